@@ -1,0 +1,36 @@
+# Helpers that give every area of the source tree the same shape:
+# one static library per area, one GoogleTest executable per area.
+
+# Flags every target of ours gets: sources are UTF-8, text in the program is CP932.
+function(vorn_target_flags target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra
+    -finput-charset=UTF-8 -fexec-charset=CP932)
+endfunction()
+
+# vorn_area(<name> [DEPS <targets>...] [PUBLIC_DEPS <targets>...])
+# Builds every .cpp of the calling folder into the static library vorn_<name>.
+function(vorn_area name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(target vorn_${name})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
+  vorn_target_flags(${target})
+endfunction()
+
+# vorn_test(<name> DEPS <targets>...)
+# Builds every .cpp of the calling folder into test_<name> and registers its
+# cases with CTest. Tests run offscreen with their own data folder.
+function(vorn_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(target test_${name})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} vorn_test_support GTest::gmock GTest::gtest)
+  vorn_target_flags(${target})
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

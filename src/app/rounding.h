@@ -1,0 +1,18 @@
+#pragma once
+// The two integer conversions of the program's arithmetic. Intermediate values
+// are long double (the 80-bit type the calculations were designed for).
+
+#include <cstdint>
+
+namespace vorn {
+
+// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+std::int64_t Round(long double x);
+
+// Integer part, toward zero (2.9 -> 2, -2.9 -> -2).
+std::int64_t Trunc(long double x);
+
+// Fractional part, with the sign of x.
+long double Frac(long double x);
+
+}  // namespace vorn

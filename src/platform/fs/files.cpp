@@ -1,0 +1,290 @@
+#include "platform/fs/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/fs/paths.h"
+#include "platform/text/cp932.h"
+
+namespace vorn::platform::fs {
+
+namespace txt = vorn::platform::text;
+namespace stdfs = std::filesystem;
+
+namespace {
+
+std::string LowerUtf8Ascii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+// Finds `name` in the UTF-8 folder `dir`: the exact name when it exists,
+// otherwise the first entry equal to it without regard to ASCII case.
+std::optional<std::string> FindEntry(const std::string& dir, const std::string& name) {
+  std::string exact = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
+  struct stat st;
+  if (lstat(exact.c_str(), &st) == 0) return name;
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return std::nullopt;
+  std::string wanted = LowerUtf8Ascii(name);
+  std::vector<std::string> matches;
+  while (dirent* e = readdir(d)) {
+    std::string entry = e->d_name;
+    if (LowerUtf8Ascii(entry) == wanted) matches.push_back(entry);
+  }
+  closedir(d);
+  if (matches.empty()) return std::nullopt;
+  std::sort(matches.begin(), matches.end());
+  return matches.front();
+}
+
+std::vector<std::string> SplitUtf8(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+bool StatPath(std::string_view path, struct stat& st) {
+  return stat(OsPath(path).c_str(), &st) == 0;
+}
+
+std::vector<std::string> ListEntries(std::string_view folder, std::string_view pattern, bool wantFolders) {
+  std::vector<std::string> out;
+  std::string dir = OsPath(folder.empty() ? "." : folder);
+  DIR* d = opendir(dir.c_str());
+  if (!d) return out;
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st;
+    if (stat((dir + "/" + name).c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode) != wantFolders) continue;
+    std::string cpName = txt::FromUtf8(name);
+    if (MatchesWildcard(cpName, pattern)) out.push_back(cpName);
+  }
+  closedir(d);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool WriteWhole(const std::string& osPath, std::string_view bytes) {
+  FILE* f = std::fopen(osPath.c_str(), "wb");
+  if (!f) return false;
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  return ok;
+}
+
+}  // namespace
+
+std::string OsPath(std::string_view path) {
+  std::string utf8 = txt::ToUtf8(path);
+  bool absolute = !utf8.empty() && utf8.front() == '/';
+  std::string resolved = absolute ? "/" : "";
+  bool missing = false;
+  for (const std::string& part : SplitUtf8(utf8)) {
+    std::string name = part;
+    if (!missing && part != "." && part != "..") {
+      if (auto found = FindEntry(resolved, part)) {
+        name = *found;
+      } else {
+        missing = true;
+      }
+    }
+    if (resolved.empty() || resolved == "/") {
+      resolved += name;
+    } else {
+      resolved += "/" + name;
+    }
+  }
+  if (resolved.empty()) resolved = ".";
+  return resolved;
+}
+
+bool FileExists(std::string_view path) {
+  struct stat st;
+  return StatPath(path, st) && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view path) {
+  struct stat st;
+  return StatPath(path, st) && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> ReadFile(std::string_view path) {
+  std::ifstream in(OsPath(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool WriteFile(std::string_view path, std::string_view bytes) {
+  return WriteWhole(OsPath(path), bytes);
+}
+
+bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
+  std::string target = OsPath(path);
+  std::string dir = stdfs::path(target).parent_path().string();
+  if (dir.empty()) dir = ".";
+  std::string temp = dir + "/.vorn-write-" + std::to_string(getpid()) + "-" +
+                     std::to_string(std::random_device{}());
+  if (!WriteWhole(temp, bytes)) {
+    unlink(temp.c_str());
+    return false;
+  }
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool DeleteFile(std::string_view path) {
+  std::string os = OsPath(path);
+  struct stat st;
+  if (lstat(os.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return unlink(os.c_str()) == 0;
+}
+
+bool RenameFile(std::string_view from, std::string_view to) {
+  std::string src = OsPath(from);
+  std::string dst = OsPath(to);
+  struct stat st;
+  if (lstat(src.c_str(), &st) != 0) return false;
+  // A new name that differs only in case from the old one is a rename of the same entry.
+  if (lstat(dst.c_str(), &st) == 0 && dst != src) return false;
+  if (dst == src) dst = stdfs::path(src).parent_path().empty()
+                            ? txt::ToUtf8(ExtractFileName(to))
+                            : (stdfs::path(src).parent_path() / txt::ToUtf8(ExtractFileName(to))).string();
+  return std::rename(src.c_str(), dst.c_str()) == 0;
+}
+
+bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
+  std::string src = OsPath(from);
+  std::string dst = OsPath(to);
+  struct stat st;
+  if (stat(src.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (failIfExists && access(dst.c_str(), F_OK) == 0) return false;
+  std::ifstream in(src, std::ios::binary);
+  if (!in) return false;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  if (!WriteWhole(dst, bytes)) return false;
+  struct utimbuf times;
+  times.actime = st.st_atime;
+  times.modtime = st.st_mtime;
+  utime(dst.c_str(), &times);
+  return true;
+}
+
+std::int64_t FileSize(std::string_view path) {
+  struct stat st;
+  if (!StatPath(path, st) || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+std::optional<std::time_t> FileModifiedTime(std::string_view path) {
+  struct stat st;
+  if (!StatPath(path, st)) return std::nullopt;
+  return st.st_mtime;
+}
+
+bool SetFileModifiedTime(std::string_view path, std::time_t when) {
+  struct utimbuf times;
+  times.actime = when;
+  times.modtime = when;
+  return utime(OsPath(path).c_str(), &times) == 0;
+}
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern) {
+  return ListEntries(folder, pattern, false);
+}
+
+std::vector<std::string> ListFolders(std::string_view folder, std::string_view pattern) {
+  return ListEntries(folder, pattern, true);
+}
+
+bool MatchesWildcard(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  // Iterative match with backtracking on the last '*'; compares characters,
+  // so "?" takes a whole double-byte character.
+  std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  while (n < name.size()) {
+    std::size_t nLen = txt::CharLength(name, n);
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+      continue;
+    }
+    if (p < pattern.size()) {
+      std::size_t pLen = txt::CharLength(pattern, p);
+      bool same = false;
+      if (pattern[p] == '?' && pLen == 1) {
+        same = true;
+      } else if (pLen == nLen) {
+        same = (nLen == 1) ? lower(pattern[p]) == lower(name[n])
+                           : pattern.substr(p, 2) == name.substr(n, 2);
+      }
+      if (same) {
+        p += pLen;
+        n += nLen;
+        continue;
+      }
+    }
+    if (starP == std::string_view::npos) return false;
+    p = starP + 1;
+    starN += txt::CharLength(name, starN);
+    n = starN;
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  // Windows lets "name.*" match a name without extension.
+  if (p + 2 == pattern.size() && pattern[p] == '.' && pattern[p + 1] == '*') return true;
+  return p == pattern.size();
+}
+
+bool CreateFolder(std::string_view path) {
+  return mkdir(OsPath(path).c_str(), 0777) == 0;
+}
+
+bool ForceDirectories(std::string_view path) {
+  if (path.empty()) return false;
+  if (DirectoryExists(path)) return true;
+  std::string parent = ExtractFileDir(ExcludeTrailingSlash(path));
+  if (!parent.empty() && parent != "/" && !DirectoryExists(parent) && !ForceDirectories(parent)) return false;
+  return CreateFolder(ExcludeTrailingSlash(path)) || DirectoryExists(path);
+}
+
+bool RemoveFolder(std::string_view path) {
+  return rmdir(OsPath(path).c_str()) == 0;
+}
+
+bool RemoveTree(std::string_view path) {
+  std::error_code ec;
+  std::string os = OsPath(path);
+  if (!stdfs::exists(os, ec)) return false;
+  stdfs::remove_all(os, ec);
+  return !ec;
+}
+
+}  // namespace vorn::platform::fs

@@ -1,0 +1,103 @@
+#include "platform/shell/shell.h"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/fs/files.h"
+#include "platform/text/cp932.h"
+
+namespace vorn::platform::shell {
+
+namespace fs = vorn::platform::fs;
+
+namespace {
+std::function<void()>& BeepHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+}  // namespace
+
+bool RunProgram(const std::vector<std::string>& argv, const std::string& workFolder, std::string* error) {
+  if (argv.empty()) {
+    if (error) *error = "起動するプログラムが指定されていません。";
+    return false;
+  }
+  std::vector<std::string> osArgs;
+  osArgs.push_back(fs::OsPath(argv[0]));
+  for (std::size_t i = 1; i < argv.size(); ++i) osArgs.push_back(text::ToUtf8(argv[i]));
+  std::vector<char*> cargs;
+  for (std::string& a : osArgs) cargs.push_back(a.data());
+  cargs.push_back(nullptr);
+  std::string dir = workFolder.empty() ? "." : fs::OsPath(workFolder);
+
+  // The exec error travels back through a close-on-exec pipe; the grandchild
+  // is adopted by init, so nothing waits for the program.
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+    if (error) *error = "プログラムを起動できません。";
+    return false;
+  }
+  pid_t child = fork();
+  if (child < 0) {
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    if (error) *error = "プログラムを起動できません。";
+    return false;
+  }
+  if (child == 0) {
+    close(pipeFds[0]);
+    pid_t grandchild = fork();
+    if (grandchild != 0) _exit(grandchild < 0 ? 1 : 0);
+    setsid();
+    int err = 0;
+    if (chdir(dir.c_str()) != 0) {
+      err = errno;
+    } else {
+      execv(cargs[0], cargs.data());
+      err = errno;
+    }
+    ssize_t ignored = write(pipeFds[1], &err, sizeof err);
+    (void)ignored;
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  int err = 0;
+  ssize_t n = read(pipeFds[0], &err, sizeof err);
+  close(pipeFds[0]);
+  if (n == static_cast<ssize_t>(sizeof err) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (error) *error = "プログラム「" + argv[0] + "」を起動できません。";
+    return false;
+  }
+  return true;
+}
+
+std::int64_t FreeSpace(const std::string& path) {
+  struct statvfs st;
+  std::string os = fs::OsPath(path);
+  while (statvfs(os.c_str(), &st) != 0) {
+    std::size_t slash = os.find_last_of('/');
+    if (slash == std::string::npos || os == "/") return -1;
+    os = slash == 0 ? "/" : os.substr(0, slash);
+  }
+  return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
+}
+
+void Beep() {
+  if (BeepHandler()) {
+    BeepHandler()();
+  } else {
+    std::fputc('\a', stderr);
+  }
+}
+
+void SetBeepHandler(std::function<void()> handler) { BeepHandler() = std::move(handler); }
+
+}  // namespace vorn::platform::shell

@@ -1,0 +1,171 @@
+#include "platform/text/cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace vorn::platform::text {
+
+bool IsLeadByte(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+std::size_t CharLength(std::string_view s, std::size_t pos) {
+  if (pos >= s.size()) return 0;
+  if (IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size()) return 2;
+  return 1;
+}
+
+bool IsTrailByteAt(std::string_view s, std::size_t pos) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t len = CharLength(s, i);
+    if (i + len > pos) return i != pos;
+    i += len;
+  }
+  return false;
+}
+
+std::size_t CutPoint(std::string_view s, std::size_t maxBytes) {
+  if (maxBytes >= s.size()) return s.size();
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t len = CharLength(s, i);
+    if (i + len > maxBytes) break;
+    i += len;
+  }
+  return i;
+}
+
+std::string CutBytes(std::string_view s, std::size_t maxBytes) {
+  return std::string(s.substr(0, CutPoint(s, maxBytes)));
+}
+
+std::size_t FindChar(std::string_view s, char c, std::size_t from) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t len = CharLength(s, i);
+    if (len == 1 && i >= from && s[i] == c) return i;
+    i += len;
+  }
+  return std::string_view::npos;
+}
+
+std::size_t FindLastChar(std::string_view s, char c) {
+  std::size_t found = std::string_view::npos;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t len = CharLength(s, i);
+    if (len == 1 && s[i] == c) found = i;
+    i += len;
+  }
+  return found;
+}
+
+namespace {
+
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+template <class Map>
+std::string MapAscii(std::string_view s, Map map) {
+  std::string out(s);
+  std::size_t i = 0;
+  while (i < out.size()) {
+    std::size_t len = CharLength(out, i);
+    if (len == 1) out[i] = map(out[i]);
+    i += len;
+  }
+  return out;
+}
+
+// Length of the UTF-8 sequence that starts with byte c (1 for a broken byte).
+std::size_t Utf8SequenceLength(unsigned char c) {
+  if (c >= 0xF0 && c <= 0xF4) return 4;
+  if (c >= 0xE0) return 3;
+  if (c >= 0xC2 && c <= 0xDF) return 2;
+  return 1;
+}
+
+// Length of the unit to skip when the input at `p` (with `left` bytes) cannot be converted.
+using SkipFn = std::size_t (*)(const char* p, std::size_t left);
+
+std::size_t SkipCp932(const char* p, std::size_t left) {
+  return (left >= 2 && IsLeadByte(static_cast<unsigned char>(*p))) ? 2 : 1;
+}
+std::size_t SkipUtf8(const char* p, std::size_t) { return Utf8SequenceLength(static_cast<unsigned char>(*p)); }
+std::size_t SkipUtf16(const char*, std::size_t) { return 2; }
+
+// Runs one iconv conversion; an unconvertible or broken input unit is replaced by
+// `replacement` (already in the target code) and the conversion goes on.
+std::string Convert(const char* to, const char* from, std::string_view in,
+                    std::string_view replacement, SkipFn skipUnit) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+  }
+  std::string out;
+  out.reserve(in.size() * 2 + 8);
+  char* inPtr = const_cast<char*>(in.data());
+  std::size_t inLeft = in.size();
+  char buffer[1024];
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    std::size_t outLeft = sizeof buffer;
+    std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+    if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      out.append(replacement);
+      std::size_t skip = skipUnit(inPtr, inLeft);
+      if (skip > inLeft) skip = inLeft;
+      inPtr += skip;
+      inLeft -= skip;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string UpperAscii(std::string_view s) { return MapAscii(s, AsciiUpper); }
+std::string LowerAscii(std::string_view s) { return MapAscii(s, AsciiLower); }
+
+bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  return LowerAscii(a) == LowerAscii(b);
+}
+
+std::string ToUtf8(std::string_view cp932) {
+  return Convert("UTF-8", "CP932", cp932, "\xEF\xBF\xBD", SkipCp932);
+}
+
+std::string FromUtf8(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, "?", SkipUtf8); }
+
+std::u16string ToUtf16(std::string_view cp932) {
+  std::string bytes = Convert("UTF-16LE", "CP932", cp932, std::string_view("\xFD\xFF", 2), SkipCp932);
+  std::u16string out(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                   (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  }
+  return out;
+}
+
+std::string FromUtf16(std::u16string_view utf16) {
+  std::string bytes;
+  bytes.reserve(utf16.size() * 2);
+  for (char16_t c : utf16) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return Convert("CP932", "UTF-16LE", bytes, "?", SkipUtf16);
+}
+
+bool IsRepresentable(std::string_view utf8) {
+  return ToUtf8(FromUtf8(utf8)) == utf8;
+}
+
+}  // namespace vorn::platform::text

@@ -1,0 +1,47 @@
+#pragma once
+// CP932 (Shift-JIS) text: every std::string of the program holds CP932 bytes.
+// Conversion to UTF-8/UTF-16 happens only at the edges (GUI, disk names, terminal).
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vorn::platform::text {
+
+// True when the byte starts a double-byte CP932 character (0x81-0x9F, 0xE0-0xFC).
+bool IsLeadByte(unsigned char c);
+
+// Length in bytes (1 or 2) of the character that starts at byte `pos`.
+// A lead byte at the very end of the text counts as one byte.
+std::size_t CharLength(std::string_view s, std::size_t pos);
+
+// True when byte `pos` is the second byte of a double-byte character.
+bool IsTrailByteAt(std::string_view s, std::size_t pos);
+
+// The largest prefix length <= maxBytes that does not split a character.
+std::size_t CutPoint(std::string_view s, std::size_t maxBytes);
+
+// The prefix of at most maxBytes bytes that never ends in half a character.
+std::string CutBytes(std::string_view s, std::size_t maxBytes);
+
+// Position of the first (last) ASCII byte `c` that is a character of its own,
+// never the trail byte of a double-byte character; npos when absent.
+std::size_t FindChar(std::string_view s, char c, std::size_t from = 0);
+std::size_t FindLastChar(std::string_view s, char c);
+
+// ASCII-only case mapping; double-byte characters are left untouched.
+std::string UpperAscii(std::string_view s);
+std::string LowerAscii(std::string_view s);
+bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
+
+// Conversions. Bytes that cannot be converted become '?' (U+FFFD for UTF-8
+// and UTF-16 targets); the conversions never fail.
+std::string ToUtf8(std::string_view cp932);
+std::string FromUtf8(std::string_view utf8);
+std::u16string ToUtf16(std::string_view cp932);
+std::string FromUtf16(std::u16string_view utf16);
+
+// True when the UTF-8 text converts to CP932 without loss.
+bool IsRepresentable(std::string_view utf8);
+
+}  // namespace vorn::platform::text

@@ -1,0 +1,127 @@
+#include "platform/fs/files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fs/paths.h"
+#include "support/temp_folder.h"
+
+namespace fs = vorn::platform::fs;
+using vorn::test::TempFolder;
+
+TEST(Files, NamesResolveWithoutRegardToCase) {
+  TempFolder dir;
+  ASSERT_TRUE(fs::WriteFile(dir / "ComplexPLoc1.vrn", "abc"));
+  for (const char* name : {"complexPLoc1.vrn", "ComplexPloc1.vrn", "COMPLEXPLOC1.VRN"}) {
+    EXPECT_TRUE(fs::FileExists(dir / name)) << name;
+    EXPECT_EQ(fs::ReadFile(dir / name).value_or(""), "abc") << name;
+  }
+  // Writing another case writes the existing file, no second file appears.
+  ASSERT_TRUE(fs::WriteFile(dir / "complexploc1.VRN", "xyz"));
+  EXPECT_EQ(fs::ListFiles(dir.path()), std::vector<std::string>{"ComplexPLoc1.vrn"});
+  EXPECT_EQ(fs::ReadFile(dir / "ComplexPLoc1.vrn").value_or(""), "xyz");
+  EXPECT_TRUE(fs::DeleteFile(dir / "ComplexPloc1.vrn"));
+  EXPECT_FALSE(fs::FileExists(dir / "ComplexPLoc1.vrn"));
+  // Folders resolve the same way.
+  ASSERT_TRUE(fs::ForceDirectories(dir / "Tmp/Sub"));
+  ASSERT_TRUE(fs::WriteFile(dir / "tmp/SUB/a.txt", "1"));
+  EXPECT_TRUE(fs::FileExists(dir / "Tmp/Sub/A.TXT"));
+}
+
+TEST(Files, JapaneseNamesRoundTripThroughTheDisk) {
+  TempFolder dir;
+  const std::string name = "物件名.Txt";
+  ASSERT_TRUE(fs::WriteFile(dir / name, "表"));
+  EXPECT_EQ(fs::ListFiles(dir.path()), std::vector<std::string>{name});
+  EXPECT_EQ(fs::ReadFile(dir / name).value_or(""), "表");
+  // On disk the name is UTF-8.
+  EXPECT_TRUE(fs::FileExists(dir / "物件名.TXT"));
+  EXPECT_EQ(fs::OsPath(dir / name).substr(fs::OsPath(dir.path()).size() + 1),
+            "\xE7\x89\xA9\xE4\xBB\xB6\xE5\x90\x8D.Txt");
+}
+
+TEST(Files, WildcardsMatchLikeWindows) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool match;
+  } cases[] = {
+      {"Fsz1.vrn", "Fsz*.vrn", true},   {"fsz12.VRN", "Fsz*.vrn", true}, {"FszRa1.vrn", "Fsz?.vrn", false},
+      {"Fsz1.vrn", "Fsz?.vrn", true},   {"a", "*.*", true},              {"abc", "abc.*", true},
+      {"柱1.vrn", "柱?.vrn", true},      {"柱1.vrn", "?1.vrn", true},     {"x.txt", "*.vrn", false},
+      {"表.vrn", "*\\*", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fs::MatchesWildcard(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+  }
+  TempFolder dir;
+  for (const char* n : {"Fsz1.vrn", "Fsz2.vrn", "FszRa1.vrn", "Grid.vrn"}) ASSERT_TRUE(fs::WriteFile(dir / n, ""));
+  ASSERT_TRUE(fs::ForceDirectories(dir / "Fsz9.vrn"));  // a folder is not a file
+  EXPECT_EQ(fs::ListFiles(dir.path(), "fsz?.vrn"), (std::vector<std::string>{"Fsz1.vrn", "Fsz2.vrn"}));
+  EXPECT_EQ(fs::ListFolders(dir.path()), std::vector<std::string>{"Fsz9.vrn"});
+}
+
+TEST(Files, CopyRenameAndTrees) {
+  TempFolder dir;
+  ASSERT_TRUE(fs::WriteFile(dir / "a.vrn", "data"));
+  ASSERT_TRUE(fs::SetFileModifiedTime(dir / "a.vrn", 1000000000));
+  ASSERT_TRUE(fs::CopyFile(dir / "A.VRN", dir / "b.vrn"));
+  EXPECT_EQ(fs::ReadFile(dir / "b.vrn").value_or(""), "data");
+  EXPECT_EQ(fs::FileModifiedTime(dir / "b.vrn").value_or(0), 1000000000);  // time kept
+  EXPECT_FALSE(fs::CopyFile(dir / "a.vrn", dir / "B.vrn", /*failIfExists=*/true));
+  EXPECT_FALSE(fs::CopyFile(dir / "missing.vrn", dir / "c.vrn"));
+  EXPECT_FALSE(fs::RenameFile(dir / "a.vrn", dir / "b.vrn"));  // target exists
+  EXPECT_TRUE(fs::RenameFile(dir / "a.vrn", dir / "c.vrn"));
+  EXPECT_TRUE(fs::RenameFile(dir / "c.vrn", dir / "C.vrn"));  // a change of case only
+  EXPECT_EQ(fs::ListFiles(dir.path()), (std::vector<std::string>{"C.vrn", "b.vrn"}));
+  EXPECT_EQ(fs::FileSize(dir / "b.vrn"), 4);
+  EXPECT_EQ(fs::FileSize(dir / "none"), -1);
+
+  ASSERT_TRUE(fs::ForceDirectories(dir / "x/y/z"));
+  ASSERT_TRUE(fs::WriteFile(dir / "x/y/z/f", "1"));
+  EXPECT_FALSE(fs::RemoveFolder(dir / "x"));  // not empty
+  EXPECT_TRUE(fs::RemoveTree(dir / "X"));
+  EXPECT_FALSE(fs::DirectoryExists(dir / "x"));
+}
+
+TEST(Files, AtomicWriteLeavesNoTemporaryFile) {
+  TempFolder dir;
+  ASSERT_TRUE(fs::WriteFile(dir / "Data.vrn", "old"));
+  ASSERT_TRUE(fs::WriteFileAtomic(dir / "data.VRN", "new"));
+  EXPECT_EQ(fs::ListFiles(dir.path()), std::vector<std::string>{"Data.vrn"});
+  EXPECT_EQ(fs::ReadFile(dir / "Data.vrn").value_or(""), "new");
+  EXPECT_FALSE(fs::WriteFileAtomic(dir / "no/such/folder/f.vrn", "x"));
+}
+
+TEST(Paths, SplitAndJoinAreDoubleByteAware) {
+  EXPECT_EQ(fs::JoinPath("/a/", "b"), "/a/b");
+  EXPECT_EQ(fs::JoinPath("/a", "/b"), "/a/b");
+  EXPECT_EQ(fs::ExtractFileName("/p/表/物件名.Txt"), "物件名.Txt");
+  EXPECT_EQ(fs::ExtractFileDir("/p/表/物件名.Txt"), "/p/表");
+  EXPECT_EQ(fs::ExtractFileExt("/p/a.b/c"), "");
+  EXPECT_EQ(fs::ExtractFileExt("VornData.Lzh"), ".Lzh");
+  EXPECT_EQ(fs::ChangeFileExt("/p/a.vrn", ".bak"), "/p/a.bak");
+  EXPECT_EQ(fs::IncludeTrailingSlash("/p"), "/p/");
+  EXPECT_EQ(fs::ExcludeTrailingSlash("/p//"), "/p");
+}
+
+TEST(Paths, UserNamesAreChecked) {
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x", "a..b", "a\tb", "a:b", "a*"}) {
+    EXPECT_FALSE(fs::IsSafeFileName(bad)) << bad;
+  }
+  for (const char* good : {"物件1", "表", "A.B", "工事 2026", "ｱｲｳ"}) {
+    EXPECT_TRUE(fs::IsSafeFileName(good)) << good;
+  }
+}
+
+TEST(Paths, DataFolderFollowsTheEnvironment) {
+  TempFolder dir;
+  std::string old = getenv("VORN_HOME") ? getenv("VORN_HOME") : "";
+  setenv("VORN_HOME", (dir.path() + "/home").c_str(), 1);
+  EXPECT_EQ(fs::DataFolder(), dir.path() + "/home");
+  EXPECT_TRUE(fs::DirectoryExists(dir / "home"));
+  unsetenv("VORN_HOME");
+  setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+  EXPECT_EQ(fs::DataFolder(), dir.path() + "/vorn");
+  unsetenv("XDG_DATA_HOME");
+  setenv("VORN_HOME", old.c_str(), 1);
+}

@@ -1,0 +1,84 @@
+#include "platform/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text/short_string.h"
+
+namespace txt = vorn::platform::text;
+
+TEST(Cp932, LiteralsAreShiftJisBytes) {
+  std::string s = "表";
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(static_cast<unsigned char>(s[0]), 0x95);
+  EXPECT_EQ(static_cast<unsigned char>(s[1]), 0x5C);  // the trail byte is a backslash
+  EXPECT_TRUE(txt::IsLeadByte(0x95));
+  EXPECT_FALSE(txt::IsLeadByte('A'));
+  EXPECT_FALSE(txt::IsLeadByte(0xA0));  // half-width katakana range is single-byte
+}
+
+TEST(Cp932, BackslashTrailByteSurvivesEveryHelper) {
+  const std::string s = "A表\\B表";
+  // Scans find only the real backslash.
+  EXPECT_EQ(txt::FindChar(s, '\\'), 3u);
+  EXPECT_EQ(txt::FindLastChar(s, '\\'), 3u);
+  EXPECT_TRUE(txt::IsTrailByteAt(s, 2));
+  EXPECT_FALSE(txt::IsTrailByteAt(s, 3));
+  // Case mapping leaves the double-byte character alone.
+  EXPECT_EQ(txt::UpperAscii("a表b"), "A表B");
+  EXPECT_EQ(txt::LowerAscii("A表B"), "a表b");
+  // Cuts keep it whole or drop it whole.
+  EXPECT_EQ(txt::CutBytes("表表", 3), "表");
+  // Round trips through UTF-8 and UTF-16.
+  EXPECT_EQ(txt::FromUtf8(txt::ToUtf8(s)), s);
+  EXPECT_EQ(txt::FromUtf16(txt::ToUtf16(s)), s);
+  EXPECT_EQ(txt::ToUtf8("表"), "\xE8\xA1\xA8");
+  // A short string stores it byte for byte.
+  txt::ShortString<6> ss{};
+  ss = "表示";
+  EXPECT_EQ(ss.str(), "表示");
+}
+
+TEST(Cp932, CutNeverLeavesHalfACharacter) {
+  struct Case {
+    std::string text;
+    std::size_t bytes;
+    std::string expected;
+  } cases[] = {
+      {"AB柱C", 3, "AB"},      {"ABCDE柱", 6, "ABCDE"}, {"ABCDE柱", 7, "ABCDE柱"},
+      {"AB柱C", 4, "AB柱"},    {"", 5, ""},             {"ABC", 0, ""},
+      {"ｱｲｳ", 2, "ｱｲ"},        {"柱柱柱", 5, "柱柱"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(txt::CutBytes(c.text, c.bytes), c.expected) << c.bytes;
+  }
+}
+
+TEST(Cp932, ConversionReplacesWhatCannotBeConverted) {
+  // U+1F600 has no CP932 form; the rest of the text survives.
+  EXPECT_EQ(txt::FromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b");
+  EXPECT_FALSE(txt::IsRepresentable("\xF0\x9F\x98\x80"));
+  EXPECT_TRUE(txt::IsRepresentable("\xE6\x9F\xB1"));  // 柱
+  // A lone lead byte at the end does not stop the conversion.
+  std::string broken = "A\x81";
+  EXPECT_EQ(txt::ToUtf8(broken), "A\xEF\xBF\xBD");
+  // Characters the program's reports rely on.
+  EXPECT_EQ(txt::ToUtf8("㎡"), "\xE3\x8E\xA1");
+  EXPECT_EQ(txt::FromUtf8("\xE3\x8E\xA1"), "㎡");
+}
+
+TEST(ShortString, AssignKeepsBytesBehindTheText) {
+  txt::ShortString<8> s{};
+  static_assert(sizeof(s) == 9);
+  s = "ABCDEFGH";
+  s = "XY";
+  EXPECT_EQ(s.str(), "XY");
+  EXPECT_EQ(std::string(s.data, 8), "XYCDEFGH");  // stored whole, as in the files
+  s = "123456789";  // longer than the capacity: cut
+  EXPECT_EQ(s.str(), "12345678");
+  s = "1234567柱";  // a double-byte character that does not fit is dropped whole
+  EXPECT_EQ(s.str(), "1234567");
+  s.len = 200;  // a damaged length byte reads as the capacity
+  EXPECT_EQ(s.size(), 8u);
+  s.clear();
+  EXPECT_EQ(std::string(s.data, 8), std::string(8, '\0'));
+}
