@@ -1,0 +1,53 @@
+#pragma once
+// Moving a project between its folder and its work copy: the change tests,
+// deleting a work folder, mirroring and copying files, and packing the work
+// folder into the project archive "VornData.Lzh" or unpacking it. Each routine
+// shows the progress window through the current TransferView while it runs.
+//
+// Folders are given without a trailing "/"; patterns are folder + "/" + mask.
+// Only normal files take part (hidden files and subfolders are left out), and
+// file times are compared as DOS date-time numbers.
+
+#include <string>
+
+namespace vorn {
+
+inline constexpr const char* kArchiveName = "VornData.Lzh";
+inline constexpr const char* kProjectNameFile = "物件名.Txt";
+
+// True when no work file is newer than its saved copy and no saved file of
+// the project folder is missing from the work copy.
+bool IsWorkSaved(const std::string& work, const std::string& store);
+// True when no work file is newer than the store folder's archive and every
+// archived file is still in the work copy.
+bool IsWorkArchived(const std::string& work, const std::string& store);
+
+// Deletes the folder with everything in it. False when it does not exist
+// (nothing shown) or when a deletion failed (reported in an error box).
+bool ClearWorkFolder(const std::string& folder);
+// Removes the folder and everything in it (hidden files and subfolders too);
+// links are removed, never followed.
+bool RemoveFolderTree(const std::string& folder);
+// Deletes the normal files matching the pattern; stops at the first failure.
+bool DeleteFolderFiles(const std::string& pattern, bool showProgress);
+// Copies the normal files matching the pattern into an existing destination
+// folder when the copy there is missing or older; stops at the first failure.
+bool CopyFolderFiles(const std::string& pattern, const std::string& destination, bool showProgress);
+
+enum MirrorMode { kMirrorRead = 1, kMirrorSave = 2, kMirrorCopy = 3 };
+// Makes the destination hold exactly the source's normal files. Changed files
+// are first copied beside their targets and put in place only when every copy
+// succeeded, so a failed mirror leaves the destination as it was.
+bool MirrorFolder(const std::string& source, const std::string& destination, int mode);
+
+enum ArchiveMode { kArchiveExtract = 1, kArchiveCompress = 2 };
+// Mode 1 extracts source/VornData.Lzh into the destination; mode 2 packs the
+// source's files into source/VornData.Lzh and makes the destination hold only
+// "物件名.Txt" and the archive, replacing its files only once both are there.
+bool ArchiveTransfer(const std::string& source, const std::string& destination, int mode);
+
+// Runs one archiver command line. Returns 0 on success, else the archiver's
+// error code after showing its message; -1 when the call itself failed.
+int RunUnlha(const std::string& commandLine);
+
+}  // namespace vorn

@@ -1,0 +1,85 @@
+#pragma once
+// TFormula: the evaluator of every quantity formula. A caller sets variables,
+// assigns the text (which parses and evaluates at once) and reads Value:
+//
+//   formula.SetVariable("L", 6.0);
+//   formula.SetText("L*2+0.5");   // may throw TEEvaluateError (division by 0)
+//   if (!formula.HasError()) use(formula.Value);
+//
+// The language: decimal numbers, identifiers, + - * / ( ), == != > < >= <=,
+// && || ! and a leading sign. Comparisons give -1.0 (true) or 0.0 (false);
+// && || ! work bitwise on truncated integers. A variable never set reads 0.
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn {
+
+// The evaluator's exception; what() is CP932 text for the user.
+class TEEvaluateError : public std::runtime_error {
+ public:
+  explicit TEEvaluateError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The message of a division by zero.
+inline constexpr const char* kDivisionByZeroMessage = "エラー！ ０で除算しました";
+
+// Variables of one formula: names compared byte for byte (case-sensitive),
+// kept with at most 32 characters; values keep their last setting.
+class TSymbolTable {
+ public:
+  struct Entry {
+    std::string name;
+    double value = 0.0;
+  };
+  static constexpr std::size_t kMaxNameLength = 32;
+
+  // The entry whose stored name equals the name, or nullptr.
+  const Entry* Find(std::string_view name) const;
+  void SetValue(std::string_view name, double value);
+  // 0.0 for a name that was never set.
+  double GetValue(std::string_view name) const;
+
+ private:
+  std::vector<Entry> entries_;  // newest last; searched newest first
+};
+
+class TCLikeExpression;
+
+class TFormula {
+ public:
+  TFormula();
+  ~TFormula();
+  TFormula(const TFormula&) = delete;
+  TFormula& operator=(const TFormula&) = delete;
+
+  // The text last assigned.
+  const std::string& Text() const { return text_; }
+  // Stores the text, parses it and evaluates it into Value. A division by
+  // zero throws TEEvaluateError and leaves Value as it was.
+  void SetText(const std::string& text);
+
+  void SetVariable(std::string_view name, double value);
+  // True when the last assigned text did not parse.
+  bool HasError() const;
+  // The error code of the last parse: 0 none, 1 a character that starts no
+  // token, 2 a syntax error, 3 unbalanced parentheses, 4 a number with two points.
+  std::uint8_t Error() const;
+  // Evaluates the current tree with the current variables (0.0 when the last
+  // parse failed).
+  double Evaluate();
+
+  // The result of the last evaluation; callers read it directly.
+  double Value = 0.0;
+
+ private:
+  std::string text_;
+  std::unique_ptr<TCLikeExpression> expression_;
+  TSymbolTable symbols_;
+};
+
+}  // namespace vorn

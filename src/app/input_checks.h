@@ -1,0 +1,53 @@
+#pragma once
+// The checks every editor runs on a number the user typed: first that it is a
+// number at all, then that it lies in the field's inclusive range. A failed
+// check shows its message and leaves InputError = 1.
+//
+//   IntMode = 0; FloatMin = 0.0f; FloatMax = 99.99f;
+//   InputText = typed;
+//   CheckNumText(InputText);
+//   if (InputError == 0) CheckRangeText(InputText);
+//   if (InputError == 1) ... restore the field
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+// The check state, shared by all editors; meaningful right after a check.
+extern std::string InputText;
+extern std::uint8_t InputError;
+extern std::uint8_t IntMode;   // 1: integer checks; 0: real checks
+extern std::int32_t IntMin;
+extern std::int32_t IntMax;
+extern float FloatMin;
+extern float FloatMax;
+
+inline constexpr const char* kReenterMessage = "値を再入力してください!";
+
+void CheckNumText(std::string& text);
+void CheckRangeText(std::string& text);
+// Real range check of a value (IntMode is not looked at).
+void CheckRangeValue(float& value);
+
+// "値が入力範囲外です。入力範囲は\r\n" + minimum + " から " + maximum + " までです。"
+std::string RangeMessage(std::string_view minimum, std::string_view maximum);
+
+// The integer conversion of typed text: optional blanks in front, an optional
+// sign, decimal digits or "$"/"0x" followed by hexadecimal digits, nothing
+// behind; the value must fit 32 bits.
+bool TryTextToInt(std::string_view text, std::int32_t& value);
+// The real conversion of typed text: optional blanks around, an optional sign,
+// digits with an optional "." and an optional exponent ("1.5E3").
+bool TryTextToFloat(std::string_view text, long double& value);
+
+// Where the checks' messages go (an error box with an OK button). The window
+// layer installs the real box; tests record the texts.
+using CheckMessageSink = std::function<void(const std::string& text)>;
+void SetCheckMessageSink(CheckMessageSink sink);
+// Shows one check message through the installed sink.
+void ShowCheckMessage(const std::string& text);
+
+}  // namespace vorn

@@ -1,0 +1,166 @@
+#include "grid/plane_geometry.h"
+
+#include <cmath>
+
+#include "app/rounding.h"
+#include "grid/geometry_internal.h"
+
+namespace vorn {
+
+using geometry_internal::kPi;
+using geometry_internal::kTwoPi;
+using geometry_internal::ld;
+
+float Round3(float x) {
+  ld scaled = static_cast<ld>(x) * 1000.0L;
+  // Outside the 64-bit range (or not a number) the conversion fails: 0.
+  if (!(std::fabs(scaled) < 9.2233720368547758e18L)) return 0.0f;
+  return static_cast<float>(static_cast<ld>(Round(scaled)) / 1000.0L);
+}
+
+float Min2(float a, float b) { return a < b ? a : b; }
+float Max2(float a, float b) { return a > b ? a : b; }
+
+bool SamePoint(GeomPoint a, GeomPoint b) { return a.x == b.x && a.y == b.y; }
+
+namespace {
+
+// 1 when a > 0 and b >= 0; 2 when a <= 0 and b > 0; 3 when a < 0 and b <= 0;
+// 4 when a >= 0 and b < 0; the zero vector is quadrant 1.
+int Quadrant(float a, float b) {
+  if (a > 0 && b >= 0) return 1;
+  if (a <= 0 && b > 0) return 2;
+  if (a < 0 && b <= 0) return 3;
+  if (a >= 0 && b < 0) return 4;
+  return 1;
+}
+
+}  // namespace
+
+float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
+                    float radius) {
+  const float a1 = static_cast<float>(static_cast<ld>(startX) - centreX);
+  const float b1 = static_cast<float>(static_cast<ld>(startY) - centreY);
+  const float a2 = static_cast<float>(static_cast<ld>(pointX) - centreX);
+  const float b2 = static_cast<float>(static_cast<ld>(pointY) - centreY);
+  const int qs = Quadrant(a1, b1);
+  const int qq = Quadrant(a2, b2);
+
+  int type;
+  if (qs == qq) {
+    if (qs <= 2) {
+      type = a2 > a1 ? 3 : 1;
+    } else {
+      type = (a2 > a1 || a2 == a1 || b2 == b1) ? 1 : 3;
+    }
+  } else if ((qs + 1) % 4 + 1 == qq) {  // two quadrants apart
+    const bool half = a2 == -a1 || b2 == -b1;
+    if (qs <= 2) {
+      type = a2 > -a1 ? 3 : (half ? 2 : 1);
+    } else {
+      type = a2 > -a1 ? 1 : (half ? 2 : 3);
+    }
+  } else if (qs % 4 + 1 == qq) {  // the next quadrant counter-clockwise
+    type = 1;
+  } else {  // the previous quadrant
+    type = 3;
+  }
+  return ChordAngleRatio(startX, startY, pointX, pointY, radius, type);
+}
+
+float ChordAngleRatio(float ax, float ay, float bx, float by, float radius, int type) {
+  const ld hx = (static_cast<ld>(ax) - bx) / 2.0L;
+  const ld hy = (static_cast<ld>(ay) - by) / 2.0L;
+  ld h = std::sqrt(hx * hx + hy * hy);
+  if (std::fabs(h) < 0.001L) h = 0.0L;
+  const ld r = radius;
+  ld d = std::sqrt(std::fabs(r * r - h * h));
+  if (Round3(static_cast<float>(d)) == 0.0f) d = 0.0L;
+  if (d == 0.0L) type = 2;
+  ld result;
+  switch (type) {
+    case 1:
+      result = std::atan(h / d) / kPi;
+      break;
+    case 2:
+      result = 0.5L;
+      break;
+    case 3:
+      result = 1.0L - std::atan(h / d) / kPi;
+      break;
+    default:
+      result = 0.0L;
+      break;
+  }
+  return static_cast<float>(result);
+}
+
+namespace {
+
+// The four values of ExtSegPoints by name.
+struct ExtendedEnds {
+  float& X1;
+  float& Y1;
+  float& X2;
+  float& Y2;
+};
+
+}  // namespace
+
+void SegmentExtend(float x1, float y1, float x2, float y2, float dist) {
+  ExtendedEnds e{ExtSegPoints[0], ExtSegPoints[1], ExtSegPoints[2], ExtSegPoints[3]};
+  if (std::fabs(static_cast<ld>(x1) - x2) < 0.001L) {
+    e.X1 = x1;
+    e.X2 = x1;
+    if (y1 <= y2) {
+      e.Y1 = static_cast<float>(static_cast<ld>(y1) - dist);
+      e.Y2 = static_cast<float>(static_cast<ld>(y2) + dist);
+    } else {
+      e.Y1 = static_cast<float>(static_cast<ld>(y1) + dist);
+      e.Y2 = static_cast<float>(static_cast<ld>(y2) - dist);
+    }
+    return;
+  }
+  if (std::fabs(static_cast<ld>(y1) - y2) < 0.001L) {
+    e.Y1 = y1;
+    e.Y2 = y1;
+    if (x1 <= x2) {
+      e.X1 = static_cast<float>(static_cast<ld>(x1) - dist);
+      e.X2 = static_cast<float>(static_cast<ld>(x2) + dist);
+    } else {
+      e.X1 = static_cast<float>(static_cast<ld>(x1) + dist);
+      e.X2 = static_cast<float>(static_cast<ld>(x2) - dist);
+    }
+    return;
+  }
+  const ld dx = static_cast<ld>(x2) - x1;
+  const ld dy = static_cast<ld>(y2) - y1;
+  const ld len = std::sqrt(dx * dx + dy * dy);
+  const float lenF = static_cast<float>(len);
+  // Direction from the second point to the first, then from the first to the second.
+  const float w1 = ArcAngleRatio(static_cast<float>(x2 + len), y2, x2, y2, x1, y1, lenF);
+  e.X1 = static_cast<float>(x1 + std::cos(kTwoPi * w1) * dist);
+  e.Y1 = static_cast<float>(y1 + std::sin(kTwoPi * w1) * dist);
+  const float w2 = ArcAngleRatio(static_cast<float>(x1 + len), y1, x1, y1, x2, y2, lenF);
+  e.X2 = static_cast<float>(x2 + std::cos(kTwoPi * w2) * dist);
+  e.Y2 = static_cast<float>(y2 + std::sin(kTwoPi * w2) * dist);
+  if (std::fabs(static_cast<ld>(e.X1) - e.X2) < 0.005L) e.X2 = e.X1;
+  if (std::fabs(static_cast<ld>(e.Y1) - e.Y2) < 0.005L) e.Y2 = e.Y1;
+}
+
+float LineAngleTurns(float x1, float y1, float x2, float y2) {
+  const ld dx = static_cast<ld>(x2) - x1;
+  const ld dy = static_cast<ld>(y2) - y1;
+  if (std::fabs(dx) < 0.0001L) return 0.25f;
+  if (std::fabs(dy) < 0.0001L) return 0.0f;
+  return static_cast<float>(std::atan(dy / dx) / kPi / 2.0L);
+}
+
+float ArcLength_Calc(float x1, float y1, float centreX, float centreY, float x2, float y2, float radius) {
+  const float q = ArcAngleRatio(x1, y1, centreX, centreY, x2, y2, radius);
+  if (q == 0.0f) return 0.0f;
+  const float circumference = static_cast<float>(static_cast<ld>(radius) * kTwoPi);
+  return static_cast<float>(static_cast<ld>(q) * circumference);
+}
+
+}  // namespace vorn

@@ -1,0 +1,123 @@
+#pragma once
+// Plane geometry on float32 plan coordinates (metres, x right, y up), shared by
+// the grid editor, the framing plan, the composite-member views and the member
+// calculations. Which plan lines meet, where members are cut and how arc
+// lengths come out all depend on the tolerances and tie-breaks kept here, so
+// intermediate values are long double and "stored" values are float, exactly
+// as the calculations were designed.
+
+#include <cstddef>
+#include <cstdint>
+
+// GeomMode (the per-call mode of the intersection routines) and ExtSegPoints
+// (x1, y1, x2, y2 of the last SegmentExtend) are program-wide variables.
+#include "app/program_tables.h"
+
+namespace vorn {
+
+// A plan point.
+struct GeomPoint {
+  float x;
+  float y;
+};
+static_assert(sizeof(GeomPoint) == 8);
+
+// A segment from (x1, y1) to (x2, y2).
+struct SegmentRec {
+  float x1;
+  float y1;
+  float x2;
+  float y2;
+};
+static_assert(sizeof(SegmentRec) == 16);
+static_assert(offsetof(SegmentRec, x1) == 0 && offsetof(SegmentRec, y1) == 4);
+static_assert(offsetof(SegmentRec, x2) == 8 && offsetof(SegmentRec, y2) == 12);
+
+// A circular arc running counter-clockwise from the start to the end point; a
+// start exactly equal to the end is the full circle. Rise and midpoint ride
+// along for the callers and are not read by the routines here.
+struct ArcRec {
+  float CentreX;
+  float CentreY;
+  float Rise;
+  float MidX;
+  float MidY;
+  float Radius;
+  float StartX;
+  float StartY;
+  float EndX;
+  float EndY;
+};
+static_assert(sizeof(ArcRec) == 40);
+static_assert(offsetof(ArcRec, CentreX) == 0 && offsetof(ArcRec, CentreY) == 4);
+static_assert(offsetof(ArcRec, Rise) == 8 && offsetof(ArcRec, MidX) == 12 && offsetof(ArcRec, MidY) == 16);
+static_assert(offsetof(ArcRec, Radius) == 20);
+static_assert(offsetof(ArcRec, StartX) == 24 && offsetof(ArcRec, StartY) == 28);
+static_assert(offsetof(ArcRec, EndX) == 32 && offsetof(ArcRec, EndY) == 36);
+
+// GeomMode: a caller sets it just before one intersection call; every
+// intersection routine puts it back to 0 before it returns. The routines
+// compare it with 7000.
+// Segments sharing an end point do not meet (the default).
+inline constexpr std::int32_t kGeomModeNormal = 0;
+// As normal, and two vertical segments answer with the second one's first point.
+inline constexpr std::int32_t kGeomModeVertical = 5555;
+// Shared end points count; arcs accept points exactly at their ends.
+inline constexpr std::int32_t kGeomModeWithEnds = 7777;
+// SegmentIntersect only tests the second segment's first point.
+inline constexpr std::int32_t kGeomModeFirstPoint = 8888;
+
+// x rounded to 3 decimals (halves to even on x * 1000); 0 when x * 1000 does
+// not fit a 64-bit integer.
+float Round3(float x);
+
+float Min2(float a, float b);
+float Max2(float a, float b);
+
+// Both coordinates exactly equal.
+bool SamePoint(GeomPoint a, GeomPoint b);
+
+// Meeting point of y = s1*x + i1 and y = s2*x + i2; false (p untouched) when
+// the slopes are exactly equal.
+bool LineLineIntersect(GeomPoint& p, float s1, float s2, float i1, float i2);
+
+// True when segments a and b meet; p is the meeting point, snapped to 0 and to
+// the segments' end coordinates within 0.001. p keeps the snapped candidate
+// even when a bounds test fails. Reads and resets GeomMode.
+bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p);
+
+// The up to two points where the segment meets the arc (coordinates rounded to
+// 3 decimals). found1/found2 are always written, p1/p2 only when found.
+// Reads and resets GeomMode.
+bool SegmentArcIntersect(ArcRec arc, SegmentRec seg, bool& found1, bool& found2, GeomPoint& p1,
+                         GeomPoint& p2);
+
+// The up to two points where arc a meets arc b. Concentric arcs never meet.
+// Reads and resets GeomMode.
+bool ArcArcIntersect(ArcRec a, ArcRec b, bool& found1, bool& found2, GeomPoint& p1, GeomPoint& p2);
+
+// The counter-clockwise angle swept around the centre from the start point to
+// the point, as a fraction of a full turn in [0, 1), taken from the chord and
+// the given radius (not from the real distances).
+float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
+                    float radius);
+
+// Central angle of chord AB on a circle of the radius, as a fraction of a turn:
+// type 1 less than a half turn, 2 a half turn, 3 more than a half turn.
+float ChordAngleRatio(float ax, float ay, float bx, float by, float radius, int type);
+
+// Pushes both ends of the segment outward along it by dist; the result is in
+// ExtSegPoints (X1, Y1, X2, Y2).
+void SegmentExtend(float x1, float y1, float x2, float y2, float dist);
+
+// Direction of the line from (x1, y1) to (x2, y2) as a fraction of a turn in
+// (-0.25, 0.25]: a line and its reverse give the same value; 0.25 vertical,
+// 0 horizontal.
+float LineAngleTurns(float x1, float y1, float x2, float y2);
+
+// Length of the arc running counter-clockwise around the centre from the first
+// point to the second; 0 when the swept share is 0. A negative radius gives a
+// negative length.
+float ArcLength_Calc(float x1, float y1, float centreX, float centreY, float x2, float y2, float radius);
+
+}  // namespace vorn

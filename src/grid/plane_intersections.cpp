@@ -1,0 +1,244 @@
+// Intersections of segments and circular arcs. Each routine consumes GeomMode
+// and sets it back to 0 on every path.
+
+#include <cmath>
+
+#include "grid/geometry_internal.h"
+#include "grid/plane_geometry.h"
+
+namespace vorn {
+
+using geometry_internal::ld;
+
+namespace {
+
+// Takes the caller's mode and resets the program-wide value, whatever path
+// the routine leaves by.
+class ConsumedMode {
+ public:
+  ConsumedMode() : mode_(GeomMode) { GeomMode = 0; }
+  ~ConsumedMode() { GeomMode = 0; }
+  std::int32_t value() const { return mode_; }
+
+ private:
+  std::int32_t mode_;
+};
+
+inline GeomPoint First(const SegmentRec& s) { return {s.x1, s.y1}; }
+inline GeomPoint Second(const SegmentRec& s) { return {s.x2, s.y2}; }
+
+inline bool Near(ld a, ld b, ld tolerance) { return std::fabs(a - b) < tolerance; }
+
+// Snaps p to the segment's end coordinates within 0.001, then tests the
+// segment's box (bounds included).
+bool SnapAndBound(GeomPoint& p, const SegmentRec& s) {
+  if (Near(p.x, s.x1, 0.001L)) p.x = s.x1;
+  if (Near(p.y, s.y1, 0.001L)) p.y = s.y1;
+  if (Near(p.x, s.x2, 0.001L)) p.x = s.x2;
+  if (Near(p.y, s.y2, 0.001L)) p.y = s.y2;
+  if (p.x < Min2(s.x1, s.x2) || p.x > Max2(s.x1, s.x2)) return false;
+  if (p.y < Min2(s.y1, s.y2) || p.y > Max2(s.y1, s.y2)) return false;
+  return true;
+}
+
+// Slope and intercept of a non-vertical segment, stored as float32.
+void SlopeOf(const SegmentRec& s, float& slope, float& intercept) {
+  slope = static_cast<float>((static_cast<ld>(s.y2) - s.y1) / (static_cast<ld>(s.x2) - s.x1));
+  intercept = static_cast<float>(static_cast<ld>(s.y1) - static_cast<ld>(slope) * s.x1);
+}
+
+// v inside [lo, hi] with 0.001 of slack at either bound.
+bool InRange(ld v, ld lo, ld hi) {
+  return (v > lo || Near(v, lo, 0.001L)) && (v < hi || Near(v, hi, 0.001L));
+}
+
+bool InBox(float x, float y, const SegmentRec& s) {
+  return InRange(x, Min2(s.x1, s.x2), Max2(s.x1, s.x2)) && InRange(y, Min2(s.y1, s.y2), Max2(s.y1, s.y2));
+}
+
+// Whether a point on the arc's circle lies on the arc: its share of the turn
+// from the start, snapped to 0 and to the arc's own share within `snap`.
+// Points at the ends count only with a mode above 7000.
+bool OnArc(const ArcRec& arc, float x, float y, std::int32_t mode, ld snap) {
+  float e;
+  if (arc.StartX == arc.EndX && arc.StartY == arc.EndY) {
+    e = 1.0f;
+  } else {
+    e = ArcAngleRatio(arc.StartX, arc.StartY, arc.CentreX, arc.CentreY, arc.EndX, arc.EndY, arc.Radius);
+  }
+  float q = ArcAngleRatio(arc.StartX, arc.StartY, arc.CentreX, arc.CentreY, x, y, arc.Radius);
+  if (std::fabs(static_cast<ld>(q)) < snap) q = 0.0f;
+  if (Near(q, e, snap)) q = e;
+  return (q > 0.0f && q < e) || (q <= e && mode > 7000);
+}
+
+constexpr float kNoCandidate = 99999.0f;
+
+}  // namespace
+
+bool LineLineIntersect(GeomPoint& p, float s1, float s2, float i1, float i2) {
+  if (s1 == s2) return false;
+  p.x = static_cast<float>((static_cast<ld>(i2) - i1) / (static_cast<ld>(s1) - s2));
+  p.y = static_cast<float>(static_cast<ld>(s1) * p.x + i1);
+  return true;
+}
+
+bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p) {
+  const ConsumedMode consumed;
+  const std::int32_t mode = consumed.value();
+
+  if (mode < 7000 && (SamePoint(First(a), First(b)) || SamePoint(First(a), Second(b)) ||
+                      SamePoint(Second(a), First(b)) || SamePoint(Second(a), Second(b)))) {
+    return false;
+  }
+
+  const bool aVertical = Near(a.x1, a.x2, 0.0001L);
+  const bool bVertical = Near(b.x1, b.x2, 0.0001L);
+  float sA = 0, iA = 0, sB = 0, iB = 0;
+  if (!aVertical) SlopeOf(a, sA, iA);
+  if (!bVertical) SlopeOf(b, sB, iB);
+
+  GeomPoint c = p;
+  if (mode == kGeomModeFirstPoint) {
+    c = First(b);
+  } else if (aVertical && bVertical) {
+    if (mode != kGeomModeVertical) return false;
+    c = First(b);
+  } else if (aVertical) {
+    c.x = a.x1;
+    c.y = static_cast<float>(static_cast<ld>(sB) * c.x + iB);
+  } else if (bVertical) {
+    c.x = b.x1;
+    c.y = static_cast<float>(static_cast<ld>(sA) * c.x + iA);
+  } else if (!LineLineIntersect(c, sA, sB, iA, iB)) {
+    return false;
+  }
+
+  if (std::fabs(static_cast<ld>(c.x)) < 0.001L) c.x = 0.0f;
+  if (std::fabs(static_cast<ld>(c.y)) < 0.001L) c.y = 0.0f;
+  bool meets = SnapAndBound(c, a);
+  if (!SnapAndBound(c, b)) meets = false;
+  p = c;
+  return meets;
+}
+
+bool SegmentArcIntersect(ArcRec arc, SegmentRec seg, bool& found1, bool& found2, GeomPoint& p1,
+                         GeomPoint& p2) {
+  const ConsumedMode consumed;
+  const std::int32_t mode = consumed.value();
+
+  const ld cx = arc.CentreX, cy = arc.CentreY, r = arc.Radius;
+  const ld x1 = seg.x1, y1 = seg.y1, x2 = seg.x2, y2 = seg.y2;
+  const ld dx = x2 - x1, dy = y2 - y1;
+  float X1 = kNoCandidate, Y1 = kNoCandidate, X2 = kNoCandidate, Y2 = kNoCandidate;
+
+  if (std::fabs(dx) >= 0.001L && std::fabs(dy) < 0.001L) {
+    if ((cy - y1) * (cy - y1) <= r * r) {
+      X1 = static_cast<float>(cx + std::sqrt(std::fabs(r * r - (cy - y1) * (cy - y1))));
+      Y1 = seg.y1;
+      X2 = static_cast<float>(cx - std::sqrt(std::fabs(r * r - (cy - y2) * (cy - y2))));
+      Y2 = seg.y2;
+    }
+  } else if (std::fabs(dx) < 0.001L) {
+    if ((cx - x1) * (cx - x1) <= r * r) {
+      X1 = seg.x1;
+      Y1 = static_cast<float>(cy + std::sqrt(std::fabs(r * r - (cx - x1) * (cx - x1))));
+      X2 = seg.x2;
+      Y2 = static_cast<float>(cy - std::sqrt(std::fabs(r * r - (cx - x2) * (cx - x2))));
+    }
+  } else if (std::fabs(dx) > 0.001L && std::fabs(dy) > 0.001L) {
+    const float m = static_cast<float>(dy / dx);
+    const float k = static_cast<float>(y1 - static_cast<ld>(m) * x1);
+    const ld a = static_cast<ld>(m) * m + 1.0L;
+    const ld b = 2.0L * m * k - 2.0L * cx - 2.0L * m * cy;
+    const ld c = cx * cx + static_cast<ld>(k) * k - 2.0L * cy * k + cy * cy - r * r;
+    if (4.0L * a * c <= b * b) {
+      const ld root = std::sqrt(b * b - 4.0L * a * c);
+      X1 = static_cast<float>((-b + root) / (2.0L * a));
+      Y1 = static_cast<float>(static_cast<ld>(m) * X1 + k);
+      X2 = static_cast<float>((-b - root) / (2.0L * a));
+      Y2 = static_cast<float>(static_cast<ld>(m) * X2 + k);
+    }
+  }
+  X1 = Round3(X1);
+  Y1 = Round3(Y1);
+  X2 = Round3(X2);
+  Y2 = Round3(Y2);
+
+  found1 = InBox(X1, Y1, seg) && OnArc(arc, X1, Y1, mode, 0.0001L);
+  if (found1) p1 = {X1, Y1};
+  found2 = InBox(X2, Y2, seg) && OnArc(arc, X2, Y2, mode, 0.0001L);
+  if (found2) p2 = {X2, Y2};
+  return found1 || found2;
+}
+
+bool ArcArcIntersect(ArcRec a, ArcRec b, bool& found1, bool& found2, GeomPoint& p1, GeomPoint& p2) {
+  const ConsumedMode consumed;
+  const std::int32_t mode = consumed.value();
+
+  found1 = true;
+  found2 = true;
+  const ld ax = a.CentreX, ay = a.CentreY, bx = b.CentreX, by = b.CentreY;
+  const ld ra = a.Radius, rb = b.Radius;
+  const ld d2 = (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
+  const ld d = std::sqrt(d2);
+  if (d < 0.005L) {
+    found1 = false;
+    found2 = false;
+    return false;
+  }
+
+  // Foot of the common chord on the line through the centres.
+  const ld mx = (2.0L * d2 * ax - (ax - bx) * (ra * ra - rb * rb + d2)) / (2.0L * d2);
+  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  if (std::fabs(ax - bx) >= 0.005L && std::fabs(ay - by) >= 0.005L) {
+    const ld my = (ay - by) * mx / (ax - bx) - (ay - by) * ax / (ax - bx) + ay;
+    const ld k = (ax - bx) / (ay - by);
+    const ld c = mx * k + my;  // the chord is y = c - k*x
+    const ld qa = k * k + 1.0L;
+    const ld qb = k * ay - k * c - ax;
+    const ld qe = ax * ax + c * c - 2.0L * ay * c + ay * ay - ra * ra;
+    if (qb * qb - qa * qe >= 0.0L) {
+      const ld root = std::sqrt(qb * qb - qa * qe);
+      X1 = static_cast<float>((-qb + root) / qa);
+      Y1 = static_cast<float>(c - k * X1);
+      X2 = static_cast<float>((-qb - root) / qa);
+      Y2 = static_cast<float>(c - k * X2);
+    } else {
+      found1 = found2 = false;
+    }
+  } else if (std::fabs(ax - bx) >= 0.005L) {
+    // Centres level: the chord is vertical.
+    X1 = X2 = static_cast<float>(mx);
+    const ld e = ay * ay + (mx - ax) * (mx - ax) - ra * ra;
+    if (ay * ay - e >= 0.0L) {
+      Y1 = static_cast<float>(ay + std::sqrt(ay * ay - e));
+      Y2 = static_cast<float>(ay - std::sqrt(ay * ay - e));
+    } else {
+      found1 = found2 = false;
+    }
+  } else {
+    // Centres one above the other: the chord is horizontal.
+    const ld my = (ra * ra - rb * rb - ay * ay + by * by) / (2.0L * by - 2.0L * ay);
+    Y1 = Y2 = static_cast<float>(my);
+    const ld e = ax * ax + my * my - 2.0L * ay * my + ay * ay - ra * ra;
+    if (ax * ax - e >= 0.0L) {
+      X1 = static_cast<float>(ax + std::sqrt(ax * ax - e));
+      X2 = static_cast<float>(ax - std::sqrt(ax * ax - e));
+    } else {
+      found1 = found2 = false;
+    }
+  }
+
+  if (found1) {
+    found1 = OnArc(a, X1, Y1, mode, 0.001L) && OnArc(b, X1, Y1, mode, 0.001L);
+    if (found1) p1 = {X1, Y1};
+  }
+  if (found2) {
+    found2 = OnArc(a, X2, Y2, mode, 0.001L) && OnArc(b, X2, Y2, mode, 0.001L);
+    if (found2) p2 = {X2, Y2};
+  }
+  return found1 || found2;
+}
+
+}  // namespace vorn

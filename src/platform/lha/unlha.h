@@ -1,0 +1,22 @@
+#pragma once
+// The archiver's one entry point, taking a Windows LHA command line:
+//   E [switches] "archive" "folder\" [masks…]   extract files (without their
+//                                               stored folders) into folder
+//   A [switches] "archive" "folder\*.*" …       add the normal files that
+//                                               match, replacing equal names
+// Switches (-m, -n1, -gn1, -msn …) only steer dialogs and messages of the
+// Windows library and are accepted without effect. "\" and "/" both separate
+// folders. The result is 0 or one of the ArchiveResult codes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn::platform::lha {
+
+int Unlha(std::string_view commandLine, std::string* output = nullptr);
+
+// The words of a command line: blanks separate, double quotes group.
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+}  // namespace vorn::platform::lha

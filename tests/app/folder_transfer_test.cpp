@@ -1,0 +1,310 @@
+// The project transfers between a project folder and its work copy, with the
+// progress window and messages recorded through a scripted view.
+#include "app/folder_transfer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/archive_messages.h"
+#include "app/normal_files.h"
+#include "app/transfer_view.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/lha/archive_reader.h"
+#include "support/temp_folder.h"
+
+namespace fs = vorn::platform::fs;
+namespace lha = vorn::platform::lha;
+using vorn::test::ReadBytes;
+using vorn::test::TempFolder;
+using vorn::test::WriteBytes;
+
+namespace {
+
+constexpr std::time_t kT0 = 1700000000;
+
+struct RecordingView : vorn::TransferView {
+  struct Window {
+    std::string text;
+    bool gauge;
+    std::int64_t total;
+    std::vector<std::int64_t> steps;
+    bool closed = false;
+  };
+  std::vector<Window> windows;
+  std::vector<std::string> errors;
+  int beeps = 0;
+  void OpenProgress(const std::string& text, bool gauge, std::int64_t total) override {
+    windows.push_back({text, gauge, total, {}});
+  }
+  void ShowProgress(std::int64_t done) override { windows.back().steps.push_back(done); }
+  void CloseProgress() override { windows.back().closed = true; }
+  void ErrorBox(const std::string& text) override { errors.push_back(text); }
+  void Beep() override { ++beeps; }
+};
+
+class FolderTransfer : public ::testing::Test {
+ protected:
+  void SetUp() override { vorn::SetTransferView(&view_); }
+  void TearDown() override { vorn::SetTransferView(nullptr); }
+
+  // Writes a file with a given modification time.
+  void Put(const std::string& path, const std::string& bytes, std::time_t when = kT0) {
+    WriteBytes(path, bytes);
+    ASSERT_TRUE(fs::SetFileModifiedTime(path, when));
+  }
+  // A work copy with the name file, a record file and the initial values.
+  void MakeWork(const std::string& work) {
+    Put(work + "/物件名.Txt", "テスト物件\r\n");
+    Put(work + "/Bukken.vrn", std::string(1436, '\x01'));
+    Put(work + "/RangeMaxNew2.vrn", std::string(1944, '\x02'));
+  }
+
+  TempFolder dir_;
+  RecordingView view_;
+};
+
+std::vector<std::string> Files(const std::string& folder) { return fs::ListFiles(folder); }
+
+}  // namespace
+
+TEST_F(FolderTransfer, IsWorkSavedSeesNewChangedAndDeletedFiles) {
+  const std::string work = dir_ / "P/Tmp", store = dir_ / "P";
+  MakeWork(work);
+  ASSERT_TRUE(vorn::MirrorFolder(work, store, vorn::kMirrorSave));
+  EXPECT_TRUE(vorn::IsWorkSaved(work, store));
+
+  const struct {
+    const char* what;
+    std::function<void()> edit;
+  } changes[] = {
+      {"a new file", [&] { Put(work + "/Grid.vrn", "g"); }},
+      {"a newer file", [&] { Put(work + "/Bukken.vrn", "edited", kT0 + 10); }},
+      // Edits of the initial values count like any other file.
+      {"newer initial values", [&] { Put(work + "/RangeMaxNew2.vrn", "edited", kT0 + 10); }},
+      {"a deleted file", [&] { fs::DeleteFile(work + "/Bukken.vrn"); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    MakeWork(work);
+    fs::DeleteFile(work + "/Grid.vrn");
+    ASSERT_TRUE(vorn::MirrorFolder(work, store, vorn::kMirrorSave));
+    ASSERT_TRUE(vorn::IsWorkSaved(work, store));
+    c.edit();
+    EXPECT_FALSE(vorn::IsWorkSaved(work, store));
+  }
+  // Hidden files take no part; one second newer is the same DOS time step.
+  MakeWork(work);
+  ASSERT_TRUE(vorn::MirrorFolder(work, store, vorn::kMirrorSave));
+  Put(work + "/.lock", "x", kT0 + 100);
+  EXPECT_TRUE(vorn::IsWorkSaved(work, store));
+  // The progress window ran over the work files' bytes.
+  const auto& w = view_.windows.back();
+  EXPECT_EQ(w.text, "デ ー タ を チ ェ ッ ク 中 で す");
+  EXPECT_TRUE(w.gauge);
+  EXPECT_EQ(w.total, 12 + 1436 + 1944);
+  EXPECT_EQ(w.steps.back(), w.total);
+  EXPECT_TRUE(w.closed);
+}
+
+TEST_F(FolderTransfer, IsWorkSavedOfANewProjectCreatesTheStoreAndIgnoresItsOtherFiles) {
+  // A new project is stored in the program folder, which holds unrelated files.
+  const std::string prog = dir_ / "Prog", work = prog + "/Tmp";
+  Put(prog + "/Color.Vrn", "1\r\n2\r\n0\r\n");
+  fs::ForceDirectories(work);
+  EXPECT_TRUE(vorn::IsWorkSaved(work, prog));
+  EXPECT_TRUE(vorn::IsWorkSaved(dir_ / "Empty", dir_ / "Missing"));
+  EXPECT_TRUE(fs::DirectoryExists(dir_ / "Missing"));
+  Put(work + "/Bukken.vrn", "b");
+  EXPECT_FALSE(vorn::IsWorkSaved(work, prog));
+}
+
+TEST_F(FolderTransfer, IsWorkArchivedComparesWithTheArchive) {
+  const std::string project = dir_ / "P", work = project + "/Tmp";
+  MakeWork(work);
+  EXPECT_FALSE(vorn::IsWorkArchived(work, project));  // no archive yet
+  ASSERT_TRUE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  EXPECT_TRUE(vorn::IsWorkArchived(work, project));
+  // Any work file newer than the archive is a change.
+  auto archiveTime = *fs::FileModifiedTime(project + "/VornData.Lzh");
+  Put(work + "/RangeMaxNew2.vrn", "edited", archiveTime + 10);
+  EXPECT_FALSE(vorn::IsWorkArchived(work, project));
+  Put(work + "/RangeMaxNew2.vrn", "edited");
+  // So is an archived file that was deleted from the work copy.
+  ASSERT_TRUE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  ASSERT_TRUE(vorn::IsWorkArchived(work, project));
+  fs::DeleteFile(work + "/Bukken.vrn");
+  EXPECT_FALSE(vorn::IsWorkArchived(work, project));
+}
+
+TEST_F(FolderTransfer, ClearWorkFolderRemovesEverythingButNeverFollowsLinks) {
+  EXPECT_FALSE(vorn::ClearWorkFolder(dir_ / "Missing"));
+  EXPECT_TRUE(view_.windows.empty());
+  EXPECT_TRUE(view_.errors.empty());
+
+  const std::string work = dir_ / "P/Tmp";
+  MakeWork(work);
+  Put(work + "/.hidden", "h");
+  Put(work + "/Sub/deep.vrn", "d");
+  ASSERT_TRUE(vorn::SetReadOnly(work + "/Bukken.vrn"));
+  Put(dir_ / "Outside/keep.vrn", "keep");
+  ASSERT_EQ(symlink(fs::OsPath(dir_ / "Outside").c_str(), fs::OsPath(work + "/Sub/link").c_str()), 0);
+
+  EXPECT_TRUE(vorn::ClearWorkFolder(work + "/"));
+  EXPECT_FALSE(fs::DirectoryExists(work));
+  EXPECT_EQ(ReadBytes(dir_ / "Outside/keep.vrn"), "keep");
+  ASSERT_EQ(view_.windows.size(), 1u);
+  EXPECT_EQ(view_.windows[0].text, "テ ン ポ ラ リ フ ァ イ ル を 削 除 中 で す");
+  EXPECT_TRUE(view_.windows[0].closed);
+  EXPECT_TRUE(view_.errors.empty());
+}
+
+TEST_F(FolderTransfer, MirrorSaveMakesTheProjectFolderEqualToTheWorkCopy) {
+  const std::string project = dir_ / "P", work = project + "/Tmp";
+  MakeWork(work);
+  ASSERT_TRUE(vorn::SetReadOnly(work + "/Bukken.vrn"));
+  Put(work + "/.hidden", "h");
+  Put(project + "/Old.vrn", "gone from the work copy");
+  Put(project + "/VornData.Lzh", "an earlier compressed save");
+  Put(project + "/RangeMaxNew2.vrn", "same time, other bytes");  // time equal: not copied
+
+  ASSERT_TRUE(vorn::MirrorFolder(work, project, vorn::kMirrorSave));
+  EXPECT_EQ(Files(project), (std::vector<std::string>{"Bukken.vrn", "RangeMaxNew2.vrn", "物件名.Txt"}));
+  EXPECT_EQ(ReadBytes(project + "/Bukken.vrn"), std::string(1436, '\x01'));
+  EXPECT_EQ(ReadBytes(project + "/RangeMaxNew2.vrn"), "same time, other bytes");
+  EXPECT_EQ(fs::FileModifiedTime(project + "/Bukken.vrn"), kT0);
+  EXPECT_FALSE(vorn::IsReadOnly(work + "/Bukken.vrn"));
+  EXPECT_FALSE(fs::FileExists(project + "/.hidden"));
+  // A file that differs in time either way is copied.
+  Put(work + "/Bukken.vrn", "older", kT0 - 100);
+  ASSERT_TRUE(vorn::MirrorFolder(work, project, vorn::kMirrorSave));
+  EXPECT_EQ(ReadBytes(project + "/Bukken.vrn"), "older");
+  EXPECT_EQ(view_.windows.back().text, "デ ー タ を 保 存 中 で す");
+}
+
+TEST_F(FolderTransfer, MirrorReadCreatesTheWorkFolderAndCopyUsesItsText) {
+  const std::string project = dir_ / "P";
+  MakeWork(project);
+  ASSERT_TRUE(vorn::MirrorFolder(project, project + "/Tmp", vorn::kMirrorRead));
+  EXPECT_EQ(Files(project + "/Tmp").size(), 3u);
+  EXPECT_EQ(view_.windows.back().text, "デ ー タ を 読 込 中 で す");
+  ASSERT_TRUE(vorn::MirrorFolder(project, dir_ / "Copy/P", vorn::kMirrorCopy));
+  EXPECT_EQ(Files(dir_ / "Copy/P").size(), 3u);
+  EXPECT_EQ(view_.windows.back().text, "物 件 を 複 写 中 で す");
+  // An empty source: a gauge of maximum 0 that still opens and closes.
+  fs::ForceDirectories(dir_ / "Empty");
+  ASSERT_TRUE(vorn::MirrorFolder(dir_ / "Empty", dir_ / "EmptyCopy", vorn::kMirrorCopy));
+  EXPECT_EQ(view_.windows.back().total, 0);
+  EXPECT_TRUE(view_.windows.back().closed);
+}
+
+TEST_F(FolderTransfer, FailedPlainSaveLeavesTheCompressedProjectWhole) {
+  // The project was saved compressed; the plain save fails on its last file
+  // (a folder stands where the file must go). The archive and every old file
+  // must still be there: nothing is deleted before all copies are in place.
+  const std::string project = dir_ / "P", work = project + "/Tmp";
+  MakeWork(work);
+  ASSERT_TRUE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  fs::DeleteFile(work + "/VornData.Lzh");
+  const std::string archiveBefore = ReadBytes(project + "/VornData.Lzh");
+  Put(project + "/zz.vrn/inside", "blocks the copy");
+  Put(work + "/zz.vrn", "new");
+
+  EXPECT_FALSE(vorn::MirrorFolder(work, project, vorn::kMirrorSave));
+  EXPECT_EQ(ReadBytes(project + "/VornData.Lzh"), archiveBefore);
+  EXPECT_EQ(Files(project), (std::vector<std::string>{"VornData.Lzh", "物件名.Txt"}));
+  EXPECT_TRUE(fs::ListFiles(project, ".*").empty());  // no staged copy left behind
+}
+
+TEST_F(FolderTransfer, CompressedSaveLeavesOnlyTheNameFileAndTheArchive) {
+  const std::string project = dir_ / "P", work = project + "/Tmp";
+  MakeWork(work);
+  Put(work + "/.hidden", "not archived");
+  Put(project + "/Loose.vrn", "from an earlier plain save");
+  ASSERT_TRUE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  EXPECT_EQ(Files(project), (std::vector<std::string>{"VornData.Lzh", "物件名.Txt"}));
+  EXPECT_TRUE(fs::FileExists(work + "/VornData.Lzh"));
+  ASSERT_EQ(view_.windows.size(), 1u);
+  EXPECT_EQ(view_.windows[0].text, "デ ー タ を 圧 縮 保 存 中 で す");
+  EXPECT_FALSE(view_.windows[0].gauge);
+
+  // The second save holds only what the work copy holds now.
+  fs::DeleteFile(work + "/Bukken.vrn");
+  Put(work + "/Grid.vrn", "grid");
+  ASSERT_TRUE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  std::vector<lha::ArchiveMember> members;
+  ASSERT_EQ(lha::ListArchive(project + "/VornData.Lzh", &members), 0);
+  std::vector<std::string> names;
+  for (const auto& m : members) names.push_back(m.name);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Grid.vrn", "RangeMaxNew2.vrn", "物件名.Txt"}));
+  EXPECT_EQ(Files(project), (std::vector<std::string>{"VornData.Lzh", "物件名.Txt"}));
+
+  // Opening extracts into the work folder, keeps what is there and the times.
+  const std::string opened = dir_ / "Q/Tmp";
+  Put(opened + "/Extra.vrn", "stays");
+  ASSERT_TRUE(vorn::ArchiveTransfer(project, opened, vorn::kArchiveExtract));
+  EXPECT_EQ(Files(opened), (std::vector<std::string>{"Extra.vrn", "Grid.vrn", "RangeMaxNew2.vrn", "物件名.Txt"}));
+  EXPECT_EQ(ReadBytes(opened + "/RangeMaxNew2.vrn"), std::string(1944, '\x02'));
+  EXPECT_EQ(fs::FileModifiedTime(opened + "/RangeMaxNew2.vrn"), kT0);
+  EXPECT_EQ(view_.windows.back().text, "デ ー タ を 読 込 中 で す");
+}
+
+TEST_F(FolderTransfer, FailedCompressedSaveLeavesTheProjectFolderUntouched) {
+  const std::string project = dir_ / "P", work = project + "/Tmp";
+  Put(project + "/物件名.Txt", "old\r\n");
+  Put(project + "/Bukken.vrn", "old data");
+  // No name file in the work copy: the archive is made, but the save cannot finish.
+  Put(work + "/Bukken.vrn", "new data");
+  EXPECT_FALSE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  EXPECT_EQ(Files(project), (std::vector<std::string>{"Bukken.vrn", "物件名.Txt"}));
+  EXPECT_EQ(ReadBytes(project + "/Bukken.vrn"), "old data");
+  EXPECT_TRUE(fs::ListFiles(project, ".*").empty());
+  // An empty work copy: the archiver fails and says so.
+  fs::DeleteFile(work + "/Bukken.vrn");
+  fs::DeleteFile(work + "/VornData.Lzh");
+  EXPECT_FALSE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  EXPECT_EQ(view_.errors.back(), "ERROR_NOT_FIND_FILE\rファイルが見つかりません。\r");
+  EXPECT_EQ(ReadBytes(project + "/Bukken.vrn"), "old data");
+}
+
+TEST_F(FolderTransfer, ArchiverErrorsShowTheirTextAndFailTheTransfer) {
+  const std::string project = dir_ / "P";
+  Put(project + "/VornData.Lzh", std::string("\x20\x00-lh5-", 7) + "cut short");
+  EXPECT_FALSE(vorn::ArchiveTransfer(project, project + "/Tmp", vorn::kArchiveExtract));
+  ASSERT_EQ(view_.errors.size(), 1u);
+  EXPECT_EQ(view_.errors[0], "ERROR_EOF\r書庫のデータが欠落しています。\r");
+  EXPECT_TRUE(Files(project + "/Tmp").empty());
+
+  EXPECT_EQ(vorn::RunUnlha("X \"" + project + "/VornData.Lzh\""), 0x801C);
+  EXPECT_EQ(view_.errors.back(), "ERROR_COMMAND_NAME\rコマンド指定が間違っています。\r");
+  EXPECT_EQ(vorn::UnlhaErrorMessage(32773), "ERROR_DISK_SPACE\rディスクの空きが足りません。\r");
+  EXPECT_EQ(vorn::UnlhaErrorMessage(32785), "");
+  EXPECT_EQ(vorn::UnlhaErrorMessage(12345), "");
+}
+
+TEST_F(FolderTransfer, CopyAndDeleteFolderFilesByPattern) {
+  const std::string src = dir_ / "Src", dst = dir_ / "Dst";
+  Put(src + "/Name.DB", "name");
+  Put(src + "/ﾚﾍﾞﾙ2.DB", "level");
+  Put(src + "/Other.vrn", "other");
+  EXPECT_FALSE(vorn::CopyFolderFiles(src + "/*.*", dst, true));  // no destination folder
+  EXPECT_TRUE(view_.windows.empty());
+  fs::ForceDirectories(dst);
+  Put(dst + "/Name.DB", "newer copy", kT0 + 100);
+  ASSERT_TRUE(vorn::CopyFolderFiles(src + "/Name*.*", dst, false));
+  ASSERT_TRUE(vorn::CopyFolderFiles(src + "\\ﾚﾍﾞﾙ*.*", dst, true));
+  EXPECT_EQ(Files(dst), (std::vector<std::string>{"Name.DB", "ﾚﾍﾞﾙ2.DB"}));
+  EXPECT_EQ(ReadBytes(dst + "/Name.DB"), "newer copy");
+  EXPECT_EQ(view_.windows.back().text, "フ ァ イ ル を コ ピ ー 中 で す");
+
+  ASSERT_TRUE(vorn::DeleteFolderFiles(src + "/*.DB", true));
+  EXPECT_EQ(Files(src), std::vector<std::string>{"Other.vrn"});
+  EXPECT_EQ(view_.windows.back().text, "フ ァ イ ル を 削 除 中 で す");
+}

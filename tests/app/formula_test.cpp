@@ -1,0 +1,131 @@
+#include "app/formula.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace vorn {
+namespace {
+
+struct FormulaCase {
+  const char* text;
+  double value;
+  int error;
+};
+
+void ExpectCases(TFormula& f, const std::vector<FormulaCase>& cases) {
+  for (const FormulaCase& c : cases) {
+    f.SetText(c.text);
+    EXPECT_EQ(f.Error(), c.error) << "text: " << c.text;
+    EXPECT_EQ(f.Value, c.value) << "text: " << c.text;
+    EXPECT_EQ(f.HasError(), c.error != 0) << "text: " << c.text;
+  }
+}
+
+TEST(Formula, ArithmeticPrecedenceAndSigns) {
+  TFormula f;
+  ExpectCases(f, {
+                     {"2+3*4", 14, 0},  {"(2+3)*4", 20, 0}, {"10-4-3", 3, 0}, {"8/4/2", 1, 0},
+                     {"-2*3", -6, 0},   {"2*-3", -6, 0},    {"2--3", 5, 0},   {"+3", 3, 0},
+                     {"2*+3", 6, 0},    {"(0-1)", -1, 0},   {" 1 + 2 ", 3, 0}, {"1.", 1, 0},
+                     {".5", 0.5, 0},    {".", 0, 0},        {"0/1", 0, 0},    {"-(2+3)", -5, 0},
+                     {"0.1+0.2", 0.1 + 0.2, 0},
+                 });
+}
+
+TEST(Formula, ComparisonsAndBitwiseLogic) {
+  TFormula f;
+  ExpectCases(f, {
+                     {"3>2", -1, 0},  {"3<2", 0, 0},   {"1<2<3", -1, 0}, {"2==2.0", -1, 0},
+                     {"2!=2", 0, 0},  {"2>=2", -1, 0}, {"1<=0", 0, 0},   {"(1<2)&&(2<3)", -1, 0},
+                     {"1&&2", 0, 0},  {"1||2", 3, 0},  {"!0", -1, 0},    {"!1", -2, 0},
+                     {"!2.7", -3, 0}, {"!(3>2)", 0, 0}, {"1+1==2", -1, 0}, {"0||1&&0", 0, 0},
+                     {"-2.5&&(0-1)", -2, 0},  // truncation toward zero
+                     {"1&&-1", 0, 2},         // a sign after && is binary
+                 });
+}
+
+TEST(Formula, SyntaxErrorsGiveZeroWithTheirCode) {
+  TFormula f;
+  ExpectCases(f, {
+                     {"--2", 0, 2},  {"!!1", 0, 2},  {"(-1)", 0, 2},   {"a*(-b)", 0, 2},
+                     {"", 0, 2},     {"   ", 0, 2},  {"(1+2", 0, 3},   {"1+2)", 0, 3},
+                     {")1+2(", 0, 2}, {"1.2.3", 0, 4}, {"1..", 0, 4},  {"a#b", 0, 1},
+                     {"1\t+2", 0, 1}, {"1+鉄", 0, 1}, {"2*", 0, 2},    {"1&2", 0, 1},
+                     {"1|2", 0, 1},  {"1=2", 0, 1},
+                 });
+}
+
+// The evaluator once took the last of several operands without an operator
+// between them: "2 3" gave 3, "2a" gave a, and "1e5" gave the variable e5.
+TEST(Formula, OperandsWithoutOperatorAreASyntaxError) {
+  TFormula f;
+  f.SetVariable("a", 5);
+  ExpectCases(f, {{"2 3", 0, 2}, {"2a", 0, 2}, {"1e5", 0, 2}, {"(1)(2)", 0, 2}});
+}
+
+TEST(Formula, TextsOfAnyLengthParseWhole) {
+  TFormula f;
+  std::string text = "1";
+  for (int i = 0; i < 300; ++i) text += "+1";
+  f.SetText(text);
+  EXPECT_FALSE(f.HasError());
+  EXPECT_EQ(f.Value, 301);
+  std::string longName(400, 'x');
+  f.SetText(longName + "+2");
+  EXPECT_FALSE(f.HasError());
+  EXPECT_EQ(f.Value, 2);
+}
+
+TEST(Formula, VariablesAreCaseSensitiveAndKeepTheirValues) {
+  TFormula f;
+  f.SetText("x");
+  EXPECT_FALSE(f.HasError());
+  EXPECT_EQ(f.Value, 0);
+  f.SetVariable("a", 2);
+  f.SetVariable("A", 5);
+  f.SetText("a*A");
+  EXPECT_EQ(f.Value, 10);
+  f.SetVariable("a", 3);
+  f.SetText("a*A");  // the same text again uses the new value
+  EXPECT_EQ(f.Value, 15);
+  f.SetText("L_1*2");
+  EXPECT_EQ(f.Value, 0);
+}
+
+TEST(Formula, DivisionByZeroThrowsAndKeepsTheValue) {
+  TFormula f;
+  f.SetText("7");
+  for (const char* text : {"1/0", "1/(2-2)"}) {
+    try {
+      f.SetText(text);
+      FAIL() << text;
+    } catch (const TEEvaluateError& e) {
+      EXPECT_STREQ(e.what(), "エラー！ ０で除算しました");
+    }
+    EXPECT_EQ(f.Value, 7);
+    EXPECT_EQ(f.Text(), text);
+    EXPECT_FALSE(f.HasError());
+  }
+}
+
+TEST(Formula, UnbalancedTextLeavesThePreviousTreeUnused) {
+  TFormula f;
+  f.SetText("2*3");
+  f.SetText("(2*3");
+  EXPECT_EQ(f.Error(), 3);
+  EXPECT_EQ(f.Value, 0);
+  EXPECT_EQ(f.Evaluate(), 0);
+  f.SetText("4");
+  EXPECT_EQ(f.Value, 4);
+}
+
+TEST(Formula, ResultIsFloat64) {
+  TFormula f;
+  f.SetText("1/3");
+  EXPECT_EQ(f.Value, 1.0 / 3.0);
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,107 @@
+#include "app/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include "app/program_tables.h"
+
+namespace vorn {
+namespace {
+
+TEST(FixedText, RoundsHalfAwayOnTheDecimalExpansionAndKeepsTenDigits) {
+  struct Case {
+    long double x;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {2.5L, 0, "3"},
+      {-2.5L, 0, "-3"},
+      {0.125L, 2, "0.13"},
+      {-0.001L, 2, "0.00"},          // rounds to zero: no minus sign
+      {0.006L, 2, "0.01"},           // carry into a new leading digit
+      {9.995f, 2, "9.99"},           // the float is 9.99499988...
+      {99.999L, 2, "100.00"},
+      {1234567.891L, 5, "1234567.89100"},
+      {123456789.1234L, 3, "123456789.100"},  // tenth significant digit is the last
+      {1234567890.6L, 2, "1234567891.00"},
+      {12345678901.0L, 2, "1.23456789E10"},   // more than 10 digits before the point
+      {0.0L, 3, "0.000"},
+      {2.675f, 2, "2.67"},           // the float is 2.67499995...
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FixedText(c.x, c.decimals), c.text) << static_cast<double>(c.x);
+  }
+  EXPECT_EQ(FixedText(0.5L, 2, 7), "0.50");
+  EXPECT_EQ(FixedText(12345678.0L, 2, 7), "1.234568E7");
+}
+
+TEST(FloatText, GivesTheShortestText) {
+  EXPECT_EQ(FloatText(12.0L), "12");
+  EXPECT_EQ(FloatText(10.2L), "10.2");
+  EXPECT_EQ(FloatText(0.0L), "0");
+  EXPECT_EQ(FloatText(-1.5L), "-1.5");
+  EXPECT_EQ(FloatText(0.0001L), "0.0001");
+  EXPECT_EQ(FloatText(0.00001L), "1E-5");
+  EXPECT_EQ(FloatText(1e20L), "1E20");
+  EXPECT_EQ(FloatText(static_cast<double>(0.1)), "0.1");
+}
+
+TEST(NumStr, FormatsWithTheirCorrectionSteps) {
+  struct Case {
+    float x;
+    const char* text;
+  } str2[] = {
+      {1.234f, "1.23"},   {1.235f, "1.24"},     {2.675f, "2.68"},      {0.125f, "0.13"},
+      {0.00005f, "0.00"}, {-0.00005f, "0.00"},  {-0.003f, "-0.00"},    {-1.23495f, "-1.24"},
+      {1234.5649f, "1234.57"}, {-2.5f, "-2.50"}, {0.0f, "0.00"},       {1234.5f, "1234.50"},
+  };
+  for (const Case& c : str2) EXPECT_EQ(Num_Str2(c.x), c.text) << c.x;
+
+  Case str1[] = {{1.25f, "1.3"}, {-1.26f, "-1.3"}, {-0.04f, "0.0"}, {0.04999f, "0.1"}, {0.00009f, "0.0"}};
+  for (const Case& c : str1) EXPECT_EQ(Num_Str1(c.x), c.text) << c.x;
+
+  Case str0[] = {{2.5f, "3"}, {-2.5f, "-3"}, {0.4f, "0"}};
+  for (const Case& c : str0) EXPECT_EQ(Num_Str0(c.x), c.text) << c.x;
+
+  Case trim[] = {{2.0f, "2"},   {1.25f, "1.25"}, {10.0f, "10"}, {100.05f, "100.05"},
+                 {1.5f, "1.5"}, {1.05f, "1.05"}, {0.0f, "0"},   {-0.5f, "-0.5"}};
+  for (const Case& c : trim) EXPECT_EQ(Num_Str3Trim(c.x), c.text) << c.x;
+
+  EXPECT_EQ(Num_Str3(0.0625f), "0.063");
+  EXPECT_EQ(Num_Str5(1.0f / 3.0f), "0.33333");
+}
+
+TEST(NumStr, DoubleVariantsKeepTheDoubleArgument) {
+  // 2.675 as a double is 2.67499999999999982236431605997495353221893310546875:
+  // the remainder 0.0049999... exceeds 0.0049, so the text is corrected.
+  EXPECT_EQ(Num_Str2D(2.675), "2.68");
+  EXPECT_EQ(Num_Str2D(-0.125), "-0.13");
+  EXPECT_EQ(Num_Str2D(0.00009), "0.00");
+  EXPECT_EQ(Num_Str3D(1234567.0625), "1234567.063");
+  // float64 digits beyond float32 precision survive.
+  EXPECT_EQ(Num_Str3D(16777217.5), "16777217.500");
+}
+
+TEST(NumRound2, ReadsTheTwoDecimalTextBackWithoutCorrection) {
+  EXPECT_EQ(static_cast<float>(Num_Round2(2.675f)), 2.67f);
+  EXPECT_EQ(static_cast<float>(Num_Round2(1.005f)), 1.0f);  // 1.00499999...
+  EXPECT_EQ(static_cast<float>(Num_Round2(-1.236f)), -1.24f);
+}
+
+TEST(BarNameOf, JoinsTheBarNamesOfTheRows) {
+  BarNames[2] = "D13";
+  BarNames[3] = "D16";
+  EXPECT_EQ(BarNameOf(0, 0), "D");
+  EXPECT_EQ(BarNameOf(2, 0), "D13");
+  EXPECT_EQ(BarNameOf(2, 3), "D13.D16");
+  EXPECT_EQ(BarNameOf(101, 0), "");
+  EXPECT_EQ(BarNameOf(2, -1), "");
+}
+
+TEST(PadLeft, CountsBytes) {
+  EXPECT_EQ(PadLeft("12", 5), "   12");
+  EXPECT_EQ(PadLeft("鉄筋", 6), "  鉄筋");  // two double-byte characters count 4
+  EXPECT_EQ(PadLeft("123456", 4), "123456");
+}
+
+}  // namespace
+}  // namespace vorn
