@@ -1,0 +1,106 @@
+#include "openings/bar_pair_text.h"
+
+#include "app/number_format.h"
+#include "app/program_tables.h"
+#include "openings/cell_numbers.h"
+#include "platform/text/cp932.h"
+
+namespace vorn {
+
+namespace text = platform::text;
+
+namespace {
+
+constexpr int kBarRows = 100;
+
+// First (or last) row 1 ... 100 whose bar name equals the text; an empty
+// text never matches the empty rows.
+std::int32_t FindBarRow(std::string_view name, bool last) {
+  if (name.empty()) return 0;
+  std::int32_t found = 0;
+  for (int i = 1; i <= kBarRows; ++i) {
+    if (BarNames[i].view() == name) {
+      found = i;
+      if (!last) break;
+    }
+  }
+  return found;
+}
+
+std::string_view FirstChar(std::string_view s) {
+  if (s.empty()) return s;
+  return s.substr(0, text::CharLength(s, 0));
+}
+
+}  // namespace
+
+BarPair ParseDiameterPair(std::string_view t) {
+  if (std::int32_t whole = FindBarRow(t, true); whole != 0) return {whole, 0};
+  std::size_t dot = text::FindChar(t, '.');
+  if (dot == std::string_view::npos) return {};
+  std::int32_t a = FindBarRow(t.substr(0, dot), false);
+  std::int32_t b = FindBarRow(t.substr(dot + 1), false);
+  if (a == 0) return {};
+  if (b != 0) return {a, b};
+
+  // Short form: "D13.16" names D16 by the bar name with its first character
+  // replaced by ".".
+  std::string_view lead = FirstChar(BarNames[a].view());
+  std::int32_t lastFound = 0;
+  std::int32_t lastSameLead = 0;
+  for (int i = 1; i <= kBarRows; ++i) {
+    std::string_view name = BarNames[i].view();
+    if (name.empty()) continue;
+    std::string probe = "." + std::string(name.substr(FirstChar(name).size()));
+    if (FindText(t, probe) == std::string_view::npos) continue;
+    lastFound = i;
+    if (FirstChar(name) == lead) lastSameLead = i;
+  }
+  return {a, lastSameLead != 0 ? lastSameLead : lastFound};
+}
+
+std::string DiameterPairText(BarPair pair) { return BarNameOf(pair.First, pair.Second); }
+
+std::optional<CountPair> ParseCountPair(std::string_view t, BarPair bars) {
+  if (t.empty()) return CountPair{};
+  std::string s = BlankOut(t, "本", true);
+
+  auto wholeOrBlank = [](std::string_view part) -> std::optional<std::int32_t> {
+    if (TrimBlanks(part).empty()) return 0;
+    return ParseWholeNumber(part);
+  };
+
+  std::int32_t c = 0;
+  std::int32_t d = 0;
+  std::size_t dot = text::FindChar(s, '.');
+  bool bothSizes = bars.First > 0 && bars.Second > 0;
+  if (dot != std::string::npos) {
+    std::optional<std::int32_t> left = wholeOrBlank(std::string_view(s).substr(0, dot));
+    std::optional<std::int32_t> right = wholeOrBlank(std::string_view(s).substr(dot + 1));
+    if (!left || !right) return std::nullopt;
+    c = *left;
+    d = *right;
+    if (bars.First == 0 && bars.Second == 0) return CountPair{};
+    if (bothSizes && c > 0 && d == 0) {
+      d = c / 2;
+      c -= d;
+    }
+    return CountPair{c, d};
+  }
+  std::optional<std::int32_t> total = wholeOrBlank(s);
+  if (!total) return std::nullopt;
+  c = *total;
+  if (bothSizes) {
+    d = c / 2;
+    c -= d;
+  }
+  return CountPair{c, d};
+}
+
+std::string CountPairText(std::int32_t c, std::int32_t d) {
+  if (c <= 0) return "本";
+  if (d <= 0) return "本" + std::to_string(c);
+  return "本" + std::to_string(c) + "." + std::to_string(d);
+}
+
+}  // namespace vorn

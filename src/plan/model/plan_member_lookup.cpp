@@ -1,0 +1,198 @@
+#include "plan/model/plan_member_lookup.h"
+
+#include "app/program_tables.h"
+
+namespace vorn {
+
+namespace {
+
+bool ValidFloor(std::int32_t f) { return f >= 1 && f < kMaxFloorTables; }
+
+template <class Entry>
+std::int32_t FindLast(const std::vector<Entry>& list, const std::string& name) {
+  std::int32_t hit = -1;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].Name == name) hit = static_cast<std::int32_t>(i);
+  }
+  return hit;
+}
+
+template <class Entry>
+void TakeColumn(TColumnSizeResult& r, const Entry& e) {
+  r.ColSizeX = e.SizeX;
+  r.ColSizeY = e.SizeY;
+  r.ColSizeZ = e.SizeZ;
+  r.ColShape = e.Shape;
+  r.Found = true;
+}
+
+}  // namespace
+
+std::int32_t GirderFloorOf(const std::string& name) {
+  if (!name.empty() && (name[0] == 'F' || name[0] == 'f')) return 1;
+  return CurFloor;
+}
+
+TColumnSizeResult GetFszColumnSize(const TFszModel& m, std::int32_t kind, const std::string& name) {
+  TColumnSizeResult r;
+  if (kind == 0) {
+    std::int32_t i = FindLast(m.FootingCache, name);
+    if (i < 0) {
+      r.FootSizeX = r.FootSizeY = 1.0f;
+      return r;
+    }
+    const TFootingLstRec& e = m.FootingCache[i];
+    r.Found = true;
+    r.FootSizeX = e.SizeX;
+    r.FootSizeY = e.SizeY;
+    r.FootSizeZ = e.SizeZ;
+    r.FootShape = e.Shape;
+    const float cuts[8] = {e.CutAX, e.CutAY, e.CutBX, e.CutBY, e.CutCX, e.CutCY, e.CutDX, e.CutDY};
+    for (int k = 0; k < 8; ++k) r.FootCuts[k] = cuts[k];
+    if (r.FootShape == 5) {  // a step footing is drawn as cuts
+      if (e.SizeX >= e.SizeZ) {
+        r.FootCuts[2] = e.SizeX - e.SizeZ;
+        r.FootCuts[3] = e.SizeY;
+      } else {
+        r.FootCuts[6] = e.SizeZ - e.SizeX;
+        r.FootSizeX = e.SizeZ;
+      }
+    }
+    r.HasLevel = true;
+    r.LookupLevel = e.H3;
+    return r;
+  }
+  if (kind != 1) return r;
+  if (m.UpperColumnMode == 1) {
+    const std::int32_t f = CurFloor + 1;
+    if (CurFloor >= 1 && FloorCount >= f && ValidFloor(f)) {
+      std::int32_t i = FindLast(m.PedestalCache[f], name);
+      if (i >= 0) TakeColumn(r, m.PedestalCache[f][i]);
+    }
+  } else if (CurFloor >= 2 && ValidFloor(CurFloor)) {
+    std::int32_t i = FindLast(m.ColumnCache[CurFloor], name);
+    if (i >= 0) TakeColumn(r, m.ColumnCache[CurFloor][i]);
+  }
+  if (!r.Found) {
+    r.ColSizeX = r.ColSizeY = 0.5f;
+    r.ColSizeZ = 0;
+    r.ColShape = 1;
+  }
+  return r;
+}
+
+TOffsetResult GetFszColumnOffset(const TFszModel& m, std::int32_t node, float sizeX, float sizeY) {
+  TOffsetResult r;
+  const TFszColumnRec* c = nullptr;
+  if (m.UpperColumnMode == 1) {
+    if (m.UpperNodeIndex >= 0 && m.UpperNodeIndex < m.UpperColumnCount) c = &m.UpperColumn[m.UpperNodeIndex];
+  } else if (node >= 0 && node < kFszNodeCapacity) {
+    c = &m.Column[node];
+  }
+  if (!c) return r;
+  const long double bx = sizeX, by = sizeY;
+  switch (c->FaceRuleX) {
+    case 1: r.OffsetX = static_cast<float>(bx / 2 - c->FaceOffsetX); break;
+    case 2: r.OffsetX = static_cast<float>(c->FaceOffsetX - bx / 2); break;
+    case 3: r.OffsetX = c->FaceOffsetX; break;
+    default: break;
+  }
+  switch (c->FaceRuleY) {
+    case 1: r.OffsetY = static_cast<float>(c->FaceOffsetY - by / 2); break;
+    case 2: r.OffsetY = static_cast<float>(by / 2 - c->FaceOffsetY); break;
+    case 3: r.OffsetY = c->FaceOffsetY; break;
+    default: break;
+  }
+  return r;
+}
+
+TGirderSizeResult GetFszGirderSize(const TFszModel& m, const std::string& name) {
+  TGirderSizeResult r;
+  const std::int32_t f = GirderFloorOf(name);
+  if (!ValidFloor(f)) return r;
+  const std::int32_t i = FindLast(m.GirderCache[f], name);
+  if (i < 0) return r;
+  const TGirderLstRec& e = m.GirderCache[f][i];
+  r.Found = true;
+  r.NoStripFooting = 0;
+  if (m.StripFootingPass == 1) {
+    float width = 0;
+    std::string strip;
+    if (static_cast<std::size_t>(i) < m.NunoCache[f].size()) strip = m.NunoCache[f][i].StripFootingName.str();
+    r.NoStripFooting = 1;
+    if (!strip.empty() && strip != kNoStripFooting) {
+      for (const TFootingLstRec& foot : m.FootingCache) {
+        if (foot.Name == strip) {  // the first footing of that name
+          width = foot.SizeX;
+          r.StripFootingHeight = static_cast<float>(static_cast<long double>(foot.H1) + foot.H2);
+          r.NoStripFooting = 0;
+          break;
+        }
+      }
+    }
+    r.WidthA = r.WidthB = r.WidthC = width;
+  } else {
+    r.WidthA = e.WidthA;
+    r.WidthB = e.WidthB;
+    r.WidthC = e.WidthC;
+  }
+  r.DepthA = e.DepthA;
+  r.DepthB = e.DepthB;
+  r.DepthC = e.DepthC;
+  r.LookupLevel = e.TopLevel;
+  return r;
+}
+
+float GetFszWallThick(const TFszModel& m, const std::string& name) {
+  const std::int32_t i = FindLast(m.WallCache, name);
+  return i < 0 ? 0.15f : m.WallCache[i].ThickTop;
+}
+
+std::string GetNunoName(const TFszModel& m, const std::string& name) {
+  const std::int32_t f = GirderFloorOf(name);
+  if (f != 1) return std::string();
+  const std::int32_t i = FindLast(m.GirderCache[1], name);
+  if (i < 0 || static_cast<std::size_t>(i) >= m.NunoCache[1].size()) return std::string();
+  std::string strip = m.NunoCache[1][i].StripFootingName.str();
+  return strip == kNoStripFooting ? std::string() : strip;
+}
+
+float GetGBWOffset(const TFszModel& m, std::int32_t row, std::int32_t seg, float width, float previous) {
+  if (row < 0 || row >= kFszLineCapacity || seg < 0 || seg >= kFszSegmentCapacity) return previous;
+  const TFszGBWRec& g = m.GBW[row][seg];
+  const bool wall = m.CurPart == kPartWalls;
+  const std::int32_t rule = wall ? g.WFaceRule : g.GFaceRule;
+  const float v = wall ? g.WFaceOffset : g.GFaceOffset;
+  if (m.StripFootingPass == 1) {
+    // The girder's own width, not its strip footing's.
+    const std::int32_t f = GirderFloorOf(g.Name.str());
+    const std::int32_t i = ValidFloor(f) ? FindLast(m.GirderCache[f], g.Name.str()) : -1;
+    width = i < 0 ? 0.3f : m.GirderCache[f][i].WidthB;
+  }
+  const long double w = width;
+  switch (rule) {
+    case 1: return static_cast<float>(v - w / 2);
+    case 2: return static_cast<float>(w / 2 - v);
+    case 3: return v;
+    default: return previous;
+  }
+}
+
+float GetFszGirderDepth(const TFszModel& m, const std::string& name) {
+  const std::int32_t f = GirderFloorOf(name);
+  if (!ValidFloor(f)) return 0;
+  const std::int32_t i = FindLast(m.GirderCache[f], name);
+  return i < 0 ? 0.0f : m.GirderCache[f][i].DepthB;
+}
+
+bool HasStripFooting(const TFszModel& m, const std::string& name) {
+  if (m.StripFootingPass == 0) return false;
+  const std::int32_t f = GirderFloorOf(name);
+  if (!ValidFloor(f)) return false;
+  const std::int32_t i = FindLast(m.GirderCache[f], name);
+  if (i < 0 || static_cast<std::size_t>(i) >= m.NunoCache[f].size()) return false;
+  const std::string strip = m.NunoCache[f][i].StripFootingName.str();
+  return !strip.empty() && strip != kNoStripFooting;
+}
+
+}  // namespace vorn

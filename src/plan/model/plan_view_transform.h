@@ -1,0 +1,30 @@
+#pragma once
+// The view transform of the framing plan: plan metres (x right, y up) to
+// device pixels (y down) with the plan window's origin and scale (pixels per
+// millimetre). Every rounding here is half-to-even on the product held in
+// single precision, so the screen, the printer and the tests agree to the
+// pixel.
+
+#include <cstdint>
+
+#include "plan/model/fsz_model.h"
+
+namespace vorn {
+
+// The nearest integer to v, halves to the even neighbour, v taken as float32.
+std::int32_t PlanRnd(long double v);
+
+// Pixel x / y of a plan coordinate with the model's current origin and scale:
+// x = Rnd(x * scale * 1000) + originX, y = originY - Rnd(y * scale * 1000).
+std::int32_t PlanToScreenX(const TFszModel& m, float x);
+std::int32_t PlanToScreenY(const TFszModel& m, float y);
+// A length in metres as pixels: Rnd(len * scale * 1000).
+std::int32_t PlanToPixels(const TFszModel& m, float len);
+
+// Screen x/y of every lattice point of the grid copy.
+void FszGridToScreen(TFszModel& m);
+// Screen x/y of every plan point from its moved position (X + DX, Y + DY);
+// the point's pixel offsets are added only when it is drawn.
+void FszPointsToScreen(TFszModel& m);
+
+}  // namespace vorn

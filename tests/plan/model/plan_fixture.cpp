@@ -1,0 +1,131 @@
+#include "plan_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "app/program_tables.h"
+#include "grid/grid_records.h"
+#include "plan/model/floor_reset.h"
+#include "platform/fs/record_stream.h"
+
+namespace vorn::test {
+
+void WriteGridFile(const std::string& dir, int nX, int nY, float span) {
+  platform::fs::ByteWriter w;
+  w.WriteInt32(nX);
+  w.WriteInt32(nY);
+  w.WriteInt32(nX * nY);
+  for (int i = 0; i < nX * nY; ++i) w.Write(TGridBaseRec{(i % nX) * span, (i / nX) * span, 0, 0});
+  for (int i = 0; i < nX * nY; ++i) {
+    TGridPointRec p{};
+    p.X = (i % nX) * span;
+    p.Y = (i / nX) * span;
+    w.Write(p);
+  }
+  w.WriteInt32(nX + nY);
+  for (int r = 0; r < nY; ++r) w.WriteInt32(nX - 1);
+  for (int c = 0; c < nX; ++c) w.WriteInt32(nY - 1);
+  for (int r = 0; r < nY; ++r) {
+    for (int k = 0; k < nX - 1; ++k) w.Write(TGridLineRec{0, 0, r * nX + k, r * nX + k + 1, 0, 0, 0, 0, 0, 0, 0, 0});
+  }
+  for (int c = 0; c < nX; ++c) {
+    for (int k = 0; k < nY - 1; ++k) {
+      w.Write(TGridLineRec{0, 0, c + k * nX, c + (k + 1) * nX, 0, 0, 0, 0, 0, 0, 0, 0});
+    }
+  }
+  for (int r = 0; r < nY; ++r) {
+    GridName n{};
+    n = "Y" + std::to_string(r + 1);
+    w.Write(n);
+  }
+  for (int c = 0; c < nX; ++c) {
+    GridName n{};
+    n = "X" + std::to_string(c + 1);
+    w.Write(n);
+  }
+  for (int c = 0; c < nX; ++c) w.Write(c + 1 < nX ? span * 1000 : 0.0f);
+  for (int r = 0; r < nY; ++r) w.Write(r + 1 < nY ? span * 1000 : 0.0f);
+  for (int c = 0; c <= nX + nY + 1; ++c) w.Write(GridName{});
+  w.WriteInt32(0);
+  w.Save(dir + "/Grid.vrn");
+}
+
+void SetFloors(int floors, int basements, int current) {
+  FloorCount = floors;
+  Bukken.Kaisu1 = basements;
+  CurFloor = current;
+  for (int f = 1; f <= floors; ++f) FloorNames[f] = "F" + std::to_string(f);
+}
+
+std::int32_t AddNode(TFszModel& m, float x, float y) {
+  const std::int32_t n = m.ColumnCount;
+  m.Points[n] = TGridPointRec{};
+  m.Points[n].X = x;
+  m.Points[n].Y = y;
+  TFszColumnRec c{};
+  c.X = x;
+  c.Y = y;
+  c.FaceRuleX = c.FaceRuleY = 3;
+  c.BottomLevel = c.GLLevel = 9999.0f;
+  m.Column[n] = c;
+  m.RubbleHeight[n] = 9999.0f;
+  m.ColumnCount = m.PointCount = n + 1;
+  return n;
+}
+
+std::int32_t AddLine(TFszModel& m, const std::vector<std::int32_t>& nodes, std::int32_t kind, float radius, float cx,
+                     float cy) {
+  const std::int32_t r = m.LineCount;
+  const int n = static_cast<int>(nodes.size()) - 1;
+  for (int s = 0; s < n; ++s) {
+    TFszLineRec l{};
+    l.Kind = kind;
+    l.StColumn = l.ArcSt = nodes[s];
+    l.EdColumn = l.ArcEd = nodes[s + 1];
+    if (kind == 2) {
+      l.Radius = radius;
+      l.CentreX = cx;
+      l.CentreY = cy;
+    }
+    m.Line[r][s] = l;
+    TFszGBWRec g{};
+    g.Kind = kind;
+    g.StColumn = g.ArcStNode = g.StColumnW = g.WArcStNode = nodes[s];
+    g.EdColumn = g.ArcEdNode = g.EdColumnW = g.WArcEdNode = nodes[s + 1];
+    g.ArcRadius = l.Radius;
+    g.ArcCentreX = cx;
+    g.ArcCentreY = cy;
+    g.TopLevelSt = g.TopLevelEd = g.WallHeightSt = g.WallHeightEd = 9999.0f;
+    g.GFaceRule = g.WFaceRule = 3;
+    g.EndCodeSt = s == 0 ? "A" : "C";
+    g.EndCodeEd = s == n - 1 ? "A" : "C";
+    m.GBW[r][s] = g;
+  }
+  m.LineSegCount[r] = m.GBWMemberNum[r] = n;
+  m.LineNames[r] = "L" + std::to_string(r);
+  m.LineCount = m.GBWGroupnumber = r + 1;
+  return r;
+}
+
+void JoinRun(TFszModel& m, std::int32_t line, std::int32_t first, std::int32_t last) {
+  for (std::int32_t s = first; s < last; ++s) {
+    TFszGBWRec& a = m.GBW[line][s];
+    TFszGBWRec& b = m.GBW[line][s + 1];
+    a.EdColumn = a.ArcEdNode = a.EdColumnW = a.WArcEdNode = a.EdColumn - 10000;
+    b.StColumn = b.ArcStNode = b.StColumnW = b.WArcStNode = b.StColumn - 10000;
+  }
+}
+
+PlanFixture::PlanFixture() { Reopen(); }
+
+void PlanFixture::Reopen() {
+  model_ = NewFszModel();
+  model_->WorkDir = folder_.path();
+  model_->ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+}
+
+void PlanFixture::GridFloor(int nX, int nY, float span) {
+  WriteGridFile(folder_.path(), nX, nY, span);
+  ASSERT_TRUE(ResetFloorToGrid(*model_));
+}
+
+}  // namespace vorn::test
