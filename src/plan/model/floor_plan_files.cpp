@@ -300,7 +300,7 @@ bool LoadFloorPlan(TFszModel& m) {
     for (TFixAllRec f : openings) {
       std::string name = f.Name.str();
       if (ContainsText(platform::text::UpperAscii(name), "FX")) {
-        for (const TPlanOpeningType& t : m.OpeningCache) {
+        for (const TTategRec& t : m.OpeningCache) {
           if (t.Name.str() == name) {
             f.Name = t.Sizes[0].str() + "*" + t.Sizes[1].str();
             break;

@@ -14,7 +14,7 @@
 
 #include "plan/model/fix_all_record.h"
 #include "plan/model/fsz_records.h"
-#include "plan/model/plan_list_records.h"
+#include "openings/tategu_files.h"
 #include "lists/list_records.h"
 #include "platform/text/short_string.h"
 
@@ -134,7 +134,7 @@ struct TFszModel {
   std::vector<TSlabLstRec> SlabCache;
   std::vector<TVoidLstRec> VoidCache;
   std::vector<TWallLstRec> WallCache;
-  std::vector<TPlanOpeningType> OpeningCache;                      // the editor's FixNameList
+  std::vector<TTategRec> OpeningCache;                      // the editor's FixNameList
   std::vector<ShortString<6>> WallGroupCache;                      // FixWallGirderList, parallel
 
   // --- editor state kept with the floor (the plan window drives it) ---

@@ -91,7 +91,7 @@ void LoadOpenings(TFszModel& m) {
     pfs::ByteReader r = pfs::ByteReader::FromFile(tateg);
     std::int32_t count = r.ReadInt32();
     m.ListCounts[204] = count;
-    m.OpeningCache = r.ReadRecords<TPlanOpeningType>(CountOf(r, count));
+    m.OpeningCache = r.ReadRecords<TTategRec>(CountOf(r, count));
   }
   const std::string groups = WorkFile(m, "TategWallG.vrn");
   if (pfs::FileExists(groups)) {
@@ -114,7 +114,7 @@ void LoadOpenings(TFszModel& m) {
     ShortString<6> own;
     std::memcpy(&own, rec.Bytes + 8, sizeof own);
     if (!ContainsText(platform::text::UpperAscii(own.str()), "FX")) continue;
-    TPlanOpeningType t;
+    TTategRec t;
     std::memcpy(&t, rec.Bytes + 112, sizeof t);
     if (ContainsText(t.Sizes[0].str(), "8888")) t.Sizes[0] = "W";
     if (ContainsText(t.Sizes[1].str(), "8888")) t.Sizes[1] = "H";

@@ -316,7 +316,7 @@ TEST_F(FloorFiles, CompositeOpeningNamesBecomeSizeTexts) {
   FillFloor(f.m());
   f.m().FixAllList = {Opening("FX1", 3, 0), Opening("fx2", 3, 0), Opening("AFX9", 3, 0)};
   SaveFloorPlan(f.m());
-  TPlanOpeningType t{};
+  TTategRec t{};
   t.Name = "FX1";
   t.Sizes[0] = "1800";
   t.Sizes[1] = "2000";

@@ -86,7 +86,7 @@ void WriteFixSize(const std::string& dir, std::int32_t c1, const std::vector<std
   w.WriteInt32(static_cast<std::int32_t>(recs.size()));
   for (const auto& r : recs) {
     unsigned char b[164] = {};
-    TPlanOpeningType t{};
+    TTategRec t{};
     ShortString<6> own{};
     own = r[0];
     t.Name = r[0];
@@ -100,7 +100,7 @@ void WriteFixSize(const std::string& dir, std::int32_t c1, const std::vector<std
 }
 
 TEST_F(ListCaches, CompositeOpeningsJoinTheOpeningCache) {
-  TPlanOpeningType aw{};
+  TTategRec aw{};
   aw.Name = "AW1";
   platform::fs::ByteWriter w;
   w.WriteInt32(1);
