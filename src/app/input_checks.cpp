@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/number_format.h"
+#include "platform/ui/message_box.h"
 
 namespace vorn {
 
@@ -17,11 +18,6 @@ float FloatMin = 0.0f;
 float FloatMax = 0.0f;
 
 namespace {
-
-CheckMessageSink& Sink() {
-  static CheckMessageSink sink;
-  return sink;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -36,10 +32,8 @@ bool TextToSingle(std::string_view text, float& value) {
 
 }  // namespace
 
-void SetCheckMessageSink(CheckMessageSink sink) { Sink() = std::move(sink); }
-
 void ShowCheckMessage(const std::string& text) {
-  if (Sink()) Sink()(text);
+  platform::ui::MessageDlg(text, platform::ui::mtError, platform::ui::mbOK);
 }
 
 std::string RangeMessage(std::string_view minimum, std::string_view maximum) {

@@ -10,7 +10,6 @@
 //   if (InputError == 1) ... restore the field
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,11 +42,7 @@ bool TryTextToInt(std::string_view text, std::int32_t& value);
 // digits with an optional "." and an optional exponent ("1.5E3").
 bool TryTextToFloat(std::string_view text, long double& value);
 
-// Where the checks' messages go (an error box with an OK button). The window
-// layer installs the real box; tests record the texts.
-using CheckMessageSink = std::function<void(const std::string& text)>;
-void SetCheckMessageSink(CheckMessageSink sink);
-// Shows one check message through the installed sink.
+// Shows one check message in an error box with an OK button.
 void ShowCheckMessage(const std::string& text);
 
 }  // namespace vorn

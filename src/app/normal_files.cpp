@@ -50,12 +50,6 @@ bool ClearReadOnly(std::string_view path) {
   return stat(os.c_str(), &st) == 0 && chmod(os.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
 }
 
-bool SetReadOnly(std::string_view path) {
-  std::string os = fs::OsPath(path);
-  struct stat st;
-  return stat(os.c_str(), &st) == 0 && chmod(os.c_str(), st.st_mode & 07777 & ~(S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
 std::uint32_t DosFileTime(std::string_view path) {
   std::optional<std::time_t> t = fs::FileModifiedTime(path);
   if (!t) return 0;

@@ -25,7 +25,6 @@ std::int64_t TotalSize(const std::vector<NormalFile>& files);
 bool IsHiddenName(std::string_view name);
 bool IsReadOnly(std::string_view path);
 bool ClearReadOnly(std::string_view path);
-bool SetReadOnly(std::string_view path);
 
 // The last-write time as a DOS date-time value (two-second steps, local time);
 // 0 for a missing file.

@@ -151,7 +151,7 @@ long double TextValue(std::string_view text) {
 std::string Num_Str0(float x) { return FixedText(x, 0); }
 
 std::string Num_Str1(float x) {
-  if (std::fabs(x) < 0.0001f) x = 0.0f;
+  if (std::fabs(static_cast<long double>(x)) < 0.0001L) x = 0.0f;
   std::string t = FixedText(x, 1);
   long double value = TextValue(t);
   if (static_cast<long double>(x) - value > 0.049L) {
@@ -167,7 +167,9 @@ namespace {
 // beyond the second decimal exceeds 0.0049, with "-" in front of a negative x.
 template <class Real>
 std::string TwoDecimals(Real x) {
-  if (std::fabs(x) < static_cast<Real>(0.0001)) x = 0;
+  // The threshold is compared in the 80-bit type: -0.0001f (just below
+  // 0.0001 in magnitude) is zeroed and prints without a sign.
+  if (std::fabs(static_cast<long double>(x)) < 0.0001L) x = 0;
   bool negative = x < 0;
   if (negative) x = -x;
   std::string t = FixedText(x, 2);

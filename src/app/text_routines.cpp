@@ -42,15 +42,16 @@ std::string GroupThousands(const std::string& plain) {
 
 }  // namespace
 
-std::string Str_Money(int mode, double spec, double value) {
+std::string Str_Money(int mode, double format, double value) {
   if (mode == 1 && value == 0.0) return std::string();
-  const int width = static_cast<int>(std::trunc(spec));
+  const int width = static_cast<int>(std::trunc(format));
   int decimals = 0;
-  std::string specText = FloatText(spec);
-  std::size_t point = specText.find('.');
+  std::string formatText = FloatText(format);
+  std::size_t point = formatText.find('.');
   if (point != std::string::npos) {
-    std::string after = specText.substr(point + 1);
-    if (after.size() > 2) after.resize(2);  // more than 18 decimals is no format
+    std::string after = formatText.substr(point + 1);
+    // A count of decimals has two digits at most, and 18 is the most shown.
+    if (after.size() > 2) after.resize(2);
     decimals = std::min(std::atoi(after.c_str()), 18);
   }
   // The money format of the Japanese locale: "\" before the number, "-"

@@ -13,10 +13,10 @@ std::string Str_RightAlign(std::string_view text, int width);
 // width "0" + the shortest decimal text of the number, then its last width bytes.
 std::string Str_ZeroFill(int width, double number);
 // A report cell: mode 1 with value 0 gives ""; otherwise the value as money
-// text with thousands separators and spec's decimals (spec 10.2 = width 10,
+// text with thousands separators and the format's decimals (10.2 = width 10,
 // 2 decimals), the currency sign turned into a blank, right-aligned to
 // width + decimals unless longer.
-std::string Str_Money(int mode, double spec, double value);
+std::string Str_Money(int mode, double format, double value);
 // The first / last n bytes.
 std::string Str_Left(std::string_view text, int n);
 std::string Str_Right(std::string_view text, int n);

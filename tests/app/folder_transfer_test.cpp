@@ -72,6 +72,8 @@ class FolderTransfer : public ::testing::Test {
 
 std::vector<std::string> Files(const std::string& folder) { return fs::ListFiles(folder); }
 
+bool SetReadOnly(const std::string& path) { return chmod(fs::OsPath(path).c_str(), 0444) == 0; }
+
 }  // namespace
 
 TEST_F(FolderTransfer, IsWorkSavedSeesNewChangedAndDeletedFiles) {
@@ -152,7 +154,7 @@ TEST_F(FolderTransfer, ClearWorkFolderRemovesEverythingButNeverFollowsLinks) {
   MakeWork(work);
   Put(work + "/.hidden", "h");
   Put(work + "/Sub/deep.vrn", "d");
-  ASSERT_TRUE(vorn::SetReadOnly(work + "/Bukken.vrn"));
+  ASSERT_TRUE(SetReadOnly(work + "/Bukken.vrn"));
   Put(dir_ / "Outside/keep.vrn", "keep");
   ASSERT_EQ(symlink(fs::OsPath(dir_ / "Outside").c_str(), fs::OsPath(work + "/Sub/link").c_str()), 0);
 
@@ -168,7 +170,7 @@ TEST_F(FolderTransfer, ClearWorkFolderRemovesEverythingButNeverFollowsLinks) {
 TEST_F(FolderTransfer, MirrorSaveMakesTheProjectFolderEqualToTheWorkCopy) {
   const std::string project = dir_ / "P", work = project + "/Tmp";
   MakeWork(work);
-  ASSERT_TRUE(vorn::SetReadOnly(work + "/Bukken.vrn"));
+  ASSERT_TRUE(SetReadOnly(work + "/Bukken.vrn"));
   Put(work + "/.hidden", "h");
   Put(project + "/Old.vrn", "gone from the work copy");
   Put(project + "/VornData.Lzh", "an earlier compressed save");

@@ -2,29 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/testing/ui_driver.h"
+
 #include <string>
 #include <vector>
 
 namespace vorn {
 namespace {
 
+namespace ui = platform::ui;
+
 class InputChecksTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetCheckMessageSink([this](const std::string& text) { shown.push_back(text); });
-  }
-  void TearDown() override { SetCheckMessageSink(nullptr); }
-
-  // Runs the checks in the editors' order; the messages shown.
-  std::vector<std::string> Check(const std::string& text) {
-    shown.clear();
+  // Runs the checks in the editors' order; the texts of the boxes shown,
+  // each an error box with an OK button.
+  std::vector<std::string> Check(const std::string& text, std::size_t expectedBoxes) {
+    std::size_t before = driver.Boxes().size();
+    for (std::size_t i = 0; i < expectedBoxes; ++i) driver.Answer(ui::mrOk);
     InputText = text;
     CheckNumText(InputText);
     if (InputError == 0) CheckRangeText(InputText);
-    return shown;
+    return Shown(before);
+  }
+  std::vector<std::string> Shown(std::size_t from) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < driver.Boxes().size(); ++i) {
+      EXPECT_EQ(driver.Boxes()[i].Type, ui::mtError);
+      EXPECT_EQ(driver.Boxes()[i].Buttons, ui::mbOK);
+      out.push_back(driver.Boxes()[i].Text);
+    }
+    return out;
   }
 
-  std::vector<std::string> shown;
+  ui::testing::UiDriver driver;
 };
 
 TEST_F(InputChecksTest, IntegerFields) {
@@ -44,7 +54,7 @@ TEST_F(InputChecksTest, IntegerFields) {
       {"$10", V{}},                          {"99999999999", V{"値を再入力してください!"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Check(c.text), c.messages) << c.text;
+    EXPECT_EQ(Check(c.text, c.messages.size()), c.messages) << c.text;
     EXPECT_EQ(InputError, c.messages.empty() ? 0 : 1) << c.text;
   }
 }
@@ -65,7 +75,7 @@ TEST_F(InputChecksTest, RealFields) {
       {".", V{"値を再入力してください!"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Check(c.text), c.messages) << c.text;
+    EXPECT_EQ(Check(c.text, c.messages.size()), c.messages) << c.text;
     EXPECT_EQ(InputError, c.messages.empty() ? 0 : 1) << c.text;
   }
 }
@@ -75,18 +85,21 @@ TEST_F(InputChecksTest, RangeValueIgnoresIntModeAndShowsTwoDecimals) {
   FloatMin = -99.99f;
   FloatMax = 99.99f;
   float v = 100.0f;
+  driver.Answer(ui::mrOk);
   CheckRangeValue(v);
   EXPECT_EQ(InputError, 1);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], "値が入力範囲外です。入力範囲は\r\n-99.99 から 99.99 までです。");
   v = -5.0f;
   CheckRangeValue(v);
   EXPECT_EQ(InputError, 0);
   FloatMin = 0.0f;
   FloatMax = 1000000000.0f;
   v = -1.0f;
+  driver.Answer(ui::mrOk);
   CheckRangeValue(v);
-  EXPECT_EQ(shown.back(), "値が入力範囲外です。入力範囲は\r\n0.00 から 1E9 までです。");
+  EXPECT_EQ(Shown(0), (std::vector<std::string>{
+                          "値が入力範囲外です。入力範囲は\r\n-99.99 から 99.99 までです。",
+                          "値が入力範囲外です。入力範囲は\r\n0.00 から 1E9 までです。",
+                      }));
 }
 
 TEST(TextToInt, AcceptsDecimalAndHexadecimal) {

@@ -53,6 +53,7 @@ TEST(NumStr, FormatsWithTheirCorrectionSteps) {
       {1.234f, "1.23"},   {1.235f, "1.24"},     {2.675f, "2.68"},      {0.125f, "0.13"},
       {0.00005f, "0.00"}, {-0.00005f, "0.00"},  {-0.003f, "-0.00"},    {-1.23495f, "-1.24"},
       {1234.5649f, "1234.57"}, {-2.5f, "-2.50"}, {0.0f, "0.00"},       {1234.5f, "1234.50"},
+      {-0.0001f, "0.00"},  // the float lies just below 0.0001 in magnitude
   };
   for (const Case& c : str2) EXPECT_EQ(Num_Str2(c.x), c.text) << c.x;
 

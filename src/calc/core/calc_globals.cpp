@@ -5,7 +5,6 @@ namespace vorn {
 std::uint8_t NamesMatchedFlag = 0;
 std::int32_t CheckItemIndex = 0;
 std::string AbnormalText;
-TRecordList<ShortString<20>> SlitTypeList;
 std::uint8_t StripFootingMode = 0;
 TStripBaseValues StripBase{};
 

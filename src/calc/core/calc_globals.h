@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/core/record_list.h"
+#include "composite/rule_files.h"
 #include "platform/text/short_string.h"
 
 namespace vorn {
@@ -19,8 +20,8 @@ extern std::uint8_t NamesMatchedFlag;
 extern std::int32_t CheckItemIndex;
 // Findings of the value checks for one list entry.
 extern std::string AbnormalText;
-// Slit type names (ComplexSlitTypeV1.vrn), kept while the window is open.
-extern TRecordList<ShortString<20>> SlitTypeList;
+// The slit type names (ComplexSlitTypeV1.vrn) are the composite rules'
+// SlitTypeList (composite/rule_files.h): one program-wide list.
 
 // 1 while strip-footing bases are computed.
 extern std::uint8_t StripFootingMode;

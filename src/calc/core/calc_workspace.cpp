@@ -16,12 +16,12 @@ TCalcWorkspace::TCalcWorkspace(bool dataCheckMode) {
     throw TCalcCapacityError("物件の階数が上限の100階を超えています。");
   if (!dataCheckMode) NBaseDataLst = std::make_unique<TRecordList<TNBaseDataRec>>();
   ResultOut4Buf = std::make_unique<TResultOut4Rec>();
-  SlitTypeList.Free();
+  std::vector<ShortString<20>>().swap(SlitTypeList);
   current = this;
 }
 
 TCalcWorkspace::~TCalcWorkspace() {
-  SlitTypeList.Free();
+  std::vector<ShortString<20>>().swap(SlitTypeList);
   if (current == this) current = nullptr;
 }
 

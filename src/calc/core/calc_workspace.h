@@ -67,6 +67,10 @@ class TCalcWorkspace {
   // The work folder the result files go to (TSecondMenu.WorkDir), set by the
   // owner before a run.
   std::string WorkDir;
+  // The program folder (TSecondMenu.ProgDir) of the shared specification,
+  // the shared composite rules and the user's option defaults; empty means
+  // the program's data folder.
+  std::string ProgDir;
 
   // 1. Member-record lists.
   ShortString<20> NTokenText{};
@@ -157,6 +161,12 @@ class TCalcWorkspace {
   float GirderJointKata[kKindCount]{};
   float WallJointKata[3][kKindCount]{};  // columns, pedestals, footings
   std::int32_t CurShiyoPage = 0, CurShiyoNo = 0;
+  // Grade names of grade rows 0..9 of the running member's page (entry 0 is
+  // never compared), and of specification page 4 for the girder driver.
+  ShortString<10> GradeNames[10]{};
+  ShortString<10> BeamGradeNames[10]{};
+  // The pedestal's 主筋の継手箇所: 0 ３ｍ以上で継手１箇所, 1 継手は計上しない, 2 継手は必ず１箇所.
+  std::int32_t PedestalJointMode = 0;
   std::int32_t AddWeldFrom[10]{};
   ShortString<5> AddLapTerm[10]{};
   // Node and neighbours.

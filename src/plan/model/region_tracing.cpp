@@ -10,7 +10,6 @@
 #include "app/rounding.h"
 #include "grid/plane_geometry.h"
 #include "plan/model/fsz_file.h"
-#include "plan/model/plan_shared_routines.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
 
@@ -67,7 +66,7 @@ std::string PointText(GeomPoint p) { return "X=" + Num_Str3(p.x) + " Y=" + Num_S
 
 class RegionTracer {
  public:
-  RegionTracer(TFszModel& m, KindRefs& k) : m_(m), k_(k) {}
+  RegionTracer(TFszModel& m, KindRefs& k);
 
   // All regions whose walks start on the segments of one line.
   void TraceLine(std::int32_t line, bool forward, std::int32_t& count);
@@ -92,6 +91,10 @@ class RegionTracer {
 
   TFszModel& m_;
   KindRefs& k_;
+  // Segments ending at each node (line, position), in line and position
+  // order, and how many segment ends (deleted segments too) each node has.
+  std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> atNode_;
+  std::vector<std::int32_t> endCount_;
   std::vector<PathEntry> path_;
   std::int32_t startLine_ = 0;
   bool forward_ = true;
@@ -99,6 +102,24 @@ class RegionTracer {
   std::int32_t curSeg_ = 0;  // real position in its line
   bool arcChosen_ = false;
 };
+
+RegionTracer::RegionTracer(TFszModel& m, KindRefs& k) : m_(m), k_(k) {
+  const std::int32_t nodes = std::clamp<std::int32_t>(m.ColumnCount, 0, kFszNodeCapacity);
+  atNode_.resize(nodes);
+  endCount_.assign(nodes, 0);
+  const std::int32_t lines = std::clamp<std::int32_t>(m.LineCount, 0, kFszLineCapacity);
+  for (std::int32_t r = 0; r < lines; ++r) {
+    for (std::int32_t s = 0; s < Segments(m, r); ++s) {
+      const TFszLineRec& l = m.Line[r][s];
+      for (std::int32_t n : {l.StColumn, l.EdColumn}) {
+        if (n >= 0 && n < nodes) ++endCount_[n];
+      }
+      if (!ValidNode(l.StColumn) || !ValidNode(l.EdColumn)) continue;
+      atNode_[l.StColumn].emplace_back(r, s);
+      if (l.EdColumn != l.StColumn) atNode_[l.EdColumn].emplace_back(r, s);
+    }
+  }
+}
 
 void RegionTracer::TraceLine(std::int32_t line, bool forward, std::int32_t& count) {
   startLine_ = line;
@@ -147,34 +168,36 @@ void RegionTracer::TraceLine(std::int32_t line, bool forward, std::int32_t& coun
   }
 }
 
+// Candidates are weighed in line order, within a line in position order (in
+// reverse on the start line of a reverse trace); on equal turns the earlier
+// candidate stays.
 std::int32_t RegionTracer::NextRegionEdge(std::int32_t node, float back) {
   float best = 9999.0f;
   std::int32_t result = kNone;
+  std::pair<std::int32_t, std::int32_t> bestOrder{0, 0};
   const GeomPoint v = TracePos(node);
-  const std::int32_t lines = std::clamp<std::int32_t>(m_.LineCount, 0, kFszLineCapacity);
-  for (std::int32_t r = 0; r < lines; ++r) {
-    const std::int32_t n = Segments(m_, r);
-    const bool reversed = r == startLine_ && !forward_;
-    for (std::int32_t p = 0; p < n; ++p) {
-      const std::int32_t s = reversed ? n - 1 - p : p;
-      if (!Walkable(r, s)) continue;
-      const TFszLineRec& l = m_.Line[r][s];
-      if (l.StColumn != node && l.EdColumn != node) continue;
-      if (r == curLine_ && s == curSeg_) continue;
-      const std::int32_t far = l.StColumn == node ? l.EdColumn : l.StColumn;
-      if (k_.slab && IsOpenLineEnd(m_, static_cast<float>(far))) continue;
-      const GeomPoint d = l.Kind == 2 ? GeomPoint{l.MidX, l.MidY} : TracePos(far);
-      const float o = DirectionTurns(v, d);
-      float t = static_cast<float>(static_cast<long double>(back) - o);
-      if (t < 0) t = static_cast<float>(1.0L - std::fabs(static_cast<long double>(back) - o));
-      if (t > 0 && t < best) {
-        best = t;
-        result = far;
-        curLine_ = r;
-        curSeg_ = s;
-        arcChosen_ = l.Kind == 2;
-      }
+  for (const auto& [r, s] : atNode_[node]) {
+    if (!Walkable(r, s)) continue;
+    if (r == curLine_ && s == curSeg_) continue;
+    const TFszLineRec& l = m_.Line[r][s];
+    const std::int32_t far = l.StColumn == node ? l.EdColumn : l.StColumn;
+    if (k_.slab && endCount_[far] < 2) continue;  // an open line end
+    const GeomPoint d = l.Kind == 2 ? GeomPoint{l.MidX, l.MidY} : TracePos(far);
+    const float o = DirectionTurns(v, d);
+    float t = static_cast<float>(static_cast<long double>(back) - o);
+    if (t < 0) t = static_cast<float>(1.0L - std::fabs(static_cast<long double>(back) - o));
+    const std::pair<std::int32_t, std::int32_t> order{r, (r == startLine_ && !forward_) ? Segments(m_, r) - 1 - s : s};
+    if (t > 0 && (t < best || (t == best && result != kNone && order < bestOrder))) {
+      best = t;
+      bestOrder = order;
+      result = far;
     }
+  }
+  if (result != kNone) {
+    curLine_ = bestOrder.first;
+    curSeg_ = (bestOrder.first == startLine_ && !forward_) ? Segments(m_, bestOrder.first) - 1 - bestOrder.second
+                                                           : bestOrder.second;
+    arcChosen_ = m_.Line[curLine_][curSeg_].Kind == 2;
   }
   return result;
 }
@@ -363,10 +386,9 @@ void CopyOpeningsAndSteps(TFszSlabRec& to, const TFszSlabRec& from) {
 // least half of it (the one covering most); the openings and steps of an old
 // region go to the one new region that takes the largest part of it, so a
 // split never counts an opening twice.
-void CarryOverByOverlap(TFszModel& m, KindRefs& k, const std::vector<TFszSlabRec>& old, std::int32_t oldCount,
+void CarryOverByOverlap(KindRefs& k, const std::vector<TFszSlabRec>& old, std::int32_t oldCount,
                         const std::vector<float>& oldX, const std::vector<float>& oldY,
                         const std::vector<bool>& oldMatched, const std::vector<bool>& newMatched) {
-  (void)m;
   std::vector<Polygon> oldPoly(oldCount);
   for (std::int32_t i = 0; i < oldCount; ++i) {
     if (oldMatched[i] || old[i].Name.empty()) continue;
@@ -495,7 +517,7 @@ void MakeRegions(TFszModel& m, KindRefs k) {
     oldMatched[i] = true;
     newMatched[hit] = true;
   }
-  if (haveOutlines) CarryOverByOverlap(m, k, old, oldCount, oldX, oldY, oldMatched, newMatched);
+  if (haveOutlines) CarryOverByOverlap(k, old, oldCount, oldX, oldY, oldMatched, newMatched);
 
   // 10: label points.
   for (std::int32_t i = 0; i < count; ++i) {

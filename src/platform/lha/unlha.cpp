@@ -1,6 +1,7 @@
 #include "platform/lha/unlha.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -99,15 +100,20 @@ int Add(const std::vector<std::string>& args, std::string* output) {
   return rc;
 }
 
-}  // namespace
+struct Word {
+  std::string text;
+  bool quoted = false;  // a quoted word is never a switch
+};
 
-std::vector<std::string> SplitCommandLine(std::string_view line) {
-  std::vector<std::string> words;
+// The words of a command line: blanks separate, double quotes group.
+std::vector<Word> SplitCommandLine(std::string_view line) {
+  std::vector<Word> words;
   std::size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     if (i >= line.size()) break;
-    std::string word;
+    Word word;
+    word.quoted = line[i] == '"';
     bool quoted = false;
     while (i < line.size()) {
       char c = line[i];
@@ -118,7 +124,7 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
       }
       if (!quoted && (c == ' ' || c == '\t')) break;
       std::size_t len = txt::CharLength(line, i);
-      word.append(line.substr(i, len));
+      word.text.append(line.substr(i, len));
       i += len;
     }
     words.push_back(std::move(word));
@@ -126,15 +132,18 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   return words;
 }
 
+}  // namespace
+
 int Unlha(std::string_view commandLine, std::string* output) {
   if (output) output->clear();
-  std::vector<std::string> words = SplitCommandLine(commandLine);
+  std::vector<Word> words = SplitCommandLine(commandLine);
   if (words.empty()) return kErrorCommandName;
-  std::string command = txt::UpperAscii(words[0]);
+  std::string command = txt::UpperAscii(words[0].text);
   std::vector<std::string> args;
   for (std::size_t i = 1; i < words.size(); ++i) {
-    if (!words[i].empty() && words[i][0] == '-') continue;  // switches
-    if (!words[i].empty()) args.push_back(words[i]);
+    const Word& w = words[i];
+    if (!w.quoted && !w.text.empty() && w.text[0] == '-') continue;  // switches
+    if (!w.text.empty()) args.push_back(w.text);
   }
   if (command != "E" && command != "A") return kErrorCommandName;
   if (args.empty()) return kErrorNotArcFile;

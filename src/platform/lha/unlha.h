@@ -10,13 +10,9 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vorn::platform::lha {
 
 int Unlha(std::string_view commandLine, std::string* output = nullptr);
-
-// The words of a command line: blanks separate, double quotes group.
-std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
 }  // namespace vorn::platform::lha

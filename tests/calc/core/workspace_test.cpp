@@ -235,13 +235,13 @@ TEST(CalcWorkspaceLifetime, OpeningAndClosingRepeatedlyLeavesNoRecordsBehind) {
       ws->NBaseDataLst->Add(TNBaseDataRec{});
       ws->PlanMembers[2].Add(TCalcMemberRec{});
       ws->PlanRa[3].push_back(1.0f);
-      SlitTypeList.Add(ShortString<20>{});
+      SlitTypeList.push_back(ShortString<20>{});
     }
   };
   long before = liveBlocks;
   for (int round = 0; round < 3; ++round) openFillClose();
   EXPECT_EQ(liveBlocks, before);
-  EXPECT_EQ(SlitTypeList.Count(), 0u);
+  EXPECT_EQ(SlitTypeList.size(), 0u);
 }
 
 }  // namespace

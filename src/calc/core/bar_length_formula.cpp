@@ -1,0 +1,245 @@
+#include "calc/core/bar_length_formula.h"
+
+#include "app/number_format.h"
+#include "app/program_tables.h"
+#include "calc/core/calc_dialog.h"
+#include "calc/core/calc_text.h"
+#include "calc/core/calc_workspace.h"
+#include "calc/core/formula_text.h"
+#include "calc/core/member_kind_names.h"
+#include "calc/core/section_kind.h"
+#include "platform/text/cp932.h"
+
+namespace vorn {
+
+std::int32_t NTokenSkip = 0;
+
+namespace {
+
+constexpr std::string_view kTermSeparators = "#&()*+-/{}";
+constexpr int kMaxSymbolPasses = 100;
+constexpr int kMaxVariableRounds = 101;
+constexpr std::size_t kSecondAlternativeBytes = 100;
+
+// The grade name of grade row CurShiyoRow on the running page.
+std::string CurrentGradeName(const TCalcWorkspace& ws) {
+  if (ws.CurShiyoRow == 0) return "規格なし";
+  if (ws.CurShiyoRow < 0 || ws.CurShiyoRow > 9) return std::string();
+  return (ws.CurShiyoPage == 4 ? ws.BeamGradeNames : ws.GradeNames)[ws.CurShiyoRow].str();
+}
+
+// A member variable letter of a bar term and the value it stands for.
+struct TermVariable {
+  char letter;
+  float (*value)(TCalcWorkspace&);
+};
+
+float EndGirderDepth(TCalcWorkspace& ws) {
+  if (ws.BarEndNo == 1) return ws.TopGirderDepth;
+  if (ws.BarEndNo == 2) return ws.LowerGirderDepth;
+  return 0;
+}
+float WallEndGirder(TCalcWorkspace& ws) {
+  if (ws.BarEndNo == 1) return ws.WallEndG1;
+  if (ws.BarEndNo == 2) return ws.WallEndG2;
+  return 0;
+}
+float TakeSlabEndG(TCalcWorkspace& ws) {
+  float g = ws.SlabEndG;
+  ws.SlabEndG = 0;
+  return g;
+}
+
+constexpr TermVariable kFootingVars[] = {{'h', [](TCalcWorkspace& ws) { return ws.LowerSize[4]; }}};
+constexpr TermVariable kColumnVars[] = {{'g', EndGirderDepth}};
+constexpr TermVariable kGirderVars[] = {
+    {'l', [](TCalcWorkspace& ws) { return ws.MemberLength; }},
+    {'c', [](TCalcWorkspace& ws) { return ws.EndVarC; }},
+    {'h', [](TCalcWorkspace& ws) { return ws.EndVarH; }},
+    {'a', [](TCalcWorkspace& ws) { return ws.EndVarA; }},
+    {'g', [](TCalcWorkspace& ws) { return ws.EndVarC; }},
+    {'w', [](TCalcWorkspace& ws) { return ws.EndVarW; }},
+};
+constexpr TermVariable kSlabVars[] = {
+    {'h', [](TCalcWorkspace& ws) { return ws.MemberThickness; }},
+    {'g', TakeSlabEndG},
+};
+constexpr TermVariable kWallVars[] = {
+    {'g', WallEndGirder},
+    {'w', [](TCalcWorkspace& ws) { return ws.MemberThickness; }},
+    {'c', [](TCalcWorkspace& ws) { return ws.EndVarC; }},
+};
+
+template <std::size_t N>
+std::string PutTermVariables(std::string s, TCalcWorkspace& ws, const TermVariable (&vars)[N]) {
+  for (int round = 0; round < kMaxVariableRounds; ++round) {
+    bool replaced = false;
+    for (const TermVariable& v : vars) {
+      std::size_t pos = FindLetterAnyCase(s, v.letter);
+      if (pos == std::string::npos) continue;
+      s.replace(pos, 1, Num_Str2(v.value(ws)));
+      replaced = true;
+    }
+    if (!replaced) break;
+  }
+  return s;
+}
+
+std::string PutTermVariables(std::string s, TCalcWorkspace& ws) {
+  switch (ws.CalcSection) {
+    case skFooting: return PutTermVariables(std::move(s), ws, kFootingVars);
+    case skPedestal:
+    case skColumn: return PutTermVariables(std::move(s), ws, kColumnVars);
+    case skGirder: return PutTermVariables(std::move(s), ws, kGirderVars);
+    case skRPlate:
+    case skSlab: return PutTermVariables(std::move(s), ws, kSlabVars);
+    case skWall: return PutTermVariables(std::move(s), ws, kWallVars);
+    default: return s;  // stairs and misc parts have no variables
+  }
+}
+
+}  // namespace
+
+std::string LookupSpecSymbol(std::string_view piece, std::int32_t diameter) {
+  TCalcWorkspace& ws = CalcWork();
+  const std::int32_t shiyo = ws.CurShiyoNo;
+  if (shiyo >= 0 && shiyo < 5) {
+    for (int i = 0; i < 10; ++i) {
+      const ShortString<5>& symbol = ws.ShiyoSymbols[shiyo][i];
+      if (TrimBlanks(symbol.view()).empty() || symbol.view() != piece) continue;
+      const std::string grade = CurrentGradeName(ws);
+      for (int j = 0; j < 30; ++j) {
+        if (ws.ShiyoGradeNames[shiyo][j].view() == grade) return ws.ShiyoGradeValues[shiyo][i][j].str();
+      }
+      if (CalcAbortFlag == 0) {
+        std::string text(piece);
+        text += "が" + grade + "の鉄筋に設定されていますが、\r\n仕様の係数登録がされていません。\r\n仕様" +
+                std::to_string(shiyo + 1) + "の係数登録を確認してください。\r\nこのまま計算を続けますか？";
+        if (!CalcConfirm(text)) CalcAbortFlag = 1;
+      }
+      return "0";
+    }
+  }
+
+  std::string s(piece);
+  const std::size_t d = FindLetterAnyCase(s, 'd');
+  if (d != std::string::npos) {
+    // A "d" with nothing before it stands for one diameter.
+    const std::string metres = FloatText(static_cast<long double>(diameter) / 1000.0L);
+    s.replace(d, 1, d == 0 ? metres : "*" + metres);
+    s = Num_Str2(static_cast<float>(CalcFormulaValue(s, piece)));
+  }
+  const std::size_t m = FindLetterAnyCase(s, 'm');
+  if (m != std::string::npos) s.erase(m, 1);
+  return s;
+}
+
+void SpecSymbol_Warn(std::string_view piece) {
+  if (CalcAbortFlag != 0) return;
+  const std::string upper = platform::text::UpperAscii(piece);
+  bool letter = false, digit = false;
+  std::size_t i = 0;
+  while (i < upper.size()) {
+    const std::size_t len = platform::text::CharLength(upper, i);
+    if (len == 1) {
+      const char c = upper[i];
+      if (std::string_view("ABCGHLSW").find(c) != std::string_view::npos) letter = true;
+      if (c >= '0' && c <= '9') digit = true;
+    }
+    i += len;
+  }
+  if (!letter || !digit) return;
+  const std::int32_t kind = CalcWork().CalcSection;
+  std::string text = kind >= skFooting && kind <= skWall ? MemberKindNameOf(kind) : std::string();
+  text += "リスト部追加式(鉄筋)で" + upper + "が使用されていますが、\r\n指定された仕様の係数に登録されていません\r\n"
+          "このまま計算を続けますか？";
+  if (!CalcConfirm(text)) CalcAbortFlag = 1;
+}
+
+std::string ReplaceTermPieces(std::string_view text, std::string_view separators,
+                              std::int32_t diameter, bool warn) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  std::size_t start = 0, i = 0;
+  auto flush = [&](std::size_t end) {
+    if (end == start) return;
+    std::string piece = LookupSpecSymbol(text.substr(start, end - start), diameter);
+    if (warn) SpecSymbol_Warn(piece);
+    out += piece;
+  };
+  while (i < text.size()) {
+    const std::size_t len = platform::text::CharLength(text, i);
+    if (len == 1 && separators.find(text[i]) != std::string_view::npos) {
+      flush(i);
+      out += text[i];
+      start = i + 1;
+    }
+    i += len;
+  }
+  flush(text.size());
+  return out;
+}
+
+float BarLenFormula_Eval(std::string_view term, std::int32_t diameter) {
+  TCalcWorkspace& ws = CalcWork();
+
+  // 1. N tokens.
+  std::string s(term);
+  std::string tokens;
+  for (int n = 0; n <= 9; ++n) {
+    const char token[3] = {'N', static_cast<char>('0' + n), '\0'};
+    const std::size_t pos = FindText(s, token);
+    if (pos == std::string::npos) continue;
+    s.replace(pos, 2, "0");
+    if (NTokenSkip != kNTokenSkipOn) tokens += token;
+  }
+  ws.NTokenText.clear();
+  ws.NTokenText = tokens;
+
+  // 2. Symbols and diameters, until a pass changes nothing.
+  for (int pass = 0; pass < kMaxSymbolPasses; ++pass) {
+    std::string next = ReplaceTermPieces(s, kTermSeparators, diameter, false);
+    if (next == s) break;
+    s = std::move(next);
+  }
+
+  // 3. Alternatives.
+  char sign = 0;
+  std::size_t at = FindText(s, "#");
+  if (at != std::string::npos) {
+    sign = '#';
+  } else if ((at = FindText(s, "&")) != std::string::npos) {
+    sign = '&';
+  }
+  std::string first = s, second = "0";
+  if (sign != 0) {
+    first = s.substr(0, at);
+    second = platform::text::CutBytes(std::string_view(s).substr(at + 1), kSecondAlternativeBytes);
+    if (first.empty()) {
+      first = second;
+      second = "0";
+    }
+    if (second.empty()) second = "0";
+  }
+
+  // 4. Member variables.
+  first = PutTermVariables(std::move(first), ws);
+  second = PutTermVariables(std::move(second), ws);
+
+  // 5. The larger (&) or the smaller (#) alternative.
+  const std::string* kept = &first;
+  if (sign != 0) {
+    const float v1 = static_cast<float>(CalcFormulaValue(first, term));
+    const float v2 = static_cast<float>(CalcFormulaValue(second, term));
+    if (sign == '&') {
+      kept = v1 >= v2 ? &first : &second;
+    } else {
+      kept = v1 >= v2 ? &second : &first;
+    }
+  }
+
+  // 6. The value of the kept alternative.
+  return static_cast<float>(CalcFormulaValue(*kept, term));
+}
+
+}  // namespace vorn

@@ -1,0 +1,55 @@
+#pragma once
+// Node outlines: the outline, in plan metres, of the footing or column placed
+// on one node (or of the column standing on it on the floor above), with its
+// eccentricity and rotation, and its drawing on the plan box. The same
+// outline is printed, cuts girder and wall ends and is registered for the
+// composite-member export.
+
+#include <cstdint>
+#include <string>
+
+#include "plan/model/fsz_model.h"
+#include "plan/model/plan_drawing.h"
+#include "plan/model/plan_member_lookup.h"
+
+namespace vorn {
+
+// Column shapes.
+inline constexpr std::int32_t kColumnRectangle = 1;
+inline constexpr std::int32_t kColumnCircle = 2;
+inline constexpr std::int32_t kColumnArcSide = 3;
+inline constexpr std::int32_t kColumnTrapezoid = 4;
+// Shape kind of the member type a node does not have.
+inline constexpr std::int32_t kShapeNotApplicable = 10000;
+
+// The shape values of the last node outline computed.
+struct TNodeShape {
+  std::string Name;              // the name the outline was computed for (empty: no outline)
+  bool IsColumn = false;         // looked up as a column (name beginning C or c)
+  TColumnSizeResult Size;        // the look-up's sizes
+  std::int32_t FootShape = kShapeNotApplicable;
+  std::int32_t ColShape = kShapeNotApplicable;
+  float OffsetX = 0;             // eccentricity offsets before the axis turn
+  float OffsetY = 0;
+  float CentreX = 0;             // the outline's centre after the eccentricity
+  float CentreY = 0;
+  float ExportLevel = 0;         // the node's level for the export
+};
+extern TNodeShape NodeShape;
+// The default level the last successful footing look-up left (its H3).
+extern float LookupLevel;
+
+// Fills NodeOutlineX/Y and NodeShape for the node. While m.UpperColumnPass is
+// set, a node whose name does not begin with C or c takes the column of the
+// floor above standing at its position (m.UpperColumnMode, m.UpperNodeIndex).
+// In part 1 the centre becomes the name label point (MemberFrameX/Y[8]).
+void FszNodeOutline(TFszModel& m, std::int32_t node);
+
+// Draws the node's member, then the column above a footing, on the target's
+// canvas; in node export mode registers them instead.
+void DrawFszColumn(TFszModel& m, TPlanDrawTarget& t, std::int32_t node);
+
+// Node colour by its status (may turn -200 into -2 once drawn).
+platform::gfx::TColor NodeColour(TFszModel& m, std::int32_t node);
+
+}  // namespace vorn

@@ -1,0 +1,33 @@
+#pragma once
+// The edge between the program's CP932 world and Qt. Only platform/gfx and
+// platform/ui include this header; everything else sees our own classes.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/color.h"
+
+namespace vorn::platform::gfx::qt {
+
+// Creates the one QApplication of the process when there is none yet; without
+// a display (and without QT_QPA_PLATFORM) it runs offscreen.
+void EnsureApplication();
+
+QString ToQString(std::string_view cp932);
+std::string FromQString(const QString& s);
+
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+
+// The installed face that stands in for a Windows face name ("ＭＳ ゴシック" → IPAGothic …).
+QString FaceFor(const std::string& name);
+
+// The Qt font for a canvas font whose logical height maps to `deviceScaleY`
+// device pixels per logical unit.
+QFont MakeQFont(const TFont& font, double deviceScaleY);
+
+}  // namespace vorn::platform::gfx::qt

@@ -1,0 +1,498 @@
+#include "platform/gfx/qt_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPolygon>
+#include <cmath>
+#include <vector>
+
+#include "platform/gfx/qt_bridge.h"
+
+namespace vorn::platform::gfx::qt {
+
+// One painter for the duration of one canvas call.
+class QtCanvas::Scope {
+ public:
+  explicit Scope(const QtCanvas& canvas) {
+    if (canvas.painter_) {
+      painter_ = canvas.painter_;
+      painter_->save();
+    } else if (canvas.image_ && !canvas.image_->isNull()) {
+      own_.begin(canvas.image_);
+      painter_ = &own_;
+    }
+    if (painter_) painter_->setRenderHint(QPainter::Antialiasing, false);
+  }
+  ~Scope() {
+    if (painter_ == &own_) {
+      own_.end();
+    } else if (painter_) {
+      painter_->restore();
+    }
+  }
+  QPainter* get() const { return painter_; }
+
+ private:
+  QPainter own_;
+  QPainter* painter_ = nullptr;
+};
+
+QtCanvas::QtCanvas(int pixelsPerInch) { SetPixelsPerInch(pixelsPerInch); }
+QtCanvas::~QtCanvas() = default;
+
+void QtCanvas::AttachImage(QImage* image, QPoint origin) {
+  image_ = image;
+  painter_ = nullptr;
+  origin_ = origin;
+}
+
+void QtCanvas::AttachPainter(QPainter* painter, QPoint origin) {
+  painter_ = painter;
+  image_ = nullptr;
+  origin_ = origin;
+}
+
+void QtCanvas::Detach() {
+  painter_ = nullptr;
+  image_ = nullptr;
+}
+
+QPoint QtCanvas::Device(int x, int y) const {
+  TPoint d = LPtoDP(TPoint{x, y});
+  return QPoint(d.X, d.Y) - origin_;
+}
+
+QRect QtCanvas::DeviceRect(int x1, int y1, int x2, int y2) const {
+  QPoint a = Device(x1, y1);
+  QPoint b = Device(x2, y2);
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+}
+
+void QtCanvas::Changed() {
+  if (image_ && changed_) changed_();
+}
+
+namespace {
+
+QPainter::CompositionMode ModeFor(TPenMode mode) {
+  switch (mode) {
+    case pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case pmNot: return QPainter::RasterOp_NotDestination;
+    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case pmNotCopy: return QPainter::RasterOp_NotSource;
+    case pmMerge: return QPainter::RasterOp_SourceOrDestination;
+    case pmMask: return QPainter::RasterOp_SourceAndDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+  }
+}
+
+Qt::BrushStyle BrushStyleFor(TBrushStyle style) {
+  switch (style) {
+    case bsSolid: return Qt::SolidPattern;
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+  }
+  return Qt::SolidPattern;
+}
+
+}  // namespace
+
+// Sets pen, brush and raster operation for one call; false when nothing is to be drawn.
+bool QtCanvas::Setup(QPainter& p, Use use) const {
+  if (Pen.Mode == pmNop && use != Use::Text) return false;
+  QColor penColor = ToQColor(Pen.Color);
+  QColor brushColor = ToQColor(Brush.Color);
+  if (Pen.Mode == pmBlack) penColor = brushColor = Qt::black;
+  if (Pen.Mode == pmWhite) penColor = brushColor = Qt::white;
+  bool raster = image_ != nullptr || (painter_ && painter_->device() &&
+                                      painter_->device()->devType() == QInternal::Image);
+  p.setCompositionMode(use == Use::Text || !raster ? QPainter::CompositionMode_SourceOver
+                                                   : ModeFor(Pen.Mode));
+  if (use == Use::Shape && Pen.Style != psClear) {
+    int width = Pen.Width <= 1 ? 1 : std::max(1, static_cast<int>(std::lround(Pen.Width * std::abs(ScaleX()))));
+    QPen pen(penColor);
+    // One pixel wide is a cosmetic pen: the fast path, dotted lines included.
+    pen.setWidth(width == 1 ? 0 : width);
+    pen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(width == 1 ? Qt::MiterJoin : Qt::RoundJoin);
+    switch (Pen.Style) {
+      case psDash: pen.setStyle(Qt::DashLine); break;
+      case psDot: pen.setDashPattern({1.0, 1.0}); break;
+      case psDashDot: pen.setStyle(Qt::DashDotLine); break;
+      case psDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+      default: pen.setStyle(Qt::SolidLine); break;
+    }
+    p.setPen(pen);
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  if (use == Use::Shape || use == Use::Fill) {
+    QBrush brush(brushColor, BrushStyleFor(Brush.Style));
+    p.setBrush(brush);
+  }
+  return true;
+}
+
+bool QtCanvas::DottedOnImage() const {
+  return image_ && !painter_ && !image_->isNull() && Pen.Style == psDot && Pen.Mode != pmNop &&
+         (Pen.Width <= 1 || std::lround(Pen.Width * std::abs(ScaleX())) <= 1);
+}
+
+// Every other pixel from `from` towards `to`, the end pixel left out as a
+// Windows pen leaves it, each combined with the pixel below by the pen mode.
+void QtCanvas::DottedLine(QPoint from, QPoint to) {
+  const quint32 pen = ToQColor(Pen.Color).rgb() & 0xFFFFFFu;
+  auto apply = [&](quint32 dst) -> quint32 {
+    dst &= 0xFFFFFFu;
+    switch (Pen.Mode) {
+      case pmXor: return dst ^ pen;
+      case pmNot: return ~dst & 0xFFFFFFu;
+      case pmNotXor: return ~(dst ^ pen) & 0xFFFFFFu;
+      case pmNotCopy: return ~pen & 0xFFFFFFu;
+      case pmMerge: return dst | pen;
+      case pmMask: return dst & pen;
+      case pmBlack: return 0u;
+      case pmWhite: return 0xFFFFFFu;
+      default: return pen;
+    }
+  };
+  int x0 = from.x(), y0 = from.y();
+  const int x1 = to.x(), y1 = to.y();
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  const int w = image_->width(), h = image_->height();
+  for (int n = 0; !(x0 == x1 && y0 == y1); ++n) {
+    if ((n & 1) == 0 && x0 >= 0 && y0 >= 0 && x0 < w && y0 < h) {
+      auto* line = reinterpret_cast<quint32*>(image_->scanLine(y0));
+      line[x0] = 0xFF000000u | apply(line[x0]);
+    }
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+void QtCanvas::LineTo(int x, int y) {
+  TPoint from = PenPos();
+  SetPenPos(TPoint{x, y});
+  if (DottedOnImage()) {
+    DottedLine(Device(from.X, from.Y), Device(x, y));
+    Changed();
+    return;
+  }
+  Scope s(*this);
+  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  s.get()->drawLine(Device(from.X, from.Y), Device(x, y));
+  Changed();
+}
+
+void QtCanvas::Polyline(const std::vector<TPoint>& points) {
+  if (points.size() < 2) return;
+  if (DottedOnImage()) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+      DottedLine(Device(points[i - 1].X, points[i - 1].Y), Device(points[i].X, points[i].Y));
+    Changed();
+    return;
+  }
+  Scope s(*this);
+  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  QPolygon poly;
+  for (const TPoint& pt : points) poly << Device(pt.X, pt.Y);
+  s.get()->drawPolyline(poly);
+  Changed();
+}
+
+void QtCanvas::Polygon(const std::vector<TPoint>& points) {
+  if (points.size() < 2) return;
+  Scope s(*this);
+  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  QPolygon poly;
+  for (const TPoint& pt : points) poly << Device(pt.X, pt.Y);
+  s.get()->drawPolygon(poly, Qt::OddEvenFill);
+  Changed();
+}
+
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  QRect r = DeviceRect(x1, y1, x2, y2);
+  if (r.width() <= 0 || r.height() <= 0) return;
+  if (DottedOnImage()) {
+    if (Brush.Style != bsClear && r.width() > 2 && r.height() > 2) {
+      Scope s(*this);
+      if (s.get() && Setup(*s.get(), Use::Fill)) s.get()->drawRect(r.adjusted(1, 1, -1, -1));
+    }
+    QPoint a = r.topLeft(), b = r.topRight(), c = r.bottomRight(), d = r.bottomLeft();
+    DottedLine(a, b);
+    DottedLine(b, c);
+    DottedLine(c, d);
+    DottedLine(d, a);
+    Changed();
+    return;
+  }
+  Scope s(*this);
+  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  if (Pen.Style == psClear) {
+    // Without a pen Windows fills one pixel short of the right and bottom edge.
+    s.get()->drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
+  } else {
+    s.get()->drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
+  }
+  Changed();
+}
+
+void QtCanvas::FillRect(const TRect& rc) {
+  if (Brush.Style == bsClear) return;
+  Scope s(*this);
+  if (!s.get()) return;
+  s.get()->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QRect r = DeviceRect(rc.Left, rc.Top, rc.Right, rc.Bottom);
+  s.get()->fillRect(r, QBrush(ToQColor(Brush.Color), BrushStyleFor(Brush.Style)));
+  Changed();
+}
+
+void QtCanvas::FrameRect(const TRect& rc) {
+  Scope s(*this);
+  if (!s.get()) return;
+  s.get()->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QRect r = DeviceRect(rc.Left, rc.Top, rc.Right, rc.Bottom);
+  if (r.width() <= 0 || r.height() <= 0) return;
+  QPen pen(ToQColor(Brush.Color));
+  pen.setWidth(1);
+  s.get()->setPen(pen);
+  s.get()->setBrush(Qt::NoBrush);
+  s.get()->drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
+  Changed();
+}
+
+void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Scope s(*this);
+  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  QRect r = DeviceRect(x1, y1, x2, y2);
+  s.get()->drawEllipse(QRect(r.topLeft(), QSize(std::max(0, r.width() - 1), std::max(0, r.height() - 1))));
+  Changed();
+}
+
+void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Scope s(*this);
+  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  QRect r = DeviceRect(x1, y1, x2, y2);
+  QRectF box(r.left(), r.top(), std::max(0, r.width() - 1), std::max(0, r.height() - 1));
+  if (box.width() <= 0 || box.height() <= 0) return;
+  QPointF c = box.center();
+  double rx = box.width() / 2.0;
+  double ry = box.height() / 2.0;
+  QPoint p3 = Device(x3, y3);
+  QPoint p4 = Device(x4, y4);
+  // Angles on the ellipse, counter-clockwise as seen on the y-down device.
+  double a3 = std::atan2(-(p3.y() - c.y()) / ry, (p3.x() - c.x()) / rx) * 180.0 / M_PI;
+  double a4 = std::atan2(-(p4.y() - c.y()) / ry, (p4.x() - c.x()) / rx) * 180.0 / M_PI;
+  double span = a4 - a3;
+  while (span <= 0.0) span += 360.0;
+  while (span > 360.0) span -= 360.0;
+  int start16 = static_cast<int>(std::lround(a3 * 16.0));
+  int span16 = static_cast<int>(std::lround(span * 16.0));
+  if (span16 <= 0) span16 = 360 * 16;
+  switch (kind) {
+    case ArcKind::Arc: s.get()->drawArc(box, start16, span16); break;
+    case ArcKind::Pie: s.get()->drawPie(box, start16, span16); break;
+    case ArcKind::Chord: s.get()->drawChord(box, start16, span16); break;
+  }
+  Changed();
+}
+
+void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  DrawArcKind(ArcKind::Arc, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void QtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  DrawArcKind(ArcKind::Pie, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void QtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  DrawArcKind(ArcKind::Chord, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+namespace {
+
+QPaintDevice* MetricsDevice(QImage* image, QPainter* painter) {
+  if (painter && painter->device()) return painter->device();
+  return image;
+}
+
+std::vector<std::string> SplitLines(const std::string& s) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r' || s[i] == '\n') {
+      if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += s[i];
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+TSize QtCanvas::TextExtent(const std::string& text) {
+  SyncFontResolution();
+  QFont f = MakeQFont(Font, ScaleY());
+  QPaintDevice* dev = MetricsDevice(image_, painter_);
+  QFontMetricsF fm = dev ? QFontMetricsF(f, dev) : QFontMetricsF(f);
+  double w = fm.horizontalAdvance(ToQString(text));
+  double h = fm.ascent() + fm.descent();
+  return TSize{static_cast<int>(std::lround(w / std::abs(ScaleX()))),
+               static_cast<int>(std::lround(h / std::abs(ScaleY())))};
+}
+
+void QtCanvas::TextOut(int x, int y, const std::string& text) {
+  SyncFontResolution();
+  Scope s(*this);
+  QPainter* p = s.get();
+  if (!p) return;
+  Setup(*p, Use::Text);
+  QFont f = MakeQFont(Font, ScaleY());
+  p->setFont(f);
+  QFontMetricsF fm(f, p->device());
+  QString qs = ToQString(text);
+  p->translate(Device(x, y));
+  p->rotate(-Font.Escapement / 10.0);
+  if (Brush.Style == bsSolid)
+    p->fillRect(QRectF(0, 0, fm.horizontalAdvance(qs), fm.ascent() + fm.descent()), ToQColor(Brush.Color));
+  p->setPen(ToQColor(Font.Color));
+  p->drawText(QPointF(0, fm.ascent()), qs);
+  Changed();
+}
+
+void QtCanvas::TextRect(const TRect& rc, int x, int y, const std::string& text) {
+  SyncFontResolution();
+  Scope s(*this);
+  QPainter* p = s.get();
+  if (!p) return;
+  Setup(*p, Use::Text);
+  QRect r = DeviceRect(rc.Left, rc.Top, rc.Right, rc.Bottom);
+  p->setClipRect(r, Qt::IntersectClip);
+  if (Brush.Style == bsSolid) p->fillRect(r, ToQColor(Brush.Color));
+  QFont f = MakeQFont(Font, ScaleY());
+  p->setFont(f);
+  QFontMetricsF fm(f, p->device());
+  p->translate(Device(x, y));
+  p->rotate(-Font.Escapement / 10.0);
+  p->setPen(ToQColor(Font.Color));
+  p->drawText(QPointF(0, fm.ascent()), ToQString(text));
+  Changed();
+}
+
+int QtCanvas::DrawText(const std::string& text, const TRect& rc, unsigned format) {
+  SyncFontResolution();
+  QFont f = MakeQFont(Font, ScaleY());
+  QPaintDevice* dev = MetricsDevice(image_, painter_);
+  QFontMetricsF fm = dev ? QFontMetricsF(f, dev) : QFontMetricsF(f);
+  double lineHeight = fm.ascent() + fm.descent();
+  std::vector<std::string> lines;
+  if (format & DT_SINGLELINE) {
+    std::string one;
+    for (char c : text)
+      if (c != '\r' && c != '\n') one += c;
+    lines.push_back(one);
+  } else {
+    lines = SplitLines(text);
+  }
+  int logicalHeight = static_cast<int>(lines.size()) * static_cast<int>(std::lround(lineHeight / std::abs(ScaleY())));
+  if (format & DT_CALCRECT) return logicalHeight;
+  Scope s(*this);
+  QPainter* p = s.get();
+  if (!p) return logicalHeight;
+  Setup(*p, Use::Text);
+  QRect r = DeviceRect(rc.Left, rc.Top, rc.Right, rc.Bottom);
+  r.adjust(0, 0, 1, 1);
+  if (!(format & DT_NOCLIP)) p->setClipRect(r, Qt::IntersectClip);
+  p->setFont(f);
+  double top = r.top();
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER) top = r.top() + (r.height() - lineHeight) / 2.0;
+    else if (format & DT_BOTTOM) top = r.bottom() + 1 - lineHeight;
+  }
+  for (const std::string& line : lines) {
+    QString qs = ToQString(line);
+    double w = fm.horizontalAdvance(qs);
+    double left = r.left();
+    if (format & DT_CENTER) left = r.left() + (r.width() - w) / 2.0;
+    else if (format & DT_RIGHT) left = r.left() + r.width() - w;
+    left = std::floor(left);
+    double lineTop = std::floor(top);
+    if (Brush.Style == bsSolid) p->fillRect(QRectF(left, lineTop, w, lineHeight), ToQColor(Brush.Color));
+    p->setPen(ToQColor(Font.Color));
+    p->drawText(QPointF(left, lineTop + fm.ascent()), qs);
+    top += lineHeight;
+  }
+  Changed();
+  return logicalHeight;
+}
+
+bool QtCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  if (!image_ || image_->isNull()) return false;
+  QPoint start = Device(x, y);
+  int w = image_->width();
+  int h = image_->height();
+  if (start.x() < 0 || start.y() < 0 || start.x() >= w || start.y() >= h) return false;
+  QRgb target = ToQColor(color).rgb() & 0xFFFFFF;
+  QRgb fill = ToQColor(Brush.Color).rgb() | 0xFF000000u;
+  auto pixel = [&](int px, int py) { return image_->pixel(px, py) & 0xFFFFFF; };
+  auto inside = [&](int px, int py) {
+    QRgb c = pixel(px, py);
+    return style == fsBorder ? c != target : c == target;
+  };
+  if (!inside(start.x(), start.y())) return false;
+  if ((fill & 0xFFFFFF) == pixel(start.x(), start.y()) && style == fsSurface) return true;
+  std::vector<bool> done(static_cast<std::size_t>(w) * h, false);
+  std::vector<QPoint> stack{start};
+  while (!stack.empty()) {
+    QPoint pt = stack.back();
+    stack.pop_back();
+    int py = pt.y();
+    int lx = pt.x();
+    if (done[static_cast<std::size_t>(py) * w + lx] || !inside(lx, py)) continue;
+    while (lx > 0 && !done[static_cast<std::size_t>(py) * w + lx - 1] && inside(lx - 1, py)) --lx;
+    int rx = lx;
+    while (rx < w && !done[static_cast<std::size_t>(py) * w + rx] && inside(rx, py)) {
+      done[static_cast<std::size_t>(py) * w + rx] = true;
+      ++rx;
+    }
+    for (int px = lx; px < rx; ++px) {
+      image_->setPixel(px, py, fill);
+      if (py > 0 && !done[static_cast<std::size_t>(py - 1) * w + px]) stack.emplace_back(px, py - 1);
+      if (py + 1 < h && !done[static_cast<std::size_t>(py + 1) * w + px]) stack.emplace_back(px, py + 1);
+    }
+  }
+  Changed();
+  return true;
+}
+
+TColor QtCanvas::GetPixel(int x, int y) {
+  if (!image_) return clNone;
+  QPoint d = Device(x, y);
+  if (!image_->valid(d)) return clNone;
+  return FromQColor(QColor(image_->pixel(d)));
+}
+
+void QtCanvas::SetPixel(int x, int y, TColor color) {
+  if (!image_) return;
+  QPoint d = Device(x, y);
+  if (!image_->valid(d)) return;
+  image_->setPixel(d, ToQColor(color).rgb());
+  Changed();
+}
+
+}  // namespace vorn::platform::gfx::qt

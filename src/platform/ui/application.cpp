@@ -1,0 +1,46 @@
+#include "platform/ui/application.h"
+
+#include <QApplication>
+
+#include "platform/gfx/printer.h"
+#include "platform/gfx/qt_bridge.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/form.h"
+#include "platform/ui/message_box.h"
+
+namespace vorn::platform::ui {
+
+namespace qt = vorn::platform::gfx::qt;
+
+TApplication& Application() {
+  static TApplication app;
+  return app;
+}
+
+void TApplication::Initialize() {
+  qt::EnsureApplication();
+  QApplication::setQuitOnLastWindowClosed(false);
+  platform::shell::SetBeepHandler([] { QApplication::beep(); });
+  gfx::SetPdfWrittenHandler([](const std::string& path) {
+    MessageDlg("印刷内容をＰＤＦファイルに出力しました。\r\r" + path, mtInformation, mbOK);
+  });
+}
+
+void TApplication::Run(TForm& mainForm) {
+  qt::EnsureApplication();
+  MainForm = &mainForm;
+  mainForm.Show();
+  if (!terminated_) QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+  qt::EnsureApplication();
+  QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QApplication::quit();
+}
+
+}  // namespace vorn::platform::ui

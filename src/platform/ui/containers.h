@@ -1,0 +1,102 @@
+#pragma once
+// Panels, labels, scroll boxes and page controls.
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace vorn::platform::ui {
+
+// A panel: a coloured area with a centred caption; programs also use it as a
+// button (OnClick) and hide it by giving it width 0.
+class TPanel : public TWinControl {
+ public:
+  explicit TPanel(TWinControl* parent, const std::string& caption = std::string());
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override;
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+  enum TBevel { bvNone, bvLowered, bvRaised };
+  void SetBevelOuter(TBevel bevel);
+  TBevel BevelOuter() const { return bevel_; }
+
+ private:
+  std::string caption_;
+  TAlignment alignment_ = taCenter;
+  TBevel bevel_ = bvRaised;
+};
+
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TWinControl* parent, const std::string& caption = std::string());
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void SetAlignment(TAlignment alignment);
+  void SetWordWrap(bool wrap);
+  void SetTransparent(bool transparent);
+  bool AutoSize = true;
+
+ protected:
+  void ColorChanged() override;
+  void FontChanged() override;
+
+ private:
+  bool transparent_ = false;
+};
+
+// A scrolling area; its children may lie far outside the view.
+class TScrollBox : public TWinControl {
+ public:
+  explicit TScrollBox(TWinControl* parent);
+  int HorzScrollPos() const;
+  int VertScrollPos() const;
+  void SetHorzScrollPos(int pos);
+  void SetVertScrollPos(int pos);
+  // Makes the scroll range cover every child again.
+  void UpdateRange();
+  TNotifyEvent OnScroll;
+
+ protected:
+  void ColorChanged() override;
+};
+
+class TTabSheet;
+
+// Pages with tabs; tabs can be hidden, so the program switches pages itself.
+class TPageControl : public TWinControl {
+ public:
+  explicit TPageControl(TWinControl* parent);
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  TTabSheet* Pages(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+  int ActivePageIndex() const;
+  void SetActivePageIndex(int index);
+  TTabSheet* ActivePage() const;
+  void SetActivePage(TTabSheet* page);
+  TNotifyEvent OnChange;
+  std::function<void(TObject* Sender, bool& AllowChange)> OnChanging;
+
+ private:
+  friend class TTabSheet;
+  void UpdateTabBar();
+  std::vector<TTabSheet*> pages_;
+  bool switching_ = false;
+};
+
+class TTabSheet : public TWinControl {
+ public:
+  TTabSheet(TPageControl* pageControl, const std::string& caption = std::string());
+  ~TTabSheet() override;
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override;
+  bool TabVisible() const { return tabVisible_; }
+  void SetTabVisible(bool visible);
+  int PageIndex() const;
+
+ private:
+  TPageControl* pageControl_;
+  std::string caption_;
+  bool tabVisible_ = true;
+};
+
+}  // namespace vorn::platform::ui

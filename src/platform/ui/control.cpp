@@ -1,0 +1,462 @@
+#include "platform/ui/control.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "platform/ui/containers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/peer.h"
+
+namespace vorn::platform::ui {
+
+namespace detail {
+
+Peer& PeerOf(const TControl& control) { return *control.peer_; }
+
+QWidget* ParentWidget(TWinControl* parent) {
+  if (!parent) return nullptr;
+  return PeerOf(*parent).client;
+}
+
+void Attach(TControl& control, QWidget* widget, QWidget* client, QWidget* focus) {
+  Peer& p = PeerOf(control);
+  p.widget = widget;
+  p.client = client ? client : widget;
+  p.focus = focus ? focus : widget;
+  p.filter = new EventFilter(&control, widget);
+  widget->installEventFilter(p.filter);
+  if (p.focus != widget) p.focus->installEventFilter(p.filter);
+  if (p.client != widget) p.client->installEventFilter(p.filter);
+  widget->setFont(qt::MakeQFont(control.Font(), 1.0));
+  if (control.Parent()) widget->setVisible(control.Visible());
+  widget->setEnabled(control.Enabled());
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
+  TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (b & Qt::LeftButton) s |= ssLeft;
+  if (b & Qt::RightButton) s |= ssRight;
+  if (b & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+namespace {
+struct KeyPair {
+  int qt;
+  int vk;
+};
+const KeyPair kKeys[] = {
+    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},  {Qt::Key_Enter, VK_RETURN},  {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},     {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},    {Qt::Key_PageUp, VK_PRIOR},  {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},        {Qt::Key_Home, VK_HOME},     {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},          {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE},
+};
+}  // namespace
+
+int VirtualKeyOf(int qtKey, const QString&) {
+  for (const KeyPair& k : kKeys)
+    if (k.qt == qtKey) return k.vk;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return VK_F1 + (qtKey - Qt::Key_F1);
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+  if (qtKey == Qt::Key_Minus) return 189;
+  if (qtKey == Qt::Key_Period) return 190;
+  return 0;
+}
+
+int QtKeyOf(int vk) {
+  for (const KeyPair& k : kKeys)
+    if (k.vk == vk) return k.qt;
+  if (vk >= VK_F1 && vk <= VK_F12) return Qt::Key_F1 + (vk - VK_F1);
+  if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + (vk - 'A');
+  if (vk >= '0' && vk <= '9') return Qt::Key_0 + (vk - '0');
+  if (vk == 189) return Qt::Key_Minus;
+  if (vk == 190) return Qt::Key_Period;
+  return 0;
+}
+
+TMouseButton ButtonOf(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return mbRight;
+  if (b == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
+  TControl* c = control_;
+  Peer& p = PeerOf(*c);
+  auto* win = dynamic_cast<TWinControl*>(c);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      if (p.ownMouse || (watched != p.widget && watched != p.client)) break;
+      auto* me = static_cast<QMouseEvent*>(event);
+      QPoint pos = me->position().toPoint();
+      if (watched != p.widget) pos = static_cast<QWidget*>(watched)->mapTo(p.widget, pos);
+      TShiftState shift = ShiftOf(me->modifiers(), me->buttons());
+      if (event->type() == QEvent::MouseButtonPress) {
+        c->MouseDown(ButtonOf(me->button()), shift, pos.x(), pos.y());
+      } else if (event->type() == QEvent::MouseButtonDblClick) {
+        c->DblClick();
+        c->MouseDown(ButtonOf(me->button()), shift | ssDouble, pos.x(), pos.y());
+      } else if (event->type() == QEvent::MouseButtonRelease) {
+        c->MouseUp(ButtonOf(me->button()), shift, pos.x(), pos.y());
+        if (me->button() == Qt::LeftButton && p.clickOnMouseUp && p.widget->rect().contains(pos)) c->Click();
+        if (me->button() == Qt::RightButton && c->PopupMenu)
+          c->PopupMenu->Popup(me->globalPosition().toPoint().x(), me->globalPosition().toPoint().y());
+      } else {
+        c->MouseMove(shift, pos.x(), pos.y());
+      }
+      break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      if (!win || (watched != p.focus && watched != p.editor)) break;
+      // A key the focused child did not take travels up to its parents; only
+      // the focused control sees it, as on Windows.
+      if (QWidget* fw = p.widget->window()->focusWidget(); fw && fw != watched) break;
+      auto* ke = static_cast<QKeyEvent*>(event);
+      int key = VirtualKeyOf(ke->key(), ke->text());
+      TShiftState shift = ShiftOf(ke->modifiers());
+      TForm* form = c->OwnerForm();
+      bool preview = form && form != c && form->KeyPreview;
+      bool down = event->type() == QEvent::KeyPress;
+      if (key != 0) {
+        if (preview) {
+          if (down) form->KeyDown(key, shift);
+          else form->KeyUp(key, shift);
+          if (key == 0) return true;
+        }
+        if (down) win->KeyDown(key, shift);
+        else win->KeyUp(key, shift);
+        if (key == 0) return true;
+      }
+      if (down && ke->text().size() == 1) {
+        std::string t = qt::FromQString(ke->text());
+        if (t.size() == 1) {
+          char ch = t[0];
+          char original = ch;
+          if (preview) form->KeyPress(ch);
+          if (ch != 0) win->KeyPress(ch);
+          if (ch == 0) return true;
+          if (ch != original) {
+            if (auto* edit = qobject_cast<QLineEdit*>(p.focus)) {
+              edit->insert(qt::ToQString(std::string(1, ch)));
+              return true;
+            }
+          }
+        }
+      }
+      break;
+    }
+    case QEvent::FocusIn: {
+      // Enter and exit follow the control that holds the focus within its
+      // form; switching between windows raises neither.
+      if (!win || (watched != p.focus && watched != p.editor)) break;
+      TForm* form = c->OwnerForm();
+      if (!form || form->activeControl_ == win) break;
+      TWinControl* previous = form->activeControl_;
+      form->activeControl_ = win;
+      if (previous) previous->DoExit();
+      win->DoEnter();
+      break;
+    }
+    case QEvent::Resize:
+    case QEvent::Move:
+      if (event->type() == QEvent::Resize && watched == p.client && win) win->Realign();
+      if (event->type() == QEvent::Resize && watched == p.widget) c->Resized();
+      if (watched == p.widget)
+        if (auto* box = dynamic_cast<TScrollBox*>(c->Parent())) box->UpdateRange();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace detail
+
+using detail::PeerOf;
+
+TControl::TControl(TWinControl* parent) : parent_(parent), peer_(std::make_unique<detail::Peer>()) {
+  if (parent) {
+    parent->children_.push_back(this);
+    font_ = parent->Font();
+    color_ = parent->Color();
+  }
+}
+
+TControl::~TControl() {
+  if (TForm* form = OwnerForm(); form && form->activeControl_ == this) form->activeControl_ = nullptr;
+  if (parent_) {
+    auto& list = parent_->children_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+  if (peer_->widget && peer_->ownsWidget) {
+    peer_->widget->removeEventFilter(peer_->filter);
+    delete peer_->widget.data();
+  }
+}
+
+TForm* TControl::OwnerForm() const {
+  const TControl* c = this;
+  while (c->parent_) c = c->parent_;
+  return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+}
+
+int TControl::Left() const { return peer_->widget ? peer_->widget->x() : 0; }
+int TControl::Top() const { return peer_->widget ? peer_->widget->y() : 0; }
+int TControl::Width() const { return peer_->widget ? peer_->widget->width() : 0; }
+int TControl::Height() const { return peer_->widget ? peer_->widget->height() : 0; }
+int TControl::ClientWidth() const { return peer_->client ? peer_->client->width() : Width(); }
+int TControl::ClientHeight() const { return peer_->client ? peer_->client->height() : Height(); }
+void TControl::SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+void TControl::SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+void TControl::SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+void TControl::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (!peer_->widget) return;
+  width = std::max(0, width);
+  height = std::max(0, height);
+  QWidget* w = peer_->widget;
+  if (w->isWindow()) {
+    w->move(left, top);
+    w->resize(width, height);
+  } else {
+    w->setGeometry(left, top, width, height);
+  }
+  if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  if (parent_) parent_->Realign();
+}
+
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  if (peer_->widget) peer_->widget->setVisible(visible);
+  if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (peer_->widget) peer_->widget->setEnabled(enabled);
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  ColorChanged();
+}
+
+void TControl::ColorChanged() {
+  if (!peer_->widget) return;
+  QWidget* w = peer_->colorRole == QPalette::Base ? peer_->focus.data() : peer_->widget.data();
+  QPalette pal = w->palette();
+  pal.setColor(peer_->colorRole, qt::ToQColor(color_));
+  w->setPalette(pal);
+  if (peer_->colorRole == QPalette::Window) w->setAutoFillBackground(true);
+}
+
+void TControl::SetFont(const TFont& font) {
+  parentFont_ = false;
+  TakeParentFont(font);
+}
+
+void TControl::TakeParentFont(const TFont& font) {
+  font_ = font;
+  FontChanged();
+  if (auto* win = dynamic_cast<TWinControl*>(this))
+    for (TControl* child : win->Controls())
+      if (child->parentFont_) child->TakeParentFont(font);
+}
+
+void TControl::SetFontColor(TColor color) {
+  TFont f = font_;
+  f.Color = color;
+  SetFont(f);
+}
+
+void TControl::SetFontSize(int points) {
+  TFont f = font_;
+  f.SetSize(points);
+  SetFont(f);
+}
+
+void TControl::SetFontName(const std::string& name) {
+  TFont f = font_;
+  f.Name = name;
+  SetFont(f);
+}
+
+void TControl::SetFontStyle(unsigned style) {
+  TFont f = font_;
+  f.Style = style;
+  SetFont(f);
+}
+
+void TControl::FontChanged() {
+  if (!peer_->widget) return;
+  peer_->widget->setFont(qt::MakeQFont(font_, 1.0));
+  QWidget* w = peer_->focus ? peer_->focus.data() : peer_->widget.data();
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, qt::ToQColor(font_.Color));
+  pal.setColor(QPalette::Text, qt::ToQColor(font_.Color));
+  pal.setColor(QPalette::ButtonText, qt::ToQColor(font_.Color));
+  w->setPalette(pal);
+  if (w != peer_->widget) {
+    QPalette outer = peer_->widget->palette();
+    outer.setColor(QPalette::WindowText, qt::ToQColor(font_.Color));
+    outer.setColor(QPalette::ButtonText, qt::ToQColor(font_.Color));
+    peer_->widget->setPalette(outer);
+  }
+}
+
+void TControl::SetHint(const std::string& hint) {
+  hint_ = hint;
+  if (peer_->widget) peer_->widget->setToolTip(qt::ToQString(hint));
+}
+
+std::string TControl::Caption() const { return caption_; }
+
+void TControl::SetCaption(const std::string& caption) { caption_ = caption; }
+
+void TControl::Invalidate() {
+  if (peer_->widget) peer_->widget->update();
+}
+
+void TControl::Repaint() {
+  if (peer_->widget) peer_->widget->repaint();
+}
+
+void TControl::Update() {
+  if (peer_->widget) peer_->widget->repaint();
+}
+
+void TControl::BringToFront() {
+  if (peer_->widget) peer_->widget->raise();
+}
+
+void TControl::Click() {
+  Dispatch([&] {
+    if (OnClick) OnClick(this);
+  });
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  Dispatch([&] {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+  });
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  Dispatch([&] {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+  });
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  Dispatch([&] {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+  });
+}
+
+void TControl::DblClick() {
+  Dispatch([&] {
+    if (OnDblClick) OnDblClick(this);
+  });
+}
+
+void TControl::Resized() {
+  Dispatch([&] {
+    if (OnResize) OnResize(this);
+  });
+}
+
+TWinControl::TWinControl(TWinControl* parent) : TControl(parent) {}
+
+TWinControl::~TWinControl() {
+  for (TControl* child : children_) child->parent_ = nullptr;
+}
+
+void TWinControl::SetFocus() {
+  detail::Peer& p = PeerOf(*this);
+  if (p.focus) p.focus->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+  detail::Peer& p = PeerOf(*this);
+  return p.focus && p.focus->hasFocus();
+}
+
+void TWinControl::Realign() {
+  detail::Peer& p = PeerOf(*this);
+  if (!p.client) return;
+  QRect r = p.client->rect();
+  auto place = [](TControl* c, QRect g) {
+    if (QWidget* w = PeerOf(*c).widget) w->setGeometry(g);
+  };
+  for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (TControl* c : children_) {
+      if (c->Align() != pass || !c->Visible()) continue;
+      switch (pass) {
+        case alTop: place(c, QRect(r.left(), r.top(), r.width(), c->Height())); r.setTop(r.top() + c->Height()); break;
+        case alBottom:
+          place(c, QRect(r.left(), r.bottom() + 1 - c->Height(), r.width(), c->Height()));
+          r.setBottom(r.bottom() - c->Height());
+          break;
+        case alLeft: place(c, QRect(r.left(), r.top(), c->Width(), r.height())); r.setLeft(r.left() + c->Width()); break;
+        case alRight:
+          place(c, QRect(r.right() + 1 - c->Width(), r.top(), c->Width(), r.height()));
+          r.setRight(r.right() - c->Width());
+          break;
+        default: place(c, r); break;
+      }
+    }
+  }
+}
+
+void TWinControl::KeyDown(int& key, TShiftState shift) {
+  Dispatch([&] {
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+  });
+}
+
+void TWinControl::KeyUp(int& key, TShiftState shift) {
+  Dispatch([&] {
+    if (OnKeyUp) OnKeyUp(this, key, shift);
+  });
+}
+
+void TWinControl::KeyPress(char& key) {
+  Dispatch([&] {
+    if (OnKeyPress) OnKeyPress(this, key);
+  });
+}
+
+void TWinControl::DoEnter() {
+  Dispatch([&] {
+    if (OnEnter) OnEnter(this);
+  });
+}
+
+void TWinControl::DoExit() {
+  Dispatch([&] {
+    if (OnExit) OnExit(this);
+  });
+}
+
+}  // namespace vorn::platform::ui

@@ -1,0 +1,150 @@
+#pragma once
+// The base of every control: position, size, alignment, visibility, colour,
+// font, and the mouse, key and focus events that all controls share.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/types.h"
+
+namespace vorn::platform::ui {
+
+class TControl;
+class TWinControl;
+class TForm;
+class TPopupMenu;
+
+namespace detail {
+struct Peer;  // the toolkit object behind a control
+class EventFilter;
+Peer& PeerOf(const TControl& control);
+}  // namespace detail
+
+class TControl : public TObject {
+ public:
+  explicit TControl(TWinControl* parent);
+  ~TControl() override;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  TWinControl* Parent() const { return parent_; }
+  // The form this control sits on (itself for a form).
+  TForm* OwnerForm() const;
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetLeft(int v);
+  void SetTop(int v);
+  void SetWidth(int v);
+  void SetHeight(int v);
+  void SetBounds(int left, int top, int width, int height);
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign align);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  const TFont& Font() const { return font_; }
+  // A control takes its parent's font until it is given one of its own.
+  void SetFont(const TFont& font);
+  void SetFontColor(TColor color);
+  void SetFontSize(int points);
+  void SetFontName(const std::string& name);
+  void SetFontStyle(unsigned style);
+
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
+  virtual std::string Caption() const;
+  virtual void SetCaption(const std::string& caption);
+
+  virtual void Invalidate();
+  virtual void Repaint();
+  void Refresh() { Repaint(); }
+  void Update();
+  void BringToFront();
+
+  TPopupMenu* PopupMenu = nullptr;  // shown on a right click
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnResize;
+
+  // Raises OnClick as the control's own click does (panels used as buttons).
+  virtual void Click();
+
+ protected:
+  virtual void FontChanged();
+  virtual void ColorChanged();
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void DblClick();
+  virtual void Resized();
+
+ private:
+  friend class detail::EventFilter;
+  friend detail::Peer& detail::PeerOf(const TControl& control);
+  friend class TWinControl;
+
+  TWinControl* parent_;
+  std::unique_ptr<detail::Peer> peer_;
+  TAlign align_ = alNone;
+  bool visible_ = true;
+  bool enabled_ = true;
+  void TakeParentFont(const TFont& font);
+  TColor color_ = gfx::clBtnFace;
+  TFont font_;
+  bool parentFont_ = true;
+  std::string hint_;
+  std::string caption_;
+};
+
+// A control that takes the keyboard focus and can hold other controls.
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TWinControl* parent);
+  ~TWinControl() override;
+
+  void SetFocus();
+  bool Focused() const;
+  int TabOrder = 0;
+  bool TabStop = true;
+
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+  const std::vector<TControl*>& Controls() const { return children_; }
+  // Lays out the aligned children again (after a size change).
+  void Realign();
+
+ protected:
+  virtual void KeyDown(int& key, TShiftState shift);
+  virtual void KeyUp(int& key, TShiftState shift);
+  virtual void KeyPress(char& key);
+  virtual void DoEnter();
+  virtual void DoExit();
+
+ private:
+  friend class TControl;
+  friend class detail::EventFilter;
+  std::vector<TControl*> children_;
+};
+
+}  // namespace vorn::platform::ui

@@ -1,0 +1,95 @@
+#pragma once
+// Edits, memos, rich edits and spin edits. Lengths and selections count CP932 bytes.
+
+#include <string>
+
+#include "platform/ui/control.h"
+#include "platform/ui/strings.h"
+
+namespace vorn::platform::ui {
+
+class TEdit : public TWinControl {
+ public:
+  explicit TEdit(TWinControl* parent);
+  std::string Text() const;
+  // Raises OnChange, as a change by the user does.
+  void SetText(const std::string& text);
+  int MaxLength() const { return maxLength_; }
+  // The most bytes the text may hold (0: no limit); typing beyond it is refused.
+  void SetMaxLength(int bytes);
+  int SelStart() const;
+  int SelLength() const;
+  std::string SelText() const;
+  void SetSelStart(int byteOffset);
+  void SetSelLength(int bytes);
+  void SelectAll();
+  void Clear() { SetText(std::string()); }
+  void SetReadOnly(bool readOnly);
+  void SetPasswordChar(char c);
+  // Asks the input method for Japanese input (true) or plain ASCII (false).
+  void SetImeMode(bool japanese);
+  TNotifyEvent OnChange;
+
+ protected:
+  void ColorChanged() override;
+
+ private:
+  int maxLength_ = 0;
+};
+
+class TMemo : public TWinControl {
+ public:
+  explicit TMemo(TWinControl* parent);
+  // The lines as shown, read back from what the user typed.
+  TStrings& Lines();
+  std::string Text() const;
+  void SetText(const std::string& text);
+  void SetReadOnly(bool readOnly);
+  void SetWordWrap(bool wrap);
+  void Clear() { SetText(std::string()); }
+  TNotifyEvent OnChange;
+
+ protected:
+  void ColorChanged() override;
+
+ private:
+  void Display();
+  TStrings lines_;
+  bool syncing_ = false;
+};
+
+// Formatted text: lines with a paragraph alignment and a text colour.
+class TRichEdit : public TWinControl {
+ public:
+  explicit TRichEdit(TWinControl* parent);
+  TStrings& Lines() { return lines_; }
+  std::string Text() const { return lines_.Text(); }
+  void SetAlignment(TAlignment alignment);
+  TAlignment Alignment() const { return alignment_; }
+  void SetReadOnly(bool readOnly);
+  void SetBorder(bool border);
+
+ protected:
+  void ColorChanged() override;
+  void FontChanged() override;
+
+ private:
+  void Display();
+  TStrings lines_;
+  TAlignment alignment_ = taLeftJustify;
+};
+
+class TSpinEdit : public TWinControl {
+ public:
+  explicit TSpinEdit(TWinControl* parent);
+  int Value() const;
+  void SetValue(int value);
+  void SetMinValue(int v);
+  void SetMaxValue(int v);
+  void SetIncrement(int v);
+  int MinValue() const;
+  int MaxValue() const;
+  TNotifyEvent OnChange;
+};
+
+}  // namespace vorn::platform::ui

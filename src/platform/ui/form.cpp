@@ -1,0 +1,303 @@
+#include "platform/ui/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/ui/application.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/peer.h"
+
+namespace vorn::platform::ui {
+
+namespace {
+
+constexpr QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 1);
+
+class PostedMessage : public QEvent {
+ public:
+  PostedMessage(int m, int w, int l) : QEvent(kPostedMessage), msg(m), wParam(w), lParam(l) {}
+  int msg, wParam, lParam;
+};
+
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm* form) : form_(form) {}
+  TForm* form_;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (form_) form_->HandleCloseRequest();
+  }
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    if (form_ && !e->spontaneous()) form_->HandleShown();
+  }
+  void hideEvent(QHideEvent* e) override {
+    QWidget::hideEvent(e);
+    if (form_ && !e->spontaneous()) form_->HandleHidden();
+  }
+  bool event(QEvent* e) override {
+    if (form_) {
+      if (e->type() == kPostedMessage) {
+        auto* m = static_cast<PostedMessage*>(e);
+        form_->HandleMessage(m->msg, m->wParam, m->lParam);
+        return true;
+      }
+      if (e->type() == QEvent::WindowActivate) form_->HandleActivation(true);
+      if (e->type() == QEvent::WindowDeactivate) form_->HandleActivation(false);
+    }
+    return QWidget::event(e);
+  }
+};
+
+TForm::TModalHook& ModalHook() {
+  static TForm::TModalHook hook;
+  return hook;
+}
+
+}  // namespace
+
+TForm::TForm(const std::string& name, TForm* owner) : TWinControl(nullptr), owner_(owner) {
+  qt::EnsureApplication();
+  Name = name;
+  SetVisible(false);
+  auto* w = new FormWidget(this);
+  w->setObjectName(qt::ToQString(name));
+  auto* layout = new QVBoxLayout(w);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* client = new QWidget(w);
+  layout->addWidget(client, 1);
+  detail::Attach(*this, w, client);
+  w->setVisible(false);
+  ColorChanged();
+  w->resize(300, 200);
+}
+
+TForm::~TForm() {
+  detail::Peer& p = detail::PeerOf(*this);
+  if (auto* w = static_cast<FormWidget*>(p.widget.data())) w->form_ = nullptr;
+  if (loop_) static_cast<QEventLoop*>(loop_)->quit();
+}
+
+std::string TForm::Caption() const { return caption_; }
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  detail::PeerOf(*this).widget->setWindowTitle(qt::ToQString(caption));
+}
+
+void TForm::ApplyWindowFlags() {
+  QWidget* w = detail::PeerOf(*this).widget;
+  Qt::WindowFlags flags = Qt::Window;
+  if (borderStyle_ == bsDialog) flags = Qt::Dialog;
+  if (borderStyle_ == bsToolWindow) flags = Qt::Tool;
+  if (borderStyle_ == bsNone) flags |= Qt::FramelessWindowHint;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (borderIcons_ & biSystemMenu) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons_ & biMaximize && borderStyle_ == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  bool visible = w->isVisible();
+  w->setWindowFlags(flags);
+  if (visible) w->show();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(unsigned icons) {
+  borderIcons_ = icons;
+  ApplyWindowFlags();
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  QWidget* w = detail::PeerOf(*this).widget;
+  if (state == wsMaximized) w->setWindowState(Qt::WindowMaximized);
+  else if (state == wsMinimized) w->setWindowState(Qt::WindowMinimized);
+  else w->setWindowState(Qt::WindowNoState);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  detail::Peer& p = detail::PeerOf(*this);
+  int extraH = p.widget->height() - p.client->height();
+  p.widget->resize(width, height + std::max(0, extraH));
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control) control->SetFocus();
+}
+
+void TForm::Show() {
+  QWidget* w = detail::PeerOf(*this).widget;
+  if (Position == poScreenCenter || Position == poMainFormCenter || Position == poOwnerFormCenter) {
+    QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                  : QRect(0, 0, 1024, 768);
+    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+  }
+  if (borderStyle_ != bsSizeable) w->setFixedSize(w->size());
+  SetVisible(true);
+  if (windowState_ == wsMaximized) w->showMaximized();
+  w->raise();
+  w->activateWindow();
+}
+
+void TForm::Hide() { SetVisible(false); }
+
+bool TForm::Active() const {
+  QWidget* w = detail::PeerOf(*this).widget;
+  return w && w->isActiveWindow();
+}
+
+void TForm::HandleShown() {
+  Dispatch([&] {
+    if (OnShow) OnShow(this);
+  });
+}
+
+void TForm::HandleHidden() {
+  Dispatch([&] {
+    if (OnHide) OnHide(this);
+  });
+}
+
+void TForm::HandleActivation(bool active) {
+  Dispatch([&] {
+    if (active && OnActivate) OnActivate(this);
+    if (!active && OnDeactivate) OnDeactivate(this);
+  });
+}
+
+void TForm::HandleMessage(int msg, int wParam, int lParam) {
+  Dispatch([&] {
+    if (OnMessage) OnMessage(msg, wParam, lParam);
+  });
+}
+
+void TForm::PostMessage(int msg, int wParam, int lParam) {
+  QCoreApplication::postEvent(detail::PeerOf(*this).widget, new PostedMessage(msg, wParam, lParam));
+}
+
+bool TForm::CloseQueryAllows() {
+  bool canClose = true;
+  Dispatch([&] {
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+  });
+  return canClose;
+}
+
+TCloseAction TForm::AskCloseAction(TCloseAction action) {
+  Dispatch([&] {
+    if (OnClose) OnClose(this, action);
+  });
+  return action;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+  modalResult_ = result;
+  if (result != mrNone && loop_) static_cast<QEventLoop*>(loop_)->quit();
+}
+
+void TForm::HandleCloseRequest() { Close(); }
+
+void TForm::Close() {
+  if (modal_) {
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    if (loop_) static_cast<QEventLoop*>(loop_)->quit();
+    return;
+  }
+  if (closing_) return;
+  closing_ = true;
+  bool allowed = CloseQueryAllows();
+  TCloseAction action = allowed ? AskCloseAction(caHide) : caNone;
+  closing_ = false;
+  if (action == caNone) return;
+  Hide();
+  if (action == caFree) Release();
+  if (Application().MainForm == this) Application().Terminate();
+}
+
+void TForm::Release() {
+  TForm* self = this;
+  detail::Peer& p = detail::PeerOf(*this);
+  if (auto* w = static_cast<FormWidget*>(p.widget.data())) w->form_ = nullptr;
+  QTimer::singleShot(0, [self] { delete self; });
+}
+
+void TForm::SetModalHook(TModalHook hook) { ModalHook() = std::move(hook); }
+
+void TForm::RunModalLoop() {
+  QEventLoop loop;
+  void* outer = loop_;
+  loop_ = &loop;
+  while (true) {
+    if (modalResult_ == mrNone) loop.exec();
+    if (modalResult_ == mrNone) continue;
+    if (CloseQueryAllows()) break;
+    modalResult_ = mrNone;
+  }
+  loop_ = outer;
+}
+
+TModalResult TForm::ShowModal() {
+  modalResult_ = mrNone;
+  modal_ = true;
+  QWidget* w = detail::PeerOf(*this).widget;
+  w->setWindowModality(Qt::ApplicationModal);
+  Show();
+  if (ModalHook()) {
+    TModalResult r = ModalHook()(*this);
+    if (modalResult_ == mrNone) modalResult_ = r;
+  } else {
+    RunModalLoop();
+  }
+  TCloseAction action = AskCloseAction(caHide);
+  (void)action;
+  modal_ = false;
+  Hide();
+  w->setWindowModality(Qt::NonModal);
+  return modalResult_;
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  menu_ = menu;
+  QWidget* w = detail::PeerOf(*this).widget;
+  auto* layout = static_cast<QVBoxLayout*>(w->layout());
+  layout->setMenuBar(menu ? static_cast<QMenuBar*>(menu->NativeBar()) : nullptr);
+}
+
+}  // namespace vorn::platform::ui
+
+namespace vorn::platform::ui {
+
+namespace {
+TMenuItem* FindShortCut(TMenuItem& item, int shortCut) {
+  for (int i = 0; i < item.Count(); ++i) {
+    TMenuItem* child = item.Items(i);
+    if (!child->Enabled() || !child->Visible()) continue;
+    if (child->ShortCut() == shortCut && child->Count() == 0) return child;
+    if (TMenuItem* found = FindShortCut(*child, shortCut)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool TForm::IsShortCut(int shortCut) {
+  if (!menu_ || shortCut == 0) return false;
+  TMenuItem* item = FindShortCut(menu_->Items, shortCut);
+  if (!item) return false;
+  item->Click();
+  return true;
+}
+
+}  // namespace vorn::platform::ui

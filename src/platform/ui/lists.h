@@ -1,0 +1,75 @@
+#pragma once
+// Combo boxes, list boxes and check-list boxes.
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+#include "platform/ui/strings.h"
+
+namespace vorn::platform::ui {
+
+enum TComboBoxStyle { csDropDown, csDropDownList };
+
+class TComboBox : public TWinControl {
+ public:
+  explicit TComboBox(TWinControl* parent, TComboBoxStyle style = csDropDown);
+  TStrings Items;
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  std::string Text() const;
+  void SetText(const std::string& text);
+  void SetMaxLength(int bytes);
+  // OnChange: the text changed (typed or chosen); OnClick: the user chose an item.
+  TNotifyEvent OnChange;
+  TNotifyEvent OnSelect;
+  // Chooses an item as the user does (OnClick, OnSelect and OnChange).
+  void ChooseItem(int index);
+
+ protected:
+  void ColorChanged() override;
+
+ private:
+  void Rebuild();
+  bool syncing_ = false;
+  int maxLength_ = 0;
+};
+
+class TListBox : public TWinControl {
+ public:
+  explicit TListBox(TWinControl* parent);
+  TStrings Items;
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  int TopIndex() const;
+  void SetTopIndex(int index);
+  void SetMultiSelect(bool multi);
+  bool Selected(int index) const;
+  void SetSelected(int index, bool selected);
+  int SelCount() const;
+  // Chooses an item as the user's click does.
+  void ClickItem(int index);
+
+ protected:
+  void ColorChanged() override;
+  virtual void Rebuild();
+  bool syncing_ = false;
+};
+
+class TCheckListBox : public TListBox {
+ public:
+  explicit TCheckListBox(TWinControl* parent);
+  bool Checked(int index) const;
+  void SetChecked(int index, bool checked);
+  // The user ticks or unticks an item.
+  void ToggleItem(int index);
+  TNotifyEvent OnClickCheck;
+
+ protected:
+  void Rebuild() override;
+
+ private:
+  std::vector<bool> checked_;
+};
+
+}  // namespace vorn::platform::ui

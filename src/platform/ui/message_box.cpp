@@ -1,0 +1,115 @@
+#include "platform/ui/message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/gfx/qt_bridge.h"
+#include "platform/ui/application.h"
+
+namespace vorn::platform::ui {
+
+namespace qt = vorn::platform::gfx::qt;
+
+namespace {
+
+TMessageBoxHook& Hook() {
+  static TMessageBoxHook hook;
+  return hook;
+}
+
+QString BoxText(const std::string& text) {
+  std::string s;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      s += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      s += text[i];
+    }
+  }
+  return qt::ToQString(s);
+}
+
+struct ButtonInfo {
+  TMsgDlgBtn button;
+  TModalResult result;
+  const char* caption;
+  QMessageBox::ButtonRole role;
+};
+
+const ButtonInfo kButtons[] = {
+    {mbYes, mrYes, "はい(&Y)", QMessageBox::YesRole},
+    {mbNo, mrNo, "いいえ(&N)", QMessageBox::NoRole},
+    {mbOK, mrOk, "OK", QMessageBox::AcceptRole},
+    {mbCancel, mrCancel, "キャンセル", QMessageBox::RejectRole},
+    {mbAbort, mrAbort, "中止(&A)", QMessageBox::DestructiveRole},
+    {mbRetry, mrRetry, "再試行(&R)", QMessageBox::ActionRole},
+    {mbIgnore, mrIgnore, "無視(&I)", QMessageBox::ActionRole},
+};
+
+}  // namespace
+
+std::string DefaultCaption(TMsgDlgType type) {
+  switch (type) {
+    case mtWarning: return "警告";
+    case mtError: return "エラー";
+    case mtInformation: return "情報";
+    case mtConfirmation: return "確認";
+    default: return Application().Title;
+  }
+}
+
+void SetMessageBoxHook(TMessageBoxHook hook) { Hook() = std::move(hook); }
+
+TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                        TMsgDlgBtn defaultButton, const std::string& caption) {
+  TMessageBoxRequest r;
+  r.Text = text;
+  r.Caption = caption;
+  r.Type = type;
+  r.Buttons = buttons;
+  r.DefaultButton = defaultButton;
+  return MessageDlg(r);
+}
+
+TModalResult MessageDlg(const TMessageBoxRequest& request) {
+  TMessageBoxRequest r = request;
+  if (r.Buttons == 0) r.Buttons = mbOK;
+  if (r.Caption.empty()) r.Caption = DefaultCaption(r.Type);
+  if (Hook()) return Hook()(r);
+
+  qt::EnsureApplication();
+  QMessageBox box;
+  box.setWindowTitle(qt::ToQString(r.Caption));
+  box.setText(BoxText(r.Text));
+  switch (r.Type) {
+    case mtWarning: box.setIcon(QMessageBox::Warning); break;
+    case mtError: box.setIcon(QMessageBox::Critical); break;
+    case mtInformation: box.setIcon(QMessageBox::Information); break;
+    case mtConfirmation: box.setIcon(QMessageBox::Question); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  std::vector<std::pair<QPushButton*, TModalResult>> made;
+  QPushButton* first = nullptr;
+  QPushButton* escape = nullptr;
+  for (const ButtonInfo& b : kButtons) {
+    if (!(r.Buttons & b.button)) continue;
+    QPushButton* pb = box.addButton(qt::ToQString(b.caption), b.role);
+    made.emplace_back(pb, b.result);
+    if (!first) first = pb;
+    if (r.DefaultButton == b.button) box.setDefaultButton(pb);
+    if (b.button == mbCancel || (b.button == mbNo && !(r.Buttons & mbCancel))) escape = pb;
+  }
+  if (r.DefaultButton == mbNone && first) box.setDefaultButton(first);
+  if (!escape && made.size() == 1) escape = first;
+  if (escape) box.setEscapeButton(escape);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (auto& [pb, result] : made)
+    if (pb == clicked) return result;
+  return (r.Buttons & mbCancel) ? mrCancel : (r.Buttons & mbNo) ? mrNo : mrOk;
+}
+
+void ShowMessage(const std::string& text) { MessageDlg(text, mtCustom, mbOK); }
+
+}  // namespace vorn::platform::ui

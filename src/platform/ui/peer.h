@@ -1,0 +1,52 @@
+#pragma once
+// What stands behind a control on the Qt side. Only platform/ui includes this.
+
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/gfx/qt_bridge.h"
+#include "platform/ui/control.h"
+
+namespace vorn::platform::ui {
+namespace qt = vorn::platform::gfx::qt;
+}
+
+namespace vorn::platform::ui::detail {
+
+struct Peer {
+  QPointer<QWidget> widget;  // position, size, visibility
+  QPointer<QWidget> client;  // where child controls are placed
+  QPointer<QWidget> focus;   // the widget that takes keys and focus
+  QPointer<QWidget> editor;  // an editor laid over the control that also takes its keys (grids)
+  EventFilter* filter = nullptr;
+  bool clickOnMouseUp = false;  // controls without a click of their own (panels, labels, paint boxes)
+  bool ownMouse = false;        // the control raises its mouse events itself (grids)
+  bool ownsWidget = true;
+  QPalette::ColorRole colorRole = QPalette::Window;
+};
+
+// Installs the toolkit widget of a control. `client` defaults to the widget,
+// `focus` to the widget.
+void Attach(TControl& control, QWidget* widget, QWidget* client = nullptr, QWidget* focus = nullptr);
+
+// The widget into which the children of `parent` go (nullptr: top level).
+QWidget* ParentWidget(TWinControl* parent);
+
+// Forwards the Qt events of a control's widgets to the control.
+class EventFilter : public QObject {
+ public:
+  EventFilter(TControl* control, QObject* parent) : QObject(parent), control_(control) {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TControl* control_;
+};
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
+int VirtualKeyOf(int qtKey, const QString& text);
+int QtKeyOf(int virtualKey);
+TMouseButton ButtonOf(Qt::MouseButton button);
+
+}  // namespace vorn::platform::ui::detail
