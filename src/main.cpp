@@ -1,12 +1,18 @@
-// Start-up of the program.
-#include <cstdio>
+// Start-up of the program: the application, the main window (which starts a
+// new project as soon as the message loop runs), then the message loop.
+#include <memory>
 
+#include "app/shell/second_menu.h"
 #include "platform/fs/paths.h"
-#include "platform/text/cp932.h"
+#include "platform/ui/application.h"
 
 int main() {
-  // The data folder stands where the Windows program folder stood; make sure it exists.
-  std::string folder = vorn::platform::fs::DataFolder();
-  std::printf("%s\n", vorn::platform::text::ToUtf8("ＶＯＲＮ: データフォルダ " + folder).c_str());
+  namespace ui = vorn::platform::ui;
+  ui::TApplication& app = ui::Application();
+  app.Initialize();
+  app.Title = "VornKQ7ZD";
+  // The data folder stands where the Windows program folder stood.
+  auto mainForm = std::make_unique<vorn::TSecondMenu>(vorn::platform::fs::DataFolder());
+  app.Run(*mainForm);
   return 0;
 }

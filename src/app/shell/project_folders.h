@@ -1,0 +1,82 @@
+#pragma once
+// The project folder model: the main window's folder fields, what makes a
+// folder a project, the work copy and the steps that move a project into it.
+// A project is a folder holding "物件名.Txt" (its name on the first line) and
+// either the loose project files or "VornData.Lzh"; while it is open the
+// program works in its "Tmp" folder, and only a save writes the copy back.
+// Paths are CP932 with "/" as separator, folders without a trailing "/".
+
+#include <cstdint>
+#include <string>
+
+#include "app/folder_transfer.h"
+
+namespace vorn {
+
+// The name of the work folder inside a project folder or the program folder.
+inline constexpr const char* kWorkFolderName = "Tmp";
+
+// The folder fields of the main window, through which every window finds the
+// project files.
+struct ProjectFolderFields {
+  std::string WorkFolder;     // work folder; empty until the first New
+  std::string ProgFolder;     // program folder
+  std::string WorkDir;        // WorkFolder + "/"; every project file is WorkDir + name
+  std::string ProgDir;        // ProgFolder + "/"
+  std::string ProjectFolder;  // folder of the open project; ProgFolder while unsaved
+  std::string StoreFolder;    // folder that Save writes to; equals ProjectFolder
+  std::string ProjectNameFile = kProjectNameFile;
+  std::string ProjectName;
+  std::int32_t DialogResult = 0;  // project dialog: 1 done, 2 cancelled, 7 failed
+  std::string LastFolder;         // last project opened or saved under a new folder
+  std::int32_t PlanColor = 0;
+  std::int32_t MsgColor = 0;
+  std::uint8_t CloseAccepted = 0;
+  std::uint8_t OpeningsValid = 0;
+};
+
+// Results of the project dialog.
+inline constexpr std::int32_t kDialogDone = 1;
+inline constexpr std::int32_t kDialogCancelled = 2;
+inline constexpr std::int32_t kDialogFailed = 7;
+
+// The fields of a freshly created main window: program folder fields set,
+// project, store and work folder empty.
+void InitFolderFields(ProjectFolderFields& f, const std::string& progFolder);
+// Points the fields at a project folder: its work folder is folder + "/Tmp".
+void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder);
+
+// The change test: true when the work copy holds nothing newer than what was
+// saved (against "VornData.Lzh" when the store folder holds one).
+bool IsWorkUnchanged(const ProjectFolderFields& f);
+
+// folder + "/物件名.Txt".
+std::string NameFileOf(const std::string& folder);
+bool IsProjectFolder(const std::string& folder);
+// The first line of a text file without its line end; empty when unreadable.
+std::string ReadFirstLine(const std::string& path);
+// The text after the last separator; empty when there is none.
+std::string LastComponent(const std::string& path);
+// The text before the last separator.
+std::string ParentFolder(const std::string& path);
+// True for the reserved work-folder name in any letter case.
+bool IsWorkFolderName(const std::string& name);
+// A project whose "Tmp" still holds "物件名.Txt": an earlier run did not end normally.
+bool HasUnfinishedWorkCopy(const std::string& folder);
+
+// Fills the work folder from the project folder: extracts "VornData.Lzh" when
+// the project holds one, otherwise mirrors the loose files.
+bool TransferProjectToWork(const ProjectFolderFields& f);
+
+// Zeroes the program-wide project header and reads "Bukken.vrn" of the work
+// folder into it when present.
+void ReadProjectHeader(const std::string& workDir);
+
+// Deletes a project: its files, its work folder "Tmp" and then the folder
+// itself when nothing else is left in it. Subfolders other than "Tmp" and
+// hidden files are never touched, so a folder that holds more than the
+// project keeps what is not the project's. False (after an error box through
+// the transfer view) when a deletion failed.
+bool DeleteProjectFolder(const std::string& folder);
+
+}  // namespace vorn
