@@ -1,6 +1,5 @@
 #include "app/msg_window_transfer_view.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -13,20 +12,16 @@ namespace vorn {
 
 namespace ui = platform::ui;
 
-namespace {
-
-// The gauge counts in int32; byte totals beyond that are capped.
-std::int32_t GaugeValue(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
-}  // namespace
-
 void MsgWindowTransferView::OpenProgress(const std::string& text, bool gauge, std::int64_t total) {
-  OpenMsgWindow(text, gauge, GaugeValue(total));
+  scale_ = 1;
+  const std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+  while (total / scale_ > limit) scale_ *= 1024;
+  OpenMsgWindow(text, gauge, static_cast<std::int32_t>(total / scale_));
 }
 
-void MsgWindowTransferView::ShowProgress(std::int64_t done) { ShowMsgWindowProgress(GaugeValue(done)); }
+void MsgWindowTransferView::ShowProgress(std::int64_t done) {
+  ShowMsgWindowProgress(static_cast<std::int32_t>(done / scale_));
+}
 
 void MsgWindowTransferView::CloseProgress() { CloseMsgWindow(); }
 

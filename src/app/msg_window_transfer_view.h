@@ -14,6 +14,10 @@ class MsgWindowTransferView : public TransferView {
   void RepaintMainWindow() override;
   void ErrorBox(const std::string& text) override;
   void ProcessMessages() override;
+
+ private:
+  // The gauge counts in int32; larger byte totals are scaled down by this divisor.
+  std::int64_t scale_ = 1;
 };
 
 // Makes the folder transfers show the progress window and message boxes; the

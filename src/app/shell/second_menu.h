@@ -11,7 +11,7 @@
 #include "app/shell/editor_windows.h"
 #include "app/shell/history_menu.h"
 #include "app/shell/project_folders.h"
-#include "app/shell/window_transfer_view.h"
+#include "app/msg_window_transfer_view.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
@@ -143,7 +143,7 @@ class TSecondMenu : public platform::ui::TForm, public ProjectFolderFields {
   void DiscardWorkCopy();
   void PaintLogo();
 
-  WindowTransferView transferView_;
+  MsgWindowTransferView transferView_;
 };
 
 // The main window while it exists; other windows reach its folder fields here.

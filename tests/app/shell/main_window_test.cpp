@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,11 @@ TEST_F(MainWindowTest, UnfinishedWorkCopyIsTakenOverOrReplaced) {
     test::WriteBytes(P("Beta") + "/Tmp/物件名.Txt", "ベータ\r\n");
     test::WriteBytes(P("Beta") + "/Tmp/Bukken.vrn", test::HeaderBytes("ベータ作業中"));
     test::WriteBytes(P("Beta") + "/Tmp/Work.vrn", "unsaved");
+    // The unfinished copy was edited later than the project was saved; the
+    // transfer tells files apart by their times, so keep them apart here too.
+    for (const char* name : {"物件名.Txt", "Bukken.vrn", "Work.vrn"}) {
+      platform::fs::SetFileModifiedTime(P("Beta") + "/Tmp/" + name, std::time(nullptr) + 3600);
+    }
   };
   TSecondMenu& m = Start();
 
