@@ -1,5 +1,7 @@
 #include "app/shell/project_data.h"
 
+#include "app/initial_values_files.h"
+
 #include <cstring>
 
 #include "app/program_tables.h"
@@ -33,12 +35,6 @@ void ReadZatsuNames(const std::string& path) {
   for (int i = 0; i < 3; ++i) ZatsuNames[i] = file.Names[i];
 }
 
-// Items 1 ... 3 are fixed; 4 ... 10 start empty.
-void SetFixedBelowItemNames() {
-  static const char* const kFixedItems[3] = {"捨コン", "地業", "ﾗｯﾌﾟﾙ"};
-  for (int i = 0; i < 10; ++i) RangeBelow.Names[i] = i < 3 ? kFixedItems[i] : "";
-}
-
 // Steps 1 to 7 that a new and an opened project share; an opened project
 // keeps the units of the three fixed sub-base items as memory holds them.
 void LoadCommonTables(const std::string& workDir, const std::string& progDir, bool opened) {
@@ -54,7 +50,7 @@ void LoadCommonTables(const std::string& workDir, const std::string& progDir, bo
     ReadIfPresent(progDir + "ReinBarTypeNew2.vrn", BarKikaku);
   }
 
-  SetFixedBelowItemNames();
+  ResetFixedBelowItemNames();
   if (!opened)
     for (int i = 0; i < 3; ++i) RangeBelow.Units[i] = 3;
   if (!ReadIfPresent(workDir + "RangeBelowItem.vrn", RangeBelow))
@@ -86,26 +82,14 @@ InitialValueConverters& InitialValueConverterHooks() {
 }
 
 void SetInitialValueDefaults() {
-  static const char* const kBarNames[10] = {"   ", "D10", "D13", "D16", "D19", "D22", "D25", "D29", "D32", "D35"};
-  static const float kBarWeights[10] = {0.0f, 0.56f, 0.995f, 1.56f, 2.25f, 3.04f, 3.98f, 5.04f, 6.23f, 7.51f};
-  static const char* const kKataNames[5] = {"普通型枠", "曲面型枠", "打放型枠", "型枠Ａ＊", "型枠Ｂ＊"};
-  for (int k = 0; k < 10; ++k) {
-    RangeMax.BarNames[k] = kBarNames[k];
-    RangeMax.BarWeights[k] = kBarWeights[k];
-  }
-  for (int k = 0; k < 5; ++k) RangeMax.KataNames[k] = kKataNames[k];
-  for (int i = 0; i < 5; ++i) {
-    RangeMax.BlindingThickness[i] = 0.05f;
-    RangeMax.ListExtra[i] = 0.05f;
-  }
-  RangeMax.ListExtra[5] = 0.0f;
+  SetRangeMaxDefaults(false);
   std::memset(RangeMax.Jot, 0, sizeof RangeMax.Jot);
   for (int row = 1; row <= 100; ++row) BarKikaku[row] = "";
 }
 
 void ReloadInitialValues(const std::string& workDir) {
   if (ReadIfPresent(workDir + "RangeMaxNew2.vrn", RangeMax)) ReadIfPresent(workDir + "ReinBarTypeNew2.vrn", BarKikaku);
-  SetFixedBelowItemNames();
+  ResetFixedBelowItemNames();
   ReadIfPresent(workDir + "RangeBelowItem.vrn", RangeBelow);
 }
 

@@ -14,6 +14,7 @@
 #include "app/shell/project_copy_form.h"
 #include "app/shell/project_data.h"
 #include "app/version_window.h"
+#include "plan/model/composite_export.h"
 #include "platform/clock/clock.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -287,7 +288,15 @@ void TSecondMenu::OpenEditor(const EditorOpener& opener, const std::string& capt
 void TSecondMenu::RunFszPass(std::uint8_t autoExport, std::uint8_t autoImport) {
   FszAutoExport = autoExport;
   FszAutoImport = autoImport;
-  OpenEditor(Editors().FszPass);
+  if (Editors().FszPass) {
+    OpenEditor(Editors().FszPass);
+    return;
+  }
+  // The pass needs no plan window: its work runs on a floor model of its own,
+  // showing its progress on the 複合部材 button.
+  TExportHooks hooks;
+  hooks.FloorProgress = [this](const std::string& caption) { Button11.SetCaption(caption); };
+  RunFszPassWithoutWindow(WorkDir, [](const std::string& text) { ui::ShowMessage(text); }, hooks);
 }
 
 void TSecondMenu::Button1Click(ui::TObject*) {

@@ -70,16 +70,19 @@ std::optional<std::vector<T>> ReadCompanion(const std::string& path, std::size_t
   return pfs::ReadBareFile<T>(path, count);
 }
 
-// Rebuilds the outline rows of regions 0..count-1 from their node positions.
-void RefillOutlines(const TFszModel& m, const TFszSlabRec* regions, std::int32_t count,
+// Rebuilds the outline rows of regions 0..count-1 from their node positions:
+// the positions the tracing of the kind stores and re-maps by (slabs the
+// moved positions X + dX, Y + dY; mat slabs the plan positions X, Y).
+void RefillOutlines(const TFszModel& m, const TFszSlabRec* regions, std::int32_t count, bool moved,
                     float (*xs)[kFszOutlineSlots], float (*ys)[kFszOutlineSlots]) {
   for (int i = 0; i < count; ++i) {
     for (int k = 0; k < kFszOutlineSlots; ++k) {
       std::int32_t node = regions[i].SPoint[k];
       if (node > 9000) break;
       if (node < 0 || node >= m.ColumnCount) break;  // an outline that names no node ends here
-      xs[i][k] = m.Column[node].X;
-      ys[i][k] = m.Column[node].Y;
+      const TFszColumnRec& c = m.Column[node];
+      xs[i][k] = moved ? static_cast<float>(static_cast<long double>(c.X) + c.SetBackX) : c.X;
+      ys[i][k] = moved ? static_cast<float>(static_cast<long double>(c.Y) + c.SetBackY) : c.Y;
     }
   }
 }
@@ -87,7 +90,8 @@ void RefillOutlines(const TFszModel& m, const TFszSlabRec* regions, std::int32_t
 // Location file: int32 n, n x 20 X, n x 20 Y. Kept when it matches the
 // region count; otherwise the outlines are rebuilt. Always written anew.
 void SyncLocationFile(const TFszModel& m, const std::string& path, const TFszSlabRec* regions,
-                      std::int32_t count, float (*xs)[kFszOutlineSlots], float (*ys)[kFszOutlineSlots]) {
+                      std::int32_t count, bool moved, float (*xs)[kFszOutlineSlots],
+                      float (*ys)[kFszOutlineSlots]) {
   bool current = false;
   if (pfs::FileExists(path)) {
     try {
@@ -108,7 +112,7 @@ void SyncLocationFile(const TFszModel& m, const std::string& path, const TFszSla
       current = false;  // a damaged outline file is derived data: rebuild it
     }
   }
-  if (!current) RefillOutlines(m, regions, count, xs, ys);
+  if (!current) RefillOutlines(m, regions, count, moved, xs, ys);
   pfs::ByteWriter w;
   w.WriteInt32(count);
   for (int i = 0; i < count; ++i) w.WriteRecords(xs[i], kFszOutlineSlots);
@@ -263,9 +267,9 @@ bool LoadFloorPlan(TFszModel& m) {
     }
   }
 
-  SyncLocationFile(m, FloorFilePath(m.WorkDir, "FszSlabLoc", n), m.SlabRegion, m.SlabCount, m.SlabLocX,
+  SyncLocationFile(m, FloorFilePath(m.WorkDir, "FszSlabLoc", n), m.SlabRegion, m.SlabCount, true, m.SlabLocX,
                    m.SlabLocY);
-  SyncLocationFile(m, FloorFilePath(m.WorkDir, "FszRPlateLoc", n), m.RPlateRegion, m.RPlateCount,
+  SyncLocationFile(m, FloorFilePath(m.WorkDir, "FszRPlateLoc", n), m.RPlateRegion, m.RPlateCount, false,
                    m.RPlateLocX, m.RPlateLocY);
 
   for (int i = 0; i < m.ColumnCount; ++i) {

@@ -128,12 +128,31 @@ void TLabel::ColorChanged() {
   w->setAutoFillBackground(!transparent_);
 }
 
+namespace {
+
+// Keeps the content of a scroll box at least as large as its visible area,
+// so that children aligned to the client fill what is shown.
+class ViewportWatcher : public QObject {
+ public:
+  ViewportWatcher(TScrollBox* box, QObject* parent) : QObject(parent), box_(box) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) box_->UpdateRange();
+    return false;
+  }
+
+ private:
+  TScrollBox* box_;
+};
+
+}  // namespace
+
 TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent) {
   auto* area = new QScrollArea(detail::ParentWidget(parent));
   auto* content = new QWidget;
   area->setWidget(content);
   area->setWidgetResizable(false);
   detail::Attach(*this, area, content);
+  area->viewport()->installEventFilter(new ViewportWatcher(this, area));
   SetBounds(0, 0, 185, 41);
   auto notify = [this] {
     Dispatch([&] {
@@ -168,6 +187,21 @@ void TScrollBox::UpdateRange() {
   }
   QSize view = area->viewport()->size();
   area->widget()->resize(std::max(w, view.width()), std::max(h, view.height()));
+}
+
+int TScrollBox::ViewWidth() const {
+  return static_cast<QScrollArea*>(PeerOf(*this).widget.data())->viewport()->width();
+}
+
+int TScrollBox::ViewHeight() const {
+  return static_cast<QScrollArea*>(PeerOf(*this).widget.data())->viewport()->height();
+}
+
+void TScrollBox::SetScrollBarsVisible(bool visible) {
+  auto* area = static_cast<QScrollArea*>(PeerOf(*this).widget.data());
+  const Qt::ScrollBarPolicy policy = visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  area->setHorizontalScrollBarPolicy(policy);
+  area->setVerticalScrollBarPolicy(policy);
 }
 
 int TScrollBox::HorzScrollPos() const {
@@ -250,6 +284,16 @@ TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& caption)
 TTabSheet::~TTabSheet() {
   auto& pages = pageControl_->pages_;
   pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+  // A page taken away is no page change the program asked for: its form may
+  // be half destroyed, so OnChange must not run.
+  auto* tabs = static_cast<QTabWidget*>(PeerOf(*pageControl_).widget.data());
+  int i = tabs ? tabs->indexOf(PeerOf(*this).widget) : -1;
+  if (i >= 0) {
+    const bool switching = pageControl_->switching_;
+    pageControl_->switching_ = true;
+    tabs->removeTab(i);
+    pageControl_->switching_ = switching;
+  }
 }
 
 void TTabSheet::SetCaption(const std::string& caption) {

@@ -53,8 +53,15 @@ class TScrollBox : public TWinControl {
   int VertScrollPos() const;
   void SetHorzScrollPos(int pos);
   void SetVertScrollPos(int pos);
-  // Makes the scroll range cover every child again.
+  // Makes the scroll range cover every child again; children aligned to the
+  // client fill the visible area.
   void UpdateRange();
+  // The visible area inside the frame and the scroll bars.
+  int ViewWidth() const;
+  int ViewHeight() const;
+  // Hides the scroll bars; the positions still follow SetHorzScrollPos and
+  // SetVertScrollPos (rulers scrolled along with another box).
+  void SetScrollBarsVisible(bool visible);
   TNotifyEvent OnScroll;
 
  protected:

@@ -130,8 +130,17 @@ void TForm::SetWindowState(TWindowState state) {
 
 void TForm::SetClientSize(int width, int height) {
   detail::Peer& p = detail::PeerOf(*this);
-  int extraH = p.widget->height() - p.client->height();
-  p.widget->resize(width, height + std::max(0, extraH));
+  // Before the first show the layout has not placed the client yet, so its
+  // size says nothing; the only thing above the client is the menu bar.
+  int extraH = 0;
+  if (auto* layout = static_cast<QVBoxLayout*>(p.widget->layout()); layout && layout->menuBar())
+    extraH = layout->menuBar()->sizeHint().height();
+  p.widget->resize(width, height + extraH);
+  // Place the client now, so its size reads right before the first show.
+  if (QLayout* layout = p.widget->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
 }
 
 void TForm::SetActiveControl(TWinControl* control) {

@@ -24,6 +24,8 @@ class PaintBoxWidget : public QWidget {
  public:
   PaintBoxWidget(TPaintBox* box, QWidget* parent) : QWidget(parent), box_(box) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Drawings follow the cursor without a button held (hover highlighting).
+    setMouseTracking(true);
   }
   std::function<void()> refresh;
   std::function<void(QPainter&)> blit;

@@ -548,16 +548,20 @@ int TStringGrid::FixedCols() const { return impl_->fixedCols; }
 int TStringGrid::FixedRows() const { return impl_->fixedRows; }
 
 void TStringGrid::SetFixedCols(int n) {
+  // A grid scrolled to its first scrolling column stays there when fewer
+  // columns become fixed, so the freed columns show.
+  const bool atStart = impl_->leftCol == impl_->fixedCols;
   impl_->fixedCols = std::max(0, n);
   impl_->col = std::max(impl_->col, impl_->fixedCols);
-  impl_->leftCol = std::max(impl_->leftCol, impl_->fixedCols);
+  impl_->leftCol = atStart ? impl_->fixedCols : std::max(impl_->leftCol, impl_->fixedCols);
   impl_->Resize();
 }
 
 void TStringGrid::SetFixedRows(int n) {
+  const bool atStart = impl_->topRow == impl_->fixedRows;
   impl_->fixedRows = std::max(0, n);
   impl_->row = std::max(impl_->row, impl_->fixedRows);
-  impl_->topRow = std::max(impl_->topRow, impl_->fixedRows);
+  impl_->topRow = atStart ? impl_->fixedRows : std::max(impl_->topRow, impl_->fixedRows);
   impl_->Resize();
 }
 

@@ -288,13 +288,13 @@ TEST_F(FloorFiles, FloorAboveIsReadOnlyBelowTheTopAndClearedWithoutAPlan) {
 
 TEST_F(FloorFiles, LocationFileOfAnotherCountIsRebuiltFromTheNodes) {
   FillFloor(f.m());
-  f.m().Column[4].SetBackX = 0.5f;  // outlines use the node's own X
+  f.m().Column[4].SetBackX = 0.5f;  // slab outlines use the moved X, as slab tracing does
   SaveFloorPlan(f.m());
   platform::fs::ByteWriter w;
   w.WriteInt32(5);
   w.Save(f.file("FszSlabLoc1.vrn"));
   ASSERT_TRUE(LoadFloorPlan(f.m()));
-  EXPECT_EQ(f.m().SlabLocX[0][2], 1.0f);
+  EXPECT_EQ(f.m().SlabLocX[0][2], 1.5f);
   EXPECT_EQ(f.m().SlabLocY[1][1], 0.0f);
   const std::string loc = ReadBytes(f.file("FszSlabLoc1.vrn"));
   ASSERT_EQ(loc.size(), 4u + 2 * 2 * 20 * 4);

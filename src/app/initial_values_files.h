@@ -1,0 +1,40 @@
+#pragma once
+// The files of the input initial values: "RangeMaxNew2.vrn" (TRangeMaxRec,
+// 1944 bytes), "ReinBarTypeNew2.vrn" (the bar grades, 100 x 11 bytes) and
+// "RangeBelowItem.vrn" (TRangeBelowRec, 1350 bytes), each one whole block in
+// the work folder and, as the shared copy, in the program folder. They are
+// read into and written from the program-wide records (RangeMax, BarKikaku,
+// RangeBelow).
+
+#include <string>
+
+namespace vorn {
+
+inline constexpr const char kRangeMaxFile[] = "RangeMaxNew2.vrn";
+inline constexpr const char kBarKikakuFile[] = "ReinBarTypeNew2.vrn";
+inline constexpr const char kRangeBelowFile[] = "RangeBelowItem.vrn";
+
+// Built-in defaults that every load starts from: bar rows 0 ... 9 with their
+// unit weights, formwork kinds 1 ... 5, the older thickness values 0.05 and
+// the sixth extra value 0. With `projectCreation` also no joint flags, no bar
+// grades, the three fixed sub-base items in m3 and items 4 ... 10 empty.
+void SetRangeMaxDefaults(bool projectCreation);
+
+// Sub-base item names 1 ... 3 := 捨コン, 地業, ﾗｯﾌﾟﾙ; names 4 ... 10 emptied.
+void ResetFixedBelowItemNames();
+
+// Each reads its file of `dir` (ending in "/") into the program-wide record
+// when the file exists; false when it does not. A file of the wrong size
+// throws platform::fs::RecordFileError and leaves the record as it was.
+bool ReadRangeMaxFile(const std::string& dir);
+bool ReadBarKikakuFile(const std::string& dir);
+bool ReadRangeBelowFile(const std::string& dir);
+
+// Each writes its file into `dir`, created anew; errors throw RecordFileError.
+void WriteRangeMaxFile(const std::string& dir);
+void WriteBarKikakuFile(const std::string& dir);
+void WriteRangeBelowFile(const std::string& dir);
+// All three.
+void WriteInitialValueFiles(const std::string& dir);
+
+}  // namespace vorn

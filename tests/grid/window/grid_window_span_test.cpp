@@ -1,0 +1,111 @@
+// The base-line input in the span grid and its re-entry.
+#include <string>
+#include <vector>
+
+#include "grid_window_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+TEST_F(GridWindowTest, SpanCellsAcceptOnlyPositiveNumbersAndRowEndsJump) {
+  Show([&](TGridLine& f) {
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(GridMode, kGridModeBaseLines);
+    EXPECT_EQ(f.sgrSpan.Height(), 55);
+    struct Case {
+      const char* typed;
+      const char* shown;
+      int colAfter;
+    };
+    for (const Case& c : {Case{"0", "0", 1}, Case{"-3", "-3", 1}, Case{"0.00004", "0.00004", 1},
+                          Case{"6", "   6.000", 2}, Case{"12.34567", "  12.346", 3}}) {
+      SCOPED_TRACE(c.typed);
+      f.sgrSpan.SetCells(f.sgrSpan.Col(), 0, "");
+      driver.Type(f.sgrSpan, c.typed);
+      driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+      EXPECT_EQ(f.sgrSpan.Cells(c.colAfter - (c.colAfter > 1 ? 1 : 0), 0), c.shown);
+      EXPECT_EQ(f.sgrSpan.Col(), c.colAfter);
+    }
+    EXPECT_EQ(GridModel.XLineCount, 3);
+    EXPECT_EQ(f.sgrSpan.Cells(0, 0), "X=3通");
+    EXPECT_EQ(f.lblXspn.Caption(), "X=18.346m");
+    // Enter on the empty end of the X row goes to the first Y cell.
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    EXPECT_EQ(f.sgrSpan.Col(), 1);
+    EXPECT_EQ(f.sgrSpan.Row(), 1);
+    EXPECT_EQ(f.sgrSpan.Cells(0, 1), "Y=1通");
+    EXPECT_EQ(GridModel.PointCount, 3);
+    // Text that is no number is refused by the conversion and changes nothing.
+    driver.Answer(ui::mrOk, "'x' は有効な浮動小数点値ではありません。");
+    driver.Type(f.sgrSpan, "x");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    EXPECT_EQ(GridModel.YLineCount, 1);
+    EXPECT_FALSE(GridModel.GridEstablished);
+  });
+}
+
+TEST_F(GridWindowTest, TheFinishQuestionIsNotAskedWhilePointsCoincide) {
+  Show([&](TGridLine& f) {
+    driver.Click(f.BitBtn1);
+    driver.Type(f.sgrSpan, "6");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    driver.Type(f.sgrSpan, "4");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    AddPointAt(GridModel, 6, 4);  // on top of point 3
+    driver.Answer(ui::mrOk, "#3と#4が重複");
+    driver.Answer(ui::mrYes, "同じ位置に２つ以上の点が存在しているところがあります。再入力して下さい");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().back().Buttons, ui::mbYes);
+    EXPECT_FALSE(GridModel.GridEstablished);
+    EXPECT_EQ(f.sgrSpan.Height(), 55);
+    GridModel.PointCount = 4;  // let the window close
+  });
+}
+
+TEST_F(GridWindowTest, CancellingTheFinishKeepsTheSpanInputOpen) {
+  Show([&](TGridLine& f) {
+    driver.Click(f.BitBtn1);
+    driver.Type(f.sgrSpan, "6");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    driver.Type(f.sgrSpan, "4");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    driver.Answer(ui::mrCancel, "基本線入力はこれで終了してよろしいですか？");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    EXPECT_FALSE(GridModel.GridEstablished);
+    EXPECT_EQ(f.sgrSpan.Height(), 55);
+    EXPECT_EQ(f.sgrSpan.Col(), 1);
+    EXPECT_EQ(f.sgrSpan.Row(), 0);
+  });
+}
+
+TEST_F(GridWindowTest, ReenteringTheBaseLinesOfAnExistingGridAsksFirst) {
+  WriteGrid({6, 6}, {4});
+  Show([&](TGridLine& f) {
+    EXPECT_EQ(f.BitBtn1.Caption(), "再入力");
+    EXPECT_EQ(f.lblXspn.Caption(), "X=12.000m");
+    EXPECT_EQ(f.lblYspn.Caption(), "Y=4.000m");
+    driver.Answer(ui::mrNo, "この物件データを再入力（初期化）しますか？");
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(driver.Boxes().back().Caption, "確認");
+    EXPECT_EQ(driver.Boxes().back().DefaultButton, ui::mbNo);
+    EXPECT_EQ(f.sgrSpan.Height(), 0);
+    EXPECT_EQ(GridModel.PointCount, 6);
+
+    driver.Answer(ui::mrYes, "この物件データを再入力（初期化）しますか？");
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(GridModel.PointCount, 0);
+    EXPECT_EQ(GridModel.StreetCount, 0);
+    EXPECT_EQ(f.sgrSpan.Height(), 55);
+    driver.Type(f.sgrSpan, "5");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    EXPECT_EQ(GridModel.XLineCount, 2);
+    EXPECT_EQ(GridModel.StreetCount, 2);
+    EXPECT_FALSE(GridModel.GridEstablished);
+  });
+  // The plans of the earlier grid do not exist: nothing is asked on close.
+}
+
+}  // namespace
+}  // namespace vorn::test

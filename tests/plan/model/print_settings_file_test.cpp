@@ -1,0 +1,81 @@
+// "FszMesuring.vrn": the 57 bytes of the plan print settings, read over the
+// defaults, and the measured value of the calibration.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "plan/model/print_settings_file.h"
+#include "support/temp_folder.h"
+
+namespace vorn::test {
+namespace {
+
+std::string Int32(std::int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+
+TEST(PlanPrintSettingsFile, WritesTheDocumentedBytes) {
+  TempFolder prog;
+  TPlanPrintSettings s;
+  s.ABLength = 3508;
+  s.Measured = "14.031";
+  s.PrtBeam = s.PrtFs = true;
+  s.PrtGNum = true;  // number boxes are not stored
+  s.ColLine = 4;
+  s.SlabLetter = 33;
+  SavePlanPrintSettings(prog.path(), s);
+  std::string expected = Int32(3508);
+  expected += std::string("\x06" "14.031", 7) + std::string(4, '\0');
+  expected += std::string("\0\1\0\0\1\0", 6);
+  for (std::int32_t v : {4, 3, 2, 60, 60, 60, 60, 60, 33}) expected += Int32(v);
+  ASSERT_EQ(expected.size(), 57u);
+  EXPECT_EQ(ReadBytes(prog / "FszMesuring.vrn"), expected);
+
+  TPlanPrintSettings back;
+  back.PrtGNum = false;
+  ASSERT_TRUE(LoadPlanPrintSettings(prog.path(), back));
+  EXPECT_EQ(back.ABLength, 3508);
+  EXPECT_EQ(back.Measured, "14.031");
+  EXPECT_TRUE(back.PrtBeam && back.PrtFs);
+  EXPECT_FALSE(back.PrtCol || back.PrtWall || back.PrtFix || back.PrtSlab || back.PrtGNum);
+  EXPECT_EQ(back.ColLine, 4);
+  EXPECT_EQ(back.SlabLetter, 33);
+}
+
+TEST(PlanPrintSettingsFile, MissingOrForeignFilesLeaveTheDefaultsAndAnEmptyValueReadsAsDefault) {
+  TempFolder prog;
+  TPlanPrintSettings s;
+  EXPECT_FALSE(LoadPlanPrintSettings(prog.path(), s));
+  EXPECT_EQ(s.Measured, "14.310");
+  EXPECT_EQ(s.WallLine, 2);
+
+  WriteBytes(prog / "FszMesuring.vrn", std::string(56, '\1'));
+  s = TPlanPrintSettings{};
+  EXPECT_FALSE(LoadPlanPrintSettings(prog.path(), s)) << "56 bytes are not a settings file";
+  EXPECT_EQ(s.ColLine, 3);
+
+  std::string bytes(57, '\0');
+  bytes[16] = 1;
+  WriteBytes(prog / "fszmesuring.VRN", bytes);
+  ASSERT_TRUE(LoadPlanPrintSettings(prog.path(), s));
+  EXPECT_EQ(s.Measured, "14.310");
+  EXPECT_TRUE(s.PrtBeam);
+  EXPECT_EQ(s.ColLetter, 0) << "values are taken as stored; the dialog's spin edits bound them";
+}
+
+TEST(PlanPrintSettingsFile, MeasuredValueMustBeAPositiveNumber) {
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  for (const Case c : {Case{"14.310", true}, Case{" 9.5 ", true}, Case{"1E1", true}, Case{"0", false},
+                       Case{"-3", false}, Case{"", false}, Case{"14,3", false}, Case{"ｍ", false}}) {
+    long double v = -1;
+    EXPECT_EQ(ParseMeasuredValue(c.text, v), c.ok) << c.text;
+    if (!c.ok) {
+      EXPECT_EQ(v, -1) << c.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorn::test

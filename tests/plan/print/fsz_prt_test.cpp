@@ -1,0 +1,235 @@
+// The plan print dialog driven as a user does: its defaults, the exclusive
+// name and number boxes, the settings file on close, the calibration sheets
+// and the refused values.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "app/program_tables.h"
+#include "plan/model/plan_drawing.h"
+#include "plan/print/fsz_prt.h"
+#include "plan_fixture.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "recording_print_page.h"
+#include "support/temp_folder.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+std::int32_t Int32At(const std::string& bytes, std::size_t at) {
+  std::int32_t v = 0;
+  std::memcpy(&v, bytes.data() + at, 4);
+  return v;
+}
+
+class FszPrtDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetFloors(2, 0, 1);
+    FloorNames[1] = "1F";
+    AddNode(f.m(), 0, 0);
+    AddNode(f.m(), 12, 6);
+    printer.UsePdf();
+    printer.SetOrientation(gfx::poPortrait);
+  }
+  // Shows the dialog once; `script` runs while it is open, then it closes.
+  void Show(const std::function<void(TFsz_Prt&)>& script) {
+    TFsz_Prt form(f.m(), printer, prog.path(), &page);
+    driver.OnModal("Fsz_Prt", [&](ui::TForm&) {
+      script(form);
+      form.Close();
+    });
+    form.ShowModal();
+  }
+  std::string FileBytes() { return ReadBytes(prog / "FszMesuring.vrn"); }
+  // A settings file with the given measured text and the defaults otherwise.
+  void WriteSettings(const std::string& measured, std::uint8_t wall = 0, std::int32_t colLine = 3) {
+    TPlanPrintSettings s;
+    s.Measured = measured;
+    SavePlanPrintSettings(prog.path(), s);
+    std::string bytes = FileBytes();
+    bytes[4] = static_cast<char>(measured.size());
+    bytes[17] = static_cast<char>(wall);
+    std::memcpy(&bytes[21], &colLine, 4);
+    WriteBytes(prog / "FszMesuring.vrn", bytes);
+  }
+
+  PlanFixture f;
+  TempFolder prog;
+  gfx::TPrinter printer;
+  RecordingPrintPage page;
+  ui::testing::UiDriver driver;
+};
+
+TEST_F(FszPrtDialog, FirstOpeningShowsTheDefaultsAndStoresThem) {
+  Show([&](TFsz_Prt& d) {
+    EXPECT_EQ(d.Caption(), "伏図印刷");
+    EXPECT_EQ(d.lbFszPrint.Caption(), "1F");
+    EXPECT_EQ(printer.Orientation(), gfx::poLandscape);
+    for (ui::TCheckBox* cb : {&d.cbFszPrtCol, &d.cbFszPrtCNum, &d.cbFszPrtBeam, &d.cbFszPrtGNum, &d.cbFszPrtWall,
+                              &d.cbFszPrtWNum, &d.cbFszPrtFix, &d.cbFszPrtFs, &d.cbFszPrtRNum, &d.cbFszPrtSlab,
+                              &d.cbFszPrtSNum}) {
+      EXPECT_FALSE(cb->Checked()) << cb->Caption();
+    }
+    EXPECT_EQ(d.cbFszPrtGNum.Font().Color, gfx::clGreen);
+    EXPECT_EQ(d.seColLine.Value(), 3);
+    EXPECT_EQ(d.seBeamLine.Value(), 3);
+    EXPECT_EQ(d.seWallLIne.Value(), 2);
+    for (ui::TSpinEdit* se : {&d.seColLetter, &d.seBeamLetter, &d.seWallLetter, &d.seFixLetter, &d.seRSlabLetter,
+                              &d.seSlabletter}) {
+      EXPECT_EQ(se->Value(), 60);
+    }
+    EXPECT_EQ(d.edScale.Text(), "14.310");
+    EXPECT_EQ(d.pnFszPrtLetter.Width(), 0) << "the part panel is shown first";
+    EXPECT_EQ(d.bbLetterApo.Caption(), "文字/線指定");
+  });
+  const std::string bytes = FileBytes();
+  ASSERT_EQ(bytes.size(), 57u);
+  EXPECT_EQ(Int32At(bytes, 0), 0);
+  EXPECT_EQ(bytes.substr(4, 7), std::string("\x06" "14.310", 7));
+  EXPECT_EQ(bytes.substr(15, 6), std::string(6, '\0'));
+  EXPECT_EQ(Int32At(bytes, 21), 3);
+  EXPECT_EQ(Int32At(bytes, 29), 2);
+  EXPECT_EQ(Int32At(bytes, 53), 60);
+}
+
+TEST_F(FszPrtDialog, TickingOneBoxOfAPairUnticksTheOther) {
+  Show([&](TFsz_Prt& d) {
+    const std::pair<ui::TCheckBox*, ui::TCheckBox*> pairs[] = {{&d.cbFszPrtCol, &d.cbFszPrtCNum},
+                                                               {&d.cbFszPrtBeam, &d.cbFszPrtGNum},
+                                                               {&d.cbFszPrtWall, &d.cbFszPrtWNum},
+                                                               {&d.cbFszPrtFs, &d.cbFszPrtRNum},
+                                                               {&d.cbFszPrtSlab, &d.cbFszPrtSNum}};
+    for (auto [name, number] : pairs) {
+      driver.Click(*name);
+      driver.Click(*number);
+      EXPECT_FALSE(name->Checked()) << number->Caption();
+      EXPECT_TRUE(number->Checked());
+      driver.Click(*number);
+      EXPECT_FALSE(name->Checked()) << "unticking changes nothing else";
+      driver.Click(*number);
+      driver.Click(*name);
+      EXPECT_FALSE(number->Checked()) << name->Caption();
+    }
+    d.cbFszPrtFix.SetChecked(true);
+    EXPECT_TRUE(d.cbFszPrtFix.Checked());
+  });
+}
+
+TEST_F(FszPrtDialog, ClosingStoresTheBoxesAsTheyAreAndSpinEditsKeepTheirRange) {
+  WriteSettings("12.5", 1, 20);
+  Show([&](TFsz_Prt& d) {
+    EXPECT_TRUE(d.cbFszPrtWall.Checked());
+    EXPECT_EQ(d.seColLine.Value(), 9) << "20 is beyond the spin edit's range";
+    EXPECT_EQ(d.edScale.Text(), "12.5");
+    driver.Click(d.cbFszPrtWall);
+    driver.Click(d.cbFszPrtGNum);
+  });
+  const std::string bytes = FileBytes();
+  EXPECT_EQ(bytes[17], 0) << "壁 unticked";
+  EXPECT_EQ(bytes[16], 0) << "number boxes are not stored";
+  EXPECT_EQ(Int32At(bytes, 21), 9);
+  Show([&](TFsz_Prt& d) { EXPECT_FALSE(d.cbFszPrtGNum.Checked()) << "number boxes start unticked"; });
+}
+
+TEST_F(FszPrtDialog, EmptyMeasuredTextShowsAndPrintsAsTheDefault) {
+  WriteSettings("");
+  Show([&](TFsz_Prt& d) {
+    EXPECT_EQ(d.edScale.Text(), "14.310");
+    d.edScale.SetText("");
+    driver.Click(d.bbtb972);
+    EXPECT_EQ(d.edScale.Text(), "14.310");
+    EXPECT_EQ(d.Settings.Measured, "14.310");
+  });
+  EXPECT_EQ(page.begun, 1);
+  EXPECT_EQ(page.ended, 1);
+}
+
+TEST_F(FszPrtDialog, MeasuredValueThatIsNoPositiveNumberIsRefusedBeforeAnyPrint) {
+  Show([&](TFsz_Prt& d) {
+    for (const char* text : {"0", "abc"}) {
+      d.edScale.SetText(text);
+      driver.Answer(ui::mrOk, "値を再入力してください!");
+      driver.Click(d.bbtb972);
+      driver.Answer(ui::mrOk, "値を再入力してください!");
+      driver.Click(d.BitBtn1);
+    }
+  });
+  EXPECT_EQ(driver.Boxes().size(), 4u);
+  EXPECT_EQ(page.begun, 0);
+}
+
+TEST_F(FszPrtDialog, SlabNamesAndNumbersTogetherAreRefused) {
+  Show([&](TFsz_Prt& d) {
+    driver.Click(d.cbFszPrtSlab);
+    d.cbFszPrtSNum.OnClick = nullptr;  // as if both had been ticked
+    d.cbFszPrtSNum.SetChecked(true);
+    driver.Answer(ui::mrOk, "スラブ名称とスラブ番号は同時に印刷できません。");
+    driver.Click(d.bbtb972);
+  });
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(page.begun, 0);
+}
+
+TEST_F(FszPrtDialog, PrintTakesTheTickedBoxesAndLineWidths) {
+  AddLine(f.m(), {0, 1});
+  f.m().GBW[0][0].Name = "G1";
+  Show([&](TFsz_Prt& d) {
+    driver.Click(d.cbFszPrtBeam);
+    d.seBeamLine.SetValue(7);
+    driver.Click(d.bbtb972);
+    EXPECT_EQ(d.Settings.ScaleDenominator, 100);
+  });
+  ASSERT_EQ(page.ended, 1);
+  bool title = false, girder = false, label = false;
+  for (const auto& c : page.canvas.CallsNamed("DrawText")) title |= c.Text == "1F、梁伏図";
+  for (const auto& c : page.canvas.CallsNamed("Polyline")) girder |= c.Pen.Width == 7;
+  for (const auto& c : page.canvas.CallsNamed("TextOut")) label |= c.Text == "G1";
+  EXPECT_TRUE(title);
+  EXPECT_TRUE(girder);
+  EXPECT_TRUE(label);
+  EXPECT_EQ(PlanPrinting, 0);
+}
+
+TEST_F(FszPrtDialog, LetterButtonSwitchesBetweenThePanels) {
+  Show([&](TFsz_Prt& d) {
+    driver.Click(d.bbLetterApo);
+    EXPECT_EQ(d.bbLetterApo.Caption(), "印刷部位指定");
+    EXPECT_EQ(d.bbLetterApo.Hint(), "印刷対象部位の指定へ切り替え");
+    EXPECT_EQ(d.pnFszPrtPartApo.Width(), 0);
+    EXPECT_EQ(d.pnFszPrtLetter.Align(), ui::alClient);
+    driver.Click(d.bbLetterApo);
+    EXPECT_EQ(d.bbLetterApo.Caption(), "文字/線指定");
+    EXPECT_EQ(d.bbLetterApo.Hint(), "文字/線の大きさ指定へ切り替え");
+    EXPECT_EQ(d.pnFszPrtLetter.Width(), 0);
+    EXPECT_EQ(d.pnFszPrtPartApo.Align(), ui::alClient);
+  });
+}
+
+TEST_F(FszPrtDialog, MeasuringSheetLengthIsKeptAcrossUses) {
+  Show([&](TFsz_Prt& d) {
+    driver.Click(d.bbtb974);
+    d.edScale.SetText("14.031");
+    driver.Click(d.BitBtn1);
+    EXPECT_FLOAT_EQ(d.Settings.BaseScale, 3508.0f / 14031.0f);
+  });
+  EXPECT_EQ(page.ended, 2);
+  EXPECT_EQ(Int32At(FileBytes(), 0), 3508);
+  EXPECT_EQ(FileBytes().substr(4, 7), std::string("\x06" "14.031", 7));
+}
+
+TEST_F(FszPrtDialog, PrinterButtonRunsThePrintDialog) {
+  Show([&](TFsz_Prt& d) {
+    driver.AnswerPrintDialog(true, gfx::kPdfPrinterName, gfx::poLandscape);
+    driver.Click(d.bbtb973);
+  });
+  EXPECT_TRUE(printer.IsPdf());
+}
+
+}  // namespace
+}  // namespace vorn::test

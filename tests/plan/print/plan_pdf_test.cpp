@@ -1,0 +1,144 @@
+// A two-floor plan printed to the PDF printer: one landscape page per floor,
+// the title blocks found by pdftotext, and the grid, members and labels
+// present on the page image (pdftoppm). The PNG of the first page stays in
+// the test's temporary folder while it runs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/program_tables.h"
+#include "plan/model/member_outlines.h"
+#include "plan/model/plan_printing.h"
+#include "plan/model/plan_view_transform.h"
+#include "plan_fixture.h"
+#include "platform/fs/files.h"
+#include "platform/gfx/printer.h"
+#include "platform/text/cp932.h"
+#include "support/temp_folder.h"
+
+namespace vorn::test {
+namespace {
+
+namespace gfx = platform::gfx;
+
+// Output of a command whose arguments are paths of our temporary folders.
+std::string Output(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
+  if (!p) return out;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, p.get())) > 0;) out.append(buf, n);
+  return out;
+}
+
+std::string Quoted(const std::string& path) { return "'" + platform::fs::OsPath(path) + "'"; }
+
+// A greyscale page image (binary PGM) and its darkness in a box of device pixels.
+struct PageImage {
+  int w = 0, h = 0;
+  std::string pixels;
+  double scale = 1;  // image pixels per device pixel
+
+  bool Load(const std::string& bytes) {
+    int maxv = 0, used = 0;
+    if (std::sscanf(bytes.c_str(), "P5 %d %d %d%n", &w, &h, &maxv, &used) != 3) return false;
+    pixels = bytes.substr(static_cast<std::size_t>(used) + 1);
+    return static_cast<int>(pixels.size()) >= w * h;
+  }
+  int Dark(int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = static_cast<int>(y0 * scale); y <= static_cast<int>(y1 * scale); ++y) {
+      for (int x = static_cast<int>(x0 * scale); x <= static_cast<int>(x1 * scale); ++x) {
+        if (x >= 0 && y >= 0 && x < w && y < h && static_cast<unsigned char>(pixels[y * w + x]) < 128) ++n;
+      }
+    }
+    return n;
+  }
+};
+
+class PlanPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    printer.UsePdf();
+    printer.SetOrientation(gfx::poLandscape);
+    s.Measured = "14.310";
+    s.PrtCol = s.PrtBeam = s.PrtWall = s.PrtSlab = true;
+  }
+  // A 3 x 3 grid of 6 m bays: footings or columns on the nodes, girders on
+  // the lines along X, a wall on the first line along Y, one named slab.
+  void BuildFloor(PlanFixture& g, int floor) {
+    SetFloors(2, 0, floor);
+    FloorNames[1] = "1F";
+    FloorNames[2] = "2F";
+    g.GridFloor(3, 3, 6.0f);
+    TFszModel& m = g.m();
+    for (std::int32_t i = 0; i < m.ColumnCount; ++i) m.Column[i].Name = floor == 1 ? "F1" : "C1";
+    for (std::int32_t r = 0; r < 3; ++r) {
+      for (std::int32_t k = 0; k < m.GBWMemberNum[r]; ++k) m.GBW[r][k].Name = floor == 1 ? "FG1" : "G1";
+    }
+    for (std::int32_t k = 0; k < m.GBWMemberNum[3]; ++k) m.GBW[3][k].WName = "W18";
+    m.SlabCount = 1;
+    m.SlabRegion[0].Name = "S1";
+    m.SlabRegion[0].LabelX = 3;
+    m.SlabRegion[0].LabelY = 3;
+  }
+
+  TempFolder out;
+  gfx::TPrinter printer;
+  TPlanPrintSettings s;
+};
+
+TEST_F(PlanPdf, OneLandscapePagePerFloorWithTitleGridMembersAndLabels) {
+  for (int floor = 1; floor <= 2; ++floor) {
+    PlanFixture g;
+    BuildFloor(g, floor);
+    TPrinterPlanDevice page(printer);
+    TPlanPrint print(g.m(), s, page);
+    ASSERT_TRUE(print.PrintFramingPlan());
+    const std::string pdf = printer.LastPdfFile();
+    ASSERT_TRUE(platform::fs::FileExists(pdf));
+
+    const std::string info = Output("pdfinfo " + Quoted(pdf));
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       842 x 595 pts"), std::string::npos) << "A4 landscape\n" << info;
+
+    const std::string text = Output("pdftotext " + Quoted(pdf) + " -");
+    for (const std::string& cell : {std::string("工事番号"), std::string("図面種類"),
+                                    std::string(floor == 1 ? "1F、基礎/柱、梁、壁、スラブ伏図"
+                                                           : "2F、基礎/柱、梁、壁、スラブ伏図"),
+                                    std::string("1/100"), std::string(floor == 1 ? "FG1" : "G1"),
+                                    std::string("W18"), std::string("S1"), std::string("6000")}) {
+      EXPECT_NE(text.find(platform::text::ToUtf8(cell)), std::string::npos) << platform::text::ToUtf8(cell);
+    }
+    if (floor != 1) continue;
+
+    const std::string png = out / "plan_page1";
+    Output("pdftoppm -r 100 -f 1 -l 1 -singlefile -png " + Quoted(pdf) + " " + Quoted(png));
+    EXPECT_TRUE(platform::fs::FileExists(png + ".png"));
+    const std::string pgm = out / "plan_page1_gray";
+    Output("pdftoppm -r 100 -f 1 -l 1 -singlefile -gray " + Quoted(pdf) + " " + Quoted(pgm));
+    PageImage img;
+    ASSERT_TRUE(img.Load(ReadBytes(pgm + ".pgm")));
+    img.scale = 100.0 / printer.PixelsPerInch();
+    TFszModel& m = g.m();
+    // A grid line above the plan, where nothing else is drawn.
+    const int gx = m.Lattice[1].ScreenX;
+    EXPECT_GT(img.Dark(gx - 4, 200, gx + 4, 260), 0) << "grid line";
+    // The girder on the bottom line: its side 0.15 m off the line, half way along a bay.
+    const int sx = PlanToScreenX(m, 3.0f), sy = PlanToScreenY(m, -0.15f);
+    EXPECT_GT(img.Dark(sx - 4, sy - 4, sx + 4, sy + 4), 0) << "girder side";
+    EXPECT_EQ(img.Dark(sx - 4, PlanToScreenY(m, -0.6f) - 4, sx + 4, PlanToScreenY(m, -0.6f) + 4), 0)
+        << "nothing beyond the girder";
+    // The slab label around its label point.
+    const int lx = PlanToScreenX(m, 3.0f), ly = PlanToScreenY(m, 3.0f);
+    EXPECT_GT(img.Dark(lx - 60, ly - 40, lx + 60, ly + 40), 20) << "slab label";
+    // The footing (1 x 1 m) at the centre node, between the girder and its corner.
+    const int fx = PlanToScreenX(m, 6.5f), fy = PlanToScreenY(m, 6.3f);
+    EXPECT_GT(img.Dark(fx - 4, fy - 8, fx + 4, fy + 8), 0) << "footing side";
+  }
+}
+
+}  // namespace
+}  // namespace vorn::test
