@@ -162,4 +162,30 @@ void CheckRangeValue(float& value) {
   }
 }
 
+bool CheckedInt(const std::string& text, std::int32_t min, std::int32_t max, std::int32_t& value) {
+  InputText = text;
+  IntMode = 1;
+  IntMin = min;
+  IntMax = max;
+  CheckNumText(InputText);
+  if (InputError == 0) CheckRangeText(InputText);
+  IntMode = 0;
+  if (InputError != 0) return false;
+  return TryTextToInt(InputText, value);
+}
+
+bool CheckedReal(const std::string& text, float min, float max, float& value) {
+  InputText = text;
+  IntMode = 0;
+  FloatMin = min;
+  FloatMax = max;
+  CheckNumText(InputText);
+  if (InputError == 0) CheckRangeText(InputText);
+  if (InputError != 0) return false;
+  long double v = 0.0L;
+  TryTextToFloat(InputText, v);
+  value = static_cast<float>(v);
+  return true;
+}
+
 }  // namespace vorn

@@ -38,6 +38,12 @@ std::string RangeMessage(std::string_view minimum, std::string_view maximum);
 // sign, decimal digits or "$"/"0x" followed by hexadecimal digits, nothing
 // behind; the value must fit 32 bits.
 bool TryTextToInt(std::string_view text, std::int32_t& value);
+
+// The whole check of a typed number against an inclusive range, as editors run
+// it on leaving a field: false after the check's message (InputError = 1),
+// otherwise the value.
+bool CheckedInt(const std::string& text, std::int32_t min, std::int32_t max, std::int32_t& value);
+bool CheckedReal(const std::string& text, float min, float max, float& value);
 // The real conversion of typed text: optional blanks around, an optional sign,
 // digits with an optional "." and an optional exponent ("1.5E3").
 bool TryTextToFloat(std::string_view text, long double& value);

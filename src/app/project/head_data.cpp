@@ -32,34 +32,6 @@ namespace {
 
 constexpr const char* kMoveCaption = "階数変更にともなうリストデータ（柱と梁）の階移動";
 
-// Integer text in [min, max]; false after the check's message.
-bool CheckedInt(const std::string& text, std::int32_t min, std::int32_t max, std::int32_t& value) {
-  InputText = text;
-  IntMode = 1;
-  IntMin = min;
-  IntMax = max;
-  CheckNumText(InputText);
-  if (InputError == 0) CheckRangeText(InputText);
-  IntMode = 0;
-  if (InputError != 0) return false;
-  return TryTextToInt(InputText, value);
-}
-
-// Real text in [min, max]; false after the check's message.
-bool CheckedReal(const std::string& text, float min, float max, float& value) {
-  InputText = text;
-  IntMode = 0;
-  FloatMin = min;
-  FloatMax = max;
-  CheckNumText(InputText);
-  if (InputError == 0) CheckRangeText(InputText);
-  if (InputError != 0) return false;
-  long double v = 0.0L;
-  TryTextToFloat(InputText, v);
-  value = static_cast<float>(v);
-  return true;
-}
-
 std::string Trimmed(const std::string& s) {
   std::size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return std::string();

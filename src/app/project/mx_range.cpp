@@ -31,33 +31,6 @@ void ErrorBox(const std::string& text) {
   ui::MessageDlg(text, ui::mtError, ui::mbOK);
 }
 
-// Real text in [min, max]; false after the check's message.
-bool CheckedReal(const std::string& text, float min, float max, float& value) {
-  InputText = text;
-  IntMode = 0;
-  FloatMin = min;
-  FloatMax = max;
-  CheckNumText(InputText);
-  if (InputError == 0) CheckRangeText(InputText);
-  if (InputError != 0) return false;
-  long double v = 0.0L;
-  TryTextToFloat(InputText, v);
-  value = static_cast<float>(v);
-  return true;
-}
-
-bool CheckedInt(const std::string& text, std::int32_t min, std::int32_t max, std::int32_t& value) {
-  InputText = text;
-  IntMode = 1;
-  IntMin = min;
-  IntMax = max;
-  CheckNumText(InputText);
-  if (InputError == 0) CheckRangeText(InputText);
-  IntMode = 0;
-  if (InputError != 0) return false;
-  return TryTextToInt(InputText, value);
-}
-
 std::string UnitText(std::int32_t unit) { return unit == 2 ? "m2" : unit == 3 ? "m3" : std::string(); }
 
 }  // namespace

@@ -60,13 +60,7 @@ void DrawFszLabelText(TFszModel& m, TPlanDrawTarget& t, std::int32_t x, std::int
   f.Escapement = NameLabelAngle;
   if (m.UpperColumnPass == 1) return;
   gfx::TCanvas& c = *t.Canvas;
-  gfx::TLogFont lf;
-  lf.lfHeight = f.Height;
-  lf.lfEscapement = f.Escapement;
-  lf.lfWeight = f.Weight;
-  lf.lfCharSet = f.CharSet;
-  lf.lfFaceName = f.FaceName;
-  c.Font.Assign(lf);
+  c.Font.Assign(LabelLogFont(f));
   c.Font.Color = gfx::clBlack;
   c.Brush.Style = gfx::bsClear;
   c.TextOut(x - (5 * static_cast<int>(text.size())) / 2, y - 5, text);

@@ -651,6 +651,35 @@ void FszMemberOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t
   m.UpperColumnMode = 0;
 }
 
+void DrawMemberOutline(gfx::TCanvas& c, const TFszModel& m, const TFszGBWRec& g) {
+  auto px = [&](std::int32_t i) {
+    return gfx::TPoint{PlanToScreenX(m, MemberOutlineX[i]), PlanToScreenY(m, MemberOutlineY[i])};
+  };
+  auto poly = [&](std::initializer_list<std::int32_t> pts) {
+    std::vector<gfx::TPoint> p;
+    for (std::int32_t i : pts) p.push_back(px(i));
+    c.Polyline(p);
+  };
+  if (g.Kind != 2) {
+    poly({0, 1, 2, 3, 4, 5, 6, 7, 0});
+    return;
+  }
+  const float inner = F(static_cast<long double>(g.ArcRadius) + MemberRun.Offset - MemberRun.WidthB / 2.0L);
+  const float outer = F(static_cast<long double>(g.ArcRadius) + MemberRun.Offset + MemberRun.WidthB / 2.0L);
+  const int cx = PlanToScreenX(m, g.ArcCentreX), cy = PlanToScreenY(m, g.ArcCentreY);
+  auto arcTo = [&](float radius, std::int32_t from, std::int32_t to) {
+    const int rp = PlanToPixels(m, radius);
+    const gfx::TPoint f = px(from), e = px(to);
+    c.Arc(cx - rp, cy - rp, cx + rp, cy + rp, f.X, f.Y, e.X, e.Y);
+  };
+  poly({0, 1});
+  arcTo(inner, 1, 2);
+  poly({2, 3, 4});
+  poly({4, 5});
+  arcTo(outer, 6, 5);
+  poly({6, 7, 0});
+}
+
 void DrawGBWMember(TFszModel& m, TPlanDrawTarget& t, std::int32_t r, std::int32_t a, std::int32_t b) {
   if (r < 0 || r >= kFszLineCapacity || a < 0 || b < a || b >= kFszSegmentCapacity) return;
   const TFszGBWRec& g = m.GBW[r][a];
@@ -706,30 +735,7 @@ void DrawGBWMember(TFszModel& m, TPlanDrawTarget& t, std::int32_t r, std::int32_
   gfx::TCanvas& c = *t.Canvas;
   c.Pen.Color = colour;
   c.Pen.Mode = gfx::pmCopy;
-  auto px = [&](std::int32_t i) {
-    return gfx::TPoint{PlanToScreenX(m, MemberOutlineX[i]), PlanToScreenY(m, MemberOutlineY[i])};
-  };
-  auto poly = [&](std::initializer_list<std::int32_t> pts) {
-    std::vector<gfx::TPoint> p;
-    for (std::int32_t i : pts) p.push_back(px(i));
-    c.Polyline(p);
-  };
-  if (!arc) {
-    poly({0, 1, 2, 3, 4, 5, 6, 7, 0});
-  } else {
-    const int cx = PlanToScreenX(m, g.ArcCentreX), cy = PlanToScreenY(m, g.ArcCentreY);
-    auto arcTo = [&](float radius, std::int32_t from, std::int32_t to) {
-      const int rp = PlanToPixels(m, radius);
-      const gfx::TPoint f = px(from), e = px(to);
-      c.Arc(cx - rp, cy - rp, cx + rp, cy + rp, f.X, f.Y, e.X, e.Y);
-    };
-    poly({0, 1});
-    arcTo(inner, 1, 2);
-    poly({2, 3, 4});
-    poly({4, 5});
-    arcTo(outer, 6, 5);
-    poly({6, 7, 0});
-  }
+  DrawMemberOutline(c, m, g);
   if (m.CurPart == kPartGirders || m.CurPart == kPartWalls) {
     const float turns = LineAngleTurns(MemberOutlineX[3], MemberOutlineY[3], MemberOutlineX[0], MemberOutlineY[0]);
     DrawFszMemberName(m, t, r, a, b, turns);

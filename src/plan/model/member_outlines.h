@@ -62,6 +62,11 @@ std::int32_t FindDrawGBWRun(TFszModel& m, TPlanDrawTarget& t, std::int32_t row, 
 // Draws (or registers, in the part's export mode) the run first..last of a row.
 void DrawGBWMember(TFszModel& m, TPlanDrawTarget& t, std::int32_t row, std::int32_t first, std::int32_t last);
 
+// Draws the outline last computed into MemberOutlineX/Y for a run whose first
+// segment record is g: a closed polyline, or for an arc its two sides as arcs
+// around the centre (the radii from MemberRun's width and offset).
+void DrawMemberOutline(platform::gfx::TCanvas& c, const TFszModel& m, const TFszGBWRec& g);
+
 // Fills MemberOutlineX/Y and MemberFrameX/Y for the run.
 void FszMemberOutline(TFszModel& m, std::int32_t row, std::int32_t first, std::int32_t last);
 

@@ -82,4 +82,9 @@ struct TPlanDrawTarget {
 // Plan colours of the member drawing ($00BBGGRR).
 inline constexpr platform::gfx::TColor kPlanBackground = 0x00E9DBB8;
 
+struct TLabelFont;
+
+// The logical font of the rotated name labels, as the canvas takes it.
+platform::gfx::TLogFont LabelLogFont(const TLabelFont& f);
+
 }  // namespace vorn

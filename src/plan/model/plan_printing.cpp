@@ -163,18 +163,7 @@ void TPlanPrint::UseLabelFont(std::int32_t height, std::int32_t escapement) {
   f.Height = height;
   f.Escapement = escapement;
   f.Weight = kLabelWeight;
-  gfx::TLogFont lf;
-  lf.lfHeight = f.Height;
-  lf.lfWidth = f.Width;
-  lf.lfEscapement = f.Escapement;
-  lf.lfOrientation = f.Orientation;
-  lf.lfWeight = f.Weight;
-  lf.lfItalic = f.Italic;
-  lf.lfUnderline = f.Underline;
-  lf.lfStrikeOut = f.StrikeOut;
-  lf.lfCharSet = f.CharSet;
-  lf.lfFaceName = f.FaceName;
-  c_.Font.Assign(lf);
+  c_.Font.Assign(LabelLogFont(f));
   c_.Font.Color = gfx::clBlack;
 }
 
@@ -272,34 +261,7 @@ void TPlanPrint::CentredText(float x, float y, std::int32_t h, const std::string
 }
 
 void TPlanPrint::PrintRunOutline(std::int32_t row, std::int32_t first) {
-  const TFszGBWRec& g = m_.GBW[row][first];
-  auto px = [&](std::int32_t i) {
-    return gfx::TPoint{PlanToScreenX(m_, MemberOutlineX[i]), PlanToScreenY(m_, MemberOutlineY[i])};
-  };
-  auto poly = [&](std::initializer_list<std::int32_t> pts) {
-    std::vector<gfx::TPoint> p;
-    for (std::int32_t i : pts) p.push_back(px(i));
-    c_.Polyline(p);
-  };
-  if (g.Kind != 2) {
-    poly({0, 1, 2, 3, 4, 5, 6, 7, 0});
-    return;
-  }
-  const long double w = MemberRun.WidthB;
-  const float inner = F(static_cast<long double>(g.ArcRadius) + MemberRun.Offset - w / 2.0L);
-  const float outer = F(static_cast<long double>(g.ArcRadius) + MemberRun.Offset + w / 2.0L);
-  const int cx = PlanToScreenX(m_, g.ArcCentreX), cy = PlanToScreenY(m_, g.ArcCentreY);
-  auto arcTo = [&](float radius, std::int32_t from, std::int32_t to) {
-    const int rp = PlanToPixels(m_, radius);
-    const gfx::TPoint f = px(from), e = px(to);
-    c_.Arc(cx - rp, cy - rp, cx + rp, cy + rp, f.X, f.Y, e.X, e.Y);
-  };
-  poly({0, 1});
-  arcTo(inner, 1, 2);
-  poly({2, 3, 4});
-  poly({4, 5});
-  arcTo(outer, 6, 5);
-  poly({6, 7, 0});
+  DrawMemberOutline(c_, m_, m_.GBW[row][first]);
 }
 
 // The plan line of a run without a member, every segment from first to last

@@ -40,18 +40,7 @@ void DrawLabel(TFszModel& m, TPlanDrawTarget& t, const TFszSlabRec* regions, std
   }
   c.Brush.Style = gfx::bsClear;
   const TLabelFont& f = m.LabelFont;
-  gfx::TLogFont lf;
-  lf.lfHeight = f.Height;
-  lf.lfWidth = f.Width;
-  lf.lfEscapement = f.Escapement;
-  lf.lfOrientation = f.Orientation;
-  lf.lfWeight = f.Weight;
-  lf.lfItalic = f.Italic;
-  lf.lfUnderline = f.Underline;
-  lf.lfStrikeOut = f.StrikeOut;
-  lf.lfCharSet = f.CharSet;
-  lf.lfFaceName = f.FaceName;
-  c.Font.Assign(lf);
+  c.Font.Assign(LabelLogFont(f));
   const int len = static_cast<int>(r.Name.size());
   c.TextOut(x - (len * kLabelPixelsPerByte) / 2, y - 5, r.Name.str());
   const int radius = (len * kLabelPixelsPerByte) / 2 + 3;
