@@ -40,6 +40,13 @@ void Beep() { platform::shell::Beep(); }
 
 void ErrorBox(const std::string& text) { ui::MessageDlg(text, ui::mtError, ui::mbOK); }
 
+// A pass keeps the event loop waiting until it ends: a caption that tells of
+// it is painted at once, or it would never be seen.
+void ShowPassCaption(ui::TButton& button, const std::string& caption) {
+  button.SetCaption(caption);
+  button.Repaint();
+}
+
 enum { kPageOpen = 10, kPageSave = 20, kPageSaveAs = 30, kPageDelete = 40 };
 
 }  // namespace
@@ -295,7 +302,7 @@ void TSecondMenu::RunFszPass(std::uint8_t autoExport, std::uint8_t autoImport) {
   // The pass needs no plan window: its work runs on a floor model of its own,
   // showing its progress on the 複合部材 button.
   TExportHooks hooks;
-  hooks.FloorProgress = [this](const std::string& caption) { Button11.SetCaption(caption); };
+  hooks.FloorProgress = [this](const std::string& caption) { ShowPassCaption(Button11, caption); };
   RunFszPassWithoutWindow(WorkDir, [](const std::string& text) { ui::ShowMessage(text); }, hooks);
 }
 
@@ -317,7 +324,7 @@ void TSecondMenu::Button2Click(ui::TObject*) {
   RunSet(Editors().SetC);
   if (!pfs::FileExists(WorkDir + "complexPLoc1.vrn") && pfs::FileExists(WorkDir + "complex1.vrn")) {
     Button2.SetFontColor(gfx::clRed);
-    Button2.SetCaption("データ調整中");
+    ShowPassCaption(Button2, "データ調整中");
     RunFszPass(1, 0);
     Button2.SetFontColor(gfx::clBlack);
     Button2.SetCaption("伏図");
@@ -369,7 +376,7 @@ void TSecondMenu::Button11Click(ui::TObject*) {
   RunSet(Editors().SetC);
   if (FszExportPending == 1) {
     Button11.SetFontColor(gfx::clRed);
-    Button11.SetCaption("データ作成中");
+    ShowPassCaption(Button11, "データ作成中");
     RunFszPass(1, 0);
     Button11.SetFontColor(gfx::clGreen);
     Button11.SetCaption("複合部材");
@@ -391,7 +398,7 @@ void TSecondMenu::Button6Click(ui::TObject*) {
   if (!ChecksPass({EditorCheck::V, EditorCheck::B, EditorCheck::S})) return;
   RunSet(Editors().SetD);
   if (FszExportPending == 1) {
-    Button6.SetCaption("データ作成中");
+    ShowPassCaption(Button6, "データ作成中");
     RunFszPass(1, 0);
     Button6.SetCaption("積算基準");
     Button11.SetCaption("複合部材");
