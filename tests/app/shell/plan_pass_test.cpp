@@ -4,10 +4,6 @@
 // the buttons show while a pass runs and after it.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QEvent>
-#include <QPushButton>
-
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -40,26 +36,6 @@ using test::Exists;
 const char* const kExportFiles[] = {"Complex1.vrn",    "Complex2.vrn",    "ComplexPt1.vrn", "ComplexPt2.vrn",
                                     "ComplexPLoc1.vrn", "ComplexPLoc2.vrn", "ComplexGX1.vrn", "ComplexGX2.vrn",
                                     "ComplexGL1.vrn",   "ComplexGL2.vrn",   "ComplexBGX.vrn", "ComplexBGY.vrn"};
-
-// The texts push buttons had when they were painted: a caption the pass sets
-// but never paints is not seen, since the pass keeps the event loop waiting.
-class PaintedCaptions : public QObject {
- public:
-  PaintedCaptions() { QApplication::instance()->installEventFilter(this); }
-  ~PaintedCaptions() override { QApplication::instance()->removeEventFilter(this); }
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      if (auto* button = qobject_cast<QPushButton*>(object)) {
-        texts.push_back(platform::text::FromUtf8(button->text().toStdString()));
-      }
-    }
-    return false;
-  }
-  bool Painted(const std::string& caption) const {
-    return std::find(texts.begin(), texts.end(), caption) != texts.end();
-  }
-  std::vector<std::string> texts;
-};
 
 class PlanPassTest : public ::testing::Test {
  protected:
@@ -259,7 +235,7 @@ TEST_F(PlanPassTest, ButtonsShowThePassWhileItRunsAndReturnAfterwards) {
   };
   std::vector<Seen> seen;
   ui::TButton* watched = nullptr;
-  PaintedCaptions painted;
+  ui::testing::PaintedButtonCaptions painted;
   // Replaces the driver's answering for the whole test: every box is recorded with the buttons' state.
   ui::SetMessageBoxHook([&](const ui::TMessageBoxRequest& r) {
     seen.push_back({r.Text, watched ? watched->Caption() : "", menu->Button11.Caption(),
@@ -291,7 +267,7 @@ TEST_F(PlanPassTest, ButtonsShowThePassWhileItRunsAndReturnAfterwards) {
     ui::TButton& b = m.*c.button;
     watched = &b;
     seen.clear();
-    painted.texts.clear();
+    painted.Clear();
     driver.Click(b);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "伏図の変更により1個の梁打ち増しが消去されました。(1F/RG)");

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPixmap>
 
 #include "platform/fs/files.h"
@@ -326,6 +329,35 @@ bool UiDriver::SavePng(TControl& control, const std::string& path) {
   ProcessEvents();
   QPixmap pixmap = PeerOf(control).widget->grab();
   return pixmap.save(QString::fromStdString(platform::fs::OsPath(path)), "PNG");
+}
+
+class PaintedButtonCaptions::Filter : public QObject {
+ public:
+  explicit Filter(std::vector<std::string>& captions) : captions_(captions) {}
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      if (auto* button = qobject_cast<QPushButton*>(object)) {
+        captions_.push_back(text::FromUtf8(button->text().toStdString()));
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::string>& captions_;
+};
+
+PaintedButtonCaptions::PaintedButtonCaptions() : filter_(new Filter(captions_)) {
+  QApplication::instance()->installEventFilter(filter_);
+}
+
+PaintedButtonCaptions::~PaintedButtonCaptions() {
+  QApplication::instance()->removeEventFilter(filter_);
+  delete filter_;
+}
+
+bool PaintedButtonCaptions::Painted(const std::string& caption) const {
+  return std::find(captions_.begin(), captions_.end(), caption) != captions_.end();
 }
 
 }  // namespace vorn::platform::ui::testing

@@ -95,4 +95,24 @@ class UiDriver {
   int beeps_ = 0;
 };
 
+// Records the caption of every push button as it is painted, while it lives.
+// A caption that is set but never painted (the event loop was kept waiting)
+// is not recorded.
+class PaintedButtonCaptions {
+ public:
+  PaintedButtonCaptions();
+  ~PaintedButtonCaptions();
+  PaintedButtonCaptions(const PaintedButtonCaptions&) = delete;
+  PaintedButtonCaptions& operator=(const PaintedButtonCaptions&) = delete;
+
+  bool Painted(const std::string& caption) const;
+  const std::vector<std::string>& Captions() const { return captions_; }
+  void Clear() { captions_.clear(); }
+
+ private:
+  class Filter;
+  Filter* filter_;
+  std::vector<std::string> captions_;
+};
+
 }  // namespace vorn::platform::ui::testing
