@@ -15,6 +15,7 @@
 #include "platform/fs/files.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "main_window_fixture.h"
 #include "shell_fixture.h"
 
 namespace vorn {
@@ -28,26 +29,8 @@ const char* const kCaption = "躯体積算（ＶＯＲＮ）・メインメニ�
 const char* const kSaveQuestion = "現在のデータを保存しますか。\r\r";
 const char* const kDiscardQuestion = "データを保存せずに他の物件を読み込みます。";
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::MainWindowFixture {
  protected:
-  void SetUp() override {
-    Reg_DeleteKey("VornMenu\\");
-    Editors() = EditorWindows{};
-  }
-  void TearDown() override {
-    menu.reset();
-    Editors() = EditorWindows{};
-    Reg_DeleteKey("VornMenu\\");
-  }
-
-  // Creates the main window; the New it posts runs with the message loop.
-  TSecondMenu& Start() {
-    menu = std::make_unique<TSecondMenu>(prog.path());
-    menu->Show();
-    driver.ProcessEvents();
-    return *menu;
-  }
-  std::string Tmp() const { return prog / "Tmp"; }
   std::string P(const std::string& name) const { return parent / name; }
 
   // Open through the dialog; `script` runs on the open page after the folder was chosen.
@@ -78,9 +61,7 @@ class MainWindowTest : public ::testing::Test {
     return out;
   }
 
-  test::TempFolder prog, parent;
-  ui::testing::UiDriver driver;
-  std::unique_ptr<TSecondMenu> menu;
+  test::TempFolder parent;
 };
 
 TEST_F(MainWindowTest, StartUpTakesOverWhatAnEarlierRunLeftInTmp) {

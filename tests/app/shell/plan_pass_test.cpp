@@ -22,6 +22,7 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "plan_project.h"
+#include "main_window_fixture.h"
 #include "shell_fixture.h"
 
 namespace vorn {
@@ -37,11 +38,10 @@ const char* const kExportFiles[] = {"Complex1.vrn",    "Complex2.vrn",    "Compl
                                     "ComplexPLoc1.vrn", "ComplexPLoc2.vrn", "ComplexGX1.vrn", "ComplexGX2.vrn",
                                     "ComplexGL1.vrn",   "ComplexGL2.vrn",   "ComplexBGX.vrn", "ComplexBGY.vrn"};
 
-class PlanPassTest : public ::testing::Test {
+class PlanPassTest : public test::MainWindowFixture {
  protected:
   void SetUp() override {
-    Reg_DeleteKey("VornMenu\\");
-    Editors() = EditorWindows{};
+    MainWindowFixture::SetUp();
     // The plan, member-list, composite and estimating windows are stand-ins
     // that record their opening; the plan and list windows mark the export
     // out of date as the real ones do when shown.
@@ -63,19 +63,10 @@ class PlanPassTest : public ::testing::Test {
     test::MakePlanProject(Tmp());
   }
   void TearDown() override {
-    menu.reset();
-    Editors() = EditorWindows{};
+    MainWindowFixture::TearDown();
     FszAutoExport = FszAutoImport = 0;
-    Reg_DeleteKey("VornMenu\\");
   }
 
-  TSecondMenu& Start() {
-    menu = std::make_unique<TSecondMenu>(prog.path());
-    menu->Show();
-    driver.ProcessEvents();
-    return *menu;
-  }
-  std::string Tmp() const { return prog / "Tmp"; }
   std::string W(const std::string& name) const { return Tmp() + "/" + name; }
   static std::string Flags() { return std::to_string(FszAutoExport) + std::to_string(FszAutoImport); }
   // The member names of floor k's export, "-" without one.
@@ -90,9 +81,6 @@ class PlanPassTest : public ::testing::Test {
     for (const std::string& f : pfs::ListFiles(Tmp(), "Complex*")) pfs::DeleteFile(W(f));
   }
 
-  test::TempFolder prog;
-  ui::testing::UiDriver driver;
-  std::unique_ptr<TSecondMenu> menu;
   std::vector<std::string> opened;
   std::function<void()> compositeEdit;
 };

@@ -21,51 +21,10 @@
 #include "plan/model/fsz_model.h"
 #include "platform/fs/record_stream.h"
 #include "platform/text/cp932.h"
+#include "plan_fixture.h"
 #include "shell_fixture.h"
 
 namespace vorn::test {
-
-// "Grid.vrn" with nX X lines and nY Y lines `span` metres apart: streets
-// 0..nY-1 are the Y lines, nY..nY+nX-1 the X lines.
-inline void WritePlanGrid(const std::string& dir, int nX, int nY, float span) {
-  platform::fs::ByteWriter w;
-  w.WriteInt32(nX);
-  w.WriteInt32(nY);
-  w.WriteInt32(nX * nY);
-  for (int i = 0; i < nX * nY; ++i) w.Write(TGridBaseRec{(i % nX) * span, (i / nX) * span, 0, 0});
-  for (int i = 0; i < nX * nY; ++i) {
-    TGridPointRec p{};
-    p.X = (i % nX) * span;
-    p.Y = (i / nX) * span;
-    w.Write(p);
-  }
-  w.WriteInt32(nX + nY);
-  for (int r = 0; r < nY; ++r) w.WriteInt32(nX - 1);
-  for (int c = 0; c < nX; ++c) w.WriteInt32(nY - 1);
-  for (int r = 0; r < nY; ++r) {
-    for (int k = 0; k < nX - 1; ++k) w.Write(TGridLineRec{0, 0, r * nX + k, r * nX + k + 1, 0, 0, 0, 0, 0, 0, 0, 0});
-  }
-  for (int c = 0; c < nX; ++c) {
-    for (int k = 0; k < nY - 1; ++k) {
-      w.Write(TGridLineRec{0, 0, c + k * nX, c + (k + 1) * nX, 0, 0, 0, 0, 0, 0, 0, 0});
-    }
-  }
-  for (int r = 0; r < nY; ++r) {
-    GridName n{};
-    n = "Y" + std::to_string(r + 1);
-    w.Write(n);
-  }
-  for (int c = 0; c < nX; ++c) {
-    GridName n{};
-    n = "X" + std::to_string(c + 1);
-    w.Write(n);
-  }
-  for (int c = 0; c < nX; ++c) w.Write(c + 1 < nX ? span * 1000 : 0.0f);
-  for (int r = 0; r < nY; ++r) w.Write(r + 1 < nY ? span * 1000 : 0.0f);
-  for (int c = 0; c <= nX + nY + 1; ++c) w.Write(GridName{});
-  w.WriteInt32(0);
-  w.Save(dir + "/Grid.vrn");
-}
 
 // A plan model on the work folder; a message from it fails the test.
 inline std::unique_ptr<TFszModel> PlanModel(const std::string& workDir) {
@@ -96,7 +55,7 @@ inline void MakePlanProject(const std::string& workDir) {
   WriteBytes(workDir + "/物件名.Txt", "伏図連携\r\n");
   WriteBytes(workDir + "/Bukken.vrn", HeaderBytes("伏図連携", 0, 1, 0));
   WriteBytes(workDir + "/ShiyoKikaku3XX.vrn", "spec");
-  WritePlanGrid(workDir, 2, 2, 5.0f);
+  WriteGridFile(workDir, 2, 2, 5.0f);
   BuildFloorNames(0, 1, 0);
   Bukken.Kaisu1 = 0;
   std::unique_ptr<TFszModel> m = PlanModel(workDir);
