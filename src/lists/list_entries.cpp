@@ -75,41 +75,37 @@ std::size_t FirstEmptyRow(const T (&formulas)[kAddPartRows]) {
 
 // Copies source rows 0, 1, … into target rows first … 9 of each grid; a grid
 // whose first target row is 9 or more is left alone.
+// Runs copyRow(target, source) for target rows first … 9; nothing when the
+// first target row is 9 or more.
+template <class CopyRow>
+void CopyGridRows(std::size_t first, CopyRow copyRow) {
+  if (first >= 9) return;
+  for (std::size_t k = 0; first + k < kAddPartRows; ++k) copyRow(first + k, k);
+}
+
 template <class A>
 void CopyAddRows(A& dst, const A& src, bool append) {
-  std::size_t first = append ? FirstEmptyRow(dst.ConFormula) : 0;
-  if (first < 9) {
-    for (std::size_t k = 0; first + k < kAddPartRows; ++k) {
-      std::size_t t = first + k;
-      dst.ConFormula[t] = src.ConFormula[k];
-      dst.ConTimes[t] = src.ConTimes[k];
-      dst.ConKindNo[t] = src.ConKindNo[k];
-      dst.ConMemo[t] = src.ConMemo[k];
-      dst.ConResult[t] = src.ConResult[k];
-    }
-  }
-  first = append ? FirstEmptyRow(dst.FormFormula) : 0;
-  if (first < 9) {
-    for (std::size_t k = 0; first + k < kAddPartRows; ++k) {
-      std::size_t t = first + k;
-      dst.FormFormula[t] = src.FormFormula[k];
-      dst.FormTimes[t] = src.FormTimes[k];
-      dst.FormKindNo[t] = src.FormKindNo[k];
-      dst.FormMemo[t] = src.FormMemo[k];
-      dst.FormResult[t] = src.FormResult[k];
-    }
-  }
-  first = append ? FirstEmptyRow(dst.BarFormula) : 0;
-  if (first < 9) {
-    for (std::size_t k = 0; first + k < kAddPartRows; ++k) {
-      std::size_t t = first + k;
-      dst.BarFormula[t] = src.BarFormula[k];
-      dst.BarCount[t] = src.BarCount[k];
-      dst.BarMemo[t] = src.BarMemo[k];
-      dst.BarResult[t] = src.BarResult[k];
-      dst.BarDia[t] = src.BarDia[k];
-    }
-  }
+  CopyGridRows(append ? FirstEmptyRow(dst.ConFormula) : 0, [&](std::size_t t, std::size_t k) {
+    dst.ConFormula[t] = src.ConFormula[k];
+    dst.ConTimes[t] = src.ConTimes[k];
+    dst.ConKindNo[t] = src.ConKindNo[k];
+    dst.ConMemo[t] = src.ConMemo[k];
+    dst.ConResult[t] = src.ConResult[k];
+  });
+  CopyGridRows(append ? FirstEmptyRow(dst.FormFormula) : 0, [&](std::size_t t, std::size_t k) {
+    dst.FormFormula[t] = src.FormFormula[k];
+    dst.FormTimes[t] = src.FormTimes[k];
+    dst.FormKindNo[t] = src.FormKindNo[k];
+    dst.FormMemo[t] = src.FormMemo[k];
+    dst.FormResult[t] = src.FormResult[k];
+  });
+  CopyGridRows(append ? FirstEmptyRow(dst.BarFormula) : 0, [&](std::size_t t, std::size_t k) {
+    dst.BarFormula[t] = src.BarFormula[k];
+    dst.BarCount[t] = src.BarCount[k];
+    dst.BarMemo[t] = src.BarMemo[k];
+    dst.BarResult[t] = src.BarResult[k];
+    dst.BarDia[t] = src.BarDia[k];
+  });
 }
 
 void SetEndSettings(TVoidSlabLstRec& r) {

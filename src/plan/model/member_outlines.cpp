@@ -161,6 +161,19 @@ bool NodeCuts(TFszModel& m, std::int32_t node) {
   return true;
 }
 
+// The arc edge of a column of the arc-sided shape, from its outline points.
+ArcRec ColumnArcEdge() {
+  ArcRec a{};
+  a.CentreX = NodeOutlineX[4];
+  a.CentreY = NodeOutlineY[4];
+  a.Radius = NodeOutlineX[7];
+  a.StartX = NodeOutlineX[3];
+  a.StartY = NodeOutlineY[3];
+  a.EndX = NodeOutlineX[0];
+  a.EndY = NodeOutlineY[0];
+  return a;
+}
+
 // The column outline's edges as the side line meets them.
 void HitsOnColumn(const SegmentRec& side, std::vector<Hit>& hits) {
   switch (NodeShape.ColShape) {
@@ -169,15 +182,7 @@ void HitsOnColumn(const SegmentRec& side, std::vector<Hit>& hits) {
       break;
     case kColumnArcSide: {
       HitsOnEdges(side, 3, hits);
-      ArcRec a{};
-      a.CentreX = NodeOutlineX[4];
-      a.CentreY = NodeOutlineY[4];
-      a.Radius = NodeOutlineX[7];
-      a.StartX = NodeOutlineX[3];
-      a.StartY = NodeOutlineY[3];
-      a.EndX = NodeOutlineX[0];
-      a.EndY = NodeOutlineY[0];
-      HitsOnArc(side, a, 3, hits);
+      HitsOnArc(side, ColumnArcEdge(), 3, hits);
       break;
     }
     default:
@@ -193,15 +198,7 @@ void ArcSideHitsOnColumn(const ArcRec& side, std::vector<Hit>& hits) {
       break;
     case kColumnArcSide: {
       HitsArcOnEdges(side, 3, hits);
-      ArcRec a{};
-      a.CentreX = NodeOutlineX[4];
-      a.CentreY = NodeOutlineY[4];
-      a.Radius = NodeOutlineX[7];
-      a.StartX = NodeOutlineX[3];
-      a.StartY = NodeOutlineY[3];
-      a.EndX = NodeOutlineX[0];
-      a.EndY = NodeOutlineY[0];
-      HitsArcOnArc(side, a, 3, hits);
+      HitsArcOnArc(side, ColumnArcEdge(), 3, hits);
       break;
     }
     default:
