@@ -2,7 +2,7 @@
 // new project as soon as the message loop runs), then the message loop.
 #include <memory>
 
-#include "app/shell/second_menu.h"
+#include "shell/second_menu.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/application.h"
 

@@ -1,0 +1,57 @@
+#include "shell/editor_windows.h"
+
+#include "convert/converter_sets.h"
+#include "project/head_data.h"
+#include "project/initial_value_converters.h"
+#include "project/mx_range.h"
+#include "convert/tougou_form.h"
+#include "shell/project_data.h"
+#include "shell/second_menu.h"
+#include "grid/window/grid_line_window.h"
+
+namespace vorn {
+
+EditorWindows& Editors() {
+  static EditorWindows editors;
+  return editors;
+}
+
+namespace {
+
+// Fills a slot that nothing has filled yet, so an opener installed before the
+// main window was created (a test's recording opener) stays in place.
+template <class Slot, class Value>
+void Install(Slot& slot, Value value) {
+  if (!slot) slot = std::move(value);
+}
+
+}  // namespace
+
+void InstallEditorWindows() {
+  namespace ui = platform::ui;
+  EditorWindows& e = Editors();
+  Install(e.SetA, RunConverterSetA);
+  Install(e.SetB, RunConverterSetB);
+  Install(e.SetC, RunConverterSetC);
+  Install(e.SetD, RunConverterSetD);
+  Install(e.SetE, RunConverterSetE);
+  Install(e.CheckOpeningNames, RunOpeningNameCheck);
+  Install(e.HeadData, [](ui::TForm* owner, const std::string&) {
+    ShowHeadData(SecondMenu->WorkDir, SecondMenu->ProgDir, owner);
+  });
+  Install(e.MxRange, [](ui::TForm* owner, const std::string&) {
+    ShowMxRange(SecondMenu->WorkDir, SecondMenu->ProgDir, owner);
+  });
+  Install(e.Tougou, [](ui::TForm* owner, const std::string&) {
+    TTougouform form(SecondMenu->WorkDir, SecondMenu->ProgDir, owner);
+    form.ShowModal();
+  });
+  Install(e.GridLine, [](ui::TForm* owner, const std::string&) {
+    TGridLine form(owner, SecondMenu->WorkDir, SecondMenu->PlanColor);
+    form.ShowModal();
+  });
+  InitialValueConverterHooks() = {MxRangeDataConvertForData, MxRangeDataConvertForProg};
+  // The editor windows of the other areas take their place here as they are built.
+}
+
+}  // namespace vorn

@@ -1,0 +1,104 @@
+#include "shell/project_folders.h"
+
+#include <cstring>
+
+#include "app/normal_files.h"
+#include "app/path_routines.h"
+#include "app/program_tables.h"
+#include "app/transfer_view.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+#include "platform/text/cp932.h"
+
+namespace vorn {
+
+namespace pfs = platform::fs;
+namespace txt = platform::text;
+
+namespace {
+
+std::string WorkFolderOf(const std::string& folder) { return pfs::JoinPath(folder, kWorkFolderName); }
+
+}  // namespace
+
+void InitFolderFields(ProjectFolderFields& f, const std::string& progFolder) {
+  f.ProgFolder = StripBackslash(ShortPathName(progFolder));
+  f.WorkFolder = f.ProgFolder + "/" + kWorkFolderName;
+  f.WorkDir = ShortPathName(f.WorkFolder + "/");
+  f.ProgDir = ShortPathName(f.ProgFolder + "/");
+  f.ProjectNameFile = kProjectNameFile;
+  f.ProjectFolder.clear();
+  f.StoreFolder.clear();
+  f.WorkFolder.clear();
+}
+
+void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder) {
+  std::string shortFolder = ShortPathName(StripBackslash(folder));
+  f.ProjectFolder = shortFolder;
+  f.StoreFolder = shortFolder;
+  f.WorkFolder = ShortPathName(WorkFolderOf(shortFolder));
+  f.WorkDir = ShortPathName(f.WorkFolder) + "/";
+}
+
+bool IsWorkUnchanged(const ProjectFolderFields& f) {
+  if (pfs::FileExists(pfs::JoinPath(f.StoreFolder, kArchiveName))) return IsWorkArchived(f.WorkFolder, f.StoreFolder);
+  return IsWorkSaved(f.WorkFolder, f.StoreFolder);
+}
+
+std::string NameFileOf(const std::string& folder) { return pfs::JoinPath(StripBackslash(folder), kProjectNameFile); }
+
+bool IsProjectFolder(const std::string& folder) { return !folder.empty() && pfs::FileExists(NameFileOf(folder)); }
+
+std::string ReadFirstLine(const std::string& path) {
+  std::optional<std::string> bytes = pfs::ReadFile(path);
+  if (!bytes) return std::string();
+  std::size_t end = bytes->find_first_of("\r\n");
+  return end == std::string::npos ? *bytes : bytes->substr(0, end);
+}
+
+std::string LastComponent(const std::string& path) {
+  std::size_t last = txt::FindLastChar(path, '/');
+  return last == std::string::npos ? std::string() : path.substr(last + 1);
+}
+
+std::string ParentFolder(const std::string& path) {
+  std::size_t last = txt::FindLastChar(path, '/');
+  return last == std::string::npos ? std::string() : path.substr(0, last);
+}
+
+bool IsWorkFolderName(const std::string& name) { return txt::UpperAscii(name) == "TMP"; }
+
+bool HasUnfinishedWorkCopy(const std::string& folder) {
+  return pfs::FileExists(NameFileOf(WorkFolderOf(StripBackslash(folder))));
+}
+
+bool TransferProjectToWork(const ProjectFolderFields& f) {
+  if (pfs::FileExists(pfs::JoinPath(f.ProjectFolder, kArchiveName)))
+    return ArchiveTransfer(f.ProjectFolder, f.WorkFolder, kArchiveExtract);
+  return MirrorFolder(f.ProjectFolder, f.WorkFolder, kMirrorRead);
+}
+
+void ReadProjectHeader(const std::string& workDir) {
+  std::memset(&Bukken, 0, sizeof Bukken);
+  std::string path = workDir + "Bukken.vrn";
+  if (pfs::FileExists(path)) Bukken = pfs::ReadBlockFile<TBukkenRec>(path);
+}
+
+bool DeleteProjectFolder(const std::string& folder) {
+  std::string f = StripBackslash(folder);
+  bool ok = DeleteFolderFiles(f + "/*.*", true);
+  std::string work = WorkFolderOf(f);
+  if (ok && pfs::DirectoryExists(work)) ok = RemoveFolderTree(work);
+  if (!ok) {
+    TransferView& view = CurrentTransferView();
+    view.Beep();
+    view.ErrorBox("テンポラリファイルの\r\r削除に失敗しました。\r\r");
+    return false;
+  }
+  // The folder goes only when the project was all it held.
+  if (pfs::ListFiles(f, "*").empty() && pfs::ListFolders(f, "*").empty()) pfs::RemoveFolder(f);
+  return true;
+}
+
+}  // namespace vorn

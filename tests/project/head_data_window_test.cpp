@@ -1,0 +1,287 @@
+// The project header window driven as the estimator uses it: typing into the
+// edits and grids, closing, and the move of list data after a floor change.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "app/initial_values_files.h"
+#include "app/program_tables.h"
+#include "project/head_data.h"
+#include "project/old_files.h"
+#include "platform/fs/files.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "support/temp_folder.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+using test::ValueAt;
+
+class HeadDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::memset(&Bukken, 0, sizeof Bukken);
+    std::memset(FloorAreas, 0, sizeof FloorAreas);
+    std::memset(ColumnFloorMap, 0, sizeof ColumnFloorMap);
+    std::memset(GirderFloorMap, 0, sizeof GirderFloorMap);
+    BuildFloorNames(0, 0, 0);
+  }
+  // A project opened with these counts, as the main window loads it.
+  void OpenedProject(int basement, int above, int penthouse) {
+    Bukken.Build = "既存";
+    Bukken.Kaisu1 = basement;
+    Bukken.Kaisu2 = above;
+    Bukken.Kaisu3 = penthouse;
+    BuildFloorNames(basement, above, penthouse);
+  }
+  // Shows the window; the script runs while it is open and closes it.
+  void Show(const std::function<void(THeadData&)>& script) {
+    THeadData form(work.path() + "/", prog.path() + "/");
+    driver.OnModal("HeadData", [&](ui::TForm&) {
+      driver.Activate(form);
+      script(form);
+      if (form.ModalResult() == ui::mrNone) driver.Click(form.btClose);
+    });
+    form.ShowModal();
+  }
+  void Enter(ui::TEdit& edit, const std::string& text) {
+    edit.SetText("");
+    driver.Type(edit, text);
+    driver.PressKey(edit, ui::VK_RETURN);
+  }
+  void EnterCell(ui::TStringGrid& grid, int col, int row, const std::string& text) {
+    driver.ClickCell(grid, col, row);
+    driver.Type(grid, text);
+    driver.PressKey(grid, ui::VK_RETURN);
+  }
+  bool Has(const std::string& name) { return platform::fs::FileExists(work / name); }
+  // Member lists of 基礎, 1F, 2F: columns tagged by floor, girders likewise.
+  void MemberLists() {
+    std::vector<std::int32_t> counts(206, 0);
+    counts[2] = 1;
+    counts[3] = 2;
+    counts[101] = 1;
+    counts[102] = 1;
+    counts[103] = 1;
+    test::WriteBytes(work / "SecNumLstNew2.vrn", std::string(reinterpret_cast<const char*>(counts.data()), 824));
+    std::string columns, girders;
+    for (int f : {2, 3, 3}) columns += std::string(1, static_cast<char>(f)) + std::string(2223, '\0');
+    for (int f : {1, 2, 3}) girders += std::string(1, static_cast<char>(f)) + std::string(2447, '\0');
+    test::WriteBytes(work / "ColumnLstNew2.vrn", columns);
+    test::WriteBytes(work / "GirderLstNew2.vrn", girders);
+  }
+  std::string FloorTags(const char* name, std::size_t size) {
+    std::string b = test::ReadBytes(work / name), tags;
+    for (std::size_t at = 0; at < b.size(); at += size) tags += std::to_string(b[at]);
+    return tags;
+  }
+
+  test::TempFolder work, prog;
+  ui::testing::UiDriver driver;
+};
+
+TEST_F(HeadDataTest, ANewProjectIsEnteredAndItsCloseLeavesEveryFileOfTheProject) {
+  test::WriteBytes(prog / "RangeBelowItem.vrn", std::string(1350, '\x05'));
+  Show([this](THeadData& f) {
+    EXPECT_EQ(f.Caption(), "物件概要");
+    EXPECT_EQ(f.ClientWidth(), 809);
+    EXPECT_EQ(f.ClientHeight(), 517);
+    EXPECT_FALSE(f.btListFloorChange.Enabled());
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 0), "     階高");
+    Enter(f.edBuild, "  本社ビル ");
+    Enter(f.edCode, "名古屋市");
+    Enter(f.edAreaK, "120.5");
+    Enter(f.edAreaN, "300");
+    Enter(f.edAreaS, "0");
+    Enter(f.edKaisu1, "0");
+    Enter(f.edKaisu2, "2");
+    EXPECT_EQ(f.sgrKaiDaka.RowCount(), 3);
+    EXPECT_EQ(f.sgrArea.ColCount(), 4);
+    EXPECT_EQ(f.sgrKaiDaka.Cells(0, 1), FloorNames[2].str());
+    EnterCell(f.sgrKaiDaka, 1, 1, "3.5");
+    EnterCell(f.sgrArea, 2, 1, "88.5");
+    EnterCell(f.sgrGLine, 1, 1, "-0.15");
+  });
+  EXPECT_EQ(FloorCount, 3);
+  EXPECT_EQ(Bukken.Build.str(), "本社ビル");
+  const std::string b = test::ReadBytes(work / "Bukken.vrn");
+  ASSERT_EQ(b.size(), 1436u);
+  EXPECT_EQ(ValueAt<float>(b, 84), 120.5f);
+  EXPECT_EQ(ValueAt<std::int32_t>(b, 100), 2);
+  EXPECT_EQ(ValueAt<float>(b, 144 + 8), 3.5f);
+  EXPECT_EQ(ValueAt<float>(b, 1344 + 4), -0.15f);
+  EXPECT_EQ(ValueAt<std::int32_t>(test::ReadBytes(work / "FloorName.vrn"), 0), 3);
+  EXPECT_EQ(ValueAt<float>(test::ReadBytes(work / "KaiArea.vrn"), 4 + 4), 88.5f);
+  EXPECT_NE(test::ReadBytes(work / "物件概要.csv").find("地上,2階\r\n"), std::string::npos);
+  // The initial values: the built-in defaults written, the shared sub-base items copied.
+  const std::string range = test::ReadBytes(work / "RangeMaxNew2.vrn");
+  EXPECT_EQ(range.substr(5, 4), "\x03" "D10");
+  EXPECT_FALSE(Has("ReinBarTypeNew2.vrn"));
+  EXPECT_EQ(test::ReadBytes(work / "RangeBelowItem.vrn"), std::string(1350, '\x05'));
+  EXPECT_EQ(test::ReadBytes(work / "CBequal.vrn"), std::string(1, '\x01'));
+  EXPECT_EQ(JointStrings[1].str(), "6");
+  EXPECT_EQ(driver.Boxes().size(), 0u);
+}
+
+TEST_F(HeadDataTest, ForbiddenNameCharactersAndNoAboveGroundFloorsRefuseTheClose) {
+  Show([this](THeadData& f) {
+    Enter(f.edBuild, "A|B");
+    Enter(f.edKaisu2, "1");
+    driver.Answer(ui::mrOk, "物件名に \\/:,;*?\"<>| は使用できません。");
+    EXPECT_FALSE(f.CloseQuery());
+    Enter(f.edBuild, "Ａ｜Ｂ");
+    Enter(f.edKaisu2, "0");
+    driver.Answer(ui::mrOk, "階数を設定してください。");
+    EXPECT_FALSE(f.CloseQuery());
+    Enter(f.edKaisu2, "1");
+  });
+  EXPECT_EQ(FloorCount, 2);
+  EXPECT_EQ(FloorNames[1].str(), "基礎");
+}
+
+TEST_F(HeadDataTest, CountsOutsideTheirRangeOrTheFloorTablesAreRefused) {
+  Show([this](THeadData& f) {
+    Enter(f.edKaisu2, "2");
+    Enter(f.edKaisu1, "1");
+    EXPECT_EQ(f.sgrGLine.RowCount(), 3);
+    driver.Answer(ui::mrOk, "0 から 10 までです。");
+    Enter(f.edKaisu1, "11");
+    EXPECT_EQ(Bukken.Kaisu1, 1);
+    EXPECT_EQ(f.sgrGLine.RowCount(), 3);
+    EXPECT_EQ(f.sgrKaiDaka.RowCount(), 4);
+    EXPECT_EQ(f.sgrGLine.Cells(0, 1), "B1SL-B1GL");
+    // 10 + 90 + 50 floors and the foundation do not fit the 100 floor slots.
+    Enter(f.edKaisu1, "10");
+    Enter(f.edKaisu3, "50");
+    driver.Answer(ui::mrOk, "0 から 39 までです。");
+    Enter(f.edKaisu2, "90");
+    EXPECT_EQ(Bukken.Kaisu2, 2);
+    Enter(f.edKaisu2, "39");
+    EXPECT_EQ(FloorCount, 100);
+    EXPECT_EQ(f.sgrKaiDaka.RowCount(), 100);
+  });
+  EXPECT_EQ(ValueAt<std::int32_t>(test::ReadBytes(work / "FloorName.vrn"), 0), 100);
+}
+
+TEST_F(HeadDataTest, ACountChangeGivesEveryFloorItsStandardNameAgain) {
+  Show([this](THeadData& f) {
+    Enter(f.edKaisu2, "2");
+    const std::string standard = FloorNames[2].str();
+    driver.Click(f.Button2);
+    EXPECT_EQ(f.Button2.Caption(), "変更終了");
+    EXPECT_EQ(f.sgrFloorName.Cells(1, 0), "　新");
+    EnterCell(f.sgrFloorName, 1, 1, "ロビー階");
+    EXPECT_EQ(FloorNames[2].str(), "ロビー階");
+    driver.Click(f.Button2);
+    EXPECT_EQ(f.sgrKaiDaka.Cells(0, 1), "ロビー階");
+    Enter(f.edKaisu3, "1");
+    EXPECT_EQ(FloorNames[2].str(), standard);
+    EXPECT_EQ(f.sgrKaiDaka.Cells(0, 1), standard);
+  });
+}
+
+TEST_F(HeadDataTest, StoryHeightsOutsideTheRangeEmptyTheCell) {
+  Show([this](THeadData& f) {
+    Enter(f.edKaisu2, "1");
+    driver.Answer(ui::mrOk, "までです。");
+    EnterCell(f.sgrKaiDaka, 1, 1, "100");
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "");
+    EXPECT_EQ(Bukken.KaiDaka[2], 0.0f);
+    EnterCell(f.sgrKaiDaka, 1, 1, "-5");
+    EXPECT_EQ(Bukken.KaiDaka[2], -5.0f);
+  });
+}
+
+TEST_F(HeadDataTest, AChangedTotalAsksOnlyWhenMemberListsExist) {
+  OpenedProject(0, 2, 0);
+  MemberLists();
+  Show([this](THeadData& f) {
+    // One basement floor more, one above-ground floor fewer: same total.
+    Enter(f.edKaisu1, "1");
+    Enter(f.edKaisu2, "1");
+    EXPECT_FALSE(f.btListFloorChange.Enabled());
+    Enter(f.edKaisu2, "3");
+    EXPECT_TRUE(f.btListFloorChange.Enabled());
+    driver.Answer(ui::mrNo, "トータルの階数に変更がありました。");
+    EXPECT_FALSE(f.CloseQuery());
+    driver.Answer(ui::mrYes, "トータルの階数に変更がありました。");
+  });
+  EXPECT_EQ(driver.Boxes().size(), 2u);
+}
+
+TEST_F(HeadDataTest, ListDataMovesToTheNewFloorsAsMappedByNumberOrOldName) {
+  OpenedProject(0, 2, 0);
+  MemberLists();
+  Show([this](THeadData& f) {
+    const std::string old1F = FloorNames[2].str();
+    const std::string old2F = FloorNames[3].str();
+    Enter(f.edKaisu1, "1");
+    driver.Click(f.btListFloorChange);
+    EXPECT_EQ(f.btListFloorChange.Caption(), "リスト部データ移動開始");
+    EXPECT_EQ(f.btListCancel.Width(), 75);
+    EXPECT_EQ(f.sgrFloorName.Width(), 450);
+    EXPECT_EQ(f.sgrFloorName.Cells(1, 3), old2F);
+    EXPECT_EQ(f.sgrFloorName.Cells(1, 4), "");
+    EXPECT_EQ(f.sgrFloorName.Cells(3, 1), "*****");
+    // 柱: new 3 from old 2 by number, new 4 from old 3 by name.
+    EnterCell(f.sgrFloorName, 3, 3, "2");
+    EXPECT_EQ(f.sgrFloorName.Cells(3, 3), old1F);
+    EnterCell(f.sgrFloorName, 3, 4, old2F);
+    driver.Answer(ui::mrOk, "柱では基礎階を指定することはできません。");
+    EnterCell(f.sgrFloorName, 3, 2, "1");
+    EXPECT_EQ(f.sgrFloorName.Cells(3, 2), "");
+    driver.Answer(ui::mrOk, "有効な整数ではありません");
+    EnterCell(f.sgrFloorName, 4, 2, "屋上");
+    // 梁: new 1 from old 1, new 3 from old 2, new 4 from old 3; new 2 none.
+    EnterCell(f.sgrFloorName, 4, 1, "1");
+    EnterCell(f.sgrFloorName, 4, 3, "2");
+    EnterCell(f.sgrFloorName, 4, 4, "3");
+    EXPECT_EQ(GirderFloorMap[4], 3);
+    driver.Answer(ui::mrYes, "リストデータの階移動を行います。");
+    driver.Answer(ui::mrOk, "リストデータの階移動が終了しました。");
+    driver.Click(f.btListFloorChange);
+    EXPECT_FALSE(f.btListFloorChange.Enabled());
+    EXPECT_EQ(f.btListFloorChange.Caption(), "階数変更にともなうリストデータ（柱と梁）の階移動");
+    EXPECT_EQ(f.sgrKaiDaka.Width(), 165);
+  });
+  // New floor 2 (B1F) unmapped in 柱 keeps old floor 2's column; no girders.
+  EXPECT_EQ(FloorTags("ColumnLstNew2.vrn", 2224), "2233");
+  EXPECT_EQ(FloorTags("GirderLstNew2.vrn", 2448), "123");
+  const std::string counts = test::ReadBytes(work / "SecNumLstNew2.vrn");
+  EXPECT_EQ(ValueAt<std::int32_t>(counts, 4 * 102), 0);
+  EXPECT_EQ(ValueAt<std::int32_t>(counts, 4 * 104), 1);
+  EXPECT_EQ(OldFloorCounts[0], 1);
+}
+
+TEST_F(HeadDataTest, NoLeavesTheFilesAndCancelOrEmptyMapsEndTheMoveMode) {
+  OpenedProject(0, 2, 0);
+  MemberLists();
+  const std::string columns = test::ReadBytes(work / "ColumnLstNew2.vrn");
+  Show([this](THeadData& f) {
+    Enter(f.edKaisu2, "3");
+    driver.Click(f.btListFloorChange);
+    EnterCell(f.sgrFloorName, 4, 4, "3");
+    driver.Answer(ui::mrNo, "開始してよろしいですか？");
+    driver.Click(f.btListFloorChange);
+    EXPECT_EQ(f.btListFloorChange.Caption(), "リスト部データ移動開始");
+    EXPECT_EQ(GirderFloorMap[4], 3);
+    driver.Click(f.btListCancel);
+    EXPECT_EQ(FloorMoveMode, 0);
+    EXPECT_EQ(f.btListCancel.Width(), 0);
+    EXPECT_EQ(GirderFloorMap[4], 3) << "the maps keep their values";
+    driver.Click(f.btListFloorChange);
+    EnterCell(f.sgrFloorName, 4, 4, "");
+    driver.Answer(ui::mrYes, "開始してよろしいですか？");
+    driver.Answer(ui::mrOk, "階の指定がされていませんので、作業を中止します。");
+    driver.Click(f.btListFloorChange);
+    EXPECT_FALSE(f.btListFloorChange.Enabled());
+    // The new counts are now the old ones: the close does not ask.
+  });
+  EXPECT_EQ(test::ReadBytes(work / "ColumnLstNew2.vrn"), columns);
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,245 @@
+// The input initial values window driven as the estimator uses it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "app/initial_values_files.h"
+#include "app/program_tables.h"
+#include "project/mx_range.h"
+#include "project/old_files.h"
+#include "platform/fs/files.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "support/temp_folder.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+using test::ValueAt;
+
+class MxRangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A new project: the built-in defaults as project creation sets them.
+    std::memset(&RangeMax, 0, sizeof RangeMax);
+    std::memset(&BarKikaku, 0, sizeof BarKikaku);
+    std::memset(&RangeBelow, 0, sizeof RangeBelow);
+    SetRangeMaxDefaults(true);
+  }
+  // Shows the window; the script runs while it is open; the closing question
+  // of the shared copy is answered with `shared`.
+  void Show(const std::function<void(TMxRange&)>& script, ui::TModalResult shared = ui::mrNo) {
+    TMxRange form(work.path() + "/", prog.path() + "/");
+    driver.OnModal("MxRange", [&](ui::TForm&) {
+      driver.Activate(form);
+      script(form);
+      driver.Answer(shared, "この入力初期値データを共有データとして保存しますか？");
+      driver.Click(form.btEnd);
+    });
+    form.ShowModal();
+  }
+  void Page(TMxRange& f, int index) {
+    f.pcMxRange.SetActivePageIndex(index);
+    f.pcMxRangeChange(&f.pcMxRange);
+  }
+  void EnterCell(ui::TStringGrid& grid, int col, int row, const std::string& text) {
+    driver.ClickCell(grid, col, row);
+    driver.Type(grid, text);
+    driver.PressKey(grid, ui::VK_RETURN);
+  }
+  // The floating edit of the bar grid on a cell, a text typed and Enter.
+  void EnterBar(TMxRange& f, int col, int row, const std::string& text) {
+    driver.ClickCell(f.sgrIronKind, col, row);
+    ui::TEdit& edit = col == 1 ? f.edKei : f.edWeight;
+    EXPECT_TRUE(edit.Visible());
+    edit.SetText("");
+    driver.Type(edit, text);
+    driver.PressKey(edit, ui::VK_RETURN);
+  }
+  void EnterEdit(ui::TEdit& edit, const std::string& text) {
+    edit.SetText("");
+    driver.Type(edit, text);
+    driver.PressKey(edit, ui::VK_RETURN);
+  }
+
+  test::TempFolder work, prog;
+  ui::testing::UiDriver driver;
+};
+
+TEST_F(MxRangeTest, ANewProjectShowsTheStandardBarsKindsAndSubBaseItems) {
+  Show([this](TMxRange& f) {
+    EXPECT_EQ(f.Caption(), "入力初期値設定");
+    EXPECT_EQ(f.tsGirder.Caption(), "4　梁");
+    EXPECT_EQ(f.sgrKataName.Cells(1, 1), "普通型枠");
+    EXPECT_EQ(f.sgrKataName.Cells(1, 5), "型枠Ｂ＊");
+    EXPECT_EQ(f.sgrKataName.Cells(1, 6), "");
+    Page(f, 1);
+    EXPECT_EQ(f.sgrIronKind.Cells(1, 1), "D10");
+    EXPECT_EQ(f.sgrIronKind.Cells(2, 1), "   0.560");
+    EXPECT_EQ(f.sgrIronKind.Cells(1, 9), "D35");
+    EXPECT_EQ(f.sgrIronKind.Cells(2, 9), "   7.510");
+    EXPECT_EQ(f.sgrIronKind.Cells(1, 10), "");
+    EXPECT_TRUE(f.edKei.Visible()) << "the name edit opens on row 10";
+    Page(f, 2);
+    EXPECT_EQ(f.sgrBelowReg.Cells(1, 1), "捨コン");
+    EXPECT_EQ(f.sgrBelowReg.Cells(1, 3), "ﾗｯﾌﾟﾙ");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(f.sgrBelowReg.Cells(2, i), "m3");
+    EXPECT_EQ(f.sgrBelowReg.Cells(2, 4), "");
+    EXPECT_EQ(f.sgrBelow.Cells(0, 0), "名称 【基礎下】");
+  });
+  // No to the shared copy: the work copies are written all the same.
+  const std::string range = test::ReadBytes(work / "RangeMaxNew2.vrn");
+  ASSERT_EQ(range.size(), 1944u);
+  EXPECT_EQ(range.substr(5 * 9, 4), "\x03" "D35");
+  EXPECT_EQ(ValueAt<float>(range, 508 + 4 * 2), 0.995f);
+  EXPECT_EQ(range.substr(912, 9), "\x08普通型枠");
+  EXPECT_EQ(ValueAt<float>(range, 1844 + 4 * 4), 0.05f);
+  EXPECT_EQ(test::ReadBytes(work / "ReinBarTypeNew2.vrn").size(), 1100u);
+  EXPECT_EQ(test::ReadBytes(work / "RangeBelowItem.vrn").size(), 1350u);
+  EXPECT_FALSE(platform::fs::FileExists(prog / "RangeMaxNew2.vrn"));
+}
+
+TEST_F(MxRangeTest, YesToTheSharedCopyWritesTheProgramFolderToo) {
+  Show([](TMxRange&) {}, ui::mrYes);
+  EXPECT_EQ(test::ReadBytes(prog / "RangeMaxNew2.vrn"), test::ReadBytes(work / "RangeMaxNew2.vrn"));
+  EXPECT_EQ(test::ReadBytes(prog / "RangeBelowItem.vrn"), test::ReadBytes(work / "RangeBelowItem.vrn"));
+}
+
+TEST_F(MxRangeTest, BarNamesAreComparedWithTheRowsAboveOnly) {
+  Show([this](TMxRange& f) {
+    Page(f, 1);
+    driver.Answer(ui::mrOk, "同じ名称がすでに登録されています。");
+    EnterBar(f, 1, 12, "D13");
+    EXPECT_TRUE(BarNames[12].empty());
+    BarNames[1] = "";
+    EnterBar(f, 1, 1, "D13");
+    EXPECT_EQ(BarNames[1].str(), "D13");
+    EXPECT_TRUE(f.edWeight.Visible()) << "Enter moves on to the weight";
+    driver.Answer(ui::mrOk, "-99.99 から 99.99 までです。");
+    EnterBar(f, 2, 12, "100");
+    EXPECT_EQ(BarWeights[12], 0.0f);
+    EnterBar(f, 2, 12, "8.5");
+    EXPECT_EQ(BarWeights[12], 8.5f);
+    EXPECT_EQ(f.sgrIronKind.Cells(2, 12), "   8.500");
+  });
+  EXPECT_EQ(driver.Boxes().size(), 3u);  // the last is the shared-copy question
+}
+
+TEST_F(MxRangeTest, AnEmptyGradeTakesTheGradeAboveExceptOnTheFirstRow) {
+  Show([this](TMxRange& f) {
+    Page(f, 1);
+    EnterBar(f, 3, 4, "SD345");
+    EnterBar(f, 3, 5, "");
+    EXPECT_EQ(BarKikaku[5].str(), "SD345");
+    EnterBar(f, 3, 1, "");
+    EXPECT_TRUE(BarKikaku[1].empty());
+    // Delete empties a grade whatever stands above it.
+    driver.ClickCell(f.sgrIronKind, 3, 5);
+    driver.PressKey(f.edWeight, ui::VK_DELETE);
+    EXPECT_TRUE(BarKikaku[5].empty());
+  });
+}
+
+TEST_F(MxRangeTest, EmptyingAFormworkKindMovesTheLaterKindsUpWhenNothingNamesThemByNumber) {
+  Show([this](TMxRange& f) {
+    EnterCell(f.sgrKataName, 1, 2, " ");
+    f.sgrKataName.SetCells(1, 2, "");
+    driver.ClickCell(f.sgrKataName, 1, 2);
+    driver.PressKey(f.sgrKataName, ui::VK_RETURN);
+    EXPECT_TRUE(KataNames[1].empty());
+    f.btEnd.SetFocus();  // leaving the grid compacts the list
+    driver.ProcessEvents();
+    EXPECT_EQ(KataNames[1].str(), "打放型枠");
+    EXPECT_EQ(KataNames[3].str(), "型枠Ｂ＊");
+    EXPECT_TRUE(KataNames[4].empty());
+    EXPECT_EQ(f.sgrKataName.Cells(1, 2), "打放型枠");
+    driver.Answer(ui::mrOk, "同じ名称がすでに登録されています");
+    EnterCell(f.sgrKataName, 1, 6, "普通型枠");
+    EXPECT_TRUE(KataNames[5].empty());
+  });
+}
+
+TEST_F(MxRangeTest, AProjectWithMemberListsKeepsTheNumbersOfItsFormworkKinds) {
+  test::WriteBytes(work / "SecNumLstNew2.vrn", std::string(824, '\0'));
+  Show([this](TMxRange& f) {
+    f.sgrKataName.SetCells(1, 2, "");
+    driver.ClickCell(f.sgrKataName, 1, 2);
+    driver.Answer(ui::mrOk, "抹消できません");
+    driver.PressKey(f.sgrKataName, ui::VK_RETURN);
+    EXPECT_EQ(KataNames[1].str(), "曲面型枠");
+    EXPECT_EQ(f.sgrKataName.Cells(1, 2), "曲面型枠");
+    // The last kind can go: no number changes.
+    f.sgrKataName.SetCells(1, 5, "");
+    driver.ClickCell(f.sgrKataName, 1, 5);
+    driver.PressKey(f.sgrKataName, ui::VK_RETURN);
+    EXPECT_TRUE(KataNames[4].empty());
+  });
+}
+
+TEST_F(MxRangeTest, WebBarDepthsAreLinkedAndUnknownBarNamesChangeNothing) {
+  RangeMax.KeiH[0] = 2;
+  Show([this](TMxRange& f) {
+    Page(f, 3);
+    EXPECT_EQ(f.edKeiH1.Text(), "D13");
+    EnterEdit(f.edMx1, "1.2");
+    EXPECT_EQ(f.edMm2.Text(), "1.20");
+    EXPECT_EQ(RangeMax.Mm[1], 1.2f);
+    EXPECT_EQ(RangeMax.Mx[0], 1.2f);
+    EnterEdit(f.edKeiH1, "X99");
+    EXPECT_EQ(RangeMax.KeiH[0], 2);
+    EnterEdit(f.edKeiH1, "D22");
+    EXPECT_EQ(RangeMax.KeiH[0], 5);
+    driver.Answer(ui::mrOk, "0 から 9999 までです。");
+    EnterEdit(f.edHabaH, "10000");
+    EnterEdit(f.edHabaH, "300");
+    EXPECT_EQ(RangeMax.HabaH, 300);
+  });
+  EXPECT_EQ(ValueAt<std::int32_t>(test::ReadBytes(work / "RangeMaxNew2.vrn"), 1888), 5);
+}
+
+TEST_F(MxRangeTest, SubBaseItemsAndShiftDeleteOfAnEntry) {
+  for (int j = 0; j < 10; ++j) {
+    RangeBelow.Parts[0].Items[j] = 1 + j % 2;
+    RangeBelow.Parts[0].Thickness[j] = 0.01f * (j + 1);
+  }
+  Show([this](TMxRange& f) {
+    Page(f, 2);
+    driver.Answer(ui::mrOk, "捨コン、地業、ラップルは固定です。変更できません。");
+    EnterCell(f.sgrBelowReg, 1, 2, "砂利");
+    EXPECT_EQ(RangeBelow.Names[1].str(), "地業");
+    EXPECT_EQ(f.sgrBelowReg.Cells(1, 3), "ラップル");
+    EnterCell(f.sgrBelowReg, 1, 4, "砕石");
+    EnterCell(f.sgrBelowReg, 2, 4, "2");
+    EXPECT_EQ(RangeBelow.Units[3], 2);
+    EXPECT_EQ(f.sgrBelowReg.Cells(2, 4), "m2");
+    // Shift+Del on entry 3: entries 4 ... 10 move up, entry 10 becomes empty.
+    f.sgrBelow.SetFocus();  // entering the grid fills it and puts the cursor on row 10
+    driver.ProcessEvents();
+    EXPECT_EQ(f.sgrBelow.Row(), 10);
+    driver.ClickCell(f.sgrBelow, 0, 3);
+    driver.PressKey(f.sgrBelow, ui::VK_DELETE, ui::ssShift);
+    EXPECT_FLOAT_EQ(RangeBelow.Parts[0].Thickness[2], 0.04f);
+    EXPECT_FLOAT_EQ(RangeBelow.Parts[0].Thickness[8], 0.10f);
+    EXPECT_EQ(RangeBelow.Parts[0].Items[9], 0);
+    EXPECT_EQ(f.sgrBelow.Cells(0, 10), "");
+    EnterCell(f.sgrBelow, 0, 10, "4");
+    EXPECT_EQ(f.sgrBelow.Cells(0, 10), "砕石");
+    EnterCell(f.sgrBelow, 1, 10, "0.15");
+    EXPECT_EQ(RangeBelow.Parts[0].Items[9], 4);
+    EXPECT_EQ(RangeBelow.Parts[0].Thickness[9], 0.15f);
+    driver.Answer(ui::mrOk, "上の表の番号で入力してください。");
+    EnterCell(f.sgrBelow, 0, 9, "型枠");
+  });
+}
+
+TEST_F(MxRangeTest, OlderFilesOfTheProjectAreConvertedWhenTheWindowIsCreated) {
+  test::WriteBytes(work / "RangeMax.vrn", test::OldRangeMax());
+  Show([](TMxRange& f) { EXPECT_EQ(f.sgrKataName.Cells(1, 1), "型1"); });
+  EXPECT_TRUE(platform::fs::FileExists(work / "RangeMaxNew.vrn"));
+  EXPECT_EQ(RangeMax.BarNames[20].str(), "B20");
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,244 @@
+// The project dialog driven as a user does: the save, save-as, delete and
+// open pages on real folders, their refusals, questions and results.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/normal_files.h"
+#include "app/path_routines.h"
+#include "shell/file_form.h"
+#include "shell/history_menu.h"
+#include "platform/fs/files.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "shell_fixture.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+namespace pfs = platform::fs;
+using test::Exists;
+
+class FileFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reg_DeleteKey("VornMenu\\");
+    InitFolderFields(fields, prog.path());
+    SetFolderFieldsFor(fields, prog.path());
+    test::WriteBytes(fields.WorkDir + "Bukken.vrn", test::HeaderBytes("ABC"));
+    test::WriteBytes(fields.WorkDir + "Grid.vrn", "grid");
+    fields.ProjectName = "ABC";
+  }
+  void TearDown() override { Reg_DeleteKey("VornMenu\\"); }
+
+  // Shows the dialog on a page; the script runs while it is open and the
+  // dialog is closed as by its title bar when the script left it open.
+  std::int32_t Show(ui::TTabSheet TFileForm::*page, const std::function<void(TFileForm&)>& script) {
+    TFileForm form(fields, &history);
+    form.ShowPage(form.*page);
+    driver.OnModal("FileForm", [&](ui::TForm&) {
+      script(form);
+      if (form.ModalResult() == ui::mrNone) form.Close();
+    });
+    form.ShowModal();
+    return fields.DialogResult;
+  }
+  // A project of its own for the fields: P/<name> with its work copy.
+  void OwnProject(const std::string& folder) {
+    test::MakeProject(folder, "ABC");
+    SetFolderFieldsFor(fields, folder);
+    pfs::ForceDirectories(fields.WorkFolder);
+    MirrorFolder(fields.ProjectFolder, fields.WorkFolder, kMirrorRead);
+  }
+  std::string P(const std::string& name = "") const { return name.empty() ? parent.path() : parent / name; }
+  std::string LastBox() const { return driver.Boxes().empty() ? "" : driver.Boxes().back().Text; }
+
+  test::TempFolder prog, parent;
+  ProjectFolderFields fields;
+  THistoryMenu history;
+  ui::testing::UiDriver driver;
+};
+
+TEST_F(FileFormTest, SaveAsMakesTheNamedFolderUnderTheChosenParent) {
+  std::int32_t result = Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+    EXPECT_EQ(f.ed_File31.Text(), "ABC");
+    driver.ClickFolder(f.ftvp_file31, P());
+    driver.Click(f.bt_File31);
+  });
+  EXPECT_EQ(result, kDialogDone);
+  EXPECT_EQ(test::ReadBytes(P("ABC") + "/物件名.Txt"), "ABC\r\n");
+  EXPECT_TRUE(Exists(P("ABC") + "/Grid.vrn"));
+  EXPECT_EQ(fields.ProjectFolder, P("ABC"));
+  EXPECT_EQ(fields.StoreFolder, P("ABC"));
+  EXPECT_EQ(fields.WorkFolder, prog.path() + "/Tmp");  // the work copy stays where it is
+  EXPECT_EQ(fields.LastFolder, P("ABC"));
+  ASSERT_EQ(history.List().Count(), 1);
+  EXPECT_EQ(history.List()[0], P("ABC"));
+}
+
+TEST_F(FileFormTest, SaveAsRefusesBadNamesAndProjectParents) {
+  test::MakeProject(P("Proj"), "既存");
+  struct Case {
+    std::string name;
+    std::string parent;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"tMp", P(), "このフォルダーは使用できません。\r\r他のフォルダー名に変更して下さい。"},
+      {"../escape", P(), "このフォルダーは使用できません。\r\r他のフォルダー名に変更して下さい。"},
+      {"a/b", P(), "このフォルダーは使用できません。\r\r他のフォルダー名に変更して下さい。"},
+      {"New", P("Proj"), "このフォルダーは物件フォルダーです。\r\r物件フォルダーには保存できません。\r\r他のフォルダーを指定して下さい。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver.Answer(ui::mrOk);
+    std::int32_t result = Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+      driver.ClickFolder(f.ftvp_file31, c.parent);
+      f.ed_File31.SetText(c.name);
+      driver.Click(f.bt_File33);
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);  // the dialog stays
+    });
+    EXPECT_EQ(result, kDialogCancelled);
+    EXPECT_EQ(LastBox(), c.message);
+  }
+  EXPECT_FALSE(pfs::DirectoryExists(P("tMp")));
+  EXPECT_FALSE(pfs::DirectoryExists(prog.path() + "/escape"));
+  EXPECT_FALSE(pfs::DirectoryExists(P("Proj") + "/New"));
+
+  std::size_t boxes = driver.Boxes().size();
+  Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+    f.ed_File31.SetText("");
+    driver.Click(f.bt_File31);
+    EXPECT_EQ(f.lbl_File31.Caption(), "フォルダー名称を入力して下さい");
+  });
+  EXPECT_EQ(driver.Boxes().size(), boxes);
+}
+
+TEST_F(FileFormTest, SaveAsOverAnExistingProjectAsksFirst) {
+  test::MakeProject(P("ABC"), "ＡＢＣＤＥＦＧＨＩＪ");
+  driver.Answer(ui::mrNo, "この物件はすでに存在しています。\r\r上書きしますか。\r\r上書きすると");
+  Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file31, P());
+    // Only the first 16 bytes of the existing project's name are shown.
+    EXPECT_EQ(f.lbl_File31.Caption(), "すでに物件が存在しています。（ ＡＢＣＤＥＦＧＨ ）");
+    driver.Click(f.bt_File31);
+    EXPECT_EQ(f.ModalResult(), ui::mrNone);
+  });
+  EXPECT_EQ(test::ReadBytes(P("ABC") + "/Grid.vrn"), "grid of ＡＢＣＤＥＦＧＨＩＪ");
+
+  driver.Answer(ui::mrYes, "上書きしますか。上書きすると以前のデータは削除されます。");
+  EXPECT_EQ(Show(&TFileForm::tbs_Page30,
+                 [&](TFileForm& f) {
+                   driver.ClickFolder(f.ftvp_file31, P());
+                   driver.Click(f.bt_File33);
+                 }),
+            kDialogDone);
+  EXPECT_EQ(test::ReadBytes(P("ABC") + "/物件名.Txt"), "ABC\r\n");
+  EXPECT_TRUE(Exists(P("ABC") + "/VornData.Lzh"));
+}
+
+TEST_F(FileFormTest, SaveAsIntoAFolderHoldingOtherFilesAsksBeforeTheyGo) {
+  test::WriteBytes(P("ABC") + "/letter.txt", "not a project file");
+  driver.Answer(ui::mrNo, "このフォルダーにはすでにファイルが存在しています。");
+  Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file31, P());
+    driver.Click(f.bt_File31);
+  });
+  EXPECT_TRUE(Exists(P("ABC") + "/letter.txt"));
+  EXPECT_FALSE(Exists(P("ABC") + "/物件名.Txt"));
+}
+
+TEST_F(FileFormTest, CompressedSaveLeavesTwoFilesAndPlainSaveRemovesTheArchive) {
+  OwnProject(P("ABC"));
+  test::WriteBytes(fields.WorkDir + "Fsz1.vrn", "plan");
+  EXPECT_EQ(Show(&TFileForm::tbs_Page20, [&](TFileForm& f) { driver.Click(f.bt_File23); }), kDialogDone);
+  std::vector<std::string> files = pfs::ListFiles(P("ABC"), "*");
+  EXPECT_EQ(files, (std::vector<std::string>{"VornData.Lzh", "物件名.Txt"}));
+
+  EXPECT_EQ(Show(&TFileForm::tbs_Page20, [&](TFileForm& f) { driver.Click(f.bt_File21); }), kDialogDone);
+  EXPECT_FALSE(Exists(P("ABC") + "/VornData.Lzh"));
+  EXPECT_EQ(test::ReadBytes(P("ABC") + "/Fsz1.vrn"), "plan");
+
+  // Closed by its title bar after the earlier success: cancelled.
+  EXPECT_EQ(Show(&TFileForm::tbs_Page20, [](TFileForm&) {}), kDialogCancelled);
+}
+
+TEST_F(FileFormTest, SaveThatCannotWriteReportsFailure) {
+  OwnProject(P("ABC"));
+  pfs::RemoveTree(fields.WorkFolder);
+  driver.Answer(ui::mrOk, "データの保存に失敗しました。");
+  EXPECT_EQ(Show(&TFileForm::tbs_Page20, [&](TFileForm& f) { driver.Click(f.bt_File21); }), kDialogFailed);
+}
+
+TEST_F(FileFormTest, DeleteRefusesTheOpenProjectAndRemovesAnother) {
+  OwnProject(P("Open"));
+  test::MakeProject(P("Other"), "他物件");
+  driver.Answer(ui::mrOk, "この物件は、現在編集中です。\r\rこの物件は、削除できません。");
+  Show(&TFileForm::tbs_Page40, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file41, P("Open"));
+    driver.Click(f.bt_File41);
+  });
+  EXPECT_TRUE(Exists(P("Open") + "/物件名.Txt"));
+
+  driver.Answer(ui::mrNo, "[ 他物件 ]\r\r上記の、物件を削除します。");
+  driver.Answer(ui::mrYes, "[ 他物件 ]");
+  Show(&TFileForm::tbs_Page40, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file41, P("Other"));
+    EXPECT_EQ(f.pn_File41.Caption(), "他物件");
+    driver.Click(f.bt_File41);
+    EXPECT_TRUE(Exists(P("Other") + "/物件名.Txt"));
+    driver.Click(f.bt_File41);
+    EXPECT_FALSE(pfs::DirectoryExists(P("Other")));
+    EXPECT_EQ(f.ftvp_file41.SelectedFolder(), P());
+    EXPECT_EQ(DeleteSelFolder, P());
+    EXPECT_EQ(f.pn_File41.Caption(), "物件データが存在しません。");
+    EXPECT_EQ(f.pn_File42.Caption(), "Other");
+    EXPECT_EQ(f.ModalResult(), ui::mrNone);  // stays open after a deletion
+  });
+}
+
+TEST_F(FileFormTest, DeleteTakesOnlyTheProjectAndRefusesOtherFolders) {
+  test::MakeProject(P("Mixed"), "混在");
+  test::WriteBytes(P("Mixed") + "/Tmp/Bukken.vrn", "stale work file");
+  test::MakeProject(P("Mixed") + "/Inner", "中の物件");
+  test::WriteBytes(P("Plain") + "/keep.txt", "x");
+  test::MakeProject(P("Broken"), "前回");
+  test::WriteBytes(P("Broken") + "/Tmp/物件名.Txt", "前回\r\n");
+  driver.Answer(ui::mrYes, "[ 混在 ]");
+  driver.Answer(ui::mrOk, "この場所には物件が存在しません。");
+  driver.Answer(ui::mrOk, "この物件は前回の作業が、\r\r正常終了していません\r\rこの物件は、削除できません。");
+  Show(&TFileForm::tbs_Page40, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file41, P("Mixed"));
+    driver.Click(f.bt_File41);
+    driver.ClickFolder(f.ftvp_file41, P("Plain"));
+    driver.Click(f.bt_File41);
+    driver.ClickFolder(f.ftvp_file41, P("Broken"));
+    driver.Click(f.bt_File41);
+  });
+  EXPECT_FALSE(Exists(P("Mixed") + "/物件名.Txt"));
+  EXPECT_FALSE(Exists(P("Mixed") + "/Grid.vrn"));
+  EXPECT_FALSE(pfs::DirectoryExists(P("Mixed") + "/Tmp"));
+  EXPECT_TRUE(Exists(P("Mixed") + "/Inner/物件名.Txt"));  // another project inside survives
+  EXPECT_TRUE(Exists(P("Plain") + "/keep.txt"));
+  EXPECT_TRUE(Exists(P("Broken") + "/物件名.Txt"));
+}
+
+TEST_F(FileFormTest, OpenRefusesWorkFoldersAndFoldersWithoutAProject) {
+  test::MakeProject(P("ABC"), "ABC");
+  pfs::ForceDirectories(P("tmp"));
+  driver.Answer(ui::mrOk, "このフォルダーは使用できません。\r\r");
+  driver.Answer(ui::mrOk, "この場所には物件が存在しません。\r\r");
+  Show(&TFileForm::tbs_Page10, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file11, P("tmp"));
+    driver.Click(f.bt_File11);
+    driver.ClickFolder(f.ftvp_file11, P());
+    EXPECT_EQ(f.pn_File11.Caption(), "物件データが存在しません。");
+    driver.Click(f.bt_File11);
+    EXPECT_EQ(f.ModalResult(), ui::mrNone);
+  });
+  EXPECT_EQ(fields.ProjectFolder, prog.path());
+}
+
+}  // namespace
+}  // namespace vorn
