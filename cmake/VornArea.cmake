@@ -8,11 +8,21 @@ function(vorn_target_flags target)
     -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()
 
-# vorn_area(<name> [DEPS <targets>...] [PUBLIC_DEPS <targets>...])
-# Builds every .cpp of the calling folder into the static library vorn_<name>.
+# Every .cpp of the calling folder, and of its subfolders with RECURSE.
+macro(vorn_collect_sources out recurse)
+  if(${recurse})
+    file(GLOB_RECURSE ${out} CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  else()
+    file(GLOB ${out} CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+endmacro()
+
+# vorn_area(<name> [RECURSE] [DEPS <targets>...] [PUBLIC_DEPS <targets>...])
+# Builds every .cpp of the calling folder (RECURSE: and its subfolders) into
+# the static library vorn_<name>.
 function(vorn_area name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;PUBLIC_DEPS" ${ARGN})
+  vorn_collect_sources(sources ARG_RECURSE)
   set(target vorn_${name})
   if(NOT sources)
     # A new area that holds only headers so far.
@@ -27,12 +37,13 @@ function(vorn_area name)
   vorn_target_flags(${target})
 endfunction()
 
-# vorn_test(<name> DEPS <targets>...)
-# Builds every .cpp of the calling folder into test_<name> and registers its
-# cases with CTest. Tests run offscreen with their own data folder.
+# vorn_test(<name> [RECURSE] DEPS <targets>...)
+# Builds every .cpp of the calling folder (RECURSE: and its subfolders) into
+# test_<name> and registers its cases with CTest. Tests run offscreen with
+# their own data folder.
 function(vorn_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  vorn_collect_sources(sources ARG_RECURSE)
   set(target test_${name})
   if(NOT sources)
     return()
