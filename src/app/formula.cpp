@@ -139,6 +139,10 @@ Node* TBaseExpression::Make(Args&&... args) {
 }
 
 void TBaseExpression::PushNode(TExpObj* node) {
+  // An operator reduced before its right-hand operand arrived ("--2",
+  // "2---3", "1+!!1") must not take an operand from its left instead.
+  const bool isOperator = node->Kind() == kKindBinary || node->Kind() == kKindUnary;
+  if (isOperator && operands_.Size() <= node->OperandsBefore) Error = 2;
   if (node->Kind() == kKindBinary) {
     auto* binary = static_cast<TBinaryObj*>(node);
     TExpObj* right = nullptr;
@@ -192,6 +196,7 @@ void TBaseExpression::HandleToken(TExpObj* node) {
         b = EffectivePrecedence(top);
       }
       if (!consumed) operators_.Push(top);
+      node->OperandsBefore = operands_.Size();
       operators_.Push(node);
       break;
     }

@@ -31,6 +31,11 @@ class TExpObj {
   virtual double Evaluate(TSymbolTable& table);
   virtual std::uint8_t Kind() const { return kKindPlain; }
   virtual std::uint8_t Precedence() const { return 1; }
+
+  // The depth of the operand stack when this node was stacked as an operator:
+  // the operands it may take are the ones pushed after it (and, for a binary
+  // operator, the one just below them).
+  std::size_t OperandsBefore = 0;
 };
 
 // Children are owned by the expression's node pool, not by their parent.
@@ -137,6 +142,7 @@ class TExpStack {
   // Throws TEEvaluateError("Stack Underflow...") when empty.
   TExpObj* Pop();
   bool IsEmpty() const { return cells_.empty(); }
+  std::size_t Size() const { return cells_.size(); }
 
  private:
   std::vector<TExpObj*> cells_;

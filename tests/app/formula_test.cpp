@@ -65,6 +65,19 @@ TEST(Formula, OperandsWithoutOperatorAreASyntaxError) {
   ExpectCases(f, {{"2 3", 0, 2}, {"2a", 0, 2}, {"1e5", 0, 2}, {"(1)(2)", 0, 2}});
 }
 
+// A sign or "!" directly after another of the same kind is reduced before its
+// operand arrives; it once took the operand on its left instead, so "2---3"
+// gave 1 and "1+!!1" gave -4 without an error.
+TEST(Formula, OperatorsTakeOnlyTheirOwnOperands) {
+  TFormula f;
+  ExpectCases(f, {
+                     {"2---3", 0, 2},  {"1+!!1", 0, 2},   {"--2", 0, 2},    {"2*-3", -6, 0},
+                     {"2--3", 5, 0},   {"2-+-3", 5, 0},   {"2+-3", -1, 0},  {"-!1", 2, 0},
+                     {"2*--3", 0, 2},  {"1+!-1", 0, 2},   {"!-1", 0, 2},    {"2*!!1", 0, 2},
+                     {"1 2*<3", 0, 2}, {"1 2*==2", 0, 2}, {"-(-2)", 0, 2},  {"-(0-2)", 2, 0},
+                 });
+}
+
 TEST(Formula, TextsOfAnyLengthParseWhole) {
   TFormula f;
   std::string text = "1";
