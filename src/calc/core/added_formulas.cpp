@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/formula_letters.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/rounding.h"

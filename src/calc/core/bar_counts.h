@@ -1,18 +1,14 @@
 #pragma once
-// Bar counts by pitch and the bar-row look-ups of the bar routines: a bar size
+// The bar-row look-ups of the bar routines: a bar size
 // is a row 1..100 of BarNames ("D13"), its diameter the digits of that name.
 
 #include <cstdint>
 #include <string_view>
 
-namespace vorn {
+// The member calculations count bars by pitch with these look-ups.
+#include "app/pitch_count.h"
 
-// Number of bars at `pitch` mm over `length` m: the length in whole mm
-// (length x 1000 rounded, halves to even) divided by the pitch, a remainder
-// counting as one more space, plus one bar. 0 when the pitch is 0. The length
-// is float32 on purpose: callers' lengths are float32 values, and the count
-// of a length near a half millimetre depends on it.
-std::int32_t Honsu_ByPitch(float length, std::int32_t pitch);
+namespace vorn {
 
 // The diameter (mm) of a bar row: the decimal digits of its name, letters
 // blanked, read as one number ("D10.5" gives 105). 0 for an empty name, a

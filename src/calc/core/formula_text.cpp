@@ -37,20 +37,6 @@ double CalcFormulaValue(std::string_view text, std::string_view formula) {
   return f.Value;
 }
 
-std::string Formula_ReplaceChar(std::string_view text, std::string_view letter,
-                                std::string_view value) {
-  std::string s(text);
-  if (letter.empty()) return s;
-  std::size_t from = 0;
-  for (int n = 0; n < 100; ++n) {
-    std::size_t pos = FindText(s, letter, from);
-    if (pos == std::string::npos) break;
-    s.replace(pos, letter.size(), value);
-    from = pos + value.size();
-  }
-  return s;
-}
-
 float Formula_EvalNested(std::string_view text) {
   std::string s(text);
   for (int n = 0; n < 101; ++n) {

@@ -1,12 +1,14 @@
 #pragma once
 // Evaluation of the calculation's formula texts through the workspace
-// evaluator Formula1, and the two text routines the formula substitution
-// shares: the letter replacement and the evaluation group by group.
+// evaluator Formula1, and the evaluation group by group that the formula
+// substitution shares.
 
 #include <string>
 #include <string_view>
 
 #include "app/formula.h"
+// The substitution puts values in place of letters before evaluating.
+#include "app/formula_letters.h"
 
 namespace vorn {
 
@@ -28,11 +30,6 @@ double CalcFormulaValue(std::string_view text, std::string_view formula = {});
 
 // The message of a formula that cannot be computed.
 std::string FormulaErrorText(std::string_view formula, std::string_view text);
-
-// The text with each occurrence (at most 100) of the one-letter text replaced
-// by the value text.
-std::string Formula_ReplaceChar(std::string_view text, std::string_view letter,
-                                std::string_view value);
 
 // Evaluates the text group by group, innermost first: up to 101 times the
 // first ")" and the nearest "(" before it are replaced by the value of the

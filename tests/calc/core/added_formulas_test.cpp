@@ -31,13 +31,6 @@ TEST_F(SharedRoutinesTest, NestedEvaluationGoesGroupByGroup) {
   EXPECT_THROW(Formula_EvalNested("(1+)*3"), TFormulaTextError);
 }
 
-TEST(FormulaReplaceChar, ReplacesEveryOccurrenceUpToAHundred) {
-  EXPECT_EQ(Formula_ReplaceChar("A+A*a", "A", "0.50"), "0.50+0.50*a");
-  EXPECT_EQ(Formula_ReplaceChar("B", "A", "1"), "B");
-  const std::string many(101, 'L');
-  EXPECT_EQ(Formula_ReplaceChar(many, "L", "1"), std::string(100, '1') + "L");
-}
-
 class AddedFormulaTest : public SharedRoutinesTest {
  protected:
   void SetUp() override {
