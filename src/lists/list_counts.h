@@ -20,6 +20,11 @@ inline constexpr std::int32_t kListVoid = 8;  // only in the files, no page
 // Floors of the per-floor lists run 1..kMaxListFloors.
 inline constexpr std::int32_t kMaxListFloors = 100;
 
+// Entries of one list (of one floor for the per-floor kinds). Every position,
+// the new blank entry's included, stays below the "no such entry" mark 10000
+// of the name look-up; a count table asking for more is damaged.
+inline constexpr std::int32_t kMaxListEntries = 9999;
+
 // Count table: entry 0 footings; 2..100 columns (and pedestals, hoop sheets,
 // additions) of floor n; 100+n girders (and strip footings) of floor n;
 // 201 mat slabs; 202 slabs; 203 walls; 204 not used here; 205 voids.

@@ -81,19 +81,46 @@ void NormAll(std::vector<T>& list) {
   for (T& r : list) Norm(r);
 }
 
+// ---- limits ----
+
+[[noreturn]] void RefuseCountTable(const std::string& path) {
+  throw fs::RecordFileError(path, "ファイル「" + fs::ExtractFileName(path) + "」の件数が正しくありません（壊れています）。");
+}
+
+// A list longer than any reader accepts is not written.
+void RequireCapacity(std::size_t entries, const std::string& path) {
+  if (entries <= static_cast<std::size_t>(kMaxListEntries)) return;
+  throw fs::RecordFileError(path, "ファイル「" + fs::ExtractFileName(path) + "」に書く件数 " +
+                                      std::to_string(entries) + " が上限 " + std::to_string(kMaxListEntries) +
+                                      " を超えているため、保存しません。");
+}
+
+// Refuses an existing file that holds fewer than `records` records of T.
+template <class T>
+void RequireRecords(const std::string& path, std::int64_t records) {
+  const std::int64_t size = fs::FileSize(path);
+  if (size < 0 || size / static_cast<std::int64_t>(sizeof(T)) >= records) return;
+  throw fs::RecordFileError(path, "ファイル「" + fs::ExtractFileName(path) + "」が短すぎます（壊れています）。");
+}
+
 // ---- bytes of a file ----
 
 template <class T>
-std::string BytesOf(const std::vector<T>& list) {
+std::string BytesOf(const std::string& path, const std::vector<T>& list) {
+  RequireCapacity(list.size(), path);
   fs::ByteWriter w;
   w.WriteRecords(list);
   return w.bytes();
 }
 
 template <class T>
-std::string BytesOfFloors(const TFloorLists<T>& lists, std::int32_t first, std::int32_t last) {
+std::string BytesOfFloors(const std::string& path, const TFloorLists<T>& lists, std::int32_t first,
+                          std::int32_t last) {
   fs::ByteWriter w;
-  for (std::int32_t f = first; f <= last; ++f) w.WriteRecords(lists[f]);
+  for (std::int32_t f = first; f <= last; ++f) {
+    RequireCapacity(lists[f].size(), path);
+    w.WriteRecords(lists[f]);
+  }
   return w.bytes();
 }
 
@@ -138,11 +165,19 @@ TFloorLists<T> ReadPedestalFloors(fs::ByteReader& r, const TFloorCounts& counts,
   return out;
 }
 
-template <class T>
-TFloorLists<T> ZeroFloors(const TFloorCounts& counts, std::int32_t first, std::int32_t last) {
+// Zero-filled companions, one for each entry of the main lists read.
+template <class T, class Main>
+TFloorLists<T> ZeroFloors(const TFloorLists<Main>& main, std::int32_t first, std::int32_t last) {
   TFloorLists<T> out;
-  for (std::int32_t f = first; f <= last; ++f) out[f].assign(static_cast<std::size_t>(counts[f]), T{});
+  for (std::int32_t f = first; f <= last; ++f) out[f].assign(main[f].size(), T{});
   return out;
+}
+
+// Records of floors 2..last together.
+std::int64_t SumOfFloors(const TFloorCounts& counts, std::int32_t last) {
+  std::int64_t sum = 0;
+  for (std::int32_t f = 2; f <= last; ++f) sum += counts[f];
+  return sum;
 }
 
 TNunoLstRec NoStripFooting() {
@@ -232,6 +267,7 @@ void TMemberLists::ClearKindLists(std::int32_t kind) {
 void TMemberLists::AlignPedestalLists(const TSecNumLstFile& counts) {
   for (std::int32_t f = 2; f <= LastFloor(); ++f) {
     std::int32_t n = counts.Counts[f];
+    if (n < 0 || n > kMaxListEntries) RefuseCountTable(PathOf(kSecNumLstFile));
     ResizeZero(PedestalLists[f], n);
     ResizeZero(PedestalHoopLists[f], n);
     ResizeZero(PedestalAddLists[f], n);
@@ -249,11 +285,11 @@ void TMemberLists::ReadPedestalFiles(const TFloorCounts& counts) {
     if (auto h = OpenIfExists(PathOf(kBHoopLstFile)))
       hoops = ReadPedestalFloors<TBHoopLstRec>(*h, counts, last, strict);
     else
-      hoops = ZeroFloors<TBHoopLstRec>(counts, 2, last);
+      hoops = ZeroFloors<TBHoopLstRec>(peds, 2, last);
     if (auto a = OpenIfExists(PathOf(kBColumnAddLstFile)))
       adds = ReadPedestalFloors<TColumnAddLstRec>(*a, counts, last, strict);
     else
-      adds = ZeroFloors<TColumnAddLstRec>(counts, 2, last);
+      adds = ZeroFloors<TColumnAddLstRec>(peds, 2, last);
   }
   PedestalLists = std::move(peds);
   PedestalHoopLists = std::move(hoops);
@@ -274,10 +310,7 @@ void TMemberLists::LoadMemberLists(std::int32_t kind) {
     if (fs::FileExists(current)) {
       counts = fs::ReadBlockFile<TSecNumLstFile>(current);
       for (std::int32_t c : counts.Counts) {
-        if (c < 0) {
-          throw fs::RecordFileError(current, "ファイル「" + fs::ExtractFileName(current) +
-                                                 "」の件数が正しくありません（壊れています）。");
-        }
+        if (c < 0 || c > kMaxListEntries) RefuseCountTable(current);
       }
     }
     PedestalLinked = linked;
@@ -330,18 +363,28 @@ void TMemberLists::LoadMemberLists(std::int32_t kind) {
           if (auto h = OpenIfExists(current))
             hoops = ReadFloors<THoopLstRec>(*h, floorCounts, 2, last);
           else
-            hoops = ZeroFloors<THoopLstRec>(floorCounts, 2, last);
+            hoops = ZeroFloors<THoopLstRec>(cols, 2, last);
           current = PathOf(kColumnAddLstFile);
           if (auto a = OpenIfExists(current))
             adds = ReadFloors<TColumnAddLstRec>(*a, floorCounts, 2, last);
           else
-            adds = ZeroFloors<TColumnAddLstRec>(floorCounts, 2, last);
+            adds = ZeroFloors<TColumnAddLstRec>(cols, 2, last);
+        }
+        // The column save reads the pedestal files back with these counts:
+        // files too short for the pedestal floors are refused now, before
+        // anything is edited, not at the save.
+        const bool havePedestals = haveColumns && fs::FileExists(PathOf(kBColumnLstFile));
+        if (havePedestals) {
+          const std::int64_t strictRecords = SumOfFloors(floorCounts, LastPedestalFloor());
+          RequireRecords<TBColumnLstRec>(PathOf(kBColumnLstFile), strictRecords);
+          RequireRecords<TBHoopLstRec>(PathOf(kBHoopLstFile), strictRecords);
+          RequireRecords<TColumnAddLstRec>(PathOf(kBColumnAddLstFile), strictRecords);
         }
         ColumnLists = std::move(cols);
         ColumnHoopLists = std::move(hoops);
         ColumnAddLists = std::move(adds);
         PedestalFileCounts.fill(0);
-        if (haveColumns && fs::FileExists(PathOf(kBColumnLstFile))) {
+        if (havePedestals) {
           for (std::int32_t f = 2; f <= last; ++f) PedestalFileCounts[f] = floorCounts[f];
         }
         break;
@@ -380,6 +423,9 @@ void TMemberLists::LoadMemberLists(std::int32_t kind) {
         break;
       }
       case kListPedestal:
+        // Pedestal floors are as long as the column floors: counts the
+        // column file cannot hold are no columns' counts.
+        RequireRecords<TColumnLstRec>(PathOf(kColumnLstFile), SumOfFloors(floorCounts, last));
         current = PathOf(kBColumnLstFile);
         ReadPedestalFiles(floorCounts);
         break;
@@ -413,15 +459,23 @@ void TMemberLists::SaveMemberLists(std::int32_t kind) {
   TSecNumLstFile counts = ListCounts;
   TFileSet files;
   bool pedestalsWritten = false;
+  auto addList = [&](const char* name, const auto& list) {
+    const std::string path = PathOf(name);
+    files.Add(path, BytesOf(path, list));
+  };
+  auto addFloors = [&](const char* name, const auto& lists, std::int32_t first) {
+    const std::string path = PathOf(name);
+    files.Add(path, BytesOfFloors(path, lists, first, last));
+  };
 
   auto addPedestalFiles = [&]() {
     for (std::int32_t f = 2; f <= last; ++f) {
       NormAll(PedestalLists[f]);
       if (kind == kListColumn) NormAll(PedestalAddLists[f]);
     }
-    files.Add(PathOf(kBColumnLstFile), BytesOfFloors(PedestalLists, 2, last));
-    files.Add(PathOf(kBHoopLstFile), BytesOfFloors(PedestalHoopLists, 2, last));
-    files.Add(PathOf(kBColumnAddLstFile), BytesOfFloors(PedestalAddLists, 2, last));
+    addFloors(kBColumnLstFile, PedestalLists, 2);
+    addFloors(kBHoopLstFile, PedestalHoopLists, 2);
+    addFloors(kBColumnAddLstFile, PedestalAddLists, 2);
     fs::ByteWriter w;
     w.Write(TCBequalFile{PedestalLinked});
     files.Add(PathOf(kCBequalFile), w.bytes());
@@ -431,7 +485,7 @@ void TMemberLists::SaveMemberLists(std::int32_t kind) {
   switch (kind) {
     case kListFooting:
       NormAll(FootingList);
-      files.Add(PathOf(kFootingLstFile), BytesOf(FootingList));
+      addList(kFootingLstFile, FootingList);
       counts.Counts[kCountFooting] = static_cast<std::int32_t>(FootingList.size());
       break;
     case kListColumn: {
@@ -440,9 +494,9 @@ void TMemberLists::SaveMemberLists(std::int32_t kind) {
         NormAll(ColumnAddLists[f]);
         counts.Counts[f] = static_cast<std::int32_t>(ColumnLists[f].size());
       }
-      files.Add(PathOf(kColumnLstFile), BytesOfFloors(ColumnLists, 2, last));
-      files.Add(PathOf(kHoopLstFile), BytesOfFloors(ColumnHoopLists, 2, last));
-      files.Add(PathOf(kColumnAddLstFile), BytesOfFloors(ColumnAddLists, 2, last));
+      addFloors(kColumnLstFile, ColumnLists, 2);
+      addFloors(kHoopLstFile, ColumnHoopLists, 2);
+      addFloors(kColumnAddLstFile, ColumnAddLists, 2);
       // The pedestals follow the new column lists.
       ReadPedestalFiles(PedestalFileCounts);
       ListsCurrent = 1;
@@ -457,26 +511,26 @@ void TMemberLists::SaveMemberLists(std::int32_t kind) {
         NormAll(GirderLists[f]);
         counts.Counts[kCountGirderBase + f] = static_cast<std::int32_t>(GirderLists[f].size());
       }
-      files.Add(PathOf(kGirderLstFile), BytesOfFloors(GirderLists, 1, last));
-      files.Add(PathOf(kNunoLstFile), BytesOfFloors(NunoLists, 1, last));
+      addFloors(kGirderLstFile, GirderLists, 1);
+      addFloors(kNunoLstFile, NunoLists, 1);
       break;
     case kListRPlate:
       NormAll(RPlateList);
       NormAll(RPlateVoidList);
-      files.Add(PathOf(kRPlateLstFile), BytesOf(RPlateList));
-      files.Add(PathOf(kRPlateVoidLstFile), BytesOf(RPlateVoidList));
+      addList(kRPlateLstFile, RPlateList);
+      addList(kRPlateVoidLstFile, RPlateVoidList);
       counts.Counts[kCountRPlate] = static_cast<std::int32_t>(RPlateList.size());
       break;
     case kListSlab:
       NormAll(SlabList);
       NormAll(SlabVoidList);
-      files.Add(PathOf(kSlabLstFile), BytesOf(SlabList));
-      files.Add(PathOf(kSlabVoidLstFile), BytesOf(SlabVoidList));
+      addList(kSlabLstFile, SlabList);
+      addList(kSlabVoidLstFile, SlabVoidList);
       counts.Counts[kCountSlab] = static_cast<std::int32_t>(SlabList.size());
       break;
     case kListWall:
       NormAll(WallList);
-      files.Add(PathOf(kWallLstFile), BytesOf(WallList));
+      addList(kWallLstFile, WallList);
       counts.Counts[kCountWall] = static_cast<std::int32_t>(WallList.size());
       break;
     case kListPedestal:
@@ -485,7 +539,7 @@ void TMemberLists::SaveMemberLists(std::int32_t kind) {
       break;
     case kListVoid:
       NormAll(VoidList);
-      files.Add(PathOf(kVoidLstFile), BytesOf(VoidList));
+      addList(kVoidLstFile, VoidList);
       counts.Counts[kCountVoid] = static_cast<std::int32_t>(VoidList.size());
       break;
   }

@@ -367,4 +367,131 @@ TEST(MemberListFiles, SavingColumnsDropsThePedestalOfADeletedColumnAndKeepsTheOt
   EXPECT_FLOAT_EQ(r.PedestalLists[2][1].TopLevel, 3.5f);
 }
 
+
+void WriteCounts(const TempFolder& dir, const TSecNumLstFile& counts) {
+  WriteBytes(dir / kSecNumLstFile, std::string(reinterpret_cast<const char*>(&counts), sizeof counts));
+}
+
+// Expects the call to be refused with a message that names the file.
+template <class F>
+void ExpectRefusedNaming(F call, const char* fileName) {
+  try {
+    call();
+    ADD_FAILURE() << "not refused; expected a refusal naming " << fileName;
+  } catch (const fs::RecordFileError& e) {
+    EXPECT_NE(std::string(e.what()).find(fileName), std::string::npos) << e.what();
+  }
+}
+
+// Count tables that once made the loads or the next save allocate or write
+// gigabytes: every count is bounded by the capacity of a list, on load.
+TEST(MemberListFiles, CountsAboveTheCapacityAreRefusedOnLoadAndNothingIsWritten) {
+  struct Case {
+    const char* what;
+    int entry;
+    std::int32_t count;
+    bool pedestalFiles;
+  };
+  const Case cases[] = {
+      {"huge column count with pedestal files", 3, 0x7FFFFFFF, true},
+      {"huge column count, count table alone", 3, 0x7FFFFFFF, false},
+      {"200 000 columns, count table alone", 2, 200000, false},
+      {"one past the capacity, footings", kCountFooting, kMaxListEntries + 1, false},
+      {"one past the capacity, voids", kCountVoid, kMaxListEntries + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    TSecNumLstFile counts{};
+    counts.Counts[c.entry] = c.count;
+    WriteCounts(dir, counts);
+    if (c.pedestalFiles) {
+      for (const char* name : {kBColumnLstFile, kBHoopLstFile, kBColumnAddLstFile}) WriteBytes(dir / name, "");
+    }
+    TMemberLists m = Project(dir, 5, 1);
+    for (std::int32_t kind = kListFooting; kind <= kListVoid; ++kind) {
+      ExpectRefusedNaming([&] { m.LoadMemberLists(kind); }, kSecNumLstFile);
+      ExpectRefusedNaming([&] { m.SaveMemberLists(kind); }, kSecNumLstFile);
+    }
+    EXPECT_EQ(fs::FileSize(dir / kBColumnLstFile), c.pedestalFiles ? 0 : -1);
+    EXPECT_FALSE(fs::FileExists(dir / kFootingLstFile));
+    EXPECT_EQ(ReadCounts(dir).Counts[c.entry], c.count);
+  }
+}
+
+// However the lists in memory grew, a save never writes more entries per list
+// than any reader accepts, and then writes nothing at all.
+TEST(MemberListFiles, SaveRefusesListsAndCountsAboveTheCapacity) {
+  TempFolder dir;
+  TMemberLists m = Project(dir, 3, 0);
+  m.WallList = {Named<TWallLstRec>("W1")};
+  m.SaveMemberLists(kListWall);
+  const std::string walls = ReadBytes(dir / kWallLstFile);
+  const std::string table = ReadBytes(dir / kSecNumLstFile);
+
+  m.WallList.resize(kMaxListEntries + 1);
+  ExpectRefusedNaming([&] { m.SaveMemberLists(kListWall); }, kWallLstFile);
+  m.GirderLists[2].resize(kMaxListEntries + 1);
+  m.NunoLists[2].resize(kMaxListEntries + 1);
+  ExpectRefusedNaming([&] { m.SaveMemberLists(kListGirder); }, kGirderLstFile);
+  // Pedestal floors are padded to the column counts in the table.
+  m.ListCounts.Counts[2] = kMaxListEntries + 1;
+  ExpectRefusedNaming([&] { m.SaveMemberLists(kListPedestal); }, kSecNumLstFile);
+
+  EXPECT_EQ(ReadBytes(dir / kWallLstFile), walls);
+  EXPECT_EQ(ReadBytes(dir / kSecNumLstFile), table);
+  EXPECT_FALSE(fs::FileExists(dir / kGirderLstFile));
+  EXPECT_FALSE(fs::FileExists(dir / kBColumnLstFile));
+}
+
+// The column save reads the pedestal files back; the column load refuses
+// pedestal files too short for that, so the user never edits columns that
+// cannot be saved. Floors above the pedestal floors may still run short.
+TEST(MemberListFiles, ColumnLoadRefusesShortPedestalFiles) {
+  for (const char* shortFile : {kBColumnLstFile, kBHoopLstFile, kBColumnAddLstFile}) {
+    SCOPED_TRACE(shortFile);
+    TempFolder dir;
+    TMemberLists a = Project(dir, 5, 1);  // pedestal floors 2 and 3
+    a.ColumnLists[3] = {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")};
+    a.ColumnLists[5] = {Named<TColumnLstRec>("C3")};
+    for (int f : {3, 5}) {
+      a.ColumnHoopLists[f].resize(a.ColumnLists[f].size());
+      a.ColumnAddLists[f].resize(a.ColumnLists[f].size());
+    }
+    a.SaveMemberLists(kListColumn);
+
+    // Records of floor 5 missing: still loads and saves.
+    const std::string whole = ReadBytes(dir / shortFile);
+    const std::size_t record = whole.size() / 3;
+    WriteBytes(dir / shortFile, whole.substr(0, 2 * record));
+    TMemberLists b = Project(dir, 5, 1);
+    b.LoadMemberLists(kListColumn);
+    b.SaveMemberLists(kListColumn);
+
+    // A record of floor 3 missing: refused on load, and the save keeps the files.
+    WriteBytes(dir / shortFile, whole.substr(0, record));
+    const std::string columns = ReadBytes(dir / kColumnLstFile);
+    TMemberLists c = Project(dir, 5, 1);
+    ExpectRefusedNaming([&] { c.LoadMemberLists(kListColumn); }, shortFile);
+    c.ColumnLists[3] = {Named<TColumnLstRec>("C9")};
+    ExpectRefusedNaming([&] { c.SaveMemberLists(kListColumn); }, shortFile);
+    EXPECT_EQ(ReadBytes(dir / kColumnLstFile), columns);
+    EXPECT_EQ(ReadBytes(dir / shortFile), whole.substr(0, record));
+  }
+}
+
+// Pedestal floors are as long as the column floors, so the pedestal load
+// takes the column counts only as far as the column file holds them.
+TEST(MemberListFiles, PedestalLoadRefusesColumnCountsTheColumnFileCannotHold) {
+  TempFolder dir;
+  TSecNumLstFile counts{};
+  counts.Counts[4] = kMaxListEntries;
+  WriteCounts(dir, counts);
+  WriteBytes(dir / kColumnLstFile, std::string(sizeof(TColumnLstRec), '\0'));
+  WriteBytes(dir / kBColumnLstFile, "");
+  TMemberLists m = Project(dir, 5, 1);
+  ExpectRefusedNaming([&] { m.LoadMemberLists(kListPedestal); }, kColumnLstFile);
+  EXPECT_TRUE(m.PedestalLists[4].empty());
+}
+
 }  // namespace
