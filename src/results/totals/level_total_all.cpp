@@ -1,0 +1,339 @@
+#include "results/totals/level_total_all.h"
+
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "app/program_tables.h"
+#include "calc/core/calc_errors.h"
+#include "calc/core/calc_workspace.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+#include "results/totals/level_totals.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr TCellFormat kTwo = TCellFormat::Two;
+constexpr TCellFormat kOne = TCellFormat::One;
+constexpr TCellFormat kThree = TCellFormat::Three;
+
+// The floors the totals cover; more than the tables hold is refused.
+int TotalFloorCount() {
+  if (FloorCount > kTotalFloors) throw TCalcError("物件の階数が集計できる上限の100階を超えています。");
+  return FloorCount < 0 ? 0 : FloorCount;
+}
+
+// Adds one text of a loaded record into a cell; an empty text is first set to
+// the reset text in the record itself, a text that is no number stops the
+// totals with a message naming the file, the member and the field.
+template <std::size_t N>
+void AddRecordText(TTotalCell& cell, ShortString<N>& text, TCellFormat format, const std::string& path,
+                   const TLevel2Rec& rec, const char* field, int index) {
+  if (text.empty()) text.assign(format == kOne ? "0.0" : "0.00");
+  if (AddTextToCell(cell, text.view(), format)) return;
+  throw TCalcError("ファイル「" + platform::fs::ExtractFileName(path) + "」の部材「" + rec.Name.str() + "」の" +
+                   field + std::to_string(index) + "の値「" + text.str() +
+                   "」が数値ではありません。集計を中止しました。");
+}
+
+// Appends the level-2 records of one file to the list; a missing file adds none.
+void ReadLevel2File(const std::string& path, TRecordList<TLevel2Rec>& list) {
+  if (!platform::fs::FileExists(path)) return;
+  platform::fs::ByteReader r = platform::fs::ByteReader::FromFile(path);
+  const std::int32_t count = r.ReadCount(std::numeric_limits<std::int32_t>::max());
+  // The count is checked against the bytes really there before any record is
+  // taken: skipping more than the file holds refuses it as too short.
+  const std::size_t need = static_cast<std::size_t>(count) * sizeof(TLevel2Rec);
+  if (r.Remaining() < need) r.Skip(need);
+  for (std::int32_t i = 0; i < count; ++i) r.Read(list.Add(TLevel2Rec{}));
+  r.ExpectEnd();
+}
+
+void ResetPair(TLevelTotals& t, TotalKind kind, int floor) {
+  for (int i = 0; i < kKindCount; ++i) {
+    ResetCell(t.Lvl3ConTotal[kind][floor][i], kTwo);
+    ResetCell(t.Lvl3KataTotal[kind][floor][i], kTwo);
+  }
+  for (int r = 1; r <= kBarRowCount; ++r) ResetCell(t.Lvl3ReBarTotal[kind][floor][r], kTwo);
+  for (int x = kExtraFirst; x <= kExtraLast; ++x) ResetCell(t.Lvl3ExtraTotal[x][kind][floor], kTwo);
+  for (int e = 0; e < kEarthCount; ++e) ResetCell(t.Lvl3EarthTotal[e][kind][floor], kTwo);
+  for (int w = 1; w <= kWeldCount; ++w) ResetCell(t.Lvl3WeldTotal[kind][floor][w], kOne);
+}
+
+void AddRecord(TLevelTotals& t, TotalKind kind, int floor, TLevel2Rec& rec, const std::string& path) {
+  for (int i = 0; i < kKindCount; ++i)
+    AddRecordText(t.Lvl3ConTotal[kind][floor][i], rec.ConTotal[i], kTwo, path, rec, "コンクリート", i);
+  for (int i = 0; i < kKindCount; ++i)
+    AddRecordText(t.Lvl3KataTotal[kind][floor][i], rec.KataTotal[i], kTwo, path, rec, "型枠", i);
+  for (int r = 1; r <= kBarRowCount; ++r)
+    AddRecordText(t.Lvl3ReBarTotal[kind][floor][r], rec.BarTotal[r - 1], kTwo, path, rec, "鉄筋", r);
+  for (int w = 1; w <= kWeldCount; ++w)
+    AddRecordText(t.Lvl3WeldTotal[kind][floor][w], rec.WeldTotal[w - 1], kOne, path, rec, "圧接", w);
+  for (int x = kExtraFirst; x <= kExtraLast; ++x)
+    AddRecordText(t.Lvl3ExtraTotal[x][kind][floor], rec.SubBaseTotal[x - kExtraFirst], kTwo, path, rec, "地業",
+                  x);
+  for (int e = 0; e < kEarthCount; ++e)
+    AddRecordText(t.Lvl3EarthTotal[e][kind][floor], rec.EarthTotal[e], kTwo, path, rec, "土工事", e);
+}
+
+// Adds the text of one cell into another.
+void Add(TTotalCell& to, const TTotalCell& from, TCellFormat format) { AddToCell(to, CellValue(from), format); }
+
+void ResetLevel4(TLevelTotals& t, int floors) {
+  for (TotalKind k = 0; k < kTotalKindCount; ++k)
+    for (int f = 1; f <= floors; ++f) {
+      ResetCell(t.Lvl3KindFloorSum.Con[k][f], kTwo);
+      ResetCell(t.Lvl3KindFloorSum.Kata[k][f], kTwo);
+      ResetCell(t.Lvl3KindFloorSum.ReBar[k][f], kTwo);
+      ResetCell(t.Lvl3KindFloorSum.Weld[k][f], kOne);
+    }
+  auto& bui = t.Lvl4BuiTotal;
+  for (TotalKind k = 0; k < kTotalKindCount; ++k) {
+    for (int i = 0; i < kKindCount; ++i) {
+      ResetCell(bui.Con[k][i], kTwo);
+      ResetCell(bui.Kata[k][i], kTwo);
+    }
+    for (int r = 1; r <= kBarRowCount; ++r) ResetCell(bui.ReBar[k][r], kTwo);
+    for (int w = 1; w <= kWeldCount; ++w) ResetCell(bui.Weld[k][w], kOne);
+    for (int e = 0; e < kEarthCount; ++e) ResetCell(bui.Earth[e][k], kTwo);
+    for (int x = kExtraFirst; x <= kExtraLast; ++x) ResetCell(bui.Extra[x][k], kTwo);
+    ResetCell(t.Lvl4KindSum.Con[k], kTwo);
+    ResetCell(t.Lvl4KindSum.Kata[k], kTwo);
+    ResetCell(t.Lvl4KindSum.ReBar[k], kTwo);
+    ResetCell(t.Lvl4KindSum.Weld[k], kOne);
+  }
+  auto& kai = t.Lvl4KaiTotal;
+  for (int f = 1; f <= floors; ++f) {
+    for (int i = 0; i < kKindCount; ++i) {
+      ResetCell(kai.Con[f][i], kTwo);
+      ResetCell(kai.Kata[f][i], kTwo);
+    }
+    for (int r = 1; r <= kBarRowCount; ++r) {
+      ResetCell(kai.ReBar[f][r], kTwo);
+      ResetCell(kai.ReBarT[f][r], kTwo);
+    }
+    for (int w = 1; w <= kWeldCount; ++w) ResetCell(kai.Weld[f][w], kOne);
+    for (int e = 0; e < kEarthCount; ++e) ResetCell(kai.Earth[e][f], kTwo);
+    for (int x = kExtraFirst; x <= kExtraLast; ++x) ResetCell(kai.Extra[x][f], kTwo);
+    ResetCell(t.Lvl4FloorSum.Con[f], kTwo);
+    ResetCell(t.Lvl4FloorSum.Kata[f], kTwo);
+    ResetCell(t.Lvl4FloorSum.ReBar[f], kTwo);
+    ResetCell(t.Lvl4FloorSum.Weld[f], kOne);
+  }
+  auto& item = t.Lvl4ItemTotal;
+  for (int i = 0; i < kKindCount; ++i) {
+    ResetCell(item.Con[i], kTwo);
+    ResetCell(item.Kata[i], kTwo);
+  }
+  for (int r = 1; r <= kBarRowCount; ++r) {
+    ResetCell(item.ReBarQty[r], kTwo);
+    ResetCell(item.ReBarKg[r], kTwo);
+    ResetCell(item.ReBarT[r], kTwo);
+    ResetCell(item.ReBarLossT[r], kTwo);
+    ResetCell(item.ReBarLossKg[r], kTwo);
+  }
+  for (int w = 1; w <= kWeldCount; ++w) ResetCell(item.Weld[w], kOne);
+  auto& g = t.Lvl4GrandSum;
+  for (TTotalCell* c : {&g.Con, &g.Kata, &g.ReBarKg, &g.ReBarNetKg, &g.ReBarT, &g.ReBarLossT, &g.ReBarLossKg,
+                        &g.ConLower, &g.ConUpper})
+    ResetCell(*c, kTwo);
+  ResetCell(g.Weld, kOne);
+  for (int x = kExtraFirst; x <= kExtraLast; ++x) ResetCell(g.Extra[x], kTwo);
+  for (int e = 0; e < kEarthCount; ++e) ResetCell(g.Earth[e], kTwo);
+}
+
+// Step 5: per kind over all floors, and the kind and floor sums.
+void SumByKind(TLevelTotals& t, int floors) {
+  auto& bui = t.Lvl4BuiTotal;
+  for (TotalKind k = 0; k < kTotalKindCount; ++k)
+    for (int f = 1; f <= floors; ++f) {
+      for (int i = 0; i < kKindCount; ++i) {
+        const TTotalCell& c = t.Lvl3ConTotal[k][f][i];
+        Add(bui.Con[k][i], c, kTwo);
+        Add(t.Lvl4KindSum.Con[k], c, kTwo);
+        Add(t.Lvl4FloorSum.Con[f], c, kTwo);
+      }
+      for (int i = 0; i < kKindCount; ++i) {
+        const TTotalCell& c = t.Lvl3KataTotal[k][f][i];
+        Add(bui.Kata[k][i], c, kTwo);
+        Add(t.Lvl4KindSum.Kata[k], c, kTwo);
+        Add(t.Lvl4FloorSum.Kata[f], c, kTwo);
+      }
+      for (int r = 1; r <= kBarRowCount; ++r) {
+        const TTotalCell& c = t.Lvl3ReBarTotal[k][f][r];
+        Add(bui.ReBar[k][r], c, kTwo);
+        Add(t.Lvl4KindSum.ReBar[k], c, kTwo);
+        Add(t.Lvl4FloorSum.ReBar[f], c, kTwo);
+      }
+      for (int w = 1; w <= kWeldCount; ++w) {
+        const TTotalCell& c = t.Lvl3WeldTotal[k][f][w];
+        Add(bui.Weld[k][w], c, kOne);
+        Add(t.Lvl4KindSum.Weld[k], c, kOne);
+        Add(t.Lvl4FloorSum.Weld[f], c, kOne);
+      }
+      for (int x = kExtraFirst; x <= kExtraLast; ++x) {
+        Add(bui.Extra[x][k], t.Lvl3ExtraTotal[x][k][f], kTwo);
+        Add(t.Lvl4KaiTotal.Extra[x][f], t.Lvl3ExtraTotal[x][k][f], kTwo);
+      }
+      for (int e = 0; e < kEarthCount; ++e) {
+        Add(bui.Earth[e][k], t.Lvl3EarthTotal[e][k][f], kTwo);
+        Add(t.Lvl4KaiTotal.Earth[e][f], t.Lvl3EarthTotal[e][k][f], kTwo);
+      }
+    }
+}
+
+// Step 6: per floor over all kinds, and the floor's rebar weights in t.
+void SumByFloor(TLevelTotals& t, int floors, bool kg) {
+  auto& kai = t.Lvl4KaiTotal;
+  for (int f = 1; f <= floors; ++f) {
+    for (TotalKind k = 0; k < kTotalKindCount; ++k) {
+      for (int i = 0; i < kKindCount; ++i) Add(kai.Con[f][i], t.Lvl3ConTotal[k][f][i], kTwo);
+      for (int i = 0; i < kKindCount; ++i) Add(kai.Kata[f][i], t.Lvl3KataTotal[k][f][i], kTwo);
+      for (int r = 1; r <= kBarRowCount; ++r) Add(kai.ReBar[f][r], t.Lvl3ReBarTotal[k][f][r], kTwo);
+      for (int w = 1; w <= kWeldCount; ++w) Add(kai.Weld[f][w], t.Lvl3WeldTotal[k][f][w], kOne);
+    }
+    for (int r = 1; r <= kBarRowCount; ++r) {
+      long double q = CellValue(kai.ReBar[f][r]);
+      SetCell(kai.ReBarT[f][r], kg ? q / 1000 : q * BarWeights[r] / 1000, kTwo);
+    }
+  }
+}
+
+// Step 7: per item over everything, with the rebar weights and loss rates.
+void SumByItem(TLevelTotals& t, const TCalcWorkspace& ws) {
+  auto& item = t.Lvl4ItemTotal;
+  const bool kg = ws.IsKgOutput != 0;
+  for (TotalKind k = 0; k < kTotalKindCount; ++k) {
+    for (int i = 0; i < kKindCount; ++i) {
+      Add(item.Con[i], t.Lvl4BuiTotal.Con[k][i], kTwo);
+      Add(item.Kata[i], t.Lvl4BuiTotal.Kata[k][i], kTwo);
+    }
+    for (int r = 1; r <= kBarRowCount; ++r) Add(item.ReBarQty[r], t.Lvl4BuiTotal.ReBar[k][r], kTwo);
+    for (int w = 1; w <= kWeldCount; ++w) Add(item.Weld[w], t.Lvl4BuiTotal.Weld[k][w], kOne);
+  }
+  for (int r = 1; r <= kBarRowCount; ++r) {
+    const long double q = CellValue(item.ReBarQty[r]);
+    const long double u = BarWeights[r];
+    const long double p = ws.LossRates[r];
+    if (kg)
+      item.ReBarKg[r].assign(item.ReBarQty[r].view());
+    else
+      SetCell(item.ReBarKg[r], q * u, kTwo);
+    SetCell(item.ReBarT[r], kg ? q / 1000 : q * u / 1000, kThree);
+    SetCell(item.ReBarLossT[r], CellValue(item.ReBarT[r]) * (100 + p) / 100, kThree);
+    SetCell(item.ReBarLossKg[r], (kg ? q : q * u) * (100 + p) / 100, kTwo);
+  }
+}
+
+// Step 8: the grand totals.
+void SumGrand(TLevelTotals& t, bool kg) {
+  auto& g = t.Lvl4GrandSum;
+  auto& bui = t.Lvl4BuiTotal;
+  for (TotalKind k = 0; k <= 13; ++k)
+    for (int i = 0; i < kKindCount; ++i) Add(k <= 4 ? g.ConLower : g.ConUpper, bui.Con[k][i], kTwo);
+  for (TotalKind k = 0; k < kTotalKindCount; ++k) {
+    for (int i = 0; i < kKindCount; ++i) Add(g.Con, bui.Con[k][i], kTwo);
+    for (int i = 0; i < kKindCount; ++i) Add(g.Kata, bui.Kata[k][i], kTwo);
+    for (int r = 1; r <= kBarRowCount; ++r) {
+      const long double q = CellValue(bui.ReBar[k][r]);
+      AddToCell(g.ReBarKg, kg ? q : q * BarWeights[r], kTwo);
+      AddToCell(g.ReBarNetKg, kg ? q : q * BarWeights[r], kTwo);
+    }
+    for (int w = 1; w <= kWeldCount; ++w) Add(g.Weld, bui.Weld[k][w], kOne);
+    for (int x = kExtraFirst; x <= kExtraLast; ++x) Add(g.Extra[x], bui.Extra[x][k], kTwo);
+    for (int e = 0; e < kEarthCount; ++e) Add(g.Earth[e], bui.Earth[e][k], kTwo);
+  }
+  for (int r = 1; r <= kBarRowCount; ++r) {
+    Add(g.ReBarT, t.Lvl4ItemTotal.ReBarT[r], kTwo);
+    Add(g.ReBarLossT, t.Lvl4ItemTotal.ReBarLossT[r], kThree);
+    Add(g.ReBarLossKg, t.Lvl4ItemTotal.ReBarLossKg[r], kTwo);
+  }
+}
+
+// Step 9: per kind and floor over the items.
+void SumKindFloor(TLevelTotals& t, int floors) {
+  auto& s = t.Lvl3KindFloorSum;
+  for (int f = 1; f <= floors; ++f)
+    for (TotalKind k = 0; k < kTotalKindCount; ++k) {
+      for (int i = 0; i < kKindCount; ++i) Add(s.Con[k][f], t.Lvl3ConTotal[k][f][i], kTwo);
+      for (int i = 0; i < kKindCount; ++i) Add(s.Kata[k][f], t.Lvl3KataTotal[k][f][i], kTwo);
+      for (int r = 1; r <= kBarRowCount; ++r) Add(s.ReBar[k][f], t.Lvl3ReBarTotal[k][f][r], kTwo);
+      for (int w = 1; w <= kWeldCount; ++w) Add(s.Weld[k][f], t.Lvl3WeldTotal[k][f][w], kOne);
+    }
+}
+
+}  // namespace
+
+std::string Level2FilePath(TotalKind kind, std::int32_t floor) {
+  return platform::fs::JoinPath(CalcWork().WorkDir,
+                                std::string(TotalKindPrefix(kind)) + std::to_string(floor) + ".vrn");
+}
+
+void Lvl2_FileTotal(TotalKind kind, std::int32_t floor) {
+  if (kind < 0 || kind >= kTotalKindCount || floor < 1 || floor > kTotalFloors)
+    throw TCalcError("集計する部位または階が正しくありません。");
+  TCalcWorkspace& ws = CalcWork();
+  TLevelTotals& t = LevelTotals();
+  ws.Lvl2List1.Free();
+  ResetPair(t, kind, floor);
+  const std::string path = Level2FilePath(kind, floor);
+  try {
+    ReadLevel2File(path, ws.Lvl2List1);
+  } catch (...) {
+    ws.Lvl2List1.Free();
+    throw;
+  }
+  try {
+    for (TLevel2Rec& rec : ws.Lvl2List1) AddRecord(t, kind, floor, rec, path);
+  } catch (...) {
+    ResetPair(t, kind, floor);
+    ws.Lvl2List1.Free();
+    throw;
+  }
+}
+
+void LoadLossRates() {
+  TCalcWorkspace& ws = CalcWork();
+  for (float& rate : ws.LossRates) rate = 0;
+  if (!ws.IsLossRate) return;
+  std::optional<std::string> bytes = platform::fs::ReadFile(platform::fs::JoinPath(ws.WorkDir, "LossRateNew.vrn"));
+  if (!bytes) return;
+  // A short file gives the rates it holds; a longer one its first hundred.
+  const std::size_t held = std::min<std::size_t>(bytes->size() / sizeof(float), kBarRowCount);
+  for (std::size_t r = 1; r <= held; ++r) std::memcpy(&ws.LossRates[r], bytes->data() + (r - 1) * sizeof(float), sizeof(float));
+}
+
+void Lvl_TotalAll() {
+  TCalcWorkspace& ws = CalcWork();
+  TLevelTotals& t = LevelTotals();
+  const int floors = TotalFloorCount();
+  try {
+    LoadLossRates();
+    for (int f = 1; f <= floors; ++f)
+      for (TotalKind k = 0; k < kTotalKindCount; ++k) Lvl2_FileTotal(k, f);
+  } catch (...) {
+    ResetAllTotals();
+    throw;
+  }
+  ResetLevel4(t, floors);
+  const bool kg = ws.IsKgOutput != 0;
+  SumByKind(t, floors);
+  SumByFloor(t, floors, kg);
+  SumByItem(t, ws);
+  SumGrand(t, kg);
+  SumKindFloor(t, floors);
+  t.Order = TTotalsOrder::Calculation;
+}
+
+void EarthExtra_Count() {
+  TLevelTotals& t = LevelTotals();
+  t.EarthExtraCount = 0;
+  for (int x = kExtraFirst; x <= kExtraLast; ++x)
+    if (CellValue(t.Lvl4GrandSum.Extra[x]) != 0) ++t.EarthExtraCount;
+}
+
+}  // namespace vorn

@@ -1,0 +1,67 @@
+#include "results/totals/level_totals.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace vorn {
+
+namespace {
+
+template <class Cells>
+void ResetCells(Cells& cells, TCellFormat format) {
+  TTotalCell* first = reinterpret_cast<TTotalCell*>(&cells);
+  const std::size_t n = sizeof(Cells) / sizeof(TTotalCell);
+  for (std::size_t i = 0; i < n; ++i) ResetCell(first[i], format);
+}
+
+}  // namespace
+
+void TLevelTotals::RequireOrder(TTotalsOrder expected) const {
+  if (Order != expected)
+    throw std::logic_error("the total tables are in another kind order than their reader expects");
+}
+
+TLevelTotals& LevelTotals() {
+  static const auto totals = std::make_unique<TLevelTotals>();
+  return *totals;
+}
+
+void ResetAllTotals() {
+  TLevelTotals& t = LevelTotals();
+  constexpr TCellFormat two = TCellFormat::Two;
+  constexpr TCellFormat one = TCellFormat::One;
+  ResetCells(t.Lvl3ConTotal, two);
+  ResetCells(t.Lvl3KataTotal, two);
+  ResetCells(t.Lvl3ReBarTotal, two);
+  ResetCells(t.Lvl3WeldTotal, one);
+  ResetCells(t.Lvl3EarthTotal, two);
+  ResetCells(t.Lvl3ExtraTotal, two);
+  ResetCells(t.Lvl4BuiTotal.Con, two);
+  ResetCells(t.Lvl4BuiTotal.Kata, two);
+  ResetCells(t.Lvl4BuiTotal.ReBar, two);
+  ResetCells(t.Lvl4BuiTotal.Weld, one);
+  ResetCells(t.Lvl4BuiTotal.Earth, two);
+  ResetCells(t.Lvl4BuiTotal.Extra, two);
+  ResetCells(t.Lvl4KaiTotal.Con, two);
+  ResetCells(t.Lvl4KaiTotal.Kata, two);
+  ResetCells(t.Lvl4KaiTotal.ReBar, two);
+  ResetCells(t.Lvl4KaiTotal.ReBarT, two);
+  ResetCells(t.Lvl4KaiTotal.Weld, one);
+  ResetCells(t.Lvl4KaiTotal.Earth, two);
+  ResetCells(t.Lvl4KaiTotal.Extra, two);
+  for (auto* sums : {&t.Lvl4KindSum.Con, &t.Lvl4KindSum.Kata, &t.Lvl4KindSum.ReBar}) ResetCells(*sums, two);
+  ResetCells(t.Lvl4KindSum.Weld, one);
+  for (auto* sums : {&t.Lvl4FloorSum.Con, &t.Lvl4FloorSum.Kata, &t.Lvl4FloorSum.ReBar}) ResetCells(*sums, two);
+  ResetCells(t.Lvl4FloorSum.Weld, one);
+  for (auto* sums : {&t.Lvl3KindFloorSum.Con, &t.Lvl3KindFloorSum.Kata, &t.Lvl3KindFloorSum.ReBar})
+    ResetCells(*sums, two);
+  ResetCells(t.Lvl3KindFloorSum.Weld, one);
+  ResetCells(t.Lvl4ItemTotal, two);
+  ResetCells(t.Lvl4ItemTotal.Weld, one);
+  ResetCells(t.Lvl4GrandSum, two);
+  ResetCell(t.Lvl4GrandSum.Weld, one);
+  t.EarthExtraCount = 0;
+  t.Order = TTotalsOrder::Calculation;
+}
+
+}  // namespace vorn

@@ -1,0 +1,54 @@
+#include "results/totals/total_text.h"
+
+#include "app/number_format.h"
+#include "calc/core/calc_text.h"
+
+namespace vorn {
+
+std::string FormatTotal(long double value, TCellFormat format) {
+  switch (format) {
+    case TCellFormat::One: return Num_Str1(static_cast<float>(value));
+    case TCellFormat::Three: return Num_Str3D(static_cast<double>(value));
+    case TCellFormat::Two: break;
+  }
+  return Num_Str2D(static_cast<double>(value));
+}
+
+bool TotalTextValue(std::string_view text, long double& value) {
+  // Most cells and record texts are at rest; they need no conversion.
+  if (text == "0.00" || text == "0.0") {
+    value = 0;
+    return true;
+  }
+  return ParseNumber(text, value);
+}
+
+long double CellValue(std::string_view text) {
+  long double v = 0;
+  return TotalTextValue(text, v) ? v : 0.0L;
+}
+
+void ResetCell(TTotalCell& cell, TCellFormat format) {
+  cell.clear();
+  cell.assign(format == TCellFormat::One ? "0.0" : "0.00");
+}
+
+void SetCell(TTotalCell& cell, long double value, TCellFormat format) {
+  cell.assign(FormatTotal(value, format));
+}
+
+void AddToCell(TTotalCell& cell, long double value, TCellFormat format) {
+  // Adding nothing rewrites the cell's own formatted text unchanged; only a
+  // negative zero ("-0.00") would read back differently, so it takes the full way.
+  if (value == 0 && !(cell.size() > 0 && cell.data[0] == '-')) return;
+  cell.assign(FormatTotal(CellValue(cell) + value, format));
+}
+
+bool AddTextToCell(TTotalCell& cell, std::string_view text, TCellFormat format) {
+  long double v = 0;
+  if (!TotalTextValue(text, v)) return false;
+  AddToCell(cell, v, format);
+  return true;
+}
+
+}  // namespace vorn
