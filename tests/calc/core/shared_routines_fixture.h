@@ -2,7 +2,7 @@
 // The fixture of the shared calculation routines: the small project of
 // CalcTest, the run flags and option globals these routines read at rest,
 // default joint strings, and a scripted dialog that answers the run's
-// questions and records their texts.
+// questions and records their texts, its messages and its progress lines.
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,21 @@ class ScriptedCalcDialog : public TCalcDialog {
     answers.pop_front();
     return yes;
   }
+  bool AskYesNo(const std::string& text) override { return ConfirmYesCancel(text); }
+  void ShowInformation(const std::string& text) override { told.push_back(text); }
+  void ShowProgressLines(const std::vector<std::string>& lines, bool red) override {
+    progress.push_back(lines);
+    progressRed.push_back(red);
+    progressOpen = true;
+  }
+  void CloseProgress() override { progressOpen = false; }
 
-  std::deque<bool> answers;        // true = Yes, false = Cancel
+  std::deque<bool> answers;        // true = Yes, false = Cancel or No
   std::vector<std::string> asked;  // texts in the order asked
+  std::vector<std::string> told;   // information texts in order
+  std::vector<std::vector<std::string>> progress;  // every progress text shown
+  std::vector<bool> progressRed;
+  bool progressOpen = false;
 };
 
 class SharedRoutinesTest : public CalcTest {
