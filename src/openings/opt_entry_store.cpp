@@ -256,7 +256,6 @@ void TOptEntryStore::NewEntryDefaults() {
 }
 
 void TOptEntryStore::PrepareEntryHead() {
-  if (CurEntry == PartEntryCount()) NewEntryDefaults();
   CurOpt.A = ThreeDecimals(CurOpt.A);
   CurOpt.B = ThreeDecimals(CurOpt.B);
   CurOpt.C = ThreeDecimals(CurOpt.C);

@@ -51,8 +51,9 @@ class TOptEntryStore {
   void FreeEntryRecord(std::int32_t index);
   void NewEntryDefaults();
 
-  // What showing the head does to the work copy: the new-entry defaults
-  // when the entry is new, and A, B, C kept to the three decimals shown.
+  // What showing the head does to the work copy: A, B, C kept to the
+  // three decimals shown. The new-entry defaults are given once, when the
+  // new entry is presented, so values confirmed before the name stay.
   void PrepareEntryHead();
   // What showing the grids does to the work copy: formwork kind 0 becomes
   // 1, an earthwork slot item 0 becomes the slot's own number.
