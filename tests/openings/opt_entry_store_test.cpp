@@ -210,7 +210,7 @@ TEST(OptEntryStore, NewEntryTakesHeadOfTheEntryBefore) {
   store.CurEntry = 5;
   store.CurOpt.Name = "OLD";
   store.CurOpt.B = 2;
-  store.PrepareEntryHead();  // the new entry position applies the defaults
+  store.NewEntryDefaults();
   EXPECT_EQ(store.CurOpt.Name.str(), "");
   EXPECT_EQ(store.CurOpt.LinkIndex, 9999);
   EXPECT_EQ(store.CurOpt.Multiplier, 1);
