@@ -2,8 +2,10 @@
 // with the prefix rules, clearing, storing and copying the working records.
 
 #include <algorithm>
+#include <string>
 
 #include "lists/member_lists.h"
+#include "platform/text/cp932.h"
 
 namespace vorn {
 
@@ -223,17 +225,20 @@ bool TMemberLists::StoreListEntry(std::int32_t position, std::int32_t floor, std
   if (name == nullptr) return false;
   if (PerFloorKind(ListKind) && !ValidFloor(floor)) return false;
   if (name->empty()) {
-    if (nameText.empty()) {
+    // The name is checked as it will be stored (6 bytes, never half a
+    // character) and enters the record only once accepted, so a refused name
+    // is checked again at the next store.
+    const std::string cut = platform::text::CutBytes(nameText, 6);
+    if (cut.empty()) {
       dialog.ShowMessage("名称を登録してください");
       return false;
     }
-    const std::int32_t other = CheckListName(nameText, floor, dialog);
-    if (other == kListNameRejected) return false;
-    if (other != kNoListEntry && other != position) {
+    const std::int32_t other = CheckListName(cut, CurFloor, dialog);
+    if (other == kListNameRejected || (other != kNoListEntry && other != position)) {
       dialog.ShowMessage("名称を再入力してください（重複）");
       return false;
     }
-    name->assign(nameText);
+    name->assign(cut);
   }
   const auto count = static_cast<std::int32_t>(MainNames(*this, ListKind, floor).size());
   if (position < 0 || position > count) return false;

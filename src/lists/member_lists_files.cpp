@@ -1,5 +1,4 @@
-// Saving and loading the member-list files of one page kind, and the rebuild
-// of the pedestal lists from the column lists.
+// Saving and loading the member-list files of one page kind.
 
 #include <algorithm>
 #include <optional>
@@ -184,37 +183,6 @@ TNunoLstRec NoStripFooting() {
   TNunoLstRec n{};
   n.StripFootingName = kNoStripFooting;
   return n;
-}
-
-// A new pedestal made from a column.
-void PedestalFromColumn(const TColumnLstRec& col, const THoopLstRec& colHoop, const TColumnAddLstRec& colAdd,
-                        TBColumnLstRec& ped, TBHoopLstRec& hoop, TColumnAddLstRec& add) {
-  ped = TBColumnLstRec{};
-  ped.Name = col.Name;
-  ped.Shape = col.Shape;
-  ped.SizeX = col.SizeX;
-  ped.SizeY = col.SizeY;
-  ped.SizeZ = col.SizeZ;
-  ped.HoopX = col.HoopX;
-  ped.HoopY = col.HoopY;
-  ped.MainBarA = col.MainBarA;
-  ped.MainBarB = col.MainBarB;
-  ped.GHoopOuterBar = col.PedestalHoopBar;
-  if (col.BCHaba != 1) {
-    ped.TieBarX = col.TieBarX;
-    ped.TieBarY = col.TieBarY;
-  }
-  ped.HoopShape = col.HoopShape;
-  ped.CalcConcrete = col.CalcConcrete;
-  ped.CalcForm = col.CalcForm;
-  ped.FormKind = col.FormKind;
-  ped.ConcreteKind = col.ConcreteKind;
-  ped.TopLevel = kNotSet;
-  ped.MainBarRise = kNotSet;
-  hoop = TBHoopLstRec{};
-  hoop.Lines[0] = colHoop.Lines[4];
-  hoop.Lines[1] = colHoop.Lines[5];
-  add = colAdd;
 }
 
 }  // namespace
@@ -560,46 +528,6 @@ void TMemberLists::SaveMemberLists(std::int32_t kind) {
   if (pedestalsWritten) {
     PedestalFileCounts.fill(0);
     for (std::int32_t f = 2; f <= last; ++f) PedestalFileCounts[f] = counts.Counts[f];
-  }
-}
-
-void TMemberLists::SyncBColumnLists() {
-  if (!ListsCurrent) {
-    LoadMemberLists(kListColumn);
-    LoadMemberLists(kListPedestal);
-    ListKind = kListPedestal;
-  }
-  for (std::int32_t f = 2; f <= LastPedestalFloor(); ++f) {
-    const auto& cols = ColumnLists[f];
-    std::vector<TBColumnLstRec> peds(cols.size());
-    std::vector<TBHoopLstRec> hoops(cols.size());
-    std::vector<TColumnAddLstRec> adds(cols.size());
-    for (std::size_t i = 0; i < cols.size(); ++i) {
-      const TColumnLstRec& col = cols[i];
-      const THoopLstRec colHoop = i < ColumnHoopLists[f].size() ? ColumnHoopLists[f][i] : THoopLstRec{};
-      const TColumnAddLstRec colAdd = i < ColumnAddLists[f].size() ? ColumnAddLists[f][i] : TColumnAddLstRec{};
-      const auto& old = PedestalLists[f];
-      auto it = std::find_if(old.begin(), old.end(),
-                             [&](const TBColumnLstRec& p) { return p.Name.view() == col.Name.view(); });
-      if (it == old.end()) {
-        PedestalFromColumn(col, colHoop, colAdd, peds[i], hoops[i], adds[i]);
-        continue;
-      }
-      const std::size_t j = static_cast<std::size_t>(it - old.begin());
-      if (PedestalLinked) {
-        PedestalFromColumn(col, colHoop, colAdd, peds[i], hoops[i], adds[i]);
-        peds[i].TopLevel = it->TopLevel;
-        peds[i].MainBarRise = it->MainBarRise;
-        peds[i].AddPart = it->AddPart;
-      } else {
-        peds[i] = *it;
-        hoops[i] = j < PedestalHoopLists[f].size() ? PedestalHoopLists[f][j] : TBHoopLstRec{};
-        adds[i] = j < PedestalAddLists[f].size() ? PedestalAddLists[f][j] : TColumnAddLstRec{};
-      }
-    }
-    PedestalLists[f] = std::move(peds);
-    PedestalHoopLists[f] = std::move(hoops);
-    PedestalAddLists[f] = std::move(adds);
   }
 }
 
