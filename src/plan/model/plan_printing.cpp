@@ -86,9 +86,8 @@ void TPlanPrint::SetupPlanPrint(long double s0) {
   s_.ScaleDenominator = 100 * i;
   m_.PrintScale = F(s);
   const long double ps = m_.PrintScale;
-  m_.ViewOriginX = w / 2 - PlanRnd(ps * e.ExtentX * 1000.0L / 2) + PlanRnd(std::fabs(e.MinX) * ps * 1000.0L);
-  m_.ViewOriginY = h / 2 + PlanRnd(ps * e.ExtentY * 1000.0L / 2) - PlanRnd(std::fabs(e.MinY) * ps * 1000.0L) -
-                   kPlanAboveCentre;
+  CentredPlanOrigin(e, ps, w, h, m_.ViewOriginX, m_.ViewOriginY);
+  m_.ViewOriginY -= kPlanAboveCentre;
 }
 
 std::string TPlanPrint::DrawingType() const {

@@ -1,5 +1,7 @@
 #include "plan/model/plan_view_transform.h"
 
+#include <cmath>
+
 #include "app/rounding.h"
 
 namespace vorn {
@@ -20,6 +22,12 @@ std::int32_t PlanToScreenX(const TFszModel& m, float x) { return PlanRnd(Scaled(
 std::int32_t PlanToScreenY(const TFszModel& m, float y) { return m.ViewOriginY - PlanRnd(Scaled(m, y)); }
 
 std::int32_t PlanToPixels(const TFszModel& m, float len) { return PlanRnd(Scaled(m, len)); }
+
+void CentredPlanOrigin(const TPlanExtents& e, long double scale, int width, int height, std::int32_t& originX,
+                       std::int32_t& originY) {
+  originX = width / 2 - PlanRnd(scale * e.ExtentX * 1000.0L / 2) + PlanRnd(std::fabs(e.MinX) * scale * 1000.0L);
+  originY = height / 2 + PlanRnd(scale * e.ExtentY * 1000.0L / 2) - PlanRnd(std::fabs(e.MinY) * scale * 1000.0L);
+}
 
 void FszGridToScreen(TFszModel& m) {
   const long double n = static_cast<long double>(m.GridXCount) * m.GridYCount;

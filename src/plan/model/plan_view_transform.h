@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "plan/model/fsz_model.h"
+#include "plan/model/plan_extents.h"
 
 namespace vorn {
 
@@ -20,6 +21,12 @@ std::int32_t PlanToScreenX(const TFszModel& m, float x);
 std::int32_t PlanToScreenY(const TFszModel& m, float y);
 // A length in metres as pixels: Rnd(len * scale * 1000).
 std::int32_t PlanToPixels(const TFszModel& m, float len);
+
+// The origin pixel that centres the plan's range (which always holds the
+// origin) in a box of width x height at `scale` pixels per millimetre; the
+// plan box and the plan print both place the plan this way.
+void CentredPlanOrigin(const TPlanExtents& e, long double scale, int width, int height, std::int32_t& originX,
+                       std::int32_t& originY);
 
 // Screen x/y of every lattice point of the grid copy.
 void FszGridToScreen(TFszModel& m);

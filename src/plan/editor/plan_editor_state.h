@@ -1,0 +1,39 @@
+#pragma once
+// The plan window's own state that the floor model does not hold: the range
+// and fit of the last repaint, the line being added with the mouse, the arc
+// preview and the vertical section. Plain values; the window owns one and
+// hands it to the painting and editing routines.
+
+#include <cstdint>
+
+#include "app/display_colours.h"
+#include "plan/model/fsz_model.h"
+#include "platform/gfx/color.h"
+
+namespace vorn {
+
+struct TPlanEditorState {
+  // Range of the plan in metres at the last repaint; it always holds the origin.
+  float PlanMinX = 0, PlanMaxX = 0;
+  float PlanMinY = 0, PlanMaxY = 0;
+  float PlanExtentX = 0;  // |PlanMinX| + |PlanMaxX|
+  float PlanExtentY = 0;
+
+  // A line being added: its anchor pixel and the rubber line from it.
+  std::int32_t LineAnchorX = 0, LineAnchorY = 0;
+  std::int32_t RubberEndX = 0, RubberEndY = 0;
+  std::uint8_t RubberLineOn = 0;     // a line is drawn from the anchor
+  std::uint8_t RubberLineDrawn = 0;  // the rubber line is on the screen
+  std::uint8_t ArcPreviewDrawn = 0;  // the arc is shown as an exclusive-or preview
+
+  // Vertical section of one plan line.
+  std::int32_t SectionRow = 0;
+  float SectionSpans[kFszSegmentCapacity] = {};  // metres per segment
+  float SectionScale = 0;                        // pixels per metre
+  std::int32_t SectionOriginX = 0, SectionOriginY = 0;
+
+  // Background of the plan drawings (the installation's plan colour).
+  platform::gfx::TColor PlanColor = kStandardPlanColor;
+};
+
+}  // namespace vorn
