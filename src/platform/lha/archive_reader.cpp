@@ -2,9 +2,13 @@
 
 #include <lhasa.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <optional>
+#include <random>
 
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -18,27 +22,30 @@ namespace vorn::platform::lha {
 
 namespace {
 
-// The whole archive in memory, handed to liblhasa through its stream callbacks;
-// the position tells where each member's header and data lie.
-struct MemoryStream {
-  const std::string* bytes = nullptr;
-  std::size_t pos = 0;
+// The archive file, read by liblhasa through its stream callbacks piece by
+// piece (an archive may be larger than memory); the position tells where each
+// member's header and data lie.
+struct FileStream {
+  std::FILE* file = nullptr;
+  std::uint64_t size = 0;
+  std::uint64_t pos = 0;
 };
 
 int StreamRead(void* handle, void* buf, size_t len) {
-  auto* s = static_cast<MemoryStream*>(handle);
-  std::size_t n = std::min(len, s->bytes->size() - s->pos);
-  std::memcpy(buf, s->bytes->data() + s->pos, n);
+  auto* s = static_cast<FileStream*>(handle);
+  std::size_t n = std::fread(buf, 1, std::min<std::uint64_t>(len, s->size - s->pos), s->file);
   s->pos += n;
   return static_cast<int>(n);
 }
 
 int StreamSkip(void* handle, size_t len) {
-  auto* s = static_cast<MemoryStream*>(handle);
-  if (len > s->bytes->size() - s->pos) {
-    s->pos = s->bytes->size();
+  auto* s = static_cast<FileStream*>(handle);
+  if (len > s->size - s->pos) {
+    s->pos = s->size;
+    std::fseek(s->file, 0, SEEK_END);
     return 0;
   }
+  if (fseeko(s->file, static_cast<off_t>(len), SEEK_CUR) != 0) return 0;
   s->pos += len;
   return 1;
 }
@@ -47,8 +54,14 @@ void StreamClose(void*) {}
 
 const LHAInputStreamType kStreamType = {StreamRead, StreamSkip, StreamClose};
 
-bool LooksLikeHeader(const std::string& b, std::size_t at) {
-  return b.size() >= at + 7 && b[at + 2] == '-' && b[at + 6] == '-';
+bool LooksLikeHeader(const std::string& b) { return b.size() >= 7 && b[2] == '-' && b[6] == '-'; }
+
+// The methods of LHA archives; liblhasa knows others (-pm?- …) that no LHA
+// archiver writes, and their decoders are not trusted with outside input.
+bool IsLhaMethod(std::string_view method) {
+  static constexpr const char* kMethods[] = {"-lh0-", "-lh1-", "-lh4-", "-lh5-", "-lh6-",
+                                             "-lh7-", "-lzs-", "-lz5-", LHA_COMPRESS_TYPE_DIR};
+  return std::any_of(std::begin(kMethods), std::end(kMethods), [&](const char* m) { return method == m; });
 }
 
 // A stored folder is acceptable when it stays below the target: relative, and
@@ -68,18 +81,23 @@ bool SafeFolder(std::string_view folder) {
 
 class Reader {
  public:
+  Reader() = default;
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
   ~Reader() {
     if (reader_) lha_reader_free(reader_);
     if (stream_) lha_input_stream_free(stream_);
+    if (file_.file) std::fclose(file_.file);
   }
 
   int Open(std::string_view path) {
     if (!fs::FileExists(path)) return kErrorArcFileOpen;
-    std::optional<std::string> bytes = fs::ReadFile(path);
-    if (!bytes) return kErrorArcFileOpen;
-    bytes_ = std::move(*bytes);
-    mem_.bytes = &bytes_;
-    stream_ = lha_input_stream_new(&kStreamType, &mem_);
+    const std::int64_t size = fs::FileSize(path);
+    if (size < 0) return kErrorArcFileOpen;
+    file_.file = std::fopen(fs::OsPath(path).c_str(), "rb");
+    if (!file_.file) return kErrorArcFileOpen;
+    file_.size = static_cast<std::uint64_t>(size);
+    stream_ = lha_input_stream_new(&kStreamType, &file_);
     if (!stream_) return kErrorEnoughMemory;
     reader_ = lha_reader_new(stream_);
     if (!reader_) return kErrorEnoughMemory;
@@ -96,8 +114,8 @@ class Reader {
       return EndOrDamage();
     }
     ++count_;
-    std::size_t dataStart = mem_.pos;
-    if (header_->compressed_length > bytes_.size() - dataStart) return kErrorEof;
+    const std::uint64_t dataStart = file_.pos;
+    if (header_->compressed_length > file_.size - dataStart) return kErrorEof;
     next_ = dataStart + header_->compressed_length;
 
     // liblhasa cuts CP932 names at a 0x5C second byte and drops ".." parts, so
@@ -119,6 +137,7 @@ class Reader {
     out->headerLevel = header_->header_level;
     out->isLink = header_->symlink_target != nullptr;
     out->isFolder = !out->isLink && std::strcmp(header_->compress_method, LHA_COMPRESS_TYPE_DIR) == 0;
+    if (!IsLhaMethod(out->method)) return kErrorMethod;
     out->modified = LHA_FILE_HAVE_EXTRA(header_, LHA_FILE_WINDOWS_TIMESTAMPS)
                         ? FromFileTime(header_->win_modification_time)
                         : static_cast<std::time_t>(header_->timestamp);
@@ -128,46 +147,61 @@ class Reader {
     return kOk;
   }
 
-  // Decodes the current member and checks it against its CRC.
-  int Decode(std::string* data) {
-    data->clear();
-    if (!lha_decoder_for_name(header_->compress_method)) return kErrorMethod;
-    data->reserve(header_->length);
+  // Decodes the current member piece by piece into `put` (bool(const char*,
+  // size_t), false on a failed write, which gives `writeError`) and checks it
+  // against its CRC. Only the bytes really decoded are held, never the size
+  // the header claims.
+  template <class Put>
+  int Decode(Put&& put, const int& writeError) {
+    if (!IsLhaMethod(header_->compress_method) || !lha_decoder_for_name(header_->compress_method)) {
+      return kErrorMethod;
+    }
     char buf[65536];
-    while (data->size() < header_->length) {
-      std::size_t want = std::min<std::size_t>(sizeof(buf), header_->length - data->size());
+    std::uint64_t done = 0;
+    std::uint16_t crc = 0;
+    while (done < header_->length) {
+      std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof(buf), header_->length - done));
       std::size_t got = lha_reader_read(reader_, buf, want);
       if (got == 0) break;
-      data->append(buf, got);
+      crc = Crc16(std::string_view(buf, got), crc);
+      if (!put(buf, got)) return writeError;
+      done += got;
     }
-    if (data->size() != header_->length) return kErrorHuffmanCode;
-    if (Crc16(*data) != header_->crc) return kErrorFileCrc;
+    if (done != header_->length) return kErrorHuffmanCode;
+    if (crc != header_->crc) return kErrorFileCrc;
     return kOk;
   }
 
  private:
   // liblhasa gives no further member: a clean end (the 0 byte that closes an
   // archive, or simply no more bytes), or a header that is cut or broken.
-  int EndOrDamage() const {
-    if (next_ >= bytes_.size() || bytes_[next_] == 0) return count_ == 0 && bytes_.empty() ? kErrorFileStyle : kOk;
-    if (!LooksLikeHeader(bytes_, next_)) return count_ == 0 ? kErrorFileStyle : kErrorHeaderBroken;
-    std::size_t remaining = bytes_.size() - next_;
-    if (remaining < 22) return kErrorEof;
-    auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(bytes_[next_ + i]); };
+  int EndOrDamage() {
+    // A header is at most 65535 + 2 bytes long.
+    const std::string b = BytesAt(next_, 65537);
+    if (b.empty() || b[0] == 0) return count_ == 0 && file_.size == 0 ? kErrorFileStyle : kOk;
+    if (!LooksLikeHeader(b)) return count_ == 0 ? kErrorFileStyle : kErrorHeaderBroken;
+    if (b.size() < 22) return kErrorEof;
+    auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
     std::size_t declared = u8(20) == 2 ? (u8(0) | (u8(1) << 8)) : u8(0) + 2u;
-    if (declared > remaining) return kErrorEof;
-    if (u8(20) == 2 && !Level2HeaderCrcMatches(std::string_view(bytes_).substr(next_, declared))) {
-      return kErrorHeaderCrc;
-    }
+    if (declared > b.size()) return kErrorEof;
+    if (u8(20) == 2 && !Level2HeaderCrcMatches(std::string_view(b).substr(0, declared))) return kErrorHeaderCrc;
     return kErrorHeaderBroken;
   }
 
-  std::string bytes_;
-  MemoryStream mem_;
+  // Up to `n` bytes of the archive from `at` (fewer at its end).
+  std::string BytesAt(std::uint64_t at, std::size_t n) {
+    if (at >= file_.size || fseeko(file_.file, static_cast<off_t>(at), SEEK_SET) != 0) return {};
+    std::string b(static_cast<std::size_t>(std::min<std::uint64_t>(n, file_.size - at)), '\0');
+    b.resize(std::fread(b.data(), 1, b.size(), file_.file));
+    file_.pos = at + b.size();
+    return b;
+  }
+
+  FileStream file_;
   LHAInputStream* stream_ = nullptr;
   LHAReader* reader_ = nullptr;
   LHAFileHeader* header_ = nullptr;
-  std::size_t next_ = 0;  // where the next header is to start
+  std::uint64_t next_ = 0;  // where the next header is to start
   int count_ = 0;
 };
 
@@ -194,46 +228,151 @@ int ListArchive(std::string_view archivePath, std::vector<ArchiveMember>* member
 
 namespace {
 
-int DecodeMatching(std::string_view archivePath, const std::vector<std::string>& masks,
-                   std::vector<ArchiveFile>* pending) {
-  pending->clear();
-  Reader reader;
-  if (int rc = reader.Open(archivePath); rc != kOk) return rc;
-  for (;;) {
-    ArchiveMember m;
-    bool end = false;
-    int rc = reader.Next(&m, &end);
-    if (rc != kOk) return rc;
-    if (end) break;
-    if (m.isFolder || !MatchesAny(m.name, masks)) continue;
-    ArchiveFile f{m.name, {}, m.modified};
-    if (int drc = reader.Decode(&f.data); drc != kOk) return drc;
-    pending->push_back(std::move(f));
+// A decoded member waiting under its temporary name for the whole archive.
+struct Staged {
+  std::string temp;    // OS path of the temporary file beside the target
+  std::string target;  // CP932 path of the target
+  std::time_t modified = 0;
+};
+
+// Temporary files of one extraction, in the target folder under hidden names;
+// the ones not renamed into place are removed when the extraction ends.
+class Staging {
+ public:
+  explicit Staging(std::string folder) : folder_(std::move(folder)) {}
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+  ~Staging() {
+    for (const Staged& s : files_) unlink(s.temp.c_str());
   }
-  return kOk;
+
+  std::string NewTempPath() {
+    static std::random_device random;
+    return fs::OsPath(folder_) + "/.vorn-unlha-" + std::to_string(getpid()) + "-" + std::to_string(random()) +
+           "-" + std::to_string(files_.size());
+  }
+  void Add(Staged staged) { files_.push_back(std::move(staged)); }
+
+  // Renames every file into place, in archive order (a later member of the
+  // same name wins), and gives each its time.
+  bool Commit() {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+      const Staged& s = files_[i];
+      if (std::rename(s.temp.c_str(), fs::OsPath(s.target).c_str()) != 0) {
+        files_.erase(files_.begin(), files_.begin() + static_cast<std::ptrdiff_t>(i));
+        return false;
+      }
+      fs::SetFileModifiedTime(s.target, s.modified);
+    }
+    files_.clear();
+    return true;
+  }
+
+ private:
+  std::string folder_;
+  std::vector<Staged> files_;
+};
+
+int WriteErrorCode(int error) { return error == ENOSPC || error == EDQUOT ? kErrorDiskSpace : kErrorCannotWrite; }
+
+// Decodes the current member of `reader` into a new temporary file.
+int DecodeToFile(Reader& reader, const std::string& tempPath) {
+  std::FILE* out = std::fopen(tempPath.c_str(), "wb");
+  if (!out) return WriteErrorCode(errno);
+  int writeError = kErrorCannotWrite;
+  int rc = reader.Decode(
+      [&](const char* data, std::size_t n) {
+        if (std::fwrite(data, 1, n, out) == n) return true;
+        writeError = WriteErrorCode(errno);
+        return false;
+      },
+      writeError);
+  if (std::fclose(out) != 0 && rc == kOk) rc = WriteErrorCode(errno);
+  return rc;
+}
+
+// The folders of `folder` that do not exist yet, the deepest first.
+std::vector<std::string> MissingFolders(const std::string& folder) {
+  std::vector<std::string> missing;
+  for (std::string p = folder; !p.empty() && !fs::DirectoryExists(p);) {
+    missing.push_back(p);
+    std::string parent = fs::ExtractFileDir(p);
+    if (parent == p) break;
+    p = parent;
+  }
+  return missing;
 }
 
 }  // namespace
 
 int ReadArchiveFiles(std::string_view archivePath, std::vector<ArchiveFile>* files) {
-  return DecodeMatching(archivePath, {}, files);
+  files->clear();
+  Reader reader;
+  if (int rc = reader.Open(archivePath); rc != kOk) return rc;
+  for (;;) {
+    ArchiveMember m;
+    bool end = false;
+    if (int rc = reader.Next(&m, &end); rc != kOk) return rc;
+    if (end) return kOk;
+    if (m.isFolder) continue;
+    ArchiveFile f{m.name, {}, m.modified};
+    const int noWriteError = kOk;
+    int rc = reader.Decode(
+        [&](const char* data, std::size_t n) {
+          f.data.append(data, n);
+          return true;
+        },
+        noWriteError);
+    if (rc != kOk) return rc;
+    files->push_back(std::move(f));
+  }
 }
 
-int ExtractArchive(std::string_view archivePath, std::string_view folder,
+int ExtractArchive(std::string_view archivePath, std::string_view folderPath,
                    const std::vector<std::string>& masks) {
-  std::vector<ArchiveFile> pending;
-  if (int rc = DecodeMatching(archivePath, masks, &pending); rc != kOk) return rc;
-  if (!fs::DirectoryExists(folder) && !fs::ForceDirectories(folder)) return kErrorMakeDirectory;
-  for (const ArchiveFile& p : pending) {
-    std::string target = fs::JoinPath(folder, p.name);
-    if (!fs::WriteFileAtomic(target, p.data)) {
-      std::int64_t free = shell::FreeSpace(std::string(folder));
-      if (free >= 0 && static_cast<std::uint64_t>(free) < p.data.size()) return kErrorDiskSpace;
-      return kErrorCannotWrite;
+  const std::string folder(folderPath);
+  // First the headers alone: every name safe, every method known, and room on
+  // the drive for all the files, before anything is written.
+  std::uint64_t total = 0;
+  {
+    Reader reader;
+    if (int rc = reader.Open(archivePath); rc != kOk) return rc;
+    for (;;) {
+      ArchiveMember m;
+      bool end = false;
+      if (int rc = reader.Next(&m, &end); rc != kOk) return rc;
+      if (end) break;
+      if (!m.isFolder && MatchesAny(m.name, masks)) total += m.size;
     }
-    fs::SetFileModifiedTime(target, p.modified);
   }
-  return kOk;
+  const std::int64_t free = shell::FreeSpace(folder);
+  if (free >= 0 && total > static_cast<std::uint64_t>(free)) return kErrorDiskSpace;
+
+  // Then every file decoded and checked into a temporary file beside its
+  // target; only when the whole archive is good do they take their names.
+  const std::vector<std::string> created = MissingFolders(folder);
+  if (!created.empty() && !fs::ForceDirectories(folder)) return kErrorMakeDirectory;
+  int rc = kOk;
+  {
+    Staging staging(folder);
+    Reader reader;
+    rc = reader.Open(archivePath);
+    while (rc == kOk) {
+      ArchiveMember m;
+      bool end = false;
+      rc = reader.Next(&m, &end);
+      if (rc != kOk || end) break;
+      if (m.isFolder || !MatchesAny(m.name, masks)) continue;
+      Staged staged{staging.NewTempPath(), fs::JoinPath(folder, m.name), m.modified};
+      rc = DecodeToFile(reader, staged.temp);
+      staging.Add(std::move(staged));
+    }
+    if (rc == kOk && !staging.Commit()) rc = kErrorCannotWrite;
+  }
+  if (rc != kOk) {
+    for (const std::string& f : created) fs::RemoveFolder(f);
+  }
+  return rc;
 }
 
 }  // namespace vorn::platform::lha

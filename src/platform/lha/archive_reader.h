@@ -1,9 +1,10 @@
 #pragma once
-// Reading LHA archives through liblhasa: every method it knows (-lh0- … -lh7-,
-// -lzs-, -lz5-, -pm?- …) and header levels 0 to 3. The reader trusts nothing:
-// a member whose stored name would leave the target folder (absolute names,
-// "..", drive names, links) refuses the whole archive, and every member is
-// decoded and checked against its CRC before a single file is written.
+// Reading LHA archives through liblhasa: the LHA methods (-lh0-, -lh1-,
+// -lh4- … -lh7-, -lzs-, -lz5-, folders; any other gives kErrorMethod) and
+// header levels 0 to 3. The reader trusts nothing: a member whose stored name
+// would leave the target folder (absolute names, "..", drive names, links)
+// refuses the whole archive; the archive is read piece by piece and nothing is
+// allocated from a size a header claims.
 
 #include <cstdint>
 #include <ctime>
@@ -35,12 +36,17 @@ struct ArchiveFile {
   std::time_t modified = 0;
 };
 
-// Every file member decoded and checked (folder entries left out), in archive order.
+// Every file member decoded and checked (folder entries left out), in archive
+// order, in memory: for archives of our own making (kept members of "A").
 int ReadArchiveFiles(std::string_view archivePath, std::vector<ArchiveFile>* files);
 
 // Extracts the files whose names match one of `masks` (every file when empty)
 // into `folder` under their file names, without the stored folders, keeping
-// their times. Nothing is written unless the whole archive reads correctly.
+// their times. Files larger together than the free space of the folder's
+// drive give kErrorDiskSpace. Each file is decoded into a temporary file
+// beside its target, in a small fixed amount of memory; only when the whole
+// archive read correctly do they take their names, otherwise they are removed
+// and nothing is written.
 int ExtractArchive(std::string_view archivePath, std::string_view folder,
                    const std::vector<std::string>& masks);
 
