@@ -8,6 +8,7 @@
 #include "shell/project_data.h"
 #include "shell/second_menu.h"
 #include "grid/window/grid_line_window.h"
+#include "results/totals/result_out4_copy.h"
 
 namespace vorn {
 
@@ -51,6 +52,8 @@ void InstallEditorWindows() {
     form.ShowModal();
   });
   InitialValueConverterHooks() = {MxRangeDataConvertForData, MxRangeDataConvertForProg};
+  // The totals that end every calculation run.
+  InstallResultsTotals();
   // The editor windows of the other areas take their place here as they are built.
 }
 

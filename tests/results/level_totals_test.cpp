@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/core/calc_drivers.h"
 #include "calc/core/calc_errors.h"
 #include "platform/fs/record_stream.h"
 #include "results/totals/level_total_all.h"
@@ -199,7 +200,11 @@ TEST_F(Totals, ReadersOfAnotherKindOrderAreStopped) {
 
 TEST_F(Totals, ResultOut4ImageAtItsOffsets) {
   project->Write();
-  Lvl_TotalAllToResultOut4();
+  ResetCalcDrivers();
+  InstallResultsTotals();
+  ASSERT_TRUE(CalcDrivers().TotalAll);
+  CalcDrivers().TotalAll(*ws->ResultOut4Buf);
+  ResetCalcDrivers();
   const char* image = reinterpret_cast<const char*>(ws->ResultOut4Buf.get());
   struct Cell {
     std::size_t offset;
@@ -213,6 +218,12 @@ TEST_F(Totals, ResultOut4ImageAtItsOffsets) {
     EXPECT_EQ(static_cast<unsigned char>(image[c.offset]), text.size());
     EXPECT_EQ(std::string(image + c.offset + 1, text.size()), text);
   }
+  // Totals that cannot be built leave the image of the last run as it was.
+  TLevel2Rec bad = project->F1();
+  bad.ConTotal[0] = "x";
+  project->WriteKind(skFooting, 1, {{bad}});
+  EXPECT_THROW(Lvl_TotalAllInto(*ws->ResultOut4Buf), TCalcError);
+  EXPECT_EQ(ws->ResultOut4Buf->GrandCon, "8.50");
 }
 
 }  // namespace

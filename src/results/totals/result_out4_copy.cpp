@@ -1,6 +1,6 @@
 #include "results/totals/result_out4_copy.h"
 
-#include "calc/core/calc_workspace.h"
+#include "calc/core/calc_drivers.h"
 #include "results/totals/level_total_all.h"
 #include "results/totals/level_totals.h"
 
@@ -52,9 +52,13 @@ void CopyTotalsToResultOut4(TResultOut4Rec& out) {
   out.GrandWeld = g.Weld;
 }
 
-void Lvl_TotalAllToResultOut4() {
+void Lvl_TotalAllInto(TResultOut4Rec& out) {
   Lvl_TotalAll();
-  CopyTotalsToResultOut4(*CalcWork().ResultOut4Buf);
+  CopyTotalsToResultOut4(out);
+}
+
+void InstallResultsTotals() {
+  if (!CalcDrivers().TotalAll) InstallCalcTotals(Lvl_TotalAllInto);
 }
 
 }  // namespace vorn

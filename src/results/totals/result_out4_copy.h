@@ -11,9 +11,13 @@ namespace vorn {
 // calculation order.
 void CopyTotalsToResultOut4(TResultOut4Rec& out);
 
-// The totals step of a calculation run: Lvl_TotalAll, then the copy into the
-// workspace's ResultOut4Buf. Throws (leaving ResultOut4Buf as it was) when the
-// totals cannot be built.
-void Lvl_TotalAllToResultOut4();
+// The totals step of a calculation run: Lvl_TotalAll, then the copy into
+// `out` (the run writes it as ResultOut4.vrn). Throws, leaving `out` as it
+// was, when the totals cannot be built.
+void Lvl_TotalAllInto(TResultOut4Rec& out);
+
+// Puts Lvl_TotalAllInto into the calculation run's totals slot, unless
+// something (a test's recording routine) is there already.
+void InstallResultsTotals();
 
 }  // namespace vorn
