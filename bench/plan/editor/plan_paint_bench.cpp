@@ -1,0 +1,86 @@
+// One full repaint of the plan box on a view-sized image: 10 000 nodes (a
+// 100 x 100 lattice, every node a column) and 200 lines of 99 girder segments.
+// Run with QT_QPA_PLATFORM=offscreen; the time per iteration is one repaint.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/program_tables.h"
+#include "plan/editor/plan_editor_state.h"
+#include "plan/editor/plan_painting.h"
+#include "plan/model/fsz_model.h"
+#include "platform/gfx/bitmap.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kSide = 100;
+constexpr float kSpan = 3.0f;
+
+std::unique_ptr<TFszModel> BigFloor() {
+  auto m = NewFszModel();
+  CurFloor = 2;
+  FloorCount = 3;
+  TColumnLstRec c{};
+  c.Name = "C1";
+  c.Shape = 1;
+  c.SizeX = c.SizeY = 0.6f;
+  m->ColumnCache[2] = {c};
+  TGirderLstRec g{};
+  g.Name = "G1";
+  g.WidthA = g.WidthB = g.WidthC = 0.35f;
+  g.DepthB = 0.7f;
+  m->GirderCache[2] = {g};
+  m->GridXCount = m->GridYCount = kSide;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const float x = (i % kSide) * kSpan, y = (i / kSide) * kSpan;
+    m->Lattice[i] = TGridBaseRec{x, y, 0, 0};
+    m->Points[i] = TGridPointRec{};
+    m->Points[i].X = x;
+    m->Points[i].Y = y;
+    TFszColumnRec& n = m->Column[i];
+    n = TFszColumnRec{};
+    n.X = x;
+    n.Y = y;
+    n.Name = "C1";
+    n.FaceRuleX = n.FaceRuleY = 3;
+    n.BottomLevel = n.GLLevel = 9999.0f;
+  }
+  m->PointCount = m->ColumnCount = kSide * kSide;
+  for (int r = 0; r < 2 * kSide; ++r) {
+    for (int s = 0; s < kSide - 1; ++s) {
+      const int a = r < kSide ? r * kSide + s : s * kSide + (r - kSide);
+      const int b = r < kSide ? a + 1 : a + kSide;
+      TFszLineRec l{};
+      l.StColumn = l.ArcSt = a;
+      l.EdColumn = l.ArcEd = b;
+      m->Line[r][s] = l;
+      TFszGBWRec& w = m->GBW[r][s];
+      w = TFszGBWRec{};
+      w.StColumn = w.ArcStNode = w.StColumnW = w.WArcStNode = a;
+      w.EdColumn = w.ArcEdNode = w.EdColumnW = w.WArcEdNode = b;
+      w.Name = "G1";
+      w.TopLevelSt = w.TopLevelEd = w.WallHeightSt = w.WallHeightEd = 9999.0f;
+      w.GFaceRule = w.WFaceRule = 3;
+    }
+    m->LineSegCount[r] = m->GBWMemberNum[r] = kSide - 1;
+  }
+  m->LineCount = m->GBWGroupnumber = 2 * kSide;
+  m->CurPart = kPartGirders;
+  return m;
+}
+
+void BM_PaintFloorPlan(benchmark::State& state) {
+  auto m = BigFloor();
+  TPlanEditorState st;
+  platform::gfx::TBitmap image(1000, 700);
+  TPlanDrawTarget t;
+  t.Canvas = &image.Canvas();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, 1000, 700));
+  }
+}
+BENCHMARK(BM_PaintFloorPlan)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorn
