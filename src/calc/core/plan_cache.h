@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "calc/core/calc_workspace.h"
+#include "calc/core/girder_work.h"
+#include "calc/core/line_member_work.h"
 #include "grid/grid_records.h"
 #include "plan/model/fix_all_record.h"
 #include "plan/model/fsz_records.h"
@@ -43,6 +45,9 @@ struct TDriverWorkCache {
   TRecordList<TEdgeWorkRec> RPlateEdgeWork[kCalcMaxFloors + 1];
   TRecordList<TEdgeWorkRec> SlabEdgeWork[kCalcMaxFloors + 1];
   // The wall calculation's two work lists are added here by that calculation.
+  // The girder member in hand, and the line member (girder or wall run) laid out last.
+  TGirderWork Girder;
+  TLineMemberWork Line;
 };
 
 }  // namespace vorn

@@ -18,99 +18,11 @@ float LookupLevel;
 
 namespace {
 
-constexpr long double kTwoPi = 6.283185307179586476925286766559L;
-
 bool StartsWith(const std::string& s, char upper) {
   return !s.empty() && (s[0] == upper || s[0] == static_cast<char>(upper + ('a' - 'A')));
 }
 
 float F(long double v) { return static_cast<float>(v); }
-
-// Direction of q seen from c as a fraction of a turn (0 for q = c).
-float Turns(float cx, float cy, float qx, float qy) {
-  const long double dx = static_cast<long double>(qx) - cx, dy = static_cast<long double>(qy) - cy;
-  const float d = F(std::sqrt(dx * dx + dy * dy));
-  if (d == 0.0f) return 0.0f;
-  return ArcAngleRatio(F(static_cast<long double>(cx) + d), cy, cx, cy, qx, qy, d);
-}
-
-// Turns point i of the outline about (cx, cy) by `turn`.
-void TurnPoint(std::int32_t i, float cx, float cy, long double turn) {
-  const long double dx = static_cast<long double>(NodeOutlineX[i]) - cx;
-  const long double dy = static_cast<long double>(NodeOutlineY[i]) - cy;
-  const float d = F(std::sqrt(dx * dx + dy * dy));
-  if (d == 0.0f) return;
-  const float a = Turns(cx, cy, NodeOutlineX[i], NodeOutlineY[i]);
-  NodeOutlineX[i] = F(cx + d * std::cos(kTwoPi * (a + turn)));
-  NodeOutlineY[i] = F(cy + d * std::sin(kTwoPi * (a + turn)));
-}
-
-void SetPoint(std::int32_t i, long double x, long double y) {
-  NodeOutlineX[i] = F(x);
-  NodeOutlineY[i] = F(y);
-}
-
-void FootingOutline(const TColumnSizeResult& s, float cx, float cy) {
-  const long double x0 = cx - s.FootSizeX / 2.0L, x1 = cx + s.FootSizeX / 2.0L;
-  const long double y0 = cy - s.FootSizeY / 2.0L, y1 = cy + s.FootSizeY / 2.0L;
-  const float* c = s.FootCuts;  // c1 ... c8 at 0 ... 7
-  const bool notch = s.FootShape == 3;
-  SetPoint(0, x0, y0 + c[5]);
-  SetPoint(1, x0 + c[4], notch ? y0 + c[5] : y0);
-  SetPoint(2, x0 + c[4], y0);
-  SetPoint(3, x1 - c[6], y0);
-  SetPoint(4, x1 - c[6], notch ? y0 + c[7] : y0);
-  SetPoint(5, x1, y0 + c[7]);
-  SetPoint(6, x1, y1 - c[3]);
-  SetPoint(7, x1 - c[2], notch ? y1 - c[3] : y1);
-  SetPoint(8, x1 - c[2], y1);
-  SetPoint(9, x0 + c[0], y1);
-  SetPoint(10, x0 + c[0], notch ? y1 - c[1] : y1);
-  SetPoint(11, x0, y1 - c[1]);
-}
-
-void ColumnOutline(std::int32_t shape, float w, float d, float e, float cx, float cy) {
-  const long double x0 = cx - w / 2.0L, x1 = cx + w / 2.0L;
-  const long double y0 = cy - d / 2.0L, y1 = cy + d / 2.0L;
-  switch (shape) {
-    case kColumnCircle:
-      SetPoint(0, cx, cy);
-      NodeOutlineX[1] = w;
-      return;
-    case kColumnArcSide: {
-      const long double total = static_cast<long double>(d) + e;
-      const long double yt = cy + total / 2 - e, yb = cy - total / 2;
-      SetPoint(0, x0, yt);
-      SetPoint(1, x0, yb);
-      SetPoint(2, x1, yb);
-      SetPoint(3, x1, yt);
-      const long double h = w / 2.0L;
-      const long double r = (h * h - static_cast<long double>(e) * e) / (2.0L * e) + e;
-      SetPoint(4, cx, yt - (r - e));
-      SetPoint(5, cx, yt + e);
-      NodeOutlineX[6] = e;
-      NodeOutlineX[7] = F(r);
-      SetPoint(8, x0, cy + total / 2);
-      SetPoint(9, x0, yb);
-      SetPoint(10, x1, yb);
-      SetPoint(11, x1, cy + total / 2);
-      return;
-    }
-    case kColumnTrapezoid:
-      SetPoint(0, x0, y0);
-      SetPoint(1, x1, y0);
-      SetPoint(2, x0 + e, y1);
-      SetPoint(3, x0, y1);
-      break;
-    default:
-      SetPoint(0, x0, y0);
-      SetPoint(1, x1, y0);
-      SetPoint(2, x1, y1);
-      SetPoint(3, x0, y1);
-      break;
-  }
-  for (std::int32_t i = 4; i < 12; ++i) SetPoint(i, NodeOutlineX[3], NodeOutlineY[3]);
-}
 
 gfx::TPoint Pixel(const TFszModel& m, std::int32_t i) {
   return gfx::TPoint{PlanToScreenX(m, NodeOutlineX[i]), PlanToScreenY(m, NodeOutlineY[i])};
@@ -217,25 +129,18 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
 
     // Eccentricity along the node's axes.
     const long double axis = angles->AxisAngle;
-    const long double r = std::sqrt(static_cast<long double>(off.OffsetX) * off.OffsetX +
-                                    static_cast<long double>(off.OffsetY) * off.OffsetY);
-    if (r != 0) {
-      const float a = Turns(cx, cy, F(static_cast<long double>(cx) + off.OffsetX),
-                            F(static_cast<long double>(cy) + off.OffsetY));
-      cx = F(cx + r * std::cos(kTwoPi * (a + axis)));
-      cy = F(cy + r * std::sin(kTwoPi * (a + axis)));
-    }
+    OffsetShapeCentre(cx, cy, off.OffsetX, off.OffsetY, axis);
 
     if (NodeShape.IsColumn) {
-      ColumnOutline(NodeShape.ColShape, w, d, e, cx, cy);
+      ColumnShapePoints(NodeOutlineX, NodeOutlineY, NodeShape.ColShape, w, d, e, cx, cy);
     } else {
-      FootingOutline(s, cx, cy);
+      FootingShapePoints(NodeOutlineX, NodeOutlineY, s.FootSizeX, s.FootSizeY, s.FootCuts, s.FootShape == 3, cx, cy);
     }
     if (NodeShape.ColShape != kColumnCircle) {
       const long double turn = axis + b;
       for (std::int32_t i = 0; i < 12; ++i) {
         if (NodeShape.ColShape == kColumnArcSide && (i == 6 || i == 7)) continue;
-        TurnPoint(i, cx, cy, turn);
+        TurnShapePoint(NodeOutlineX[i], NodeOutlineY[i], cx, cy, turn);
       }
     }
   }

@@ -9,16 +9,12 @@
 #include <string>
 
 #include "plan/model/fsz_model.h"
+#include "plan/model/node_shapes.h"
 #include "plan/model/plan_drawing.h"
 #include "plan/model/plan_member_lookup.h"
 
 namespace vorn {
 
-// Column shapes.
-inline constexpr std::int32_t kColumnRectangle = 1;
-inline constexpr std::int32_t kColumnCircle = 2;
-inline constexpr std::int32_t kColumnArcSide = 3;
-inline constexpr std::int32_t kColumnTrapezoid = 4;
 // Shape kind of the member type a node does not have.
 inline constexpr std::int32_t kShapeNotApplicable = 10000;
 

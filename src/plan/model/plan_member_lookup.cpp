@@ -1,6 +1,7 @@
 #include "plan/model/plan_member_lookup.h"
 
 #include "app/program_tables.h"
+#include "plan/model/node_shapes.h"
 
 namespace vorn {
 
@@ -49,15 +50,7 @@ TColumnSizeResult GetFszColumnSize(const TFszModel& m, std::int32_t kind, const 
     r.FootShape = e.Shape;
     const float cuts[8] = {e.CutAX, e.CutAY, e.CutBX, e.CutBY, e.CutCX, e.CutCY, e.CutDX, e.CutDY};
     for (int k = 0; k < 8; ++k) r.FootCuts[k] = cuts[k];
-    if (r.FootShape == 5) {  // a step footing is drawn as cuts
-      if (e.SizeX >= e.SizeZ) {
-        r.FootCuts[2] = e.SizeX - e.SizeZ;
-        r.FootCuts[3] = e.SizeY;
-      } else {
-        r.FootCuts[6] = e.SizeZ - e.SizeX;
-        r.FootSizeX = e.SizeZ;
-      }
-    }
+    if (r.FootShape == 5) StepFootingCuts(r.FootSizeX, e.SizeY, e.SizeZ, r.FootCuts);
     r.HasLevel = true;
     r.LookupLevel = e.H3;
     return r;
@@ -90,19 +83,9 @@ TOffsetResult GetFszColumnOffset(const TFszModel& m, std::int32_t node, float si
     c = &m.Column[node];
   }
   if (!c) return r;
-  const long double bx = sizeX, by = sizeY;
-  switch (c->FaceRuleX) {
-    case 1: r.OffsetX = static_cast<float>(bx / 2 - c->FaceOffsetX); break;
-    case 2: r.OffsetX = static_cast<float>(c->FaceOffsetX - bx / 2); break;
-    case 3: r.OffsetX = c->FaceOffsetX; break;
-    default: break;
-  }
-  switch (c->FaceRuleY) {
-    case 1: r.OffsetY = static_cast<float>(c->FaceOffsetY - by / 2); break;
-    case 2: r.OffsetY = static_cast<float>(by / 2 - c->FaceOffsetY); break;
-    case 3: r.OffsetY = c->FaceOffsetY; break;
-    default: break;
-  }
+  const TNodeFaceOffset off = NodeFaceOffset(*c, sizeX, sizeY);
+  r.OffsetX = off.OffsetX;
+  r.OffsetY = off.OffsetY;
   return r;
 }
 

@@ -1,0 +1,140 @@
+#include "plan/model/node_shapes.h"
+
+#include <cmath>
+
+#include "grid/plane_geometry.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr long double kTwoPi = 6.283185307179586476925286766559L;
+
+float F(long double v) { return static_cast<float>(v); }
+
+// Direction of q seen from c as a fraction of a turn (0 for q = c).
+float Turns(float cx, float cy, float qx, float qy) {
+  const long double dx = static_cast<long double>(qx) - cx, dy = static_cast<long double>(qy) - cy;
+  const float d = F(std::sqrt(dx * dx + dy * dy));
+  if (d == 0.0f) return 0.0f;
+  return ArcAngleRatio(F(static_cast<long double>(cx) + d), cy, cx, cy, qx, qy, d);
+}
+
+void Set(float x[12], float y[12], int i, long double px, long double py) {
+  x[i] = F(px);
+  y[i] = F(py);
+}
+
+}  // namespace
+
+TNodeFaceOffset NodeFaceOffset(const TFszColumnRec& c, float sizeX, float sizeY) {
+  TNodeFaceOffset r;
+  const long double bx = sizeX, by = sizeY;
+  switch (c.FaceRuleX) {
+    case 1: r.OffsetX = F(bx / 2 - c.FaceOffsetX); break;
+    case 2: r.OffsetX = F(c.FaceOffsetX - bx / 2); break;
+    case 3: r.OffsetX = c.FaceOffsetX; break;
+    default: break;
+  }
+  switch (c.FaceRuleY) {
+    case 1: r.OffsetY = F(c.FaceOffsetY - by / 2); break;
+    case 2: r.OffsetY = F(by / 2 - c.FaceOffsetY); break;
+    case 3: r.OffsetY = c.FaceOffsetY; break;
+    default: break;
+  }
+  return r;
+}
+
+void StepFootingCuts(float& sizeX, float sizeY, float sizeZ, float cuts[8]) {
+  if (sizeX >= sizeZ) {
+    cuts[2] = F(static_cast<long double>(sizeX) - sizeZ);
+    cuts[3] = sizeY;
+  } else {
+    cuts[6] = F(static_cast<long double>(sizeZ) - sizeX);
+    sizeX = sizeZ;
+  }
+}
+
+void FootingShapePoints(float x[12], float y[12], float sizeX, float sizeY, const float c[8], bool notch, float cx,
+                        float cy) {
+  const long double x0 = cx - sizeX / 2.0L, x1 = cx + sizeX / 2.0L;
+  const long double y0 = cy - sizeY / 2.0L, y1 = cy + sizeY / 2.0L;
+  Set(x, y, 0, x0, y0 + c[5]);
+  Set(x, y, 1, x0 + c[4], notch ? y0 + c[5] : y0);
+  Set(x, y, 2, x0 + c[4], y0);
+  Set(x, y, 3, x1 - c[6], y0);
+  Set(x, y, 4, x1 - c[6], notch ? y0 + c[7] : y0);
+  Set(x, y, 5, x1, y0 + c[7]);
+  Set(x, y, 6, x1, y1 - c[3]);
+  Set(x, y, 7, x1 - c[2], notch ? y1 - c[3] : y1);
+  Set(x, y, 8, x1 - c[2], y1);
+  Set(x, y, 9, x0 + c[0], y1);
+  Set(x, y, 10, x0 + c[0], notch ? y1 - c[1] : y1);
+  Set(x, y, 11, x0, y1 - c[1]);
+}
+
+void ColumnShapePoints(float x[12], float y[12], std::int32_t shape, float w, float d, float e, float cx, float cy) {
+  const long double x0 = cx - w / 2.0L, x1 = cx + w / 2.0L;
+  const long double y0 = cy - d / 2.0L, y1 = cy + d / 2.0L;
+  switch (shape) {
+    case kColumnCircle:
+      Set(x, y, 0, cx, cy);
+      x[1] = w;
+      return;
+    case kColumnArcSide: {
+      const long double total = static_cast<long double>(d) + e;
+      const long double yt = cy + total / 2 - e, yb = cy - total / 2;
+      Set(x, y, 0, x0, yt);
+      Set(x, y, 1, x0, yb);
+      Set(x, y, 2, x1, yb);
+      Set(x, y, 3, x1, yt);
+      const long double h = w / 2.0L;
+      const long double r = (h * h - static_cast<long double>(e) * e) / (2.0L * e) + e;
+      Set(x, y, 4, cx, yt - (r - e));
+      Set(x, y, 5, cx, yt + e);
+      x[6] = e;
+      x[7] = F(r);
+      Set(x, y, 8, x0, cy + total / 2);
+      Set(x, y, 9, x0, yb);
+      Set(x, y, 10, x1, yb);
+      Set(x, y, 11, x1, cy + total / 2);
+      return;
+    }
+    case kColumnTrapezoid:
+      Set(x, y, 0, x0, y0);
+      Set(x, y, 1, x1, y0);
+      Set(x, y, 2, x0 + e, y1);
+      Set(x, y, 3, x0, y1);
+      break;
+    default:
+      Set(x, y, 0, x0, y0);
+      Set(x, y, 1, x1, y0);
+      Set(x, y, 2, x1, y1);
+      Set(x, y, 3, x0, y1);
+      break;
+  }
+  for (int i = 4; i < 12; ++i) Set(x, y, i, x[3], y[3]);
+}
+
+void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
+  const long double dx = static_cast<long double>(x) - cx;
+  const long double dy = static_cast<long double>(y) - cy;
+  const float d = F(std::sqrt(dx * dx + dy * dy));
+  if (d == 0.0f) return;
+  const float a = Turns(cx, cy, x, y);
+  x = F(cx + d * std::cos(kTwoPi * (a + turn)));
+  y = F(cy + d * std::sin(kTwoPi * (a + turn)));
+}
+
+void OffsetShapeCentre(float& cx, float& cy, float offsetX, float offsetY, long double axisTurn) {
+  const long double r = std::sqrt(static_cast<long double>(offsetX) * offsetX +
+                                  static_cast<long double>(offsetY) * offsetY);
+  if (r == 0) return;
+  const float a = Turns(cx, cy, F(static_cast<long double>(cx) + offsetX), F(static_cast<long double>(cy) + offsetY));
+  const float nx = F(cx + r * std::cos(kTwoPi * (a + axisTurn)));
+  const float ny = F(cy + r * std::sin(kTwoPi * (a + axisTurn)));
+  cx = nx;
+  cy = ny;
+}
+
+}  // namespace vorn
