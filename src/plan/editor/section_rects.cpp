@@ -9,6 +9,7 @@
 #include "openings/cell_numbers.h"
 #include "plan/editor/vertical_section.h"
 #include "plan/model/plan_member_lookup.h"
+#include "plan/model/plan_shared_routines.h"
 #include "plan/model/plan_view_transform.h"
 #include "platform/text/cp932.h"
 
@@ -89,27 +90,19 @@ float SectionGirderDepth(const TFszModel& m, const std::string& name) {
 
 std::int32_t FindSectionRun(const TFszModel& m, std::int32_t kind, std::int32_t row, std::int32_t seg) {
   const std::int32_t alone = seg * 1000 + seg;
-  const std::int32_t count = MemberCount(m, row);
-  if (seg < 0 || seg >= count) return alone;
-  const TFszGBWRec& g = m.GBW[row][seg];
-  if (g.Kind == kItemDeleted) return alone;
-  const bool walls = kind == kSectionWalls, arc = g.Kind == kItemArc;
-  auto startWord = [&](const TFszGBWRec& r) {
-    return arc ? (walls ? r.WArcStNode : r.ArcStNode) : (walls ? r.StColumnW : r.StColumn);
-  };
-  auto endWord = [&](const TFszGBWRec& r) {
-    return arc ? (walls ? r.WArcEdNode : r.ArcEdNode) : (walls ? r.EdColumnW : r.EdColumn);
-  };
-  std::int32_t first = -1, last = -1;
-  for (std::int32_t j = seg; j >= 0 && first < 0; --j) {
-    if (startWord(m.GBW[row][j]) >= 0) first = j;
-  }
-  for (std::int32_t j = seg; j < count && last < 0; ++j) {
-    if (endWord(m.GBW[row][j]) >= 0) last = j;
-  }
-  // A malformed row (no start or no end word) gives the segment alone.
-  if (first < 0 || last < 0) return alone;
-  return first * 1000 + last;
+  if (seg < 0 || seg >= MemberCount(m, row)) return alone;
+  const bool walls = kind == kSectionWalls;
+  const std::int32_t run = FindGBWRun(m, walls ? kPartWalls : kPartGirders, row, seg);
+  const TFszGBWRec& first = m.GBW[row][run / 1000];
+  const TFszGBWRec& last = m.GBW[row][run % 1000];
+  if (first.Kind == kItemDeleted) return run;
+  const bool arc = first.Kind == kItemArc;
+  const std::int32_t st = arc ? (walls ? first.WArcStNode : first.ArcStNode) : (walls ? first.StColumnW : first.StColumn);
+  const std::int32_t ed = last.Kind == kItemArc ? (walls ? last.WArcEdNode : last.ArcEdNode)
+                                                : (walls ? last.EdColumnW : last.EdColumn);
+  // A malformed row (the run has no start or no end word) gives the segment alone.
+  if (st < 0 || ed < 0) return alone;
+  return run;
 }
 
 float TSectionView::StoryHeight() const {
