@@ -1,12 +1,18 @@
 #include "calc/core/calc_drivers.h"
 
 #include "calc/core/calc_errors.h"
+#include "calc/core/zatsu_drivers.h"
 
 namespace vorn {
 
 namespace {
 
-void InstallOwnDrivers(TCalcDriverTable&) {}
+void InstallOwnDrivers(TCalcDriverTable& t) {
+  t.Kinds[skStair] = {StairCalcMain, {}};
+  t.Kinds[skZatsu1] = {Zatsu1CalcMain, {}};
+  t.Kinds[skZatsu2] = {Zatsu2CalcMain, {}};
+  t.Kinds[skZatsu3] = {Zatsu3CalcMain, {}};
+}
 
 TCalcDriverTable MakeTable() {
   TCalcDriverTable t;

@@ -15,6 +15,7 @@
 #include "calc/core/load_lists.h"
 #include "calc/core/load_plans.h"
 #include "calc/core/load_shiyo.h"
+#include "calc/core/member_kind_names.h"
 #include "calc/core/option_files.h"
 #include "calc/core/option_take.h"
 #include "calc/core/zatsu_options.h"
@@ -74,7 +75,7 @@ TCalcRunEnd Stop(TCalcRunEnd end, const std::string& message) {
 
 std::string Where(std::int32_t floor, std::int32_t kind) {
   std::string out = floor >= 1 && floor <= kMaxFloors ? FloorNames[floor].str() : std::string();
-  const std::string name = CalcKindName(kind);
+  const std::string name = MemberKindNameOf(kind);
   if (!name.empty()) out += (out.empty() ? "" : " ") + name;
   return out.empty() ? out : out + "\r\n";
 }
@@ -112,17 +113,10 @@ std::vector<TCalcStep> CalcSteps(std::int32_t range, std::int32_t section, std::
   return steps;
 }
 
-std::string CalcKindName(std::int32_t kind) {
-  static const char* const names[] = {"基礎", "基礎柱", "柱", "梁", "耐圧版", "スラブ", "壁", "階段"};
-  if (kind >= skFooting && kind <= skStair) return names[kind - 1];
-  if (kind >= skZatsu1 && kind <= skZatsu3) return ZatsuNames[kind - skZatsu1].str();
-  return std::string();
-}
-
 std::vector<std::string> CalcProgressLines(std::int32_t floor, std::int32_t kind) {
   std::string floorPart = floor >= 1 && floor <= kMaxFloors ? FloorNames[floor].str() : std::string();
   floorPart = platform::text::CutBytes(floorPart + "   ", 13);
-  return {"", floorPart + CalcKindName(kind), "", "計 算 中 "};
+  return {"", floorPart + MemberKindNameOf(kind), "", "計 算 中 "};
 }
 
 TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanPanelOpen) {
@@ -215,11 +209,11 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
         CalcProgress(CalcProgressLines(step.Floor, step.ProgressKind), true);
       }
       if (!drivers.Installed(step.Kind)) {
-        notComputed.Add(CalcKindName(step.Kind));
+        notComputed.Add(MemberKindNameOf(step.Kind));
         continue;
       }
       const TCalcDriver& driver = drivers[step.Kind];
-      if (!driver.NotComputed.empty()) notComputed.Add(CalcKindName(step.Kind) + "の" + driver.NotComputed);
+      if (!driver.NotComputed.empty()) notComputed.Add(MemberKindNameOf(step.Kind) + "の" + driver.NotComputed);
       ws.CalcSection = step.Kind;
       ws.CalcFloor = step.Floor;
       driver.Run();

@@ -59,11 +59,8 @@ struct TCalcStep {
 std::vector<TCalcStep> CalcSteps(std::int32_t range, std::int32_t section, std::int32_t floor,
                                  std::int32_t floorCount);
 
-// The kind names of the progress text and the end message: 基礎 .. 階段 and
-// the misc-part names for kinds 9..11.
-std::string CalcKindName(std::int32_t kind);
-
-// The four progress lines before a driver of `kind` runs on `floor`.
+// The four progress lines before a driver of `kind` runs on `floor` (the
+// kind named as MemberKindNameOf names it).
 std::vector<std::string> CalcProgressLines(std::int32_t floor, std::int32_t kind);
 
 // btStartClick. `spanPanelOpen`: the span panel of the window is open.

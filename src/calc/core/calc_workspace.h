@@ -16,6 +16,7 @@
 #include "calc/core/record_list.h"
 #include "calc/core/result_out4_record.h"
 #include "calc/core/strip_base_record.h"
+#include "calc/core/wall_slit_records.h"
 #include "platform/text/short_string.h"
 #include "spec/shiyo_type_record.h"
 
@@ -199,6 +200,10 @@ class TCalcWorkspace {
   // Slab regions: two lists of 20 region indexes (9999 ends a list) and four bounds (5555 unset).
   std::int32_t SlabRegionList1[20]{}, SlabRegionList2[20]{};
   float SlabBounds[4]{};
+  // Slit lengths of the floor's wall run: the wall driver empties them at
+  // its start, the wall option items add to them, the wall driver writes them.
+  TRecordList<TWallSlitLengthRec> WallSlitLengths;
+  TRecordList<TWallSlitLengthTmpRec> WallSlitDetails;
   // Working records of the girder, wall, slab and mat-slab drivers.
   std::shared_ptr<TDriverWorkCache> DriverWork;
 

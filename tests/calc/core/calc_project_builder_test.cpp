@@ -78,6 +78,8 @@ TEST_F(CalcProjectBuilderTest, SmallProjectLoadsBack) {
 TEST(CalcDriverTableTest, InstalledDriversRunAndResetClearsThem) {
   ResetCalcDrivers();
   EXPECT_FALSE(CalcDrivers().Installed(skFooting));
+  EXPECT_TRUE(CalcDrivers().Installed(skStair));
+  EXPECT_TRUE(CalcDrivers().Installed(skZatsu3));
   EXPECT_FALSE(static_cast<bool>(CalcDrivers().TotalAll));
   int runs = 0;
   InstallCalcDriver(skFooting, [&runs] { ++runs; }, "鉄筋");
