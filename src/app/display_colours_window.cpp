@@ -16,7 +16,7 @@ namespace {
 // The integer of a cell, as the framework converts it (decimal or "$" hex).
 std::int32_t CellInteger(const std::string& text) {
   std::int32_t v = 0;
-  if (!TryTextToInt(text, v)) throw std::invalid_argument("'" + text + "' は有効な整数値ではありません。");
+  if (!TryTextToInt(text, v)) throw std::invalid_argument(IntegerConversionMessage(text));
   return v;
 }
 

@@ -48,6 +48,11 @@ bool CheckedReal(const std::string& text, float min, float max, float& value);
 // digits with an optional "." and an optional exponent ("1.5E3").
 bool TryTextToFloat(std::string_view text, long double& value);
 
+// The messages of the platform's number conversion of a typed text that is
+// not a whole number / not a number: every editor words them alike.
+std::string IntegerConversionMessage(const std::string& text);
+std::string FloatConversionMessage(const std::string& text);
+
 // Shows one check message in an error box with an OK button.
 void ShowCheckMessage(const std::string& text);
 

@@ -498,7 +498,7 @@ void THeadData::StoreFloorArea(int col) {
   std::string text = sgrArea.Cells(col, 1);
   if (text.empty()) text = "0";
   long double v = 0.0L;
-  if (!TryTextToFloat(text, v)) throw std::runtime_error("'" + text + "' は有効な浮動小数点数ではありません。");
+  if (!TryTextToFloat(text, v)) throw std::runtime_error(FloatConversionMessage(text));
   FloorAreas[col - 1] = static_cast<float>(v);
 }
 

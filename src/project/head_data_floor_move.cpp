@@ -77,7 +77,7 @@ void THeadData::StoreMoveCell(int col, int row) {
       if (n == 0) {
         std::int32_t v = 0;
         // The platform's conversion error of a text that is no integer.
-        if (!TryTextToInt(text, v)) throw std::runtime_error("'" + text + "' は有効な整数ではありません。");
+        if (!TryTextToInt(text, v)) throw std::runtime_error(IntegerConversionMessage(text));
         n = v >= 1 && v <= kMaxFloors ? v : 0;
       }
     }

@@ -562,7 +562,7 @@ void TMxRange::StoreBelowCell(int col, int row) {
   }
   long double v = 0.0L;
   // The platform's conversion error of a text that is no number.
-  if (!TryTextToFloat(text, v)) throw std::runtime_error("'" + text + "' は有効な浮動小数点数ではありません。");
+  if (!TryTextToFloat(text, v)) throw std::runtime_error(FloatConversionMessage(text));
   part.Thickness[row - 1] = static_cast<float>(v);
   sgrBelow.SetCells(1, row, Num_Str3(part.Thickness[row - 1]));
   sgrBelow.SetCol(0);

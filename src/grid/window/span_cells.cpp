@@ -8,9 +8,7 @@
 
 namespace vorn {
 
-std::string ConversionErrorText(const std::string& text) {
-  return "'" + text + "' は有効な浮動小数点値ではありません。";
-}
+std::string ConversionErrorText(const std::string& text) { return FloatConversionMessage(text); }
 
 bool FormatSpanCell(const std::string& typed, std::string& shown) {
   long double value = 0.0L;

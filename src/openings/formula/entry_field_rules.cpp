@@ -25,14 +25,6 @@ int FloorItemOf(const std::string& text) {
 
 }  // namespace
 
-std::string IntegerConversionMessage(const std::string& text) {
-  return "'" + text + "' は有効な整数ではありません。";
-}
-
-std::string FloatConversionMessage(const std::string& text) {
-  return "'" + text + "' は有効な浮動小数点数ではありません。";
-}
-
 std::string TOptCalModel::ReadEntryName(const std::string& text) {
   const std::string shown = text.empty() ? std::string("***") : text;
   CurOpt.Name = shown;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/formula.h"
+#include "app/input_checks.h"
 #include "openings/formula/opt_cal_view.h"
 #include "openings/formula/opt_grids.h"
 #include "openings/opt_entry_store.h"
@@ -148,9 +149,5 @@ class TOptCalModel : public TOptEntryStore {
   void PutRebarLine(int& row, std::int32_t bar, std::int32_t count, const std::string& length,
                     const std::string& memo);
 };
-
-// The messages of the platform's number conversion.
-std::string IntegerConversionMessage(const std::string& text);
-std::string FloatConversionMessage(const std::string& text);
 
 }  // namespace vorn

@@ -36,7 +36,7 @@ TEST_F(GridWindowTest, SpanCellsAcceptOnlyPositiveNumbersAndRowEndsJump) {
     EXPECT_EQ(f.sgrSpan.Cells(0, 1), "Y=1通");
     EXPECT_EQ(GridModel.PointCount, 3);
     // Text that is no number is refused by the conversion and changes nothing.
-    driver.Answer(ui::mrOk, "'x' は有効な浮動小数点値ではありません。");
+    driver.Answer(ui::mrOk, "'x' は有効な浮動小数点数ではありません。");
     driver.Type(f.sgrSpan, "x");
     driver.PressKey(f.sgrSpan, ui::VK_RETURN);
     EXPECT_EQ(GridModel.YLineCount, 1);
