@@ -206,6 +206,16 @@ class TCalcWorkspace {
   TRecordList<TWallSlitLengthTmpRec> WallSlitDetails;
   // Working records of the girder, wall, slab and mat-slab drivers.
   std::shared_ptr<TDriverWorkCache> DriverWork;
+  // Girder formwork that slab and mat-slab edges take away, in m² by girder
+  // class (0 基礎大梁, 1 基礎小梁, 2 大梁, 3 小梁) and formwork kind, filled by
+  // the slab or mat-slab pass of a floor for the girder pass of the same
+  // floor. Floor says which floor the sums belong to (0: none yet); a girder
+  // pass of another floor counts the table as empty.
+  struct TBeamDeductTable {
+    std::int32_t Floor = 0;
+    float Sums[4][kKindCount]{};
+  };
+  TBeamDeductTable SlabBeamDeduct, RPlateBeamDeduct;
 
   // 10. Options of the girder and column calculations.
   std::int32_t GrangeMode = 0, ColumnHookMode = 0;
