@@ -32,6 +32,9 @@ void TFont::Assign(const TLogFont& lf) {
   if (lf.lfUnderline) Style |= fsUnderline;
   if (lf.lfStrikeOut) Style |= fsStrikeOut;
   Name = lf.lfFaceName;
+  // FIXED_PITCH 1, VARIABLE_PITCH 2 in the low bits.
+  const int pitch = lf.lfPitchAndFamily & 3;
+  Pitch = pitch == 1 ? fpFixed : pitch == 2 ? fpVariable : fpDefault;
 }
 
 int TFont::EffectiveWeight() const {

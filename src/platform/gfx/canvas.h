@@ -88,6 +88,11 @@ struct TLogFont {
   std::string lfFaceName;  // CP932
 };
 
+// Pitch of a font (Windows fpDefault, fpVariable, fpFixed). Fixed pitch
+// gives the fixed-width face of the name's family, also for a name of a
+// proportional family ("ＭＳＰゴシック" fixed draws in IPAGothic).
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
+
 // The canvas font. Height is in logical units (negative: character height,
 // positive: cell height); Size is in points at PixelsPerInch. A font given to
 // a canvas of another resolution keeps its point size there (as a screen
@@ -100,6 +105,7 @@ struct TFont {
   int Escapement = 0;  // tenths of a degree, counter-clockwise
   int Weight = 0;      // 0: from Style (400 or 700)
   int PixelsPerInch = 96;
+  TFontPitch Pitch = fpDefault;
 
   int Size() const;
   void SetSize(int points);

@@ -62,9 +62,10 @@ std::string WithoutBlanks(const std::string& name) {
 
 }  // namespace
 
-QString FaceFor(const std::string& name) {
+QString FaceFor(const std::string& name, TFontPitch pitch) {
   std::string n = text::UpperAscii(WithoutBlanks(name));
   bool proportional = Contains(n, "Ｐ") || Contains(n, "MSP") || Contains(n, "IPAP") || Contains(n, "UI");
+  if (pitch == fpFixed) proportional = false;
   if (Contains(n, "明朝") || Contains(n, "MINCHO"))
     return proportional ? QStringLiteral("IPAPMincho") : QStringLiteral("IPAMincho");
   if (Contains(n, "ゴシック") || Contains(n, "GOTHIC"))
@@ -94,7 +95,7 @@ double CellRatio(const QFont& base) {
 }  // namespace
 
 QFont MakeQFont(const TFont& font, double deviceScaleY) {
-  QFont f(FaceFor(font.Name));
+  QFont f(FaceFor(font.Name, font.Pitch));
   f.setWeight(static_cast<QFont::Weight>(std::clamp(font.EffectiveWeight(), 1, 1000)));
   f.setItalic(font.Style & fsItalic);
   f.setUnderline(font.Style & fsUnderline);

@@ -23,8 +23,9 @@ std::string FromQString(const QString& s);
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
 
-// The installed face that stands in for a Windows face name ("ＭＳ ゴシック" → IPAGothic …).
-QString FaceFor(const std::string& name);
+// The installed face that stands in for a Windows face name ("ＭＳ ゴシック" → IPAGothic …);
+// fixed pitch asks for the fixed-width face of the name's family.
+QString FaceFor(const std::string& name, TFontPitch pitch = fpDefault);
 
 // The Qt font for a canvas font whose logical height maps to `deviceScaleY`
 // device pixels per logical unit.
