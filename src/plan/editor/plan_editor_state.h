@@ -32,6 +32,18 @@ struct TPlanEditorState {
   float SectionScale = 0;                        // pixels per metre
   std::int32_t SectionOriginX = 0, SectionOriginY = 0;
 
+  // Entry: the reference-face rules chosen in the panel (1..3), whether the
+  // selection reset after a commit repaints the box (1) or the node-name
+  // commit redraws its nodes itself (0), hover frozen while a value is
+  // awaited, an arc being added, and the pointer pixel of the last hover
+  // over a member run (where a wall opening goes).
+  std::int32_t FaceChoice1 = 3;
+  std::int32_t FaceChoice2 = 3;
+  std::int32_t ResetRepaint = 1;
+  std::uint8_t InputPending = 0;
+  std::uint8_t ArcInProgress = 0;
+  std::int32_t RunHitX = 0, RunHitY = 0;
+
   // Background of the plan drawings (the installation's plan colour).
   platform::gfx::TColor PlanColor = kStandardPlanColor;
 };

@@ -1,0 +1,47 @@
+#include "plan/editor/plan_entry_reading.h"
+
+#include "app/input_checks.h"
+#include "app/sentinels.h"
+#include "openings/cell_numbers.h"
+#include "platform/text/cp932.h"
+
+namespace vorn {
+
+float EntryNumber(const std::string& text) {
+  long double v = 0;
+  if (!TryTextToFloat(text, v)) throw TEntryConversionError(FloatConversionMessage(text));
+  return static_cast<float>(v);
+}
+
+std::int32_t EntryInteger(const std::string& text) {
+  std::int32_t v = 0;
+  if (!TryTextToInt(text, v)) throw TEntryConversionError(IntegerConversionMessage(text));
+  return v;
+}
+
+float LevelOrUnsetByFirst(const std::string& text) {
+  if (text == kResetWord || (!text.empty() && text[0] == '*')) return kNotSet;
+  return EntryNumber(text);
+}
+
+float LevelOrUnsetWhole(const std::string& text) {
+  if (text == kResetWord || text == "*") return kNotSet;
+  return EntryNumber(text);
+}
+
+std::string CutName(const std::string& text, std::size_t bytes) { return platform::text::CutBytes(text, bytes); }
+
+std::string TakeEntryName(TFszModel& m, const TPlanEntryTexts& t, const std::string& box, int lastIndex) {
+  std::string name = box;
+  if (t.lbxListNameTag == 1) {
+    name = t.lbxListNamePick;
+    const std::size_t lt = platform::text::FindChar(name, '<');
+    if (lt != std::string::npos) name.erase(lt, 101);
+    name = TrimBlanks(name);
+  }
+  if (lastIndex >= 0 && lastIndex < 5) m.LastNames[lastIndex] = CutName(name, 6);
+  if (name == kResetWord) return std::string();
+  return CutName(name, 6);
+}
+
+}  // namespace vorn

@@ -1,0 +1,43 @@
+#pragma once
+// How the entry commit reads the panel's texts: numbers (a text that is no
+// number stops the commit with the conversion message before anything is
+// written), the unset marks of levels, and the member name from the name box
+// or the member-name list.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "plan/editor/plan_entry_texts.h"
+#include "plan/model/fsz_model.h"
+
+namespace vorn {
+
+// The reset word of every entry box.
+inline constexpr char kResetWord[] = "初期化";
+
+// Thrown by the readers; the commit shows its text and stops.
+class TEntryConversionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The decimal number of a text; throws TEntryConversionError otherwise.
+float EntryNumber(const std::string& text);
+// The whole number of a text; throws TEntryConversionError otherwise.
+std::int32_t EntryInteger(const std::string& text);
+// "初期化" or a text beginning with "*": 9999.0; otherwise a number.
+float LevelOrUnsetByFirst(const std::string& text);
+// "初期化" or exactly "*": 9999.0; otherwise a number.
+float LevelOrUnsetWhole(const std::string& text);
+
+// The member name of a name tool: the picked list line cut at its first "<"
+// and trimmed, or the name box's text. Its first 6 bytes become LastNames
+// entry `lastIndex` (0-based); "初期化" gives the empty name; the result is
+// cut to 6 bytes on a character boundary.
+std::string TakeEntryName(TFszModel& m, const TPlanEntryTexts& t, const std::string& box, int lastIndex);
+
+// The first `bytes` bytes of a text, never half a double-byte character.
+std::string CutName(const std::string& text, std::size_t bytes);
+
+}  // namespace vorn

@@ -1,0 +1,88 @@
+// Entry commit cases of slab and mat-slab regions: name, level, one more
+// opening or level step, and the treatment below the region.
+#include "app/sentinels.h"
+#include "plan/editor/opening_formula_check.h"
+#include "plan/editor/plan_entry_cases.h"
+#include "plan/editor/plan_entry_reading.h"
+
+namespace vorn {
+
+namespace {
+
+// Region entries hold at most five openings and five steps.
+constexpr std::int32_t kRegionListCapacity = 5;
+
+}  // namespace
+
+void CommitRegionEntry(TEntryContext& c) {
+  TFszModel& m = c.m;
+  const bool plates = m.CurPart == kPartMatSlabs;
+  TFszSlabRec* regions = plates ? m.RPlateRegion : m.SlabRegion;
+  const std::int32_t count = plates ? m.RPlateCount : m.SlabCount;
+  const std::int32_t tool = m.SubMode;
+
+  std::string name;
+  float level = 0;
+  const std::string& text = c.t.edSPWFormulaEntry;
+  switch (tool) {
+    case 1:
+      name = TakeEntryName(m, c.t, c.t.cbxSName, plates ? 3 : 2);
+      break;
+    case 2:
+      level = c.t.cbxSLevel == kResetWord ? kRegionLevelNotSet : EntryNumber(c.t.cbxSLevel);
+      break;
+    case 3:
+    case 4:
+      // A refused size is not added: the text stays for correction.
+      if (!CheckOpeningFormula(text, TOpeningForm::Slab)) {
+        if (m.ShowMessage) m.ShowMessage(kOpeningFormulaError);
+        if (c.link.FocusBox) c.link.FocusBox("edSPWFormulaEntry");
+        return;
+      }
+      break;
+    case 5:
+      break;
+    default:
+      return;
+  }
+  // Stale regions (count below 0) are not visited.
+  for (std::int32_t i = 0; i < count && i < kFszRegionCapacity; ++i) {
+    TFszSlabRec& r = regions[i];
+    if (r.Status != kEntryTarget) continue;
+    switch (tool) {
+      case 1:
+        r.Name = name;
+        r.Status = 0;
+        break;
+      case 2:
+        r.Level = level;
+        r.Status = 0;
+        break;
+      case 3:
+        if (r.OpenCount >= 0 && r.OpenCount < kRegionListCapacity) {
+          const std::int32_t n = r.OpenCount;
+          r.OpenPos[n] = m.FixLocate;
+          r.OpenName[n] = CutName(text, 12);
+          r.OpenMulti[n] = m.FixMulti;
+          r.OpenCount = n + 1;
+        }
+        break;
+      case 4:
+        if (r.StepCount >= 0 && r.StepCount < kRegionListCapacity) {
+          const std::int32_t n = r.StepCount;
+          r.StepPos[n] = m.FixLocate;
+          r.StepSpec[n] = CutName(text, 12);
+          r.StepCount = n + 1;
+        }
+        break;
+      case 5:
+        r.BelowCode = m.BelowCode;
+        r.Status = 0;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace vorn

@@ -1,0 +1,92 @@
+// Entry commit case of an opening on a wall: the point on the wall run
+// nearest the click (on its chord, or on its arc), and one record per
+// multiple of the opening in the floor's opening list.
+#include <cmath>
+
+#include "app/sentinels.h"
+#include "openings/cell_numbers.h"
+#include "plan/editor/opening_formula_check.h"
+#include "plan/editor/plan_entry_cases.h"
+#include "plan/editor/plan_entry_reading.h"
+#include "plan/editor/plan_probe.h"
+#include "plan/editor/plan_view_fit.h"
+#include "plan/model/member_outlines.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr char kClickNearMessage[] = "開口部取り付け近くでマウスをクリックしてください";
+// The marker between an opening type and its wall girder in a picked list line.
+constexpr char kGirderMarker[] = "...";
+
+GeomPoint NodePlace(const TFszModel& m, std::int32_t word) {
+  const std::int32_t i = DecodeNode(word);
+  if (i < 0 || i >= kFszNodeCapacity) return {};
+  const TFszColumnRec& c = m.Column[i];
+  return {static_cast<float>(static_cast<long double>(c.X) + c.SetBackX),
+          static_cast<float>(static_cast<long double>(c.Y) + c.SetBackY)};
+}
+
+}  // namespace
+
+void CommitWallOpening(TEntryContext& c) {
+  TFszModel& m = c.m;
+  const std::string typed = c.t.edSPWFormulaEntry;
+  if (!CheckOpeningFormula(typed, TOpeningForm::Wall)) {
+    if (m.ShowMessage) m.ShowMessage(kOpeningFormulaError);
+    if (c.link.FocusBox) c.link.FocusBox("edSPWFormulaEntry");
+    return;
+  }
+  const std::int32_t row = m.SelRow, seg = m.SelSeg;
+  if (row < 0 || row >= kFszLineCapacity || seg < 0 || seg >= kFszSegmentCapacity) return;
+
+  const std::int32_t part = m.CurPart;
+  m.CurPart = kPartWalls;
+  TPlanDrawTarget walk;
+  const std::int32_t run = FindDrawGBWRun(m, c.link.Target ? *c.link.Target : walk, row, seg);
+  m.CurPart = part;
+  const std::int32_t s = run / 1000, e = run % 1000;
+  const TFszGBWRec& first = m.GBW[row][s];
+  const bool straight = first.Kind == kItemStraight;
+  const GeomPoint p1 = NodePlace(m, straight ? first.StColumn : first.ArcStNode);
+  const GeomPoint p2 = NodePlace(m, straight ? m.GBW[row][e].EdColumn : m.GBW[row][e].ArcEdNode);
+
+  GeomPoint at{};
+  float px = 0, py = 0;
+  bool found = PlanPixelToMetres(m, c.st.RunHitX, c.st.RunHitY, px, py);
+  if (found && straight) {
+    found = ProbeOnChord(p1, p2, px, py, at);
+  } else if (found) {
+    GetArcMidPoint(m, row, s, e);
+    found = ProbeOnArc(p1, p2, {first.ArcCentreX, first.ArcCentreY}, first.ArcRadius,
+                       {MemberRun.ArcMidX, MemberRun.ArcMidY}, px, py, at);
+  }
+  if (!found) {
+    if (m.ShowMessage) m.ShowMessage(kClickNearMessage);
+    return;
+  }
+
+  std::string name = TrimBlanks(typed);
+  std::int32_t code = m.FixLocate;
+  const std::size_t marker = FindText(name, kGirderMarker);
+  if (marker != std::string::npos) {
+    code += 100 * static_cast<std::int32_t>(name.size() - marker - 3);
+    name.erase(marker, 3);
+  }
+  TFixAllRec f{};
+  f.Name = CutName(name, 12);
+  f.PosCode = code;
+  f.ResetValue = kNotSet;
+  f.Value32 = kNotSet;
+  f.AttachX = f.MarkX = at.x;
+  f.AttachY = f.MarkY = at.y;
+  f.Row = row;
+  f.Seg = s;
+  f.Multi = 1;
+  const std::int32_t copies = m.FixMulti > 1 ? m.FixMulti : 1;
+  for (std::int32_t k = 0; k < copies; ++k) m.FixAllList.push_back(f);
+  for (std::int32_t k = s; k <= e; ++k) m.GBW[row][k].WStatus = 0;
+}
+
+}  // namespace vorn
