@@ -1,0 +1,773 @@
+// The specification window: layout, show and close, the two copies, pages,
+// specifications, sub-pages, options and the top-bar view.
+#include "spec/window/shiyo_window.h"
+
+#include <cstring>
+#include <exception>
+
+#include "app/program_tables.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/message_box.h"
+#include "spec/shiyo_storage.h"
+#include "spec/window/shiyo_add_form.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+std::int32_t ShiyoPage = 1;
+std::int32_t ShiyoNo = 0;
+TShiyo* Shiyo = nullptr;
+
+namespace {
+
+constexpr int kRowHeight = 14;
+constexpr gfx::TColor kMarkColour = gfx::clRed;
+
+bool Yes(const std::string& text) { return ui::MessageDlg(text, ui::mtConfirmation, ui::mbYesNo) == ui::mrYes; }
+
+}  // namespace
+
+TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
+    : ui::TForm("Shiyo", owner), workDir_(std::move(workDir)), progDir_(std::move(progDir)) {
+  SetCaption("計算仕様");
+  SetBounds(0, 0, 1280, 960);
+  SetWindowState(ui::wsMaximized);
+
+  // Top bar.
+  pnTop.Name = "pnTop";
+  pnTop.SetAlign(ui::alTop);
+  pnTop.SetHeight(30);
+  lblTitle.SetBounds(8, 8, 110, 16);
+  cbShiyoCopy.Name = "cbShiyoCopy";
+  cbShiyoCopy.SetBounds(120, 4, 110, 22);
+  cbShiyoCopy.SetText("仕様コピー");
+  btKikaku.Name = "btKikaku";
+  btKikaku.SetBounds(236, 3, 80, 24);
+  Button2.Name = "Button2";
+  Button2.SetBounds(320, 3, 60, 24);
+  Label15.Name = "Label15";
+  Label15.SetBounds(392, 8, 190, 16);
+  Label17.Name = "Label17";
+  Label17.SetBounds(590, 8, 600, 16);
+  Label1.Name = "Label1";
+  Label1.SetBounds(1200, 8, 70, 16);
+
+  // Left column.
+  pnLeft.Name = "pnLeft";
+  pnLeft.SetAlign(ui::alLeft);
+  pnLeft.SetWidth(150);
+  lblSection.Name = "lblSection";
+  lblSection.SetBounds(6, 4, 138, 16);
+  lblSection.SetFontColor(kMarkColour);
+  int y = 22;
+  const std::pair<ui::TButton*, const char*> pages[9] = {{&btF, "btF"}, {&btFC, "btFC"}, {&btR, "btR"},
+                                                         {&btFG, "btFG"}, {&btC, "btC"},   {&btG, "btG"},
+                                                         {&btS, "btS"},   {&btD, "btD"},   {&btW, "btW"}};
+  for (int i = 0; i < 9; ++i) {
+    pages[i].first->Name = pages[i].second;
+    pages[i].first->SetBounds(6, y, 138, 22);
+    pages[i].first->OnClick = [this, i](ui::TObject*) { PageButtonClick(i + 1); };
+    y += 23;
+  }
+  btnHokyoF.Name = "btnHokyoF";
+  btnHokyoF.SetBounds(6, y + 4, 138, 24);
+  BitBtn6.Name = "BitBtn6";
+  BitBtn6.SetBounds(6, y + 30, 138, 24);
+  y += 60;
+  lblShiyo.Name = "lblShiyo";
+  lblShiyo.SetBounds(6, y, 138, 16);
+  lblShiyo.SetFontColor(kMarkColour);
+  y += 18;
+  ui::TButton* patterns[5] = {&btPtn1, &btPtn2, &btPtn3, &btPtn4, &btPtn5};
+  ui::TButton* numbers[5] = {&btNo1, &btNo2, &btNo3, &btNo4, &btNo5};
+  for (int i = 0; i < 5; ++i) {
+    patterns[i]->Name = "btPtn" + std::to_string(i + 1);
+    numbers[i]->Name = "btNo" + std::to_string(i + 1);
+    numbers[i]->SetBounds(6, y, 24, 22);
+    patterns[i]->SetBounds(32, y, 112, 22);
+    patterns[i]->OnClick = [this, i](ui::TObject*) { PatternButtonClick(i); };
+    y += 23;
+  }
+  // Specifications 6 ... 10 are never stored: their buttons stay out of reach.
+  ui::TButton* hidden[5] = {&btPtn6, &btPtn7, &btPtn8, &btPtn9, &btPtn0};
+  const char* hiddenNames[5] = {"btPtn6", "btPtn7", "btPtn8", "btPtn9", "btPtn0"};
+  for (int i = 0; i < 5; ++i) {
+    hidden[i]->Name = hiddenNames[i];
+    hidden[i]->SetBounds(32, y, 0, 22);
+    hidden[i]->SetEnabled(false);
+  }
+  Button1.Name = "Button1";
+  Button1.SetBounds(6, y + 2, 138, 24);
+  BitBtn7.Name = "BitBtn7";
+  BitBtn7.SetBounds(6, y + 28, 138, 24);
+  y += 56;
+  // The automatic coefficients are reached by Tab only.
+  gbAuto.Name = "gbAuto";
+  gbAuto.SetBounds(6, y, 0, 54);
+  BitBtn8.Name = "BitBtn8";
+  BitBtn8.SetBounds(4, 18, 64, 24);
+  BitBtn9.Name = "BitBtn9";
+  BitBtn9.SetBounds(70, 18, 64, 24);
+  lblShared.Name = "lblShared";
+  lblShared.SetBounds(6, y + 2, 138, 16);
+  Panel29.Name = "Panel29";
+  Panel29.SetBounds(6, y + 20, 66, 24);
+  Panel33.Name = "Panel33";
+  Panel33.SetBounds(78, y + 20, 66, 24);
+  lblProject.Name = "lblProject";
+  lblProject.SetBounds(6, y + 50, 138, 16);
+  Panel30.Name = "Panel30";
+  Panel30.SetBounds(6, y + 68, 66, 24);
+  Panel34.Name = "Panel34";
+  Panel34.SetBounds(78, y + 68, 66, 24);
+  Panel31.Name = "Panel31";
+  Panel31.SetBounds(6, y + 98, 138, 24);
+  sgrShiyoName.Name = "sgrShiyoName";
+  sgrShiyoName.SetColCount(1);
+  sgrShiyoName.SetRowCount(10);
+  sgrShiyoName.SetFixedCols(0);
+  sgrShiyoName.SetFixedRows(0);
+  sgrShiyoName.SetDefaultColWidth(130);
+  sgrShiyoName.SetDefaultRowHeight(18);
+  sgrShiyoName.SetOptions(ui::kDefaultGridOptions | ui::goEditing);
+  sgrShiyoName.SetBounds(6, y + 126, 138, 186);
+  sgrShiyoName.SetVisible(false);
+
+  // Coefficient panel.
+  Panel15.Name = "Panel15";
+  Panel15.SetAlign(ui::alBottom);
+  Panel15.SetHeight(0);
+  lblCoefTitle.SetBounds(4, 2, 300, 16);
+  StringGrid1.Name = "StringGrid1";
+  StringGrid1.SetColCount(10);
+  StringGrid1.SetRowCount(31);
+  StringGrid1.SetFixedCols(0);
+  StringGrid1.SetFixedRows(0);
+  StringGrid1.SetDefaultRowHeight(16);
+  StringGrid1.SetColWidths(0, StringGrid1.DefaultColWidth() + StringGrid1.DefaultColWidth() / 5);
+  StringGrid1.SetBounds(4, 20, 700, 220);
+  StringGrid2.Name = "StringGrid2";
+  StringGrid2.SetColCount(11);
+  StringGrid2.SetRowCount(2);
+  StringGrid2.SetFixedCols(0);
+  StringGrid2.SetFixedRows(0);
+  StringGrid2.SetDefaultRowHeight(18);
+  StringGrid2.SetBounds(4, 244, 700, 42);
+  Memo2.Name = "Memo2";
+  Memo2.SetReadOnly(true);
+  Memo2.SetWordWrap(true);
+  Memo2.SetBounds(710, 20, 300, 266);
+  ListBox1.Name = "ListBox1";
+  ListBox1.SetBounds(1014, 20, 110, 200);
+  Edit2.Name = "Edit2";
+  Edit2.SetBounds(1014, 224, 110, 22);
+  Button4.Name = "Button4";
+  Button4.SetBounds(1014, 250, 110, 24);
+
+  // Types of every part and floor.
+  pnTypes.Name = "pnTypes";
+  pnTypes.SetAlign(ui::alTop);
+  pnTypes.SetHeight(176);
+  lblShiyoType.SetBounds(4, 2, 120, 16);
+  lblConType.SetBounds(510, 2, 150, 16);
+  for (auto [grid, name, left] : {std::tuple<ui::TStringGrid*, const char*, int>{&sgrShiyoType, "sgrShiyoType", 4},
+                                  {&sgrConType, "sgrConType", 510}}) {
+    grid->Name = name;
+    grid->SetColCount(10);
+    grid->SetRowCount(2);
+    grid->SetFixedCols(1);
+    grid->SetFixedRows(1);
+    grid->SetDefaultColWidth(44);
+    grid->SetColWidths(0, 70);
+    grid->SetDefaultRowHeight(16);
+    grid->SetBounds(left, 20, 470, 150);
+  }
+  btRightCopyS.Name = "btRightCopyS";
+  btRightCopyS.SetBounds(300, 0, 80, 19);
+  btDownCopyS.Name = "btDownCopyS";
+  btDownCopyS.SetBounds(390, 0, 80, 19);
+  btDispMode.Name = "btDispMode";
+  btDispMode.SetBounds(670, 0, 90, 19);
+  btRightCopy.Name = "btRightCopy";
+  btRightCopy.SetBounds(800, 0, 80, 19);
+  btDownCopy.Name = "btDownCopy";
+  btDownCopy.SetBounds(890, 0, 80, 19);
+  sgrConName.Name = "sgrConName";
+  sgrConName.SetColCount(2);
+  sgrConName.SetRowCount(101);
+  sgrConName.SetFixedCols(1);
+  sgrConName.SetFixedRows(1);
+  sgrConName.SetDefaultRowHeight(16);
+  sgrConName.SetColWidths(0, 30);
+  sgrConName.SetColWidths(1, 80);
+  sgrConName.SetBounds(990, 20, 130, 150);
+  sgrConName.SetCells(1, 0, "タイプ名");
+  for (int r = 1; r <= 100; ++r) sgrConName.SetCells(0, r, std::to_string(r));
+
+  // Sub-pages: the tabs choose; the page panel below is the same for all.
+  pageControl1.Name = "pageControl1";
+  pageControl1.SetAlign(ui::alTop);
+  pageControl1.SetHeight(24);
+  for (int t = 0; t < 11; ++t) {
+    Ts[t] = std::make_unique<ui::TTabSheet>(&pageControl1);
+    Ts[t]->Name = "Ts" + std::to_string(t + 1);
+  }
+  Panel9.Name = "Panel9";
+  Panel9.SetAlign(ui::alClient);
+  lblDesignated.SetBounds(4, 6, 56, 16);
+  Edit1.Name = "Edit1";
+  Edit1.SetBounds(62, 3, 90, 22);
+  lblCase.SetBounds(156, 6, 170, 16);
+  cbPageCopy.Name = "cbPageCopy";
+  cbPageCopy.SetBounds(330, 3, 110, 22);
+  cbOption1.Name = "cbOption1";
+  cbOption1.SetBounds(450, 2, 300, 18);
+  cbOption2.Name = "cbOption2";
+  cbOption2.SetBounds(450, 20, 300, 18);
+  cbOption3.Name = "cbOption3";
+  cbOption3.SetBounds(450, 38, 360, 18);
+  RadioGroup1.Name = "RadioGroup1";
+  RadioGroup1.Items.Add("３ｍ以上で継手１箇所");
+  RadioGroup1.Items.Add("継手は計上しない");
+  RadioGroup1.Items.Add("継手は必ず１箇所");
+  RadioGroup1.SetBounds(450, 0, 200, 72);
+  CheckBox2.Name = "CheckBox2";
+  CheckBox2.SetBounds(660, 2, 200, 18);
+  RadioGroup3.Name = "RadioGroup3";
+  RadioGroup3.Items.Add("一番低い梁底位置まで");
+  RadioGroup3.Items.Add("一番高い梁底位置まで");
+  RadioGroup3.SetBounds(820, 0, 170, 56);
+  lblHint1.SetBounds(4, 30, 280, 16);
+  lblHint2.SetBounds(4, 46, 280, 16);
+  Label16.Name = "Label16";
+  Label16.SetBounds(4, 62, 420, 13);
+  BitBtn10.Name = "BitBtn10";
+  BitBtn10.SetBounds(996, 3, 0, 24);
+  sgrShiyoBase.Name = "sgrShiyoBase";
+  sgrShiyoBase.SetColCount(kShiyoGridCols);
+  sgrShiyoBase.SetRowCount(kShiyoGridRows);
+  sgrShiyoBase.SetFixedCols(2);
+  sgrShiyoBase.SetFixedRows(0);
+  sgrShiyoBase.SetDefaultRowHeight(kRowHeight);
+  sgrShiyoBase.SetDefaultColWidth(72);
+  sgrShiyoBase.SetColWidths(0, 90);
+  sgrShiyoBase.SetColWidths(1, 130);
+  sgrShiyoBase.SetBounds(4, 78, 1000, 49 * (kRowHeight + 1) + 4);
+  sgrkikakuInput.Name = "sgrkikakuInput";
+  sgrkikakuInput.SetBounds(1010, 78, 0, 200);
+  sgrkikakuInput.SetVisible(false);
+  Memo1.Name = "Memo1";
+  Memo1.SetReadOnly(true);
+  Memo1.SetWordWrap(true);
+  Memo1.SetBounds(1008, 78, 0, 600);
+  // Panels over the empty group-heading column of the grid.
+  pnlGTop.Name = "pnlGTop";
+  const int gridTop = sgrShiyoBase.Top();
+  pnlGTop.SetBounds(6, gridTop + 9 * (kRowHeight + 1) + 10, 0, 170);
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{&lblGTop1, &CheckBox1, &Panel22, &lblGTop2, &lblGTop3,
+                                                             &Edit3, &lblGTop4, &lblGTop5, &lblGTop6, &lblGTop7})
+    c->SetFontSize(7);
+  lblGTop1.SetBounds(2, 2, 88, 14);
+  CheckBox1.Name = "CheckBox1";
+  CheckBox1.SetBounds(2, 18, 88, 16);
+  Panel22.Name = "Panel22";
+  Panel22.SetBounds(2, 36, 86, 20);
+  lblGTop2.SetBounds(2, 60, 88, 14);
+  lblGTop3.SetBounds(2, 78, 36, 14);
+  Edit3.Name = "Edit3";
+  Edit3.SetBounds(38, 76, 50, 18);
+  lblGTop4.SetBounds(2, 98, 88, 14);
+  lblGTop5.SetBounds(2, 114, 88, 14);
+  lblGTop6.SetBounds(2, 130, 88, 14);
+  lblGTop7.SetBounds(2, 146, 88, 14);
+  Panel10.Name = "Panel10";
+  Panel10.SetBounds(6, gridTop + 26 * (kRowHeight + 1) + 27, 0, 146);
+  RadioGroup2.Name = "RadioGroup2";
+  RadioGroup2.Items.Add("全壁");
+  RadioGroup2.Items.Add("ダブル配筋の壁");
+  RadioGroup2.Items.Add("とらない");
+  RadioGroup2.SetBounds(2, 2, 141, 62);
+  clbOpenMode2.Name = "clbOpenMode2";
+  for (const char* item : {"建具リスト指定有り", "建具リスト指定無し", "ｻｲｽﾞ入力（数値*数値）", "ｻｲｽﾞ入力（H*数値）",
+                           "ｻｲｽﾞ入力(W*数値）"})
+    clbOpenMode2.Items.Add(item);
+  clbOpenMode2.SetBounds(2, 66, 141, 78);
+
+  // Events.
+  OnShow = [this](ui::TObject*) { FormShow(); };
+  OnCloseQuery = [this](ui::TObject*, bool& canClose) { FormCloseQuery(canClose); };
+  pageControl1.OnChange = [this](ui::TObject*) { pageControl1Change(); };
+  Edit1.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { Edit1KeyDown(key); };
+  Edit3.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { Edit3KeyDown(key); };
+  Button1.OnClick = [this](ui::TObject*) { Button1Click(); };
+  CheckBox1.OnClick = [this](ui::TObject*) { CheckBox1Click(); };
+  Panel22.OnClick = [this](ui::TObject*) { Panel22Click(); };
+  BitBtn6.OnClick = [this](ui::TObject*) { BitBtn6Click(); };
+  Panel29.OnClick = [this](ui::TObject*) { Panel29Click(); };
+  Panel30.OnClick = [this](ui::TObject*) { Panel30Click(); };
+  Panel33.OnClick = [this](ui::TObject*) { Panel33Click(); };
+  Panel34.OnClick = [this](ui::TObject*) { Panel34Click(); };
+  Panel31.OnClick = [this](ui::TObject*) { Panel31Click(); };
+  BitBtn7.OnClick = [this](ui::TObject*) { BitBtn7Click(); };
+  BitBtn8.OnClick = [this](ui::TObject*) { BitBtn8Click(); };
+  BitBtn9.OnClick = [this](ui::TObject*) { BitBtn9Click(); };
+  BitBtn10.OnClick = [this](ui::TObject*) { BitBtn10Click(); };
+  btnHokyoF.OnClick = [this](ui::TObject*) { btnHokyoFClick(); };
+  cbOption1.OnClick = [this](ui::TObject*) { OptionClick(1); };
+  cbOption2.OnClick = [this](ui::TObject*) { OptionClick(2); };
+  cbOption3.OnClick = [this](ui::TObject*) { OptionClick(3); };
+  RadioGroup1.OnClick = [this](ui::TObject*) { RadioGroup1Click(); };
+  CheckBox2.OnClick = [this](ui::TObject*) { CheckBox2Click(); };
+  RadioGroup3.OnClick = [this](ui::TObject*) { RadioGroup3Click(); };
+  RadioGroup2.OnClick = [this](ui::TObject*) { RadioGroup2Click(); };
+  clbOpenMode2.OnClickCheck = [this](ui::TObject*) { clbOpenMode2ClickCheck(); };
+  clbOpenMode2.OnExit = [this](ui::TObject*) { clbOpenMode2ClickCheck(); };
+  Shiyo = this;
+}
+
+TShiyo::~TShiyo() {
+  if (Shiyo == this) Shiyo = nullptr;
+}
+
+std::string TShiyo::ProjectName() const { return Bukken.Build.str(); }
+
+// ---- show and close ---------------------------------------------------------
+
+void TShiyo::FormShow() {
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{&cbOption1, &cbOption2, &cbOption3})
+    c->SetVisible(false);
+  gbAuto.SetWidth(0);
+  sgrShiyoName.SetVisible(false);
+  Memo1.SetWidth(0);
+  sgrkikakuInput.SetVisible(false);
+  Panel15.SetHeight(0);
+  StoreMode = 0;
+  EnterAcross = 1;
+  TopBarView = 0;
+  Memo2.SetText(kShiyoCoefficientHelp);
+  btnHokyoF.SetEnabled(static_cast<bool>(ShowJointDialog));
+  BitBtn8.SetEnabled(static_cast<bool>(AutoSetCoefficients));
+  BitBtn9.SetEnabled(static_cast<bool>(AutoSetCoefficients));
+
+  PrepareShiyoCopies(progDir_, workDir_);
+
+  std::string dir = progDir_;
+  StoreMode = kShiyoSharedCopy;
+  if (HasShiyoTypes(workDir_) &&
+      Yes("仕様データは( " + ProjectName() + " )用のデータを呼び込みますか？" + "\r\n" +
+          "     [いいえ]の場合は共有データを呼び込みます...")) {
+    dir = workDir_;
+    StoreMode = kShiyoProjectCopy;
+  }
+  ShowStoreMode();
+
+  LoadShiyoCopy(*Data, ShiyoFgHokyo, dir);
+  // The grade list comes from the copy shown, never from an earlier folder.
+  Data->GradeList = BuildShiyoGradeList(dir);
+  ListBox1.Items.Clear();
+  for (const std::string& item : Data->GradeList) ListBox1.Items.Add(item);
+  CaptionPatternButtons();
+
+  DispMode = 0;
+  btDispMode.SetCaption("入力モード");
+  ShiyoNo = 0;
+  MarkPattern();
+  Label15.SetCaption("使用できる記号　d m + - * /");
+  PageButtonClick(kShiyoPageF);
+}
+
+void TShiyo::FormCloseQuery(bool& canClose) {
+  const std::string name = ProjectName();
+  // Saving the shared copy shown over the project's own specification is asked as such.
+  const bool overwrite = StoreMode == kShiyoSharedCopy && HasShiyoTypes(workDir_);
+  bool toProject = false;
+  if (overwrite) {
+    toProject = ui::MessageDlg("表示中の共有仕様で( " + name + " )の仕様データを上書きします。\r\n\r\n" +
+                                   "この仕様データを( " + name + " )のデータと同じ場所に保存しますか？",
+                               ui::mtWarning, ui::mbYesNo, ui::mbNo) == ui::mrYes;
+  } else {
+    toProject = Yes("この仕様データを( " + name + " )のデータと同じ場所に保存しますか？");
+  }
+  try {
+    if (toProject) SaveShiyoCopy(*Data, ShiyoFgHokyo, workDir_);
+    if (Yes("この仕様データを共有データとして保存しますか？")) SaveShiyoCopy(*Data, ShiyoFgHokyo, progDir_);
+  } catch (const std::exception& e) {
+    // The edits stay on screen: the window stays open.
+    ui::MessageDlg(std::string(e.what()) + "\r\n\r\nデータの保存に失敗しました。", ui::mtError, ui::mbOK);
+    canClose = false;
+  }
+}
+
+void TShiyo::ShowStoreMode() {
+  lblShared.SetFontColor(StoreMode == kShiyoSharedCopy ? gfx::clRed : gfx::clBlack);
+  lblProject.SetFontColor(StoreMode == kShiyoProjectCopy ? gfx::clRed : gfx::clBlack);
+  SetCaption(ShiyoCaption(StoreMode));
+}
+
+void TShiyo::CaptionPatternButtons() {
+  ui::TButton* patterns[5] = {&btPtn1, &btPtn2, &btPtn3, &btPtn4, &btPtn5};
+  for (int i = 0; i < 5; ++i) patterns[i]->SetCaption(Data->ShiyoNames[i].str());
+}
+
+void TShiyo::MarkPage() { lblSection.SetCaption(ShiyoPageName(ShiyoPage)); }
+
+void TShiyo::MarkPattern() {
+  const std::string name = Data->ShiyoNames[ShiyoNo].str();
+  lblShiyo.SetCaption(name);
+  lblCoefTitle.SetCaption("係数登録　" + name);
+}
+
+// ---- the two copies -----------------------------------------------------------
+
+void TShiyo::LoadCopy(const std::string& dir, int mode) {
+  LoadShiyoCopy(*Data, ShiyoFgHokyo, dir);
+  CaptionPatternButtons();
+  MarkPattern();
+  ShowConcreteTypes();
+  ShowSpecAssignments();
+  ClearShiyoBaseGrid();
+  settingUp_ = true;
+  pageControl1.SetActivePageIndex(0);
+  settingUp_ = false;
+  SetupShiyoPage();
+  StoreMode = mode;
+  ShowStoreMode();
+}
+
+void TShiyo::Panel29Click() {
+  if (!Yes("共有仕様を呼込みます。\r\n\r\n実行してよろしいですか？")) return;
+  if (!HasShiyoTypes(progDir_)) {
+    ui::ShowMessage("共有仕様のファイルがありません。");
+    return;
+  }
+  LoadCopy(progDir_, kShiyoSharedCopy);
+}
+
+void TShiyo::Panel30Click() {
+  if (!Yes("当物件の仕様を呼込みます。\r\n\r\n実行してよろしいですか？")) return;
+  if (!HasShiyoTypes(workDir_)) {
+    ui::ShowMessage("当物件仕様のファイルがありません。");
+    return;
+  }
+  LoadCopy(workDir_, kShiyoProjectCopy);
+}
+
+void TShiyo::Panel33Click() {
+  if (Yes("表示中の仕様を共有データとして保存していいですか？...")) SaveShiyoCopy(*Data, ShiyoFgHokyo, progDir_);
+}
+
+void TShiyo::Panel34Click() {
+  if (Yes("表示中の仕様を" + ProjectName() + "の仕様として保存していいですか？..."))
+    SaveShiyoCopy(*Data, ShiyoFgHokyo, workDir_);
+}
+
+void TShiyo::Panel31Click() { ui::ShowMessage(kShiyoStorageHelp); }
+
+// ---- pages, specifications, sub-pages -----------------------------------------------
+
+void TShiyo::PageButtonClick(int page) {
+  for (ui::TCheckBox* c : {&cbOption1, &cbOption2, &cbOption3}) {
+    c->SetCaption("");
+    c->SetVisible(true);
+  }
+  RadioGroup1.SetVisible(false);
+  CheckBox2.SetVisible(false);
+  RadioGroup3.SetVisible(false);
+  Label1.SetCaption("");
+  ShiyoPage = page;
+  MarkPage();
+  auto options = [&](const char* a, const char* b, const char* c) {
+    const char* captions[3] = {a, b, c};
+    ui::TCheckBox* boxes[3] = {&cbOption1, &cbOption2, &cbOption3};
+    for (int i = 0; i < 3; ++i) {
+      boxes[i]->SetVisible(captions[i] != nullptr);
+      if (captions[i]) boxes[i]->SetCaption(captions[i]);
+    }
+  };
+  switch (page) {
+    case kShiyoPageF: options(nullptr, nullptr, nullptr); break;
+    case kShiyoPageFC:
+      options(nullptr, nullptr, nullptr);
+      RadioGroup1.SetVisible(true);
+      CheckBox2.SetVisible(true);
+      break;
+    case kShiyoPageR:
+    case kShiyoPageS:
+    case kShiyoPageD:
+      options("鉄筋は全定着とする", "必ず梁内でとる", "ピッチ計算でプラス１しない(モチアミ配筋のみ)");
+      break;
+    case kShiyoPageFG:
+    case kShiyoPageG: options("鉄筋は全定着とする", nullptr, nullptr); break;
+    case kShiyoPageC:
+      options("各階１箇所の継ぎ手を計上しない", "柱高を上下の梁間とする（間柱）", "最上階の柱主筋は梁底でとめる");
+      RadioGroup3.SetVisible(true);
+      break;
+    case kShiyoPageW:
+      options("各階１箇所の継ぎ手を計上しない", "縦筋のピッチ計算でプラス１しない",
+              "開口補強縦筋の長さを壁縦筋と同じ計算を行う（壁高＋上下定着)");
+      break;
+    default: break;
+  }
+  settingUp_ = true;
+  pageControl1.SetActivePageIndex(0);
+  settingUp_ = false;
+  ClearShiyoBaseGrid();
+  TopBarView = 0;
+  SetupShiyoPage();
+  Label17.SetCaption(ShiyoPageLegend(page));
+  Memo1.SetText(ShiyoPageExplanation(page));
+  sgrShiyoBase.SetLeftCol(2);
+  sgrShiyoBase.SetTopRow(0);
+}
+
+void TShiyo::PatternButtonClick(int spec) {
+  ShiyoNo = spec;
+  MarkPattern();
+  SetupShiyoPage();
+}
+
+void TShiyo::pageControl1Change() {
+  if (settingUp_) return;
+  ClearShiyoBaseGrid();
+  SetupShiyoPage();
+  if (Edit1.Text().empty() && Visible()) Edit1.SetFocus();
+}
+
+void TShiyo::ClearShiyoBaseGrid() {
+  for (int r = 1; r < sgrShiyoBase.RowCount(); ++r)
+    for (int c = 0; c < sgrShiyoBase.ColCount(); ++c) sgrShiyoBase.SetCells(c, r, "");
+}
+
+void TShiyo::SetupShiyoPage() {
+  CurTab = pageControl1.ActivePageIndex() < 0 ? 0 : pageControl1.ActivePageIndex();
+  const TShiyoPageView v = vorn::SetupShiyoPage(*Data, ShiyoPage, ShiyoNo, CurTab, TopBarView != 0);
+  settingUp_ = true;
+  pnlGTop.SetWidth(v.GirderPanel ? 91 : 0);
+  Panel10.SetWidth(v.WallPanel ? 145 : 0);
+  Label16.SetHeight(v.SubPage0Note ? 13 : 0);
+  cbPageCopy.Items.Clear();
+  for (int t = 0; t < kShiyoSubPages; ++t) {
+    Ts[t]->SetCaption(v.TabCaptions[t].empty() ? std::string(" ") : v.TabCaptions[t]);
+    cbPageCopy.Items.Add(v.TabCaptions[t]);
+  }
+  cbPageCopy.SetText("ページコピー");
+  for (int c = 0; c < kShiyoGridCols; ++c)
+    for (int r = 0; r < kShiyoGridRows; ++r) sgrShiyoBase.SetCells(c, r, v.Cells[c][r]);
+  lblSection.SetCaption(v.PageName);
+  cbOption1.SetChecked(v.Option1);
+  cbOption2.SetChecked(v.Option2);
+  cbOption3.SetChecked(v.Option3);
+  RadioGroup1.SetItemIndex(v.RadioGroup1);
+  CheckBox2.SetChecked(v.CheckBox2);
+  RadioGroup3.SetItemIndex(v.RadioGroup3);
+  RadioGroup3.SetEnabled(v.RadioGroup3Enabled);
+  RadioGroup2.SetItemIndex(v.RadioGroup2);
+  for (int i = 0; i < 5; ++i) clbOpenMode2.SetChecked(i, v.OpenModes[i]);
+  // Set from the texts, without the handler: only a click copies or clears.
+  CheckBox1.SetChecked(v.TopSameAsMain);
+  Edit3.SetText(v.Edit3);
+  for (int c = 0; c < 10; ++c)
+    for (int r = 0; r < 31; ++r) StringGrid1.SetCells(c, r, v.Coefficients[c][r]);
+  for (int c = 0; c < 11; ++c)
+    for (int r = 0; r < 2; ++r) StringGrid2.SetCells(c, r, v.CountItems[c][r]);
+  settingUp_ = false;
+  ShowConcreteTypes();
+  ShowSpecAssignments();
+  Edit1.SetText(v.Edit1);
+  if (v.Edit1.empty() && Visible() && Edit1.Width() > 0) Edit1.SetFocus();
+}
+
+void TShiyo::ShowConcreteTypes() {
+  for (int r = 1; r <= 100; ++r) sgrConName.SetCells(1, r, Data->ShiyoTypes.ConTypeNames[r - 1].str());
+  const TShiyoTypeGrid g = vorn::ShowConcreteTypes(Data->ShiyoTypes, DispMode != 0);
+  const int floors = FloorCount < 1 ? 1 : FloorCount > 100 ? 100 : FloorCount;
+  sgrConType.SetRowCount(floors + 1);
+  for (int c = 0; c < 10; ++c)
+    for (int r = 0; r <= floors; ++r) sgrConType.SetCells(c, r, g[c][r]);
+}
+
+void TShiyo::ShowSpecAssignments() {
+  const TShiyoTypeGrid g = vorn::ShowSpecAssignments(Data->ShiyoTypes);
+  const int floors = FloorCount < 1 ? 1 : FloorCount > 100 ? 100 : FloorCount;
+  sgrShiyoType.SetRowCount(floors + 1);
+  for (int c = 0; c < 10; ++c)
+    for (int r = 0; r <= floors; ++r) sgrShiyoType.SetCells(c, r, g[c][r]);
+}
+
+// ---- designated names, specification names --------------------------------------
+
+void TShiyo::Edit1KeyDown(int& key) {
+  if (key != ui::VK_RETURN) return;
+  key = 0;
+  std::string text = Edit1.Text();
+  const auto first = text.find_first_not_of(' ');
+  const auto last = text.find_last_not_of(' ');
+  text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+  if (!text.empty()) {
+    for (int t = 0; t < kShiyoSubPages; ++t) {
+      if (t != CurTab && Data->DesignatedName(ShiyoPage, ShiyoNo, t).view() == text) {
+        ui::ShowMessage(text + "は重複しています");
+        Edit1.SetText("");
+        return;
+      }
+    }
+  }
+  Ts[CurTab]->SetCaption(text.empty() ? std::string(" ") : text);
+  Data->DesignatedName(ShiyoPage, ShiyoNo, CurTab) = platform::text::CutBytes(text, 6);
+}
+
+void TShiyo::Button1Click() {
+  if (!sgrShiyoName.Visible()) {
+    for (int r = 0; r < 10; ++r) {
+      const std::string name = Data->ShiyoNames[r].str();
+      sgrShiyoName.SetCells(0, r, name.empty() ? "仕様 " + std::to_string(r + 1) : name);
+    }
+    sgrShiyoName.SetVisible(true);
+    Button1.SetCaption("変更終了");
+    return;
+  }
+  for (int r = 0; r < 10; ++r) Data->ShiyoNames[r] = platform::text::CutBytes(sgrShiyoName.Cells(0, r), 20);
+  CaptionPatternButtons();
+  sgrShiyoName.SetVisible(false);
+  MarkPattern();
+  Button1.SetCaption("仕様名変更");
+}
+
+// ---- top-bar view and big-column condition -----------------------------------------
+
+void TShiyo::CheckBox1Click() {
+  if (settingUp_ || !IsGirderPage(ShiyoPage)) return;
+  const bool same = CheckBox1.Checked();
+  const int flag = ShiyoPage == kShiyoPageFG ? offsetof(TShiyoFGRec, TopSameAsMain) : offsetof(TShiyoGRec, TopSameAsMain);
+  for (int k = 0; k < kShiyoGradeColumns; ++k) {
+    TShiyoCell& cell = Data->Cell(k, ShiyoNo, CurTab);
+    PageRecordBytes(cell, ShiyoPage)[flag] = same ? 1 : 0;
+    if (!same) continue;
+    for (int i = 0; i < kGirderAnchorCount; ++i) {
+      const int offset = GirderAnchorOffset(ShiyoPage, i);
+      PageText(cell, ShiyoPage, offset + kTopBarOffset) = PageText(cell, ShiyoPage, offset);
+    }
+  }
+  if (same) SetupShiyoPage();
+}
+
+void TShiyo::Panel22Click() {
+  TopBarView = TopBarView ? 0 : 1;
+  SetupShiyoPage();
+}
+
+void TShiyo::Edit3KeyDown(int& key) {
+  if (key != ui::VK_RETURN || !IsGirderPage(ShiyoPage)) return;
+  key = 0;
+  TShiyoBigCFormula& stored = ShiyoPage == kShiyoPageFG ? Data->BigCFormulaFG[ShiyoNo] : Data->BigCFormulaG[ShiyoNo];
+  const std::string text = Edit3.Text();
+  if (text.size() > 12) {
+    ui::ShowMessage("１２バイト以内で入力してください");
+    Edit3.SetText(stored.str());
+    return;
+  }
+  if (!text.empty()) stored = text;
+}
+
+// ---- options ----------------------------------------------------------------------------
+
+void TShiyo::StoreOptionByte(int offset, std::uint8_t value, bool column0Only) {
+  for (int k = 0; k < (column0Only ? 1 : kShiyoGradeColumns); ++k)
+    PageRecordBytes(Data->Cell(k, ShiyoNo, CurTab), ShiyoPage)[offset] = value;
+}
+
+void TShiyo::OptionClick(int option) {
+  if (settingUp_) return;
+  ui::TCheckBox* boxes[3] = {&cbOption1, &cbOption2, &cbOption3};
+  const std::uint8_t value = boxes[option - 1]->Checked() ? 1 : 0;
+  int offset = -1;
+  switch (ShiyoPage) {
+    case kShiyoPageR:
+    case kShiyoPageS:
+    case kShiyoPageD: offset = option == 1 ? 284 : option == 2 ? 285 : 287; break;
+    case kShiyoPageFG: offset = option == 1 ? 768 : -1; break;
+    case kShiyoPageG: offset = option == 1 ? 753 : -1; break;
+    case kShiyoPageC: offset = option == 1 ? 194 : option == 2 ? 195 : 224; break;
+    case kShiyoPageW: offset = option == 1 ? 365 : option == 2 ? 366 : 367; break;
+    default: break;
+  }
+  if (offset < 0) return;
+  StoreOptionByte(offset, value);
+  if (ShiyoPage == kShiyoPageC && option == 3) RadioGroup3.SetEnabled(value != 0);
+  if (option == 2 && (ShiyoPage == kShiyoPageR || ShiyoPage == kShiyoPageC || ShiyoPage == kShiyoPageS ||
+                      ShiyoPage == kShiyoPageD)) {
+    TopBarView = 0;
+    ClearShiyoBaseGrid();
+    SetupShiyoPage();
+  }
+}
+
+void TShiyo::RadioGroup1Click() {
+  if (settingUp_ || ShiyoPage != kShiyoPageFC || RadioGroup1.ItemIndex() < 0) return;
+  for (int k = 0; k < kShiyoGradeColumns; ++k) Data->Cell(k, ShiyoNo, CurTab).FC.JointMode = RadioGroup1.ItemIndex();
+}
+
+void TShiyo::CheckBox2Click() {
+  if (settingUp_ || ShiyoPage != kShiyoPageFC) return;
+  StoreOptionByte(200, CheckBox2.Checked() ? 1 : 0);
+}
+
+void TShiyo::RadioGroup3Click() {
+  if (settingUp_ || ShiyoPage != kShiyoPageC || RadioGroup3.ItemIndex() < 0) return;
+  StoreOptionByte(225, RadioGroup3.ItemIndex() == 0 ? 1 : 0);
+}
+
+void TShiyo::RadioGroup2Click() {
+  if (settingUp_ || ShiyoPage != kShiyoPageW || RadioGroup2.ItemIndex() < 0) return;
+  Data->Cell(0, ShiyoNo, CurTab).W.UBarMode = RadioGroup2.ItemIndex();
+}
+
+void TShiyo::clbOpenMode2ClickCheck() {
+  if (settingUp_ || ShiyoPage != kShiyoPageW) return;
+  std::string modes;
+  for (int i = 0; i < 5; ++i) modes += clbOpenMode2.Checked(i) ? '1' : '0';
+  Data->Cell(0, ShiyoNo, CurTab).W.OpenModes = modes;
+}
+
+// ---- other commands -------------------------------------------------------------------
+
+void TShiyo::BitBtn6Click() {
+  if (Memo1.Width() > 0) {
+    Memo1.SetWidth(0);
+    BitBtn6.SetCaption("？説明(記号など）");
+    return;
+  }
+  Memo1.SetText(ShiyoPageExplanation(ShiyoPage));
+  Memo1.SetWidth(260);
+  BitBtn6.SetCaption("説明閉じる");
+}
+
+void TShiyo::BitBtn7Click() { Panel15.SetHeight(Panel15.Height() > 0 ? 0 : 292); }
+
+void TShiyo::BitBtn8Click() {
+  AutoAllPages = 1;
+  if (AutoSetCoefficients) AutoSetCoefficients(*this);
+}
+
+void TShiyo::BitBtn9Click() {
+  AutoAllPages = 0;
+  if (AutoSetCoefficients) AutoSetCoefficients(*this);
+}
+
+void TShiyo::BitBtn10Click() {
+  TShiyoAddForm form(this);
+  form.ShowModal();
+}
+
+void TShiyo::btnHokyoFClick() {
+  if (ShowJointDialog) ShowJointDialog(*this);
+}
+
+void ShowShiyo(ui::TForm* owner, const std::string& workDir, const std::string& progDir) {
+  TShiyo form(owner, workDir, progDir);
+  form.ShowModal();
+}
+
+}  // namespace vorn

@@ -1,0 +1,206 @@
+#pragma once
+// TShiyo (form "Shiyo", "計算仕様"): the specification window. When shown it
+// makes sure both copies (shared in the data folder, project in the work
+// folder) hold the table files, asks which copy to show and loads it; when
+// closed it asks whether to save what it shows into the project and as the
+// shared copy. The page grid is a view of the records (spec/shiyo_page_view.h):
+// every page, specification or sub-page change rebuilds it from the model.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/string_grid.h"
+#include "spec/shiyo_data.h"
+#include "spec/shiyo_page_view.h"
+
+namespace vorn {
+
+// Page shown (1 ... 9) and specification shown (0 ... 4); program-wide.
+extern std::int32_t ShiyoPage;
+extern std::int32_t ShiyoNo;
+
+class TShiyo;
+// The window while it is open.
+extern TShiyo* Shiyo;
+
+class TShiyo : public platform::ui::TForm {
+ public:
+  // `workDir` and `progDir` are TSecondMenu.WorkDir and TSecondMenu.ProgDir.
+  TShiyo(platform::ui::TForm* owner, std::string workDir, std::string progDir);
+  ~TShiyo() override;
+
+  // The model shown: the copy loaded, with the joint reinforcement in ShiyoFgHokyo.
+  std::unique_ptr<TShiyoData> Data = std::make_unique<TShiyoData>();
+  std::int32_t StoreMode = 0;
+  std::int32_t CurTab = 0;
+  std::uint8_t TopBarView = 0;
+  std::int32_t EnterAcross = 1;
+  std::int32_t DispMode = 0;
+  std::uint8_t AutoAllPages = 0;
+
+  // Top bar.
+  platform::ui::TPanel pnTop{this};
+  platform::ui::TLabel lblTitle{&pnTop, "仕様基本データ"};
+  platform::ui::TComboBox cbShiyoCopy{&pnTop};
+  platform::ui::TButton btKikaku{&pnTop, "規格入力"};
+  platform::ui::TButton Button2{&pnTop, "印刷"};
+  platform::ui::TLabel Label15{&pnTop};
+  platform::ui::TLabel Label17{&pnTop};
+  platform::ui::TLabel Label1{&pnTop};
+
+  // Left column.
+  platform::ui::TPanel pnLeft{this};
+  platform::ui::TButton btF{&pnLeft, "基礎"};
+  platform::ui::TButton btFC{&pnLeft, "基礎柱"};
+  platform::ui::TButton btR{&pnLeft, "耐圧版"};
+  platform::ui::TButton btFG{&pnLeft, "地中梁"};
+  platform::ui::TButton btC{&pnLeft, "柱"};
+  platform::ui::TButton btG{&pnLeft, "梁"};
+  platform::ui::TButton btS{&pnLeft, "床"};
+  platform::ui::TButton btD{&pnLeft, "土間(ＤＳスラブ)"};
+  platform::ui::TButton btW{&pnLeft, "壁"};
+  platform::ui::TLabel lblSection{&pnLeft};
+  platform::ui::TButton btnHokyoF{&pnLeft, "梁・基礎接合部"};
+  platform::ui::TButton BitBtn6{&pnLeft, "？説明(記号など）"};
+  platform::ui::TButton btPtn1{&pnLeft}, btPtn2{&pnLeft}, btPtn3{&pnLeft}, btPtn4{&pnLeft}, btPtn5{&pnLeft};
+  platform::ui::TButton btPtn6{&pnLeft}, btPtn7{&pnLeft}, btPtn8{&pnLeft}, btPtn9{&pnLeft}, btPtn0{&pnLeft};
+  platform::ui::TButton btNo1{&pnLeft, "1"}, btNo2{&pnLeft, "2"}, btNo3{&pnLeft, "3"}, btNo4{&pnLeft, "4"},
+      btNo5{&pnLeft, "5"};
+  platform::ui::TLabel lblShiyo{&pnLeft};
+  platform::ui::TButton Button1{&pnLeft, "仕様名変更"};
+  platform::ui::TButton BitBtn7{&pnLeft, "係数登録"};
+  platform::ui::TPanel gbAuto{&pnLeft, "係数自動設定"};
+  platform::ui::TButton BitBtn8{&gbAuto, "全部位"};
+  platform::ui::TButton BitBtn9{&gbAuto, "表示部位"};
+  platform::ui::TLabel lblShared{&pnLeft, "共有仕様"};
+  platform::ui::TPanel Panel29{&pnLeft, "呼込"};
+  platform::ui::TPanel Panel33{&pnLeft, "保存"};
+  platform::ui::TLabel lblProject{&pnLeft, "当物件仕様"};
+  platform::ui::TPanel Panel30{&pnLeft, "呼込"};
+  platform::ui::TPanel Panel34{&pnLeft, "保存"};
+  platform::ui::TPanel Panel31{&pnLeft, "説明"};
+  platform::ui::TStringGrid sgrShiyoName{&pnLeft};
+
+  // Coefficient panel (bottom), closed until 係数登録 opens it.
+  platform::ui::TPanel Panel15{this};
+  platform::ui::TLabel lblCoefTitle{&Panel15};
+  platform::ui::TStringGrid StringGrid1{&Panel15};
+  platform::ui::TStringGrid StringGrid2{&Panel15};
+  platform::ui::TMemo Memo2{&Panel15};
+  platform::ui::TListBox ListBox1{&Panel15};
+  platform::ui::TEdit Edit2{&Panel15};
+  platform::ui::TButton Button4{&Panel15, "標準設定"};
+
+  // Upper middle: specification and concrete type of every part and floor.
+  platform::ui::TPanel pnTypes{this};
+  platform::ui::TLabel lblShiyoType{&pnTypes, "仕様設定"};
+  platform::ui::TStringGrid sgrShiyoType{&pnTypes};
+  platform::ui::TButton btRightCopyS{&pnTypes, "ｺﾋﾟｰ(&R)"};
+  platform::ui::TButton btDownCopyS{&pnTypes, "ｺﾋﾟｰ(&D)"};
+  platform::ui::TLabel lblConType{&pnTypes, "コンクリートタイプ設定"};
+  platform::ui::TStringGrid sgrConType{&pnTypes};
+  platform::ui::TButton btRightCopy{&pnTypes, "ｺﾋﾟｰ(&R)"};
+  platform::ui::TButton btDownCopy{&pnTypes, "ｺﾋﾟｰ(&D)"};
+  platform::ui::TButton btDispMode{&pnTypes, "入力モード"};
+  platform::ui::TStringGrid sgrConName{&pnTypes};
+
+  // Lower middle: the sub-pages and the page panel.
+  platform::ui::TPageControl pageControl1{this};
+  std::array<std::unique_ptr<platform::ui::TTabSheet>, 11> Ts;
+  platform::ui::TPanel Panel9{this};
+  platform::ui::TLabel lblDesignated{&Panel9, "指定名称"};
+  platform::ui::TEdit Edit1{&Panel9};
+  platform::ui::TLabel lblCase{&Panel9, "大文字小文字は区別されます"};
+  platform::ui::TComboBox cbPageCopy{&Panel9};
+  platform::ui::TCheckBox cbOption1{&Panel9}, cbOption2{&Panel9}, cbOption3{&Panel9};
+  platform::ui::TRadioGroup RadioGroup1{&Panel9, "主筋の継手箇所"};
+  platform::ui::TCheckBox CheckBox2{&Panel9, "主筋を基礎天端で止める"};
+  platform::ui::TRadioGroup RadioGroup3{&Panel9};
+  platform::ui::TLabel lblHint1{&Panel9, "[<]で左コピー[>]で右コピー[-]で上コピー　"};
+  platform::ui::TLabel lblHint2{&Panel9, "[/]で下ｺﾋﾟｰ　　[右クリック]で列コピー"};
+  platform::ui::TLabel Label16{&Panel9, "　　指定名称以外はこのページの仕様を適用します。  "};
+  platform::ui::TButton BitBtn10{&Panel9, "追加"};
+  platform::ui::TStringGrid sgrShiyoBase{&Panel9};
+  platform::ui::TStringGrid sgrkikakuInput{&Panel9};
+  platform::ui::TMemo Memo1{&Panel9};
+  platform::ui::TPanel pnlGTop{&Panel9};
+  platform::ui::TLabel lblGTop1{&pnlGTop, "トップ筋の定着は"};
+  platform::ui::TCheckBox CheckBox1{&pnlGTop, "主筋と同じ"};
+  platform::ui::TPanel Panel22{&pnlGTop, "切り替え"};
+  platform::ui::TLabel lblGTop2{&pnlGTop, "【柱巾大条件】"};
+  platform::ui::TLabel lblGTop3{&pnlGTop, "柱巾>="};
+  platform::ui::TEdit Edit3{&pnlGTop};
+  platform::ui::TLabel lblGTop4{&pnlGTop, "数値はｍ単位"};
+  platform::ui::TLabel lblGTop5{&pnlGTop, "式での入力可能"};
+  platform::ui::TLabel lblGTop6{&pnlGTop, "係数登録してある"};
+  platform::ui::TLabel lblGTop7{&pnlGTop, "L1,L2なども使用可"};
+  platform::ui::TPanel Panel10{&Panel9};
+  platform::ui::TRadioGroup RadioGroup2{&Panel10, "開口周りコ型補強"};
+  platform::ui::TCheckListBox clbOpenMode2{&Panel10};
+
+  // The dialogs the window opens; installed by the areas that build them.
+  std::function<void(TShiyo&)> ShowJointDialog;      // btnHokyoF
+  std::function<void(TShiyo&)> AutoSetCoefficients;  // BitBtn8, BitBtn9
+
+  // Handlers.
+  void FormShow();
+  void FormCloseQuery(bool& canClose);
+  void PageButtonClick(int page);
+  void PatternButtonClick(int spec);
+  void pageControl1Change();
+  void Edit1KeyDown(int& key);
+  void Button1Click();
+  void CheckBox1Click();
+  void Panel22Click();
+  void Edit3KeyDown(int& key);
+  void BitBtn6Click();
+  void Panel29Click();
+  void Panel30Click();
+  void Panel33Click();
+  void Panel34Click();
+  void Panel31Click();
+  void BitBtn7Click();
+  void BitBtn8Click();
+  void BitBtn9Click();
+  void BitBtn10Click();
+  void btnHokyoFClick();
+  void OptionClick(int option);
+  void RadioGroup1Click();
+  void CheckBox2Click();
+  void RadioGroup3Click();
+  void RadioGroup2Click();
+  void clbOpenMode2ClickCheck();
+
+  // Fills the page grid, tabs and options from the model (SetupShiyoPage).
+  void SetupShiyoPage();
+  void ClearShiyoBaseGrid();
+  void ShowConcreteTypes();
+  void ShowSpecAssignments();
+
+ private:
+  void LoadCopy(const std::string& dir, int mode);
+  void ShowStoreMode();
+  void CaptionPatternButtons();
+  void MarkPage();
+  void MarkPattern();
+  // Writes a byte of the page record into all ten grade columns of the
+  // specification and sub-page shown (grade column 0 only when asked).
+  void StoreOptionByte(int offset, std::uint8_t value, bool column0Only = false);
+  std::string ProjectName() const;
+
+  std::string workDir_;
+  std::string progDir_;
+  bool settingUp_ = false;  // option controls set from the model run no handler
+};
+
+// Opens the window modally over the owner, as the main window's 仕様書 does.
+void ShowShiyo(platform::ui::TForm* owner, const std::string& workDir, const std::string& progDir);
+
+}  // namespace vorn
