@@ -8,6 +8,7 @@
 #include "shell/project_data.h"
 #include "shell/second_menu.h"
 #include "grid/window/grid_line_window.h"
+#include "spec/window/shiyo_window.h"
 #include "results/totals/result_out4_copy.h"
 
 namespace vorn {
@@ -50,6 +51,9 @@ void InstallEditorWindows() {
   Install(e.GridLine, [](ui::TForm* owner, const std::string&) {
     TGridLine form(owner, SecondMenu->WorkDir, SecondMenu->PlanColor);
     form.ShowModal();
+  });
+  Install(e.Shiyo, [](ui::TForm* owner, const std::string&) {
+    ShowShiyo(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);
   });
   InitialValueConverterHooks() = {MxRangeDataConvertForData, MxRangeDataConvertForProg};
   // The totals that end every calculation run.
