@@ -22,6 +22,8 @@ TBukkenRec Bukken{};
 std::int32_t FloorCount = 0;
 ShortString<10> FloorNames[101]{};
 std::int32_t CurFloor = 0;
+std::int32_t EditCol = 0;
+std::int32_t EditRow = 0;
 std::int32_t ListPageKind = 0;
 std::int32_t GeomMode = 0;
 std::int32_t OutlineTestMode = 0;

@@ -36,6 +36,10 @@ extern std::int32_t FloorCount;
 extern ShortString<10> FloorNames[101];
 // The floor being edited or calculated.
 extern std::int32_t CurFloor;
+// Column and row of the grid cell being edited in the member-list and
+// formula-entry windows (their size, bar and additional-formula grids).
+extern std::int32_t EditCol;
+extern std::int32_t EditRow;
 // Member-list page kind, carried between the member-list and formula windows.
 extern std::int32_t ListPageKind;
 // Mode switch of the plane-geometry intersections; they reset it to 0.
