@@ -1,0 +1,35 @@
+#include "calc/members/footing/footing_work.h"
+
+#include "app/number_format.h"
+#include "calc/core/calc_workspace.h"
+#include "calc/core/formula_text.h"
+#include "platform/text/short_string.h"
+
+namespace vorn {
+
+TFootingWork& FootingWork() {
+  static TFootingWork work;
+  return work;
+}
+
+std::string T2(long double x) { return Num_Str2(static_cast<float>(x)); }
+std::string T3(long double x) { return Num_Str3(static_cast<float>(x)); }
+float Round2(long double x) { return static_cast<float>(Num_Round2(static_cast<float>(x))); }
+std::string PlaceText() { return std::to_string(CalcWork().PlaceCount); }
+
+TLineTexts LineTexts(std::string_view formula, std::string_view times) {
+  TLineTexts t;
+  ShortString<100> f{};
+  f = formula;
+  t.Formula = f.str();
+  const std::string q = T2(CalcFormulaValue(t.Formula)) + "*" + std::string(times);
+  ShortString<10> r{};
+  r = T2(CalcFormulaValue(q));
+  t.Result = r.str();
+  ShortString<20> qty{};
+  qty = "=" + q;
+  t.Qty = qty.str();
+  return t;
+}
+
+}  // namespace vorn
