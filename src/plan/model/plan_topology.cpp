@@ -81,15 +81,6 @@ void ArcMid(float x1, float y1, float x2, float y2, float cx, float cy, float r,
   rise = static_cast<float>(std::sqrt(ex * ex + ey * ey));
 }
 
-// Moves the per-segment records of (fromRow, fromSeg) to (toRow, toSeg).
-void MoveSegmentFlags(TFszModel& m, int fromRow, int fromSeg, int toRow, int toSeg) {
-  if (fromRow == toRow && fromSeg == toSeg) return;
-  m.SlabSR[toRow][toSeg] = m.SlabSR[fromRow][fromSeg];
-  m.RPlateSR[toRow][toSeg] = m.RPlateSR[fromRow][fromSeg];
-  m.SlabSRDetail[toRow][toSeg] = m.SlabSRDetail[fromRow][fromSeg];
-  m.RPlateSRDetail[toRow][toSeg] = m.RPlateSRDetail[fromRow][fromSeg];
-}
-
 void ClearSegmentSlot(TFszModel& m, int r, int s) {
   m.Line[r][s] = TFszLineRec{};
   m.GBW[r][s] = TFszGBWRec{};
@@ -106,6 +97,14 @@ void DropOpenings(TFszModel& m, int row, int seg /* -1: whole row */) {
 }
 
 }  // namespace
+
+void MoveSegmentFlags(TFszModel& m, int fromRow, int fromSeg, int toRow, int toSeg) {
+  if (fromRow == toRow && fromSeg == toSeg) return;
+  m.SlabSR[toRow][toSeg] = m.SlabSR[fromRow][fromSeg];
+  m.RPlateSR[toRow][toSeg] = m.RPlateSR[fromRow][fromSeg];
+  m.SlabSRDetail[toRow][toSeg] = m.SlabSRDetail[fromRow][fromSeg];
+  m.RPlateSRDetail[toRow][toSeg] = m.RPlateSRDetail[fromRow][fromSeg];
+}
 
 float ArcTangentTurns(float cx, float cy, float px, float py) {
   const float dx = px - cx;

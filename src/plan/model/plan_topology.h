@@ -16,6 +16,10 @@ namespace vorn {
 inline constexpr std::int32_t kNodeMarkedForRemoval = -99;
 inline constexpr std::int32_t kRemovedEnd = -1111;
 
+// Moves the per-segment records of a segment (both region flags and both
+// outer-end details) to another slot, wherever a segment moves.
+void MoveSegmentFlags(TFszModel& m, int fromRow, int fromSeg, int toRow, int toSeg);
+
 // Direction of the tangent at P of a circle centred at C, in turns.
 float ArcTangentTurns(float cx, float cy, float px, float py);
 
