@@ -36,6 +36,11 @@ void CommitEndCodes(TEntryContext& c);
 void CommitWallName(TEntryContext& c);
 void CommitWallEndBars(TEntryContext& c);
 
+// Points on a member line and off any line (part 6, tools 1, 2, 100).
+void CommitPointOnLine(TEntryContext& c);
+void CommitOffsetPoint(TEntryContext& c);
+void CommitAnglePoint(TEntryContext& c);
+
 // Openings on a wall (part 5, tool 4).
 void CommitWallOpening(TEntryContext& c);
 

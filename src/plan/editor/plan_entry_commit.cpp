@@ -45,7 +45,13 @@ void RunCase(TEntryContext& c) {
       }
       break;
     case kPartLines:
-      if (tool == 22) CommitSlantHeight(c);
+      switch (tool) {
+        case 1: CommitPointOnLine(c); break;
+        case 2: CommitOffsetPoint(c); break;
+        case 22: CommitSlantHeight(c); break;
+        case 100: CommitAnglePoint(c); break;
+        default: break;
+      }
       break;
     default:
       break;

@@ -1,0 +1,17 @@
+#pragma once
+// Messages of the plan editor's line operations (CP932), and the capacity
+// refusals worded as the grid's, with the plan's limits.
+
+namespace vorn::plan_messages {
+
+inline constexpr const char kNoPointFromInput[] = "この指定では交点が生じません！";
+inline constexpr const char kCannotCreateCrossingHere[] = "ここに交点は作成できません！";
+inline constexpr const char kCannotCreatePointHere[] = "ここに点は作成できません！";
+inline constexpr const char kNotFromArc[] = "円弧からは設定できません！";
+
+// Capacities of the plan tables.
+inline constexpr const char kTooManyNodes[] = "交点の数が上限（10001）を超えるため、これ以上追加できません。";
+inline constexpr const char kTooManySegments[] = "１つの通りの線分の数が上限（151）を超えるため、実行できません。";
+inline constexpr const char kTooManyLines[] = "通りの数が上限（501）を超えるため、これ以上追加できません。";
+
+}  // namespace vorn::plan_messages
