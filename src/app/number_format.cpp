@@ -212,6 +212,16 @@ std::string BarNameOf(std::int32_t a, std::int32_t b) {
   return BarNames[a].str() + "." + BarNames[b].str();
 }
 
+std::string Num_StrGrouped(long double x, int decimals) {
+  std::string t = FixedText(x, decimals);
+  if (t.find('E') != std::string::npos) return t;  // beyond 10 integer digits
+  const std::size_t begin = (!t.empty() && t[0] == '-') ? 1 : 0;
+  std::size_t end = t.find('.');
+  if (end == std::string::npos) end = t.size();
+  for (std::size_t i = end; i > begin + 3; i -= 3) t.insert(i - 3, ",");
+  return t;
+}
+
 std::string PadLeft(std::string_view text, int width) {
   if (width <= 0 || text.size() >= static_cast<std::size_t>(width)) return std::string(text);
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + std::string(text);

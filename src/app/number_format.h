@@ -32,6 +32,10 @@ std::string Num_Str3(float x);      // 3 decimals
 std::string Num_Str3D(double x);    // 3 decimals of a float64
 std::string Num_Str3Trim(float x);  // 3 decimals without trailing zeros and point
 std::string Num_Str5(float x);      // 5 decimals
+// `decimals` decimals with "," between thousands ("12,345.68"), at most 10
+// significant digits, as the report pages show quantities; more than 10
+// integer digits give the exponent form of FixedText.
+std::string Num_StrGrouped(long double x, int decimals);
 
 // The value that FixedText(x, 2) reads as; callers store it into float32.
 long double Num_Round2(float x);

@@ -104,5 +104,19 @@ TEST(PadLeft, CountsBytes) {
   EXPECT_EQ(PadLeft("123456", 4), "123456");
 }
 
+TEST(NumStrGrouped, PutsCommasBetweenThousands) {
+  struct Case {
+    long double x;
+    int decimals;
+    const char* text;
+  };
+  for (const Case& c : {Case{12345.678L, 2, "12,345.68"}, Case{999.995L, 2, "1,000.00"}, Case{0, 3, "0.000"},
+                        Case{-1234567.5L, 2, "-1,234,567.50"}, Case{123.4L, 2, "123.40"},
+                        Case{1234567890123.0L, 2, "1.23456789E12"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Num_StrGrouped(c.x, c.decimals), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace vorn
