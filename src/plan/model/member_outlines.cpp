@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/program_tables.h"
+#include "plan/model/junction_rules.h"
 #include "plan/model/member_name_labels.h"
 #include "plan/model/node_outlines.h"
 #include "plan/model/plan_member_lookup.h"
@@ -49,8 +50,6 @@ long double Dist(GeomPoint a, GeomPoint b) {
   const long double dx = static_cast<long double>(a.x) - b.x, dy = static_cast<long double>(a.y) - b.y;
   return std::sqrt(dx * dx + dy * dy);
 }
-
-bool IsGirderName(const std::string& s) { return ContainsText(s, "G") || ContainsText(s, "g"); }
 
 std::int32_t Rows(const TFszModel& m) { return std::clamp<std::int32_t>(m.GBWGroupnumber, 0, kFszLineCapacity); }
 std::int32_t Segs(const TFszModel& m, std::int32_t r) {
@@ -490,35 +489,12 @@ void FindJunctionMembers(TFszModel& m, std::int32_t r0, const std::string& own, 
       e.Last = run % 1000;
       e.Kind = m.GBW[r][e.First].Kind;
       e.Name = RunName(m, r, e.First);
-      std::int32_t code = 9999;
-      bool fromRules = false;
-      if (walls) {
-        code = plain == 0 ? 0 : 9999;
-        fromRules = code == 9999;
-      } else {
+      if (!walls) {
         if (m.StripFootingPass == 1 && !HasStripFooting(m, e.Name)) e.Name.clear();
-        const float dn = GetFszGirderDepth(m, e.Name);
-        e.Depth = dn;
-        const bool otherG = IsGirderName(e.Name);
-        if (IsGirderName(own)) {
-          if (!otherG || dn < ownDepth) {
-            code = 100;
-          } else if (dn > ownDepth || plain == 0) {
-            code = 0;
-          } else {
-            code = 9999;
-          }
-        } else if (otherG || dn > ownDepth || plain == 0) {
-          code = 0;
-        } else if (dn == ownDepth) {
-          code = 9999;
-        } else {
-          code = 100;
-        }
-        fromRules = code == 9999;
+        e.Depth = GetFszGirderDepth(m, e.Name);
       }
-      if (code == 100) code = 9999;
-      if (fromRules && r < r0) code = 0;  // the earlier row wins a tie
+      const std::int32_t code =
+          JunctionTieCode(walls, IsGirderName(own), IsGirderName(e.Name), ownDepth, e.Depth, plain != 0, r < r0);
       if (code == 9999) {
         std::int32_t named = 0;
         for (std::int32_t s0 = 0; s0 < Segs(m, r0); ++s0) {
@@ -549,11 +525,9 @@ void FindJunctionMembers(TFszModel& m, std::int32_t r0, const std::string& own, 
   }
   if (walls || cutting.size() < 2) return;
   // Several girders cut: keep one, deeper than the first, else of a lower row.
-  std::size_t taken = cutting[0];
-  for (std::size_t n = 1; n < cutting.size(); ++n) {
-    const TJunctionEntry& e = list[cutting[n]];
-    if (e.Depth > list[cutting[0]].Depth || e.OrderRow < list[taken].OrderRow) taken = cutting[n];
-  }
+  std::vector<TJunctionCandidate> supports;
+  for (std::size_t i : cutting) supports.push_back({list[i].Depth, list[i].OrderRow});
+  const std::size_t taken = cutting[JunctionSupportChoice(supports)];
   for (std::size_t i : cutting) {
     if (i == taken) {
       list[i].Mark = kJunctionRetained;

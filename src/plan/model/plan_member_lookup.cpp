@@ -1,6 +1,7 @@
 #include "plan/model/plan_member_lookup.h"
 
 #include "app/program_tables.h"
+#include "plan/model/junction_rules.h"
 #include "plan/model/node_shapes.h"
 
 namespace vorn {
@@ -152,13 +153,7 @@ float GetGBWOffset(const TFszModel& m, std::int32_t row, std::int32_t seg, float
     const std::int32_t i = ValidFloor(f) ? FindLast(m.GirderCache[f], g.Name.str()) : -1;
     width = i < 0 ? 0.3f : m.GirderCache[f][i].WidthB;
   }
-  const long double w = width;
-  switch (rule) {
-    case 1: return static_cast<float>(v - w / 2);
-    case 2: return static_cast<float>(w / 2 - v);
-    case 3: return v;
-    default: return previous;
-  }
+  return MemberAxisOffset(rule, v, width, previous);
 }
 
 float GetFszGirderDepth(const TFszModel& m, const std::string& name) {
