@@ -2,6 +2,7 @@
 // specifications, sub-pages, options and the top-bar view.
 #include "spec/window/shiyo_window.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -9,6 +10,7 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/message_box.h"
 #include "spec/shiyo_storage.h"
+#include "spec/shiyo_tools.h"
 #include "spec/window/shiyo_add_form.h"
 
 namespace vorn {
@@ -183,6 +185,7 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
     grid->SetColWidths(0, 70);
     grid->SetDefaultRowHeight(16);
     grid->SetBounds(left, 20, 470, 150);
+    grid->SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
   }
   btRightCopyS.Name = "btRightCopyS";
   btRightCopyS.SetBounds(300, 0, 80, 19);
@@ -203,7 +206,9 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   sgrConName.SetColWidths(0, 30);
   sgrConName.SetColWidths(1, 80);
   sgrConName.SetBounds(990, 20, 130, 150);
+  sgrConName.SetCells(0, 0, "入力記号");
   sgrConName.SetCells(1, 0, "タイプ名");
+  sgrConName.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
   for (int r = 1; r <= 100; ++r) sgrConName.SetCells(0, r, std::to_string(r));
 
   // Sub-pages: the tabs choose; the page panel below is the same for all.
@@ -256,7 +261,17 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   sgrShiyoBase.SetColWidths(1, 130);
   sgrShiyoBase.SetBounds(4, 78, 1000, 49 * (kRowHeight + 1) + 4);
   sgrkikakuInput.Name = "sgrkikakuInput";
-  sgrkikakuInput.SetBounds(1010, 78, 0, 200);
+  sgrkikakuInput.SetColCount(2);
+  sgrkikakuInput.SetRowCount(10);
+  sgrkikakuInput.SetFixedCols(1);
+  sgrkikakuInput.SetFixedRows(1);
+  sgrkikakuInput.SetDefaultRowHeight(16);
+  sgrkikakuInput.SetColWidths(0, 30);
+  sgrkikakuInput.SetColWidths(1, 160);
+  sgrkikakuInput.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
+  sgrkikakuInput.SetCells(1, 0, "　規格");
+  for (int r = 1; r <= 9; ++r) sgrkikakuInput.SetCells(0, r, std::to_string(r));
+  sgrkikakuInput.SetBounds(4, 78, 0, 170);
   sgrkikakuInput.SetVisible(false);
   Memo1.Name = "Memo1";
   Memo1.SetReadOnly(true);
@@ -324,6 +339,15 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   RadioGroup2.OnClick = [this](ui::TObject*) { RadioGroup2Click(); };
   clbOpenMode2.OnClickCheck = [this](ui::TObject*) { clbOpenMode2ClickCheck(); };
   clbOpenMode2.OnExit = [this](ui::TObject*) { clbOpenMode2ClickCheck(); };
+  sgrConName.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { sgrConNameKeyDown(key); };
+  sgrConName.OnExit = [this](ui::TObject*) { sgrConNameExit(); };
+  sgrConType.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { sgrConTypeKeyDown(key); };
+  sgrShiyoType.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { sgrShiyoTypeKeyDown(key); };
+  btDispMode.OnClick = [this](ui::TObject*) { btDispModeClick(); };
+  btKikaku.OnClick = [this](ui::TObject*) { btKikakuClick(); };
+  Button4.OnClick = [this](ui::TObject*) { Button4Click(); };
+  ListBox1.OnClick = [this](ui::TObject*) { ListBox1Click(); };
+  Edit2.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { Edit2KeyDown(key); };
   Shiyo = this;
 }
 
@@ -348,8 +372,6 @@ void TShiyo::FormShow() {
   TopBarView = 0;
   Memo2.SetText(kShiyoCoefficientHelp);
   btnHokyoF.SetEnabled(static_cast<bool>(ShowJointDialog));
-  BitBtn8.SetEnabled(static_cast<bool>(AutoSetCoefficients));
-  BitBtn9.SetEnabled(static_cast<bool>(AutoSetCoefficients));
 
   PrepareShiyoCopies(progDir_, workDir_);
 
@@ -744,16 +766,170 @@ void TShiyo::BitBtn6Click() {
   BitBtn6.SetCaption("説明閉じる");
 }
 
-void TShiyo::BitBtn7Click() { Panel15.SetHeight(Panel15.Height() > 0 ? 0 : 292); }
+void TShiyo::BitBtn7Click() {
+  const bool open = Panel15.Height() == 0;
+  Panel15.SetHeight(open ? 292 : 0);
+  BitBtn7.SetCaption(open ? "係数閉じる" : "係数登録");
+  sgrShiyoBase.SetTopRow(0);
+  MarkPattern();
+}
 
 void TShiyo::BitBtn8Click() {
+  if (!Yes("{" + Data->ShiyoNames[ShiyoNo].str() + "}の仕様データの全部位に対し係数を自動設定します。\r\n" +
+           "実行してよろしいですか？"))
+    return;
   AutoAllPages = 1;
-  if (AutoSetCoefficients) AutoSetCoefficients(*this);
+  if (!vorn::AutoSetCoefficients(*Data, ShiyoNo, ShiyoPage, CurTab, true)) ui::ShowMessage(kAutoCoefficientRefusal);
+  SetupShiyoPage();
 }
 
 void TShiyo::BitBtn9Click() {
+  if (!Yes("現在表示中のページに係数を自動設定します。\r\n実行してよろしいですか？")) return;
   AutoAllPages = 0;
-  if (AutoSetCoefficients) AutoSetCoefficients(*this);
+  if (!vorn::AutoSetCoefficients(*Data, ShiyoNo, ShiyoPage, CurTab, false)) ui::ShowMessage(kAutoCoefficientRefusal);
+  SetupShiyoPage();
+}
+
+// ---- concrete types, specifications, grades, coefficients ----------------------------------
+
+void TShiyo::NextTypeCell(ui::TStringGrid& grid) {
+  if (grid.Col() < grid.ColCount() - 1) {
+    grid.SetCol(grid.Col() + 1);
+  } else if (grid.Row() < grid.RowCount() - 1) {
+    grid.SetRow(grid.Row() + 1);
+    grid.SetCol(1);
+  }
+}
+
+void TShiyo::sgrConNameKeyDown(int& key) {
+  if (key != ui::VK_RETURN) return;
+  key = 0;
+  const int row = sgrConName.Row();
+  if (row < 1 || row > 100) return;
+  const std::string text = sgrConName.Cells(1, row);
+  for (int r = 1; r < row; ++r) {
+    if (!text.empty() && sgrConName.Cells(1, r) == text) {
+      sgrConName.SetCells(1, row, "");
+      ui::ShowMessage("同じ名称がすでに登録されています。");
+      return;
+    }
+  }
+  Data->ShiyoTypes.ConTypeNames[row - 1] = platform::text::CutBytes(text, 6);
+  sgrConName.SetCells(1, row, Data->ShiyoTypes.ConTypeNames[row - 1].str());
+  if (!Data->ShiyoTypes.ConTypeNames[row - 1].empty() && row < 100) sgrConName.SetRow(row + 1);
+}
+
+void TShiyo::sgrConNameExit() {
+  const int reset = PackConcreteTypeNames(Data->ShiyoTypes);
+  ShowConcreteTypes();
+  // Parts and floors keep their named types; those whose name went are told of.
+  if (reset > 0) {
+    ui::ShowMessage("削除したコンクリートタイプを使っていた " + std::to_string(reset) +
+                    " 箇所をタイプ 1 に戻しました。");
+  }
+}
+
+void TShiyo::sgrConTypeKeyDown(int& key) {
+  if (key != ui::VK_RETURN || DispMode != 0) return;
+  key = 0;
+  const int col = sgrConType.Col(), row = sgrConType.Row();
+  const int part = TypeGridPart(col);
+  if (part < 0 || row < 1 || row > 100) return;
+  const std::string text = sgrConType.Cells(col, row);
+  int value = 1;
+  std::string message;
+  if (!ConcreteTypeValue(Data->ShiyoTypes, text, value, message)) {
+    ui::MessageDlg("'" + text + "' は有効な整数ではありません。", ui::mtError, ui::mbOK);
+    return;
+  }
+  if (!message.empty()) ui::ShowMessage(message);
+  Data->ShiyoTypes.ConKind[part][row - 1] = value - 1;
+  sgrConType.SetCells(col, row, std::to_string(value));
+  NextTypeCell(sgrConType);
+}
+
+void TShiyo::sgrShiyoTypeKeyDown(int& key) {
+  if (key != ui::VK_RETURN) return;
+  key = 0;
+  const int col = sgrShiyoType.Col(), row = sgrShiyoType.Row();
+  const int part = TypeGridPart(col);
+  if (part < 0 || row < 1 || row > 100) return;
+  const std::string text = sgrShiyoType.Cells(col, row);
+  int value = 1;
+  if (!SpecificationValue(text, value)) {
+    ui::MessageDlg("'" + text + "' は有効な整数ではありません。", ui::mtError, ui::mbOK);
+    return;
+  }
+  Data->ShiyoTypes.SpecNo[part][row - 1] = value - 1;
+  sgrShiyoType.SetCells(col, row, std::to_string(value));
+  NextTypeCell(sgrShiyoType);
+}
+
+void TShiyo::btDispModeClick() {
+  DispMode = DispMode == 0 ? 1 : 0;
+  btDispMode.SetCaption(DispMode == 0 ? "入力モード" : "表示モード");
+  sgrConType.SetOptions(DispMode == 0 ? ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor
+                                      : ui::kDefaultGridOptions);
+  ShowConcreteTypes();
+}
+
+void TShiyo::btKikakuClick() {
+  if (btKikaku.Caption() == "規格入力") {
+    for (int r = 1; r <= 9; ++r) sgrkikakuInput.SetCells(1, r, "");
+    std::vector<std::string> names = CollectGradeNames(*Data, ShiyoPage, ShiyoNo, CurTab);
+    const std::string question = names.empty()
+                                     ? "「入力初期値設定」の鉄筋名称登録で入力されている規格を表示しますか？"
+                                     : "「入力初期値設定」の鉄筋名称登録で入力されている規格を追加しますか？";
+    if (Yes(question)) {
+      for (int row = 1; row <= 100; ++row) {
+        const std::string grade = BarKikaku[row].str();
+        if (!grade.empty() && std::find(names.begin(), names.end(), grade) == names.end()) names.push_back(grade);
+      }
+    }
+    for (int r = 1; r <= 9 && r - 1 < static_cast<int>(names.size()); ++r) sgrkikakuInput.SetCells(1, r, names[r - 1]);
+    sgrkikakuInput.SetVisible(true);
+    sgrkikakuInput.SetWidth(200);
+    btKikaku.SetCaption("規格入力終了");
+    sgrkikakuInput.SetFocus();
+    return;
+  }
+  btKikaku.SetCaption("規格入力");
+  const bool all = Yes("この規格をすべての部位に適用してもいいですか？");
+  std::vector<std::string> names;
+  for (int r = 1; r <= 9; ++r) names.push_back(sgrkikakuInput.Cells(1, r));
+  ApplyGradeNames(*Data, ShiyoPage, ShiyoNo, CurTab, names, all);
+  sgrkikakuInput.SetVisible(false);
+  sgrkikakuInput.SetWidth(0);
+  SetupShiyoPage();
+}
+
+void TShiyo::Button4Click() {
+  SetStandardCoefficients(*Data, ShiyoNo);
+  SetupShiyoPage();
+}
+
+void TShiyo::ListBox1Click() {
+  const int index = ListBox1.ItemIndex();
+  if (index < 0) return;
+  const int col = StringGrid1.Col(), row = StringGrid1.Row();
+  StringGrid1.SetCells(col, row, ListBox1.Items[index]);
+  if (col + 1 < StringGrid1.ColCount() && !StringGrid1.Cells(col + 1, 0).empty()) {
+    StringGrid1.SetCol(col + 1);
+  } else if (row + 1 < StringGrid1.RowCount()) {
+    StringGrid1.SetRow(row + 1);
+    StringGrid1.SetLeftCol(0);
+    StringGrid1.SetCol(StringGrid1.Cells(0, row + 1).empty() ? 1 : 0);
+  }
+  if (Panel15.Height() > 0) StringGrid1.SetFocus();
+}
+
+void TShiyo::Edit2KeyDown(int& key) {
+  if (key != ui::VK_RETURN) return;
+  key = 0;
+  const std::string text = Edit2.Text();
+  if (text.empty()) return;
+  ListBox1.Items.Add(text);
+  Data->GradeList.push_back(text);
 }
 
 void TShiyo::BitBtn10Click() {

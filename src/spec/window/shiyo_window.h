@@ -145,9 +145,8 @@ class TShiyo : public platform::ui::TForm {
   platform::ui::TRadioGroup RadioGroup2{&Panel10, "開口周りコ型補強"};
   platform::ui::TCheckListBox clbOpenMode2{&Panel10};
 
-  // The dialogs the window opens; installed by the areas that build them.
-  std::function<void(TShiyo&)> ShowJointDialog;      // btnHokyoF
-  std::function<void(TShiyo&)> AutoSetCoefficients;  // BitBtn8, BitBtn9
+  // The joint reinforcement dialog that btnHokyoF opens.
+  std::function<void(TShiyo&)> ShowJointDialog;
 
   // Handlers.
   void FormShow();
@@ -177,6 +176,15 @@ class TShiyo : public platform::ui::TForm {
   void RadioGroup3Click();
   void RadioGroup2Click();
   void clbOpenMode2ClickCheck();
+  void sgrConNameKeyDown(int& key);
+  void sgrConNameExit();
+  void sgrConTypeKeyDown(int& key);
+  void sgrShiyoTypeKeyDown(int& key);
+  void btDispModeClick();
+  void btKikakuClick();
+  void Button4Click();
+  void ListBox1Click();
+  void Edit2KeyDown(int& key);
 
   // Fills the page grid, tabs and options from the model (SetupShiyoPage).
   void SetupShiyoPage();
@@ -190,6 +198,9 @@ class TShiyo : public platform::ui::TForm {
   void CaptionPatternButtons();
   void MarkPage();
   void MarkPattern();
+  // The cursor of a type grid after Enter: one column right, from the last
+  // column to column 1 of the next row (it stays on the last row).
+  static void NextTypeCell(platform::ui::TStringGrid& grid);
   // Writes a byte of the page record into all ten grade columns of the
   // specification and sub-page shown (grade column 0 only when asked).
   void StoreOptionByte(int offset, std::uint8_t value, bool column0Only = false);

@@ -1,0 +1,169 @@
+// The specification window's tools through its controls: the type grids,
+// the name packing, the grade input, the coefficient panel and the
+// automatic coefficients.
+#include <cstring>
+#include <memory>
+
+#include "platform/fs/files.h"
+#include "shiyo_window_fixture.h"
+#include "spec/shiyo_tools.h"
+
+namespace vorn::test {
+namespace {
+
+constexpr const char* kSaveProject = "のデータと同じ場所に保存しますか？";
+constexpr const char* kSaveShared = "共有データとして保存しますか？";
+
+class ShiyoToolsWindow : public ShiyoWindowTest {
+ protected:
+  void CloseWithoutSaving() {
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  }
+  // Clicks the cell, deletes its text with Backspace, types and presses Enter.
+  void EnterCell(ui::TStringGrid& grid, int col, int row, const std::string& text) {
+    driver.ClickCell(grid, col, row);
+    for (std::size_t i = grid.Cells(col, row).size(); i > 0; --i) driver.PressKey(grid, ui::VK_BACK);
+    driver.Type(grid, text);
+    driver.PressKey(grid, ui::VK_RETURN);
+  }
+};
+
+TEST_F(ShiyoToolsWindow, ConcreteTypesAndSpecificationsByFloor) {
+  Show([&](TShiyo& f) {
+    f.Data->ShiyoTypes.ConTypeNames[0] = "Fc21";
+    f.Data->ShiyoTypes.ConTypeNames[1] = "Fc24";
+    EnterCell(f.sgrConType, 9, 2, "0");  // 壁, floor 2
+    EXPECT_EQ(f.sgrConType.Cells(9, 2), "1");
+    EXPECT_EQ(f.sgrConType.Col(), 1);  // from the last column to column 1 of the next row
+    EXPECT_EQ(f.sgrConType.Row(), 3);
+    EnterCell(f.sgrConType, 9, 3, "2");
+    EXPECT_EQ(f.Data->ShiyoTypes.ConKind[8][2], 1);
+    driver.Answer(ui::mrOk, "該当するコンクリート種類は登録されていません。");
+    EnterCell(f.sgrConType, 1, 3, "101");
+    EXPECT_EQ(f.sgrConType.Cells(1, 3), "1");
+    EXPECT_EQ(f.Data->ShiyoTypes.ConKind[0][2], 0);
+    EnterCell(f.sgrShiyoType, 4, 2, "7");  // no message
+    EXPECT_EQ(f.sgrShiyoType.Cells(4, 2), "1");
+    EXPECT_EQ(f.Data->ShiyoTypes.SpecNo[3][1], 0);
+    EnterCell(f.sgrShiyoType, 4, 3, "3");
+    EXPECT_EQ(f.Data->ShiyoTypes.SpecNo[3][2], 2);
+
+    driver.Click(f.btDispMode);
+    EXPECT_EQ(f.btDispMode.Caption(), "表示モード");
+    EXPECT_EQ(f.sgrConType.Cells(9, 3), "Fc24");
+    driver.ClickCell(f.sgrConType, 9, 3);
+    driver.PressKey(f.sgrConType, ui::VK_RETURN);  // no edit in display mode
+    EXPECT_EQ(f.Data->ShiyoTypes.ConKind[8][2], 1);
+    driver.Click(f.btDispMode);
+    EXPECT_EQ(f.sgrConType.Cells(9, 3), "2");
+    CloseWithoutSaving();
+  });
+}
+
+TEST_F(ShiyoToolsWindow, PackingTheNamesKeepsTheFloorsOnTheirTypes) {
+  Show([&](TShiyo& f) {
+    TShiyoTypeRec& t = f.Data->ShiyoTypes;
+    const char* names[5] = {"A", "B", "C", "D", "E"};
+    for (int i = 0; i < 5; ++i) t.ConTypeNames[i] = names[i];
+    t.ConKind[8][1] = 2;
+    t.ConKind[8][2] = 3;
+    t.ConKind[8][3] = 4;
+    f.ShowConcreteTypes();
+    driver.ClickCell(f.sgrConName, 1, 3);
+    driver.PressKey(f.sgrConName, ui::VK_BACK);
+    driver.PressKey(f.sgrConName, ui::VK_RETURN);
+    EXPECT_TRUE(t.ConTypeNames[2].empty());
+    driver.Answer(ui::mrOk, "1 箇所をタイプ 1 に戻しました");
+    driver.Type(f.Edit1, "");  // leaving the name grid packs the names
+    EXPECT_EQ(f.sgrConName.Cells(1, 3), "D");
+    EXPECT_EQ(t.ConKind[8][2], 2);
+    EXPECT_EQ(t.ConKind[8][3], 3);
+    EXPECT_EQ(t.ConKind[8][1], 0);
+    driver.Answer(ui::mrYes, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+  const std::string saved = ReadBytes(workDir + kShiyoTypeFile);
+  ASSERT_EQ(saved.size(), sizeof(TShiyoTypeRec));
+  TShiyoTypeRec t;
+  std::memcpy(&t, saved.data(), sizeof t);
+  EXPECT_EQ(t.ConTypeNames[2].str(), "D");
+  EXPECT_EQ(t.ConKind[8][2], 2);
+  EXPECT_EQ(t.ConKind[8][3], 3);
+}
+
+TEST_F(ShiyoToolsWindow, GradeInputForThePageOrTheWholeSpecification) {
+  BarKikaku[1] = "SD295";
+  BarKikaku[2] = "SD345";
+  Show([&](TShiyo& f) {
+    driver.Click(f.btG);
+    driver.Answer(ui::mrYes, "規格を表示しますか？");
+    driver.Click(f.btKikaku);
+    EXPECT_EQ(f.btKikaku.Caption(), "規格入力終了");
+    EXPECT_EQ(f.sgrkikakuInput.Cells(1, 1), "SD295");
+    EXPECT_EQ(f.sgrkikakuInput.Cells(1, 2), "SD345");
+    driver.Answer(ui::mrNo, "すべての部位に適用");
+    driver.Click(f.btKikaku);
+    EXPECT_EQ(f.sgrShiyoBase.Cells(3, 0), "SD295");
+    EXPECT_EQ(f.sgrShiyoBase.Cells(2, 0), "規格なし");
+    EXPECT_EQ(f.Data->Cell(1, 0, 0).G.GradeName.str(), "SD295");
+    EXPECT_EQ(f.Data->Cell(1, 0, 0).F.GradeName.str(), "");
+
+    driver.Answer(ui::mrYes, "規格を追加しますか？");
+    driver.Click(f.btKikaku);
+    driver.Answer(ui::mrYes, "すべての部位に適用");
+    driver.Click(f.btKikaku);
+    EXPECT_EQ(f.Data->Cell(2, 0, 10).W.GradeName.str(), "SD345");
+    EXPECT_EQ(f.Data->Cell(2, 1, 0).W.GradeName.str(), "");
+    CloseWithoutSaving();
+  });
+}
+
+TEST_F(ShiyoToolsWindow, CoefficientPanelStandardTableAndGradeList) {
+  Show([&](TShiyo& f) {
+    driver.Click(f.BitBtn7);
+    EXPECT_EQ(f.BitBtn7.Caption(), "係数閉じる");
+    driver.Click(f.Button4);
+    driver.Click(f.btPtn2);
+    driver.Click(f.btPtn1);
+    EXPECT_EQ(f.StringGrid1.Cells(0, 0), "規格↓記号→");
+    EXPECT_EQ(f.StringGrid1.Cells(0, 1), "規格なし");
+    EXPECT_EQ(f.StringGrid1.Cells(0, 8), "SD490");
+    EXPECT_EQ(f.StringGrid1.Cells(0, 9), "");
+    EXPECT_EQ(f.StringGrid1.Cells(7, 0), "L3Hb");
+    EXPECT_EQ(f.StringGrid1.Cells(8, 0), "");
+    EXPECT_EQ(f.StringGrid1.Cells(1, 1), "40d");
+    EXPECT_EQ(f.StringGrid1.Cells(1, 7), "45d");
+    EXPECT_EQ(f.StringGrid1.Cells(7, 8), "15d");
+
+    driver.Type(f.Edit2, "SD685");
+    driver.PressKey(f.Edit2, ui::VK_RETURN);
+    EXPECT_EQ(f.ListBox1.Items[f.ListBox1.Items.Count() - 1], "SD685");
+    EXPECT_EQ(f.Data->GradeList.back(), "SD685");
+    Screenshot(f, "spec_window_coefficients.png");
+    CloseWithoutSaving();
+  });
+}
+
+TEST_F(ShiyoToolsWindow, AutomaticCoefficientsFromTheKeyboard) {
+  Show([&](TShiyo& f) {
+    f.Data->Symbols[0][0] = "L1";
+    driver.Answer(ui::mrYes, "全部位に対し係数を自動設定します。");
+    driver.Answer(ui::mrOk, "係数登録が必要です");
+    f.BitBtn8.SetFocus();
+    driver.PressKey(f.BitBtn8, ui::VK_SPACE);
+    EXPECT_EQ(f.Data->Cell(0, 0, 0).F.LapLength.str(), "");
+
+    f.Data->Symbols[0][1] = "L2";
+    driver.Answer(ui::mrYes, "現在表示中のページに係数を自動設定します。");
+    f.BitBtn9.SetFocus();
+    driver.PressKey(f.BitBtn9, ui::VK_SPACE);
+    EXPECT_EQ(f.Data->Cell(9, 0, 0).F.LapLength.str(), "L1");
+    EXPECT_EQ(f.sgrShiyoBase.Cells(11, 2), "L1");
+    EXPECT_EQ(f.Data->Cell(0, 0, 1).F.LapLength.str(), "");
+    CloseWithoutSaving();
+  });
+}
+
+}  // namespace
+}  // namespace vorn::test
