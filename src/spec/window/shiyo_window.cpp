@@ -9,6 +9,7 @@
 #include "app/program_tables.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/message_box.h"
+#include "spec/shiyo_print.h"
 #include "spec/shiyo_storage.h"
 #include "spec/shiyo_tools.h"
 #include "spec/window/shiyo_add_form.h"
@@ -167,6 +168,8 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   Edit2.SetBounds(1014, 224, 110, 22);
   Button4.Name = "Button4";
   Button4.SetBounds(1014, 250, 110, 24);
+  Panel26.Name = "Panel26";
+  Panel26.SetBounds(1128, 250, 60, 24);
 
   // Types of every part and floor.
   pnTypes.Name = "pnTypes";
@@ -346,6 +349,8 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   btDispMode.OnClick = [this](ui::TObject*) { btDispModeClick(); };
   btKikaku.OnClick = [this](ui::TObject*) { btKikakuClick(); };
   Button4.OnClick = [this](ui::TObject*) { Button4Click(); };
+  Button2.OnClick = [this](ui::TObject*) { Button2Click(); };
+  Panel26.OnClick = [this](ui::TObject*) { Panel26Click(); };
   ListBox1.OnClick = [this](ui::TObject*) { ListBox1Click(); };
   Edit2.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { Edit2KeyDown(key); };
   Shiyo = this;
@@ -907,6 +912,10 @@ void TShiyo::Button4Click() {
   SetStandardCoefficients(*Data, ShiyoNo);
   SetupShiyoPage();
 }
+
+void TShiyo::Button2Click() { PrintShiyoPageSheet(*Data, ShiyoPage, ShiyoNo, CurTab, TopBarView != 0); }
+
+void TShiyo::Panel26Click() { PrintShiyoCoefficientSheet(*Data, ShiyoNo); }
 
 void TShiyo::ListBox1Click() {
   const int index = ListBox1.ItemIndex();

@@ -97,6 +97,7 @@ class TShiyo : public platform::ui::TForm {
   platform::ui::TListBox ListBox1{&Panel15};
   platform::ui::TEdit Edit2{&Panel15};
   platform::ui::TButton Button4{&Panel15, "標準設定"};
+  platform::ui::TPanel Panel26{&Panel15, "印刷"};
 
   // Upper middle: specification and concrete type of every part and floor.
   platform::ui::TPanel pnTypes{this};
@@ -183,6 +184,8 @@ class TShiyo : public platform::ui::TForm {
   void btDispModeClick();
   void btKikakuClick();
   void Button4Click();
+  void Button2Click();
+  void Panel26Click();
   void ListBox1Click();
   void Edit2KeyDown(int& key);
 

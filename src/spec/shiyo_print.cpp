@@ -1,0 +1,119 @@
+#include "spec/shiyo_print.h"
+
+#include <string>
+
+#include "platform/gfx/printer.h"
+#include "spec/shiyo_page_rows.h"
+#include "spec/shiyo_page_view.h"
+
+namespace vorn {
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+// The ruled sheet of 12 columns and 49 rows; its geometry in printer units.
+struct Sheet {
+  int W, H, G, X0, Y0, CW, N, RH, B, TY;
+
+  explicit Sheet(const gfx::TPrinter& printer) {
+    const int rows = kShiyoGridRows;
+    W = printer.PageWidth() - 10;
+    H = printer.PageHeight() - 100;
+    G = W * 89 / 1000;
+    X0 = G / 120;
+    Y0 = 25 * H / 300;
+    CW = (W - X0) / 12;
+    N = rows + 1;
+    RH = (H - Y0) / N;
+    B = H - RH;
+    TY = Y0 / 20;
+  }
+  int X(int c) const { return X0 + CW * c + G / 60; }
+  int Y(int r) const { return Y0 + RH * r + TY; }
+};
+
+void Line(gfx::TCanvas& c, int x1, int y1, int x2, int y2) {
+  c.MoveTo(x1, y1);
+  c.LineTo(x2, y2);
+}
+
+// Starts the job and draws the frame, the rules and the title.
+void BeginSheet(gfx::TPrinter& printer, const Sheet& s, const std::string& title) {
+  printer.BeginDoc();
+  gfx::TCanvas& c = printer.Canvas();
+  c.Font.Name = "ＭＳ Ｐ明朝";
+  c.Font.SetSize(9);
+  c.Pen.Style = gfx::psSolid;
+  c.Pen.Width = 6;
+  c.MoveTo(s.X0, s.Y0);
+  c.LineTo(s.W - 1, s.Y0);
+  c.LineTo(s.W - 1, s.B - 1);
+  c.LineTo(s.X0, s.B - 1);
+  c.LineTo(s.X0, s.Y0);
+  c.Pen.Width = 2;
+  for (int i = 1; i <= 11; ++i) Line(c, s.X0 + s.CW * i, s.Y0, s.X0 + s.CW * i, s.Y0 + (s.N - 1) * s.RH);
+  for (int j = 1; j <= s.N - 2; ++j) {
+    c.Pen.Width = j == 1 ? 6 : 2;
+    Line(c, s.X0, s.Y0 + s.RH * j, s.W, s.Y0 + s.RH * j);
+  }
+  c.Pen.Width = 2;
+  c.Font.SetSize(12);
+  c.Brush.Style = gfx::bsClear;
+  c.TextOut(s.X0 + s.G / 3, s.Y0 - s.Y0 / 3, title);
+  c.Font.SetSize(8);
+}
+
+gfx::TPrinter& LandscapePrinter() {
+  gfx::TPrinter& printer = gfx::Printer();
+  printer.SetOrientation(gfx::poLandscape);
+  return printer;
+}
+
+}  // namespace
+
+void PrintShiyoPageSheet(const TShiyoData& data, int page, int spec, int subPage, bool topBarView) {
+  const TShiyoPageView v = SetupShiyoPage(data, page, spec, subPage, topBarView);
+  gfx::TPrinter& printer = LandscapePrinter();
+  const Sheet s(printer);
+  std::string pageName = ShiyoPageName(page);
+  if (page == kShiyoPageD) pageName = "土間";
+  BeginSheet(printer, s,
+             "仕様 {" + data.ShiyoNames[spec].str() + "}   " + pageName + "/" +
+                 data.DesignatedName(page, spec, subPage).str());
+  gfx::TCanvas& c = printer.Canvas();
+  const bool girder = IsGirderPage(page);
+  for (int col = 0; col < kShiyoGridCols; ++col) {
+    if (col >= 2 && v.Cells[col][0].empty()) break;  // no grade name: the table ends
+    for (int row = 0; row < kShiyoGridRows; ++row) {
+      std::string text = v.Cells[col][row];
+      const TShiyoPageRow* r = ShiyoPageRowAt(page, row);
+      if (girder && col == 0 && row == 8) text = "定着/主筋(トップ筋)";
+      if (girder && col >= 2 && r && r->Anchorage) {
+        const TShiyoCell& cell = data.Cell(col - 2, spec, subPage);
+        const std::string main = PageText(cell, page, r->Offset).str();
+        const std::string top = PageText(cell, page, r->Offset + kTopBarOffset).str();
+        text = main + (main == top ? std::string("(〃)") : "(" + top + ")");
+      }
+      if (!text.empty()) c.TextOut(s.X(col), s.Y(row), text);
+    }
+  }
+  printer.EndDoc();
+}
+
+void PrintShiyoCoefficientSheet(const TShiyoData& data, int spec) {
+  const TShiyoPageView v = SetupShiyoPage(data, kShiyoPageF, spec, 0, false);
+  gfx::TPrinter& printer = LandscapePrinter();
+  const Sheet s(printer);
+  BeginSheet(printer, s, "仕様 {" + data.ShiyoNames[spec].str() + "} ");
+  gfx::TCanvas& c = printer.Canvas();
+  for (int col = 0; col < 10; ++col) {
+    if (col >= 2 && v.Coefficients[col][0].empty()) break;  // no symbol: the table ends
+    for (int row = 0; row < 31; ++row) {
+      if (!v.Coefficients[col][row].empty()) c.TextOut(s.X(col), s.Y(row), v.Coefficients[col][row]);
+    }
+  }
+  printer.EndDoc();
+}
+
+}  // namespace vorn
