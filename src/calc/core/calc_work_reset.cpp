@@ -7,14 +7,14 @@
 namespace vorn {
 
 namespace {
-inline constexpr float kSlabBoundUnset = 5555.0f;
+inline constexpr std::int32_t kSlabEndUnset = 5555;
 }  // namespace
 
 void CalcWork_Reset() {
   TCalcWorkspace& ws = CalcWork();
-  for (auto& index : ws.SlabRegionList1) index = kNoIndex;
-  for (auto& index : ws.SlabRegionList2) index = kNoIndex;
-  for (auto& bound : ws.SlabBounds) bound = kSlabBoundUnset;
+  for (auto& index : ws.EdgeMember) index = kNoIndex;
+  for (auto& index : ws.EdgeSegment) index = kNoIndex;
+  for (auto& seg : ws.SlabEndSeg) seg = kSlabEndUnset;
 
   ws.CurListIndex = 0;
   ws.CurMemberName.clear();

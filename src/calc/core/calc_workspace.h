@@ -197,9 +197,11 @@ class TCalcWorkspace {
   std::int32_t GirderRunElem = 0, GirderNode1 = 0, GirderNode2 = 0;
   std::int32_t WallRunElem = 0, WallNode1 = 0, WallNode2 = 0, CurRunIndex = 0;
   std::int32_t GirderSeq = 0, WallSeq = 0;
-  // Slab regions: two lists of 20 region indexes (9999 ends a list) and four bounds (5555 unset).
-  std::int32_t SlabRegionList1[20]{}, SlabRegionList2[20]{};
-  float SlabBounds[4]{};
+  // Slab and mat-slab outline: per edge the flat index of the member segment
+  // under it (EdgeMember 5555 when that member does not carry the slab; 9999
+  // ends the outline), and the segments at the four slab ends (5555 unset).
+  std::int32_t EdgeMember[20]{}, EdgeSegment[20]{};
+  std::int32_t SlabEndSeg[4]{};
   // Slit lengths of the floor's wall run: the wall driver empties them at
   // its start, the wall option items add to them, the wall driver writes them.
   TRecordList<TWallSlitLengthRec> WallSlitLengths;

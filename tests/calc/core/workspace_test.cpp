@@ -164,10 +164,10 @@ TEST_F(CalcTest, WorkResetClearsTheMemberValuesAndKeepsTheRest) {
   EXPECT_EQ(StripFootingMode, 0);
   EXPECT_EQ(StripBase.NBLength, 0.0f);
   for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(ws->SlabRegionList1[i], 9999);
-    EXPECT_EQ(ws->SlabRegionList2[i], 9999);
+    EXPECT_EQ(ws->EdgeMember[i], 9999);
+    EXPECT_EQ(ws->EdgeSegment[i], 9999);
   }
-  for (float bound : ws->SlabBounds) EXPECT_EQ(bound, 5555.0f);
+  for (std::int32_t seg : ws->SlabEndSeg) EXPECT_EQ(seg, 5555);
 
   EXPECT_EQ(ws->BarEndNo, 2);
   EXPECT_EQ(ws->EndVarC, 0.05f);
