@@ -9,6 +9,7 @@
 #include "app/program_tables.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/message_box.h"
+#include "spec/shiyo_cell_rules.h"
 #include "spec/shiyo_print.h"
 #include "spec/shiyo_storage.h"
 #include "spec/shiyo_tools.h"
@@ -151,6 +152,7 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   StringGrid1.SetDefaultRowHeight(16);
   StringGrid1.SetColWidths(0, StringGrid1.DefaultColWidth() + StringGrid1.DefaultColWidth() / 5);
   StringGrid1.SetBounds(4, 20, 700, 220);
+  StringGrid1.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
   StringGrid2.Name = "StringGrid2";
   StringGrid2.SetColCount(11);
   StringGrid2.SetRowCount(2);
@@ -263,6 +265,7 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   sgrShiyoBase.SetColWidths(0, 90);
   sgrShiyoBase.SetColWidths(1, 130);
   sgrShiyoBase.SetBounds(4, 78, 1000, 49 * (kRowHeight + 1) + 4);
+  sgrShiyoBase.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
   sgrkikakuInput.Name = "sgrkikakuInput";
   sgrkikakuInput.SetColCount(2);
   sgrkikakuInput.SetRowCount(10);
@@ -350,6 +353,8 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   btKikaku.OnClick = [this](ui::TObject*) { btKikakuClick(); };
   Button4.OnClick = [this](ui::TObject*) { Button4Click(); };
   Button2.OnClick = [this](ui::TObject*) { Button2Click(); };
+  sgrShiyoBase.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { sgrShiyoBaseKeyDown(key, shift); };
+  StringGrid1.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { StringGrid1KeyDown(key, shift); };
   Panel26.OnClick = [this](ui::TObject*) { Panel26Click(); };
   ListBox1.OnClick = [this](ui::TObject*) { ListBox1Click(); };
   Edit2.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { Edit2KeyDown(key); };
@@ -911,6 +916,48 @@ void TShiyo::btKikakuClick() {
 void TShiyo::Button4Click() {
   SetStandardCoefficients(*Data, ShiyoNo);
   SetupShiyoPage();
+}
+
+void TShiyo::ShowMessages(const std::vector<std::string>& messages) {
+  for (const std::string& m : messages) ui::MessageDlg(m, ui::mtWarning, ui::mbOK);
+}
+
+void TShiyo::CheckShiyoCell(int col, int row) {
+  if (col < 2 || row < 0 || row >= kShiyoGridRows) return;
+  CurTab = pageControl1.ActivePageIndex() < 0 ? 0 : pageControl1.ActivePageIndex();
+  const TShiyoCellResult r = vorn::CheckShiyoCell(*Data, ShiyoPage, row, col - 2, ShiyoNo, CurTab, TopBarView != 0,
+                                                  sgrShiyoBase.Cells(col, 0), sgrShiyoBase.Cells(col, row));
+  ShowMessages(r.Messages);
+  sgrShiyoBase.SetCells(col, row, r.CellText);
+}
+
+void TShiyo::sgrShiyoBaseKeyDown(int& key, ui::TShiftState) {
+  if (key != ui::VK_RETURN) return;
+  key = 0;
+  const int col = sgrShiyoBase.Col(), row = sgrShiyoBase.Row();
+  CheckShiyoCell(col, row);
+  // The next input row of the column.
+  for (int r = row + 1; r < kShiyoGridRows; ++r) {
+    if (!sgrShiyoBase.Cells(1, r).empty()) {
+      sgrShiyoBase.SetRow(r);
+      break;
+    }
+  }
+}
+
+void TShiyo::StringGrid1KeyDown(int& key, ui::TShiftState) {
+  if (key != ui::VK_RETURN) return;
+  key = 0;
+  const int col = StringGrid1.Col(), row = StringGrid1.Row();
+  const TShiyoCellResult r = StoreCoefficientCell(*Data, ShiyoNo, col, row, StringGrid1.Cells(col, row));
+  ShowMessages(r.Messages);
+  StringGrid1.SetCells(col, row, r.CellText);
+  // Across to the next column, or down to the next row (EnterAcross).
+  if (EnterAcross == 1 && col + 1 < StringGrid1.ColCount()) {
+    StringGrid1.SetCol(col + 1);
+  } else if (row + 1 < StringGrid1.RowCount()) {
+    StringGrid1.SetRow(row + 1);
+  }
 }
 
 void TShiyo::Button2Click() { PrintShiyoPageSheet(*Data, ShiyoPage, ShiyoNo, CurTab, TopBarView != 0); }

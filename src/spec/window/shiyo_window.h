@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -185,6 +186,10 @@ class TShiyo : public platform::ui::TForm {
   void btKikakuClick();
   void Button4Click();
   void Button2Click();
+  void sgrShiyoBaseKeyDown(int& key, platform::ui::TShiftState shift);
+  void StringGrid1KeyDown(int& key, platform::ui::TShiftState shift);
+  // The cell rules of the page grid: the text of (col, row) checked and stored.
+  void CheckShiyoCell(int col, int row);
   void Panel26Click();
   void ListBox1Click();
   void Edit2KeyDown(int& key);
@@ -208,6 +213,7 @@ class TShiyo : public platform::ui::TForm {
   // specification and sub-page shown (grade column 0 only when asked).
   void StoreOptionByte(int offset, std::uint8_t value, bool column0Only = false);
   std::string ProjectName() const;
+  static void ShowMessages(const std::vector<std::string>& messages);
 
   std::string workDir_;
   std::string progDir_;

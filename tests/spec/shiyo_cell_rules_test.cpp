@@ -1,0 +1,150 @@
+// The rules of specification cells and coefficient cells: what is stored,
+// what the cell shows and which messages come, in order.
+#include "spec/shiyo_cell_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/program_tables.h"
+#include "platform/ui/message_box.h"
+#include "spec/shiyo_page_rows.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+
+class ShiyoCellRules : public ::testing::Test {
+ protected:
+  std::unique_ptr<TShiyoData> data = std::make_unique<TShiyoData>();
+  std::vector<std::string> boxes;  // the numeric check's own boxes
+
+  void SetUp() override {
+    for (auto& n : BarNames) n.clear();
+    BarNames[1] = "D10";
+    BarNames[2] = "D13";
+    BarNames[3] = "D16";
+    ui::SetMessageBoxHook([this](const ui::TMessageBoxRequest& r) {
+      boxes.push_back(r.Text);
+      return ui::mrOk;
+    });
+    data->Symbols[0][0] = "L1";
+    data->SymbolGrades[0][0] = "SD295";
+    data->SymbolValues[0][0][0] = "40d";
+  }
+  void TearDown() override { ui::SetMessageBoxHook(nullptr); }
+
+  TShiyoCellResult Enter(int page, int row, const std::string& text, int column = 1, const std::string& grade = "SD295",
+                         bool top = false) {
+    return CheckShiyoCell(*data, page, row, column, 0, 0, top, grade, text);
+  }
+};
+
+TEST_F(ShiyoCellRules, LengthCells) {
+  struct Case {
+    int page;
+    int row;
+    const char* text;
+    const char* shown;
+    const char* message;  // first message, nullptr none
+  };
+  const Case cases[] = {
+      {kShiyoPageF, 8, "40", "40d", nullptr},
+      {kShiyoPageF, 8, "0.15m", "0.15m", nullptr},
+      {kShiyoPageF, 8, "L1", "L1", nullptr},  // the column's grade has an L1 value
+      {kShiyoPageW, 9, "N0", "N0", nullptr},
+      {kShiyoPageW, 9, "N0+35d", "N0+35d", nullptr},
+      {kShiyoPageW, 9, "N0*2", "0", "N0は倍数できません。"},
+      {kShiyoPageW, 9, "2*N0", "0", "N0は倍数できません。"},
+      {kShiyoPageW, 9, "N1/2", "0", "N1は除算できません。"},
+      {kShiyoPageW, 9, "35d*2+N0", "35d*2+N0", nullptr},
+      {kShiyoPageF, 8, "0.15m+0.1m", "0.15m+0.1m", nullptr},  // each run of digits is its own number
+      {kShiyoPageW, 9, "H+35d", "0", "Hは使用できません\r\n例　40d  0.15m"},
+      {kShiyoPageC, 2, "C+35d", "0", "Cは使用できません\r\n例　40d  0.15m"},
+      {kShiyoPageF, 8, "35d+35d+35d", "", "10バイト以内で入力してください"},
+      {kShiyoPageF, 2, "N0", "", "この欄では箇所指定は使用できません。"},
+      {kShiyoPageFG, 18, "C+35d", "", "この欄ではCは使用できません。"},
+      {kShiyoPageFG, 8, "W+35d", "", "この欄ではWは使用できません。"},
+      {kShiyoPageC, 4, "2", "2m", nullptr},
+      {kShiyoPageC, 4, "H/2", "H/2", nullptr},
+      {kShiyoPageFG, 34, "*", "*", nullptr},
+      {kShiyoPageW, 26, "D13.D16", "D13.D16", nullptr},
+      {kShiyoPageW, 26, "D13.X", "D13", nullptr},
+      {kShiyoPageW, 26, "*", "*", nullptr},
+      {kShiyoPageW, 27, "200", "200", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " on page " + std::to_string(c.page) + " row " + std::to_string(c.row));
+    const TShiyoCellResult r = Enter(c.page, c.row, c.text);
+    EXPECT_EQ(r.CellText, c.shown);
+    if (c.message) {
+      ASSERT_FALSE(r.Messages.empty());
+      EXPECT_EQ(r.Messages[0], c.message);
+    } else {
+      EXPECT_TRUE(r.Messages.empty());
+    }
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ShiyoCellRules, BadNumberGivesBothMessagesAndStoresZero) {
+  const TShiyoCellResult r = Enter(kShiyoPageF, 8, "1.2.3m");
+  EXPECT_EQ(r.CellText, "0");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "値を再入力してください!");
+  EXPECT_EQ(r.Messages, std::vector<std::string>{"入力が不適切です"});
+  EXPECT_EQ(data->Cell(1, 0, 0).F.ExtraLength[0].str(), "0");
+}
+
+TEST_F(ShiyoCellRules, SymbolsOfTheNoGradeColumnNeedANoGradeRow) {
+  const TShiyoCellResult r = Enter(kShiyoPageFG, 8, "L1", 0, "規格なし");
+  ASSERT_FALSE(r.Messages.empty());
+  EXPECT_EQ(r.Messages[0], "Lは使用できません\r\n例　40d  0.15m");
+  data->SymbolGrades[0][1] = "規格なし";
+  data->SymbolValues[0][0][1] = "35d";
+  EXPECT_EQ(Enter(kShiyoPageFG, 8, "L1", 0, "規格なし").CellText, "L1");
+  EXPECT_EQ(data->Cell(0, 0, 0).FG.Anchor[0].str(), "L1");
+}
+
+TEST_F(ShiyoCellRules, StoredFieldsByKind) {
+  Enter(kShiyoPageF, 1, "D16", 4);
+  EXPECT_EQ(data->Cell(4, 0, 0).F.WeldFrom, 3);
+  EXPECT_EQ(Enter(kShiyoPageF, 1, "D99", 4).CellText, "なし");
+  EXPECT_EQ(data->Cell(4, 0, 0).F.WeldFrom, 0);
+  EXPECT_EQ(Enter(kShiyoPageF, 7, "0.05", 0).CellText, "0.05");
+  EXPECT_EQ(data->Cell(1, 0, 0).F.BottomCover, 0.05f);  // kept in grade column 1
+  EXPECT_EQ(data->Cell(0, 0, 0).F.BottomCover, 0.0f);
+  EXPECT_EQ(Enter(kShiyoPageF, 14, "1", 3).CellText, "1");
+  EXPECT_EQ(data->Cell(3, 0, 0).F.Hooks[0], 1);
+  EXPECT_EQ(Enter(kShiyoPageF, 14, "x", 3).CellText, "0");
+  Enter(kShiyoPageG, 9, "35d", 2, "SD295", true);  // the top-bar view writes the top-bar text
+  EXPECT_EQ(data->Cell(2, 0, 0).G.TopAnchor[kAnchorTopColInner].str(), "35d");
+  EXPECT_EQ(data->Cell(2, 0, 0).G.Anchor[kAnchorTopColInner].str(), "");
+  const TShiyoCellResult heading = Enter(kShiyoPageF, 0, "SD345", 0);
+  EXPECT_EQ(heading.CellText, "規格なし");
+  EXPECT_EQ(heading.Messages.size(), 1u);
+  Enter(kShiyoPageF, 0, "SD345", 2);
+  EXPECT_EQ(data->Cell(2, 0, 0).F.GradeName.str(), "SD345");
+}
+
+TEST_F(ShiyoCellRules, CoefficientCells) {
+  TShiyoCellResult r = StoreCoefficientCell(*data, 0, 2, 0, "l");
+  ASSERT_EQ(r.Messages.size(), 1u);
+  EXPECT_EQ(r.Messages[0], "lは単独では使用できませんl1,l2はＯＫ");
+  r = StoreCoefficientCell(*data, 0, 2, 0, "L");
+  EXPECT_EQ(r.Messages[0], "Lは単独では使用できませんL1,L2はＯＫ");
+  EXPECT_TRUE(data->Symbols[0][1].empty());
+  r = StoreCoefficientCell(*data, 0, 2, 0, " L2 ");
+  EXPECT_TRUE(r.Messages.empty());
+  EXPECT_EQ(data->Symbols[0][1].str(), "L2");
+  r = StoreCoefficientCell(*data, 0, 2, 5, "35d");  // grade row 5 has no name
+  EXPECT_EQ(r.Messages[0], "規格・記号が登録されていない欄には入力できません。");
+  r = StoreCoefficientCell(*data, 0, 2, 1, "35d");
+  EXPECT_EQ(data->SymbolValues[0][1][0].str(), "35d");
+  StoreCoefficientCell(*data, 0, 0, 2, "SD345");
+  EXPECT_EQ(data->SymbolGrades[0][1].str(), "SD345");
+}
+
+}  // namespace
+}  // namespace vorn
