@@ -15,6 +15,16 @@
 
 namespace vorn {
 
+// Where a grid lies and how its columns and rows measure, in pixels.
+struct TGridGeometry {
+  std::int32_t left = 0;  // in the grid's parent
+  std::int32_t top = 0;
+  std::int32_t defaultRowHeight = 0;
+  std::int32_t topRow = 0;  // first row shown below the fixed rows of a scrolling grid
+  std::vector<std::int32_t> colWidths;
+  std::vector<std::int32_t> rowHeights;
+};
+
 class TListView : public TListDialog {
  public:
   // Replaces the items of a combo box.
@@ -25,6 +35,7 @@ class TListView : public TListDialog {
   // The text of an edit or combo box, or the caption of a panel or label.
   virtual void SetText(std::string_view control, const std::string& text) = 0;
   virtual void SetCell(std::string_view grid, std::int32_t col, std::int32_t row, const std::string& text) = 0;
+  // Focuses a control; an edit box gets the caret behind its text.
   virtual void Focus(std::string_view control) = 0;
   // Selects `length` bytes from byte `start` of an edit's or combo's text;
   // length 0 puts the caret at `start`.
@@ -32,6 +43,18 @@ class TListView : public TListDialog {
   // Shows the current entry again (ShowListEntry); `showName` writes the
   // entry's name into the name combo.
   virtual void ShowEntry(bool showName) = 0;
+
+  // Grids and the edit boxes laid over their cells.
+  virtual std::string CellText(std::string_view grid, std::int32_t col, std::int32_t row) = 0;
+  virtual TGridGeometry GridGeometry(std::string_view grid) = 0;
+  virtual void PlaceEditor(std::string_view edit, std::int32_t left, std::int32_t top, std::int32_t width,
+                           std::int32_t height) = 0;
+  virtual void SetMaxLength(std::string_view edit, std::int32_t length) = 0;
+  // Japanese input on (open) or off.
+  virtual void SetImeOpen(std::string_view edit, bool open) = 0;
+  // Hands the editing on to another grid, which begins at (col, row) as when
+  // the user clicks that cell.
+  virtual void BeginGridEdit(std::string_view grid, std::int32_t col, std::int32_t row) = 0;
 };
 
 }  // namespace vorn

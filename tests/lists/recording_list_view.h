@@ -47,6 +47,20 @@ class RecordingListView : public TListView {
     if (lists_ != nullptr) LoadListEntry(*lists_);
   }
 
+  std::string CellText(std::string_view grid, std::int32_t col, std::int32_t row) override {
+    return Cell(std::string(grid), col, row);
+  }
+  TGridGeometry GridGeometry(std::string_view grid) override { return geometry[std::string(grid)]; }
+  void PlaceEditor(std::string_view edit, std::int32_t left, std::int32_t top, std::int32_t width,
+                   std::int32_t height) override {
+    placed[std::string(edit)] = {left, top, width, height};
+  }
+  void SetMaxLength(std::string_view edit, std::int32_t length) override { maxLength[std::string(edit)] = length; }
+  void SetImeOpen(std::string_view edit, bool open) override { imeOpen[std::string(edit)] = open; }
+  void BeginGridEdit(std::string_view grid, std::int32_t col, std::int32_t row) override {
+    handOff = {std::string(grid), col, row};
+  }
+
   std::string Cell(const std::string& grid, int col, int row) const {
     auto it = cells.find({grid, col, row});
     return it == cells.end() ? std::string() : it->second;
@@ -66,6 +80,14 @@ class RecordingListView : public TListView {
   std::map<std::tuple<std::string, int, int>, std::string> cells;
   std::map<std::string, std::pair<std::int32_t, std::int32_t>> selection;
   std::string focus;
+  std::map<std::string, TGridGeometry> geometry;
+  struct Rect {
+    std::int32_t left, top, width, height;
+  };
+  std::map<std::string, Rect> placed;
+  std::map<std::string, std::int32_t> maxLength;
+  std::map<std::string, bool> imeOpen;
+  std::tuple<std::string, int, int> handOff;
   int shown = 0;
   bool lastShowName = false;
 

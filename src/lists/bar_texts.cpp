@@ -1,0 +1,184 @@
+#include "lists/bar_texts.h"
+
+#include "app/input_checks.h"
+#include "lists/bar_row_access.h"
+#include "lists/list_slots.h"
+#include "platform/text/cp932.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr const char kCountMark[] = "本";
+constexpr const char kPitchMark[] = "@";
+
+bool In(std::int32_t slot, std::int32_t first, std::int32_t last) { return slot >= first && slot <= last; }
+
+bool SlabKind(std::int32_t kind) { return kind == kListRPlate || kind == kListSlab; }
+
+// Byte position of `needle` starting on a character boundary; npos when absent.
+std::size_t FindOnBoundary(std::string_view s, std::string_view needle) {
+  for (std::size_t i = 0; i < s.size(); i += platform::text::CharLength(s, i)) {
+    if (s.compare(i, needle.size(), needle) == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
+// A typed number 0..30000: the check's message and 0 when it does not read
+// or lies outside; a text that is no plain number is 0 without a message.
+std::int32_t CheckedCount(std::string text) {
+  if (!IsPlainNumberText(text)) return 0;
+  IntMode = 1;
+  IntMin = 0;
+  IntMax = 30000;
+  CheckNumText(text);
+  if (InputError == 0) CheckRangeText(text);
+  if (InputError != 0) return 0;
+  std::int32_t value = 0;
+  return TryTextToInt(text, value) ? value : 0;
+}
+
+}  // namespace
+
+std::uint8_t DefaultBarMode(std::int32_t kind, std::int32_t slot) {
+  switch (kind) {
+    case kListColumn:
+    case kListPedestal: return In(slot, 7, 12) ? 1 : 0;
+    case kListGirder: return In(slot, 7, 12) || In(slot, 14, 16) ? 1 : 0;
+    case kListRPlate:
+    case kListSlab: return In(slot, 1, 12) || In(slot, 15, 18) || In(slot, 35, 42) ? 1 : 0;
+    case kListWall: return In(slot, 1, 7) ? 1 : 0;
+    default: return 0;
+  }
+}
+
+bool BarModeFlippable(std::int32_t kind, std::int32_t slot) {
+  if (kind == kListFooting) return In(slot, 1, 4);
+  return DefaultBarMode(kind, slot) == 1;
+}
+
+std::string FormatBarValues(std::string_view text1, std::string_view text2, std::uint8_t mode) {
+  std::string s;
+  if (mode == 0) {
+    s = kCountMark;
+    s += text1;
+    if (!text2.empty()) {
+      s += '.';
+      s += text2;
+    }
+  } else if (mode == 1) {
+    s = kPitchMark;
+    s += text1;
+  }
+  return s;
+}
+
+std::string BarRowShownText(std::int32_t kind, std::int32_t value1, std::int32_t value2, std::int32_t diaCount,
+                            std::uint8_t mode, std::int32_t slot) {
+  std::string text1, text2;
+  switch (diaCount) {
+    case 1: text1 = std::to_string(value1); break;
+    case 2:
+      text1 = std::to_string(value1);
+      text2 = std::to_string(value2);
+      break;
+    case 0: mode = DefaultBarMode(kind, slot); break;
+    default: mode = 0; break;
+  }
+  std::string s = FormatBarValues(text1, text2, mode);
+  if (SlabKind(kind) && In(slot, 19, 34) && (s == "本0" || s == "本0.0")) s = kCountMark;
+  return s;
+}
+
+std::string BarRowText(TMemberLists& m, std::int32_t value1, std::int32_t value2, std::int32_t diaCount,
+                       std::uint8_t mode, std::int32_t slot) {
+  if (diaCount == 0) SetBarRowMode(m, slot, DefaultBarMode(m.ListKind, slot));
+  return BarRowShownText(m.ListKind, value1, value2, diaCount, mode, slot);
+}
+
+std::string TimesText(std::int32_t n) {
+  std::string s = "×";
+  if (n != 0) s += std::to_string(n);
+  return s;
+}
+
+std::string ListEntryName(const TMemberLists& m, std::int32_t i) {
+  if (i < 0) return {};
+  const auto pos = static_cast<std::size_t>(i);
+  const std::int32_t f = m.CurFloor;
+  const bool floorOk = f >= 1 && f <= kMaxListFloors;
+  auto nameIn = [pos](const auto& list) { return pos < list.size() ? list[pos].Name.str() : std::string(); };
+  switch (m.ListKind) {
+    case kListFooting: return nameIn(m.FootingList);
+    case kListColumn: return floorOk ? nameIn(m.ColumnLists[f]) : std::string();
+    case kListGirder: return floorOk ? nameIn(m.GirderLists[f]) : std::string();
+    case kListRPlate: return nameIn(m.RPlateList);
+    case kListSlab: return nameIn(m.SlabList);
+    case kListWall: return nameIn(m.WallList);
+    case kListPedestal: return floorOk ? nameIn(m.PedestalLists[f]) : std::string();
+    default: return {};
+  }
+}
+
+bool IsPlainNumberText(std::string_view text) {
+  bool any = false;
+  for (char c : text) {
+    const bool number = (c >= '0' && c <= '9') || c == '.';
+    if (!number && c != ' ') return false;
+    any = any || number;
+  }
+  return any;
+}
+
+std::string ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot) {
+  const bool voidCount = SlabKind(m.ListKind) && In(slot, 19, 34);
+  const std::int32_t d = BarRowDiaCount(m, slot);
+  const TLstBarRow* row = SlotBarRow(m, slot);
+  const std::uint8_t mode = voidCount || row == nullptr ? 0 : row->Mode;
+  std::int32_t value1 = 0;
+  std::int32_t value2 = 0;
+  if (mode == 0) {
+    const std::size_t mark = FindOnBoundary(text, kCountMark);
+    if (mark != std::string::npos) text.replace(mark, 2, "  ");
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+      if (d == 1) {
+        value1 = CheckedCount(text);
+      } else if (d == 2) {
+        const std::int32_t n = CheckedCount(text);
+        value2 = n / 2;
+        value1 = n - value2;
+      }
+    } else {
+      value1 = CheckedCount(text.substr(0, point));
+      value2 = CheckedCount(text.substr(point + 1));
+    }
+  } else {
+    const std::size_t mark = text.find('@');
+    if (mark != std::string::npos) text[mark] = ' ';
+    value1 = CheckedCount(text);
+  }
+  const std::string cell = BarRowText(m, value1, value2, d, mode, slot);
+  StoreListValues(m, value1, value2, slot);
+  return cell;
+}
+
+std::string ToggleBarMode(TMemberLists& m, std::int32_t slot) {
+  if (SlabKind(m.ListKind) && In(slot, 19, 34)) return kCountMark;
+  TLstBarRow* row = SlotBarRow(m, slot);
+  if (row == nullptr) return kCountMark;
+  if (!BarModeFlippable(m.ListKind, slot)) {
+    row->Mode = 0;
+    return kCountMark;
+  }
+  row->Mode = row->Mode == 1 ? 0 : 1;
+  return row->Mode == 1 ? kPitchMark : kCountMark;
+}
+
+bool BarRowHasValues(const TMemberLists& m, std::int32_t slot) {
+  if (SlabKind(m.ListKind) && !In(slot, 1, 14)) return false;
+  const TLstBarRow* row = SlotBarRow(m, slot);
+  return row != nullptr && (row->Value1 != 0 || row->Value2 != 0);
+}
+
+}  // namespace vorn
