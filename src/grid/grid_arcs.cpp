@@ -17,16 +17,7 @@ ld Distance(ld ax, ld ay, ld bx, ld by) { return std::sqrt((ax - bx) * (ax - bx)
 
 }  // namespace
 
-GridResult ArcThroughPoints(TGridModel& model, std::int32_t& firstPoint, std::int32_t& secondPoint,
-                            std::int32_t side, long double rise) {
-  if (model.StreetCount >= kGridMaxStreets) return GridResult::Refuse(grid_messages::kTooManyStreets);
-  if (rise == 0.0L) return GridResult::Refuse(grid_messages::kNoCentre);
-  std::int32_t a = firstPoint;
-  std::int32_t b = secondPoint;
-  if (side == -1) std::swap(a, b);
-
-  const GeomPoint p1 = PointPosition(model, a);
-  const GeomPoint p2 = PointPosition(model, b);
+const char* ArcCentreFromRise(GeomPoint p1, GeomPoint p2, std::int32_t side, long double rise, TArcCentre& out) {
   const ld c = rise;
   const ld mx = (static_cast<ld>(p1.x) + p2.x) / 2.0L;
   const ld my = (static_cast<ld>(p1.y) + p2.y) / 2.0L;
@@ -54,17 +45,43 @@ GridResult ArcThroughPoints(TGridModel& model, std::int32_t& firstPoint, std::in
     const ld qb = 2.0L * (k * (q - p1.y) - p1.x);
     const ld qc = static_cast<ld>(p1.x) * p1.x + (q - p1.y) * (q - p1.y) - r * r;
     const ld disc = qb * qb - 4.0L * qa * qc;
-    if (disc < 0.0L) return GridResult::Refuse(grid_messages::kNoCentre);
-    if (disc == 0.0L) return GridResult::Refuse(grid_messages::kConcentric);
+    if (disc < 0.0L) return grid_messages::kNoCentre;
+    if (disc == 0.0L) return grid_messages::kConcentric;
     zx = side == -1 ? (-qb - std::sqrt(disc)) / (2.0L * qa) : (-qb + std::sqrt(disc)) / (2.0L * qa);
     zy = k * zx + q;
     const ld n = std::sqrt(qa);
     ux = 1.0L / n;
     uy = k / n;
   }
-  const float centreX = static_cast<float>(zx);
-  const float centreY = static_cast<float>(zy);
-  const float radius = static_cast<float>(r);
+  out.X = static_cast<float>(zx);
+  out.Y = static_cast<float>(zy);
+  out.Radius = static_cast<float>(r);
+  out.R = r;
+  out.UX = ux;
+  out.UY = uy;
+  return nullptr;
+}
+
+GridResult ArcThroughPoints(TGridModel& model, std::int32_t& firstPoint, std::int32_t& secondPoint,
+                            std::int32_t side, long double rise) {
+  if (model.StreetCount >= kGridMaxStreets) return GridResult::Refuse(grid_messages::kTooManyStreets);
+  if (rise == 0.0L) return GridResult::Refuse(grid_messages::kNoCentre);
+  std::int32_t a = firstPoint;
+  std::int32_t b = secondPoint;
+  if (side == -1) std::swap(a, b);
+
+  const GeomPoint p1 = PointPosition(model, a);
+  const GeomPoint p2 = PointPosition(model, b);
+  const ld c = rise;
+  const ld mx = (static_cast<ld>(p1.x) + p2.x) / 2.0L;
+  const ld my = (static_cast<ld>(p1.y) + p2.y) / 2.0L;
+  TArcCentre centre;
+  if (const char* refusal = ArcCentreFromRise(p1, p2, side, rise, centre)) return GridResult::Refuse(refusal);
+  const float centreX = centre.X;
+  const float centreY = centre.Y;
+  const float radius = centre.Radius;
+  const ld r = centre.R;
+  const ld ux = centre.UX, uy = centre.UY;
 
   // The arc's midpoint: of the two points where the bisector meets the circle,
   // the one at distance c from the chord midpoint.

@@ -6,11 +6,26 @@
 // streets. Positions are moved positions (X + DX, Y + DY).
 
 #include <cstdint>
+#include <functional>
 
 #include "app/sentinels.h"
 #include "grid/grid_model.h"
+#include "grid/plane_geometry.h"
 
 namespace vorn {
+
+// Centre of the arc through p1 and p2 with the given rise (from the chord's
+// middle to the arc), bulging to the left of p1 -> p2 for side 1 and to the
+// right for side -1: chords within 0.001 of vertical or horizontal directly,
+// others where the perpendicular bisector meets the circle of the radius
+// around p1 (the larger X for side 1). U is the bisector's unit direction.
+struct TArcCentre {
+  float X = 0, Y = 0, Radius = 0;
+  long double R = 0;   // the radius before it is stored
+  long double UX = 0, UY = 0;
+};
+// nullptr, or the refusal "中心点を求められません" / "同心円です".
+const char* ArcCentreFromRise(GeomPoint p1, GeomPoint p2, std::int32_t side, long double rise, TArcCentre& out);
 
 // Computes the arc through the two picked points with the given rise and
 // writes it as the preview record, item 0 of street StreetCount. With side -1
@@ -38,6 +53,20 @@ struct AddLineRequest {
 // added as a new street (or fills the revived item). Refuses, changing
 // nothing, when a table would overflow.
 GridResult AddLineOrArc(TGridModel& model, const AddLineRequest& request);
+
+// The points where a new straight line (newSeg) or arc (newArc) meets an
+// existing straight piece (oldSeg) or arc (oldArc): at most two, a second one
+// within 0.001 of the first on both axes counting once. The plan's line
+// adding follows the same rule.
+int LineMeetings(bool newIsArc, const SegmentRec& newSeg, const ArcRec& newArc, bool oldIsArc,
+                 const SegmentRec& oldSeg, const ArcRec& oldArc, GeomPoint out[2]);
+
+// The piece (0 .. count-1) of a line that holds a new point x: the one before
+// the first piece from 1 on that starts beyond x (straight: farther from the
+// line's start point; arc: later around centre / radius, measured from the
+// line's start point), else the last one. pieceStart(u) is the start of piece u.
+std::int32_t PieceHoldingPoint(std::int32_t count, bool arc, GeomPoint lineStart, GeomPoint x, float centreX,
+                               float centreY, float radius, const std::function<GeomPoint(std::int32_t)>& pieceStart);
 
 // Rise and midpoint of the arc items first..last of street s.
 void ArcPieceMidpoints(TGridModel& model, std::int32_t street, std::int32_t first, std::int32_t last);

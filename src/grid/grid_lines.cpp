@@ -40,22 +40,9 @@ struct Listed {
 // The meeting points of the new line with one item (at most two).
 int Meetings(const TGridModel& model, const AddLineRequest& request, const SegmentRec& newSeg,
              const ArcRec& newArc, const TGridLineRec& item, GeomPoint out[2]) {
-  bool f1 = false, f2 = false;
-  GeomPoint p1{}, p2{};
-  GeomMode = kGeomModeNormal;
-  if (!request.Arc && item.Kind == kItemStraight) {
-    f1 = SegmentIntersect(newSeg, ItemSegment(model, item), p1);
-  } else if (!request.Arc) {
-    SegmentArcIntersect(ItemArc(model, item), newSeg, f1, f2, p1, p2);
-  } else if (item.Kind == kItemStraight) {
-    SegmentArcIntersect(newArc, ItemSegment(model, item), f1, f2, p1, p2);
-  } else {
-    ArcArcIntersect(newArc, ItemArc(model, item), f1, f2, p1, p2);
-  }
-  int n = 0;
-  if (f1) out[n++] = p1;
-  if (f2 && !(f1 && Within(p1, p2, 0.001L))) out[n++] = p2;
-  return n;
+  const bool itemArc = item.Kind != kItemStraight;
+  return LineMeetings(request.Arc, newSeg, newArc, itemArc, itemArc ? SegmentRec{} : ItemSegment(model, item),
+                      itemArc ? ItemArc(model, item) : ArcRec{}, out);
 }
 
 // The item that holds a new point of a street: the item before the first one
@@ -64,24 +51,12 @@ std::int32_t ItemHolding(const TGridModel& model, std::int32_t s, GeomPoint x, b
   const TGridLineRec* items = model.StreetItems[s];
   const std::int32_t count = model.StreetItemCounts[s];
   if (!arc) {
-    const GeomPoint p0 = PointPosition(model, items[0].StColumn);
-    const ld dX = std::hypot(static_cast<ld>(x.x) - p0.x, static_cast<ld>(x.y) - p0.y);
-    for (std::int32_t u = 1; u < count; ++u) {
-      const GeomPoint st = StoredPosition(model, items[u].StColumn);
-      if (std::hypot(static_cast<ld>(st.x) - p0.x, static_cast<ld>(st.y) - p0.y) > dX) return u - 1;
-    }
-    return count - 1;
+    return PieceHoldingPoint(count, false, PointPosition(model, items[0].StColumn), x, 0, 0, 0,
+                             [&](std::int32_t u) { return StoredPosition(model, items[u].StColumn); });
   }
   const TGridLineRec& ref = items[0];
-  const GeomPoint s0 = PointPosition(model, ref.ArcSt);
-  auto angle = [&](GeomPoint q) {
-    return ArcAngleRatio(s0.x, s0.y, ref.CentreX, ref.CentreY, q.x, q.y, ref.Radius);
-  };
-  const float ax = angle(x);
-  for (std::int32_t u = 1; u < count; ++u) {
-    if (angle(PointPosition(model, items[u].ArcSt)) > ax) return u - 1;
-  }
-  return count - 1;
+  return PieceHoldingPoint(count, true, PointPosition(model, ref.ArcSt), x, ref.CentreX, ref.CentreY, ref.Radius,
+                           [&](std::int32_t u) { return PointPosition(model, items[u].ArcSt); });
 }
 
 // Splits the item of street s that holds point p at p.
@@ -98,6 +73,44 @@ void SplitStreetAt(TGridModel& model, std::int32_t s, std::int32_t p, bool arc) 
 }
 
 }  // namespace
+
+int LineMeetings(bool newIsArc, const SegmentRec& newSeg, const ArcRec& newArc, bool oldIsArc,
+                 const SegmentRec& oldSeg, const ArcRec& oldArc, GeomPoint out[2]) {
+  bool f1 = false, f2 = false;
+  GeomPoint p1{}, p2{};
+  GeomMode = kGeomModeNormal;
+  if (!newIsArc && !oldIsArc) {
+    f1 = SegmentIntersect(newSeg, oldSeg, p1);
+  } else if (!newIsArc) {
+    SegmentArcIntersect(oldArc, newSeg, f1, f2, p1, p2);
+  } else if (!oldIsArc) {
+    SegmentArcIntersect(newArc, oldSeg, f1, f2, p1, p2);
+  } else {
+    ArcArcIntersect(newArc, oldArc, f1, f2, p1, p2);
+  }
+  int n = 0;
+  if (f1) out[n++] = p1;
+  if (f2 && !(f1 && Within(p1, p2, 0.001L))) out[n++] = p2;
+  return n;
+}
+
+std::int32_t PieceHoldingPoint(std::int32_t count, bool arc, GeomPoint lineStart, GeomPoint x, float centreX,
+                               float centreY, float radius, const std::function<GeomPoint(std::int32_t)>& pieceStart) {
+  if (!arc) {
+    const ld dX = std::hypot(static_cast<ld>(x.x) - lineStart.x, static_cast<ld>(x.y) - lineStart.y);
+    for (std::int32_t u = 1; u < count; ++u) {
+      const GeomPoint st = pieceStart(u);
+      if (std::hypot(static_cast<ld>(st.x) - lineStart.x, static_cast<ld>(st.y) - lineStart.y) > dX) return u - 1;
+    }
+    return count - 1;
+  }
+  auto angle = [&](GeomPoint q) { return ArcAngleRatio(lineStart.x, lineStart.y, centreX, centreY, q.x, q.y, radius); };
+  const float ax = angle(x);
+  for (std::int32_t u = 1; u < count; ++u) {
+    if (angle(pieceStart(u)) > ax) return u - 1;
+  }
+  return count - 1;
+}
 
 GridResult AddLineOrArc(TGridModel& model, const AddLineRequest& request) {
   // The new line: straight from A to B, or the preview arc from its start S to its end E.
