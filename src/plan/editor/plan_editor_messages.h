@@ -9,6 +9,8 @@ inline constexpr const char kCannotCreateCrossingHere[] = "ここに交点は作
 inline constexpr const char kCannotCreatePointHere[] = "ここに点は作成できません！";
 inline constexpr const char kNotFromArc[] = "円弧からは設定できません！";
 
+inline constexpr const char kNoCentre[] = "中心点を求められません";
+
 // Capacities of the plan tables.
 inline constexpr const char kTooManyNodes[] = "交点の数が上限（10001）を超えるため、これ以上追加できません。";
 inline constexpr const char kTooManySegments[] = "１つの通りの線分の数が上限（151）を超えるため、実行できません。";

@@ -44,6 +44,11 @@ struct TPlanEditorState {
   std::uint8_t ArcInProgress = 0;
   std::int32_t RunHitX = 0, RunHitY = 0;
 
+  // Arc entry: the side of the chord the arc bulges to (1 or -1), and an arc
+  // computed and waiting to be added.
+  std::int32_t ArcSide = 1;
+  std::uint8_t ArcPending = 0;
+
   // Background of the plan drawings (the installation's plan colour).
   platform::gfx::TColor PlanColor = kStandardPlanColor;
 };
