@@ -196,6 +196,8 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
     return Stop(TCalcRunEnd::Refused, e.what());
   }
 
+  // No junction deductions of an earlier run count in this one.
+  ws.WallPassFloor = ws.GirderPassFloor = 0;
   const TCalcDriverTable& drivers = CalcDrivers();
   TNotComputed notComputed;
   std::int32_t floor = ws.CalcFloor;
@@ -217,6 +219,8 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
       ws.CalcSection = step.Kind;
       ws.CalcFloor = step.Floor;
       driver.Run();
+      if (step.Kind == skWall) ws.WallPassFloor = step.Floor;
+      if (step.Kind == skGirder) ws.GirderPassFloor = step.Floor;
       if (CalcAbortFlag) return Stop(TCalcRunEnd::Cancelled, std::string());
     }
   } catch (const std::exception& e) {

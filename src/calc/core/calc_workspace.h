@@ -161,6 +161,10 @@ class TCalcWorkspace {
   ShortString<6> JointGirderNote{};  // strip footing of the girder found
   float GirderJointKata[kKindCount]{};
   float WallJointKata[3][kKindCount]{};  // columns, pedestals, footings
+  // The floor the wall pass and the girder pass last ran for (set by the run
+  // after each): their junction deductions count only on that floor; a pass
+  // of another floor reads them as empty.
+  std::int32_t WallPassFloor = 0, GirderPassFloor = 0;
   std::int32_t CurShiyoPage = 0, CurShiyoNo = 0;
   // Grade names of grade rows 0..9 of the running member's page (entry 0 is
   // never compared), and of specification page 4 for the girder driver.

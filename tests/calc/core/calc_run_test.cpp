@@ -88,6 +88,9 @@ TEST_F(CalcRunTest, GirderRunsAfterTheWallsOfItsOwnFloor) {
   controls.cbCalcFl = 1;    // 1F = floor 2
   EXPECT_EQ(Run(), End::Completed);
   EXPECT_EQ(calls, (std::vector<TDriverCall>{{2, skRPlate}, {2, skSlab}, {2, skWall}, {2, skGirder}}));
+  // The junction deductions the footing and column passes read are this floor's.
+  EXPECT_EQ(ws->WallPassFloor, 2);
+  EXPECT_EQ(ws->GirderPassFloor, 2);
   ASSERT_EQ(dialog.progress.size(), 2u);
   EXPECT_EQ(dialog.progress[1][1], "1F   梁");
 }

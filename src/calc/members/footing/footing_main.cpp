@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/program_tables.h"
 #include "calc/core/added_formulas.h"
@@ -219,6 +220,9 @@ void FootingCalcMain() {
     CalcInform("基礎リストにない布基礎は計算しません: " + names);
   }
 
+  // Deductions left by a pass of another floor (or none) count as empty.
+  if (ws.GirderPassFloor != f) std::fill(std::begin(ws.GirderJointKata), std::end(ws.GirderJointKata), 0.0f);
+  if (ws.WallPassFloor != f) std::fill(std::begin(ws.WallJointKata[2]), std::end(ws.WallJointKata[2]), 0.0f);
   JunctionMember("控除1", "梁接続部..", "梁接続", ws.GirderJointKata);
   JunctionMember("控除2", "壁接続..", "壁接続", ws.WallJointKata[2]);
 

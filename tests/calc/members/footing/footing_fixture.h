@@ -23,6 +23,7 @@
 #include "calc/core/spec_cache.h"
 #include "calc/members/footing/footing_work.h"
 #include "fixtures/calc_project.h"
+#include "platform/fs/files.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -93,6 +94,9 @@ class FootingTest : public ::testing::Test {
     r.CalcConcrete = r.CalcForm = r.CalcSoil = 1;
     return r;
   }
+
+  bool Exists(const std::string& name) const { return platform::fs::FileExists(dir / name); }
+  std::string File(const std::string& name) const { return ReadBytes(dir / name); }
 
   TempFolder dir;
   std::unique_ptr<TCalcProject> project;
