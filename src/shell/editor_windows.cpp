@@ -10,6 +10,7 @@
 #include "grid/window/grid_line_window.h"
 #include "spec/window/shiyo_window.h"
 #include "results/totals/result_out4_copy.h"
+#include "calc/members/footing/footing_driver_install.h"
 
 namespace vorn {
 
@@ -58,6 +59,7 @@ void InstallEditorWindows() {
   InitialValueConverterHooks() = {MxRangeDataConvertForData, MxRangeDataConvertForProg};
   // The totals that end every calculation run.
   InstallResultsTotals();
+  InstallFootingDriver();
   // The editor windows of the other areas take their place here as they are built.
 }
 
