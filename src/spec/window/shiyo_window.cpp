@@ -12,6 +12,7 @@
 #include "spec/shiyo_cell_rules.h"
 #include "spec/shiyo_print.h"
 #include "spec/shiyo_storage.h"
+#include "spec/shiyo_table_edits.h"
 #include "spec/shiyo_tools.h"
 #include "spec/window/shiyo_add_form.h"
 
@@ -353,6 +354,32 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   btKikaku.OnClick = [this](ui::TObject*) { btKikakuClick(); };
   Button4.OnClick = [this](ui::TObject*) { Button4Click(); };
   Button2.OnClick = [this](ui::TObject*) { Button2Click(); };
+  sgrConType.OnEnter = [this](ui::TObject*) { ShiyoTypeFocus = kFocusConType; };
+  sgrShiyoType.OnEnter = [this](ui::TObject*) { ShiyoTypeFocus = kFocusShiyoType; };
+  btRightCopy.OnClick = [this](ui::TObject*) { btRightCopyClick(); };
+  btRightCopyS.OnClick = [this](ui::TObject*) { btRightCopyClick(); };
+  btDownCopy.OnClick = [this](ui::TObject*) { btDownCopyClick(); };
+  btDownCopyS.OnClick = [this](ui::TObject*) { btDownCopyClick(); };
+  sgrShiyoBase.PopupMenu = &PopupMenu1;
+  StringGrid1.PopupMenu = &PopupMenu1;
+  sgrShiyoBase.OnMouseMove = [this](ui::TObject*, ui::TShiftState, int x, int y) {
+    BaseMouseX = x;
+    BaseMouseY = y;
+  };
+  sgrShiyoBase.OnMouseDown = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int x, int y) {
+    BaseMouseX = x;
+    BaseMouseY = y;
+  };
+  Copy1.OnClick = [this](ui::TObject*) { Copy1Click(); };
+  Paste1.OnClick = [this](ui::TObject*) { Paste1Click(); };
+  Delete1.OnClick = [this](ui::TObject*) { Delete1Click(); };
+  cbPageCopy.OnSelect = [this](ui::TObject*) { cbPageCopySelect(); };
+  cbShiyoCopy.OnEnter = [this](ui::TObject*) { cbShiyoCopyEnter(); };
+  cbShiyoCopy.OnExit = [this](ui::TObject*) { cbShiyoCopy.SetText("仕様コピー"); };
+  cbShiyoCopy.OnSelect = [this](ui::TObject*) { cbShiyoCopySelect(); };
+  StringGrid1.OnExit = [this](ui::TObject*) { StringGrid1Exit(); };
+  StringGrid2.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { StringGrid2KeyDown(key); };
+  StringGrid2.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
   sgrShiyoBase.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { sgrShiyoBaseKeyDown(key, shift); };
   StringGrid1.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { StringGrid1KeyDown(key, shift); };
   Panel26.OnClick = [this](ui::TObject*) { Panel26Click(); };
@@ -411,6 +438,7 @@ void TShiyo::FormShow() {
 }
 
 void TShiyo::FormCloseQuery(bool& canClose) {
+  StringGrid1Exit();
   const std::string name = ProjectName();
   // Saving the shared copy shown over the project's own specification is asked as such.
   const bool overwrite = StoreMode == kShiyoSharedCopy && HasShiyoTypes(workDir_);
@@ -932,32 +960,186 @@ void TShiyo::CheckShiyoCell(int col, int row) {
 }
 
 void TShiyo::sgrShiyoBaseKeyDown(int& key, ui::TShiftState) {
+  const int col = sgrShiyoBase.Col(), row = sgrShiyoBase.Row();
+  ShiyoCol = col >= 2 ? col - 2 : 0;
   if (key != ui::VK_RETURN) return;
   key = 0;
-  const int col = sgrShiyoBase.Col(), row = sgrShiyoBase.Row();
+  const int last = sgrShiyoBase.RowCount() - 1;
+  auto down = [&](int rows) { sgrShiyoBase.SetRow(std::min(last, sgrShiyoBase.Row() + rows)); };
+  if (sgrShiyoBase.Cells(col, row) == "***" || sgrShiyoBase.Cells(1, row).empty()) {
+    down(1);
+    return;
+  }
+  // A trailing "-", "<", ">" or "/" fetches the neighbour above, left, right or below.
+  std::string text = sgrShiyoBase.Cells(col, row);
+  if (!text.empty()) {
+    const char mark = text.back();
+    if (mark == '-' && row > 1) text = sgrShiyoBase.Cells(col, row - 1);
+    else if (mark == '<' && col > 1) text = sgrShiyoBase.Cells(col - 1, row);
+    else if (mark == '>' && col <= 10) text = sgrShiyoBase.Cells(col + 1, row);
+    else if (mark == '/' && row < last) text = sgrShiyoBase.Cells(col, row + 1);
+    sgrShiyoBase.SetCells(col, row, text);
+  }
   CheckShiyoCell(col, row);
-  // The next input row of the column.
-  for (int r = row + 1; r < kShiyoGridRows; ++r) {
-    if (!sgrShiyoBase.Cells(1, r).empty()) {
-      sgrShiyoBase.SetRow(r);
-      break;
+  if (sgrShiyoBase.Cells(col, row).empty() || row >= last) return;
+  int rows = 1;
+  const int page = ShiyoPage;
+  if ((page == kShiyoPageFC && row == 4) || (page == kShiyoPageR && row == 2) || (page == kShiyoPageFG && row == 6) ||
+      (page == kShiyoPageC && row == 5) || (page == kShiyoPageS && row == 2) || (page == kShiyoPageD && row == 2))
+    rows = 2;
+  if (page == kShiyoPageG && row == 4) rows = 4;
+  // Row 6 of 基礎 and 壁 is followed by input rows: Enter steps into row 7.
+  down(rows);
+}
+
+int TShiyo::GradeColumnUnderMouse() const {
+  int col = 0, row = 0;
+  sgrShiyoBase.MouseToCell(BaseMouseX, BaseMouseY, col, row);
+  return col >= 2 ? col - 2 : -1;
+}
+
+void TShiyo::Copy1Click() {
+  const int column = GradeColumnUnderMouse();
+  if (column < 0) return;
+  CopyCol = column;
+  Label1.SetCaption(sgrShiyoBase.Cells(column + 2, 0) + "から");
+}
+
+void TShiyo::Paste1Click() {
+  const int column = GradeColumnUnderMouse();
+  if (column < 1) return;
+  PasteGradeColumn(*Data, ShiyoPage, ShiyoNo, CurTab, CopyCol, column);
+  SetupShiyoPage();
+}
+
+void TShiyo::Delete1Click() {
+  Label1.SetCaption("");
+  const int column = GradeColumnUnderMouse();
+  if (column < 1) return;
+  if (ui::MessageDlg(sgrShiyoBase.Cells(column + 2, 0) + "を削除してもいいですか？", ui::mtConfirmation,
+                     ui::mbYesCancel) != ui::mrYes)
+    return;
+  DeleteGradeColumn(*Data, ShiyoPage, ShiyoNo, CurTab, column);
+  SetupShiyoPage();
+}
+
+void TShiyo::cbPageCopySelect() {
+  const int from = cbPageCopy.ItemIndex();
+  if (from < 0 || from >= kShiyoSubPages) return;
+  const std::string question = Ts[CurTab]->Caption() + "に" + Data->DesignatedName(ShiyoPage, ShiyoNo, from).str() +
+                               "　のデータをコピーしてもよろしいですか？";
+  if (ui::MessageDlg(question, ui::mtWarning, ui::mbYesNo) == ui::mrYes) {
+    CopySubPage(*Data, ShiyoPage, ShiyoNo, from, CurTab);
+    ClearShiyoBaseGrid();
+    SetupShiyoPage();
+  }
+  cbPageCopy.SetItemIndex(-1);
+  cbPageCopy.SetText("ページコピー");
+}
+
+void TShiyo::cbShiyoCopyEnter() {
+  cbShiyoCopy.Items.Clear();
+  for (int i = 0; i < kShiyoSpecs; ++i) cbShiyoCopy.Items.Add(Data->ShiyoNames[i].str());
+  cbShiyoCopy.SetText("仕様コピー");
+}
+
+void TShiyo::cbShiyoCopySelect() {
+  const int from = cbShiyoCopy.ItemIndex();
+  if (from < 0 || from >= kShiyoSpecs) return;
+  const std::string question = Data->ShiyoNames[ShiyoNo].str() + "　に" + Data->ShiyoNames[from].str() +
+                               "　のデータをコピーしてもよろしいですか？";
+  if (ui::MessageDlg(question, ui::mtWarning, ui::mbYesNo) == ui::mrYes) {
+    const bool coefficients =
+        ui::MessageDlg("係数登録データもコピーしてもよろしいですか？", ui::mtWarning, ui::mbYesNo) == ui::mrYes;
+    CopySpecification(*Data, from, ShiyoNo, coefficients);
+    ClearShiyoBaseGrid();
+    SetupShiyoPage();
+  }
+  cbShiyoCopy.SetItemIndex(-1);
+  cbShiyoCopy.SetText("仕様コピー");
+}
+
+void TShiyo::btRightCopyClick() {
+  ui::TStringGrid& grid = ShiyoTypeFocus == kFocusShiyoType ? sgrShiyoType : sgrConType;
+  if (ShiyoTypeFocus == 0) return;
+  if (CopyTypeRight(Data->ShiyoTypes, ShiyoTypeFocus, grid.Col(), grid.Row(), grid.Cells(grid.Col(), grid.Row()))) {
+    ShowConcreteTypes();
+    ShowSpecAssignments();
+  }
+}
+
+void TShiyo::btDownCopyClick() {
+  ui::TStringGrid& grid = ShiyoTypeFocus == kFocusShiyoType ? sgrShiyoType : sgrConType;
+  if (ShiyoTypeFocus == 0) return;
+  if (CopyTypeDown(Data->ShiyoTypes, ShiyoTypeFocus, grid.Col(), grid.Row(), grid.Cells(grid.Col(), grid.Row()))) {
+    ShowConcreteTypes();
+    ShowSpecAssignments();
+  }
+}
+
+void TShiyo::StringGrid1KeyDown(int& key, ui::TShiftState shift) {
+  const int col = StringGrid1.Col(), row = StringGrid1.Row();
+  if (key == ui::VK_DELETE && (shift & ui::ssShift)) {
+    key = 0;
+    StringGrid1Exit();
+    if (row >= 1) DeleteCoefficientRow(*Data, ShiyoNo, row - 1);
+    SetupShiyoPage();
+    for (int r = 1; r < StringGrid1.RowCount(); ++r) {
+      if (StringGrid1.Cells(0, r).empty()) {
+        StringGrid1.SetRow(r);
+        break;
+      }
+    }
+    return;
+  }
+  if (key != ui::VK_RETURN) return;
+  key = 0;
+  std::string text = StringGrid1.Cells(col, row);
+  if ((text == "-" || text == "=") && row > 1) StringGrid1.SetCells(col, row, StringGrid1.Cells(col, row - 1));
+  const TShiyoCellResult r = StoreCoefficientCell(*Data, ShiyoNo, col, row, StringGrid1.Cells(col, row));
+  ShowMessages(r.Messages);
+  StringGrid1.SetCells(col, row, r.CellText);
+  if (col == 0) EnterAcross = 1;
+  if (row == 0) EnterAcross = 0;
+  const int lastRow = StringGrid1.RowCount() - 1;
+  if (EnterAcross == 1) {
+    if (col < 9 && !StringGrid1.Cells(col + 1, 0).empty()) {
+      StringGrid1.SetCol(col + 1);
+    } else if (row < lastRow) {
+      StringGrid1.SetRow(row + 1);
+      StringGrid1.SetLeftCol(0);
+      StringGrid1.SetCol(StringGrid1.Cells(0, row + 1).empty() ? 0 : 1);
+    }
+  } else {
+    if (row + 1 < lastRow && !StringGrid1.Cells(0, row + 1).empty()) {
+      StringGrid1.SetRow(row + 1);
+    } else if (col < 9) {
+      StringGrid1.SetCol(col + 1);
+      StringGrid1.SetTopRow(0);
+      StringGrid1.SetRow(StringGrid1.Cells(col + 1, 0).empty() ? 0 : 1);
     }
   }
 }
 
-void TShiyo::StringGrid1KeyDown(int& key, ui::TShiftState) {
+void TShiyo::StringGrid1Exit() {
+  // The symbol hidden behind the grid's last column stays as it is.
+  for (int k = 0; k < 9; ++k) {
+    Data->Symbols[ShiyoNo][k] = platform::text::CutBytes(StringGrid1.Cells(k + 1, 0), 5);
+    for (int g = 0; g < kShiyoGradeRows; ++g)
+      Data->SymbolValues[ShiyoNo][k][g] = platform::text::CutBytes(StringGrid1.Cells(k + 1, g + 1), 10);
+  }
+  for (int g = 0; g < kShiyoGradeRows; ++g)
+    Data->SymbolGrades[ShiyoNo][g] = platform::text::CutBytes(StringGrid1.Cells(0, g + 1), 10);
+}
+
+void TShiyo::StringGrid2KeyDown(int& key) {
   if (key != ui::VK_RETURN) return;
   key = 0;
-  const int col = StringGrid1.Col(), row = StringGrid1.Row();
-  const TShiyoCellResult r = StoreCoefficientCell(*Data, ShiyoNo, col, row, StringGrid1.Cells(col, row));
-  ShowMessages(r.Messages);
-  StringGrid1.SetCells(col, row, r.CellText);
-  // Across to the next column, or down to the next row (EnterAcross).
-  if (EnterAcross == 1 && col + 1 < StringGrid1.ColCount()) {
-    StringGrid1.SetCol(col + 1);
-  } else if (row + 1 < StringGrid1.RowCount()) {
-    StringGrid1.SetRow(row + 1);
-  }
+  const int col = StringGrid2.Col();
+  if (col < 1 || col > 10) return;
+  Data->CountItemNames[col - 1] = platform::text::CutBytes(StringGrid2.Cells(col, 1), 20);
+  StringGrid2.SetCells(col, 1, Data->CountItemNames[col - 1].str());
+  if (col < 9) StringGrid2.SetCol(col + 1);
 }
 
 void TShiyo::Button2Click() { PrintShiyoPageSheet(*Data, ShiyoPage, ShiyoNo, CurTab, TopBarView != 0); }

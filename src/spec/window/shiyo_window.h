@@ -17,6 +17,7 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/string_grid.h"
 #include "spec/shiyo_data.h"
 #include "spec/shiyo_page_view.h"
@@ -45,6 +46,10 @@ class TShiyo : public platform::ui::TForm {
   std::int32_t EnterAcross = 1;
   std::int32_t DispMode = 0;
   std::uint8_t AutoAllPages = 0;
+  std::int32_t ShiyoTypeFocus = 0;  // 1 sgrConType, 2 sgrShiyoType: the grid entered last
+  std::int32_t ShiyoCol = 0;
+  std::int32_t CopyCol = 0;
+  int BaseMouseX = 0, BaseMouseY = 0;
 
   // Top bar.
   platform::ui::TPanel pnTop{this};
@@ -143,6 +148,10 @@ class TShiyo : public platform::ui::TForm {
   platform::ui::TLabel lblGTop5{&pnlGTop, "式での入力可能"};
   platform::ui::TLabel lblGTop6{&pnlGTop, "係数登録してある"};
   platform::ui::TLabel lblGTop7{&pnlGTop, "L1,L2なども使用可"};
+  platform::ui::TPopupMenu PopupMenu1;
+  platform::ui::TMenuItem Copy1{&PopupMenu1.Items, "列コピー（規格毎）"};
+  platform::ui::TMenuItem Paste1{&PopupMenu1.Items, "貼り付け"};
+  platform::ui::TMenuItem Delete1{&PopupMenu1.Items, "削除"};
   platform::ui::TPanel Panel10{&Panel9};
   platform::ui::TRadioGroup RadioGroup2{&Panel10, "開口周りコ型補強"};
   platform::ui::TCheckListBox clbOpenMode2{&Panel10};
@@ -186,6 +195,16 @@ class TShiyo : public platform::ui::TForm {
   void btKikakuClick();
   void Button4Click();
   void Button2Click();
+  void btRightCopyClick();
+  void btDownCopyClick();
+  void Copy1Click();
+  void Paste1Click();
+  void Delete1Click();
+  void cbPageCopySelect();
+  void cbShiyoCopyEnter();
+  void cbShiyoCopySelect();
+  void StringGrid1Exit();
+  void StringGrid2KeyDown(int& key);
   void sgrShiyoBaseKeyDown(int& key, platform::ui::TShiftState shift);
   void StringGrid1KeyDown(int& key, platform::ui::TShiftState shift);
   // The cell rules of the page grid: the text of (col, row) checked and stored.
@@ -208,6 +227,8 @@ class TShiyo : public platform::ui::TForm {
   void MarkPattern();
   // The cursor of a type grid after Enter: one column right, from the last
   // column to column 1 of the next row (it stays on the last row).
+  // The grade column under the last mouse position over the page grid; -1 over columns 0, 1.
+  int GradeColumnUnderMouse() const;
   static void NextTypeCell(platform::ui::TStringGrid& grid);
   // Writes a byte of the page record into all ten grade columns of the
   // specification and sub-page shown (grade column 0 only when asked).
