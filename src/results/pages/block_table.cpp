@@ -28,7 +28,7 @@ TMemoPageGrid BlockPageGrid(const TReportDevice& device) { return MemoPageGrid(d
 
 void DrawBlockTable(TCanvas& c, const TMemoPageGrid& g, const TBlockTable& t) {
   const int d = t.Lower ? 20 * g.RH : 0;
-  const int last = t.RatioRow ? 19 : 18;
+  const int last = t.Rows;
   auto ruleY = [&](int r) { return g.EdgeY(r) + d; };
   auto textY = [&](int r) { return g.EdgeY(r) + g.T / 20 + d; };
   for (int r = 0; r <= last; ++r) ReportLine(c, g.EdgeX(0), ruleY(r), g.EdgeX(38), ruleY(r));
@@ -51,15 +51,16 @@ void DrawBlockTable(TCanvas& c, const TMemoPageGrid& g, const TBlockTable& t) {
   } else {
     for (const TBlockColumn& col : t.Columns) subHeadings(col.Block);
   }
-  for (std::size_t i = 0; i < t.Labels.size() && i < 15; ++i) label(2 + static_cast<int>(i), t.Labels[i]);
-  label(17, t.TotalLabel);
-  if (t.RatioRow) label(18, " 比率");
+  const std::size_t bodyRows = static_cast<std::size_t>(t.TotalRow - 2);
+  for (std::size_t i = 0; i < t.Labels.size() && i < bodyRows; ++i) label(2 + static_cast<int>(i), t.Labels[i]);
+  label(t.TotalRow, t.TotalLabel);
+  if (t.RatioRow) label(t.TotalRow + 1, " 比率");
 
   for (const TBlockColumn& col : t.Columns) {
     const int qx = g.EdgeX(2 + 3 * col.Block) + inset;
     const int px = g.EdgeX(4 + 3 * col.Block) + inset;
     ReportText(c, g.EdgeX(2 + 3 * col.Block) + MemoMarginUnit / 10, textY(0), col.Heading, 9);
-    for (std::size_t i = 0; i < col.Values.size() && i < 15; ++i) {
+    for (std::size_t i = 0; i < col.Values.size() && i < bodyRows; ++i) {
       const long double v = col.Values[i];
       if (v == 0) continue;
       const int y = textY(2 + static_cast<int>(i));
@@ -67,13 +68,13 @@ void DrawBlockTable(TCanvas& c, const TMemoPageGrid& g, const TBlockTable& t) {
       if (col.Denominator != 0) ReportText(c, px, y, Percent(v, col.Denominator), 7);
     }
     if (col.Total != 0) {
-      ReportText(c, qx, textY(17), Quantity(col.Total), 7);
-      ReportText(c, px, textY(17), "100.0", 7);
+      ReportText(c, qx, textY(t.TotalRow), Quantity(col.Total), 7);
+      ReportText(c, px, textY(t.TotalRow), "100.0", 7);
     }
     if (t.RatioRow && t.BuildingArea != 0) {
       const std::string ratio = Num_Str2(static_cast<float>(col.Total / t.BuildingArea));
-      if (CellValue(ratio) != 0) ReportText(c, qx, textY(18), Quantity(CellValue(ratio)), 7);
-      ReportText(c, px, textY(18), col.RatioUnit, 7);
+      if (CellValue(ratio) != 0) ReportText(c, qx, textY(t.TotalRow + 1), Quantity(CellValue(ratio)), 7);
+      ReportText(c, px, textY(t.TotalRow + 1), col.RatioUnit, 7);
     }
   }
 }

@@ -26,8 +26,10 @@ struct TBlockColumn {
 
 struct TBlockTable {
   bool Lower = false;               // in the lower half (20 rows down)
-  bool RatioRow = false;            // earthwork tables: 19 rows with the ratio row 18
-  std::vector<std::string> Labels;  // rows 2..16
+  int Rows = 18;                    // table rows (Rows + 1 rules)
+  int TotalRow = 17;                // the totals row; rows 2 .. TotalRow - 1 hold the labels
+  bool RatioRow = false;            // the ratio row below the totals (earthwork tables of level 4)
+  std::vector<std::string> Labels;  // rows 2 on
   std::string TotalLabel;           // "種類別計" or "タイプ別計"
   bool SubHeadingsEverywhere = true;  // "小計"/"％" in all twelve blocks, else in the used ones
   std::vector<TBlockColumn> Columns;

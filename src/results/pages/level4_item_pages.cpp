@@ -133,6 +133,7 @@ TBlockTable EarthTable(const TLevelTotals& t, const TRows& rows, const std::vect
   const bool lower = laterExtras;
   TBlockTable table;
   table.Lower = lowerHalf;
+  table.Rows = 19;
   table.RatioRow = true;
   table.Labels = rows.labels;
   table.TotalLabel = "タイプ別計";
