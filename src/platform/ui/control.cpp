@@ -210,6 +210,28 @@ TControl::~TControl() {
   }
 }
 
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == nullptr || parent == parent_) return;
+  TWinControl* old = parent_;
+  if (old) {
+    auto& list = old->children_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+  parent_ = parent;
+  parent->children_.push_back(this);
+  if (QWidget* w = peer_->widget) {
+    const bool hadFocus = peer_->focus && peer_->focus->hasFocus();
+    w->setParent(detail::ParentWidget(parent));
+    w->setVisible(visible_);
+    if (hadFocus) peer_->focus->setFocus(Qt::OtherFocusReason);
+  }
+  if (parentFont_) TakeParentFont(parent->Font());
+  if (align_ != alNone) {
+    if (old) old->Realign();
+    parent->Realign();
+  }
+}
+
 TForm* TControl::OwnerForm() const {
   const TControl* c = this;
   while (c->parent_) c = c->parent_;

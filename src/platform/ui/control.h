@@ -29,6 +29,11 @@ class TControl : public TObject {
   TControl& operator=(const TControl&) = delete;
 
   TWinControl* Parent() const { return parent_; }
+  // Moves the control into another parent at run time, keeping its events,
+  // its visibility, its alignment (both parents are laid out again) and the
+  // keyboard focus it holds. A control that uses its parent's font takes
+  // the new parent's.
+  void SetParent(TWinControl* parent);
   // The form this control sits on (itself for a form).
   TForm* OwnerForm() const;
 
