@@ -1,0 +1,10 @@
+#include "calc/members/column/column_work.h"
+
+namespace vorn {
+
+TColumnWork& ColumnWork() {
+  static TColumnWork work;
+  return work;
+}
+
+}  // namespace vorn
