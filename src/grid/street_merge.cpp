@@ -15,27 +15,18 @@ void MarkStreet(TGridModel& model, std::int32_t s, std::int32_t mark) {
 
 }  // namespace
 
-GridResult SelectStreetForMerge(TGridModel& model, TStreetMergeSelection& sel, std::int32_t s) {
-  if (s < 0 || s >= model.StreetCount || model.StreetItemCounts[s] <= 0) return GridResult::Ok();
-  const TGridLineRec& firstItem = model.StreetItems[s][0];
-  const std::int32_t f = firstItem.StColumn;
-  const std::int32_t l = model.StreetItems[s][model.StreetItemCounts[s] - 1].EdColumn;
-
+bool ChainStreet(TStreetMergeSelection& sel, std::int32_t s, std::int32_t f, std::int32_t l, std::int32_t kind,
+                 std::int32_t arcSt, std::int32_t arcEd) {
   if (sel.empty()) {
-    MarkStreet(model, s, kItemMarkSelected);
     sel.Streets.push_back({s, 1, 100});
     sel.ChainStart = f;
     sel.ChainEnd = l;
     sel.NextBefore = 99;
     sel.NextAfter = 101;
-    sel.BaseKind = firstItem.Kind;
-    sel.ArcLink = firstItem.ArcEd;
-    return GridResult::Ok();
+    sel.BaseKind = kind;
+    sel.ArcLink = arcEd;
+    return true;
   }
-  for (const auto& e : sel.Streets) {
-    if (e.Street == s) return GridResult::Ok();
-  }
-
   // How the street touches the chain, tested against the chain as it stands;
   // a later hit replaces an earlier one. Worked on a copy: a refused street
   // leaves the selection as it was.
@@ -66,14 +57,41 @@ GridResult SelectStreetForMerge(TGridModel& model, TStreetMergeSelection& sel, s
     key = next.NextAfter++;
     hit = true;
   }
-  const bool sameKind = firstItem.Kind == sel.BaseKind;
-  const bool linked = !(sel.BaseKind == kItemArc && firstItem.Kind == kItemArc) || sel.ArcLink == firstItem.ArcSt;
-  if (!hit || !sameKind || !linked) return GridResult::Refuse(grid_messages::kStreetNotMergeable);
-
-  MarkStreet(model, s, kItemMarkSelected);
+  const bool sameKind = kind == sel.BaseKind;
+  const bool linked = !(sel.BaseKind == kItemArc && kind == kItemArc) || sel.ArcLink == arcSt;
+  if (!hit || !sameKind || !linked) return false;
   next.Streets.push_back({s, direction, key});
-  next.ArcLink = firstItem.ArcEd;
+  next.ArcLink = arcEd;
   sel = next;
+  return true;
+}
+
+std::vector<const TStreetMergeSelection::Entry*> ChainOrder(const TStreetMergeSelection& sel) {
+  const std::size_t n = sel.Streets.size();
+  if (n == 0) return {};
+  std::int32_t minKey = sel.Streets[0].OrderKey;
+  for (const auto& e : sel.Streets) minKey = std::min(minKey, e.OrderKey);
+  std::vector<const TStreetMergeSelection::Entry*> byPlace(n, nullptr);
+  for (const auto& e : sel.Streets) {
+    const std::size_t place = static_cast<std::size_t>(e.OrderKey - minKey);
+    if (place < n) byPlace[place] = &e;
+  }
+  if (std::any_of(byPlace.begin(), byPlace.end(), [](auto* e) { return e == nullptr; })) return {};
+  return byPlace;
+}
+
+GridResult SelectStreetForMerge(TGridModel& model, TStreetMergeSelection& sel, std::int32_t s) {
+  if (s < 0 || s >= model.StreetCount || model.StreetItemCounts[s] <= 0) return GridResult::Ok();
+  for (const auto& e : sel.Streets) {
+    if (e.Street == s) return GridResult::Ok();
+  }
+  const TGridLineRec& firstItem = model.StreetItems[s][0];
+  const std::int32_t f = firstItem.StColumn;
+  const std::int32_t l = model.StreetItems[s][model.StreetItemCounts[s] - 1].EdColumn;
+  if (!ChainStreet(sel, s, f, l, firstItem.Kind, firstItem.ArcSt, firstItem.ArcEd)) {
+    return GridResult::Refuse(grid_messages::kStreetNotMergeable);
+  }
+  MarkStreet(model, s, kItemMarkSelected);
   return GridResult::Ok();
 }
 
@@ -97,19 +115,12 @@ bool MarkMergeSelection(TGridModel& model) {
 GridResult MergeStreets(TGridModel& model, TStreetMergeSelection& sel, std::string_view name,
                         std::int32_t* joinedStreet) {
   if (sel.empty()) return GridResult::Ok();
-  const std::size_t n = sel.Streets.size();
 
   // Each selected street's place in the chain; every place must be taken.
-  std::int32_t minKey = sel.Streets[0].OrderKey;
-  for (const auto& e : sel.Streets) minKey = std::min(minKey, e.OrderKey);
-  std::vector<const TStreetMergeSelection::Entry*> byPlace(n, nullptr);
-  for (const auto& e : sel.Streets) {
-    const std::size_t place = static_cast<std::size_t>(e.OrderKey - minKey);
-    if (place < n) byPlace[place] = &e;
-  }
+  const std::vector<const TStreetMergeSelection::Entry*> byPlace = ChainOrder(sel);
   std::int32_t total = 0;
   for (const auto& e : sel.Streets) total += model.StreetItemCounts[e.Street];
-  const bool complete = std::none_of(byPlace.begin(), byPlace.end(), [](auto* e) { return e == nullptr; });
+  const bool complete = !byPlace.empty();
   if (!complete || total > kGridMaxItems) {
     sel.clear();
     return GridResult::Refuse(complete ? grid_messages::kTooManyItems : grid_messages::kMergeSelectionBroken);
