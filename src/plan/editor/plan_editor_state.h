@@ -5,8 +5,10 @@
 // hands it to the painting and editing routines.
 
 #include <cstdint>
+#include <vector>
 
 #include "app/display_colours.h"
+#include "grid/street_merge.h"
 #include "plan/model/fsz_model.h"
 #include "platform/gfx/color.h"
 
@@ -48,6 +50,21 @@ struct TPlanEditorState {
   // computed and waiting to be added.
   std::int32_t ArcSide = 1;
   std::uint8_t ArcPending = 0;
+
+  // Node rotation: the node picked (9999: several marked), the candidate
+  // axes at it (9999.0 horizontal, else k * 1000000 + line * 1000 + segment)
+  // and the current one (while several nodes turn: the line they lie on).
+  std::int32_t RotNode = 9999;
+  std::vector<float> RotRefList;
+  std::int32_t RotRefIdx = 0;
+  // The member segment whose reference face is being set (9999 none).
+  std::int32_t FaceRow = 9999, FaceSeg = 9999;
+
+  // Street merge: the picked lines with their direction and place in the
+  // chain (MergeRow, MergeDir, MergePlace; MergeCount = their number), the
+  // free chain ends (MergeEndA, MergeEndB), the next places (MergeLow,
+  // MergeHigh), MergeKind and MergeArcEnd. The grid's chain, shared.
+  TStreetMergeSelection StreetMerge;
 
   // Background of the plan drawings (the installation's plan colour).
   platform::gfx::TColor PlanColor = kStandardPlanColor;
