@@ -94,6 +94,7 @@ struct TSubRec {
 inline constexpr std::int32_t kDeductionCount = 99999;   // girder deduction, also foundation
 inline constexpr std::int32_t kDeductionCount1 = 99991;  // foundation-girder deduction
 inline constexpr std::int32_t kDeductionCount2 = 99992;  // girder deduction
+inline constexpr std::int32_t kDeductionCount3 = 99993;  // beam deduction (filed with the girders)
 
 struct TBuzaiRec {
   ShortString<6> Name;

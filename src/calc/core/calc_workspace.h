@@ -222,6 +222,9 @@ class TCalcWorkspace {
     float Sums[4][kKindCount]{};
   };
   TBeamDeductTable SlabBeamDeduct, RPlateBeamDeduct;
+  // The same for the girder formwork that walls take away (filled by the
+  // wall pass of a floor).
+  TBeamDeductTable WallGirderMinus;
 
   // 10. Options of the girder and column calculations.
   std::int32_t GrangeMode = 0, ColumnHookMode = 0;

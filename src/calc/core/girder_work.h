@@ -66,6 +66,16 @@ struct TGirderWork {
   // The strip footing under the girder.
   float GDepthCut = 0, NunoHeight2 = 0, NunoWidth = 0;
   float NunoRubbleThk = 0, NunoBlindThk = 0, NunoGravelThk = 0;
+
+  // The girder pass.
+  std::int32_t GirderWalkIdx = 0;
+  std::int32_t GirderMashiIdx[100]{};  // thickenings of the run; 9999 after the last
+  float MemberLengthF = 0;
+  float GirderConcreteValue = 0;
+  std::int32_t GirderStJoint = 1, GirderEdJoint = 1;  // footing junction case 1..7 at each end
+  platform::text::ShortString<30> GirderPlaceText{};
+  platform::text::ShortString<20> CurOpeningName{};
+  std::uint8_t WallGirderPass = 0;
 };
 
 }  // namespace vorn

@@ -1,5 +1,6 @@
-// Set-up, placement and slope geometry of every girder run of the loader's
-// three-floor project (items per second = runs per second).
+// The girder calculation on the loader's three-floor project: set-up,
+// placement and slope of every run (items per second = runs per second), and
+// the whole girder pass of a floor.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "calc/core/load_shiyo.h"
 #include "calc/members/girder/geometry/line_member_placement.h"
 #include "calc/members/girder/geometry/member_slope.h"
+#include "calc/members/girder/girder_main.h"
 #include "calc/members/girder/girder_setup.h"
 #include "calc/members/member_work.h"
 #include "fixtures/calc_project.h"
@@ -82,5 +84,30 @@ void BM_PlaceEveryGirderRun(benchmark::State& state) {
   state.SetItemsProcessed(runs);
 }
 BENCHMARK(BM_PlaceEveryGirderRun)->Unit(benchmark::kMillisecond);
+
+// The whole girder pass of one floor, files included (time per floor).
+void BM_GirderPassPerFloor(benchmark::State& state) {
+  test::SetCalcProjectTables(3);
+  TBenchFolder work;
+  {
+    test::TCalcProject p(work.path);
+    test::AddThreeFloorLoaderData(p);
+    p.Write();
+  }
+  TCalcWorkspace ws;
+  ws.WorkDir = work.path;
+  ws.ShiyoSource = 2;
+  LoadShiyo({});
+  LoadLstData();
+  LoadFramingPlans();
+  std::int32_t f = 1;
+  for (auto _ : state) {
+    ws.CalcSection = 4;
+    ws.CalcFloor = f;
+    GirderCalcMain();
+    f = f % 3 + 1;
+  }
+}
+BENCHMARK(BM_GirderPassPerFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

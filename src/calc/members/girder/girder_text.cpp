@@ -1,0 +1,29 @@
+#include "calc/members/girder/girder_text.h"
+
+#include "app/number_format.h"
+#include "calc/core/formula_text.h"
+#include "calc/members/member_work.h"
+#include "plan/model/junction_rules.h"
+
+namespace vorn {
+
+std::string N2(long double x) { return Num_Str2(static_cast<float>(x)); }
+std::string N3(long double x) { return Num_Str3(static_cast<float>(x)); }
+float R2(long double x) { return static_cast<float>(TextValue(N2(x))); }
+float R3(long double x) { return static_cast<float>(TextValue(N3(x))); }
+
+long double EvalText(std::string_view text) { return CalcFormulaValue(text); }
+
+void AddToTotal(platform::text::ShortString<20>& total, std::string_view added) {
+  const std::string s = total.empty() ? std::string("0.00") : total.str();
+  const std::string t = added.empty() ? std::string("0.00") : std::string(added);
+  total = N2(EvalText(s + "+" + t));
+}
+
+TGirderClass GirderClassOf(std::string_view name) {
+  const bool girder = IsGirderName(name);
+  if (IsFootingName(name)) return girder ? kClassFG : kClassFB;
+  return girder ? kClassG : kClassB;
+}
+
+}  // namespace vorn
