@@ -173,7 +173,8 @@ TEST_F(Level4Items, LabelsAndRatioRow) {
   EXPECT_EQ(TextAt(d, 15, Row(6)), "＊＊＊");
   EXPECT_EQ(TextAt(d, 15, Row(8)), "梁");
   EXPECT_EQ(TextAt(d, 15, Row(9)), "＊＊＊");
-  const TCanvasCall* misc = FindText(Texts(d), "雑工事ABC");
+  const auto texts = Texts(d);
+  const TCanvasCall* misc = FindText(texts, "雑工事ABC");
   ASSERT_NE(misc, nullptr);
   EXPECT_EQ(misc->Font.Size(), 8);
   EXPECT_EQ(FindText(Texts(d), "基礎")->Font.Size(), 9);

@@ -4,15 +4,34 @@
 
 namespace vorn::level2 {
 
-void Level2Rules(platform::gfx::TCanvas& c, const TMemoPageGrid& g, int lastLine, int lastRow) {
+namespace {
+
+void Border(platform::gfx::TCanvas& c, const TMemoPageGrid& g) {
   const int right = g.W - 1, bottom = g.B - 1;
   ReportLine(c, g.X0, g.T, right, g.T);
   ReportLine(c, right, g.T, right, bottom);
   ReportLine(c, right, bottom, g.X0, bottom);
   ReportLine(c, g.X0, bottom, g.X0, g.T);
+}
+
+void RowRules(platform::gfx::TCanvas& c, const TMemoPageGrid& g) {
+  for (int r = 1; r <= 38; ++r) ReportLine(c, g.X0, g.EdgeY(r), g.W, g.EdgeY(r));
+}
+
+}  // namespace
+
+void Level2Rules(platform::gfx::TCanvas& c, const TMemoPageGrid& g, int lastLine) {
+  Border(c, g);
   for (int line = 1; line <= lastLine; ++line)
-    ReportLine(c, g.EdgeX(line), line == 1 ? g.EdgeY(1) : g.T, g.EdgeX(line), bottom);
-  for (int r = 1; r <= lastRow; ++r) ReportLine(c, g.X0, g.EdgeY(r), g.W, g.EdgeY(r));
+    ReportLine(c, g.EdgeX(line), line == 1 ? g.EdgeY(1) : g.T, g.EdgeX(line), g.B - 1);
+  RowRules(c, g);
+}
+
+void Level2RulesFromRow1(platform::gfx::TCanvas& c, const TMemoPageGrid& g, int lastLine, int topLine) {
+  Border(c, g);
+  for (int line = 1; line <= lastLine; ++line)
+    ReportLine(c, g.EdgeX(line), line == topLine ? g.T : g.EdgeY(1), g.EdgeX(line), g.B - 1);
+  RowRules(c, g);
 }
 
 void Level2Text(platform::gfx::TCanvas& c, const TMemoPageGrid& g, int row, int line, const std::string& text,

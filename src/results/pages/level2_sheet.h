@@ -15,9 +15,11 @@ inline constexpr int kMembersPerSheet = 36;
 inline constexpr int kColumnsPerChunk = 11;
 
 // The frame and rules: the rectangle (X0, T)-(W - 1, B - 1) as four lines,
-// vertical rules at column lines 1..`lastLine` (line 1 from row 1), horizontal
-// rules at rows 1..38 (or `lastRow`).
-void Level2Rules(platform::gfx::TCanvas& c, const TMemoPageGrid& g, int lastLine = 13, int lastRow = 38);
+// horizontal rules at rows 1..38 and vertical rules at column lines
+// 1..`lastLine`: for the rebar pages from the top, line 1 from row 1; for the
+// concrete, formwork and earthwork pages from row 1, `topLine` from the top.
+void Level2Rules(platform::gfx::TCanvas& c, const TMemoPageGrid& g, int lastLine = 13);
+void Level2RulesFromRow1(platform::gfx::TCanvas& c, const TMemoPageGrid& g, int lastLine, int topLine);
 
 // A text of row r at column line `line` (T div 20 below the rule, inset) at a size.
 void Level2Text(platform::gfx::TCanvas& c, const TMemoPageGrid& g, int row, int line, const std::string& text,

@@ -43,7 +43,7 @@ TMemoPageGrid MemoPageGrid(const TReportDevice& device, int c, int r) {
 
 TMemoPageGrid MemoPageGridLevel1(const TReportDevice& device, int c, int r) {
   const int pw = device.PageWidth();
-  MemoMarginUnit = (pw - 10) * 89 / 1000;
+  MemoMarginUnit = (pw - 100) * 89 / 1000;
   return Grid(pw, device.PageHeight(), pw - 100, 150, c, r);
 }
 

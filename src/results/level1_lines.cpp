@@ -1,0 +1,82 @@
+#include "results/level1_lines.h"
+
+#include <limits>
+
+#include "calc/core/calc_workspace.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+
+namespace vorn {
+
+namespace {
+
+const char* const kPrefixes[11] = {"F-Level1_", "BC-Level1_", "C-Level1_",  "G-Level1_",  "R-Level1_", "S-Level1_",
+                                   "W-Level1_", "STR-Level1_", "Z1-Level1_", "Z2-Level1_", "Z3-Level1_"};
+
+bool Printable(const TLevel1Rec& rec) {
+  const bool result = !rec.Result.empty() && rec.Result != "0.00";
+  const bool weld = !rec.Remark.empty() && rec.Remark != "0.0";
+  return result || weld;
+}
+
+}  // namespace
+
+const char* Level1Prefix(std::int32_t kind) { return kind >= 1 && kind <= 11 ? kPrefixes[kind - 1] : ""; }
+
+void Lvl1_FileLoad(std::int32_t floor, std::int32_t kind) {
+  TCalcWorkspace& ws = CalcWork();
+  if (*Level1Prefix(kind) == 0) return;
+  const std::string path = platform::fs::JoinPath(ws.WorkDir, std::string(Level1Prefix(kind)) + std::to_string(floor) + ".vrn");
+  if (!platform::fs::FileExists(path)) return;
+  platform::fs::ByteReader r = platform::fs::ByteReader::FromFile(path);
+  const std::int32_t count = r.ReadCount(std::numeric_limits<std::int32_t>::max());
+  // Checked against the bytes there before anything is taken or appended.
+  const std::size_t need = static_cast<std::size_t>(count) * sizeof(TLevel1Rec);
+  if (r.Remaining() < need) r.Skip(need);
+  if (r.Remaining() > need) {
+    r.Skip(need);
+    r.ExpectEnd();
+  }
+  for (std::int32_t i = 0; i < count; ++i) r.Read(ws.Lvl1List.Add(TLevel1Rec{}));
+}
+
+int Level1ItemKind(std::int32_t code) {
+  switch (code) {
+    case 101: case 102: return 0;
+    case 201: case 202: return 1;
+    case 301: return 2;
+    case 401: return 3;
+    case 601: return 5;
+    case 701: return 6;
+    case 801: return 7;
+    case 901: return 8;
+    case 1001: return 9;
+    case 1101: return 10;
+    case 1201: return 11;
+    case 2101: case 2102: return 12;
+    default: break;
+  }
+  return code >= 501 && code <= 508 ? 4 : -1;
+}
+
+std::vector<const TLevel1Rec*> ChosenLevel1Lines(const std::vector<const TLevel1Rec*>& lines, const bool (&ticks)[13]) {
+  std::vector<const TLevel1Rec*> out;
+  const TLevel1Rec* heading = nullptr;
+  for (const TLevel1Rec* rec : lines) {
+    if (rec->ItemCode == 0) {
+      heading = rec;
+      continue;
+    }
+    const int kind = Level1ItemKind(rec->ItemCode);
+    if (kind < 0 || !ticks[kind] || !Printable(*rec)) continue;
+    if (heading) {
+      out.push_back(heading);
+      heading = nullptr;
+    }
+    out.push_back(rec);
+  }
+  return out;
+}
+
+}  // namespace vorn
