@@ -1,0 +1,202 @@
+#pragma once
+// TListMenu (form "ListMenu", "リスト部"): the member-list window. One page
+// per member kind (footing, column, girder, mat slab, slab, wall, pedestal;
+// a void page on a sheet without a tab), each with empty placeholder panels;
+// the shared input controls (name bar, bottom buttons, size, bar and
+// additional-formula grids with their cell editors, sub-base panel,
+// pictures) move into the placeholders of the page shown (list_menu_layout.cpp).
+// The page set-up (headings, grid sizes) is list_menu_setup.cpp. The
+// entries themselves are a TMemberLists; the window is its TListView.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lists/list_grid_dims.h"
+#include "lists/list_view.h"
+#include "lists/member_lists.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/paint_box.h"
+#include "platform/ui/string_grid.h"
+
+namespace vorn {
+
+// The placeholders of one page.
+struct TListPagePanels {
+  explicit TListPagePanels(platform::ui::TTabSheet* sheet);
+  platform::ui::TPanel main;    // pnMain…: the name bar goes here
+  platform::ui::TPanel sub;     // pnSub…: the bottom buttons
+  platform::ui::TPanel add;     // pnAdd…: the additional part
+  platform::ui::TPanel addC;    // pnAddC…
+  platform::ui::TPanel addK;    // pnAddK…
+  platform::ui::TPanel addT;    // pnAddT…
+  platform::ui::TPanel body;    // the rest of the page
+  platform::ui::TPanel left;    // size column
+  platform::ui::TPanel pics;    // picture strip (Panel3T, Panel8, Panel10, Panel40, Panel47)
+};
+
+class TListMenu : public platform::ui::TForm, public TListView {
+ public:
+  explicit TListMenu(platform::ui::TForm* owner = nullptr);
+  ~TListMenu() override;
+
+  // ---- model ----
+  TMemberLists Lists;
+  std::int32_t& ListKind = Lists.ListKind;
+  std::array<std::uint8_t, 3> MemoShown{};
+  std::int32_t PictureStale = 0;
+  std::uint8_t GridResetting = 0;
+
+  // ---- page set-up (list_menu_setup.cpp) ----
+  // Grid dimensions per page kind, index 1..8.
+  std::array<TListGridDims, 9> GridDims{};
+  void SetGridDims();
+  void SetupListPage();
+  void ClearPageGrids();
+  void SetupOpeningGrid();
+  // Shows the page of ListKind (the void kind on its sheet without a tab).
+  void ShowPageOfKind();
+  // ---- panel layout (list_menu_layout.cpp) ----
+  void LayoutListPanels();
+
+  // ---- TListView ----
+  void ShowMessage(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
+  void SetItems(std::string_view combo, const std::vector<std::string>& items) override;
+  void SetItemIndex(std::string_view combo, std::int32_t item) override;
+  std::int32_t ItemIndex(std::string_view combo) override;
+  void SetChecked(std::string_view box, bool checked) override;
+  void SetText(std::string_view control, const std::string& text) override;
+  void SetCell(std::string_view grid, std::int32_t col, std::int32_t row, const std::string& text) override;
+  void Focus(std::string_view control) override;
+  void Select(std::string_view control, std::int32_t start, std::int32_t length) override;
+  void ShowEntry(bool showName) override;
+  std::string CellText(std::string_view grid, std::int32_t col, std::int32_t row) override;
+  TGridGeometry GridGeometry(std::string_view grid) override;
+  void PlaceEditor(std::string_view edit, std::int32_t left, std::int32_t top, std::int32_t width,
+                   std::int32_t height) override;
+  void SetMaxLength(std::string_view edit, std::int32_t length) override;
+  void SetImeOpen(std::string_view edit, bool open) override;
+  void BeginGridEdit(std::string_view grid, std::int32_t col, std::int32_t row) override;
+
+  // A control by its own name; nullptr for an unknown name.
+  platform::ui::TControl* ControlNamed(std::string_view name) const;
+
+  // ---- pages ----
+  platform::ui::TPageControl pcListControl{this};
+  platform::ui::TTabSheet tsFooting{&pcListControl, " 基礎 "};
+  platform::ui::TTabSheet tsColumn{&pcListControl, "     柱     "};
+  platform::ui::TTabSheet tsGirder{&pcListControl, "     梁      "};
+  platform::ui::TTabSheet tsRPlate{&pcListControl, "   耐圧版   "};
+  platform::ui::TTabSheet tsSlab{&pcListControl, "   スラブ   "};
+  platform::ui::TTabSheet tsWall{&pcListControl, "     壁     "};
+  platform::ui::TTabSheet tsBColumn{&pcListControl, "基礎柱"};
+  platform::ui::TTabSheet tsVoid{&pcListControl, "ボイド"};
+  // Index 1..8 by page kind.
+  std::array<std::unique_ptr<TListPagePanels>, 9> Pages;
+  // Places of each page beyond the common ones, by their own names.
+  std::map<std::string, platform::ui::TPanel*> Places;
+  std::vector<std::unique_ptr<platform::ui::TPanel>> placeStore_;
+
+  // ---- the name bar (pnMainbasis) ----
+  platform::ui::TPanel pnMainbasis{this};
+  platform::ui::TEdit edSection{&pnMainbasis};
+  platform::ui::TComboBox cbLstName{&pnMainbasis};
+  platform::ui::TEdit edNumber{&pnMainbasis};
+  platform::ui::TLabel lblMax{&pnMainbasis, "0"};
+  platform::ui::TButton bbBack{&pnMainbasis, "←"};
+  platform::ui::TButton bbFore{&pnMainbasis, "→"};
+  platform::ui::TLabel lblCopy{&pnMainbasis, "コピー"};
+  platform::ui::TComboBox cbCopy{&pnMainbasis};
+  platform::ui::TComboBox cbCopyFl{&pnMainbasis, platform::ui::csDropDownList};
+  platform::ui::TComboBox cbLstFloor{&pnMainbasis, platform::ui::csDropDownList};
+  platform::ui::TButton bbDown{&pnMainbasis, "▼"};
+  platform::ui::TButton bbUp{&pnMainbasis, "▲"};
+  platform::ui::TLabel Label36{&pnMainbasis, "F5"};
+  platform::ui::TLabel Label37{&pnMainbasis, "F6"};
+  platform::ui::TButton btUp{&pnMainbasis, "上階へ<F6>"};
+  platform::ui::TComboBox cbKatawaku{&pnMainbasis, platform::ui::csDropDownList};
+  platform::ui::TComboBox cbConcrete{&pnMainbasis, platform::ui::csDropDownList};
+  platform::ui::TCheckBox ckbCalCon{&pnMainbasis, "コ"};
+  platform::ui::TCheckBox ckbCalKata{&pnMainbasis, "型"};
+  platform::ui::TCheckBox ckbCalDo{&pnMainbasis, "土"};
+
+  // ---- the bottom buttons (pnBottom) ----
+  platform::ui::TPanel pnBottom{this};
+  platform::ui::TButton btNext{&pnBottom, "登録/次へ<F2>"};
+  platform::ui::TButton bnReInput{&pnBottom, "現ﾃﾞｰﾀ再入力"};
+  platform::ui::TButton bnErase{&pnBottom, "抹消"};
+  platform::ui::TButton btSecLst{&pnBottom, "一覧表/印刷"};
+  platform::ui::TButton btnBColumn{&pnBottom, "柱と同じ"};
+  platform::ui::TCheckBox cbCBEqual{&pnBottom, "柱と基礎柱の連動"};
+  platform::ui::TButton Button15{&pnBottom, "?"};
+  platform::ui::TButton Button1{&pnBottom, "?"};
+  platform::ui::TButton Button14{&pnBottom, "?"};
+
+  // ---- grids and their cell editors ----
+  platform::ui::TStringGrid sgrSize{this};
+  platform::ui::TEdit edInp{this};
+  platform::ui::TStringGrid sgrSizeE{this};
+  platform::ui::TEdit edSizeE{this};
+  platform::ui::TStringGrid sgrIron{this};
+  platform::ui::TEdit edIron1{this};
+  platform::ui::TLabel lblKataS{this, "肩筋の本数分は他の鉄筋との差し替えになります"};
+  platform::ui::TLabel lblVoid{this};
+  platform::ui::TStringGrid sgrExtra{this};
+  platform::ui::TEdit edExtra{this};
+  platform::ui::TStringGrid sgrAddC{this};
+  platform::ui::TStringGrid sgrAddK{this};
+  platform::ui::TStringGrid sgrAddT{this};
+  platform::ui::TEdit edAdd1{this};
+  platform::ui::TEdit edAdd2{this};
+  platform::ui::TEdit edAdd3{this};
+  platform::ui::TButton btAddCKind{this, "種"};
+  platform::ui::TButton btAddKKind{this, "種"};
+  platform::ui::TButton btAddCMemo{this, "ﾒﾓ"};
+  platform::ui::TButton btAddKMemo{this, "ﾒﾓ"};
+  platform::ui::TButton btAddTMemo{this, "ﾒﾓ"};
+  // Joint marks in the rebar grid's heading.
+  platform::ui::TPaintBox pnJointL{this};
+  platform::ui::TPaintBox pnJointS{this};
+  platform::ui::TPaintBox pnJointW{this};
+  platform::ui::TPaintBox pnJointH{this};
+  platform::ui::TPaintBox pnJoint{this};
+
+  // ---- sub-base, strip footing, options ----
+  platform::ui::TPanel pnBelow{this};
+  platform::ui::TComboBox cbBelow{&pnBelow, platform::ui::csDropDownList};
+  platform::ui::TLabel lblBelow{&pnBelow, "↑地業．捨コンなどの設定"};
+  platform::ui::TPanel pnNbase{this};
+  platform::ui::TLabel lblNbase{&pnNbase, "布基礎名"};
+  platform::ui::TComboBox cbNbase{&pnNbase, platform::ui::csDropDownList};
+  platform::ui::TRadioGroup rgCHoop{this, "Ｃフープ形状"};
+  platform::ui::TRadioGroup rgGHoop{this, "Ｇフープ形状"};
+  platform::ui::TRadioGroup rgHabaRange{this, "巾止筋の入る範囲"};
+  platform::ui::TRadioGroup rgStr{this, "STP形状"};
+  platform::ui::TRadioGroup rgWall{this, "配筋"};
+  platform::ui::TPanel pnHoop{this};
+  platform::ui::TPanel pnCGHoop{&pnHoop};
+  platform::ui::TPanel pnBCHoop{&pnHoop};
+
+  // ---- pictures and the slab headings ----
+  platform::ui::TPaintBox pbPic1{this};
+  platform::ui::TPaintBox pbPic2{this};
+  platform::ui::TPaintBox pbPic3{this};
+  std::array<std::unique_ptr<platform::ui::TEdit>, 14> edShow;  // edShow1..13 at 1..13
+  platform::ui::TStringGrid sgrRPlateOpen{this};
+  platform::ui::TStringGrid sgrSlabOpen{this};
+
+ private:
+  void BuildPages();
+  void NameControls();
+  std::map<std::string, platform::ui::TControl*, std::less<>> named_;
+};
+
+}  // namespace vorn
