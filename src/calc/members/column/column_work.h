@@ -6,15 +6,33 @@
 
 #include <cstdint>
 
+#include "lists/list_bar_row.h"
+
 namespace vorn {
 
 // Section shapes of column and pedestal entries.
 enum TColumnShape : std::int32_t { kSquareColumn = 1, kRoundColumn = 2, kArcColumn = 3, kTrapezoidColumn = 4 };
 
+// The bar rows of a column list record in the order the bar routines read them.
+enum TColBarRow : int { kMainX, kMainY, kFootReinf, kHeadReinf, kCHoop, kGHoop, kDiaHoop, kTieX, kTieY };
+// The six bar rows of a neighbour: 主筋Ａ, 主筋Ｂ, 柱脚補強, 柱頭補強 and the two additional rows.
+inline constexpr int kNeighbourRows = 6;
+
 struct TColumnWork {
   std::int32_t SectionShape = 0;  // 1 角柱, 2 円柱, 3 角＋円柱, 4 台形柱
   // The pedestal's widening per side: ﾌｶｼ of grade row 0 of its specification entry.
   float PedestalWiden = 0;
+  TLstBarRow ColBarRows[9]{};
+  TLstBarRow ColAddBars[2]{};
+  THoopLine HoopSheet[4]{};  // C1, C2, G1, G2
+  TLstBarRow UpperBarRows[kNeighbourRows]{};
+  TLstBarRow LowerBarRows[kNeighbourRows]{};
+  // The pedestal under the column: top above SL and main-bar rise; 9999.0 not given.
+  float PedestalTopA = 9999.0f, PedestalTopB = 9999.0f;
+  std::uint8_t HasPedestalRec = 0;
+  std::uint8_t NoFloorJointFlag = 0, IsMabashira = 0, TopBarStopAtGirder = 0, TopBarStopLowest = 0;
+  std::uint8_t StopAtFootingTop = 0;
+  float TopBarStopLevel = 0;
 };
 
 TColumnWork& ColumnWork();
