@@ -1,5 +1,6 @@
 #include "openings/bar_pair_text.h"
 
+#include "app/bar_short_form.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "openings/cell_numbers.h"
@@ -27,11 +28,6 @@ std::int32_t FindBarRow(std::string_view name, bool last) {
   return found;
 }
 
-std::string_view FirstChar(std::string_view s) {
-  if (s.empty()) return s;
-  return s.substr(0, text::CharLength(s, 0));
-}
-
 }  // namespace
 
 BarPair ParseDiameterPair(std::string_view t) {
@@ -43,20 +39,8 @@ BarPair ParseDiameterPair(std::string_view t) {
   if (a == 0) return {};
   if (b != 0) return {a, b};
 
-  // Short form: "D13.16" names D16 by the bar name with its first character
-  // replaced by ".".
-  std::string_view lead = FirstChar(BarNames[a].view());
-  std::int32_t lastFound = 0;
-  std::int32_t lastSameLead = 0;
-  for (int i = 1; i <= kBarRows; ++i) {
-    std::string_view name = BarNames[i].view();
-    if (name.empty()) continue;
-    std::string probe = "." + std::string(name.substr(FirstChar(name).size()));
-    if (FindText(t, probe) == std::string_view::npos) continue;
-    lastFound = i;
-    if (FirstChar(name) == lead) lastSameLead = i;
-  }
-  return {a, lastSameLead != 0 ? lastSameLead : lastFound};
+  // Short form: "D13.16" names D16.
+  return {a, ShortFormSecondBar(t, a)};
 }
 
 std::string DiameterPairText(BarPair pair) { return BarNameOf(pair.First, pair.Second); }
