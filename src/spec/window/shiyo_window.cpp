@@ -15,6 +15,7 @@
 #include "spec/shiyo_table_edits.h"
 #include "spec/shiyo_tools.h"
 #include "spec/window/shiyo_add_form.h"
+#include "spec/window/shiyo_hokyo_form.h"
 
 namespace vorn {
 
@@ -408,7 +409,6 @@ void TShiyo::FormShow() {
   EnterAcross = 1;
   TopBarView = 0;
   Memo2.SetText(kShiyoCoefficientHelp);
-  btnHokyoF.SetEnabled(static_cast<bool>(ShowJointDialog));
 
   PrepareShiyoCopies(progDir_, workDir_);
 
@@ -1176,7 +1176,8 @@ void TShiyo::BitBtn10Click() {
 }
 
 void TShiyo::btnHokyoFClick() {
-  if (ShowJointDialog) ShowJointDialog(*this);
+  TShiyoHokyoForm form(this);
+  form.ShowModal();
 }
 
 void ShowShiyo(ui::TForm* owner, const std::string& workDir, const std::string& progDir) {

@@ -156,8 +156,6 @@ class TShiyo : public platform::ui::TForm {
   platform::ui::TRadioGroup RadioGroup2{&Panel10, "開口周りコ型補強"};
   platform::ui::TCheckListBox clbOpenMode2{&Panel10};
 
-  // The joint reinforcement dialog that btnHokyoF opens.
-  std::function<void(TShiyo&)> ShowJointDialog;
 
   // Handlers.
   void FormShow();

@@ -1,0 +1,109 @@
+// The joint reinforcement dialog through its controls, its pictures on the
+// recording canvas, and the record the specification window saves.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gfx/recording_canvas.h"
+#include "shiyo_window_fixture.h"
+#include "spec/shiyo_joint_rules.h"
+#include "spec/window/joint_pictures.h"
+#include "spec/window/shiyo_hokyo_form.h"
+
+namespace vorn::test {
+namespace {
+
+class ShiyoHokyoFormTest : public ShiyoWindowTest {
+ protected:
+  void EnterCell(ui::TStringGrid& grid, int row, const std::string& text) {
+    driver.ClickCell(grid, 1, row);
+    for (std::size_t i = grid.Cells(1, row).size(); i > 0; --i) driver.PressKey(grid, ui::VK_BACK);
+    driver.Type(grid, text);
+    driver.PressKey(grid, ui::VK_RETURN);
+  }
+  void Bound(ui::TEdit& edit, const std::string& text) {
+    edit.SetText("");
+    driver.Type(edit, text);
+    driver.PressKey(edit, ui::VK_RETURN);
+  }
+};
+
+TEST_F(ShiyoHokyoFormTest, EntriesGoIntoTheShownSpecificationAndAreSavedWithIt) {
+  BarNames[3] = "D16";
+  Show([&](TShiyo& f) {
+    driver.Click(f.btPtn2);
+    driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
+      auto& d = static_cast<TShiyoHokyoForm&>(form);
+      EXPECT_EQ(d.Caption(), "地中梁の基礎接合部の補強");
+      EnterCell(d.sgrHokyoF2, 1, "D13.D16");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 1), "D13.D16");
+      EnterCell(d.sgrHokyoF2, 3, "5");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 3), "本3.2");
+      EnterCell(d.sgrHokyoF2, 1, "D13.16");
+      EXPECT_EQ(ShiyoFgHokyo[1].VertA2.Dia2, 3);
+      EnterCell(d.sgrHokyoF2, 2, "35d/D");
+      EXPECT_EQ(ShiyoFgHokyo[1].VertA2.LengthFormula.str(), "35d/D");
+      driver.Answer(ui::mrOk, "ゼロによる除算はできません");
+      EnterCell(d.sgrHokyoF2, 2, "35d/0");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 2), "");
+      EnterCell(d.sgrHokyoF2, 4, "X");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 4), "D");
+
+      Bound(d.edHokyo12, "0.7");
+      EXPECT_EQ(d.edHokyo21.Text(), "0.7");
+      EXPECT_EQ(ShiyoFgHokyo[1].Upper1, 0.7f);
+      Bound(d.edHokyo22, "100");
+      EXPECT_EQ(d.edHokyo22.Text(), "0");
+
+
+      driver.Click(d.btnNormalSet);
+      EXPECT_EQ(d.edHokyo12.Text(), "0.50");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 5), "35d+D+35d");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 6), "@250");
+      Screenshot(d, "spec_joint_dialog.png");
+      form.Close();
+    });
+    driver.Click(f.btnHokyoF);
+    driver.Answer(ui::mrYes, "のデータと同じ場所に保存しますか？");
+    driver.Answer(ui::mrNo, "共有データとして保存しますか？");
+  });
+  const std::string saved = ReadBytes(workDir + kShiyoFgHokyoFile);
+  ASSERT_EQ(saved.size(), 5 * sizeof(TShiyoFgHokyoRec));
+  const TShiyoFgHokyoRec standard = StandardJointRecord();
+  EXPECT_EQ(std::memcmp(saved.data() + sizeof(TShiyoFgHokyoRec), &standard, sizeof standard), 0);
+  const TShiyoFgHokyoRec zero{};
+  EXPECT_EQ(std::memcmp(saved.data(), &zero, sizeof zero), 0);
+}
+
+TEST_F(ShiyoHokyoFormTest, ClearedRowsShowTheirMarksAlone) {
+  Show([&](TShiyo& f) {
+    driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
+      driver.Click(static_cast<TShiyoHokyoForm&>(form).btnHokyoIni);
+      form.Close();
+    });
+    driver.Click(f.btnHokyoF);
+    driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
+      auto& d = static_cast<TShiyoHokyoForm&>(form);
+      EXPECT_EQ(d.sgrHokyoF1.Cells(1, 3), "本");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 3), "本");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 6), "@");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 9), "@");
+      form.Close();
+    });
+    driver.Click(f.btnHokyoF);
+    driver.Answer(ui::mrNo, "のデータと同じ場所に保存しますか？");
+    driver.Answer(ui::mrNo, "共有データとして保存しますか？");
+  });
+}
+
+TEST(JointPictures, TheTextsOfBothPictures) {
+  platform::gfx::TRecordingCanvas a, b;
+  PaintJointPictures(a, 200, 145, b, 200, 330);
+  std::vector<std::string> first, second;
+  for (const auto& c : a.CallsNamed("TextOut")) first.push_back(c.Text);
+  for (const auto& c : b.CallsNamed("TextOut")) second.push_back(c.Text);
+  EXPECT_EQ(first, (std::vector<std::string>{"A", "H", "D", "H：ﾍﾞｰｽ高", "D：増ｺﾝ高"}));
+  for (const char* t : {"B", "C", "L"}) EXPECT_NE(std::find(second.begin(), second.end(), t), second.end()) << t;
+}
+
+}  // namespace
+}  // namespace vorn::test
