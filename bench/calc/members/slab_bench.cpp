@@ -1,0 +1,136 @@
+// The slab pass over one floor of 600 slabs (a grid of 30 by 20 bays on
+// girders), run alone (range 部位別, スラブ) on a one-floor project. Reports the
+// time per slab.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/program_tables.h"
+#include "calc/core/calc_drivers.h"
+#include "calc/core/calc_run.h"
+#include "calc/core/calc_workspace.h"
+#include "calc/core/option_controls.h"
+#include "calc/members/slab/slab_driver.h"
+#include "fixtures/calc_project.h"
+#include "platform/fs/files.h"
+#include "platform/text/cp932.h"
+
+namespace {
+
+using namespace vorn;
+
+constexpr int kBaysX = 30;
+constexpr int kBaysY = 20;
+constexpr float kBay = 3.0f;
+
+struct TBenchFolder {
+  TBenchFolder() {
+    std::string pattern = "/tmp/vorn-bench-XXXXXX";
+    char* made = mkdtemp(pattern.data());
+    path = made ? platform::text::FromUtf8(made) : std::string();
+  }
+  ~TBenchFolder() { platform::fs::RemoveTree(path); }
+  std::string path;
+};
+
+std::int32_t NodeAt(int i, int j) { return j * (kBaysX + 1) + i; }
+
+TFszGBWRec Girder(std::int32_t from, std::int32_t to) {
+  TFszGBWRec m{};
+  m.StColumn = from;
+  m.EdColumn = to;
+  m.Name = "G1";
+  m.TopLevelSt = m.TopLevelEd = 9999.0f;
+  m.GFaceRule = 3;
+  m.StColumnW = m.EdColumnW = -1;
+  m.WallHeightSt = m.WallHeightEd = 9999.0f;
+  return m;
+}
+
+void AddGridFloor(test::TCalcProject& p, int floor) {
+  TFszFile& plan = p.Plans[static_cast<std::size_t>(floor)];
+  for (int j = 0; j <= kBaysY; ++j)
+    for (int i = 0; i <= kBaysX; ++i) p.AddNode(floor, "", i * kBay, j * kBay).BottomLevel = 9999.0f;
+  // Rows 0..kBaysY run along x, rows kBaysY+1.. along y.
+  for (int j = 0; j <= kBaysY; ++j) {
+    plan.Members.emplace_back();
+    plan.Lines.emplace_back();
+    for (int i = 0; i < kBaysX; ++i) {
+      plan.Members.back().push_back(Girder(NodeAt(i, j), NodeAt(i + 1, j)));
+      plan.Lines.back().emplace_back();
+    }
+    plan.LineNames.emplace_back();
+    plan.LineNames.back() = "Y" + std::to_string(j + 1);
+  }
+  for (int i = 0; i <= kBaysX; ++i) {
+    plan.Members.emplace_back();
+    plan.Lines.emplace_back();
+    for (int j = 0; j < kBaysY; ++j) {
+      plan.Members.back().push_back(Girder(NodeAt(i, j), NodeAt(i, j + 1)));
+      plan.Lines.back().emplace_back();
+    }
+    plan.LineNames.emplace_back();
+    plan.LineNames.back() = "X" + std::to_string(i + 1);
+  }
+  for (int j = 0; j < kBaysY; ++j)
+    for (int i = 0; i < kBaysX; ++i) {
+      TFszSlabRec r{};
+      for (int k = 0; k < 20; ++k) r.SPoint[k] = r.EdgeRow[k] = r.EdgeSeg[k] = 9999;
+      const std::int32_t points[] = {NodeAt(i, j), NodeAt(i + 1, j), NodeAt(i + 1, j + 1), NodeAt(i, j + 1)};
+      const std::int32_t rows[] = {j, kBaysY + 1 + i + 1, j + 1, kBaysY + 1 + i};
+      const std::int32_t segs[] = {i, j, i, j};
+      for (int k = 0; k < 4; ++k) {
+        r.SPoint[k] = points[k];
+        r.EdgeRow[k] = rows[k];
+        r.EdgeSeg[k] = segs[k];
+      }
+      r.Name = (i + j) % 2 ? "S1" : "S2";
+      plan.Slabs.push_back(r);
+    }
+}
+
+void BM_SlabPassOverSixHundredSlabs(benchmark::State& state) {
+  test::SetCalcProjectTables(1);
+  TBenchFolder work;
+  test::TCalcProject p(work.path, 1);
+  TGirderLstRec g{};
+  g.Name = "G1";
+  g.WidthB = 0.3f;
+  g.DepthB = 0.6f;
+  p.Lists->GirderLists[1].push_back(g);
+  p.Lists->NunoLists[1].emplace_back();
+  for (const char* name : {"S1", "S2"}) {
+    TSlabLstRec s{};
+    s.Name = name;
+    s.Thickness = 0.15f;
+    s.CalcConcrete = s.CalcForm = 1;
+    p.Lists->SlabList.push_back(s);
+    p.Lists->SlabVoidList.emplace_back();
+  }
+  AddGridFloor(p, 1);
+  p.Write();
+
+  TCalcWorkspace ws;
+  ws.WorkDir = work.path;
+  ws.ProgDir = work.path;
+  ResetCalcDrivers();
+  InstallSlabDriver();
+  TCalcOptionControls c;
+  c.rgShiyoDrive = 1;
+  c.cbCalcFlItems = {"基礎"};
+  c.rgCalcType = 2;  // 部位別
+  c.cbSection = 5;   // スラブ
+  TDataCheck check;
+  for (auto _ : state) {
+    if (RunCalculation(c, check) != TCalcRunEnd::Completed) state.SkipWithError("run did not complete");
+  }
+  ResetCalcDrivers();
+  state.counters["us_per_slab"] = benchmark::Counter(kBaysX * kBaysY / 1e6,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SlabPassOverSixHundredSlabs)->Unit(benchmark::kMillisecond);
+
+}  // namespace

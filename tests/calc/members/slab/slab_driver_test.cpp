@@ -1,0 +1,222 @@
+// The slab driver over a floor: which regions it computes, what it tells the
+// user, the memo heading and the totals per name, and the files it leaves.
+
+#include <deque>
+
+#include "calc/core/calc_dialog.h"
+#include "calc/core/calc_drivers.h"
+#include "calc/core/calc_run.h"
+#include "calc/core/option_controls.h"
+#include "calc/core/calc_errors.h"
+#include "calc/core/current_records.h"
+#include "calc/core/gas_names.h"
+#include "calc/members/slab/slab_driver.h"
+#include "calc/members/slab/slab_files.h"
+#include "calc/members/slab/slab_result.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+#include "slab_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+class RecordingDialog : public TCalcDialog {
+ public:
+  bool ConfirmYesCancel(const std::string& text) override {
+    ADD_FAILURE() << "unexpected question: " << text;
+    return false;
+  }
+  void ShowInformation(const std::string& text) override { told.push_back(text); }
+  void ShowProgressLines(const std::vector<std::string>&, bool) override {}
+  std::vector<std::string> told;
+};
+
+class SlabDriverTest : public SlabTest {
+ protected:
+  void SetUp() override {
+    SlabTest::SetUp();
+    SetCalcDialog(&dialog);
+    ZatsuSlabName1 = "Z";
+    ZatsuSlabKind1 = 1;
+    const char* lineNames[] = {"Y1", "X2", "Y2", "X1"};
+    for (int r = 0; r < 4; ++r) Plan(2).LineNames[static_cast<std::size_t>(r)] = lineNames[r];
+  }
+  void TearDown() override {
+    SetCalcDialog(nullptr);
+    ZatsuSlabName1.clear();
+    ZatsuSlabKind1 = 0;
+    SlabTest::TearDown();
+  }
+
+  // Regions over the same rectangle on floor 2, named in order.
+  void Regions(std::initializer_list<const char*> names) {
+    TFszSlabRec model = Plan(2).Slabs[0];
+    Plan(2).Slabs.clear();
+    for (const char* name : names) {
+      model.Name = name;
+      Plan(2).Slabs.push_back(model);
+    }
+  }
+
+  void RunFloor(int floor) {
+    ws->CalcFloor = floor;
+    ws->CalcSection = skSlab;
+    SlabCalcMain();
+  }
+
+  std::string File(const std::string& name) const { return platform::fs::JoinPath(dir.path(), name); }
+
+  RecordingDialog dialog;
+};
+
+std::string ZeroSpanText(int number, const std::string& name) {
+  return "面積がゼロになっているか、辺の長さがマイナスになっているスラブがあります\r\n1F       (#" +
+         std::to_string(number) + ")    " + name + "\r\n";
+}
+
+TEST_F(SlabDriverTest, SlabsOfOneNameShareTotalsAndEachOtherNameAndMiscPartHasItsOwn) {
+  project->Lists->SlabList.push_back(SlabEntry("Z1"));
+  project->Lists->SlabVoidList.emplace_back();
+  Regions({"S1", "", "S1", "s1", "D1", "Z1", "S9", "S9"});
+  Load();
+  RunFloor(2);
+
+  ASSERT_EQ(ws->BuzaiList.Count(), 3u);
+  EXPECT_EQ(ws->BuzaiList[0].Name, "S1");
+  EXPECT_EQ(ws->BuzaiList[0].MemberCount, 2);
+  EXPECT_EQ(ws->BuzaiList[1].Name, "s1");
+  EXPECT_EQ(ws->BuzaiList[2].Name, "D1");
+  ASSERT_EQ(ws->BuzaiListZ1.Count(), 1u);
+  EXPECT_EQ(ws->BuzaiListZ1[0].Name, "Z1");
+  EXPECT_EQ(ws->CalcLineList.Count(), 4u);
+  EXPECT_EQ(ws->CalcLineListZ1.Count(), 1u);
+  EXPECT_EQ(ws->CalcLineList[0].Heading,
+            "(#1)..   G1 (Y1) ...G1 (X2) ...G1 (Y2) ...G1 (X1) .....SL天 0.000m");
+  EXPECT_EQ(ws->CalcLineList[1].Heading.view().substr(0, 9), "(#3)..   ");
+
+  // Until the spans are computed every slab is told of; the unlisted name once.
+  const std::vector<std::string> expected = {
+      ZeroSpanText(1, "S1"), ZeroSpanText(3, "S1"), ZeroSpanText(4, "s1"), ZeroSpanText(5, "D1"),
+      ZeroSpanText(6, "Z1"),
+      "リスト部に登録されていないスラブがあります\r\n1F       (#7)    S9\r\nこのスラブは計算しません。"};
+  EXPECT_EQ(dialog.told, expected);
+  EXPECT_EQ(CalcAbortFlag, 0);
+}
+
+TEST_F(SlabDriverTest, AnEdgeWithoutCarryingMemberShowsStarsInTheHeading) {
+  Member(2, 1).TopLevelSt = Member(2, 1).TopLevelEd = -1.0f;
+  Plan(2).Slabs[0].Level = 0.05f;
+  Load();
+  RunFloor(2);
+  ASSERT_EQ(ws->CalcLineList.Count(), 1u);
+  EXPECT_EQ(ws->CalcLineList[0].Heading,
+            "(#1)..   G1 (Y1) ...(***)___G1 (Y2) ...G1 (X1) .....SL天 0.050m");
+}
+
+TEST_F(SlabDriverTest, AFloorWithoutSlabsStillWritesItsFilesEmpty) {
+  Plan(3).Slabs.clear();
+  Load();
+  RunFloor(3);
+  EXPECT_EQ(platform::fs::ReadBlockFile<std::int32_t>(File("S-HonsuNumberData3.vrn")), 0);
+  EXPECT_EQ(platform::fs::ReadBlockFile<float>(File("SAreaLen_3.vrn")), 0.0f);
+  EXPECT_EQ(platform::fs::ReadBlockFile<float>(File("DoAreaLen_3.vrn")), 0.0f);
+  EXPECT_TRUE(platform::fs::ReadCountedFile<TSlabSheetLenRec>(File("SlabSheetLen3.vrn"), 100).empty());
+  EXPECT_TRUE(dialog.told.empty());
+}
+
+TEST_F(SlabDriverTest, AnOutlineNamingNoMemberStopsTheRunWithNothingOfTheFloorWritten) {
+  Plan(2).Slabs[0].EdgeRow[1] = 40;
+  Load();
+  RunFloor(2);
+  ASSERT_EQ(dialog.told.size(), 1u);
+  EXPECT_EQ(dialog.told[0].substr(0, 28), "計算できないスラブがあります");
+  EXPECT_EQ(CalcAbortFlag, 1);
+  EXPECT_FALSE(platform::fs::FileExists(File("SAreaLen_2.vrn")));
+  CalcAbortFlag = 0;
+}
+
+TEST_F(SlabDriverTest, QuantitiesAddUpByKindSizeAndWeldAsTwoDecimalTexts) {
+  Load();
+  BuildGasNames();
+  ws->CalcFloor = 2;
+  ws->CalcSection = skSlab;
+  ws->CurMemberName = "S1";
+  ws->CurConcKind = 0;
+  ws->CurKataKind = 1;
+  ws->PlaceCount = 1;
+  for (int i = 0; i < 2; ++i) {
+    CalcLine_Clear();
+    CurCalcLine.ConResult = "1.25";
+    CurCalcLine.KataResult = "2.50";
+    CurCalcLine.AddConResult[10] = "0.504";
+    CurCalcLine.AddConKind[10] = 1;
+    CurCalcLine.BarSize[0] = "D13";
+    CurCalcLine.BarResult[0] = "3.40";
+    CurCalcLine.BarJoints[0] = "2";
+    CurCalcLine.Nekiri.Result = "4.00";
+    SlabResult_Add();
+  }
+  ASSERT_EQ(ws->BuzaiList.Count(), 1u);
+  const TBuzaiRec& t = ws->BuzaiList[0];
+  EXPECT_EQ(t.MemberCount, 2);
+  EXPECT_EQ(t.ConTotal[0], "2.50");
+  EXPECT_EQ(t.ConTotal[1], "1.00");  // 0.504 is 0.50 once added, twice 1.00
+  EXPECT_EQ(t.KataTotal[1], "5.00");
+  EXPECT_EQ(t.BarTotal[1], "6.80");  // bar row 2 (D13)
+  EXPECT_EQ(t.WeldTotal[1], "4.00");
+  EXPECT_EQ(t.EarthTotal[5], "8.00");
+  EXPECT_EQ(t.EarthTotal[0], "0.00");
+
+  // Without earthwork, the excavation and the other soil lines are emptied first.
+  ws->EarthMode = 2;
+  CalcLine_Clear();
+  CurCalcLine.Nekiri.Result = "4.00";
+  CurCalcLine.Zando.Result = "1.00";
+  SlabResult_Add();
+  EXPECT_EQ(ws->BuzaiList[0].EarthTotal[5], "8.00");
+  EXPECT_EQ(ws->BuzaiList[0].EarthTotal[9], "0.00");
+  EXPECT_EQ(ws->CalcLineList[2].Nekiri.Result, "0.00");
+  ws->EarthMode = 0;
+
+  // A bar quantity of a size the bar table does not have stops the run.
+  CalcLine_Clear();
+  CurCalcLine.BarName[3] = "上端筋";
+  CurCalcLine.BarSize[3] = "X99";
+  CurCalcLine.BarResult[3] = "1.00";
+  EXPECT_THROW(SlabResult_Add(), TCalcError);
+}
+
+TEST_F(SlabDriverTest, ARunOfTheSlabsAloneComputesEveryFloorThroughTheInstalledDriver) {
+  TSlabLstRec& s1 = Slab("S1");
+  s1.AddPart.ConFormula[0] = "2*1.5";
+  s1.AddPart.ConTimes[0] = "1";
+  Plan(2).Slabs[0].Name = "D1";
+  TempFolder prog;
+  Load();
+  ws->ProgDir = prog.path();
+  ResetCalcDrivers();
+  InstallSlabDriver();
+  TCalcOptionControls controls;
+  controls.rgShiyoDrive = 1;
+  controls.cbCalcFlItems = {"2F", "1F", "基礎"};
+  controls.rgCalcType = 2;  // 部位別
+  controls.cbSection = 5;   // スラブ
+  TDataCheck check;
+  EXPECT_EQ(RunCalculation(controls, check), TCalcRunEnd::Completed);
+  ResetCalcDrivers();
+
+  for (int f = 1; f <= 3; ++f) {
+    EXPECT_TRUE(platform::fs::FileExists(File("S-HonsuNumberData" + std::to_string(f) + ".vrn"))) << f;
+    EXPECT_TRUE(platform::fs::FileExists(File("SlabSheetLen" + std::to_string(f) + ".vrn"))) << f;
+  }
+  // The last floor's S1: its additional concrete (2*1.5)*1 in its own kind.
+  ASSERT_EQ(ws->BuzaiList.Count(), 1u);
+  EXPECT_EQ(ws->BuzaiList[0].Name, "S1");
+  EXPECT_EQ(ws->BuzaiList[0].ConTotal[0], "3.00");
+  ASSERT_FALSE(dialog.told.empty());
+  EXPECT_NE(dialog.told.back().find("スラブのスパン, 数量, 鉄筋"), std::string::npos) << dialog.told.back();
+}
+
+}  // namespace
+}  // namespace vorn::test
