@@ -11,6 +11,7 @@
 #include "spec/window/shiyo_window.h"
 #include "results/totals/result_out4_copy.h"
 #include "calc/members/footing/footing_driver_install.h"
+#include "calc/members/slab/slab_driver.h"
 
 namespace vorn {
 
@@ -60,6 +61,7 @@ void InstallEditorWindows() {
   // The totals that end every calculation run.
   InstallResultsTotals();
   InstallFootingDriver();
+  InstallSlabDriver();
   // The editor windows of the other areas take their place here as they are built.
 }
 

@@ -18,6 +18,7 @@
 #include "calc/core/load_lists.h"
 #include "calc/core/load_plans.h"
 #include "calc/core/load_shiyo.h"
+#include "calc/members/slab/slab_outline.h"
 #include "calc/members/slab/slab_side.h"
 #include "calc/members/slab/slab_spec.h"
 #include "calc/members/slab/slab_work.h"
@@ -105,8 +106,9 @@ class SlabTest : public ::testing::Test {
   }
 
   // Makes region `region` of the floor the slab being computed, with its
-  // specification and list entry.
+  // specification, list entry and levels; nothing is left of earlier slabs.
   void Current(int floor, int region = 0) {
+    SlabWork() = TSlabWork{};
     ws->CalcFloor = floor;
     ws->CalcSection = skSlab;
     ws->CurListIndex = region;
@@ -114,7 +116,7 @@ class SlabTest : public ::testing::Test {
     ws->CurMemberName = r.Name;
     SlabShiyo_Select(kSlabSide);
     SlabList_Load(kSlabSide, r);
-    SlabWork().Mode = TSlabSpanMode{};
+    SlabLevels_Set(r);
   }
 
   TempFolder dir;
