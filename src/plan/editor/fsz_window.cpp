@@ -1,0 +1,254 @@
+// The framing-plan window: layout, show, floor change, close, destroy and
+// the paint handlers.
+
+#include "plan/editor/fsz_window.h"
+
+#include <iterator>
+
+#include "app/program_tables.h"
+#include "plan/editor/plan_painting.h"
+#include "plan/editor/plan_rulers.h"
+#include "plan/editor/plan_view_fit.h"
+#include "plan/model/composite_export.h"
+#include "plan/model/floor_plan_files.h"
+#include "plan/model/fsz_file.h"
+#include "plan/model/plan_grid_copy.h"
+#include "plan/model/plan_list_cache.h"
+#include "plan/model/plan_shared_routines.h"
+#include "plan/model/plan_view_transform.h"
+#include "plan/model/region_tracing.h"
+#include "app/sentinels.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/ui/message_box.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+namespace pfs = platform::fs;
+
+std::int32_t LastFloor = 1;
+TFsz* Fsz = nullptr;
+
+namespace {
+
+// Items of the part list and the part each stands for.
+constexpr const char* kPartItems[] = {"基礎・柱", "   梁", "　 壁", "耐圧版", "スラブ"};
+constexpr std::int32_t kPartOfItem[] = {kPartNodes, kPartGirders, kPartWalls, kPartMatSlabs, kPartSlabs};
+
+}  // namespace
+
+TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::int32_t msgColor)
+    : ui::TForm("Fsz", owner),
+      model_(NewFszModel()),
+      workDir_(std::move(workDir)),
+      planColor_(planColor),
+      msgColor_(msgColor) {
+  Fsz = this;
+  SetCaption("伏図作成");
+  SetBounds(0, 0, 1000, 700);
+
+  pnFunction.Name = "pnFunction";
+  pnFunction.SetAlign(ui::alTop);
+  pnFunction.SetHeight(30);
+  cbFloor.Name = "cbFloor";
+  cbFloor.SetBounds(4, 4, 90, 22);
+  cbPart.Name = "cbPart";
+  cbPart.SetBounds(98, 4, 90, 22);
+  for (const char* item : kPartItems) cbPart.Items.Add(item);
+  cbName.Name = "cbName";
+  cbName.SetBounds(194, 6, 40, 18);
+  cbComrade.Name = "cbComrade";
+  cbComrade.SetBounds(236, 6, 40, 18);
+  pnXY_Check.Name = "pnXY_Check";
+  pnXY_Check.SetBounds(282, 3, 30, 24);
+
+  pnXRuler.Name = "pnXRuler";
+  pnXRuler.SetAlign(ui::alTop);
+  pnXRuler.SetHeight(20);
+  pnXRuler.SetBevelOuter(ui::TPanel::bvNone);
+  pnRulerCorner.Name = "pnRulerCorner";
+  pnRulerCorner.SetAlign(ui::alLeft);
+  pnRulerCorner.SetWidth(20);
+  pnRulerCorner.SetBevelOuter(ui::TPanel::bvNone);
+  sbXStreet.Name = "sbXStreet";
+  sbXStreet.SetAlign(ui::alClient);
+  sbXStreet.SetScrollBarsVisible(false);
+  pbXStreet.Name = "pbXStreet";
+  sbYStreet.Name = "sbYStreet";
+  sbYStreet.SetAlign(ui::alLeft);
+  sbYStreet.SetWidth(20);
+  sbYStreet.SetScrollBarsVisible(false);
+  pbYStreet.Name = "pbYStreet";
+  sbFszH.Name = "sbFszH";
+  sbFszH.SetAlign(ui::alClient);
+  pbFszH.Name = "pbFszH";
+
+  OnShow = [this](ui::TObject*) { FormShow(); };
+  OnClose = [this](ui::TObject*, ui::TCloseAction&) { FormClose(); };
+  cbFloor.OnSelect = [this](ui::TObject*) { cbFloorChange(); };
+  cbPart.OnSelect = [this](ui::TObject*) { cbPartChange(); };
+  pbFszH.OnPaint = [this](ui::TObject*) { pbFszHPaint(); };
+  pbXStreet.OnPaint = [this](ui::TObject*) { pbXStreetPaint(); };
+  pbYStreet.OnPaint = [this](ui::TObject*) { pbYStreetPaint(); };
+  FormCreate();
+}
+
+TFsz::~TFsz() {
+  FormDestroy();
+  if (Fsz == this) Fsz = nullptr;
+}
+
+void TFsz::FormCreate() {
+  TFszModel& m = *model_;
+  m.WorkDir = workDir_;
+  m.ShowMessage = [](const std::string& text) { ui::ShowMessage(text); };
+  m.RepaintPlan = [this] { pbFszH.Invalidate(); };
+  InstallRegionTracing(m);
+  m.MouseHeld = 0;
+  m.StripFootingPass = 0;
+  GeomMode = 0;
+  PlanNoDraw = 0;
+  State.PlanColor = planColor_;
+  target_.Canvas = &pbFszH.Canvas();
+  for (ui::TPaintBox* box : {&pbFszH, &pbXStreet, &pbYStreet}) box->SetAlign(ui::alClient);
+  Display_Color_Set();
+}
+
+void TFsz::Display_Color_Set() {
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{&sbYStreet, &pnXY_Check, &sbXStreet, &sbFszH, &cbPart,
+                                                              &cbFloor, &pbFszH, &pbXStreet, &pbYStreet,
+                                                              &pnRulerCorner}) {
+    c->SetColor(planColor_);
+  }
+  (void)msgColor_;
+}
+
+void TFsz::FormShow() {
+  TFszModel& m = *model_;
+  FszExportPending = 1;
+  PlanSavedOnExit = 0;
+  floorShown_ = false;
+  SetCaption("伏図作成  (" + Bukken.Build.str() + ")");
+  State.ResetRepaint = 1;
+  State.ArcPending = 0;
+  m.RevRow = m.RevSeg = kNoIndex;
+  PlanPrinting = 0;
+  m.UpperColumnMode = 0;
+  LastFloor = 1;
+  CurFloor = LastFloor >= 1 && LastFloor <= FloorCount ? LastFloor : 1;
+  if (!pfs::FileExists(pfs::JoinPath(workDir_, "Grid.vrn"))) {
+    ui::ShowMessage("通り芯が設定されていません。");
+    return;
+  }
+  if (!LoadPlanGridCopy(m)) return;
+  cbFloor.Items.Clear();
+  for (std::int32_t f = FloorCount; f >= 1; --f) cbFloor.Items.Add(FloorNames[f].str());
+  cbFloor.SetItemIndex(FloorCount - CurFloor);
+  cbPart.SetItemIndex(0);
+  m.CurPart = kPartNodes;
+  m.SubMode = 0;
+  m.ItemButton = 0;
+  m.LineTool = 0;
+  if (!LoadFloorPlan(m)) return;
+  for (std::int32_t kind = 1; kind <= 7; ++kind) LoadPlanListNames(m, kind);
+  floorShown_ = true;
+  m.FixLocate = 5;
+  m.FixMulti = 1;
+  m.ExtStCode = m.ExtEdCode = -1;
+  m.XingAddMode = 1;
+  m.BelowCode = 17;
+  State.RotRefList.clear();
+  State.RotRefIdx = 0;
+  State.ArcSide = 1;
+  cbComrade.SetChecked(false);
+  m.SectionShown = 0;
+  StorePlanExtents(m, State);
+  FszFitView(m, State, pbFszH.Width(), pbFszH.Height());
+  FszGridToScreen(m);
+  FszNodesToScreen(m);
+  State.SectionRow = 0;
+  pbFszH.Invalidate();
+}
+
+void TFsz::cbFloorChange() {
+  TFszModel& m = *model_;
+  if (!floorShown_) return;
+  m.SubMode = 0;
+  if (m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs) {
+    cbPart.SetItemIndex(0);
+    m.CurPart = kPartNodes;
+    FillGBWRunNames(m);
+  }
+  SaveFloorPlan(m);
+  ClearPlanData(m);
+  const int a = cbFloor.ItemIndex();
+  CurFloor = FloorCount - a;
+  cbFloor.SetItemIndex(a);
+  floorShown_ = LoadFloorPlan(m);
+  pbFszH.Invalidate();
+}
+
+void TFsz::cbPartChange() {
+  const int item = cbPart.ItemIndex();
+  if (item < 0 || item >= static_cast<int>(std::size(kPartOfItem))) return;
+  TFszModel& m = *model_;
+  m.CurPart = kPartOfItem[item];
+  m.SubMode = 0;
+  // Regions are traced again when their part is chosen.
+  if ((m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs) && m.TraceRegions) m.TraceRegions(m.CurPart);
+  pbFszH.Invalidate();
+}
+
+void TFsz::FormClose() {
+  TFszModel& m = *model_;
+  LastFloor = CurFloor;
+  // A window that showed no floor (no grid, a damaged floor) saves nothing.
+  if (PlanSavedOnExit == 1 || !floorShown_) return;
+  SaveFloorPlan(m);
+  for (std::int32_t f = 1; f <= FloorCount; ++f) {
+    CurFloor = f;
+    ClearPlanData(m);
+    LoadFloorPlan(m);
+  }
+}
+
+void TFsz::FormDestroy() {
+  try {
+    WriteFszSnapshot(*model_);
+  } catch (const std::exception&) {
+    // The snapshot is a convenience: a full disk does not stop the close.
+  }
+}
+
+void TFsz::pbFszHPaint() {
+  if (PlanPrinting == 1) return;
+  TFszModel& m = *model_;
+  const TXYCheckState xy = PaintFloorPlan(m, State, target_, pbFszH.Width(), pbFszH.Height(), [this] {
+    pbXStreet.Invalidate();
+    pbYStreet.Invalidate();
+  });
+  pnXY_Check.SetColor(xy.Color);
+  pnXY_Check.SetFontColor(xy.FontColor);
+  pnXY_Check.SetCaption(xy.Caption);
+  pnXY_Check.SetHint(xy.Hint);
+}
+
+void TFsz::pbXStreetPaint() {
+  // The ruler follows the plan box's horizontal scrolling.
+  sbXStreet.SetHorzScrollPos(sbFszH.HorzScrollPos());
+  PaintXRulerSpans(pbXStreet.Canvas(), *model_, State, pbXStreet.Width());
+  PaintXRulerNames(pbXStreet.Canvas(), *model_, State);
+}
+
+void TFsz::pbYStreetPaint() {
+  sbYStreet.SetVertScrollPos(sbFszH.VertScrollPos());
+  // The ruler's texts stand on its own colour.
+  pbYStreet.Canvas().Brush.Color = planColor_;
+  pbYStreet.Canvas().Brush.Style = gfx::bsSolid;
+  PaintYRulerSpans(pbYStreet.Canvas(), *model_, pbYStreet.Width(), pbYStreet.Height());
+  PaintYRulerNames(pbYStreet.Canvas(), *model_);
+}
+
+}  // namespace vorn

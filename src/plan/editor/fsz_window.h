@@ -1,0 +1,83 @@
+#pragma once
+// TFsz (form "Fsz", "伏図作成"): the framing-plan window of one floor at a
+// time. It loads the grid copy and floor 1 when shown, saves the floor left
+// and loads the chosen one on a floor change, and on close saves the floor
+// shown and visits every floor once. The painting of the plan box, its rulers
+// and the region indicator is plan_painting / plan_rulers; the editing logic
+// (entry commit, line tools, spans, slants) lives in its own files of this
+// area and reaches the window through the model and the editor state.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "plan/editor/plan_editor_state.h"
+#include "plan/model/fsz_model.h"
+#include "plan/model/plan_drawing.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/paint_box.h"
+
+namespace vorn {
+
+// The floor shown when the plan window last closed (the composite editor reads it).
+extern std::int32_t LastFloor;
+
+class TFsz : public platform::ui::TForm {
+ public:
+  // `workDir` is TSecondMenu.WorkDir; the two colours are TSecondMenu.PlanColor and MsgColor.
+  TFsz(platform::ui::TForm* owner, std::string workDir, std::int32_t planColor, std::int32_t msgColor);
+  ~TFsz() override;
+
+  // Tool bar.
+  platform::ui::TPanel pnFunction{this};
+  platform::ui::TComboBox cbFloor{&pnFunction, platform::ui::csDropDownList};
+  platform::ui::TComboBox cbPart{&pnFunction, platform::ui::csDropDownList};
+  platform::ui::TCheckBox cbName{&pnFunction, "名"};
+  platform::ui::TCheckBox cbComrade{&pnFunction, "同"};
+  platform::ui::TPanel pnXY_Check{&pnFunction, "XY"};
+
+  // Rulers: X above the plan box, Y at its left.
+  platform::ui::TPanel pnXRuler{this};
+  platform::ui::TPanel pnRulerCorner{&pnXRuler};
+  platform::ui::TScrollBox sbXStreet{&pnXRuler};
+  platform::ui::TPaintBox pbXStreet{&sbXStreet};
+  platform::ui::TScrollBox sbYStreet{this};
+  platform::ui::TPaintBox pbYStreet{&sbYStreet};
+
+  // The plan box.
+  platform::ui::TScrollBox sbFszH{this};
+  platform::ui::TPaintBox pbFszH{&sbFszH};
+
+  // The floor shown and the editor's own state.
+  TFszModel& Model() { return *model_; }
+  TPlanEditorState State;
+
+  // Handlers.
+  void FormCreate();
+  void Display_Color_Set();
+  void FormShow();
+  void cbFloorChange();
+  void cbPartChange();
+  void FormClose();
+  void FormDestroy();
+  void pbFszHPaint();
+  void pbXStreetPaint();
+  void pbYStreetPaint();
+
+ private:
+  std::unique_ptr<TFszModel> model_;
+  TPlanDrawTarget target_;
+  std::string workDir_;
+  std::int32_t planColor_;
+  std::int32_t msgColor_;
+  // False while the window shows no floor (no grid): closing saves nothing.
+  bool floorShown_ = false;
+};
+
+// The program-wide plan window while one is open.
+extern TFsz* Fsz;
+
+}  // namespace vorn

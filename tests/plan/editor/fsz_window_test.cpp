@@ -1,0 +1,130 @@
+// The framing-plan window as a user meets it: it opens on floor 1, a floor
+// change saves the floor left and loads the chosen one, the close saves the
+// floor shown and visits every floor, a project without a grid gets a message
+// and no plan file; a picture of a floor with its rulers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/program_tables.h"
+#include "list_files.h"
+#include "plan/editor/fsz_window.h"
+#include "plan/model/floor_plan_files.h"
+#include "plan/model/floor_reset.h"
+#include "plan_fixture.h"
+#include "platform/fs/files.h"
+#include "platform/ui/testing/ui_driver.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+class FszWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetFloors(3, 1, 1);
+    Bukken.Build = "テスト邸";
+  }
+  // A grid of nX x nY lines 3 m apart and a plan on every floor: node 0 of
+  // floor f is named "F1" (floor 1) or "C" + f.
+  void Floors(int nX = 4, int nY = 3) {
+    f.GridFloor(nX, nY, 3.0f);
+    for (int floor = 1; floor <= FloorCount; ++floor) {
+      CurFloor = floor;
+      ClearPlanData(f.m());
+      ASSERT_TRUE(ResetFloorToGrid(f.m()));
+      f.m().Column[0].Name = floor == 1 ? "F1" : "C" + std::to_string(floor);
+      for (std::int32_t s = 0; s < f.m().GBWMemberNum[0]; ++s) f.m().GBW[0][s].Name = "G1";
+      f.m().GBW[3][0].WName = f.m().GBW[3][1].WName = "W1";
+      SaveFloorPlan(f.m());
+    }
+    CurFloor = 1;
+  }
+  void Show(const std::function<void(TFsz&)>& script) {
+    TFsz form(nullptr, f.dir() + "/", 0x00E9DBB8, 0x00E2FBFE);
+    driver.OnModal("Fsz", [&](ui::TForm&) {
+      driver.ProcessEvents();
+      form.pbFszH.Repaint();
+      script(form);
+      form.Close();
+    });
+    form.ShowModal();
+  }
+  // The name of node 0 as the floor's plan file holds it.
+  std::string SavedName(int floor) {
+    PlanFixture probe;
+    probe.m().WorkDir = f.dir();
+    CurFloor = floor;
+    EXPECT_TRUE(LoadFloorPlan(probe.m()));
+    return probe.m().Column[0].Name.str();
+  }
+
+  PlanFixture f;
+  ui::testing::UiDriver driver;
+};
+
+TEST_F(FszWindowTest, OpensOnFloorOneAndAFloorChangeSavesTheFloorLeft) {
+  Floors();
+  LastFloor = 3;
+  Show([&](TFsz& w) {
+    EXPECT_EQ(CurFloor, 1);
+    EXPECT_EQ(w.cbFloor.Items.Count(), 3);
+    EXPECT_EQ(w.cbFloor.ItemIndex(), 2) << "floors listed from the top";
+    EXPECT_EQ(w.Caption(), "伏図作成  (テスト邸)");
+    EXPECT_EQ(w.Model().Column[0].Name.str(), "F1");
+    w.Model().Column[0].Name = "F7";  // an edit on floor 1
+    // From the slab part the window returns to footings and columns first.
+    driver.ChooseItem(w.cbPart, 4);
+    EXPECT_EQ(w.Model().CurPart, kPartSlabs);
+    driver.ChooseItem(w.cbFloor, 0);
+    EXPECT_EQ(CurFloor, 3);
+    EXPECT_EQ(w.Model().CurPart, kPartNodes);
+    EXPECT_EQ(w.cbPart.ItemIndex(), 0);
+    EXPECT_EQ(w.Model().Column[0].Name.str(), "C3");
+    w.Model().Column[0].Name = "C9";  // an edit on floor 3, kept by the close
+  });
+  EXPECT_EQ(LastFloor, 3);
+  EXPECT_EQ(CurFloor, 3) << "every floor visited, the top one last";
+  EXPECT_EQ(SavedName(1), "F7");
+  EXPECT_EQ(SavedName(2), "C2");
+  EXPECT_EQ(SavedName(3), "C9");
+  EXPECT_TRUE(platform::fs::FileExists(f.file("Fsz.vrn"))) << "the snapshot";
+}
+
+TEST_F(FszWindowTest, WithoutAGridTheWindowSaysSoAndWritesNoPlan) {
+  driver.Answer(ui::mrOk, "通り芯が設定されていません。");
+  Show([&](TFsz& w) { EXPECT_EQ(w.cbFloor.Items.Count(), 0); });
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_FALSE(platform::fs::FileExists(f.file("Fsz1.vrn")));
+}
+
+TEST_F(FszWindowTest, PictureOfAFloorWithMembersAndRulers) {
+  Floors();
+  auto c = Named<TColumnLstRec>("C2");
+  c.Shape = 1;
+  c.SizeX = c.SizeY = 0.6f;
+  WriteList(f.dir(), "ColumnLstNew2.vrn", std::vector<TColumnLstRec>{});  // lists may be missing
+  Show([&](TFsz& w) {
+    driver.ChooseItem(w.cbFloor, 1);  // floor 2
+    ASSERT_EQ(CurFloor, 2);
+    w.Model().ColumnCache[2] = {c};
+    w.pbFszH.Repaint();
+    w.pbXStreet.Repaint();
+    w.pbYStreet.Repaint();
+    const TFszModel& m = w.Model();
+    // A node dot in grey, the X ruler's line in the grid colour.
+    const int x = m.Column[5].ScreenX, y = m.Column[5].ScreenY;
+    EXPECT_EQ(w.pbFszH.ShownPixel(x, y), gfx::RGB(160, 160, 160));
+    EXPECT_EQ(w.pbXStreet.ShownPixel(m.Lattice[0].ScreenX + 20, 7), gfx::RGB(120, 139, 226));
+    EXPECT_EQ(w.pnXY_Check.Caption(), "XY");
+    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
+    const std::string path = (dir && *dir ? std::string(dir) : f.dir()) + "/plan_window_4x3.png";
+    EXPECT_TRUE(driver.SavePng(w, path));
+  });
+}
+
+}  // namespace
+}  // namespace vorn::test
