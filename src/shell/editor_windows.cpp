@@ -8,6 +8,7 @@
 #include "shell/project_data.h"
 #include "shell/second_menu.h"
 #include "grid/window/grid_line_window.h"
+#include "plan/editor/fsz_window.h"
 #include "spec/window/shiyo_window.h"
 #include "results/totals/result_out4_copy.h"
 #include "calc/members/footing/footing_driver_install.h"
@@ -52,6 +53,10 @@ void InstallEditorWindows() {
   });
   Install(e.GridLine, [](ui::TForm* owner, const std::string&) {
     TGridLine form(owner, SecondMenu->WorkDir, SecondMenu->PlanColor);
+    form.ShowModal();
+  });
+  Install(e.Fsz, [](ui::TForm* owner, const std::string&) {
+    TFsz form(owner, SecondMenu->WorkDir, SecondMenu->PlanColor, SecondMenu->MsgColor);
     form.ShowModal();
   });
   Install(e.Shiyo, [](ui::TForm* owner, const std::string&) {
