@@ -101,6 +101,32 @@ TEST_F(SlabTest, TheOuterEvaluationWithAllowanceWidensFoundationGirdersOnly) {
   EXPECT_NEAR(SlabEdgeFaces_Build(0, 0, 0, 1).ForwardLine.y1, 0.15f, 1e-6);
 }
 
+TEST_F(SlabTest, AnArcGirderGivesConcentricFaceArcsOverTheEdgeWidenedByTenCentimetres) {
+  // A quarter arc of radius 5 about (0, 0) from node 4 (5, 0) to node 6 (0, 5);
+  // the edge runs from node 4 to node 5 halfway along it.
+  for (const auto& [x, y] : {std::pair{5.0f, 0.0f}, {3.5355339f, 3.5355339f}, {0.0f, 5.0f}})
+    project->AddNode(3, "", x, y).BottomLevel = 9999.0f;
+  TFszGBWRec& arc = project->AddMember(3, 4, 6, "G1");
+  arc.Kind = 2;
+  arc.ArcRadius = 5.0f;
+  arc.ArcStNode = 4;
+  arc.ArcEdNode = 6;
+  arc.GFaceRule = 3;
+  Load();
+  Current(3);
+  const TMemberFaces faces = SlabEdgeFaces_Build(0, 4, 4, 5);
+  const double widen = 0.1 / 5.0;  // radians of 0.1 m of arc
+  const double from = -widen, to = M_PI / 4 + widen;
+  EXPECT_NEAR(faces.ForwardArc.Radius, 4.85, 1e-5);
+  EXPECT_NEAR(faces.ReverseArc.Radius, 5.15, 1e-5);
+  EXPECT_NEAR(faces.ForwardArc.StartX, 4.85 * std::cos(from), 1e-3);
+  EXPECT_NEAR(faces.ForwardArc.StartY, 4.85 * std::sin(from), 1e-3);
+  EXPECT_NEAR(faces.ReverseArc.EndX, 5.15 * std::cos(to), 1e-3);
+  EXPECT_NEAR(faces.ReverseArc.EndY, 5.15 * std::sin(to), 1e-3);
+  EXPECT_EQ(faces.ForwardArc.CentreX, 0.0f);
+  EXPECT_GT(faces.ForwardArc.Rise, 0.0f);
+}
+
 TEST_F(SlabTest, ASlabWithoutLevelFollowsTheGirderTopsAndMeasuresItsSlope) {
   Plan(2).Slabs[0].Level = 6666.0f;
   // The girder 1→2 rises from 0 to 0.5 over 5 m.
