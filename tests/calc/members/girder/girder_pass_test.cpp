@@ -304,6 +304,81 @@ TEST_F(GirderPassTest, FootingUnderAColumnIsNamedWithIt) {
   EXPECT_NE(Block(0).Heading.str().find("F1(C1)--F1(C1)"), std::string::npos);
 }
 
+TEST_F(GirderPassTest, AdditionalLinesAddToTheirKinds) {
+  TGirderLstRec& g = *GirderEntry(*project, 2, "G1");
+  g.AddPart.ConFormula[0] = "1";
+  g.AddPart.ConKindNo[0] = 0;  // the member's own kind
+  g.AddPart.ConFormula[1] = "2";
+  g.AddPart.ConKindNo[1] = 3;  // kind index 2
+  g.AddPart.FormFormula[0] = "4";
+  g.AddPart.FormKindNo[0] = 0;  // the girder's formwork kind 2
+  g.AddPart.ConTimes[0] = g.AddPart.ConTimes[1] = g.AddPart.FormTimes[0] = "1";
+  Load();
+  Pass(2);
+  const TBuzaiRec& t = ws->BuzaiList[0];
+  EXPECT_EQ(t.ConTotal[0].str(), "1.90");
+  EXPECT_EQ(t.ConTotal[2].str(), "2.00");
+  EXPECT_EQ(t.KataTotal[2].str(), "11.50");
+  EXPECT_EQ(Block(0).AddConKind[1], 2);
+}
+
+TEST_F(GirderPassTest, PlaceTextOfARunOnALaterLineAndSegment) {
+  // Line 4 of floor 2 (also named Y1) as two runs, the member on its second
+  // segment from an unnamed node no other line crosses to node 1 (on Y1).
+  const std::int32_t a = static_cast<std::int32_t>(Plan(2).Nodes.size());
+  project->AddNode(2, "", 0.0f, 0.0f);
+  TFszGBWRec first = Plan(2).Members[0][0];
+  Segment(2, 0).Name = "";
+  first.StColumn = 0;
+  first.EdColumn = a;
+  TFszGBWRec second = first;
+  second.StColumn = a;
+  second.EdColumn = 1;
+  first.Name = "";
+  Plan(2).Members.push_back({first, second});
+  Plan(2).Lines.emplace_back(2);
+  Plan(2).LineNames.emplace_back();
+  Plan(2).LineNames[3] = "Y1";
+  Load();
+  Pass(2);
+  ASSERT_EQ(ws->CalcLineList.Count(), 1u);
+  EXPECT_EQ(GirderWork().GirderPlaceText.str(), "Y1:～Y1..[#4.2]");
+}
+
+TEST_F(GirderPassTest, PassThroughNodeShowsTheSupportingGirder) {
+  // A beam B1 from the column at (0, 6.6) to a pass-through node on Y1's line X2.
+  TGirderLstRec b = *GirderEntry(*project, 2, "G1");
+  b.Name = "B1";
+  b.DepthB = b.DepthA = b.DepthC = 0.5f;
+  project->Lists->GirderLists[2].push_back(b);
+  project->Lists->NunoLists[2].emplace_back();
+  Segment(2, 0).Name = "";
+  Segment(2, 2).Name = "G2";
+  TGirderLstRec g2 = *GirderEntry(*project, 2, "G1");
+  g2.Name = "G2";
+  project->Lists->GirderLists[2].push_back(g2);
+  project->Lists->NunoLists[2].emplace_back();
+  // X2 runs through a node "DummyN" at (5.6, 3.0).
+  const std::int32_t d = static_cast<std::int32_t>(Plan(2).Nodes.size());
+  project->AddNode(2, kDummyNode, 5.6f, 3.0f).BottomLevel = 9999.0f;
+  TFszGBWRec x2 = Plan(2).Members[2][0];
+  TFszGBWRec lower = x2, upper = x2;
+  lower.EdColumn = d - 10000;
+  upper.StColumn = d - 10000;
+  Plan(2).Members[2] = {lower, upper};
+  Plan(2).Lines[2].resize(2);
+  const std::int32_t c = static_cast<std::int32_t>(Plan(2).Nodes.size());
+  project->AddNode(2, "C1", 0.0f, 3.0f).BottomLevel = 9999.0f;
+  project->AddMember(2, c, d, "B1");
+  Load();
+  Pass(2);
+  const TCalcLineRec* beam = nullptr;
+  for (const TCalcLineRec& l : ws->CalcLineList)
+    if (l.Name == "B1") beam = &l;
+  ASSERT_NE(beam, nullptr);
+  EXPECT_NE(beam->Heading.str().find("C1--G2"), std::string::npos) << beam->Heading.str();
+}
+
 TEST_F(GirderPassTest, EarthworkOptionEmptiesItsLines) {
   Load();
   ws->EarthMode = 1;
