@@ -189,6 +189,14 @@ TEST_F(TotalCsv, QuotesCommasAndKeepsTheOldFileWhenTheWriteFails) {
   if (geteuid() != 0) {
     EXPECT_EQ(File("部位別総集計.csv"), before);
   }
+  // A work folder that is not there: the error names the file (also when run as root).
+  ws->WorkDir = dir / "gone";
+  try {
+    Csv_Level4();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::fs::RecordFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("部位別総集計.csv"), std::string::npos);
+  }
 }
 
 }  // namespace
