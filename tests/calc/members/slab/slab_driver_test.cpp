@@ -9,6 +9,7 @@
 #include "calc/core/option_controls.h"
 #include "calc/core/calc_errors.h"
 #include "calc/core/current_records.h"
+#include "calc/core/level_records.h"
 #include "calc/core/gas_names.h"
 #include "calc/members/slab/slab_driver.h"
 #include "calc/members/slab/slab_files.h"
@@ -216,6 +217,56 @@ TEST_F(SlabDriverTest, ARunOfTheSlabsAloneComputesEveryFloorThroughTheInstalledD
   EXPECT_EQ(ws->BuzaiList[0].ConTotal[0], "3.00");
   ASSERT_FALSE(dialog.told.empty());
   EXPECT_NE(dialog.told.back().find("スラブのスパン, 数量, 鉄筋"), std::string::npos) << dialog.told.back();
+}
+
+TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
+  project->Lists->SlabList.push_back(SlabEntry("Z1"));
+  project->Lists->SlabVoidList.emplace_back();
+  TSlabLstRec& s1 = Slab("S1");
+  s1.AddPart.ConFormula[0] = "2*1.5";
+  s1.AddPart.ConTimes[0] = "1";
+  s1.AddPart.FormFormula[0] = "4";
+  s1.AddPart.FormTimes[0] = "2";
+  Slab("D1").AddPart.ConFormula[0] = "1";
+  Slab("D1").AddPart.ConTimes[0] = "1";
+  TFszSlabRec model = Plan(3).Slabs[0];
+  Plan(3).Slabs.clear();
+  for (const char* name : {"S1", "S1", "D1", "Z1"}) {
+    model.Name = name;
+    Plan(3).Slabs.push_back(model);
+  }
+  TempFolder prog;
+  Load();
+  ws->ProgDir = prog.path();
+  ResetCalcDrivers();
+  InstallSlabDriver();
+  TCalcOptionControls controls;
+  controls.rgShiyoDrive = 1;
+  controls.cbCalcFlItems = {"2F", "1F", "基礎"};
+  controls.edSlabName1 = "Z";
+  controls.cbSlabName1 = 1;
+  TDataCheck check;
+  EXPECT_EQ(RunCalculation(controls, check), TCalcRunEnd::Completed);
+  ResetCalcDrivers();
+
+  const auto slabs = platform::fs::ReadCountedFile<TLevel2Rec>(File("S-Level2_3.vrn"), 100);
+  ASSERT_EQ(slabs.size(), 1u);
+  EXPECT_EQ(slabs[0].Name, "S1");
+  EXPECT_EQ(slabs[0].MemberCount, 2);
+  EXPECT_EQ(slabs[0].ConTotal[0], "6.00");   // (2*1.5)*1 twice
+  EXPECT_EQ(slabs[0].KataTotal[0], "16.00");  // (4)*2 twice
+  const auto ground = platform::fs::ReadCountedFile<TLevel2Rec>(File("Do-Level2_3.vrn"), 100);
+  ASSERT_EQ(ground.size(), 1u);
+  EXPECT_EQ(ground[0].Name, "D1");
+  EXPECT_EQ(ground[0].ConTotal[0], "1.00");
+  const auto misc = platform::fs::ReadCountedFile<TBuzaiRec>(File("S-Level2Z1_3.vrn"), 100);
+  ASSERT_EQ(misc.size(), 1u);
+  EXPECT_EQ(misc[0].Name, "Z1");
+  EXPECT_EQ(misc[0].MemberCount, 1);
+  const auto miscLines = platform::fs::ReadCountedFile<TCalcLineRec>(File("S-Level1Z1_3.vrn"), 100);
+  ASSERT_EQ(miscLines.size(), 1u);
+  EXPECT_EQ(miscLines[0].Heading, "(#4)..   G1...G1...G1...G1.....SL天 0.000m");
+  EXPECT_EQ(platform::fs::ReadBlockFile<float>(File("DoAreaLen_3.vrn")), 0.0f);
 }
 
 }  // namespace
