@@ -22,6 +22,21 @@ TButton::TButton(TWinControl* parent, const std::string& caption) : TWinControl(
   QObject::connect(b, &QPushButton::clicked, [this] { Click(); });
 }
 
+TSpeedButton::TSpeedButton(TWinControl* parent, const std::string& caption) : TButton(parent, caption) {
+  static_cast<QPushButton*>(PeerOf(*this).widget.data())->setCheckable(true);
+}
+
+void TSpeedButton::SetDown(bool down) {
+  down_ = down;
+  static_cast<QPushButton*>(PeerOf(*this).widget.data())->setChecked(down);
+}
+
+void TSpeedButton::Click() {
+  // The toolkit toggles a checkable button on its own; the program decides.
+  static_cast<QPushButton*>(PeerOf(*this).widget.data())->setChecked(down_);
+  TButton::Click();
+}
+
 std::string TButton::Caption() const {
   return qt::FromQString(static_cast<QPushButton*>(PeerOf(*this).widget.data())->text());
 }

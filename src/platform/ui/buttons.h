@@ -22,6 +22,20 @@ class TButton : public TWinControl {
   void Click() override;
 };
 
+// A push button that can stay pressed (the shape buttons of an editor): the
+// program sets Down; a click raises OnClick and leaves Down as it was until
+// the program changes it.
+class TSpeedButton : public TButton {
+ public:
+  explicit TSpeedButton(TWinControl* parent, const std::string& caption = std::string());
+  bool Down() const { return down_; }
+  void SetDown(bool down);
+  void Click() override;
+
+ private:
+  bool down_ = false;
+};
+
 // OnClick fires whenever Checked changes, whether the user or the program changes it.
 class TCheckBox : public TWinControl {
  public:
