@@ -9,6 +9,7 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/girder_work.h"
 #include "calc/core/line_member_work.h"
+#include "calc/core/wall_work.h"
 #include "grid/grid_records.h"
 #include "plan/model/fix_all_record.h"
 #include "plan/model/fsz_records.h"
@@ -48,6 +49,8 @@ struct TDriverWorkCache {
   // The girder member in hand, and the line member (girder or wall run) laid out last.
   TGirderWork Girder;
   TLineMemberWork Line;
+  // The wall member and the opening in hand.
+  TWallWork Wall;
 };
 
 }  // namespace vorn

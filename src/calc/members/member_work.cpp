@@ -13,6 +13,8 @@ TGirderWork& GirderWork() { return DriverWorkOf(CalcWork()).Girder; }
 
 TLineMemberWork& LineWork() { return DriverWorkOf(CalcWork()).Line; }
 
+TWallWork& WallWork() { return DriverWorkOf(CalcWork()).Wall; }
+
 TListCache& ListCacheOf(TCalcWorkspace& ws) {
   if (!ws.ListCache) ws.ListCache = std::make_shared<TListCache>();
   return *ws.ListCache;

@@ -15,6 +15,7 @@ namespace vorn {
 TDriverWorkCache& DriverWorkOf(TCalcWorkspace& ws);
 TGirderWork& GirderWork();
 TLineMemberWork& LineWork();
+TWallWork& WallWork();
 // The workspace's member-list cache (created empty on first use).
 TListCache& ListCacheOf(TCalcWorkspace& ws);
 

@@ -1,0 +1,119 @@
+// The wall calculation's look-ups and the shapes and areas of wall openings,
+// on the three-floor girder project as the run loads it.
+
+#include <cmath>
+#include <string>
+
+#include "calc/members/wall/wall_lookups.h"
+#include "calc/members/wall/wall_opening_shapes.h"
+#include "../girder/girder_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+class WallOpeningTest : public GirderTest {
+ protected:
+  void AddOpening(const std::string& name, const std::string& shape, std::initializer_list<const char*> sizes,
+                  const std::string& group = "") {
+    TTategRec t{};
+    t.Name = name;
+    t.Shape = shape;
+    int k = 0;
+    for (const char* s : sizes) t.Sizes[k++] = s;
+    project->Openings.push_back(t);
+    project->OpeningGroups.emplace_back();
+    project->OpeningGroups.back() = group;
+  }
+};
+
+TEST_F(WallOpeningTest, NamedOpeningTakesItsTypeAndAreaText) {
+  AddOpening("AD1", "01", {"0.9", "2.0"});
+  AddOpening("AW1", "01", {"1.8", "1.2"}, "WG1");
+  AddOpening("AR1", "15", {"0.6"});
+  AddOpening("AT1", "16", {"1.2", "0.9"});
+  AddOpening("AC1", "05", {"1.8", "1.2", "0.3", "0.4"});
+  TGirderLstRec wg = *GirderEntry(*project, 2, "G1");
+  wg.Name = "WG1";
+  project->Lists->GirderLists[2].push_back(wg);
+  project->Lists->NunoLists[2].emplace_back();
+  Load();
+  ws->CalcFloor = 2;
+  struct Case {
+    const char* name;
+    std::int32_t position;
+    float area;
+    const char* text;
+  } cases[] = {
+      {"AD1", 2, 1.8f, "AD1?(0.900*2.000)"},
+      // With its wall girder WG1 (depth 0.6) as a three-character suffix.
+      {"AW1WG1", 302, 1.8f * 1.8f, "AW1?(1.800*1.800)"},
+      {"AR1", 5, static_cast<float>(3.14159265358979L * 0.36L), "AR1?(1.131)"},
+      {"AT1", 5, 0.54f, "AT1?(1.200*0.900/2)"},
+      {"AC1", 5, 1.8f * 1.2f - 0.12f, "AC1?(1.800*1.200-0.120)"},
+  };
+  for (const Case& c : cases) {
+    const float area = OpeningArea_Calc(c.name, c.position);
+    EXPECT_NEAR(area, c.area, 1e-5) << c.name;
+    EXPECT_EQ(WallWork().OpeningFormulaText, c.text) << c.name;
+  }
+  EXPECT_EQ(WallWork().CurOpeningName.str(), "AC1");
+}
+
+TEST_F(WallOpeningTest, SizeTextsTakeTheWallsLengthAndHeight) {
+  Load();
+  ws->CalcFloor = 2;
+  ws->MemberLength = 8.0f;
+  ws->WallHeight = 3.0f;
+  struct Case {
+    const char* name;
+    float a, b;
+    std::int32_t source;
+  } cases[] = {{"1.5*2", 1.5f, 2.0f, 2}, {"W*2", 8.0f, 2.0f, 4}, {"8888*1", 8.0f, 1.0f, 4},
+               {"H*1", 1.0f, 3.0f, 3},   {"1*W", 8.0f, 1.0f, 4}, {"2*", 2.0f, 0.0f, 2}};
+  for (const Case& c : cases) {
+    OpeningType_Lookup(c.name, 5);
+    EXPECT_FLOAT_EQ(WallWork().OpeningA, c.a) << c.name;
+    EXPECT_FLOAT_EQ(WallWork().OpeningB, c.b) << c.name;
+    EXPECT_EQ(WallWork().OpeningSourceKind, c.source) << c.name;
+  }
+  EXPECT_NEAR(OpeningArea_Calc("1.5*2", 5), 3.0f, 1e-6);
+  EXPECT_EQ(WallWork().OpeningFormulaText, "?(1.500*2.000)");
+}
+
+TEST_F(WallOpeningTest, FormworkKindsOfTheMembersAtWallEnds) {
+  FootingEntry(*project, "F1")->FormKind = 3;
+  project->Lists->ColumnLists[2][0].CalcForm = 0;
+  Load();
+  ws->CalcFloor = 2;
+  EXPECT_EQ(ColumnKataKind_Of("C1"), 100);
+  EXPECT_EQ(ColumnKataKind_Of("C9"), 0);
+  EXPECT_EQ(ColumnKataKind_Of(""), 0);
+  EXPECT_EQ(FootingKataKind_Of("F1"), 3);
+  EXPECT_FLOAT_EQ(GirderDepth_Of("FG1"), 1.2f);  // floor 1's list whatever the floor
+  EXPECT_FLOAT_EQ(GirderDepth_Of("G1"), 0.6f);
+  EXPECT_FLOAT_EQ(GirderDepth_Of("G7"), 0.0f);
+}
+
+TEST_F(WallOpeningTest, EndReinforcementIsTakenByTheFirstWall) {
+  Load();
+  ws->CalcFloor = 2;
+  ws->PlanRecords->PlanIron[2][0].Bar1 = 2;
+  ws->PlanRecords->PlanIron[2][1].Bar1 = 3;
+  TLineMemberWork& l = LineWork();
+  ws->PlanMembers[2][0].WallStart = 0;
+  ws->PlanMembers[2][0].WallEnd = 1;
+  ws->PlanMembers[2][1].WallStart = 0;
+  ws->PlanMembers[2][1].WallEnd = 2;
+  l.RunStartIdx = l.RunEndIdx = 0;
+  WallEndIron_Collect();
+  ASSERT_EQ(WallWork().WallEndIronList.size(), 2u);
+  EXPECT_EQ(WallWork().WallEndIronList[0].Bar1, 2);
+  EXPECT_EQ(WallWork().WallEndIronList[1].Bar1, 3);
+  l.RunStartIdx = l.RunEndIdx = 1;
+  WallEndIron_Collect();
+  ASSERT_EQ(WallWork().WallEndIronList.size(), 2u);
+  EXPECT_EQ(WallWork().WallEndIronList[0].Bar1, 0);  // node 0 went to the first wall
+}
+
+}  // namespace
+}  // namespace vorn::test
