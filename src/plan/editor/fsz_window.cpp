@@ -33,9 +33,8 @@ TFsz* Fsz = nullptr;
 
 namespace {
 
-// Items of the part list and the part each stands for.
+// Items of the part list.
 constexpr const char* kPartItems[] = {"基礎・柱", "   梁", "　 壁", "耐圧版", "スラブ"};
-constexpr std::int32_t kPartOfItem[] = {kPartNodes, kPartGirders, kPartWalls, kPartMatSlabs, kPartSlabs};
 
 }  // namespace
 
@@ -52,17 +51,18 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   pnFunction.Name = "pnFunction";
   pnFunction.SetAlign(ui::alTop);
   pnFunction.SetHeight(30);
+  LayoutTools();
   cbFloor.Name = "cbFloor";
-  cbFloor.SetBounds(4, 4, 90, 22);
+  cbFloor.SetBounds(4, 4, 80, 22);
   cbPart.Name = "cbPart";
-  cbPart.SetBounds(98, 4, 90, 22);
+  cbPart.SetBounds(88, 4, 84, 22);
   for (const char* item : kPartItems) cbPart.Items.Add(item);
   cbName.Name = "cbName";
-  cbName.SetBounds(194, 6, 40, 18);
+  cbName.SetBounds(176, 6, 36, 18);
   cbComrade.Name = "cbComrade";
-  cbComrade.SetBounds(236, 6, 40, 18);
+  cbComrade.SetBounds(214, 6, 36, 18);
   pnXY_Check.Name = "pnXY_Check";
-  pnXY_Check.SetBounds(282, 3, 30, 24);
+  pnXY_Check.SetBounds(254, 3, 28, 24);
 
   pnXRuler.Name = "pnXRuler";
   pnXRuler.SetAlign(ui::alTop);
@@ -151,6 +151,8 @@ void TFsz::FormShow() {
   m.SubMode = 0;
   m.ItemButton = 0;
   m.LineTool = 0;
+  InfoPanelPos = 0;
+  RefreshPartTools();
   if (!LoadFloorPlan(m)) return;
   for (std::int32_t kind = 1; kind <= 7; ++kind) LoadPlanListNames(m, kind);
   floorShown_ = true;
@@ -177,8 +179,11 @@ void TFsz::cbFloorChange() {
   if (!floorShown_) return;
   m.SubMode = 0;
   if (m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs) {
+    ResetFszEditMode();
     cbPart.SetItemIndex(0);
     m.CurPart = kPartNodes;
+    RefreshPartTools();
+    bbItem1.SetHint("基礎／柱の名称");
     FillGBWRunNames(m);
   }
   SaveFloorPlan(m);
@@ -187,18 +192,7 @@ void TFsz::cbFloorChange() {
   CurFloor = FloorCount - a;
   cbFloor.SetItemIndex(a);
   floorShown_ = LoadFloorPlan(m);
-  pbFszH.Invalidate();
-}
-
-void TFsz::cbPartChange() {
-  const int item = cbPart.ItemIndex();
-  if (item < 0 || item >= static_cast<int>(std::size(kPartOfItem))) return;
-  TFszModel& m = *model_;
-  m.CurPart = kPartOfItem[item];
-  m.SubMode = 0;
-  // Regions are traced again when their part is chosen.
-  if ((m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs) && m.TraceRegions) m.TraceRegions(m.CurPart);
-  pbFszH.Invalidate();
+  ResetFszEditMode();
 }
 
 void TFsz::FormClose() {

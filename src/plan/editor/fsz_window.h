@@ -38,6 +38,25 @@ class TFsz : public platform::ui::TForm {
   platform::ui::TCheckBox cbName{&pnFunction, "名"};
   platform::ui::TCheckBox cbComrade{&pnFunction, "同"};
   platform::ui::TPanel pnXY_Check{&pnFunction, "XY"};
+  // Member tools (two pages) and line tools (two pages).
+  platform::ui::TButton bbItem1{&pnFunction};
+  platform::ui::TButton bbItem2{&pnFunction};
+  platform::ui::TButton bbItem3{&pnFunction};
+  platform::ui::TButton bbItem4{&pnFunction};
+  platform::ui::TButton bbItem5{&pnFunction};
+  platform::ui::TButton bbItem6{&pnFunction};
+  platform::ui::TButton bbItem7{&pnFunction};
+  platform::ui::TButton bbObjMaterial{&pnFunction, "→"};
+  platform::ui::TButton bbXingOnLine{&pnFunction};
+  platform::ui::TButton bbXingOffLine{&pnFunction};
+  platform::ui::TButton bbStLineAdd{&pnFunction};
+  platform::ui::TButton bbRLineAdd{&pnFunction};
+  platform::ui::TButton bbXingDel{&pnFunction};
+  platform::ui::TButton bbLineDel{&pnFunction};
+  platform::ui::TButton bbStreetName{&pnFunction, "→"};
+  platform::ui::TButton bbZoom{&pnFunction, "Zm"};
+  platform::ui::TButton bbSizeOrg{&pnFunction, "全図"};
+  platform::ui::TButton bbAngleLn{&pnFunction, "線外点（角度）"};
 
   // Rulers: X above the plan box, Y at its left.
   platform::ui::TPanel pnXRuler{this};
@@ -57,10 +76,27 @@ class TFsz : public platform::ui::TForm {
 
   // Handlers.
   void FormCreate();
+  void LayoutTools();
   void Display_Color_Set();
   void FormShow();
   void cbFloorChange();
   void cbPartChange();
+  void bbItemClick(std::int32_t n);
+  void bbObjMaterialClick();
+  void bbStreetNameClick();
+  void LineToolClick(std::int32_t n);
+  void bbXingDelClick();
+  void bbSizeOrgClick();
+  void bbAngleLnClick();
+  // Captions and hints of the tool buttons for the part and pages in use.
+  void RefreshPartTools();
+  // Ends the current tool's interaction: panels hidden, then ClearFszSelection.
+  void ResetFszEditMode();
+  // Every mark cleared, selections none, the plan repainted (once skipped
+  // after a commit that redrew itself while the redraw setting is off).
+  void ClearFszSelection();
+  // Where the information panel opens: 0 near the mouse, 1..4 the corners.
+  std::int32_t InfoPanelPos = 0;
   void FormClose();
   void FormDestroy();
   void pbFszHPaint();

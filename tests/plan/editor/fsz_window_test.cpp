@@ -94,6 +94,75 @@ TEST_F(FszWindowTest, OpensOnFloorOneAndAFloorChangeSavesTheFloorLeft) {
   EXPECT_TRUE(platform::fs::FileExists(f.file("Fsz.vrn"))) << "the snapshot";
 }
 
+TEST_F(FszWindowTest, PartsAndToolsSetPartAndSubMode) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    EXPECT_EQ(w.bbItem1.Caption(), "名称");
+    EXPECT_EQ(w.bbItem1.Hint(), "基礎／柱の名称");
+    struct Case {
+      int item;
+      std::int32_t part;
+      const char* fifth;
+    } cases[] = {{2, kPartWalls, "端補"}, {3, kPartMatSlabs, "底"}, {4, kPartSlabs, "底"}, {1, kPartGirders, ""}};
+    for (const Case& c : cases) {
+      driver.ChooseItem(w.cbPart, c.item);
+      EXPECT_EQ(m.CurPart, c.part) << c.item;
+      EXPECT_EQ(m.SubMode, 1);
+      EXPECT_EQ(w.bbItem5.Caption(), c.fifth);
+    }
+    // 端補 of the walls is tool 11; the whole-plan view keeps it.
+    driver.ChooseItem(w.cbPart, 2);
+    driver.Click(w.bbItem5);
+    EXPECT_EQ(m.SubMode, 11);
+    driver.Click(w.bbSizeOrg);
+    EXPECT_EQ(m.CurPart, kPartWalls);
+    EXPECT_EQ(m.SubMode, 11);
+    // The second member page: 端部 on the first button.
+    driver.Click(w.bbObjMaterial);
+    EXPECT_EQ(w.bbItem1.Caption(), "端部");
+    driver.Click(w.bbObjMaterial);
+    // 直線 is part 6 tool 3, kept by 全図.
+    driver.Click(w.bbStLineAdd);
+    EXPECT_EQ(m.CurPart, kPartLines);
+    EXPECT_EQ(m.SubMode, 3);
+    driver.Click(w.bbSizeOrg);
+    EXPECT_EQ(m.CurPart, kPartLines);
+    EXPECT_EQ(m.SubMode, 3);
+    // The second line page: 点削 steps the panel position round in five presses.
+    driver.Click(w.bbStreetName);
+    EXPECT_EQ(w.bbXingOnLine.Caption(), "通名");
+    EXPECT_EQ(w.bbXingDel.Caption(), "ﾏｳｽ");
+    std::vector<std::string> captions;
+    for (int i = 0; i < 5; ++i) {
+      driver.Click(w.bbXingDel);
+      captions.push_back(w.bbXingDel.Caption());
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"←↑", "→↑", "→↓", "←↓", "ﾏｳｽ"}));
+    EXPECT_EQ(w.InfoPanelPos, 0);
+    driver.Click(w.bbXingOnLine);
+    EXPECT_EQ(m.SubMode, 11);
+    driver.Click(w.bbAngleLn);
+    EXPECT_EQ(m.SubMode, 100);
+  });
+}
+
+TEST_F(FszWindowTest, WithTheRedrawSettingOffOneResetSkipsItsRepaint) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    InpCond.ReDraw = 0;
+    w.State.ResetRepaint = 0;
+    m.Column[2].Status = -2;
+    m.SelNode = 2;
+    w.ClearFszSelection();
+    EXPECT_EQ(m.Column[2].Status, 0);
+    EXPECT_EQ(m.SelNode, 9999);
+    EXPECT_EQ(w.State.ResetRepaint, 1) << "the next reset repaints again";
+    InpCond.ReDraw = 1;
+  });
+}
+
 TEST_F(FszWindowTest, WithoutAGridTheWindowSaysSoAndWritesNoPlan) {
   driver.Answer(ui::mrOk, "通り芯が設定されていません。");
   Show([&](TFsz& w) { EXPECT_EQ(w.cbFloor.Items.Count(), 0); });

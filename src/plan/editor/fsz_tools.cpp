@@ -1,0 +1,253 @@
+// The plan window's parts and tools: the part list, the member and line tool
+// buttons with their pages, the whole-plan view, and the reset of the
+// current tool and of the selection.
+
+#include <iterator>
+
+#include "app/program_tables.h"
+#include "app/sentinels.h"
+#include "plan/editor/fsz_window.h"
+#include "plan/model/plan_shared_routines.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+
+namespace {
+
+struct TTool {
+  const char* Caption;
+  const char* Hint;
+};
+
+// Member tools of the first page by part (index 0 unused; 6 has none).
+const TTool kMemberTools[6][7] = {
+    {},
+    {{"名称", "基礎／柱の名称"}, {"偏芯", "基礎／柱の偏芯"}, {"回転", "基礎／柱の回転"}, {"高低", "基礎底／柱高(SL基準)"},
+     {"S.B.", "柱のセットバック"}, {"G.L.", "GL設定(SL基準)"}, {"ﾗｯﾌﾟﾙ", "ﾗｯﾌﾟﾙの高さ"}},
+    {{"名称", "梁の名称"}, {"偏芯", "梁の偏芯"}, {"高低", "梁天(SL基準)"}, {"端部", "梁端部(外端・内端)"}, {"", ""},
+     {"ｽﾊﾟﾝ", "梁のスパン設定"}, {"", ""}},
+    {{"名称", "耐圧版の名称"}, {"SL差", "耐圧版の天端(SL基準)"}, {"開口", "耐圧版の開口設定"}, {"段差", "段差のある耐圧版"},
+     {"底", "耐圧版下の状態"}, {"再構", "耐圧版を囲むラインの設定"}, {"外端", "外端の梁定着をとるライン"}},
+    {{"名称", "スラブの名称"}, {"SL差", "スラブの天端(SL基準)"}, {"開口", "スラブの開口設定"}, {"段差", "段差のあるスラブ"},
+     {"底", "スラブ下の状態"}, {"再構", "スラブを囲むラインの設定"}, {"外端", "外端の梁定着をとるライン"}},
+    {{"名称", "名称入力"}, {"偏芯", "通り線からの偏芯入力"}, {"高さ", "高さ入力"}, {"開口", "建具開口（計算式も可）の設定"},
+     {"端補", "壁の端部補強筋"}, {"ｽﾊﾟﾝ", "壁のスパン(分割･統合)"}, {"", ""}},
+};
+
+// Line tools of both pages: 線上 / 通名, 線外 / 傾斜, 直線 / 断面, Ｒ線 / 印刷, 点削, 線削 / 抹消.
+const TTool kLineTools[2][6] = {
+    {{"線上", "線上の点追加"}, {"線外", "線外の点追加"}, {"直線", "直線の追加"}, {"Ｒ線", "R（円弧）の追加"},
+     {"点削", "点の削除"}, {"線削", "線の削除"}},
+    {{"通名", "通りの統合、名称変更など"}, {"傾斜", "傾斜（屋根勾配）の設定"}, {"断面", "断面確認表示"},
+     {"印刷", "伏図の印刷"}, {"", ""}, {"抹消", "注！ 再入力（通り芯の状態へ）！"}},
+};
+
+// Captions and hints of the information panel positions (点削 on page 10).
+const TTool kInfoPanelPositions[5] = {{"ﾏｳｽ", "マウス付近での入力(Slow!)"},
+                                      {"←↑", "左上での定位置入力(Fast!)"},
+                                      {"→↑", "右上での定位置入力(Fast!)"},
+                                      {"→↓", "右下での定位置入力(Fast!)"},
+                                      {"←↓", "左下での定位置入力(Fast!)"}};
+
+// Parts of the items of the part list.
+constexpr std::int32_t kPartOfItem[] = {kPartNodes, kPartGirders, kPartWalls, kPartMatSlabs, kPartSlabs};
+
+// The line tool numbers of the six page buttons.
+constexpr std::int32_t kLineToolNumbers[] = {1, 2, 3, 4, 5, 7};
+
+}  // namespace
+
+void TFsz::LayoutTools() {
+  int x = 288;
+  auto place = [&](ui::TButton& b, const char* name, int width) {
+    b.Name = name;
+    b.SetBounds(x, 3, width, 24);
+    x += width + 1;
+  };
+  ui::TButton* items[] = {&bbItem1, &bbItem2, &bbItem3, &bbItem4, &bbItem5, &bbItem6, &bbItem7};
+  const char* names[] = {"bbItem1", "bbItem2", "bbItem3", "bbItem4", "bbItem5", "bbItem6", "bbItem7"};
+  for (int i = 0; i < 7; ++i) place(*items[i], names[i], 36);
+  place(bbObjMaterial, "bbObjMaterial", 20);
+  x += 6;
+  place(bbXingOnLine, "bbXingOnLine", 32);
+  place(bbXingOffLine, "bbXingOffLine", 32);
+  place(bbStLineAdd, "bbStLineAdd", 32);
+  place(bbRLineAdd, "bbRLineAdd", 32);
+  place(bbXingDel, "bbXingDel", 32);
+  place(bbLineDel, "bbLineDel", 32);
+  place(bbStreetName, "bbStreetName", 20);
+  place(bbZoom, "bbZoom", 30);
+  place(bbSizeOrg, "bbSizeOrg", 36);
+  place(bbAngleLn, "bbAngleLn", 96);
+  bbZoom.SetHint("画面の拡大／縮小");
+  bbSizeOrg.SetHint("画面を全伏図に戻す");
+  bbAngleLn.SetHint("角度指定、延長線上の点");
+  for (int i = 0; i < 7; ++i) items[i]->OnClick = [this, i](ui::TObject*) { bbItemClick(i + 1); };
+  bbObjMaterial.OnClick = [this](ui::TObject*) { bbObjMaterialClick(); };
+  bbStreetName.OnClick = [this](ui::TObject*) { bbStreetNameClick(); };
+  ui::TButton* lines[] = {&bbXingOnLine, &bbXingOffLine, &bbStLineAdd, &bbRLineAdd};
+  for (int i = 0; i < 4; ++i) lines[i]->OnClick = [this, i](ui::TObject*) { LineToolClick(kLineToolNumbers[i]); };
+  bbXingDel.OnClick = [this](ui::TObject*) { bbXingDelClick(); };
+  bbLineDel.OnClick = [this](ui::TObject*) { LineToolClick(7); };
+  bbZoom.OnClick = [this](ui::TObject*) { LineToolClick(9); };
+  bbSizeOrg.OnClick = [this](ui::TObject*) { bbSizeOrgClick(); };
+  bbAngleLn.OnClick = [this](ui::TObject*) { bbAngleLnClick(); };
+}
+
+void TFsz::RefreshPartTools() {
+  TFszModel& m = Model();
+  const int item = cbPart.ItemIndex();
+  const std::int32_t part = item >= 0 && item < static_cast<int>(std::size(kPartOfItem)) ? kPartOfItem[item] : kPartNodes;
+  ui::TButton* items[] = {&bbItem1, &bbItem2, &bbItem3, &bbItem4, &bbItem5, &bbItem6, &bbItem7};
+  for (int i = 0; i < 7; ++i) {
+    TTool tool = kMemberTools[part][i];
+    if (m.ItemButton == 10) {
+      tool = {"", ""};
+      if (i == 0 && part == kPartNodes) tool = {"ﾗｯﾌﾟﾙ", "ﾗｯﾌﾟﾙの高さ"};
+      if (i == 0 && part == kPartWalls) tool = {"端部", "壁の端部補強筋入力"};
+    }
+    items[i]->SetCaption(tool.Caption);
+    items[i]->SetHint(tool.Hint);
+  }
+  bbObjMaterial.SetHint(m.ItemButton == 0 ? "その他の付加機能へ" : "各部材のメイン機能へ");
+  const int page = m.LineTool == 10 ? 1 : 0;
+  ui::TButton* lines[] = {&bbXingOnLine, &bbXingOffLine, &bbStLineAdd, &bbRLineAdd, &bbXingDel, &bbLineDel};
+  for (int i = 0; i < 6; ++i) {
+    lines[i]->SetCaption(kLineTools[page][i].Caption);
+    lines[i]->SetHint(kLineTools[page][i].Hint);
+  }
+  if (page == 1) {
+    bbXingDel.SetCaption(kInfoPanelPositions[InfoPanelPos].Caption);
+    bbXingDel.SetHint(kInfoPanelPositions[InfoPanelPos].Hint);
+  }
+  bbStreetName.SetHint(page == 0 ? "追加機能（通り名、傾斜など）" : "基本機能（点、線追加など）");
+  // Choosing a region part traces its regions again.
+  if ((m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs) && m.TraceRegions) {
+    m.TraceRegions(m.CurPart);
+    pbFszH.Invalidate();
+  }
+}
+
+void TFsz::cbPartChange() {
+  TFszModel& m = Model();
+  const int item = cbPart.ItemIndex();
+  if (item < 0 || item >= static_cast<int>(std::size(kPartOfItem))) return;
+  m.SubMode = 0;
+  ResetFszEditMode();
+  m.CurPart = kPartOfItem[item];
+  if (m.CurPart == kPartNodes) FillGBWRunNames(m);
+  m.SubMode = 1;
+  m.ItemButton = 0;
+  RefreshPartTools();
+}
+
+void TFsz::bbItemClick(std::int32_t n) {
+  TFszModel& m = Model();
+  ResetFszEditMode();
+  const int item = cbPart.ItemIndex();
+  m.CurPart = item >= 0 && item < static_cast<int>(std::size(kPartOfItem)) ? kPartOfItem[item] : kPartNodes;
+  m.SubMode = m.ItemButton + n;
+  // 端補 of the walls and the seventh button are tool 11 on either page.
+  if (n == 7 || (n == 5 && m.CurPart == kPartWalls)) m.SubMode = 11;
+  m.PanelShown = 1;
+}
+
+void TFsz::bbObjMaterialClick() {
+  TFszModel& m = Model();
+  const int item = cbPart.ItemIndex();
+  m.CurPart = item >= 0 && item < static_cast<int>(std::size(kPartOfItem)) ? kPartOfItem[item] : kPartNodes;
+  m.ItemButton = m.ItemButton == 0 ? 10 : 0;
+  RefreshPartTools();
+  m.SubMode = 0;
+}
+
+void TFsz::bbStreetNameClick() {
+  TFszModel& m = Model();
+  m.LineTool = m.LineTool == 0 ? 10 : 0;
+  RefreshPartTools();
+  m.SubMode = 0;
+}
+
+void TFsz::LineToolClick(std::int32_t n) {
+  TFszModel& m = Model();
+  ResetFszEditMode();
+  m.CurPart = kPartLines;
+  if (n == 9) {
+    m.SubMode = 9;
+    m.PanelShown = 1;
+    return;
+  }
+  m.SubMode = m.LineTool + n;
+  if (m.SubMode == 11) State.StreetMerge.clear();
+}
+
+void TFsz::bbXingDelClick() {
+  TFszModel& m = Model();
+  if (m.LineTool == 10) {
+    InfoPanelPos = InfoPanelPos + 1 > 4 ? 0 : InfoPanelPos + 1;
+    bbXingDel.SetCaption(kInfoPanelPositions[InfoPanelPos].Caption);
+    bbXingDel.SetHint(kInfoPanelPositions[InfoPanelPos].Hint);
+    return;
+  }
+  ResetFszEditMode();
+  m.CurPart = kPartLines;
+  m.SubMode = 5;
+}
+
+void TFsz::bbSizeOrgClick() {
+  TFszModel& m = Model();
+  for (ui::TPaintBox* box : {&pbFszH, &pbXStreet, &pbYStreet}) box->SetAlign(ui::alClient);
+  for (ui::TScrollBox* box : {&sbFszH, &sbXStreet, &sbYStreet}) box->UpdateRange();
+  // The whole-plan view keeps the tool in use: part and sub-mode come back.
+  const std::int32_t part = m.CurPart;
+  m.CurPart = 9999;
+  ResetFszEditMode();
+  m.CurPart = part;
+}
+
+void TFsz::bbAngleLnClick() {
+  TFszModel& m = Model();
+  ResetFszEditMode();
+  m.CurPart = kPartLines;
+  m.SubMode = 100;
+  m.AngleLineActive = 0;
+}
+
+void TFsz::ResetFszEditMode() {
+  Model().PanelShown = 0;
+  ClearFszSelection();
+}
+
+void TFsz::ClearFszSelection() {
+  TFszModel& m = Model();
+  m.AngleLineActive = 0;
+  m.AngleLenSide = 0;
+  m.TargetSelected = 0;
+  m.SelRow = m.SelSeg = m.SelNode = m.SelRegion = kNoIndex;
+  State.RotNode = State.FaceRow = State.FaceSeg = kNoIndex;
+  State.InputPending = 0;
+  State.RotRefList.clear();
+  State.RotRefIdx = 0;
+  State.StreetMerge.clear();
+  m.RubberX1 = m.RubberY1 = m.RubberX2 = m.RubberY2 = 0;
+  for (std::int32_t i = 0; i < m.PointCount && i < kFszNodeCapacity; ++i) m.Points[i].Mark = 0;
+  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) m.Column[i].Status = 0;
+  for (std::int32_t r = 0; r < m.GBWGroupnumber && r < kFszLineCapacity; ++r) {
+    for (std::int32_t s = 0; s < m.GBWMemberNum[r] && s < kFszSegmentCapacity; ++s) {
+      m.Line[r][s].Mark = 0;
+      m.GBW[r][s].Status = 0;
+      m.GBW[r][s].WStatus = 0;
+    }
+  }
+  for (std::int32_t i = 0; i < LiveRegionCount(m.RPlateCount) && i < kFszRegionCapacity; ++i) m.RPlateRegion[i].Status = 0;
+  for (std::int32_t i = 0; i < LiveRegionCount(m.SlabCount) && i < kFszRegionCapacity; ++i) m.SlabRegion[i].Status = 0;
+  m.FixMulti = 1;
+  if (State.ResetRepaint != 1 && InpCond.ReDraw == 0) {
+    State.ResetRepaint = 1;
+    return;
+  }
+  pbFszH.Invalidate();
+}
+
+}  // namespace vorn
