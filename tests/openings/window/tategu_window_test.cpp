@@ -1,0 +1,206 @@
+// The opening-type table through its window: the keys of the grid, the
+// files written at close, the print read back from the PDF printer, and the
+// main window's 建具開口.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/path_routines.h"
+#include "app/program_tables.h"
+#include "openings/tategu_files.h"
+#include "openings/window/tategu_window.h"
+#include "platform/fs/files.h"
+#include "platform/gfx/printer.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "shell/editor_windows.h"
+#include "shell/second_menu.h"
+#include "support/temp_folder.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+std::string PdfText(const std::string& path) {
+  std::string out;
+  const std::string command = "pdftotext -layout '" + platform::fs::OsPath(path) + "' -";
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
+  if (!p) return out;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, p.get())) > 0;) out.append(buf, n);
+  return platform::text::FromUtf8(out);
+}
+
+class TateguWindowTest : public ::testing::Test {
+ protected:
+  TempFolder work;
+  std::string workDir = work.path() + "/";
+  ui::testing::UiDriver driver;
+  std::vector<std::string> jobs;
+
+  void SetUp() override {
+    WallTypeMode = 0;
+    BuildFloorNames(0, 2, 0);
+    gfx::Printer().UsePdf();
+    gfx::SetPdfWrittenHandler([this](const std::string& path) { jobs.push_back(path); });
+  }
+  void TearDown() override { gfx::SetPdfWrittenHandler(nullptr); }
+
+  void Show(const std::function<void(Tfm_Tategu&)>& script) {
+    Tfm_Tategu form(nullptr, workDir);
+    driver.OnModal("fm_Tategu", [&](ui::TForm&) {
+      driver.ProcessEvents();
+      script(form);
+      form.Close();
+    });
+    form.ShowModal();
+  }
+  void Enter(Tfm_Tategu& f, int col, int row, const std::string& text) {
+    driver.ClickCell(f.sgrTategu, col, row);
+    if (!text.empty()) driver.Type(f.sgrTategu, text);
+    driver.PressKey(f.sgrTategu, ui::VK_RETURN);
+  }
+  // Types stored directly, as the files would hold them.
+  void WriteTypes(int n) {
+    std::vector<TTategRec> recs(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      TTategRec& r = recs[static_cast<std::size_t>(i)];
+      r = TTategRec{};
+      r.Name = "W" + std::to_string(i + 1);
+      r.Shape = "01";
+      r.Sizes[0] = "1.800";
+      r.Sizes[1] = i == 0 ? "0.000" : "2.000";
+    }
+    WriteTategFile(workDir, recs);
+  }
+};
+
+TEST_F(TateguWindowTest, ShapesNamesAndSizesByEnter) {
+  Show([&](Tfm_Tategu& f) {
+    EXPECT_EQ(f.Caption(), "建具開口");
+    EXPECT_EQ(f.sgrTategu.Cells(0, 1), "001");
+    Enter(f, 1, 1, "7");
+    EXPECT_EQ(f.sgrTategu.Cells(1, 1), "07");
+    for (const char* bad : {"0", "17", "x"}) {
+      f.sgrTategu.SetCells(1, 2, "");
+      driver.Answer(ui::mrOk, "形状は１から１６の値で入力してください。");
+      Enter(f, 1, 2, bad);
+    }
+    f.sgrTategu.SetCells(1, 2, "");
+    Enter(f, 1, 2, "");
+    EXPECT_EQ(f.sgrTategu.Cells(1, 2), "01");
+    driver.Answer(ui::mrOk, "FXで始まる建具名称は使用できないようになっています。");
+    Enter(f, 2, 3, "fx1");
+    EXPECT_EQ(f.sgrTategu.Cells(2, 3), "");
+
+    // A shape-1 row: name, ａ, ｂ; Enter on ｂ goes to the name of the next row.
+    f.Table.Cell(3, 9) = "1";
+    f.sgrTategu.SetCells(9, 3, "1");
+    Enter(f, 1, 4, "1");
+    Enter(f, 2, 4, "AW12");
+    EXPECT_EQ(f.sgrTategu.Col(), 4);
+    Enter(f, 4, 4, "99.999");
+    EXPECT_EQ(f.sgrTategu.Cells(4, 4), "99.999");
+    driver.Answer(ui::mrOk, "値が入力範囲外です。");
+    Enter(f, 5, 4, "100");
+    EXPECT_EQ(f.sgrTategu.Cells(5, 4), "");
+    Enter(f, 5, 4, "");
+    EXPECT_EQ(f.sgrTategu.Cells(5, 4), "0.000");
+    EXPECT_EQ(f.sgrTategu.Row(), 5);
+    EXPECT_EQ(f.sgrTategu.Col(), 2);
+    EXPECT_EQ(f.sgrTategu.Cells(9, 4), "1");  // the flag of the row above
+    EXPECT_EQ(f.sgrTategu.Cells(2, 5), "AW");
+  });
+  const auto recs = ReadTategFile(workDir);
+  ASSERT_TRUE(recs.has_value());
+  ASSERT_EQ(recs->size(), 1u);  // only the row with a name and a size stays
+  EXPECT_EQ((*recs)[0].Name.str(), "AW12");
+  EXPECT_EQ((*recs)[0].Sizes[0].str(), "99.999");
+  EXPECT_TRUE(ReadTategWallGFile(workDir).has_value());
+  EXPECT_EQ(ReadTategHokyoFile(workDir)->size(), 1u);
+}
+
+TEST_F(TateguWindowTest, InsertOnAFullTableIsRefused) {
+  Show([&](Tfm_Tategu& f) {
+    driver.ClickCell(f.sgrTategu, 2, 1);
+    driver.PressKey(f.sgrTategu, ui::VK_F2);  // to row 1000
+    EXPECT_EQ(f.sgrTategu.Row(), 1000);
+    driver.Type(f.sgrTategu, "LAST");
+    driver.PressKey(f.sgrTategu, ui::VK_RETURN);
+    f.sgrTategu.SetTopRow(1);
+    driver.ClickCell(f.sgrTategu, 2, 3);
+    driver.Answer(ui::mrOk, "1000行目が使用されているため行挿入できません。");
+    driver.PressKey(f.sgrTategu, ui::VK_F1);
+    EXPECT_EQ(f.Table.Cell(1000, 2), "LAST");
+    f.sgrTategu.SetCells(2, 1000, "");
+    f.Table.Cell(1000, 2).clear();
+    f.sgrTategu.SetCells(2, 3, "B1");
+    driver.ClickCell(f.sgrTategu, 2, 3);
+    driver.PressKey(f.sgrTategu, ui::VK_F1);  // an empty row 1000 falls off
+    EXPECT_EQ(f.sgrTategu.Cells(2, 4), "B1");
+    EXPECT_EQ(f.sgrTategu.Row(), 1000);
+  });
+}
+
+TEST_F(TateguWindowTest, PrintsSixtyTypesToAPageAndDotsForZeroSizes) {
+  Show([&](Tfm_Tategu& f) {
+    driver.ClickMenu(f.Print1);
+    EXPECT_TRUE(jobs.empty());  // an empty table prints nothing
+  });
+  WriteTypes(61);
+  Show([&](Tfm_Tategu& f) {
+    driver.ClickMenu(f.Print1);
+    ASSERT_EQ(jobs.size(), 2u);
+    const std::string first = PdfText(jobs[0]);
+    EXPECT_NE(first.find("建具開口"), std::string::npos);
+    EXPECT_NE(first.find("..."), std::string::npos);
+    EXPECT_NE(first.find("W60"), std::string::npos);
+    EXPECT_NE(PdfText(jobs[1]).find("W61"), std::string::npos);
+    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
+    for (int r = 4; r <= 61; ++r)
+      for (int c = 1; c <= 9; ++c) f.sgrTategu.SetCells(c, r, "");
+    driver.ProcessEvents();
+    EXPECT_TRUE(driver.SavePng(f, (dir && *dir ? std::string(dir) : work.path()) + "/openings_tategu.png"));
+    for (int r = 4; r <= 61; ++r)
+      for (int c = 1; c <= 9; ++c) f.sgrTategu.SetCells(c, r, f.Table.Cell(r, c));
+  });
+  jobs.clear();
+  WriteTypes(60);
+  Show([&](Tfm_Tategu& f) {
+    driver.ClickMenu(f.Print1);
+    EXPECT_EQ(jobs.size(), 1u);
+  });
+}
+
+TEST(TateguMainWindow, TheOpeningButtonOpensTheTable) {
+  TempFolder prog;
+  Reg_DeleteKey("VornMenu\\");
+  Editors() = EditorWindows{};
+  ui::testing::UiDriver driver;
+  {
+    TSecondMenu menu(prog.path());
+    menu.Show();
+    driver.ProcessEvents();
+    ASSERT_TRUE(menu.Button7.Enabled());
+    WriteBytes(prog / "Tmp/Bukken.vrn", std::string(1436, '\0'));
+    bool shown = false;
+    driver.OnModal("fm_Tategu", [&](ui::TForm& form) {
+      shown = true;
+      EXPECT_EQ(form.Caption(), "建具開口");
+      form.Close();
+    });
+    driver.Click(menu.Button7);
+    EXPECT_TRUE(shown);
+  }
+  Editors() = EditorWindows{};
+  Reg_DeleteKey("VornMenu\\");
+}
+
+}  // namespace
+}  // namespace vorn::test
