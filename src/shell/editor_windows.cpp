@@ -10,6 +10,7 @@
 #include "grid/window/grid_line_window.h"
 #include "plan/editor/fsz_window.h"
 #include "spec/window/shiyo_window.h"
+#include "openings/window/tategu_window.h"
 #include "results/totals/result_out4_copy.h"
 #include "calc/members/footing/footing_driver_install.h"
 #include "calc/members/slab/slab_driver.h"
@@ -58,6 +59,9 @@ void InstallEditorWindows() {
   Install(e.Fsz, [](ui::TForm* owner, const std::string&) {
     TFsz form(owner, SecondMenu->WorkDir, SecondMenu->PlanColor, SecondMenu->MsgColor);
     form.ShowModal();
+  });
+  Install(e.Tategu, [](ui::TForm* owner, const std::string& caption) {
+    ShowTategu(owner, SecondMenu->WorkDir, caption);
   });
   Install(e.Shiyo, [](ui::TForm* owner, const std::string&) {
     ShowShiyo(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);
