@@ -1,0 +1,183 @@
+#include "openings/easy_tategu_step.h"
+
+#include "app/number_format.h"
+#include "openings/cell_numbers.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int kMultipliers[15][3] = {{1, 1, 1}, {2, 1, 2}, {1, 1, 1}, {1, 2, 2}, {2, 2, 4}, {1, 2, 2}, {1, 1, 1},
+                                     {2, 1, 2}, {1, 1, 1}, {0, 1, 0}, {0, 2, 0}, {0, 1, 0}, {1, 0, 0}, {2, 0, 0},
+                                     {1, 0, 0}};
+
+// Position code 1 ... 15 of the trimmed text; 0 for none.
+int PositionCode(const std::string& position) {
+  const std::string t = TrimBlanks(position);
+  if (t.empty()) return 0;
+  if (t[0] >= '1' && t[0] <= '9') return t[0] - '0';
+  if (t.size() == 1) {
+    const char u = static_cast<char>(t[0] >= 'a' && t[0] <= 'f' ? t[0] - 'a' + 'A' : t[0]);
+    if (u >= 'A' && u <= 'F') return 10 + (u - 'A');
+  }
+  return 0;
+}
+
+EasyTateguRow& RowAt(EasyTateguModel& model, int row) {
+  return row <= model.DataRows() ? model.Rows[static_cast<std::size_t>(row - 1)] : model.EntryRow;
+}
+
+// The bars that keep a count above 0.
+BarPair Kept(BarPair bars, CountPair counts) {
+  if (counts.First <= 0) bars.First = 0;
+  if (counts.Second <= 0) bars.Second = 0;
+  if (bars.First == 0 && bars.Second != 0) return {bars.Second, 0};
+  return bars;
+}
+
+void WriteDirection(EasyTateguRow& cells, int direction, BarPair bars, CountPair counts) {
+  cells[5 + 2 * direction] = BarNameOf(Kept(bars, counts).First, Kept(bars, counts).Second);
+  cells[6 + 2 * direction] = CountPairText(counts.First, counts.Second);
+}
+
+}  // namespace
+
+bool PositionMultipliers(const std::string& position, std::array<int, 3>& multipliers) {
+  const int code = PositionCode(position);
+  if (code == 0) return false;
+  for (int i = 0; i < 3; ++i) multipliers[i] = kMultipliers[code - 1][i];
+  return true;
+}
+
+TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col, int row, int key, bool shift,
+                         const std::vector<std::string>& keiLines) {
+  TEasyStepResult result;
+  result.Col = col;
+  result.Row = row;
+  const int entryRow = model.DataRows() + 1;
+  if (row < 1 || row > entryRow) return result;
+  EasyTateguRow& cells = RowAt(model, row);
+  std::string& t = cells[static_cast<std::size_t>(col)];
+
+  // 1. The radio group of the column mirrors the cell.
+  if (col >= 11 && col <= 14 && (t == "0" || t == "1" || t == "2" || t == "3")) {
+    result.RadioColumn = col;
+    if (col == 11) result.RadioItem = t == "0" ? -1 : (t[0] - '1');
+    else result.RadioItem = t == "0" ? 0 : 1;
+  }
+
+  // 2. Shift+Delete removes a stored row.
+  if (key == kStepDelete && shift) {
+    if (row > model.DataRows()) return result;
+    model.Rows.erase(model.Rows.begin() + (row - 1));
+    for (int r = 0; r < model.DataRows(); ++r) model.Rows[static_cast<std::size_t>(r)][0] = std::to_string(r + 1);
+    model.EntryRow = InitEntryRow(model.DataRows() + 1);
+    if (state.PerEdgeRow >= row) state.PerEdgeRow = 0;
+    result.Row = model.DataRows() + 1;
+    return result;
+  }
+  if (key != kStepEnter) return result;
+
+  // 3.1 An empty cell takes the cell above.
+  if (t.empty() && row > 1) {
+    t = RowAt(model, row - 1)[static_cast<std::size_t>(col)];
+  }
+
+  // 3.2 By column.
+  switch (col) {
+    case 2: {
+      for (const std::string& line : keiLines) {
+        const std::size_t slash = line.find('/');
+        if (slash == std::string::npos || line.substr(0, slash) != t) continue;
+        std::size_t from = slash + 1;
+        for (int d = 0; d < 3; ++d) {
+          const std::size_t end = line.find('/', from);
+          const std::string group = line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+          const std::size_t hon = FindText(group, "本");
+          const std::string dia = group.substr(0, hon);
+          const std::string count = hon == std::string::npos ? std::string() : group.substr(hon);
+          const BarPair bars = ParseDiameterPair(dia);
+          const CountPair counts = ParseCountPair(count, bars).value_or(CountPair{});
+          cells[5 + 2 * d] = BarNameOf(bars.First, bars.Second);
+          cells[6 + 2 * d] = CountPairText(counts.First, counts.Second);
+          // Kept per edge, so a position multiplies these and never its own result.
+          state.PerEdgeBars[d] = bars;
+          state.PerEdgeCounts[d] = counts;
+          if (end == std::string::npos) break;
+          from = end + 1;
+        }
+        state.PerEdgeRow = row;
+        break;
+      }
+      break;
+    }
+    case 3: {
+      const int code = PositionCode(t);
+      const std::string trimmed = TrimBlanks(t);
+      if (!trimmed.empty()) {
+        const char first = trimmed[0];
+        const char upper = static_cast<char>(first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first);
+        if (!(first >= '1' && first <= '9') && !(upper >= 'A' && upper <= 'F')) t.clear();
+      }
+      result.PadPanel = code;
+      std::array<int, 3> m{};
+      if (!PositionMultipliers(t, m)) break;  // an empty or unknown position multiplies nothing
+      state.Multipliers = m;
+      if (state.PerEdgeRow != row) break;     // counts typed as totals, or a stored row, stay
+      for (int d = 0; d < 3; ++d) {
+        const CountPair c{state.PerEdgeCounts[d].First * m[d], state.PerEdgeCounts[d].Second * m[d]};
+        WriteDirection(cells, d, state.PerEdgeBars[d], c);
+      }
+      break;
+    }
+    case 4:
+      if (TrimBlanks(cells[1]).empty()) {
+        result.Message = "建具名から入力してください";
+        return result;
+      }
+      if (t.empty()) t = "1";
+      break;
+    case 5:
+    case 7:
+    case 9:
+      if (state.PerEdgeRow == row) state.PerEdgeBars[(col - 5) / 2] = ParseDiameterPair(t);
+      break;
+    case 6:
+    case 8:
+    case 10:
+      if (state.PerEdgeRow == row) state.PerEdgeRow = 0;  // counts typed as totals
+      break;
+    case 11:
+      if (t.empty()) t = "1";
+      if (t != "1" && t != "2" && t != "3") {
+        result.Message = "縦補強筋の長さは１，２，３のうちのいずれかの数値を入力してください。";
+        t = "1";
+      }
+      break;
+    case 12:
+    case 13:
+    case 14:
+      if (t.empty()) t = "1";
+      if (t != "0" && t != "1") {
+        result.Message = "０か１のいずれかの数値を入力してください。";
+        t = "1";
+      }
+      break;
+    default:
+      break;
+  }
+
+  // 3.3 Cursor move and commit.
+  result.Col = col == 14 ? 1 : col + 1;
+  result.Row = col == 14 ? row + 1 : row;
+  if ((col == 4 || col == 14) && row == entryRow) {
+    model.Rows.push_back(model.EntryRow);
+    model.EntryRow = InitEntryRow(model.DataRows() + 1);
+    state.PerEdgeRow = 0;
+    result.Col = 1;
+    result.Row = model.DataRows() + 1;
+  }
+  return result;
+}
+
+}  // namespace vorn
