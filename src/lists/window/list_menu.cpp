@@ -1,6 +1,7 @@
 #include "lists/window/list_menu.h"
 
 #include "lists/list_entry_access.h"
+#include "lists/window/joint_marks.h"
 #include "platform/ui/message_box.h"
 
 namespace vorn {
@@ -34,6 +35,15 @@ TListMenu::TListMenu(ui::TForm* owner) : ui::TForm("ListMenu", owner) {
   for (int k = 1; k <= 13; ++k) edShow[static_cast<std::size_t>(k)] = std::make_unique<ui::TEdit>(this);
   BuildPages();
   NameControls();
+  BuildPageControls();
+  const std::pair<ui::TPaintBox*, char> marks[] = {
+      {&pnJointL, 'L'}, {&pnJointS, 'S'}, {&pnJointW, 'W'}, {&pnJointH, 'H'}, {&pnJoint, 0}};
+  for (const auto& [box, letter] : marks) {
+    box->SetHeight(16);
+    box->OnPaint = [box = box, letter = letter](ui::TObject*) {
+      DrawJointMark(box->Canvas(), box->Width(), box->Height(), letter);
+    };
+  }
   for (ui::TStringGrid* g : {&sgrSize, &sgrSizeE, &sgrIron, &sgrExtra, &sgrAddC, &sgrAddK, &sgrAddT}) {
     g->SetFixedCols(1);
     g->SetFixedRows(1);
@@ -81,6 +91,8 @@ TListMenu::TListMenu(ui::TForm* owner) : ui::TForm("ListMenu", owner) {
                         "他７", "他８", "他９", "他10"});
   rgCHoop.Items.Assign({"標準", "ｽﾊﾟｲﾗﾙ", "溶接１", "溶接２", "溶接３"});
   rgGHoop.Items.Assign({"標準", "ｽﾊﾟｲﾗﾙ", "溶接１", "溶接２", "溶接３"});
+  rgCHoop.SetColumns(2);
+  rgGHoop.SetColumns(2);
   rgHabaRange.Items.Assign({"柱全域", "Cﾌｰﾌﾟの範囲のみ", "Gﾌｰﾌﾟの範囲のみ"});
   rgStr.Items.Assign({"標準", "ラッキョ", "スパイラル", "１点溶接", "２点溶接"});
   rgWall.Items.Assign({"シングル", "ダブル"});

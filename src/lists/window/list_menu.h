@@ -193,9 +193,17 @@ class TListMenu : public platform::ui::TForm, public TListView {
   platform::ui::TStringGrid sgrRPlateOpen{this};
   platform::ui::TStringGrid sgrSlabOpen{this};
 
+  // The controls of one page only (shape buttons, options, the hoop sheet,
+  // bend boxes, the void page), reached by their names.
+  std::vector<std::unique_ptr<platform::ui::TControl>> pageControls_;
+
  private:
   void BuildPages();
+  void BuildPageControls();
+  void LayoutHoopSheet();
   void NameControls();
+  template <class T, class... Args>
+  T* Make(const std::string& name, platform::ui::TWinControl* parent, Args&&... args);
   std::map<std::string, platform::ui::TControl*, std::less<>> named_;
 };
 

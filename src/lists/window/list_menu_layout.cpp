@@ -132,6 +132,7 @@ void TListMenu::LayoutListPanels() {
       }
       size2->Realign();
       pnHoop.Realign();
+      LayoutHoopSheet();
       Fill(pbPic2, place(column ? "pnPic2C" : "pnPic2BC"));
       Fill(pbPic3, place(column ? "pnPic3C" : "pnPic3BC"));
       ui::TPanel* strip = place(column ? "Panel8" : "Panel8BC");

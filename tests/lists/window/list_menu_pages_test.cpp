@@ -198,5 +198,52 @@ TEST_F(ListMenuPagesTest, SizesComeFromTheFormulas) {
   Screenshot("list_menu_slab.png");
 }
 
+TEST_F(ListMenuPagesTest, EveryControlOfThePagesGoesByItsName) {
+  std::vector<std::string> names = {"rgBCHaba", "RadioGroup1", "Edit2", "rgMainBarH", "edMainBarH", "Label38",
+                                    "Label39", "Panel126", "chkMochiR", "chkMochiS", "chkBendS1", "chkBendL2",
+                                    "chkBendS1R", "chkBendL2R", "edAtsuV", "edVoidW", "edVoidL", "edVoidD",
+                                    "edVoidStart", "edVoidInputPitch", "edVaU", "edVdD", "Panel194", "Panel95",
+                                    "sgrSlabOpen", "sgrRPlateOpen", "pnHoop", "pnCGHoop", "pnBCHoop"};
+  for (const char* field : {"edHoopKei", "edHoopHon", "edHoopY", "edHoopT", "edHoopYM", "edHoopYMul", "edHoopTM",
+                            "edHoopTMul"})
+    for (int line = 1; line <= 6; ++line) names.push_back(field + std::to_string(line));
+  for (int i = 1; i <= 9; ++i) names.push_back("edRange" + std::to_string(i));
+  for (int k = 1; k <= 6; ++k)
+    for (const char* f : {"edVnum", "edVHaba", "edVSpace"}) names.push_back(f + std::to_string(k));
+  for (int k = 1; k <= 6; ++k)
+    for (int j = 1; j <= 3; ++j)
+      for (const char* f : {"edKei", "edHon", "edPitch"}) names.push_back(f + std::to_string(k) + std::to_string(j));
+  for (int i = 1; i <= 13; ++i) names.push_back("edShow" + std::to_string(i));
+  for (const std::string& name : names) EXPECT_NE(form->ControlNamed(name), nullptr) << name;
+  EXPECT_EQ(names.size(), 29u + 48u + 9u + 18u + 54u + 13u);
+  for (int i = 1; i <= 9; ++i)
+    EXPECT_NE(dynamic_cast<ui::TSpeedButton*>(form->ControlNamed("BitBtn" + std::to_string(i))), nullptr) << i;
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_NE(dynamic_cast<ui::TSpeedButton*>(form->ControlNamed("SpeedButton" + std::to_string(i))), nullptr) << i;
+  // The void page's sheet has no tab; its controls are reached with the kind.
+  EXPECT_FALSE(form->tsVoid.TabVisible());
+  ShowKind(kListVoid);
+  EXPECT_EQ(form->pcListControl.ActivePage(), &form->tsVoid);
+}
+
+TEST_F(ListMenuPagesTest, ColumnPageWithItsHoopSheetAndJointMarks) {
+  RangeMax.Jot[0] = 1;
+  RangeMax.Jot[9] = 1;
+  ShowKind(kListColumn);
+  EXPECT_EQ(form->pnHoop.Parent(), &Place("pnIron1C"));
+  EXPECT_EQ(form->pnHoop.Height(), Place("pnIron1C").ClientHeight() / 2);
+  EXPECT_EQ(form->pnCGHoop.Height(), 2 * (form->pnHoop.ClientHeight() / 3));
+  EXPECT_EQ(form->pnJoint.Width(), 20);
+  EXPECT_EQ(form->pnJoint.Left(), form->pnJointL.Left() + 20);
+  Screenshot("list_menu_column.png");
+  RangeMax.Jot[0] = RangeMax.Jot[9] = 0;
+  ShowKind(kListPedestal);
+  EXPECT_EQ(form->pnHoop.Parent(), &Place("pnIron1BC"));
+  EXPECT_EQ(form->pnCGHoop.Height(), 0);
+  EXPECT_FALSE(form->bnErase.Enabled());
+  EXPECT_EQ(form->btnBColumn.Width(), 55);
+  Screenshot("list_menu_pedestal.png");
+}
+
 }  // namespace
 }  // namespace vorn

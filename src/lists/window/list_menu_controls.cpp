@@ -1,0 +1,166 @@
+// The controls that belong to one page only: the shape buttons, the column
+// and pedestal options and hoop sheet, the slab bend boxes, the symbol
+// labels and the void page.
+
+#include <algorithm>
+
+#include "lists/window/list_menu.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr const char* kHoopFields[8] = {"edHoopKei", "edHoopHon", "edHoopY",  "edHoopT",
+                                        "edHoopYM",  "edHoopYMul", "edHoopTM", "edHoopTMul"};
+constexpr const char* kHoopRows[6] = {"Cﾌｰﾌﾟ", "Cﾌｰﾌﾟ", "Gﾌｰﾌﾟ", "Gﾌｰﾌﾟ", "ｷ柱ﾌｰﾌﾟ", "ｷ柱ﾌｰﾌﾟ"};
+constexpr const char* kHoopHeads[8] = {"径", "ピッチ", "横本数", "縦本数", "補正m", "本", "補正m", "本"};
+
+}  // namespace
+
+template <class T, class... Args>
+T* TListMenu::Make(const std::string& name, ui::TWinControl* parent, Args&&... args) {
+  auto control = std::make_unique<T>(parent, std::forward<Args>(args)...);
+  T* raw = control.get();
+  raw->Name = name;
+  if (!name.empty()) named_[name] = raw;
+  pageControls_.push_back(std::move(control));
+  return raw;
+}
+
+void TListMenu::BuildPageControls() {
+  auto strip = [this](const std::string& name, ui::TWinControl* parent, ui::TAlign align, int size) {
+    ui::TPanel* p = Make<ui::TPanel>(name, parent);
+    p->SetAlign(align);
+    if (align == ui::alTop || align == ui::alBottom) p->SetHeight(size);
+    Places[name] = p;
+    return p;
+  };
+  // Shape buttons: footing shapes 1..5, column shapes 1..4, pedestal shapes 1..4.
+  ui::TPanel* shapeF = strip("pnShapeF", &Pages[1]->left, ui::alBottom, 44);
+  for (int s = 1; s <= 5; ++s)
+    Make<ui::TSpeedButton>("BitBtn" + std::to_string(4 + s), shapeF, std::to_string(s))
+        ->SetBounds(4 + (s - 1) * 44, 2, 40, 40);
+  ui::TPanel* shapeC = strip("pnShapeC", &Pages[2]->left, ui::alBottom, 44);
+  for (int s = 1; s <= 4; ++s)
+    Make<ui::TSpeedButton>("BitBtn" + std::to_string(s), shapeC, std::to_string(s))->SetBounds(4 + (s - 1) * 44, 2, 40, 40);
+  ui::TPanel* shapeBC = strip("pnShapeBC", &Pages[7]->left, ui::alBottom, 44);
+  for (int s = 1; s <= 4; ++s)
+    Make<ui::TSpeedButton>("SpeedButton" + std::to_string(s), shapeBC, std::to_string(s))
+        ->SetBounds(4 + (s - 1) * 44, 2, 40, 40);
+
+  // Column: tie bars in the pedestal part, with its help button.
+  ui::TPanel* bcHaba = strip("pnBCHabaC", &Pages[2]->left, ui::alBottom, 64);
+  auto* rgBCHaba = Make<ui::TRadioGroup>("rgBCHaba", bcHaba, "ｷｿ柱部に巾止筋を入れますか？");
+  rgBCHaba->Items.Assign({"はい", "いいえ"});
+  rgBCHaba->SetColumns(2);
+  rgBCHaba->SetBounds(2, 2, 250, 58);
+  Button1.SetParent(bcHaba);
+  Button1.SetBounds(256, 20, 17, 22);
+
+  // Pedestal: its top and the rise of its main bars.
+  ui::TPanel* tops = Places["pnSize2BCc"];
+  auto* rg1 = Make<ui::TRadioGroup>("RadioGroup1", tops, "基礎柱の天端");
+  rg1->Items.Assign({"地中梁の天端まで", "ＳＬからの高さ(m)"});
+  rg1->SetBounds(2, 2, 200, 64);
+  Make<ui::TEdit>("Edit2", tops)->SetBounds(206, 40, 70, 22);
+  auto* rise = Make<ui::TRadioGroup>("rgMainBarH", tops, "主筋の立ち上げｍ");
+  rise->Items.Assign({"基礎柱天端まで", "基礎柱天端からの立上げ(m)"});
+  rise->SetBounds(2, 70, 200, 64);
+  Make<ui::TEdit>("edMainBarH", tops)->SetBounds(206, 108, 70, 22);
+  Button14.SetParent(Places["pnSize2BCa"]);
+  Button14.SetBounds(256, 4, 17, 22);
+
+  // The hoop sheet: lines 1..4 (C and G hoops) and 5, 6 (pedestal hoops).
+  for (int line = 1; line <= 6; ++line) {
+    ui::TPanel* holder = line <= 4 ? &pnCGHoop : &pnBCHoop;
+    const int top = 22 + (line <= 4 ? line - 1 : line - 5) * 24;
+    Make<ui::TLabel>("", holder, kHoopRows[line - 1])->SetBounds(4, top + 4, 56, 16);
+    for (int f = 0; f < 8; ++f)
+      Make<ui::TEdit>(kHoopFields[f] + std::to_string(line), holder)->SetBounds(62 + f * 50, top, 48, 22);
+  }
+  for (ui::TPanel* holder : {&pnCGHoop, &pnBCHoop})
+    for (int f = 0; f < 8; ++f)
+      Make<ui::TLabel>(std::string(holder == &pnCGHoop ? "HoopHeadCG" : "HoopHeadBC") + std::to_string(f + 1), holder,
+                       kHoopHeads[f])
+          ->SetBounds(62 + f * 50, 2, 48, 16);
+
+  // Slab pages: モチアミ and bend boxes.
+  for (int k : {4, 5}) {
+    const bool mat = k == 4;
+    const std::string r = mat ? "R" : "";
+    ui::TPanel* bends = strip(mat ? "pnBendR" : "pnBendS", &Pages[static_cast<std::size_t>(k)]->left, ui::alBottom, 110);
+    const std::pair<std::string, const char*> boxes[] = {{mat ? "chkMochiR" : "chkMochiS", "モチアミ配筋"},
+                                                         {"chkBendS1" + r, "短辺ベンド筋有り"},
+                                                         {"chkBendL1" + r, "長辺ベンド筋有り"},
+                                                         {"chkBendS2" + r, "短辺逆ベンド筋有り"},
+                                                         {"chkBendL2" + r, "長辺逆ベンド筋有り"}};
+    int y = 2;
+    for (const auto& [name, caption] : boxes) {
+      Make<ui::TCheckBox>(name, bends, caption)->SetBounds(4, y, 160, 20);
+      y += 21;
+    }
+  }
+
+  // The symbol labels of the name bar.
+  Make<ui::TLabel>("Label38", &pnMainbasis)->SetBounds(560, 40, 90, 16);
+  Make<ui::TLabel>("Label39", &pnMainbasis)->SetBounds(660, 40, 90, 16);
+
+  // The void page.
+  TListPagePanels& v = *Pages[8];
+  ui::TPanel* former = strip("pnVoidFormer", &v.body, ui::alTop, 60);
+  const std::pair<const char*, const char*> formerEdits[] = {{"edAtsuV", "版厚m"},
+                                                             {"edVoidW", "ボイドL*W*D"},
+                                                             {"edVoidL", ""},
+                                                             {"edVoidD", ""},
+                                                             {"edVoidStart", "ボイド配置始めｍ"},
+                                                             {"edVoidInputPitch", "ピッチ"}};
+  int x = 4;
+  for (const auto& [name, caption] : formerEdits) {
+    Make<ui::TLabel>("", former, caption)->SetBounds(x, 4, 70, 16);
+    Make<ui::TEdit>(name, former)->SetBounds(x, 24, 66, 22);
+    x += 72;
+  }
+  ui::TPanel* ranges = strip("pnVoidRange", &v.left, ui::alTop, 90);
+  for (int i = 1; i <= 9; ++i)
+    Make<ui::TEdit>("edRange" + std::to_string(i), ranges)->SetBounds(4 + ((i - 1) % 3) * 30, 4 + ((i - 1) / 3) * 28, 26, 22);
+  ui::TPanel* ends = strip("pnVoidEnds", &v.left, ui::alTop, 70);
+  const char* endEdits[8] = {"edVaU", "edVbU", "edVcU", "edVdU", "edVaD", "edVbD", "edVcD", "edVdD"};
+  for (int i = 0; i < 8; ++i) Make<ui::TEdit>(endEdits[i], ends)->SetBounds(4 + (i % 4) * 70, 4 + (i / 4) * 30, 66, 22);
+  Make<ui::TPanel>("Panel126", &v.left)->SetBounds(0, 0, 0, 0);
+  const char* groupPanels[6] = {"Panel194", "Panel76", "Panel220", "Panel175", "Panel149", "Panel95"};
+  const char* groupTexts[6] = {"A,D", "B,C", "A,D(外端）", "C,D", "B,A", "C,D(外端）"};
+  ui::TPanel* groups = strip("pnVoidGroups", &v.body, ui::alClient, 0);
+  for (int k = 1; k <= 6; ++k) {
+    const int gx = ((k - 1) % 3) * 150;
+    const int gy = ((k - 1) / 3) * 170;
+    Make<ui::TPanel>(groupPanels[k - 1], groups, groupTexts[k - 1])->SetBounds(gx + 2, gy + 2, 146, 20);
+    Make<ui::TEdit>("edVnum" + std::to_string(k), groups)->SetBounds(gx + 2, gy + 26, 46, 22);
+    Make<ui::TEdit>("edVHaba" + std::to_string(k), groups)->SetBounds(gx + 50, gy + 26, 46, 22);
+    Make<ui::TEdit>("edVSpace" + std::to_string(k), groups)->SetBounds(gx + 98, gy + 26, 46, 22);
+    for (int j = 1; j <= 3; ++j) {
+      const std::string kj = std::to_string(k) + std::to_string(j);
+      const int ly = gy + 26 + j * 26;
+      Make<ui::TEdit>("edKei" + kj, groups)->SetBounds(gx + 2, ly, 46, 22);
+      Make<ui::TEdit>("edHon" + kj, groups)->SetBounds(gx + 50, ly, 46, 22);
+      Make<ui::TEdit>("edPitch" + kj, groups)->SetBounds(gx + 98, ly, 46, 22);
+    }
+  }
+}
+
+void TListMenu::LayoutHoopSheet() {
+  // Eight fields share the sheet's width after the row captions.
+  const int width = std::max(20, (pnHoop.ClientWidth() - 62) / 8 - 2);
+  for (int f = 0; f < 8; ++f) {
+    const int left = 62 + f * (width + 2);
+    for (const char* head : {"HoopHeadCG", "HoopHeadBC"})
+      if (ui::TControl* c = ControlNamed(head + std::to_string(f + 1))) c->SetBounds(left, 2, width, 16);
+    for (int line = 1; line <= 6; ++line) {
+      ui::TControl* e = ControlNamed(kHoopFields[f] + std::to_string(line));
+      e->SetBounds(left, e->Top(), width, e->Height());
+    }
+  }
+}
+
+}  // namespace vorn
