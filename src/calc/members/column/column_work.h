@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "calc/core/calc_records.h"
 #include "lists/list_bar_row.h"
+#include "platform/text/short_string.h"
 
 namespace vorn {
 
@@ -33,6 +35,9 @@ struct TColumnWork {
   std::uint8_t NoFloorJointFlag = 0, IsMabashira = 0, TopBarStopAtGirder = 0, TopBarStopLowest = 0;
   std::uint8_t StopAtFootingTop = 0;
   float TopBarStopLevel = 0;
+  // Per bar line: the partner size of its different-diameter welds and their
+  // count, "<size>//<count>" ("0//0" for none).
+  platform::text::ShortString<20> BarWeldNote[kBarLineCount]{};
 };
 
 TColumnWork& ColumnWork();
