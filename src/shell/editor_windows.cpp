@@ -12,6 +12,7 @@
 #include "spec/window/shiyo_window.h"
 #include "openings/window/tategu_window.h"
 #include "results/totals/result_out4_copy.h"
+#include "calc/members/column/column_main.h"
 #include "calc/members/footing/footing_driver_install.h"
 #include "calc/members/slab/slab_driver.h"
 
@@ -71,6 +72,7 @@ void InstallEditorWindows() {
   InstallResultsTotals();
   InstallFootingDriver();
   InstallSlabDriver();
+  InstallColumnDriver();
   // The editor windows of the other areas take their place here as they are built.
 }
 
