@@ -2,6 +2,7 @@
 
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "openings/easy_tategu.h"
 #include "openings/tategu_table.h"
 #include "platform/gfx/printer.h"
 
@@ -77,6 +78,18 @@ void Tategu_Print(TateguTable& table, const std::string& workDir, bool wallTypeM
   layout.Blocks = 2;
   layout.Title = "建具開口　";
   layout.Footer = "建具開口";
+  PrintOpeningPages(layout, records);
+}
+
+void EasyTategu_Print(const EasyTateguModel& model) {
+  std::vector<std::vector<std::string>> records;
+  for (const EasyTateguRow& row : model.Rows) records.emplace_back(row.begin(), row.end());
+  TOpeningPrintLayout layout;
+  layout.Headings = {"No",       "建具名称", "壁名称",   "建具位置", "箇所数",   "【縦】径",     "縦総本数", "【横】径",
+                     "横総本数", "【斜】径", "斜総本数", "縦補強長", "コンクリ控除", "型枠控除", "鉄筋控除"};
+  layout.Blocks = 1;
+  layout.Title = "建具一括入力　";
+  layout.Footer = "建具一括入力";
   PrintOpeningPages(layout, records);
 }
 

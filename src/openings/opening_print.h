@@ -25,4 +25,9 @@ class TateguTable;
 // saved types stand without gaps), then printed; a size "0.000" prints "...".
 void Tategu_Print(TateguTable& table, const std::string& workDir, bool wallTypeMode);
 
+class EasyTateguModel;
+// 印刷 of the bulk openings: the stored rows of the floor shown, as the grid
+// shows them (the caller asks first and saves the floor).
+void EasyTategu_Print(const EasyTateguModel& model);
+
 }  // namespace vorn

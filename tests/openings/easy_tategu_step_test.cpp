@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "openings/bar_table_fixture.h"
+#include "openings/opening_print.h"
+#include "platform/gfx/printer.h"
 #include "support/temp_folder.h"
 
 namespace vorn {
@@ -97,6 +101,28 @@ TEST_F(EasyTateguStep, PositionMultipliersTable) {
   EXPECT_EQ(m, (std::array<int, 3>{2, 0, 0}));
   EXPECT_FALSE(PositionMultipliers("", m));
   EXPECT_FALSE(PositionMultipliers("G", m));
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST_F(EasyTateguStep, ThirtyOneRowsPrintAsTwoJobs) {
+  std::vector<std::string> jobs;
+  platform::gfx::Printer().UsePdf();
+  platform::gfx::SetPdfWrittenHandler([&](const std::string& path) { jobs.push_back(path); });
+  EasyTategu_Print(model);
+  EXPECT_TRUE(jobs.empty());  // no stored row: nothing
+  for (int i = 1; i <= 31; ++i) {
+    EasyTateguRow row = InitEntryRow(i);
+    row[1] = "AW" + std::to_string(i);
+    model.Rows.push_back(row);
+  }
+  EasyTategu_Print(model);
+  EXPECT_EQ(jobs.size(), 2u);
+  platform::gfx::SetPdfWrittenHandler(nullptr);
 }
 
 }  // namespace
