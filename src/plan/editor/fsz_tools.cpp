@@ -7,7 +7,12 @@
 #include "app/program_tables.h"
 #include "app/sentinels.h"
 #include "plan/editor/fsz_window.h"
+#include "plan/editor/vertical_section.h"
+#include "plan/model/floor_reset.h"
 #include "plan/model/plan_shared_routines.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/ui/message_box.h"
 
 namespace vorn {
 
@@ -52,6 +57,14 @@ const TTool kInfoPanelPositions[5] = {{"ﾏｳｽ", "マウス付近での入力
 
 // Parts of the items of the part list.
 constexpr std::int32_t kPartOfItem[] = {kPartNodes, kPartGirders, kPartWalls, kPartMatSlabs, kPartSlabs};
+
+// Files of a floor that its reset deletes (stem + floor + ".vrn").
+constexpr const char* kFloorResetStems[] = {"ComplexMashiconGNew", "ComplexRegFix", "ComplexRegSlit", "ComplexPloc",
+                                            "FixAll", "Complex", "ComplexPt", "ComplexGX", "ComplexGL", "FszSlabLoc",
+                                            "FszRPlateLoc", "FszIron", "FszRa", "FszSR", "FszSRDetail"};
+
+constexpr char kFloorResetQuestion[] = "注意）この階の伏図データを全部初期化します！本当によろしいですか？";
+constexpr char kNoSectionBelowGround[] = "地下階及び基礎伏図の断面は現在のところ対応しておりません！";
 
 // The line tool numbers of the six page buttons.
 constexpr std::int32_t kLineToolNumbers[] = {1, 2, 3, 4, 5, 7};
@@ -171,6 +184,10 @@ void TFsz::bbStreetNameClick() {
 
 void TFsz::LineToolClick(std::int32_t n) {
   TFszModel& m = Model();
+  if (m.LineTool == 10 && n == 7) {
+    FloorReset();
+    return;
+  }
   ResetFszEditMode();
   m.CurPart = kPartLines;
   if (n == 9) {
@@ -180,6 +197,39 @@ void TFsz::LineToolClick(std::int32_t n) {
   }
   m.SubMode = m.LineTool + n;
   if (m.SubMode == 11) State.StreetMerge.clear();
+  if (m.SubMode == 13) ToggleSectionPane();
+}
+
+void TFsz::FloorReset() {
+  TFszModel& m = Model();
+  ResetFszEditMode();
+  m.CurPart = kPartLines;
+  m.SubMode = 17;
+  if (ui::MessageDlg(kFloorResetQuestion, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
+  ClearPlanData(m);
+  ResetFloorToGrid(m);
+  for (const char* stem : kFloorResetStems) {
+    const std::string path = platform::fs::JoinPath(m.WorkDir, stem + std::to_string(CurFloor) + ".vrn");
+    if (platform::fs::FileExists(path)) platform::fs::DeleteFile(path);
+  }
+  pbFszH.Invalidate();
+}
+
+void TFsz::ToggleSectionPane() {
+  TFszModel& m = Model();
+  if (CurFloor < Bukken.Kaisu1 + 2) {
+    ui::ShowMessage(kNoSectionBelowGround);
+    return;
+  }
+  m.SectionShown = m.SectionShown == 1 ? 0 : 1;
+  pnFszVBottom.SetHeight(m.SectionShown == 1 ? ClientHeight() / 3 : 0);
+  pbFszVBottomL.Invalidate();
+}
+
+void TFsz::pbFszVBottomLPaint() {
+  if (Model().SectionShown != 1) return;
+  TSectionView view(pbFszVBottomL.Canvas(), Model(), State, pbFszVBottomL.Width(), pbFszVBottomL.Height());
+  view.DrawVerticalSection();
 }
 
 void TFsz::bbXingDelClick() {

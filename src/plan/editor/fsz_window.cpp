@@ -81,6 +81,13 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   sbYStreet.SetWidth(20);
   sbYStreet.SetScrollBarsVisible(false);
   pbYStreet.Name = "pbYStreet";
+  pnFszVBottom.Name = "pnFszVBottom";
+  pnFszVBottom.SetAlign(ui::alBottom);
+  pnFszVBottom.SetHeight(0);
+  pnFszVBottom.SetBevelOuter(ui::TPanel::bvNone);
+  sbFszVBottomL.Name = "sbFszVBottomL";
+  sbFszVBottomL.SetAlign(ui::alClient);
+  pbFszVBottomL.Name = "pbFszVBottomL";
   sbFszH.Name = "sbFszH";
   sbFszH.SetAlign(ui::alClient);
   pbFszH.Name = "pbFszH";
@@ -92,6 +99,7 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   pbFszH.OnPaint = [this](ui::TObject*) { pbFszHPaint(); };
   pbXStreet.OnPaint = [this](ui::TObject*) { pbXStreetPaint(); };
   pbYStreet.OnPaint = [this](ui::TObject*) { pbYStreetPaint(); };
+  pbFszVBottomL.OnPaint = [this](ui::TObject*) { pbFszVBottomLPaint(); };
   FormCreate();
 }
 
@@ -112,14 +120,14 @@ void TFsz::FormCreate() {
   PlanNoDraw = 0;
   State.PlanColor = planColor_;
   target_.Canvas = &pbFszH.Canvas();
-  for (ui::TPaintBox* box : {&pbFszH, &pbXStreet, &pbYStreet}) box->SetAlign(ui::alClient);
+  for (ui::TPaintBox* box : {&pbFszH, &pbXStreet, &pbYStreet, &pbFszVBottomL}) box->SetAlign(ui::alClient);
   Display_Color_Set();
 }
 
 void TFsz::Display_Color_Set() {
   for (ui::TControl* c : std::initializer_list<ui::TControl*>{&sbYStreet, &pnXY_Check, &sbXStreet, &sbFszH, &cbPart,
                                                               &cbFloor, &pbFszH, &pbXStreet, &pbYStreet,
-                                                              &pnRulerCorner}) {
+                                                              &pnRulerCorner, &sbFszVBottomL, &pbFszVBottomL}) {
     c->SetColor(planColor_);
   }
   (void)msgColor_;

@@ -66,6 +66,11 @@ class TFsz : public platform::ui::TForm {
   platform::ui::TScrollBox sbYStreet{this};
   platform::ui::TPaintBox pbYStreet{&sbYStreet};
 
+  // The vertical-section pane below the plan (height 0 while closed).
+  platform::ui::TPanel pnFszVBottom{this};
+  platform::ui::TScrollBox sbFszVBottomL{&pnFszVBottom};
+  platform::ui::TPaintBox pbFszVBottomL{&sbFszVBottomL};
+
   // The plan box.
   platform::ui::TScrollBox sbFszH{this};
   platform::ui::TPaintBox pbFszH{&sbFszH};
@@ -88,6 +93,11 @@ class TFsz : public platform::ui::TForm {
   void bbXingDelClick();
   void bbSizeOrgClick();
   void bbAngleLnClick();
+  // The second line page's 抹消: the floor rebuilt from the grid after a question.
+  void FloorReset();
+  // The second line page's 断面: opens or closes the vertical-section pane.
+  void ToggleSectionPane();
+  void pbFszVBottomLPaint();
   // Captions and hints of the tool buttons for the part and pages in use.
   void RefreshPartTools();
   // Ends the current tool's interaction: panels hidden, then ClearFszSelection.

@@ -27,6 +27,7 @@ class FszWindowTest : public ::testing::Test {
   void SetUp() override {
     SetFloors(3, 1, 1);
     Bukken.Build = "テスト邸";
+    for (int floor = 1; floor <= 3; ++floor) Bukken.KaiDaka[floor] = 3.0f;
   }
   // A grid of nX x nY lines 3 m apart and a plan on every floor: node 0 of
   // floor f is named "F1" (floor 1) or "C" + f.
@@ -160,6 +161,48 @@ TEST_F(FszWindowTest, WithTheRedrawSettingOffOneResetSkipsItsRepaint) {
     EXPECT_EQ(m.SelNode, 9999);
     EXPECT_EQ(w.State.ResetRepaint, 1) << "the next reset repaints again";
     InpCond.ReDraw = 1;
+  });
+}
+
+TEST_F(FszWindowTest, TheFloorResetAsksThenRebuildsTheFloorAndDeletesItsFiles) {
+  Floors();
+  WriteBytes(f.file("ComplexGX1.vrn"), std::string(4, '\0'));
+  WriteBytes(f.file("ComplexGX2.vrn"), std::string(4, '\0'));
+  WriteBytes(f.file("ComplexRegSlit1.vrn"), std::string(4, '\0'));
+  Show([&](TFsz& w) {
+    driver.Click(w.bbStreetName);
+    driver.Answer(ui::mrNo, "この階の伏図データを全部初期化します");
+    driver.Click(w.bbLineDel);
+    EXPECT_EQ(w.Model().Column[0].Name.str(), "F1");
+    EXPECT_EQ(w.Model().SubMode, 17);
+    driver.Answer(ui::mrYes, "この階の伏図データを全部初期化します");
+    driver.Click(w.bbLineDel);
+    EXPECT_EQ(w.Model().Column[0].Name.str(), "");
+    EXPECT_EQ(w.Model().ColumnCount, 12);
+  });
+  EXPECT_FALSE(platform::fs::FileExists(f.file("ComplexGX1.vrn")));
+  EXPECT_FALSE(platform::fs::FileExists(f.file("ComplexRegSlit1.vrn")));
+  EXPECT_TRUE(platform::fs::FileExists(f.file("ComplexGX2.vrn"))) << "other floors keep theirs";
+  EXPECT_EQ(SavedName(1), "") << "the close saved the rebuilt floor";
+}
+
+TEST_F(FszWindowTest, TheSectionPaneOpensAboveGroundOnly) {
+  Floors();
+  Show([&](TFsz& w) {
+    driver.Click(w.bbStreetName);
+    driver.Answer(ui::mrOk, "地下階及び基礎伏図の断面は現在のところ対応しておりません！");
+    driver.Click(w.bbStLineAdd);
+    EXPECT_EQ(w.pnFszVBottom.Height(), 0);
+    driver.ChooseItem(w.cbFloor, 0);  // floor 3, the first above ground; the page stays
+    driver.Click(w.bbStLineAdd);
+    EXPECT_EQ(w.Model().SectionShown, 1);
+    EXPECT_GT(w.pnFszVBottom.Height(), 100);
+    w.pbFszVBottomL.Repaint();
+    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
+    const std::string path = (dir && *dir ? std::string(dir) : f.dir()) + "/plan_window_section.png";
+    EXPECT_TRUE(driver.SavePng(w, path));
+    driver.Click(w.bbStLineAdd);
+    EXPECT_EQ(w.pnFszVBottom.Height(), 0);
   });
 }
 
