@@ -100,10 +100,21 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   pbXStreet.OnPaint = [this](ui::TObject*) { pbXStreetPaint(); };
   pbYStreet.OnPaint = [this](ui::TObject*) { pbYStreetPaint(); };
   pbFszVBottomL.OnPaint = [this](ui::TObject*) { pbFszVBottomLPaint(); };
+  pbFszH.OnMouseDown = [this](ui::TObject*, ui::TMouseButton b, ui::TShiftState, int x, int y) {
+    pbFszHMouseDown(b, x, y);
+  };
+  pbFszH.OnMouseMove = [this](ui::TObject*, ui::TShiftState, int x, int y) { pbFszHMouseMove(x, y); };
+  pbFszH.OnMouseUp = [this](ui::TObject*, ui::TMouseButton b, ui::TShiftState, int x, int y) {
+    pbFszHMouseUp(b, x, y);
+  };
+  Timer1.SetEnabled(false);
+  Timer1.SetInterval(60);
+  Timer1.OnTimer = [this](ui::TObject*) { WMTimer(); };
   FormCreate();
 }
 
 TFsz::~TFsz() {
+  Timer1.SetEnabled(false);
   FormDestroy();
   if (Fsz == this) Fsz = nullptr;
 }
@@ -203,8 +214,47 @@ void TFsz::cbFloorChange() {
   ResetFszEditMode();
 }
 
+void TFsz::pbFszHMouseDown(ui::TMouseButton button, int x, int y) {
+  TFszModel& m = *model_;
+  pbFszHMouseMove(x, y);
+  if (button != ui::mbLeft) return;
+  m.MouseHeld = 1;
+  m.RubberX1 = m.RubberX2 = x;
+  m.RubberY1 = m.RubberY2 = y;
+  Timer1.SetEnabled(true);
+}
+
+void TFsz::pbFszHMouseMove(int x, int y) {
+  viewCursorX_ = x - sbFszH.HorzScrollPos();
+  viewCursorY_ = y - sbFszH.VertScrollPos();
+}
+
+void TFsz::pbFszHMouseUp(ui::TMouseButton, int x, int y) {
+  pbFszHMouseMove(x, y);
+  Model().MouseHeld = 0;
+  Timer1.SetEnabled(false);
+}
+
+void TFsz::WMTimer() {
+  TFszModel& m = *model_;
+  int dx = 0, dy = 0;
+  if (viewCursorX_ < 0) dx = -20;
+  if (viewCursorX_ >= sbFszH.ViewWidth()) dx = 20;
+  if (viewCursorY_ < 0) dy = -20;
+  if (viewCursorY_ >= sbFszH.ViewHeight()) dy = 20;
+  if (dx == 0 && dy == 0) return;
+  if (dx != 0) sbFszH.SetHorzScrollPos(sbFszH.HorzScrollPos() + dx);
+  if (dy != 0) sbFszH.SetVertScrollPos(sbFszH.VertScrollPos() + dy);
+  pbFszH.Repaint();
+  m.RubberX2 = viewCursorX_ + sbFszH.HorzScrollPos();
+  m.RubberY2 = viewCursorY_ + sbFszH.VertScrollPos();
+  pbXStreet.Invalidate();
+  pbYStreet.Invalidate();
+}
+
 void TFsz::FormClose() {
   TFszModel& m = *model_;
+  Timer1.SetEnabled(false);
   LastFloor = CurFloor;
   // A window that showed no floor (no grid, a damaged floor) saves nothing.
   if (PlanSavedOnExit == 1 || !floorShown_) return;

@@ -19,6 +19,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/paint_box.h"
+#include "platform/ui/timer.h"
 
 namespace vorn {
 
@@ -75,6 +76,9 @@ class TFsz : public platform::ui::TForm {
   platform::ui::TScrollBox sbFszH{this};
   platform::ui::TPaintBox pbFszH{&sbFszH};
 
+  // Timer 1: scrolls the plan box while a drag leaves it (60 ms).
+  platform::ui::TTimer Timer1;
+
   // The floor shown and the editor's own state.
   TFszModel& Model() { return *model_; }
   TPlanEditorState State;
@@ -98,6 +102,14 @@ class TFsz : public platform::ui::TForm {
   // The second line page's 断面: opens or closes the vertical-section pane.
   void ToggleSectionPane();
   void pbFszVBottomLPaint();
+  // The mouse on the plan box: a left press runs timer 1 until the release;
+  // the pointer's last position is what the timer scrolls towards.
+  void pbFszHMouseDown(platform::ui::TMouseButton button, int x, int y);
+  void pbFszHMouseMove(int x, int y);
+  void pbFszHMouseUp(platform::ui::TMouseButton button, int x, int y);
+  // One timer tick: a bar scrolls one step (20 pixels) towards the pointer
+  // outside the view, and the rubber band's far corner follows it.
+  void WMTimer();
   // Captions and hints of the tool buttons for the part and pages in use.
   void RefreshPartTools();
   // Ends the current tool's interaction: panels hidden, then ClearFszSelection.
@@ -119,6 +131,8 @@ class TFsz : public platform::ui::TForm {
   std::string workDir_;
   std::int32_t planColor_;
   std::int32_t msgColor_;
+  // Pointer position relative to the visible part of the plan box.
+  int viewCursorX_ = 0, viewCursorY_ = 0;
   // False while the window shows no floor (no grid): closing saves nothing.
   bool floorShown_ = false;
 };

@@ -206,6 +206,29 @@ TEST_F(FszWindowTest, TheSectionPaneOpensAboveGroundOnly) {
   });
 }
 
+TEST_F(FszWindowTest, ATimerTickWithThePointerLeftOfAndAboveTheBoxScrollsBothBarsBack) {
+  Floors();
+  Show([&](TFsz& w) {
+    // A plan box three times the view, as after a zoom.
+    w.pbFszH.SetAlign(ui::alNone);
+    w.pbFszH.SetBounds(0, 0, 3 * w.sbFszH.ViewWidth(), 3 * w.sbFszH.ViewHeight());
+    w.sbFszH.UpdateRange();
+    w.sbFszH.SetHorzScrollPos(200);
+    w.sbFszH.SetVertScrollPos(150);
+    driver.MouseDown(w.pbFszH, 300, 250);
+    EXPECT_TRUE(w.Timer1.Enabled());
+    w.WMTimer();
+    EXPECT_EQ(w.sbFszH.HorzScrollPos(), 200) << "inside the view nothing moves";
+    driver.MouseMove(w.pbFszH, 195, 145, ui::ssLeft);
+    w.WMTimer();
+    EXPECT_EQ(w.sbFszH.HorzScrollPos(), 180);
+    EXPECT_EQ(w.sbFszH.VertScrollPos(), 130);
+    EXPECT_EQ(w.Model().RubberX2, 175) << "the band's corner follows the pointer";
+    driver.MouseUp(w.pbFszH, 195, 145);
+    EXPECT_FALSE(w.Timer1.Enabled());
+  });
+}
+
 TEST_F(FszWindowTest, WithoutAGridTheWindowSaysSoAndWritesNoPlan) {
   driver.Answer(ui::mrOk, "通り芯が設定されていません。");
   Show([&](TFsz& w) { EXPECT_EQ(w.cbFloor.Items.Count(), 0); });
