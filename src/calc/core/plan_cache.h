@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calc/core/calc_workspace.h"
+#include "calc/core/slab_edge_link_record.h"
 #include "calc/core/girder_work.h"
 #include "calc/core/line_member_work.h"
 #include "calc/core/wall_work.h"
@@ -34,12 +35,9 @@ struct TPlanRecordCache {
   TGridPointRec CurPlanPoint{};
 };
 
-// One work record of the slab and mat-slab calculations per member segment;
-// its layout belongs to those calculations. A load leaves it zero.
-struct TEdgeWorkRec {
-  std::uint8_t Bytes[388];
-};
-static_assert(sizeof(TEdgeWorkRec) == 388);
+// One work record of the slab and mat-slab calculations per member segment.
+// A load leaves it zero.
+using TEdgeWorkRec = TSlabEdgeLinkRec;
 
 struct TDriverWorkCache {
   // Per floor, one record per member segment (LoadFramingPlans).

@@ -15,6 +15,8 @@
 #include "calc/core/level_files.h"
 #include "calc/core/option_items.h"
 #include "calc/core/zatsu_code.h"
+#include "calc/members/slab/slab_edge_analysis.h"
+#include "calc/members/slab/slab_edge_links.h"
 #include "calc/members/slab/slab_files.h"
 #include "calc/members/slab/slab_outline.h"
 #include "calc/members/slab/slab_result.h"
@@ -30,7 +32,7 @@ inline constexpr std::int32_t kBelowNone = 0;
 inline constexpr std::int32_t kBelowNoItems = 16;
 
 // What the slab driver does not compute yet, as the run's end message names it.
-inline constexpr char kSlabNotComputed[] = "スパン, 数量, 鉄筋";
+inline constexpr char kSlabNotComputed[] = "数量, 鉄筋";
 
 std::string SlabPlaceText(const TCalcWorkspace& ws) {
   return FloorNames[ws.CalcFloor].str() + "       (#" + std::to_string(ws.CurListIndex + 1) + ")    " +
@@ -60,8 +62,9 @@ void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
   TRecordList<TFszSlabRec>& regions = side.Regions(ws, ws.CalcFloor);
   std::set<std::string> unlisted;
 
-  // Pre-pass: every listed slab's outline, so that the main pass can look at
-  // its neighbours.
+  SlabEdgeLinks_Build(side);
+  // Pre-pass: every listed slab leaves its edge data on its segments, so that
+  // the main pass can look at its neighbours.
   for (std::size_t i = 0; i < regions.Count(); ++i) {
     ws.CurListIndex = static_cast<std::int32_t>(i);
     const TFszSlabRec& region = regions[i];
@@ -71,6 +74,9 @@ void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
     w.Mode.IsOuterSpan = 0;
     SlabOutline_Build(side);
     SlabOutline_Build(side);
+    SlabRegionSeg_Build(side);
+    w.Mode.SlabEdgePrePass = 1;
+    SlabEdgeAnalysis(side);
   }
   w.Mode.SlabEdgePrePass = 0;
   slabArea = groundArea = 0;
@@ -97,6 +103,7 @@ void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
       for (int k = 1; k <= 10; ++k)
         if (const std::int32_t c = BelowItemCode(w, k)) w.SlabBelowItemFlags[static_cast<std::size_t>(c - 1)] = '1';
 
+    SlabEdgeAnalysis(side);
     CalcLine_ClearInit();
     CalcLine_Clear();
     SubRec_Clear();
@@ -123,9 +130,11 @@ void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
     w.Mode.IsOuterSpan = 1;
     w.Mode.IsNoYobori = 1;
     SlabOutline_Build(side);
+    SlabEdgeAnalysis(side);
     const float keptL = ws.SlabLongSide, keptS = ws.SlabShortSide;
     w.Mode.IsNoYobori = 0;
     SlabOutline_Build(side);
+    SlabEdgeAnalysis(side);
     w.SlabDigSpanL = ws.SlabLongSide;
     w.SlabDigSpanS = ws.SlabShortSide;
     ws.SlabLongSide = keptL;

@@ -116,16 +116,25 @@ void SlabEdge_Build(const TFszSlabRec& region, std::int32_t edge, std::int32_t s
   cursor = kSlabEdgeSlots;
 }
 
-bool SlabEdges_Walk(const TFszSlabRec& region) {
+std::int32_t SlabEdgeCount() {
+  const TCalcWorkspace& ws = CalcWork();
+  for (std::int32_t k = 0; k < kSlabEdgeSlots; ++k)
+    if (ws.EdgeMember[k] > 9000) return k;
+  return kSlabEdgeSlots - 1;
+}
+
+bool SlabEdges_Walk(const TFszSlabRec& region, bool resetOutline) {
   TCalcWorkspace& ws = CalcWork();
   TSlabWork& w = SlabWork();
-  std::fill(std::begin(ws.EdgeMember), std::end(ws.EdgeMember), kOutlineEnd);
-  std::fill(std::begin(ws.EdgeSegment), std::end(ws.EdgeSegment), kOutlineEnd);
-  std::fill(std::begin(w.CornerX), std::end(w.CornerX), kCornerUnset);
-  std::fill(std::begin(w.CornerY), std::end(w.CornerY), kCornerUnset);
-  std::fill(std::begin(w.SideLength), std::end(w.SideLength), 0.0f);
-  std::fill(std::begin(w.EdgeFaceLine), std::end(w.EdgeFaceLine), SegmentRec{});
-  std::fill(std::begin(w.EdgeFaceArc), std::end(w.EdgeFaceArc), ArcRec{});
+  if (resetOutline) {
+    std::fill(std::begin(ws.EdgeMember), std::end(ws.EdgeMember), kOutlineEnd);
+    std::fill(std::begin(ws.EdgeSegment), std::end(ws.EdgeSegment), kOutlineEnd);
+    std::fill(std::begin(w.CornerX), std::end(w.CornerX), kCornerUnset);
+    std::fill(std::begin(w.CornerY), std::end(w.CornerY), kCornerUnset);
+    std::fill(std::begin(w.SideLength), std::end(w.SideLength), 0.0f);
+    std::fill(std::begin(w.EdgeFaceLine), std::end(w.EdgeFaceLine), SegmentRec{});
+    std::fill(std::begin(w.EdgeFaceArc), std::end(w.EdgeFaceArc), ArcRec{});
+  }
   ResetThickPieces(w);
 
   const std::int32_t first = RealNode(region.SPoint[0]);
@@ -147,12 +156,7 @@ void SlabOutline_Build(const TSlabSide& side) {
   SlabLevels_Set(region);
   if (!SlabEdges_Walk(region)) return;
 
-  std::int32_t n = kSlabEdgeSlots - 1;
-  for (std::int32_t k = 0; k < kSlabEdgeSlots; ++k)
-    if (ws.EdgeMember[k] > 9000) {
-      n = k;
-      break;
-    }
+  const std::int32_t n = SlabEdgeCount();
   for (std::int32_t k = 0; k < n; ++k) {
     const std::int32_t j = k + 1 < n ? k + 1 : 0;
     bool two = false;

@@ -42,8 +42,13 @@ void SlabEdge_Build(const TFszSlabRec& region, std::int32_t edge, std::int32_t s
 // when the region has none), bottom level by the thickness.
 void SlabLevels_Set(const TFszSlabRec& region);
 
-// Walks the region's outline edge by edge (SlabEdge_Build) after resetting
-// the edge values; false when the outline does not close within 20 edges.
-bool SlabEdges_Walk(const TFszSlabRec& region);
+// Walks the region's outline edge by edge (SlabEdge_Build); false when the
+// outline does not close within 20 edges. The thickened pieces start empty;
+// with `resetOutline` the edges, corners, sides and faces do too.
+bool SlabEdges_Walk(const TFszSlabRec& region, bool resetOutline = true);
+
+// The number of edges of the outline just walked: the first edge without
+// member (above 9000), 19 when every slot has one.
+std::int32_t SlabEdgeCount();
 
 }  // namespace vorn

@@ -15,6 +15,20 @@ TRecordList<TFszSlabRec>& TSlabSide::Regions(TCalcWorkspace& ws, std::int32_t fl
   return Section == skRPlate ? ws.PlanRecords->PlanRPlates[floor] : ws.PlanRecords->PlanSlabs[floor];
 }
 
+TRecordList<TSlabEdgeLinkRec>& TSlabSide::EdgeLinks(TCalcWorkspace& ws, std::int32_t floor) const {
+  TCalcWorkspace::CheckFloor(floor);
+  TDriverWorkCache& w = DriverWorkOf(ws);
+  return Section == skRPlate ? w.RPlateEdgeWork[floor] : w.SlabEdgeWork[floor];
+}
+
+bool TSlabSide::OuterEnd(TCalcWorkspace& ws, std::int32_t floor, std::int32_t s) const {
+  TCalcWorkspace::CheckFloor(floor);
+  if (!ws.PlanRecords || s < 0) return false;
+  const auto& details =
+      Section == skRPlate ? ws.PlanRecords->PlanSRDetailRPlate[floor] : ws.PlanRecords->PlanSRDetailSlab[floor];
+  return static_cast<std::size_t>(s) < details.Count() && details[static_cast<std::size_t>(s)].OuterEnd != 0;
+}
+
 TRecordList<TSlabLstRec>& TSlabSide::List(TCalcWorkspace& ws) const {
   return Section == skRPlate ? ListCacheOf(ws).RPlateLst : ListCacheOf(ws).SlabLst;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/core/record_list.h"
+#include "calc/core/slab_edge_link_record.h"
 #include "calc/core/section_kind.h"
 #include "lists/slab_list_records.h"
 #include "plan/model/fsz_records.h"
@@ -21,6 +22,10 @@ struct TSlabSide {
 
   // The kind's regions of the floor as the run loaded them.
   TRecordList<TFszSlabRec>& Regions(TCalcWorkspace& ws, std::int32_t floor) const;
+  // The kind's edge-link records of the floor, one per plan segment.
+  TRecordList<TSlabEdgeLinkRec>& EdgeLinks(TCalcWorkspace& ws, std::int32_t floor) const;
+  // The outer-end flag of plan segment s of the floor for the kind.
+  bool OuterEnd(TCalcWorkspace& ws, std::int32_t floor, std::int32_t s) const;
   // The kind's list entries and their companions (same index).
   TRecordList<TSlabLstRec>& List(TCalcWorkspace& ws) const;
   TRecordList<TVoidSlabLstRec>& Companions(TCalcWorkspace& ws) const;

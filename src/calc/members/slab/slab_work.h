@@ -108,6 +108,15 @@ struct TSlabWork {
   std::uint8_t ListOpenKataDeduct[kSlabOpenSlots]{};
   std::uint8_t ListOpenBarDeduct[kSlabOpenSlots]{};
 
+  // Spans and sides (the spans and SlabEndSeg are the workspace's): the
+  // anchored share of each side by bar direction d and side e, at (d-1)*2 + e-1.
+  float SlabEndAncRatio[4]{1, 1, 1, 1};
+  // The region's boundary segments (flat indexes, 9999 = none), the segments
+  // of the edge being measured and its anchored and continuous lengths.
+  std::int32_t SlabRegionSeg[kSlabEdgeSlots]{};
+  std::int32_t EdgeSegList[kSlabEdgeSlots]{};
+  float EdgeAnchoredLen = 0, EdgeContinuousLen = 0;
+
   // Driver state.
   TSlabSpanMode Mode;
   std::string SlabBelowItemFlags = "0000000000";

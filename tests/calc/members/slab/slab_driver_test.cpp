@@ -71,11 +71,6 @@ class SlabDriverTest : public SlabTest {
   RecordingDialog dialog;
 };
 
-std::string ZeroSpanText(int number, const std::string& name) {
-  return "面積がゼロになっているか、辺の長さがマイナスになっているスラブがあります\r\n1F       (#" +
-         std::to_string(number) + ")    " + name + "\r\n";
-}
-
 TEST_F(SlabDriverTest, SlabsOfOneNameShareTotalsAndEachOtherNameAndMiscPartHasItsOwn) {
   project->Lists->SlabList.push_back(SlabEntry("Z1"));
   project->Lists->SlabVoidList.emplace_back();
@@ -96,13 +91,15 @@ TEST_F(SlabDriverTest, SlabsOfOneNameShareTotalsAndEachOtherNameAndMiscPartHasIt
             "(#1)..   G1 (Y1) ...G1 (X2) ...G1 (Y2) ...G1 (X1) .....SL天 0.000m");
   EXPECT_EQ(ws->CalcLineList[1].Heading.view().substr(0, 9), "(#3)..   ");
 
-  // Until the spans are computed every slab is told of; the unlisted name once.
+  // The unlisted name is told of once.
   const std::vector<std::string> expected = {
-      ZeroSpanText(1, "S1"), ZeroSpanText(3, "S1"), ZeroSpanText(4, "s1"), ZeroSpanText(5, "D1"),
-      ZeroSpanText(6, "Z1"),
       "リスト部に登録されていないスラブがあります\r\n1F       (#7)    S9\r\nこのスラブは計算しません。"};
   EXPECT_EQ(dialog.told, expected);
   EXPECT_EQ(CalcAbortFlag, 0);
+  // Areas of the clear 5.70 x 4.70 bay: S1 twice and s1 as slabs, D1 on
+  // grade, the misc slab in neither.
+  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("SAreaLen_2.vrn")), 3 * 26.79f, 1e-4);
+  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("DoAreaLen_2.vrn")), 26.79f, 1e-5);
 }
 
 TEST_F(SlabDriverTest, AnEdgeWithoutCarryingMemberShowsStarsInTheHeading) {
@@ -120,6 +117,7 @@ TEST_F(SlabDriverTest, AFloorWithoutSlabsStillWritesItsFilesEmpty) {
   Load();
   RunFloor(3);
   EXPECT_EQ(platform::fs::ReadBlockFile<std::int32_t>(File("S-HonsuNumberData3.vrn")), 0);
+  EXPECT_EQ(platform::fs::ReadBlockFile<float>(File("SAreaLen_3.vrn")), 0.0f);
   EXPECT_EQ(platform::fs::ReadBlockFile<float>(File("SAreaLen_3.vrn")), 0.0f);
   EXPECT_EQ(platform::fs::ReadBlockFile<float>(File("DoAreaLen_3.vrn")), 0.0f);
   EXPECT_TRUE(platform::fs::ReadCountedFile<TSlabSheetLenRec>(File("SlabSheetLen3.vrn"), 100).empty());
@@ -216,7 +214,7 @@ TEST_F(SlabDriverTest, ARunOfTheSlabsAloneComputesEveryFloorThroughTheInstalledD
   EXPECT_EQ(ws->BuzaiList[0].Name, "S1");
   EXPECT_EQ(ws->BuzaiList[0].ConTotal[0], "3.00");
   ASSERT_FALSE(dialog.told.empty());
-  EXPECT_NE(dialog.told.back().find("スラブのスパン, 数量, 鉄筋"), std::string::npos) << dialog.told.back();
+  EXPECT_NE(dialog.told.back().find("スラブの数量, 鉄筋"), std::string::npos) << dialog.told.back();
 }
 
 TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
@@ -266,7 +264,12 @@ TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
   const auto miscLines = platform::fs::ReadCountedFile<TCalcLineRec>(File("S-Level1Z1_3.vrn"), 100);
   ASSERT_EQ(miscLines.size(), 1u);
   EXPECT_EQ(miscLines[0].Heading, "(#4)..   G1...G1...G1...G1.....SL天 0.000m");
-  EXPECT_EQ(platform::fs::ReadBlockFile<float>(File("DoAreaLen_3.vrn")), 0.0f);
+  // The clear bay is 5.70 x 4.70 between the 0.3 m girders.
+  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("SAreaLen_3.vrn")), 2 * 26.79f, 1e-4);
+  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("DoAreaLen_3.vrn")), 26.79f, 1e-5);
+  // The clear bay is 5.70 x 4.70 between the 0.3 m girders.
+  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("SAreaLen_3.vrn")), 2 * 26.79f, 1e-4);
+  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("DoAreaLen_3.vrn")), 26.79f, 1e-5);
 }
 
 }  // namespace

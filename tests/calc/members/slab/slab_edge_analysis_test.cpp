@@ -1,0 +1,210 @@
+// Spans, sides and anchored shares of a slab's outline, the continuity of
+// bars into a neighbour, and the girder formwork its edges take away.
+
+#include "calc/core/calc_dialog.h"
+#include "calc/members/slab/slab_edge_analysis.h"
+#include "calc/members/slab/slab_edge_links.h"
+#include "calc/members/slab/slab_files.h"
+#include "calc/members/member_work.h"
+#include "calc/members/slab/slab_outline.h"
+#include "slab_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+class SlabSpanTest : public SlabTest {
+ protected:
+  // Outline and inner-span analysis of region `region` of floor 2, its slab
+  // registered on its segments.
+  void Analyse(int region = 0) {
+    ws->CalcFloor = 2;
+    SlabEdgeLinks_Build(kSlabSide);
+    Current(2, region);
+    SlabOutline_Build(kSlabSide);
+    SlabOutline_Build(kSlabSide);
+    SlabEdgeAnalysis(kSlabSide);
+  }
+  void Trace(std::initializer_list<int> points, std::initializer_list<int> rows) {
+    TFszSlabRec& r = Plan(2).Slabs[0];
+    int k = 0;
+    for (int p : points) r.SPoint[k++] = p;
+    k = 0;
+    for (int row : rows) r.EdgeRow[k++] = row;
+  }
+  std::int32_t EndSeg(int d, int e) const { return ws->SlabEndSeg[(d - 1) * 2 + e - 1]; }
+  float Share(int d, int e) const { return SlabWork().SlabEndAncRatio[(d - 1) * 2 + e - 1]; }
+};
+
+TEST_F(SlabSpanTest, ARectangleGivesItsSidesAsSpansWhereverItsTraceStarts) {
+  Load();
+  Analyse();
+  EXPECT_NEAR(ws->SlabLongSide, 5.7f, 1e-5);
+  EXPECT_NEAR(ws->SlabShortSide, 4.7f, 1e-5);
+  EXPECT_EQ(EndSeg(1, 1), 0);  // bars along the short span end on the long sides 0 and 2
+  EXPECT_EQ(EndSeg(1, 2), 2);
+  EXPECT_EQ(EndSeg(2, 1), 1);
+  EXPECT_EQ(EndSeg(2, 2), 3);
+  for (int d = 1; d <= 2; ++d)
+    for (int e = 1; e <= 2; ++e) EXPECT_EQ(Share(d, e), 1.0f);  // no neighbour: anchored
+
+  // Starting on the short side: the long sides are 1 and 3.
+  Trace({1, 2, 3, 0}, {1, 2, 3, 0});
+  Load();
+  Analyse();
+  EXPECT_NEAR(ws->SlabLongSide, 5.7f, 1e-5);
+  EXPECT_NEAR(ws->SlabShortSide, 4.7f, 1e-5);
+  EXPECT_EQ(EndSeg(1, 1), 2);
+  EXPECT_EQ(EndSeg(2, 1), 3);
+  EXPECT_EQ(EndSeg(2, 2), 1);
+}
+
+TEST_F(SlabSpanTest, AClockwiseRectangleIsTakenAsATrapezoid) {
+  // Traced clockwise the faces on the left of each edge are the girders'
+  // outer faces: 6.3 x 5.3, long sides 1 and 3 of the trapezoid 0∥2.
+  Trace({0, 3, 2, 1}, {3, 2, 1, 0});
+  Load();
+  Analyse();
+  EXPECT_NEAR(ws->SlabLongSide, 6.3f, 1e-4);
+  EXPECT_NEAR(ws->SlabShortSide, 5.3f, 1e-4);
+  EXPECT_EQ(EndSeg(1, 1), 2);  // long sides 1 and 3
+  EXPECT_EQ(EndSeg(1, 2), 0);
+}
+
+TEST_F(SlabSpanTest, FiveEdgesAreToldOfOnceAndLeaveNoSpans) {
+  struct Dialog : TCalcDialog {
+    bool ConfirmYesCancel(const std::string&) override { return false; }
+    void ShowInformation(const std::string& text) override { told.push_back(text); }
+    std::vector<std::string> told;
+  } dialog;
+  SetCalcDialog(&dialog);
+  TFszColumnRec& mid = project->AddNode(2, "", 3.0f, 0.0f);
+  mid.BottomLevel = 9999.0f;
+  Member(2, 0).EdColumn = 4;
+  project->AddMember(2, 4, 1, "G1").GFaceRule = 3;
+  Trace({0, 4, 1, 2, 3}, {0, 4, 1, 2, 3});
+  Load();
+  SlabWork().SlabEndAncRatio[0] = 0.25f;
+  Analyse();
+  SlabWork().Mode.IsOuterSpan = 1;
+  SlabEdgeAnalysis(kSlabSide);
+  SetCalcDialog(nullptr);
+  EXPECT_EQ(ws->SlabLongSide, 0.0f);
+  EXPECT_EQ(ws->SlabShortSide, 0.0f);
+  EXPECT_EQ(Share(1, 1), 1.0f);
+  ASSERT_EQ(dialog.told.size(), 1u);
+  EXPECT_EQ(dialog.told[0], "計算できないスラブがあります\r\n1F       (#1)    S1");
+}
+
+// Two bays side by side on floor 2: S1 over x 0..6 and S1 over x 6..12,
+// sharing the girder 1→2 (row 1).
+class TwoBayTest : public SlabSpanTest {
+ protected:
+  void SetUp() override {
+    SlabSpanTest::SetUp();
+    for (const auto& [x, y] : {std::pair{12.0f, 0.0f}, {12.0f, 5.0f}})
+      project->AddNode(2, "", x, y).BottomLevel = 9999.0f;
+    // Rows 4: 1→4, 5: 4→5, 6: 2→5.
+    for (const auto& [from, to] : {std::pair{1, 4}, {4, 5}, {2, 5}}) project->AddMember(2, from, to, "G1").GFaceRule = 3;
+    TFszSlabRec right = Plan(2).Slabs[0];
+    const int points[] = {1, 4, 5, 2};
+    const int rows[] = {4, 5, 6, 1};
+    for (int k = 0; k < 4; ++k) {
+      right.SPoint[k] = points[k];
+      right.EdgeRow[k] = rows[k];
+    }
+    Plan(2).Slabs.push_back(right);
+  }
+  // The whole driver's order: links, every slab's edge data, then slab 0's analysis.
+  void PrePassThenAnalyse() {
+    ws->CalcFloor = 2;
+    SlabEdgeLinks_Build(kSlabSide);
+    for (int i = 0; i < 2; ++i) {
+      Current(2, i);
+      SlabOutline_Build(kSlabSide);
+      SlabOutline_Build(kSlabSide);
+      SlabWork().Mode.SlabEdgePrePass = 1;
+      SlabEdgeAnalysis(kSlabSide);
+    }
+    Current(2, 0);
+    SlabOutline_Build(kSlabSide);
+    SlabOutline_Build(kSlabSide);
+    SlabEdgeAnalysis(kSlabSide);
+  }
+};
+
+TEST_F(TwoBayTest, EqualNeighboursCarryTheBarsOnAcrossTheSharedGirder) {
+  Load();
+  PrePassThenAnalyse();
+  const TSlabEdgeLinkRec& shared = kSlabSide.EdgeLinks(*ws, 2)[1];
+  EXPECT_EQ(shared.SlabCount, 2);
+  EXPECT_EQ(shared.SlabNo1, 0);
+  EXPECT_EQ(shared.SlabNo2, 1);
+  EXPECT_EQ(kSlabSide.EdgeLinks(*ws, 2)[0].SlabCount, 1);
+  // Side 1 of the left bay (a short side) is continuous over its 5 m.
+  EXPECT_EQ(Share(2, 1), 0.0f);
+  EXPECT_EQ(Share(2, 2), 1.0f);
+  EXPECT_EQ(Share(1, 1), 1.0f);
+}
+
+TEST_F(TwoBayTest, ANeighbourOnAnotherLevelOrWithOtherBarsAnchorsThem) {
+  Plan(2).Slabs[1].Level = 0.05f;
+  Load();
+  PrePassThenAnalyse();
+  EXPECT_EQ(Share(2, 1), 1.0f);
+
+  Plan(2).Slabs[1].Level = 0.0f;
+  Plan(2).Slabs[1].Name = "s1";
+  TSlabLstRec& other = Slab("s1");
+  other.LongTop1.Dia1 = 2;  // row 7 of the long direction differs
+  other.LongTop1.Value1 = 200;
+  Load();
+  PrePassThenAnalyse();
+  EXPECT_EQ(Share(2, 1), 1.0f);
+}
+
+TEST_F(SlabSpanTest, EdgesOnGirdersTakeTheirFormworkAndAreListed) {
+  project->Lists->GirderLists[2][0].FormKind = 2;
+  Load();
+  SlabSheetLenList().clear();
+  Analyse();
+  const auto& deduct = ws->SlabBeamDeduct;
+  EXPECT_EQ(deduct.Floor, 2);
+  // 2 * 5.7 * 0.15 + 2 * 4.7 * 0.15 into 大梁, formwork kind 2.
+  EXPECT_NEAR(deduct.Sums[2][2], 3.12f, 1e-5);
+  const std::vector<TSlabSheetLenRec>& sheets = SlabSheetLenList();
+  ASSERT_EQ(sheets.size(), 4u);
+  const float lengths[] = {5.7f, 4.7f, 5.7f, 4.7f};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(sheets[k].SlabNo, 1);
+    EXPECT_EQ(sheets[k].SlabName, "S1");
+    EXPECT_EQ(sheets[k].BeamName, "G1");
+    EXPECT_NEAR(sheets[k].Length, lengths[k], 1e-5);
+  }
+  SlabSheetLenList().clear();
+
+  // The outer-span runs take nothing; a girder without formwork neither.
+  SlabWork().Mode.IsOuterSpan = 1;
+  SlabEdgeAnalysis(kSlabSide);
+  EXPECT_NEAR(ws->SlabBeamDeduct.Sums[2][2], 3.12f, 1e-5);
+  EXPECT_TRUE(SlabSheetLenList().empty());
+}
+
+TEST_F(SlabSpanTest, GirderClassesAndKindsByName) {
+  Load();
+  const struct {
+    const char* name;
+    bool form;
+    std::int32_t kind;
+  } cases[] = {{"", true, 0}, {"G1", true, 3}, {"G1", false, 100}, {"X9", true, 0}};
+  for (const auto& c : cases) {
+    if (std::string(c.name) == "G1") {
+      ListCacheOf(*ws).GirderLst[2][0].FormKind = 3;
+      ListCacheOf(*ws).GirderLst[2][0].CalcForm = c.form;
+    }
+    ws->CalcFloor = 2;
+    EXPECT_EQ(GirderKata_Find(c.name), c.kind) << c.name << c.form;
+  }
+}
+
+}  // namespace
+}  // namespace vorn::test
