@@ -12,7 +12,24 @@
 
 namespace vorn {
 
+// One opening entry of the wall in hand: a type name or a size text "W*H",
+// its position code (plus 100 x the length of a wall-girder suffix) and the
+// number of equal openings.
+struct TWallOpeningEntry {
+  platform::text::ShortString<12> Name{};
+  std::int32_t Position = 0;
+  std::int32_t Count = 1;
+};
+
 struct TWallWork {
+  std::vector<TWallOpeningEntry> WallOpeningList;
+  // Perimeter modes: the perimeter records take the edge sides off only with
+  // the adjacent-sides option; side mode fills the U-bar side lengths.
+  std::int32_t PerimeterListMode = 0;
+  std::uint8_t OpeningAdjSides = 0;
+  std::int32_t SideLengthMode = 0;
+  float UBarSideLengths[8]{};  // V0..V3, H0..H3
+
   // The opening in hand.
   platform::text::ShortString<12> CurOpeningName{};
   std::int32_t OpeningShape = 1;  // 1..16

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "calc/core/calc_dialog.h"
+#include "calc/core/load_complex.h"
+#include "calc/core/opening_cache.h"
 #include "calc/members/wall/wall_lookups.h"
+#include "calc/members/wall/wall_openings.h"
 #include "calc/members/wall/wall_opening_shapes.h"
 #include "../girder/girder_fixture.h"
 
@@ -113,6 +117,85 @@ TEST_F(WallOpeningTest, EndReinforcementIsTakenByTheFirstWall) {
   WallEndIron_Collect();
   ASSERT_EQ(WallWork().WallEndIronList.size(), 2u);
   EXPECT_EQ(WallWork().WallEndIronList[0].Bar1, 0);  // node 0 went to the first wall
+}
+
+TEST_F(WallOpeningTest, PerimeterWithoutTheSidesOnTheWallEdges) {
+  AddOpening("AD1", "01", {"0.9", "2.0"});
+  AddOpening("AC1", "05", {"1.8", "1.2", "0.3", "0.4"});
+  Load();
+  ws->CalcFloor = 2;
+  TWallWork& w = WallWork();
+  w.PerimeterListMode = 0;
+  EXPECT_NEAR(OpeningPerimeter_Calc("AD1", 2), 4.9f, 1e-5);  // the bottom side lies on the floor
+  w.PerimeterListMode = 1;
+  w.OpeningAdjSides = 0;
+  EXPECT_NEAR(OpeningPerimeter_Calc("AD1", 2), 5.8f, 1e-5);  // the perimeter records keep it
+  EXPECT_NEAR(OpeningPerimeter_Calc("AC1", 5), 6.0f, 1e-5);  // shape 5 whole
+  w.PerimeterListMode = 0;
+  w.SideLengthMode = 1;
+  EXPECT_NEAR(OpeningPerimeter_Calc("AD1", 5), 5.8f, 1e-5);
+  EXPECT_FLOAT_EQ(w.UBarSideLengths[0], 2.0f);
+  EXPECT_FLOAT_EQ(w.UBarSideLengths[5], 0.9f);
+  EXPECT_NEAR(OpeningPerimeter_Calc("AD1", 2), 4.9f, 1e-5);
+  EXPECT_FLOAT_EQ(w.UBarSideLengths[4], 0.0f);
+  w.SideLengthMode = 0;
+  EXPECT_FLOAT_EQ(OpeningLeftSide("AD1", 4), 2.0f);
+  EXPECT_FLOAT_EQ(OpeningLeftSide("AD1", 5), 0.0f);
+  EXPECT_FLOAT_EQ(OpeningRightSide("AD1", 15), 2.0f);
+  EXPECT_FLOAT_EQ(OpeningTopSide("AC1", 8), 1.5f);
+}
+
+TEST_F(WallOpeningTest, PlacedOpeningsOfTheRunMergedAndFreeSizesNamed) {
+  // A wall run over two segments of line Y1 on floor 2.
+  TFszFile& plan = Plan(2);
+  TFszGBWRec second = plan.Members[0][0];
+  plan.Members[0][0].EdColumn = plan.Members[0][0].EdColumn - 10000;
+  second.StColumn = second.StColumn - 10000;
+  plan.Members[0].push_back(second);
+  plan.Lines[0].resize(2);
+  auto place = [&](const char* name, std::int32_t pos, std::int32_t seg, std::int32_t row = 0) {
+    TFixAllRec o{};
+    o.Name = name;
+    o.PosCode = pos;
+    o.Row = row;
+    o.Seg = seg;
+    project->PlacedOpenings[2].push_back(o);
+  };
+  place("AD1", 2, 0);
+  place("AD1", 2, 1);   // the same opening on the run's second segment
+  place("AD1", 5, 0);
+  place("fx1", 5, 0);   // a free size in lower case
+  place("FX2", 5, 0);   // a free size without its size record
+  place("AW1", 2, 0, 1);  // another wall's opening
+  Load();
+  LoadComplexData({});
+  ws->CalcFloor = 2;
+  ASSERT_TRUE(ws->OpeningCache);
+  TCalcFixSizeRec size{};
+  size.Size.SizeName = "fx1";
+  size.Size.SizeA = "1.500";
+  size.Size.SizeB = "8888";
+  ws->OpeningCache->FixSizeLst.Add(size);
+  struct Sink : TCalcDialog {
+    bool ConfirmYesCancel(const std::string&) override { return true; }
+    void ShowInformation(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+  } sink;
+  SetCalcDialog(&sink);
+  TLineMemberWork& l = LineWork();
+  l.RunStartIdx = 0;
+  l.RunEndIdx = 1;
+  WallOpenings_Collect();
+  SetCalcDialog(nullptr);
+  const auto& list = WallWork().WallOpeningList;
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0].Name.str(), "AD1");
+  EXPECT_EQ(list[0].Count, 2);
+  EXPECT_EQ(list[1].Position, 5);
+  EXPECT_EQ(list[2].Name.str(), "1.5*H");
+  EXPECT_EQ(list[3].Name.str(), "FX2");
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0], "FX異常");
 }
 
 }  // namespace
