@@ -49,12 +49,15 @@ std::int32_t DiameterOf(std::string_view size) {
 
 }  // namespace
 
-void ColumnTotals_Add() {
+namespace {
+
+void MemberTotals_Add(bool pedestal) {
   TCalcWorkspace& ws = CalcWork();
   TColumnWork& cw = ColumnWork();
   TCalcLineRec& l = CurCalcLine;
   l.Name = ws.CurMemberName;
-  l.Heading = std::to_string(ws.CurNodeIndex) + "  " + ShapeName(cw.SectionShape) + "   柱高 = " +
+  const std::string below = pedestal ? "↓" + ws.LowerName.str() : std::string();
+  l.Heading = std::to_string(ws.CurNodeIndex) + "  " + ShapeName(cw.SectionShape) + below + "   柱高 = " +
               Num_Str2(ws.ColumnHeight) + " m" + "   ↑梁成 = " + Num_Str2(ws.TopGirderDepth) + " m";
   if (ws.EarthMode == 1 || ws.EarthMode == 2) {
     l.Nekiri = TItemBlock{};
@@ -150,6 +153,11 @@ void ColumnTotals_Add() {
       Add(WeldTotalOf(CurBuzaiRec, GasJoint_IndexOf(l.AddBarSize[i].view())), l.AddBarJoints[i].view());
   for (int i = 0; i < kBarLineCount; ++i) {
     const std::string joints = l.BarJoints[i].str();
+    if (pedestal) {
+      // A pedestal's welds all go to the bar's own size.
+      if (!joints.empty()) Add(WeldTotalOf(CurBuzaiRec, GasJoint_IndexOf(l.BarSize[i].view())), joints);
+      continue;
+    }
     if (joints.empty() || joints == "0.00") continue;
     const std::string s = l.BarSize[i].str();
     std::string note = cw.BarWeldNote[i].str();
@@ -185,5 +193,10 @@ void ColumnTotals_Add() {
     ws.BuzaiList.Add(CurBuzaiRec);
   }
 }
+
+}  // namespace
+
+void ColumnTotals_Add() { MemberTotals_Add(false); }
+void BaseColumnTotals_Add() { MemberTotals_Add(true); }
 
 }  // namespace vorn

@@ -35,6 +35,15 @@ struct TColumnWork {
   std::uint8_t NoFloorJointFlag = 0, IsMabashira = 0, TopBarStopAtGirder = 0, TopBarStopLowest = 0;
   std::uint8_t StopAtFootingTop = 0;
   float TopBarStopLevel = 0;
+  // Pedestal values: the widening per grade row, the part of the node height
+  // above the pedestal top, the footing's bottom cover (FootingShiyo_Value),
+  // the DummyN node's footing level, its hoop row and the tie answer.
+  float PedestalWidenRows[10]{};
+  float PedestalUpperPart = 0;
+  float FootingShiyoValue = 0;
+  float DummyNValue = 0;
+  TLstBarRow PedestalHoopRow{};
+  std::int32_t PedestalTieAnswer = 0;  // ｷｿ柱部に巾止筋を入れますか？ 0 はい, 1 いいえ
   // Per bar line: the partner size of its different-diameter welds and their
   // count, "<size>//<count>" ("0//0" for none).
   platform::text::ShortString<20> BarWeldNote[kBarLineCount]{};
