@@ -13,6 +13,7 @@
 #include "openings/window/tategu_window.h"
 #include "results/totals/result_out4_copy.h"
 #include "calc/members/column/column_main.h"
+#include "calc/members/column/pedestal_main.h"
 #include "calc/members/footing/footing_driver_install.h"
 #include "calc/members/slab/slab_driver.h"
 
@@ -73,6 +74,7 @@ void InstallEditorWindows() {
   InstallFootingDriver();
   InstallSlabDriver();
   InstallColumnDriver();
+  InstallPedestalDriver();
   // The editor windows of the other areas take their place here as they are built.
 }
 
