@@ -373,7 +373,6 @@ std::vector<TRemovedCompositeEntry> RegenerateAllFloors(TFszModel& m, const TExp
   std::vector<TRemovedCompositeEntry> removed;
   if (saveCurrent) SaveFloorPlan(m);
   PlanSavedOnExit = 1;
-  const std::int32_t groundFloor = Bukken.Kaisu1 + 2;
   for (std::int32_t k = 1; k <= FloorCount; ++k) {
     if (hooks.FloorProgress) {
       std::string name = FloorName(k);
@@ -381,24 +380,30 @@ std::vector<TRemovedCompositeEntry> RegenerateAllFloors(TFszModel& m, const TExp
       if (slash != std::string::npos) name.resize(slash);
       hooks.FloorProgress("作成中 " + name);
     }
-    CurFloor = k;
-    ClearPlanData(m);
-    const bool loaded = LoadFloorPlan(m);
-    ResetFszEditMode(m);
-    // A plan that cannot be read keeps its previous export (its message was shown).
-    if (!loaded) continue;
-    WriteComplexGX(m);
-    if (k == groundFloor) WriteComplexBG(m);
-    WriteComplexGL(m);
-    const std::int32_t part = m.CurPart;
-    TComplexExport ex;
-    RegisterComplexItems(m, ex);
-    m.CurPart = part;
-    WriteComplexFloor(m, ex, &removed, hooks.ItemProgress);
-    WriteFixAllFromPlan(m, ex);
+    ExportPlanFloor(m, k, &removed, hooks);
   }
   FszExportPending = 0;
   return removed;
+}
+
+bool ExportPlanFloor(TFszModel& m, std::int32_t floor, std::vector<TRemovedCompositeEntry>* removed,
+                     const TExportHooks& hooks) {
+  CurFloor = floor;
+  ClearPlanData(m);
+  const bool loaded = LoadFloorPlan(m);
+  ResetFszEditMode(m);
+  // A plan that cannot be read keeps its previous export (its message was shown).
+  if (!loaded) return false;
+  WriteComplexGX(m);
+  if (floor == Bukken.Kaisu1 + 2) WriteComplexBG(m);
+  WriteComplexGL(m);
+  const std::int32_t part = m.CurPart;
+  TComplexExport ex;
+  RegisterComplexItems(m, ex);
+  m.CurPart = part;
+  WriteComplexFloor(m, ex, removed, hooks.ItemProgress);
+  WriteFixAllFromPlan(m, ex);
+  return true;
 }
 
 void RunFszPassWithoutWindow(const std::string& workDir, const std::function<void(const std::string&)>& showMessage,

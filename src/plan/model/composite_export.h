@@ -64,6 +64,11 @@ inline void PlanCloseHook() {}
 std::vector<TRemovedCompositeEntry> RegenerateAllFloors(TFszModel& m, const TExportHooks& hooks = {},
                                                         bool saveCurrent = true);
 
+// One floor of the export: loads floor `floor` (CurFloor := floor) and writes
+// its composite plan files. False, writing nothing, when its plan cannot be read.
+bool ExportPlanFloor(TFszModel& m, std::int32_t floor, std::vector<TRemovedCompositeEntry>* removed,
+                     const TExportHooks& hooks = {});
+
 // The plan window's show handler without a window: sets FszExportPending,
 // refuses without "Grid.vrn" ("通り芯が設定されていません。"), loads the list
 // caches and the current floor, then runs the import (FszAutoImport = 1) or
