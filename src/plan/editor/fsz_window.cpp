@@ -107,6 +107,12 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   pbFszH.OnMouseUp = [this](ui::TObject*, ui::TMouseButton b, ui::TShiftState, int x, int y) {
     pbFszHMouseUp(b, x, y);
   };
+  Panel29.Name = "Panel29";
+  Panel29.SetBounds(960, 0, 0, 30);
+  Panel29.SetBevelOuter(ui::TPanel::bvNone);
+  Button1.Name = "Button1";
+  Button1.SetBounds(2, 3, 169, 24);
+  Button1.OnClick = [this](ui::TObject*) { Button1Click(); };
   Timer1.SetEnabled(false);
   Timer1.SetInterval(60);
   Timer1.OnTimer = [this](ui::TObject*) { WMTimer(); };
@@ -191,6 +197,7 @@ void TFsz::FormShow() {
   FszNodesToScreen(m);
   State.SectionRow = 0;
   pbFszH.Invalidate();
+  Panel29.SetWidth(0);
 }
 
 void TFsz::cbFloorChange() {

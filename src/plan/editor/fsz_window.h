@@ -58,6 +58,9 @@ class TFsz : public platform::ui::TForm {
   platform::ui::TButton bbZoom{&pnFunction, "Zm"};
   platform::ui::TButton bbSizeOrg{&pnFunction, "全図"};
   platform::ui::TButton bbAngleLn{&pnFunction, "線外点（角度）"};
+  // Export-and-close (hidden until a composite export in the window shows it).
+  platform::ui::TPanel Panel29{&pnFunction};
+  platform::ui::TButton Button1{&Panel29, "複合部材用データを作成後、閉じる"};
 
   // Rulers: X above the plan box, Y at its left.
   platform::ui::TPanel pnXRuler{this};
@@ -99,6 +102,9 @@ class TFsz : public platform::ui::TForm {
   void bbAngleLnClick();
   // The second line page's 抹消: the floor rebuilt from the grid after a question.
   void FloorReset();
+  // Saves the floor, clears the composite data the user agrees to drop,
+  // writes every floor's composite plan files and closes the window.
+  void Button1Click();
   // The second line page's 断面: opens or closes the vertical-section pane.
   void ToggleSectionPane();
   void pbFszVBottomLPaint();

@@ -229,6 +229,39 @@ TEST_F(FszWindowTest, ATimerTickWithThePointerLeftOfAndAboveTheBoxScrollsBothBar
   });
 }
 
+TEST_F(FszWindowTest, ExportAndCloseAsksOnlyAboutRecordsThatExistAndDeletesOnYes) {
+  Floors();
+  const std::string one(reinterpret_cast<const char*>("\x02\0\0\0"), 4);
+  WriteBytes(f.file("ComplexMashiconGNew1.vrn"), std::string(4, '\0'));  // no records
+  WriteBytes(f.file("ComplexRegSlit2.vrn"), one);
+  WriteBytes(f.file("ComplexRegFix3.vrn"), one);
+  // Yes to the openings, no to the slits.
+  driver.Answer(ui::mrYes, "開口部のデータを更新していいですか？");
+  driver.Answer(ui::mrNo, "構造スリットのデータを抹消していいですか？");
+  bool closed = false;
+  {
+    TFsz form(nullptr, f.dir() + "/", 0x00E9DBB8, 0x00E2FBFE);
+    driver.OnModal("Fsz", [&](ui::TForm&) {
+      driver.ProcessEvents();
+      form.Model().Column[0].Name = "F5";
+      // The export shows the command when it ends.
+      form.Panel29.SetBounds(780, 0, 200, 30);
+      driver.Click(form.Button1);
+      closed = true;
+    });
+    form.ShowModal();
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(driver.Boxes().size(), 2u) << "no question about thickenings without records";
+  EXPECT_TRUE(platform::fs::FileExists(f.file("ComplexMashiconGNew1.vrn")));
+  EXPECT_FALSE(platform::fs::FileExists(f.file("ComplexRegFix3.vrn")));
+  EXPECT_TRUE(platform::fs::FileExists(f.file("ComplexRegSlit2.vrn")));
+  for (const char* name : {"Complex1.vrn", "Complex3.vrn", "ComplexGX2.vrn"})
+    EXPECT_TRUE(platform::fs::FileExists(f.file(name))) << name;
+  EXPECT_EQ(CurFloor, 3) << "every floor exported";
+  EXPECT_EQ(SavedName(1), "F5");
+}
+
 TEST_F(FszWindowTest, WithoutAGridTheWindowSaysSoAndWritesNoPlan) {
   driver.Answer(ui::mrOk, "通り芯が設定されていません。");
   Show([&](TFsz& w) { EXPECT_EQ(w.cbFloor.Items.Count(), 0); });
