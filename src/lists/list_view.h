@@ -31,6 +31,9 @@ class TListView : public TListDialog {
   virtual void SetItems(std::string_view combo, const std::vector<std::string>& items) = 0;
   virtual void SetItemIndex(std::string_view combo, std::int32_t item) = 0;
   virtual std::int32_t ItemIndex(std::string_view combo) = 0;
+  // Selects the first item whose text equals `text`; none equal: the
+  // selection stays.
+  virtual void SelectItemText(std::string_view combo, const std::string& text) = 0;
   virtual void SetChecked(std::string_view box, bool checked) = 0;
   // The text of an edit or combo box, or the caption of a panel or label.
   virtual void SetText(std::string_view control, const std::string& text) = 0;
@@ -52,6 +55,11 @@ class TListView : public TListDialog {
   virtual void SetMaxLength(std::string_view edit, std::int32_t length) = 0;
   // Japanese input on (open) or off.
   virtual void SetImeOpen(std::string_view edit, bool open) = 0;
+  // The member pictures are to be drawn again (the footing and girder pages
+  // also have the first picture).
+  virtual void RedrawPictures(bool withFirst) = 0;
+  // Scrolls a grid back to its first column and row.
+  virtual void ResetGridScroll(std::string_view grid) = 0;
   // Hands the editing on to another grid, which begins at (col, row) as when
   // the user clicks that cell.
   virtual void BeginGridEdit(std::string_view grid, std::int32_t col, std::int32_t row) = 0;

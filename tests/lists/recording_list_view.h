@@ -31,6 +31,14 @@ class RecordingListView : public TListView {
     auto it = itemIndex.find(std::string(combo));
     return it == itemIndex.end() ? -1 : it->second;
   }
+  void SelectItemText(std::string_view combo, const std::string& text) override {
+    const auto& list = items[std::string(combo)];
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i] == text) {
+        itemIndex[std::string(combo)] = static_cast<std::int32_t>(i);
+        return;
+      }
+  }
   void SetChecked(std::string_view box, bool value) override { checked[std::string(box)] = value; }
   void SetText(std::string_view control, const std::string& text) override { texts[std::string(control)] = text; }
   void SetCell(std::string_view grid, std::int32_t col, std::int32_t row, const std::string& text) override {
@@ -57,6 +65,8 @@ class RecordingListView : public TListView {
   }
   void SetMaxLength(std::string_view edit, std::int32_t length) override { maxLength[std::string(edit)] = length; }
   void SetImeOpen(std::string_view edit, bool open) override { imeOpen[std::string(edit)] = open; }
+  void RedrawPictures(bool withFirst) override { redraws.push_back(withFirst); }
+  void ResetGridScroll(std::string_view grid) override { scrolledHome.push_back(std::string(grid)); }
   void BeginGridEdit(std::string_view grid, std::int32_t col, std::int32_t row) override {
     handOff = {std::string(grid), col, row};
   }
@@ -88,6 +98,8 @@ class RecordingListView : public TListView {
   std::map<std::string, std::int32_t> maxLength;
   std::map<std::string, bool> imeOpen;
   std::tuple<std::string, int, int> handOff;
+  std::vector<bool> redraws;
+  std::vector<std::string> scrolledHome;
   int shown = 0;
   bool lastShowName = false;
 

@@ -1,6 +1,7 @@
 #include "lists/window/list_menu.h"
 
 #include "lists/list_entry_access.h"
+#include "lists/list_entry_display.h"
 #include "lists/window/joint_marks.h"
 #include "platform/ui/message_box.h"
 
@@ -26,7 +27,8 @@ TListPagePanels::TListPagePanels(ui::TTabSheet* sheet)
   pics.SetHeight(170);
 }
 
-TListMenu::TListMenu(ui::TForm* owner) : ui::TForm("ListMenu", owner) {
+TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMenu", owner) {
+  Lists.WorkDir = std::move(workDir);
   SetCaption("リスト部");
   SetBounds(0, 0, 1280, 900);
   KeyPreview = true;
@@ -99,19 +101,15 @@ TListMenu::TListMenu(ui::TForm* owner) : ui::TForm("ListMenu", owner) {
   sgrRPlateOpen.SetParent(Places["pnRPlateOpen"]);
   sgrSlabOpen.SetParent(Places["pnSlabOpen"]);
   SetGridDims();
-  OnShow = [this](ui::TObject*) {
-    SetWindowState(ui::wsMaximized);
-    // Every page once, so each shared control sits in a placeholder.
-    const std::int32_t shown = ListKind;
-    for (std::int32_t k = kListVoid; k >= kListFooting; --k) {
-      ListKind = k;
-      LayoutListPanels();
-    }
-    ListKind = shown;
-    ShowPageOfKind();
-    SetupListPage();
-  };
+  OnShow = [this](ui::TObject*) { FormShow(); };
   OnResize = [this](ui::TObject*) { SetWindowState(ui::wsMaximized); };
+  OnClose = [this](ui::TObject*, ui::TCloseAction&) { FormClose(); };
+  pcListControl.OnChange = [this](ui::TObject*) { PageChanged(); };
+  bbBack.OnClick = [this](ui::TObject*) { EntryBack(); };
+  bbFore.OnClick = [this](ui::TObject*) { EntryForward(); };
+  bbDown.OnClick = [this](ui::TObject*) { FloorDown(); };
+  bbUp.OnClick = [this](ui::TObject*) { FloorUp(); };
+  btUp.OnClick = [this](ui::TObject*) { FloorUp(); };
 }
 
 TListMenu::~TListMenu() = default;
@@ -285,6 +283,31 @@ std::int32_t TListMenu::ItemIndex(std::string_view combo) {
 
 void TListMenu::SetChecked(std::string_view box, bool checked) {
   if (auto* c = dynamic_cast<ui::TCheckBox*>(ControlNamed(box))) c->SetChecked(checked);
+  if (auto* b = dynamic_cast<ui::TSpeedButton*>(ControlNamed(box))) b->SetDown(checked);
+}
+
+void TListMenu::SelectItemText(std::string_view combo, const std::string& text) {
+  auto* c = dynamic_cast<ui::TComboBox*>(ControlNamed(combo));
+  if (c == nullptr) return;
+  for (int i = 0; i < c->Items.Count(); ++i)
+    if (c->Items[i] == text) {
+      c->SetItemIndex(i);
+      return;
+    }
+}
+
+void TListMenu::RedrawPictures(bool withFirst) {
+  PictureStale = 2;
+  if (withFirst) pbPic1.Invalidate();
+  pbPic2.Invalidate();
+  pbPic3.Invalidate();
+}
+
+void TListMenu::ResetGridScroll(std::string_view grid) {
+  if (auto* g = dynamic_cast<ui::TStringGrid*>(ControlNamed(grid))) {
+    if (g->RowCount() > g->FixedRows()) g->SetTopRow(g->FixedRows());
+    if (g->ColCount() > g->FixedCols()) g->SetLeftCol(g->FixedCols());
+  }
 }
 
 void TListMenu::SetText(std::string_view control, const std::string& text) {
@@ -315,7 +338,7 @@ void TListMenu::Select(std::string_view control, std::int32_t start, std::int32_
   }
 }
 
-void TListMenu::ShowEntry(bool) { LoadListEntry(Lists); }
+void TListMenu::ShowEntry(bool showName) { ShowListEntry(Lists, *this, showName); }
 
 std::string TListMenu::CellText(std::string_view grid, std::int32_t col, std::int32_t row) {
   auto* g = dynamic_cast<ui::TStringGrid*>(ControlNamed(grid));

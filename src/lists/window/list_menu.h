@@ -44,7 +44,8 @@ struct TListPagePanels {
 
 class TListMenu : public platform::ui::TForm, public TListView {
  public:
-  explicit TListMenu(platform::ui::TForm* owner = nullptr);
+  // `workDir` is the project's work folder.
+  explicit TListMenu(platform::ui::TForm* owner = nullptr, std::string workDir = std::string());
   ~TListMenu() override;
 
   // ---- model ----
@@ -66,12 +67,33 @@ class TListMenu : public platform::ui::TForm, public TListView {
   // ---- panel layout (list_menu_layout.cpp) ----
   void LayoutListPanels();
 
+  // ---- life cycle, pages, entries and floors (list_menu_life.cpp) ----
+  void FormShow();
+  void FormClose();
+  void PageChanging();
+  void PageChanged();
+  // Positions on the new blank entry (the pedestal page: its last entry).
+  void PositionOnNewEntry();
+  void StoreIfRegistered();
+  void EntryBack();
+  void EntryForward();
+  void FloorDown();
+  void FloorUp();
+  void FillFloorCombos();
+  // Saves a kind; a kind whose files could not be read is left as it is on
+  // disk and the message is shown.
+  void SaveKind(std::int32_t kind);
+  void LoadKind(std::int32_t kind);
+
   // ---- TListView ----
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   void SetItems(std::string_view combo, const std::vector<std::string>& items) override;
   void SetItemIndex(std::string_view combo, std::int32_t item) override;
   std::int32_t ItemIndex(std::string_view combo) override;
+  void SelectItemText(std::string_view combo, const std::string& text) override;
+  void RedrawPictures(bool withFirst) override;
+  void ResetGridScroll(std::string_view grid) override;
   void SetChecked(std::string_view box, bool checked) override;
   void SetText(std::string_view control, const std::string& text) override;
   void SetCell(std::string_view grid, std::int32_t col, std::int32_t row, const std::string& text) override;

@@ -104,8 +104,8 @@ void TListMenu::BuildPageControls() {
   }
 
   // The symbol labels of the name bar.
-  Make<ui::TLabel>("Label38", &pnMainbasis)->SetBounds(560, 40, 90, 16);
-  Make<ui::TLabel>("Label39", &pnMainbasis)->SetBounds(660, 40, 90, 16);
+  Make<ui::TLabel>("Label38", &pnMainbasis)->SetBounds(480, 49, 300, 14);
+  Make<ui::TLabel>("Label39", &pnMainbasis)->SetBounds(480, 34, 300, 14);
 
   // The void page.
   TListPagePanels& v = *Pages[8];

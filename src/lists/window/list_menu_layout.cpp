@@ -182,7 +182,7 @@ void TListMenu::LayoutListPanels() {
       Fill(kind == kListRPlate ? sgrRPlateOpen : sgrSlabOpen, place(kind == kListRPlate ? "pnRPlateOpen" : "pnSlabOpen"));
       lblKataS.SetWidth(272);
       MoveInto(lblVoid, &pnMainbasis);
-      lblVoid.SetBounds(480, 40, 357, 16);
+      lblVoid.SetBounds(560, 8, 120, 16);
       ui::TPanel* strip = place(kind == kListRPlate ? "Panel47" : "Panel40");
       place(kind == kListRPlate ? "Panel48" : "Panel41")->SetWidth((strip->Width() - 155) / 2);
       strip->Realign();

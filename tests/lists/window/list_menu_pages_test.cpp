@@ -7,6 +7,7 @@
 #include "app/rounding.h"
 #include "lists/window/list_menu.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/temp_folder.h"
 
 namespace vorn {
 namespace {
@@ -19,7 +20,7 @@ class ListMenuPagesTest : public ::testing::Test {
     FloorCount = 5;
     std::fill(std::begin(RangeMax.Jot), std::end(RangeMax.Jot), 0);
     WallTypeMode = 0;
-    form = std::make_unique<TListMenu>();
+    form = std::make_unique<TListMenu>(nullptr, dir.path());
     form->Lists.FloorCount = 5;
     form->Lists.CurFloor = 2;
     form->Show();
@@ -40,6 +41,7 @@ class ListMenuPagesTest : public ::testing::Test {
     EXPECT_TRUE(driver.SavePng(*form, path)) << path;
   }
 
+  test::TempFolder dir;
   ui::testing::UiDriver driver;
   std::unique_ptr<TListMenu> form;
 };

@@ -1,0 +1,181 @@
+// The member-list window's life: showing, page changes with the save of the
+// kind left, stepping between entries and floors, and closing with the save
+// and the pedestal sync.
+
+#include "app/program_tables.h"
+#include "lists/floor_step.h"
+#include "lists/list_entry_display.h"
+#include "lists/window/list_menu.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+
+void TListMenu::SaveKind(std::int32_t kind) {
+  try {
+    Lists.SaveMemberLists(kind);
+  } catch (const platform::fs::RecordFileError& e) {
+    ShowMessage(e.what());
+  }
+}
+
+void TListMenu::LoadKind(std::int32_t kind) {
+  try {
+    if (kind == kListPedestal) {
+      Lists.SyncBColumnLists();
+    } else {
+      const std::int32_t shown = Lists.ListKind;
+      Lists.LoadMemberLists(kind);
+      Lists.ListKind = shown;
+    }
+  } catch (const platform::fs::RecordFileError& e) {
+    ShowMessage(e.what());
+  }
+}
+
+void TListMenu::StoreIfRegistered() {
+  if (Lists.EntryIndex < Lists.CountListEntries(ListKind))
+    Lists.StoreListEntry(Lists.EntryIndex, Lists.CurFloor, cbLstName.Text(), *this);
+}
+
+void TListMenu::PositionOnNewEntry() {
+  const std::int32_t count = Lists.CountListEntries(ListKind);
+  if (ListKind != kListPedestal) {
+    Lists.EntryIndex = count;
+    return;
+  }
+  Lists.EntryIndex = count - 1;
+  if (Lists.EntryIndex < 0) {
+    Lists.EntryIndex = 0;
+    ShowMessage("柱の入力がありません。柱の入力が終了後、基礎柱入力ができます。");
+  }
+}
+
+void TListMenu::FillFloorCombos() {
+  std::vector<std::string> floors;
+  for (std::int32_t f = FloorCount; f >= 1; --f) floors.push_back(FloorNames[f].str());
+  cbLstFloor.Items.Assign(floors);
+  cbCopyFl.Items.Assign(floors);
+  cbLstFloor.SetItemIndex(FloorCount - Lists.CurFloor);
+  cbCopyFl.SetItemIndex(FloorCount - Lists.CopyFloor);
+  std::vector<std::string> kinds;
+  for (int k = 0; k < 100 && !KataNames[k].empty(); ++k) kinds.push_back(std::to_string(k + 1) + "." + KataNames[k].str());
+  cbKatawaku.Items.Assign(kinds);
+  cbConcrete.Items.Assign({"0(*).仕様書"});
+}
+
+void TListMenu::FormShow() {
+  SetWindowState(ui::wsMaximized);
+  Lists.ListsCurrent = 0;
+  FszExportPending = 1;
+  SetCaption("リスト部  (" + Bukken.Build.str() + ")");
+  Lists.FloorCount = FloorCount;
+  Lists.BasementCount = Bukken.Kaisu1;
+  ListKind = ListPageKind >= kListFooting && ListPageKind <= kListPedestal ? ListPageKind : kListFooting;
+  MemoShown.fill(0);
+  Lists.CurFloor = 1;
+  SetGridDims();
+  // Every page once, so each shared control sits in a placeholder.
+  const std::int32_t shown = ListKind;
+  for (std::int32_t k = kListVoid; k >= kListFooting; --k) {
+    ListKind = k;
+    LayoutListPanels();
+  }
+  ListKind = shown;
+  GridResetting = 1;
+  ShowPageOfKind();
+  GridResetting = 0;
+  if (ListKind == kListGirder) LoadKind(kListFooting);
+  LoadKind(ListKind);
+  Lists.FixListFloor();
+  CurFloor = Lists.CurFloor;
+  FillFloorCombos();
+  SetupListPage();
+  PositionOnNewEntry();
+  ShowEntry(true);
+}
+
+void TListMenu::PageChanging() {
+  if (GridResetting) return;
+  StoreIfRegistered();
+  SaveKind(ListKind);
+}
+
+void TListMenu::PageChanged() {
+  if (GridResetting) return;
+  // The kind left is stored and saved first: ListKind and the working
+  // records still belong to it.
+  PageChanging();
+  ListKind = pcListControl.ActivePageIndex() + 1;
+  if (ListKind == kListGirder) LoadKind(kListFooting);
+  LoadKind(ListKind);
+  Lists.FixListFloor();
+  CurFloor = Lists.CurFloor;
+  FillFloorCombos();
+  SetupListPage();
+  PositionOnNewEntry();
+  ShowEntry(true);
+}
+
+void TListMenu::FormClose() {
+  StoreIfRegistered();
+  SaveKind(ListKind);
+  ListPageKind = ListKind;
+  if (platform::fs::FileExists(platform::fs::JoinPath(Lists.WorkDir, kBColumnLstFile))) {
+    const std::int32_t shown = ListKind;
+    Lists.ListsCurrent = 0;
+    LoadKind(kListPedestal);
+    SaveKind(kListPedestal);
+    ListKind = shown;
+  }
+}
+
+void TListMenu::EntryBack() {
+  if (Lists.EntryIndex == 0) return;
+  StoreIfRegistered();
+  Lists.EntryIndex -= 1;
+  ShowEntry(true);
+}
+
+void TListMenu::EntryForward() {
+  const std::int32_t count = Lists.CountListEntries(ListKind);
+  if (Lists.EntryIndex > count - 1) return;
+  Lists.StoreListEntry(Lists.EntryIndex, Lists.CurFloor, cbLstName.Text(), *this);
+  if (ListKind == kListPedestal && Lists.EntryIndex == count - 1) {
+    ShowMessage("基礎柱の入力はこれ以上先に進めません");
+    return;
+  }
+  Lists.EntryIndex += 1;
+  ShowEntry(true);
+}
+
+void TListMenu::FloorDown() {
+  StoreIfRegistered();
+  std::int32_t& f = Lists.CurFloor;
+  if (f == 2 && ListKind == kListPedestal)
+    f = Lists.BasementCount + 2;
+  else if (f == 2 && ListKind == kListColumn)
+    f = FloorCount;
+  else if (f <= 1)
+    f = FloorCount;
+  else
+    f -= 1;
+  CurFloor = f;
+  Lists.CopyFloor = f;
+  cbLstFloor.SetItemIndex(FloorCount - f);
+  cbCopyFl.SetItemIndex(FloorCount - f);
+  cbNbase.SetEnabled(ListKind == kListGirder && f == 1);
+  PositionOnNewEntry();
+  ShowEntry(true);
+}
+
+void TListMenu::FloorUp() {
+  ListFloorUp(Lists, *this);
+  CurFloor = Lists.CurFloor;
+  cbNbase.SetEnabled(ListKind == kListGirder && Lists.CurFloor == 1);
+}
+
+}  // namespace vorn
