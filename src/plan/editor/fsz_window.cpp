@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "app/program_tables.h"
+#include "openings/cell_numbers.h"
+#include "platform/text/cp932.h"
 #include "plan/editor/plan_painting.h"
 #include "plan/editor/plan_rulers.h"
 #include "plan/editor/plan_view_fit.h"
@@ -81,6 +83,11 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   sbYStreet.SetWidth(20);
   sbYStreet.SetScrollBarsVisible(false);
   pbYStreet.Name = "pbYStreet";
+  pnFixList.Name = "pnFixList";
+  pnFixList.SetAlign(ui::alRight);
+  pnFixList.SetWidth(0);
+  lbxFixList.Name = "lbxFixList";
+  lbxFixList.SetAlign(ui::alClient);
   pnFszVBottom.Name = "pnFszVBottom";
   pnFszVBottom.SetAlign(ui::alBottom);
   pnFszVBottom.SetHeight(0);
@@ -181,6 +188,8 @@ void TFsz::FormShow() {
   if (!LoadFloorPlan(m)) return;
   for (std::int32_t kind = 1; kind <= 7; ++kind) LoadPlanListNames(m, kind);
   floorShown_ = true;
+  FillOpeningList();
+  pnFixList.SetWidth(0);
   m.FixLocate = 5;
   m.FixMulti = 1;
   m.ExtStCode = m.ExtEdCode = -1;
@@ -198,6 +207,20 @@ void TFsz::FormShow() {
   State.SectionRow = 0;
   pbFszH.Invalidate();
   Panel29.SetWidth(0);
+}
+
+void TFsz::FillOpeningList() {
+  const TFszModel& m = *model_;
+  lbxFixList.Items.Clear();
+  for (std::size_t i = 0; i < m.OpeningCache.size(); ++i) {
+    const std::string name = m.OpeningCache[i].Name.str();
+    if (FindText(platform::text::UpperAscii(name), "FX") != std::string::npos) continue;
+    std::string line = name;
+    const std::string girder = i < m.WallGroupCache.size() ? m.WallGroupCache[i].str() : std::string();
+    if (!girder.empty()) line += "..." + girder;
+    lbxFixList.Items.Add(line);
+  }
+  if (lbxFixList.Items.Count() > 0) lbxFixList.SetItemIndex(0);
 }
 
 void TFsz::cbFloorChange() {

@@ -70,6 +70,10 @@ class TFsz : public platform::ui::TForm {
   platform::ui::TScrollBox sbYStreet{this};
   platform::ui::TPaintBox pbYStreet{&sbYStreet};
 
+  // The opening panel (width 0 while hidden) with the opening-type list.
+  platform::ui::TPanel pnFixList{this};
+  platform::ui::TListBox lbxFixList{&pnFixList};
+
   // The vertical-section pane below the plan (height 0 while closed).
   platform::ui::TPanel pnFszVBottom{this};
   platform::ui::TScrollBox sbFszVBottomL{&pnFszVBottom};
@@ -92,6 +96,9 @@ class TFsz : public platform::ui::TForm {
   void Display_Color_Set();
   void FormShow();
   void cbFloorChange();
+  // The opening types offered for walls: all but the "FX" types, with their
+  // wall girder after "..." where they have one.
+  void FillOpeningList();
   void cbPartChange();
   void bbItemClick(std::int32_t n);
   void bbObjMaterialClick();

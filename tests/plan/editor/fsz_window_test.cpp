@@ -9,6 +9,7 @@
 
 #include "app/program_tables.h"
 #include "list_files.h"
+#include "openings/tategu_files.h"
 #include "plan/editor/fsz_window.h"
 #include "plan/model/floor_plan_files.h"
 #include "plan/model/floor_reset.h"
@@ -260,6 +261,24 @@ TEST_F(FszWindowTest, ExportAndCloseAsksOnlyAboutRecordsThatExistAndDeletesOnYes
     EXPECT_TRUE(platform::fs::FileExists(f.file(name))) << name;
   EXPECT_EQ(CurFloor, 3) << "every floor exported";
   EXPECT_EQ(SavedName(1), "F5");
+}
+
+TEST_F(FszWindowTest, TheOpeningListLeavesOutFxTypesAndNamesWallGirders) {
+  Floors();
+  std::vector<TTategRec> types(4);
+  const char* names[] = {"AW1", "fx2", "SD1", "FX3"};
+  for (int i = 0; i < 4; ++i) types[i].Name = names[i];
+  WriteTategFile(f.dir(), types);
+  std::vector<ShortString<6>> girders(4);
+  girders[2] = "G7";
+  WriteTategWallGFile(f.dir(), girders);
+  Show([&](TFsz& w) {
+    ASSERT_EQ(w.lbxFixList.Items.Count(), 2);
+    EXPECT_EQ(w.lbxFixList.Items[0], "AW1");
+    EXPECT_EQ(w.lbxFixList.Items[1], "SD1...G7");
+    EXPECT_EQ(w.lbxFixList.ItemIndex(), 0);
+    EXPECT_EQ(w.pnFixList.Width(), 0);
+  });
 }
 
 TEST_F(FszWindowTest, WithoutAGridTheWindowSaysSoAndWritesNoPlan) {
