@@ -10,6 +10,7 @@
 #include "grid/window/grid_line_window.h"
 #include "plan/editor/fsz_window.h"
 #include "spec/window/shiyo_window.h"
+#include "lists/window/list_menu.h"
 #include "openings/window/tategu_window.h"
 #include "results/totals/result_out4_copy.h"
 #include "calc/members/column/column_main.h"
@@ -64,6 +65,10 @@ void InstallEditorWindows() {
   });
   Install(e.Tategu, [](ui::TForm* owner, const std::string& caption) {
     ShowTategu(owner, SecondMenu->WorkDir, caption);
+  });
+  Install(e.ListMenu, [](ui::TForm* owner, const std::string&) {
+    TListMenu form(owner, SecondMenu->WorkDir);
+    form.ShowModal();
   });
   Install(e.Shiyo, [](ui::TForm* owner, const std::string&) {
     ShowShiyo(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);

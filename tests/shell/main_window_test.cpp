@@ -403,12 +403,28 @@ TEST_F(MainWindowTest, CompositeEditorStopsOnUnknownOpeningNames) {
   EXPECT_EQ(seen, (std::vector<std::string>{"set C", "complex", "pass 01"}));
 }
 
+TEST_F(MainWindowTest, MemberListsOpenFromTheirButton) {
+  TSecondMenu& m = Start();
+  test::WriteBytes(Tmp() + "/Bukken.vrn", test::HeaderBytes("試験"));
+  Bukken.Build = "試験";
+  ListPageKind = 0;
+  std::string caption;
+  driver.OnModal("ListMenu", [&](ui::TForm& f) {
+    caption = f.Caption();
+    f.Close();
+  });
+  driver.Click(m.Button3);
+  EXPECT_EQ(caption, "リスト部  (試験)");
+}
+
 TEST_F(MainWindowTest, EditorsNotYetBuiltLeaveTheirButtonsDisabled) {
   TSecondMenu& m = Start();
-  for (ui::TButton* b : {&m.Button3, &m.Button4, &m.btEasyTategu, &m.Button11, &m.Button5, &m.Button6})
+  for (ui::TButton* b : {&m.Button4, &m.btEasyTategu, &m.Button11, &m.Button5, &m.Button6})
     EXPECT_FALSE(b->Enabled()) << b->Name;
-  // The header, grid, plan, initial-value, input-setting, specification and opening-table windows exist.
-  for (ui::TButton* b : {&m.Button1, &m.Button13, &m.Button2, &m.Button10, &m.Button8, &m.Button9, &m.Button7})
+  // The header, grid, plan, initial-value, input-setting, specification,
+  // opening-table and member-list windows exist.
+  for (ui::TButton* b :
+       {&m.Button1, &m.Button13, &m.Button2, &m.Button10, &m.Button8, &m.Button9, &m.Button7, &m.Button3})
     EXPECT_TRUE(b->Enabled()) << b->Name;
   EXPECT_TRUE(m.mn_Smn_211.Enabled());
 }
