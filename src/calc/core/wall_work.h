@@ -22,6 +22,20 @@ struct TWallOpeningEntry {
 };
 
 struct TWallWork {
+  // The wall's girders and levels (height step).
+  std::uint8_t IsFoundationWall = 0;
+  platform::text::ShortString<6> LineGirderName{}, LowerGirderName{};
+  float LineBeamTopSt = 0, LineBeamTopEd = 0;
+  float WallTopSt = 0, WallTopEd = 0;
+  float LowerTopSt = 0, LowerTopEd = 0;
+  float LowerGirderDepth = 0, LowerGirderLevel = 0;
+  float WallRefTop = 0;
+  std::int32_t LineGirderFormKind = 100;
+  float EndOverSt = 0, EndOverEd = 0;
+  float BelowSLDepth = 0;
+  float WallThick2 = 0, TaperHeight = 0;
+  platform::text::ShortString<10> TaperText{};  // the list record's height formula
+
   std::vector<TWallOpeningEntry> WallOpeningList;
   // Perimeter modes: the perimeter records take the edge sides off only with
   // the adjacent-sides option; side mode fills the U-bar side lengths.
