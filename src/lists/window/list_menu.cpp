@@ -110,6 +110,8 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   bbDown.OnClick = [this](ui::TObject*) { FloorDown(); };
   bbUp.OnClick = [this](ui::TObject*) { FloorUp(); };
   btUp.OnClick = [this](ui::TObject*) { FloorUp(); };
+  cbLstFloor.OnChange = [this](ui::TObject*) { FloorChosen(); };
+  OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { FormKeyDown(key); };
 }
 
 TListMenu::~TListMenu() = default;

@@ -79,6 +79,10 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void EntryForward();
   void FloorDown();
   void FloorUp();
+  void FloorChosen();
+  // The function keys of the key table: F1 back, F3 the hoop sheet, F5 and
+  // F6 floors.
+  void FormKeyDown(int& key);
   void FillFloorCombos();
   // Saves a kind; a kind whose files could not be read is left as it is on
   // disk and the message is shown.

@@ -172,6 +172,48 @@ void TListMenu::FloorDown() {
   ShowEntry(true);
 }
 
+void TListMenu::FloorChosen() {
+  if (GridResetting || cbLstFloor.ItemIndex() < 0) return;
+  StoreIfRegistered();
+  std::int32_t f = FloorCount - cbLstFloor.ItemIndex();
+  if ((ListKind == kListColumn || ListKind == kListPedestal) && f == 1) {
+    ShowMessage("柱では基礎階は設定できません");
+    f = 2;
+  } else if (ListKind == kListPedestal && f > Lists.BasementCount + 2) {
+    ShowMessage("基礎柱の設定できません");
+    f = 2;
+  }
+  Lists.CurFloor = f;
+  CurFloor = f;
+  Lists.CopyFloor = f;
+  GridResetting = 1;
+  cbLstFloor.SetItemIndex(FloorCount - f);
+  cbCopyFl.SetItemIndex(FloorCount - f);
+  GridResetting = 0;
+  cbNbase.SetEnabled(ListKind == kListGirder && f == 1);
+  PositionOnNewEntry();
+  ShowEntry(true);
+}
+
+void TListMenu::FormKeyDown(int& key) {
+  const bool floorPage = ListKind == kListColumn || ListKind == kListGirder || ListKind == kListPedestal;
+  switch (key) {
+    case ui::VK_F1: EntryBack(); break;
+    case ui::VK_F3:
+      if (ListKind == kListColumn) Focus("edHoopKei1");
+      if (ListKind == kListPedestal) Focus("edHoopKei5");
+      break;
+    case ui::VK_F5:
+      if (floorPage) FloorDown();
+      break;
+    case ui::VK_F6:
+      if (floorPage) FloorUp();
+      break;
+    default: return;
+  }
+  key = 0;
+}
+
 void TListMenu::FloorUp() {
   ListFloorUp(Lists, *this);
   CurFloor = Lists.CurFloor;

@@ -186,5 +186,56 @@ TEST_F(ListMenuLifeTest, GirderFloorsWrapAndTheStripFootingFollowsFloorOne) {
   EXPECT_EQ(form->cbLstFloor.ItemIndex(), 4);
 }
 
+TEST_F(ListMenuLifeTest, FloorChoiceAndFunctionKeys) {
+  files.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
+  files.ColumnHoopLists[2].resize(1);
+  files.ColumnAddLists[2].resize(1);
+  files.SaveMemberLists(kListColumn);
+  Open(kListColumn);
+  EXPECT_EQ(form->Lists.CurFloor, 2);
+  driver.Answer(ui::mrOk, "柱では基礎階は設定できません");
+  driver.ChooseItem(form->cbLstFloor, 4);  // floor 1
+  EXPECT_EQ(form->Lists.CurFloor, 2);
+  EXPECT_EQ(form->cbLstFloor.ItemIndex(), 3);
+  driver.PressKey(form->cbLstName, ui::VK_F6);
+  EXPECT_EQ(form->Lists.CurFloor, 3);
+  driver.PressKey(form->cbLstName, ui::VK_F5);
+  EXPECT_EQ(form->Lists.CurFloor, 2);
+  driver.PressKey(form->cbLstName, ui::VK_F5);  // from floor 2 the column page goes to the top
+  EXPECT_EQ(form->Lists.CurFloor, 5);
+  driver.PressKey(form->cbLstName, ui::VK_F3);
+  EXPECT_TRUE(dynamic_cast<ui::TWinControl*>(form->ControlNamed("edHoopKei1"))->Focused());
+}
+
+TEST_F(ListMenuLifeTest, ClosingSavesAndBringsThePedestalsInStep) {
+  files.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
+  files.ColumnHoopLists[2].resize(1);
+  files.ColumnAddLists[2].resize(1);
+  files.SaveMemberLists(kListColumn);
+  files.SaveMemberLists(kListPedestal);  // an empty pedestal file exists
+  Open(kListColumn);
+  form->Lists.EntryIndex = 0;
+  form->ShowEntry(true);
+  form->Lists.ColumnBuf.SizeX = 0.6f;
+  driver.Click(form->bbFore);  // stores C1, on to the new entry
+  form->Lists.ClearListEntry();
+  ASSERT_TRUE(form->Lists.StoreListEntry(1, 2, "C2", *form));
+  form->Close();
+  driver.ProcessEvents();
+  EXPECT_EQ(ListPageKind, kListColumn);
+  TMemberLists read;
+  read.WorkDir = dir.path();
+  read.FloorCount = 5;
+  read.BasementCount = 1;
+  read.LoadMemberLists(kListColumn);
+  read.LoadMemberLists(kListPedestal);
+  ASSERT_EQ(read.ColumnLists[2].size(), 2u);
+  EXPECT_FLOAT_EQ(read.ColumnLists[2][0].SizeX, 0.6f);
+  ASSERT_EQ(read.PedestalLists[2].size(), 2u);  // one pedestal per column
+  EXPECT_EQ(read.PedestalLists[2][0].Name, "C1");
+  EXPECT_EQ(read.PedestalLists[2][1].Name, "C2");
+  EXPECT_EQ(read.PedestalLists[2][1].TopLevel, 9999.0f);
+}
+
 }  // namespace
 }  // namespace vorn
