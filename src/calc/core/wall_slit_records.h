@@ -32,7 +32,8 @@ struct TWallSlitLengthTmpRec {
   ShortString<20> VertTypes[kSlitTypeSlots];
   float HorzLengths[kSlitTypeSlots];
   float VertLengths[kSlitTypeSlots];
-  std::uint8_t reserved608[32];
+  std::int32_t DowelRows[4];    // bar row of each dowel slot; 0 = slot not used
+  std::int32_t DowelCounts[4];  // number of dowel bars of each slot
 };
 
 #pragma pack(pop)
@@ -47,5 +48,7 @@ static_assert(offsetof(TWallSlitLengthTmpRec, HorzTypes) == 108);
 static_assert(offsetof(TWallSlitLengthTmpRec, VertTypes) == 318);
 static_assert(offsetof(TWallSlitLengthTmpRec, HorzLengths) == 528);
 static_assert(offsetof(TWallSlitLengthTmpRec, VertLengths) == 568);
+static_assert(offsetof(TWallSlitLengthTmpRec, DowelRows) == 608);
+static_assert(offsetof(TWallSlitLengthTmpRec, DowelCounts) == 624);
 
 }  // namespace vorn
