@@ -320,7 +320,7 @@ void TCalcMemo::FormShow(ui::TObject*) {
     pnMemo.SetColor(kPattern1Colour);
     btCheckList.SetWidth(25);
     for (ui::TCheckBox* c : {&cbTonDisplay, &IsScrup, &cbNoEarth}) c->SetWidth(225);
-    cbLevel3Bui.SetWidth(200);
+    // 部位別集計 keeps its designed width: at 200 pixels the IPA face cuts its caption.
     for (ui::TButton* b : {&btCsvLevel3, &btCSVLevel1, &btCSVLevel2, &btCsvLevel3Kai, &btCsvBuiLevel4, &btCsvKaiLevel4,
                            &btCsvSlitLength})
       b->SetWidth(50);
