@@ -95,6 +95,8 @@ class TCalcWorkspace {
   std::uint8_t IsTonOutput = 0;
   std::uint8_t IsKisoConApart = 0;
   std::uint8_t IsSuteKata = 0;
+  // The blinding-formwork exceptions: "耐圧版は計上しない", "スラブは計上しない".
+  std::uint8_t SuteKataNoRPlate = 0, SuteKataNoSlab = 0;
   std::uint8_t IsOpenInside = 0;
   std::uint8_t IsUpKata = 0;
   std::int32_t CalcRange = 0;       // 1 全部, 2 階別, 3 部位別, 4 場所別

@@ -45,6 +45,8 @@ void TakeOptionsFromControls(TCalcOptionControls& c) {
   ws.IsKgOutput = Flag(c.rgKgOrM == 0);
   ws.IsKisoConApart = Flag(c.rgKisoCon == 0);
   ws.IsSuteKata = Flag(c.rgSuteconPanel == 0);
+  ws.SuteKataNoRPlate = Flag(c.clbsuteKataNoRPlate);
+  ws.SuteKataNoSlab = Flag(c.clbsuteKataNoSlab);
   ws.IsOpenInside = Flag(c.rgOpenInside == 0);
   ws.IsUpKata = Flag(c.rgUpKata == 0);
   ws.IsLossRate = Flag(c.rgLossRate == 1);

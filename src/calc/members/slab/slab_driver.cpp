@@ -15,13 +15,17 @@
 #include "calc/core/level_files.h"
 #include "calc/core/option_items.h"
 #include "calc/core/zatsu_code.h"
+#include "calc/members/footing/footing_work.h"
 #include "calc/members/slab/slab_edge_analysis.h"
 #include "calc/members/slab/slab_edge_links.h"
+#include "calc/members/slab/slab_earthwork.h"
 #include "calc/members/slab/slab_files.h"
+#include "calc/members/slab/slab_formulas.h"
 #include "calc/members/slab/slab_outline.h"
 #include "calc/members/slab/slab_result.h"
 #include "calc/members/slab/slab_side.h"
 #include "calc/members/slab/slab_spec.h"
+#include "calc/members/slab/slab_sub_base.h"
 #include "calc/members/slab/slab_work.h"
 
 namespace vorn {
@@ -32,7 +36,7 @@ inline constexpr std::int32_t kBelowNone = 0;
 inline constexpr std::int32_t kBelowNoItems = 16;
 
 // What the slab driver does not compute yet, as the run's end message names it.
-inline constexpr char kSlabNotComputed[] = "数量, 鉄筋";
+inline constexpr char kSlabNotComputed[] = "鉄筋";
 
 std::string SlabPlaceText(const TCalcWorkspace& ws) {
   return FloorNames[ws.CalcFloor].str() + "       (#" + std::to_string(ws.CurListIndex + 1) + ")    " +
@@ -53,8 +57,6 @@ std::int32_t BelowItemCode(const TSlabWork& w, int k) {
   if (c < 1 || c > 10 || RangeBelow.Names[c - 1].empty()) return 0;
   return c;
 }
-
-float Round2(float x) { return static_cast<float>(Num_Round2(x)); }
 
 void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
   TCalcWorkspace& ws = CalcWork();
@@ -116,6 +118,8 @@ void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
     areaL = ws.SlabLongSide;
     areaS = ws.SlabShortSide;
 
+    SlabConcrete_Calc(region);
+    if (region.BelowCode == kBelowNone) SlabFormwork_Calc(region);
     ws.CalcLineNo = 0;
     EvalAddConcrete();
     EvalAddFormwork();
@@ -131,6 +135,22 @@ void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
     w.Mode.IsNoYobori = 1;
     SlabOutline_Build(side);
     SlabEdgeAnalysis(side);
+    if (region.BelowCode != kBelowNoItems && region.BelowCode != kBelowNone) {
+      for (int k = 1; k <= 10; ++k) {
+        const std::int32_t c = BelowItemCode(w, k);
+        if (c == 1) {
+          SlabBlinding_Calc(region);
+          SlabBlindingForm_Calc();
+        } else if (c == 2) {
+          SlabGravel_Calc(region);
+        } else if (c == 3) {
+          SlabRubble_Calc(region);
+          SlabRubbleForm_Calc();
+        } else if (c >= 4) {
+          SlabSubBaseItem_Calc(region, k, c);
+        }
+      }
+    }
     const float keptL = ws.SlabLongSide, keptS = ws.SlabShortSide;
     w.Mode.IsNoYobori = 0;
     SlabOutline_Build(side);
@@ -139,6 +159,7 @@ void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
     w.SlabDigSpanS = ws.SlabShortSide;
     ws.SlabLongSide = keptL;
     ws.SlabShortSide = keptS;
+    SlabEarthwork_Calc(region);
 
     if (ZatsuCode_Of(ws.CurMemberName.view()) != 0) {
       SlabZatsuResult_Add();

@@ -120,8 +120,10 @@ struct TSlabWork {
   // Driver state.
   TSlabSpanMode Mode;
   std::string SlabBelowItemFlags = "0000000000";
-  // The slope the formwork step measured for the top formwork rule.
+  // The slope the formwork step measured for the top formwork rule, and the
+  // three factors of the step (段差) last split.
   float SlabKataSlope = 0;
+  float StepSizeA = 0, StepSizeB = 0, StepHeight = 0;
   float SlabDigSpanL = 0, SlabDigSpanS = 0;
 };
 

@@ -209,12 +209,13 @@ TEST_F(SlabDriverTest, ARunOfTheSlabsAloneComputesEveryFloorThroughTheInstalledD
     EXPECT_TRUE(platform::fs::FileExists(File("S-HonsuNumberData" + std::to_string(f) + ".vrn"))) << f;
     EXPECT_TRUE(platform::fs::FileExists(File("SlabSheetLen" + std::to_string(f) + ".vrn"))) << f;
   }
-  // The last floor's S1: its additional concrete (2*1.5)*1 in its own kind.
+  // The last floor's S1: 5.70*4.70*0.150 = 4.02 and its additional
+  // concrete (2*1.5)*1 = 3.00, both in its own kind.
   ASSERT_EQ(ws->BuzaiList.Count(), 1u);
   EXPECT_EQ(ws->BuzaiList[0].Name, "S1");
-  EXPECT_EQ(ws->BuzaiList[0].ConTotal[0], "3.00");
+  EXPECT_EQ(ws->BuzaiList[0].ConTotal[0], "7.02");
   ASSERT_FALSE(dialog.told.empty());
-  EXPECT_NE(dialog.told.back().find("スラブの数量, 鉄筋"), std::string::npos) << dialog.told.back();
+  EXPECT_NE(dialog.told.back().find("スラブの鉄筋"), std::string::npos) << dialog.told.back();
 }
 
 TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
@@ -251,12 +252,12 @@ TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
   ASSERT_EQ(slabs.size(), 1u);
   EXPECT_EQ(slabs[0].Name, "S1");
   EXPECT_EQ(slabs[0].MemberCount, 2);
-  EXPECT_EQ(slabs[0].ConTotal[0], "6.00");   // (2*1.5)*1 twice
-  EXPECT_EQ(slabs[0].KataTotal[0], "16.00");  // (4)*2 twice
+  EXPECT_EQ(slabs[0].ConTotal[0], "14.04");   // twice 5.70*4.70*0.150 = 4.02 and (2*1.5)*1 = 3.00
+  EXPECT_EQ(slabs[0].KataTotal[0], "69.58");  // twice 5.70*4.70 = 26.79 and (4)*2 = 8.00
   const auto ground = platform::fs::ReadCountedFile<TLevel2Rec>(File("Do-Level2_3.vrn"), 100);
   ASSERT_EQ(ground.size(), 1u);
   EXPECT_EQ(ground[0].Name, "D1");
-  EXPECT_EQ(ground[0].ConTotal[0], "1.00");
+  EXPECT_EQ(ground[0].ConTotal[0], "5.02");
   const auto misc = platform::fs::ReadCountedFile<TBuzaiRec>(File("S-Level2Z1_3.vrn"), 100);
   ASSERT_EQ(misc.size(), 1u);
   EXPECT_EQ(misc[0].Name, "Z1");
