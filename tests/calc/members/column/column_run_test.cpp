@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -17,7 +19,9 @@
 #include "calc/members/column/pedestal_main.h"
 #include "calc/members/footing/footing_driver_install.h"
 #include "fixtures/calc_project.h"
+#include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
+#include "spec/shiyo_page_records.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -137,6 +141,196 @@ TEST_F(ColumnRunTest, ColumnsAndPedestalsThroughTheRun) {
   EXPECT_FLOAT_EQ(FloatFile("BCAreaLen_1.vrn"), 1.0f);
   EXPECT_EQ(dialog.told.back(), std::string(kCalcDoneMessage) +
                                     "\r\n\r\n未計算の部位: 壁, 柱の鉄筋\r\n集計は行われていません");
+}
+
+// The fuller frame. Floor 1: footing F1 at x 0, a DummyN node at x 6
+// (level -1.2, footing level 0.3) and a bare node at x 12, joined by
+// foundation girders FG1 0.4 x 0.8 with top 0. Floor 2 (story 3.5): 角柱 C1
+// on F1, 角柱 CD on DummyN, 台形柱 C4 (b 0.8, d 0.5, c 0.4) over the bare
+// node, girders G1 0.4 x 0.8 between them. Floor 3 (story 3.0): 円柱 C2
+// (b 0.4) on C1, the stud P1 (0.5 x 0.5, designated name "P" on a
+// specification page with 間柱 set) on CD, 角＋円柱 C3 (b 0.6, d 0.5,
+// c 0.3) on C4 and the sloped 角柱 CS (0.6 x 0.6, dX 0.3, vertical 1.0) at
+// x 18 with nothing below, girders G1 between them. Girder tops not given
+// count 0 at the column tops. 接続部型枠控除 全控除: every girder end
+// 0.4 x 0.8 takes 0.32 off the formwork of its column.
+TEST_F(ColumnRunTest, EveryShapeWithJointDeductionsStudSlopeAndDummyNode) {
+  TCalcProject p(dir.path());
+  TMemberLists& l = *p.Lists;
+  l.FootingList.emplace_back();
+  l.FootingList.back().Name = "F1";
+  l.FootingList.back().Shape = 1;
+  l.FootingList.back().SizeX = l.FootingList.back().SizeY = 2.0f;
+  l.FootingList.back().H1 = 0.5f;
+  l.FootingList.back().CalcSoil = 1;
+  const auto column = [&](int f, const char* name, std::int32_t shape, float b, float d, float c) {
+    l.ColumnLists[f].emplace_back();
+    TColumnLstRec& r = l.ColumnLists[f].back();
+    r.Name = name;
+    r.Shape = shape;
+    r.SizeX = b;
+    r.SizeY = d;
+    r.SizeZ = c;
+    r.CalcConcrete = r.CalcForm = 1;
+    l.ColumnHoopLists[f].emplace_back();
+    l.ColumnAddLists[f].emplace_back();
+  };
+  column(2, "C1", 1, 0.6f, 0.6f, 0);
+  column(2, "CD", 1, 0.6f, 0.6f, 0);
+  column(2, "C4", 4, 0.8f, 0.5f, 0.4f);
+  column(3, "C2", 2, 0.4f, 0, 0);
+  column(3, "P1", 1, 0.5f, 0.5f, 0);
+  column(3, "C3", 3, 0.6f, 0.5f, 0.3f);
+  column(3, "CS", 1, 0.6f, 0.6f, 0);
+  for (int f = 1; f <= 3; ++f) {
+    l.GirderLists[f].emplace_back();
+    l.GirderLists[f].back().Name = f == 1 ? "FG1" : "G1";
+    l.GirderLists[f].back().WidthA = 0.4f;
+    l.GirderLists[f].back().DepthA = 0.8f;
+    l.NunoLists[f].emplace_back();
+    if (f == 1) l.NunoLists[f].back().StripFootingName = "なし";
+  }
+  p.Spec->DesignatedName(kShiyoPageC, 0, 1) = "P";
+  for (int g = 0; g < 10; ++g) p.Spec->Cell(g, 0, 1).C.StudColumn = 1;
+
+  const auto girder = [&](int f, std::int32_t from, std::int32_t to, float top) {
+    TFszGBWRec& g = p.AddMember(f, from, to, f == 1 ? "FG1" : "G1");
+    g.EndCodeSt = "A";
+    g.EndCodeEd = "A";
+    g.TopLevelSt = g.TopLevelEd = top;
+  };
+  TFszColumnRec& f1 = p.AddNode(1, "F1", 0, 0);
+  f1.BottomLevel = -1.5f;
+  f1.GLLevel = 9999.0f;
+  TFszColumnRec& dummy = p.AddNode(1, "DummyN", 6, 0);
+  dummy.BottomLevel = -1.2f;
+  dummy.AxisAngle = 0.3f;
+  dummy.GLLevel = 9999.0f;
+  p.AddNode(1, "", 12, 0).BottomLevel = 9999.0f;
+  girder(1, 0, 1, 0);
+  girder(1, 1, 2, 0);
+  p.AddNode(2, "C1", 0, 0).BottomLevel = 9999.0f;
+  p.AddNode(2, "CD", 6, 0).BottomLevel = 9999.0f;
+  p.AddNode(2, "C4", 12, 0).BottomLevel = 9999.0f;
+  girder(2, 0, 1, 9999.0f);
+  girder(2, 1, 2, 9999.0f);
+  p.AddNode(3, "C2", 0, 0).BottomLevel = 9999.0f;
+  p.AddNode(3, "P1", 6, 0).BottomLevel = 9999.0f;
+  p.AddNode(3, "C3", 12, 0).BottomLevel = 9999.0f;
+  TFszColumnRec& sloped = p.AddNode(3, "CS", 18, 0);
+  sloped.BottomLevel = 9999.0f;
+  sloped.SetBackX = 0.3f;
+  sloped.SetBackH = 1.0f;
+  girder(3, 0, 1, 9999.0f);
+  girder(3, 1, 2, 9999.0f);
+  girder(3, 2, 3, 9999.0f);
+  p.Write();
+
+  TCalcWorkspace ws;
+  ws.WorkDir = dir.path();
+  ws.ProgDir = dir.path();
+  TCalcOptionControls c;
+  c.rgShiyoDrive = 1;
+  c.rgPanelMinus = 0;  // 全控除
+  c.cbCalcFl = 2;
+  TDataCheck check;
+  const auto record = [](const std::vector<TLevel2Rec>& recs, const std::string& name) -> const TLevel2Rec* {
+    for (const TLevel2Rec& r : recs)
+      if (r.Name.view() == name) return &r;
+    return nullptr;
+  };
+  const auto formulas = [&](const std::string& name) {
+    std::vector<std::string> texts;
+    for (const TLevel1Rec& r : pfs::ReadCountedFile<TLevel1Rec>(dir / name, 1000)) texts.push_back(r.FormulaText.str());
+    return texts;
+  };
+  const auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  struct Expect {
+    int floor;
+    const char* name;
+    const char* concreteFormula;
+    const char* formworkFormula;
+    const char* concrete;
+    const char* formwork;
+  } expected[] = {
+      // C1 from the foundation girder top 0 up 3.50; one girder at the top.
+      {2, "C1", "0.600*0.600*3.50", "(0.60*2+0.60*2)*3.50-0.32", "1.26", "8.08"},
+      // CD over the DummyN node: as C1, two girders at the top.
+      {2, "CD", "0.600*0.600*3.50", "(0.60*2+0.60*2)*3.50-0.64", "1.26", "7.76"},
+      // (0.8+0.4)/2 by 0.5; perimeter √(0.5² + 0.4²) + 0.5 + 0.8 + 0.4 = 2.34.
+      {2, "C4", "0.600*0.500*3.50", "2.34*3.50-0.32", "1.05", "7.87"},
+      // 0.4² x 3.14159 = 0.50; 2 x 3.14 x 0.40 x 3.00 = 7.536, less 0.32.
+      {3, "C2", "0.50*3.00", "2*3.14*0.40*3.00-0.32", "1.50", "7.22"},
+      // Stud: from the top girders' bottom -0.8 down to the girder top 0
+      // below: 3.0 - 0.8 = 2.20.
+      {3, "P1", "0.500*0.500*2.20", "(0.50*2+0.50*2)*2.20-0.64", "0.55", "3.76"},
+      // Chord 0.6, rise 0.3: a half circle, 0.09π/2 = 0.141 and arc 0.3π = 0.94.
+      {3, "C3", "(0.300+0.141)*3.00", "(0.60+0.50*2+0.94)*3.00-0.64", "1.32", "6.98"},
+      // 1.0 + √(2.0² + 0.3²) = 3.022.
+      {3, "CS", "0.600*0.600*3.02", "(0.60*2+0.60*2)*3.02-0.32", "1.09", "6.93"},
+  };
+  for (std::int32_t type : {0, 2}) {  // 全部, then 部位別 柱
+    SCOPED_TRACE(type);
+    c.rgCalcType = type;
+    c.cbSection = 2;
+    ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed) << dialog.told.back();
+    EXPECT_NE(dialog.told.back().find("柱の鉄筋"), std::string::npos) << dialog.told.back();
+    for (int f = 2; f <= 3; ++f) {
+      SCOPED_TRACE(f);
+      const std::string n = std::to_string(f);
+      const auto totals = Totals("C-Level2_" + n + ".vrn");
+      EXPECT_EQ(totals.size(), f == 2 ? 3u : 4u);
+      EXPECT_EQ(pfs::ReadCountedFile<TLevel2Rec>(dir / ("CBuzai_" + n + ".vrn"), 100).size(), totals.size());
+      EXPECT_EQ(pfs::ReadCountedFile<TSubRec>(dir / ("C-Sub_" + n + ".vrn"), 100).size(), totals.size());
+      EXPECT_TRUE(pfs::FileExists(dir / ("C-HonsuNumberData" + n + ".vrn")));
+      const auto lines = formulas("C-Level1_" + n + ".vrn");
+      const auto linesG = formulas("C-Level1G_" + n + ".vrn");
+      EXPECT_EQ(lines, linesG);
+      for (const Expect& e : expected) {
+        if (e.floor != f) continue;
+        SCOPED_TRACE(e.name);
+        const TLevel2Rec* r = record(totals, e.name);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->ConTotal[0].str(), e.concrete);
+        EXPECT_EQ(r->KataTotal[0].str(), e.formwork);
+        EXPECT_TRUE(has(lines, e.concreteFormula));
+        EXPECT_TRUE(has(lines, e.formworkFormula));
+      }
+    }
+    EXPECT_FLOAT_EQ(FloatFile("CAreaLen_2.vrn"), 10.5f);  // 3 x 3.5
+    EXPECT_NEAR(FloatFile("CAreaLen_3.vrn"), 3.0 + 2.2 + 3.0 + 1.0 + std::sqrt(4.09), 1e-5);
+  }
+
+  // The pedestals, computed with floor 1 by the run of 全部. Under C1: from
+  // the footing top -1.5 + 0.5 to the girder top 0, all below GL 0, one
+  // girder end. Under CD: from the DummyN footing level -1.2 + 0.3 up, two
+  // girder ends, and no earthwork (no footing record). C4 has nothing below.
+  const auto bc = Totals("BC-Level2_1.vrn");
+  EXPECT_EQ(bc.size(), 3u);
+  EXPECT_EQ(record(bc, "C4"), nullptr);
+  const TLevel2Rec* p1 = record(bc, "C1");
+  ASSERT_NE(p1, nullptr);
+  EXPECT_EQ(p1->ConTotal[0].str(), "0.36");     // 0.600*0.600*1.00
+  EXPECT_EQ(p1->KataTotal[0].str(), "2.08");    // (0.60*2+0.60*2)*1.00-0.32
+  EXPECT_EQ(p1->EarthTotal[9].str(), "0.36");   // 残土
+  EXPECT_EQ(p1->EarthTotal[8].str(), "-0.36");  // 埋戻
+  const TLevel2Rec* pd = record(bc, "CD");
+  ASSERT_NE(pd, nullptr);
+  EXPECT_EQ(pd->ConTotal[0].str(), "0.32");   // 0.600*0.600*0.90 = 0.324
+  EXPECT_EQ(pd->KataTotal[0].str(), "1.52");  // (0.60*2+0.60*2)*0.90-0.64
+  EXPECT_EQ(pd->EarthTotal[9].str(), "0.00");
+  EXPECT_EQ(pd->EarthTotal[8].str(), "0.00");
+  ASSERT_NE(record(bc, "壁接続"), nullptr);
+  EXPECT_EQ(record(bc, "壁接続")->MemberCount, 99999);
+  const auto bcLines = formulas("BC-Level1_1.vrn");
+  EXPECT_TRUE(has(bcLines, "(0.60*2+0.60*2)*1.00-0.32"));
+  EXPECT_TRUE(has(bcLines, "(0.60*2+0.60*2)*0.90-0.64"));
+  EXPECT_EQ(pfs::ReadCountedFile<TLevel2Rec>(dir / "BCBuzai_1.vrn", 100).size(), 3u);
+  EXPECT_EQ(pfs::ReadCountedFile<TSubRec>(dir / "BC-Sub_1.vrn", 100).size(), 2u);
+  EXPECT_TRUE(pfs::FileExists(dir / "BC-HonsuNumberData1.vrn"));
+  EXPECT_NEAR(FloatFile("BCAreaLen_1.vrn"), 1.9, 1e-5);
 }
 
 }  // namespace
