@@ -84,6 +84,7 @@ class TListMenu : public platform::ui::TForm, public TListView {
   // F6 floors.
   void FormKeyDown(int& key);
   void FillFloorCombos();
+  void FillStripFootings();
   // Saves a kind; a kind whose files could not be read is left as it is on
   // disk and the message is shown.
   void SaveKind(std::int32_t kind);

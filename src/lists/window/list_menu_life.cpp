@@ -67,6 +67,14 @@ void TListMenu::FillFloorCombos() {
   cbConcrete.Items.Assign({"0(*).仕様書"});
 }
 
+// The strip-footing names of the girder page: "なし" and every footing.
+void TListMenu::FillStripFootings() {
+  LoadKind(kListFooting);
+  std::vector<std::string> names{kNoStripFooting};
+  for (const TFootingLstRec& f : Lists.FootingList) names.push_back(f.Name.str());
+  cbNbase.Items.Assign(names);
+}
+
 void TListMenu::FormShow() {
   SetWindowState(ui::wsMaximized);
   Lists.ListsCurrent = 0;
@@ -88,7 +96,10 @@ void TListMenu::FormShow() {
   GridResetting = 1;
   ShowPageOfKind();
   GridResetting = 0;
-  if (ListKind == kListGirder) LoadKind(kListFooting);
+  if (ListKind == kListGirder) {
+    FillStripFootings();
+    cbNbase.SetEnabled(true);
+  }
   LoadKind(ListKind);
   Lists.FixListFloor();
   CurFloor = Lists.CurFloor;
@@ -110,7 +121,7 @@ void TListMenu::PageChanged() {
   // records still belong to it.
   PageChanging();
   ListKind = pcListControl.ActivePageIndex() + 1;
-  if (ListKind == kListGirder) LoadKind(kListFooting);
+  if (ListKind == kListGirder) FillStripFootings();
   LoadKind(ListKind);
   Lists.FixListFloor();
   CurFloor = Lists.CurFloor;
@@ -118,6 +129,7 @@ void TListMenu::PageChanged() {
   SetupListPage();
   PositionOnNewEntry();
   ShowEntry(true);
+  cbNbase.SetEnabled(ListKind == kListGirder && Lists.CurFloor == 1);
 }
 
 void TListMenu::FormClose() {

@@ -174,7 +174,12 @@ TEST_F(ListMenuLifeTest, WallLayersAndGirderDisplay) {
 }
 
 TEST_F(ListMenuLifeTest, GirderFloorsWrapAndTheStripFootingFollowsFloorOne) {
+  files.FootingList = {Named<TFootingLstRec>("F1"), Named<TFootingLstRec>("F2")};
+  files.SaveMemberLists(kListFooting);
   Open(kListGirder);
+  ASSERT_EQ(form->cbNbase.Items.Count(), 3);
+  EXPECT_EQ(form->cbNbase.Items[0], "なし");
+  EXPECT_EQ(form->cbNbase.Items[2], "F2");
   EXPECT_EQ(form->Lists.CurFloor, 1);
   driver.Click(form->bbDown);  // from floor 1: the top floor
   EXPECT_EQ(form->Lists.CurFloor, 5);
