@@ -16,6 +16,7 @@
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/pedestal_main.h"
 #include "calc/members/footing/footing_driver_install.h"
+#include "calc/members/girder/girder_driver_install.h"
 #include "calc/members/slab/slab_driver.h"
 
 namespace vorn {
@@ -78,6 +79,7 @@ void InstallEditorWindows() {
   InstallResultsTotals();
   InstallFootingDriver();
   InstallSlabDriver();
+  InstallGirderDriver();
   InstallColumnDriver();
   InstallPedestalDriver();
   // The editor windows of the other areas take their place here as they are built.
