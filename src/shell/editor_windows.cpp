@@ -11,6 +11,7 @@
 #include "plan/editor/fsz_window.h"
 #include "spec/window/shiyo_window.h"
 #include "lists/window/list_menu.h"
+#include "openings/window/easy_tategu_window.h"
 #include "openings/window/tategu_window.h"
 #include "results/totals/result_out4_copy.h"
 #include "calc/members/column/column_main.h"
@@ -71,6 +72,7 @@ void InstallEditorWindows() {
     TListMenu form(owner, SecondMenu->WorkDir);
     form.ShowModal();
   });
+  Install(e.EasyTategu, [](ui::TForm* owner, const std::string&) { ShowEasyTategu(owner, SecondMenu->WorkDir); });
   Install(e.Shiyo, [](ui::TForm* owner, const std::string&) {
     ShowShiyo(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);
   });

@@ -1,0 +1,425 @@
+// The bulk openings through their window: floors, copies and closing, the
+// text of the bar cells in the file, the input step by picks and keys, the
+// print and the main window's 建具一括入力.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_tables.h"
+#include "app/path_routines.h"
+#include "lists/list_counts.h"
+#include "lists/wall_list_record.h"
+#include "openings/bar_table_fixture.h"
+#include "openings/easy_tategu.h"
+#include "openings/tategu_files.h"
+#include "openings/window/easy_tategu_window.h"
+#include "platform/fs/files.h"
+#include "platform/gfx/color.h"
+#include "platform/gfx/printer.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "shell/editor_windows.h"
+#include "shell/second_menu.h"
+#include "support/temp_folder.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+constexpr const char kCloseQuestion[] = "建具一括入力の作業を終了してもいいですか？";
+
+class EasyTateguWindowTest : public ::testing::Test {
+ protected:
+  TempFolder work;
+  std::string workDir = work.path() + "/";
+  ui::testing::UiDriver driver;
+  std::vector<std::string> jobs;
+
+  void SetUp() override {
+    SetDefaultBarNames();
+    BuildFloorNames(0, 3, 0);  // floors 1 ... 3 and the roof
+    CurFloor = 1;
+    gfx::Printer().UsePdf();
+    gfx::SetPdfWrittenHandler([this](const std::string& path) { jobs.push_back(path); });
+  }
+  void TearDown() override { gfx::SetPdfWrittenHandler(nullptr); }
+
+  // Runs the script in the shown window, then closes it with OK.
+  void Show(const std::function<void(TEasyTategu&)>& script) {
+    TEasyTategu form(nullptr, workDir);
+    driver.OnModal("EasyTategu", [&](ui::TForm&) {
+      driver.ProcessEvents();
+      script(form);
+      driver.Answer(ui::mrOk, kCloseQuestion);
+      form.Close();
+    });
+    form.ShowModal();
+  }
+  // Clicks the cell, types the text into it and presses Enter.
+  void Enter(TEasyTategu& f, int col, int row, const std::string& text) {
+    f.sgrEasyTategu.SetCells(col, row, "");  // the typed text replaces the cell's
+    driver.ClickCell(f.sgrEasyTategu, col, row);
+    if (!text.empty()) driver.Type(f.sgrEasyTategu, text);
+    driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);
+  }
+  std::string Cell(TEasyTategu& f, int col, int row) { return f.sgrEasyTategu.Cells(col, row); }
+  static TEasyTateguRec Rec(const std::string& name, const std::string& position = "1", int places = 1) {
+    TEasyTateguRec r{};
+    r.Name = name;
+    r.Wall = "W1";
+    r.Position = position;
+    r.Places = places;
+    r.LengthType = "1";
+    r.DeductConcrete = r.DeductFormwork = r.DeductRebar = 1;
+    return r;
+  }
+  // The opening table with AW1 and a wall list whose W1 has D13, 2 bars, in
+  // each direction of its opening reinforcement.
+  void WritePickSources() {
+    TTategRec t{};
+    t.Name = "AW1";
+    t.Shape = "01";
+    WriteTategFile(workDir, {t});
+    TSecNumLstFile counts{};
+    counts.Counts[kCountWall] = 1;
+    WriteBytes(work / kSecNumLstFile, std::string(reinterpret_cast<const char*>(&counts), sizeof counts));
+    TWallLstRec wall;
+    std::memset(static_cast<void*>(&wall), 0, sizeof wall);
+    wall.Name = "W1";
+    for (TLstBarRow* row : {&wall.OpenVert, &wall.OpenHorz, &wall.OpenDiag}) {
+      row->Dia1 = 2;
+      row->Value1 = 2;
+      row->DiaCount = 1;
+    }
+    WriteBytes(work / kWallLstFile, std::string(reinterpret_cast<const char*>(&wall), sizeof wall));
+  }
+  int ItemOf(ui::TListBox& list, const std::string& text) {
+    for (int i = 0; i < list.Items.Count(); ++i)
+      if (list.Items[i] == text) return i;
+    ADD_FAILURE() << "no item " << text;
+    return 0;
+  }
+};
+
+TEST_F(EasyTateguWindowTest, FloorsCopiesAndClosing) {
+  CurFloor = 0;
+  Show([&](TEasyTategu& f) {
+    EXPECT_EQ(f.Caption(), "建具一括入力");
+    EXPECT_EQ(CurFloor, 1);
+    EXPECT_EQ(f.cbTateguKai.ItemIndex(), FloorCount - 1);
+    EXPECT_EQ(f.cbTateguKai.Items[0], FloorNames[FloorCount].str());  // top floor first
+    EXPECT_EQ(f.sgrEasyTategu.RowCount(), 2);
+    const char* defaults[15] = {"1", "", "", "", "", "D", "本", "D", "本", "D", "本", "1", "1", "1", "1"};
+    for (int c = 0; c < 15; ++c) EXPECT_EQ(Cell(f, c, 1), defaults[c]) << c;
+    EXPECT_EQ(f.sgrEasyTategu.Row(), 1);
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 1);
+    EXPECT_EQ(f.Memo1.Lines().Count(), 3);
+  });
+  ASSERT_TRUE(platform::fs::FileExists(workDir + "EasyTategu1.vrn"));
+  EXPECT_TRUE(ReadEasyTateguFile(workDir, 1).empty());
+  EXPECT_EQ(ReadBytes(work / "EasyTategu1.vrn"), std::string(4, '\0'));
+
+  WriteEasyTateguFile(workDir, 2, {Rec("F2")});
+  Show([&](TEasyTategu& f) {
+    Enter(f, 1, 1, "AW1");
+    Enter(f, 2, 1, "W9");
+    Enter(f, 3, 1, "1");
+    Enter(f, 4, 1, "");  // places 1: committed
+    driver.ChooseItem(f.cbTateguKai, FloorCount - 2);
+    EXPECT_EQ(CurFloor, 2);
+    EXPECT_EQ(Cell(f, 1, 1), "F2");
+    EXPECT_EQ(f.sgrEasyTategu.Row(), 2);
+    ASSERT_EQ(ReadEasyTateguFile(workDir, 1).size(), 1u);  // the floor left is saved
+    EXPECT_EQ(ReadEasyTateguFile(workDir, 1)[0].Name.str(), "AW1");
+
+    driver.Answer(ui::mrOk, "同じ階のコピーは指定できません。");
+    driver.ChooseItem(f.cbTateguCopy, FloorCount - 2);
+    EXPECT_EQ(Cell(f, 1, 1), "F2");
+    driver.Answer(ui::mrCancel, FloorNames[2].str() + "に" + FloorNames[FloorCount].str() + "のデータをコピーしていいですか？");
+    driver.ChooseItem(f.cbTateguCopy, 0);
+    EXPECT_EQ(Cell(f, 1, 1), "F2");
+    EXPECT_EQ(f.cbTateguCopy.Text(), "階コピー");
+    driver.Answer(ui::mrOk, "のデータをコピーしていいですか？");
+    driver.ChooseItem(f.cbTateguCopy, 0);  // the roof has no file
+    EXPECT_EQ(Cell(f, 1, 1), "");
+    EXPECT_EQ(f.sgrEasyTategu.RowCount(), 2);
+    EXPECT_EQ(f.cbTateguCopy.Text(), "階コピー");
+  });
+  EXPECT_EQ(CurFloor, 2);  // the floor shown last
+  EXPECT_TRUE(ReadEasyTateguFile(workDir, 2).empty());
+  EXPECT_EQ(ReadBytes(work / "EasyTategu2.vrn"), std::string(4, '\0'));
+}
+
+TEST_F(EasyTateguWindowTest, BarAndCountTextsInTheFile) {
+  struct Case {
+    const char* dia;
+    const char* counts;
+    int bar1, bar2, count1, count2;
+    const char* shownDia;
+    const char* shownCounts;
+  };
+  const Case cases[] = {
+      {"D13.D10", "本2.1", 2, 1, 2, 1, "D13.D10", "本2.1"},
+      {"D13.D10", "本5", 2, 1, 3, 2, "D13.D10", "本3.2"},
+      {"D13", "本5", 2, 0, 5, 0, "D13", "本5"},
+      {"D13.16", "本3.1", 2, 3, 3, 1, "D13.D16", "本3.1"},
+      {"D", "本", 0, 0, 0, 0, "D", "本"},
+  };
+  std::vector<TEasyTateguRec> recs;
+  for (std::size_t k = 0; k < std::size(cases); ++k) recs.push_back(Rec("AW1"));
+  recs[2].Position = "a";
+  WriteEasyTateguFile(workDir, 1, recs);
+  Show([&](TEasyTategu& f) {
+    int row = 1;
+    for (const Case& c : cases) {
+      Enter(f, 5, row, c.dia);
+      Enter(f, 6, row, c.counts);
+      ++row;
+    }
+  });
+  const auto stored = ReadEasyTateguFile(workDir, 1);
+  ASSERT_EQ(stored.size(), std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    const TEasyBarSet& v = stored[k].Vertical;
+    EXPECT_EQ(v.Bar1, c.bar1) << c.dia << " " << c.counts;
+    EXPECT_EQ(v.Bar2, c.bar2) << c.dia << " " << c.counts;
+    EXPECT_EQ(v.Count1, c.count1) << c.dia << " " << c.counts;
+    EXPECT_EQ(v.Count2, c.count2) << c.dia << " " << c.counts;
+  }
+  Show([&](TEasyTategu& f) {
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+      EXPECT_EQ(Cell(f, 5, static_cast<int>(k) + 1), cases[k].shownDia);
+      EXPECT_EQ(Cell(f, 6, static_cast<int>(k) + 1), cases[k].shownCounts);
+    }
+  });
+  // Closing lists the lower-case position of row 3; Cancel keeps the window.
+  TEasyTategu probe(nullptr, workDir);
+  driver.OnModal("EasyTategu", [&](ui::TForm&) {
+    driver.Answer(ui::mrCancel, kCloseQuestion);
+    EXPECT_FALSE(probe.CloseQuery());
+    const std::string memo = probe.Memo1.Text();
+    EXPECT_NE(memo.find("No3の建具位置の指定が適当でありません。"), std::string::npos);
+    EXPECT_EQ(memo.find("No1の"), std::string::npos);
+    driver.Answer(ui::mrOk, kCloseQuestion);
+    probe.Close();
+  });
+  probe.ShowModal();
+}
+
+TEST_F(EasyTateguWindowTest, TypicalRowByPicks) {
+  WritePickSources();
+  Show([&](TEasyTategu& f) {
+    ASSERT_EQ(f.lbTateguWall.Items.Count(), 1);
+    EXPECT_EQ(f.lbKei.Items.Count(), 102);
+    EXPECT_EQ(f.lbKei.Items[100], "ﾘｽﾄ部補強筋(参考用)");
+    EXPECT_EQ(f.lbKei.Items[101], "W1/D13.本2.0/D13.本2.0/D13.本2.0/");
+    EXPECT_EQ(f.lbNum.Items[0], "ｶｼｮ");
+    EXPECT_EQ(f.lbHonsu.Items[1], "0");
+
+    driver.ClickItem(f.lbTateguName, 0);
+    EXPECT_EQ(Cell(f, 1, 1), "AW1");
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 2);
+    driver.ClickItem(f.lbTateguWall, 0);
+    for (int c : {5, 7, 9}) EXPECT_EQ(Cell(f, c, 1), "D13");
+    for (int c : {6, 8, 10}) EXPECT_EQ(Cell(f, c, 1), "本2");
+    driver.Click(*f.pn[4]);  // position 5
+    EXPECT_EQ(Cell(f, 3, 1), "5");
+    EXPECT_EQ(f.pn[4]->Color(), gfx::clAqua);
+    EXPECT_EQ(f.pn[0]->Color(), gfx::clSilver);
+    EXPECT_EQ(Cell(f, 6, 1), "本4");
+    EXPECT_EQ(Cell(f, 8, 1), "本4");
+    EXPECT_EQ(Cell(f, 10, 1), "本8");
+    // Enter again at 5 keeps the counts; A after 5 starts from the wall's counts.
+    Enter(f, 3, 1, "5");
+    EXPECT_EQ(Cell(f, 6, 1), "本4");
+    Enter(f, 3, 1, "A");
+    EXPECT_EQ(f.pn[9]->Color(), gfx::clAqua);
+    EXPECT_EQ(Cell(f, 5, 1), "D");
+    EXPECT_EQ(Cell(f, 6, 1), "本");
+    EXPECT_EQ(Cell(f, 8, 1), "本2");
+    EXPECT_EQ(Cell(f, 9, 1), "D");
+    // An empty position multiplies nothing.
+    Enter(f, 3, 1, "");
+    EXPECT_EQ(Cell(f, 8, 1), "本2");
+    driver.Click(*f.pn[4]);
+    EXPECT_EQ(Cell(f, 5, 1), "D13");
+    EXPECT_EQ(Cell(f, 6, 1), "本4");
+    driver.ClickItem(f.lbNum, 0);  // the caption only moves the cursor
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 4);
+    EXPECT_EQ(f.sgrEasyTategu.RowCount(), 2);
+    driver.ClickItem(f.lbNum, 2);  // places 2
+    EXPECT_EQ(f.sgrEasyTategu.RowCount(), 3);
+    EXPECT_EQ(f.sgrEasyTategu.Row(), 2);
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 1);
+    EXPECT_EQ(Cell(f, 5, 2), "D");
+    EXPECT_EQ(Cell(f, 0, 2), "2");
+    // Bars and counts picked in their own columns only.
+    driver.ClickCell(f.sgrEasyTategu, 5, 1);
+    driver.ClickItem(f.lbKei, 2);  // D16
+    EXPECT_EQ(Cell(f, 5, 1), "D16");
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 6);
+    driver.ClickItem(f.lbHonsu, 4);  // 3
+    EXPECT_EQ(Cell(f, 6, 1), "本3");
+    driver.ClickItem(f.lbKei, 3);  // cursor in a count column: nothing
+    EXPECT_EQ(Cell(f, 6, 1), "本3");
+  });
+  const auto stored = ReadEasyTateguFile(workDir, 1);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Position.str(), "5");
+  EXPECT_EQ(stored[0].Places, 2);
+  EXPECT_EQ(stored[0].Vertical.Bar1, 3);
+  EXPECT_EQ(stored[0].Vertical.Count1, 3);
+  EXPECT_EQ(stored[0].Diagonal.Count1, 8);
+}
+
+TEST_F(EasyTateguWindowTest, ChecksCopiesAndRowDelete) {
+  WriteEasyTateguFile(workDir, 1, {Rec("R1"), Rec("R2", "2", 3), Rec("R3")});
+  Show([&](TEasyTategu& f) {
+    driver.Answer(ui::mrOk, "建具名から入力してください");
+    Enter(f, 4, 4, "2");
+    EXPECT_EQ(f.sgrEasyTategu.Row(), 4);
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 4);
+    EXPECT_EQ(f.Model.DataRows(), 3);
+
+    Enter(f, 1, 3, "");  // an empty cell takes the one above
+    EXPECT_EQ(Cell(f, 1, 3), "R2");
+
+    struct Check {
+      int col;
+      const char* typed;
+      const char* message;
+    };
+    const Check checks[] = {
+        {11, "4", "縦補強筋の長さは１，２，３のうちのいずれかの数値を入力してください。"},
+        {13, "2", "０か１のいずれかの数値を入力してください。"},
+        {12, "x", "０か１のいずれかの数値を入力してください。"},
+    };
+    for (const Check& c : checks) {
+      driver.Answer(ui::mrOk, c.message);
+      Enter(f, c.col, 1, c.typed);
+      EXPECT_EQ(Cell(f, c.col, 1), "1") << c.col;
+      EXPECT_EQ(f.sgrEasyTategu.Col(), c.col + 1) << c.col;
+    }
+    Enter(f, 13, 1, "0");
+    EXPECT_EQ(f.rgKatawaku.ItemIndex(), 0);  // the radio group mirrors the cell
+    driver.ClickCell(f.sgrEasyTategu, 11, 1);
+    driver.ClickItem(f.rgTateType, 1);
+    EXPECT_EQ(Cell(f, 11, 1), "2");
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 12);
+    driver.ClickItem(f.rgIron, 0);
+    EXPECT_EQ(Cell(f, 14, 1), "0");
+    EXPECT_EQ(f.sgrEasyTategu.Row(), 2);  // column 14 goes on to the next row
+
+    driver.ClickCell(f.sgrEasyTategu, 2, 2);
+    // Escape closes the cell editor, which would take Delete as its own key.
+    driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);
+    driver.PressKey(f.sgrEasyTategu, ui::VK_DELETE, ui::ssShift);
+    EXPECT_EQ(f.Model.DataRows(), 2);
+    EXPECT_EQ(Cell(f, 1, 2), "R2");  // the former row 3, its name copied from row 2
+    EXPECT_EQ(Cell(f, 4, 2), "1");
+    EXPECT_EQ(Cell(f, 0, 3), "3");
+    EXPECT_EQ(Cell(f, 1, 3), "");
+    EXPECT_EQ(Cell(f, 5, 3), "D");
+    EXPECT_EQ(f.sgrEasyTategu.Row(), 3);
+  });
+  const auto stored = ReadEasyTateguFile(workDir, 1);
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].LengthType.str(), "2");
+  EXPECT_EQ(stored[0].DeductFormwork, 0);
+  EXPECT_EQ(stored[0].DeductRebar, 0);
+}
+
+TEST_F(EasyTateguWindowTest, PlacesThatAreNoWholeNumberLoseNothing) {
+  WriteEasyTateguFile(workDir, 1, {Rec("R1")});
+  WriteEasyTateguFile(workDir, 2, {Rec("F2")});
+  for (const char* typed : {"2.5", "abc"}) {
+    WriteEasyTateguFile(workDir, 1, {Rec("R1")});
+    const std::string before = ReadBytes(work / "EasyTategu1.vrn");
+    TEasyTategu f(nullptr, workDir);
+    driver.OnModal("EasyTategu", [&](ui::TForm&) {
+      driver.ProcessEvents();
+      Enter(f, 4, 1, typed);
+      EXPECT_EQ(Cell(f, 4, 1), typed);
+      // The floor change stays on the floor shown.
+      driver.Answer(ui::mrOk, "No1");
+      driver.ChooseItem(f.cbTateguKai, FloorCount - 2);
+      EXPECT_EQ(CurFloor, 1);
+      EXPECT_EQ(f.cbTateguKai.ItemIndex(), FloorCount - 1);
+      EXPECT_EQ(Cell(f, 1, 1), "R1");
+      // The print does not start.
+      driver.Answer(ui::mrYes, "印刷を開始してよろしいですか？");
+      driver.Answer(ui::mrOk, "No1");
+      driver.Click(f.Button1);
+      EXPECT_TRUE(jobs.empty());
+      // The close keeps the window open.
+      driver.Answer(ui::mrOk, kCloseQuestion);
+      driver.Answer(ui::mrOk, "No1");
+      EXPECT_FALSE(f.CloseQuery());
+      EXPECT_EQ(ReadBytes(work / "EasyTategu1.vrn"), before);
+      Enter(f, 4, 1, "2");
+      driver.Answer(ui::mrOk, kCloseQuestion);
+      f.Close();
+    });
+    f.ShowModal();
+    ASSERT_EQ(ReadEasyTateguFile(workDir, 1).size(), 1u);
+    EXPECT_EQ(ReadEasyTateguFile(workDir, 1)[0].Places, 2);
+  }
+}
+
+TEST_F(EasyTateguWindowTest, PrintsThirtyRowsToAPageAndItsPicture) {
+  std::vector<TEasyTateguRec> recs;
+  for (int i = 1; i <= 31; ++i) recs.push_back(Rec("A" + std::to_string(i)));
+  WriteEasyTateguFile(workDir, 1, recs);
+  Show([&](TEasyTategu& f) {
+    driver.Answer(ui::mrNo, "印刷を開始してよろしいですか？");
+    driver.Click(f.Button1);
+    EXPECT_TRUE(jobs.empty());
+    driver.Answer(ui::mrYes, "印刷を開始してよろしいですか？");
+    driver.Click(f.Button1);
+    EXPECT_EQ(jobs.size(), 2u);
+  });
+  WriteEasyTateguFile(workDir, 1, {Rec("AW1", "5", 2), Rec("AW2", "A"), Rec("SD1", "D", 4)});
+  WritePickSources();
+  Show([&](TEasyTategu& f) {
+    Enter(f, 5, 1, "D13.D10");
+    Enter(f, 6, 1, "本4.2");
+    driver.Click(*f.pn[4]);
+    driver.ClickCell(f.sgrEasyTategu, 4, 1);
+    driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);  // the picture without the cell editor
+    driver.ProcessEvents();
+    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
+    EXPECT_TRUE(driver.SavePng(f, (dir && *dir ? std::string(dir) : work.path()) + "/openings_easy_tategu.png"));
+  });
+}
+
+TEST(EasyTateguMainWindow, TheBulkOpeningButtonOpensTheWindow) {
+  TempFolder prog;
+  Reg_DeleteKey("VornMenu\\");
+  Editors() = EditorWindows{};
+  ui::testing::UiDriver driver;
+  {
+    TSecondMenu menu(prog.path());
+    menu.Show();
+    driver.ProcessEvents();
+    ASSERT_TRUE(menu.btEasyTategu.Enabled());
+    WriteBytes(prog / "Tmp/Bukken.vrn", std::string(1436, '\0'));
+    bool shown = false;
+    driver.OnModal("EasyTategu", [&](ui::TForm& form) {
+      shown = true;
+      EXPECT_EQ(form.Caption(), "建具一括入力");
+      driver.Answer(ui::mrOk, kCloseQuestion);
+      form.Close();
+    });
+    driver.Click(menu.btEasyTategu);
+    EXPECT_TRUE(shown);
+  }
+}
+
+}  // namespace
+}  // namespace vorn::test
