@@ -335,17 +335,22 @@ TEST_F(EasyTateguWindowTest, ChecksCopiesAndRowDelete) {
   EXPECT_EQ(stored[0].DeductRebar, 0);
 }
 
-TEST_F(EasyTateguWindowTest, PlacesThatAreNoWholeNumberLoseNothing) {
-  WriteEasyTateguFile(workDir, 1, {Rec("R1")});
+TEST_F(EasyTateguWindowTest, NumberCellsThatAreNoWholeNumberLoseNothing) {
   WriteEasyTateguFile(workDir, 2, {Rec("F2")});
-  for (const char* typed : {"2.5", "abc"}) {
+  struct Bad {
+    int col;
+    const char* typed;
+    const char* fixed;
+  };
+  const Bad cases[] = {{4, "2.5", "2"}, {4, "abc", "2"}, {6, "本x", "本2"}};
+  for (const Bad& bad : cases) {
     WriteEasyTateguFile(workDir, 1, {Rec("R1")});
     const std::string before = ReadBytes(work / "EasyTategu1.vrn");
     TEasyTategu f(nullptr, workDir);
     driver.OnModal("EasyTategu", [&](ui::TForm&) {
       driver.ProcessEvents();
-      Enter(f, 4, 1, typed);
-      EXPECT_EQ(Cell(f, 4, 1), typed);
+      Enter(f, bad.col, 1, bad.typed);
+      EXPECT_EQ(Cell(f, bad.col, 1), bad.typed);
       // The floor change stays on the floor shown.
       driver.Answer(ui::mrOk, "No1");
       driver.ChooseItem(f.cbTateguKai, FloorCount - 2);
@@ -362,13 +367,14 @@ TEST_F(EasyTateguWindowTest, PlacesThatAreNoWholeNumberLoseNothing) {
       driver.Answer(ui::mrOk, "No1");
       EXPECT_FALSE(f.CloseQuery());
       EXPECT_EQ(ReadBytes(work / "EasyTategu1.vrn"), before);
-      Enter(f, 4, 1, "2");
+      Enter(f, bad.col, 1, bad.fixed);
       driver.Answer(ui::mrOk, kCloseQuestion);
       f.Close();
     });
     f.ShowModal();
-    ASSERT_EQ(ReadEasyTateguFile(workDir, 1).size(), 1u);
-    EXPECT_EQ(ReadEasyTateguFile(workDir, 1)[0].Places, 2);
+    const auto stored = ReadEasyTateguFile(workDir, 1);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(bad.col == 4 ? stored[0].Places : stored[0].Vertical.Count1, 2) << bad.typed;
   }
 }
 
