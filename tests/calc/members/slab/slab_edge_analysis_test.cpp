@@ -206,5 +206,83 @@ TEST_F(SlabSpanTest, GirderClassesAndKindsByName) {
   }
 }
 
+TEST_F(SlabSpanTest, ATriangleTakesTheRectangleOfEqualAreaOverItsLongestSide) {
+  // Triangle 0, 1, 3 of the rectangle with the diagonal girder 1→3 (row 4),
+  // its corners then set to a 3-4-5 right triangle.
+  project->AddMember(2, 1, 3, "G1").GFaceRule = 3;
+  Trace({0, 1, 3, 9999}, {0, 4, 3, 9999});
+  Plan(2).Slabs[0].EdgeSeg[3] = 9999;
+  Load();
+  ws->CalcFloor = 2;
+  SlabEdgeLinks_Build(kSlabSide);
+  Current(2);
+  SlabOutline_Build(kSlabSide);
+  TSlabWork& w = SlabWork();
+  const float x[] = {0, 4, 0, 0}, y[] = {0, 0, 3, 0};
+  for (int k = 0; k < 4; ++k) {
+    w.CornerX[k] = x[k];
+    w.CornerY[k] = y[k];
+  }
+  SlabEdgeAnalysis(kSlabSide);
+  EXPECT_NEAR(ws->SlabLongSide, 2.5f, 1e-5);  // half the base 5
+  EXPECT_NEAR(ws->SlabShortSide, 2.4f, 1e-5);  // the height over it
+  EXPECT_EQ(EndSeg(1, 1), ws->EdgeMember[1]);
+  EXPECT_EQ(EndSeg(1, 2), ws->EdgeMember[2]);
+  EXPECT_EQ(EndSeg(2, 1), ws->EdgeMember[0]);
+  EXPECT_EQ(EndSeg(2, 2), ws->EdgeMember[1]);
+  for (int d = 1; d <= 2; ++d)
+    for (int e = 1; e <= 2; ++e) EXPECT_EQ(Share(d, e), 1.0f);
+}
+
+TEST_F(SlabSpanTest, AThirdSlabOnASegmentNeitherRegistersNorOverwritesTheSecondsRows) {
+  TFszSlabRec r = Plan(2).Slabs[0];
+  r.Name = "S1";
+  Plan(2).Slabs.push_back(r);
+  r.Name = "s1";
+  Plan(2).Slabs.push_back(r);
+  TSlabLstRec& third = Slab("s1");
+  third.ShortTop1.Dia1 = 3;
+  third.ShortTop1.Value1 = 150;
+  Load();
+  ws->CalcFloor = 2;
+  SlabEdgeLinks_Build(kSlabSide);
+  for (int i = 0; i < 3; ++i) {
+    Current(2, i);
+    SlabOutline_Build(kSlabSide);
+    SlabWork().Mode.SlabEdgePrePass = 1;
+    SlabEdgeAnalysis(kSlabSide);
+  }
+  const TSlabEdgeLinkRec& link = kSlabSide.EdgeLinks(*ws, 2)[0];
+  EXPECT_EQ(link.SlabCount, 2);
+  EXPECT_EQ(link.SlabNo1, 0);
+  EXPECT_EQ(link.SlabNo2, 1);
+  EXPECT_EQ(link.Rows[0][1].Dia1, 0);  // still the second S1's row
+}
+
+TEST_F(SlabSpanTest, EachEdgeIsTakenFromTheGirderClassOfItsMember) {
+  const char* names[] = {"fg1", "FB1", "CG1", "b1"};
+  for (int row = 0; row < 4; ++row) Member(2, row).Name = names[row];
+  auto add = [&](int floor, const char* name) {
+    TGirderLstRec g = project->Lists->GirderLists[2][0];
+    g.Name = name;
+    project->Lists->GirderLists[floor].push_back(g);
+    project->Lists->NunoLists[floor].emplace_back();
+  };
+  add(1, "fg1");
+  add(1, "FB1");
+  add(2, "CG1");
+  add(2, "b1");
+  Load();
+  SlabSheetLenList().clear();
+  Analyse();
+  const auto& sums = ws->SlabBeamDeduct.Sums;
+  EXPECT_NEAR(sums[0][0], 5.7f * 0.15f, 1e-5);  // 基礎大梁
+  EXPECT_NEAR(sums[1][0], 4.7f * 0.15f, 1e-5);  // 基礎小梁
+  EXPECT_NEAR(sums[2][0], 5.7f * 0.15f, 1e-5);  // 大梁
+  EXPECT_NEAR(sums[3][0], 4.7f * 0.15f, 1e-5);  // 小梁
+  EXPECT_EQ(SlabSheetLenList().size(), 4u);
+  SlabSheetLenList().clear();
+}
+
 }  // namespace
 }  // namespace vorn::test
