@@ -1,24 +1,32 @@
-// The column and pedestal passes through the run on a 30-floor project with
-// 80 columns on each floor, framed by girders at their tops, and 80 footings
-// F1 on floor 1 with a pedestal under each floor-2 column.
+// The column and pedestal passes on a 30-floor project with 80 columns on
+// each floor, framed by girders at their tops, and 80 footings F1 on floor 1
+// with a pedestal under each floor-2 column.
 //
+// BM_ColumnDriver and BM_PedestalDriver call the drivers alone on the loaded
+// project, floor by floor with their floor files: the figures per column
+// and per pedestal.
 // BM_ColumnPass runs 部位別 柱; BM_ColumnPassAll and BM_PedestalPassAll run
 // 全部 with only the column or only the pedestal driver installed, and
 // BM_RunWithoutDrivers is the same 全部 run with no driver at all: its time
 // (loading and the run's own files) is part of both, and subtracting it
 // leaves the pass itself. BM_PedestalPassAll/0 has no footing under the
 // pedestals (each node is taken and yields nothing); the difference to /80
-// is what the 80 pedestals themselves cost.
+// is what the 80 pedestals themselves cost, small beside the run's noise.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "app/program_tables.h"
 #include "calc/core/calc_drivers.h"
 #include "calc/core/calc_run.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/gas_names.h"
+#include "calc/core/load_lists.h"
+#include "calc/core/load_plans.h"
+#include "calc/core/load_shiyo.h"
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/pedestal_main.h"
 #include "fixtures/calc_project.h"
@@ -126,6 +134,51 @@ void BM_PedestalPassAll(benchmark::State& state) {
 }
 void BM_RunWithoutDrivers(benchmark::State& state) { RunPass(state, 0, nullptr, 0); }
 
+// The drivers alone on the loaded project, as the run calls them floor by
+// floor (their floor files included): every column floor, or the pedestals
+// computed with floor 1.
+void DriverFloors(benchmark::State& state, int section, int from, int to, void (*driver)(), double members,
+                  const char* heightsFile) {
+  TBenchFolder work;
+  WriteProject(work.path, kPedestals);
+  TCalcWorkspace ws;
+  ws.WorkDir = work.path;
+  ws.ProgDir = work.path;
+  ws.ShiyoSource = 2;
+  if (!LoadShiyo({})) {
+    state.SkipWithError("specification not loaded");
+    return;
+  }
+  LoadLstData();
+  LoadFramingPlans();
+  BuildGasNames();
+  ws.CalcRange = 1;
+  ws.CalcSection = section;
+  ws.PanelMinusMode = 1;
+  for (auto _ : state) {
+    for (int f = from; f <= to; ++f) {
+      ws.CalcFloor = f;
+      driver();
+    }
+  }
+  // The heights of the first floor's members: zero would mean nothing was computed.
+  std::ifstream heights(work.path + "/" + heightsFile + std::to_string(from) + ".vrn", std::ios::binary);
+  float sum = 0;
+  heights.read(reinterpret_cast<char*>(&sum), sizeof sum);
+  if (!(sum > 0)) state.SkipWithError("no member computed");
+  state.counters["us_per_member"] = benchmark::Counter(
+      members / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ColumnDriver(benchmark::State& state) {
+  DriverFloors(state, 3, 2, kFloors, ColumnCalcMain, kColumns * (kFloors - 1), "CAreaLen_");
+}
+void BM_PedestalDriver(benchmark::State& state) {
+  DriverFloors(state, 2, 1, 1, BaseColumnCalcMain, kPedestals, "BCAreaLen_");
+}
+
+BENCHMARK(BM_ColumnDriver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedestalDriver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnPassAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PedestalPassAll)->Arg(0)->Arg(kPedestals)->Unit(benchmark::kMillisecond);
