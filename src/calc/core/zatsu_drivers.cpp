@@ -7,6 +7,7 @@
 #include "calc/core/current_records.h"
 #include "calc/core/level_build.h"
 #include "calc/core/level_files.h"
+#include "calc/core/member_tail.h"
 #include "calc/core/option_items.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -21,17 +22,6 @@ namespace {
 // No floor holds more misc members than this; a larger count is a damaged file.
 constexpr std::int32_t kMiscRecordCapacity = 100000;
 
-void ClearLists() {
-  BuzaiRec_Clear();
-  CalcLineList_Free();
-  BuzaiList_Free();
-  Lvl1List_Free();
-  Lvl2List1_Free();
-  Lvl2List2_Free();
-  Lvl2List3_Free();
-  Lvl2List4_Free();
-}
-
 template <class T>
 void Append(const std::string& stem, int part, TRecordList<T>& list) {
   const TCalcWorkspace& ws = CalcWork();
@@ -43,27 +33,20 @@ void Append(const std::string& stem, int part, TRecordList<T>& list) {
 
 void ZatsuCalcMain(int part) {
   TCalcWorkspace& ws = CalcWork();
-  ClearLists();
-  SubList_Free();
+  MemberLists_Free();
   Append("S-Level1Z", part, ws.CalcLineList);
   Append("S-Sub_Z", part, ws.SubList);
   Append("W-Level1Z", part, ws.CalcLineList);
   Append("W-Sub_Z", part, ws.SubList);
   Append("S-Level2Z", part, ws.BuzaiList);
   Append("W-Level2Z", part, ws.BuzaiList);
-  Lvl1_Build();
-  Lvl2_Build();
-  Buzai_FileWrite();
-  OptionCalcMain();
-  Lvl2_Build();
-  Lvl_FileWrite();
-  Sub_FileWrite();
+  MemberResult_Tail();
 }
 
 }  // namespace
 
 void StairCalcMain() {
-  ClearLists();
+  MemberLists_Free();
   Lvl1_Build();
   OptionCalcMain();
   Lvl2_Build();

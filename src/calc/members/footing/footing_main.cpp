@@ -17,6 +17,7 @@
 #include "calc/core/option_items.h"
 #include "calc/core/plan_cache.h"
 #include "calc/core/spec_cache.h"
+#include "calc/core/member_tail.h"
 #include "calc/members/footing/footing_bars.h"
 #include "calc/members/footing/footing_lines.h"
 #include "calc/members/footing/footing_setup.h"
@@ -181,15 +182,7 @@ void FootingCalcMain() {
   const std::int32_t f = ws.CalcFloor;
   TRecordList<TFszColumnRec>* nodes = ws.PlanRecords ? &ws.PlanRecords->PlanNodes[f] : nullptr;
   const bool run = nodes && !nodes->Empty() && ws.ListCache && !ws.ListCache->FootingLst.Empty();
-  BuzaiRec_Clear();
-  BuzaiList_Free();
-  CalcLineList_Free();
-  SubList_Free();
-  Lvl1List_Free();
-  Lvl2List1_Free();
-  Lvl2List2_Free();
-  Lvl2List3_Free();
-  Lvl2List4_Free();
+  MemberLists_Free();
   StripFootingMode = 0;
   HonsuList_Free();
   unlisted.clear();
@@ -226,13 +219,7 @@ void FootingCalcMain() {
   JunctionMember("控除1", "梁接続部..", "梁接続", ws.GirderJointKata);
   JunctionMember("控除2", "壁接続..", "壁接続", ws.WallJointKata[2]);
 
-  Lvl1_Build();
-  Lvl2_Build();
-  Buzai_FileWrite();
-  OptionCalcMain();
-  Lvl2_Build();
-  Lvl_FileWrite();
-  Sub_FileWrite();
+  MemberResult_Tail();
   HonsuList_FileWrite();
 }
 

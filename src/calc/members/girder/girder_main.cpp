@@ -18,6 +18,7 @@
 #include "calc/core/option_items.h"
 #include "calc/core/span_lookup.h"
 #include "calc/core/spec_cache.h"
+#include "calc/core/member_tail.h"
 #include "calc/members/girder/geometry/line_member_placement.h"
 #include "calc/members/girder/geometry/member_slope.h"
 #include "calc/members/girder/geometry/plan_points.h"
@@ -239,15 +240,7 @@ void GirderCalcMain() {
   LineWork() = TLineMemberWork{};
   GsokoKataList.clear();
   std::fill(std::begin(ws.GirderJointKata), std::end(ws.GirderJointKata), 0.0f);
-  BuzaiRec_Clear();
-  BuzaiList_Free();
-  CalcLineList_Free();
-  SubList_Free();
-  Lvl1List_Free();
-  Lvl2List1_Free();
-  Lvl2List2_Free();
-  Lvl2List3_Free();
-  Lvl2List4_Free();
+  MemberLists_Free();
   NBaseList_Free();
   ws.GirderSeq = 0;
   HonsuList_Free();
@@ -268,13 +261,7 @@ void GirderCalcMain() {
   DeductionMembers(TableOf(ws.RPlateBeamDeduct, f), TableOf(ws.SlabBeamDeduct, f), wall);
   ws.RPlateBeamDeduct.Floor = ws.SlabBeamDeduct.Floor = ws.WallGirderMinus.Floor = 0;
 
-  Lvl1_Build();
-  Lvl2_Build();
-  Buzai_FileWrite();
-  OptionCalcMain();
-  Lvl2_Build();
-  Lvl_FileWrite();
-  Sub_FileWrite();
+  MemberResult_Tail();
   HonsuList_FileWrite();
   WriteAreaLen(ws.WorkDir, f, sums);
   GsokoKata_FileWrite(ws.WorkDir, f);

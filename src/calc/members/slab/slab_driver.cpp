@@ -15,6 +15,7 @@
 #include "calc/core/level_files.h"
 #include "calc/core/option_items.h"
 #include "calc/core/zatsu_code.h"
+#include "calc/core/member_tail.h"
 #include "calc/members/footing/footing_work.h"
 #include "calc/members/slab/slab_edge_analysis.h"
 #include "calc/members/slab/slab_edge_links.h"
@@ -181,15 +182,7 @@ void SlabCalcMain() {
   ws.SlabBeamDeduct = TCalcWorkspace::TBeamDeductTable{};
   ws.SlabBeamDeduct.Floor = ws.CalcFloor;
   const bool run = side.Regions(ws, ws.CalcFloor).Count() > 0 && side.List(ws).Count() > 0;
-  BuzaiRec_Clear();
-  CalcLineList_Free();
-  SubList_Free();
-  BuzaiList_Free();
-  Lvl1List_Free();
-  Lvl2List1_Free();
-  Lvl2List2_Free();
-  Lvl2List3_Free();
-  Lvl2List4_Free();
+  MemberLists_Free();
   w.Mode = TSlabSpanMode{};
   HonsuList_Free();
 
@@ -205,13 +198,7 @@ void SlabCalcMain() {
     }
   }
 
-  Lvl1_Build();
-  Lvl2_Build();
-  Buzai_FileWrite();
-  OptionCalcMain();
-  Lvl2_Build();
-  Lvl_FileWrite();
-  Sub_FileWrite();
+  MemberResult_Tail();
   ZatsuLines_Write();
   ZatsuSub_Write();
   SlabFloorFiles_Write(slabArea, groundArea);
