@@ -16,6 +16,7 @@
 #include "calc/core/option_items.h"
 #include "calc/core/plan_cache.h"
 #include "calc/core/spec_cache.h"
+#include "calc/core/member_tail.h"
 #include "calc/members/column/column_placement.h"
 #include "calc/members/column/column_sections.h"
 #include "calc/members/column/column_setup.h"
@@ -100,15 +101,7 @@ void ColumnCalcMain() {
   const std::int32_t f = ws.CalcFloor;
   TRecordList<TFszColumnRec>* nodes = ws.PlanRecords ? &ws.PlanRecords->PlanNodes[f] : nullptr;
   const bool run = nodes && !nodes->Empty() && f != 1 && ws.ListCache && !ws.ListCache->ColumnLst[f].Empty();
-  BuzaiRec_Clear();
-  BuzaiList_Free();
-  CalcLineList_Free();
-  SubList_Free();
-  Lvl1List_Free();
-  Lvl2List1_Free();
-  Lvl2List2_Free();
-  Lvl2List3_Free();
-  Lvl2List4_Free();
+  MemberLists_Free();
   HonsuList_Free();
   long double heightSum = 0;
 
@@ -128,13 +121,7 @@ void ColumnCalcMain() {
   }
 
   WallJointMember();
-  Lvl1_Build();
-  Lvl2_Build();
-  Buzai_FileWrite();
-  OptionCalcMain();
-  Lvl2_Build();
-  Lvl_FileWrite();
-  Sub_FileWrite();
+  MemberResult_Tail();
   HonsuList_FileWrite();
   platform::fs::ByteWriter w;
   w.Write(static_cast<float>(heightSum));

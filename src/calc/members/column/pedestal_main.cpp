@@ -19,6 +19,7 @@
 #include "calc/core/option_items.h"
 #include "calc/core/plan_cache.h"
 #include "calc/core/spec_cache.h"
+#include "calc/core/member_tail.h"
 #include "calc/members/column/column_placement.h"
 #include "calc/members/column/column_sections.h"
 #include "calc/members/column/column_work.h"
@@ -237,15 +238,7 @@ void BaseColumnCalcMain() {
   const bool floors = f >= 1 && f <= Bukken.Kaisu1 + 1 && f + 1 <= kCalcMaxFloors;
   TRecordList<TFszColumnRec>* nodes = floors && ws.PlanRecords ? &ws.PlanRecords->PlanNodes[f + 1] : nullptr;
   const bool run = nodes && !nodes->Empty() && ws.ListCache && !ws.ListCache->BColumnLst[f + 1].Empty();
-  BuzaiRec_Clear();
-  BuzaiList_Free();
-  CalcLineList_Free();
-  SubList_Free();
-  Lvl1List_Free();
-  Lvl2List1_Free();
-  Lvl2List2_Free();
-  Lvl2List3_Free();
-  Lvl2List4_Free();
+  MemberLists_Free();
   HonsuList_Free();
   long double heightSum = 0;
   if (run) {
@@ -264,13 +257,7 @@ void BaseColumnCalcMain() {
     }
   }
   WallJointMember();
-  Lvl1_Build();
-  Lvl2_Build();
-  Buzai_FileWrite();
-  OptionCalcMain();
-  Lvl2_Build();
-  Lvl_FileWrite();
-  Sub_FileWrite();
+  MemberResult_Tail();
   HonsuList_FileWrite();
   platform::fs::ByteWriter w;
   w.Write(static_cast<float>(heightSum));
