@@ -12,6 +12,7 @@
 #include "calc/core/calc_drivers.h"
 #include "calc/core/calc_run.h"
 #include "calc/core/calc_workspace.h"
+#include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
@@ -23,15 +24,7 @@ using namespace vorn;
 constexpr int kFloors = 30;
 constexpr int kEntriesPerKind = 20;
 
-struct TBenchFolder {
-  TBenchFolder() {
-    std::string pattern = "/tmp/vorn-bench-XXXXXX";
-    char* made = mkdtemp(pattern.data());
-    path = made ? platform::text::FromUtf8(made) : std::string();
-  }
-  ~TBenchFolder() { platform::fs::RemoveTree(path); }
-  std::string path;
-};
+using test::TBenchFolder;
 
 void BM_RunThirtyFloorsOfOptionEntries(benchmark::State& state) {
   test::SetCalcProjectTables(kFloors);

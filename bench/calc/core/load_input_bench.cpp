@@ -15,20 +15,13 @@
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 #include "../../../tests/calc/core/three_floor_project.h"
+#include "fixtures/bench_folder.h"
 
 namespace {
 
 using namespace vorn;
 
-struct TBenchFolder {
-  TBenchFolder() {
-    std::string pattern = "/tmp/vorn-bench-XXXXXX";
-    char* made = mkdtemp(pattern.data());
-    path = made ? platform::text::FromUtf8(made) : std::string();
-  }
-  ~TBenchFolder() { platform::fs::RemoveTree(path); }
-  std::string path;
-};
+using test::TBenchFolder;
 
 void BM_LoadThreeFloorProject(benchmark::State& state) {
   BuildFloorNames(0, 2, 0);  // 基礎, 1F, 2F

@@ -29,6 +29,7 @@
 #include "calc/core/load_shiyo.h"
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/pedestal_main.h"
+#include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
@@ -41,15 +42,7 @@ constexpr int kFloors = 30;
 constexpr int kColumns = 80;
 constexpr int kPedestals = kColumns;  // one under each floor-2 column
 
-struct TBenchFolder {
-  TBenchFolder() {
-    std::string pattern = "/tmp/vorn-bench-XXXXXX";
-    char* made = mkdtemp(pattern.data());
-    path = made ? platform::text::FromUtf8(made) : std::string();
-  }
-  ~TBenchFolder() { platform::fs::RemoveTree(path); }
-  std::string path;
-};
+using test::TBenchFolder;
 
 // `footings` of the floor-1 nodes carry F1, the rest have no name: the
 // pedestals over those are taken and yield nothing.

@@ -13,6 +13,7 @@
 #include "calc/core/calc_run.h"
 #include "calc/core/calc_workspace.h"
 #include "calc/members/footing/footing_driver_install.h"
+#include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -27,15 +28,7 @@ constexpr int kFloors = 30;
 constexpr int kFootings = 400;
 constexpr int kStripBases = 50;
 
-struct TBenchFolder {
-  TBenchFolder() {
-    std::string pattern = "/tmp/vorn-bench-XXXXXX";
-    char* made = mkdtemp(pattern.data());
-    path = made ? platform::text::FromUtf8(made) : std::string();
-  }
-  ~TBenchFolder() { platform::fs::RemoveTree(path); }
-  std::string path;
-};
+using test::TBenchFolder;
 
 TLstBarRow Pitch(std::int32_t dia, std::int32_t pitch) {
   TLstBarRow r{};

@@ -17,6 +17,7 @@
 #include "calc/members/girder/girder_main.h"
 #include "calc/members/girder/girder_setup.h"
 #include "calc/members/member_work.h"
+#include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
@@ -25,15 +26,7 @@ namespace {
 
 using namespace vorn;
 
-struct TBenchFolder {
-  TBenchFolder() {
-    std::string pattern = "/tmp/vorn-bench-XXXXXX";
-    char* made = mkdtemp(pattern.data());
-    path = made ? platform::text::FromUtf8(made) : std::string();
-  }
-  ~TBenchFolder() { platform::fs::RemoveTree(path); }
-  std::string path;
-};
+using test::TBenchFolder;
 
 // Lays out every run of the floor; returns the number of runs.
 std::int64_t PlaceFloor(TCalcWorkspace& ws, std::int32_t f) {

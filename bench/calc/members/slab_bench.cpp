@@ -13,6 +13,7 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/option_controls.h"
 #include "calc/members/slab/slab_driver.h"
+#include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
@@ -25,15 +26,7 @@ constexpr int kBaysX = 30;
 constexpr int kBaysY = 20;
 constexpr float kBay = 3.0f;
 
-struct TBenchFolder {
-  TBenchFolder() {
-    std::string pattern = "/tmp/vorn-bench-XXXXXX";
-    char* made = mkdtemp(pattern.data());
-    path = made ? platform::text::FromUtf8(made) : std::string();
-  }
-  ~TBenchFolder() { platform::fs::RemoveTree(path); }
-  std::string path;
-};
+using test::TBenchFolder;
 
 std::int32_t NodeAt(int i, int j) { return j * (kBaysX + 1) + i; }
 
