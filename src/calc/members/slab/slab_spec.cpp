@@ -6,8 +6,8 @@
 #include "app/program_tables.h"
 #include "app/rounding.h"
 #include "calc/core/added_formulas.h"
-#include "calc/core/calc_text.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/shiyo_page_choice.h"
 #include "calc/core/spec_cache.h"
 #include "calc/members/slab/slab_work.h"
 #include "spec/shiyo_selection.h"
@@ -25,24 +25,6 @@ const TShiyoSlabRec& SlabRecordOf(const TShiyoCell& cell, std::int32_t page) {
   return page == kShiyoPageD ? cell.D : cell.S;
 }
 
-// The symbol column whose trimmed symbol is the longest beginning of the
-// trimmed name; the lower column on equal length; 0 when none.
-std::int32_t SymbolColumnOf(const TCalcWorkspace& ws, std::int32_t page, std::int32_t slot,
-                            std::string_view memberName) {
-  const std::string_view name = TrimBlanks(memberName);
-  std::int32_t best = 0;
-  std::size_t bestScore = 0;
-  for (std::int32_t k = 0; k < kShiyoSubPages; ++k) {
-    const std::string_view symbol = TrimBlanks(ws.ShiyoSmallTables[page - 1][slot][k].view());
-    if (symbol.empty() || symbol.size() > name.size()) continue;
-    if (name.compare(0, symbol.size(), symbol) == 0 && symbol.size() > bestScore) {
-      best = k;
-      bestScore = symbol.size();
-    }
-  }
-  return best;
-}
-
 }  // namespace
 
 void SlabShiyo_Select(const TSlabSide& side) {
@@ -51,7 +33,7 @@ void SlabShiyo_Select(const TSlabSide& side) {
   const std::string_view name = ws.CurMemberName.view();
   w.ShiyoPage = side.ShiyoPage(name);
   w.ShiyoSlot = SpecNoOf(ws.CalcShiyoType, side.ShiyoPart(name), ws.CalcFloor);
-  w.ShiyoSymbolColumn = SymbolColumnOf(ws, w.ShiyoPage, w.ShiyoSlot, name);
+  w.ShiyoSymbolColumn = LongestDesignatedPage(w.ShiyoPage, w.ShiyoSlot, name);
   ws.CurShiyoPage = w.ShiyoPage;
   ws.CurShiyoNo = w.ShiyoSlot;
   if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
