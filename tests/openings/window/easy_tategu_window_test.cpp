@@ -266,8 +266,13 @@ TEST_F(EasyTateguWindowTest, TypicalRowByPicks) {
     EXPECT_EQ(f.sgrEasyTategu.Col(), 6);
     driver.ClickItem(f.lbHonsu, 4);  // 3
     EXPECT_EQ(Cell(f, 6, 1), "本3");
-    driver.ClickItem(f.lbKei, 3);  // cursor in a count column: nothing
-    EXPECT_EQ(Cell(f, 6, 1), "本3");
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 7);
+    driver.ClickItem(f.lbHonsu, 2);  // a count in a diameter column: nothing
+    for (int item : {20, 101}) driver.ClickItem(f.lbKei, item);  // only the first 20 bars are picked
+    EXPECT_EQ(Cell(f, 7, 1), "D13");
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 7);
+    driver.ClickItem(f.lbKei, 3);
+    EXPECT_EQ(Cell(f, 7, 1), "D19");
   });
   const auto stored = ReadEasyTateguFile(workDir, 1);
   ASSERT_EQ(stored.size(), 1u);
