@@ -6,4 +6,6 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "${VORN_BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j "$(nproc)" "$@"
+# Two tests per core: many of them wait on windows, timers and files rather
+# than compute.
+ctest --output-on-failure -j "$(( 2 * $(nproc) ))" "$@"

@@ -8,6 +8,21 @@ function(vorn_target_flags target)
     -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()
 
+# Headers most sources include, precompiled once per target when VORN_PCH is
+# on: standard headers that change no overload a source sees, Qt's in the
+# areas that use Qt, GoogleTest's in the tests.
+set(VORN_PCH_STD <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <string>
+  <string_view> <vector>)
+set(VORN_PCH_QT <QApplication> <QImage> <QKeyEvent> <QLineEdit> <QMouseEvent> <QPainter> <QPushButton>
+  <QString> <QWidget>)
+set(VORN_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
+
+function(vorn_precompile target)
+  if(VORN_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # Every .cpp of the calling folder, and of its subfolders with RECURSE.
 macro(vorn_collect_sources out recurse)
   if(${recurse})
@@ -35,6 +50,11 @@ function(vorn_area name)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
   vorn_target_flags(${target})
+  if("Qt6::Widgets" IN_LIST ARG_DEPS)
+    vorn_precompile(${target} ${VORN_PCH_STD} ${VORN_PCH_QT})
+  else()
+    vorn_precompile(${target} ${VORN_PCH_STD})
+  endif()
 endfunction()
 
 # vorn_test(<name> [RECURSE] DEPS <targets>...)
@@ -51,6 +71,7 @@ function(vorn_test name)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} vorn_test_support GTest::gmock GTest::gtest)
   vorn_target_flags(${target})
+  vorn_precompile(${target} ${VORN_PCH_STD} ${VORN_PCH_GTEST})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
