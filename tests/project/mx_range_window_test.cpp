@@ -51,8 +51,10 @@ class MxRangeTest : public ::testing::Test {
   }
   // The floating edit of the bar grid on a cell, a text typed and Enter.
   void EnterBar(TMxRange& f, int col, int row, const std::string& text) {
-    driver.ClickCell(f.sgrIronKind, col, row);
     ui::TEdit& edit = col == 1 ? f.edKei : f.edWeight;
+    // The edit lies over the current cell: a click there goes into the edit.
+    bool onCell = edit.Visible() && f.sgrIronKind.Col() == col && f.sgrIronKind.Row() == row;
+    if (!onCell) driver.ClickCell(f.sgrIronKind, col, row);
     EXPECT_TRUE(edit.Visible());
     edit.SetText("");
     driver.Type(edit, text);

@@ -35,6 +35,7 @@ void TApplication::Run(TForm& mainForm) {
 
 void TApplication::ProcessMessages() {
   qt::EnsureApplication();
+  TNestedLoop loop;
   QApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -13,6 +13,28 @@ namespace vorn::platform::ui {
 
 using detail::PeerOf;
 
+namespace {
+
+// Check boxes and radio buttons take a click anywhere in their box, as on
+// Windows, not only on the mark and the text.
+class WholeCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class WholeRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
 TButton::TButton(TWinControl* parent, const std::string& caption) : TWinControl(parent) {
   auto* b = new QPushButton(detail::ParentWidget(parent));
   b->setAutoDefault(false);
@@ -57,7 +79,7 @@ void TButton::Click() {
 }
 
 TCheckBox::TCheckBox(TWinControl* parent, const std::string& caption) : TWinControl(parent) {
-  auto* b = new QCheckBox(detail::ParentWidget(parent));
+  auto* b = new WholeCheckBox(detail::ParentWidget(parent));
   detail::Attach(*this, b);
   SetBounds(0, 0, 97, 17);
   SetCaption(caption);
@@ -127,7 +149,7 @@ void TRadioGroup::Rebuild() {
   buttons_->list.clear();
   int rows = (Items.Count() + columns_ - 1) / columns_;
   for (int i = 0; i < Items.Count(); ++i) {
-    auto* b = new QRadioButton(qt::ToQString(Items[i]), g);
+    auto* b = new WholeRadioButton(qt::ToQString(Items[i]), g);
     b->setAutoExclusive(false);
     b->setChecked(i == itemIndex_);
     b->setFont(g->font());

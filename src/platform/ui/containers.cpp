@@ -97,16 +97,30 @@ void TLabel::SetCaption(const std::string& caption) {
     }
   }
   l->setText(qt::ToQString(shown));
-  if (AutoSize && !l->wordWrap()) l->resize(l->sizeHint());
+  AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+  auto* l = static_cast<QLabel*>(PeerOf(*this).widget.data());
+  if (!l || !AutoSize) return;
+  QSize size = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint();
+  if (size == l->size()) return;
+  int left = l->x();
+  if (alignment_ == taRightJustify && !l->wordWrap()) left += l->width() - size.width();
+  l->setGeometry(left, l->y(), size.width(), size.height());
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
   auto* l = static_cast<QLabel*>(PeerOf(*this).widget.data());
   Qt::Alignment a = alignment == taCenter ? Qt::AlignHCenter : alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
   l->setAlignment(a | Qt::AlignTop);
 }
 
-void TLabel::SetWordWrap(bool wrap) { static_cast<QLabel*>(PeerOf(*this).widget.data())->setWordWrap(wrap); }
+void TLabel::SetWordWrap(bool wrap) {
+  static_cast<QLabel*>(PeerOf(*this).widget.data())->setWordWrap(wrap);
+  AdjustSize();
+}
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;
@@ -115,8 +129,7 @@ void TLabel::SetTransparent(bool transparent) {
 
 void TLabel::FontChanged() {
   TControl::FontChanged();
-  auto* l = static_cast<QLabel*>(PeerOf(*this).widget.data());
-  if (l && AutoSize && !l->wordWrap()) l->resize(l->sizeHint());
+  AdjustSize();
 }
 
 void TLabel::ColorChanged() {
@@ -225,6 +238,7 @@ TPageControl::TPageControl(TWinControl* parent) : TWinControl(parent) {
   detail::Attach(*this, tabs);
   SetBounds(0, 0, 289, 193);
   QObject::connect(tabs, &QTabWidget::currentChanged, [this](int) {
+    ShowCurrentPage();
     if (switching_) return;
     Dispatch([&] {
       if (OnChange) OnChange(this);
@@ -246,6 +260,14 @@ void TPageControl::SetActivePageIndex(int index) {
   switching_ = true;
   tabs->setCurrentWidget(PeerOf(*pages_[static_cast<std::size_t>(index)]).widget);
   switching_ = false;
+  ShowCurrentPage();
+}
+
+// Qt hides the page of a hidden tab, and keeps it hidden when it becomes the
+// current page; the program switches to pages whose tabs it hid.
+void TPageControl::ShowCurrentPage() {
+  auto* tabs = static_cast<QTabWidget*>(PeerOf(*this).widget.data());
+  if (QWidget* page = tabs->currentWidget(); page && page->isHidden()) page->setVisible(true);
 }
 
 TTabSheet* TPageControl::ActivePage() const {
@@ -267,6 +289,7 @@ void TPageControl::UpdateTabBar() {
     any = any || s->TabVisible();
   }
   tabs->tabBar()->setVisible(any);
+  ShowCurrentPage();
 }
 
 TTabSheet::TTabSheet(TPageControl* pageControl, const std::string& caption)

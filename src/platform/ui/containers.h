@@ -35,14 +35,18 @@ class TLabel : public TControl {
   void SetAlignment(TAlignment alignment);
   void SetWordWrap(bool wrap);
   void SetTransparent(bool transparent);
+  // The label takes the size of its text (with word wrap: the height at its
+  // width), also after SetBounds; a right-aligned one keeps its right edge.
   bool AutoSize = true;
 
  protected:
   void ColorChanged() override;
   void FontChanged() override;
+  void AdjustSize() override;
 
  private:
   bool transparent_ = false;
+  TAlignment alignment_ = taLeftJustify;
 };
 
 // A scrolling area; its children may lie far outside the view.
@@ -86,6 +90,7 @@ class TPageControl : public TWinControl {
  private:
   friend class TTabSheet;
   void UpdateTabBar();
+  void ShowCurrentPage();
   std::vector<TTabSheet*> pages_;
   bool switching_ = false;
 };

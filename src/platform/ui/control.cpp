@@ -18,6 +18,14 @@ namespace detail {
 
 Peer& PeerOf(const TControl& control) { return *control.peer_; }
 
+TControl* ControlOf(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    QVariant v = w->property(kControlProperty);
+    if (v.isValid()) return static_cast<TControl*>(v.value<void*>());
+  }
+  return nullptr;
+}
+
 QWidget* ParentWidget(TWinControl* parent) {
   if (!parent) return nullptr;
   return PeerOf(*parent).client;
@@ -29,12 +37,17 @@ void Attach(TControl& control, QWidget* widget, QWidget* client, QWidget* focus)
   p.client = client ? client : widget;
   p.focus = focus ? focus : widget;
   p.filter = new EventFilter(&control, widget);
+  widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(&control)));
   widget->installEventFilter(p.filter);
   if (p.focus != widget) p.focus->installEventFilter(p.filter);
   if (p.client != widget) p.client->installEventFilter(p.filter);
   widget->setFont(qt::MakeQFont(control.Font(), 1.0));
   if (control.Parent()) widget->setVisible(control.Visible());
   widget->setEnabled(control.Enabled());
+  // A control without a window of its own (a label, a paint box) is drawn on
+  // its parent, beneath every windowed control there: it never covers an
+  // edit or a button, whatever the order of creation.
+  if (!dynamic_cast<TWinControl*>(&control)) widget->lower();
 }
 
 TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
@@ -204,6 +217,7 @@ TControl::~TControl() {
     auto& list = parent_->children_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
   }
+  if (peer_->widget) peer_->widget->setProperty(detail::kControlProperty, QVariant());
   if (peer_->widget && peer_->ownsWidget) {
     peer_->widget->removeEventFilter(peer_->filter);
     delete peer_->widget.data();
@@ -260,6 +274,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   } else {
     w->setGeometry(left, top, width, height);
   }
+  AdjustSize();
   if (parent_ && align_ != alNone) parent_->Realign();
 }
 
@@ -369,7 +384,12 @@ void TControl::Update() {
 }
 
 void TControl::BringToFront() {
-  if (peer_->widget) peer_->widget->raise();
+  if (!peer_->widget) return;
+  peer_->widget->raise();
+  // Above the other drawn controls, still beneath the windowed ones.
+  if (!dynamic_cast<TWinControl*>(this) && parent_)
+    for (TControl* sibling : parent_->Controls())
+      if (auto* win = dynamic_cast<TWinControl*>(sibling); win && PeerOf(*win).widget) PeerOf(*win).widget->raise();
 }
 
 void TControl::Click() {

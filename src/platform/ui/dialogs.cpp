@@ -28,7 +28,7 @@ bool TColorDialog::Execute() {
   if (Hook()) return Hook()("TColorDialog", *this);
   qt::EnsureApplication();
   QColorDialog dialog(qt::ToQColor(Color));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (TNestedLoop loop; dialog.exec() != QDialog::Accepted) return false;
   Color = qt::FromQColor(dialog.selectedColor());
   return true;
 }
@@ -57,7 +57,7 @@ bool TPrintDialog::Execute() {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (TNestedLoop loop; dialog.exec() != QDialog::Accepted) return false;
   std::string chosen = names[static_cast<std::size_t>(std::max(0, printers->currentIndex()))];
   if (chosen == gfx::kPdfPrinterName) printer.UsePdf();
   else printer.UseSystemPrinter(chosen);

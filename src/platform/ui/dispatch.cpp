@@ -9,13 +9,17 @@ namespace vorn::platform::ui {
 TObject::~TObject() = default;
 
 namespace {
+// Handlers running in the current message loop (reset by TNestedLoop).
 int dispatchDepth = 0;
-}
+}  // namespace
+
+TNestedLoop::TNestedLoop() : saved_(dispatchDepth) { dispatchDepth = 0; }
+TNestedLoop::~TNestedLoop() { dispatchDepth = saved_; }
 
 void Dispatch(const std::function<void()>& handler) {
   if (!handler) return;
   if (dispatchDepth > 0) {
-    // Inside another handler: its dispatch catches what escapes.
+    // Raised by another handler of this loop: its dispatch catches what escapes.
     handler();
     return;
   }

@@ -1,6 +1,9 @@
 #include "platform/ui/folder_tree.h"
 
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 #include "platform/fs/files.h"
@@ -34,10 +37,28 @@ TFolderTree::TFolderTree(TWinControl* parent) : TWinControl(parent) {
   tree->setModel(model);
   for (int c = 1; c < model->columnCount(); ++c) tree->hideColumn(c);
   tree->setHeaderHidden(true);
+  // The names column is as wide as its widest open row, so a deep folder
+  // still shows its name (the tree scrolls sideways instead).
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   detail::Attach(*this, tree, tree->viewport(), tree);
   SetBounds(0, 0, 200, 250);
+  // Folders are read, and sorted, in the background: the chosen one is shown
+  // again once the rows above it have settled.
+  auto later = [this, tree] {
+    if (revealing_.empty() || revealPosted_) return;
+    revealPosted_ = true;
+    QTimer::singleShot(0, tree, [this] {
+      revealPosted_ = false;
+      Reveal();
+    });
+  };
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, later);
+  QObject::connect(model, &QAbstractItemModel::layoutChanged, tree, later);
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, tree, later);
   QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged,
                    [this, model](const QModelIndex& index) {
+                     if (!revealing_.empty() && model->filePath(index).toStdString() != revealing_) revealing_.clear();
                      std::string path = PathOf(model, index);
                      Dispatch([&] {
                        if (OnFolderChange) OnFolderChange(this, path);
@@ -64,11 +85,26 @@ bool TFolderTree::SetSelectedFolder(const std::string& path) {
   QString os = QString::fromStdString(platform::fs::OsPath(path));
   QModelIndex index = ModelOf(*this)->index(os);
   if (!index.isValid()) return false;
-  QTreeView* tree = TreeOf(*this);
-  for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) tree->expand(p);
-  tree->setCurrentIndex(index);
-  tree->scrollTo(index);
+  revealing_ = ModelOf(*this)->filePath(index).toStdString();
+  TreeOf(*this)->setCurrentIndex(index);
+  Reveal();
   return true;
+}
+
+void TFolderTree::Reveal() {
+  if (revealing_.empty()) return;
+  QFileSystemModel* model = ModelOf(*this);
+  QTreeView* tree = TreeOf(*this);
+  QModelIndex index = model->index(QString::fromStdString(revealing_));
+  if (!index.isValid()) return;
+  for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) {
+    if (model->canFetchMore(p)) model->fetchMore(p);
+    tree->expand(p);
+  }
+  tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  QRect r = tree->visualRect(index);
+  if (r.isValid() && (r.left() < 0 || r.right() > tree->viewport()->width()))
+    tree->horizontalScrollBar()->setValue(tree->horizontalScrollBar()->value() + r.left() - tree->indentation());
 }
 
 void TFolderTree::SetRoot(const std::string& path) {

@@ -27,6 +27,13 @@ class TFolderTree : public TWinControl {
 
   // The user clicks (or double clicks) a folder (test driver).
   void ClickFolder(const std::string& path, bool doubleClick = false);
+
+ private:
+  // Opens the tree down to the chosen folder and scrolls it into view; runs
+  // again as the folders on the way are read in the background.
+  void Reveal();
+  std::string revealing_;  // the chosen folder's path for the OS, until another is chosen
+  bool revealPosted_ = false;
 };
 
 }  // namespace vorn::platform::ui

@@ -246,6 +246,7 @@ void TForm::Release() {
 void TForm::SetModalHook(TModalHook hook) { ModalHook() = std::move(hook); }
 
 void TForm::RunModalLoop() {
+  TNestedLoop nested;
   QEventLoop loop;
   void* outer = loop_;
   loop_ = &loop;
@@ -265,6 +266,7 @@ TModalResult TForm::ShowModal() {
   w->setWindowModality(Qt::ApplicationModal);
   Show();
   if (ModalHook()) {
+    TNestedLoop nested;  // the script stands in for the modal loop
     TModalResult r = ModalHook()(*this);
     if (modalResult_ == mrNone) modalResult_ = r;
   } else {

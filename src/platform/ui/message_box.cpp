@@ -103,7 +103,10 @@ TModalResult MessageDlg(const TMessageBoxRequest& request) {
   if (r.DefaultButton == mbNone && first) box.setDefaultButton(first);
   if (!escape && made.size() == 1) escape = first;
   if (escape) box.setEscapeButton(escape);
-  box.exec();
+  {
+    TNestedLoop loop;
+    box.exec();
+  }
   QAbstractButton* clicked = box.clickedButton();
   for (auto& [pb, result] : made)
     if (pb == clicked) return result;

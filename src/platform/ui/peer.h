@@ -31,6 +31,10 @@ struct Peer {
 // `focus` to the widget.
 void Attach(TControl& control, QWidget* widget, QWidget* client = nullptr, QWidget* focus = nullptr);
 
+// The control whose widgets include `widget` (the nearest one up the parents).
+constexpr const char* kControlProperty = "vornControl";
+TControl* ControlOf(QWidget* widget);
+
 // The widget into which the children of `parent` go (nullptr: top level).
 QWidget* ParentWidget(TWinControl* parent);
 

@@ -59,7 +59,25 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 // Runs one event handler. An exception that escapes it is caught here, once,
-// and shown in an error box, as the program expects of every handler.
+// and shown in an error box, as the program expects of every handler. A
+// handler that another handler raises directly (a Click() from code) leaves
+// its exception to the outer one; a handler that a message loop dispatches is
+// guarded on its own, whatever loop runs it (see TNestedLoop).
 void Dispatch(const std::function<void()>& handler);
+
+// Held while a message loop runs inside a handler (a modal form, a message box,
+// a dialog, ProcessMessages, or the test driver's script standing in for a
+// modal loop): every handler that loop dispatches is guarded again, so an
+// exception never crosses a message loop and the windows of every depth go on.
+class TNestedLoop {
+ public:
+  TNestedLoop();
+  ~TNestedLoop();
+  TNestedLoop(const TNestedLoop&) = delete;
+  TNestedLoop& operator=(const TNestedLoop&) = delete;
+
+ private:
+  int saved_;
+};
 
 }  // namespace vorn::platform::ui

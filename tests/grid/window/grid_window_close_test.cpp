@@ -277,7 +277,7 @@ TEST_F(GridWindowTest, CloseCheckSkipsOneCandidateAfterAPairWhileTheButtonReport
   driver.Answer(ui::mrOk, "#5と#6が重複");
   driver.Answer(ui::mrCancel, "同じ位置に２つ以上の点が存在しているところがあります。再入力して下さい");
   Show([&](TGridLine& f) {
-    driver.Click(f.btcheckg);
+    f.btcheckg.Click();  // a button of width 0: only the program itself presses it
     EXPECT_FALSE(f.CloseQuery());
   });
   EXPECT_EQ(driver.Boxes()[5].Type, ui::mtError);

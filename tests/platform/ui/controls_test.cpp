@@ -301,7 +301,8 @@ TEST(Controls, MenusTakeItemsAtRunTimeAndPopupItemsCheck) {
   int saves = 0, keys = 0;
   save->OnClick = [&](TObject*) { ++saves; };
   TEdit edit(&form);
-  edit.OnKeyDown = [&](TObject*, int&, TShiftState) { ++keys; };
+  // The Ctrl key itself reaches the edit, as on Windows; the S does not.
+  edit.OnKeyDown = [&](TObject*, int& key, TShiftState) { keys += key == 'S'; };
   form.Show();
   driver.PressKey(edit, 'S', ssCtrl);
   EXPECT_EQ(saves, 1);

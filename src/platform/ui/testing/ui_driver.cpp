@@ -4,21 +4,34 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPushButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QTreeView>
+#include <QWindow>
+#include <QtTest/QTest>
 
 #include "platform/fs/files.h"
 #include "platform/shell/shell.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/peer.h"
 
 namespace vorn::platform::ui::testing {
 
 using detail::PeerOf;
 namespace text = vorn::platform::text;
+
+namespace {
+std::string DescribeWidget(QWidget* widget);
+}  // namespace
 
 UiDriver::UiDriver() {
   qt::EnsureApplication();
@@ -104,8 +117,8 @@ void UiDriver::AnswerPrintDialog(bool ok, const std::string& printer, gfx::TPrin
 bool UiDriver::Reachable(TControl& control, const char* action) {
   for (TControl* c = &control; c; c = c->Parent()) {
     if (!c->Visible() || !c->Enabled()) {
-      ADD_FAILURE() << action << " on " << (control.Name.empty() ? "a control" : control.Name) << ": "
-                    << (c->Visible() ? "disabled" : "hidden") << (c == &control ? "" : " (a parent)");
+      ADD_FAILURE() << action << " on " << Describe(control) << ": " << (c->Visible() ? "disabled" : "hidden")
+                    << (c == &control ? "" : " (a parent: " + Describe(*c) + ")");
       return false;
     }
   }
@@ -114,91 +127,224 @@ bool UiDriver::Reachable(TControl& control, const char* action) {
 
 namespace {
 
+Qt::KeyboardModifiers ModifiersOf(TShiftState shift) {
+  Qt::KeyboardModifiers m;
+  if (shift & ssShift) m |= Qt::ShiftModifier;
+  if (shift & ssCtrl) m |= Qt::ControlModifier;
+  if (shift & ssAlt) m |= Qt::AltModifier;
+  return m;
+}
+
+Qt::MouseButton QtButtonOf(TMouseButton button) {
+  return button == mbRight ? Qt::RightButton : button == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+// Where a control takes its mouse events (a grid: its cell area).
 QWidget* MouseTarget(TControl& control) {
   detail::Peer& p = PeerOf(control);
   return p.ownMouse ? p.client.data() : p.widget.data();
 }
 
-void SendMouse(QWidget* w, QEvent::Type type, int x, int y, TMouseButton button, TShiftState shift) {
-  Qt::MouseButton b = button == mbRight ? Qt::RightButton : button == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
-  Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : b;
-  if (type == QEvent::MouseMove) {
-    if (shift & ssLeft) held |= Qt::LeftButton;
-    if (shift & ssRight) held |= Qt::RightButton;
-    b = Qt::NoButton;
-  }
-  Qt::KeyboardModifiers m;
-  if (shift & ssShift) m |= Qt::ShiftModifier;
-  if (shift & ssCtrl) m |= Qt::ControlModifier;
-  if (shift & ssAlt) m |= Qt::AltModifier;
-  QPointF local(x, y);
-  QMouseEvent e(type, local, w->mapToGlobal(local), b, held, m);
-  QCoreApplication::sendEvent(w, &e);
+// The part of `r` (in w's coordinates) that shows through w and its parents,
+// in w's coordinates.
+QRect VisiblePart(QWidget* w, QRect r) {
+  QWidget* win = w->window();
+  QRect inWindow(w->mapTo(win, r.topLeft()), r.size());
+  for (QWidget* a = w; a; a = a->isWindow() ? nullptr : a->parentWidget())
+    inWindow &= QRect(a->mapTo(win, QPoint(0, 0)), a->size());
+  if (inWindow.isEmpty()) return QRect();
+  return QRect(w->mapFrom(win, inWindow.topLeft()), inWindow.size());
+}
+
+// The widget that Qt's hit testing gives a mouse event at `at` of the window.
+QWidget* WidgetAt(QWidget* window, QPoint at) {
+  QWidget* hit = window->childAt(at);
+  return hit ? hit : window;
+}
+
+bool BlockedByModal(QWidget* window, std::string& modalName) {
+  QWindow* modal = QGuiApplication::modalWindow();
+  if (!modal || !window->windowHandle()) return false;
+  for (QWindow* w = window->windowHandle(); w; w = w->transientParent())
+    if (w == modal) return false;
+  modalName = modal->objectName().toStdString();
+  if (modalName.empty()) modalName = modal->title().toStdString();
+  if (QWidget* mw = QWidget::find(modal->winId()))
+    if (TControl* c = detail::ControlOf(mw)) modalName = Describe(*c);
+  return true;
+}
+
+bool HoldsFocus(TControl& control, QWidget* window) {
+  QWidget* f = window->focusWidget();
+  return f && detail::ControlOf(f) == &control;
+}
+
+void SendKey(QWidget* window, int qtKey, const QString& text, Qt::KeyboardModifiers m) {
+  QTest::sendKeyEvent(QTest::Click, window->windowHandle(), static_cast<Qt::Key>(qtKey), text, m);
 }
 
 }  // namespace
 
+std::string Describe(TControl& control) {
+  std::string s = control.Name.empty() ? std::string("an unnamed control") : control.Name;
+  std::string caption = control.Caption();
+  if (caption.empty())
+    if (auto* l = qobject_cast<QLabel*>(PeerOf(control).widget.data())) caption = qt::FromQString(l->text());
+  if (!caption.empty()) s += " \"" + text::ToUtf8(caption) + "\"";
+  if (QWidget* w = PeerOf(control).widget) s += std::string(" (") + w->metaObject()->className() + ")";
+  return s;
+}
+
+namespace {
+std::string DescribeWidget(QWidget* widget) {
+  if (!widget) return "nothing";
+  if (TControl* c = detail::ControlOf(widget)) {
+    std::string s = Describe(*c);
+    if (widget != PeerOf(*c).widget) s += std::string(", its ") + widget->metaObject()->className();
+    return s;
+  }
+  return std::string("a ") + widget->metaObject()->className() + " \"" + widget->objectName().toStdString() + "\"";
+}
+}  // namespace
+
+bool UiDriver::Aim(TControl& control, QWidget* target, QPoint local, const char* action, bool hitTest,
+                   QWidget*& window, QPoint& at) {
+  if (!Reachable(control, action)) return false;
+  if (!target || !target->isVisible()) {
+    ADD_FAILURE() << action << " on " << Describe(control) << ": it is not shown (its window is closed, or a "
+                  << "page or panel it lies on is not shown)";
+    return false;
+  }
+  window = target->window();
+  std::string modal;
+  if (BlockedByModal(window, modal)) {
+    ADD_FAILURE() << action << " on " << Describe(control) << ": its window is blocked by the modal window " << modal;
+    return false;
+  }
+  at = target->mapTo(window, local);
+  if (hitTest) {
+    QRect visible = VisiblePart(target, target->rect());
+    if (!visible.contains(local)) {
+      ADD_FAILURE() << action << " on " << Describe(control) << " at (" << local.x() << ", " << local.y()
+                    << "): the point is not in its visible part (" << visible.x() << ", " << visible.y() << ", "
+                    << visible.width() << " x " << visible.height() << ")";
+      return false;
+    }
+    QWidget* hit = WidgetAt(window, at);
+    if (detail::ControlOf(hit) != &control) {
+      ADD_FAILURE() << action << " on " << Describe(control) << " at (" << local.x() << ", " << local.y()
+                    << "): covered by " << DescribeWidget(hit);
+      return false;
+    }
+  }
+  // A click on a window that is not active makes it active first, as the
+  // window manager does.
+  if (!window->isActiveWindow())
+    if (auto* form = dynamic_cast<TForm*>(detail::ControlOf(window))) Activate(*form);
+  return true;
+}
+
+bool UiDriver::AimAtCentre(TControl& control, QWidget* target, const char* action, QWidget*& window, QPoint& at) {
+  if (!Reachable(control, action)) return false;
+  QRect visible = target && target->isVisible() ? VisiblePart(target, target->rect()) : QRect();
+  if (visible.isEmpty()) {
+    ADD_FAILURE() << action << " on " << Describe(control) << ": no part of it is visible";
+    return false;
+  }
+  return Aim(control, target, visible.center(), action, true, window, at);
+}
+
 void UiDriver::MouseDown(TControl& control, int x, int y, TMouseButton button, TShiftState shift) {
-  if (!Reachable(control, "mouse down")) return;
-  SendMouse(MouseTarget(control), QEvent::MouseButtonPress, x, y, button, shift);
+  QWidget* window;
+  QPoint at;
+  if (!Aim(control, MouseTarget(control), QPoint(x, y), "mouse down", true, window, at)) return;
+  QTest::mousePress(window->windowHandle(), QtButtonOf(button), ModifiersOf(shift), at);
+  ProcessEvents();
 }
 
 void UiDriver::MouseMove(TControl& control, int x, int y, TShiftState shift) {
-  if (!Reachable(control, "mouse move")) return;
-  SendMouse(MouseTarget(control), QEvent::MouseMove, x, y, mbLeft, shift);
+  QWidget* window;
+  QPoint at;
+  // A move with a button held goes to the control that got the press,
+  // wherever the mouse is; a move without one to the control under it.
+  bool dragging = QTestPrivate::qtestMouseButtons != Qt::NoButton;
+  if (!Aim(control, MouseTarget(control), QPoint(x, y), "mouse move", !dragging, window, at)) return;
+  QTest::mouseMove(window->windowHandle(), at);
+  (void)shift;
+  ProcessEvents();
 }
 
 void UiDriver::MouseUp(TControl& control, int x, int y, TMouseButton button, TShiftState shift) {
-  if (!Reachable(control, "mouse up")) return;
-  SendMouse(MouseTarget(control), QEvent::MouseButtonRelease, x, y, button, shift);
+  QWidget* window;
+  QPoint at;
+  if (!Aim(control, MouseTarget(control), QPoint(x, y), "mouse up", false, window, at)) return;
+  QTest::mouseRelease(window->windowHandle(), QtButtonOf(button), ModifiersOf(shift), at);
+  ProcessEvents();
 }
 
 void UiDriver::MouseClick(TControl& control, int x, int y, TMouseButton button, TShiftState shift) {
-  MouseDown(control, x, y, button, shift);
-  MouseUp(control, x, y, button, shift);
+  QWidget* window;
+  QPoint at;
+  if (!Aim(control, MouseTarget(control), QPoint(x, y), "click", true, window, at)) return;
+  QTest::mouseClick(window->windowHandle(), QtButtonOf(button), ModifiersOf(shift), at);
+  ProcessEvents();
 }
 
 void UiDriver::Click(TControl& control) {
-  if (!Reachable(control, "click")) return;
-  if (dynamic_cast<TButton*>(&control) || dynamic_cast<TCheckBox*>(&control)) {
-    control.Click();
-  } else {
-    int x = control.Width() / 2, y = control.Height() / 2;
-    SendMouse(MouseTarget(control), QEvent::MouseButtonPress, x, y, mbLeft, 0);
-    SendMouse(MouseTarget(control), QEvent::MouseButtonRelease, x, y, mbLeft, 0);
-  }
+  QWidget* window;
+  QPoint at;
+  if (!AimAtCentre(control, PeerOf(control).widget, "click", window, at)) return;
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 
 void UiDriver::DoubleClick(TControl& control) {
-  if (!Reachable(control, "double click")) return;
-  int x = control.Width() / 2, y = control.Height() / 2;
-  QWidget* w = MouseTarget(control);
-  SendMouse(w, QEvent::MouseButtonPress, x, y, mbLeft, 0);
-  SendMouse(w, QEvent::MouseButtonRelease, x, y, mbLeft, 0);
-  SendMouse(w, QEvent::MouseButtonDblClick, x, y, mbLeft, 0);
-  SendMouse(w, QEvent::MouseButtonRelease, x, y, mbLeft, 0);
+  QWidget* window;
+  QPoint at;
+  if (!AimAtCentre(control, PeerOf(control).widget, "double click", window, at)) return;
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 
-namespace {
-
-QWidget* KeyTarget(TWinControl& control) {
+bool UiDriver::GiveFocus(TWinControl& control, const char* action) {
+  if (!Reachable(control, action)) return false;
+  QWidget* window = PeerOf(control).widget->window();
+  if (dynamic_cast<TForm*>(&control)) return true;
+  if (HoldsFocus(control, window)) {
+    if (!window->isActiveWindow())
+      if (auto* form = dynamic_cast<TForm*>(detail::ControlOf(window))) Activate(*form);
+    return true;
+  }
+  if (dynamic_cast<TStringGrid*>(&control)) {
+    ADD_FAILURE() << action << " on " << Describe(control) << ": it does not have the focus (click a cell first); "
+                  << "the focus is on " << DescribeWidget(window->focusWidget());
+    return false;
+  }
   detail::Peer& p = PeerOf(control);
-  if (p.editor && p.editor->isVisible()) return p.editor;
-  return p.focus;
+  QPoint at;
+  if (!AimAtCentre(control, p.focus ? p.focus.data() : p.widget.data(), action, window, at)) return false;
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  ProcessEvents();
+  if (!HoldsFocus(control, window)) {
+    ADD_FAILURE() << action << " on " << Describe(control) << ": a click does not give it the focus; the focus is on "
+                  << DescribeWidget(window->focusWidget());
+    return false;
+  }
+  return true;
 }
 
-}  // namespace
-
 void UiDriver::Type(TWinControl& control, const std::string& s) {
-  if (!Reachable(control, "typing")) return;
-  control.SetFocus();
+  if (!GiveFocus(control, "typing")) return;
+  QWidget* window = PeerOf(control).widget->window();
   for (std::size_t i = 0; i < s.size();) {
     std::size_t n = text::CharLength(s, i);
     std::string ch = s.substr(i, n);
     i += n;
-    QString q = qt::ToQString(ch);
+    if (!HoldsFocus(control, window)) {
+      ADD_FAILURE() << "typing \"" << text::ToUtf8(s) << "\" into " << Describe(control) << ": the focus went to "
+                    << DescribeWidget(window->focusWidget()) << " before \"" << text::ToUtf8(ch) << "\"";
+      return;
+    }
     int key = 0;
     if (n == 1) {
       unsigned char c = static_cast<unsigned char>(ch[0]);
@@ -210,89 +356,139 @@ void UiDriver::Type(TWinControl& control, const std::string& s) {
       else if (c == ' ') key = Qt::Key_Space;
       else key = c;
     }
-    QWidget* target = KeyTarget(control);
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, q);
-    QCoreApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, q);
-    QCoreApplication::sendEvent(KeyTarget(control), &up);
+    SendKey(window, key, qt::ToQString(ch), Qt::NoModifier);
   }
   ProcessEvents();
 }
 
 void UiDriver::PressKey(TWinControl& control, int virtualKey, TShiftState shift) {
-  if (!Reachable(control, "key press")) return;
-  control.SetFocus();
-  // Menu shortcuts go to the menu before any control sees the key.
-  if (TForm* form = control.OwnerForm(); form && form->IsShortCut(ShortCut(virtualKey, shift))) {
-    ProcessEvents();
-    return;
-  }
-  Qt::KeyboardModifiers m;
-  if (shift & ssShift) m |= Qt::ShiftModifier;
-  if (shift & ssCtrl) m |= Qt::ControlModifier;
-  if (shift & ssAlt) m |= Qt::AltModifier;
-  int key = detail::QtKeyOf(virtualKey);
+  if (!GiveFocus(control, "key press")) return;
+  QWidget* window = PeerOf(control).widget->window();
   QString txt;
   if (virtualKey == VK_RETURN) txt = QStringLiteral("\r");
   if (virtualKey == VK_ESCAPE) txt = QString(QChar(27));
   if (virtualKey == VK_BACK) txt = QString(QChar(8));
   if (virtualKey == VK_TAB) txt = QStringLiteral("\t");
   if (virtualKey == VK_SPACE) txt = QStringLiteral(" ");
-  QWidget* target = KeyTarget(control);
-  QKeyEvent down(QEvent::KeyPress, key, m, txt);
-  QCoreApplication::sendEvent(target, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, m, txt);
-  QCoreApplication::sendEvent(KeyTarget(control), &up);
+  if (shift & (ssCtrl | ssAlt)) txt.clear();
+  SendKey(window, detail::QtKeyOf(virtualKey), txt, ModifiersOf(shift));
   ProcessEvents();
 }
 
 void UiDriver::ClickCell(TStringGrid& grid, int col, int row) {
   TRect r = grid.CellRect(col, row);
   if (r.Width() <= 0) {
-    ADD_FAILURE() << "cell (" << col << ", " << row << ") is not on screen";
+    ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << Describe(grid) << " is not on screen";
     return;
   }
-  MouseClick(grid, r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+  QWidget* view = MouseTarget(grid);
+  QRect visible = VisiblePart(view, QRect(r.Left, r.Top, r.Width(), r.Height()));
+  if (visible.isEmpty()) {
+    ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << Describe(grid) << " is not visible";
+    return;
+  }
+  QWidget* window;
+  QPoint at;
+  if (!Aim(grid, view, visible.center(), "clicking a cell", true, window, at)) return;
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 
 void UiDriver::DoubleClickCell(TStringGrid& grid, int col, int row) {
   TRect r = grid.CellRect(col, row);
   if (r.Width() <= 0) {
-    ADD_FAILURE() << "cell (" << col << ", " << row << ") is not on screen";
+    ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << Describe(grid) << " is not on screen";
     return;
   }
-  if (!Reachable(grid, "double click")) return;
-  int x = r.Left + r.Width() / 2, y = r.Top + r.Height() / 2;
-  QWidget* w = MouseTarget(grid);
-  SendMouse(w, QEvent::MouseButtonPress, x, y, mbLeft, 0);
-  SendMouse(w, QEvent::MouseButtonRelease, x, y, mbLeft, 0);
-  SendMouse(w, QEvent::MouseButtonDblClick, x, y, mbLeft, 0);
-  SendMouse(w, QEvent::MouseButtonRelease, x, y, mbLeft, 0);
+  QWidget* view = MouseTarget(grid);
+  QRect visible = VisiblePart(view, QRect(r.Left, r.Top, r.Width(), r.Height()));
+  QWidget* window;
+  QPoint at;
+  if (!Aim(grid, view, visible.center(), "double clicking a cell", true, window, at)) return;
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 
 void UiDriver::ChooseItem(TComboBox& combo, int index) {
-  if (!Reachable(combo, "choosing an item")) return;
-  combo.ChooseItem(index);
+  auto* box = static_cast<QComboBox*>(PeerOf(combo).widget.data());
+  if (index < 0 || index >= box->count()) {
+    ADD_FAILURE() << "choosing item " << index << " of " << Describe(combo) << ": it has " << box->count() << " items";
+    return;
+  }
+  QWidget* window;
+  QPoint at;
+  if (!AimAtCentre(combo, box, "choosing an item", window, at)) return;
+  // The arrow opens the list, in an editable box too.
+  QPoint arrow(box->width() - 6, box->height() / 2);
+  if (!Aim(combo, box, arrow, "opening the list", true, window, at)) return;
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
+  QWidget* popup = QApplication::activePopupWidget();
+  auto* view = popup ? popup->findChild<QAbstractItemView*>() : nullptr;
+  if (!view) {
+    ADD_FAILURE() << "choosing an item of " << Describe(combo) << ": its list did not open";
+    return;
+  }
+  // In the open list: to the item with the arrow keys, Enter takes it.
+  QWidget* popupWindow = popup->window();
+  SendKey(popupWindow, Qt::Key_Home, QString(), Qt::NoModifier);
+  for (int i = 0; i < index && view->currentIndex().row() < index; ++i)
+    SendKey(popupWindow, Qt::Key_Down, QString(), Qt::NoModifier);
+  if (view->currentIndex().row() != index)
+    ADD_FAILURE() << "choosing item " << index << " of " << Describe(combo) << ": the list stops at "
+                  << view->currentIndex().row();
+  SendKey(popupWindow, Qt::Key_Return, QString(), Qt::NoModifier);
+  ProcessEvents();
+  if (QApplication::activePopupWidget() == popup) {
+    ADD_FAILURE() << "choosing an item of " << Describe(combo) << ": its list stays open";
+    box->hidePopup();
+  }
 }
 
 void UiDriver::ClickItem(TRadioGroup& group, int index) {
-  if (!Reachable(group, "clicking an item")) return;
-  group.ClickItem(index);
+  QWidget* g = PeerOf(group).widget;
+  QList<QRadioButton*> buttons = g->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (index < 0 || index >= buttons.size()) {
+    ADD_FAILURE() << "clicking item " << index << " of " << Describe(group) << ": it has " << buttons.size() << " items";
+    return;
+  }
+  QRadioButton* button = buttons[index];
+  QWidget* window;
+  QPoint at;
+  if (!AimAtCentre(group, button, "clicking an item", window, at)) return;
+  QWidget* hit = WidgetAt(window, at);
+  if (hit != button && !button->isAncestorOf(hit)) {
+    ADD_FAILURE() << "clicking item " << index << " of " << Describe(group) << ": covered by " << DescribeWidget(hit);
+    return;
+  }
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 
 void UiDriver::ClickItem(TListBox& list, int index) {
-  if (!Reachable(list, "clicking an item")) return;
-  list.ClickItem(index);
+  auto* l = static_cast<QListWidget*>(PeerOf(list).widget.data());
+  QListWidgetItem* item = l->item(index);
+  if (!item) {
+    ADD_FAILURE() << "clicking item " << index << " of " << Describe(list) << ": it has " << l->count() << " items";
+    return;
+  }
+  l->scrollToItem(item);
+  QRect r = VisiblePart(l->viewport(), l->visualItemRect(item));
+  QWidget* window;
+  QPoint at;
+  if (!Aim(list, l->viewport(), r.center(), "clicking an item", true, window, at)) return;
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 
 void UiDriver::ToggleItem(TCheckListBox& list, int index) {
-  if (!Reachable(list, "ticking an item")) return;
-  list.ToggleItem(index);
+  ClickItem(list, index);
+  auto* l = static_cast<QListWidget*>(PeerOf(list).widget.data());
+  if (l->currentRow() != index) {
+    ADD_FAILURE() << "ticking item " << index << " of " << Describe(list) << ": the click did not reach it";
+    return;
+  }
+  SendKey(l->window(), Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
   ProcessEvents();
 }
 
@@ -308,7 +504,30 @@ void UiDriver::ClickMenu(TMenuItem& item) {
 
 void UiDriver::ClickFolder(TFolderTree& tree, const std::string& path, bool doubleClick) {
   if (!Reachable(tree, "clicking a folder")) return;
-  tree.ClickFolder(path, doubleClick);
+  auto* view = static_cast<QTreeView*>(PeerOf(tree).widget.data());
+  if (!tree.SetSelectedFolder(path)) {
+    ADD_FAILURE() << "clicking a folder of " << Describe(tree) << ": no folder " << text::ToUtf8(path);
+    return;
+  }
+  // The tree reads folders in the background: wait until the row stays put.
+  QRect r, last;
+  for (int i = 0, still = 0; i < 200 && still < 3; ++i) {
+    ProcessEvents();
+    r = view->visualRect(view->currentIndex());
+    still = r == last && r.isValid() ? still + 1 : 0;
+    last = r;
+    if (still < 3) QThread::msleep(5);
+  }
+  r = VisiblePart(view->viewport(), r);
+  if (r.isEmpty()) {
+    ADD_FAILURE() << "clicking a folder of " << Describe(tree) << ": " << text::ToUtf8(path) << " is not shown in it";
+    return;
+  }
+  QWidget* window;
+  QPoint at;
+  if (!Aim(tree, view->viewport(), r.center(), "clicking a folder", true, window, at)) return;
+  if (doubleClick) QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  else QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 
@@ -329,6 +548,97 @@ bool UiDriver::SavePng(TControl& control, const std::string& path) {
   ProcessEvents();
   QPixmap pixmap = PeerOf(control).widget->grab();
   return pixmap.save(QString::fromStdString(platform::fs::OsPath(path)), "PNG");
+}
+
+namespace {
+
+// Controls a person types into, picks from or clicks: they must be reachable.
+bool IsInput(TControl& control) {
+  if (dynamic_cast<TForm*>(&control) || dynamic_cast<TPageControl*>(&control) ||
+      dynamic_cast<TTabSheet*>(&control) || dynamic_cast<TScrollBox*>(&control) ||
+      dynamic_cast<TRadioGroup*>(&control))
+    return false;
+  if (auto* panel = dynamic_cast<TPanel*>(&control)) return static_cast<bool>(panel->OnClick);
+  if (!dynamic_cast<TWinControl*>(&control)) return false;
+  detail::Peer& p = PeerOf(control);
+  QWidget* f = p.focus ? p.focus.data() : p.widget.data();
+  return f && f->focusPolicy() != Qt::NoFocus;
+}
+
+void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& problems) {
+  detail::Peer& p = PeerOf(control);
+  QWidget* w = p.widget;
+  if (!w || !control.Visible() || !w->isVisibleTo(window)) return;
+  const std::string name = Describe(control);
+
+  // Inside its parent.
+  if (TWinControl* parent = control.Parent(); parent && !dynamic_cast<TScrollBox*>(parent)) {
+    QWidget* area = detail::ParentWidget(parent);
+    QRect g = w->geometry();
+    if (area && !g.isEmpty() && w->parentWidget() == area && !area->rect().contains(g))
+      problems.push_back(name + " lies outside its parent " + Describe(*parent) + ": (" + std::to_string(g.x()) +
+                         ", " + std::to_string(g.y()) + ", " + std::to_string(g.width()) + " x " +
+                         std::to_string(g.height()) + ") in " + std::to_string(area->width()) + " x " +
+                         std::to_string(area->height()));
+  }
+
+  // Reachable at its centre (each button of a radio group).
+  auto reachable = [&](QWidget* target, const std::string& what) {
+    QRect visible = VisiblePart(target, target->rect());
+    if (visible.isEmpty()) {
+      problems.push_back(what + " cannot be seen: its parents cut it away");
+      return;
+    }
+    QWidget* hit = WidgetAt(window, target->mapTo(window, visible.center()));
+    bool onTarget = hit == target || target->isAncestorOf(hit);
+    if (!onTarget || detail::ControlOf(hit) != &control)
+      problems.push_back(what + " is covered at its centre by " + DescribeWidget(hit));
+  };
+  if (w->isEnabledTo(window) && control.Enabled()) {
+    if (dynamic_cast<TRadioGroup*>(&control)) {
+      for (QRadioButton* b : w->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->isVisibleTo(window)) reachable(b, name + " item \"" + b->text().toStdString() + "\"");
+    } else if (IsInput(control)) {
+      reachable(p.focus && p.focus->isVisibleTo(window) ? p.focus.data() : w, name);
+    }
+  }
+
+  // A label shows its whole text.
+  if (auto* label = qobject_cast<QLabel*>(w); label && dynamic_cast<TLabel*>(&control)) {
+    QFontMetrics fm(label->font());
+    QRect room = label->contentsRect();
+    if (!label->wordWrap()) {
+      int width = 0;
+      for (const QString& line : label->text().split(QLatin1Char('\n')))
+        width = std::max(width, fm.horizontalAdvance(line));
+      if (width > room.width())
+        problems.push_back(name + " is cut: its text needs " + std::to_string(width) + " px, the label is " +
+                           std::to_string(room.width()) + " px wide");
+    } else if (!label->text().isEmpty()) {
+      int height = label->heightForWidth(label->width());
+      if (height - room.height() > fm.lineSpacing() / 2)
+        problems.push_back(name + " is cut: its wrapped text needs " + std::to_string(height) +
+                           " px, the label is " + std::to_string(room.height()) + " px high");
+    }
+  }
+
+  if (auto* win = dynamic_cast<TWinControl*>(&control))
+    for (TControl* child : win->Controls()) CheckControl(*child, window, problems);
+}
+
+}  // namespace
+
+std::vector<std::string> UiDriver::LayoutProblems(TForm& form) {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents(QEventLoop::AllEvents);
+  std::vector<std::string> problems;
+  QWidget* window = PeerOf(form).widget;
+  for (TControl* child : form.Controls()) CheckControl(*child, window, problems);
+  return problems;
+}
+
+void UiDriver::CheckLayout(TForm& form) {
+  for (const std::string& problem : LayoutProblems(form))
+    ADD_FAILURE() << "layout of " << form.Name << ": " << problem;
 }
 
 class PaintedButtonCaptions::Filter : public QObject {

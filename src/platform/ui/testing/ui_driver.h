@@ -1,8 +1,17 @@
 #pragma once
-// The window-test driver: clicks, types, presses keys, moves and clicks the
-// mouse, answers message boxes, modal forms and dialogs from a script and
-// records every box. A box, modal form or dialog that the script did not
-// expect fails the test with its text. One driver per test.
+// The window-test driver: acts on windows as a person does, answers message
+// boxes, modal forms and dialogs from a script and records every box. A box,
+// modal form or dialog that the script did not expect fails the test with its
+// text. One driver per test.
+//
+// A click is a real mouse event given to the window at the visible centre of
+// the control (or at the point asked for); Qt's own hit testing decides which
+// widget gets it. The driver fails the test, naming the widget on top, when
+// the control is hidden, disabled, clipped away, covered by another control,
+// or its window is blocked by a modal one. Keys go to the window as key
+// events and reach whatever holds the focus there, through the form's key
+// handling (key preview, Enter, Tab, Esc, menu shortcuts); typing into a
+// control first gives it the focus by clicking it, as a person would.
 
 #include <deque>
 #include <functional>
@@ -19,7 +28,13 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/string_grid.h"
 
+class QWidget;
+class QPoint;
+
 namespace vorn::platform::ui::testing {
+
+// The control's name, caption and kind, for failure messages.
+std::string Describe(TControl& control);
 
 struct TRecordedBox {
   std::string Text;
@@ -51,22 +66,33 @@ class UiDriver {
   void AnswerPrintDialog(bool ok, const std::string& printer = gfx::kPdfPrinterName,
                          gfx::TPrinterOrientation orientation = gfx::poPortrait);
 
+  // A left click at the visible centre of the control.
   void Click(TControl& control);
   void DoubleClick(TControl& control);
+  // Mouse events at (x, y) of the control (a grid: of its cell area). A drag
+  // (down, moves, up) stays with the control that got the press, as on screen.
   void MouseDown(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
   void MouseMove(TControl& control, int x, int y, TShiftState shift = 0);
   void MouseUp(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
   void MouseClick(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
-  // Focuses the control and types the text character by character (CP932).
+  // Types the text (CP932) character by character into the control: a control
+  // without the focus is clicked first (a grid must already have it: click a
+  // cell). Fails when the focus is, or moves, elsewhere.
   void Type(TWinControl& control, const std::string& text);
+  // Presses a key with the control focused (as Type); on a form, the key goes
+  // to whatever has the focus in it.
   void PressKey(TWinControl& control, int virtualKey, TShiftState shift = 0);
   void ClickCell(TStringGrid& grid, int col, int row);
   void DoubleClickCell(TStringGrid& grid, int col, int row);
+  // Opens the list of the combo box by a click and clicks the item.
   void ChooseItem(TComboBox& combo, int index);
   void ClickItem(TRadioGroup& group, int index);
   void ClickItem(TListBox& list, int index);
+  // Clicks the item and presses the space bar, which ticks or unticks it.
   void ToggleItem(TCheckListBox& list, int index);
+  // Runs an enabled, visible menu item of a window that is not blocked.
   void ClickMenu(TMenuItem& item);
+  // Opens the tree down to the folder and clicks (or double clicks) it.
   void ClickFolder(TFolderTree& tree, const std::string& path, bool doubleClick = false);
   // Makes the form the active window (the one before it loses activation).
   void Activate(TForm& form);
@@ -75,8 +101,24 @@ class UiDriver {
   // Saves what the control shows as a PNG file.
   bool SavePng(TControl& control, const std::string& path);
 
+  // The layout check: every visible, enabled input control of the form is
+  // reachable by a click at its centre; no visible label's text is wider or
+  // taller than the label unless it wraps or sizes itself; no visible
+  // control lies outside its parent. Only what is visible now is checked:
+  // switch pages and show the panels of every mode, and check again.
+  // Returns one line per problem; CheckLayout fails the test with them.
+  static std::vector<std::string> LayoutProblems(TForm& form);
+  void CheckLayout(TForm& form);
+
  private:
   bool Reachable(TControl& control, const char* action);
+  // Checks that a press at `local` of `target` (a widget of the control)
+  // reaches the control and gives the point in its window.
+  bool Aim(TControl& control, QWidget* target, QPoint local, const char* action, bool hitTest, QWidget*& window,
+           QPoint& at);
+  bool AimAtCentre(TControl& control, QWidget* target, const char* action, QWidget*& window, QPoint& at);
+  // Clicks the control unless it has the focus; false (and a failure) when it does not get it.
+  bool GiveFocus(TWinControl& control, const char* action);
   struct Expected {
     TModalResult answer;
     std::string textPart;
