@@ -1,0 +1,237 @@
+// The test driver acts as a person does (real mouse and key events, Qt's hit
+// testing), the layout check finds what a person could not reach or read, and
+// a handler that throws at any depth of modal windows shows one error box
+// while every window goes on with its data.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/testing/ui_driver.h"
+
+namespace vorn::platform::ui {
+namespace {
+
+using testing::UiDriver;
+
+// A window with an edit, a button that throws, one that opens the next
+// window modally and one that closes it.
+class TDepthForm : public TForm {
+ public:
+  explicit TDepthForm(const std::string& name, TDepthForm* next = nullptr) : TForm(name), next_(next) {
+    SetClientSize(300, 120);
+    edData.Name = "edData";
+    edData.SetBounds(10, 10, 200, 21);
+    btThrow.Name = "btThrow";
+    btThrow.SetBounds(10, 40, 80, 25);
+    btThrow.OnClick = [](TObject*) { throw std::runtime_error("入力が数値ではありません。"); };
+    btOpen.Name = "btOpen";
+    btOpen.SetBounds(100, 40, 80, 25);
+    btOpen.OnClick = [this](TObject*) {
+      if (next_) next_->ShowModal();
+    };
+    btClose.Name = "btClose";
+    btClose.SetBounds(190, 40, 80, 25);
+    btClose.ModalResult = mrOk;
+  }
+  TEdit edData{this};
+  TButton btThrow{this, "誤り"};
+  TButton btOpen{this, "開く"};
+  TButton btClose{this, "閉じる"};
+
+ private:
+  TDepthForm* next_;
+};
+
+TEST(RealInput, AClickOnACoveredControlFailsAndNamesTheControlOnTop) {
+  UiDriver driver;
+  TForm form("CoverForm");
+  form.SetClientSize(300, 200);
+  TButton button(&form, "押す");
+  button.Name = "btUnder";
+  button.SetBounds(10, 10, 100, 30);
+  int clicks = 0;
+  button.OnClick = [&](TObject*) { ++clicks; };
+  TPanel cover(&form);
+  cover.Name = "pnCover";
+  cover.SetBounds(0, 0, 120, 50);
+  form.Show();
+  EXPECT_NONFATAL_FAILURE(driver.Click(button), "covered by pnCover");
+  EXPECT_EQ(clicks, 0);
+
+  // Half covered: the click goes to the centre of the part that shows.
+  cover.SetBounds(0, 0, 50, 50);
+  driver.Click(button);
+  EXPECT_EQ(clicks, 1);
+
+  // Typing into a covered edit fails; the keys do not go on into the field
+  // that had the focus.
+  TEdit first(&form), second(&form);
+  first.Name = "edFirst";
+  first.SetBounds(10, 100, 100, 21);
+  second.Name = "edSecond";
+  second.SetBounds(150, 100, 100, 21);
+  TPanel over(&form);
+  over.Name = "pnOver";
+  over.SetBounds(140, 90, 130, 40);
+  driver.Type(first, "12");
+  EXPECT_NONFATAL_FAILURE(driver.Type(second, "abc"), "covered by pnOver");
+  EXPECT_EQ(first.Text(), "12");
+  EXPECT_EQ(second.Text(), "");
+}
+
+TEST(RealInput, ALabelNeverCoversAnInputWhateverTheOrderOfCreation) {
+  UiDriver driver;
+  TForm form("LabelForm");
+  form.SetClientSize(300, 100);
+  TEdit edit(&form);
+  edit.SetBounds(60, 10, 60, 21);
+  TLabel label(&form, "地上");
+  label.SetBounds(20, 12, 90, 13);  // wider than its text, over the edit
+  form.Show();
+  driver.Type(edit, "3");
+  EXPECT_EQ(edit.Text(), "3");
+  EXPECT_LT(label.Width(), 90) << "an auto-sized label keeps the width of its text";
+}
+
+TEST(RealInput, KeysGoThroughTheFormsKeyHandling) {
+  UiDriver driver;
+  TForm form("KeyForm");
+  form.SetClientSize(300, 100);
+  form.KeyPreview = true;
+  TEdit a(&form), b(&form);
+  a.SetBounds(10, 10, 100, 21);
+  b.SetBounds(10, 40, 100, 21);
+  std::string seen;
+  form.OnKeyDown = [&](TObject*, int& key, TShiftState) {
+    if (key == VK_RETURN) seen += "form-enter ";
+  };
+  a.OnKeyPress = [&](TObject*, char& key) {
+    if (key == '\r') seen += "edit-enter ";
+  };
+  form.Show();
+  driver.Type(a, "x");
+  driver.PressKey(a, VK_RETURN);
+  EXPECT_EQ(seen, "form-enter edit-enter ");
+  driver.PressKey(a, VK_TAB);
+  EXPECT_TRUE(b.Focused()) << "Tab moves on to the next control";
+}
+
+TEST(RealInput, AWindowBehindAModalOneTakesNoClick) {
+  UiDriver driver;
+  TDepthForm back("BackForm"), front("FrontForm");
+  back.Show();
+  driver.OnModal("FrontForm", [&](TForm&) {
+    EXPECT_NONFATAL_FAILURE(driver.Click(back.btThrow), "blocked by the modal window FrontForm");
+    driver.Click(front.btClose);
+  });
+  front.ShowModal();
+}
+
+TEST(RealInput, LayoutCheckFindsCoveredInputsCutLabelsAndControlsOutsideTheirParent) {
+  UiDriver driver;
+  TForm form("LayoutForm");
+  form.SetClientSize(300, 200);
+  TEdit edit(&form);
+  edit.Name = "edCovered";
+  edit.SetBounds(10, 10, 100, 21);
+  TPanel cover(&form);
+  cover.Name = "pnCover";
+  cover.SetBounds(0, 0, 120, 40);
+  TLabel label(&form);
+  label.Name = "lblCut";
+  label.AutoSize = false;
+  label.SetCaption("ＧＬがＳＬより下の場合はマイナス");
+  label.SetBounds(10, 60, 40, 13);
+  TPanel box(&form);
+  box.Name = "pnBox";
+  box.SetBounds(10, 100, 100, 50);
+  TButton outside(&box, "外");
+  outside.Name = "btOutside";
+  outside.SetBounds(60, 10, 75, 25);
+  form.Show();
+  std::vector<std::string> problems = UiDriver::LayoutProblems(form);
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_NE(problems[0].find("edCovered (QLineEdit) is covered at its centre by pnCover"), std::string::npos)
+      << problems[0];
+  EXPECT_NE(problems[1].find("lblCut"), std::string::npos) << problems[1];
+  EXPECT_NE(problems[2].find("btOutside"), std::string::npos) << problems[2];
+  EXPECT_NE(problems[2].find("lies outside its parent pnBox"), std::string::npos) << problems[2];
+
+  cover.SetWidth(0);
+  label.AutoSize = true;
+  label.SetBounds(10, 60, 40, 13);
+  outside.SetLeft(10);
+  driver.CheckLayout(form);
+}
+
+// One error box per throwing handler, at depth 0, 1 and 2; every form stays
+// open with what was typed into it.
+TEST(GuardedHandlers, AThrowingHandlerAtEveryModalDepthShowsOneBoxAndEveryFormKeepsItsData) {
+  UiDriver driver;
+  TDepthForm inner("InnerForm");
+  TDepthForm outer("OuterForm", &inner);
+  TDepthForm top("TopForm", &outer);
+  top.Show();
+  driver.Type(top.edData, "top");
+  driver.Answer(mrOk, "入力が数値ではありません。");
+  driver.Click(top.btThrow);  // depth 0
+  driver.OnModal("OuterForm", [&](TForm&) {
+    driver.Type(outer.edData, "outer");
+    driver.Answer(mrOk, "入力が数値ではありません。");
+    driver.Click(outer.btThrow);  // depth 1
+    EXPECT_TRUE(outer.Visible());
+    driver.OnModal("InnerForm", [&](TForm&) {
+      driver.Type(inner.edData, "inner");
+      driver.Answer(mrOk, "入力が数値ではありません。");
+      driver.Click(inner.btThrow);  // depth 2: a modal form opened from a modal form
+      EXPECT_TRUE(inner.Visible());
+      EXPECT_TRUE(inner.Modal());
+      EXPECT_EQ(inner.edData.Text(), "inner");
+      EXPECT_TRUE(outer.Visible());
+      EXPECT_EQ(outer.edData.Text(), "outer");
+      driver.Click(inner.btClose);
+    });
+    driver.Click(outer.btOpen);
+    EXPECT_TRUE(outer.Modal());
+    EXPECT_EQ(outer.edData.Text(), "outer");
+    driver.Click(outer.btClose);
+  });
+  driver.Click(top.btOpen);
+  EXPECT_EQ(top.edData.Text(), "top");
+  ASSERT_EQ(driver.Boxes().size(), 3u);
+  for (const auto& box : driver.Boxes()) EXPECT_EQ(box.Type, mtError);
+}
+
+// The same in the real modal loop that a button's handler runs (no script
+// standing in for it): the exception must not cross the loop.
+TEST(GuardedHandlers, AThrowingHandlerInsideARealModalLoopIsShownAndTheLoopGoesOn) {
+  UiDriver driver;
+  TForm::SetModalHook(nullptr);
+  TDepthForm modal("ModalForm");
+  TDepthForm main("MainForm", &modal);
+  main.Show();
+  bool stillOpen = false;
+  // Acts once the modal loop runs.
+  modal.OnShow = [&](TObject*) {
+    QTimer::singleShot(0, [&] {
+      driver.Type(modal.edData, "typed");
+      driver.Answer(mrOk, "入力が数値ではありません。");
+      driver.Click(modal.btThrow);
+      stillOpen = modal.Visible() && modal.Modal() && modal.edData.Text() == "typed";
+      driver.Click(modal.btClose);
+    });
+  };
+  driver.Click(main.btOpen);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vorn::platform::ui
