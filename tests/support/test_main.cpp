@@ -2,6 +2,7 @@
 // no test ever touches the user's, and runs the GUI offscreen.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 #include <string>
@@ -18,7 +19,20 @@ class DataFolderEnvironment : public ::testing::Environment {
     ASSERT_NE(made, nullptr);
     home_ = made;
     setenv("VORN_HOME", home_.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The offscreen display is as large as an estimator's desktop (the
+    // toolkit's default is 800 x 600, on which wide windows are cut and the
+    // test driver rightly finds their right-hand controls out of reach).
+    const char* platform = getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string(platform) == "offscreen") {
+      std::string config = home_ + "/offscreen-screen.json";
+      if (FILE* f = fopen(config.c_str(), "w")) {
+        fputs("{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+              "\"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
+              f);
+        fclose(f);
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+      }
+    }
   }
   void TearDown() override { vorn::platform::fs::RemoveTree(home_); }
 

@@ -103,24 +103,16 @@ void TLabel::SetCaption(const std::string& caption) {
 void TLabel::AdjustSize() {
   auto* l = static_cast<QLabel*>(PeerOf(*this).widget.data());
   if (!l || !AutoSize) return;
-  QSize size = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint();
-  if (size == l->size()) return;
-  int left = l->x();
-  if (alignment_ == taRightJustify && !l->wordWrap()) left += l->width() - size.width();
-  l->setGeometry(left, l->y(), size.width(), size.height());
+  if (!l->wordWrap()) l->resize(l->sizeHint());
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
-  alignment_ = alignment;
   auto* l = static_cast<QLabel*>(PeerOf(*this).widget.data());
   Qt::Alignment a = alignment == taCenter ? Qt::AlignHCenter : alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
   l->setAlignment(a | Qt::AlignTop);
 }
 
-void TLabel::SetWordWrap(bool wrap) {
-  static_cast<QLabel*>(PeerOf(*this).widget.data())->setWordWrap(wrap);
-  AdjustSize();
-}
+void TLabel::SetWordWrap(bool wrap) { static_cast<QLabel*>(PeerOf(*this).widget.data())->setWordWrap(wrap); }
 
 void TLabel::SetTransparent(bool transparent) {
   transparent_ = transparent;

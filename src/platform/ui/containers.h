@@ -35,18 +35,17 @@ class TLabel : public TControl {
   void SetAlignment(TAlignment alignment);
   void SetWordWrap(bool wrap);
   void SetTransparent(bool transparent);
-  // The label takes the size of its text (with word wrap: the height at its
-  // width), also after SetBounds; a right-aligned one keeps its right edge.
+  // The label takes the size of its text when its caption or font changes
+  // (with word wrap: the height at its width); SetBounds sets a size of its own.
   bool AutoSize = true;
 
  protected:
   void ColorChanged() override;
   void FontChanged() override;
-  void AdjustSize() override;
 
  private:
+  void AdjustSize();
   bool transparent_ = false;
-  TAlignment alignment_ = taLeftJustify;
 };
 
 // A scrolling area; its children may lie far outside the view.

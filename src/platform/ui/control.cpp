@@ -274,7 +274,6 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   } else {
     w->setGeometry(left, top, width, height);
   }
-  AdjustSize();
   if (parent_ && align_ != alNone) parent_->Realign();
 }
 

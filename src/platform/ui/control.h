@@ -99,9 +99,6 @@ class TControl : public TObject {
   virtual void MouseMove(TShiftState shift, int x, int y);
   virtual void DblClick();
   virtual void Resized();
-  // Lets a control that sizes itself (an auto-sized label) take its size
-  // again after its bounds were set.
-  virtual void AdjustSize() {}
 
  private:
   friend class detail::EventFilter;

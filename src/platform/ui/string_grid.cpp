@@ -312,7 +312,11 @@ struct TStringGrid::Impl {
     });
     editor->setFont(widget->font());
     editor->setText(replace ? typed : gfx::qt::ToQString(value));
-    PlaceEditor();
+    // Over the new cell before it shows: a hidden editor is not moved by
+    // PlaceEditor, and shown where it was it would cover another cell.
+    TRect r = CellRect(editCol, editRow);
+    if (r.Width() <= 0) return;
+    editor->setGeometry(r.Left, r.Top, r.Width(), r.Height());
     editor->show();
     editor->setFocus();
     if (!replace) editor->selectAll();
@@ -426,10 +430,12 @@ void GridWidget::paintEvent(QPaintEvent*) {
 void GridWidget::mousePressEvent(QMouseEvent* e) {
   QPoint pos = e->position().toPoint();
   if (e->button() == Qt::LeftButton) {
+    // The grid takes the focus first, so that an editor the move shows
+    // (always-shown editors) keeps it and takes what is typed next.
+    setFocus();
     int c, r;
     impl_->CellAt(pos.x(), pos.y(), c, r);
     if (impl_->Selectable(c, r)) impl_->MoveTo(c, r, e->modifiers() & Qt::ShiftModifier);
-    setFocus();
   }
   impl_->grid->OnMouseDownFromGrid(detail::ButtonOf(e->button()), detail::ShiftOf(e->modifiers(), e->buttons()),
                                    pos.x(), pos.y());
