@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/tools/install-deps.sh"
 "$root/tools/build.sh" --target vorn
-exec "${VORN_BUILD_DIR:-$root/build}/vorn" "$@"
+exec "${VORN_BUILD_DIR:-$root/build}/src/vorn" "$@"

@@ -89,8 +89,10 @@ THeadData::~THeadData() {
 
 void THeadData::BuildControls() {
   auto label = [this](const char* text, int x, int y) {
+    // The label keeps the size of its text: a wider one would lie over the
+    // edit to its right and cut nothing short.
     auto* l = new ui::TLabel(this, text);
-    l->SetBounds(x, y + 3, 90, 18);
+    l->SetBounds(x, y + 3, l->Width(), l->Height());
     labels_.push_back(l);
   };
   struct EditPlace {
