@@ -189,7 +189,16 @@ TEST(VersionWindow, ShowsTheInformationLinesAndClosesOnConfirm) {
     shown = true;
     EXPECT_EQ(form.Caption(), "バージョン情報");
     EXPECT_EQ(form.Button1.Caption(), "確　認");
-    EXPECT_EQ(form.RichEdit1.Lines().Items(), VersionInfoLines(prog / kProgramFileName, prog.path()));
+    // The free-space lines (5 and 8) change whenever another process writes
+    // to the drive, so they are compared only for being there.
+    std::vector<std::string> shownLines = form.RichEdit1.Lines().Items();
+    std::vector<std::string> expected = VersionInfoLines(prog / kProgramFileName, prog.path());
+    ASSERT_EQ(shownLines.size(), expected.size());
+    for (std::size_t i : {std::size_t{5}, std::size_t{8}}) {
+      EXPECT_FALSE(shownLines[i].empty());
+      shownLines[i] = expected[i];
+    }
+    EXPECT_EQ(shownLines, expected);
     EXPECT_FALSE(form.RichEdit1.Lines()[1].empty());
     driver.Click(form.Button1);
   });
