@@ -38,4 +38,13 @@ void CheckAddLine(int index, std::string_view memberName) {
   if (index < 0 || index >= kAddLineCount) ThrowMemberCapacity(memberName, "追加行", "110行");
 }
 
+void BuzaiTotals_Zero(TBuzaiRec& rec) {
+  for (auto& t : rec.ConTotal) t = "0.00";
+  for (auto& t : rec.KataTotal) t = "0.00";
+  for (auto& t : rec.EarthTotal) t = "0.00";
+  for (auto& t : rec.BarTotal) t = "0.00";
+  for (auto& t : rec.WeldTotal) t = "0.00";
+  for (auto& t : rec.SubBaseTotal) t = "0.00";
+}
+
 }  // namespace vorn

@@ -206,6 +206,10 @@ ShortString<20>& BarTotalOf(TBuzaiRec& rec, int barRow);    // 1..100
 ShortString<20>& WeldTotalOf(TBuzaiRec& rec, int entry);    // 1..57
 ShortString<20>& SubBaseTotalOf(TBuzaiRec& rec, int item);  // 4..10
 
+// Sets every total of the record (concrete, formwork, earthwork, bars, welds,
+// further sub-base items) to "0.00", the start of a new name's totals.
+void BuzaiTotals_Zero(TBuzaiRec& rec);
+
 // Throws TCalcCapacityError naming the member unless the index is an
 // additional concrete or formwork line 0..109 of a TCalcLineRec.
 void CheckAddLine(int index, std::string_view memberName);

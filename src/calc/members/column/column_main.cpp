@@ -21,6 +21,7 @@
 #include "calc/members/column/column_sections.h"
 #include "calc/members/column/column_setup.h"
 #include "calc/members/column/column_work.h"
+#include "calc/core/calc_records.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 
@@ -63,12 +64,7 @@ void WallJointMember() {
   // Deductions of a wall pass of another floor (or of none) count as empty.
   if (ws.WallPassFloor != ws.CalcFloor) std::fill(std::begin(ws.WallJointKata[0]), std::end(ws.WallJointKata[0]), 0.0f);
   BuzaiRec_Clear();
-  for (auto* table : {CurBuzaiRec.ConTotal, CurBuzaiRec.KataTotal})
-    for (int k = 0; k < kKindCount; ++k) table[k] = "0.00";
-  for (auto& t : CurBuzaiRec.EarthTotal) t = "0.00";
-  for (auto& t : CurBuzaiRec.BarTotal) t = "0.00";
-  for (auto& t : CurBuzaiRec.WeldTotal) t = "0.00";
-  for (auto& t : CurBuzaiRec.SubBaseTotal) t = "0.00";
+  BuzaiTotals_Zero(CurBuzaiRec);
   CurBuzaiRec.Name = "壁接続";
   CurBuzaiRec.MemberCount = kDeductionCount;
   bool any = false;

@@ -79,12 +79,7 @@ void MemberTotals_Add(bool pedestal) {
     CurBuzaiRec = *found;
   } else {
     BuzaiRec_Clear();
-    for (auto* table : {CurBuzaiRec.ConTotal, CurBuzaiRec.KataTotal})
-      for (int k = 0; k < kKindCount; ++k) table[k] = "0.00";
-    for (auto& t : CurBuzaiRec.EarthTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.BarTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.WeldTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.SubBaseTotal) t = "0.00";
+    BuzaiTotals_Zero(CurBuzaiRec);
     CurBuzaiRec.Name = l.Name.view();
     CurBuzaiRec.MemberCount = 0;
   }

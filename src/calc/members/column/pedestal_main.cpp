@@ -24,6 +24,7 @@
 #include "calc/members/column/column_sections.h"
 #include "calc/members/column/column_work.h"
 #include "calc/members/column/pedestal_setup.h"
+#include "calc/core/calc_records.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 
@@ -55,12 +56,7 @@ bool MemberAt(const TCalcMemberRec& m, std::int32_t k, std::string& mark, float&
 
 void FullTotals(const char* name) {
   BuzaiRec_Clear();
-  for (auto* table : {CurBuzaiRec.ConTotal, CurBuzaiRec.KataTotal})
-    for (int k = 0; k < kKindCount; ++k) table[k] = "0.00";
-  for (auto& t : CurBuzaiRec.EarthTotal) t = "0.00";
-  for (auto& t : CurBuzaiRec.BarTotal) t = "0.00";
-  for (auto& t : CurBuzaiRec.WeldTotal) t = "0.00";
-  for (auto& t : CurBuzaiRec.SubBaseTotal) t = "0.00";
+  BuzaiTotals_Zero(CurBuzaiRec);
   CurBuzaiRec.Name = name;
   CurBuzaiRec.MemberCount = kDeductionCount;
 }

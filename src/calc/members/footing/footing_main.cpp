@@ -22,6 +22,7 @@
 #include "calc/members/footing/footing_lines.h"
 #include "calc/members/footing/footing_setup.h"
 #include "calc/members/footing/footing_work.h"
+#include "calc/core/calc_records.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -139,7 +140,7 @@ void JunctionMember(const char* name, const char* heading, const char* totalsNam
   BuzaiRec_Clear();
   CurBuzaiRec.Name = totalsName;
   CurBuzaiRec.MemberCount = kDeductionCount;
-  for (auto& t : CurBuzaiRec.ConTotal) t = "0.00";
+  BuzaiTotals_Zero(CurBuzaiRec);
   for (int k = 0; k < kKindCount; ++k) {
     if (table[k] < 0) table[k] = 0;
     const std::string t = T2(-static_cast<long double>(table[k]));
@@ -156,10 +157,6 @@ void JunctionMember(const char* name, const char* heading, const char* totalsNam
     ws.CalcLineList.Add(CurCalcLine);
     ws.SubList.Add(CurSubRec);
   }
-  for (auto& t : CurBuzaiRec.EarthTotal) t = "0.00";
-  for (auto& t : CurBuzaiRec.BarTotal) t = "0.00";
-  for (auto& t : CurBuzaiRec.WeldTotal) t = "0.00";
-  for (auto& t : CurBuzaiRec.SubBaseTotal) t = "0.00";
   ws.BuzaiList.Add(CurBuzaiRec);
 }
 

@@ -220,12 +220,7 @@ void FootingMember_Store() {
     CurBuzaiRec = *found;
   } else {
     BuzaiRec_Clear();
-    for (auto& t : CurBuzaiRec.ConTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.KataTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.EarthTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.BarTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.WeldTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.SubBaseTotal) t = "0.00";
+    BuzaiTotals_Zero(CurBuzaiRec);
     CurBuzaiRec.Name = l.Name.view();
     CurBuzaiRec.MemberCount = 0;
   }

@@ -28,6 +28,7 @@
 #include "calc/members/girder/girder_setup.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
+#include "calc/core/calc_records.h"
 #include "plan/model/fsz_file.h"
 #include "platform/fs/record_stream.h"
 
@@ -189,12 +190,7 @@ void DeductionMembers(const float (&rplate)[4][kKindCount], const float (&slab)[
 
   for (const TGroup& group : groups) {
     BuzaiRec_Clear();
-    for (auto& t : CurBuzaiRec.ConTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.KataTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.EarthTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.BarTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.WeldTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.SubBaseTotal) t = "0.00";
+    BuzaiTotals_Zero(CurBuzaiRec);
     CurBuzaiRec.Name = group.Name;
     CurBuzaiRec.MemberCount = group.Code;
     bool any = false;

@@ -10,6 +10,7 @@
 #include "calc/core/weld_names.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
+#include "calc/core/calc_records.h"
 #include "platform/text/cp932.h"
 
 namespace vorn {
@@ -133,12 +134,7 @@ void GirderMemberTexts() {
     CurBuzaiRec = *found;
   } else {
     BuzaiRec_Clear();
-    for (auto& t : CurBuzaiRec.ConTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.KataTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.EarthTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.BarTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.WeldTotal) t = "0.00";
-    for (auto& t : CurBuzaiRec.SubBaseTotal) t = "0.00";
+    BuzaiTotals_Zero(CurBuzaiRec);
     CurBuzaiRec.Name = c.Name.view();
     CurBuzaiRec.MemberCount = 0;
   }

@@ -13,6 +13,7 @@
 #include "calc/core/zatsu_code.h"
 #include "calc/members/slab/slab_plan_access.h"
 #include "calc/members/slab/slab_work.h"
+#include "calc/core/calc_records.h"
 
 namespace vorn {
 
@@ -72,12 +73,7 @@ void MergeInto(TRecordList<TCalcLineRec>& lines, TRecordList<TSubRec>& subs, TRe
     rec = totals[found];
   } else {
     rec = TBuzaiRec{};
-    for (auto& t : rec.ConTotal) t = "0.00";
-    for (auto& t : rec.KataTotal) t = "0.00";
-    for (auto& t : rec.EarthTotal) t = "0.00";
-    for (auto& t : rec.BarTotal) t = "0.00";
-    for (auto& t : rec.WeldTotal) t = "0.00";
-    for (auto& t : rec.SubBaseTotal) t = "0.00";
+    BuzaiTotals_Zero(rec);
     rec.Name = line.Name;
     rec.MemberCount = 0;
   }
