@@ -113,7 +113,8 @@ TEST_F(CalcMemoWindow, PrintModes) {
     EXPECT_FALSE(f.ReportOptionsFromControls().ItemKinds[12]);
     driver.Click(f.Button2);
     for (int i = 0; i < 13; ++i) EXPECT_TRUE(f.CheckListBox2.Checked(i)) << i;
-    driver.Click(f.Panel5);
+    // 閉じる is the caption at the bar's left, beside the two buttons.
+    driver.MouseClick(f.Panel5, 30, 15);
     EXPECT_EQ(f.Panel4.Width(), 0);
     EXPECT_EQ(f.btCheckList.Height(), 15);
 

@@ -156,6 +156,8 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   Panel5.Name = "Panel5";
   Panel5.SetAlign(ui::alTop);
   Panel5.SetHeight(30);
+  // 全部 and クリア stand in the middle of the bar: its caption goes left of them.
+  Panel5.SetAlignment(ui::taLeftJustify);
   Button2.Name = "Button2";
   Button2.SetBounds(120, 3, 60, 24);
   Button3.Name = "Button3";
