@@ -265,9 +265,12 @@ void TEasyTategu::StepKey(int key, bool shift) {
 
 void TEasyTategu::sgrEasyTateguKeyDown(int& key, ui::TShiftState shift) {
   if (sgrEasyTategu.Row() < 1) return;
+  // Only Enter and Shift+Delete are steps; any other key belongs to the cell
+  // being typed, whose text a step would put back to the stored one.
   const bool handled = key == ui::VK_RETURN || (key == ui::VK_DELETE && (shift & ui::ssShift));
+  if (!handled) return;
   StepKey(key, (shift & ui::ssShift) != 0);
-  if (handled) key = 0;
+  key = 0;
 }
 
 bool TEasyTategu::OnDataRow() const {
