@@ -424,6 +424,7 @@ TEST(EasyTateguMainWindow, TheBulkOpeningButtonOpensTheWindow) {
     driver.OnModal("EasyTategu", [&](ui::TForm& form) {
       shown = true;
       EXPECT_EQ(form.Caption(), "建具一括入力");
+      driver.CheckLayout(form);
       driver.Answer(ui::mrOk, kCloseQuestion);
       form.Close();
     });

@@ -34,6 +34,7 @@ TEST_F(ShiyoHokyoFormTest, EntriesGoIntoTheShownSpecificationAndAreSavedWithIt) 
     driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
       auto& d = static_cast<TShiyoHokyoForm&>(form);
       EXPECT_EQ(d.Caption(), "地中梁の基礎接合部の補強");
+      driver.CheckLayout(d);
       EnterCell(d.sgrHokyoF2, 1, "D13.D16");
       EXPECT_EQ(d.sgrHokyoF2.Cells(1, 1), "D13.D16");
       EnterCell(d.sgrHokyoF2, 3, "5");
