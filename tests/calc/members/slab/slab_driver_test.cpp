@@ -13,6 +13,7 @@
 #include "calc/core/gas_names.h"
 #include "calc/members/slab/slab_driver.h"
 #include "calc/members/slab/slab_files.h"
+#include "calc/members/slab/slab_outline.h"
 #include "calc/members/slab/slab_result.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -271,6 +272,28 @@ TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
   // The clear bay is 5.70 x 4.70 between the 0.3 m girders.
   EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("SAreaLen_3.vrn")), 2 * 26.79f, 1e-4);
   EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("DoAreaLen_3.vrn")), 26.79f, 1e-5);
+}
+
+TEST_F(SlabDriverTest, TheHeadingEndsWithTheLevelOrTheSlope) {
+  Load();
+  Current(2);
+  SlabOutline_Build(kSlabSide);
+  TSlabWork& w = SlabWork();
+  const struct {
+    float slope, kataSlope;
+    std::uint8_t upKata;
+    const char* ending;
+  } cases[] = {{0.0f, 0.0f, 1, "SL天 0.000m"}, {0.4f, 0.4f, 1, "傾斜(上面型枠)"}, {0.4f, 0.4f, 0, "傾斜"},
+               {0.2f, 0.2f, 1, "傾斜"}};
+  for (const auto& c : cases) {
+    w.SlabSlope = c.slope;
+    w.SlabKataSlope = c.kataSlope;
+    ws->IsUpKata = c.upKata;
+    const std::string heading = SlabHeading_Make();
+    const std::string ending = c.ending;
+    ASSERT_GE(heading.size(), ending.size());
+    EXPECT_EQ(heading.substr(heading.size() - ending.size()), ending) << c.slope << " " << int(c.upKata);
+  }
 }
 
 }  // namespace
