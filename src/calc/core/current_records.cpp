@@ -26,4 +26,18 @@ void SubRec_Clear() { std::memset(&CurSubRec, 0, sizeof CurSubRec); }
 
 void BuzaiRec_Clear() { std::memset(&CurBuzaiRec, 0, sizeof CurBuzaiRec); }
 
+TBuzaiRec* BuzaiRec_Begin(TRecordList<TBuzaiRec>& list, std::string_view name, TBuzaiRec& rec) {
+  for (TBuzaiRec& b : list) {
+    if (b.Name.view() == name) {
+      rec = b;
+      return &b;
+    }
+  }
+  rec = TBuzaiRec{};
+  BuzaiTotals_Zero(rec);
+  rec.Name = name;
+  rec.MemberCount = 0;
+  return nullptr;
+}
+
 }  // namespace vorn

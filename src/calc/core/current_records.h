@@ -3,8 +3,11 @@
 // and the level builders fill these copies and append heap copies of them to
 // the workspace lists. Also the routines that clear them.
 
+#include <string_view>
+
 #include "calc/core/calc_records.h"
 #include "calc/core/level_records.h"
+#include "calc/core/record_list.h"
 
 namespace vorn {
 
@@ -23,5 +26,10 @@ void CalcLine_Clear();
 void SubRec_Clear();
 // Zeroes CurBuzaiRec.
 void BuzaiRec_Clear();
+
+// The totals record of `name` in `list`: copied into `rec` and returned; a
+// name without one starts `rec` afresh (every total "0.00", the name, count
+// 0) and gives null, so the caller stores `rec` back or appends it.
+TBuzaiRec* BuzaiRec_Begin(TRecordList<TBuzaiRec>& list, std::string_view name, TBuzaiRec& rec);
 
 }  // namespace vorn

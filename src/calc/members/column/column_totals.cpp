@@ -68,21 +68,7 @@ void MemberTotals_Add(bool pedestal) {
     }
   }
 
-  TBuzaiRec* found = nullptr;
-  for (TBuzaiRec& b : ws.BuzaiList) {
-    if (b.Name.view() == l.Name.view()) {
-      found = &b;
-      break;
-    }
-  }
-  if (found) {
-    CurBuzaiRec = *found;
-  } else {
-    BuzaiRec_Clear();
-    BuzaiTotals_Zero(CurBuzaiRec);
-    CurBuzaiRec.Name = l.Name.view();
-    CurBuzaiRec.MemberCount = 0;
-  }
+  TBuzaiRec* found = BuzaiRec_Begin(ws.BuzaiList, l.Name.view(), CurBuzaiRec);
   CurBuzaiRec.MemberCount += ws.PlaceCount;
   const TLstAddPart& add = ws.ListCache->CurAddPart;
 

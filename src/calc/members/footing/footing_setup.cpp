@@ -209,21 +209,7 @@ void FootingMember_Store() {
   }
   l.Heading = label + "  ベース底  " + T3(bottom) + " m    ";
 
-  TBuzaiRec* found = nullptr;
-  for (TBuzaiRec& b : ws.BuzaiList) {
-    if (b.Name.view() == l.Name.view()) {
-      found = &b;
-      break;
-    }
-  }
-  if (found) {
-    CurBuzaiRec = *found;
-  } else {
-    BuzaiRec_Clear();
-    BuzaiTotals_Zero(CurBuzaiRec);
-    CurBuzaiRec.Name = l.Name.view();
-    CurBuzaiRec.MemberCount = 0;
-  }
+  TBuzaiRec* found = BuzaiRec_Begin(ws.BuzaiList, l.Name.view(), CurBuzaiRec);
   CurBuzaiRec.MemberCount += ws.PlaceCount;
   const TLstAddPart& add = ws.ListCache->CurAddPart;
 

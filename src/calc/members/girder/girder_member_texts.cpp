@@ -123,21 +123,7 @@ void GirderMemberTexts() {
   }
 
   // The totals record of the name.
-  TBuzaiRec* found = nullptr;
-  for (TBuzaiRec& b : ws.BuzaiList) {
-    if (b.Name.view() == c.Name.view()) {
-      found = &b;
-      break;
-    }
-  }
-  if (found) {
-    CurBuzaiRec = *found;
-  } else {
-    BuzaiRec_Clear();
-    BuzaiTotals_Zero(CurBuzaiRec);
-    CurBuzaiRec.Name = c.Name.view();
-    CurBuzaiRec.MemberCount = 0;
-  }
+  TBuzaiRec* found = BuzaiRec_Begin(ws.BuzaiList, c.Name.view(), CurBuzaiRec);
   CurBuzaiRec.MemberCount += ws.PlaceCount;
 
   const TLstAddPart& add = ListCacheOf(ws).CurAddPart;

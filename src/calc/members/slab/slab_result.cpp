@@ -67,16 +67,7 @@ void MergeInto(TRecordList<TCalcLineRec>& lines, TRecordList<TSubRec>& subs, TRe
   line.Name = ws.CurMemberName;
   line.Heading = SlabHeading_Make();
 
-  std::size_t found = 0;
-  while (found < totals.Count() && totals[found].Name.view() != line.Name.view()) ++found;
-  if (found < totals.Count()) {
-    rec = totals[found];
-  } else {
-    rec = TBuzaiRec{};
-    BuzaiTotals_Zero(rec);
-    rec.Name = line.Name;
-    rec.MemberCount = 0;
-  }
+  TBuzaiRec* found = BuzaiRec_Begin(totals, line.Name.view(), rec);
   rec.MemberCount += ws.PlaceCount;
 
   const TLstAddPart& add = CurAddPartOf(ws);
@@ -166,7 +157,7 @@ void MergeInto(TRecordList<TCalcLineRec>& lines, TRecordList<TSubRec>& subs, TRe
 
   lines.Add(line);
   subs.Add(CurSubRec);
-  if (found < totals.Count()) totals[found] = rec;
+  if (found) *found = rec;
   else totals.Add(rec);
 }
 
