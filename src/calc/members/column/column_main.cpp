@@ -73,16 +73,7 @@ void WallJointMember() {
     if (!(v > 0)) continue;
     const std::string t = Num_Str2(-v);
     CurBuzaiRec.KataTotal[k] = t;
-    CalcLine_ClearInit();
-    SubRec_Clear();
-    CurCalcLine.Name = "控除";
-    CurCalcLine.Heading = "壁接続..";
-    CurCalcLine.KataKind = k;
-    CurCalcLine.KataFormula = t;
-    CurCalcLine.KataQty = "=" + t + "*1";
-    CurCalcLine.KataResult = t;
-    ws.CalcLineList.Add(CurCalcLine);
-    ws.SubList.Add(CurSubRec);
+    KataDeductionBlock_Add("控除", "壁接続..", k, t);
     any = true;
   }
   if (any) ws.BuzaiList.Add(CurBuzaiRec);

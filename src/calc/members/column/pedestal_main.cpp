@@ -99,16 +99,7 @@ void WallJointMember() {
     CurBuzaiRec.KataTotal[k] = t;
     if (t == "0.00") continue;
     const TBuzaiRec totals = CurBuzaiRec;
-    CalcLine_ClearInit();
-    SubRec_Clear();
-    CurCalcLine.Name = "控除";
-    CurCalcLine.Heading = "壁接続..";
-    CurCalcLine.KataKind = k;
-    CurCalcLine.KataFormula = t;
-    CurCalcLine.KataQty = "=" + t + "*1";
-    CurCalcLine.KataResult = t;
-    ws.CalcLineList.Add(CurCalcLine);
-    ws.SubList.Add(CurSubRec);
+    KataDeductionBlock_Add("控除", "壁接続..", k, t);
     CurBuzaiRec = totals;
   }
   ws.BuzaiList.Add(CurBuzaiRec);

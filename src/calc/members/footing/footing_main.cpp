@@ -146,16 +146,7 @@ void JunctionMember(const char* name, const char* heading, const char* totalsNam
     const std::string t = T2(-static_cast<long double>(table[k]));
     CurBuzaiRec.KataTotal[k] = t;
     if (t == "0.00") continue;
-    CalcLine_ClearInit();
-    SubRec_Clear();
-    CurCalcLine.Name = name;
-    CurCalcLine.Heading = heading;
-    CurCalcLine.KataKind = k;
-    CurCalcLine.KataFormula = t;
-    CurCalcLine.KataQty = "=" + t + "*1";
-    CurCalcLine.KataResult = t;
-    ws.CalcLineList.Add(CurCalcLine);
-    ws.SubList.Add(CurSubRec);
+    KataDeductionBlock_Add(name, heading, k, t);
   }
   ws.BuzaiList.Add(CurBuzaiRec);
 }
