@@ -69,6 +69,19 @@ TEST_F(CalcMemoWindow, MemoOfTheGirdersOnFloorTwo) {
     EXPECT_EQ(f.sgrLevel2.Cells(16, 3), "1.50");
     EXPECT_EQ(f.edMemo3.Text(), "試験物件");
     Screenshot(f, "calc_memo_mode1.png");
+    driver.CheckLayout(f);
+
+    // The bar between the grids drags the level-2 grid's height, and no further
+    // than the memo grid's smallest height.
+    EXPECT_EQ(f.sgrLevel2.Height(), 121);
+    driver.MouseDown(f.Splitter1, 100, 1);
+    driver.MouseMove(f.Splitter1, 100, -79);
+    driver.MouseUp(f.Splitter1, 100, 1);  // the bar has followed the mouse
+    EXPECT_EQ(f.sgrLevel2.Height(), 201);
+    EXPECT_EQ(f.Splitter1.Top() + f.Splitter1.Height(), f.sgrLevel2.Top());
+    driver.MouseDown(f.Splitter1, 100, 1);
+    driver.MouseUp(f.Splitter1, 100, -5000);
+    EXPECT_EQ(f.sgrMemo.Height(), f.Splitter1.MinSize);
 
     // 表示 on a kind without a level-1 file: the message, the grids unchanged, nothing closes.
     driver.ChooseItem(f.cbMemoSEC, 0);  // 基礎 on 2F
@@ -103,6 +116,9 @@ TEST_F(CalcMemoWindow, PrintModes) {
     EXPECT_EQ(f.cbCalcFlMemo1.ItemIndex(), 1);
     EXPECT_EQ(f.btCheckList.Width(), 25);
     Screenshot(f, "calc_memo_mode100.png");
+    driver.CheckLayout(f);
+    EXPECT_EQ(f.GroupBox2.Caption(), "印刷レベル");
+    EXPECT_EQ(f.GroupBox1.Caption(), "印刷範囲");
 
     // 指定 opens the item filter; 閉じる collapses it; 全部 / クリア.
     driver.Click(f.btCheckList);
@@ -146,6 +162,7 @@ TEST_F(CalcMemoWindow, PrintModes) {
                             static_cast<ui::TControl*>(&f.btCsvKaiLevel4)})
       EXPECT_EQ(c->Width(), 0) << c->Name;
     EXPECT_EQ(f.btCsvSlitLength.Width(), 50);
+    driver.CheckLayout(f);
     driver.PressKey(f.edPage, ui::VK_F6, ui::ssShift);
     EXPECT_GT(f.Panel2.Width(), 0);
     Screenshot(f, "calc_memo_mode2.png");

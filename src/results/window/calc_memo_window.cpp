@@ -42,8 +42,7 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
       Splitter1(this),
       sgrMemo(this),
       pnMemo(this),
-      GroupBox2(&pnMemo),
-      lbGroupBox2(&GroupBox2, "印刷レベル"),
+      GroupBox2(&pnMemo, "印刷レベル"),
       cbLevel1(&GroupBox2, "部位別階別詳細          レベル１"),
       cbLevel2(&GroupBox2, "部位別階別集計          レベル２"),
       cbLevel3(&GroupBox2, "階別集計                   レベル３"),
@@ -74,8 +73,7 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
       btCsvSlitLength(&pnMemo, "CSV"),
       btCsvTateguLength(&pnMemo, "CSV"),
       btCsvHonsuShukei(&pnMemo, "CSV"),
-      GroupBox1(&pnMemo),
-      lbGroupBox1(&GroupBox1, "印刷範囲"),
+      GroupBox1(&pnMemo, "印刷範囲"),
       rgAll(&GroupBox1, "全部"),
       rgPart(&GroupBox1, "一部"),
       cbSectionMemo(&GroupBox1, ui::csDropDownList),
@@ -119,7 +117,7 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   sgrLevel2.SetDefaultColWidth(64);
   Splitter1.Name = "Splitter1";
   Splitter1.SetAlign(ui::alBottom);
-  Splitter1.SetHeight(3);
+  Splitter1.SetHeight(4);
   sgrMemo.Name = "sgrMemo";
   sgrMemo.SetAlign(ui::alClient);
   sgrMemo.SetColCount(7);
@@ -130,8 +128,6 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   pnMemo.SetBounds(0, 0, 0, 0);
   GroupBox2.Name = "GroupBox2";
   GroupBox2.SetBounds(8, 8, 310, 190);
-  lbGroupBox2.Name = "lbGroupBox2";
-  lbGroupBox2.SetBounds(8, 2, 120, 18);
   ui::TCheckBox* levels[6] = {&cbLevel1, &cbLevel2, &cbLevel3, &cbLevel3Bui, &cbLevel4, &cbLevel4ByFloor};
   const char* levelNames[6] = {"cbLevel1", "cbLevel2", "cbLevel3", "cbLevel3Bui", "cbLevel4", "cbLevel4ByFloor"};
   ui::TButton* csv[6] = {&btCSVLevel1, &btCSVLevel2, &btCsvLevel3Kai, &btCsvLevel3, &btCsvBuiLevel4, &btCsvKaiLevel4};
@@ -187,8 +183,6 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   }
   GroupBox1.Name = "GroupBox1";
   GroupBox1.SetBounds(8, 358, 310, 84);
-  lbGroupBox1.Name = "lbGroupBox1";
-  lbGroupBox1.SetBounds(8, 2, 120, 18);
   rgAll.Name = "rgAll";
   rgAll.SetBounds(8, 22, 60, 22);
   rgAll.SetChecked(true);

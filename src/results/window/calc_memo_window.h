@@ -17,6 +17,7 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/splitter.h"
 #include "platform/ui/string_grid.h"
 #include "results/pages/report_options.h"
 
@@ -42,12 +43,11 @@ class TCalcMemo : public platform::ui::TForm {
   platform::ui::TButton btMemoDisp;
   platform::ui::TEdit edMemo3;
   platform::ui::TStringGrid sgrLevel2;
-  platform::ui::TPanel Splitter1;  // the bar between the grids
+  platform::ui::TSplitter Splitter1;  // drags the height of the level-2 grid
   platform::ui::TStringGrid sgrMemo;
   // Print panel.
   platform::ui::TPanel pnMemo;
-  platform::ui::TPanel GroupBox2;  // 印刷レベル (a panel with its caption as a label at the top left)
-  platform::ui::TLabel lbGroupBox2;
+  platform::ui::TGroupBox GroupBox2;  // 印刷レベル
   platform::ui::TCheckBox cbLevel1, cbLevel2, cbLevel3, cbLevel3Bui, cbLevel4, cbLevel4ByFloor;
   platform::ui::TButton btCSVLevel1, btCSVLevel2, btCsvLevel3Kai, btCsvLevel3, btCsvBuiLevel4, btCsvKaiLevel4;
   platform::ui::TPanel Panel2;
@@ -61,8 +61,7 @@ class TCalcMemo : public platform::ui::TForm {
   platform::ui::TButton btCheckList;
   platform::ui::TCheckBox cbSlitLength, cbTateguLength, cbHonsushukei;
   platform::ui::TButton btCsvSlitLength, btCsvTateguLength, btCsvHonsuShukei;
-  platform::ui::TPanel GroupBox1;  // 印刷範囲
-  platform::ui::TLabel lbGroupBox1;
+  platform::ui::TGroupBox GroupBox1;  // 印刷範囲
   platform::ui::TCheckBox rgAll, rgPart;  // two radio buttons kept exclusive by code
   platform::ui::TComboBox cbSectionMemo, cbCalcFlMemo1, cbCalcFlMemo2;
   platform::ui::TLabel lbFrom, lbTo;

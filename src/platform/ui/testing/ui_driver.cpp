@@ -569,6 +569,10 @@ void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& 
   detail::Peer& p = PeerOf(control);
   QWidget* w = p.widget;
   if (!w || !control.Visible() || !w->isVisibleTo(window)) return;
+  // A control collapsed to no width or height is how the windows hide a
+  // panel or a button (they open it again by giving it a size): it and its
+  // children are out of sight, not misplaced.
+  if (w->width() <= 0 || w->height() <= 0) return;
   const std::string name = Describe(control);
 
   // Inside its parent.
