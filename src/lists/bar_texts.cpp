@@ -16,14 +16,6 @@ bool In(std::int32_t slot, std::int32_t first, std::int32_t last) { return slot 
 
 bool SlabKind(std::int32_t kind) { return kind == kListRPlate || kind == kListSlab; }
 
-// Byte position of `needle` starting on a character boundary; npos when absent.
-std::size_t FindOnBoundary(std::string_view s, std::string_view needle) {
-  for (std::size_t i = 0; i < s.size(); i += platform::text::CharLength(s, i)) {
-    if (s.compare(i, needle.size(), needle) == 0) return i;
-  }
-  return std::string_view::npos;
-}
-
 // A typed number 0..30000: the check's message and 0 when it does not read
 // or lies outside; a text that is no plain number is 0 without a message.
 std::int32_t CheckedCount(std::string text) {
@@ -138,7 +130,7 @@ std::string ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t s
   std::int32_t value1 = 0;
   std::int32_t value2 = 0;
   if (mode == 0) {
-    const std::size_t mark = FindOnBoundary(text, kCountMark);
+    const std::size_t mark = platform::text::FindText(text, kCountMark);
     if (mark != std::string::npos) text.replace(mark, 2, "  ");
     const std::size_t point = text.find('.');
     if (point == std::string::npos) {

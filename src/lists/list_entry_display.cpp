@@ -6,6 +6,7 @@
 #include "app/program_tables.h"
 #include "app/rounding.h"
 #include "lists/bar_texts.h"
+#include "lists/column_entry_display.h"
 #include "lists/entry_switches.h"
 #include "lists/list_entry_access.h"
 
@@ -184,6 +185,8 @@ void ShowListEntry(TMemberLists& m, TListView& view, bool showName) {
     case kListFooting: ShowFooting(m, view, showName); break;
     case kListGirder: ShowGirder(m, view, showName); break;
     case kListWall: ShowWall(m, view, showName); break;
+    case kListColumn:
+    case kListPedestal: ShowColumnEntry(m, view, showName); break;
     default:
       // The column, pedestal, slab and void pages show their entries with their own displays.
       break;

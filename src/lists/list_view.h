@@ -63,6 +63,14 @@ class TListView : public TListDialog {
   // Hands the editing on to another grid, which begins at (col, row) as when
   // the user clicks that cell.
   virtual void BeginGridEdit(std::string_view grid, std::int32_t col, std::int32_t row) = 0;
+
+  // The text of an edit or combo box; empty for other controls.
+  virtual std::string ControlText(std::string_view /*control*/) { return std::string(); }
+  virtual void SetEnabled(std::string_view /*control*/, bool /*enabled*/) {}
+  // Gives a grid row a height (0 hides it; -1: the grid's default row height).
+  virtual void SetRowHeight(std::string_view /*grid*/, std::int32_t /*row*/, std::int32_t /*height*/) {}
+  // Opens a slab page's openings panel over its grid, or folds it away.
+  virtual void ShowOpeningsPanel(std::string_view /*panel*/, bool /*open*/) {}
 };
 
 }  // namespace vorn

@@ -71,6 +71,12 @@ class RecordingListView : public TListView {
     handOff = {std::string(grid), col, row};
   }
 
+  std::string ControlText(std::string_view control) override {
+    auto it = texts.find(std::string(control));
+    return it == texts.end() ? std::string() : it->second;
+  }
+  void SetEnabled(std::string_view control, bool value) override { enabled[std::string(control)] = value; }
+
   std::string Cell(const std::string& grid, int col, int row) const {
     auto it = cells.find({grid, col, row});
     return it == cells.end() ? std::string() : it->second;
@@ -86,6 +92,7 @@ class RecordingListView : public TListView {
   std::map<std::string, std::vector<std::string>> items;
   std::map<std::string, std::int32_t> itemIndex;
   std::map<std::string, bool> checked;
+  std::map<std::string, bool> enabled;
   std::map<std::string, std::string> texts;
   std::map<std::tuple<std::string, int, int>, std::string> cells;
   std::map<std::string, std::pair<std::int32_t, std::int32_t>> selection;

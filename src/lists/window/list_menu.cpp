@@ -91,8 +91,8 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   cbNbase.SetBounds(64, 0, 120, 22);
   cbBelow.Items.Assign({"基礎下", "梁下", "耐圧版下", "スラブ下", "壁下", "他１", "他２", "他３", "他４", "他５", "他６",
                         "他７", "他８", "他９", "他10"});
-  rgCHoop.Items.Assign({"標準", "ｽﾊﾟｲﾗﾙ", "溶接１", "溶接２", "溶接３"});
-  rgGHoop.Items.Assign({"標準", "ｽﾊﾟｲﾗﾙ", "溶接１", "溶接２", "溶接３"});
+  for (ui::TRadioGroup* g : {&rgCHoop, &rgGHoop})
+    g->Items.Assign({"標準", "ｽﾊﾟｲﾗﾙ", "溶接１", "溶接２", "溶接３", "溶接４", "溶接５", "溶接６"});
   rgCHoop.SetColumns(2);
   rgGHoop.SetColumns(2);
   rgHabaRange.Items.Assign({"柱全域", "Cﾌｰﾌﾟの範囲のみ", "Gﾌｰﾌﾟの範囲のみ"});
@@ -101,6 +101,7 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   sgrRPlateOpen.SetParent(Places["pnRPlateOpen"]);
   sgrSlabOpen.SetParent(Places["pnSlabOpen"]);
   SetGridDims();
+  WireHoopInput();
   OnShow = [this](ui::TObject*) { FormShow(); };
   OnResize = [this](ui::TObject*) { SetWindowState(ui::wsMaximized); };
   OnClose = [this](ui::TObject*, ui::TCloseAction&) { FormClose(); };
@@ -377,5 +378,21 @@ void TListMenu::SetImeOpen(std::string_view edit, bool open) {
 }
 
 void TListMenu::BeginGridEdit(std::string_view, std::int32_t, std::int32_t) {}
+
+std::string TListMenu::ControlText(std::string_view control) {
+  ui::TControl* c = ControlNamed(control);
+  if (auto* e = dynamic_cast<ui::TEdit*>(c)) return e->Text();
+  if (auto* cb = dynamic_cast<ui::TComboBox*>(c)) return cb->Text();
+  return std::string();
+}
+
+void TListMenu::SetEnabled(std::string_view control, bool enabled) {
+  if (ui::TControl* c = ControlNamed(control)) c->SetEnabled(enabled);
+}
+
+void TListMenu::SetRowHeight(std::string_view grid, std::int32_t row, std::int32_t height) {
+  if (auto* g = dynamic_cast<ui::TStringGrid*>(ControlNamed(grid)))
+    if (row < g->RowCount()) g->SetRowHeights(row, height < 0 ? g->DefaultRowHeight() : height);
+}
 
 }  // namespace vorn

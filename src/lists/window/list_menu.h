@@ -112,6 +112,18 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void SetMaxLength(std::string_view edit, std::int32_t length) override;
   void SetImeOpen(std::string_view edit, bool open) override;
   void BeginGridEdit(std::string_view grid, std::int32_t col, std::int32_t row) override;
+  std::string ControlText(std::string_view control) override;
+  void SetEnabled(std::string_view control, bool enabled) override;
+  void SetRowHeight(std::string_view grid, std::int32_t row, std::int32_t height) override;
+  void ShowOpeningsPanel(std::string_view panel, bool open) override;
+
+  // ---- the hoop sheet and the shape choices beside it (hoop_input.cpp) ----
+  void WireHoopInput();
+  void edHoopKei1KeyDown(platform::ui::TObject* sender, int& key);
+  void rgCHoopClick();
+  void rgGHoopClick();
+  void rgHabaRangeClick();
+  void rgBCHabaClick();
 
   // A control by its own name; nullptr for an unknown name.
   platform::ui::TControl* ControlNamed(std::string_view name) const;

@@ -115,6 +115,7 @@ void TListMenu::LayoutListPanels() {
         rgGHoop.SetCaption("Ｇフープ形状");
         Fill(rgHabaRange, place("pnSize2Cc"));
         pnCGHoop.SetAlign(ui::alTop);
+        pnCGHoop.SetVisible(true);
         pnCGHoop.SetHeight(2 * (pnHoop.ClientHeight() / 3));
         pnBCHoop.SetAlign(ui::alClient);
       } else {
@@ -126,6 +127,7 @@ void TListMenu::LayoutListPanels() {
         Fill(rgHabaRange, place("pnSize2Cc"));
         pnCGHoop.SetAlign(ui::alTop);
         pnCGHoop.SetHeight(0);
+        pnCGHoop.SetVisible(false);  // the pedestal has no C and G hoop lines
         pnBCHoop.SetAlign(ui::alClient);
         btnBColumn.SetWidth(55);
         bnErase.SetEnabled(false);

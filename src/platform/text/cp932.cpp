@@ -52,6 +52,13 @@ std::size_t FindChar(std::string_view s, char c, std::size_t from) {
   return std::string_view::npos;
 }
 
+std::size_t FindText(std::string_view s, std::string_view needle, std::size_t from) {
+  for (std::size_t i = 0; i < s.size(); i += CharLength(s, i)) {
+    if (i >= from && s.compare(i, needle.size(), needle) == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
 std::size_t FindLastChar(std::string_view s, char c) {
   std::size_t found = std::string_view::npos;
   std::size_t i = 0;

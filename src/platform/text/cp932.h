@@ -28,6 +28,9 @@ std::string CutBytes(std::string_view s, std::size_t maxBytes);
 // never the trail byte of a double-byte character; npos when absent.
 std::size_t FindChar(std::string_view s, char c, std::size_t from = 0);
 std::size_t FindLastChar(std::string_view s, char c);
+// Position of the first occurrence of `needle` that starts on a character
+// boundary at or after `from`; npos when absent.
+std::size_t FindText(std::string_view s, std::string_view needle, std::size_t from = 0);
 
 // ASCII-only case mapping; double-byte characters are left untouched.
 std::string UpperAscii(std::string_view s);
