@@ -115,12 +115,13 @@ TShape FourSides(const TCorner* c, const TSlabWork& w) {
   return s;
 }
 
-// The anchored share of edge k with denominator d.
-float AnchoredShare(const TSlabSide& side, std::int32_t k, float d) {
+// The anchored share of edge k with denominator d; a side of no length
+// keeps the share it had.
+float AnchoredShare(const TSlabSide& side, std::int32_t k, float d, float kept) {
   const TSlabWork& w = SlabWork();
   EdgeContinuity_Measure(side, k);
   const float a = w.EdgeAnchoredLen, c = w.EdgeContinuousLen;
-  if (a > 0 && c > 0) return d != 0 ? static_cast<float>(1 - static_cast<ld>(c) / d) : 1.0f;
+  if (a > 0 && c > 0) return d != 0 ? static_cast<float>(1 - static_cast<ld>(c) / d) : kept;
   return a > 0 ? 1.0f : 0.0f;
 }
 
@@ -257,8 +258,8 @@ void SlabEdgeAnalysis(const TSlabSide& side) {
       const int lk = shape.longSides[e - 1], sk = shape.shortSides[e - 1];
       endSeg(1, e) = ws.EdgeMember[lk];
       endSeg(2, e) = ws.EdgeMember[sk];
-      share(1, e) = AnchoredShare(side, lk, shape.byOwnLength ? w.SideLength[lk] : shape.L);
-      share(2, e) = AnchoredShare(side, sk, shape.byOwnLength ? w.SideLength[sk] : shape.S);
+      share(1, e) = AnchoredShare(side, lk, shape.byOwnLength ? w.SideLength[lk] : shape.L, share(1, e));
+      share(2, e) = AnchoredShare(side, sk, shape.byOwnLength ? w.SideLength[sk] : shape.S, share(2, e));
     }
   }
   if (n >= 5 && !w.Mode.IsOuterSpan)
