@@ -1,7 +1,9 @@
 // The slab driver over a floor: which regions it computes, what it tells the
 // user, the memo heading and the totals per name, and the files it leaves.
 
+#include <cstring>
 #include <deque>
+#include <optional>
 
 #include "calc/core/calc_dialog.h"
 #include "calc/core/calc_drivers.h"
@@ -269,9 +271,6 @@ TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
   // The clear bay is 5.70 x 4.70 between the 0.3 m girders.
   EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("SAreaLen_3.vrn")), 2 * 26.79f, 1e-4);
   EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("DoAreaLen_3.vrn")), 26.79f, 1e-5);
-  // The clear bay is 5.70 x 4.70 between the 0.3 m girders.
-  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("SAreaLen_3.vrn")), 2 * 26.79f, 1e-4);
-  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("DoAreaLen_3.vrn")), 26.79f, 1e-5);
 }
 
 TEST_F(SlabDriverTest, TheHeadingEndsWithTheLevelOrTheSlope) {
@@ -294,6 +293,166 @@ TEST_F(SlabDriverTest, TheHeadingEndsWithTheLevelOrTheSlope) {
     ASSERT_GE(heading.size(), ending.size());
     EXPECT_EQ(heading.substr(heading.size() - ending.size()), ending) << c.slope << " " << int(c.upKata);
   }
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// A small building through a whole run of the slabs. Floor 1F: two S1 bays of
+// 6.60 x 4.60 between G1 (0.3 x 0.6, formwork kind 2) centre lines, the left
+// one with a plan opening 1.0 x 0.6 and a step «2*1*0.2» at position 1. Floor
+// 基礎: D1 on FG1 (0.4) in a 6.20 x 4.20 bay whose corner nodes are footings
+// at GL -0.10, the region's sub-base row 捨コン 0.05 and 地業 0.10, the
+// excavation allowance fixed at 0.3.
+class SlabBuildingTest : public SlabDriverTest {
+ protected:
+  void SetUp() override {
+    SlabDriverTest::SetUp();
+    Plan(3).Slabs.clear();
+    const float x2[] = {0, 6.6f, 6.6f, 0}, y2[] = {0, 0, 4.6f, 4.6f};
+    const float x1[] = {0, 6.2f, 6.2f, 0}, y1[] = {0, 0, 4.2f, 4.2f};
+    for (int k = 0; k < 4; ++k) {
+      Plan(2).Nodes[static_cast<std::size_t>(k)].X = x2[k];
+      Plan(2).Nodes[static_cast<std::size_t>(k)].Y = y2[k];
+      TFszColumnRec& footing = Plan(1).Nodes[static_cast<std::size_t>(k)];
+      footing.X = x1[k];
+      footing.Y = y1[k];
+      footing.Name = "F1";
+      footing.GLLevel = -0.10f;
+    }
+    for (const auto& [x, y] : {std::pair{13.2f, 0.0f}, {13.2f, 4.6f}})
+      project->AddNode(2, "", x, y).BottomLevel = 9999.0f;
+    for (const auto& [from, to] : {std::pair{1, 4}, {4, 5}, {2, 5}}) project->AddMember(2, from, to, "G1").GFaceRule = 3;
+    TFszSlabRec& left = Plan(2).Slabs[0];
+    left.OpenCount = 1;
+    left.OpenName[0] = "1.0*0.6";
+    left.OpenMulti[0] = 1;
+    left.StepCount = 1;
+    left.StepPos[0] = 1;
+    left.StepSpec[0] = "2*1*0.2";
+    TFszSlabRec right = Plan(2).Slabs[0];
+    right.OpenCount = right.StepCount = 0;
+    const int points[] = {1, 4, 5, 2}, rows[] = {4, 5, 6, 1};
+    for (int k = 0; k < 4; ++k) {
+      right.SPoint[k] = points[k];
+      right.EdgeRow[k] = rows[k];
+    }
+    Plan(2).Slabs.push_back(right);
+    Plan(1).Slabs[0].Name = "D1";
+    Plan(1).Slabs[0].BelowCode = 4;
+    TRangeBelowPart& row4 = RangeBelow.Parts[3];
+    row4 = TRangeBelowPart{};
+    row4.Items[0] = 1;
+    row4.Thickness[0] = 0.05f;
+    row4.Items[1] = 2;
+    row4.Thickness[1] = 0.10f;
+    project->Lists->GirderLists[2][0].FormKind = 2;
+    project->Lists->GirderLists[1][0].FormKind = 1;
+    TFootingLstRec foot{};
+    foot.Name = "F1";
+    foot.Shape = 1;
+    foot.SizeX = foot.SizeY = 1.0f;
+    project->Lists->FootingList.push_back(foot);
+    YoboriFixed = "0.3";
+  }
+  void TearDown() override {
+    YoboriFixed.clear();
+    SlabDriverTest::TearDown();
+  }
+
+  TCalcRunEnd Run() {
+    TempFolder prog;
+    Load();
+    ws->ProgDir = prog.path();
+    ResetCalcDrivers();
+    InstallSlabDriver();
+    TCalcOptionControls controls;
+    controls.rgShiyoDrive = 1;
+    controls.cbCalcFlItems = {"2F", "1F", "基礎"};
+    controls.rgSuteconPanel = 0;  // 計上する
+    controls.rgYobori = 3;        // pattern 4, fixed
+    TDataCheck check;
+    const TCalcRunEnd end = RunCalculation(controls, check);
+    ResetCalcDrivers();
+    return end;
+  }
+
+  // The level-1 lines of the slab file of the floor as "item: formula = result".
+  std::vector<std::string> Lines(int floor) const {
+    std::vector<std::string> out;
+    for (const TLevel1Rec& r :
+         platform::fs::ReadCountedFile<TLevel1Rec>(File("S-Level1_" + std::to_string(floor) + ".vrn"), 1000))
+      if (r.ItemCode != 0)  // not the memo heading
+        out.push_back(std::to_string(r.ItemCode) + ": " + r.FormulaText.str() + " = " + r.Result.str());
+    return out;
+  }
+};
+
+// The bytes of a sheet-length record as the girder pass reads them back.
+std::string SheetRecordBytes(std::int32_t slabNo, const std::string& slab, const std::string& beam, float length) {
+  std::string b(36, '\0');
+  std::memcpy(&b[0], &slabNo, 4);
+  b[4] = static_cast<char>(slab.size());
+  b.replace(5, slab.size(), slab);
+  b[11] = static_cast<char>(beam.size());
+  b.replace(12, beam.size(), beam);
+  b[18] = 10;
+  b.replace(19, 10, "0000000000");
+  std::memcpy(&b[32], &length, 4);
+  return b;
+}
+
+TEST_F(SlabBuildingTest, SlabsAndASlabOnGradeThroughARun) {
+  ASSERT_EQ(Run(), TCalcRunEnd::Completed);
+  for (const std::string& text : dialog.told) EXPECT_EQ(text.find("面積がゼロ"), std::string::npos) << text;
+
+  // 1F: clear bays of 6.30 x 4.30; the step adds 0.2 * (2 + 1 - 0.15) to the
+  // concrete, 0.2 * 3 + 0.2 * (1.85 + 0.85) to the formwork; no earthwork.
+  EXPECT_EQ(Lines(2), (std::vector<std::string>{"101: (6.30*4.30-0.60+0.57)*0.150 = 4.06",
+                                                "201: 6.30*4.30-0.60+1.14 = 27.63", "101: 6.30*4.30*0.150 = 4.06",
+                                                "201: 6.30*4.30 = 27.09"}));
+  const auto slabs = platform::fs::ReadCountedFile<TLevel2Rec>(File("S-Level2_2.vrn"), 100);
+  ASSERT_EQ(slabs.size(), 1u);
+  EXPECT_EQ(slabs[0].MemberCount, 2);
+  EXPECT_EQ(slabs[0].ConTotal[0], "8.12");
+  EXPECT_EQ(slabs[0].KataTotal[0], "54.72");
+  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("SAreaLen_2.vrn")), 2 * 6.3f * 4.3f, 1e-4);
+  // Each bay's four edges rest on G1, in edge order.
+  const std::optional<std::string> sheets = platform::fs::ReadFile(File("SlabSheetLen2.vrn"));
+  ASSERT_TRUE(sheets);
+  std::string expected(4, '\0');
+  expected[0] = 8;
+  // The lengths between the corners, as single-precision differences.
+  const float left = 6.45f - 0.15f, right = 13.05f - 6.75f, across = 4.45f - 0.15f;
+  for (const float len : {left, across, left, across}) expected += SheetRecordBytes(1, "S1", "G1", len);
+  for (const float len : {right, across, right, across}) expected += SheetRecordBytes(2, "S1", "G1", len);
+  EXPECT_EQ(*sheets, expected);
+
+  // 基礎: D1 between FG1 faces 5.80 x 3.80; the allowance 0.3 moves the
+  // faces of the foundation girders 0.3 further into the bay for the
+  // excavation (5.20 x 3.20), the girders' own excavation taking the strips
+  // beside them. Depth -0.10 - (0 - 0.15) + 0.15 = 0.20; the dug area is
+  // smaller than the slab's, so the backfill is negative and the surplus
+  // soil grows by it.
+  EXPECT_EQ(Lines(1), (std::vector<std::string>{
+                          "101: 5.80*3.80*0.150 = 3.31", "301: (5.80*3.80)*0.050 = 1.10", "401: 5.80*2+3.80*2 = 19.20",
+                          "501: (5.80*3.80)*0.100 = 2.20", "801: 5.20*3.20*0.20 = 3.33", "1101: -5.40*0.20 = -1.08",
+                          "1201: 3.33+1.08 = 4.41"}));
+  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("DoAreaLen_1.vrn")), 5.8f * 3.8f, 1e-4);
+
+  // The girder deductions each floor leaves for its girder pass: the edges
+  // times the slab thickness, under the girders' class and formwork kind.
+  RunFloor(2);
+  EXPECT_NEAR(ws->SlabBeamDeduct.Sums[2][2], 2 * 2 * (6.3f + 4.3f) * 0.15f, 1e-4);  // 大梁, kind 2
+  RunFloor(1);
+  EXPECT_NEAR(ws->SlabBeamDeduct.Sums[0][1], 2 * (5.8f + 3.8f) * 0.15f, 1e-5);  // 基礎大梁, kind 1
+  float others = 0;
+  for (const auto& table : ws->SlabBeamDeduct.Sums)
+    for (const float v : table) others += v;
+  EXPECT_NEAR(others, 2 * (5.8f + 3.8f) * 0.15f, 1e-5);
 }
 
 }  // namespace
