@@ -4,6 +4,7 @@
 
 #include "results/totals/level_total_all.h"
 #include "results/totals/level_totals.h"
+#include "results/totals/prepare_level4_totals.h"
 #include "results_project_bench.h"
 
 namespace {
@@ -16,5 +17,19 @@ void BM_LvlTotalAll30Floors(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LvlTotalAll30Floors)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The pattern-2 totals of the same run, in report order.
+void BM_PrepareLevel4Totals30Floors(benchmark::State& state) {
+  vorn::bench::TLargeRun run;
+  for (auto _ : state) {
+    vorn::PrepareLevel4Totals();
+    benchmark::DoNotOptimize(vorn::LevelTotals().Lvl4GrandSum.Con.len);
+  }
+}
+BENCHMARK(BM_PrepareLevel4Totals30Floors)->Unit(benchmark::kMillisecond);
 
 }  // namespace

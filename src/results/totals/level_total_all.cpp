@@ -11,7 +11,9 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "results/totals/level4_sums.h"
 #include "results/totals/level_totals.h"
+#include "results/totals/loss_rate_file.h"
 
 namespace vorn {
 
@@ -20,12 +22,6 @@ namespace {
 constexpr TCellFormat kTwo = TCellFormat::Two;
 constexpr TCellFormat kOne = TCellFormat::One;
 constexpr TCellFormat kThree = TCellFormat::Three;
-
-// The floors the totals cover; more than the tables hold is refused.
-int TotalFloorCount() {
-  if (FloorCount > kTotalFloors) throw TCalcError("物件の階数が集計できる上限の100階を超えています。");
-  return FloorCount < 0 ? 0 : FloorCount;
-}
 
 // Adds one text of a loaded record into a cell; an empty text is first set to
 // the reset text in the record itself, a text that is no number stops the
@@ -79,9 +75,6 @@ void AddRecord(TLevelTotals& t, TotalKind kind, int floor, TLevel2Rec& rec, cons
   for (int e = 0; e < kEarthCount; ++e)
     AddRecordText(t.Lvl3EarthTotal[e][kind][floor], rec.EarthTotal[e], kTwo, path, rec, "土工事", e);
 }
-
-// Adds the text of one cell into another.
-void Add(TTotalCell& to, const TTotalCell& from, TCellFormat format) { AddToCell(to, CellValue(from), format); }
 
 void ResetLevel4(TLevelTotals& t, int floors) {
   for (TotalKind k = 0; k < kTotalKindCount; ++k)
@@ -146,63 +139,6 @@ void ResetLevel4(TLevelTotals& t, int floors) {
   for (int e = 0; e < kEarthCount; ++e) ResetCell(g.Earth[e], kTwo);
 }
 
-// Step 5: per kind over all floors, and the kind and floor sums.
-void SumByKind(TLevelTotals& t, int floors) {
-  auto& bui = t.Lvl4BuiTotal;
-  for (TotalKind k = 0; k < kTotalKindCount; ++k)
-    for (int f = 1; f <= floors; ++f) {
-      for (int i = 0; i < kKindCount; ++i) {
-        const TTotalCell& c = t.Lvl3ConTotal[k][f][i];
-        Add(bui.Con[k][i], c, kTwo);
-        Add(t.Lvl4KindSum.Con[k], c, kTwo);
-        Add(t.Lvl4FloorSum.Con[f], c, kTwo);
-      }
-      for (int i = 0; i < kKindCount; ++i) {
-        const TTotalCell& c = t.Lvl3KataTotal[k][f][i];
-        Add(bui.Kata[k][i], c, kTwo);
-        Add(t.Lvl4KindSum.Kata[k], c, kTwo);
-        Add(t.Lvl4FloorSum.Kata[f], c, kTwo);
-      }
-      for (int r = 1; r <= kBarRowCount; ++r) {
-        const TTotalCell& c = t.Lvl3ReBarTotal[k][f][r];
-        Add(bui.ReBar[k][r], c, kTwo);
-        Add(t.Lvl4KindSum.ReBar[k], c, kTwo);
-        Add(t.Lvl4FloorSum.ReBar[f], c, kTwo);
-      }
-      for (int w = 1; w <= kWeldCount; ++w) {
-        const TTotalCell& c = t.Lvl3WeldTotal[k][f][w];
-        Add(bui.Weld[k][w], c, kOne);
-        Add(t.Lvl4KindSum.Weld[k], c, kOne);
-        Add(t.Lvl4FloorSum.Weld[f], c, kOne);
-      }
-      for (int x = kExtraFirst; x <= kExtraLast; ++x) {
-        Add(bui.Extra[x][k], t.Lvl3ExtraTotal[x][k][f], kTwo);
-        Add(t.Lvl4KaiTotal.Extra[x][f], t.Lvl3ExtraTotal[x][k][f], kTwo);
-      }
-      for (int e = 0; e < kEarthCount; ++e) {
-        Add(bui.Earth[e][k], t.Lvl3EarthTotal[e][k][f], kTwo);
-        Add(t.Lvl4KaiTotal.Earth[e][f], t.Lvl3EarthTotal[e][k][f], kTwo);
-      }
-    }
-}
-
-// Step 6: per floor over all kinds, and the floor's rebar weights in t.
-void SumByFloor(TLevelTotals& t, int floors, bool kg) {
-  auto& kai = t.Lvl4KaiTotal;
-  for (int f = 1; f <= floors; ++f) {
-    for (TotalKind k = 0; k < kTotalKindCount; ++k) {
-      for (int i = 0; i < kKindCount; ++i) Add(kai.Con[f][i], t.Lvl3ConTotal[k][f][i], kTwo);
-      for (int i = 0; i < kKindCount; ++i) Add(kai.Kata[f][i], t.Lvl3KataTotal[k][f][i], kTwo);
-      for (int r = 1; r <= kBarRowCount; ++r) Add(kai.ReBar[f][r], t.Lvl3ReBarTotal[k][f][r], kTwo);
-      for (int w = 1; w <= kWeldCount; ++w) Add(kai.Weld[f][w], t.Lvl3WeldTotal[k][f][w], kOne);
-    }
-    for (int r = 1; r <= kBarRowCount; ++r) {
-      long double q = CellValue(kai.ReBar[f][r]);
-      SetCell(kai.ReBarT[f][r], kg ? q / 1000 : q * BarWeights[r] / 1000, kTwo);
-    }
-  }
-}
-
 // Step 7: per item over everything, with the rebar weights and loss rates.
 void SumByItem(TLevelTotals& t, const TCalcWorkspace& ws) {
   auto& item = t.Lvl4ItemTotal;
@@ -254,18 +190,6 @@ void SumGrand(TLevelTotals& t, bool kg) {
   }
 }
 
-// Step 9: per kind and floor over the items.
-void SumKindFloor(TLevelTotals& t, int floors) {
-  auto& s = t.Lvl3KindFloorSum;
-  for (int f = 1; f <= floors; ++f)
-    for (TotalKind k = 0; k < kTotalKindCount; ++k) {
-      for (int i = 0; i < kKindCount; ++i) Add(s.Con[k][f], t.Lvl3ConTotal[k][f][i], kTwo);
-      for (int i = 0; i < kKindCount; ++i) Add(s.Kata[k][f], t.Lvl3KataTotal[k][f][i], kTwo);
-      for (int r = 1; r <= kBarRowCount; ++r) Add(s.ReBar[k][f], t.Lvl3ReBarTotal[k][f][r], kTwo);
-      for (int w = 1; w <= kWeldCount; ++w) Add(s.Weld[k][f], t.Lvl3WeldTotal[k][f][w], kOne);
-    }
-}
-
 }  // namespace
 
 std::string Level2FilePath(TotalKind kind, std::int32_t floor) {
@@ -299,12 +223,7 @@ void Lvl2_FileTotal(TotalKind kind, std::int32_t floor) {
 void LoadLossRates() {
   TCalcWorkspace& ws = CalcWork();
   for (float& rate : ws.LossRates) rate = 0;
-  if (!ws.IsLossRate) return;
-  std::optional<std::string> bytes = platform::fs::ReadFile(platform::fs::JoinPath(ws.WorkDir, "LossRateNew.vrn"));
-  if (!bytes) return;
-  // A short file gives the rates it holds; a longer one its first hundred.
-  const std::size_t held = std::min<std::size_t>(bytes->size() / sizeof(float), kBarRowCount);
-  for (std::size_t r = 1; r <= held; ++r) std::memcpy(&ws.LossRates[r], bytes->data() + (r - 1) * sizeof(float), sizeof(float));
+  if (ws.IsLossRate) ReadLossRatesOver(LossRateFilePath(ws.WorkDir), ws.LossRates);
 }
 
 void Lvl_TotalAll() {
@@ -321,7 +240,7 @@ void Lvl_TotalAll() {
   }
   ResetLevel4(t, floors);
   const bool kg = ws.IsKgOutput != 0;
-  SumByKind(t, floors);
+  SumByKind(t, floors, true);
   SumByFloor(t, floors, kg);
   SumByItem(t, ws);
   SumGrand(t, kg);

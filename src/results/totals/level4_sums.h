@@ -1,0 +1,29 @@
+#pragma once
+// The summing steps both aggregations share, over the level-3 tables of
+// floors 1..floors in whichever kind order filled them.
+
+#include "results/totals/level_totals.h"
+
+namespace vorn {
+
+// The floors the totals cover (FloorCount); more than the tables hold
+// throws TCalcError.
+int TotalFloorCount();
+
+// to := to + from, both cells.
+void Add(TTotalCell& to, const TTotalCell& from, TCellFormat format);
+
+// Per kind over all floors: Lvl4BuiTotal, Lvl4KindSum and Lvl4FloorSum of
+// concrete, formwork, rebar and welds; with `earthwork` also the earthwork
+// and extra sub-base items into Lvl4BuiTotal and Lvl4KaiTotal.
+void SumByKind(TLevelTotals& t, int floors, bool earthwork);
+
+// Per floor over all kinds into Lvl4KaiTotal, with each bar row's weight in
+// t (two decimals): the rebar cell / 1000 in kg output, else times the bar
+// row's unit weight / 1000.
+void SumByFloor(TLevelTotals& t, int floors, bool kg);
+
+// Lvl3KindFloorSum of every kind and floor: the sums over its items.
+void SumKindFloor(TLevelTotals& t, int floors);
+
+}  // namespace vorn
