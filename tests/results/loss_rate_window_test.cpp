@@ -1,0 +1,161 @@
+#include "results/window/loss_rate_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "app/program_tables.h"
+#include "calc/core/calc_options.h"
+#include "platform/fs/files.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "results_test_base.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+
+class LossRateWindow : public ResultsTest {
+ protected:
+  void Open(std::int32_t mode, const std::function<void(TLossRateForm&)>& script) {
+    LossRateFormMode = mode;
+    TLossRateForm form(nullptr, rules);
+    driver.OnModal("LossRateForm", [&](ui::TForm&) {
+      driver.ProcessEvents();
+      script(form);
+      form.Close();
+    });
+    form.ShowModal();
+  }
+  void Screenshot(ui::TControl& control, const std::string& name) {
+    const char* folder = std::getenv("VORN_SCREENSHOT_DIR");
+    const std::string path = (folder && *folder ? std::string(folder) : dir.path()) + "/" + name;
+    driver.ProcessEvents();
+    EXPECT_TRUE(driver.SavePng(control, path)) << path;
+  }
+  // Rate of bar row r in the file.
+  float FileRate(int r) {
+    const auto bytes = platform::fs::ReadFile(dir / "LossRateNew.vrn");
+    float v = -1;
+    if (bytes && bytes->size() >= static_cast<std::size_t>(4 * r)) std::memcpy(&v, bytes->data() + 4 * (r - 1), 4);
+    return v;
+  }
+  void EnterRate(TLossRateForm& f, int row, const std::string& text) {
+    driver.ClickCell(f.sgrLossRate, 1, row);
+    driver.Type(f.sgrLossRate, text);
+    driver.PressKey(f.sgrLossRate, ui::VK_RETURN);
+  }
+  TCalcOptionControls rules;
+  ui::testing::UiDriver driver;
+};
+
+TEST_F(LossRateWindow, RatesWithoutAFileAreFourAndEnterStoresAndMovesOn) {
+  Open(0, [&](TLossRateForm& f) {
+    EXPECT_EQ(f.Caption(), "ロス率設定");
+    EXPECT_EQ(f.Width(), 161);
+    EXPECT_EQ(f.Height(), 478);
+    EXPECT_EQ(f.sgrLossRate.Cells(0, 0), "   径");
+    EXPECT_EQ(f.sgrLossRate.Cells(1, 0), "ロス ％");
+    EXPECT_EQ(f.sgrLossRate.Cells(0, 2), "D13");
+    for (int r = 1; r <= 100; ++r) ASSERT_EQ(f.sgrLossRate.Cells(1, r), "4.00") << r;
+    EXPECT_FALSE(platform::fs::FileExists(dir / "LossRateNew.vrn"));  // not written on opening
+    Screenshot(f, "loss_rate_mode0.png");
+    driver.CheckLayout(f);
+
+    EnterRate(f, 5, "3");
+    EXPECT_EQ(f.sgrLossRate.Cells(1, 5), "3.00");
+    EXPECT_EQ(f.sgrLossRate.Row(), 6);
+    EXPECT_FLOAT_EQ(ws->LossRates[5], 3.0f);
+
+    driver.Answer(ui::mrOk, "値を再入力してください!");
+    EnterRate(f, 8, "abc");
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(f.sgrLossRate.Cells(1, 8), "0.00");
+
+    f.sgrLossRate.SetTopRow(90);  // scrolled down to the last row
+    EnterRate(f, 100, "2.5");
+    EXPECT_EQ(f.sgrLossRate.Row(), 100);
+    EXPECT_EQ(f.sgrLossRate.Cells(1, 100), "2.50");
+  });
+  EXPECT_EQ(platform::fs::FileSize(dir / "LossRateNew.vrn"), 400);
+  EXPECT_FLOAT_EQ(FileRate(1), 4.0f);
+  EXPECT_FLOAT_EQ(FileRate(5), 3.0f);  // bytes 16..19
+  EXPECT_FLOAT_EQ(FileRate(8), 0.0f);
+  EXPECT_FLOAT_EQ(FileRate(100), 2.5f);
+  EXPECT_EQ(rules.rgYoboriItem3, "ﾊﾟﾀﾝ4(固定)=" + YoboriFixed.str());
+}
+
+// A cell that is no number when the window closes: the message, the cell
+// selected, the window open, neither the rates nor the file changed.
+TEST_F(LossRateWindow, ABadCellAtClosingKeepsTheWindowAndTheFile) {
+  WriteBytes(dir / "LossRateNew.vrn", std::string(400, '\0'));
+  Open(0, [&](TLossRateForm& f) {
+    EnterRate(f, 3, "1.5");
+    driver.ClickCell(f.sgrLossRate, 1, 7);
+    driver.Type(f.sgrLossRate, "x");
+    driver.ClickCell(f.sgrLossRate, 1, 2);
+    ws->LossRates[3] = 9.0f;  // what the rates held before the close
+    ASSERT_EQ(f.sgrLossRate.Cells(1, 7), "x");
+    driver.Answer(ui::mrOk, "値を再入力してください!");
+    EXPECT_FALSE(f.CloseQuery());  // the window's close asks first
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(f.sgrLossRate.Row(), 7);
+    EXPECT_FLOAT_EQ(ws->LossRates[3], 9.0f);
+    EXPECT_FLOAT_EQ(FileRate(3), 0.0f);
+    driver.ClickCell(f.sgrLossRate, 1, 6);
+    EnterRate(f, 7, "1");
+  });
+  EXPECT_FLOAT_EQ(FileRate(3), 1.5f);
+  EXPECT_FLOAT_EQ(FileRate(7), 1.0f);
+}
+
+TEST_F(LossRateWindow, AShortFileLoadsItsRowsAndKeepsTheOtherRates) {
+  std::string bytes(40, '\0');
+  const float two = 2.0f;
+  for (int r = 0; r < 10; ++r) std::memcpy(bytes.data() + 4 * r, &two, 4);
+  WriteBytes(dir / "LossRateNew.vrn", bytes);
+  for (int r = 1; r <= 100; ++r) ws->LossRates[r] = 6.0f;
+  Open(0, [&](TLossRateForm& f) {
+    EXPECT_EQ(f.sgrLossRate.Cells(1, 10), "2.00");
+    EXPECT_EQ(f.sgrLossRate.Cells(1, 11), "6.00");
+  });
+  EXPECT_EQ(platform::fs::FileSize(dir / "LossRateNew.vrn"), 400);
+}
+
+TEST_F(LossRateWindow, MarginAndJunctionModes) {
+  YoboriFixed = "0.8";
+  Open(1, [&](TLossRateForm& f) {
+    EXPECT_EQ(f.Caption(), "余掘設定");
+    EXPECT_EQ(f.Width(), 178);
+    EXPECT_EQ(f.edYoboriFix.Text(), "0.8");
+    EXPECT_EQ(f.sgrLossRate.Width(), 0);
+    Screenshot(f, "loss_rate_mode1.png");
+    driver.CheckLayout(f);
+  });
+  EXPECT_EQ(rules.rgYoboriItem3, "ﾊﾟﾀﾝ4(固定)=0.8");
+  EXPECT_FALSE(platform::fs::FileExists(dir / "LossRateNew.vrn"));
+
+  // The typed margin is stored unchecked, cut at 10 bytes.
+  Open(1, [&](TLossRateForm& f) {
+    driver.Type(f.edYoboriFix, std::string("\x08\x08\x08", 3));
+    f.edYoboriFix.SetText("");
+    driver.Type(f.edYoboriFix, "1.2345678901");
+  });
+  EXPECT_EQ(YoboriFixed, "1.23456789");
+
+  YoboriFixed = "0.8";
+  Open(2, [&](TLossRateForm& f) {
+    EXPECT_EQ(f.Caption(), "地中梁と基礎の取り合い");
+    EXPECT_EQ(f.Width(), 300);
+    EXPECT_EQ(f.pbxBetween.Width(), f.pnBetween.Width());
+    Screenshot(f, "loss_rate_mode2.png");
+    driver.CheckLayout(f);
+  });
+  EXPECT_EQ(rules.rgYoboriItem3, "ﾊﾟﾀﾝ4(固定)=0.8");
+}
+
+}  // namespace
+}  // namespace vorn::test
