@@ -18,6 +18,7 @@
 #include "calc/members/column/pedestal_main.h"
 #include "calc/members/footing/footing_driver_install.h"
 #include "calc/members/girder/girder_driver_install.h"
+#include "calc/members/wall/wall_main.h"
 #include "calc/members/slab/slab_driver.h"
 
 namespace vorn {
@@ -82,6 +83,7 @@ void InstallEditorWindows() {
   InstallFootingDriver();
   InstallSlabDriver();
   InstallGirderDriver();
+  InstallWallDriver();
   InstallColumnDriver();
   InstallPedestalDriver();
   // The editor windows of the other areas take their place here as they are built.

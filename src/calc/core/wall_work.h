@@ -3,14 +3,32 @@
 // opening in hand, kept in the workspace's DriverWork for the wall pass and
 // the option items.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calc/core/wall_slit_records.h"
+#include "lists/list_bar_row.h"
 #include "plan/model/fsz_records.h"
 #include "platform/text/short_string.h"
 
 namespace vorn {
+
+#pragma pack(push, 1)
+// One record of WallTateguLength<floor>.vrn: an opening entry of a wall whose
+// opening is larger than the perimeter-list limit.
+struct TWallTateguLengthRec {
+  platform::text::ShortString<20> Name;  // without a wall-girder suffix
+  platform::text::ShortString<6> Wall;
+  float Length;            // perimeter of one opening x the entry's count, m
+  std::int32_t Position;   // as stored in the entry
+};
+#pragma pack(pop)
+static_assert(sizeof(TWallTateguLengthRec) == 36);
+static_assert(offsetof(TWallTateguLengthRec, Wall) == 21);
+static_assert(offsetof(TWallTateguLengthRec, Length) == 28);
+static_assert(offsetof(TWallTateguLengthRec, Position) == 32);
 
 // One opening entry of the wall in hand: a type name or a size text "W*H",
 // its position code (plus 100 x the length of a wall-girder suffix) and the
@@ -24,6 +42,7 @@ struct TWallOpeningEntry {
 struct TWallWork {
   // The wall's girders and levels (height step).
   std::uint8_t IsFoundationWall = 0;
+  std::uint8_t WallTopGivenSt = 0, WallTopGivenEd = 0;  // a height entered on the plan
   platform::text::ShortString<6> LineGirderName{}, LowerGirderName{};
   float LineBeamTopSt = 0, LineBeamTopEd = 0;
   float WallTopSt = 0, WallTopEd = 0;
@@ -35,6 +54,30 @@ struct TWallWork {
   float BelowSLDepth = 0;
   float WallThick2 = 0, TaperHeight = 0;
   platform::text::ShortString<10> TaperText{};  // the list record's height formula
+  float BelowSLVolume = 0;  // concrete below the first-floor slab level
+  // Girder-thickening pieces along the wall: the first LowerPieceCount belong
+  // to the girder under it, the rest to the girders on it.
+  std::int32_t PieceCount = 0, LowerPieceCount = 0;
+  float PieceLength[100]{}, PieceHeight[100]{};
+
+  // List entry and specification of the wall in hand (the switches, kinds and
+  // additional formulas use the workspace's ConcreteOn, KataOn,
+  // FootingEarthOn, CurConcKind, CurKataKind and CurAddPart).
+  TLstBarRow WallBarRows[10]{};
+  std::int32_t WallLayout = 0;  // 1 single, 2 double
+  std::int32_t SpecColumnIdx = 0;
+  float BlindWiden[10]{}, GravelWiden[10]{};
+  std::int32_t UBarMode = 0;
+  platform::text::ShortString<10> UBarOpenModes{};
+  std::uint8_t WallNoFloorJoint = 0, WallPitchNoPlusOne = 0, OpenVertFullHeight = 0;
+  // Formwork kind of the pedestal above each end node (100 none).
+  std::int32_t UpPedFormKindSt = 100, UpPedFormKindEd = 100;
+  std::int32_t WallOpenType = 0;  // the opening case of the heading
+
+  // Floor totals and lists of the wall pass.
+  float FloorWallArea = 0, DeductedOpeningArea = 0, FloorPlanLength = 0, FloorWallLength = 0;
+  std::vector<TWallTateguLengthRec> TateguLengthList;
+  TWallSlitLengthTmpRec SlitDetailBuf{};
 
   std::vector<TWallOpeningEntry> WallOpeningList;
   // Perimeter modes: the perimeter records take the edge sides off only with

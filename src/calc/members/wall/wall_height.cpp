@@ -61,7 +61,9 @@ void WallHeight_Calc() {
                                l.LineGirderDepth);
     }
   } else {
-    const bool given = w.WallTopSt <= 9000.0f && w.WallTopEd <= 9000.0f;
+    // Entered on the plan, not filled in from the beam tops: a beam-top
+    // level is a level, never the wall's height.
+    const bool given = w.WallTopGivenSt || w.WallTopGivenEd;
     if (line) {
       if (w.WallTopSt > 9000.0f) w.WallTopSt = line->TopLevel;
       if (w.WallTopEd > 9000.0f) w.WallTopEd = line->TopLevel;

@@ -41,6 +41,7 @@ TEST_F(WallHeightTest, EnteredTopsGiveTheHeight) {
   Wall(2, "G1", "FG1");
   WallWork().WallTopSt = 2.8f;
   WallWork().WallTopEd = 3.2f;
+  WallWork().WallTopGivenSt = WallWork().WallTopGivenEd = 1;
   WallHeight_Calc();
   EXPECT_NEAR(ws->WallHeight, 3.0f, 1e-6);
   EXPECT_NEAR(LineWork().UpperGirderLevel, 3.0f, 1e-6);

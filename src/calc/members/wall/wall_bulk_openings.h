@@ -1,0 +1,24 @@
+#pragma once
+// The openings entered in bulk for a floor (EasyTategu<floor>.vrn): each
+// record is a member line of its own on the wall it names, holding the
+// concrete and formwork its openings take away from that wall.
+
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+// Computes and files every bulk record of the calculation floor. Records
+// whose wall the list does not hold are not computed; their wall names are
+// added to `unlisted` (once each).
+void BulkOpenings_Pass(std::vector<std::string>& unlisted);
+
+// The concrete and formwork lines of the bulk record in hand (its opening is
+// the one entry of WallOpeningList).
+void BulkOpeningConcrete_Calc();
+void BulkOpeningFormwork_Calc();
+
+// The position code of a bulk record: one hexadecimal digit; -1 for anything else.
+int BulkPosition_Of(std::string_view text);
+
+}  // namespace vorn

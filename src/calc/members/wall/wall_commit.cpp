@@ -1,0 +1,255 @@
+#include "calc/members/wall/wall_commit.h"
+
+#include "calc/core/added_formulas.h"
+#include "calc/core/bar_counts.h"
+#include "calc/core/calc_errors.h"
+#include "calc/core/current_records.h"
+#include "calc/core/span_lookup.h"
+#include "calc/core/weld_names.h"
+#include "calc/core/zatsu_code.h"
+#include "calc/members/girder/girder_text.h"
+#include "calc/members/member_work.h"
+#include "calc/members/wall/wall_setup.h"
+#include "platform/text/short_string.h"
+
+namespace vorn {
+
+namespace {
+
+using platform::text::ShortString;
+
+struct TCommitLists {
+  TRecordList<TCalcLineRec>& Lines;
+  TRecordList<TSubRec>& Subs;
+  TRecordList<TBuzaiRec>& Totals;
+  TBuzaiRec& Rec;
+};
+
+TBuzaiRec CurZatsuBuzaiRec;
+
+TCommitLists PlainLists() {
+  TCalcWorkspace& ws = CalcWork();
+  return {ws.CalcLineList, ws.SubList, ws.BuzaiList, CurBuzaiRec};
+}
+
+TCommitLists MiscLists() {
+  TCalcWorkspace& ws = CalcWork();
+  switch (ZatsuCode_Of(ws.CurMemberName.view())) {
+    case 1: return {ws.CalcLineListZ1, ws.SubListZ1, ws.BuzaiListZ1, CurZatsuBuzaiRec};
+    case 2: return {ws.CalcLineListZ2, ws.SubListZ2, ws.BuzaiListZ2, CurZatsuBuzaiRec};
+    case 3: return {ws.CalcLineListZ3, ws.SubListZ3, ws.BuzaiListZ3, CurZatsuBuzaiRec};
+    default: throw TCalcError("壁 " + ws.CurMemberName.str() + " は雑部に集計されません。");
+  }
+}
+
+void ClearItem(TItemBlock& item) {
+  item.Formula.clear();
+  item.Qty.clear();
+  item.Result.clear();
+}
+
+template <std::size_t N>
+void ZeroIfEmpty(ShortString<N>& s) {
+  if (s.empty()) s = "0.00";
+}
+
+// The row name of the first segment of another plan line that has a wall
+// ending at `node`; empty when none has.
+std::string CrossingLine(std::int32_t node, std::int32_t ownRow) {
+  const TCalcWorkspace& ws = CalcWork();
+  const std::int32_t f = ws.CalcFloor;
+  std::size_t s = 0;
+  const std::size_t count = ws.PlanMembers[f].Count();
+  for (std::int32_t r = 0; r < kPlanRowSlots && s < count; ++r) {
+    const std::int32_t segs = ws.PlanRowSegs[f][r];
+    for (std::int32_t k = 0; k < segs && s < count; ++k, ++s) {
+      if (r == ownRow) continue;
+      const TCalcMemberRec& m = ws.PlanMembers[f][s];
+      const bool arc = m.Kind == 2;
+      if (RealNode(arc ? m.WallArcRunStart : m.WallStart) == node || RealNode(arc ? m.WallArcRunEnd : m.WallEnd) == node)
+        return ws.PlanLineNames[f][r].str();
+    }
+  }
+  return {};
+}
+
+std::string EndText(const char* side, const ShortString<6>& name, std::int32_t kind, const ShortString<6>& above) {
+  if (kind == 1) return side + name.str() + "(" + above.str() + ")";
+  return name.str();
+}
+
+std::string OpeningCaseText(std::int32_t c) {
+  switch (c) {
+    case 1: return "(腰壁)";
+    case 2: return "(垂壁)";
+    case 3:
+    case 4: return "(袖壁)";
+    case 10: return "(腰壁＆垂壁)";
+    case 11: return "(両袖壁)";
+    default: return {};
+  }
+}
+
+// The main line and the further lines of one quantity (concrete or formwork)
+// into the totals by kind; lines 0..9 take the list's kind (0: the member's).
+void AddKindLines(ShortString<20> (&totals)[kKindCount], std::int32_t& mainKind, ShortString<10>& mainResult,
+                  std::int32_t (&kinds)[kAddLineCount], ShortString<10> (&results)[kAddLineCount],
+                  const std::int32_t (&listKinds)[kAddPartRows], std::int32_t ownKind, float setApart,
+                  std::int32_t apartKind) {
+  ShortString<20> sums[kKindCount];
+  for (auto& s : sums) s = "0.00";
+  for (int i = 0; i < kAddLineCount; ++i) {
+    if (results[i].empty()) continue;
+    std::int32_t kind = kinds[i];
+    if (i < kListAddLineCount) kind = listKinds[i] == 0 ? ownKind : listKinds[i] - 1;
+    if (kind < 0 || kind >= kKindCount) throw TCalcError("壁 " + CalcWork().CurMemberName.str() + " の種別 " +
+                                                         std::to_string(kind + 1) + " が正しくありません。");
+    AddToTotal(sums[kind], results[i].view());
+    kinds[i] = kind;
+  }
+  mainKind = ownKind;
+  ZeroIfEmpty(mainResult);
+  ShortString<20>& own = totals[ownKind];
+  ZeroIfEmpty(own);
+  if (setApart > 0) {
+    AddToTotal(totals[apartKind], N2(setApart));
+    AddToTotal(own, mainResult.str() + "-" + N2(setApart));
+  } else {
+    AddToTotal(own, mainResult.view());
+  }
+  for (int k = 0; k < kKindCount; ++k) AddToTotal(totals[k], sums[k].view());
+}
+
+void AddBars(TCalcLineRec& line, TBuzaiRec& rec, bool listBars) {
+  for (int i = 0; i < kBarLineCount; ++i) {
+    ZeroIfEmpty(line.BarResult[i]);
+    const std::int32_t k = BarDia_IndexOf(line.BarSize[i].view());
+    if (k >= 1 && k <= kBarRowCount) AddToTotal(BarTotalOf(rec, k), line.BarResult[i].view());
+  }
+  if (listBars) {
+    ShortString<20> sums[kBarRowCount + 1];
+    for (auto& s : sums) s = "0.00";
+    for (int i = 0; i < kAddBarLineCount; ++i) {
+      if (line.AddBarResult[i].empty()) continue;
+      const std::int32_t k = BarDia_IndexOf(line.AddBarSize[i].view());
+      if (k >= 1 && k <= kBarRowCount) AddToTotal(sums[k], line.AddBarResult[i].view());
+    }
+    for (int k = 1; k <= kBarRowCount; ++k) AddToTotal(BarTotalOf(rec, k), sums[k].view());
+  }
+  auto weld = [&](const ShortString<4>& size, const ShortString<10>& count) {
+    if (count.empty()) return;
+    const std::int32_t w = GasJoint_IndexOf(size.view());
+    if (w >= 1 && w <= kWeldCount) AddToTotal(WeldTotalOf(rec, w), count.view());
+  };
+  if (listBars)
+    for (int i = 0; i < kAddBarLineCount; ++i) weld(line.AddBarSize[i], line.AddBarJoints[i]);
+  for (int i = 0; i < kBarLineCount; ++i) weld(line.BarSize[i], line.BarJoints[i]);
+}
+
+void File(const TCommitLists& t, TBuzaiRec* found) {
+  t.Lines.Add(CurCalcLine);
+  t.Subs.Add(CurSubRec);
+  if (found) *found = t.Rec;
+  else t.Totals.Add(t.Rec);
+}
+
+void CommitWall(const TCommitLists& t, bool misc) {
+  TCalcWorkspace& ws = CalcWork();
+  TWallWork& w = WallWork();
+  TCalcLineRec& line = CurCalcLine;
+  if (ws.EarthMode == 1 || ws.EarthMode == 2) {
+    ClearItem(line.Nekiri);
+    ClearItem(line.Umemodoshi);
+  }
+  if (ws.EarthMode == 2) {
+    ClearItem(line.Zando);
+    ClearItem(line.Morido);
+  }
+  line.Name = ws.CurMemberName;
+  const std::string heading = WallHeading_Make(true);
+  line.Heading = heading;
+  TBuzaiRec* found = BuzaiRec_Begin(t.Totals, line.Name.view(), t.Rec);
+  t.Rec.MemberCount += ws.PlaceCount;
+
+  const TLstAddPart& add = CurAddPartOf(ws);
+  // The concrete below the first-floor slab level goes to the floor's wall
+  // kind when it is set apart and the wall's own kind differs.
+  const std::int32_t specKind = WallSpecConKind(ws.CalcFloor);
+  float below = w.BelowSLVolume;
+  if (!(below > 0 && ws.IsKisoConApart && specKind != ws.CurConcKind)) below = 0;
+  AddKindLines(t.Rec.ConTotal, line.ConKind, line.ConResult, line.AddConKind, line.AddConResult, add.ConKindNo,
+               ws.CurConcKind, below, specKind);
+  AddKindLines(t.Rec.KataTotal, line.KataKind, line.KataResult, line.AddKataKind, line.AddKataResult,
+               add.FormKindNo, ws.CurKataKind, 0, 0);
+
+  TItemBlock* items[kEarthCount] = {&line.Sute,   &line.SuteKata, &line.Jigyo,    &line.Rapple,     &line.RappleKata,
+                                    &line.Nekiri, &line.Morido,   &line.Sukitori, &line.Umemodoshi, &line.Zando};
+  for (int j = 0; j < kEarthCount; ++j) {
+    ZeroIfEmpty(items[j]->Result);
+    AddToTotal(t.Rec.EarthTotal[j], items[j]->Result.view());
+  }
+  for (int k = 0; k < kSubBaseExtraCount; ++k) {
+    ZeroIfEmpty(line.SubBaseResult[k]);
+    AddToTotal(t.Rec.SubBaseTotal[k], line.SubBaseResult[k].view());
+  }
+  AddBars(line, t.Rec, true);
+  File(t, found);
+
+  if (misc || w.SlitDetailBuf.Name.empty()) return;
+  TWallSlitLengthTmpRec detail = w.SlitDetailBuf;
+  if (detail.Memo.view() == std::to_string(ws.WallSeq) + "...") detail.Memo = heading;
+  ws.WallSlitDetails.Add(detail);
+}
+
+void CommitBulk(const TCommitLists& t, std::int32_t index, std::string_view openingName) {
+  TCalcWorkspace& ws = CalcWork();
+  TCalcLineRec& line = CurCalcLine;
+  line.Name = ws.CurMemberName;
+  line.Heading = "建具一括入力　　No" + std::to_string(index + 1) + "   " + std::string(openingName);
+  TBuzaiRec* found = BuzaiRec_Begin(t.Totals, line.Name.view(), t.Rec);
+  auto main = [](ShortString<20>& total, std::int32_t& kind, std::int32_t own, ShortString<10>& result) {
+    kind = own;
+    ZeroIfEmpty(result);
+    AddToTotal(total, result.view());
+  };
+  main(ConTotalOf(t.Rec, ws.CurConcKind), line.ConKind, ws.CurConcKind, line.ConResult);
+  main(KataTotalOf(t.Rec, ws.CurKataKind), line.KataKind, ws.CurKataKind, line.KataResult);
+  AddBars(line, t.Rec, false);
+  File(t, found);
+}
+
+}  // namespace
+
+std::string WallHeading_Make(bool numbered) {
+  const TCalcWorkspace& ws = CalcWork();
+  const TWallWork& w = WallWork();
+  const TLineMemberWork& l = LineWork();
+  const std::int32_t f = ws.CalcFloor;
+  const std::int32_t row = Span_IndexAt(l.RunStartIdx, f);
+  const std::int32_t seg = Span_OffsetAt(l.RunStartIdx, f);
+  std::string t = numbered ? std::to_string(ws.WallSeq) + "  " : std::string();
+  t += "[#" + std::to_string(row + 1) + "." + std::to_string(seg + 1) + "]";
+  if (row >= 0 && row < kPlanRowSlots) t += ws.PlanLineNames[f][row].str();
+  t += ":" + CrossingLine(l.RunStartNode, row) + "～" + CrossingLine(l.RunEndNode, row) + "..";
+  t += OpeningCaseText(w.WallOpenType);
+  t += "上梁(" + w.LineGirderName.str() + ")/下梁(" + w.LowerGirderName.str() + ")/";
+  t += EndText("左端:", l.StNodeName, l.StNodeKind, l.StNodeNameUp) + "/ " +
+       EndText("右端:", l.EdNodeName, l.EdNodeKind, l.EdNodeNameUp) + "....";
+  for (const TWallOpeningEntry& e : w.WallOpeningList) {
+    t += "..." + e.Name.str();
+    if (e.Count > 1) t += "(" + std::to_string(e.Count) + ")";
+  }
+  return platform::text::CutBytes(t, 100);
+}
+
+void WallMember_Commit() { CommitWall(PlainLists(), false); }
+void WallMemberZatsu_Commit() { CommitWall(MiscLists(), true); }
+
+void BulkOpening_Commit(std::int32_t index, std::string_view openingName) {
+  CommitBulk(PlainLists(), index, openingName);
+}
+void BulkOpeningZatsu_Commit(std::int32_t index, std::string_view openingName) {
+  CommitBulk(MiscLists(), index, openingName);
+}
+
+}  // namespace vorn

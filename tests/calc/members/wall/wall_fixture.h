@@ -1,0 +1,110 @@
+#pragma once
+// The wall pass's project: the three-floor girder project with W1 (0.15 m,
+// concrete and formwork computed) under G1 on line Y1 of floor 2, whose
+// columns C1 stand 8.6 m apart, the story 3.6 m high; the opening types AD1
+// (door 0.9 x 2.0) and AW1 (window 0.9 x 2.0). Tests change it before Load().
+
+#include <string>
+#include <vector>
+
+#include "calc/core/calc_dialog.h"
+#include "calc/core/calc_options.h"
+#include "calc/core/load_complex.h"
+#include "calc/members/wall/wall_main.h"
+#include "platform/fs/files.h"
+#include "../girder/girder_fixture.h"
+
+namespace vorn::test {
+
+class WallPassTest : public GirderTest {
+ protected:
+  struct Dialog : TCalcDialog {
+    bool ConfirmYesCancel(const std::string& text) override {
+      ADD_FAILURE() << "unexpected question: " << text;
+      return false;
+    }
+    void ShowInformation(const std::string& text) override { told.push_back(text); }
+    void ShowProgressLines(const std::vector<std::string>&, bool) override {}
+    std::vector<std::string> told;
+  };
+
+  void SetUp() override {
+    GirderTest::SetUp();
+    SetCalcDialog(&dialog);
+    for (int f = 1; f <= 3; ++f) Plan(f).Nodes[1].X = 8.6f;
+    Plan(2).Points[1].X = 8.6f;
+    WallOn(Segment(2, 0), "W1");
+    project->Lists->WallList.push_back(WallEntry("W1"));
+    AddOpeningType("AD1", 0.9f, 2.0f);
+    AddOpeningType("AW1", 0.9f, 2.0f);
+  }
+  void TearDown() override {
+    SetCalcDialog(nullptr);
+    ZatsuWallName1.clear();
+    ZatsuWallKind1 = 0;
+    GirderTest::TearDown();
+  }
+
+  static TWallLstRec WallEntry(const std::string& name, float t1 = 0.15f, float t2 = 0.15f) {
+    TWallLstRec w{};
+    w.Name = name;
+    w.ThickTop = t1;
+    w.ThickBottom = t2;
+    w.Layers = 1;
+    w.CalcConcrete = w.CalcForm = 1;
+    return w;
+  }
+  TWallLstRec& WallList(const std::string& name) {
+    for (TWallLstRec& w : project->Lists->WallList)
+      if (w.Name == name) return w;
+    throw std::runtime_error("no wall " + name);
+  }
+  static void WallOn(TFszGBWRec& m, const std::string& name) {
+    m.WName = name;
+    m.StColumnW = m.StColumn;
+    m.EdColumnW = m.EdColumn;
+  }
+  void AddOpeningType(const std::string& name, float a, float b, const std::string& shape = "01") {
+    TTategRec t{};
+    t.Name = name;
+    t.Shape = shape;
+    t.Sizes[0] = Num(a);
+    t.Sizes[1] = Num(b);
+    project->Openings.push_back(t);
+  }
+  void Place(int floor, const std::string& name, std::int32_t pos, std::int32_t row = 0, std::int32_t seg = 0) {
+    TFixAllRec o{};
+    o.Name = name;
+    o.PosCode = pos;
+    o.Row = row;
+    o.Seg = seg;
+    project->PlacedOpenings[static_cast<std::size_t>(floor)].push_back(o);
+  }
+
+  void LoadFloors() {
+    Load();
+    LoadComplexData({});
+    Bukken.KaiDaka[2] = Bukken.KaiDaka[3] = 3.6f;
+  }
+  void Pass(int floor) {
+    ws->CalcSection = 7;
+    ws->CalcFloor = floor;
+    WallCalcMain();
+  }
+  std::string File(const std::string& name) { return ReadBytes(dir / name); }
+  static std::string Num(float v) {
+    std::string s = std::to_string(v);
+    return s.substr(0, s.find('.') + 3);
+  }
+  static std::string Floats(std::initializer_list<float> values) {
+    std::string s;
+    for (float v : values) s.append(reinterpret_cast<const char*>(&v), 4);
+    return s;
+  }
+  static std::string Int(std::int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+  const TCalcLineRec& Block(std::size_t i) { return ws->CalcLineList[i]; }
+
+  Dialog dialog;
+};
+
+}  // namespace vorn::test

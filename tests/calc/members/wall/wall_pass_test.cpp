@@ -1,0 +1,142 @@
+// The wall pass of a floor: a wall's height, length, concrete and formwork
+// with its openings, the bulk openings, the totals by name, the connection
+// areas the girder pass deducts, and the wall files of the floor.
+
+#include <cstring>
+#include <string>
+
+#include "calc/core/calc_drivers.h"
+#include "calc/core/calc_run.h"
+#include "calc/core/current_records.h"
+#include "calc/core/option_controls.h"
+#include "calc/members/girder/girder_driver_install.h"
+#include "calc/members/girder/girder_main.h"
+#include "calc/members/wall/wall_bulk_openings.h"
+#include "openings/easy_tategu.h"
+#include "platform/fs/record_stream.h"
+#include "wall_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+std::string TateguRecord(const char* name, const char* wall, float length, std::int32_t pos) {
+  TWallTateguLengthRec r{};
+  r.Name = name;
+  r.Wall = wall;
+  r.Length = length;
+  r.Position = pos;
+  return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+TEST_F(WallPassTest, WallBetweenColumnsUnderItsGirder) {
+  LoadFloors();
+  Pass(2);
+  ASSERT_EQ(ws->CalcLineList.Count(), 1u);
+  const TCalcLineRec& b = Block(0);
+  EXPECT_EQ(b.Name.str(), "W1");
+  EXPECT_FLOAT_EQ(ws->WallHeight, 3.0f);  // 3.6 less G1's depth 0.6
+  EXPECT_EQ(b.ConFormula.str(), "8.00*3.00*0.150");
+  EXPECT_EQ(b.ConQty.str(), "=3.60*1");
+  EXPECT_EQ(b.ConResult.str(), "3.60");
+  EXPECT_EQ(b.KataFormula.str(), "8.00*3.00*2-0.00");
+  EXPECT_EQ(b.KataResult.str(), "48.00");
+  EXPECT_EQ(b.Heading.str(), "0  [#1.1]Y1:～..上梁(G1)/下梁()/C1/ C1....");
+  ASSERT_EQ(ws->BuzaiList.Count(), 1u);
+  EXPECT_EQ(ws->BuzaiList[0].MemberCount, 1);
+  EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), "3.60");
+  EXPECT_EQ(File("WallTateguLength2.vrn"), Int(0));
+  EXPECT_EQ(File("WAreaLen_2.vrn"), Floats({24.0f, 0.0f, 8.6f, 8.0f}));
+  EXPECT_TRUE(platform::fs::FileExists(dir / "W-Level2_2.vrn"));
+  EXPECT_TRUE(dialog.told.empty());
+}
+
+TEST_F(WallPassTest, DoorIsDeductedAndItsGirderLosesTheConnectionArea) {
+  Place(2, "AD1", 2);
+  LoadFloors();
+  Pass(2);
+  ASSERT_EQ(ws->CalcLineList.Count(), 1u);
+  const TCalcLineRec& b = Block(0);
+  EXPECT_EQ(b.ConFormula.str(), "8.00*3.00*0.150-0.27");
+  EXPECT_EQ(b.ConResult.str(), "3.33");
+  EXPECT_EQ(b.KataFormula.str(), "8.00*3.00*2-3.60+0.00");
+  EXPECT_EQ(b.KataResult.str(), "44.40");
+  EXPECT_EQ(b.Heading.str(), "0  [#1.1]Y1:～..上梁(G1)/下梁()/C1/ C1.......AD1");
+  EXPECT_EQ(ws->SubList[0].ConDetail.str(), "8.00*3.00*0.150A#BAD1?(0.900*2.000)*0.150*1#C#D");
+  EXPECT_EQ(ws->SubList[0].KataDetail.str(), "8.00*3.00*2A#BAD1?(0.900*2.000)*2*1#C#D#E0.00");
+  // The perimeter record counts the side on the wall's bottom edge.
+  EXPECT_EQ(File("WallTateguLength2.vrn"), Int(1) + TateguRecord("AD1", "W1", 5.8f, 2));
+  EXPECT_EQ(File("WAreaLen_2.vrn"), Floats({24.0f, 1.8f, 8.6f, 8.0f}));
+
+  // G1 loses (8.00 - 0) * 0.15 of its formwork kind 1 to the wall.
+  ws->CalcSection = 4;
+  GirderCalcMain();
+  bool found = false;
+  for (const TCalcLineRec& line : ws->CalcLineList) {
+    if (line.Heading.view() != "大梁←壁..") continue;
+    found = true;
+    EXPECT_EQ(line.KataResult.str(), "-1.20");
+    EXPECT_EQ(line.KataKind, 1);
+  }
+  EXPECT_TRUE(found);
+  bool total = false;
+  for (const TBuzaiRec& t : ws->BuzaiList)
+    if (t.Name.view() == "壁接続") total = t.KataTotal[1].view() == "-1.20";
+  EXPECT_TRUE(total);
+  std::string minus(1600, '\0');
+  const float area = 1.2f;
+  std::memcpy(&minus[(1 * 4 + 2) * 4], &area, 4);  // kind 1, class G
+  EXPECT_EQ(File("GsokoKataMinus2.vrn"), minus);
+}
+
+TEST_F(WallPassTest, BulkOpeningIsALineOfItsOwnOnItsWall) {
+  LoadFloors();
+  TEasyTateguRec rec{};
+  rec.Name = "AW1";
+  rec.Wall = "W1";
+  rec.Position = "2";
+  rec.Places = 1;
+  rec.DeductConcrete = rec.DeductFormwork = 1;
+  WriteEasyTateguFile(dir.path(), 2, {rec});
+  Pass(2);
+  ASSERT_EQ(ws->CalcLineList.Count(), 2u);
+  const TCalcLineRec& b = Block(1);
+  EXPECT_EQ(b.Name.str(), "W1");
+  EXPECT_EQ(b.Heading.str(), "建具一括入力　　No1   AW1");
+  EXPECT_EQ(b.ConFormula.str(), "0.00-0.27");
+  EXPECT_EQ(b.ConResult.str(), "-0.27");
+  EXPECT_EQ(b.KataFormula.str(), "0.00-3.60+0.00");
+  EXPECT_EQ(b.KataResult.str(), "-3.60");
+  ASSERT_EQ(ws->BuzaiList.Count(), 1u);
+  EXPECT_EQ(ws->BuzaiList[0].MemberCount, 1);  // the bulk line adds no wall
+  EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), "3.33");
+  EXPECT_EQ(ws->BuzaiList[0].KataTotal[0].str(), "44.40");
+  EXPECT_EQ(File("WAreaLen_2.vrn"), Floats({24.0f, 1.8f, 8.6f, 8.0f}));
+}
+
+TEST_F(WallPassTest, TwoWallsOfOneNameShareATotalsRecord) {
+  WallOn(Segment(2, 1), "W1");  // X1: 6.6 m between the columns, L 6.00
+  LoadFloors();
+  Pass(2);
+  ASSERT_EQ(ws->CalcLineList.Count(), 2u);
+  EXPECT_EQ(Block(0).Heading.view().substr(0, 3), "0  ");
+  EXPECT_EQ(Block(1).Heading.view().substr(0, 3), "1  ");
+  // The walls meet at node 0: each names the other's line at that end.
+  EXPECT_EQ(Block(0).Heading.str(), "0  [#1.1]Y1:X1～..上梁(G1)/下梁()/C1/ C1....");
+  EXPECT_EQ(Block(1).Heading.str(), "1  [#2.1]X1:Y1～..上梁(G1)/下梁()/C1/ C1....");
+  ASSERT_EQ(ws->BuzaiList.Count(), 1u);
+  EXPECT_EQ(ws->BuzaiList[0].MemberCount, 2);
+  EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), "6.30");  // 3.60 + 6.00*3.00*0.150
+}
+
+TEST_F(WallPassTest, FloorWithoutWallsWritesTheFiveFilesEmpty) {
+  LoadFloors();
+  Pass(3);
+  EXPECT_EQ(ws->CalcLineList.Count(), 0u);
+  for (const char* name : {"WallSlitLength3.vrn", "WallSlitLengthtmp3.vrn", "WallTateguLength3.vrn",
+                           "W-HonsuNumberData3.vrn"})
+    EXPECT_EQ(File(name), Int(0)) << name;
+  EXPECT_EQ(File("WAreaLen_3.vrn"), std::string(16, '\0'));
+}
+
+}  // namespace
+}  // namespace vorn::test
