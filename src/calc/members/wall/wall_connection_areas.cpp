@@ -16,11 +16,13 @@ using ld = long double;
 
 constexpr int kColumnTable = 0, kPedestalTable = 1, kFootingTable = 2;
 
-bool Counts(ld area) { return area > 1.0L || CalcWork().PanelMinusMode == 1; }
+// The areas are float32 quantities: 5 m x 0.2 m is 1 m², not a hair above it.
+bool Counts(float area) { return area > 1.0f || CalcWork().PanelMinusMode == 1; }
 
 void Record(float* table, std::int32_t kind, ld area) {
-  if (kind < 0 || kind >= kKindCount || !Counts(area)) return;
-  table[kind] = static_cast<float>(table[kind] + area);
+  const float a = static_cast<float>(area);
+  if (kind < 0 || kind >= kKindCount || !Counts(a)) return;
+  table[kind] = static_cast<float>(static_cast<ld>(table[kind]) + a);
 }
 
 }  // namespace
