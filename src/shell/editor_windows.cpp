@@ -12,6 +12,7 @@
 #include "spec/window/shiyo_window.h"
 #include "lists/window/list_menu.h"
 #include "openings/window/easy_tategu_window.h"
+#include "openings/window/opt_cal_window.h"
 #include "openings/window/tategu_window.h"
 #include "results/totals/result_out4_copy.h"
 #include "calc/members/column/column_main.h"
@@ -74,6 +75,9 @@ void InstallEditorWindows() {
     form.ShowModal();
   });
   Install(e.EasyTategu, [](ui::TForm* owner, const std::string&) { ShowEasyTategu(owner, SecondMenu->WorkDir); });
+  Install(e.OptCal, [](ui::TForm* owner, const std::string&) {
+    ShowOptCal(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);
+  });
   Install(e.Shiyo, [](ui::TForm* owner, const std::string&) {
     ShowShiyo(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);
   });

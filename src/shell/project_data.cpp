@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/program_tables.h"
+#include "app/zatsu_name_file.h"
 #include "shell/project_folders.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
@@ -15,24 +16,11 @@ namespace pfs = platform::fs;
 
 namespace {
 
-#pragma pack(push, 1)
-struct ZatsuNameFile {
-  ShortString<10> Names[3];
-};
-#pragma pack(pop)
-static_assert(sizeof(ZatsuNameFile) == 33);
-
 template <class T>
 bool ReadIfPresent(const std::string& path, T& into) {
   if (!pfs::FileExists(path)) return false;
   into = pfs::ReadBlockFile<T>(path);
   return true;
-}
-
-void ReadZatsuNames(const std::string& path) {
-  ZatsuNameFile file{};
-  if (!ReadIfPresent(path, file)) return;
-  for (int i = 0; i < 3; ++i) ZatsuNames[i] = file.Names[i];
 }
 
 // Steps 1 to 7 that a new and an opened project share; an opened project
@@ -61,8 +49,8 @@ void LoadCommonTables(const std::string& workDir, const std::string& progDir, bo
   ZatsuNames[0] = "雑１";
   ZatsuNames[1] = "雑２";
   ZatsuNames[2] = "雑３";
-  ReadZatsuNames(progDir + "ZatsuName.vrn");
-  ReadZatsuNames(workDir + "ZatsuName.vrn");
+  ReadZatsuNameFile(progDir + kZatsuNameFile);
+  ReadZatsuNameFile(workDir + kZatsuNameFile);
 
   ReadIfPresent(workDir + "Bukken.vrn", Bukken);
 }

@@ -110,6 +110,8 @@ void TEdit::SetImeMode(bool japanese) {
   e->setInputMethodHints(japanese ? Qt::ImhNone : (Qt::ImhPreferLatin | Qt::ImhNoPredictiveText));
 }
 
+bool TEdit::ImeMode() const { return EditOf(*this)->testAttribute(Qt::WA_InputMethodEnabled); }
+
 TMemo::TMemo(TWinControl* parent) : TWinControl(parent) {
   auto* m = new QPlainTextEdit(detail::ParentWidget(parent));
   detail::Attach(*this, m, nullptr, m);

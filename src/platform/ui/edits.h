@@ -28,6 +28,8 @@ class TEdit : public TWinControl {
   void SetPasswordChar(char c);
   // Asks the input method for Japanese input (true) or plain ASCII (false).
   void SetImeMode(bool japanese);
+  // Whether the input method is asked for (SetImeMode(true)).
+  bool ImeMode() const;
   TNotifyEvent OnChange;
 
  protected:

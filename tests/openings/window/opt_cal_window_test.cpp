@@ -1,0 +1,373 @@
+// The formula window through its controls: the starting part and the list
+// page it leaves, the Enter-to-store head, navigation, the cell editors'
+// way through the fourteen grids, memo columns, strips, earthwork items, the
+// files written, the print and the main window's 計算式.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/path_routines.h"
+#include "app/program_tables.h"
+#include "lists/list_counts.h"
+#include "openings/bar_table_fixture.h"
+#include "openings/formula/opt_cal_start.h"
+#include "openings/window/opt_cal_window.h"
+#include "platform/fs/files.h"
+#include "platform/gfx/printer.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "shell/editor_windows.h"
+#include "shell/second_menu.h"
+#include "support/temp_folder.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+template <class T>
+std::string Bytes(const T& value) {
+  return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+class OptCalWindowTest : public ::testing::Test {
+ protected:
+  TempFolder work;
+  TempFolder prog;
+  std::string workDir = work.path() + "/";
+  std::string progDir = prog.path() + "/";
+  ui::testing::UiDriver driver;
+  std::vector<std::string> jobs;
+
+  void SetUp() override {
+    SetDefaultBarNames();
+    for (auto& k : KataNames) k.clear();
+    KataNames[0] = "普通型枠";
+    KataNames[1] = "打放し";
+    FloorCount = 7;
+    for (int k = 1; k <= 7; ++k) FloorNames[k] = std::to_string(k) + "F";
+    ListPageKind = 0;
+    ZatsuNames[0] = "雑１";
+    ZatsuNames[1] = "雑２";
+    ZatsuNames[2] = "雑３";
+    Bukken.Build = "試験物件";
+    gfx::Printer().UsePdf();
+    gfx::SetPdfWrittenHandler([this](const std::string& path) { jobs.push_back(path); });
+  }
+  void TearDown() override { gfx::SetPdfWrittenHandler(nullptr); }
+
+  void Show(const std::function<void(TOptCal&)>& script) {
+    TOptCal form(nullptr, workDir, progDir);
+    driver.OnModal("OptCal", [&](ui::TForm&) {
+      driver.ProcessEvents();
+      script(form);
+      form.Close();
+    });
+    form.ShowModal();
+  }
+  // Types into a head field and confirms it with Enter.
+  void Confirm(ui::TWinControl& field, const std::string& text) {
+    if (auto* edit = dynamic_cast<ui::TEdit*>(&field)) {
+      driver.Click(*edit);
+      edit->SelectAll();
+      if (!text.empty()) driver.Type(*edit, text);
+    }
+    driver.PressKey(field, ui::VK_RETURN);
+  }
+  // Opens the editor on a cell, types the text and presses Enter.
+  void EnterCell(TOptCal& f, int code, int col, int row, const std::string& text) {
+    ui::TEdit& editor = *f.GridEditor(code);
+    // An editor already on the cell takes the typing as it is.
+    if (!(editor.Visible() && editor.Focused() && EditCol == col && EditRow == row))
+      driver.ClickCell(*f.Grid(code), col, row);
+    editor.SelectAll();
+    if (!text.empty()) driver.Type(editor, text);
+    driver.PressKey(editor, ui::VK_RETURN);
+  }
+  std::string ScreenshotPath(const std::string& name) {
+    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
+    return (dir && *dir ? std::string(dir) : work.path()) + "/" + name;
+  }
+};
+
+TEST(OptCalStart, PartAndListPageBothWays) {
+  struct Case {
+    int listKind, part;
+  };
+  // footing, column, girder, mat slab, slab, wall, pedestal; 0 and 8 are footing.
+  const Case cases[] = {{0, 1}, {1, 1}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 2}, {8, 1}};
+  for (const Case& c : cases) EXPECT_EQ(OptPartOfListKind(c.listKind), c.part) << c.listKind;
+  for (int part = 1; part <= 7; ++part) EXPECT_EQ(OptPartOfListKind(ListKindOfOptPart(part, 0)), part) << part;
+  // 階段 and the misc parts have no list page: the page stays.
+  for (int part = 8; part <= 11; ++part) EXPECT_EQ(ListKindOfOptPart(part, 5), 5) << part;
+}
+
+TEST_F(OptCalWindowTest, StartingPartAndThePageLeftBehind) {
+  ListPageKind = kListColumn;
+  Show([&](TOptCal& f) {
+    EXPECT_EQ(f.Caption(), "計算式  (試験物件)");
+    EXPECT_EQ(f.Model.CurPart, 3);
+    EXPECT_EQ(f.lblSecShow.Caption(), "柱");
+    EXPECT_FALSE(f.bnToList.Enabled());
+    driver.Click(*f.PartButtons[3]);  // 梁
+    EXPECT_EQ(f.lblSecShow.Caption(), "梁");
+    driver.CheckLayout(f);
+  });
+  EXPECT_EQ(ListPageKind, kListGirder);
+
+  ListPageKind = kListPedestal;
+  Show([&](TOptCal& f) { EXPECT_EQ(f.Model.CurPart, 2); });
+  EXPECT_EQ(ListPageKind, kListPedestal);
+
+  ListPageKind = kListSlab;
+  Show([&](TOptCal& f) {
+    driver.Click(*f.PartButtons[7]);  // 階段
+    EXPECT_TRUE(f.bnToList.Enabled());
+  });
+  EXPECT_EQ(ListPageKind, kListSlab);
+}
+
+TEST_F(OptCalWindowTest, HeadFieldsAreStoredOnlyWithEnter) {
+  Show([&](TOptCal& f) {
+    ASSERT_EQ(f.Model.CurPart, 1);
+    // A name left with the mouse is dropped.
+    driver.Click(f.edName);
+    driver.Type(f.edName, "X1");
+    driver.Click(f.edMember);
+    EXPECT_EQ(f.edName.Text(), "");
+    EXPECT_EQ(f.Model.PartCounts[0], 0);
+    // btNext on the unnamed entry does nothing.
+    driver.Click(f.btNext);
+    EXPECT_EQ(f.Model.CurEntry, 0);
+    // A multiplier confirmed before the name stays.
+    Confirm(f.edMember, "3");
+    EXPECT_TRUE(f.cbFromFL.Focused());
+    driver.Click(f.edName);
+    EXPECT_EQ(f.edMember.Text(), "3");
+    Confirm(f.edName, "N1");
+    EXPECT_EQ(f.Model.PartCounts[0], 1);
+    EXPECT_EQ(f.CountEdits[0]->Text(), std::string(12, ' ') + "1");
+    EXPECT_TRUE(f.edMember.Focused());
+    EXPECT_EQ(f.Model.CurOpt.Multiplier, 3);
+    // 2F of seven floors is floor 2, wherever it stands in the list.
+    driver.ChooseItem(f.cbFromFL, 5);
+    EXPECT_EQ(f.cbFromFL.Text(), "2F");
+    driver.PressKey(f.cbFromFL, ui::VK_RETURN);
+    EXPECT_EQ(f.Model.CurOpt.FloorFrom, 2);
+    EXPECT_TRUE(f.cbToFL.Focused());
+    // A letter in a number field: a message, nothing stored, the focus stays.
+    driver.Answer(ui::mrOk);
+    Confirm(f.edNumeralA, "x");
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(f.edNumeralA.Focused());
+    EXPECT_EQ(f.Model.CurOpt.A, 0.0f);
+    Confirm(f.edNumeralA, "1.5");
+    EXPECT_EQ(f.edNumeralA.Text(), "1.500");
+    EXPECT_EQ(f.Model.CurOpt.A, 1.5f);
+  });
+}
+
+TEST_F(OptCalWindowTest, NavigationBetweenEntries) {
+  Show([&](TOptCal& f) {
+    Confirm(f.edName, "E1");
+    driver.Click(f.btNext);
+    EXPECT_EQ(f.edNumOpt.Text(), "   2");
+    EXPECT_TRUE(f.edName.Focused());
+    Confirm(f.edName, "E2");
+    driver.PressKey(f.edMember, ui::VK_F7);  // F7 anywhere is btNext
+    EXPECT_EQ(f.Model.CurEntry, 2);
+    driver.Click(f.btBack);  // from the new entry: the last stored one
+    EXPECT_EQ(f.edName.Text(), "E2");
+    EXPECT_EQ(f.edNumOpt.Text(), "   2");
+    driver.Answer(ui::mrOk, "これ以上は登録されていません");
+    driver.Click(f.btFore);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    driver.PressKey(f.edName, ui::VK_F1);
+    EXPECT_EQ(f.edName.Text(), "E1");
+  });
+}
+
+TEST_F(OptCalWindowTest, PartChangeAndCloseWriteTheFiles) {
+  Show([&](TOptCal& f) {
+    Confirm(f.edName, "E1");
+    Confirm(f.edMember, "2");
+    EnterCell(f, kGridConcrete, 2, 1, "2*A");
+    EnterCell(f, kGridConcrete, 3, 1, "3");
+    driver.Click(*f.PartButtons[6]);  // 壁
+    Confirm(f.edName, "W1");
+  });
+  // The entries as typed: the defaults of a new entry, the typed fields,
+  // formwork kinds shown as 1, the earthwork items 1 ... 10.
+  auto expected = [](const char* name, int multiplier, int floor) {
+    TOptRec rec;
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    rec.LinkIndex = 9999;
+    rec.Name = name;
+    rec.Multiplier = multiplier;
+    rec.FloorFrom = rec.FloorTo = floor;
+    for (auto& row : rec.FormworkRows) row.Kind = 1;
+    for (int s = 0; s < kOptEarthSlots; ++s) rec.SlotItems[s] = s + 1;
+    return rec;
+  };
+  TOptRec footing = expected("E1", 2, 1);
+  footing.ConcreteRows[0].Formula = "2*A";
+  footing.ConcreteRows[0].Multiplier = "3";
+  EXPECT_EQ(ReadBytes(work / OptEntryFileName(1)), Bytes(footing));
+  EXPECT_EQ(ReadBytes(work / OptEntryFileName(7)), Bytes(expected("W1", 1, 2)));
+  TOptSecNumFile counts{};
+  counts.Counts[0] = 1;
+  counts.Counts[6] = 1;
+  EXPECT_EQ(ReadBytes(work / kOptSecNumFile), Bytes(counts));
+}
+
+TEST_F(OptCalWindowTest, CellEditorsMoveThroughTheGrids) {
+  Show([&](TOptCal& f) {
+    // Enter on the last column of row 20 of the concrete grid: formwork (1, 1).
+    f.sgrConCal.SetTopRow(10);  // scrolled down as a person does
+    EnterCell(f, kGridConcrete, 3, 20, "1");
+    EXPECT_EQ(f.Model.CurGrid, kGridFormwork);
+    EXPECT_TRUE(f.GridEditor(kGridFormwork)->Focused());
+    EXPECT_EQ(EditCol, 1);
+    EXPECT_EQ(EditRow, 1);
+    EXPECT_FALSE(f.GridEditor(kGridConcrete)->Visible());
+    // The last cell of the last earthwork grid: btNext.
+    EnterCell(f, 14, 2, 10, "");
+    EXPECT_TRUE(f.btNext.Focused());
+    // With the memo shown, Enter on the bar count goes to the memo.
+    driver.Click(f.btIronMemo);
+    EXPECT_EQ(f.btIronMemo.Caption(), "Rt");
+    EnterCell(f, kGridRebar, 6, 1, "");
+    EXPECT_EQ(EditCol, 8);
+    EXPECT_TRUE(f.GridEditor(kGridRebar)->ImeMode());  // memo: Japanese input
+    driver.PressKey(*f.GridEditor(kGridRebar), ui::VK_F1);
+    EXPECT_EQ(f.btIronMemo.Caption(), "ﾒﾓ");
+    // Left on column 1 goes to the last column of the row.
+    f.sgrConCal.SetTopRow(1);
+    driver.ClickCell(f.sgrConCal, 1, 2);
+    EXPECT_FALSE(f.GridEditor(kGridConcrete)->ImeMode());
+    driver.PressKey(*f.GridEditor(kGridConcrete), ui::VK_LEFT);
+    EXPECT_EQ(EditCol, 3);
+    EXPECT_EQ(EditRow, 2);
+    // Up with a changed text leaves the stored cell as it was.
+    driver.ClickCell(f.sgrConCal, 2, 2);
+    driver.Type(*f.GridEditor(kGridConcrete), "5");
+    driver.PressKey(*f.GridEditor(kGridConcrete), ui::VK_UP);
+    EXPECT_EQ(EditRow, 1);
+    EXPECT_EQ(f.sgrConCal.Cells(2, 2), "");
+    EXPECT_EQ(f.Model.CurOpt.ConcreteRows[1].Formula.str(), "");
+    // Enter on a result column stores nothing and moves on.
+    EnterCell(f, kGridConcrete, 4, 3, "9");
+    EXPECT_EQ(f.sgrConCal.Cells(4, 3), "0.000");
+    EXPECT_EQ(EditCol, 1);
+    EXPECT_EQ(EditRow, 4);
+    // A refused formula keeps the editor on its cell.
+    driver.Answer(ui::mrOk, "使用できない文字が表記されています");
+    EnterCell(f, kGridConcrete, 2, 5, "2*x");
+    EXPECT_EQ(EditCol, 2);
+    EXPECT_EQ(EditRow, 5);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+  });
+}
+
+TEST_F(OptCalWindowTest, EarthworkItemsAndTypeStrips) {
+  std::string file = Bytes(std::int32_t{2});
+  for (const char* name : {"部分スリット", "完全スリット"}) {
+    ShortString<20> s{};
+    s = name;
+    file += Bytes(s);
+  }
+  WriteBytes(work / "ComplexSlitTypeV1.vrn", file);
+  Show([&](TOptCal& f) {
+    ui::TButton& morido = *f.ChgButtons[3];  // slot 4, 盛土
+    driver.Click(morido);
+    EXPECT_TRUE(f.lbxChgBuzai.Visible());
+    driver.Click(morido);  // twice: closed, nothing changed
+    EXPECT_FALSE(f.lbxChgBuzai.Visible());
+    EXPECT_EQ(f.Model.CurOpt.SlotItems[3], 4);
+
+    driver.Click(*f.PartButtons[5]);  // スラブ
+    driver.Click(morido);
+    EXPECT_EQ(f.lbxChgBuzai.Items[10], "***指定不可");
+    driver.Answer(ui::mrOk, "指定不可");
+    driver.ClickItem(f.lbxChgBuzai, 10);
+    EXPECT_TRUE(f.lbxChgBuzai.Visible());
+    EXPECT_EQ(f.Model.CurOpt.SlotItems[3], 4);
+    driver.Click(morido);
+
+    driver.Click(*f.PartButtons[6]);  // 壁
+    driver.CheckLayout(f);
+    driver.Click(morido);
+    driver.ClickItem(f.lbxChgBuzai, 10);
+    EXPECT_TRUE(f.lbxSlitType.Visible());
+    driver.ClickItem(f.lbxSlitType, 1);
+    EXPECT_FALSE(f.lbxSlitType.Visible());
+    EXPECT_EQ(f.Grid(5)->Cells(1, 0), "水平ｽﾘｯﾄ長完全スリット");
+    EXPECT_EQ(f.Model.CurOpt.SlotItems[3], 11);
+    EXPECT_EQ(f.Model.CurOpt.SlotSlitTypes[3].str(), "完全スリット");
+
+    f.sgrConName.SetLeftCol(98);
+    driver.Click(f.Panel7);
+    EXPECT_EQ(f.sgrConName.LeftCol(), 96);
+    driver.Click(f.Panel6);
+    EXPECT_EQ(f.sgrConName.LeftCol(), 91);
+    EXPECT_EQ(f.sgrKataName.Cells(2, 0), "2.打放し");
+  });
+}
+
+TEST_F(OptCalWindowTest, PrintGivesOneJobAPageAndAScreenshotOfTheRebarGrid) {
+  // One entry with 20 concrete, 20 formwork and 30 rebar rows: 36 lines, two pages.
+  TOptRec rec;
+  std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+  rec.LinkIndex = 9999;
+  rec.Name = "P1";
+  rec.Multiplier = 1;
+  rec.FloorFrom = rec.FloorTo = 2;
+  for (auto& r : rec.ConcreteRows) r.Formula = "1", r.Multiplier = "1";
+  for (auto& r : rec.FormworkRows) r.Kind = 1, r.Formula = "1", r.Multiplier = "1";
+  for (auto& r : rec.RebarRows) r.Bar = 2, r.Formula = "2.5", r.BarCount = "4";
+  for (int s = 0; s < kOptEarthSlots; ++s) rec.SlotItems[s] = s + 1;
+  TOptSecNumFile counts{};
+  counts.Counts[0] = 1;
+  WriteBytes(work / kOptSecNumFile, Bytes(counts));
+  WriteBytes(work / OptEntryFileName(1), Bytes(rec));
+  Show([&](TOptCal& f) {
+    driver.Click(f.btBack);
+    EXPECT_EQ(f.sgrIronCal.Cells(1, 30), "D13");
+    EXPECT_EQ(f.sgrIronCal.Cells(7, 1), "10.000");
+    driver.ProcessEvents();
+    EXPECT_TRUE(driver.SavePng(f, ScreenshotPath("openings_opt_cal.png")));
+    driver.AnswerPrintDialog(true);
+    driver.Click(f.Button1);
+    EXPECT_EQ(jobs.size(), 2u);
+  });
+}
+
+TEST(OptCalMainWindow, TheFormulaButtonOpensTheWindow) {
+  TempFolder prog;
+  Reg_DeleteKey("VornMenu\\");
+  Editors() = EditorWindows{};
+  ui::testing::UiDriver driver;
+  {
+    TSecondMenu menu(prog.path());
+    menu.Show();
+    driver.ProcessEvents();
+    ASSERT_TRUE(menu.Button4.Enabled());
+    WriteBytes(prog / "Tmp/Bukken.vrn", std::string(1436, '\0'));
+    WriteBytes(prog / "Tmp/Grid.vrn", std::string(16, '\0'));
+    bool shown = false;
+    driver.OnModal("OptCal", [&](ui::TForm& form) {
+      shown = true;
+      EXPECT_EQ(form.Caption().rfind("計算式  (", 0), 0u);
+      form.Close();
+    });
+    driver.Click(menu.Button4);
+    EXPECT_TRUE(shown);
+  }
+}
+
+}  // namespace
+}  // namespace vorn::test
