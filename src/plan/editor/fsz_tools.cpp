@@ -8,10 +8,12 @@
 #include "app/sentinels.h"
 #include "plan/editor/fsz_window.h"
 #include "plan/editor/vertical_section.h"
+#include "plan/print/fsz_prt.h"
 #include "plan/model/floor_reset.h"
 #include "plan/model/plan_shared_routines.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/gfx/printer.h"
 #include "platform/ui/message_box.h"
 
 namespace vorn {
@@ -130,10 +132,7 @@ void TFsz::RefreshPartTools() {
     lines[i]->SetCaption(kLineTools[page][i].Caption);
     lines[i]->SetHint(kLineTools[page][i].Hint);
   }
-  if (page == 1) {
-    bbXingDel.SetCaption(kInfoPanelPositions[InfoPanelPos].Caption);
-    bbXingDel.SetHint(kInfoPanelPositions[InfoPanelPos].Hint);
-  }
+  if (page == 1) ShowInputPosition();
   bbStreetName.SetHint(page == 0 ? "追加機能（通り名、傾斜など）" : "基本機能（点、線追加など）");
   // Choosing a region part traces its regions again.
   if ((m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs) && m.TraceRegions) {
@@ -147,12 +146,44 @@ void TFsz::cbPartChange() {
   const int item = cbPart.ItemIndex();
   if (item < 0 || item >= static_cast<int>(std::size(kPartOfItem))) return;
   m.SubMode = 0;
+  HighlightToolButton();
   ResetFszEditMode();
   m.CurPart = kPartOfItem[item];
   if (m.CurPart == kPartNodes) FillGBWRunNames(m);
   m.SubMode = 1;
   m.ItemButton = 0;
   RefreshPartTools();
+}
+
+void TFsz::HighlightToolButton() {
+  const TFszModel& m = Model();
+  ui::TButton* items[] = {&bbItem1, &bbItem2, &bbItem3, &bbItem4, &bbItem5, &bbItem6, &bbItem7};
+  ui::TButton* lines[] = {&bbXingOnLine, &bbXingOffLine, &bbStLineAdd, &bbRLineAdd, &bbXingDel,
+                          &bbLineDel,    &bbStreetName,  &bbZoom,      &bbSizeOrg,  &bbAngleLn};
+  for (ui::TButton* b : items) b->SetFontColor(platform::gfx::clBlack);
+  for (ui::TButton* b : lines) b->SetFontColor(platform::gfx::clBlack);
+  ui::TButton* red = nullptr;
+  const std::int32_t t = m.SubMode;
+  if (m.CurPart == kPartLines) {
+    if (t == 1 || t == 11) red = &bbXingOnLine;
+    else if (t == 2 || t == 12) red = &bbXingOffLine;
+    else if (t == 3 || t == 13) red = &bbStLineAdd;
+    else if (t == 4) red = &bbRLineAdd;
+    else if (t == 5 || t == 15) red = &bbXingDel;
+    else if (t == 7) red = &bbLineDel;
+    else if (t == 9) red = &bbZoom;
+    else if (t == 100) red = &bbAngleLn;
+  } else if (m.CurPart >= kPartNodes && m.CurPart <= kPartWalls) {
+    if (t >= 1 && t <= 6) red = items[t - 1];
+    else if (t == 11) red = &bbItem7;
+  }
+  if (red) red->SetFontColor(platform::gfx::clRed);
+}
+
+void TFsz::ShowInputPosition() {
+  const std::int32_t p = InfoPanelPos >= 0 && InfoPanelPos <= 4 ? InfoPanelPos : 0;
+  bbXingDel.SetCaption(kInfoPanelPositions[p].Caption);
+  bbXingDel.SetHint(kInfoPanelPositions[p].Hint);
 }
 
 void TFsz::bbItemClick(std::int32_t n) {
@@ -164,6 +195,57 @@ void TFsz::bbItemClick(std::int32_t n) {
   // 端補 of the walls and the seventh button are tool 11 on either page.
   if (n == 7 || (n == 5 && m.CurPart == kPartWalls)) m.SubMode = 11;
   m.PanelShown = 1;
+  HighlightToolButton();
+  const bool regions = m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs;
+  auto showList = [this](int width) {
+    pnListName.SetVisible(true);
+    pnListName.SetWidth(width);
+  };
+  switch (n) {
+    case 1:
+      FillListNames();
+      showList(100);
+      lbGL.SetCaption("ラ高");
+      break;
+    case 3:
+      if (regions) SetOpeningLayout('A');
+      break;
+    case 4:
+      if (regions) SetOpeningLayout('B');
+      if (m.CurPart == kPartWalls) SetOpeningLayout('C');
+      break;
+    case 5:
+      if (m.CurPart == kPartWalls) {
+        FillListNames();
+        showList(100);
+      } else if (regions) {
+        FillBelowPresets();
+        showList(120);
+      }
+      break;
+    case 6:
+      if (m.CurPart == kPartGirders) edDumyDel.SetFocus();
+      if (regions) {
+        LoadRegionLineMarks(m);
+        pbFszH.Invalidate();
+      }
+      lbGL.SetCaption("SL±GL");
+      break;
+    case 7:
+      lbGL.SetCaption("ラ高");
+      if (regions) {
+        LoadRegionLineMarks(m);
+        pbFszH.Invalidate();
+      }
+      break;
+    default:
+      break;
+  }
+  if (m.SubMode == 3 || m.SubMode == 4) {
+    HighlightOpeningPosition();
+    ShowOpeningPosition();
+    ShowOpeningMultiplier();
+  }
 }
 
 void TFsz::bbObjMaterialClick() {
@@ -173,6 +255,7 @@ void TFsz::bbObjMaterialClick() {
   m.ItemButton = m.ItemButton == 0 ? 10 : 0;
   RefreshPartTools();
   m.SubMode = 0;
+  HighlightToolButton();
 }
 
 void TFsz::bbStreetNameClick() {
@@ -180,6 +263,7 @@ void TFsz::bbStreetNameClick() {
   m.LineTool = m.LineTool == 0 ? 10 : 0;
   RefreshPartTools();
   m.SubMode = 0;
+  HighlightToolButton();
 }
 
 void TFsz::LineToolClick(std::int32_t n) {
@@ -193,11 +277,21 @@ void TFsz::LineToolClick(std::int32_t n) {
   if (n == 9) {
     m.SubMode = 9;
     m.PanelShown = 1;
+    HighlightToolButton();
+    edDumyDel.SetFocus();
     return;
   }
   m.SubMode = m.LineTool + n;
+  HighlightToolButton();
   if (m.SubMode == 11) State.StreetMerge.clear();
   if (m.SubMode == 13) ToggleSectionPane();
+  if (m.SubMode == 14) {
+    TFsz_Prt print(m, platform::gfx::Printer(), platform::fs::DataFolder(), nullptr, this);
+    print.ShowModal();
+    PlanPrinting = 0;
+  }
+  if (n == 4) pbFszH.Invalidate();
+  if (n == 7) edDumyDel.SetFocus();
 }
 
 void TFsz::FloorReset() {
@@ -205,7 +299,10 @@ void TFsz::FloorReset() {
   ResetFszEditMode();
   m.CurPart = kPartLines;
   m.SubMode = 17;
-  if (ui::MessageDlg(kFloorResetQuestion, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
+  const bool yes = ui::MessageDlg(kFloorResetQuestion, ui::mtConfirmation, ui::mbYesNo) == ui::mrYes;
+  edDumyDel.SetFocus();
+  HighlightToolButton();
+  if (!yes) return;
   ClearPlanData(m);
   ResetFloorToGrid(m);
   for (const char* stem : kFloorResetStems) {
@@ -236,13 +333,15 @@ void TFsz::bbXingDelClick() {
   TFszModel& m = Model();
   if (m.LineTool == 10) {
     InfoPanelPos = InfoPanelPos + 1 > 4 ? 0 : InfoPanelPos + 1;
-    bbXingDel.SetCaption(kInfoPanelPositions[InfoPanelPos].Caption);
-    bbXingDel.SetHint(kInfoPanelPositions[InfoPanelPos].Hint);
-    return;
+    ShowInputPosition();
+    PlaceInfoPanel(0, 0, m.TipText);
+  } else {
+    ResetFszEditMode();
+    m.CurPart = kPartLines;
+    m.SubMode = 5;
   }
-  ResetFszEditMode();
-  m.CurPart = kPartLines;
-  m.SubMode = 5;
+  HighlightToolButton();
+  edDumyDel.SetFocus();
 }
 
 void TFsz::bbSizeOrgClick() {
@@ -250,6 +349,8 @@ void TFsz::bbSizeOrgClick() {
   for (ui::TPaintBox* box : {&pbFszH, &pbXStreet, &pbYStreet}) box->SetAlign(ui::alClient);
   for (ui::TScrollBox* box : {&sbFszH, &sbXStreet, &sbYStreet}) box->UpdateRange();
   // The whole-plan view keeps the tool in use: part and sub-mode come back.
+  State.LastScrollX = State.LastScrollY = 0;
+  HideInfoPanel();
   const std::int32_t part = m.CurPart;
   m.CurPart = 9999;
   ResetFszEditMode();
@@ -262,9 +363,14 @@ void TFsz::bbAngleLnClick() {
   m.CurPart = kPartLines;
   m.SubMode = 100;
   m.AngleLineActive = 0;
+  HighlightToolButton();
 }
 
 void TFsz::ResetFszEditMode() {
+  for (ui::TPanel* p : {&pnListName, &pnFixList}) {
+    p->SetWidth(0);
+    p->SetVisible(false);
+  }
   Model().PanelShown = 0;
   ClearFszSelection();
 }
@@ -273,10 +379,15 @@ void TFsz::ClearFszSelection() {
   TFszModel& m = Model();
   m.AngleLineActive = 0;
   m.AngleLenSide = 0;
+  bbAngleLen.SetCaption("赤→ｍ");
+  bbAngleLen.SetFontColor(platform::gfx::clRed);
   m.TargetSelected = 0;
+  edDumyDel.SetFocus();
+  HideInfoPanel();
   m.SelRow = m.SelSeg = m.SelNode = m.SelRegion = kNoIndex;
   State.RotNode = State.FaceRow = State.FaceSeg = kNoIndex;
   State.InputPending = 0;
+  State.ArcStartReady = 1;
   State.RotRefList.clear();
   State.RotRefIdx = 0;
   State.StreetMerge.clear();
@@ -293,6 +404,8 @@ void TFsz::ClearFszSelection() {
   for (std::int32_t i = 0; i < LiveRegionCount(m.RPlateCount) && i < kFszRegionCapacity; ++i) m.RPlateRegion[i].Status = 0;
   for (std::int32_t i = 0; i < LiveRegionCount(m.SlabCount) && i < kFszRegionCapacity; ++i) m.SlabRegion[i].Status = 0;
   m.FixMulti = 1;
+  ShowOpeningMultiplier();
+  lbxListNameTag_ = 0;
   if (State.ResetRepaint != 1 && InpCond.ReDraw == 0) {
     State.ResetRepaint = 1;
     return;

@@ -83,11 +83,28 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   sbYStreet.SetWidth(20);
   sbYStreet.SetScrollBarsVisible(false);
   pbYStreet.Name = "pbYStreet";
-  pnFixList.Name = "pnFixList";
-  pnFixList.SetAlign(ui::alRight);
-  pnFixList.SetWidth(0);
-  lbxFixList.Name = "lbxFixList";
-  lbxFixList.SetAlign(ui::alClient);
+  LayoutOpeningPanel();
+  pnListName.Name = "pnListName";
+  pnListName.SetAlign(ui::alRight);
+  pnListName.SetWidth(0);
+  pnListName.SetVisible(false);
+  Label3.Name = "Label3";
+  Label3.AutoSize = false;
+  Label3.SetAlign(ui::alTop);
+  Label3.SetHeight(18);
+  lbxListName.Name = "lbxListName";
+  lbxListName.SetAlign(ui::alClient);
+  // The model dump: laid out without size, so neither shows.
+  btCheck1.Name = "btCheck1";
+  btCheck1.SetBounds(0, 0, 0, 0);
+  btCheck1.SetVisible(false);
+  btCheck1.OnClick = [this](ui::TObject*) { btCheck1Click(); };
+  sgrCheck.Name = "sgrCheck";
+  sgrCheck.SetBounds(0, 0, 0, 0);
+  sgrCheck.SetVisible(false);
+  Label4.Name = "Label4";
+  Label4.AutoSize = false;
+  Label4.SetBounds(0, 0, 0, 0);
   pnFszVBottom.Name = "pnFszVBottom";
   pnFszVBottom.SetAlign(ui::alBottom);
   pnFszVBottom.SetHeight(0);
@@ -98,6 +115,12 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   sbFszH.Name = "sbFszH";
   sbFszH.SetAlign(ui::alClient);
   pbFszH.Name = "pbFszH";
+  LayoutInfoPanels();
+  cbComrade.OnClick = [this](ui::TObject*) { cbComradeClick(); };
+  cbName.OnClick = [this](ui::TObject*) { cbNameClick(); };
+  lbxListName.OnMouseUp = [this](ui::TObject*, ui::TMouseButton b, ui::TShiftState, int, int) {
+    lbxListNameMouseUp(b);
+  };
 
   OnShow = [this](ui::TObject*) { FormShow(); };
   OnClose = [this](ui::TObject*, ui::TCloseAction&) { FormClose(); };
@@ -116,6 +139,7 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   };
   Panel29.Name = "Panel29";
   Panel29.SetBounds(960, 0, 0, 30);
+  Panel29.SetVisible(false);
   Panel29.SetBevelOuter(ui::TPanel::bvNone);
   Button1.Name = "Button1";
   Button1.SetBounds(2, 3, 169, 24);
@@ -159,6 +183,15 @@ void TFsz::Display_Color_Set() {
 
 void TFsz::FormShow() {
   TFszModel& m = *model_;
+  // The second member page is not offered: its button stays hidden.
+  bbObjMaterial.SetWidth(0);
+  bbObjMaterial.SetVisible(false);
+  m.AngleLineActive = 0;
+  m.AngleLenSide = 0;
+  bbAngleLen.SetCaption("赤→ｍ");
+  bbAngleLen.SetFontColor(gfx::clRed);
+  m.FloorCopied = 0;
+  Label4.SetWidth(0);
   FszExportPending = 1;
   PlanSavedOnExit = 0;
   floorShown_ = false;
@@ -185,14 +218,21 @@ void TFsz::FormShow() {
   m.LineTool = 0;
   InfoPanelPos = 0;
   RefreshPartTools();
-  if (!LoadFloorPlan(m)) return;
+  const bool loaded = LoadFloorPlan(m);
+  if (!loaded) return;
   for (std::int32_t kind = 1; kind <= 7; ++kind) LoadPlanListNames(m, kind);
+  FillPlanCombos();
   floorShown_ = true;
   FillOpeningList();
   pnFixList.SetWidth(0);
+  pnFixList.SetVisible(false);
   m.FixLocate = 5;
   m.FixMulti = 1;
+  HighlightOpeningPosition();
+  ShowOpeningPosition();
+  ShowOpeningMultiplier();
   m.ExtStCode = m.ExtEdCode = -1;
+  HideInfoPanel();
   m.XingAddMode = 1;
   m.BelowCode = 17;
   State.RotRefList.clear();
@@ -200,13 +240,23 @@ void TFsz::FormShow() {
   State.ArcSide = 1;
   cbComrade.SetChecked(false);
   m.SectionShown = 0;
+  pnFszVBottom.SetHeight(0);
+  for (ui::TPaintBox* box : {&pbFszVBottomL, &pbFszH, &pbXStreet, &pbYStreet}) box->SetAlign(ui::alClient);
+  State.LastScrollX = State.LastScrollY = 0;
   StorePlanExtents(m, State);
   FszFitView(m, State, pbFszH.Width(), pbFszH.Height());
   FszGridToScreen(m);
   FszNodesToScreen(m);
   State.SectionRow = 0;
+  InfoPanelPos = 0;
+  lbxListName.Items.Clear();
+  pnListName.SetWidth(0);
+  pnListName.SetVisible(false);
+  PlanPrinting = 0;
   pbFszH.Invalidate();
   Panel29.SetWidth(0);
+  Panel29.SetVisible(false);
+  RunFszShowPasses(m, TExportHooks{}, loaded);
 }
 
 void TFsz::FillOpeningList() {
@@ -227,7 +277,9 @@ void TFsz::cbFloorChange() {
   TFszModel& m = *model_;
   if (!floorShown_) return;
   m.SubMode = 0;
+  HighlightToolButton();
   if (m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs) {
+    HighlightToolButton();
     ResetFszEditMode();
     cbPart.SetItemIndex(0);
     m.CurPart = kPartNodes;
@@ -241,6 +293,7 @@ void TFsz::cbFloorChange() {
   CurFloor = FloorCount - a;
   cbFloor.SetItemIndex(a);
   floorShown_ = LoadFloorPlan(m);
+  FillPlanCombos();
   ResetFszEditMode();
 }
 
@@ -293,6 +346,7 @@ void TFsz::FormClose() {
     CurFloor = f;
     ClearPlanData(m);
     LoadFloorPlan(m);
+    ResetFszEditMode();
   }
 }
 

@@ -9,16 +9,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "plan/editor/plan_editor_state.h"
+#include "plan/editor/plan_entry_texts.h"
+#include "plan/editor/plan_node_rotation.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/plan_drawing.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/paint_box.h"
+#include "platform/ui/string_grid.h"
 #include "platform/ui/timer.h"
 
 namespace vorn {
@@ -70,9 +75,35 @@ class TFsz : public platform::ui::TForm {
   platform::ui::TScrollBox sbYStreet{this};
   platform::ui::TPaintBox pbYStreet{&sbYStreet};
 
-  // The opening panel (width 0 while hidden) with the opening-type list.
+  // The opening panel (width 0 while hidden): the position pad 1..9, A..F,
+  // the multipliers x1..x10, and the lists of opening types, region opening
+  // sizes and step sizes (fsz_opening_panel.cpp).
   platform::ui::TPanel pnFixList{this};
-  platform::ui::TListBox lbxFixList{&pnFixList};
+  platform::ui::TPanel pnFixLocate{&pnFixList};
+  platform::ui::TLabel lbRebarCap{&pnFixLocate, "開口補強"};
+  platform::ui::TLabel lbFixReBar{&pnFixLocate};
+  platform::ui::TPanel pnOpenLocation1{&pnFixList};
+  platform::ui::TPanel pnFix1{&pnOpenLocation1, "1"}, pnFix2{&pnOpenLocation1, "2"}, pnFix3{&pnOpenLocation1, "3"};
+  platform::ui::TPanel pnFix4{&pnOpenLocation1, "4"}, pnFix5{&pnOpenLocation1, "5"}, pnFix6{&pnOpenLocation1, "6"};
+  platform::ui::TPanel pnFix7{&pnOpenLocation1, "7"}, pnFix8{&pnOpenLocation1, "8"}, pnFix9{&pnOpenLocation1, "9"};
+  platform::ui::TPanel pnOPenLocation2{&pnFixList};
+  platform::ui::TPanel pnFix10{&pnOPenLocation2, "A"}, pnFix11{&pnOPenLocation2, "B"}, pnFix12{&pnOPenLocation2, "C"};
+  platform::ui::TPanel pnOpenLocation3{&pnFixList};
+  platform::ui::TPanel pnFix13{&pnOpenLocation3, "D"}, pnFix14{&pnOpenLocation3, "E"}, pnFix15{&pnOpenLocation3, "F"};
+  platform::ui::TPanel pnMultiBase{&pnFixList};
+  platform::ui::TButton bbMul1{&pnMultiBase, "x1"}, bbMul2{&pnMultiBase, "x2"}, bbMul3{&pnMultiBase, "x3"};
+  platform::ui::TButton bbMul4{&pnMultiBase, "x4"}, bbMul5{&pnMultiBase, "x5"}, bbMul6{&pnMultiBase, "x6"};
+  platform::ui::TButton bbMul7{&pnMultiBase, "x7"}, bbMul8{&pnMultiBase, "x8"}, bbMul9{&pnMultiBase, "x9"};
+  platform::ui::TButton bbMul10{&pnMultiBase, "x10"};
+  platform::ui::TPanel Panel2{&pnFixList};
+  platform::ui::TLabel lbOpenMember{&Panel2, "建具符号(W*H)"};
+  platform::ui::TPanel Panel3{&pnFixList};
+  platform::ui::TLabel lbOpenSumCap{&Panel3, "開口数"};
+  platform::ui::TLabel lbOpenSum{&Panel3};
+  platform::ui::TPanel Panel6{&pnFixList};
+  platform::ui::TListBox lbxFixList{&Panel6};
+  platform::ui::TListBox lbxSPOPen{&Panel6};
+  platform::ui::TListBox lbxSPStep{&Panel6};
 
   // The vertical-section pane below the plan (height 0 while closed).
   platform::ui::TPanel pnFszVBottom{this};
@@ -82,6 +113,124 @@ class TFsz : public platform::ui::TForm {
   // The plan box.
   platform::ui::TScrollBox sbFszH{this};
   platform::ui::TPaintBox pbFszH{&sbFszH};
+
+  // The floating information panel over the plan box: the heading and one
+  // sub-panel of entry controls per tool (fsz_info_panels.cpp).
+  platform::ui::TPanel pnInfo{&sbFszH};
+  platform::ui::TLabel lbInfo{&pnInfo};
+  platform::ui::TPanel pnInfoFCName{&pnInfo};
+  platform::ui::TComboBox cbxFCName{&pnInfoFCName};
+  platform::ui::TPanel pnInfoFCRefFace{&pnInfo};
+  platform::ui::TComboBox cbxFCRefFace1{&pnInfoFCRefFace};
+  platform::ui::TButton bbFCRefFace1{&pnInfoFCRefFace, "面ｾｯﾄ"};
+  platform::ui::TComboBox cbxFCRefFace2{&pnInfoFCRefFace};
+  platform::ui::TButton bbFCRefFace2{&pnInfoFCRefFace, "面ｾｯﾄ"};
+  platform::ui::TPanel pnInfoRev{&pnInfo};
+  platform::ui::TButton bbRevRefLine{&pnInfoRev, "軸"};
+  platform::ui::TButton bbRevolve{&pnInfoRev, "回転"};
+  platform::ui::TPanel pnInfoFCHigh{&pnInfo};
+  platform::ui::TLabel lbFCHeight{&pnInfoFCHigh, "SL+柱高"};
+  platform::ui::TComboBox cbxFCHeight{&pnInfoFCHigh};
+  platform::ui::TPanel pnInfoSetBack{&pnInfo};
+  platform::ui::TLabel lbSetBackX{&pnInfoSetBack, "X"};
+  platform::ui::TComboBox cbxSetBackX{&pnInfoSetBack};
+  platform::ui::TLabel lbSetBackY{&pnInfoSetBack, "Y"};
+  platform::ui::TComboBox cbxSetBackY{&pnInfoSetBack};
+  platform::ui::TLabel lbSetBackH{&pnInfoSetBack, "H"};
+  platform::ui::TComboBox cbxSetBackH{&pnInfoSetBack};
+  platform::ui::TPanel pnInfoGL{&pnInfo};
+  platform::ui::TLabel lbGL{&pnInfoGL, "ラ高"};
+  platform::ui::TComboBox cbxGL{&pnInfoGL};
+  platform::ui::TPanel pnInfoMsg{&pnInfo};
+  platform::ui::TPanel pnInfoMsg1{&pnInfoMsg};
+  platform::ui::TPanel pnInfoMsg2{&pnInfoMsg};
+  platform::ui::TPanel pnInfoSlantHigh{&pnInfo};
+  platform::ui::TComboBox cbxSlantHigh{&pnInfoSlantHigh};
+  platform::ui::TButton bbSlantEnd{&pnInfoSlantHigh, "傾斜入力終了"};
+  platform::ui::TPanel pnInfoGName{&pnInfo};
+  platform::ui::TComboBox cbxGName{&pnInfoGName};
+  platform::ui::TPanel pnInfoGRefFace{&pnInfo};
+  platform::ui::TComboBox cbxGRefFace{&pnInfoGRefFace};
+  platform::ui::TButton bbGRefFace{&pnInfoGRefFace, "面ｾｯﾄ"};
+  platform::ui::TPanel pnInfoGSL{&pnInfo};
+  platform::ui::TLabel lbSLSt{&pnInfoGSL, "始"};
+  platform::ui::TComboBox cbxSLSt{&pnInfoGSL};
+  platform::ui::TLabel lbSLEd{&pnInfoGSL, "終"};
+  platform::ui::TComboBox cbxSLEd{&pnInfoGSL};
+  platform::ui::TPanel pnInfoGExt{&pnInfo};
+  platform::ui::TButton bbExtSt{&pnInfoGExt, "端  部"};
+  platform::ui::TLabel lbExtSt{&pnInfoGExt, "外端(A)"};
+  platform::ui::TButton bbExtEd{&pnInfoGExt, "端  部"};
+  platform::ui::TLabel lbExtEd{&pnInfoGExt, "外端(A)"};
+  platform::ui::TPanel pnInfoSpan{&pnInfo};
+  platform::ui::TLabel lbSpanStName{&pnInfoSpan};
+  platform::ui::TEdit edspnlength{&pnInfoSpan};
+  platform::ui::TPanel pnInfoSName{&pnInfo};
+  platform::ui::TComboBox cbxSName{&pnInfoSName};
+  platform::ui::TPanel pnInfoSLevel{&pnInfo};
+  platform::ui::TComboBox cbxSLevel{&pnInfoSLevel};
+  platform::ui::TPanel pnInfoSBelow{&pnInfo};
+  platform::ui::TButton bbSBelow{&pnInfoSBelow, "底処理"};
+  platform::ui::TComboBox cbBelow{&pnInfoSBelow, platform::ui::csDropDownList};
+  platform::ui::TPanel pnInfoWName{&pnInfo};
+  platform::ui::TComboBox cbxWName{&pnInfoWName};
+  platform::ui::TPanel pnInfoWRefFace{&pnInfo};
+  platform::ui::TComboBox cbxWRefFace{&pnInfoWRefFace};
+  platform::ui::TButton bbWRefFace{&pnInfoWRefFace, "面ｾｯﾄ"};
+  platform::ui::TPanel pnINfoWHigh{&pnInfo};
+  platform::ui::TLabel lbWallHeightSt{&pnINfoWHigh, "始"};
+  platform::ui::TComboBox cbxWallHeightSt{&pnINfoWHigh};
+  platform::ui::TLabel lbWallHeightEd{&pnINfoWHigh, "終"};
+  platform::ui::TComboBox cbxWallHeightEd{&pnINfoWHigh};
+  // The list sub-panel: openings or steps of a region, openings of a wall.
+  platform::ui::TPanel pnInfoFix{&pnInfo};
+  platform::ui::TPanel pnItems{&pnInfoFix};
+  platform::ui::TLabel lbSPWCap{&pnItems, "建具(W*H)"};
+  platform::ui::TListBox lbxSPW{&pnInfoFix};
+  platform::ui::TPanel pnSPWEntry{&pnInfoFix};
+  platform::ui::TPanel pnSPWLocateEntry{&pnSPWEntry, "5"};
+  platform::ui::TEdit edSPWFormulaEntry{&pnSPWEntry};
+  platform::ui::TLabel lbSPWMulCap{&pnSPWEntry, "x"};
+  platform::ui::TPanel pnSPWMultiEntry{&pnSPWEntry, "1"};
+  platform::ui::TLabel lbInfoFixWarn{&pnInfoFix};
+  platform::ui::TPanel pnInfoWallDel{&pnInfo};
+  platform::ui::TPanel pnInfoWCB{&pnInfo};
+  platform::ui::TLabel lbWCBD{&pnInfoWCB, "径"};
+  platform::ui::TComboBox cbxWCBD{&pnInfoWCB};
+  platform::ui::TLabel lbWCBN{&pnInfoWCB, "本"};
+  platform::ui::TComboBox cbxWCBN{&pnInfoWCB};
+  platform::ui::TPanel pnInfoXingAddOn{&pnInfo};
+  platform::ui::TButton bbXingAddOnLine{&pnInfoXingAddOn, "実長±"};
+  platform::ui::TComboBox cbxXingAddOnLine{&pnInfoXingAddOn};
+  platform::ui::TPanel pnInfoAngleLn{&pnInfo};
+  platform::ui::TButton bbAngleLen{&pnInfoAngleLn, "赤→ｍ"};
+  platform::ui::TComboBox cbxAngleLen{&pnInfoAngleLn};
+  platform::ui::TButton bbAngle{&pnInfoAngleLn, "角度"};
+  platform::ui::TComboBox cbxAngle{&pnInfoAngleLn};
+  platform::ui::TPanel pnInfoXingAddOff{&pnInfo};
+  platform::ui::TLabel lbAddXingX{&pnInfoXingAddOff, "X"};
+  platform::ui::TComboBox cbxAddXingX{&pnInfoXingAddOff};
+  platform::ui::TLabel lbAddXingY{&pnInfoXingAddOff, "Y"};
+  platform::ui::TComboBox cbxAddXingY{&pnInfoXingAddOff};
+  platform::ui::TPanel pnInfoR{&pnInfo};
+  platform::ui::TComboBox cbxGBWR{&pnInfoR};
+  platform::ui::TPanel pnInfoStreet{&pnInfo};
+  platform::ui::TComboBox cbxStreetName{&pnInfoStreet};
+  // The face markers ("◆") of a reference face being set.
+  platform::ui::TLabel lbFaceDot1{&sbFszH, "◆"};
+  platform::ui::TLabel lbFaceDot2{&sbFszH, "◆"};
+  // The hidden edit that holds the focus when no entry box should.
+  platform::ui::TEdit edDumyDel{&pnFunction};
+  // The counter of openings or named regions of the part shown.
+  platform::ui::TLabel Label4{&pnFunction};
+
+  // The member-name list beside the plan (width 0 while hidden), with the
+  // model dump behind the zero-sized button and grid.
+  platform::ui::TPanel pnListName{this};
+  platform::ui::TLabel Label3{&pnListName, "リスト名称"};
+  platform::ui::TListBox lbxListName{&pnListName};
+  platform::ui::TButton btCheck1{&pnListName, "Check"};
+  platform::ui::TStringGrid sgrCheck{&pnListName};
 
   // Timer 1: scrolls the plan box while a drag leaves it (60 ms).
   platform::ui::TTimer Timer1;
@@ -132,6 +281,84 @@ class TFsz : public platform::ui::TForm {
   void ClearFszSelection();
   // Where the information panel opens: 0 near the mouse, 1..4 the corners.
   std::int32_t InfoPanelPos = 0;
+  // Red caption on the tool in use, black on the others.
+  void HighlightToolButton();
+  // The panel position on bbXingDel (second line page).
+  void ShowInputPosition();
+
+  // The information panel (fsz_info_panels.cpp): builds the sub-panels and
+  // wires the keys of their fields to PlanKeyEntry.
+  void LayoutInfoPanels();
+  // The sub-panel of the tool in use, the panel's size, and its place by
+  // InfoPanelPos beside the pixel (x, y) of the plan box or in a corner; the
+  // heading shows `text`. Visibility is left to the callers.
+  void PlaceInfoPanel(int x, int y, const std::string& text);
+  // Places the panel for a pick at (x, y) and shows it.
+  void ShowInfoPanel(int x, int y);
+  void HideInfoPanel();
+
+  // The values of the picked element in the panel's fields (fsz_plan_info.cpp).
+  void ShowPlanInfo();
+  // With 同 ticked: every other element whose value for the tool equals
+  // `text` is marked 7 and drawn; TipText counts them with the picked one.
+  void MarkSameMembers(const std::string& text);
+  // Unticking 同 clears the marks.
+  void cbComradeClick();
+  // The member-name list beside the plan: names with their sizes for the
+  // part and floor (fsz_name_lists.cpp), or the below-region presets.
+  void FillListNames();
+  void FillBelowPresets();
+  // The drop-down lists of the panel's fields for the floor shown.
+  void FillPlanCombos();
+  // A right click in the member-name list applies the chosen line.
+  void lbxListNameMouseUp(platform::ui::TMouseButton button);
+
+  // Keyboard entry (fsz_key_entry.cpp): Enter, Esc, arrows and Delete of
+  // the panel fields; `source` is the field number of the key table.
+  void PlanKeyEntry(int& key, std::int32_t source);
+  // Adds the combo's trimmed text to its list and to the member-name list
+  // when no entry equals it.
+  void AddEntryHistory(platform::ui::TComboBox& combo);
+  void AddResetEntries(platform::ui::TComboBox& combo);
+  // The size text of an opening or step; false after "記述に誤りがあります".
+  // A part that is no number throws TEntryConversionError.
+  bool CheckOpeningFormula();
+  void DeleteWallOpeningEntry();
+  // Delete in the list of a region's openings (tool 3) or steps (tool 4).
+  void DeleteRegionListEntry();
+  // The panel texts as the entry commit reads them.
+  TPlanEntryTexts EntryTexts() const;
+  // ApplyPlanEntry with the panel's texts; false when a conversion stopped it.
+  bool CommitEntry(const std::string& listPick = std::string(), std::int32_t listTag = 0);
+
+  // The opening panel (fsz_opening_panel.cpp).
+  void LayoutOpeningPanel();
+  // Layout 'A' region openings, 'B' region steps, 'C' wall openings.
+  void SetOpeningLayout(char layout);
+  void HighlightOpeningPosition();
+  void ShowOpeningPosition();
+  void ResetOpeningMultiplier();
+  void ShowOpeningMultiplier();
+  void pnFixClick(std::int32_t n);
+  void bbMulClick(std::int32_t n);
+
+  // Panel buttons (fsz_panel_buttons.cpp); each acts on a picked element only.
+  void bbRevRefLineClick();
+  void bbRevolveClick();
+  void bbFCRefFace1Click();
+  void bbFCRefFace2Click();
+  void bbGRefFaceClick();
+  void bbWRefFaceClick();
+  void bbXingAddOnLineClick();
+  void bbSBelowClick();
+  void cbBelowClick();
+  void bbExtStClick();
+  void bbExtEdClick();
+  void bbSlantEndClick();
+  void bbAngleLenClick();
+  void cbNameClick();
+  // The model dump into the hidden sgrCheck.
+  void btCheck1Click();
   void FormClose();
   void FormDestroy();
   void pbFszHPaint();
@@ -148,6 +375,11 @@ class TFsz : public platform::ui::TForm {
   int viewCursorX_ = 0, viewCursorY_ = 0;
   // False while the window shows no floor (no grid): closing saves nothing.
   bool floorShown_ = false;
+  // The pick mark of the member-name list: 1 while its line is applied.
+  std::int32_t lbxListNameTag_ = 0;
+  void MoveFaceMarker(const std::optional<TFaceMarker>& marker);
+  void ForwardKeys(platform::ui::TWinControl& field, std::int32_t source);
+  void FocusField(platform::ui::TWinControl& field);
 };
 
 // The program-wide plan window while one is open.

@@ -50,6 +50,14 @@ struct TPlanEditorState {
   // computed and waiting to be added.
   std::int32_t ArcSide = 1;
   std::uint8_t ArcPending = 0;
+  // 1 while the next press on the plan starts an arc's chord (the rise
+  // entry sets 0 until the arc is added).
+  std::uint8_t ArcStartReady = 1;
+  // Scroll positions of the plan box last applied to the two rulers.
+  std::int32_t LastScrollX = 0, LastScrollY = 0;
+  // The pixel of the pick that opened the opening or step entry; the panel
+  // is placed there again after each entry.
+  std::int32_t FixClickX = 0, FixClickY = 0;
 
   // Node rotation: the node picked (9999: several marked), the candidate
   // axes at it (9999.0 horizontal, else k * 1000000 + line * 1000 + segment)

@@ -406,6 +406,11 @@ bool ExportPlanFloor(TFszModel& m, std::int32_t floor, std::vector<TRemovedCompo
   return true;
 }
 
+void RunFszShowPasses(TFszModel& m, const TExportHooks& hooks, bool loaded) {
+  if (FszAutoExport == 1) RegenerateAllFloors(m, hooks, loaded);
+  if (FszAutoImport == 1) ApplyComplexToPlan(m);
+}
+
 void RunFszPassWithoutWindow(const std::string& workDir, const std::function<void(const std::string&)>& showMessage,
                              const TExportHooks& hooks) {
   FszExportPending = 1;
@@ -422,11 +427,11 @@ void RunFszPassWithoutWindow(const std::string& workDir, const std::function<voi
   try {
     if (!LoadPlanGridCopy(m)) return;
     for (std::int32_t kind = 1; kind <= 7; ++kind) LoadPlanListNames(m, kind);
-    if (CurFloor < 1 || CurFloor > FloorCount) CurFloor = 1;
+    // The window always opens on floor 1.
+    CurFloor = 1;
     const bool loaded = LoadFloorPlan(m);
     PlanSavedOnExit = 0;
-    if (FszAutoImport == 1) ApplyComplexToPlan(m);
-    if (FszAutoExport == 1) RegenerateAllFloors(m, hooks, loaded);
+    RunFszShowPasses(m, hooks, loaded);
   } catch (const pfs::RecordFileError& e) {
     if (showMessage) showMessage(e.what());
   }

@@ -69,10 +69,16 @@ std::vector<TRemovedCompositeEntry> RegenerateAllFloors(TFszModel& m, const TExp
 bool ExportPlanFloor(TFszModel& m, std::int32_t floor, std::vector<TRemovedCompositeEntry>* removed,
                      const TExportHooks& hooks = {});
 
+// The last step of showing the plan window, shared by the window and the
+// headless pass: the export of every floor when FszAutoExport is 1, then the
+// import of the composite data when FszAutoImport is 1. `loaded` false: the
+// floor shown could not be read and is not saved by the export.
+void RunFszShowPasses(TFszModel& m, const TExportHooks& hooks = {}, bool loaded = true);
+
 // The plan window's show handler without a window: sets FszExportPending,
-// refuses without "Grid.vrn" ("通り芯が設定されていません。"), loads the list
-// caches and the current floor, then runs the import (FszAutoImport = 1) or
-// the export (FszAutoExport = 1). File errors end the pass with a message.
+// refuses without "Grid.vrn" ("通り芯が設定されていません。"), loads the grid
+// copy, the list caches and floor 1, then runs RunFszShowPasses. File errors
+// end the pass with a message.
 void RunFszPassWithoutWindow(const std::string& workDir, const std::function<void(const std::string&)>& showMessage,
                              const TExportHooks& hooks = {});
 

@@ -41,6 +41,17 @@ void SetPlanGridCopy(TFszModel& m, const TGridModel& g) {
 
 bool LoadPlanGridCopy(TFszModel& m) {
   auto grid = std::make_unique<TGridModel>();
+  // The grid as the composite editor moved it comes first.
+  const std::string moved = pfs::JoinPath(m.WorkDir, kVEGridFileName);
+  if (pfs::FileExists(moved) && pfs::FileExists(pfs::JoinPath(m.WorkDir, kGridFileName))) {
+    const GridResult r = TGridFile::Read(moved, *grid);
+    if (r.refused) {
+      if (m.ShowMessage) m.ShowMessage(r.message);
+      return false;
+    }
+    SetPlanGridCopy(m, *grid);
+    return true;
+  }
   return ReadPlanGrid(m, *grid);
 }
 

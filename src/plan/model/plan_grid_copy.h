@@ -17,7 +17,8 @@ bool ReadPlanGrid(TFszModel& m, TGridModel& grid);
 // Puts the line counts, lattice, spans and names of the grid into the model.
 void SetPlanGridCopy(TFszModel& m, const TGridModel& grid);
 
-// ReadPlanGrid into a scratch grid.
+// The grid copy of the plan window: "VEGrid.vrn" (the grid as the composite
+// editor moved it) when it exists, else "Grid.vrn" through ReadPlanGrid.
 bool LoadPlanGridCopy(TFszModel& m);
 
 }  // namespace vorn

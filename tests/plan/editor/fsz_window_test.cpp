@@ -7,66 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/program_tables.h"
+#include "fsz_window_fixture.h"
 #include "list_files.h"
 #include "openings/tategu_files.h"
-#include "plan/editor/fsz_window.h"
-#include "plan/model/floor_plan_files.h"
-#include "plan/model/floor_reset.h"
-#include "plan_fixture.h"
 #include "platform/fs/files.h"
-#include "platform/ui/testing/ui_driver.h"
 
 namespace vorn::test {
 namespace {
 
-namespace ui = platform::ui;
 namespace gfx = platform::gfx;
-
-class FszWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetFloors(3, 1, 1);
-    Bukken.Build = "テスト邸";
-    for (int floor = 1; floor <= 3; ++floor) Bukken.KaiDaka[floor] = 3.0f;
-  }
-  // A grid of nX x nY lines 3 m apart and a plan on every floor: node 0 of
-  // floor f is named "F1" (floor 1) or "C" + f.
-  void Floors(int nX = 4, int nY = 3) {
-    f.GridFloor(nX, nY, 3.0f);
-    for (int floor = 1; floor <= FloorCount; ++floor) {
-      CurFloor = floor;
-      ClearPlanData(f.m());
-      ASSERT_TRUE(ResetFloorToGrid(f.m()));
-      f.m().Column[0].Name = floor == 1 ? "F1" : "C" + std::to_string(floor);
-      for (std::int32_t s = 0; s < f.m().GBWMemberNum[0]; ++s) f.m().GBW[0][s].Name = "G1";
-      f.m().GBW[3][0].WName = f.m().GBW[3][1].WName = "W1";
-      SaveFloorPlan(f.m());
-    }
-    CurFloor = 1;
-  }
-  void Show(const std::function<void(TFsz&)>& script) {
-    TFsz form(nullptr, f.dir() + "/", 0x00E9DBB8, 0x00E2FBFE);
-    driver.OnModal("Fsz", [&](ui::TForm&) {
-      driver.ProcessEvents();
-      form.pbFszH.Repaint();
-      script(form);
-      form.Close();
-    });
-    form.ShowModal();
-  }
-  // The name of node 0 as the floor's plan file holds it.
-  std::string SavedName(int floor) {
-    PlanFixture probe;
-    probe.m().WorkDir = f.dir();
-    CurFloor = floor;
-    EXPECT_TRUE(LoadFloorPlan(probe.m()));
-    return probe.m().Column[0].Name.str();
-  }
-
-  PlanFixture f;
-  ui::testing::UiDriver driver;
-};
 
 TEST_F(FszWindowTest, OpensOnFloorOneAndAFloorChangeSavesTheFloorLeft) {
   Floors();
@@ -120,10 +69,11 @@ TEST_F(FszWindowTest, PartsAndToolsSetPartAndSubMode) {
     driver.Click(w.bbSizeOrg);
     EXPECT_EQ(m.CurPart, kPartWalls);
     EXPECT_EQ(m.SubMode, 11);
-    // The second member page: 端部 on the first button.
-    driver.Click(w.bbObjMaterial);
+    // The second member page (its button stays hidden from the user): 端部 on the first button.
+    EXPECT_FALSE(w.bbObjMaterial.Visible());
+    w.bbObjMaterialClick();
     EXPECT_EQ(w.bbItem1.Caption(), "端部");
-    driver.Click(w.bbObjMaterial);
+    w.bbObjMaterialClick();
     // 直線 is part 6 tool 3, kept by 全図.
     driver.Click(w.bbStLineAdd);
     EXPECT_EQ(m.CurPart, kPartLines);
@@ -247,6 +197,7 @@ TEST_F(FszWindowTest, ExportAndCloseAsksOnlyAboutRecordsThatExistAndDeletesOnYes
       form.Model().Column[0].Name = "F5";
       // The export shows the command when it ends.
       form.Panel29.SetBounds(780, 0, 200, 30);
+      form.Panel29.SetVisible(true);
       driver.Click(form.Button1);
       closed = true;
     });
@@ -311,6 +262,41 @@ TEST_F(FszWindowTest, PictureOfAFloorWithMembersAndRulers) {
     const std::string path = (dir && *dir ? std::string(dir) : f.dir()) + "/plan_window_4x3.png";
     EXPECT_TRUE(driver.SavePng(w, path));
   });
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+TEST_F(FszWindowTest, TheSnapshotHoldsTheNodesAndMembersOfTheFloorLastLoaded) {
+  Floors();
+  Show([&](TFsz&) {});
+  // After the close every floor was loaded once: the top floor is in the model.
+  PlanFixture top;
+  top.m().WorkDir = f.dir();
+  CurFloor = 3;
+  ASSERT_TRUE(LoadFloorPlan(top.m()));
+  const TFszModel& m = top.m();
+  auto bytes = [](const void* p, std::size_t n) { return std::string(static_cast<const char*>(p), n); };
+  std::string expected = bytes(&m.ColumnCount, 4) + bytes(m.Column, sizeof(TFszColumnRec) * m.ColumnCount) +
+                         bytes(&m.GBWGroupnumber, 4) + bytes(m.GBWMemberNum, 4 * m.GBWGroupnumber);
+  for (std::int32_t r = 0; r < m.GBWGroupnumber; ++r)
+    expected += bytes(m.GBW[r], sizeof(TFszGBWRec) * m.GBWMemberNum[r]);
+  EXPECT_TRUE(ReadBytes(f.file("Fsz.vrn")) == expected) << "byte for byte";
+}
+
+TEST_F(FszWindowTest, ShowingTheWindowWithTheExportFlagExportsEveryFloor) {
+  Floors();
+  FszAutoExport = 1;
+  FszAutoImport = 0;
+  Show([&](TFsz&) {
+    EXPECT_EQ(FszExportPending, 0);
+    for (const char* name : {"Complex1.vrn", "Complex2.vrn", "Complex3.vrn", "ComplexGX3.vrn"})
+      EXPECT_TRUE(platform::fs::FileExists(f.file(name))) << name;
+  });
+  FszAutoExport = 0;
 }
 
 }  // namespace

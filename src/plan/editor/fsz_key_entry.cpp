@@ -1,0 +1,417 @@
+// The keyboard entry of the plan window's information panel: Enter, Esc,
+// the arrow keys and Delete of the entry fields by part and tool, the value
+// history of the combo boxes, the opening size check and the deletes in the
+// opening and step lists.
+
+#include <string>
+
+#include "app/program_tables.h"
+#include "openings/cell_numbers.h"
+#include "plan/editor/fsz_window.h"
+#include "plan/editor/opening_formula_check.h"
+#include "plan/editor/plan_entry_commit.h"
+#include "plan/editor/plan_entry_reading.h"
+#include "plan/editor/plan_line_adding.h"
+#include "plan/editor/plan_street_merge.h"
+#include "plan/model/plan_shared_routines.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/message_box.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr char kNoColumnOnFoundation[] = "基礎階で柱は入力できません";
+constexpr char kNoArc[] = "円を作成できません";
+constexpr char kListIndexMarker[] = "/*-";
+
+bool IsEmpty(const std::string& text) { return text.empty(); }
+
+}  // namespace
+
+void TFsz::FocusField(ui::TWinControl& field) {
+  if (field.Visible()) field.SetFocus();
+}
+
+TPlanEntryTexts TFsz::EntryTexts() const {
+  TPlanEntryTexts t;
+  t.cbxFCName = cbxFCName.Text();
+  t.cbxFCRefFace1 = cbxFCRefFace1.Text();
+  t.cbxFCRefFace2 = cbxFCRefFace2.Text();
+  t.cbxFCHeight = cbxFCHeight.Text();
+  t.cbxSetBackX = cbxSetBackX.Text();
+  t.cbxSetBackY = cbxSetBackY.Text();
+  t.cbxSetBackH = cbxSetBackH.Text();
+  t.cbxGL = cbxGL.Text();
+  t.cbxGName = cbxGName.Text();
+  t.cbxGRefFace = cbxGRefFace.Text();
+  t.cbxSLSt = cbxSLSt.Text();
+  t.cbxSLEd = cbxSLEd.Text();
+  t.cbxSName = cbxSName.Text();
+  t.cbxSLevel = cbxSLevel.Text();
+  t.edSPWFormulaEntry = edSPWFormulaEntry.Text();
+  t.cbxWName = cbxWName.Text();
+  t.cbxWRefFace = cbxWRefFace.Text();
+  t.cbxWallHeightSt = cbxWallHeightSt.Text();
+  t.cbxWallHeightEd = cbxWallHeightEd.Text();
+  t.cbxWCBD = cbxWCBD.Text();
+  t.cbxWCBN = cbxWCBN.Text();
+  t.cbxXingAddOnLine = cbxXingAddOnLine.Text();
+  t.cbxAddXingX = cbxAddXingX.Text();
+  t.cbxAddXingY = cbxAddXingY.Text();
+  t.cbxSlantHigh = cbxSlantHigh.Text();
+  t.cbxAngle = cbxAngle.Text();
+  t.cbxAngleLen = cbxAngleLen.Text();
+  return t;
+}
+
+bool TFsz::CommitEntry(const std::string& listPick, std::int32_t listTag) {
+  TPlanEntryTexts t = EntryTexts();
+  t.lbxListNamePick = listPick;
+  t.lbxListNameTag = listTag;
+  TPlanEntryLink link;
+  link.Target = &target_;
+  link.FocusHidden = [this] { edDumyDel.SetFocus(); };
+  link.FocusBox = [this](const std::string& name) {
+    for (ui::TWinControl* box : std::initializer_list<ui::TWinControl*>{
+             &cbxFCName, &cbxFCRefFace1, &cbxFCRefFace2, &cbxFCHeight, &cbxSetBackX, &cbxSetBackY, &cbxSetBackH,
+             &cbxGL, &cbxGName, &cbxGRefFace, &cbxSLSt, &cbxSLEd, &cbxSName, &cbxSLevel, &edSPWFormulaEntry,
+             &cbxWName, &cbxWRefFace, &cbxWallHeightSt, &cbxWallHeightEd, &cbxWCBD, &cbxWCBN, &cbxXingAddOnLine,
+             &cbxAddXingX, &cbxAddXingY, &cbxSlantHigh, &cbxAngle, &cbxAngleLen})
+      if (box->Name == name) FocusField(*box);
+  };
+  return ApplyPlanEntry(Model(), State, t, link);
+}
+
+void TFsz::AddEntryHistory(ui::TComboBox& combo) {
+  const std::string text = TrimBlanks(combo.Text());
+  for (int i = 0; i < combo.Items.Count(); ++i)
+    if (TrimBlanks(combo.Items[i]) == text) return;
+  combo.Items.Add(text);
+  lbxListName.Items.Add(text);
+}
+
+void TFsz::AddResetEntries(ui::TComboBox& combo) {
+  bool present = false;
+  for (int i = 0; i < combo.Items.Count(); ++i)
+    if (TrimBlanks(combo.Items[i]) == kResetWord) present = true;
+  if (!present) combo.Items.Add(kResetWord);
+  // Pedestals stand on the floors 2 .. basements + 2.
+  if (&combo == &cbxFCHeight && CurFloor > 1 && CurFloor <= Bukken.Kaisu1 + 2) combo.Items.Add("基礎柱のみ");
+}
+
+bool TFsz::CheckOpeningFormula() {
+  const TFszModel& m = Model();
+  const bool region = m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs;
+  const std::string text = edSPWFormulaEntry.Text();
+  if (!vorn::CheckOpeningFormula(text, region ? TOpeningForm::Slab : TOpeningForm::Wall)) {
+    ui::ShowMessage(kOpeningFormulaError);
+    return false;
+  }
+  ui::TListBox& sizes = !region ? lbxFixList : (m.SubMode == 3 ? lbxSPOPen : lbxSPStep);
+  if (sizes.Items.IndexOf(text) < 0) sizes.Items.Add(text);
+  edSPWFormulaEntry.SetFocus();
+  edSPWFormulaEntry.SetSelStart(static_cast<int>(text.size()));
+  return true;
+}
+
+void TFsz::DeleteRegionListEntry() {
+  TFszModel& m = Model();
+  const int i = lbxSPW.ItemIndex();
+  if (i < 0 || m.SelRegion < 0 || m.SelRegion >= kFszRegionCapacity) return;
+  TFszSlabRec& r = m.CurPart == kPartMatSlabs ? m.RPlateRegion[m.SelRegion] : m.SlabRegion[m.SelRegion];
+  const bool openings = m.SubMode == 3;
+  std::int32_t& count = openings ? r.OpenCount : r.StepCount;
+  if (i >= count) return;
+  for (std::int32_t k = i; k + 1 < count; ++k) {
+    if (openings) {
+      r.OpenPos[k] = r.OpenPos[k + 1];
+      r.OpenName[k] = r.OpenName[k + 1];
+      r.OpenMulti[k] = r.OpenMulti[k + 1];
+    } else {
+      r.StepPos[k] = r.StepPos[k + 1];
+      r.StepSpec[k] = r.StepSpec[k + 1];
+      r.StepWord[k] = r.StepWord[k + 1];
+    }
+  }
+  lbxSPW.Items.Delete(i);
+  if (lbxSPW.Items.Count() > 0) lbxSPW.SetItemIndex(0);
+  --count;
+  PlaceInfoPanel(State.FixClickX, State.FixClickY, m.TipText);
+}
+
+void TFsz::DeleteWallOpeningEntry() {
+  TFszModel& m = Model();
+  const int i = lbxSPW.ItemIndex();
+  if (i < 0) return;
+  const std::string line = lbxSPW.Items[i];
+  const std::size_t at = line.find(kListIndexMarker);
+  if (at == std::string::npos) return;
+  // An index that names no opening of the floor removes nothing.
+  std::int32_t k = -1;
+  try {
+    k = EntryInteger(TrimBlanks(line.substr(at + 3)));
+  } catch (const TEntryConversionError&) {
+    return;
+  }
+  if (k < 0 || k >= static_cast<std::int32_t>(m.FixAllList.size())) return;
+  m.FixAllList.erase(m.FixAllList.begin() + k);
+  lbxSPW.Items.Delete(i);
+  if (lbxSPW.Items.Count() > 0) lbxSPW.SetItemIndex(0);
+  PlaceInfoPanel(State.FixClickX, State.FixClickY, m.TipText);
+  ClearFszSelection();
+}
+
+void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
+  TFszModel& m = Model();
+  const bool enter = key == ui::VK_RETURN;
+  const bool esc = key == ui::VK_ESCAPE;
+  const bool up = key == ui::VK_UP;
+  const bool down = key == ui::VK_DOWN;
+  auto reset = [this] { ClearFszSelection(); };
+  auto commitAndReset = [this] {
+    if (CommitEntry()) ClearFszSelection();
+  };
+  auto entry = [&](ui::TComboBox& box) {
+    if (!enter) return;
+    AddEntryHistory(box);
+    commitAndReset();
+  };
+  const std::int32_t tool = m.SubMode;
+  try {
+    switch (m.CurPart) {
+      case kPartNodes:
+        if (esc) return reset();
+        switch (tool) {
+          case 1:
+            if (!enter) return;
+            AddEntryHistory(cbxFCName);
+            {
+              const std::string name = cbxFCName.Text();
+              if (CurFloor == 1 && !name.empty() && name[0] != 'F' && name[0] != 'f') {
+                ui::ShowMessage(kNoColumnOnFoundation);
+                return reset();
+              }
+            }
+            return commitAndReset();
+          case 2:
+            if (source == 1) {
+              if (enter) {
+                AddEntryHistory(cbxFCRefFace1);
+                if (State.FaceChoice2 > 9998) return commitAndReset();
+                return FocusField(cbxFCRefFace2);
+              }
+              if (down && State.FaceChoice2 < 9999) FocusField(cbxFCRefFace2);
+            } else if (source == 2 && State.FaceChoice2 < 9999) {
+              if (enter) return entry(cbxFCRefFace2);
+              if (up) FocusField(cbxFCRefFace1);
+            }
+            return;
+          case 4:
+            if (source == 1) entry(cbxFCHeight);
+            return;
+          case 5:
+            if (source == 1) {
+              if (enter) {
+                AddEntryHistory(cbxSetBackX);
+                return FocusField(cbxSetBackY);
+              }
+              if (down) FocusField(cbxSetBackY);
+            } else if (source == 2) {
+              if (enter) {
+                AddEntryHistory(cbxSetBackY);
+                return FocusField(cbxSetBackH);
+              }
+              if (up) FocusField(cbxSetBackX);
+              if (down) FocusField(cbxSetBackH);
+            } else if (source == 3) {
+              if (enter) return entry(cbxSetBackH);
+              if (up) FocusField(cbxSetBackY);
+            }
+            return;
+          case 6:
+          case 11:
+            if (source == 1) entry(cbxGL);
+            return;
+          default:
+            return;
+        }
+      case kPartGirders:
+        if (tool == 6) return reset();  // span tool: every forwarded key ends it
+        if (esc) return reset();
+        switch (tool) {
+          case 1: return entry(cbxGName);
+          case 2: return entry(cbxGRefFace);
+          case 3:
+            if (source == 1) {
+              if (enter) {
+                AddEntryHistory(cbxSLSt);
+                cbxSLEd.SetText(cbxSLSt.Text());
+                return FocusField(cbxSLEd);
+              }
+              if (down) FocusField(cbxSLEd);
+            } else if (source == 2) {
+              if (enter) return entry(cbxSLEd);
+              if (up) FocusField(cbxSLSt);
+            }
+            return;
+          case 4:
+            if (enter) commitAndReset();
+            return;
+          default:
+            return;
+        }
+      case kPartMatSlabs:
+      case kPartSlabs:
+        if (esc) return reset();
+        switch (tool) {
+          case 1: return entry(cbxSName);
+          case 2: return entry(cbxSLevel);
+          case 3:
+          case 4:
+            if (source == 1 && enter) {
+              // A refused size commits nothing.
+              if (!CheckOpeningFormula()) return;
+              if (!CommitEntry()) return;
+              ShowPlanInfo();
+              pbFszH.Invalidate();
+              PlaceInfoPanel(State.FixClickX, State.FixClickY, m.TipText);
+            } else if (source == 4 && key == ui::VK_DELETE) {
+              DeleteRegionListEntry();
+            }
+            return;
+          case 5:
+            if (enter) commitAndReset();
+            return;
+          default:
+            return;
+        }
+      case kPartWalls:
+        if (tool == 6) return reset();
+        if (esc) return reset();
+        switch (tool) {
+          case 1: return entry(cbxWName);
+          case 2: return entry(cbxWRefFace);
+          case 3:
+            if (source == 1) {
+              if (enter) {
+                AddEntryHistory(cbxWallHeightSt);
+                cbxWallHeightEd.SetText(cbxWallHeightSt.Text());
+                return FocusField(cbxWallHeightEd);
+              }
+              if (down) FocusField(cbxWallHeightEd);
+            } else if (source == 2) {
+              if (enter) return entry(cbxWallHeightEd);
+              if (up) FocusField(cbxWallHeightSt);
+            }
+            return;
+          case 4:
+            if (source == 1 && enter) {
+              if (!CheckOpeningFormula()) return;
+              if (!CommitEntry()) return;
+              ShowPlanInfo();
+              pbFszH.Invalidate();
+              PlaceInfoPanel(State.FixClickX, State.FixClickY, m.TipText);
+            } else if (source == 4 && key == ui::VK_DELETE) {
+              DeleteWallOpeningEntry();
+            }
+            return;
+          case 11:
+            if (source == 1) {
+              if (enter) {
+                AddEntryHistory(cbxWCBD);
+                return FocusField(cbxWCBN);
+              }
+              if (down) FocusField(cbxWCBN);
+            } else if (source == 2) {
+              if (enter) return entry(cbxWCBN);
+              if (up) FocusField(cbxWCBD);
+            }
+            return;
+          default:
+            return;
+        }
+      case kPartLines:
+        if (tool == 9) {
+          // Zoom: every forwarded key ends it and brings the whole plan back.
+          reset();
+          for (ui::TPaintBox* box : {&pbFszH, &pbXStreet, &pbYStreet}) box->SetAlign(ui::alClient);
+          State.LastScrollX = State.LastScrollY = 0;
+          return;
+        }
+        if (esc) return reset();
+        switch (tool) {
+          case 1:
+            if (source == 1 && enter && !IsEmpty(cbxXingAddOnLine.Text())) {
+              InvalidateRegions(m);
+              entry(cbxXingAddOnLine);
+            }
+            return;
+          case 2:
+            if (source == 1) {
+              if (enter) {
+                AddEntryHistory(cbxAddXingX);
+                return FocusField(cbxAddXingY);
+              }
+              if (down) FocusField(cbxAddXingY);
+            } else if (source == 2) {
+              if (enter && !IsEmpty(cbxAddXingX.Text()) && !IsEmpty(cbxAddXingY.Text())) return entry(cbxAddXingY);
+              if (up) FocusField(cbxAddXingX);
+            }
+            return;
+          case 4: {
+            if (!enter) return;
+            const float rise = EntryNumber(cbxGBWR.Text());
+            if (rise <= 0.1f && rise >= -0.1f) {
+              ui::ShowMessage(kNoArc);
+              return;
+            }
+            InvalidateRegions(m);
+            AddEntryHistory(cbxGBWR);
+            State.ArcStartReady = 0;
+            State.ArcPreviewDrawn = 1;
+            PlanArc_Center(m, State, rise, &target_);
+            State.InputPending = 0;
+            State.ArcPending = 1;
+            return;
+          }
+          case 21:
+            if (!enter) return;
+            InvalidateRegions(m);
+            AddEntryHistory(cbxStreetName);
+            MergeStreets(m, State, cbxStreetName.Text());
+            m.SubMode = 11;
+            return reset();
+          case 22:
+            if (source == 1 && enter) {
+              AddEntryHistory(cbxSlantHigh);
+              CommitEntry();
+            }
+            return;
+          case 100:
+            if (source == 1) {
+              if (enter && !IsEmpty(cbxAngleLen.Text())) {
+                FocusField(cbxAngle);
+                AddEntryHistory(cbxAngleLen);
+              } else if (down) {
+                FocusField(cbxAngle);
+              }
+            } else if (source == 2) {
+              if (enter && !IsEmpty(cbxAngle.Text())) return entry(cbxAngle);
+              if (down) FocusField(cbxAngleLen);
+            }
+            return;
+          default:
+            return;
+        }
+      default:
+        return;
+    }
+  } catch (const TEntryConversionError& e) {
+    ui::ShowMessage(e.what());
+  }
+}
+
+}  // namespace vorn
