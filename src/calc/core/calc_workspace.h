@@ -234,7 +234,8 @@ class TCalcWorkspace {
   std::uint8_t IsOpeningSideJoin = 0, IsHunchToTop = 0, IsTopEndBarOnly = 0;
   std::uint8_t IsRminusF = 0, IsNotMinusC = 0;
   std::int32_t GAncRule[2]{};       // upper, lower bars
-  float GAncValues[3][2]{};         // three upper/lower pairs
+  // N of rules 0, 1, 2 (upper, lower bars); these until the option file is read.
+  float GAncValues[3][2]{{1, 1}, {6, 6}, {6, 6}};
   std::int32_t FixSizeBase = 0;
 
   // 11. The image of ResultOut4.vrn.

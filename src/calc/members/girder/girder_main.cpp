@@ -22,6 +22,10 @@
 #include "calc/members/girder/geometry/line_member_placement.h"
 #include "calc/members/girder/geometry/member_slope.h"
 #include "calc/members/girder/geometry/plan_points.h"
+#include "calc/members/girder/bars/girder_bar_work.h"
+#include "calc/members/girder/bars/girder_main_bars.h"
+#include "calc/members/girder/bars/girder_run_setup.h"
+#include "calc/members/girder/bars/level_anchorage.h"
 #include "calc/members/girder/girder_bottom_records.h"
 #include "calc/members/girder/girder_concrete.h"
 #include "calc/members/girder/girder_member_texts.h"
@@ -73,13 +77,35 @@ void AdditionalLines() {
   EvalAddRebar();
 }
 
+// The run set-up, the level-difference anchorage and the main bars. With
+// 上端部筋のみ the bottom bars are computed as if 梁端部筋の範囲をハンチ長で
+// 代用する were off; the option is back for the next member either way.
+void MainBars() {
+  TCalcWorkspace& ws = CalcWork();
+  GirderRun_Setup();
+  LvlAnc_TopBars();
+  LvlAnc_BottomBars();
+  GirderTopMainBars();
+  const std::uint8_t haunch = ws.IsHunchToTop;
+  if (ws.IsTopEndBarOnly) ws.IsHunchToTop = 0;
+  try {
+    GirderBottomMainBars();
+  } catch (...) {
+    ws.IsHunchToTop = haunch;
+    throw;
+  }
+  ws.IsHunchToTop = haunch;
+}
+
 void OneMember(TClassSums& sums) {
   TCalcWorkspace& ws = CalcWork();
   TGirderWork& g = GirderWork();
   TLineMemberWork& l = LineWork();
   l.SupportGirderSt.clear();
   l.SupportGirderEd.clear();
+  StpRegions_Clear();
   GirderRunContext();
+  ws.CurMemberName = g.GirderName;
   l.EarthworkMode = 0;
   g.WallGirderPass = 0;
   StripFootingMode = 0;
@@ -113,6 +139,7 @@ void OneMember(TClassSums& sums) {
   GirderConcrete();
   GirderFormwork();
   ws.CalcLineNo = 0;
+  MainBars();
   AdditionalLines();
   GirderMemberTexts();
   --ws.GirderSeq;

@@ -207,30 +207,41 @@ bool GirderListLookup() {
   return true;
 }
 
-void GirderSpecLookup() {
-  TCalcWorkspace& ws = CalcWork();
-  TGirderWork& g = GirderWork();
-  ws.CurShiyoPage = kShiyoPageG;
-  const bool foundation = g.GirderSpecPage == 1;
+std::int32_t GirderSpecSlot(bool foundation) {
+  const TCalcWorkspace& ws = CalcWork();
   const int part = foundation ? kShiyoPartFGirder : kShiyoPartGirder;
-  const std::int32_t s = std::clamp(ws.CalcShiyoType.SpecNo[part - 1][FloorSlot(ws.CalcFloor)], 0, kShiyoSpecs - 1);
-  ws.CurShiyoNo = s;
+  return std::clamp(ws.CalcShiyoType.SpecNo[part - 1][FloorSlot(ws.CalcFloor)], 0, kShiyoSpecs - 1);
+}
 
+std::int32_t GirderSpecColumn(bool foundation, std::int32_t slot, std::string_view girderName) {
+  const TCalcWorkspace& ws = CalcWork();
   // The column whose symbol is the longest beginning of the name.
   const int page = foundation ? kShiyoPageFG : kShiyoPageG;
-  const std::string_view name = TrimBlanks(g.GirderName.view());
+  const std::string_view name = TrimBlanks(girderName);
   std::size_t best = 0;
-  g.SpecColumnIdx = 0;
+  std::int32_t column = 0;
   for (int c = 0; c < kShiyoSubPages; ++c) {
-    const std::string_view symbol = TrimBlanks(ws.ShiyoSmallTables[page - 1][s][c].view());
+    const std::string_view symbol = TrimBlanks(ws.ShiyoSmallTables[page - 1][slot][c].view());
     if (symbol.empty() || symbol.size() > name.size() || name.substr(0, symbol.size()) != symbol) continue;
     // A symbol that ends inside a double-byte character of the name is no beginning of it.
     if (symbol.size() < name.size() && platform::text::IsTrailByteAt(name, symbol.size())) continue;
     if (symbol.size() > best) {
       best = symbol.size();
-      g.SpecColumnIdx = c;
+      column = c;
     }
   }
+  return column;
+}
+
+void GirderSpecLookup() {
+  TCalcWorkspace& ws = CalcWork();
+  TGirderWork& g = GirderWork();
+  ws.CurShiyoPage = kShiyoPageG;
+  const bool foundation = g.GirderSpecPage == 1;
+  const std::int32_t s = GirderSpecSlot(foundation);
+  ws.CurShiyoNo = s;
+
+  g.SpecColumnIdx = GirderSpecColumn(foundation, s, g.GirderName.view());
 
   if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
   TSpecRecordCache& spec = *ws.SpecRecords;

@@ -5,6 +5,9 @@
 // run; each reads and writes the girder work (and the workspace fields it
 // shares) only.
 
+#include <cstdint>
+#include <string_view>
+
 namespace vorn {
 
 // Name, place count, plan line and position, end codes and beam-top levels of
@@ -16,6 +19,12 @@ void GirderRunContext();
 // the name is empty or not listed: the member is then not computed (its
 // fields would be those of the previous member).
 bool GirderListLookup();
+
+// The floor's specification slot of the foundation-girder or the girder part.
+std::int32_t GirderSpecSlot(bool foundation);
+// The symbol column (指定名称) of that page and slot whose symbol is the
+// longest beginning of the girder name; 0 when none is.
+std::int32_t GirderSpecColumn(bool foundation, std::int32_t slot, std::string_view girderName);
 
 // Specification slot, symbol column and the ten grade rows of the
 // foundation-girder or the girder page.
