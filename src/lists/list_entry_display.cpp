@@ -9,6 +9,8 @@
 #include "lists/column_entry_display.h"
 #include "lists/entry_switches.h"
 #include "lists/list_entry_access.h"
+#include "lists/slab_entry_display.h"
+#include "lists/void_entry_display.h"
 
 namespace vorn {
 
@@ -22,16 +24,6 @@ void BarCells(TMemberLists& m, TListView& view, std::int32_t col, std::int32_t n
   view.SetCell("sgrIron", col, nameRow, BarNameOf(r.Dia1, r.Dia2));
   view.SetCell("sgrIron", countRow == nameRow ? col + 1 : col, countRow,
                BarRowText(m, r.Value1, r.Value2, r.DiaCount, r.Mode, slot));
-}
-
-// The sub-base item: rounded into 1..15, else the page's default.
-void ShowBelow(TListView& view, float& below, float gravel, const float* rubble, float fallback) {
-  const std::int64_t item = Round(static_cast<long double>(below));
-  if (item < 1 || item > 15) below = fallback;
-  view.SetItemIndex("cbBelow", static_cast<std::int32_t>(Round(static_cast<long double>(below))) - 1);
-  view.SetCell("sgrExtra", 1, 1, SizeText(below));
-  view.SetCell("sgrExtra", 1, 2, SizeText(gravel));
-  if (rubble != nullptr) view.SetCell("sgrExtra", 1, 3, SizeText(*rubble));
 }
 
 void ScrollHome(TListView& view) {
@@ -49,7 +41,7 @@ void ShowFooting(TMemberLists& m, TListView& view, bool showName) {
     view.SetCell("sgrSizeE", 1, r + 1, SizeText(cuts[r][0]));
     view.SetCell("sgrSizeE", 2, r + 1, SizeText(cuts[r][1]));
   }
-  ShowBelow(view, f.BelowKind, f.GravelBed, &f.Rubble, 1.0f);
+  ShowSubBase(view, f.BelowKind, f.GravelBed, &f.Rubble, 1.0f, 10);
   const TLstBarRow* rows[6] = {&f.BaseBarX, &f.BaseBarY, &f.SkirtBarX, &f.SkirtBarY, &f.DiamondBar, &f.HoopBar};
   for (int r = 0; r < 6; ++r) BarCells(m, view, 1, r + 1, r + 1, *rows[r], r + 1);
   if (f.Shape == 0) f.Shape = 1;
@@ -77,7 +69,7 @@ void ShowGirder(TMemberLists& m, TListView& view, bool showName) {
   view.SetCell("sgrSize", 1, 4, SizeText(g.TopLevel));
   view.SetCell("sgrSize", 2, 4, kNone);
   view.SetCell("sgrSize", 3, 4, kNone);
-  ShowBelow(view, g.BelowKind, g.GravelBed, nullptr, 2.0f);
+  ShowSubBase(view, g.BelowKind, g.GravelBed, nullptr, 2.0f, 10);
   view.SetItemIndex("rgStr", g.StrShape);
   const TLstBarRow* groups[5][3] = {{&g.TopBarA, &g.TopBarB, &g.TopBarC},
                                     {&g.BottomBarA, &g.BottomBarB, &g.BottomBarC},
@@ -108,7 +100,7 @@ void ShowWall(TMemberLists& m, TListView& view, bool showName) {
   view.SetCell("sgrSize", 1, 1, SizeText(w.ThickTop));
   view.SetCell("sgrSize", 1, 2, SizeText(w.ThickBottom));
   view.SetCell("sgrSize", 1, 3, w.TaperHeight.str());
-  ShowBelow(view, w.BelowKind, w.GravelBed, nullptr, 5.0f);
+  ShowSubBase(view, w.BelowKind, w.GravelBed, nullptr, 5.0f, 10);
   const TLstBarRow* rows[10] = {&w.VertOuter, &w.VertInner, &w.HorzOuter, &w.HorzInner, &w.TieBar,
                                 &w.VertTaper, &w.HorzTaper, &w.OpenVert,  &w.OpenHorz,  &w.OpenDiag};
   for (int r = 0; r < 10; ++r) BarCells(m, view, 1, r + 1, r + 1, *rows[r], r + 1);
@@ -155,6 +147,15 @@ void ShowSymbolLabels(std::int32_t kind, TListView& view) {
 
 }  // namespace
 
+void ShowSubBase(TListView& view, float& below, float gravel, const float* rubble, float fallback, int width) {
+  const std::int64_t item = Round(static_cast<long double>(below));
+  if (item < 1 || item > 15) below = fallback;
+  view.SetItemIndex("cbBelow", static_cast<std::int32_t>(Round(static_cast<long double>(below))) - 1);
+  view.SetCell("sgrExtra", 1, 1, PadLeft(Num_Str3(below), width));
+  view.SetCell("sgrExtra", 1, 2, PadLeft(Num_Str3(gravel), width));
+  if (rubble != nullptr) view.SetCell("sgrExtra", 1, 3, PadLeft(Num_Str3(*rubble), width));
+}
+
 void ShowShapeButton(const TMemberLists& m, TListView& view, std::int32_t shape) {
   std::string prefix;
   int first = 0, count = 0;
@@ -187,9 +188,10 @@ void ShowListEntry(TMemberLists& m, TListView& view, bool showName) {
     case kListWall: ShowWall(m, view, showName); break;
     case kListColumn:
     case kListPedestal: ShowColumnEntry(m, view, showName); break;
-    default:
-      // The column, pedestal, slab and void pages show their entries with their own displays.
-      break;
+    case kListRPlate:
+    case kListSlab: ShowSlabEntry(m, view, showName); break;
+    case kListVoid: ShowVoidEntry(m, view); break;
+    default: break;
   }
   ShowSymbolLabels(m.ListKind, view);
   view.Focus("cbLstName");

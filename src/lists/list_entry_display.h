@@ -19,4 +19,10 @@ void ShowListEntry(TMemberLists& m, TListView& view, bool showName);
 // (BitBtn1..4) and pedestal (SpeedButton1..4) pages and releases the others.
 void ShowShapeButton(const TMemberLists& m, TListView& view, std::int32_t shape);
 
+// The sub-base item of the page: rounded into 1..15, else the page's default
+// `fallback` is stored; "cbBelow" shows it and the extras grid's first rows
+// (and the footing's third) show it, the gravel bed (and rubble) as size
+// cells left-filled to `width` characters.
+void ShowSubBase(TListView& view, float& below, float gravel, const float* rubble, float fallback, int width);
+
 }  // namespace vorn

@@ -67,6 +67,7 @@ class TListView : public TListDialog {
   // The text of an edit or combo box; empty for other controls.
   virtual std::string ControlText(std::string_view /*control*/) { return std::string(); }
   virtual void SetEnabled(std::string_view /*control*/, bool /*enabled*/) {}
+  virtual void SetWidth(std::string_view /*control*/, std::int32_t /*width*/) {}
   // Gives a grid row a height (0 hides it; -1: the grid's default row height).
   virtual void SetRowHeight(std::string_view /*grid*/, std::int32_t /*row*/, std::int32_t /*height*/) {}
   // Opens a slab page's openings panel over its grid, or folds it away.

@@ -76,6 +76,11 @@ class RecordingListView : public TListView {
     return it == texts.end() ? std::string() : it->second;
   }
   void SetEnabled(std::string_view control, bool value) override { enabled[std::string(control)] = value; }
+  void SetWidth(std::string_view control, std::int32_t value) override { widths[std::string(control)] = value; }
+  void SetRowHeight(std::string_view grid, std::int32_t row, std::int32_t height) override {
+    rowHeights[{std::string(grid), row}] = height;
+  }
+  void ShowOpeningsPanel(std::string_view panel, bool open) override { panelOpen[std::string(panel)] = open; }
 
   std::string Cell(const std::string& grid, int col, int row) const {
     auto it = cells.find({grid, col, row});
@@ -93,6 +98,9 @@ class RecordingListView : public TListView {
   std::map<std::string, std::int32_t> itemIndex;
   std::map<std::string, bool> checked;
   std::map<std::string, bool> enabled;
+  std::map<std::string, std::int32_t> widths;
+  std::map<std::pair<std::string, int>, std::int32_t> rowHeights;
+  std::map<std::string, bool> panelOpen;
   std::map<std::string, std::string> texts;
   std::map<std::tuple<std::string, int, int>, std::string> cells;
   std::map<std::string, std::pair<std::int32_t, std::int32_t>> selection;

@@ -100,6 +100,7 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   rgWall.Items.Assign({"シングル", "ダブル"});
   sgrRPlateOpen.SetParent(Places["pnRPlateOpen"]);
   sgrSlabOpen.SetParent(Places["pnSlabOpen"]);
+  BuildSlabOpeningControls();
   SetGridDims();
   WireHoopInput();
   OnShow = [this](ui::TObject*) { FormShow(); };
@@ -185,7 +186,7 @@ void TListMenu::BuildPages() {
   for (int k : {4, 5}) {
     TListPagePanels* s = Pages[static_cast<std::size_t>(k)].get();
     const std::string x = k == 4 ? "R" : "S";
-    s->left.SetWidth(170);
+    s->left.SetWidth(320);  // room for the openings grid when it opens
     place("pnSize1" + x, &s->left, ui::alTop, 60);
     place("pnSize2" + x + "U", &s->left, ui::alTop, 60);
     // The openings panel opens over the left column for a slab with openings.
@@ -388,6 +389,10 @@ std::string TListMenu::ControlText(std::string_view control) {
 
 void TListMenu::SetEnabled(std::string_view control, bool enabled) {
   if (ui::TControl* c = ControlNamed(control)) c->SetEnabled(enabled);
+}
+
+void TListMenu::SetWidth(std::string_view control, std::int32_t width) {
+  if (ui::TControl* c = ControlNamed(control)) c->SetWidth(width);
 }
 
 void TListMenu::SetRowHeight(std::string_view grid, std::int32_t row, std::int32_t height) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lists/list_grid_dims.h"
@@ -114,6 +115,7 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void BeginGridEdit(std::string_view grid, std::int32_t col, std::int32_t row) override;
   std::string ControlText(std::string_view control) override;
   void SetEnabled(std::string_view control, bool enabled) override;
+  void SetWidth(std::string_view control, std::int32_t width) override;
   void SetRowHeight(std::string_view grid, std::int32_t row, std::int32_t height) override;
   void ShowOpeningsPanel(std::string_view panel, bool open) override;
 
@@ -124,6 +126,14 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void rgGHoopClick();
   void rgHabaRangeClick();
   void rgBCHabaClick();
+
+  // ---- openings and end settings of the slab pages (slab_openings_input.cpp) ----
+  void BuildSlabOpeningControls();
+  void OpeningPanelClick(std::int32_t kind);
+  void OpeningGridKeyDown(platform::ui::TStringGrid& grid, int& key, platform::ui::TShiftState shift);
+  void OpeningPositionClick(std::int32_t kind, const std::string& letter);
+  void OpeningDeductionClick(std::int32_t kind, const std::string& value);
+  void EndSettingEnter(platform::ui::TEdit& edit);
 
   // A control by its own name; nullptr for an unknown name.
   platform::ui::TControl* ControlNamed(std::string_view name) const;
@@ -245,5 +255,15 @@ class TListMenu : public platform::ui::TForm, public TListView {
   T* Make(const std::string& name, platform::ui::TWinControl* parent, Args&&... args);
   std::map<std::string, platform::ui::TControl*, std::less<>> named_;
 };
+
+template <class T, class... Args>
+T* TListMenu::Make(const std::string& name, platform::ui::TWinControl* parent, Args&&... args) {
+  auto control = std::make_unique<T>(parent, std::forward<Args>(args)...);
+  T* raw = control.get();
+  raw->Name = name;
+  if (!name.empty()) named_[name] = raw;
+  pageControls_.push_back(std::move(control));
+  return raw;
+}
 
 }  // namespace vorn

@@ -19,16 +19,6 @@ constexpr const char* kHoopHeads[8] = {"径", "ピッチ", "横本数", "縦本�
 
 }  // namespace
 
-template <class T, class... Args>
-T* TListMenu::Make(const std::string& name, ui::TWinControl* parent, Args&&... args) {
-  auto control = std::make_unique<T>(parent, std::forward<Args>(args)...);
-  T* raw = control.get();
-  raw->Name = name;
-  if (!name.empty()) named_[name] = raw;
-  pageControls_.push_back(std::move(control));
-  return raw;
-}
-
 void TListMenu::BuildPageControls() {
   auto strip = [this](const std::string& name, ui::TWinControl* parent, ui::TAlign align, int size) {
     ui::TPanel* p = Make<ui::TPanel>(name, parent);
