@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lists/list_entry_access.h"
 #include "lists/member_lists.h"
 #include "platform/text/cp932.h"
 
@@ -42,20 +43,6 @@ std::vector<std::string_view> MainNames(const TMemberLists& m, std::int32_t kind
     case kListPedestal: return NamesOf(m.PedestalLists[floor]);
     case kListVoid: return NamesOf(m.VoidList);
     default: return {};
-  }
-}
-
-TName6* WorkingName(TMemberLists& m, std::int32_t kind) {
-  switch (kind) {
-    case kListFooting: return &m.FootingBuf.Name;
-    case kListColumn: return &m.ColumnBuf.Name;
-    case kListGirder: return &m.GirderBuf.Name;
-    case kListRPlate: return &m.RPlateBuf.Name;
-    case kListSlab: return &m.SlabBuf.Name;
-    case kListWall: return &m.WallBuf.Name;
-    case kListPedestal: return &m.PedestalBuf.Name;
-    case kListVoid: return &m.VoidBuf.Name;
-    default: return nullptr;
   }
 }
 
@@ -131,6 +118,20 @@ void ClearOpenings(TVoidSlabLstRec& r) {
 const char kNoNameMessage[] = "名称が確定していません。正しく名称を入力して[ENTER]を押してください。";
 
 }  // namespace
+
+platform::text::ShortString<6>* WorkingName(TMemberLists& m, std::int32_t kind) {
+  switch (kind) {
+    case kListFooting: return &m.FootingBuf.Name;
+    case kListColumn: return &m.ColumnBuf.Name;
+    case kListGirder: return &m.GirderBuf.Name;
+    case kListRPlate: return &m.RPlateBuf.Name;
+    case kListSlab: return &m.SlabBuf.Name;
+    case kListWall: return &m.WallBuf.Name;
+    case kListPedestal: return &m.PedestalBuf.Name;
+    case kListVoid: return &m.VoidBuf.Name;
+    default: return nullptr;
+  }
+}
 
 std::int32_t TMemberLists::FixListFloor() {
   if (CurFloor <= 0 || CurFloor > FloorCount) CurFloor = 1;

@@ -39,6 +39,8 @@ std::vector<std::string> PageNames(const TMemberLists& m) {
   }
 }
 
+}  // namespace
+
 const char* DefaultPrefix(std::int32_t kind, std::int32_t floor) {
   switch (kind) {
     case kListFooting: return "F";
@@ -51,8 +53,6 @@ const char* DefaultPrefix(std::int32_t kind, std::int32_t floor) {
     default: return "";
   }
 }
-
-}  // namespace
 
 void LoadListEntry(TMemberLists& m) {
   if (m.EntryIndex < 0 || m.EntryIndex >= m.CountListEntries(m.ListKind)) {

@@ -23,6 +23,13 @@ void DeleteListEntry(TMemberLists& m);
 // floor 1 and "G" above for girders, "FS", "S", "W", "C"; none for voids).
 std::string NewEntryPrefix(const TMemberLists& m);
 
+// The working record's name of a page kind; nullptr for other kinds.
+platform::text::ShortString<6>* WorkingName(TMemberLists& m, std::int32_t kind);
+
+// The name prefix of a page when its list gives none: "F", "C", "FG" on
+// floor 1 and "G" above for girders, "FS", "S", "W", "C"; none for voids.
+const char* DefaultPrefix(std::int32_t kind, std::int32_t floor);
+
 // Lists the entries' names in "cbLstName"; at the new-entry position it also
 // focuses the combo and presets NewEntryPrefix with the caret behind it.
 void FillListNameCombo(TMemberLists& m, TListView& view);

@@ -83,8 +83,7 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   btnBColumn.SetBounds(420, 6, 55, 26);
   cbCBEqual.SetBounds(480, 8, 130, 22);
   Button15.SetBounds(612, 8, 17, 22);
-  Button1.SetBounds(640, 8, 17, 22);
-  Button14.SetBounds(660, 8, 17, 22);
+  // Button1 and Button14 sit beside their questions on the column and pedestal pages.
   cbBelow.SetBounds(0, 0, 150, 22);
   lblBelow.SetBounds(0, 26, 200, 16);
   lblNbase.SetBounds(2, 4, 60, 16);
@@ -103,6 +102,8 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   BuildSlabOpeningControls();
   SetGridDims();
   WireHoopInput();
+  WireEntryCommands();
+  WireEntryOptions();
   OnShow = [this](ui::TObject*) { FormShow(); };
   OnResize = [this](ui::TObject*) { SetWindowState(ui::wsMaximized); };
   OnClose = [this](ui::TObject*, ui::TCloseAction&) { FormClose(); };

@@ -135,6 +135,20 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void OpeningDeductionClick(std::int32_t kind, const std::string& value);
   void EndSettingEnter(platform::ui::TEdit& edit);
 
+  // ---- the entry cycle (entry_commands.cpp) ----
+  std::uint8_t AddEditMode = 0;  // the additional-part edit mode: a copy takes only that part
+  bool AskOkCancel(const std::string& text) override;
+  void WireEntryCommands();
+  // 登録/次へ by F2 or Enter: on to the next entry, the name combo refilled.
+  void NextWithNamePrefix();
+
+  // ---- option controls and section pictures (entry_options_input.cpp) ----
+  void WireEntryOptions();
+  void ShapeClick(std::int32_t shape);
+  void pbPic1Paint();
+  void pbPic2Paint();
+  void pbPic3Paint();
+
   // A control by its own name; nullptr for an unknown name.
   platform::ui::TControl* ControlNamed(std::string_view name) const;
 

@@ -59,8 +59,13 @@ void TListMenu::BuildPageControls() {
   rise->Items.Assign({"基礎柱天端まで", "基礎柱天端からの立上げ(m)"});
   rise->SetBounds(2, 70, 200, 64);
   Make<ui::TEdit>("edMainBarH", tops)->SetBounds(206, 108, 70, 22);
-  Button14.SetParent(Places["pnSize2BCa"]);
-  Button14.SetBounds(256, 4, 17, 22);
+  // Panels used as buttons: the top and the rise for every pedestal of the floor.
+  auto* applyTop = Make<ui::TPanel>("Panel49", tops, "基礎柱の天端を他の基礎柱に適用する");
+  applyTop->SetBounds(2, 138, 290, 22);
+  auto* applyRise = Make<ui::TPanel>("Panel51", tops, "主筋の立ち上げを他の基礎柱にも適用する");
+  applyRise->SetBounds(2, 162, 290, 22);
+  Button14.SetParent(tops);
+  Button14.SetBounds(280, 4, 17, 22);
 
   // The hoop sheet: lines 1..4 (C and G hoops) and 5, 6 (pedestal hoops).
   for (int line = 1; line <= 6; ++line) {
@@ -92,6 +97,9 @@ void TListMenu::BuildPageControls() {
       y += 21;
     }
   }
+
+  // The explanation of the sub-base settings.
+  Make<ui::TButton>("Button23", &pnBelow, "?")->SetBounds(202, 24, 17, 20);
 
   // The symbol labels of the name bar.
   Make<ui::TLabel>("Label38", &pnMainbasis)->SetBounds(480, 49, 300, 14);

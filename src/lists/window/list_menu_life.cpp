@@ -211,6 +211,7 @@ void TListMenu::FormKeyDown(int& key) {
   const bool floorPage = ListKind == kListColumn || ListKind == kListGirder || ListKind == kListPedestal;
   switch (key) {
     case ui::VK_F1: EntryBack(); break;
+    case ui::VK_F2: NextWithNamePrefix(); break;
     case ui::VK_F3:
       if (ListKind == kListColumn) Focus("edHoopKei1");
       if (ListKind == kListPedestal) Focus("edHoopKei5");

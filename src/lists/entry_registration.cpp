@@ -1,0 +1,200 @@
+#include "lists/entry_registration.h"
+
+#include "lists/bar_texts.h"
+#include "lists/entry_switches.h"
+#include "lists/hoop_sheet.h"
+#include "lists/list_entry_access.h"
+#include "lists/pedestal_lists.h"
+#include "lists/slab_entry_display.h"
+#include "platform/text/cp932.h"
+
+namespace vorn {
+
+namespace {
+
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+void PutPrefix(const TMemberLists& m, TListView& view) {
+  const std::string prefix = DefaultPrefix(m.ListKind, m.CurFloor);
+  view.SetText("cbLstName", prefix);
+  view.Select("cbLstName", static_cast<std::int32_t>(prefix.size()), 0);
+}
+
+// The page's additions of the name entry; `fresh` for the new blank entry.
+void NameAdditions(TMemberLists& m, TListView& view, const std::string& name, bool fresh) {
+  const auto before = static_cast<std::size_t>(m.EntryIndex - 1);
+  const std::int32_t f = m.CurFloor;
+  switch (m.ListKind) {
+    case kListColumn: {
+      TColumnLstRec& c = m.ColumnBuf;
+      if (fresh && m.EntryIndex > 0 && before < m.ColumnLists[f].size()) {
+        c.HoopShape = m.ColumnLists[f][before].HoopShape;
+        c.CHoopOuterBar.Times = m.ColumnLists[f][before].CHoopOuterBar.Times;
+      }
+      const std::int32_t range = c.CHoopOuterBar.Times;
+      view.SetItemIndex("rgHabaRange", range < kHabaRangeWhole ? 0 : range - kHabaRangeWhole);
+      c.HoopShape = HoopShapeFromOldCode(c.HoopShape);
+      const std::int32_t code = c.HoopShape;
+      view.SetItemIndex("rgCHoop", code / 100 - 1);
+      view.SetItemIndex("rgGHoop", code % 100 - 1);
+      break;
+    }
+    case kListGirder:
+      if (fresh) {
+        m.NunoBuf.StripFootingName = kNoStripFooting;
+        view.SetItemIndex("cbNbase", 0);
+        m.GirderBuf.StrShape =
+            m.EntryIndex > 0 && before < m.GirderLists[f].size() ? m.GirderLists[f][before].StrShape : 0;
+      }
+      view.SetItemIndex("rgStr", m.GirderBuf.StrShape);
+      break;
+    case kListRPlate:
+    case kListSlab: {
+      const bool mat = m.ListKind == kListRPlate;
+      const bool isVoid = platform::text::UpperAscii(name).rfind("VS", 0) == 0;
+      VoidSlabFlag(mat ? m.RPlateVoidBuf : m.SlabVoidBuf, mat) = isVoid ? 1 : 0;
+      view.SetText("edSection", mat ? (isVoid ? "ﾎﾞｲﾄﾞ耐圧版" : "耐圧版") : (isVoid ? "ﾎﾞｲﾄﾞスラブ" : "スラブ"));
+      ShowVoidRows(view, isVoid);
+      break;
+    }
+    default: break;
+  }
+}
+
+// The names of the kind's entries on a floor (project-wide kinds: all).
+std::vector<std::string> NamesOnFloor(TMemberLists& m, std::int32_t floor) {
+  const std::int32_t shown = m.CurFloor;
+  m.CurFloor = floor;
+  std::vector<std::string> names;
+  for (std::int32_t i = 0; i < m.CountListEntries(m.ListKind); ++i) names.push_back(ListEntryName(m, i));
+  m.CurFloor = shown;
+  return names;
+}
+
+std::string EntryCaption(TListView& view) {
+  return view.ControlText("edSection") + " ( " + view.ControlText("cbLstName") + " ) ";
+}
+
+}  // namespace
+
+void ListNameEnter(TMemberLists& m, TListView& view) {
+  const std::string text = view.ControlText("cbLstName");
+  if (Blank(text)) {
+    view.SetText("cbLstName", "");
+    return;
+  }
+  if (m.CheckListName(text, m.CurFloor, view) != kNoListEntry) {
+    PutPrefix(m, view);
+    return;
+  }
+  const bool fresh = m.EntryIndex >= m.CountListEntries(m.ListKind);
+  if (m.ListKind == kListPedestal) {
+    // Pedestals take their names from their columns.
+    view.SetText("cbLstName", m.PedestalBuf.Name.str());
+  } else if (auto* name = WorkingName(m, m.ListKind)) {
+    name->assign(platform::text::CutBytes(text, 6));
+  }
+  NameAdditions(m, view, text, fresh);
+  m.EntryAppended = 0;
+  m.StoreListEntry(m.EntryIndex, m.CurFloor, text, view);
+  if (m.EntryAppended != 0) InitNewListEntry(m, view);
+  view.Focus("cbCopy");
+}
+
+void FillCopyCombo(TMemberLists& m, TListView& view) {
+  if (m.CopyFloor == 0) m.CopyFloor = m.CurFloor;
+  if ((m.ListKind == kListColumn || m.ListKind == kListPedestal) && m.CopyFloor == 1) m.CopyFloor = 2;
+  view.SetItemIndex("cbCopyFl", m.FloorCount - m.CopyFloor);
+  std::vector<std::string> names = NamesOnFloor(m, m.CopyFloor);
+  if (m.CopyFloor == m.CurFloor && m.EntryIndex >= 0 && static_cast<std::size_t>(m.EntryIndex) < names.size())
+    names.erase(names.begin() + m.EntryIndex);
+  view.SetItems("cbCopy", names);
+}
+
+void CopyFloorChosen(TMemberLists& m, TListView& view, std::int32_t item) {
+  if (item < 0) return;
+  m.CopyFloor = m.FloorCount - item;
+  if (NamesOnFloor(m, m.CopyFloor).empty()) view.ShowMessage("この階には登録データがありません");
+  view.Focus("cbCopy");
+}
+
+void CopyEnter(TMemberLists& m, TListView& view, bool addEditMode) {
+  const std::string text = view.ControlText("cbCopy");
+  if (Blank(text)) {
+    view.SetText("cbCopy", "");
+    view.Focus("sgrSize");
+    view.BeginGridEdit("sgrSize", 1, 1);
+    return;
+  }
+  if (m.CopyFloor == 0) m.CopyFloor = m.CurFloor;
+  const std::int32_t source = m.CheckListName(text, m.CopyFloor, view);
+  if (source == kNoListEntry) {
+    view.ShowMessage("該当する名称が登録されていません");
+    view.SetText("cbCopy", "");
+    return;
+  }
+  if (source == kListNameRejected) return;
+  m.EntryCopied = 0;
+  if (addEditMode)
+    m.CopyAddPartOnly(m.EntryIndex, source, m.CopyFloor, view);
+  else
+    m.CopyListEntry(m.EntryIndex, source, m.CopyFloor, false, view);
+  if (m.EntryCopied == 0) return;
+  view.ShowEntry(false);
+  view.Focus("btNext");
+}
+
+void RegisterAndNext(TMemberLists& m, TListView& view) {
+  const std::int32_t count = m.CountListEntries(m.ListKind);
+  if (m.EntryIndex >= count) return;
+  m.StoreListEntry(m.EntryIndex, m.CurFloor, view.ControlText("cbLstName"), view);
+  if (m.ListKind == kListPedestal && m.EntryIndex == count - 1) {
+    view.ShowMessage("登録しました。基礎柱の入力はこれ以上先に進めません");
+    return;
+  }
+  m.EntryIndex += 1;
+  view.ShowEntry(true);
+  view.Focus("cbLstName");
+}
+
+void ReInputEntry(TMemberLists& m, TListView& view) {
+  if (!view.AskOkCancel(EntryCaption(view) + "の値を初期化します")) return;
+  const std::string name = view.ControlText("cbLstName");
+  m.ClearListEntry();
+  // The entry keeps its name.
+  if (auto* working = WorkingName(m, m.ListKind)) working->assign(platform::text::CutBytes(name, 6));
+  view.SetText("cbLstName", name);
+  InitNewListEntry(m, view);
+  m.StoreListEntry(m.EntryIndex, m.CurFloor, name, view);
+  view.ShowEntry(true);
+}
+
+void EraseEntry(TMemberLists& m, TListView& view) {
+  if (m.ListKind == kListPedestal) return;  // pedestals leave with their columns only
+  const std::int32_t count = m.CountListEntries(m.ListKind);
+  if (count == 0) {
+    view.ShowMessage("登録データがありません");
+    return;
+  }
+  if (m.EntryIndex >= count) {
+    view.ShowMessage("抹消データがありません");
+    return;
+  }
+  if (!view.AskOkCancel(EntryCaption(view) + "を抹消します")) return;
+  DeleteListEntry(m);
+  const std::int32_t left = m.CountListEntries(m.ListKind);
+  if (m.EntryIndex == left) m.EntryIndex = left > 0 ? left - 1 : 0;
+  view.ShowEntry(true);
+  FillListNameCombo(m, view);
+}
+
+void PedestalSameAsColumn(TMemberLists& m, TListView& view) {
+  if (m.ListKind != kListPedestal) return;
+  const std::string name = m.PedestalBuf.Name.str();
+  if (!view.AskOkCancel("基礎柱" + name + "に柱と同じデータを設定してよろしいですか？")) return;
+  CopyColumnToPedestal(m, name);
+  m.StoreListEntry(m.EntryIndex, m.CurFloor, name, view);
+  view.ShowEntry(true);
+}
+
+}  // namespace vorn
