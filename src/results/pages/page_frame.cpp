@@ -81,14 +81,14 @@ void PrtDateHeader(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, int s
   ReportText(canvas, (g.W / 5) * 4, g.T - g.T / 4, text, size);
 }
 
-void MemoPageNumber(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g) {
+void MemoPageNumber(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, int size) {
   std::string text = "No ";
   if (MemoPageNumberOn == 1) {
     const std::string number = std::to_string(MemoPageStartNo + MemoPageCount);
     text += PadLeft(number, number.size() > 10 ? 14 : 10);
   }
   const int x = (g.W / 7) * 6;
-  ReportText(canvas, x, g.T / 20 + g.B, text, 10);
+  ReportText(canvas, x, g.T / 20 + g.B, text, size);
   ++MemoPageCount;
   const int y = g.B + g.RH - g.T / 120;
   ReportLine(canvas, x, y, g.W, y);

@@ -48,9 +48,9 @@ void MemoPageTitle(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, const
 // PrtDateHeader: the clock's date and time "yyyy/mm/dd hh:nn:ss" when the
 // options ask for it, at size `size`.
 void PrtDateHeader(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, int size);
-// The page number "No " (with the number when MemoPageNumberOn), its rule, and
-// MemoPageCount advanced by one.
-void MemoPageNumber(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g);
+// The page number "No " (with the number when MemoPageNumberOn) at `size`, its
+// rule, and MemoPageCount advanced by one.
+void MemoPageNumber(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, int size = 10);
 
 // Draws a line from (x1, y1) to (x2, y2).
 void ReportLine(platform::gfx::TCanvas& canvas, int x1, int y1, int x2, int y2);
