@@ -31,12 +31,20 @@ class WallPassTest : public GirderTest {
   void SetUp() override {
     GirderTest::SetUp();
     SetCalcDialog(&dialog);
-    for (int f = 1; f <= 3; ++f) Plan(f).Nodes[1].X = 8.6f;
-    Plan(2).Points[1].X = 8.6f;
-    WallOn(Segment(2, 0), "W1");
-    project->Lists->WallList.push_back(WallEntry("W1"));
-    AddOpeningType("AD1", 0.9f, 2.0f);
-    AddOpeningType("AW1", 0.9f, 2.0f);
+    Bukken.KaiDaka[2] = Bukken.KaiDaka[3] = 3.6f;
+    AddWallData(*project);
+  }
+
+  // The wall data of the fixture (above), added to the girder project `p`.
+  static void AddWallData(TCalcProject& p) {
+    for (int f = 1; f <= 3; ++f) {
+      p.Plans[static_cast<std::size_t>(f)].Nodes[1].X = 8.6f;
+      p.Plans[static_cast<std::size_t>(f)].Points[1].X = 8.6f;
+    }
+    WallOn(p.Plans[2].Members[0][0], "W1");
+    p.Lists->WallList.push_back(WallEntry("W1"));
+    AddOpeningType(p, "AD1", 0.9f, 2.0f);
+    AddOpeningType(p, "AW1", 0.9f, 2.0f);
   }
   void TearDown() override {
     SetCalcDialog(nullptr);
@@ -64,27 +72,32 @@ class WallPassTest : public GirderTest {
     m.StColumnW = m.StColumn;
     m.EdColumnW = m.EdColumn;
   }
-  void AddOpeningType(const std::string& name, float a, float b, const std::string& shape = "01") {
+  static void AddOpeningType(TCalcProject& p, const std::string& name, float a, float b,
+                             const std::string& shape = "01") {
     TTategRec t{};
     t.Name = name;
     t.Shape = shape;
     t.Sizes[0] = Num(a);
     t.Sizes[1] = Num(b);
-    project->Openings.push_back(t);
+    p.Openings.push_back(t);
   }
-  void Place(int floor, const std::string& name, std::int32_t pos, std::int32_t row = 0, std::int32_t seg = 0) {
+  void AddOpeningType(const std::string& name, float a, float b) { AddOpeningType(*project, name, a, b); }
+  static void Place(TCalcProject& p, int floor, const std::string& name, std::int32_t pos, std::int32_t row = 0,
+                    std::int32_t seg = 0) {
     TFixAllRec o{};
     o.Name = name;
     o.PosCode = pos;
     o.Row = row;
     o.Seg = seg;
-    project->PlacedOpenings[static_cast<std::size_t>(floor)].push_back(o);
+    p.PlacedOpenings[static_cast<std::size_t>(floor)].push_back(o);
+  }
+  void Place(int floor, const std::string& name, std::int32_t pos, std::int32_t row = 0, std::int32_t seg = 0) {
+    Place(*project, floor, name, pos, row, seg);
   }
 
   void LoadFloors() {
     Load();
     LoadComplexData({});
-    Bukken.KaiDaka[2] = Bukken.KaiDaka[3] = 3.6f;
   }
   void Pass(int floor) {
     ws->CalcSection = 7;
