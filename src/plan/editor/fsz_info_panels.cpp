@@ -334,15 +334,14 @@ void TFsz::PlaceInfoPanel(int x, int y, const std::string& text) {
     lbInfoFixWarn.SetCaption(l.Warning ? "登録数が上限!" : "");
   }
   lbInfo.SetCaption(text);
+  // The panel shows at its size (hidden, it has none).
   pnInfo.SetBounds(l.Left + sbFszH.HorzScrollPos(), l.Top + sbFszH.VertScrollPos(), l.Width, l.Height);
+  pnInfo.SetVisible(true);
+  pnInfo.BringToFront();
   pnInfo.Realign();
 }
 
-void TFsz::ShowInfoPanel(int x, int y) {
-  PlaceInfoPanel(x, y, Model().TipText);
-  pnInfo.SetVisible(true);
-  pnInfo.BringToFront();
-}
+void TFsz::ShowInfoPanel(int x, int y) { PlaceInfoPanel(x, y, Model().TipText); }
 
 void TFsz::HideInfoPanel() {
   pnInfo.SetVisible(false);

@@ -8,6 +8,7 @@
 #include "app/program_tables.h"
 #include "openings/cell_numbers.h"
 #include "platform/text/cp932.h"
+#include "plan/editor/plan_mouse.h"
 #include "plan/editor/plan_painting.h"
 #include "plan/editor/plan_rulers.h"
 #include "plan/editor/plan_view_fit.h"
@@ -310,6 +311,25 @@ void TFsz::pbFszHMouseDown(ui::TMouseButton button, int x, int y) {
 void TFsz::pbFszHMouseMove(int x, int y) {
   viewCursorX_ = x - sbFszH.HorzScrollPos();
   viewCursorY_ = y - sbFszH.VertScrollPos();
+  if (!floorShown_) return;
+  TPlanHoverLink link = HoverLink();
+  PlanMouseMove(Model(), State, link, sbFszH.Color(), x, y);
+}
+
+TPlanHoverLink TFsz::HoverLink() {
+  target_.NameLabels = cbName.Checked();
+  target_.PartItemIndex = cbPart.ItemIndex();
+  TPlanHoverLink link;
+  link.Target = &target_;
+  link.ShowPlanInfo = [this] { ShowPlanInfo(); };
+  link.PlacePanel = [this](int px, int py) { PlaceInfoPanel(px, py, Model().TipText); };
+  link.RefreshSameMembers = [this] {
+    cbComrade.SetChecked(false);
+    ShowPlanInfo();
+    cbComrade.SetChecked(true);
+  };
+  link.SameMembers = cbComrade.Checked();
+  return link;
 }
 
 void TFsz::pbFszHMouseUp(ui::TMouseButton, int x, int y) {

@@ -14,6 +14,7 @@
 
 #include "plan/editor/plan_editor_state.h"
 #include "plan/editor/plan_entry_texts.h"
+#include "plan/editor/plan_hover.h"
 #include "plan/editor/plan_node_rotation.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/plan_drawing.h"
@@ -377,6 +378,8 @@ class TFsz : public platform::ui::TForm {
   bool floorShown_ = false;
   // The pick mark of the member-name list: 1 while its line is applied.
   std::int32_t lbxListNameTag_ = 0;
+  // What the hover and mouse routines ask of the window.
+  TPlanHoverLink HoverLink();
   void MoveFaceMarker(const std::optional<TFaceMarker>& marker);
   void ForwardKeys(platform::ui::TWinControl& field, std::int32_t source);
   void FocusField(platform::ui::TWinControl& field);

@@ -55,6 +55,18 @@ struct TPlanEditorState {
   std::uint8_t ArcStartReady = 1;
   // Scroll positions of the plan box last applied to the two rulers.
   std::int32_t LastScrollX = 0, LastScrollY = 0;
+  // Hover: an element found by the last test, an element highlighted, the
+  // node and line last highlighted, the highlighted member run (segments
+  // and end nodes of row SelRow) and whether a run is highlighted.
+  std::uint8_t HoverFound = 0;
+  std::uint8_t HoverDrawn = 0;
+  std::int32_t LastHoverNode = 9999;
+  std::int32_t LastHoverRow = 9999;
+  std::int32_t HoverRunStSeg = 0, HoverRunEdSeg = 0;
+  std::int32_t HoverRunStNode = 9999, HoverRunEdNode = 9999;
+  std::uint8_t RunHighlighted = 0;
+  // The last pointer position seen by a move, press or release.
+  std::int32_t MouseX = 0, MouseY = 0;
   // The pixel of the pick that opened the opening or step entry; the panel
   // is placed there again after each entry.
   std::int32_t FixClickX = 0, FixClickY = 0;

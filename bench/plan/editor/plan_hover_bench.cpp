@@ -1,0 +1,56 @@
+// One hover test of the member runs per mouse move over a full floor: 501
+// lines of 151 girder segments each (every slot of the model in use), the
+// pointer over empty plan so that every segment is tested.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "plan/editor/plan_editor_state.h"
+#include "plan/editor/plan_hover.h"
+#include "plan/model/fsz_model.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kSide = 100;
+
+std::unique_ptr<TFszModel> FullFloor() {
+  auto m = NewFszModel();
+  for (int i = 0; i < kSide * kSide; ++i) {
+    TFszColumnRec& n = m->Column[i];
+    n.X = static_cast<float>(i % kSide);
+    n.Y = static_cast<float>(i / kSide);
+  }
+  m->ColumnCount = kSide * kSide;
+  m->GBWGroupnumber = kFszLineCapacity;
+  for (int r = 0; r < kFszLineCapacity; ++r) {
+    m->GBWMemberNum[r] = kFszSegmentCapacity;
+    for (int s = 0; s < kFszSegmentCapacity; ++s) {
+      const int a = (r % kSide) * kSide + s % (kSide - 1);
+      TFszGBWRec& g = m->GBW[r][s];
+      g.StColumn = g.ArcStNode = g.StColumnW = g.WArcStNode = a;
+      g.EdColumn = g.ArcEdNode = g.EdColumnW = g.WArcEdNode = a + 1;
+    }
+  }
+  m->CurPart = kPartGirders;
+  m->SubMode = 1;
+  m->ViewScale = 0.01f;
+  m->ViewOriginX = 50;
+  m->ViewOriginY = 1050;
+  return m;
+}
+
+void BM_HoverMemberRunOnAFullFloor(benchmark::State& state) {
+  auto m = FullFloor();
+  TPlanEditorState st;
+  TPlanHoverLink link;
+  for (auto _ : state) {
+    int x = 5, y = 5;  // above and left of the plan: nothing is met
+    HoverMemberRun(*m, st, link, x, y);
+    benchmark::DoNotOptimize(m->SelRow);
+  }
+}
+BENCHMARK(BM_HoverMemberRunOnAFullFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorn
