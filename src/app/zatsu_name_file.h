@@ -18,7 +18,8 @@ static_assert(sizeof(TZatsuNameFile) == 33);
 
 inline constexpr char kZatsuNameFile[] = "ZatsuName.vrn";
 
-// ZatsuNames := the names of the file at `path` when it exists; false otherwise.
+// ZatsuNames := the names of the file at `path` when it exists; false
+// otherwise.
 bool ReadZatsuNameFile(const std::string& path);
 // Writes ZatsuNames to `path` (created or replaced).
 void WriteZatsuNameFile(const std::string& path);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/formula.h"
 #include "app/input_checks.h"
@@ -117,6 +118,18 @@ class TOptCalModel : public TOptEntryStore {
   void ChangePart(std::int32_t part, const std::string& workDir);
   // Closing: a counted entry registered, the part saved.
   void CloseEntries(const std::string& workDir);
+
+  // ---- Copies (entry_copies.cpp).
+  // "他の部位からのコピー実行" after its question: the entries of part
+  // `source` (with a misc part's parapet and balcony sections) added to the
+  // shown part's, or in place of them; the files are written at once and a
+  // new entry is shown.
+  void CopyFromPart(std::int32_t source, bool overwrite, const std::string& workDir);
+  // The items of "同部位間コピー": name + "(" + floors + ")" + memo per entry.
+  std::vector<std::string> CopyItems() const;
+  // Entry `index` of the part copied into the entry shown, which keeps its
+  // name and position; a source's section becomes a copy of the entry's own.
+  void CopyEntryWithinPart(std::int32_t index);
 
   // ---- Showing the entry.
   void ShowEntryHead();

@@ -13,8 +13,8 @@ namespace ui = platform::ui;
 namespace {
 
 // The grids in the order Enter runs through them; after the last, btNext.
-const int kGridChain[kOptGridCount] = {kGridConcrete, kGridFormwork, kGridRebar, kGridWeld, 4, 7, 6, 5, 13, 9, 8,
-                                       10, 11, 14};
+const int kGridChain[kOptGridCount] = {
+    kGridConcrete, kGridFormwork, kGridRebar, kGridWeld, 4, 7, 6, 5, 13, 9, 8, 10, 11, 14};
 
 int NextGridInChain(int code) {
   for (std::size_t i = 0; i + 1 < std::size(kGridChain); ++i)
@@ -83,8 +83,7 @@ void TOptCal::PlaceGridEditor(int col, int row) {
   grid->SetRow(row);
   grid->SetCol(col);
   const ui::TRect cell = grid->CellRect(col, row);
-  editor->SetBounds(grid->Left() + cell.Left, grid->Top() + cell.Top, grid->ColWidths(col),
-                    grid->RowHeights(row) + 2);
+  editor->SetBounds(grid->Left() + cell.Left, grid->Top() + cell.Top, grid->ColWidths(col), grid->RowHeights(row) + 2);
   editor->SetMaxLength(EditorLimit(code, col));
   // Only the memo columns take Japanese input.
   editor->SetImeMode(IsMemoColumn(code, col));
@@ -216,7 +215,8 @@ void TOptCal::edGrid1Exit(int code) {
   if (ui::TEdit* editor = GridEditor(code)) editor->SetVisible(false);
 }
 
-// ---- Memo columns -----------------------------------------------------------------
+// ---- Memo columns
+// -----------------------------------------------------------------
 
 void TOptCal::ToggleMemo(int code) {
   ui::TStringGrid* grid = Grid(code);
@@ -239,7 +239,8 @@ void TOptCal::btConMemoClick() { ToggleMemo(kGridConcrete); }
 void TOptCal::btKataMemoClick() { ToggleMemo(kGridFormwork); }
 void TOptCal::btIronMemoClick() { ToggleMemo(kGridRebar); }
 
-// ---- Type strips -------------------------------------------------------------------
+// ---- Type strips
+// -------------------------------------------------------------------
 
 void TOptCal::ScrollStrip(ui::TStringGrid& strip, int step) {
   int left = strip.LeftCol();
@@ -256,7 +257,8 @@ void TOptCal::Panel7Click() { ScrollStrip(sgrConName, 5); }
 void TOptCal::Panel9Click() { ScrollStrip(sgrKataName, -5); }
 void TOptCal::Panel10Click() { ScrollStrip(sgrKataName, 5); }
 
-// ---- Earthwork items ---------------------------------------------------------------
+// ---- Earthwork items
+// ---------------------------------------------------------------
 
 void TOptCal::CloseItemLists() {
   lbxChgBuzai.SetVisible(false);

@@ -42,25 +42,8 @@ void TOptCal::Button1Click() {
   Model.PrintShownPart(WorkDir);
 }
 
-bool TOptCal::IsHeadField(const ui::TWinControl* control) const {
-  for (const ui::TWinControl* f : {static_cast<const ui::TWinControl*>(&edName),
-                                   static_cast<const ui::TWinControl*>(&edMember),
-                                   static_cast<const ui::TWinControl*>(&cbFromFL),
-                                   static_cast<const ui::TWinControl*>(&cbToFL),
-                                   static_cast<const ui::TWinControl*>(&edNumeralA),
-                                   static_cast<const ui::TWinControl*>(&edNumeralB),
-                                   static_cast<const ui::TWinControl*>(&edNumeralC),
-                                   static_cast<const ui::TWinControl*>(&edAnchor),
-                                   static_cast<const ui::TWinControl*>(&edJoint),
-                                   static_cast<const ui::TWinControl*>(&edyocho),
-                                   static_cast<const ui::TWinControl*>(&edGas),
-                                   static_cast<const ui::TWinControl*>(&edMemo)})
-    if (f == control) return true;
-  return false;
-}
-
 ui::TWinControl* TOptCal::NextHeadField(ui::TWinControl& field) {
-  ui::TWinControl* order[] = {&edName,   &edMember, &cbFromFL, &cbToFL,  &edNumeralA, &edNumeralB,
+  ui::TWinControl* order[] = {&edName,     &edMember, &cbFromFL, &cbToFL,  &edNumeralA, &edNumeralB,
                               &edNumeralC, &edAnchor, &edJoint,  &edyocho, &edGas,      &edMemo};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i)
     if (order[i] == &field) return order[i + 1];

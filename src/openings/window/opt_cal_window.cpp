@@ -20,18 +20,19 @@ namespace pfs = platform::fs;
 
 namespace {
 
-const char* const kPartButtonNames[kOptParts] = {"btF", "btBC", "btC", "btG", "btR", "btS",
+const char* const kPartButtonNames[kOptParts] = {"btF", "btBC",  "btC",  "btG",  "btR", "btS",
                                                  "btW", "btSTR", "btZ1", "btZ2", "btZ3"};
 const char* const kPartCaptions[8] = {"基礎", "基礎柱", "柱", "梁", "耐圧版", "スラブ", "壁", "階段"};
-const char* const kCountNames[kOptParts] = {"edFnum", "edBCnum", "edCnum", "edGnum", "edRnum", "edSnum",
+const char* const kCountNames[kOptParts] = {"edFnum", "edBCnum",  "edCnum",  "edGnum",  "edRnum", "edSnum",
                                             "edWnum", "edStrnum", "edZ1num", "edZ2num", "edZ3num"};
 // Earthwork panels and grids by slot 1 ... 10.
-const char* const kEarthPanelNames[kOptEarthSlots] = {"pnNegiri", "pnUmemo", "pnZando", "pnMorido", "pnSuki",
-                                                      "pnSute", "pnChigyo", "pnRappl", "pnSuteKata", "pnRapplKata"};
-const char* const kEarthGridNames[kOptEarthSlots] = {"sgrNegiri", "sgrUmemo", "sgrZando", "sgrMorido", "sgrSuki",
-                                                     "sgrSute", "sgrChigyo", "sgrRappl", "sgrSuteKata",
-                                                     "sgrRapplKata"};
-// The earthwork band shows the slots in the order the Enter key runs through them.
+const char* const kEarthPanelNames[kOptEarthSlots] = {"pnNegiri", "pnUmemo",  "pnZando", "pnMorido",   "pnSuki",
+                                                      "pnSute",   "pnChigyo", "pnRappl", "pnSuteKata", "pnRapplKata"};
+const char* const kEarthGridNames[kOptEarthSlots] = {"sgrNegiri",   "sgrUmemo",    "sgrZando",  "sgrMorido",
+                                                     "sgrSuki",     "sgrSute",     "sgrChigyo", "sgrRappl",
+                                                     "sgrSuteKata", "sgrRapplKata"};
+// The earthwork band shows the slots in the order the Enter key runs through
+// them.
 const int kEarthSlotOrder[kOptEarthSlots] = {1, 2, 3, 4, 9, 7, 6, 8, 5, 10};
 
 constexpr int kRowHeight = 18;
@@ -104,14 +105,13 @@ void TOptCal::BuildControls() {
     const char* caption;
     int width;
   };
-  const HeadField fields[] = {
-      {&edNumOpt, "edNumOpt", "No", 44},      {&edName, "edName", "名称", 70},
-      {&edMember, "edMember", "倍数", 44},    {&cbFromFL, "cbFromFL", "何階から", 96},
-      {&cbToFL, "cbToFL", "何階まで", 96},     {&edNumeralA, "edNumeralA", "A=", 70},
-      {&edNumeralB, "edNumeralB", "B=", 70},  {&edNumeralC, "edNumeralC", "C=", 70},
-      {&edAnchor, "edAnchor", "定", 40},      {&edJoint, "edJoint", "継", 40},
-      {&edyocho, "edyocho", "余", 40},        {&edGas, "edGas", "圧", 52},
-      {&edMemo, "edMemo", "メ モ", 420}};
+  const HeadField fields[] = {{&edNumOpt, "edNumOpt", "No", 44},     {&edName, "edName", "名称", 70},
+                              {&edMember, "edMember", "倍数", 44},   {&cbFromFL, "cbFromFL", "何階から", 96},
+                              {&cbToFL, "cbToFL", "何階まで", 96},   {&edNumeralA, "edNumeralA", "A=", 70},
+                              {&edNumeralB, "edNumeralB", "B=", 70}, {&edNumeralC, "edNumeralC", "C=", 70},
+                              {&edAnchor, "edAnchor", "定", 40},     {&edJoint, "edJoint", "継", 40},
+                              {&edyocho, "edyocho", "余", 40},       {&edGas, "edGas", "圧", 52},
+                              {&edMemo, "edMemo", "メ モ", 420}};
   int x = 4;
   for (const HeadField& f : fields) {
     f.control->Name = f.name;
@@ -127,8 +127,8 @@ void TOptCal::BuildControls() {
   edGas.SetMaxLength(4);
   edMemo.SetMaxLength(100);
   edMemo.SetImeMode(true);
-  for (ui::TEdit* e : {&edName, &edMember, &edNumeralA, &edNumeralB, &edNumeralC, &edAnchor, &edJoint, &edyocho,
-                       &edGas})
+  for (ui::TEdit* e :
+       {&edName, &edMember, &edNumeralA, &edNumeralB, &edNumeralC, &edAnchor, &edJoint, &edyocho, &edGas})
     e->SetImeMode(e == &edName);
 
   struct Place {
@@ -136,13 +136,18 @@ void TOptCal::BuildControls() {
     const char* name;
     int left, top, width, height;
   };
-  const Place places[] = {
-      {&btNext, "btNext", 4, 48, 170, 28},          {&btBack, "btBack", 178, 48, 150, 28},
-      {&btFore, "btFore", 332, 48, 150, 28},        {&btREinput, "btREinput", 486, 48, 60, 28},
-      {&btnIni, "btnIni", 550, 48, 70, 28},         {&btnErase, "btnErase", 624, 48, 70, 28},
-      {&Button1, "Button1", 698, 48, 70, 28},       {&bnToList, "bnToList", 772, 48, 180, 28},
-      {&cbCopyOpt, "cbCopyOpt", 4, 84, 300, 24},    {&ComboBox1, "ComboBox1", 312, 84, 170, 24},
-      {&RadioGroup1, "RadioGroup1", 490, 78, 250, 38}, {&Button2, "Button2", 748, 84, 204, 28}};
+  const Place places[] = {{&btNext, "btNext", 4, 48, 170, 28},
+                          {&btBack, "btBack", 178, 48, 150, 28},
+                          {&btFore, "btFore", 332, 48, 150, 28},
+                          {&btREinput, "btREinput", 486, 48, 60, 28},
+                          {&btnIni, "btnIni", 550, 48, 70, 28},
+                          {&btnErase, "btnErase", 624, 48, 70, 28},
+                          {&Button1, "Button1", 698, 48, 70, 28},
+                          {&bnToList, "bnToList", 772, 48, 180, 28},
+                          {&cbCopyOpt, "cbCopyOpt", 4, 84, 300, 24},
+                          {&ComboBox1, "ComboBox1", 312, 84, 170, 24},
+                          {&RadioGroup1, "RadioGroup1", 490, 78, 250, 38},
+                          {&Button2, "Button2", 748, 84, 204, 28}};
   for (const Place& p : places) {
     p.control->Name = p.name;
     p.control->SetBounds(p.left, p.top, p.width, p.height);
@@ -150,6 +155,7 @@ void TOptCal::BuildControls() {
   bnToFormula.Name = "bnToFormula";
   bnToFormula.SetVisible(false);
   cbCopyOpt.SetText("同部位間コピー");
+  for (int p = 0; p < kOptParts; ++p) ComboBox1.Items.Add(p < 8 ? kPartCaptions[p] : ZatsuNames[p - 8].str());
   ComboBox1.SetText("コピー元部位選択");
   RadioGroup1.SetColumns(2);
   RadioGroup1.Items.Add("追加コピー");
@@ -218,7 +224,7 @@ void TOptCal::BuildControls() {
   }
 
   pnListBase.Name = "pnListBase";
-  pnListBase.SetVisible(false);
+  BuildSectionPane();
 }
 
 void TOptCal::WireEvents() {
@@ -243,18 +249,16 @@ void TOptCal::WireEvents() {
 
   for (ui::TWinControl* field : {static_cast<ui::TWinControl*>(&edName), static_cast<ui::TWinControl*>(&edMember),
                                  static_cast<ui::TWinControl*>(&cbFromFL), static_cast<ui::TWinControl*>(&cbToFL),
-                                 static_cast<ui::TWinControl*>(&edNumeralA),
-                                 static_cast<ui::TWinControl*>(&edNumeralB),
-                                 static_cast<ui::TWinControl*>(&edNumeralC),
-                                 static_cast<ui::TWinControl*>(&edAnchor), static_cast<ui::TWinControl*>(&edJoint),
-                                 static_cast<ui::TWinControl*>(&edyocho), static_cast<ui::TWinControl*>(&edGas),
-                                 static_cast<ui::TWinControl*>(&edMemo)}) {
+                                 static_cast<ui::TWinControl*>(&edNumeralA), static_cast<ui::TWinControl*>(&edNumeralB),
+                                 static_cast<ui::TWinControl*>(&edNumeralC), static_cast<ui::TWinControl*>(&edAnchor),
+                                 static_cast<ui::TWinControl*>(&edJoint), static_cast<ui::TWinControl*>(&edyocho),
+                                 static_cast<ui::TWinControl*>(&edGas), static_cast<ui::TWinControl*>(&edMemo)}) {
     field->OnKeyDown = [this, field](ui::TObject*, int& key, ui::TShiftState shift) {
       HeadKeyDown(*field, key, shift);
     };
   }
-  for (ui::TEdit* e : {&edName, &edMember, &edNumeralA, &edNumeralB, &edNumeralC, &edAnchor, &edJoint, &edyocho,
-                       &edGas})
+  for (ui::TEdit* e :
+       {&edName, &edMember, &edNumeralA, &edNumeralB, &edNumeralC, &edAnchor, &edJoint, &edyocho, &edGas})
     e->OnExit = [this](ui::TObject*) { edNameExit(); };
   cbFromFL.OnExit = [this](ui::TObject*) { cbFromFLExit(); };
   cbToFL.OnExit = [this](ui::TObject*) { cbToFLExit(); };
@@ -281,17 +285,23 @@ void TOptCal::WireEvents() {
   Panel10.OnClick = [this](ui::TObject*) { Panel10Click(); };
   for (int s = 0; s < kOptEarthSlots; ++s) ChgButtons[s]->OnClick = [this, s](ui::TObject*) { btChgNClick(s + 1); };
   lbxChgBuzai.OnClick = [this](ui::TObject*) { lbxChgBuzaiClick(); };
+  WireCopyEvents();
   lbxSlitType.OnClick = [this](ui::TObject*) { lbxSlitTypeClick(); };
 }
 
 ui::TStringGrid* TOptCal::Grid(int code) const {
   auto* self = const_cast<TOptCal*>(this);
   switch (code) {
-    case kGridConcrete: return &self->sgrConCal;
-    case kGridFormwork: return &self->sgrKataCal;
-    case kGridRebar: return &self->sgrIronCal;
-    case kGridWeld: return &self->sgrGas;
-    default: break;
+    case kGridConcrete:
+      return &self->sgrConCal;
+    case kGridFormwork:
+      return &self->sgrKataCal;
+    case kGridRebar:
+      return &self->sgrIronCal;
+    case kGridWeld:
+      return &self->sgrGas;
+    default:
+      break;
   }
   const int slot = SlotOfGrid(code);
   return slot >= 1 ? EarthGrids[slot - 1].get() : nullptr;
@@ -309,12 +319,14 @@ int TOptCal::GridCodeOf(const ui::TObject* control) const {
 
 bool TOptCal::MemoShown(int code) const { return code >= 1 && code <= 3 && memoShown_[code]; }
 
-// ---- Creation, showing, closing ---------------------------------------------------
+// ---- Creation, showing, closing
+// ---------------------------------------------------
 
 void TOptCal::FormCreate() { ReadShiyoTypeCopy(WorkDir, Model.ShiyoTypeCopy); }
 
 void TOptCal::FormShow() {
   closed_ = false;
+  ZatsuNamesEdited = false;
   memoShown_ = {};
   for (int code = 1; code <= kOptGridCount; ++code) GridEditor(code)->SetVisible(false);
   edBuiName.SetVisible(false);
@@ -329,6 +341,7 @@ void TOptCal::FormShow() {
   FillTypeStrips();
   CloseItemLists();
   Model.CurGrid = kGridConcrete;
+  SectionType = 1;
 
   SetCaption("計算式  (" + Bukken.Build.str() + ")");
   Model.CurPart = OptPartOfListKind(ListPageKind);
@@ -345,7 +358,8 @@ void TOptCal::FormShow() {
 }
 
 void TOptCal::FormActivate() {
-  // The floor lists follow the project's floors each time the window comes back.
+  // The floor lists follow the project's floors each time the window comes
+  // back.
   const int from = cbFromFL.ItemIndex();
   const int to = cbToFL.ItemIndex();
   FillFloorLists();
@@ -367,9 +381,8 @@ void TOptCal::FormClose() {
   closed_ = true;
   Model.CloseEntries(WorkDir);
   WriteZatsuNameFile(WorkDir + kZatsuNameFile);
-  if (ZatsuNamesEdited &&
-      ui::MessageDlg("雑部の名称が編集されています。共有データとしても保存しますか？", ui::mtWarning,
-                     ui::mbYesNo) == ui::mrYes)
+  if (ZatsuNamesEdited && ui::MessageDlg("雑部の名称が編集されています。共有データとしても保存しますか？",
+                                         ui::mtWarning, ui::mbYesNo) == ui::mrYes)
     WriteZatsuNameFile(ProgDir + kZatsuNameFile);
 }
 
@@ -387,7 +400,8 @@ void TOptCal::ReadSlitTypes() {
   }
 }
 
-// ---- Layout ----------------------------------------------------------------------
+// ---- Layout
+// ----------------------------------------------------------------------
 
 void TOptCal::SetUpGrids() {
   struct Setup {
@@ -395,11 +409,10 @@ void TOptCal::SetUpGrids() {
     int rows;
     std::vector<const char*> headings;
   };
-  const Setup setups[] = {
-      {&sgrConCal, 20, {"", "種", "コンクリ計算式", "倍数", "結果", "メモ"}},
-      {&sgrKataCal, 20, {"", "種", "型枠計算式", "倍数", "結果", "メモ"}},
-      {&sgrIronCal, 30, {"", "径", "鉄筋計算式", "定", "継", "余", "本数", "結果", "メモ"}},
-      {&sgrGas, 10, {"", "径", "圧接数"}}};
+  const Setup setups[] = {{&sgrConCal, 20, {"", "種", "コンクリ計算式", "倍数", "結果", "メモ"}},
+                          {&sgrKataCal, 20, {"", "種", "型枠計算式", "倍数", "結果", "メモ"}},
+                          {&sgrIronCal, 30, {"", "径", "鉄筋計算式", "定", "継", "余", "本数", "結果", "メモ"}},
+                          {&sgrGas, 10, {"", "径", "圧接数"}}};
   auto setUp = [&](ui::TStringGrid& g, int rows, const std::vector<const char*>& headings) {
     g.SetColCount(static_cast<int>(headings.size()));
     g.SetRowCount(rows + 1);
@@ -461,8 +474,8 @@ void TOptCal::LayOutPanels() {
     placeGrid(sgrGas, 0, kGridTop, w, gridHeight, {kRowNumberWidth, 44, std::max(40, w - kRowNumberWidth - 44 - 24)});
   }
   // The ﾒﾓ buttons lie on the corner cell of their grids.
-  for (auto [button, grid] : {std::pair{&btConMemo, &sgrConCal}, std::pair{&btKataMemo, &sgrKataCal},
-                              std::pair{&btIronMemo, &sgrIronCal}}) {
+  for (auto [button, grid] :
+       {std::pair{&btConMemo, &sgrConCal}, std::pair{&btKataMemo, &sgrKataCal}, std::pair{&btIronMemo, &sgrIronCal}}) {
     button->SetBounds(grid->Left() + 1, grid->Top() + 1, kRowNumberWidth, kRowHeight);
     button->BringToFront();
   }
@@ -511,7 +524,8 @@ void TOptCal::FillTypeStrips() {
   sgrKataName.SetLeftCol(1);
 }
 
-// ---- The view --------------------------------------------------------------------
+// ---- The view
+// --------------------------------------------------------------------
 
 void TOptCal::ShowMessage(const std::string& text) { ui::ShowMessage(text); }
 

@@ -6,7 +6,8 @@
 // the model's operations. Files: opt_cal_window.cpp (controls, layout,
 // showing and closing, the view), opt_cal_head.cpp (parts, head fields,
 // navigation, print), opt_cal_grids.cpp (the fourteen grids, their cell
-// editors, memo columns, type strips and item lists).
+// editors, memo columns, type strips and item lists), opt_cal_copies.cpp
+// (misc-part names, copying entries).
 
 #include <array>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "openings/formula/opt_cal_model.h"
+#include "openings/formula/section_input.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edits.h"
@@ -82,13 +84,13 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   platform::ui::TPanel pnIronCal{&pnFormula};
   platform::ui::TPanel pnGas{&pnFormula};
   platform::ui::TLabel lblConName{&pnConCal};
-  platform::ui::TPanel Panel6{&pnConCal};   // ← of the concrete strip
+  platform::ui::TPanel Panel6{&pnConCal};  // ← of the concrete strip
   platform::ui::TStringGrid sgrConName{&pnConCal};
-  platform::ui::TPanel Panel7{&pnConCal};   // →
+  platform::ui::TPanel Panel7{&pnConCal};  // →
   platform::ui::TLabel lblKataName{&pnKataCal};
   platform::ui::TPanel Panel9{&pnKataCal};  // ← of the formwork strip
   platform::ui::TStringGrid sgrKataName{&pnKataCal};
-  platform::ui::TPanel Panel10{&pnKataCal}; // →
+  platform::ui::TPanel Panel10{&pnKataCal};  // →
   platform::ui::TStringGrid sgrConCal{&pnConCal};
   platform::ui::TStringGrid sgrKataCal{&pnKataCal};
   platform::ui::TStringGrid sgrIronCal{&pnIronCal};
@@ -110,6 +112,19 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
 
   // ---- Section pane (stairs and misc parts), closed until opened.
   platform::ui::TPanel pnListBase{this};
+  platform::ui::TPanel pnReBar1Head{&pnListBase};
+  platform::ui::TPaintBox pbMice_ReBar1{&pnListBase};
+  platform::ui::TStringGrid sgrReBar1Edit{&pnListBase};
+  platform::ui::TLabel lblReBar2Head{&pnListBase};
+  platform::ui::TPaintBox pbMice_ReBar2{&pnListBase};
+  platform::ui::TStringGrid sgrReBar2Edit{&pnListBase};
+  platform::ui::TStringGrid sgrListEdit{&pnListBase};
+  platform::ui::TComboBox cbStepType{&pnListBase, platform::ui::csDropDown};
+  platform::ui::TEdit edStepList{&pnListBase};
+  TSectionInput Section{Model};
+  int SectionType = 0;  // 1: the misc parts' pane shows the parapet list
+  int ListCol = 1;      // the bar list cell being edited
+  int ListRow = 1;
 
   // The grid of a grid number 1 ... 14 (nullptr outside).
   platform::ui::TStringGrid* Grid(int code) const;
@@ -154,6 +169,33 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void lbxChgBuzaiClick();
   void lbxSlitTypeClick();
 
+  // Misc-part names and copies (opt_cal_copies.cpp).
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void edBuiNameKeyDown(int& key, platform::ui::TShiftState shift);
+  void edBuiNameExit();
+  void ComboBox1Enter();
+  void Button2Click();
+  void cbCopyOptEnter();
+  void cbCopyOptClick();
+
+  // Section pane (opt_cal_section.cpp).
+  void bnToListClick();
+  void bnToFormulaClick();
+  void pnReBar1HeadClick();
+  void cbStepTypeChange();
+  void sgrReBar1EditKeyDown(int& key, platform::ui::TShiftState shift);
+  void sgrReBar2EditKeyDown(int& key, platform::ui::TShiftState shift);
+  void sgrListEditClick();
+  void edStepListKeyDown(int& key, platform::ui::TShiftState shift);
+  void edStepListExit();
+  void pbMice_ReBar1Paint();
+  void SetSectionListHeadings();
+  void FillSectionSizeGrids();
+  void FillSectionBarList();
+  void PlaceSectionListEditor(int col, int row);
+
   // ---- Cell editors.
   void GridClickCell();
   void OpenCellEditor(int col, int row);
@@ -190,15 +232,22 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   // Stores the head field on Enter; false when its text was refused.
   bool StoreHeadField(platform::ui::TWinControl& field);
   platform::ui::TWinControl* NextHeadField(platform::ui::TWinControl& field);
-  bool IsHeadField(const platform::ui::TWinControl* control) const;
   bool PaneOpen() const { return bnToList.Caption() == "キャンセル"; }
   void CloseItemLists();
+  void OpenNameEditor(int zatsu);
+  void BuildSectionPane();
+  void LayOutSectionPane();
+  void CloseSectionPane();
+  void EnableEntryCommands(bool enabled);
+  void WireCopyEvents();
 
   std::vector<std::unique_ptr<platform::ui::TLabel>> labels_;
   std::array<bool, 4> memoShown_{};  // by grid 1 ... 3
-  int chgSlot_ = 0;                   // the earthwork slot whose item list is open
-  bool showingHead_ = false;          // ShowHead fills the floor boxes, not the user
+  int chgSlot_ = 0;                  // the earthwork slot whose item list is open
+  bool showingHead_ = false;         // ShowHead fills the floor boxes, not the user
   bool closed_ = false;
+  TStepKindRec stairBackup_{};    // SectionBackup of a stair section
+  TParaKindRec parapetBackup_{};  // SectionBackup of a parapet section
 };
 
 // Opens the window modally over the owner, as the main window's 計算式 does.

@@ -16,6 +16,7 @@
 #include "openings/bar_table_fixture.h"
 #include "openings/formula/opt_cal_start.h"
 #include "openings/window/opt_cal_window.h"
+#include "openings/window/opt_cal_window_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/gfx/printer.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -26,79 +27,12 @@
 namespace vorn::test {
 namespace {
 
-namespace ui = platform::ui;
-namespace gfx = platform::gfx;
-
-template <class T>
-std::string Bytes(const T& value) {
-  return std::string(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-class OptCalWindowTest : public ::testing::Test {
- protected:
-  TempFolder work;
-  TempFolder prog;
-  std::string workDir = work.path() + "/";
-  std::string progDir = prog.path() + "/";
-  ui::testing::UiDriver driver;
-  std::vector<std::string> jobs;
-
-  void SetUp() override {
-    SetDefaultBarNames();
-    for (auto& k : KataNames) k.clear();
-    KataNames[0] = "普通型枠";
-    KataNames[1] = "打放し";
-    FloorCount = 7;
-    for (int k = 1; k <= 7; ++k) FloorNames[k] = std::to_string(k) + "F";
-    ListPageKind = 0;
-    ZatsuNames[0] = "雑１";
-    ZatsuNames[1] = "雑２";
-    ZatsuNames[2] = "雑３";
-    Bukken.Build = "試験物件";
-    gfx::Printer().UsePdf();
-    gfx::SetPdfWrittenHandler([this](const std::string& path) { jobs.push_back(path); });
-  }
-  void TearDown() override { gfx::SetPdfWrittenHandler(nullptr); }
-
-  void Show(const std::function<void(TOptCal&)>& script) {
-    TOptCal form(nullptr, workDir, progDir);
-    driver.OnModal("OptCal", [&](ui::TForm&) {
-      driver.ProcessEvents();
-      script(form);
-      form.Close();
-    });
-    form.ShowModal();
-  }
-  // Types into a head field and confirms it with Enter.
-  void Confirm(ui::TWinControl& field, const std::string& text) {
-    if (auto* edit = dynamic_cast<ui::TEdit*>(&field)) {
-      driver.Click(*edit);
-      edit->SelectAll();
-      if (!text.empty()) driver.Type(*edit, text);
-    }
-    driver.PressKey(field, ui::VK_RETURN);
-  }
-  // Opens the editor on a cell, types the text and presses Enter.
-  void EnterCell(TOptCal& f, int code, int col, int row, const std::string& text) {
-    ui::TEdit& editor = *f.GridEditor(code);
-    // An editor already on the cell takes the typing as it is.
-    if (!(editor.Visible() && editor.Focused() && EditCol == col && EditRow == row))
-      driver.ClickCell(*f.Grid(code), col, row);
-    editor.SelectAll();
-    if (!text.empty()) driver.Type(editor, text);
-    driver.PressKey(editor, ui::VK_RETURN);
-  }
-  std::string ScreenshotPath(const std::string& name) {
-    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
-    return (dir && *dir ? std::string(dir) : work.path()) + "/" + name;
-  }
-};
-
 TEST(OptCalStart, PartAndListPageBothWays) {
   struct Case {
     int listKind, part;
   };
-  // footing, column, girder, mat slab, slab, wall, pedestal; 0 and 8 are footing.
+  // footing, column, girder, mat slab, slab, wall, pedestal; 0 and 8 are
+  // footing.
   const Case cases[] = {{0, 1}, {1, 1}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 2}, {8, 1}};
   for (const Case& c : cases) EXPECT_EQ(OptPartOfListKind(c.listKind), c.part) << c.listKind;
   for (int part = 1; part <= 7; ++part) EXPECT_EQ(OptPartOfListKind(ListKindOfOptPart(part, 0)), part) << part;
@@ -216,12 +150,12 @@ TEST_F(OptCalWindowTest, PartChangeAndCloseWriteTheFiles) {
   TOptRec footing = expected("E1", 2, 1);
   footing.ConcreteRows[0].Formula = "2*A";
   footing.ConcreteRows[0].Multiplier = "3";
-  EXPECT_EQ(ReadBytes(work / OptEntryFileName(1)), Bytes(footing));
-  EXPECT_EQ(ReadBytes(work / OptEntryFileName(7)), Bytes(expected("W1", 1, 2)));
+  EXPECT_TRUE(ReadBytes(work / OptEntryFileName(1)) == Bytes(footing));
+  EXPECT_TRUE(ReadBytes(work / OptEntryFileName(7)) == Bytes(expected("W1", 1, 2)));
   TOptSecNumFile counts{};
   counts.Counts[0] = 1;
   counts.Counts[6] = 1;
-  EXPECT_EQ(ReadBytes(work / kOptSecNumFile), Bytes(counts));
+  EXPECT_TRUE(ReadBytes(work / kOptSecNumFile) == Bytes(counts));
 }
 
 TEST_F(OptCalWindowTest, CellEditorsMoveThroughTheGrids) {
@@ -319,7 +253,8 @@ TEST_F(OptCalWindowTest, EarthworkItemsAndTypeStrips) {
 }
 
 TEST_F(OptCalWindowTest, PrintGivesOneJobAPageAndAScreenshotOfTheRebarGrid) {
-  // One entry with 20 concrete, 20 formwork and 30 rebar rows: 36 lines, two pages.
+  // One entry with 20 concrete, 20 formwork and 30 rebar rows: 36 lines, two
+  // pages.
   TOptRec rec;
   std::memset(static_cast<void*>(&rec), 0, sizeof rec);
   rec.LinkIndex = 9999;

@@ -1,0 +1,119 @@
+// The misc-part names (edited over their buttons) and the two copies: all
+// entries of another part, and one entry of the part into the entry shown.
+#include "app/program_tables.h"
+#include "openings/window/opt_cal_window.h"
+#include "platform/ui/message_box.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+
+void TOptCal::WireCopyEvents() {
+  BitBtn1.OnClick = [this](ui::TObject*) { BitBtn1Click(); };
+  BitBtn2.OnClick = [this](ui::TObject*) { BitBtn2Click(); };
+  BitBtn3.OnClick = [this](ui::TObject*) { BitBtn3Click(); };
+  edBuiName.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { edBuiNameKeyDown(key, shift); };
+  edBuiName.OnExit = [this](ui::TObject*) { edBuiNameExit(); };
+  ComboBox1.OnEnter = [this](ui::TObject*) { ComboBox1Enter(); };
+  Button2.OnClick = [this](ui::TObject*) { Button2Click(); };
+  cbCopyOpt.OnEnter = [this](ui::TObject*) { cbCopyOptEnter(); };
+  // A choice from the list, not a click into the box, copies.
+  cbCopyOpt.OnSelect = [this](ui::TObject*) { cbCopyOptClick(); };
+}
+
+// ---- Misc-part names
+// ---------------------------------------------------------------
+
+void TOptCal::OpenNameEditor(int zatsu) {
+  ZatsuNamesEdited = true;
+  ui::TButton& button = *PartButtons[7 + zatsu];
+  edBuiName.SetBounds(button.Left(), button.Top(), button.Width(), button.Height());
+  edBuiName.SetText(ZatsuNames[zatsu - 1].str());
+  EditedZatsu = zatsu;
+  edBuiName.SetVisible(true);
+  edBuiName.BringToFront();
+  edBuiName.SetFocus();
+}
+
+void TOptCal::BitBtn1Click() { OpenNameEditor(1); }
+void TOptCal::BitBtn2Click() { OpenNameEditor(2); }
+void TOptCal::BitBtn3Click() { OpenNameEditor(3); }
+
+void TOptCal::edBuiNameKeyDown(int& key, ui::TShiftState) {
+  if (key != ui::VK_RETURN) return;
+  key = 0;
+  edBuiNameExit();
+}
+
+void TOptCal::edBuiNameExit() {
+  const int zatsu = EditedZatsu;
+  if (zatsu < 1 || zatsu > 3) return;
+  EditedZatsu = 0;
+  const std::string text = edBuiName.Text();
+  // A blank text keeps the name; a new one is cut to the name's 10 bytes.
+  if (!text.empty()) {
+    ZatsuNames[zatsu - 1] = text;
+    PartButtons[7 + zatsu]->SetCaption(ZatsuNames[zatsu - 1].str());
+    if (Model.CurPart == 8 + zatsu) Model.ShowCurrentPart();
+  }
+  edBuiName.SetVisible(false);
+}
+
+// ---- Copy from another part
+// --------------------------------------------------------
+
+void TOptCal::ComboBox1Enter() {
+  const std::string text = ComboBox1.Text();
+  const int chosen = ComboBox1.ItemIndex();
+  for (int k = 0; k < 3; ++k) ComboBox1.Items.Set(8 + k, ZatsuNames[k].str());
+  if (chosen >= 0) {
+    ComboBox1.SetItemIndex(chosen);
+  } else {
+    ComboBox1.SetText(text);
+  }
+}
+
+void TOptCal::Button2Click() {
+  const int chosen = ComboBox1.ItemIndex();
+  if (chosen < 0) {
+    ShowMessage("コピー元の部位を選択してください。");
+    return;
+  }
+  const std::string source = ComboBox1.Items[chosen];
+  const bool overwrite = RadioGroup1.ItemIndex() == 1;
+  const std::string mode = overwrite ? "上書きコピー" : "追加コピー";
+  // The section pane disables this button, so the question is always asked.
+  if (PaneOpen()) return;
+  if (ui::MessageDlg(source + "からコピーします。＜" + mode + ">", ui::mtWarning, ui::mbYesCancel) != ui::mrYes) return;
+  CloseItemLists();
+  Model.CopyFromPart(chosen + 1, overwrite, WorkDir);
+  ComboBox1.SetItemIndex(-1);
+  ComboBox1.SetText("コピー元部位選択");
+}
+
+// ---- Copy within the part
+// ----------------------------------------------------------
+
+void TOptCal::cbCopyOptEnter() {
+  if (Model.CurEntry >= Model.PartEntryCount()) {
+    ShowMessage("名称の入力が終わってから\r\nコピーを行ってください");
+    edName.SetFocus();
+    return;
+  }
+  cbCopyOpt.Items.Clear();
+  for (const std::string& item : Model.CopyItems()) cbCopyOpt.Items.Add(item);
+}
+
+void TOptCal::cbCopyOptClick() {
+  const int index = cbCopyOpt.ItemIndex();
+  if (index < 0 || index >= cbCopyOpt.Items.Count()) return;
+  if (ui::MessageDlg("コピーしてもよろしいですか？", ui::mtWarning, ui::mbYesCancel) != ui::mrYes) return;
+  Model.CopyEntryWithinPart(index);
+  // The box reads what it is for again, so no later Enter in it copies once
+  // more.
+  cbCopyOpt.SetItemIndex(-1);
+  cbCopyOpt.SetText("同部位間コピー");
+  btNext.SetFocus();
+}
+
+}  // namespace vorn
