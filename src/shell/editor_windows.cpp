@@ -19,6 +19,7 @@
 #include "calc/members/column/pedestal_main.h"
 #include "calc/members/footing/footing_driver_install.h"
 #include "calc/members/girder/girder_driver_install.h"
+#include "calc/members/matslab/matslab_driver.h"
 #include "calc/members/wall/wall_main.h"
 #include "calc/members/slab/slab_driver.h"
 
@@ -86,6 +87,7 @@ void InstallEditorWindows() {
   InstallResultsTotals();
   InstallFootingDriver();
   InstallSlabDriver();
+  InstallRPlateDriver();
   InstallGirderDriver();
   InstallWallDriver();
   InstallColumnDriver();

@@ -224,14 +224,17 @@ void SlabEdgeAnalysis(const TSlabSide& side) {
   if (n >= 1 && n <= 3) SetAllShares(1.0f);
   // Without a shape no side is known: the bars count as anchored everywhere.
   if (n == 0 || n >= 5) SetAllShares(1.0f);
-  if (n == 2) {
+  const bool mat = side.Section == skRPlate;
+  // A mat slab of two or three edges leaves its end sides unset.
+  if (n == 2 && !mat) {
     for (int d = 1; d <= 2; ++d) {
       endSeg(d, 1) = ws.EdgeMember[0];
       endSeg(d, 2) = ws.EdgeMember[1];
     }
   } else if (n == 3) {
     const float s0 = Dist(c[0], c[1]), s1 = Dist(c[1], c[2]), s2 = Dist(c[2], c[0]);
-    const int b = (s0 >= s1 && s0 >= s2) ? 0 : (s1 >= s2 ? 1 : 2);
+    // A slab stands on its longest side, a mat slab always on side 0.
+    const int b = mat ? 0 : (s0 >= s1 && s0 >= s2) ? 0 : (s1 >= s2 ? 1 : 2);
     const TCorner A = c[b], B = c[(b + 1) % 3], C = c[(b + 2) % 3];
     ld base = Dist(A, B);
     ld height = static_cast<ld>(SinTurn(static_cast<ld>(Dir(A, C)) - Dir(A, B))) * Dist(A, C);
@@ -247,10 +250,12 @@ void SlabEdgeAnalysis(const TSlabSide& side) {
       ws.SlabLongSide = fh;
       ws.SlabShortSide = fb / 2;
     }
-    endSeg(1, 1) = ws.EdgeMember[b];
-    endSeg(1, 2) = ws.EdgeMember[(b + 1) % 3];
-    endSeg(2, 1) = ws.EdgeMember[(b + 2) % 3];
-    endSeg(2, 2) = ws.EdgeMember[b];
+    if (!mat) {
+      endSeg(1, 1) = ws.EdgeMember[b];
+      endSeg(1, 2) = ws.EdgeMember[(b + 1) % 3];
+      endSeg(2, 1) = ws.EdgeMember[(b + 2) % 3];
+      endSeg(2, 2) = ws.EdgeMember[b];
+    }
   } else if (n == 4) {
     ws.SlabLongSide = shape.L;
     ws.SlabShortSide = shape.S;
@@ -276,7 +281,7 @@ void SlabEdgeAnalysis(const TSlabSide& side) {
     ws.SlabLongSide = ws.SlabShortSide = area < 0 ? -l : l;
   }
 
-  if (!w.Mode.IsOuterSpan) BeamDeductions(side, n, c);
+  if (!w.Mode.IsOuterSpan && !w.Mode.SkipBeamDeduct) BeamDeductions(side, n, c);
 }
 
 }  // namespace vorn

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/core/calc_workspace.h"
+#include "calc/core/section_kind.h"
 #include "calc/members/slab/slab_plan_access.h"
 #include "calc/members/slab/slab_spec.h"
 #include "calc/members/slab/slab_work.h"
@@ -55,7 +56,9 @@ void SlabEdgeData_Record(const TSlabSide& side, std::int32_t n, std::int32_t fir
     const int slot = first ? 0 : 1;
     (first ? link.DirFlag1 : link.DirFlag2) = f;
     bool zeros = n < 4;
-    if (!zeros && rectangle && !first) {
+    // Mat slabs always leave their rows: the all-anchored option only keeps
+    // them off the links (registration).
+    if (!zeros && rectangle && !first && side.Section != skRPlate) {
       // The rows a neighbour compares against are dropped when one of the
       // two slabs anchors all its bars: the current one when side 0 is
       // long, else the slab registered first.
@@ -92,10 +95,12 @@ void EdgeContinuity_Measure(const TSlabSide& side, std::int32_t k) {
   TSlabWork& w = SlabWork();
   w.EdgeAnchoredLen = 0;
   w.EdgeContinuousLen = 0;
+  w.EdgeEndMarks = 0;
   EdgeSegs_Collect(k);
   TRecordList<TSlabEdgeLinkRec>& links = side.EdgeLinks(ws, ws.CalcFloor);
   for (int i = 0; i < kSlabEdgeSlots && w.EdgeSegList[i] <= 9000; ++i) {
     const std::int32_t s = w.EdgeSegList[i];
+    if (i == 0 || i + 1 == kSlabEdgeSlots || w.EdgeSegList[i + 1] > 9000) w.EdgeEndMarks += 10000;
     const TCalcMemberRec* m = SlabMemberAt(s);
     if (!m || static_cast<std::size_t>(s) >= links.Count()) continue;
     const GeomPoint a = SlabNodeGridPos(RealNode(m->StColumn));
@@ -104,7 +109,8 @@ void EdgeContinuity_Measure(const TSlabSide& side, std::int32_t k) {
         std::sqrt((static_cast<long double>(a.x) - b.x) * (static_cast<long double>(a.x) - b.x) +
                   (static_cast<long double>(a.y) - b.y) * (static_cast<long double>(a.y) - b.y)));
     const TSlabEdgeLinkRec& link = links[static_cast<std::size_t>(s)];
-    bool anchored = link.SlabCount == 1 || side.OuterEnd(ws, ws.CalcFloor, s);
+    // The plan's outer-end lines are drawn for slabs; mat slabs do not look at them.
+    bool anchored = link.SlabCount == 1 || (side.Section != skRPlate && side.OuterEnd(ws, ws.CalcFloor, s));
     if (!anchored) {
       anchored = link.TopLevel1 != link.TopLevel2;
       for (int g = 0; g < 6 && !anchored; ++g) anchored = !SameRow(link.Rows[g][0], link.Rows[g][1]);

@@ -6,6 +6,7 @@
 #include "app/program_tables.h"
 #include "calc/core/arc_measure.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/section_kind.h"
 #include "calc/core/excavation.h"
 #include "calc/members/slab/slab_girder_lookup.h"
 #include "calc/members/slab/slab_plan_access.h"
@@ -141,8 +142,17 @@ TMemberFaces SlabEdgeFaces_Build(std::int32_t edge, std::int32_t member, std::in
       width = 0;
       w.MemberOffset = 0;
     }
-    if (w.EdgeSupported && w.EdgeOnFooting && width < w.StripFootingWidth) width = w.StripFootingWidth;
-    if (w.Mode.IsOuterSpan && !w.Mode.IsNoYobori) width = width + 2 * allowance;
+    const bool dug = w.Mode.IsOuterSpan && !w.Mode.IsNoYobori;
+    const bool onFooting = w.EdgeSupported && w.EdgeOnFooting;
+    // A slab is dug beside the strip footing, a mat slab beside the girder
+    // unless the footing is wider still.
+    if (CalcWork().CalcSection == skRPlate) {
+      if (dug) width = width + 2 * allowance;
+      if (onFooting && width < w.StripFootingWidth) width = w.StripFootingWidth;
+    } else {
+      if (onFooting && width < w.StripFootingWidth) width = w.StripFootingWidth;
+      if (dug) width = width + 2 * allowance;
+    }
     const float radius = static_cast<float>(lm);
     const long double turns = lm > 0 ? ArcAngleRatio(ps.x + radius, ps.y, ps.x, ps.y, pe.x, pe.y, radius) : 0.0L;
     long double c = 1, s = 0;

@@ -5,6 +5,7 @@
 #include "app/number_format.h"
 #include "calc/core/calc_records.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/section_kind.h"
 #include "calc/core/current_records.h"
 #include "calc/core/formula_text.h"
 #include "calc/members/footing/footing_work.h"
@@ -41,12 +42,12 @@ float OverlapHeight(const TSlabWork& w, int p) {
 }
 
 // The thickened pieces whose side faces the slab, edge by edge, each once
-// under its own edge; `visit` gets the piece and the line slot to fill.
+// under its own edge; `visit` gets the piece and the line slot to fill, from
+// `slot` on. Returns the next free slot.
 template <class Visit>
-void ForEachFacingPiece(Visit visit) {
+int ForEachFacingPiece(int slot, Visit visit) {
   const TCalcWorkspace& ws = CalcWork();
   const TSlabWork& w = SlabWork();
-  int slot = kFirstStepLine;
   for (int g = 0; g < kSlabEdgeSlots && ws.EdgeMember[g] != 9999; ++g) {
     if (ws.EdgeMember[g] >= kEdgeUnsupported || w.EdgeThickFirst[g] == 9999) continue;
     std::int32_t last = w.ThickPieceCount;
@@ -61,6 +62,7 @@ void ForEachFacingPiece(Visit visit) {
       if (facing && visit(p, slot)) ++slot;
     }
   }
+  return slot;
 }
 
 void AddLineTexts(int slot, const std::string& text, ShortString<100>& formula, ShortString<20>& qty,
@@ -164,8 +166,10 @@ void SlabConcrete_Calc(const TFszSlabRec& region) {
   const std::string et = e != 0 ? "+" + Num_Str2(e) : std::string();
   const std::string f = d.empty() && et.empty() ? lt + "*" + st + "*" + tt : "(" + lt + "*" + st + d + et + ")*" + tt;
 
-  const TSlabWork& w = SlabWork();
-  ForEachFacingPiece([&](int p, int slot) {
+  TSlabWork& w = SlabWork();
+  // A mat slab's lines run on in one count, which its footing deductions continue.
+  const bool mat = ws.CalcSection == skRPlate;
+  const int next = ForEachFacingPiece(mat ? w.RPlateConLineNo : kFirstStepLine, [&](int p, int slot) {
     const std::string text = "-(" + Num_Str2(w.ThickLength[p]) + "*" + Num_Str3(w.ThickSide[p]) + "*" +
                              Num_Str3(OverlapHeight(w, p)) + ")";
     AddLineTexts(slot, text, line.AddConFormula[slot], line.AddConQty[slot], line.AddConResult[slot],
@@ -173,6 +177,7 @@ void SlabConcrete_Calc(const TFszSlabRec& region) {
     line.AddConKind[slot] = ws.CurConcKind;
     return true;
   });
+  if (mat) w.RPlateConLineNo = next;
   WriteQuantityLine(f, PlaceText(), line.ConFormula, line.ConQty, line.ConResult);
 }
 
@@ -180,7 +185,8 @@ void SlabFormwork_Calc(const TFszSlabRec& region) {
   TCalcWorkspace& ws = CalcWork();
   TSlabWork& w = SlabWork();
   TCalcLineRec& line = CurCalcLine;
-  if (!ws.KataOn) {
+  // A mat slab is formed underneath only over the "型枠" code.
+  if (!ws.KataOn || (ws.CalcSection == skRPlate && region.BelowCode != 0)) {
     line.KataResult.clear();
     return;
   }
@@ -200,7 +206,7 @@ void SlabFormwork_Calc(const TFszSlabRec& region) {
   if (w.SlabSlope > 0.3f && ws.IsUpKata) f = "(" + f + ")*2";
 
   const float bottom = w.SlabBottomLevel;
-  ForEachFacingPiece([&](int p, int slot) {
+  ForEachFacingPiece(kFirstStepLine, [&](int p, int slot) {
     if (!(w.ThickBottomStart[p] <= bottom && bottom <= w.ThickTopStart[p])) return false;
     const std::string text = "-(" + Num_Str2(w.ThickLength[p]) + "*" + Num_Str3(w.ThickSide[p]) + ")";
     AddLineTexts(slot, text, line.AddKataFormula[slot], line.AddKataQty[slot], line.AddKataResult[slot],

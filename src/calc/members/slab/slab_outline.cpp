@@ -5,6 +5,7 @@
 
 #include "app/program_tables.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/section_kind.h"
 #include "calc/members/slab/slab_edge_faces.h"
 #include "calc/members/slab/slab_girder_lookup.h"
 #include "calc/members/slab/slab_plan_access.h"
@@ -60,12 +61,19 @@ bool MeetFaces(const TSlabWork& w, int k, int j, bool& two, GeomPoint& p1, GeomP
 
 std::string SlabNotComputableText() {
   const TCalcWorkspace& ws = CalcWork();
-  std::string text = "計算できないスラブがあります\r\n" + FloorNames[ws.CalcFloor].str() + "       (#" +
-                     std::to_string(ws.CurListIndex + 1) + ")    " + ws.CurMemberName.str() + "\r\n";
-  for (const char* line : {"スラブ伏図を見直してください。確認するだけで", "計算できるようになる場合もあります。または、",
-                           "上記スラブの名称を確認する際など、黄色の線で", "囲まれますが、完全に囲みきれていない場合、ス",
-                           "ラブを構成する点や線が設定より多くなっていま", "すのでスラブを小分けにして下さい。"})
-    text += std::string("\r\n") + line;
+  const bool mat = ws.CalcSection == skRPlate;
+  std::string text = std::string(mat ? "計算できない耐圧版があります\r\n" : "計算できないスラブがあります\r\n") +
+                     FloorNames[ws.CalcFloor].str() + "       (#" + std::to_string(ws.CurListIndex + 1) + ")    " +
+                     ws.CurMemberName.str() + "\r\n";
+  static const char* const kSlabLines[] = {
+      "スラブ伏図を見直してください。確認するだけで", "計算できるようになる場合もあります。または、",
+      "上記スラブの名称を確認する際など、黄色の線で", "囲まれますが、完全に囲みきれていない場合、ス",
+      "ラブを構成する点や線が設定より多くなっていま", "すのでスラブを小分けにして下さい。"};
+  static const char* const kMatSlabLines[] = {
+      "耐圧版伏図を見直してください。確認するだけで", "計算できるようになる場合もあります。または、",
+      "上記耐圧版の名称を確認する際など、黄色の線で", "囲まれますが、完全に囲みきれていない場合、耐",
+      "圧版を構成する点や線が設定より多くなっていま", "すので耐圧版を小分けにして下さい。"};
+  for (const char* line : mat ? kMatSlabLines : kSlabLines) text += std::string("\r\n") + line;
   return text;
 }
 

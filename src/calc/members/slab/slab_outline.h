@@ -23,7 +23,8 @@ class TSlabOutlineError : public std::runtime_error {
   explicit TSlabOutlineError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The message of a slab that cannot be computed (floor name, 1-based number, name).
+// The message of a slab, or a mat slab when CalcSection says so, that cannot
+// be computed (floor name, 1-based number, name).
 std::string SlabNotComputableText();
 
 // Builds the outline of region CalcMemberNo of the kind on CalcFloor into the

@@ -37,6 +37,7 @@ struct TSlabSide {
 };
 
 inline constexpr TSlabSide kSlabSide{skSlab};
+inline constexpr TSlabSide kRPlateSide{skRPlate};
 
 // Slab names beginning "D" or "d" are slabs on grade (土間).
 bool IsSlabOnGrade(std::string_view name);

@@ -111,6 +111,9 @@ bool SlabList_Load(const TSlabSide& side, const TFszSlabRec& region) {
   TVoidSlabLstRec companion{};
   if (index < companions.Count()) companion = companions[index];
   w.VoidFlag = VoidSlabFlag(companion, side.Section == skRPlate);
+  // A mat slab's earthwork switch is the companion's first byte (its list
+  // byte after コ is 型, as for slabs).
+  if (side.Section == skRPlate) ws.FootingEarthOn = companion.Flag0;
   const TLstBarRow* voidRows[12] = {&companion.ShortTop4,  &companion.ShortBottom4, &companion.LongTop4,
                                     &companion.LongBottom4, &companion.ShortTie1,   &companion.ShortTie2,
                                     &companion.ShortTie3,  &companion.ShortTie4,    &companion.LongTie1,

@@ -29,6 +29,7 @@ struct TSlabSpanMode {
   std::uint8_t IsOuterSpan = 0;     // 1: spans to the outer member faces
   std::uint8_t IsNoYobori = 0;      // with IsOuterSpan: 1 without the excavation allowance
   std::uint8_t SlabEdgePrePass = 0; // 1 while the driver's pre-pass runs
+  std::uint8_t SkipBeamDeduct = 0;  // 1 while a mat slab's support spans are taken
 };
 
 struct TSlabWork {
@@ -116,6 +117,12 @@ struct TSlabWork {
   std::int32_t SlabRegionSeg[kSlabEdgeSlots]{};
   std::int32_t EdgeSegList[kSlabEdgeSlots]{};
   float EdgeAnchoredLen = 0, EdgeContinuousLen = 0;
+  // 10000 for each end segment of the measured edge: 10000 for an edge of
+  // one segment, 20000 for an edge of more.
+  std::int32_t EdgeEndMarks = 0;
+  // A mat slab's next further concrete line (10 at its start): the thickened
+  // girder sides and then its footing deductions.
+  std::int32_t RPlateConLineNo = 10;
 
   // Driver state.
   TSlabSpanMode Mode;
@@ -125,6 +132,8 @@ struct TSlabWork {
   float SlabKataSlope = 0;
   float StepSizeA = 0, StepSizeB = 0, StepHeight = 0;
   float SlabDigSpanL = 0, SlabDigSpanS = 0;
+  // A mat slab's spans to the members carrying it whatever their level (its earthwork).
+  float RPlateSupSpanL = 0, RPlateSupSpanS = 0;
 };
 
 // The one set of working values of the program.

@@ -1,0 +1,116 @@
+#include "calc/members/matslab/matslab_driver.h"
+
+#include <set>
+#include <string>
+
+#include "calc/core/calc_dialog.h"
+#include "calc/core/calc_drivers.h"
+#include "calc/core/calc_work_reset.h"
+#include "calc/core/calc_workspace.h"
+#include "calc/core/level_files.h"
+#include "calc/core/member_tail.h"
+#include "calc/members/slab/slab_edge_analysis.h"
+#include "calc/members/slab/slab_edge_links.h"
+#include "calc/members/slab/slab_formulas.h"
+#include "calc/members/slab/slab_outline.h"
+#include "calc/members/slab/slab_passes.h"
+#include "calc/members/slab/slab_result.h"
+#include "calc/members/slab/slab_side.h"
+#include "calc/members/slab/slab_work.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+
+namespace vorn {
+
+namespace {
+
+// What the mat-slab driver does not compute yet, as the run's end message names it.
+inline constexpr char kRPlateNotComputed[] = "基礎の控除、地業、土工、鉄筋";
+
+// The spans of one more evaluation of the outline under the given switches;
+// the inner spans stay in force.
+void TakeSpans(float& l, float& s) {
+  TCalcWorkspace& ws = CalcWork();
+  const float keptL = ws.SlabLongSide, keptS = ws.SlabShortSide;
+  SlabOutline_Build(kRPlateSide);
+  SlabEdgeAnalysis(kRPlateSide);
+  l = ws.SlabLongSide;
+  s = ws.SlabShortSide;
+  ws.SlabLongSide = keptL;
+  ws.SlabShortSide = keptS;
+}
+
+float ComputeFloor() {
+  TCalcWorkspace& ws = CalcWork();
+  TSlabWork& w = SlabWork();
+  const TSlabSide& side = kRPlateSide;
+  TRecordList<TFszSlabRec>& regions = side.Regions(ws, ws.CalcFloor);
+  std::set<std::string> unlisted;
+
+  SlabEdgeLinks_Build(side);
+  SlabPrePass(side);
+  float area = 0;
+  for (std::size_t i = 0; i < regions.Count(); ++i) {
+    const TFszSlabRec& region = regions[i];
+    if (!SlabMember_Begin(side, static_cast<std::int32_t>(i), unlisted)) continue;
+    const float areaL = ws.SlabLongSide, areaS = ws.SlabShortSide;
+
+    SlabConcrete_Calc(region);
+    if (region.BelowCode == kBelowFormwork) SlabFormwork_Calc(region);
+    ws.CalcLineNo = 0;
+    SlabAddedLines_Eval();
+
+    // The spans to the members that carry the slab whatever their level, and
+    // those dug out to the outer faces with the allowance, for the earthwork.
+    const std::uint8_t anchorInGirder = w.SlabAnchorInGirder;
+    w.SlabAnchorInGirder = 1;
+    w.Mode.IsOuterSpan = 0;
+    w.Mode.SkipBeamDeduct = 1;
+    TakeSpans(w.RPlateSupSpanL, w.RPlateSupSpanS);
+    w.SlabAnchorInGirder = anchorInGirder;
+    w.Mode.SkipBeamDeduct = 0;
+    w.Mode.IsOuterSpan = 1;
+    w.Mode.IsNoYobori = 0;
+    TakeSpans(w.SlabDigSpanL, w.SlabDigSpanS);
+
+    SlabResult_Add();
+    area += areaL * areaS;
+  }
+  return area;
+}
+
+}  // namespace
+
+void RPlateCalcMain() {
+  TCalcWorkspace& ws = CalcWork();
+  TSlabWork& w = SlabWork();
+  const TSlabSide& side = kRPlateSide;
+  CalcWork_Reset();
+  w.Mode = TSlabSpanMode{};
+  ws.RPlateBeamDeduct = TCalcWorkspace::TBeamDeductTable{};
+  ws.RPlateBeamDeduct.Floor = ws.CalcFloor;
+  const bool run = side.Regions(ws, ws.CalcFloor).Count() > 0 && side.List(ws).Count() > 0;
+  MemberLists_Free();
+  HonsuList_Free();
+
+  float area = 0;
+  if (run) {
+    try {
+      area = ComputeFloor();
+    } catch (const TSlabOutlineError& e) {
+      // Nothing of the floor is kept: the run stops once the user has read why.
+      CalcInform(e.what());
+      CalcAbortFlag = 1;
+      return;
+    }
+  }
+
+  MemberResult_Tail();
+  HonsuList_FileWrite();
+  platform::fs::WriteBlockFile(
+      platform::fs::JoinPath(ws.WorkDir, "RAreaLen_" + std::to_string(ws.CalcFloor) + ".vrn"), area);
+}
+
+void InstallRPlateDriver() { InstallCalcDriver(skRPlate, RPlateCalcMain, kRPlateNotComputed); }
+
+}  // namespace vorn

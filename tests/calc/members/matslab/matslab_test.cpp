@@ -1,0 +1,340 @@
+// Mat slabs (耐圧版) go through the slab steps; these tests hold what differs:
+// the faces under a strip footing, the specification page and switches, the
+// triangle's base, the continuity over outer-end lines, the formwork gate,
+// the line slots, and a whole run of a floor of mat slabs.
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "app/program_tables.h"
+#include "calc/core/calc_dialog.h"
+#include "calc/core/calc_drivers.h"
+#include "calc/core/calc_run.h"
+#include "calc/core/current_records.h"
+#include "calc/core/honsu_records.h"
+#include "calc/core/level_records.h"
+#include "calc/core/option_controls.h"
+#include "calc/core/plan_cache.h"
+#include "calc/members/matslab/matslab_driver.h"
+#include "calc/members/slab/slab_edge_analysis.h"
+#include "calc/members/slab/slab_edge_faces.h"
+#include "calc/members/slab/slab_edge_links.h"
+#include "calc/members/slab/slab_files.h"
+#include "calc/members/slab/slab_formulas.h"
+#include "calc/members/slab/slab_outline.h"
+#include "calc/members/slab/slab_passes.h"
+#include "calc/members/slab/slab_spec.h"
+#include "../slab/slab_fixture.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+#include "spec/shiyo_page_records.h"
+#include "spec/shiyo_type_record.h"
+
+namespace vorn::test {
+namespace {
+
+// The fixture's rectangles with floor 1's region a mat slab R1 (and its
+// list entry), the slab region kept on floors 2 and 3.
+class MatSlabTest : public SlabTest {
+ protected:
+  void SetUp() override {
+    SlabTest::SetUp();
+    Plan(1).RPlates = Plan(1).Slabs;
+    Plan(1).RPlates[0].Name = "R1";
+    Plan(1).Slabs.clear();
+    for (const char* name : {"R1", "R2", "D1"}) {
+      TSlabLstRec r = SlabEntry(name, 0.4f);
+      project->Lists->RPlateList.push_back(r);
+      project->Lists->RPlateVoidList.emplace_back();
+    }
+  }
+  TSlabLstRec& MatSlab(const std::string& name) {
+    for (TSlabLstRec& s : project->Lists->RPlateList)
+      if (s.Name == name) return s;
+    throw std::runtime_error("no mat slab " + name);
+  }
+  // Region `region` of floor 1 the mat slab being computed.
+  void CurrentMat(int region = 0) {
+    SlabWork() = TSlabWork{};
+    ws->CalcFloor = 1;
+    ws->CalcSection = skRPlate;
+    ws->CurListIndex = region;
+    const TFszSlabRec& r = kRPlateSide.Regions(*ws, 1)[static_cast<std::size_t>(region)];
+    ws->CurMemberName = r.Name;
+    SlabShiyo_Select(kRPlateSide);
+    SlabList_Load(kRPlateSide, r);
+    SlabLevels_Set(r);
+  }
+  std::int32_t EndSeg(int d, int e) const { return ws->SlabEndSeg[(d - 1) * 2 + e - 1]; }
+  std::string File(const std::string& name) const { return platform::fs::JoinPath(dir.path(), name); }
+};
+
+TEST_F(MatSlabTest, OnTheSameLinesAMatSlabAndASlabHaveTheSameCorners) {
+  Plan(1).Slabs = Plan(1).RPlates;
+  Plan(1).Slabs[0].Name = "D1";
+  Load();
+  Current(1);
+  SlabOutline_Build(kSlabSide);
+  SlabOutline_Build(kSlabSide);
+  float slab[8];
+  for (int k = 0; k < 4; ++k) {
+    slab[2 * k] = SlabWork().CornerX[k];
+    slab[2 * k + 1] = SlabWork().CornerY[k];
+  }
+  CurrentMat();
+  SlabOutline_Build(kRPlateSide);
+  SlabOutline_Build(kRPlateSide);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(SlabWork().CornerX[k], slab[2 * k]) << k;
+    EXPECT_EQ(SlabWork().CornerY[k], slab[2 * k + 1]) << k;
+  }
+  EXPECT_NEAR(SlabWork().CornerX[1] - SlabWork().CornerX[0], 5.6f, 1e-5);  // between FG1 0.4
+}
+
+TEST_F(MatSlabTest, DugOutAMatSlabWidensTheGirderBeforeTheStripFootingAndASlabAfter) {
+  // FG1 0.4 on the 0.9 m strip footing FB1 reaching the slabs; allowance 0.3.
+  TFootingLstRec strip{};
+  strip.Name = "FB1";
+  strip.SizeX = 0.9f;
+  strip.H1 = 1.0f;
+  strip.H2 = 0.2f;
+  project->Lists->FootingList.push_back(strip);
+  project->Lists->NunoLists[1][0].StripFootingName = "FB1";
+  Plan(1).Slabs = Plan(1).RPlates;
+  Plan(1).Slabs[0].Name = "D1";
+  YoboriPattern = 4;
+  YoboriFixed = "0.3";
+  Load();
+  Current(1);
+  SlabWork().Mode.IsOuterSpan = 1;
+  const TMemberFaces slab = SlabEdgeFaces_Build(0, 0, 0, 1);
+  EXPECT_NEAR(slab.ForwardLine.y1 - slab.ReverseLine.y1, 1.5f, 1e-5);  // 0.9 + 2 * 0.3
+  CurrentMat();
+  SlabWork().Mode.IsOuterSpan = 1;
+  const TMemberFaces mat = SlabEdgeFaces_Build(0, 0, 0, 1);
+  EXPECT_NEAR(mat.ForwardLine.y1 - mat.ReverseLine.y1, 1.0f, 1e-5);  // 0.4 + 2 * 0.3 over 0.9
+  YoboriFixed.clear();
+  YoboriPattern = 1;
+}
+
+TEST_F(MatSlabTest, EveryNameUsesTheMatSlabPageAndItsOwnSwitchBytes) {
+  EXPECT_EQ(kRPlateSide.ShiyoPage("D1"), kShiyoPageR);
+  EXPECT_EQ(kRPlateSide.ShiyoPage("R1"), kShiyoPageR);
+  EXPECT_EQ(kRPlateSide.ShiyoPart("D1"), kShiyoPartMatSlab);
+  // 型 (list +421) on, the companion's first byte off: formwork, no earthwork.
+  TSlabLstRec& r1 = MatSlab("R1");
+  r1.CalcForm = 1;
+  r1.CalcSoil = 1;
+  project->Lists->RPlateVoidList[0].Flag0 = 0;
+  project->Lists->RPlateVoidList[0].Flag1 = 1;
+  Load();
+  CurrentMat();
+  EXPECT_EQ(ws->KataOn, 1);
+  EXPECT_EQ(ws->FootingEarthOn, 0);
+  EXPECT_EQ(SlabWork().VoidFlag, 1);
+}
+
+TEST_F(MatSlabTest, ATriangleStandsOnSideZeroAndLeavesItsEndSidesUnset) {
+  // Half of a 4 x 6 rectangle: legs 4 (side 0) and 6 (side 2), hypotenuse side 1.
+  for (int f = 1; f <= 2; ++f) project->AddMember(f, 1, 3, f == 1 ? "FG1" : "G1").GFaceRule = 3;
+  for (TFszSlabRec* r : {&Plan(1).RPlates[0], &Plan(2).Slabs[0]}) {
+    const int points[] = {0, 1, 3}, rows[] = {0, 4, 3};
+    for (int k = 0; k < 20; ++k) r->SPoint[k] = r->EdgeRow[k] = r->EdgeSeg[k] = 9999;
+    for (int k = 0; k < 3; ++k) {
+      r->SPoint[k] = points[k];
+      r->EdgeRow[k] = rows[k];
+      r->EdgeSeg[k] = 0;
+    }
+  }
+  Load();
+  auto corners = [] {
+    TSlabWork& w = SlabWork();
+    const float x[] = {0, 4, 0, 0}, y[] = {0, 0, 6, 0};
+    for (int k = 0; k < 4; ++k) {
+      w.CornerX[k] = x[k];
+      w.CornerY[k] = y[k];
+    }
+  };
+  CurrentMat();
+  SlabOutline_Build(kRPlateSide);
+  corners();
+  SlabEdgeAnalysis(kRPlateSide);
+  EXPECT_NEAR(ws->SlabLongSide, 6.0f, 1e-5);
+  EXPECT_NEAR(ws->SlabShortSide, 2.0f, 1e-5);
+  for (int d = 1; d <= 2; ++d)
+    for (int e = 1; e <= 2; ++e) EXPECT_EQ(EndSeg(d, e), 5555);
+
+  // A slab of that shape stands on its hypotenuse √52: half of it 3.61 over
+  // a height of 24 / √52 = 3.33.
+  Current(2);
+  SlabOutline_Build(kSlabSide);
+  corners();
+  SlabEdgeAnalysis(kSlabSide);
+  EXPECT_NEAR(ws->SlabLongSide, std::sqrt(52.0f) / 2, 1e-4);
+  EXPECT_NEAR(ws->SlabShortSide, 24.0f / std::sqrt(52.0f), 1e-4);
+  EXPECT_EQ(EndSeg(1, 1), ws->EdgeMember[1]);
+}
+
+// Two mat slabs on floor 1 side by side, sharing FG1 1→2 (row 1).
+class TwoMatSlabTest : public MatSlabTest {
+ protected:
+  void SetUp() override {
+    MatSlabTest::SetUp();
+    for (const auto& [x, y] : {std::pair{12.0f, 0.0f}, {12.0f, 5.0f}}) {
+      TFszColumnRec& n = project->AddNode(1, "", x, y);
+      n.BottomLevel = n.GLLevel = 9999.0f;
+    }
+    for (const auto& [from, to] : {std::pair{1, 4}, {4, 5}, {2, 5}}) project->AddMember(1, from, to, "FG1").GFaceRule = 3;
+    TFszSlabRec right = Plan(1).RPlates[0];
+    const int points[] = {1, 4, 5, 2}, rows[] = {4, 5, 6, 1};
+    for (int k = 0; k < 4; ++k) {
+      right.SPoint[k] = points[k];
+      right.EdgeRow[k] = rows[k];
+    }
+    right.Name = "R2";
+    Plan(1).RPlates.push_back(right);
+  }
+  void PrePassThenAnalyse() {
+    ws->CalcFloor = 1;
+    ws->CalcSection = skRPlate;
+    SlabEdgeLinks_Build(kRPlateSide);
+    SlabPrePass(kRPlateSide);
+    CurrentMat(0);
+    SlabOutline_Build(kRPlateSide);
+    SlabOutline_Build(kRPlateSide);
+    SlabEdgeAnalysis(kRPlateSide);
+  }
+  float Share(int d, int e) const { return SlabWork().SlabEndAncRatio[(d - 1) * 2 + e - 1]; }
+};
+
+TEST_F(TwoMatSlabTest, AnOuterEndLineDoesNotStopTheBarsOfEqualMatSlabs) {
+  Load();
+  ws->PlanRecords->PlanSRDetailRPlate[1][1].OuterEnd = 1;
+  ws->PlanRecords->PlanSRDetailSlab[1][1].OuterEnd = 1;
+  PrePassThenAnalyse();
+  EXPECT_EQ(kRPlateSide.EdgeLinks(*ws, 1)[1].SlabCount, 2);
+  EXPECT_EQ(Share(2, 1), 0.0f);  // the shared short side, continuous
+  EXPECT_EQ(Share(2, 2), 1.0f);
+  EXPECT_EQ(SlabWork().EdgeEndMarks, 10000);  // the last measured edge is one segment
+}
+
+TEST_F(MatSlabTest, FormworkOnlyOverTheFormworkCodeAndThickenedSidesFromSlotTen) {
+  MatSlab("R1").CalcForm = 1;
+  Load();
+  CurrentMat();
+  SlabOutline_Build(kRPlateSide);
+  SlabOutline_Build(kRPlateSide);
+  SlabEdgeAnalysis(kRPlateSide);
+  CalcLine_ClearInit();
+  CalcLine_Clear();
+  ws->PlaceCount = 1;
+  TFszSlabRec region = kRPlateSide.Regions(*ws, 1)[0];
+  region.BelowCode = 4;
+  SlabFormwork_Calc(region);
+  EXPECT_EQ(CurCalcLine.KataResult, "");
+  region.BelowCode = 0;
+  SlabFormwork_Calc(region);
+  EXPECT_EQ(CurCalcLine.KataFormula, "5.60*4.60");
+
+  // A thickened piece on the mat slab's side: its concrete line in slot 10,
+  // and the mat slab's count moves on for the footing deductions.
+  TSlabWork& w = SlabWork();
+  w.EdgeThickFirst[0] = 0;
+  w.ThickPieceCount = 1;
+  w.ThickLength[0] = 2.0f;
+  w.ThickSide[0] = 0.1f;
+  w.ThickSideCode[0] = w.EdgeForward[0] == 1 ? 2 : 0;
+  w.ThickTopStart[0] = 0.5f;
+  w.ThickBottomStart[0] = -1.0f;
+  w.RPlateConLineNo = 10;
+  SlabConcrete_Calc(region);
+  EXPECT_EQ(CurCalcLine.AddConFormula[10], "-(2.00*0.100*0.400)");
+  EXPECT_EQ(CurCalcLine.AddConName[10], "梁側面打増分");
+  EXPECT_EQ(w.RPlateConLineNo, 11);
+}
+
+// R1 (0.4) and R2 (0.3, with the same rows) over the fixture's two bays on
+// floor 1, sharing FG1 (formwork kind 1); R1 over the formwork code, R2 over
+// sub-base row 4; a misc-part prefix "R" for slabs changes nothing.
+class MatSlabRunTest : public TwoMatSlabTest {
+ protected:
+  void SetUp() override {
+    TwoMatSlabTest::SetUp();
+    MatSlab("R1").CalcForm = 1;
+    MatSlab("R2").Thickness = 0.3f;
+    Plan(1).RPlates[1].BelowCode = 4;
+    project->Lists->GirderLists[1][0].FormKind = 1;
+    SetCalcDialog(&dialog);
+  }
+  void TearDown() override {
+    SetCalcDialog(nullptr);
+    MatSlabTest::TearDown();
+  }
+  TCalcRunEnd Run() {
+    TempFolder prog;
+    Load();
+    ws->ProgDir = prog.path();
+    ResetCalcDrivers();
+    InstallRPlateDriver();
+    TCalcOptionControls controls;
+    controls.rgShiyoDrive = 1;
+    controls.cbCalcFlItems = {"2F", "1F", "基礎"};
+    controls.edSlabName1 = "R";
+    controls.cbSlabName1 = 1;
+    TDataCheck check;
+    const TCalcRunEnd end = RunCalculation(controls, check);
+    ResetCalcDrivers();
+    return end;
+  }
+  void RunFloor() {
+    ws->CalcFloor = 1;
+    ws->CalcSection = skRPlate;
+    RPlateCalcMain();
+  }
+  struct Dialog : TCalcDialog {
+    bool ConfirmYesCancel(const std::string&) override { return false; }
+    void ShowInformation(const std::string& text) override { told.push_back(text); }
+    void ShowProgressLines(const std::vector<std::string>&, bool) override {}
+    std::vector<std::string> told;
+  } dialog;
+};
+
+TEST_F(MatSlabRunTest, AFloorOfMatSlabsThroughARun) {
+  ASSERT_EQ(Run(), TCalcRunEnd::Completed);
+  for (const std::string& text : dialog.told) EXPECT_EQ(text.find("面積がゼロ"), std::string::npos) << text;
+
+  // Both bays 5.60 x 4.60 between the FG1 faces.
+  std::vector<std::string> lines;
+  for (const TLevel1Rec& r : platform::fs::ReadCountedFile<TLevel1Rec>(File("R-Level1_1.vrn"), 1000))
+    if (r.ItemCode != 0) lines.push_back(std::to_string(r.ItemCode) + ": " + r.FormulaText.str() + " = " + r.Result.str());
+  EXPECT_EQ(lines, (std::vector<std::string>{"101: 5.60*4.60*0.400 = 10.30", "201: 5.60*4.60 = 25.76",
+                                             "101: 5.60*4.60*0.300 = 7.73"}));
+  const auto totals = platform::fs::ReadCountedFile<TLevel2Rec>(File("R-Level2_1.vrn"), 100);
+  ASSERT_EQ(totals.size(), 2u);
+  EXPECT_EQ(totals[0].Name, "R1");
+  EXPECT_EQ(totals[0].ConTotal[0], "10.30");
+  EXPECT_EQ(totals[0].KataTotal[0], "25.76");
+  EXPECT_EQ(totals[1].Name, "R2");
+  EXPECT_EQ(totals[1].ConTotal[0], "7.73");
+  EXPECT_TRUE(platform::fs::FileExists(File("R-HonsuNumberData1.vrn")));
+  EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("RAreaLen_1.vrn")), 2 * 5.6f * 4.6f, 1e-4);
+  EXPECT_FALSE(platform::fs::FileExists(File("S-Level2Z1_1.vrn")));
+  for (const char* slabOnly : {"SlabSheetLen1.vrn", "DoAreaLen_1.vrn"})
+    EXPECT_FALSE(platform::fs::FileExists(File(slabOnly))) << slabOnly;
+
+  // The girder deductions of the floor once, though the outline is taken
+  // again for the support spans: R1 2 * (5.6 + 4.6) * 0.4, R2 with 0.3; no
+  // sheet lengths.
+  SlabSheetLenList().clear();
+  RunFloor();
+  const float expected = 2 * (5.6f + 4.6f) * 0.4f + 2 * (5.6f + 4.6f) * 0.3f;
+  EXPECT_NEAR(ws->RPlateBeamDeduct.Sums[0][1], expected, 1e-4);
+  EXPECT_EQ(ws->SlabBeamDeduct.Sums[0][1], 0.0f);
+  EXPECT_TRUE(SlabSheetLenList().empty());
+  EXPECT_EQ(SlabWork().SlabAnchorInGirder, 0);  // its own value again after the support spans
+}
+
+}  // namespace
+}  // namespace vorn::test
