@@ -3,6 +3,7 @@
 #include "lists/list_entry_access.h"
 #include "lists/list_entry_display.h"
 #include "lists/window/joint_marks.h"
+#include "lists/window/member_overview_opener.h"
 #include "platform/ui/message_box.h"
 
 namespace vorn {
@@ -115,6 +116,15 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   btUp.OnClick = [this](ui::TObject*) { FloorUp(); };
   cbLstFloor.OnChange = [this](ui::TObject*) { FloorChosen(); };
   OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { FormKeyDown(key); };
+  OnKeyPress = [this](ui::TObject*, char& key) { FormKeyPress(key); };
+  cbLstName.OnDropDown = [this](ui::TObject*) { NameListDropDown(); };
+  cbLstName.OnChange = [this](ui::TObject*) { NameListChange(); };
+  cbLstName.OnEnter = [this](ui::TObject*) { FillListNameCombo(Lists, *this); };
+  pcListControl.OnEnter = [this](ui::TObject*) { PagesEnter(); };
+  pcListControl.OnExit = [this](ui::TObject*) { PagesExit(); };
+  btSecLst.OnClick = [this](ui::TObject*) { OpenMemberOverview(); };
+  btSecLst.SetEnabled(static_cast<bool>(MemberOverviewOpener));
+  ConcreteTypeNames = ReadConcreteTypeNames(Lists.WorkDir);
 }
 
 TListMenu::~TListMenu() = default;
@@ -334,12 +344,15 @@ void TListMenu::Focus(std::string_view control) {
   if (c == nullptr) return;
   c->SetFocus();
   if (auto* e = dynamic_cast<ui::TEdit*>(c)) e->SetSelStart(static_cast<int>(e->Text().size()));
+  if (auto* cb = dynamic_cast<ui::TComboBox*>(c)) cb->SetSelStart(static_cast<int>(cb->Text().size()));
 }
 
 void TListMenu::Select(std::string_view control, std::int32_t start, std::int32_t length) {
   if (auto* e = dynamic_cast<ui::TEdit*>(ControlNamed(control))) {
     e->SetSelStart(start);
     e->SetSelLength(length);
+  } else if (auto* cb = dynamic_cast<ui::TComboBox*>(ControlNamed(control))) {
+    cb->SetSelStart(start);
   }
 }
 

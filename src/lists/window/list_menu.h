@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "lists/list_grid_dims.h"
+#include "lists/list_spec_names.h"
 #include "lists/list_view.h"
 #include "lists/member_lists.h"
 #include "platform/ui/buttons.h"
@@ -55,6 +56,12 @@ class TListMenu : public platform::ui::TForm, public TListView {
   std::array<std::uint8_t, 3> MemoShown{};
   std::int32_t PictureStale = 0;
   std::uint8_t GridResetting = 0;
+  // The name combo's list was dropped down: its next change is a pick.
+  std::uint8_t NameDropped = 0;
+  // Concrete type names of the project's specification (read at creation)
+  // and the symbols of its five specifications (read on showing).
+  std::vector<std::string> ConcreteTypeNames;
+  TSpecSymbols SpecSymbols{};
 
   // ---- page set-up (list_menu_setup.cpp) ----
   // Grid dimensions per page kind, index 1..8.
@@ -90,6 +97,15 @@ class TListMenu : public platform::ui::TForm, public TListView {
   // disk and the message is shown.
   void SaveKind(std::int32_t kind);
   void LoadKind(std::int32_t kind);
+
+  // ---- names, focus, overview and dialog keys (list_menu_focus.cpp) ----
+  void NameListDropDown();
+  void NameListChange();
+  void PagesEnter();
+  void PagesExit();
+  // 一覧表/印刷: the member overview, when its area has installed an opener.
+  void OpenMemberOverview();
+  void FormKeyPress(char& key);
 
   // ---- TListView ----
   void ShowMessage(const std::string& text) override;
@@ -268,6 +284,7 @@ class TListMenu : public platform::ui::TForm, public TListView {
   template <class T, class... Args>
   T* Make(const std::string& name, platform::ui::TWinControl* parent, Args&&... args);
   std::map<std::string, platform::ui::TControl*, std::less<>> named_;
+  bool focusLeftPages_ = false;
 };
 
 template <class T, class... Args>

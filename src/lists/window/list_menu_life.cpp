@@ -64,7 +64,7 @@ void TListMenu::FillFloorCombos() {
   std::vector<std::string> kinds;
   for (int k = 0; k < 100 && !KataNames[k].empty(); ++k) kinds.push_back(std::to_string(k + 1) + "." + KataNames[k].str());
   cbKatawaku.Items.Assign(kinds);
-  cbConcrete.Items.Assign({"0(*).仕様書"});
+  cbConcrete.Items.Assign(ConcreteKindItems(ConcreteTypeNames));
 }
 
 // The strip-footing names of the girder page: "なし" and every footing.
@@ -104,6 +104,7 @@ void TListMenu::FormShow() {
   Lists.FixListFloor();
   CurFloor = Lists.CurFloor;
   FillFloorCombos();
+  SpecSymbols = ReadSpecSymbols(Lists.WorkDir, platform::fs::DataFolder());
   SetupListPage();
   PositionOnNewEntry();
   ShowEntry(true);
@@ -222,6 +223,10 @@ void TListMenu::FormKeyDown(int& key) {
     case ui::VK_F6:
       if (floorPage) FloorUp();
       break;
+    // Tab and Esc are the window's own: the focus never moves by Tab and no
+    // button is a cancel button.
+    case ui::VK_TAB: break;
+    case ui::VK_ESCAPE: break;
     default: return;
   }
   key = 0;

@@ -182,7 +182,26 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       if (!form || form->activeControl_ == win) break;
       TWinControl* previous = form->activeControl_;
       form->activeControl_ = win;
+      // The containers the focus leaves hear of it, innermost first, then
+      // those it enters, outermost first. The form itself hears neither, nor
+      // does any container hear the form's first focus.
+      auto chain = [form, previous](TControl* from) {
+        if (previous == nullptr) return std::vector<TWinControl*>{};
+        std::vector<TWinControl*> up;
+        for (TControl* a = from ? from->Parent() : nullptr; a && a != form; a = a->Parent())
+          up.push_back(static_cast<TWinControl*>(a));
+        return up;
+      };
+      const std::vector<TWinControl*> left = chain(previous);
+      const std::vector<TWinControl*> entered = chain(win);
+      auto holds = [](const std::vector<TWinControl*>& v, TWinControl* x) {
+        return std::find(v.begin(), v.end(), x) != v.end();
+      };
       if (previous) previous->DoExit();
+      for (TWinControl* a : left)
+        if (!holds(entered, a)) a->DoExit();
+      for (auto it = entered.rbegin(); it != entered.rend(); ++it)
+        if (!holds(left, *it)) (*it)->DoEnter();
       win->DoEnter();
       break;
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/lists.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,21 @@ namespace vorn::platform::ui {
 using detail::PeerOf;
 
 namespace {
+// A combo box that tells when its list opens.
+class DropDownComboBox : public QComboBox {
+ public:
+  explicit DropDownComboBox(QWidget* parent, TComboBox* owner) : QComboBox(parent), owner_(owner) {}
+  void showPopup() override {
+    Dispatch([&] {
+      if (owner_->OnDropDown) owner_->OnDropDown(owner_);
+    });
+    QComboBox::showPopup();
+  }
+
+ private:
+  TComboBox* owner_;
+};
+
 QComboBox* ComboOf(const TComboBox& c) { return static_cast<QComboBox*>(PeerOf(c).widget.data()); }
 QListWidget* ListOf(const TListBox& l) { return static_cast<QListWidget*>(PeerOf(l).widget.data()); }
 
@@ -23,7 +39,7 @@ void SetBase(QWidget* w, TColor color) {
 }  // namespace
 
 TComboBox::TComboBox(TWinControl* parent, TComboBoxStyle style) : TWinControl(parent) {
-  auto* c = new QComboBox(detail::ParentWidget(parent));
+  auto* c = new DropDownComboBox(detail::ParentWidget(parent), this);
   c->setEditable(style == csDropDown);
   c->setInsertPolicy(QComboBox::NoInsert);
   detail::Attach(*this, c);
@@ -95,6 +111,29 @@ void TComboBox::SetText(const std::string& text) {
 }
 
 void TComboBox::SetMaxLength(int bytes) { maxLength_ = std::max(0, bytes); }
+
+int TComboBox::SelStart() const {
+  QLineEdit* e = ComboOf(*this)->lineEdit();
+  if (e == nullptr) return 0;
+  const int chars = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+  return static_cast<int>(qt::FromQString(e->text().left(chars)).size());
+}
+
+void TComboBox::SetSelStart(int byteOffset) {
+  QLineEdit* e = ComboOf(*this)->lineEdit();
+  if (e == nullptr) return;
+  const std::string cp = qt::FromQString(e->text());
+  const std::size_t cut = text::CutPoint(cp, static_cast<std::size_t>(std::max(0, byteOffset)));
+  e->deselect();
+  e->setCursorPosition(static_cast<int>(qt::ToQString(cp.substr(0, cut)).size()));
+}
+
+void TComboBox::CloseUp() { ComboOf(*this)->hidePopup(); }
+
+bool TComboBox::DroppedDown() const {
+  QComboBox* c = ComboOf(*this);
+  return c->view() != nullptr && c->view()->isVisible();
+}
 
 void TComboBox::ChooseItem(int index) {
   QComboBox* c = ComboOf(*this);

@@ -20,9 +20,17 @@ class TComboBox : public TWinControl {
   std::string Text() const;
   void SetText(const std::string& text);
   void SetMaxLength(int bytes);
+  // The caret of an editable box, in bytes of its text.
+  int SelStart() const;
+  void SetSelStart(int byteOffset);
+  // Closes the item list when it is open.
+  void CloseUp();
+  bool DroppedDown() const;
   // OnChange: the text changed (typed or chosen); OnClick: the user chose an item.
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
+  // The item list is about to open.
+  TNotifyEvent OnDropDown;
   // Chooses an item as the user does (OnClick, OnSelect and OnChange).
   void ChooseItem(int index);
 

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/testing/ui_driver.h"
+
+namespace vorn::platform::ui {
+namespace {
+
+// Two panels, one nested in the other, and an edit outside both.
+class TChainForm : public TForm {
+ public:
+  TChainForm() : TForm("ChainForm") {
+    SetBounds(0, 0, 400, 300);
+    pnOuter.SetBounds(0, 0, 300, 200);
+    pnInner.SetBounds(10, 10, 280, 100);
+    edInner.SetBounds(10, 10, 100, 22);
+    edOuter.SetBounds(10, 150, 100, 22);
+    edOutside.SetBounds(10, 250, 100, 22);
+    cbNames.SetBounds(150, 250, 120, 22);
+    cbNames.Items.Assign({"C1", "C2"});
+    for (auto [c, n] : {std::pair<TWinControl*, const char*>{&pnOuter, "outer"}, {&pnInner, "inner"}}) {
+      c->OnEnter = [this, n = n](TObject*) { log += std::string("enter ") + n + ";"; };
+      c->OnExit = [this, n = n](TObject*) { log += std::string("exit ") + n + ";"; };
+    }
+    cbNames.OnDropDown = [this](TObject*) { log += "drop;"; };
+  }
+  TPanel pnOuter{this};
+  TPanel pnInner{&pnOuter};
+  TEdit edInner{&pnInner};
+  TEdit edOuter{&pnOuter};
+  TEdit edOutside{this};
+  TComboBox cbNames{this};
+  std::string log;
+};
+
+TEST(FocusChain, ContainersHearTheFocusComeAndGo) {
+  testing::UiDriver driver;
+  TChainForm form;
+  form.Show();
+  driver.Click(form.edOutside);
+  form.log.clear();
+  driver.Click(form.edInner);
+  EXPECT_EQ(form.log, "enter outer;enter inner;");
+  form.log.clear();
+  driver.Click(form.edOuter);  // still inside the outer panel
+  EXPECT_EQ(form.log, "exit inner;");
+  form.log.clear();
+  driver.Click(form.edOutside);
+  EXPECT_EQ(form.log, "exit outer;");
+}
+
+TEST(FocusChain, ComboTellsItsDropDownAndPlacesTheCaret) {
+  testing::UiDriver driver;
+  TChainForm form;
+  form.Show();
+  driver.Click(form.edOutside);
+  form.log.clear();
+  driver.ChooseItem(form.cbNames, 1);
+  EXPECT_EQ(form.log, "drop;");
+  EXPECT_FALSE(form.cbNames.DroppedDown());
+  form.cbNames.SetText("梁G1");
+  form.cbNames.SetSelStart(1);  // inside the double-byte 梁: before it
+  EXPECT_EQ(form.cbNames.SelStart(), 0);
+  form.cbNames.SetSelStart(3);
+  EXPECT_EQ(form.cbNames.SelStart(), 3);
+  form.cbNames.SetSelStart(100);
+  EXPECT_EQ(form.cbNames.SelStart(), 4);
+}
+
+}  // namespace
+}  // namespace vorn::platform::ui
