@@ -5,6 +5,7 @@
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/rounding.h"
+#include "lists/add_parts.h"
 #include "lists/bar_texts.h"
 #include "lists/column_entry_display.h"
 #include "lists/entry_switches.h"
@@ -193,7 +194,9 @@ void ShowListEntry(TMemberLists& m, TListView& view, bool showName) {
     case kListVoid: ShowVoidEntry(m, view); break;
     default: break;
   }
+  ShowAddParts(m, view);
   ShowSymbolLabels(m.ListKind, view);
+  for (const char* g : {"sgrAddC", "sgrAddK", "sgrAddT"}) view.ResetGridScroll(g);
   view.Focus("cbLstName");
 }
 

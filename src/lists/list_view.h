@@ -58,7 +58,8 @@ class TListView : public TListDialog {
   // The member pictures are to be drawn again (the footing and girder pages
   // also have the first picture).
   virtual void RedrawPictures(bool withFirst) = 0;
-  // Scrolls a grid back to its first column and row.
+  // Scrolls a grid back to its first column and row; the additional-formula
+  // grids also select column 3, without opening an editor.
   virtual void ResetGridScroll(std::string_view grid) = 0;
   // Hands the editing on to another grid, which begins at (col, row) as when
   // the user clicks that cell.
@@ -72,6 +73,9 @@ class TListView : public TListDialog {
   virtual void SetRowHeight(std::string_view /*grid*/, std::int32_t /*row*/, std::int32_t /*height*/) {}
   // Opens a slab page's openings panel over its grid, or folds it away.
   virtual void ShowOpeningsPanel(std::string_view /*panel*/, bool /*open*/) {}
+  // Shows whether the additional-part edit mode is on (its label and the
+  // fixed cells of the three additional-formula grids).
+  virtual void ShowAddEditMode() {}
 };
 
 }  // namespace vorn

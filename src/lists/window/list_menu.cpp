@@ -51,6 +51,11 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
     g->SetFixedCols(1);
     g->SetFixedRows(1);
   }
+  // The additional grids have their six columns before any layout sizes them.
+  for (ui::TStringGrid* g : {&sgrAddC, &sgrAddK, &sgrAddT}) {
+    g->SetColCount(6);
+    g->SetRowCount(11);
+  }
   for (ui::TEdit* e : {&edInp, &edIron1, &edSizeE, &edExtra, &edAdd1, &edAdd2, &edAdd3}) e->SetWidth(0);
   pnMainbasis.SetAlign(ui::alClient);
   pnBottom.SetAlign(ui::alClient);
@@ -67,8 +72,8 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   cbLstFloor.SetBounds(560, 6, 80, 22);
   bbDown.SetBounds(644, 6, 20, 22);
   bbUp.SetBounds(666, 6, 20, 22);
-  Label36.SetBounds(644, 30, 13, 14);
-  Label37.SetBounds(666, 30, 13, 14);
+  Label36.SetBounds(644, 30, 18, 14);
+  Label37.SetBounds(666, 30, 18, 14);
   btUp.SetBounds(692, 6, 90, 22);
   cbKatawaku.SetBounds(4, 36, 160, 22);
   cbKatawaku.SetHint("型枠種類を選択");
@@ -87,6 +92,12 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   // Button1 and Button14 sit beside their questions on the column and pedestal pages.
   cbBelow.SetBounds(0, 0, 150, 22);
   lblBelow.SetBounds(0, 26, 200, 16);
+  // The extras grid and its editor lie under the sub-base combo.
+  sgrExtra.SetParent(&pnBelow);
+  sgrExtra.SetAlign(ui::alBottom);
+  edExtra.SetParent(&pnBelow);
+  Label31.SetBounds(790, 10, 150, 16);
+  Label35.SetBounds(790, 30, 0, 16);
   lblNbase.SetBounds(2, 4, 60, 16);
   cbNbase.SetBounds(64, 0, 120, 22);
   cbBelow.Items.Assign({"基礎下", "梁下", "耐圧版下", "スラブ下", "壁下", "他１", "他２", "他３", "他４", "他５", "他６",
@@ -125,6 +136,7 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   btSecLst.OnClick = [this](ui::TObject*) { OpenMemberOverview(); };
   btSecLst.SetEnabled(static_cast<bool>(MemberOverviewOpener));
   ConcreteTypeNames = ReadConcreteTypeNames(Lists.WorkDir);
+  WireCellEntry();
 }
 
 TListMenu::~TListMenu() = default;
@@ -187,7 +199,7 @@ void TListMenu::BuildPages() {
   // Girder.
   TListPagePanels* g = Pages[3].get();
   place("pnSize1G", &g->left, ui::alTop, 230);
-  place("pnSize2GU", &g->left, ui::alTop, 60);
+  place("pnSize2GU", &g->left, ui::alTop, 130);
   place("pnSize2GD", &g->left, ui::alClient, 0);
   place("pnIron1G", &g->body, ui::alClient, 0);
   place("pnPic1G", &g->pics, ui::alLeft, 100);
@@ -199,7 +211,7 @@ void TListMenu::BuildPages() {
     const std::string x = k == 4 ? "R" : "S";
     s->left.SetWidth(320);  // room for the openings grid when it opens
     place("pnSize1" + x, &s->left, ui::alTop, 60);
-    place("pnSize2" + x + "U", &s->left, ui::alTop, 60);
+    place("pnSize2" + x + "U", &s->left, ui::alTop, 130);
     // The openings panel opens over the left column for a slab with openings.
     place(k == 4 ? "pnRPlateOpen" : "pnSlabOpen", &s->left, ui::alNone, 0)->SetBounds(0, 124, 0, 200);
     place("pnPic1" + x, &s->body, ui::alLeft, 56);
@@ -211,7 +223,7 @@ void TListMenu::BuildPages() {
   TListPagePanels* w = Pages[6].get();
   ui::TPanel* size2W = place("pnSize2W", &w->left, ui::alTop, 130);
   place("pnSize2WU", size2W, ui::alClient, 0);
-  place("pnSize2WD", &w->left, ui::alTop, 60);
+  place("pnSize2WD", &w->left, ui::alTop, 130);
   place("pnSize1W", &w->left, ui::alClient, 0);
   place("pnIron1W", &w->body, ui::alClient, 0);
   w->pics.SetHeight(0);
@@ -247,7 +259,7 @@ void TListMenu::NameControls() {
       {"sgrAddK", &sgrAddK},             {"sgrAddT", &sgrAddT},         {"edAdd1", &edAdd1},
       {"edAdd2", &edAdd2},               {"edAdd3", &edAdd3},           {"btAddCKind", &btAddCKind},
       {"btAddKKind", &btAddKKind},       {"btAddCMemo", &btAddCMemo},   {"btAddKMemo", &btAddKMemo},
-      {"btAddTMemo", &btAddTMemo},       {"pnJointL", &pnJointL},       {"pnJointS", &pnJointS},
+      {"btAddTMemo", &btAddTMemo},       {"Label31", &Label31},         {"Label35", &Label35},       {"pnJointL", &pnJointL},       {"pnJointS", &pnJointS},
       {"pnJointW", &pnJointW},           {"pnJointH", &pnJointH},       {"pnJoint", &pnJoint},
       {"pnBelow", &pnBelow},             {"cbBelow", &cbBelow},         {"pnNbase", &pnNbase},
       {"cbNbase", &cbNbase},             {"rgCHoop", &rgCHoop},         {"rgGHoop", &rgGHoop},
@@ -392,7 +404,6 @@ void TListMenu::SetImeOpen(std::string_view edit, bool open) {
   if (auto* e = dynamic_cast<ui::TEdit*>(ControlNamed(edit))) e->SetImeMode(open);
 }
 
-void TListMenu::BeginGridEdit(std::string_view, std::int32_t, std::int32_t) {}
 
 std::string TListMenu::ControlText(std::string_view control) {
   ui::TControl* c = ControlNamed(control);

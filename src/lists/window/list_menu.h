@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "lists/add_parts.h"
 #include "lists/list_grid_dims.h"
 #include "lists/list_spec_names.h"
 #include "lists/list_view.h"
@@ -53,7 +54,10 @@ class TListMenu : public platform::ui::TForm, public TListView {
   // ---- model ----
   TMemberLists Lists;
   std::int32_t& ListKind = Lists.ListKind;
-  std::array<std::uint8_t, 3> MemoShown{};
+  // The additional-formula grids' edit mode, Tab position, memo columns,
+  // specification symbols and kind counts.
+  TAddPartState AddState;
+  std::array<std::uint8_t, 3>& MemoShown = AddState.MemoShown;
   std::int32_t PictureStale = 0;
   std::uint8_t GridResetting = 0;
   // The name combo's list was dropped down: its next change is a pick.
@@ -61,7 +65,7 @@ class TListMenu : public platform::ui::TForm, public TListView {
   // Concrete type names of the project's specification (read at creation)
   // and the symbols of its five specifications (read on showing).
   std::vector<std::string> ConcreteTypeNames;
-  TSpecSymbols SpecSymbols{};
+  TSpecSymbols& SpecSymbols = AddState.SpecSymbols;
 
   // ---- page set-up (list_menu_setup.cpp) ----
   // Grid dimensions per page kind, index 1..8.
@@ -106,6 +110,18 @@ class TListMenu : public platform::ui::TForm, public TListView {
   // 一覧表/印刷: the member overview, when its area has installed an opener.
   void OpenMemberOverview();
   void FormKeyPress(char& key);
+
+  // ---- grid cell entry and the additional-formula grids (list_menu_add.cpp) ----
+  void EditSizeECell();
+  void EditExtraCell();
+  // Tab: the next additional-formula grid on its first row without formula.
+  void AddGridTab();
+  // Esc: the additional-part edit mode on or off.
+  void AddEditModeSwitch();
+  // The memo button of grid 1..3: memo or result column.
+  void AddMemoSwitch(std::int32_t grid);
+  void AddKindHelp(std::int32_t grid);
+  void ShowAddEditMode() override;
 
   // ---- TListView ----
   void ShowMessage(const std::string& text) override;
@@ -241,6 +257,8 @@ class TListMenu : public platform::ui::TForm, public TListView {
   platform::ui::TButton btAddCMemo{this, "ﾒﾓ"};
   platform::ui::TButton btAddKMemo{this, "ﾒﾓ"};
   platform::ui::TButton btAddTMemo{this, "ﾒﾓ"};
+  platform::ui::TLabel Label31{&pnMainbasis, "通常モード[ESC]切替"};
+  platform::ui::TLabel Label35{&pnMainbasis, "（コピーは追加のみ）"};
   // Joint marks in the rebar grid's heading.
   platform::ui::TPaintBox pnJointL{this};
   platform::ui::TPaintBox pnJointS{this};
@@ -281,6 +299,8 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void BuildPageControls();
   void LayoutHoopSheet();
   void NameControls();
+  void WireCellEntry();
+  std::int32_t FocusedAddEditor() const;
   template <class T, class... Args>
   T* Make(const std::string& name, platform::ui::TWinControl* parent, Args&&... args);
   std::map<std::string, platform::ui::TControl*, std::less<>> named_;

@@ -1,6 +1,8 @@
 // Panel layout of the member-list pages: the shared controls move into the
 // placeholders of the page shown and take their sizes from it.
 
+#include <algorithm>
+
 #include "app/program_tables.h"
 #include "app/rounding.h"
 #include "lists/window/list_menu.h"
@@ -85,7 +87,6 @@ void TListMenu::LayoutListPanels() {
       Fill(sgrIron, place("pnIron1F"));
       MoveInto(edIron1, place("pnIron1F"));
       Fill(pnBelow, place("pnIron2F"));
-      MoveInto(edExtra, place("pnIron2F"));
       Fill(pbPic1, place("pnPic1F"));
       Fill(pbPic2, place("pnPic2F"));
       Fill(pbPic3, place("pnPic3F"));
@@ -205,6 +206,8 @@ void TListMenu::LayoutListPanels() {
   }
   if (pnBelow.Parent() != nullptr) {
     cbBelow.SetBounds(0, 0, pnBelow.Width(), cbBelow.Height());
+    sgrExtra.SetHeight(std::max(0, pnBelow.ClientHeight() - (lblBelow.Top() + lblBelow.Height() + 2)));
+    pnBelow.Realign();
   }
   if (!slab) {
     lblKataS.SetWidth(0);
@@ -234,9 +237,9 @@ void TListMenu::LayoutListPanels() {
     }
   }
   if (d.extra.cols != 0) {
-    ui::TWinControl* p = panelOf(sgrExtra);
-    SizeGrid(sgrExtra, d.extra, p->ClientWidth(), p->ClientHeight(),
-             {d.extra.cols, 0, d.extra.rows - 1, d.extra.rows + 2, -2});
+    // Its rows share the grid's own height, so that every row is seen.
+    SizeGrid(sgrExtra, d.extra, pnBelow.ClientWidth(), sgrExtra.ClientHeight(),
+             {d.extra.cols, 0, d.extra.rows, d.extra.rows + 2, 0});
   }
   {
     ui::TWinControl* p = panelOf(sgrIron);

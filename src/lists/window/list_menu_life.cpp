@@ -65,6 +65,8 @@ void TListMenu::FillFloorCombos() {
   for (int k = 0; k < 100 && !KataNames[k].empty(); ++k) kinds.push_back(std::to_string(k + 1) + "." + KataNames[k].str());
   cbKatawaku.Items.Assign(kinds);
   cbConcrete.Items.Assign(ConcreteKindItems(ConcreteTypeNames));
+  AddState.ConcreteKinds = cbConcrete.Items.Count() - 1;
+  AddState.FormKinds = cbKatawaku.Items.Count();
 }
 
 // The strip-footing names of the girder page: "なし" and every footing.
@@ -211,7 +213,13 @@ void TListMenu::FloorChosen() {
 void TListMenu::FormKeyDown(int& key) {
   const bool floorPage = ListKind == kListColumn || ListKind == kListGirder || ListKind == kListPedestal;
   switch (key) {
-    case ui::VK_F1: EntryBack(); break;
+    case ui::VK_F1: {
+      // In an additional-formula editor F1 then switches its memo column.
+      const std::int32_t addEditor = FocusedAddEditor();
+      EntryBack();
+      if (addEditor != 0) AddMemoSwitch(addEditor);
+      break;
+    }
     case ui::VK_F2: NextWithNamePrefix(); break;
     case ui::VK_F3:
       if (ListKind == kListColumn) Focus("edHoopKei1");
@@ -225,8 +233,10 @@ void TListMenu::FormKeyDown(int& key) {
       break;
     // Tab and Esc are the window's own: the focus never moves by Tab and no
     // button is a cancel button.
-    case ui::VK_TAB: break;
-    case ui::VK_ESCAPE: break;
+    case ui::VK_TAB: AddGridTab(); break;
+    case ui::VK_ESCAPE:
+      if (!cbLstName.Focused()) AddEditModeSwitch();
+      break;
     default: return;
   }
   key = 0;

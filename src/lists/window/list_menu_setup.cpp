@@ -86,8 +86,9 @@ void TListMenu::SetupListPage() {
   cbLstFloor.SetWidth(80);
   bbDown.SetWidth(20);
   bbUp.SetWidth(20);
-  Label36.SetWidth(13);
-  Label37.SetWidth(13);
+  // 13 pixels on the original screen; "F5" needs 14 in the IPA face.
+  Label36.SetWidth(16);
+  Label37.SetWidth(16);
   if (!perFloor) {
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{&cbLstFloor, &cbCopyFl, &bbDown, &bbUp, &Label36,
                                                                 &Label37})

@@ -152,14 +152,16 @@ TEST_F(ListMenuFocusTest, FocusLeavingThePagesSavesAndComingBackStartsANewEntry)
   EXPECT_EQ(form->edNumber.Text(), "No4");
 }
 
-TEST_F(ListMenuFocusTest, TheEnterCharacterAndTabNeverReachAControl) {
+TEST_F(ListMenuFocusTest, EnterNeverReachesAControlAsACharacter) {
   Open(kListWall);
   driver.Click(form->edSection);
   form->edSection.SetText("ab");
   driver.PressKey(form->edSection, ui::VK_RETURN);
-  driver.PressKey(form->edSection, ui::VK_ESCAPE);
   EXPECT_EQ(form->edSection.Text(), "ab");
   EXPECT_TRUE(form->edSection.Focused());
+  char enter = '\r';
+  form->FormKeyPress(enter);
+  EXPECT_EQ(enter, 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QThread>
 #include <QTreeView>
 #include <QWindow>
@@ -287,6 +289,20 @@ void UiDriver::MouseClick(TControl& control, int x, int y, TMouseButton button, 
   QPoint at;
   if (!Aim(control, MouseTarget(control), QPoint(x, y), "click", true, window, at)) return;
   QTest::mouseClick(window->windowHandle(), QtButtonOf(button), ModifiersOf(shift), at);
+  ProcessEvents();
+}
+
+void UiDriver::ClickTab(TPageControl& pages, int index) {
+  auto* tabs = static_cast<QTabWidget*>(PeerOf(pages).widget.data());
+  QTabBar* bar = tabs->tabBar();
+  if (index < 0 || index >= bar->count() || !bar->isTabVisible(index)) {
+    ADD_FAILURE() << "clicking tab " << index << " of " << Describe(pages) << ": no such visible tab";
+    return;
+  }
+  QWidget* window;
+  QPoint at;
+  if (!Aim(pages, bar, bar->tabRect(index).center(), "clicking a tab", true, window, at)) return;
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 

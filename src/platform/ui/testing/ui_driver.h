@@ -20,6 +20,7 @@
 
 #include "platform/gfx/printer.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/folder_tree.h"
 #include "platform/ui/form.h"
@@ -87,6 +88,8 @@ class UiDriver {
   // Opens the list of the combo box by a click and clicks the item.
   void ChooseItem(TComboBox& combo, int index);
   void ClickItem(TRadioGroup& group, int index);
+  // Clicks the tab of a page control's page.
+  void ClickTab(TPageControl& pages, int index);
   void ClickItem(TListBox& list, int index);
   // Clicks the item and presses the space bar, which ticks or unticks it.
   void ToggleItem(TCheckListBox& list, int index);
