@@ -137,6 +137,7 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   btSecLst.SetEnabled(static_cast<bool>(MemberOverviewOpener));
   ConcreteTypeNames = ReadConcreteTypeNames(Lists.WorkDir);
   WireCellEntry();
+  WireSizeInput();
 }
 
 TListMenu::~TListMenu() = default;

@@ -123,6 +123,10 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void AddKindHelp(std::int32_t grid);
   void ShowAddEditMode() override;
 
+  // ---- the size and bar grids (list_menu_size_input.cpp) ----
+  void EditSizeCell();
+  void EditIronCell();
+
   // ---- TListView ----
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
@@ -300,6 +304,7 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void LayoutHoopSheet();
   void NameControls();
   void WireCellEntry();
+  void WireSizeInput();
   std::int32_t FocusedAddEditor() const;
   template <class T, class... Args>
   T* Make(const std::string& name, platform::ui::TWinControl* parent, Args&&... args);

@@ -21,7 +21,10 @@ class GridWidget : public QAbstractScrollArea {
  public:
   GridWidget(TStringGrid::Impl* impl, QWidget* parent) : QAbstractScrollArea(parent), impl_(impl) {
     setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the grid; a click gives it the focus once, in
+    // mousePressEvent, so that an OnEnter that hands the focus on is not
+    // followed by a second focus from the same click.
+    setFocusPolicy(Qt::TabFocus);
   }
 
  protected:

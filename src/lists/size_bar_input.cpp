@@ -1,0 +1,178 @@
+#include "lists/size_bar_input.h"
+
+#include "app/input_checks.h"
+#include "app/number_format.h"
+#include "app/program_tables.h"
+#include "lists/auto_fill.h"
+#include "lists/bar_cell_input.h"
+#include "lists/bar_row_access.h"
+#include "lists/bar_texts.h"
+#include "lists/grid_cursor.h"
+#include "lists/list_slots.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int kKeyEnter = 13;
+constexpr int kKeySpace = 32;
+
+int MoveOfArrow(int key) {
+  switch (key) {
+    case 37: return kMoveLeft;
+    case 38: return kMoveUp;
+    case 39: return kMoveRight;
+    case 40: return kMoveDown;
+    default: return 0;
+  }
+}
+
+// A text cell (wall taper height, girder haunch): only the characters of
+// its formula; false after the message, with the box emptied.
+bool TextCellAccepted(TListView& view, const std::string& text, std::string_view allowed) {
+  for (char c : text)
+    if (allowed.find(c) == std::string_view::npos) {
+      view.ShowMessage("表記が正しくありません");
+      view.SetText("edInp", "");
+      return false;
+    }
+  return true;
+}
+
+void StoreSizeText(TMemberLists& m, TListView& view, const std::string& text) {
+  const std::int32_t col = EditCol, row = EditRow;
+  if (m.ListKind == kListWall) {
+    if (!TextCellAccepted(view, text, "()*+-./0123456789Hh")) return;
+    m.WallBuf.TaperHeight = text;
+    view.SetCell("sgrSize", col, row, m.WallBuf.TaperHeight.str());
+  } else {
+    if (!TextCellAccepted(view, text, "()*+-./0123456789Ldl")) return;
+    if (col == 1) m.GirderBuf.HaunchA = text;
+    if (col == 3) m.GirderBuf.HaunchC = text;
+    view.SetCell("sgrSize", col, row, col == 3 ? m.GirderBuf.HaunchC.str() : m.GirderBuf.HaunchA.str());
+  }
+  MoveSizeCursor(m, view, col, row, kMoveNext);
+}
+
+bool HasZero(const std::string& text) { return text.find('0') != std::string::npos; }
+
+void Redraw(const TMemberLists& m, TListView& view) { view.RedrawPictures(m.ListKind == kListGirder); }
+
+void EnterBarCell(TMemberLists& m, TListView& view, const std::string& text) {
+  std::int32_t col = EditCol, row = EditRow;
+  const TBarCell cell = BarCellOf(m.ListKind, col, row);
+  const std::int32_t slot = cell.slot;
+  const bool zero = HasZero(text);
+  switch (cell.role) {
+    case TBarCellRole::Diameter: {
+      const std::string shown = EnterBarCellText(m, view, col, row, slot, cell.role, text);
+      Redraw(m, view);
+      if (shown != "D")
+        FillBarSiblings(m, view, col, row, slot, cell.role);
+      else if (!zero)
+        FillEmptyBarCell(m, view, col, row, slot, cell.role);
+      if (BarRowDiaCount(m, slot) > 0)
+        MoveBarCursor(m, view, EditCol, EditRow, kMoveNext);
+      else
+        AdvanceAfterDia(m, view, col, row, slot);
+      return;
+    }
+    case TBarCellRole::Values:
+      EnterBarCellText(m, view, col, row, slot, cell.role, text);
+      Redraw(m, view);
+      if (!BarRowHasValues(m, slot) && !zero) FillEmptyBarCell(m, view, col, row, slot, cell.role);
+      break;
+    case TBarCellRole::Times:
+      EnterBarCellText(m, view, col, row, slot, cell.role, text);
+      Redraw(m, view);
+      if (BarRowTimes(m, slot) == 0 && !zero) FillEmptyBarCell(m, view, col, row, slot, cell.role);
+      break;
+    default: break;
+  }
+  if (cell.role != TBarCellRole::None) FillBarSiblings(m, view, col, row, slot, cell.role);
+  MoveBarCursor(m, view, EditCol, EditRow, kMoveNext);
+}
+
+}  // namespace
+
+bool SizeCellKeyDown(TMemberLists& m, TListView& view, int key, const std::string& text) {
+  if (const int move = MoveOfArrow(key)) {
+    MoveSizeCursor(m, view, EditCol, EditRow, move);
+    return true;
+  }
+  if (key != kKeyEnter) return false;
+  if ((m.ListKind == kListWall || m.ListKind == kListGirder) && EditRow == 3) {
+    StoreSizeText(m, view, text);
+    return true;
+  }
+  InputText = text;
+  IntMode = 0;
+  CheckNumText(InputText);
+  long double number = 0;
+  if (InputError != 0 || !TryTextToFloat(text, number)) {
+    view.SetText("edInp", "0");
+    return true;
+  }
+  const float value = static_cast<float>(number);
+  if (!StoreSizeValue(m, value, EditRow, EditCol)) {
+    view.SetText("edInp", "0");
+    return true;
+  }
+  view.SetCell("sgrSize", EditCol, EditRow, PadLeft(Num_Str3(value), 10));
+  Redraw(m, view);
+  FillSizeSiblings(m, view, value, EditRow);
+  MoveSizeCursor(m, view, EditCol, EditRow, kMoveNext);
+  return true;
+}
+
+bool BarCellKeyDown(TMemberLists& m, TListView& view, int key, const std::string& text) {
+  if (const int move = MoveOfArrow(key)) {
+    MoveBarCursor(m, view, EditCol, EditRow, move);
+    return true;
+  }
+  if (key == kKeySpace) {
+    const TBarCell cell = BarCellOf(m.ListKind, EditCol, EditRow);
+    std::string shown = text;
+    if (cell.role == TBarCellRole::Values) {
+      shown = ToggleBarMode(m, cell.slot);
+      view.SetText("edIron1", shown);
+      StoreListValues(m, 0, 0, cell.slot);
+    }
+    view.Select("edIron1", static_cast<std::int32_t>(shown.size()), 0);
+    return true;
+  }
+  if (key != kKeyEnter) return false;
+  EnterBarCell(m, view, text);
+  return true;
+}
+
+void SizeGridEntered(TMemberLists& m, TListView& view) {
+  if (m.ListKind == kListWall) {
+    TWallLstRec& w = m.WallBuf;
+    const std::string name = w.Name.str();
+    if (w.ThickTop == 0.0f && !name.empty() && name != "W") {
+      w.Layers = view.AskYesNo("ダブル配筋ですか？") ? 2 : 1;
+      view.SetItemIndex("rgWall", w.Layers - 1);
+    }
+  }
+  view.Focus("sgrSize");
+  BeginSizeEdit(m, view, 1, 1, kMoveNext);
+}
+
+void BarGridEntered(TMemberLists& m, TListView& view) {
+  if (m.ListKind != kListRPlate && m.ListKind != kListSlab) return;
+  for (std::int32_t slot = 1; slot <= 12; ++slot)
+    if (BarRowDiaCount(m, slot) > 0) return;
+  TSlabLstRec& s = m.ListKind == kListRPlate ? m.RPlateBuf : m.SlabBuf;
+  const char* box = m.ListKind == kListRPlate ? "chkMochiR" : "chkMochiS";
+  if (IsVoidSlabEntry(m)) {
+    s.Mochi = 0;
+    view.SetChecked(box, false);
+    return;
+  }
+  const bool mesh = view.AskYesNo("モチアミ配筋ですか？");
+  s.Mochi = mesh ? 1 : 0;
+  view.SetChecked(box, mesh);
+}
+
+}  // namespace vorn

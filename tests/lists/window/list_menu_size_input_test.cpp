@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/initial_values_files.h"
+#include "app/input_checks.h"
+#include "app/program_tables.h"
+#include "lists/window/list_menu.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "support/temp_folder.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+
+// A project of five floors with the default bar names (1 D10, 2 D13, 3 D16 …).
+class ListMenuSizeInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetRangeMaxDefaults(true);
+    BuildFloorNames(1, 3, 0);
+    Bukken.Kaisu1 = 1;
+    Bukken.Build = "試験物件";
+  }
+  void Open(std::int32_t pageKind) {
+    ListPageKind = pageKind;
+    form = std::make_unique<TListMenu>(nullptr, dir.path());
+    form->Show();
+    driver.ProcessEvents();
+  }
+  // Click the cell unless its box is already over it, type over the box's
+  // text (nothing typed: the box confirmed as it is), Enter.
+  void Enter(ui::TStringGrid& g, ui::TEdit& box, int col, int row, const std::string& text,
+             bool typeOver = true) {
+    if (!(box.Focused() && box.Width() > 0 && EditCol == col && EditRow == row)) driver.ClickCell(g, col, row);
+    ASSERT_TRUE(box.Focused()) << col << "," << row;
+    ASSERT_EQ(EditCol, col);
+    ASSERT_EQ(EditRow, row);
+    if (typeOver) {
+      box.SelectAll();
+      if (!text.empty()) {
+        driver.Type(box, text);
+      } else {
+        driver.PressKey(box, ui::VK_DELETE);
+      }
+    }
+    driver.PressKey(box, ui::VK_RETURN);
+  }
+  void Size(int col, int row, const std::string& text) { Enter(form->sgrSize, form->edInp, col, row, text); }
+  void Iron(int col, int row, const std::string& text) { Enter(form->sgrIron, form->edIron1, col, row, text); }
+  // Confirms the cell as it stands (an empty cell: its defaults).
+  void IronAsIs(int col, int row) { Enter(form->sgrIron, form->edIron1, col, row, "", false); }
+  std::string IronCell(int col, int row) { return form->sgrIron.Cells(col, row); }
+
+  test::TempFolder dir;
+  ui::testing::UiDriver driver;
+  std::unique_ptr<TListMenu> form;
+};
+
+TEST_F(ListMenuSizeInputTest, FootingBarCellsReadDiametersCountsAndTheirMistakes) {
+  Open(kListFooting);
+  Iron(1, 1, "D13");
+  EXPECT_EQ(IronCell(1, 1), "D13");
+  const TLstBarRow& x = form->Lists.FootingBuf.BaseBarX;
+  EXPECT_EQ(x.Dia1, 2);
+  EXPECT_EQ(x.Dia2, 0);
+  EXPECT_EQ(x.DiaCount, 1);
+  EXPECT_TRUE(form->edIron1.Focused());
+  EXPECT_EQ(EditCol, 2);  // on to the count
+
+  Iron(1, 2, "D13.D10");
+  Iron(2, 2, "本5");
+  EXPECT_EQ(IronCell(2, 2), "本3.2");
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value1, 3);
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value2, 2);
+  driver.Answer(ui::mrOk, RangeMessage("0", "30000"));
+  Iron(2, 2, "本30001");
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value1, 0);
+  driver.Answer(ui::mrOk, kReenterMessage);
+  Iron(2, 2, "5本");
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value1, 0);
+
+  // Space in a count cell flips 本 and @ and clears the values.
+  Iron(2, 1, "本4");
+  ASSERT_EQ(form->Lists.FootingBuf.BaseBarX.Value1, 4);
+  driver.ClickCell(form->sgrIron, 2, 1);
+  const std::string before = form->edIron1.Text();
+  driver.PressKey(form->edIron1, ui::VK_SPACE);
+  EXPECT_NE(form->edIron1.Text(), before);
+  EXPECT_EQ(form->edIron1.Text().substr(0, 1), before.substr(0, 1) == "@" ? "\x96" : "@");
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarX.Value1, 0);
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarX.Value2, 0);
+}
+
+TEST_F(ListMenuSizeInputTest, SizeCellsCheckNumbersAndFormulaTexts) {
+  Open(kListWall);
+  form->Lists.WallBuf.Name = "W";  // no question for a wall named W
+  Size(1, 1, "0.2");
+  EXPECT_FLOAT_EQ(form->Lists.WallBuf.ThickTop, 0.2f);
+  EXPECT_FLOAT_EQ(form->Lists.WallBuf.ThickBottom, 0.2f);  // the bottom follows an empty one
+  EXPECT_EQ(form->sgrSize.Cells(1, 2), "     0.200");
+  EXPECT_TRUE(form->edIron1.Focused());  // the taper height is passed over
+  Size(1, 3, "H/2");
+  EXPECT_EQ(form->Lists.WallBuf.TaperHeight, "H/2");
+  EXPECT_EQ(form->sgrSize.Cells(1, 3), "H/2");
+  driver.Answer(ui::mrOk, "表記が正しくありません");
+  Size(1, 3, "H÷2");
+  EXPECT_EQ(form->edInp.Text(), "");
+  EXPECT_EQ(form->Lists.WallBuf.TaperHeight, "H/2");
+  driver.Answer(ui::mrOk, RangeMessage("-99.99", "99.99"));
+  Size(1, 1, "100");
+  EXPECT_EQ(form->edInp.Text(), "0");
+  EXPECT_FLOAT_EQ(form->Lists.WallBuf.ThickTop, 0.2f);
+  driver.Answer(ui::mrOk, kReenterMessage);
+  form->edInp.SelectAll();
+  driver.Type(form->edInp, "x");
+  driver.PressKey(form->edInp, ui::VK_RETURN);
+  EXPECT_EQ(form->edInp.Text(), "0");
+}
+
+TEST_F(ListMenuSizeInputTest, GirderSizesAndBarsFillAlongTheMember) {
+  Open(kListGirder);
+  Size(1, 1, "0.4");
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(form->sgrSize.Cells(c, 5), "     0.400") << c;
+  EXPECT_EQ(form->sgrSize.Cells(2, 1), "     0.400");
+  EXPECT_FLOAT_EQ(form->Lists.GirderBuf.StpWidthC, 0.4f);
+  EXPECT_EQ(EditCol, 1);  // on to 外端 梁成
+  EXPECT_EQ(EditRow, 2);
+  // A 中央 width already given is kept.
+  Size(2, 1, "0.35");
+  Size(1, 1, "0.5");
+  EXPECT_FLOAT_EQ(form->Lists.GirderBuf.WidthB, 0.35f);
+  EXPECT_FLOAT_EQ(form->Lists.GirderBuf.StpWidthA, 0.4f);
+
+  // Stirrups: the 外端 pitch goes to 中央 and 内端, then on to 補助STP.
+  Iron(1, 5, "D10");
+  EXPECT_EQ(IronCell(2, 5), "D10");
+  EXPECT_EQ(IronCell(3, 5), "D10");
+  Iron(2, 6, "@150");  // 中央 and 内端 first
+  Iron(3, 6, "@150");
+  Iron(1, 6, "@200");
+  EXPECT_EQ(IronCell(2, 6), "@150");  // both had pitches: kept
+  Iron(3, 6, "@0");  // 内端 emptied: both are overwritten
+  Iron(1, 6, "@200");
+  EXPECT_EQ(IronCell(2, 6), "@200");
+  EXPECT_EQ(IronCell(3, 6), "@200");
+  EXPECT_EQ(form->Lists.GirderBuf.StpBarC.Value1, 200);
+  EXPECT_EQ(EditCol, 1);
+  EXPECT_EQ(EditRow, 7);  // the 補助STP diameters
+
+  // An empty web-bar diameter of a low girder: no web bars.
+  form->Lists.GirderBuf.StpHeightB = RangeMax.Mm[0] - 0.1f;
+  Iron(1, 10, "");
+  EXPECT_EQ(IronCell(1, 10), "D");
+  EXPECT_EQ(form->Lists.GirderBuf.WebBar.Dia1, 0);
+  const char* dirEnv = std::getenv("VORN_SCREENSHOT_DIR");
+  EXPECT_TRUE(driver.SavePng(*form, std::string(dirEnv ? dirEnv : ".") + "/list_menu_girder_auto_fill.png"));
+}
+
+TEST_F(ListMenuSizeInputTest, ColumnHoopsFollowTheCHoop) {
+  Open(kListColumn);
+  // The hoop rows of a new column are in pitch mode, as its display leaves them.
+  form->Lists.ColumnBuf.CHoopOuterBar.Mode = 1;
+  form->Lists.ColumnBuf.GHoopOuterBar.Mode = 1;
+  Iron(1, 7, "D10");
+  Iron(2, 7, "@100");
+  IronAsIs(1, 8);  // Gﾌｰﾌﾟ diameter: the Cﾌｰﾌﾟ's
+  EXPECT_EQ(IronCell(1, 8), "D10");
+  IronAsIs(2, 8);
+  EXPECT_EQ(IronCell(2, 8), "@150");
+  EXPECT_EQ(form->Lists.ColumnBuf.GHoopOuterBar.Value1, 150);
+  // A count-mode Cﾌｰﾌﾟ: its text unchanged.
+  form->Close();
+  Open(kListColumn);
+  Iron(1, 7, "D10");
+  form->Lists.ColumnBuf.CHoopOuterBar.Mode = 0;
+  Iron(2, 7, "本4");
+  ASSERT_EQ(IronCell(2, 7), "本4");
+  IronAsIs(1, 8);
+  IronAsIs(2, 8);
+  EXPECT_EQ(IronCell(2, 8), "本4");
+  // A typed 0 keeps the defaults away.
+  Iron(1, 9, "D10");
+  Iron(1, 10, "D10");
+  Iron(3, 10, "0");
+  EXPECT_EQ(form->Lists.ColumnBuf.TieBarX.Times, 0);
+  Iron(3, 10, "");
+  EXPECT_EQ(form->Lists.ColumnBuf.TieBarX.Times, 1);
+}
+
+TEST_F(ListMenuSizeInputTest, WallQuestionAndFollowingRows) {
+  TMemberLists files;
+  files.WorkDir = dir.path();
+  TWallLstRec w{};
+  w.Name = "W1";
+  w.Layers = 1;
+  files.WallList = {w};
+  files.SaveMemberLists(kListWall);
+  Open(kListWall);
+  driver.Click(form->bbBack);
+  ASSERT_EQ(form->cbLstName.Text(), "W1");
+  driver.Answer(ui::mrYes, "ダブル配筋ですか？");
+  driver.ClickCell(form->sgrSize, 1, 2);
+  EXPECT_EQ(form->Lists.WallBuf.Layers, 2);
+  EXPECT_EQ(form->rgWall.ItemIndex(), 1);
+  form->Lists.WallBuf.Layers = 1;  // a single wall from here
+  form->rgWall.SetItemIndex(0);
+
+  Iron(1, 1, "D13");  // the only vertical bar: the opening bars one size up
+  EXPECT_EQ(IronCell(1, 8), "D16");
+  EXPECT_EQ(form->Lists.WallBuf.OpenVert.Dia1, 3);
+  Iron(1, 3, "D10");
+  EXPECT_EQ(IronCell(1, 9), "D13");
+  EXPECT_EQ(IronCell(1, 10), "D16");  // the larger of the two opening bars
+  Iron(2, 3, "@200");  // single wall without taper: tie and taper rows cleared
+  for (int row : {5, 6, 7}) {
+    EXPECT_EQ(IronCell(1, row), "D") << row;
+    EXPECT_EQ(IronCell(2, row), "@") << row;  // an empty row shows its mark alone
+  }
+  EXPECT_EQ(EditRow, 8);  // 開口補強縦
+  EXPECT_EQ(EditCol, 1);
+  Iron(1, 8, "D16");
+  IronAsIs(2, 8);  // an empty count: one bar for a single wall
+  EXPECT_EQ(form->Lists.WallBuf.OpenVert.Value1, 1);
+  Iron(1, 9, "D13");
+  Iron(2, 9, "0");  // a typed 0: no default
+  EXPECT_EQ(form->Lists.WallBuf.OpenHorz.Value1, 0);
+}
+
+TEST_F(ListMenuSizeInputTest, SlabMeshQuestionAndTheMeshPositions) {
+  Open(kListSlab);
+  driver.Answer(ui::mrYes, "モチアミ配筋ですか？");
+  driver.ClickCell(form->sgrIron, 1, 1);
+  EXPECT_EQ(form->Lists.SlabBuf.Mochi, 1);
+  EXPECT_TRUE(dynamic_cast<ui::TCheckBox*>(form->ControlNamed("chkMochiS"))->Checked());
+  Iron(1, 1, "D10");
+  EXPECT_EQ(IronCell(3, 1), "D10");
+  EXPECT_EQ(IronCell(5, 1), "D10");
+  EXPECT_EQ(IronCell(7, 1), "D10");
+  EXPECT_EQ(form->Lists.SlabBuf.ShortTop3.Dia1, 1);
+  EXPECT_EQ(form->Lists.SlabVoidBuf.ShortTop4.Dia1, 1);
+  // A void slab is no mesh, unasked.
+  form->Close();
+  Open(kListSlab);
+  VoidSlabFlag(form->Lists.SlabVoidBuf, false) = 1;
+  form->Lists.SlabBuf.Mochi = 1;
+  driver.ClickCell(form->sgrIron, 1, 1);
+  EXPECT_EQ(form->Lists.SlabBuf.Mochi, 0);
+  driver.CheckLayout(*form);
+}
+
+}  // namespace
+}  // namespace vorn
