@@ -5,10 +5,13 @@
 #include <algorithm>
 
 #include "lists/window/list_menu.h"
+#include "lists/window/shape_glyphs.h"
+#include "platform/gfx/bitmap.h"
 
 namespace vorn {
 
 namespace ui = platform::ui;
+namespace gfx = platform::gfx;
 
 namespace {
 
@@ -28,17 +31,20 @@ void TListMenu::BuildPageControls() {
     return p;
   };
   // Shape buttons: footing shapes 1..5, column shapes 1..4, pedestal shapes 1..4.
+  auto shapeButton = [this](const std::string& name, ui::TPanel* strip, int shape, bool footing) {
+    ui::TSpeedButton* b = Make<ui::TSpeedButton>(name, strip);
+    b->SetBounds(4 + (shape - 1) * 44, 2, 40, 40);
+    gfx::TBitmap glyph(30, 30);
+    DrawShapeGlyph(glyph.Canvas(), 30, footing, shape);
+    b->SetGlyph(glyph);
+    b->SetHint(std::to_string(shape));
+  };
   ui::TPanel* shapeF = strip("pnShapeF", &Pages[1]->left, ui::alBottom, 44);
-  for (int s = 1; s <= 5; ++s)
-    Make<ui::TSpeedButton>("BitBtn" + std::to_string(4 + s), shapeF, std::to_string(s))
-        ->SetBounds(4 + (s - 1) * 44, 2, 40, 40);
+  for (int s = 1; s <= 5; ++s) shapeButton("BitBtn" + std::to_string(4 + s), shapeF, s, true);
   ui::TPanel* shapeC = strip("pnShapeC", &Pages[2]->left, ui::alBottom, 44);
-  for (int s = 1; s <= 4; ++s)
-    Make<ui::TSpeedButton>("BitBtn" + std::to_string(s), shapeC, std::to_string(s))->SetBounds(4 + (s - 1) * 44, 2, 40, 40);
+  for (int s = 1; s <= 4; ++s) shapeButton("BitBtn" + std::to_string(s), shapeC, s, false);
   ui::TPanel* shapeBC = strip("pnShapeBC", &Pages[7]->left, ui::alBottom, 44);
-  for (int s = 1; s <= 4; ++s)
-    Make<ui::TSpeedButton>("SpeedButton" + std::to_string(s), shapeBC, std::to_string(s))
-        ->SetBounds(4 + (s - 1) * 44, 2, 40, 40);
+  for (int s = 1; s <= 4; ++s) shapeButton("SpeedButton" + std::to_string(s), shapeBC, s, false);
 
   // Column: tie bars in the pedestal part, with its help button.
   ui::TPanel* bcHaba = strip("pnBCHabaC", &Pages[2]->left, ui::alBottom, 64);

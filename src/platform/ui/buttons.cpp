@@ -3,9 +3,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/gfx/bitmap_impl.h"
 #include "platform/ui/form.h"
 #include "platform/ui/peer.h"
 
@@ -57,6 +60,13 @@ void TSpeedButton::Click() {
   // The toolkit toggles a checkable button on its own; the program decides.
   static_cast<QPushButton*>(PeerOf(*this).widget.data())->setChecked(down_);
   TButton::Click();
+}
+
+void TButton::SetGlyph(const gfx::TBitmap& glyph) {
+  auto* b = static_cast<QPushButton*>(PeerOf(*this).widget.data());
+  const QImage& image = const_cast<gfx::TBitmap&>(glyph).Impl().image;
+  b->setIcon(QIcon(QPixmap::fromImage(image)));
+  b->setIconSize(image.size());
 }
 
 std::string TButton::Caption() const {

@@ -8,6 +8,10 @@
 #include "platform/ui/control.h"
 #include "platform/ui/strings.h"
 
+namespace vorn::platform::gfx {
+class TBitmap;
+}
+
 namespace vorn::platform::ui {
 
 class TButton : public TWinControl {
@@ -18,6 +22,8 @@ class TButton : public TWinControl {
   // A result other than mrNone closes the modal form when the button is clicked.
   TModalResult ModalResult = mrNone;
   void SetDefault(bool isDefault);
+  // A picture shown on the button (a copy of the bitmap, at its size).
+  void SetGlyph(const gfx::TBitmap& glyph);
   // Presses the button as the user does (OnClick, then the modal result).
   void Click() override;
 };

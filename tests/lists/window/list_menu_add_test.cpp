@@ -223,6 +223,12 @@ TEST_F(ListMenuAddTest, CursorTabMemoAndShiftDelete) {
   EXPECT_EQ(EditRow, 4);
   EXPECT_EQ(EditCol, 1);
 
+  // F1 in an editor: back one entry (none here), then its memo switch.
+  driver.ClickCell(form->sgrAddK, 2, 1);
+  driver.PressKey(form->edAdd2, ui::VK_F1);
+  EXPECT_EQ(form->btAddKMemo.Caption(), "Rt");
+  EXPECT_EQ(form->MemoShown[1], 1);
+
   // Tab three times: each grid on its first row without formula.
   driver.Click(form->cbLstName);
   driver.PressKey(form->cbLstName, ui::VK_TAB);

@@ -169,6 +169,12 @@ TEST_F(ListMenuLifeTest, WallLayersAndGirderDisplay) {
   form->ShowEntry(true);
   EXPECT_EQ(form->cbBelow.ItemIndex(), 14);
   EXPECT_EQ(form->Lists.GirderBuf.BelowKind, 14.6f);
+  form->Lists.GirderLists[1][0].BelowKind = 0.4f;
+  form->Lists.NunoLists[1][0].StripFootingName = "F9";  // no such footing
+  form->cbNbase.SetItemIndex(0);
+  form->ShowEntry(true);
+  EXPECT_EQ(form->Lists.GirderBuf.BelowKind, 2.0f);
+  EXPECT_EQ(form->cbNbase.ItemIndex(), 0);  // the choice stays
   const char* dirEnv = std::getenv("VORN_SCREENSHOT_DIR");
   EXPECT_TRUE(driver.SavePng(*form, std::string(dirEnv ? dirEnv : ".") + "/list_menu_girder_entry.png"));
 }

@@ -251,5 +251,38 @@ TEST_F(ListMenuSizeInputTest, SlabMeshQuestionAndTheMeshPositions) {
   driver.CheckLayout(*form);
 }
 
+TEST_F(ListMenuSizeInputTest, SlabBottomBarsTickTheBendBox) {
+  Open(kListSlab);
+  driver.Answer(ui::mrNo, "モチアミ配筋ですか？");
+  // The empty rows as the slab display leaves them: in pitch mode, P4 shown "D" and "@".
+  TSlabLstRec& s = form->Lists.SlabBuf;
+  for (TLstBarRow* r : {&s.ShortTop1, &s.ShortTop2, &s.ShortTop3, &s.ShortBottom1, &s.ShortBottom2, &s.ShortBottom3,
+                        &form->Lists.SlabVoidBuf.ShortTop4, &form->Lists.SlabVoidBuf.ShortBottom4})
+    r->Mode = 1;
+  for (int row : {1, 3}) {
+    form->sgrIron.SetCells(7, row, "D");
+    form->sgrIron.SetCells(8, row, "@");
+  }
+  // 短.上 P1 @100 and P2 @200, 短.下 the other way round; P3 as P1, P4 follows P3.
+  const char* top[3] = {"@100", "@200", "@100"};
+  const char* bottom[3] = {"@200", "@100", "@200"};
+  for (int p = 0; p < 3; ++p) {
+    Iron(1 + 2 * p, 1, "D13");
+    Iron(2 + 2 * p, 1, top[p]);
+  }
+  EXPECT_EQ(IronCell(7, 1), "D13");
+  EXPECT_EQ(IronCell(8, 1), "@100");
+  auto* bend = dynamic_cast<ui::TCheckBox*>(form->ControlNamed("chkBendS1"));
+  ASSERT_NE(bend, nullptr);
+  EXPECT_FALSE(bend->Checked());
+  for (int p = 0; p < 3; ++p) {
+    Iron(1 + 2 * p, 3, "D13");
+    Iron(2 + 2 * p, 3, bottom[p]);
+  }
+  EXPECT_EQ(IronCell(8, 3), "@200");
+  EXPECT_TRUE(bend->Checked());
+  EXPECT_EQ(form->Lists.SlabBuf.Mochi, 0);
+}
+
 }  // namespace
 }  // namespace vorn
