@@ -130,7 +130,6 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   OnKeyPress = [this](ui::TObject*, char& key) { FormKeyPress(key); };
   cbLstName.OnDropDown = [this](ui::TObject*) { NameListDropDown(); };
   cbLstName.OnChange = [this](ui::TObject*) { NameListChange(); };
-  cbLstName.OnEnter = [this](ui::TObject*) { FillListNameCombo(Lists, *this); };
   pcListControl.OnEnter = [this](ui::TObject*) { PagesEnter(); };
   pcListControl.OnExit = [this](ui::TObject*) { PagesExit(); };
   btSecLst.OnClick = [this](ui::TObject*) { OpenMemberOverview(); };

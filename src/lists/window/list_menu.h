@@ -172,7 +172,8 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void EndSettingEnter(platform::ui::TEdit& edit);
 
   // ---- the entry cycle (entry_commands.cpp) ----
-  std::uint8_t AddEditMode = 0;  // the additional-part edit mode: a copy takes only that part
+  // The additional-part edit mode (Esc): a copy takes only that part.
+  std::uint8_t& AddEditMode = AddState.AddEditMode;
   bool AskOkCancel(const std::string& text) override;
   void WireEntryCommands();
   // 登録/次へ by F2 or Enter: on to the next entry, the name combo refilled.

@@ -143,7 +143,6 @@ TEST_F(SlabPageTest, OpeningCellsChecksAndMoves) {
 TEST_F(SlabPageTest, RowsLeaveWithShiftDeleteAndAnErasedSize) {
   ShowEntry(1);
   driver.ClickCell(Grid(), 2, 2);
-  driver.PressKey(Grid(), ui::VK_ESCAPE);
   driver.PressKey(Grid(), ui::VK_DELETE);  // Delete alone: nothing of the table changes
   EXPECT_EQ(Grid().Cells(1, 3), "3.000");
   driver.PressKey(Grid(), ui::VK_DELETE, ui::ssShift);
