@@ -18,7 +18,9 @@
 #include "calc/core/plan_cache.h"
 #include "calc/members/matslab/matslab_driver.h"
 #include "calc/members/slab/slab_edge_analysis.h"
+#include "calc/members/slab/slab_edge_continuity.h"
 #include "calc/members/slab/slab_edge_faces.h"
+#include "calc/members/slab/slab_girder_lookup.h"
 #include "calc/members/slab/slab_edge_links.h"
 #include "calc/members/slab/slab_files.h"
 #include "calc/members/slab/slab_formulas.h"
@@ -177,6 +179,30 @@ TEST_F(MatSlabTest, ATriangleStandsOnSideZeroAndLeavesItsEndSidesUnset) {
   EXPECT_EQ(EndSeg(1, 1), ws->EdgeMember[1]);
 }
 
+TEST_F(MatSlabTest, EdgeGirdersAreLookedUpOnTheFloorTheirNameBelongsTo) {
+  // Floor 3 has G1 0.3 x 0.6 (formwork off), floor 1 FG1 0.4 x 1.2 whose
+  // strip footing FB9 is not in the footing list; the sub-base row 1 of
+  // FG1 (捨コン 0.05 + 地業 0.06) then counts.
+  project->Lists->GirderLists[3][0].CalcForm = 0;
+  project->Lists->GirderLists[1][0].BelowKind = 1;
+  project->Lists->NunoLists[1][0].StripFootingName = "FB9";
+  Load();
+  ws->CalcFloor = 3;
+  const struct {
+    const char* name;
+    float width, depthBelow;
+    std::int32_t kata;
+  } cases[] = {{"FG1", 0.4f, 1.2f + 0.11f, 0}, {"G1", 0.3f, 0.6f, 100}, {"G9", 0, 0, 0}, {"", 0, 0, 0}};
+  for (const auto& c : cases) {
+    SlabWork().StripFootingName = "X";
+    EXPECT_NEAR(GirderListWidth(c.name), c.width, 1e-6) << c.name;
+    EXPECT_NEAR(GirderDepthBelow(c.name), c.depthBelow, 1e-6) << c.name;
+    EXPECT_EQ(GirderKata_Find(c.name), c.kata) << c.name;
+  }
+  GirderListWidth("FG1");
+  EXPECT_TRUE(SlabWork().StripFootingName.empty());  // the missing footing clears the name
+}
+
 // Two mat slabs on floor 1 side by side, sharing FG1 1→2 (row 1).
 class TwoMatSlabTest : public MatSlabTest {
  protected:
@@ -218,6 +244,28 @@ TEST_F(TwoMatSlabTest, AnOuterEndLineDoesNotStopTheBarsOfEqualMatSlabs) {
   EXPECT_EQ(Share(2, 1), 0.0f);  // the shared short side, continuous
   EXPECT_EQ(Share(2, 2), 1.0f);
   EXPECT_EQ(SlabWork().EdgeEndMarks, 10000);  // the last measured edge is one segment
+}
+
+TEST_F(TwoMatSlabTest, AnEdgeOfTwoSegmentsCarriesTwoEndMarks) {
+  // Node 6 halfway along the bottom of R1: its edge 0 of rows 0 and 7.
+  TFszColumnRec& mid = project->AddNode(1, "", 3.0f, 0.0f);
+  mid.BottomLevel = mid.GLLevel = 9999.0f;
+  Member(1, 0).EdColumn = 6;
+  project->AddMember(1, 6, 1, "FG1").GFaceRule = 3;
+  TFszSlabRec& r = Plan(1).RPlates[0];
+  const int rows[] = {0, 7, 1, 2, 3};
+  for (int k = 0; k < 5; ++k) {
+    r.EdgeRow[k] = rows[k];
+    r.EdgeSeg[k] = 0;
+  }
+  Load();
+  PrePassThenAnalyse();
+  EdgeContinuity_Measure(kRPlateSide, 0);
+  EXPECT_EQ(SlabWork().EdgeEndMarks, 20000);
+  EXPECT_NEAR(SlabWork().EdgeAnchoredLen, 6.0f, 1e-5);  // alone on the outer line
+  EdgeContinuity_Measure(kRPlateSide, 1);
+  EXPECT_EQ(SlabWork().EdgeEndMarks, 10000);
+  EXPECT_NEAR(SlabWork().EdgeContinuousLen, 5.0f, 1e-5);
 }
 
 TEST_F(MatSlabTest, FormworkOnlyOverTheFormworkCodeAndThickenedSidesFromSlotTen) {
