@@ -17,7 +17,9 @@
 #include "calc/core/plan_cache.h"
 #include "calc/core/spec_cache.h"
 #include "calc/core/member_tail.h"
+#include "calc/members/column/column_hoops.h"
 #include "calc/members/column/column_placement.h"
+#include "calc/members/column/column_reinf.h"
 #include "calc/members/column/column_sections.h"
 #include "calc/members/column/column_setup.h"
 #include "calc/members/column/column_work.h"
@@ -47,6 +49,16 @@ void OneColumn(long double& heightSum) {
   ColumnKata_Calc();
   ws.CalcLineNo = 0;
   for (auto& note : cw.BarWeldNote) note = "0//0";
+  // No g of a bar term takes the depth another member left.
+  ws.BarEndNo = 0;
+  CReinf_Lines();
+  CHoop_Calc();
+  CSubHoop_Calc();
+  GHoop_Calc();
+  GSubHoop_Calc();
+  DiaHoop_Calc();
+  TieX_Calc();
+  TieY_Calc();
   EvalAddConcrete();
   EvalAddFormwork();
   for (int g = 0; g < 10; ++g) {

@@ -34,6 +34,8 @@ struct TColumnWork {
   std::uint8_t HasPedestalRec = 0;
   std::uint8_t NoFloorJointFlag = 0, IsMabashira = 0, TopBarStopAtGirder = 0, TopBarStopLowest = 0;
   std::uint8_t StopAtFootingTop = 0;
+  // 0 the first main-bar pass (主筋Ａ, 主筋Ｂ), 1 the second (the additional rows).
+  std::uint8_t MainBarRound = 0;
   float TopBarStopLevel = 0;
   // Pedestal values: the widening per grade row, the part of the node height
   // above the pedestal top, the footing's bottom cover (FootingShiyo_Value),

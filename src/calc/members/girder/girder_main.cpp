@@ -22,9 +22,12 @@
 #include "calc/members/girder/geometry/line_member_placement.h"
 #include "calc/members/girder/geometry/member_slope.h"
 #include "calc/members/girder/geometry/plan_points.h"
+#include "calc/members/girder/bars/fg_joint_reinf.h"
 #include "calc/members/girder/bars/girder_bar_work.h"
 #include "calc/members/girder/bars/girder_main_bars.h"
 #include "calc/members/girder/bars/girder_run_setup.h"
+#include "calc/members/girder/bars/girder_stirrups.h"
+#include "calc/members/girder/bars/girder_web_bars.h"
 #include "calc/members/girder/bars/level_anchorage.h"
 #include "calc/members/girder/girder_bottom_records.h"
 #include "calc/members/girder/girder_concrete.h"
@@ -97,6 +100,16 @@ void MainBars() {
   ws.IsHunchToTop = haunch;
 }
 
+// Stirrups, auxiliary stirrups, web bars and ties, then the foundation-joint
+// reinforcement.
+void TransverseAndJointBars() {
+  TransverseBars(kTransverseStirrups);
+  TransverseBars(kTransverseSubStirrups);
+  WebBars();
+  TransverseBars(kTransverseTies);
+  FgJointReinf();
+}
+
 void OneMember(TClassSums& sums) {
   TCalcWorkspace& ws = CalcWork();
   TGirderWork& g = GirderWork();
@@ -140,6 +153,7 @@ void OneMember(TClassSums& sums) {
   GirderFormwork();
   ws.CalcLineNo = 0;
   MainBars();
+  TransverseAndJointBars();
   AdditionalLines();
   GirderMemberTexts();
   --ws.GirderSeq;

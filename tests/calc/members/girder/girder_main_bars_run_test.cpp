@@ -4,7 +4,11 @@
 #include <string>
 
 #include "calc/core/calc_records.h"
+#include "calc/core/calc_options.h"
+#include "calc/members/girder/bars/girder_bar_work.h"
 #include "calc/members/girder/girder_main.h"
+#include "spec/shiyo_data.h"
+#include "spec/shiyo_joint_rules.h"
 #include "girder_fixture.h"
 #include "platform/fs/files.h"
 #include "spec/shiyo_page_records.h"
@@ -200,6 +204,80 @@ TEST_F(GirderMainBarsRunTest, HaunchSubstitutionForTheTopEndBarsOnly) {
   EXPECT_EQ(top, "0.75+1.00");
   EXPECT_EQ(bottom, "0.50+1.50+0.00");
   EXPECT_EQ(ws->IsHunchToTop, 1);
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+TEST_F(GirderMainBarsRunTest, StirrupsOfEverySpan) {
+  StrJoint = 1.5f;
+  TGirderLstRec& g = *GirderEntry(*project, 2, "G1");
+  TLstBarRow stp{};
+  stp.Dia1 = 1;  // D10
+  stp.Value1 = 200;
+  stp.Mode = 1;
+  stp.DiaCount = 1;
+  g.StpBarA = g.StpBarB = g.StpBarC = stp;
+  g.StpWidthA = g.StpWidthB = g.StpWidthC = 0.22f;
+  g.StpHeightA = g.StpHeightB = g.StpHeightC = 0.52f;
+  Load();
+  Pass();
+  for (std::size_t m = 0; m < 3; ++m) {
+    const auto lines = Lines(m);
+    ASSERT_EQ(lines.size(), 3u) << m;
+    EXPECT_EQ(lines[2].Name, "STP/(標準)");
+    EXPECT_EQ(lines[2].Formula, "1.48");
+    EXPECT_EQ(lines[2].Qty, "=1.48*31*1");
+    EXPECT_EQ(lines[2].Result, "45.88");
+  }
+  EXPECT_EQ(GirderBars().StpRegionCount, 1);  // the last member's
+  EXPECT_EQ(GirderBars().StpRegionName[0].str(), "spnM");
+  EXPECT_EQ(GirderBars().StpRegionBars[0], 31);
+  const TLevel2Rec* g1 = Level2("G1");
+  ASSERT_NE(g1, nullptr);
+  EXPECT_EQ(g1->BarTotal[0].str(), "137.64");  // 3 x 45.88 m of D10
+}
+
+TEST_F(GirderMainBarsRunTest, StirrupWeightInKilograms) {
+  TGirderLstRec& g = *GirderEntry(*project, 2, "G1");
+  TLstBarRow stp{};
+  stp.Dia1 = 1;
+  stp.Value1 = 200;
+  stp.Mode = 1;
+  stp.DiaCount = 1;
+  g.StpBarA = g.StpBarB = g.StpBarC = stp;
+  g.StpWidthA = g.StpWidthB = g.StpWidthC = 0.22f;
+  g.StpHeightA = g.StpHeightB = g.StpHeightC = 0.52f;
+  StrJoint = 1.5f;
+  Load();
+  ws->IsKgOutput = 1;
+  Pass();
+  EXPECT_EQ(Level2("G1")->BarTotal[0].str(), "77.08");  // 137.64 m x 0.56 kg/m
+}
+
+// FG1 on floor 1 between footings F1 (base height 0.50, bottom -1.50): its
+// bottom 0.30 above the base top takes the 標準値 joint bars at both ends.
+TEST_F(GirderMainBarsRunTest, FoundationJointReinforcementThroughThePass) {
+  const TShiyoFgHokyoSet saved = ShiyoFgHokyo;
+  project->FgHokyo[0] = StandardJointRecord();
+  GirderEntry(*project, 1, "FG1")->TopLevel = 0.5f;  // bottom -0.70, base top -1.00
+  Plan(1).Members[1][0].Name = "";
+  Load();
+  ws->CalcSection = 4;
+  ws->CalcFloor = 1;
+  GirderCalcMain();
+  ShiyoFgHokyo = saved;
+  ASSERT_EQ(ws->CalcLineList.Count(), 1u);
+  std::vector<TLine> joint;
+  for (const TLine& l : Lines(0))
+    if (l.Name == "基礎接合部/補強A") joint.push_back(l);
+  ASSERT_EQ(joint.size(), 2u);  // one per end
+  EXPECT_EQ(joint[0].Size, "D13");
+  EXPECT_EQ(joint[0].Formula, "35d+0.30+0.50+0.15");
+  EXPECT_EQ(joint[0].Qty, "=1.41*3*1");  // 35 x 0.013 + 0.95 = 1.405
 }
 
 }  // namespace
