@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "calc/core/calc_dialog.h"
 #include "calc/core/calc_drivers.h"
 #include "calc/core/calc_work_reset.h"
 #include "calc/core/calc_workspace.h"
@@ -83,27 +82,12 @@ float ComputeFloor() {
 
 void RPlateCalcMain() {
   TCalcWorkspace& ws = CalcWork();
-  TSlabWork& w = SlabWork();
   const TSlabSide& side = kRPlateSide;
   CalcWork_Reset();
-  w.Mode = TSlabSpanMode{};
   ws.RPlateBeamDeduct = TCalcWorkspace::TBeamDeductTable{};
   ws.RPlateBeamDeduct.Floor = ws.CalcFloor;
-  const bool run = side.Regions(ws, ws.CalcFloor).Count() > 0 && side.List(ws).Count() > 0;
-  MemberLists_Free();
-  HonsuList_Free();
-
   float area = 0;
-  if (run) {
-    try {
-      area = ComputeFloor();
-    } catch (const TSlabOutlineError& e) {
-      // Nothing of the floor is kept: the run stops once the user has read why.
-      CalcInform(e.what());
-      CalcAbortFlag = 1;
-      return;
-    }
-  }
+  if (!SlabFloor_Compute(side, [&] { area = ComputeFloor(); })) return;
 
   MemberResult_Tail();
   HonsuList_FileWrite();

@@ -3,31 +3,21 @@
 #include <set>
 #include <string>
 
-#include "app/number_format.h"
-#include "app/program_tables.h"
-#include "calc/core/added_formulas.h"
-#include "calc/core/calc_dialog.h"
 #include "calc/core/calc_drivers.h"
 #include "calc/core/calc_work_reset.h"
 #include "calc/core/calc_workspace.h"
-#include "calc/core/current_records.h"
-#include "calc/core/level_build.h"
 #include "calc/core/level_files.h"
-#include "calc/core/option_items.h"
-#include "calc/core/zatsu_code.h"
 #include "calc/core/member_tail.h"
-#include "calc/members/footing/footing_work.h"
+#include "calc/core/zatsu_code.h"
+#include "calc/members/slab/slab_earthwork.h"
 #include "calc/members/slab/slab_edge_analysis.h"
 #include "calc/members/slab/slab_edge_links.h"
-#include "calc/members/slab/slab_earthwork.h"
 #include "calc/members/slab/slab_files.h"
 #include "calc/members/slab/slab_formulas.h"
 #include "calc/members/slab/slab_outline.h"
 #include "calc/members/slab/slab_passes.h"
 #include "calc/members/slab/slab_result.h"
 #include "calc/members/slab/slab_side.h"
-#include "calc/members/slab/slab_spec.h"
-#include "calc/members/slab/slab_sub_base.h"
 #include "calc/members/slab/slab_work.h"
 
 namespace vorn {
@@ -87,28 +77,13 @@ void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
 
 void SlabCalcMain() {
   TCalcWorkspace& ws = CalcWork();
-  TSlabWork& w = SlabWork();
   const TSlabSide& side = kSlabSide;
   CalcWork_Reset();
   SlabSheetLenList().clear();
   ws.SlabBeamDeduct = TCalcWorkspace::TBeamDeductTable{};
   ws.SlabBeamDeduct.Floor = ws.CalcFloor;
-  const bool run = side.Regions(ws, ws.CalcFloor).Count() > 0 && side.List(ws).Count() > 0;
-  MemberLists_Free();
-  w.Mode = TSlabSpanMode{};
-  HonsuList_Free();
-
   float slabArea = 0, groundArea = 0;
-  if (run) {
-    try {
-      ComputeFloor(side, slabArea, groundArea);
-    } catch (const TSlabOutlineError& e) {
-      // Nothing of the floor is kept: the run stops once the user has read why.
-      CalcInform(e.what());
-      CalcAbortFlag = 1;
-      return;
-    }
-  }
+  if (!SlabFloor_Compute(side, [&] { ComputeFloor(side, slabArea, groundArea); })) return;
 
   MemberResult_Tail();
   ZatsuLines_Write();

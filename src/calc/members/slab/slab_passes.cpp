@@ -4,7 +4,10 @@
 #include "app/program_tables.h"
 #include "calc/core/added_formulas.h"
 #include "calc/core/calc_dialog.h"
+#include "calc/core/calc_errors.h"
+#include "calc/core/calc_work_reset.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/member_tail.h"
 #include "calc/core/current_records.h"
 #include "calc/core/section_kind.h"
 #include "calc/members/footing/footing_work.h"
@@ -116,6 +119,25 @@ bool SlabMember_Begin(const TSlabSide& side, std::int32_t index, std::set<std::s
     CalcInform("面積がゼロになっているか、辺の長さがマイナスになっているスラブがあります\r\n" + PlaceText(ws));
   ws.SlabLongSide = Round2(ws.SlabLongSide);
   ws.SlabShortSide = Round2(ws.SlabShortSide);
+  return true;
+}
+
+bool SlabFloor_Compute(const TSlabSide& side, const std::function<void()>& compute) {
+  // Nothing of the floor is kept after an outline error: the run stops once
+  // the user has read why.
+  TCalcWorkspace& ws = CalcWork();
+  const bool run = side.Regions(ws, ws.CalcFloor).Count() > 0 && side.List(ws).Count() > 0;
+  MemberLists_Free();
+  SlabWork().Mode = TSlabSpanMode{};
+  HonsuList_Free();
+  if (!run) return true;
+  try {
+    compute();
+  } catch (const TSlabOutlineError& e) {
+    CalcInform(e.what());
+    CalcAbortFlag = 1;
+    return false;
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 // lines of the list entry and the sub-base items of a region's row.
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -29,6 +30,12 @@ void SlabPrePass(const TSlabSide& side);
 // False for an unnamed region, and for an unlisted one after telling the
 // user once per name (`told`); that member is not computed.
 bool SlabMember_Begin(const TSlabSide& side, std::int32_t index, std::set<std::string>& told);
+
+// Computes the floor's members with `compute` when the floor has regions of
+// the kind and the kind's list has entries. False when an outline named a
+// member the floor does not have: the user has been told and the run is
+// stopped (CalcAbortFlag), nothing of the floor is to be written.
+bool SlabFloor_Compute(const TSlabSide& side, const std::function<void()>& compute);
 
 // The list entry's further concrete, formwork and rebar lines.
 void SlabAddedLines_Eval();

@@ -321,20 +321,10 @@ class MatSlabRunTest : public TwoMatSlabTest {
     MatSlabTest::TearDown();
   }
   TCalcRunEnd Run() {
-    TempFolder prog;
-    Load();
-    ws->ProgDir = prog.path();
-    ResetCalcDrivers();
-    InstallRPlateDriver();
-    TCalcOptionControls controls;
-    controls.rgShiyoDrive = 1;
-    controls.cbCalcFlItems = {"2F", "1F", "基礎"};
+    TCalcOptionControls controls = RunControls();
     controls.edSlabName1 = "R";
     controls.cbSlabName1 = 1;
-    TDataCheck check;
-    const TCalcRunEnd end = RunCalculation(controls, check);
-    ResetCalcDrivers();
-    return end;
+    return RunWith(InstallRPlateDriver, controls);
   }
   void RunFloor() {
     ws->CalcFloor = 1;

@@ -194,19 +194,10 @@ TEST_F(SlabDriverTest, ARunOfTheSlabsAloneComputesEveryFloorThroughTheInstalledD
   s1.AddPart.ConFormula[0] = "2*1.5";
   s1.AddPart.ConTimes[0] = "1";
   Plan(2).Slabs[0].Name = "D1";
-  TempFolder prog;
-  Load();
-  ws->ProgDir = prog.path();
-  ResetCalcDrivers();
-  InstallSlabDriver();
-  TCalcOptionControls controls;
-  controls.rgShiyoDrive = 1;
-  controls.cbCalcFlItems = {"2F", "1F", "基礎"};
+  TCalcOptionControls controls = RunControls();
   controls.rgCalcType = 2;  // 部位別
   controls.cbSection = 5;   // スラブ
-  TDataCheck check;
-  EXPECT_EQ(RunCalculation(controls, check), TCalcRunEnd::Completed);
-  ResetCalcDrivers();
+  EXPECT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
 
   for (int f = 1; f <= 3; ++f) {
     EXPECT_TRUE(platform::fs::FileExists(File("S-HonsuNumberData" + std::to_string(f) + ".vrn"))) << f;
@@ -237,19 +228,10 @@ TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
     model.Name = name;
     Plan(3).Slabs.push_back(model);
   }
-  TempFolder prog;
-  Load();
-  ws->ProgDir = prog.path();
-  ResetCalcDrivers();
-  InstallSlabDriver();
-  TCalcOptionControls controls;
-  controls.rgShiyoDrive = 1;
-  controls.cbCalcFlItems = {"2F", "1F", "基礎"};
+  TCalcOptionControls controls = RunControls();
   controls.edSlabName1 = "Z";
   controls.cbSlabName1 = 1;
-  TDataCheck check;
-  EXPECT_EQ(RunCalculation(controls, check), TCalcRunEnd::Completed);
-  ResetCalcDrivers();
+  EXPECT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
 
   const auto slabs = platform::fs::ReadCountedFile<TLevel2Rec>(File("S-Level2_3.vrn"), 100);
   ASSERT_EQ(slabs.size(), 1u);
@@ -364,20 +346,10 @@ class SlabBuildingTest : public SlabDriverTest {
   }
 
   TCalcRunEnd Run() {
-    TempFolder prog;
-    Load();
-    ws->ProgDir = prog.path();
-    ResetCalcDrivers();
-    InstallSlabDriver();
-    TCalcOptionControls controls;
-    controls.rgShiyoDrive = 1;
-    controls.cbCalcFlItems = {"2F", "1F", "基礎"};
+    TCalcOptionControls controls = RunControls();
     controls.rgSuteconPanel = 0;  // 計上する
     controls.rgYobori = 3;        // pattern 4, fixed
-    TDataCheck check;
-    const TCalcRunEnd end = RunCalculation(controls, check);
-    ResetCalcDrivers();
-    return end;
+    return RunWith(InstallSlabDriver, controls);
   }
 
   // The level-1 lines of the slab file of the floor as "item: formula = result".

@@ -12,7 +12,10 @@
 #include <string>
 
 #include "app/program_tables.h"
+#include "calc/core/calc_drivers.h"
 #include "calc/core/calc_options.h"
+#include "calc/core/calc_run.h"
+#include "calc/core/option_controls.h"
 #include "calc/core/calc_workspace.h"
 #include "calc/core/load_complex.h"
 #include "calc/core/load_lists.h"
@@ -103,6 +106,29 @@ class SlabTest : public ::testing::Test {
     LoadLstData();
     LoadFramingPlans();
     LoadComplexData([](const std::string&) {});
+  }
+
+  // The options of a run of every floor of the fixture by the project's
+  // own specification.
+  static TCalcOptionControls RunControls() {
+    TCalcOptionControls controls;
+    controls.rgShiyoDrive = 1;
+    controls.cbCalcFlItems = {"2F", "1F", "基礎"};
+    return controls;
+  }
+
+  // Writes and loads the project and runs a calculation with only the
+  // driver `install` puts in; the driver table is put back afterwards.
+  TCalcRunEnd RunWith(void (*install)(), TCalcOptionControls controls) {
+    TempFolder prog;
+    Load();
+    ws->ProgDir = prog.path();
+    ResetCalcDrivers();
+    install();
+    TDataCheck check;
+    const TCalcRunEnd end = RunCalculation(controls, check);
+    ResetCalcDrivers();
+    return end;
   }
 
   // Makes region `region` of the floor the slab being computed, with its
