@@ -24,21 +24,42 @@ bool Printable(const TLevel1Rec& rec) {
 
 const char* Level1Prefix(std::int32_t kind) { return kind >= 1 && kind <= 11 ? kPrefixes[kind - 1] : ""; }
 
-void Lvl1_FileLoad(std::int32_t floor, std::int32_t kind) {
-  TCalcWorkspace& ws = CalcWork();
-  if (*Level1Prefix(kind) == 0) return;
-  const std::string path = platform::fs::JoinPath(ws.WorkDir, std::string(Level1Prefix(kind)) + std::to_string(floor) + ".vrn");
+namespace {
+
+// Appends the records of <prefix><floor>.vrn to the list; nothing when the
+// file is missing, and nothing either when it is shorter or longer than its
+// count says (refused naming it).
+template <class T>
+void AppendCountedFile(const std::string& path, TRecordList<T>& list) {
   if (!platform::fs::FileExists(path)) return;
   platform::fs::ByteReader r = platform::fs::ByteReader::FromFile(path);
   const std::int32_t count = r.ReadCount(std::numeric_limits<std::int32_t>::max());
   // Checked against the bytes there before anything is taken or appended.
-  const std::size_t need = static_cast<std::size_t>(count) * sizeof(TLevel1Rec);
+  const std::size_t need = static_cast<std::size_t>(count) * sizeof(T);
   if (r.Remaining() < need) r.Skip(need);
   if (r.Remaining() > need) {
     r.Skip(need);
     r.ExpectEnd();
   }
-  for (std::int32_t i = 0; i < count; ++i) r.Read(ws.Lvl1List.Add(TLevel1Rec{}));
+  for (std::int32_t i = 0; i < count; ++i) r.Read(list.Add(T{}));
+}
+
+std::string KindFloorFile(std::int32_t kind, std::int32_t floor, const char* stem) {
+  std::string prefix = Level1Prefix(kind);
+  prefix.replace(prefix.find("Level1_"), 7, stem);
+  return platform::fs::JoinPath(CalcWork().WorkDir, prefix + std::to_string(floor) + ".vrn");
+}
+
+}  // namespace
+
+void Lvl1_FileLoad(std::int32_t floor, std::int32_t kind) {
+  if (*Level1Prefix(kind) == 0) return;
+  AppendCountedFile(KindFloorFile(kind, floor, "Level1_"), CalcWork().Lvl1List);
+}
+
+void Sub_FileLoad(std::int32_t floor, std::int32_t kind) {
+  if (*Level1Prefix(kind) == 0) return;
+  AppendCountedFile(KindFloorFile(kind, floor, "Sub_"), CalcWork().SubList);
 }
 
 int Level1ItemKind(std::int32_t code) {

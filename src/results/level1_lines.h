@@ -20,6 +20,9 @@ const char* Level1Prefix(std::int32_t kind);
 // platform::fs::RecordFileError naming it, and nothing is appended.
 void Lvl1_FileLoad(std::int32_t floor, std::int32_t kind);
 
+// The same for the long formulas of the members, <K>-Sub_<floor>.vrn, into SubList.
+void Sub_FileLoad(std::int32_t floor, std::int32_t kind);
+
 // The item kind (0..12, the entries of CheckListBox2) of an item code; -1 for
 // a heading line (code 0) or an unknown code.
 int Level1ItemKind(std::int32_t itemCode);

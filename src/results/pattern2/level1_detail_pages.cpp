@@ -1,0 +1,382 @@
+#include "results/pattern2/level1_detail_pages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/number_format.h"
+#include "app/program_tables.h"
+#include "calc/core/calc_options.h"
+#include "calc/core/calc_workspace.h"
+#include "calc/core/current_records.h"
+#include "platform/text/cp932.h"
+#include "results/level1_lines.h"
+#include "results/pattern2/level1_line_printers.h"
+#include "results/pattern2/pattern2_frame.h"
+#include "results/totals/total_text.h"
+
+namespace vorn {
+
+std::uint8_t Lvl1PagePending = 0;
+
+namespace {
+
+constexpr int kPageRows = 29;  // rows 0, 1 headings, 2..28 blocks
+constexpr int kMaxBlocks = 10001;
+constexpr int kMaxPasses = 10001;
+
+enum TGroupIndex { kCon = 0, kKata = 1, kBar = 2 };
+
+bool NonZero(const TLevel1Rec& rec) {
+  if (!rec.Result.empty() && rec.Result != "0.00") return true;
+  const bool rebar = rec.ItemCode == 2101 || rec.ItemCode == 2102;
+  return rebar && !rec.Remark.empty() && rec.Remark != "0.0";
+}
+
+int GroupOf(std::int32_t code) {
+  if (code == 101 || code == 102) return kCon;
+  if (code == 201 || code == 202) return kKata;
+  if (code == 2101 || code == 2102) return kBar;
+  return -1;
+}
+
+std::string KindName(std::int32_t kind) {
+  static const char* const kNames[8] = {"基礎", "基礎柱", "柱", "梁", "耐圧版", "床", "壁", "階段"};
+  if (kind >= 1 && kind <= 8) return kNames[kind - 1];
+  if (kind >= 9 && kind <= 11) return ZatsuNames[kind - 9].str();
+  return "";
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// Misc members named with a wall prefix are drawn by the wall rules.
+int RenderKind(std::int32_t kind, const std::string& name) {
+  if (kind < 9 || kind > 11) return kind;
+  const std::string upper = Upper(name);
+  for (const auto* prefix : {&ZatsuWallName1, &ZatsuWallName2}) {
+    const std::string p = Upper(prefix->str());
+    if (!p.empty() && upper.compare(0, p.size(), p) == 0) return 7;
+  }
+  return kind;
+}
+
+// The location of a member: its heading text before "..", without a "[…]" prefix.
+std::string Location(const TLevel1Rec& head) {
+  std::string loc = head.FormulaText.str();
+  const std::size_t dots = loc.find("..");
+  if (dots != std::string::npos) loc.erase(dots);
+  if (loc.find('[') != std::string::npos || loc.find(']') != std::string::npos) {
+    const std::size_t close = loc.find(']');
+    if (close != std::string::npos) loc.erase(0, close + 1);
+    const std::size_t again = loc.find(']');
+    if (again != std::string::npos) loc.erase(0, again + 1);
+  }
+  return loc;
+}
+
+struct TBlock {
+  std::size_t First = 0, Last = 0;  // records of the block
+  std::string Key;
+  std::string Locations;
+  int Duplicates = 0;
+  int Group = 0;  // index of the block that prints it
+};
+
+std::vector<TBlock> Blocks(const TRecordList<TLevel1Rec>& list) {
+  std::vector<TBlock> blocks;
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    if (list[i].ItemCode == 0 || blocks.empty()) {
+      if (static_cast<int>(blocks.size()) >= kMaxBlocks) break;
+      blocks.push_back(TBlock{i, i, "", "", 0, 0});
+    }
+    blocks.back().Last = i;
+  }
+  return blocks;
+}
+
+TSubRec SubOf(std::size_t n) {
+  const auto& subs = CalcWork().SubList;
+  TSubRec sub;
+  std::memset(&sub, 0, sizeof sub);
+  if (n < subs.Count()) sub = subs[n];
+  return sub;
+}
+
+void GroupMembers(std::vector<TBlock>& blocks, std::int32_t kind) {
+  const auto& list = CalcWork().Lvl1List;
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    TBlock& block = blocks[b];
+    const TLevel1Rec& head = list[block.First];
+    const std::string location = Location(head);
+    std::string key = head.Name1.str();
+    if (head.Name1 == "控除") key += location;
+    const TSubRec sub = SubOf(b);
+    for (std::size_t i = block.First; i <= block.Last; ++i) {
+      const TLevel1Rec& r = list[i];
+      if (!NonZero(r)) continue;
+      const int group = GroupOf(r.ItemCode);
+      if (group == kCon) {
+        key += r.FormulaText.str() + r.Quantity.str() + r.Result.str() + r.Remark.str();
+        if (kind == 1 && !sub.ConDetail.empty()) key += sub.ConDetail.str();
+      } else if (group == kKata) {
+        key += r.Name2.str() + r.Name3.str() + r.FormulaText.str() + r.Quantity.str() + r.Result.str() +
+               r.Remark.str();
+      } else if (group == kBar) {
+        key += r.FormulaText.str() + r.Quantity.str() + r.Result.str() + r.Remark.str();
+      }
+    }
+    block.Group = static_cast<int>(b);
+    block.Locations = location;
+    block.Key = key;
+    for (std::size_t e = 0; e < b; ++e) {
+      if (blocks[e].Key.empty() || blocks[e].Key != key) continue;
+      blocks[e].Locations += "!" + location;
+      ++blocks[e].Duplicates;
+      block.Key.clear();
+      block.Group = static_cast<int>(e);
+      break;
+    }
+  }
+}
+
+struct TDetailPrinter {
+  TReportDevice& device;
+  std::int32_t floor, kind;
+  int counter = 0;
+
+  void Frame(const TMemoPageGrid& g) {
+    platform::gfx::TCanvas& canvas = device.Canvas();
+    Pattern2Outline(canvas, g);
+    for (int c : {3, 13, 23, 38}) Pattern2VRule(canvas, g, g.EdgeX(c), g.T, 6);
+    for (int c : {4, 10, 11, 14, 20, 21, 25, 26, 32, 34, 35, 36}) Pattern2VRule(canvas, g, g.EdgeX(c), g.T + g.RH, 2);
+    Pattern2HRule(canvas, g, g.EdgeY(1), g.X0, 2);
+    Pattern2HRule(canvas, g, g.EdgeY(2), g.X0, 6);
+    const std::string where = FloorNames[floor].str() + "/" + KindName(kind);
+    Pattern2Header(canvas, g, "< " + where + " >　", "  < " + where + " >　");
+    const int m = MemoMarginUnit;
+    const int y0 = g.T + g.T / 12;
+    canvas.Font.SetSize(10);
+    const std::pair<int, const char*> row0[4] = {{6, "コンクリート"}, {16, "型        枠"}, {29, "鉄           筋"},
+                                                 {38, "圧(溶)接"}};
+    for (const auto& [c, text] : row0) canvas.TextOut(g.EdgeX(c), y0, text);
+    struct Head {
+      int c, extra, indent;
+      const char* text;
+    };
+    const int cw = g.CW;
+    const Head row1[] = {{1, 0, m / 60, "名 称"},          {3, 0, m / 60, "種類"},       {6, 0, m / 60, "寸   法"},
+                         {10, 0, m / 60, "ヵ所"},          {11, cw / 2, m / 60, "ｍ3"},  {13, 0, m / 60, "種類"},
+                         {16, 0, m / 60, "寸   法"},       {20, 0, m / 60, "ヵ所"},      {21, cw / 2, m / 60, "ｍ2"},
+                         {23, cw / 2, m / 60, "形状"},     {25, cw / 5, m / 30, "径"},   {28, cw / 2, m / 60, "計算式"},
+                         {32, cw / 2, m / 60, "長さ"},     {34, cw / 4, m / 30, "本"},   {35, 0, m / 60, "ヵ所"},
+                         {36, (cw / 3) * 2, m / 60, "ｍ"}, {38, cw / 2, m / 60, "ヵ所"}};
+    canvas.Font.SetSize(8);
+    for (const Head& h : row1) canvas.TextOut(g.EdgeX(h.c) + h.extra + h.indent, y0 + g.RH, h.text);
+    canvas.Font.SetSize(10);
+  }
+
+  // Locations under the name, as far as the block's tallest column reaches.
+  void Locations(const TMemoPageGrid& g, int row, std::string text, int tallest) {
+    platform::gfx::TCanvas& canvas = device.Canvas();
+    const int x = g.X0 + MemoMarginUnit / 60;
+    auto y = [&](int r) { return g.T + (row + r) * g.RH + g.T / 12; };
+    canvas.Font.SetSize(8);
+    int r = 1;
+    for (std::size_t bang = text.find('!'); bang != std::string::npos && r <= tallest; bang = text.find('!')) {
+      canvas.TextOut(x, y(r), text.substr(0, bang));
+      text.erase(0, bang + 1);
+      ++r;
+    }
+    if (r <= tallest && text.find('!') == std::string::npos) {
+      if (text.size() <= 16) {
+        canvas.TextOut(x, y(r), text);
+      } else {
+        const std::string first = platform::text::CutBytes(text, platform::text::IsLeadByte(
+                                                                         static_cast<unsigned char>(text[15]))
+                                                                         ? 17
+                                                                         : 16);
+        canvas.TextOut(x, y(r), first);
+        canvas.TextOut(x, y(r + 1), platform::text::CutBytes(text.substr(first.size()), 12));
+      }
+    }
+    canvas.Font.SetSize(10);
+  }
+
+  // One block over as many pages as it needs; with no rows it only ends a pending page.
+  void Block(const std::vector<const TLevel1Rec*>& records, TSubRec& sub, int duplicates, std::string name,
+             const std::string& locations, int renderKind, int remaining[3]) {
+    platform::gfx::TCanvas& canvas = device.Canvas();
+    const TMemoPageGrid g = Pattern2Page(device, 40, 30);
+    TLevel1Block block(canvas, g, sub);
+    block.Duplicates = duplicates;
+    block.MemberKind = kind;
+    block.RenderKind = renderKind;
+    block.Where = FloorNames[floor].str() + " " + KindName(kind);
+    bool firstPass = true;
+    int lastPrinted[3] = {-1, -1, -1};
+    bool totalPending = false;
+    for (int loop = 0; loop < kMaxPasses; ++loop) {
+      int row = counter % kPageRows;
+      if (counter >= 1 && row == 0 && Lvl1PagePending) {
+        device.NewPage();
+        Lvl1PagePending = 0;
+      }
+      if (remaining[0] == 0 && remaining[1] == 0 && remaining[2] == 0 && !totalPending) return;
+      if (row == 0) {
+        Lvl1PagePending = 1;
+        Frame(g);
+        counter += 2;
+        row = 2;
+      }
+      const int left = kPageRows - row;
+      int overflow[3];
+      bool fits = true;
+      for (int i = 0; i < 3; ++i) {
+        overflow[i] = std::max(0, remaining[i] + 1 - left);
+        if (overflow[i] >= 1) fits = false;
+      }
+      if (row >= 3 && !fits) {
+        counter += kPageRows - row;
+        continue;
+      }
+      int printed[3] = {0, 0, 0};
+      int recorded[3] = {lastPrinted[0], lastPrinted[1], lastPrinted[2]};
+      for (std::size_t i = 0; i < records.size(); ++i) {
+        const TLevel1Rec& rec = *records[i];
+        if (rec.ItemCode == 0) {
+          if (!firstPass) continue;
+          canvas.Font.SetSize(10);
+          canvas.TextOut(g.X0 + MemoMarginUnit / 60, g.T + row * g.RH + g.T / 12, name);
+          Locations(g, row, locations, std::max({remaining[0], remaining[1], remaining[2]}));
+          firstPass = false;
+          continue;
+        }
+        const int group = GroupOf(rec.ItemCode);
+        if (group < 0 || !NonZero(rec) || static_cast<int>(i) <= lastPrinted[group]) continue;
+        if (static_cast<int>(i) <= recorded[group]) continue;
+        const int needed = group == kCon    ? ConcreteRowsNeeded(block, rec)
+                           : group == kKata ? FormworkRowsNeeded(block, rec)
+                                            : RebarRowsNeeded(block, rec);
+        // A line enters the pass only with all its rows on this page (a line
+        // taller than a page starts at the top of one).
+        if (printed[group] + needed > left && !(printed[group] == 0 && row == 2)) continue;
+        if (printed[group] >= left) continue;
+        const int start = row + printed[group];
+        block.ConRows = block.KataRows = block.ReBarRows = 0;
+        if (group == kCon) PrintConcreteLine(block, rec, start);
+        else if (group == kKata) PrintFormworkLine(block, rec, start);
+        else PrintRebarLine(block, rec, start);
+        printed[group] += block.ConRows + block.KataRows + block.ReBarRows;
+        recorded[group] = static_cast<int>(i);
+      }
+      counter += std::max({printed[0], printed[1], printed[2]});
+      // What each group has left: the rows of its lines not printed yet.
+      for (int grp = 0; grp < 3; ++grp) {
+        lastPrinted[grp] = recorded[grp];
+        remaining[grp] = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+          const TLevel1Rec& rec = *records[i];
+          if (GroupOf(rec.ItemCode) != grp || !NonZero(rec) || static_cast<int>(i) <= lastPrinted[grp]) continue;
+          remaining[grp] += grp == kCon    ? ConcreteRowsNeeded(block, rec)
+                            : grp == kKata ? FormworkRowsNeeded(block, rec)
+                                           : RebarRowsNeeded(block, rec);
+        }
+      }
+      if (remaining[0] || remaining[1] || remaining[2]) continue;
+      if (counter % kPageRows == 0) {
+        // The lines filled the page: the total line opens the next one.
+        totalPending = true;
+        continue;
+      }
+      totalPending = false;
+      TotalLine(g, block);
+    }
+  }
+
+  void TotalLine(const TMemoPageGrid& g, const TLevel1Block& block) {
+    platform::gfx::TCanvas& canvas = device.Canvas();
+    const int r = counter % kPageRows;
+    const int y = g.T + r * g.RH + (g.T / 12 / 6) * 5;
+    const double con = static_cast<double>(CellValue(block.BlockConTotal));
+    const double kata = static_cast<double>(CellValue(block.BlockKataTotal));
+    const double kg = static_cast<double>(CellValue(block.BlockReBarKg));
+    const bool noConcrete = block.BlockConTotal == "0.00";
+    canvas.Font.SetSize(10);
+    canvas.TextOut(CellX(g, 4), y, "計  " + block.BlockConTotal + "m3");
+    canvas.TextOut(CellX(g, 14), y,
+                   "計  " + block.BlockKataTotal + "m2 (" + Num_Str3(noConcrete ? 0.0f : static_cast<float>(kata / con)) +
+                       "m2/m3)");
+    canvas.TextOut(CellX(g, 26), y,
+                   "計  " + Num_Str2D(kg / 1000) + "t" + " (" +
+                       Num_Str3(noConcrete ? 0.0f : static_cast<float>(kg / 1000 / con)) + "t/m3)");
+    ++counter;
+    const int ry = g.T + (counter % kPageRows) * g.RH;
+    ReportLine(canvas, g.X0, ry, g.W, ry);
+  }
+};
+
+}  // namespace
+
+void LoadLevel1Detail() {
+  TCalcWorkspace& ws = CalcWork();
+  ws.Lvl1List.Free();
+  ws.SubList.Free();
+  try {
+    Lvl1_FileLoad(ws.CalcFloor, ws.CalcSection);
+    Sub_FileLoad(ws.CalcFloor, ws.CalcSection);
+  } catch (...) {
+    ws.Lvl1List.Free();
+    ws.SubList.Free();
+    throw;
+  }
+}
+
+void PrintLevel1Detail(TReportDevice& device, std::int32_t floor, std::int32_t kind) {
+  TCalcWorkspace& ws = CalcWork();
+  ws.CalcFloor = floor;
+  ws.CalcSection = kind;
+  LoadLevel1Detail();
+  Lvl1PagePending = 0;
+  std::vector<TBlock> blocks = Blocks(ws.Lvl1List);
+  GroupMembers(blocks, kind);
+  platform::gfx::TCanvas& canvas = device.Canvas();
+  canvas.Font.Name = kPattern2Face;
+  canvas.Pen.Style = platform::gfx::psSolid;
+  TDetailPrinter printer{device, floor, kind};
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const TBlock& block = blocks[b];
+    CurSubRec = SubOf(b);
+    if (block.Key.empty()) continue;
+    std::vector<const TLevel1Rec*> records;
+    for (std::size_t i = block.First; i <= block.Last; ++i) records.push_back(&ws.Lvl1List[i]);
+    const std::string name = ws.Lvl1List[block.First].Name1.str();
+    const int render = RenderKind(kind, name);
+    // Rows each column group needs (computed on a scratch canvas position: nothing is drawn).
+    const TMemoPageGrid g = MemoPageGrid(device, 40, 30);
+    TLevel1Block probe(canvas, g, CurSubRec);
+    probe.MemberKind = kind;
+    probe.RenderKind = render;
+    int remaining[3] = {0, 0, 0};
+    for (const TLevel1Rec* rec : records) {
+      if (!NonZero(*rec)) continue;
+      const int group = GroupOf(rec->ItemCode);
+      if (group == kCon) remaining[kCon] += ConcreteRowsNeeded(probe, *rec);
+      else if (group == kKata) remaining[kKata] += FormworkRowsNeeded(probe, *rec);
+      else if (group == kBar) remaining[kBar] += RebarRowsNeeded(probe, *rec);
+    }
+    printer.Block(records, CurSubRec, block.Duplicates, name, block.Locations, render, remaining);
+  }
+  if (printer.counter % kPageRows != 0) {
+    printer.counter = kPageRows;
+    int none[3] = {0, 0, 0};
+    printer.Block({}, CurSubRec, 0, "", "", kind, none);
+  }
+}
+
+}  // namespace vorn
