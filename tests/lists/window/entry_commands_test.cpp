@@ -33,6 +33,7 @@ class EntryCommandsTest : public ::testing::Test {
     files.FloorCount = FloorCount;
     files.BasementCount = 1;
   }
+  void TearDown() override { WallTypeMode = 0; }
   void SaveColumns(int floor, std::vector<TColumnLstRec> columns) {
     files.ColumnHoopLists[floor].resize(columns.size());
     files.ColumnAddLists[floor].resize(columns.size());
@@ -82,6 +83,9 @@ TEST_F(EntryCommandsTest, GirderNamesByFloor) {
   files.GirderLists[2] = {Named<TGirderLstRec>("G5")};
   files.NunoLists[2].resize(1);
   files.SaveMemberLists(kListGirder);
+  files.FootingList = {Named<TFootingLstRec>("F1")};
+  files.SaveMemberLists(kListFooting);
+  WallTypeMode = 1;  // the strip-footing choice is offered
   Open(kListGirder);
   ASSERT_EQ(form->Lists.EntryIndex, 2);
 
@@ -104,6 +108,9 @@ TEST_F(EntryCommandsTest, GirderNamesByFloor) {
   EnterName("FG1");
   EXPECT_EQ(form->Lists.GirderLists[1][0].StrShape, 1);
   EXPECT_EQ(form->Lists.NunoLists[1][0].StripFootingName, "F1");
+  form->Lists.NunoBuf.StripFootingName = "F9";
+  driver.ChooseItem(form->cbNbase, 1);
+  EXPECT_EQ(form->Lists.NunoBuf.StripFootingName, "F1");
 }
 
 TEST_F(EntryCommandsTest, ColumnNameEntryKeepsARegisteredEntrysShapes) {
@@ -118,6 +125,9 @@ TEST_F(EntryCommandsTest, ColumnNameEntryKeepsARegisteredEntrysShapes) {
   old.HoopShape = 1;
   SaveColumns(3, {old});
   Open(kListColumn);
+  ASSERT_FALSE(form->cbCBEqual.Checked());
+  driver.Click(form->cbCBEqual);
+  EXPECT_EQ(form->Lists.PedestalLinked, 1);
   ShowEntry(1);
   EnterName("C2");
   EXPECT_EQ(form->Lists.ColumnLists[2][1].HoopShape, 202);  // not C1's 305
