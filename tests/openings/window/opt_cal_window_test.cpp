@@ -125,6 +125,27 @@ TEST_F(OptCalWindowTest, NavigationBetweenEntries) {
   });
 }
 
+TEST_F(OptCalWindowTest, CtrlTabChangesThePartAndTheJointSettingsComeFromTheWorkFolder) {
+  ShortString<5> values[3];
+  values[0] = "16";
+  values[1] = "8";
+  values[2] = "9";
+  WriteBytes(work / "JointString.vrn", Bytes(values));
+  JointStrings[0] = "xx";
+  Show([&](TOptCal& f) {
+    EXPECT_EQ(JointStrings[0].str(), "16");
+    EXPECT_EQ(JointStrings[2].str(), "9");
+    driver.PressKey(f.edMember, ui::VK_TAB, ui::ssCtrl);
+    EXPECT_EQ(f.Model.CurPart, 2);
+    driver.ClickCell(f.sgrConCal, 2, 1);
+    driver.PressKey(*f.GridEditor(kGridConcrete), ui::VK_TAB, ui::ssCtrl);
+    EXPECT_EQ(f.Model.CurPart, 3);
+  });
+  // Without the work folder's file the preset values hold.
+  platform::fs::DeleteFile(work / "JointString.vrn");
+  Show([&](TOptCal&) { EXPECT_EQ(JointStrings[1].str(), "6"); });
+}
+
 TEST_F(OptCalWindowTest, PartChangeAndCloseWriteTheFiles) {
   Show([&](TOptCal& f) {
     Confirm(f.edName, "E1");
