@@ -55,10 +55,11 @@ struct TWallWork {
   float WallThick2 = 0, TaperHeight = 0;
   platform::text::ShortString<10> TaperText{};  // the list record's height formula
   float BelowSLVolume = 0;  // concrete below the first-floor slab level
-  // Girder-thickening pieces along the wall: the first LowerPieceCount belong
+  // Girder-thickening pieces along the wall: the first LowerThickCount belong
   // to the girder under it, the rest to the girders on it.
-  std::int32_t PieceCount = 0, LowerPieceCount = 0;
-  float PieceLength[100]{}, PieceHeight[100]{};
+  std::int32_t ThickPieceCount = 0, LowerThickCount = 0;
+  float ThickLength[100]{}, WallThickHeight[100]{};
+  float WallBottomLength = 0;  // clear length of a setback wall's bottom line
 
   // List entry and specification of the wall in hand (the switches, kinds and
   // additional formulas use the workspace's ConcreteOn, KataOn,

@@ -90,16 +90,16 @@ void WallConcrete_Calc() {
   const std::string below = BelowSlabPart(openings);
   const std::string main = N2(len) + "*" + N2(WallPlainHeight()) + "*" + N3(t1);
 
-  for (std::int32_t i = 0; i < w.PieceCount && i < 100; ++i) {
-    if (!(w.PieceLength[i] > 0 && w.PieceHeight[i] > 0)) continue;
-    const ld pl = std::min<ld>(w.PieceLength[i], len);
+  for (std::int32_t i = 0; i < w.ThickPieceCount && i < 100; ++i) {
+    if (!(w.ThickLength[i] > 0 && w.WallThickHeight[i] > 0)) continue;
+    const ld pl = std::min<ld>(w.ThickLength[i], len);
     const int k = 10 + i;
     line.AddConKind[k] = ws.CurConcKind;
-    line.AddConFormula[k] = "-(" + N2(pl) + "*" + N3(w.PieceHeight[i]) + "*" + N3(t2) + ")";
+    line.AddConFormula[k] = "-(" + N2(pl) + "*" + N3(w.WallThickHeight[i]) + "*" + N3(t2) + ")";
     const ld v = EvalText(line.AddConFormula[k].view());
     line.AddConQty[k] = "=" + N2(v) + "*" + std::to_string(n);
     line.AddConResult[k] = N2(v);
-    line.AddConName[k] = i < w.LowerPieceCount ? "下梁打増控除" : "上梁打増控除";
+    line.AddConName[k] = i < w.LowerThickCount ? "下梁打増控除" : "上梁打増控除";
   }
 
   std::string taper;

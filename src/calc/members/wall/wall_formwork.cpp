@@ -55,16 +55,16 @@ void WallFormwork_Calc() {
   const ld len = ws.MemberLength, t1 = l.WallThick1, t2 = w.WallThick2, taperH = w.TaperHeight;
   const std::string head = N2(len) + "*" + N2(WallPlainHeight()) + "*2";
 
-  for (std::int32_t i = 0; i < w.PieceCount && i < 100; ++i) {
-    if (!(w.PieceLength[i] > 0 && w.PieceHeight[i] > 0)) continue;
-    const ld pl = std::min<ld>(w.PieceLength[i], len);
+  for (std::int32_t i = 0; i < w.ThickPieceCount && i < 100; ++i) {
+    if (!(w.ThickLength[i] > 0 && w.WallThickHeight[i] > 0)) continue;
+    const ld pl = std::min<ld>(w.ThickLength[i], len);
     const int k = 10 + i;
     line.AddKataKind[k] = ws.CurKataKind;
-    line.AddKataFormula[k] = "-(" + N2(pl) + "*" + N3(w.PieceHeight[i]) + "*2)";
+    line.AddKataFormula[k] = "-(" + N2(pl) + "*" + N3(w.WallThickHeight[i]) + "*2)";
     const ld v = EvalText(line.AddKataFormula[k].view());
     line.AddKataQty[k] = "=" + N2(v) + "*" + std::to_string(n);
     line.AddKataResult[k] = N2(v);
-    line.AddKataName[k] = i < w.LowerPieceCount ? "下梁打増控除" : "上梁打増控除";
+    line.AddKataName[k] = i < w.LowerThickCount ? "下梁打増控除" : "上梁打増控除";
   }
 
   const std::vector<TWallOpeningTerm> openings = WallOpeningTerms();

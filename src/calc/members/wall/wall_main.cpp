@@ -25,6 +25,8 @@
 #include "calc/members/wall/wall_formwork.h"
 #include "calc/members/wall/wall_height.h"
 #include "calc/members/wall/wall_lookups.h"
+#include "calc/members/wall/wall_lower_girder.h"
+#include "calc/members/wall/wall_setback.h"
 #include "calc/members/wall/wall_openings.h"
 #include "calc/members/wall/wall_setup.h"
 #include "grid/plane_geometry.h"
@@ -70,9 +72,9 @@ void OneWall() {
   w.SideLengthMode = 0;
   w.BelowSLDepth = w.BelowSLVolume = 0;
   l.EarthworkMode = 0;
-  w.PieceCount = w.LowerPieceCount = 0;
-  std::fill(std::begin(w.PieceLength), std::end(w.PieceLength), 0.0f);
-  std::fill(std::begin(w.PieceHeight), std::end(w.PieceHeight), 0.0f);
+  w.ThickPieceCount = w.LowerThickCount = 0;
+  std::fill(std::begin(w.ThickLength), std::end(w.ThickLength), 0.0f);
+  std::fill(std::begin(w.WallThickHeight), std::end(w.WallThickHeight), 0.0f);
   w.WallOpenType = 0;
   ws.PlaceCount = 1;
 
@@ -86,17 +88,22 @@ void OneWall() {
     return;
   }
   WallEnds_Load();
+  // The girder under the wall once the members at its ends are known: the
+  // overlap of a thickening ends at their faces.
+  WallLowerGirder_Find();
   WallHeight_Calc();
   l.LineMemberMode = kLineWall;
   LineMemberPlacement();
   MemberSlopeGeometry();
+  SetbackWall_Adjust();
   CalcLine_ClearInit();
   CalcLine_Clear();
   SubRec_Clear();
   CheckDimensions();
+  WallUpperThick_Collect();
   if (w.WallTopGivenSt || w.WallTopGivenEd) {
-    std::fill(std::begin(w.PieceLength), std::end(w.PieceLength), 0.0f);
-    std::fill(std::begin(w.PieceHeight), std::end(w.PieceHeight), 0.0f);
+    std::fill(std::begin(w.ThickLength), std::end(w.ThickLength), 0.0f);
+    std::fill(std::begin(w.WallThickHeight), std::end(w.WallThickHeight), 0.0f);
   }
 
   const float keptL = ws.MemberLength, keptH = ws.WallHeight;

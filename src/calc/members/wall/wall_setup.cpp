@@ -60,10 +60,6 @@ void WallRecord_Read() {
   if (w.WallTopGivenEd && !w.WallTopGivenSt) w.WallTopSt = w.WallTopEd;
   w.LineBeamTopSt = ed->TopLevelStart;
   w.LineBeamTopEd = ed->TopLevelEnd;
-  // The girder under the wall is looked up by the lower-girder step; until
-  // then the wall stands on none.
-  w.LowerGirderName.clear();
-  w.LowerTopSt = w.LowerTopEd = kNotSet;
 }
 
 void WallSpec_Load() {

@@ -151,7 +151,7 @@ TEST_F(WallLinesTest, WallsThatCannotBeComputedAsDrawnAreNamed) {
   ASSERT_EQ(dialog.told.size(), 2u);
   EXPECT_EQ(dialog.told[0],
             "高さがゼロか、マイナス値になっている壁があります\r\n1F   W1     壁長8.00m\r\n"
-            "[#1.1]Y1:X1～..上梁()/下梁()/C1/ C1....");
+            "[#1.1]Y1:X1～..上梁()/下梁(FG1)/C1/ C1....");
   EXPECT_EQ(dialog.told[1], "1F: 壁リストにない壁は計算しません: W9, W8");
   // The wall of zero height is still computed.
   ASSERT_EQ(ws->CalcLineList.Count(), 1u);

@@ -40,7 +40,7 @@ TEST_F(WallPassTest, WallBetweenColumnsUnderItsGirder) {
   EXPECT_EQ(b.ConResult.str(), "3.60");
   EXPECT_EQ(b.KataFormula.str(), "8.00*3.00*2-0.00");
   EXPECT_EQ(b.KataResult.str(), "48.00");
-  EXPECT_EQ(b.Heading.str(), "0  [#1.1]Y1:～..上梁(G1)/下梁()/C1/ C1....");
+  EXPECT_EQ(b.Heading.str(), "0  [#1.1]Y1:～..上梁(G1)/下梁(FG1)/C1/ C1....");
   ASSERT_EQ(ws->BuzaiList.Count(), 1u);
   EXPECT_EQ(ws->BuzaiList[0].MemberCount, 1);
   EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), "3.60");
@@ -60,7 +60,7 @@ TEST_F(WallPassTest, DoorIsDeductedAndItsGirderLosesTheConnectionArea) {
   EXPECT_EQ(b.ConResult.str(), "3.33");
   EXPECT_EQ(b.KataFormula.str(), "8.00*3.00*2-3.60+0.00");
   EXPECT_EQ(b.KataResult.str(), "44.40");
-  EXPECT_EQ(b.Heading.str(), "0  [#1.1]Y1:～..上梁(G1)/下梁()/C1/ C1.......AD1");
+  EXPECT_EQ(b.Heading.str(), "0  [#1.1]Y1:～..上梁(G1)/下梁(FG1)/C1/ C1.......AD1");
   EXPECT_EQ(ws->SubList[0].ConDetail.str(), "8.00*3.00*0.150A#BAD1?(0.900*2.000)*0.150*1#C#D");
   EXPECT_EQ(ws->SubList[0].KataDetail.str(), "8.00*3.00*2A#BAD1?(0.900*2.000)*2*1#C#D#E0.00");
   // The perimeter record counts the side on the wall's bottom edge.
@@ -121,8 +121,8 @@ TEST_F(WallPassTest, TwoWallsOfOneNameShareATotalsRecord) {
   EXPECT_EQ(Block(0).Heading.view().substr(0, 3), "0  ");
   EXPECT_EQ(Block(1).Heading.view().substr(0, 3), "1  ");
   // The walls meet at node 0: each names the other's line at that end.
-  EXPECT_EQ(Block(0).Heading.str(), "0  [#1.1]Y1:X1～..上梁(G1)/下梁()/C1/ C1....");
-  EXPECT_EQ(Block(1).Heading.str(), "1  [#2.1]X1:Y1～..上梁(G1)/下梁()/C1/ C1....");
+  EXPECT_EQ(Block(0).Heading.str(), "0  [#1.1]Y1:X1～..上梁(G1)/下梁(FG1)/C1/ C1....");
+  EXPECT_EQ(Block(1).Heading.str(), "1  [#2.1]X1:Y1～..上梁(G1)/下梁(FG1)/C1/ C1....");
   ASSERT_EQ(ws->BuzaiList.Count(), 1u);
   EXPECT_EQ(ws->BuzaiList[0].MemberCount, 2);
   EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), "6.30");  // 3.60 + 6.00*3.00*0.150
