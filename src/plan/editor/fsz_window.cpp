@@ -299,13 +299,11 @@ void TFsz::cbFloorChange() {
 }
 
 void TFsz::pbFszHMouseDown(ui::TMouseButton button, int x, int y) {
-  TFszModel& m = *model_;
-  pbFszHMouseMove(x, y);
-  if (button != ui::mbLeft) return;
-  m.MouseHeld = 1;
-  m.RubberX1 = m.RubberX2 = x;
-  m.RubberY1 = m.RubberY2 = y;
-  Timer1.SetEnabled(true);
+  viewCursorX_ = x - sbFszH.HorzScrollPos();
+  viewCursorY_ = y - sbFszH.VertScrollPos();
+  if (!floorShown_) return;
+  State.RightButton = button == ui::mbRight ? 1 : 0;
+  PlanMouseDown(x, y);
 }
 
 void TFsz::pbFszHMouseMove(int x, int y) {
@@ -333,9 +331,13 @@ TPlanHoverLink TFsz::HoverLink() {
 }
 
 void TFsz::pbFszHMouseUp(ui::TMouseButton, int x, int y) {
-  pbFszHMouseMove(x, y);
-  Model().MouseHeld = 0;
-  Timer1.SetEnabled(false);
+  viewCursorX_ = x - sbFszH.HorzScrollPos();
+  viewCursorY_ = y - sbFszH.VertScrollPos();
+  if (!floorShown_) {
+    Timer1.SetEnabled(false);
+    return;
+  }
+  PlanMouseUp(x, y);
 }
 
 void TFsz::WMTimer() {
@@ -351,6 +353,7 @@ void TFsz::WMTimer() {
   pbFszH.Repaint();
   m.RubberX2 = viewCursorX_ + sbFszH.HorzScrollPos();
   m.RubberY2 = viewCursorY_ + sbFszH.VertScrollPos();
+  DrawRubberBand(m, pbFszH.Canvas(), sbFszH.Color());
   pbXStreet.Invalidate();
   pbYStreet.Invalidate();
 }

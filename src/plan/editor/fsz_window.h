@@ -270,6 +270,16 @@ class TFsz : public platform::ui::TForm {
   void pbFszHMouseDown(platform::ui::TMouseButton button, int x, int y);
   void pbFszHMouseMove(int x, int y);
   void pbFszHMouseUp(platform::ui::TMouseButton button, int x, int y);
+  // The mouse on the plan box (fsz_mouse.cpp): the press starts the band
+  // and acts at once in a few tools; the release captures and runs the
+  // tool's action (left prepares the entry, right applies).
+  void PlanMouseDown(int& x, int& y);
+  void PlanMouseUp(int& x, int& y);
+  void CaptureWallEndNodes(int x, int y);
+  // Tool Zm: a click zooms by 1.2 (left) or 0.8 (right) around the pointer,
+  // a rectangle fills the view; never beyond 30 times the view, and a plan
+  // smaller than the view fits it.
+  void ZoomByRubberBand();
   // One timer tick: a bar scrolls one step (20 pixels) towards the pointer
   // outside the view, and the rubber band's far corner follows it.
   void WMTimer();
@@ -380,6 +390,17 @@ class TFsz : public platform::ui::TForm {
   std::int32_t lbxListNameTag_ = 0;
   // What the hover and mouse routines ask of the window.
   TPlanHoverLink HoverLink();
+  // The release actions by part (fsz_release.cpp).
+  void ReleaseNodes(std::int32_t count, int x, int y);
+  void ReleaseMembers(std::int32_t count, int x, int y);
+  void ReleaseRegions(std::int32_t count, int x, int y);
+  void ReleaseLines(int x, int y);
+  void ShowRotationReference();
+  // InputPending, the panel at (x, y) with TipText, the focus to the field
+  // (caret at the end); a prefill goes into an empty field first.
+  void OpenPanelOn(platform::ui::TWinControl& field, int x, int y, const std::string& prefill = std::string());
+  // The click processing, then the selection reset.
+  void ApplyAndReset();
   void MoveFaceMarker(const std::optional<TFaceMarker>& marker);
   void ForwardKeys(platform::ui::TWinControl& field, std::int32_t source);
   void FocusField(platform::ui::TWinControl& field);

@@ -65,6 +65,13 @@ struct TPlanEditorState {
   std::int32_t HoverRunStSeg = 0, HoverRunEdSeg = 0;
   std::int32_t HoverRunStNode = 9999, HoverRunEdNode = 9999;
   std::uint8_t RunHighlighted = 0;
+  // The press: 1 for the right button; the click point (the press, then the
+  // band's second corner); the ends of an arc being added; the selected
+  // footing and column names of a release.
+  std::int32_t RightButton = 0;
+  std::int32_t ClickX = 0, ClickY = 0;
+  std::int32_t ArcStartNode = 9999, ArcEndNode = 9999;
+  std::int32_t SelFootingCount = 0, SelColumnCount = 0;
   // The last pointer position seen by a move, press or release.
   std::int32_t MouseX = 0, MouseY = 0;
   // The pixel of the pick that opened the opening or step entry; the panel

@@ -1,0 +1,331 @@
+// The mouse on the plan box as a user drives it: clicks and rectangles that
+// capture nodes, member runs and regions, the zoom, and what a release does
+// in each tool: prefilled names, refusals, rotation references, lines and
+// arcs, chosen segments, openings and deletions.
+#include <gtest/gtest.h>
+
+#include "fsz_window_fixture.h"
+#include "plan/editor/plan_rotation_refs.h"
+#include "plan/model/plan_view_transform.h"
+
+namespace vorn::test {
+namespace {
+
+class FszMouseTest : public FszWindowTest {
+ protected:
+  static int NodeX(const TFszModel& m, int k) { return m.Column[k].ScreenX + m.Column[k].PixelDX; }
+  static int NodeY(const TFszModel& m, int k) { return m.Column[k].ScreenY + m.Column[k].PixelDY; }
+  // A click without drag at a pixel: move there, press, release.
+  void ClickAt(TFsz& w, int x, int y, ui::TMouseButton b = ui::mbLeft) {
+    driver.MouseMove(w.pbFszH, x, y);
+    driver.MouseDown(w.pbFszH, x, y, b);
+    driver.MouseUp(w.pbFszH, x, y, b);
+  }
+  // A rectangle dragged from (x1, y1) to (x2, y2), hovering the start first.
+  void Drag(TFsz& w, int x1, int y1, int x2, int y2, ui::TMouseButton b = ui::mbLeft) {
+    driver.MouseMove(w.pbFszH, x1, y1);
+    driver.MouseDown(w.pbFszH, x1, y1, b);
+    driver.MouseMove(w.pbFszH, x2, y2, b == ui::mbLeft ? ui::ssLeft : ui::ssRight);
+    driver.MouseUp(w.pbFszH, x2, y2, b);
+  }
+  static std::vector<int> Picked(const TFszModel& m) {
+    std::vector<int> k;
+    for (int i = 0; i < m.ColumnCount; ++i)
+      if (m.Column[i].Status == -2) k.push_back(i);
+    return k;
+  }
+};
+
+TEST_F(FszMouseTest, NodeClicksAndRectangles) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 0);
+    driver.Click(w.bbItem2);  // a tool whose release keeps the selection open
+    ClickAt(w, NodeX(m, 5), NodeY(m, 5));
+    EXPECT_EQ(Picked(m), std::vector<int>{5}) << "a click takes the hovered node alone";
+    w.ResetFszEditMode();
+    driver.Click(w.bbItem2);
+    // An earlier release's node stays; the hovered one is replaced by the rectangle's.
+    m.Column[11].Status = -2;
+    driver.MouseMove(w.pbFszH, NodeX(m, 4), NodeY(m, 4));
+    w.State.InputPending = 0;
+    ASSERT_EQ(m.Column[4].Status, -2);
+    const int x1 = NodeX(m, 0) - 10, y1 = NodeY(m, 0) + 10, x2 = NodeX(m, 1) + 10, y2 = NodeY(m, 1) - 10;
+    driver.MouseDown(w.pbFszH, x1, y1);
+    driver.MouseMove(w.pbFszH, x2, y2, ui::ssLeft);
+    driver.MouseUp(w.pbFszH, x2, y2);
+    EXPECT_EQ(Picked(m), (std::vector<int>{0, 1, 11}));
+  });
+}
+
+TEST_F(FszMouseTest, HeightsAndGroundLevelsRefuseMixedOrColumnPicks) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    m.Column[1].Name = "c1";
+    driver.ChooseItem(w.cbPart, 0);
+    driver.Click(w.bbItem4);
+    driver.Answer(ui::mrOk, "基礎と柱の混合指定はできません");
+    Drag(w, NodeX(m, 0) - 10, NodeY(m, 0) + 10, NodeX(m, 1) + 10, NodeY(m, 1) - 10);
+    EXPECT_TRUE(Picked(m).empty()) << "the selection is reset";
+    // A footing with an unnamed node: the height field opens.
+    driver.Click(w.bbItem4);
+    Drag(w, NodeX(m, 0) - 10, NodeY(m, 0) + 10, NodeX(m, 4) + 10, NodeY(m, 4) - 10);
+    EXPECT_TRUE(w.pnInfoFCHigh.Visible());
+    EXPECT_TRUE(w.cbxFCHeight.Focused());
+    w.ResetFszEditMode();
+    driver.Click(w.bbItem7);  // ﾗｯﾌﾟﾙ
+    driver.Answer(ui::mrOk, "柱でG.L.設定はできません");
+    ClickAt(w, NodeX(m, 1), NodeY(m, 1));
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+  });
+}
+
+TEST_F(FszMouseTest, RotationReferencesPutAHorizontalFirst) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 0);
+    driver.Click(w.bbItem3);
+    // A corner node: a horizontal and a vertical segment end there.
+    ClickAt(w, NodeX(m, 0), NodeY(m, 0));
+    ASSERT_FALSE(w.State.RotRefList.empty());
+    const TRotRef first = DecodeRotRef(w.State.RotRefList[0]);
+    const TFszGBWRec& g = m.GBW[first.Row][first.Seg];
+    EXPECT_EQ(m.Column[DecodeNode(g.StColumn)].Y, m.Column[DecodeNode(g.EdColumn)].Y) << "a horizontal segment";
+    EXPECT_EQ(w.State.InputPending, 1);
+    // Without a horizontal segment: the horizontal through the node.
+    w.ResetFszEditMode();
+    driver.Click(w.bbItem3);
+    for (int r = 0; r < m.GBWGroupnumber; ++r)
+      for (int s = 0; s < m.GBWMemberNum[r]; ++s) {
+        TFszGBWRec& h = m.GBW[r][s];
+        if (m.Column[DecodeNode(h.StColumn)].Y == m.Column[DecodeNode(h.EdColumn)].Y) h.Kind = kItemDeleted;
+      }
+    ClickAt(w, NodeX(m, 0), NodeY(m, 0));
+    ASSERT_FALSE(w.State.RotRefList.empty());
+    EXPECT_EQ(w.State.RotRefList[0], 9999.0f);
+  });
+}
+
+TEST_F(FszMouseTest, GirderCapturesByEnclosureCrossingOrHover) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    auto marked = [&](bool walls) {
+      std::vector<std::pair<int, int>> out;
+      for (int r = 0; r < m.GBWGroupnumber; ++r)
+        for (int s = 0; s < m.GBWMemberNum[r]; ++s)
+          if ((walls ? m.GBW[r][s].WStatus : m.GBW[r][s].Status) == -2) out.push_back({r, s});
+      return out;
+    };
+    driver.ChooseItem(w.cbPart, 1);
+    driver.Click(w.bbItem3);
+    // A rectangle around node 5 only: the hovered run alone.
+    const int mx = (NodeX(m, 0) + NodeX(m, 1)) / 2, my = NodeY(m, 0);
+    driver.MouseMove(w.pbFszH, mx, my);
+    ASSERT_EQ(m.SelRow, 0);
+    w.State.InputPending = 0;
+    driver.MouseDown(w.pbFszH, NodeX(m, 5) - 10, NodeY(m, 5) - 10);
+    driver.MouseMove(w.pbFszH, NodeX(m, 5) + 10, NodeY(m, 5) + 10, ui::ssLeft);
+    driver.MouseUp(w.pbFszH, NodeX(m, 5) + 10, NodeY(m, 5) + 10);
+    EXPECT_EQ(marked(false), (std::vector<std::pair<int, int>>{{0, 0}}));
+    w.ResetFszEditMode();
+    // A rectangle holding no node: every run its diagonal crosses.
+    driver.Click(w.bbItem1);
+    const int ax = NodeX(m, 0) + 20, ay = NodeY(m, 0) + 20, bx = NodeX(m, 4) + 20, by = NodeY(m, 4) - 20;
+    Drag(w, ax, ay, bx, by);
+    const auto crossed = marked(false);
+    ASSERT_FALSE(crossed.empty());
+    EXPECT_EQ(crossed[0].first, 0);
+    w.ResetFszEditMode();
+    // Tool 2 never captures by crossing.
+    driver.Click(w.bbItem2);
+    Drag(w, ax, ay, bx, by);
+    EXPECT_LE(marked(false).size(), 1u);
+    w.ResetFszEditMode();
+    // Walls: a crossing marks exactly the wall run (two segments of row 3).
+    driver.ChooseItem(w.cbPart, 2);
+    driver.Click(w.bbItem3);
+    m.GBW[3][0].EdColumnW = m.GBW[3][0].EdColumnW - 10000;
+    m.GBW[3][1].StColumnW = m.GBW[3][1].StColumnW - 10000;
+    const int n0 = m.GBW[3][0].StColumn, n1 = DecodeNode(m.GBW[3][0].EdColumn);
+    const int cx = NodeX(m, n0), cy = (NodeY(m, n0) + NodeY(m, n1)) / 2;
+    Drag(w, cx - 20, cy - 20, cx + 20, cy + 20);
+    EXPECT_EQ(marked(true), (std::vector<std::pair<int, int>>{{3, 0}, {3, 1}}));
+  });
+}
+
+TEST_F(FszMouseTest, TheZoomScalesAroundThePointerWithinItsLimits) {
+  Floors();
+  Show([&](TFsz& w) {
+    driver.Click(w.bbZoom);
+    const int W = w.pbFszH.Width(), H = w.pbFszH.Height();
+    ClickAt(w, 200, 200);
+    EXPECT_EQ(w.pbFszH.Width(), PlanRnd(W * 1.2L));
+    EXPECT_EQ(w.pbFszH.Height(), PlanRnd(H * 1.2L));
+    ClickAt(w, 200, 200, ui::mbRight);
+    ClickAt(w, 200, 200, ui::mbRight);
+    EXPECT_EQ(w.pbFszH.Width(), w.sbFszH.ViewWidth()) << "below the view the plan fits it";
+    // Rectangles in the visible part up to the limit: beyond 30 times the view nothing changes.
+    auto zoomIn = [&] {
+      const int x = w.sbFszH.HorzScrollPos() + 100, y = w.sbFszH.VertScrollPos() + 100;
+      Drag(w, x, y, x + 30, y + 30);
+    };
+    for (int i = 0; i < 12; ++i) zoomIn();
+    const int limit = w.pbFszH.Width();
+    EXPECT_LT(limit, 30 * w.sbFszH.ViewWidth());
+    EXPECT_GT(limit, 10 * w.sbFszH.ViewWidth());
+    zoomIn();
+    EXPECT_EQ(w.pbFszH.Width(), limit);
+  });
+}
+
+TEST_F(FszMouseTest, LinesAndArcsBetweenNodes) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.Click(w.bbStLineAdd);
+    driver.Answer(ui::mrOk, "同一交点間は線で結べません！");
+    Drag(w, NodeX(m, 5), NodeY(m, 5), NodeX(m, 5) + 1, NodeY(m, 5));
+    driver.Answer(ui::mrOk, "追加しようとする線分上に交点があります！");
+    const std::int32_t lines = m.GBWGroupnumber;
+    Drag(w, NodeX(m, 0), NodeY(m, 0), NodeX(m, 2), NodeY(m, 2));
+    EXPECT_EQ(m.GBWGroupnumber, lines) << "nothing added over node 1";
+    Drag(w, NodeX(m, 0), NodeY(m, 0), NodeX(m, 5), NodeY(m, 5));
+    EXPECT_EQ(m.GBWGroupnumber, lines + 1) << "the diagonal";
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+    // An arc ending on its start: told, the tool stays.
+    driver.Click(w.bbRLineAdd);
+    driver.Answer(ui::mrOk, "完全円の指定は別方法で行います");
+    Drag(w, NodeX(m, 6), NodeY(m, 6), NodeX(m, 6) + 1, NodeY(m, 6));
+    EXPECT_EQ(m.CurPart, kPartLines);
+    EXPECT_EQ(m.SubMode, 4);
+    EXPECT_EQ(driver.Boxes().size(), 3u);
+  });
+}
+
+TEST_F(FszMouseTest, OpeningReleasesPrefillTheSizeByPosition) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 2);
+    driver.Click(w.bbItem4);
+    driver.Click(w.pnFix11);
+    const int n0 = m.GBW[3][0].StColumn, n1 = DecodeNode(m.GBW[3][0].EdColumn);
+    const int cx = NodeX(m, n0), cy = (NodeY(m, n0) + NodeY(m, n1)) / 2;
+    ClickAt(w, cx, cy);
+    EXPECT_EQ(w.edSPWFormulaEntry.Text(), "W*");
+    EXPECT_EQ(w.State.FixClickX, cx);
+    w.ResetFszEditMode();
+    driver.Click(w.bbItem4);
+    driver.Click(w.pnFix14);
+    ClickAt(w, cx, cy);
+    EXPECT_EQ(w.edSPWFormulaEntry.Text(), "H*");
+  });
+}
+
+TEST_F(FszMouseTest, ChosenLinesAreDeletedByTheRightRelease) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.Click(w.bbLineDel);
+    const int x = (NodeX(m, 4) + NodeX(m, 5)) / 2, y = NodeY(m, 4);
+    ClickAt(w, x, y);
+    EXPECT_EQ(m.GBW[1][0].Status, -100);
+    driver.MouseMove(w.pbFszH, x, y - 40);  // off and back: the hover marks it again
+    ClickAt(w, x, y);
+    EXPECT_EQ(m.GBW[1][0].Status, 0) << "a second click takes the choice back";
+    driver.MouseMove(w.pbFszH, x, y - 40);
+    auto live = [&] {
+      int n = 0;
+      for (int r = 0; r < m.GBWGroupnumber; ++r)
+        for (int s = 0; s < m.GBWMemberNum[r]; ++s) n += m.GBW[r][s].Kind != kItemDeleted;
+      return n;
+    };
+    const int before = live();
+    ClickAt(w, x, y);
+    EXPECT_EQ(m.GBW[1][0].Status, -100);
+    driver.MouseDown(w.pbFszH, x, y, ui::mbRight);
+    driver.MouseUp(w.pbFszH, x, y, ui::mbRight);
+    EXPECT_EQ(live(), before - 1) << "the chosen segment is deleted";
+  });
+}
+
+TEST_F(FszMouseTest, RegionToolsPrefillSizesAndChooseEnclosingLines) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 4);
+    driver.Click(w.bbItem3);
+    driver.Click(w.pnFix10);
+    const int lx = PlanToScreenX(m, m.SlabRegion[0].LabelX), ly = PlanToScreenY(m, m.SlabRegion[0].LabelY);
+    ClickAt(w, lx, ly);
+    EXPECT_EQ(w.edSPWFormulaEntry.Text(), "L*");
+    w.ResetFszEditMode();
+    driver.Click(w.bbItem3);
+    driver.Click(w.pnFix13);
+    driver.MouseMove(w.pbFszH, lx + 30, ly + 30);
+    ClickAt(w, lx, ly);
+    EXPECT_EQ(w.edSPWFormulaEntry.Text(), "S*");
+    w.ResetFszEditMode();
+    // 再構: a click chooses the hovered segment, a second takes it back; the
+    // right release stores the choice and traces the regions again.
+    driver.Click(w.bbItem6);
+    const int x = (NodeX(m, 0) + NodeX(m, 1)) / 2, y = NodeY(m, 0);
+    ClickAt(w, x, y);
+    EXPECT_EQ(m.GBW[0][0].Status, -100);
+    driver.MouseMove(w.pbFszH, x, y - 40);
+    ClickAt(w, x, y);
+    EXPECT_EQ(m.GBW[0][0].Status, 0);
+    driver.MouseMove(w.pbFszH, x, y - 40);
+    ClickAt(w, x, y);
+    m.SlabCount = m.SlabCount - 10000;  // stale until traced
+    driver.MouseDown(w.pbFszH, x, y, ui::mbRight);
+    driver.MouseUp(w.pbFszH, x, y, ui::mbRight);
+    EXPECT_GE(m.SlabCount, 0) << "traced again";
+  });
+}
+
+TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
+  Floors(3, 3);
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    auto enter = [&](ui::TComboBox& box, const std::string& text) {
+      driver.PressKey(box, ui::VK_END);
+      for (std::size_t i = box.Text().size(); i > 0; --i) driver.PressKey(box, ui::VK_BACK);
+      driver.Type(box, text);
+      driver.PressKey(box, ui::VK_RETURN);
+    };
+    // A footing name on node 4.
+    driver.ChooseItem(w.cbPart, 0);
+    driver.Click(w.bbItem1);
+    ClickAt(w, NodeX(m, 4), NodeY(m, 4));
+    ASSERT_TRUE(w.cbxFCName.Focused());
+    enter(w.cbxFCName, "F3");
+    // A girder name on the run of row 1, then its levels.
+    driver.ChooseItem(w.cbPart, 1);
+    driver.Click(w.bbItem1);
+    const int gx = (NodeX(m, 3) + NodeX(m, 4)) / 2, gy = NodeY(m, 3);
+    ClickAt(w, gx, gy);
+    ASSERT_TRUE(w.cbxGName.Focused());
+    enter(w.cbxGName, "FG2");
+    driver.Click(w.bbItem3);
+    driver.MouseMove(w.pbFszH, gx, gy - 40);
+    ClickAt(w, gx, gy);
+    ASSERT_TRUE(w.cbxSLSt.Focused());
+    enter(w.cbxSLSt, "-0.1");
+    driver.PressKey(w.cbxSLEd, ui::VK_RETURN);
+  });
+  PlanFixture probe;
+  probe.m().WorkDir = f.dir();
+  CurFloor = 1;
+  ASSERT_TRUE(LoadFloorPlan(probe.m()));
+  EXPECT_EQ(probe.m().Column[4].Name.str(), "F3");
+  EXPECT_EQ(probe.m().GBW[1][0].Name.str(), "FG2");
+  EXPECT_FLOAT_EQ(probe.m().GBW[1][0].TopLevelSt, -0.1f);
+}
+
+}  // namespace
+}  // namespace vorn::test
