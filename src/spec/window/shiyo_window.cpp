@@ -141,6 +141,10 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   sgrShiyoName.SetBounds(6, y + 126, 138, 186);
   sgrShiyoName.SetVisible(false);
 
+  pnMiddle.Name = "pnMiddle";
+  pnMiddle.SetBevelOuter(ui::TPanel::bvNone);
+  pnMiddle.SetAlign(ui::alClient);
+
   // Coefficient panel.
   Panel15.Name = "Panel15";
   Panel15.SetAlign(ui::alBottom);
@@ -220,14 +224,17 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
 
   // Sub-pages: the tabs choose; the page panel below is the same for all.
   pageControl1.Name = "pageControl1";
-  pageControl1.SetAlign(ui::alTop);
-  pageControl1.SetHeight(24);
+  pageControl1.SetAlign(ui::alClient);
   for (int t = 0; t < 11; ++t) {
     Ts[t] = std::make_unique<ui::TTabSheet>(&pageControl1);
     Ts[t]->Name = "Ts" + std::to_string(t + 1);
   }
   Panel9.Name = "Panel9";
+  Panel9.SetBevelOuter(ui::TPanel::bvNone);
+  Panel9.SetParent(Ts[0].get());
   Panel9.SetAlign(ui::alClient);
+  sbPage.Name = "sbPage";
+  sbPage.SetAlign(ui::alClient);
   lblDesignated.SetBounds(4, 6, 56, 16);
   Edit1.Name = "Edit1";
   Edit1.SetBounds(62, 3, 90, 22);
@@ -317,6 +324,7 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
                            "ｻｲｽﾞ入力(W*数値）"})
     clbOpenMode2.Items.Add(item);
   clbOpenMode2.SetBounds(2, 66, 141, 78);
+  sbPage.UpdateRange();
 
   // Events.
   OnShow = [this](ui::TObject*) { FormShow(); };
@@ -602,6 +610,7 @@ void TShiyo::ClearShiyoBaseGrid() {
 
 void TShiyo::SetupShiyoPage() {
   CurTab = pageControl1.ActivePageIndex() < 0 ? 0 : pageControl1.ActivePageIndex();
+  if (Panel9.Parent() != Ts[CurTab].get()) Panel9.SetParent(Ts[CurTab].get());
   const TShiyoPageView v = vorn::SetupShiyoPage(*Data, ShiyoPage, ShiyoNo, CurTab, TopBarView != 0);
   settingUp_ = true;
   pnlGTop.SetWidth(v.GirderPanel ? 91 : 0);
@@ -801,6 +810,7 @@ void TShiyo::BitBtn6Click() {
   }
   Memo1.SetText(ShiyoPageExplanation(ShiyoPage));
   Memo1.SetWidth(260);
+  sbPage.UpdateRange();
   BitBtn6.SetCaption("説明閉じる");
 }
 

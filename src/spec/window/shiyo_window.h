@@ -94,8 +94,14 @@ class TShiyo : public platform::ui::TForm {
   platform::ui::TPanel Panel31{&pnLeft, "説明"};
   platform::ui::TStringGrid sgrShiyoName{&pnLeft};
 
+  // The middle, right of the left column: the type grids on top, the
+  // coefficient panel at the bottom, the sub-pages between. The left column
+  // keeps the whole height, so its buttons stay reachable with the
+  // coefficient panel open.
+  platform::ui::TPanel pnMiddle{this};
+
   // Coefficient panel (bottom), closed until 係数登録 opens it.
-  platform::ui::TPanel Panel15{this};
+  platform::ui::TPanel Panel15{&pnMiddle};
   platform::ui::TLabel lblCoefTitle{&Panel15};
   platform::ui::TStringGrid StringGrid1{&Panel15};
   platform::ui::TStringGrid StringGrid2{&Panel15};
@@ -106,7 +112,7 @@ class TShiyo : public platform::ui::TForm {
   platform::ui::TPanel Panel26{&Panel15, "印刷"};
 
   // Upper middle: specification and concrete type of every part and floor.
-  platform::ui::TPanel pnTypes{this};
+  platform::ui::TPanel pnTypes{&pnMiddle};
   platform::ui::TLabel lblShiyoType{&pnTypes, "仕様設定"};
   platform::ui::TStringGrid sgrShiyoType{&pnTypes};
   platform::ui::TButton btRightCopyS{&pnTypes, "ｺﾋﾟｰ(&R)"};
@@ -118,26 +124,29 @@ class TShiyo : public platform::ui::TForm {
   platform::ui::TButton btDispMode{&pnTypes, "入力モード"};
   platform::ui::TStringGrid sgrConName{&pnTypes};
 
-  // Lower middle: the sub-pages and the page panel.
-  platform::ui::TPageControl pageControl1{this};
+  // Lower middle: the sub-pages; the page panel sits in the active sheet,
+  // its contents in a scrolling area (the page grid is taller than the room
+  // left while the coefficient panel is open).
+  platform::ui::TPageControl pageControl1{&pnMiddle};
   std::array<std::unique_ptr<platform::ui::TTabSheet>, 11> Ts;
-  platform::ui::TPanel Panel9{this};
-  platform::ui::TLabel lblDesignated{&Panel9, "指定名称"};
-  platform::ui::TEdit Edit1{&Panel9};
-  platform::ui::TLabel lblCase{&Panel9, "大文字小文字は区別されます"};
-  platform::ui::TComboBox cbPageCopy{&Panel9};
-  platform::ui::TCheckBox cbOption1{&Panel9}, cbOption2{&Panel9}, cbOption3{&Panel9};
-  platform::ui::TRadioGroup RadioGroup1{&Panel9, "主筋の継手箇所"};
-  platform::ui::TCheckBox CheckBox2{&Panel9, "主筋を基礎天端で止める"};
-  platform::ui::TRadioGroup RadioGroup3{&Panel9};
-  platform::ui::TLabel lblHint1{&Panel9, "[<]で左コピー[>]で右コピー[-]で上コピー　"};
-  platform::ui::TLabel lblHint2{&Panel9, "[/]で下ｺﾋﾟｰ　　[右クリック]で列コピー"};
-  platform::ui::TLabel Label16{&Panel9, "　　指定名称以外はこのページの仕様を適用します。  "};
-  platform::ui::TButton BitBtn10{&Panel9, "追加"};
-  platform::ui::TStringGrid sgrShiyoBase{&Panel9};
-  platform::ui::TStringGrid sgrkikakuInput{&Panel9};
-  platform::ui::TMemo Memo1{&Panel9};
-  platform::ui::TPanel pnlGTop{&Panel9};
+  platform::ui::TPanel Panel9{&pnMiddle};
+  platform::ui::TScrollBox sbPage{&Panel9};
+  platform::ui::TLabel lblDesignated{&sbPage, "指定名称"};
+  platform::ui::TEdit Edit1{&sbPage};
+  platform::ui::TLabel lblCase{&sbPage, "大文字小文字は区別されます"};
+  platform::ui::TComboBox cbPageCopy{&sbPage};
+  platform::ui::TCheckBox cbOption1{&sbPage}, cbOption2{&sbPage}, cbOption3{&sbPage};
+  platform::ui::TRadioGroup RadioGroup1{&sbPage, "主筋の継手箇所"};
+  platform::ui::TCheckBox CheckBox2{&sbPage, "主筋を基礎天端で止める"};
+  platform::ui::TRadioGroup RadioGroup3{&sbPage};
+  platform::ui::TLabel lblHint1{&sbPage, "[<]で左コピー[>]で右コピー[-]で上コピー　"};
+  platform::ui::TLabel lblHint2{&sbPage, "[/]で下ｺﾋﾟｰ　　[右クリック]で列コピー"};
+  platform::ui::TLabel Label16{&sbPage, "　　指定名称以外はこのページの仕様を適用します。  "};
+  platform::ui::TButton BitBtn10{&sbPage, "追加"};
+  platform::ui::TStringGrid sgrShiyoBase{&sbPage};
+  platform::ui::TStringGrid sgrkikakuInput{&sbPage};
+  platform::ui::TMemo Memo1{&sbPage};
+  platform::ui::TPanel pnlGTop{&sbPage};
   platform::ui::TLabel lblGTop1{&pnlGTop, "トップ筋の定着は"};
   platform::ui::TCheckBox CheckBox1{&pnlGTop, "主筋と同じ"};
   platform::ui::TPanel Panel22{&pnlGTop, "切り替え"};
@@ -152,7 +161,7 @@ class TShiyo : public platform::ui::TForm {
   platform::ui::TMenuItem Copy1{&PopupMenu1.Items, "列コピー（規格毎）"};
   platform::ui::TMenuItem Paste1{&PopupMenu1.Items, "貼り付け"};
   platform::ui::TMenuItem Delete1{&PopupMenu1.Items, "削除"};
-  platform::ui::TPanel Panel10{&Panel9};
+  platform::ui::TPanel Panel10{&sbPage};
   platform::ui::TRadioGroup RadioGroup2{&Panel10, "開口周りコ型補強"};
   platform::ui::TCheckListBox clbOpenMode2{&Panel10};
 

@@ -171,6 +171,61 @@ TEST(RealInput, LayoutCheckFindsCoveredInputsCutLabelsAndControlsOutsideTheirPar
   driver.CheckLayout(form);
 }
 
+// A panel put away with no width or height hides what it holds; a scrolled
+// area's content out of view can be scrolled to. A control cut by a panel
+// of its own inside the scrolled content, a panel too short for its
+// children, and every page of a page control are still checked.
+TEST(RealInput, LayoutCheckSkipsCollapsedPanelsAndScrolledContentButNotRealClipping) {
+  UiDriver driver;
+  TForm form("CollapseForm");
+  form.SetClientSize(400, 300);
+  TPanel folded(&form);
+  folded.Name = "pnFolded";
+  folded.SetBounds(10, 10, 0, 60);
+  TButton inFolded(&folded, "中");
+  inFolded.Name = "btInFolded";
+  inFolded.SetBounds(4, 4, 75, 25);
+  TScrollBox scroll(&form);
+  scroll.Name = "sbArea";
+  scroll.SetBounds(10, 80, 200, 100);
+  TEdit below(&scroll);
+  below.Name = "edBelow";
+  below.SetBounds(10, 400, 100, 21);
+  TPanel inner(&scroll);
+  inner.Name = "pnInner";
+  inner.SetBounds(10, 10, 100, 30);
+  TEdit cutInner(&inner);
+  cutInner.Name = "edCutInner";
+  cutInner.SetBounds(10, 40, 80, 21);
+  scroll.UpdateRange();
+  TPageControl pages(&form);
+  pages.Name = "pcPages";
+  pages.SetBounds(220, 10, 170, 120);
+  TTabSheet first(&pages, "一");
+  TTabSheet second(&pages, "二");
+  TPanel shortPanel(&second);
+  shortPanel.Name = "pnShort";
+  shortPanel.SetBounds(0, 0, 100, 20);
+  TEdit lowEdit(&shortPanel);
+  lowEdit.Name = "edLow";
+  lowEdit.SetBounds(4, 10, 80, 21);
+  form.Show();
+
+  std::vector<std::string> problems = UiDriver::LayoutProblems(form);
+  ASSERT_EQ(problems.size(), 2u) << problems[0];
+  EXPECT_NE(problems[0].find("edCutInner (QLineEdit) lies outside its parent pnInner"), std::string::npos)
+      << problems[0];
+  EXPECT_NE(problems[1].find("edCutInner (QLineEdit) cannot be seen"), std::string::npos) << problems[1];
+
+  cutInner.SetTop(4);
+  EXPECT_TRUE(UiDriver::LayoutProblems(form).empty());
+  EXPECT_NONFATAL_FAILURE(driver.CheckLayoutOnEveryPage(form), "page 1 of pcPages");
+  EXPECT_EQ(pages.ActivePageIndex(), 0);
+  folded.SetWidth(120);  // opened again: its button shows and is checked
+  shortPanel.SetHeight(40);
+  driver.CheckLayoutOnEveryPage(form);
+}
+
 // One error box per throwing handler, at depth 0, 1 and 2; every form stays
 // open with what was typed into it.
 TEST(GuardedHandlers, AThrowingHandlerAtEveryModalDepthShowsOneBoxAndEveryFormKeepsItsData) {

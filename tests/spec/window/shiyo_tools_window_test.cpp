@@ -141,6 +141,7 @@ TEST_F(ShiyoToolsWindow, CoefficientPanelStandardTableAndGradeList) {
     EXPECT_EQ(f.ListBox1.Items[f.ListBox1.Items.Count() - 1], "SD685");
     EXPECT_EQ(f.Data->GradeList.back(), "SD685");
     Screenshot(f, "spec_window_coefficients.png");
+    driver.CheckLayout(f);
     CloseWithoutSaving();
   });
 }

@@ -111,6 +111,7 @@ TEST_F(ShiyoWindowTest, ViewingAGirderPageKeepsDistinctTopBarTexts) {
     EXPECT_EQ(f.sgrShiyoBase.Cells(1, 9), "T.上筋柱へ/内端");
     EXPECT_EQ(f.sgrShiyoBase.Cells(2, 9), "40d");
     Screenshot(f, "spec_window_fg.png");
+    driver.CheckLayout(f);
     driver.Answer(ui::mrYes, kSaveProject);
     driver.Answer(ui::mrNo, kSaveShared);
   });

@@ -158,6 +158,22 @@ QRect VisiblePart(QWidget* w, QRect r) {
   return QRect(w->mapFrom(win, inWindow.topLeft()), inWindow.size());
 }
 
+// True when the widget lies whole inside the scrolled content of a scroll
+// area, so that scrolling brings it into view; false when a parent between
+// it and that content cuts it away, or there is no such area.
+bool ScrolledOutOfView(QWidget* w) {
+  QRect r = w->rect();
+  for (QWidget* a = w; a && !a->isWindow(); a = a->parentWidget()) {
+    r &= a->rect();
+    if (r.isEmpty()) return false;
+    QWidget* viewport = a->parentWidget();
+    auto* area = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (area && area->viewport() == viewport) return true;
+    r.translate(a->pos());
+  }
+  return false;
+}
+
 // The widget that Qt's hit testing gives a mouse event at `at` of the window.
 QWidget* WidgetAt(QWidget* window, QPoint at) {
   QWidget* hit = window->childAt(at);
@@ -605,6 +621,7 @@ void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& 
   // Reachable at its centre (each button of a radio group).
   auto reachable = [&](QWidget* target, const std::string& what) {
     QRect visible = VisiblePart(target, target->rect());
+    if (visible.isEmpty() && ScrolledOutOfView(target)) return;  // the user scrolls to it
     if (visible.isEmpty()) {
       problems.push_back(what + " cannot be seen: its parents cut it away");
       return;
@@ -659,6 +676,35 @@ std::vector<std::string> UiDriver::LayoutProblems(TForm& form) {
 void UiDriver::CheckLayout(TForm& form) {
   for (const std::string& problem : LayoutProblems(form))
     ADD_FAILURE() << "layout of " << form.Name << ": " << problem;
+}
+
+namespace {
+
+void CollectPageControls(TWinControl& control, std::vector<TPageControl*>& found) {
+  for (TControl* child : control.Controls()) {
+    if (auto* pages = dynamic_cast<TPageControl*>(child)) found.push_back(pages);
+    if (auto* win = dynamic_cast<TWinControl*>(child)) CollectPageControls(*win, found);
+  }
+}
+
+}  // namespace
+
+void UiDriver::CheckLayoutOnEveryPage(TForm& form) {
+  CheckLayout(form);
+  std::vector<TPageControl*> controls;
+  CollectPageControls(form, controls);
+  for (TPageControl* pages : controls) {
+    const int shown = pages->ActivePageIndex();
+    for (int i = 0; i < pages->PageCount(); ++i) {
+      if (i == shown) continue;
+      pages->SetActivePageIndex(i);
+      for (const std::string& problem : LayoutProblems(form))
+        ADD_FAILURE() << "layout of " << form.Name << ", page " << i << " of " << Describe(*pages) << ": "
+                      << problem;
+    }
+    pages->SetActivePageIndex(shown);
+  }
+  ProcessEvents();
 }
 
 class PaintedButtonCaptions::Filter : public QObject {

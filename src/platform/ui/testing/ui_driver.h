@@ -112,6 +112,9 @@ class UiDriver {
   // Returns one line per problem; CheckLayout fails the test with them.
   static std::vector<std::string> LayoutProblems(TForm& form);
   void CheckLayout(TForm& form);
+  // The layout check on each page of every page control of the form in turn
+  // (the shown page first; the shown pages are restored after).
+  void CheckLayoutOnEveryPage(TForm& form);
 
  private:
   bool Reachable(TControl& control, const char* action);
