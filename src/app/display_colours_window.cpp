@@ -94,6 +94,9 @@ void Tfm_Color_Form::FormCreate(ui::TObject*) {
   StringGrid1.SetCells(3, 1, std::to_string(planColor_));
   StringGrid1.SetCells(2, 2, std::to_string(msgColor_));
   StringGrid1.SetCells(3, 2, std::to_string(msgColor_));
+  // The selection mark of the row selected at the start (row 1), so that
+  // its column is not shown empty before the first click.
+  StringGrid1.SetCells(1, StringGrid1.Row() < 1 ? 1 : StringGrid1.Row(), "*");
 }
 
 void Tfm_Color_Form::FormResize(ui::TObject*) {

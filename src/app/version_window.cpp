@@ -2,11 +2,23 @@
 
 #include "app/version_info.h"
 #include "platform/fs/paths.h"
+#include "platform/shell/shell.h"
 
 namespace vorn {
 
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
+
+namespace {
+
+// The compile date is that of the program running; the Windows program file
+// name in the program folder is only the fall-back.
+std::string ProgramFileOf(const std::string& progDir) {
+  std::string running = platform::shell::RunningProgram();
+  return running.empty() ? platform::fs::JoinPath(progDir, kProgramFileName) : running;
+}
+
+}  // namespace
 
 TVersion_Form::TVersion_Form(const std::string& progDir, std::string workDir, ui::TForm* owner,
                              std::string programFile)
@@ -17,7 +29,7 @@ TVersion_Form::TVersion_Form(const std::string& progDir, std::string workDir, ui
       Label1(this, "鉄筋コンクリート躯体積算システム"),
       RichEdit1(this),
       Button1(this, "確　認"),
-      programFile_(programFile.empty() ? platform::fs::JoinPath(progDir, kProgramFileName) : std::move(programFile)),
+      programFile_(programFile.empty() ? ProgramFileOf(progDir) : std::move(programFile)),
       workDir_(std::move(workDir)) {
   SetCaption("バージョン情報");
   SetBorderStyle(ui::bsDialog);

@@ -14,8 +14,8 @@ namespace vorn {
 
 class TVersion_Form : public platform::ui::TForm {
  public:
-  // `programFile` is the file whose date is shown; empty means
-  // progDir + "VornKQ7ZD.Exe".
+  // `programFile` is the file whose date is shown; empty means the running
+  // program (progDir + "VornKQ7ZD.Exe" when that cannot be found).
   TVersion_Form(const std::string& progDir, std::string workDir, platform::ui::TForm* owner = nullptr,
                 std::string programFile = std::string());
 

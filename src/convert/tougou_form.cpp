@@ -53,13 +53,15 @@ TTougouform::TTougouform(std::string workDir, std::string progDir, ui::TForm* ow
   SetClientSize(760, 560);
 
   Panel6.Name = "Panel6";
-  Panel6.SetBounds(8, 8, 300, 60);
+  // The panel's caption is centred in its height: the drive box sits in the
+  // lower part, clear of it.
+  Panel6.SetBounds(8, 8, 300, 76);
   DriveComboBox1.Name = "DriveComboBox1";
-  DriveComboBox1.SetBounds(8, 30, 284, 22);
+  DriveComboBox1.SetBounds(8, 48, 284, 22);
   DriveComboBox1.Items.Add("/");
   DriveComboBox1.SetItemIndex(0);
   DirectoryListBox1.Name = "DirectoryListBox1";
-  DirectoryListBox1.SetBounds(8, 72, 300, 380);
+  DirectoryListBox1.SetBounds(8, 88, 300, 364);
   Label1.Name = "Label1";
   Label1.SetBounds(8, 460, 300, 16);
   Edit1.Name = "Edit1";

@@ -194,7 +194,13 @@ TFileForm::TFileForm(ProjectFolderFields& menu, THistoryMenu* history, ui::TForm
   tree(ftvp_file21, [this](ui::TObject* s, const std::string& p) { ftvp_file21Change(s, p); });
   tree(ftvp_file31, [this](ui::TObject* s, const std::string& p) { ftvp_file31Change(s, p); });
   tree(ftvp_file41, [this](ui::TObject* s, const std::string& p) { ftvp_file41Change(s, p); });
-  ed_File31.OnKeyUp = [this](ui::TObject* s, int& k, ui::TShiftState sh) { ed_File31KeyUp(s, k, sh); };
+  // Every change of the name, not only a key release, renews the status line:
+  // pasted text and text from the input method come without a key of their own.
+  ed_File31.OnChange = [this](ui::TObject* s) {
+    if (showing_) return;
+    int key = 0;
+    ed_File31KeyUp(s, key, 0);
+  };
   bt_File11.OnClick = [this](ui::TObject* s) { bt_File11Click(s); };
   bt_File12.OnClick = [this](ui::TObject* s) { bt_File12Click(s); };
   bt_File21.OnClick = [this](ui::TObject* s) { bt_File21Click(s); };
@@ -267,7 +273,9 @@ void TFileForm::FormShow(ui::TObject*) {
                                                                               : menu_.ProgFolder);
     ftvp_file31.SetSelectedFolder(SaveAsSelFolder);
     Normal(pn_File31, menu_.ProjectName);
+    showing_ = true;  // the status below is the one of the shown name
     ed_File31.SetText(menu_.ProjectName);
+    showing_ = false;
     ExistingProjectStatus();
   } else if (page == &tbs_Page40) {
     std::string def = MostRecentExistingProject(menu_.ProgFolder);

@@ -135,6 +135,7 @@ class TFileForm : public platform::ui::TForm {
   THistoryMenu* history_;
   bool resultSet_ = false;
   bool reshowing_ = false;
+  bool showing_ = false;  // the show handler fills the name
 };
 
 }  // namespace vorn

@@ -11,6 +11,7 @@
 #include "app/program_tables.h"
 #include "app/version_info.h"
 #include "app/version_window.h"
+#include "platform/shell/shell.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/temp_folder.h"
 
@@ -108,6 +109,8 @@ TEST_F(ColorWindowTest, StandardColoursAreShownAndDecidedInDecimal) {
     EXPECT_EQ(g.Cells(3, 0), "変更後の色");
     EXPECT_EQ(g.Cells(0, 1), "通芯･伏図");
     EXPECT_EQ(g.Cells(0, 2), "メッセージＢＯＸ");
+    EXPECT_EQ(g.Cells(1, 1), "*");  // the row selected at the start is marked
+    EXPECT_EQ(g.Cells(1, 2), "");
     for (int col : {2, 3}) {
       EXPECT_EQ(g.Cells(col, 1), "15326136");
       EXPECT_EQ(g.Cells(col, 2), "14875646");
@@ -180,8 +183,7 @@ TEST_F(ColorWindowTest, AnEmptyColourCellIsPaintedWhite) {
 // ---- version window ---------------------------------------------------------
 
 TEST(VersionWindow, ShowsTheInformationLinesAndClosesOnConfirm) {
-  test::TempFolder prog;
-  test::WriteBytes(prog / kProgramFileName, "MZ");
+  test::TempFolder prog;  // no Windows program file: the date is the running program's
   ui::testing::UiDriver driver;
   TVersion_Form form(prog.path(), prog.path());
   bool shown = false;
@@ -192,7 +194,7 @@ TEST(VersionWindow, ShowsTheInformationLinesAndClosesOnConfirm) {
     // The free-space lines (5 and 8) change whenever another process writes
     // to the drive, so they are compared only for being there.
     std::vector<std::string> shownLines = form.RichEdit1.Lines().Items();
-    std::vector<std::string> expected = VersionInfoLines(prog / kProgramFileName, prog.path());
+    std::vector<std::string> expected = VersionInfoLines(platform::shell::RunningProgram(), prog.path());
     ASSERT_EQ(shownLines.size(), expected.size());
     for (std::size_t i : {std::size_t{5}, std::size_t{8}}) {
       EXPECT_FALSE(shownLines[i].empty());
@@ -200,6 +202,7 @@ TEST(VersionWindow, ShowsTheInformationLinesAndClosesOnConfirm) {
     }
     EXPECT_EQ(shownLines, expected);
     EXPECT_FALSE(form.RichEdit1.Lines()[1].empty());
+    EXPECT_FALSE(form.RichEdit1.Lines()[2].empty());
     driver.Click(form.Button1);
   });
   form.ShowModal();

@@ -138,6 +138,29 @@ TEST_F(FileFormTest, SaveAsOverAnExistingProjectAsksFirst) {
   EXPECT_TRUE(Exists(P("ABC") + "/VornData.Lzh"));
 }
 
+// Text that comes without a key release of its own (pasted, or committed by
+// the input method) renews the status line as typing does.
+TEST_F(FileFormTest, SaveAsStatusFollowsEveryChangeOfTheName) {
+  test::MakeProject(P("ABC"), "既存");
+  test::MakeProject(P("XYZ"), "別物件");
+  Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file31, P());
+    EXPECT_EQ(f.lbl_File31.Caption(), "すでに物件が存在しています。（ 既存 ）");
+    f.ed_File31.SetText("新しい物件");  // as a paste does
+    EXPECT_EQ(f.lbl_File31.Caption(), "");
+    f.ed_File31.SetText("XYZ");
+    EXPECT_EQ(f.lbl_File31.Caption(), "すでに物件が存在しています。（ 別物件 ）");
+    const int beeps = driver.Beeps();
+    f.ed_File31.SetText("");
+    EXPECT_EQ(f.lbl_File31.Caption(), "フォルダー名称を入力して下さい");
+    EXPECT_EQ(driver.Beeps(), beeps + 1);
+    driver.Type(f.ed_File31, "AB");
+    EXPECT_EQ(f.lbl_File31.Caption(), "");
+    driver.Type(f.ed_File31, "C");
+    EXPECT_EQ(f.lbl_File31.Caption(), "すでに物件が存在しています。（ 既存 ）");
+  });
+}
+
 TEST_F(FileFormTest, SaveAsIntoAFolderHoldingOtherFilesAsksBeforeTheyGo) {
   test::WriteBytes(P("ABC") + "/letter.txt", "not a project file");
   driver.Answer(ui::mrNo, "このフォルダーにはすでにファイルが存在しています。");

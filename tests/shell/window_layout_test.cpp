@@ -3,6 +3,7 @@
 // windows. Each page of every page control is checked.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,14 @@ class WindowLayout : public test::MainWindowFixture {
     test::WriteBytes(Tmp() + "/Bukken.vrn", test::HeaderBytes("レイアウト", 1, 3, 1));
   }
 
+  // A PNG of the window in $VORN_SCREENSHOT_DIR (else the test's folder),
+  // named after the form.
+  void Screenshot(ui::TForm& form) {
+    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
+    const std::string path = (dir && *dir ? std::string(dir) : prog.path()) + "/window_" + form.Name + ".png";
+    EXPECT_TRUE(driver.SavePng(form, path)) << path;
+  }
+
   // Opens the modal form `formName` by `open`, checks it on every page, runs
   // `more` while it is open, then closes it.
   void CheckModal(const std::string& formName, const std::function<void()>& open,
@@ -39,6 +48,7 @@ class WindowLayout : public test::MainWindowFixture {
     driver.OnModal(formName, [&](ui::TForm& form) {
       shown = true;
       driver.CheckLayoutOnEveryPage(form);
+      Screenshot(form);
       if (more) more(form);
       form.Close();
     });
@@ -49,6 +59,7 @@ class WindowLayout : public test::MainWindowFixture {
 
 TEST_F(WindowLayout, MainWindowAndItsDialogs) {
   driver.CheckLayout(*menu);
+  Screenshot(*menu);
   OpenMsgWindow("テ ス ト", true, 10);
   ASSERT_NE(MsgWindow, nullptr);
   driver.CheckLayout(*MsgWindow);

@@ -36,7 +36,7 @@ gfx::TColor PointColour(std::int32_t mark) {
   }
 }
 
-void SetRulerFont(gfx::TCanvas& c, int escapement) {
+void SetRulerFont(gfx::TCanvas& c, int escapement, gfx::TColor background) {
   gfx::TLogFont lf;
   lf.lfHeight = 11;
   lf.lfWidth = 0;
@@ -45,7 +45,8 @@ void SetRulerFont(gfx::TCanvas& c, int escapement) {
   lf.lfFaceName = "ＭＳゴシック";
   c.Font.Assign(lf);
   c.Font.Color = gfx::clBlack;
-  c.Brush.Style = gfx::bsClear;
+  c.Brush.Color = background;
+  c.Brush.Style = gfx::bsSolid;
 }
 
 void SetRulerPen(gfx::TCanvas& c) {
@@ -232,9 +233,9 @@ bool StreetRunsVertically(const TGridModel& m, std::int32_t s) {
   return std::abs(b.X - a.X) < std::abs(b.Y - a.Y);
 }
 
-void DrawXRuler(gfx::TCanvas& c, const TGridModel& m, int width) {
+void DrawXRuler(gfx::TCanvas& c, const TGridModel& m, int width, gfx::TColor background) {
   SetRulerPen(c);
-  SetRulerFont(c, 0);
+  SetRulerFont(c, 0, background);
   c.MoveTo(0, 10);
   c.LineTo(width, 10);
   const std::int32_t n = std::min(m.XLineCount, kGridMaxPoints);
@@ -257,9 +258,9 @@ void DrawXRuler(gfx::TCanvas& c, const TGridModel& m, int width) {
   c.Brush.Style = gfx::bsSolid;
 }
 
-void DrawYRuler(gfx::TCanvas& c, const TGridModel& m, int width, int height) {
+void DrawYRuler(gfx::TCanvas& c, const TGridModel& m, int width, int height, gfx::TColor background) {
   SetRulerPen(c);
-  SetRulerFont(c, 900);
+  SetRulerFont(c, 900, background);
   c.MoveTo(width / 2, 0);
   c.LineTo(width / 2, height);
   for (std::int32_t r = 0; r < m.YLineCount; ++r) {

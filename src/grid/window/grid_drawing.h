@@ -52,9 +52,12 @@ void DrawArcPreview(platform::gfx::TCanvas& canvas, const TGridModel& model, con
 std::string SpanText(float span);
 // A street runs more vertically than horizontally on the screen (named on the X ruler).
 bool StreetRunsVertically(const TGridModel& model, std::int32_t street);
-// The rulers, from the screen positions of the last fit.
-void DrawXRuler(platform::gfx::TCanvas& canvas, const TGridModel& model, int width);
-void DrawYRuler(platform::gfx::TCanvas& canvas, const TGridModel& model, int width, int height);
+// The rulers, from the screen positions of the last fit. Their texts are
+// written on `background` (the plan colour), so the ruler line does not run
+// through them.
+void DrawXRuler(platform::gfx::TCanvas& canvas, const TGridModel& model, int width, platform::gfx::TColor background);
+void DrawYRuler(platform::gfx::TCanvas& canvas, const TGridModel& model, int width, int height,
+                platform::gfx::TColor background);
 
 // A white dotted exclusive-or line: drawing it twice removes it.
 void DrawRubberLine(platform::gfx::TCanvas& canvas, int x0, int y0, int x1, int y1);

@@ -78,7 +78,8 @@ TGridLine::TGridLine(ui::TForm* owner, std::string workDir, std::int32_t planCol
   sgrSpan.SetRowCount(2);
   sgrSpan.SetFixedRows(0);
   sgrSpan.SetFixedCols(1);
-  sgrSpan.SetDefaultRowHeight(24);
+  // Two rows fit the grid's 55 pixels above the scroll bar of its 80 columns.
+  sgrSpan.SetDefaultRowHeight(18);
   sgrSpan.SetDefaultColWidth(64);
   sgrSpan.SetColWidths(0, 72);
   sgrSpan.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
@@ -323,10 +324,10 @@ void TGridLine::pbGridPaint() {
   pbStreetY.Invalidate();
 }
 
-void TGridLine::pbStreetXPaint() { DrawXRuler(pbStreetX.Canvas(), GridModel, pbStreetX.Width()); }
+void TGridLine::pbStreetXPaint() { DrawXRuler(pbStreetX.Canvas(), GridModel, pbStreetX.Width(), planColor_); }
 
 void TGridLine::pbStreetYPaint() {
-  DrawYRuler(pbStreetY.Canvas(), GridModel, pbStreetY.Width(), pbStreetY.Height());
+  DrawYRuler(pbStreetY.Canvas(), GridModel, pbStreetY.Width(), pbStreetY.Height(), planColor_);
 }
 
 // ---- zoom and whole view -----------------------------------------------------------

@@ -23,6 +23,13 @@ std::function<void()>& BeepHandler() {
 }
 }  // namespace
 
+std::string RunningProgram() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return std::string();
+  return text::FromUtf8(std::string(buf, static_cast<std::size_t>(n)));
+}
+
 bool RunProgram(const std::vector<std::string>& argv, const std::string& workFolder, std::string* error) {
   if (argv.empty()) {
     if (error) *error = "起動するプログラムが指定されていません。";

@@ -14,6 +14,9 @@ namespace vorn::platform::shell {
 bool RunProgram(const std::vector<std::string>& argv, const std::string& workFolder,
                 std::string* error = nullptr);
 
+// The file of the running program (CP932); empty when it cannot be found.
+std::string RunningProgram();
+
 // Free bytes available to the user on the drive that holds `path`; -1 when unknown.
 std::int64_t FreeSpace(const std::string& path);
 

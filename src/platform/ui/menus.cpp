@@ -29,8 +29,8 @@ struct TMenuItem::Impl {
 TMenuItem::TMenuItem(TMenuItem* parent, const std::string& caption)
     : impl_(std::make_unique<Impl>()), parent_(parent), caption_(caption) {
   qt::EnsureApplication();
-  impl_->action = new QAction(qt::ToQString(caption));
-  impl_->action->setSeparator(caption == "-");
+  impl_->action = new QAction;
+  ShowCaption();
   QObject::connect(impl_->action, &QAction::triggered, [this] { Click(); });
   if (parent) {
     parent->items_.push_back(this);
@@ -116,8 +116,15 @@ void TMenuItem::Clear() {
 
 void TMenuItem::SetCaption(const std::string& caption) {
   caption_ = caption;
-  impl_->action->setText(qt::ToQString(caption));
-  impl_->action->setSeparator(caption == "-");
+  ShowCaption();
+}
+
+void TMenuItem::ShowCaption() {
+  // A caption of "-" makes the item a separator line; the line carries no
+  // text (the toolkit would draw the "-" beside it).
+  const bool separator = caption_ == "-";
+  impl_->action->setSeparator(separator);
+  impl_->action->setText(separator ? QString() : qt::ToQString(caption_));
 }
 
 void TMenuItem::SetChecked(bool checked) {

@@ -61,6 +61,7 @@ class TMenuItem : public TObject {
   friend class TMainMenu;
   void Attach(int index);
   void Detach();
+  void ShowCaption();
   struct Impl;
   std::unique_ptr<Impl> impl_;
   TMenuItem* parent_;

@@ -1,7 +1,13 @@
 #include "platform/ui/message_box.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/gfx/qt_bridge.h"
 #include "platform/ui/application.h"
@@ -28,6 +34,27 @@ QString BoxText(const std::string& text) {
     }
   }
   return qt::ToQString(s);
+}
+
+// Sets the text of the box. The toolkit wraps a line wider than about 500
+// pixels anywhere, which cuts Japanese words ("下" / "さい"); a line that fits
+// the widest box the toolkit allows is kept whole, as the Windows box keeps
+// it, and only a longer line wraps.
+void SetBoxText(QMessageBox& box, const QString& text) {
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) return;
+  box.ensurePolished();  // the font it shows with
+  label->ensurePolished();
+  QFontMetrics fm(label->font());
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+  // The toolkit's own hard limit of a box's width, less the icon and margins.
+  const int room = (screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000)) - 120;
+  label->setMinimumWidth(std::min(widest + 2, room));
 }
 
 struct ButtonInfo {
@@ -81,7 +108,7 @@ TModalResult MessageDlg(const TMessageBoxRequest& request) {
   qt::EnsureApplication();
   QMessageBox box;
   box.setWindowTitle(qt::ToQString(r.Caption));
-  box.setText(BoxText(r.Text));
+  SetBoxText(box, BoxText(r.Text));
   switch (r.Type) {
     case mtWarning: box.setIcon(QMessageBox::Warning); break;
     case mtError: box.setIcon(QMessageBox::Critical); break;

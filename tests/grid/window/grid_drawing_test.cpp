@@ -94,7 +94,7 @@ TEST(GridDrawing, RulersShowSpansBetweenTicksAndNameStreetsByTheirDirection) {
   TGridView v = FitGridView(*m, 700, 500);
   StoreScreenPositions(*m, v);
   gfx::TRecordingCanvas x;
-  DrawXRuler(x, *m, 700);
+  DrawXRuler(x, *m, 700, 0x00E9DBB8);
   std::vector<std::string> xTexts;
   for (const auto& call : x.CallsNamed("TextOut")) xTexts.push_back(call.Text);
   EXPECT_EQ(xTexts, (std::vector<std::string>{"6000", "2500", "X1", "X2", "X3"}));
@@ -102,14 +102,20 @@ TEST(GridDrawing, RulersShowSpansBetweenTicksAndNameStreetsByTheirDirection) {
   const int mid = (m->BasePoints[0].ScreenX + m->BasePoints[1].ScreenX) / 2;
   EXPECT_EQ(spans[0].Args, (std::vector<int>{mid - 10, 5}));
   EXPECT_EQ(spans[0].Font.Name, "ＭＳゴシック");
+  // Each text on the plan colour, so the ruler line does not run through it.
+  for (const auto& call : spans) {
+    EXPECT_EQ(call.Brush.Style, gfx::bsSolid) << call.Text;
+    EXPECT_EQ(call.Brush.Color, 0x00E9DBB8) << call.Text;
+  }
   EXPECT_EQ(x.CallsNamed("LineTo")[1].Args, (std::vector<int>{m->BasePoints[0].ScreenX + 1, 17}));
 
   gfx::TRecordingCanvas y;
-  DrawYRuler(y, *m, 24, 500);
+  DrawYRuler(y, *m, 24, 500, 0x00E9DBB8);
   std::vector<std::string> yTexts;
   for (const auto& call : y.CallsNamed("TextOut")) yTexts.push_back(call.Text);
   EXPECT_EQ(yTexts, (std::vector<std::string>{"4000", "Y1", "Y2"}));
   EXPECT_EQ(y.CallsNamed("TextOut")[0].Font.Escapement, 900);
+  EXPECT_EQ(y.CallsNamed("TextOut")[0].Brush.Style, gfx::bsSolid);
   EXPECT_EQ(y.CallsNamed("TextOut")[1].Args,
             (std::vector<int>{5, m->Points[0].ScreenY + 8}));
   EXPECT_EQ(SpanText(2500.5f), "2500.5");

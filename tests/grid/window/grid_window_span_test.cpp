@@ -12,6 +12,12 @@ TEST_F(GridWindowTest, SpanCellsAcceptOnlyPositiveNumbersAndRowEndsJump) {
     driver.Click(f.BitBtn1);
     EXPECT_EQ(GridMode, kGridModeBaseLines);
     EXPECT_EQ(f.sgrSpan.Height(), 55);
+    // Both rows show whole above the scroll bar of the 80 columns.
+    for (int row : {0, 1}) {
+      const ui::TRect cell = f.sgrSpan.CellRect(1, row);
+      EXPECT_GT(cell.Height(), 0) << row;
+      EXPECT_LE(cell.Bottom, f.sgrSpan.ClientHeight()) << row;
+    }
     struct Case {
       const char* typed;
       const char* shown;
@@ -59,6 +65,12 @@ TEST_F(GridWindowTest, TheFinishQuestionIsNotAskedWhilePointsCoincide) {
     EXPECT_EQ(driver.Boxes().back().Buttons, ui::mbYes);
     EXPECT_FALSE(GridModel.GridEstablished);
     EXPECT_EQ(f.sgrSpan.Height(), 55);
+    // Both rows show whole above the scroll bar of the 80 columns.
+    for (int row : {0, 1}) {
+      const ui::TRect cell = f.sgrSpan.CellRect(1, row);
+      EXPECT_GT(cell.Height(), 0) << row;
+      EXPECT_LE(cell.Bottom, f.sgrSpan.ClientHeight()) << row;
+    }
     GridModel.PointCount = 4;  // let the window close
   });
 }
@@ -75,6 +87,12 @@ TEST_F(GridWindowTest, CancellingTheFinishKeepsTheSpanInputOpen) {
     driver.PressKey(f.sgrSpan, ui::VK_RETURN);
     EXPECT_FALSE(GridModel.GridEstablished);
     EXPECT_EQ(f.sgrSpan.Height(), 55);
+    // Both rows show whole above the scroll bar of the 80 columns.
+    for (int row : {0, 1}) {
+      const ui::TRect cell = f.sgrSpan.CellRect(1, row);
+      EXPECT_GT(cell.Height(), 0) << row;
+      EXPECT_LE(cell.Bottom, f.sgrSpan.ClientHeight()) << row;
+    }
     EXPECT_EQ(f.sgrSpan.Col(), 1);
     EXPECT_EQ(f.sgrSpan.Row(), 0);
   });
@@ -98,6 +116,12 @@ TEST_F(GridWindowTest, ReenteringTheBaseLinesOfAnExistingGridAsksFirst) {
     EXPECT_EQ(GridModel.PointCount, 0);
     EXPECT_EQ(GridModel.StreetCount, 0);
     EXPECT_EQ(f.sgrSpan.Height(), 55);
+    // Both rows show whole above the scroll bar of the 80 columns.
+    for (int row : {0, 1}) {
+      const ui::TRect cell = f.sgrSpan.CellRect(1, row);
+      EXPECT_GT(cell.Height(), 0) << row;
+      EXPECT_LE(cell.Bottom, f.sgrSpan.ClientHeight()) << row;
+    }
     driver.Type(f.sgrSpan, "5");
     driver.PressKey(f.sgrSpan, ui::VK_RETURN);
     EXPECT_EQ(GridModel.XLineCount, 2);

@@ -29,8 +29,11 @@ TEST_F(GridWindowTest, PictureOfAFourByThreeGridShowsRulersSpansAndStreetNames) 
     // The X ruler: its line, a tick at the first X line, text between the ticks.
     const int x0 = GridModel.BasePoints[0].ScreenX, x1 = GridModel.BasePoints[1].ScreenX;
     EXPECT_EQ(f.pbStreetX.ShownPixel((x0 + x1) / 2 + 30, 10), kGridLineColor);
-    EXPECT_EQ(f.pbStreetX.ShownPixel(x0 + 1, 15), kGridLineColor);
+    EXPECT_EQ(f.pbStreetX.ShownPixel(x0 + 1, 3), kGridLineColor);
     EXPECT_TRUE(ShowsText(f.pbStreetX, (x0 + x1) / 2 - 12, 4, (x0 + x1) / 2 + 12, 9)) << "span 6000";
+    // The text stands on its own background: the ruler line does not run through it.
+    for (int x = (x0 + x1) / 2 - 8; x <= (x0 + x1) / 2 + 8; ++x)
+      EXPECT_NE(f.pbStreetX.ShownPixel(x, 10), kGridLineColor) << x;
     const int xEnd = GridModel.Points[GridModel.PointCount - 1].ScreenX;
     EXPECT_TRUE(ShowsText(f.pbStreetX, xEnd - 8, 4, xEnd - 2, 9)) << "name X4";
     // The Y ruler: the name of Y1 above its start, written upwards.

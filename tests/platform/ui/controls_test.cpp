@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
+
 #include "platform/fs/files.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -282,6 +284,11 @@ TEST(Controls, MenusTakeItemsAtRunTimeAndPopupItemsCheck) {
   TMenuItem open(&file, "開く");
   TMenuItem sep(&file, "-");
   TMenuItem quit(&file, "終了");
+  // A separator is a bare line: no "-" drawn beside it.
+  auto* line = static_cast<QAction*>(sep.NativeAction());
+  EXPECT_TRUE(line->isSeparator());
+  EXPECT_TRUE(line->text().isEmpty());
+  EXPECT_EQ(sep.Caption(), "-");
   std::vector<std::string> clicked;
   auto history = [&](TObject* sender) { clicked.push_back(static_cast<TMenuItem*>(sender)->Caption()); };
   file.Insert(2, "C:/物件/A")->OnClick = history;

@@ -3,7 +3,14 @@
 
 #include <stdexcept>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "platform/shell/shell.h"
+#include "platform/text/cp932.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/message_box.h"
@@ -13,6 +20,7 @@ namespace vorn::platform::ui {
 namespace {
 
 using testing::UiDriver;
+namespace text = vorn::platform::text;
 
 TEST(MessageBox, ScriptAnswersBoxesInOrderAndRecordsThem) {
   UiDriver driver;
@@ -34,6 +42,30 @@ TEST(MessageBox, ScriptAnswersBoxesInOrderAndRecordsThem) {
   EXPECT_EQ(driver.Boxes()[2].Type, mtCustom);
   EXPECT_EQ(driver.Boxes()[2].Buttons, static_cast<unsigned>(mbOK));
   EXPECT_EQ(driver.Beeps(), 1);
+}
+
+// A real box (no script): a long Japanese line stays on one line, so no word
+// is cut in two; each CR still starts a line.
+TEST(MessageBox, ALineThatFitsTheScreenIsNotWrapped) {
+  // About 600 pixels: beyond the toolkit's own wrapping width of 500.
+  const std::string line = "階数を設定してください。基礎工事のみの入力の場合も必ず１階建てとして設定して下さい。";
+  int labelHeight = 0, lineHeight = 0, labelWidth = 0, textWidth = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    QFontMetrics fm(label->font());
+    lineHeight = fm.lineSpacing();
+    labelHeight = label->height();
+    labelWidth = label->width();
+    textWidth = fm.horizontalAdvance(QString::fromStdString(text::ToUtf8(line)));
+    box->accept();
+  });
+  MessageDlg(line + "\r" + line, mtError, mbOK);
+  EXPECT_GE(labelWidth, textWidth);
+  EXPECT_LT(labelHeight, 3 * lineHeight);  // two lines, not four
+  EXPECT_GE(labelHeight, 2 * lineHeight);
 }
 
 TEST(MessageBox, UnexpectedBoxFailsTheTestWithItsText) {
