@@ -493,6 +493,9 @@ void THeadData::sgrGLineKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
 
 void THeadData::sgrGLineExit(ui::TObject*) {
   sgrGLine.SetEditorMode(false);
+  // A cell emptied by a refused entry has had its message: leaving it asks
+  // nothing again and keeps the stored level.
+  if (sgrGLine.Cells(1, sgrGLine.Row()).empty()) return;
   StoreGroundLevel(sgrGLine.Row());
 }
 
@@ -500,7 +503,12 @@ void THeadData::StoreFloorArea(int col) {
   std::string text = sgrArea.Cells(col, 1);
   if (text.empty()) text = "0";
   long double v = 0.0L;
-  if (!TryTextToFloat(text, v)) throw std::runtime_error(FloatConversionMessage(text));
+  if (!TryTextToFloat(text, v)) {
+    // Emptied as the other grids' refused cells are, so that leaving the
+    // grid does not refuse the same text a second time.
+    sgrArea.SetCells(col, 1, "");
+    throw std::runtime_error(FloatConversionMessage(text));
+  }
   FloorAreas[col - 1] = static_cast<float>(v);
 }
 

@@ -2,6 +2,8 @@
 // edits and grids, closing, and the move of list data after a floor change.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -181,6 +183,43 @@ TEST_F(HeadDataTest, ACountChangeGivesEveryFloorItsStandardNameAgain) {
     EXPECT_EQ(FloorNames[2].str(), standard);
     EXPECT_EQ(f.sgrKaiDaka.Cells(0, 1), standard);
   });
+}
+
+// Letters and Enter in a number cell: one message, the window stays open and
+// keeps everything typed before; the cell's value is not taken.
+TEST_F(HeadDataTest, LettersInANumberCellGiveOneMessageAndLoseNothing) {
+  Show([this](THeadData& f) {
+    Enter(f.edBuild, "入力中の物件");
+    Enter(f.edKaisu2, "2");
+    EnterCell(f.sgrKaiDaka, 1, 1, "3.5");
+    struct Cell {
+      ui::TStringGrid* grid;
+      int col, row;
+      const char* message;
+    };
+    for (const Cell& c : {Cell{&f.sgrKaiDaka, 1, 2, "値を再入力してください!"},
+                          Cell{&f.sgrArea, 1, 1, "'abc' は有効な浮動小数点数ではありません。"},
+                          Cell{&f.sgrGLine, 1, 1, "値を再入力してください!"}}) {
+      SCOPED_TRACE(c.grid->Name);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, c.message);
+      EnterCell(*c.grid, c.col, c.row, "abc");
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.Visible());
+    }
+    // Leaving the grids asks nothing again about the refused texts.
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Click(f.edBuild);
+    EXPECT_EQ(driver.Boxes().size(), boxes);
+    EXPECT_EQ(f.edBuild.Text(), "入力中の物件");
+    EXPECT_EQ(Bukken.KaiDaka[2], 3.5f);
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.5");
+    // Every field and the whole GL note show, clickable; a picture for the eye.
+    driver.CheckLayout(f);
+    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
+    EXPECT_TRUE(driver.SavePng(f, (dir && *dir ? std::string(dir) : work.path()) + "/head_data.png"));
+  });
+  EXPECT_EQ(Bukken.Build.str(), "入力中の物件");
 }
 
 TEST_F(HeadDataTest, StoryHeightsOutsideTheRangeEmptyTheCell) {

@@ -233,6 +233,14 @@ TEST_F(MxRangeTest, SubBaseItemsAndShiftDeleteOfAnEntry) {
     EXPECT_EQ(RangeBelow.Parts[0].Thickness[9], 0.15f);
     driver.Answer(ui::mrOk, "上の表の番号で入力してください。");
     EnterCell(f.sgrBelow, 0, 9, "型枠");
+    // Letters in a thickness cell: one message; the window and its values stay.
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, "'abc' は有効な浮動小数点数ではありません。");
+    EnterCell(f.sgrBelow, 1, 10, "abc");
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(RangeBelow.Parts[0].Thickness[9], 0.15f);
+    EXPECT_EQ(RangeBelow.Names[3].str(), "砕石");
   });
 }
 

@@ -338,8 +338,11 @@ struct TStringGrid::Impl {
 
   void CommitEditor() {
     if (!editor || !editor->isVisible()) return;
-    editor->hide();
+    // The grid takes the focus before its editor goes: hiding a focused
+    // editor would pass the focus on to the next control, and the grid's
+    // exit handler would run in the middle of its own key handler.
     widget->setFocus();
+    editor->hide();
     widget->viewport()->update();
   }
 
