@@ -104,6 +104,11 @@ TEST_F(WindowLayout, SpecificationAndOpeningWindows) {
   driver.CheckLayout(add);
 }
 
+TEST_F(WindowLayout, FormulaWindow) {
+  test::MakePlanProject(Tmp());
+  CheckModal("OptCal", [&] { driver.Click(menu->Button4); });
+}
+
 TEST_F(WindowLayout, PlanAndListWindows) {
   test::MakePlanProject(Tmp());
   CheckModal("Fsz", [&] { driver.Click(menu->Button2); });
