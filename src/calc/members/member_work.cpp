@@ -1,6 +1,9 @@
 #include "calc/members/member_work.h"
 
+#include <algorithm>
 #include <memory>
+
+#include "spec/shiyo_type_record.h"
 
 namespace vorn {
 
@@ -18,6 +21,17 @@ TWallWork& WallWork() { return DriverWorkOf(CalcWork()).Wall; }
 TListCache& ListCacheOf(TCalcWorkspace& ws) {
   if (!ws.ListCache) ws.ListCache = std::make_shared<TListCache>();
   return *ws.ListCache;
+}
+
+TSpecRecordCache& SpecCacheOf(TCalcWorkspace& ws) {
+  if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
+  return *ws.SpecRecords;
+}
+
+std::int32_t ShiyoFloorSlot(std::int32_t floor) { return std::clamp(floor, 1, kShiyoFloorSlots) - 1; }
+
+std::int32_t CalcSpecNo(int part, std::int32_t floor) {
+  return std::clamp(CalcWork().CalcShiyoType.SpecNo[part - 1][ShiyoFloorSlot(floor)], 0, kShiyoSpecs - 1);
 }
 
 const TCalcMemberRec* PlanMemberAt(std::int32_t floor, std::int32_t s) {

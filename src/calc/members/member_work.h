@@ -9,6 +9,7 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/list_cache.h"
 #include "calc/core/plan_cache.h"
+#include "calc/core/spec_cache.h"
 
 namespace vorn {
 
@@ -18,6 +19,14 @@ TLineMemberWork& LineWork();
 TWallWork& WallWork();
 // The workspace's member-list cache (created empty on first use).
 TListCache& ListCacheOf(TCalcWorkspace& ws);
+// The workspace's specification cache (created empty on first use).
+TSpecRecordCache& SpecCacheOf(TCalcWorkspace& ws);
+
+// The specification's floor slot of a floor (floors past the last slot use it).
+std::int32_t ShiyoFloorSlot(std::int32_t floor);
+// The specification number (0..4) a part uses on a floor; a number out of
+// range in the file is taken as the nearest one.
+std::int32_t CalcSpecNo(int part, std::int32_t floor);
 
 // Segment s of the floor's plan members, null when there is none.
 const TCalcMemberRec* PlanMemberAt(std::int32_t floor, std::int32_t s);

@@ -8,6 +8,7 @@
 #include "calc/core/shiyo_page_choice.h"
 #include "calc/core/spec_cache.h"
 #include "calc/members/column/column_work.h"
+#include "calc/members/member_work.h"
 #include "spec/shiyo_type_record.h"
 
 namespace vorn {
@@ -16,23 +17,6 @@ namespace {
 
 bool BeginsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
 
-std::int32_t FloorSlot(std::int32_t floor) { return std::clamp(floor, 1, kShiyoFloorSlots) - 1; }
-
-std::int32_t SpecNoOf(int part, std::int32_t floor) {
-  return std::clamp(CalcWork().CalcShiyoType.SpecNo[part - 1][FloorSlot(floor)], 0, 4);
-}
-
-TSpecRecordCache& Spec() {
-  TCalcWorkspace& ws = CalcWork();
-  if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
-  return *ws.SpecRecords;
-}
-
-TListCache& Lists() {
-  TCalcWorkspace& ws = CalcWork();
-  if (!ws.ListCache) ws.ListCache = std::make_shared<TListCache>();
-  return *ws.ListCache;
-}
 
 bool ValidFloor(std::int32_t f) { return f >= 1 && f <= kCalcMaxFloors; }
 
@@ -49,7 +33,7 @@ void NeighbourRows(const TColumnLstRec& c, const TColumnAddLstRec* add, TLstBarR
 // The last column record of the floor with that name, with its index.
 const TColumnLstRec* LastColumnNamed(std::int32_t floor, std::string_view name, std::size_t& index) {
   if (!ValidFloor(floor)) return nullptr;
-  const TRecordList<TColumnLstRec>& list = Lists().ColumnLst[floor];
+  const TRecordList<TColumnLstRec>& list = ListCacheOf(CalcWork()).ColumnLst[floor];
   const TColumnLstRec* found = nullptr;
   for (std::size_t i = 0; i < list.Count(); ++i) {
     if (list[i].Name.view() == name) {
@@ -71,15 +55,15 @@ bool IsFootingBelow(std::string_view name) { return BeginsWithF(name) || name ==
 void ColumnShiyo_Load() {
   TCalcWorkspace& ws = CalcWork();
   TColumnWork& cw = ColumnWork();
-  TSpecRecordCache& spec = Spec();
+  TSpecRecordCache& spec = SpecCacheOf(CalcWork());
   cw.StopAtFootingTop = 0;
   if (BeginsWithF(ws.LowerName.view())) {
-    const std::int32_t s = SpecNoOf(kShiyoPartPedestal, ws.CalcFloor - 1);
+    const std::int32_t s = CalcSpecNo(kShiyoPartPedestal, ws.CalcFloor - 1);
     const std::int32_t page = LongestDesignatedPage(kShiyoPageFC, s, ws.CurMemberName.view());
     cw.StopAtFootingTop = spec.ShiyoCell(9, s, page).FC.StopAtFootingTop;
   }
   ws.CurShiyoPage = kShiyoPageC;
-  ws.CurShiyoNo = SpecNoOf(kShiyoPartColumn, ws.CalcFloor);
+  ws.CurShiyoNo = CalcSpecNo(kShiyoPartColumn, ws.CalcFloor);
   ws.CurShiyoEntry = LongestDesignatedPage(kShiyoPageC, ws.CurShiyoNo, ws.CurMemberName.view());
   for (int g = 0; g < kShiyoGradeColumns; ++g) {
     spec.ShiyoRow[g] = spec.ShiyoCell(g, ws.CurShiyoNo, ws.CurShiyoEntry);
@@ -100,7 +84,7 @@ void ColumnLower_Load() {
   const std::string_view name = ws.LowerName.view();
   if (name.empty()) return;
   if (BeginsWithF(name)) {
-    for (const TFootingLstRec& r : Lists().FootingLst) {
+    for (const TFootingLstRec& r : ListCacheOf(CalcWork()).FootingLst) {
       if (r.Name.view() != name) continue;
       const float sizes[6] = {r.SizeX, r.SizeY, r.SizeZ, r.H1, r.H2, r.H3};
       std::copy(std::begin(sizes), std::end(sizes), ws.LowerSize + 1);
@@ -111,7 +95,7 @@ void ColumnLower_Load() {
   if (const TColumnLstRec* c = LastColumnNamed(ws.CalcFloor - 1, name, index)) {
     ws.LowerSize[1] = c->SizeX;
     ws.LowerSize[2] = c->SizeY;
-    NeighbourRows(*c, AddAt(Lists().ColumnAddLst[ws.CalcFloor - 1], index), cw.LowerBarRows);
+    NeighbourRows(*c, AddAt(ListCacheOf(CalcWork()).ColumnAddLst[ws.CalcFloor - 1], index), cw.LowerBarRows);
   }
   if (cw.IsMabashira) std::fill(std::begin(cw.LowerBarRows), std::end(cw.LowerBarRows), TLstBarRow{});
 }
@@ -119,7 +103,7 @@ void ColumnLower_Load() {
 void ColumnList_Load() {
   TCalcWorkspace& ws = CalcWork();
   TColumnWork& cw = ColumnWork();
-  TListCache& lists = Lists();
+  TListCache& lists = ListCacheOf(CalcWork());
   const std::int32_t f = ws.CalcFloor;
   if (!ValidFloor(f) || ws.CurListIndex < 0 ||
       static_cast<std::size_t>(ws.CurListIndex) >= lists.ColumnLst[f].Count())
@@ -141,7 +125,7 @@ void ColumnList_Load() {
   ws.KataOn = c.CalcForm;
   ws.CurKataKind = c.FormKind;
   ws.CurConcKind = c.ConcreteKind != 0 ? c.ConcreteKind - 1
-                                       : ws.CalcShiyoType.ConKind[kShiyoPartColumn - 1][FloorSlot(f)];
+                                       : ws.CalcShiyoType.ConKind[kShiyoPartColumn - 1][ShiyoFloorSlot(f)];
   lists.CurAddPart = c.AddPart;
   const TColumnAddLstRec* add = AddAt(lists.ColumnAddLst[f], i);
   cw.ColAddBars[0] = add ? add->MainBarC : TLstBarRow{};
@@ -176,7 +160,7 @@ void ColumnUpper_Load() {
     if (const TColumnLstRec* c = LastColumnNamed(ws.CalcFloor + 1, ws.UpperName.view(), index)) {
       ws.UpperSizeB = c->SizeX;
       ws.UpperSizeD = c->SizeY;
-      NeighbourRows(*c, AddAt(Lists().ColumnAddLst[ws.CalcFloor + 1], index), cw.UpperBarRows);
+      NeighbourRows(*c, AddAt(ListCacheOf(CalcWork()).ColumnAddLst[ws.CalcFloor + 1], index), cw.UpperBarRows);
     }
   }
   if (cw.IsMabashira) std::fill(std::begin(cw.UpperBarRows), std::end(cw.UpperBarRows), TLstBarRow{});

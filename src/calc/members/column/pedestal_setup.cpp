@@ -8,35 +8,17 @@
 #include "calc/core/spec_cache.h"
 #include "calc/members/column/column_placement.h"
 #include "calc/members/column/column_work.h"
+#include "calc/members/member_work.h"
 #include "spec/shiyo_type_record.h"
 
 namespace vorn {
 
-namespace {
-
-std::int32_t FloorSlot(std::int32_t floor) { return std::clamp(floor, 1, kShiyoFloorSlots) - 1; }
-std::int32_t SpecNoOf(int part, std::int32_t floor) {
-  return std::clamp(CalcWork().CalcShiyoType.SpecNo[part - 1][FloorSlot(floor)], 0, 4);
-}
-TSpecRecordCache& Spec() {
-  TCalcWorkspace& ws = CalcWork();
-  if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
-  return *ws.SpecRecords;
-}
-TListCache& Lists() {
-  TCalcWorkspace& ws = CalcWork();
-  if (!ws.ListCache) ws.ListCache = std::make_shared<TListCache>();
-  return *ws.ListCache;
-}
-
-}  // namespace
-
 void BaseColumnShiyo_Load() {
   TCalcWorkspace& ws = CalcWork();
   TColumnWork& cw = ColumnWork();
-  TSpecRecordCache& spec = Spec();
+  TSpecRecordCache& spec = SpecCacheOf(CalcWork());
   ws.CurShiyoPage = kShiyoPageFC;
-  ws.CurShiyoNo = SpecNoOf(kShiyoPartPedestal, ws.CalcFloor);
+  ws.CurShiyoNo = CalcSpecNo(kShiyoPartPedestal, ws.CalcFloor);
   ws.CurShiyoEntry = LongestDesignatedPage(kShiyoPageFC, ws.CurShiyoNo, ws.CurMemberName.view());
   for (int g = 0; g < kShiyoGradeColumns; ++g) {
     spec.ShiyoRow[g] = spec.ShiyoCell(g, ws.CurShiyoNo, ws.CurShiyoEntry);
@@ -50,9 +32,9 @@ void BaseColumnShiyo_Load() {
 
 float FootingShiyo_Value(std::string_view footingName) {
   const TCalcWorkspace& ws = CalcWork();
-  const std::int32_t s = SpecNoOf(kShiyoPartFooting, ws.CalcFloor);
+  const std::int32_t s = CalcSpecNo(kShiyoPartFooting, ws.CalcFloor);
   const std::int32_t page = LongestDesignatedPage(kShiyoPageF, s, footingName);
-  return Spec().ShiyoCell(1, s, page).F.BottomCover;
+  return SpecCacheOf(CalcWork()).ShiyoCell(1, s, page).F.BottomCover;
 }
 
 void BaseColumnLower_Load() {
@@ -67,7 +49,7 @@ void BaseColumnLower_Load() {
   ws.FootingEarthOn = 0;
   cw.FootingShiyoValue = 0;
   if (name == "DummyN") ws.LowerSize[4] = cw.DummyNValue;
-  for (const TFootingLstRec& r : Lists().FootingLst) {
+  for (const TFootingLstRec& r : ListCacheOf(CalcWork()).FootingLst) {
     if (r.Name.view() != name) continue;
     const float sizes[6] = {r.SizeX, r.SizeY, r.SizeZ, r.H1, r.H2, r.H3};
     std::copy(std::begin(sizes), std::end(sizes), ws.LowerSize + 1);
@@ -79,7 +61,7 @@ void BaseColumnLower_Load() {
 void BaseColumnList_Load() {
   TCalcWorkspace& ws = CalcWork();
   TColumnWork& cw = ColumnWork();
-  TListCache& lists = Lists();
+  TListCache& lists = ListCacheOf(CalcWork());
   const std::int32_t f = ws.CalcFloor + 1;
   if (f < 1 || f > kCalcMaxFloors || ws.CurListIndex < 0 ||
       static_cast<std::size_t>(ws.CurListIndex) >= lists.BColumnLst[f].Count())
@@ -104,7 +86,7 @@ void BaseColumnList_Load() {
   ws.KataOn = p.CalcForm;
   ws.CurKataKind = p.FormKind;
   ws.CurConcKind = p.ConcreteKind != 0 ? p.ConcreteKind - 1
-                                       : ws.CalcShiyoType.ConKind[kShiyoPartPedestal - 1][FloorSlot(ws.CalcFloor)];
+                                       : ws.CalcShiyoType.ConKind[kShiyoPartPedestal - 1][ShiyoFloorSlot(ws.CalcFloor)];
   cw.PedestalTopA = p.TopLevel;
   cw.PedestalTopB = p.MainBarRise;
   lists.CurAddPart = p.AddPart;

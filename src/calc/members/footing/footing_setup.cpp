@@ -20,6 +20,7 @@
 #include "calc/core/weld_names.h"
 #include "calc/members/footing/footing_lines.h"
 #include "calc/members/footing/footing_work.h"
+#include "calc/members/member_work.h"
 #include "spec/shiyo_type_record.h"
 
 namespace vorn {
@@ -28,12 +29,7 @@ namespace {
 
 constexpr float kUnset = 9999.0f;
 
-std::int32_t FloorSlot(std::int32_t floor) { return std::clamp(floor, 1, kShiyoFloorSlots) - 1; }
-
-std::int32_t SpecOf(int part) {
-  const TCalcWorkspace& ws = CalcWork();
-  return std::clamp(ws.CalcShiyoType.SpecNo[part - 1][FloorSlot(ws.CalcFloor)], 0, 4);
-}
+std::int32_t SpecOf(int part) { return CalcSpecNo(part, CalcWork().CalcFloor); }
 
 // The footing list entry's additional part in the common layout.
 TLstAddPart CommonAddPart(const TFootingAddPart& f) {
@@ -131,7 +127,7 @@ bool FootingLst_Load() {
   ws.CurKataKind = r.FormKind;
   ws.CurConcKind = r.ConcreteKind > 0
                        ? r.ConcreteKind - 1
-                       : ws.CalcShiyoType.ConKind[kShiyoPartFooting - 1][FloorSlot(ws.CalcFloor)];
+                       : ws.CalcShiyoType.ConKind[kShiyoPartFooting - 1][ShiyoFloorSlot(ws.CalcFloor)];
   fw.SubBasePattern = static_cast<std::int32_t>(std::lround(r.BelowKind));
   lists.CurAddPart = CommonAddPart(r.AddPart);
 
@@ -161,8 +157,7 @@ void FootingSpec_Load() {
   ws.CurShiyoPage = kShiyoPageF;
   ws.CurShiyoNo = SpecOf(kShiyoPartFooting);
   ws.CurShiyoEntry = LongestDesignatedPage(kShiyoPageF, ws.CurShiyoNo, ws.CurMemberName.view());
-  if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
-  TSpecRecordCache& spec = *ws.SpecRecords;
+  TSpecRecordCache& spec = SpecCacheOf(ws);
   for (int j = 0; j < kShiyoGradeColumns; ++j) {
     spec.ShiyoRow[j] = spec.ShiyoCell(j, ws.CurShiyoNo, ws.CurShiyoEntry);
     ws.GradeNames[j] = spec.ShiyoRow[j].F.GradeName.view();
@@ -174,8 +169,7 @@ void FootingTop_Find() {
   TFootingWork& fw = FootingWork();
   const std::int32_t s = SpecOf(kShiyoPartPedestal);
   const std::int32_t k = FirstDesignatedPage(kShiyoPageFC, s, ws.UpperName.view(), 3);
-  if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
-  fw.PedestalWiden = ws.SpecRecords->ShiyoCell(0, s, k).FC.ExtraDepth;
+  fw.PedestalWiden = SpecCacheOf(ws).ShiyoCell(0, s, k).FC.ExtraDepth;
   fw.TopA = fw.TopB = 0;
   const std::int32_t above = ws.CalcFloor + 1;
   if (ws.CalcFloor < FloorCount && above <= kCalcMaxFloors) {

@@ -26,7 +26,6 @@ float Minus(float a, float b) { return static_cast<float>(static_cast<long doubl
 float Plus(float a, float b) { return static_cast<float>(static_cast<long double>(a) + b); }
 
 // Workspace table slot of the floor (0 for a floor outside the tables).
-std::int32_t FloorSlot(std::int32_t floor) { return std::clamp(floor, 1, kShiyoFloorSlots) - 1; }
 
 struct TSection {
   float Width, Depth, StpWidth, StpHeight;
@@ -193,7 +192,7 @@ bool GirderListLookup() {
   ws.CurKataKind = rec.FormKind;
   const int part = foundation ? kShiyoPartFGirder : kShiyoPartGirder;
   ws.CurConcKind = rec.ConcreteKind != 0 ? rec.ConcreteKind - 1
-                                         : ws.CalcShiyoType.ConKind[part - 1][FloorSlot(ws.CalcFloor)];
+                                         : ws.CalcShiyoType.ConKind[part - 1][ShiyoFloorSlot(ws.CalcFloor)];
 
   g.GirderWidth = rec.WidthB;
   g.GDepth[1] = Minus(rec.DepthB, g.GDepthCut);
@@ -208,9 +207,7 @@ bool GirderListLookup() {
 }
 
 std::int32_t GirderSpecSlot(bool foundation) {
-  const TCalcWorkspace& ws = CalcWork();
-  const int part = foundation ? kShiyoPartFGirder : kShiyoPartGirder;
-  return std::clamp(ws.CalcShiyoType.SpecNo[part - 1][FloorSlot(ws.CalcFloor)], 0, kShiyoSpecs - 1);
+  return CalcSpecNo(foundation ? kShiyoPartFGirder : kShiyoPartGirder, CalcWork().CalcFloor);
 }
 
 std::int32_t GirderSpecColumn(bool foundation, std::int32_t slot, std::string_view girderName) {
@@ -243,8 +240,7 @@ void GirderSpecLookup() {
 
   g.SpecColumnIdx = GirderSpecColumn(foundation, s, g.GirderName.view());
 
-  if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
-  TSpecRecordCache& spec = *ws.SpecRecords;
+  TSpecRecordCache& spec = SpecCacheOf(ws);
   for (int row = 0; row < kShiyoGradeColumns; ++row) {
     spec.ShiyoRow[row] = spec.ShiyoCell(row, s, g.SpecColumnIdx);
     const TShiyoCell& cell = spec.ShiyoRow[row];

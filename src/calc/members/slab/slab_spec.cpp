@@ -10,6 +10,7 @@
 #include "calc/core/shiyo_page_choice.h"
 #include "calc/core/spec_cache.h"
 #include "calc/members/slab/slab_work.h"
+#include "calc/members/member_work.h"
 #include "spec/shiyo_selection.h"
 
 namespace vorn {
@@ -36,7 +37,7 @@ void SlabShiyo_Select(const TSlabSide& side) {
   w.ShiyoSymbolColumn = LongestDesignatedPage(w.ShiyoPage, w.ShiyoSlot, name);
   ws.CurShiyoPage = w.ShiyoPage;
   ws.CurShiyoNo = w.ShiyoSlot;
-  if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
+  SpecCacheOf(ws);
   for (int j = 0; j < 10; ++j) {
     const TShiyoCell& cell = ws.SpecRecords->ShiyoCell(j, w.ShiyoSlot, w.ShiyoSymbolColumn);
     ws.SpecRecords->ShiyoRow[j] = cell;

@@ -69,8 +69,7 @@ void WallSpec_Load() {
   const std::int32_t slot = SpecNoOf(ws.CalcShiyoType, kShiyoPartWall, ws.CalcFloor);
   ws.CurShiyoNo = slot;
   w.SpecColumnIdx = LongestDesignatedPage(kShiyoPageW, slot, ws.CurMemberName.view());
-  if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
-  TSpecRecordCache& spec = *ws.SpecRecords;
+  TSpecRecordCache& spec = SpecCacheOf(ws);
   for (int k = 0; k < kShiyoGradeColumns; ++k) {
     spec.ShiyoRow[k] = spec.ShiyoCell(k, slot, w.SpecColumnIdx);
     const TShiyoWRec& r = spec.ShiyoRow[k].W;

@@ -33,8 +33,7 @@ TGirderSpecRow RowOf(const R& r) {
 
 TGirderSpecRow GirderSpecRow(std::int32_t grade) {
   TCalcWorkspace& ws = CalcWork();
-  if (!ws.SpecRecords) ws.SpecRecords = std::make_shared<TSpecRecordCache>();
-  const TShiyoCell& cell = ws.SpecRecords->ShiyoRow[std::clamp(grade, 0, kShiyoGradeColumns - 1)];
+  const TShiyoCell& cell = SpecCacheOf(ws).ShiyoRow[std::clamp(grade, 0, kShiyoGradeColumns - 1)];
   return GirderWork().GirderSpecPage == 1 ? RowOf(cell.FG) : RowOf(cell.G);
 }
 
