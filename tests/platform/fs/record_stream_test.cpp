@@ -90,3 +90,21 @@ TEST(RecordStream, BlocksAndBareRecords) {
   EXPECT_THROW(fs::ReadBareFile<SampleRec>(dir / "bare.vrn", 4), fs::RecordFileError);
   EXPECT_THROW(fs::ReadBareFile<SampleRec>(dir / "bare.vrn", 2), fs::RecordFileError);
 }
+
+TEST(RecordStream, SavingOntoAFolderFailsAndLeavesTheFolder) {
+  TempFolder dir;
+  ASSERT_TRUE(fs::ForceDirectories(dir / "Type.vrn"));
+  vorn::test::WriteBytes(dir / "Type.vrn/inner.txt", "x");  // empty or not, a folder is not replaced
+  ASSERT_TRUE(fs::ForceDirectories(dir / "Empty.vrn"));
+  for (const char* name : {"Type.vrn", "empty.VRN"}) {
+    try {
+      fs::WriteBlockFile(dir / name, Make("T", 1));
+      ADD_FAILURE() << name << " was written over a folder";
+    } catch (const fs::RecordFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(fs::DirectoryExists(dir / "Type.vrn"));
+  EXPECT_TRUE(fs::DirectoryExists(dir / "Empty.vrn"));
+  EXPECT_EQ(fs::ListFiles(dir.path(), "*").size(), 0u);  // no temporary left behind
+}

@@ -1,6 +1,7 @@
 // The specification window through its controls: the two copies at show and
 // close, the pages and sub-pages, the top-bar view and the names.
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "platform/fs/files.h"
@@ -59,6 +60,28 @@ TEST_F(ShiyoWindowTest, TwoYesAnswersWriteTheSameFilesIntoBothFolders) {
   for (const char* name : {kShiyoTypeFile, kShiyoNameRegFile, kShiyoKikakuFile, kShiyoListBoxFile, kShiyoFgHokyoFile,
                            kShiyoBigCFormulaFile})
     EXPECT_EQ(ReadBytes(workDir + name), ReadBytes(progDir + name)) << name;
+}
+
+TEST_F(ShiyoWindowTest, AFailedSaveAtCloseKeepsTheWindowOpenWithItsEdits) {
+  // A folder where the type file goes: the save into the project cannot be done.
+  ASSERT_TRUE(platform::fs::ForceDirectories(workDir + kShiyoTypeFile));
+  Show([&](TShiyo& f) {
+    driver.Click(f.btFG);
+    driver.Type(f.Edit1, "FG");
+    driver.PressKey(f.Edit1, ui::VK_RETURN);
+    driver.Answer(ui::mrYes, kSaveProject);
+    driver.Answer(ui::mrOk, "データの保存に失敗しました。");
+    EXPECT_FALSE(f.CloseQuery());  // the user's close is refused: the edits are still there
+    EXPECT_EQ(f.Edit1.Text(), "FG");
+    ASSERT_FALSE(driver.Boxes().empty());
+    EXPECT_EQ(driver.Boxes().back().Type, ui::mtError);
+    EXPECT_NE(driver.Boxes().back().Text.find(kShiyoTypeFile), std::string::npos);
+    // With the folder out of the way the next close saves.
+    std::filesystem::remove_all(workDir + kShiyoTypeFile);
+    driver.Answer(ui::mrYes, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+  EXPECT_TRUE(Exists(workDir + kShiyoTypeFile));
 }
 
 TEST_F(ShiyoWindowTest, SharedCopyOverTheProjectsOwnIsAskedAsAnOverwrite) {
