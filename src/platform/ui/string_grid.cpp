@@ -36,6 +36,8 @@ class GridWidget : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void scrollContentsBy(int, int) override;
+  // Watches the cell editor for double clicks.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   TStringGrid::Impl* impl_;
@@ -304,6 +306,7 @@ struct TStringGrid::Impl {
         });
       });
       editor->installEventFilter(PeerOf(*grid).filter);
+      editor->installEventFilter(widget);
       PeerOf(*grid).editor = editor;
     }
     editCol = col;
@@ -458,6 +461,14 @@ void GridWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   impl_->grid->OnDblClickFromGrid();
   impl_->grid->OnMouseDownFromGrid(detail::ButtonOf(e->button()),
                                    detail::ShiftOf(e->modifiers(), e->buttons()) | ssDouble, pos.x(), pos.y());
+}
+
+bool GridWidget::eventFilter(QObject* watched, QEvent* e) {
+  // A double click on the editor over the current cell is a double click on
+  // the grid (with an always-shown editor it is the only way to reach it);
+  // the editor still gets it and selects the word under the pointer.
+  if (e->type() == QEvent::MouseButtonDblClick && watched == impl_->editor) impl_->grid->OnDblClickFromGrid();
+  return QAbstractScrollArea::eventFilter(watched, e);
 }
 
 void GridWidget::mouseMoveEvent(QMouseEvent* e) {

@@ -318,5 +318,33 @@ TEST(RealInput, TheGridEditorFollowsTheCellThatEnterMovesTo) {
   EXPECT_EQ(grid.Col(), 1) << "the click on the cell reaches the grid, no editor lies over it";
 }
 
+// With the editor always shown, a double click on the current cell lands on
+// the editor; the grid's double-click handler must hear it all the same.
+TEST(RealInput, ADoubleClickOverTheGridEditorReachesTheGrid) {
+  UiDriver driver;
+  TForm form("GridForm");
+  form.SetClientSize(300, 200);
+  TStringGrid grid(&form);
+  grid.SetBounds(10, 10, 250, 150);
+  grid.SetOptions(kDefaultGridOptions | goEditing | goAlwaysShowEditor);
+  int doubles = 0;
+  std::pair<int, int> at{0, 0};
+  grid.OnDblClick = [&](TObject*) {
+    ++doubles;
+    at = {grid.Col(), grid.Row()};
+  };
+  form.Show();
+  driver.ClickCell(grid, 2, 2);
+  ASSERT_TRUE(grid.EditorMode());
+  driver.DoubleClickCell(grid, 2, 2);  // over the editor
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(at, std::make_pair(2, 2));
+  driver.DoubleClickCell(grid, 1, 3);  // another cell: the grid itself
+  EXPECT_EQ(doubles, 2);
+  EXPECT_EQ(at, std::make_pair(1, 3));
+  driver.Type(grid, "7");  // the editor still takes what is typed
+  EXPECT_EQ(grid.Cells(1, 3), "7");
+}
+
 }  // namespace
 }  // namespace vorn::platform::ui
