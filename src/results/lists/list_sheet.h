@@ -11,6 +11,9 @@ namespace vorn {
 
 TMemoPageGrid ListPageGrid(const TReportDevice& device);
 
+// Sheets for n rows or columns at `per` a sheet (n div per, plus 1 for a rest).
+inline int ListSheetCount(int n, int per) { return n / per + (n % per > 0 ? 1 : 0); }
+
 // Frame, rules, the title above (`top`) and under the frame (`bottom`), run
 // date and page number; the canvas font is left at size 10.
 void ListSheet(platform::gfx::TCanvas& c, const TMemoPageGrid& g, const std::string& top, const std::string& bottom);

@@ -14,6 +14,7 @@
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 #include "results/csv/csv_file.h"
+#include "results/lists/list_floor_file.h"
 #include "results/lists/list_sheet.h"
 #include "results/lists/scratch_table.h"
 #include "results/totals/total_text.h"
@@ -22,13 +23,6 @@ namespace vorn {
 
 namespace {
 
-template <class T>
-std::vector<T> ReadFloorFile(const std::string& stem, std::int32_t floor) {
-  const std::string path = platform::fs::JoinPath(CalcWork().WorkDir, stem + std::to_string(floor) + ".vrn");
-  if (!platform::fs::FileExists(path)) return {};
-  return platform::fs::ReadCountedFile<T>(path, std::numeric_limits<std::int32_t>::max());
-}
-
 struct TSlitEntry {
   std::string type, wall;
   float length = 0;
@@ -36,7 +30,7 @@ struct TSlitEntry {
 
 void Gather(std::vector<TSlitEntry>& entries, std::int32_t floor, std::int32_t direction) {
   for (const char* stem : {"WallSlitLength", "WallSlitLengthOpt"})
-    for (const TWallSlitLengthRec& rec : ReadFloorFile<TWallSlitLengthRec>(stem, floor)) {
+    for (const TWallSlitLengthRec& rec : ReadListFloorFile<TWallSlitLengthRec>(stem, floor)) {
       if (rec.Type != direction) continue;
       auto it = std::find_if(entries.begin(), entries.end(), [&](const TSlitEntry& e) {
         return e.type == rec.SlitType.view() && e.wall == rec.Name.view();
@@ -134,7 +128,7 @@ TDowelTable BuildDowelTable() {
   d.barTotal.assign(101, 0);
   d.floorTotal.assign(floors + 1, 0);
   for (int f = 1; f <= floors; ++f)
-    for (const TWallSlitLengthTmpRec& rec : ReadFloorFile<TWallSlitLengthTmpRec>("WallSlitLengthtmp", f))
+    for (const TWallSlitLengthTmpRec& rec : ReadListFloorFile<TWallSlitLengthTmpRec>("WallSlitLengthtmp", f))
       for (int s = 0; s < 4; ++s)
         if (rec.DowelRows[s] >= 1 && rec.DowelRows[s] <= 100) d.count[f][rec.DowelRows[s]] += rec.DowelCounts[s];
   for (int f = 1; f <= floors; ++f)
@@ -199,7 +193,7 @@ void Csv_SlitLengthTotal(bool printOnly, std::int32_t direction) {
 
 std::vector<std::int32_t> Csv_SlitDowel() {
   return WritePerFloor(1, std::min(FloorCount, kMaxFloors), "スリット長及び差し筋本数詳細.csv", [](std::int32_t f) {
-    const std::vector<TWallSlitLengthTmpRec> records = ReadFloorFile<TWallSlitLengthTmpRec>("WallSlitLengthtmp", f);
+    const std::vector<TWallSlitLengthTmpRec> records = ReadListFloorFile<TWallSlitLengthTmpRec>("WallSlitLengthtmp", f);
     std::string text = Bukken.Build.str() + " 構造スリット長・差し筋本数詳細  \r\n,";
     if (records.empty()) return text;
     text = FloorNames[f].str() + "\r\n";
