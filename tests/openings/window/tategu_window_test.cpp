@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -175,6 +176,84 @@ TEST_F(TateguWindowTest, PrintsSixtyTypesToAPageAndDotsForZeroSizes) {
   Show([&](Tfm_Tategu& f) {
     driver.ClickMenu(f.Print1);
     EXPECT_EQ(jobs.size(), 1u);
+  });
+}
+
+std::string GirderRecord(const char* name) {
+  std::string rec(2448, '\0');
+  rec[0] = static_cast<char>(std::strlen(name));
+  std::memcpy(&rec[1], name, std::strlen(name));
+  return rec;
+}
+
+TEST_F(TateguWindowTest, WallTypeProjectsPickTheWallGirderOfEachType) {
+  WallTypeMode = 1;
+  std::int32_t counts[206] = {};
+  counts[101] = 2;
+  WriteBytes(workDir + "SecNumLstNew2.vrn", std::string(reinterpret_cast<const char*>(counts), sizeof(counts)));
+  WriteBytes(workDir + "GirderLstNew2.vrn", GirderRecord("WG2") + GirderRecord("WG1"));
+  Show([&](Tfm_Tategu& f) {
+    EXPECT_GT(f.sgrTategu.ColWidths(3), 0);
+    EXPECT_GT(f.btAdvice.Width(), 0);
+    ASSERT_EQ(f.lbxWallG.Items.Count(), 2);
+    EXPECT_EQ(f.lbxWallG.Items[0], "WG1");
+    EXPECT_EQ(f.Panel1.Width(), 0);
+
+    // Type AW1 with WG1: name and sizes, then the girder from the list.
+    Enter(f, 2, 1, "AW1");
+    Enter(f, 4, 1, "0.9");
+    Enter(f, 5, 1, "2");
+    driver.ClickCell(f.sgrTategu, 3, 1);
+    driver.DoubleClickCell(f.sgrTategu, 3, 1);  // over the cell's editor
+    EXPECT_EQ(f.Panel1.Width(), 300);
+    driver.CheckLayout(f);  // the girder column, its button and the open panel
+    driver.ClickItem(f.lbxWallG, 0);
+    EXPECT_EQ(f.sgrTategu.Cells(3, 1), "WG1");
+    EXPECT_EQ(f.sgrTategu.Row(), 2);  // one row down, the grid has the focus again
+    driver.ClickItem(f.lbxWallG, 1);
+    EXPECT_EQ(f.sgrTategu.Cells(3, 2), "WG2");
+
+    // The same name with the other girder is another type: no message.
+    f.sgrTategu.SetCells(2, 2, "");
+    Enter(f, 2, 2, "AW1");
+    EXPECT_EQ(f.sgrTategu.Col(), 4);
+    Enter(f, 4, 2, "1.2");
+    Enter(f, 5, 2, "2");
+    Enter(f, 3, 2, "");
+    EXPECT_TRUE(driver.Boxes().empty());
+
+    // The same name and the same girder is told, and in a wall-type project the cursor moves on.
+    driver.ClickCell(f.sgrTategu, 3, 3);
+    driver.ClickItem(f.lbxWallG, 0);
+    f.sgrTategu.SetCells(2, 3, "");
+    driver.Answer(ui::mrOk, "同じ名称はすでに登録されています。");
+    Enter(f, 2, 3, "AW1");
+    EXPECT_EQ(f.sgrTategu.Col(), 4);
+    f.sgrTategu.SetCells(2, 3, "");
+
+    driver.Click(f.Button1);
+    EXPECT_EQ(f.Panel1.Width(), 0);
+    driver.Answer(ui::mrOk, "\n\r建具とセットにして登録します。\n\r\n\rマウスをグリッド内でダブルクリックすると");
+    driver.Click(f.btAdvice);
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+  });
+  const auto recs = ReadTategFile(workDir);
+  ASSERT_TRUE(recs.has_value());
+  ASSERT_EQ(recs->size(), 2u);
+  EXPECT_EQ((*recs)[1].Name.str(), "AW1");
+  const auto girders = ReadTategWallGFile(workDir);
+  ASSERT_TRUE(girders.has_value());
+  ASSERT_EQ(girders->size(), 2u);
+  EXPECT_EQ((*girders)[0].str(), "WG1");
+  EXPECT_EQ((*girders)[1].str(), "WG2");
+}
+
+TEST_F(TateguWindowTest, OtherProjectsHaveNoGirderColumnAndNoPanel) {
+  Show([&](Tfm_Tategu& f) {
+    EXPECT_EQ(f.sgrTategu.ColWidths(3), 0);
+    EXPECT_EQ(f.btAdvice.Width(), 0);
+    driver.DoubleClickCell(f.sgrTategu, 2, 1);
+    EXPECT_EQ(f.Panel1.Width(), 0);
   });
 }
 
