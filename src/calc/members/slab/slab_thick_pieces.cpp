@@ -6,6 +6,7 @@
 #include "calc/core/calc_errors.h"
 #include "calc/core/calc_workspace.h"
 #include "calc/core/composite_cache.h"
+#include "calc/core/section_kind.h"
 #include "calc/members/slab/slab_girder_lookup.h"
 #include "calc/members/slab/slab_plan_access.h"
 #include "calc/members/slab/slab_work.h"
@@ -86,8 +87,12 @@ void SlabThickPieces_Collect(const TFszSlabRec& region, std::int32_t cursor, std
       const bool endOn = PointOn(m, tg, ug, te);
       float length = 0;
       if (!startOn && !endOn) {
-        // The whole segment may lie inside the thickened stretch.
-        if (!(PointOn(m, ts, te, tg) && PointOn(m, ts, te, ug))) continue;
+        // The whole segment may lie inside the thickened stretch. Mat slabs
+        // test the nodes of an arc member against its whole circle (an arc
+        // whose ends coincide is a full turn), slabs against the stretch.
+        const bool wholeCircle = m.Kind == kArcKind && ws.CalcSection == skRPlate;
+        const GeomPoint from = wholeCircle ? tg : ts, to = wholeCircle ? tg : te;
+        if (!(PointOn(m, from, to, tg) && PointOn(m, from, to, ug))) continue;
         length = Distance(tg, ug);
       } else if (startOn && endOn) {
         length = t.RangeLength;

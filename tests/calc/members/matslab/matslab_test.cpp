@@ -17,6 +17,8 @@
 #include "calc/core/option_controls.h"
 #include "calc/core/plan_cache.h"
 #include "calc/members/matslab/matslab_driver.h"
+#include "calc/members/slab/slab_driver.h"
+#include "calc/members/wall/wall_main.h"
 #include "calc/members/slab/slab_edge_analysis.h"
 #include "calc/members/slab/slab_edge_continuity.h"
 #include "calc/members/slab/slab_edge_faces.h"
@@ -27,6 +29,9 @@
 #include "calc/members/slab/slab_outline.h"
 #include "calc/members/slab/slab_passes.h"
 #include "calc/members/slab/slab_spec.h"
+#include "calc/members/slab/slab_plan_access.h"
+#include "calc/members/slab/slab_thick_pieces.h"
+#include "calc/core/calc_errors.h"
 #include "../slab/slab_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -303,6 +308,192 @@ TEST_F(MatSlabTest, FormworkOnlyOverTheFormworkCodeAndThickenedSidesFromSlotTen)
   EXPECT_EQ(w.RPlateConLineNo, 11);
 }
 
+TEST_F(MatSlabTest, AMatSlabOfTwoEdgesLeavesItsEndSidesUnset) {
+  // A half disc: the girder 0 → 1 and an arc of radius 3 about (3, 0) back
+  // from node 1 to node 0, a mat slab on floor 1 and a slab on floor 2.
+  for (int f = 1; f <= 2; ++f) {
+    TFszGBWRec& arc = project->AddMember(f, 1, 0, f == 1 ? "FG1" : "G1");
+    arc.GFaceRule = 3;
+    arc.Kind = 2;
+    arc.ArcRadius = 3.0f;
+    arc.ArcCentreX = 3.0f;
+    arc.ArcCentreY = 0.0f;
+    arc.ArcStNode = 1;
+    arc.ArcEdNode = 0;
+  }
+  for (TFszSlabRec* r : {&Plan(1).RPlates[0], &Plan(2).Slabs[0]}) {
+    for (int k = 0; k < 20; ++k) r->SPoint[k] = r->EdgeRow[k] = r->EdgeSeg[k] = 9999;
+    const int points[] = {0, 1}, rows[] = {0, 4};
+    for (int k = 0; k < 2; ++k) {
+      r->SPoint[k] = points[k];
+      r->EdgeRow[k] = rows[k];
+      r->EdgeSeg[k] = 0;
+    }
+  }
+  Load();
+  CurrentMat();
+  SlabOutline_Build(kRPlateSide);
+  SlabEdgeAnalysis(kRPlateSide);
+  ASSERT_EQ(ws->EdgeMember[1] < 9000 && ws->EdgeMember[2] > 9000, true);
+  for (int d = 1; d <= 2; ++d)
+    for (int e = 1; e <= 2; ++e) EXPECT_EQ(EndSeg(d, e), 5555) << d << e;
+
+  // The slab of that shape takes its two edges as the ends in both
+  // directions.
+  Current(2);
+  SlabOutline_Build(kSlabSide);
+  SlabEdgeAnalysis(kSlabSide);
+  for (int d = 1; d <= 2; ++d) {
+    EXPECT_EQ(EndSeg(d, 1), ws->EdgeMember[0]);
+    EXPECT_EQ(EndSeg(d, 2), ws->EdgeMember[1]);
+  }
+}
+
+// R1's bottom edge (line 0) split into three segments by nodes 4 (2, 0) and
+// 5 (4, 0); FG1 0.8 deep. Each case puts its thickenings on floor 1 and
+// collects the bottom edge.
+class MatSlabThickeningTest : public MatSlabTest {
+ protected:
+  void SetUp() override {
+    MatSlabTest::SetUp();
+    for (const float x : {2.0f, 4.0f}) project->AddNode(1, "", x, 0.0f).BottomLevel = 9999.0f;
+    std::vector<TFszGBWRec>& row = Plan(1).Members[0];
+    row.push_back(row[0]);
+    row.push_back(row[0]);
+    row[0].EdColumn = 4;
+    row[1].StColumn = 4;
+    row[1].EdColumn = 5;
+    row[2].StColumn = 5;
+    TFszSlabRec& r = Plan(1).RPlates[0];
+    const int points[] = {0, 4, 5, 1, 2, 3}, rows[] = {0, 0, 0, 1, 2, 3}, segs[] = {0, 1, 2, 0, 0, 0};
+    for (int k = 0; k < 6; ++k) {
+      r.SPoint[k] = points[k];
+      r.EdgeRow[k] = rows[k];
+      r.EdgeSeg[k] = segs[k];
+    }
+    TGirderLstRec& fg = project->Lists->GirderLists[1][0];
+    fg.DepthA = fg.DepthB = fg.DepthC = 0.8f;
+  }
+  static TMashiconRec Thickening(std::int32_t line, std::int32_t first, std::int32_t count, GeomPoint a,
+                                 GeomPoint b, float length, std::int32_t pattern = 3) {
+    TMashiconRec t{};
+    t.LineIndex = line;
+    t.FirstSegment = first;
+    t.SegmentCount = count;
+    t.AxisStartX = a.x;
+    t.AxisStartY = a.y;
+    t.AxisEndX = b.x;
+    t.AxisEndY = b.y;
+    t.RangeLength = length;
+    t.Pattern = pattern;
+    t.SideCode = 2;
+    t.Atsu2 = 150;  // mm in the file
+    t.IsCon = 1;
+    return t;
+  }
+  // Loads the project and collects the edge of R1 from node `from` to node
+  // `to` starting at boundary piece `cursor`.
+  TSlabWork& Collect(std::int32_t cursor = 0, std::int32_t from = 0, std::int32_t to = 1) {
+    Load();
+    CurrentMat();
+    TSlabWork& w = SlabWork();
+    ResetThickPieces(w);
+    SlabThickPieces_Collect(kRPlateSide.Regions(*ws, 1)[0], cursor, from, to, 0);
+    return w;
+  }
+};
+
+TEST_F(MatSlabThickeningTest, EachThickenedSegmentOfAnEdgeGivesOneEntry) {
+  TMashiconRec inactive = Thickening(0, 0, 3, {-1, 0}, {7, 0}, 8.0f);
+  inactive.IsCon = 0;
+  const struct {
+    const char* what;
+    std::vector<TMashiconRec> thickenings;
+    std::vector<float> lengths;
+  } cases[] = {
+      {"none", {}, {}},
+      {"inside the middle segment", {Thickening(0, 1, 1, {2.5f, 0}, {3.5f, 0}, 1.0f)}, {1.0f}},
+      {"over three whole segments", {Thickening(0, 0, 3, {-1, 0}, {7, 0}, 8.0f)}, {2.0f, 2.0f, 2.0f}},
+      {"from the middle of segment 0 on", {Thickening(0, 0, 3, {1.5f, 0}, {7, 0}, 5.5f)}, {0.5f, 2.0f, 2.0f}},
+      {"inactive", {inactive}, {}},
+      {"on another line", {Thickening(1, 0, 1, {6, -1}, {6, 6}, 7.0f)}, {}},
+  };
+  for (const auto& c : cases) {
+    project->Thickenings[1] = c.thickenings;
+    const TSlabWork& w = Collect();
+    ASSERT_EQ(w.ThickPieceCount, static_cast<std::int32_t>(c.lengths.size())) << c.what;
+    EXPECT_EQ(w.EdgeThickFirst[0], c.lengths.empty() ? 9999 : 0) << c.what;
+    for (std::size_t k = 0; k < c.lengths.size(); ++k) {
+      EXPECT_NEAR(w.ThickLength[k], c.lengths[k], 1e-5) << c.what << " " << k;
+      EXPECT_EQ(w.ThickSideCode[k], 2) << c.what;
+      EXPECT_NEAR(w.ThickSide[k], 0.15f, 1e-6) << c.what;
+    }
+  }
+}
+
+TEST_F(MatSlabThickeningTest, ABottomThickeningLowersTheBottomLevelsByItsDifference) {
+  // Pattern 2 with its bottom entered at -1.0: 0.2 below the 0.8 deep FG1.
+  TMashiconRec t = Thickening(0, 1, 1, {2.5f, 0}, {3.5f, 0}, 1.0f, 2);
+  t.Atsu1 = -1000;
+  project->Thickenings[1] = {t};
+  const TSlabWork& w = Collect();
+  ASSERT_EQ(w.ThickPieceCount, 1);
+  EXPECT_NEAR(w.ThickBottomStart[0], -1.0f, 1e-5);
+  EXPECT_NEAR(w.ThickBottomEnd[0], -1.0f, 1e-5);
+  EXPECT_NEAR(w.ThickTopStart[0], 0.0f, 1e-6);
+  EXPECT_EQ(w.ThickSideCode[0], 9999);
+  EXPECT_EQ(w.ThickSide[0], 0.0f);
+}
+
+TEST_F(MatSlabThickeningTest, AnArcSegmentGivesItsChordWhenWholeAndItsArcLengthFromTheNode) {
+  // The right side (line 1, node 1 → node 2) an arc of radius 5 about
+  // (6 - 5 cos 30°, 2.5): node 1 at -30°, node 2 at +30°.
+  TFszGBWRec& arc = Member(1, 1);
+  arc.Kind = 2;
+  arc.ArcRadius = 5.0f;
+  arc.ArcStNode = 1;
+  arc.ArcEdNode = 2;
+  const float cx = 6.0f - 5.0f * std::cos(static_cast<float>(M_PI) / 6), cy = 2.5f;
+  arc.ArcCentreX = cx;
+  arc.ArcCentreY = cy;
+  auto onArc = [&](float degrees) {
+    const float a = degrees * static_cast<float>(M_PI) / 180;
+    return GeomPoint{cx + 5.0f * std::cos(a), cy + 5.0f * std::sin(a)};
+  };
+  const struct {
+    const char* what;
+    GeomPoint from, to;
+    float length, piece;
+  } cases[] = {
+      // Both ends off the arc: the whole segment, by its chord.
+      {"whole", {6, -1}, {6, 6}, 7.0f, 5.0f},
+      // Entered from the other end: the nodes lie on the arc's circle, though
+      // not on the turn from the thickening's start to its end.
+      {"whole, reversed", {6, 6}, {6, -1}, 7.0f, 5.0f},
+      // From node 1 to 10° past it: 5 * 10° of arc, within the thickening's length.
+      {"ends on it", {6, -1}, onArc(-20), 3.0f, 5.0f * static_cast<float>(M_PI) / 18},
+      // ... limited to the thickening's own length.
+      {"ends on it, short", {6, -1}, onArc(-20), 0.5f, 0.5f},
+  };
+  for (const auto& c : cases) {
+    project->Thickenings[1] = {Thickening(1, 0, 1, c.from, c.to, c.length)};
+    const TSlabWork& w = Collect(3, 1, 2);
+    ASSERT_EQ(w.ThickPieceCount, 1) << c.what;
+    EXPECT_NEAR(w.ThickLength[0], c.piece, 2e-3) << c.what;
+  }
+}
+
+TEST_F(MatSlabThickeningTest, MoreEntriesThanTheTablesHoldStopTheRunNamingTheMatSlab) {
+  // 34 thickenings of the whole line: three entries each, 102 in all.
+  project->Thickenings[1].assign(34, Thickening(0, 0, 3, {-1, 0}, {7, 0}, 8.0f));
+  try {
+    Collect();
+    FAIL() << "no capacity error";
+  } catch (const TCalcCapacityError& e) {
+    EXPECT_NE(std::string(e.what()).find("R1"), std::string::npos) << e.what();
+  }
+}
+
 // R1 (0.4) and R2 (0.3, with the same rows) over the fixture's two bays on
 // floor 1, sharing FG1 (formwork kind 1); R1 over the formwork code, R2 over
 // sub-base row 4; a misc-part prefix "R" for slabs changes nothing.
@@ -344,11 +535,24 @@ TEST_F(MatSlabRunTest, AFloorOfMatSlabsThroughARun) {
   for (const std::string& text : dialog.told) EXPECT_EQ(text.find("面積がゼロ"), std::string::npos) << text;
 
   // Both bays 5.60 x 4.60 between the FG1 faces.
-  std::vector<std::string> lines;
+  std::vector<std::string> lines, headings;
   for (const TLevel1Rec& r : platform::fs::ReadCountedFile<TLevel1Rec>(File("R-Level1_1.vrn"), 1000))
     if (r.ItemCode != 0) lines.push_back(std::to_string(r.ItemCode) + ": " + r.FormulaText.str() + " = " + r.Result.str());
+    else headings.push_back(r.KindName.str() + " " + r.FloorText.str() + " " + r.Name1.str() + " " + r.FormulaText.str());
   EXPECT_EQ(lines, (std::vector<std::string>{"101: 5.60*4.60*0.400 = 10.30", "201: 5.60*4.60 = 25.76",
                                              "101: 5.60*4.60*0.300 = 7.73"}));
+  // Each heading names the four FG1 edges and the level.
+  EXPECT_EQ(headings, (std::vector<std::string>{
+                          "耐圧版 基礎 R1 (#1)..   FG1...FG1...FG1...FG1.....SL天 0.000m",
+                          "耐圧版 基礎 R2 (#2)..   FG1...FG1...FG1...FG1.....SL天 0.000m"}));
+  const auto members = platform::fs::ReadCountedFile<TLevel2Rec>(File("RBuzai_1.vrn"), 100);
+  ASSERT_EQ(members.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(members[k].Name, k == 0 ? "R1" : "R2");
+    EXPECT_EQ(members[k].MemberCount, 1);
+    EXPECT_EQ(members[k].ConTotal[0], k == 0 ? "10.30" : "7.73");
+    EXPECT_EQ(members[k].KataTotal[0], k == 0 ? "25.76" : "0.00");
+  }
   const auto totals = platform::fs::ReadCountedFile<TLevel2Rec>(File("R-Level2_1.vrn"), 100);
   ASSERT_EQ(totals.size(), 2u);
   EXPECT_EQ(totals[0].Name, "R1");
@@ -372,6 +576,33 @@ TEST_F(MatSlabRunTest, AFloorOfMatSlabsThroughARun) {
   EXPECT_EQ(ws->SlabBeamDeduct.Sums[0][1], 0.0f);
   EXPECT_TRUE(SlabSheetLenList().empty());
   EXPECT_EQ(SlabWork().SlabAnchorInGirder, 0);  // its own value again after the support spans
+}
+
+TEST_F(MatSlabRunTest, AloneOrBetweenTheWallsAndTheSlabsTheMatSlabsComeOutAlike) {
+  // Only the mat slabs, over every floor.
+  TCalcOptionControls controls = RunControls();
+  controls.rgCalcType = 2;
+  controls.cbSection = 4;
+  ASSERT_EQ(RunWith(InstallRPlateDriver, controls), TCalcRunEnd::Completed);
+  std::vector<std::string> alone;
+  for (const char* name : {"R-Level1_1.vrn", "R-Level2_1.vrn", "RBuzai_1.vrn", "RAreaLen_1.vrn"})
+    alone.push_back(platform::fs::ReadFile(File(name)).value_or("missing"));
+  EXPECT_FALSE(platform::fs::FileExists(File("S-Level2_2.vrn")));
+
+  // Every kind: walls, then mat slabs, then slabs on each floor.
+  for (const char* name : {"R-Level1_1.vrn", "R-Level2_1.vrn", "RBuzai_1.vrn", "RAreaLen_1.vrn"})
+    platform::fs::DeleteFile(File(name));
+  ASSERT_EQ(RunWith(+[] {
+              InstallWallDriver();
+              InstallRPlateDriver();
+              InstallSlabDriver();
+            }, RunControls()),
+            TCalcRunEnd::Completed);
+  std::vector<std::string> all;
+  for (const char* name : {"R-Level1_1.vrn", "R-Level2_1.vrn", "RBuzai_1.vrn", "RAreaLen_1.vrn"})
+    all.push_back(platform::fs::ReadFile(File(name)).value_or("missing"));
+  EXPECT_EQ(all, alone);
+  EXPECT_TRUE(platform::fs::FileExists(File("S-Level2_2.vrn")));
 }
 
 }  // namespace
