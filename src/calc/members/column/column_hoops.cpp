@@ -54,13 +54,10 @@ float TieHeight() {
   return ws.ColumnHeight;
 }
 
-struct TCounts {
-  std::int32_t Count1 = 0, Count2 = 0;
-  bool Two = false;
-  bool Any = false;
-};
-TCounts RowCounts(const TLstBarRow& row, float height) {
-  TCounts c;
+}  // namespace
+
+THoopCounts HoopRowCounts(const TLstBarRow& row, float height) {
+  THoopCounts c;
   if (row.DiaCount == 0) return c;
   c.Any = true;
   c.Two = row.DiaCount == 2;
@@ -79,6 +76,8 @@ TCounts RowCounts(const TLstBarRow& row, float height) {
   return c;
 }
 
+namespace {
+
 const char* const kCKindTexts[] = {"(標準)", "(sprl)", "(溶接1)", "(溶接2)", "(溶接3)", "(溶接4)", "(溶接5)", "(溶接6)"};
 const char* const kGKindTexts[] = {"標準<", "sprl<", "溶接1<", "溶接2<", "溶接3<", "溶接4<", "溶接5<", "溶接6<"};
 
@@ -86,22 +85,23 @@ std::string CName() {
   const std::int32_t k = CHoopKind(CalcWork().HoopKindCode);
   return std::string("Cフープ") + (k >= 0 && k <= 7 ? kCKindTexts[k] : "");
 }
-std::string GName() {
+std::string GName() { return "Gﾌｰﾌﾟ" + GHoopKindText(CalcWork().TopGirderDepth); }
+
+}  // namespace
+
+std::string GHoopKindText(float height) {
   const std::int32_t k = GHoopKind(CalcWork().HoopKindCode);
-  if (k < 0 || k > 7) return "Gﾌｰﾌﾟ";
-  return std::string("Gﾌｰﾌﾟ") + kGKindTexts[k] + Num_Str3(CalcWork().TopGirderDepth) + ">";
+  if (k < 0 || k > 7) return std::string();
+  return kGKindTexts[k] + Num_Str3(height) + ">";
 }
 
-// Welds of a hoop of kind k (溶接n: n welds a hoop).
-std::string Welds(std::int32_t kind, std::int32_t count) {
+std::string HoopWelds(std::int32_t kind, std::int32_t count) {
   if (kind < 2 || kind > 7) return std::string();
   return std::to_string(static_cast<long long>(kind - 1) * count * CalcWork().PlaceCount);
 }
 
-// Writes one line: name, size, formula and its quantity with `pieces`
-// pieces (the diamond's quantity counts both diagonals).
-void PutLine(const std::string& name, std::int32_t size, std::int32_t count, std::string formula,
-             const std::string& joints, bool diamond, bool spiral) {
+void HoopLine_Put(const std::string& name, std::int32_t size, std::int32_t count, std::string formula,
+                  const std::string& joints, bool diamond, bool spiral) {
   TCalcWorkspace& ws = CalcWork();
   const std::int32_t i = ws.TakeBarLine();
   TCalcLineRec& l = CurCalcLine;
@@ -134,41 +134,47 @@ std::string SubHoopFormula(std::int32_t countX, std::int32_t countY, std::int32_
   return f;
 }
 
-// The sub-hoop rows of the sheet (C1, C2 or G1, G2).
-void SubHoops(int first, float height, bool lessOne) {
-  const TSizes s = Sizes();
+void HoopSheetLines(int first, float height, bool lessOne, TSubHoopLineFn line) {
   // A section of no known shape keeps no length (it has no concrete either).
-  if (s.Shape < 1 || s.Shape > 4) return;
-  const float la = static_cast<float>(Round(s) ? 2 * s.A : s.A);
-  const float lb = static_cast<float>(Round(s) ? 2 * s.A : s.B);
+  if (!HoopShapeKnown()) return;
+  float la = 0, lb = 0;
+  SubHoopLengths(la, lb);
   for (int r = first; r < first + 2; ++r) {
     const THoopLine& h = ColumnWork().HoopSheet[r];
     if (h.DiaCount != 1) continue;
     std::int32_t n = h.Mode == 0 ? h.Value : h.Mode == 1 ? Honsu_ByPitch(height, h.Value) : 0;
     if (lessOne) n -= 1;
-    if (first == 0) {
-      CSubHoop_Line(h.Dia, n, h.CountX, h.CountY, h.AdjustXTimes, h.AdjustYTimes, la, lb, h.AdjustX, h.AdjustY);
-    } else {
-      GSubHoop_Line(h.Dia, n, h.CountX, h.CountY, h.AdjustXTimes, h.AdjustYTimes, la, lb, h.AdjustX, h.AdjustY);
-    }
+    line(h.Dia, n, h.CountX, h.CountY, h.AdjustXTimes, h.AdjustYTimes, la, lb, h.AdjustX, h.AdjustY);
   }
 }
 
-using TLineFn = void (*)(std::int32_t, std::int32_t, float);
-
-void RowLines(const TLstBarRow& row, float height, float length, TLineFn line, std::int32_t times = 1) {
-  const TCounts c = RowCounts(row, height);
+void HoopRowLines(const TLstBarRow& row, float height, float length, THoopLineFn line, std::int32_t times) {
+  const THoopCounts c = HoopRowCounts(row, height);
   if (!c.Any) return;
   line(row.Dia1, c.Count1 * times, length);
   if (c.Two) line(row.Dia2, c.Count2 * times, length);
 }
 
-bool KnownShape() {
+bool HoopShapeKnown() {
   const std::int32_t shape = Sizes().Shape;
   return shape >= 1 && shape <= 4;
 }
 
-}  // namespace
+void SubHoopLengths(float& la, float& lb) {
+  const TSizes s = Sizes();
+  la = static_cast<float>(Round(s) ? 2 * s.A : s.A);
+  lb = static_cast<float>(Round(s) ? 2 * s.A : s.B);
+}
+
+float DiamondLength() {
+  const TSizes s = Sizes();
+  return static_cast<float>(Round(s) ? 2 * s.A : std::sqrt(s.A * s.A + s.B * s.B));
+}
+
+float TieLength(bool x) {
+  const TSizes s = Sizes();
+  return static_cast<float>(Round(s) ? 2 * s.A : x ? s.A : s.B);
+}
 
 std::int32_t CHoopKind(std::int32_t code) { return code <= 10 ? code : code / 100 - 1; }
 std::int32_t GHoopKind(std::int32_t code) {
@@ -203,15 +209,15 @@ float HoopPerimeter() {
 
 void CHoop_Calc() {
   // A section without shape has no hoops (and no concrete).
-  if (!KnownShape()) return;
-  RowLines(ColumnWork().ColBarRows[kCHoop], CHeight(), HoopPerimeter(), CHoop_Line);
+  if (!HoopShapeKnown()) return;
+  HoopRowLines(ColumnWork().ColBarRows[kCHoop], CHeight(), HoopPerimeter(), CHoop_Line);
 }
 
-void CSubHoop_Calc() { SubHoops(0, CHeight(), false); }
+void CSubHoop_Calc() { HoopSheetLines(0, CHeight(), false, CSubHoop_Line); }
 
 void GHoop_Calc() {
-  if (!KnownShape()) return;
-  const TCounts c = RowCounts(ColumnWork().ColBarRows[kGHoop], GHeight());
+  if (!HoopShapeKnown()) return;
+  const THoopCounts c = HoopRowCounts(ColumnWork().ColBarRows[kGHoop], GHeight());
   if (!c.Any) return;
   // One hoop of the joint zone less, taken from the second size only when
   // both sizes have as many.
@@ -227,53 +233,49 @@ void GHoop_Calc() {
   if (c.Two) GHoop_Line(row.Dia2, c2, p);
 }
 
-void GSubHoop_Calc() { SubHoops(2, GHeight(), true); }
+void GSubHoop_Calc() { HoopSheetLines(2, GHeight(), true, GSubHoop_Line); }
 
 void DiaHoop_Calc() {
-  if (!KnownShape()) return;
-  const TSizes s = Sizes();
-  const float length = static_cast<float>(Round(s) ? 2 * s.A : std::sqrt(s.A * s.A + s.B * s.B));
-  RowLines(ColumnWork().ColBarRows[kDiaHoop], CHeight(), length, DiaHoop_Line);
+  if (!HoopShapeKnown()) return;
+  HoopRowLines(ColumnWork().ColBarRows[kDiaHoop], CHeight(), DiamondLength(), DiaHoop_Line);
 }
 
 void TieX_Calc() {
-  if (!KnownShape()) return;
-  const TSizes s = Sizes();
+  if (!HoopShapeKnown()) return;
   const TLstBarRow& row = ColumnWork().ColBarRows[kTieX];
-  RowLines(row, TieHeight(), static_cast<float>(Round(s) ? 2 * s.A : s.A), TieX_Line, row.Times);
+  HoopRowLines(row, TieHeight(), TieLength(true), TieX_Line, row.Times);
 }
 
 void TieY_Calc() {
-  if (!KnownShape()) return;
-  const TSizes s = Sizes();
+  if (!HoopShapeKnown()) return;
   const TLstBarRow& row = ColumnWork().ColBarRows[kTieY];
-  RowLines(row, TieHeight(), static_cast<float>(Round(s) ? 2 * s.A : s.B), TieY_Line, row.Times);
+  HoopRowLines(row, TieHeight(), TieLength(false), TieY_Line, row.Times);
 }
 
 void CHoop_Line(std::int32_t size, std::int32_t count, float length) {
   if (size <= 0 || count <= 0) return;
   const std::int32_t kind = CHoopKind(CalcWork().HoopKindCode);
-  PutLine(CName(), size, count, T2(length), Welds(kind, count), false, kind == 1);
+  HoopLine_Put(CName(), size, count, T2(length), HoopWelds(kind, count), false, kind == 1);
 }
 
 void GHoop_Line(std::int32_t size, std::int32_t count, float length) {
   if (size <= 0 || count <= 0 || ColumnWork().IsMabashira) return;
-  PutLine(GName(), size, count, T2(length), Welds(GHoopKind(CalcWork().HoopKindCode), count), false, false);
+  HoopLine_Put(GName(), size, count, T2(length), HoopWelds(GHoopKind(CalcWork().HoopKindCode), count), false, false);
 }
 
 void DiaHoop_Line(std::int32_t size, std::int32_t count, float length) {
   if (size <= 0 || count <= 0) return;
-  PutLine("ダイヤ筋", size, count, T2(length), std::string(), true, false);
+  HoopLine_Put("ダイヤ筋", size, count, T2(length), std::string(), true, false);
 }
 
 void TieX_Line(std::int32_t size, std::int32_t count, float length) {
   if (size <= 0 || count <= 0) return;
-  PutLine("巾止筋X", size, count, T2(length), std::string(), false, false);
+  HoopLine_Put("巾止筋X", size, count, T2(length), std::string(), false, false);
 }
 
 void TieY_Line(std::int32_t size, std::int32_t count, float length) {
   if (size <= 0 || count <= 0) return;
-  PutLine("巾止筋Y", size, count, T2(length), std::string(), false, false);
+  HoopLine_Put("巾止筋Y", size, count, T2(length), std::string(), false, false);
 }
 
 void CSubHoop_Line(std::int32_t size, std::int32_t count, std::int32_t countX, std::int32_t countY,
@@ -281,16 +283,16 @@ void CSubHoop_Line(std::int32_t size, std::int32_t count, std::int32_t countX, s
                    float adjustY) {
   if (size <= 0 || count <= 0) return;
   const std::int32_t kind = CHoopKind(CalcWork().HoopKindCode);
-  PutLine(CName(), size, count, SubHoopFormula(countX, countY, adjustXTimes, adjustYTimes, la, lb, adjustX, adjustY),
-          Welds(kind, count), false, false);
+  HoopLine_Put(CName(), size, count, SubHoopFormula(countX, countY, adjustXTimes, adjustYTimes, la, lb, adjustX, adjustY),
+          HoopWelds(kind, count), false, false);
 }
 
 void GSubHoop_Line(std::int32_t size, std::int32_t count, std::int32_t countX, std::int32_t countY,
                    std::int32_t adjustXTimes, std::int32_t adjustYTimes, float la, float lb, float adjustX,
                    float adjustY) {
   if (size <= 0 || count <= 0 || ColumnWork().IsMabashira) return;
-  PutLine(GName(), size, count, SubHoopFormula(countX, countY, adjustXTimes, adjustYTimes, la, lb, adjustX, adjustY),
-          Welds(GHoopKind(CalcWork().HoopKindCode), count), false, false);
+  HoopLine_Put(GName(), size, count, SubHoopFormula(countX, countY, adjustXTimes, adjustYTimes, la, lb, adjustX, adjustY),
+          HoopWelds(GHoopKind(CalcWork().HoopKindCode), count), false, false);
 }
 
 }  // namespace vorn

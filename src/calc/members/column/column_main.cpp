@@ -17,7 +17,10 @@
 #include "calc/core/plan_cache.h"
 #include "calc/core/spec_cache.h"
 #include "calc/core/member_tail.h"
+#include "calc/members/column/column_foot_top.h"
 #include "calc/members/column/column_hoops.h"
+#include "calc/members/column/column_main_bar_groups.h"
+#include "calc/members/column/column_main_bar_lines.h"
 #include "calc/members/column/column_placement.h"
 #include "calc/members/column/column_reinf.h"
 #include "calc/members/column/column_sections.h"
@@ -30,6 +33,17 @@
 namespace vorn {
 
 namespace {
+
+// One main-bar pass: the bars that stop at the footing top, or the groups
+// and their lines.
+void MainBarPass() {
+  if (ColumnWork().StopAtFootingTop) {
+    CMainBar_FootTop();
+    return;
+  }
+  CMainBar_Split();
+  CMainBar_Lines();
+}
 
 void OneColumn(long double& heightSum) {
   TCalcWorkspace& ws = CalcWork();
@@ -51,6 +65,11 @@ void OneColumn(long double& heightSum) {
   for (auto& note : cw.BarWeldNote) note = "0//0";
   // No g of a bar term takes the depth another member left.
   ws.BarEndNo = 0;
+  cw.MainBarRound = 0;
+  MainBarPass();
+  cw.MainBarRound = 1;
+  cw.TakeAdditionalMainRows();
+  MainBarPass();
   CReinf_Lines();
   CHoop_Calc();
   CSubHoop_Calc();
@@ -127,6 +146,6 @@ void ColumnCalcMain() {
   w.Save(platform::fs::JoinPath(ws.WorkDir, "CAreaLen_" + std::to_string(f) + ".vrn"));
 }
 
-void InstallColumnDriver() { InstallCalcDriver(skColumn, ColumnCalcMain, "鉄筋"); }
+void InstallColumnDriver() { InstallCalcDriver(skColumn, ColumnCalcMain); }
 
 }  // namespace vorn

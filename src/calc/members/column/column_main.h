@@ -2,9 +2,9 @@
 // The column driver of a floor: every column placed on the floor's plan
 // with its section quantities and additional lines, the wall-joint
 // deduction member, the common tail, C-HonsuNumberData<floor>.vrn and
-// CAreaLen_<floor>.vrn (the summed column height). The main bars,
-// reinforcement bars, hoops and ties are not computed yet: the driver is
-// installed with that note.
+// CAreaLen_<floor>.vrn (the summed column height). Per column: concrete,
+// formwork, the two main-bar passes (主筋Ａ/Ｂ, then the additional rows
+// 主筋Ｃ/Ｄ), head and foot reinforcement, hoops and ties, additional lines.
 
 namespace vorn {
 

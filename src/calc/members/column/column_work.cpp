@@ -7,4 +7,13 @@ TColumnWork& ColumnWork() {
   return work;
 }
 
+void TColumnWork::TakeAdditionalMainRows() {
+  ColBarRows[kMainX] = ColAddBars[0];
+  ColBarRows[kMainY] = ColAddBars[1];
+  for (TLstBarRow* rows : {LowerBarRows, UpperBarRows}) {
+    rows[0] = rows[4];
+    rows[1] = rows[5];
+  }
+}
+
 }  // namespace vorn

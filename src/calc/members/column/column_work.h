@@ -46,9 +46,16 @@ struct TColumnWork {
   float DummyNValue = 0;
   TLstBarRow PedestalHoopRow{};
   std::int32_t PedestalTieAnswer = 0;  // ｷｿ柱部に巾止筋を入れますか？ 0 はい, 1 いいえ
+  // The height every pedestal bar is measured over (Hb): from the footing's
+  // base less its bottom cover to the pedestal top.
+  float PedBarHeight = 0;
   // Per bar line: the partner size of its different-diameter welds and their
   // count, "<size>//<count>" ("0//0" for none).
   platform::text::ShortString<20> BarWeldNote[kBarLineCount]{};
+
+  // The second main-bar pass: the member's, the lower and the upper main-bar
+  // rows 主筋Ａ and 主筋Ｂ become their additional rows (主筋Ｃ, 主筋Ｄ).
+  void TakeAdditionalMainRows();
 };
 
 TColumnWork& ColumnWork();

@@ -20,9 +20,12 @@
 #include "calc/core/plan_cache.h"
 #include "calc/core/spec_cache.h"
 #include "calc/core/member_tail.h"
+#include "calc/members/column/column_foot_top.h"
 #include "calc/members/column/column_placement.h"
 #include "calc/members/column/column_sections.h"
 #include "calc/members/column/column_work.h"
+#include "calc/members/column/pedestal_bars.h"
+#include "calc/members/column/pedestal_hoops.h"
 #include "calc/members/column/pedestal_setup.h"
 #include "calc/core/calc_records.h"
 #include "platform/fs/paths.h"
@@ -75,6 +78,23 @@ void OnePedestal(long double& heightSum) {
   BaseColumnKata_Calc();
   BaseColumnEarth_Calc();
   ws.CalcLineNo = 0;
+  TColumnWork& cw = ColumnWork();
+  cw.PedBarHeight = PedBarHeight();
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) cw.TakeAdditionalMainRows();
+    if (cw.StopAtFootingTop) {
+      BCMainBar_FootTop();
+    } else {
+      BCMainBar_Split();
+      BCMainBar_Lines();
+    }
+  }
+  BCBaseReinf_Lines();
+  BCHoop_Calc();
+  BCSubHoop_Calc();
+  BCDiaHoop_Calc();
+  BCTieX_Calc();
+  BCTieY_Calc();
   EvalAddConcrete();
   EvalAddFormwork();
   for (int g = 0; g < 10; ++g) {
@@ -251,6 +271,6 @@ void BaseColumnCalcMain() {
   w.Save(platform::fs::JoinPath(ws.WorkDir, "BCAreaLen_" + std::to_string(f) + ".vrn"));
 }
 
-void InstallPedestalDriver() { InstallCalcDriver(skPedestal, BaseColumnCalcMain, "鉄筋"); }
+void InstallPedestalDriver() { InstallCalcDriver(skPedestal, BaseColumnCalcMain); }
 
 }  // namespace vorn

@@ -2,8 +2,8 @@
 // The pedestal driver (基礎柱): the twin of the column driver for the
 // pedestals stored under the floor above, standing on footings or DummyN
 // nodes of CalcFloor and reaching up to its foundation girders. Computes
-// their section quantities, soil lines and additional lines; the pedestal
-// bars are not computed yet (the driver is installed with that note).
+// their section quantities, soil lines, main bars (two passes), foot
+// reinforcement, hoops, ties and additional lines.
 
 namespace vorn {
 

@@ -31,8 +31,11 @@ void BaseColumnShiyo_Load() {
 }
 
 float FootingShiyo_Value(std::string_view footingName) {
-  const TCalcWorkspace& ws = CalcWork();
-  const std::int32_t s = CalcSpecNo(kShiyoPartFooting, ws.CalcFloor);
+  return FootingShiyo_Value(footingName, CalcWork().CalcFloor);
+}
+
+float FootingShiyo_Value(std::string_view footingName, std::int32_t floor) {
+  const std::int32_t s = CalcSpecNo(kShiyoPartFooting, floor);
   const std::int32_t page = LongestDesignatedPage(kShiyoPageF, s, footingName);
   return SpecCacheOf(CalcWork()).ShiyoCell(1, s, page).F.BottomCover;
 }

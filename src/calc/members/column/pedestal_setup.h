@@ -3,6 +3,7 @@
 // specification entry, the footing below, its list record and no member
 // above; and the two look-ups it adds.
 
+#include <cstdint>
 #include <string_view>
 
 namespace vorn {
@@ -23,7 +24,8 @@ void BaseColumnUpper_Clear();
 // the girder found.
 void GirderSectionNuno_Find(std::string_view name, std::string_view mark, int floor);
 // The bottom cover (grade row 1) of the footing specification entry of the
-// footing's name on floor CalcFloor.
+// footing's name on floor CalcFloor, or on the footing's floor given.
 float FootingShiyo_Value(std::string_view footingName);
+float FootingShiyo_Value(std::string_view footingName, std::int32_t floor);
 
 }  // namespace vorn

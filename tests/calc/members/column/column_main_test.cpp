@@ -156,7 +156,7 @@ TEST_F(ColumnMainTest, WallJointDeductionOfTheFloorOnly) {
   EXPECT_EQ(ws->BuzaiList.Count(), 0u);
 }
 
-TEST_F(ColumnMainTest, RunNamesTheColumnBarsAsNotComputed) {
+TEST_F(ColumnMainTest, RunNoLongerNamesTheColumnBars) {
   AddColumn("C1", 1, 0.6f, 0.6f);
   project->AddNode(2, "C1", 0, 0).BottomLevel = 3.2f;
   Load();
@@ -170,7 +170,7 @@ TEST_F(ColumnMainTest, RunNamesTheColumnBarsAsNotComputed) {
   TDataCheck check;
   ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed);
   EXPECT_EQ(dialog.told.back(), std::string(kCalcDoneMessage) +
-                                    "\r\n\r\n未計算の部位: 壁, 柱の鉄筋\r\n集計は行われていません");
+                                    "\r\n\r\n未計算の部位: 壁\r\n集計は行われていません");
   EXPECT_EQ(Records<TLevel2Rec>("C-Level2_2.vrn").size(), 1u);
 }
 

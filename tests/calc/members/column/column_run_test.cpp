@@ -1,7 +1,7 @@
 // Columns and pedestals through the calculation run: a column on a footing
 // with its pedestal on floor 2, a round column above it on floor 3, through
 // a run of 全部 and one of 部位別 柱; the C- and BC- totals, heights and
-// soil lines derived by hand, and the bars named as not computed.
+// soil lines derived by hand.
 
 #include <gtest/gtest.h>
 
@@ -140,7 +140,7 @@ TEST_F(ColumnRunTest, ColumnsAndPedestalsThroughTheRun) {
   EXPECT_EQ(bc[1].Name.str(), "壁接続");
   EXPECT_FLOAT_EQ(FloatFile("BCAreaLen_1.vrn"), 1.0f);
   EXPECT_EQ(dialog.told.back(), std::string(kCalcDoneMessage) +
-                                    "\r\n\r\n未計算の部位: 壁, 柱の鉄筋\r\n集計は行われていません");
+                                    "\r\n\r\n未計算の部位: 壁\r\n集計は行われていません");
 }
 
 // The fuller frame. Floor 1: footing F1 at x 0, a DummyN node at x 6
@@ -276,7 +276,7 @@ TEST_F(ColumnRunTest, EveryShapeWithJointDeductionsStudSlopeAndDummyNode) {
     c.rgCalcType = type;
     c.cbSection = 2;
     ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed) << dialog.told.back();
-    EXPECT_NE(dialog.told.back().find("柱の鉄筋"), std::string::npos) << dialog.told.back();
+    EXPECT_EQ(dialog.told.back().find("鉄筋"), std::string::npos) << dialog.told.back();
     for (int f = 2; f <= 3; ++f) {
       SCOPED_TRACE(f);
       const std::string n = std::to_string(f);
