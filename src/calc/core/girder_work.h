@@ -66,6 +66,9 @@ struct TGirderWork {
   // The strip footing under the girder.
   float GDepthCut = 0, NunoHeight2 = 0, NunoWidth = 0;
   float NunoRubbleThk = 0, NunoBlindThk = 0, NunoGravelThk = 0;
+  // The base length left between the footings' excavation at the ends,
+  // set by the earthwork of the girder in the strip-footing layout.
+  float NunoEarthLength = 0;
 
   // The girder pass.
   std::int32_t GirderWalkIdx = 0;

@@ -60,6 +60,9 @@ struct TWallWork {
   std::int32_t ThickPieceCount = 0, LowerThickCount = 0;
   float ThickLength[100]{}, WallThickHeight[100]{};
   float WallBottomLength = 0;  // clear length of a setback wall's bottom line
+  // The clear length of the wall's own layout, kept before the excavation
+  // layout replaces it (the wall volume of the surplus soil).
+  float WallClearLenKept = 0;
 
   // List entry and specification of the wall in hand (the switches, kinds and
   // additional formulas use the workspace's ConcreteOn, KataOn,

@@ -12,6 +12,7 @@
 #include "calc/members/footing/footing_lines.h"
 #include "calc/members/footing/footing_shapes.h"
 #include "calc/members/footing/footing_work.h"
+#include "calc/members/girder/girder_sub_base.h"
 
 namespace vorn {
 
@@ -39,19 +40,9 @@ void Write(TItemBlock& b, const std::string& formula, const std::string& times) 
 
 }  // namespace
 
-std::int32_t SubBaseItem(std::int32_t slot) {
-  const std::int32_t row = FootingWork().SubBasePattern;
-  if (row < 1 || row > 15 || slot < 1 || slot > 10) return 0;
-  const std::int32_t e = RangeBelow.Parts[row - 1].Items[slot - 1];
-  if (e < 1 || e > 10 || RangeBelow.Names[e - 1].empty()) return 0;
-  return e;
-}
+std::int32_t SubBaseItem(std::int32_t slot) { return SubBaseSlotItem(FootingWork().SubBasePattern, slot); }
 
-float SubBaseThickness(std::int32_t slot) {
-  const std::int32_t row = FootingWork().SubBasePattern;
-  if (row < 1 || row > 15 || slot < 1 || slot > 10) return 0;
-  return RangeBelow.Parts[row - 1].Thickness[slot - 1];
-}
+float SubBaseThickness(std::int32_t slot) { return SubBaseSlotThickness(FootingWork().SubBasePattern, slot); }
 
 void FootingSute_Calc() {
   const TCalcWorkspace& ws = CalcWork();
@@ -117,14 +108,12 @@ std::string SubItemFormula(std::int32_t slot, std::int32_t item, bool volume) {
                 : FootingAreaText(W(1, kJigyo), W(2, kJigyo), W(3, kJigyo));
 }
 
-bool IsVolumeItem(std::int32_t item) { return item >= 1 && item <= 10 && RangeBelow.Units[item - 1] == 3; }
-
 }  // namespace
 
 void FootingSubItem_Calc(std::int32_t slot, std::int32_t item) {
   if (item < 4 || item > 10) return;
   const int i = item - 4;
-  WriteQuantityLine(SubItemFormula(slot, item, IsVolumeItem(item)), Times(), CurCalcLine.SubBaseFormula[i],
+  WriteQuantityLine(SubItemFormula(slot, item, IsVolumeSubBaseItem(item)), Times(), CurCalcLine.SubBaseFormula[i],
                     CurCalcLine.SubBaseQty[i], CurCalcLine.SubBaseResult[i]);
 }
 

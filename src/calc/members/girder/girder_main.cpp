@@ -29,11 +29,13 @@
 #include "calc/members/girder/bars/girder_stirrups.h"
 #include "calc/members/girder/bars/girder_web_bars.h"
 #include "calc/members/girder/bars/level_anchorage.h"
+#include "calc/members/girder/foundation_items.h"
 #include "calc/members/girder/girder_bottom_records.h"
 #include "calc/members/girder/girder_concrete.h"
 #include "calc/members/girder/girder_member_texts.h"
 #include "calc/members/girder/girder_setup.h"
 #include "calc/members/girder/girder_text.h"
+#include "calc/members/girder/strip_base_file.h"
 #include "calc/members/member_work.h"
 #include "calc/core/calc_records.h"
 #include "plan/model/fsz_file.h"
@@ -110,6 +112,39 @@ void TransverseAndJointBars() {
   FgJointReinf();
 }
 
+// The girder laid out again for its excavation, with its earthwork; a
+// girder on a strip footing is first laid out on the base, whose record it
+// leaves for the footing pass. Returns that record (null without one).
+TNBaseDataRec* EarthworkAndBase() {
+  TGirderWork& g = GirderWork();
+  TLineMemberWork& l = LineWork();
+  TNBaseDataRec* base = nullptr;
+  const auto nuno = g.NunoName;
+  g.WallGirderPass = 0;
+  if (!nuno.empty()) {
+    StripFootingMode = 1;
+    l.EarthworkMode = 0;
+    LineMemberPlacement();
+    MemberSlopeGeometry();
+    g.NunoName = nuno;
+    base = NBaseRec_Add();
+    l.EarthworkMode = 1;
+    g.NunoEarthLength = 0;
+    LineMemberPlacement();
+    MemberSlopeGeometry();
+    g.NunoName = nuno;
+    GirderEarthwork();
+    if (base) base->ExcavLength = g.NunoEarthLength;
+  } else {
+    l.EarthworkMode = 1;
+    StripFootingMode = 0;
+    LineMemberPlacement();
+    MemberSlopeGeometry();
+    GirderEarthwork();
+  }
+  return base;
+}
+
 void OneMember(TClassSums& sums) {
   TCalcWorkspace& ws = CalcWork();
   TGirderWork& g = GirderWork();
@@ -151,12 +186,17 @@ void OneMember(TClassSums& sums) {
 
   GirderConcrete();
   GirderFormwork();
+  GirderSubBaseItems();
   ws.CalcLineNo = 0;
   MainBars();
   TransverseAndJointBars();
   AdditionalLines();
+  TNBaseDataRec* base = EarthworkAndBase();
   GirderMemberTexts();
   --ws.GirderSeq;
+  if (base) base->Place = g.GirderPlaceText.view();
+  StripFootingMode = 0;
+  l.EarthworkMode = 0;
 }
 
 // The walk over the runs of the floor's plan: every run is one member.
@@ -290,6 +330,7 @@ void GirderCalcMain() {
   ws.RPlateBeamDeduct.Floor = ws.SlabBeamDeduct.Floor = ws.WallGirderMinus.Floor = 0;
 
   MemberResult_Tail();
+  WriteNBaseData();
   HonsuList_FileWrite();
   WriteAreaLen(ws.WorkDir, f, sums);
   GsokoKata_FileWrite(ws.WorkDir, f);

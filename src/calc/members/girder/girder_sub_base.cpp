@@ -31,6 +31,20 @@ TSubBaseItems SubBaseRow_Read(std::int32_t row, float nodeRubble) {
   return r;
 }
 
+std::int32_t SubBaseSlotItem(std::int32_t row, std::int32_t slot) {
+  if (row < 1 || row > 15 || slot < 1 || slot > 10) return 0;
+  const std::int32_t e = RangeBelow.Parts[row - 1].Items[slot - 1];
+  if (e < 1 || e > 10 || RangeBelow.Names[e - 1].empty()) return 0;
+  return e;
+}
+
+float SubBaseSlotThickness(std::int32_t row, std::int32_t slot) {
+  if (row < 1 || row > 15 || slot < 1 || slot > 10) return 0;
+  return RangeBelow.Parts[row - 1].Thickness[slot - 1];
+}
+
+bool IsVolumeSubBaseItem(std::int32_t item) { return item >= 1 && item <= 10 && RangeBelow.Units[item - 1] == 3; }
+
 float NodeRubble(std::int32_t floor, std::int32_t k) {
   if (floor < 1 || floor > kCalcMaxFloors || k < 0) return kNotSet;
   const std::vector<float>& ra = CalcWork().PlanRa[floor];

@@ -23,6 +23,14 @@ struct TSubBaseItems {
 // that is below 9999 (a rubble height entered on the plan).
 TSubBaseItems SubBaseRow_Read(std::int32_t row, float nodeRubble = 9999.0f);
 
+// The item code in slot 1..10 of sub-base row `row`: 0 for an empty slot, an
+// item without a name and a row or slot out of range.
+std::int32_t SubBaseSlotItem(std::int32_t row, std::int32_t slot);
+// The thickness in that slot (0 out of range).
+float SubBaseSlotThickness(std::int32_t row, std::int32_t slot);
+// Item 1..10 is counted in m3 (unit 3); any other unit is an area.
+bool IsVolumeSubBaseItem(std::int32_t item);
+
 // The rubble height entered on the plan for node k of the floor (9999 none).
 float NodeRubble(std::int32_t floor, std::int32_t k);
 

@@ -32,6 +32,7 @@ float GirderBase_Width(std::string_view name) {
   if (idx < 0) return 0;
   TGirderWork& g = GirderWork();
   const float saved[6] = {g.GDepthCut, g.NunoHeight2, g.NunoWidth, g.NunoRubbleThk, g.NunoBlindThk, g.NunoGravelThk};
+  const auto savedName = g.NunoName;
   StripBase_Load(NunoLst_Name(GirderListFloor(name), idx));
   const float width = g.NunoWidth;
   g.GDepthCut = saved[0];
@@ -40,6 +41,7 @@ float GirderBase_Width(std::string_view name) {
   g.NunoRubbleThk = saved[3];
   g.NunoBlindThk = saved[4];
   g.NunoGravelThk = saved[5];
+  g.NunoName = savedName;
   return width;
 }
 

@@ -14,7 +14,8 @@ void StripBase_Load(std::string_view name);
 
 // The base width of the strip footing of the girder of that name (floor 1's
 // girder list for F/f names, else the calculation floor's); 0 when the girder
-// is not listed. The six base values of the girder in hand are kept.
+// is not listed. The six base values and the strip-footing name of the girder in hand
+// are kept.
 float GirderBase_Width(std::string_view name);
 
 }  // namespace vorn

@@ -16,6 +16,7 @@
 #include "calc/members/girder/geometry/line_member_placement.h"
 #include "calc/members/girder/geometry/member_slope.h"
 #include "calc/members/girder/geometry/plan_points.h"
+#include "calc/members/girder/foundation_items.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
 #include "calc/members/wall/wall_bulk_openings.h"
@@ -121,6 +122,8 @@ void OneWall() {
 
   WallConcrete_Calc();
   WallFormwork_Calc();
+  WallSubBaseItems();
+  WallEarthwork();
   ws.CalcLineNo = 0;
   WallEndIron_Collect();
   w.SlitDetailBuf = TWallSlitLengthTmpRec{};
@@ -134,6 +137,14 @@ void OneWall() {
     ws.AddLapTerm[k] = (pressure ? r.LapPressureVert : r.LapOrdinaryVert).view().substr(0, 5);
   }
   EvalAddRebar();
+
+  // The excavation outline replaces the wall's own layout; its earthwork is
+  // the one kept.
+  l.EarthworkMode = 1;
+  w.WallClearLenKept = l.SlopedClearLength;
+  LineMemberPlacement();
+  MemberSlopeGeometry();
+  WallEarthwork();
 
   if (misc) {
     WallMemberZatsu_Commit();

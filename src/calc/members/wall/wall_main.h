@@ -16,7 +16,7 @@ void WallCalcMain();
 const std::vector<std::string>& UnlistedWalls();
 
 // What the wall pass does not compute yet, for the run's end message.
-inline constexpr const char kWallNotComputed[] = "壁(下梁・段差壁・打増・鉄筋・スリット・下地・土工事)";
+inline constexpr const char kWallNotComputed[] = "壁(下梁・段差壁・打増・鉄筋・スリット)";
 
 // Puts the wall driver into the calculation run's driver table (kind 7);
 // called once when the program starts.
