@@ -15,6 +15,7 @@
 #include "grid/window/grid_coincidence.h"
 #include "grid/window/grid_drawing.h"
 #include "grid/window/grid_edit_state.h"
+#include "grid/window/view_zoom.h"
 #include "platform/fs/files.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/message_box.h"
@@ -356,47 +357,40 @@ void TGridLine::WholeView() {
 void TGridLine::ZoomAt(ui::TMouseButton button) {
   const gfx::TRect r = rect_;
   rect_ = gfx::TRect{};
-  const int w = std::abs(r.Right - r.Left);
-  const int h = std::abs(r.Bottom - r.Top);
-  const int viewW = ViewWidth();
-  const int viewH = ViewHeight();
-  long double g, cx, cy, offsetX = 0.0L, offsetY = 0.0L;
-  if (w <= 20 || h <= 20) {
-    g = button == ui::mbRight ? 0.8L : 1.2L;
-    cx = GridEdit.LastX;
-    cy = GridEdit.LastY;
-  } else {
-    g = std::min(static_cast<long double>(viewW) / w, static_cast<long double>(viewH) / h);
-    cx = (r.Left + r.Right) / 2.0L;
-    cy = (r.Top + r.Bottom) / 2.0L;
-    offsetX = static_cast<long double>(Round(cx) - viewW / 2);
-    offsetY = static_cast<long double>(Round(cy) - viewH / 2);
-  }
-  const int newW = static_cast<int>(Round(g * pbGrid.ClientWidth()));
-  const int newH = static_cast<int>(Round(g * pbGrid.ClientHeight()));
-  if (newW < 10 * viewW && newH < 10 * viewH) {
+  TZoomRequest rq;
+  rq.Left = r.Left, rq.Top = r.Top, rq.Right = r.Right, rq.Bottom = r.Bottom;
+  rq.MouseX = GridEdit.LastX, rq.MouseY = GridEdit.LastY;
+  rq.RightButton = button == ui::mbRight;
+  rq.ViewWidth = ViewWidth(), rq.ViewHeight = ViewHeight();
+  rq.BoxWidth = pbGrid.ClientWidth(), rq.BoxHeight = pbGrid.ClientHeight();
+  rq.ScrollX = sbxPBbase.HorzScrollPos(), rq.ScrollY = sbxPBbase.VertScrollPos();
+  TZoomLimits limits;
+  limits.MaxTimes = 10;
+  limits.ScrollAtLimit = true;
+  const TZoomStep step = ComputeZoomStep(rq, limits);
+  if (step.Grow) {
     pbGrid.SetAlign(ui::alNone);
-    pbGrid.SetBounds(0, 0, newW, newH);
+    pbGrid.SetBounds(0, 0, step.NewWidth, step.NewHeight);
     pbStreetX.SetAlign(ui::alNone);
-    pbStreetX.SetBounds(0, 0, newW, sbxStreetX.ViewHeight());
+    pbStreetX.SetBounds(0, 0, step.NewWidth, sbxStreetX.ViewHeight());
     pbStreetY.SetAlign(ui::alNone);
-    pbStreetY.SetBounds(0, 0, sbxStreetY.ViewWidth(), newH);
+    pbStreetY.SetBounds(0, 0, sbxStreetY.ViewWidth(), step.NewHeight);
     for (ui::TScrollBox* box : {&sbxPBbase, &sbxStreetX, &sbxStreetY}) box->UpdateRange();
     zoomed_ = true;
   }
-  if (newW < viewW || newH < viewH) {
+  if (step.Fit) {
     FitBoxesToParents();
     pbGrid.Invalidate();
     return;
   }
-  const long double vx = cx - sbxPBbase.HorzScrollPos();
-  const long double vy = cy - sbxPBbase.VertScrollPos();
-  sbxPBbase.SetHorzScrollPos(static_cast<int>(Round(g * cx - vx + offsetX)));
-  sbxPBbase.SetVertScrollPos(static_cast<int>(Round(g * cy - vy + offsetY)));
-  sbxStreetX.SetHorzScrollPos(sbxPBbase.HorzScrollPos());
-  sbxStreetY.SetVertScrollPos(sbxPBbase.VertScrollPos());
-  rulerPosX_ = sbxPBbase.HorzScrollPos();
-  rulerPosY_ = sbxPBbase.VertScrollPos();
+  if (step.Scroll) {
+    sbxPBbase.SetHorzScrollPos(step.ScrollX);
+    sbxPBbase.SetVertScrollPos(step.ScrollY);
+    sbxStreetX.SetHorzScrollPos(sbxPBbase.HorzScrollPos());
+    sbxStreetY.SetVertScrollPos(sbxPBbase.VertScrollPos());
+    rulerPosX_ = sbxPBbase.HorzScrollPos();
+    rulerPosY_ = sbxPBbase.VertScrollPos();
+  }
   pbGrid.Invalidate();
 }
 

@@ -2,9 +2,7 @@
 // tools that act at the press (points on a line, points by angle, the
 // anchors of lines and arcs), the captures of the release and the zoom.
 
-#include <algorithm>
-#include <cmath>
-
+#include "grid/window/view_zoom.h"
 #include "plan/editor/fsz_window.h"
 #include "plan/editor/plan_captures.h"
 #include "plan/editor/plan_element_drawing.h"
@@ -21,9 +19,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr char kNoRise[] = "R出面長の数値を入力して下さい";
-// A zoom rectangle narrower or lower than this is a click.
-constexpr int kZoomClick = 21;
-constexpr long double kZoomIn = 1.2L, kZoomOut = 0.8L;
 // The plan box grows to at most this many times the view.
 constexpr long double kZoomLimit = 30.0L;
 
@@ -164,44 +159,30 @@ void TFsz::ZoomByRubberBand() {
   TFszModel& m = Model();
   const TCaptureRect r = CaptureRectOf(m);
   m.RubberX1 = m.RubberY1 = m.RubberX2 = m.RubberY2 = 0;
-  const int w = r.R - r.L, h = r.B - r.T;
-  const long double scale = static_cast<long double>(m.ViewScale) * 1000.0L;
-  if (scale <= 0) return;
-  const int sw = sbFszH.ViewWidth(), sh = sbFszH.ViewHeight();
-  long double factor = 0, cx = 0, cy = 0, shiftX = 0, shiftY = 0;
-  if (w < kZoomClick || h < kZoomClick) {
-    factor = State.RightButton == 1 ? kZoomOut : kZoomIn;
-    cx = State.MouseX;
-    cy = State.MouseY;
-  } else {
-    factor = std::min(static_cast<long double>(sw) / w, static_cast<long double>(sh) / h);
-    cx = PlanRnd((r.L + r.R) / 2.0L);
-    cy = PlanRnd((r.T + r.B) / 2.0L);
-    shiftX = (cx - sw / 2) / scale;
-    shiftY = (cy - sh / 2) / scale;
-  }
-  const int W = pbFszH.Width(), H = pbFszH.Height();
-  // The centre in metres from the box's corner, and where it stands in the view.
-  const long double c0x = cx / scale * factor, c0y = cy / scale * factor;
-  const long double vx = (cx - sbFszH.HorzScrollPos()) / scale, vy = (cy - sbFszH.VertScrollPos()) / scale;
-  bool grown = false;
-  if (sw * kZoomLimit > factor * W && sh * kZoomLimit > factor * H) {
+  if (m.ViewScale <= 0) return;
+  TZoomRequest rq;
+  rq.Left = r.L, rq.Top = r.T, rq.Right = r.R, rq.Bottom = r.B;
+  rq.MouseX = State.MouseX, rq.MouseY = State.MouseY;
+  rq.RightButton = State.RightButton == 1;
+  rq.ViewWidth = sbFszH.ViewWidth(), rq.ViewHeight = sbFszH.ViewHeight();
+  rq.BoxWidth = pbFszH.Width(), rq.BoxHeight = pbFszH.Height();
+  rq.ScrollX = sbFszH.HorzScrollPos(), rq.ScrollY = sbFszH.VertScrollPos();
+  TZoomLimits limits;
+  limits.MaxTimes = kZoomLimit;
+  limits.RoundCentre = true;
+  const TZoomStep step = ComputeZoomStep(rq, limits);
+  if (step.Grow) {
     for (ui::TPaintBox* box : {&pbFszH, &pbXStreet, &pbYStreet}) box->SetAlign(ui::alNone);
-    const int nw = PlanRnd(W * factor), nh = PlanRnd(H * factor);
-    pbFszH.SetBounds(0, 0, nw, nh);
-    pbXStreet.SetBounds(0, 0, nw, pbXStreet.Height());
-    pbYStreet.SetBounds(0, 0, pbYStreet.Width(), nh);
-    grown = true;
+    pbFszH.SetBounds(0, 0, step.NewWidth, step.NewHeight);
+    pbXStreet.SetBounds(0, 0, step.NewWidth, pbXStreet.Height());
+    pbYStreet.SetBounds(0, 0, pbYStreet.Width(), step.NewHeight);
   }
-  if (sw > W * factor || sh > H * factor) {
+  if (step.Fit)
     for (ui::TPaintBox* box : {&pbFszH, &pbXStreet, &pbYStreet}) box->SetAlign(ui::alClient);
-    grown = false;
-  }
   for (ui::TScrollBox* box : {&sbFszH, &sbXStreet, &sbYStreet}) box->UpdateRange();
-  if (grown) {
-    const int hx = PlanRnd((c0x - vx + shiftX) * scale), hy = PlanRnd((c0y - vy + shiftY) * scale);
-    sbFszH.SetHorzScrollPos(hx);
-    sbFszH.SetVertScrollPos(hy);
+  if (step.Scroll) {
+    sbFszH.SetHorzScrollPos(step.ScrollX);
+    sbFszH.SetVertScrollPos(step.ScrollY);
     State.LastScrollX = sbFszH.HorzScrollPos();
     State.LastScrollY = sbFszH.VertScrollPos();
     sbXStreet.SetHorzScrollPos(State.LastScrollX);

@@ -1,0 +1,43 @@
+#include "grid/window/view_zoom.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/rounding.h"
+
+namespace vorn {
+
+TZoomStep ComputeZoomStep(const TZoomRequest& rq, const TZoomLimits& limits) {
+  TZoomStep s;
+  const int w = std::abs(rq.Right - rq.Left);
+  const int h = std::abs(rq.Bottom - rq.Top);
+  long double cx = rq.MouseX, cy = rq.MouseY, offsetX = 0.0L, offsetY = 0.0L;
+  if (w < limits.ClickPixels || h < limits.ClickPixels) {
+    s.Factor = rq.RightButton ? 0.8L : 1.2L;
+  } else {
+    s.Factor = std::min(static_cast<long double>(rq.ViewWidth) / w, static_cast<long double>(rq.ViewHeight) / h);
+    cx = (rq.Left + rq.Right) / 2.0L;
+    cy = (rq.Top + rq.Bottom) / 2.0L;
+    // The rectangle's centre comes to the middle of the view.
+    offsetX = static_cast<long double>(Round(cx) - rq.ViewWidth / 2);
+    offsetY = static_cast<long double>(Round(cy) - rq.ViewHeight / 2);
+    if (limits.RoundCentre) {
+      cx = static_cast<long double>(Round(cx));
+      cy = static_cast<long double>(Round(cy));
+    }
+  }
+  s.NewWidth = static_cast<int>(Round(s.Factor * rq.BoxWidth));
+  s.NewHeight = static_cast<int>(Round(s.Factor * rq.BoxHeight));
+  s.Grow = s.NewWidth < limits.MaxTimes * rq.ViewWidth && s.NewHeight < limits.MaxTimes * rq.ViewHeight;
+  s.Fit = s.NewWidth < rq.ViewWidth || s.NewHeight < rq.ViewHeight;
+  s.Scroll = !s.Fit && (s.Grow || limits.ScrollAtLimit);
+  if (s.Scroll) {
+    // The zoom centre keeps its place in the view.
+    const long double vx = cx - rq.ScrollX, vy = cy - rq.ScrollY;
+    s.ScrollX = static_cast<int>(Round(s.Factor * cx - vx + offsetX));
+    s.ScrollY = static_cast<int>(Round(s.Factor * cy - vy + offsetY));
+  }
+  return s;
+}
+
+}  // namespace vorn
