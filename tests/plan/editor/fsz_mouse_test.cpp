@@ -288,6 +288,73 @@ TEST_F(FszMouseTest, RegionToolsPrefillSizesAndChooseEnclosingLines) {
   });
 }
 
+TEST_F(FszMouseTest, TheEndToolTakesTheHoveredRunEvenAroundWholeMembers) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 1);
+    driver.Click(w.bbItem4);  // 端部
+    const int mx = (NodeX(m, 4) + NodeX(m, 5)) / 2, my = NodeY(m, 4);
+    driver.MouseMove(w.pbFszH, mx, my);
+    ASSERT_EQ(m.SelRow, 1);
+    w.State.InputPending = 0;
+    // Around the whole first row and its nodes: still the hovered run alone.
+    const int x1 = NodeX(m, 0) - 10, y1 = NodeY(m, 0) + 10, x2 = NodeX(m, 3) + 10, y2 = NodeY(m, 3) - 10;
+    driver.MouseDown(w.pbFszH, x1, y1);
+    driver.MouseMove(w.pbFszH, x2, y2, ui::ssLeft);
+    driver.MouseUp(w.pbFszH, x2, y2);
+    for (int s = 0; s < m.GBWMemberNum[0]; ++s) EXPECT_NE(m.GBW[0][s].Status, -2) << "segment " << s;
+    bool hovered = false;
+    for (int s = 0; s < m.GBWMemberNum[1]; ++s) hovered |= m.GBW[1][s].Status == -2 || m.GBW[1][s].Status <= -100;
+    EXPECT_TRUE(hovered);
+  });
+}
+
+TEST_F(FszMouseTest, RotationReferencesStopAtTheListsCapacity) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 0);
+    driver.Click(w.bbItem3);
+    w.State.RotRefList.assign(kRotRefCapacity - 1, 1.0f);
+    ClickAt(w, NodeX(m, 5), NodeY(m, 5));  // four segments end at an inner node
+    EXPECT_EQ(w.State.RotRefList.size(), kRotRefCapacity) << "one more fits, the rest is refused";
+    w.ResetFszEditMode();
+    EXPECT_TRUE(w.State.RotRefList.empty()) << "the reset makes room again";
+  });
+}
+
+TEST_F(FszMouseTest, TheRightReleaseOfTheSlantHeightAppliesItAndKeepsTheSelection) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.Click(w.bbStreetName);  // the second line page
+    driver.Click(w.bbXingOffLine);  // 傾斜
+    ASSERT_EQ(m.SubMode, 12);
+    // The first horizontal line and the vertical one through node 0.
+    const int hx = (NodeX(m, 0) + NodeX(m, 1)) / 2, hy = NodeY(m, 0);
+    ClickAt(w, hx, hy);
+    const int n0 = m.GBW[3][0].StColumn, n1 = DecodeNode(m.GBW[3][0].EdColumn);
+    const int vx = NodeX(m, n0), vy = (NodeY(m, n0) + NodeY(m, n1)) / 2;
+    driver.MouseMove(w.pbFszH, vx + 40, vy + 40);
+    ClickAt(w, vx, vy);
+    ASSERT_EQ(m.GBW[0][0].Status, -100);
+    ASSERT_EQ(m.GBW[3][0].Status, -100);
+    ClickAt(w, vx, vy, ui::mbRight);
+    ASSERT_EQ(m.SubMode, 22);
+    ASSERT_GT(m.Column[0].Status, 10002) << "node 0 ends both lines: an anchor";
+    ClickAt(w, NodeX(m, 0), NodeY(m, 0));
+    ASSERT_TRUE(w.cbxSlantHigh.Focused());
+    driver.Type(w.cbxSlantHigh, "1.5");
+    driver.MouseDown(w.pbFszH, NodeX(m, 0), NodeY(m, 0), ui::mbRight);
+    driver.MouseUp(w.pbFszH, NodeX(m, 0), NodeY(m, 0), ui::mbRight);
+    EXPECT_FLOAT_EQ(m.Column[0].BottomLevel, 1.5f);
+    EXPECT_EQ(m.SubMode, 22);
+    EXPECT_EQ(m.GBW[0][0].Status, -100) << "the picked lines stay picked";
+    EXPECT_GT(m.Column[0].Status, 10002);
+  });
+}
+
 TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
   Floors(3, 3);
   Show([&](TFsz& w) {
@@ -317,6 +384,32 @@ TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
     ASSERT_TRUE(w.cbxSLSt.Focused());
     enter(w.cbxSLSt, "-0.1");
     driver.PressKey(w.cbxSLEd, ui::VK_RETURN);
+    // A wall name on the run of row 3 and an opening on it.
+    driver.ChooseItem(w.cbPart, 2);
+    driver.Click(w.bbItem1);
+    const int n0 = m.GBW[3][0].StColumn, n1 = DecodeNode(m.GBW[3][0].EdColumn);
+    const int wx = NodeX(m, n0), wy = (NodeY(m, n0) + NodeY(m, n1)) / 2;
+    ClickAt(w, wx, wy);
+    ASSERT_TRUE(w.cbxWName.Focused());
+    enter(w.cbxWName, "W2");
+    driver.Click(w.bbItem4);  // the opening panel narrows the plan: its nodes move
+    const int ox = NodeX(m, n0), oy = (NodeY(m, n0) + NodeY(m, n1)) / 2;
+    ClickAt(w, ox, oy);
+    ASSERT_TRUE(w.edSPWFormulaEntry.Focused());
+    driver.PressKey(w.edSPWFormulaEntry, ui::VK_END);
+    for (std::size_t i = w.edSPWFormulaEntry.Text().size(); i > 0; --i)
+      driver.PressKey(w.edSPWFormulaEntry, ui::VK_BACK);
+    driver.Type(w.edSPWFormulaEntry, "0.9*2.0");
+    driver.PressKey(w.edSPWFormulaEntry, ui::VK_RETURN);
+    ASSERT_EQ(m.FixAllList.size(), 1u);
+    w.ResetFszEditMode();
+    // A slab name on the first region.
+    driver.ChooseItem(w.cbPart, 4);
+    driver.Click(w.bbItem1);
+    const int lx = PlanToScreenX(m, m.SlabRegion[0].LabelX), ly = PlanToScreenY(m, m.SlabRegion[0].LabelY);
+    ClickAt(w, lx, ly);
+    ASSERT_TRUE(w.cbxSName.Focused());
+    enter(w.cbxSName, "S3");
   });
   PlanFixture probe;
   probe.m().WorkDir = f.dir();
@@ -325,6 +418,13 @@ TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
   EXPECT_EQ(probe.m().Column[4].Name.str(), "F3");
   EXPECT_EQ(probe.m().GBW[1][0].Name.str(), "FG2");
   EXPECT_FLOAT_EQ(probe.m().GBW[1][0].TopLevelSt, -0.1f);
+  EXPECT_EQ(probe.m().GBW[3][0].WName.str(), "W2");
+  ASSERT_EQ(probe.m().FixAllList.size(), 1u);
+  EXPECT_EQ(probe.m().FixAllList[0].Name.str(), "0.9*2.0");
+  EXPECT_EQ(probe.m().FixAllList[0].Row, 3);
+  bool slabNamed = false;
+  for (int i = 0; i < LiveRegionCount(probe.m().SlabCount); ++i) slabNamed |= probe.m().SlabRegion[i].Name.str() == "S3";
+  EXPECT_TRUE(slabNamed);
 }
 
 }  // namespace
