@@ -20,5 +20,8 @@ std::int32_t BarDia_NumberOr100(std::int32_t barRow);
 
 // The last bar row 1..100 whose name equals the text; 0 when none.
 std::int32_t BarDia_IndexOf(std::string_view sizeName);
+// The first bar row 1..100 whose name equals the text; 0 when none or the
+// text is empty.
+std::int32_t BarSize_IndexOf(std::string_view sizeName);
 
 }  // namespace vorn

@@ -76,7 +76,16 @@ struct TWallWork {
   std::uint8_t WallNoFloorJoint = 0, WallPitchNoPlusOne = 0, OpenVertFullHeight = 0;
   // Formwork kind of the pedestal above each end node (100 none).
   std::int32_t UpPedFormKindSt = 100, UpPedFormKindEd = 100;
-  std::int32_t WallOpenType = 0;  // the opening case of the heading
+  // The opening case of the wall: 0 ordinary, 1 no top anchorage, 2 no
+  // bottom anchorage, 10 a full-width opening in the middle, 4 / 3 / 11 a
+  // full-height opening at the start end / far end / in the middle.
+  std::int32_t WallOpenType = 0;
+  std::int32_t EndOpeningsBoth = 0;  // 99: full-height openings at both ends
+  // Bar lines of the wall in hand: the outer row is in hand, the openings'
+  // area and the tie length of the tie line in hand.
+  std::uint8_t OuterRowFlag = 0;
+  float OpeningAreaTotal = 0, TieLengthTotal = 0;
+  std::string CurLineOpening;  // the opening name its bar lines are named by
 
   // Floor totals and lists of the wall pass.
   float FloorWallArea = 0, DeductedOpeningArea = 0, FloorPlanLength = 0, FloorWallLength = 0;

@@ -19,6 +19,7 @@
 #include "calc/members/girder/foundation_items.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
+#include "calc/members/wall/wall_bars.h"
 #include "calc/members/wall/wall_bulk_openings.h"
 #include "calc/members/wall/wall_commit.h"
 #include "calc/members/wall/wall_concrete.h"
@@ -76,7 +77,6 @@ void OneWall() {
   w.ThickPieceCount = w.LowerThickCount = 0;
   std::fill(std::begin(w.ThickLength), std::end(w.ThickLength), 0.0f);
   std::fill(std::begin(w.WallThickHeight), std::end(w.WallThickHeight), 0.0f);
-  w.WallOpenType = 0;
   ws.PlaceCount = 1;
 
   WallRecord_Read();
@@ -97,6 +97,7 @@ void OneWall() {
   LineMemberPlacement();
   MemberSlopeGeometry();
   SetbackWall_Adjust();
+  WallOpenType_Set();
   CalcLine_ClearInit();
   CalcLine_Clear();
   SubRec_Clear();
@@ -126,6 +127,7 @@ void OneWall() {
   WallEarthwork();
   ws.CalcLineNo = 0;
   WallEndIron_Collect();
+  WallBars_Calc();
   w.SlitDetailBuf = TWallSlitLengthTmpRec{};
 
   EvalAddConcrete();

@@ -1,0 +1,172 @@
+#include "calc/members/wall/wall_opening_cuts.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/core/bar_counts.h"
+#include "calc/core/calc_workspace.h"
+#include "calc/members/girder/bars/girder_bar_line.h"
+#include "calc/members/girder/girder_text.h"
+#include "calc/members/member_work.h"
+#include "calc/members/wall/wall_bar_rules.h"
+#include "calc/members/wall/wall_opening_shapes.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr char kVertCutName[] = "縦筋開口控除";
+constexpr char kHorzCutName[] = "横筋開口控除";
+
+bool OneOf(std::int32_t v, std::initializer_list<std::int32_t> set) {
+  for (std::int32_t s : set)
+    if (v == s) return true;
+  return false;
+}
+
+// The opening's sizes; shapes without a plain width and height take them
+// from the area.
+void OpeningSizes(const TWallOpeningEntry& e) {
+  TWallWork& w = WallWork();
+  const float a = OpeningArea_Calc(e.Name.view(), e.Position);
+  switch (w.OpeningShape) {
+    case 14:
+    case 16: w.OpeningB = w.OpeningA != 0 ? a / w.OpeningA : 0.0f; break;
+    case 15: w.OpeningA = w.OpeningB = std::sqrt(a); break;
+    default: break;
+  }
+}
+
+// Only pitch rows are cut, except the outer vertical row entered as a count.
+TRowBars CutBars(const TLstBarRow& row, float width, TRowSplit split, bool countToo, std::int32_t less) {
+  if (row.Mode == kRowModePitch || countToo) return WallRow_Bars(row, width, split, less);
+  return TRowBars{row.Dia1, 0, row.Dia2, 0};
+}
+
+void CutLines(TFaceBars& f, bool match, std::int32_t places, std::int32_t position,
+              void (*line)(std::int32_t, std::int32_t, std::int32_t)) {
+  TWallWork& w = WallWork();
+  if (match) FaceBars_Merge(f);
+  FaceBars_ClampCounts(f);
+  for (int p = 0; p < 4; ++p) {
+    w.OuterRowFlag = TFaceBars::IsOuter(p);
+    line(f.Size[p], f.Count[p] * places, position);
+  }
+}
+
+// One deduction line: "-(" + formula + ")" times `count` bars.
+void CutLine(const char* name, std::int32_t size, std::int32_t count, const std::string& formula) {
+  const std::int32_t line = WallBarLine_Begin(name, size);
+  GirderBarLine_Finish(line, "-(" + formula + ")", CountTimesPlace(count));
+}
+
+// An anchorage term of a cut line: its tokens count the cut bars negative;
+// a term worth nothing here shows "0.00" and records none.
+std::string CutTerm(TWallTerm term, bool zero, std::int32_t size, std::int32_t count, const char* name) {
+  if (zero) return "0.00";
+  if (term.Value != 0) WallTerm_Tokens(term, size, -count, name);
+  return term.Text;
+}
+
+}  // namespace
+
+void WallVertOpeningCuts() {
+  TWallWork& w = WallWork();
+  for (const TWallOpeningEntry& e : std::vector<TWallOpeningEntry>(w.WallOpeningList)) {
+    OpeningSizes(e);
+    TFaceBars f = FaceBars_Of(CutBars(w.WallBarRows[0], w.OpeningA, TRowSplit::Outer, true, 2),
+                              CutBars(w.WallBarRows[1], w.OpeningA, TRowSplit::Inner, false, 2));
+    CutLines(f, VertAnchorsMatch(f), e.Count, e.Position, WallVertOpeningCutLine);
+  }
+}
+
+void WallVertOpeningCutLine(std::int32_t size, std::int32_t m, std::int32_t c) {
+  if (size == 0 || m == 0) return;
+  const TWallWork& w = WallWork();
+  const std::int32_t s = w.OpeningShape;
+  const long double a = w.OpeningA, b = w.OpeningB, cc = w.OpeningC, dd = w.OpeningD;
+  long double h2 = 0, r = 0;
+  if (s > 1 && s < 14) {
+    if (OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 11, 13})) h2 = b - dd;
+    if (OneOf(s, {10, 12})) h2 = dd;
+    if (OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 10, 12})) r = cc;
+    if (OneOf(s, {11, 13})) r = a - cc;
+    r = a != 0 ? (a - r) / a : 0;
+  }
+  std::int32_t n = m;
+  if (r > 0) {
+    n = static_cast<std::int32_t>(std::trunc(m * r));
+    if (n % 2 != 0) n -= 1;
+  }
+  const bool bottom = OneOf(c, {1, 2, 3, 10}) || c > 12;
+  const bool top = OneOf(c, {7, 8, 9}) || c > 12;
+  const std::int32_t d = BarDia_Number(size);
+  const bool outer = w.OuterRowFlag != 0;
+  for (int i = 0; i < 2; ++i) {
+    const long double length = i == 0 ? b : h2;
+    if (i == 1 && h2 == 0) break;
+    const std::int32_t count = i == 0 ? n : m - n;
+    std::string formula = N2(length);
+    if (bottom) {
+      const bool zero = w.WallOpenType == 2 || (i == 1 && OneOf(s, {2, 3, 8, 10, 12, 13}));
+      formula = CutTerm(zero ? TWallTerm{} : WallBottom_Term(d, outer), zero, size, count, kVertCutName) + "+" +
+                formula;
+    }
+    if (top) {
+      const bool zero = w.WallOpenType == 1 || (i == 1 && OneOf(s, {4, 5, 6, 10, 11, 12}));
+      formula += "+" + CutTerm(zero ? TWallTerm{} : WallTop_Term(d, outer), zero, size, count, kVertCutName);
+    }
+    CutLine(kVertCutName, size, count, formula);
+  }
+}
+
+void WallHorzOpeningCuts() {
+  TWallWork& w = WallWork();
+  for (const TWallOpeningEntry& e : std::vector<TWallOpeningEntry>(w.WallOpeningList)) {
+    OpeningSizes(e);
+    const std::int32_t less = e.Position > 12 ? 0 : 2;
+    TFaceBars f = FaceBars_Of(CutBars(w.WallBarRows[2], w.OpeningB, TRowSplit::Outer, false, less),
+                              CutBars(w.WallBarRows[3], w.OpeningB, TRowSplit::Inner, false, less));
+    CutLines(f, HorzAnchorsMatch(f), e.Count, e.Position, WallHorzOpeningCutLine);
+  }
+}
+
+void WallHorzOpeningCutLine(std::int32_t size, std::int32_t m, std::int32_t c) {
+  if (size == 0 || m == 0) return;
+  const TWallWork& w = WallWork();
+  const std::int32_t s = w.OpeningShape;
+  const long double a = w.OpeningA, b = w.OpeningB, cc = w.OpeningC, dd = w.OpeningD;
+  long double w2 = 0, r = 0;
+  if (s > 1 && s < 14) {
+    if (OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 10, 12})) w2 = a - cc;
+    if (OneOf(s, {11, 13})) w2 = cc;
+    if (OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 11, 13})) r = dd;
+    if (OneOf(s, {10, 12})) r = b - dd;
+    r = b != 0 ? (b - r) / b : 0;
+  }
+  std::int32_t n = m, second = 0;
+  if (r > 0) {
+    n = static_cast<std::int32_t>(std::trunc(m * r));
+    if (n % 2 != 0) n -= 1;
+    second = m - n;
+  }
+  const bool start = OneOf(c, {1, 4, 7, 10, 11, 12, 13});
+  const bool far = OneOf(c, {3, 6, 9, 10, 11, 12, 15});
+  const bool startGone = w.WallOpenType == 4 || w.EndOpeningsBoth == 99;
+  const bool farGone = w.WallOpenType == 3 || w.EndOpeningsBoth == 99;
+  const std::int32_t d = BarDia_Number(size);
+  const bool outer = w.OuterRowFlag != 0;
+  for (int i = 0; i < 2; ++i) {
+    if (i == 1 && r == 0) break;
+    const std::int32_t count = i == 0 ? n : second;
+    std::string formula = N2(i == 0 ? a : w2);
+    if (start && (i == 0 || OneOf(s, {3, 4, 6, 7, 8, 12})))
+      formula = CutTerm(startGone ? TWallTerm{} : WallStart_Term(d, outer), startGone, size, count, kHorzCutName) +
+                "+" + formula;
+    if (far && (i == 0 || OneOf(s, {2, 5, 6, 8, 9, 10})))
+      formula += "+" + CutTerm(farGone ? TWallTerm{} : WallFar_Term(d, outer), farGone, size, count, kHorzCutName);
+    CutLine(kHorzCutName, size, count, formula);
+  }
+}
+
+}  // namespace vorn
