@@ -22,6 +22,10 @@
 #include "calc/members/matslab/matslab_driver.h"
 #include "calc/members/wall/wall_main.h"
 #include "calc/members/slab/slab_driver.h"
+#include "calc/window/calc_menu_window.h"
+#include "calc/window/calc_menu_windows.h"
+#include "results/window/calc_memo_window.h"
+#include "results/window/loss_rate_window.h"
 
 namespace vorn {
 
@@ -37,6 +41,25 @@ namespace {
 template <class Slot, class Value>
 void Install(Slot& slot, Value value) {
   if (!slot) slot = std::move(value);
+}
+
+// The windows the estimating-rules window opens.
+void InstallCalcMenuWindows() {
+  CalcMenuWindowSet& w = CalcMenuWindows();
+  Install(w.ResultMemo, [](TCalcMenu& menu) {
+    CalcMemoMode = 1;
+    TCalcMemo form(&menu, SecondMenu->ProgDir);
+    form.ShowModal();
+  });
+  auto lossRate = [](std::int32_t mode) {
+    return [mode](TCalcMenu& menu) {
+      LossRateFormMode = mode;
+      TLossRateForm form(&menu, menu.Options);
+      form.ShowModal();
+    };
+  };
+  Install(w.LossRateTable, lossRate(0));
+  Install(w.YoboriPatterns, lossRate(1));
 }
 
 }  // namespace
@@ -82,6 +105,11 @@ void InstallEditorWindows() {
   Install(e.Shiyo, [](ui::TForm* owner, const std::string&) {
     ShowShiyo(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);
   });
+  Install(e.CalcMenu, [](ui::TForm* owner, const std::string&) {
+    TCalcMenu form(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);
+    form.ShowModal();
+  });
+  InstallCalcMenuWindows();
   InitialValueConverterHooks() = {MxRangeDataConvertForData, MxRangeDataConvertForProg};
   // The totals that end every calculation run.
   InstallResultsTotals();

@@ -419,12 +419,12 @@ TEST_F(MainWindowTest, MemberListsOpenFromTheirButton) {
 
 TEST_F(MainWindowTest, EditorsNotYetBuiltLeaveTheirButtonsDisabled) {
   TSecondMenu& m = Start();
-  for (ui::TButton* b : {&m.Button11, &m.Button5, &m.Button6})
-    EXPECT_FALSE(b->Enabled()) << b->Name;
+  EXPECT_FALSE(m.Button11.Enabled());
   // The header, grid, plan, initial-value, input-setting, specification,
-  // opening-table, member-list, bulk-opening and formula windows exist.
+  // opening-table, member-list, bulk-opening, formula and estimating-rules
+  // windows exist (the last behind データ照合 and 積算基準).
   for (ui::TButton* b : {&m.Button1, &m.Button13, &m.Button2, &m.Button10, &m.Button8, &m.Button9, &m.Button7,
-                         &m.Button3, &m.btEasyTategu, &m.Button4})
+                         &m.Button3, &m.btEasyTategu, &m.Button4, &m.Button5, &m.Button6})
     EXPECT_TRUE(b->Enabled()) << b->Name;
   EXPECT_TRUE(m.mn_Smn_211.Enabled());
 }
