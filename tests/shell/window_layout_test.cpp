@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/msg_window.h"
+#include "lists/window/list_menu.h"
 #include "main_window_fixture.h"
+#include "plan/editor/fsz_window.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "shell/second_menu.h"
 #include "openings/window/easy_tategu_window.h"
@@ -90,6 +92,7 @@ TEST_F(WindowLayout, SpecificationAndOpeningWindows) {
     auto& f = static_cast<TShiyo&>(form);
     driver.Click(f.BitBtn7);  // the coefficient panel
     driver.CheckLayoutOnEveryPage(f);
+    CheckModal("ShiyoHokyoForm", [&] { driver.Click(f.btnHokyoF); });
     driver.Answer(ui::mrNo, "保存しますか");
     driver.Answer(ui::mrNo, "共有データとして保存しますか");
   });
@@ -111,18 +114,19 @@ TEST_F(WindowLayout, FormulaWindow) {
 
 TEST_F(WindowLayout, PlanAndListWindows) {
   test::MakePlanProject(Tmp());
-  CheckModal("Fsz", [&] { driver.Click(menu->Button2); });
-  // The member-list window is checked on the page it opens with; its hoop
-  // rows (page 1), pedestal size button (page 6) and void labels (page 7)
-  // do not fit their panels yet.
-  bool listShown = false;
-  driver.OnModal("ListMenu", [&](ui::TForm& form) {
-    listShown = true;
-    driver.CheckLayout(form);
-    form.Close();
+  CheckModal("Fsz", [&] { driver.Click(menu->Button2); }, [&](ui::TForm& form) {
+    // The plan print dialog: the street-name tools' fourth button.
+    auto& f = static_cast<TFsz&>(form);
+    driver.Click(f.bbStreetName);
+    CheckModal("Fsz_Prt", [&] { driver.Click(f.bbRLineAdd); });
   });
-  driver.Click(menu->Button3);
-  EXPECT_TRUE(listShown);
+  CheckModal("ListMenu", [&] { driver.Click(menu->Button3); }, [&](ui::TForm& form) {
+    // The column page with its hoop sheet, as a picture of its own.
+    auto& f = static_cast<TListMenu&>(form);
+    driver.ClickTab(f.pcListControl, 1);
+    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
+    EXPECT_TRUE(driver.SavePng(form, (dir && *dir ? std::string(dir) : prog.path()) + "/window_ListMenu_column.png"));
+  });
 }
 
 }  // namespace

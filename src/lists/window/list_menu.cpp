@@ -96,6 +96,13 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   sgrExtra.SetParent(&pnBelow);
   sgrExtra.SetAlign(ui::alBottom);
   edExtra.SetParent(&pnBelow);
+  pnBelow.OnResize = [this](ui::TObject*) {
+    if (pnBelow.Parent() == nullptr) return;
+    // The page's set-up may have hidden the heading row; a new size keeps it so.
+    const bool headingHidden = sgrExtra.RowCount() > 0 && sgrExtra.RowHeights(0) == 0;
+    LayoutBelowPanel();
+    if (headingHidden) sgrExtra.SetRowHeights(0, 0);
+  };
   Label31.SetBounds(790, 10, 150, 16);
   Label35.SetBounds(790, 30, 0, 16);
   lblNbase.SetBounds(2, 4, 60, 16);

@@ -303,6 +303,13 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void BuildPages();
   void BuildPageControls();
   void LayoutHoopSheet();
+  // The heights of the hoop sheet for the page shown (column or pedestal):
+  // the proportions of the page, but never less than its lines need.
+  void SizeHoopSheet(bool column, int ironHeight);
+  // The sub-base combo and the extras grid under it fill the panel they
+  // are in, also when the maximised window changes its size.
+  void LayoutBelowPanel();
+  void SizeExtraGrid();
   void NameControls();
   void WireCellEntry();
   void WireSizeInput();

@@ -19,6 +19,13 @@ constexpr const char* kHoopFields[8] = {"edHoopKei", "edHoopHon", "edHoopY",  "e
                                         "edHoopYM",  "edHoopYMul", "edHoopTM", "edHoopTMul"};
 constexpr const char* kHoopRows[6] = {"Cﾌｰﾌﾟ", "Cﾌｰﾌﾟ", "Gﾌｰﾌﾟ", "Gﾌｰﾌﾟ", "ｷ柱ﾌｰﾌﾟ", "ｷ柱ﾌｰﾌﾟ"};
 constexpr const char* kHoopHeads[8] = {"径", "ピッチ", "横本数", "縦本数", "補正m", "本", "補正m", "本"};
+// A hoop line is an edit row under the field headings.
+constexpr int kHoopHeadRoom = 22;
+constexpr int kHoopLinePitch = 24;
+constexpr int kHoopEditHeight = 22;
+
+// Client height a panel of hoop lines needs to show them whole.
+int HoopLinesHeight(int lines) { return kHoopHeadRoom + (lines - 1) * kHoopLinePitch + kHoopEditHeight + 2; }
 
 }  // namespace
 
@@ -76,11 +83,14 @@ void TListMenu::BuildPageControls() {
   // The hoop sheet: lines 1..4 (C and G hoops) and 5, 6 (pedestal hoops).
   for (int line = 1; line <= 6; ++line) {
     ui::TPanel* holder = line <= 4 ? &pnCGHoop : &pnBCHoop;
-    const int top = 22 + (line <= 4 ? line - 1 : line - 5) * 24;
+    const int top = kHoopHeadRoom + (line <= 4 ? line - 1 : line - 5) * kHoopLinePitch;
     Make<ui::TLabel>("", holder, kHoopRows[line - 1])->SetBounds(4, top + 4, 56, 16);
     for (int f = 0; f < 8; ++f)
-      Make<ui::TEdit>(kHoopFields[f] + std::to_string(line), holder)->SetBounds(62 + f * 50, top, 48, 22);
+      Make<ui::TEdit>(kHoopFields[f] + std::to_string(line), holder)->SetBounds(62 + f * 50, top, 48, kHoopEditHeight);
   }
+  // The fields share the sheet's width whenever it changes (the window is
+  // maximised after the page is laid out).
+  pnHoop.OnResize = [this](ui::TObject*) { LayoutHoopSheet(); };
   for (ui::TPanel* holder : {&pnCGHoop, &pnBCHoop})
     for (int f = 0; f < 8; ++f)
       Make<ui::TLabel>(std::string(holder == &pnCGHoop ? "HoopHeadCG" : "HoopHeadBC") + std::to_string(f + 1), holder,
@@ -120,11 +130,13 @@ void TListMenu::BuildPageControls() {
                                                              {"edVoidD", ""},
                                                              {"edVoidStart", "ボイド配置始めｍ"},
                                                              {"edVoidInputPitch", "ピッチ"}};
+  // Each field under its caption; the longest caption ("ボイド配置始めｍ")
+  // needs 86 px in the window's face.
   int x = 4;
   for (const auto& [name, caption] : formerEdits) {
-    Make<ui::TLabel>("", former, caption)->SetBounds(x, 4, 70, 16);
+    Make<ui::TLabel>("", former, caption)->SetBounds(x, 4, 88, 16);
     Make<ui::TEdit>(name, former)->SetBounds(x, 24, 66, 22);
-    x += 72;
+    x += 90;
   }
   ui::TPanel* ranges = strip("pnVoidRange", &v.left, ui::alTop, 90);
   for (int i = 1; i <= 9; ++i)
@@ -150,6 +162,19 @@ void TListMenu::BuildPageControls() {
       Make<ui::TEdit>("edHon" + kj, groups)->SetBounds(gx + 50, ly, 46, 22);
       Make<ui::TEdit>("edPitch" + kj, groups)->SetBounds(gx + 98, ly, 46, 22);
     }
+  }
+}
+
+void TListMenu::SizeHoopSheet(bool column, int ironHeight) {
+  const int cgFrame = pnCGHoop.Height() - pnCGHoop.ClientHeight();
+  const int bcFrame = pnBCHoop.Height() - pnBCHoop.ClientHeight();
+  const int needCG = column ? HoopLinesHeight(4) + cgFrame : 0;
+  const int needBC = HoopLinesHeight(2) + bcFrame;
+  const int frame = pnHoop.Height() - pnHoop.ClientHeight();
+  pnHoop.SetHeight(std::max(column ? ironHeight / 2 : ironHeight / 3, needCG + needBC + frame));
+  if (column) {
+    const int h = pnHoop.ClientHeight();
+    pnCGHoop.SetHeight(std::min(std::max(2 * (h / 3), needCG), h - needBC));
   }
 }
 

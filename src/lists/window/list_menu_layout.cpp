@@ -40,6 +40,21 @@ void SizeGrid(ui::TStringGrid& g, TGridDims d, int w, int h, const TGridRule& ru
 
 }  // namespace
 
+void TListMenu::LayoutBelowPanel() {
+  cbBelow.SetBounds(0, 0, pnBelow.Width(), cbBelow.Height());
+  sgrExtra.SetHeight(std::max(0, pnBelow.ClientHeight() - (lblBelow.Top() + lblBelow.Height() + 2)));
+  pnBelow.Realign();
+  const std::int32_t kind = ListKind >= 1 && ListKind <= 8 ? ListKind : 1;
+  if (GridDims[static_cast<std::size_t>(kind)].extra.cols != 0) SizeExtraGrid();
+}
+
+void TListMenu::SizeExtraGrid() {
+  const std::int32_t kind = ListKind >= 1 && ListKind <= 8 ? ListKind : 1;
+  const TGridDims d = GridDims[static_cast<std::size_t>(kind)].extra;
+  // Its rows share the grid's own height, so that every row is seen.
+  SizeGrid(sgrExtra, d, pnBelow.ClientWidth(), sgrExtra.ClientHeight(), {d.cols, 0, d.rows, d.rows + 2, 0});
+}
+
 void TListMenu::LayoutListPanels() {
   const std::int32_t kind = ListKind >= 1 && ListKind <= 8 ? ListKind : 1;
   TListPagePanels& page = *Pages[static_cast<std::size_t>(kind)];
@@ -103,7 +118,6 @@ void TListMenu::LayoutListPanels() {
       MoveInto(edInp, size1);
       pnHoop.SetAlign(ui::alBottom);
       pnHoop.SetParent(iron);
-      pnHoop.SetHeight(column ? iron->ClientHeight() / 2 : iron->ClientHeight() / 3);
       Fill(sgrIron, iron);
       MoveInto(edIron1, iron);
       ui::TPanel* size2 = place(column ? "pnSize2C" : "pnSize2BC");
@@ -117,7 +131,6 @@ void TListMenu::LayoutListPanels() {
         Fill(rgHabaRange, place("pnSize2Cc"));
         pnCGHoop.SetAlign(ui::alTop);
         pnCGHoop.SetVisible(true);
-        pnCGHoop.SetHeight(2 * (pnHoop.ClientHeight() / 3));
         pnBCHoop.SetAlign(ui::alClient);
       } else {
         place("pnSize2BCa")->SetHeight(h3);
@@ -133,6 +146,7 @@ void TListMenu::LayoutListPanels() {
         btnBColumn.SetWidth(55);
         bnErase.SetEnabled(false);
       }
+      SizeHoopSheet(column, iron->ClientHeight());
       size2->Realign();
       pnHoop.Realign();
       LayoutHoopSheet();
@@ -204,11 +218,7 @@ void TListMenu::LayoutListPanels() {
       edSection.SetWidth(51);
       break;
   }
-  if (pnBelow.Parent() != nullptr) {
-    cbBelow.SetBounds(0, 0, pnBelow.Width(), cbBelow.Height());
-    sgrExtra.SetHeight(std::max(0, pnBelow.ClientHeight() - (lblBelow.Top() + lblBelow.Height() + 2)));
-    pnBelow.Realign();
-  }
+  if (pnBelow.Parent() != nullptr) LayoutBelowPanel();
   if (!slab) {
     lblKataS.SetWidth(0);
     lblVoid.SetWidth(0);
@@ -236,11 +246,7 @@ void TListMenu::LayoutListPanels() {
       SizeGrid(sgrSizeE, d.sizeE, p->ClientWidth(), p->ClientHeight(), {d.sizeE.cols, 0, d.sizeE.rows, d.sizeE.rows, 0});
     }
   }
-  if (d.extra.cols != 0) {
-    // Its rows share the grid's own height, so that every row is seen.
-    SizeGrid(sgrExtra, d.extra, pnBelow.ClientWidth(), sgrExtra.ClientHeight(),
-             {d.extra.cols, 0, d.extra.rows, d.extra.rows + 2, 0});
-  }
+  if (d.extra.cols != 0) SizeExtraGrid();
   {
     ui::TWinControl* p = panelOf(sgrIron);
     const int w = p->ClientWidth();

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/program_tables.h"
 #include "app/rounding.h"
@@ -245,6 +247,39 @@ TEST_F(ListMenuPagesTest, ColumnPageWithItsHoopSheetAndJointMarks) {
   EXPECT_FALSE(form->bnErase.Enabled());
   EXPECT_EQ(form->btnBColumn.Width(), 55);
   Screenshot("list_menu_pedestal.png");
+}
+
+// On a lower screen the page's proportions leave the hoop sheet less room
+// than its six lines need: it takes what they need from the bar grid.
+TEST_F(ListMenuPagesTest, ALowIronPanelStillShowsEveryHoopLineWhole) {
+  ShowKind(kListColumn);
+  TListPagePanels& page = *form->Pages[kListColumn];
+  page.pics.SetHeight(page.body.ClientHeight() - 240);
+  ShowKind(kListColumn);
+  ASSERT_LT(Place("pnIron1C").ClientHeight() / 2, 180);  // the proportion alone is too low
+  for (int line = 1; line <= 6; ++line) {
+    ui::TControl* field = form->ControlNamed("edHoopTMul" + std::to_string(line));
+    ASSERT_NE(field, nullptr);
+    const ui::TWinControl* holder = field->Parent();
+    EXPECT_LE(field->Top() + field->Height(), holder->ClientHeight()) << "line " << line;
+    EXPECT_LE(field->Left() + field->Width(), holder->ClientWidth()) << "line " << line;
+  }
+  EXPECT_EQ(ui::testing::UiDriver::LayoutProblems(*form), std::vector<std::string>{});
+}
+
+// The sub-base panel shrinks after the page was laid out (the window is
+// maximised later): the extras grid stays inside it, its heading row hidden.
+TEST_F(ListMenuPagesTest, TheExtrasGridFollowsItsPanelWhenItShrinks) {
+  ShowKind(kListFooting);
+  EXPECT_EQ(form->sgrExtra.RowHeights(0), 0);
+  Place("pnSize1F").SetHeight(Place("pnSize1F").Height() + 80);
+  driver.ProcessEvents();
+  const ui::TWinControl* below = form->sgrExtra.Parent();
+  ASSERT_EQ(below, &form->pnBelow);
+  EXPECT_GE(form->sgrExtra.Top(), form->lblBelow.Top() + form->lblBelow.Height());
+  EXPECT_LE(form->sgrExtra.Top() + form->sgrExtra.Height(), below->ClientHeight());
+  EXPECT_EQ(form->sgrExtra.RowHeights(0), 0);
+  EXPECT_EQ(ui::testing::UiDriver::LayoutProblems(*form), std::vector<std::string>{});
 }
 
 }  // namespace
