@@ -1,0 +1,235 @@
+// The estimating-rules window driven as a user drives it: the explanation
+// strip and the joint-rule messages, the option controls that act at once,
+// the check against the last run before a print, the span panel and the
+// table print without results.
+
+#include <gtest/gtest.h>
+
+#include "calc/core/calc_menu_texts.h"
+#include "calc/core/calc_options.h"
+#include "calc/core/calc_run.h"
+#include "calc/core/level_records.h"
+#include "calc_menu_fixture.h"
+#include "platform/fs/record_stream.h"
+
+namespace vorn::test {
+namespace {
+
+// The conditions of a last run that equal what the window shows on the
+// fixture project (the project's specification, loss rates set, pattern 3,
+// stirrup joints from 1.5 m).
+void WriteLastRunConditions(const std::string& dir) {
+  TCalcConditionRec k{};
+  k.ShiyoSource = 2;
+  k.PanelMinusMode = 2;
+  k.IsKgOutput = 1;
+  k.IsLossRate = 1;
+  k.YoboriPattern = 3;
+  platform::fs::WriteBlockFile(dir + "/CalcCondition.vrn", k);
+  TCalcCondition2Rec k2{};
+  k2.StrJoint = 1.5f;
+  platform::fs::WriteBlockFile(dir + "/CalcCondition2.vrn", k2);
+}
+
+// Empties an edit as a user does: click into it, delete what it holds.
+void Empty(ui::testing::UiDriver& driver, ui::TEdit& edit) {
+  driver.Click(edit);
+  driver.PressKey(edit, ui::VK_END);
+  for (std::size_t i = edit.Text().size(); i > 0; --i) driver.PressKey(edit, ui::VK_BACK);
+}
+
+TEST_F(CalcMenuTest, ExplanationStripAndJointMessages) {
+  Open(0, [&](TCalcMenu& f) {
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(f.memoExplanation.Height(), 400);
+    EXPECT_EQ(f.BitBtn1.Caption(), "計算条件の説明終了");
+    EXPECT_EQ(f.memoExplanation.Lines()[0], "【仕様の選択】");
+    EXPECT_EQ(f.memoExplanation.Lines().Count(), 123);
+    Screenshot(f, "calc_menu_strip.png");
+    driver.CheckLayout(f);
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(f.memoExplanation.Height(), 0);
+    EXPECT_EQ(f.BitBtn1.Caption(), "計算条件の説明をみる");  // not the first caption
+
+    // A second button replaces the text; the first one still hides the strip.
+    driver.Click(f.BitBtn1);
+    driver.Click(f.BitBtn2);
+    EXPECT_EQ(f.memoExplanation.Lines()[0], "通常の計算方法は．．．");
+    EXPECT_EQ(f.BitBtn1.Caption(), "計算条件の説明終了");
+    EXPECT_EQ(f.BitBtn2.Caption(), "計算の指定方法の説明終了");
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(f.memoExplanation.Height(), 0);
+    EXPECT_EQ(f.BitBtn1.Caption(), "計算条件の説明をみる");
+    driver.Click(f.BitBtn3);
+    EXPECT_EQ(f.memoExplanation.Lines()[0], "印刷をする前に計算をかけておく必要があります。");
+    EXPECT_EQ(f.memoExplanation.Lines().Count(), 12);
+    driver.Click(f.BitBtn3);
+
+    driver.Answer(ui::mrOk);
+    driver.Click(f.Button10);
+    driver.Answer(ui::mrOk);
+    driver.Click(f.Button7);
+  });
+  ASSERT_EQ(driver.Boxes().size(), 2u);
+  const std::string single = driver.Boxes()[0].Text;
+  const std::string tail = "現在の設定（D13以下で6mごと、それ以上では7mごと・・\r\r・・・鉄筋長による)";
+  ASSERT_GE(single.size(), tail.size());
+  EXPECT_EQ(single.substr(single.size() - tail.size()), tail);
+  EXPECT_EQ(single.rfind("【単独梁の主筋の継手ヶ所の指定】\r\r\r\r<鉄筋長による指定>", 0), 0u);
+  EXPECT_EQ(driver.Boxes()[1].Text, kContinuousJointMessage);
+}
+
+TEST_F(CalcMenuTest, OptionControlsActAtOnce) {
+  Open(0, [&](TCalcMenu& f) {
+    // Leaving a divisor edit empty gives 6; the rule-0 edit stays empty.
+    Empty(driver, f.Edit38);
+    driver.Click(f.Edit34);
+    EXPECT_EQ(f.Edit38.Text(), "6");
+    Empty(driver, f.Edit34);
+    driver.Click(f.Edit35);
+    EXPECT_EQ(f.Edit34.Text(), "");
+    // Choosing rule 0 then fills it with 10 and takes it.
+    driver.ClickItem(f.rgGupAnc, 1);
+    driver.ClickItem(f.rgGupAnc, 0);
+    EXPECT_EQ(f.Edit34.Text(), "10");
+    EXPECT_FLOAT_EQ(f.Work().GAncValues[0][0], 10.0f);
+    // A text that is no integer: a message naming the field, the value kept.
+    Empty(driver, f.Edit36);
+    driver.Type(f.Edit36, "x");
+    driver.ClickItem(f.rgGdnAnc, 1);
+    driver.Answer(ui::mrOk, "下筋（下端の差）");
+    driver.ClickItem(f.rgGdnAnc, 0);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_FLOAT_EQ(f.Work().GAncValues[0][1], 1.0f);
+
+    // The single-girder rule: 0 → 1 enables the edits with the focus on
+    // Edit32; a second release on the same button returns to 0.
+    EXPECT_FALSE(f.Edit10.Enabled());
+    driver.Click(f.RadioButton1);
+    EXPECT_TRUE(f.RadioButton1.Checked());
+    EXPECT_TRUE(f.Edit10.Enabled());
+    EXPECT_TRUE(f.Edit32.Focused());
+    EXPECT_EQ(GJointTanMode, 1);
+    driver.Click(f.RadioButton2);
+    EXPECT_FALSE(f.RadioButton1.Checked());
+    EXPECT_TRUE(f.RadioButton2.Checked());
+    driver.Click(f.RadioButton1);
+    driver.Click(f.RadioButton1);
+    EXPECT_FALSE(f.RadioButton1.Checked());
+    EXPECT_FALSE(f.RadioButton2.Checked());
+    EXPECT_FALSE(f.Edit10.Enabled());
+    EXPECT_FALSE(f.Edit25.Enabled());
+    EXPECT_EQ(GJointTanMode, 0);
+
+    // The continuous-girder rule: a release on the checked 積算基準通り
+    // switches to 特殊; Enter moves along its edits and takes the texts.
+    ASSERT_TRUE(f.RadioButton3.Checked());
+    EXPECT_FALSE(f.Edit18.Enabled());
+    driver.Click(f.RadioButton3);
+    EXPECT_FALSE(f.RadioButton3.Checked());
+    EXPECT_TRUE(f.RadioButton4.Checked());
+    EXPECT_TRUE(f.Edit18.Enabled());
+    EXPECT_EQ(GJointRenFlag, 1);
+    driver.Type(f.Edit18, "8");
+    driver.PressKey(f.Edit18, ui::VK_RETURN);
+    EXPECT_TRUE(f.Edit19.Focused());
+    EXPECT_EQ(GJointRenTexts[0].str(), "8");
+
+    // Any key in Edit7 selects the second item of the opening-perimeter group.
+    EXPECT_EQ(f.RadioGroup2.ItemIndex(), 0);
+    driver.Type(f.Edit7, "1");
+    EXPECT_EQ(f.RadioGroup2.ItemIndex(), 1);
+    EXPECT_FLOAT_EQ(f.Work().OpeningAreaLimit, 0.5f);  // the text before the key
+
+    // Enter moves through the general joint rule.
+    driver.Click(f.Edit8);
+    driver.PressKey(f.Edit8, ui::VK_RETURN);
+    EXPECT_TRUE(f.Edit9.Focused());
+
+    // The blinding-formwork popup opens on the state text and closes with 閉じる.
+    driver.Click(f.lbSuteKata);
+    EXPECT_EQ(f.pnSuteKata.Width(), 160);
+    EXPECT_EQ(f.rgSuteconPanel.ItemIndex(), 0);
+    Screenshot(f, "calc_menu_blinding_popup.png");
+    driver.ToggleItem(f.clbsuteKata, 0);
+    driver.Click(f.Button11);
+    EXPECT_EQ(f.pnSuteKata.Width(), 42);
+    EXPECT_EQ(f.lbSuteKata.Caption(), "耐×");
+
+    // 雑部集計オプションの設定をクリアにする.
+    driver.Type(f.edSlabName1, "PXQ");
+    EXPECT_EQ(f.edSlabName1.Text(), "PX");  // two bytes
+    driver.ChooseItem(f.cbSlabName1, 2);
+    driver.Click(f.Button5);
+    EXPECT_EQ(f.edSlabName1.Text(), "");
+    EXPECT_EQ(f.cbSlabName1.ItemIndex(), 0);
+  });
+}
+
+// Before the pattern-2 print the options on screen are compared with those
+// of the last run: unchanged, the result window opens unasked; a changed
+// stirrup depth asks with its single line.
+TEST_F(CalcMenuTest, PrintPattern2ChecksTheOptionsOfTheLastRun) {
+  WriteLastRunConditions(dir.path());
+  int opened = 0;
+  CalcMenuWindows().PrintPattern2 = [&](TCalcMenu&) { ++opened; };
+  Open(0, [&](TCalcMenu& f) {
+    driver.Click(f.Button4);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(driver.Boxes().empty());
+    EXPECT_EQ(IsGBSeperate, 1);
+
+    driver.Click(f.edSTRJoint);
+    EXPECT_EQ(f.edSTRJoint.Text(), "1.50");
+    Empty(driver, f.edSTRJoint);
+    driver.Type(f.edSTRJoint, "1.6");
+    driver.Answer(ui::mrNo);
+    driver.Click(f.Button4);
+    EXPECT_EQ(opened, 1);
+  });
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].Text,
+            "スターラップ継ぎ手の条件が計算時と異なっています\r\r計算時の指定が有効になります。\r\r"
+            "このまま、処理を実行しますか。\r\r");
+  EXPECT_EQ(driver.Boxes()[0].Buttons, ui::mbYesNo);
+}
+
+TEST_F(CalcMenuTest, TablePrintWithoutResultTablesBeepsAndWarns) {
+  int opened = 0;
+  CalcMenuWindows().TablePrint = [&](TCalcMenu&) { ++opened; };
+  Open(0, [&](TCalcMenu& f) {
+    EXPECT_EQ(f.Button2.Width(), 0);
+    // Only the keyboard reaches it.
+    f.Button2.SetFocus();
+    driver.Answer(ui::mrOk, "積算基準結果が存在しません。\r\r積算基準・計算処理を実行して下さい。");
+    driver.PressKey(f, ui::VK_SPACE);
+  });
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(driver.Beeps(), 1);
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+}
+
+// Shift+F6 opens the span panel; 切替 twice and 決定 keep the rule and store it
+// in the program folder; a calculation meanwhile is refused.
+TEST_F(CalcMenuTest, SpanPanelKeepsTheRuleAndRefusesTheCalculationWhileOpen) {
+  Open(0, [&](TCalcMenu& f) {
+    EXPECT_EQ(f.pnCustomize.Width(), 0);
+    driver.PressKey(f, ui::VK_F6, ui::ssShift);
+    EXPECT_EQ(f.pnCustomize.Width(), 233);
+    EXPECT_EQ(f.lbCustomize.Caption(), "連続梁の鉄筋用スパン=内法");
+    driver.Click(f.btCustomize);
+    EXPECT_EQ(f.lbCustomize.Caption(), "連続梁の鉄筋用スパン=通芯");
+    driver.Answer(ui::mrOk, kSpanPanelOpenMessage);
+    driver.Click(f.btStart);
+    driver.Click(f.btCustomize);
+    driver.Click(f.btCustomizeEnd);
+    EXPECT_EQ(f.pnCustomize.Width(), 0);
+    EXPECT_EQ(f.Work().CalcCustomize, 0);
+  });
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(platform::fs::FileSize(prog / "CalcCustomize.vrn"), 4);
+  EXPECT_FALSE(InWork("ResultOut4.vrn"));
+}
+
+}  // namespace
+}  // namespace vorn::test
