@@ -56,7 +56,7 @@ class CheckListTest : public PageTest {
 
 TEST_F(CheckListTest, ConcreteViewCellsTotalsSharesAndRatios) {
   Lvl_TotalAll();
-  TCheckListGrid g;
+  TTextGrid g;
   ASSERT_TRUE(ShowQuantityCheck(1, g));
   EXPECT_EQ(g.ColCount, 24);
   EXPECT_EQ(g.RowCount, 10);
@@ -103,7 +103,7 @@ TEST_F(CheckListTest, EdgeCasesOfTheQuantityViews) {
     CalcWork().IsKgOutput = 0;
     Lvl_TotalAll();
     c.change();
-    TCheckListGrid g;
+    TTextGrid g;
     ASSERT_TRUE(ShowQuantityCheck(c.view, g));
     for (const auto& [col, row, text] : c.cells) EXPECT_EQ(g.Cell(col, row), text) << col << "," << row;
   }
@@ -111,15 +111,15 @@ TEST_F(CheckListTest, EdgeCasesOfTheQuantityViews) {
 
 TEST_F(CheckListTest, RebarViewNeedsKgAndLeavesTheGridAlone) {
   Lvl_TotalAll();
-  TCheckListGrid g;
+  TTextGrid g;
   ASSERT_TRUE(ShowQuantityCheck(1, g));
-  const TCheckListGrid before = g;
+  const TTextGrid before = g;
   EXPECT_FALSE(ShowQuantityCheck(3, g));
   EXPECT_EQ(g.Texts, before.Texts);
 }
 
 TEST_F(CheckListTest, MemberCountsSkipAdjustmentRecords) {
-  TCheckListGrid g;
+  TTextGrid g;
   ShowMemberCounts(g);
   EXPECT_EQ(g.ColCount, 21);
   EXPECT_EQ(g.Cell(0, 0), "部材数");
@@ -136,7 +136,7 @@ TEST_F(CheckListTest, MemberCountsSkipAdjustmentRecords) {
 TEST_F(CheckListTest, MemberAreasAndAverages) {
   Bukken.KaiDaka[1] = 3.5f;
   Lvl_TotalAll();
-  TCheckListGrid g;
+  TTextGrid g;
   TCheckListAverages a;
   ShowMemberAreas(false, g, a);
   EXPECT_EQ(g.ColCount, 18);
@@ -166,7 +166,7 @@ TEST_F(CheckListTest, MemberAreasAndAverages) {
 
 TEST_F(CheckListTest, PrintOfTheConcreteViewOnA4) {
   Lvl_TotalAll();
-  TCheckListGrid g;
+  TTextGrid g;
   ASSERT_TRUE(ShowQuantityCheck(1, g));
   TRecordingReportDevice d = A4Landscape();
   PrintQuantityCheck(d, g);
@@ -197,7 +197,7 @@ TEST_F(CheckListTest, ThirtyFourFloorsPrintOnTwoPagesWithHeadingsAndTotals) {
   FloorCount = 34;
   for (int f = 3; f <= 34; ++f) FloorNames[f] = (std::to_string(f) + "F").c_str();
   Lvl_TotalAll();
-  TCheckListGrid g;
+  TTextGrid g;
   ASSERT_TRUE(ShowQuantityCheck(1, g));
   TRecordingReportDevice d = A4Landscape();
   PrintQuantityCheck(d, g);
@@ -214,7 +214,7 @@ TEST_F(CheckListTest, ThirtyFourFloorsPrintOnTwoPagesWithHeadingsAndTotals) {
 
 TEST_F(CheckListTest, PrintOfMemberAreasCarriesTheAverages) {
   Lvl_TotalAll();
-  TCheckListGrid g;
+  TTextGrid g;
   TCheckListAverages a;
   ShowMemberAreas(false, g, a);
   TRecordingReportDevice d(7016, 4961);
@@ -230,7 +230,7 @@ TEST_F(CheckListTest, PrintOfMemberAreasCarriesTheAverages) {
 // ---- CSV ------------------------------------------------------------------
 
 TEST_F(CheckListTest, CsvTextsOfCountsEndWithTwoCommas) {
-  TCheckListGrid g;
+  TTextGrid g;
   ShowMemberCounts(g);
   const auto lines = CsvLines(CheckListCsvText("試験物件", g, 5));
   ASSERT_GE(lines.size(), 4u);

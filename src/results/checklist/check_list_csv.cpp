@@ -23,7 +23,7 @@ std::string CheckListCsvEnding(std::int32_t view) {
   return "";
 }
 
-std::string CheckListCsvText(const std::string& caption, const TCheckListGrid& grid, std::int32_t view) {
+std::string CheckListCsvText(const std::string& caption, const TTextGrid& grid, std::int32_t view) {
   const std::vector<int> leftOut = LeftOut(view);
   TCsvText out;
   out.Append(CsvCell(caption));
@@ -41,16 +41,16 @@ std::string CheckListCsvText(const std::string& caption, const TCheckListGrid& g
   return out.Text();
 }
 
-void CsvQuantityCheck(const std::string& fileName, const std::string& caption, const TCheckListGrid& grid,
+void CsvQuantityCheck(const std::string& fileName, const std::string& caption, const TTextGrid& grid,
                       std::int32_t view) {
   WriteCsvFile(fileName, CheckListCsvText(caption, grid, view));
 }
 
-void CsvMemberCounts(const std::string& fileName, const std::string& caption, const TCheckListGrid& grid) {
+void CsvMemberCounts(const std::string& fileName, const std::string& caption, const TTextGrid& grid) {
   WriteCsvFile(fileName, CheckListCsvText(caption, grid, 5));
 }
 
-void CsvMemberAreas(const std::string& fileName, const std::string& caption, const TCheckListGrid& grid) {
+void CsvMemberAreas(const std::string& fileName, const std::string& caption, const TTextGrid& grid) {
   WriteCsvFile(fileName, CheckListCsvText(caption, grid, 6));
 }
 

@@ -14,13 +14,13 @@ namespace vorn {
 std::string CheckListCsvEnding(std::int32_t view);
 
 // The text of the CSV of a view's grid (without the final line end).
-std::string CheckListCsvText(const std::string& caption, const TCheckListGrid& grid, std::int32_t view);
+std::string CheckListCsvText(const std::string& caption, const TTextGrid& grid, std::int32_t view);
 
 // Writes the view's grid as WorkDir + `fileName`; platform::fs::RecordFileError
 // naming the file when it cannot be written.
-void CsvQuantityCheck(const std::string& fileName, const std::string& caption, const TCheckListGrid& grid,
+void CsvQuantityCheck(const std::string& fileName, const std::string& caption, const TTextGrid& grid,
                       std::int32_t view);
-void CsvMemberCounts(const std::string& fileName, const std::string& caption, const TCheckListGrid& grid);
-void CsvMemberAreas(const std::string& fileName, const std::string& caption, const TCheckListGrid& grid);
+void CsvMemberCounts(const std::string& fileName, const std::string& caption, const TTextGrid& grid);
+void CsvMemberAreas(const std::string& fileName, const std::string& caption, const TTextGrid& grid);
 
 }  // namespace vorn

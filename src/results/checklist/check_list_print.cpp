@@ -51,7 +51,7 @@ void Line(gfx::TCanvas& c, int pen, int x1, int y1, int x2, int y2) {
   c.LineTo(x2, y2);
 }
 
-void PrintCheckPages(TReportDevice& device, const TCheckListGrid& grid, const TCheckPrintLayout& layout,
+void PrintCheckPages(TReportDevice& device, const TTextGrid& grid, const TCheckPrintLayout& layout,
                      const std::function<void(gfx::TCanvas&, const TMemoPageGrid&)>& extra) {
   gfx::TCanvas& c = device.Canvas();
   StartReportCanvas(c, kFace);
@@ -109,7 +109,7 @@ std::vector<std::pair<int, int>> KindColumns() {
 
 }  // namespace
 
-void PrintQuantityCheck(TReportDevice& device, const TCheckListGrid& grid) {
+void PrintQuantityCheck(TReportDevice& device, const TTextGrid& grid) {
   TCheckPrintLayout layout;
   layout.Cols = 22;
   layout.ColMap = KindColumns();
@@ -121,7 +121,7 @@ void PrintQuantityCheck(TReportDevice& device, const TCheckListGrid& grid) {
   PrintCheckPages(device, grid, layout, nullptr);
 }
 
-void PrintMemberCounts(TReportDevice& device, const TCheckListGrid& grid) {
+void PrintMemberCounts(TReportDevice& device, const TTextGrid& grid) {
   TCheckPrintLayout layout;
   layout.Cols = 18;
   layout.ColMap = KindColumns();
@@ -131,7 +131,7 @@ void PrintMemberCounts(TReportDevice& device, const TCheckListGrid& grid) {
   PrintCheckPages(device, grid, layout, nullptr);
 }
 
-void PrintMemberAreas(TReportDevice& device, const TCheckListGrid& grid, const TCheckListAverages& averages) {
+void PrintMemberAreas(TReportDevice& device, const TTextGrid& grid, const TCheckListAverages& averages) {
   TCheckPrintLayout layout;
   layout.Cols = 18;
   layout.ColMap = {{0, 0}, {1, 1}, {3, 2}};

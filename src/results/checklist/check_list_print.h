@@ -12,10 +12,10 @@
 namespace vorn {
 
 // Views 1-4 (22 x 39 cells).
-void PrintQuantityCheck(TReportDevice& device, const TCheckListGrid& grid);
+void PrintQuantityCheck(TReportDevice& device, const TTextGrid& grid);
 // View 5 (18 x 39 cells).
-void PrintMemberCounts(TReportDevice& device, const TCheckListGrid& grid);
+void PrintMemberCounts(TReportDevice& device, const TTextGrid& grid);
 // View 6 (18 x 39 cells) with the averages beside the table.
-void PrintMemberAreas(TReportDevice& device, const TCheckListGrid& grid, const TCheckListAverages& averages);
+void PrintMemberAreas(TReportDevice& device, const TTextGrid& grid, const TCheckListAverages& averages);
 
 }  // namespace vorn

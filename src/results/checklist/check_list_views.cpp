@@ -29,7 +29,7 @@ constexpr int kSumCol = 19;   // floor totals
 constexpr std::int32_t kCountedBelow = 90000;
 
 // A number as the views write it: padded to 10, nothing when it reads as 0.
-void Put(TCheckListGrid& g, int c, int r, const std::string& text) {
+void Put(TTextGrid& g, int c, int r, const std::string& text) {
   if (CellValue(text) != 0) g.Cell(c, r) = PadLeft(text, kWidth);
 }
 
@@ -61,7 +61,7 @@ struct TQuantity {
 
 std::string Ratio(long double value) { return Num_Str2(static_cast<float>(value)); }
 
-void FloorAreaColumn(TCheckListGrid& g) {
+void FloorAreaColumn(TTextGrid& g) {
   double sum = 0;
   for (int f = 1; f <= FloorCount; ++f) {
     const float area = FloorAreas[f - 1];
@@ -71,7 +71,7 @@ void FloorAreaColumn(TCheckListGrid& g) {
   if (sum != 0) g.Cell(1, TotalRow()) = PadLeft(Num_Str2D(sum), kWidth);
 }
 
-void FloorCaptions(TCheckListGrid& g) {
+void FloorCaptions(TTextGrid& g) {
   for (int f = 1; f <= FloorCount; ++f) g.Cell(0, FloorRow(f)) = ShortFloorCaption(f);
   g.Cell(0, TotalRow()) = "合　計";
 }
@@ -106,7 +106,7 @@ std::string Quotient(long double value, long double divisor, bool root) {
 
 }  // namespace
 
-bool ShowQuantityCheck(std::int32_t view, TCheckListGrid& g) {
+bool ShowQuantityCheck(std::int32_t view, TTextGrid& g) {
   if (view == 3 && CalcWork().IsKgOutput == 0) return false;
   LevelTotals().RequireOrder(TTotalsOrder::Calculation);
   const TQuantity q{view};
@@ -183,7 +183,7 @@ bool ShowQuantityCheck(std::int32_t view, TCheckListGrid& g) {
   return true;
 }
 
-void ShowMemberCounts(TCheckListGrid& g) {
+void ShowMemberCounts(TTextGrid& g) {
   const std::string& workDir = CalcWork().WorkDir;
   std::vector<std::vector<long long>> count(kTotalKindCount, std::vector<long long>(FloorCount + 1, 0));
   for (int f = 1; f <= FloorCount; ++f)
@@ -221,7 +221,7 @@ void ShowMemberCounts(TCheckListGrid& g) {
   g.Cell(kSumCol, TotalRow()) = PadLeft(std::to_string(all), kWidth);
 }
 
-void ShowMemberAreas(bool inner, TCheckListGrid& g, TCheckListAverages& averages) {
+void ShowMemberAreas(bool inner, TTextGrid& g, TCheckListAverages& averages) {
   constexpr int kValues = 12;
   const int length = inner ? 1 : 0;
   std::vector<std::vector<float>> v(kValues, std::vector<float>(FloorCount + 1, 0.0f));

@@ -21,10 +21,10 @@ extern const char kCheckListRebarInMetres[];
 
 // Views 1-4. View 3 needs rebar in kg (IsKgOutput): without it nothing is
 // touched and false comes back.
-bool ShowQuantityCheck(std::int32_t view, TCheckListGrid& grid);
+bool ShowQuantityCheck(std::int32_t view, TTextGrid& grid);
 
 // View 5.
-void ShowMemberCounts(TCheckListGrid& grid);
+void ShowMemberCounts(TTextGrid& grid);
 
 // The texts of the side panel of view 6: captions and values of the slab,
 // wall, column, large-beam and small-beam averages (Label2 ... Label11).
@@ -33,6 +33,6 @@ struct TCheckListAverages {
 };
 
 // View 6; `innerLengths` takes beam and wall lengths between inner faces.
-void ShowMemberAreas(bool innerLengths, TCheckListGrid& grid, TCheckListAverages& averages);
+void ShowMemberAreas(bool innerLengths, TTextGrid& grid, TCheckListAverages& averages);
 
 }  // namespace vorn

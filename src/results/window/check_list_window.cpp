@@ -8,6 +8,7 @@
 #include "results/checklist/check_list_print.h"
 #include "results/csv/project_csv_name.h"
 #include "results/totals/level_total_all.h"
+#include "results/window/text_grid_display.h"
 
 namespace vorn {
 
@@ -143,25 +144,15 @@ void TvornResultCheck::ShowAverages(bool shown) {
 }
 
 void TvornResultCheck::ShowGrid() {
-  ui::TStringGrid& g = sgrMainDisplay;
-  g.SetColCount(grid_.ColCount);
-  g.SetRowCount(grid_.RowCount);
-  g.SetFixedRows(2);
-  g.SetFixedCols(1);
-  g.ClearCells();
-  g.SetDefaultColWidth((g.Width() - grid_.WidthMargin) / grid_.WidthDivisor);
-  for (int c : grid_.ThinCols) g.SetColWidths(c, 1);
-  for (int r = 0; r < grid_.RowCount; ++r)
-    for (int c = 0; c < grid_.ColCount; ++c)
-      if (!grid_.Cell(c, r).empty()) g.SetCells(c, r, grid_.Cell(c, r));
-  g.SetTopRow(2);
-  g.SetLeftCol(1);
+  ShowTextGrid(sgrMainDisplay, grid_);
+  sgrMainDisplay.SetTopRow(2);
+  sgrMainDisplay.SetLeftCol(1);
 }
 
 void TvornResultCheck::QuantityClick(ui::TObject*, std::int32_t view) {
   // The rebar view is refused before anything changes, so the shown view,
   // its note and what print and CSV act on stay together.
-  TCheckListGrid built;
+  TTextGrid built;
   if (!ShowQuantityCheck(view, built)) {
     ui::ShowMessage(kCheckListRebarInMetres);
     return;

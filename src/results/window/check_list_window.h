@@ -49,14 +49,14 @@ class TvornResultCheck : public platform::ui::TForm {
   void Button7Click(platform::ui::TObject* Sender);
 
   // The grid as the views built it (what prints and becomes CSV).
-  const TCheckListGrid& Grid() const { return grid_; }
+  const TTextGrid& Grid() const { return grid_; }
 
  private:
   void ShowGrid();
   void ShowAverages(bool shown);
   void ShowMemberAreaView();
   platform::ui::TLabel* AverageLabel(int i);
-  TCheckListGrid grid_;
+  TTextGrid grid_;
   TCheckListAverages averages_;
 };
 

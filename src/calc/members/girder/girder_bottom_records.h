@@ -8,26 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/short_string.h"
+#include "calc/core/reference_data_records.h"
 
 namespace vorn {
-
-#pragma pack(push, 1)
-struct TGsokoKataRec {
-  std::int32_t MemberNo;
-  platform::text::ShortString<20> Name;
-  std::uint8_t Pad25[3];
-  std::int32_t FormKind;
-  platform::text::ShortString<100> Formula;
-  std::uint8_t Pad133[3];
-  float Value;
-};
-#pragma pack(pop)
-static_assert(sizeof(TGsokoKataRec) == 140);
-static_assert(offsetof(TGsokoKataRec, Name) == 4);
-static_assert(offsetof(TGsokoKataRec, FormKind) == 28);
-static_assert(offsetof(TGsokoKataRec, Formula) == 32);
-static_assert(offsetof(TGsokoKataRec, Value) == 136);
 
 // The records of the girder pass in hand, in the order they were made.
 extern std::vector<TGsokoKataRec> GsokoKataList;

@@ -1,0 +1,389 @@
+// The reference data: its views, totals and files as plain code, and the
+// window driven as a person uses it.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_tables.h"
+#include "calc/core/reference_data_records.h"
+#include "csv_probe.h"
+#include "page_probe.h"
+#include "page_test_base.h"
+#include "platform/fs/files.h"
+#include "platform/fs/record_stream.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "results/reference/available_fn_file.h"
+#include "results/reference/reference_views.h"
+#include "results/reference/slab_to_g_file.h"
+#include "results/window/available_window.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+
+TSlabSheetLenRec Edge(std::int32_t slab, const char* slabName, const char* beam, float a, const char* flags) {
+  TSlabSheetLenRec r;
+  std::memset(&r, 0, sizeof r);
+  r.SlabNo = slab;
+  r.SlabName = slabName;
+  r.BeamName = beam;
+  r.BelowFlags = flags;
+  r.Length = a;
+  return r;
+}
+
+TGsokoKataRec BeamLine(std::int32_t no, const char* name, std::int32_t kind, const char* formula, float value) {
+  TGsokoKataRec r;
+  std::memset(&r, 0, sizeof r);
+  r.MemberNo = no;
+  r.Name = name;
+  r.FormKind = kind;
+  r.Formula = formula;
+  r.Value = value;
+  return r;
+}
+
+// The results fixture (floors 1F and 2F, formwork kinds 普通 and 打放) with
+// slab 1 "S1" of 1F resting on G1 4.000, G2 6.000 and G3 4.000 and carrying
+// sub-base item 1, and on 2F the bottom formwork of G1 (普通, 1.50) less a
+// wall-connection deduction of 1.20 of 普通.
+class AvailableTest : public PageTest {
+ protected:
+  void SetUp() override {
+    PageTest::SetUp();
+    AvailView = AvailFloor = AvailFilter = AvailRowCount = 0;
+    KataNames[0] = "普通";
+    KataNames[1] = "打放";
+    RangeBelow.Names[0] = "捨コン";
+    RangeBelow.Names[1] = "地業";
+    RangeBelow.Names[2] = "ﾗｯﾌﾟﾙ";
+    project->Write();
+    platform::fs::WriteCountedFile(dir / "SlabSheetLen1.vrn",
+                                   std::vector<TSlabSheetLenRec>{Edge(1, "S1", "G1", 4.0f, "1000000000"),
+                                                                 Edge(1, "S1", "G2", 6.0f, "1000000000"),
+                                                                 Edge(1, "S1", "G3", 4.0f, "1000000000")});
+    platform::fs::WriteCountedFile(dir / "GsokoKata2.vrn",
+                                   std::vector<TGsokoKataRec>{BeamLine(1, "G1", 0, "0.30*5.00", 1.50f)});
+    TGsokoKataMinusBlock minus{};
+    minus.Rows[0][2] = 1.20f;
+    platform::fs::WriteBlockFile(dir / "GsokoKataMinus2.vrn", minus);
+  }
+  static std::vector<std::string> Row(const TTextGrid& g, int row) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < g.ColCount; ++c) cells.push_back(g.Cell(c, row));
+    return cells;
+  }
+};
+
+using Cells = std::vector<std::string>;
+
+TEST_F(AvailableTest, SlabConnectedLengthsByFloorAndItem) {
+  TTextGrid g;
+  ShowSlabToG(g, "0.25");
+  EXPECT_EQ(Row(g, 0), (Cells{"NO", "階", "スラブ番号", "スラブ名", "梁名", "接続長さA", "   B", "面積A*B"}));
+  EXPECT_EQ(AvailRowCount, 3);
+  EXPECT_EQ(Row(g, 1), (Cells{"1", "      1F", "#1", "S1", "G1", "4.000", "0.25", ""}));
+  EXPECT_EQ(Row(g, 2), (Cells{"2", "      1F", "", "", "G2", "6.000", "0.25", ""}));
+  std::string total;
+  int bad = 0;
+  ASSERT_TRUE(CalcSlabToGArea(g, total, bad));
+  EXPECT_EQ(g.Cell(7, 1), "1.000");
+  EXPECT_EQ(g.Cell(7, 2), "1.500");
+  EXPECT_EQ(total, "3.500");
+
+  AvailFilter = 2;  // a sub-base item no slab carries
+  ShowSlabToG(g, "0.25");
+  EXPECT_EQ(AvailRowCount, 0);
+  AvailFilter = 0;
+  AvailFloor = 2;
+  ShowSlabToG(g, "0.25");
+  EXPECT_EQ(AvailRowCount, 0);
+}
+
+TEST_F(AvailableTest, ACellThatIsNoNumberStopsAtItsRow) {
+  AvailFilter = 0;
+  TTextGrid g;
+  ShowSlabToG(g, "0.25");
+  g.Cell(6, 2) = "x";
+  std::string total = "kept";
+  int bad = 0;
+  EXPECT_FALSE(CalcSlabToGArea(g, total, bad));
+  EXPECT_EQ(bad, 2);
+  EXPECT_EQ(g.Cell(7, 1), "1.000");  // the row before it is computed
+  EXPECT_EQ(g.Cell(7, 3), "");
+  EXPECT_EQ(total, "kept");
+  EXPECT_NE(SlabToGNumberMessage(2).find("NO 2"), std::string::npos);
+}
+
+TEST_F(AvailableTest, TheGridGrowsByTenRowsWhenOneIsLeft) {
+  std::vector<TSlabSheetLenRec> edges;
+  for (int i = 1; i <= 9; ++i) edges.push_back(Edge(i, "S", "G", 1.0f, "0"));
+  platform::fs::WriteCountedFile(dir / "SlabSheetLen1.vrn", edges);
+  TTextGrid g;
+  ShowSlabToG(g, "0.25");
+  EXPECT_EQ(AvailRowCount, 9);
+  EXPECT_EQ(g.RowCount, 20);  // row 8 left one row below it
+  EXPECT_EQ(g.Cell(2, 9), "#9");
+}
+
+TEST_F(AvailableTest, BeamFormworkDetailAndTotals) {
+  TTextGrid g;
+  ShowGKataDetail(g);
+  EXPECT_EQ(Row(g, 0), (Cells{"NO", "階", "梁番号", "梁名", "型枠種類", "計算式", "結果", ""}));
+  EXPECT_EQ(g.WideCols, (std::vector<int>{5}));
+  EXPECT_EQ(Row(g, 1), (Cells{"1", "      2F", "#1", "G1", "普通", "0.30*5.00", "1.50", ""}));
+  EXPECT_EQ(Row(g, 2), (Cells{"2", "      2F", "#", "壁接続控除", "普通", "-1.20", "-1.20", ""}));
+  AvailFilter = 2;  // 打放: neither the line nor the deduction
+  ShowGKataDetail(g);
+  EXPECT_EQ(AvailRowCount, 0);
+
+  ShowGKataTotals(g);
+  EXPECT_EQ(g.ColCount, 6);  // one kind + 5
+  EXPECT_EQ(g.RowCount, 12);
+  EXPECT_EQ(Row(g, 0), (Cells{"階", "普通", "合計", "", "", ""}));
+  EXPECT_EQ(Row(g, 2), (Cells{"      2F", "0.30", "0.30", "", "", ""}));
+  EXPECT_EQ(Row(g, 1), (Cells{"      1F", "", "0.00", "", "", ""}));
+  EXPECT_EQ(Row(g, 3), (Cells{"合計", "0.30", "0.30", "", "", ""}));
+
+  // A kind whose nets cancel over the floors gets no column.
+  platform::fs::WriteCountedFile(dir / "GsokoKata1.vrn",
+                                 std::vector<TGsokoKataRec>{BeamLine(1, "G9", 1, "1.00*1.00", 1.0f)});
+  TGsokoKataMinusBlock minus{};
+  minus.Rows[1][0] = 1.0f;
+  platform::fs::WriteBlockFile(dir / "GsokoKataMinus1.vrn", minus);
+  ShowGKataTotals(g);
+  EXPECT_EQ(g.ColCount, 6);
+  EXPECT_EQ(g.Cell(1, 0), "普通");
+}
+
+TEST_F(AvailableTest, SavedTextLoadsBackWithoutHeaders) {
+  TTextGrid g;
+  ShowSlabToG(g, "0.25");
+  std::string total;
+  int bad = 0;
+  ASSERT_TRUE(CalcSlabToGArea(g, total, bad));
+  const std::string text = SlabToGSaveText(g, total);
+  EXPECT_EQ(text,
+            "1,      1F,#1,S1,G1,4.000,0.25,1.000,\r\n2,      1F,,,G2,6.000,0.25,1.500,\r\n"
+            "3,      1F,,,G3,4.000,0.25,1.000,\r\n総計3.500");
+  TTextGrid loaded;
+  std::string back;
+  LoadSlabToGText(text + "\r\n", loaded, back);
+  EXPECT_EQ(back, "3.500");
+  EXPECT_EQ(AvailRowCount, 3);
+  EXPECT_EQ(Row(loaded, 0), Cells(8));
+  EXPECT_EQ(Row(loaded, 2), Row(g, 2));
+
+  std::string line = "a,表,";
+  EXPECT_EQ(CutCsvField(line), "a");
+  EXPECT_EQ(CutCsvField(line), "表");
+  EXPECT_EQ(line, "");
+  // Names: forbidden single-byte characters; a double-byte "\" trail is fine.
+  for (const char* bad : {"a|b", "../x", "a\\b", "a:b", "a,b", "a;b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a\tb"})
+    EXPECT_FALSE(AvailNameAllowed(bad)) << bad;
+  for (const char* good : {"テスト", "表", "ソ", "a.b"}) EXPECT_TRUE(AvailNameAllowed(good)) << good;
+}
+
+TEST_F(AvailableTest, NameListFile) {
+  const std::string path = dir / "AvailableFN.vrn";
+  std::string longName;
+  for (int i = 0; i < 51; ++i) longName += "表";  // 102 bytes
+  TAvailableFNFile::Write(path, {"テスト", longName});
+  EXPECT_EQ(platform::fs::FileSize(path), 4 + 2 * 101);
+  std::vector<std::string> names;
+  ASSERT_TRUE(TAvailableFNFile::Read(path, names));
+  EXPECT_EQ(names, (std::vector<std::string>{"テスト", longName.substr(0, 100)}));
+
+  // A file that holds fewer names than it says keeps the whole ones.
+  std::string bytes = ReadBytes(path);
+  const std::int32_t three = 3;
+  std::memcpy(bytes.data(), &three, 4);
+  WriteBytes(path, bytes.substr(0, 4 + 101 + 50));
+  EXPECT_FALSE(TAvailableFNFile::Read(path, names));
+  EXPECT_EQ(names, (std::vector<std::string>{"テスト"}));
+}
+
+// ---- window ---------------------------------------------------------------
+
+class AvailableWindow : public AvailableTest {
+ protected:
+  void Open(const std::function<void(TVornAvailable&)>& script) {
+    driver.OnModal("VornAvailable", [&](ui::TForm& form) {
+      driver.ProcessEvents();
+      script(static_cast<TVornAvailable&>(form));
+      form.Close();
+    });
+    OpenAvailable(nullptr);
+  }
+  void Screenshot(ui::TControl& control, const std::string& name) {
+    driver.ProcessEvents();
+    EXPECT_TRUE(driver.SavePng(control, ScreenshotDir() + "/" + name));
+  }
+  static Cells GridRow(TVornAvailable& f, int row) {
+    Cells cells;
+    for (int c = 0; c < 8; ++c) cells.push_back(f.sgrMainDisplay.Cells(c, row));
+    return cells;
+  }
+  void SetName(TVornAvailable& f, const std::string& name) {
+    driver.Click(f.cbFileName1);
+    f.cbFileName1.SetText("");
+    if (!name.empty()) driver.Type(f.cbFileName1, name);
+  }
+  ui::testing::UiDriver driver;
+};
+
+TEST_F(AvailableWindow, SlabConnectedLengthsWidthBSaveLoadAndCsv) {
+  Open([&](TVornAvailable& f) {
+    EXPECT_EQ(f.Caption(), "試験物件");
+    EXPECT_FALSE(f.pnSlabToG.Visible());
+    EXPECT_EQ(f.cbMemoFlA.Items.Items(), (std::vector<std::string>{"全階", "2F", "1F"}));
+    EXPECT_EQ(f.cbItems.Items[1], "捨コン");
+    EXPECT_EQ(f.cbItems.Items.Count(), 11);
+    EXPECT_EQ(f.cbItems2.Items.Items(), (std::vector<std::string>{"全部", "1.普通", "2.打放"}));
+    EXPECT_EQ(f.cbFileName1.Text(), "スラブ接続梁長活用");
+    driver.CheckLayout(f);
+
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(f.bnCSV1.Caption(), "スラブ接続梁長CSV");
+    EXPECT_TRUE(f.pnSlabToG.Visible());
+    EXPECT_EQ(GridRow(f, 0), (Cells{"NO", "階", "スラブ番号", "スラブ名", "梁名", "接続長さA", "   B", "面積A*B"}));
+    EXPECT_EQ(GridRow(f, 1), (Cells{"1", "      1F", "#1", "S1", "G1", "4.000", "0.25", "1.000"}));
+    EXPECT_EQ(GridRow(f, 3), (Cells{"3", "      1F", "", "", "G3", "4.000", "0.25", "1.000"}));
+    EXPECT_EQ(f.edResult.Text(), "3.500");
+    Screenshot(f, "available_view1_slab_lengths.png");
+    driver.CheckLayout(f);
+
+    driver.ChooseItem(f.cbItems, 2);  // 地業: no slab carries it
+    EXPECT_EQ(f.sgrMainDisplay.Cells(0, 1), "");
+    driver.ChooseItem(f.cbItems, 0);
+    driver.ChooseItem(f.cbMemoFlA, 1);  // 2F
+    EXPECT_EQ(AvailFloor, 2);
+    EXPECT_EQ(f.sgrMainDisplay.Cells(0, 1), "");
+    driver.ChooseItem(f.cbMemoFlA, 0);  // 全階
+    EXPECT_EQ(f.sgrMainDisplay.Cells(1, 1), "      1F");
+
+    // B for every row, then Enter after a change in one row.
+    driver.Click(f.edNomikomi);
+    f.edNomikomi.SetText("");
+    driver.Type(f.edNomikomi, "0.5");
+    driver.PressKey(f.edNomikomi, ui::VK_RETURN);
+    driver.Click(f.Panel4);
+    EXPECT_EQ(f.Panel4.BevelOuter(), ui::TPanel::bvRaised);
+    EXPECT_EQ(f.sgrMainDisplay.Cells(7, 1), "2.000");
+    EXPECT_EQ(f.sgrMainDisplay.Cells(7, 2), "3.000");
+    EXPECT_EQ(f.sgrMainDisplay.Cells(7, 3), "2.000");
+    EXPECT_EQ(f.edResult.Text(), "7.000");
+    driver.ClickCell(f.sgrMainDisplay, 6, 2);
+    driver.Type(f.sgrMainDisplay, "1");
+    driver.PressKey(f.sgrMainDisplay, ui::VK_RETURN);
+    EXPECT_EQ(f.sgrMainDisplay.Cells(7, 2), "6.000");
+    EXPECT_EQ(f.edResult.Text(), "10.000");
+    // A cell that is no number: the message naming the row, the rows before kept.
+    driver.ClickCell(f.sgrMainDisplay, 5, 3);
+    driver.Type(f.sgrMainDisplay, "x");
+    driver.Answer(ui::mrOk, "NO 3");
+    driver.PressKey(f.sgrMainDisplay, ui::VK_RETURN);
+    EXPECT_EQ(f.edResult.Text(), "10.000");
+    driver.ClickCell(f.sgrMainDisplay, 5, 3);
+    driver.Type(f.sgrMainDisplay, "4.000");
+    driver.PressKey(f.sgrMainDisplay, ui::VK_RETURN);
+
+    // Back to B 0.25, saved as テスト; again asks; bad names are refused.
+    f.edNomikomi.SetText("0.25");
+    driver.Click(f.Panel4);
+    driver.Click(f.Panel5);
+    EXPECT_EQ(f.edResult.Text(), "3.500");
+    SetName(f, "テスト");
+    driver.Click(f.Button8);
+    EXPECT_EQ(ReadBytes(dir / "テスト.csv"),
+              "1,      1F,#1,S1,G1,4.000,0.25,1.000,\r\n2,      1F,,,G2,6.000,0.25,1.500,\r\n"
+              "3,      1F,,,G3,4.000,0.25,1.000,\r\n総計3.500\r\n");
+    driver.Answer(ui::mrNo, "上書きしてよろしいですか？");
+    driver.Click(f.Button8);
+    SetName(f, "a|b");
+    driver.Answer(ui::mrOk, "ファイル名に \\/:,;*?\"<>| は使用できません。");
+    driver.Click(f.Button8);
+    EXPECT_FALSE(platform::fs::FileExists(dir / "a|b.csv"));
+
+    // Load: the rows and the total without headers; bad, empty and missing names.
+    driver.ClickCell(f.sgrMainDisplay, 6, 1);
+    driver.Type(f.sgrMainDisplay, "9");
+    SetName(f, "../テスト");
+    driver.Answer(ui::mrOk, "ファイル名に \\/:,;*?\"<>| は使用できません。");
+    driver.Click(f.Button9);
+    SetName(f, "");
+    driver.Answer(ui::mrOk, "ファイル名が選択されていません。");
+    driver.Click(f.Button9);
+    SetName(f, "ない");
+    driver.Answer(ui::mrOk, "ファイルが見つかりません");
+    driver.Click(f.Button9);
+    SetName(f, "テスト");
+    driver.Click(f.Button9);
+    EXPECT_EQ(GridRow(f, 0), Cells(8));
+    EXPECT_EQ(GridRow(f, 1), (Cells{"1", "      1F", "#1", "S1", "G1", "4.000", "0.25", "1.000"}));
+    EXPECT_EQ(GridRow(f, 3), (Cells{"3", "      1F", "", "", "G3", "4.000", "0.25", "1.000"}));
+    EXPECT_EQ(f.edResult.Text(), "3.500");
+
+    // The CSV of the view.
+    driver.Click(f.BitBtn1);
+    driver.Answer(ui::mrOk, "ＣＳＶファイルを作成しました");
+    driver.Click(f.bnCSV1);
+    const std::string text = ReadBytes(dir / "試験物件スラブ接続梁長.csv");
+    EXPECT_EQ(text.substr(0, std::strlen("スラブ接続梁長\r\n\r\nNO,階,スラブ番号,スラブ名,梁名,接続長さA,   B,面積A*B,")),
+              "スラブ接続梁長\r\n\r\nNO,階,スラブ番号,スラブ名,梁名,接続長さA,   B,面積A*B,");
+    const auto lines = CsvLines(text);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(CsvCells(lines[3]), (Cells{"1", "      1F", "#1", "S1", "G1", "4.000", "0.25", "1.000", ""}));
+    Bukken.Build = "A/B";
+    driver.Answer(ui::mrOk, "A/B");
+    driver.Click(f.bnCSV1);
+    Bukken.Build = "試験物件";
+  });
+  // Closing kept the names; the next opening lists them.
+  std::vector<std::string> names;
+  ASSERT_TRUE(TAvailableFNFile::Read(dir / "AvailableFN.vrn", names));
+  EXPECT_EQ(names, (std::vector<std::string>{"テスト"}));
+  EXPECT_EQ(platform::fs::FileSize(dir / "AvailableFN.vrn"), 4 + 101);
+  Open([&](TVornAvailable& f) { EXPECT_EQ(f.cbFileName1.Items.Items(), (std::vector<std::string>{"テスト"})); });
+}
+
+TEST_F(AvailableWindow, BeamFormworkDetailAndTotals) {
+  Open([&](TVornAvailable& f) {
+    driver.Click(f.BitBtn2);
+    EXPECT_EQ(f.bnCSV1.Caption(), "梁底梁天型枠詳細CSV");
+    EXPECT_TRUE(f.pnGKata.Visible());
+    EXPECT_FALSE(f.pnSlabToG.Visible());
+    EXPECT_EQ(GridRow(f, 1), (Cells{"1", "      2F", "#1", "G1", "普通", "0.30*5.00", "1.50", ""}));
+    EXPECT_EQ(GridRow(f, 2), (Cells{"2", "      2F", "#", "壁接続控除", "普通", "-1.20", "-1.20", ""}));
+    EXPECT_EQ(f.sgrMainDisplay.ColWidths(5), 2 * f.sgrMainDisplay.ColWidths(4));
+    Screenshot(f, "available_view2_beam_formwork.png");
+    driver.CheckLayout(f);
+
+    driver.Click(f.bbGKataResult);
+    EXPECT_EQ(f.bnCSV1.Caption(), "梁底梁天型枠集計CSV");
+    EXPECT_EQ(f.sgrMainDisplay.Cells(1, 0), "普通");
+    EXPECT_EQ(f.sgrMainDisplay.Cells(1, 2), "0.30");
+    EXPECT_EQ(f.sgrMainDisplay.Cells(2, 0), "合計");
+    EXPECT_EQ(f.sgrMainDisplay.Cells(0, 3), "合計");
+    EXPECT_EQ(f.sgrMainDisplay.Cells(2, 3), "0.30");
+    driver.Answer(ui::mrOk, "ＣＳＶファイルを作成しました");
+    driver.Click(f.bnCSV1);
+    EXPECT_EQ(CsvLines(ReadBytes(dir / "試験物件梁底梁天型枠集計.csv"))[0], "梁底梁天型枠集計");
+  });
+}
+
+TEST_F(AvailableWindow, ACutNameListIsReportedAndItsNamesKept) {
+  TAvailableFNFile::Write(dir / "AvailableFN.vrn", {"一", "二"});
+  std::string bytes = ReadBytes(dir / "AvailableFN.vrn");
+  WriteBytes(dir / "AvailableFN.vrn", bytes.substr(0, 4 + 101 + 20));
+  driver.Answer(ui::mrOk, "AvailableFN.vrn");
+  Open([&](TVornAvailable& f) { EXPECT_EQ(f.cbFileName1.Items.Items(), (std::vector<std::string>{"一"})); });
+}
+
+}  // namespace
+}  // namespace vorn::test
