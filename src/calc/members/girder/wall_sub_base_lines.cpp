@@ -35,7 +35,8 @@ bool ReachesFoot(std::int32_t position) {
 // whole clear length (no strip).
 ld StripLength() {
   TWallWork& w = WallWork();
-  ld sum = 0;
+  // Summed as the widths are kept, in single precision.
+  float sum = 0;
   // Each entry once, whatever its count.
   const std::vector<TWallOpeningEntry> entries = w.WallOpeningList;
   for (const TWallOpeningEntry& e : entries) {
@@ -43,8 +44,8 @@ ld StripLength() {
     OpeningType_Lookup(e.Name.view(), e.Position);
     sum += w.OpeningA;
   }
-  const ld clear = LineWork().SlopedClearLength;
-  return sum >= clear ? 0 : clear - sum;
+  const float clear = LineWork().SlopedClearLength;
+  return sum >= clear ? 0 : static_cast<ld>(clear) - sum;
 }
 
 std::string StripText(ld len, ld m, const std::string& per) {

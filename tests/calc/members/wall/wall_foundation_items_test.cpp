@@ -1,0 +1,102 @@
+// Sub-base items and earthwork of foundation walls: the strip along the wall
+// less the openings that reach its foot.
+
+#include <string>
+
+#include "calc/core/calc_options.h"
+#include "calc/core/current_records.h"
+#include "calc/members/girder/foundation_items.h"
+#include "../girder/girder_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+// A foundation wall 0.15 thick of 5.00 m clear; 捨コン 0.05 widened 0.05.
+class WallFoundationItemsTest : public GirderTest {
+ protected:
+  void SetUp() override {
+    GirderTest::SetUp();
+    for (const char* name : {"AD1", "AD2", "AW1"}) {
+      TTategRec t{};
+      t.Name = name;
+      t.Shape = "01";
+      t.Sizes[0] = name[1] == 'D' && name[2] == '2' ? "4.1" : "0.9";
+      t.Sizes[1] = "2.0";
+      project->Openings.push_back(t);
+      project->OpeningGroups.emplace_back();
+    }
+    Load();
+    ws->CalcFloor = 1;
+    ws->CalcSection = 7;
+    ws->PlaceCount = 1;
+    TWallWork& w = WallWork();
+    w.IsFoundationWall = 1;
+    w.WallThick2 = 0.15f;
+    w.BlindWiden[0] = 0.05f;
+    w.GravelWiden[0] = 0.1f;
+    TGirderWork& g = GirderWork();
+    g.SubBaseRow = 2;  // 捨コン 0.05
+    g.BlindThk = 0.05f;
+    g.GravelThk = g.RubbleThk = 0;
+    g.SubBaseThkTotal = 0.05f;
+    LineWork().SlopedClearLength = 5.0f;
+    CalcLine_ClearInit();
+  }
+  void Openings(std::initializer_list<std::pair<const char*, std::int32_t>> entries) {
+    WallWork().WallOpeningList.clear();
+    for (const auto& [name, position] : entries) {
+      TWallOpeningEntry e;
+      e.Name = name;
+      e.Position = position;
+      e.Count = 2;
+      WallWork().WallOpeningList.push_back(e);
+    }
+  }
+};
+
+TEST_F(WallFoundationItemsTest, OpeningsAtTheFootShortenTheStrip) {
+  struct Case {
+    std::initializer_list<std::pair<const char*, std::int32_t>> openings;
+    const char* sute;
+  } cases[] = {
+      {{}, "5.00*0.25*0.050"},
+      // A door at the foot counts once whatever its count; a window does not.
+      {{{"AD1", 2}, {"AW1", 5}}, "4.10*0.25*0.050"},
+      // Doors taking the whole clear length: no strip.
+      {{{"AD1", 1}, {"AD2", 3}}, ""},
+  };
+  for (const Case& c : cases) {
+    Openings(c.openings);
+    CalcLine_ClearInit();
+    WallSubBaseItems();
+    const TItemBlock& s = CurCalcLine.Sute;
+    EXPECT_EQ(s.Result.empty() ? "" : s.Formula.str(), c.sute);
+  }
+  WallWork().IsFoundationWall = 0;
+  WallRubbleConc();
+  EXPECT_EQ(CurCalcLine.Rapple.Result.str(), "0.00");
+}
+
+TEST_F(WallFoundationItemsTest, BlindingFormworkAndEarthwork) {
+  ws->IsSuteKata = 1;
+  ws->FootingEarthOn = 1;
+  ws->WallHeight = 1.0f;
+  YoboriPattern = 4;
+  YoboriFixed = "0.5";
+  TWallWork& w = WallWork();
+  LineWork().WallThick1 = 0.15f;
+  w.WallRefTop = 0;
+  w.WallClearLenKept = 5.0f;
+  LineWork().LineGirderDepth = 0;
+  WallSubBaseItems();
+  EXPECT_EQ(CurCalcLine.SuteKata.Formula.str(), "5.00*2");
+  WallEarthwork();
+  // Depth 1.05 under a ground line at the wall top.
+  EXPECT_EQ(CurCalcLine.Nekiri.Formula.str(), "(0.150+0.50*2)*5.00*1.05");
+  EXPECT_EQ(CurCalcLine.Zando.Formula.str(), "0.00+0.06+0.75");
+  EXPECT_EQ(CurCalcLine.Umemodoshi.Formula.str(), "6.04-0.81");
+  YoboriPattern = 1;
+}
+
+}  // namespace
+}  // namespace vorn::test
