@@ -4,7 +4,11 @@
 //
 // BM_ColumnDriver and BM_PedestalDriver call the drivers alone on the loaded
 // project, floor by floor with their floor files: the figures per column
-// and per pedestal.
+// and per pedestal. Their argument 1 gives every column and pedestal its
+// bars (main bars of two sizes with additional rows, changing from floor to
+// floor so that bars run through, end and start, hooks at the top,
+// reinforcement, spiral or welded hoops, sub-hoops, diamond hoops and ties);
+// /0 has none, so the difference is what the bar steps cost.
 // BM_ColumnPass runs 部位別 柱; BM_ColumnPassAll and BM_PedestalPassAll run
 // 全部 with only the column or only the pedestal driver installed, and
 // BM_RunWithoutDrivers is the same 全部 run with no driver at all: its time
@@ -33,6 +37,7 @@
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
+#include "spec/shiyo_page_records.h"
 
 namespace {
 
@@ -46,7 +51,66 @@ using test::TBenchFolder;
 
 // `footings` of the floor-1 nodes carry F1, the rest have no name: the
 // pedestals over those are taken and yield nothing.
-void WriteProject(const std::string& dir, int footings) {
+// The bars of a column of list entry i on floor f.
+void GiveBars(TColumnLstRec& c, THoopLstRec& hoops, TColumnAddLstRec& add, int f, int i) {
+  const auto bars = [](std::int32_t d1, std::int32_t n1, std::int32_t d2 = 0, std::int32_t n2 = 0) {
+    TLstBarRow r{};
+    r.Dia1 = d1;
+    r.Value1 = n1;
+    r.Dia2 = d2;
+    r.Value2 = n2;
+    r.DiaCount = d2 ? 2 : 1;
+    r.Times = 1;
+    return r;
+  };
+  const auto pitch = [&](std::int32_t d, std::int32_t p) {
+    TLstBarRow r = bars(d, p);
+    r.Mode = 1;
+    r.Times = 100;
+    return r;
+  };
+  constexpr std::int32_t kD10 = 1, kD13 = 2, kD19 = 4, kD22 = 5, kD25 = 6;
+  // Fewer bars higher up: through, ending and single bars on every floor.
+  const std::int32_t n = 16 - (f * 2) % 8;
+  c.MainBarA = bars(kD25, n / 2, kD22, n / 2);
+  c.MainBarB = bars(kD22, 4 + f % 3);
+  c.FootBar = bars(kD19, 4);
+  c.HeadBar = bars(kD19, 4);
+  c.CHoopOuterBar = pitch(kD10, 100);
+  c.GHoopOuterBar = pitch(kD13, 100);
+  c.DiamondBar = bars(kD10, 2);
+  c.TieBarX = bars(kD10, 2);
+  c.TieBarY = pitch(kD10, 150);
+  c.PedestalHoopBar = pitch(kD13, 150);
+  c.HoopShape = i % 2 ? 1 : 4;  // sprl or 溶接3
+  hoops.Lines[0] = THoopLine{kD10, 100, 1, {}, 1, 2, 2, 0.1f, 2, 0, 0};
+  hoops.Lines[2] = THoopLine{kD13, 100, 1, {}, 1, 2, 2, 0, 0, 0, 0};
+  add.MainBarC = bars(kD19, 2 + f % 2);
+}
+
+void GiveBarSpecification(TShiyoData& spec) {
+  for (int g = 0; g < 10; ++g) {
+    for (int k = 0; k < 11; ++k) {
+      TShiyoCRec& c = spec.Cell(g, 0, k).C;
+      c.WeldFrom = 4;  // D19
+      c.LapLength = "40d";
+      c.HookLength = "10d";
+      c.ExtraMain = "40d";
+      c.ExtraSub = "30d";
+      c.FootExtension = "H/4";
+      c.HeadExtension = "0.4m";
+      TShiyoFCRec& fc = spec.Cell(g, 0, k).FC;
+      fc.WeldFrom = 4;
+      fc.LapLength = "40d";
+      fc.HookLength = "10d";
+      fc.ExtraMain = "40d";
+      fc.ExtraSub = "30d";
+      spec.Cell(g, 0, k).F.BottomCover = 0.1f;
+    }
+  }
+}
+
+void WriteProject(const std::string& dir, int footings, bool withBars = false) {
   test::SetCalcProjectTables(kFloors);
   for (int f = 1; f <= kFloors; ++f) Bukken.KaiDaka[f] = 3.5f;
   test::TCalcProject p(dir, kFloors);
@@ -77,6 +141,7 @@ void WriteProject(const std::string& dir, int footings) {
       c.CalcConcrete = c.CalcForm = 1;
       l.ColumnHoopLists[f].emplace_back();
       l.ColumnAddLists[f].emplace_back();
+      if (withBars) GiveBars(c, l.ColumnHoopLists[f].back(), l.ColumnAddLists[f].back(), f, i);
     }
     for (int i = 0; i < kColumns; ++i) {
       p.AddNode(f, "C" + std::to_string(i % 4 + 1), (i % 10) * 6.0f, (i / 10) * 6.0f).BottomLevel = 9999.0f;
@@ -93,6 +158,7 @@ void WriteProject(const std::string& dir, int footings) {
       g.TopLevelEd = 0;
     }
   }
+  if (withBars) GiveBarSpecification(*p.Spec);
   p.Write();
 }
 
@@ -133,7 +199,7 @@ void BM_RunWithoutDrivers(benchmark::State& state) { RunPass(state, 0, nullptr, 
 void DriverFloors(benchmark::State& state, int section, int from, int to, void (*driver)(), double members,
                   const char* heightsFile) {
   TBenchFolder work;
-  WriteProject(work.path, kPedestals);
+  WriteProject(work.path, kPedestals, state.range(0) != 0);
   TCalcWorkspace ws;
   ws.WorkDir = work.path;
   ws.ProgDir = work.path;
@@ -145,6 +211,10 @@ void DriverFloors(benchmark::State& state, int section, int from, int to, void (
   LoadLstData();
   LoadFramingPlans();
   BuildGasNames();
+  // The joint rules the run takes from its options.
+  JointStrings[0] = "13";
+  JointStrings[1] = "6";
+  JointStrings[2] = "7";
   ws.CalcRange = 1;
   ws.CalcSection = section;
   ws.PanelMinusMode = 1;
@@ -170,8 +240,8 @@ void BM_PedestalDriver(benchmark::State& state) {
   DriverFloors(state, 2, 1, 1, BaseColumnCalcMain, kPedestals, "BCAreaLen_");
 }
 
-BENCHMARK(BM_ColumnDriver)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PedestalDriver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColumnDriver)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedestalDriver)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnPassAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PedestalPassAll)->Arg(0)->Arg(kPedestals)->Unit(benchmark::kMillisecond);
