@@ -1,0 +1,84 @@
+// The estimating-rules window opened as データ照合: the plan grid after the
+// check the opening runs, another check item through ﾁｪｯｸ開始, the limit
+// panels, and the print of the list grid.
+
+#include <gtest/gtest.h>
+
+#include "calc/core/calc_globals.h"
+#include "calc/core/check_names.h"
+#include "calc_menu_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+class CalcMenuDataCheck : public CalcMenuTest {
+ protected:
+  void SetUp() override {
+    CalcMenuTest::SetUp();
+    // A column name no list holds, twice on 1F and once on 2F.
+    project->AddNode(2, "C9", 0, 0);
+    project->AddNode(2, "C9", 6, 0);
+    project->AddNode(3, "C9", 0, 0);
+    project->AddNode(3, "X1", 6, 0);
+    project->AddNode(3, "X2", 6, 6);
+    // Two walls of 2F: start 12 m and end 3 m, both 12 m.
+    TFszGBWRec& high = project->AddMember(3, 0, 1, "", "W1");
+    high.WallHeightSt = 12.0f;
+    high.WallHeightEd = 3.0f;
+    TFszGBWRec& both = project->AddMember(3, 1, 2, "", "W1");
+    both.WallHeightSt = both.WallHeightEd = 12.0f;
+    project->Write();
+  }
+  static std::string Pad(const std::string& s) { return std::string(10 - s.size(), ' ') + s; }
+};
+
+TEST_F(CalcMenuDataCheck, ListsMissingNamesAndWallHeights) {
+  Open(1, [&](TCalcMenu& f) {
+    // The check of item 0 ran when the window opened.
+    ASSERT_GE(f.sgrFsz.RowCount(), 4);
+    EXPECT_EQ(f.sgrFsz.Cells(1, 1), "1F");
+    EXPECT_EQ(f.sgrFsz.Cells(2, 1), Pad("柱"));
+    EXPECT_EQ(f.sgrFsz.Cells(3, 1), Pad("C9"));  // once for its floor
+    EXPECT_EQ(f.sgrFsz.Cells(1, 2), "2F");
+    EXPECT_EQ(f.sgrFsz.Cells(3, 2), Pad("C9"));
+    EXPECT_EQ(f.sgrFsz.Cells(3, 3), Pad("W1"));
+    EXPECT_EQ(f.sgrFsz.Cells(3, 4), "");
+    EXPECT_EQ(f.sgrFsz.Cells(1, 0), "伏図中心");
+    EXPECT_EQ(f.sgrFsz.ColWidths(0), 0);
+    EXPECT_EQ(f.sgrFsz.ColWidths(1), f.sgrFsz.ClientWidth() / 3 - 1);
+    EXPECT_EQ(f.memoMessage.Width(), 0);
+
+    driver.ChooseItem(f.ComboBox1, 2);
+    EXPECT_EQ(f.Panel10.Width(), 0);
+    EXPECT_EQ(f.Panel12.Width(), 400);
+    driver.Answer(ui::mrOk, kCheckDoneMessage);
+    driver.Click(f.Button9);
+    EXPECT_EQ(f.sgrLst.Cells(1, 0), "伏図部ﾁｪｯｸ(追加は除外)");
+    EXPECT_EQ(f.sgrLst.Cells(4, 0), "壁高入力値");
+    EXPECT_EQ(f.sgrLst.Cells(3, 1), Pad("W1"));
+    EXPECT_EQ(f.sgrLst.Cells(4, 1), "始点12.000 m");
+    EXPECT_EQ(f.sgrLst.Cells(4, 2), "始点12.000 m/終点12.000 m");
+    Screenshot(f, "calc_menu_data_check_findings.png");
+    driver.CheckLayout(f);
+
+    // The limit of item 2 at 13 m finds nothing.
+    driver.Click(f.Edit6);
+    driver.PressKey(f.Edit6, ui::VK_END);
+    driver.PressKey(f.Edit6, ui::VK_BACK);
+    driver.PressKey(f.Edit6, ui::VK_BACK);
+    driver.Type(f.Edit6, "13");
+    driver.Answer(ui::mrOk, kCheckDoneMessage);
+    driver.Click(f.Button9);
+    EXPECT_EQ(f.sgrLst.Cells(4, 1), "");
+
+    // Printing asks the print dialog first; cancelled, nothing is printed.
+    driver.AnswerPrintDialog(false);
+    driver.Click(f.btnLstPitchPrt);
+    EXPECT_EQ(f.btnLstPitchPrt.Caption(), "印刷");
+  });
+  EXPECT_EQ(DataCheckMode, 1);
+  EXPECT_FALSE(InWork("JointString.vrn"));
+}
+
+}  // namespace
+}  // namespace vorn::test
