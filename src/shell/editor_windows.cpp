@@ -24,7 +24,9 @@
 #include "calc/members/slab/slab_driver.h"
 #include "calc/window/calc_menu_window.h"
 #include "calc/window/calc_menu_windows.h"
+#include "results/window/available_window.h"
 #include "results/window/calc_memo_window.h"
+#include "results/window/check_list_window.h"
 #include "results/window/loss_rate_window.h"
 
 namespace vorn {
@@ -60,6 +62,8 @@ void InstallCalcMenuWindows() {
   };
   Install(w.LossRateTable, lossRate(0));
   Install(w.YoboriPatterns, lossRate(1));
+  Install(w.CheckList, [](TCalcMenu& menu) { OpenResultCheck(&menu); });
+  Install(w.ReferenceData, [](TCalcMenu& menu) { OpenAvailable(&menu); });
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(AvailableWindow, SlabConnectedLengthsWidthBSaveLoadAndCsv) {
     EXPECT_EQ(f.cbItems.Items.Count(), 11);
     EXPECT_EQ(f.cbItems2.Items.Items(), (std::vector<std::string>{"全部", "1.普通", "2.打放"}));
     EXPECT_EQ(f.cbFileName1.Text(), "スラブ接続梁長活用");
-    driver.CheckLayout(f);
+    driver.CheckLayoutOnEveryPage(f);
 
     driver.Click(f.BitBtn1);
     EXPECT_EQ(f.bnCSV1.Caption(), "スラブ接続梁長CSV");
@@ -256,7 +256,7 @@ TEST_F(AvailableWindow, SlabConnectedLengthsWidthBSaveLoadAndCsv) {
     EXPECT_EQ(GridRow(f, 3), (Cells{"3", "      1F", "", "", "G3", "4.000", "0.25", "1.000"}));
     EXPECT_EQ(f.edResult.Text(), "3.500");
     Screenshot(f, "available_view1_slab_lengths.png");
-    driver.CheckLayout(f);
+    driver.CheckLayoutOnEveryPage(f);
 
     driver.ChooseItem(f.cbItems, 2);  // 地業: no slab carries it
     EXPECT_EQ(f.sgrMainDisplay.Cells(0, 1), "");
@@ -362,7 +362,7 @@ TEST_F(AvailableWindow, BeamFormworkDetailAndTotals) {
     EXPECT_EQ(GridRow(f, 2), (Cells{"2", "      2F", "#", "壁接続控除", "普通", "-1.20", "-1.20", ""}));
     EXPECT_EQ(f.sgrMainDisplay.ColWidths(5), 2 * f.sgrMainDisplay.ColWidths(4));
     Screenshot(f, "available_view2_beam_formwork.png");
-    driver.CheckLayout(f);
+    driver.CheckLayoutOnEveryPage(f);
 
     driver.Click(f.bbGKataResult);
     EXPECT_EQ(f.bnCSV1.Caption(), "梁底梁天型枠集計CSV");

@@ -273,7 +273,7 @@ TEST_F(CheckListWindow, ConcreteViewPrintAndCsv) {
     EXPECT_EQ(f.Caption(), "試験物件");
     EXPECT_EQ(f.CheckBox1.Height(), 0);
     EXPECT_EQ(f.Panel3.Width(), 0);
-    driver.CheckLayout(f);
+    driver.CheckLayoutOnEveryPage(f);
     driver.Click(f.btResultCon);
     EXPECT_EQ(CheckListView, 1);
     EXPECT_EQ(f.sgrMainDisplay.Cells(0, 0), "コンクリ");
@@ -294,7 +294,7 @@ TEST_F(CheckListWindow, ConcreteViewPrintAndCsv) {
     EXPECT_EQ(f.sgrMainDisplay.ColWidths(3), (f.sgrMainDisplay.Width() - 30) / 22);
     EXPECT_EQ(f.sgrMainDisplay.TopRow(), 2);
     Screenshot(f, "check_list_view1_concrete.png");
-    driver.CheckLayout(f);
+    driver.CheckLayoutOnEveryPage(f);
 
     // Cancel prints nothing; Yes prints the view.
     driver.Answer(ui::mrCancel, "現在表示中のチェックリストを印刷しますか？");
@@ -368,7 +368,7 @@ TEST_F(CheckListWindow, MemberCountsAndAreasWithInnerLengths) {
     EXPECT_EQ(f.sgrMainDisplay.Cells(3, 3), "         4");
     EXPECT_EQ(f.sgrMainDisplay.Cells(9, 4), "         2");
     Screenshot(f, "check_list_view5_counts.png");
-    driver.CheckLayout(f);
+    driver.CheckLayoutOnEveryPage(f);
     driver.Answer(ui::mrYes);
     driver.Answer(ui::mrOk, "ＣＳＶファイルを作成しました");
     driver.Click(f.Button7);
@@ -387,7 +387,7 @@ TEST_F(CheckListWindow, MemberCountsAndAreasWithInnerLengths) {
     EXPECT_EQ(f.Label1.Caption(),
               "耐圧版、床、土間の面積は開口控除してありません。梁長、壁長は通り芯間の長さで算出してあります。");
     Screenshot(f, "check_list_view6_areas.png");
-    driver.CheckLayout(f);
+    driver.CheckLayoutOnEveryPage(f);
     driver.Click(f.CheckBox1);
     EXPECT_EQ(CheckListInnerLengths, 1);
     EXPECT_EQ(f.sgrMainDisplay.Cells(14, 4), "      9.40");
