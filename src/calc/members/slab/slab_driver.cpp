@@ -10,6 +10,8 @@
 #include "calc/core/member_tail.h"
 #include "calc/core/zatsu_code.h"
 #include "calc/members/slab/slab_earthwork.h"
+#include "calc/members/slab/slab_bar_counts.h"
+#include "calc/members/slab/slab_bar_lines.h"
 #include "calc/members/slab/slab_edge_analysis.h"
 #include "calc/members/slab/slab_edge_links.h"
 #include "calc/members/slab/slab_files.h"
@@ -25,7 +27,7 @@ namespace vorn {
 namespace {
 
 // What the slab driver does not compute yet, as the run's end message names it.
-inline constexpr char kSlabNotComputed[] = "鉄筋";
+inline constexpr char kSlabNotComputed[] = "肩筋、幅止筋、開口による鉄筋の控除";
 
 void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
   TCalcWorkspace& ws = CalcWork();
@@ -45,6 +47,10 @@ void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
     SlabConcrete_Calc(region);
     if (region.BelowCode == kBelowFormwork) SlabFormwork_Calc(region);
     ws.CalcLineNo = 0;
+    for (std::int32_t d = 1; d <= 2; ++d) {
+      SlabBarCounts(side, d);
+      SlabBarLines(side, d);
+    }
     SlabAddedLines_Eval();
 
     // The outer evaluations: without the excavation allowance for the

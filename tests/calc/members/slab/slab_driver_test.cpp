@@ -209,7 +209,7 @@ TEST_F(SlabDriverTest, ARunOfTheSlabsAloneComputesEveryFloorThroughTheInstalledD
   EXPECT_EQ(ws->BuzaiList[0].Name, "S1");
   EXPECT_EQ(ws->BuzaiList[0].ConTotal[0], "7.02");
   ASSERT_FALSE(dialog.told.empty());
-  EXPECT_NE(dialog.told.back().find("スラブの鉄筋"), std::string::npos) << dialog.told.back();
+  EXPECT_NE(dialog.told.back().find("スラブの肩筋、幅止筋、開口による鉄筋の控除"), std::string::npos) << dialog.told.back();
 }
 
 TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {

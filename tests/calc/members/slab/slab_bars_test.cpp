@@ -1,0 +1,547 @@
+// Slab bars: the counts per strip from the list rows, their combination into
+// through, end-part, middle-part and bent bars, and the bar lines with their
+// support words, terms, joints and quantities.
+
+#include <string>
+#include <vector>
+
+#include "calc/core/bar_counts.h"
+#include "calc/core/calc_dialog.h"
+#include "calc/core/calc_errors.h"
+#include "calc/core/current_records.h"
+#include "calc/core/honsu_records.h"
+#include "calc/core/level_records.h"
+#include "calc/core/plan_cache.h"
+#include "calc/members/slab/slab_bar_counts.h"
+#include "calc/members/slab/slab_bar_lines.h"
+#include "calc/members/slab/slab_driver.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+#include "slab_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+constexpr std::int32_t D10 = 1, D13 = 2, D16 = 3, D19 = 4, D22 = 5;
+
+TLstBarRow Pitch(std::int32_t dia, std::int32_t pitch, std::int32_t dia2 = 0) {
+  TLstBarRow r{};
+  r.Dia1 = dia;
+  r.Dia2 = dia2;
+  r.Value1 = pitch;
+  r.Mode = 1;
+  r.DiaCount = dia2 ? 2 : 1;
+  return r;
+}
+
+TLstBarRow Bars(std::int32_t dia, std::int32_t count) {
+  TLstBarRow r{};
+  r.Dia1 = dia;
+  r.Value1 = count;
+  r.DiaCount = 1;
+  return r;
+}
+
+class SlabBarsTest : public SlabTest {
+ protected:
+  // Slab S1 of floor 2 in hand over L 6.00 by S 3.60, no rows entered.
+  void SetUpSlab() {
+    Load();
+    Current(2);
+    ws->SlabLongSide = 6.0f;
+    ws->SlabShortSide = 3.6f;
+    TSlabWork& w = SlabWork();
+    for (TLstBarRow& r : w.SlabBarRows) r = TLstBarRow{};
+    for (TLstBarRow& r : w.VoidBarRows) r = TLstBarRow{};
+    for (std::int32_t& v : w.VoidValues) v = 0;
+    for (auto& t : w.SlabEndPartText) t = "S/4";
+  }
+  // Every row of direction 1 (both layers) the same.
+  static void AllRows(const TLstBarRow& row) {
+    TSlabWork& w = SlabWork();
+    for (int i = 1; i <= 6; ++i) w.SlabBarRows[i] = row;
+    w.VoidBarRows[1] = w.VoidBarRows[2] = row;
+  }
+  static TSlabBarTables& Tables() { return SlabBarTables(kSlabSide); }
+};
+
+TEST_F(SlabBarsTest, AUniformMeshIsCountedOverTheWholeSpacingLength) {
+  SetUpSlab();
+  const struct {
+    const char* what;
+    TLstBarRow row;
+    std::int32_t mult1, mult2;
+    bool noPlusOne;
+    std::int32_t size0, count0, size1, count1;
+  } cases[] = {
+      {"pitch 200 over 6.00", Pitch(D10, 200), 0, 0, false, D10, 31, 0, 0},
+      {"without the closing bar", Pitch(D10, 200), 0, 0, true, D10, 30, 0, 0},
+      {"two sizes alternating", Pitch(D10, 200, D13), 0, 0, false, D10, 16, D13, 15},
+      {"two sizes, each at the pitch", Pitch(D10, 200, D13), 1, 1, false, D10, 31, D13, 31},
+      // The second count stays without a size: it writes no line.
+      {"equal sizes are one, multipliers added", Pitch(D10, 200, D10), 1, 1, false, D10, 62, 0, 31},
+      {"five bars twice", Bars(D13, 5), 2, 0, false, D13, 10, 0, 0},
+  };
+  for (const auto& c : cases) {
+    TSlabWork& w = SlabWork();
+    AllRows(c.row);
+    for (int k = 0; k < 16; k += 2) {
+      w.VoidValues[k] = c.mult1;
+      w.VoidValues[k + 1] = c.mult2;
+    }
+    w.ShiyoNoPlusOne = c.noPlusOne;
+    SlabBarCounts(kSlabSide, 1);
+    EXPECT_EQ(w.SlabBarFlags[0], 1) << c.what;
+    for (const auto* t : {&Tables().TopBarSize, &Tables().BotBarSize}) {
+      const std::int32_t* counts = t == &Tables().TopBarSize ? Tables().TopBarCount : Tables().BotBarCount;
+      EXPECT_EQ((*t)[0], c.size0) << c.what;
+      EXPECT_EQ(counts[0], c.count0) << c.what;
+      EXPECT_EQ((*t)[1], c.size1) << c.what;
+      EXPECT_EQ(counts[1], c.count1) << c.what;
+    }
+  }
+}
+
+TEST_F(SlabBarsTest, UniformnessComparesSizesValuesAndMultipliersButNotModes) {
+  SetUpSlab();
+  TSlabWork& w = SlabWork();
+  AllRows(Bars(D10, 200));
+  w.SlabBarRows[2].Mode = 1;  // the same numbers as a pitch
+  SlabBarCounts(kSlabSide, 1);
+  EXPECT_EQ(w.SlabBarFlags[0], 1);
+  EXPECT_EQ(Tables().TopBarCount[0], 200);  // the centre end-part row's mode counts
+
+  w.SlabBarRows[5] = Pitch(D10, 250);  // one bottom row differs
+  SlabBarCounts(kSlabSide, 1);
+  EXPECT_EQ(w.SlabBarFlags[0], 0);
+}
+
+TEST_F(SlabBarsTest, StripsAreCountedApartWhenTheRowsDiffer) {
+  SetUpSlab();
+  TSlabWork& w = SlabWork();
+  AllRows(Pitch(D10, 200));
+  w.SlabBarRows[5] = Pitch(D13, 200);  // bottom centre middle part
+  w.SlabEndPartText[1] = "1.5";        // top end strips 1.50 of L 6.00
+  SlabBarCounts(kSlabSide, 1);
+  ASSERT_EQ(w.SlabBarFlags[0], 0);
+  const TSlabBarTables& t = Tables();
+  // Top: centre rows 16 over 3.00 run through; end strips 8 (9 less the
+  // bar the centre strip closes with).
+  EXPECT_EQ(t.TopBarSize[4], D10);
+  EXPECT_EQ(t.TopBarCount[4], 16);
+  EXPECT_EQ(t.TopBarSize[2], D10);
+  EXPECT_EQ(t.TopBarCount[2], 8);
+  // Bottom centre: D10 end parts and D13 middle part, 22 each over the
+  // 4.20 m centre strip (end strips of S/4 = 0.90).
+  EXPECT_EQ(t.BotBarSize[6], D10);
+  EXPECT_EQ(t.BotBarCount[6], 22);
+  EXPECT_EQ(t.BotBarSize[8], D13);
+  EXPECT_EQ(t.BotBarCount[8], 22);
+  EXPECT_EQ(t.BotBarCount[4], 0);
+}
+
+TEST(SlabBarCombineTest, EndAndMiddlePartsOfOneStrip) {
+  const struct {
+    TSlabBars e, m;
+    TSlabBars through, endOnly, middleOnly;
+  } cases[] = {
+      {{D13, 31}, {D13, 16}, {D13, 16}, {D13, 15}, {0, 0}},
+      {{D13, 16}, {D13, 31}, {D13, 16}, {0, 0}, {D13, 15}},
+      {{D13, 17}, {D13, 16}, {D13, 16}, {D13, 0}, {0, 0}},  // a rest of one is dropped
+      {{D13, 16}, {D13, 16}, {D13, 16}, {0, 0}, {0, 0}},
+      {{D13, 20}, {D10, 12}, {0, 0}, {D13, 20}, {D10, 12}},
+  };
+  for (const auto& c : cases) {
+    TSlabBars through, endOnly, middleOnly;
+    SlabBarCombine(c.e, c.m, through, endOnly, middleOnly);
+    EXPECT_EQ(through.Size, c.through.Size);
+    EXPECT_EQ(through.Count, c.through.Count) << c.e.Count << "/" << c.m.Count;
+    EXPECT_EQ(endOnly.Size, c.endOnly.Size);
+    EXPECT_EQ(endOnly.Count, c.endOnly.Count) << c.e.Count << "/" << c.m.Count;
+    EXPECT_EQ(middleOnly.Size, c.middleOnly.Size);
+    EXPECT_EQ(middleOnly.Count, c.middleOnly.Count) << c.e.Count << "/" << c.m.Count;
+  }
+}
+
+TEST(SlabBendTest, ABendPairTakesAsManyBarsAsBothPartsHave) {
+  const struct {
+    std::int32_t top, bottom;
+    std::int32_t bent, topLeft, bottomLeft;
+  } cases[] = {{10, 6, 6, 4, 0}, {6, 10, 6, 0, 4}, {6, 6, 6, 0, 0}};
+  for (const auto& c : cases) {
+    TSlabBarTables t;
+    t.TopBarSize[14] = t.BotBarSize[16] = D13;
+    t.TopBarCount[14] = c.top;
+    t.BotBarCount[16] = c.bottom;
+    SlabBend_End(t, 14, 16, 18);
+    EXPECT_EQ(t.TopBarSize[18], D13);
+    EXPECT_EQ(t.TopBarCount[18], c.bent) << c.top << "/" << c.bottom;
+    EXPECT_EQ(t.TopBarCount[14], c.topLeft) << c.top << "/" << c.bottom;
+    EXPECT_EQ(t.BotBarCount[16], c.bottomLeft) << c.top << "/" << c.bottom;
+  }
+  // Reverse-bent bars go into the bottom table.
+  TSlabBarTables t;
+  t.BotBarSize[6] = t.TopBarSize[8] = D10;
+  t.BotBarCount[6] = 4;
+  t.TopBarCount[8] = 9;
+  SlabRevBend_Centre(t, 6, 8, 10);
+  EXPECT_EQ(t.BotBarSize[10], D10);
+  EXPECT_EQ(t.BotBarCount[10], 4);
+  EXPECT_EQ(t.TopBarCount[8], 5);
+  EXPECT_EQ(t.TopBarCount[10], 0);
+}
+
+TEST_F(SlabBarsTest, BentBarsFormOnlyWithTheirFlagAndReverseBentOnesWin) {
+  SetUpSlab();
+  TSlabWork& w = SlabWork();
+  // End strips of direction 1 in bars: top ends D13 10 with a D16 middle,
+  // bottom ends D10 5 with a D13 middle of 6.
+  w.SlabBarRows[3] = Bars(D13, 10);
+  w.VoidBarRows[1] = Bars(D16, 3);
+  w.SlabBarRows[6] = Bars(D19, 5);
+  w.VoidBarRows[2] = Bars(D13, 6);
+  SlabBarCounts(kSlabSide, 1);
+  EXPECT_EQ(Tables().TopBarCount[18], 0);  // no flag, no bent bars
+  EXPECT_EQ(Tables().TopBarCount[14], 10);
+
+  w.SlabBarFlags[1] = 1;  // 短辺ベンド筋有り
+  SlabBarCounts(kSlabSide, 1);
+  EXPECT_EQ(Tables().TopBarSize[18], D13);
+  EXPECT_EQ(Tables().TopBarCount[18], 6);
+  EXPECT_EQ(Tables().TopBarCount[14], 4);
+  EXPECT_EQ(Tables().BotBarCount[16], 0);
+  SlabBarCounts(kSlabSide, 2);  // the long direction has its own flag
+  EXPECT_EQ(Tables().TopBarCount[18], 0);
+
+  // Bottom ends D16 too: a reverse pair besides the bent one. Only the
+  // reverse-bent bars form, and only with their flag.
+  w.SlabBarRows[6] = Bars(D16, 2);
+  SlabBarCounts(kSlabSide, 1);
+  EXPECT_EQ(Tables().TopBarCount[18], 0);
+  EXPECT_EQ(Tables().BotBarCount[18], 0);
+  w.SlabBarFlags[3] = 1;  // 短辺逆ベンド筋有り
+  SlabBarCounts(kSlabSide, 1);
+  EXPECT_EQ(Tables().TopBarCount[18], 0);
+  EXPECT_EQ(Tables().BotBarSize[18], D16);
+  EXPECT_EQ(Tables().BotBarCount[18], 2);
+  EXPECT_EQ(Tables().TopBarCount[16], 1);
+}
+
+TEST_F(SlabBarsTest, ShoulderBarsReplaceCentreTopBarsOfTheirPosition) {
+  SetUpSlab();
+  TSlabWork& w = SlabWork();
+  AllRows(Pitch(D10, 200));
+  w.SlabBarRows[5] = Pitch(D13, 200);  // not uniform
+  w.SlabBarRows[13] = Bars(D13, 2);
+  SlabBarCounts(kSlabSide, 1);
+  EXPECT_EQ(Tables().TopBarSize[12], D13);
+  EXPECT_EQ(Tables().TopBarCount[12], 2);
+  EXPECT_EQ(Tables().TopBarCount[4], 22 - 2);  // over 6.00 - 2 * 0.90
+
+  // Without centre through bars: two off the end-part and the middle-part bars.
+  w.SlabBarRows[2] = Pitch(D13, 200);
+  SlabBarCounts(kSlabSide, 1);
+  EXPECT_EQ(Tables().TopBarCount[4], 0);
+  EXPECT_EQ(Tables().TopBarCount[6], 22 - 2);
+  EXPECT_EQ(Tables().TopBarCount[8], 22 - 2);
+}
+
+// The bar lines of hand-set tables.
+class SlabBarLinesTest : public SlabBarsTest {
+ protected:
+  void SetUpLines() {
+    SetUpSlab();
+    TSlabWork& w = SlabWork();
+    for (int g = 0; g < 10; ++g) {
+      w.ShiyoAncTopOuter[g] = "0.11";
+      w.ShiyoAncTopInner[g] = "0.22";
+      w.ShiyoAncTopGS[g] = "0.33";
+      w.ShiyoAncTopBS[g] = "0.44";
+      w.ShiyoAncTopCant[g] = "0.55";
+      w.ShiyoAncBottomOuter[g] = "0.61";
+      w.ShiyoAncBottomInner[g] = "0.62";
+      w.ShiyoAncBottomGS[g] = "0.63";
+      w.ShiyoAncBottomBS[g] = "0.64";
+      w.ShiyoAncBottomCant[g] = "0.65";
+      w.ShiyoTopBarExtra[g] = "0.15";
+      w.SpecLapText[g] = "0";
+      w.SpecWeldFromSize[g] = D19;
+    }
+    w.SlabAllAnchored = 0;
+    JointStrings[0] = "13";
+    JointStrings[1] = "6";
+    JointStrings[2] = "7";
+    // Direction 1 ends on the bottom girder (start) and the top one (end).
+    ws->SlabEndSeg[0] = 0;
+    ws->SlabEndSeg[1] = 2;
+    for (float& r : w.SlabEndAncRatio) r = 1.0f;
+    Tables() = TSlabBarTables{};
+    CalcLine_ClearInit();
+    CalcLine_Clear();
+    ws->CalcLineNo = 0;
+    ws->PlaceCount = 1;
+    ws->HonsuList.Free();
+  }
+  struct Line {
+    std::string name, size, formula, qty, joints, result;
+  };
+  std::vector<Line> Lines() const {
+    std::vector<Line> out;
+    const TCalcLineRec& l = CurCalcLine;
+    for (int i = 0; i < ws->CalcLineNo; ++i)
+      out.push_back({l.BarName[i].str(), l.BarSize[i].str(), l.BarFormula[i].str(), l.BarQty[i].str(),
+                     l.BarJoints[i].str(), l.BarResult[i].str()});
+    return out;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (const Line& l : Lines()) out.push_back(l.name + " " + l.qty);
+    return out;
+  }
+};
+
+TEST_F(SlabBarLinesTest, EndPartLengthsComeFromTheFormulaInSAndL) {
+  SetUpLines();
+  EXPECT_NEAR(SlabEndPartLength("S/4"), 0.9f, 1e-6);
+  EXPECT_NEAR(SlabEndPartLength("l/4"), 1.5f, 1e-6);
+  // The ﾄｯﾌﾟ pieces and the middle piece of direction 1 over S 3.60.
+  Tables().TopBarSize[6] = Tables().TopBarSize[8] = D10;
+  Tables().TopBarCount[6] = Tables().TopBarCount[8] = 3;
+  SlabBarLines(kSlabSide, 1);
+  const std::vector<Line> lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].formula, "0.22+0.90+0.15");
+  EXPECT_EQ(lines[1].formula, "0.22+0.90+0.15");
+  EXPECT_EQ(lines[2].name, "*(中央)中央ﾄｯﾌﾟ筋");
+  EXPECT_EQ(lines[2].formula, "0.15+1.80+0.15");
+}
+
+TEST_F(SlabBarLinesTest, AMeshCountSplitsByTheAnchoredSharesOfItsEdges) {
+  const struct {
+    float r1, r2;
+    bool allAnchored;
+    std::int32_t n;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {1.0f, 0.5f, false, 5, {"*モチアミ上筋/両ア =4.04*2*1", "*モチアミ上筋/片ア =3.97*2*1", "*モチアミ上筋/連続 =3.90*1*1"}},
+      {0.3f, 0.7f, false, 10, {"*モチアミ上筋/両ア =4.04*3*1", "*モチアミ上筋/片ア =3.97*4*1", "*モチアミ上筋/連続 =3.90*3*1"}},
+      {0.3f, 0.7f, true, 10, {"*モチアミ上筋/両ア =4.04*10*1"}},
+      {0.0f, 0.0f, false, 4, {"*モチアミ上筋/連続 =3.90*4*1"}},
+  };
+  for (const auto& c : cases) {
+    SetUpLines();
+    SlabWork().SlabEndAncRatio[0] = c.r1;
+    SlabWork().SlabEndAncRatio[1] = c.r2;
+    SlabWork().SlabAllAnchored = c.allAnchored;
+    Tables().TopBarSize[0] = D10;
+    Tables().TopBarCount[0] = c.n;
+    SlabBarLines(kSlabSide, 1);
+    EXPECT_EQ(Names(), c.lines) << c.r1 << "/" << c.r2;
+  }
+  // "片ア" anchored at the start edge: the end edge's half width (G1 0.3).
+  SetUpLines();
+  SlabWork().SlabEndAncRatio[1] = 0.5f;
+  Tables().TopBarSize[0] = D10;
+  Tables().TopBarCount[0] = 5;
+  SlabBarLines(kSlabSide, 1);
+  EXPECT_EQ(Lines()[1].formula, "0.15+3.60+0.22");
+}
+
+TEST_F(SlabBarLinesTest, EachEdgeTakesTheColumnOfTheMemberItEndsOn) {
+  const struct {
+    const char* girder;
+    bool outerEnd;
+    const char* top;
+    const char* bottom;
+  } cases[] = {
+      {"G1", false, "0.22", "0.62"},   {"G1", true, "0.11", "0.61"},  {"GS1", true, "0.33", "0.63"},
+      {"Fgs2", false, "0.33", "0.63"}, {"BS3", true, "0.44", "0.64"}, {"fbs1", false, "0.44", "0.64"},
+      {"SGS", false, "0.22", "0.62"},  {"", false, "0.55", "0.65"},
+  };
+  for (const auto& c : cases) {
+    Member(2, 0).Name = c.girder;
+    SetUpLines();
+    ws->PlanRecords->PlanSRDetailSlab[2][0].OuterEnd = c.outerEnd;
+    for (auto* t : {&Tables().TopBarSize, &Tables().BotBarSize}) (*t)[0] = D10;
+    Tables().TopBarCount[0] = Tables().BotBarCount[0] = 1;
+    SlabBarLines(kSlabSide, 1);
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u) << c.girder;
+    // End edge G1 inside, start edge the girder of the case.
+    EXPECT_EQ(lines[0].formula, std::string("0.22+3.60+") + c.top) << c.girder;
+    EXPECT_EQ(lines[1].formula, std::string("0.62+3.60+") + c.bottom) << c.girder;
+  }
+  // No member that carries the slab: the cantilever column, and no half width.
+  Member(2, 0).Name = "G1";
+  SetUpLines();
+  ws->SlabEndSeg[0] = 5555;
+  SlabWork().SlabEndAncRatio[0] = 0;
+  Tables().TopBarSize[0] = D10;
+  Tables().TopBarCount[0] = 1;
+  SlabBarLines(kSlabSide, 1);
+  EXPECT_EQ(Lines()[0].formula, "0.22+3.60+0.00");
+}
+
+TEST_F(SlabBarLinesTest, JointsAreWeldsFromTheThresholdAndLapsBelowIt) {
+  // Continuous bars of 3.90 m joint by the span: 0.5 each.
+  SetUpLines();
+  for (float& r : SlabWork().SlabEndAncRatio) r = 0;
+  Tables().TopBarSize[0] = D22;
+  Tables().TopBarCount[0] = 12;
+  Tables().TopBarSize[1] = D10;
+  Tables().TopBarCount[1] = 2;
+  for (auto& lap : SlabWork().SpecLapText) lap = "0.40";
+  SlabBarLines(kSlabSide, 1);
+  std::vector<Line> lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].formula, "0.15+3.60+0.15");  // welded: no lap
+  EXPECT_EQ(lines[0].joints, "6.00");
+  EXPECT_EQ(lines[1].formula, "0.15+3.60+0.15+0.40*0.50");
+  EXPECT_EQ(lines[1].joints, "");
+  EXPECT_EQ(lines[1].qty, "=4.10*2*1");
+  EXPECT_EQ(lines[1].result, "8.20");
+
+  // A lap of 0, or bars anchored at both edges shorter than a stock length
+  // (no joint): nothing added.
+  SetUpLines();
+  for (float& r : SlabWork().SlabEndAncRatio) r = 0;
+  Tables().TopBarSize[0] = D10;
+  Tables().TopBarCount[0] = 2;
+  SlabBarLines(kSlabSide, 1);
+  EXPECT_EQ(Lines()[0].formula, "0.15+3.60+0.15");
+  SetUpLines();
+  for (auto& lap : SlabWork().SpecLapText) lap = "0.40";
+  ws->SlabShortSide = 4.05f;
+  for (auto& t : SlabWork().ShiyoAncTopInner) t = "0.40";
+  Tables().TopBarSize[0] = D10;
+  Tables().TopBarCount[0] = 24;
+  SlabBarLines(kSlabSide, 1);
+  lines = Lines();
+  EXPECT_EQ(lines[0].formula, "0.40+4.05+0.40");
+  EXPECT_EQ(lines[0].qty, "=4.85*24*1");
+  EXPECT_EQ(lines[0].result, "116.40");
+}
+
+TEST_F(SlabBarLinesTest, TopAndBottomBlocksInTheirOrderWithWordsLabelsAndLengths) {
+  SetUpLines();
+  // Anchored at the end edge only: one-sided through bars.
+  SlabWork().SlabEndAncRatio[0] = 0;
+  TSlabBarTables& t = Tables();
+  t.TopBarSize[0] = D10, t.TopBarCount[0] = 40;
+  t.TopBarSize[12] = D13, t.TopBarCount[12] = 4;  // shoulder bars
+  t.TopBarSize[2] = D10, t.TopBarCount[2] = 3;
+  t.TopBarSize[14] = D13, t.TopBarCount[14] = 3;
+  t.TopBarSize[16] = D10, t.TopBarCount[16] = 1;
+  t.TopBarSize[18] = D13, t.TopBarCount[18] = 2;
+  t.TopBarSize[4] = D10, t.TopBarCount[4] = 5;
+  t.TopBarSize[11] = D13, t.TopBarCount[11] = 7;
+  t.BotBarSize[0] = D10, t.BotBarCount[0] = 40;
+  t.BotBarSize[18] = D13, t.BotBarCount[18] = 2;
+  t.BotBarSize[16] = D10, t.BotBarCount[16] = 1;
+  t.BotBarSize[8] = D10, t.BotBarCount[8] = 3;
+  SlabBarLines(kSlabSide, 1);
+  std::vector<std::string> lines;
+  for (const Line& l : Lines()) lines.push_back(l.name + " " + l.size + " " + l.formula + " " + l.qty);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "*モチアミ上筋/片ア D10 0.22+3.60+0.15 =3.97*36*1",
+                       "*(両端)上端筋/片ア D10 0.22+3.60+0.15 =3.97*6*1",
+                       "*(両端)ﾄｯﾌﾟ筋/連続 D13 0.15+0.90+0.15 =1.20*6*1",
+                       "*(両端)ﾄｯﾌﾟ筋/ア D13 0.22+0.90+0.15 =1.27*6*1",
+                       "*(両端)中央ﾄｯﾌﾟ筋 D10 0.15+1.80+0.15 =2.10*2*1",
+                       "*(両端)ベンド筋/片ア D13 0.22+3.75+0.15 =4.12*4*1",
+                       "*(中央)上端筋/片ア D10 0.22+3.60+0.15 =3.97*5*1",
+                       "*(中央)ベンド筋/片ア D13 0.22+3.75+0.15 =4.12*7*1",
+                       "*モチアミ下筋/片ア D10 0.62+3.60+0.15 =4.37*40*1",
+                       "*(両端)下中央ﾄｯﾌﾟ D10 0.15+1.80+0.15 =2.10*2*1",
+                       "*(両端)逆ベンド筋/片 D13 0.62+3.75+0.15 =4.52*4*1",
+                       "*(中央)下中央ﾄｯﾌﾟ筋 D10 0.15+1.80+0.15 =2.10*3*1",
+                   }));
+
+  // Direction 2 starts its labels with a blank; its span is L.
+  SetUpLines();
+  ws->SlabEndSeg[2] = 3;
+  ws->SlabEndSeg[3] = 1;
+  Tables().BotBarSize[10] = D10;
+  Tables().BotBarCount[10] = 2;
+  SlabBarLines(kSlabSide, 2);
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines()[0].name, " (中央)逆ベンド筋/両");  // cut to 20 bytes
+  EXPECT_EQ(Lines()[0].formula, "0.62+6.15+0.62");
+}
+
+TEST_F(SlabBarLinesTest, AnchorageTermsRegisterTheirBarCountTokens) {
+  SetUpLines();
+  for (auto& t : SlabWork().ShiyoAncTopInner) t = "0.22N1";
+  for (auto& t : SlabWork().ShiyoTopBarExtra) t = "0.15N2";
+  Tables().TopBarSize[0] = D10;
+  Tables().TopBarCount[0] = 40;
+  Tables().TopBarSize[6] = D13;
+  Tables().TopBarCount[6] = 3;
+  SlabBarLines(kSlabSide, 1);
+  std::vector<std::string> records;
+  for (const THonsuNumberRec& r : ws->HonsuList)
+    records.push_back(r.LineName.str() + " N" + std::to_string(r.TokenNo) + " " + std::to_string(r.BarCount));
+  // The mesh's two anchorages, then each piece's extra length and anchorage.
+  EXPECT_EQ(records, (std::vector<std::string>{"*モチアミ上筋/両ア N1 40", "*モチアミ上筋/両ア N1 40",
+                                               "*(中央)ﾄｯﾌﾟ筋/ア N2 3", "*(中央)ﾄｯﾌﾟ筋/ア N1 3",
+                                               "*(中央)ﾄｯﾌﾟ筋/ア N2 3", "*(中央)ﾄｯﾌﾟ筋/ア N1 3"}));
+}
+
+// A uniform D10 mesh at 200 in both directions and layers of S1 through a
+// run of the slabs alone.
+class SlabBarsRunTest : public SlabTest {
+ protected:
+  struct Dialog : TCalcDialog {
+    bool ConfirmYesCancel(const std::string& text) override {
+      ADD_FAILURE() << "unexpected question: " << text;
+      return false;
+    }
+    void ShowInformation(const std::string&) override {}
+    void ShowProgressLines(const std::vector<std::string>&, bool) override {}
+  } dialog;
+  void SetUp() override {
+    SlabTest::SetUp();
+    SetCalcDialog(&dialog);
+  }
+  void TearDown() override {
+    SetCalcDialog(nullptr);
+    SlabTest::TearDown();
+  }
+};
+
+TEST_F(SlabBarsRunTest, AUniformMeshGivesItsLinesAndTotalsThroughARun) {
+  TSlabLstRec& s1 = Slab("S1");
+  for (TLstBarRow* r : {&s1.ShortTop1, &s1.ShortTop2, &s1.ShortTop3, &s1.ShortBottom1, &s1.ShortBottom2,
+                        &s1.ShortBottom3, &s1.LongTop1, &s1.LongTop2, &s1.LongTop3, &s1.LongBottom1,
+                        &s1.LongBottom2, &s1.LongBottom3})
+    *r = Pitch(D10, 200);
+  TVoidSlabLstRec& c = project->Lists->SlabVoidList[0];
+  c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = Pitch(D10, 200);
+  TCalcOptionControls controls = RunControls();
+  controls.rgCalcType = 2;  // 部位別
+  controls.cbSection = 5;   // スラブ
+  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+
+  // Floor 2: S 4.70 and L 5.70 between the G1 faces; 30 bars of 4.70 along
+  // L and 25 of 5.70 along S, anchored on both sides by terms of 0.
+  std::vector<std::string> lines;
+  const std::string file = platform::fs::JoinPath(dir.path(), "S-Level1_2.vrn");
+  for (const TLevel1Rec& r : platform::fs::ReadCountedFile<TLevel1Rec>(file, 1000))
+    if (r.Name1 == "鉄筋")
+      lines.push_back(r.Name2.str() + " " + r.Name3.str() + " " + r.FormulaText.str() + " " + r.Quantity.str() +
+                      " " + r.Result.str());
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "*モチアミ上筋/両ア D10 0.00+4.70+0.00 =4.70*30*1 141.00",
+                       "*モチアミ下筋/両ア D10 0.00+4.70+0.00 =4.70*30*1 141.00",
+                       " モチアミ上筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
+                       " モチアミ下筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
+                   }));
+  const auto totals =
+      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "S-Level2_2.vrn"), 100);
+  ASSERT_EQ(totals.size(), 1u);
+  // 567.00 m of D10 at 0.56 kg/m.
+  EXPECT_EQ(totals[0].BarTotal[D10 - 1], "317.52");
+}
+
+}  // namespace
+}  // namespace vorn::test
