@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 #include <utility>
 #include <string>
 #include <vector>
@@ -261,35 +262,44 @@ TEST_F(ColumnBarsRunTest, BarsOfColumnsAndPedestalsThroughTheRun) {
                "フープ標準<1.400> D10 2.40 =2.40*11*1", "巾止筋X D10 0.60 =0.60*2*1",
                "基礎柱主筋 D22 0.88+1.40+0.22 =2.50*4*1"}));
 
-  // Rebar in kg per size (m x unit weight) and welds per weld entry.
+  // Rebar per size in m, then (the default run) in kg, and welds per weld entry.
   struct Expect {
     const char* file;
     const char* name;
-    std::vector<std::pair<std::int32_t, const char*>> kg;
+    std::vector<std::tuple<std::int32_t, const char*, const char*>> bars;  // row, m, kg
     std::vector<std::pair<const char*, const char*>> welds;
   } expected[] = {
       // D25 10.00 + 9.00 + 9.00 m; D19 9.00 + 4.28; D16 8.64; D10 75.14 +
       // 12.00 + 19.20 + 1.20. Welds: 4 + 2 + 2 on D25, 2 on D19.
-      {"C-Level2_2.vrn", "C1", {{kD25, "111.44"}, {kD19, "29.88"}, {kD16, "13.48"}, {kD10, "60.22"}},
+      {"C-Level2_2.vrn", "C1",
+       {{kD25, "28.00", "111.44"}, {kD19, "13.28", "29.88"}, {kD16, "8.64", "13.48"}, {kD10, "107.54", "60.22"}},
        {{"D25", "8.00"}, {"D19", "2.00"}, {"D22/D25", "0.00"}}},
-      {"C-Level2_2.vrn", "CN", {{kD22, "52.04"}}, {{"D22", "0.00"}}},
+      {"C-Level2_2.vrn", "CN", {{kD22, "17.12", "52.04"}}, {{"D22", "0.00"}}},
       // D22 bars welded on D25: the pair entry. Welded hoops: 3 x 14 on D10.
-      {"C-Level2_3.vrn", "C2", {{kD25, "47.76"}, {kD22, "18.24"}, {kD19, "16.92"}, {kD10, "18.82"}},
+      {"C-Level2_3.vrn", "C2",
+       {{kD25, "12.00", "47.76"}, {kD22, "6.00", "18.24"}, {kD19, "7.52", "16.92"}, {kD10, "33.60", "18.82"}},
        {{"D25", "4.00"}, {"D22/D25", "2.00"}, {"D22", "0.00"}, {"D19", "2.00"}, {"D10", "42.00"}}},
-      {"C-Level2_4.vrn", "C3", {{kD16, "23.71"}, {kD22, "18.24"}}, {{"D22", "2.00"}, {"D16", "0.00"}}},
-      {"BC-Level2_1.vrn", "C1", {{kD25, "54.13"}, {kD19, "17.73"}, {kD10, "15.46"}}, {{"D25", "0.00"}}},
-      {"BC-Level2_1.vrn", "CN", {{kD22, "30.40"}}, {}},
+      {"C-Level2_4.vrn", "C3", {{kD16, "15.20", "23.71"}, {kD22, "6.00", "18.24"}}, {{"D22", "2.00"}, {"D16", "0.00"}}},
+      {"BC-Level2_1.vrn", "C1", {{kD25, "13.60", "54.13"}, {kD19, "7.88", "17.73"}, {kD10, "27.60", "15.46"}},
+       {{"D25", "0.00"}}},
+      {"BC-Level2_1.vrn", "CN", {{kD22, "10.00", "30.40"}}, {}},
   };
-  for (const Expect& e : expected) {
-    SCOPED_TRACE(std::string(e.file) + " " + e.name);
-    const TLevel2Rec& r = Named(Totals(e.file), e.name);
-    for (const auto& [row, kg] : e.kg) EXPECT_EQ(r.BarTotal[row - 1].str(), kg) << BarNames[row].str();
-    for (const auto& [entry, n] : e.welds) {
-      const std::int32_t w = GasJoint_IndexOf(entry);
-      ASSERT_TRUE(w >= 1 && w <= kWeldCount) << entry;
-      EXPECT_EQ(r.WeldTotal[w - 1].str(), n) << entry;
+  const auto totalsMatch = [&](bool kg) {
+    for (const Expect& e : expected) {
+      SCOPED_TRACE(std::string(e.file) + " " + e.name + (kg ? " kg" : " m"));
+      const TLevel2Rec& r = Named(Totals(e.file), e.name);
+      for (const auto& [row, m, w] : e.bars) EXPECT_EQ(r.BarTotal[row - 1].str(), kg ? w : m) << BarNames[row].str();
+      for (const auto& [entry, n] : e.welds) {
+        const std::int32_t w = GasJoint_IndexOf(entry);
+        ASSERT_TRUE(w >= 1 && w <= kWeldCount) << entry;
+        EXPECT_EQ(r.WeldTotal[w - 1].str(), n) << entry;
+      }
     }
-  }
+  };
+  totalsMatch(true);
+  c.rgKgOrM = 1;  // m, answered Yes
+  ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed) << dialog.told.back();
+  totalsMatch(false);
 
   // The N2 of the reinforcement's extra length: the foot bars once, the head
   // bars twice (below the extension and above the girder).

@@ -53,6 +53,9 @@ TEST_F(ColumnReinfTest, StudColumnAnchorsIntoTheGirders) {
 TEST_F(ColumnReinfTest, ExtensionTermsTakeTheColumnLetters) {
   EXPECT_FLOAT_EQ(ReinfExt_Eval("H/2+C", 19), 1.70f);  // 2.20/2+0.60
   EXPECT_FLOAT_EQ(ReinfExt_Eval("g+c", 19), 1.40f);
+  ws->SectionD = 0.8f;  // c is the larger size
+  EXPECT_FLOAT_EQ(ReinfExt_Eval("H/2+C", 19), 1.90f);  // 2.20/2+0.80
+  ws->SectionD = 0.6f;
   // Only the first h is the clear height (both would give 1.65); the second
   // reaches the evaluator as it stands.
   EXPECT_FLOAT_EQ(ReinfExt_Eval("h/2+h/4", 19), 1.10f);
