@@ -20,6 +20,7 @@
 #include "results/checklist/check_list_csv.h"
 #include "results/checklist/check_list_print.h"
 #include "results/checklist/check_list_views.h"
+#include "results/csv/project_csv_name.h"
 #include "results/window/check_list_window.h"
 
 namespace vorn::test {
@@ -185,8 +186,18 @@ TEST_F(CheckListTest, PrintOfTheConcreteViewOnA4) {
   EXPECT_TRUE(HasLine(d, 5 + 318, 405, 5 + 318, 4746));
   EXPECT_FALSE(HasLine(d, 5 + 18 * 318, 405, 5 + 18 * 318, 4746));
   EXPECT_TRUE(HasLine(d, 5, 405 + 37 * 114, 5 + 19 * 318, 405 + 37 * 114));
-  // The outline and the thick rules in pen 4.
+  // The outline and the thick rules in pen 4, the texts in ＭＳ ゴシック: the
+  // names at 10, the cells at 8.
+  EXPECT_TRUE(HasLine(d, 5, 405, 7005, 405));
+  const auto texts = Texts(d);
+  EXPECT_EQ(FindText(texts, "試験物件")->Font.Name, "ＭＳ ゴシック");
+  EXPECT_EQ(FindText(texts, "試験物件")->Font.Size(), 10);
+  EXPECT_EQ(FindText(texts, "    3.60")->Font.Size(), 8);
   const auto& calls = d.Recording().Calls;
+  for (std::size_t i = 1; i < calls.size(); ++i)
+    if (calls[i].Name == "LineTo" && calls[i].Args[0] == 7005 && calls[i].Args[1] == 405) {
+      EXPECT_EQ(calls[i].Pen.Width, 4);
+    }
   for (std::size_t i = 0; i < calls.size(); ++i)
     if (calls[i].Name == "MoveTo" && calls[i].Args[0] == 5 + 2 * 318 && calls[i].Args[1] == 405) {
       EXPECT_EQ(calls[i].Pen.Width, 4);
@@ -240,6 +251,22 @@ TEST_F(CheckListTest, CsvTextsOfCountsEndWithTwoCommas) {
   EXPECT_EQ(CsvCells(lines[5])[1], "    100.00");
   EXPECT_EQ(CsvCells(lines[5])[2], "         4");  // column 2 left out
   EXPECT_EQ(CheckListCsvEnding(6), "チェックリスト（部材面積、部材長さ）.csv");
+}
+
+TEST_F(CheckListTest, ProjectNamesThatCannotNameAFile) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"試験物件", true}, {"表", true} /* trail byte 0x5C */, {"A.B", true},
+      {"A/B", false},     {"A\tB", false}, {std::string("A\x7f"), false}};
+  for (const auto& [project, allowed] : cases) {
+    Bukken.Build = project;
+    std::string name, message;
+    EXPECT_EQ(ProjectCsvName("チェックリスト(型枠).csv", name, message), allowed) << project;
+    if (allowed) {
+      EXPECT_EQ(name, project + "チェックリスト(型枠).csv");
+    } else {
+      EXPECT_NE(message.find(project), std::string::npos) << project;
+    }
+  }
 }
 
 // ---- window ---------------------------------------------------------------
@@ -325,6 +352,16 @@ TEST_F(CheckListWindow, ConcreteViewPrintAndCsv) {
     EXPECT_EQ(floor1[18], "      0.06");  // grid column 21: 18 and 20 left out
     EXPECT_EQ(floor1[19], "     70.59");
     EXPECT_EQ(lines.back(), "");          // the file ends with CR LF
+
+    // A file that cannot be written: a message naming it, the grid kept.
+    platform::fs::ForceDirectories(dir / "試験物件チェックリスト(型枠).csv");
+    driver.Click(f.Button2);
+    driver.Answer(ui::mrYes, "ＣＳＶファイルを作成しますか？");
+    driver.Answer(ui::mrOk, "試験物件チェックリスト(型枠).csv");
+    driver.Click(f.Button7);
+    EXPECT_EQ(driver.Boxes().back().Type, ui::mtError);
+    EXPECT_EQ(f.sgrMainDisplay.Cells(0, 0), "型枠");
+    driver.Click(f.btResultCon);
 
     // A project name that cannot name a file is refused, naming it; nothing is written.
     Bukken.Build = "A/B";
