@@ -1,6 +1,8 @@
 // The slab pass over one floor of 600 slabs (a grid of 30 by 20 bays on
-// girders), run alone (range 部位別, スラブ) on a one-floor project. Reports the
-// time per slab.
+// girders), run alone (range 部位別, スラブ) on a one-floor project, without
+// and with bars (S1 a uniform D10 mesh, S2 strips of D13 end parts over a D10
+// mesh with bent bars and shoulder bars). Reports the time per slab; the
+// difference of the two is the bar steps' share.
 
 #include <benchmark/benchmark.h>
 
@@ -84,7 +86,33 @@ void AddGridFloor(test::TCalcProject& p, int floor) {
     }
 }
 
+TLstBarRow Pitch(std::int32_t dia, std::int32_t pitch) {
+  TLstBarRow r{};
+  r.Dia1 = dia;
+  r.Value1 = pitch;
+  r.Mode = 1;
+  r.DiaCount = 1;
+  return r;
+}
+
+void AddBars(TSlabLstRec& s, TVoidSlabLstRec& c, bool strips) {
+  const TLstBarRow mesh = Pitch(1, 200), ends = Pitch(2, 200);
+  for (TLstBarRow* r : {&s.ShortTop1, &s.ShortTop2, &s.ShortTop3, &s.ShortBottom1, &s.ShortBottom2,
+                        &s.ShortBottom3, &s.LongTop1, &s.LongTop2, &s.LongTop3, &s.LongBottom1, &s.LongBottom2,
+                        &s.LongBottom3})
+    *r = mesh;
+  c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = mesh;
+  if (!strips) return;
+  s.ShortTop1 = s.ShortTop3 = s.LongTop1 = s.LongTop3 = ends;
+  s.ShortBottom2 = s.LongBottom2 = ends;
+  s.ShortShoulder.Dia1 = 2;
+  s.ShortShoulder.Value1 = 2;
+  s.ShortShoulder.DiaCount = 1;
+  s.BendShort = s.BendLong = 1;
+}
+
 void BM_SlabPassOverSixHundredSlabs(benchmark::State& state) {
+  const bool bars = state.range(0) != 0;
   test::SetCalcProjectTables(1);
   TBenchFolder work;
   test::TCalcProject p(work.path, 1);
@@ -99,8 +127,10 @@ void BM_SlabPassOverSixHundredSlabs(benchmark::State& state) {
     s.Name = name;
     s.Thickness = 0.15f;
     s.CalcConcrete = s.CalcForm = 1;
+    TVoidSlabLstRec c{};
+    if (bars) AddBars(s, c, std::string(name) == "S2");
     p.Lists->SlabList.push_back(s);
-    p.Lists->SlabVoidList.emplace_back();
+    p.Lists->SlabVoidList.push_back(c);
   }
   AddGridFloor(p, 1);
   p.Write();
@@ -124,6 +154,6 @@ void BM_SlabPassOverSixHundredSlabs(benchmark::State& state) {
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SlabPassOverSixHundredSlabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlabPassOverSixHundredSlabs)->ArgName("bars")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
