@@ -80,6 +80,8 @@ void OnePedestal(long double& heightSum) {
   ws.CalcLineNo = 0;
   TColumnWork& cw = ColumnWork();
   cw.PedBarHeight = PedBarHeight();
+  // No g of a bar term takes the depth another member left.
+  ws.BarEndNo = 0;
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) cw.TakeAdditionalMainRows();
     if (cw.StopAtFootingTop) {
