@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "calc/core/calc_globals.h"
 #include "calc/core/check_names.h"
 #include "calc_menu_fixture.h"
@@ -75,6 +77,13 @@ TEST_F(CalcMenuDataCheck, ListsMissingNamesAndWallHeights) {
     driver.AnswerPrintDialog(false);
     driver.Click(f.btnLstPitchPrt);
     EXPECT_EQ(f.btnLstPitchPrt.Caption(), "印刷");
+
+    // The plan grid's three rows on the PDF printer: one job, one file.
+    const std::string printed = std::string(std::getenv("VORN_HOME")) + "/print";
+    const std::size_t before = platform::fs::ListFiles(printed, "*.pdf").size();
+    driver.AnswerPrintDialog(true);
+    driver.Click(f.btnShougouPrt);
+    EXPECT_EQ(platform::fs::ListFiles(printed, "*.pdf").size(), before + 1);
   });
   EXPECT_EQ(DataCheckMode, 1);
   EXPECT_FALSE(InWork("JointString.vrn"));

@@ -4,6 +4,8 @@
 
 #include "calc/core/calc_options.h"
 #include "calc/core/option_restore.h"
+#include "app/msg_window.h"
+#include "calc/window/calc_run_dialog.h"
 #include "calc_menu_fixture.h"
 
 namespace vorn::test {
@@ -54,6 +56,30 @@ TEST_F(CalcMenuTest, OpensAsDataCheckAndWritesNothing) {
   });
   EXPECT_FALSE(InProg("StrJoint.vrn"));
   EXPECT_FALSE(InWork("JointString.vrn"));
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// The run's progress lines go to the progress window, in red while the
+// member drivers run; its end closes the window.
+TEST(WindowCalcDialog, ShowsTheRunsProgressLinesInTheProgressWindow) {
+  {
+    TWindowCalcDialog dialog;
+    EXPECT_EQ(CalcDialog(), &dialog);
+    dialog.ShowProgressLines({"", "計 算 中 で す", "", "し ば ら く お 待 ち 下 さ い"}, false);
+    ASSERT_NE(MsgWindow, nullptr);
+    EXPECT_EQ(MsgWindow->MsgBox.Lines()[1], "計 算 中 で す");
+    dialog.ShowProgressLines({"", "1F", "柱", "計算中"}, true);
+    EXPECT_EQ(MsgWindow->MsgBox.Lines()[2], "柱");
+    EXPECT_EQ(MsgWindow->MsgBox.Font().Color, platform::gfx::clRed);
+    dialog.CloseProgress();
+    EXPECT_EQ(MsgWindow, nullptr);
+  }
+  EXPECT_EQ(CalcDialog(), nullptr);
 }
 
 }  // namespace
