@@ -9,6 +9,8 @@
 
 #include "calc/core/calc_dialog.h"
 #include "calc/core/calc_options.h"
+#include "calc/core/calc_run.h"
+#include "calc/core/option_controls.h"
 #include "calc/core/load_complex.h"
 #include "calc/members/wall/wall_main.h"
 #include "platform/fs/files.h"
@@ -22,6 +24,11 @@ class WallPassTest : public GirderTest {
     bool ConfirmYesCancel(const std::string& text) override {
       ADD_FAILURE() << "unexpected question: " << text;
       return false;
+    }
+    // The run's question whether the bar totals go in metres.
+    bool AskYesNo(const std::string& text) override {
+      told.push_back(text);
+      return true;
     }
     void ShowInformation(const std::string& text) override { told.push_back(text); }
     void ShowProgressLines(const std::vector<std::string>&, bool) override {}
@@ -103,6 +110,20 @@ class WallPassTest : public GirderTest {
     ws->CalcSection = 7;
     ws->CalcFloor = floor;
     WallCalcMain();
+  }
+  // Writes `p` and runs range 部位別 of `section` (cbSection) over it.
+  void RunOver(TCalcProject& p, std::int32_t section, std::int32_t kgOrM = 0) {
+    p.Write();
+    ws = std::make_unique<TCalcWorkspace>();
+    ws->WorkDir = p.WorkDir;
+    ws->ProgDir = p.WorkDir;
+    TCalcOptionControls c;
+    c.rgShiyoDrive = 1;
+    c.rgCalcType = 2;
+    c.cbSection = section;
+    c.rgKgOrM = kgOrM;
+    TDataCheck check;
+    ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed) << (dialog.told.empty() ? "" : dialog.told.back());
   }
   std::string File(const std::string& name) { return ReadBytes(dir / name); }
   static std::string Num(float v) {

@@ -29,20 +29,6 @@ class WallRunTest : public WallPassTest {
     WallPassTest::TearDown();
   }
 
-  // Writes `p` and runs range 部位別 of `section` (cbSection) over it.
-  void RunOver(TCalcProject& p, std::int32_t section) {
-    p.Write();
-    ws = std::make_unique<TCalcWorkspace>();
-    ws->WorkDir = p.WorkDir;
-    ws->ProgDir = p.WorkDir;
-    TCalcOptionControls c;
-    c.rgShiyoDrive = 1;
-    c.rgCalcType = 2;
-    c.cbSection = section;
-    TDataCheck check;
-    ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed) << (dialog.told.empty() ? "" : dialog.told.back());
-  }
-
   // Line Y1 of floor 2 split at an unnamed node in the middle of W1.
   static void SplitWall(TCalcProject& p) {
     TFszFile& plan = p.Plans[2];
