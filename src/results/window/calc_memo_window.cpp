@@ -243,6 +243,14 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   Panel3.OnClick = [this](ui::TObject* s) { Panel3Click(s); };
   Button2.OnClick = [this](ui::TObject* s) { Button2Click(s); };
   Button3.OnClick = [this](ui::TObject* s) { Button3Click(s); };
+  btnStartPrt.OnClick = [this](ui::TObject* s) { btnStartPrtClick(s); };
+  for (ui::TButton* b : {&btCsvLevel3, &btCsvLevel3Kai, &btCsvBuiLevel4, &btCsvKaiLevel4})
+    b->OnClick = [this](ui::TObject* s) { btCsvLevel3Click(s); };
+  btCSVLevel1.OnClick = [this](ui::TObject* s) { btCSVLevel1Click(s); };
+  btCSVLevel2.OnClick = [this](ui::TObject* s) { btCSVLevel2Click(s); };
+  btCsvSlitLength.OnClick = [this](ui::TObject* s) { btCsvSlitLengthClick(s); };
+  btCsvTateguLength.OnClick = [this](ui::TObject* s) { btCsvTateguLengthClick(s); };
+  btCsvHonsuShukei.OnClick = [this](ui::TObject* s) { btCsvHonsuShukeiClick(s); };
 }
 
 TCalcMemo::~TCalcMemo() {

@@ -9,6 +9,7 @@
 // the controls by ReportOptionsFromControls before a run.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/ui/buttons.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/splitter.h"
 #include "platform/ui/string_grid.h"
 #include "results/pages/report_options.h"
+#include "results/print_run.h"
 
 namespace vorn {
 
@@ -88,6 +90,14 @@ class TCalcMemo : public platform::ui::TForm {
   void Button2Click(platform::ui::TObject* Sender);
   void Button3Click(platform::ui::TObject* Sender);
   void btPrtDlgClick(platform::ui::TObject* Sender);
+  // Print run and CSV buttons (calc_memo_print.cpp, calc_memo_csv.cpp).
+  void btnStartPrtClick(platform::ui::TObject* Sender);
+  void btCsvLevel3Click(platform::ui::TObject* Sender);  // btCsvLevel3, btCsvLevel3Kai, btCsvBuiLevel4, btCsvKaiLevel4
+  void btCSVLevel1Click(platform::ui::TObject* Sender);
+  void btCSVLevel2Click(platform::ui::TObject* Sender);
+  void btCsvSlitLengthClick(platform::ui::TObject* Sender);
+  void btCsvTateguLengthClick(platform::ui::TObject* Sender);
+  void btCsvHonsuShukeiClick(platform::ui::TObject* Sender);
 
   // The memo display step: loads the kind and floor on show and fills the grids.
   void MemoDisplay();
@@ -97,11 +107,20 @@ class TCalcMemo : public platform::ui::TForm {
   void ClearLevel2Grid();
   // The options the pages and writers read, from the controls.
   TReportOptions ReportOptionsFromControls() const;
+  // The range controls and the print check boxes as a run.
+  TRunRangeChoice RangeFromControls() const;
+  TPrintRun PrintRunFromControls() const;
 
  private:
   void PrintPanelLayout();
   void FillFloorList(platform::ui::TComboBox& list);
   void PutMiscNames();
+  // The checks and loads before an export; false (after its message) when
+  // no finished run is stored. `levelTotals`: the four level-3/4 buttons.
+  bool CsvPrepare(bool levelTotals);
+  // Caption "作成中", the writers, caption "ＣＳＶ", then the message; an error
+  // of a writer is shown naming its file and the caption still returns.
+  void CsvRun(platform::ui::TButton& button, const std::function<std::string()>& write);
   std::string progDir_;
   bool shown_ = false;
 };

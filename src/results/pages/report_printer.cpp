@@ -1,0 +1,38 @@
+#include "results/pages/report_printer.h"
+
+#include "platform/gfx/printer.h"
+
+namespace vorn {
+
+namespace gfx = platform::gfx;
+
+void TProgramReportPrinter::BeginDoc() {
+  gfx::TPrinter& p = gfx::Printer();
+  p.SetOrientation(gfx::poLandscape);
+  p.BeginDoc();
+  device_ = std::make_unique<TPrinterReportDevice>(p);
+}
+
+TReportDevice& TProgramReportPrinter::Device() {
+  if (!device_) device_ = std::make_unique<TPrinterReportDevice>(gfx::Printer());
+  return *device_;
+}
+
+void TProgramReportPrinter::EndDoc() { gfx::Printer().EndDoc(); }
+
+void TProgramReportPrinter::Abort() {
+  if (gfx::Printer().Printing()) gfx::Printer().Abort();
+}
+
+namespace {
+TReportPrinter* installed = nullptr;
+}
+
+TReportPrinter& ResultReportPrinter() {
+  static TProgramReportPrinter program;
+  return installed ? *installed : program;
+}
+
+void SetResultReportPrinter(TReportPrinter* printer) { installed = printer; }
+
+}  // namespace vorn
