@@ -10,6 +10,7 @@
 #include "calc/core/calc_records.h"
 #include "calc/core/wall_work.h"
 #include "csv_probe.h"
+#include "list_fixture.h"
 #include "lists/list_counts.h"
 #include "lists/wall_list_record.h"
 #include "page_probe.h"
@@ -24,58 +25,17 @@
 namespace vorn::test {
 namespace {
 
-TWallTateguLengthRec Opening(const char* name, const char* wall, float length) {
-  TWallTateguLengthRec rec;
-  std::memset(&rec, 0, sizeof rec);
-  rec.Name = name;
-  rec.Wall = wall;
-  rec.Length = length;
-  rec.Position = 2;
-  return rec;
-}
-
-THonsuNumberRec Count(const char* member, int barRow, int bars, int category, const char* line, const char* place) {
-  THonsuNumberRec rec;
-  std::memset(&rec, 0, sizeof rec);
-  rec.Name = member;
-  rec.BarRow = barRow;
-  rec.BarCount = bars;
-  rec.TokenNo = category;
-  rec.LineName = line;
-  rec.Place = place;
-  return rec;
-}
-
 class OpeningBarLists : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
     project->Write();
-    WriteWallList({"W1", "W2"}, 2);
-    WriteOpenings(2, {Opening("AD1", "W1", 5.8f)});
-    WriteCounts("W", 2, {Count("W1", 2, 12, 3, "縦筋", "No.1")});
+    WriteListFixture(dir.path());
   }
-  // WallLstNew2.vrn with these names; SecNumLstNew2.vrn giving `listed` walls (none when below 0).
-  void WriteWallList(const std::vector<std::string>& names, int listed) {
-    std::vector<TWallLstRec> walls(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      std::memset(&walls[i], 0, sizeof walls[i]);
-      walls[i].Name = names[i];
-    }
-    platform::fs::WriteBareFile(dir / kWallLstFile, walls);
-    if (listed < 0) {
-      platform::fs::DeleteFile(dir / kSecNumLstFile);
-      return;
-    }
-    TSecNumLstFile counts{};
-    counts.Counts[kCountWall] = listed;
-    platform::fs::WriteBlockFile(dir / kSecNumLstFile, counts);
-  }
-  void WriteOpenings(int floor, const std::vector<TWallTateguLengthRec>& recs) {
-    platform::fs::WriteCountedFile(dir / ("WallTateguLength" + std::to_string(floor) + ".vrn"), recs);
-  }
+  void WriteWallList(const std::vector<std::string>& names, int listed) { test::WriteWallList(dir.path(), names, listed); }
+  void WriteOpenings(int floor, const std::vector<TWallTateguLengthRec>& recs) { test::WriteOpenings(dir.path(), floor, recs); }
   void WriteCounts(const std::string& prefix, int floor, const std::vector<THonsuNumberRec>& recs) {
-    platform::fs::WriteCountedFile(dir / (prefix + "-HonsuNumberData" + std::to_string(floor) + ".vrn"), recs);
+    WriteBarCounts(dir.path(), prefix, floor, recs);
   }
   std::string File(const std::string& name) { return ReadBytes(dir / name); }
   const TScratchTable& Table() { return SlitLengthTable(); }

@@ -1,0 +1,268 @@
+// The print run and the CSV buttons of the result window, driven as a user
+// does: ticks, range, 印刷実行 and the CSV buttons, the print dialog answered.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_tables.h"
+#include "calc/core/calc_options.h"
+#include "calc/core/level_records.h"
+#include "csv_probe.h"
+#include "list_fixture.h"
+#include "page_probe.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+#include "platform/gfx/printer.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "results/pages/page_frame.h"
+#include "results/pages/report_printer.h"
+#include "results/totals/level_total_all.h"
+#include "platform/clock/clock.h"
+#include "results/window/calc_memo_window.h"
+#include "results_test_base.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+using Doc = TRecordingReportPrinter::TDocument;
+
+class PrintRunWindow : public ResultsTest {
+ protected:
+  void SetUp() override {
+    ResultsTest::SetUp();
+    project->Write();
+    WriteListFixture(dir.path());
+    SetResultReportPrinter(&printer);
+    platform::clock::SetNowSource({});
+  }
+  void TearDown() override {
+    SetResultReportPrinter(nullptr);
+    ResultsTest::TearDown();
+  }
+  void Open(std::int32_t mode, const std::function<void(TCalcMemo&)>& script) {
+    CalcMemoMode = mode;
+    TCalcMemo form(nullptr, prog.path());
+    driver.OnModal("CalcMemo", [&](ui::TForm&) {
+      driver.ProcessEvents();
+      script(form);
+      form.Close();
+    });
+    form.ShowModal();
+  }
+  // Ticks the sections of the pattern (cbLevel3Bui only in pattern 1).
+  void TickAll(TCalcMemo& f) {
+    for (ui::TCheckBox* c : {&f.cbLevel4, &f.cbLevel4ByFloor, &f.cbLevel3, &f.cbLevel3Bui, &f.cbLevel2, &f.cbLevel1,
+                             &f.cbSlitLength, &f.cbTateguLength, &f.cbHonsushukei})
+      if (c->Width() > 0 && !c->Checked()) driver.Click(*c);
+  }
+  void Print(TCalcMemo& f, bool ok = true) {
+    driver.AnswerPrintDialog(ok);
+    driver.Click(f.btnStartPrt);
+  }
+  // The contents sheet: the texts after the last page of the document.
+  std::vector<TCanvasCall> Contents(Doc& doc) { return Texts(*doc.Device, doc.Device->Pages); }
+  std::string File(const std::string& name) { return ReadBytes(dir / name); }
+
+  TempFolder prog;
+  TRecordingReportPrinter printer{7016, 4961};
+  ui::testing::UiDriver driver;
+};
+
+TEST_F(PrintRunWindow, PatternOneEverySection) {
+  Open(100, [&](TCalcMemo& f) {
+    TickAll(f);
+    Print(f);
+    EXPECT_EQ(f.btnStartPrt.Caption(), "印刷実行");
+  });
+  ASSERT_EQ(printer.Documents.size(), 1u);
+  Doc& doc = printer.Documents[0];
+  EXPECT_TRUE(doc.Ended);
+  const std::vector<TCanvasCall> contents = Contents(doc);
+  std::vector<std::string> shown;
+  for (const TCanvasCall& c : contents)
+    if (c.Args[0] == 1089) shown.push_back(c.Text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"部位別総集計", "階別総集計", "階別集計", "部位集計", "部位別階別集計",
+                                             "部位別階別詳細", "スリット長差筋本数集計", "壁開口部周囲長集計",
+                                             "本数集計（N0～N9）"}));
+  EXPECT_EQ(contents[0].Text, "試験物件");
+  EXPECT_EQ(contents[0].Args, (std::vector<int>{1107, 270}));
+  EXPECT_EQ(contents[0].Font.Size(), 16);
+  EXPECT_EQ(contents[1].Args, (std::vector<int>{1089, 578}));
+  EXPECT_EQ(contents[2].Args, (std::vector<int>{3595, 578}));
+  EXPECT_EQ(contents[2].Text, "       1");
+  // The sections follow one another: each starts after the one before.
+  int last = 0;
+  for (const TCanvasCall& c : contents)
+    if (c.Args[0] == 3595) {
+      const int page = std::stoi(c.Text);
+      EXPECT_GE(page, last) << c.Text;
+      last = page;
+    }
+  // The opening list (two pages before the bar counts) and the bar-count sheet are the last sheets.
+  EXPECT_EQ(TextAt(*doc.Device, 15, 482, doc.Device->Pages - 1), "N3");
+  EXPECT_EQ(TextAt(*doc.Device, 15, 482, doc.Device->Pages - 2), "総長＝5.800 m");
+  EXPECT_EQ(std::stoi(contents.back().Text), doc.Device->Pages);
+  EXPECT_EQ(MemoPageCount, doc.Device->Pages);
+}
+
+TEST_F(PrintRunWindow, PatternTwoEverySection) {
+  Open(2, [&](TCalcMemo& f) {
+    TickAll(f);
+    Print(f);
+  });
+  ASSERT_EQ(printer.Documents.size(), 1u);
+  std::vector<std::string> shown;
+  for (const TCanvasCall& c : Contents(printer.Documents[0]))
+    if (c.Args[0] == 1089) shown.push_back(c.Text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"部位別総集計", "階別総集計", "階別集計", "部位別階別集計", "部位別階別詳細",
+                                             "スリット長差筋本数集計", "壁開口部周囲長集計", "本数集計（N0～N9）"}));
+  EXPECT_EQ(Contents(printer.Documents[0])[0].Args, (std::vector<int>{1107, 270}));
+}
+
+TEST_F(PrintRunWindow, NoSectionAndCancelledDialog) {
+  Open(100, [&](TCalcMemo& f) {
+    Print(f, false);  // cancelled: nothing written
+    EXPECT_FALSE(platform::fs::FileExists(prog / "IsScrup.vrn"));
+    EXPECT_TRUE(printer.Documents.empty());
+    driver.Type(f.edPage, "3");  // "13"
+    Print(f);
+    EXPECT_EQ(f.edPage.Text(), "13");
+  });
+  ASSERT_EQ(printer.Documents.size(), 1u);
+  EXPECT_EQ(printer.Documents[0].Device->Pages, 0);
+  EXPECT_TRUE(Texts(*printer.Documents[0].Device).empty());  // no contents sheet
+  EXPECT_TRUE(platform::fs::FileExists(prog / "IsScrup.vrn"));
+}
+
+TEST_F(PrintRunWindow, PartialRangeAndPageNumbers) {
+  Open(100, [&](TCalcMemo& f) {
+    // 一部 from 1F up to 2F (から above まで): the per-floor sections print nothing.
+    driver.ChooseItem(f.cbCalcFlMemo1, 0);  // 2F
+    driver.ChooseItem(f.cbCalcFlMemo2, 1);  // 1F
+    for (ui::TCheckBox* c : {&f.cbLevel3, &f.cbLevel2, &f.cbLevel1}) driver.Click(*c);
+    driver.Click(f.cbTateguLength);
+    Print(f);
+  });
+  ASSERT_EQ(printer.Documents.size(), 1u);
+  Doc& doc = printer.Documents[0];
+  EXPECT_EQ(doc.Device->Pages, 1);  // the opening list alone
+  std::vector<std::string> shown;
+  for (const TCanvasCall& c : Contents(doc))
+    if (c.Args[0] == 1089) shown.push_back(c.Text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"階別集計", "部位別階別集計", "部位別階別詳細", "壁開口部周囲長集計"}));
+
+  // 全部 with both floor boxes on 1F prints every floor; start 5, three pages: No 5 to 7.
+  printer.Documents.clear();
+  Open(100, [&](TCalcMemo& f) {
+    EXPECT_EQ(f.cbCalcFlMemo1.Text(), "1F");
+    driver.Click(f.cbLevel3);
+    // Concrete and formwork tables only: one level-3 page a floor.
+    driver.PressKey(f.edPage, ui::VK_F6, ui::ssShift);
+    driver.ToggleItem(f.CheckListBox1, 3);
+    driver.ToggleItem(f.CheckListBox1, 4);
+    driver.ToggleItem(f.CheckListBox1, 5);
+    driver.Click(f.Panel3);
+    driver.Click(f.cbTateguLength);
+    f.edPage.SetText("");
+    driver.Type(f.edPage, "5");
+    Print(f);
+    EXPECT_EQ(f.edPage.Text(), "8");
+  });
+  Doc& run = printer.Documents[0];
+  ASSERT_EQ(run.Device->Pages, 3);  // level 3 of 1F and 2F, the opening list
+  for (int sheet = 0; sheet < 3; ++sheet) {
+    bool numbered = false;
+    for (const TCanvasCall& c : Texts(*run.Device, sheet)) numbered = numbered || c.Text.find(std::to_string(5 + sheet)) != std::string::npos;
+    EXPECT_TRUE(numbered) << sheet;
+  }
+  const std::vector<TCanvasCall> contents = Contents(run);
+  EXPECT_EQ(contents[2].Text, "       1");
+  EXPECT_EQ(contents[4].Text, "       3");
+}
+
+TEST_F(PrintRunWindow, ConditionsSheet) {
+  TCalcConditionRec cond = LastCondition;
+  cond.YoboriPattern = 4;
+  platform::fs::WriteBlockFile(dir / "CalcCondition.vrn", cond);
+  ShortString<10> margin;
+  margin = "0.5";
+  platform::fs::WriteBlockFile(dir / "YoboriData.vrn", margin);
+  ZatsuNames[1] = "庇";
+  ZatsuSlabName1 = "HS";
+  ZatsuSlabKind1 = 2;
+  Open(100, [&](TCalcMemo& f) {
+    driver.ClickItem(f.rgCalcCondition, 0);
+    Print(f);
+  });
+  ASSERT_EQ(printer.Documents.size(), 2u);
+  TRecordingReportDevice& sheet = *printer.Documents[0].Device;
+  EXPECT_TRUE(printer.Documents[0].Ended);
+  EXPECT_EQ(TextAt(sheet, 5, 438), "*****  計算条件*****");
+  EXPECT_EQ(TextAt(sheet, 5, 1622), "余掘   【パタン４】0.5m");
+  EXPECT_EQ(TextAt(sheet, 5, 438 + 17 * 148), "スラブ名のうちHSは庇の集計に加えます。");
+  EXPECT_EQ(TextAt(sheet, 5, 438 + 6 * 148), "鉄筋出力単位   【ｍ】");
+  EXPECT_EQ(sheet.Pages, 0);
+  ZatsuSlabName1.clear();
+  ZatsuSlabKind1 = 0;
+
+  // Without CalcCondition2.vrn: the message, no sheet.
+  printer.Documents.clear();
+  platform::fs::DeleteFile(dir / "CalcCondition2.vrn");
+  Open(100, [&](TCalcMemo& f) {
+    driver.ClickItem(f.rgCalcCondition, 0);
+    driver.Answer(ui::mrOk, "計算がまだ済んでいません。印刷を中止します。");
+    Print(f);
+  });
+  EXPECT_TRUE(printer.Documents.empty());
+}
+
+TEST_F(PrintRunWindow, BadStartPageAndAnErrorInsideTheJob) {
+  Open(100, [&](TCalcMemo& f) {
+    driver.Click(f.cbLevel4);
+    f.edPage.SetText("");
+    driver.Type(f.edPage, "1a");
+    driver.Answer(ui::mrOk, "値を再入力してください!");
+    driver.Click(f.btnStartPrt);  // no dialog is asked for
+    EXPECT_TRUE(printer.Documents.empty());
+    EXPECT_EQ(f.edPage.Text(), "1a");
+    // A damaged level-2 file stops the job: aborted, the caption back, the file named.
+    f.edPage.SetText("1");
+    platform::fs::WriteFile(Level2FilePath(0, 1), std::string("\x05\0\0\0", 4));
+    driver.Answer(ui::mrOk, "F-Level2_1.vrn");
+    Print(f);
+    EXPECT_EQ(f.btnStartPrt.Caption(), "印刷実行");
+    EXPECT_EQ(f.edPage.Text(), "1");
+  });
+  ASSERT_EQ(printer.Documents.size(), 1u);
+  EXPECT_TRUE(printer.Documents[0].Aborted);
+  EXPECT_FALSE(printer.Documents[0].Ended);
+}
+
+TEST_F(PrintRunWindow, OnThePdfPrinter) {
+  SetResultReportPrinter(nullptr);
+  ui::Application().Initialize();  // the program tells where a PDF went
+  Open(100, [&](TCalcMemo& f) {
+    driver.Click(f.cbLevel4);
+    driver.Answer(ui::mrOk, "印刷内容をＰＤＦファイルに出力しました。");
+    Print(f);
+  });
+  const std::string pdf = platform::gfx::Printer().LastPdfFile();
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_NE(pdf.find("/print/"), std::string::npos);
+  EXPECT_NE(driver.Boxes().back().Text.find(pdf), std::string::npos);
+  int pages = 1;
+  while (!PdfPageText(pdf, pages + 1).empty()) ++pages;
+  const std::string last = PdfPageText(pdf, pages);
+  EXPECT_NE(last.find(platform::text::ToUtf8("部位別総集計")), std::string::npos);
+  EXPECT_NE(last.find(platform::text::ToUtf8("試験物件")), std::string::npos);
+  EXPECT_GT(PdfPageInk(pdf, "print_run_contents", 0.0, 0.0, 0.6, 0.3, pages), 0.001);
+}
+
+}  // namespace
+}  // namespace vorn::test
