@@ -443,3 +443,29 @@ TEST_F(CheckListWindow, MemberCountsAndAreasWithInnerLengths) {
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// The print button without a test device: one landscape job on the printer.
+TEST_F(CheckListWindow, PrintGoesToThePrinterAsOneLandscapeJob) {
+  platform::gfx::Printer().UsePdf();
+  const std::string before = platform::gfx::Printer().LastPdfFile();
+  driver.OnModal("vornResultCheck", [&](ui::TForm& form) {
+    driver.ProcessEvents();
+    auto& f = static_cast<TvornResultCheck&>(form);
+    driver.Click(f.Button1);
+    driver.Answer(ui::mrYes, "印刷しますか");
+    driver.Click(f.Button6);
+    form.Close();
+  });
+  OpenResultCheck(nullptr);
+  const std::string pdf = platform::gfx::Printer().LastPdfFile();
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_NE(pdf, before);
+  EXPECT_EQ(platform::gfx::Printer().Orientation(), platform::gfx::poLandscape);
+  EXPECT_NE(PdfPageText(pdf).find(platform::text::ToUtf8("部材数")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vorn::test
