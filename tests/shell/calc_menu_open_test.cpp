@@ -83,3 +83,30 @@ TEST_F(MainWindowFixture, EstimatingRulesRunTheCalculationAndOpenTheResultAndLos
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+TEST_F(MainWindowFixture, DataCheckOpensTheEstimatingRulesWindowOnItsCheckPage) {
+  InstallEditorWindows();
+  TSecondMenu& m = Start();
+  SetCalcProjectTables(3);
+  TCalcProject project(m.WorkDir, 3);
+  project.AddNode(2, "C9", 0, 0);
+  project.Write();
+  WriteFszVersion(m.WorkDir);
+  std::string caption, missing;
+  driver.OnModal("CalcMenu", [&](ui::TForm& form) {
+    auto& f = static_cast<TCalcMenu&>(form);
+    caption = f.Caption();
+    missing = f.sgrFsz.Cells(3, 1);
+    f.Close();
+  });
+  driver.Click(m.Button5);
+  EXPECT_EQ(caption, "データ照合  (テスト物件)");
+  EXPECT_EQ(missing, "        C9");
+  EXPECT_FALSE(platform::fs::FileExists(prog / "StrJoint.vrn"));
+}
+
+}  // namespace
+}  // namespace vorn::test

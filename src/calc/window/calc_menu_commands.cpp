@@ -190,8 +190,9 @@ void TCalcMenu::CollapseSuteKata() {
 }
 
 void TCalcMenu::SuteKataClick(ui::TObject*) {
-  // Opened over the column, so that it stays inside it.
-  pnSuteKata.SetBounds(96, 232, 160, 90);
+  // Opened upwards into the room beside the specification choice, where it
+  // covers no other option.
+  pnSuteKata.SetBounds(206, 159, 160, 90);
   pnSuteKata.BringToFront();
   lbSuteKata.Hide();
   clbsuteKata.Show();

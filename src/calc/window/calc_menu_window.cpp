@@ -34,7 +34,7 @@ TCalcMenu::TCalcMenu(ui::TForm* owner, const std::string& workDir, const std::st
       rgKgOrM(&pnLeftColumn, "鉄筋出力単位"),
       rgShiyoDrive(&pnLeftColumn, "仕様の選択"),
       rgSuteconPanel(&pnLeftColumn, "捨コンの型枠"),
-      pnSuteKata(&pnLeftColumn),
+      pnSuteKata(&pnCondition),
       lbSuteKata(&pnSuteKata, "全部位"),
       clbsuteKata(&pnSuteKata),
       Button11(&pnSuteKata, "閉じる"),

@@ -151,6 +151,7 @@ TEST_F(CalcMenuTest, OptionControlsActAtOnce) {
     EXPECT_EQ(f.pnSuteKata.Width(), 160);
     EXPECT_EQ(f.rgSuteconPanel.ItemIndex(), 0);
     Screenshot(f, "calc_menu_blinding_popup.png");
+    driver.CheckLayout(f);
     driver.ToggleItem(f.clbsuteKata, 0);
     driver.Click(f.Button11);
     EXPECT_EQ(f.pnSuteKata.Width(), 42);
@@ -217,6 +218,7 @@ TEST_F(CalcMenuTest, SpanPanelKeepsTheRuleAndRefusesTheCalculationWhileOpen) {
     driver.PressKey(f, ui::VK_F6, ui::ssShift);
     EXPECT_EQ(f.pnCustomize.Width(), 233);
     EXPECT_EQ(f.lbCustomize.Caption(), "連続梁の鉄筋用スパン=内法");
+    driver.CheckLayout(f);
     driver.Click(f.btCustomize);
     EXPECT_EQ(f.lbCustomize.Caption(), "連続梁の鉄筋用スパン=通芯");
     driver.Answer(ui::mrOk, kSpanPanelOpenMessage);
