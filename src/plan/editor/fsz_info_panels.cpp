@@ -344,8 +344,10 @@ void TFsz::PlaceInfoPanel(int x, int y, const std::string& text) {
 void TFsz::ShowInfoPanel(int x, int y) { PlaceInfoPanel(x, y, Model().TipText); }
 
 void TFsz::HideInfoPanel() {
-  pnInfo.SetVisible(false);
-  pnInfo.SetBounds(0, 0, 0, 0);
+  for (ui::TPanel* p : {&pnInfo, &pnFzDataCopy}) {
+    p->SetVisible(false);
+    p->SetBounds(0, 0, 0, 0);
+  }
   for (ui::TLabel* dot : {&lbFaceDot1, &lbFaceDot2}) {
     dot->SetVisible(false);
     dot->SetBounds(0, 0, 0, 0);

@@ -92,17 +92,21 @@ void TFsz::LayoutOpeningPanel() {
   lbxFixList.Name = "lbxFixList";
   lbxSPOPen.Name = "lbxSPOPen";
   lbxSPStep.Name = "lbxSPStep";
-  // A pick in a size list copies the line into the entry.
+  // A pick in a size list copies the line into the entry (the wall-opening
+  // list: see lbxFixListClick).
   auto pick = [this](ui::TListBox& list) {
     const int i = list.ItemIndex();
-    if (i < 0) return;
-    edSPWFormulaEntry.SetText(list.Items[i]);
-    edSPWFormulaEntry.SetFocus();
-    edSPWFormulaEntry.SetSelStart(static_cast<int>(list.Items[i].size()));
+    if (i >= 0) EnterSizeLine(list.Items[i]);
   };
   lbxSPOPen.OnClick = [this, pick](ui::TObject*) { pick(lbxSPOPen); };
   lbxSPStep.OnClick = [this, pick](ui::TObject*) { pick(lbxSPStep); };
-  lbxFixList.OnClick = [this, pick](ui::TObject*) { pick(lbxFixList); };
+  lbxFixList.OnClick = [this](ui::TObject*) { lbxFixListClick(); };
+}
+
+void TFsz::EnterSizeLine(const std::string& line) {
+  edSPWFormulaEntry.SetText(line);
+  edSPWFormulaEntry.SetFocus();
+  edSPWFormulaEntry.SetSelStart(static_cast<int>(line.size()));
 }
 
 void TFsz::SetOpeningLayout(char layout) {

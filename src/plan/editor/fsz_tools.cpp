@@ -6,6 +6,7 @@
 
 #include "app/program_tables.h"
 #include "app/sentinels.h"
+#include "plan/editor/auto_outer_ends.h"
 #include "plan/editor/fsz_window.h"
 #include "plan/editor/vertical_section.h"
 #include "plan/print/fsz_prt.h"
@@ -60,6 +61,10 @@ const TTool kInfoPanelPositions[5] = {{"ﾏｳｽ", "マウス付近での入力
 // Parts of the items of the part list.
 constexpr std::int32_t kPartOfItem[] = {kPartNodes, kPartGirders, kPartWalls, kPartMatSlabs, kPartSlabs};
 
+std::int32_t PartOfItem(int item) {
+  return item >= 0 && item < static_cast<int>(std::size(kPartOfItem)) ? kPartOfItem[item] : kPartNodes;
+}
+
 // Files of a floor that its reset deletes (stem + floor + ".vrn").
 constexpr const char* kFloorResetStems[] = {"ComplexMashiconGNew", "ComplexRegFix", "ComplexRegSlit", "ComplexPloc",
                                             "FixAll", "Complex", "ComplexPt", "ComplexGX", "ComplexGL", "FszSlabLoc",
@@ -67,6 +72,8 @@ constexpr const char* kFloorResetStems[] = {"ComplexMashiconGNew", "ComplexRegFi
 
 constexpr char kFloorResetQuestion[] = "注意）この階の伏図データを全部初期化します！本当によろしいですか？";
 constexpr char kNoSectionBelowGround[] = "地下階及び基礎伏図の断面は現在のところ対応しておりません！";
+
+constexpr int kOuterEndButtonWidth = 80;
 
 // The line tool numbers of the six page buttons.
 constexpr std::int32_t kLineToolNumbers[] = {1, 2, 3, 4, 5, 7};
@@ -80,6 +87,7 @@ void TFsz::LayoutTools() {
     b.SetBounds(x, 3, width, 24);
     x += width + 1;
   };
+  place(bbFzDataCopy, "bbFzDataCopy", 36);
   ui::TButton* items[] = {&bbItem1, &bbItem2, &bbItem3, &bbItem4, &bbItem5, &bbItem6, &bbItem7};
   const char* names[] = {"bbItem1", "bbItem2", "bbItem3", "bbItem4", "bbItem5", "bbItem6", "bbItem7"};
   for (int i = 0; i < 7; ++i) place(*items[i], names[i], 36);
@@ -95,6 +103,10 @@ void TFsz::LayoutTools() {
   place(bbZoom, "bbZoom", 30);
   place(bbSizeOrg, "bbSizeOrg", 36);
   place(bbAngleLn, "bbAngleLn", 96);
+  place(Button2, "Button2", 80);
+  ShowOuterEndButton(false);
+  Button2.SetHint("名称のある領域の輪郭から外端を設定");
+  Button2.OnClick = [this](ui::TObject*) { Button2Click(); };
   bbZoom.SetHint("画面の拡大／縮小");
   bbSizeOrg.SetHint("画面を全伏図に戻す");
   bbAngleLn.SetHint("角度指定、延長線上の点");
@@ -112,8 +124,7 @@ void TFsz::LayoutTools() {
 
 void TFsz::RefreshPartTools() {
   TFszModel& m = Model();
-  const int item = cbPart.ItemIndex();
-  const std::int32_t part = item >= 0 && item < static_cast<int>(std::size(kPartOfItem)) ? kPartOfItem[item] : kPartNodes;
+  const std::int32_t part = PartOfItem(cbPart.ItemIndex());
   ui::TButton* items[] = {&bbItem1, &bbItem2, &bbItem3, &bbItem4, &bbItem5, &bbItem6, &bbItem7};
   for (int i = 0; i < 7; ++i) {
     TTool tool = kMemberTools[part][i];
@@ -145,6 +156,8 @@ void TFsz::cbPartChange() {
   TFszModel& m = Model();
   const int item = cbPart.ItemIndex();
   if (item < 0 || item >= static_cast<int>(std::size(kPartOfItem))) return;
+  ShowOuterEndButton(false);
+  ShowRenamePanel(false);
   m.SubMode = 0;
   HighlightToolButton();
   ResetFszEditMode();
@@ -188,15 +201,17 @@ void TFsz::ShowInputPosition() {
 
 void TFsz::bbItemClick(std::int32_t n) {
   TFszModel& m = Model();
+  ShowOuterEndButton(false);
   ResetFszEditMode();
-  const int item = cbPart.ItemIndex();
-  m.CurPart = item >= 0 && item < static_cast<int>(std::size(kPartOfItem)) ? kPartOfItem[item] : kPartNodes;
+  m.CurPart = PartOfItem(cbPart.ItemIndex());
   m.SubMode = m.ItemButton + n;
   // 端補 of the walls and the seventh button are tool 11 on either page.
   if (n == 7 || (n == 5 && m.CurPart == kPartWalls)) m.SubMode = 11;
   m.PanelShown = 1;
   HighlightToolButton();
   const bool regions = m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs;
+  // The rename strip belongs to the wall-opening tool alone.
+  ShowRenamePanel(n == 4 && m.CurPart == kPartWalls && m.ItemButton == 0);
   auto showList = [this](int width) {
     pnListName.SetVisible(true);
     pnListName.SetWidth(width);
@@ -235,6 +250,7 @@ void TFsz::bbItemClick(std::int32_t n) {
       lbGL.SetCaption("ラ高");
       if (regions) {
         LoadRegionLineMarks(m);
+        ShowOuterEndButton(true);
         pbFszH.Invalidate();
       }
       break;
@@ -250,8 +266,7 @@ void TFsz::bbItemClick(std::int32_t n) {
 
 void TFsz::bbObjMaterialClick() {
   TFszModel& m = Model();
-  const int item = cbPart.ItemIndex();
-  m.CurPart = item >= 0 && item < static_cast<int>(std::size(kPartOfItem)) ? kPartOfItem[item] : kPartNodes;
+  m.CurPart = PartOfItem(cbPart.ItemIndex());
   m.ItemButton = m.ItemButton == 0 ? 10 : 0;
   RefreshPartTools();
   m.SubMode = 0;
@@ -260,6 +275,7 @@ void TFsz::bbObjMaterialClick() {
 
 void TFsz::bbStreetNameClick() {
   TFszModel& m = Model();
+  ShowOuterEndButton(false);
   m.LineTool = m.LineTool == 0 ? 10 : 0;
   RefreshPartTools();
   m.SubMode = 0;
@@ -268,6 +284,8 @@ void TFsz::bbStreetNameClick() {
 
 void TFsz::LineToolClick(std::int32_t n) {
   TFszModel& m = Model();
+  ShowOuterEndButton(false);
+  ShowRenamePanel(false);
   if (m.LineTool == 10 && n == 7) {
     FloorReset();
     return;
@@ -331,6 +349,7 @@ void TFsz::pbFszVBottomLPaint() {
 
 void TFsz::bbXingDelClick() {
   TFszModel& m = Model();
+  ShowOuterEndButton(false);
   if (m.LineTool == 10) {
     InfoPanelPos = InfoPanelPos + 1 > 4 ? 0 : InfoPanelPos + 1;
     ShowInputPosition();
@@ -359,11 +378,33 @@ void TFsz::bbSizeOrgClick() {
 
 void TFsz::bbAngleLnClick() {
   TFszModel& m = Model();
+  ShowOuterEndButton(false);
+  ShowRenamePanel(false);
   ResetFszEditMode();
   m.CurPart = kPartLines;
   m.SubMode = 100;
   m.AngleLineActive = 0;
   HighlightToolButton();
+}
+
+void TFsz::ShowOuterEndButton(bool shown) {
+  Button2.SetWidth(shown ? kOuterEndButtonWidth : 0);
+  Button2.SetVisible(shown);
+}
+
+void TFsz::Button2Click() {
+  TFszModel& m = Model();
+  SetOuterEndsAutomatically(m, m.CurPart);
+  ResetFszEditMode();
+  m.CurPart = PartOfItem(cbPart.ItemIndex());
+  m.SubMode = 11;
+  m.PanelShown = 1;
+  HighlightToolButton();
+  lbGL.SetCaption("ラ高");
+  const bool regions = m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs;
+  if (regions) LoadRegionLineMarks(m);
+  ShowOuterEndButton(regions);
+  pbFszH.Invalidate();
 }
 
 void TFsz::ResetFszEditMode() {

@@ -49,7 +49,7 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
       msgColor_(msgColor) {
   Fsz = this;
   SetCaption("伏図作成");
-  SetBounds(0, 0, 1000, 700);
+  SetBounds(0, 0, 1090, 700);
 
   pnFunction.Name = "pnFunction";
   pnFunction.SetAlign(ui::alTop);
@@ -85,6 +85,8 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   sbYStreet.SetScrollBarsVisible(false);
   pbYStreet.Name = "pbYStreet";
   LayoutOpeningPanel();
+  LayoutRenamePanel();
+  LayoutFloorCopyPanel();
   pnListName.Name = "pnListName";
   pnListName.SetAlign(ui::alRight);
   pnListName.SetWidth(0);
@@ -191,7 +193,13 @@ void TFsz::FormShow() {
   m.AngleLenSide = 0;
   bbAngleLen.SetCaption("赤→ｍ");
   bbAngleLen.SetFontColor(gfx::clRed);
+  ShowOuterEndButton(false);
+  FixRenameMode = 0;
+  Panel31.SetColor(gfx::clBtnFace);
+  Panel31.SetCaption("建具名称一括変更開始");
+  ShowRenamePanel(false);
   m.FloorCopied = 0;
+  rgCopyCondition.SetItemIndex(0);
   Label4.SetWidth(0);
   FszExportPending = 1;
   PlanSavedOnExit = 0;
@@ -277,6 +285,7 @@ void TFsz::FillOpeningList() {
 void TFsz::cbFloorChange() {
   TFszModel& m = *model_;
   if (!floorShown_) return;
+  ShowOuterEndButton(false);
   m.SubMode = 0;
   HighlightToolButton();
   if (m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs) {

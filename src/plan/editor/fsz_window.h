@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "plan/editor/floor_copy.h"
 #include "plan/editor/plan_editor_state.h"
 #include "plan/editor/plan_entry_texts.h"
 #include "plan/editor/plan_hover.h"
@@ -31,6 +33,9 @@ namespace vorn {
 
 // The floor shown when the plan window last closed (the composite editor reads it).
 extern std::int32_t LastFloor;
+// 100 while the bulk rename of wall openings is active: a pick in the opening
+// list fills the rename edits instead of the opening entry. Else 0.
+extern std::int32_t FixRenameMode;
 
 class TFsz : public platform::ui::TForm {
  public:
@@ -67,6 +72,20 @@ class TFsz : public platform::ui::TForm {
   // Export-and-close (hidden until a composite export in the window shows it).
   platform::ui::TPanel Panel29{&pnFunction};
   platform::ui::TButton Button1{&Panel29, "複合部材用データを作成後、閉じる"};
+  // The floor copy (its panel floats over the plan box) and the automatic
+  // outer ends (shown with the outer-end tool of slabs and mat slabs).
+  platform::ui::TButton bbFzDataCopy{&pnFunction, "コピ-"};
+  platform::ui::TButton Button2{&pnFunction, "外端自動設定"};
+
+  // The bulk rename of wall openings, a strip under the tool bar shown with
+  // the wall-opening tool (height 0 while hidden).
+  platform::ui::TPanel Panel30{this};
+  platform::ui::TPanel Panel31{&Panel30, "建具名称一括変更開始"};
+  platform::ui::TLabel Label7{&Panel30};
+  platform::ui::TEdit edNameBefore{&Panel30};
+  platform::ui::TLabel lbNameArrow{&Panel30, "⇒"};
+  platform::ui::TEdit edNameAfter{&Panel30};
+  platform::ui::TPanel Panel32{&Panel30, "実行"};
 
   // Rulers: X above the plan box, Y at its left.
   platform::ui::TPanel pnXRuler{this};
@@ -217,6 +236,14 @@ class TFsz : public platform::ui::TForm {
   platform::ui::TComboBox cbxGBWR{&pnInfoR};
   platform::ui::TPanel pnInfoStreet{&pnInfo};
   platform::ui::TComboBox cbxStreetName{&pnInfoStreet};
+  // The floor-copy panel (width 0 while hidden), centred over the plan box.
+  platform::ui::TPanel pnFzDataCopy{&sbFszH};
+  platform::ui::TLabel lbFzDataCopyCap{&pnFzDataCopy, "データコピー"};
+  platform::ui::TLabel lbCurrentFLinCopy{&pnFzDataCopy};
+  platform::ui::TRadioGroup rgCopyCondition{&pnFzDataCopy, "コピー条件"};
+  platform::ui::TListBox lbxFzDataCopy{&pnFzDataCopy};
+  platform::ui::TButton bbFzCopyExec{&pnFzDataCopy, "実    行"};
+  platform::ui::TButton bbFzCopyCancel{&pnFzDataCopy, "キャンセル"};
   // The face markers ("◆") of a reference face being set.
   platform::ui::TLabel lbFaceDot1{&sbFszH, "◆"};
   platform::ui::TLabel lbFaceDot2{&sbFszH, "◆"};
@@ -262,6 +289,27 @@ class TFsz : public platform::ui::TForm {
   // Saves the floor, clears the composite data the user agrees to drop,
   // writes every floor's composite plan files and closes the window.
   void Button1Click();
+  // The floor copy (fsz_floor_copy.cpp): the panel lists every floor with
+  // "○" for named data; the copy runs from one floor onto the floor shown
+  // or from the floor shown onto several.
+  void LayoutFloorCopyPanel();
+  void bbFzDataCopyClick();
+  void rgCopyConditionClick();
+  void lbxFzDataCopyClick();
+  void bbFzCopyExecClick();
+  void bbFzCopyCancelClick();
+  // The bulk rename of wall openings (fsz_opening_rename.cpp).
+  void LayoutRenamePanel();
+  void ShowRenamePanel(bool shown);
+  void Panel31Click();
+  void Panel32Click();
+  // A pick in the wall-opening list: the rename edits while the rename is
+  // active, else the opening entry.
+  void lbxFixListClick();
+  // 外端自動設定: outer ends from the named regions' outlines, then the
+  // outer-end tool with its marks.
+  void Button2Click();
+  void ShowOuterEndButton(bool shown);
   // The second line page's 断面: opens or closes the vertical-section pane.
   void ToggleSectionPane();
   void pbFszVBottomLPaint();
@@ -306,6 +354,7 @@ class TFsz : public platform::ui::TForm {
   void PlaceInfoPanel(int x, int y, const std::string& text);
   // Places the panel for a pick at (x, y) and shows it.
   void ShowInfoPanel(int x, int y);
+  // Hides the information panel, the floor-copy panel and the face markers.
   void HideInfoPanel();
 
   // The values of the picked element in the panel's fields (fsz_plan_info.cpp).
@@ -351,6 +400,8 @@ class TFsz : public platform::ui::TForm {
   void ResetOpeningMultiplier();
   void ShowOpeningMultiplier();
   void pnFixClick(std::int32_t n);
+  // A line of a size list into the opening entry, focused, caret at the end.
+  void EnterSizeLine(const std::string& line);
   void bbMulClick(std::int32_t n);
 
   // Panel buttons (fsz_panel_buttons.cpp); each acts on a picked element only.
@@ -388,6 +439,8 @@ class TFsz : public platform::ui::TForm {
   bool floorShown_ = false;
   // The pick mark of the member-name list: 1 while its line is applied.
   std::int32_t lbxListNameTag_ = 0;
+  // The lines of the floor-copy list as last filled.
+  std::vector<TCopyFloorLine> copyLines_;
   // What the hover and mouse routines ask of the window.
   TPlanHoverLink HoverLink();
   // The release actions by part (fsz_release.cpp).
