@@ -42,6 +42,8 @@ class PrintRunWindow : public ResultsTest {
     platform::clock::SetNowSource({});
   }
   void TearDown() override {
+    // Later tests print to PDF with no one to answer a box.
+    platform::gfx::SetPdfWrittenHandler({});
     SetResultReportPrinter(nullptr);
     ResultsTest::TearDown();
   }
