@@ -140,9 +140,20 @@ TEST_F(CalcMenuTest, OptionControlsActAtOnce) {
     driver.Type(f.Edit7, "1");
     EXPECT_EQ(f.RadioGroup2.ItemIndex(), 1);
     EXPECT_FLOAT_EQ(f.Work().OpeningAreaLimit, 0.5f);  // the text before the key
+    // Leaving it with a text that is no number: a message naming the field,
+    // the limit kept, the text left for the user to mend.
+    driver.Type(f.Edit7, "a");
+    driver.Answer(ui::mrOk, "開口部の周囲長の集計（ｍ２）の値 '0.51a' は数値ではありません。");
+    driver.Click(f.Edit8);
+    EXPECT_FLOAT_EQ(f.Work().OpeningAreaLimit, 0.51f);  // taken before the "a"
+    EXPECT_EQ(f.Edit7.Text(), "0.51a");
+    Empty(driver, f.Edit7);
+    driver.Type(f.Edit7, "2");
+    EXPECT_EQ(f.Edit7.Text(), "2");  // "0.00" gives way to the typed key
+    driver.Click(f.Edit8);
+    EXPECT_FLOAT_EQ(f.Work().OpeningAreaLimit, 2.0f);
 
     // Enter moves through the general joint rule.
-    driver.Click(f.Edit8);
     driver.PressKey(f.Edit8, ui::VK_RETURN);
     EXPECT_TRUE(f.Edit9.Focused());
 
