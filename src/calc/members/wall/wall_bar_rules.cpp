@@ -199,10 +199,11 @@ std::string WallVertRun(std::int32_t size, std::int32_t count, bool outer, std::
 }
 
 void WallBarLine_CloseOutside(std::int32_t line, std::int32_t size, std::int32_t count, std::string run,
-                              bool vertical, std::int32_t added, bool lapOnlyWhenSet) {
+                              bool vertical, std::int32_t added, TLapTerm when) {
   const TWallJoints j = WallJoints_Of(size, static_cast<float>(CalcFormulaValue(run)), vertical, added);
   if (j.Welded) CurCalcLine.BarJoints[line] = std::to_string(j.Count * count * CalcWork().PlaceCount);
-  if (j.Count >= 1 && !(lapOnlyWhenSet && j.Lap == "0.00")) run += "+" + j.Lap + "*" + std::to_string(j.Count);
+  const bool lap = when == TLapTerm::Always || (j.Count >= 1 && (when == TLapTerm::WithJoints || j.Lap != "0.00"));
+  if (lap) run += "+" + j.Lap + "*" + std::to_string(j.Count);
   GirderBarLine_Finish(line, run, CountTimesPlace(count));
 }
 

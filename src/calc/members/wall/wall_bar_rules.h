@@ -127,12 +127,15 @@ std::int32_t WallBarLine_Begin(std::string_view name, std::int32_t size);
 // the top (bottom) term for a wall without top (bottom) anchorage.
 std::string WallVertRun(std::int32_t size, std::int32_t count, bool outer, std::string_view lineName);
 
+// When a line's lap term is appended: for one joint or more, for one joint
+// or more with a lap other than "0.00", or always (also for no joint).
+enum class TLapTerm { WithJoints, WithJointsAndLap, Always };
+
 // Closes a line whose bar count stands outside its formula: joints of the
-// run plus `added`, the lap term appended for one joint or more (with
-// `lapOnlyWhenSet` not a lap of "0.00"), the weld count when welded, and
-// the quantity value * count * PlaceCount.
+// run plus `added`, the lap term "+" + lap + "*" + joints as `when` says,
+// the weld count when welded, and the quantity value * count * PlaceCount.
 void WallBarLine_CloseOutside(std::int32_t line, std::int32_t size, std::int32_t count, std::string run,
-                              bool vertical, std::int32_t added, bool lapOnlyWhenSet = false);
+                              bool vertical, std::int32_t added, TLapTerm when = TLapTerm::WithJoints);
 // Closes a line whose count stands inside its formula:
 // "(" + run + "+" + lap + "*" + joints + ")*" + count, quantity value * PlaceCount.
 void WallBarLine_CloseInside(std::int32_t line, std::int32_t size, std::int32_t count, const std::string& run,

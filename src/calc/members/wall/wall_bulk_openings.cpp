@@ -10,8 +10,11 @@
 #include "calc/core/zatsu_code.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
+#include "calc/members/wall/wall_bars.h"
+#include "calc/members/wall/wall_bulk_bars.h"
 #include "calc/members/wall/wall_commit.h"
 #include "calc/members/wall/wall_concrete.h"
+#include "calc/members/wall/wall_opening_shapes.h"
 #include "calc/members/wall/wall_opening_terms.h"
 #include "calc/members/wall/wall_openings.h"
 #include "calc/members/wall/wall_setup.h"
@@ -82,14 +85,45 @@ void BulkOpenings_Pass(std::vector<std::string>& unlisted) {
     ws.Formula1.SetVariable("h", 0.0);
     // The wall's own taper decides whether its (zero) taper term stands.
     w.TaperHeight = static_cast<float>(CalcFormulaValue(w.TaperText.view()));
+    WallOpenType_Set();
     CalcLine_ClearInit();
     SubRec_Clear();
     if (rec.DeductConcrete) BulkOpeningConcrete_Calc();
     if (rec.DeductFormwork) BulkOpeningFormwork_Calc();
     ws.CalcLineNo = 0;
+    BulkOpeningBars_Calc(rec);
     if (ZatsuCode_Of(ws.CurMemberName.view()) > 0) BulkOpeningZatsu_Commit(static_cast<std::int32_t>(i), rec.Name.view());
     else BulkOpening_Commit(static_cast<std::int32_t>(i), rec.Name.view());
   }
+}
+
+void BulkOpeningBars_Calc(const TEasyTateguRec& rec) {
+  TCalcWorkspace& ws = CalcWork();
+  TWallWork& w = WallWork();
+  const TWallOpeningEntry& e = w.WallOpeningList.front();
+  OpeningType_Lookup(e.Name.view(), e.Position);
+  // The cuts count bars over the opening: its width and height, or for any
+  // other shape the side of a square of its area.
+  ws.MemberLength = ws.WallHeight = 0;
+  if (w.OpeningShape == 1) {
+    WallOpeningArea_Sum();
+    if (w.OpeningAreaTotal > 0) {
+      ws.MemberLength = w.OpeningA;
+      ws.WallHeight = w.OpeningB;
+    }
+  } else {
+    WallOpeningArea_Sum();
+    ws.MemberLength = ws.WallHeight = std::sqrt(w.OpeningAreaTotal);
+  }
+  if (rec.DeductRebar && w.OpeningAreaTotal > 0) {
+    BulkVertBarCuts();
+    BulkHorzBarCuts();
+    BulkTieCuts();
+  }
+  ws.MemberLength = ws.WallHeight = 0;
+  BulkOpeningVertBars(rec);
+  BulkOpeningHorzBars(rec);
+  BulkOpeningDiagBars(rec);
 }
 
 void BulkOpeningConcrete_Calc() {

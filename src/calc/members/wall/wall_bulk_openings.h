@@ -4,7 +4,10 @@
 // concrete and formwork its openings take away from that wall.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "openings/easy_tategu.h"
 
 namespace vorn {
 
@@ -17,6 +20,10 @@ void BulkOpenings_Pass(std::vector<std::string>& unlisted);
 // the one entry of WallOpeningList).
 void BulkOpeningConcrete_Calc();
 void BulkOpeningFormwork_Calc();
+
+// The bar lines of the bulk record in hand: the wall bars and ties its
+// opening cuts (with the record's bar deduction) and its own reinforcement.
+void BulkOpeningBars_Calc(const TEasyTateguRec& rec);
 
 // The position code of a bulk record: one hexadecimal digit; -1 for anything else.
 int BulkPosition_Of(std::string_view text);

@@ -25,13 +25,6 @@ namespace {
 // The opening in hand's line name: its name and the part.
 std::string LineName(std::string_view suffix) { return WallWork().CurLineOpening + std::string(suffix); }
 
-// The width (height) of the opening as its bars take it: a round opening
-// takes its diameter twice.
-std::string OpeningSpan(float size) {
-  const TWallWork& w = WallWork();
-  return N2(w.OpeningShape == 15 ? static_cast<long double>(w.OpeningA) * 2 : size);
-}
-
 // The opening bars of list row `row`, per entry: size 1 with value 1 (and
 // value 2 when the sizes are equal), size 2 with value 2, times the
 // entry's count and the position's multiplier.
@@ -113,6 +106,11 @@ void UBarPass(const TWallOpeningEntry& e, bool vertical) {
 
 }  // namespace
 
+std::string OpeningBarSpan(float size) {
+  const TWallWork& w = WallWork();
+  return N2(w.OpeningShape == 15 ? static_cast<long double>(w.OpeningA) * 2 : size);
+}
+
 std::int32_t OpeningVert_Times(std::int32_t c) {
   if (OneOf(c, {1, 3, 4, 6, 7, 9, 13, 15})) return 1;
   if (OneOf(c, {2, 5, 8, 14})) return 2;
@@ -150,7 +148,7 @@ void OpeningVertBarLine(std::int32_t size, std::int32_t n, std::int32_t c) {
   } else {
     const TWallTerm a = WallItem_Term(kWallOpenVert, BarDia_Number(size));
     WallTerm_Tokens(a, size, n, name);
-    run = OpeningSpan(w.OpeningB) + "+" + a.Text + "*2";
+    run = OpeningBarSpan(w.OpeningB) + "+" + a.Text + "*2";
   }
   const bool floorJoint = (c % 100 > 12 || fullHeight) && w.WallOpenType != 1 && !w.WallNoFloorJoint;
   WallBarLine_CloseOutside(line, size, n, run, true, floorJoint ? 1 : 0);
@@ -163,7 +161,7 @@ void OpeningHorzBarLine(std::int32_t size, std::int32_t n, std::int32_t) {
   const std::int32_t line = WallBarLine_Begin(name, size);
   const TWallTerm a = WallItem_Term(kWallOpenHorz, BarDia_Number(size));
   WallTerm_Tokens(a, size, n, name);
-  WallBarLine_CloseOutside(line, size, n, OpeningSpan(w.OpeningA) + "+" + a.Text + "*2", false, 0, true);
+  WallBarLine_CloseOutside(line, size, n, OpeningBarSpan(w.OpeningA) + "+" + a.Text + "*2", false, 0, TLapTerm::WithJointsAndLap);
 }
 
 void OpeningDiagBarLine(std::int32_t size, std::int32_t n) {

@@ -5,6 +5,7 @@
 // specification asks for.
 
 #include <cstdint>
+#include <string>
 
 namespace vorn {
 
@@ -15,6 +16,10 @@ void OpeningHorzBarLine(std::int32_t size, std::int32_t count, std::int32_t posi
 void OpeningDiagBars();
 void OpeningDiagBarLine(std::int32_t size, std::int32_t count);
 void OpeningUBars();
+
+// The width or height `size` of the opening in hand as its reinforcement
+// takes it, two decimals: a round opening (shape 15) takes twice its size A.
+std::string OpeningBarSpan(float size);
 
 // How many bars of an opening bar row an opening at `position` takes per
 // entered bar: vertical on the sides it has, horizontal above and below,
