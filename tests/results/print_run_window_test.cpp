@@ -266,5 +266,130 @@ TEST_F(PrintRunWindow, OnThePdfPrinter) {
   EXPECT_GT(PdfPageInk(pdf, "print_run_contents", 0.0, 0.0, 0.6, 0.3, pages), 0.001);
 }
 
+TEST_F(PrintRunWindow, EveryCsvButton) {
+  struct Case {
+    std::int32_t mode;
+    ui::TButton TCalcMemo::*button;
+    std::string message;
+    std::vector<std::string> files;
+  };
+  const std::vector<Case> cases = {
+      {100, &TCalcMemo::btCsvLevel3, "部位別集計レベル３.csv を作成しました。", {"部位別集計レベル３.csv"}},
+      {100, &TCalcMemo::btCsvLevel3Kai, "階別集計レベル３.csv を作成しました。", {"階別集計レベル３.csv"}},
+      {100, &TCalcMemo::btCsvBuiLevel4, "部位別総集計.csv を作成しました。", {"部位別総集計.csv"}},
+      {100, &TCalcMemo::btCsvKaiLevel4, "階別総集計.csv を作成しました。", {"階別総集計.csv"}},
+      {100, &TCalcMemo::btCSVLevel1, "レベル１.csv を作成しました。",
+       {"1F部位別階別詳細レベル１.csv", "2F部位別階別詳細レベル１.csv"}},
+      {100, &TCalcMemo::btCSVLevel2, "レベル２.csv を作成しました。", {"部位別階別集計レベル２.csv"}},
+      {2, &TCalcMemo::btCsvSlitLength,
+       "「スリット長総集計.csv 」\r\n「スリット差筋本数総集計.csv」\r\n各階の「スリット長及び差し筋本数詳細.csv」\r\nを作成しました。",
+       {"1Fスリット長集計.csv", "スリット長総集計.csv", "2Fスリット長及び差し筋本数詳細.csv", "スリット差し筋本数総集計.csv"}},
+      {2, &TCalcMemo::btCsvTateguLength, "壁開口部周囲長.csv を作成しました。", {"壁開口部周囲長集計.csv"}},
+      {2, &TCalcMemo::btCsvHonsuShukei, "本数集計.csv を作成しました。", {"本数の集計表.csv", "本数詳細.csv"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files[0]);
+    for (const std::string& file : c.files) platform::fs::DeleteFile(dir / file);
+    Open(c.mode, [&](TCalcMemo& f) {
+      ui::TButton& b = f.*c.button;
+      driver.Answer(ui::mrOk, c.message);
+      driver.Click(b);
+      EXPECT_EQ(driver.Boxes().back().Text, c.message);
+      EXPECT_EQ(b.Caption(), "ＣＳＶ");
+      driver.CheckLayout(f);
+    });
+    for (const std::string& file : c.files) EXPECT_TRUE(platform::fs::FileExists(dir / file)) << file;
+  }
+  // Pattern 2 offers the three list buttons only.
+  Open(2, [&](TCalcMemo& f) {
+    for (ui::TButton* b : {&f.btCSVLevel1, &f.btCSVLevel2, &f.btCsvLevel3Kai, &f.btCsvLevel3, &f.btCsvBuiLevel4,
+                           &f.btCsvKaiLevel4})
+      EXPECT_EQ(b->Width(), 0) << b->Name;
+    for (ui::TButton* b : {&f.btCsvSlitLength, &f.btCsvTateguLength, &f.btCsvHonsuShukei}) EXPECT_GT(b->Width(), 0);
+  });
+}
+
+TEST_F(PrintRunWindow, CsvRangesAndStoredRun) {
+  std::string all, partAllKinds, partFootings;
+  Open(100, [&](TCalcMemo& f) {
+    driver.Answer(ui::mrOk);
+    driver.Click(f.btCsvLevel3);
+    all = File("部位別集計レベル３.csv");
+    // 一部 with 全部位 over both floors: kind 0, the same file.
+    driver.ChooseItem(f.cbCalcFlMemo1, 1);
+    driver.ChooseItem(f.cbCalcFlMemo2, 0);
+    EXPECT_TRUE(f.rgPart.Checked());
+    driver.Answer(ui::mrOk);
+    driver.Click(f.btCsvLevel3);
+    partAllKinds = File("部位別集計レベル３.csv");
+    driver.ChooseItem(f.cbSectionMemo, 1);
+    driver.Answer(ui::mrOk);
+    driver.Click(f.btCsvLevel3);
+    partFootings = File("部位別集計レベル３.csv");
+    // 全部 ignores the range boxes: 2F only in the boxes, both floors written.
+    driver.ChooseItem(f.cbCalcFlMemo1, 0);
+    driver.Click(f.rgAll);
+    platform::fs::DeleteFile(dir / "1F部位別階別詳細レベル１.csv");
+    driver.Answer(ui::mrOk);
+    driver.Click(f.btCSVLevel1);
+    EXPECT_TRUE(platform::fs::FileExists(dir / "1F部位別階別詳細レベル１.csv"));
+  });
+  EXPECT_EQ(partAllKinds, all);
+  EXPECT_NE(partFootings, all);
+
+  // A workspace switched to kg after a run in m still writes the run's m totals.
+  const std::string metres = [&] {
+    std::string out;
+    Open(100, [&](TCalcMemo& f) {
+      driver.Answer(ui::mrOk);
+      driver.Click(f.btCsvBuiLevel4);
+      out = File("部位別総集計.csv");
+    });
+    return out;
+  }();
+  ws->IsKgOutput = 1;
+  ws->IsLossRate = 0;
+  Open(100, [&](TCalcMemo& f) {
+    driver.Answer(ui::mrOk);
+    driver.Click(f.btCsvBuiLevel4);
+  });
+  EXPECT_EQ(File("部位別総集計.csv"), metres);
+  EXPECT_EQ(ws->IsKgOutput, 0);
+
+  // Two floors of one label: the replaced floor is named.
+  FloorNames[1] = "2F/B";
+  Open(100, [&](TCalcMemo& f) {
+    driver.Answer(ui::mrOk, "2F/B");
+    driver.Click(f.btCSVLevel1);
+  });
+}
+
+TEST_F(PrintRunWindow, CsvWithoutARunOrAWritableFile) {
+  platform::fs::DeleteFile(dir / "CalcCondition.vrn");
+  Open(2, [&](TCalcMemo& f) {
+    driver.Answer(ui::mrOk, "計算がまだ済んでいません。印刷を中止します。");
+    driver.Click(f.btCsvHonsuShukei);
+    EXPECT_EQ(f.btCsvHonsuShukei.Caption(), "CSV");
+  });
+  EXPECT_FALSE(platform::fs::FileExists(dir / "本数の集計表.csv"));
+  EXPECT_FALSE(platform::fs::FileExists(dir / "本数詳細.csv"));
+  project->Write();
+  platform::fs::DeleteFile(dir / "CalcCondition2.vrn");
+  Open(2, [&](TCalcMemo& f) {
+    driver.Answer(ui::mrOk, "計算がまだ済んでいません。作業を中断します。");
+    driver.Click(f.btCsvTateguLength);
+  });
+  EXPECT_FALSE(platform::fs::FileExists(dir / "壁開口部周囲長集計.csv"));
+  // A file that cannot be written: named, and the caption returns.
+  project->Write();
+  platform::fs::ForceDirectories(dir / "本数の集計表.csv");
+  Open(2, [&](TCalcMemo& f) {
+    driver.Answer(ui::mrOk, "本数の集計表.csv");
+    driver.Click(f.btCsvHonsuShukei);
+    EXPECT_EQ(f.btCsvHonsuShukei.Caption(), "ＣＳＶ");
+    EXPECT_EQ(driver.Boxes().back().Type, ui::mtError);
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test
