@@ -65,7 +65,9 @@ TEST_F(MainWindowFixture, EstimatingRulesRunTheCalculationAndOpenTheResultAndLos
       memoFloor = memo.cbMemoFl.Text();
       w.Close();
     });
+    ui::testing::PaintedButtonCaptions painted;
     driver.Click(f.Button1);
+    EXPECT_TRUE(painted.Painted("表示準備中"));
     EXPECT_EQ(f.Button1.Caption(), "計算結果");
     f.Close();
   });

@@ -51,6 +51,11 @@ TEST_F(CalcMenuTest, OpensAsDataCheckAndWritesNothing) {
     EXPECT_EQ(f.Caption(), "データ照合  (テスト物件)");
     EXPECT_EQ(f.ComboBox1.ItemIndex(), 0);
     EXPECT_EQ(f.Panel10.Width(), 400);
+    // Every plan name has its list entry: the memo stands on the plan grid.
+    EXPECT_EQ(f.sgrFsz.Cells(3, 1), "");
+    EXPECT_EQ(f.memoMessage.Width(), 200);
+    EXPECT_EQ(f.memoMessage.Height(), 80);
+    EXPECT_EQ(f.memoMessage.Lines()[1], "  照合が終了しました．．．");
     Screenshot(f, "calc_menu_data_check.png");
     driver.CheckLayoutOnEveryPage(f);
   });
