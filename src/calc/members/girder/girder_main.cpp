@@ -29,9 +29,11 @@
 #include "calc/members/girder/bars/girder_stirrups.h"
 #include "calc/members/girder/bars/girder_web_bars.h"
 #include "calc/members/girder/bars/level_anchorage.h"
+#include "calc/members/girder/bars/thickened_part_bars.h"
 #include "calc/members/girder/foundation_items.h"
 #include "calc/members/girder/girder_bottom_records.h"
 #include "calc/members/girder/girder_concrete.h"
+#include "calc/members/girder/girder_mashi_lines.h"
 #include "calc/members/girder/girder_member_texts.h"
 #include "calc/members/girder/girder_setup.h"
 #include "calc/members/girder/girder_text.h"
@@ -190,6 +192,9 @@ void OneMember(TClassSums& sums) {
   ws.CalcLineNo = 0;
   MainBars();
   TransverseAndJointBars();
+  GirderMashiConcrete();
+  GirderMashiFormwork();
+  ThickenedPartBars();
   AdditionalLines();
   TNBaseDataRec* base = EarthworkAndBase();
   GirderMemberTexts();

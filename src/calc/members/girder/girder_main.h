@@ -15,6 +15,6 @@ void GirderCalcMain();
 const std::vector<std::string>& UnlistedGirders();
 
 // What the girder pass does not compute yet, for the run's end message.
-inline constexpr const char kGirderNotComputed[] = "梁(鉄筋・増打・壁梁)";
+inline constexpr const char kGirderNotComputed[] = "梁(鉄筋・壁梁)";
 
 }  // namespace vorn

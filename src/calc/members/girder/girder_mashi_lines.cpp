@@ -1,0 +1,84 @@
+#include "calc/members/girder/girder_mashi_lines.h"
+
+#include <string>
+
+#include "calc/core/calc_workspace.h"
+#include "calc/core/current_records.h"
+#include "calc/core/formula_text.h"
+#include "calc/members/girder/girder_bottom_records.h"
+#include "calc/members/girder/girder_text.h"
+#include "calc/members/girder/girder_thickenings.h"
+#include "calc/members/member_work.h"
+
+namespace vorn {
+
+namespace {
+
+using ld = long double;
+
+// (P+Q)*len, P*len or Q*len; empty without either term.
+std::string Joined(const std::string& p, const std::string& q, ld len) {
+  if (p.empty() && q.empty()) return {};
+  if (!p.empty() && !q.empty()) return "(" + p + "+" + q + ")*" + N2(len);
+  return (p.empty() ? q : p) + "*" + N2(len);
+}
+
+// Fills one additional line from its formula; returns the value.
+ld WriteLine(ShortString<100>& formula, ShortString<20>& qty, ShortString<10>& result, std::int32_t& kind,
+             ShortString<12>& name, const std::string& text, std::int32_t kindCode, const char* lineName) {
+  const ld v = CalcFormulaValue(text);
+  formula = text;
+  qty = "=" + N2(v) + "*" + std::to_string(CalcWork().PlaceCount);
+  result = N2(v);
+  kind = kindCode;
+  name = lineName;
+  return v;
+}
+
+}  // namespace
+
+void GirderMashiConcrete() {
+  const TGirderWork& g = GirderWork();
+  TCalcLineRec& c = CurCalcLine;
+  const auto thickenings = GirderThickenings();
+  for (std::size_t q = 0; q < thickenings.size() && 10 + q < kAddLineCount; ++q) {
+    const TMashiconRec& m = *thickenings[q];
+    const ld a = m.Atsu1, b = m.Atsu2;
+    if ((a == 0 && b == 0) || !m.IsCon) continue;
+    const std::string p = a != 0 ? N3(static_cast<ld>(g.GirderWidth) + b) + "*" + N3(a) : std::string();
+    const std::string qq = b != 0 ? N3(b) + "*" + N3(g.GDepth[1]) : std::string();
+    const std::size_t i = 10 + q;
+    WriteLine(c.AddConFormula[i], c.AddConQty[i], c.AddConResult[i], c.AddConKind[i], c.AddConName[i],
+              Joined(p, qq, ThickeningLength(m)), m.ConKind, "打増部ｺﾝｸﾘｰﾄ");
+  }
+}
+
+void GirderMashiFormwork() {
+  TCalcWorkspace& ws = CalcWork();
+  const TGirderWork& g = GirderWork();
+  TCalcLineRec& c = CurCalcLine;
+  const auto thickenings = GirderThickenings();
+  for (std::size_t q = 0; q < thickenings.size() && 10 + q < kAddLineCount; ++q) {
+    const TMashiconRec& m = *thickenings[q];
+    const ld a = m.Atsu1, b = m.Atsu2;
+    if ((a == 0 && b == 0) || !m.IsKata) continue;
+    const std::string p = a != 0 ? N3(a) + "*2" : std::string();
+    // A foundation girder's side layer stands on the ground: no underside.
+    const std::string qq = b != 0 && !IsFootingName(g.GirderName.view()) ? N3(b) : std::string();
+    const std::string text = Joined(p, qq, ThickeningLength(m));
+    if (text.empty()) continue;
+    const std::size_t i = 10 + q;
+    const ld v = WriteLine(c.AddKataFormula[i], c.AddKataQty[i], c.AddKataResult[i], c.AddKataKind[i],
+                           c.AddKataName[i], text, m.KataKind, "打増部型枠");
+    if (qq.empty()) continue;
+    TGsokoKataRec r{};
+    r.MemberNo = -ws.GirderSeq;
+    r.Name = g.GirderName.str() + "増打部底";
+    r.FormKind = ws.CurKataKind;
+    r.Formula = text;
+    r.Value = static_cast<float>(v);
+    GsokoKataList.push_back(r);
+  }
+}
+
+}  // namespace vorn
