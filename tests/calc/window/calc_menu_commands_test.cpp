@@ -110,6 +110,14 @@ TEST_F(CalcMenuTest, OptionControlsActAtOnce) {
     EXPECT_TRUE(f.Edit10.Enabled());
     EXPECT_TRUE(f.Edit32.Focused());
     EXPECT_EQ(GJointTanMode, 1);
+    // Enter goes from each length limit to its count and takes the texts.
+    driver.Type(f.Edit32, "19");
+    driver.PressKey(f.Edit32, ui::VK_RETURN);
+    EXPECT_TRUE(f.Edit10.Focused());
+    driver.PressKey(f.Edit10, ui::VK_RETURN);
+    EXPECT_TRUE(f.Edit12.Focused());
+    EXPECT_EQ(GJointTanTexts[kTanDtEdit].str(), "19");
+    EXPECT_EQ(f.lbTanSecond.Caption(), "D19より大きい時");
     driver.Click(f.RadioButton2);
     EXPECT_FALSE(f.RadioButton1.Checked());
     EXPECT_TRUE(f.RadioButton2.Checked());
@@ -172,6 +180,9 @@ TEST_F(CalcMenuTest, OptionControlsActAtOnce) {
     driver.Type(f.edSlabName1, "PXQ");
     EXPECT_EQ(f.edSlabName1.Text(), "PX");  // two bytes
     driver.ChooseItem(f.cbSlabName1, 2);
+    driver.Click(f.edSlabName1);
+    driver.PressKey(f.edSlabName1, ui::VK_RETURN);
+    EXPECT_TRUE(f.cbSlabName1.Focused());
     driver.Click(f.Button5);
     EXPECT_EQ(f.edSlabName1.Text(), "");
     EXPECT_EQ(f.cbSlabName1.ItemIndex(), 0);
