@@ -48,11 +48,16 @@ void Install(Slot& slot, Value value) {
 // The windows the estimating-rules window opens.
 void InstallCalcMenuWindows() {
   CalcMenuWindowSet& w = CalcMenuWindows();
-  Install(w.ResultMemo, [](TCalcMenu& menu) {
-    CalcMemoMode = 1;
-    TCalcMemo form(&menu, SecondMenu->ProgDir);
-    form.ShowModal();
-  });
+  auto resultWindow = [](std::int32_t mode) {
+    return [mode](TCalcMenu& menu) {
+      CalcMemoMode = mode;
+      TCalcMemo form(&menu, SecondMenu->ProgDir);
+      form.ShowModal();
+    };
+  };
+  Install(w.ResultMemo, resultWindow(1));
+  Install(w.PrintPattern1, resultWindow(100));
+  Install(w.PrintPattern2, resultWindow(2));
   auto lossRate = [](std::int32_t mode) {
     return [mode](TCalcMenu& menu) {
       LossRateFormMode = mode;
