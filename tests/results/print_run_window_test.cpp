@@ -244,6 +244,19 @@ TEST_F(PrintRunWindow, BadStartPageAndAnErrorInsideTheJob) {
   ASSERT_EQ(printer.Documents.size(), 1u);
   EXPECT_TRUE(printer.Documents[0].Aborted);
   EXPECT_FALSE(printer.Documents[0].Ended);
+
+  // Pattern 2: a places count that is no whole number in a level-1 line.
+  project->Write();
+  WriteLevel1File(dir.path(), "F-Level1_", 1,
+                  {Level1Line(0, "F1", "X1-Y1..F", "", ""), Level1Line(101, "F1", "1.80*2.00*1.00", "=3.60*2.5", "9.00")});
+  Open(2, [&](TCalcMemo& f) {
+    driver.Click(f.cbLevel1);
+    driver.Answer(ui::mrOk, "2.5");
+    Print(f);
+    EXPECT_EQ(f.btnStartPrt.Caption(), "印刷実行");
+  });
+  ASSERT_EQ(printer.Documents.size(), 2u);
+  EXPECT_TRUE(printer.Documents[1].Aborted);
 }
 
 TEST_F(PrintRunWindow, OnThePdfPrinter) {
