@@ -80,11 +80,15 @@ void SetAnchor(TSectionPictureState& s, int slot, TPoint p) {
   s.LabelAnchors[static_cast<std::size_t>(kSectionLabelSlots + slot)] = p.Y;
 }
 
-// Writes the label of a slot with a clear brush 7 pixels up and left of its anchor.
+// Writes the label of a slot 7 pixels up and left of its anchor. Its cell is
+// filled with the picture's white: a label written again in another colour
+// over the old one (the hover redraws without erasing) would otherwise keep
+// the old colour's smoothed edges.
 void WriteLabel(TSectionPictureState& s, TCanvas& c, const TFrame& f, int slot, const TLabel& l, TColor colour) {
   const TPoint anchor = f.At(l.x, l.y, l.dx, l.dy);
   SetAnchor(s, slot, anchor);
-  c.Brush.Style = gfx::bsClear;
+  c.Brush.Style = gfx::bsSolid;
+  c.Brush.Color = gfx::clWhite;
   c.Font.Name = "ＭＳ Ｐゴシック";
   c.Font.Height = -12;
   c.Font.Style = 0;

@@ -24,19 +24,39 @@ const char* const kParapetRowLabels[6] = {"1.外縦筋", "2.内縦筋", "3.縦�
 const char* const kListHeadings[4] = {"径(D)", "本数", "定着１", "定着２"};
 
 constexpr int kSizeRowHeight = 20;
+constexpr int kSizeGridPanelHeight = 44;
 
 }  // namespace
 
 void TOptCal::BuildSectionPane() {
   pnListBase.SetVisible(false);
+  pnMice_ReBar1.Name = "pnMice_ReBar1";
+  pnMice_ReBar1.SetAlign(ui::alLeft);
+  pnMice_ReBar2.Name = "pnMice_ReBar2";
+  pnMice_ReBar2.SetAlign(ui::alLeft);
   pnReBar1Head.Name = "pnReBar1Head";
+  pnReBar1Head.SetAlign(ui::alTop);
+  pnReBar1Head.SetHeight(22);
+  pnReBar1Bottom.Name = "pnReBar1Bottom";
+  pnReBar1Bottom.SetAlign(ui::alBottom);
+  pnReBar1Bottom.SetHeight(kSizeGridPanelHeight);
   pbMice_ReBar1.Name = "pbMice_ReBar1";
+  pbMice_ReBar1.SetAlign(ui::alClient);
   sgrReBar1Edit.Name = "sgrReBar1Edit";
+  sgrReBar1Edit.SetAlign(ui::alClient);
   lblReBar2Head.Name = "lblReBar2Head";
   lblReBar2Head.SetCaption("手摺の配筋と基本サイズ");
+  lblReBar2Head.SetAlign(ui::alTop);
+  lblReBar2Head.SetHeight(22);
+  pnReBar2Bottom.Name = "pnReBar2Bottom";
+  pnReBar2Bottom.SetAlign(ui::alBottom);
+  pnReBar2Bottom.SetHeight(kSizeGridPanelHeight);
   pbMice_ReBar2.Name = "pbMice_ReBar2";
+  pbMice_ReBar2.SetAlign(ui::alClient);
   sgrReBar2Edit.Name = "sgrReBar2Edit";
+  sgrReBar2Edit.SetAlign(ui::alClient);
   sgrListEdit.Name = "sgrListEdit";
+  sgrListEdit.SetAlign(ui::alClient);
   sgrListEdit.SetHint("計算式です");
   cbStepType.Name = "cbStepType";
   edStepList.Name = "edStepList";
@@ -62,6 +82,15 @@ void TOptCal::BuildSectionPane() {
   edStepList.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { edStepListKeyDown(key, shift); };
   edStepList.OnExit = [this](ui::TObject*) { edStepListExit(); };
   pbMice_ReBar1.OnPaint = [this](ui::TObject*) { pbMice_ReBar1Paint(); };
+  // The handrail picture redraws itself too, so that a repaint of its own
+  // never leaves it blank.
+  pbMice_ReBar2.OnPaint = [this](ui::TObject*) {
+    if (Model.CurPart != 8) return;
+    DrawHandrailOutline(Pictures, pbMice_ReBar2.Canvas(), pbMice_ReBar2.Width(), pbMice_ReBar2.Height());
+    DrawHandrailLabels(Pictures, pbMice_ReBar2.Canvas());
+  };
+  pbMice_ReBar1.OnMouseMove = [this](ui::TObject*, ui::TShiftState, int x, int y) { MainPictureMouseMove(x, y); };
+  pbMice_ReBar2.OnMouseMove = [this](ui::TObject*, ui::TShiftState, int x, int y) { HandrailPictureMouseMove(x, y); };
 }
 
 void TOptCal::LayOutSectionPane() {
@@ -70,42 +99,50 @@ void TOptCal::LayOutSectionPane() {
   const int height = std::max(ClientHeight() - top, 300);
   pnListBase.SetBounds(0, top, width, height);
   const bool stair = Model.CurPart == 8;
-  const int half = width / 2;
-  pnReBar1Head.SetBounds(4, 2, half - 8, 22);
-  pnReBar1Head.SetCaption(stair ? "階段と踊場の配筋と基本サイズ" : "パラペットの配筋と基本サイズ");
-  const int sizeHeight = 2 * kSizeRowHeight + 6;
-  const int picture1 = stair ? (height - 26) * 6 / 10 - sizeHeight : height - 26 - sizeHeight - 4;
-  pbMice_ReBar1.SetBounds(4, 26, half - 8, std::max(picture1, 40));
-  sgrReBar1Edit.SetBounds(4, pbMice_ReBar1.Top() + pbMice_ReBar1.Height() + 2, half - 8, sizeHeight);
-  const int columns = stair ? 9 : 6;
-  sgrReBar1Edit.SetColCount(columns + 1);
-  sgrReBar1Edit.SetColWidths(0, 0);
-  for (int c = 1; c <= columns; ++c) sgrReBar1Edit.SetColWidths(c, (half - 8 - columns - 4) / columns);
-  lblReBar2Head.SetVisible(stair);
-  pbMice_ReBar2.SetVisible(stair);
-  sgrReBar2Edit.SetVisible(stair);
+  pnReBar1Head.SetCaption(stair ? "階段と踊場の配筋と基本サイズ" : "パラペット1 ");
+  // The stair shows its flight in half the width and its handrail in a
+  // fifth; the parapet takes two thirds and has no handrail.
+  pnMice_ReBar1.SetWidth(stair ? pnListBase.Width() / 2 : pnListBase.Width() * 2 / 3);
+  pnMice_ReBar2.SetWidth(stair ? pnListBase.Width() / 5 : 0);
+  pnMice_ReBar2.SetLeft(pnMice_ReBar1.Left() + pnMice_ReBar1.Width());
+  for (ui::TPanel* p : {&pnListBase, &pnMice_ReBar1, &pnMice_ReBar2, &pnReBar1Bottom, &pnReBar2Bottom}) p->Realign();
+  sgrReBar1Edit.SetColCount((stair ? 9 : 6) + 1);
+  sgrReBar2Edit.SetColCount(4);
+  sgrListEdit.SetRowCount(stair ? 19 : 8);
+  LayOutSectionGrids();
+}
+
+void TOptCal::LayOutSectionGrids() {
+  const bool stair = Model.CurPart == 8;
+  // The sizes are measured inside a grid's frame of one pixel a side, so
+  // that every column and its grid line fit without a scroll bar.
+  auto width = [](const ui::TStringGrid& g) { return g.Width() - 2; };
+  auto height = [](const ui::TStringGrid& g) { return g.Height() - 2; };
+  // Size grids: equal columns, the last one two pixels narrower, no column 0.
+  for (ui::TStringGrid* g : {&sgrReBar1Edit, &sgrReBar2Edit}) g->SetDefaultRowHeight(kSizeRowHeight);
   if (stair) {
-    const int y = sgrReBar1Edit.Top() + sizeHeight + 4;
-    lblReBar2Head.SetLeft(4);
-    lblReBar2Head.SetTop(y);
-    const int picture2 = height - (y + 18) - sizeHeight - 4;
-    pbMice_ReBar2.SetBounds(4, y + 18, half - 8, std::max(picture2, 30));
-    sgrReBar2Edit.SetBounds(4, pbMice_ReBar2.Top() + pbMice_ReBar2.Height() + 2, half - 8, sizeHeight);
-    sgrReBar2Edit.SetColCount(4);
+    sgrReBar1Edit.SetDefaultColWidth((width(sgrReBar1Edit) - 7) / 9);
+    sgrReBar1Edit.SetColWidths(9, sgrReBar1Edit.DefaultColWidth() - 2);
+    sgrReBar2Edit.SetDefaultColWidth((width(sgrReBar2Edit) - 1) / 3);
     sgrReBar2Edit.SetColWidths(0, 0);
-    for (int c = 1; c <= 3; ++c) sgrReBar2Edit.SetColWidths(c, (half - 8 - 6) / 3);
+  } else {
+    sgrReBar1Edit.SetDefaultColWidth((width(sgrReBar1Edit) - 4) / 6);
+    sgrReBar1Edit.SetColWidths(6, sgrReBar1Edit.DefaultColWidth() - 2);
   }
-  // The bar list: five equal columns, the rows of the section, a last row of
-  // height 0 that is current while nothing is edited.
-  const int listWidth = width - half - 8;
-  const int rows = stair ? 19 : 8;
-  sgrListEdit.SetRowCount(rows);
-  sgrListEdit.SetBounds(half + 4, 2, listWidth, height - 8);
-  sgrListEdit.SetDefaultColWidth((listWidth - 24) / 5);  // room for the scroll bar
-  sgrListEdit.SetDefaultRowHeight(std::min(26, (height - 16) / 18 - (stair ? 1 : 0)));
+  sgrReBar1Edit.SetColWidths(0, 0);
+  // Bar list: five equal columns, the rows share the height; the last row
+  // has height 0 and is current while nothing is edited.
+  const int rows = sgrListEdit.RowCount();
+  sgrListEdit.SetDefaultColWidth((width(sgrListEdit) - 3) / 5);
+  sgrListEdit.SetDefaultRowHeight((height(sgrListEdit) - 16) / 18 - (stair ? 1 : 0));
   sgrListEdit.SetRowHeights(rows - 1, 0);
-  cbStepType.SetBounds(sgrListEdit.Left() + 1, sgrListEdit.Top() + 1, sgrListEdit.ColWidths(0) - 1,
-                       sgrListEdit.RowHeights(0) - 1);
+  sgrListEdit.SetRow(rows - 1);
+  // A row of height 0 counts as out of view, and making it current scrolls
+  // the list; the whole list is shown from its first row.
+  sgrListEdit.SetTopRow(1);
+  sgrListEdit.SetLeftCol(1);
+  cbStepType.SetBounds(sgrListEdit.Left() + 1, sgrListEdit.Top() + 1, sgrListEdit.DefaultColWidth() - 1,
+                       sgrListEdit.DefaultRowHeight() - 1);
   cbStepType.BringToFront();
 }
 
@@ -123,9 +160,30 @@ void TOptCal::SetSectionListHeadings() {
   }
 }
 
-void TOptCal::pbMice_ReBar1Paint() {
-  // The pictures themselves are drawn by their own painter; the grids take
-  // their headings whenever the pane paints.
+void TOptCal::pbMice_ReBar1Paint() { DrawSectionOutlines(); }
+
+void TOptCal::DrawSectionOutlines() {
+  const bool stair = Model.CurPart == 8;
+  ::vorn::DrawSectionOutlines(Pictures, pbMice_ReBar1.Canvas(), pbMice_ReBar1.Width(), pbMice_ReBar1.Height(),
+                              stair ? &pbMice_ReBar2.Canvas() : nullptr, pbMice_ReBar2.Width(), pbMice_ReBar2.Height(),
+                              stair);
+  SetSectionListHeadings();
+}
+
+void TOptCal::DrawSectionLabels() {
+  const bool stair = Model.CurPart == 8;
+  ::vorn::DrawSectionLabels(Pictures, pbMice_ReBar1.Canvas(), stair ? &pbMice_ReBar2.Canvas() : nullptr, stair);
+}
+
+void TOptCal::MainPictureMouseMove(int x, int y) {
+  if (!::vorn::MainPictureMouseMove(Pictures, x, y)) return;
+  DrawSectionLabels();
+  SetSectionListHeadings();
+}
+
+void TOptCal::HandrailPictureMouseMove(int x, int y) {
+  if (!::vorn::HandrailPictureMouseMove(Pictures, x, y)) return;
+  DrawSectionLabels();
   SetSectionListHeadings();
 }
 
@@ -159,6 +217,7 @@ void TOptCal::EnableEntryCommands(bool enabled) {
 void TOptCal::bnToListClick() {
   if (PaneOpen()) {
     // Cancel: the section as it was when the pane opened.
+    Pictures.ResetHover();
     if (Model.CurPart == 8) {
       Model.StepKindWork = stairBackup_;
     } else {
@@ -181,6 +240,7 @@ void TOptCal::bnToListClick() {
   bnToFormula.SetBounds(left + width / 2, top, width - width / 2, height);
   bnToFormula.SetVisible(true);
   SectionType = 1;
+  Pictures.ResetHover();
 
   const bool stair = Model.CurPart == 8;
   const std::int32_t kind = stair ? kOptStairLink : kOptParapetLink;

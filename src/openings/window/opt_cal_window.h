@@ -16,6 +16,7 @@
 
 #include "openings/formula/opt_cal_model.h"
 #include "openings/formula/section_input.h"
+#include "openings/formula/section_pictures.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edits.h"
@@ -111,13 +112,19 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   std::array<std::unique_ptr<platform::ui::TEdit>, kOptGridCount + 1> GridEditors;
 
   // ---- Section pane (stairs and misc parts), closed until opened.
+  // Left to right: the main picture with its size grid, the handrail
+  // picture with its size grid (stairs only), the bar list.
   platform::ui::TPanel pnListBase{this};
-  platform::ui::TPanel pnReBar1Head{&pnListBase};
-  platform::ui::TPaintBox pbMice_ReBar1{&pnListBase};
-  platform::ui::TStringGrid sgrReBar1Edit{&pnListBase};
-  platform::ui::TLabel lblReBar2Head{&pnListBase};
-  platform::ui::TPaintBox pbMice_ReBar2{&pnListBase};
-  platform::ui::TStringGrid sgrReBar2Edit{&pnListBase};
+  platform::ui::TPanel pnMice_ReBar1{&pnListBase};
+  platform::ui::TPanel pnMice_ReBar2{&pnListBase};
+  platform::ui::TPanel pnReBar1Head{&pnMice_ReBar1};
+  platform::ui::TPanel pnReBar1Bottom{&pnMice_ReBar1};
+  platform::ui::TPaintBox pbMice_ReBar1{&pnMice_ReBar1};
+  platform::ui::TStringGrid sgrReBar1Edit{&pnReBar1Bottom};
+  platform::ui::TLabel lblReBar2Head{&pnMice_ReBar2};
+  platform::ui::TPanel pnReBar2Bottom{&pnMice_ReBar2};
+  platform::ui::TPaintBox pbMice_ReBar2{&pnMice_ReBar2};
+  platform::ui::TStringGrid sgrReBar2Edit{&pnReBar2Bottom};
   platform::ui::TStringGrid sgrListEdit{&pnListBase};
   platform::ui::TComboBox cbStepType{&pnListBase, platform::ui::csDropDown};
   platform::ui::TEdit edStepList{&pnListBase};
@@ -125,6 +132,7 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   int SectionType = 0;  // 1: the misc parts' pane shows the parapet list
   int ListCol = 1;      // the bar list cell being edited
   int ListRow = 1;
+  TSectionPictureState Pictures;  // units, base points, label anchors, the red label
 
   // The grid of a grid number 1 ... 14 (nullptr outside).
   platform::ui::TStringGrid* Grid(int code) const;
@@ -191,6 +199,10 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void edStepListKeyDown(int& key, platform::ui::TShiftState shift);
   void edStepListExit();
   void pbMice_ReBar1Paint();
+  void DrawSectionOutlines();
+  void DrawSectionLabels();
+  void MainPictureMouseMove(int x, int y);
+  void HandrailPictureMouseMove(int x, int y);
   void SetSectionListHeadings();
   void FillSectionSizeGrids();
   void FillSectionBarList();
@@ -237,6 +249,8 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void OpenNameEditor(int zatsu);
   void BuildSectionPane();
   void LayOutSectionPane();
+  // Panel widths of the part's pictures, the size grids and the bar list.
+  void LayOutSectionGrids();
   void CloseSectionPane();
   void EnableEntryCommands(bool enabled);
   void WireCopyEvents();

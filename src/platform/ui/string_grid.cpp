@@ -129,7 +129,11 @@ struct TStringGrid::Impl {
   int VisibleRows() const {
     int y = FixedH(), n = 0;
     for (int r = topRow; r < rowCount; ++r) {
-      if (RowH(r) <= 0) continue;
+      // A hidden row needs no room: it never calls for a scroll bar.
+      if (RowH(r) <= 0) {
+        ++n;
+        continue;
+      }
       y += RowH(r) + kLine;
       if (y > ViewH()) break;
       ++n;
@@ -139,7 +143,10 @@ struct TStringGrid::Impl {
   int VisibleCols() const {
     int x = FixedW(), n = 0;
     for (int c = leftCol; c < colCount; ++c) {
-      if (ColW(c) <= 0) continue;
+      if (ColW(c) <= 0) {
+        ++n;
+        continue;
+      }
       x += ColW(c) + kLine;
       if (x > ViewW()) break;
       ++n;

@@ -5,6 +5,8 @@
 
 #include "openings/section_records.h"
 
+#include "app/rounding.h"
+
 namespace vorn::test {
 namespace {
 
@@ -199,6 +201,92 @@ TEST_F(OptCalSectionTest, ALinkPastTheEndOfItsListStartsANewSection) {
     EXPECT_EQ(f.Model.StepKindWork.Name.str(), "ST9");
     driver.ProcessEvents();
     EXPECT_TRUE(driver.SavePng(f, ScreenshotPath("openings_opt_cal_stair.png")));
+    driver.Click(f.bnToList);
+  });
+}
+
+// The picture point (x, y) of the main picture, as the pane drew it.
+gfx::TPoint PicturePoint(const TOptCal& f, long double x, long double y, int dx = 0, int dy = 0) {
+  const TSectionPictureState& s = f.Pictures;
+  return gfx::TPoint{s.PicBaseX - static_cast<int>(Round(x * s.PicUnit)) + dx,
+                     s.PicBaseY - static_cast<int>(Round(y * s.PicUnit)) + dy};
+}
+
+TEST_F(OptCalSectionTest, StairPicturesLightTheLabelUnderTheMouse) {
+  Show([&](TOptCal& f) {
+    OpenStairPane(f);
+    driver.ProcessEvents();
+    const TSectionPictureState& s = f.Pictures;
+    // Units and anchors from the box sizes.
+    const int w = f.pbMice_ReBar1.Width(), h = f.pbMice_ReBar1.Height();
+    EXPECT_EQ(f.pnMice_ReBar1.Width(), f.pnListBase.Width() / 2);
+    EXPECT_EQ(f.pnMice_ReBar2.Width(), f.pnListBase.Width() / 5);
+    EXPECT_EQ(s.PicUnit, static_cast<int>(Round((w - 20) / 13.0L)));
+    EXPECT_EQ(s.PicBaseX, w - 10);
+    EXPECT_EQ(s.PicBaseY, h / 2 + 3 * s.PicUnit);
+    EXPECT_EQ(s.SlotCount(), 20);
+    EXPECT_EQ(s.AnchorX(1), PicturePoint(f, 3, 2.8L, 7, 7).X);
+    EXPECT_EQ(s.AnchorY(1), PicturePoint(f, 3, 2.8L, 7, 7).Y);
+    EXPECT_EQ(s.RailUnit, static_cast<int>(Round(f.pbMice_ReBar2.Width() / 7.0L)));
+    // The grids' sizes, measured inside a one-pixel frame.
+    EXPECT_EQ(f.sgrListEdit.DefaultColWidth(), (f.sgrListEdit.Width() - 2 - 3) / 5);
+    EXPECT_EQ(f.sgrListEdit.DefaultRowHeight(), (f.sgrListEdit.Height() - 2 - 16) / 18 - 1);
+    EXPECT_EQ(f.sgrListEdit.RowHeights(18), 0);
+    EXPECT_EQ(f.sgrReBar1Edit.DefaultColWidth(), (f.sgrReBar1Edit.Width() - 2 - 7) / 9);
+    EXPECT_EQ(f.sgrReBar1Edit.ColWidths(9), f.sgrReBar1Edit.DefaultColWidth() - 2);
+    EXPECT_EQ(f.pnReBar1Bottom.Height(), 44);
+
+    // The zigzag's first riser, a few pixels inside the step.
+    const gfx::TPoint top = PicturePoint(f, 4, 3, -4, 4), bottom = PicturePoint(f, 4, 2, -4, 4);
+    const int zx = top.X, zy = (top.Y + bottom.Y) / 2;
+    EXPECT_EQ(f.pbMice_ReBar1.ShownPixel(zx, zy), gfx::clBlack);
+    driver.MouseMove(f.pbMice_ReBar1, s.AnchorX(1) + 2, s.AnchorY(1) + 2);
+    EXPECT_EQ(s.HotLabel, 2);
+    EXPECT_EQ(f.pbMice_ReBar1.ShownPixel(zx, zy), gfx::clRed);
+    driver.MouseMove(f.pbMice_ReBar1, 2, 2);  // off every label: ② stays red
+    EXPECT_EQ(s.HotLabel, 2);
+    EXPECT_EQ(f.pbMice_ReBar1.ShownPixel(zx, zy), gfx::clRed);
+    driver.MouseMove(f.pbMice_ReBar1, s.AnchorX(2), s.AnchorY(2));
+    EXPECT_EQ(s.HotLabel, 3);
+    EXPECT_EQ(f.pbMice_ReBar1.ShownPixel(zx, zy), gfx::clBlack);
+    // The handrail picture: its own slots.
+    driver.MouseMove(f.pbMice_ReBar2, s.AnchorX(15), s.AnchorY(15));
+    EXPECT_EQ(s.HotLabel, 16);
+    driver.CheckLayout(f);
+    driver.Click(f.bnToList);  // cancel forgets the red label
+    EXPECT_EQ(s.HotLabel, kNoLabel);
+  });
+}
+
+TEST_F(OptCalSectionTest, ParapetPaneHasNoHandrailAndOneMarkForTwoLabels) {
+  Show([&](TOptCal& f) {
+    driver.Click(*f.PartButtons[8]);
+    Confirm(f.edName, "PA1");
+    driver.Click(f.bnToList);
+    ASSERT_TRUE(f.pnListBase.Visible());
+    driver.ProcessEvents();
+    const TSectionPictureState& s = f.Pictures;
+    EXPECT_EQ(f.pnReBar1Head.Caption(), "パラペット1 ");
+    EXPECT_EQ(f.pnMice_ReBar1.Width(), f.pnListBase.Width() * 2 / 3);
+    EXPECT_EQ(f.pnMice_ReBar2.Width(), 0);
+    EXPECT_EQ(s.SlotCount(), 1);
+    const int h = f.pbMice_ReBar1.Height(), w = f.pbMice_ReBar1.Width();
+    EXPECT_EQ(s.PicUnit, static_cast<int>(Round((h - 80) / 6.0L)));
+    EXPECT_EQ(s.PicBaseX, 2 * s.PicUnit + w / 2);
+    EXPECT_EQ(s.AnchorX(8), PicturePoint(f, 0.75L, 6, 0, -20).X);
+    EXPECT_EQ(f.sgrReBar1Edit.DefaultColWidth(), (f.sgrReBar1Edit.Width() - 2 - 4) / 6);
+    EXPECT_EQ(f.sgrListEdit.DefaultRowHeight(), (f.sgrListEdit.Height() - 2 - 16) / 18);
+    // The inner-face line is the mark of ② and of ③.
+    const gfx::TPoint inner = PicturePoint(f, 1.5L, 2, -4);
+    EXPECT_EQ(f.pbMice_ReBar1.ShownPixel(inner.X, inner.Y), gfx::clBlack);
+    driver.MouseMove(f.pbMice_ReBar1, s.AnchorX(2), s.AnchorY(2));
+    EXPECT_EQ(s.HotLabel, 3);
+    EXPECT_EQ(f.pbMice_ReBar1.ShownPixel(inner.X, inner.Y), gfx::clRed);
+    driver.MouseMove(f.pbMice_ReBar1, s.AnchorX(1), s.AnchorY(1));
+    EXPECT_EQ(s.HotLabel, 2);
+    EXPECT_EQ(f.pbMice_ReBar1.ShownPixel(inner.X, inner.Y), gfx::clRed);
+    driver.CheckLayout(f);
+    EXPECT_TRUE(driver.SavePng(f, ScreenshotPath("openings_opt_cal_parapet.png")));
     driver.Click(f.bnToList);
   });
 }
