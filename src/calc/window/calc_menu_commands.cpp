@@ -72,6 +72,12 @@ void TCalcMenu::btStartClick(ui::TObject*) {
 void TCalcMenu::Button1Click(ui::TObject*) {
   const CalcMenuOpener& open = CalcMenuWindows().ResultMemo;
   if (!open) return;
+  // Without a kind or a floor chosen (the options were not restored) there
+  // is nothing to show.
+  if (cbSection.ItemIndex() < 0 || cbCalcFl.ItemIndex() < 0) {
+    ui::MessageDlg(cbSection.ItemIndex() < 0 ? kNoSectionMessage : kNoFloorMessage, ui::mtInformation, ui::mbOK);
+    return;
+  }
   Button1.SetCaption("表示準備中");
   Button1.Repaint();
   work_->CalcSection = cbSection.ItemIndex() + 1;

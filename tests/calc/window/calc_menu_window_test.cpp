@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/core/calc_options.h"
+#include "calc/core/calc_run.h"
 #include "calc/core/option_restore.h"
 #include "app/msg_window.h"
 #include "calc/window/calc_run_dialog.h"
@@ -35,12 +36,18 @@ TEST_F(CalcMenuTest, OpensAsEstimatingRulesOnTheProjectAndStoresTheDefaultsOnClo
 // user's defaults in the program folder are not overwritten on closing.
 TEST_F(CalcMenuTest, WithoutTheProjectSpecificationShowsTheMessageOnceAndWritesNothing) {
   platform::fs::DeleteFile(dir / "ShiyoKikaku3XX.vrn");
+  int memoOpened = 0;
+  CalcMenuWindows().ResultMemo = [&](TCalcMenu&) { ++memoOpened; };
   driver.Answer(ui::mrOk, kShiyoNotInProjectMessage);
   Open(0, [&](TCalcMenu& f) {
     EXPECT_EQ(f.rgShiyoDrive.ItemIndex(), 0);
     EXPECT_EQ(f.edSTRJoint.Text(), "1.5");
+    // No kind and no floor to show the results of.
+    driver.Answer(ui::mrOk, kNoSectionMessage);
+    driver.Click(f.Button1);
   });
-  EXPECT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(memoOpened, 0);
+  EXPECT_EQ(driver.Boxes().size(), 2u);
   EXPECT_FALSE(InProg("StrJoint.vrn"));
   EXPECT_FALSE(InProg("JointString.vrn"));
   EXPECT_FALSE(InWork("LossRateNew.vrn"));
