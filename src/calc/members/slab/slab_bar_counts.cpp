@@ -9,7 +9,9 @@
 #include "app/pitch_count.h"
 #include "calc/core/calc_workspace.h"
 #include "calc/core/formula_text.h"
+#include "calc/members/slab/slab_bar_openings.h"
 #include "calc/members/slab/slab_side.h"
+#include "calc/members/slab/slab_spacer_ties.h"
 #include "calc/members/slab/slab_work.h"
 #include "platform/text/cp932.h"
 
@@ -19,7 +21,12 @@ namespace {
 
 // Rows of one direction and layer: centre end part, centre middle part,
 // end-strip end part, end-strip middle part.
-enum { kCentreEnd = 0, kCentreMiddle = 1, kStripEnd = 2, kStripMiddle = 3 };
+enum {
+  kCentreEnd = kSlabCentreEnd,
+  kCentreMiddle = kSlabCentreMiddle,
+  kStripEnd = kSlabStripEnd,
+  kStripMiddle = kSlabStripMiddle
+};
 enum { kTop = 0, kBottom = 1 };
 
 struct TLayerRows {
@@ -192,10 +199,16 @@ void SlabRowCount(const TSlabBarRowWork& row, float width, std::int32_t adjust, 
   if (row.Mode != 1 || row.ValueCount > 2) return;
   std::int32_t u = Honsu_ByPitch(width, row.Value[0] >= 1 ? row.Value[0] : row.Value[1]) + adjust;
   if (floorAtZero) u = std::max(u, 0);
+  SlabSplitCount(row, u, count1, count2);
+}
+
+void SlabSplitCount(const TSlabBarRowWork& row, std::int32_t u, std::int32_t& count1, std::int32_t& count2) {
+  count1 = count2 = 0;
   if (row.ValueCount == 1) {
     count1 = row.Mult[0] >= 1 ? u * row.Mult[0] : u;
     return;
   }
+  if (row.ValueCount != 2) return;
   count2 = row.Mult[1] >= 1 ? u * row.Mult[1] : u / 2;
   count1 = row.Mult[0] >= 1 ? u * row.Mult[0] : u - count2;
 }
@@ -242,7 +255,8 @@ void SlabRevBend_End(TSlabBarTables& t, std::int32_t a, std::int32_t b, std::int
 }
 
 void SlabBarCounts(const TSlabSide& side, std::int32_t d) {
-  const TCalcWorkspace& ws = CalcWork();
+  TCalcWorkspace& ws = CalcWork();
+  const TFszSlabRec& region = side.Regions(ws, ws.CalcFloor)[static_cast<std::size_t>(ws.CurListIndex)];
   TSlabWork& w = SlabWork();
   TSlabBarTables& t = SlabBarTables(side);
   TLayerRows layers[2] = {LayerRows(w, d, kTop), LayerRows(w, d, kBottom)};
@@ -264,12 +278,14 @@ void SlabBarCounts(const TSlabSide& side, std::int32_t d) {
       slots[layer].Set(0, {r.Size[0], c1});
       slots[layer].Set(1, {r.Size[1], c2});
     }
+    for (int layer : {kTop, kBottom}) SlabOpenCuts_Mesh(t, region, d, layer, layers[layer].Row[kCentreEnd]);
   } else {
     // Each row over its own strip; an end strip closes on the centre strip's
     // last bar, so its number by pitch is one less.
     const std::pair<int, int> order[] = {{kTop, kCentreEnd},    {kTop, kCentreMiddle}, {kTop, kStripEnd},
                                          {kBottom, kCentreEnd}, {kBottom, kCentreMiddle}, {kBottom, kStripEnd},
                                          {kTop, kStripMiddle},  {kBottom, kStripMiddle}};
+    TSlabOpenGroups groups;
     for (const auto& [layer, i] : order) {
       TSlabBarRowWork& r = layers[layer].Row[i];
       const bool strip = i == kStripEnd || i == kStripMiddle;
@@ -279,6 +295,7 @@ void SlabBarCounts(const TSlabSide& side, std::int32_t d) {
       const TSlabBarRowWork entered = r;
       r.Value[0] = r.Value[1] = 0;
       if (r.ValueCount > 0) SlabRowCount(entered, width, strip ? -1 : 0, true, r.Value[0], r.Value[1]);
+      SlabOpenCuts_Row(t, region, d, layer, static_cast<TSlabRowKind>(i), entered, groups);
     }
     for (int layer : {kTop, kBottom})
       for (int j = 0; j < 2; ++j)
@@ -297,6 +314,7 @@ void SlabBarCounts(const TSlabSide& side, std::int32_t d) {
   t.TopBarSize[13] = shoulder.Dia2;
   t.TopBarCount[13] = shoulder.Value2;
   if (!w.SlabBarFlags[0]) ShoulderReplace(t);
+  if (d == 1) SlabSpacerTies(t);
 }
 
 }  // namespace vorn

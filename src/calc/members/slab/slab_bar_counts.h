@@ -17,6 +17,15 @@ struct TSlabSide;
 
 inline constexpr int kSlabBarSlots = 20;
 inline constexpr int kSlabSpacerSlots = 16;
+inline constexpr int kPlanOpenCutSlots = 30;  // plan opening k, size j, group i at 6k + 3j + i
+inline constexpr int kListOpenCutSlots = 10;  // list opening k, size j at 2k + j
+
+// The bars one opening cuts out of one row: their size, number and length.
+struct TSlabOpenCut {
+  std::int32_t Size = 0;
+  std::int32_t Count = 0;
+  float Length = 0;
+};
 
 // The counts of the last call for the member kind. Slot 2k holds the first
 // bar size of kind k, slot 2k + 1 the second:
@@ -31,8 +40,13 @@ struct TSlabBarTables {
   std::int32_t TopBarCount[kSlabBarSlots]{};
   std::int32_t BotBarSize[kSlabBarSlots]{};
   std::int32_t BotBarCount[kSlabBarSlots]{};
+  // Spacer ties (direction 1 only): entry e at 2e and 2e + 1.
   std::int32_t SpacerBarSize[kSlabSpacerSlots]{};
   std::int32_t SpacerBarCount[kSlabSpacerSlots]{};
+  TSlabOpenCut PlanOpenCutTop[kPlanOpenCutSlots]{};
+  TSlabOpenCut PlanOpenCutBot[kPlanOpenCutSlots]{};
+  TSlabOpenCut ListOpenCutTop[kListOpenCutSlots]{};
+  TSlabOpenCut ListOpenCutBot[kListOpenCutSlots]{};
 };
 
 // Slabs and mat slabs each keep their own tables.
@@ -52,6 +66,11 @@ struct TSlabBarRowWork {
 // pitch is changed by `adjust` first, and raised to 0 when `floorAtZero`.
 void SlabRowCount(const TSlabBarRowWork& row, float width, std::int32_t adjust, bool floorAtZero,
                   std::int32_t& count1, std::int32_t& count2);
+
+// The one-value or two-value split of a bar number by pitch: with one value
+// U (times the first multiplier), with two the second size U div 2 (or U
+// times its multiplier) and the first the rest (or U times its multiplier).
+void SlabSplitCount(const TSlabBarRowWork& row, std::int32_t u, std::int32_t& count1, std::int32_t& count2);
 
 // The value of an end-part formula in S and L ("S/4"): the letters take the
 // two spans as 2-decimal texts.

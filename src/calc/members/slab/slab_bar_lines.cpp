@@ -1,6 +1,7 @@
 #include "calc/members/slab/slab_bar_lines.h"
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@
 #include "calc/members/slab/slab_plan_access.h"
 #include "calc/members/slab/slab_side.h"
 #include "calc/members/slab/slab_work.h"
+#include "plan/model/fsz_records.h"
+#include "platform/text/cp932.h"
 
 namespace vorn {
 
@@ -82,11 +85,11 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 // The columns of the edges of the layer: the cantilever column without a
 // member that carries the slab, else the outer-end or inner-end column, the
 // GS or BS column for girders so named.
-void EdgeSetup(TFrame& f, TLayer layer) {
+void EdgeSetup(TFrame& f, TLayer layer, bool resetG = true) {
   TCalcWorkspace& ws = CalcWork();
   const TSlabWork& w = SlabWork();
   const bool top = layer == kTopLayer;
-  ws.SlabEndG = 0;
+  if (resetG) ws.SlabEndG = 0;
   for (int e : {kStart, kEnd}) {
     TBarEdge& edge = f.Edge[e];
     edge = TBarEdge{};
@@ -123,16 +126,37 @@ TTermValue Evaluate(const TFrame& f, TTermRef t, std::int32_t grade, std::int32_
 
 bool Same(TTermRef a, TTermRef b) { return a.Kind == b.Kind && a.Edge == b.Edge; }
 
+// The next bar line with its name and size; the size's grade row is left
+// in CurShiyoRow for the symbols of its terms.
+std::int32_t BeginLine(std::string_view name, std::int32_t size) {
+  TCalcWorkspace& ws = CalcWork();
+  const std::int32_t page = SlabWork().ShiyoPage;
+  const std::int32_t i = ws.TakeBarLine();
+  CurCalcLine.BarName[i] = name;
+  CurCalcLine.BarSize[i] = BarNames[size].view();
+  ws.CurShiyoRow = Kikaku_Find(page, size);
+  ws.CurShiyoPage = page;
+  return i;
+}
+
+// The quantity "=" + bar length * count * members and its result, from the
+// stored formula.
+void FinishLine(std::int32_t i, std::int32_t count) {
+  TCalcLineRec& l = CurCalcLine;
+  const float bar = static_cast<float>(CalcFormulaValue(l.BarFormula[i].view()));
+  l.BarQty[i] = Num_Str2(bar) + "*" + std::to_string(count) + "*" + std::to_string(CalcWork().PlaceCount);
+  l.BarResult[i] = Num_Str2(static_cast<float>(CalcFormulaValue(l.BarQty[i].view())));
+  l.BarQty[i] = "=" + l.BarQty[i].str();
+}
+
 void WriteLine(const TFrame& f, const TLineAsk& a) {
   TCalcWorkspace& ws = CalcWork();
   const TSlabWork& w = SlabWork();
   TCalcLineRec& l = CurCalcLine;
-  const std::int32_t i = ws.TakeBarLine();
-  l.BarName[i] = std::string(f.Direction == 1 ? "*" : " ") + std::string(a.Label) + std::string(a.Word);
-  l.BarSize[i] = BarNames[a.Size].view();
-  const std::int32_t g = Kikaku_Find(w.ShiyoPage, a.Size);
-  ws.CurShiyoPage = w.ShiyoPage;
-  ws.CurShiyoRow = g;
+  const std::int32_t i = BeginLine(std::string(f.Direction == 1 ? "*" : " ") + std::string(a.Label) +
+                                        std::string(a.Word),
+                                    a.Size);
+  const std::int32_t g = ws.CurShiyoRow;
 
   const std::string length = Num_Str2(a.Length);
   const std::int32_t dia = BarDia_Number(a.Size);
@@ -161,10 +185,15 @@ void WriteLine(const TFrame& f, const TLineAsk& a) {
   if (lap != "0.00" && joints > 0)
     l.BarFormula[i] = l.BarFormula[i].str() + "+" + lap + "*" + Num_Str2(joints);
 
-  const float bar = static_cast<float>(CalcFormulaValue(l.BarFormula[i].view()));
-  l.BarQty[i] = Num_Str2(bar) + "*" + std::to_string(a.Count) + "*" + std::to_string(ws.PlaceCount);
-  l.BarResult[i] = Num_Str2(static_cast<float>(CalcFormulaValue(l.BarQty[i].view())));
-  l.BarQty[i] = "=" + l.BarQty[i].str();
+  FinishLine(i, a.Count);
+}
+
+// A line of bars of one length without anchorages, joints or bar-count
+// records: spacer ties and the bars an opening cuts.
+void PlainLine(std::string_view name, std::int32_t size, float length, std::int32_t count) {
+  const std::int32_t i = BeginLine(name, size);
+  CurCalcLine.BarFormula[i] = Num_Str2(length);
+  FinishLine(i, count);
 }
 
 // The edge terms of a through or mesh line by its support word, and the
@@ -308,6 +337,52 @@ void LayerLines(const TFrame& f, TLayer layer) {
   blocks(1, 4, 6, 8, 10, label.CentreThrough, label.CentrePiece, label.CentreMiddle, label.CentreBent);
 }
 
+// Shoulder bars over the span between the top columns, then the spacer ties.
+void ShoulderAndSpacerLines(TFrame& f) {
+  const TSlabBarTables& t = SlabBarTables(*f.Side);
+  // The girders are those of the bottom set-up: only the columns change.
+  EdgeSetup(f, kTopLayer, false);
+  for (int k : {12, 13}) ThroughLine(f, "肩筋/", t.TopBarSize[k], t.TopBarCount[k], f.Span);
+  for (int k = 0; k < kSlabSpacerSlots; ++k)
+    if (t.SpacerBarSize[k] > 0 && t.SpacerBarCount[k] > 0)
+      PlainLine("st巾止", t.SpacerBarSize[k], CalcWork().MemberThickness, t.SpacerBarCount[k]);
+}
+
+std::string Hex(std::int32_t v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(v));
+  return text;
+}
+
+// Negative lines for the bars the openings cut: plan openings, then list
+// openings, the top bars before the bottom bars.
+void OpeningLines(const TFrame& f) {
+  const TCalcWorkspace& ws = CalcWork();
+  const TSlabWork& w = SlabWork();
+  const TSlabBarTables& t = SlabBarTables(*f.Side);
+  const TFszSlabRec& region = f.Side->Regions(CalcWork(), ws.CalcFloor)[static_cast<std::size_t>(ws.CurListIndex)];
+  auto cut = [](std::string_view label, const TSlabOpenCut& c) {
+    if (c.Size > 0 && c.Count > 0) PlainLine(label, c.Size, -c.Length, c.Count);
+  };
+  for (const char* layer : {"上", "下"}) {
+    const TSlabOpenCut* plan = std::string_view(layer) == "上" ? t.PlanOpenCutTop : t.PlanOpenCutBot;
+    for (int k = 0; k < 5; ++k) {
+      const std::string label = "開口/" + platform::text::UpperAscii(region.OpenName[k].view()) + "(" +
+                                Hex(region.OpenPos[k]) + ")" + layer;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) cut(label, plan[6 * k + 3 * j + i]);
+    }
+  }
+  for (const char* layer : {"上", "下"}) {
+    const TSlabOpenCut* list = std::string_view(layer) == "上" ? t.ListOpenCutTop : t.ListOpenCutBot;
+    for (int k = 0; k < 5; ++k) {
+      const std::string label =
+          "開口/" + Num_Str3(w.ListOpenX[k]) + "*" + Num_Str3(w.ListOpenY[k]) + w.ListOpenPos[k].str() + layer;
+      for (int j = 0; j < 2; ++j) cut(label, list[2 * k + j]);
+    }
+  }
+}
+
 }  // namespace
 
 void SlabBarLines(const TSlabSide& side, std::int32_t d) {
@@ -345,6 +420,8 @@ void SlabBarLines(const TSlabSide& side, std::int32_t d) {
   LayerLines(f, kTopLayer);
   EdgeSetup(f, kBottomLayer);
   LayerLines(f, kBottomLayer);
+  ShoulderAndSpacerLines(f);
+  OpeningLines(f);
 }
 
 }  // namespace vorn

@@ -26,9 +26,6 @@ namespace vorn {
 
 namespace {
 
-// What the slab driver does not compute yet, as the run's end message names it.
-inline constexpr char kSlabNotComputed[] = "肩筋、幅止筋、開口による鉄筋の控除";
-
 void ComputeFloor(const TSlabSide& side, float& slabArea, float& groundArea) {
   TCalcWorkspace& ws = CalcWork();
   TSlabWork& w = SlabWork();
@@ -97,6 +94,6 @@ void SlabCalcMain() {
   SlabFloorFiles_Write(slabArea, groundArea);
 }
 
-void InstallSlabDriver() { InstallCalcDriver(skSlab, SlabCalcMain, kSlabNotComputed); }
+void InstallSlabDriver() { InstallCalcDriver(skSlab, SlabCalcMain); }
 
 }  // namespace vorn

@@ -22,18 +22,13 @@ namespace vorn {
 
 namespace {
 
-std::string PlaceText(const TCalcWorkspace& ws) {
-  return FloorNames[ws.CalcFloor].str() + "       (#" + std::to_string(ws.CurListIndex + 1) + ")    " +
-         ws.CurMemberName.str() + "\r\n";
-}
-
 void TellUnlisted(const TSlabSide& side, std::set<std::string>& told) {
   const TCalcWorkspace& ws = CalcWork();
   if (!told.insert(ws.CurMemberName.str()).second) return;
   const bool mat = side.Section == skRPlate;
   CalcInform(std::string(mat ? "リスト部に登録されていない耐圧版があります\r\n"
                              : "リスト部に登録されていないスラブがあります\r\n") +
-             PlaceText(ws) + (mat ? "この耐圧版は計算しません。" : "このスラブは計算しません。"));
+             SlabPlaceText() + (mat ? "この耐圧版は計算しません。" : "このスラブは計算しません。"));
 }
 
 }  // namespace
@@ -116,10 +111,16 @@ bool SlabMember_Begin(const TSlabSide& side, std::int32_t index, std::set<std::s
 
   // Mat slabs are told of as slabs here.
   if (!(ws.SlabLongSide > 0 && ws.SlabShortSide > 0))
-    CalcInform("面積がゼロになっているか、辺の長さがマイナスになっているスラブがあります\r\n" + PlaceText(ws));
+    CalcInform("面積がゼロになっているか、辺の長さがマイナスになっているスラブがあります\r\n" + SlabPlaceText());
   ws.SlabLongSide = Round2(ws.SlabLongSide);
   ws.SlabShortSide = Round2(ws.SlabShortSide);
   return true;
+}
+
+std::string SlabPlaceText() {
+  const TCalcWorkspace& ws = CalcWork();
+  return FloorNames[ws.CalcFloor].str() + "       (#" + std::to_string(ws.CurListIndex + 1) + ")    " +
+         ws.CurMemberName.str() + "\r\n";
 }
 
 bool SlabFloor_Compute(const TSlabSide& side, const std::function<void()>& compute) {

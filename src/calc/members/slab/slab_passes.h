@@ -35,6 +35,9 @@ bool SlabMember_Begin(const TSlabSide& side, std::int32_t index, std::set<std::s
 // the kind and the kind's list has entries. False when an outline named a
 // member the floor does not have: the user has been told and the run is
 // stopped (CalcAbortFlag), nothing of the floor is to be written.
+// The member in hand for a message: floor, region number and name, a line.
+std::string SlabPlaceText();
+
 bool SlabFloor_Compute(const TSlabSide& side, const std::function<void()>& compute);
 
 // The list entry's further concrete, formwork and rebar lines.

@@ -124,6 +124,11 @@ struct TSlabWork {
   // girder sides and then its footing deductions.
   std::int32_t RPlateConLineNo = 10;
 
+  // Opening size texts the user was told cannot be read, for the member
+  // named by OpenSizeToldMember (floor and region).
+  std::string OpenSizeToldMember;
+  std::vector<std::string> OpenSizeTold;
+
   // Driver state.
   TSlabSpanMode Mode;
   std::string SlabBelowItemFlags = "0000000000";

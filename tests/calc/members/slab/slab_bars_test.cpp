@@ -17,53 +17,11 @@
 #include "calc/members/slab/slab_driver.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
-#include "slab_fixture.h"
+#include "slab_bars_fixture.h"
 
 namespace vorn::test {
 namespace {
 
-constexpr std::int32_t D10 = 1, D13 = 2, D16 = 3, D19 = 4, D22 = 5;
-
-TLstBarRow Pitch(std::int32_t dia, std::int32_t pitch, std::int32_t dia2 = 0) {
-  TLstBarRow r{};
-  r.Dia1 = dia;
-  r.Dia2 = dia2;
-  r.Value1 = pitch;
-  r.Mode = 1;
-  r.DiaCount = dia2 ? 2 : 1;
-  return r;
-}
-
-TLstBarRow Bars(std::int32_t dia, std::int32_t count) {
-  TLstBarRow r{};
-  r.Dia1 = dia;
-  r.Value1 = count;
-  r.DiaCount = 1;
-  return r;
-}
-
-class SlabBarsTest : public SlabTest {
- protected:
-  // Slab S1 of floor 2 in hand over L 6.00 by S 3.60, no rows entered.
-  void SetUpSlab() {
-    Load();
-    Current(2);
-    ws->SlabLongSide = 6.0f;
-    ws->SlabShortSide = 3.6f;
-    TSlabWork& w = SlabWork();
-    for (TLstBarRow& r : w.SlabBarRows) r = TLstBarRow{};
-    for (TLstBarRow& r : w.VoidBarRows) r = TLstBarRow{};
-    for (std::int32_t& v : w.VoidValues) v = 0;
-    for (auto& t : w.SlabEndPartText) t = "S/4";
-  }
-  // Every row of direction 1 (both layers) the same.
-  static void AllRows(const TLstBarRow& row) {
-    TSlabWork& w = SlabWork();
-    for (int i = 1; i <= 6; ++i) w.SlabBarRows[i] = row;
-    w.VoidBarRows[1] = w.VoidBarRows[2] = row;
-  }
-  static TSlabBarTables& Tables() { return SlabBarTables(kSlabSide); }
-};
 
 TEST_F(SlabBarsTest, AUniformMeshIsCountedOverTheWholeSpacingLength) {
   SetUpSlab();
@@ -246,59 +204,6 @@ TEST_F(SlabBarsTest, ShoulderBarsReplaceCentreTopBarsOfTheirPosition) {
   EXPECT_EQ(Tables().TopBarCount[8], 22 - 2);
 }
 
-// The bar lines of hand-set tables.
-class SlabBarLinesTest : public SlabBarsTest {
- protected:
-  void SetUpLines() {
-    SetUpSlab();
-    TSlabWork& w = SlabWork();
-    for (int g = 0; g < 10; ++g) {
-      w.ShiyoAncTopOuter[g] = "0.11";
-      w.ShiyoAncTopInner[g] = "0.22";
-      w.ShiyoAncTopGS[g] = "0.33";
-      w.ShiyoAncTopBS[g] = "0.44";
-      w.ShiyoAncTopCant[g] = "0.55";
-      w.ShiyoAncBottomOuter[g] = "0.61";
-      w.ShiyoAncBottomInner[g] = "0.62";
-      w.ShiyoAncBottomGS[g] = "0.63";
-      w.ShiyoAncBottomBS[g] = "0.64";
-      w.ShiyoAncBottomCant[g] = "0.65";
-      w.ShiyoTopBarExtra[g] = "0.15";
-      w.SpecLapText[g] = "0";
-      w.SpecWeldFromSize[g] = D19;
-    }
-    w.SlabAllAnchored = 0;
-    JointStrings[0] = "13";
-    JointStrings[1] = "6";
-    JointStrings[2] = "7";
-    // Direction 1 ends on the bottom girder (start) and the top one (end).
-    ws->SlabEndSeg[0] = 0;
-    ws->SlabEndSeg[1] = 2;
-    for (float& r : w.SlabEndAncRatio) r = 1.0f;
-    Tables() = TSlabBarTables{};
-    CalcLine_ClearInit();
-    CalcLine_Clear();
-    ws->CalcLineNo = 0;
-    ws->PlaceCount = 1;
-    ws->HonsuList.Free();
-  }
-  struct Line {
-    std::string name, size, formula, qty, joints, result;
-  };
-  std::vector<Line> Lines() const {
-    std::vector<Line> out;
-    const TCalcLineRec& l = CurCalcLine;
-    for (int i = 0; i < ws->CalcLineNo; ++i)
-      out.push_back({l.BarName[i].str(), l.BarSize[i].str(), l.BarFormula[i].str(), l.BarQty[i].str(),
-                     l.BarJoints[i].str(), l.BarResult[i].str()});
-    return out;
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> out;
-    for (const Line& l : Lines()) out.push_back(l.name + " " + l.qty);
-    return out;
-  }
-};
 
 TEST_F(SlabBarLinesTest, EndPartLengthsComeFromTheFormulaInSAndL) {
   SetUpLines();
@@ -455,6 +360,7 @@ TEST_F(SlabBarLinesTest, TopAndBottomBlocksInTheirOrderWithWordsLabelsAndLengths
                        "*(両端)下中央ﾄｯﾌﾟ D10 0.15+1.80+0.15 =2.10*2*1",
                        "*(両端)逆ベンド筋/片 D13 0.62+3.75+0.15 =4.52*4*1",
                        "*(中央)下中央ﾄｯﾌﾟ筋 D10 0.15+1.80+0.15 =2.10*3*1",
+                       "*肩筋/片ア D13 0.22+3.60+0.15 =3.97*4*1",
                    }));
 
   // Direction 2 starts its labels with a blank; its span is L.

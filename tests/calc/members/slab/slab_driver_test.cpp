@@ -208,8 +208,9 @@ TEST_F(SlabDriverTest, ARunOfTheSlabsAloneComputesEveryFloorThroughTheInstalledD
   ASSERT_EQ(ws->BuzaiList.Count(), 1u);
   EXPECT_EQ(ws->BuzaiList[0].Name, "S1");
   EXPECT_EQ(ws->BuzaiList[0].ConTotal[0], "7.02");
+  // Every slab quantity is computed: the end message names no slab part.
   ASSERT_FALSE(dialog.told.empty());
-  EXPECT_NE(dialog.told.back().find("スラブの肩筋、幅止筋、開口による鉄筋の控除"), std::string::npos) << dialog.told.back();
+  EXPECT_EQ(dialog.told.back().find("スラブの"), std::string::npos) << dialog.told.back();
 }
 
 TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
