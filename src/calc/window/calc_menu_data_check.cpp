@@ -52,7 +52,6 @@ void TCalcMenu::ShowDataCheckLayout() {
   pnTopBar.Hide();
   sbCondition.Hide();
   pnDataCheck.Show();
-  dataCheckShown_ = true;
   SetCaption("データ照合  (" + Bukken.Build.str() + ")");
   ComboBox1.SetItemIndex(0);
   ComboBox1Change(&ComboBox1);

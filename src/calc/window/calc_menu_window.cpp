@@ -158,8 +158,7 @@ TCalcMenu::TCalcMenu(ui::TForm* owner, const std::string& workDir, const std::st
       Edit5(&Panel11),
       Edit6(&Panel12),
       sgrLst(&pnCheckList),
-      work_(std::make_unique<TCalcWorkspace>(DataCheckMode != 0)),
-      progDir_(progDir) {
+      work_(std::make_unique<TCalcWorkspace>(DataCheckMode != 0)) {
   CalcMenu = this;
   work_->WorkDir = workDir;
   work_->ProgDir = progDir;

@@ -205,12 +205,10 @@ class TCalcMenu : public platform::ui::TForm {
   platform::ui::TEdit* AncEdit(bool upper, int rule);
 
   std::unique_ptr<TCalcWorkspace> work_;
-  std::string progDir_;
   std::vector<std::unique_ptr<platform::ui::TLabel>> labels_;
   TExplanationStrip strip_;
   bool restored_ = false;
   bool syncing_ = false;
-  bool dataCheckShown_ = false;
 };
 
 }  // namespace vorn
