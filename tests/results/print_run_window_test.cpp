@@ -79,7 +79,9 @@ class PrintRunWindow : public ResultsTest {
 TEST_F(PrintRunWindow, PatternOneEverySection) {
   Open(100, [&](TCalcMemo& f) {
     TickAll(f);
+    ui::testing::PaintedButtonCaptions painted;
     Print(f);
+    EXPECT_TRUE(painted.Painted("印刷中"));
     EXPECT_EQ(f.btnStartPrt.Caption(), "印刷実行");
   });
   ASSERT_EQ(printer.Documents.size(), 1u);
@@ -313,6 +315,17 @@ TEST_F(PrintRunWindow, EveryCsvButton) {
     });
     for (const std::string& file : c.files) EXPECT_TRUE(platform::fs::FileExists(dir / file)) << file;
   }
+  // The full-width caption fits its button.
+  Open(100, [&](TCalcMemo& f) {
+    ui::testing::PaintedButtonCaptions painted;
+    driver.Answer(ui::mrOk);
+    driver.Click(f.btCsvBuiLevel4);
+    EXPECT_TRUE(painted.Painted("作成中"));
+    EXPECT_EQ(f.btCsvBuiLevel4.Caption(), "ＣＳＶ");
+    driver.ProcessEvents();
+    EXPECT_TRUE(painted.Painted("ＣＳＶ"));
+    EXPECT_TRUE(driver.SavePng(f, ScreenshotDir() + "/calc_memo_after_csv.png"));
+  });
   // Pattern 2 offers the three list buttons only.
   Open(2, [&](TCalcMemo& f) {
     for (ui::TButton* b : {&f.btCSVLevel1, &f.btCSVLevel2, &f.btCsvLevel3Kai, &f.btCsvLevel3, &f.btCsvBuiLevel4,

@@ -59,6 +59,7 @@ bool TCalcMemo::CsvPrepare(bool levelTotals) {
 
 void TCalcMemo::CsvRun(ui::TButton& button, const std::function<std::string()>& write) {
   button.SetCaption("作成中");
+  button.Repaint();  // the writers keep the event loop waiting
   std::string message;
   try {
     message = write();

@@ -72,6 +72,7 @@ void TCalcMemo::btnStartPrtClick(ui::TObject*) {
     LoadBukkenMain();
     ReportOptions = ReportOptionsFromControls();
     btnStartPrt.SetCaption("印刷中");
+    btnStartPrt.Repaint();  // the run keeps the event loop waiting
     PrintRunJobs(ResultReportPrinter(), run);
   } catch (const std::exception& e) {
     // The open document was aborted: nothing half printed goes out.
