@@ -71,6 +71,10 @@ void TOptCal::BuildSectionPane() {
   sgrListEdit.SetColCount(5);
   sgrListEdit.SetFixedCols(1);
   sgrListEdit.SetFixedRows(1);
+  // Sizes, diameters and counts are typed in plain ASCII: the input method
+  // stays closed in the three grids and the bar list's editor.
+  for (ui::TStringGrid* g : {&sgrReBar1Edit, &sgrReBar2Edit, &sgrListEdit}) g->SetImeMode(false);
+  edStepList.SetImeMode(false);
 
   bnToList.OnClick = [this](ui::TObject*) { bnToListClick(); };
   bnToFormula.OnClick = [this](ui::TObject*) { bnToFormulaClick(); };

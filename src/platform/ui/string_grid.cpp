@@ -63,6 +63,12 @@ struct TStringGrid::Impl {
   bool updatingScroll = false;
   int editCol = -1, editRow = -1;
   std::string editOriginal;
+  bool imeOn = true;
+
+  void ApplyImeMode(QWidget* w) const {
+    w->setAttribute(Qt::WA_InputMethodEnabled, imeOn);
+    w->setInputMethodHints(imeOn ? Qt::ImhNone : (Qt::ImhPreferLatin | Qt::ImhNoPredictiveText));
+  }
 
   static long long Key(int c, int r) { return (static_cast<long long>(r) << 20) | c; }
 
@@ -314,6 +320,7 @@ struct TStringGrid::Impl {
       });
       editor->installEventFilter(PeerOf(*grid).filter);
       editor->installEventFilter(widget);
+      ApplyImeMode(editor);
       PeerOf(*grid).editor = editor;
     }
     editCol = col;
@@ -722,6 +729,14 @@ void TStringGrid::SetFixedColor(TColor color) {
 TRect TStringGrid::CellRect(int col, int row) const { return impl_->CellRect(col, row); }
 void TStringGrid::MouseToCell(int x, int y, int& col, int& row) const { impl_->CellAt(x, y, col, row); }
 gfx::TCanvas& TStringGrid::Canvas() { return impl_->canvas; }
+void TStringGrid::SetImeMode(bool japanese) {
+  impl_->imeOn = japanese;
+  impl_->ApplyImeMode(impl_->widget);
+  if (impl_->editor) impl_->ApplyImeMode(impl_->editor);
+}
+
+bool TStringGrid::ImeMode() const { return impl_->imeOn; }
+
 bool TStringGrid::EditorMode() const { return impl_->editor && impl_->editor->isVisible(); }
 
 void TStringGrid::SetEditorMode(bool on) {

@@ -95,6 +95,10 @@ class TStringGrid : public TWinControl {
 
   bool EditorMode() const;
   void SetEditorMode(bool on);
+  // Asks the input method for Japanese input (true) or plain ASCII (false)
+  // in the grid and its cell editor.
+  void SetImeMode(bool japanese);
+  bool ImeMode() const;
 
   TDrawCellEvent OnDrawCell;
   TSelectCellEvent OnSelectCell;

@@ -235,6 +235,8 @@ TEST_F(OptCalSectionTest, StairPicturesLightTheLabelUnderTheMouse) {
     EXPECT_EQ(f.sgrReBar1Edit.DefaultColWidth(), (f.sgrReBar1Edit.Width() - 2 - 7) / 9);
     EXPECT_EQ(f.sgrReBar1Edit.ColWidths(9), f.sgrReBar1Edit.DefaultColWidth() - 2);
     EXPECT_EQ(f.pnReBar1Bottom.Height(), 44);
+    for (ui::TStringGrid* g : {&f.sgrReBar1Edit, &f.sgrReBar2Edit, &f.sgrListEdit}) EXPECT_FALSE(g->ImeMode());
+    EXPECT_FALSE(f.edStepList.ImeMode());
 
     // The zigzag's first riser, a few pixels inside the step.
     const gfx::TPoint top = PicturePoint(f, 4, 3, -4, 4), bottom = PicturePoint(f, 4, 2, -4, 4);

@@ -5,7 +5,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <stdexcept>
 
 #include "platform/ui/buttons.h"
@@ -344,6 +346,26 @@ TEST(RealInput, ADoubleClickOverTheGridEditorReachesTheGrid) {
   EXPECT_EQ(at, std::make_pair(1, 3));
   driver.Type(grid, "7");  // the editor still takes what is typed
   EXPECT_EQ(grid.Cells(1, 3), "7");
+}
+
+// A grid asked for plain ASCII input keeps the input method off in its cell
+// editor, also in an editor made after the ask.
+TEST(RealInput, AGridWithoutInputMethodPassesItToItsEditor) {
+  UiDriver driver;
+  TForm form("GridForm");
+  form.SetClientSize(300, 200);
+  TStringGrid grid(&form);
+  grid.SetBounds(10, 10, 250, 150);
+  grid.SetOptions(kDefaultGridOptions | goEditing | goAlwaysShowEditor);
+  grid.SetImeMode(false);
+  form.Show();
+  driver.ClickCell(grid, 1, 1);
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_FALSE(focused->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_FALSE(grid.ImeMode());
+  grid.SetImeMode(true);
+  EXPECT_TRUE(focused->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 }  // namespace
