@@ -38,6 +38,7 @@
 #include "calc/members/girder/girder_setup.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/girder/strip_base_file.h"
+#include "calc/members/girder/wall_girders.h"
 #include "calc/members/member_work.h"
 #include "calc/core/calc_records.h"
 #include "plan/model/fsz_file.h"
@@ -71,19 +72,6 @@ void Thickenings() {
   }
 }
 
-void AdditionalLines() {
-  TCalcWorkspace& ws = CalcWork();
-  EvalAddConcrete();
-  EvalAddFormwork();
-  const bool foundation = GirderWork().GirderSpecPage == 1;
-  for (int j = 0; j < 10; ++j) {
-    const TShiyoCell& cell = ws.SpecRecords->ShiyoRow[j];
-    ws.AddWeldFrom[j] = foundation ? cell.FG.WeldFrom : cell.G.WeldFrom;
-    ws.AddLapTerm[j] = (foundation ? cell.FG.LapLength : cell.G.LapLength).view().substr(0, 5);
-  }
-  EvalAddRebar();
-}
-
 // The run set-up, the level-difference anchorage and the main bars. With
 // 上端部筋のみ the bottom bars are computed as if 梁端部筋の範囲をハンチ長で
 // 代用する were off; the option is back for the next member either way.
@@ -102,16 +90,6 @@ void MainBars() {
     throw;
   }
   ws.IsHunchToTop = haunch;
-}
-
-// Stirrups, auxiliary stirrups, web bars and ties, then the foundation-joint
-// reinforcement.
-void TransverseAndJointBars() {
-  TransverseBars(kTransverseStirrups);
-  TransverseBars(kTransverseSubStirrups);
-  WebBars();
-  TransverseBars(kTransverseTies);
-  FgJointReinf();
 }
 
 // The girder laid out again for its excavation, with its earthwork; a
@@ -191,11 +169,11 @@ void OneMember(TClassSums& sums) {
   GirderSubBaseItems();
   ws.CalcLineNo = 0;
   MainBars();
-  TransverseAndJointBars();
+  GirderTransverseAndJointBars();
   GirderMashiConcrete();
   GirderMashiFormwork();
   ThickenedPartBars();
-  AdditionalLines();
+  GirderAddedLines();
   TNBaseDataRec* base = EarthworkAndBase();
   GirderMemberTexts();
   --ws.GirderSeq;
@@ -304,6 +282,28 @@ void WriteAreaLen(const std::string& dir, std::int32_t f, const TClassSums& sums
 
 const std::vector<std::string>& UnlistedGirders() { return unlisted; }
 
+void GirderTransverseAndJointBars() {
+  TransverseBars(kTransverseStirrups);
+  TransverseBars(kTransverseSubStirrups);
+  WebBars();
+  TransverseBars(kTransverseTies);
+  FgJointReinf();
+}
+
+void GirderAddedLines() {
+  TCalcWorkspace& ws = CalcWork();
+  EvalAddConcrete();
+  EvalAddFormwork();
+  const bool foundation = GirderWork().GirderSpecPage == 1;
+  for (int j = 0; j < 10; ++j) {
+    const TShiyoCell& cell = ws.SpecRecords->ShiyoRow[j];
+    ws.AddWeldFrom[j] = foundation ? cell.FG.WeldFrom : cell.G.WeldFrom;
+    ws.AddLapTerm[j] = (foundation ? cell.FG.LapLength : cell.G.LapLength).view().substr(0, 5);
+  }
+  EvalAddRebar();
+}
+
+
 void GirderCalcMain() {
   TCalcWorkspace& ws = CalcWork();
   const std::int32_t f = ws.CalcFloor;
@@ -321,6 +321,14 @@ void GirderCalcMain() {
 
   TClassSums sums;
   if (!ws.PlanMembers[f].Empty()) WalkRuns(sums);
+  GirderWork().WallGirderPass = 1;
+  try {
+    CalcWallGirders(unlisted);
+  } catch (...) {
+    GirderWork().WallGirderPass = 0;
+    throw;
+  }
+  GirderWork().WallGirderPass = 0;
   if (!unlisted.empty()) {
     std::string names;
     for (const std::string& n : unlisted) names += (names.empty() ? "" : ", ") + n;

@@ -11,10 +11,17 @@ namespace vorn {
 
 void GirderCalcMain();
 
+// Stirrups, auxiliary stirrups, web bars and ties, then the foundation-joint
+// reinforcement of the girder in hand.
+void GirderTransverseAndJointBars();
+// The member list's additional formulas of the girder in hand, the rebar
+// lines with the joint rules of its specification page.
+void GirderAddedLines();
+
 // Names of the last pass's girders that their list does not hold (not computed).
 const std::vector<std::string>& UnlistedGirders();
 
-// What the girder pass does not compute yet, for the run's end message.
-inline constexpr const char kGirderNotComputed[] = "梁(鉄筋・壁梁)";
+// What the girder pass does not compute, for the run's end message: nothing.
+inline constexpr const char kGirderNotComputed[] = "";
 
 }  // namespace vorn

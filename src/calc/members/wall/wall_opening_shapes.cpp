@@ -36,6 +36,10 @@ std::size_t SuffixStart(std::string_view name, std::int32_t count) {
 
 }  // namespace
 
+std::string OpeningSuffix(std::string_view name, std::int32_t count) {
+  return std::string(name.substr(SuffixStart(name, count)));
+}
+
 void OpeningType_Lookup(std::string_view nameIn, std::int32_t position) {
   TWallWork& w = WallWork();
   TCalcWorkspace& ws = CalcWork();

@@ -5,9 +5,14 @@
 // OpeningA … OpeningE, OpeningExtraH, OpeningSourceKind, OpeningFormulaText).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vorn {
+
+// The last `count` characters of an opening's name (never half a double-byte
+// character): the wall-girder suffix of a position code above 99.
+std::string OpeningSuffix(std::string_view name, std::int32_t count);
 
 // Sets the opening in hand for an entry `name` at `position` (position codes
 // above 99 carry the length of a wall-girder suffix in their hundreds: the

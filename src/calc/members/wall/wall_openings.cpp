@@ -48,18 +48,14 @@ TEdges EdgesOf(std::int32_t p) {
 
 }  // namespace
 
-void WallOpenings_Collect() {
+void WallOpenings_CollectOn(std::int32_t first, std::int32_t last, bool shortenSizes) {
   TCalcWorkspace& ws = CalcWork();
   TWallWork& w = WallWork();
-  const TLineMemberWork& l = LineWork();
   w.WallOpeningList.clear();
   const std::int32_t f = ws.CalcFloor;
   if (!ws.PlanRecords || f < 1 || f > kCalcMaxFloors) return;
-  // Every segment of the run: an opening placed on a later segment belongs to
-  // the same wall as one on the first.
   std::vector<std::pair<std::int32_t, std::int32_t>> places;
-  for (std::int32_t s = l.RunStartIdx; s <= l.RunEndIdx; ++s)
-    places.emplace_back(Span_IndexAt(s, f), Span_OffsetAt(s, f));
+  for (std::int32_t s = first; s <= last; ++s) places.emplace_back(Span_IndexAt(s, f), Span_OffsetAt(s, f));
   for (const TFixAllRec& o : ws.PlanRecords->FixAllLst[f]) {
     bool here = false;
     for (const auto& [row, seg] : places) here = here || (o.Row == row && o.Seg == seg);
@@ -71,22 +67,33 @@ void WallOpenings_Collect() {
       if (ws.OpeningCache) {
         for (const TCalcFixSizeRec& r : ws.OpeningCache->FixSizeLst) {
           if (r.Size.SizeName.view() != e.Name.view()) continue;
-          e.Name = SizeText(r.Size.SizeA.str(), "W") + "*" + SizeText(r.Size.SizeB.str(), "H");
+          e.Name = shortenSizes ? SizeText(r.Size.SizeA.str(), "W") + "*" + SizeText(r.Size.SizeB.str(), "H")
+                                : r.Size.SizeA.str() + "*" + r.Size.SizeB.str();
           break;
         }
       }
       if (HasFX(e.Name.view())) CalcInform("FX異常");
     }
-    bool merged = false;
-    for (TWallOpeningEntry& earlier : w.WallOpeningList) {
-      if (earlier.Name.view() == e.Name.view() && earlier.Position == e.Position) {
-        ++earlier.Count;
-        merged = true;
-        break;
-      }
-    }
-    if (!merged) w.WallOpeningList.push_back(e);
+    WallOpenings_Merge(e);
   }
+}
+
+void WallOpenings_Merge(const TWallOpeningEntry& e) {
+  TWallWork& w = WallWork();
+  for (TWallOpeningEntry& earlier : w.WallOpeningList) {
+    if (earlier.Name.view() == e.Name.view() && earlier.Position == e.Position) {
+      earlier.Count += e.Count;
+      return;
+    }
+  }
+  w.WallOpeningList.push_back(e);
+}
+
+void WallOpenings_Collect() {
+  // Every segment of the run: an opening placed on a later segment belongs to
+  // the same wall as one on the first.
+  const TLineMemberWork& l = LineWork();
+  WallOpenings_CollectOn(l.RunStartIdx, l.RunEndIdx, true);
 }
 
 float OpeningPerimeter_Calc(std::string_view name, std::int32_t position) {

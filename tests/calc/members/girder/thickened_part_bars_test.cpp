@@ -24,6 +24,11 @@ class ThickenedPartBarsTest : public GirderBarTest {
     ws->CompositeCache = std::make_shared<TCompositeCache>();
     std::fill(std::begin(GirderWork().GirderMashiIdx), std::end(GirderWork().GirderMashiIdx), 9999);
   }
+  void TearDown() override {
+    ResetRuleGlobals();
+    BarNames[10].clear();
+    GirderBarTest::TearDown();
+  }
 
   // A thickening computed by the rules.
   TMashiconRec& Thicken(std::int32_t pattern, float a, float b, const char* len = "L", float range = 55555) {
