@@ -293,5 +293,36 @@ TEST_F(OptCalSectionTest, ParapetPaneHasNoHandrailAndOneMarkForTwoLabels) {
   });
 }
 
+TEST_F(OptCalSectionTest, FifteenRebarLinesStayInOneEntryWithoutAMessage) {
+  Show([&](TOptCal& f) {
+    OpenStairPane(f);
+    TStepKindRec& s = f.Model.StepKindWork;
+    s.SlabThick = s.LandingThick = s.HandrailThick = 0.15f;
+    s.Tread = 0.3f;
+    s.Riser = 0.18f;
+    s.Width = 1.2f;
+    s.LandingMainLen = s.LandingDistLen = 1.0f;
+    s.HandrailHeight = 0.9f;
+    s.HandrailLength = 3.0f;
+    s.Steps = 10;
+    for (TSectionBarRow& bar : s.Bars) {
+      bar = TSectionBarRow{};
+      bar.Bar1 = 2;  // D13
+      bar.Value1 = 3;
+      bar.BarMode = 1;
+    }
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Click(f.bnToFormula);
+    EXPECT_EQ(driver.Boxes().size(), boxes) << "no message";
+    EXPECT_FALSE(f.pnListBase.Visible());
+    ui::TStringGrid& rebar = *f.Grid(kGridRebar);
+    int lines = 0;
+    for (int r = 1; r < rebar.RowCount(); ++r)
+      if (!rebar.Cells(8, r).empty()) ++lines;
+    EXPECT_EQ(lines, 15);
+    EXPECT_EQ(f.Model.PartEntryCount(), 1);
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test
