@@ -1,21 +1,14 @@
 #include "composite/slit_bar_counts.h"
 
-#include "app/rounding.h"
+#include "app/pitch_count.h"
 #include "composite/rule_files.h"
 
 namespace vorn {
 
-std::int32_t PitchBarCount(float length, std::int32_t pitch) {
-  if (pitch == 0) return 0;
-  std::int64_t n = Round(static_cast<long double>(length) * 1000);
-  std::int64_t count = n / pitch + (n % pitch > 0 ? 1 : 0) + 1;
-  return static_cast<std::int32_t>(count);
-}
-
 SlitBarCount SlitRowCount(const TLstBarRow& row, float length, bool noExtraBar) {
   SlitBarCount c;
   if (row.Mode == 1) {
-    std::int32_t n = PitchBarCount(length, row.Value1);
+    std::int32_t n = Honsu_ByPitch(length, row.Value1);
     if (noExtraBar && n > 0) --n;
     if (row.Dia1 > 0 && row.Dia2 > 0) {
       c.Second = n / 2;

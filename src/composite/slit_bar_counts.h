@@ -14,12 +14,8 @@ struct SlitBarCount {
   std::int32_t Second = 0;  // bars of its second size
 };
 
-// Bars over `length` metres at `pitch` mm: 0 for pitch 0, else the length in
-// whole millimetres divided by the pitch, rounded up, plus one.
-std::int32_t PitchBarCount(float length, std::int32_t pitch);
-
 // Counts of `row` at a slit of `length` metres. In pitch mode the count is
-// PitchBarCount, one less when `noExtraBar` is set, shared out over two sizes
+// Honsu_ByPitch, one less when `noExtraBar` is set, shared out over two sizes
 // (the second size takes half, rounded down). Two equal sizes are merged
 // into the first.
 SlitBarCount SlitRowCount(const TLstBarRow& row, float length, bool noExtraBar);

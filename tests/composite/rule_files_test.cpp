@@ -186,7 +186,6 @@ TEST(SlitBarCounts, TwoSizesShareACountAndEqualSizesMerge) {
   c = SlitRowCount(row, 1.0f, false);
   EXPECT_EQ(c.First, 3);
   EXPECT_EQ(c.Second, 0);
-  EXPECT_EQ(PitchBarCount(1.0f, 0), 0);
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ struct TWallWork {
   std::uint8_t OuterRowFlag = 0;
   float OpeningAreaTotal = 0, TieLengthTotal = 0;
   std::string CurLineOpening;  // the opening name its bar lines are named by
+  // Indexes in the floor's slit list of the slits on the wall in hand;
+  // kNoSlit ends the list.
+  static constexpr std::int32_t kSlitSlots = 100, kNoSlit = 9999;
+  std::int32_t WallSlitIdx[kSlitSlots]{};
 
   // Floor totals and lists of the wall pass.
   float FloorWallArea = 0, DeductedOpeningArea = 0, FloorPlanLength = 0, FloorWallLength = 0;

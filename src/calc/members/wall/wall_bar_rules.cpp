@@ -172,11 +172,15 @@ TWallJoints WallJoints_Of(std::int32_t size, float length, bool vertical, std::i
   return j;
 }
 
-std::int32_t WallBarLine_Begin(std::string_view name, std::int32_t size) {
+void WallBarGrade_Set(std::int32_t size) {
   TCalcWorkspace& ws = CalcWork();
-  const std::int32_t line = GirderBarLine_Begin(name, size);
   ws.CurShiyoPage = kShiyoPageW;
   ws.CurShiyoRow = Kikaku_Find(kShiyoPageW, size);
+}
+
+std::int32_t WallBarLine_Begin(std::string_view name, std::int32_t size) {
+  const std::int32_t line = GirderBarLine_Begin(name, size);
+  WallBarGrade_Set(size);
   return line;
 }
 

@@ -119,8 +119,10 @@ TWallJoints WallJoints_Of(std::int32_t size, float length, bool vertical, std::i
 // True for a wall named "EW" in any case.
 bool IsPressureWallName(std::string_view name);
 
-// The next bar line with its name and size; the size's grade on the wall
-// page becomes the grade in hand. Returns the line index.
+// The size's grade on the wall page becomes the grade in hand.
+void WallBarGrade_Set(std::int32_t size);
+// The next bar line with its name and size, its grade set. Returns the line
+// index.
 std::int32_t WallBarLine_Begin(std::string_view name, std::int32_t size);
 // The bottom term + "+" + H + "+" + the top term of a vertical bar (outer or
 // inner items), their tokens recorded for `count` bars; "0.00" in place of

@@ -32,6 +32,7 @@
 #include "calc/members/wall/wall_openings.h"
 #include "calc/members/wall/wall_run_walk.h"
 #include "calc/members/wall/wall_setup.h"
+#include "calc/members/wall/wall_slit_bars.h"
 #include "grid/plane_geometry.h"
 
 namespace vorn {
@@ -129,7 +130,9 @@ void OneWall() {
   ws.CalcLineNo = 0;
   WallEndIron_Collect();
   WallBars_Calc();
+  WallSlitIdx_Collect();
   w.SlitDetailBuf = TWallSlitLengthTmpRec{};
+  WallSlitBars();
 
   EvalAddConcrete();
   EvalAddFormwork();
