@@ -78,6 +78,13 @@ TEST_F(StripBaseFileTest, FoundationGirderGetsItsSubBaseAndEarthwork) {
   EXPECT_EQ(b.ConFormula.str(), "0.400*1.200*5.00-0.06-0.06");
   EXPECT_EQ(b.Zando.Formula.str(), "0.09+0.07+2.28");
   EXPECT_EQ(b.Umemodoshi.Formula.str(), "4.90-2.44");
+  // Both runs of FG1 in its totals: Y1 as above, X1 4.60 clear (捨コン
+  // 0.09, 地業 0.11, 根伐 (0.40+0.60*2)*3.34*1.31 = 7.00).
+  ASSERT_EQ(ws->BuzaiList.Count(), 1u);
+  const TBuzaiRec& t = ws->BuzaiList[0];
+  EXPECT_EQ(t.EarthTotal[0].str(), "0.16");
+  EXPECT_EQ(t.EarthTotal[2].str(), "0.20");
+  EXPECT_EQ(t.EarthTotal[5].str(), "11.90");
   EXPECT_EQ(File(), std::string(4, '\0'));  // no strip footing
 }
 
@@ -118,14 +125,20 @@ TEST_F(StripBaseFileTest, BasesOfTheFloorInOrderForTheFootingPass) {
 }
 
 TEST_F(StripBaseFileTest, RecordsAreWrittenWholeAndZeroed) {
+  StripFootings();
   Load();
   ws->CalcFloor = 1;
   TGirderWork& g = GirderWork();
   g.NunoName = "N1";
   g.GirderWidth = 0.4f;
   LineWork().SlopedClearLength = 5.0f;
+  // The start's support girder FG1 stands on the 0.8 wide N1, the end's on none.
+  LineWork().ContGirderSt = "FG1";
+  LineWork().ContGirderEd = "G1";
   TNBaseDataRec* r = NBaseRec_Add();
   ASSERT_NE(r, nullptr);
+  EXPECT_FLOAT_EQ(r->BarLength, 5.8f);
+  EXPECT_EQ(g.NunoName.str(), "N1");
   r->Place = std::string(40, 'x');  // cut at 30 characters
   WriteNBaseData();
   const std::string f = File();

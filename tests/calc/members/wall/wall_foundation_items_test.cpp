@@ -6,7 +6,7 @@
 #include "calc/core/calc_options.h"
 #include "calc/core/current_records.h"
 #include "calc/members/girder/foundation_items.h"
-#include "../girder/girder_fixture.h"
+#include "wall_fixture.h"
 
 namespace vorn::test {
 namespace {
@@ -96,6 +96,28 @@ TEST_F(WallFoundationItemsTest, BlindingFormworkAndEarthwork) {
   EXPECT_EQ(CurCalcLine.Zando.Formula.str(), "0.00+0.06+0.75");
   EXPECT_EQ(CurCalcLine.Umemodoshi.Formula.str(), "6.04-0.81");
   YoboriPattern = 1;
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// A wall of the foundation floor through the wall pass: its sub-base lines,
+// and the earthwork of the excavation layout as the one kept.
+TEST_F(WallPassTest, FoundationWallGetsSubBaseAndEarthwork) {
+  WallOn(project->Plans[1].Members[0][0], "W1");
+  WallList("W1").BelowKind = 2;  // 捨コン 0.05
+  WallList("W1").CalcSoil = 1;
+  LoadFloors();
+  Pass(1);
+  ASSERT_EQ(ws->CalcLineList.Count(), 1u);
+  const TCalcLineRec& b = ws->CalcLineList[0];
+  EXPECT_EQ(b.Sute.Formula.str().substr(b.Sute.Formula.str().find('*')), "*0.15*0.050");
+  EXPECT_FALSE(b.Nekiri.Result.empty());
+  EXPECT_FALSE(b.Zando.Result.empty());
+  EXPECT_EQ(b.Umemodoshi.Formula.str(), b.Nekiri.Result.str() + "-" + b.Zando.Result.str());
 }
 
 }  // namespace
