@@ -24,8 +24,6 @@ namespace {
 
 constexpr std::int32_t kRoundOpening = 15;
 
-std::vector<std::string>* unlistedNames = nullptr;
-
 // Nothing of the last plan girder's placement or neighbours reaches a wall
 // girder: both ends are walls, its bars are anchored at both ends, its tops
 // are the list's, and it has no slope, haunch, support or thickening.
@@ -62,7 +60,7 @@ void ClearMemberContext() {
   std::fill(std::begin(b.NextBottomRow), std::end(b.NextBottomRow), 0);
 }
 
-void OneWallGirder(const TWallOpeningEntry& e) {
+void OneWallGirder(const TWallOpeningEntry& e, std::vector<std::string>& unlisted) {
   TCalcWorkspace& ws = CalcWork();
   TGirderWork& g = GirderWork();
   TWallWork& w = WallWork();
@@ -78,8 +76,8 @@ void OneWallGirder(const TWallOpeningEntry& e) {
   if (!GirderListLookup()) {
     // Without its list entry the member would take the previous member's
     // sections and kinds: it is left out and named once.
-    if (std::find(unlistedNames->begin(), unlistedNames->end(), g.GirderName.str()) == unlistedNames->end())
-      unlistedNames->push_back(g.GirderName.str());
+    if (std::find(unlisted.begin(), unlisted.end(), g.GirderName.str()) == unlisted.end())
+      unlisted.push_back(g.GirderName.str());
     return;
   }
   GirderSpecLookup();
@@ -107,21 +105,19 @@ void OneWallGirder(const TWallOpeningEntry& e) {
   --ws.GirderSeq;
 }
 
-void OneWallRun() {
+void OneWallRun(std::vector<std::string>& unlisted) {
   const TLineMemberWork& l = LineWork();
   // The openings of the run's first segment, free sizes named by their size
   // texts as they stand.
   WallOpenings_CollectOn(l.RunStartIdx, l.RunStartIdx, false);
   const std::vector<TWallOpeningEntry> entries = WallWork().WallOpeningList;
-  for (const TWallOpeningEntry& e : entries) OneWallGirder(e);
+  for (const TWallOpeningEntry& e : entries) OneWallGirder(e, unlisted);
 }
 
 }  // namespace
 
 void CalcWallGirders(std::vector<std::string>& unlisted) {
-  unlistedNames = &unlisted;
-  WallRuns_Walk(OneWallRun);
-  unlistedNames = nullptr;
+  WallRuns_Walk([&unlisted] { OneWallRun(unlisted); });
 }
 
 }  // namespace vorn

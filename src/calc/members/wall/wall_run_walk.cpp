@@ -8,7 +8,7 @@
 
 namespace vorn {
 
-void WallRuns_Walk(void (*each)()) {
+void WallRuns_Walk(const std::function<void()>& each) {
   TCalcWorkspace& ws = CalcWork();
   TLineMemberWork& l = LineWork();
   const std::int32_t f = ws.CalcFloor;
