@@ -156,3 +156,29 @@ TEST_F(ThickenedPartLinesTest, LengthByTheJunctionAtEachEnd) {
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// The bars of a thickening through the pass: three D16 shoulder bars under
+// the rules (0.40 wide, over the 350 mm limit), in the member's rebar total.
+TEST_F(ThickenedPartLinesTest, ShoulderBarsInTheRebarTotals) {
+  LoadPlan();
+  Thicken(1, 0.1f, 0, "L", 55555);
+  TMashiconRec& m = ws->CompositeCache->MashiconLst[2][0];
+  m.IsIron = 1;
+  m.IsKataOriginal = 1;
+  Pass();
+  const TCalcLineRec& b = ws->CalcLineList[0];
+  int line = -1;
+  for (int i = 0; i < kBarLineCount; ++i)
+    if (b.BarName[i].str() == "打増部/肩筋上") line = i;
+  ASSERT_GE(line, 0);
+  EXPECT_EQ(b.BarSize[line].str(), "D16");
+  EXPECT_EQ(b.BarQty[line].str(), "=6.00*3*1");
+  EXPECT_EQ(b.BarResult[line].str(), "18.00");
+  EXPECT_EQ(BarTotalOf(ws->BuzaiList[0], 3).str(), "18.00");
+}
+
+}  // namespace
+}  // namespace vorn::test
