@@ -1,8 +1,10 @@
 #include "calc/members/member_work.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
+#include "app/program_tables.h"
 #include "spec/shiyo_type_record.h"
 
 namespace vorn {
@@ -46,6 +48,10 @@ const TFszColumnRec* PlanNodeAt(std::int32_t floor, std::int32_t k) {
   TCalcWorkspace& ws = CalcWork();
   if (!ws.PlanRecords || static_cast<std::size_t>(k) >= ws.PlanRecords->PlanNodes[floor].Count()) return nullptr;
   return &ws.PlanRecords->PlanNodes[floor][static_cast<std::size_t>(k)];
+}
+
+float FloorGL(std::int32_t floor) {
+  return floor >= 0 && floor < static_cast<std::int32_t>(std::size(Bukken.GLine)) ? Bukken.GLine[floor] : 0.0f;
 }
 
 bool IsFootingName(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }

@@ -36,6 +36,9 @@ const TFszColumnRec* PlanNodeAt(std::int32_t floor, std::int32_t k);
 // runs on through that node).
 inline std::int32_t RealNode(std::int32_t field) { return field < 0 ? field + 10000 : field; }
 
+// The project's ground level (GL) of a floor; 0 for a floor the header has no slot for.
+float FloorGL(std::int32_t floor);
+
 // Names that begin with "F" or "f" are footings and foundation girders.
 bool IsFootingName(std::string_view name);
 // "DummyN": a pass-through node.

@@ -8,6 +8,10 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/level_files.h"
 #include "calc/core/member_tail.h"
+#include "calc/members/matslab/footing_deduct.h"
+#include "calc/members/matslab/matslab_bars.h"
+#include "calc/members/matslab/matslab_earthwork.h"
+#include "calc/members/matslab/matslab_sub_base.h"
 #include "calc/members/slab/slab_edge_analysis.h"
 #include "calc/members/slab/slab_edge_links.h"
 #include "calc/members/slab/slab_formulas.h"
@@ -23,8 +27,9 @@ namespace vorn {
 
 namespace {
 
-// What the mat-slab driver does not compute yet, as the run's end message names it.
-inline constexpr char kRPlateNotComputed[] = "基礎の控除、地業、土工、鉄筋";
+// What the mat-slab driver does not compute yet (the slab bar steps it
+// shares), as the run's end message names it.
+inline constexpr char kRPlateNotComputed[] = "肩筋、幅止筋、開口による鉄筋の控除";
 
 // The spans of one more evaluation of the outline under the given switches;
 // the inner spans stay in force.
@@ -55,8 +60,16 @@ float ComputeFloor() {
     const float areaL = ws.SlabLongSide, areaS = ws.SlabShortSide;
 
     SlabConcrete_Calc(region);
+    FootingDeductWork().FootingDeductMode = kDeductConcrete;
+    DeductFootingsFromRPlate();
     if (region.BelowCode == kBelowFormwork) SlabFormwork_Calc(region);
+    // A mat slab's sub-base lies under its inner spans.
+    if (HasSubBaseItems(region)) SlabSubBase_Calc(region, kRPlateSubBaseSteps);
     ws.CalcLineNo = 0;
+    for (std::int32_t d = 1; d <= 2; ++d) {
+      RPlateBarCounts(d);
+      RPlateBarLines(d);
+    }
     SlabAddedLines_Eval();
 
     // The spans to the members that carry the slab whatever their level, and
@@ -71,6 +84,7 @@ float ComputeFloor() {
     w.Mode.IsOuterSpan = 1;
     w.Mode.IsNoYobori = 0;
     TakeSpans(w.SlabDigSpanL, w.SlabDigSpanS);
+    RPlateEarthwork_Calc(region);
 
     SlabResult_Add();
     area += areaL * areaS;

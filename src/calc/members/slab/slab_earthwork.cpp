@@ -23,10 +23,6 @@ inline constexpr float kUnsetLevel = 9000.0f;
 
 void Clear(TItemBlock& item) { item.Result.clear(); }
 
-float FloorGL(std::int32_t floor) {
-  return floor >= 0 && floor < static_cast<std::int32_t>(std::size(Bukken.GLine)) ? Bukken.GLine[floor] : 0.0f;
-}
-
 // A line whose formula is evaluated, then its quantity text; the quantity
 // text ends "=" + result, with the member count unless `bare`.
 void WriteResultLine(TItemBlock& item, const std::string& formula, bool bare) {
@@ -42,6 +38,11 @@ std::string Minus(const std::string& a) { return !a.empty() && a[0] == '-' ? "+"
 }  // namespace
 
 void SlabEarthwork_Calc(const TFszSlabRec& region) {
+  const TCalcWorkspace& ws = CalcWork();
+  SlabEarthwork_Calc(region, TEarthworkTerms{ws.SlabLongSide, ws.SlabShortSide, nullptr});
+}
+
+void SlabEarthwork_Calc(const TFszSlabRec& region, const TEarthworkTerms& terms) {
   TCalcWorkspace& ws = CalcWork();
   TSlabWork& w = SlabWork();
   TCalcLineRec& line = CurCalcLine;
@@ -78,10 +79,16 @@ void SlabEarthwork_Calc(const TFszSlabRec& region) {
   const float d = ground - w.SlabBottomLevel + w.SubBaseTotal;
 
   if (d >= 0) {
-    WriteQuantityLine(Num_Str2(w.SlabDigSpanL) + "*" + Num_Str2(w.SlabDigSpanS) + "*" + Num_Str2(d), PlaceText(),
+    const float footing = terms.FootingArea ? terms.FootingArea() : 0.0f;
+    const std::string dug = Num_Str2(w.SlabDigSpanL) + "*" + Num_Str2(w.SlabDigSpanS);
+    const std::string depth = Num_Str2(d);
+    const std::string minusFooting = footing != 0 ? "-" + Num_Str2(std::fabs(footing)) : std::string();
+    WriteQuantityLine(footing != 0 ? "(" + dug + minusFooting + ")*" + depth : dug + "*" + depth, PlaceText(),
                       line.Nekiri.Formula, line.Nekiri.Qty, line.Nekiri.Result);
-    const float a = ws.SlabLongSide * ws.SlabShortSide - w.SlabDigSpanL * w.SlabDigSpanS;
-    WriteResultLine(line.Umemodoshi, Minus(Num_Str2(a)) + "*" + Num_Str2(d), false);
+    const float a = terms.KeptL * terms.KeptS - w.SlabDigSpanL * w.SlabDigSpanS;
+    WriteResultLine(line.Umemodoshi,
+                    Minus(Num_Str2(a)) + "*" + depth + (footing != 0 ? minusFooting + "*" + depth : std::string()),
+                    false);
     WriteResultLine(line.Zando, line.Nekiri.Result.str() + Minus(line.Umemodoshi.Result.str()), false);
   } else {
     WriteResultLine(line.Morido, Num_Str2(ws.SlabLongSide) + "*" + Num_Str2(ws.SlabShortSide) + "*" + Num_Str2(-d),

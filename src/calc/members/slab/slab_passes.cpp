@@ -45,19 +45,19 @@ std::int32_t SubBaseItemAt(std::int32_t k) {
   return c;
 }
 
-void SlabSubBase_Calc(const TFszSlabRec& region) {
+void SlabSubBase_Calc(const TFszSlabRec& region, const TSubBaseSteps& steps) {
   for (std::int32_t k = 1; k <= 10; ++k) {
     const std::int32_t c = SubBaseItemAt(k);
     if (c == 1) {
-      SlabBlinding_Calc(region);
-      SlabBlindingForm_Calc();
+      steps.Blinding(region);
+      steps.BlindingForm();
     } else if (c == 2) {
-      SlabGravel_Calc(region);
+      steps.Gravel(region);
     } else if (c == 3) {
-      SlabRubble_Calc(region);
-      SlabRubbleForm_Calc();
+      steps.Rubble(region);
+      steps.RubbleForm();
     } else if (c >= 4) {
-      SlabSubBaseItem_Calc(region, k, c);
+      steps.Item(region, k, c);
     }
   }
 }

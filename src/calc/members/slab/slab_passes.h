@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/members/slab/slab_side.h"
+#include "calc/members/slab/slab_sub_base.h"
 #include "plan/model/fsz_records.h"
 
 namespace vorn {
@@ -48,7 +49,8 @@ bool HasSubBaseItems(const TFszSlabRec& region);
 // The sub-base item code (1..10) at position k (1..10) of the member's row,
 // 0 when none or when the item has no name.
 std::int32_t SubBaseItemAt(std::int32_t k);
-// The sub-base lines of the member's row, position by position.
-void SlabSubBase_Calc(const TFszSlabRec& region);
+// The sub-base lines of the member's row, position by position, by the
+// kind's builders.
+void SlabSubBase_Calc(const TFszSlabRec& region, const TSubBaseSteps& steps = kSlabSubBaseSteps);
 
 }  // namespace vorn
