@@ -26,71 +26,8 @@
 namespace vorn::test {
 namespace {
 
-struct Told : TCalcDialog {
-  bool ConfirmYesCancel(const std::string&) override { return false; }
-  void ShowInformation(const std::string& text) override { texts.push_back(text); }
-  void ShowProgressLines(const std::vector<std::string>&, bool) override {}
-  std::vector<std::string> texts;
-};
-
-// R1 (0.4 thick, top 0, bottom -0.4) clear between the FG1 faces: x 0.2 ..
-// 5.8, y 0.2 .. 4.8, spans 5.60 x 4.60. Footing entries are 2.0 x 2.0 with
-// ﾍﾞｰｽ高 0.5 unless a case says otherwise; nodes stand on the slab bottom.
-class FootingDeductTest : public MatSlabTest {
+class FootingDeductTest : public MatSlabFootingTest {
  protected:
-  void SetUp() override {
-    MatSlabTest::SetUp();
-    YoboriPattern = 4;
-    YoboriFixed = "0";
-    SetCalcDialog(&told);
-  }
-  void TearDown() override {
-    SetCalcDialog(nullptr);
-    YoboriFixed.clear();
-    YoboriPattern = 1;
-    MatSlabTest::TearDown();
-  }
-
- public:
-  TFootingLstRec& Entry(const std::string& name, float x = 2.0f, float y = 2.0f, float h1 = 0.5f) {
-    TFootingLstRec f{};
-    f.Name = name;
-    f.Shape = 1;
-    f.SizeX = x;
-    f.SizeY = y;
-    f.H1 = h1;
-    f.H3 = -0.4f;
-    project->Lists->FootingList.push_back(f);
-    return project->Lists->FootingList.back();
-  }
-  TFszColumnRec& Node(const std::string& name, float x, float y, float bottom = -0.4f) {
-    TFszColumnRec& n = project->AddNode(1, name, x, y);
-    n.BottomLevel = bottom;
-    n.GLLevel = 9999.0f;
-    return n;
-  }
- protected:
-  // Back to the four corner nodes of the fixture.
-  void NoFootings() {
-    project->Plans[1].Nodes.resize(4);
-    project->Plans[1].Points.resize(4);
-  }
-  // Loads the project and makes R1 the mat slab in hand with its inner
-  // outline, spans and an empty line block.
-  void InHand(bool option = true) {
-    Load();
-    ws->IsRminusF = option ? 1 : 0;
-    CurrentMat();
-    SlabOutline_Build(kRPlateSide);
-    SlabOutline_Build(kRPlateSide);
-    SlabEdgeAnalysis(kRPlateSide);
-    ws->SlabLongSide = Round2(ws->SlabLongSide);
-    ws->SlabShortSide = Round2(ws->SlabShortSide);
-    CalcLine_ClearInit();
-    CalcLine_Clear();
-    ws->PlaceCount = 1;
-    SlabWork().RPlateConLineNo = 10;
-  }
   // The "F控除" lines of the concrete mode as "label formula qty result".
   std::vector<std::string> ConcreteLines() {
     FootingDeductWork().FootingDeductMode = kDeductConcrete;
@@ -117,7 +54,6 @@ class FootingDeductTest : public MatSlabTest {
     for (const GeomPoint p : points) out.push_back(Num_Str2(p.x) + "," + Num_Str2(p.y));
     return out;
   }
-  Told told;
 };
 
 TEST_F(FootingDeductTest, AFootingWhollyInsideOnTheSlabBottomGivesItsConcreteLine) {
