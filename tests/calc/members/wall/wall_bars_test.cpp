@@ -182,6 +182,17 @@ TEST_F(WallBarRulesTest, OpeningCasesAndCuts) {
                                                         "横筋開口控除 D10 -(0.90+0.00) =-0.90*22*1"));
 }
 
+TEST_F(WallBarRulesTest, TokensOfCutLinesCountTheCutBarsNegative) {
+  Spec().Anchor[kWallBottomGirderOuter] = Spec().Anchor[kWallBottomGirderInner] = "40d+N2";
+  Openings({{"AD1", 2}});
+  ws->HonsuList.Free();
+  EXPECT_THAT(LinesOf(WallVertOpeningCuts), ElementsAre("縦筋開口控除 D10 -(0.40+2.00) =-2.40*8*1"));
+  ASSERT_EQ(ws->HonsuList.Count(), 1u);
+  EXPECT_EQ(ws->HonsuList[0].BarCount, -8);
+  EXPECT_EQ(ws->HonsuList[0].TokenNo, 2);
+  EXPECT_EQ(ws->HonsuList[0].LineName.str(), "縦筋開口控除");
+}
+
 TEST_F(WallBarRulesTest, TiesLessTheOpeningsShare) {
   W().WallBarRows[4] = Count(kD10, 10);
   Openings({{"AW3", 5}});

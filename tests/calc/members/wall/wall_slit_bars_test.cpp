@@ -10,6 +10,7 @@
 
 #include "calc/core/calc_drivers.h"
 #include "calc/core/calc_errors.h"
+#include "calc/members/wall/wall_bar_rules.h"
 #include "composite/rule_files.h"
 #include "platform/fs/record_stream.h"
 #include "wall_bars_fixture.h"
@@ -80,6 +81,20 @@ TEST_F(WallSlitBarsTest, VerticalSlitOfASingleWall) {
   EXPECT_THAT(SlitLines([] { SlitShiyo[FindSlitShiyo("S1V")].BarA = Count(kD16, 2); }),
               ElementsAre("ｽﾘｯﾄ縦/差し筋 D13 25d+25d =0.65*9*1", "ｽﾘｯﾄ縦/補強筋A D16 3.000 =3.00*2*1",
                           "ｽﾘｯﾄ/横筋控除 D10 -0.35 =-0.35*16*1"));
+}
+
+TEST_F(WallSlitBarsTest, DeductionTokensGoUnderTheSlitName) {
+  Single();
+  WallSpec().Anchor[kWallColumnOuter] = "35d+N3";
+  Slit(0, "H");
+  SlitLines();
+  std::vector<std::pair<std::string, std::int32_t>> counts;
+  for (const THonsuNumberRec& r : platform::fs::ReadCountedFile<THonsuNumberRec>(dir / "W-HonsuNumberData2.vrn", 10))
+    counts.emplace_back(r.Name.str(), r.BarCount);
+  // The vertical bars' N1, the horizontal bars' N3 at both ends, then the
+  // bars the slit cuts.
+  using C = std::pair<std::string, std::int32_t>;
+  EXPECT_THAT(counts, ElementsAre(C{"W1", 41}, C{"W1", 16}, C{"W1", 16}, C{"W1slit", -16}));
 }
 
 TEST_F(WallSlitBarsTest, DowelCountsBySpecification) {
