@@ -8,12 +8,16 @@
 #include <string>
 
 #include "app/msg_window.h"
+#include "calc/core/calc_run.h"
+#include "calc/window/calc_menu_window.h"
+#include "fixtures/calc_project.h"
 #include "lists/window/list_menu.h"
 #include "main_window_fixture.h"
 #include "plan/editor/fsz_window.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "shell/second_menu.h"
 #include "openings/window/easy_tategu_window.h"
+#include "plan/model/floor_plan_files.h"
 #include "plan_project.h"
 #include "project/head_data.h"
 #include "shell_fixture.h"
@@ -126,6 +130,28 @@ TEST_F(WindowLayout, PlanAndListWindows) {
     driver.ClickTab(f.pcListControl, 1);
     const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
     EXPECT_TRUE(driver.SavePng(form, (dir && *dir ? std::string(dir) : prog.path()) + "/window_ListMenu_column.png"));
+  });
+}
+
+TEST_F(WindowLayout, CalculationAndResultWindows) {
+  test::SetCalcProjectTables(3);
+  test::TCalcProject project(menu->WorkDir, 3);
+  project.Write();
+  WriteFszVersion(menu->WorkDir);
+  driver.Answer(ui::mrOk, "通り芯が設定されていません。");
+  CheckModal("CalcMenu", [&] { driver.Click(menu->Button6); }, [&](ui::TForm& form) {
+    auto& f = static_cast<TCalcMenu&>(form);
+    CheckModal("LossRateForm", [&] { driver.Click(f.Button3); });
+    CheckModal("LossRateForm", [&] { driver.Click(f.btnYobori); });
+    CheckModal("vornResultCheck", [&] { driver.Click(f.Panel16); });
+    CheckModal("VornAvailable", [&] { driver.Click(f.Panel21); });
+    // The result window needs a run.
+    driver.Answer(ui::mrOk, kCalcDoneMessage);
+    driver.Click(f.btStart);
+    driver.ChooseItem(f.cbSection, 3);
+    driver.ChooseItem(f.cbCalcFl, 1);
+    driver.Answer(ui::mrOk, "データがありません");
+    CheckModal("CalcMemo", [&] { driver.Click(f.Button1); });
   });
 }
 
