@@ -15,6 +15,7 @@
 #include "main_window_fixture.h"
 #include "plan/editor/fsz_window.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "shell/project_copy_form.h"
 #include "shell/second_menu.h"
 #include "openings/window/easy_tategu_window.h"
 #include "plan/model/floor_plan_files.h"
@@ -78,6 +79,12 @@ TEST_F(WindowLayout, MainWindowAndItsDialogs) {
   driver.Answer(ui::mrYes, "データを保存せずに他の物件を読み込みます。");
   CheckModal("FileForm", [&] { driver.ClickMenu(menu->mn_Smn_102); });
   CheckModal("Tougouform", [&] { driver.ClickMenu(menu->mn_Smn_211); });
+
+  // 物件複写 has no menu item that reaches it: checked on its own.
+  TDataCopy_Form copy(*menu);
+  copy.Show();
+  driver.CheckLayout(copy);
+  Screenshot(copy);
 }
 
 TEST_F(WindowLayout, ProjectWindows) {
