@@ -60,11 +60,13 @@ void CutLine(const char* name, std::int32_t size, std::int32_t count, const std:
   GirderBarLine_Finish(line, "-(" + formula + ")", CountTimesPlace(count));
 }
 
-// An anchorage term of a cut line: its tokens count the cut bars negative;
-// a term worth nothing here shows "0.00" and records none.
-std::string CutTerm(TWallTerm term, bool zero, std::int32_t size, std::int32_t count, const char* name) {
+// An anchorage term of a cut line: its tokens count the cut bars negative
+// (a vertical term only when it is worth something); a term the opening
+// leaves out shows "0.00" and records none.
+std::string CutTerm(TWallTerm term, bool zero, bool tokensIfZero, std::int32_t size, std::int32_t count,
+                    const char* name) {
   if (zero) return "0.00";
-  if (term.Value != 0) WallTerm_Tokens(term, size, -count, name);
+  if (term.Value != 0 || tokensIfZero) WallTerm_Tokens(term, size, -count, name);
   return term.Text;
 }
 
@@ -109,12 +111,12 @@ void WallVertOpeningCutLine(std::int32_t size, std::int32_t m, std::int32_t c) {
     std::string formula = N2(length);
     if (bottom) {
       const bool zero = w.WallOpenType == 2 || (i == 1 && OneOf(s, {2, 3, 8, 10, 12, 13}));
-      formula = CutTerm(zero ? TWallTerm{} : WallBottom_Term(d, outer), zero, size, count, kVertCutName) + "+" +
+      formula = CutTerm(zero ? TWallTerm{} : WallBottom_Term(d, outer), zero, false, size, count, kVertCutName) + "+" +
                 formula;
     }
     if (top) {
       const bool zero = w.WallOpenType == 1 || (i == 1 && OneOf(s, {4, 5, 6, 10, 11, 12}));
-      formula += "+" + CutTerm(zero ? TWallTerm{} : WallTop_Term(d, outer), zero, size, count, kVertCutName);
+      formula += "+" + CutTerm(zero ? TWallTerm{} : WallTop_Term(d, outer), zero, false, size, count, kVertCutName);
     }
     CutLine(kVertCutName, size, count, formula);
   }
@@ -161,10 +163,10 @@ void WallHorzOpeningCutLine(std::int32_t size, std::int32_t m, std::int32_t c) {
     const std::int32_t count = i == 0 ? n : second;
     std::string formula = N2(i == 0 ? a : w2);
     if (start && (i == 0 || OneOf(s, {3, 4, 6, 7, 8, 12})))
-      formula = CutTerm(startGone ? TWallTerm{} : WallStart_Term(d, outer), startGone, size, count, kHorzCutName) +
+      formula = CutTerm(startGone ? TWallTerm{} : WallStart_Term(d, outer), startGone, true, size, count, kHorzCutName) +
                 "+" + formula;
     if (far && (i == 0 || OneOf(s, {2, 5, 6, 8, 9, 10})))
-      formula += "+" + CutTerm(farGone ? TWallTerm{} : WallFar_Term(d, outer), farGone, size, count, kHorzCutName);
+      formula += "+" + CutTerm(farGone ? TWallTerm{} : WallFar_Term(d, outer), farGone, true, size, count, kHorzCutName);
     CutLine(kHorzCutName, size, count, formula);
   }
 }
