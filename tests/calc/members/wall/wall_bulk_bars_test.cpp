@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include "calc/core/calc_drivers.h"
 #include "openings/easy_tategu.h"
+#include "platform/fs/record_stream.h"
 #include "wall_bars_fixture.h"
 
 namespace vorn::test {
@@ -53,6 +55,23 @@ TEST_F(WallBulkBarsTest, CutsOnlyWithTheBarMark) {
   // 1.80 m at 200: 10 bars less the two at the opening's edges.
   r.DeductRebar = 1;
   EXPECT_THAT(Bulk({r}), ElementsAre("縦筋 D10 -2.00*8 =-16.00*1", "AB1/縦補強 D13 2.00+0.52*2+0.52*0 =3.04*2*1"));
+}
+
+TEST_F(WallBulkBarsTest, CutsReachTheWallsTotalsThroughTheRun) {
+  ResetCalcDrivers();
+  InstallWallDriver();
+  auto d10 = [&](std::uint8_t deduct) {
+    TEasyTateguRec r = Record("AB1", "5");
+    r.DeductRebar = deduct;
+    WriteEasyTateguFile(dir.path(), 2, {r});
+    RunOver(*project, 6, 1);  // in metres
+    long double sum = 0;
+    for (const TLevel2Rec& l : platform::fs::ReadCountedFile<TLevel2Rec>(dir / "W-Level2_2.vrn", 10))
+      if (l.Name.view() == "W1") sum += std::stold(l.BarTotal[kD10 - 1].str());
+    return sum;
+  };
+  EXPECT_NEAR(d10(0) - d10(1), 2.00L * 8, 1e-9);
+  ResetCalcDrivers();
 }
 
 TEST_F(WallBulkBarsTest, VerticalLengthByTheRecordsChoice) {
