@@ -43,7 +43,7 @@ std::string SlitCode(const TRegSlitRec& slit) {
 
 // A length formula of the specification with the wall's and the slit's
 // values put in (lower case: h, w, a, l).
-std::string PartText(std::string_view formula, float l) {
+std::string GroupFormula(std::string_view formula, float l) {
   const TCalcWorkspace& ws = CalcWork();
   std::string t = LowerAscii(formula);
   t = Formula_ReplaceChar(t, "h", N2(ws.WallHeight));
@@ -64,7 +64,7 @@ void AddDowels(std::int32_t size, std::int32_t count) {
 
 // One dowel or reinforcing-bar line: shown with its "d", evaluated with d as
 // the bar's diameter; no bar-count tokens.
-void PartLine(const std::string& name, std::int32_t size, std::int32_t count, const std::string& shown) {
+void GroupLine(const std::string& name, std::int32_t size, std::int32_t count, const std::string& shown) {
   if (size <= 0 || count <= 0) return;
   TCalcWorkspace& ws = CalcWork();
   const std::int32_t line = WallBarLine_Begin(name, size);
@@ -141,17 +141,17 @@ void SlitLines(const TSlitShiyoRec& spec, int specIndex, std::int32_t code, floa
   const std::string prefix = vertical ? "ｽﾘｯﾄ縦/" : "ｽﾘｯﾄ横/";
   // Dowels.
   const SlitBarCount dowels = SlitDowelCount(specIndex, l);
-  const std::string dowelText = PartText(spec.DowelFormula.view(), l);
+  const std::string dowelText = GroupFormula(spec.DowelFormula.view(), l);
   for (const auto& [size, count] : {std::pair{spec.Dowel.Dia1, dowels.First}, {spec.Dowel.Dia2, dowels.Second}}) {
     if (size <= 0 || count <= 0) continue;
-    PartLine(prefix + "差し筋", size, count, dowelText);
+    GroupLine(prefix + "差し筋", size, count, dowelText);
     AddDowels(size, count);
   }
   // Bars A, and bars B at their own or at the crossing wall bars' pitch.
   const SlitBarCount a = SlitRowCount(spec.BarA, l, false);
-  const std::string aText = PartText(spec.BarAFormula.view(), l);
-  PartLine(prefix + "補強筋A", spec.BarA.Dia1, a.First, aText);
-  PartLine(prefix + "補強筋A", spec.BarA.Dia2, a.Second, aText);
+  const std::string aText = GroupFormula(spec.BarAFormula.view(), l);
+  GroupLine(prefix + "補強筋A", spec.BarA.Dia1, a.First, aText);
+  GroupLine(prefix + "補強筋A", spec.BarA.Dia2, a.Second, aText);
   TLstBarRow rowB = spec.BarB;
   if (spec.BarBSamePitch) {
     const TLstBarRow& wallRow = w.WallBarRows[vertical ? 2 : 0];
@@ -161,9 +161,9 @@ void SlitLines(const TSlitShiyoRec& spec, int specIndex, std::int32_t code, floa
     rowB.DiaCount = wallRow.DiaCount;
   }
   const SlitBarCount b = SlitRowCount(rowB, l, false);
-  const std::string bText = PartText(spec.BarBFormula.view(), l);
-  PartLine(prefix + "補強筋B", rowB.Dia1, b.First, bText);
-  PartLine(prefix + "補強筋B", rowB.Dia2, b.Second, bText);
+  const std::string bText = GroupFormula(spec.BarBFormula.view(), l);
+  GroupLine(prefix + "補強筋B", rowB.Dia1, b.First, bText);
+  GroupLine(prefix + "補強筋B", rowB.Dia2, b.Second, bText);
   if (code < 4 || code > 7) DeductionLines(spec, code, l);
 }
 
