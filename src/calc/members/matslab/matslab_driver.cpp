@@ -27,10 +27,6 @@ namespace vorn {
 
 namespace {
 
-// What the mat-slab driver does not compute yet (the slab bar steps it
-// shares), as the run's end message names it.
-inline constexpr char kRPlateNotComputed[] = "肩筋、幅止筋、開口による鉄筋の控除";
-
 // The spans of one more evaluation of the outline under the given switches;
 // the inner spans stay in force.
 void TakeSpans(float& l, float& s) {
@@ -109,6 +105,6 @@ void RPlateCalcMain() {
       platform::fs::JoinPath(ws.WorkDir, "RAreaLen_" + std::to_string(ws.CalcFloor) + ".vrn"), area);
 }
 
-void InstallRPlateDriver() { InstallCalcDriver(skRPlate, RPlateCalcMain, kRPlateNotComputed); }
+void InstallRPlateDriver() { InstallCalcDriver(skRPlate, RPlateCalcMain); }
 
 }  // namespace vorn
