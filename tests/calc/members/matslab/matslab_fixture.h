@@ -57,6 +57,8 @@ class MatSlabTest : public SlabTest {
 // The messages of a calculation, recorded.
 struct Told : TCalcDialog {
   bool ConfirmYesCancel(const std::string&) override { return false; }
+  // Yes: go on as set (the rebar unit in metres, for one).
+  bool AskYesNo(const std::string&) override { return true; }
   void ShowInformation(const std::string& text) override { texts.push_back(text); }
   void ShowProgressLines(const std::vector<std::string>&, bool) override {}
   std::vector<std::string> texts;
