@@ -10,19 +10,13 @@
 #include "convert/list_converter_gen1.h"
 #include "convert/list_converter_gen2.h"
 #include "record_files.h"
+#include "fixtures/bar_rows.h"
 
 namespace vorn {
 namespace {
 
 using test::Bytes;
-
-TLstBarRow Bar(std::int32_t dia, std::int32_t value) {
-  TLstBarRow row{};
-  row.Dia1 = dia;
-  row.Value1 = value;
-  row.DiaCount = 1;
-  return row;
-}
+using test::CountRow;
 
 TLstAddPartGen1 OldBlock(const std::string& tag) {
   TLstAddPartGen1 b = test::Patterned<TLstAddPartGen1>(77);
@@ -69,7 +63,7 @@ class FirstGenerationTest : public ::testing::Test {
     footing.Name = "F1";
     footing.Shape = 2;
     footing.Values12[0] = 2.5f;
-    footing.Bars[5] = Bar(13, 4);
+    footing.Bars[5] = CountRow(13, 4);
     footing.BelowKind = 0.05f;
     footing.GravelBed = 0.1f;
     footing.FormKind = 3;
@@ -77,7 +71,7 @@ class FirstGenerationTest : public ::testing::Test {
 
     column = test::Patterned<TColumnLstRecGen1>(2);
     column.Name = "C1";
-    for (int k = 0; k < 9; ++k) column.Bars[k] = Bar(20 + k, k + 1);
+    for (int k = 0; k < 9; ++k) column.Bars[k] = CountRow(20 + k, k + 1);
     column.HoopShape = 102;
     column.CalcConcrete = 1;
     column.CalcForm = 0;
@@ -87,7 +81,7 @@ class FirstGenerationTest : public ::testing::Test {
     girder = test::Patterned<TGirderLstRecGen1>(3);
     girder.Name = "FG1";
     girder.HaunchA = "0.5";
-    girder.Bars[15] = Bar(10, 2);
+    girder.Bars[15] = CountRow(10, 2);
     girder.AddPart = OldBlock("G");
 
     slab = test::Patterned<TSlabLstRecGen1>(4);

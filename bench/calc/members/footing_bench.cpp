@@ -19,6 +19,7 @@
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 #include "platform/text/cp932.h"
+#include "fixtures/bar_rows.h"
 
 namespace {
 
@@ -29,15 +30,6 @@ constexpr int kFootings = 400;
 constexpr int kStripBases = 50;
 
 using test::TBenchFolder;
-
-TLstBarRow Pitch(std::int32_t dia, std::int32_t pitch) {
-  TLstBarRow r{};
-  r.Dia1 = dia;
-  r.Value1 = pitch;
-  r.Mode = 1;
-  r.DiaCount = 1;
-  return r;
-}
 
 void BM_FootingPass(benchmark::State& state) {
   test::SetCalcProjectTables(kFloors);
@@ -61,10 +53,10 @@ void BM_FootingPass(benchmark::State& state) {
     f.H3 = -1.6f;
     f.BelowKind = 1;
     f.CalcConcrete = f.CalcForm = f.CalcSoil = 1;
-    f.BaseBarX = Pitch(2, 200);
-    f.BaseBarY = Pitch(2, 200);
-    f.SkirtBarX = Pitch(1, 250);
-    f.HoopBar = Pitch(1, 2);
+    f.BaseBarX = test::PitchRow(2, 200);
+    f.BaseBarY = test::PitchRow(2, 200);
+    f.SkirtBarX = test::PitchRow(1, 250);
+    f.HoopBar = test::PitchRow(1, 2);
     f.HoopBar.Mode = 0;
   }
   for (int i = 0; i < kFootings; ++i) p.AddNode(1, "F" + std::to_string(i % 10 + 1), (i % 20) * 6.0f, (i / 20) * 6.0f);

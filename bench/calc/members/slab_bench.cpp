@@ -19,6 +19,7 @@
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
+#include "fixtures/bar_rows.h"
 
 namespace {
 
@@ -86,17 +87,8 @@ void AddGridFloor(test::TCalcProject& p, int floor) {
     }
 }
 
-TLstBarRow Pitch(std::int32_t dia, std::int32_t pitch) {
-  TLstBarRow r{};
-  r.Dia1 = dia;
-  r.Value1 = pitch;
-  r.Mode = 1;
-  r.DiaCount = 1;
-  return r;
-}
-
 void AddBars(TSlabLstRec& s, TVoidSlabLstRec& c, bool strips) {
-  const TLstBarRow mesh = Pitch(1, 200), ends = Pitch(2, 200);
+  const TLstBarRow mesh = test::PitchRow(1, 200), ends = test::PitchRow(2, 200);
   for (TLstBarRow* r : {&s.ShortTop1, &s.ShortTop2, &s.ShortTop3, &s.ShortBottom1, &s.ShortBottom2,
                         &s.ShortBottom3, &s.LongTop1, &s.LongTop2, &s.LongTop3, &s.LongBottom1, &s.LongBottom2,
                         &s.LongBottom3})

@@ -23,28 +23,11 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "fixtures/bar_rows.h"
 
 namespace vorn::test {
 
 namespace lfs = platform::fs;
-
-inline TLstBarRow PitchRow(std::int32_t dia, std::int32_t pitch) {
-  TLstBarRow r{};
-  r.Dia1 = dia;
-  r.Value1 = pitch;
-  r.Mode = 1;
-  r.DiaCount = 1;
-  return r;
-}
-
-inline TLstBarRow CountRow(std::int32_t dia1, std::int32_t n1, std::int32_t dia2, std::int32_t n2) {
-  TLstBarRow r{};
-  r.Dia1 = dia1;
-  r.Value1 = n1;
-  r.Dia2 = dia2;
-  r.Value2 = n2;
-  return r;
-}
 
 inline TFszColumnRec Node(const std::string& name) {
   TFszColumnRec n{};

@@ -35,6 +35,7 @@
 #include "platform/fs/record_stream.h"
 #include "spec/shiyo_page_records.h"
 #include "support/temp_folder.h"
+#include "fixtures/bar_rows.h"
 
 namespace vorn::test {
 namespace {
@@ -52,22 +53,10 @@ class Answers : public TCalcDialog {
 };
 
 TLstBarRow Bars(std::int32_t d1, std::int32_t n1, std::int32_t d2 = 0, std::int32_t n2 = 0) {
-  TLstBarRow r{};
-  r.Dia1 = d1;
-  r.Value1 = n1;
-  r.Dia2 = d2;
-  r.Value2 = n2;
-  r.DiaCount = d2 ? 2 : 1;
+  TLstBarRow r = CountRow(d1, n1, d2, n2);
   r.Times = 1;
   return r;
 }
-TLstBarRow Pitch(std::int32_t d, std::int32_t pitch) {
-  TLstBarRow r = Bars(d, pitch);
-  r.Mode = 1;
-  r.Times = 0;
-  return r;
-}
-
 class ColumnBarsRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -126,8 +115,8 @@ class ColumnBarsRunTest : public ::testing::Test {
     // C1: a spiral of D10 @100, G hoops @100, one inner tie row of 10, two
     // ties X, foot reinforcement D19 x 4, head reinforcement D16 x 4.
     TColumnLstRec& c1 = Column(2, "C1", Bars(kD25, 8));
-    c1.CHoopOuterBar = Pitch(kD10, 100);
-    c1.GHoopOuterBar = Pitch(kD10, 100);
+    c1.CHoopOuterBar = PitchRow(kD10, 100);
+    c1.GHoopOuterBar = PitchRow(kD10, 100);
     c1.TieBarX = Bars(kD10, 2);
     c1.FootBar = Bars(kD19, 4);
     c1.HeadBar = Bars(kD16, 4);
@@ -186,7 +175,7 @@ class ColumnBarsRunTest : public ::testing::Test {
     // The pedestals under floor 2 as entered on their own page.
     l.PedestalLists[2][0].MainBarA = Bars(kD25, 4);
     l.PedestalLists[2][0].MainBarRise = 1.0f;
-    l.PedestalLists[2][0].GHoopOuterBar = Pitch(kD10, 150);
+    l.PedestalLists[2][0].GHoopOuterBar = PitchRow(kD10, 150);
     l.PedestalLists[2][0].TieBarX = Bars(kD10, 2);
     l.PedestalLists[2][0].HoopShape = 0;
     l.PedestalLists[2][1].MainBarA = Bars(kD22, 4);

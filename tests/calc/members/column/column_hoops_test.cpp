@@ -3,27 +3,18 @@
 
 #include "calc/members/column/column_hoops.h"
 #include "column_bar_fixture.h"
+#include "fixtures/bar_rows.h"
 
 namespace vorn::test {
 namespace {
 
 constexpr std::int32_t kD10 = 1, kD13 = 2;
 
-TLstBarRow Pitch(std::int32_t dia, std::int32_t pitch, std::int32_t dia2 = 0) {
-  TLstBarRow r{};
-  r.Dia1 = dia;
-  r.Dia2 = dia2;
-  r.Value1 = pitch;
-  r.Mode = 1;
-  r.DiaCount = dia2 ? 2 : 1;
-  return r;
-}
-
 class ColumnHoopsTest : public ColumnBarTest {
  protected:
   void SetUp() override {
     ColumnBarTest::SetUp();
-    ColumnWork().ColBarRows[kCHoop] = Pitch(kD10, 100);
+    ColumnWork().ColBarRows[kCHoop] = PitchRow(kD10, 100);
   }
   // The lines of the seven routines.
   std::vector<std::string> Lines() {
@@ -46,15 +37,15 @@ TEST_F(ColumnHoopsTest, CHoopsOverTheClearHeight) {
 }
 
 TEST_F(ColumnHoopsTest, TwoSizesAndTheJointZone) {
-  ColumnWork().ColBarRows[kCHoop] = Pitch(kD10, 100, kD13);
-  ColumnWork().ColBarRows[kGHoop] = Pitch(kD10, 35, kD13);  // 800/35: n = 24 → 12/12 → 12/11
+  ColumnWork().ColBarRows[kCHoop] = PitchRow(kD10, 100, kD13);
+  ColumnWork().ColBarRows[kGHoop] = PitchRow(kD10, 35, kD13);  // 800/35: n = 24 → 12/12 → 12/11
   EXPECT_EQ(Lines(), (V{"Cフープ(標準) D10 2.40 =2.40*12*1", "Cフープ(標準) D13 2.40 =2.40*11*1",
                         "Gﾌｰﾌﾟ標準<0.800> D10 2.40 =2.40*12*1", "Gﾌｰﾌﾟ標準<0.800> D13 2.40 =2.40*11*1"}));
   ColumnWork().ColBarRows[kCHoop] = {};
-  ColumnWork().ColBarRows[kGHoop] = Pitch(kD10, 40, kD13);  // n = 21 → 11/10 → 10/10
+  ColumnWork().ColBarRows[kGHoop] = PitchRow(kD10, 40, kD13);  // n = 21 → 11/10 → 10/10
   EXPECT_EQ(Lines(), (V{"Gﾌｰﾌﾟ標準<0.800> D10 2.40 =2.40*10*1", "Gﾌｰﾌﾟ標準<0.800> D13 2.40 =2.40*10*1"}));
   ws->TopGirderDepth = 0;  // one hoop by pitch, less one
-  ColumnWork().ColBarRows[kGHoop] = Pitch(kD10, 100);
+  ColumnWork().ColBarRows[kGHoop] = PitchRow(kD10, 100);
   EXPECT_EQ(Lines(), V{});
 }
 
@@ -67,7 +58,7 @@ TEST_F(ColumnHoopsTest, HoopKindCodes) {
   ws->HoopKindCode = 1;
   ws->ColumnHeight = 2.8f;  // 2000 / 100 → 21 ... taken as 20 turns over 1.9 m
   ws->TopGirderDepth = 0.9f;
-  ColumnWork().ColBarRows[kCHoop] = Pitch(kD10, 100);
+  ColumnWork().ColBarRows[kCHoop] = PitchRow(kD10, 100);
   const V spiral = Lines();
   ASSERT_EQ(spiral.size(), 1u);
   EXPECT_EQ(spiral[0], "Cフープ(sprl) D10 2.40*23+0.74 =55.94*1*1");
@@ -107,7 +98,7 @@ TEST_F(ColumnHoopsTest, StudColumnAndSubHoops) {
   THoopLine& g1 = ColumnWork().HoopSheet[2];
   g1 = THoopLine{kD10, 100, 1, {}, 1, 1, 1, 0, 0, 0, 0};
   ColumnWork().ColBarRows[kCHoop] = {};
-  ColumnWork().ColBarRows[kGHoop] = Pitch(kD10, 100);
+  ColumnWork().ColBarRows[kGHoop] = PitchRow(kD10, 100);
   EXPECT_EQ(Lines(), (V{"Cフープ(標準) D10 0.60*2+0.60*1+0.10*2 =2.00*23*1", "Gﾌｰﾌﾟ標準<0.800> D10 2.40 =2.40*8*1",
                         "Gﾌｰﾌﾟ標準<0.800> D10 0.60*1+0.60*1 =1.20*8*1"}));
   ColumnWork().IsMabashira = 1;

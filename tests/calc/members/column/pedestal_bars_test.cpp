@@ -11,19 +11,10 @@
 #include "calc/members/column/pedestal_hoops.h"
 #include "column_bar_fixture.h"
 #include "spec/shiyo_page_records.h"
+#include "fixtures/bar_rows.h"
 
 namespace vorn::test {
 namespace {
-
-TLstBarRow Row(std::int32_t d1, std::int32_t n1, std::int32_t d2 = 0, std::int32_t n2 = 0) {
-  TLstBarRow r{};
-  r.Dia1 = d1;
-  r.Value1 = n1;
-  r.Dia2 = d2;
-  r.Value2 = n2;
-  r.DiaCount = d2 ? 2 : 1;
-  return r;
-}
 
 // A pedestal of height 1.0 on footing F1 (h1 0.5, h2 0.2, bottom cover 0.3):
 // its bars run over 1.0 + 0.5 + 0.2 - 0.3 = 1.40.
@@ -89,12 +80,12 @@ TEST_F(PedestalBarsTest, OnlyTheBarsBeyondTheMemberBelowGetLines) {
     TLstBarRow here, below;
     V lines;
   } cases[] = {
-      {"on a footing every bar", Row(kColD25, 12), {}, V{"主筋 D25 1.00+1.40 =2.40*12*1"}},
-      {"over 8 bars below", Row(kColD25, 12), Row(kColD25, 8), V{"主筋 D25 1.00+1.40 =2.40*4*1"}},
-      {"over 16 bars below", Row(kColD25, 12), Row(kColD25, 16), V{}},
-      {"two parts of one size are one", Row(kColD22, 4, kColD22, 4), {}, V{"主筋 D22 0.88+1.40 =2.28*8*1"}},
-      {"two sizes", Row(kColD25, 8, kColD22, 4), {}, V{"主筋 D25 1.00+1.40 =2.40*8*1", "主筋 D22 0.88+1.40 =2.28*4*1"}},
-      {"the shared bars take the first size last", Row(kColD25, 8, kColD22, 4), Row(kColD25, 6),
+      {"on a footing every bar", CountRow(kColD25, 12), {}, V{"主筋 D25 1.00+1.40 =2.40*12*1"}},
+      {"over 8 bars below", CountRow(kColD25, 12), CountRow(kColD25, 8), V{"主筋 D25 1.00+1.40 =2.40*4*1"}},
+      {"over 16 bars below", CountRow(kColD25, 12), CountRow(kColD25, 16), V{}},
+      {"two parts of one size are one", CountRow(kColD22, 4, kColD22, 4), {}, V{"主筋 D22 0.88+1.40 =2.28*8*1"}},
+      {"two sizes", CountRow(kColD25, 8, kColD22, 4), {}, V{"主筋 D25 1.00+1.40 =2.40*8*1", "主筋 D22 0.88+1.40 =2.28*4*1"}},
+      {"the shared bars take the first size last", CountRow(kColD25, 8, kColD22, 4), CountRow(kColD25, 6),
        V{"主筋 D25 1.00+1.40 =2.40*6*1"}},
   };
   ColumnWork().PedestalUpperPart = 0;  // no rise
@@ -103,7 +94,7 @@ TEST_F(PedestalBarsTest, OnlyTheBarsBeyondTheMemberBelowGetLines) {
     EXPECT_EQ(MainBars(c.here, c.below), c.lines);
   }
   // The merge is made in the working set.
-  MainBars(Row(kColD22, 4, kColD22, 4));
+  MainBars(CountRow(kColD22, 4, kColD22, 4));
   EXPECT_EQ(ColumnWork().ColBarRows[kMainX].Dia2, 0);
   EXPECT_EQ(ColumnWork().ColBarRows[kMainX].Value1, 8);
 }
@@ -126,7 +117,7 @@ TEST_F(PedestalBarsTest, MainBarsRiseIntoTheColumn) {
     ColumnWork().PedestalTopB = c.rise;
     ColumnWork().PedestalUpperPart = c.upper;
     IsColumn1m = c.oneMetre;
-    const V lines = MainBars(Row(kColD25, 4));
+    const V lines = MainBars(CountRow(kColD25, 4));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(CurCalcLine.BarFormula[0].str(), c.formula);
   }
@@ -138,14 +129,14 @@ TEST_F(PedestalBarsTest, JointsByThePedestalJointMode) {
   ws->PedestalJointMode = 2;  // 継手は必ず１箇所
   for (int j = 0; j < 10; ++j) FC(j).WeldFrom = kColD19;
   // Welded: twelve welds; lapped: one lap before the rise.
-  EXPECT_EQ(MainBars(Row(kColD25, 12)), (V{"主筋 D25 1.00+1.40+0.60 =3.00*12*1 12.00"}));
-  EXPECT_EQ(MainBars(Row(kColD16, 4)), (V{"主筋 D16 0.64+1.40+0.64*1.00+0.60 =3.28*4*1"}));
+  EXPECT_EQ(MainBars(CountRow(kColD25, 12)), (V{"主筋 D25 1.00+1.40+0.60 =3.00*12*1 12.00"}));
+  EXPECT_EQ(MainBars(CountRow(kColD16, 4)), (V{"主筋 D16 0.64+1.40+0.64*1.00+0.60 =3.28*4*1"}));
   ws->PedestalJointMode = 1;  // 継手は計上しない
-  EXPECT_EQ(MainBars(Row(kColD16, 4)), (V{"主筋 D16 0.64+1.40+0.60 =2.64*4*1"}));
+  EXPECT_EQ(MainBars(CountRow(kColD16, 4)), (V{"主筋 D16 0.64+1.40+0.60 =2.64*4*1"}));
 }
 
 TEST_F(PedestalBarsTest, FootReinforcementOfTheColumnAbove) {
-  ColumnWork().ColBarRows[kFootReinf] = Row(kColD19, 4, kColD16, 2);
+  ColumnWork().ColBarRows[kFootReinf] = CountRow(kColD19, 4, kColD16, 2);
   for (int j = 0; j < 10; ++j) FC(j).HookSub = 1;
   CalcLine_ClearInit();
   ws->CalcLineNo = 0;
@@ -157,7 +148,7 @@ TEST_F(PedestalBarsTest, HoopsAndTiesOverTheBarHeight) {
   TColumnWork& cw = ColumnWork();
   cw.PedestalHoopRow = TLstBarRow{kColD10, 0, 100, 0, 1, {}, 1, 0};  // @100 over 1.40: 15
   cw.HoopSheet[2] = THoopLine{kColD10, 5, 0, {}, 1, 2, 2, 0, 0, 0, 0};
-  cw.ColBarRows[kDiaHoop] = Row(kColD10, 1);
+  cw.ColBarRows[kDiaHoop] = CountRow(kColD10, 1);
   cw.ColBarRows[kTieX] = TLstBarRow{kColD10, 0, 2, 0, 0, {}, 1, 1};
   cw.ColBarRows[kTieY] = TLstBarRow{kColD10, 0, 100, 0, 1, {}, 1, 1};
   ws->HoopKindCode = 4;  // 溶接3: three welds a hoop
@@ -177,8 +168,8 @@ TEST_F(PedestalBarsTest, HoopsAndTiesOverTheBarHeight) {
 }
 
 TEST_F(PedestalBarsTest, MainBarsStoppedAtTheFootingTop) {
-  ColumnWork().ColBarRows[kMainX] = Row(kColD25, 12);
-  ColumnWork().ColBarRows[kMainY] = Row(kColD22, 2);
+  ColumnWork().ColBarRows[kMainX] = CountRow(kColD25, 12);
+  ColumnWork().ColBarRows[kMainY] = CountRow(kColD22, 2);
   for (int j = 0; j < 10; ++j) FC(j).HookMain = 1;
   CalcLine_ClearInit();
   ws->CalcLineNo = 0;
@@ -196,7 +187,7 @@ TEST_F(ColumnBarTest, ColumnMainBarsStoppedAtTheFootingTop) {
     Spec(j).ExtraMain = "40d";
     Spec(j).HookLength = "0.3m";
   }
-  ColumnWork().ColBarRows[kMainX] = Row(kColD25, 12);
+  ColumnWork().ColBarRows[kMainX] = CountRow(kColD25, 12);
   ws->LowerName = "F1";
   CMainBar_FootTop();
   EXPECT_EQ(Written(), (V{"主筋(根巻き用) D25 1.00+2.50 =3.50*12*1"}));

@@ -39,11 +39,11 @@ TEST_F(FootingBarsTest, BaseBarCountsOverOneOrTwoDiameters) {
     float y;
     std::vector<std::string> qty;
   } cases[] = {
-      {"D13 @200 over 1.5", PitchBars(2, 200), 1.5f, {"=2.00*9*1"}},
-      {"two diameters split 9", PitchBars(2, 200, 3), 1.5f, {"=2.00*5*1", "=2.00*4*1"}},
-      {"two diameters split 10", PitchBars(2, 200, 3), 1.8f, {"=2.00*5*1", "=2.00*5*1"}},
-      {"counts with two diameters", CountBars(2, 6, 3, 4), 1.5f, {"=2.00*6*1", "=2.00*4*1"}},
-      {"second count ignored with one diameter", CountBars(2, 6, 0, 4), 1.5f, {"=2.00*6*1"}},
+      {"D13 @200 over 1.5", PitchRow(2, 200), 1.5f, {"=2.00*9*1"}},
+      {"two diameters split 9", PitchRow(2, 200, 3), 1.5f, {"=2.00*5*1", "=2.00*4*1"}},
+      {"two diameters split 10", PitchRow(2, 200, 3), 1.8f, {"=2.00*5*1", "=2.00*5*1"}},
+      {"counts with two diameters", CountRow(2, 6, 3, 4), 1.5f, {"=2.00*6*1", "=2.00*4*1"}},
+      {"second count ignored with one diameter", CountRow(2, 6, 0, 4), 1.5f, {"=2.00*6*1"}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -65,7 +65,7 @@ TEST_F(FootingBarsTest, BaseBarCountsOverOneOrTwoDiameters) {
 
 TEST_F(FootingBarsTest, RowsWithoutDiameterOrWithThreeDiameters) {
   Footing(1, 2.0f, 1.5f, 0.5f);
-  TLstBarRow three = PitchBars(2, 200, 3);
+  TLstBarRow three = PitchRow(2, 200, 3);
   three.DiaCount = 3;
   FootingWork().FootBarRows[0] = three;  // one line of 0 bars
   FootingWork().FootBarRows[1] = TLstBarRow{};
@@ -78,7 +78,7 @@ TEST_F(FootingBarsTest, RowsWithoutDiameterOrWithThreeDiameters) {
 
 TEST_F(FootingBarsTest, FirstLineAndLengthsByShape) {
   Footing(1, 2.0f, 1.5f, 0.5f);
-  FootingWork().FootBarRows[0] = PitchBars(2, 200);
+  FootingWork().FootBarRows[0] = PitchRow(2, 200);
   ws->CalcLineNo = 0;
   YokoBase_Calc();
   EXPECT_EQ(CurCalcLine.BarResult[0].str(), "18.00");
@@ -95,7 +95,7 @@ TEST_F(FootingBarsTest, FirstLineAndLengthsByShape) {
 
 TEST_F(FootingBarsTest, ExtraLengthAndHookTerms) {
   Footing(1, 2.0f, 1.5f, 0.5f);
-  FootingWork().FootBarRows[0] = CountBars(2, 4);
+  FootingWork().FootBarRows[0] = CountRow(2, 4);
   Spec().ExtraLength[0] = "20d";
   Spec().Hooks[0] = 1;
   Spec().HookLength = "10d";
@@ -107,7 +107,7 @@ TEST_F(FootingBarsTest, ExtraLengthAndHookTerms) {
 
 TEST_F(FootingBarsTest, LongBarsLapBelowTheWeldSizeAndWeldFromIt) {
   Footing(1, 8.0f, 1.5f, 0.5f);
-  FootingWork().FootBarRows[0] = CountBars(5, 3);  // D22, longer than the 7 m stock
+  FootingWork().FootBarRows[0] = CountRow(5, 3);  // D22, longer than the 7 m stock
   Spec().LapLength = "40d";
   Spec().WeldFrom = 6;  // D25: D22 laps
   ws->CalcLineNo = 0;
@@ -126,7 +126,7 @@ TEST_F(FootingBarsTest, HakamaRunsOverTheSlopedTop) {
   Footing(1, 2.0f, 2.0f, 0.5f, 0.3f);
   FootingWork().TopA = FootingWork().TopB = 0.7f;
   Spec(1).BottomCover = 0.07f;
-  FootingWork().FootBarRows[2] = CountBars(2, 2);
+  FootingWork().FootBarRows[2] = CountRow(2, 2);
   ws->CalcLineNo = 0;
   YokoHakama_Calc();
   EXPECT_EQ(CurCalcLine.BarName[0].str(), "横ハカマ筋");
@@ -138,9 +138,9 @@ TEST_F(FootingBarsTest, StripBaseBarsRunAcrossAndAlong) {
   StripBase.NBLength = 6.0f;
   StripBase.NBBarLength = 6.5f;
   Footing(1, 1.2f, 6.0f, 0.3f);
-  FootingWork().FootBarRows[0] = PitchBars(2, 200);
-  FootingWork().FootBarRows[1] = PitchBars(2, 200);
-  FootingWork().FootBarRows[4] = CountBars(2, 2);
+  FootingWork().FootBarRows[0] = PitchRow(2, 200);
+  FootingWork().FootBarRows[1] = PitchRow(2, 200);
+  FootingWork().FootBarRows[4] = CountRow(2, 2);
   Spec().LapLength = "40d";
   AllGroups();
   const auto lines = Lines();
@@ -155,8 +155,8 @@ TEST_F(FootingBarsTest, StripBaseBarsRunAcrossAndAlong) {
 
 TEST_F(FootingBarsTest, DiamondAndHoopLengths) {
   Footing(1, 3.0f, 4.0f, 0.5f);
-  FootingWork().FootBarRows[4] = CountBars(2, 2);
-  FootingWork().FootBarRows[5] = CountBars(2, 3);
+  FootingWork().FootBarRows[4] = CountRow(2, 2);
+  FootingWork().FootBarRows[5] = CountRow(2, 3);
   Spec().LapLength = "40d";
   AllGroups();
   const auto lines = Lines();

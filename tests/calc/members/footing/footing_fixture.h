@@ -25,6 +25,7 @@
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "support/temp_folder.h"
+#include "fixtures/bar_rows.h"
 
 namespace vorn::test {
 
@@ -102,25 +103,5 @@ class FootingTest : public ::testing::Test {
   std::unique_ptr<TCalcProject> project;
   std::unique_ptr<TCalcWorkspace> ws;
 };
-
-inline TLstBarRow PitchBars(std::int32_t dia1, std::int32_t pitch, std::int32_t dia2 = 0) {
-  TLstBarRow r{};
-  r.Dia1 = dia1;
-  r.Dia2 = dia2;
-  r.Value1 = pitch;
-  r.Mode = 1;
-  r.DiaCount = dia2 ? 2 : 1;
-  return r;
-}
-
-inline TLstBarRow CountBars(std::int32_t dia1, std::int32_t n1, std::int32_t dia2 = 0, std::int32_t n2 = 0) {
-  TLstBarRow r{};
-  r.Dia1 = dia1;
-  r.Dia2 = dia2;
-  r.Value1 = n1;
-  r.Value2 = n2;
-  r.DiaCount = dia2 ? 2 : 1;
-  return r;
-}
 
 }  // namespace vorn::test

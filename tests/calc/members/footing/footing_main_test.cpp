@@ -152,9 +152,9 @@ TEST_F(FootingMainTest, JunctionDeductionsOfTheFloor) {
 
 TEST_F(FootingMainTest, BarCountRecordsOfNTokensGoToTheFloorFile) {
   TFootingLstRec& f = AddFootingEntry("F1", 2.0f, 2.0f, 0.5f);
-  f.BaseBarX = PitchBars(2, 200);
-  f.BaseBarY = PitchBars(2, 200);
-  f.HoopBar = CountBars(2, 2);
+  f.BaseBarX = PitchRow(2, 200);
+  f.BaseBarY = PitchRow(2, 200);
+  f.HoopBar = CountRow(2, 2);
   for (int g : {0, 1, 5}) project->Spec->Cell(0, 0, 0).F.ExtraLength[g] = "N1";
   project->AddNode(1, "F1", 0, 0);
   Load();

@@ -56,8 +56,8 @@ TEST_F(FootingRunTest, FloorOneTotalsThroughTheRun) {
   TFootingLstRec& f1 = AddFootingEntry("F1", 2.0f, 2.0f, 0.5f);
   f1.BelowKind = 1;
   f1.H3 = -1.5f;
-  f1.BaseBarX = PitchBars(2, 200);
-  f1.BaseBarY = PitchBars(2, 200);
+  f1.BaseBarX = PitchRow(2, 200);
+  f1.BaseBarY = PitchRow(2, 200);
   TFootingLstRec& f2 = AddFootingEntry("F2", 2.0f, 2.0f, 0.5f);
   f2.H2 = 0.3f;
   f2.H3 = -1.5f;
@@ -135,8 +135,8 @@ TEST_F(FootingRunTest, SubBaseRubbleAdditionalFormulaAndStripBaseBars) {
   f5.AddPart.ConFormula[0] = "0.3";
   f5.AddPart.ConTimes[0] = "1";
   TFootingLstRec& f3 = AddFootingEntry("F3", 1.2f, 1.0f, 0.3f);
-  f3.SkirtBarY = CountBars(2, 2);  // 縦ハカマ D13 along the strip: lapped
-  f3.BaseBarY = CountBars(5, 4);   // 配力筋 D22: welded
+  f3.SkirtBarY = CountRow(2, 2);  // 縦ハカマ D13 along the strip: lapped
+  f3.BaseBarY = CountRow(5, 4);   // 配力筋 D22: welded
   project->AddNode(1, "F5", 0, 0);
   project->Rubble[1] = {0.5f};
   project->Write();

@@ -16,20 +16,11 @@
 #include "calc/members/girder/bars/girder_bar_work.h"
 #include "calc/members/member_work.h"
 #include "fixtures/calc_project.h"
+#include "fixtures/bar_rows.h"
 
 namespace vorn::test {
 
 inline constexpr std::int32_t kBarD10 = 1, kBarD13 = 2, kBarD16 = 3, kBarD19 = 4, kBarD22 = 5, kBarD25 = 6;
-
-inline TLstBarRow BarRow(std::int32_t d1, std::int32_t n1, std::int32_t d2 = 0, std::int32_t n2 = 0) {
-  TLstBarRow r{};
-  r.Dia1 = d1;
-  r.Value1 = n1;
-  r.Dia2 = d2;
-  r.Value2 = n2;
-  r.DiaCount = d2 ? 2 : (d1 ? 1 : 0);
-  return r;
-}
 
 class GirderBarTest : public ::testing::Test {
  protected:

@@ -12,19 +12,12 @@
 #include "girder_fixture.h"
 #include "platform/fs/files.h"
 #include "spec/shiyo_page_records.h"
+#include "fixtures/bar_rows.h"
 
 namespace vorn::test {
 namespace {
 
 constexpr std::int32_t kD25 = 6;
-
-TLstBarRow Bars(std::int32_t dia, std::int32_t n) {
-  TLstBarRow r{};
-  r.Dia1 = dia;
-  r.Value1 = n;
-  r.DiaCount = 1;
-  return r;
-}
 
 class GirderMainBarsRunTest : public GirderTest {
  protected:
@@ -64,8 +57,8 @@ class GirderMainBarsRunTest : public GirderTest {
     }
 
     TGirderLstRec& g = *GirderEntry(*project, 2, "G1");
-    g.TopBarA = g.TopBarB = g.TopBarC = Bars(kD25, 4);
-    g.BottomBarA = g.BottomBarB = g.BottomBarC = Bars(kD25, 4);
+    g.TopBarA = g.TopBarB = g.TopBarC = CountRow(kD25, 4);
+    g.BottomBarA = g.BottomBarB = g.BottomBarC = CountRow(kD25, 4);
 
     project->Spec->BigCFormulaG[0] = "0.8m";
     for (int j = 0; j < 10; ++j) {
@@ -180,7 +173,7 @@ namespace {
 
 TEST_F(GirderMainBarsRunTest, HaunchSubstitutionForTheTopEndBarsOnly) {
   TGirderLstRec& g = *GirderEntry(*project, 2, "G1");
-  g.TopBarA = g.TopBarC = g.BottomBarA = g.BottomBarC = Bars(kD25, 6);
+  g.TopBarA = g.TopBarC = g.BottomBarA = g.BottomBarC = CountRow(kD25, 6);
   g.HaunchA = g.HaunchC = "1.0";
   for (int j = 0; j < 10; ++j) {
     TShiyoGRec& s = project->Spec->Cell(j, 0, 0).G;

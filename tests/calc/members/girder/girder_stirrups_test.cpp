@@ -12,12 +12,6 @@
 namespace vorn::test {
 namespace {
 
-TLstBarRow Pitch(std::int32_t dia, std::int32_t pitch, std::int32_t dia2 = 0) {
-  TLstBarRow r = BarRow(dia, pitch, dia2);
-  r.Mode = 1;
-  return r;
-}
-
 class GirderStirrupsTest : public GirderBarTest {
  protected:
   void SetUp() override {
@@ -28,7 +22,7 @@ class GirderStirrupsTest : public GirderBarTest {
       g.GStpWidth[p] = 0.22f;
       g.GStpHeight[p] = 0.52f;
     }
-    Rows(kGBarStirrup, Pitch(kBarD10, 200), Pitch(kBarD10, 200), Pitch(kBarD10, 200));
+    Rows(kGBarStirrup, PitchRow(kBarD10, 200), PitchRow(kBarD10, 200), PitchRow(kBarD10, 200));
   }
   void Rows(int group, TLstBarRow st, TLstBarRow c, TLstBarRow ed) {
     TGirderWork& g = GirderWork();
@@ -67,17 +61,17 @@ TEST_F(GirderStirrupsTest, ZonesByTheRowsThatDiffer) {
     TLstBarRow st, c, ed;
     std::vector<std::string> regions;
   } cases[] = {
-      {"closer at the start", Pitch(kBarD10, 100), Pitch(kBarD10, 200), Pitch(kBarD10, 200),
+      {"closer at the start", PitchRow(kBarD10, 100), PitchRow(kBarD10, 200), PitchRow(kBarD10, 200),
        {"HL 15", "spnM-HL 24"}},
-      {"closer at the end", Pitch(kBarD10, 200), Pitch(kBarD10, 200), Pitch(kBarD10, 100),
+      {"closer at the end", PitchRow(kBarD10, 200), PitchRow(kBarD10, 200), PitchRow(kBarD10, 100),
        {"HR 15", "spnM-HR 24"}},
-      {"closer at both ends", Pitch(kBarD10, 100), Pitch(kBarD10, 200), Pitch(kBarD10, 100),
+      {"closer at both ends", PitchRow(kBarD10, 100), PitchRow(kBarD10, 200), PitchRow(kBarD10, 100),
        {"HL 15", "HR 15", "spnM-HL-HR 16"}},
-      {"counts add up", BarRow(kBarD10, 2), BarRow(kBarD10, 2), BarRow(kBarD10, 2), {"spnM 6"}},
-      {"counts of an end zone", BarRow(kBarD10, 4), BarRow(kBarD10, 2), BarRow(kBarD10, 2),
+      {"counts add up", CountRow(kBarD10, 2), CountRow(kBarD10, 2), CountRow(kBarD10, 2), {"spnM 6"}},
+      {"counts of an end zone", CountRow(kBarD10, 4), CountRow(kBarD10, 2), CountRow(kBarD10, 2),
        {"HL 4", "spnM-HL 4"}},
-      {"two sizes at one pitch", Pitch(kBarD10, 200, kBarD13), Pitch(kBarD10, 200, kBarD13),
-       Pitch(kBarD10, 200, kBarD13), {"spnM 16", "spnM 15"}},
+      {"two sizes at one pitch", PitchRow(kBarD10, 200, kBarD13), PitchRow(kBarD10, 200, kBarD13),
+       PitchRow(kBarD10, 200, kBarD13), {"spnM 16", "spnM 15"}},
   };
   for (const Case& c : cases) {
     Rows(kGBarStirrup, c.st, c.c, c.ed);
@@ -88,7 +82,7 @@ TEST_F(GirderStirrupsTest, ZonesByTheRowsThatDiffer) {
   }
   // The end zone's stirrup is of the mean size: 0.22 + (0.52 + 0.72) / 2.
   GirderWork().GStpHeight[0] = 0.72f;
-  Rows(kGBarStirrup, Pitch(kBarD10, 100), Pitch(kBarD10, 200), Pitch(kBarD10, 200));
+  Rows(kGBarStirrup, PitchRow(kBarD10, 100), PitchRow(kBarD10, 200), PitchRow(kBarD10, 200));
   Stirrups();
   EXPECT_EQ(CurCalcLine.BarFormula[0].str(), "1.68");
   EXPECT_EQ(CurCalcLine.BarFormula[1].str(), "1.48");
@@ -96,7 +90,7 @@ TEST_F(GirderStirrupsTest, ZonesByTheRowsThatDiffer) {
 
 TEST_F(GirderStirrupsTest, EndZonesLongerThanTheRunGiveNoCentreLine) {
   LineWork().HaunchLenSt = LineWork().HaunchLenEd = 3.5f;
-  Rows(kGBarStirrup, Pitch(kBarD10, 100), Pitch(kBarD10, 200), Pitch(kBarD10, 100));
+  Rows(kGBarStirrup, PitchRow(kBarD10, 100), PitchRow(kBarD10, 200), PitchRow(kBarD10, 100));
   Stirrups();
   EXPECT_EQ(ws->CalcLineNo, 2);  // HL and HR only
 }
@@ -132,10 +126,10 @@ TEST_F(GirderStirrupsTest, StirrupShapes) {
 
 TEST_F(GirderStirrupsTest, TiesAndAuxiliaryStirrupsTakeTheirMultiplier) {
   EverySpec([](TShiyoGRec& s) { s.Hooks[kHookTie] = 1; s.HookLength = "10d"; });
-  TLstBarRow tie = Pitch(kBarD10, 1000);
+  TLstBarRow tie = PitchRow(kBarD10, 1000);
   tie.Times = 2;
   Rows(kGBarTie, tie, tie, tie);
-  TLstBarRow sub = BarRow(kBarD13, 1);
+  TLstBarRow sub = CountRow(kBarD13, 1);
   sub.Times = 3;
   Rows(kGBarSubStirrup, sub, sub, sub);
   CalcLine_ClearInit();
@@ -157,7 +151,7 @@ TEST_F(GirderStirrupsTest, WebBars) {
     s.WebLapLength = "30d";
   });
   ws->MemberLength = 5.0f;
-  GirderWork().GWebBarRow = BarRow(kBarD13, 2, kBarD13, 2);
+  GirderWork().GWebBarRow = CountRow(kBarD13, 2, kBarD13, 2);
   CalcLine_ClearInit();
   ws->CalcLineNo = 0;
   WebBars();

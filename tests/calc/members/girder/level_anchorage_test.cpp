@@ -11,7 +11,7 @@ class LevelAnchorageTest : public GirderBarTest {
  protected:
   void SetUp() override {
     GirderBarTest::SetUp();
-    SetRows(BarRow(kBarD25, 4), BarRow(kBarD25, 4), BarRow(kBarD25, 4));
+    SetRows(CountRow(kBarD25, 4), CountRow(kBarD25, 4), CountRow(kBarD25, 4));
     SetNeighbours(4);
   }
   void SetRows(TLstBarRow st, TLstBarRow c, TLstBarRow ed) {
@@ -96,7 +96,7 @@ TEST_F(LevelAnchorageTest, NeighbourFacesWithinATenthAreAligned) {
 
 TEST_F(LevelAnchorageTest, ExtraBarsAtTheEndsAndWhatTheNeighbourTakes) {
   // 4/2/4: continuous 2, extra 2 at each end; the neighbours' 4 bars take them on.
-  SetRows(BarRow(kBarD25, 4), BarRow(kBarD25, 2), BarRow(kBarD25, 4));
+  SetRows(CountRow(kBarD25, 4), CountRow(kBarD25, 2), CountRow(kBarD25, 4));
   EXPECT_EQ(Classes(), (V{2, 0, 0, 0, 2, 0, 0, 2, 0}));
   // A neighbour of 3 against T 2 and a start extra of 2: one extra bar anchored.
   SetNeighbours(3);
@@ -105,13 +105,13 @@ TEST_F(LevelAnchorageTest, ExtraBarsAtTheEndsAndWhatTheNeighbourTakes) {
   SetNeighbours(1);
   EXPECT_EQ(Classes(), (V{1, 1, 0, 0, 0, 2, 0, 0, 2}));
   // Centre extra bars.
-  SetRows(BarRow(kBarD25, 2), BarRow(kBarD25, 4), BarRow(kBarD25, 2));
+  SetRows(CountRow(kBarD25, 2), CountRow(kBarD25, 4), CountRow(kBarD25, 2));
   SetNeighbours(2);
   EXPECT_EQ(Classes(), (V{2, 0, 0, 0, 0, 0, 2, 0, 0}));
 }
 
 TEST_F(LevelAnchorageTest, EqualDiametersOfARowAreOneDiameter) {
-  SetRows(BarRow(kBarD25, 2, kBarD25, 2), BarRow(kBarD25, 4), BarRow(kBarD25, 4));
+  SetRows(CountRow(kBarD25, 2, kBarD25, 2), CountRow(kBarD25, 4), CountRow(kBarD25, 4));
   EXPECT_EQ(Classes(), (V{4, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(GirderWork().GBarRows[kGBarTop][0].Dia2, 0);
   EXPECT_EQ(GirderWork().GBarRows[kGBarTop][0].DiaCount, 1);
@@ -119,7 +119,7 @@ TEST_F(LevelAnchorageTest, EqualDiametersOfARowAreOneDiameter) {
 
 TEST_F(LevelAnchorageTest, SecondDiameterIsMatchedAcrossSwappedRows) {
   // The centre row lists D22 first: aligned to the start row, both sizes run through.
-  SetRows(BarRow(kBarD25, 2, kBarD22, 2), BarRow(kBarD22, 2, kBarD25, 2), BarRow(kBarD25, 2, kBarD22, 2));
+  SetRows(CountRow(kBarD25, 2, kBarD22, 2), CountRow(kBarD22, 2, kBarD25, 2), CountRow(kBarD25, 2, kBarD22, 2));
   LvlAnc_TopBars();
   const TGirderBarWork& b = GirderBars();
   EXPECT_EQ(b.MainBarClassDia[kBarLayerTop][0][0], kBarD25);
@@ -132,7 +132,7 @@ TEST_F(LevelAnchorageTest, SecondDiameterIsMatchedAcrossSwappedRows) {
 
 TEST_F(LevelAnchorageTest, BottomBarsCompareBottomLevels) {
   TGirderWork& g = GirderWork();
-  g.GBarRows[kGBarBottom][0] = g.GBarRows[kGBarBottom][1] = g.GBarRows[kGBarBottom][2] = BarRow(kBarD25, 4);
+  g.GBarRows[kGBarBottom][0] = g.GBarRows[kGBarBottom][1] = g.GBarRows[kGBarBottom][2] = CountRow(kBarD25, 4);
   TGirderBarWork& b = GirderBars();
   for (auto* row : {&b.PrevBottomRow, &b.NextBottomRow}) {
     (*row)[kNbrDia1] = kBarD25;

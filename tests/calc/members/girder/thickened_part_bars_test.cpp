@@ -146,10 +146,10 @@ TEST_F(ThickenedPartBarsTest, ShoulderAnchorageAndSizeRule) {
 
   // One size below the smallest main bar: below D10 there is none.
   MashiBasisV2.ShoulderRule = 1;
-  GirderWork().GBarRows[kGBarTop][1] = BarRow(kBarD10, 3);
+  GirderWork().GBarRows[kGBarTop][1] = CountRow(kBarD10, 3);
   Compute();
   EXPECT_TRUE(Lines().empty());
-  GirderWork().GBarRows[kGBarTop][1] = BarRow(kBarD22, 3);
+  GirderWork().GBarRows[kGBarTop][1] = CountRow(kBarD22, 3);
   Compute();
   EXPECT_EQ(Lines()[0].Size, "D19");
 }
@@ -232,14 +232,14 @@ TEST_F(ThickenedPartBarsTest, DSwitchWebBarsAndAdditionalBars) {
   b.StpRegionBars[0] = 30;
   b.StpRegionName[0] = "spnM";
   MashiBasisV2Sub.ResetToD = "1";
-  GirderWork().GWebBarRow = BarRow(kBarD13, 3);
+  GirderWork().GWebBarRow = CountRow(kBarD13, 3);
   TMashiconRec& top = Thicken(1, 0.1f, 0);
   top.IsKataOriginal = 0;
   TMashiconRec& side = Thicken(3, 0, 0.1f);
   side.IsKataOriginal = side.IsHoopOriginal = 0;
-  side.HoopBars = BarRow(0, 0);
+  side.HoopBars = CountRow(0, 0);
   side.IsAdd1Original = 1;
-  side.Add1Bars = BarRow(kBarD13, 2);
+  side.Add1Bars = CountRow(kBarD13, 2);
   side.Add1Bars.Times = 2;
   side.Add1Formula = "L+0.3";
   side.Add1Name = "補強";

@@ -45,8 +45,8 @@ class SlabOpeningBarsTest : public SlabBarsTest {
   // Direction 1 not a uniform mesh: every row D10 at 200 but the bottom
   // end-strip middle part.
   static void StripRows() {
-    AllRows(Pitch(D10, 200));
-    SlabWork().VoidBarRows[2] = Pitch(D10, 250);
+    AllRows(PitchRow(D10, 200));
+    SlabWork().VoidBarRows[2] = PitchRow(D10, 250);
   }
   static std::string Cut(const TSlabOpenCut& c) {
     return std::to_string(c.Size) + ":" + std::to_string(c.Count) + "x" + Num_Str2(c.Length);
@@ -55,9 +55,9 @@ class SlabOpeningBarsTest : public SlabBarsTest {
 
 TEST_F(SlabOpeningBarsTest, AUniformMeshIsCutByEveryDeductedOpening) {
   SetUpSlab();
-  AllRows(Pitch(D10, 200));
-  for (int i = 7; i <= 12; ++i) SlabWork().SlabBarRows[i] = Pitch(D10, 200);
-  SlabWork().VoidBarRows[3] = SlabWork().VoidBarRows[4] = Pitch(D10, 200);
+  AllRows(PitchRow(D10, 200));
+  for (int i = 7; i <= 12; ++i) SlabWork().SlabBarRows[i] = PitchRow(D10, 200);
+  SlabWork().VoidBarRows[3] = SlabWork().VoidBarRows[4] = PitchRow(D10, 200);
   PlanOpening(0, "1.2*0.8", 5);
   SlabBarCounts(kSlabSide, 1);
   EXPECT_EQ(Cut(Tables().PlanOpenCutTop[0]), "1:5x0.80");  // 7 bars over 1.2 less the two at its edges
@@ -128,9 +128,9 @@ TEST_F(SlabOpeningBarsTest, APlanOpeningCutsTheRowsItsPositionCodeSelects) {
 TEST_F(SlabOpeningBarsTest, AListOpeningCutsTheRowOfItsLetterInEachDirection) {
   SetUpSlab();
   StripRows();
-  for (int i = 7; i <= 12; ++i) SlabWork().SlabBarRows[i] = Pitch(D10, 200);
-  SlabWork().VoidBarRows[3] = Pitch(D13, 200);  // long top end-strip middle part
-  SlabWork().VoidBarRows[4] = Pitch(D10, 200);
+  for (int i = 7; i <= 12; ++i) SlabWork().SlabBarRows[i] = PitchRow(D10, 200);
+  SlabWork().VoidBarRows[3] = PitchRow(D13, 200);  // long top end-strip middle part
+  SlabWork().VoidBarRows[4] = PitchRow(D10, 200);
   ListOpening(0, 1.0f, 0.5f, "B");
   ListOpening(1, 1.0f, 0.5f, "A");
   SlabBarCounts(kSlabSide, 1);
@@ -143,7 +143,7 @@ TEST_F(SlabOpeningBarsTest, AListOpeningCutsTheRowOfItsLetterInEachDirection) {
 
 TEST_F(SlabOpeningBarsTest, AnOpeningWhoseSizeIsNoNumbersIsToldOnceAndCutsNothing) {
   SetUpSlab();
-  AllRows(Pitch(D10, 200));
+  AllRows(PitchRow(D10, 200));
   PlanOpening(0, "L/2*S", 5);
   SlabBarCounts(kSlabSide, 1);
   SlabBarCounts(kSlabSide, 2);
@@ -161,24 +161,24 @@ TEST_F(SlabOpeningBarsTest, SpacerTiesByZone) {
     bool voidSlab;
     std::vector<std::int32_t> counts;  // first-size count of entries 0..7
   } cases[] = {
-      {"four equal", {Pitch(D10, 450), Pitch(D10, 450), Pitch(D10, 450), Pitch(D10, 450)}, 200, false,
+      {"four equal", {PitchRow(D10, 450), PitchRow(D10, 450), PitchRow(D10, 450), PitchRow(D10, 450)}, 200, false,
        {165, 0, 0, 0, 0, 0, 0, 0}},
-      {"centre pair over the whole S", {Pitch(D10, 450), Pitch(D10, 450), Bars(D10, 3)}, 200, false,
+      {"centre pair over the whole S", {PitchRow(D10, 450), PitchRow(D10, 450), CountRow(D10, 3)}, 200, false,
        {110, 0, 12, 0, 0, 0, 0, 0}},
-      {"centre pair apart", {Pitch(D10, 450), Pitch(D10, 450), Bars(D10, 3)}, 250, false,
+      {"centre pair apart", {PitchRow(D10, 450), PitchRow(D10, 450), CountRow(D10, 3)}, 250, false,
        {80, 40, 12, 0, 0, 0, 0, 0}},
       {"long zones only in a void slab", {TLstBarRow{}, TLstBarRow{}, TLstBarRow{}, TLstBarRow{}, TLstBarRow{},
-                                          Pitch(D10, 450)}, 200, true, {0, 0, 0, 0, 0, 104, 0, 0}},
+                                          PitchRow(D10, 450)}, 200, true, {0, 0, 0, 0, 0, 104, 0, 0}},
       {"not without it", {TLstBarRow{}, TLstBarRow{}, TLstBarRow{}, TLstBarRow{}, TLstBarRow{},
-                          Pitch(D10, 450)}, 200, false, {0, 0, 0, 0, 0, 0, 0, 0}},
+                          PitchRow(D10, 450)}, 200, false, {0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SetUpSlab();
     ws->SlabShortSide = 4.5f;  // a = b = S/4 = 1.125
     TSlabWork& w = SlabWork();
-    AllRows(Pitch(D10, 200));
-    w.SlabBarRows[2] = Pitch(D10, c.centrePitch2);
-    for (int i = 7; i <= 9; ++i) w.SlabBarRows[i] = Pitch(D10, 200);
+    AllRows(PitchRow(D10, 200));
+    w.SlabBarRows[2] = PitchRow(D10, c.centrePitch2);
+    for (int i = 7; i <= 9; ++i) w.SlabBarRows[i] = PitchRow(D10, 200);
     w.VoidFlag = c.voidSlab;
     for (std::size_t e = 0; e < c.ties.size(); ++e) w.VoidBarRows[5 + e] = c.ties[e];
     SlabBarCounts(kSlabSide, 1);

@@ -12,28 +12,11 @@
 #include "calc/members/slab/slab_bar_counts.h"
 #include "calc/members/slab/slab_bar_lines.h"
 #include "slab_fixture.h"
+#include "fixtures/bar_rows.h"
 
 namespace vorn::test {
 
 inline constexpr std::int32_t D10 = 1, D13 = 2, D16 = 3, D19 = 4, D22 = 5;
-
-inline TLstBarRow Pitch(std::int32_t dia, std::int32_t pitch, std::int32_t dia2 = 0) {
-  TLstBarRow r{};
-  r.Dia1 = dia;
-  r.Dia2 = dia2;
-  r.Value1 = pitch;
-  r.Mode = 1;
-  r.DiaCount = dia2 ? 2 : 1;
-  return r;
-}
-
-inline TLstBarRow Bars(std::int32_t dia, std::int32_t count) {
-  TLstBarRow r{};
-  r.Dia1 = dia;
-  r.Value1 = count;
-  r.DiaCount = 1;
-  return r;
-}
 
 class SlabBarsTest : public SlabTest {
  protected:

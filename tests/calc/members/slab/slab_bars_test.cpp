@@ -32,13 +32,13 @@ TEST_F(SlabBarsTest, AUniformMeshIsCountedOverTheWholeSpacingLength) {
     bool noPlusOne;
     std::int32_t size0, count0, size1, count1;
   } cases[] = {
-      {"pitch 200 over 6.00", Pitch(D10, 200), 0, 0, false, D10, 31, 0, 0},
-      {"without the closing bar", Pitch(D10, 200), 0, 0, true, D10, 30, 0, 0},
-      {"two sizes alternating", Pitch(D10, 200, D13), 0, 0, false, D10, 16, D13, 15},
-      {"two sizes, each at the pitch", Pitch(D10, 200, D13), 1, 1, false, D10, 31, D13, 31},
+      {"pitch 200 over 6.00", PitchRow(D10, 200), 0, 0, false, D10, 31, 0, 0},
+      {"without the closing bar", PitchRow(D10, 200), 0, 0, true, D10, 30, 0, 0},
+      {"two sizes alternating", PitchRow(D10, 200, D13), 0, 0, false, D10, 16, D13, 15},
+      {"two sizes, each at the pitch", PitchRow(D10, 200, D13), 1, 1, false, D10, 31, D13, 31},
       // The second count stays without a size: it writes no line.
-      {"equal sizes are one, multipliers added", Pitch(D10, 200, D10), 1, 1, false, D10, 62, 0, 31},
-      {"five bars twice", Bars(D13, 5), 2, 0, false, D13, 10, 0, 0},
+      {"equal sizes are one, multipliers added", PitchRow(D10, 200, D10), 1, 1, false, D10, 62, 0, 31},
+      {"five bars twice", CountRow(D13, 5), 2, 0, false, D13, 10, 0, 0},
   };
   for (const auto& c : cases) {
     TSlabWork& w = SlabWork();
@@ -63,13 +63,13 @@ TEST_F(SlabBarsTest, AUniformMeshIsCountedOverTheWholeSpacingLength) {
 TEST_F(SlabBarsTest, UniformnessComparesSizesValuesAndMultipliersButNotModes) {
   SetUpSlab();
   TSlabWork& w = SlabWork();
-  AllRows(Bars(D10, 200));
+  AllRows(CountRow(D10, 200));
   w.SlabBarRows[2].Mode = 1;  // the same numbers as a pitch
   SlabBarCounts(kSlabSide, 1);
   EXPECT_EQ(w.SlabBarFlags[0], 1);
   EXPECT_EQ(Tables().TopBarCount[0], 200);  // the centre end-part row's mode counts
 
-  w.SlabBarRows[5] = Pitch(D10, 250);  // one bottom row differs
+  w.SlabBarRows[5] = PitchRow(D10, 250);  // one bottom row differs
   SlabBarCounts(kSlabSide, 1);
   EXPECT_EQ(w.SlabBarFlags[0], 0);
 }
@@ -77,8 +77,8 @@ TEST_F(SlabBarsTest, UniformnessComparesSizesValuesAndMultipliersButNotModes) {
 TEST_F(SlabBarsTest, StripsAreCountedApartWhenTheRowsDiffer) {
   SetUpSlab();
   TSlabWork& w = SlabWork();
-  AllRows(Pitch(D10, 200));
-  w.SlabBarRows[5] = Pitch(D13, 200);  // bottom centre middle part
+  AllRows(PitchRow(D10, 200));
+  w.SlabBarRows[5] = PitchRow(D13, 200);  // bottom centre middle part
   w.SlabEndPartText[1] = "1.5";        // top end strips 1.50 of L 6.00
   SlabBarCounts(kSlabSide, 1);
   ASSERT_EQ(w.SlabBarFlags[0], 0);
@@ -154,10 +154,10 @@ TEST_F(SlabBarsTest, BentBarsFormOnlyWithTheirFlagAndReverseBentOnesWin) {
   TSlabWork& w = SlabWork();
   // End strips of direction 1 in bars: top ends D13 10 with a D16 middle,
   // bottom ends D10 5 with a D13 middle of 6.
-  w.SlabBarRows[3] = Bars(D13, 10);
-  w.VoidBarRows[1] = Bars(D16, 3);
-  w.SlabBarRows[6] = Bars(D19, 5);
-  w.VoidBarRows[2] = Bars(D13, 6);
+  w.SlabBarRows[3] = CountRow(D13, 10);
+  w.VoidBarRows[1] = CountRow(D16, 3);
+  w.SlabBarRows[6] = CountRow(D19, 5);
+  w.VoidBarRows[2] = CountRow(D13, 6);
   SlabBarCounts(kSlabSide, 1);
   EXPECT_EQ(Tables().TopBarCount[18], 0);  // no flag, no bent bars
   EXPECT_EQ(Tables().TopBarCount[14], 10);
@@ -173,7 +173,7 @@ TEST_F(SlabBarsTest, BentBarsFormOnlyWithTheirFlagAndReverseBentOnesWin) {
 
   // Bottom ends D16 too: a reverse pair besides the bent one. Only the
   // reverse-bent bars form, and only with their flag.
-  w.SlabBarRows[6] = Bars(D16, 2);
+  w.SlabBarRows[6] = CountRow(D16, 2);
   SlabBarCounts(kSlabSide, 1);
   EXPECT_EQ(Tables().TopBarCount[18], 0);
   EXPECT_EQ(Tables().BotBarCount[18], 0);
@@ -188,16 +188,16 @@ TEST_F(SlabBarsTest, BentBarsFormOnlyWithTheirFlagAndReverseBentOnesWin) {
 TEST_F(SlabBarsTest, ShoulderBarsReplaceCentreTopBarsOfTheirPosition) {
   SetUpSlab();
   TSlabWork& w = SlabWork();
-  AllRows(Pitch(D10, 200));
-  w.SlabBarRows[5] = Pitch(D13, 200);  // not uniform
-  w.SlabBarRows[13] = Bars(D13, 2);
+  AllRows(PitchRow(D10, 200));
+  w.SlabBarRows[5] = PitchRow(D13, 200);  // not uniform
+  w.SlabBarRows[13] = CountRow(D13, 2);
   SlabBarCounts(kSlabSide, 1);
   EXPECT_EQ(Tables().TopBarSize[12], D13);
   EXPECT_EQ(Tables().TopBarCount[12], 2);
   EXPECT_EQ(Tables().TopBarCount[4], 22 - 2);  // over 6.00 - 2 * 0.90
 
   // Without centre through bars: two off the end-part and the middle-part bars.
-  w.SlabBarRows[2] = Pitch(D13, 200);
+  w.SlabBarRows[2] = PitchRow(D13, 200);
   SlabBarCounts(kSlabSide, 1);
   EXPECT_EQ(Tables().TopBarCount[4], 0);
   EXPECT_EQ(Tables().TopBarCount[6], 22 - 2);
@@ -420,9 +420,9 @@ TEST_F(SlabBarsRunTest, AUniformMeshGivesItsLinesAndTotalsThroughARun) {
   for (TLstBarRow* r : {&s1.ShortTop1, &s1.ShortTop2, &s1.ShortTop3, &s1.ShortBottom1, &s1.ShortBottom2,
                         &s1.ShortBottom3, &s1.LongTop1, &s1.LongTop2, &s1.LongTop3, &s1.LongBottom1,
                         &s1.LongBottom2, &s1.LongBottom3})
-    *r = Pitch(D10, 200);
+    *r = PitchRow(D10, 200);
   TVoidSlabLstRec& c = project->Lists->SlabVoidList[0];
-  c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = Pitch(D10, 200);
+  c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = PitchRow(D10, 200);
   TCalcOptionControls controls = RunControls();
   controls.rgCalcType = 2;  // 部位別
   controls.cbSection = 5;   // スラブ
