@@ -38,7 +38,8 @@ float ExtSegPoints[4]{};
 std::uint8_t FszAutoExport = 0;
 std::uint8_t FszAutoImport = 0;
 std::uint8_t FszExportPending = 0;
-ShortString<5> JointStrings[3]{};
+// The joint rule a project starts with until its settings are read.
+ShortString<5> JointStrings[3]{{2, {'1', '3'}}, {1, {'6'}}, {1, {'7'}}};
 float FloorAreas[100]{};
 TRangeBelowRec RangeBelow{};
 std::int32_t ConvBelowItemCount = 0;

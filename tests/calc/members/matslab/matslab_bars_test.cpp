@@ -46,12 +46,12 @@ class MatSlabBarsTest : public MatSlabTest {
     for (TLstBarRow& r : w.VoidBarRows) r = TLstBarRow{};
     for (std::int32_t& v : w.VoidValues) v = 0;
     for (auto& t : w.SlabEndPartText) t = "S/4";
-    for (int i = 1; i <= 6; ++i) w.SlabBarRows[i] = Pitch(D10, 200);
-    w.VoidBarRows[1] = w.VoidBarRows[2] = Pitch(D10, 200);
-    for (int i = 7; i <= 12; ++i) w.SlabBarRows[i] = Pitch(D13, 250);
-    w.SlabBarRows[9] = Pitch(D13, 200);  // direction 2: strips apart
-    w.VoidBarRows[3] = w.VoidBarRows[4] = Pitch(D13, 250);
-    w.SlabBarRows[13] = Bars(D13, 2);
+    for (int i = 1; i <= 6; ++i) w.SlabBarRows[i] = PitchRow(D10, 200);
+    w.VoidBarRows[1] = w.VoidBarRows[2] = PitchRow(D10, 200);
+    for (int i = 7; i <= 12; ++i) w.SlabBarRows[i] = PitchRow(D13, 250);
+    w.SlabBarRows[9] = PitchRow(D13, 200);  // direction 2: strips apart
+    w.VoidBarRows[3] = w.VoidBarRows[4] = PitchRow(D13, 250);
+    w.SlabBarRows[13] = CountRow(D13, 2);
     w.SlabBarFlags[2] = 1;
     for (int g = 0; g < 10; ++g) {
       w.ShiyoAncTopOuter[g] = "0.11";
