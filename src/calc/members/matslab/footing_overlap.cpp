@@ -66,7 +66,8 @@ TCrossTable Cross(const std::vector<TOutlineEdge>& slab, const std::vector<GeomP
 // that corner is crossed; nullopt when the first two polygon points give it.
 std::optional<ld> CornerSide(const TCrossTable& t, const std::vector<TOutlineEdge>& slab,
                              const std::vector<GeomPoint>& footing) {
-  auto inFooting = [&](int i) { return PointInOutline(PolygonOutline(footing), slab[static_cast<std::size_t>(i)].A); };
+  const std::vector<TOutlineEdge> outline = PolygonOutline(footing);
+  auto inFooting = [&](int i) { return PointInOutline(outline, slab[static_cast<std::size_t>(i)].A); };
   for (int i = 0; i < t.n; ++i) {
     const int next = i + 1 < t.n ? i + 1 : 0;
     if (t.Row[i] && t.Row[next] && inFooting(next)) return std::nullopt;
