@@ -16,6 +16,7 @@
 #include "calc/members/footing/footing_work.h"
 #include "calc/members/matslab/footing_deduct.h"
 #include "calc/members/matslab/footing_outline.h"
+#include "calc/members/matslab/footing_overlap.h"
 #include "calc/members/matslab/outline_inside.h"
 #include "calc/members/matslab/rplate_outline_edges.h"
 #include "calc/members/slab/slab_edge_analysis.h"
@@ -310,6 +311,25 @@ TEST_F(FootingDeductTest, AnOutlineOfTwentyTracedEdgesIsClippedWithNineteenVerti
   ASSERT_EQ(edges.size(), 19u);
   EXPECT_EQ(edges.back().A.x, 18.0f);
   EXPECT_EQ(edges.back().B.x, 0.0f);
+}
+
+TEST(FootingOverlap, APolygonOfMoreThanAHundredPointsFails) {
+  // A zig-zag footing of 12 vertices between y 0 and 10, and a serpentine
+  // slab outline whose nine rows cross all its edges: over 100 crossings.
+  std::vector<GeomPoint> footing;
+  for (int k = 0; k < 6; ++k) {
+    footing.push_back({static_cast<float>(k), 0});
+    footing.push_back({static_cast<float>(k) + 0.5f, 10});
+  }
+  std::vector<GeomPoint> slab;
+  for (int row = 1; row <= 9; ++row) {
+    const float y = static_cast<float>(row);
+    const bool right = row % 2 == 1;
+    slab.push_back({right ? -1.0f : 7.0f, y});
+    slab.push_back({right ? 7.0f : -1.0f, y});
+  }
+  const TFootingOverlap o = FootingOverlap_Measure(PolygonOutline(slab), footing, 1e9f, 1e9f);
+  EXPECT_EQ(o.Kind, TFootingOverlap::kFailed);
 }
 
 // The inside test by crossings: points within 0.001 of the outline are
