@@ -9,6 +9,7 @@
 #include "app/program_tables.h"
 #include "app/rounding.h"
 #include "calc/core/bar_counts.h"
+#include "calc/core/bar_line.h"
 #include "calc/core/bar_length_formula.h"
 #include "calc/core/calc_workspace.h"
 #include "calc/core/current_records.h"
@@ -131,22 +132,10 @@ bool Same(TTermRef a, TTermRef b) { return a.Kind == b.Kind && a.Edge == b.Edge;
 std::int32_t BeginLine(std::string_view name, std::int32_t size) {
   TCalcWorkspace& ws = CalcWork();
   const std::int32_t page = SlabWork().ShiyoPage;
-  const std::int32_t i = ws.TakeBarLine();
-  CurCalcLine.BarName[i] = name;
-  CurCalcLine.BarSize[i] = BarNames[size].view();
+  const std::int32_t i = BarLine_Begin(name, size);
   ws.CurShiyoRow = Kikaku_Find(page, size);
   ws.CurShiyoPage = page;
   return i;
-}
-
-// The quantity "=" + bar length * count * members and its result, from the
-// stored formula.
-void FinishLine(std::int32_t i, std::int32_t count) {
-  TCalcLineRec& l = CurCalcLine;
-  const float bar = static_cast<float>(CalcFormulaValue(l.BarFormula[i].view()));
-  l.BarQty[i] = Num_Str2(bar) + "*" + std::to_string(count) + "*" + std::to_string(CalcWork().PlaceCount);
-  l.BarResult[i] = Num_Str2(static_cast<float>(CalcFormulaValue(l.BarQty[i].view())));
-  l.BarQty[i] = "=" + l.BarQty[i].str();
 }
 
 void WriteLine(const TFrame& f, const TLineAsk& a) {
@@ -185,15 +174,13 @@ void WriteLine(const TFrame& f, const TLineAsk& a) {
   if (lap != "0.00" && joints > 0)
     l.BarFormula[i] = l.BarFormula[i].str() + "+" + lap + "*" + Num_Str2(joints);
 
-  FinishLine(i, a.Count);
+  BarLine_Finish(i, l.BarFormula[i].view(), CountTimesPlace(a.Count));
 }
 
 // A line of bars of one length without anchorages, joints or bar-count
 // records: spacer ties and the bars an opening cuts.
 void PlainLine(std::string_view name, std::int32_t size, float length, std::int32_t count) {
-  const std::int32_t i = BeginLine(name, size);
-  CurCalcLine.BarFormula[i] = Num_Str2(length);
-  FinishLine(i, count);
+  BarLine_Finish(BeginLine(name, size), Num_Str2(length), CountTimesPlace(count));
 }
 
 // The edge terms of a through or mesh line by its support word, and the

@@ -59,7 +59,8 @@ bool ReadSize(const std::string& entered, std::int32_t d, bool exchange, float& 
   text = Formula_ReplaceChar(text, "S", Num_Str3(ws.SlabShortSide));
   const std::size_t star = text.find('*');
   float f1 = 0, f2 = 0;
-  if (!PlainNumber(star == std::string::npos ? text : text.substr(0, star), f1) ||
+  // Without "*" the whole text is the second factor and the first is 0.
+  if (!PlainNumber(star == std::string::npos ? std::string() : text.substr(0, star), f1) ||
       !PlainNumber(star == std::string::npos ? text : text.substr(star + 1), f2))
     return false;
   if (exchange && startsWithS) std::swap(f1, f2);

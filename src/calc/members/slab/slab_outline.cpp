@@ -107,12 +107,16 @@ void SlabEdge_Build(const TFszSlabRec& region, std::int32_t edge, std::int32_t s
       const TMemberFaces faces = SlabEdgeFaces_Build(edge, m, startNode, endNode);
       if (!w.EdgeSupported) ws.EdgeMember[edge] = kEdgeUnsupported;
       w.EdgeForward[edge] = startNode == ms ? 1 : 0;
+      // The face on the slab side bounds the clear outline; the outer-span
+      // evaluations take the face beyond it, so that their spans reach the
+      // members' outer faces and the excavation allowance widens them.
+      const bool forwardFace = (w.EdgeForward[edge] != 0) != (w.Mode.IsOuterSpan != 0);
       if (seg->Kind == kArcKind) {
         w.EdgeKind[edge] = 2;
-        w.EdgeFaceArc[edge] = w.EdgeForward[edge] ? faces.ForwardArc : faces.ReverseArc;
+        w.EdgeFaceArc[edge] = forwardFace ? faces.ForwardArc : faces.ReverseArc;
       } else {
         w.EdgeKind[edge] = 1;
-        w.EdgeFaceLine[edge] = w.EdgeForward[edge] ? faces.ForwardLine : faces.ReverseLine;
+        w.EdgeFaceLine[edge] = forwardFace ? faces.ForwardLine : faces.ReverseLine;
       }
     }
     if (endNode == ms || endNode == me) {

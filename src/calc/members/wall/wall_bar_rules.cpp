@@ -15,6 +15,7 @@
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
 #include "calc/members/wall/wall_lookups.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -179,7 +180,7 @@ void WallBarGrade_Set(std::int32_t size) {
 }
 
 std::int32_t WallBarLine_Begin(std::string_view name, std::int32_t size) {
-  const std::int32_t line = GirderBarLine_Begin(name, size);
+  const std::int32_t line = BarLine_Begin(name, size);
   WallBarGrade_Set(size);
   return line;
 }
@@ -208,14 +209,14 @@ void WallBarLine_CloseOutside(std::int32_t line, std::int32_t size, std::int32_t
   if (j.Welded) CurCalcLine.BarJoints[line] = std::to_string(j.Count * count * CalcWork().PlaceCount);
   const bool lap = when == TLapTerm::Always || (j.Count >= 1 && (when == TLapTerm::WithJoints || j.Lap != "0.00"));
   if (lap) run += "+" + j.Lap + "*" + std::to_string(j.Count);
-  GirderBarLine_Finish(line, run, CountTimesPlace(count));
+  BarLine_Finish(line, run, CountTimesPlace(count));
 }
 
 void WallBarLine_CloseInside(std::int32_t line, std::int32_t size, std::int32_t count, const std::string& run,
                              bool vertical, std::int32_t added) {
   const TWallJoints j = WallJoints_Of(size, static_cast<float>(CalcFormulaValue(run)), vertical, added);
   if (j.Welded) CurCalcLine.BarJoints[line] = std::to_string(j.Count * count * CalcWork().PlaceCount);
-  GirderBarLine_Finish(line, "(" + run + "+" + j.Lap + "*" + std::to_string(j.Count) + ")*" + std::to_string(count),
+  BarLine_Finish(line, "(" + run + "+" + j.Lap + "*" + std::to_string(j.Count) + ")*" + std::to_string(count),
                        "*" + std::to_string(CalcWork().PlaceCount));
 }
 

@@ -17,6 +17,7 @@
 #include "calc/members/wall/wall_opening_bars.h"
 #include "calc/members/wall/wall_opening_cuts.h"
 #include "calc/members/wall/wall_opening_shapes.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -252,7 +253,7 @@ void WallTieBarLine(std::int32_t size, std::int32_t count) {
   if (r > 0)
     formula += "-" + N2(w.TieLengthTotal) + "*" + N2(w.OpeningAreaTotal) + "/" +
                N2(static_cast<long double>(ws.MemberLength) * ws.WallHeight);
-  GirderBarLine_Finish(line, formula, TimesPlace());
+  BarLine_Finish(line, formula, TimesPlace());
 }
 
 float WallOpeningArea_Sum() {

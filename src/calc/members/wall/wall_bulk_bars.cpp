@@ -14,6 +14,7 @@
 #include "calc/members/wall/wall_bulk_openings.h"
 #include "calc/members/wall/wall_opening_bars.h"
 #include "calc/members/wall/wall_opening_shapes.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -25,7 +26,7 @@ std::string TimesPlace() { return "*" + std::to_string(CalcWork().PlaceCount); }
 void CutLine(const char* name, std::int32_t size, std::int32_t count, const std::string& length) {
   if (size == 0 || count <= 0) return;
   const std::int32_t line = WallBarLine_Begin(name, size);
-  GirderBarLine_Finish(line, "-" + length + "*" + std::to_string(count), TimesPlace());
+  BarLine_Finish(line, "-" + length + "*" + std::to_string(count), TimesPlace());
 }
 
 void FaceCuts(int outerRow, float across, void (*line)(std::int32_t, std::int32_t)) {
@@ -140,7 +141,7 @@ void BulkOpeningDiagBarLine(std::int32_t size, std::int32_t n) {
   const std::int32_t line = WallBarLine_Begin(name, size);
   const TWallTerm a = WallItem_Term(kWallOpenDiag, BarDia_Number(size));
   WallTerm_Tokens(a, size, n, name);
-  GirderBarLine_Finish(line, a.Text + "*2", CountTimesPlace(n));
+  BarLine_Finish(line, a.Text + "*2", CountTimesPlace(n));
 }
 
 }  // namespace vorn

@@ -17,6 +17,7 @@
 #include "calc/members/wall/wall_bar_rules.h"
 #include "calc/members/wall/wall_opening_shapes.h"
 #include "calc/members/wall/wall_openings.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -100,7 +101,7 @@ void UBarPass(const TWallOpeningEntry& e, bool vertical) {
     term.Value = BarLenFormula_Eval(lengthText, BarDia_Number(size[k]));
     term.Tokens = CalcWork().NTokenText.str();
     WallTerm_Tokens(term, size[k], count[k], name);
-    GirderBarLine_Finish(line, N2(term.Value), "*" + std::to_string(count[k]) + "*" + std::to_string(e.Count));
+    BarLine_Finish(line, N2(term.Value), "*" + std::to_string(count[k]) + "*" + std::to_string(e.Count));
   }
 }
 
@@ -170,7 +171,7 @@ void OpeningDiagBarLine(std::int32_t size, std::int32_t n) {
   const std::int32_t line = WallBarLine_Begin(name, size);
   const TWallTerm a = WallItem_Term(kWallOpenDiag, BarDia_Number(size));
   WallTerm_Tokens(a, size, n, name);
-  GirderBarLine_Finish(line, a.Text + "*2", CountTimesPlace(n));
+  BarLine_Finish(line, a.Text + "*2", CountTimesPlace(n));
 }
 
 void OpeningUBars() {

@@ -10,6 +10,7 @@
 #include "calc/members/member_work.h"
 #include "calc/members/wall/wall_bar_rules.h"
 #include "calc/members/wall/wall_opening_shapes.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -57,7 +58,7 @@ void CutLines(TFaceBars& f, bool match, std::int32_t places, std::int32_t positi
 // One deduction line: "-(" + formula + ")" times `count` bars.
 void CutLine(const char* name, std::int32_t size, std::int32_t count, const std::string& formula) {
   const std::int32_t line = WallBarLine_Begin(name, size);
-  GirderBarLine_Finish(line, "-(" + formula + ")", CountTimesPlace(count));
+  BarLine_Finish(line, "-(" + formula + ")", CountTimesPlace(count));
 }
 
 // An anchorage term of a cut line: its tokens count the cut bars negative

@@ -20,6 +20,7 @@
 #include "composite/rule_files.h"
 #include "composite/slit_bar_counts.h"
 #include "platform/text/cp932.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -80,7 +81,7 @@ void GroupLine(const std::string& name, std::int32_t size, std::int32_t count, c
   }
   // The quantity comes from the evaluated text; the line shows the formula
   // as the specification writes it.
-  GirderBarLine_Finish(line, N2(CalcFormulaValue(evaluated, formula)), CountTimesPlace(count));
+  BarLine_Finish(line, N2(CalcFormulaValue(evaluated, formula)), CountTimesPlace(count));
   CurCalcLine.BarFormula[line] = formula;
 }
 
@@ -131,7 +132,7 @@ void DeductionLines(const TSlitShiyoRec& spec, std::int32_t code, float l) {
     // No anchorage there, nothing to take off.
     if (term.Text == "0.00") continue;
     const std::int32_t line = WallBarLine_Begin(name, f.Size[p]);
-    GirderBarLine_Finish(line, "-" + term.Text, CountTimesPlace(f.Count[p]));
+    BarLine_Finish(line, "-" + term.Text, CountTimesPlace(f.Count[p]));
   }
 }
 

@@ -19,7 +19,7 @@ namespace {
 // R1 clear 5.60 x 4.60 (0.4 thick, bottom -0.4) between FG1 girders 0.4
 // wide, FGS1 under its bottom edge; sub-base row 6: 捨コン 0.05, 地業 0.10,
 // ラップル 0.20; floor GL 0.25, so dug 1.00 deep; an allowance of 0.1 on
-// each side (the girders' slab-side faces 0.1 further in: 5.40 x 4.40).
+// each side (dug to 0.1 beyond the girders' outer faces: 6.60 x 5.60).
 // Footings on the slab bottom, 0.5 high: F1 2.0 x 2.0 inside, F2 1.0 x 1.0
 // across the bottom edge, F3 1.0 x 1.0 turned an eighth inside; their
 // page's margins 0.1 (捨コン) and 0.2 (地業). A mesh of D13 at 250 anchored
@@ -112,8 +112,8 @@ TEST_F(MatSlabRunEndTest, WithTheFootingsTakenOut) {
   // 捨コン less the footings widened by 0.1 each side (4.84 + 0.72 + 1.44),
   // 地業 by 0.2 (5.76 + 0.98 + 1.96); ラップル as it is; the excavation less
   // the footings widened by the allowance, 0.1 each side, on the dug-out
-  // outline (4.84 + 0.60 + 1.44); the backfill 5.60 x 4.60 - 5.40 x 4.40 and
-  // the footings; the surplus the difference.
+  // outline (4.84 + 1.32 + 1.44); the backfill 6.60 x 5.60 - 5.60 x 4.60
+  // less the footings; the surplus the difference.
   std::vector<std::string> expected = {
       "101 Fc21  5.60*4.60*0.400 =10.30*1 10.30",
       "102 Fc21  -(4.00*0.400) =-1.60*1 -1.60",
@@ -123,9 +123,9 @@ TEST_F(MatSlabRunEndTest, WithTheFootingsTakenOut) {
       "501   (5.60*4.60-8.70)*0.100 =1.71*1 1.71",
       "601   (5.60*4.60)*0.200 =5.15*1 5.15",
       "701   (5.60*2+4.60*2)*0.200 =4.08*1 4.08",
-      "801   (5.40*4.40-6.88)*1.00 =16.88*1 16.88",
-      "1101   -2.00*1.00-6.88*1.00 =-8.88*1 -8.88",
-      "1201   16.88+8.88 =25.76*1 25.76",
+      "801   (6.60*5.60-7.60)*1.00 =29.36*1 29.36",
+      "1101   +11.20*1.00-7.60*1.00 =3.60*1 3.60",
+      "1201   29.36-3.60 =25.76*1 25.76",
   };
   expected.insert(expected.end(), kBars.begin(), kBars.end());
   EXPECT_EQ(Run(true, 0), expected);
@@ -142,9 +142,9 @@ TEST_F(MatSlabRunEndTest, WithoutTheDeductionInMetres) {
       "501   (5.60*4.60)*0.100 =2.58*1 2.58",
       "601   (5.60*4.60)*0.200 =5.15*1 5.15",
       "701   (5.60*2+4.60*2)*0.200 =4.08*1 4.08",
-      "801   5.40*4.40*1.00 =23.76*1 23.76",
-      "1101   -2.00*1.00 =-2.00*1 -2.00",
-      "1201   23.76+2.00 =25.76*1 25.76",
+      "801   6.60*5.60*1.00 =36.96*1 36.96",
+      "1101   +11.20*1.00 =11.20*1 11.20",
+      "1201   36.96-11.20 =25.76*1 25.76",
   };
   expected.insert(expected.end(), kBars.begin(), kBars.end());
   EXPECT_EQ(Run(false, 1), expected);

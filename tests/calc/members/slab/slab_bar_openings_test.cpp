@@ -80,6 +80,12 @@ TEST_F(SlabOpeningBarsTest, AUniformMeshIsCutByEveryDeductedOpening) {
   SlabBarCounts(kSlabSide, 1);
   EXPECT_EQ(Cut(Tables().PlanOpenCutTop[0]), "1:4x4.50");
 
+  // A size without "*" is the second factor; the first is 0.
+  ws->SlabShortSide = 3.6f;
+  PlanOpening(0, "1.5", 5);
+  SlabBarCounts(kSlabSide, 2);
+  EXPECT_EQ(Cut(Tables().PlanOpenCutTop[0]), "1:7x0.00");
+
   // A factor of the replaced text beyond 12 characters keeps its digits:
   // "0.12345*10.555" is read whole.
   ws->SlabLongSide = 10.555f;

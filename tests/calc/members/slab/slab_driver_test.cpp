@@ -404,16 +404,14 @@ TEST_F(SlabBuildingTest, SlabsAndASlabOnGradeThroughARun) {
   for (const float len : {right, across, right, across}) expected += SheetRecordBytes(2, "S1", "G1", len);
   EXPECT_EQ(*sheets, expected);
 
-  // 基礎: D1 between FG1 faces 5.80 x 3.80; the allowance 0.3 moves the
-  // faces of the foundation girders 0.3 further into the bay for the
-  // excavation (5.20 x 3.20), the girders' own excavation taking the strips
-  // beside them. Depth -0.10 - (0 - 0.15) + 0.15 = 0.20; the dug area is
-  // smaller than the slab's, so the backfill is negative and the surplus
-  // soil grows by it.
+  // 基礎: D1 between FG1 faces 5.80 x 3.80; its sub-base reaches the
+  // girders' outer faces (6.60 x 4.60) and the excavation 0.3 beyond them
+  // (7.20 x 5.20). Depth -0.10 - (0 - 0.15) + 0.15 = 0.20; the dug area
+  // beyond the outer faces is filled back, the rest is surplus soil.
   EXPECT_EQ(Lines(1), (std::vector<std::string>{
-                          "101: 5.80*3.80*0.150 = 3.31", "301: (5.80*3.80)*0.050 = 1.10", "401: 5.80*2+3.80*2 = 19.20",
-                          "501: (5.80*3.80)*0.100 = 2.20", "801: 5.20*3.20*0.20 = 3.33", "1101: -5.40*0.20 = -1.08",
-                          "1201: 3.33+1.08 = 4.41"}));
+                          "101: 5.80*3.80*0.150 = 3.31", "301: (6.60*4.60)*0.050 = 1.52", "401: 6.60*2+4.60*2 = 22.40",
+                          "501: (6.60*4.60)*0.100 = 3.04", "801: 7.20*5.20*0.20 = 7.49", "1101: +7.08*0.20 = 1.42",
+                          "1201: 7.49-1.42 = 6.07"}));
   EXPECT_NEAR(platform::fs::ReadBlockFile<float>(File("DoAreaLen_1.vrn")), 5.8f * 3.8f, 1e-4);
 
   // The girder deductions each floor leaves for its girder pass: the edges

@@ -12,6 +12,7 @@
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
 #include "spec/shiyo_data.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -99,7 +100,7 @@ void FgJointReinf_Lines(int block, float c, float b, float h, float d) {
     const std::int32_t size = k == 0 ? dia1 : dia2;
     const std::int32_t count = k == 0 ? count1 : count2;
     if (size <= 0 || count <= 0) continue;
-    const std::int32_t i = GirderBarLine_Begin(name, size);
+    const std::int32_t i = BarLine_Begin(name, size);
     GirderGrade(size);
     ws.Formula1.SetVariable("t", BarDia_Number(size) / 1000.0);
     const long double length = CalcFormulaValue(Formula_ReplaceChar(formula, "d", "*t"), formula);

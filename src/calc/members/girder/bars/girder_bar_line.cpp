@@ -1,35 +1,10 @@
 #include "calc/members/girder/bars/girder_bar_line.h"
 
-#include "app/program_tables.h"
 #include "calc/core/calc_workspace.h"
-#include "calc/core/current_records.h"
-#include "calc/core/formula_text.h"
 #include "calc/core/kikaku_find.h"
 #include "calc/members/girder/bars/girder_spec_row.h"
-#include "calc/members/girder/girder_text.h"
 
 namespace vorn {
-
-std::int32_t GirderBarLine_Begin(std::string_view name, std::int32_t size) {
-  TCalcWorkspace& ws = CalcWork();
-  const std::int32_t i = ws.TakeBarLine();
-  TCalcLineRec& l = CurCalcLine;
-  l.BarName[i] = name;
-  l.BarSize[i] = size >= 0 && size <= 100 ? BarNames[size].view() : std::string_view();
-  return i;
-}
-
-void GirderBarLine_Finish(std::int32_t line, std::string_view formula, std::string_view multiplier) {
-  TCalcLineRec& l = CurCalcLine;
-  l.BarFormula[line] = formula;
-  const std::string q = N2(CalcFormulaValue(l.BarFormula[line].view())) + std::string(multiplier);
-  l.BarResult[line] = N2(CalcFormulaValue(q));
-  l.BarQty[line] = "=" + q;
-}
-
-std::string CountTimesPlace(std::int32_t count) {
-  return "*" + std::to_string(count) + "*" + std::to_string(CalcWork().PlaceCount);
-}
 
 std::int32_t GirderGrade(std::int32_t size) {
   TCalcWorkspace& ws = CalcWork();

@@ -18,6 +18,7 @@
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
 #include "platform/text/cp932.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -165,7 +166,7 @@ class TMainBars {
     const std::int32_t count = b.MainBarClassCount[layer_][c][k];
     if (size < 1 || count < 1) return;
     const std::string name = names_[c];
-    const std::int32_t i = GirderBarLine_Begin(name, size);
+    const std::int32_t i = BarLine_Begin(name, size);
     const std::int32_t grade = GirderGrade(size);
     const std::int32_t d = BarDia_Number(size);
     const TGirderSpecRow spec = GirderSpecRow(grade);
@@ -196,7 +197,7 @@ class TMainBars {
       CurCalcLine.BarJoints[i].clear();
     }
     if (lap != "0.00" && j > 0) formula += "+" + lap + "*" + N2(j);
-    GirderBarLine_Finish(i, formula, CountTimesPlace(count));
+    BarLine_Finish(i, formula, CountTimesPlace(count));
   }
 
   void EndTexts() {
@@ -252,7 +253,7 @@ class TMainBars {
     const std::int32_t count = b.MainBarClassCount[layer_][c][k];
     if (size < 1 || count < 1) return;
     const std::string name = names_[c];
-    const std::int32_t i = GirderBarLine_Begin(name, size);
+    const std::int32_t i = BarLine_Begin(name, size);
     const std::int32_t grade = GirderGrade(size);
     const std::int32_t d = BarDia_Number(size);
     const TGirderSpecRow spec = GirderSpecRow(grade);
@@ -321,7 +322,7 @@ class TMainBars {
       const std::string bb = c == 11 ? N2(l.SupportDepthEd / 2.0L) : Anchorage(ed, true, grade, size, d, count, name);
       formula = x + "+" + N2(m) + "+" + bb;
     }
-    GirderBarLine_Finish(i, formula + hook, CountTimesPlace(count));
+    BarLine_Finish(i, formula + hook, CountTimesPlace(count));
   }
 
   const int layer_;

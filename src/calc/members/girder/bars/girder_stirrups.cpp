@@ -14,6 +14,7 @@
 #include "calc/members/girder/bars/girder_spec_row.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -185,11 +186,11 @@ void TransverseBars(int kind) {
 
 void TieBarLine(std::int32_t size, std::int32_t count, float width) {
   if (size <= 0 || count <= 0) return;
-  const std::int32_t i = GirderBarLine_Begin("巾止筋", size);
+  const std::int32_t i = BarLine_Begin("巾止筋", size);
   const std::int32_t grade = GirderGrade(size);
   const std::int32_t d = BarDia_Number(size);
   const TGirderSpecRow spec = GirderSpecRow(grade);
-  GirderBarLine_Finish(i, N2(width) + HookPart(spec, kHookTie, d), CountTimesPlace(count));
+  BarLine_Finish(i, N2(width) + HookPart(spec, kHookTie, d), CountTimesPlace(count));
 }
 
 void StirrupBars(std::int32_t size, std::int32_t count, float halfPerimeter) {
@@ -198,7 +199,7 @@ void StirrupBars(std::int32_t size, std::int32_t count, float halfPerimeter) {
   const TGirderWork& g = GirderWork();
   static const char* const kShapes[] = {"(標準)", "(ﾗｯｷｮ)", "(sprl)", "(溶接1)", "(溶接2)"};
   const std::int32_t shape = g.GirderStirrupShape >= 0 && g.GirderStirrupShape <= 4 ? g.GirderStirrupShape : 0;
-  const std::int32_t i = GirderBarLine_Begin(std::string("STP/") + kShapes[shape], size);
+  const std::int32_t i = BarLine_Begin(std::string("STP/") + kShapes[shape], size);
   const std::int32_t grade = GirderGrade(size);
   const std::int32_t d = BarDia_Number(size);
   const TGirderSpecRow spec = GirderSpecRow(grade);
@@ -207,18 +208,18 @@ void StirrupBars(std::int32_t size, std::int32_t count, float halfPerimeter) {
   switch (shape) {
     case 1: {
       const float ext = BarLenFormula_Eval(centreHeight >= 2.0f ? "80d" : "20d", d);
-      GirderBarLine_Finish(i, p + HookPart(spec, kHookStirrup, d) + "+" + N2(ext), CountTimesPlace(count));
+      BarLine_Finish(i, p + HookPart(spec, kHookStirrup, d) + "+" + N2(ext), CountTimesPlace(count));
       break;
     }
     case 2: {
       const std::int32_t turns = count + 3;
       const float ext = BarLenFormula_Eval("74d", d);
-      GirderBarLine_Finish(i, p + "*" + std::to_string(turns) + "+" + N2(ext), "*" + std::to_string(ws.PlaceCount));
+      BarLine_Finish(i, p + "*" + std::to_string(turns) + "+" + N2(ext), "*" + std::to_string(ws.PlaceCount));
       break;
     }
     case 3:
     case 4: {
-      GirderBarLine_Finish(i, p + HookPart(spec, kHookStirrup, d), CountTimesPlace(count));
+      BarLine_Finish(i, p + HookPart(spec, kHookStirrup, d), CountTimesPlace(count));
       const long long welds = static_cast<long long>(shape == 3 ? 1 : 2) * count * ws.PlaceCount;
       CurCalcLine.BarJoints[i] = std::to_string(welds);
       break;
@@ -226,20 +227,20 @@ void StirrupBars(std::int32_t size, std::int32_t count, float halfPerimeter) {
     default: {
       std::string lap;
       if (centreHeight >= StrJoint) lap = "+" + N2(BarLenFormula_Eval(spec.Lap->view(), d)) + "*2";
-      GirderBarLine_Finish(i, p + HookPart(spec, kHookStirrup, d) + lap, CountTimesPlace(count));
+      BarLine_Finish(i, p + HookPart(spec, kHookStirrup, d) + lap, CountTimesPlace(count));
     }
   }
 }
 
 void StrBarLine(std::int32_t size, std::int32_t count, float height) {
   if (size <= 0 || count <= 0) return;
-  const std::int32_t i = GirderBarLine_Begin("STR補強筋", size);
+  const std::int32_t i = BarLine_Begin("STR補強筋", size);
   const std::int32_t grade = GirderGrade(size);
   const std::int32_t d = BarDia_Number(size);
   const TGirderSpecRow spec = GirderSpecRow(grade);
   std::string lap;
   if (std::fabs(height) >= StrJoint) lap = "+" + N2(BarLenFormula_Eval(spec.Lap->view(), d));
-  GirderBarLine_Finish(i, N2(height) + HookPart(spec, kHookSubStirrup, d) + lap, CountTimesPlace(count));
+  BarLine_Finish(i, N2(height) + HookPart(spec, kHookSubStirrup, d) + lap, CountTimesPlace(count));
 }
 
 }  // namespace vorn

@@ -15,6 +15,7 @@
 #include "calc/members/girder/bars/girder_spec_row.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -24,7 +25,7 @@ void WebLine(std::int32_t size, std::int32_t c) {
   TCalcWorkspace& ws = CalcWork();
   const TGirderWork& g = GirderWork();
   const TLineMemberWork& l = LineWork();
-  const std::int32_t i = GirderBarLine_Begin("腹筋", size);
+  const std::int32_t i = BarLine_Begin("腹筋", size);
   const std::int32_t grade = GirderGrade(size);
   const std::int32_t d = BarDia_Number(size);
   const TGirderSpecRow spec = GirderSpecRow(grade);
@@ -42,7 +43,7 @@ void WebLine(std::int32_t size, std::int32_t c) {
     const std::string lap = N2(BarLenFormula_Eval(spec.WebLap->view(), d));
     if (lap != "0.00" && n > 0) f += "+" + lap + "*" + std::to_string(n);
   }
-  GirderBarLine_Finish(i, f, CountTimesPlace(c));
+  BarLine_Finish(i, f, CountTimesPlace(c));
 }
 
 }  // namespace

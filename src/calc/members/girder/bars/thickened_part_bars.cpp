@@ -23,6 +23,7 @@
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/girder/girder_thickenings.h"
 #include "calc/members/member_work.h"
+#include "calc/core/bar_line.h"
 
 namespace vorn {
 
@@ -142,7 +143,7 @@ class TThickening {
     TCalcWorkspace& ws = CalcWork();
     const TGirderWork& g = GirderWork();
     TCalcLineRec& c = CurCalcLine;
-    const std::int32_t i = GirderBarLine_Begin(name, size);
+    const std::int32_t i = BarLine_Begin(name, size);
     const std::int32_t grade = GirderGrade(size);
     const TGirderSpecRow spec = GirderSpecRow(grade);
     const std::int32_t d = BarDia_Number(size);
