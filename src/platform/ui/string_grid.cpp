@@ -347,6 +347,9 @@ struct TStringGrid::Impl {
     if (!editor || !editor->isVisible()) return;
     TRect r = CellRect(editCol, editRow);
     if (r.Width() <= 0) {
+      // The cell left the view (the program scrolled away from it): the keys
+      // stay with the grid, not with the next control in the tab order.
+      if (editor->hasFocus()) widget->setFocus();
       editor->hide();
       return;
     }

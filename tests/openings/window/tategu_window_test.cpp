@@ -179,6 +179,126 @@ TEST_F(TateguWindowTest, PrintsSixtyTypesToAPageAndDotsForZeroSizes) {
   });
 }
 
+TEST_F(TateguWindowTest, NamesAndSizesTheRulesRefuseThroughTheGrid) {
+  struct Case {
+    int col;
+    const char* typed;
+    const char* kept;
+    const char* message;  // empty: taken without a box
+  };
+  const Case cases[] = {
+      {2, "FX", "", "FXで始まる建具名称は使用できないようになっています。"},
+      {2, "Fx9", "", "FXで始まる建具名称は使用できないようになっています。"},
+      {2, "ABCDEFGH", "ABCDEFGH", "名称は６文字以内で入力して下さい"},
+      {2, "１A", "１A", "一文字目はアルファベットを入力して下さい"},
+      {2, "AB", "AB", ""},
+      {4, "-1", "", "値が入力範囲外です。"},
+  };
+  Show([&](Tfm_Tategu& f) {
+    for (const Case& c : cases) {
+      f.sgrTategu.SetCells(c.col, 1, "");
+      const std::size_t boxes = driver.Boxes().size();
+      if (*c.message) driver.Answer(ui::mrOk, c.message);
+      Enter(f, c.col, 1, c.typed);
+      EXPECT_EQ(f.sgrTategu.Cells(c.col, 1), c.kept) << c.typed;
+      EXPECT_EQ(driver.Boxes().size(), boxes + (*c.message ? 1 : 0)) << c.typed;
+      // A refused text keeps the cursor on its cell; AB goes on to size ａ.
+      EXPECT_EQ(f.sgrTategu.Col(), *c.message ? c.col : 4) << c.typed;
+    }
+  });
+}
+
+TEST_F(TateguWindowTest, RowKeysKeepTheViewAndClosingWritesTheRowsInGridOrder) {
+  WriteTypes(3);
+  Show([&](Tfm_Tategu& f) {
+    f.sgrTategu.SetTopRow(2);
+    driver.ClickCell(f.sgrTategu, 2, 2);
+    driver.PressKey(f.sgrTategu, ui::VK_DELETE, ui::ssShift);
+    EXPECT_EQ(f.sgrTategu.Cells(2, 2), "W3");
+    EXPECT_EQ(f.sgrTategu.Cells(2, 3), "");
+    EXPECT_EQ(f.sgrTategu.Row(), 1000);
+    EXPECT_EQ(f.sgrTategu.TopRow(), 2);  // the first visible row stays
+
+    // On row 1000 both keys clear the row and the cursor stays there.
+    for (const ui::TShiftState shift : {ui::TShiftState{0}, ui::TShiftState{ui::ssShift}}) {
+      const int key = shift ? ui::VK_DELETE : ui::VK_F1;
+      driver.PressKey(f.sgrTategu, ui::VK_F2);
+      f.sgrTategu.SetCells(1, 1000, "01");
+      f.sgrTategu.SetCells(2, 1000, "LAST");
+      f.sgrTategu.SetCells(4, 1000, "1.000");
+      driver.PressKey(f.sgrTategu, key, shift);
+      for (int c = 1; c <= 9; ++c) EXPECT_EQ(f.sgrTategu.Cells(c, 1000), "") << key << " col " << c;
+      EXPECT_EQ(f.sgrTategu.Row(), 1000) << key;
+    }
+    // A gap, a named row without a size and a sized row without a name.
+    f.sgrTategu.SetCells(1, 5, "01");
+    f.sgrTategu.SetCells(2, 5, "NOSIZE");
+    f.sgrTategu.SetCells(1, 6, "01");
+    f.sgrTategu.SetCells(4, 6, "1.000");
+    f.sgrTategu.SetCells(1, 7, "02");
+    f.sgrTategu.SetCells(2, 7, "LAST");
+    f.sgrTategu.SetCells(4, 7, "1.000");
+    f.sgrTategu.SetCells(9, 7, "1");
+  });
+  const auto recs = ReadTategFile(workDir);
+  const auto walls = ReadTategWallGFile(workDir);
+  const auto flags = ReadTategHokyoFile(workDir);
+  ASSERT_TRUE(recs && walls && flags);
+  std::vector<std::string> names;
+  for (const TTategRec& r : *recs) names.push_back(r.Name.str());
+  EXPECT_EQ(names, (std::vector<std::string>{"W1", "W3", "LAST"}));
+  ASSERT_EQ(walls->size(), 3u);
+  ASSERT_EQ(flags->size(), 3u);
+  EXPECT_EQ((*flags)[2].str(), "1");
+  EXPECT_EQ((*flags)[0].str(), "0");
+}
+
+TEST_F(TateguWindowTest, PrintingClosesTheGapsSavesAndFillsTheLeftBlockFirst) {
+  Show([&](Tfm_Tategu& f) {
+    driver.ClickMenu(f.Print1);
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(driver.Boxes().empty());  // nothing printed, nothing shown
+    // Two types typed with an empty row between them.
+    for (const int row : {1, 3}) {
+      const std::string name = "A" + std::to_string(row);
+      Enter(f, 1, row, "1");
+      Enter(f, 2, row, name);
+      Enter(f, 4, row, "1.2");
+      Enter(f, 5, row, "2");
+    }
+    driver.ClickMenu(f.Print1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(f.sgrTategu.Cells(2, 2), "A3");
+    EXPECT_EQ(f.sgrTategu.Cells(2, 3), "");
+    const auto saved = ReadTategFile(workDir);
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->size(), 2u);
+    EXPECT_EQ((*saved)[1].Name.str(), "A3");
+  });
+  jobs.clear();
+  WriteTypes(61);
+  Show([&](Tfm_Tategu& f) { driver.ClickMenu(f.Print1); });
+  ASSERT_EQ(jobs.size(), 2u);
+  // The second job's only row sits in its left block, left of the right block's headings.
+  const std::string second = PdfText(jobs[1]);
+  std::size_t rightHeading = std::string::npos, row = std::string::npos;
+  for (std::size_t start = 0; start < second.size();) {
+    std::size_t end = second.find('\n', start);
+    if (end == std::string::npos) end = second.size();
+    const std::string line = second.substr(start, end - start);
+    const std::size_t first = line.find("建具名称");
+    if (rightHeading == std::string::npos && first != std::string::npos) {
+      rightHeading = line.find("建具名称", first + 1);
+    }
+    if (row == std::string::npos) row = line.find("W61");
+    start = end + 1;
+  }
+  ASSERT_NE(rightHeading, std::string::npos) << second;
+  ASSERT_NE(row, std::string::npos) << second;
+  EXPECT_LT(row, rightHeading);
+  EXPECT_EQ(second.find("W60"), std::string::npos);
+}
+
 std::string GirderRecord(const char* name) {
   std::string rec(2448, '\0');
   rec[0] = static_cast<char>(std::strlen(name));

@@ -320,6 +320,38 @@ TEST(RealInput, TheGridEditorFollowsTheCellThatEnterMovesTo) {
   EXPECT_EQ(grid.Col(), 1) << "the click on the cell reaches the grid, no editor lies over it";
 }
 
+// A key handler that moves the cursor to a row out of view and keeps the view
+// where it was: the editor of that cell goes, the keys stay with the grid.
+TEST(RealInput, TheGridKeepsTheFocusWhenItsEditorsCellLeavesTheView) {
+  UiDriver driver;
+  TForm form("GridForm");
+  form.SetClientSize(300, 200);
+  // First in the focus chain, where a focus lost by the editor (made last)
+  // would go round to.
+  TMemo first(&form);
+  first.SetBounds(10, 165, 250, 30);
+  TStringGrid grid(&form);
+  grid.SetBounds(10, 10, 250, 150);
+  grid.SetRowCount(100);
+  grid.SetOptions(kDefaultGridOptions | goEditing | goAlwaysShowEditor);
+  grid.OnKeyDown = [&](TObject*, int& key, TShiftState) {
+    if (key != VK_F2) return;
+    key = 0;
+    const int top = grid.TopRow();
+    grid.SetRow(99);
+    grid.SetTopRow(top);
+  };
+  form.Show();
+  driver.ClickCell(grid, 1, 2);
+  driver.PressKey(grid, VK_F2);
+  EXPECT_EQ(grid.Row(), 99);
+  EXPECT_EQ(grid.TopRow(), 1);
+  EXPECT_TRUE(grid.Focused());
+  EXPECT_FALSE(first.Focused());
+  driver.PressKey(grid, VK_UP);  // fails the test if the grid lost the keys
+  EXPECT_EQ(grid.Row(), 98);
+}
+
 // With the editor always shown, a double click on the current cell lands on
 // the editor; the grid's double-click handler must hear it all the same.
 TEST(RealInput, ADoubleClickOverTheGridEditorReachesTheGrid) {
