@@ -413,6 +413,28 @@ class SlabBarsRunTest : public SlabTest {
     SetCalcDialog(nullptr);
     SlabTest::TearDown();
   }
+  // Every main row of S1, both directions and layers, D10 at 200.
+  TSlabLstRec& UniformMesh() {
+    TSlabLstRec& s1 = Slab("S1");
+    for (TLstBarRow* r : {&s1.ShortTop1, &s1.ShortTop2, &s1.ShortTop3, &s1.ShortBottom1, &s1.ShortBottom2,
+                          &s1.ShortBottom3, &s1.LongTop1, &s1.LongTop2, &s1.LongTop3, &s1.LongBottom1,
+                          &s1.LongBottom2, &s1.LongBottom3})
+      *r = PitchRow(D10, 200);
+    TVoidSlabLstRec& c = project->Lists->SlabVoidList[0];
+    c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = PitchRow(D10, 200);
+    return s1;
+  }
+  // The bar lines of floor `floor`'s level-1 file: label, size, formula,
+  // quantity and result.
+  std::vector<std::string> BarLines(int floor) const {
+    std::vector<std::string> lines;
+    const std::string file = platform::fs::JoinPath(dir.path(), "S-Level1_" + std::to_string(floor) + ".vrn");
+    for (const TLevel1Rec& r : platform::fs::ReadCountedFile<TLevel1Rec>(file, 1000))
+      if (r.Name1 == "鉄筋")
+        lines.push_back(r.Name2.str() + " " + r.Name3.str() + " " + r.FormulaText.str() + " " + r.Quantity.str() +
+                        " " + r.Result.str());
+    return lines;
+  }
 };
 
 TEST_F(SlabBarsRunTest, AUniformMeshGivesItsLinesAndTotalsThroughARun) {
@@ -447,6 +469,59 @@ TEST_F(SlabBarsRunTest, AUniformMeshGivesItsLinesAndTotalsThroughARun) {
   ASSERT_EQ(totals.size(), 1u);
   // 567.00 m of D10 at 0.56 kg/m.
   EXPECT_EQ(totals[0].BarTotal[D10 - 1], "317.52");
+}
+
+TEST_F(SlabBarsRunTest, ShoulderBarsTiesAndOpeningCutsReachTheFilesThroughARun) {
+  TSlabLstRec& s1 = UniformMesh();
+  s1.ShortShoulder = CountRow(D13, 2);
+  TVoidSlabLstRec& c = project->Lists->SlabVoidList[0];
+  c.ShortTie1 = c.ShortTie2 = c.ShortTie3 = c.ShortTie4 = PitchRow(D10, 450);
+  // A list opening of 1.0 by 0.5 at A whose bars are deducted, and a plan
+  // opening 1.2*0.8 on floor 2's S1.
+  c.OpenX[0] = 1.0f;
+  c.OpenY[0] = 0.5f;
+  c.OpenPos[0] = "A";
+  c.OpenDeductRebar[0] = 1;
+  TFszSlabRec& region = Plan(2).Slabs[0];
+  region.OpenCount = 1;
+  region.OpenName[0] = "1.2*0.8";
+  region.OpenPos[0] = 5;
+  region.OpenMulti[0] = 1;
+  TCalcOptionControls controls = RunControls();
+  controls.rgCalcType = 2;  // 部位別
+  controls.cbSection = 5;   // スラブ
+  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+
+  // S 4.70 by L 5.70. Direction 1: 30 top bars less the 2 shoulder bars;
+  // ties at 450: 12 along S by 14 along L; the plan opening cuts
+  // Honsu(1.2, 200) - 2 = 5 bars of 0.80 per layer, the list opening
+  // Honsu(1.0, 200) - 2 = 4 of 0.50. Direction 2: 3 bars of 1.20 and
+  // 2 of 1.00 per layer.
+  EXPECT_EQ(BarLines(2), (std::vector<std::string>{
+                             "*モチアミ上筋/両ア D10 0.00+4.70+0.00 =4.70*28*1 131.60",
+                             "*モチアミ下筋/両ア D10 0.00+4.70+0.00 =4.70*30*1 141.00",
+                             "*肩筋/両ア D13 0.00+4.70+0.00 =4.70*2*1 9.40",
+                             "st巾止 D10 0.15 =0.15*168*1 25.20",
+                             "開口/1.2*0.8(5)上 D10 -0.80 =-0.80*5*1 -4.00",
+                             "開口/1.2*0.8(5)下 D10 -0.80 =-0.80*5*1 -4.00",
+                             "開口/1.000*0.500A上 D10 -0.50 =-0.50*4*1 -2.00",
+                             "開口/1.000*0.500A下 D10 -0.50 =-0.50*4*1 -2.00",
+                             " モチアミ上筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
+                             " モチアミ下筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
+                             "開口/1.2*0.8(5)上 D10 -1.20 =-1.20*3*1 -3.60",
+                             "開口/1.2*0.8(5)下 D10 -1.20 =-1.20*3*1 -3.60",
+                             "開口/1.000*0.500A上 D10 -1.00 =-1.00*2*1 -2.00",
+                             "開口/1.000*0.500A下 D10 -1.00 =-1.00*2*1 -2.00",
+                         }));
+  // Floor 3 has no plan opening: only the list opening cuts its mesh.
+  EXPECT_EQ(BarLines(3).size(), 10u);
+  const auto totals =
+      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "S-Level2_2.vrn"), 100);
+  ASSERT_EQ(totals.size(), 1u);
+  // D10: 131.60 + 141.00 + 25.20 - 12.00 + 285.00 - 11.20 = 559.60 m at
+  // 0.56 kg/m; D13: 9.40 m at 0.995 kg/m.
+  EXPECT_EQ(totals[0].BarTotal[D10 - 1], "313.38");
+  EXPECT_EQ(totals[0].BarTotal[D13 - 1], "9.35");
 }
 
 }  // namespace
