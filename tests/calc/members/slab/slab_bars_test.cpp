@@ -12,11 +12,13 @@
 #include "calc/core/honsu_records.h"
 #include "calc/core/level_records.h"
 #include "calc/core/plan_cache.h"
+#include "calc/core/weld_names.h"
 #include "calc/members/slab/slab_bar_counts.h"
 #include "calc/members/slab/slab_bar_lines.h"
 #include "calc/members/slab/slab_driver.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "spec/shiyo_page_records.h"
 #include "slab_bars_fixture.h"
 
 namespace vorn::test {
@@ -522,6 +524,80 @@ TEST_F(SlabBarsRunTest, ShoulderBarsTiesAndOpeningCutsReachTheFilesThroughARun) 
   // 0.56 kg/m; D13: 9.40 m at 0.995 kg/m.
   EXPECT_EQ(totals[0].BarTotal[D10 - 1], "313.38");
   EXPECT_EQ(totals[0].BarTotal[D13 - 1], "9.35");
+}
+
+// Two S1 bays side by side on floor 2, sharing the girder at x 6: D10 at
+// 200 across (direction 1), D22 at 200 along (direction 2), pressure welds
+// from D19 and a top anchorage 0.10 with bar-count token N1.
+TEST_F(SlabBarsRunTest, BarsRunOnOverASharedGirderWithWeldsAndBarCountRecords) {
+  for (const auto& [x, y] : {std::pair{12.0f, 0.0f}, {12.0f, 5.0f}})
+    project->AddNode(2, "", x, y).BottomLevel = 9999.0f;
+  for (const auto& [from, to] : {std::pair{1, 4}, {4, 5}, {2, 5}}) project->AddMember(2, from, to, "G1").GFaceRule = 3;
+  TFszSlabRec right = Plan(2).Slabs[0];
+  const int points[] = {1, 4, 5, 2}, rows[] = {4, 5, 6, 1};
+  for (int k = 0; k < 4; ++k) {
+    right.SPoint[k] = points[k];
+    right.EdgeRow[k] = rows[k];
+  }
+  Plan(2).Slabs.push_back(right);
+  TSlabLstRec& s1 = UniformMesh();
+  for (TLstBarRow* r : {&s1.LongTop1, &s1.LongTop2, &s1.LongTop3, &s1.LongBottom1, &s1.LongBottom2, &s1.LongBottom3})
+    *r = PitchRow(D22, 200);
+  TVoidSlabLstRec& c = project->Lists->SlabVoidList[0];
+  c.LongTop4 = c.LongBottom4 = PitchRow(D22, 200);
+  for (int g = 0; g < 10; ++g) {
+    TShiyoSlabRec& spec = project->Spec->Cell(g, 0, 0).S;
+    spec.AnchorTopInner = "0.10N1";
+    spec.AnchorBottomInner = "0.20";
+    spec.WeldFrom = D19;
+  }
+  TCalcOptionControls controls = RunControls();
+  controls.rgCalcType = 2;  // 部位別
+  controls.cbSection = 5;   // スラブ
+  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+
+  // Each bay S 4.70 by L 5.70. Across, both ends on girders of their own:
+  // anchored both sides, no joint under 6 m. Along, one end on the shared
+  // girder: 片ア, running on to its centre line (0.15), welded once per
+  // bar (Trunc(5.70 / 4.5) * 0.5 + 0.5) without a lap.
+  // The left bay's bars along start on the shared girder (its side 1), the
+  // right bay's end on it (its side 3).
+  EXPECT_EQ(BarLines(2), (std::vector<std::string>{
+                             "*モチアミ上筋/両ア D10 0.10+4.70+0.10 =4.90*30*1 147.00",
+                             "*モチアミ下筋/両ア D10 0.20+4.70+0.20 =5.10*30*1 153.00",
+                             " モチアミ上筋/片ア D22 0.10+5.70+0.15 =5.95*25*1 148.75",
+                             " モチアミ下筋/片ア D22 0.20+5.70+0.15 =6.05*25*1 151.25",
+                             "*モチアミ上筋/両ア D10 0.10+4.70+0.10 =4.90*30*1 147.00",
+                             "*モチアミ下筋/両ア D10 0.20+4.70+0.20 =5.10*30*1 153.00",
+                             " モチアミ上筋/片ア D22 0.15+5.70+0.10 =5.95*25*1 148.75",
+                             " モチアミ下筋/片ア D22 0.15+5.70+0.20 =6.05*25*1 151.25",
+                         }));
+
+  const auto totals =
+      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "S-Level2_2.vrn"), 100);
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_EQ(totals[0].MemberCount, 2);
+  // 600.00 m of each size: D10 at 0.56, D22 at 3.04 kg/m; 4 lines of 25
+  // bars with one weld each.
+  EXPECT_EQ(totals[0].BarTotal[D10 - 1], "336.00");
+  EXPECT_EQ(totals[0].BarTotal[D22 - 1], "1824.00");
+  const std::int32_t weld = GasJoint_IndexOf("D22");
+  ASSERT_TRUE(weld >= 1 && weld <= kWeldCount);
+  EXPECT_EQ(totals[0].WeldTotal[weld - 1], "100.00");
+
+  // N1 of the top anchorage: per bay both ends of the bars across, the
+  // anchored end of the bars along.
+  const auto honsu = platform::fs::ReadCountedFile<THonsuNumberRec>(
+      platform::fs::JoinPath(dir.path(), "S-HonsuNumberData2.vrn"), 100);
+  std::vector<std::string> records;
+  for (const THonsuNumberRec& r : honsu)
+    records.push_back(r.Name.str() + " " + BarNames[r.BarRow].str() + " " + std::to_string(r.BarCount) + " N" +
+                      std::to_string(r.TokenNo) + " " + r.LineName.str());
+  const std::vector<std::string> perBay = {"S1 D10 30 N1 *モチアミ上筋/両ア", "S1 D10 30 N1 *モチアミ上筋/両ア",
+                                           "S1 D22 25 N1  モチアミ上筋/片ア"};
+  std::vector<std::string> expected = perBay;
+  expected.insert(expected.end(), perBay.begin(), perBay.end());
+  EXPECT_EQ(records, expected);
 }
 
 }  // namespace
