@@ -206,6 +206,11 @@ TEST_F(AvailableTest, NameListFile) {
   WriteBytes(path, bytes.substr(0, 4 + 101 + 50));
   EXPECT_FALSE(TAvailableFNFile::Read(path, names));
   EXPECT_EQ(names, (std::vector<std::string>{"テスト"}));
+
+  // A cut at byte 100 that would split a double-byte character keeps 99 bytes.
+  TAvailableFNFile::Write(path, {"a" + longName});
+  ASSERT_TRUE(TAvailableFNFile::Read(path, names));
+  EXPECT_EQ(names, (std::vector<std::string>{"a" + longName.substr(0, 98)}));
 }
 
 // ---- window ---------------------------------------------------------------

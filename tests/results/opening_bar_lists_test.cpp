@@ -202,6 +202,9 @@ TEST_F(OpeningBarLists, BarCountCases) {
   EXPECT_EQ(lines[0], "N3,,SD345,");
   EXPECT_EQ(lines[4], "2F/3G,12,12,");  // the floor name whole
   EXPECT_EQ(lines[5], "N5,,SD345,");
+  auto sheets = A4Landscape();
+  HonsuShukei_Out(1, &sheets);
+  EXPECT_EQ(TextAt(sheets, 15, 881, 0), "  2F/3G");  // the sheet shows it whole too
   Csv_HonsuDetail(0);
   EXPECT_EQ(File("本数詳細.csv"),
             "N3,\r\n2F/3G,壁\r\nW1,縦筋,D13,12,No.1\r\nN5,\r\n2F/3G,壁\r\nW1,縦筋,D13,12,No.1\r\n\r\n");

@@ -77,6 +77,9 @@ class PrintRunWindow : public ResultsTest {
 };
 
 TEST_F(PrintRunWindow, PatternOneEverySection) {
+  // A formula line of 1F, so that the detail section has a sheet too.
+  WriteLevel1File(dir.path(), "F-Level1_", 1,
+                  {Level1Line(0, "F1", "X1-Y1..F", "", ""), Level1Line(101, "F1", "1.80*2.00*1.00", "=3.60", "3.60")});
   Open(100, [&](TCalcMemo& f) {
     TickAll(f);
     ui::testing::PaintedButtonCaptions painted;
@@ -105,9 +108,24 @@ TEST_F(PrintRunWindow, PatternOneEverySection) {
   for (const TCanvasCall& c : contents)
     if (c.Args[0] == 3595) {
       const int page = std::stoi(c.Text);
-      EXPECT_GE(page, last) << c.Text;
+      EXPECT_GT(page, last) << c.Text;  // every section drew at least one sheet
       last = page;
     }
+  // The first sheet of each section is that section's own.
+  const std::vector<std::string> firstSheetTexts = {"・部位別総集計表", "・階別総集計表", "・階別集計表",
+                                                    "・部位別集計表",   "・部位別階別集計表", "・各部位計算式詳細",
+                                                    "・構造スリット集計表", "＜壁開口部周囲長＞", "N3"};
+  std::size_t section = 0;
+  for (const TCanvasCall& c : contents)
+    if (c.Args[0] == 3595 && section < firstSheetTexts.size()) {
+      const int sheet = std::stoi(c.Text) - 1;
+      bool found = false;
+      for (const TCanvasCall& t : Texts(*doc.Device, sheet))
+        found = found || t.Text.find(firstSheetTexts[section]) != std::string::npos;
+      EXPECT_TRUE(found) << firstSheetTexts[section] << " on sheet " << sheet;
+      ++section;
+    }
+  EXPECT_EQ(section, firstSheetTexts.size());
   // The opening list (two pages before the bar counts) and the bar-count sheet are the last sheets.
   EXPECT_EQ(TextAt(*doc.Device, 15, 482, doc.Device->Pages - 1), "N3");
   EXPECT_EQ(TextAt(*doc.Device, 15, 482, doc.Device->Pages - 2), "総長＝5.800 m");
