@@ -79,6 +79,7 @@ TEST_F(OptCalSectionTest, BarListCells) {
     EXPECT_EQ(f.Model.StepKindWork.Bars[3].Value1, 4);
     EXPECT_EQ(f.Model.StepKindWork.Bars[3].Value2, 3);
     ListCell(f, 2, 4, "本4.2");
+    EXPECT_EQ(f.Model.StepKindWork.Bars[3].Value1, 4);
     EXPECT_EQ(f.Model.StepKindWork.Bars[3].Value2, 2);
     // Anchorages: "d" added to a bare number; a long text is shown as stored.
     ListCell(f, 3, 4, "40");
@@ -92,15 +93,17 @@ TEST_F(OptCalSectionTest, BarListCells) {
     EXPECT_EQ(f.Model.StepKindWork.Bars[4].Anchor1.str(), "12345");
 
     // Space on the handrail end bars: still counts, both counts 0.
-    ListCell(f, 1, 17, "D13");
+    ListCell(f, 1, 17, "D13.D16");
     ListCell(f, 2, 17, "5");
-    EXPECT_EQ(f.Model.StepKindWork.Bars[14].Value1, 5);
+    EXPECT_EQ(f.Model.StepKindWork.Bars[14].Value1, 3);
+    EXPECT_EQ(f.Model.StepKindWork.Bars[14].Value2, 2);
     driver.PressKey(f.edStepList, ui::VK_LEFT);  // back from column 3
     ASSERT_EQ(f.ListCol, 2);
     driver.PressKey(f.edStepList, ui::VK_SPACE);
     EXPECT_EQ(f.edStepList.Text(), "本");
     EXPECT_EQ(f.Model.StepKindWork.Bars[14].CountKind, 0);
     EXPECT_EQ(f.Model.StepKindWork.Bars[14].Value1, 0);
+    EXPECT_EQ(f.Model.StepKindWork.Bars[14].Value2, 0);
     // Enter after column 4 of the last bar row stays on that row.
     ListCell(f, 4, 17, "");
     EXPECT_EQ(f.ListRow, 17);
@@ -111,8 +114,10 @@ TEST_F(OptCalSectionTest, BarListCells) {
     EXPECT_EQ(f.ListRow, 6);
     driver.PressKey(f.edStepList, ui::VK_DOWN);
     EXPECT_EQ(f.ListRow, 8);
-    driver.ClickCell(f.sgrListEdit, 1, 12);
-    EXPECT_FALSE(f.edStepList.Visible());
+    for (const int heading : {7, 12}) {
+      driver.ClickCell(f.sgrListEdit, 1, heading);
+      EXPECT_FALSE(f.edStepList.Visible()) << heading;
+    }
   });
 }
 

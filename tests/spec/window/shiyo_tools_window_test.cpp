@@ -146,6 +146,31 @@ TEST_F(ShiyoToolsWindow, CoefficientPanelStandardTableAndGradeList) {
   });
 }
 
+// The grid shows nine symbols; the tenth, which only a file can hold, is
+// written back unchanged when the coefficients are edited and saved.
+TEST_F(ShiyoToolsWindow, TheTenthSymbolSurvivesAnEditOfTheCoefficientsAndASave) {
+  auto own = std::make_unique<TShiyoData>();
+  own->Symbols[0][0] = "L1";
+  own->Symbols[0][9] = "L10";
+  own->SymbolValues[0][9][0] = "50d";
+  own->SymbolGrades[0][0] = "SD295";
+  TShiyoFgHokyoSet fg{};
+  SaveShiyoCopy(*own, fg, workDir);
+  driver.Answer(ui::mrYes, "用のデータを呼び込みますか？");
+  Show([&](TShiyo& f) {
+    driver.Click(f.BitBtn7);
+    EnterCell(f.StringGrid1, 1, 1, "40d");
+    driver.Answer(ui::mrYes, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+  auto saved = std::make_unique<TShiyoData>();
+  LoadShiyoCopy(*saved, fg, workDir);
+  EXPECT_EQ(saved->SymbolValues[0][0][0].str(), "40d");
+  EXPECT_EQ(saved->Symbols[0][0].str(), "L1");
+  EXPECT_EQ(saved->Symbols[0][9].str(), "L10");
+  EXPECT_EQ(saved->SymbolValues[0][9][0].str(), "50d");
+}
+
 TEST_F(ShiyoToolsWindow, AutomaticCoefficientsFromTheKeyboard) {
   Show([&](TShiyo& f) {
     f.Data->Symbols[0][0] = "L1";
