@@ -162,6 +162,13 @@ TEST_F(CalcMemoWindow, PrintModes) {
                             static_cast<ui::TControl*>(&f.btCsvKaiLevel4)})
       EXPECT_EQ(c->Width(), 0) << c->Name;
     EXPECT_EQ(f.btCsvSlitLength.Width(), 50);
+    // The print panel keeps its place and size when the window is resized.
+    f.SetBounds(20, 20, 700, 500);
+    driver.ProcessEvents();
+    EXPECT_EQ(f.Left(), 300);
+    EXPECT_EQ(f.Top(), 50);
+    EXPECT_EQ(f.Width(), 340);
+    EXPECT_EQ(f.Height(), 655);
     driver.CheckLayout(f);
     driver.PressKey(f.edPage, ui::VK_F6, ui::ssShift);
     EXPECT_GT(f.Panel2.Width(), 0);
@@ -181,6 +188,7 @@ TEST_F(CalcMemoWindow, ShiftF6DoesNothingInTheMemoAndOneFloorGivesOneItem) {
   });
   Open(100, [&](TCalcMemo& f) {
     EXPECT_EQ(f.cbCalcFlMemo1.Items.Count(), 1);
+    EXPECT_FALSE(f.IsScrup.Checked()) << "no IsScrup.vrn in the program folder";
     EXPECT_EQ(f.cbCalcFlMemo2.ItemIndex(), 0);
   });
 }

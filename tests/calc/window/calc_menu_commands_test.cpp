@@ -217,6 +217,27 @@ TEST_F(CalcMenuTest, PrintPattern2ChecksTheOptionsOfTheLastRun) {
   EXPECT_EQ(driver.Boxes()[0].Buttons, ui::mbYesNo);
 }
 
+// A command whose window no area has installed stays disabled; installed,
+// a click opens it.
+TEST_F(CalcMenuTest, CommandsWithoutAnInstalledWindowAreDisabled) {
+  Open(0, [&](TCalcMenu& f) {
+    for (ui::TControl* c : {static_cast<ui::TControl*>(&f.Button1), static_cast<ui::TControl*>(&f.Button6),
+                            static_cast<ui::TControl*>(&f.Button4), static_cast<ui::TControl*>(&f.Button2),
+                            static_cast<ui::TControl*>(&f.Button3), static_cast<ui::TControl*>(&f.btnYobori),
+                            static_cast<ui::TControl*>(&f.Panel16), static_cast<ui::TControl*>(&f.Panel21)})
+      EXPECT_FALSE(c->Enabled()) << c->Name;
+    EXPECT_TRUE(f.btStart.Enabled());
+  });
+  int lossRates = 0;
+  CalcMenuWindows().LossRateTable = [&](TCalcMenu&) { ++lossRates; };
+  Open(0, [&](TCalcMenu& f) {
+    EXPECT_TRUE(f.Button3.Enabled());
+    EXPECT_FALSE(f.btnYobori.Enabled()) << "each command has its own opener";
+    driver.Click(f.Button3);
+  });
+  EXPECT_EQ(lossRates, 1);
+}
+
 TEST_F(CalcMenuTest, TablePrintWithoutResultTablesBeepsAndWarns) {
   int opened = 0;
   CalcMenuWindows().TablePrint = [&](TCalcMenu&) { ++opened; };

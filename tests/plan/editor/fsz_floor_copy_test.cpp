@@ -385,6 +385,7 @@ TEST_F(FszFloorCopyTest, TheOuterEndButtonSetsTheFlagsAndShowsThem) {
     for (int row = 0; row < m.GBWGroupnumber; ++row)
       for (int s = 0; s < m.GBWMemberNum[row]; ++s)
         EXPECT_EQ(m.GBW[row][s].Status == -100, m.SlabSRDetail[row][s].OuterEnd == 0) << row << "," << s;
+    Screenshot(w, "plan_window_outer_ends_set.png");
     driver.Click(w.bbZoom);
     EXPECT_FALSE(w.Button2.Visible()) << "other tools hide it";
   });

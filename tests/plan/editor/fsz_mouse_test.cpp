@@ -157,6 +157,32 @@ TEST_F(FszMouseTest, GirderCapturesByEnclosureCrossingOrHover) {
   });
 }
 
+// A rectangle holding no node takes whole runs: every run that its diagonal
+// meets, with all the segments of the run, and nothing else.
+TEST_F(FszMouseTest, ACrossingTakesTheWholeRunsTheDiagonalMeets) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    // Row 0 as one girder run over its three segments.
+    for (int s = 0; s + 1 < m.GBWMemberNum[0]; ++s) {
+      m.GBW[0][s].EdColumn -= kRunThroughShift;
+      m.GBW[0][s + 1].StColumn -= kRunThroughShift;
+    }
+    ASSERT_EQ(m.GBWMemberNum[0], 3);
+    driver.ChooseItem(w.cbPart, 1);
+    driver.Click(w.bbItem1);
+    // Inside the first bay, from below row 0 to above row 1.
+    const int x1 = NodeX(m, 0) + 20, y1 = NodeY(m, 0) + 20, x2 = NodeX(m, 1) - 20, y2 = NodeY(m, 4) - 20;
+    ASSERT_LT(NodeY(m, 4), NodeY(m, 0));
+    Drag(w, x1, y1, x2, y2);
+    std::vector<std::pair<int, int>> marked;
+    for (int r = 0; r < m.GBWGroupnumber; ++r)
+      for (int s = 0; s < m.GBWMemberNum[r]; ++s)
+        if (m.GBW[r][s].Status == -2) marked.push_back({r, s});
+    EXPECT_EQ(marked, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}}));
+  });
+}
+
 TEST_F(FszMouseTest, TheZoomScalesAroundThePointerWithinItsLimits) {
   Floors();
   Show([&](TFsz& w) {
@@ -165,7 +191,14 @@ TEST_F(FszMouseTest, TheZoomScalesAroundThePointerWithinItsLimits) {
     ClickAt(w, 200, 200);
     EXPECT_EQ(w.pbFszH.Width(), PlanRnd(W * 1.2L));
     EXPECT_EQ(w.pbFszH.Height(), PlanRnd(H * 1.2L));
+    // The plan point under the pointer stays under it.
+    EXPECT_EQ(w.sbFszH.HorzScrollPos(), PlanRnd(200 * 1.2L) - 200);
+    EXPECT_EQ(w.sbFszH.VertScrollPos(), PlanRnd(200 * 1.2L) - 200);
+    ClickAt(w, 200, 200);
+    const int W2 = w.pbFszH.Width(), H2 = w.pbFszH.Height();
     ClickAt(w, 200, 200, ui::mbRight);
+    EXPECT_EQ(w.pbFszH.Width(), PlanRnd(W2 * 0.8L));
+    EXPECT_EQ(w.pbFszH.Height(), PlanRnd(H2 * 0.8L));
     ClickAt(w, 200, 200, ui::mbRight);
     EXPECT_EQ(w.pbFszH.Width(), w.sbFszH.ViewWidth()) << "below the view the plan fits it";
     // Rectangles in the visible part up to the limit: beyond 30 times the view nothing changes.
@@ -203,6 +236,37 @@ TEST_F(FszMouseTest, LinesAndArcsBetweenNodes) {
     EXPECT_EQ(m.CurPart, kPartLines);
     EXPECT_EQ(m.SubMode, 4);
     EXPECT_EQ(driver.Boxes().size(), 3u);
+  });
+}
+
+// An arc: drawn from node to node, its rise typed, a left press turns the
+// preview to the other side of the chord and a right press adds it; without
+// a rise the right press only asks for one.
+TEST_F(FszMouseTest, AnArcTakesItsRiseTurnsWithALeftPressAndIsAddedWithARightPress) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    const std::int32_t lines = m.GBWGroupnumber;
+    driver.Click(w.bbRLineAdd);
+    Drag(w, NodeX(m, 0), NodeY(m, 0), NodeX(m, 5), NodeY(m, 5));
+    ASSERT_TRUE(w.cbxGBWR.Focused());
+    ASSERT_TRUE(w.cbxGBWR.Text().empty());
+    driver.Answer(ui::mrOk, "R出面長の数値を入力して下さい");
+    ClickAt(w, NodeX(m, 5), NodeY(m, 5), ui::mbRight);
+    EXPECT_EQ(m.GBWGroupnumber, lines) << "nothing added without a rise";
+    driver.Type(w.cbxGBWR, "0.5");
+    driver.PressKey(w.cbxGBWR, ui::VK_RETURN);
+    const std::int32_t side = w.State.ArcSide;
+    // Presses away from the value panel beside node 5.
+    const int px = NodeX(m, 2), py = NodeY(m, 2) - 100;
+    ClickAt(w, px, py);
+    EXPECT_EQ(w.State.ArcSide, -side) << "the preview turns to the other side";
+    EXPECT_EQ(m.GBWGroupnumber, lines);
+    ClickAt(w, px, py, ui::mbRight);
+    ASSERT_EQ(m.GBWGroupnumber, lines + 1);
+    EXPECT_EQ(m.GBW[lines][0].Kind, kItemArc);
+    EXPECT_EQ(DecodeNode(m.GBW[lines][0].ArcStNode) + DecodeNode(m.GBW[lines][0].ArcEdNode), 5) << "from node 0 to node 5";
+    EXPECT_EQ(driver.Boxes().size(), 1u);
   });
 }
 
@@ -247,9 +311,18 @@ TEST_F(FszMouseTest, ChosenLinesAreDeletedByTheRightRelease) {
     const int before = live();
     ClickAt(w, x, y);
     EXPECT_EQ(m.GBW[1][0].Status, -100);
+    // The first two segments of the row as one girder run and one wall run:
+    // deleting the first leaves the second starting a run of its own.
+    m.GBW[1][0].EdColumn -= kRunThroughShift;
+    m.GBW[1][1].StColumn -= kRunThroughShift;
+    m.GBW[1][0].EdColumnW -= kRunThroughShift;
+    m.GBW[1][1].StColumnW -= kRunThroughShift;
     driver.MouseDown(w.pbFszH, x, y, ui::mbRight);
     driver.MouseUp(w.pbFszH, x, y, ui::mbRight);
     EXPECT_EQ(live(), before - 1) << "the chosen segment is deleted";
+    EXPECT_EQ(m.GBW[1][1].StColumn, 5) << "the run end is repaired at node 5";
+    EXPECT_EQ(m.GBW[1][1].StColumnW, 5);
+    EXPECT_EQ(m.GBW[1][1].EdColumn, 6) << "the far end stays as it was";
   });
 }
 
