@@ -21,6 +21,7 @@
 #include "results/checklist/check_list_print.h"
 #include "results/checklist/check_list_views.h"
 #include "results/csv/project_csv_name.h"
+#include "results/pages/report_printer.h"
 #include "results/window/check_list_window.h"
 
 namespace vorn::test {
@@ -274,25 +275,27 @@ TEST_F(CheckListTest, ProjectNamesThatCannotNameAFile) {
 class CheckListWindow : public CheckListTest {
  protected:
   void Open(const std::function<void(TvornResultCheck&)>& script) {
+    SetResultReportPrinter(&printer);
     driver.OnModal("vornResultCheck", [&](ui::TForm& form) {
       driver.ProcessEvents();
-      auto& f = static_cast<TvornResultCheck&>(form);
-      f.PrintJob = [&](const std::function<void(TReportDevice&)>& draw) {
-        ++printJobs;
-        draw(device);
-      };
-      script(f);
+      script(static_cast<TvornResultCheck&>(form));
       form.Close();
     });
     OpenResultCheck(nullptr);
+    SetResultReportPrinter(nullptr);
   }
+  void TearDown() override {
+    SetResultReportPrinter(nullptr);
+    CheckListTest::TearDown();
+  }
+  // The page of the last document printed.
+  TRecordingReportDevice& Printed() { return *printer.Documents.back().Device; }
   void Screenshot(ui::TControl& control, const std::string& name) {
     driver.ProcessEvents();
     EXPECT_TRUE(driver.SavePng(control, ScreenshotDir() + "/" + name));
   }
   ui::testing::UiDriver driver;
-  TRecordingReportDevice device = A4Landscape();
-  int printJobs = 0;
+  TRecordingReportPrinter printer{7016, 4961};
 };
 
 TEST_F(CheckListWindow, ConcreteViewPrintAndCsv) {
@@ -326,11 +329,12 @@ TEST_F(CheckListWindow, ConcreteViewPrintAndCsv) {
     // Cancel prints nothing; Yes prints the view.
     driver.Answer(ui::mrCancel, "現在表示中のチェックリストを印刷しますか？");
     driver.Click(f.Button6);
-    EXPECT_EQ(printJobs, 0);
+    EXPECT_TRUE(printer.Documents.empty());
     driver.Answer(ui::mrYes, "現在表示中のチェックリストを印刷しますか？");
     driver.Click(f.Button6);
-    EXPECT_EQ(printJobs, 1);
-    EXPECT_EQ(TextAt(device, 651, 767), "    3.60");
+    ASSERT_EQ(printer.Documents.size(), 1u);
+    EXPECT_TRUE(printer.Documents[0].Ended);
+    EXPECT_EQ(TextAt(Printed(), 651, 767), "    3.60");
 
     // Cancel writes nothing; Yes writes the file and says so.
     driver.Answer(ui::mrCancel, "ＣＳＶファイルを作成しますか？");
@@ -384,7 +388,7 @@ TEST_F(CheckListWindow, RebarInMetresKeepsTheConcreteViewForPrint) {
     EXPECT_EQ(f.sgrMainDisplay.Cells(0, 0), "コンクリ");
     driver.Answer(ui::mrYes);
     driver.Click(f.Button6);
-    EXPECT_EQ(TextAt(device, 15, 425), "コンクリ");
+    EXPECT_EQ(TextAt(Printed(), 15, 425), "コンクリ");
 
     // From view 6 the refusal keeps its note and check box too.
     driver.Click(f.Button5);

@@ -2,11 +2,11 @@
 
 #include "app/program_tables.h"
 #include "platform/fs/record_stream.h"
-#include "platform/gfx/printer.h"
 #include "platform/ui/message_box.h"
 #include "results/checklist/check_list_csv.h"
 #include "results/checklist/check_list_print.h"
 #include "results/csv/project_csv_name.h"
+#include "results/pages/report_printer.h"
 #include "results/totals/level_total_all.h"
 #include "results/window/text_grid_display.h"
 
@@ -22,21 +22,6 @@ constexpr char kInnerNote[] = "耐圧版、床、土間の面積は開口控除�
 constexpr char kGridNote[] =
     "耐圧版、床、土間の面積は開口控除してありません。梁長、壁長は通り芯間の長さで算出してあります。";
 constexpr char kCountNote[] = "階段以外の部位は、計算式のセクションで入力された部材は含まれません。";
-
-void PrintOnPrinter(const std::function<void(TReportDevice&)>& draw) {
-  gfx::TPrinter& printer = gfx::Printer();
-  printer.SetOrientation(gfx::poLandscape);
-  printer.Title = "チェックリスト";
-  printer.BeginDoc();
-  TPrinterReportDevice device(printer);
-  try {
-    draw(device);
-  } catch (...) {
-    printer.Abort();
-    throw;
-  }
-  printer.EndDoc();
-}
 
 }  // namespace
 
@@ -57,8 +42,7 @@ TvornResultCheck::TvornResultCheck(ui::TForm* owner)
       Panel3(this),
       Label2(&Panel3), Label3(&Panel3), Label4(&Panel3), Label5(&Panel3), Label6(&Panel3),
       Label7(&Panel3), Label8(&Panel3), Label9(&Panel3), Label10(&Panel3), Label11(&Panel3),
-      sgrMainDisplay(this),
-      PrintJob(PrintOnPrinter) {
+      sgrMainDisplay(this) {
   SetBounds(0, 0, 870, 640);
   Panel1.Name = "Panel1";
   Panel1.SetAlign(ui::alTop);
@@ -195,14 +179,22 @@ void TvornResultCheck::Button6Click(ui::TObject*) {
     return;
   const std::int32_t view = CheckListView;
   if (view < 1 || view > 6) return;
-  PrintJob([&](TReportDevice& device) {
+  // One landscape job on the result printer; a failure drops the half-drawn document.
+  TReportPrinter& printer = ResultReportPrinter();
+  printer.BeginDoc();
+  try {
+    TReportDevice& device = printer.Device();
     if (view <= 4)
       PrintQuantityCheck(device, grid_);
     else if (view == 5)
       PrintMemberCounts(device, grid_);
     else
       PrintMemberAreas(device, grid_, averages_);
-  });
+  } catch (...) {
+    printer.Abort();
+    throw;
+  }
+  printer.EndDoc();
 }
 
 void TvornResultCheck::Button7Click(ui::TObject*) {

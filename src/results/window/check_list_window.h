@@ -6,15 +6,12 @@
 // the print and the CSV are plain code in results/checklist; the window keeps
 // the shown grid and hands it to them.
 
-#include <functional>
-
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
 #include "platform/ui/string_grid.h"
 #include "results/checklist/check_list_grid.h"
 #include "results/checklist/check_list_views.h"
-#include "results/pages/report_device.h"
 
 namespace vorn {
 
@@ -35,10 +32,6 @@ class TvornResultCheck : public platform::ui::TForm {
   platform::ui::TPanel Panel3;
   platform::ui::TLabel Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11;
   platform::ui::TStringGrid sgrMainDisplay;
-
-  // Runs one print job and draws it through the device it is given; the
-  // program's printer in landscape unless a test puts a device in its place.
-  std::function<void(const std::function<void(TReportDevice&)>& draw)> PrintJob;
 
   void FormShow(platform::ui::TObject* Sender);
   void QuantityClick(platform::ui::TObject* Sender, std::int32_t view);  // btResultCon, Button2-4
