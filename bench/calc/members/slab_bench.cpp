@@ -101,6 +101,11 @@ void AddBars(TSlabLstRec& s, TVoidSlabLstRec& c, bool strips) {
   s.ShortShoulder.Value1 = 2;
   s.ShortShoulder.DiaCount = 1;
   s.BendShort = s.BendLong = 1;
+  c.ShortTie1 = c.ShortTie2 = c.ShortTie3 = c.ShortTie4 = test::PitchRow(1, 450);
+  c.OpenX[0] = 1.0f;
+  c.OpenY[0] = 0.5f;
+  c.OpenPos[0] = "B";
+  c.OpenDeductRebar[0] = 1;
 }
 
 void BM_SlabPassOverSixHundredSlabs(benchmark::State& state) {
@@ -125,6 +130,15 @@ void BM_SlabPassOverSixHundredSlabs(benchmark::State& state) {
     p.Lists->SlabVoidList.push_back(c);
   }
   AddGridFloor(p, 1);
+  // The strip slabs complete with a plan opening as well.
+  if (bars)
+    for (TFszSlabRec& r : p.Plans[1].Slabs)
+      if (r.Name == "S2") {
+        r.OpenCount = 1;
+        r.OpenName[0] = "1.2*0.8";
+        r.OpenPos[0] = 5;
+        r.OpenMulti[0] = 1;
+      }
   p.Write();
 
   TCalcWorkspace ws;

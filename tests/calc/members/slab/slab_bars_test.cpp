@@ -377,6 +377,44 @@ TEST_F(SlabBarLinesTest, TopAndBottomBlocksInTheirOrderWithWordsLabelsAndLengths
   EXPECT_EQ(Lines()[0].formula, "0.62+6.15+0.62");
 }
 
+TEST_F(SlabBarLinesTest, BentBarsAnchoredAtBothEdgesTakeTheThicknessAndFullLabels) {
+  SetUpLines();
+  SlabWork().SlabAllAnchored = 1;
+  ws->SlabShortSide = 4.0f;
+  TSlabBarTables& t = Tables();
+  t.TopBarSize[18] = D13, t.TopBarCount[18] = 2;
+  t.BotBarSize[18] = D13, t.BotBarCount[18] = 2;
+  t.BotBarSize[10] = D10, t.BotBarCount[10] = 3;
+  SlabBarLines(kSlabSide, 1);
+  std::vector<std::string> lines;
+  for (const Line& l : Lines()) lines.push_back(l.name + " " + l.size + " " + l.formula + " " + l.qty);
+  // 4.00 + 0.15 for the bends; the reverse-bent labels lose the end of
+  // their word at 20 bytes, the bent one fits exactly.
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "*(両端)ベンド筋/両ア D13 0.22+4.15+0.22 =4.59*4*1",
+                       "*(両端)逆ベンド筋/両 D13 0.62+4.15+0.62 =5.39*4*1",
+                       "*(中央)逆ベンド筋/両 D10 0.62+4.15+0.62 =5.39*3*1",
+                   }));
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines()[0].name.size(), 20u);
+}
+
+TEST_F(SlabBarLinesTest, ALineBeyondTheBlocksCapacityStopsTheRunNamingTheSlab) {
+  SetUpLines();
+  TSlabBarTables& t = Tables();
+  t.TopBarSize[0] = D10, t.TopBarCount[0] = 40;
+  t.BotBarSize[0] = D10, t.BotBarCount[0] = 40;
+  ws->CalcLineNo = 150;  // room for the top mesh line only
+  try {
+    SlabBarLines(kSlabSide, 1);
+    FAIL() << "no capacity error";
+  } catch (const TCalcCapacityError& err) {
+    EXPECT_NE(std::string(err.what()).find("S1"), std::string::npos) << err.what();
+  }
+  EXPECT_EQ(ws->CalcLineNo, 151);
+  EXPECT_EQ(CurCalcLine.BarName[150], "*モチアミ上筋/両ア");
+}
+
 TEST_F(SlabBarLinesTest, AnchorageTermsRegisterTheirBarCountTokens) {
   SetUpLines();
   for (auto& t : SlabWork().ShiyoAncTopInner) t = "0.22N1";
