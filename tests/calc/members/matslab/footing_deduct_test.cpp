@@ -102,10 +102,14 @@ TEST_F(FootingDeductTest, AFootingBelowTheSlabCountsOnlyWhereTheSubBasesMeet) {
   Entry("F1");
   Node("F1", 3.0f, 2.5f, -1.5f);  // top -1.0, 0.6 below the slab bottom
   InHand();
-  SlabWork().SubBaseTotal = 0.5f;
-  EXPECT_EQ(FootingDeductArea_Of(kDeductBlinding), 0.0f);
-  SlabWork().SubBaseTotal = 0.7f;
-  EXPECT_NEAR(FootingDeductArea_Of(kDeductBlinding), 4.0f, 1e-5);
+  // No height in the slab, but every sub-base mode counts the footing once
+  // the slab's sub-base reaches its top.
+  for (const auto mode : {kDeductBlinding, kDeductGravel, kDeductExcavation}) {
+    SlabWork().SubBaseTotal = 0.5f;
+    EXPECT_EQ(FootingDeductArea_Of(mode), 0.0f) << mode;
+    SlabWork().SubBaseTotal = 0.7f;
+    EXPECT_NEAR(FootingDeductArea_Of(mode), 4.0f, 1e-5) << mode;
+  }
   EXPECT_TRUE(ConcreteLines().empty());
 }
 
