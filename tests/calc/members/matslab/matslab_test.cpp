@@ -24,6 +24,7 @@
 #include "calc/members/slab/slab_edge_faces.h"
 #include "calc/members/slab/slab_girder_lookup.h"
 #include "calc/members/slab/slab_edge_links.h"
+#include "fixtures/bar_rows.h"
 #include "calc/members/slab/slab_files.h"
 #include "calc/members/slab/slab_formulas.h"
 #include "calc/members/slab/slab_outline.h"
@@ -213,6 +214,28 @@ TEST_F(TwoMatSlabTest, AnOuterEndLineDoesNotStopTheBarsOfEqualMatSlabs) {
   EXPECT_EQ(Share(2, 1), 0.0f);  // the shared short side, continuous
   EXPECT_EQ(Share(2, 2), 1.0f);
   EXPECT_EQ(SlabWork().EdgeEndMarks, 10000);  // the last measured edge is one segment
+}
+
+TEST_F(TwoMatSlabTest, ANeighbourOnAnotherLevelOrWithOtherBarsAnchorsThem) {
+  const struct {
+    const char* what;
+    float level;
+    std::int32_t longTopSize;
+    float share;
+  } cases[] = {
+      {"equal", 0.0f, 0, 0.0f},
+      {"another level", 0.05f, 0, 1.0f},
+      {"another diameter along", 0.0f, 2, 1.0f},  // D13 at 200
+  };
+  for (const auto& c : cases) {
+    Plan(1).RPlates[1].Level = c.level;
+    TSlabLstRec& r2 = MatSlab("R2");
+    r2.LongTop1 = c.longTopSize ? PitchRow(c.longTopSize, 200) : TLstBarRow{};
+    Load();
+    PrePassThenAnalyse();
+    EXPECT_EQ(Share(2, 1), c.share) << c.what;
+    EXPECT_EQ(Share(2, 2), 1.0f) << c.what;
+  }
 }
 
 TEST_F(TwoMatSlabTest, AnEdgeOfTwoSegmentsCarriesTwoEndMarks) {
