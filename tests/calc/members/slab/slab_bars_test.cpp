@@ -564,6 +564,54 @@ TEST_F(SlabBarsRunTest, ShoulderBarsTiesAndOpeningCutsReachTheFilesThroughARun) 
   EXPECT_EQ(totals[0].BarTotal[D13 - 1], "9.35");
 }
 
+// D1, a slab on grade on floor 1 (S 4.60 by L 5.60 between the FG1 faces,
+// end parts S/4 = 1.15): across, D13 at 200 over the centre strip and the
+// end strips' end parts, D10 over the end strips' middle parts on top, D10
+// at 200 below; along, a D10 mesh at 200.
+TEST_F(SlabBarsRunTest, ASlabOnGradeWithStripsGivesThroughTopAndMiddlePiecesThroughARun) {
+  Plan(1).Slabs[0].Name = "D1";
+  TSlabLstRec& d1 = Slab("D1");
+  TVoidSlabLstRec& c = project->Lists->SlabVoidList[2];
+  c.EndTopA = c.EndTopB = c.EndBottomA = c.EndBottomB = "S/4";  // as the list enters them
+  d1.ShortTop1 = d1.ShortTop2 = d1.ShortTop3 = PitchRow(D13, 200);
+  c.ShortTop4 = PitchRow(D10, 200);
+  d1.ShortBottom1 = d1.ShortBottom2 = d1.ShortBottom3 = c.ShortBottom4 = PitchRow(D10, 200);
+  d1.LongTop1 = d1.LongTop2 = d1.LongTop3 = c.LongTop4 = PitchRow(D10, 200);
+  d1.LongBottom1 = d1.LongBottom2 = d1.LongBottom3 = c.LongBottom4 = PitchRow(D10, 200);
+  TCalcOptionControls controls = RunControls();
+  controls.rgCalcType = 2;  // 部位別
+  controls.cbSection = 5;   // スラブ
+  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+
+  // Across, counted along L: the centre strip 5.60 - 2 * 1.15 = 3.30 wide,
+  // Honsu(3.30, 200) = 18 bars; each end strip Honsu(1.15, 200) - 1 = 6.
+  // Top: the centre strip's equal rows run through; the end strips' D13
+  // end parts and D10 middle parts are pieces (twice 6 bars each). Along:
+  // Honsu(4.60, 200) = 24.
+  std::vector<std::string> lines;
+  const std::string file = platform::fs::JoinPath(dir.path(), "S-Level1_1.vrn");  // slabs on grade share the level-1 file
+  for (const TLevel1Rec& r : platform::fs::ReadCountedFile<TLevel1Rec>(file, 1000))
+    if (r.Name1 == "鉄筋")
+      lines.push_back(r.Name2.str() + " " + r.Name3.str() + " " + r.FormulaText.str() + " " + r.Quantity.str() +
+                      " " + r.Result.str());
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "*(両端)ﾄｯﾌﾟ筋/ア D13 0.00+1.15+0.00 =1.15*12*1 13.80",
+                       "*(両端)ﾄｯﾌﾟ筋/ア D13 0.00+1.15+0.00 =1.15*12*1 13.80",
+                       "*(両端)中央ﾄｯﾌﾟ筋 D10 0.00+2.30+0.00 =2.30*12*1 27.60",
+                       "*(中央)上端筋/両ア D13 0.00+4.60+0.00 =4.60*18*1 82.80",
+                       "*(両端)下端筋/両ア D10 0.00+4.60+0.00 =4.60*12*1 55.20",
+                       "*(中央)下端筋/両ア D10 0.00+4.60+0.00 =4.60*18*1 82.80",
+                       " モチアミ上筋/両ア D10 0.00+5.60+0.00 =5.60*24*1 134.40",
+                       " モチアミ下筋/両ア D10 0.00+5.60+0.00 =5.60*24*1 134.40",
+                   }));
+  const auto totals =
+      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "Do-Level2_1.vrn"), 100);
+  ASSERT_EQ(totals.size(), 1u);
+  // D10 434.40 m at 0.56 kg/m, D13 110.40 m at 0.995.
+  EXPECT_EQ(totals[0].BarTotal[D10 - 1], "243.26");
+  EXPECT_EQ(totals[0].BarTotal[D13 - 1], "109.85");
+}
+
 // Two S1 bays side by side on floor 2, sharing the girder at x 6: D10 at
 // 200 across (direction 1), D22 at 200 along (direction 2), pressure welds
 // from D19 and a top anchorage 0.10 with bar-count token N1.
