@@ -10,6 +10,7 @@
 #include "calc/members/girder/girder_bottom_records.h"
 #include "calc/members/girder/girder_main.h"
 #include "calc/members/wall/wall_openings.h"
+#include "platform/fs/record_stream.h"
 #include "../wall/wall_fixture.h"
 
 namespace vorn::test {
@@ -135,8 +136,35 @@ TEST_F(WallGirdersTest, OneMemberForEqualOpeningsOnAWall) {
       if ((*list)[i].Name.str() == "WG1") l2 = &(*list)[i];
   ASSERT_NE(l2, nullptr);
   EXPECT_EQ(l2->MemberCount, 2);
-  EXPECT_TRUE(platform::fs::FileExists(dir / "G-Level2_2.vrn"));
-  EXPECT_TRUE(platform::fs::FileExists(dir / "G-Level1_2.vrn"));
+
+  // The floor's files: WG1's totals (bars in m) and its printed lines after
+  // the plan girders', under its heading.
+  bool filed = false;
+  for (const TLevel2Rec& r : platform::fs::ReadCountedFile<TLevel2Rec>(dir / "G-Level2_2.vrn", 100)) {
+    if (r.Name.str() != "WG1") continue;
+    filed = true;
+    EXPECT_EQ(r.MemberCount, 2);
+    EXPECT_EQ(r.ConTotal[0].str(), "0.64");
+    EXPECT_EQ(r.KataTotal[2].str(), "5.40");
+    EXPECT_EQ(r.BarTotal[kD19 - 1].str(), "22.00");  // 12.52 + 9.48
+    EXPECT_EQ(r.BarTotal[kD10 - 1].str(), "28.00");
+  }
+  EXPECT_TRUE(filed);
+  std::string printed;
+  bool own = false;
+  for (const TLevel1Rec& r : platform::fs::ReadCountedFile<TLevel1Rec>(dir / "G-Level1_2.vrn", 1000)) {
+    if (r.ItemCode == 0) own = r.Name1.str() == "WG1";
+    if (own)
+      printed += std::to_string(r.ItemCode) + "|" + r.Name3.str() + "|" + r.FormulaText.str() + "|" +
+                 r.Quantity.str() + "|" + r.Result.str() + "\n";
+  }
+  EXPECT_EQ(printed,
+            "0||(壁梁) AW1||\n"
+            "101||0.300*0.600*1.80|=0.32*2|0.64\n"
+            "201||0.60*2*1.80+0.30*1.80|=2.70*2|5.40\n"
+            "2101|D19|0.57+1.80+0.76|=3.13*2*2|12.52\n"
+            "2101|D19|0.38+1.80+0.19|=2.37*2*2|9.48\n"
+            "2101|D10|1.40+0.00*2|=1.40*10*2|28.00\n");
 }
 
 TEST_F(WallGirdersTest, MembersPerWallShapeAndPositionCode) {
