@@ -11,6 +11,7 @@
 #include "calc/members/girder/strip_base_file.h"
 #include "girder_fixture.h"
 #include "platform/fs/files.h"
+#include "platform/fs/record_stream.h"
 
 namespace vorn::test {
 namespace {
@@ -86,6 +87,19 @@ TEST_F(StripBaseFileTest, FoundationGirderGetsItsSubBaseAndEarthwork) {
   EXPECT_EQ(t.EarthTotal[2].str(), "0.20");
   EXPECT_EQ(t.EarthTotal[5].str(), "11.90");
   EXPECT_EQ(File(), std::string(4, '\0'));  // no strip footing
+
+  // X1: its concrete below ground 0.400*1.200*6.00 less both footings'
+  // 0.06 is 2.76, so 残土 0.11+0.09+2.76 = 2.96 and 埋戻 7.00-2.96.
+  const TCalcLineRec& x1 = ws->CalcLineList[1];
+  EXPECT_EQ(x1.Zando.Formula.str() + " " + x1.Zando.Result.str(), "0.11+0.09+2.76 2.96");
+  EXPECT_EQ(x1.Umemodoshi.Formula.str() + " " + x1.Umemodoshi.Result.str(), "7.00-2.96 4.04");
+  // The floor's totals file carries both runs' earth items in their slots:
+  // 捨コン, 地業, 根伐, 埋戻 2.46 + 4.04 and 残土 2.44 + 2.96.
+  const auto filed = platform::fs::ReadCountedFile<TLevel2Rec>(dir / "FG-Level2_1.vrn", 100);
+  ASSERT_EQ(filed.size(), 1u);
+  EXPECT_EQ(filed[0].Name.str(), "FG1");
+  const std::pair<int, const char*> slots[] = {{0, "0.16"}, {2, "0.20"}, {5, "11.90"}, {6, "0.00"}, {8, "6.50"}, {9, "5.40"}};
+  for (const auto& [slot, total] : slots) EXPECT_EQ(filed[0].EarthTotal[slot].str(), total) << slot;
 }
 
 TEST_F(StripBaseFileTest, BasesOfTheFloorInOrderForTheFootingPass) {
