@@ -15,6 +15,7 @@
 #include "composite/rule_files.h"
 #include "girder_fixture.h"
 #include "platform/fs/files.h"
+#include "platform/fs/record_stream.h"
 
 namespace vorn::test {
 namespace {
@@ -97,6 +98,25 @@ TEST_F(ThickenedPartLinesTest, OneLineEachInLinesTenAndAbove) {
   EXPECT_EQ(r.FormKind, 1);
   EXPECT_EQ(r.Formula.str(), "0.050*3.00");
   EXPECT_FLOAT_EQ(r.Value, 0.15f);
+}
+
+// Kind codes of the record other than 0 choose the kind (code − 1) of the
+// floor's totals; 0 keeps the girder's own.
+TEST_F(ThickenedPartLinesTest, KindCodesOfTheRecordChooseItsTotals) {
+  LoadPlan();
+  Thicken(2, 0.1f, 0, "L", 55555);
+  TMashiconRec& m = ws->CompositeCache->MashiconLst[2][0];
+  m.ConKind = 3;
+  m.KataKind = 4;
+  Pass();
+  const auto filed = platform::fs::ReadCountedFile<TLevel2Rec>(dir / "G-Level2_2.vrn", 100);
+  ASSERT_EQ(filed.size(), 1u);
+  const TLevel2Rec& t = filed[0];
+  EXPECT_EQ(t.Name.str(), "G1");
+  EXPECT_EQ(t.ConTotal[0].str(), "1.92");   // 0.400*0.800*6.00
+  EXPECT_EQ(t.ConTotal[2].str(), "0.24");   // 0.400*0.100*6.00
+  EXPECT_EQ(t.KataTotal[1].str(), "12.00");  // 0.80*2*6.00+0.40*6.00
+  EXPECT_EQ(t.KataTotal[3].str(), "1.20");   // 0.100*2*6.00
 }
 
 TEST_F(ThickenedPartLinesTest, FoundationGirderSideLayerHasNoUnderside) {
