@@ -167,6 +167,19 @@ TEST_F(WallGirdersTest, OneMemberForEqualOpeningsOnAWall) {
             "2101|D10|1.40+0.00*2|=1.40*10*2|28.00\n");
 }
 
+// The wall under the wall girder loses the girder's depth with the opening:
+// AW1 1.8 x 2.0 under WG1 0.60 deep.
+TEST_F(WallGirdersTest, WallOpeningTakesTheWallGirdersDepth) {
+  Place(2, "AW1WG1", 302);
+  LoadFloors();
+  Pass(2);
+  ASSERT_GE(ws->CalcLineList.Count(), 1u);
+  const TCalcLineRec& w1 = Block(0);
+  EXPECT_EQ(w1.Name.str(), "W1");
+  // 1.80 x (2.00 + 0.60) x 0.150 = 0.70 (without the girder 0.54).
+  EXPECT_EQ(w1.ConFormula.str(), "8.00*3.00*0.150-0.70");
+}
+
 TEST_F(WallGirdersTest, MembersPerWallShapeAndPositionCode) {
   WallOn(project->Plans[2].Members[1][0], "W1");  // W1 also on X1
   Place(2, "AW1WG1", 302);
