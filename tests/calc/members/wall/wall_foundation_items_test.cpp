@@ -115,9 +115,13 @@ TEST_F(WallPassTest, FoundationWallGetsSubBaseAndEarthwork) {
   ASSERT_EQ(ws->CalcLineList.Count(), 1u);
   const TCalcLineRec& b = ws->CalcLineList[0];
   EXPECT_EQ(b.Sute.Formula.str().substr(b.Sute.Formula.str().find('*')), "*0.15*0.050");
-  EXPECT_FALSE(b.Nekiri.Result.empty());
-  EXPECT_FALSE(b.Zando.Result.empty());
-  EXPECT_EQ(b.Umemodoshi.Formula.str(), b.Nekiri.Result.str() + "-" + b.Zando.Result.str());
+  EXPECT_EQ(b.Sute.Formula.str(), "6.60*0.15*0.050");
+  // The earthwork is the second layout's, between the footings' excavations
+  // (5.34, not the 6.60 of the sub-base): a dig of the 0.05 sub-base only,
+  // allowance 0.05 x 0.3 / 2 + 0.4 = 0.41 (pattern 1).
+  EXPECT_EQ(b.Nekiri.Formula.str() + " " + b.Nekiri.Result.str(), "(0.150+0.41*2)*5.34*0.05 0.26");
+  EXPECT_EQ(b.Zando.Formula.str() + " " + b.Zando.Result.str(), "0.00+0.05+0.00 0.05");
+  EXPECT_EQ(b.Umemodoshi.Formula.str() + " " + b.Umemodoshi.Result.str(), "0.26-0.05 0.21");
 }
 
 }  // namespace
