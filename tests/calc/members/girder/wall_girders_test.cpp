@@ -9,6 +9,7 @@
 #include "calc/core/opening_cache.h"
 #include "calc/members/girder/girder_bottom_records.h"
 #include "calc/members/girder/girder_main.h"
+#include "calc/members/wall/wall_opening_shapes.h"
 #include "calc/members/wall/wall_openings.h"
 #include "platform/fs/record_stream.h"
 #include "../wall/wall_fixture.h"
@@ -221,9 +222,24 @@ TEST_F(WallGirdersTest, NothingOfTheLastPlanGirderReachesIt) {
   EXPECT_EQ(wg[0]->KataFormula.str(), "0.60*2*1.80+0.30*1.80");
 }
 
+// The girder's name is the last characters of the opening's, whole
+// double-byte characters counted as one.
+TEST(WallGirderName, SuffixOfWholeCharacters) {
+  const struct {
+    const char* name;
+    std::int32_t count;
+    const char* suffix;
+  } cases[] = {{"AW1WG1", 3, "WG1"}, {"AW1梁ス", 2, "梁ス"}, {"AW1梁ス", 1, "ス"}, {"梁ス", 3, "梁ス"}, {"AW1", 0, ""}};
+  for (const auto& c : cases) EXPECT_EQ(OpeningSuffix(c.name, c.count), c.suffix) << c.count;
+}
+
 TEST_F(WallGirdersTest, FreeSizesNamedByTheirSizeTextsAsTheyStand) {
   Place(2, "FX1", 5);
   Place(2, "FX2", 5);
+  // "F" and "X" only as the second byte of a double-byte character (ェ is
+  // 0x83 0x46, デ 0x83 0x66): no free size.
+  Place(2, "ェX1", 5);
+  Place(2, "デx1", 5);
   LoadFloors();
   ws->CalcFloor = 2;
   TCalcFixSizeRec size{};
@@ -233,9 +249,11 @@ TEST_F(WallGirdersTest, FreeSizesNamedByTheirSizeTextsAsTheyStand) {
   ws->OpeningCache->FixSizeLst.Add(size);
   WallOpenings_CollectOn(0, 0, false);
   const auto& list = WallWork().WallOpeningList;
-  ASSERT_EQ(list.size(), 2u);
+  ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0].Name.str(), "1.800*2.000");
   EXPECT_EQ(list[1].Name.str(), "FX2");  // kept
+  EXPECT_EQ(list[2].Name.str(), "ェX1");
+  EXPECT_EQ(list[3].Name.str(), "デx1");
   ASSERT_EQ(dialog.told.size(), 1u);
   EXPECT_EQ(dialog.told[0], "FX異常");
   WallOpenings_CollectOn(0, 0, true);
