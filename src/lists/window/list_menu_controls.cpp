@@ -117,9 +117,10 @@ void TListMenu::BuildPageControls() {
   // The explanation of the sub-base settings.
   Make<ui::TButton>("Button23", &pnBelow, "?")->SetBounds(202, 24, 17, 20);
 
-  // The symbol labels of the name bar.
-  Make<ui::TLabel>("Label38", &pnMainbasis)->SetBounds(480, 49, 300, 14);
-  Make<ui::TLabel>("Label39", &pnMainbasis)->SetBounds(480, 34, 300, 14);
+  // The symbol labels of the name bar, right of the mode captions: further
+  // left the F5 and F6 marks under the floor buttons would cover them.
+  Make<ui::TLabel>("Label38", &pnMainbasis)->SetBounds(950, 49, 300, 14);
+  Make<ui::TLabel>("Label39", &pnMainbasis)->SetBounds(950, 34, 300, 14);
 
   // The void page.
   TListPagePanels& v = *Pages[8];

@@ -168,6 +168,23 @@ TEST_F(ListMenuPagesTest, StripFootingPanelOnlyInWallTypeProjects) {
   Screenshot("list_menu_girder.png");
 }
 
+// The layout check reaches inputs only; a label over a label is checked here.
+TEST_F(ListMenuPagesTest, TheFloorKeyMarksLeaveTheSymbolLegendUncovered) {
+  const auto overlap = [](const ui::TControl& a, const ui::TControl& b) {
+    return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+           b.Top() < a.Top() + a.Height();
+  };
+  for (const std::int32_t kind : {kListColumn, kListGirder, kListPedestal}) {
+    ShowKind(kind);
+    for (const char* legend : {"Label38", "Label39"}) {
+      const ui::TControl& text = *form->ControlNamed(legend);
+      ASSERT_EQ(text.Parent(), form->Label36.Parent());
+      for (const ui::TControl* mark : {&form->Label36, &form->Label37, &form->Label31})
+        EXPECT_FALSE(overlap(text, *mark)) << kind << " " << legend << " under " << mark->Name;
+    }
+  }
+}
+
 TEST_F(ListMenuPagesTest, MemoColumnOfTheRebarGridAfterAPageChange) {
   form->MemoShown[2] = 1;
   ShowKind(kListColumn);
