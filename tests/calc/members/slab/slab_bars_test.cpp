@@ -612,6 +612,44 @@ TEST_F(SlabBarsRunTest, ASlabOnGradeWithStripsGivesThroughTopAndMiddlePiecesThro
   EXPECT_EQ(totals[0].BarTotal[D13 - 1], "109.85");
 }
 
+// A void slab VS1 over floor 3's region with a D10 mesh at 200: its ties
+// at 450 are counted in all eight zones, across the main bars' pitch.
+TEST_F(SlabBarsRunTest, AVoidSlabCountsItsTiesInEveryZoneThroughARun) {
+  project->Lists->SlabList.push_back(SlabEntry("VS1"));
+  project->Lists->SlabVoidList.emplace_back();
+  project->Lists->SlabVoidList.back().Flag0 = 1;  // ﾎﾞｲﾄﾞスラブ
+  Plan(3).Slabs[0].Name = "VS1";
+  TSlabLstRec& vs = Slab("VS1");
+  for (TLstBarRow* r : {&vs.ShortTop1, &vs.ShortTop2, &vs.ShortTop3, &vs.ShortBottom1, &vs.ShortBottom2,
+                        &vs.ShortBottom3, &vs.LongTop1, &vs.LongTop2, &vs.LongTop3, &vs.LongBottom1,
+                        &vs.LongBottom2, &vs.LongBottom3})
+    *r = PitchRow(D10, 200);
+  TVoidSlabLstRec& c = project->Lists->SlabVoidList.back();
+  c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = PitchRow(D10, 200);
+  c.EndTopA = c.EndTopB = c.EndBottomA = c.EndBottomB = "S/4";
+  for (TLstBarRow* r : {&c.ShortTie1, &c.ShortTie2, &c.ShortTie3, &c.ShortTie4, &c.LongTie1, &c.LongTie2,
+                        &c.LongTie3, &c.LongTie4})
+    *r = PitchRow(D10, 450);
+  TCalcOptionControls controls = RunControls();
+  controls.rgCalcType = 2;  // 部位別
+  controls.cbSection = 5;   // スラブ
+  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+
+  // S 4.70, L 5.70, a = b = 1.175. Each pair of zones merges over the whole
+  // span: Honsu(4.70, 450) = 12 or Honsu(5.70, 450) = 14 ties across, and
+  // along at the main bars' 200: L - 2b 18, b 7 - 1, S - 2a 13, a 6; the
+  // corner and end zones twice.
+  std::vector<std::string> ties;
+  for (const std::string& line : BarLines(3))
+    if (line.rfind("st巾止", 0) == 0) ties.push_back(line);
+  EXPECT_EQ(ties, (std::vector<std::string>{
+                      "st巾止 D10 0.15 =0.15*216*1 32.40",
+                      "st巾止 D10 0.15 =0.15*144*1 21.60",
+                      "st巾止 D10 0.15 =0.15*182*1 27.30",
+                      "st巾止 D10 0.15 =0.15*168*1 25.20",
+                  }));
+}
+
 // Two S1 bays side by side on floor 2, sharing the girder at x 6: D10 at
 // 200 across (direction 1), D22 at 200 along (direction 2), pressure welds
 // from D19 and a top anchorage 0.10 with bar-count token N1.
