@@ -194,6 +194,11 @@ TEST_F(FszMouseTest, TheZoomScalesAroundThePointerWithinItsLimits) {
     // The plan point under the pointer stays under it.
     EXPECT_EQ(w.sbFszH.HorzScrollPos(), PlanRnd(200 * 1.2L) - 200);
     EXPECT_EQ(w.sbFszH.VertScrollPos(), PlanRnd(200 * 1.2L) - 200);
+    // The rulers grow and scroll along.
+    EXPECT_EQ(w.pbXStreet.Width(), w.pbFszH.Width());
+    EXPECT_EQ(w.pbYStreet.Height(), w.pbFszH.Height());
+    EXPECT_EQ(w.sbXStreet.HorzScrollPos(), w.sbFszH.HorzScrollPos());
+    EXPECT_EQ(w.sbYStreet.VertScrollPos(), w.sbFszH.VertScrollPos());
     ClickAt(w, 200, 200);
     const int W2 = w.pbFszH.Width(), H2 = w.pbFszH.Height();
     ClickAt(w, 200, 200, ui::mbRight);
