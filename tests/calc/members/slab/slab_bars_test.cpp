@@ -612,6 +612,44 @@ TEST_F(SlabBarsRunTest, ASlabOnGradeWithStripsGivesThroughTopAndMiddlePiecesThro
   EXPECT_EQ(totals[0].BarTotal[D13 - 1], "109.85");
 }
 
+// S1 on floor 2 (S 4.70, L 5.70, end parts 1.2) with 短辺ベンド筋有り:
+// across, the centre strip's top end parts D13 and middle part D16, its
+// bottom end parts D10 and middle part D13, all at 200; the end strips and
+// the long direction D10 at 200.
+TEST_F(SlabBarsRunTest, BentBarsFormFromTopEndPartsAndBottomMiddlePartsThroughARun) {
+  TSlabLstRec& s1 = UniformMesh();
+  TVoidSlabLstRec& c = project->Lists->SlabVoidList[0];
+  c.EndTopA = c.EndTopB = c.EndBottomA = c.EndBottomB = "1.2";
+  s1.ShortTop1 = PitchRow(D13, 200);
+  s1.ShortTop2 = PitchRow(D16, 200);
+  s1.ShortBottom2 = PitchRow(D13, 200);
+  s1.BendShort = 1;
+  TCalcOptionControls controls = RunControls();
+  controls.rgCalcType = 2;  // 部位別
+  controls.cbSection = 5;   // スラブ
+  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+
+  // Centre strip 5.70 - 2.4 = 3.30: 18 bars per row; end strips
+  // Honsu(1.2, 200) - 1 = 6. The 18 top D13 end-part bars and the 18 bottom
+  // D13 middle-part bars become 18 bent bars over 4.70 + 0.15; the D16
+  // middle pieces (4.70 - 2.4) and the D10 bottom end pieces remain.
+  EXPECT_EQ(BarLines(2), (std::vector<std::string>{
+                             "*(両端)上端筋/両ア D10 0.00+4.70+0.00 =4.70*12*1 56.40",
+                             "*(中央)中央ﾄｯﾌﾟ筋 D16 0.00+2.30+0.00 =2.30*18*1 41.40",
+                             "*(中央)ベンド筋/両ア D13 0.00+4.85+0.00 =4.85*18*1 87.30",
+                             "*(両端)下端筋/両ア D10 0.00+4.70+0.00 =4.70*12*1 56.40",
+                             "*(中央)下ﾄｯﾌﾟ筋/ア D10 0.00+1.20+0.00 =1.20*18*1 21.60",
+                             "*(中央)下ﾄｯﾌﾟ筋/ア D10 0.00+1.20+0.00 =1.20*18*1 21.60",
+                             " モチアミ上筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
+                             " モチアミ下筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
+                         }));
+  const auto totals =
+      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "S-Level2_2.vrn"), 100);
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_EQ(totals[0].BarTotal[D13 - 1], "86.86");  // 87.30 m at 0.995 kg/m
+  EXPECT_EQ(totals[0].BarTotal[D16 - 1], "64.58");  // 41.40 m at 1.56 kg/m
+}
+
 // A void slab VS1 over floor 3's region with a D10 mesh at 200: its ties
 // at 450 are counted in all eight zones, across the main bars' pitch.
 TEST_F(SlabBarsRunTest, AVoidSlabCountsItsTiesInEveryZoneThroughARun) {
