@@ -29,6 +29,9 @@ class WallGirdersTest : public WallPassTest {
     JointStrings[0] = "13";
     JointStrings[1] = "6";
     JointStrings[2] = "7";
+    // Stirrups joined from 1.5 m up: the 0.50 high ones here are not.
+    savedStrJoint = StrJoint;
+    StrJoint = 1.5f;
     AddOpeningType("AW1", 1.8f, 2.0f);
     AddOpeningType(*project, "AR1", 0.6f, 0.0f, "15");
     project->OpeningGroups.assign(4, ShortString<6>{});
@@ -59,6 +62,11 @@ class WallGirdersTest : public WallPassTest {
       s.Anchor[kAnchorBottomColInner] = "10d";
     }
   }
+  void TearDown() override {
+    StrJoint = savedStrJoint;
+    WallPassTest::TearDown();
+  }
+  float savedStrJoint = 0;
   void GirderPass() {
     ws->CalcSection = 4;
     ws->CalcFloor = 2;
@@ -103,7 +111,7 @@ TEST_F(WallGirdersTest, OneMemberForEqualOpeningsOnAWall) {
   for (int i = 0; i < kBarLineCount; ++i)
     if (!b.BarName[i].empty())
       all += b.BarName[i].str() + "|" + b.BarSize[i].str() + "|" +
-             (b.BarSize[i].str() == "D10" ? std::string() : b.BarFormula[i].str()) + "|" + b.BarQty[i].str() + "|" +
+             b.BarFormula[i].str() + "|" + b.BarQty[i].str() + "|" +
              b.BarResult[i].str() + "\n";
   // Both ends stand in walls: the column anchorages, the outer one (A) at
   // the start and the inner one (C) at the end, D19: 30d 0.57, 40d 0.76,
@@ -111,7 +119,7 @@ TEST_F(WallGirdersTest, OneMemberForEqualOpeningsOnAWall) {
   EXPECT_EQ(all,
             "上主筋/両アンカ筋|D19|0.57+1.80+0.76|=3.13*2*2|12.52\n"
             "下主筋/両アンカ筋|D19|0.38+1.80+0.19|=2.37*2*2|9.48\n"
-            "STP/(標準)|D10||=1.40*10*2|28.00\n");
+            "STP/(標準)|D10|1.40|=1.40*10*2|28.00\n");
   EXPECT_EQ(stirrups, 1);
 
   // Totals: two members of WG1, and its bottom formwork record.
@@ -155,11 +163,9 @@ TEST_F(WallGirdersTest, OneMemberForEqualOpeningsOnAWall) {
   bool own = false;
   for (const TLevel1Rec& r : platform::fs::ReadCountedFile<TLevel1Rec>(dir / "G-Level1_2.vrn", 1000)) {
     if (r.ItemCode == 0) own = r.Name1.str() == "WG1";
-    // (The stirrups' formula is left out, as above.)
     if (own)
-      printed += std::to_string(r.ItemCode) + "|" + r.Name3.str() + "|" +
-                 (r.Name3.str() == "D10" ? std::string() : r.FormulaText.str()) + "|" + r.Quantity.str() + "|" +
-                 r.Result.str() + "\n";
+      printed += std::to_string(r.ItemCode) + "|" + r.Name3.str() + "|" + r.FormulaText.str() + "|" +
+                 r.Quantity.str() + "|" + r.Result.str() + "\n";
   }
   EXPECT_EQ(printed,
             "0||(壁梁) AW1||\n"
@@ -167,7 +173,7 @@ TEST_F(WallGirdersTest, OneMemberForEqualOpeningsOnAWall) {
             "201||0.60*2*1.80+0.30*1.80|=2.70*2|5.40\n"
             "2101|D19|0.57+1.80+0.76|=3.13*2*2|12.52\n"
             "2101|D19|0.38+1.80+0.19|=2.37*2*2|9.48\n"
-            "2101|D10||=1.40*10*2|28.00\n");
+            "2101|D10|1.40|=1.40*10*2|28.00\n");
 }
 
 // The wall under the wall girder loses the girder's depth with the opening:
