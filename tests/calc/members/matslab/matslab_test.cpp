@@ -238,6 +238,19 @@ TEST_F(TwoMatSlabTest, ANeighbourOnAnotherLevelOrWithOtherBarsAnchorsThem) {
   }
 }
 
+TEST_F(TwoMatSlabTest, ANeighbourWhoseBarsAreAllAnchoredIsNotRegisteredSoTheSideIsAnchored) {
+  TSlabLstRec rd = SlabEntry("RD1", 0.4f);
+  project->Lists->RPlateList.push_back(rd);
+  project->Lists->RPlateVoidList.emplace_back();
+  project->Spec->DesignatedName(kShiyoPageR, 0, 5) = " RD ";
+  project->Spec->Cell(9, 0, 5).R.AllAnchored = 1;
+  Plan(1).RPlates[1].Name = "RD1";
+  Load();
+  PrePassThenAnalyse();
+  EXPECT_EQ(kRPlateSide.EdgeLinks(*ws, 1)[1].SlabCount, 1);
+  EXPECT_EQ(Share(2, 1), 1.0f);
+}
+
 TEST_F(TwoMatSlabTest, AnEdgeOfTwoSegmentsCarriesTwoEndMarks) {
   // Node 6 halfway along the bottom of R1: its edge 0 of rows 0 and 7.
   TFszColumnRec& mid = project->AddNode(1, "", 3.0f, 0.0f);
