@@ -60,6 +60,9 @@ TEST_F(ShiyoWindowTest, TwoYesAnswersWriteTheSameFilesIntoBothFolders) {
   for (const char* name : {kShiyoTypeFile, kShiyoNameRegFile, kShiyoKikakuFile, kShiyoListBoxFile, kShiyoFgHokyoFile,
                            kShiyoBigCFormulaFile})
     EXPECT_EQ(ReadBytes(workDir + name), ReadBytes(progDir + name)) << name;
+  // The project's copy is written before the shared one.
+  EXPECT_LE(std::filesystem::last_write_time(workDir + kShiyoTypeFile),
+            std::filesystem::last_write_time(progDir + kShiyoTypeFile));
 }
 
 TEST_F(ShiyoWindowTest, AFailedSaveAtCloseKeepsTheWindowOpenWithItsEdits) {
