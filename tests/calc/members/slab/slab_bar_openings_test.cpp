@@ -228,5 +228,17 @@ TEST_F(SlabBarLinesTest, ShoulderSpacerAndOpeningLinesCloseEachDirection) {
                    }));
 }
 
+TEST_F(SlabBarLinesTest, AnOpeningsNameIsUpperCasedInItsSingleByteLettersOnly) {
+  SetUpLines();
+  TFszSlabRec& r = kSlabSide.Regions(*ws, 2)[0];
+  // ヂ is 0x83 0x61: its trail byte reads as "a" but is no letter.
+  r.OpenName[0] = "\x83\x61x*l";
+  r.OpenPos[0] = 1;
+  Tables().PlanOpenCutTop[0] = {D10, 3, 1.2f};
+  SlabBarLines(kSlabSide, 1);
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines()[0].name, "開口/\x83\x61X*L(1)上");
+}
+
 }  // namespace
 }  // namespace vorn::test
