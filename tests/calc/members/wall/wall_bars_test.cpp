@@ -148,6 +148,13 @@ TEST_F(WallBarRulesTest, CountsAnchorageAndLapsByWallAndSpecification) {
   Spec().Anchor[kWallTopGirderInner] = "45d";
   EXPECT_THAT(LinesOf(WallVertBars), ElementsAre("縦筋 D10 0.40+3.00+0.40+0.40*1 =4.20*41*1",
                                                  "縦筋 D10 0.40+3.00+0.45+0.40*1 =4.25*41*1"));
+  // The same at the bottom.
+  Spec().Anchor[kWallTopGirderInner] = "40d";
+  const auto bottom = Spec().Anchor[kWallBottomGirderInner];
+  Spec().Anchor[kWallBottomGirderInner] = "45d";
+  EXPECT_THAT(LinesOf(WallVertBars), ElementsAre("縦筋 D10 0.40+3.00+0.40+0.40*1 =4.20*41*1",
+                                                 "縦筋 D10 0.45+3.00+0.40+0.40*1 =4.25*41*1"));
+  Spec().Anchor[kWallBottomGirderInner] = bottom;
   Spec().Anchor[kWallTopGirderInner] = "40d+N1";
   Rename("pW1");  // no top anchorage, no floor joint
   EXPECT_THAT(LinesOf(WallVertBars), ElementsAre("縦筋 D10 0.40+3.00+0.00 =3.40*82*1"));
