@@ -135,6 +135,21 @@ TEST_F(WallSlitBarsTest, DeductionsByPositionAndAnchorage) {
               ElementsAre(testing::StartsWith("ｽﾘｯﾄ横/差し筋"), testing::StartsWith("ｽﾘｯﾄ横/差し筋")));
 }
 
+// Slits within the wall (positions 4 to 7) cut no wall bars: dowels and
+// bars only.
+TEST_F(WallSlitBarsTest, SlitsWithinTheWallHaveNoDeduction) {
+  for (std::int32_t position : {4, 5, 6, 7}) {
+    project->Slits[2].clear();
+    Slit(position, "1.0");
+    const std::vector<std::string> lines = SlitLines([] {
+      for (int i = 0; i < kSlitShiyoCount; ++i) SlitShiyo[i].BarA = Count(kD16, 2);
+    });
+    ASSERT_EQ(lines.size(), 2u) << position;
+    EXPECT_THAT(lines[0], testing::HasSubstr("/差し筋 D13")) << position;
+    EXPECT_THAT(lines[1], testing::HasSubstr("/補強筋A D16")) << position;
+  }
+}
+
 TEST_F(WallSlitBarsTest, LengthAndDetailFiles) {
   Slit(1, "W");
   Slit(3, "W");
