@@ -119,6 +119,23 @@ TEST_F(ThickenedPartLinesTest, KindCodesOfTheRecordChooseItsTotals) {
   EXPECT_EQ(t.KataTotal[3].str(), "1.20");   // 0.100*2*6.00
 }
 
+// A side layer 2.5 long from the start: its concrete and its underside,
+// also as the girder's bottom-formwork record.
+TEST_F(ThickenedPartLinesTest, SideLayerFromTheStart) {
+  LoadPlan();
+  Thicken(3, 0, 0.05f, "2.5", 11111);
+  Pass();
+  const TCalcLineRec& b = ws->CalcLineList[0];
+  EXPECT_EQ(Con(b, 10), "打増部ｺﾝｸﾘｰﾄ 0.050*0.800*2.50 =0.10*1 0.10");
+  EXPECT_EQ(b.AddKataFormula[10].str(), "0.050*2.50");
+  const std::string file = ReadBytes(dir / "GsokoKata2.vrn");
+  ASSERT_EQ(file.size(), 4u + 2 * sizeof(TGsokoKataRec));
+  TGsokoKataRec r;
+  std::memcpy(&r, file.data() + 4 + sizeof r, sizeof r);
+  EXPECT_EQ(r.Name.str(), "G1増打部底");
+  EXPECT_EQ(r.Formula.str(), "0.050*2.50");
+}
+
 TEST_F(ThickenedPartLinesTest, FoundationGirderSideLayerHasNoUnderside) {
   LoadPlan();
   Thicken(3, 0, 0.05f, "3.0", 11111);
