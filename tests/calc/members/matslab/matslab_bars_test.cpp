@@ -39,13 +39,8 @@ class MatSlabBarsTest : public MatSlabTest {
     } else {
       Current(1);
     }
-    ws->SlabLongSide = 6.0f;
-    ws->SlabShortSide = 3.6f;
+    EmptyRowsInHand(*ws);
     TSlabWork& w = SlabWork();
-    for (TLstBarRow& r : w.SlabBarRows) r = TLstBarRow{};
-    for (TLstBarRow& r : w.VoidBarRows) r = TLstBarRow{};
-    for (std::int32_t& v : w.VoidValues) v = 0;
-    for (auto& t : w.SlabEndPartText) t = "S/4";
     for (int i = 1; i <= 6; ++i) w.SlabBarRows[i] = PitchRow(D10, 200);
     w.VoidBarRows[1] = w.VoidBarRows[2] = PitchRow(D10, 200);
     for (int i = 7; i <= 12; ++i) w.SlabBarRows[i] = PitchRow(D13, 250);
@@ -53,34 +48,11 @@ class MatSlabBarsTest : public MatSlabTest {
     w.VoidBarRows[3] = w.VoidBarRows[4] = PitchRow(D13, 250);
     w.SlabBarRows[13] = CountRow(D13, 2);
     w.SlabBarFlags[2] = 1;
-    for (int g = 0; g < 10; ++g) {
-      w.ShiyoAncTopOuter[g] = "0.11";
-      w.ShiyoAncTopInner[g] = "0.22";
-      w.ShiyoAncTopGS[g] = "0.33";
-      w.ShiyoAncTopBS[g] = "0.44";
-      w.ShiyoAncTopCant[g] = "0.55";
-      w.ShiyoAncBottomOuter[g] = "0.61";
-      w.ShiyoAncBottomInner[g] = "0.62";
-      w.ShiyoAncBottomGS[g] = "0.63";
-      w.ShiyoAncBottomBS[g] = "0.64";
-      w.ShiyoAncBottomCant[g] = "0.65";
-      w.ShiyoTopBarExtra[g] = "0.15";
-      w.SpecLapText[g] = "0";
-      w.SpecWeldFromSize[g] = D19;
-    }
-    w.SlabAllAnchored = 0;
-    JointStrings[0] = "13";
-    JointStrings[1] = "6";
-    JointStrings[2] = "7";
+    HandSetTerms();
     const std::int32_t ends[4] = {0, 2, 3, 1};
     std::copy(std::begin(ends), std::end(ends), ws->SlabEndSeg);
-    for (float& r : w.SlabEndAncRatio) r = 1.0f;
     ws->MemberThickness = 0.4f;
-    CalcLine_ClearInit();
-    CalcLine_Clear();
-    ws->CalcLineNo = 0;
-    ws->PlaceCount = 1;
-    ws->HonsuList.Free();
+    EmptyLineBlock(*ws);
   }
   // A plan opening 1.5 x 1.0 at code 5 of the kind's region.
   void Opening(const TSlabSide& side, int count = 1) {

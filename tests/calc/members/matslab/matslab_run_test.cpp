@@ -55,13 +55,8 @@ class MatSlabRunEndTest : public MatSlabFootingTest {
       r.ExtraTop = "0.15";
       r.LapLength = "0";
     }
-    TSlabLstRec& r1 = MatSlab("R1");
-    for (TLstBarRow* r : {&r1.ShortTop1, &r1.ShortTop2, &r1.ShortTop3, &r1.ShortBottom1, &r1.ShortBottom2,
-                          &r1.ShortBottom3, &r1.LongTop1, &r1.LongTop2, &r1.LongTop3, &r1.LongBottom1,
-                          &r1.LongBottom2, &r1.LongBottom3})
-      *r = PitchRow(D13, 250);
     TVoidSlabLstRec& c = project->Lists->RPlateVoidList[0];
-    c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = PitchRow(D13, 250);
+    MeshRows(MatSlab("R1"), c, PitchRow(D13, 250));
     c.Flag0 = 1;  // 土
 
     Entry("F1");

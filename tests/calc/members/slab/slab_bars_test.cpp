@@ -456,13 +456,19 @@ class SlabBarsRunTest : public SlabTest {
   // Every main row of S1, both directions and layers, D10 at 200.
   TSlabLstRec& UniformMesh() {
     TSlabLstRec& s1 = Slab("S1");
-    for (TLstBarRow* r : {&s1.ShortTop1, &s1.ShortTop2, &s1.ShortTop3, &s1.ShortBottom1, &s1.ShortBottom2,
-                          &s1.ShortBottom3, &s1.LongTop1, &s1.LongTop2, &s1.LongTop3, &s1.LongBottom1,
-                          &s1.LongBottom2, &s1.LongBottom3})
-      *r = PitchRow(D10, 200);
-    TVoidSlabLstRec& c = project->Lists->SlabVoidList[0];
-    c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = PitchRow(D10, 200);
+    MeshRows(s1, project->Lists->SlabVoidList[0], PitchRow(D10, 200));
     return s1;
+  }
+  // A run of every floor's slabs alone.
+  TCalcRunEnd RunSlabs() {
+    TCalcOptionControls controls = RunControls();
+    controls.rgCalcType = 2;  // 部位別
+    controls.cbSection = 5;   // スラブ
+    return RunWith(InstallSlabDriver, controls);
+  }
+  // The totals records of the run's level-2 file `name`.
+  std::vector<TLevel2Rec> Totals(const std::string& name) const {
+    return platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), name), 100);
   }
   // The bar lines of floor `floor`'s level-1 file: label, size, formula,
   // quantity and result.
@@ -478,34 +484,18 @@ class SlabBarsRunTest : public SlabTest {
 };
 
 TEST_F(SlabBarsRunTest, AUniformMeshGivesItsLinesAndTotalsThroughARun) {
-  TSlabLstRec& s1 = Slab("S1");
-  for (TLstBarRow* r : {&s1.ShortTop1, &s1.ShortTop2, &s1.ShortTop3, &s1.ShortBottom1, &s1.ShortBottom2,
-                        &s1.ShortBottom3, &s1.LongTop1, &s1.LongTop2, &s1.LongTop3, &s1.LongBottom1,
-                        &s1.LongBottom2, &s1.LongBottom3})
-    *r = PitchRow(D10, 200);
-  TVoidSlabLstRec& c = project->Lists->SlabVoidList[0];
-  c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = PitchRow(D10, 200);
-  TCalcOptionControls controls = RunControls();
-  controls.rgCalcType = 2;  // 部位別
-  controls.cbSection = 5;   // スラブ
-  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+  UniformMesh();
+  ASSERT_EQ(RunSlabs(), TCalcRunEnd::Completed);
 
   // Floor 2: S 4.70 and L 5.70 between the G1 faces; 30 bars of 4.70 along
   // L and 25 of 5.70 along S, anchored on both sides by terms of 0.
-  std::vector<std::string> lines;
-  const std::string file = platform::fs::JoinPath(dir.path(), "S-Level1_2.vrn");
-  for (const TLevel1Rec& r : platform::fs::ReadCountedFile<TLevel1Rec>(file, 1000))
-    if (r.Name1 == "鉄筋")
-      lines.push_back(r.Name2.str() + " " + r.Name3.str() + " " + r.FormulaText.str() + " " + r.Quantity.str() +
-                      " " + r.Result.str());
-  EXPECT_EQ(lines, (std::vector<std::string>{
+  EXPECT_EQ(BarLines(2), (std::vector<std::string>{
                        "*モチアミ上筋/両ア D10 0.00+4.70+0.00 =4.70*30*1 141.00",
                        "*モチアミ下筋/両ア D10 0.00+4.70+0.00 =4.70*30*1 141.00",
                        " モチアミ上筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
                        " モチアミ下筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
                    }));
-  const auto totals =
-      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "S-Level2_2.vrn"), 100);
+  const auto totals = Totals("S-Level2_2.vrn");
   ASSERT_EQ(totals.size(), 1u);
   // 567.00 m of D10 at 0.56 kg/m.
   EXPECT_EQ(totals[0].BarTotal[D10 - 1], "317.52");
@@ -527,10 +517,7 @@ TEST_F(SlabBarsRunTest, ShoulderBarsTiesAndOpeningCutsReachTheFilesThroughARun) 
   region.OpenName[0] = "1.2*0.8";
   region.OpenPos[0] = 5;
   region.OpenMulti[0] = 1;
-  TCalcOptionControls controls = RunControls();
-  controls.rgCalcType = 2;  // 部位別
-  controls.cbSection = 5;   // スラブ
-  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+  ASSERT_EQ(RunSlabs(), TCalcRunEnd::Completed);
 
   // S 4.70 by L 5.70. Direction 1: 30 top bars less the 2 shoulder bars;
   // ties at 450: 12 along S by 14 along L; the plan opening cuts
@@ -555,8 +542,7 @@ TEST_F(SlabBarsRunTest, ShoulderBarsTiesAndOpeningCutsReachTheFilesThroughARun) 
                          }));
   // Floor 3 has no plan opening: only the list opening cuts its mesh.
   EXPECT_EQ(BarLines(3).size(), 10u);
-  const auto totals =
-      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "S-Level2_2.vrn"), 100);
+  const auto totals = Totals("S-Level2_2.vrn");
   ASSERT_EQ(totals.size(), 1u);
   // D10: 131.60 + 141.00 + 25.20 - 12.00 + 285.00 - 11.20 = 559.60 m at
   // 0.56 kg/m; D13: 9.40 m at 0.995 kg/m.
@@ -578,23 +564,15 @@ TEST_F(SlabBarsRunTest, ASlabOnGradeWithStripsGivesThroughTopAndMiddlePiecesThro
   d1.ShortBottom1 = d1.ShortBottom2 = d1.ShortBottom3 = c.ShortBottom4 = PitchRow(D10, 200);
   d1.LongTop1 = d1.LongTop2 = d1.LongTop3 = c.LongTop4 = PitchRow(D10, 200);
   d1.LongBottom1 = d1.LongBottom2 = d1.LongBottom3 = c.LongBottom4 = PitchRow(D10, 200);
-  TCalcOptionControls controls = RunControls();
-  controls.rgCalcType = 2;  // 部位別
-  controls.cbSection = 5;   // スラブ
-  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+  ASSERT_EQ(RunSlabs(), TCalcRunEnd::Completed);
 
   // Across, counted along L: the centre strip 5.60 - 2 * 1.15 = 3.30 wide,
   // Honsu(3.30, 200) = 18 bars; each end strip Honsu(1.15, 200) - 1 = 6.
   // Top: the centre strip's equal rows run through; the end strips' D13
   // end parts and D10 middle parts are pieces (twice 6 bars each). Along:
   // Honsu(4.60, 200) = 24.
-  std::vector<std::string> lines;
-  const std::string file = platform::fs::JoinPath(dir.path(), "S-Level1_1.vrn");  // slabs on grade share the level-1 file
-  for (const TLevel1Rec& r : platform::fs::ReadCountedFile<TLevel1Rec>(file, 1000))
-    if (r.Name1 == "鉄筋")
-      lines.push_back(r.Name2.str() + " " + r.Name3.str() + " " + r.FormulaText.str() + " " + r.Quantity.str() +
-                      " " + r.Result.str());
-  EXPECT_EQ(lines, (std::vector<std::string>{
+  // Slabs on grade share the slabs' level-1 file.
+  EXPECT_EQ(BarLines(1), (std::vector<std::string>{
                        "*(両端)ﾄｯﾌﾟ筋/ア D13 0.00+1.15+0.00 =1.15*12*1 13.80",
                        "*(両端)ﾄｯﾌﾟ筋/ア D13 0.00+1.15+0.00 =1.15*12*1 13.80",
                        "*(両端)中央ﾄｯﾌﾟ筋 D10 0.00+2.30+0.00 =2.30*12*1 27.60",
@@ -604,8 +582,7 @@ TEST_F(SlabBarsRunTest, ASlabOnGradeWithStripsGivesThroughTopAndMiddlePiecesThro
                        " モチアミ上筋/両ア D10 0.00+5.60+0.00 =5.60*24*1 134.40",
                        " モチアミ下筋/両ア D10 0.00+5.60+0.00 =5.60*24*1 134.40",
                    }));
-  const auto totals =
-      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "Do-Level2_1.vrn"), 100);
+  const auto totals = Totals("Do-Level2_1.vrn");
   ASSERT_EQ(totals.size(), 1u);
   // D10 434.40 m at 0.56 kg/m, D13 110.40 m at 0.995.
   EXPECT_EQ(totals[0].BarTotal[D10 - 1], "243.26");
@@ -624,10 +601,7 @@ TEST_F(SlabBarsRunTest, BentBarsFormFromTopEndPartsAndBottomMiddlePartsThroughAR
   s1.ShortTop2 = PitchRow(D16, 200);
   s1.ShortBottom2 = PitchRow(D13, 200);
   s1.BendShort = 1;
-  TCalcOptionControls controls = RunControls();
-  controls.rgCalcType = 2;  // 部位別
-  controls.cbSection = 5;   // スラブ
-  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+  ASSERT_EQ(RunSlabs(), TCalcRunEnd::Completed);
 
   // Centre strip 5.70 - 2.4 = 3.30: 18 bars per row; end strips
   // Honsu(1.2, 200) - 1 = 6. The 18 top D13 end-part bars and the 18 bottom
@@ -643,8 +617,7 @@ TEST_F(SlabBarsRunTest, BentBarsFormFromTopEndPartsAndBottomMiddlePartsThroughAR
                              " モチアミ上筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
                              " モチアミ下筋/両ア D10 0.00+5.70+0.00 =5.70*25*1 142.50",
                          }));
-  const auto totals =
-      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "S-Level2_2.vrn"), 100);
+  const auto totals = Totals("S-Level2_2.vrn");
   ASSERT_EQ(totals.size(), 1u);
   EXPECT_EQ(totals[0].BarTotal[D13 - 1], "86.86");  // 87.30 m at 0.995 kg/m
   EXPECT_EQ(totals[0].BarTotal[D16 - 1], "64.58");  // 41.40 m at 1.56 kg/m
@@ -657,21 +630,13 @@ TEST_F(SlabBarsRunTest, AVoidSlabCountsItsTiesInEveryZoneThroughARun) {
   project->Lists->SlabVoidList.emplace_back();
   project->Lists->SlabVoidList.back().Flag0 = 1;  // ﾎﾞｲﾄﾞスラブ
   Plan(3).Slabs[0].Name = "VS1";
-  TSlabLstRec& vs = Slab("VS1");
-  for (TLstBarRow* r : {&vs.ShortTop1, &vs.ShortTop2, &vs.ShortTop3, &vs.ShortBottom1, &vs.ShortBottom2,
-                        &vs.ShortBottom3, &vs.LongTop1, &vs.LongTop2, &vs.LongTop3, &vs.LongBottom1,
-                        &vs.LongBottom2, &vs.LongBottom3})
-    *r = PitchRow(D10, 200);
   TVoidSlabLstRec& c = project->Lists->SlabVoidList.back();
-  c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = PitchRow(D10, 200);
+  MeshRows(Slab("VS1"), c, PitchRow(D10, 200));
   c.EndTopA = c.EndTopB = c.EndBottomA = c.EndBottomB = "S/4";
   for (TLstBarRow* r : {&c.ShortTie1, &c.ShortTie2, &c.ShortTie3, &c.ShortTie4, &c.LongTie1, &c.LongTie2,
                         &c.LongTie3, &c.LongTie4})
     *r = PitchRow(D10, 450);
-  TCalcOptionControls controls = RunControls();
-  controls.rgCalcType = 2;  // 部位別
-  controls.cbSection = 5;   // スラブ
-  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+  ASSERT_EQ(RunSlabs(), TCalcRunEnd::Completed);
 
   // S 4.70, L 5.70, a = b = 1.175. Each pair of zones merges over the whole
   // span: Honsu(4.70, 450) = 12 or Honsu(5.70, 450) = 14 ties across, and
@@ -713,10 +678,7 @@ TEST_F(SlabBarsRunTest, BarsRunOnOverASharedGirderWithWeldsAndBarCountRecords) {
     spec.AnchorBottomInner = "0.20";
     spec.WeldFrom = D19;
   }
-  TCalcOptionControls controls = RunControls();
-  controls.rgCalcType = 2;  // 部位別
-  controls.cbSection = 5;   // スラブ
-  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+  ASSERT_EQ(RunSlabs(), TCalcRunEnd::Completed);
 
   // Each bay S 4.70 by L 5.70. Across, both ends on girders of their own:
   // anchored both sides, no joint under 6 m. Along, one end on the shared
@@ -735,8 +697,7 @@ TEST_F(SlabBarsRunTest, BarsRunOnOverASharedGirderWithWeldsAndBarCountRecords) {
                              " モチアミ下筋/片ア D22 0.15+5.70+0.20 =6.05*25*1 151.25",
                          }));
 
-  const auto totals =
-      platform::fs::ReadCountedFile<TLevel2Rec>(platform::fs::JoinPath(dir.path(), "S-Level2_2.vrn"), 100);
+  const auto totals = Totals("S-Level2_2.vrn");
   ASSERT_EQ(totals.size(), 1u);
   EXPECT_EQ(totals[0].MemberCount, 2);
   // 600.00 m of each size: D10 at 0.56, D22 at 3.04 kg/m; 4 lines of 25
