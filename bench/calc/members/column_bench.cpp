@@ -33,6 +33,7 @@
 #include "calc/core/load_shiyo.h"
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/pedestal_main.h"
+#include "fixtures/bar_rows.h"
 #include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
@@ -54,18 +55,12 @@ using test::TBenchFolder;
 // The bars of a column of list entry i on floor f.
 void GiveBars(TColumnLstRec& c, THoopLstRec& hoops, TColumnAddLstRec& add, int f, int i) {
   const auto bars = [](std::int32_t d1, std::int32_t n1, std::int32_t d2 = 0, std::int32_t n2 = 0) {
-    TLstBarRow r{};
-    r.Dia1 = d1;
-    r.Value1 = n1;
-    r.Dia2 = d2;
-    r.Value2 = n2;
-    r.DiaCount = d2 ? 2 : 1;
+    TLstBarRow r = test::CountRow(d1, n1, d2, n2);
     r.Times = 1;
     return r;
   };
-  const auto pitch = [&](std::int32_t d, std::int32_t p) {
-    TLstBarRow r = bars(d, p);
-    r.Mode = 1;
+  const auto pitch = [](std::int32_t d, std::int32_t p) {
+    TLstBarRow r = test::PitchRow(d, p);
     r.Times = 100;
     return r;
   };

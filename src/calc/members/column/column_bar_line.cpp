@@ -20,33 +20,31 @@ namespace vorn {
 
 namespace {
 
+// The items the pedestal page shares with the column page; the two page
+// records keep them under the same names at different offsets.
+template <typename TPageRec>
+TColumnBarSpec SharedSpecOf(const TPageRec& p) {
+  TColumnBarSpec s;
+  s.WeldFrom = p.WeldFrom;
+  s.Lap = p.LapLength.str();
+  s.Hook = p.HookLength.str();
+  s.ExtraMain = p.ExtraMain.str();
+  s.ExtraSub = p.ExtraSub.str();
+  s.HookMain = p.HookMain == 1;
+  s.HookSub = p.HookSub == 1;
+  return s;
+}
+
 TColumnBarSpec SpecOf(std::int32_t row) {
   const TCalcWorkspace& ws = CalcWork();
   const TShiyoCell& cell = ws.SpecRecords->ShiyoRow[std::clamp(row, 0, 9)];
-  TColumnBarSpec s;
-  if (ws.CurShiyoPage == kShiyoPageFC) {
-    const TShiyoFCRec& p = cell.FC;
-    s.WeldFrom = p.WeldFrom;
-    s.Lap = p.LapLength.str();
-    s.Hook = p.HookLength.str();
-    s.ExtraMain = p.ExtraMain.str();
-    s.ExtraSub = p.ExtraSub.str();
-    s.HookMain = p.HookMain == 1;
-    s.HookSub = p.HookSub == 1;
-    return s;
-  }
+  if (ws.CurShiyoPage == kShiyoPageFC) return SharedSpecOf(cell.FC);
   const TShiyoCRec& c = cell.C;
-  s.WeldFrom = c.WeldFrom;
-  s.Lap = c.LapLength.str();
-  s.Hook = c.HookLength.str();
-  s.ExtraMain = c.ExtraMain.str();
-  s.ExtraSub = c.ExtraSub.str();
+  TColumnBarSpec s = SharedSpecOf(c);
   s.AnchorTop = c.AnchorMainTop.str();
   s.AnchorBottom = c.AnchorMainBottom.str();
   s.FootExtension = c.FootExtension.str();
   s.HeadExtension = c.HeadExtension.str();
-  s.HookMain = c.HookMain == 1;
-  s.HookSub = c.HookSub == 1;
   return s;
 }
 

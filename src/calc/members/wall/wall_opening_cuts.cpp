@@ -55,6 +55,42 @@ void CutLines(TFaceBars& f, bool match, std::int32_t places, std::int32_t positi
   }
 }
 
+// How the bars an opening cuts split where its shape has a notch: the share
+// `Ratio` of them (an even count, `Full`) runs the opening's whole length, the
+// rest the shorter length `Short` beside the notch. Vertical bars run along B
+// and are laid across A, horizontal bars the other way round, so the two
+// directions read the same sizes with the roles swapped.
+struct TCutSplit {
+  long double Short = 0;  // 0: no notch
+  long double Ratio = 0;  // 0: no notch, all bars run the whole length
+  std::int32_t Full = 0;
+};
+
+TCutSplit CutSplit(std::int32_t m, bool vertical) {
+  const TWallWork& w = WallWork();
+  const std::int32_t s = w.OpeningShape;
+  const long double a = w.OpeningA, b = w.OpeningB, cc = w.OpeningC, dd = w.OpeningD;
+  TCutSplit t;
+  t.Full = m;
+  if (s > 1 && s < 14) {
+    // Shapes whose stretch beside the notch is what lies beyond the offset
+    // C across A (A - C), or beyond D along B (B - D), rather than the offset.
+    const bool beyondC = OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 10, 12});
+    const bool beyondD = OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 11, 13});
+    const long double along = vertical ? b : a, alongOffset = vertical ? dd : cc;
+    const long double across = vertical ? a : b, acrossOffset = vertical ? cc : dd;
+    const bool alongBeyond = vertical ? beyondD : beyondC, acrossBeyond = vertical ? beyondC : beyondD;
+    t.Short = alongBeyond ? along - alongOffset : alongOffset;
+    const long double notch = acrossBeyond ? acrossOffset : across - acrossOffset;
+    t.Ratio = across != 0 ? (across - notch) / across : 0;
+  }
+  if (t.Ratio > 0) {
+    t.Full = static_cast<std::int32_t>(std::trunc(m * t.Ratio));
+    if (t.Full % 2 != 0) t.Full -= 1;
+  }
+  return t;
+}
+
 // One deduction line: "-(" + formula + ")" times `count` bars.
 void CutLine(const char* name, std::int32_t size, std::int32_t count, const std::string& formula) {
   const std::int32_t line = WallBarLine_Begin(name, size);
@@ -87,20 +123,10 @@ void WallVertOpeningCutLine(std::int32_t size, std::int32_t m, std::int32_t c) {
   if (size == 0 || m == 0) return;
   const TWallWork& w = WallWork();
   const std::int32_t s = w.OpeningShape;
-  const long double a = w.OpeningA, b = w.OpeningB, cc = w.OpeningC, dd = w.OpeningD;
-  long double h2 = 0, r = 0;
-  if (s > 1 && s < 14) {
-    if (OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 11, 13})) h2 = b - dd;
-    if (OneOf(s, {10, 12})) h2 = dd;
-    if (OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 10, 12})) r = cc;
-    if (OneOf(s, {11, 13})) r = a - cc;
-    r = a != 0 ? (a - r) / a : 0;
-  }
-  std::int32_t n = m;
-  if (r > 0) {
-    n = static_cast<std::int32_t>(std::trunc(m * r));
-    if (n % 2 != 0) n -= 1;
-  }
+  const long double b = w.OpeningB;
+  const TCutSplit split = CutSplit(m, true);
+  const long double h2 = split.Short;
+  const std::int32_t n = split.Full;
   const bool bottom = OneOf(c, {1, 2, 3, 10}) || c > 12;
   const bool top = OneOf(c, {7, 8, 9}) || c > 12;
   const std::int32_t d = BarDia_Number(size);
@@ -138,21 +164,10 @@ void WallHorzOpeningCutLine(std::int32_t size, std::int32_t m, std::int32_t c) {
   if (size == 0 || m == 0) return;
   const TWallWork& w = WallWork();
   const std::int32_t s = w.OpeningShape;
-  const long double a = w.OpeningA, b = w.OpeningB, cc = w.OpeningC, dd = w.OpeningD;
-  long double w2 = 0, r = 0;
-  if (s > 1 && s < 14) {
-    if (OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 10, 12})) w2 = a - cc;
-    if (OneOf(s, {11, 13})) w2 = cc;
-    if (OneOf(s, {2, 3, 4, 5, 6, 7, 8, 9, 11, 13})) r = dd;
-    if (OneOf(s, {10, 12})) r = b - dd;
-    r = b != 0 ? (b - r) / b : 0;
-  }
-  std::int32_t n = m, second = 0;
-  if (r > 0) {
-    n = static_cast<std::int32_t>(std::trunc(m * r));
-    if (n % 2 != 0) n -= 1;
-    second = m - n;
-  }
+  const long double a = w.OpeningA;
+  const TCutSplit split = CutSplit(m, false);
+  const long double w2 = split.Short, r = split.Ratio;
+  const std::int32_t n = split.Full, second = m - n;
   const bool start = OneOf(c, {1, 4, 7, 10, 11, 12, 13});
   const bool far = OneOf(c, {3, 6, 9, 10, 11, 12, 15});
   const bool startGone = w.WallOpenType == 4 || w.EndOpeningsBoth == 99;
