@@ -10,6 +10,7 @@
 #include "calc/core/section_kind.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "results_test_base.h"
+#include "support/modal_script.h"
 
 namespace vorn::test {
 namespace {
@@ -29,18 +30,10 @@ class CalcMemoWindow : public ResultsTest {
   void Open(std::int32_t mode, const std::function<void(TCalcMemo&)>& script) {
     CalcMemoMode = mode;
     TCalcMemo form(nullptr, prog.path());
-    driver.OnModal("CalcMemo", [&](ui::TForm&) {
-      driver.ProcessEvents();
-      script(form);
-      form.Close();
-    });
-    form.ShowModal();
+    RunWhileShown(driver, form, "CalcMemo", script);
   }
   void Screenshot(ui::TControl& control, const std::string& name) {
-    const char* folder = std::getenv("VORN_SCREENSHOT_DIR");
-    const std::string path = (folder && *folder ? std::string(folder) : std::string("/tmp")) + "/" + name;
-    driver.ProcessEvents();
-    EXPECT_TRUE(driver.SavePng(control, path)) << path;
+    SaveScreenshot(driver, control, name, std::string("/tmp"));
   }
   TempFolder prog;
   ui::testing::UiDriver driver;

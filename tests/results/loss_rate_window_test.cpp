@@ -12,6 +12,7 @@
 #include "platform/fs/files.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "results_test_base.h"
+#include "support/modal_script.h"
 
 namespace vorn::test {
 namespace {
@@ -23,18 +24,10 @@ class LossRateWindow : public ResultsTest {
   void Open(std::int32_t mode, const std::function<void(TLossRateForm&)>& script) {
     LossRateFormMode = mode;
     TLossRateForm form(nullptr, rules);
-    driver.OnModal("LossRateForm", [&](ui::TForm&) {
-      driver.ProcessEvents();
-      script(form);
-      form.Close();
-    });
-    form.ShowModal();
+    RunWhileShown(driver, form, "LossRateForm", script);
   }
   void Screenshot(ui::TControl& control, const std::string& name) {
-    const char* folder = std::getenv("VORN_SCREENSHOT_DIR");
-    const std::string path = (folder && *folder ? std::string(folder) : dir.path()) + "/" + name;
-    driver.ProcessEvents();
-    EXPECT_TRUE(driver.SavePng(control, path)) << path;
+    SaveScreenshot(driver, control, name, dir.path());
   }
   // Rate of bar row r in the file.
   float FileRate(int r) {

@@ -25,6 +25,7 @@
 #include "platform/clock/clock.h"
 #include "results/window/calc_memo_window.h"
 #include "results_test_base.h"
+#include "support/modal_script.h"
 
 namespace vorn::test {
 namespace {
@@ -50,12 +51,7 @@ class PrintRunWindow : public ResultsTest {
   void Open(std::int32_t mode, const std::function<void(TCalcMemo&)>& script) {
     CalcMemoMode = mode;
     TCalcMemo form(nullptr, prog.path());
-    driver.OnModal("CalcMemo", [&](ui::TForm&) {
-      driver.ProcessEvents();
-      script(form);
-      form.Close();
-    });
-    form.ShowModal();
+    RunWhileShown(driver, form, "CalcMemo", script);
   }
   // Ticks the sections of the pattern (cbLevel3Bui only in pattern 1).
   void TickAll(TCalcMemo& f) {

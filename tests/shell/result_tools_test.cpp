@@ -18,6 +18,7 @@
 #include "results/window/available_window.h"
 #include "results/window/check_list_window.h"
 #include "shell/editor_windows.h"
+#include "support/modal_script.h"
 #include "support/temp_folder.h"
 
 namespace vorn {
@@ -42,12 +43,7 @@ class ResultTools : public ::testing::Test {
   }
   void OpenRules(const std::function<void(TCalcMenu&)>& script) {
     TCalcMenu form(nullptr, dir.path(), prog.path());
-    driver.OnModal("CalcMenu", [&](ui::TForm&) {
-      driver.ProcessEvents();
-      script(form);
-      form.Close();
-    });
-    form.ShowModal();
+    test::RunWhileShown(driver, form, "CalcMenu", script);
   }
   test::TempFolder dir, prog;
   std::unique_ptr<test::TCalcProject> project;

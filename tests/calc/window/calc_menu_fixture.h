@@ -19,6 +19,7 @@
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/modal_script.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -45,18 +46,10 @@ class CalcMenuTest : public ::testing::Test {
   void Open(std::uint8_t mode, const std::function<void(TCalcMenu&)>& script) {
     DataCheckMode = mode;
     TCalcMenu form(nullptr, dir.path(), prog.path());
-    driver.OnModal("CalcMenu", [&](ui::TForm&) {
-      driver.ProcessEvents();
-      script(form);
-      form.Close();
-    });
-    form.ShowModal();
+    RunWhileShown(driver, form, "CalcMenu", script);
   }
   void Screenshot(ui::TControl& control, const std::string& name) {
-    const char* folder = std::getenv("VORN_SCREENSHOT_DIR");
-    const std::string path = (folder && *folder ? std::string(folder) : dir.path()) + "/" + name;
-    driver.ProcessEvents();
-    EXPECT_TRUE(driver.SavePng(control, path)) << path;
+    SaveScreenshot(driver, control, name, dir.path());
   }
   bool InWork(const std::string& name) const { return platform::fs::FileExists(dir / name); }
   bool InProg(const std::string& name) const { return platform::fs::FileExists(prog / name); }

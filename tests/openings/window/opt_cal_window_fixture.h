@@ -18,6 +18,7 @@
 #include "platform/fs/files.h"
 #include "platform/gfx/printer.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/modal_script.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -57,12 +58,7 @@ class OptCalWindowTest : public ::testing::Test {
 
   void Show(const std::function<void(TOptCal&)>& script) {
     TOptCal form(nullptr, workDir, progDir);
-    driver.OnModal("OptCal", [&](ui::TForm&) {
-      driver.ProcessEvents();
-      script(form);
-      form.Close();
-    });
-    form.ShowModal();
+    RunWhileShown(driver, form, "OptCal", script);
   }
   // Types into a head field and confirms it with Enter.
   void Confirm(ui::TWinControl& field, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "spec/shiyo_storage.h"
 #include "spec/window/shiyo_window.h"
+#include "support/modal_script.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -33,12 +34,7 @@ class ShiyoWindowTest : public ::testing::Test {
   // (the close questions must be queued by the script).
   void Show(const std::function<void(TShiyo&)>& script) {
     TShiyo form(nullptr, workDir, progDir);
-    driver.OnModal("Shiyo", [&](ui::TForm&) {
-      driver.ProcessEvents();
-      script(form);
-      form.Close();
-    });
-    form.ShowModal();
+    RunWhileShown(driver, form, "Shiyo", script);
   }
 
   // Chooses a sub-page as a click on its tab does. The driver has no tab
@@ -51,10 +47,7 @@ class ShiyoWindowTest : public ::testing::Test {
 
   // Saves a PNG of the window into $VORN_SCREENSHOT_DIR (the test's folder without it).
   void Screenshot(ui::TControl& control, const std::string& name) {
-    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
-    const std::string path = (dir && *dir ? std::string(dir) : work.path()) + "/" + name;
-    driver.ProcessEvents();
-    EXPECT_TRUE(driver.SavePng(control, path)) << path;
+    SaveScreenshot(driver, control, name, work.path());
   }
 
   TempFolder work, prog;
