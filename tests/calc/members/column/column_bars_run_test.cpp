@@ -30,6 +30,7 @@
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/pedestal_main.h"
 #include "calc/members/footing/footing_driver_install.h"
+#include "column_run_fixture.h"
 #include "fixtures/calc_project.h"
 #include "lists/list_counts.h"
 #include "platform/fs/record_stream.h"
@@ -44,36 +45,21 @@ namespace pfs = platform::fs;
 
 constexpr std::int32_t kD10 = 1, kD16 = 3, kD19 = 4, kD22 = 5, kD25 = 6;
 
-class Answers : public TCalcDialog {
- public:
-  bool ConfirmYesCancel(const std::string&) override { return true; }
-  bool AskYesNo(const std::string&) override { return true; }
-  void ShowInformation(const std::string& text) override { told.push_back(text); }
-  std::vector<std::string> told;
-};
-
 TLstBarRow Bars(std::int32_t d1, std::int32_t n1, std::int32_t d2 = 0, std::int32_t n2 = 0) {
   TLstBarRow r = CountRow(d1, n1, d2, n2);
   r.Times = 1;
   return r;
 }
-class ColumnBarsRunTest : public ::testing::Test {
+
+class ColumnBarsRunTest : public ColumnDriversTest {
  protected:
   void SetUp() override {
     SetCalcProjectTables(4);
     Bukken.KaiDaka[2] = 3.5f;
     Bukken.KaiDaka[3] = 3.0f;
     Bukken.KaiDaka[4] = 3.0f;
-    SetCalcDialog(&dialog);
-    ResetCalcDrivers();
-    InstallFootingDriver();
-    InstallPedestalDriver();
-    InstallColumnDriver();
+    ColumnDriversTest::SetUp();
     Build();
-  }
-  void TearDown() override {
-    ResetCalcDrivers();
-    SetCalcDialog(nullptr);
   }
 
   TColumnLstRec& Column(int f, const char* name, TLstBarRow mainA) {
@@ -204,7 +190,6 @@ class ColumnBarsRunTest : public ::testing::Test {
   }
 
   TempFolder dir;
-  Answers dialog;
   std::unique_ptr<TCalcProject> p;
 };
 

@@ -22,6 +22,7 @@
 #include "calc/core/plan_cache.h"
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/column_work.h"
+#include "../agreeing_dialog.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/record_stream.h"
 #include "support/temp_folder.h"
@@ -30,14 +31,6 @@ namespace vorn::test {
 namespace {
 
 namespace pfs = platform::fs;
-
-class QuietDialog : public TCalcDialog {
- public:
-  bool ConfirmYesCancel(const std::string&) override { return true; }
-  bool AskYesNo(const std::string&) override { return true; }
-  void ShowInformation(const std::string& text) override { told.push_back(text); }
-  std::vector<std::string> told;
-};
 
 class ColumnMainTest : public ::testing::Test {
  protected:
@@ -90,7 +83,7 @@ class ColumnMainTest : public ::testing::Test {
   TempFolder dir;
   std::unique_ptr<TCalcProject> project;
   std::unique_ptr<TCalcWorkspace> ws;
-  QuietDialog dialog;
+  AgreeingDialog dialog;
 };
 
 TEST_F(ColumnMainTest, ColumnsOfTheFloorWithHeightSum) {

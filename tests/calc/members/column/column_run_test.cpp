@@ -18,6 +18,7 @@
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/pedestal_main.h"
 #include "calc/members/footing/footing_driver_install.h"
+#include "column_run_fixture.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
@@ -29,29 +30,13 @@ namespace {
 
 namespace pfs = platform::fs;
 
-class Answers : public TCalcDialog {
- public:
-  bool ConfirmYesCancel(const std::string&) override { return true; }
-  bool AskYesNo(const std::string&) override { return true; }
-  void ShowInformation(const std::string& text) override { told.push_back(text); }
-  std::vector<std::string> told;
-};
-
-class ColumnRunTest : public ::testing::Test {
+class ColumnRunTest : public ColumnDriversTest {
  protected:
   void SetUp() override {
     SetCalcProjectTables(3);
     Bukken.KaiDaka[2] = 3.5f;
     Bukken.KaiDaka[3] = 3.0f;
-    SetCalcDialog(&dialog);
-    ResetCalcDrivers();
-    InstallFootingDriver();
-    InstallPedestalDriver();
-    InstallColumnDriver();
-  }
-  void TearDown() override {
-    ResetCalcDrivers();
-    SetCalcDialog(nullptr);
+    ColumnDriversTest::SetUp();
   }
   float FloatFile(const std::string& name) const {
     const std::string bytes = ReadBytes(dir / name);
@@ -63,7 +48,6 @@ class ColumnRunTest : public ::testing::Test {
     return pfs::ReadCountedFile<TLevel2Rec>(dir / name, 100);
   }
   TempFolder dir;
-  Answers dialog;
 };
 
 TEST_F(ColumnRunTest, ColumnsAndPedestalsThroughTheRun) {

@@ -8,6 +8,7 @@
 #include "calc/core/calc_run.h"
 #include "calc/core/check_names.h"
 #include "calc/members/footing/footing_driver_install.h"
+#include "../agreeing_dialog.h"
 #include "footing_fixture.h"
 #include "platform/fs/record_stream.h"
 
@@ -15,14 +16,6 @@ namespace vorn::test {
 namespace {
 
 namespace pfs = platform::fs;
-
-class QuietDialog : public TCalcDialog {
- public:
-  bool ConfirmYesCancel(const std::string&) override { return true; }
-  bool AskYesNo(const std::string&) override { return true; }
-  void ShowInformation(const std::string& text) override { told.push_back(text); }
-  std::vector<std::string> told;
-};
 
 class FootingRunTest : public FootingTest {
  protected:
@@ -45,7 +38,7 @@ class FootingRunTest : public FootingTest {
     return recs.front();
   }
 
-  QuietDialog dialog;
+  AgreeingDialog dialog;
 };
 
 TEST_F(FootingRunTest, FloorOneTotalsThroughTheRun) {
