@@ -104,6 +104,15 @@ void FaceBars_ClampCounts(TFaceBars& face) {
   for (std::int32_t& c : face.Count) c = std::max(c, 0);
 }
 
+void FaceBars_Lines(TFaceBars& face, bool merge, const std::function<void(std::int32_t, std::int32_t)>& line) {
+  if (merge) FaceBars_Merge(face);
+  FaceBars_ClampCounts(face);
+  for (int p = 0; p < 4; ++p) {
+    WallWork().OuterRowFlag = TFaceBars::IsOuter(p);
+    line(face.Size[p], face.Count[p]);
+  }
+}
+
 bool VertAnchorsMatch(const TFaceBars& face) { return !AnchorsDiffer(face, BottomItem(true), TopItem(true)); }
 
 bool HorzAnchorsMatch(const TFaceBars& face) {

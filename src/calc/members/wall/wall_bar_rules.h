@@ -5,6 +5,7 @@
 // and the start of a line with its size and grade.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,10 @@ TFaceBars FaceBars_Of(const TRowBars& outer, const TRowBars& inner);
 void FaceBars_Merge(TFaceBars& face);
 // Counts below 0 become 0.
 void FaceBars_ClampCounts(TFaceBars& face);
+// The lines of a face pair: merged first when `merge` (its anchorages
+// match), counts clamped, then `line(size, count)` for P1..P4 with the wall
+// work's OuterRowFlag set to the position's tables.
+void FaceBars_Lines(TFaceBars& face, bool merge, const std::function<void(std::int32_t, std::int32_t)>& line);
 
 // Whether outer and inner bars may share the outer tables: the outer and the
 // inner anchorage texts at the grade of every size present are equal, at top

@@ -110,12 +110,7 @@ void WallVertBars() {
   if (e > 0) TakeEndBars(f, e);
   if (w.WallPitchNoPlusOne)
     for (std::int32_t& c : f.Count) LessOne(c);
-  if (VertAnchorsMatch(f)) FaceBars_Merge(f);
-  FaceBars_ClampCounts(f);
-  for (int p = 0; p < 4; ++p) {
-    w.OuterRowFlag = TFaceBars::IsOuter(p);
-    WallVertBarLine(f.Size[p], f.Count[p]);
-  }
+  FaceBars_Lines(f, VertAnchorsMatch(f), WallVertBarLine);
   WallVertOpeningCuts();
 }
 
@@ -132,12 +127,7 @@ void WallHorzBars() {
   const float h = ws.WallHeight;
   TFaceBars f = FaceBars_Of(WallRow_Bars(w.WallBarRows[2], h, TRowSplit::Outer),
                             WallRow_Bars(w.WallBarRows[3], h, TRowSplit::Inner));
-  if (HorzAnchorsMatch(f)) FaceBars_Merge(f);
-  FaceBars_ClampCounts(f);
-  for (int p = 0; p < 4; ++p) {
-    w.OuterRowFlag = TFaceBars::IsOuter(p);
-    WallHorzBarLine(f.Size[p], f.Count[p]);
-  }
+  FaceBars_Lines(f, HorzAnchorsMatch(f), WallHorzBarLine);
   WallHorzOpeningCuts();
 }
 

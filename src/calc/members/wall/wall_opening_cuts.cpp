@@ -46,13 +46,7 @@ TRowBars CutBars(const TLstBarRow& row, float width, TRowSplit split, bool count
 
 void CutLines(TFaceBars& f, bool match, std::int32_t places, std::int32_t position,
               void (*line)(std::int32_t, std::int32_t, std::int32_t)) {
-  TWallWork& w = WallWork();
-  if (match) FaceBars_Merge(f);
-  FaceBars_ClampCounts(f);
-  for (int p = 0; p < 4; ++p) {
-    w.OuterRowFlag = TFaceBars::IsOuter(p);
-    line(f.Size[p], f.Count[p] * places, position);
-  }
+  FaceBars_Lines(f, match, [&](std::int32_t size, std::int32_t count) { line(size, count * places, position); });
 }
 
 // How the bars an opening cuts split where its shape has a notch: the share
