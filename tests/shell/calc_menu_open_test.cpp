@@ -22,10 +22,7 @@ namespace ui = platform::ui;
 TEST_F(MainWindowFixture, EstimatingRulesRunTheCalculationAndOpenTheResultAndLossRateWindows) {
   InstallEditorWindows();
   TSecondMenu& m = Start();
-  SetCalcProjectTables(3);
-  TCalcProject project(m.WorkDir, 3);
-  project.Write();
-  WriteFszVersion(m.WorkDir);
+  WriteCalcProjectFolder(m.WorkDir);
 
   std::string memoKind, memoFloor, yoboriCaption;
   int lossRateOpened = 0;
@@ -92,11 +89,7 @@ namespace {
 TEST_F(MainWindowFixture, DataCheckOpensTheEstimatingRulesWindowOnItsCheckPage) {
   InstallEditorWindows();
   TSecondMenu& m = Start();
-  SetCalcProjectTables(3);
-  TCalcProject project(m.WorkDir, 3);
-  project.AddNode(2, "C9", 0, 0);
-  project.Write();
-  WriteFszVersion(m.WorkDir);
+  WriteCalcProjectFolder(m.WorkDir, [](TCalcProject& project) { project.AddNode(2, "C9", 0, 0); });
   std::string caption, missing;
   driver.OnModal("CalcMenu", [&](ui::TForm& form) {
     auto& f = static_cast<TCalcMenu&>(form);

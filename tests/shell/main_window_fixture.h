@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/path_routines.h"
+#include "fixtures/calc_project.h"
+#include "plan/model/floor_plan_files.h"
 #include "shell/editor_windows.h"
 #include "shell/second_menu.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -40,5 +43,17 @@ class MainWindowFixture : public ::testing::Test {
   platform::ui::testing::UiDriver driver;
   std::unique_ptr<TSecondMenu> menu;
 };
+
+// A three-floor calculation project in `workDir` with the tables it is read
+// with and the plan's version stamp, as the estimating-rules window finds a
+// project whose plan was saved; `extra` changes the project before it is written.
+inline void WriteCalcProjectFolder(const std::string& workDir,
+                                   const std::function<void(TCalcProject&)>& extra = nullptr) {
+  SetCalcProjectTables(3);
+  TCalcProject project(workDir, 3);
+  if (extra) extra(project);
+  project.Write();
+  WriteFszVersion(workDir);
+}
 
 }  // namespace vorn::test

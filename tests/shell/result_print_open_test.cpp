@@ -20,10 +20,7 @@ namespace ui = platform::ui;
 TEST_F(MainWindowFixture, PrintPatternsOpenTheResultWindowAndPrintTheRun) {
   InstallEditorWindows();
   TSecondMenu& m = Start();
-  SetCalcProjectTables(3);
-  TCalcProject project(m.WorkDir, 3);
-  project.Write();
-  WriteFszVersion(m.WorkDir);
+  WriteCalcProjectFolder(m.WorkDir);
   TRecordingReportPrinter printer(7016, 4961);
   SetResultReportPrinter(&printer);
 

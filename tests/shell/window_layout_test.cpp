@@ -141,10 +141,7 @@ TEST_F(WindowLayout, PlanAndListWindows) {
 }
 
 TEST_F(WindowLayout, CalculationAndResultWindows) {
-  test::SetCalcProjectTables(3);
-  test::TCalcProject project(menu->WorkDir, 3);
-  project.Write();
-  WriteFszVersion(menu->WorkDir);
+  test::WriteCalcProjectFolder(menu->WorkDir);
   driver.Answer(ui::mrOk, "通り芯が設定されていません。");
   CheckModal("CalcMenu", [&] { driver.Click(menu->Button6); }, [&](ui::TForm& form) {
     auto& f = static_cast<TCalcMenu&>(form);
