@@ -52,6 +52,18 @@ class TDepthForm : public TForm {
   TDepthForm* next_;
 };
 
+// A window with one grid edited in place, its editor always shown, as the
+// program's input grids are; the grid tests differ in the grid's handlers.
+struct EditedGridForm {
+  EditedGridForm() {
+    form.SetClientSize(300, 200);
+    grid.SetBounds(10, 10, 250, 150);
+    grid.SetOptions(kDefaultGridOptions | goEditing | goAlwaysShowEditor);
+  }
+  TForm form{"GridForm"};
+  TStringGrid grid{&form};
+};
+
 TEST(RealInput, AClickOnACoveredControlFailsAndNamesTheControlOnTop) {
   UiDriver driver;
   TForm form("CoverForm");
@@ -300,11 +312,9 @@ namespace {
 // the clicks meant for that cell).
 TEST(RealInput, TheGridEditorFollowsTheCellThatEnterMovesTo) {
   UiDriver driver;
-  TForm form("GridForm");
-  form.SetClientSize(300, 200);
-  TStringGrid grid(&form);
-  grid.SetBounds(10, 10, 250, 150);
-  grid.SetOptions(kDefaultGridOptions | goEditing | goAlwaysShowEditor);
+  EditedGridForm window;
+  TForm& form = window.form;
+  TStringGrid& grid = window.grid;
   grid.OnKeyDown = [&](TObject*, int& key, TShiftState) {
     if (key != VK_RETURN) return;
     key = 0;
@@ -356,11 +366,9 @@ TEST(RealInput, TheGridKeepsTheFocusWhenItsEditorsCellLeavesTheView) {
 // the editor; the grid's double-click handler must hear it all the same.
 TEST(RealInput, ADoubleClickOverTheGridEditorReachesTheGrid) {
   UiDriver driver;
-  TForm form("GridForm");
-  form.SetClientSize(300, 200);
-  TStringGrid grid(&form);
-  grid.SetBounds(10, 10, 250, 150);
-  grid.SetOptions(kDefaultGridOptions | goEditing | goAlwaysShowEditor);
+  EditedGridForm window;
+  TForm& form = window.form;
+  TStringGrid& grid = window.grid;
   int doubles = 0;
   std::pair<int, int> at{0, 0};
   grid.OnDblClick = [&](TObject*) {
@@ -384,11 +392,9 @@ TEST(RealInput, ADoubleClickOverTheGridEditorReachesTheGrid) {
 // editor, also in an editor made after the ask.
 TEST(RealInput, AGridWithoutInputMethodPassesItToItsEditor) {
   UiDriver driver;
-  TForm form("GridForm");
-  form.SetClientSize(300, 200);
-  TStringGrid grid(&form);
-  grid.SetBounds(10, 10, 250, 150);
-  grid.SetOptions(kDefaultGridOptions | goEditing | goAlwaysShowEditor);
+  EditedGridForm window;
+  TForm& form = window.form;
+  TStringGrid& grid = window.grid;
   grid.SetImeMode(false);
   form.Show();
   driver.ClickCell(grid, 1, 1);
