@@ -22,7 +22,7 @@
 #include "calc/core/plan_cache.h"
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/column_work.h"
-#include "../agreeing_dialog.h"
+#include "../recording_dialogs.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/record_stream.h"
 #include "support/temp_folder.h"

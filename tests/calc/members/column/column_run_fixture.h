@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../agreeing_dialog.h"
+#include "../recording_dialogs.h"
 #include "calc/core/calc_dialog.h"
 #include "calc/core/calc_drivers.h"
 #include "calc/members/column/column_main.h"

@@ -8,7 +8,7 @@
 #include "calc/core/calc_run.h"
 #include "calc/core/check_names.h"
 #include "calc/members/footing/footing_driver_install.h"
-#include "../agreeing_dialog.h"
+#include "../recording_dialogs.h"
 #include "footing_fixture.h"
 #include "platform/fs/record_stream.h"
 

@@ -33,6 +33,7 @@
 #include "calc/members/slab/slab_plan_access.h"
 #include "calc/members/slab/slab_thick_pieces.h"
 #include "calc/core/calc_errors.h"
+#include "../recording_dialogs.h"
 #include "matslab_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -522,12 +523,7 @@ class MatSlabRunTest : public TwoMatSlabTest {
     ws->CalcSection = skRPlate;
     RPlateCalcMain();
   }
-  struct Dialog : TCalcDialog {
-    bool ConfirmYesCancel(const std::string&) override { return false; }
-    void ShowInformation(const std::string& text) override { told.push_back(text); }
-    void ShowProgressLines(const std::vector<std::string>&, bool) override {}
-    std::vector<std::string> told;
-  } dialog;
+  DecliningDialog dialog;
 };
 
 TEST_F(MatSlabRunTest, AFloorOfMatSlabsThroughARun) {

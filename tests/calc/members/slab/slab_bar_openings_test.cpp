@@ -6,6 +6,7 @@
 
 #include "app/number_format.h"
 #include "calc/core/calc_dialog.h"
+#include "../recording_dialogs.h"
 #include "slab_bars_fixture.h"
 
 namespace vorn::test {
@@ -13,12 +14,7 @@ namespace {
 
 class SlabOpeningBarsTest : public SlabBarsTest {
  protected:
-  struct Dialog : TCalcDialog {
-    bool ConfirmYesCancel(const std::string&) override { return false; }
-    void ShowInformation(const std::string& text) override { told.push_back(text); }
-    void ShowProgressLines(const std::vector<std::string>&, bool) override {}
-    std::vector<std::string> told;
-  } dialog;
+  DecliningDialog dialog;
   void SetUp() override {
     SlabBarsTest::SetUp();
     SetCalcDialog(&dialog);

@@ -9,6 +9,7 @@
 #include "calc/members/slab/slab_files.h"
 #include "calc/members/member_work.h"
 #include "calc/members/slab/slab_outline.h"
+#include "../recording_dialogs.h"
 #include "slab_fixture.h"
 #include "spec/shiyo_page_records.h"
 #include "spec/shiyo_type_record.h"
@@ -75,11 +76,7 @@ TEST_F(SlabSpanTest, AClockwiseRectangleIsTakenAsATrapezoid) {
 }
 
 TEST_F(SlabSpanTest, FiveEdgesAreToldOfOnceAndLeaveNoSpans) {
-  struct Dialog : TCalcDialog {
-    bool ConfirmYesCancel(const std::string&) override { return false; }
-    void ShowInformation(const std::string& text) override { told.push_back(text); }
-    std::vector<std::string> told;
-  } dialog;
+  DecliningDialog dialog;
   SetCalcDialog(&dialog);
   TFszColumnRec& mid = project->AddNode(2, "", 3.0f, 0.0f);
   mid.BottomLevel = 9999.0f;
