@@ -45,18 +45,7 @@ void SplitRow(int row) {
   for (int k = 0; k < 4; ++k) {
     const std::int32_t n = sizes[k];
     if (n <= 0) continue;
-    auto& dia = t.MainBarGroupDia[base + k];
-    auto& count = t.MainBarGroupCount[base + k];
-    dia[0] = here.Dia1;
-    if (n <= pool) {
-      count[0] = n;
-      pool -= n;
-    } else {
-      count[0] = pool;
-      dia[1] = here.Dia2;
-      count[1] = n - pool;
-      pool = 0;
-    }
+    MainBarGroup_Fill(here, n, pool, t.MainBarGroupDia[base + k], t.MainBarGroupCount[base + k]);
   }
 
   // The size each continuing bar joins below.
@@ -107,6 +96,20 @@ void HookAll() {
 TColumnBarGroups& ColumnBarGroups() {
   static TColumnBarGroups groups;
   return groups;
+}
+
+void MainBarGroup_Fill(const TLstBarRow& row, std::int32_t n, std::int32_t& pool, std::int32_t (&dia)[2],
+                       std::int32_t (&count)[2]) {
+  dia[0] = row.Dia1;
+  if (n <= pool) {
+    count[0] = n;
+    pool -= n;
+  } else {
+    count[0] = pool;
+    dia[1] = row.Dia2;
+    count[1] = n - pool;
+    pool = 0;
+  }
 }
 
 void CMainBar_Split() {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "lists/list_bar_row.h"
+
 namespace vorn {
 
 inline constexpr int kMainBarGroups = 10;
@@ -29,6 +31,11 @@ struct TColumnBarGroups {
 };
 
 TColumnBarGroups& ColumnBarGroups();
+
+// Gives one group n bars of `row` (a column's or a pedestal's): size 1 while
+// `pool`, what is left of its count, lasts, the rest size 2.
+void MainBarGroup_Fill(const TLstBarRow& row, std::int32_t n, std::int32_t& pool, std::int32_t (&dia)[2],
+                       std::int32_t (&count)[2]);
 
 // Splits the main-bar rows 主筋Ａ and 主筋Ｂ of the column, the member below
 // and the column above (the driver puts the additional rows there for the

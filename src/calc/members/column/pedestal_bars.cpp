@@ -7,6 +7,7 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/joint_rules.h"
 #include "calc/members/column/column_bar_line.h"
+#include "calc/members/column/column_main_bar_groups.h"
 #include "calc/members/column/column_work.h"
 
 namespace vorn {
@@ -36,18 +37,8 @@ void SplitRow(int row) {
   for (int k = 0; k < 2; ++k) {
     const std::int32_t v = counts[k];
     if (v == 0) continue;
-    auto& dia = t.BCMainBarGroupDia[k == 0 ? ending : shared];
-    auto& count = t.BCMainBarGroupCount[k == 0 ? ending : shared];
-    dia[0] = here.Dia1;
-    if (v <= pool) {
-      count[0] = v;
-      pool -= v;
-    } else {
-      count[0] = pool;
-      dia[1] = here.Dia2;
-      count[1] = v - pool;
-      pool = 0;
-    }
+    const int g = k == 0 ? ending : shared;
+    MainBarGroup_Fill(here, v, pool, t.BCMainBarGroupDia[g], t.BCMainBarGroupCount[g]);
   }
 }
 

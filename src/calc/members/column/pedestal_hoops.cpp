@@ -36,19 +36,21 @@ void BCSubHoop_Calc() {
 
 void BCDiaHoop_Calc() {
   if (!HoopShapeKnown()) return;
-  HoopRowLines(ColumnWork().ColBarRows[kDiaHoop], Hb(), DiamondLength(), BCDiaHoop_Line);
+  // A pedestal's diamond hoop and tie lines read as the column's: only the
+  // height they are counted over differs.
+  HoopRowLines(ColumnWork().ColBarRows[kDiaHoop], Hb(), DiamondLength(), DiaHoop_Line);
 }
 
 void BCTieX_Calc() {
   const TLstBarRow& row = ColumnWork().ColBarRows[kTieX];
   if (!HoopShapeKnown() || !TiesWanted(row)) return;
-  HoopRowLines(row, Hb(), TieLength(true), BCTieX_Line, row.Times);
+  HoopRowLines(row, Hb(), TieLength(true), TieX_Line, row.Times);
 }
 
 void BCTieY_Calc() {
   const TLstBarRow& row = ColumnWork().ColBarRows[kTieY];
   if (!HoopShapeKnown() || !TiesWanted(row)) return;
-  HoopRowLines(row, Hb(), TieLength(false), BCTieY_Line, row.Times);
+  HoopRowLines(row, Hb(), TieLength(false), TieY_Line, row.Times);
 }
 
 void BCHoop_Line(std::int32_t size, std::int32_t count, float length) {
@@ -65,21 +67,6 @@ void BCSubHoop_Line(std::int32_t size, std::int32_t count, std::int32_t countX, 
   HoopLine_Put("ﾌｰﾌﾟ" + GHoopKindText(Hb()), size, count,
                SubHoopFormula(countX, countY, adjustXTimes, adjustYTimes, la, lb, adjustX, adjustY),
                HoopWelds(kind, count), false, false);
-}
-
-void BCDiaHoop_Line(std::int32_t size, std::int32_t count, float length) {
-  if (size <= 0 || count <= 0) return;
-  HoopLine_Put("ダイヤ筋", size, count, Length(length), std::string(), true, false);
-}
-
-void BCTieX_Line(std::int32_t size, std::int32_t count, float length) {
-  if (size <= 0 || count <= 0) return;
-  HoopLine_Put("巾止筋X", size, count, Length(length), std::string(), false, false);
-}
-
-void BCTieY_Line(std::int32_t size, std::int32_t count, float length) {
-  if (size <= 0 || count <= 0) return;
-  HoopLine_Put("巾止筋Y", size, count, Length(length), std::string(), false, false);
 }
 
 }  // namespace vorn
