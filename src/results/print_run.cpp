@@ -73,18 +73,14 @@ bool Item(int i) { return ReportOptions.Contents[i]; }
 void Pattern1(TSections& s, const TPrintRun& run, const TRunRange& range) {
   TReportDevice& d = s.device();
   Lvl_TotalAll();
-  if (run.Level4) {
-    s.Begin("部位別総集計");
-    Lvl4KaiMode = 0;
+  // The by-kind and the by-floor summary differ only in their title, the
+  // mode the pages read and the item page.
+  for (int byFloor = 0; byFloor < 2; ++byFloor) {
+    if (!(byFloor ? run.Level4ByFloor : run.Level4)) continue;
+    s.Begin(byFloor ? "階別総集計" : "部位別総集計");
+    Lvl4KaiMode = static_cast<std::uint8_t>(byFloor);
     if (Item(0)) Lvl4Sum_Print(d);
-    if (Item(1) || Item(2) || Item(3)) Lvl4Bui_Print(d);
-    if (Item(4) || Item(5)) Lvl4ReBar_Print(d);
-  }
-  if (run.Level4ByFloor) {
-    s.Begin("階別総集計");
-    Lvl4KaiMode = 1;
-    if (Item(0)) Lvl4Sum_Print(d);
-    if (Item(1) || Item(2) || Item(3)) Lvl4Kai_Print(d);
+    if (Item(1) || Item(2) || Item(3)) (byFloor ? Lvl4Kai_Print : Lvl4Bui_Print)(d);
     if (Item(4) || Item(5)) Lvl4ReBar_Print(d);
   }
   if (run.Level3) {
