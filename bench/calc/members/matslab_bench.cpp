@@ -17,6 +17,7 @@
 #include "calc/members/matslab/matslab_driver.h"
 #include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
+#include "grid_floor.h"
 
 namespace {
 
@@ -29,57 +30,14 @@ constexpr int kFootings = 4 * kMatSlabs;
 // Deduction calls per mat slab: concrete, 捨コン, 地業, excavation.
 constexpr int kDeductions = 4;
 
-std::int32_t NodeAt(int i, int j) { return j * (kBays + 1) + i; }
-
-TFszGBWRec Girder(std::int32_t from, std::int32_t to) {
-  TFszGBWRec m{};
-  m.StColumn = from;
-  m.EdColumn = to;
-  m.Name = "FG1";
-  m.TopLevelSt = m.TopLevelEd = 9999.0f;
-  m.GFaceRule = 3;
-  m.StColumnW = m.EdColumnW = -1;
-  m.WallHeightSt = m.WallHeightEd = 9999.0f;
-  return m;
-}
+constexpr bench::TGridFloor kGrid{kBays, kBays, kBay};
 
 void AddGridFloor(test::TCalcProject& p) {
+  bench::AddGridGirders(p, 1, kGrid, "FG1");
   TFszFile& plan = p.Plans[1];
-  for (int j = 0; j <= kBays; ++j)
-    for (int i = 0; i <= kBays; ++i) p.AddNode(1, "", i * kBay, j * kBay).BottomLevel = 9999.0f;
-  // Rows 0..kBays run along x, rows kBays+1.. along y.
-  for (int j = 0; j <= kBays; ++j) {
-    plan.Members.emplace_back();
-    plan.Lines.emplace_back();
-    for (int i = 0; i < kBays; ++i) {
-      plan.Members.back().push_back(Girder(NodeAt(i, j), NodeAt(i + 1, j)));
-      plan.Lines.back().emplace_back();
-    }
-    plan.LineNames.emplace_back();
-    plan.LineNames.back() = "Y" + std::to_string(j + 1);
-  }
-  for (int i = 0; i <= kBays; ++i) {
-    plan.Members.emplace_back();
-    plan.Lines.emplace_back();
-    for (int j = 0; j < kBays; ++j) {
-      plan.Members.back().push_back(Girder(NodeAt(i, j), NodeAt(i, j + 1)));
-      plan.Lines.back().emplace_back();
-    }
-    plan.LineNames.emplace_back();
-    plan.LineNames.back() = "X" + std::to_string(i + 1);
-  }
   for (int j = 0; j < kBays; ++j)
     for (int i = 0; i < kBays; ++i) {
-      TFszSlabRec r{};
-      for (int k = 0; k < 20; ++k) r.SPoint[k] = r.EdgeRow[k] = r.EdgeSeg[k] = 9999;
-      const std::int32_t points[] = {NodeAt(i, j), NodeAt(i + 1, j), NodeAt(i + 1, j + 1), NodeAt(i, j + 1)};
-      const std::int32_t rows[] = {j, kBays + 1 + i + 1, j + 1, kBays + 1 + i};
-      const std::int32_t segs[] = {i, j, i, j};
-      for (int k = 0; k < 4; ++k) {
-        r.SPoint[k] = points[k];
-        r.EdgeRow[k] = rows[k];
-        r.EdgeSeg[k] = segs[k];
-      }
+      TFszSlabRec r = bench::BayOutline(kGrid, i, j);
       r.Name = "R1";
       r.BelowCode = 1;
       plan.RPlates.push_back(r);

@@ -15,11 +15,12 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/option_controls.h"
 #include "calc/members/slab/slab_driver.h"
+#include "fixtures/bar_rows.h"
 #include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
+#include "grid_floor.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
-#include "fixtures/bar_rows.h"
 
 namespace {
 
@@ -31,57 +32,14 @@ constexpr float kBay = 3.0f;
 
 using test::TBenchFolder;
 
-std::int32_t NodeAt(int i, int j) { return j * (kBaysX + 1) + i; }
-
-TFszGBWRec Girder(std::int32_t from, std::int32_t to) {
-  TFszGBWRec m{};
-  m.StColumn = from;
-  m.EdColumn = to;
-  m.Name = "G1";
-  m.TopLevelSt = m.TopLevelEd = 9999.0f;
-  m.GFaceRule = 3;
-  m.StColumnW = m.EdColumnW = -1;
-  m.WallHeightSt = m.WallHeightEd = 9999.0f;
-  return m;
-}
+constexpr bench::TGridFloor kGrid{kBaysX, kBaysY, kBay};
 
 void AddGridFloor(test::TCalcProject& p, int floor) {
+  bench::AddGridGirders(p, floor, kGrid, "G1");
   TFszFile& plan = p.Plans[static_cast<std::size_t>(floor)];
-  for (int j = 0; j <= kBaysY; ++j)
-    for (int i = 0; i <= kBaysX; ++i) p.AddNode(floor, "", i * kBay, j * kBay).BottomLevel = 9999.0f;
-  // Rows 0..kBaysY run along x, rows kBaysY+1.. along y.
-  for (int j = 0; j <= kBaysY; ++j) {
-    plan.Members.emplace_back();
-    plan.Lines.emplace_back();
-    for (int i = 0; i < kBaysX; ++i) {
-      plan.Members.back().push_back(Girder(NodeAt(i, j), NodeAt(i + 1, j)));
-      plan.Lines.back().emplace_back();
-    }
-    plan.LineNames.emplace_back();
-    plan.LineNames.back() = "Y" + std::to_string(j + 1);
-  }
-  for (int i = 0; i <= kBaysX; ++i) {
-    plan.Members.emplace_back();
-    plan.Lines.emplace_back();
-    for (int j = 0; j < kBaysY; ++j) {
-      plan.Members.back().push_back(Girder(NodeAt(i, j), NodeAt(i, j + 1)));
-      plan.Lines.back().emplace_back();
-    }
-    plan.LineNames.emplace_back();
-    plan.LineNames.back() = "X" + std::to_string(i + 1);
-  }
   for (int j = 0; j < kBaysY; ++j)
     for (int i = 0; i < kBaysX; ++i) {
-      TFszSlabRec r{};
-      for (int k = 0; k < 20; ++k) r.SPoint[k] = r.EdgeRow[k] = r.EdgeSeg[k] = 9999;
-      const std::int32_t points[] = {NodeAt(i, j), NodeAt(i + 1, j), NodeAt(i + 1, j + 1), NodeAt(i, j + 1)};
-      const std::int32_t rows[] = {j, kBaysY + 1 + i + 1, j + 1, kBaysY + 1 + i};
-      const std::int32_t segs[] = {i, j, i, j};
-      for (int k = 0; k < 4; ++k) {
-        r.SPoint[k] = points[k];
-        r.EdgeRow[k] = rows[k];
-        r.EdgeSeg[k] = segs[k];
-      }
+      TFszSlabRec r = bench::BayOutline(kGrid, i, j);
       r.Name = (i + j) % 2 ? "S1" : "S2";
       plan.Slabs.push_back(r);
     }
