@@ -89,6 +89,12 @@ TFaceBars FaceBars_Of(const TRowBars& outer, const TRowBars& inner) {
   return f;
 }
 
+TFaceBars WallFace_Bars(int outerRow, float length, std::int32_t less) {
+  const TWallWork& w = WallWork();
+  return FaceBars_Of(WallRow_Bars(w.WallBarRows[outerRow], length, TRowSplit::Outer, less),
+                     WallRow_Bars(w.WallBarRows[outerRow + 1], length, TRowSplit::Inner, less));
+}
+
 void FaceBars_Merge(TFaceBars& face) {
   for (int a = 0; a < 3; ++a) {
     for (int b = a + 1; b < 4; ++b) {

@@ -65,6 +65,9 @@ struct TFaceBars {
   static bool IsOuter(int p) { return p < 2; }
 };
 TFaceBars FaceBars_Of(const TRowBars& outer, const TRowBars& inner);
+// The face pair of the wall's list rows `outerRow` (outer) and the row after
+// it (inner) over `length` m, `less` as for WallRow_Bars.
+TFaceBars WallFace_Bars(int outerRow, float length, std::int32_t less = 0);
 
 // Equal sizes taken over in the order P1<-P2, P1<-P3, P1<-P4, P2<-P3,
 // P2<-P4, P3<-P4, each on the sizes as the earlier steps left them.

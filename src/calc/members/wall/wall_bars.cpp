@@ -104,8 +104,7 @@ void WallVertBars() {
   TCalcWorkspace& ws = CalcWork();
   TWallWork& w = WallWork();
   const float l = ws.MemberLength;
-  TFaceBars f = FaceBars_Of(WallRow_Bars(w.WallBarRows[0], l, TRowSplit::Outer),
-                            WallRow_Bars(w.WallBarRows[1], l, TRowSplit::Inner));
+  TFaceBars f = WallFace_Bars(0, l);
   const std::int32_t e = WallEndBars_Count();
   if (e > 0) TakeEndBars(f, e);
   if (w.WallPitchNoPlusOne)
@@ -122,11 +121,7 @@ void WallVertBarLine(std::int32_t size, std::int32_t count) {
 }
 
 void WallHorzBars() {
-  TCalcWorkspace& ws = CalcWork();
-  TWallWork& w = WallWork();
-  const float h = ws.WallHeight;
-  TFaceBars f = FaceBars_Of(WallRow_Bars(w.WallBarRows[2], h, TRowSplit::Outer),
-                            WallRow_Bars(w.WallBarRows[3], h, TRowSplit::Inner));
+  TFaceBars f = WallFace_Bars(2, CalcWork().WallHeight);
   FaceBars_Lines(f, HorzAnchorsMatch(f), WallHorzBarLine);
   WallHorzOpeningCuts();
 }

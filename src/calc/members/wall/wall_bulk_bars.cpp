@@ -30,9 +30,7 @@ void CutLine(const char* name, std::int32_t size, std::int32_t count, const std:
 }
 
 void FaceCuts(int outerRow, float across, void (*line)(std::int32_t, std::int32_t)) {
-  const TWallWork& w = WallWork();
-  TFaceBars f = FaceBars_Of(WallRow_Bars(w.WallBarRows[outerRow], across, TRowSplit::Outer, 2),
-                            WallRow_Bars(w.WallBarRows[outerRow + 1], across, TRowSplit::Inner, 2));
+  TFaceBars f = WallFace_Bars(outerRow, across, 2);
   FaceBars_Merge(f);
   for (int p = 0; p < 4; ++p) line(f.Size[p], f.Count[p]);
 }

@@ -90,9 +90,7 @@ void DeductionLines(const TSlitShiyoRec& spec, std::int32_t code, float l) {
   const TWallWork& w = WallWork();
   const bool vertical = IsVerticalSlit(code);
   const int outerRow = vertical ? 2 : 0;
-  const TRowBars outer = WallRow_Bars(w.WallBarRows[outerRow], l, TRowSplit::Outer);
-  const TRowBars inner = WallRow_Bars(w.WallBarRows[outerRow + 1], l, TRowSplit::Inner);
-  TFaceBars f = FaceBars_Of(outer, inner);
+  TFaceBars f = WallFace_Bars(outerRow, l);
   if (spec.Anchor == 0) {
     for (int p = 0; p < 2; ++p) {
       if (f.Size[p + 2] != f.Size[p]) continue;
