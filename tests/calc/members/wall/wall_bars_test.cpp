@@ -41,13 +41,7 @@ class WallBarRulesTest : public WallBarsTest {
   TWallWork& W() { return WallWork(); }
   TShiyoWRec& Spec(int row = 0) { return SpecCacheOf(*ws).ShiyoRow[row].W; }
   void Openings(std::initializer_list<std::pair<const char*, std::int32_t>> list) {
-    W().WallOpeningList.clear();
-    for (const auto& [name, pos] : list) {
-      TWallOpeningEntry e;
-      e.Name = name;
-      e.Position = pos;
-      W().WallOpeningList.push_back(e);
-    }
+    SetWallOpenings(list);
   }
   void Rename(const char* name) {
     ws->CurMemberName = name;

@@ -4,7 +4,10 @@
 // columns C1 stand 8.6 m apart, the story 3.6 m high; the opening types AD1
 // (door 0.9 x 2.0) and AW1 (window 0.9 x 2.0). Tests change it before Load().
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/core/calc_dialog.h"
@@ -12,11 +15,28 @@
 #include "calc/core/calc_run.h"
 #include "calc/core/option_controls.h"
 #include "calc/core/load_complex.h"
+#include "calc/members/member_work.h"
 #include "calc/members/wall/wall_main.h"
 #include "platform/fs/files.h"
 #include "../girder/girder_fixture.h"
 
 namespace vorn::test {
+
+// An opening of the wall in hand at its position code, `count` times.
+inline void AddWallOpening(const char* name, std::int32_t position, std::int32_t count = 1) {
+  TWallOpeningEntry e;
+  e.Name = name;
+  e.Position = position;
+  e.Count = count;
+  WallWork().WallOpeningList.push_back(e);
+}
+
+// The wall in hand's openings replaced by these, each `count` times.
+inline void SetWallOpenings(std::initializer_list<std::pair<const char*, std::int32_t>> entries,
+                            std::int32_t count = 1) {
+  WallWork().WallOpeningList.clear();
+  for (const auto& [name, position] : entries) AddWallOpening(name, position, count);
+}
 
 class WallPassTest : public GirderTest {
  protected:

@@ -43,14 +43,7 @@ class WallFoundationItemsTest : public GirderTest {
     CalcLine_ClearInit();
   }
   void Openings(std::initializer_list<std::pair<const char*, std::int32_t>> entries) {
-    WallWork().WallOpeningList.clear();
-    for (const auto& [name, position] : entries) {
-      TWallOpeningEntry e;
-      e.Name = name;
-      e.Position = position;
-      e.Count = 2;
-      WallWork().WallOpeningList.push_back(e);
-    }
+    SetWallOpenings(entries, 2);
   }
 };
 

@@ -40,11 +40,7 @@ class WallLinesTest : public WallPassTest {
     SubRec_Clear();
   }
   void Opening(const char* name, std::int32_t pos, std::int32_t count = 1) {
-    TWallOpeningEntry e;
-    e.Name = name;
-    e.Position = pos;
-    e.Count = count;
-    WallWork().WallOpeningList.push_back(e);
+    AddWallOpening(name, pos, count);
   }
 };
 
