@@ -13,6 +13,7 @@
 #include "calc/members/girder/girder_main.h"
 #include "calc/members/girder/strip_base_file.h"
 #include "girder_fixture.h"
+#include "thickening_fixture.h"
 #include "platform/fs/files.h"
 
 namespace vorn::test {
@@ -63,16 +64,9 @@ class FoundationItemsTest : public GirderTest {
 
   // A thickening of the girder: pattern, TB and side thickness, length text, range.
   void Thicken(std::int32_t pattern, float tb, float side, const char* len, float range, bool con = true) {
-    TMashiconRec m{};
-    m.Pattern = pattern;
-    m.Atsu1 = tb;
-    m.Atsu2 = side;
-    m.LengthText = len;
-    m.LengthCode = range;
+    TMashiconRec m = Thickening(pattern, tb, side, len, range);
     m.IsCon = con;
-    auto& list = ws->CompositeCache->MashiconLst[1];
-    GirderWork().GirderMashiIdx[list.Count()] = static_cast<std::int32_t>(list.Count());
-    list.Add(m);
+    AddGirderThickening(*ws, 1, m);
   }
   static std::string Line(const TItemBlock& b) { return b.Formula.str() + " " + b.Qty.str() + " " + b.Result.str(); }
 };

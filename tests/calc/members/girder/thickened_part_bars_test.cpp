@@ -12,6 +12,7 @@
 #include "calc/members/girder/bars/thickened_part_rules.h"
 #include "composite/rule_files.h"
 #include "bar_work_fixture.h"
+#include "thickening_fixture.h"
 
 namespace vorn::test {
 namespace {
@@ -32,17 +33,10 @@ class ThickenedPartBarsTest : public GirderBarTest {
 
   // A thickening computed by the rules.
   TMashiconRec& Thicken(std::int32_t pattern, float a, float b, const char* len = "L", float range = 55555) {
-    TMashiconRec m{};
-    m.Pattern = pattern;
-    m.Atsu1 = a;
-    m.Atsu2 = b;
-    m.LengthText = len;
-    m.LengthCode = range;
+    TMashiconRec m = Thickening(pattern, a, b, len, range);
     m.IsIron = 1;
     m.IsKataOriginal = m.IsHoopOriginal = m.IsHaraOriginal = 1;
-    auto& list = ws->CompositeCache->MashiconLst[2];
-    GirderWork().GirderMashiIdx[list.Count()] = static_cast<std::int32_t>(list.Count());
-    return list.Add(m);
+    return AddGirderThickening(*ws, 2, m);
   }
 
   struct TLine {

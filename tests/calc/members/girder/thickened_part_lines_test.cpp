@@ -14,6 +14,7 @@
 #include "calc/members/girder/girder_thickenings.h"
 #include "composite/rule_files.h"
 #include "girder_fixture.h"
+#include "thickening_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
 
@@ -38,14 +39,9 @@ class ThickenedPartLinesTest : public GirderTest {
     ws->CompositeCache = std::make_shared<TCompositeCache>();
   }
   void Thicken(std::int32_t pattern, float a, float b, const char* len, float range, bool con = true) {
-    TMashiconRec m{};
+    TMashiconRec m = Thickening(pattern, a, b, len, range);
     m.LineIndex = 0;
     m.FirstSegment = 0;
-    m.Pattern = pattern;
-    m.Atsu1 = a;
-    m.Atsu2 = b;
-    m.LengthText = len;
-    m.LengthCode = range;
     m.IsCon = con;
     m.IsKata = 1;
     ws->CompositeCache->MashiconLst[2].Add(m);
