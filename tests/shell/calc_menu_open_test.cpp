@@ -20,9 +20,7 @@ namespace {
 namespace ui = platform::ui;
 
 TEST_F(MainWindowFixture, EstimatingRulesRunTheCalculationAndOpenTheResultAndLossRateWindows) {
-  InstallEditorWindows();
-  TSecondMenu& m = Start();
-  WriteCalcProjectFolder(m.WorkDir);
+  TSecondMenu& m = StartOnCalcProject();
 
   std::string memoKind, memoFloor, yoboriCaption;
   int lossRateOpened = 0;
@@ -87,9 +85,7 @@ namespace vorn::test {
 namespace {
 
 TEST_F(MainWindowFixture, DataCheckOpensTheEstimatingRulesWindowOnItsCheckPage) {
-  InstallEditorWindows();
-  TSecondMenu& m = Start();
-  WriteCalcProjectFolder(m.WorkDir, [](TCalcProject& project) { project.AddNode(2, "C9", 0, 0); });
+  TSecondMenu& m = StartOnCalcProject([](TCalcProject& project) { project.AddNode(2, "C9", 0, 0); });
   std::string caption, missing;
   driver.OnModal("CalcMenu", [&](ui::TForm& form) {
     auto& f = static_cast<TCalcMenu&>(form);

@@ -18,6 +18,18 @@
 
 namespace vorn::test {
 
+// A three-floor calculation project in `workDir` with the tables it is read
+// with and the plan's version stamp, as the estimating-rules window finds a
+// project whose plan was saved; `extra` changes the project before it is written.
+inline void WriteCalcProjectFolder(const std::string& workDir,
+                                   const std::function<void(TCalcProject&)>& extra = nullptr) {
+  SetCalcProjectTables(3);
+  TCalcProject project(workDir, 3);
+  if (extra) extra(project);
+  project.Write();
+  WriteFszVersion(workDir);
+}
+
 class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -37,23 +49,19 @@ class MainWindowFixture : public ::testing::Test {
     driver.ProcessEvents();
     return *menu;
   }
+  // Starts it with the program's editor openers on a calculation project
+  // (see WriteCalcProjectFolder) that the estimating-rules window opens.
+  TSecondMenu& StartOnCalcProject(const std::function<void(TCalcProject&)>& extra = nullptr) {
+    InstallEditorWindows();
+    TSecondMenu& m = Start();
+    WriteCalcProjectFolder(m.WorkDir, extra);
+    return m;
+  }
   std::string Tmp() const { return prog / "Tmp"; }
 
   TempFolder prog;
   platform::ui::testing::UiDriver driver;
   std::unique_ptr<TSecondMenu> menu;
 };
-
-// A three-floor calculation project in `workDir` with the tables it is read
-// with and the plan's version stamp, as the estimating-rules window finds a
-// project whose plan was saved; `extra` changes the project before it is written.
-inline void WriteCalcProjectFolder(const std::string& workDir,
-                                   const std::function<void(TCalcProject&)>& extra = nullptr) {
-  SetCalcProjectTables(3);
-  TCalcProject project(workDir, 3);
-  if (extra) extra(project);
-  project.Write();
-  WriteFszVersion(workDir);
-}
 
 }  // namespace vorn::test

@@ -18,9 +18,7 @@ namespace {
 namespace ui = platform::ui;
 
 TEST_F(MainWindowFixture, PrintPatternsOpenTheResultWindowAndPrintTheRun) {
-  InstallEditorWindows();
-  TSecondMenu& m = Start();
-  WriteCalcProjectFolder(m.WorkDir);
+  TSecondMenu& m = StartOnCalcProject();
   TRecordingReportPrinter printer(7016, 4961);
   SetResultReportPrinter(&printer);
 
