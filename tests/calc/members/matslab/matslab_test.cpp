@@ -179,17 +179,9 @@ class TwoMatSlabTest : public MatSlabTest {
  protected:
   void SetUp() override {
     MatSlabTest::SetUp();
-    for (const auto& [x, y] : {std::pair{12.0f, 0.0f}, {12.0f, 5.0f}}) {
-      TFszColumnRec& n = project->AddNode(1, "", x, y);
-      n.BottomLevel = n.GLLevel = 9999.0f;
-    }
-    for (const auto& [from, to] : {std::pair{1, 4}, {4, 5}, {2, 5}}) project->AddMember(1, from, to, "FG1").GFaceRule = 3;
-    TFszSlabRec right = Plan(1).RPlates[0];
-    const int points[] = {1, 4, 5, 2}, rows[] = {4, 5, 6, 1};
-    for (int k = 0; k < 4; ++k) {
-      right.SPoint[k] = points[k];
-      right.EdgeRow[k] = rows[k];
-    }
+    TFszSlabRec right = RightBay(1, "FG1", Plan(1).RPlates[0]);
+    // Floor 1's nodes carry no GL level of their own, as the rectangle's.
+    for (std::size_t n : {4u, 5u}) Plan(1).Nodes[n].GLLevel = 9999.0f;
     right.Name = "R2";
     Plan(1).RPlates.push_back(right);
   }

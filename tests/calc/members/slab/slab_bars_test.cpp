@@ -657,15 +657,7 @@ TEST_F(SlabBarsRunTest, AVoidSlabCountsItsTiesInEveryZoneThroughARun) {
 // 200 across (direction 1), D22 at 200 along (direction 2), pressure welds
 // from D19 and a top anchorage 0.10 with bar-count token N1.
 TEST_F(SlabBarsRunTest, BarsRunOnOverASharedGirderWithWeldsAndBarCountRecords) {
-  for (const auto& [x, y] : {std::pair{12.0f, 0.0f}, {12.0f, 5.0f}})
-    project->AddNode(2, "", x, y).BottomLevel = 9999.0f;
-  for (const auto& [from, to] : {std::pair{1, 4}, {4, 5}, {2, 5}}) project->AddMember(2, from, to, "G1").GFaceRule = 3;
-  TFszSlabRec right = Plan(2).Slabs[0];
-  const int points[] = {1, 4, 5, 2}, rows[] = {4, 5, 6, 1};
-  for (int k = 0; k < 4; ++k) {
-    right.SPoint[k] = points[k];
-    right.EdgeRow[k] = rows[k];
-  }
+  const TFszSlabRec right = RightBay(2, "G1", Plan(2).Slabs[0]);
   Plan(2).Slabs.push_back(right);
   TSlabLstRec& s1 = UniformMesh();
   for (TLstBarRow* r : {&s1.LongTop1, &s1.LongTop2, &s1.LongTop3, &s1.LongBottom1, &s1.LongBottom2, &s1.LongBottom3})

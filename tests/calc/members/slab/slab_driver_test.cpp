@@ -306,9 +306,6 @@ class SlabBuildingTest : public SlabDriverTest {
       footing.Name = "F1";
       footing.GLLevel = -0.10f;
     }
-    for (const auto& [x, y] : {std::pair{13.2f, 0.0f}, {13.2f, 4.6f}})
-      project->AddNode(2, "", x, y).BottomLevel = 9999.0f;
-    for (const auto& [from, to] : {std::pair{1, 4}, {4, 5}, {2, 5}}) project->AddMember(2, from, to, "G1").GFaceRule = 3;
     TFszSlabRec& left = Plan(2).Slabs[0];
     left.OpenCount = 1;
     left.OpenName[0] = "1.0*0.6";
@@ -316,13 +313,8 @@ class SlabBuildingTest : public SlabDriverTest {
     left.StepCount = 1;
     left.StepPos[0] = 1;
     left.StepSpec[0] = "2*1*0.2";
-    TFszSlabRec right = Plan(2).Slabs[0];
+    TFszSlabRec right = RightBay(2, "G1", left, 13.2f, 4.6f);
     right.OpenCount = right.StepCount = 0;
-    const int points[] = {1, 4, 5, 2}, rows[] = {4, 5, 6, 1};
-    for (int k = 0; k < 4; ++k) {
-      right.SPoint[k] = points[k];
-      right.EdgeRow[k] = rows[k];
-    }
     Plan(2).Slabs.push_back(right);
     Plan(1).Slabs[0].Name = "D1";
     Plan(1).Slabs[0].BelowCode = 4;

@@ -102,17 +102,8 @@ class TwoBayTest : public SlabSpanTest {
  protected:
   void SetUp() override {
     SlabSpanTest::SetUp();
-    for (const auto& [x, y] : {std::pair{12.0f, 0.0f}, {12.0f, 5.0f}})
-      project->AddNode(2, "", x, y).BottomLevel = 9999.0f;
     // Rows 4: 1→4, 5: 4→5, 6: 2→5.
-    for (const auto& [from, to] : {std::pair{1, 4}, {4, 5}, {2, 5}}) project->AddMember(2, from, to, "G1").GFaceRule = 3;
-    TFszSlabRec right = Plan(2).Slabs[0];
-    const int points[] = {1, 4, 5, 2};
-    const int rows[] = {4, 5, 6, 1};
-    for (int k = 0; k < 4; ++k) {
-      right.SPoint[k] = points[k];
-      right.EdgeRow[k] = rows[k];
-    }
+    const TFszSlabRec right = RightBay(2, "G1", Plan(2).Slabs[0]);
     Plan(2).Slabs.push_back(right);
   }
   // The whole driver's order: links, every slab's edge data, then slab 0's analysis.

@@ -88,6 +88,23 @@ class SlabTest : public ::testing::Test {
     Plan(floor).Slabs.push_back(r);
   }
 
+  // A second bay right of the rectangle sharing its girder on nodes 1 and 2:
+  // nodes 4 (x, 0) and 5 (x, y), girder rows 4: 1→4, 5: 4→5 and 6: 2→5.
+  // Returns `left` moved onto the bay, for the caller to change and add.
+  TFszSlabRec RightBay(int floor, const std::string& girder, const TFszSlabRec& left, float x = 12.0f,
+                       float y = 5.0f) {
+    for (const auto& [nx, ny] : {std::pair{x, 0.0f}, {x, y}}) project->AddNode(floor, "", nx, ny).BottomLevel = 9999.0f;
+    for (const auto& [from, to] : {std::pair{1, 4}, {4, 5}, {2, 5}})
+      project->AddMember(floor, from, to, girder).GFaceRule = 3;
+    TFszSlabRec right = left;
+    const int points[] = {1, 4, 5, 2}, rows[] = {4, 5, 6, 1};
+    for (int k = 0; k < 4; ++k) {
+      right.SPoint[k] = points[k];
+      right.EdgeRow[k] = rows[k];
+    }
+    return right;
+  }
+
   TFszFile& Plan(int floor) { return project->Plans[static_cast<std::size_t>(floor)]; }
   TFszGBWRec& Member(int floor, int row) { return Plan(floor).Members[static_cast<std::size_t>(row)][0]; }
   TSlabLstRec& Slab(const std::string& name) {
