@@ -63,41 +63,17 @@ class ColumnBarsRunTest : public ColumnDriversTest {
   }
 
   TColumnLstRec& Column(int f, const char* name, TLstBarRow mainA) {
-    TMemberLists& l = *p->Lists;
-    l.ColumnLists[f].emplace_back();
-    TColumnLstRec& c = l.ColumnLists[f].back();
-    c.Name = name;
-    c.Shape = 1;
-    c.SizeX = c.SizeY = 0.6f;
-    c.CalcConcrete = c.CalcForm = 1;
+    TColumnLstRec& c = AddColumnEntry(*p->Lists, f, name, 1, 0.6f, 0.6f);
     c.MainBarA = mainA;
-    l.ColumnHoopLists[f].emplace_back();
-    l.ColumnAddLists[f].emplace_back();
     return c;
   }
-  void Girder(int f, std::int32_t from, std::int32_t to, float top) {
-    TFszGBWRec& g = p->AddMember(f, from, to, f == 1 ? "FG1" : "G1");
-    g.EndCodeSt = "A";
-    g.EndCodeEd = "A";
-    g.TopLevelSt = g.TopLevelEd = top;
-  }
+  void Girder(int f, std::int32_t from, std::int32_t to, float top) { AddJoinedGirder(*p, f, from, to, top); }
 
   void Build() {
     p = std::make_unique<TCalcProject>(dir.path(), 4);
     TMemberLists& l = *p->Lists;
-    l.FootingList.emplace_back();
-    l.FootingList.back().Name = "F1";
-    l.FootingList.back().Shape = 1;
-    l.FootingList.back().SizeX = l.FootingList.back().SizeY = 2.0f;
-    l.FootingList.back().H1 = 0.5f;
-    for (int f = 1; f <= 4; ++f) {
-      l.GirderLists[f].emplace_back();
-      l.GirderLists[f].back().Name = f == 1 ? "FG1" : "G1";
-      l.GirderLists[f].back().WidthA = 0.4f;
-      l.GirderLists[f].back().DepthA = 0.8f;
-      l.NunoLists[f].emplace_back();
-      if (f == 1) l.NunoLists[f].back().StripFootingName = "なし";
-    }
+    AddFootingF1(l);
+    AddGirderEntries(l, 4);
     // C1: a spiral of D10 @100, G hoops @100, one inner tie row of 10, two
     // ties X, foot reinforcement D19 x 4, head reinforcement D16 x 4.
     TColumnLstRec& c1 = Column(2, "C1", Bars(kD25, 8));

@@ -53,24 +53,9 @@ class ColumnRunTest : public ColumnDriversTest {
 TEST_F(ColumnRunTest, ColumnsAndPedestalsThroughTheRun) {
   TCalcProject p(dir.path());
   TMemberLists& l = *p.Lists;
-  l.FootingList.emplace_back();
-  l.FootingList.back().Name = "F1";
-  l.FootingList.back().Shape = 1;
-  l.FootingList.back().SizeX = l.FootingList.back().SizeY = 2.0f;
-  l.FootingList.back().H1 = 0.5f;
-  l.FootingList.back().CalcSoil = 1;
-  const auto column = [&](int f, const char* name, std::int32_t shape, float b) {
-    l.ColumnLists[f].emplace_back();
-    TColumnLstRec& c = l.ColumnLists[f].back();
-    c.Name = name;
-    c.Shape = shape;
-    c.SizeX = c.SizeY = b;
-    c.CalcConcrete = c.CalcForm = 1;
-    l.ColumnHoopLists[f].emplace_back();
-    l.ColumnAddLists[f].emplace_back();
-  };
-  column(2, "C1", 1, 0.6f);
-  column(3, "C2", 2, 0.4f);
+  AddFootingF1(l).CalcSoil = 1;
+  AddColumnEntry(l, 2, "C1", 1, 0.6f, 0.6f);
+  AddColumnEntry(l, 3, "C2", 2, 0.4f, 0.4f);
   l.GirderLists[1].emplace_back();
   l.GirderLists[1].back().Name = "FG1";
   l.GirderLists[1].back().WidthA = 0.4f;
@@ -141,48 +126,19 @@ TEST_F(ColumnRunTest, ColumnsAndPedestalsThroughTheRun) {
 TEST_F(ColumnRunTest, EveryShapeWithJointDeductionsStudSlopeAndDummyNode) {
   TCalcProject p(dir.path());
   TMemberLists& l = *p.Lists;
-  l.FootingList.emplace_back();
-  l.FootingList.back().Name = "F1";
-  l.FootingList.back().Shape = 1;
-  l.FootingList.back().SizeX = l.FootingList.back().SizeY = 2.0f;
-  l.FootingList.back().H1 = 0.5f;
-  l.FootingList.back().CalcSoil = 1;
-  const auto column = [&](int f, const char* name, std::int32_t shape, float b, float d, float c) {
-    l.ColumnLists[f].emplace_back();
-    TColumnLstRec& r = l.ColumnLists[f].back();
-    r.Name = name;
-    r.Shape = shape;
-    r.SizeX = b;
-    r.SizeY = d;
-    r.SizeZ = c;
-    r.CalcConcrete = r.CalcForm = 1;
-    l.ColumnHoopLists[f].emplace_back();
-    l.ColumnAddLists[f].emplace_back();
-  };
-  column(2, "C1", 1, 0.6f, 0.6f, 0);
-  column(2, "CD", 1, 0.6f, 0.6f, 0);
-  column(2, "C4", 4, 0.8f, 0.5f, 0.4f);
-  column(3, "C2", 2, 0.4f, 0, 0);
-  column(3, "P1", 1, 0.5f, 0.5f, 0);
-  column(3, "C3", 3, 0.6f, 0.5f, 0.3f);
-  column(3, "CS", 1, 0.6f, 0.6f, 0);
-  for (int f = 1; f <= 3; ++f) {
-    l.GirderLists[f].emplace_back();
-    l.GirderLists[f].back().Name = f == 1 ? "FG1" : "G1";
-    l.GirderLists[f].back().WidthA = 0.4f;
-    l.GirderLists[f].back().DepthA = 0.8f;
-    l.NunoLists[f].emplace_back();
-    if (f == 1) l.NunoLists[f].back().StripFootingName = "なし";
-  }
+  AddFootingF1(l).CalcSoil = 1;
+  AddColumnEntry(l, 2, "C1", 1, 0.6f, 0.6f, 0);
+  AddColumnEntry(l, 2, "CD", 1, 0.6f, 0.6f, 0);
+  AddColumnEntry(l, 2, "C4", 4, 0.8f, 0.5f, 0.4f);
+  AddColumnEntry(l, 3, "C2", 2, 0.4f, 0, 0);
+  AddColumnEntry(l, 3, "P1", 1, 0.5f, 0.5f, 0);
+  AddColumnEntry(l, 3, "C3", 3, 0.6f, 0.5f, 0.3f);
+  AddColumnEntry(l, 3, "CS", 1, 0.6f, 0.6f, 0);
+  AddGirderEntries(l, 3);
   p.Spec->DesignatedName(kShiyoPageC, 0, 1) = "P";
   for (int g = 0; g < 10; ++g) p.Spec->Cell(g, 0, 1).C.StudColumn = 1;
 
-  const auto girder = [&](int f, std::int32_t from, std::int32_t to, float top) {
-    TFszGBWRec& g = p.AddMember(f, from, to, f == 1 ? "FG1" : "G1");
-    g.EndCodeSt = "A";
-    g.EndCodeEd = "A";
-    g.TopLevelSt = g.TopLevelEd = top;
-  };
+  const auto girder = [&](int f, std::int32_t from, std::int32_t to, float top) { AddJoinedGirder(p, f, from, to, top); };
   TFszColumnRec& f1 = p.AddNode(1, "F1", 0, 0);
   f1.BottomLevel = -1.5f;
   f1.GLLevel = 9999.0f;
