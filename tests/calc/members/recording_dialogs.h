@@ -2,6 +2,8 @@
 // Scripted dialogs for the member tests: each keeps every message the
 // calculation tells for the test to read.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,17 @@ class AgreeingDialog : public TCalcDialog {
 class DecliningDialog : public TCalcDialog {
  public:
   bool ConfirmYesCancel(const std::string&) override { return false; }
+  void ShowInformation(const std::string& text) override { told.push_back(text); }
+  std::vector<std::string> told;
+};
+
+// No question expected: one is a failure of the test, and is cancelled.
+class UnaskedDialog : public TCalcDialog {
+ public:
+  bool ConfirmYesCancel(const std::string& text) override {
+    ADD_FAILURE() << "unexpected question: " << text;
+    return false;
+  }
   void ShowInformation(const std::string& text) override { told.push_back(text); }
   std::vector<std::string> told;
 };

@@ -19,6 +19,7 @@
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 #include "spec/shiyo_page_records.h"
+#include "../recording_dialogs.h"
 #include "slab_bars_fixture.h"
 
 namespace vorn::test {
@@ -437,14 +438,7 @@ TEST_F(SlabBarLinesTest, AnchorageTermsRegisterTheirBarCountTokens) {
 // run of the slabs alone.
 class SlabBarsRunTest : public SlabTest {
  protected:
-  struct Dialog : TCalcDialog {
-    bool ConfirmYesCancel(const std::string& text) override {
-      ADD_FAILURE() << "unexpected question: " << text;
-      return false;
-    }
-    void ShowInformation(const std::string&) override {}
-    void ShowProgressLines(const std::vector<std::string>&, bool) override {}
-  } dialog;
+  UnaskedDialog dialog;
   void SetUp() override {
     SlabTest::SetUp();
     SetCalcDialog(&dialog);

@@ -20,21 +20,11 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "../recording_dialogs.h"
 #include "slab_fixture.h"
 
 namespace vorn::test {
 namespace {
-
-class RecordingDialog : public TCalcDialog {
- public:
-  bool ConfirmYesCancel(const std::string& text) override {
-    ADD_FAILURE() << "unexpected question: " << text;
-    return false;
-  }
-  void ShowInformation(const std::string& text) override { told.push_back(text); }
-  void ShowProgressLines(const std::vector<std::string>&, bool) override {}
-  std::vector<std::string> told;
-};
 
 class SlabDriverTest : public SlabTest {
  protected:
@@ -71,7 +61,7 @@ class SlabDriverTest : public SlabTest {
 
   std::string File(const std::string& name) const { return platform::fs::JoinPath(dir.path(), name); }
 
-  RecordingDialog dialog;
+  UnaskedDialog dialog;
 };
 
 TEST_F(SlabDriverTest, SlabsOfOneNameShareTotalsAndEachOtherNameAndMiscPartHasItsOwn) {
