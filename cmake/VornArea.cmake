@@ -8,9 +8,10 @@ function(vorn_target_flags target)
     -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()
 
-# Headers most sources include, precompiled once per target when VORN_PCH is
-# on: standard headers that change no overload a source sees, Qt's in the
-# areas that use Qt, GoogleTest's in the tests.
+# Headers most sources include, precompiled when VORN_PCH is on: standard
+# headers that change no overload a source sees (shared, see vorn_pch_hosts),
+# Qt's in the areas that name Qt6::Widgets (their own), GoogleTest's in the
+# tests (shared).
 set(VORN_PCH_STD <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <string>
   <string_view> <vector>)
 set(VORN_PCH_QT <QApplication> <QImage> <QKeyEvent> <QLineEdit> <QMouseEvent> <QPainter> <QPushButton>
@@ -21,6 +22,70 @@ function(vorn_precompile target)
   if(VORN_PCH)
     target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
+endfunction()
+
+# The standard-library and GoogleTest headers are precompiled once for the
+# whole build, in four host targets, and every area and test reuses the one
+# of its kind (REUSE_FROM): GCC takes a precompiled header only into a
+# compilation with the same -fPIC setting and at least the same -D macros,
+# which differ between targets that build on Qt and those that do not.
+function(vorn_pch_hosts)
+  if(NOT VORN_PCH)
+    return()
+  endif()
+  set(source "${PROJECT_BINARY_DIR}/vorn_pch_host.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// Compiles the shared precompiled headers.\n")
+  foreach(kind std std_qt test test_qt)
+    set(host vorn_pch_${kind})
+    add_library(${host} OBJECT "${source}")
+    vorn_target_flags(${host})
+    if(kind MATCHES "qt")
+      target_link_libraries(${host} PRIVATE Qt6::Core)
+    endif()
+    if(kind MATCHES "test")
+      target_link_libraries(${host} PRIVATE GTest::gmock GTest::gtest)
+      target_precompile_headers(${host} PRIVATE ${VORN_PCH_STD} ${VORN_PCH_GTEST})
+    else()
+      target_precompile_headers(${host} PRIVATE ${VORN_PCH_STD})
+    endif()
+  endforeach()
+endfunction()
+
+# Sets <out> to TRUE when linking the given targets brings in Qt (and with it
+# Qt's -D macros and -fPIC).
+function(vorn_links_qt out)
+  set(todo ${ARGN})
+  set(seen)
+  set(${out} FALSE PARENT_SCOPE)
+  while(todo)
+    list(POP_FRONT todo item)
+    if(item MATCHES "^Qt6?::")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    # A static library's private dependencies are linked but give no compile flags.
+    if(item IN_LIST seen OR item MATCHES "^\\$<LINK_ONLY:" OR NOT TARGET "${item}")
+      continue()
+    endif()
+    list(APPEND seen "${item}")
+    get_target_property(next "${item}" INTERFACE_LINK_LIBRARIES)
+    if(next)
+      list(APPEND todo ${next})
+    endif()
+  endwhile()
+endfunction()
+
+# Gives <target> the shared precompiled header of its kind: "std" or "test",
+# for a target that links <deps>.
+function(vorn_reuse_pch target kind)
+  if(NOT VORN_PCH)
+    return()
+  endif()
+  vorn_links_qt(qt ${ARGN})
+  if(qt)
+    set(kind ${kind}_qt)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM vorn_pch_${kind})
 endfunction()
 
 # Every .cpp of the calling folder, and of its subfolders with RECURSE.
@@ -53,7 +118,7 @@ function(vorn_area name)
   if("Qt6::Widgets" IN_LIST ARG_DEPS)
     vorn_precompile(${target} ${VORN_PCH_STD} ${VORN_PCH_QT})
   else()
-    vorn_precompile(${target} ${VORN_PCH_STD})
+    vorn_reuse_pch(${target} std ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
   endif()
 endfunction()
 
@@ -71,7 +136,7 @@ function(vorn_test name)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} vorn_test_support GTest::gmock GTest::gtest)
   vorn_target_flags(${target})
-  vorn_precompile(${target} ${VORN_PCH_STD} ${VORN_PCH_GTEST})
+  vorn_reuse_pch(${target} test ${ARG_DEPS} vorn_test_support)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
