@@ -16,7 +16,9 @@ set(VORN_PCH_STD <algorithm> <array> <cstdint> <functional> <map> <memory> <opti
   <string_view> <vector>)
 set(VORN_PCH_QT <QApplication> <QImage> <QKeyEvent> <QLineEdit> <QMouseEvent> <QPainter> <QPushButton>
   <QString> <QWidget>)
-set(VORN_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
+# (GoogleMock, which only a few tests include, would make the header a third
+# larger for every test source.)
+set(VORN_PCH_GTEST <gtest/gtest.h>)
 
 function(vorn_precompile target)
   if(VORN_PCH)
