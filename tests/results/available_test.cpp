@@ -272,6 +272,17 @@ TEST_F(AvailableWindow, SlabConnectedLengthsWidthBSaveLoadAndCsv) {
     driver.ChooseItem(f.cbMemoFlA, 0);  // 全階
     EXPECT_EQ(f.sgrMainDisplay.Cells(1, 1), "      1F");
 
+    // Letters for B: a message, every row keeps its B.
+    driver.Click(f.edNomikomi);
+    f.edNomikomi.SetText("");
+    driver.Type(f.edNomikomi, "abc");
+    driver.Answer(ui::mrOk, "Bの値 'abc' は数値ではありません。");
+    driver.Click(f.Panel4);
+    EXPECT_EQ(f.Panel4.BevelOuter(), ui::TPanel::bvRaised);
+    EXPECT_EQ(f.sgrMainDisplay.Cells(6, 1), "0.25");
+    EXPECT_EQ(f.sgrMainDisplay.Cells(7, 1), "1.000");
+    EXPECT_EQ(f.edNomikomi.Text(), "abc");
+
     // B for every row, then Enter after a change in one row.
     driver.Click(f.edNomikomi);
     f.edNomikomi.SetText("");

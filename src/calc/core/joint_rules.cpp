@@ -63,21 +63,34 @@ void ReadBracketSet(const ShortString<6>* texts, const char* what, long double l
 
 }  // namespace
 
+namespace {
+
+long double StockLength(std::string_view text, long double whenEmpty) {
+  return TrimBlanks(text).empty() ? whenEmpty : OptionNumber(text, kJointStringOption);
+}
+
+}  // namespace
+
+TJointStock JointStrings_Read() {
+  TJointStock r;
+  r.Threshold = OptionInteger(JointStrings[0].view(), kJointStringOption);
+  r.UpTo = StockLength(JointStrings[1].view(), 6.0L);
+  r.Above = StockLength(JointStrings[2].view(), 7.0L);
+  return r;
+}
+
+void JointString_Check(int index, std::string_view text) {
+  if (index == 0)
+    OptionInteger(text, kJointStringOption);
+  else
+    StockLength(text, 0);
+}
+
 std::int32_t Joint_Count(std::int32_t barRow, std::int32_t weldFromRow, std::uint8_t& welded,
                          float length) {
   SetWelded(barRow, weldFromRow, welded);
-  const std::int32_t d = BarDia_Number(barRow);
-  const std::int32_t threshold = OptionInteger(JointStrings[0].view(), kJointStringOption);
-  long double stock;
-  if (d > threshold) {
-    stock = TrimBlanks(JointStrings[2].view()).empty()
-                ? 7.0L
-                : OptionNumber(JointStrings[2].view(), kJointStringOption);
-  } else {
-    stock = TrimBlanks(JointStrings[1].view()).empty()
-                ? 6.0L
-                : OptionNumber(JointStrings[1].view(), kJointStringOption);
-  }
+  const TJointStock rule = JointStrings_Read();
+  const long double stock = BarDia_Number(barRow) > rule.Threshold ? rule.Above : rule.UpTo;
   if (stock == 0) {
     throw TCalcError(std::string(kJointStringOption) + "の定尺長さが 0 です。\r\n積算基準の設定を確認してください。");
   }

@@ -11,8 +11,23 @@
 // texts) throw TCalcError naming the option.
 
 #include <cstdint>
+#include <string_view>
 
 namespace vorn {
+
+// The general joint rule of JointStrings: the largest diameter (mm) of the
+// first stock length, that length (6.0 when empty) and the one for thicker
+// bars (7.0 when empty). A text that is no number throws TCalcError naming
+// the setting.
+struct TJointStock {
+  std::int32_t Threshold = 0;
+  long double UpTo = 6.0L;
+  long double Above = 7.0L;
+};
+TJointStock JointStrings_Read();
+// Throws as JointStrings_Read for the text of setting 0 (the diameter), 1 or
+// 2 (the stock lengths).
+void JointString_Check(int index, std::string_view text);
 
 // trunc(length / stock): the stock length is JointStrings[2] (7.0 when empty)
 // for bars thicker than the integer JointStrings[0], else JointStrings[1]

@@ -3,8 +3,11 @@
 
 #include "app/input_checks.h"
 #include "calc/core/calc_errors.h"
+#include "calc/core/joint_rules.h"
 #include "calc/core/option_effects.h"
 #include "calc/window/calc_menu_window.h"
+
+#include "calc/core/joint_rules.h"
 #include "platform/ui/message_box.h"
 
 namespace vorn {
@@ -213,6 +216,17 @@ void TCalcMenu::WireOptionControls() {
   Edit8.OnKeyDown = jointKey(&Edit9);
   Edit9.OnKeyDown = jointKey(&Edit11);
   Edit11.OnKeyDown = jointKey(nullptr);
+  // Leaving one of them with a text that is no number tells the user at
+  // once, rather than when a calculation reads the rule; the text stays.
+  ui::TEdit* jointEdits[3] = {&Edit8, &Edit9, &Edit11};
+  for (int i = 0; i < 3; ++i)
+    jointEdits[i]->OnExit = [this, i, e = jointEdits[i]](ui::TObject*) {
+      const std::string text = e->Text();
+      OnOptions([i, text](TCalcOptionControls& c) {
+        JointEditKeyDown(c);
+        JointString_Check(i, text);
+      });
+    };
 
   // The single-girder rule and its edits.
   auto tanButton = [this](int button) {

@@ -276,6 +276,14 @@ void TVornAvailable::Panel5MouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftS
 
 void TVornAvailable::Panel4Click(ui::TObject*) {
   const std::string b = edNomikomi.Text();
+  // A B that is no number would overwrite every row's B: refuse it first.
+  long double value = 0;
+  if (!TryTextToFloat(b, value)) {
+    Panel4.SetBevelOuter(ui::TPanel::bvRaised);
+    ui::MessageDlg("Bの値 '" + b + "' は数値ではありません。", ui::mtError, ui::mbOK);
+    edNomikomi.SetFocus();
+    return;
+  }
   for (int row = 1; row <= AvailRowCount && row < sgrMainDisplay.RowCount(); ++row) sgrMainDisplay.SetCells(6, row, b);
   CalcSlabToGArea();
   Panel4.SetBevelOuter(ui::TPanel::bvRaised);

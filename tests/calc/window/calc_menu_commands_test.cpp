@@ -164,6 +164,15 @@ TEST_F(CalcMenuTest, OptionControlsActAtOnce) {
     // Enter moves through the general joint rule.
     driver.PressKey(f.Edit8, ui::VK_RETURN);
     EXPECT_TRUE(f.Edit9.Focused());
+    // Letters in a stock length: a message on leaving it, the text kept.
+    Empty(driver, f.Edit9);
+    driver.Type(f.Edit9, "abc");
+    driver.Answer(ui::mrOk, "鉄筋の継手（定尺長さ）の設定「abc」が数値ではありません。");
+    driver.Click(f.Edit11);
+    EXPECT_EQ(f.Edit9.Text(), "abc");
+    Empty(driver, f.Edit9);
+    driver.Type(f.Edit9, "6");
+    driver.Click(f.Edit11);
 
     // The blinding-formwork popup opens on the state text and closes with 閉じる.
     driver.Click(f.lbSuteKata);
