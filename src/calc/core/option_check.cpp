@@ -14,11 +14,16 @@ std::uint8_t Flag(bool b) { return b ? 1 : 0; }
 
 }  // namespace
 
-std::string TakeRunConditionsAndCompare(TCalcOptionControls& c) {
+float StirrupJointDepth(TCalcOptionControls& c) {
   if (c.edSTRJoint.empty()) c.edSTRJoint = Num_Str2(StrJoint);
   long double depth = 0;
   if (!TryTextToFloat(c.edSTRJoint, depth))
     throw TCalcError("梁スターラップの継手の値 '" + c.edSTRJoint + "' は数値ではありません。");
+  return static_cast<float>(depth);
+}
+
+std::string TakeRunConditionsAndCompare(TCalcOptionControls& c) {
+  const float depth = StirrupJointDepth(c);
 
   TCalcWorkspace& ws = CalcWork();
   ws.ShiyoSource = c.rgShiyoDrive + 1;
@@ -32,7 +37,7 @@ std::string TakeRunConditionsAndCompare(TCalcOptionControls& c) {
   ws.IsLossRate = Flag(c.rgLossRate != 0);
   ws.IsOpenLackMinus = Flag(c.rgOpenLack != 0);
   ws.EarthMode = c.rgEarth;
-  StrJoint = static_cast<float>(depth);
+  StrJoint = depth;
 
   const TCalcConditionRec& k = LastCondition;
   const TCalcCondition2Rec& k2 = LastCondition2;

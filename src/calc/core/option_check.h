@@ -10,6 +10,11 @@
 
 namespace vorn {
 
+// The stirrup joint depth of edSTRJoint (an empty edit first shows the
+// current StrJoint). A text that is no number throws TCalcError naming the
+// setting.
+float StirrupJointDepth(TCalcOptionControls& c);
+
 // Takes the twelve run conditions from the controls (an empty edSTRJoint
 // first shows the current StrJoint) and returns the warning text naming
 // each that differs from the last run, or "" when none does. A stirrup

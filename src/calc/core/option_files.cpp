@@ -11,6 +11,7 @@
 #include "calc/core/calc_errors.h"
 #include "calc/core/calc_folders.h"
 #include "calc/core/calc_options.h"
+#include "calc/core/option_check.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -133,11 +134,7 @@ void rg_btn_Read(const std::string& workDir, TCalcOptionControls& c) {
 }
 
 void SaveClosingOptions(TCalcWorkspace& ws, TCalcOptionControls& c) {
-  if (c.edSTRJoint.empty()) c.edSTRJoint = Num_Str2(StrJoint);
-  long double value = 0;
-  if (!TryTextToFloat(c.edSTRJoint, value))
-    throw TCalcError("'" + c.edSTRJoint + "' は正しい浮動小数点数ではありません。");
-  StrJoint = static_cast<float>(value);
+  StrJoint = StirrupJointDepth(c);
   JointStrings[0] = c.Edit8;
   JointStrings[1] = c.Edit9;
   JointStrings[2] = c.Edit11;

@@ -164,6 +164,16 @@ TEST_F(CalcMenuTest, OptionControlsActAtOnce) {
     // Enter moves through the general joint rule.
     driver.PressKey(f.Edit8, ui::VK_RETURN);
     EXPECT_TRUE(f.Edit9.Focused());
+    // Letters in the stirrup joint depth: closing is refused with a message
+    // naming the setting, and the text stays for the user to mend.
+    Empty(driver, f.edSTRJoint);
+    driver.Type(f.edSTRJoint, "abc");
+    driver.Answer(ui::mrOk, "梁スターラップの継手の値 'abc' は数値ではありません。");
+    EXPECT_FALSE(f.CloseQuery());
+    EXPECT_EQ(f.edSTRJoint.Text(), "abc");
+    Empty(driver, f.edSTRJoint);
+    driver.Type(f.edSTRJoint, "1.50");
+
     // Letters in a stock length: a message on leaving it, the text kept.
     Empty(driver, f.Edit9);
     driver.Type(f.Edit9, "abc");
