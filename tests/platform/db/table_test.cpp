@@ -1,0 +1,338 @@
+// The table layer over Paradox files: cursor, indexes and ranges, editing,
+// fields, and the files it reads and writes.
+
+#include "platform/db/table.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/db_error.h"
+#include "platform/db/paradox_file.h"
+#include "platform/db/paradox_probe.h"
+#include "platform/fs/files.h"
+#include "support/temp_folder.h"
+
+namespace vorn::platform::db {
+namespace {
+
+using test::TempFolder;
+
+const std::vector<TFieldDef> kFields{
+    {"ID", TFieldType::ftInteger, 0}, {"A", TFieldType::ftInteger, 0}, {"B", TFieldType::ftInteger, 0},
+    {"Name", TFieldType::ftString, 10}, {"Val", TFieldType::ftFloat, 0}};
+
+class Table : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateTableFile(dir / "T.DB", kFields));
+    table.SetDatabaseName(dir.path());
+    table.SetTableName("T.DB");
+  }
+  void Add(int id, int a, int b, const std::string& name = "", double val = 0) {
+    table.Insert();
+    table.FieldByName("ID").SetAsInteger(id);
+    table.FieldByName("A").SetAsInteger(a);
+    table.FieldByName("B").SetAsInteger(b);
+    table.FieldByName("Name").SetAsString(name);
+    table.FieldByName("Val").SetAsFloat(val);
+    table.Post();
+  }
+  // IDs from the cursor to the end of the range.
+  std::vector<int> Rest() {
+    std::vector<int> ids;
+    for (; !table.Eof(); table.Next()) {
+      ids.push_back(table.FieldByName("ID").AsInteger());
+      if (ids.size() > 100) break;
+    }
+    return ids;
+  }
+  std::vector<int> All() {
+    table.First();
+    return Rest();
+  }
+  std::string ErrorOf(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const EDatabaseError& e) {
+      return e.what();
+    }
+    return "(no error)";
+  }
+  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+  TempFolder dir;
+  TTable table;
+};
+
+TEST_F(Table, CursorStaysOnTheEndRowsAndSetsTheFlags) {
+  table.Open();
+  table.First();
+  EXPECT_TRUE(table.Eof());  // empty: both flags
+  EXPECT_TRUE(table.Bof());
+  Add(3, 0, 0);
+  Add(1, 0, 0);
+  Add(2, 0, 0);
+  EXPECT_EQ(All(), (std::vector<int>{1, 2, 3}));  // primary order, whatever the insert order
+
+  table.First();
+  EXPECT_TRUE(table.Bof());
+  EXPECT_FALSE(table.Eof());
+  table.Prior();  // on the first row: stays, Bof
+  EXPECT_TRUE(table.Bof());
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 1);
+  table.Next();
+  EXPECT_FALSE(table.Bof());
+  table.Last();
+  EXPECT_TRUE(table.Eof());
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 3);
+  table.Prior();
+  EXPECT_FALSE(table.Eof());
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 2);
+  table.Next();
+  EXPECT_FALSE(table.Eof());  // the last row itself is no end
+  table.Next();               // past it: Eof, still on the last row
+  EXPECT_TRUE(table.Eof());
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 3);
+}
+
+TEST_F(Table, RangeIsAnIntervalInKeyOrderWithBothEndsIncluded) {
+  table.AddIndex("AB", {"A", "B", "ID"});
+  table.Open();
+  //     id  a  b
+  Add(1, 1, 5);
+  Add(2, 1, 7);
+  Add(3, 2, 1);
+  Add(4, 2, 9);
+  Add(5, 3, 0);
+  table.SetIndexName("AB");
+  EXPECT_EQ(All(), (std::vector<int>{1, 2, 3, 4, 5}));
+  struct Case {
+    TKeyValues start, end;
+    std::vector<int> ids;
+    const char* why;
+  } cases[] = {
+      {{1, 7}, {2, 9}, {2, 3, 4}, "both bounds equal to a row's key: included; (2,1) lies inside though 1 < 7"},
+      {{1, 6}, {2, 8}, {2, 3}, "bounds just around rows: (1,5) below the start, (2,9) above the end"},
+      {{1, 8}, {2, 0}, {}, "between keys: nothing"},
+      {{2}, {2}, {3, 4}, "one leading field: every row with a = 2"},
+      {{1, 7, 2}, {3, 0, 5}, {2, 3, 4, 5}, "third field equal at the start and below the end"},
+      {{1, 7, 3}, {3, 0, 4}, {3, 4}, "third field just past the start row and just below the end row"},
+      {{3}, {1}, {}, "start above the end: empty"},
+  };
+  for (const Case& c : cases) {
+    table.SetRange(c.start, c.end);
+    EXPECT_EQ(All(), c.ids) << c.why;
+    if (c.ids.empty()) {
+      EXPECT_TRUE(table.Eof() && table.Bof()) << c.why;
+    }
+  }
+  table.CancelRange();
+  EXPECT_EQ(All().size(), 5u);
+  // Switching the index drops the range.
+  table.SetRange({2}, {2});
+  table.SetIndexName("");
+  EXPECT_EQ(All().size(), 5u);
+  EXPECT_NE(ErrorOf([&] { table.SetIndexName("Nope"); }).find("Nope"), std::string::npos);
+}
+
+TEST_F(Table, FindKeyMatchesLeadingFieldsWithinTheRange) {
+  table.AddIndex("AB", {"A", "B"});
+  table.Open();
+  Add(1, 1, 5);
+  Add(2, 2, 5);
+  Add(3, 2, 6);
+  table.SetIndexName("AB");
+  EXPECT_TRUE(table.FindKey({2}));
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 2);  // the first of a = 2
+  EXPECT_TRUE(table.FindKey({2, 6}));
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 3);
+  EXPECT_FALSE(table.FindKey({2, 7}));
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 3);  // unmoved
+  table.SetRange({2}, {2});
+  EXPECT_FALSE(table.FindKey({1, 5}));  // outside the range
+  table.SetIndexName("");
+  EXPECT_TRUE(table.FindKey({1}));
+  EXPECT_FALSE(table.FindKey({4}));
+  EXPECT_TRUE(Has(ErrorOf([&] { table.FindKey({"x"}); }), "ID"));  // a text for a number
+}
+
+TEST_F(Table, TextKeysIgnoreAsciiCaseButNeverTouchTrailBytes) {
+  table.AddIndex("ByName", {"Name"});
+  table.Open();
+  Add(1, 0, 0, "abd");
+  Add(2, 0, 0, "ABC");
+  Add(3, 0, 0, "\x81\x61");  // ∥: trail byte 'a'
+  Add(4, 0, 0, "\x81\x41");  // 、: what an upper-cased trail byte would make of ∥
+  table.SetIndexName("ByName");
+  EXPECT_EQ(All(), (std::vector<int>{2, 1, 4, 3}));  // "ABC" < "ABD" < 81 41 < 81 61
+  ASSERT_TRUE(table.FindKey({"abc"}));
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 2);
+  ASSERT_TRUE(table.FindKey({"\x81\x61"}));
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 3);
+  EXPECT_EQ(table.FieldByName("Name").AsString(), "\x81\x61");
+}
+
+TEST_F(Table, PostPlacesTheRowByItsKeyAndRefusesATakenKey) {
+  table.AddIndex("ByA", {"A"});
+  table.Open();
+  Add(1, 10, 0);
+  Add(2, 20, 0);
+  table.SetIndexName("ByA");
+  table.First();
+  table.Edit();
+  table.FieldByName("A").SetAsInteger(30);
+  table.Post();
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 1);  // the cursor follows the row
+  EXPECT_TRUE(table.Eof() == false);
+  EXPECT_EQ(All(), (std::vector<int>{2, 1}));
+
+  table.Insert();
+  table.FieldByName("ID").SetAsInteger(2);
+  const std::string taken = ErrorOf([&] { table.Post(); });
+  EXPECT_TRUE(Has(taken, "T.DB")) << taken;
+  EXPECT_EQ(table.State(), TDataSetState::dsInsert);  // the edit is kept
+  table.FieldByName("ID").SetAsInteger(5);
+  table.Post();
+  EXPECT_EQ(All(), (std::vector<int>{5, 2, 1}));  // A empty sorts first
+
+  table.First();
+  EXPECT_TRUE(Has(ErrorOf([&] { table.FieldByName("A").SetAsInteger(1); }), "編集中ではありません"));
+  table.Edit();
+  table.FieldByName("A").SetAsInteger(99);
+  table.Cancel();
+  EXPECT_TRUE(table.FieldByName("A").IsNull());
+}
+
+TEST_F(Table, FieldsConvertAndCutCharTextsOnCharacterBoundaries) {
+  table.Open();
+  table.Insert();
+  table.FieldByName("ID").SetAsInteger(1);
+  const TField name = table.FieldByName("name");  // field names ignore ASCII case
+  // Name is Char(10): an 11-byte text whose 10th byte starts a double-byte
+  // character keeps 9 bytes; a character ending on byte 10 is kept whole.
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"123456789\x81\x40", "123456789"},      // lead 0x81 (first of the range)
+      {"123456789\x9F\xFC", "123456789"},      // lead 0x9F (last of the first range), trail 0xFC
+      {"123456789\xE0\x40", "123456789"},      // lead 0xE0 (first of the second range)
+      {"123456789\xFC\x40", "123456789"},      // lead 0xFC (last)
+      {"12345678\x95\x5C" "9", "12345678\x95\x5C"},  // 表 with its 0x5C trail ends on byte 10
+      {"12345678\x83\x7E" "9", "12345678\x83\x7E"},  // trail 0x7E
+      {"12345678\x83\x80" "9", "12345678\x83\x80"},  // trail 0x80
+      {"1234567890", "1234567890"},            // exactly the size
+  };
+  for (const Case& c : cases) {
+    name.SetAsString(c.in);
+    EXPECT_EQ(name.AsString(), c.out) << c.in;
+  }
+  name.SetAsString(" 12 ");
+  EXPECT_EQ(name.AsInteger(), 12);
+  name.SetAsString("1.5");
+  EXPECT_DOUBLE_EQ(name.AsFloat(), 1.5);
+  name.SetAsString("D13");
+  EXPECT_TRUE(Has(ErrorOf([&] { name.AsInteger(); }), "Name"));
+  EXPECT_TRUE(Has(ErrorOf([&] { table.FieldByName("Val").SetAsString("x"); }), "Val"));
+  table.FieldByName("Val").SetAsString("2.5");
+  EXPECT_EQ(table.FieldByName("Val").AsString(), "2.5");
+  // A Numeric read as an integer rounds half to even: 2.5 -> 2.
+  EXPECT_EQ(table.FieldByName("Val").AsInteger(), 2);
+  table.FieldByName("A").SetAsFloat(3.5);  // to even: 4
+  EXPECT_EQ(table.FieldByName("A").AsInteger(), 4);
+  table.FieldByName("B").SetAsString("");
+  EXPECT_TRUE(table.FieldByName("B").IsNull());
+  EXPECT_EQ(table.FieldByName("B").AsString(), "");
+  table.Post();
+  EXPECT_TRUE(Has(ErrorOf([&] { table.FieldByName("Missing"); }), "Missing"));
+}
+
+TEST_F(Table, ChangesReachTheFileOnFlushOrCloseAndOnlyThen) {
+  table.Open();
+  Add(2, 7, 0, "\x92\x6E\x92\x86\x91\xE5\x97\xC0", -1.2);  // 地中大梁
+  Add(1, 8, 0, "\xDA\xBA\xB0\xC4\xDE", 0.995);                 // half-width ﾚｺｰﾄﾞ
+  table.FlushBuffers();
+  const auto flushed = fs::ReadFile(dir / "T.DB");
+  test::ProbedTable probe = test::ProbeTable(dir / "T.DB");
+  EXPECT_EQ(probe.records, 2);
+  EXPECT_EQ(probe.primaryKeyFields, 1);
+  EXPECT_EQ(probe.codePage, 932);
+  table.Close();
+  EXPECT_EQ(fs::ReadFile(dir / "T.DB"), flushed);  // nothing new to write
+
+  // Reading without a change leaves the file's bytes alone.
+  table.Open();
+  table.Close();
+  EXPECT_EQ(fs::ReadFile(dir / "T.DB"), flushed);
+
+  TTable again;
+  again.SetDatabaseName(dir.path());
+  again.SetTableName("t.db");  // file names ignore ASCII case
+  again.Open();
+  again.First();
+  EXPECT_EQ(again.FieldByName("ID").AsInteger(), 1);
+  EXPECT_EQ(again.FieldByName("Name").AsString(), "\xDA\xBA\xB0\xC4\xDE");
+  EXPECT_DOUBLE_EQ(again.FieldByName("Val").AsFloat(), 0.995);
+  again.Next();
+  EXPECT_EQ(again.FieldByName("Name").AsString(), "\x92\x6E\x92\x86\x91\xE5\x97\xC0");
+  EXPECT_DOUBLE_EQ(again.FieldByName("Val").AsFloat(), -1.2);
+  EXPECT_EQ(again.Fields().size(), kFields.size());
+}
+
+TEST_F(Table, DamagedOrForeignFilesAreRefusedNamingTheFile) {
+  table.Open();
+  for (int id = 1; id <= 40; ++id) Add(id, id, id, "row");
+  table.Close();
+  const std::string good = *fs::ReadFile(dir / "T.DB");
+  struct Case {
+    std::string bytes;
+    const char* why;
+  } cases[] = {
+      {"", "empty"},
+      {"this is no table at all, only some text that fills more than the fixed header of one"
+       " of those files, ninety bytes or so",
+       "text"},
+      {good.substr(0, 0x57), "cut inside the fixed header"},
+      {good.substr(0, good.size() - 1), "the last block one byte short"},
+      {good.substr(0, good.size() / 2), "cut in the middle"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(fs::WriteFile(dir / "T.DB", c.bytes));
+    const std::string error = ErrorOf([&] { table.Open(); });
+    EXPECT_TRUE(Has(error, dir / "T.DB")) << c.why << ": " << error;
+    EXPECT_FALSE(table.Active()) << c.why;
+  }
+  ASSERT_TRUE(fs::DeleteFile(dir / "T.DB"));
+  EXPECT_TRUE(Has(ErrorOf([&] { table.Open(); }), dir / "T.DB"));
+}
+
+TEST_F(Table, OpenRefusesAFileWithoutTheFieldsTheProgramReads) {
+  table.SetFieldDefs({{"ID", TFieldType::ftInteger, 0}, {"Total", TFieldType::ftFloat, 0}});
+  std::string error = ErrorOf([&] { table.Open(); });
+  EXPECT_TRUE(Has(error, "Total") && Has(error, "T.DB")) << error;
+  table.SetFieldDefs({{"Name", TFieldType::ftFloat, 0}});  // text where a number is expected
+  error = ErrorOf([&] { table.Open(); });
+  EXPECT_TRUE(Has(error, "Name") && Has(error, "T.DB")) << error;
+  table.SetFieldDefs({{"val", TFieldType::ftFloat, 0}, {"B", TFieldType::ftFloat, 0}});  // Integer serves a number
+  table.AddIndex("Bad", {"A", "Gone"});
+  error = ErrorOf([&] { table.Open(); });
+  EXPECT_TRUE(Has(error, "Gone")) << error;
+}
+
+TEST(TableFiles, CreationRefusesAnExistingFileAndAnUnfitFieldList) {
+  TempFolder dir;
+  ASSERT_TRUE(CreateTableFile(dir / "A.DB", kFields));
+  const auto before = fs::ReadFile(dir / "A.DB");
+  EXPECT_FALSE(CreateTableFile(dir / "a.db", {{"X", TFieldType::ftInteger, 0}}));
+  EXPECT_EQ(fs::ReadFile(dir / "A.DB"), before);
+  EXPECT_FALSE(CreateTableFile(dir / "B.DB", {}));
+  EXPECT_FALSE(CreateTableFile(dir / "C.DB", {{"X", TFieldType::ftString, 256}}));
+  EXPECT_TRUE(CreateTableFile(dir / "D.DB", {{"X", TFieldType::ftString, 255}}));
+  EXPECT_FALSE(CreateTableFile(dir / "E.DB", {{"X", TFieldType::ftInteger, 0}, {"x", TFieldType::ftInteger, 0}}));
+  EXPECT_FALSE(CreateTableFile(dir / "gone/F.DB", kFields));
+}
+
+}  // namespace
+}  // namespace vorn::platform::db
