@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/db/db_error.h"
+#include "platform/db/paradox_file.h"
 #include "platform/db/paradox_probe.h"
 #include "platform/fs/files.h"
 #include "results/tables/result_table_codes.h"
@@ -216,8 +217,12 @@ TEST(ResultTables, ARecordOfEveryFieldAndLevelRowsReadBackEqual) {
   for (std::size_t i = 1; i + 1 < nameFields.size(); ++i) {
     const db::TFieldDef& f = nameFields[i];
     const db::TField field = tables.tbl_Name.FieldByName(f.Name);
-    if (f.DataType == db::TFieldType::ftString) EXPECT_EQ(field.AsString(), NameText(f, i + 1)) << f.Name;
-    if (f.DataType == db::TFieldType::ftFloat) EXPECT_EQ(field.AsFloat(), i % 2 ? 0.995 : -1.2) << f.Name;
+    if (f.DataType == db::TFieldType::ftString) {
+      EXPECT_EQ(field.AsString(), NameText(f, i + 1)) << f.Name;
+    }
+    if (f.DataType == db::TFieldType::ftFloat) {
+      EXPECT_EQ(field.AsFloat(), i % 2 ? 0.995 : -1.2) << f.Name;
+    }
   }
   EXPECT_EQ(tables.tbl_Name.FieldByName("鉄筋名称01").AsString(), "地中大梁");
   EXPECT_EQ(tables.tbl_Name.FieldByName("階名称100").AsString(), "100Ｆ");
@@ -229,10 +234,15 @@ TEST(ResultTables, ARecordOfEveryFieldAndLevelRowsReadBackEqual) {
     ASSERT_FALSE(lvl2.Eof());
     for (std::size_t i = 0; i < lvl2Fields.size(); ++i) {
       const db::TField field = lvl2.FieldByName(lvl2Fields[i].Name);
-      if (lvl2Fields[i].DataType == db::TFieldType::ftString)
+      if (lvl2Fields[i].DataType == db::TFieldType::ftString) {
         EXPECT_EQ(field.AsString(), "地中大梁" + std::to_string(row));
-      if (lvl2Fields[i].DataType == db::TFieldType::ftFloat) EXPECT_EQ(field.AsFloat(), row * 1000 + i + 0.25);
-      if (lvl2Fields[i].DataType == db::TFieldType::ftInteger) EXPECT_EQ(field.AsInteger(), int(row * 100 + i));
+      }
+      if (lvl2Fields[i].DataType == db::TFieldType::ftFloat) {
+        EXPECT_EQ(field.AsFloat(), row * 1000 + i + 0.25);
+      }
+      if (lvl2Fields[i].DataType == db::TFieldType::ftInteger) {
+        EXPECT_EQ(field.AsInteger(), int(row * 100 + i));
+      }
     }
   }
 }
