@@ -27,42 +27,43 @@ bool ChainStreet(TStreetMergeSelection& sel, std::int32_t s, std::int32_t f, std
     sel.ArcLink = arcEd;
     return true;
   }
-  // How the street touches the chain, tested against the chain as it stands;
-  // a later hit replaces an earlier one. Worked on a copy: a refused street
-  // leaves the selection as it was.
-  TStreetMergeSelection next = sel;
+  // How the street touches the chain, tested against the chain ends as they
+  // stand; a later hit replaces an earlier one. The ends and place counters
+  // move with every hit, before the street is accepted: a street refused for
+  // its kind leaves them moved, and the gap of its unused place makes
+  // MergeStreets refuse the chain.
+  const std::int32_t start = sel.ChainStart, end = sel.ChainEnd;
   bool hit = false;
   std::int32_t direction = 0, key = 0;
-  if (f == sel.ChainStart) {
-    next.ChainStart = l;
+  if (f == start) {
+    sel.ChainStart = l;
     direction = -1;
-    key = next.NextBefore--;
+    key = sel.NextBefore--;
     hit = true;
   }
-  if (l == sel.ChainStart) {
-    next.ChainStart = f;
+  if (l == start) {
+    sel.ChainStart = f;
     direction = 1;
-    key = next.NextBefore--;
+    key = sel.NextBefore--;
     hit = true;
   }
-  if (f == sel.ChainEnd) {
-    next.ChainEnd = l;
+  if (f == end) {
+    sel.ChainEnd = l;
     direction = 1;
-    key = next.NextAfter++;
+    key = sel.NextAfter++;
     hit = true;
   }
-  if (l == sel.ChainEnd) {
-    next.ChainEnd = f;
+  if (l == end) {
+    sel.ChainEnd = f;
     direction = -1;
-    key = next.NextAfter++;
+    key = sel.NextAfter++;
     hit = true;
   }
   const bool sameKind = kind == sel.BaseKind;
   const bool linked = !(sel.BaseKind == kItemArc && kind == kItemArc) || sel.ArcLink == arcSt;
   if (!hit || !sameKind || !linked) return false;
-  next.Streets.push_back({s, direction, key});
-  next.ArcLink = arcEd;
-  sel = next;
+  sel.Streets.push_back({s, direction, key});
+  sel.ArcLink = arcEd;
   return true;
 }
 

@@ -32,10 +32,12 @@ struct TStreetMergeSelection {
 // The chain step shared by the grid and the framing plan: a street (or plan
 // line) with first start f, last end l and the kind and arc ends of its first
 // item joins the chain at the end it continues (a later match of the four
-// tests replaces an earlier one). False, with the selection unchanged, when
-// it continues neither end, is of another kind than the base, or is an arc
-// that does not start where the last accepted arc ended. The first street
-// starts the chain. The caller checks that the street is not picked yet.
+// tests replaces an earlier one). False when it continues neither end, is of
+// another kind than the base, or is an arc that does not start where the last
+// accepted arc ended; the street is not added then, but a chain end and a
+// place counter that its matching end moved stay moved (the place left
+// unused makes MergeStreets refuse the chain). The first street starts the
+// chain. The caller checks that the street is not picked yet.
 bool ChainStreet(TStreetMergeSelection& selection, std::int32_t street, std::int32_t f, std::int32_t l,
                  std::int32_t kind, std::int32_t arcSt, std::int32_t arcEd);
 
@@ -45,8 +47,9 @@ std::vector<const TStreetMergeSelection::Entry*> ChainOrder(const TStreetMergeSe
 
 // Adds the street to the selection (its items marked 99) when it continues the
 // chain at either end with the base street's kind; otherwise refuses with
-// "指定された通りは統合できません！" and leaves selection and model unchanged.
-// A street already selected changes nothing.
+// "指定された通りは統合できません！", the model and the selected streets
+// unchanged (the chain ends as ChainStreet leaves them). A street already
+// selected changes nothing.
 GridResult SelectStreetForMerge(TGridModel& model, TStreetMergeSelection& selection, std::int32_t street);
 
 // Closes the selection: items marked 99 become -99, all others 0. False (and

@@ -73,9 +73,8 @@ TEST(StreetMergeTest, ReversedStreetsAndChainStart) {
   EXPECT_EQ(f.m->StreetCount, 7);
 }
 
-TEST(StreetMergeTest, RefusedStreetDoesNotMoveTheChainEnds) {
+TEST(StreetMergeTest, StreetTouchingNeitherEndDoesNotMoveTheChainEnds) {
   MergeFixture f;
-  const std::int32_t arc = test::AddArcStreet(*f.m, {8, f.p30}, 0, 14, 6);  // touches the chain end
   const std::int32_t apart = test::AddStraightStreet(*f.m, {f.p20, f.p30});
   const std::int32_t up = test::AddStraightStreet(*f.m, {8, f.p20});
   TStreetMergeSelection sel;
@@ -87,8 +86,7 @@ TEST(StreetMergeTest, RefusedStreetDoesNotMoveTheChainEnds) {
     std::int32_t street;
     bool refused;
   };
-  for (const Case& c : std::vector<Case>{{"an arc onto a straight chain", arc, true},
-                                         {"a street touching neither end", apart, true},
+  for (const Case& c : std::vector<Case>{{"a street touching neither end", apart, true},
                                          {"the base street again", f.x1, false}}) {
     SCOPED_TRACE(c.name);
     const GridResult r = SelectStreetForMerge(*f.m, sel, c.street);
@@ -101,12 +99,34 @@ TEST(StreetMergeTest, RefusedStreetDoesNotMoveTheChainEnds) {
     EXPECT_EQ(sel.NextAfter, before.NextAfter);
     EXPECT_EQ(TGridFile::Bytes(*f.m), modelBefore);
   }
-  // The chain end did not move with the refused arc: the straight street
-  // from 8 still joins after it, with the next key.
+  // The chain end did not move: the straight street from 8 still joins
+  // after it, with the next key.
   ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, up).ok());
   EXPECT_EQ(sel.Streets[1].OrderKey, 101);
   ASSERT_TRUE(MergeStreets(*f.m, sel, "B").ok());
   EXPECT_EQ(test::ItemEnds(*f.m, f.x1), (Ends{{0, 4}, {4, 8}, {8, f.p20}}));
+}
+
+TEST(StreetMergeTest, StreetRefusedForItsKindLeavesTheChainEndMovedAndTheMergeRefused) {
+  MergeFixture f;
+  const std::int32_t arc = test::AddArcStreet(*f.m, {8, f.p30}, 0, 14, 6);  // touches the chain end
+  const std::int32_t on = test::AddStraightStreet(*f.m, {f.p30, f.p20});   // from the arc's far end
+  TStreetMergeSelection sel;
+  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, f.x1).ok());
+  const std::string modelBefore = TGridFile::Bytes(*f.m);
+  EXPECT_EQ(SelectStreetForMerge(*f.m, sel, arc).message, kNotMergeable);
+  EXPECT_EQ(sel.Streets.size(), 1u) << "the arc is not selected";
+  EXPECT_EQ(TGridFile::Bytes(*f.m), modelBefore) << "nor marked";
+  // The end the arc matched moved to its far end, and its place is used.
+  EXPECT_EQ(sel.ChainEnd, f.p30);
+  EXPECT_EQ(sel.NextAfter, 102);
+  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, on).ok());
+  EXPECT_EQ(sel.Streets[1].OrderKey, 102);
+  // Places 100 and 102 leave a gap: the selection is refused and emptied.
+  const GridResult r = MergeStreets(*f.m, sel, "C");
+  EXPECT_EQ(r.message, "指定方法が正しくありません。もう一度やり直してください。");
+  EXPECT_TRUE(sel.empty());
+  EXPECT_EQ(f.m->StreetItemCounts[f.x1], 2);
 }
 
 TEST(StreetMergeTest, ArcStreetsJoinOnlyAtTheirArcLink) {
@@ -121,11 +141,14 @@ TEST(StreetMergeTest, ArcStreetsJoinOnlyAtTheirArcLink) {
   ASSERT_TRUE(SelectStreetForMerge(*m, sel, first).ok());
   EXPECT_EQ(SelectStreetForMerge(*m, sel, third).message, kNotMergeable);  // touches nothing yet
   ASSERT_TRUE(SelectStreetForMerge(*m, sel, second).ok());
-  EXPECT_EQ(SelectStreetForMerge(*m, sel, straight).message, kNotMergeable);
   ASSERT_TRUE(SelectStreetForMerge(*m, sel, third).ok());
   ASSERT_TRUE(MergeStreets(*m, sel, "R1").ok());
   EXPECT_EQ(m->StreetCount, 2);
   EXPECT_EQ(test::ItemEnds(*m, 0), (Ends{{a, b}, {b, c}, {c, d}}));
+  // A straight street at the arc chain's start is of another kind.
+  ASSERT_TRUE(SelectStreetForMerge(*m, sel, 0).ok());
+  EXPECT_EQ(SelectStreetForMerge(*m, sel, straight - 2).message, kNotMergeable);  // two streets before it went
+  EXPECT_EQ(sel.Streets.size(), 1u);
 }
 
 TEST(StreetMergeTest, BrokenSelectionIsNotRenamed) {

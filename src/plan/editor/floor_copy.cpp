@@ -54,6 +54,13 @@ std::string FloorCopyRefusal(const TFszModel& m, std::int32_t shown, bool fromOt
   return std::string();
 }
 
+std::string SkipShownFloor(std::vector<std::int32_t>& targets, std::int32_t shown) {
+  const auto it = std::find(targets.begin(), targets.end(), shown);
+  if (it == targets.end() || targets.size() < 2) return std::string();
+  targets.erase(it);
+  return std::string(kCopySameFloor) + "\r\n" + FloorNames[shown].str() + "を除いてコピーします。";
+}
+
 bool CopyFloorPlan(TFszModel& m, std::int32_t source, std::int32_t target) {
   struct Copying {
     TFszModel& m;

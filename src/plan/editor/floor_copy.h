@@ -37,6 +37,13 @@ std::int32_t CopyLineFloor(std::int32_t line);
 std::string FloorCopyRefusal(const TFszModel& m, std::int32_t shown, bool fromOther,
                              const std::vector<std::int32_t>& floors);
 
+// A copy onto other floors never writes the floor shown: its model in
+// memory would overwrite the copy behind the window. Takes it out of the
+// targets when others remain and gives the message that names it; empty
+// (targets untouched) otherwise, so a copy onto the floor shown alone is
+// refused as a whole by FloorCopyRefusal.
+std::string SkipShownFloor(std::vector<std::int32_t>& targets, std::int32_t shown);
+
 // The plan of `source` saved as the plan of `target`: member names
 // converted by the two floors, the target's region outline files deleted,
 // openings saved with their reset value unset. The model holds the

@@ -90,13 +90,14 @@ void TFsz::bbFzCopyExecClick() {
   const std::int32_t shown = CurFloor;
   const bool fromOther = rgCopyCondition.ItemIndex() == 0;
   std::vector<std::int32_t> floors;
-  bool named = false;
   const int lines = std::min(lbxFzDataCopy.Items.Count(), static_cast<int>(copyLines_.size()));
   for (int i = 0; i < lines; ++i) {
     const bool chosen = fromOther ? i == lbxFzDataCopy.ItemIndex() : lbxFzDataCopy.Selected(i);
-    if (!chosen) continue;
-    floors.push_back(CopyLineFloor(i));
-    named = named || copyLines_[i].Named;
+    if (chosen) floors.push_back(CopyLineFloor(i));
+  }
+  if (!fromOther) {
+    const std::string skipped = SkipShownFloor(floors, shown);
+    if (!skipped.empty()) ui::ShowMessage(skipped);
   }
   // A refused copy changes nothing and leaves the panel for another choice.
   const std::string refusal = FloorCopyRefusal(m, shown, fromOther, floors);
@@ -104,6 +105,9 @@ void TFsz::bbFzCopyExecClick() {
     ui::ShowMessage(refusal);
     return;
   }
+  // Asked once, and only about the floors that will be written.
+  bool named = false;
+  for (std::int32_t floor : floors) named = named || copyLines_[static_cast<std::size_t>(FloorCount - floor)].Named;
   if (!fromOther && named && ui::MessageDlg(kCopyOverwrite, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
     floors.clear();
   for (std::int32_t floor : floors) {

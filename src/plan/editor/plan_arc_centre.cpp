@@ -101,8 +101,10 @@ bool PlanArc_Center(TFszModel& m, TPlanEditorState& st, float rise, TPlanDrawTar
   }
 
   g.Kind = kItemArc;
-  g.StColumn = g.StColumnW = a;
-  g.EdColumn = g.EdColumnW = b;
+  // The member's own ends are the nodes as picked; a flip of the bulge
+  // exchanges only the anchor and end and the arc's ordered ends.
+  g.StColumn = g.StColumnW = st.ArcStartNode;
+  g.EdColumn = g.EdColumnW = st.ArcEndNode;
   g.ArcRise = d;
   g.ArcMidX = q.x;
   g.ArcMidY = q.y;

@@ -83,13 +83,15 @@ void CommitAnglePoint(TEntryContext& c) {
   const bool picked = row >= 0 && row < kFszLineCapacity && seg >= 0 && seg < kFszSegmentCapacity;
   bool made = false;
   if (texts && picked && m.GBW[row][seg].Kind == kItemStraight) {
-    const ld len = std::fabs(static_cast<ld>(EntryNumber(c.t.cbxAngleLen)));
+    // The length limit is compared with the typed value as a double.
+    const double typed = std::fabs(EntryDouble(c.t.cbxAngleLen));
+    const ld len = typed;
     const ld angle = EntryNumber(c.t.cbxAngle);
     const TFszGBWRec& g = m.GBW[row][seg];
     const GeomPoint p1 = NodePlace(m, g.StColumn), p2 = NodePlace(m, g.EdColumn);
     const ld dx = static_cast<ld>(p2.x) - p1.x, dy = static_cast<ld>(p2.y) - p1.y;
     const ld l = std::sqrt(dx * dx + dy * dy);
-    if (len > 0.1L && l > 0) {
+    if (typed > 0.1 && l > 0) {
       const bool fromEnd = m.AngleLenSide == 1;
       const GeomPoint base = fromEnd ? p2 : p1, other = fromEnd ? p1 : p2;
       ld x = 0, y = 0;

@@ -7,11 +7,13 @@
 
 namespace vorn {
 
-float EntryNumber(const std::string& text) {
+double EntryDouble(const std::string& text) {
   long double v = 0;
   if (!TryTextToFloat(text, v)) throw TEntryConversionError(FloatConversionMessage(text));
-  return static_cast<float>(v);
+  return static_cast<double>(v);
 }
+
+float EntryNumber(const std::string& text) { return static_cast<float>(EntryDouble(text)); }
 
 std::int32_t EntryInteger(const std::string& text) {
   std::int32_t v = 0;

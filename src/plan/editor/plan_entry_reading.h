@@ -24,6 +24,9 @@ class TEntryConversionError : public std::runtime_error {
 
 // The decimal number of a text; throws TEntryConversionError otherwise.
 float EntryNumber(const std::string& text);
+// The same number as a double, for a limit compared with the typed value
+// itself ("0.1" read as float32 lies above 0.1).
+double EntryDouble(const std::string& text);
 // The whole number of a text; throws TEntryConversionError otherwise.
 std::int32_t EntryInteger(const std::string& text);
 // "初期化" or a text beginning with "*": 9999.0; otherwise a number.

@@ -13,7 +13,8 @@ namespace vorn {
 
 // The arc of AnchorNode -> EndNode with the rise bulging to st.ArcSide
 // (-1 exchanges the two nodes first), stored as the first member record of
-// the row GBWGroupnumber and drawn as a preview. False, with no preview and
+// the row GBWGroupnumber and drawn as a preview; its StColumn/EdColumn (and
+// the wall pair) are st.ArcStartNode/ArcEndNode, the nodes as picked. False, with no preview and
 // ArcPending 0, when no centre exists (message) or no row is left.
 bool PlanArc_Center(TFszModel& m, TPlanEditorState& st, float rise, TPlanDrawTarget* target);
 

@@ -37,6 +37,12 @@ ld AngleOf(GeomPoint c, float r, GeomPoint p) {
   return ArcAngleRatio(static_cast<float>(c.x + r), c.y, c.x, c.y, p.x, p.y, r);
 }
 
+// A point within 0.001 of a node on both axes is that node (as where a new
+// line meets an existing node).
+bool AtNode(GeomPoint p, GeomPoint node) {
+  return std::fabs(static_cast<ld>(p.x) - node.x) < 0.001L && std::fabs(static_cast<ld>(p.y) - node.y) < 0.001L;
+}
+
 GeomPoint OnCircle(GeomPoint c, float r, ld turns, bool snap) {
   ld dx = r * std::cos(kTwoPi * turns), dy = r * std::sin(kTwoPi * turns);
   if (snap) {
@@ -87,7 +93,11 @@ std::vector<GeomPoint> PointsOnSegment(TFszModel& m, std::int32_t row, std::int3
         if (d == 0) break;
         const ld at = (byX ? p1.x : p1.y) + AxisOffset(d, v);
         GeomMode = 0;
-        if (SegmentIntersect(SegmentRec{p1.x, p1.y, p2.x, p2.y}, AxisProbe(byX, at), p)) out.push_back(p);
+        // The probe through an end node meets the segment there: no new node.
+        if (SegmentIntersect(SegmentRec{p1.x, p1.y, p2.x, p2.y}, AxisProbe(byX, at), p) && !AtNode(p, p1) &&
+            !AtNode(p, p2)) {
+          out.push_back(p);
+        }
         break;
       }
       default:
@@ -101,9 +111,15 @@ std::vector<GeomPoint> PointsOnSegment(TFszModel& m, std::int32_t row, std::int3
   switch (mode) {
     case kXingByLength: {
       if (r == 0) break;
+      // Along the arc from its start, or back from its end: never past the
+      // other end, where the point would lie on the circle off the arc.
+      ld span = AngleOf(c, r, p2) - AngleOf(c, r, p1);
+      if (span < 0) span += 1;
+      if (std::fabs(v) >= span * kTwoPi * r) break;
       ld a = AngleOf(c, r, v >= 0 ? p1 : p2) + v / (kTwoPi * r);
       if (a > 1) a -= 1;
-      out.push_back(OnCircle(c, r, a, false));
+      const GeomPoint q = OnCircle(c, r, a, false);
+      if (!AtNode(q, p1) && !AtNode(q, p2)) out.push_back(q);
       break;
     }
     case kXingByCount: {
@@ -129,13 +145,19 @@ std::vector<GeomPoint> PointsOnSegment(TFszModel& m, std::int32_t row, std::int3
       bool f1 = false, f2 = false;
       GeomPoint q1{}, q2{};
       SegmentArcIntersect(a, AxisProbe(byX, at), f1, f2, q1, q2);
+      GeomPoint q{};
       if (f1 && f2) {
         const float t1 = ArcAngleRatio(p1.x, p1.y, c.x, c.y, q1.x, q1.y, r);
         const float t2 = ArcAngleRatio(p1.x, p1.y, c.x, c.y, q2.x, q2.y, r);
-        out.push_back(t2 < t1 ? q2 : q1);
+        q = t2 < t1 ? q2 : q1;
       } else if (f1 || f2) {
-        out.push_back(f1 ? q1 : q2);
+        q = f1 ? q1 : q2;
+      } else {
+        break;
       }
+      // A crossing at an end node would be a second node there with a
+      // segment of no length.
+      if (!AtNode(q, p1) && !AtNode(q, p2)) out.push_back(q);
       break;
     }
     default:

@@ -66,21 +66,15 @@ bool ToggleSpanJoints(TFszModel& m, platform::gfx::TCanvas* c) {
   if (row < 0 || row >= kFszLineCapacity) return false;
   const bool walls = Walls(m);
   const std::int32_t count = std::clamp<std::int32_t>(m.GBWMemberNum[row], 0, kFszSegmentCapacity);
-  std::vector<std::int32_t> joints;
   for (std::int32_t s = 0; s + 1 < count; ++s) {
-    TFszGBWRec& g = m.GBW[row][s];
-    if (g.Kind == kItemDeleted) continue;
-    const std::int32_t end = DecodeNode(EndWord(g, walls, g.Kind == kItemArc));
+    TFszGBWRec& a = m.GBW[row][s];
+    if (a.Kind == kItemDeleted) continue;
+    const std::int32_t end = DecodeNode(EndWord(a, walls, a.Kind == kItemArc));
     if (end < 0 || end >= kFszNodeCapacity || m.Column[end].Status != -2) continue;
-    // Every joint is checked before any is toggled.
     if (const char* refusal = JointRefusal(m, row, s)) {
       if (m.ShowMessage) m.ShowMessage(refusal);
       return false;
     }
-    joints.push_back(s);
-  }
-  for (std::int32_t s : joints) {
-    TFszGBWRec& a = m.GBW[row][s];
     TFszGBWRec& b = m.GBW[row][s + 1];
     std::int32_t* words[4] = {walls ? &a.EdColumnW : &a.EdColumn, walls ? &b.StColumnW : &b.StColumn,
                               walls ? &a.WArcEdNode : &a.ArcEdNode, walls ? &b.WArcStNode : &b.ArcStNode};

@@ -11,9 +11,10 @@ namespace vorn {
 // marks -1 and 1 alternate from run to run. Drawn again on the canvas, if any.
 void ShowSpanRuns(TFszModel& m, platform::gfx::TCanvas* c);
 
-// Toggles the run joint of SelRow at every marked node (Status -2). Every
-// joint is checked first: on a failure its message is shown and nothing
-// changes. False then.
+// Toggles the run joint of SelRow at every marked node (Status -2), from the
+// line's start on. A joint that cannot be toggled shows its message and stops
+// the walk: the joints before it stay toggled and the runs are not drawn
+// again. False then.
 bool ToggleSpanJoints(TFszModel& m, platform::gfx::TCanvas* c);
 
 }  // namespace vorn

@@ -14,7 +14,8 @@ namespace vorn {
 
 // Adds a line to the chain (its segments marked -100). A line that continues
 // neither chain end, or is of another kind, is refused with its message and
-// changes nothing; a line already picked is ignored.
+// is not added (a chain end it matched stays moved, see ChainStreet); a line
+// already picked is ignored.
 void PickMergeStreet(TFszModel& m, TPlanEditorState& st, std::int32_t line, platform::gfx::TCanvas* c);
 
 // Closes the pick: picked segments -99, all others 0.

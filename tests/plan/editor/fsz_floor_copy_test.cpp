@@ -221,16 +221,50 @@ TEST_F(FszFloorCopyTest, RefusedCopiesLeaveEveryFileOfTheTargetAsItWas) {
     driver.Answer(ui::mrOk, kCopySameFloor);
     driver.Click(w.bbFzCopyExec);
     driver.ClickItem(w.rgCopyCondition, 1);
-    driver.ClickItem(w.lbxFzDataCopy, 0);
     ASSERT_TRUE(w.lbxFzDataCopy.Selected(1));
+    ASSERT_EQ(w.lbxFzDataCopy.SelCount(), 1);
     driver.Answer(ui::mrOk, kCopySameFloor);
     driver.Click(w.bbFzCopyExec);
     EXPECT_EQ(driver.Boxes().size(), 5u);
+    EXPECT_TRUE(w.pnFzDataCopy.Visible()) << "the floor shown alone: refused as a whole";
     EXPECT_TRUE(FloorFiles(3) == before) << "the target's files as they were";
-    EXPECT_TRUE(FloorFiles(4) == above) << "nothing copied onto the other chosen floor";
+    EXPECT_TRUE(FloorFiles(4) == above);
     EXPECT_EQ(w.Model().Column[0].Name.str(), "C3");
   });
   EXPECT_EQ(Saved(4)->m().Column[0].Name.str(), "C4");
+}
+
+TEST_F(FszFloorCopyTest, ACopyOntoOtherFloorsSkipsOnlyTheFloorShownAndSaysSo) {
+  Project();
+  std::map<std::string, std::string> three;
+  Show([&](TFsz& w) {
+    ShowFloor(w, 3);
+    three = FloorFiles(3);
+    driver.ClickItem(w.rgCopyCondition, 1);
+    for (int line : {0, 1, 2}) driver.ClickItem(w.lbxFzDataCopy, line);  // F4, F3 (shown), F2
+    ASSERT_EQ(w.lbxFzDataCopy.SelCount(), 3);
+    driver.Answer(ui::mrOk, std::string(kCopySameFloor) + "\r\nF3を除いてコピーします。");
+    driver.Answer(ui::mrYes, kCopyOverwrite);  // F4 and F2 hold named data
+    driver.Click(w.bbFzCopyExec);
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+    EXPECT_FALSE(w.pnFzDataCopy.Visible());
+    EXPECT_EQ(w.Model().Column[0].Name.str(), "C3") << "the floor shown keeps its own plan";
+  });
+  EXPECT_TRUE(FloorFiles(3) == three) << "the floor shown is not written";
+  EXPECT_EQ(Saved(4)->m().Column[0].Name.str(), "C3");
+  EXPECT_EQ(Saved(2)->m().Column[0].Name.str(), "C3");
+  // The question is about the floors that are written: with only the floor
+  // shown holding data among the chosen, it is not asked.
+  platform::fs::DeleteFile(f.file("Fsz4.vrn"));
+  Show([&](TFsz& w) {
+    ShowFloor(w, 3);
+    driver.ClickItem(w.rgCopyCondition, 1);
+    for (int line : {0, 1}) driver.ClickItem(w.lbxFzDataCopy, line);  // F4 (no plan), F3
+    driver.Answer(ui::mrOk, std::string(kCopySameFloor) + "\r\nF3を除いてコピーします。");
+    driver.Click(w.bbFzCopyExec);
+    EXPECT_EQ(driver.Boxes().size(), 3u) << "the skip alone, no question";
+  });
+  EXPECT_EQ(Saved(4)->m().Column[0].Name.str(), "C3");
 }
 
 TEST_F(FszFloorCopyTest, TheBulkRenameChangesExactNamesOnly) {

@@ -40,6 +40,9 @@ TEST_F(LineAdding, TheArcOfTwoNodesAndARiseBulgesToItsSide) {
       // The half circle flipped: the stored mid point mirrored.
       {4, -1, 4, 0, 4, -4, 4, 1, 0},
   };
+  // The nodes as picked: the first click and the release.
+  st.ArcStartNode = a;
+  st.ArcEndNode = b;
   for (const Case& c : cases) {
     m().AnchorNode = a;
     m().EndNode = b;
@@ -53,6 +56,11 @@ TEST_F(LineAdding, TheArcOfTwoNodesAndARiseBulgesToItsSide) {
     EXPECT_NEAR(g.ArcMidX, c.mx, 1e-4) << c.rise << " " << c.side;
     EXPECT_NEAR(g.ArcMidY, c.my, 1e-4);
     EXPECT_EQ(g.Kind, 2);
+    // A flip exchanges the anchor and end only: the member's ends stay as picked.
+    EXPECT_EQ(g.StColumn, a) << c.rise << " " << c.side;
+    EXPECT_EQ(g.EdColumn, b);
+    EXPECT_EQ(g.StColumnW, a);
+    EXPECT_EQ(g.EdColumnW, b);
     EXPECT_EQ(st.ArcPending, 1);
     // Counter-clockwise from start through the mid point to the end.
     const float sx = g.ArcCentreX + g.ArcRadius;

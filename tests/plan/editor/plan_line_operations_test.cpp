@@ -60,15 +60,23 @@ TEST_F(LineOperations, SpanJointsMergeAndSplitRuns) {
   EXPECT_EQ(m().GBW[r][1].Status, 1) << "two runs";
 }
 
-TEST_F(LineOperations, SpanJointsThatCannotJoinChangeNothing) {
-  // Straight, straight at an angle, straight again.
+TEST_F(LineOperations, SpanJointsStopAtTheFirstThatCannotJoin) {
+  // Straight, straight on, then a turn at node 2.
   const std::int32_t r = Line({{0, 0}, {3, 0}, {6, 0}, {8, 2}});
+  m().GBW[r][0].Name = "G1";
   m().CurPart = kPartGirders;
   m().SelRow = r;
   m().Column[1].Status = m().Column[2].Status = -2;
   EXPECT_FALSE(ToggleSpanJoints(m(), nullptr));
   EXPECT_EQ(f.messages, (std::vector<std::string>{"角度のある２直線は１スパンに統合できません"}));
-  EXPECT_EQ(m().GBW[r][0].EdColumn, 1) << "the first joint stays as it was";
+  // The joint before the failing one stays joined; the failing one and the
+  // run marks are as they were.
+  EXPECT_EQ(m().GBW[r][0].EdColumn, 1 - 10000);
+  EXPECT_EQ(m().GBW[r][1].StColumn, 1 - 10000);
+  EXPECT_EQ(m().GBW[r][1].Name.str(), "G1");
+  EXPECT_EQ(m().GBW[r][1].EdColumn, 2);
+  EXPECT_EQ(m().GBW[r][2].StColumn, 2);
+  for (int s = 0; s < 3; ++s) EXPECT_EQ(m().GBW[r][s].Status, 0) << "runs not drawn again, segment " << s;
   m().GBW[r][2].Kind = -1;
   f.messages.clear();
   ToggleSpanJoints(m(), nullptr);
@@ -159,6 +167,36 @@ TEST_F(LineOperations, StreetsChainAtEitherEndAndMergeIntoTheFirstPick) {
   EXPECT_EQ(m().FixAllList[0].Row, a);
   EXPECT_EQ(m().FixAllList[0].Seg, 0);
   EXPECT_EQ(m().GBW[a + 1][0].StColumn, far) << "the later line moved down";
+  EXPECT_TRUE(st.StreetMerge.empty());
+}
+
+TEST_F(LineOperations, APickRefusedForItsKindMovesTheChainEndAndTheMergeIsRefused) {
+  // A straight (0,0)-(3,0); an arc from A's end to (6,0); a straight line on
+  // from the arc's far end.
+  const std::int32_t n0 = AddNode(m(), 0, 0), n1 = AddNode(m(), 3, 0), n2 = AddNode(m(), 6, 0),
+                     n3 = AddNode(m(), 9, 0);
+  const std::int32_t straight = AddLine(m(), {n0, n1});
+  const std::int32_t arc = AddLine(m(), {n1, n2}, 2, 1.5f, 4.5f, 0.0f);
+  const std::int32_t on = AddLine(m(), {n2, n3});
+  m().LineNames[straight] = "X1";
+  PickMergeStreet(m(), st, straight, nullptr);
+  PickMergeStreet(m(), st, arc, nullptr);
+  EXPECT_EQ(f.messages, (std::vector<std::string>{"指定された通りは統合できません！"}));
+  ASSERT_EQ(st.StreetMerge.Streets.size(), 1u) << "the arc is not added";
+  EXPECT_EQ(m().GBW[arc][0].Status, 0);
+  // Its matching end moved the chain end to the arc's far end and used place 101.
+  EXPECT_EQ(st.StreetMerge.ChainEnd, n2);
+  EXPECT_EQ(st.StreetMerge.NextAfter, 102);
+  PickMergeStreet(m(), st, on, nullptr);
+  ASSERT_EQ(st.StreetMerge.Streets.size(), 2u);
+  EXPECT_EQ(st.StreetMerge.Streets[1].OrderKey, 102);
+  // Places 100 and 102: the gap refuses the chain, nothing is joined.
+  const std::int32_t lines = m().LineCount;
+  EXPECT_FALSE(MergeStreets(m(), st, "NEW"));
+  EXPECT_EQ(f.messages.back(), "指定方法が正しくありません。もう一度やり直してください。");
+  EXPECT_EQ(m().LineCount, lines);
+  EXPECT_EQ(m().GBWMemberNum[straight], 1);
+  EXPECT_EQ(m().GBWMemberNum[on], 1);
   EXPECT_TRUE(st.StreetMerge.empty());
 }
 

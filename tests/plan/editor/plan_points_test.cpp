@@ -54,6 +54,10 @@ TEST_F(PlanPoints, ValuesGivePointsOnAStraightSegmentByMode) {
       {0, kXingByCount, 50.0f, {}},
       {0, kXingByXDistance, 2.0f, {2.0f}},
       {0, kXingByXDistance, -2.0f, {4.0f}},
+      // X distance 6 and -6 reach the end nodes: no second node there.
+      {0, kXingByXDistance, 6.0f, {}},
+      {0, kXingByXDistance, -6.0f, {}},
+      {0, kXingByXDistance, 5.9f, {5.9f}},
       {0, kXingByYDistance, 2.0f, {}},
       {1, kXingByXDistance, 2.0f, {}},
       {1, kXingByYDistance, -1.5f, {4.5f}},
@@ -152,6 +156,56 @@ TEST_F(PlanPoints, AnArcSplitByCountGetsEqualAnglesAndNewMidPoints) {
   }
 }
 
+TEST_F(PlanPoints, APointOnAnArcStaysBetweenItsEndsAndNeverOnThem) {
+  // A quarter circle of radius 3 around the origin, from (3,0) counter-clockwise
+  // to (0,3): its length is 2 * pi * 3 / 4 = 4.712389 m.
+  const std::int32_t a = AddNode(m(), 3, 0), b = AddNode(m(), 0, 3);
+  const std::int32_t r = AddLine(m(), {a, b}, 2, 3.0f, 0, 0);
+  const float h = 3.0f / std::sqrt(2.0f);
+  struct Case {
+    std::int32_t mode;
+    float v;
+    std::vector<std::pair<float, float>> points;
+  } cases[] = {
+      // Along the arc: 2.356194 m is half its length, the point at 45 degrees.
+      {kXingByLength, 2.356194f, {{h, h}}},
+      {kXingByLength, -2.356194f, {{h, h}}},
+      // Just short of the end: 4.7 m is 4.7 / 3 rad = 89.77 degrees.
+      {kXingByLength, 4.7f, {{3 * std::cos(4.7f / 3), 3 * std::sin(4.7f / 3)}}},
+      // At the end (the length as a float lies above it) and past it, either way.
+      {kXingByLength, 4.712389f, {}},
+      {kXingByLength, 4.8f, {}},
+      {kXingByLength, -4.8f, {}},
+      // X distance 1.5 from (3,0) towards (0,3): x = 1.5, y = sqrt(9 - 2.25).
+      {kXingByXDistance, 1.5f, {{1.5f, std::sqrt(6.75f)}}},
+      // X distance 3 lands on the end node (0,3), Y distance -3 back from the
+      // end on the start node (3,0).
+      {kXingByXDistance, 3.0f, {}},
+      {kXingByYDistance, -3.0f, {}},
+      {kXingByYDistance, 1.5f, {{std::sqrt(6.75f), 1.5f}}},
+  };
+  for (const Case& c : cases) {
+    const auto points = PointsOnSegment(m(), r, 0, c.mode, c.v);
+    ASSERT_EQ(points.size(), c.points.size()) << c.mode << " " << c.v;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_NEAR(points[i].x, c.points[i].first, 1e-4) << c.mode << " " << c.v;
+      EXPECT_NEAR(points[i].y, c.points[i].second, 1e-4) << c.mode << " " << c.v;
+    }
+  }
+  // A refused point leaves the plan as it was and says so.
+  m().SelRow = r;
+  m().SelSeg = 0;
+  for (auto [mode, text] : {std::pair{kXingByLength, "5"}, std::pair{kXingByXDistance, "3"}}) {
+    f.messages.clear();
+    m().XingAddMode = mode;
+    t.cbxXingAddOnLine = text;
+    Commit(1);
+    EXPECT_EQ(f.messages, (std::vector<std::string>{"この指定では交点が生じません！"})) << text;
+    EXPECT_EQ(m().ColumnCount, 2);
+    EXPECT_EQ(m().GBWMemberNum[r], 1);
+  }
+}
+
 TEST_F(PlanPoints, NoPointAndAFullRowChangeNothing) {
   std::vector<std::pair<float, float>> pts;
   for (int i = 0; i <= 150; ++i) pts.push_back({static_cast<float>(i), 0.0f});
@@ -240,6 +294,37 @@ TEST_F(PlanPoints, APointByAngleFromEitherEndOfAStraightSegment) {
   Commit(100);
   EXPECT_EQ(f.messages.back(), "円弧からは設定できません！");
   EXPECT_EQ(m().ColumnCount, n);
+}
+
+TEST_F(PlanPoints, APointByAngleNeedsALengthAboveOneTenthAsTyped) {
+  Row({{0, 0}, {6, 0}});
+  m().SelRow = 0;
+  m().SelSeg = 0;
+  t.cbxAngle = "0";  // on the extension beyond the start node: (-len, 0)
+  struct Case {
+    const char* len;
+    bool made;
+  } cases[] = {
+      {"0.1", false},  // read as float32 it lies above 0.1: refused all the same
+      {"-0.1", false}, // its size is used
+      {"0.09999", false},
+      {"0.10001", true},
+      {"-0.10001", true},
+  };
+  for (const Case& c : cases) {
+    f.messages.clear();
+    t.cbxAngleLen = c.len;
+    const std::int32_t n = m().ColumnCount;
+    Commit(100);
+    ASSERT_EQ(m().ColumnCount, n + (c.made ? 1 : 0)) << c.len;
+    if (c.made) {
+      EXPECT_NEAR(m().Column[n].X, -0.10001f, 1e-6) << c.len;
+      // The next case starts from the plan without it.
+      m().ColumnCount = m().PointCount = n;
+    } else {
+      EXPECT_EQ(f.messages, (std::vector<std::string>{"ここに点は作成できません！"})) << c.len;
+    }
+  }
 }
 
 }  // namespace
