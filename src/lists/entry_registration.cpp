@@ -146,7 +146,12 @@ void CopyEnter(TMemberLists& m, TListView& view, bool addEditMode) {
 
 void RegisterAndNext(TMemberLists& m, TListView& view) {
   const std::int32_t count = m.CountListEntries(m.ListKind);
-  if (m.EntryIndex >= count) return;
+  if (m.EntryIndex >= count) {
+    // The new blank entry is registered by its name; without one the user
+    // is told, as a store of a nameless entry tells.
+    if (Blank(view.ControlText("cbLstName"))) view.ShowMessage(kListNameMissing);
+    return;
+  }
   m.StoreListEntry(m.EntryIndex, m.CurFloor, view.ControlText("cbLstName"), view);
   if (m.ListKind == kListPedestal && m.EntryIndex == count - 1) {
     view.ShowMessage("登録しました。基礎柱の入力はこれ以上先に進めません");

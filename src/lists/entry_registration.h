@@ -33,6 +33,8 @@ void CopyFloorChosen(TMemberLists& m, TListView& view, std::int32_t item);
 void CopyEnter(TMemberLists& m, TListView& view, bool addEditMode);
 
 // Stores a registered entry and shows the next one; the last pedestal stays.
+// On the new blank entry nothing is stored; an empty name there is told
+// ("名称を登録してください").
 void RegisterAndNext(TMemberLists& m, TListView& view);
 // "現ﾃﾞｰﾀ再入力": after the warning, the entry starts again from its
 // defaults under its name and is registered.

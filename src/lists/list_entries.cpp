@@ -231,7 +231,7 @@ bool TMemberLists::StoreListEntry(std::int32_t position, std::int32_t floor, std
     // is checked again at the next store.
     const std::string cut = platform::text::CutBytes(nameText, 6);
     if (cut.empty()) {
-      dialog.ShowMessage("名称を登録してください");
+      dialog.ShowMessage(kListNameMissing);
       return false;
     }
     const std::int32_t other = CheckListName(cut, CurFloor, dialog);

@@ -24,6 +24,8 @@ using TFloorLists = std::array<std::vector<T>, kMaxListFloors + 1>;
 inline constexpr std::int32_t kNoListEntry = 10000;
 // CheckListName: the name breaks the page's prefix rule (message shown).
 inline constexpr std::int32_t kListNameRejected = -1;
+// Told when an entry is to be stored or registered without a name.
+inline constexpr char kListNameMissing[] = "名称を登録してください";
 
 // Outcome of CopyListEntry / CopyAddPartOnly.
 enum class TListCopyResult {

@@ -1,5 +1,7 @@
 #include "openings/easy_tategu_step.h"
 
+#include <optional>
+
 #include "app/number_format.h"
 #include "openings/cell_numbers.h"
 
@@ -27,17 +29,38 @@ EasyTateguRow& RowAt(EasyTateguModel& model, int row) {
   return row <= model.DataRows() ? model.Rows[static_cast<std::size_t>(row - 1)] : model.EntryRow;
 }
 
-// The bars that keep a count above 0.
-BarPair Kept(BarPair bars, CountPair counts) {
-  if (counts.First <= 0) bars.First = 0;
-  if (counts.Second <= 0) bars.Second = 0;
-  if (bars.First == 0 && bars.Second != 0) return {bars.Second, 0};
-  return bars;
+// One direction's bars and counts multiplied: a bar whose count becomes 0
+// leaves the pair, the other taking its place with its count.
+void Multiply(BarPair& bars, CountPair& counts, int by) {
+  counts.First *= by;
+  counts.Second *= by;
+  if (counts.Second <= 0) {
+    bars.Second = 0;
+    counts.Second = 0;
+  }
+  if (counts.First <= 0) {
+    bars.First = bars.Second;
+    counts.First = counts.Second;
+    bars.Second = 0;
+    counts.Second = 0;
+  }
 }
 
-void WriteDirection(EasyTateguRow& cells, int direction, BarPair bars, CountPair counts) {
-  cells[5 + 2 * direction] = BarNameOf(Kept(bars, counts).First, Kept(bars, counts).Second);
-  cells[6 + 2 * direction] = CountPairText(counts.First, counts.Second);
+// Multiplies the bars of each direction as its cells stand (typed or brought
+// by the wall) and writes them back in their normal form. A direction whose
+// count cell is no whole number is left as typed: the save names it.
+void MultiplyCells(EasyTateguRow& cells, const std::array<int, 3>& by) {
+  for (int d = 0; d < 3; ++d) {
+    std::string& dia = cells[static_cast<std::size_t>(5 + 2 * d)];
+    std::string& count = cells[static_cast<std::size_t>(6 + 2 * d)];
+    BarPair bars = ParseDiameterPair(dia);
+    const std::optional<CountPair> parsed = ParseCountPair(count, bars);
+    if (!parsed) continue;
+    CountPair counts = *parsed;
+    Multiply(bars, counts, by[static_cast<std::size_t>(d)]);
+    dia = BarNameOf(bars.First, bars.Second);
+    count = CountPairText(counts.First, counts.Second);
+  }
 }
 
 }  // namespace
@@ -72,7 +95,6 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
     model.Rows.erase(model.Rows.begin() + (row - 1));
     for (int r = 0; r < model.DataRows(); ++r) model.Rows[static_cast<std::size_t>(r)][0] = std::to_string(r + 1);
     model.EntryRow = InitEntryRow(model.DataRows() + 1);
-    if (state.PerEdgeRow >= row) state.PerEdgeRow = 0;
     result.Row = model.DataRows() + 1;
     return result;
   }
@@ -100,13 +122,9 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
           const CountPair counts = ParseCountPair(count, bars).value_or(CountPair{});
           cells[5 + 2 * d] = BarNameOf(bars.First, bars.Second);
           cells[6 + 2 * d] = CountPairText(counts.First, counts.Second);
-          // Kept per edge, so a position multiplies these and never its own result.
-          state.PerEdgeBars[d] = bars;
-          state.PerEdgeCounts[d] = counts;
           if (end == std::string::npos) break;
           from = end + 1;
         }
-        state.PerEdgeRow = row;
         break;
       }
       break;
@@ -120,14 +138,9 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
         if (!(first >= '1' && first <= '9') && !(upper >= 'A' && upper <= 'F')) t.clear();
       }
       result.PadPanel = code;
-      std::array<int, 3> m{};
-      if (!PositionMultipliers(t, m)) break;  // an empty or unknown position multiplies nothing
-      state.Multipliers = m;
-      if (state.PerEdgeRow != row) break;     // counts typed as totals, or a stored row, stay
-      for (int d = 0; d < 3; ++d) {
-        const CountPair c{state.PerEdgeCounts[d].First * m[d], state.PerEdgeCounts[d].Second * m[d]};
-        WriteDirection(cells, d, state.PerEdgeBars[d], c);
-      }
+      // A position that names no multipliers applies the last ones again.
+      PositionMultipliers(t, state.Multipliers);
+      MultiplyCells(cells, state.Multipliers);
       break;
     }
     case 4:
@@ -136,16 +149,6 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
         return result;
       }
       if (t.empty()) t = "1";
-      break;
-    case 5:
-    case 7:
-    case 9:
-      if (state.PerEdgeRow == row) state.PerEdgeBars[(col - 5) / 2] = ParseDiameterPair(t);
-      break;
-    case 6:
-    case 8:
-    case 10:
-      if (state.PerEdgeRow == row) state.PerEdgeRow = 0;  // counts typed as totals
       break;
     case 11:
       if (t.empty()) t = "1";
@@ -173,7 +176,6 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
   if ((col == 4 || col == 14) && row == entryRow) {
     model.Rows.push_back(model.EntryRow);
     model.EntryRow = InitEntryRow(model.DataRows() + 1);
-    state.PerEdgeRow = 0;
     result.Col = 1;
     result.Row = model.DataRows() + 1;
   }

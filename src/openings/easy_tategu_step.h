@@ -12,13 +12,10 @@
 
 namespace vorn {
 
-// What the step keeps between keys: the last multipliers of a position and,
-// for the row being entered, the per-edge counts that its wall brought in.
+// What the step keeps between keys: the multipliers of the last position
+// that named one (0 until then), applied again to a position that names none.
 struct TEasyStepState {
   std::array<int, 3> Multipliers{};  // vertical, horizontal, diagonal
-  int PerEdgeRow = 0;                // 0: no row has per-edge counts
-  std::array<BarPair, 3> PerEdgeBars{};
-  std::array<CountPair, 3> PerEdgeCounts{};
 };
 
 struct TEasyStepResult {
@@ -32,7 +29,9 @@ struct TEasyStepResult {
 inline constexpr int kStepEnter = 13;
 inline constexpr int kStepDelete = 46;
 
-// The multipliers of a position text (1 ... 9, A ... F); false when it names none.
+// The multipliers of a position text (a first character 1 ... 9, or exactly
+// one letter A ... F, a lower-case one taken as its capital); false when it
+// names none.
 bool PositionMultipliers(const std::string& position, std::array<int, 3>& multipliers);
 
 // One key at (col, row): Enter commits the cell, Delete with shift removes a

@@ -200,6 +200,9 @@ void AutoPage(TShiyoCell& c, int page) {
 
 }  // namespace
 
+// The grade columns the standard coefficients are written into.
+constexpr int kAutoGradeColumns = kShiyoGradeColumns - 1;
+
 bool AutoSetCoefficients(TShiyoData& data, int spec, int page, int subPage, bool allPages) {
   int registered = 0;
   for (const auto& symbol : data.Symbols[spec]) {
@@ -208,8 +211,8 @@ bool AutoSetCoefficients(TShiyoData& data, int spec, int page, int subPage, bool
   if (registered < 2) return false;
   for (int p = allPages ? 1 : page; p <= (allPages ? kShiyoPageCount : page); ++p) {
     for (int t = allPages ? 0 : subPage; t <= (allPages ? kShiyoSubPages - 1 : subPage); ++t) {
-      // Every grade column, the tenth included: the option controls show its state.
-      for (int k = 0; k < kShiyoGradeColumns; ++k) AutoPage(data.Cell(k, spec, t), p);
+      // Grade columns 0 to 8: the last column keeps what it holds.
+      for (int k = 0; k < kAutoGradeColumns; ++k) AutoPage(data.Cell(k, spec, t), p);
     }
   }
   return true;

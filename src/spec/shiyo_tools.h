@@ -33,8 +33,8 @@ void ApplyGradeNames(TShiyoData& data, int page, int spec, int subPage, const st
 void SetStandardCoefficients(TShiyoData& data, int spec);
 
 // The standard lap, hook, anchorage and extra texts in terms of L1 and L2,
-// written into every grade column of the page and sub-page, or of every
-// page and sub-page with allPages. False (nothing written) when fewer than
+// written into grade columns 0 to 8 of the page and sub-page, or of every
+// page and sub-page with allPages; grade column 9 keeps its contents. False (nothing written) when fewer than
 // two symbols of the specification read "L1" or "L2".
 bool AutoSetCoefficients(TShiyoData& data, int spec, int page, int subPage, bool allPages);
 inline constexpr const char* kAutoCoefficientRefusal =

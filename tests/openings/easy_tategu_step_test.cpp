@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "openings/bar_table_fixture.h"
@@ -42,23 +43,73 @@ TEST_F(EasyTateguStep, TypicalRowIsCommittedAtItsPlaces) {
   EXPECT_EQ(Row(1)[6], "本2");
   const TEasyStepResult pos = Enter(3, 1, "5");
   EXPECT_EQ(pos.PadPanel, 5);
+  // Position 5 multiplies 2, 2, 4: 2 x 2, 2 x 2, 2 x 4.
   EXPECT_EQ(Row(1)[6], "本4");
   EXPECT_EQ(Row(1)[8], "本4");
   EXPECT_EQ(Row(1)[10], "本8");
-  Enter(3, 1, "5");  // again: the same counts
-  EXPECT_EQ(Row(1)[6], "本4");
-  Enter(3, 1, "A");  // another position: from the wall's counts
+  Enter(3, 1, "5");  // again: the counts in the cells multiplied again
+  EXPECT_EQ(Row(1)[6], "本8");
+  EXPECT_EQ(Row(1)[10], "本32");
+  Enter(3, 1, "A");  // 0, 1, 0
   EXPECT_EQ(Row(1)[5], "D");
-  EXPECT_EQ(Row(1)[8], "本2");
+  EXPECT_EQ(Row(1)[6], "本");
+  EXPECT_EQ(Row(1)[8], "本8");
   EXPECT_EQ(Row(1)[9], "D");
-  Enter(3, 1, "");  // nothing changes
-  EXPECT_EQ(Row(1)[8], "本2");
   Enter(3, 1, "5");
   const TEasyStepResult places = Enter(4, 1, "2");
   EXPECT_EQ(model.DataRows(), 1);
   EXPECT_EQ(places.Row, 2);
   EXPECT_EQ(places.Col, 1);
-  EXPECT_EQ(model.Rows[0][6], "本4");
+  EXPECT_EQ(model.Rows[0][8], "本16");
+}
+
+TEST_F(EasyTateguStep, PositionMultipliesTheCellsAsTheyStandInTheirNormalForm) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> positions;  // entered in turn, the first right after opening
+    std::array<const char*, 6> typed;    // columns 5 ... 10
+    std::array<const char*, 6> shown;
+    const char* positionCell;
+    int panel;
+  };
+  const Case cases[] = {
+      {"short form and a shared total in their normal form", {"1"},
+       {"D13.16", "本3.1", "D13.D10", "本5", "D13", "本2"},
+       {"D13.D16", "本3.1", "D13.D10", "本3.2", "D13", "本2"}, "1", 1},
+      {"every Enter multiplies again: 2 x 2, 2 x 2, 4 x 4", {"5", "5"},
+       {"D13", "本1", "D16", "本1", "D10", "本1"},
+       {"D13", "本4", "D16", "本4", "D10", "本16"}, "5", 5},
+      {"0 names no position: the multipliers since opening, 0", {"0"},
+       {"D13", "本2", "D13.D10", "本3.2", "D10", "本1"},
+       {"D", "本", "D", "本", "D", "本"}, "", 0},
+      {"0 after 5 applies 5's multipliers again", {"5", "0"},
+       {"D13", "本1", "D13", "本1", "D13", "本1"},
+       {"D13", "本4", "D13", "本4", "D13", "本16"}, "", 0},
+      {"10 is position 1", {"10"},
+       {"D13", "本2", "D16", "本3", "D10", "本4"},
+       {"D13", "本2", "D16", "本3", "D10", "本4"}, "10", 1},
+      {"e is taken as E: 2, 0, 0", {"e"},
+       {"D13.D10", "本5", "D16", "本2", "D10", "本1"},
+       {"D13.D10", "本6.4", "D", "本", "D", "本"}, "e", 14},
+      {"a first count of 0 leaves the second bar alone", {"1"},
+       {"D13.D10", "本0.3", "D", "本", "D", "本"},
+       {"D10", "本3", "D", "本", "D", "本"}, "1", 1},
+      {"a count that is no number stays as typed", {"5"},
+       {"D13", "本x", "D13", "本1", "D", "本"},
+       {"D13", "本x", "D13", "本2", "D", "本"}, "5", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    state = TEasyStepState{};  // the window just opened
+    model.EntryRow = InitEntryRow(1);
+    for (int k = 0; k < 6; ++k) model.EntryRow[static_cast<std::size_t>(5 + k)] = c.typed[static_cast<std::size_t>(k)];
+    TEasyStepResult last;
+    for (const std::string& p : c.positions) last = Enter(3, 1, p);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(Row(1)[static_cast<std::size_t>(5 + k)], c.shown[static_cast<std::size_t>(k)]) << 5 + k;
+    EXPECT_EQ(Row(1)[3], c.positionCell);
+    EXPECT_EQ(last.PadPanel, c.panel);
+    EXPECT_EQ(last.Col, 4);
+  }
 }
 
 TEST_F(EasyTateguStep, ChecksOfTheRow) {
@@ -99,8 +150,14 @@ TEST_F(EasyTateguStep, PositionMultipliersTable) {
   EXPECT_EQ(m, (std::array<int, 3>{0, 2, 0}));
   ASSERT_TRUE(PositionMultipliers("E", m));
   EXPECT_EQ(m, (std::array<int, 3>{2, 0, 0}));
-  EXPECT_FALSE(PositionMultipliers("", m));
-  EXPECT_FALSE(PositionMultipliers("G", m));
+  ASSERT_TRUE(PositionMultipliers("10", m));  // its first character
+  EXPECT_EQ(m, (std::array<int, 3>{1, 1, 1}));
+  ASSERT_TRUE(PositionMultipliers("f", m));
+  EXPECT_EQ(m, (std::array<int, 3>{1, 0, 0}));
+  for (const char* none : {"", "0", "G", "g", "AB", "@"}) {
+    EXPECT_FALSE(PositionMultipliers(none, m)) << none;
+    EXPECT_EQ(m, (std::array<int, 3>{1, 0, 0})) << "left as they were";
+  }
 }
 
 }  // namespace

@@ -101,15 +101,19 @@ TEST(ShiyoTools, AutomaticCoefficientsNeedL1AndL2) {
   EXPECT_EQ(std::memcmp(before.data(), data->PageTables.data(), before.size() * sizeof(TShiyoCell)), 0);
 }
 
-TEST(ShiyoTools, AutomaticCoefficientsOnEveryPageAndGradeColumn) {
+TEST(ShiyoTools, AutomaticCoefficientsOnEveryPageAndGradeColumnsUpToEight) {
   auto data = std::make_unique<TShiyoData>();
   data->Symbols[0][3] = "L1";
   data->Symbols[0][5] = "L2";
   data->Cell(9, 0, 5).F.GradeName = "SD390";
+  data->Cell(9, 0, 5).F.LapLength = "45d";
   data->Cell(4, 0, 2).FG.Anchor[kAnchorTopColInner] = "inner";
   data->Cell(4, 0, 2).G.Reserved632[0] = 7;
+  // Grade column 9 of every page and sub-page as it stands before the run.
+  std::vector<TShiyoCell> column9;
+  for (int t = 0; t < kShiyoSubPages; ++t) column9.push_back(data->Cell(9, 0, t));
   ASSERT_TRUE(AutoSetCoefficients(*data, 0, kShiyoPageF, 0, true));
-  for (int k : {0, 9}) {
+  for (int k : {0, 8}) {
     const TShiyoFRec& f = data->Cell(k, 0, 5).F;
     EXPECT_EQ(f.WeldFrom, 4);
     EXPECT_EQ(f.LapLength.str(), "L1");
@@ -117,6 +121,11 @@ TEST(ShiyoTools, AutomaticCoefficientsOnEveryPageAndGradeColumn) {
     EXPECT_EQ(f.BlindingDepth, 0.1f);
     EXPECT_EQ(f.ExtraLength[5].str(), "0");
   }
+  for (int t = 0; t < kShiyoSubPages; ++t) {
+    EXPECT_EQ(std::memcmp(&column9[static_cast<std::size_t>(t)], &data->Cell(9, 0, t), sizeof(TShiyoCell)), 0)
+        << "grade column 9 of sub-page " << t << " keeps its contents";
+  }
+  EXPECT_EQ(data->Cell(9, 0, 5).F.LapLength.str(), "45d");
   EXPECT_EQ(data->Cell(9, 0, 5).F.GradeName.str(), "SD390");
   const TShiyoFGRec& fg = data->Cell(4, 0, 2).FG;
   EXPECT_EQ(fg.Anchor[kAnchorTopTerminal].str(), "C+L1");

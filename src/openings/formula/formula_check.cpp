@@ -32,8 +32,9 @@ double ValueOf(TFormula& formula, const std::string& text) {
 
 std::string TOptCalModel::CheckFormulaText(const std::string& text) {
   if (text.empty()) return "DEL";
-  // "d" has a value only in the rebar grid.
-  const bool diameterAllowed = CurGrid == kGridRebar;
+  // "d" (bar diameters) belongs to the rebar grid and every grid after it:
+  // the earthwork and weld grids.
+  const bool diameterAllowed = CurGrid >= kGridRebar;
   for (char c : text) {
     if (kFormulaCharacters.find(c) != std::string_view::npos) continue;
     if (c == 'd' && diameterAllowed) continue;

@@ -162,7 +162,7 @@ void TEasyTategu::FormShow() {
 
   // Opening makes floor 0 floor 1.
   Model.Open();
-  Step.PerEdgeRow = 0;
+  Step = TEasyStepState{};  // the multipliers start at 0 with every opening
   ShowFloorInCombo();
   ShowFloor();
 
@@ -351,7 +351,6 @@ void TEasyTategu::cbTateguKaiChange() {
     return;
   }
   Model.ChangeFloor(FloorCount - i);
-  Step.PerEdgeRow = 0;
   ShowFloor();
 }
 
@@ -367,7 +366,6 @@ void TEasyTategu::cbTateguCopyClick() {
   const std::string question = FloorNames[CurFloor].str() + "に" + FloorNames[source].str() + "のデータをコピーしていいですか？";
   if (ui::MessageDlg(question, ui::mtWarning, ui::mbOKCancel) == ui::mrOk) {
     Model.CopyFromFloor(source);
-    Step.PerEdgeRow = 0;
     ShowFloor();
   }
   syncing_ = true;

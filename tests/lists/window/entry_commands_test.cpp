@@ -224,6 +224,32 @@ TEST_F(EntryCommandsTest, NextEraseAndReInput) {
   driver.Click(form->bnErase);
 }
 
+TEST_F(EntryCommandsTest, RegisteringTheBlankEntryWithoutANameSaysSo) {
+  files.WallList = {Named<TWallLstRec>("W1")};
+  files.SaveMemberLists(kListWall);
+  Open(kListWall);
+  ASSERT_EQ(form->Lists.EntryIndex, 1);
+  // An emptied name, then 登録/次へ by click and by F2.
+  form->cbLstName.SetText("");
+  driver.Answer(ui::mrOk, "名称を登録してください");
+  driver.Click(form->btNext);
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(form->Lists.EntryIndex, 1);
+  driver.Click(form->cbLstName);  // entering it puts the prefix back: the user deletes it
+  form->cbLstName.SetText("");
+  driver.Answer(ui::mrOk, "名称を登録してください");
+  driver.PressKey(form->cbLstName, ui::VK_F2);
+  EXPECT_EQ(driver.Boxes().size(), 2u);
+  EXPECT_EQ(form->cbLstName.Text(), "W") << "then the prefix, as after any F2";
+  // A name typed but not entered is no registration: nothing happens.
+  form->cbLstName.SetText("W9");
+  driver.Click(form->btNext);
+  EXPECT_EQ(driver.Boxes().size(), 2u);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(form->Lists.EntryIndex, 1);
+}
+
 TEST_F(EntryCommandsTest, PedestalPageCommands) {
   TColumnLstRec c1 = Named<TColumnLstRec>("C1");
   c1.SizeX = 0.8f;

@@ -1,5 +1,6 @@
 // The formula check by grid and the result of a grid row.
 #include <string>
+#include <vector>
 
 #include "opt_cal_fixture.h"
 
@@ -25,8 +26,6 @@ TEST_F(FormulaCheck, AcceptsRefusesAndNamesTheFault) {
       {1, "", "DEL", nullptr},
       {1, "2,5", "", "使用できない文字が表記されています"},
       {1, "2*d", "", "使用できない文字が表記されています"},
-      // d only where the calculation gives it a value: the rebar grid.
-      {4, "2+40d", "", "使用できない文字が表記されています"},
       {3, "2.5+40d", "2.5+40d", nullptr},
       // Read as the calculation reads it, "2**t" cannot be computed.
       {3, "2*d", "", "式の表記が正しくありません"},
@@ -45,6 +44,25 @@ TEST_F(FormulaCheck, AcceptsRefusesAndNamesTheFault) {
     } else {
       EXPECT_TRUE(view.messages.empty());
     }
+  }
+}
+
+TEST_F(FormulaCheck, DiameterLetterFromTheRebarGridOn) {
+  // Grids 1 and 2 (concrete, formwork) refuse "d"; the rebar grid 3 and every
+  // grid after it (earthwork, weld) take it, e.g. 12 "2d" and 13 "0.5d".
+  for (int grid = 1; grid <= 14; ++grid) {
+    SCOPED_TRACE("grid " + std::to_string(grid));
+    model.CurGrid = grid;
+    for (const char* text : {"2d", "0.5d", "2+40d"}) {
+      view.messages.clear();
+      EXPECT_EQ(model.CheckFormulaText(text), grid >= 3 ? text : "") << text;
+      EXPECT_EQ(view.messages, grid >= 3 ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"使用できない文字が表記されています"})
+          << text;
+    }
+    view.messages.clear();
+    EXPECT_EQ(model.CheckFormulaText("2*A+b"), "2*A+b");
+    EXPECT_TRUE(view.messages.empty());
   }
 }
 

@@ -235,21 +235,25 @@ TEST_F(EasyTateguWindowTest, TypicalRowByPicks) {
     EXPECT_EQ(Cell(f, 6, 1), "本4");
     EXPECT_EQ(Cell(f, 8, 1), "本4");
     EXPECT_EQ(Cell(f, 10, 1), "本8");
-    // Enter again at 5 keeps the counts; A after 5 starts from the wall's counts.
+    // Enter again at 5 multiplies the counts in the cells again: 4 x 2, 8 x 4.
     Enter(f, 3, 1, "5");
-    EXPECT_EQ(Cell(f, 6, 1), "本4");
+    EXPECT_EQ(Cell(f, 6, 1), "本8");
+    EXPECT_EQ(Cell(f, 10, 1), "本32");
+    // A (0, 1, 0): no vertical or diagonal bars, the horizontal ones kept.
     Enter(f, 3, 1, "A");
     EXPECT_EQ(f.pn[9]->Color(), gfx::clAqua);
     EXPECT_EQ(Cell(f, 5, 1), "D");
     EXPECT_EQ(Cell(f, 6, 1), "本");
-    EXPECT_EQ(Cell(f, 8, 1), "本2");
+    EXPECT_EQ(Cell(f, 8, 1), "本8");
     EXPECT_EQ(Cell(f, 9, 1), "D");
-    // An empty position multiplies nothing.
-    Enter(f, 3, 1, "");
-    EXPECT_EQ(Cell(f, 8, 1), "本2");
+    // Typed bars and counts are read as they stand: 5 over D13.D16 is 3 and 2,
+    // doubled at position 5.
+    Enter(f, 5, 1, "D13.16");
+    Enter(f, 6, 1, "本5");
     driver.Click(*f.pn[4]);
-    EXPECT_EQ(Cell(f, 5, 1), "D13");
-    EXPECT_EQ(Cell(f, 6, 1), "本4");
+    EXPECT_EQ(Cell(f, 5, 1), "D13.D16");
+    EXPECT_EQ(Cell(f, 6, 1), "本6.4");
+    EXPECT_EQ(Cell(f, 8, 1), "本16");
     driver.ClickItem(f.lbNum, 0);  // the caption only moves the cursor
     EXPECT_EQ(f.sgrEasyTategu.Col(), 4);
     EXPECT_EQ(f.sgrEasyTategu.RowCount(), 2);
@@ -280,7 +284,41 @@ TEST_F(EasyTateguWindowTest, TypicalRowByPicks) {
   EXPECT_EQ(stored[0].Places, 2);
   EXPECT_EQ(stored[0].Vertical.Bar1, 3);
   EXPECT_EQ(stored[0].Vertical.Count1, 3);
-  EXPECT_EQ(stored[0].Diagonal.Count1, 8);
+  EXPECT_EQ(stored[0].Horizontal.Count1, 16);
+  EXPECT_EQ(stored[0].Diagonal.Count1, 0);
+}
+
+TEST_F(EasyTateguWindowTest, PositionsThatNameNoMultipliersApplyTheLastOnes) {
+  WritePickSources();
+  Show([&](TEasyTategu& f) {
+    driver.ClickItem(f.lbTateguName, 0);
+    driver.ClickItem(f.lbTateguWall, 0);  // D13, 2 bars, in each direction
+    // "0" names no position: the cell is emptied and the multipliers since
+    // the window opened, 0, apply.
+    Enter(f, 3, 1, "0");
+    EXPECT_EQ(Cell(f, 3, 1), "");
+    for (int c : {5, 7, 9}) EXPECT_EQ(Cell(f, c, 1), "D");
+    for (int c : {6, 8, 10}) EXPECT_EQ(Cell(f, c, 1), "本");
+    // Typed anew; "e" is taken as E (2, 0, 0) and kept as typed.
+    Enter(f, 5, 1, "D13.D10");
+    Enter(f, 6, 1, "本5");
+    Enter(f, 7, 1, "D16");
+    Enter(f, 8, 1, "本2");
+    Enter(f, 3, 1, "e");
+    EXPECT_EQ(f.pn[13]->Color(), gfx::clAqua);
+    EXPECT_EQ(Cell(f, 3, 1), "e");
+    EXPECT_EQ(Cell(f, 5, 1), "D13.D10");
+    EXPECT_EQ(Cell(f, 6, 1), "本6.4");
+    EXPECT_EQ(Cell(f, 7, 1), "D");
+    EXPECT_EQ(Cell(f, 8, 1), "本");
+    // "10" is position 1; "0" after it applies 1, 1, 1 again.
+    Enter(f, 3, 1, "10");
+    EXPECT_EQ(f.pn[0]->Color(), gfx::clAqua);
+    EXPECT_EQ(Cell(f, 6, 1), "本6.4");
+    Enter(f, 3, 1, "0");
+    EXPECT_EQ(Cell(f, 6, 1), "本6.4");
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 4);
+  });
 }
 
 TEST_F(EasyTateguWindowTest, ChecksCopiesAndRowDelete) {
