@@ -184,8 +184,11 @@ TEST_F(ShiyoToolsWindow, AutomaticCoefficientsFromTheKeyboard) {
     driver.Answer(ui::mrYes, "現在表示中のページに係数を自動設定します。");
     f.BitBtn9.SetFocus();
     driver.PressKey(f.BitBtn9, ui::VK_SPACE);
-    EXPECT_EQ(f.Data->Cell(9, 0, 0).F.LapLength.str(), "L1");
-    EXPECT_EQ(f.sgrShiyoBase.Cells(11, 2), "L1");
+    // Grade columns 0 to 8 (grid columns 2 to 10); grade column 9 keeps its empty text.
+    EXPECT_EQ(f.Data->Cell(8, 0, 0).F.LapLength.str(), "L1");
+    EXPECT_EQ(f.sgrShiyoBase.Cells(10, 2), "L1");
+    EXPECT_EQ(f.Data->Cell(9, 0, 0).F.LapLength.str(), "");
+    EXPECT_EQ(f.sgrShiyoBase.Cells(11, 2), "");
     EXPECT_EQ(f.Data->Cell(0, 0, 1).F.LapLength.str(), "");
     CloseWithoutSaving();
   });
