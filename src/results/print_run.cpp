@@ -158,8 +158,8 @@ void Lists(TSections& s, const TPrintRun& run, const TRunRange& range) {
 
 // One document: begun, drawn, ended; aborted and rethrown on an error.
 template <class Draw>
-void Document(TReportPrinter& printer, Draw draw) {
-  printer.BeginDoc();
+void Document(TReportPrinter& printer, const std::string& title, Draw draw) {
+  printer.BeginDoc(title);
   try {
     draw(printer.Device());
   } catch (...) {
@@ -185,12 +185,13 @@ std::vector<TContentsEntry> PrintRunSections(TReportDevice& device, const TPrint
 
 void PrintRunJobs(TReportPrinter& printer, const TPrintRun& run) {
   Lvl1PagePending = 0;
-  if (run.ConditionsSheet) Document(printer, [&](TReportDevice& d) { PrintConditionsSheet(d, run.MiscNames); });
+  if (run.ConditionsSheet)
+    Document(printer, ReportJobTitle("計算条件"), [&](TReportDevice& d) { PrintConditionsSheet(d, run.MiscNames); });
   MemoPageNumberOn = run.PageNumbers ? 1 : 0;
   if (run.PageNumbers) MemoPageStartNo = run.StartPage;
   MemoPageCount = 0;
   if (run.Pattern != 2 && run.Pattern != 100) return;
-  Document(printer, [&](TReportDevice& d) {
+  Document(printer, ReportJobTitle("集計表"), [&](TReportDevice& d) {
     const std::int32_t before = MemoPageCount;
     const std::vector<TContentsEntry> entries = PrintRunSections(d, run);
     if (MemoPageCount > before) PrintContentsSheet(d, entries);

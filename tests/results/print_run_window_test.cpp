@@ -26,11 +26,13 @@
 #include "results/window/calc_memo_window.h"
 #include "results_test_base.h"
 #include "support/modal_script.h"
+#include "support/private_cupsd.h"
 
 namespace vorn::test {
 namespace {
 
 namespace ui = platform::ui;
+using test::PrivateCupsd;
 using Doc = TRecordingReportPrinter::TDocument;
 
 class PrintRunWindow : public ResultsTest {
@@ -86,6 +88,7 @@ TEST_F(PrintRunWindow, PatternOneEverySection) {
   ASSERT_EQ(printer.Documents.size(), 1u);
   Doc& doc = printer.Documents[0];
   EXPECT_TRUE(doc.Ended);
+  EXPECT_EQ(doc.Title, "試験物件・集計表") << "a job of its own name, not the last job's";
   const std::vector<TCanvasCall> contents = Contents(doc);
   std::vector<std::string> shown;
   for (const TCanvasCall& c : contents)
@@ -127,6 +130,26 @@ TEST_F(PrintRunWindow, PatternOneEverySection) {
   EXPECT_EQ(TextAt(*doc.Device, 15, 482, doc.Device->Pages - 2), "総長＝5.800 m");
   EXPECT_EQ(std::stoi(contents.back().Text), doc.Device->Pages);
   EXPECT_EQ(MemoPageCount, doc.Device->Pages);
+}
+
+// On the program's printer, a CUPS queue chosen in the print dialog: the job
+// reaches the queue whole, with the report's title.
+TEST_F(PrintRunWindow, ReportReachesTheCupsQueueWithItsTitle) {
+  PrivateCupsd cupsd({{"Office", PrivateCupsd::QueueState::Idle, "", true}});
+  ASSERT_TRUE(cupsd.Running());
+  SetResultReportPrinter(nullptr);
+  Open(100, [&](TCalcMemo& f) {
+    if (!f.cbLevel4.Checked()) driver.Click(f.cbLevel4);
+    driver.AnswerPrintDialog(true, "Office", platform::gfx::poLandscape);
+    driver.Click(f.btnStartPrt);
+  });
+  platform::gfx::Printer().UsePdf();
+  const PrivateCupsd::Job job = cupsd.WaitForJob("Office", cupsd.LastJobId("Office"));
+  EXPECT_EQ(job.State, 9) << "completed";
+  EXPECT_EQ(job.Title, platform::text::ToUtf8("試験物件・集計表"));
+  const std::string pdf = cupsd.OutputFile("Office");
+  EXPECT_NE(RunCommand("pdfinfo '" + pdf + "'").find("842 x 595 pts (A4)"), std::string::npos);
+  EXPECT_NE(PdfPageText(pdf, 1).find(platform::text::ToUtf8("試験物件・部位別総集計表")), std::string::npos);
 }
 
 TEST_F(PrintRunWindow, PatternTwoEverySection) {
@@ -221,6 +244,8 @@ TEST_F(PrintRunWindow, ConditionsSheet) {
   ASSERT_EQ(printer.Documents.size(), 2u);
   TRecordingReportDevice& sheet = *printer.Documents[0].Device;
   EXPECT_TRUE(printer.Documents[0].Ended);
+  EXPECT_EQ(printer.Documents[0].Title, "試験物件・計算条件");
+  EXPECT_EQ(printer.Documents[1].Title, "試験物件・集計表");
   EXPECT_EQ(TextAt(sheet, 5, 438), "*****  計算条件*****");
   EXPECT_EQ(TextAt(sheet, 5, 1622), "余掘   【パタン４】0.5m");
   EXPECT_EQ(TextAt(sheet, 5, 438 + 17 * 148), "スラブ名のうちHSは庇の集計に加えます。");

@@ -1,5 +1,6 @@
 // Test start-up: every test process gets its own data folder ($VORN_HOME), so
-// no test ever touches the user's, and runs the GUI offscreen.
+// no test ever touches the user's, sees no print scheduler but its own, and
+// runs the GUI offscreen.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -19,6 +20,9 @@ class DataFolderEnvironment : public ::testing::Environment {
     ASSERT_NE(made, nullptr);
     home_ = made;
     setenv("VORN_HOME", home_.c_str(), 1);
+    // No test reaches the desktop's print scheduler: a test that prints to
+    // CUPS starts its own (support/private_cupsd.h).
+    setenv("CUPS_SERVER", (home_ + "/no-cupsd.sock").c_str(), 1);
     // The offscreen display is as large as an estimator's desktop (the
     // toolkit's default is 800 x 600, on which wide windows are cut and the
     // test driver rightly finds their right-hand controls out of reach).

@@ -23,6 +23,8 @@ class TPlanPrintDevice {
   virtual int PageWidth() const = 0;
   virtual int PageHeight() const = 0;
   virtual bool Landscape() const = 0;
+  // The device's resolution (the calibration's A-B length is kept at 600).
+  virtual int PixelsPerInch() const { return platform::gfx::kReferencePixelsPerInch; }
 };
 
 // The program's printer as a print page.
@@ -40,6 +42,7 @@ class TPrinterPlanDevice : public TPlanPrintDevice {
   int PageWidth() const override { return printer_.PageWidth(); }
   int PageHeight() const override { return printer_.PageHeight(); }
   bool Landscape() const override { return printer_.Orientation() == platform::gfx::poLandscape; }
+  int PixelsPerInch() const override { return printer_.PixelsPerInch(); }
 
  private:
   platform::gfx::TPrinter& printer_;

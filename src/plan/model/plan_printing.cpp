@@ -44,7 +44,8 @@ int Len(const std::string& s) { return static_cast<int>(s.size()); }
 }  // namespace
 
 std::int32_t EffectiveABLength(const TPlanPrintSettings& s, const TPlanPrintDevice& page) {
-  if (s.ABLength > 0) return s.ABLength;
+  if (s.ABLength > 0) return PlanRnd(static_cast<long double>(s.ABLength) * page.PixelsPerInch() /
+                                     gfx::kReferencePixelsPerInch);
   return 2 * (page.PageWidth() / 4);
 }
 
@@ -544,7 +545,7 @@ void PrintScaleMeasureSheet(TPlanPrintDevice& page, TPlanPrintSettings& s) {
     c.TextOut(xA, h / 3, "1.　線分A-Bの長さを正確に1/100の縮尺でメートル（ｍ）単位で計測します");
     c.TextOut(xA, h / 3 + PlanPrintUnits(page, 80, kAlongHeight), "2.　計測数値（ｍ）欄に値を入力します。");
     SegmentAB(page, xA, xB);
-    s.ABLength = xB - xA;
+    s.ABLength = PlanRnd(static_cast<long double>(xB - xA) * gfx::kReferencePixelsPerInch / page.PixelsPerInch());
   } catch (...) {
     page.Abort();
     throw;

@@ -20,8 +20,10 @@ namespace vorn {
 // Tool of the wall part in which runs print only their openings.
 inline constexpr std::int32_t kWallOpeningsSubMode = 4;
 
-// A-B length the scale uses: that of the last measuring sheet, or, before
-// any was printed, the length a measuring sheet would have on this page.
+// A-B length the scale uses, in the page's device pixels: that of the last
+// measuring sheet (kept at 600 dots per inch, so a calibration holds on a
+// finer device too), or, before any was printed, the length a measuring
+// sheet would have on this page.
 std::int32_t EffectiveABLength(const TPlanPrintSettings& s, const TPlanPrintDevice& page);
 
 // The base scale s0 (device pixels per plan millimetre at 1/100) from the A-B

@@ -1,5 +1,8 @@
 #include "plan/model/print_settings_file.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/input_checks.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -11,7 +14,70 @@ namespace fs = platform::fs;
 
 TPlanPrintSettings DefaultPlanPrintSettings() { return TPlanPrintSettings{}; }
 
-bool LoadPlanPrintSettings(const std::string& progDir, TPlanPrintSettings& s) {
+namespace {
+
+std::string MeasuredOrDefault(const std::string& text) { return text.empty() ? kDefaultMeasuredText : text; }
+
+// The calibration "FszMesuring.vrn" holds (the defaults without a readable file).
+void FileCalibration(const std::string& progDir, std::int32_t& ab, std::string& measured) {
+  ab = 0;
+  measured = kDefaultMeasuredText;
+  const std::string path = fs::JoinPath(progDir, kFszMesuringFileName);
+  if (!fs::FileExists(path)) return;
+  try {
+    const TFszMesuringRec r = fs::ReadBlockFile<TFszMesuringRec>(path);
+    ab = r.ABLength;
+    measured = MeasuredOrDefault(r.Measured.str());
+  } catch (const fs::RecordFileError&) {
+  }
+}
+
+// The printers' own calibrations; none from a missing or unreadable file.
+std::vector<TFszPrinterScaleRec> PrinterScales(const std::string& progDir) {
+  const std::string path = fs::JoinPath(progDir, kFszPrinterScaleFileName);
+  if (!fs::FileExists(path)) return {};
+  try {
+    return fs::ReadCountedFile<TFszPrinterScaleRec>(path, kPrinterScaleCapacity);
+  } catch (const fs::RecordFileError&) {
+    return {};
+  }
+}
+
+void SavePrinterCalibration(const std::string& progDir, const TPlanPrintSettings& s) {
+  std::int32_t fileAB = 0;
+  std::string fileMeasured;
+  FileCalibration(progDir, fileAB, fileMeasured);
+  std::vector<TFszPrinterScaleRec> scales = PrinterScales(progDir);
+  auto own = std::find_if(scales.begin(), scales.end(),
+                          [&](const TFszPrinterScaleRec& r) { return r.PrinterName.str() == s.CalibrationPrinter; });
+  if (own == scales.end()) {
+    if (s.ABLength == fileAB && s.Measured == fileMeasured) return;
+    if (static_cast<std::int32_t>(scales.size()) >= kPrinterScaleCapacity) scales.erase(scales.begin());
+    scales.push_back(TFszPrinterScaleRec{});
+    own = scales.end() - 1;
+    own->PrinterName = s.CalibrationPrinter;
+  }
+  own->ABLength = s.ABLength;
+  own->Measured.clear();
+  own->Measured = s.Measured;
+  fs::WriteCountedFile(fs::JoinPath(progDir, kFszPrinterScaleFileName), scales);
+}
+
+}  // namespace
+
+void LoadPrinterCalibration(const std::string& progDir, const std::string& printer, TPlanPrintSettings& s) {
+  s.CalibrationPrinter = printer;
+  FileCalibration(progDir, s.ABLength, s.Measured);
+  if (printer.empty()) return;
+  for (const TFszPrinterScaleRec& r : PrinterScales(progDir)) {
+    if (r.PrinterName.str() != printer) continue;
+    s.ABLength = r.ABLength;
+    s.Measured = MeasuredOrDefault(r.Measured.str());
+  }
+}
+
+bool LoadPlanPrintSettings(const std::string& progDir, TPlanPrintSettings& s, const std::string& printer) {
+  LoadPrinterCalibration(progDir, printer, s);
   const std::string path = fs::JoinPath(progDir, kFszMesuringFileName);
   if (!fs::FileExists(path)) return false;
   TFszMesuringRec r{};
@@ -21,9 +87,6 @@ bool LoadPlanPrintSettings(const std::string& progDir, TPlanPrintSettings& s) {
     // Not a settings file of ours: the dialog starts from its defaults.
     return false;
   }
-  s.ABLength = r.ABLength;
-  s.Measured = r.Measured.str();
-  if (s.Measured.empty()) s.Measured = kDefaultMeasuredText;
   s.PrtCol = r.PrtCol == 1;
   s.PrtBeam = r.PrtBeam == 1;
   s.PrtWall = r.PrtWall == 1;
@@ -44,9 +107,15 @@ bool LoadPlanPrintSettings(const std::string& progDir, TPlanPrintSettings& s) {
 
 void SavePlanPrintSettings(const std::string& progDir, const TPlanPrintSettings& s) {
   TFszMesuringRec r{};
-  r.ABLength = s.ABLength;
+  std::int32_t ab = s.ABLength;
+  std::string measured = s.Measured;
+  if (!s.CalibrationPrinter.empty()) {
+    SavePrinterCalibration(progDir, s);
+    FileCalibration(progDir, ab, measured);
+  }
+  r.ABLength = ab;
   r.Measured.clear();
-  r.Measured = s.Measured;
+  r.Measured = measured;
   r.PrtCol = s.PrtCol ? 1 : 0;
   r.PrtBeam = s.PrtBeam ? 1 : 0;
   r.PrtWall = s.PrtWall ? 1 : 0;

@@ -4,7 +4,11 @@
 // calibration (A-B length of the last measuring sheet and the value the user
 // measured on it) and the scale of the last print. The settings without the
 // number boxes live in "FszMesuring.vrn" of the program folder, 57 bytes,
-// shared by all projects.
+// shared by all projects. A printer's own calibration, once taken on it, is
+// kept under the printer's name in "FszMesuringPrinter.vrn" beside it, since
+// a calibration holds only for the printer it was measured on;
+// "FszMesuring.vrn" keeps the calibration of the program's PDF printer, which
+// every printer without its own starts from.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +20,13 @@ namespace vorn {
 
 inline constexpr const char* kFszMesuringFileName = "FszMesuring.vrn";
 inline constexpr const char* kDefaultMeasuredText = "14.310";
+inline constexpr const char* kFszPrinterScaleFileName = "FszMesuringPrinter.vrn";
+inline constexpr std::int32_t kPrinterScaleCapacity = 256;
 
 #pragma pack(push, 1)
 
 struct TFszMesuringRec {
-  std::int32_t ABLength;              // A-B of the measuring sheet, device pixels
+  std::int32_t ABLength;              // A-B of the measuring sheet, pixels at 600 dpi
   platform::text::ShortString<10> Measured;  // measured A-B in metres at 1/100
   std::uint8_t PrtCol;                // 基礎・柱 ticked (0 / 1)
   std::uint8_t PrtBeam;               // 梁
@@ -39,7 +45,18 @@ struct TFszMesuringRec {
   std::int32_t SlabLetter;
 };
 
+// One printer's calibration (int32 count, then these records).
+struct TFszPrinterScaleRec {
+  platform::text::ShortString<127> PrinterName;  // CUPS queue names have at most 127 bytes
+  std::int32_t ABLength;
+  platform::text::ShortString<10> Measured;
+};
+
 #pragma pack(pop)
+
+static_assert(sizeof(TFszPrinterScaleRec) == 143);
+static_assert(offsetof(TFszPrinterScaleRec, ABLength) == 128);
+static_assert(offsetof(TFszPrinterScaleRec, Measured) == 132);
 
 static_assert(sizeof(TFszMesuringRec) == 57);
 static_assert(offsetof(TFszMesuringRec, ABLength) == 0);
@@ -74,8 +91,9 @@ struct TPlanPrintSettings {
   // Letter heights in layout units of the page.
   std::int32_t ColLetter = 60, BeamLetter = 60, WallLetter = 60;
   std::int32_t FixLetter = 60, RSlabLetter = 60, SlabLetter = 60;
-  // Calibration.
-  std::int32_t ABLength = 0;               // 0 until a measuring sheet was printed
+  // Calibration of the printer named (empty: the PDF printer's, in "FszMesuring.vrn").
+  std::string CalibrationPrinter;
+  std::int32_t ABLength = 0;               // pixels at 600 dpi; 0 until a measuring sheet was printed
   std::string Measured = kDefaultMeasuredText;
   float BaseScale = 0;                     // of the last check sheet
   // Denominator of the last plan print (100 x the reduction step).
@@ -88,10 +106,19 @@ TPlanPrintSettings DefaultPlanPrintSettings();
 
 // Reads "FszMesuring.vrn" of the folder over the defaults; the number boxes
 // stay unticked. An empty measured text reads as "14.310". A missing file,
-// or one that is not exactly 57 bytes, leaves the defaults (false).
-bool LoadPlanPrintSettings(const std::string& progDir, TPlanPrintSettings& s);
+// or one that is not exactly 57 bytes, leaves the defaults (false). Then the
+// calibration of `printer` (empty: the PDF printer) as LoadPrinterCalibration.
+bool LoadPlanPrintSettings(const std::string& progDir, TPlanPrintSettings& s,
+                           const std::string& printer = std::string());
 
-// Writes "FszMesuring.vrn" anew (throws platform::fs::RecordFileError).
+// Takes the calibration of `printer` into s: its own when it has one, else
+// that of "FszMesuring.vrn" (the defaults without the file).
+void LoadPrinterCalibration(const std::string& progDir, const std::string& printer, TPlanPrintSettings& s);
+
+// Writes "FszMesuring.vrn" anew (throws platform::fs::RecordFileError). The
+// calibration goes to its printer: into "FszMesuring.vrn" for the PDF
+// printer; for another, "FszMesuring.vrn" keeps the calibration it holds and
+// the printer's entry is written once it has one or it differs from that.
 void SavePlanPrintSettings(const std::string& progDir, const TPlanPrintSettings& s);
 
 // The measured value of the calibration as a number: false (and no value)

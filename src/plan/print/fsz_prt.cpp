@@ -219,7 +219,7 @@ void TFsz_Prt::FormShow(ui::TObject*) {
   bbLetterApo.SetHint(kPartHint);
   Settings = DefaultPlanPrintSettings();
   edScale.SetText(kDefaultMeasuredText);
-  LoadPlanPrintSettings(progDir_, Settings);
+  LoadPlanPrintSettings(progDir_, Settings, CalibrationPrinter());
   edScale.SetText(Settings.Measured);
   cbFszPrtCol.SetChecked(Settings.PrtCol);
   cbFszPrtBeam.SetChecked(Settings.PrtBeam);
@@ -308,7 +308,18 @@ void TFsz_Prt::bbLetterApoClick(ui::TObject*) {
   }
 }
 
-void TFsz_Prt::bbtb973Click(ui::TObject*) { PrintDialog1.Execute(); }
+std::string TFsz_Prt::CalibrationPrinter() const { return printer_.IsPdf() ? std::string() : printer_.PrinterName(); }
+
+void TFsz_Prt::bbtb973Click(ui::TObject*) {
+  if (!PrintDialog1.Execute()) return;
+  if (CalibrationPrinter() == Settings.CalibrationPrinter) return;
+  // The calibration measured so far belongs to the printer left; the one chosen brings its own.
+  TakeControls();
+  Settings.Measured = platform::text::CutBytes(edScale.Text(), kMeasuredCapacity);
+  SavePlanPrintSettings(progDir_, Settings);
+  LoadPrinterCalibration(progDir_, CalibrationPrinter(), Settings);
+  edScale.SetText(Settings.Measured);
+}
 
 void TFsz_Prt::bbtb974Click(ui::TObject*) { PrintScaleMeasureSheet(Page(), Settings); }
 

@@ -2,7 +2,8 @@
 // The plan print dialog (伏図印刷): which parts are labelled by name or by
 // number, line widths and letter sizes, the printer, the scale calibration
 // sheets, and the print of the current floor's framing plan. Its settings
-// are kept in "FszMesuring.vrn" of the program folder between uses.
+// are kept in "FszMesuring.vrn" of the program folder between uses, the
+// scale calibration per printer (print_settings_file.h).
 
 #include <memory>
 #include <string>
@@ -105,6 +106,8 @@ class TFsz_Prt : public platform::ui::TForm {
   // when it is no positive number.
   bool CheckMeasured(const std::string& text);
   TPlanPrintDevice& Page();
+  // The printer whose calibration the dialog holds (empty: the PDF printer).
+  std::string CalibrationPrinter() const;
 
   TFszModel& fsz_;
   platform::gfx::TPrinter& printer_;

@@ -1,27 +1,35 @@
 #include "platform/gfx/printer.h"
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <cstdio>
 
 #include "platform/clock/clock.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/gfx/cups_queues.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/gfx/qt_canvas.h"
 
 namespace vorn::platform::gfx {
 
-const char* const kPdfPrinterName = "PDF";
+const char* const kPdfPrinterName = "ＰＤＦ ファイル";
 
 namespace {
 
-constexpr int kPdfDpi = 600;
+constexpr int kPdfDpi = kReferencePixelsPerInch;
+// System printers keep the resolution the program has always driven them at.
+constexpr int kSystemDpi = 1200;
 
 std::function<void(const std::string&)>& PdfWrittenHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
+}
+
+std::function<void(const std::string&)>& PrintFailedHandler() {
   static std::function<void(const std::string&)> handler;
   return handler;
 }
@@ -39,6 +47,11 @@ std::string NextPdfPath() {
   }
 }
 
+std::string FailureMessage(const std::string& printer, const std::string& reason, const std::string& kept) {
+  return "プリンタ「" + printer + "」で印刷できませんでした。\r" + reason +
+         "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" + kept;
+}
+
 }  // namespace
 
 struct TPrinter::Impl {
@@ -46,7 +59,9 @@ struct TPrinter::Impl {
   QPainter painter;
   qt::QtCanvas canvas{kPdfDpi};
   bool pdf = true;
-  std::string systemName;
+  std::string systemName;  // CP932, as shown
+  std::string cupsName;    // as the scheduler knows it
+  cups::TMargins margins;
   TPrinterOrientation orientation = poPortrait;
   bool printing = false;
   bool aborted = false;
@@ -54,31 +69,43 @@ struct TPrinter::Impl {
   std::string outputFile;
   std::string lastPdf;
 
+  // Every job is drawn into a PDF file: the PDF printer's own output, or the
+  // document a system printer is handed at the end.
   void Make() {
     qt::EnsureApplication();
-    if (pdf) {
-      printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setResolution(kPdfDpi);
-    } else {
-      printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(qt::ToQString(systemName)),
-                                           QPrinter::HighResolution);
-    }
-    // The PDF page has no margins; a real printer draws from its printable area, as on Windows.
-    printer->setFullPage(pdf);
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    const int dpi = pdf ? kPdfDpi : kSystemDpi;
+    printer->setResolution(dpi);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The PDF page has no margins; a real printer draws from its printable area, as on Windows.
+    printer->setFullPage(pdf);
+    if (!pdf) {
+      printer->setPageMargins(QMarginsF(margins.Left, margins.Top, margins.Right, margins.Bottom),
+                              QPageLayout::Millimeter);
+    }
     canvas.SetPixelsPerInchOfDevice(printer->resolution());
+    canvas.SetPenScale(static_cast<double>(printer->resolution()) / kReferencePixelsPerInch);
+  }
+
+  // Hands the finished file of a system printer's job to its queue; the file
+  // stays, and the user is told, when the queue does not take it.
+  void Send(const std::string& title) {
+    const cups::TSubmitResult r =
+        cups::SubmitPdf(cupsName, platform::fs::OsPath(outputFile), title);
+    if (r.JobId > 0) {
+      platform::fs::DeleteFile(outputFile);
+      return;
+    }
+    lastPdf = outputFile;
+    if (PrintFailedHandler()) PrintFailedHandler()(FailureMessage(systemName, r.Reason, outputFile));
   }
 };
 
 TPrinter::TPrinter() : impl_(std::make_unique<Impl>()) {
   std::string name = DefaultSystemPrinter();
-  if (!name.empty()) {
-    impl_->pdf = false;
-    impl_->systemName = name;
-  }
-  impl_->Make();
+  if (name.empty() || !UseSystemPrinter(name)) impl_->Make();
 }
 
 TPrinter::~TPrinter() {
@@ -109,6 +136,7 @@ void TPrinter::UsePdf() {
   if (impl_->printing) throw EPrinter("印刷中はプリンタを変更できません。");
   impl_->pdf = true;
   impl_->systemName.clear();
+  impl_->cupsName.clear();
   impl_->Make();
 }
 
@@ -118,26 +146,25 @@ bool TPrinter::UseSystemPrinter(const std::string& name) {
     UsePdf();
     return true;
   }
-  qt::EnsureApplication();
-  if (QPrinterInfo::printerInfo(qt::ToQString(name)).isNull()) return false;
-  impl_->pdf = false;
-  impl_->systemName = name;
-  impl_->Make();
-  return true;
+  for (const cups::TQueue& q : cups::Queues()) {
+    if (q.Name != name) continue;
+    impl_->pdf = false;
+    impl_->systemName = q.Name;
+    impl_->cupsName = q.CupsName;
+    impl_->margins = cups::A4Margins(q.CupsName);
+    impl_->Make();
+    return true;
+  }
+  return false;
 }
 
 void TPrinter::BeginDoc() {
   if (impl_->printing) throw EPrinter("印刷中です。");
   QPrinter& p = *impl_->printer;
   p.setDocName(qt::ToQString(Title));
-  if (impl_->pdf) {
-    impl_->outputFile = NextPdfPath();
-    p.setOutputFileName(QString::fromStdString(platform::fs::OsPath(impl_->outputFile)));
-  }
-  if (!impl_->painter.begin(&p)) {
-    throw EPrinter("印刷を開始できません。" +
-                   (impl_->pdf ? std::string("\r") + impl_->outputFile : std::string()));
-  }
+  impl_->outputFile = NextPdfPath();
+  p.setOutputFileName(QString::fromStdString(platform::fs::OsPath(impl_->outputFile)));
+  if (!impl_->painter.begin(&p)) throw EPrinter("印刷を開始できません。\r" + impl_->outputFile);
   TCanvas& c = impl_->canvas;
   c.Pen = TPen();
   c.Brush = TBrush();
@@ -152,6 +179,7 @@ void TPrinter::BeginDoc() {
   impl_->printing = true;
   impl_->aborted = false;
   impl_->page = 1;
+  impl_->lastPdf.clear();
 }
 
 void TPrinter::NewPage() {
@@ -165,10 +193,12 @@ void TPrinter::EndDoc() {
   impl_->painter.end();
   impl_->canvas.Detach();
   impl_->printing = false;
-  if (impl_->pdf) {
-    impl_->lastPdf = impl_->outputFile;
-    if (PdfWrittenHandler()) PdfWrittenHandler()(impl_->outputFile);
+  if (!impl_->pdf) {
+    impl_->Send(Title);
+    return;
   }
+  impl_->lastPdf = impl_->outputFile;
+  if (PdfWrittenHandler()) PdfWrittenHandler()(impl_->outputFile);
 }
 
 void TPrinter::Abort() {
@@ -178,20 +208,19 @@ void TPrinter::Abort() {
   impl_->canvas.Detach();
   impl_->printing = false;
   impl_->aborted = true;
-  if (impl_->pdf) platform::fs::DeleteFile(impl_->outputFile);
+  platform::fs::DeleteFile(impl_->outputFile);
 }
 
 std::vector<std::string> TPrinter::SystemPrinters() {
-  qt::EnsureApplication();
   std::vector<std::string> names;
-  for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(qt::FromQString(n));
+  for (const cups::TQueue& q : cups::Queues()) names.push_back(q.Name);
   return names;
 }
 
 std::string TPrinter::DefaultSystemPrinter() {
-  qt::EnsureApplication();
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  return info.isNull() ? std::string() : qt::FromQString(info.printerName());
+  for (const cups::TQueue& q : cups::Queues())
+    if (q.IsDefault) return q.Name;
+  return std::string();
 }
 
 TPrinter& Printer() {
@@ -201,6 +230,10 @@ TPrinter& Printer() {
 
 void SetPdfWrittenHandler(std::function<void(const std::string& path)> handler) {
   PdfWrittenHandler() = std::move(handler);
+}
+
+void SetPrintFailedHandler(std::function<void(const std::string& message)> handler) {
+  PrintFailedHandler() = std::move(handler);
 }
 
 }  // namespace vorn::platform::gfx

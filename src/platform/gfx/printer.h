@@ -1,11 +1,25 @@
 #pragma once
 // The printer: one job per BeginDoc/EndDoc, pages in device pixels.
 //
-// The program-wide printer is the system's default printer when CUPS has one;
-// otherwise, and whenever the user picks it in the print dialog, the PDF
-// printer (600 dots per inch, A4) writes each job to
-// <data folder>/print/<yyyymmdd-hhmmss>-<n>.pdf and reports the file through
-// the handler the GUI installs.
+// Two kinds of printer stand behind it:
+// - a system printer, one of the desktop's CUPS queues. The program-wide
+//   printer starts on the queue CUPS names its default. Pages are laid out at
+//   1,200 dots per inch on the printable area of A4 that the queue reports,
+//   drawn into a PDF file under <data folder>/print/ and, at EndDoc, handed to
+//   the queue through libcups with the job's Title. The file is removed once
+//   the queue took the job. When the queue rejects jobs or is stopped, or no
+//   scheduler answers, the file is kept and the print-failed handler is told
+//   the printer's name, the reason and the file;
+// - the PDF printer (named kPdfPrinterName, a name no CUPS queue can take):
+//   600 dots per inch on the whole A4 sheet; each job is written to
+//   <data folder>/print/<yyyymmdd-hhmmss>-<n>.pdf and the PDF-written handler
+//   is told the file. It is the printer when CUPS has no queue.
+// Abort ends a job on either printer: nothing of it is sent and its file is
+// removed.
+//
+// Drawing does not depend on the resolution: positions come from PageWidth
+// and PageHeight, font sizes are in points, and a pen of width w is as thick
+// as w pixels at 600 dots per inch (kReferencePixelsPerInch) on every printer.
 
 #include <functional>
 #include <memory>
@@ -26,8 +40,11 @@ class EPrinter : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The name under which the print dialog offers the PDF printer.
+// The PDF printer's name: it holds a blank, which CUPS refuses in a queue name.
 extern const char* const kPdfPrinterName;
+
+// The resolution pen widths (and the plan's scale calibration) are given in.
+inline constexpr int kReferencePixelsPerInch = 600;
 
 class TPrinter {
  public:
@@ -36,7 +53,7 @@ class TPrinter {
   TPrinter(const TPrinter&) = delete;
   TPrinter& operator=(const TPrinter&) = delete;
 
-  std::string Title;  // the job's title
+  std::string Title;  // the job's title (CP932); set before BeginDoc
 
   TPrinterOrientation Orientation() const;
   void SetOrientation(TPrinterOrientation orientation);  // not while printing
@@ -50,16 +67,21 @@ class TPrinter {
   void BeginDoc();
   void NewPage();
   void EndDoc();
-  void Abort();  // ends the job and discards it
+  void Abort();  // ends the job and discards it: nothing is sent
   TCanvas& Canvas();
 
   bool IsPdf() const;
-  std::string PrinterName() const;  // kPdfPrinterName for the PDF printer
+  // kPdfPrinterName for the PDF printer, else the queue's name.
+  std::string PrinterName() const;
   void UsePdf();
+  // Chooses the CUPS queue of that name (kPdfPrinterName: the PDF printer);
+  // false, and the printer unchanged, when there is no such queue.
   bool UseSystemPrinter(const std::string& name);
-  // The file the last PDF job was written to; empty before the first.
+  // The file the last job left: the PDF printer's output, or the PDF of a
+  // system printer's job that could not be sent. Empty when it left none.
   std::string LastPdfFile() const;
 
+  // The CUPS queues, and the one CUPS names its default (empty: none).
   static std::vector<std::string> SystemPrinters();
   static std::string DefaultSystemPrinter();
 
@@ -73,5 +95,8 @@ TPrinter& Printer();
 
 // Called with the path of every PDF job written; the GUI tells the user.
 void SetPdfWrittenHandler(std::function<void(const std::string& path)> handler);
+// Called when a system printer did not take a job: a message (CP932) naming
+// the printer, the reason and the PDF file kept; the GUI shows it.
+void SetPrintFailedHandler(std::function<void(const std::string& message)> handler);
 
 }  // namespace vorn::platform::gfx

@@ -114,7 +114,9 @@ bool QtCanvas::Setup(QPainter& p, Use use) const {
   p.setCompositionMode(use == Use::Text || !raster ? QPainter::CompositionMode_SourceOver
                                                    : ModeFor(Pen.Mode));
   if (use == Use::Shape && Pen.Style != psClear) {
-    int width = Pen.Width <= 1 ? 1 : std::max(1, static_cast<int>(std::lround(Pen.Width * std::abs(ScaleX()))));
+    int width = Pen.Width <= 1
+                    ? 1
+                    : std::max(1, static_cast<int>(std::lround(Pen.Width * std::abs(ScaleX()) * penScale_)));
     QPen pen(penColor);
     // One pixel wide is a cosmetic pen: the fast path, dotted lines included.
     pen.setWidth(width == 1 ? 0 : width);
@@ -140,7 +142,7 @@ bool QtCanvas::Setup(QPainter& p, Use use) const {
 
 bool QtCanvas::DottedOnImage() const {
   return image_ && !painter_ && !image_->isNull() && Pen.Style == psDot && Pen.Mode != pmNop &&
-         (Pen.Width <= 1 || std::lround(Pen.Width * std::abs(ScaleX())) <= 1);
+         (Pen.Width <= 1 || std::lround(Pen.Width * std::abs(ScaleX()) * penScale_) <= 1);
 }
 
 // Every other pixel from `from` towards `to`, the end pixel left out as a

@@ -28,6 +28,9 @@ class QtCanvas : public TCanvas {
   QPoint Origin() const { return origin_; }
   QImage* Image() const { return image_; }
   void SetPixelsPerInchOfDevice(int ppi) { SetPixelsPerInch(ppi); }
+  // Device pixels per pen-width unit: a printer finer than the pages were
+  // laid out for draws its pens as thick as the coarser device would.
+  void SetPenScale(double scale) { penScale_ = scale; }
   // Called after every change of an attached image (a paint box schedules its repaint).
   void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -66,6 +69,7 @@ class QtCanvas : public TCanvas {
   QImage* image_ = nullptr;
   QPainter* painter_ = nullptr;
   QPoint origin_;
+  double penScale_ = 1.0;
   std::function<void()> changed_;
 };
 

@@ -24,6 +24,7 @@ void TApplication::Initialize() {
   gfx::SetPdfWrittenHandler([](const std::string& path) {
     MessageDlg("印刷内容をＰＤＦファイルに出力しました。\r\r" + path, mtInformation, mbOK);
   });
+  gfx::SetPrintFailedHandler([](const std::string& message) { MessageDlg(message, mtError, mbOK); });
 }
 
 void TApplication::Run(TForm& mainForm) {

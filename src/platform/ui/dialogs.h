@@ -2,6 +2,7 @@
 // The colour dialog and the print dialog. Tests answer them through a hook.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ui/types.h"
@@ -15,16 +16,18 @@ class TColorDialog : public TObject {
   bool Execute();
 };
 
-// Chooses the printer (the system's printers and the PDF printer) and the
-// paper orientation of the program-wide printer.
+// Chooses the printer (a CUPS queue or the PDF printer) and the paper
+// orientation of the program-wide printer, in the form TPrintDialogForm
+// ("PrintDialog").
 class TPrintDialog : public TObject {
  public:
   bool Execute();
 };
 
 // Test hook: answers a dialog instead of showing it; gets the dialog
-// ("TColorDialog" or "TPrintDialog" as kind) and returns whether it was confirmed.
-using TDialogHook = std::function<bool(const std::string& kind, TObject& dialog)>;
+// ("TColorDialog" or "TPrintDialog" as kind) and returns whether it was
+// confirmed, or nothing to let the dialog show as it would.
+using TDialogHook = std::function<std::optional<bool>(const std::string& kind, TObject& dialog)>;
 void SetDialogHook(TDialogHook hook);
 
 }  // namespace vorn::platform::ui

@@ -1,14 +1,17 @@
 #include "results/pages/report_printer.h"
 
+#include "app/program_tables.h"
 #include "platform/gfx/printer.h"
 
 namespace vorn {
 
 namespace gfx = platform::gfx;
 
-void TProgramReportPrinter::BeginDoc() {
+void TProgramReportPrinter::BeginDoc(const std::string& title) {
   gfx::TPrinter& p = gfx::Printer();
   p.SetOrientation(gfx::poLandscape);
+  // Every job names itself, so none carries the title of the job before it.
+  p.Title = title;
   p.BeginDoc();
   device_ = std::make_unique<TPrinterReportDevice>(p);
 }
@@ -34,5 +37,10 @@ TReportPrinter& ResultReportPrinter() {
 }
 
 void SetResultReportPrinter(TReportPrinter* printer) { installed = printer; }
+
+std::string ReportJobTitle(const std::string& what) {
+  const std::string project = Bukken.Build.str();
+  return project.empty() ? what : project + "・" + what;
+}
 
 }  // namespace vorn

@@ -1,10 +1,11 @@
 #pragma once
-// The printer a print run opens its jobs on: begin a landscape document, draw
-// on its device, end it, or abort it and discard what was drawn. The
-// program's printer, or in tests a printer that keeps every document as a
-// recording device.
+// The printer a print run opens its jobs on: begin a landscape document with
+// its title, draw on its device, end it, or abort it and discard what was
+// drawn. The program's printer, or in tests a printer that keeps every
+// document as a recording device.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "results/pages/report_device.h"
@@ -14,8 +15,8 @@ namespace vorn {
 class TReportPrinter {
  public:
   virtual ~TReportPrinter() = default;
-  // Landscape, one document until EndDoc or Abort.
-  virtual void BeginDoc() = 0;
+  // Landscape, one document until EndDoc or Abort; `title` names the job.
+  virtual void BeginDoc(const std::string& title) = 0;
   virtual TReportDevice& Device() = 0;
   virtual void EndDoc() = 0;
   virtual void Abort() = 0;
@@ -24,7 +25,7 @@ class TReportPrinter {
 // The program's printer (platform::gfx::Printer()).
 class TProgramReportPrinter : public TReportPrinter {
  public:
-  void BeginDoc() override;
+  void BeginDoc(const std::string& title) override;
   TReportDevice& Device() override;
   void EndDoc() override;
   void Abort() override;
@@ -38,7 +39,9 @@ class TProgramReportPrinter : public TReportPrinter {
 class TRecordingReportPrinter : public TReportPrinter {
  public:
   TRecordingReportPrinter(int width, int height) : width_(width), height_(height) {}
-  void BeginDoc() override { Documents.push_back({std::make_unique<TRecordingReportDevice>(width_, height_), false, false}); }
+  void BeginDoc(const std::string& title) override {
+    Documents.push_back({std::make_unique<TRecordingReportDevice>(width_, height_), false, false, title});
+  }
   TReportDevice& Device() override { return *Documents.back().Device; }
   void EndDoc() override { Documents.back().Ended = true; }
   void Abort() override { Documents.back().Aborted = true; }
@@ -47,6 +50,7 @@ class TRecordingReportPrinter : public TReportPrinter {
     std::unique_ptr<TRecordingReportDevice> Device;
     bool Ended;
     bool Aborted;
+    std::string Title;
   };
   std::vector<TDocument> Documents;
 
@@ -58,5 +62,8 @@ class TRecordingReportPrinter : public TReportPrinter {
 // test installed another (null restores the program's).
 TReportPrinter& ResultReportPrinter();
 void SetResultReportPrinter(TReportPrinter* printer);
+
+// A report job's title: the project's name, "・" and what the job holds.
+std::string ReportJobTitle(const std::string& what);
 
 }  // namespace vorn

@@ -181,7 +181,7 @@ void TvornResultCheck::Button6Click(ui::TObject*) {
   if (view < 1 || view > 6) return;
   // One landscape job on the result printer; a failure drops the half-drawn document.
   TReportPrinter& printer = ResultReportPrinter();
-  printer.BeginDoc();
+  printer.BeginDoc(ReportJobTitle("チェックリスト"));
   try {
     TReportDevice& device = printer.Device();
     if (view <= 4)

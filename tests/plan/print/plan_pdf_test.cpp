@@ -4,9 +4,11 @@
 // the test's temporary folder while it runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program_tables.h"
 #include "plan/model/member_outlines.h"
@@ -16,6 +18,7 @@
 #include "platform/fs/files.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "support/private_cupsd.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -55,6 +58,19 @@ struct PageImage {
       }
     }
     return n;
+  }
+  // The dark runs along an image row (horizontal) or column: {start, length}.
+  std::vector<std::pair<int, int>> Runs(int at, bool horizontal) const {
+    std::vector<std::pair<int, int>> runs;
+    const int n = horizontal ? w : h;
+    for (int i = 0; i < n; ++i) {
+      const int x = horizontal ? i : at, y = horizontal ? at : i;
+      const bool dark = static_cast<unsigned char>(pixels[y * w + x]) < 128;
+      if (!dark) continue;
+      if (!runs.empty() && runs.back().first + runs.back().second == i) ++runs.back().second;
+      else runs.push_back({i, 1});
+    }
+    return runs;
   }
 };
 
@@ -138,6 +154,71 @@ TEST_F(PlanPdf, OneLandscapePagePerFloorWithTitleGridMembersAndLabels) {
     const int fx = PlanToScreenX(m, 6.5f), fy = PlanToScreenY(m, 6.3f);
     EXPECT_GT(img.Dark(fx - 4, fy - 8, fx + 4, fy + 8), 0) << "footing side";
   }
+}
+
+// The same plan through the PDF printer (600 dpi, whole sheet) and a CUPS
+// queue (1,200 dpi, A4 less 12 pt margins), both pages rendered at 300 dpi:
+// every line is as thick on paper, and a 6 m bay is 60 mm at 1/100.
+TEST_F(PlanPdf, SameLineWidthsAndScaleAtSixHundredAndTwelveHundredDpi) {
+  constexpr int kRenderDpi = 300;
+  // A measuring sheet of the PDF printer: A-B = 2 x (7016 div 4) = 3508 pixels
+  // at 600 dpi = 148.50 mm, which reads 14.850 m at 1/100.
+  s.ABLength = 3508;
+  s.Measured = "14.850";
+  s.BeamLine = s.ColLine = s.WallLine = 8;  // 8/600 inch = 0.34 mm: 4 pixels at 300 dpi
+  PrivateCupsd cupsd({{"Plotter", PrivateCupsd::QueueState::Idle, "", false}});
+  ASSERT_TRUE(cupsd.Running());
+  struct Page {
+    PageImage img;
+    std::vector<std::pair<int, int>> across;  // runs along a row 12 mm below the top edge
+    std::vector<std::pair<int, int>> down;    // runs down the column through X = 9 m
+  };
+  std::vector<Page> pages;
+  for (bool viaCups : {false, true}) {
+    SCOPED_TRACE(viaCups ? "CUPS" : "PDF printer");
+    if (viaCups) ASSERT_TRUE(printer.UseSystemPrinter("Plotter"));
+    printer.SetOrientation(gfx::poLandscape);
+    PlanFixture g;
+    BuildFloor(g, 1);
+    TPrinterPlanDevice device(printer);
+    TPlanPrint print(g.m(), s, device);
+    ASSERT_TRUE(print.PrintFramingPlan());
+    std::string pdf = printer.LastPdfFile();
+    if (viaCups) {
+      EXPECT_EQ(pdf, "");
+      cupsd.WaitForJob("Plotter", cupsd.LastJobId("Plotter"));
+      pdf = cupsd.OutputFile("Plotter");
+    }
+    const std::string pgm = out / (viaCups ? "cups" : "pdf");
+    Output("pdftoppm -r " + std::to_string(kRenderDpi) + " -f 1 -l 1 -singlefile -gray " + Quoted(pdf) + " " +
+           Quoted(pgm));
+    Page page;
+    ASSERT_TRUE(page.img.Load(ReadBytes(pgm + ".pgm")));
+    const int dpi = printer.PixelsPerInch();
+    EXPECT_EQ(dpi, viaCups ? 1200 : 600);
+    // The printable area's left edge on the sheet (842 pt wide, margins alike).
+    const double margin = (842.0 / 72 * dpi - printer.PageWidth()) / 2;
+    const int column = static_cast<int>(std::lround((margin + PlanToScreenX(g.m(), 9.0f)) * kRenderDpi / dpi));
+    page.across = page.img.Runs(12 * kRenderDpi * 10 / 254, true);
+    page.down = page.img.Runs(column, false);
+    pages.push_back(page);
+  }
+  ASSERT_EQ(pages.size(), 2u);
+  // The four grid lines along Y, 6 m apart: 60 mm = 60 / 25.4 x 300 = 708.7 pixels.
+  for (const Page& p : pages) {
+    ASSERT_EQ(p.across.size(), 4u);
+    for (std::size_t i = 1; i < p.across.size(); ++i)
+      EXPECT_NEAR(p.across[i].first - p.across[i - 1].first, 708.7, 2.0);
+  }
+  // Down the column: the title block, the span line and each girder's two
+  // sides with the grid line between them, as thick in both prints.
+  ASSERT_EQ(pages[0].down.size(), pages[1].down.size());
+  int girderSides = 0;
+  for (std::size_t i = 0; i < pages[0].down.size(); ++i) {
+    EXPECT_NEAR(pages[0].down[i].second, pages[1].down[i].second, 1) << "run " << i;
+    if (std::abs(pages[0].down[i].second - 4) <= 1) ++girderSides;
+  }
+  EXPECT_GE(girderSides, 6) << "three girders, two sides each, 4 pixels thick";
 }
 
 }  // namespace

@@ -73,19 +73,23 @@ UiDriver::UiDriver() {
   SetDialogHook([this](const std::string& kind, TObject& dialog) {
     auto it = std::find_if(dialogs_.begin(), dialogs_.end(), [&](const auto& d) { return d.kind == kind; });
     if (it == dialogs_.end()) {
+      // A script for the print dialog's form: the dialog shows and the script works it.
+      if (kind == "TPrintDialog" &&
+          std::any_of(modals_.begin(), modals_.end(), [](const auto& m) { return m.first == "PrintDialog"; }))
+        return std::optional<bool>();
       ADD_FAILURE() << "unexpected dialog: " << kind;
-      return false;
+      return std::optional<bool>(false);
     }
     DialogAnswer a = *it;
     dialogs_.erase(it);
-    if (!a.ok) return false;
+    if (!a.ok) return std::optional<bool>(false);
     if (auto* color = dynamic_cast<TColorDialog*>(&dialog)) color->Color = a.color;
     if (kind == "TPrintDialog") {
       if (a.printer == gfx::kPdfPrinterName) gfx::Printer().UsePdf();
       else gfx::Printer().UseSystemPrinter(a.printer);
       gfx::Printer().SetOrientation(a.orientation);
     }
-    return true;
+    return std::optional<bool>(true);
   });
   platform::shell::SetBeepHandler([this] { ++beeps_; });
 }

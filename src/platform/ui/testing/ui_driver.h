@@ -62,7 +62,9 @@ class UiDriver {
   // The next modal showing of the form named `formName` runs `script`, which
   // must close it (a button with a modal result, SetModalResult, Close).
   void OnModal(const std::string& formName, std::function<void(TForm&)> script);
-  // The next colour / print dialog is confirmed (ok) with these choices or cancelled.
+  // The next colour / print dialog is confirmed (ok) with these choices or
+  // cancelled. Without such an answer, a print dialog shows its form
+  // "PrintDialog" when OnModal holds a script for it.
   void AnswerColorDialog(bool ok, TColor color = gfx::clBlack);
   void AnswerPrintDialog(bool ok, const std::string& printer = gfx::kPdfPrinterName,
                          gfx::TPrinterOrientation orientation = gfx::poPortrait);

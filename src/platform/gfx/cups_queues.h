@@ -1,0 +1,42 @@
+#pragma once
+// The desktop's print queues through libcups: which queues there are, which
+// one is the default, the printable area of A4 on a queue, and handing a
+// finished PDF to a queue with a title. The scheduler is the one libcups
+// finds (CUPS_SERVER, client.conf, the local socket), looked up anew on every
+// call so a scheduler that started or moved is followed. Names and reasons are
+// CP932 text; only printer.cpp and the tests use this header.
+
+#include <string>
+#include <vector>
+
+namespace vorn::platform::gfx::cups {
+
+struct TQueue {
+  std::string Name;      // CP932, as shown to the user
+  std::string CupsName;  // as the scheduler knows it (UTF-8)
+  bool IsDefault = false;
+};
+
+// The queues of the scheduler (none when there is no scheduler).
+std::vector<TQueue> Queues();
+
+// Unprintable margins of A4 on the queue, in millimetres; all 0 when the
+// queue does not say.
+struct TMargins {
+  double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+TMargins A4Margins(const std::string& cupsName);
+
+// The outcome of handing a file to a queue: a job id above 0, or 0 and the
+// reason (CP932) why the queue did not take it.
+struct TSubmitResult {
+  int JobId = 0;
+  std::string Reason;
+};
+
+// Sends the PDF file (a path in the operating system's encoding) to the queue
+// as one job with the title. A queue that rejects jobs or is stopped, and a
+// scheduler that cannot be reached, get no job and a reason instead.
+TSubmitResult SubmitPdf(const std::string& cupsName, const std::string& osPath, const std::string& title);
+
+}  // namespace vorn::platform::gfx::cups

@@ -1,0 +1,85 @@
+#include "platform/ui/print_dialog_form.h"
+
+#include <algorithm>
+
+#include "platform/gfx/printer.h"
+#include "platform/ui/message_box.h"
+
+namespace vorn::platform::ui {
+
+namespace {
+constexpr int kPrinterItem = 0;
+constexpr int kPdfItem = 1;
+}  // namespace
+
+TPrintDialogForm::TPrintDialogForm()
+    : TForm("PrintDialog"),
+      rgTarget(this, "出力先"),
+      cbPrinter(this, csDropDownList),
+      rgOrientation(this, "用紙の向き"),
+      btOK(this, "OK"),
+      btCancel(this, "キャンセル") {
+  SetCaption("印刷");
+  SetBorderStyle(bsDialog);
+  SetBorderIcons(biSystemMenu);
+  Position = poScreenCenter;
+  SetClientSize(360, 232);
+  rgTarget.Name = "rgTarget";
+  rgTarget.SetBounds(8, 8, 344, 72);
+  rgTarget.Items.Add("プリンタ");
+  rgTarget.Items.Add(std::string(gfx::kPdfPrinterName) + "（印刷フォルダに保存）");
+  cbPrinter.Name = "cbPrinter";
+  cbPrinter.SetBounds(8, 88, 344, 24);
+  rgOrientation.Name = "rgOrientation";
+  rgOrientation.SetBounds(8, 120, 344, 64);
+  rgOrientation.SetColumns(2);
+  rgOrientation.Items.Add("縦");
+  rgOrientation.Items.Add("横");
+  btOK.Name = "btOK";
+  btOK.SetBounds(184, 196, 80, 28);
+  btOK.SetDefault(true);
+  btCancel.Name = "btCancel";
+  btCancel.SetBounds(272, 196, 80, 28);
+  btCancel.ModalResult = mrCancel;
+
+  gfx::TPrinter& printer = gfx::Printer();
+  queues_ = gfx::TPrinter::SystemPrinters();
+  for (const std::string& q : queues_) cbPrinter.Items.Add(q);
+  const std::string preselect = printer.IsPdf() ? gfx::TPrinter::DefaultSystemPrinter() : printer.PrinterName();
+  auto at = std::find(queues_.begin(), queues_.end(), preselect);
+  if (at != queues_.end()) cbPrinter.SetItemIndex(static_cast<int>(at - queues_.begin()));
+  else if (!queues_.empty()) cbPrinter.SetItemIndex(0);
+  rgTarget.SetItemIndex(printer.IsPdf() || queues_.empty() ? kPdfItem : kPrinterItem);
+  cbPrinter.SetEnabled(rgTarget.ItemIndex() == kPrinterItem);
+  rgOrientation.SetItemIndex(printer.Orientation() == gfx::poLandscape ? 1 : 0);
+
+  rgTarget.OnClick = [this](TObject* s) { rgTargetClick(s); };
+  btOK.OnClick = [this](TObject* s) { btOKClick(s); };
+}
+
+void TPrintDialogForm::rgTargetClick(TObject*) { cbPrinter.SetEnabled(rgTarget.ItemIndex() == kPrinterItem); }
+
+bool TPrintDialogForm::Apply() {
+  gfx::TPrinter& printer = gfx::Printer();
+  if (rgTarget.ItemIndex() == kPrinterItem) {
+    const int i = cbPrinter.ItemIndex();
+    if (i < 0 || i >= static_cast<int>(queues_.size())) {
+      MessageDlg("印刷するプリンタを選んでください。", mtError, mbOK);
+      return false;
+    }
+    if (!printer.UseSystemPrinter(queues_[static_cast<std::size_t>(i)])) {
+      MessageDlg("プリンタ「" + queues_[static_cast<std::size_t>(i)] + "」が見つかりません。", mtError, mbOK);
+      return false;
+    }
+  } else {
+    printer.UsePdf();
+  }
+  printer.SetOrientation(rgOrientation.ItemIndex() == 1 ? gfx::poLandscape : gfx::poPortrait);
+  return true;
+}
+
+void TPrintDialogForm::btOKClick(TObject*) {
+  if (Apply()) SetModalResult(mrOk);
+}
+
+}  // namespace vorn::platform::ui

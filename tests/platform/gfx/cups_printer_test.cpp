@@ -1,0 +1,179 @@
+// The printer on a CUPS queue of a cupsd the test starts itself: a job
+// arrives whole with its title, an aborted job sends nothing, and a queue or
+// scheduler that does not take the job leaves the PDF and a message naming
+// the printer and the reason.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <memory>
+
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/gfx/printer.h"
+#include "platform/text/cp932.h"
+#include "support/private_cupsd.h"
+
+namespace vorn::platform::gfx {
+namespace {
+
+using test::PrivateCupsd;
+
+std::string Run(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
+  if (!p) return out;
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, p.get())) > 0;) out.append(buf, n);
+  return out;
+}
+
+std::string PrintFolder() { return fs::JoinPath(fs::DataFolder(), "print"); }
+std::size_t PdfsKept() { return fs::ListFiles(PrintFolder(), "*.pdf").size(); }
+
+class CupsPrinter : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    cupsd = new PrivateCupsd({{"Vorn", PrivateCupsd::QueueState::Idle, "", true},
+                              {"Rejecting", PrivateCupsd::QueueState::Rejecting, "Paper jam", false},
+                              {"Stopped", PrivateCupsd::QueueState::Stopped, "Out of toner", false},
+                              {"PDF", PrivateCupsd::QueueState::Idle, "", false}});
+  }
+  static void TearDownTestSuite() {
+    delete cupsd;
+    cupsd = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(cupsd->Running());
+    SetPrintFailedHandler([this](const std::string& m) { failures.push_back(m); });
+  }
+  void TearDown() override { SetPrintFailedHandler(nullptr); }
+
+  // A two-page landscape job with a line of text on each page.
+  void PrintTwoPages(TPrinter& p, const std::string& title) {
+    p.SetOrientation(poLandscape);
+    p.Title = title;
+    p.BeginDoc();
+    p.Canvas().Font.Name = "ＭＳ ゴシック";
+    p.Canvas().TextOut(600, 600, "通り芯の一頁目");
+    p.NewPage();
+    p.Canvas().TextOut(600, 600, "二頁目の合計");
+    p.EndDoc();
+  }
+
+  static PrivateCupsd* cupsd;
+  std::vector<std::string> failures;
+};
+
+PrivateCupsd* CupsPrinter::cupsd = nullptr;
+
+TEST_F(CupsPrinter, StartsOnTheDefaultQueueAndKeepsThePdfPrinterApart) {
+  TPrinter p;
+  EXPECT_FALSE(p.IsPdf());
+  EXPECT_EQ(p.PrinterName(), "Vorn");
+  EXPECT_THAT(TPrinter::SystemPrinters(), ::testing::UnorderedElementsAre("Vorn", "Rejecting", "Stopped", "PDF"));
+  EXPECT_EQ(TPrinter::DefaultSystemPrinter(), "Vorn");
+  // A queue named "PDF" is a queue; the program's PDF printer has a name no queue can take.
+  ASSERT_TRUE(p.UseSystemPrinter("PDF"));
+  EXPECT_FALSE(p.IsPdf());
+  EXPECT_EQ(p.PrinterName(), "PDF");
+  ASSERT_TRUE(p.UseSystemPrinter(kPdfPrinterName));
+  EXPECT_TRUE(p.IsPdf());
+  EXPECT_FALSE(p.UseSystemPrinter("NoSuchQueue"));
+  EXPECT_TRUE(p.IsPdf()) << "an unknown queue leaves the printer as it was";
+}
+
+TEST_F(CupsPrinter, JobArrivesWithItsTitleOnA4AndLeavesNoFile) {
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  p.SetOrientation(poLandscape);
+  EXPECT_EQ(p.PixelsPerInch(), 1200);
+  // The queue's printable area: A4 less 12 pt on every side, at 1,200 dpi:
+  // (842 - 24) / 72 x 1200 = 13633 and (595 - 24) / 72 x 1200 = 9517.
+  EXPECT_NEAR(p.PageWidth(), 13633, 3);
+  EXPECT_NEAR(p.PageHeight(), 9517, 3);
+  const std::size_t kept = PdfsKept();
+  const int before = cupsd->LastJobId("Vorn");
+  PrintTwoPages(p, "試験物件・部位別総集計表");
+  EXPECT_TRUE(failures.empty()) << text::ToUtf8(failures.empty() ? "" : failures[0]);
+  EXPECT_EQ(p.LastPdfFile(), "");
+  EXPECT_EQ(PdfsKept(), kept) << "the file handed to CUPS is removed";
+
+  const int id = cupsd->LastJobId("Vorn");
+  ASSERT_GT(id, before);
+  const PrivateCupsd::Job job = cupsd->WaitForJob("Vorn", id);
+  EXPECT_EQ(job.State, 9) << "completed";
+  EXPECT_EQ(job.Title, text::ToUtf8("試験物件・部位別総集計表"));
+  const std::string out = cupsd->OutputFile("Vorn");
+  const std::string info = Run("pdfinfo '" + out + "'");
+  EXPECT_THAT(info, ::testing::ContainsRegex("Pages: +2\n"));
+  EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
+  EXPECT_NE(Run("pdftotext -enc UTF-8 -f 1 -l 1 '" + out + "' -").find(text::ToUtf8("通り芯の一頁目")),
+            std::string::npos);
+  EXPECT_NE(Run("pdftotext -enc UTF-8 -f 2 -l 2 '" + out + "' -").find(text::ToUtf8("二頁目の合計")),
+            std::string::npos);
+}
+
+TEST_F(CupsPrinter, AbortedJobSendsNothingAndLeavesNoFile) {
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  const std::size_t kept = PdfsKept();
+  const int before = cupsd->LastJobId("Vorn");
+  p.Title = "中止する印刷";
+  p.BeginDoc();
+  p.Canvas().TextOut(100, 100, "一頁目");
+  p.NewPage();
+  p.Canvas().TextOut(100, 100, "二頁目");
+  p.Abort();
+  EXPECT_TRUE(p.Aborted());
+  EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue";
+  EXPECT_EQ(PdfsKept(), kept);
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(p.LastPdfFile(), "");
+}
+
+// Each way a queue can fail to take a job: the message names the printer and
+// the reason, and the job's PDF stays in the print folder.
+TEST_F(CupsPrinter, RefusedJobKeepsThePdfAndSaysWhy) {
+  struct Case {
+    const char* queue;
+    bool schedulerGone;
+    const char* reason;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"Rejecting", false, "印刷を受け付けていません", "Paper jam"},
+      {"Stopped", false, "停止しています", "Out of toner"},
+      // cupsd went away between choosing the printer and printing.
+      {"Vorn", true, "印刷サーバー（CUPS）に接続できません", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.queue);
+    failures.clear();
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter(c.queue));
+    const int before = cupsd->LastJobId(c.queue);
+    const std::size_t kept = PdfsKept();
+    const std::string server = getenv("CUPS_SERVER");
+    if (c.schedulerGone) setenv("CUPS_SERVER", (cupsd->Folder() + "/gone.sock").c_str(), 1);
+    PrintTwoPages(p, "試験物件・集計表");
+    setenv("CUPS_SERVER", server.c_str(), 1);
+    ASSERT_EQ(failures.size(), 1u);
+    const std::string& m = failures[0];
+    EXPECT_NE(m.find(std::string("プリンタ「") + c.queue + "」"), std::string::npos) << text::ToUtf8(m);
+    EXPECT_NE(m.find(c.reason), std::string::npos) << text::ToUtf8(m);
+    EXPECT_NE(m.find(c.detail), std::string::npos) << text::ToUtf8(m);
+    ASSERT_NE(p.LastPdfFile(), "");
+    EXPECT_NE(m.find(p.LastPdfFile()), std::string::npos) << "the message says where the job is";
+    EXPECT_EQ(fs::ExtractFileDir(p.LastPdfFile()), PrintFolder());
+    EXPECT_EQ(PdfsKept(), kept + 1);
+    EXPECT_NE(Run("pdftotext -enc UTF-8 '" + fs::OsPath(p.LastPdfFile()) + "' -").find(text::ToUtf8("二頁目の合計")),
+              std::string::npos)
+        << "the whole job is in the file kept";
+    EXPECT_EQ(cupsd->LastJobId(c.queue), before) << "no job waits in the queue";
+  }
+}
+
+}  // namespace
+}  // namespace vorn::platform::gfx

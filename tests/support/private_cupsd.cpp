@@ -1,0 +1,207 @@
+#include "support/private_cupsd.h"
+
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/fs/files.h"
+
+namespace vorn::test {
+
+namespace {
+
+constexpr const char* kCupsd = "/usr/sbin/cupsd";
+// Far above what a start or a one-page job takes; only a broken daemon meets it.
+constexpr auto kPatience = std::chrono::seconds(30);
+constexpr auto kPoll = std::chrono::milliseconds(10);
+
+void Write(const std::string& path, const std::string& text) {
+  std::ofstream f(path, std::ios::binary);
+  f << text;
+}
+
+std::string Read(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A4 with the margins of a common office laser printer, passed through unchanged.
+const char* const kPpd = R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "VORNTEST.PPD"
+*Manufacturer: "Test"
+*Product: "(Test)"
+*ModelName: "Test PDF file"
+*ShortNickName: "Test PDF file"
+*NickName: "Test PDF file"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 gziptoany"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "12 12 583 830"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+)PPD";
+
+bool Ready(const std::string& socket) {
+  struct stat st;
+  if (stat(socket.c_str(), &st) != 0) return false;
+  http_t* http = httpConnect2(socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr);
+  if (!http) return false;
+  httpClose(http);
+  return true;
+}
+
+}  // namespace
+
+PrivateCupsd::PrivateCupsd(const std::vector<Queue>& queues) {
+  char pattern[] = "/tmp/vorn-cupsd-XXXXXX";
+  if (!mkdtemp(pattern)) {
+    ADD_FAILURE() << "no temporary folder for cupsd";
+    return;
+  }
+  folder_ = pattern;
+  // The filters run as the daemon's user "lp" and must reach the spool.
+  chmod(folder_.c_str(), 0755);
+  for (const char* sub : {"/spool", "/tmp", "/cache", "/state", "/log", "/ppd", "/out"})
+    mkdir((folder_ + sub).c_str(), 0755);
+  chmod((folder_ + "/out").c_str(), 01777);
+  const std::string socket = folder_ + "/cups.sock";
+  Write(folder_ + "/cupsd.conf", "Listen " + socket +
+                                     "\nBrowsing No\nLogLevel info\nWebInterface No\n"
+                                     "<Location />\nOrder allow,deny\nAllow all\n</Location>\n");
+  Write(folder_ + "/cups-files.conf",
+        "ServerRoot " + folder_ + "\nRequestRoot " + folder_ + "/spool\nTempDir " + folder_ + "/tmp\nCacheDir " +
+            folder_ + "/cache\nStateDir " + folder_ + "/state\nErrorLog " + folder_ + "/log/error_log\nAccessLog " +
+            folder_ + "/log/access_log\nPageLog " + folder_ + "/log/page_log\nPrintcap " + folder_ +
+            "/printcap\nFileDevice Yes\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n");
+  std::string printers;
+  for (const Queue& q : queues) {
+    const char* tag = q.IsDefault ? "DefaultPrinter" : "Printer";
+    printers += std::string("<") + tag + " " + q.Name + ">\nDeviceURI file://" + OutputFile(q.Name) + "\nState " +
+                (q.State == QueueState::Stopped ? "Stopped" : "Idle") + "\nAccepting " +
+                (q.State == QueueState::Rejecting ? "No" : "Yes") + "\nShared No\n";
+    if (!q.Message.empty()) printers += "StateMessage " + q.Message + "\n";
+    printers += std::string("</") + tag + ">\n";
+    Write(folder_ + "/ppd/" + q.Name + ".ppd", kPpd);
+  }
+  Write(folder_ + "/printers.conf", printers);
+
+  const std::string conf = folder_ + "/cupsd.conf", files = folder_ + "/cups-files.conf";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(kCupsd, "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (pid < 0) {
+    ADD_FAILURE() << "cannot start cupsd";
+    return;
+  }
+  pid_ = pid;
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (!Ready(socket)) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_ || std::chrono::steady_clock::now() > until) {
+      ADD_FAILURE() << kCupsd << " did not start (run as root?):\n" << Read(folder_ + "/log/error_log");
+      Stop();
+      return;
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  const char* old = getenv("CUPS_SERVER");
+  hadServer_ = old != nullptr;
+  if (old) oldServer_ = old;
+  setenv("CUPS_SERVER", socket.c_str(), 1);
+  cupsSetServer(nullptr);
+}
+
+PrivateCupsd::~PrivateCupsd() {
+  Stop();
+  if (hadServer_) setenv("CUPS_SERVER", oldServer_.c_str(), 1);
+  else unsetenv("CUPS_SERVER");
+  cupsSetServer(nullptr);
+  if (!folder_.empty()) platform::fs::RemoveTree(folder_);
+}
+
+void PrivateCupsd::Stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  int status = 0;
+  while (waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  pid_ = 0;
+}
+
+std::string PrivateCupsd::OutputFile(const std::string& queue) const { return folder_ + "/out/" + queue + ".pdf"; }
+
+std::vector<PrivateCupsd::Job> PrivateCupsd::Jobs(const std::string& queue) const {
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  std::vector<Job> out;
+  for (int i = 0; i < n; ++i) out.push_back({jobs[i].id, jobs[i].state, jobs[i].title ? jobs[i].title : ""});
+  cupsFreeJobs(n, jobs);
+  return out;
+}
+
+int PrivateCupsd::LastJobId(const std::string& queue) const {
+  int last = 0;
+  for (const Job& j : Jobs(queue)) last = std::max(last, j.Id);
+  return last;
+}
+
+PrivateCupsd::Job PrivateCupsd::WaitForJob(const std::string& queue, int id) const {
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  for (;;) {
+    for (const Job& j : Jobs(queue))
+      if (j.Id == id && j.State >= IPP_JSTATE_CANCELED) return j;
+    if (std::chrono::steady_clock::now() > until) {
+      ADD_FAILURE() << "job " << id << " on " << queue << " never ended:\n" << Read(folder_ + "/log/error_log");
+      return {};
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+}
+
+}  // namespace vorn::test
