@@ -177,6 +177,7 @@ void PrivateCupsd::Stop() {
 std::string PrivateCupsd::OutputFile(const std::string& queue) const { return folder_ + "/out/" + queue + ".pdf"; }
 
 std::vector<PrivateCupsd::Job> PrivateCupsd::Jobs(const std::string& queue) const {
+  cupsSetServer(nullptr);  // CUPS_SERVER as it stands now
   cups_job_t* jobs = nullptr;
   const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
   std::vector<Job> out;

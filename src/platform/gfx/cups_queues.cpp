@@ -2,7 +2,6 @@
 
 #include <cups/cups.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/text/cp932.h"
@@ -17,30 +16,28 @@ std::string Cp932(const char* utf8) { return utf8 ? text::FromUtf8(utf8) : std::
 // call read CUPS_SERVER and client.conf again.
 void FindSchedulerAnew() { cupsSetServer(nullptr); }
 
-const char* Option(const cups_dest_t& dest, const char* name) {
-  return cupsGetOption(name, dest.num_options, dest.options);
-}
-
-// The scheduler's own words for the queue's state, for a reason given to the user.
-std::string StateDetail(const cups_dest_t& dest) {
-  const char* message = Option(dest, "printer-state-message");
-  if (message && *message) return Cp932(message);
-  const char* reasons = Option(dest, "printer-state-reasons");
-  if (reasons && *reasons && std::strcmp(reasons, "none") != 0) return Cp932(reasons);
-  return std::string();
-}
-
 std::string WithDetail(std::string reason, const std::string& detail) {
   return detail.empty() ? reason : reason + "（" + detail + "）";
 }
 
-std::string NoSchedulerOrError(const char* noDest) {
-  const ipp_status_t status = cupsLastError();
-  const std::string detail = Cp932(cupsLastErrorString());
-  if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
-    return WithDetail("印刷サーバー（CUPS）に接続できません。", detail);
-  return WithDetail(noDest, detail);
-}
+// One connection to the scheduler for the whole hand-over.
+struct TConnection {
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+  TConnection() = default;
+  ~TConnection() {
+    if (http) httpClose(http);
+  }
+  TConnection(const TConnection&) = delete;
+  TConnection& operator=(const TConnection&) = delete;
+};
+
+// What the scheduler says of a queue now.
+struct TQueueState {
+  bool Found = false;
+  bool Accepting = true;
+  bool Stopped = false;
+  std::string Detail;  // the state message, else the state reasons
+};
 
 struct TNamedDest {
   cups_dest_t* dest;
@@ -52,6 +49,36 @@ struct TNamedDest {
   TNamedDest(const TNamedDest&) = delete;
   TNamedDest& operator=(const TNamedDest&) = delete;
 };
+
+TQueueState AskQueueState(http_t* http, const std::string& cupsName) {
+  TQueueState q;
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   cupsName.c_str());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  static const char* const kWanted[] = {"printer-is-accepting-jobs", "printer-state", "printer-state-message",
+                                        "printer-state-reasons"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, kWanted);
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  if (!response) return q;
+  if (ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
+    q.Found = true;
+    if (ipp_attribute_t* a = ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+      q.Accepting = ippGetBoolean(a, 0) != 0;
+    if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
+      q.Stopped = ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+    ipp_attribute_t* message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+    if (message && ippGetString(message, 0, nullptr) && *ippGetString(message, 0, nullptr)) {
+      q.Detail = Cp932(ippGetString(message, 0, nullptr));
+    } else if (ipp_attribute_t* reasons = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
+      const char* first = ippGetString(reasons, 0, nullptr);
+      if (first && std::strcmp(first, "none") != 0) q.Detail = Cp932(first);
+    }
+  }
+  ippDelete(response);
+  return q;
+}
 
 }  // namespace
 
@@ -92,28 +119,30 @@ TMargins A4Margins(const std::string& cupsName) {
 TSubmitResult SubmitPdf(const std::string& cupsName, const std::string& osPath, const std::string& title) {
   FindSchedulerAnew();
   TSubmitResult r;
-  TNamedDest named(cupsName);
-  if (!named.dest) {
-    r.Reason = NoSchedulerOrError("プリンタが見つかりません。");
+  TConnection scheduler;
+  if (!scheduler.http) {
+    r.Reason = WithDetail("印刷サーバー（CUPS）に接続できません。", Cp932(cupsServer()));
     return r;
   }
-  const cups_dest_t& dest = *named.dest;
-  const char* accepting = Option(dest, "printer-is-accepting-jobs");
-  if (accepting && std::strcmp(accepting, "false") == 0) {
-    r.Reason = WithDetail("プリンタが印刷を受け付けていません。", StateDetail(dest));
+  const TQueueState q = AskQueueState(scheduler.http, cupsName);
+  if (!q.Found) {
+    r.Reason = WithDetail("プリンタが見つかりません。", Cp932(cupsLastErrorString()));
+    return r;
+  }
+  if (!q.Accepting) {
+    r.Reason = WithDetail("プリンタが印刷を受け付けていません。", q.Detail);
     return r;
   }
   // A stopped queue would keep the job without a word until someone starts it again.
-  const char* state = Option(dest, "printer-state");
-  if (state && std::atoi(state) == IPP_PSTATE_STOPPED) {
-    r.Reason = WithDetail("プリンタが停止しています。", StateDetail(dest));
+  if (q.Stopped) {
+    r.Reason = WithDetail("プリンタが停止しています。", q.Detail);
     return r;
   }
   const std::string utf8Title = text::ToUtf8(title);
-  r.JobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, cupsName.c_str(), osPath.c_str(), utf8Title.c_str(), 0, nullptr);
+  r.JobId = cupsPrintFile2(scheduler.http, cupsName.c_str(), osPath.c_str(), utf8Title.c_str(), 0, nullptr);
   if (r.JobId <= 0) {
     r.JobId = 0;
-    r.Reason = NoSchedulerOrError("プリンタが印刷を受け付けませんでした。");
+    r.Reason = WithDetail("プリンタが印刷を受け付けませんでした。", Cp932(cupsLastErrorString()));
   }
   return r;
 }

@@ -401,6 +401,22 @@ TEST_F(PlanPrinting_, MeasuringSheetStoresItsABLengthAndTheCheckSheetDrawsTenMet
                               page.height - Units(100)}));
 }
 
+// The calibration is kept at 600 dpi: on a page of twice the resolution the
+// same sheet measures twice the pixels, and a stored A-B length counts double.
+TEST_F(PlanPrinting_, CalibrationHoldsOnAFinerDevice) {
+  page.dpi = 1200;
+  page.width = 14032;  // A4 landscape at 1,200 dpi
+  page.height = 9922;
+  PrintScaleMeasureSheet(page, s);
+  // xB - xA = 2 x (14032 div 4) = 7016 pixels at 1,200 dpi = 3508 at 600.
+  EXPECT_EQ(s.ABLength, 3508);
+  EXPECT_EQ(EffectiveABLength(s, page), 7016);
+  s.ABLength = 3509;
+  EXPECT_EQ(EffectiveABLength(s, page), 7018);
+  page.dpi = 600;
+  EXPECT_EQ(EffectiveABLength(s, page), 3509);
+}
+
 TEST_F(PlanPrinting_, PortraitExchangesTheLayoutDivisors) {
   page.landscape = false;
   page.width = 4961;

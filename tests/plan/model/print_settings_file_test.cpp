@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plan/model/print_settings_file.h"
+#include "platform/fs/files.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -60,6 +61,55 @@ TEST(PlanPrintSettingsFile, MissingOrForeignFilesLeaveTheDefaultsAndAnEmptyValue
   EXPECT_EQ(s.Measured, "14.310");
   EXPECT_TRUE(s.PrtBeam);
   EXPECT_EQ(s.ColLetter, 0) << "values are taken as stored; the dialog's spin edits bound them";
+}
+
+// A calibration holds for the printer it was measured on: a system printer's
+// goes under its name into "FszMesuringPrinter.vrn", and "FszMesuring.vrn"
+// keeps the PDF printer's as its bytes always were.
+TEST(PlanPrintSettingsFile, CalibrationIsKeptPerPrinter) {
+  TempFolder prog;
+  TPlanPrintSettings pdf;
+  pdf.ABLength = 3508;
+  pdf.Measured = "14.850";
+  SavePlanPrintSettings(prog.path(), pdf);
+  const std::string defaultBytes = ReadBytes(prog / "FszMesuring.vrn");
+
+  // A printer without its own starts from the PDF printer's; saved unchanged, it gets no entry.
+  TPlanPrintSettings office;
+  LoadPlanPrintSettings(prog.path(), office, "Office");
+  EXPECT_EQ(office.ABLength, 3508);
+  EXPECT_EQ(office.Measured, "14.850");
+  office.PrtBeam = true;
+  SavePlanPrintSettings(prog.path(), office);
+  EXPECT_FALSE(platform::fs::FileExists(prog / "FszMesuringPrinter.vrn"));
+
+  // Measured on the printer: its entry (count 1, then name, A-B, measured text).
+  office.ABLength = 3400;
+  office.Measured = "14.400";
+  SavePlanPrintSettings(prog.path(), office);
+  const std::string entry = Int32(1) + std::string("\x06" "Office") + std::string(121, '\0') + Int32(3400) +
+                            std::string("\x06" "14.400") + std::string(4, '\0');
+  ASSERT_EQ(entry.size(), 4u + 143u);
+  EXPECT_EQ(ReadBytes(prog / "FszMesuringPrinter.vrn"), entry);
+  std::string expectedDefault = defaultBytes;
+  expectedDefault[16] = 1;  // 梁 ticked; the calibration bytes 0..14 are the PDF printer's still
+  EXPECT_EQ(ReadBytes(prog / "FszMesuring.vrn"), expectedDefault);
+
+  for (const char* printer : {"", "Office", "Plotter"}) {
+    TPlanPrintSettings back;
+    LoadPlanPrintSettings(prog.path(), back, printer);
+    const bool own = std::string(printer) == "Office";
+    EXPECT_EQ(back.ABLength, own ? 3400 : 3508) << printer;
+    EXPECT_EQ(back.Measured, own ? "14.400" : "14.850") << printer;
+    EXPECT_TRUE(back.PrtBeam) << printer;
+  }
+  // Once a printer has an entry, it follows the printer even back to the PDF printer's values.
+  office.ABLength = 3508;
+  office.Measured = "14.850";
+  SavePlanPrintSettings(prog.path(), office);
+  TPlanPrintSettings back;
+  LoadPrinterCalibration(prog.path(), "Office", back);
+  EXPECT_EQ(back.Measured, "14.850");
 }
 
 TEST(PlanPrintSettingsFile, MeasuredValueMustBeAPositiveNumber) {

@@ -14,6 +14,7 @@ class RecordingPrintPage : public TPlanPrintDevice {
   int width = 7016;
   int height = 4961;
   bool landscape = true;
+  int dpi = 600;
   int begun = 0, ended = 0, aborted = 0;
 
   void BeginDoc() override {
@@ -29,6 +30,7 @@ class RecordingPrintPage : public TPlanPrintDevice {
   int PageWidth() const override { return width; }
   int PageHeight() const override { return height; }
   bool Landscape() const override { return landscape; }
+  int PixelsPerInch() const override { return dpi; }
 };
 
 }  // namespace vorn::test

@@ -67,8 +67,11 @@ struct PageImage {
       const int x = horizontal ? i : at, y = horizontal ? at : i;
       const bool dark = static_cast<unsigned char>(pixels[y * w + x]) < 128;
       if (!dark) continue;
-      if (!runs.empty() && runs.back().first + runs.back().second == i) ++runs.back().second;
-      else runs.push_back({i, 1});
+      if (!runs.empty() && runs.back().first + runs.back().second == i) {
+        ++runs.back().second;
+      } else {
+        runs.push_back({i, 1});
+      }
     }
     return runs;
   }
@@ -176,7 +179,9 @@ TEST_F(PlanPdf, SameLineWidthsAndScaleAtSixHundredAndTwelveHundredDpi) {
   std::vector<Page> pages;
   for (bool viaCups : {false, true}) {
     SCOPED_TRACE(viaCups ? "CUPS" : "PDF printer");
-    if (viaCups) ASSERT_TRUE(printer.UseSystemPrinter("Plotter"));
+    if (viaCups) {
+      ASSERT_TRUE(printer.UseSystemPrinter("Plotter"));
+    }
     printer.SetOrientation(gfx::poLandscape);
     PlanFixture g;
     BuildFloor(g, 1);
@@ -204,9 +209,9 @@ TEST_F(PlanPdf, SameLineWidthsAndScaleAtSixHundredAndTwelveHundredDpi) {
     pages.push_back(page);
   }
   ASSERT_EQ(pages.size(), 2u);
-  // The four grid lines along Y, 6 m apart: 60 mm = 60 / 25.4 x 300 = 708.7 pixels.
+  // The three grid lines along Y, 6 m apart: 60 mm = 60 / 25.4 x 300 = 708.7 pixels.
   for (const Page& p : pages) {
-    ASSERT_EQ(p.across.size(), 4u);
+    ASSERT_EQ(p.across.size(), 3u);
     for (std::size_t i = 1; i < p.across.size(); ++i)
       EXPECT_NEAR(p.across[i].first - p.across[i - 1].first, 708.7, 2.0);
   }

@@ -20,7 +20,7 @@ namespace {
 
 using test::PrivateCupsd;
 
-std::string Run(const std::string& command) {
+std::string Output(const std::string& command) {
   std::string out;
   std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
   if (!p) return out;
@@ -106,12 +106,12 @@ TEST_F(CupsPrinter, JobArrivesWithItsTitleOnA4AndLeavesNoFile) {
   EXPECT_EQ(job.State, 9) << "completed";
   EXPECT_EQ(job.Title, text::ToUtf8("試験物件・部位別総集計表"));
   const std::string out = cupsd->OutputFile("Vorn");
-  const std::string info = Run("pdfinfo '" + out + "'");
+  const std::string info = Output("pdfinfo '" + out + "'");
   EXPECT_THAT(info, ::testing::ContainsRegex("Pages: +2\n"));
   EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
-  EXPECT_NE(Run("pdftotext -enc UTF-8 -f 1 -l 1 '" + out + "' -").find(text::ToUtf8("通り芯の一頁目")),
+  EXPECT_NE(Output("pdftotext -enc UTF-8 -f 1 -l 1 '" + out + "' -").find(text::ToUtf8("通り芯の一頁目")),
             std::string::npos);
-  EXPECT_NE(Run("pdftotext -enc UTF-8 -f 2 -l 2 '" + out + "' -").find(text::ToUtf8("二頁目の合計")),
+  EXPECT_NE(Output("pdftotext -enc UTF-8 -f 2 -l 2 '" + out + "' -").find(text::ToUtf8("二頁目の合計")),
             std::string::npos);
 }
 
@@ -168,7 +168,7 @@ TEST_F(CupsPrinter, RefusedJobKeepsThePdfAndSaysWhy) {
     EXPECT_NE(m.find(p.LastPdfFile()), std::string::npos) << "the message says where the job is";
     EXPECT_EQ(fs::ExtractFileDir(p.LastPdfFile()), PrintFolder());
     EXPECT_EQ(PdfsKept(), kept + 1);
-    EXPECT_NE(Run("pdftotext -enc UTF-8 '" + fs::OsPath(p.LastPdfFile()) + "' -").find(text::ToUtf8("二頁目の合計")),
+    EXPECT_NE(Output("pdftotext -enc UTF-8 '" + fs::OsPath(p.LastPdfFile()) + "' -").find(text::ToUtf8("二頁目の合計")),
               std::string::npos)
         << "the whole job is in the file kept";
     EXPECT_EQ(cupsd->LastJobId(c.queue), before) << "no job waits in the queue";
