@@ -40,6 +40,8 @@ void Line(gfx::TCanvas& c, int x1, int y1, int x2, int y2) {
 
 // Starts the job and draws the frame, the rules and the title.
 void BeginSheet(gfx::TPrinter& printer, const Sheet& s, const std::string& title) {
+  // The job is named for its sheet, never after the job before it.
+  printer.Title = title;
   printer.BeginDoc();
   gfx::TCanvas& c = printer.Canvas();
   c.Font.Name = "ＭＳ Ｐ明朝";

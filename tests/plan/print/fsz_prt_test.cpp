@@ -13,6 +13,7 @@
 #include "plan_fixture.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "recording_print_page.h"
+#include "support/private_cupsd.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -229,6 +230,38 @@ TEST_F(FszPrtDialog, PrinterButtonRunsThePrintDialog) {
     driver.Click(d.bbtb973);
   });
   EXPECT_TRUE(printer.IsPdf());
+}
+
+// A calibration belongs to the printer it was measured on: choosing another
+// printer in the print dialog brings that printer's own, or the PDF
+// printer's while it has none.
+TEST_F(FszPrtDialog, ChoosingAnotherPrinterBringsItsOwnCalibration) {
+  PrivateCupsd cupsd({{"Plotter", PrivateCupsd::QueueState::Idle, "", false}});
+  ASSERT_TRUE(cupsd.Running());
+  gfx::TPrinter& program = gfx::Printer();
+  program.UsePdf();
+  TFsz_Prt form(f.m(), program, prog.path(), &page);
+  auto choose = [&](const std::string& name) {
+    driver.AnswerPrintDialog(true, name, gfx::poLandscape);
+    driver.Click(form.bbtb973);
+  };
+  driver.OnModal("Fsz_Prt", [&](ui::TForm&) {
+    form.edScale.SetText("14.850");
+    choose("Plotter");
+    EXPECT_EQ(form.edScale.Text(), "14.850") << "none of its own yet";
+    form.edScale.SetText("14.400");
+    choose(gfx::kPdfPrinterName);
+    EXPECT_EQ(form.edScale.Text(), "14.850");
+    choose("Plotter");
+    EXPECT_EQ(form.edScale.Text(), "14.400");
+    form.Close();
+  });
+  form.ShowModal();
+  program.UsePdf();
+  EXPECT_EQ(FileBytes().substr(4, 7), std::string("\x06" "14.850")) << "the PDF printer's stays in its place";
+  TPlanPrintSettings plotter;
+  LoadPrinterCalibration(prog.path(), "Plotter", plotter);
+  EXPECT_EQ(plotter.Measured, "14.400");
 }
 
 }  // namespace
