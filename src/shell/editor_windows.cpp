@@ -15,13 +15,7 @@
 #include "openings/window/opt_cal_window.h"
 #include "openings/window/tategu_window.h"
 #include "results/totals/result_out4_copy.h"
-#include "calc/members/column/column_main.h"
-#include "calc/members/column/pedestal_main.h"
-#include "calc/members/footing/footing_driver_install.h"
-#include "calc/members/girder/girder_driver_install.h"
-#include "calc/members/matslab/matslab_driver.h"
-#include "calc/members/wall/wall_main.h"
-#include "calc/members/slab/slab_driver.h"
+#include "calc/members/member_drivers.h"
 #include "calc/window/calc_menu_window.h"
 #include "calc/window/calc_menu_windows.h"
 #include "results/window/available_window.h"
@@ -122,13 +116,7 @@ void InstallEditorWindows() {
   InitialValueConverterHooks() = {MxRangeDataConvertForData, MxRangeDataConvertForProg};
   // The totals that end every calculation run.
   InstallResultsTotals();
-  InstallFootingDriver();
-  InstallSlabDriver();
-  InstallRPlateDriver();
-  InstallGirderDriver();
-  InstallWallDriver();
-  InstallColumnDriver();
-  InstallPedestalDriver();
+  InstallMemberDrivers();
   // The editor windows of the other areas take their place here as they are built.
 }
 

@@ -36,6 +36,7 @@
 #include "fixtures/bar_rows.h"
 #include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
+#include "fixtures/member_bars.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 #include "spec/shiyo_page_records.h"
@@ -52,59 +53,6 @@ using test::TBenchFolder;
 
 // `footings` of the floor-1 nodes carry F1, the rest have no name: the
 // pedestals over those are taken and yield nothing.
-// The bars of a column of list entry i on floor f.
-void GiveBars(TColumnLstRec& c, THoopLstRec& hoops, TColumnAddLstRec& add, int f, int i) {
-  const auto bars = [](std::int32_t d1, std::int32_t n1, std::int32_t d2 = 0, std::int32_t n2 = 0) {
-    TLstBarRow r = test::CountRow(d1, n1, d2, n2);
-    r.Times = 1;
-    return r;
-  };
-  const auto pitch = [](std::int32_t d, std::int32_t p) {
-    TLstBarRow r = test::PitchRow(d, p);
-    r.Times = 100;
-    return r;
-  };
-  constexpr std::int32_t kD10 = 1, kD13 = 2, kD19 = 4, kD22 = 5, kD25 = 6;
-  // Fewer bars higher up: through, ending and single bars on every floor.
-  const std::int32_t n = 16 - (f * 2) % 8;
-  c.MainBarA = bars(kD25, n / 2, kD22, n / 2);
-  c.MainBarB = bars(kD22, 4 + f % 3);
-  c.FootBar = bars(kD19, 4);
-  c.HeadBar = bars(kD19, 4);
-  c.CHoopOuterBar = pitch(kD10, 100);
-  c.GHoopOuterBar = pitch(kD13, 100);
-  c.DiamondBar = bars(kD10, 2);
-  c.TieBarX = bars(kD10, 2);
-  c.TieBarY = pitch(kD10, 150);
-  c.PedestalHoopBar = pitch(kD13, 150);
-  c.HoopShape = i % 2 ? 1 : 4;  // sprl or 溶接3
-  hoops.Lines[0] = THoopLine{kD10, 100, 1, {}, 1, 2, 2, 0.1f, 2, 0, 0};
-  hoops.Lines[2] = THoopLine{kD13, 100, 1, {}, 1, 2, 2, 0, 0, 0, 0};
-  add.MainBarC = bars(kD19, 2 + f % 2);
-}
-
-void GiveBarSpecification(TShiyoData& spec) {
-  for (int g = 0; g < 10; ++g) {
-    for (int k = 0; k < 11; ++k) {
-      TShiyoCRec& c = spec.Cell(g, 0, k).C;
-      c.WeldFrom = 4;  // D19
-      c.LapLength = "40d";
-      c.HookLength = "10d";
-      c.ExtraMain = "40d";
-      c.ExtraSub = "30d";
-      c.FootExtension = "H/4";
-      c.HeadExtension = "0.4m";
-      TShiyoFCRec& fc = spec.Cell(g, 0, k).FC;
-      fc.WeldFrom = 4;
-      fc.LapLength = "40d";
-      fc.HookLength = "10d";
-      fc.ExtraMain = "40d";
-      fc.ExtraSub = "30d";
-      spec.Cell(g, 0, k).F.BottomCover = 0.1f;
-    }
-  }
-}
-
 void WriteProject(const std::string& dir, int footings, bool withBars = false) {
   test::SetCalcProjectTables(kFloors);
   for (int f = 1; f <= kFloors; ++f) Bukken.KaiDaka[f] = 3.5f;
@@ -136,7 +84,7 @@ void WriteProject(const std::string& dir, int footings, bool withBars = false) {
       c.CalcConcrete = c.CalcForm = 1;
       l.ColumnHoopLists[f].emplace_back();
       l.ColumnAddLists[f].emplace_back();
-      if (withBars) GiveBars(c, l.ColumnHoopLists[f].back(), l.ColumnAddLists[f].back(), f, i);
+      if (withBars) test::GiveColumnBars(c, l.ColumnHoopLists[f].back(), l.ColumnAddLists[f].back(), f, i);
     }
     for (int i = 0; i < kColumns; ++i) {
       p.AddNode(f, "C" + std::to_string(i % 4 + 1), (i % 10) * 6.0f, (i / 10) * 6.0f).BottomLevel = 9999.0f;
@@ -153,7 +101,7 @@ void WriteProject(const std::string& dir, int footings, bool withBars = false) {
       g.TopLevelEd = 0;
     }
   }
-  if (withBars) GiveBarSpecification(*p.Spec);
+  if (withBars) test::GiveColumnBarSpecification(*p.Spec);
   p.Write();
 }
 

@@ -17,7 +17,7 @@
 #include "calc/members/matslab/matslab_driver.h"
 #include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
-#include "grid_floor.h"
+#include "fixtures/grid_floor.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ constexpr int kFootings = 4 * kMatSlabs;
 // Deduction calls per mat slab: concrete, 捨コン, 地業, excavation.
 constexpr int kDeductions = 4;
 
-constexpr bench::TGridFloor kGrid{kBays, kBays, kBay};
+constexpr test::TGridFloor kGrid{kBays, kBays, kBay};
 
 void AddGridFloor(test::TCalcProject& p) {
-  bench::AddGridGirders(p, 1, kGrid, "FG1");
+  test::AddGridGirders(p, 1, kGrid, "FG1");
   TFszFile& plan = p.Plans[1];
   for (int j = 0; j < kBays; ++j)
     for (int i = 0; i < kBays; ++i) {
-      TFszSlabRec r = bench::BayOutline(kGrid, i, j);
+      TFszSlabRec r = test::BayOutline(kGrid, i, j);
       r.Name = "R1";
       r.BelowCode = 1;
       plan.RPlates.push_back(r);

@@ -18,7 +18,8 @@
 #include "fixtures/bar_rows.h"
 #include "fixtures/bench_folder.h"
 #include "fixtures/calc_project.h"
-#include "grid_floor.h"
+#include "fixtures/member_bars.h"
+#include "fixtures/grid_floor.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 
@@ -32,38 +33,17 @@ constexpr float kBay = 3.0f;
 
 using test::TBenchFolder;
 
-constexpr bench::TGridFloor kGrid{kBaysX, kBaysY, kBay};
+constexpr test::TGridFloor kGrid{kBaysX, kBaysY, kBay};
 
 void AddGridFloor(test::TCalcProject& p, int floor) {
-  bench::AddGridGirders(p, floor, kGrid, "G1");
+  test::AddGridGirders(p, floor, kGrid, "G1");
   TFszFile& plan = p.Plans[static_cast<std::size_t>(floor)];
   for (int j = 0; j < kBaysY; ++j)
     for (int i = 0; i < kBaysX; ++i) {
-      TFszSlabRec r = bench::BayOutline(kGrid, i, j);
+      TFszSlabRec r = test::BayOutline(kGrid, i, j);
       r.Name = (i + j) % 2 ? "S1" : "S2";
       plan.Slabs.push_back(r);
     }
-}
-
-void AddBars(TSlabLstRec& s, TVoidSlabLstRec& c, bool strips) {
-  const TLstBarRow mesh = test::PitchRow(1, 200), ends = test::PitchRow(2, 200);
-  for (TLstBarRow* r : {&s.ShortTop1, &s.ShortTop2, &s.ShortTop3, &s.ShortBottom1, &s.ShortBottom2,
-                        &s.ShortBottom3, &s.LongTop1, &s.LongTop2, &s.LongTop3, &s.LongBottom1, &s.LongBottom2,
-                        &s.LongBottom3})
-    *r = mesh;
-  c.ShortTop4 = c.ShortBottom4 = c.LongTop4 = c.LongBottom4 = mesh;
-  if (!strips) return;
-  s.ShortTop1 = s.ShortTop3 = s.LongTop1 = s.LongTop3 = ends;
-  s.ShortBottom2 = s.LongBottom2 = ends;
-  s.ShortShoulder.Dia1 = 2;
-  s.ShortShoulder.Value1 = 2;
-  s.ShortShoulder.DiaCount = 1;
-  s.BendShort = s.BendLong = 1;
-  c.ShortTie1 = c.ShortTie2 = c.ShortTie3 = c.ShortTie4 = test::PitchRow(1, 450);
-  c.OpenX[0] = 1.0f;
-  c.OpenY[0] = 0.5f;
-  c.OpenPos[0] = "B";
-  c.OpenDeductRebar[0] = 1;
 }
 
 void BM_SlabPassOverSixHundredSlabs(benchmark::State& state) {
@@ -83,7 +63,7 @@ void BM_SlabPassOverSixHundredSlabs(benchmark::State& state) {
     s.Thickness = 0.15f;
     s.CalcConcrete = s.CalcForm = 1;
     TVoidSlabLstRec c{};
-    if (bars) AddBars(s, c, std::string(name) == "S2");
+    if (bars) test::GiveSlabBars(s, c, std::string(name) == "S2");
     p.Lists->SlabList.push_back(s);
     p.Lists->SlabVoidList.push_back(c);
   }
