@@ -35,21 +35,7 @@ void BM_RunThirtyFloorsOfOptionEntries(benchmark::State& state) {
     for (int i = 0; i < kEntriesPerKind; ++i) {
       TOptRec& e = p.AddOptEntry(kind, "E" + std::to_string(i), 1, kFloors);
       e.A = 1.5f;
-      e.ConcreteRows[0].Kind = 0;
-      e.ConcreteRows[0].Formula = "a*2+0.5";
-      e.ConcreteRows[0].Multiplier = "2";
-      e.FormworkRows[0].Kind = 1;
-      e.FormworkRows[0].Formula = "(a+1)*2";
-      e.FormworkRows[0].Multiplier = "1";
-      EarthSlot(e, 1)[0].Formula = "2*3";
-      EarthSlot(e, 1)[0].Multiplier = "1";
-      e.RebarRows[0].Bar = 2;
-      e.RebarRows[0].Formula = "3";
-      e.RebarRows[0].AnchorCount = 2;
-      e.AnchorFactor = 40;
-      e.RebarRows[0].BarCount = "10/3";
-      e.WeldRows[0].Bar = 5;
-      e.WeldRows[0].Count = "2";
+      test::GiveOptionRows(e);
     }
   p.Write();
   TCalcWorkspace ws;
