@@ -17,51 +17,6 @@ ld Distance(ld ax, ld ay, ld bx, ld by) { return std::sqrt((ax - bx) * (ax - bx)
 
 }  // namespace
 
-const char* ArcCentreFromRise(GeomPoint p1, GeomPoint p2, std::int32_t side, long double rise, TArcCentre& out) {
-  const ld c = rise;
-  const ld mx = (static_cast<ld>(p1.x) + p2.x) / 2.0L;
-  const ld my = (static_cast<ld>(p1.y) + p2.y) / 2.0L;
-  const ld h = Distance(p1.x, p1.y, p2.x, p2.y) / 2.0L;
-  const ld r = c + (h * h - c * c) / (2.0L * c);
-
-  // Centre, and the direction u of the perpendicular bisector (towards the
-  // side the arc bulges to when the centre is the chord midpoint).
-  ld zx, zy, ux, uy;
-  if (std::fabs(static_cast<ld>(p1.x) - p2.x) < 0.001L) {
-    zx = side == -1 ? p1.x + (r - c) : p1.x - (r - c);
-    zy = my;
-    ux = side == -1 ? -1.0L : 1.0L;
-    uy = 0.0L;
-  } else if (std::fabs(static_cast<ld>(p1.y) - p2.y) < 0.001L) {
-    zx = mx;
-    zy = side == -1 ? p1.y + (r - c) : p1.y - (r - c);
-    ux = 0.0L;
-    uy = side == -1 ? -1.0L : 1.0L;
-  } else {
-    // Bisector y = k*x + q; the centre is its point at distance r from P1.
-    const ld k = -(static_cast<ld>(p2.x) - p1.x) / (static_cast<ld>(p2.y) - p1.y);
-    const ld q = my - k * mx;
-    const ld qa = 1.0L + k * k;
-    const ld qb = 2.0L * (k * (q - p1.y) - p1.x);
-    const ld qc = static_cast<ld>(p1.x) * p1.x + (q - p1.y) * (q - p1.y) - r * r;
-    const ld disc = qb * qb - 4.0L * qa * qc;
-    if (disc < 0.0L) return grid_messages::kNoCentre;
-    if (disc == 0.0L) return grid_messages::kConcentric;
-    zx = side == -1 ? (-qb - std::sqrt(disc)) / (2.0L * qa) : (-qb + std::sqrt(disc)) / (2.0L * qa);
-    zy = k * zx + q;
-    const ld n = std::sqrt(qa);
-    ux = 1.0L / n;
-    uy = k / n;
-  }
-  out.X = static_cast<float>(zx);
-  out.Y = static_cast<float>(zy);
-  out.Radius = static_cast<float>(r);
-  out.R = r;
-  out.UX = ux;
-  out.UY = uy;
-  return nullptr;
-}
-
 GridResult ArcThroughPoints(TGridModel& model, std::int32_t& firstPoint, std::int32_t& secondPoint,
                             std::int32_t side, long double rise) {
   if (model.StreetCount >= kGridMaxStreets) return GridResult::Refuse(grid_messages::kTooManyStreets);

@@ -120,4 +120,17 @@ float LineAngleTurns(float x1, float y1, float x2, float y2);
 // negative length.
 float ArcLength_Calc(float x1, float y1, float centreX, float centreY, float x2, float y2, float radius);
 
+// Centre of the arc through p1 and p2 with the given rise (from the chord's
+// middle to the arc), bulging to the left of p1 -> p2 for side 1 and to the
+// right for side -1: chords within 0.001 of vertical or horizontal directly,
+// others where the perpendicular bisector meets the circle of the radius
+// around p1 (the larger X for side 1). U is the bisector's unit direction.
+struct TArcCentre {
+  float X = 0, Y = 0, Radius = 0;
+  long double R = 0;   // the radius before it is stored
+  long double UX = 0, UY = 0;
+};
+// nullptr, or the refusal "中心点を求められません" / "同心円です".
+const char* ArcCentreFromRise(GeomPoint p1, GeomPoint p2, std::int32_t side, long double rise, TArcCentre& out);
+
 }  // namespace vorn

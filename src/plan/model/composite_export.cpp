@@ -75,9 +75,9 @@ TComplexRec MemberRecord(const TComplexItemRec& it) {
   r.FirstPoint = it.FirstPoint;
   r.EndPoint = it.EndPoint;
   r.Area = it.Area;
-  r.LabelX = it.LabelX;
-  r.LabelY = it.LabelY;
-  r.reserved72 = -1.0f;
+  r.CentreX = it.LabelX;
+  r.CentreY = it.LabelY;
+  r.GroupMarker = -1.0f;
   return r;
 }
 

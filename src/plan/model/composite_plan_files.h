@@ -21,7 +21,7 @@ using platform::text::ShortString;
 
 // One exported member.
 struct TComplexRec {
-  std::int32_t reserved0;
+  std::int32_t WorkField;     // work field of the composite window; 0 as exported
   std::int32_t ShapeCode;     // 0; 2 arc run; 12 round column or footing
   std::int32_t Part;          // 1, 1991, 2 girder, 3 mat slab, 4 slab, 5 wall
   ShortString<12> Name;
@@ -31,13 +31,13 @@ struct TComplexRec {
   std::int32_t SegCount;
   float Level1;               // first level (m)
   float Level2;               // second level (m)
-  std::int32_t reserved48;
+  std::int32_t ColourMark;    // mark of the composite window (picked, grouped); 0 as exported
   std::int32_t FirstPoint;    // range of the member's points in "ComplexPt" n
   std::int32_t EndPoint;      // one past the last
   float Area;                 // m2
-  float LabelX;
-  float LabelY;
-  float reserved72;           // -1.0
+  float CentreX;              // label point of the export, the member's centre in the window
+  float CentreY;
+  float GroupMarker;          // -1.0 as exported; above 9000 = in the window's current group
   std::int32_t reserved76;
 };
 
@@ -115,13 +115,13 @@ static_assert(offsetof(TComplexRec, FirstSeg) == 32);
 static_assert(offsetof(TComplexRec, SegCount) == 36);
 static_assert(offsetof(TComplexRec, Level1) == 40);
 static_assert(offsetof(TComplexRec, Level2) == 44);
-static_assert(offsetof(TComplexRec, reserved48) == 48);
+static_assert(offsetof(TComplexRec, ColourMark) == 48);
 static_assert(offsetof(TComplexRec, FirstPoint) == 52);
 static_assert(offsetof(TComplexRec, EndPoint) == 56);
 static_assert(offsetof(TComplexRec, Area) == 60);
-static_assert(offsetof(TComplexRec, LabelX) == 64);
-static_assert(offsetof(TComplexRec, LabelY) == 68);
-static_assert(offsetof(TComplexRec, reserved72) == 72);
+static_assert(offsetof(TComplexRec, CentreX) == 64);
+static_assert(offsetof(TComplexRec, CentreY) == 68);
+static_assert(offsetof(TComplexRec, GroupMarker) == 72);
 static_assert(offsetof(TComplexRec, reserved76) == 76);
 
 static_assert(sizeof(TComplexPtRec) == 40);

@@ -267,10 +267,13 @@ bool ExportTriangleCentroid(GeomPoint p0, GeomPoint p1, GeomPoint p2, GeomPoint&
   return SegmentIntersect(SegmentRec{p0.x, p0.y, m12.x, m12.y}, SegmentRec{p1.x, p1.y, m20.x, m20.y}, centroid);
 }
 
-bool PointInExportItem(const std::vector<GeomPoint>& outline, float rayLength, GeomPoint p) {
-  for (const GeomPoint& v : outline) {
-    if (WithinBoth(v.x, v.y, p.x, p.y, kSamePointTolerance)) return true;
+bool PointInExportItem(const std::vector<GeomPoint>& outline, float rayLength, GeomPoint p, std::int32_t mode) {
+  if (mode < 9000) {
+    for (const GeomPoint& v : outline) {
+      if (WithinBoth(v.x, v.y, p.x, p.y, kSamePointTolerance)) return true;
+    }
   }
+  const bool strict = mode > 9000;
   const std::size_t k = outline.size();
   if (k < 2) return false;
   // Which rays can reach an edge at all: the edge's angular span seen from the
@@ -315,6 +318,11 @@ bool PointInExportItem(const std::vector<GeomPoint>& outline, float rayLength, G
       GeomPoint hit{};
       GeomMode = kGeomModeNormal;
       crossed = SegmentIntersect(ray, SegmentRec{u.x, u.y, w.x, w.y}, hit);
+      // The strict test: a crossing at the point itself settles the ray as missing.
+      if (crossed && strict && WithinBoth(hit.x, hit.y, p.x, p.y, kSamePointTolerance)) {
+        crossed = false;
+        break;
+      }
     }
     if (!crossed) return false;
   }

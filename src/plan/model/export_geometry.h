@@ -70,10 +70,15 @@ std::vector<TExportTriangle> TriangulateExportItem(const std::vector<GeomPoint>&
 float ExportTriangleArea(GeomPoint p1, GeomPoint p2, GeomPoint p3);
 // Crossing of P0 -> mid(P1P2) with P1 -> mid(P2P0); false when they do not cross.
 bool ExportTriangleCentroid(GeomPoint p0, GeomPoint p1, GeomPoint p2, GeomPoint& centroid);
-// Inside test: a point within 0.005 m of a vertex is inside; otherwise
-// inside when each of 360 rays of the given length (1 degree steps) crosses
-// an edge of the outline.
-bool PointInExportItem(const std::vector<GeomPoint>& outline, float rayLength, GeomPoint p);
+// Inside test: inside when each of 360 rays of the given length (1 degree
+// steps) crosses an edge of the outline. With `mode` below 9000 a point
+// within 0.005 m of a vertex is inside at once; above 9000 it is not, and a
+// ray whose first crossing lies within 0.005 m of the point counts as
+// crossing nothing, so a point on the outline is outside.
+inline constexpr std::int32_t kOutlineTestPlain = 0;
+inline constexpr std::int32_t kOutlineTestStrict = 9999;
+bool PointInExportItem(const std::vector<GeomPoint>& outline, float rayLength, GeomPoint p,
+                       std::int32_t mode = kOutlineTestPlain);
 
 // Rebuilds ex.Points for all items; progress(item, count) once per item.
 void BuildComplexPoints(TComplexExport& ex, const std::function<void(int, int)>& progress = nullptr);
