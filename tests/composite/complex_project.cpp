@@ -1,5 +1,7 @@
 #include "complex_project.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "app/program_tables.h"
@@ -7,8 +9,10 @@
 #include "composite/placed_openings.h"
 #include "lists/list_counts.h"
 #include "openings/tategu_files.h"
+#include "../plan/model/composite_fixture.h"
 #include "../plan/model/list_files.h"
 #include "../plan/model/plan_fixture.h"
+#include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 
@@ -89,28 +93,37 @@ TFixAllRec Placed(const char* name, std::int32_t code, std::int32_t wall) {
   return f;
 }
 
-}  // namespace
-
-ComplexProject::ComplexProject() : plan(EditFloor, 4, 0) {
-  WriteLists(dir());
-  plan.Export();
-  const std::int32_t f2 = 2;
-  auto members = ReadComplexFile<TComplexRec>(file("Complex2.vrn"));
+// Builds the project through the plans and the export.
+std::unique_ptr<CompositeProject> BuildProject() {
+  auto p = std::make_unique<CompositeProject>(EditFloor, 4, 0);
+  WriteLists(p->dir());
+  p->Export();
+  auto members = ReadComplexFile<TComplexRec>(p->file("Complex2.vrn"));
   std::int32_t w1 = 0;
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (members[i].Name == "W1") w1 = static_cast<std::int32_t>(i);
   }
-  platform::fs::WriteCountedFile(
-      file("FixAll" + std::to_string(f2) + ".vrn"),
-      std::vector<TFixAllRec>{Placed("AW1", 5, w1), Placed("AW1-2", 201, w1), Placed("W*1.2", 2, w1),
-                              Placed("ZZ9", 1, w1)});
+  platform::fs::WriteCountedFile(p->file("FixAll2.vrn"),
+                                 std::vector<TFixAllRec>{Placed("AW1", 5, w1), Placed("AW1-2", 201, w1),
+                                                         Placed("W*1.2", 2, w1), Placed("ZZ9", 1, w1)});
   TRegSlitRec slit{};
   slit.SlitTypeName = "完全スリット";
   slit.SlitWallName = "W1";
   slit.SlitLineIndex = 1;
   slit.SlitPosition = 1;
   slit.SlitLengthText = "W";
-  platform::fs::WriteCountedFile(file("ComplexRegSlit2.vrn"), std::vector<TRegSlitRec>{slit});
+  platform::fs::WriteCountedFile(p->file("ComplexRegSlit2.vrn"), std::vector<TRegSlitRec>{slit});
+  return p;
+}
+
+}  // namespace
+
+ComplexProject::ComplexProject() {
+  static const std::unique_ptr<CompositeProject> built = BuildProject();
+  SetFloors(4, 0, 1);
+  for (const std::string& name : platform::fs::ListFiles(built->dir())) {
+    EXPECT_TRUE(platform::fs::CopyFile(platform::fs::JoinPath(built->dir(), name), file(name))) << name;
+  }
 }
 
 TComplexModel& ComplexProject::NewModel() {
@@ -134,6 +147,19 @@ TComplexModel& ComplexProject::Open() {
   m.Data.LoadCompositeData(m.WorkDir, 1, m.FloorCount, static_cast<std::int32_t>(m.MembersOf(1).size()));
   CheckPlacedOpenings(m);
   return m;
+}
+
+TFixSizeRec SizeRecord(const char* name, const char* shape, const char* a, const char* b, const char* c,
+                       const char* d, const char* e) {
+  TFixSizeRec r{};
+  r.ListName = name;
+  r.ShapeText = shape;
+  r.SizeA = a;
+  r.SizeB = b;
+  r.SizeC = c;
+  r.SizeD = d;
+  r.SizeE = e;
+  return r;
 }
 
 std::int32_t MemberNamed(TComplexModel& m, std::int32_t floor, const std::string& name) {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "composite/complex_model.h"
-#include "../plan/model/composite_fixture.h"
+#include "support/temp_folder.h"
 
 namespace vorn::test {
 
@@ -44,21 +44,29 @@ class ScriptedHost : public TComplexHost {
   int repaints = 0;
 };
 
+// The project is built once per test run and copied into a fresh folder for
+// each test; the program-wide floor tables are set again each time.
 class ComplexProject {
  public:
   ComplexProject();
-  std::string dir() const { return plan.dir(); }
-  std::string file(const std::string& name) const { return plan.file(name); }
+  std::string dir() const { return folder_.path(); }
+  std::string file(const std::string& name) const { return folder_ / name; }
   // A model on the project's folder with the window's project context.
   TComplexModel& NewModel();
   // The window's opening order: lists 1 ... 7, sizes, GX, BG, GL, members,
   // points, composite data of floor 1 and the check of the placed openings.
   TComplexModel& Open();
 
-  CompositeProject plan;
   ScriptedHost host;
   TComplexModel model{&host};
+
+ private:
+  TempFolder folder_;
 };
+
+// An opening size as the opening list gives it (outline not built).
+TFixSizeRec SizeRecord(const char* name, const char* shape, const char* a, const char* b, const char* c = "",
+                       const char* d = "", const char* e = "");
 
 // The index of the first member of `floor` named `name` (-1 when none).
 std::int32_t MemberNamed(TComplexModel& m, std::int32_t floor, const std::string& name);

@@ -11,11 +11,7 @@ namespace vorn::test {
 namespace {
 
 TFixSizeRec Size(const char* name, const char* shape, const char* a, const char* b) {
-  TFixSizeRec r{};
-  r.ListName = name;
-  r.ShapeText = shape;
-  r.SizeA = a;
-  r.SizeB = b;
+  TFixSizeRec r = SizeRecord(name, shape, a, b);
   std::string message;
   BuildFixSizeOutline(r, message);
   return r;

@@ -14,15 +14,8 @@ namespace {
 
 TFixSizeRec SizeRec(const char* shape, const char* a, const char* b, const char* c = "", const char* d = "",
                     const char* e = "") {
-  TFixSizeRec r{};
+  TFixSizeRec r = SizeRecord("S", shape, a, b, c, d, e);
   r.Reserved0 = 77;
-  r.ListName = "S";
-  r.ShapeText = shape;
-  r.SizeA = a;
-  r.SizeB = b;
-  r.SizeC = c;
-  r.SizeD = d;
-  r.SizeE = e;
   return r;
 }
 
@@ -234,12 +227,7 @@ class FixturePlace : public ::testing::Test {
     m.FloorCount = 4;
     m.StoryHeight = {0, 3.0f, 3.5f, 3.5f, 3.5f};
     m.Resize();
-    TFixSizeRec aw1{};
-    aw1.ListName = "AW1";
-    aw1.ShapeText = "1";
-    aw1.SizeA = "0.9";
-    aw1.SizeB = "2.1";
-    m.Data.FixSizeList = {aw1};
+    m.Data.FixSizeList = {SizeRecord("AW1", "1", "0.9", "2.1")};
     BuildFixSizeOutlines(m);
   }
   TFixAllRec Fix(std::int32_t code, float w, float level = 9999.0f, const char* name = "AW1") {

@@ -105,12 +105,8 @@ TEST(PlacedOpenings, AFreeSizeFoundInTheListTakesItsNameAndKeepsTheDroppedTail) 
   TComplexModel m;
   m.FloorCount = 1;
   m.Resize();
-  TFixSizeRec existing{};
+  TFixSizeRec existing = SizeRecord("Fx0", "1", "0.900", "2.100");
   existing.SizeName = "Fx0";
-  existing.ListName = "Fx0";
-  existing.ShapeText = "1";
-  existing.SizeA = "0.900";
-  existing.SizeB = "2.100";
   m.Data.FixSizeList = {existing};
   TFixAllRec a{}, b{};
   a.Name = "0.9*2.1";
