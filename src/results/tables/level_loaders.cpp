@@ -1,0 +1,309 @@
+#include "results/tables/level_loaders.h"
+
+#include <type_traits>
+
+#include "app/program_tables.h"
+#include "calc/core/calc_text.h"
+#include "platform/db/db_error.h"
+#include "platform/text/cp932.h"
+#include "results/tables/result_table_codes.h"
+#include "results/tables/result_table_layouts.h"
+
+namespace vorn {
+
+namespace db = platform::db;
+
+namespace {
+
+std::string Cut(std::string_view text, std::size_t capacity) { return platform::text::CutBytes(text, capacity); }
+
+std::string Trimmed(db::TTable& table, const char* field) {
+  return std::string(TrimBlanks(table.FieldByName(field).AsString()));
+}
+
+TTblAmount Amount(db::TTable& table, std::string_view field) {
+  return TTblAmount::FromDouble(table.FieldByName(field).AsFloat());
+}
+
+// Member kinds 1 to 15 by name, the labels of the member-kind rows before a row fills them.
+std::string PresetKindLabel(int slot) {
+  static const char* const kNames[] = {"基礎", "基礎柱", "耐圧版", "地中大梁", "地中小梁", "柱",
+                                        "大梁", "小梁",   "床",     "土間",     "壁",       "階段"};
+  if (slot < 12) return kNames[slot];
+  return ZatsuNames[slot - 12].str();
+}
+
+// The digits of a flag field of Name.DB, one per slot; a text shorter than
+// the slots leaves the rest 0.
+template <std::size_t N>
+void ReadFlags(db::TTable& name, const char* field, int used, std::array<std::int32_t, N>& flags) {
+  const std::string text = name.FieldByName(field).AsString();
+  for (int k = 0; k < used && k < static_cast<int>(text.size()); ++k) {
+    const unsigned char c = static_cast<unsigned char>(text[k]);
+    if (c < '0' || c > '9')
+      throw db::EDatabaseError("テーブル「" + name.FilePath() + "」のフィールド「" + field + "」の " +
+                               std::to_string(k + 1) + " 文字目が数字ではありません。");
+    flags[k] = c - '0';
+  }
+}
+
+// Step 2: the names of Name.DB's first record, with the unit weights.
+template <class Data>
+void ReadNames(db::TTable& name, Data& data, bool levelFour) {
+  for (int k = 1; k <= kTblItems; ++k) {
+    data.ConcreteNames[k - 1] = Cut(name.FieldByName(NumberedFieldName("ｺﾝｸﾘｰﾄ名称", 1, k)).AsString(), kCapName);
+    data.FormworkNames[k - 1] = Cut(name.FieldByName(NumberedFieldName("型枠名称", 1, k)).AsString(), kCapName);
+  }
+  for (int nn = 1; nn <= kTblBarRows; ++nn) {
+    data.BarNames[nn - 1] = Cut(name.FieldByName(NumberedFieldName("鉄筋名称", 2, nn)).AsString(), kCapName);
+    const TTblAmount weight = Amount(name, NumberedFieldName("単位重量", 2, nn));
+    if (levelFour) {
+      data.UnitWeights[nn - 1] = weight;
+    } else {
+      data.UnitWeights[nn - 1] = data.UnitClass == "1" ? TTblAmount::FromRaw(TTblAmount::kScale) : weight;
+    }
+  }
+  for (int nn = 1; nn <= kTblWeldsUsed; ++nn)
+    data.WeldNames[nn - 1] = Cut(name.FieldByName(NumberedFieldName("圧接名称", 2, nn)).AsString(), kCapName);
+}
+
+// The names of the amount fields of ﾚﾍﾞﾙ2.DB, built once.
+struct TAmountFieldNames {
+  std::array<std::string, kTblItems> Concrete, Formwork;
+  std::array<std::string, kTblEarthItems> Earth;
+  std::array<std::string, kTblBarRows> Bar, BarKg;
+  std::array<std::string, kTblWeldsUsed> Weld;
+};
+
+const TAmountFieldNames& AmountFields() {
+  static const TAmountFieldNames names = [] {
+    TAmountFieldNames n;
+    for (int k = 1; k <= kTblItems; ++k) {
+      n.Concrete[k - 1] = NumberedFieldName("ｺﾝｸﾘｰﾄ", 1, k);
+      n.Formwork[k - 1] = NumberedFieldName("型枠", 1, k);
+    }
+    for (int nn = 1; nn <= kTblEarthItems; ++nn) n.Earth[nn - 1] = NumberedFieldName("土工事", 2, nn);
+    for (int nn = 1; nn <= kTblBarRows; ++nn) {
+      n.Bar[nn - 1] = NumberedFieldName("鉄筋", 2, nn);
+      n.BarKg[nn - 1] = NumberedFieldName("鉄筋Kg", 2, nn);
+    }
+    for (int nn = 1; nn <= kTblWeldsUsed; ++nn) n.Weld[nn - 1] = NumberedFieldName("圧接", 2, nn);
+    return n;
+  }();
+  return names;
+}
+
+// The amounts of the current row into the totals (slot < 0) or into row slot `slot`.
+template <int R>
+void ReadAmounts(db::TTable& t, TLvlQuantities<R>& data, int slot) {
+  const TAmountFieldNames& f = AmountFields();
+  const bool total = slot < 0;
+  for (int k = 0; k < kTblItems; ++k) {
+    (total ? data.Totals[kTotalConcrete + k] : data.Concrete[k][slot]) = Amount(t, f.Concrete[k]);
+    (total ? data.Totals[kTotalFormwork + k] : data.Formwork[k][slot]) = Amount(t, f.Formwork[k]);
+  }
+  for (int n = 0; n < kTblEarthItems; ++n) (total ? data.Totals[kTotalEarth + n] : data.Earth[n][slot]) = Amount(t, f.Earth[n]);
+  for (int n = 0; n < kTblBarRows; ++n) {
+    (total ? data.Totals[kTotalBar + n] : data.Bar[n][slot]) = Amount(t, f.Bar[n]);
+    if (total) data.Totals[kTotalBarKg + n] = Amount(t, f.BarKg[n]);
+  }
+  for (int n = 0; n < kTblWeldsUsed; ++n) (total ? data.Totals[kTotalWeld + n] : data.Weld[n][slot]) = Amount(t, f.Weld[n]);
+}
+
+struct TRowKey {
+  int Level, Kind, Floor;
+};
+
+TRowKey KeyOf(db::TTable& t) {
+  return {t.FieldByName("集計ﾚﾍﾞﾙ").AsInteger(), t.FieldByName("部材区分").AsInteger(),
+          t.FieldByName("階区分").AsInteger()};
+}
+
+// Moves on while the row is of the level and not marked in the grid.
+void SkipUnselected(TLevelSource& s, int level) {
+  db::TTable& t = s.Tables.tbl_Lvl2;
+  while (!t.Eof()) {
+    const TRowKey k = KeyOf(t);
+    if (k.Level != level || CellSelected(s.Grid, k.Kind, k.Floor)) return;
+    t.Next();
+  }
+}
+
+// The scheme of levels 2 to 4 (level = 2, 3 or 4).
+template <class Data>
+void LoadLevelRows(TLevelSource& s, int level, bool first, Data& data) {
+  constexpr bool kLevel2 = std::is_same_v<Data, TLvl2PageData>;
+  constexpr bool kLevel4 = std::is_same_v<Data, TLvl4PageData>;
+  constexpr int kRows = Data::kRows;
+  db::TTable& name = s.Tables.tbl_Name;
+  db::TTable& t = s.Tables.tbl_Lvl2;
+
+  data = Data{};
+  data.EndFlag = 1;
+  name.First();
+  data.UnitClass = Cut(name.FieldByName("単位区分").AsString(), 1);
+  const std::string index = t.IndexName();
+  const bool byKind = index == kIndex2;  // the order of the key's two code fields
+  if constexpr (!kLevel2) {
+    if (index == kIndex1)
+      for (int slot = 0; slot < kRows; ++slot) data.RowLabels[slot] = Cut(PresetKindLabel(slot), kCapName);
+  }
+  if constexpr (kLevel4) data.OrderFlag = index != kIndex1 ? 1 : 0;
+  ReadNames(name, data, kLevel4);
+  if constexpr (kLevel4) {
+    for (int nn = 1; nn <= kTblBarRows; ++nn) data.LossRatios[nn - 1] = Amount(name, NumberedFieldName("ロス比率", 2, nn));
+  }
+
+  if (first) t.First();
+  const TRowKey at = KeyOf(t);
+  db::TKeyValues start{at.Level, byKind ? at.Kind : at.Floor, byKind ? at.Floor : at.Kind,
+                       t.FieldByName("Ｎｏ").AsInteger(), t.FieldByName("ﾚｺｰﾄﾞ序数").AsInteger()};
+
+  if (first) t.First(); else t.Next();
+  SkipUnselected(s, level);
+  if (t.Eof() || KeyOf(t).Level != level) return;
+
+  // The total row: a level-2 group's level-3 row; for levels 3 and 4 the
+  // level-4 row of the floor (Index1) or of the member kind.
+  const TRowKey row = KeyOf(t);
+  db::TKeyValues totalKey;
+  if (kLevel2) totalKey = {kLevelFloorKind, row.Floor, row.Kind};
+  else if (index == kIndex1) totalKey = {kLevelTotal, row.Floor, kAllCode};
+  else totalKey = {kLevelTotal, kAllCode, row.Kind};
+  t.SetIndexName(kIndex9);
+  if (t.FindKey(totalKey)) {
+    ReadAmounts(t, data, -1);
+    if constexpr (!kLevel4) data.TotalCount = Amount(t, "ヵ所数");
+  }
+  t.SetIndexName(index);
+  t.SetRange(start, {level, kAllCode, kAllCode, 9999, 9999});
+  t.First();
+
+  int pageKind = 0, pageFloor = 0;
+  for (int j = 0; j < kRows; ++j) {
+    if (first) {
+      t.First();
+      first = false;
+    } else {
+      t.Next();
+    }
+    SkipUnselected(s, level);
+    if (t.Eof()) break;
+    const TRowKey k = KeyOf(t);
+    if (k.Level != level) break;
+    if (pageKind != 0 && pageFloor != 0) {
+      const bool leaves = kLevel2 ? (k.Kind != pageKind || k.Floor != pageFloor)
+                                  : index == kIndex1 ? k.Floor != pageFloor : k.Kind != pageKind;
+      if (leaves) {
+        t.Prior();
+        break;
+      }
+    }
+    const bool kindSlots = !kLevel2 && index == kIndex1;
+    if (kindSlots && (k.Kind < 1 || k.Kind > kResultKindCount))
+      throw db::EDatabaseError("テーブル「" + t.FilePath() + "」の行（ﾚｺｰﾄﾞ序数 " +
+                               std::to_string(t.FieldByName("ﾚｺｰﾄﾞ序数").AsInteger()) + "）の部材区分 " +
+                               std::to_string(k.Kind) + " は 1 から 15 のどれでもありません。");
+    MarkProgress(s.Grid, k.Kind, k.Floor, level);
+    pageKind = k.Kind;
+    pageFloor = k.Floor;
+    if (j == 0) {
+      const std::string kind = Trimmed(t, "部材名称"), floor = Trimmed(t, "階名称");
+      if constexpr (kLevel2) {
+        data.Title = Cut(s.ProjectName + "・部位別階別集計表［" + kind + "・" + floor + "］", kCapTitle);
+        data.Subtitle = Cut("［" + kind + "・" + floor + "］", kCapTitle);
+      } else if constexpr (kLevel4) {
+        data.Title = Cut(s.ProjectName + (index == kIndex1 ? "・部位別総集計表" : "・階別総集計表"), kCapTitle);
+      } else if (index == kIndex1) {
+        data.Title = Cut(s.ProjectName + "・階別集計表［" + floor + "］", kCapTitle);
+        data.Subtitle = Cut("［" + floor + "］", kCapTitle);
+      } else {
+        data.Title = Cut(s.ProjectName + "・部位別集計表［" + kind + "］", kCapTitle);
+        data.Subtitle = Cut("［" + kind + "］", kCapTitle);
+      }
+    }
+    if constexpr (kLevel4) {
+      data.BuildingArea = Amount(name, "建築面積");
+      data.FloorArea = Amount(name, "延床面積");
+      data.WorkArea = Amount(name, "施工面積");
+    }
+    data.EndFlag = 0;
+    const int slot = kindSlots ? k.Kind - 1 : j;
+    if constexpr (kLevel2) {
+      data.No[slot] = Amount(t, "Ｎｏ");
+      data.Names[slot] = Cut(t.FieldByName("名称").AsString(), kCapName);
+      data.Count[slot] = Amount(t, "ヵ所数");
+    } else {
+      data.RowLabels[slot] = Cut(t.FieldByName(index == kIndex1 ? "部材名称" : "階名称").AsString(), kCapName);
+    }
+    ReadAmounts(t, data, slot);
+  }
+  ReadFlags(name, "鉄筋FLG", kTblBarRows, data.BarFlags);
+  ReadFlags(name, "圧接FLG", kTblWeldsUsed, data.WeldFlags);
+}
+
+}  // namespace
+
+int Lvl1GroupNumber(std::int32_t detail2) {
+  const std::string text = "0000" + std::to_string(detail2);
+  const std::string last4 = text.substr(text.size() - 4);
+  // Two digits, or "-1" and the like of a negative value; "0-" is no
+  // number and counts as below 0 too, so its line is not printed.
+  if (last4[1] == '-') return -1;
+  return std::stoi(last4.substr(0, 2));
+}
+
+int Lvl1LineKind(int group) {
+  if (group == 0) return 1;
+  if (group >= 1 && group <= 19) return 2;
+  if (group >= 20) return 3;
+  return 0;
+}
+
+void Lvl1_PageData(TLevelSource& s, bool first, TLvl1PageData& data) {
+  db::TTable& t = s.Tables.tbl_Lvl1;
+  data = TLvl1PageData{};
+  data.EndFlag = 1;
+  int pageKind = 0, pageFloor = 0, previousG = 0;
+  for (int i = 0; i < kLvl1Lines; ++i) {
+    if (first) {
+      t.First();
+      first = false;
+    } else {
+      t.Next();
+    }
+    while (!t.Eof() && !CellSelected_L1(s.Grid, t.FieldByName("部材区分").AsInteger(),
+                                         t.FieldByName("階区分").AsInteger()))
+      t.Next();
+    if (t.Eof()) break;
+    const int kind = t.FieldByName("部材区分").AsInteger(), floor = t.FieldByName("階区分").AsInteger();
+    if (pageKind != 0 && pageFloor != 0 && (kind != pageKind || floor != pageFloor)) {
+      t.Prior();
+      break;
+    }
+    MarkProgress_L1(s.Grid, kind, floor, 1);
+    pageKind = kind;
+    pageFloor = floor;
+    data.EndFlag = 0;
+    if (i <= 1)
+      data.Title = Cut(s.ProjectName + "・各部材計算式詳細［" + Trimmed(t, "部材名称") + "・" + Trimmed(t, "階名称") + "］",
+                       kCapTitle);
+    const int g = Lvl1GroupNumber(t.FieldByName("明細区分2").AsInteger());
+    data.LineKind[i] = Lvl1LineKind(g);
+    data.RuleKind[i] = g == 0 ? 1 : g != previousG ? 2 : 3;
+    previousG = g;
+    data.Name1[i] = Cut(t.FieldByName("名称1").AsString(), kCapTitle);
+    data.Name2[i] = Cut(t.FieldByName("名称2").AsString(), kCapTitle);
+    data.Formula1[i] = Cut(t.FieldByName("計算式1").AsString(), kCapTitle);
+    data.Name3[i] = Cut(t.FieldByName("名称3").AsString(), kCapShort);
+    data.Formula2[i] = Cut(t.FieldByName("計算式2").AsString(), kCapShort);
+    data.Result[i] = Cut(t.FieldByName("結果").AsString(), kCapShort);
+    data.Remark[i] = Cut(t.FieldByName("備考").AsString(), kCapShort);
+  }
+}
+
+void Lvl2_PageData(TLevelSource& s, bool first, TLvl2PageData& data) { LoadLevelRows(s, kLevelMemberRow, first, data); }
+void Lvl3_PageData(TLevelSource& s, bool first, TLvl3PageData& data) { LoadLevelRows(s, kLevelFloorKind, first, data); }
+void Lvl4_PageData(TLevelSource& s, bool first, TLvl4PageData& data) { LoadLevelRows(s, kLevelTotal, first, data); }
+
+}  // namespace vorn
