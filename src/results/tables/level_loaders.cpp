@@ -110,6 +110,17 @@ void ReadAmounts(db::TTable& t, TLvlQuantities<R>& data, int slot) {
   for (int n = 0; n < kTblWeldsUsed; ++n) (total ? data.Totals[kTotalWeld + n] : data.Weld[n][slot]) = Amount(t, f.Weld[n]);
 }
 
+// To the first row of the range on the first move of a job (which clears
+// `first`), else to the next row.
+void MoveOn(db::TTable& t, bool& first) {
+  if (first) {
+    t.First();
+    first = false;
+  } else {
+    t.Next();
+  }
+}
+
 struct TRowKey {
   int Level, Kind, Floor;
 };
@@ -181,12 +192,7 @@ void LoadLevelRows(TLevelSource& s, int level, bool first, Data& data) {
 
   int pageKind = 0, pageFloor = 0;
   for (int j = 0; j < kRows; ++j) {
-    if (first) {
-      t.First();
-      first = false;
-    } else {
-      t.Next();
-    }
+    MoveOn(t, first);
     SkipUnselected(s, level);
     if (t.Eof()) break;
     const TRowKey k = KeyOf(t);
@@ -266,12 +272,7 @@ void Lvl1_PageData(TLevelSource& s, bool first, TLvl1PageData& data) {
   data.EndFlag = 1;
   int pageKind = 0, pageFloor = 0, previousG = 0;
   for (int i = 0; i < kLvl1Lines; ++i) {
-    if (first) {
-      t.First();
-      first = false;
-    } else {
-      t.Next();
-    }
+    MoveOn(t, first);
     while (!t.Eof() && !CellSelected_L1(s.Grid, t.FieldByName("部材区分").AsInteger(),
                                          t.FieldByName("階区分").AsInteger()))
       t.Next();

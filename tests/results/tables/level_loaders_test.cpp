@@ -11,6 +11,7 @@
 
 #include "fixtures/result_tables_project.h"
 #include "platform/db/db_error.h"
+#include "results/tables/db_error_text.h"
 #include "support/temp_folder.h"
 
 namespace vorn {
@@ -19,14 +20,7 @@ namespace {
 namespace db = platform::db;
 
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const db::EDatabaseError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using test::DbErrorOf;
 
 class LevelLoaders : public ::testing::Test {
  protected:
@@ -249,7 +243,7 @@ TEST_F(LevelLoaders, AKindOutsideTheGridOrAFlagThatIsNoDigitIsRefused) {
       else Lvl4_PageData(source, first, *data);
     };
     for (int p = 0; p < c.goodPages; ++p) load(p == 0);
-    const std::string message = ErrorOf([&] { load(c.goodPages == 0); });
+    const std::string message = DbErrorOf([&] { load(c.goodPages == 0); });
     EXPECT_NE(message.find("ﾚﾍﾞﾙ2.DB"), std::string::npos) << message;
     EXPECT_NE(message.find("ﾚｺｰﾄﾞ序数 " + std::to_string(c.ordinal)), std::string::npos) << message;
     EXPECT_NE(message.find("部材区分 " + std::to_string(c.kind)), std::string::npos) << message;
@@ -265,7 +259,7 @@ TEST_F(LevelLoaders, AKindOutsideTheGridOrAFlagThatIsNoDigitIsRefused) {
     tables.tbl_Name.Close();
     OpenLevel(2, kIndex1);
     auto l2 = std::make_unique<TLvl2PageData>();
-    const std::string flagMessage = ErrorOf([&] { Lvl2_PageData(source, true, *l2); });
+    const std::string flagMessage = DbErrorOf([&] { Lvl2_PageData(source, true, *l2); });
     EXPECT_NE(flagMessage.find(std::string("「") + field + "」"), std::string::npos) << flagMessage;
     EXPECT_NE(flagMessage.find("Name.DB"), std::string::npos) << flagMessage;
     tables.tbl_Lvl2.Close();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/db/db_error.h"
+#include "results/tables/db_error_text.h"
 #include "platform/db/paradox_file.h"
 #include "platform/db/paradox_probe.h"
 #include "platform/fs/files.h"
@@ -30,14 +31,7 @@ namespace fs = platform::fs;
 using test::ProbeTable;
 using test::TempFolder;
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const db::EDatabaseError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using test::DbErrorOf;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -351,7 +345,7 @@ TEST(ResultTables, CreationThatFailsNamesTableAndFolderAndAddsNoIndex) {
   for (const std::string& folder : {blocked, readOnly}) {
     if (folder == readOnly && geteuid() == 0) continue;
     TPrtTables tables;
-    const std::string error = ErrorOf([&] { Prt_OpenTables(tables, folder); });
+    const std::string error = DbErrorOf([&] { Prt_OpenTables(tables, folder); });
     EXPECT_TRUE(Has(error, "Name.DB") && Has(error, folder)) << error;
     EXPECT_TRUE(tables.tbl_Lvl1.IndexDefs().empty());
     EXPECT_TRUE(tables.tbl_Lvl2.IndexDefs().empty());
@@ -361,7 +355,7 @@ TEST(ResultTables, CreationThatFailsNamesTableAndFolderAndAddsNoIndex) {
   // A folder that cannot be created.
   ASSERT_TRUE(fs::WriteFile(home / "file", "x"));
   TPrtTables tables;
-  EXPECT_TRUE(Has(ErrorOf([&] { Prt_OpenTables(tables, home / "file"); }), home / "file"));
+  EXPECT_TRUE(Has(DbErrorOf([&] { Prt_OpenTables(tables, home / "file"); }), home / "file"));
 }
 
 TEST(ResultTables, ATableOfAnotherLayoutOrACutFileIsRefusedAtOpen) {
@@ -372,12 +366,12 @@ TEST(ResultTables, ATableOfAnotherLayoutOrACutFileIsRefusedAtOpen) {
   ASSERT_TRUE(db::CreateTableFile(folder / "ﾚﾍﾞﾙ2.DB", withoutTotal));
   TPrtTables tables;
   Prt_OpenTables(tables, folder.path());
-  std::string error = ErrorOf([&] { tables.tbl_Lvl2.Open(); });
+  std::string error = DbErrorOf([&] { tables.tbl_Lvl2.Open(); });
   EXPECT_TRUE(Has(error, "鉄筋Kg計") && Has(error, "ﾚﾍﾞﾙ2.DB")) << error;
 
   const std::string name = *fs::ReadFile(folder / "Name.DB");
   ASSERT_TRUE(fs::WriteFile(folder / "Name.DB", name.substr(0, name.size() - 100)));
-  error = ErrorOf([&] { tables.tbl_Name.Open(); });
+  error = DbErrorOf([&] { tables.tbl_Name.Open(); });
   EXPECT_TRUE(Has(error, folder / "Name.DB")) << error;
   EXPECT_FALSE(tables.tbl_Name.Active());
 }
