@@ -182,6 +182,13 @@ TEST(OutlineGeometry, InsideTestModes) {
       {9999, {1, 1}, true},
       {0, {1, 1}, true},
       {0, {3, 1}, false},
+      // The two rules part at 9000: below it the vertex rule, above it the
+      // strict crossing rule, at 9000 itself neither.
+      {8999, {2.004f, 2.004f}, true},
+      {9000, {2.004f, 2.004f}, false},  // no vertex rule: beyond the corner is outside
+      {9001, {2.004f, 2.004f}, false},
+      {9000, {1, 0}, true},             // a crossing at the point still counts
+      {9001, {1, 0}, false},
   };
   for (const Case& c : cases) {
     m.OutlineTestMode = c.mode;
