@@ -191,8 +191,14 @@ TEST_F(PlanPdf, SameLineWidthsAndScaleAtSixHundredAndTwelveHundredDpi) {
     std::string pdf = printer.LastPdfFile();
     if (viaCups) {
       EXPECT_EQ(pdf, "");
-      cupsd.WaitForJob("Plotter", cupsd.LastJobId("Plotter"));
+      const PrivateCupsd::Job job = cupsd.WaitForJob("Plotter", cupsd.LastJobId("Plotter"));
+      EXPECT_EQ(job.State, 9) << "completed";
+      EXPECT_EQ(job.Title, platform::text::ToUtf8("伏図"));
       pdf = cupsd.OutputFile("Plotter");
+      // What the queue received is an A4 landscape page whose text can be read.
+      EXPECT_NE(Output("pdfinfo " + Quoted(pdf)).find("Page size:       842 x 595 pts"), std::string::npos);
+      EXPECT_NE(Output("pdftotext " + Quoted(pdf) + " -").find(platform::text::ToUtf8("1F、基礎/柱、梁、壁、スラブ伏図")),
+                std::string::npos);
     }
     const std::string pgm = out / (viaCups ? "cups" : "pdf");
     Output("pdftoppm -r " + std::to_string(kRenderDpi) + " -f 1 -l 1 -singlefile -gray " + Quoted(pdf) + " " +
