@@ -7,12 +7,12 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 
+#include "platform/fs/folder_names.h"
 #include "platform/fs/paths.h"
 #include "platform/text/cp932.h"
 
@@ -23,31 +23,13 @@ namespace stdfs = std::filesystem;
 
 namespace {
 
-std::string LowerUtf8Ascii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 // Finds `name` in the UTF-8 folder `dir`: the exact name when it exists,
 // otherwise the first entry equal to it without regard to ASCII case.
 std::optional<std::string> FindEntry(const std::string& dir, const std::string& name) {
   std::string exact = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
   struct stat st;
   if (lstat(exact.c_str(), &st) == 0) return name;
-  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return std::nullopt;
-  std::string wanted = LowerUtf8Ascii(name);
-  std::vector<std::string> matches;
-  while (dirent* e = readdir(d)) {
-    std::string entry = e->d_name;
-    if (LowerUtf8Ascii(entry) == wanted) matches.push_back(entry);
-  }
-  closedir(d);
-  if (matches.empty()) return std::nullopt;
-  std::sort(matches.begin(), matches.end());
-  return matches.front();
+  return FindCaselessEntry(dir, name);
 }
 
 std::vector<std::string> SplitUtf8(const std::string& path) {
@@ -85,13 +67,46 @@ std::vector<std::string> ListEntries(std::string_view folder, std::string_view p
   return out;
 }
 
+// The whole file at the OS path, or nothing when it cannot be read.
+std::optional<std::string> ReadWhole(const std::string& osPath) {
+  const int fd = open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  // Read in blocks up to the end, so a file that grows or shrinks meanwhile
+  // still gives what was there.
+  char block[65536];
+  for (;;) {
+    const ssize_t n = read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(block, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return bytes;
+}
+
+// Writes every byte to the open file and closes it.
+bool WriteAllAndClose(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  bool ok = true;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  return (close(fd) == 0) && ok;
+}
+
 bool WriteWhole(const std::string& osPath, std::string_view bytes) {
-  FILE* f = std::fopen(osPath.c_str(), "wb");
-  if (!f) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  return ok;
+  const int fd = open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return fd >= 0 && WriteAllAndClose(fd, bytes);
 }
 
 }  // namespace
@@ -130,13 +145,7 @@ bool DirectoryExists(std::string_view path) {
   return StatPath(path, st) && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> ReadFile(std::string_view path) {
-  std::ifstream in(OsPath(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
+std::optional<std::string> ReadFile(std::string_view path) { return ReadWhole(OsPath(path)); }
 
 bool WriteFile(std::string_view path, std::string_view bytes) {
   return WriteWhole(OsPath(path), bytes);
@@ -146,9 +155,18 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
   std::string target = OsPath(path);
   std::string dir = stdfs::path(target).parent_path().string();
   if (dir.empty()) dir = ".";
-  std::string temp = dir + "/.vorn-write-" + std::to_string(getpid()) + "-" +
-                     std::to_string(std::random_device{}());
-  if (!WriteWhole(temp, bytes)) {
+  // The process id and a counter make the temporary name unique; O_EXCL
+  // refuses a name a crashed process of the same id may have left.
+  static std::atomic<std::uint64_t> writes{0};
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = dir + "/.vorn-write-" + std::to_string(getpid()) + "-" + std::to_string(++writes);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  if (!WriteAllAndClose(fd, bytes)) {
     unlink(temp.c_str());
     return false;
   }
@@ -185,11 +203,8 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
   struct stat st;
   if (stat(src.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (failIfExists && access(dst.c_str(), F_OK) == 0) return false;
-  std::ifstream in(src, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  if (!WriteWhole(dst, bytes)) return false;
+  const std::optional<std::string> bytes = ReadWhole(src);
+  if (!bytes || !WriteWhole(dst, *bytes)) return false;
   struct utimbuf times;
   times.actime = st.st_atime;
   times.modtime = st.st_mtime;

@@ -1,6 +1,9 @@
 #include "platform/fs/files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/fs/paths.h"
 #include "support/temp_folder.h"
@@ -124,4 +127,56 @@ TEST(Paths, DataFolderFollowsTheEnvironment) {
   EXPECT_EQ(fs::DataFolder(), dir.path() + "/vorn");
   unsetenv("XDG_DATA_HOME");
   setenv("VORN_HOME", old.c_str(), 1);
+}
+
+// The kept listing of a folder follows every change at once, whoever makes it:
+// changes made around this layer (plain POSIX calls, as another process or
+// library would) show in the very next lookup in another case.
+TEST(Files, CaselessLookupFollowsChangesMadeAroundIt) {
+  TempFolder dir;
+  const std::string os = fs::OsPath(dir.path());
+  EXPECT_FALSE(fs::FileExists(dir / "LEVEL2_1.VRN"));  // the folder is now kept
+  for (int round = 0; round < 3; ++round) {
+    std::FILE* f = std::fopen((os + "/Level2_1.vrn").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_TRUE(fs::FileExists(dir / "LEVEL2_1.VRN")) << round;
+    ASSERT_EQ(std::rename((os + "/Level2_1.vrn").c_str(), (os + "/Other.vrn").c_str()), 0);
+    EXPECT_FALSE(fs::FileExists(dir / "level2_1.vrn")) << round;
+    EXPECT_TRUE(fs::FileExists(dir / "OTHER.VRN")) << round;
+    ASSERT_EQ(unlink((os + "/Other.vrn").c_str()), 0);
+    EXPECT_FALSE(fs::FileExists(dir / "other.vrn")) << round;
+  }
+  // Of names that differ only in case the first in byte order is taken, and
+  // a removed one gives way to the next.
+  ASSERT_TRUE(fs::WriteFile(dir / "b.txt", "lower"));
+  std::FILE* f = std::fopen((os + "/B.txt").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("upper", f);
+  std::fclose(f);
+  EXPECT_EQ(fs::ReadFile(dir / "b.TXT").value_or(""), "upper");
+  ASSERT_EQ(unlink((os + "/B.txt").c_str()), 0);
+  EXPECT_EQ(fs::ReadFile(dir / "b.TXT").value_or(""), "lower");
+}
+
+// A kept folder removed and made again under its name, and more folders than
+// are kept at once, are still looked up right.
+TEST(Files, CaselessLookupOverRemadeAndManyFolders) {
+  TempFolder dir;
+  ASSERT_TRUE(fs::ForceDirectories(dir / "Work"));
+  ASSERT_TRUE(fs::WriteFile(dir / "Work/Old.vrn", "1"));
+  EXPECT_TRUE(fs::FileExists(dir / "WORK/OLD.VRN"));
+  ASSERT_TRUE(fs::RemoveTree(dir / "Work"));
+  ASSERT_TRUE(fs::ForceDirectories(dir / "Work"));
+  ASSERT_TRUE(fs::WriteFile(dir / "Work/New.vrn", "2"));
+  EXPECT_FALSE(fs::FileExists(dir / "WORK/OLD.VRN"));
+  EXPECT_TRUE(fs::FileExists(dir / "WORK/NEW.VRN"));
+  for (int i = 0; i < 100; ++i) {
+    const std::string sub = dir / ("F" + std::to_string(i));
+    ASSERT_TRUE(fs::ForceDirectories(sub));
+    ASSERT_TRUE(fs::WriteFile(sub + "/Name.vrn", std::to_string(i)));
+    EXPECT_FALSE(fs::FileExists(sub + "/NAME.VRX"));
+  }
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(fs::ReadFile(dir / ("f" + std::to_string(i) + "/NAME.VRN")).value_or(""), std::to_string(i));
 }
