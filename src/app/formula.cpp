@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/formula_expression.h"
+#include "app/number_text_sum.h"
 
 namespace vorn {
 
@@ -241,20 +242,7 @@ TExpObj* TBaseExpression::Parse(const std::string& text) {
     TExpObj* node = nullptr;
     switch (token.kind) {
       case TokenKind::End: node = Make<TStopObj>(); break;
-      case TokenKind::Number: {
-        double v = 0.0;
-        const char* first = token.text.data();
-        const char* last = first + token.text.size();
-        auto res = std::from_chars(first, last, v, std::chars_format::fixed);
-        if (res.ec == std::errc::result_out_of_range) {
-          // Only a run of digits too long for a float64 gets here.
-          const char* point = std::find(first, last, '.');
-          bool whole = std::any_of(first, point, [](char ch) { return ch != '0'; });
-          v = whole ? HUGE_VAL : 0.0;
-        }
-        node = Make<TLiteralObj>(v);
-        break;
-      }
+      case TokenKind::Number: node = Make<TLiteralObj>(NumberTokenValue(token.text)); break;
       case TokenKind::Identifier: node = Make<TVariableObj>(token.text); break;
       case TokenKind::Plus: node = Make<TBinaryAddObj>(); break;
       case TokenKind::Minus: node = Make<TBinarySubObj>(); break;
@@ -394,6 +382,65 @@ std::uint8_t TCLikeExpression::NextToken(Token& token) {
   if (c == '(') { ++pos_; return finish(TokenKind::OpenParen); }
   if (c == ')') { ++pos_; return finish(TokenKind::CloseParen); }
   return 1;
+}
+
+// ---- number texts ---------------------------------------------------------
+
+double NumberTokenValue(std::string_view token) {
+  double v = 0.0;
+  const char* first = token.data();
+  const char* last = first + token.size();
+  auto res = std::from_chars(first, last, v, std::chars_format::fixed);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Only a run of digits too long for a float64 gets here.
+    const char* point = std::find(first, last, '.');
+    bool whole = std::any_of(first, point, [](char ch) { return ch != '0'; });
+    v = whole ? HUGE_VAL : 0.0;
+  }
+  return v;
+}
+
+namespace {
+
+// One operand of a sum as the lexer reads it: blanks, at most one sign, blanks,
+// a number token, blanks. A leading "-" is the unary minus node (an exact
+// negation), a leading "+" is dropped.
+bool SignedNumberValue(std::string_view text, double& value) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  const auto blanks = [&] {
+    while (i < n && text[i] == ' ') ++i;
+  };
+  blanks();
+  bool negative = false;
+  if (i < n && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+    blanks();
+  }
+  const std::size_t start = i;
+  int points = 0;
+  while (i < n && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) {
+    if (text[i] == '.') ++points;
+    ++i;
+  }
+  if (i == start || points > 1) return false;
+  const std::string_view token = text.substr(start, i - start);
+  blanks();
+  if (i != n) return false;
+  const double v = NumberTokenValue(token);
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
+bool SumOfNumberTexts(std::string_view a, std::string_view b, double& sum) {
+  double l = 0.0, r = 0.0;
+  if (!SignedNumberValue(a, l) || !SignedNumberValue(b, r)) return false;
+  // As the addition node: in the 80-bit type, rounded to float64.
+  sum = Rounded(static_cast<long double>(l) + r);
+  return true;
 }
 
 // ---- TFormula -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "calc/members/girder/girder_text.h"
 
 #include "app/number_format.h"
+#include "app/number_text_sum.h"
 #include "calc/core/formula_text.h"
 #include "calc/members/member_work.h"
 #include "plan/model/junction_rules.h"
@@ -17,7 +18,8 @@ long double EvalText(std::string_view text) { return CalcFormulaValue(text); }
 void AddToTotal(platform::text::ShortString<20>& total, std::string_view added) {
   const std::string s = total.empty() ? std::string("0.00") : total.str();
   const std::string t = added.empty() ? std::string("0.00") : std::string(added);
-  total = N2(EvalText(s + "+" + t));
+  double sum = 0;
+  total = N2(SumOfNumberTexts(s, t, sum) ? sum : EvalText(s + "+" + t));
 }
 
 TGirderClass GirderClassOf(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/number_format.h"
+#include "app/number_text_sum.h"
 #include "calc/core/bar_counts.h"
 #include "calc/core/calc_errors.h"
 #include "calc/core/calc_workspace.h"
@@ -25,8 +26,9 @@ inline constexpr std::int32_t kOutlineEnd = 9999;
 template <std::size_t N>
 void AddTo(ShortString<N>& a, std::string_view b) {
   if (a.empty()) a = "0.00";
-  const std::string sum = a.str() + "+" + std::string(b);
-  a = Num_Str2(static_cast<float>(CalcFormulaValue(sum)));
+  double sum = 0;
+  if (!SumOfNumberTexts(a.view(), b, sum)) sum = CalcFormulaValue(a.str() + "+" + std::string(b));
+  a = Num_Str2(static_cast<float>(sum));
 }
 
 template <std::size_t N>
