@@ -1,6 +1,10 @@
 #include "plan/model/node_shapes.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "grid/plane_geometry.h"
 
@@ -18,6 +22,36 @@ float Turns(float cx, float cy, float qx, float qy) {
   const float d = F(std::sqrt(dx * dx + dy * dy));
   if (d == 0.0f) return 0.0f;
   return ArcAngleRatio(F(static_cast<long double>(cx) + d), cy, cx, cy, qx, qy, d);
+}
+
+// The inputs of a turn by their bits: x, y, cx, cy and the 80 bits of the
+// turn (the bytes behind them in memory are not part of the value).
+static_assert(std::numeric_limits<long double>::digits == 64, "the turn is an x87 extended value");
+struct TTurnKey {
+  std::uint32_t Point[4];
+  unsigned char Turn[10];
+  unsigned char Pad[2];
+};
+struct TTurnMemo {
+  TTurnKey Key;
+  bool Used = false;
+  float X = 0, Y = 0;
+};
+constexpr std::size_t kTurnSlots = 4096;
+
+std::array<TTurnMemo, kTurnSlots>& TurnMemo() {
+  thread_local std::array<TTurnMemo, kTurnSlots> memo;
+  return memo;
+}
+
+std::size_t TurnSlot(const TTurnKey& key) {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&key);
+  for (std::size_t i = 0; i < sizeof key; ++i) {
+    h ^= bytes[i];
+    h *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 29)) % kTurnSlots;
 }
 
 void Set(float x[12], float y[12], int i, long double px, long double py) {
@@ -117,13 +151,33 @@ void ColumnShapePoints(float x[12], float y[12], std::int32_t shape, float w, fl
 }
 
 void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
+  // A node's outline is turned again for every member end that meets it and
+  // at every repaint; the turn is a function of its five inputs alone, so the
+  // results of recent inputs are kept and given again bit for bit.
+  TTurnKey key{};
+  std::memcpy(&key.Point[0], &x, sizeof(float));
+  std::memcpy(&key.Point[1], &y, sizeof(float));
+  std::memcpy(&key.Point[2], &cx, sizeof(float));
+  std::memcpy(&key.Point[3], &cy, sizeof(float));
+  std::memcpy(key.Turn, &turn, sizeof key.Turn);
+  TTurnMemo& memo = TurnMemo()[TurnSlot(key)];
+  if (memo.Used && std::memcmp(&memo.Key, &key, sizeof key) == 0) {
+    x = memo.X;
+    y = memo.Y;
+    return;
+  }
+  memo.Key = key;
+  memo.Used = true;
   const long double dx = static_cast<long double>(x) - cx;
   const long double dy = static_cast<long double>(y) - cy;
   const float d = F(std::sqrt(dx * dx + dy * dy));
-  if (d == 0.0f) return;
-  const float a = Turns(cx, cy, x, y);
-  x = F(cx + d * std::cos(kTwoPi * (a + turn)));
-  y = F(cy + d * std::sin(kTwoPi * (a + turn)));
+  if (d != 0.0f) {
+    const float a = Turns(cx, cy, x, y);
+    x = F(cx + d * std::cos(kTwoPi * (a + turn)));
+    y = F(cy + d * std::sin(kTwoPi * (a + turn)));
+  }
+  memo.X = x;
+  memo.Y = y;
 }
 
 void OffsetShapeCentre(float& cx, float& cy, float offsetX, float offsetY, long double axisTurn) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "app/program_tables.h"
 #include "list_files.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/node_shapes.h"
 #include "plan_fixture.h"
 #include "platform/gfx/recording_canvas.h"
 
@@ -245,6 +249,59 @@ TEST_F(NodeOutlines, NameLabelOnlyWithTheNameBox) {
   EXPECT_EQ(texts[0].ToString(), "TextOut(193,695,\"C12\")");
   EXPECT_EQ(texts[0].Font.Height, 12);
   EXPECT_EQ(texts[0].Font.Escapement, 0);
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// Turned points are kept for inputs seen before: whatever came between, the
+// same five inputs give the same bits again, and inputs that differ in one
+// bit alone (a sign of zero, the last bit of the turn) are each turned on
+// their own.
+TEST(TurnShapePoints, RepeatedInputsGiveTheSameBits) {
+  struct TTurn {
+    float X, Y, Cx, Cy;
+    long double Turn;
+    float Rx = 0, Ry = 0;
+  };
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-50.0f, 50.0f);
+  std::uniform_real_distribution<double> fraction(-1.0, 1.0);
+  std::vector<TTurn> turns;
+  for (int i = 0; i < 6000; ++i) {
+    TTurn t{coordinate(random), coordinate(random), coordinate(random), coordinate(random), fraction(random)};
+    if (i % 5 == 0) t.Turn = 0.0L;
+    if (i % 7 == 0) t.Turn = -0.0L;
+    if (i % 11 == 0) t.Turn = std::nextafter(turns.empty() ? 0.25L : turns.back().Turn, 2.0L);
+    if (i % 13 == 0) t.X = t.Cx;
+    if (i % 13 == 0) t.Y = t.Cy;
+    turns.push_back(t);
+  }
+  for (TTurn& t : turns) {
+    t.Rx = t.X;
+    t.Ry = t.Y;
+    TurnShapePoint(t.Rx, t.Ry, t.Cx, t.Cy, t.Turn);
+  }
+  std::shuffle(turns.begin(), turns.end(), random);
+  for (const TTurn& t : turns) {
+    float x = t.X, y = t.Y;
+    TurnShapePoint(x, y, t.Cx, t.Cy, t.Turn);
+    EXPECT_EQ(std::memcmp(&x, &t.Rx, sizeof x), 0);
+    EXPECT_EQ(std::memcmp(&y, &t.Ry, sizeof y), 0);
+  }
+  // A point on its centre stays; a quarter turn of (1, 0) about the origin gives (0, 1).
+  float x = 3.0f, y = 4.0f;
+  TurnShapePoint(x, y, 3.0f, 4.0f, 0.3L);
+  EXPECT_EQ(x, 3.0f);
+  EXPECT_EQ(y, 4.0f);
+  x = 1.0f;
+  y = 0.0f;
+  TurnShapePoint(x, y, 0.0f, 0.0f, 0.25L);
+  EXPECT_NEAR(x, 0.0f, 1e-6f);
+  EXPECT_NEAR(y, 1.0f, 1e-6f);
 }
 
 }  // namespace
