@@ -10,6 +10,12 @@ namespace vorn {
 // throws TCalcError.
 int TotalFloorCount();
 
+// Puts the level-4 tables, and the level-3 sums per kind and floor, of
+// floors 1..floors at rest. Without `earthworkAndKg` the earthwork and extra
+// sub-base cells and the kg columns (Lvl4ItemTotal.ReBarKg and ReBarLossKg,
+// Lvl4GrandSum.ReBarNetKg and ReBarLossKg) keep what they hold, as the
+// pattern-2 totals leave them.
+void ResetLevel4(TLevelTotals& t, int floors, bool earthworkAndKg);
 // to := to + from, both cells.
 void Add(TTotalCell& to, const TTotalCell& from, TCellFormat format);
 

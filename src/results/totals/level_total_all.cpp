@@ -76,69 +76,6 @@ void AddRecord(TLevelTotals& t, TotalKind kind, int floor, TLevel2Rec& rec, cons
     AddRecordText(t.Lvl3EarthTotal[e][kind][floor], rec.EarthTotal[e], kTwo, path, rec, "土工事", e);
 }
 
-void ResetLevel4(TLevelTotals& t, int floors) {
-  for (TotalKind k = 0; k < kTotalKindCount; ++k)
-    for (int f = 1; f <= floors; ++f) {
-      ResetCell(t.Lvl3KindFloorSum.Con[k][f], kTwo);
-      ResetCell(t.Lvl3KindFloorSum.Kata[k][f], kTwo);
-      ResetCell(t.Lvl3KindFloorSum.ReBar[k][f], kTwo);
-      ResetCell(t.Lvl3KindFloorSum.Weld[k][f], kOne);
-    }
-  auto& bui = t.Lvl4BuiTotal;
-  for (TotalKind k = 0; k < kTotalKindCount; ++k) {
-    for (int i = 0; i < kKindCount; ++i) {
-      ResetCell(bui.Con[k][i], kTwo);
-      ResetCell(bui.Kata[k][i], kTwo);
-    }
-    for (int r = 1; r <= kBarRowCount; ++r) ResetCell(bui.ReBar[k][r], kTwo);
-    for (int w = 1; w <= kWeldCount; ++w) ResetCell(bui.Weld[k][w], kOne);
-    for (int e = 0; e < kEarthCount; ++e) ResetCell(bui.Earth[e][k], kTwo);
-    for (int x = kExtraFirst; x <= kExtraLast; ++x) ResetCell(bui.Extra[x][k], kTwo);
-    ResetCell(t.Lvl4KindSum.Con[k], kTwo);
-    ResetCell(t.Lvl4KindSum.Kata[k], kTwo);
-    ResetCell(t.Lvl4KindSum.ReBar[k], kTwo);
-    ResetCell(t.Lvl4KindSum.Weld[k], kOne);
-  }
-  auto& kai = t.Lvl4KaiTotal;
-  for (int f = 1; f <= floors; ++f) {
-    for (int i = 0; i < kKindCount; ++i) {
-      ResetCell(kai.Con[f][i], kTwo);
-      ResetCell(kai.Kata[f][i], kTwo);
-    }
-    for (int r = 1; r <= kBarRowCount; ++r) {
-      ResetCell(kai.ReBar[f][r], kTwo);
-      ResetCell(kai.ReBarT[f][r], kTwo);
-    }
-    for (int w = 1; w <= kWeldCount; ++w) ResetCell(kai.Weld[f][w], kOne);
-    for (int e = 0; e < kEarthCount; ++e) ResetCell(kai.Earth[e][f], kTwo);
-    for (int x = kExtraFirst; x <= kExtraLast; ++x) ResetCell(kai.Extra[x][f], kTwo);
-    ResetCell(t.Lvl4FloorSum.Con[f], kTwo);
-    ResetCell(t.Lvl4FloorSum.Kata[f], kTwo);
-    ResetCell(t.Lvl4FloorSum.ReBar[f], kTwo);
-    ResetCell(t.Lvl4FloorSum.Weld[f], kOne);
-  }
-  auto& item = t.Lvl4ItemTotal;
-  for (int i = 0; i < kKindCount; ++i) {
-    ResetCell(item.Con[i], kTwo);
-    ResetCell(item.Kata[i], kTwo);
-  }
-  for (int r = 1; r <= kBarRowCount; ++r) {
-    ResetCell(item.ReBarQty[r], kTwo);
-    ResetCell(item.ReBarKg[r], kTwo);
-    ResetCell(item.ReBarT[r], kTwo);
-    ResetCell(item.ReBarLossT[r], kTwo);
-    ResetCell(item.ReBarLossKg[r], kTwo);
-  }
-  for (int w = 1; w <= kWeldCount; ++w) ResetCell(item.Weld[w], kOne);
-  auto& g = t.Lvl4GrandSum;
-  for (TTotalCell* c : {&g.Con, &g.Kata, &g.ReBarKg, &g.ReBarNetKg, &g.ReBarT, &g.ReBarLossT, &g.ReBarLossKg,
-                        &g.ConLower, &g.ConUpper})
-    ResetCell(*c, kTwo);
-  ResetCell(g.Weld, kOne);
-  for (int x = kExtraFirst; x <= kExtraLast; ++x) ResetCell(g.Extra[x], kTwo);
-  for (int e = 0; e < kEarthCount; ++e) ResetCell(g.Earth[e], kTwo);
-}
-
 // Step 7: per item over everything, with the rebar weights and loss rates.
 void SumByItem(TLevelTotals& t, const TCalcWorkspace& ws) {
   auto& item = t.Lvl4ItemTotal;
@@ -238,7 +175,7 @@ void Lvl_TotalAll() {
     ResetAllTotals();
     throw;
   }
-  ResetLevel4(t, floors);
+  ResetLevel4(t, floors, true);
   const bool kg = ws.IsKgOutput != 0;
   SumByKind(t, floors, true);
   SumByFloor(t, floors, kg);

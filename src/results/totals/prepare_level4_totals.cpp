@@ -14,60 +14,6 @@ namespace {
 constexpr TCellFormat kTwo = TCellFormat::Two;
 constexpr TCellFormat kOne = TCellFormat::One;
 
-// The cells pattern 2 fills, at rest.
-void ResetReportTotals(TLevelTotals& t, int floors) {
-  for (TotalKind k = 0; k < kTotalKindCount; ++k)
-    for (int f = 1; f <= floors; ++f) {
-      ResetCell(t.Lvl3KindFloorSum.Con[k][f], kTwo);
-      ResetCell(t.Lvl3KindFloorSum.Kata[k][f], kTwo);
-      ResetCell(t.Lvl3KindFloorSum.ReBar[k][f], kTwo);
-      ResetCell(t.Lvl3KindFloorSum.Weld[k][f], kOne);
-    }
-  for (TotalKind k = 0; k < kTotalKindCount; ++k) {
-    for (int i = 0; i < kKindCount; ++i) {
-      ResetCell(t.Lvl4BuiTotal.Con[k][i], kTwo);
-      ResetCell(t.Lvl4BuiTotal.Kata[k][i], kTwo);
-    }
-    for (int r = 1; r <= kBarRowCount; ++r) ResetCell(t.Lvl4BuiTotal.ReBar[k][r], kTwo);
-    for (int w = 1; w <= kWeldCount; ++w) ResetCell(t.Lvl4BuiTotal.Weld[k][w], kOne);
-    ResetCell(t.Lvl4KindSum.Con[k], kTwo);
-    ResetCell(t.Lvl4KindSum.Kata[k], kTwo);
-    ResetCell(t.Lvl4KindSum.ReBar[k], kTwo);
-    ResetCell(t.Lvl4KindSum.Weld[k], kOne);
-  }
-  auto& kai = t.Lvl4KaiTotal;
-  for (int f = 1; f <= floors; ++f) {
-    for (int i = 0; i < kKindCount; ++i) {
-      ResetCell(kai.Con[f][i], kTwo);
-      ResetCell(kai.Kata[f][i], kTwo);
-    }
-    for (int r = 1; r <= kBarRowCount; ++r) {
-      ResetCell(kai.ReBar[f][r], kTwo);
-      ResetCell(kai.ReBarT[f][r], kTwo);
-    }
-    for (int w = 1; w <= kWeldCount; ++w) ResetCell(kai.Weld[f][w], kOne);
-    ResetCell(t.Lvl4FloorSum.Con[f], kTwo);
-    ResetCell(t.Lvl4FloorSum.Kata[f], kTwo);
-    ResetCell(t.Lvl4FloorSum.ReBar[f], kTwo);
-    ResetCell(t.Lvl4FloorSum.Weld[f], kOne);
-  }
-  auto& item = t.Lvl4ItemTotal;
-  for (int i = 0; i < kKindCount; ++i) {
-    ResetCell(item.Con[i], kTwo);
-    ResetCell(item.Kata[i], kTwo);
-  }
-  for (int r = 1; r <= kBarRowCount; ++r) {
-    ResetCell(item.ReBarQty[r], kTwo);
-    ResetCell(item.ReBarT[r], kTwo);
-    ResetCell(item.ReBarLossT[r], kTwo);
-  }
-  for (int w = 1; w <= kWeldCount; ++w) ResetCell(item.Weld[w], kOne);
-  auto& g = t.Lvl4GrandSum;
-  for (TTotalCell* c : {&g.Con, &g.Kata, &g.ReBarKg, &g.ReBarT, &g.ReBarLossT, &g.ConLower, &g.ConUpper})
-    ResetCell(*c, kTwo);
-  ResetCell(g.Weld, kOne);
-}
-
 // Per item over all kinds, with each bar row's design and loss-inclusive
 // weight in t; the loss-inclusive weight is taken from the design weight's text.
 void SumItems(TLevelTotals& t, const TCalcWorkspace& ws) {
@@ -120,7 +66,7 @@ void PrepareLevel4Totals() {
     ResetAllTotals();
     throw;
   }
-  ResetReportTotals(t, floors);
+  ResetLevel4(t, floors, false);
   SumByKind(t, floors, false);
   SumByFloor(t, floors, ws.IsKgOutput != 0);
   SumItems(t, ws);
