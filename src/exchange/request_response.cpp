@@ -1,0 +1,59 @@
+#include "exchange/request_response.h"
+
+#include "app/input_checks.h"
+#include "exchange/request_text.h"
+#include "exchange/site_address.h"
+#include "platform/net/form_encoding.h"
+
+namespace vorn::exchange {
+
+std::string ApplyProxyFields(ExchangeSite& site, std::string_view proxyIp,
+                             std::string_view proxyPort) {
+  if (proxyIp.empty() || proxyPort.empty()) return {};
+  std::int32_t port = 0;
+  if (!TryTextToInt(proxyPort, port)) return IntegerConversionMessage(std::string(proxyPort));
+  if (port < 1 || port > 65535) {
+    return RangeMessage("1", "65535");
+  }
+  site.ProxyHost = std::string(proxyIp);
+  site.ProxyPort = port;
+  return {};
+}
+
+RequestResult Request_Response(ExchangeSite& site, platform::net::HttpTransport& transport,
+                               std::string_view request, std::string_view proxyIp,
+                               std::string_view proxyPort) {
+  site.ReplyText.clear();
+  RequestResult result;
+  if (std::string message = ApplyProxyFields(site, proxyIp, proxyPort); !message.empty()) {
+    result.message = std::move(message);
+    return result;
+  }
+  const std::string address = RequestAddress(site);
+  if (address.empty()) {
+    result.message = std::string(kNoContactMessage) + "\r\n" + kNoSiteMessage;
+    return result;
+  }
+  if (std::string refusal = CheckSendable("RegStr", site.BlockCode, {}); !refusal.empty()) {
+    result.message = std::move(refusal);
+    return result;
+  }
+  platform::net::HttpPost post;
+  post.url = address;
+  post.body = platform::net::FormEncode(std::string(request) + "RegStr:" + site.BlockCode +
+                                        std::string(kFieldSeparator));
+  post.contentType = kFormContentType;
+  post.proxyHost = site.ProxyHost;
+  post.proxyPort = site.ProxyPort;
+  post.caFile = site.CaFile;
+  platform::net::HttpReply reply = transport.Post(post);
+  if (!reply.ok) {
+    result.message = std::string(kNoContactMessage) + "\r\n" + reply.error;
+    return result;
+  }
+  site.ReplyText = std::move(reply.body);
+  result.ok = true;
+  return result;
+}
+
+}  // namespace vorn::exchange

@@ -1,0 +1,134 @@
+#include "exchange/request_text.h"
+
+#include <map>
+
+namespace vorn::exchange {
+
+namespace {
+
+using Keys = std::vector<std::string_view>;
+
+const std::map<std::string_view, Keys>& OperationTable() {
+  // The site's own spellings stand ("checkmyresumme", "Establised:",
+  // "Cirtification:", "OpenConditon:", "PJManTYpe:").
+  static const std::map<std::string_view, Keys> table = {
+      {"knowip", {"OVB:"}},
+      {"uniqueid",
+       {"Zip:", "Pref:", "City:", "Num:", "Bldg:", "Org:", "Dept:", "Name:", "Abri:", "Tel:",
+        "Fax:", "EMail:", "PassWord:"}},
+      {"freeme", {"RegUserID:", "NewUserID:", "RegPassWord:", "NewPassWord:"}},
+      {"checkmyresumme",
+       {"UserID:",    "PassWord:",  "Zip:",      "Add1:",       "Add2:",       "Com:",
+        "Name:",      "Abri:",      "Tel:",      "Fax:",        "EMail:",      "PosInYX:",
+        "State:",     "Establised:", "Career:",  "Cirtification:", "History:", "Achieve1:",
+        "Achieve2:",  "Achieve3:",  "Appeal1:",  "Appeal2:",    "Appeal3:",    "Appeal4:",
+        "Appeal5:",   "Software:",  "OpenConditon:", "submitstyle:"}},
+      {"checkmypjform",
+       {"UserID:",     "PassWord:",  "YXType:",     "PJType:",     "PJTypeCom:",
+        "PJArea:",     "PJAreaCom:", "PJTerm:",     "PJTermCom:",  "PJSubmit:",
+        "PJSubmitCom:", "PJPay:",    "PJPayCom:",   "PJName:",     "PJGeneral1:",
+        "PJGeneral2:", "PJContent1:", "PJContent2:", "PJContent3:", "PJCost:",
+        "PJCostCom:",  "PJManTYpe:", "PJComment:",  "YXUpCond:",   "submitstyle:"}},
+      {"pjcontent", {"UserID:", "PassWord:", "PJcode:"}},
+      {"checkmypjs", {"UserID:", "PassWord:"}},
+      {"checkopenpjs", {"UserID:", "PassWord:"}},
+      {"joinyourpj", {"UserID:", "PassWord:", "MsgNum:", kTextsMark}},
+      {"assign", {"UserID:", "PassWord:", "Project:", "MsgNum:", kClosedTextsMark, "FootPrint:"}},
+      {"sayagreed", {"UserID:", "PassWord:", "Project:", "TargetFile:", "FootPrint:"}},
+      {"sample", {"UserID:", "PassWord:", "IWant:"}},
+      {"checkmembers", {"UserID:", "PassWord:"}},
+  };
+  return table;
+}
+
+bool IsTextsMark(std::string_view key) { return key == kTextsMark || key == kClosedTextsMark; }
+
+// The key as the user reads it in a refusal: without its colon.
+std::string_view FieldName(std::string_view key) {
+  return key.empty() || key.back() != ':' ? key : key.substr(0, key.size() - 1);
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& OperationKeys(std::string_view operation) {
+  static const Keys none;
+  const auto& table = OperationTable();
+  const auto it = table.find(operation);
+  return it == table.end() ? none : it->second;
+}
+
+std::string UnsendableMessage(std::string_view field) {
+  return "送信できない文字列が含まれています（" + std::string(field) + "）。";
+}
+
+std::string CheckSendable(std::string_view field, std::string_view value, const Keys& keys) {
+  // Byte-wise on purpose: the server splits the text byte by byte, so a "\;"
+  // whose backslash is the second byte of a character still ends the field.
+  if (value.find(kFieldSeparator) != std::string_view::npos ||
+      value.find("RegStr:") != std::string_view::npos) {
+    return UnsendableMessage(field);
+  }
+  for (std::string_view key : keys) {
+    if (!IsTextsMark(key) && value.find(key) != std::string_view::npos) {
+      return UnsendableMessage(field);
+    }
+  }
+  return {};
+}
+
+RequestText BuildRequest(std::string_view operation, const std::vector<std::string>& values,
+                         const std::vector<std::string>& texts) {
+  const Keys& keys = OperationKeys(operation);
+  RequestText request;
+  std::size_t valueCount = 0;
+  bool takesTexts = false;
+  for (std::string_view key : keys) {
+    if (IsTextsMark(key)) {
+      takesTexts = true;
+    } else if (key != "MsgNum:") {
+      ++valueCount;
+    }
+  }
+  if (keys.empty() || values.size() != valueCount || (!takesTexts && !texts.empty())) {
+    // A caller's slip, not the user's: nothing is sent.
+    request.error = UnsendableMessage(operation);
+    return request;
+  }
+  std::string text = "iwanna:" + std::string(operation) + std::string(kFieldSeparator);
+  std::size_t next = 0;
+  for (std::string_view key : keys) {
+    if (IsTextsMark(key)) {
+      for (const std::string& body : texts) {
+        if (std::string refusal = CheckSendable("伝言", body, keys); !refusal.empty()) {
+          request.error = std::move(refusal);
+          return request;
+        }
+        text += body + "\r\n";
+      }
+      if (key == kClosedTextsMark) text += kFieldSeparator;
+      continue;
+    }
+    const std::string value =
+        key == "MsgNum:" ? std::to_string(texts.size()) : values[next++];
+    if (std::string refusal = CheckSendable(FieldName(key), value, keys); !refusal.empty()) {
+      request.error = std::move(refusal);
+      return request;
+    }
+    text += std::string(key) + value + std::string(kFieldSeparator);
+  }
+  request.text = std::move(text);
+  return request;
+}
+
+RequestText BuildMemberRequest(const ExchangeSite& site, std::string_view operation,
+                               const std::vector<std::string>& values,
+                               const std::vector<std::string>& texts) {
+  std::vector<std::string> all;
+  all.reserve(values.size() + 2);
+  all.push_back(site.MemberNo);
+  all.push_back(site.MemberPass);
+  all.insert(all.end(), values.begin(), values.end());
+  return BuildRequest(operation, all, texts);
+}
+
+}  // namespace vorn::exchange

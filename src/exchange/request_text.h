@@ -1,0 +1,53 @@
+#pragma once
+// The request texts of the site: "iwanna:" + operation + "\;", then each
+// field's key (with its colon), value and "\;" in the order the site expects.
+// The protocol has no escape, so a value that holds the separator "\;" or a
+// key of its own request would end its field early on the server: such a
+// value is refused before anything is sent.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/exchange_site.h"
+
+namespace vorn::exchange {
+
+inline constexpr std::string_view kFieldSeparator = "\\;";
+
+// Where the texts of "joinyourpj" and "assign" go among the keys: each text
+// followed by CR LF; the closed form adds one separator behind them.
+inline constexpr std::string_view kTextsMark = "<texts>";
+inline constexpr std::string_view kClosedTextsMark = "<texts\\;>";
+
+// The fields of an operation in order ("UserID:", "Zip:", ... and the text
+// marks); empty for an unknown operation word.
+const std::vector<std::string_view>& OperationKeys(std::string_view operation);
+
+struct RequestText {
+  std::string text;    // the request without the trailing "RegStr:" field
+  std::string error;   // the message when a value was refused; text is then empty
+  bool ok() const { return error.empty(); }
+};
+
+// "送信できない文字列が含まれています（" + field + "）。"
+std::string UnsendableMessage(std::string_view field);
+
+// Builds the request of `operation` from one value per key of its table (the
+// text marks take no value) and, for "joinyourpj" and "assign", the texts;
+// "MsgNum:" is the number of texts, written by the builder.
+RequestText BuildRequest(std::string_view operation, const std::vector<std::string>& values,
+                         const std::vector<std::string>& texts = {});
+
+// The same for a member operation: "UserID:" and "PassWord:" come from the
+// site's MemberNo and MemberPass, `values` holds the fields behind them.
+RequestText BuildMemberRequest(const ExchangeSite& site, std::string_view operation,
+                               const std::vector<std::string>& values,
+                               const std::vector<std::string>& texts = {});
+
+// The empty text when `value` may be sent in a request whose keys are
+// `keys` (plus "RegStr:"), otherwise the refusal naming `field`.
+std::string CheckSendable(std::string_view field, std::string_view value,
+                          const std::vector<std::string_view>& keys);
+
+}  // namespace vorn::exchange

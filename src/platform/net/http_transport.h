@@ -1,0 +1,31 @@
+#pragma once
+// One HTTP POST and its outcome, behind an interface so that the exchange
+// client's model runs against a scripted fake in tests and against libcurl in
+// the program (curl_transport.h).
+
+#include <string>
+
+namespace vorn::platform::net {
+
+struct HttpPost {
+  std::string url;           // "https://host[:port]/path?query"
+  std::string body;          // sent as it stands
+  std::string contentType;   // the Content-Type header
+  std::string proxyHost;     // empty: no proxy
+  int proxyPort = 0;
+  std::string caFile;        // empty: the system's trust store
+};
+
+struct HttpReply {
+  bool ok = false;      // a 2xx reply within the limits was received
+  std::string body;     // the reply body when ok, otherwise empty
+  std::string error;    // CP932 text saying why when not ok
+};
+
+class HttpTransport {
+ public:
+  virtual ~HttpTransport() = default;
+  virtual HttpReply Post(const HttpPost& post) = 0;
+};
+
+}  // namespace vorn::platform::net

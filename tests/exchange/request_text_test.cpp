@@ -1,0 +1,125 @@
+#include "exchange/request_text.h"
+
+#include <gtest/gtest.h>
+
+namespace vorn::exchange {
+namespace {
+
+// The site's field lists, written out here from the protocol as the site
+// publishes it, independently of the client's own table.
+struct OperationCase {
+  std::string operation;
+  std::vector<std::string> keys;
+};
+
+const std::vector<OperationCase>& SiteOperations() {
+  static const std::vector<OperationCase> operations = {
+      {"knowip", {"OVB:"}},
+      {"uniqueid", {"Zip:", "Pref:", "City:", "Num:", "Bldg:", "Org:", "Dept:", "Name:", "Abri:",
+                    "Tel:", "Fax:", "EMail:", "PassWord:"}},
+      {"freeme", {"RegUserID:", "NewUserID:", "RegPassWord:", "NewPassWord:"}},
+      {"checkmyresumme",
+       {"UserID:", "PassWord:", "Zip:", "Add1:", "Add2:", "Com:", "Name:", "Abri:", "Tel:", "Fax:",
+        "EMail:", "PosInYX:", "State:", "Establised:", "Career:", "Cirtification:", "History:",
+        "Achieve1:", "Achieve2:", "Achieve3:", "Appeal1:", "Appeal2:", "Appeal3:", "Appeal4:",
+        "Appeal5:", "Software:", "OpenConditon:", "submitstyle:"}},
+      {"checkmypjform",
+       {"UserID:", "PassWord:", "YXType:", "PJType:", "PJTypeCom:", "PJArea:", "PJAreaCom:",
+        "PJTerm:", "PJTermCom:", "PJSubmit:", "PJSubmitCom:", "PJPay:", "PJPayCom:", "PJName:",
+        "PJGeneral1:", "PJGeneral2:", "PJContent1:", "PJContent2:", "PJContent3:", "PJCost:",
+        "PJCostCom:", "PJManTYpe:", "PJComment:", "YXUpCond:", "submitstyle:"}},
+      {"pjcontent", {"UserID:", "PassWord:", "PJcode:"}},
+      {"checkmypjs", {"UserID:", "PassWord:"}},
+      {"checkopenpjs", {"UserID:", "PassWord:"}},
+      {"sayagreed", {"UserID:", "PassWord:", "Project:", "TargetFile:", "FootPrint:"}},
+      {"sample", {"UserID:", "PassWord:", "IWant:"}},
+      {"checkmembers", {"UserID:", "PassWord:"}},
+  };
+  return operations;
+}
+
+TEST(RequestTextTest, ElevenPlainOperationsMatchTheSiteTable) {
+  for (const OperationCase& op : SiteOperations()) {
+    std::vector<std::string> values;
+    std::string expected = "iwanna:" + op.operation + "\\;";
+    for (std::size_t i = 0; i < op.keys.size(); ++i) {
+      values.push_back("値" + std::to_string(i));
+      expected += op.keys[i] + values.back() + "\\;";
+    }
+    const RequestText request = BuildRequest(op.operation, values);
+    ASSERT_TRUE(request.ok()) << op.operation << ": " << request.error;
+    EXPECT_EQ(request.text, expected) << op.operation;
+    // one value too few or too many is the caller's slip: nothing to send
+    values.pop_back();
+    EXPECT_FALSE(BuildRequest(op.operation, values).ok()) << op.operation;
+    values.push_back("a");
+    values.push_back("b");
+    EXPECT_FALSE(BuildRequest(op.operation, values).ok()) << op.operation;
+  }
+}
+
+TEST(RequestTextTest, ApplicationsAndDesignationsCarryTheirTexts) {
+  ExchangeSite site;
+  site.MemberNo = "123";
+  site.MemberPass = "pw";
+  const RequestText join = BuildMemberRequest(site, "joinyourpj", {}, {"申込1", "申込2"});
+  ASSERT_TRUE(join.ok()) << join.error;
+  EXPECT_EQ(join.text,
+            "iwanna:joinyourpj\\;UserID:123\\;PassWord:pw\\;MsgNum:2\\;申込1\r\n申込2\r\n");
+
+  const RequestText assign =
+      BuildMemberRequest(site, "assign", {"9_案件[1", "a/b"}, {"指名"});
+  ASSERT_TRUE(assign.ok()) << assign.error;
+  EXPECT_EQ(assign.text,
+            "iwanna:assign\\;UserID:123\\;PassWord:pw\\;Project:9_案件[1\\;MsgNum:1\\;"
+            "指名\r\n\\;FootPrint:a/b\\;");
+  // no texts: a count of 0 and nothing between
+  EXPECT_EQ(BuildMemberRequest(site, "joinyourpj", {}).text,
+            "iwanna:joinyourpj\\;UserID:123\\;PassWord:pw\\;MsgNum:0\\;");
+  // texts where the operation takes none
+  EXPECT_FALSE(BuildMemberRequest(site, "checkmypjs", {}, {"x"}).ok());
+}
+
+TEST(RequestTextTest, UnknownOperationIsNotBuilt) {
+  EXPECT_FALSE(BuildRequest("knowipx", {"B00"}).ok());
+  EXPECT_TRUE(OperationKeys("nothing").empty());
+}
+
+TEST(RequestTextTest, RefusesValuesThatWouldEndTheirFieldEarly) {
+  struct Case {
+    const char* why;
+    std::string value;
+    bool refused;
+  } cases[] = {
+      {"separator", "a\\;b", true},
+      // byte-wise: the 5C of ソ followed by ";" still reads as a separator
+      {"separator behind ソ", "ソ;", true},
+      {"backslash alone", "a\\b", false},
+      {"semicolon alone", "a;b", false},
+      {"a key of the request", "xPassWord:y", true},
+      {"the key without its colon", "PassWord", false},
+      {"the block field", "RegStr:B00", true},
+      {"a key of another request", "OVB:x", false},
+      {"表 (0x5C trail) alone", "表示", false},
+  };
+  for (const Case& c : cases) {
+    const RequestText request = BuildRequest("uniqueid", {c.value, "", "", "", "", "", "", "", "",
+                                                          "", "", "", ""});
+    EXPECT_EQ(!request.ok(), c.refused) << c.why;
+    if (c.refused) {
+      EXPECT_EQ(request.error, "送信できない文字列が含まれています（Zip）。") << c.why;
+      EXPECT_TRUE(request.text.empty());
+    }
+  }
+  // the texts of an application are checked as well
+  ExchangeSite site;
+  const RequestText join = BuildMemberRequest(site, "joinyourpj", {}, {"ok", "bad\\;"});
+  EXPECT_EQ(join.error, "送信できない文字列が含まれています（伝言）。");
+  // a member's own password with a key in it is refused too
+  site.MemberPass = "UserID:1";
+  EXPECT_EQ(BuildMemberRequest(site, "checkmembers", {}).error,
+            "送信できない文字列が含まれています（PassWord）。");
+}
+
+}  // namespace
+}  // namespace vorn::exchange
