@@ -1,0 +1,171 @@
+#include "platform/net/curl_transport.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/text/cp932.h"
+
+namespace vorn::platform::net {
+
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyDeleter {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct UrlDeleter {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+// Scheme, host and port of an absolute address; empty scheme when it does
+// not parse.
+struct Origin {
+  std::string scheme;
+  std::string host;
+  std::string port;
+};
+
+std::string UrlPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, flags) != CURLUE_OK || text == nullptr) return {};
+  std::string value(text);
+  curl_free(text);
+  return value;
+}
+
+Origin OriginOf(const std::string& address) {
+  std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return {};
+  return {text::LowerAscii(UrlPart(url.get(), CURLUPART_SCHEME)),
+          text::LowerAscii(UrlPart(url.get(), CURLUPART_HOST)),
+          UrlPart(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)};
+}
+
+struct Sink {
+  std::string body;
+  bool tooLarge = false;
+};
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  const std::size_t bytes = size * count;
+  if (sink->body.size() + bytes > kMaxReplyBytes) {
+    sink->tooLarge = true;
+    return 0;  // ends the transfer with a write error
+  }
+  sink->body.append(data, bytes);
+  return bytes;
+}
+
+std::string FailureText(CURLcode code, const Sink& sink) {
+  if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return "応答が大きすぎます。";
+  switch (code) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return "接続できませんでした。";
+    case CURLE_OPERATION_TIMEDOUT:
+      return "時間内に応答がありませんでした。";
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+      return "サーバの証明書を確認できませんでした。";
+    case CURLE_SSL_CONNECT_ERROR:
+      return "暗号化通信を確立できませんでした。";
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+      return "通信が途中で切れました。";
+    default:
+      return curl_easy_strerror(code);
+  }
+}
+
+HttpReply Failure(std::string why) {
+  HttpReply reply;
+  reply.error = std::move(why);
+  return reply;
+}
+
+}  // namespace
+
+HttpReply CurlTransport::Post(const HttpPost& post) {
+  InitCurlOnce();
+  const Origin origin = OriginOf(post.url);
+  if (origin.scheme != "https" || origin.host.empty()) {
+    return Failure("HTTPS 以外のアドレスには送信しません。");
+  }
+  std::string address = post.url;
+  bool asPost = true;
+  for (int hop = 0; hop <= kMaxRedirects; ++hop) {
+    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    if (!curl) return Failure("通信の準備ができませんでした。");
+    CURL* c = curl.get();
+    Sink sink;
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    curl_easy_setopt(c, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!post.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, post.caFile.c_str());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, 60L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    if (!post.proxyHost.empty()) {
+      curl_easy_setopt(c, CURLOPT_PROXY, post.proxyHost.c_str());
+      curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(post.proxyPort));
+      curl_easy_setopt(c, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+      curl_easy_setopt(c, CURLOPT_HTTPPROXYTUNNEL, 1L);
+    } else {
+      // Only the proxy the member set: none from the environment either.
+      curl_easy_setopt(c, CURLOPT_PROXY, "");
+    }
+    if (asPost) {
+      headers.reset(curl_slist_append(nullptr, ("Content-Type: " + post.contentType).c_str()));
+      curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+      curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post.body.size()));
+      curl_easy_setopt(c, CURLOPT_POSTFIELDS, post.body.c_str());
+    }
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) return Failure(FailureText(code, sink));
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 200 && status <= 299) {
+      HttpReply reply;
+      reply.ok = true;
+      reply.body = std::move(sink.body);
+      return reply;
+    }
+    char* location = nullptr;
+    curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &location);
+    if (status >= 300 && status <= 399 && location != nullptr) {
+      const Origin next = OriginOf(location);
+      if (next.scheme != origin.scheme || next.host != origin.host || next.port != origin.port) {
+        return Failure("別のサイトへの転送は受け付けません。");
+      }
+      address = location;
+      // As browsers do: 307 and 308 repeat the post, the others fetch the page.
+      asPost = asPost && (status == 307 || status == 308);
+      continue;
+    }
+    return Failure("サーバが応答コード " + std::to_string(status) + " を返しました。");
+  }
+  return Failure("転送が多すぎます。");
+}
+
+}  // namespace vorn::platform::net

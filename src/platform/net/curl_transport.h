@@ -1,0 +1,20 @@
+#pragma once
+// The HTTP transport of the program, over libcurl: HTTPS only, the peer's
+// certificate and host name verified (system trust store, or the CA file the
+// post names), HTTP/1.0, 15 s to connect and 60 s in all, a reply body of at
+// most 1 MiB, redirects only to HTTPS on the same host and port (at most 5).
+// Nothing of a request or reply is logged.
+
+#include "platform/net/http_transport.h"
+
+namespace vorn::platform::net {
+
+inline constexpr std::size_t kMaxReplyBytes = 1 << 20;
+inline constexpr int kMaxRedirects = 5;
+
+class CurlTransport : public HttpTransport {
+ public:
+  HttpReply Post(const HttpPost& post) override;
+};
+
+}  // namespace vorn::platform::net

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "exchange/request_response.h"
+#include "exchange/request_text.h"
+#include "exchange/site_address.h"
+#include "platform/net/curl_transport.h"
+#include "platform/net/tls_server/tls_test_server.h"
+#include "support/temp_folder.h"
+
+namespace vorn::exchange {
+namespace {
+
+TEST(SiteOverHttpsTest, TheServerProgramReceivesTheEncodedRequest) {
+  test::TempFolder folder;
+  const test::TestCertificates certs(folder.path());
+  test::TlsTestServer server(certs.serverCert, certs.serverKey);
+  ExchangeSite site;
+  SetSiteHost(site, "127.0.0.1:" + std::to_string(server.port()));
+  site.BlockCode = "B00";
+  site.CaFile = certs.caFile;
+  platform::net::CurlTransport transport;
+
+  const RequestText request = BuildRequest("knowip", {"表 B"});
+  ASSERT_TRUE(request.ok());
+  const RequestResult result = Request_Response(site, transport, request.text);
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(site.ReplyText, "OK技");
+  const test::SeenRequest seen = server.LastRequest();
+  EXPECT_EQ(seen.method, "POST");
+  EXPECT_EQ(seen.version, "HTTP/1.0");
+  EXPECT_EQ(seen.path, "/cgi-bin/OVHost.dll");
+  EXPECT_EQ(seen.contentType, "application/x-www-form-urlencoded");
+  // "iwanna:knowip\;OVB:表 B\;RegStr:B00\;", 表 = 95 5C, the blank as "+"
+  EXPECT_EQ(seen.body, "iwanna%3Aknowip%5C%3BOVB%3A%95%5C+B%5C%3BRegStr%3AB00%5C%3B");
+
+  // a failure afterwards empties the reply and names the cause
+  site.CaFile = certs.otherCaFile;
+  const RequestResult failed = Request_Response(site, transport, request.text);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(site.ReplyText, "");
+  EXPECT_EQ(failed.message, "サイトと通信できませんでした。\r\nサーバの証明書を確認できませんでした。");
+}
+
+}  // namespace
+}  // namespace vorn::exchange

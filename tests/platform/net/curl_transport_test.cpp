@@ -1,0 +1,113 @@
+#include "platform/net/curl_transport.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/net/tls_server/tls_test_server.h"
+#include "support/temp_folder.h"
+
+namespace vorn::platform::net {
+namespace {
+
+class CurlTransportTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new test::TempFolder;
+    certs_ = new test::TestCertificates(folder_->path());
+  }
+  static void TearDownTestSuite() {
+    delete certs_;
+    delete folder_;
+  }
+
+  HttpPost PostTo(const std::string& url) const {
+    HttpPost post;
+    post.url = url;
+    post.body = "iwanna%3Aknowip%5C%3B";
+    post.contentType = "application/x-www-form-urlencoded";
+    post.caFile = certs_->caFile;
+    return post;
+  }
+
+  static test::TempFolder* folder_;
+  static test::TestCertificates* certs_;
+  CurlTransport transport;
+};
+
+test::TempFolder* CurlTransportTest::folder_ = nullptr;
+test::TestCertificates* CurlTransportTest::certs_ = nullptr;
+
+TEST_F(CurlTransportTest, PostsTheBodyAsHttp10WithTheContentType) {
+  test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
+  const HttpReply reply = transport.Post(PostTo(server.Url("/cgi-bin/OVHost.dll?clientread")));
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(reply.body, "OK技");
+  const test::SeenRequest seen = server.LastRequest();
+  EXPECT_EQ(seen.method, "POST");
+  EXPECT_EQ(seen.version, "HTTP/1.0");
+  EXPECT_EQ(seen.contentType, "application/x-www-form-urlencoded");
+  EXPECT_EQ(seen.body, "iwanna%3Aknowip%5C%3B");
+}
+
+TEST_F(CurlTransportTest, FollowsARedirectOnTheSameSite) {
+  test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
+  const HttpReply reply = transport.Post(PostTo(server.Url("/redirect-same")));
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(reply.body, "OK技");
+  EXPECT_EQ(server.LastRequest().body, "iwanna%3Aknowip%5C%3B");  // 307 repeats the post
+}
+
+TEST_F(CurlTransportTest, EveryFailureIsReportedWithoutABody) {
+  test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
+  test::TlsTestServer wrongHost(certs_->wrongHostCert, certs_->wrongHostKey);
+  struct Case {
+    const char* why;
+    HttpPost post;
+    std::string error;
+  };
+  HttpPost unknownCa = PostTo(server.Url("/cgi-bin/OVHost.dll"));
+  unknownCa.caFile = certs_->otherCaFile;
+  const Case cases[] = {
+      {"unknown CA", unknownCa, "サーバの証明書を確認できませんでした。"},
+      {"wrong host name", PostTo(wrongHost.Url("/cgi-bin/OVHost.dll")),
+       "サーバの証明書を確認できませんでした。"},
+      {"refused connection",
+       PostTo("https://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/x"),
+       "接続できませんでした。"},
+      {"status 500 with a body", PostTo(server.Url("/status500")),
+       "サーバが応答コード 500 を返しました。"},
+      {"2 MiB body", PostTo(server.Url("/big")), "応答が大きすぎます。"},
+      {"redirect to http", PostTo(server.Url("/redirect-http")),
+       "別のサイトへの転送は受け付けません。"},
+      {"redirect to another host", PostTo(server.Url("/redirect-host")),
+       "別のサイトへの転送は受け付けません。"},
+      {"endless redirects", PostTo(server.Url("/redirect-loop")), "転送が多すぎます。"},
+      {"plain http address",
+       PostTo("http://127.0.0.1:" + std::to_string(server.port()) + "/cgi-bin/OVHost.dll"),
+       "HTTPS 以外のアドレスには送信しません。"},
+  };
+  for (const Case& c : cases) {
+    const HttpReply reply = transport.Post(c.post);
+    EXPECT_FALSE(reply.ok) << c.why;
+    EXPECT_EQ(reply.body, "") << c.why;
+    EXPECT_EQ(reply.error, c.error) << c.why;
+  }
+  // neither the refused redirects nor the failed handshakes reached the program
+  EXPECT_EQ(server.RequestCount(), 0);
+  EXPECT_EQ(wrongHost.RequestCount(), 0);
+}
+
+TEST_F(CurlTransportTest, GoesThroughTheProxyByConnect) {
+  test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
+  test::ConnectRelay relay;
+  HttpPost post = PostTo(server.Url("/cgi-bin/OVHost.dll"));
+  post.proxyHost = "127.0.0.1";
+  post.proxyPort = relay.port();
+  const HttpReply reply = transport.Post(post);
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(reply.body, "OK技");
+  ASSERT_EQ(relay.Targets().size(), 1u);
+  EXPECT_EQ(relay.Targets()[0], "127.0.0.1:" + std::to_string(server.port()));
+}
+
+}  // namespace
+}  // namespace vorn::platform::net

@@ -1,0 +1,287 @@
+#include "platform/net/tls_server/tls_test_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace vorn::test {
+
+namespace {
+
+struct KeyDeleter {
+  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct CertDeleter {
+  void operator()(X509* cert) const { X509_free(cert); }
+};
+using Key = std::unique_ptr<EVP_PKEY, KeyDeleter>;
+using Cert = std::unique_ptr<X509, CertDeleter>;
+
+Key MakeKey() {
+  Key key(EVP_EC_gen("P-256"));
+  if (!key) throw std::runtime_error("key generation failed");
+  return key;
+}
+
+void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
+  X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+  if (ext == nullptr) throw std::runtime_error("certificate extension failed");
+  X509_add_ext(cert, ext, -1);
+  X509_EXTENSION_free(ext);
+}
+
+// A certificate for `key` named `name`, signed by `issuerKey` under
+// `issuer` (self-signed when issuer is null).
+Cert MakeCert(EVP_PKEY* key, const char* name, X509* issuer, EVP_PKEY* issuerKey,
+              const char* subjectAltName, long serial) {
+  Cert cert(X509_new());
+  X509_set_version(cert.get(), 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial);
+  X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
+  X509_set_pubkey(cert.get(), key);
+  X509_NAME* subject = X509_get_subject_name(cert.get());
+  X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>(name), -1, -1, 0);
+  X509* signer = issuer != nullptr ? issuer : cert.get();
+  X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
+  if (subjectAltName == nullptr) {
+    AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
+    AddExtension(cert.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
+  } else {
+    AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
+    AddExtension(cert.get(), signer, NID_subject_alt_name, subjectAltName);
+  }
+  if (X509_sign(cert.get(), issuerKey != nullptr ? issuerKey : key, EVP_sha256()) == 0) {
+    throw std::runtime_error("certificate signing failed");
+  }
+  return cert;
+}
+
+void WritePem(const std::string& path, X509* cert, EVP_PKEY* key) {
+  FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr) throw std::runtime_error("cannot write " + path);
+  const int done = cert != nullptr ? PEM_write_X509(file, cert)
+                                   : PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr,
+                                                          nullptr);
+  std::fclose(file);
+  if (done == 0) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+TestCertificates::TestCertificates(const std::string& folder) {
+  const Key caKey = MakeKey();
+  const Cert ca = MakeCert(caKey.get(), "Test CA", nullptr, nullptr, nullptr, 1);
+  const Key otherKey = MakeKey();
+  const Cert other = MakeCert(otherKey.get(), "Other CA", nullptr, nullptr, nullptr, 2);
+  const Key serverKeyPair = MakeKey();
+  const Cert server =
+      MakeCert(serverKeyPair.get(), "127.0.0.1", ca.get(), caKey.get(), "IP:127.0.0.1", 3);
+  const Key wrongKey = MakeKey();
+  const Cert wrong =
+      MakeCert(wrongKey.get(), "wrong.test", ca.get(), caKey.get(), "DNS:wrong.test", 4);
+  caFile = folder + "/ca.pem";
+  otherCaFile = folder + "/other-ca.pem";
+  serverCert = folder + "/server.pem";
+  serverKey = folder + "/server-key.pem";
+  wrongHostCert = folder + "/wrong.pem";
+  wrongHostKey = folder + "/wrong-key.pem";
+  WritePem(caFile, ca.get(), nullptr);
+  WritePem(otherCaFile, other.get(), nullptr);
+  WritePem(serverCert, server.get(), nullptr);
+  WritePem(serverKey, nullptr, serverKeyPair.get());
+  WritePem(wrongHostCert, wrong.get(), nullptr);
+  WritePem(wrongHostKey, nullptr, wrongKey.get());
+}
+
+TlsTestServer::TlsTestServer(const std::string& certFile, const std::string& keyFile)
+    : server_(std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str())) {
+  auto& s = *server_;
+  s.Post("/cgi-bin/OVHost.dll", [this](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      last_ = {req.method, req.path, req.version, req.get_header_value("Content-Type"), req.body};
+      ++count_;
+    }
+    res.set_content("OK技", "text/plain");
+  });
+  s.Get("/cgi-bin/OVHost.dll", [this](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      last_ = {req.method, req.path, req.version, "", ""};
+      ++count_;
+    }
+    res.set_content("page", "text/plain");
+  });
+  auto any = [&s](const std::string& path, httplib::Server::Handler handler) {
+    s.Get(path, handler);
+    s.Post(path, handler);
+  };
+  any("/status500", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 500;
+    res.set_content("server error page", "text/plain");
+  });
+  any("/big", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(2 << 20, 'x'), "text/plain");
+  });
+  any("/redirect-http", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("http://127.0.0.1:" + std::to_string(port_) + "/cgi-bin/OVHost.dll", 302);
+  });
+  any("/redirect-host", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("https://localhost:" + std::to_string(port_) + "/cgi-bin/OVHost.dll", 307);
+  });
+  any("/redirect-same", [](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("/cgi-bin/OVHost.dll", 307);
+  });
+  any("/redirect-loop", [](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("/redirect-loop", 307);
+  });
+  port_ = s.bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error("test server cannot bind");
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() only ends a loop that has started.
+  while (!server_->is_running()) std::this_thread::yield();
+}
+
+TlsTestServer::~TlsTestServer() {
+  server_->stop();
+  thread_.join();
+}
+
+std::string TlsTestServer::Url(const std::string& path) const {
+  return "https://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+SeenRequest TlsTestServer::LastRequest() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return last_;
+}
+
+int TlsTestServer::RequestCount() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return count_;
+}
+
+namespace {
+
+int ListenOnLoopback(int& port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(fd, 8) != 0) {
+    throw std::runtime_error("cannot listen on 127.0.0.1");
+  }
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+void SendAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
+    if (sent <= 0) return;
+    data += sent;
+    size -= static_cast<std::size_t>(sent);
+  }
+}
+
+// Copies bytes both ways until one side closes.
+void Relay(int a, int b) {
+  char buffer[16384];
+  pollfd fds[2] = {{a, POLLIN, 0}, {b, POLLIN, 0}};
+  for (;;) {
+    if (::poll(fds, 2, -1) < 0) return;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+        const ssize_t got = ::recv(fds[i].fd, buffer, sizeof buffer, 0);
+        if (got <= 0) return;
+        SendAll(fds[1 - i].fd, buffer, static_cast<std::size_t>(got));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ConnectRelay::ConnectRelay() {
+  listener_ = ListenOnLoopback(port_);
+  thread_ = std::thread([this] { Run(); });
+}
+
+ConnectRelay::~ConnectRelay() {
+  ::shutdown(listener_, SHUT_RDWR);
+  thread_.join();
+  ::close(listener_);
+}
+
+std::vector<std::string> ConnectRelay::Targets() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return targets_;
+}
+
+void ConnectRelay::Run() {
+  for (;;) {
+    const int client = ::accept(listener_, nullptr, nullptr);
+    if (client < 0) return;
+    std::string head;
+    char ch;
+    while (head.find("\r\n\r\n") == std::string::npos && ::recv(client, &ch, 1, 0) == 1) {
+      head += ch;
+    }
+    // "CONNECT 127.0.0.1:port HTTP/1.1"
+    const std::string prefix = "CONNECT 127.0.0.1:";
+    const std::size_t end = head.find(' ', prefix.size());
+    if (head.compare(0, prefix.size(), prefix) != 0 || end == std::string::npos) {
+      SendAll(client, "HTTP/1.1 403 Forbidden\r\n\r\n", 26);
+      ::close(client);
+      continue;
+    }
+    const int targetPort = std::stoi(head.substr(prefix.size(), end - prefix.size()));
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      targets_.push_back(head.substr(8, end - 8));
+    }
+    const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(targetPort));
+    if (::connect(upstream, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+      const char ok[] = "HTTP/1.1 200 Connection established\r\n\r\n";
+      SendAll(client, ok, sizeof ok - 1);
+      Relay(client, upstream);
+    } else {
+      SendAll(client, "HTTP/1.1 502 Bad Gateway\r\n\r\n", 28);
+    }
+    ::close(upstream);
+    ::close(client);
+  }
+}
+
+int UnusedPort() {
+  int port = 0;
+  const int fd = ListenOnLoopback(port);
+  ::close(fd);
+  return port;
+}
+
+}  // namespace vorn::test

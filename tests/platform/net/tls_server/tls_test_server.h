@@ -1,0 +1,84 @@
+#pragma once
+// HTTPS on 127.0.0.1 for the transport's tests: certificates made at run time
+// (no key is kept anywhere), a cpp-httplib server with scripted answers, and
+// a CONNECT relay standing in for a member's proxy. Nothing here reaches any
+// other address.
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace vorn::test {
+
+// A CA and server certificates, written as PEM files into `folder`.
+struct TestCertificates {
+  explicit TestCertificates(const std::string& folder);
+  std::string caFile;           // the CA that signed both server certificates
+  std::string otherCaFile;      // a CA that signed nothing here
+  std::string serverCert, serverKey;        // for IP 127.0.0.1
+  std::string wrongHostCert, wrongHostKey;  // for "wrong.test" only
+};
+
+// What the server saw of the last request.
+struct SeenRequest {
+  std::string method;
+  std::string path;
+  std::string version;
+  std::string contentType;
+  std::string body;
+};
+
+// Serves on 127.0.0.1 at a free port:
+//   POST /cgi-bin/OVHost.dll  -> 200, body "OK技" (CP932), records the request
+//   /status500                -> 500 with a body
+//   /big                      -> 200 with a 2 MiB body
+//   /redirect-http            -> 302 to http://127.0.0.1:<port>/cgi-bin/OVHost.dll
+//   /redirect-host            -> 307 to https://localhost:<port>/cgi-bin/OVHost.dll
+//   /redirect-same            -> 307 to /cgi-bin/OVHost.dll (followed)
+//   /redirect-loop            -> 307 to itself
+class TlsTestServer {
+ public:
+  TlsTestServer(const std::string& certFile, const std::string& keyFile);
+  ~TlsTestServer();
+  int port() const { return port_; }
+  std::string Url(const std::string& path) const;
+  SeenRequest LastRequest();
+  int RequestCount();
+
+ private:
+  std::unique_ptr<httplib::SSLServer> server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  SeenRequest last_;
+  int count_ = 0;
+};
+
+// An HTTP proxy on 127.0.0.1 that takes CONNECT to 127.0.0.1 only and relays
+// bytes both ways; it records every CONNECT target.
+class ConnectRelay {
+ public:
+  ConnectRelay();
+  ~ConnectRelay();
+  int port() const { return port_; }
+  std::vector<std::string> Targets();
+
+ private:
+  void Run();
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<std::string> targets_;
+};
+
+// A port on 127.0.0.1 where nothing listens (bound, then closed).
+int UnusedPort();
+
+}  // namespace vorn::test
