@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "composite/slit_bar_counts.h"
 #include "platform/fs/files.h"
 #include "support/temp_folder.h"
 
@@ -156,36 +155,6 @@ TEST(RuleFiles, CalculationTakesTheSharedThickeningPairButNotTheSharedSlitRules)
   LoadComplexRuleFiles(work.path(), prog.path());
   EXPECT_EQ(MashiBasisV2.MinThick.str(), "80");
   EXPECT_EQ(SlitShiyo[0].Dowel.Value1, 400);
-}
-
-TEST(SlitBarCounts, DowelsByPitchOverTheSlit) {
-  ResetRuleGlobals();
-  EXPECT_EQ(SlitDowelCount(0, 1.0f).First, 4);  // @400 over 1.0 m
-  SashiOption[0] = 1;
-  EXPECT_EQ(SlitDowelCount(0, 1.0f).First, 3);
-  EXPECT_EQ(SlitDowelCount(4, 0.8f).First, 3);  // 800 / 400 exactly: no rounding up
-  SlitShiyo[4].DowelLayers = 1;
-  EXPECT_EQ(SlitDowelCount(4, 0.8f).First, 6);
-  SlitShiyo[0].DowelLayers = 1;  // single-bar records never double
-  EXPECT_EQ(SlitDowelCount(0, 1.0f).First, 3);
-}
-
-TEST(SlitBarCounts, TwoSizesShareACountAndEqualSizesMerge) {
-  TLstBarRow row{};
-  row.Dia1 = 2;
-  row.Dia2 = 1;
-  row.Mode = 1;
-  row.Value1 = 200;
-  SlitBarCount c = SlitRowCount(row, 1.0f, false);  // 6 bars
-  EXPECT_EQ(c.First, 3);
-  EXPECT_EQ(c.Second, 3);
-  row.Mode = 0;
-  row.Value1 = 2;
-  row.Value2 = 1;
-  row.Dia2 = 2;
-  c = SlitRowCount(row, 1.0f, false);
-  EXPECT_EQ(c.First, 3);
-  EXPECT_EQ(c.Second, 0);
 }
 
 }  // namespace

@@ -202,7 +202,8 @@ TEST_F(SummaryCases, EarthworkAndBuildingBlocks) {
     bool noEarth;
   };
   for (const Case& c : {Case{"fixture", "50.00", "200.00", false}, Case{"no building area", "0.00", "200.00", false},
-                        Case{"no floor area", "50.00", "0.00", false}, Case{"earthwork off", "50.00", "200.00", true}}) {
+                        Case{"no floor area", "50.00", "0.00", false}, Case{"earthwork off", "50.00", "200.00", true},
+                        Case{"ratio below 0.005", "50000.00", "200.00", false}}) {
     SCOPED_TRACE(c.name);
     ws->BukkenMainBuf.BuildingArea = c.buildingArea;
     ws->BukkenMainBuf.TotalFloorArea = c.floorArea;
@@ -218,7 +219,9 @@ TEST_F(SummaryCases, EarthworkAndBuildingBlocks) {
       EXPECT_EQ(TextAt(d, Col(19), Line(26)), "100.0");
       EXPECT_EQ(TextAt(d, Col(17), Line(33)), "     12.50");
       const bool area = std::string(c.buildingArea) != "0.00";
-      EXPECT_EQ(TextAt(d, Col(17), Line(34)), area ? "      0.25" : "");
+      // 12.50 / 50.00 = 0.25; 12.50 / 50000.00 = 0.00025, not 0, printed as 0.00.
+      const bool small = std::string(c.buildingArea) == "50000.00";
+      EXPECT_EQ(TextAt(d, Col(17), Line(34)), !area ? "" : small ? "      0.00" : "      0.25");
       EXPECT_EQ(TextAt(d, Col(19), Line(34)), area ? "m3/建" : "");
       EXPECT_EQ(TextAt(d, Col(7), Line(34)), area ? "m/建" : "");
       EXPECT_EQ(TextsOnLine(d, Line(34)).size(), area ? 12u : 1u);  // label, ten units, one ratio; or the label alone

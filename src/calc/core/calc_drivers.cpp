@@ -8,10 +8,10 @@ namespace vorn {
 namespace {
 
 void InstallOwnDrivers(TCalcDriverTable& t) {
-  t.Kinds[skStair] = {StairCalcMain, {}};
-  t.Kinds[skZatsu1] = {Zatsu1CalcMain, {}};
-  t.Kinds[skZatsu2] = {Zatsu2CalcMain, {}};
-  t.Kinds[skZatsu3] = {Zatsu3CalcMain, {}};
+  t.Kinds[skStair] = {StairCalcMain};
+  t.Kinds[skZatsu1] = {Zatsu1CalcMain};
+  t.Kinds[skZatsu2] = {Zatsu2CalcMain};
+  t.Kinds[skZatsu3] = {Zatsu3CalcMain};
 }
 
 TCalcDriverTable MakeTable() {
@@ -36,11 +36,7 @@ TCalcDriverTable& CalcDrivers() {
   return table;
 }
 
-void InstallCalcDriver(std::int32_t kind, TCalcDriverRun run, std::string notComputed) {
-  TCalcDriver& d = CalcDrivers()[kind];
-  d.Run = std::move(run);
-  d.NotComputed = std::move(notComputed);
-}
+void InstallCalcDriver(std::int32_t kind, TCalcDriverRun run) { CalcDrivers()[kind].Run = std::move(run); }
 
 void InstallCalcTotals(TCalcTotalsRoutine totals) { CalcDrivers().TotalAll = std::move(totals); }
 

@@ -3,15 +3,14 @@
 // totals routine that ends a run (Lvl_TotalAll). The run takes what is
 // installed here, as the main window takes its windows from Editors():
 // - a kind without a driver is not computed (nor run as a prerequisite of
-//   another kind) and the run's end message names it;
-// - a driver may carry a note of the parts of its kind it does not compute
-//   yet ("鉄筋"), which the end message shows too;
+//   another kind);
 // - without a totals routine no totals are built and ResultOut4.vrn keeps
 //   what it held.
 // The stair and misc-part drivers of this area are in the table from the
 // start; each member area installs its own drivers when the program starts,
-// the aggregation area installs the totals routine. Tests install recording
-// drivers and put the table back with ResetCalcDrivers.
+// the aggregation area installs the totals routine, so the program computes
+// every kind. Tests install recording drivers, or the member drivers they
+// need, and put the table back with ResetCalcDrivers.
 
 #include <cstdint>
 #include <functional>
@@ -33,9 +32,6 @@ using TCalcTotalsRoutine = std::function<void(TResultOut4Rec& out)>;
 
 struct TCalcDriver {
   TCalcDriverRun Run;
-  // The parts of the kind this driver does not compute yet, as the end
-  // message names them ("鉄筋"); empty when the driver computes them all.
-  std::string NotComputed;
 };
 
 struct TCalcDriverTable {
@@ -51,7 +47,7 @@ struct TCalcDriverTable {
 TCalcDriverTable& CalcDrivers();
 
 // Installs (or replaces) the driver of a kind 1..11.
-void InstallCalcDriver(std::int32_t kind, TCalcDriverRun run, std::string notComputed = {});
+void InstallCalcDriver(std::int32_t kind, TCalcDriverRun run);
 // Installs (or replaces) the totals routine.
 void InstallCalcTotals(TCalcTotalsRoutine totals);
 // Puts the table back to what this area installs by itself: the stair and

@@ -45,27 +45,6 @@ std::int32_t ZatsuKindOf(std::int32_t comboItem) { return std::max<std::int32_t>
 
 const std::vector<std::string> kWaitLines = {"", "計 算 中 で す", "", "し ば ら く お 待 ち 下 さ い"};
 
-// What the run has to tell at its end about the kinds it did not compute.
-class TNotComputed {
- public:
-  void Add(const std::string& text) {
-    if (std::find(items_.begin(), items_.end(), text) == items_.end()) items_.push_back(text);
-  }
-  std::string Lines(bool totalsBuilt) const {
-    std::string out;
-    if (!items_.empty()) {
-      out += "\r\n\r\n";
-      out += kNotComputedHead;
-      for (std::size_t i = 0; i < items_.size(); ++i) out += (i ? ", " : "") + items_[i];
-    }
-    if (!totalsBuilt) out += (items_.empty() ? "\r\n\r\n" : "\r\n") + std::string(kNoTotalsLine);
-    return out;
-  }
-
- private:
-  std::vector<std::string> items_;
-};
-
 // Stops the run: the progress window goes, the message is shown.
 TCalcRunEnd Stop(TCalcRunEnd end, const std::string& message) {
   CalcProgressClose();
@@ -199,7 +178,6 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
   // No junction deductions of an earlier run count in this one.
   ws.WallPassFloor = ws.GirderPassFloor = 0;
   const TCalcDriverTable& drivers = CalcDrivers();
-  TNotComputed notComputed;
   std::int32_t floor = ws.CalcFloor;
   std::int32_t kind = ws.CalcSection;
   try {
@@ -210,12 +188,8 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
         ws.CalcFloor = step.Floor;
         CalcProgress(CalcProgressLines(step.Floor, step.ProgressKind), true);
       }
-      if (!drivers.Installed(step.Kind)) {
-        notComputed.Add(MemberKindNameOf(step.Kind));
-        continue;
-      }
+      if (!drivers.Installed(step.Kind)) continue;
       const TCalcDriver& driver = drivers[step.Kind];
-      if (!driver.NotComputed.empty()) notComputed.Add(MemberKindNameOf(step.Kind) + "の" + driver.NotComputed);
       ws.CalcSection = step.Kind;
       ws.CalcFloor = step.Floor;
       driver.Run();
@@ -230,9 +204,8 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
   }
 
   CalcProgressClose();
-  const bool totals = static_cast<bool>(drivers.TotalAll);
   try {
-    if (totals) {
+    if (drivers.TotalAll) {
       drivers.TotalAll(*ws.ResultOut4Buf);
       platform::fs::WriteBlockFile(platform::fs::JoinPath(ws.WorkDir, "ResultOut4.vrn"), *ws.ResultOut4Buf);
     }
@@ -240,7 +213,7 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
   } catch (const std::exception& e) {
     return Stop(TCalcRunEnd::Failed, e.what());
   }
-  CalcInform(kCalcDoneMessage + notComputed.Lines(totals));
+  CalcInform(kCalcDoneMessage);
   return TCalcRunEnd::Completed;
 }
 

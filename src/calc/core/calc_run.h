@@ -30,8 +30,6 @@ inline constexpr const char kCalcDoneMessage[] = "計算が終了しました";
 // A run of one kind needs the kind chosen, a run of one floor the floor.
 inline constexpr const char kNoSectionMessage[] = "部位選択で計算する部位を選んでください。";
 inline constexpr const char kNoFloorMessage[] = "階選択で計算する階を選んでください。";
-inline constexpr const char kNotComputedHead[] = "未計算の部位: ";
-inline constexpr const char kNoTotalsLine[] = "集計は行われていません";
 
 // How a run ended.
 enum class TCalcRunEnd {

@@ -143,8 +143,9 @@ void DrawEarthworkBlock(TCanvas& c, const TMemoPageGrid& g, const TLevelTotals& 
   const long double area = CellValue(ws.BukkenMainBuf.BuildingArea.view());
   if (area == 0) return;
   for (int i = 0; i < kEarthCount; ++i) {
-    const std::string ratio = Num_Str2(static_cast<float>(CellValue(gs.Earth[i]) / area));
-    if (CellValue(ratio) != 0) Cell(c, g, 3 * i + 2, 34, ratio, 10, 7);
+    // The ratio itself decides, not its text: a small one prints "0.00".
+    const long double ratio = CellValue(gs.Earth[i]) / area;
+    if (ratio != 0) Cell(c, g, 3 * i + 2, 34, Num_Str2(static_cast<float>(ratio)), 10, 7);
     Cell(c, g, 3 * i + 4, 34, i == 1 ? "m/建" : i == 4 ? "m2/建" : "m3/建", 0, 7);
   }
 }

@@ -82,12 +82,11 @@ TEST(CalcDriverTableTest, InstalledDriversRunAndResetClearsThem) {
   EXPECT_TRUE(CalcDrivers().Installed(skZatsu3));
   EXPECT_FALSE(static_cast<bool>(CalcDrivers().TotalAll));
   int runs = 0;
-  InstallCalcDriver(skFooting, [&runs] { ++runs; }, "鉄筋");
+  InstallCalcDriver(skFooting, [&runs] { ++runs; });
   InstallCalcTotals([](TResultOut4Rec&) {});
   ASSERT_TRUE(CalcDrivers().Installed(skFooting));
   CalcDrivers()[skFooting].Run();
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(CalcDrivers()[skFooting].NotComputed, "鉄筋");
   EXPECT_THROW(CalcDrivers()[0], TCalcError);
   EXPECT_THROW(CalcDrivers()[12], TCalcError);
   EXPECT_FALSE(CalcDrivers().Installed(12));

@@ -208,13 +208,17 @@ TEST_F(CalcRunTest, DivisionByZeroEndsTheRunWithTheFloorAndKindNamed) {
   EXPECT_FALSE(Exists(kIsGBSeperateFile));
 }
 
-TEST_F(CalcRunTest, EndMessageNamesWhatWasNotComputed) {
+// The run ends with the one plain message. A table that holds only some
+// drivers (as a test's may) skips the others; without a totals routine no
+// totals file is made.
+TEST_F(CalcRunTest, EndMessageIsPlainAndTheTotalsFileNeedsTheTotalsRoutine) {
   ResetCalcDrivers();
   for (std::int32_t k : {skFooting, skPedestal, skColumn, skStair, skZatsu1, skZatsu2, skZatsu3}) Record(k);
-  InstallCalcDriver(skColumn, [] {}, "鉄筋");
   EXPECT_EQ(Run(), End::Completed);
-  EXPECT_EQ(dialog.told.back(), std::string(kCalcDoneMessage) +
-                                    "\r\n\r\n未計算の部位: 壁, 耐圧版, スラブ, 梁, 柱の鉄筋\r\n集計は行われていません");
+  EXPECT_EQ(dialog.told.back(), kCalcDoneMessage);
+  EXPECT_TRUE(Exists(Marker(skColumn, 3)));
+  EXPECT_FALSE(Exists(Marker(skWall, 1)));
+  EXPECT_FALSE(Exists("ResultOut4.vrn"));
 
   RecordAll();
   InstallCalcTotals([](TResultOut4Rec&) {});

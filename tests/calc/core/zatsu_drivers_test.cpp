@@ -219,8 +219,7 @@ TEST_F(ZatsuDriversTest, WholeRunOverStairAndMiscParts) {
   ASSERT_EQ(gas.size(), 57u * 11u);
   EXPECT_EQ(gas.substr(20 * 11, 8), std::string("\7D10/D13", 8));
 
-  EXPECT_EQ(dialog.told.back(), std::string(kCalcDoneMessage) +
-                                    "\r\n\r\n未計算の部位: 壁, 耐圧版, スラブ, 梁, 基礎, 基礎柱, 柱");
+  EXPECT_EQ(dialog.told.back(), kCalcDoneMessage);
 
   const std::string out4 = File("ResultOut4.vrn");
   ASSERT_EQ(out4.size(), 196540u);

@@ -5,6 +5,6 @@
 
 namespace vorn {
 
-void InstallGirderDriver() { InstallCalcDriver(skGirder, GirderCalcMain, kGirderNotComputed); }
+void InstallGirderDriver() { InstallCalcDriver(skGirder, GirderCalcMain); }
 
 }  // namespace vorn

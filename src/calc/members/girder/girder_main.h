@@ -21,7 +21,4 @@ void GirderAddedLines();
 // Names of the last pass's girders that their list does not hold (not computed).
 const std::vector<std::string>& UnlistedGirders();
 
-// What the girder pass does not compute, for the run's end message: nothing.
-inline constexpr const char kGirderNotComputed[] = "";
-
 }  // namespace vorn

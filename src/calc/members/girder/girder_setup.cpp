@@ -198,6 +198,12 @@ bool GirderListLookup() {
   g.GDepth[1] = Minus(rec.DepthB, g.GDepthCut);
   g.GStpWidth[1] = rec.StpWidthB;
   g.GStpHeight[1] = rec.StpHeightB;
+  // The letters A, B, E and F of the girder's additional formulas and
+  // thickening lengths stand for its centre section.
+  ws.JointGirderWidth = g.GirderWidth;
+  ws.JointGirderDepth = g.GDepth[1];
+  ws.StirrupWidth = g.GStpWidth[1];
+  ws.StirrupHeight = g.GStpHeight[1];
   const TLstBarRow* centre[5] = {&rec.TopBarB, &rec.BottomBarB, &rec.StpBarB, &rec.SubStpBarB, &rec.TieBarB};
   for (int k = 0; k < 5; ++k) g.GBarRows[k][1] = *centre[k];
 

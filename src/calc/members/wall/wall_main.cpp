@@ -199,6 +199,6 @@ void WallCalcMain() {
   WallFloorFiles_Write();
 }
 
-void InstallWallDriver() { InstallCalcDriver(skWall, WallCalcMain, kWallNotComputed); }
+void InstallWallDriver() { InstallCalcDriver(skWall, WallCalcMain); }
 
 }  // namespace vorn

@@ -15,9 +15,6 @@ void WallCalcMain();
 // Wall names of the last pass that the wall list does not hold (not computed).
 const std::vector<std::string>& UnlistedWalls();
 
-// What the wall pass does not compute yet, for the run's end message.
-inline constexpr const char kWallNotComputed[] = "壁(下梁・段差壁・打増・鉄筋・スリット)";
-
 // Puts the wall driver into the calculation run's driver table (kind 7);
 // called once when the program starts.
 void InstallWallDriver();

@@ -18,7 +18,6 @@
 #include "calc/members/member_work.h"
 #include "calc/members/wall/wall_bar_rules.h"
 #include "composite/rule_files.h"
-#include "composite/slit_bar_counts.h"
 #include "platform/text/cp932.h"
 #include "calc/core/bar_line.h"
 
@@ -85,6 +84,17 @@ void GroupLine(const std::string& name, std::int32_t size, std::int32_t count, c
   CurCalcLine.BarFormula[line] = formula;
 }
 
+// The bars of a slit's group over the slit by the wall's row rule, split as
+// an outer row (`less` off a pitch count); equal sizes are one size.
+TRowBars SlitGroupBars(const TLstBarRow& row, float l, std::int32_t less = 0) {
+  TRowBars b = WallRow_Bars(row, l, TRowSplit::Outer, less);
+  if (b.Size1 == b.Size2 && b.Size1 != 0) {
+    b.Count1 += b.Count2;
+    b.Count2 = 0;
+  }
+  return b;
+}
+
 // The wall bars the slit cuts lose the anchorage at the slit.
 void DeductionLines(const TSlitShiyoRec& spec, std::int32_t code, float l) {
   const TWallWork& w = WallWork();
@@ -138,19 +148,24 @@ void SlitLines(const TSlitShiyoRec& spec, int specIndex, std::int32_t code, floa
   const TWallWork& w = WallWork();
   const bool vertical = IsVerticalSlit(code);
   const std::string prefix = vertical ? "ｽﾘｯﾄ縦/" : "ｽﾘｯﾄ横/";
-  // Dowels.
-  const SlitBarCount dowels = SlitDowelCount(specIndex, l);
+  // Dowels: one bar less by pitch when the specification says so, twice
+  // the bars on a double wall whose specification lays them double.
+  TRowBars dowels = SlitGroupBars(spec.Dowel, l, SashiOption[specIndex] == 1 ? 1 : 0);
+  if (w.WallLayout == 2 && spec.DowelLayers == 1) {
+    dowels.Count1 *= 2;
+    dowels.Count2 *= 2;
+  }
   const std::string dowelText = GroupFormula(spec.DowelFormula.view(), l);
-  for (const auto& [size, count] : {std::pair{spec.Dowel.Dia1, dowels.First}, {spec.Dowel.Dia2, dowels.Second}}) {
+  for (const auto& [size, count] : {std::pair{dowels.Size1, dowels.Count1}, {dowels.Size2, dowels.Count2}}) {
     if (size <= 0 || count <= 0) continue;
     GroupLine(prefix + "差し筋", size, count, dowelText);
     AddDowels(size, count);
   }
   // Bars A, and bars B at their own or at the crossing wall bars' pitch.
-  const SlitBarCount a = SlitRowCount(spec.BarA, l, false);
+  const TRowBars a = SlitGroupBars(spec.BarA, l);
   const std::string aText = GroupFormula(spec.BarAFormula.view(), l);
-  GroupLine(prefix + "補強筋A", spec.BarA.Dia1, a.First, aText);
-  GroupLine(prefix + "補強筋A", spec.BarA.Dia2, a.Second, aText);
+  GroupLine(prefix + "補強筋A", a.Size1, a.Count1, aText);
+  GroupLine(prefix + "補強筋A", a.Size2, a.Count2, aText);
   TLstBarRow rowB = spec.BarB;
   if (spec.BarBSamePitch) {
     const TLstBarRow& wallRow = w.WallBarRows[vertical ? 2 : 0];
@@ -159,10 +174,10 @@ void SlitLines(const TSlitShiyoRec& spec, int specIndex, std::int32_t code, floa
     rowB.Mode = wallRow.Mode;
     rowB.DiaCount = wallRow.DiaCount;
   }
-  const SlitBarCount b = SlitRowCount(rowB, l, false);
+  const TRowBars b = SlitGroupBars(rowB, l);
   const std::string bText = GroupFormula(spec.BarBFormula.view(), l);
-  GroupLine(prefix + "補強筋B", rowB.Dia1, b.First, bText);
-  GroupLine(prefix + "補強筋B", rowB.Dia2, b.Second, bText);
+  GroupLine(prefix + "補強筋B", b.Size1, b.Count1, bText);
+  GroupLine(prefix + "補強筋B", b.Size2, b.Count2, bText);
   if (code < 4 || code > 7) DeductionLines(spec, code, l);
 }
 

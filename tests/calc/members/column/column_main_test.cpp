@@ -162,8 +162,7 @@ TEST_F(ColumnMainTest, RunNoLongerNamesTheColumnBars) {
   c.cbCalcFl = 1;
   TDataCheck check;
   ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed);
-  EXPECT_EQ(dialog.told.back(), std::string(kCalcDoneMessage) +
-                                    "\r\n\r\n未計算の部位: 壁\r\n集計は行われていません");
+  EXPECT_EQ(dialog.told.back(), kCalcDoneMessage);
   EXPECT_EQ(Records<TLevel2Rec>("C-Level2_2.vrn").size(), 1u);
 }
 

@@ -18,6 +18,7 @@
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/pedestal_main.h"
 #include "calc/members/footing/footing_driver_install.h"
+#include "../added_letters.h"
 #include "column_run_fixture.h"
 #include "fixtures/calc_project.h"
 #include "platform/fs/files.h"
@@ -108,8 +109,7 @@ TEST_F(ColumnRunTest, ColumnsAndPedestalsThroughTheRun) {
   EXPECT_EQ(bc[0].EarthTotal[8].str(), "-0.36");  // 埋戻
   EXPECT_EQ(bc[1].Name.str(), "壁接続");
   EXPECT_FLOAT_EQ(FloatFile("BCAreaLen_1.vrn"), 1.0f);
-  EXPECT_EQ(dialog.told.back(), std::string(kCalcDoneMessage) +
-                                    "\r\n\r\n未計算の部位: 壁\r\n集計は行われていません");
+  EXPECT_EQ(dialog.told.back(), kCalcDoneMessage);
 }
 
 // The fuller frame. Floor 1: footing F1 at x 0, a DummyN node at x 6
@@ -271,6 +271,49 @@ TEST_F(ColumnRunTest, EveryShapeWithJointDeductionsStudSlopeAndDummyNode) {
   EXPECT_EQ(pfs::ReadCountedFile<TSubRec>(dir / "BC-Sub_1.vrn", 100).size(), 2u);
   EXPECT_TRUE(pfs::FileExists(dir / "BC-HonsuNumberData1.vrn"));
   EXPECT_NEAR(FloatFile("BCAreaLen_1.vrn"), 1.9, 1e-5);
+}
+
+// The letters of the additional formulas of a footing and a column are the
+// member in hand's. F1 (2.0 x 2.0, base 0.5): A and B its sizes, C its base
+// height. C1 (0.6 x 0.6, hoops 0.50 x 0.45) on F1 under G1 (0.4 x 0.8) in a
+// story of 3.50 up from the foundation girder's top 0: L its height 3.50, E
+// and F its hoop sizes, G the depth of the girder at its top 0.80 and C the
+// height below it, 3.50 - 0.80 = 2.70.
+TEST_F(ColumnRunTest, AdditionalFormulaLettersAreTheMembersOwn) {
+  TCalcProject p(dir.path());
+  TMemberLists& l = *p.Lists;
+  PutLetterRows(AddFootingF1(l).AddPart, "ABC");
+  TColumnLstRec& c1 = AddColumnEntry(l, 2, "C1", 1, 0.6f, 0.6f);
+  c1.HoopX = 0.5f;
+  c1.HoopY = 0.45f;
+  PutLetterRows(c1.AddPart, "ABLEFCG");
+  AddGirderEntries(l, 2);
+  TFszColumnRec& f1 = p.AddNode(1, "F1", 0, 0);
+  f1.BottomLevel = -1.5f;
+  f1.GLLevel = 9999.0f;
+  p.AddNode(1, "", 6, 0).BottomLevel = 9999.0f;
+  TFszGBWRec& fg = p.AddMember(1, 1, 0, "FG1");
+  fg.EndCodeEd = "A";
+  fg.TopLevelEd = 0;
+  p.AddNode(2, "C1", 0, 0).BottomLevel = 9999.0f;
+  p.AddNode(2, "", 6, 0).BottomLevel = 9999.0f;
+  AddJoinedGirder(p, 2, 0, 1, 0);
+  p.Write();
+
+  TCalcWorkspace ws;
+  ws.WorkDir = dir.path();
+  ws.ProgDir = dir.path();
+  TCalcOptionControls c;
+  c.rgShiyoDrive = 1;
+  c.rgCalcType = 0;  // 全部
+  c.cbCalcFl = 0;
+  TDataCheck check;
+  ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed) << dialog.told.back();
+  using V = std::map<char, std::string>;
+  EXPECT_EQ(LetterValues(ListFormworkLines(dir / "F-Level1_1.vrn"), "ABC"),
+            (V{{'A', "2.00"}, {'B', "2.00"}, {'C', "0.50"}}));
+  EXPECT_EQ(LetterValues(ListFormworkLines(dir / "C-Level1G_2.vrn"), "ABLEFCG"),
+            (V{{'A', "0.60"}, {'B', "0.60"}, {'L', "3.50"}, {'E', "0.50"}, {'F', "0.45"}, {'C', "2.70"}, {'G', "0.80"}}));
 }
 
 }  // namespace

@@ -107,8 +107,7 @@ TEST_F(FootingRunTest, FloorOneTotalsThroughTheRun) {
     ASSERT_FALSE(lvl1.empty());
     EXPECT_EQ(lvl1[0].KindName.str(), "基礎");
   }
-  EXPECT_NE(dialog.told.back().find("未計算の部位: 壁, 耐圧版, スラブ, 梁"), std::string::npos);
-  EXPECT_EQ(dialog.told.back().find("基礎,"), std::string::npos);
+  EXPECT_EQ(dialog.told.back(), kCalcDoneMessage);
 }
 
 

@@ -5,13 +5,26 @@
 #include <cstring>
 #include <string>
 
-#include "calc/core/calc_dialog.h"
+#include "../added_letters.h"
+#include "../recording_dialogs.h"
 #include "app/number_format.h"
+#include "calc/core/calc_fixture.h"
+#include "calc/core/calc_dialog.h"
+#include "calc/core/calc_drivers.h"
+#include "calc/core/calc_run.h"
 #include "calc/core/current_records.h"
+#include "calc/members/column/column_main.h"
+#include "calc/members/column/pedestal_main.h"
+#include "calc/members/footing/footing_driver_install.h"
 #include "calc/members/girder/girder_bottom_records.h"
+#include "calc/members/girder/girder_driver_install.h"
 #include "calc/members/girder/girder_main.h"
+#include "calc/members/matslab/matslab_driver.h"
+#include "calc/members/slab/slab_driver.h"
+#include "calc/members/wall/wall_main.h"
 #include "girder_fixture.h"
 #include "platform/fs/files.h"
+#include "platform/fs/record_stream.h"
 
 namespace vorn::test {
 namespace {
@@ -389,6 +402,105 @@ TEST_F(GirderPassTest, EarthworkOptionEmptiesItsLines) {
   Pass(2);
   EXPECT_TRUE(Block(0).Nekiri.Result.empty());
   EXPECT_TRUE(Block(0).Umemodoshi.Result.empty());
+}
+
+// The girder project through a run of 全部 with every member driver the
+// program installs and a totals routine.
+class GirderRunTest : public GirderPassTest {
+ protected:
+  void SetUp() override {
+    GirderPassTest::SetUp();
+    SetCalcDialog(&dialog);
+    ResetCalcDrivers();
+    for (auto install : {InstallWallDriver, InstallRPlateDriver, InstallSlabDriver, InstallGirderDriver,
+                         InstallFootingDriver, InstallPedestalDriver, InstallColumnDriver})
+      install();
+    InstallCalcTotals([this](TResultOut4Rec&) { ++totals; });
+  }
+  void TearDown() override {
+    ResetCalcDrivers();
+    SetCalcDialog(nullptr);
+    ResetCalcGlobals();  // the options the run took (余掘 pattern and the rest)
+    GirderPassTest::TearDown();
+  }
+  void RunAll() {
+    project->Write();
+    ws = std::make_unique<TCalcWorkspace>();
+    ws->WorkDir = dir.path();
+    ws->ProgDir = dir.path();
+    TCalcOptionControls c;
+    c.rgShiyoDrive = 1;
+    c.rgCalcType = 0;  // 全部
+    c.cbCalcFl = 0;
+    TDataCheck check;
+    ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed) << (dialog.told.empty() ? "" : dialog.told.back());
+  }
+  // W1 (0.15 m) under G1 on Y1 of floor 2, in a story of 3.60 m.
+  void WallOnY1OfFloor2() {
+    Bukken.KaiDaka[2] = Bukken.KaiDaka[3] = 3.6f;
+    TFszGBWRec& m = Segment(2, 0);
+    m.WName = "W1";
+    m.StColumnW = m.StColumn;
+    m.EdColumnW = m.EdColumn;
+    TWallLstRec w{};
+    w.Name = "W1";
+    w.ThickTop = w.ThickBottom = 0.15f;
+    w.Layers = 1;
+    w.CalcConcrete = w.CalcForm = 1;
+    project->Lists->WallList.push_back(w);
+  }
+  AgreeingDialog dialog;
+  int totals = 0;
+};
+
+// Every kind's driver runs on every floor and the run ends with the plain
+// message alone.
+TEST_F(GirderRunTest, EveryKindRunsAndTheEndMessageIsThePlainOne) {
+  WallOnY1OfFloor2();
+  RunAll();
+  ASSERT_FALSE(dialog.told.empty());
+  EXPECT_EQ(dialog.told.back(), kCalcDoneMessage);
+  EXPECT_EQ(totals, 1);
+  for (int f = 1; f <= 3; ++f)
+    for (const char* stem : {"W-Level2_", "R-Level2_", "S-Level2_", "G-Level2_", "F-Level2_", "BC-Level2_",
+                             "C-Level2_", "STR-Level2_", "Z1-Level2_", "Z2-Level2_", "Z3-Level2_"})
+      EXPECT_TRUE(platform::fs::FileExists(dir / (stem + std::to_string(f) + ".vrn"))) << stem << f;
+  const auto walls = platform::fs::ReadCountedFile<TLevel2Rec>(dir / "W-Level2_2.vrn", 10);
+  ASSERT_EQ(walls.size(), 1u);
+  EXPECT_EQ(walls[0].Name.str(), "W1");
+}
+
+// The letters of a girder's additional formulas are the girder in hand's:
+// A its width, B its centre depth, L its span, E and F its centre stirrup
+// width and height; on floor 1 (footings at its ends, no columns) and on
+// floors 2 and 3 (columns at its ends).
+TEST_F(GirderRunTest, AdditionalFormulaLettersAreTheGirdersOwn) {
+  const std::string letters = "ABLEF";
+  for (int f = 1; f <= 3; ++f) {
+    TGirderLstRec& g = *GirderEntry(*project, f, f == 1 ? "FG1" : "G1");
+    PutLetterRows(g.AddPart, letters);
+    g.AddPart.FormFormula[5] = "A*L";
+    g.AddPart.FormTimes[5] = "2";
+  }
+  RunAll();
+  using V = std::map<char, std::string>;
+  // FG1 0.40 x 1.20 (stirrups 0.30 x 1.10) and G1 0.30 x 0.60 (0.20 x 0.50);
+  // span 5.60 - 0.30 - 0.30 = 5.00 between the 0.60 columns.
+  const V expected[4] = {{},
+                         {{'A', "0.40"}, {'B', "1.20"}, {'L', "5.00"}, {'E', "0.30"}, {'F', "1.10"}},
+                         {{'A', "0.30"}, {'B', "0.60"}, {'L', "5.00"}, {'E', "0.20"}, {'F', "0.50"}},
+                         {{'A', "0.30"}, {'B', "0.60"}, {'L', "5.00"}, {'E', "0.20"}, {'F', "0.50"}}};
+  // (A*L)*2: 0.40*5.00*2 = 4.00; 0.30*5.00*2 = 3.00.
+  const char* formulas[4] = {"", "(0.40*5.00)*2", "(0.30*5.00)*2", "(0.30*5.00)*2"};
+  const char* results[4] = {"", "4.00", "3.00", "3.00"};
+  for (int f = 1; f <= 3; ++f) {
+    SCOPED_TRACE(f);
+    const auto lines = ListFormworkLines(dir / ("G-Level1_" + std::to_string(f) + ".vrn"));
+    EXPECT_EQ(LetterValues(lines, letters), expected[f]);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5].FormulaText.str(), formulas[f]);
+    EXPECT_EQ(lines[5].Result.str(), results[f]);
+  }
 }
 
 }  // namespace

@@ -131,16 +131,19 @@ class WallPassTest : public GirderTest {
     ws->CalcFloor = floor;
     WallCalcMain();
   }
-  // Writes `p` and runs range 部位別 of `section` (cbSection) over it.
-  void RunOver(TCalcProject& p, std::int32_t section, std::int32_t kgOrM = 0) {
+  // Writes `p` and runs range 部位別 of `section` (cbSection) over it; or
+  // another range (rgCalcType) on one floor (cbCalcFl: 0 the top floor).
+  void RunOver(TCalcProject& p, std::int32_t section, std::int32_t kgOrM = 0, std::int32_t range = 2,
+               std::int32_t floorItem = -1) {
     p.Write();
     ws = std::make_unique<TCalcWorkspace>();
     ws->WorkDir = p.WorkDir;
     ws->ProgDir = p.WorkDir;
     TCalcOptionControls c;
     c.rgShiyoDrive = 1;
-    c.rgCalcType = 2;
+    c.rgCalcType = range;
     c.cbSection = section;
+    c.cbCalcFl = floorItem;
     c.rgKgOrM = kgOrM;
     TDataCheck check;
     ASSERT_EQ(RunCalculation(c, check), TCalcRunEnd::Completed) << (dialog.told.empty() ? "" : dialog.told.back());

@@ -11,6 +11,7 @@
 #include "calc/members/girder/girder_driver_install.h"
 #include "platform/fs/record_stream.h"
 #include "support/temp_folder.h"
+#include "../added_letters.h"
 #include "wall_fixture.h"
 
 namespace vorn::test {
@@ -73,7 +74,7 @@ TEST_F(WallRunTest, WallAndItsGirderThroughTheRun) {
   for (const TLevel2Rec& g : girders) deducted = deducted || (g.Name.view() == "壁接続" && g.KataTotal[1].view() == "-1.20");
   EXPECT_TRUE(deducted);
   ASSERT_FALSE(dialog.told.empty());
-  EXPECT_NE(dialog.told.back().find(kWallNotComputed), std::string::npos) << dialog.told.back();
+  EXPECT_EQ(dialog.told.back(), kCalcDoneMessage);
 }
 
 TEST_F(WallRunTest, OpeningOnTheSecondSegmentCountsAsOnTheWholeWall) {
@@ -131,6 +132,18 @@ TEST_F(WallRunTest, OpeningsOfOneLineCountOnceOnTheirOwnWall) {
   EXPECT_EQ(records[0].Wall.str(), "W1");
   EXPECT_EQ(records[1].Name.str(), "AW1");
   EXPECT_EQ(records[2].Wall.str(), "W2");
+}
+
+// The letters of a wall's additional formulas are the wall in hand's: A its
+// thickness 0.15, W its length 8.60 - 0.30 - 0.30 = 8.00 between the 0.60
+// columns, H its height 3.60 - 0.60 = 3.00 under G1; through a run of 全部,
+// where the girders, footings and columns of every floor are computed too.
+TEST_F(WallRunTest, AdditionalFormulaLettersAreTheWallsOwn) {
+  PutLetterRows(WallList("W1").AddPart, "AWH");
+  RunOver(*project, 6, 0, 0, 0);
+  using V = std::map<char, std::string>;
+  EXPECT_EQ(LetterValues(ListFormworkLines(dir / "W-Level1_2.vrn"), "AWH"),
+            (V{{'A', "0.15"}, {'W', "8.00"}, {'H', "3.00"}}));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(WallSlitBarsTest, DowelCountsBySpecification) {
     std::uint8_t sashi;
     std::int32_t doubled;
     const char* count;
-  } cases[] = {{1, 0, 0, "*9*1"}, {1, 1, 0, "*8*1"}, {2, 0, 1, "*18*1"}, {2, 1, 1, "*16*1"}};
+  } cases[] = {{1, 0, 0, "*9*1"},   {1, 1, 0, "*8*1"},   {2, 0, 1, "*18*1"},
+               {2, 1, 1, "*16*1"}, {2, 0, 0, "*9*1"},   {1, 0, 1, "*9*1"}};  // a single wall never doubles
   for (const Case& c : cases) {
     WallList("W1").Layers = c.layers;
     project->Slits[2].clear();
@@ -116,6 +117,57 @@ TEST_F(WallSlitBarsTest, DowelCountsBySpecification) {
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines[0], testing::EndsWith(c.count)) << c.layers << int(c.sashi);
   }
+}
+
+// Bars A and B count by the wall's row rule: the number of values entered
+// (k) decides the split, not the number of sizes; k = 0 gives no bars, by
+// pitch too. Through a run of 場所別 壁 on floor 2: a vertical slit of
+// H = 3.00 m, n = Honsu_ByPitch(3.00, 200) = 3000 / 200 + 1 = 16.
+TEST_F(WallSlitBarsTest, SlitBarsSplitByTheNumberOfValuesEntered) {
+  struct Case {
+    const char* name;
+    TLstBarRow wallHorz;  // 横筋(外側) of W1
+    TLstBarRow barB;
+    std::uint8_t samePitch;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // k = 2 from the wall row, a group of one size: size 1 gets 16 - 16 div 2,
+      // size 2 (no size index) makes no line.
+      {"wall k=2, one size", Pitch(kD10, 200, kD13), Count(kD16, 1), 1, {"ｽﾘｯﾄ縦/補強筋B D16 3.000 =3.00*8*1"}},
+      // k = 1 from the wall row, a group of two sizes: size 1 gets all 16.
+      {"wall k=1, two sizes", Pitch(kD10, 200), Count(kD16, 1, kD13, 1), 1, {"ｽﾘｯﾄ縦/補強筋B D16 3.000 =3.00*16*1"}},
+      // k = 2 both: 16 div 2 = 8 to size 2, the rest to size 1.
+      {"wall k=2, two sizes", Pitch(kD10, 200, kD13), Count(kD16, 1, kD13, 1), 1,
+       {"ｽﾘｯﾄ縦/補強筋B D16 3.000 =3.00*8*1", "ｽﾘｯﾄ縦/補強筋B D13 3.000 =3.00*8*1"}},
+      // Its own pitch with no value entered: no bars.
+      {"own pitch k=0", Pitch(kD10, 200), TLstBarRow{kD16, 0, 200, 0, 1, {}, 0, 0}, 0, {}},
+      // Its own pitch of two sizes: 16 div 2 = 8 to size 2, 8 to size 1.
+      {"own pitch k=2", Pitch(kD10, 200), Pitch(kD16, 200, kD13), 0,
+       {"ｽﾘｯﾄ縦/補強筋B D16 3.000 =3.00*8*1", "ｽﾘｯﾄ縦/補強筋B D13 3.000 =3.00*8*1"}},
+      // Two equal sizes by count: size 1 carries both counts (2 + 1).
+      {"equal sizes", Pitch(kD10, 200), Count(kD16, 2, kD16, 1), 0, {"ｽﾘｯﾄ縦/補強筋B D16 3.000 =3.00*3*1"}},
+  };
+  Single();
+  Slit(0, "H");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WallList("W1").HorzOuter = c.wallHorz;
+    Specs();
+    TSlitShiyoRec& spec = SlitShiyo[FindSlitShiyo("S1V")];
+    spec.BarB = c.barB;
+    spec.BarBFormula = "L";
+    spec.BarBSamePitch = c.samePitch;
+    SaveRuleFiles(dir.path());
+    ResetCalcDrivers();
+    InstallWallDriver();
+    RunOver(*project, 6, 0, 3, 1);  // 場所別 壁, floor 2
+    ASSERT_EQ(ws->CalcLineList.Count(), 1u);  // the run's last pass: the walls of floor 2
+    std::vector<std::string> b;
+    for (const std::string& l : BarLines(Block(0)))
+      if (l.rfind("ｽﾘｯﾄ縦/補強筋B", 0) == 0) b.push_back(l);
+    EXPECT_EQ(b, c.lines);
+  }
+  ResetCalcDrivers();
 }
 
 TEST_F(WallSlitBarsTest, DeductionsByPositionAndAnchorage) {
