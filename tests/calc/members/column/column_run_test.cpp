@@ -273,8 +273,8 @@ TEST_F(ColumnRunTest, EveryShapeWithJointDeductionsStudSlopeAndDummyNode) {
   EXPECT_NEAR(FloatFile("BCAreaLen_1.vrn"), 1.9, 1e-5);
 }
 
-// The letters of the additional formulas of a footing and a column are the
-// member in hand's. F1 (2.0 x 2.0, base 0.5): A and B its sizes, C its base
+// The letters of the additional formulas of a footing, a column and a
+// pedestal are the member in hand's. F1 (2.0 x 2.0, base 0.5): A and B its sizes, C its base
 // height. C1 (0.6 x 0.6, hoops 0.50 x 0.45) on F1 under G1 (0.4 x 0.8) in a
 // story of 3.50 up from the foundation girder's top 0: L its height 3.50, E
 // and F its hoop sizes, G the depth of the girder at its top 0.80 and C the
@@ -299,6 +299,15 @@ TEST_F(ColumnRunTest, AdditionalFormulaLettersAreTheMembersOwn) {
   p.AddNode(2, "", 6, 0).BottomLevel = 9999.0f;
   AddJoinedGirder(p, 2, 0, 1, 0);
   p.Write();
+  // The pedestal under C1 as entered on its own page: 0.70 x 0.65, hoops
+  // 0.40 x 0.35.
+  TBColumnLstRec& bc = l.PedestalLists[2][0];
+  bc.SizeX = 0.7f;
+  bc.SizeY = 0.65f;
+  bc.HoopX = 0.4f;
+  bc.HoopY = 0.35f;
+  PutLetterRows(bc.AddPart, "ABLEFCG");
+  l.SaveMemberLists(kListPedestal);
 
   TCalcWorkspace ws;
   ws.WorkDir = dir.path();
@@ -314,6 +323,10 @@ TEST_F(ColumnRunTest, AdditionalFormulaLettersAreTheMembersOwn) {
             (V{{'A', "2.00"}, {'B', "2.00"}, {'C', "0.50"}}));
   EXPECT_EQ(LetterValues(ListFormworkLines(dir / "C-Level1G_2.vrn"), "ABLEFCG"),
             (V{{'A', "0.60"}, {'B', "0.60"}, {'L', "3.50"}, {'E', "0.50"}, {'F', "0.45"}, {'C', "2.70"}, {'G', "0.80"}}));
+  // The pedestal from the footing top -1.0 to the girder top 0: L and C its
+  // height 1.00, G its height from the footing bottom 1.00 + 0.50 = 1.50.
+  EXPECT_EQ(LetterValues(ListFormworkLines(dir / "BC-Level1_1.vrn"), "ABLEFCG"),
+            (V{{'A', "0.70"}, {'B', "0.65"}, {'L', "1.00"}, {'E', "0.40"}, {'F', "0.35"}, {'C', "1.00"}, {'G', "1.50"}}));
 }
 
 }  // namespace

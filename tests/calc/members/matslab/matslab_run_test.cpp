@@ -9,6 +9,7 @@
 #include "calc/core/level_records.h"
 #include "calc/core/option_controls.h"
 #include "calc/members/matslab/matslab_driver.h"
+#include "../added_letters.h"
 #include "../slab/slab_bars_fixture.h"
 #include "matslab_fixture.h"
 #include "platform/fs/record_stream.h"
@@ -101,6 +102,15 @@ const std::vector<std::string> kBars = {
     "2101  モチアミ上筋/両ア D13 0.30+5.60+0.30 =6.20*20*1 124.00",
     "2101  モチアミ下筋/両ア D13 0.20+5.60+0.20 =6.00*20*1 120.00",
 };
+
+// The letters of a mat slab's additional formulas are the mat slab in
+// hand's: A its thickness 0.40, L and S its clear spans 5.60 and 4.60.
+TEST_F(MatSlabRunEndTest, AdditionalFormulaLettersAreTheMatSlabsOwn) {
+  PutLetterRows(MatSlab("R1").AddPart, "ASL");
+  Run(true, 0);
+  EXPECT_EQ(LetterValues(ListFormworkLines(File("R-Level1_1.vrn")), "ASL"),
+            (std::map<char, std::string>{{'A', "0.40"}, {'S', "4.60"}, {'L', "5.60"}}));
+}
 
 TEST_F(MatSlabRunEndTest, WithTheFootingsTakenOut) {
   // Concrete less F1 (4.00 x 0.4), F2 (0.5 x 1.0 inside the edge) and F3;

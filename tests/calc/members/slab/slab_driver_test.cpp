@@ -20,6 +20,7 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "../added_letters.h"
 #include "../recording_dialogs.h"
 #include "slab_fixture.h"
 
@@ -201,6 +202,25 @@ TEST_F(SlabDriverTest, ARunOfTheSlabsAloneComputesEveryFloorThroughTheInstalledD
   // Every slab quantity is computed: the end message names no slab part.
   ASSERT_FALSE(dialog.told.empty());
   EXPECT_EQ(dialog.told.back().find("スラブの"), std::string::npos) << dialog.told.back();
+}
+
+// The letters of a slab's additional formulas are the slab in hand's: A its
+// thickness 0.150, L and S its clear spans, 6.00 - 0.30 = 5.70 and
+// 5.00 - 0.30 = 4.70 between the 0.30 girders G1 (5.60 and 4.60 between
+// the 0.40 foundation girders of floor 1).
+TEST_F(SlabDriverTest, AdditionalFormulaLettersAreTheSlabsOwn) {
+  PutLetterRows(Slab("S1").AddPart, "ASL");
+  TCalcOptionControls controls = RunControls();
+  controls.rgCalcType = 2;  // 部位別
+  controls.cbSection = 5;   // スラブ
+  ASSERT_EQ(RunWith(InstallSlabDriver, controls), TCalcRunEnd::Completed);
+  using V = std::map<char, std::string>;
+  EXPECT_EQ(LetterValues(ListFormworkLines(File("S-Level1_1.vrn")), "ASL"),
+            (V{{'A', "0.15"}, {'S', "4.60"}, {'L', "5.60"}}));
+  for (int f = 2; f <= 3; ++f)
+    EXPECT_EQ(LetterValues(ListFormworkLines(File("S-Level1_" + std::to_string(f) + ".vrn")), "ASL"),
+              (V{{'A', "0.15"}, {'S', "4.70"}, {'L', "5.70"}}))
+        << f;
 }
 
 TEST_F(SlabDriverTest, AWholeRunFilesSlabsSlabsOnGradeAndMiscSlabsApart) {
