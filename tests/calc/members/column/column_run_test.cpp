@@ -48,6 +48,17 @@ class ColumnRunTest : public ColumnDriversTest {
   std::vector<TLevel2Rec> Totals(const std::string& name) const {
     return pfs::ReadCountedFile<TLevel2Rec>(dir / name, 100);
   }
+  // Floor 1: F1 at x 0 (bottom -1.5) and a bare node at x 6, the foundation
+  // girder FG1 between them joined to F1, its top 0 there.
+  static void FootingUnderFoundationGirder(TCalcProject& p) {
+    TFszColumnRec& f1 = p.AddNode(1, "F1", 0, 0);
+    f1.BottomLevel = -1.5f;
+    f1.GLLevel = 9999.0f;
+    p.AddNode(1, "", 6, 0).BottomLevel = 9999.0f;
+    TFszGBWRec& g = p.AddMember(1, 1, 0, "FG1");
+    g.EndCodeEd = "A";
+    g.TopLevelEd = 0;
+  }
   TempFolder dir;
 };
 
@@ -63,13 +74,7 @@ TEST_F(ColumnRunTest, ColumnsAndPedestalsThroughTheRun) {
   l.GirderLists[1].back().DepthA = 0.8f;
   l.NunoLists[1].emplace_back();
   l.NunoLists[1].back().StripFootingName = "なし";
-  TFszColumnRec& f1 = p.AddNode(1, "F1", 0, 0);
-  f1.BottomLevel = -1.5f;
-  f1.GLLevel = 9999.0f;
-  p.AddNode(1, "", 6, 0).BottomLevel = 9999.0f;
-  TFszGBWRec& g = p.AddMember(1, 1, 0, "FG1");
-  g.EndCodeEd = "A";
-  g.TopLevelEd = 0;
+  FootingUnderFoundationGirder(p);
   p.AddNode(2, "C1", 0, 0).BottomLevel = 9999.0f;
   p.AddNode(3, "C2", 0, 0).BottomLevel = 3.0f;
   p.Write();
@@ -288,13 +293,7 @@ TEST_F(ColumnRunTest, AdditionalFormulaLettersAreTheMembersOwn) {
   c1.HoopY = 0.45f;
   PutLetterRows(c1.AddPart, "ABLEFCG");
   AddGirderEntries(l, 2);
-  TFszColumnRec& f1 = p.AddNode(1, "F1", 0, 0);
-  f1.BottomLevel = -1.5f;
-  f1.GLLevel = 9999.0f;
-  p.AddNode(1, "", 6, 0).BottomLevel = 9999.0f;
-  TFszGBWRec& fg = p.AddMember(1, 1, 0, "FG1");
-  fg.EndCodeEd = "A";
-  fg.TopLevelEd = 0;
+  FootingUnderFoundationGirder(p);
   p.AddNode(2, "C1", 0, 0).BottomLevel = 9999.0f;
   p.AddNode(2, "", 6, 0).BottomLevel = 9999.0f;
   AddJoinedGirder(p, 2, 0, 1, 0);

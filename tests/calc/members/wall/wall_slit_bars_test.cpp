@@ -152,6 +152,7 @@ TEST_F(WallSlitBarsTest, SlitBarsSplitByTheNumberOfValuesEntered) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WallList("W1").HorzOuter = c.wallHorz;
+    ResetRuleGlobals();  // the eight specifications with their codes
     Specs();
     TSlitShiyoRec& spec = SlitShiyo[FindSlitShiyo("S1V")];
     spec.BarB = c.barB;
