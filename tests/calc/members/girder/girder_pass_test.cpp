@@ -13,15 +13,9 @@
 #include "calc/core/calc_drivers.h"
 #include "calc/core/calc_run.h"
 #include "calc/core/current_records.h"
-#include "calc/members/column/column_main.h"
-#include "calc/members/column/pedestal_main.h"
-#include "calc/members/footing/footing_driver_install.h"
 #include "calc/members/girder/girder_bottom_records.h"
-#include "calc/members/girder/girder_driver_install.h"
 #include "calc/members/girder/girder_main.h"
-#include "calc/members/matslab/matslab_driver.h"
-#include "calc/members/slab/slab_driver.h"
-#include "calc/members/wall/wall_main.h"
+#include "calc/members/member_drivers.h"
 #include "girder_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
@@ -412,9 +406,7 @@ class GirderRunTest : public GirderPassTest {
     GirderPassTest::SetUp();
     SetCalcDialog(&dialog);
     ResetCalcDrivers();
-    for (auto install : {InstallWallDriver, InstallRPlateDriver, InstallSlabDriver, InstallGirderDriver,
-                         InstallFootingDriver, InstallPedestalDriver, InstallColumnDriver})
-      install();
+    InstallMemberDrivers();
     InstallCalcTotals([this](TResultOut4Rec&) { ++totals; });
   }
   void TearDown() override {
