@@ -23,6 +23,8 @@ class TPlanPrintDevice {
   virtual int PageWidth() const = 0;
   virtual int PageHeight() const = 0;
   virtual bool Landscape() const = 0;
+  // Turns the page to landscape before a run; a fixed page stays as it is.
+  virtual void SetLandscape() {}
   // The device's resolution (the calibration's A-B length is kept at 600).
   virtual int PixelsPerInch() const { return platform::gfx::kReferencePixelsPerInch; }
 };
@@ -42,6 +44,7 @@ class TPrinterPlanDevice : public TPlanPrintDevice {
   int PageWidth() const override { return printer_.PageWidth(); }
   int PageHeight() const override { return printer_.PageHeight(); }
   bool Landscape() const override { return printer_.Orientation() == platform::gfx::poLandscape; }
+  void SetLandscape() override { printer_.SetOrientation(platform::gfx::poLandscape); }
   int PixelsPerInch() const override { return printer_.PixelsPerInch(); }
 
  private:

@@ -12,6 +12,7 @@
 #include "platform/fs/paths.h"
 #include "platform/gfx/cups_queues.h"
 #include "platform/gfx/qt_bridge.h"
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/qt_canvas.h"
 
 namespace vorn::platform::gfx {
@@ -198,7 +199,7 @@ void TPrinter::EndDoc() {
     return;
   }
   impl_->lastPdf = impl_->outputFile;
-  if (PdfWrittenHandler()) PdfWrittenHandler()(impl_->outputFile);
+  if (!GatherPdfNotice(impl_->outputFile)) TellPdfWritten(impl_->outputFile);
 }
 
 void TPrinter::Abort() {
@@ -226,6 +227,10 @@ std::string TPrinter::DefaultSystemPrinter() {
 TPrinter& Printer() {
   static TPrinter printer;
   return printer;
+}
+
+void TellPdfWritten(const std::string& path) {
+  if (PdfWrittenHandler()) PdfWrittenHandler()(path);
 }
 
 void SetPdfWrittenHandler(std::function<void(const std::string& path)> handler) {

@@ -95,6 +95,8 @@ TPrinter& Printer();
 
 // Called with the path of every PDF job written; the GUI tells the user.
 void SetPdfWrittenHandler(std::function<void(const std::string& path)> handler);
+// Tells the PDF-written handler of `path` (TPdfNoticeScope gathers such notices).
+void TellPdfWritten(const std::string& path);
 // Called when a system printer did not take a job: a message (CP932) naming
 // the printer, the reason and the PDF file kept; the GUI shows it.
 void SetPrintFailedHandler(std::function<void(const std::string& message)> handler);

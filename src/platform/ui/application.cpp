@@ -1,7 +1,10 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
+#include <string>
+#include <vector>
 
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/shell/shell.h"
@@ -23,6 +26,11 @@ void TApplication::Initialize() {
   platform::shell::SetBeepHandler([] { QApplication::beep(); });
   gfx::SetPdfWrittenHandler([](const std::string& path) {
     MessageDlg("印刷内容をＰＤＦファイルに出力しました。\r\r" + path, mtInformation, mbOK);
+  });
+  gfx::SetPdfFilesWrittenHandler([](const std::string& folder, const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += "\r" + name;
+    MessageDlg("印刷内容をＰＤＦファイルに出力しました。\r\r" + folder + list, mtInformation, mbOK);
   });
   gfx::SetPrintFailedHandler([](const std::string& message) { MessageDlg(message, mtError, mbOK); });
 }

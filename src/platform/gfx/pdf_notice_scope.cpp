@@ -1,0 +1,54 @@
+#include "platform/gfx/pdf_notice_scope.h"
+
+#include <utility>
+
+#include "platform/fs/paths.h"
+#include "platform/gfx/printer.h"
+
+namespace vorn::platform::gfx {
+
+namespace {
+
+struct TGathered {
+  int depth = 0;
+  std::vector<std::string> paths;
+  std::function<void(const std::string&, const std::vector<std::string>&)> handler;
+};
+
+TGathered& Gathered() {
+  static TGathered g;
+  return g;
+}
+
+}  // namespace
+
+TPdfNoticeScope::TPdfNoticeScope() { ++Gathered().depth; }
+
+TPdfNoticeScope::~TPdfNoticeScope() {
+  TGathered& g = Gathered();
+  if (--g.depth > 0) return;
+  std::vector<std::string> paths = std::move(g.paths);
+  g.paths.clear();
+  if (paths.empty()) return;
+  if (paths.size() == 1 || !g.handler) {
+    for (const std::string& p : paths) TellPdfWritten(p);
+    return;
+  }
+  std::vector<std::string> names;
+  for (const std::string& p : paths) names.push_back(fs::ExtractFileName(p));
+  g.handler(fs::ExtractFileDir(paths.front()), names);
+}
+
+void SetPdfFilesWrittenHandler(
+    std::function<void(const std::string& folder, const std::vector<std::string>& names)> handler) {
+  Gathered().handler = std::move(handler);
+}
+
+bool GatherPdfNotice(const std::string& path) {
+  TGathered& g = Gathered();
+  if (g.depth == 0) return false;
+  g.paths.push_back(path);
+  return true;
+}
+
+}  // namespace vorn::platform::gfx
