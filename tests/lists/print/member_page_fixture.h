@@ -12,6 +12,7 @@
 #include "lists/list_test_support.h"
 #include "lists/member_lists.h"
 #include "lists/print/member_basic_pages.h"
+#include "lists/print/member_page_grid.h"
 #include "plan/model/recording_print_page.h"
 
 namespace vorn::test {
