@@ -14,6 +14,7 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/gfx/printer.h"
+#include "support/run_command.h"
 #include "platform/text/cp932.h"
 #include "results/pages/report_device.h"
 
@@ -65,17 +66,6 @@ inline bool HasLine(TRecordingReportDevice& d, int x1, int y1, int x2, int y2) {
         calls[i - 1].Args[1] == y1 && calls[i].Args[0] == x2 && calls[i].Args[1] == y2)
       return true;
   return false;
-}
-
-inline std::string RunCommand(const std::string& command) {
-  std::string out;
-  FILE* f = popen(command.c_str(), "r");
-  if (!f) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  pclose(f);
-  return out;
 }
 
 // Runs `draw` in one landscape job on the PDF printer; the PDF's path.

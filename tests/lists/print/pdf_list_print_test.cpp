@@ -1,30 +1,18 @@
 // A footing list printed on the PDF printer: one file per page, one notice
 // for the whole command.
 
-#include <cstdio>
-
 #include "member_page_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/text/cp932.h"
 #include "platform/gfx/printer.h"
+#include "support/run_command.h"
 
 namespace vorn::test {
 namespace {
 
 namespace gfx = platform::gfx;
-
-std::string RunText(const std::string& command) {
-  std::string out;
-  FILE* f = popen(command.c_str(), "r");
-  if (!f) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  pclose(f);
-  return out;
-}
 
 class PdfListPrintTest : public MemberPageTest {
  protected:
@@ -62,7 +50,7 @@ TEST_F(PdfListPrintTest, OnePageTellsItsFileAndHoldsTheTexts) {
   ASSERT_EQ(single.size(), 1u);
   EXPECT_TRUE(gathered.empty());
   EXPECT_EQ(printer.Orientation(), gfx::poLandscape);
-  const std::string text = RunText("pdftotext -enc UTF-8 '" + platform::fs::OsPath(single[0]) + "' - 2>/dev/null");
+  const std::string text = RunCommand("pdftotext -enc UTF-8 '" + platform::fs::OsPath(single[0]) + "' - 2>/dev/null");
   EXPECT_NE(text.find(platform::text::ToUtf8("基本データ")), std::string::npos) << text;
   EXPECT_NE(text.find("1.200"), std::string::npos) << text;
 }
