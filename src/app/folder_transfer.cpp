@@ -10,7 +10,9 @@
 #include "app/archive_messages.h"
 #include "app/normal_files.h"
 #include "app/transfer_view.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
+#include "platform/fs/record_stream.h"
 #include "platform/fs/paths.h"
 #include "platform/lha/archive_reader.h"
 #include "platform/lha/lha_errors.h"
@@ -100,6 +102,16 @@ bool RemoveTreeOs(const std::string& os) {
     }
   }
   return ok && rmdir(os.c_str()) == 0;
+}
+
+// The set's failure keeps its cause for the caller's message (LastWriteError).
+bool CommitSet(fs::FileSet& set) {
+  try {
+    set.Commit();
+    return true;
+  } catch (const fs::RecordFileError&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -222,34 +234,30 @@ bool MirrorFolder(const std::string& sourceText, const std::string& destinationT
     // (Linux has no hidden attribute for the work folder that mode 1 creates.)
     if (!fs::DirectoryExists(destination) && !fs::ForceDirectories(destination)) ok = false;
 
-    // Copy every changed file beside its target first; nothing in the
-    // destination is replaced or deleted until all of them are there.
-    std::vector<StagedCopy> staged;
+    // The changed files, the strays and the archive copy change as one set:
+    // a save cut short at any instant leaves the destination's old files or
+    // all of the new ones (see platform/fs/file_set.h).
+    fs::FileSet set;
     for (const NormalFile& f : files) {
       if (IsReadOnly(f.path)) ClearReadOnly(f.path);
       std::string target = fs::JoinPath(destination, f.name);
       if (ok && (!fs::FileExists(target) || DosFileTime(target) != DosFileTime(f.path))) {
-        staged.emplace_back(f.path, target);
-        if (fs::DirectoryExists(target) || !staged.back().Copy()) ok = false;
+        if (fs::DirectoryExists(target) || !set.Copy(f.path, target)) ok = false;
       }
       progress.Advance(f.size);
     }
     if (ok) {
-      for (StagedCopy& copy : staged) {
-        if (ok && !copy.Commit()) ok = false;
-      }
-    }
-    for (StagedCopy& copy : staged) copy.Discard();
-
-    if (ok) {
       // Strays: files the source no longer has.
       for (const NormalFile& f : NormalFiles(destination)) {
-        if (!fs::FileExists(fs::JoinPath(source, f.name))) fs::DeleteFile(f.path);
+        if (!fs::FileExists(fs::JoinPath(source, f.name))) set.Remove(f.path);
       }
-      for (const std::string& folder : {source, destination}) {
-        std::string archive = fs::JoinPath(folder, kArchiveName);
-        if (fs::FileExists(archive)) fs::DeleteFile(archive);
-      }
+      const std::string archive = fs::JoinPath(destination, kArchiveName);
+      if (fs::FileExists(archive)) set.Remove(archive);
+      ok = CommitSet(set);
+    }
+    if (ok) {
+      std::string archive = fs::JoinPath(source, kArchiveName);
+      if (fs::FileExists(archive)) fs::DeleteFile(archive);
     }
     CurrentTransferView().RepaintMainWindow();
   }
@@ -270,18 +278,16 @@ bool ArchiveTransfer(const std::string& sourceText, const std::string& destinati
     if (fs::FileExists(archive)) fs::DeleteFile(archive);
     int rc = RunUnlha("A -m -n1 -gn1 " + Quoted(archive) + " " + Quoted(source + "/*.*") + " ");
     if (rc == 0 && fs::FileExists(archive)) {
-      // The new archive and name file are copied in under hidden names first;
-      // the project folder's files are replaced only once both are complete.
-      StagedCopy newArchive(archive, fs::JoinPath(destination, kArchiveName));
-      StagedCopy newName(fs::JoinPath(source, kProjectNameFile), fs::JoinPath(destination, kProjectNameFile));
-      if (newArchive.Copy() && newName.Copy() && newArchive.Commit() && newName.Commit()) {
+      // The new archive and name file replace the project folder's files as
+      // one set; a failed or killed save leaves them all as they were.
+      fs::FileSet set;
+      if (set.Copy(archive, fs::JoinPath(destination, kArchiveName)) &&
+          set.Copy(fs::JoinPath(source, kProjectNameFile), fs::JoinPath(destination, kProjectNameFile))) {
         for (const NormalFile& f : NormalFiles(destination)) {
-          if (!EqualsName(f.name, kArchiveName) && !EqualsName(f.name, kProjectNameFile)) fs::DeleteFile(f.path);
+          if (!EqualsName(f.name, kArchiveName) && !EqualsName(f.name, kProjectNameFile)) set.Remove(f.path);
         }
-        ok = true;
+        ok = CommitSet(set);
       }
-      newArchive.Discard();
-      newName.Discard();
     }
   }
   view.RepaintMainWindow();

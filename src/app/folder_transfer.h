@@ -35,15 +35,16 @@ bool DeleteFolderFiles(const std::string& pattern, bool showProgress);
 bool CopyFolderFiles(const std::string& pattern, const std::string& destination, bool showProgress);
 
 enum MirrorMode { kMirrorRead = 1, kMirrorSave = 2, kMirrorCopy = 3 };
-// Makes the destination hold exactly the source's normal files. Changed files
-// are first copied beside their targets and put in place only when every copy
-// succeeded, so a failed mirror leaves the destination as it was.
+// Makes the destination hold exactly the source's normal files. The changed
+// files and the deletions go in as one file set, so a failed or killed mirror
+// leaves the destination as it was; platform::fs::LastWriteError tells why a
+// write failed.
 bool MirrorFolder(const std::string& source, const std::string& destination, int mode);
 
 enum ArchiveMode { kArchiveExtract = 1, kArchiveCompress = 2 };
 // Mode 1 extracts source/VornData.Lzh into the destination; mode 2 packs the
 // source's files into source/VornData.Lzh and makes the destination hold only
-// "物件名.Txt" and the archive, replacing its files only once both are there.
+// "物件名.Txt" and the archive, as one file set (old files or new, never a mix).
 bool ArchiveTransfer(const std::string& source, const std::string& destination, int mode);
 
 // Runs one archiver command line. Returns 0 on success, else the archiver's

@@ -6,6 +6,7 @@
 
 #include "openings/cell_numbers.h"
 #include "openings/tategu_files.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -78,6 +79,8 @@ void CompositeData::SaveFixSizeList(const std::string& workDir) const {
 
 void CompositeData::SaveCompositeFloorData(const std::string& workDir, std::int32_t curFloor,
                                            std::int32_t floorCount) const {
+  // The floor's additions and every floor's slits and openings change together.
+  fs::FileSetScope files;
   std::vector<TMashiconRec> mashi = MashiList;
   mashi.insert(mashi.end(), UnmatchedMashi.begin(), UnmatchedMashi.end());
   fs::WriteCountedFile(fs::JoinPath(workDir, MashiconFileName(curFloor)), mashi);
@@ -89,6 +92,7 @@ void CompositeData::SaveCompositeFloorData(const std::string& workDir, std::int3
     fs::WriteCountedFile(fs::JoinPath(workDir, RegSlitFileName(f)), slits);
     fs::WriteCountedFile(fs::JoinPath(workDir, FixAllFileName(f)), fixes);
   }
+  files.Commit();
 }
 
 std::string CompositeData::LoadFloorMashi(const std::string& workDir, std::int32_t curFloor,

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "app/sentinels.h"
-#include "lists/file_set.h"
 #include "lists/member_lists.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -179,6 +179,49 @@ std::int64_t SumOfFloors(const TFloorCounts& counts, std::int32_t last) {
   return sum;
 }
 
+// The files that carry this generation's name exist only beside its count
+// table: without the table their counts are lost, not zero.
+constexpr const char* kCountedListFiles[] = {
+    kFootingLstFile, kColumnLstFile,     kHoopLstFile,    kGirderLstFile, kRPlateLstFile, kRPlateVoidLstFile,
+    kSlabLstFile,    kSlabVoidLstFile,   kWallLstFile,    kBColumnLstFile, kBHoopLstFile,  kVoidLstFile};
+
+[[noreturn]] void RefuseMissing(const std::string& path) {
+  throw fs::RecordFileError(path, "ファイル「" + fs::ExtractFileName(path) + "」がありません（壊れています）。");
+}
+
+// The main file of each kind whose absence would read as an empty list, and
+// the entries its count table gives it.
+const char* MainFileOf(std::int32_t kind) {
+  switch (kind) {
+    case kListFooting: return kFootingLstFile;
+    case kListColumn: return kColumnLstFile;
+    case kListGirder: return kGirderLstFile;
+    case kListRPlate: return kRPlateLstFile;
+    case kListSlab: return kSlabLstFile;
+    case kListWall: return kWallLstFile;
+    case kListVoid: return kVoidLstFile;
+    default: return nullptr;  // pedestals: projects before them have none
+  }
+}
+
+std::int64_t CountedEntries(std::int32_t kind, const TSecNumLstFile& counts, std::int32_t last) {
+  std::int64_t n = 0;
+  switch (kind) {
+    case kListFooting: return counts.Counts[kCountFooting];
+    case kListColumn:
+      for (std::int32_t f = 2; f <= last; ++f) n += counts.Counts[f];
+      return n;
+    case kListGirder:
+      for (std::int32_t f = 1; f <= last; ++f) n += counts.Counts[kCountGirderBase + f];
+      return n;
+    case kListRPlate: return counts.Counts[kCountRPlate];
+    case kListSlab: return counts.Counts[kCountSlab];
+    case kListWall: return counts.Counts[kCountWall];
+    case kListVoid: return counts.Counts[kCountVoid];
+    default: return 0;
+  }
+}
+
 TNunoLstRec NoStripFooting() {
   TNunoLstRec n{};
   n.StripFootingName = kNoStripFooting;
@@ -280,6 +323,18 @@ void TMemberLists::LoadMemberLists(std::int32_t kind) {
       for (std::int32_t c : counts.Counts) {
         if (c < 0 || c > kMaxListEntries) RefuseCountTable(current);
       }
+    }
+    // What no save leaves behind: list files without their count table, or
+    // a count table that gives entries to a list file that is not there.
+    // Reading either as empty lists would let the next save make it so.
+    if (!fs::FileExists(current)) {
+      for (const char* name : kCountedListFiles) {
+        if (fs::FileExists(PathOf(name))) RefuseMissing(current);
+      }
+    }
+    if (const char* main = MainFileOf(kind)) {
+      current = PathOf(main);
+      if (CountedEntries(kind, counts, last) > 0 && !fs::FileExists(current)) RefuseMissing(current);
     }
     PedestalLinked = linked;
     ListCounts = counts;
@@ -425,15 +480,15 @@ void TMemberLists::SaveMemberLists(std::int32_t kind) {
   }
   const std::int32_t last = LastFloor();
   TSecNumLstFile counts = ListCounts;
-  TFileSet files;
+  fs::FileSet files;
   bool pedestalsWritten = false;
   auto addList = [&](const char* name, const auto& list) {
     const std::string path = PathOf(name);
-    files.Add(path, BytesOf(path, list));
+    files.Write(path, BytesOf(path, list));
   };
   auto addFloors = [&](const char* name, const auto& lists, std::int32_t first) {
     const std::string path = PathOf(name);
-    files.Add(path, BytesOfFloors(path, lists, first, last));
+    files.Write(path, BytesOfFloors(path, lists, first, last));
   };
 
   auto addPedestalFiles = [&]() {
@@ -446,7 +501,7 @@ void TMemberLists::SaveMemberLists(std::int32_t kind) {
     addFloors(kBColumnAddLstFile, PedestalAddLists, 2);
     fs::ByteWriter w;
     w.Write(TCBequalFile{PedestalLinked});
-    files.Add(PathOf(kCBequalFile), w.bytes());
+    files.Write(PathOf(kCBequalFile), w.bytes());
     pedestalsWritten = true;
   };
 
@@ -521,7 +576,7 @@ void TMemberLists::SaveMemberLists(std::int32_t kind) {
   {
     fs::ByteWriter w;
     w.Write(counts);
-    files.Add(PathOf(kSecNumLstFile), w.bytes());
+    files.Write(PathOf(kSecNumLstFile), w.bytes());
   }
   files.Commit();
   ListCounts = counts;

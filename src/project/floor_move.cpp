@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lists/list_records.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
 
@@ -95,6 +96,9 @@ void MoveListFloors(const std::string& workDir, const TFloorMoveRequest& q) {
     }
   }
 
+  // The moved list files and the count table change together.
+  pfs::FileSetScope listFiles;
+
   // Column side: new floor f takes old floor src.
   TSecNumLstFile out = counts;
   std::array<int, kMaxListFloors + 1> columnSource{};
@@ -128,6 +132,7 @@ void MoveListFloors(const std::string& workDir, const TFloorMoveRequest& q) {
   }
 
   pfs::WriteBlockFile(countsPath, out);
+  listFiles.Commit();
 }
 
 }  // namespace vorn

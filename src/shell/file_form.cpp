@@ -10,6 +10,7 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "platform/fs/write_failure.h"
 #include "platform/shell/shell.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
@@ -34,6 +35,11 @@ const char* const kNameMissing = "フォルダー名称を入力して下さい"
 const char* const kDriveHint = "物件の存在するドライブの領域が\r\r足りない可能性があります。\r\r";
 
 void Beep() { platform::shell::Beep(); }
+
+// The failed save's message, then why the write failed when the file layer knows.
+std::string SaveFailedMessage() {
+  return std::string("データの保存に失敗しました。\r\r") + kDriveHint + pfs::WriteFailureCause(pfs::LastWriteError());
+}
 
 void ErrorBox(const std::string& text) { ui::MessageDlg(text, ui::mtError, ui::mbOK); }
 
@@ -411,6 +417,7 @@ bool TFileForm::WriteNameFile(const std::string& folder) {
 void TFileForm::SaveTo(bool compressed) {
   Hide();
   RepaintMainWindow();
+  pfs::ClearWriteError();
   bool ok = WriteNameFile(menu_.WorkFolder);
   if (ok) {
     ok = compressed ? ArchiveTransfer(menu_.WorkFolder, menu_.StoreFolder, kArchiveCompress)
@@ -419,7 +426,7 @@ void TFileForm::SaveTo(bool compressed) {
   ReshowAfterTransfer();
   if (!ok) {
     Beep();
-    ErrorBox(std::string("データの保存に失敗しました。\r\r") + kDriveHint);
+    ErrorBox(SaveFailedMessage());
   }
   Finish(ok ? kDialogDone : kDialogFailed);
 }
@@ -465,6 +472,7 @@ void TFileForm::SaveAs(bool compressed) {
   RepaintMainWindow();
   menu_.ProjectFolder = target;
   menu_.StoreFolder = target;
+  pfs::ClearWriteError();
   bool ok = WriteNameFile(menu_.WorkFolder);
   if (ok) {
     ok = compressed ? ArchiveTransfer(menu_.WorkFolder, menu_.StoreFolder, kArchiveCompress)
@@ -476,7 +484,7 @@ void TFileForm::SaveAs(bool compressed) {
     menu_.LastFolder = menu_.ProjectFolder;
   } else {
     Beep();
-    ErrorBox(std::string("データの保存に失敗しました。\r\r") + kDriveHint);
+    ErrorBox(SaveFailedMessage());
   }
   Finish(ok ? kDialogDone : kDialogFailed);
 }

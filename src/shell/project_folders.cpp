@@ -6,6 +6,7 @@
 #include "app/path_routines.h"
 #include "app/program_tables.h"
 #include "app/transfer_view.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -73,7 +74,13 @@ bool HasUnfinishedWorkCopy(const std::string& folder) {
   return pfs::FileExists(NameFileOf(WorkFolderOf(StripBackslash(folder))));
 }
 
+void RecoverProjectFolders(const ProjectFolderFields& f) {
+  if (!f.ProjectFolder.empty() && f.ProjectFolder != f.ProgFolder) pfs::RecoverFileSets(f.ProjectFolder);
+  if (!f.WorkFolder.empty()) pfs::RecoverFileSets(f.WorkFolder);
+}
+
 bool TransferProjectToWork(const ProjectFolderFields& f) {
+  if (!f.ProjectFolder.empty()) pfs::RecoverFileSets(f.ProjectFolder);
   if (pfs::FileExists(pfs::JoinPath(f.ProjectFolder, kArchiveName)))
     return ArchiveTransfer(f.ProjectFolder, f.WorkFolder, kArchiveExtract);
   return MirrorFolder(f.ProjectFolder, f.WorkFolder, kMirrorRead);

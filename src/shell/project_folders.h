@@ -64,8 +64,13 @@ bool IsWorkFolderName(const std::string& name);
 // A project whose "Tmp" still holds "物件名.Txt": an earlier run did not end normally.
 bool HasUnfinishedWorkCopy(const std::string& folder);
 
-// Fills the work folder from the project folder: extracts "VornData.Lzh" when
-// the project holds one, otherwise mirrors the loose files.
+// Finishes or undoes what a save killed half-way left in the project folder
+// and in the work copy (platform/fs/file_set.h), before anything reads them.
+void RecoverProjectFolders(const ProjectFolderFields& f);
+
+// Fills the work folder from the project folder (after recovering the
+// project folder): extracts "VornData.Lzh" when the project holds one,
+// otherwise mirrors the loose files.
 bool TransferProjectToWork(const ProjectFolderFields& f);
 
 // Zeroes the program-wide project header and reads "Bukken.vrn" of the work

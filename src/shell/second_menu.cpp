@@ -540,6 +540,7 @@ void TSecondMenu::mn_Smn_101Click(ui::TObject*) {
   ProjectName.clear();
   std::memset(&Bukken, 0, sizeof Bukken);
   if (!pfs::DirectoryExists(WorkFolder)) pfs::ForceDirectories(WorkFolder);
+  RecoverProjectFolders(*this);
   ReadProjectHeader(WorkDir);
   ProjectName = Bukken.Build.str();
   SetCaptionWithName();
@@ -563,6 +564,7 @@ void TSecondMenu::mn_Smn_102Click(ui::TObject*) {
     tookUnfinished = form.TookUnfinishedCopy;
   }
   if (DialogResult == kDialogCancelled) return;
+  RecoverProjectFolders(*this);
   ReadProjectHeader(WorkDir);
   ProjectName = Bukken.Build.str();
   SetCaptionWithName();
@@ -601,6 +603,7 @@ void TSecondMenu::HistoryMenu1HistorySelected(ui::TObject*, const std::string& F
     SetFolderFieldsFor(*this, f);
     TransferProjectToWork(*this);
   }
+  RecoverProjectFolders(*this);
   if (!pfs::FileExists(WorkDir + kProjectNameFile)) {
     SetCaptionWithoutName();
     mn_Smn_121.SetEnabled(false);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -66,13 +67,16 @@ const TShiyoDesignatedName& TShiyoData::DesignatedName(int page, int s, int t) c
 }
 
 void SaveShiyoTypes(const TShiyoData& data, std::string_view dir) {
+  fs::FileSetScope files;
   fs::WriteBlockFile(PathIn(dir, kShiyoTypeFile), data.ShiyoTypes);
   TShiyoNameRegFile names{};
   for (int i = 0; i < kShiyoSpecs; ++i) names.Names[i] = data.ShiyoNames[i];
   fs::WriteBlockFile(PathIn(dir, kShiyoNameRegFile), names);
+  files.Commit();
 }
 
 void SaveShiyoTables(const TShiyoData& data, const TShiyoFgHokyoSet& fgHokyo, std::string_view dir) {
+  fs::FileSetScope files;
   {
     fs::ByteWriter w;
     w.WriteRecords(data.PageTables);
@@ -109,6 +113,7 @@ void SaveShiyoTables(const TShiyoData& data, const TShiyoFgHokyoSet& fgHokyo, st
     }
     fs::WriteBlockFile(PathIn(dir, kShiyoBigCFormulaFile), f);
   }
+  files.Commit();
 }
 
 void LoadShiyoTypes(TShiyoData& data, std::string_view dir) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/program_tables.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 
@@ -61,8 +62,11 @@ void LoadShiyoCopy(TShiyoData& data, TShiyoFgHokyoSet& fgHokyo, const std::strin
 
 void SaveShiyoCopy(const TShiyoData& data, const TShiyoFgHokyoSet& fgHokyo, const std::string& dir) {
   ShiyoDir = dir;
+  // The six specification files change together.
+  fs::FileSetScope files;
   SaveShiyoTypes(data, dir);
   SaveShiyoTables(data, fgHokyo, dir);
+  files.Commit();
 }
 
 }  // namespace vorn

@@ -7,6 +7,7 @@
 #include "lists/list_test_support.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
+#include "support/fault_child.h"
 #include "support/temp_folder.h"
 
 namespace fs = vorn::platform::fs;
@@ -254,6 +255,74 @@ TEST(MemberListFiles, ShortListFileIsRefusedAndKeepsTheProjectFiles) {
   b.LoadMemberLists(kListWall);
   EXPECT_EQ(b.WallList.size(), 2u);
   b.SaveMemberLists(kListWall);
+}
+
+// States no save leaves behind: a list file gone while the count table gives
+// it entries, or the count table gone while list files exist. Each is refused
+// naming the missing file, never read as empty lists, and the kind is not
+// saved over the good files.
+TEST(MemberListFiles, AMissingListFileOrCountTableIsRefusedNamingIt) {
+  struct Case {
+    std::int32_t kind;
+    const char* file;
+    void (*fill)(TMemberLists&);
+  };
+  const Case cases[] = {
+      {kListFooting, kFootingLstFile, [](TMemberLists& m) { m.FootingList = {Named<TFootingLstRec>("F1")}; }},
+      {kListColumn, kColumnLstFile,
+       [](TMemberLists& m) {
+         m.ColumnLists[5] = {Named<TColumnLstRec>("C1")};  // only the top floor has entries
+         m.ColumnHoopLists[5].resize(1);
+         m.ColumnAddLists[5].resize(1);
+       }},
+      {kListGirder, kGirderLstFile,
+       [](TMemberLists& m) {
+         m.GirderLists[1] = {Named<TGirderLstRec>("FG1")};  // only the foundation floor
+         m.NunoLists[1] = {Nuno("F1")};
+       }},
+      {kListRPlate, kRPlateLstFile,
+       [](TMemberLists& m) {
+         m.RPlateList = {Named<TSlabLstRec>("FS1")};
+         m.RPlateVoidList.resize(1);
+       }},
+      {kListSlab, kSlabLstFile,
+       [](TMemberLists& m) {
+         m.SlabList = {Named<TSlabLstRec>("S1")};
+         m.SlabVoidList.resize(1);
+       }},
+      {kListWall, kWallLstFile, [](TMemberLists& m) { m.WallList = {Named<TWallLstRec>("W1")}; }},
+      {kListVoid, kVoidLstFile, [](TMemberLists& m) { m.VoidList = {Named<TVoidLstRec>("VS1")}; }},
+  };
+  for (const Case& c : cases) {
+    for (const char* gone : {c.file, kSecNumLstFile}) {
+      TempFolder dir;
+      TMemberLists a = Project(dir);
+      c.fill(a);
+      a.SaveMemberLists(c.kind);
+      ASSERT_TRUE(fs::DeleteFile(dir / gone));
+      TMemberLists b = Project(dir);
+      try {
+        b.LoadMemberLists(c.kind);
+        ADD_FAILURE() << gone << " missing was read for kind " << c.kind;
+      } catch (const fs::RecordFileError& e) {
+        EXPECT_EQ(e.path(), dir / gone);
+        EXPECT_EQ(std::string(e.what()), std::string("ファイル「") + gone + "」がありません（壊れています）。");
+      }
+      // Nothing is written over what is left.
+      const auto before = vorn::test::SnapshotFolder(dir.path());
+      EXPECT_THROW(b.SaveMemberLists(c.kind), fs::RecordFileError);
+      EXPECT_EQ(vorn::test::SnapshotFolder(dir.path()), before);
+    }
+  }
+  // Without any list file a missing count table is a project without lists;
+  // a list file without entries may be missing.
+  TempFolder dir;
+  TMemberLists m = Project(dir);
+  m.LoadMemberLists(kListWall);
+  m.SaveMemberLists(kListWall);
+  ASSERT_TRUE(fs::DeleteFile(dir / kWallLstFile));
+  m.LoadMemberLists(kListWall);
+  EXPECT_TRUE(m.WallList.empty());
 }
 
 TEST(MemberListFiles, NegativeCountIsRefused) {

@@ -13,6 +13,7 @@
 #include "plan/model/plan_list_cache.h"
 #include "plan/model/plan_shared_routines.h"
 #include "plan/model/plan_text.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -163,6 +164,9 @@ void WriteFszVersion(const std::string& workDir) {
 
 void SaveFloorPlan(TFszModel& m) {
   const std::int32_t n = CurFloor;
+  // A floor's plan files change together: a save cut short leaves the old
+  // plan or the new one, never a mix.
+  pfs::FileSetScope planFiles;
   if (CurFloor > Bukken.Kaisu1 + 1) {
     WarnEarthwork(m, m.SlabRegion, m.SlabCount, "スラブに土工事の設定がされているところがあります。 #");
     WarnEarthwork(m, m.RPlateRegion, m.RPlateCount, "耐圧版に土工事の設定がされているところがあります。 #");
@@ -216,6 +220,7 @@ void SaveFloorPlan(TFszModel& m) {
   pfs::WriteCountedFile(FloorFilePath(m.WorkDir, "FixAll", n), m.FixAllList);
 
   WriteFszVersion(m.WorkDir);
+  planFiles.Commit();
 }
 
 bool LoadFloorPlan(TFszModel& m) {

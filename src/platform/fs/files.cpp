@@ -14,6 +14,7 @@
 
 #include "platform/fs/folder_names.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/write_failure.h"
 #include "platform/text/cp932.h"
 
 namespace vorn::platform::fs {
@@ -91,7 +92,8 @@ std::optional<std::string> ReadWhole(const std::string& osPath) {
   return bytes;
 }
 
-// Writes every byte to the open file and closes it.
+// Writes every byte to the open file and closes it. A failure keeps its
+// cause for LastWriteError.
 bool WriteAllAndClose(int fd, std::string_view bytes) {
   std::size_t done = 0;
   bool ok = true;
@@ -100,12 +102,18 @@ bool WriteAllAndClose(int fd, std::string_view bytes) {
     if (n < 0 && errno == EINTR) continue;
     ok = n > 0;
     if (ok) done += static_cast<std::size_t>(n);
+    if (!ok) NoteWriteError(n < 0 ? errno : EIO);
   }
-  return (close(fd) == 0) && ok;
+  if (close(fd) != 0) {
+    if (ok) NoteWriteError(errno);
+    ok = false;
+  }
+  return ok;
 }
 
 bool WriteWhole(const std::string& osPath, std::string_view bytes) {
   const int fd = open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) NoteWriteError(errno);
   return fd >= 0 && WriteAllAndClose(fd, bytes);
 }
 
@@ -171,6 +179,7 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
     return false;
   }
   if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    NoteWriteError(errno);
     unlink(temp.c_str());
     return false;
   }

@@ -26,7 +26,10 @@ std::optional<std::string> ReadFile(std::string_view path);
 // Creates or replaces the file.
 bool WriteFile(std::string_view path, std::string_view bytes);
 // Writes a temporary file beside the target and renames it over the target,
-// so the target holds either the old or the new content, never a part.
+// so the target holds either the old or the new content, never a part, also
+// after a kill. Nothing is flushed: after a power loss the file may be empty
+// or old. Files that must survive that, or change together, go through
+// FileSet (file_set.h).
 bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 
 bool DeleteFile(std::string_view path);

@@ -1,7 +1,9 @@
 #include "platform/fs/record_stream.h"
 
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/write_failure.h"
 
 namespace vorn::platform::fs {
 
@@ -36,8 +38,13 @@ std::string ByteReader::ShortMessage() const {
 void ByteReader::Fail(const std::string& message) const { throw RecordFileError(path_, message); }
 
 void ByteWriter::Save(std::string_view path) const {
+  if (FileSet* set = FileSetScope::Gathering()) {
+    set->Write(path, bytes_);
+    return;
+  }
+  ClearWriteError();
   if (!WriteFileAtomic(path, bytes_)) {
-    throw RecordFileError(std::string(path), "ファイル「" + ExtractFileName(path) + "」を書き込めません。");
+    throw RecordFileError(std::string(path), WriteFailureMessage(path, LastWriteError()));
   }
 }
 

@@ -127,7 +127,8 @@ class ByteWriter {
   }
 
   const std::string& bytes() const { return bytes_; }
-  // Writes the file (temporary name, then rename); throws RecordFileError.
+  // Writes the file (temporary name, then rename), or adds it to the set of
+  // the thread's FileSetScope; throws RecordFileError naming the cause.
   void Save(std::string_view path) const;
 
  private:

@@ -1,0 +1,46 @@
+#include "platform/fs/fault_points.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace vorn::platform::fs {
+
+namespace {
+
+std::atomic<std::int64_t> passed{0};
+std::atomic<std::int64_t> killAt{0};
+std::atomic<std::int64_t> failFrom{0};
+std::atomic<int> failError{0};
+
+}  // namespace
+
+void ResetFaultPoints() {
+  passed = 0;
+  killAt = 0;
+  failFrom = 0;
+  failError = 0;
+}
+
+std::int64_t FaultPointsPassed() { return passed; }
+
+void ArmFaultKill(std::int64_t point) { killAt = point; }
+
+void ArmFaultError(std::int64_t point, int error) {
+  failFrom = point;
+  failError = error;
+}
+
+int PassFaultPoint() {
+  const std::int64_t n = ++passed;
+  if (killAt != 0 && n == killAt) {
+    // Nothing of the process may run on: no buffers flushed, no destructors.
+    kill(getpid(), SIGKILL);
+    _exit(137);
+  }
+  if (failFrom != 0 && n >= failFrom) return failError;
+  return 0;
+}
+
+}  // namespace vorn::platform::fs

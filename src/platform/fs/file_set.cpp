@@ -1,0 +1,364 @@
+#include "platform/fs/file_set.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "platform/fs/fault_points.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/record_stream.h"
+#include "platform/fs/write_failure.h"
+#include "platform/text/cp932.h"
+
+namespace vorn::platform::fs {
+
+namespace {
+
+// Names of the helpers a commit leaves in the folder while it runs. All start
+// with "." so that the folder transfer and the archive never take them for
+// project files.
+constexpr std::string_view kNewPrefix = ".vorn-new-";
+constexpr std::string_view kJournalName = ".vorn-set";
+constexpr std::string_view kJournalTempName = ".vorn-set-new";
+// Left by earlier versions, which moved each target aside before the new file came in.
+constexpr std::string_view kOldPrefix = ".vorn-old-";
+// Temporaries of single-file writes (WriteFileAtomic) and of staged copies.
+constexpr std::string_view kWritePrefix = ".vorn-write-";
+constexpr std::string_view kCopyPrefix = ".vorn-copy-";
+
+constexpr std::string_view kJournalHead = "vorn-file-set 1\n";
+constexpr std::string_view kJournalEnd = "end\n";
+
+thread_local FileSet* gathering = nullptr;
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+std::string In(const std::string& osDir, std::string_view name) { return osDir + "/" + std::string(name); }
+
+bool Exists(const std::string& osPath) {
+  struct stat st;
+  return lstat(osPath.c_str(), &st) == 0;
+}
+
+// ---- the operations of a commit, each behind a fault point ----
+
+// Writes a new file and starts its way to the disk without waiting; FlushFile
+// waits. Writing every file of a set first and then waiting for each lets the
+// disk work on all of them at once.
+int WriteTemp(const std::string& osPath, const std::string& bytes, const std::optional<std::time_t>& modified) {
+  if (int e = PassFaultPoint()) return e;
+  int fd = open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int e = n < 0 ? errno : EIO;
+      close(fd);
+      return e;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (modified) {
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = *modified;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    futimens(fd, times);
+  }
+  if (!bytes.empty()) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  return close(fd) == 0 ? 0 : errno;
+}
+
+int FlushFile(const std::string& osPath) {
+  if (int e = PassFaultPoint()) return e;
+  int fd = open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int e = fsync(fd) == 0 ? 0 : errno;
+  close(fd);
+  return e;
+}
+
+int SyncFolder(const std::string& osDir) {
+  if (int e = PassFaultPoint()) return e;
+  int fd = open(osDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int e = fsync(fd) == 0 ? 0 : errno;
+  close(fd);
+  return e;
+}
+
+int RenameOver(const std::string& from, const std::string& to) {
+  if (int e = PassFaultPoint()) return e;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int Unlink(const std::string& osPath) {
+  if (int e = PassFaultPoint()) return e;
+  return unlink(osPath.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+// ---- the journal ----
+
+struct JournalLine {
+  bool remove = false;
+  std::string name;  // operating-system name within the folder
+};
+
+std::string JournalText(const std::vector<JournalLine>& lines) {
+  std::string text(kJournalHead);
+  for (const JournalLine& l : lines) text += (l.remove ? "D " : "W ") + l.name + "\n";
+  text += kJournalEnd;
+  return text;
+}
+
+// The lines of a complete journal; nullopt for anything else.
+std::optional<std::vector<JournalLine>> ParseJournal(const std::string& text) {
+  if (!StartsWith(text, kJournalHead) || text.size() < kJournalHead.size() + kJournalEnd.size() ||
+      text.compare(text.size() - kJournalEnd.size(), kJournalEnd.size(), kJournalEnd) != 0)
+    return std::nullopt;
+  std::vector<JournalLine> lines;
+  std::size_t pos = kJournalHead.size();
+  const std::size_t end = text.size() - kJournalEnd.size();
+  while (pos < end) {
+    std::size_t nl = text.find('\n', pos);
+    if (nl == std::string::npos || nl > end) return std::nullopt;
+    std::string_view line(text.data() + pos, nl - pos);
+    if (line.size() < 3 || (line[0] != 'W' && line[0] != 'D') || line[1] != ' ') return std::nullopt;
+    std::string name(line.substr(2));
+    if (name.find('/') != std::string::npos || name == "." || name == "..") return std::nullopt;
+    lines.push_back({line[0] == 'D', std::move(name)});
+    pos = nl + 1;
+  }
+  return lines;
+}
+
+std::optional<std::string> ReadOsFile(const std::string& osPath) {
+  int fd = open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buf[4096];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return bytes;
+}
+
+// Puts every new file of the journal over its target and deletes the removed
+// ones, then drops the journal. A new file that is gone was renamed already.
+int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines) {
+  for (const JournalLine& l : lines) {
+    const std::string target = In(osDir, l.name);
+    if (l.remove) {
+      if (int e = Unlink(target)) return e;
+    } else {
+      const std::string temp = In(osDir, std::string(kNewPrefix) + l.name);
+      if (Exists(temp)) {
+        if (int e = RenameOver(temp, target)) return e;
+      }
+    }
+  }
+  if (int e = SyncFolder(osDir)) return e;
+  if (int e = Unlink(In(osDir, kJournalName))) return e;
+  return SyncFolder(osDir);
+}
+
+// A journal left by a killed commit: finished. 0 when there was none or it is done.
+int FinishJournal(const std::string& osDir) {
+  const std::string journal = In(osDir, kJournalName);
+  if (!Exists(journal)) return 0;
+  std::optional<std::string> text = ReadOsFile(journal);
+  if (!text) return errno ? errno : EIO;
+  std::optional<std::vector<JournalLine>> lines = ParseJournal(*text);
+  // Only a complete journal is ever put in place; anything else is not ours
+  // to follow.
+  if (!lines) return unlink(journal.c_str()) == 0 ? 0 : errno;
+  return RollForward(osDir, *lines);
+}
+
+// Without a journal: the new files of an unfinished set go, and (when asked)
+// the temporaries of single writes and copies. Files that an earlier version
+// moved aside come back when that save was cut short before its last file
+// was in (a new file of it is still there); otherwise that save had finished.
+int RemoveUnfinished(const std::string& osDir, bool strayWrites) {
+  DIR* d = opendir(osDir.c_str());
+  if (!d) return errno;
+  std::vector<std::string> news, olds, strays;
+  while (dirent* e = readdir(d)) {
+    std::string_view name = e->d_name;
+    if (StartsWith(name, kNewPrefix)) {
+      news.emplace_back(name);
+    } else if (StartsWith(name, kOldPrefix)) {
+      olds.emplace_back(name);
+    } else if (name == kJournalTempName ||
+               (strayWrites && (StartsWith(name, kWritePrefix) || StartsWith(name, kCopyPrefix)))) {
+      strays.emplace_back(name);
+    }
+  }
+  closedir(d);
+  int failed = 0;
+  for (const std::string& old : olds) {
+    const std::string path = In(osDir, old);
+    const std::string target = In(osDir, old.substr(kOldPrefix.size()));
+    int rc = news.empty() ? unlink(path.c_str()) : std::rename(path.c_str(), target.c_str());
+    if (rc != 0 && !failed) failed = errno;
+  }
+  for (const std::vector<std::string>* names : {&news, &strays}) {
+    for (const std::string& name : *names) {
+      if (unlink(In(osDir, name).c_str()) != 0 && errno != ENOENT && !failed) failed = errno;
+    }
+  }
+  return failed;
+}
+
+bool SamePath(std::string_view a, std::string_view b) {
+  return text::UpperAscii(ExcludeTrailingSlash(a)) == text::UpperAscii(ExcludeTrailingSlash(b));
+}
+
+[[noreturn]] void Fail(const std::string& path, int error) {
+  NoteWriteError(error);
+  throw RecordFileError(path, WriteFailureMessage(path, error));
+}
+
+}  // namespace
+
+FileSet::Entry& FileSet::EntryFor(std::string_view path) {
+  for (Entry& e : entries_) {
+    if (SamePath(e.path, path)) return e;
+  }
+  entries_.push_back(Entry{std::string(path), false, std::string(), std::nullopt});
+  return entries_.back();
+}
+
+void FileSet::Write(std::string_view path, std::string bytes) {
+  Entry& e = EntryFor(path);
+  e.remove = false;
+  e.bytes = std::move(bytes);
+  e.modified.reset();
+}
+
+bool FileSet::Copy(std::string_view from, std::string_view to) {
+  std::optional<std::string> bytes = ReadFile(from);
+  std::optional<std::time_t> when = FileModifiedTime(from);
+  if (!bytes || !when) return false;
+  Entry& e = EntryFor(to);
+  e.remove = false;
+  e.bytes = std::move(*bytes);
+  e.modified = when;
+  return true;
+}
+
+void FileSet::Remove(std::string_view path) {
+  Entry& e = EntryFor(path);
+  e.remove = true;
+  e.bytes.clear();
+  e.modified.reset();
+}
+
+void FileSet::Commit() {
+  if (entries_.empty()) return;
+  const std::string folder = ExtractFileDir(entries_.front().path);
+  for (const Entry& e : entries_) {
+    if (!SamePath(ExtractFileDir(e.path), folder))
+      throw std::logic_error("a file set lies in one folder");
+  }
+  const std::string osDir = OsPath(folder.empty() ? "." : folder);
+  const std::string& firstPath = entries_.front().path;
+
+  // What an earlier killed save left here is finished before this one starts.
+  if (int e = FinishJournal(osDir)) Fail(firstPath, e);
+  if (int e = RemoveUnfinished(osDir, false)) Fail(firstPath, e);
+
+  std::vector<JournalLine> lines;
+  std::vector<std::string> written;  // temporaries made so far
+  auto discard = [&] {
+    for (const std::string& t : written) unlink(t.c_str());
+  };
+  for (const Entry& e : entries_) {
+    // An existing target keeps the letter case of its name.
+    std::string name = ExtractFileName(OsPath(e.path));
+    if (name.empty() || name.find('\n') != std::string::npos) {
+      discard();
+      Fail(e.path, EINVAL);
+    }
+    lines.push_back({e.remove, name});
+    if (e.remove) continue;
+    const std::string temp = In(osDir, std::string(kNewPrefix) + name);
+    written.push_back(temp);
+    if (int err = WriteTemp(temp, e.bytes, e.modified)) {
+      discard();
+      Fail(e.path, err);
+    }
+  }
+  {
+    std::size_t t = 0;
+    for (const Entry& e : entries_) {
+      if (e.remove) continue;
+      if (int err = FlushFile(written[t++])) {
+        discard();
+        Fail(e.path, err);
+      }
+    }
+  }
+
+  // The journal goes in under its final name in one step, so it is either
+  // absent (the old set stands) or whole (the new set wins).
+  const std::string journalTemp = In(osDir, kJournalTempName);
+  const std::string journal = In(osDir, kJournalName);
+  written.push_back(journalTemp);
+  int err = WriteTemp(journalTemp, JournalText(lines), std::nullopt);
+  if (!err) err = FlushFile(journalTemp);
+  if (!err) err = RenameOver(journalTemp, journal);
+  if (!err) err = SyncFolder(osDir);
+  if (err) {
+    unlink(journal.c_str());
+    discard();
+    Fail(firstPath, err);
+  }
+
+  // From here the new set stands; a failure leaves the journal for the next
+  // open to finish.
+  if (int e = RollForward(osDir, lines)) Fail(firstPath, e);
+  entries_.clear();
+}
+
+FileSetScope::FileSetScope() : previous_(gathering), outermost_(gathering == nullptr) {
+  if (outermost_) gathering = &own_;
+}
+
+FileSetScope::~FileSetScope() {
+  if (active_ && outermost_) gathering = previous_;
+}
+
+void FileSetScope::Commit() {
+  if (!active_) return;
+  active_ = false;
+  if (!outermost_) return;
+  gathering = previous_;
+  own_.Commit();
+}
+
+FileSet* FileSetScope::Gathering() { return gathering; }
+
+bool RecoverFileSets(std::string_view folder) {
+  const std::string osDir = OsPath(folder.empty() ? "." : folder);
+  struct stat st;
+  if (stat(osDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+  bool ok = FinishJournal(osDir) == 0;
+  return RemoveUnfinished(osDir, true) == 0 && ok;
+}
+
+}  // namespace vorn::platform::fs

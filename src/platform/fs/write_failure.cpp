@@ -1,0 +1,41 @@
+#include "platform/fs/write_failure.h"
+
+#include <cerrno>
+
+#include "platform/fs/paths.h"
+
+namespace vorn::platform::fs {
+
+namespace {
+
+thread_local int lastError = 0;
+
+}  // namespace
+
+std::string WriteFailureCause(int error) {
+  switch (error) {
+    case 0: return std::string();
+    case EROFS: return "原因：書き込み禁止";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "原因：容量不足";
+    case EACCES:
+    case EPERM: return "原因：アクセス権がありません";
+    default: return "原因：システムエラー " + std::to_string(error);
+  }
+}
+
+std::string WriteFailureMessage(std::string_view path, int error) {
+  std::string message = "ファイル「" + ExtractFileName(path) + "」を書き込めません。";
+  std::string cause = WriteFailureCause(error);
+  if (!cause.empty()) message += "\r\r" + cause;
+  return message;
+}
+
+int LastWriteError() { return lastError; }
+void ClearWriteError() { lastError = 0; }
+void NoteWriteError(int error) {
+  if (error != 0) lastError = error;
+}
+
+}  // namespace vorn::platform::fs

@@ -1,0 +1,88 @@
+#include "support/fault_child.h"
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/fs/fault_points.h"
+#include "platform/fs/files.h"
+
+namespace vorn::test {
+
+namespace pfs = platform::fs;
+
+bool RunKilledAt(std::int64_t point, const std::function<void()>& work) {
+  pid_t pid = fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "fork failed";
+    return false;
+  }
+  if (pid == 0) {
+    pfs::ResetFaultPoints();
+    pfs::ArmFaultKill(point);
+    try {
+      work();
+    } catch (...) {
+      _exit(3);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
+  ADD_FAILURE() << "the saving child ended otherwise at point " << point << " (status " << status << ")";
+  return false;
+}
+
+FolderFiles SnapshotFolder(const std::string& folder) {
+  FolderFiles files;
+  const std::string os = pfs::OsPath(folder);
+  DIR* d = opendir(os.c_str());
+  if (!d) return files;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    const std::string path = os + "/" + name;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    files[name] = std::move(bytes);
+  }
+  closedir(d);
+  return files;
+}
+
+void RestoreFolder(const std::string& folder, const FolderFiles& files) {
+  const std::string os = pfs::OsPath(folder);
+  const FolderFiles now = SnapshotFolder(folder);
+  for (const auto& [name, bytes] : now) {
+    if (files.count(name) == 0) unlink((os + "/" + name).c_str());
+  }
+  for (const auto& [name, bytes] : files) {
+    auto same = now.find(name);
+    if (same != now.end() && same->second == bytes) continue;
+    std::ofstream out(os + "/" + name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+ScratchMount::ScratchMount(const std::string& folder, int kilobytes, bool readOnly) : os_(pfs::OsPath(folder)) {
+  const std::string options = "size=" + std::to_string(kilobytes) + "k";
+  mounted_ = mount("vorn-test", os_.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, options.c_str()) == 0;
+}
+
+ScratchMount::~ScratchMount() {
+  if (mounted_) umount2(os_.c_str(), MNT_DETACH);
+}
+
+}  // namespace vorn::test

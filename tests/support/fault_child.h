@@ -1,0 +1,41 @@
+#pragma once
+// Tools of the tests that cut a save short: a child process killed at one
+// numbered fault point of the file layer, a snapshot of a folder to compare
+// what the kill left, and a small tmpfs to make a disk full or read-only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace vorn::test {
+
+// Runs `work` in a child process that kills itself at fault point `point`
+// (platform/fs/fault_points.h) and waits for the child's end. True when the
+// child was killed there, false when it ran to its end; any other end (an
+// exception, a crash) fails the test.
+bool RunKilledAt(std::int64_t point, const std::function<void()>& work);
+
+// Every file of the folder, hidden ones included, by its name on disk.
+using FolderFiles = std::map<std::string, std::string>;
+FolderFiles SnapshotFolder(const std::string& folder);
+// Makes the (existing) folder hold exactly these files.
+void RestoreFolder(const std::string& folder, const FolderFiles& files);
+
+// A tmpfs of `kilobytes` mounted over an existing folder (read-only when
+// asked) for the life of the object; mounted() is false where the test may
+// not mount one.
+class ScratchMount {
+ public:
+  ScratchMount(const std::string& folder, int kilobytes, bool readOnly);
+  ~ScratchMount();
+  ScratchMount(const ScratchMount&) = delete;
+  ScratchMount& operator=(const ScratchMount&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string os_;
+  bool mounted_ = false;
+};
+
+}  // namespace vorn::test
