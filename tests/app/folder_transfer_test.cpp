@@ -7,16 +7,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/archive_messages.h"
 #include "app/normal_files.h"
 #include "app/transfer_view.h"
+#include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/write_failure.h"
 #include "platform/lha/archive_reader.h"
+#include "support/fault_child.h"
 #include "support/temp_folder.h"
 
 namespace fs = vorn::platform::fs;
@@ -274,6 +279,50 @@ TEST_F(FolderTransfer, FailedCompressedSaveLeavesTheProjectFolderUntouched) {
   EXPECT_FALSE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
   EXPECT_EQ(view_.errors.back(), "ERROR_NOT_FIND_FILE\rファイルが見つかりません。\r");
   EXPECT_EQ(ReadBytes(project + "/Bukken.vrn"), "old data");
+}
+
+// A save onto a full or read-only drive fails, keeps every file of the
+// project folder and leaves the cause for the message. Where no tmpfs can be
+// mounted, the file layer's fault point gives the same errors.
+TEST_F(FolderTransfer, SaveOntoAFullOrReadOnlyDriveTellsWhyAndChangesNothing) {
+  const std::string project = dir_ / "P", work = dir_ / "W";
+  MakeWork(work);
+  // Bytes that do not compress, so the archive needs the room too.
+  std::string noise(300000, '\0');
+  std::uint32_t x = 1;
+  for (char& ch : noise) ch = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  Put(work + "/Big.vrn", noise);
+  struct Case {
+    bool compressed;
+    bool readOnly;
+    int error;
+  };
+  for (const Case& c : {Case{false, false, ENOSPC}, Case{true, false, ENOSPC}, Case{false, true, EROFS},
+                        Case{true, true, EROFS}}) {
+    fs::ForceDirectories(project);
+    // A drive that holds the old project but has no room for the new one.
+    vorn::test::ScratchMount drive(project, 128, false);
+    Put(project + "/物件名.Txt", "old\r\n");
+    Put(project + "/Bukken.vrn", "old data");
+    const vorn::test::FolderFiles before = vorn::test::SnapshotFolder(project);
+    std::optional<vorn::test::ScratchMount> readOnly;
+    if (drive.mounted() && c.readOnly) readOnly.emplace(project, 128, true);
+    fs::ResetFaultPoints();
+    if (!drive.mounted()) fs::ArmFaultError(1, c.error);
+    const vorn::test::FolderFiles start = vorn::test::SnapshotFolder(project);
+    fs::ClearWriteError();
+    const bool ok = c.compressed ? vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress)
+                                 : vorn::MirrorFolder(work, project, vorn::kMirrorSave);
+    fs::ResetFaultPoints();
+    EXPECT_FALSE(ok) << c.compressed << c.readOnly;
+    EXPECT_EQ(fs::LastWriteError(), c.error) << c.compressed << c.readOnly;
+    EXPECT_EQ(vorn::test::SnapshotFolder(project), start) << c.compressed << c.readOnly;
+    if (!readOnly) {
+      EXPECT_EQ(start, before);
+    }
+    fs::DeleteFile(work + "/VornData.Lzh");
+    readOnly.reset();
+  }
 }
 
 TEST_F(FolderTransfer, ArchiverErrorsShowTheirTextAndFailTheTransfer) {

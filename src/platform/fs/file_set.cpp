@@ -173,7 +173,13 @@ int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines)
   }
   if (int e = SyncFolder(osDir)) return e;
   if (int e = Unlink(In(osDir, kJournalName))) return e;
-  return SyncFolder(osDir);
+  // A journal that a power loss brings back is followed again on the next
+  // open. Its renames find no new file and do nothing; its deletions could
+  // take a file saved since, so only a set that deletes waits for the
+  // journal's removal to reach the disk.
+  bool removes = false;
+  for (const JournalLine& l : lines) removes = removes || l.remove;
+  return removes ? SyncFolder(osDir) : 0;
 }
 
 // A journal left by a killed commit: finished. 0 when there was none or it is done.

@@ -44,16 +44,14 @@ TEST_F(LoadListsTest, ListsAndCountsLoadAsSaved) {
   EXPECT_EQ(ws->ListCache->ColumnLst[3].Count(), 2u);
 }
 
+// A project without lists has no count table: nothing loads and entries 1
+// and 205 keep their values. List files without their count table are no
+// state a save leaves: their counts are lost, so the run stops naming the
+// table instead of taking every list as empty.
 TEST_F(LoadListsTest, WithoutCountTableNothingLoadsAndEntries1And205Stay) {
-  AddFooting("F1");
-  AddColumn(2, "C1");
-  AddWall("W1");
-  SaveLists();
-  ASSERT_TRUE(lfs::DeleteFile(Path(kSecNumLstFile)));
   ws->CalcListCounts[1] = 7;
   ws->CalcListCounts[205] = 8;
   ws->CalcListCounts[3] = 9;
-
   LoadLstData();
   EXPECT_EQ(ws->ListCache->FootingLst.Count(), 0u);
   EXPECT_EQ(ws->ListCache->ColumnLst[2].Count(), 0u);
@@ -61,6 +59,20 @@ TEST_F(LoadListsTest, WithoutCountTableNothingLoadsAndEntries1And205Stay) {
   EXPECT_EQ(ws->CalcListCounts[1], 7);
   EXPECT_EQ(ws->CalcListCounts[205], 8);
   EXPECT_EQ(ws->CalcListCounts[3], 0);
+
+  AddFooting("F1");
+  AddColumn(2, "C1");
+  AddWall("W1");
+  SaveLists();
+  ASSERT_TRUE(lfs::DeleteFile(Path(kSecNumLstFile)));
+  try {
+    LoadLstData();
+    FAIL() << "list files without their count table were read";
+  } catch (const lfs::RecordFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "ファイル「SecNumLstNew2.vrn」がありません（壊れています）。");
+  }
+  EXPECT_EQ(ws->CalcListCounts[1], 7);
+  EXPECT_EQ(ws->CalcListCounts[205], 8);
 }
 
 TEST_F(LoadListsTest, WithoutPedestalFileEachColumnGivesAPedestal) {
