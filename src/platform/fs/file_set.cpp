@@ -294,8 +294,11 @@ void FileSet::Commit() {
     for (const std::string& t : written) unlink(t.c_str());
   };
   for (const Entry& e : entries_) {
-    // An existing target keeps the letter case of its name.
-    std::string name = ExtractFileName(OsPath(e.path));
+    // An existing target keeps the letter case of its name. The operating
+    // system's path is UTF-8: its last "/" is the separator (the CP932 path
+    // helpers would take some UTF-8 bytes for lead bytes).
+    const std::string osPath = OsPath(e.path);
+    std::string name = osPath.substr(osPath.rfind('/') + 1);
     if (name.empty() || name.find('\n') != std::string::npos) {
       discard();
       Fail(e.path, EINVAL);

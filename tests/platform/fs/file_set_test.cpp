@@ -65,6 +65,13 @@ TEST_F(FileSetTest, CommitPutsTheWholeSetInPlaceAndLeavesNoHelperFile) {
   fs::FileSet none;
   none.Commit();
   EXPECT_EQ(SnapshotFolder(dir.path()), NewState());
+  // A project folder with a Japanese name: on disk its last byte (0x8D of
+  // "名" in UTF-8) is no lead byte of a pair with the "/" behind it.
+  const std::string japanese = dir / "物件名";
+  ASSERT_TRUE(fs::ForceDirectories(japanese));
+  WriteOldSet(japanese);
+  CommitNewSet(japanese);
+  EXPECT_EQ(SnapshotFolder(japanese), NewState());
 }
 
 TEST_F(FileSetTest, AKillAtEveryPointLeavesTheOldOrTheNewSetAfterRecovery) {
