@@ -171,9 +171,15 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = dir + "/.vorn-write-" + std::to_string(getpid()) + "-" + std::to_string(++writes);
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) {
+      NoteWriteError(errno);
+      return false;
+    }
   }
-  if (fd < 0) return false;
+  if (fd < 0) {
+    NoteWriteError(EEXIST);
+    return false;
+  }
   if (!WriteAllAndClose(fd, bytes)) {
     unlink(temp.c_str());
     return false;
