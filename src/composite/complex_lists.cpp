@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "lists/file_set.h"
+#include "platform/fs/file_set.h"
 #include "lists/list_counts.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -78,17 +78,17 @@ std::string Bytes(const std::vector<T>& records) {
 }
 
 template <class T>
-void AddFloors(TFileSet& set, const TComplexModel& m, const char* stem, const TPerFloor<T>& lists) {
+void AddFloors(fs::FileSet& set, const TComplexModel& m, const char* stem, const TPerFloor<T>& lists) {
   static const std::vector<T> kNone;
   for (std::int32_t f = 1; f <= m.FloorCount; ++f) {
     const std::size_t i = static_cast<std::size_t>(f);
-    set.Add(fs::JoinPath(m.WorkDir, ComplexFloorFileName(stem, f)), Bytes(i < lists.size() ? lists[i] : kNone));
+    set.Write(fs::JoinPath(m.WorkDir, ComplexFloorFileName(stem, f)), Bytes(i < lists.size() ? lists[i] : kNone));
   }
 }
 
-void AddGridLines(TFileSet& set, const TComplexModel& m) {
-  set.Add(fs::JoinPath(m.WorkDir, kComplexBGXFile), Bytes(m.GridXList));
-  set.Add(fs::JoinPath(m.WorkDir, kComplexBGYFile), Bytes(m.GridYList));
+void AddGridLines(fs::FileSet& set, const TComplexModel& m) {
+  set.Write(fs::JoinPath(m.WorkDir, kComplexBGXFile), Bytes(m.GridXList));
+  set.Write(fs::JoinPath(m.WorkDir, kComplexBGYFile), Bytes(m.GridYList));
 }
 
 }  // namespace
@@ -154,38 +154,38 @@ void LoadComplexMembers(TComplexModel& m) {
 void LoadComplexPoints(TComplexModel& m) { LoadFloors(m, kComplexPtStem, m.FloorPoints); }
 
 void SaveComplexMembers(const TComplexModel& m) {
-  TFileSet set;
+  fs::FileSet set;
   AddFloors(set, m, kComplexStem, m.FloorMembers);
   AddFloors(set, m, kComplexPtStem, m.FloorPoints);
   set.Commit();
 }
 
 void SaveComplexPoints(const TComplexModel& m) {
-  TFileSet set;
+  fs::FileSet set;
   AddFloors(set, m, kComplexPtStem, m.FloorPoints);
   set.Commit();
 }
 
 void SaveComplexGX(const TComplexModel& m) {
-  TFileSet set;
+  fs::FileSet set;
   AddFloors(set, m, kComplexGXStem, m.FloorGX);
   set.Commit();
 }
 
 void SaveComplexBG(const TComplexModel& m) {
-  TFileSet set;
+  fs::FileSet set;
   AddGridLines(set, m);
   set.Commit();
 }
 
 void SaveComplexGL(const TComplexModel& m) {
-  TFileSet set;
+  fs::FileSet set;
   AddFloors(set, m, kComplexGLStem, m.FloorGL);
   set.Commit();
 }
 
 void SaveComplexPlanFiles(const TComplexModel& m) {
-  TFileSet set;
+  fs::FileSet set;
   AddFloors(set, m, kComplexStem, m.FloorMembers);
   AddFloors(set, m, kComplexPtStem, m.FloorPoints);
   AddFloors(set, m, kComplexGXStem, m.FloorGX);
