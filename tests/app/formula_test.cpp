@@ -46,6 +46,39 @@ TEST(Formula, ComparisonsAndBitwiseLogic) {
                  });
 }
 
+// Every comparison below, at and above its limit: the equal case is what tells
+// "<" from "<=" and ">" from ">=". True is -1, false 0.
+TEST(Formula, EachComparisonBelowAtAndAboveItsLimit) {
+  TFormula f;
+  ExpectCases(f, {
+                     {"1<2", -1, 0},  {"2<2", 0, 0},   {"3<2", 0, 0},
+                     {"1<=2", -1, 0}, {"2<=2", -1, 0}, {"3<=2", 0, 0},
+                     {"1>2", 0, 0},   {"2>2", 0, 0},   {"3>2", -1, 0},
+                     {"1>=2", 0, 0},  {"2>=2", -1, 0}, {"3>=2", -1, 0},
+                     {"1==2", 0, 0},  {"2==2", -1, 0}, {"3==2", 0, 0},
+                     {"1!=2", -1, 0}, {"2!=2", 0, 0},  {"3!=2", -1, 0},
+                 });
+}
+
+// Names are letters, digits after the first and "_": the first and last
+// member of each range reads as a name, the byte on either side of a range
+// ("@" "[" "`" "{", ":" after a digit) is no character of the language.
+TEST(Formula, NameCharactersAtTheEdgesOfTheirRanges) {
+  TFormula f;
+  f.SetVariable("A", 1);
+  f.SetVariable("Z", 2);
+  f.SetVariable("a", 4);
+  f.SetVariable("z", 8);
+  f.SetVariable("_", 16);
+  f.SetVariable("x0", 32);
+  f.SetVariable("x9", 64);
+  ExpectCases(f, {
+                     {"A+Z+a+z+_+x0+x9", 1 + 2 + 4 + 8 + 16 + 32 + 64, 0},
+                     {"0+9", 9, 0},
+                     {"1+@", 0, 1}, {"1+[", 0, 1}, {"1+`", 0, 1}, {"1+{", 0, 1}, {"9:", 0, 1},
+                 });
+}
+
 TEST(Formula, SyntaxErrorsGiveZeroWithTheirCode) {
   TFormula f;
   ExpectCases(f, {

@@ -91,6 +91,12 @@ TEST_F(InputChecksTest, RangeValueIgnoresIntModeAndShowsTwoDecimals) {
   v = -5.0f;
   CheckRangeValue(v);
   EXPECT_EQ(InputError, 0);
+  // Both limits belong to the range.
+  for (float limit : {-99.99f, 99.99f}) {
+    v = limit;
+    CheckRangeValue(v);
+    EXPECT_EQ(InputError, 0) << limit;
+  }
   FloatMin = 0.0f;
   FloatMax = 1000000000.0f;
   v = -1.0f;
@@ -111,6 +117,12 @@ TEST(TextToInt, AcceptsDecimalAndHexadecimal) {
       {"15326136", true, 15326136}, {"$00E9DBB8", true, 15326136}, {"0x10", true, 16},
       {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0}, {"$FFFFFFFF", true, -1},
       {"+7", true, 7}, {"7 ", false, 0}, {"", false, 0}, {"-", false, 0},
+      // Both ends of the 32-bit range and one beyond each.
+      {"2147483647", true, INT32_MAX}, {"-2147483649", false, 0}, {"$7FFFFFFF", true, INT32_MAX},
+      {"$100000000", false, 0},
+      // The edges of the digit ranges: 0 9 A F a f, and the letter after F.
+      {"$09", true, 9}, {"$AF", true, 0xAF}, {"0xaf", true, 0xAF}, {"$G", false, 0}, {"0xg", false, 0},
+      {"/", false, 0}, {":", false, 0},
   };
   for (const Case& c : cases) {
     std::int32_t v = 0;

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "platform/fs/files.h"
 #include "platform/registry/registry.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace vorn {
 namespace {
@@ -94,15 +93,20 @@ TEST(Scramble, DamagedTextsUnscrambleToNothing) {
 
 TEST(RunProgram, PassesTheParametersAsArgumentsWithoutAShell) {
   test::TempFolder folder;
-  test::WriteBytes(folder / "echoargs.sh", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(pwd)/out.txt\"\n");
+  // The script writes its arguments one line at a time and a marker line
+  // last: the test reads the file once the marker is there, never a half of it.
+  test::WriteBytes(folder / "echoargs.sh",
+                   "#!/bin/sh\n{ for a in \"$@\"; do echo \"$a\"; done; echo end-of-arguments; } > \"$(pwd)/out.txt\"\n");
   chmod((folder / "echoargs.sh").c_str(), 0755);
   RunProgram(folder / "echoargs.sh" + " one \"two three\" ;touch" + " " + (folder / "pwned"));
+  const std::string marker = "end-of-arguments\n";
   std::string out;
-  for (int i = 0; i < 100 && out.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (platform::fs::FileExists(folder / "out.txt")) out = test::ReadBytes(folder / "out.txt");
-  }
-  EXPECT_EQ(out, "one\ntwo three\n;touch\n" + (folder / "pwned") + "\n");
+  ASSERT_TRUE(test::WaitUntil([&] {
+    auto bytes = platform::fs::ReadFile(folder / "out.txt");
+    out = bytes ? *bytes : std::string();
+    return out.size() >= marker.size() && out.compare(out.size() - marker.size(), marker.size(), marker) == 0;
+  })) << "the script did not finish; it wrote: " << out;
+  EXPECT_EQ(out, "one\ntwo three\n;touch\n" + (folder / "pwned") + "\n" + marker);
   EXPECT_FALSE(platform::fs::FileExists(folder / "pwned"));
 }
 

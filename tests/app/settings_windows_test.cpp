@@ -24,6 +24,9 @@ namespace ui = platform::ui;
 
 class InputConditionWindowTest : public ::testing::Test {
  protected:
+  // The record as at program start: loading keeps bytes 10 and 11 (the redraw
+  // switch), so an earlier test's value would show through.
+  void SetUp() override { InpCond = TInpCondRec{}; }
   // Loads the record as project loading does, then shows the window once;
   // `script` runs while it is open.
   void ShowWindow(const std::function<void(TInputCondition&)>& script) {

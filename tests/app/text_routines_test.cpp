@@ -76,6 +76,27 @@ TEST(HanToZen, ConvertsHalfWidthCharacters) {
   EXPECT_EQ(HanToZen("-"), "\x81\x7C");
 }
 
+// The first and last member of every range HanToZen reads, and the byte on
+// either side: kana 0xA6-0xDD, voiced-mark kana 0xB6-0xC4 and 0xCA-0xCE,
+// semi-voiced 0xCA-0xCE, digits, letters, and double-byte characters of each
+// edge lead byte with a backslash trail, which stay as they are.
+TEST(HanToZen, RangesAtTheirEdges) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"\xA5\xA6\xDD\xB0", "・ヲンー"},  // ･ is a symbol, ｦ and ﾝ the ends of the kana, ｰ the long mark
+      {"\xB5\xDE", "オ゛"},  {"\xB6\xDE", "ガ"},  {"\xC4\xDE", "ド"},  {"\xC5\xDE", "ナ゛"},
+      {"\xC9\xDE", "ノ゛"},  {"\xCA\xDE", "バ"},  {"\xCE\xDE", "ボ"},  {"\xCF\xDE", "マ゛"},
+      {"\xC9\xDF", "ノ゜"},  {"\xCA\xDF", "パ"},  {"\xCE\xDF", "ポ"},  {"\xCF\xDF", "マ゜"},
+      {"09AZaz", "０９ＡＺａｚ"},
+      {"/:@[`{", "／：＠「‘｛"},
+      {"\x81\x5C\x9F\x5C\xE0\x5C\xFC\x5C", "\x81\x5C\x9F\x5C\xE0\x5C\xFC\x5C"},
+      {"髙﨑", "髙﨑"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HanToZen(c.in), c.out) << c.in;
+}
+
 TEST(ZenToHan, ConvertsFullWidthKanaDigitsLettersAndSymbols) {
   struct Case {
     const char* in;
@@ -86,6 +107,9 @@ TEST(ZenToHan, ConvertsFullWidthKanaDigitsLettersAndSymbols) {
       {"Ａ１－ｂ", "A1-b"},
       {"鉄筋ABC", "ABC"},  // kanji are dropped
       {"（１２）", "(12)"},
+      // The ends of the kana rows and of the digits and letters.
+      {"ァヶぁん", "\xA7\xB9\xA7\xDD"},
+      {"０９ＡＺａｚ", "09AZaz"},
   };
   for (const Case& c : cases) EXPECT_EQ(ZenToHan(c.in), c.out) << c.in;
   const std::string half = " !\"#$%&'()=`|-^\\~{@[+*};:]<>?_\xA4\xA1\xA5,./\xB0";

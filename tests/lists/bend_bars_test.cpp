@@ -118,10 +118,16 @@ TEST(EvalEndWidth, ReadsTheTextOverAnEightByTenPanel) {
   for (const Case& c : cases) EXPECT_FLOAT_EQ(EvalEndWidth(c.text), c.width) << c.text;
 }
 
+// A top end zone "S/0" reads as 0 m and the detection goes on over the whole
+// 10.0 m span: P2's top @100 is 10000 / 100 + 1 = 101 bars against P1's 61,
+// an excess of 40 D13 that meets P1's bottom excess of 10 - 5 = 5 D13, so
+// reverse bend bars. (Over the 6.0 m centre of the "S/4" zones P2's top would
+// be 6000 / 100 + 1 = 61 bars, the same as P1's: no bend bars.)
 TEST_F(BendBarsTest, EndWidthDividingByZeroDoesNotStopTheDetection) {
+  Short(Count(kD13, 61), Pitch(kD13, 100), Count(kD13, 10), Count(kD13, 5));
+  EXPECT_EQ(DetectBendBars(m, 1), 0);
   m.SlabVoidBuf.EndTopB = "S/0";
-  Short(Pitch(kD13, 100), Pitch(kD13, 200), Pitch(kD13, 200), Pitch(kD13, 100));
-  EXPECT_NO_THROW(DetectBendBars(m, 1));
+  EXPECT_EQ(DetectBendBars(m, 1), 2);
 }
 
 }  // namespace

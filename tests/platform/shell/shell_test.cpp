@@ -1,10 +1,10 @@
 #include "platform/shell/shell.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/fs/files.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace shell = vorn::platform::shell;
 namespace fs = vorn::platform::fs;
@@ -14,8 +14,8 @@ TEST(Shell, RunsAProgramInItsFolderWithoutAShell) {
   TempFolder dir;
   // The argument would do harm in a shell; here it is one plain argument.
   ASSERT_TRUE(shell::RunProgram({"/usr/bin/touch", "made; rm -rf x"}, dir.path()));
-  for (int i = 0; i < 200 && !fs::FileExists(dir / "made; rm -rf x"); ++i) usleep(10000);
-  EXPECT_TRUE(fs::FileExists(dir / "made; rm -rf x"));
+  // touch's one piece of work is the file: its being there is the completion.
+  EXPECT_TRUE(vorn::test::WaitUntil([&] { return fs::FileExists(dir / "made; rm -rf x"); }));
 }
 
 TEST(Shell, ReportsAProgramThatCannotStart) {

@@ -38,6 +38,51 @@ TEST(Cp932, BackslashTrailByteSurvivesEveryHelper) {
   EXPECT_EQ(ss.str(), "表示");
 }
 
+// The edges of both lead-byte ranges and the bytes just outside them; 0xF0
+// to 0xFC hold the extension rows common in names (髙 FB FC, 﨑 FA B1).
+TEST(Cp932, LeadByteRangesAtTheirEdges) {
+  struct Case {
+    unsigned char byte;
+    bool lead;
+  } cases[] = {
+      {0x00, false}, {0x7F, false}, {0x80, false}, {0x81, true},  {0x9F, true},  {0xA0, false},
+      {0xDF, false}, {0xE0, true},  {0xEF, true},  {0xF0, true},  {0xFA, true},  {0xFB, true},
+      {0xFC, true},  {0xFD, false}, {0xFF, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(txt::IsLeadByte(c.byte), c.lead) << std::hex << int{c.byte};
+}
+
+// Every edge lead byte with every edge trail byte (0x40, 0x7E, 0x80, 0xFC, the
+// backslash 0x5C and a lower-case letter 0x61) is one character to the
+// scanning, cutting and case-mapping helpers.
+TEST(Cp932, EdgeLeadAndTrailBytesMakeOneCharacter) {
+  for (unsigned char lead : {0x81, 0x9F, 0xE0, 0xFC}) {
+    for (unsigned char trail : {0x40, 0x5C, 0x61, 0x7E, 0x80, 0xFC}) {
+      const std::string ch{static_cast<char>(lead), static_cast<char>(trail)};
+      const std::string s = ch + "\\b";
+      SCOPED_TRACE(testing::Message() << std::hex << int{lead} << " " << int{trail});
+      EXPECT_EQ(txt::CharLength(s, 0), 2u);
+      EXPECT_TRUE(txt::IsTrailByteAt(s, 1));
+      EXPECT_EQ(txt::FindChar(s, static_cast<char>(trail)), trail == 0x5C ? 2u : std::string::npos);
+      EXPECT_EQ(txt::FindLastChar(s, '\\'), 2u);
+      EXPECT_EQ(txt::CutBytes(s, 1), "");
+      EXPECT_EQ(txt::CutBytes(s, 2), ch);
+      EXPECT_EQ(txt::UpperAscii(s), ch + "\\B");
+    }
+  }
+}
+
+// Names with characters of the extension rows: 髙 is FB FC, 﨑 FA B1.
+TEST(Cp932, ExtensionRowCharactersOfNames) {
+  const std::string name = "髙﨑";
+  ASSERT_EQ(name, "\xFB\xFC\xFA\xB1");
+  EXPECT_EQ(txt::CutBytes(name, 3), "髙");
+  EXPECT_EQ(txt::CutBytes(name + "A", 4), name);
+  EXPECT_EQ(txt::FindText(name + "\xFC\xFA", "\xFC\xFA"), 4u);  // not across the two characters
+  EXPECT_EQ(txt::ToUtf8(name), "\xE9\xAB\x99\xEF\xA8\x91");  // U+9AD9 U+FA11
+  EXPECT_EQ(txt::FromUtf8(txt::ToUtf8(name)), name);
+}
+
 TEST(Cp932, CutNeverLeavesHalfACharacter) {
   struct Case {
     std::string text;

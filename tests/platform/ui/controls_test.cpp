@@ -19,6 +19,7 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/timer.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace vorn::platform::ui {
 namespace {
@@ -340,11 +341,10 @@ TEST(Controls, TimerTicksWhileEnabled) {
   int ticks = 0;
   timer.SetInterval(5);
   timer.OnTimer = [&](TObject*) { ++ticks; };
-  for (int i = 0; i < 200 && ticks < 2; ++i) {
+  EXPECT_TRUE(vorn::test::WaitUntil([&] {
     driver.ProcessEvents();
-    usleep(2000);
-  }
-  EXPECT_GE(ticks, 2);
+    return ticks >= 2;
+  }));
   timer.SetEnabled(false);
   int stopped = ticks;
   for (int i = 0; i < 10; ++i) {
