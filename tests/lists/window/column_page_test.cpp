@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/program_tables.h"
+#include "fixtures/program_tables_reset.h"
 #include "lists/window/list_menu.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/temp_folder.h"
@@ -33,10 +34,9 @@ THoopLine Hoop(int dia, int value, int mode, int diaCount) {
 class ColumnPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetProgramTables();
     BuildFloorNames(1, 3, 0);
     Bukken.Kaisu1 = 1;
-    ListPageKind = 0;
-    for (auto& n : BarNames) n.clear();
     BarNames[1] = "D10";
     BarNames[2] = "D13";
     BarNames[3] = "D16";

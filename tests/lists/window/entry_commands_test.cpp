@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/program_tables.h"
+#include "fixtures/program_tables_reset.h"
 #include "lists/window/list_menu.h"
 #include "lists/window/list_pictures.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -24,10 +25,9 @@ T Named(const char* name) {
 class EntryCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetProgramTables();
     BuildFloorNames(1, 3, 0);
     Bukken.Kaisu1 = 1;
-    ListPageKind = 0;
-    for (auto& n : BarNames) n.clear();
     BarNames[1] = "D10";
     files.WorkDir = dir.path();
     files.FloorCount = FloorCount;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/program_tables.h"
+#include "fixtures/program_tables_reset.h"
 #include "lists/window/list_menu.h"
 #include "lists/window/member_overview_opener.h"
 #include "platform/fs/paths.h"
@@ -28,6 +29,7 @@ TWallLstRec Wall(const char* name, std::uint8_t layers) {
 class ListMenuFocusTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetProgramTables();
     BuildFloorNames(1, 3, 0);
     Bukken.Kaisu1 = 1;
     Bukken.Build = "試験物件";

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/program_tables.h"
+#include "fixtures/program_tables_reset.h"
 #include "lists/window/list_menu.h"
 #include "platform/fs/files.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -24,10 +25,10 @@ T Named(const char* name) {
 class ListMenuLifeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetProgramTables();
     BuildFloorNames(1, 3, 0);  // FloorCount 5
     Bukken.Kaisu1 = 1;
     Bukken.Build = "試験物件";
-    ListPageKind = 0;
     files.WorkDir = dir.path();
     files.FloorCount = FloorCount;
     files.BasementCount = 1;

@@ -7,6 +7,7 @@
 
 #include "app/program_tables.h"
 #include "app/rounding.h"
+#include "fixtures/program_tables_reset.h"
 #include "lists/window/list_menu.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/temp_folder.h"
@@ -19,9 +20,8 @@ namespace ui = platform::ui;
 class ListMenuPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetProgramTables();
     FloorCount = 5;
-    std::fill(std::begin(RangeMax.Jot), std::end(RangeMax.Jot), 0);
-    WallTypeMode = 0;
     form = std::make_unique<TListMenu>(nullptr, dir.path());
     form->Lists.FloorCount = 5;
     form->Lists.CurFloor = 2;

@@ -6,6 +6,7 @@
 #include "app/initial_values_files.h"
 #include "app/input_checks.h"
 #include "app/program_tables.h"
+#include "fixtures/program_tables_reset.h"
 #include "lists/window/list_menu.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,7 @@ namespace ui = platform::ui;
 class ListMenuSizeInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetProgramTables();
     SetRangeMaxDefaults(true);
     BuildFloorNames(1, 3, 0);
     Bukken.Kaisu1 = 1;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/program_tables.h"
+#include "fixtures/program_tables_reset.h"
 #include "lists/window/list_menu.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/temp_folder.h"
@@ -23,9 +24,8 @@ T Named(const char* name) {
 class SlabPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetProgramTables();
     BuildFloorNames(0, 3, 0);
-    ListPageKind = 0;
-    for (auto& n : BarNames) n.clear();
     BarNames[1] = "D10";
     BarNames[2] = "D13";
     files.WorkDir = dir.path();

@@ -100,6 +100,7 @@ namespace {
 // A wall of the foundation floor through the wall pass: its sub-base lines,
 // and the earthwork of the excavation layout as the one kept.
 TEST_F(WallPassTest, FoundationWallGetsSubBaseAndEarthwork) {
+  YoboriPattern = 1;
   WallOn(project->Plans[1].Members[0][0], "W1");
   WallList("W1").BelowKind = 2;  // 捨コン 0.05
   WallList("W1").CalcSoil = 1;
