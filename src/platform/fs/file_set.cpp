@@ -10,6 +10,7 @@
 
 #include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
+#include "platform/fs/os_file_io.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 #include "platform/fs/write_failure.h"
@@ -54,16 +55,9 @@ int WriteTemp(const std::string& osPath, const std::string& bytes, const std::op
   if (int e = PassFaultPoint()) return e;
   int fd = open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int e = n < 0 ? errno : EIO;
-      close(fd);
-      return e;
-    }
-    done += static_cast<std::size_t>(n);
+  if (int e = WriteAllBytes(fd, bytes)) {
+    close(fd);
+    return e;
   }
   if (modified) {
     struct timespec times[2];
@@ -136,25 +130,6 @@ std::optional<std::vector<JournalLine>> ParseJournal(const std::string& text) {
     pos = nl + 1;
   }
   return lines;
-}
-
-std::optional<std::string> ReadOsFile(const std::string& osPath) {
-  int fd = open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  char buf[4096];
-  for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
-  close(fd);
-  return bytes;
 }
 
 // Puts every new file of the journal over its target and deletes the removed

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/fs/folder_names.h"
+#include "platform/fs/os_file_io.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/write_failure.h"
 #include "platform/text/cp932.h"
@@ -68,47 +69,16 @@ std::vector<std::string> ListEntries(std::string_view folder, std::string_view p
   return out;
 }
 
-// The whole file at the OS path, or nothing when it cannot be read.
-std::optional<std::string> ReadWhole(const std::string& osPath) {
-  const int fd = open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-  // Read in blocks up to the end, so a file that grows or shrinks meanwhile
-  // still gives what was there.
-  char block[65536];
-  for (;;) {
-    const ssize_t n = read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.append(block, static_cast<std::size_t>(n));
-  }
-  close(fd);
-  return bytes;
-}
-
 // Writes every byte to the open file and closes it. A failure keeps its
 // cause for LastWriteError.
 bool WriteAllAndClose(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-    if (!ok) NoteWriteError(n < 0 ? errno : EIO);
-  }
+  const int e = WriteAllBytes(fd, bytes);
+  if (e != 0) NoteWriteError(e);
   if (close(fd) != 0) {
-    if (ok) NoteWriteError(errno);
-    ok = false;
+    if (e == 0) NoteWriteError(errno);
+    return false;
   }
-  return ok;
+  return e == 0;
 }
 
 bool WriteWhole(const std::string& osPath, std::string_view bytes) {
@@ -153,7 +123,7 @@ bool DirectoryExists(std::string_view path) {
   return StatPath(path, st) && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> ReadFile(std::string_view path) { return ReadWhole(OsPath(path)); }
+std::optional<std::string> ReadFile(std::string_view path) { return ReadOsFile(OsPath(path)); }
 
 bool WriteFile(std::string_view path, std::string_view bytes) {
   return WriteWhole(OsPath(path), bytes);
@@ -218,7 +188,7 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
   struct stat st;
   if (stat(src.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (failIfExists && access(dst.c_str(), F_OK) == 0) return false;
-  const std::optional<std::string> bytes = ReadWhole(src);
+  const std::optional<std::string> bytes = ReadOsFile(src);
   if (!bytes || !WriteWhole(dst, *bytes)) return false;
   struct utimbuf times;
   times.actime = st.st_atime;
