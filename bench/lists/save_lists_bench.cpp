@@ -68,4 +68,23 @@ void BM_SaveAllMemberLists(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAllMemberLists)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The same save when an entry of every floor and kind changed since the last
+// one, so that every file is written and flushed again.
+void BM_SaveAllMemberListsAllChanged(benchmark::State& state) {
+  TListFolder folder;
+  auto m = LargeProject(folder.path);
+  for (std::int32_t kind = kListFooting; kind <= kListVoid; ++kind) m->SaveMemberLists(kind);
+  int round = 0;
+  for (auto _ : state) {
+    const std::string mark = std::to_string(++round % 2);
+    for (int f = 2; f <= 11; ++f) m->ColumnLists[f][0].Name = "C" + mark;
+    for (int f = 1; f <= 11; ++f) m->GirderLists[f][0].Name = "G" + mark;
+    m->FootingList[0].Name = "F" + mark;
+    m->WallList[0].Name = "W" + mark;
+    m->SlabList[0].Name = "S" + mark;
+    for (std::int32_t kind = kListFooting; kind <= kListVoid; ++kind) m->SaveMemberLists(kind);
+  }
+}
+BENCHMARK(BM_SaveAllMemberListsAllChanged)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace

@@ -205,6 +205,20 @@ int RemoveUnfinished(const std::string& osDir, bool strayWrites) {
   return failed;
 }
 
+// True when the target already holds what the entry would put there (for a
+// copy, with the same time) or, for a removal, is not there. Such a file is
+// left alone: a save rewrites every file of a kind after the user changed one
+// entry, and each new file would cost a flush.
+bool AlreadyInPlace(const std::string& osPath, bool remove, const std::string& bytes,
+                    const std::optional<std::time_t>& modified) {
+  struct stat st;
+  if (lstat(osPath.c_str(), &st) != 0) return remove && errno == ENOENT;
+  if (remove || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) != bytes.size()) return false;
+  if (modified && st.st_mtime != *modified) return false;
+  std::optional<std::string> now = ReadOsFile(osPath);
+  return now && *now == bytes;
+}
+
 bool SamePath(std::string_view a, std::string_view b) {
   return text::UpperAscii(ExcludeTrailingSlash(a)) == text::UpperAscii(ExcludeTrailingSlash(b));
 }
@@ -263,12 +277,22 @@ void FileSet::Commit() {
   if (int e = FinishJournal(osDir)) Fail(firstPath, e);
   if (int e = RemoveUnfinished(osDir, false)) Fail(firstPath, e);
 
+  std::vector<const Entry*> changes;
+  for (const Entry& e : entries_) {
+    if (!AlreadyInPlace(OsPath(e.path), e.remove, e.bytes, e.modified)) changes.push_back(&e);
+  }
+  if (changes.empty()) {
+    entries_.clear();
+    return;
+  }
+
   std::vector<JournalLine> lines;
   std::vector<std::string> written;  // temporaries made so far
   auto discard = [&] {
     for (const std::string& t : written) unlink(t.c_str());
   };
-  for (const Entry& e : entries_) {
+  for (const Entry* change : changes) {
+    const Entry& e = *change;
     // An existing target keeps the letter case of its name. The operating
     // system's path is UTF-8: its last "/" is the separator (the CP932 path
     // helpers would take some UTF-8 bytes for lead bytes).
@@ -289,11 +313,11 @@ void FileSet::Commit() {
   }
   {
     std::size_t t = 0;
-    for (const Entry& e : entries_) {
-      if (e.remove) continue;
+    for (const Entry* e : changes) {
+      if (e->remove) continue;
       if (int err = FlushFile(written[t++])) {
         discard();
-        Fail(e.path, err);
+        Fail(e->path, err);
       }
     }
   }

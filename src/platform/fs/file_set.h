@@ -24,7 +24,9 @@
 // a scope gathers are not on disk before Commit, so a saver must not read
 // back what it saved in the same scope.
 //
-// All files of one set lie in one folder. How a commit goes: every new file
+// All files of one set lie in one folder. A file that already holds the new
+// content (for a copy, with its time too) is left as it is, and a removed file
+// that is not there needs nothing. How a commit goes for the rest: every new file
 // is written and flushed under ".vorn-new-" + its name; a small journal
 // ".vorn-set" naming the set is written, flushed and put in place (from here
 // on the new set wins); each new file is renamed over its target (a rename

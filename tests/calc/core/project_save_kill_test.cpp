@@ -140,11 +140,18 @@ TEST_F(ProjectSaveKillTest, EveryKillLeavesTheStateBeforeOrAfterAWholeStep) {
   const std::int64_t points = platform::fs::FaultPointsPassed();
   ASSERT_EQ(states.size(), 5u);
   for (std::size_t i = 1; i < states.size(); ++i) ASSERT_NE(states[i], states[i - 1]) << "step " << i;
-  // Every set writes and flushes each file, puts its journal in place and
-  // renames each file: at least 4 points per file of the 24 files saved
-  // (8 of the columns with their pedestals and counts, 3 of the girders, 7 of
-  // the plan, 6 of the specification).
-  ASSERT_GE(points, 4 * 24);
+  // Every set writes and flushes each file whose content changes, puts its
+  // journal in place and renames each such file: at least 4 points per
+  // changed file (a file that keeps its content is left alone).
+  std::size_t changed = 0;
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    for (const auto& [name, bytes] : states[i]) {
+      auto before = states[i - 1].find(name);
+      if (before == states[i - 1].end() || before->second != bytes) ++changed;
+    }
+  }
+  ASSERT_GE(changed, 4u);  // at least one file in each step
+  ASSERT_GE(points, static_cast<std::int64_t>(4 * changed));
 
   // Loaded once from the old project; each child saves its own copy of it
   // (the copy a fork gives), so the parent's stays as loaded.

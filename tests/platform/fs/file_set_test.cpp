@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "platform/fs/fault_points.h"
@@ -72,6 +74,42 @@ TEST_F(FileSetTest, CommitPutsTheWholeSetInPlaceAndLeavesNoHelperFile) {
   WriteOldSet(japanese);
   CommitNewSet(japanese);
   EXPECT_EQ(SnapshotFolder(japanese), NewState());
+}
+
+TEST_F(FileSetTest, FilesThatAlreadyHoldTheNewStateAreLeftAlone) {
+  TempFolder dir;
+  WriteOldSet(dir.path());
+  ASSERT_TRUE(fs::SetFileModifiedTime(dir / "Other.vrn", 1000000000));
+  const auto inodeOf = [&](const std::string& name) {
+    struct stat st {};
+    stat((dir / name).c_str(), &st);
+    return st.st_ino;
+  };
+  const auto listInode = inodeOf("Lst.vrn");
+  const auto countInode = inodeOf("Count.vrn");
+  // Same bytes, a removal of an absent file, and a copy onto a file with the
+  // same bytes and time: nothing to do, not even a journal.
+  fs::FileSet same;
+  same.Write(dir / "Lst.vrn", "old list");
+  same.Remove(dir / "Absent.vrn");
+  ASSERT_TRUE(same.Copy(dir / "Other.vrn", dir / "Other.vrn"));
+  same.Commit();
+  EXPECT_EQ(fs::FaultPointsPassed(), 0);
+  EXPECT_EQ(inodeOf("Lst.vrn"), listInode);
+  EXPECT_EQ(SnapshotFolder(dir.path()), OldState());
+
+  // The same size with other bytes and a copy whose time differs are
+  // written; an unchanged file of the same set stays as it was.
+  WriteBytes(dir / "Copy.vrn", "other");
+  fs::FileSet changed;
+  changed.Write(dir / "Lst.vrn", "old lisT");
+  changed.Write(dir / "Count.vrn", "old count");
+  ASSERT_TRUE(changed.Copy(dir / "Other.vrn", dir / "Copy.vrn"));
+  changed.Commit();
+  EXPECT_NE(inodeOf("Lst.vrn"), listInode);
+  EXPECT_EQ(inodeOf("Count.vrn"), countInode);
+  EXPECT_EQ(fs::ReadFile(dir / "Lst.vrn"), "old lisT");
+  EXPECT_EQ(fs::FileModifiedTime(dir / "Copy.vrn"), 1000000000);
 }
 
 TEST_F(FileSetTest, AKillAtEveryPointLeavesTheOldOrTheNewSetAfterRecovery) {
