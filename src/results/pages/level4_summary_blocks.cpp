@@ -77,7 +77,7 @@ void DrawRebarTotalsBlock(TCanvas& c, const TMemoPageGrid& g, const TSummaryValu
   ReportText(c, g.InsetX(5), LineY(g, 22), " 計上重量(t)", 9);
 
   for (int j = 0; j < v.barColumns; ++j) {
-    const bool lumped = v.lumpBars && j == kMaxBarColumns - 1;
+    const bool lumped = v.LumpedBar(j);
     const int r = v.barRows[j];
     const int col = 8 + 2 * j;
     Cell(c, g, col, 18, lumped ? "*" : Num_Str3(BarWeights[r]), 10, 7);

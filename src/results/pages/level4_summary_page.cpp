@@ -31,12 +31,8 @@ const TTotalCell& RowWeld(const TLevelTotals& t, bool byFloor, int row, int w) {
   return byFloor ? t.Lvl4KaiTotal.Weld[row][w] : t.Lvl4BuiTotal.Weld[row][w];
 }
 
-TSummaryValues BuildSummaryValues(const TLevelTotals& t, const TCalcWorkspace& ws, bool byFloor) {
-  TSummaryValues v;
-  v.byFloor = byFloor;
-  v.kg = ws.IsKgOutput == 1;
-  v.ton = v.kg && ws.IsTonOutput == 1;
-  const auto& item = t.Lvl4ItemTotal;
+TSummaryColumns SummaryColumns(const TLevel4ItemTotal& item) {
+  TSummaryColumns v;
   for (int r = 1; r <= kBarRowCount; ++r)
     if (std::fabs(CellValue(item.ReBarQty[r])) > 0.005L) v.barRows.push_back(r);
   for (int w = 1; w <= kWeldCount; ++w)
@@ -47,6 +43,16 @@ TSummaryValues BuildSummaryValues(const TLevelTotals& t, const TCalcWorkspace& w
   v.weldColumns = std::min(m, kMaxWeldColumns);
   v.lumpBars = n > kMaxBarColumns;
   v.lumpWelds = m > kMaxWeldColumns;
+  return v;
+}
+
+TSummaryValues BuildSummaryValues(const TLevelTotals& t, const TCalcWorkspace& ws, bool byFloor) {
+  TSummaryValues v;
+  v.byFloor = byFloor;
+  v.kg = ws.IsKgOutput == 1;
+  v.ton = v.kg && ws.IsTonOutput == 1;
+  const auto& item = t.Lvl4ItemTotal;
+  static_cast<TSummaryColumns&>(v) = SummaryColumns(item);
   for (TTotalCell* c : {&v.lumpQty, &v.lumpNetKg, &v.lumpLossT, &v.lumpLossKg}) ResetCell(*c, kTwo);
   ResetCell(v.lumpWelds_, kOne);
   ResetCell(v.weldTotal, kOne);
@@ -164,14 +170,14 @@ void DrawHeadings(TCanvas& c, const TMemoPageGrid& g, const TSummaryValues& v, c
   ReportText(c, g.EdgeX(5) + half, HeadY(g, 1), "小計", 10);
   ReportText(c, g.EdgeX(7) + quarter, HeadY(g, 1), "％", 10);
   for (int j = 0; j < v.barColumns; ++j) {
-    const bool lumped = v.lumpBars && j == kMaxBarColumns - 1;
+    const bool lumped = v.LumpedBar(j);
     ReportText(c, g.InsetX(8 + 2 * j), HeadY(g, 1), PadLeft(lumped ? "他" : BarNameOf(v.barRows[j], 0), 5), 10);
   }
   ReportText(c, g.EdgeX(26) + half, HeadY(g, 1), !v.kg ? "  Kg計" : v.ton ? "ton計" : "Kg計", 10);
   ReportText(c, g.EdgeX(28), HeadY(g, 1), " ％", 10);
   for (int j = 0; j < v.weldColumns; ++j) {
     const std::string name = ws.GasNames[v.weldItems[j]].str();
-    const bool lumped = v.lumpWelds && j == kMaxWeldColumns - 1;
+    const bool lumped = v.LumpedWeld(j);
     ReportText(c, g.EdgeX(29 + j), HeadY(g, 1), lumped ? "他" : WithoutSlash(name), WeldHeadSize(name));
   }
 }
@@ -194,7 +200,7 @@ void DrawRow(TCanvas& c, const TMemoPageGrid& g, const TSummaryValues& v, const 
   const long double weight = CellValue(v.rowWeight[row]);
   if (!v.barRows.empty()) {
     for (int j = 0; j < v.barColumns; ++j) {
-      const bool lumped = v.lumpBars && j == kMaxBarColumns - 1;
+      const bool lumped = v.LumpedBar(j);
       const long double q = CellValue(lumped ? v.rowLumpQty[row] : RowReBar(t, v.byFloor, row, v.barRows[j]));
       if (q != 0) Cell(c, g, 8 + 2 * j, line, TonConverted(q, v.ton), 10, 7);
     }
@@ -206,7 +212,7 @@ void DrawRow(TCanvas& c, const TMemoPageGrid& g, const TSummaryValues& v, const 
     }
   }
   for (int j = 0; j < v.weldColumns; ++j) {
-    const bool lumped = v.lumpWelds && j == kMaxWeldColumns - 1;
+    const bool lumped = v.LumpedWeld(j);
     const TTotalCell& w = lumped ? v.rowLumpWelds[row] : RowWeld(t, v.byFloor, row, v.weldItems[j]);
     if (CellValue(w) > 0) DrawWeldCell(c, g, 29 + j, line, w.view());
   }
@@ -227,14 +233,14 @@ void DrawTypeTotal(TCanvas& c, const TMemoPageGrid& g, const TSummaryValues& v, 
   Cell(c, g, 5, line, Grouped2(CellValue(gs.Kata)), 10, 7);
   Cell(c, g, 7, line, "100.0", 5, 7);
   for (int j = 0; j < v.barColumns; ++j) {
-    const bool lumped = v.lumpBars && j == kMaxBarColumns - 1;
+    const bool lumped = v.LumpedBar(j);
     const TTotalCell& q = lumped ? v.lumpQty : t.Lvl4ItemTotal.ReBarQty[v.barRows[j]];
     Cell(c, g, 8 + 2 * j, line, TonConverted(CellValue(q), v.ton), 10, 7);
   }
   Cell(c, g, 26, line, TonConverted(CellValue(gs.ReBarKg), v.ton), 10, 7);
   Cell(c, g, 28, line, "100.0", 5, 7);
   for (int j = 0; j < v.weldColumns; ++j) {
-    const bool lumped = v.lumpWelds && j == kMaxWeldColumns - 1;
+    const bool lumped = v.LumpedWeld(j);
     DrawWeldCell(c, g, 29 + j, line, (lumped ? v.lumpWelds_ : t.Lvl4ItemTotal.Weld[v.weldItems[j]]).view());
   }
   const long double con = CellValue(gs.Con);

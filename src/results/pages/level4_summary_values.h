@@ -15,16 +15,27 @@ namespace vorn::summary {
 inline constexpr int kMaxBarColumns = 9;
 inline constexpr int kMaxWeldColumns = 4;
 
-struct TSummaryValues {
-  bool byFloor = false;
-  bool kg = false;    // IsKgOutput
-  bool ton = false;   // IsKgOutput and IsTonOutput: kg shown as t
+// The bar and weld columns of a summary table: the bar rows whose quantity is
+// not zero and the weld items whose total is above zero; nine bar and four
+// weld columns, the last one lumping the rest when more are in use.
+struct TSummaryColumns {
   std::vector<int> barRows;    // bar rows in use, ascending
   std::vector<int> weldItems;  // weld items in use, ascending
   int barColumns = 0;          // at most 9; column 8 lumped when more rows are in use
   int weldColumns = 0;         // at most 4; column 3 lumped when more items are in use
   bool lumpBars = false;
   bool lumpWelds = false;
+  // Whether bar column j (weld column j) is the lumped one.
+  bool LumpedBar(int j) const { return lumpBars && j == kMaxBarColumns - 1; }
+  bool LumpedWeld(int j) const { return lumpWelds && j == kMaxWeldColumns - 1; }
+};
+
+TSummaryColumns SummaryColumns(const TLevel4ItemTotal& item);
+
+struct TSummaryValues : TSummaryColumns {
+  bool byFloor = false;
+  bool kg = false;    // IsKgOutput
+  bool ton = false;   // IsKgOutput and IsTonOutput: kg shown as t
   TTotalCell lumpQty{}, lumpWelds_{}, weldTotal{}, lumpNetKg{}, lumpLossT{}, lumpLossKg{};
   // Per row (kind 0..14, or floor 1..FloorCount at the floor's index).
   std::vector<TTotalCell> rowLumpQty, rowLumpWelds, rowWeight;
