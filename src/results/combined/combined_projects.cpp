@@ -7,6 +7,7 @@
 #include "calc/core/result_out4_record.h"
 #include "platform/fs/files.h"
 #include "results/combined/combined_kinds.h"
+#include "results/totals/level4_sums.h"
 #include "results/totals/total_text.h"
 
 namespace vorn {
@@ -29,42 +30,12 @@ struct TRefusal {
   std::string Text;
 };
 
-TAllPrintData& Reset(TAllPrintData& d) {
-  TLevelTotals& t = *d.Totals;
-  auto& bui = t.Lvl4BuiTotal;
-  const TCellFormat two = TCellFormat::Two;
-  for (TotalKind k = 0; k < kTotalKindCount; ++k) {
-    for (int i = 0; i < kKindCount; ++i) {
-      ResetCell(bui.Con[k][i], two);
-      ResetCell(bui.Kata[k][i], two);
-    }
-    for (int r = 1; r <= kBarRowCount; ++r) ResetCell(bui.ReBar[k][r], two);
-    for (int w = 1; w <= kWeldCount; ++w) ResetCell(bui.Weld[k][w], two);
-    for (int e = 0; e < kEarthCount; ++e) ResetCell(bui.Earth[e][k], two);
-    ResetCell(t.Lvl4KindSum.Con[k], two);
-    ResetCell(t.Lvl4KindSum.Kata[k], two);
-    ResetCell(t.Lvl4KindSum.ReBar[k], two);
-    ResetCell(t.Lvl4KindSum.Weld[k], two);
-  }
-  auto& item = t.Lvl4ItemTotal;
-  for (int i = 0; i < kKindCount; ++i) {
-    ResetCell(item.Con[i], two);
-    ResetCell(item.Kata[i], two);
-  }
-  for (int r = 1; r <= kBarRowCount; ++r)
-    for (TTotalCell* c : {&item.ReBarQty[r], &item.ReBarKg[r], &item.ReBarT[r], &item.ReBarLossT[r],
-                          &item.ReBarLossKg[r]})
-      ResetCell(*c, two);
-  for (int w = 1; w <= kWeldCount; ++w) ResetCell(item.Weld[w], two);
-  auto& g = t.Lvl4GrandSum;
-  for (TTotalCell* c : {&g.Con, &g.Kata, &g.ReBarKg, &g.ReBarNetKg, &g.ReBarT, &g.ReBarLossT, &g.ReBarLossKg, &g.Weld})
-    ResetCell(*c, two);
-  for (int e = 0; e < kEarthCount; ++e) ResetCell(g.Earth[e], two);
+void Reset(TAllPrintData& d) {
+  ResetLevel4(*d.Totals, 0, true);
   for (auto& area : d.AllAreaSums) {
     area.clear();
     area = "0.00";
   }
-  return d;
 }
 
 // The value of a stored text; an empty text reads 0, as an empty cell does.

@@ -72,14 +72,22 @@ void Value(TCombinedPage& p, int column, int row, const TTotalCell& value) {
 
 void RowName(TCombinedPage& p, int row, const std::string& name) { p.Text(p.DataX(0), row, name, 9); }
 
+// The rules of a table from edge row `top` to `bottom`: the outer and total
+// columns from the top, the data columns from the heading row down; rows
+// shortFrom..shortTo end before the percentage column.
+void TableRules(TCombinedPage& p, int top, int bottom, int shortFrom, int shortTo) {
+  for (int k : {0, 2, 22, 25}) p.VLine(k, top, bottom);
+  for (int k = 4; k <= 24; k += 2)
+    if (k != 22) p.VLine(k, top + 1, bottom);
+  for (int n = top; n <= bottom; ++n)
+    p.HLine(n, p.Grid().X0, n >= shortFrom && n <= shortTo ? p.EdgeX(24) : p.EdgeX(25));
+}
+
 void DrawRebarTable(TCombinedPage& p, const TAllPrintData& d, const TRebarValues& v, const std::vector<int>& rows) {
   const TLevelTotals& t = *d.Totals;
   const auto& item = t.Lvl4ItemTotal;
   const auto& gs = t.Lvl4GrandSum;
-  for (int k : {0, 2, 22, 25}) p.VLine(k, 0, 23);
-  for (int k = 4; k <= 24; k += 2)
-    if (k != 22) p.VLine(k, 1, 23);
-  for (int n = 0; n <= 23; ++n) p.HLine(n, p.Grid().X0, n >= 19 && n <= 22 ? p.EdgeX(24) : p.EdgeX(25));
+  TableRules(p, 0, 23, 19, 22);
   p.Title();
   const int half = p.CW() / 2;
   p.Text(p.EdgeX(8) + half, 0, "鉄", 9);
@@ -126,10 +134,7 @@ void DrawRebarTable(TCombinedPage& p, const TAllPrintData& d, const TRebarValues
 void DrawWeldTable(TCombinedPage& p, const TAllPrintData& d, const TRebarValues& v, const std::vector<int>& items) {
   const TLevelTotals& t = *d.Totals;
   const TTotalCell& pw = t.Lvl4GrandSum.Weld;
-  for (int k : {0, 2, 22, 25}) p.VLine(k, 25, 43);
-  for (int k = 4; k <= 24; k += 2)
-    if (k != 22) p.VLine(k, 26, 43);
-  for (int n = 25; n <= 43; ++n) p.HLine(n, p.Grid().X0, p.EdgeX(25));
+  TableRules(p, 25, 43, 0, -1);
   const int half = p.CW() / 2;
   p.Text(p.EdgeX(8) + half, 25, "圧", 9);
   p.Text(p.EdgeX(15) + half, 25, "接", 9);

@@ -217,12 +217,6 @@ void DrawRebarSummary(TCombinedPage& p, const TAllPrintData& d, const TSummary& 
   p.Cell(26, 22, gs.ReBarLossT.str(), 11, 7);
 }
 
-// Member groups of the earthwork block and the kinds each adds (柱 is in none).
-struct TEarthGroup {
-  const char* label;
-  std::vector<TotalKind> kinds;
-};
-
 void DrawEarthwork(TCombinedPage& p, const TAllPrintData& d) {
   const TLevelTotals& t = *d.Totals;
   const auto& gs = t.Lvl4GrandSum;
@@ -241,17 +235,8 @@ void DrawEarthwork(TCombinedPage& p, const TAllPrintData& d) {
     p.Text(p.DataX(3 * i + 2) + cw / 2, 25, "小計", 10);
     p.Text(p.DataX(3 * i + 4) + cw / 4, 25, "％", 10);
   }
-  static const TEarthGroup groups[] = {
-      {" 基　礎", {kLvl2F}},
-      {" 基礎柱", {kLvl2BC}},
-      {" 耐圧版", {kLvl2R}},
-      {" 　梁", {kLvl2FG, kLvl2FB, kLvl2G, kLvl2B}},
-      {" 床/土間", {kLvl2S, kLvl2Do}},
-      {" 　壁", {kLvl2W}},
-      {" その他", {kLvl2STR, kLvl2Z1, kLvl2Z2, kLvl2Z3}},
-  };
   int row = 26;
-  for (const TEarthGroup& group : groups) {
+  for (const summary::TEarthGroup& group : summary::EarthGroups()) {
     p.Text(p.DataX(0) + 4, row, group.label, 9);
     for (int i = 0; i < kEarthCount; ++i) {
       TTotalCell sum;

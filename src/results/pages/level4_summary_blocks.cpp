@@ -23,11 +23,7 @@ std::string AreaRatio(long double part, long double whole) {
   return Num_Str2(static_cast<float>(part / whole));
 }
 
-// Member groups of the earthwork block and the total kinds each adds.
-struct TEarthGroup {
-  const char* label;
-  std::vector<TotalKind> kinds;
-};
+}  // namespace
 
 const std::vector<TEarthGroup>& EarthGroups() {
   static const std::vector<TEarthGroup> groups = {
@@ -41,8 +37,6 @@ const std::vector<TEarthGroup>& EarthGroups() {
   };
   return groups;
 }
-
-}  // namespace
 
 void DrawRebarTotalsBlock(TCanvas& c, const TMemoPageGrid& g, const TSummaryValues& v, const TLevelTotals& t,
                           const TCalcWorkspace& ws) {

@@ -61,6 +61,14 @@ std::string WeldCut(std::string_view text);
 int LineY(const TMemoPageGrid& g, int n);
 int HeadY(const TMemoPageGrid& g, int n);
 
+// Member groups of the earthwork block and the total kinds each adds (柱 is
+// in none).
+struct TEarthGroup {
+  const char* label;
+  std::vector<TotalKind> kinds;
+};
+const std::vector<TEarthGroup>& EarthGroups();
+
 // The three blocks under and beside the table.
 void DrawRebarTotalsBlock(platform::gfx::TCanvas& c, const TMemoPageGrid& g, const TSummaryValues& v,
                           const TLevelTotals& t, const TCalcWorkspace& ws);
