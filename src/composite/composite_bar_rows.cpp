@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
+#include "app/input_checks.h"
 #include "composite/rule_files.h"
 #include "openings/bar_pair_text.h"
 #include "openings/cell_numbers.h"
@@ -22,21 +24,50 @@ bool DefaultsToPitch(int kind) {
 
 bool AlwaysCount(int kind) { return kind == 1 || kind == 3 || (kind >= 18 && kind <= 25); }
 
-// A number is digits, "." and blanks with at least one digit or "."; its
-// whole part is taken. Anything else is 0.
-std::int32_t NumberOrZero(std::string_view part) {
+// A number is digits, "." and blanks with at least one digit or ".".
+bool PassesNumberTest(std::string_view part) {
   bool any = false;
   for (char c : part) {
     if ((c >= '0' && c <= '9') || c == '.') {
       any = true;
     } else if (c != ' ') {
-      return 0;
+      return false;
     }
   }
-  if (!any) return 0;
+  return any;
+}
+
+// The whole part of a number; anything else is 0.
+std::int32_t NumberOrZero(std::string_view part) {
+  if (!PassesNumberTest(part)) return 0;
   std::optional<double> v = ParseDecimalNumber(part);
   if (!v || *v >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return 0;
   return static_cast<std::int32_t>(std::trunc(*v));
+}
+
+// The number texts of a count or pitch entry as the row's mode reads them:
+// the pitch after "@"; in count mode "c.d" as two counts, else one count,
+// or a total that two sizes share (`total`). No texts: no size, no count.
+struct CountPitchParts {
+  std::vector<std::string> texts;
+  bool total = false;
+};
+
+CountPitchParts SplitCountPitch(std::string_view text, const TLstBarRow& row) {
+  CountPitchParts parts;
+  if (row.Mode == kPitchMode) {
+    parts.texts.push_back(BlankOut(text, "@"));
+    return parts;
+  }
+  std::string s = BlankOut(text, "本");
+  std::size_t dot = platform::text::FindChar(s, '.');
+  if (dot != std::string::npos) {
+    parts.texts = {s.substr(0, dot), s.substr(dot + 1)};
+  } else if (row.DiaCount == 1 || row.DiaCount == 2) {
+    parts.texts.push_back(s);
+    parts.total = row.DiaCount == 2;
+  }
+  return parts;
 }
 
 }  // namespace
@@ -75,27 +106,34 @@ std::string ParseBarSizes(std::string_view text, int kind, TMashiconRec& workMas
 std::string ParseCountPitch(std::string_view text, int kind, TMashiconRec& workMashi) {
   TLstBarRow* row = BarRowOfKind(kind, workMashi);
   if (row == nullptr) return CountPitchText(0, 0, 0, kCountMode, kind, nullptr);
+  const CountPitchParts parts = SplitCountPitch(text, *row);
   std::int32_t v1 = 0;
   std::int32_t v2 = 0;
-  if (row->Mode == kPitchMode) {
-    v1 = NumberOrZero(BlankOut(text, "@"));
-  } else {
-    std::string s = BlankOut(text, "本");
-    std::size_t dot = platform::text::FindChar(s, '.');
-    if (dot != std::string::npos) {
-      v1 = NumberOrZero(std::string_view(s).substr(0, dot));
-      v2 = NumberOrZero(std::string_view(s).substr(dot + 1));
-    } else if (row->DiaCount == 1) {
-      v1 = NumberOrZero(s);
-    } else if (row->DiaCount == 2) {
-      std::int32_t n = NumberOrZero(s);
-      v2 = n / 2;
-      v1 = n - v2;
-    }
+  if (parts.texts.size() == 2) {
+    v1 = NumberOrZero(parts.texts[0]);
+    v2 = NumberOrZero(parts.texts[1]);
+  } else if (parts.total) {
+    std::int32_t n = NumberOrZero(parts.texts[0]);
+    v2 = n / 2;
+    v1 = n - v2;
+  } else if (!parts.texts.empty()) {
+    v1 = NumberOrZero(parts.texts[0]);
   }
   row->Value1 = v1;
   row->Value2 = v2;
   return CountPitchText(v1, v2, row->DiaCount, row->Mode, kind, row);
+}
+
+std::optional<std::string> NotWholeCountPitchPart(std::string_view text, int kind, TMashiconRec& workMashi) {
+  const TLstBarRow* row = BarRowOfKind(kind, workMashi);
+  if (row == nullptr) return std::nullopt;
+  for (const std::string& part : SplitCountPitch(text, *row).texts) {
+    if (!PassesNumberTest(part)) continue;
+    const std::string number = TrimBlanks(part);
+    std::int32_t value = 0;
+    if (!TryTextToInt(number, value)) return number;
+  }
+  return std::nullopt;
 }
 
 std::string ToggleCountPitch(int kind, TMashiconRec& workMashi) {

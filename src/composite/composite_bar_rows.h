@@ -7,6 +7,7 @@
 // store nothing.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ std::string ParseBarSizes(std::string_view text, int kind, TMashiconRec& workMas
 // Stores the count or pitch of the text by the row's mode and returns the
 // normal text.
 std::string ParseCountPitch(std::string_view text, int kind, TMashiconRec& workMashi);
+// The number of a count or pitch entry that passes the number test but is
+// no whole number ("@200.5", "本1 2"), trimmed; nullopt when every number
+// of the entry converts (ParseCountPitch would store it as typed).
+std::optional<std::string> NotWholeCountPitchPart(std::string_view text, int kind, TMashiconRec& workMashi);
 // Flips the row's mode (kinds 1, 3 and 18 ... 25 stay counts) and returns
 // the new mark, "本" or "@".
 std::string ToggleCountPitch(int kind, TMashiconRec& workMashi);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -168,25 +169,41 @@ void StampSlitShiyo() {
 
 }  // namespace
 
+void SetSlitTypeNames(const std::vector<std::string>& names) {
+  SlitTypeList.clear();
+  for (const std::string& name : names) {
+    if (name.empty()) continue;
+    ShortString<20> item{};
+    item = name;
+    SlitTypeList.push_back(item);
+  }
+}
+
 void SaveRuleFiles(const std::string& workDir) {
+  fs::FileSetScope files;
   StampSlitShiyo();
   WriteBlock(fs::JoinPath(workDir, kMashiBasisV2File), &MashiBasisV2, sizeof(MashiBasisV2));
   WriteBlock(fs::JoinPath(workDir, kMashiBasisV2SubFile), &MashiBasisV2Sub, sizeof(MashiBasisV2Sub));
   WriteSlitTypes(fs::JoinPath(workDir, kSlitTypeFile));
   WriteBlock(fs::JoinPath(workDir, kSlitShiyoFile), SlitShiyo, sizeof(SlitShiyo));
   WriteBlock(fs::JoinPath(workDir, kSashiOptionFile), SashiOption, sizeof(SashiOption));
+  files.Commit();
 }
 
 void SaveMashiRulesShared(const std::string& progDir) {
+  fs::FileSetScope files;
   WriteBlock(fs::JoinPath(progDir, kMashiBasisV2File), &MashiBasisV2, sizeof(MashiBasisV2));
   WriteBlock(fs::JoinPath(progDir, kMashiBasisV2SubFile), &MashiBasisV2Sub, sizeof(MashiBasisV2Sub));
+  files.Commit();
 }
 
 void SaveSlitRulesShared(const std::string& progDir) {
+  fs::FileSetScope files;
   StampSlitShiyo();
   WriteSlitTypes(fs::JoinPath(progDir, kSlitTypeFile));
   WriteBlock(fs::JoinPath(progDir, kSlitShiyoFile), SlitShiyo, sizeof(SlitShiyo));
   WriteBlock(fs::JoinPath(progDir, kSashiOptionFile), SashiOption, sizeof(SashiOption));
+  files.Commit();
 }
 
 int FindSlitShiyo(const std::string& code) {

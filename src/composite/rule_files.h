@@ -41,11 +41,15 @@ void LoadRuleFiles(const std::string& workDir, const std::string& progDir);
 // of the project opened before it.
 void LoadComplexRuleFiles(const std::string& workDir, const std::string& progDir);
 
-// Writes the five files into the work folder (the rules window's close).
-// Every record's Code is written again, and the single-bar records get
-// DowelLayers -1.
+// The slit types become the non-empty names in their order, each cut to
+// 20 bytes on a character boundary.
+void SetSlitTypeNames(const std::vector<std::string>& names);
+
+// Writes the five files into the work folder (the rules window's close) as
+// one set: a failure (RecordFileError) leaves the old five. Every record's
+// Code is written again, and the single-bar records get DowelLayers -1.
 void SaveRuleFiles(const std::string& workDir);
-// The shared copies: the thickening pair, or the slit triple.
+// The shared copies: the thickening pair, or the slit triple, each as a set.
 void SaveMashiRulesShared(const std::string& progDir);
 void SaveSlitRulesShared(const std::string& progDir);
 

@@ -30,6 +30,8 @@ std::int32_t FindBarRow(std::string_view name, bool last) {
 
 }  // namespace
 
+std::int32_t BarRowNamed(std::string_view name) { return FindBarRow(name, false); }
+
 BarPair ParseDiameterPair(std::string_view t) {
   if (std::int32_t whole = FindBarRow(t, true); whole != 0) return {whole, 0};
   std::size_t dot = text::FindChar(t, '.');

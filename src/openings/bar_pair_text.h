@@ -20,6 +20,10 @@ struct CountPair {
   std::int32_t Second = 0;
 };
 
+// The first row 1 ... 100 whose bar name equals the text; 0 when none does.
+// An empty text never names the empty rows.
+std::int32_t BarRowNamed(std::string_view name);
+
 // The bar-row pair a diameter text names. A text equal to a bar name gives
 // (that row, 0), the last such row; "A.B" gives the rows of A and B (first
 // matches); "A.16" with A a bar name looks for a bar name whose first

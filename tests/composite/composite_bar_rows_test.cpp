@@ -80,5 +80,35 @@ TEST_F(CompositeBarRows, ToggleFlipsOnlyRowsThatMayHoldAPitch) {
   EXPECT_EQ(ToggleCountPitch(2, work), "本");
 }
 
+// A number the parser would cut to its whole part is named, so the entry can
+// be refused before the row changes; texts that are no number at all are
+// not (they count 0).
+TEST_F(CompositeBarRows, NumbersThatAreNoWholeNumberAreNamed) {
+  SlitShiyo[0].Dowel = TLstBarRow{2, 0, 400, 0, 1, {}, 1, 0};  // pitch
+  SlitShiyo[0].BarA = TLstBarRow{2, 0, 1, 0, 0, {}, 1, 0};     // count of one size
+  SlitShiyo[0].BarB = TLstBarRow{2, 1, 2, 1, 0, {}, 2, 0};     // count of two sizes
+  struct Case {
+    int kind;
+    const char* text;
+    const char* named;  // nullptr: every number converts
+  } cases[] = {
+      {10, "@200", nullptr},   {10, "@200.5", "200.5"}, {10, "@2 00", "2 00"}, {10, "@ 200 ", nullptr},
+      {10, "@abc", nullptr},   {10, "@.", "."},         {18, "本4.1", nullptr}, {18, "本4.1.5", "1.5"},
+      {18, "本4", nullptr},    {18, "本4 1", "4 1"},    {26, "本5", nullptr},   {26, "本2147483648", "2147483648"},
+      {26, "本2147483647", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> named = NotWholeCountPitchPart(c.text, c.kind, work);
+    if (c.named == nullptr) {
+      EXPECT_FALSE(named.has_value()) << c.text;
+    } else {
+      EXPECT_EQ(named.value_or("(none)"), c.named) << c.text;
+    }
+  }
+  // Nothing is stored by the check.
+  EXPECT_EQ(SlitShiyo[0].Dowel.Value1, 400);
+  EXPECT_EQ(SlitShiyo[0].BarA.Value2, 0);
+}
+
 }  // namespace
 }  // namespace vorn

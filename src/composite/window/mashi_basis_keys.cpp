@@ -1,0 +1,121 @@
+// Entry on the rules window: Enter moves along the thickening page and
+// checks the shoulder-bar designation; on the slit pages Enter normalises a
+// bar or count/pitch entry into its row and moves on, Space switches a row
+// between count and pitch, and a length formula is stored as it is left.
+
+#include "app/input_checks.h"
+#include "composite/composite_bar_rows.h"
+#include "composite/mashicon_record.h"
+#include "composite/rule_files.h"
+#include "composite/window/mashi_basis_window.h"
+#include "openings/bar_pair_text.h"
+#include "platform/ui/message_box.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+
+namespace {
+
+// The parser kind of a slit row: Dowel 10 ..., BarA 18 ..., BarB 26 ... by record.
+int SlitKind(int record, int row) { return 10 + 8 * row + record; }
+
+// The slit kinds store nothing in the thickening being edited.
+TMashiconRec& NoThickening() {
+  static TMashiconRec unused{};
+  return unused;
+}
+
+void FocusAtEnd(ui::TEdit& edit) {
+  edit.SetFocus();
+  edit.SetSelStart(static_cast<int>(edit.Text().size()));
+}
+
+}  // namespace
+
+void TMashiBasisform::ThickeningKeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
+  if (Key != ui::VK_RETURN) return;
+  if (Sender == &edD16) {
+    CheckShoulderBar();
+    return;
+  }
+  const std::pair<ui::TEdit*, ui::TEdit*> chain[] = {{&ed3, &ed0},       {&ed0, &ed0Sub},   {&ed0Sub, &ed35a},
+                                                      {&ed35a, &edma},    {&edma, &ed35aa},  {&ed35aa, &edmaa},
+                                                      {&edmaa, &ed35b},   {&ed35b, &ed35c},  {&ed35c, &edmcc}};
+  for (const auto& [from, to] : chain) {
+    if (Sender == from) to->SetFocus();
+  }
+}
+
+bool TMashiBasisform::CheckShoulderBar() {
+  if (BarRowNamed(edD16.Text()) != 0) return true;
+  ui::ShowMessage("肩筋の鉄筋種類が不適当です。再入力してください。");
+  return false;
+}
+
+void TMashiBasisform::edD16Exit(ui::TObject*) {
+  if (!CheckShoulderBar()) edD16.SetFocus();
+}
+
+TLstBarRow& TMashiBasisform::RowOf(ui::TObject* Sender, int& record, int& row) {
+  const int tag = static_cast<ui::TEdit*>(Sender)->Tag;
+  record = tag / 3;
+  row = tag % 3;
+  TSlitShiyoRec& rec = SlitShiyo[record];
+  return row == 0 ? rec.Dowel : row == 1 ? rec.BarA : rec.BarB;
+}
+
+void TMashiBasisform::e2KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
+  if (Key != ui::VK_RETURN) return;
+  int record = 0, row = 0;
+  RowOf(Sender, record, row);
+  auto* edit = static_cast<ui::TEdit*>(Sender);
+  edit->SetText(ParseBarSizes(edit->Text(), SlitKind(record, row), NoThickening()));
+  FocusAtEnd(Group(record).CountPitch[row]);
+}
+
+void TMashiBasisform::a3KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
+  if (Key != ui::VK_RETURN && Key != ui::VK_SPACE) return;
+  int record = 0, row = 0;
+  TLstBarRow& bars = RowOf(Sender, record, row);
+  auto* edit = static_cast<ui::TEdit*>(Sender);
+  const int kind = SlitKind(record, row);
+  if (Key == ui::VK_SPACE) {
+    // The typed blank follows the mark.
+    const std::string mark = ToggleCountPitch(kind, NoThickening());
+    bars.Value1 = 0;
+    bars.Value2 = 0;
+    edit->SetText(mark);
+    edit->SetSelStart(static_cast<int>(mark.size()));
+    return;
+  }
+  // A number that is no whole number changes neither the row nor the edit.
+  if (std::optional<std::string> bad = NotWholeCountPitchPart(edit->Text(), kind, NoThickening())) {
+    ShowCheckMessage(IntegerConversionMessage(*bad));
+    return;
+  }
+  edit->SetText(ParseCountPitch(edit->Text(), kind, NoThickening()));
+  FocusAtEnd(Group(record).Formula[row]);
+}
+
+void TMashiBasisform::a4KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
+  if (Key == ui::VK_RETURN) a4Exit(Sender);
+}
+
+void TMashiBasisform::a4Exit(ui::TObject* Sender) {
+  int record = 0, row = 0;
+  RowOf(Sender, record, row);
+  TSlitShiyoRec& rec = SlitShiyo[record];
+  ShortString<100>& formula = row == 0 ? rec.DowelFormula : row == 1 ? rec.BarAFormula : rec.BarBFormula;
+  formula = static_cast<ui::TEdit*>(Sender)->Text();
+}
+
+void TMashiBasisform::RebuildSlitTypes() {
+  std::vector<std::string> names;
+  for (int row = 1; row <= 100; ++row) names.push_back(sgrSlitType.Cells(1, row));
+  SetSlitTypeNames(names);
+}
+
+void TMashiBasisform::sgrSlitTypeExit(ui::TObject*) { RebuildSlitTypes(); }
+
+}  // namespace vorn

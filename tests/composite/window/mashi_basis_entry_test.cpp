@@ -1,0 +1,292 @@
+// The rules window's pages and entry: the page the composite-member window
+// asks for, the thickening page's Enter chain and designation check, the
+// built-in values, and the slit pages' bar, count/pitch and formula edits
+// with the type grid.
+#include <string>
+
+#include "mashi_basis_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+bool Shows(ui::TPanel& page) { return page.Visible() && page.Width() > 0; }
+
+TEST_F(MashiBasisTest, ThePageFollowsTheCompositeModeAndTheLastPageUsed) {
+  struct Case {
+    std::int32_t mode, layer;
+    int page;
+  } cases[] = {{3, 1, 2}, {3, 2, 3}, {3, 0, 3}, {1, 1, 1}, {2, 1, 1}, {0, 0, 1}};
+  for (const Case& c : cases) {
+    if (c.page == 1) driver.Answer(ui::mrNo, "梁打増補強要領の仕様を共有データとして保存しますか？");
+    else driver.Answer(ui::mrNo, "構造スリット（シングル/ダブル配筋の壁）の仕様を共有データとして保存しますか？");
+    Show(c.mode, c.layer, [&](TMashiBasisform& f) {
+      EXPECT_EQ(MashiBasisPage, c.page) << c.mode << "/" << c.layer;
+      ui::TPanel* pages[3] = {&f.Panel1, &f.Panel2, &f.Panel5};
+      ui::TButton* buttons[3] = {&f.BitBtn1, &f.BitBtn2, &f.BitBtn3};
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Shows(*pages[k]), k + 1 == c.page) << c.mode << "/" << c.layer << " page " << k + 1;
+        EXPECT_EQ(buttons[k]->Font().Color, k + 1 == c.page ? gfx::clRed : gfx::clBlack) << k;
+      }
+      if (c.page >= 2) {
+        EXPECT_EQ(f.sgrSlitType.Parent(), pages[c.page - 1]);
+        EXPECT_EQ(f.lblSlitType.Parent(), pages[c.page - 1]);
+      }
+    });
+  }
+}
+
+// A fresh run opened outside the thickening and slit modes shows no page and
+// asks nothing on closing until a page button is pressed.
+TEST_F(MashiBasisTest, NoPageUntilAButtonIsPressed) {
+  Show(0, 0, [&](TMashiBasisform& f) {
+    EXPECT_FALSE(Shows(f.Panel1));
+    EXPECT_FALSE(Shows(f.Panel2));
+    EXPECT_FALSE(Shows(f.Panel5));
+    EXPECT_EQ(f.BitBtn1.Font().Color, gfx::clBlack);
+  });
+  EXPECT_EQ(MashiBasisPage, 0);
+  driver.Answer(ui::mrNo, "構造スリット（シングル/ダブル配筋の壁）");
+  Show(0, 0, [&](TMashiBasisform& f) {
+    driver.Click(f.BitBtn2);
+    EXPECT_TRUE(Shows(f.Panel2));
+    EXPECT_EQ(f.BitBtn2.Font().Color, gfx::clRed);
+    driver.Click(f.BitBtn1);
+    EXPECT_TRUE(Shows(f.Panel1));
+    EXPECT_FALSE(Shows(f.Panel2));
+    EXPECT_EQ(f.BitBtn2.Font().Color, gfx::clBlack);
+    driver.Click(f.BitBtn3);
+    EXPECT_TRUE(Shows(f.Panel5));
+    EXPECT_EQ(f.sgrSlitType.Parent(), &f.Panel5);
+  });
+  EXPECT_EQ(MashiBasisPage, 3);
+}
+
+TEST_F(MashiBasisTest, EnterMovesAlongTheThickeningPage) {
+  driver.Answer(ui::mrNo, "梁打増補強要領");
+  Show(1, 0, [&](TMashiBasisform& f) {
+    ui::TEdit* chain[] = {&f.ed3, &f.ed0, &f.ed0Sub, &f.ed35a, &f.edma, &f.ed35aa, &f.edmaa, &f.ed35b, &f.ed35c,
+                          &f.edmcc};
+    driver.Click(f.ed3);
+    for (std::size_t k = 0; k + 1 < std::size(chain); ++k) {
+      driver.PressKey(*chain[k], ui::VK_RETURN);
+      EXPECT_TRUE(chain[k + 1]->Focused()) << chain[k]->Name;
+    }
+    for (ui::TEdit* stays : {&f.ed70, &f.ed350, &f.ed2, &f.edmcc}) {
+      driver.Click(*stays);
+      driver.PressKey(*stays, ui::VK_RETURN);
+      EXPECT_TRUE(stays->Focused()) << stays->Name;
+    }
+  });
+}
+
+TEST_F(MashiBasisTest, AShoulderBarThatIsNoBarRowIsRefusedOnEnterLeavingAndClosing) {
+  const std::string before = ReadBytes(work / kMashiBasisV2File);
+  const char* message = "肩筋の鉄筋種類が不適当です。再入力してください。";
+  Show(1, 0, [&](TMashiBasisform& f) {
+    EXPECT_EQ(f.edD16.Text(), "D16");
+    Retype(f.ed70, "90");
+    driver.Answer(ui::mrOk, message);
+    Enter(f.edD16, "D99");
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(f.edD16.Focused());
+
+    driver.Answer(ui::mrOk, message);
+    driver.Click(f.ed350);  // leaving the edit
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+    EXPECT_TRUE(f.edD16.Focused());
+
+    driver.Answer(ui::mrOk, message);
+    EXPECT_FALSE(f.CloseQuery());  // the window stays
+    EXPECT_EQ(driver.Boxes().size(), 3u);
+    EXPECT_EQ(ReadBytes(work / kMashiBasisV2File), before);
+    EXPECT_EQ(MashiBasisV2.MinThick.str(), "70");
+
+    // An empty text names no bar row either, though the table has empty rows.
+    driver.Answer(ui::mrOk, message);
+    Enter(f.edD16, "");
+    EXPECT_EQ(driver.Boxes().size(), 4u);
+    Enter(f.edD16, "D19");
+    EXPECT_EQ(driver.Boxes().size(), 4u);
+    driver.Answer(ui::mrNo, "梁打増補強要領");
+  });
+  EXPECT_EQ(MashiBasisV2.ShoulderBar.str(), "D19");
+  EXPECT_EQ(MashiBasisV2.MinThick.str(), "90");
+}
+
+TEST_F(MashiBasisTest, BuiltInValuesAndTheTwoRadioGroups) {
+  driver.Answer(ui::mrNo, "梁打増補強要領");
+  Show(1, 0, [&](TMashiBasisform& f) {
+    EXPECT_TRUE(f.ed3.Enabled());
+    EXPECT_FALSE(f.edKataPitch.Enabled());
+    driver.ClickItem(f.RadioGroup14, 1);  // ピッチ＠
+    EXPECT_EQ(MashiBasisV2.WideByCount, 0);
+    EXPECT_FALSE(f.ed3.Enabled());
+    EXPECT_TRUE(f.edKataPitch.Enabled());
+    EXPECT_TRUE(f.ed350.Enabled());
+    Retype(f.edKataPitch, "450");
+    driver.ClickItem(f.RadioGroup13, 2);  // 梁主筋と同じ径
+    EXPECT_EQ(MashiBasisV2.ShoulderRule, 2);
+    EXPECT_FALSE(f.edD16.Enabled());
+    driver.Click(f.CheckBox1);
+    Retype(f.ed70, "90");
+    Retype(f.edmcc, "a");
+    Retype(f.ed35c, "40");
+
+    driver.Click(f.Button1);
+    const std::pair<ui::TEdit*, const char*> expected[] = {
+        {&f.ed70, "70"},  {&f.ed350, "350"}, {&f.edD16, "D16"},  {&f.ed2, "2"},     {&f.ed3, "3"},
+        {&f.ed0, "0"},    {&f.ed0Sub, "0"},  {&f.ed35a, "35"},   {&f.ed35aa, "35"}, {&f.ed35b, "35"},
+        {&f.ed35c, "35"}, {&f.edma, "0"},    {&f.edmaa, "0"},    {&f.edmcc, "0"},   {&f.edKataPitch, "450"}};
+    for (const auto& [edit, text] : expected) EXPECT_EQ(edit->Text(), text) << edit->Name;
+    EXPECT_EQ(f.RadioGroup13.ItemIndex(), 0);
+    EXPECT_EQ(f.RadioGroup14.ItemIndex(), 0);
+    EXPECT_TRUE(f.edD16.Enabled());
+    EXPECT_TRUE(f.ed3.Enabled());
+    EXPECT_FALSE(f.edKataPitch.Enabled());
+    EXPECT_FALSE(f.CheckBox1.Checked());
+    // Only the radio groups reached the rules before the close.
+    EXPECT_EQ(MashiBasisV2.ShoulderRule, 0);
+    EXPECT_EQ(MashiBasisV2.WideByCount, 1);
+    EXPECT_EQ(MashiBasisV2Sub.TwoDirM.str(), "");
+  });
+  EXPECT_EQ(MashiBasisV2.WidePitch.str(), "450");
+  EXPECT_EQ(MashiBasisV2Sub.TwoDirM.str(), "0");
+  EXPECT_EQ(MashiBasisV2Sub.ResetToD.str(), "0");
+}
+
+TEST_F(MashiBasisTest, BarEntriesFillTheirRecordsRows) {
+  driver.Answer(ui::mrNo, "構造スリット");
+  Show(3, 1, [&](TMashiBasisform& f) {
+    TSlitGroup& a = f.Group(0);
+    EXPECT_EQ(a.Bar[0].Name, "a2");
+    EXPECT_EQ(a.CountPitch[0].Text(), "@400");
+    Enter(a.Bar[0], "D13.D10");
+    EXPECT_EQ(a.Bar[0].Text(), "D13.D10");
+    EXPECT_EQ(SlitShiyo[0].Dowel.Dia1, 2);
+    EXPECT_EQ(SlitShiyo[0].Dowel.Dia2, 1);
+    EXPECT_EQ(SlitShiyo[0].Dowel.DiaCount, 2);
+    EXPECT_TRUE(a.CountPitch[0].Focused());
+    EXPECT_EQ(a.CountPitch[0].SelStart(), static_cast<int>(a.CountPitch[0].Text().size()));
+    EXPECT_EQ(a.CountPitch[0].Text(), "@400");  // not redrawn
+
+    Enter(a.Bar[1], "X9");  // no bar: "D"
+    EXPECT_EQ(a.Bar[1].Text(), "D");
+    EXPECT_EQ(SlitShiyo[0].BarA.DiaCount, 0);
+
+    driver.Click(f.BitBtn3);
+    TSlitGroup& h = f.Group(7);
+    EXPECT_EQ(h.Bar[2].Name, "h8");
+    Enter(h.Bar[2], "D16");
+    EXPECT_EQ(SlitShiyo[7].BarB.Dia1, 3);
+    EXPECT_EQ(SlitShiyo[7].BarB.DiaCount, 1);
+    EXPECT_EQ(SlitShiyo[3].BarB.Dia1, 0);
+  });
+}
+
+TEST_F(MashiBasisTest, CountsPitchesAndTheSpaceKey) {
+  Show(3, 1, [&](TMashiBasisform& f) {
+    TSlitGroup& a = f.Group(0);
+    // One diameter: 本4.1 stores both values and shows the first.
+    Enter(a.CountPitch[1], "本4.1");
+    EXPECT_EQ(a.CountPitch[1].Text(), "本4");
+    EXPECT_EQ(SlitShiyo[0].BarA.Value1, 4);
+    EXPECT_EQ(SlitShiyo[0].BarA.Value2, 1);
+    EXPECT_TRUE(a.Formula[1].Focused());
+
+    // Space in a 補強筋Ａ count: always a count.
+    for (int k = 0; k < 2; ++k) {
+      driver.Click(a.CountPitch[1]);
+      driver.PressKey(a.CountPitch[1], ui::VK_END);
+      driver.Type(a.CountPitch[1], " ");
+      EXPECT_EQ(a.CountPitch[1].Text().rfind("本", 0), 0u) << a.CountPitch[1].Text();
+      EXPECT_EQ(a.CountPitch[1].Text().find_first_not_of(" ", 2), std::string::npos);
+      EXPECT_EQ(SlitShiyo[0].BarA.Mode, 0);
+      EXPECT_EQ(SlitShiyo[0].BarA.Value1, 0);
+    }
+    // In a 差し筋 edit it alternates.
+    const char* marks[] = {"本", "@", "本"};
+    const std::uint8_t modes[] = {0, 1, 0};
+    for (int k = 0; k < 3; ++k) {
+      driver.Click(a.CountPitch[0]);
+      driver.PressKey(a.CountPitch[0], ui::VK_END);
+      driver.Type(a.CountPitch[0], " ");
+      EXPECT_EQ(a.CountPitch[0].Text().rfind(marks[k], 0), 0u) << k << a.CountPitch[0].Text();
+      EXPECT_EQ(SlitShiyo[0].Dowel.Mode, modes[k]) << k;
+    }
+    EXPECT_EQ(SlitShiyo[0].Dowel.Value1, 0);
+
+    // A pitch that is no whole number: the message, row and edit unchanged.
+    driver.Click(a.CountPitch[0]);
+    driver.Type(a.CountPitch[0], " ");  // pitch mode again
+    ASSERT_EQ(SlitShiyo[0].Dowel.Mode, 1);
+    Enter(a.CountPitch[0], "@250");
+    EXPECT_EQ(SlitShiyo[0].Dowel.Value1, 250);
+    driver.Answer(ui::mrOk, "'200.5' は有効な整数ではありません。");
+    Enter(a.CountPitch[0], "@200.5");
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(a.CountPitch[0].Text(), "@200.5");
+    EXPECT_EQ(SlitShiyo[0].Dowel.Value1, 250);
+    EXPECT_TRUE(a.CountPitch[0].Focused());
+    driver.Answer(ui::mrNo, "構造スリット");
+  });
+}
+
+TEST_F(MashiBasisTest, FormulasAreStoredWhenLeftAndCutOnACharacter) {
+  driver.Answer(ui::mrNo, "構造スリット");
+  Show(3, 2, [&](TMashiBasisform& f) {
+    TSlitGroup& e = f.Group(4);
+    Retype(e.Formula[2], "L+2d");
+    EXPECT_EQ(SlitShiyo[4].BarBFormula.str(), "");
+    driver.PressKey(e.Formula[2], ui::VK_RETURN);
+    EXPECT_EQ(SlitShiyo[4].BarBFormula.str(), "L+2d");
+    Retype(e.Formula[0], "H");
+    driver.Click(e.Bar[0]);  // leaving it
+    EXPECT_EQ(SlitShiyo[4].DowelFormula.str(), "H");
+
+    // 99 bytes and a double-byte character: the character would end at byte
+    // 101, so the formula keeps the 99; 98 and it ends at byte 100.
+    struct Case {
+      int ascii;
+      std::size_t kept;
+    } cases[] = {{99, 99}, {98, 100}};
+    for (const Case& c : cases) {
+      Retype(e.Formula[1], std::string(static_cast<std::size_t>(c.ascii), 'L') + "あ");
+      driver.Click(e.Bar[0]);
+      EXPECT_EQ(SlitShiyo[4].BarAFormula.str().size(), c.kept) << c.ascii;
+    }
+  });
+}
+
+TEST_F(MashiBasisTest, LeavingTheTypeGridRebuildsTheTypeList) {
+  driver.Answer(ui::mrNo, "構造スリット");
+  Show(3, 2, [&](TMashiBasisform& f) {
+    EXPECT_EQ(f.sgrSlitType.Cells(0, 1), "  1");
+    EXPECT_EQ(f.sgrSlitType.Cells(0, 100), "  100");
+    EXPECT_EQ(f.sgrSlitType.Cells(1, 0), "ﾀｲﾌﾟ名");
+    EXPECT_EQ(f.sgrSlitType.Cells(1, 1), "完全スリット");
+    EXPECT_EQ(f.sgrSlitType.ColWidths(0), (f.sgrSlitType.Width() - 10) / 4);
+    driver.ClickCell(f.sgrSlitType, 1, 3);
+    driver.Type(f.sgrSlitType, "耐震スリット");
+    driver.ClickCell(f.sgrSlitType, 1, 1);
+    driver.PressKey(f.sgrSlitType, ui::VK_F2);
+    driver.PressKey(f.sgrSlitType, ui::VK_BACK);
+    driver.Click(f.Group(4).Bar[0]);
+    ASSERT_EQ(SlitTypeList.size(), 2u);
+    EXPECT_EQ(SlitTypeList[0].str(), "部分スリット");
+    EXPECT_EQ(SlitTypeList[1].str(), "耐震スリット");
+
+    // 20 bytes at most, never half a character: ten double-byte characters
+    // and one more give the ten; 19 letters and one give the 19.
+    driver.ClickCell(f.sgrSlitType, 1, 4);
+    driver.Type(f.sgrSlitType, "ああああああああああい");
+    driver.ClickCell(f.sgrSlitType, 1, 5);
+    driver.Type(f.sgrSlitType, std::string(19, 'S') + "あ");
+    driver.Click(f.Group(4).Bar[0]);
+    ASSERT_EQ(SlitTypeList.size(), 4u);
+    EXPECT_EQ(SlitTypeList[2].str(), "ああああああああああ");
+    EXPECT_EQ(SlitTypeList[3].str(), std::string(19, 'S'));
+  });
+}
+
+}  // namespace
+}  // namespace vorn::test
