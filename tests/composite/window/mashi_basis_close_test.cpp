@@ -182,5 +182,25 @@ TEST_F(MashiBasisClose, ThickeningTextsAreCutOnACharacter) {
   EXPECT_EQ(fs::FileSize(work / kMashiBasisV2File), 76);
 }
 
+// A project file that cannot be replaced (a folder stands in its place):
+// the reason, the window open with the entries; closing once the way is
+// clear writes the five files.
+TEST_F(MashiBasisClose, AFailedSaveKeepsTheWindowOpen) {
+  fs::DeleteFile(work / kSashiOptionFile);
+  ASSERT_TRUE(fs::ForceDirectories(work / kSashiOptionFile));
+  Show(1, 0, [&](TMashiBasisform& f) {
+    Retype(f.ed70, "80");
+    driver.Answer(ui::mrOk, "データの保存に失敗しました。");
+    EXPECT_FALSE(f.CloseQuery());
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].Type, ui::mtError);
+    EXPECT_EQ(f.ed70.Text(), "80");
+    fs::RemoveTree(work / kSashiOptionFile);
+    driver.Answer(ui::mrNo, "梁打増補強要領");
+  });
+  EXPECT_EQ(Project(kMashiBasisV2File), BuiltInThickening("80"));
+  EXPECT_EQ(Project(kSashiOptionFile), std::string(8, '\0'));
+}
+
 }  // namespace
 }  // namespace vorn::test
