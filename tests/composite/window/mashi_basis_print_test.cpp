@@ -1,9 +1,7 @@
 // The rules window's print buttons on the program's printer (its PDF
 // printer, read back with pdftotext), a print that cannot start, and the
 // layout of each page with pictures of pages 1 and 3.
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "platform/fs/paths.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "support/run_command.h"
 
 namespace vorn::test {
 namespace {
@@ -19,13 +18,7 @@ namespace {
 namespace fs = platform::fs;
 
 std::string PdfText(const std::string& path) {
-  std::string out;
-  const std::string command = "pdftotext -layout '" + fs::OsPath(path) + "' -";
-  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
-  if (!p) return out;
-  char buf[4096];
-  for (std::size_t n; (n = fread(buf, 1, sizeof buf, p.get())) > 0;) out.append(buf, n);
-  return platform::text::FromUtf8(out);
+  return platform::text::FromUtf8(RunCommand("pdftotext -layout '" + fs::OsPath(path) + "' -"));
 }
 
 class MashiBasisPrint : public MashiBasisTest {
