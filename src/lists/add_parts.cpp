@@ -78,18 +78,6 @@ bool IsDimensionLetter(char c) {
   }
 }
 
-bool HasDimensionLetter(std::string_view text) {
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const auto c = static_cast<unsigned char>(text[k]);
-    if (platform::text::IsLeadByte(c)) {
-      ++k;
-      continue;
-    }
-    if (IsDimensionLetter(static_cast<char>(c))) return true;
-  }
-  return false;
-}
-
 bool IsCutChar(char c) {
   switch (c) {
     case '(': case ')': case '*': case '+': case '-': case '/': case '{': case '}': return true;
@@ -116,22 +104,6 @@ bool LetterAllowed(std::int32_t kind, std::int32_t grid, char c) {
   const std::string_view letters = PageLetters(kind);
   const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   return letters.find(upper) != std::string_view::npos;
-}
-
-std::string ReplaceAll(std::string text, char from, const std::string& to) {
-  std::string out;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const auto c = static_cast<unsigned char>(text[k]);
-    if (platform::text::IsLeadByte(c) && k + 1 < text.size()) {
-      out += text.substr(k, 2);
-      ++k;
-    } else if (text[k] == from) {
-      out += to;
-    } else {
-      out += text[k];
-    }
-  }
-  return out;
 }
 
 // Evaluates one text of a result: false when it does not read or divides by
@@ -164,6 +136,34 @@ void SelectAddNumberPart(TListView& view, const char* edit, const std::string& t
 }
 
 }  // namespace
+
+bool HasDimensionLetter(std::string_view text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    if (platform::text::IsLeadByte(c)) {
+      ++k;
+      continue;
+    }
+    if (IsDimensionLetter(static_cast<char>(c))) return true;
+  }
+  return false;
+}
+
+std::string ReplaceSingleByte(std::string text, char from, const std::string& to) {
+  std::string out;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    if (platform::text::IsLeadByte(c) && k + 1 < text.size()) {
+      out += text.substr(k, 2);
+      ++k;
+    } else if (text[k] == from) {
+      out += to;
+    } else {
+      out += text[k];
+    }
+  }
+  return out;
+}
 
 const char* AddGridName(std::int32_t grid) {
   return grid == kAddGridConcrete ? "sgrAddC" : grid == kAddGridFormwork ? "sgrAddK" : "sgrAddT";
@@ -221,8 +221,8 @@ void CalcAddResult(TMemberLists& m, TListView& view, std::int32_t grid, std::int
   TFormula formula;
   if (grid == kAddGridRebar) {
     formula.SetVariable("t", AddRebarDiaMm(m, line) / 1000.0);
-    f = ReplaceAll(f, 'd', "*t");
-    x = ReplaceAll(x, 'd', "*t");
+    f = ReplaceSingleByte(f, 'd', "*t");
+    x = ReplaceSingleByte(x, 'd', "*t");
   }
   // A stored text that no longer reads (a symbol that reads 0 under a
   // division, say) shows no result instead of stopping the display.
@@ -272,7 +272,7 @@ std::string CheckAddFormula(const TMemberLists& m, const TAddPartState& state, T
     }
   }
   // 3. The rebar grid's d: the line's diameter in metres.
-  if (grid == kAddGridRebar) x = ReplaceAll(x, 'd', "*" + Num_Str3D(AddRebarDiaMm(m, line) / 1000.0));
+  if (grid == kAddGridRebar) x = ReplaceSingleByte(x, 'd', "*" + Num_Str3D(AddRebarDiaMm(m, line) / 1000.0));
   // 4. A trial with every dimension letter as 1.
   std::string trial;
   for (char c : x) trial += IsDimensionLetter(c) ? std::string("1") : std::string(1, c);

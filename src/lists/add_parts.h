@@ -60,6 +60,14 @@ std::string SpecSymbolAsOne(const TAddPartState& state, const std::string& token
 // The nominal diameter in millimetres of the line's bar (13 for "D13"), 0 for none.
 std::int32_t AddRebarDiaMm(const TMemberLists& m, std::int32_t line);
 
+// True when the text holds one of the letters A B C E F G H L S W (either
+// case) outside double-byte characters: a member dimension the list cannot
+// know, so the line has no result.
+bool HasDimensionLetter(std::string_view text);
+// The text with every single-byte `from` written as `to` (the bar diameter
+// term: "40d" becomes "40*t").
+std::string ReplaceSingleByte(std::string text, char from, const std::string& to);
+
 // Stores the cell EditCol of a line (kind, formula, multiplier or memo).
 void StoreAddCell(TMemberLists& m, const std::string& text, std::int32_t grid, std::int32_t line);
 void StoreAddRebarDia(TMemberLists& m, std::int32_t dia, std::int32_t line);

@@ -12,6 +12,7 @@
 #include "lists/print/member_list_paging.h"
 #include "lists/print/member_page_grid.h"
 #include "lists/print/member_slab_pages.h"
+#include "lists/print/print_entry.h"
 
 namespace vorn {
 
@@ -26,8 +27,6 @@ struct TBasicColumn {
   std::function<std::string()> text;
   int points = 8;
 };
-
-std::string FloorName(std::int32_t floor) { return FloorNames[floor].str(); }
 
 // Columns 0..12 of the column and pedestal pages, on either record type.
 template <class Rec>
@@ -111,19 +110,6 @@ std::vector<TBasicColumn> GirderColumns(const TGirderLstRec& r, const std::vecto
   };
 }
 
-// Name of the loaded entry of the kind.
-std::string LoadedName(TMemberLists& m, std::int32_t kind) {
-  auto* name = WorkingName(m, kind);
-  return name != nullptr ? name->str() : std::string();
-}
-
-// Loads entry i into the working records, as the list window would.
-void LoadForPrint(TMemberLists& m, std::int32_t floor, std::int32_t kind, std::int32_t i) {
-  if (kind == kListColumn || kind == kListGirder || kind == kListPedestal) m.CurFloor = floor;
-  m.EntryIndex = i;
-  LoadListEntry(m);
-}
-
 // A page of one row per entry with a column line left of every column.
 void PrintRowPage(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor, std::int32_t kind, int x0,
                   const std::string& title, const std::vector<TBasicColumn>& columns) {
@@ -137,11 +123,11 @@ void PrintRowPage(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor, s
     for (int k = 0; k < g.N; ++k) PageText(c, g.Col(k) + g.m / 60, g.HeadingY(0), columns[k].heading);
   };
   paging.drawEntry = [&](std::int32_t i, int row) {
-    LoadForPrint(m, floor, kind, i);
+    LoadEntryForPrint(m, floor, kind, i);
     gfx::TCanvas& c = page.Canvas();
     const int y = g.TextY(row);
     PageText(c, g.Col(0) + g.m / 60, y, EntryNumberText(i));
-    PageText(c, g.Col(1) + g.m / 120, y, LoadedName(m, kind));
+    PageText(c, g.Col(1) + g.m / 120, y, LoadedEntryName(m, kind));
     for (int k = 2; k < g.N; ++k) {
       const std::string text = columns[k].text();
       if (!text.empty()) PageText(c, g.Col(k) + g.m / 120, y, text, columns[k].points);
@@ -193,7 +179,7 @@ void PrintWallPage(TMemberLists& m, TPlanPrintDevice& page, const std::vector<st
       PageText(c, g.Col(2 * j + 10) + g.m / 40, g.HeadingY(0), kWallBarCells[j - 1].heading);
   };
   paging.drawEntry = [&](std::int32_t i, int row) {
-    LoadForPrint(m, 0, kListWall, i);
+    LoadEntryForPrint(m, 0, kListWall, i);
     gfx::TCanvas& c = page.Canvas();
     const int y = g.TextY(row);
     const std::string texts[12] = {EntryNumberText(i),
@@ -226,13 +212,13 @@ void PrintWallPage(TMemberLists& m, TPlanPrintDevice& page, const std::vector<st
 void PrintMemberBasicData(TMemberLists& m, TPlanPrintDevice& page, const std::vector<std::string>& concrete,
                           std::int32_t floor, std::int32_t kind) {
   if (kind < kListFooting || kind > kListPedestal) return;
-  const bool perFloor = kind == kListColumn || kind == kListGirder || kind == kListPedestal;
+  const bool perFloor = PerFloorKind(kind);
   if (perFloor && (floor < 1 || floor > kMaxListFloors)) return;
   m.ListKind = kind;
   if (perFloor) m.CurFloor = floor;
   if (m.CountListEntries(kind) == 0) return;
   page.SetLandscape();
-  const std::string onFloor = perFloor ? "<" + FloorName(floor) + ">   < 基本データ >　" : std::string();
+  const std::string onFloor = perFloor ? "<" + FloorNameText(floor) + ">   < 基本データ >　" : std::string();
   switch (kind) {
     case kListFooting:
       PrintRowPage(m, page, floor, kind, 0, "基礎 < 基本データ >　", FootingColumns(m.FootingBuf, concrete));

@@ -4,29 +4,46 @@
 
 namespace vorn {
 
-void PrintMemberPages(TPlanPrintDevice& page, std::int32_t count, const TMemberPaging& paging) {
-  std::int64_t d = 0;
-  bool open = false;
+int TMemberRowCursor::Row() {
+  if (d_ % kMemberPageRows == 0) {
+    page_.BeginDoc();
+    open_ = true;
+    drawPage_();
+    d_ += headingRows_;
+  }
+  return static_cast<int>(d_ % kMemberPageRows);
+}
+
+void TMemberRowCursor::Advance(int rows) {
+  d_ += rows;
+  if (d_ % kMemberPageRows == 0) {
+    open_ = false;
+    page_.EndDoc();
+  }
+}
+
+void PrintMemberRows(TPlanPrintDevice& page, int headingRows, std::function<void()> drawPage,
+                     const std::function<void(TMemberRowCursor&)>& body) {
+  TMemberRowCursor cursor(page, headingRows, std::move(drawPage));
   try {
-    for (std::int32_t i = 0; i < count; ++i) {
-      if (d % kMemberPageRows == 0) {
-        page.BeginDoc();
-        open = true;
-        paging.drawPage();
-        d += paging.headingRows;
-      }
-      paging.drawEntry(i, static_cast<int>(d % kMemberPageRows));
-      d += paging.entryRows;
-      if (d % kMemberPageRows == 0) {
-        open = false;
-        page.EndDoc();
-      }
+    body(cursor);
+    if (cursor.open_) {
+      cursor.open_ = false;
+      page.EndDoc();
     }
-    if (open) page.EndDoc();
   } catch (...) {
-    if (open) page.Abort();
+    if (cursor.open_) page.Abort();
     throw;
   }
+}
+
+void PrintMemberPages(TPlanPrintDevice& page, std::int32_t count, const TMemberPaging& paging) {
+  PrintMemberRows(page, paging.headingRows, paging.drawPage, [&](TMemberRowCursor& cursor) {
+    for (std::int32_t i = 0; i < count; ++i) {
+      paging.drawEntry(i, cursor.Row());
+      cursor.Advance(paging.entryRows);
+    }
+  });
 }
 
 }  // namespace vorn

@@ -21,15 +21,21 @@ TMemberPageGrid MemberPageGrid(const TPlanPrintDevice& page, int x0, int columns
   return g;
 }
 
-void DrawMemberFrame(gfx::TCanvas& c, const TMemberPageGrid& g) {
-  c.Pen.Width = 3;
+void DrawMemberOutline(gfx::TCanvas& c, const TMemberPageGrid& g, int penWidth) {
+  c.Pen.Width = penWidth;
   c.Pen.Style = gfx::psSolid;
   c.Brush.Style = gfx::bsClear;
   c.Rectangle(g.x0, g.T, g.W, g.Y1);
-  for (int k = 1; k <= kMemberPageRows - 1; ++k) {
-    c.MoveTo(g.x0, g.T + k * g.R);
-    c.LineTo(g.W, g.T + k * g.R);
-  }
+}
+
+void DrawMemberFrame(gfx::TCanvas& c, const TMemberPageGrid& g, int penWidth) {
+  DrawMemberOutline(c, g, penWidth);
+  for (int k = 1; k <= kMemberPageRows - 1; ++k) DrawRowLine(c, g, k);
+}
+
+void DrawRowLine(gfx::TCanvas& c, const TMemberPageGrid& g, int k) {
+  c.MoveTo(g.x0, g.T + k * g.R);
+  c.LineTo(g.W, g.T + k * g.R);
 }
 
 void DrawColumnLine(gfx::TCanvas& c, const TMemberPageGrid& g, int x, int top) {

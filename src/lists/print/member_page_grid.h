@@ -35,8 +35,12 @@ struct TMemberPageGrid {
 
 TMemberPageGrid MemberPageGrid(const TPlanPrintDevice& page, int x0, int columns);
 
-// The outer rectangle and the 30 row lines; pen width 3.
-void DrawMemberFrame(platform::gfx::TCanvas& c, const TMemberPageGrid& g);
+// The outer rectangle alone, and with the 30 row lines, in a pen of
+// `penWidth` (3 on every page but the column rebar page).
+void DrawMemberOutline(platform::gfx::TCanvas& c, const TMemberPageGrid& g, int penWidth = 3);
+void DrawMemberFrame(platform::gfx::TCanvas& c, const TMemberPageGrid& g, int penWidth = 3);
+// The line across the table at the top of row k.
+void DrawRowLine(platform::gfx::TCanvas& c, const TMemberPageGrid& g, int k);
 // A column line at x from the table's top (or `top`) to its bottom.
 void DrawColumnLine(platform::gfx::TCanvas& c, const TMemberPageGrid& g, int x, int top);
 // The title top left, the project name bottom left and `footerTitle` bottom right.

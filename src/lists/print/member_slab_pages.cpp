@@ -2,10 +2,10 @@
 
 #include "app/number_format.h"
 #include "lists/list_counts.h"
-#include "lists/list_entry_access.h"
 #include "lists/print/bar_cell_texts.h"
 #include "lists/print/member_list_paging.h"
 #include "lists/print/member_page_grid.h"
+#include "lists/print/print_entry.h"
 
 namespace vorn {
 
@@ -138,8 +138,7 @@ void PrintSlabPages(TMemberLists& m, TPlanPrintDevice& page, const std::vector<s
     DrawSlabHeadings(c, g);
   };
   paging.drawEntry = [&](std::int32_t i, int row) {
-    m.EntryIndex = i;
-    LoadListEntry(m);
+    LoadEntryForPrint(m, 0, kind, i);
     gfx::TCanvas& c = page.Canvas();
     const int y1 = g.TextY(row), y2 = g.TextY(row + 1), y3 = g.TextY(row + 2), y4 = g.TextY(row + 3);
     PageText(c, g.m / 60, y1, EntryNumberText(i));

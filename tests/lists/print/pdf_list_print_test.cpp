@@ -1,6 +1,8 @@
 // A footing list printed on the PDF printer: one file per page, one notice
 // for the whole command.
 
+#include "lists/print/member_add_pages.h"
+#include "lists/print/member_rebar_pages.h"
 #include "member_page_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -69,6 +71,31 @@ TEST_F(PdfListPrintTest, ThreePagesGiveOneNotice) {
   // Without a scope every file is told at once.
   PrintFootings(31);
   EXPECT_EQ(single.size(), 2u);
+}
+
+TEST_F(PdfListPrintTest, RebarAndAdditionalPagesHoldTheirTexts) {
+  BarNames[10] = "D10";
+  TColumnLstRec c = Named<TColumnLstRec>("C1");
+  c.TieBarX.Dia1 = 10;
+  c.TieBarX.Times = 2;
+  lists.ColumnLists[2] = {c};
+  lists.ColumnHoopLists[2] = {THoopLstRec{}};
+  lists.ColumnAddLists[2] = {TColumnAddLstRec{}};
+  TFootingLstRec f = Named<TFootingLstRec>("F1");
+  f.AddPart.ConFormula[0] = "1.2*0.5";
+  f.AddPart.ConTimes[0] = "2";
+  lists.FootingList = {f};
+  TPrinterPlanDevice device(printer, "リスト");
+  PrintMemberRebarData(lists, device, 2, kListColumn);
+  const std::string rebar = platform::fs::OsPath(printer.LastPdfFile());
+  TAddPrintRun run;
+  PrintMemberAddData(lists, device, concrete, run, 1, kListFooting);
+  const std::string add = platform::fs::OsPath(printer.LastPdfFile());
+  ASSERT_EQ(single.size(), 2u);
+  const std::string text1 = RunCommand("pdftotext -enc UTF-8 '" + rebar + "' - 2>/dev/null");
+  EXPECT_NE(text1.find(platform::text::ToUtf8("D10本×2")), std::string::npos) << text1;
+  const std::string text2 = RunCommand("pdftotext -layout -enc UTF-8 '" + add + "' - 2>/dev/null");
+  EXPECT_NE(text2.find(" = 1.200"), std::string::npos) << text2;
 }
 
 }  // namespace
