@@ -212,12 +212,8 @@ void PrintWallPage(TMemberLists& m, TPlanPrintDevice& page, const std::vector<st
 void PrintMemberBasicData(TMemberLists& m, TPlanPrintDevice& page, const std::vector<std::string>& concrete,
                           std::int32_t floor, std::int32_t kind) {
   if (kind < kListFooting || kind > kListPedestal) return;
+  if (!StartListPrint(m, page, floor, kind)) return;
   const bool perFloor = PerFloorKind(kind);
-  if (perFloor && (floor < 1 || floor > kMaxListFloors)) return;
-  m.ListKind = kind;
-  if (perFloor) m.CurFloor = floor;
-  if (m.CountListEntries(kind) == 0) return;
-  page.SetLandscape();
   const std::string onFloor = perFloor ? "<" + FloorNameText(floor) + ">   < 基本データ >　" : std::string();
   switch (kind) {
     case kListFooting:

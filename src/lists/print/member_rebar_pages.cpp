@@ -262,12 +262,7 @@ std::string HoopCorrectionText(const THoopLine& h) {
 
 void PrintMemberRebarData(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor, std::int32_t kind) {
   if (kind != kListFooting && kind != kListColumn && kind != kListGirder && kind != kListPedestal) return;
-  const bool perFloor = PerFloorKind(kind);
-  if (perFloor && (floor < 1 || floor > kMaxListFloors)) return;
-  m.ListKind = kind;
-  if (perFloor) m.CurFloor = floor;
-  if (m.CountListEntries(kind) == 0) return;
-  page.SetLandscape();
+  if (!StartListPrint(m, page, floor, kind)) return;
   switch (kind) {
     case kListFooting: PrintFootingPage(m, page); break;
     case kListGirder: PrintGirderPage(m, page, floor); break;

@@ -10,6 +10,16 @@ bool PerFloorKind(std::int32_t kind) {
   return kind == kListColumn || kind == kListGirder || kind == kListPedestal;
 }
 
+bool StartListPrint(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor, std::int32_t kind) {
+  const bool perFloor = PerFloorKind(kind);
+  if (perFloor && (floor < 1 || floor > kMaxListFloors)) return false;
+  m.ListKind = kind;
+  if (perFloor) m.CurFloor = floor;
+  if (m.CountListEntries(kind) == 0) return false;
+  page.SetLandscape();
+  return true;
+}
+
 void LoadEntryForPrint(TMemberLists& m, std::int32_t floor, std::int32_t kind, std::int32_t i) {
   m.ListKind = kind;
   if (PerFloorKind(kind)) m.CurFloor = floor;

@@ -6,11 +6,18 @@
 #include <string>
 
 #include "lists/member_lists.h"
+#include "plan/model/plan_print_page.h"
 
 namespace vorn {
 
 // True for the kinds kept per floor (column, girder, pedestal).
 bool PerFloorKind(std::int32_t kind);
+
+// The start of a print routine: ListKind := kind and, for the per-floor
+// kinds, CurFloor := floor. False (nothing to print) for a per-floor kind
+// on a floor outside the lists and for an empty list; else the page is
+// turned to landscape.
+bool StartListPrint(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor, std::int32_t kind);
 
 // Loads entry i of `kind` into the working records, as the list window
 // would: ListKind := kind, CurFloor := floor for the per-floor kinds,

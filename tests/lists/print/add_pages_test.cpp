@@ -131,17 +131,11 @@ TEST_F(AddPageTest, FootingRowWithAllItsTexts) {
       above = true;
   EXPECT_TRUE(above);
   // Lines: in the heading row at k = 1, 2, 3, 9, 15; below it at every k but 5, 11, 17.
-  std::set<int> heading, below;
-  for (const auto& c : p) {
-    if (c.Name != "MoveTo" || c.Args.size() != 2) continue;
-    if (c.Args[1] == 620 && c.Args[0] > 0) heading.insert(c.Args[0] / 334);
-    if (c.Args[1] == 755 && c.Args[0] > 0) below.insert(c.Args[0] / 334);
-  }
-  EXPECT_EQ(heading, (std::set<int>{1, 2, 3, 9, 15}));
+  EXPECT_EQ(LinesFromY(p, 620), (std::set<int>{334, 668, 1002, 3006, 5010}));
   std::set<int> expected;
   for (int k = 1; k <= 20; ++k)
-    if (k != 5 && k != 11 && k != 17) expected.insert(k);
-  EXPECT_EQ(below, expected);
+    if (k != 5 && k != 11 && k != 17) expected.insert(334 * k);
+  EXPECT_EQ(LinesFromY(p, 620 + 135), expected);
   EXPECT_TRUE(run.Failures.empty());
 }
 

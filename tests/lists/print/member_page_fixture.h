@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,22 @@ inline std::vector<const platform::gfx::TCanvasCall*> TextsOnRow(const Calls& ca
   for (const auto& c : calls)
     if (c.Name == "TextOut" && c.Args.size() >= 2 && c.Args[1] == y) out.push_back(&c);
   return out;
+}
+
+// The x of every line begun (MoveTo) at height y right of the table's edge x0.
+inline std::set<int> LinesFromY(const Calls& calls, int y, int x0 = 0) {
+  std::set<int> xs;
+  for (const auto& c : calls)
+    if (c.Name == "MoveTo" && c.Args.size() == 2 && c.Args[1] == y && c.Args[0] > x0) xs.insert(c.Args[0]);
+  return xs;
+}
+
+// The y of every line begun at the table's left edge x0.
+inline std::set<int> RowLines(const Calls& calls, int x0 = 0) {
+  std::set<int> ys;
+  for (const auto& c : calls)
+    if (c.Name == "MoveTo" && c.Args.size() == 2 && c.Args[0] == x0) ys.insert(c.Args[1]);
+  return ys;
 }
 
 inline bool HasText(const Calls& calls, const std::string& text) {

@@ -89,16 +89,15 @@ TEST_F(RebarPageTest, ColumnPageLinesBarCellsAndHoops) {
   EXPECT_EQ(TextAt(p, 430, 640), "主筋Ａ");
   EXPECT_EQ(TextAt(p, 6310, 640), "GHoop");
   // Vertical lines only at the listed k, full height, pen 2; the frame in pen 2 too.
-  std::set<int> lines;
   for (const auto& call : p) {
-    if (call.Name == "MoveTo" && call.Args.size() == 2 && call.Args[1] == 620) lines.insert(call.Args[0]);
     if (call.Name == "LineTo" || call.Name == "Rectangle") {
       EXPECT_EQ(call.Pen.Width, 2) << call.ToString();
     }
   }
+  // 140 k for k = 1, 3, 6, 9, ..., 30, 35, 40, 45.
   const std::set<int> expected = {140, 420, 840, 1260, 1680, 2100, 2520, 2940,
                                   3360, 3780, 4200, 4900, 5600, 6300};
-  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(LinesFromY(p, 620), expected);
   // C1: main bar A upper (7 points), main bar B empty; no additional bars.
   EXPECT_EQ(TextAt(p, At50(3), kRow1), "D13本4");
   EXPECT_EQ(TextAt(p, At50(3), kLower1), "<none>");
@@ -268,12 +267,9 @@ TEST_F(RebarPageTest, GirderPageThreeRowsAnEntry) {
   EXPECT_EQ(TextAt(p, 389 * 17 + 5, kRow1 + 135), "<none>");
   EXPECT_EQ(TextAt(p, 10, kRow1 + 27 * 135), "  10");
   // Row lines only above each entry: k = 1, 4, ..., 28.
-  std::set<int> rows;
-  for (const auto& call : p)
-    if (call.Name == "MoveTo" && call.Args.size() == 2 && call.Args[0] == 0) rows.insert(call.Args[1]);
   std::set<int> expected;
   for (int k = 1; k <= 28; k += 3) expected.insert(620 + 135 * k);
-  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(RowLines(p), expected);
   // The second job: one entry; a shape outside 0..4 prints nothing.
   EXPECT_EQ(TextAt(page.jobs[1], 10, kRow1), "  11");
   EXPECT_EQ(TextAt(page.jobs[1], 389 + 5, kRow1), "G11");

@@ -32,16 +32,13 @@ TEST_F(MemberPageTest, WallPageLinesAndBarCells) {
   EXPECT_EQ(TextAt(p, 10, 517), "壁　< 基本データ > < 鉄筋 >　");
   EXPECT_EQ(TextAt(p, 5612, 4834), "壁 < 基本データ > < 鉄筋 >　");
   // B = 7016 div 28 = 250, b4 = 62, b3 = 83: lines drawn down from T = 620.
-  std::set<int> lines;
-  for (const auto& c : p)
-    if (c.Name == "MoveTo" && c.Args.size() == 2 && c.Args[1] == 620) lines.insert(c.Args[0]);
   const std::set<int> expected = {188,                                   // 250 - 62
                                   500, 750, 1000, 1250, 1500, 1750,      // k = 2..7
                                   1938, 2126, 2314,                      // k x 250 - 62 (k - 7), k = 8..10
                                   2667,                                  // 2750 - 83
                                   3000,                                  // k = 12
                                   3500, 4000, 4500, 5000, 5500, 6000, 6500};  // even k 14..26
-  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(LinesFromY(p, 620), expected);
   // Bar cell 1 at 12 x 250 + 624 div 86 = 3007 and 3257; heading at 3000 + 624 div 40.
   EXPECT_EQ(TextAt(p, 3015, 640), "縦筋 (外側)");
   EXPECT_EQ(TextAt(p, 3007, 765), "D13");
