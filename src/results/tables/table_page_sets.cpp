@@ -1,0 +1,36 @@
+#include "results/tables/table_page_sets.h"
+
+#include <memory>
+
+#include "results/tables/level2_earthwork_page.h"
+#include "results/tables/level2_rebar_page.h"
+#include "results/tables/level2_totals_page.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int kPenMode = 1;
+
+// One page kind: its text record on the heap (they are large), formatted and drawn.
+template <class Text, class Data, class Format, class Draw>
+int PrintOne(TTblPageJob& job, const Data& data, Format format, Draw draw) {
+  auto text = std::make_unique<Text>();
+  return TblPrintPage(
+             job, *text, [&](Text& t) { format(data, t); },
+             [&](platform::gfx::TCanvas& canvas, int width, int height, const Text& t, int pageNo) {
+               draw(canvas, width, height, kPenMode, t, pageNo, job.Options);
+             })
+             ? 1
+             : 0;
+}
+
+}  // namespace
+
+int Lvl2_PrintPages(TTblPageJob& job, const TLvl2PageData& data) {
+  return PrintOne<TPrt210TextRec>(job, data, Prt210_Format, Prt210_Draw) +
+         PrintOne<TPrt220TextRec>(job, data, Prt220_Format, Prt220_Draw) +
+         PrintOne<TPrt230TextRec>(job, data, Prt230_Format, Prt230_Draw);
+}
+
+}  // namespace vorn

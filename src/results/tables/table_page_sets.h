@@ -1,0 +1,14 @@
+#pragma once
+// The pages one page-data record of a level prints, in their order, each by
+// the two steps of table_page_job.h with pen mode 1: level 2 the totals, the
+// rebar and pressure-weld and the earthwork page.
+
+#include "results/tables/level_page_data.h"
+#include "results/tables/table_page_job.h"
+
+namespace vorn {
+
+// The number of pages drawn.
+int Lvl2_PrintPages(TTblPageJob& job, const TLvl2PageData& data);
+
+}  // namespace vorn
