@@ -11,6 +11,7 @@
 #include "plan/editor/fsz_window.h"
 #include "spec/window/shiyo_window.h"
 #include "lists/window/list_menu.h"
+#include "lists/pictures/member_pictures.h"
 #include "openings/window/easy_tategu_window.h"
 #include "openings/window/opt_cal_window.h"
 #include "openings/window/tategu_window.h"
@@ -101,6 +102,8 @@ void InstallEditorWindows() {
     TListMenu form(owner, SecondMenu->WorkDir);
     form.ShowModal();
   });
+  // The section pictures of the list pages, unless a test installed its own.
+  if (ListPictures() == nullptr) InstallMemberPictures();
   Install(e.EasyTategu, [](ui::TForm* owner, const std::string&) { ShowEasyTategu(owner, SecondMenu->WorkDir); });
   Install(e.OptCal, [](ui::TForm* owner, const std::string&) {
     ShowOptCal(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);

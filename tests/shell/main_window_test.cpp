@@ -10,6 +10,8 @@
 
 #include "app/path_routines.h"
 #include "app/program_tables.h"
+#include "lists/pictures/member_pictures.h"
+#include "shell/editor_windows.h"
 #include "shell/file_form.h"
 #include "shell/second_menu.h"
 #include "platform/fs/files.h"
@@ -427,6 +429,19 @@ TEST_F(MainWindowTest, EditorsNotYetBuiltLeaveTheirButtonsDisabled) {
                          &m.Button3, &m.btEasyTategu, &m.Button4, &m.Button5, &m.Button6})
     EXPECT_TRUE(b->Enabled()) << b->Name;
   EXPECT_TRUE(m.mn_Smn_211.Enabled());
+}
+
+// The list pages draw their section pictures from the start; pictures a
+// test installed first stay in place.
+TEST(EditorWindowsTest, TheListPagesGetTheMemberPictures) {
+  InstallListPictures(nullptr);
+  InstallEditorWindows();
+  EXPECT_EQ(ListPictures(), &MemberPictures());
+  TMemberPictures own;
+  InstallListPictures(&own);
+  InstallEditorWindows();
+  EXPECT_EQ(ListPictures(), &own);
+  InstallListPictures(nullptr);
 }
 
 }  // namespace

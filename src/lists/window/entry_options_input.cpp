@@ -94,10 +94,10 @@ void TListMenu::ShapeClick(std::int32_t shape) {
 void TListMenu::pbPic1Paint() {
   TListPictures* p = ListPictures();
   if (p == nullptr) return;
-  p->GirderPic_PaintA(pbPic1.Canvas(), pbPic1.Width(), pbPic1.Height());
+  p->GirderPic_PaintA(pbPic1.Canvas(), pbPic1.Width(), pbPic1.Height(), pbPic1.Color());
   if (PictureStale == 2 && ListKind == kListGirder) {
     p->GirderPic_Setup(Lists);
-    p->GirderPic_PaintA(pbPic1.Canvas(), pbPic1.Width(), pbPic1.Height());
+    p->GirderPic_PaintA(pbPic1.Canvas(), pbPic1.Width(), pbPic1.Height(), pbPic1.Color());
   }
 }
 
@@ -108,18 +108,31 @@ void TListMenu::pbPic2Paint() {
   switch (ListKind) {
     case kListFooting:
       p->FootingPic_Setup(Lists);
-      p->FootingPic_Paint2(box.Canvas(), box.Width(), box.Height());
+      p->FootingPic_Paint2(box.Canvas(), box.Width(), box.Height(), box.Color());
       break;
     case kListColumn:
     case kListPedestal:
       p->ColumnPic_Setup(Lists);
-      p->ColumnPic_Paint2(box.Canvas(), box.Width(), box.Height());
+      p->ColumnPic_Paint2(box.Canvas(), box.Width(), box.Height(), box.Color());
       break;
     case kListGirder:
       p->GirderPic_Setup(Lists);
-      p->GirderPic_PaintB(box.Canvas(), box.Width(), box.Height());
+      p->GirderPic_PaintB(box.Canvas(), box.Width(), box.Height(), box.Color());
       break;
     default: break;
+  }
+}
+
+void TListMenu::pbVoid1Paint(ui::TObject* sender) {
+  TListPictures* p = ListPictures();
+  if (p == nullptr || pbVoid[1] == nullptr) return;
+  for (std::size_t k = 1; k < pbVoid.size(); ++k) {
+    if (pbVoid[k] != sender) continue;
+    const TVoidBand& band = Lists.VoidBuf.Groups[k - 1];
+    ui::TPaintBox& box = *pbVoid[k];
+    p->VoidPic_Paint(box.Canvas(), pbVoid[1]->Width(), pbVoid[1]->Height(), box.Color(), Lists.VoidBuf,
+                     ControlText("edVoidInputPitch"), band.VoidCount, static_cast<std::int32_t>(k), band.VoidWidth,
+                     band.VoidSpacing);
   }
 }
 
@@ -130,16 +143,16 @@ void TListMenu::pbPic3Paint() {
     switch (ListKind) {
       case kListFooting:
         p->FootingPic_Setup(Lists);
-        p->FootingPic_Paint3(box.Canvas(), box.Width(), box.Height());
+        p->FootingPic_Paint3(box.Canvas(), box.Width(), box.Height(), box.Color());
         break;
       case kListColumn:
       case kListPedestal:
         p->ColumnPic_Setup(Lists);
-        p->ColumnPic_Paint3(box.Canvas(), box.Width(), box.Height());
+        p->ColumnPic_Paint3(box.Canvas(), box.Width(), box.Height(), box.Color());
         break;
       case kListGirder:
         p->GirderPic_Setup(Lists);
-        p->GirderPic_PaintC(box.Canvas(), box.Width(), box.Height());
+        p->GirderPic_PaintC(box.Canvas(), box.Width(), box.Height(), box.Color());
         break;
       default: break;
     }

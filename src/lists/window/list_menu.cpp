@@ -375,7 +375,12 @@ void TListMenu::Select(std::string_view control, std::int32_t start, std::int32_
   }
 }
 
-void TListMenu::ShowEntry(bool showName) { ShowListEntry(Lists, *this, showName); }
+void TListMenu::ShowEntry(bool showName) {
+  ShowListEntry(Lists, *this, showName);
+  // The void blocks are drawn from the entry whenever their boxes paint.
+  if (ListKind == kListVoid)
+    for (std::size_t k = 1; k < pbVoid.size(); ++k) pbVoid[k]->Invalidate();
+}
 
 std::string TListMenu::CellText(std::string_view grid, std::int32_t col, std::int32_t row) {
   auto* g = dynamic_cast<ui::TStringGrid*>(ControlNamed(grid));

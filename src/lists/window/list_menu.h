@@ -185,6 +185,8 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void pbPic1Paint();
   void pbPic2Paint();
   void pbPic3Paint();
+  // The paint handler of the six void boxes; the box number is the sender's.
+  void pbVoid1Paint(platform::ui::TObject* sender);
 
   // A control by its own name; nullptr for an unknown name.
   platform::ui::TControl* ControlNamed(std::string_view name) const;
@@ -291,6 +293,8 @@ class TListMenu : public platform::ui::TForm, public TListView {
   platform::ui::TPaintBox pbPic1{this};
   platform::ui::TPaintBox pbPic2{this};
   platform::ui::TPaintBox pbPic3{this};
+  // The void page's section boxes pbVoid1..6 at 1..6 (owned with the page's controls).
+  std::array<platform::ui::TPaintBox*, 7> pbVoid{};
   std::array<std::unique_ptr<platform::ui::TEdit>, 14> edShow;  // edShow1..13 at 1..13
   platform::ui::TStringGrid sgrRPlateOpen{this};
   platform::ui::TStringGrid sgrSlabOpen{this};

@@ -24,6 +24,11 @@ constexpr int kHoopHeadRoom = 22;
 constexpr int kHoopLinePitch = 24;
 constexpr int kHoopEditHeight = 22;
 
+// A void position block: its caption, its three fields, two bar lines and a
+// spare one, and its section picture under them.
+constexpr int kVoidPictureHeight = 100;
+constexpr int kVoidGroupPitch = 130 + kVoidPictureHeight + 4;
+
 // Client height a panel of hoop lines needs to show them whole.
 int HoopLinesHeight(int lines) { return kHoopHeadRoom + (lines - 1) * kHoopLinePitch + kHoopEditHeight + 2; }
 
@@ -151,7 +156,7 @@ void TListMenu::BuildPageControls() {
   ui::TPanel* groups = strip("pnVoidGroups", &v.body, ui::alClient, 0);
   for (int k = 1; k <= 6; ++k) {
     const int gx = ((k - 1) % 3) * 150;
-    const int gy = ((k - 1) / 3) * 170;
+    const int gy = ((k - 1) / 3) * kVoidGroupPitch;
     Make<ui::TPanel>(groupPanels[k - 1], groups, groupTexts[k - 1])->SetBounds(gx + 2, gy + 2, 146, 20);
     Make<ui::TEdit>("edVnum" + std::to_string(k), groups)->SetBounds(gx + 2, gy + 26, 46, 22);
     Make<ui::TEdit>("edVHaba" + std::to_string(k), groups)->SetBounds(gx + 50, gy + 26, 46, 22);
@@ -163,6 +168,11 @@ void TListMenu::BuildPageControls() {
       Make<ui::TEdit>("edHon" + kj, groups)->SetBounds(gx + 50, ly, 46, 22);
       Make<ui::TEdit>("edPitch" + kj, groups)->SetBounds(gx + 98, ly, 46, 22);
     }
+    // The section of the block under its fields (drawn by the member pictures).
+    ui::TPaintBox* box = Make<ui::TPaintBox>("pbVoid" + std::to_string(k), groups);
+    box->SetBounds(gx + 2, gy + 130, 146, kVoidPictureHeight);
+    box->OnPaint = [this](ui::TObject* sender) { pbVoid1Paint(sender); };
+    pbVoid[static_cast<std::size_t>(k)] = box;
   }
 }
 

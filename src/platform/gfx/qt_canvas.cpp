@@ -305,6 +305,18 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   int start16 = static_cast<int>(std::lround(a3 * 16.0));
   int span16 = static_cast<int>(std::lround(span * 16.0));
   if (span16 <= 0) span16 = 360 * 16;
+  if (kind != ArcKind::Arc && a3 == a4) {
+    // Coinciding radials close the whole ellipse: it fills as Ellipse does
+    // (a 4 x 4 dot is a disc, not a 3 x 3 pie with a tail); a pie also
+    // draws its radial, which lies inside the fill.
+    s.get()->drawEllipse(QRect(r.topLeft(), QSize(std::max(0, r.width() - 1), std::max(0, r.height() - 1))));
+    if (kind == ArcKind::Pie) {
+      const double a = a3 * M_PI / 180.0;
+      s.get()->drawLine(c, QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a)));
+    }
+    Changed();
+    return;
+  }
   switch (kind) {
     case ArcKind::Arc: s.get()->drawArc(box, start16, span16); break;
     case ArcKind::Pie: s.get()->drawPie(box, start16, span16); break;

@@ -13,6 +13,7 @@ namespace vorn {
 namespace {
 
 namespace ui = platform::ui;
+namespace gfx = platform::gfx;
 
 template <class T>
 T Named(const char* name) {
@@ -336,13 +337,13 @@ class RecordingPictures : public TListPictures {
   void FootingPic_Setup(const TMemberLists&) override { calls.push_back("FootingSetup"); }
   void ColumnPic_Setup(const TMemberLists&) override { calls.push_back("ColumnSetup"); }
   void GirderPic_Setup(const TMemberLists&) override { calls.push_back("GirderSetup"); }
-  void FootingPic_Paint2(platform::gfx::TCanvas&, int, int) override { calls.push_back("Footing2"); }
-  void FootingPic_Paint3(platform::gfx::TCanvas&, int, int) override { calls.push_back("Footing3"); }
-  void ColumnPic_Paint2(platform::gfx::TCanvas&, int, int) override { calls.push_back("Column2"); }
-  void ColumnPic_Paint3(platform::gfx::TCanvas&, int, int) override { calls.push_back("Column3"); }
-  void GirderPic_PaintA(platform::gfx::TCanvas&, int, int) override { calls.push_back("GirderA"); }
-  void GirderPic_PaintB(platform::gfx::TCanvas&, int, int) override { calls.push_back("GirderB"); }
-  void GirderPic_PaintC(platform::gfx::TCanvas&, int, int) override { calls.push_back("GirderC"); }
+  void FootingPic_Paint2(gfx::TCanvas&, int, int, gfx::TColor) override { calls.push_back("Footing2"); }
+  void FootingPic_Paint3(gfx::TCanvas&, int, int, gfx::TColor) override { calls.push_back("Footing3"); }
+  void ColumnPic_Paint2(gfx::TCanvas&, int, int, gfx::TColor) override { calls.push_back("Column2"); }
+  void ColumnPic_Paint3(gfx::TCanvas&, int, int, gfx::TColor) override { calls.push_back("Column3"); }
+  void GirderPic_PaintA(gfx::TCanvas&, int, int, gfx::TColor) override { calls.push_back("GirderA"); }
+  void GirderPic_PaintB(gfx::TCanvas&, int, int, gfx::TColor) override { calls.push_back("GirderB"); }
+  void GirderPic_PaintC(gfx::TCanvas&, int, int, gfx::TColor) override { calls.push_back("GirderC"); }
   std::vector<std::string> calls;
 };
 

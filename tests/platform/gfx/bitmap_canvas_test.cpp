@@ -95,6 +95,20 @@ TEST(BitmapCanvas, PieFillsTheCounterClockwiseSector) {
   EXPECT_EQ(b.Pixel(30, 70), clWhite);
 }
 
+// Coinciding radials close the pie: a 4 x 4 bar dot covers what the ellipse
+// of its box covers, the middle of every side included.
+TEST(BitmapCanvas, APieWithCoincidingRadialsFillsAsItsEllipse) {
+  TBitmap pie(12, 12), ellipse(12, 12);
+  for (TCanvas* c : {&pie.Canvas(), &ellipse.Canvas()}) c->Brush.Color = c->Pen.Color = clNavy;
+  pie.Canvas().Pie(2, 2, 6, 6, 6, 4, 6, 4);
+  ellipse.Canvas().Ellipse(2, 2, 6, 6);
+  EXPECT_EQ(pie.PixelBytes(), ellipse.PixelBytes());
+  EXPECT_EQ(InkBox(pie, All(pie)), Rect(2, 2, 6, 6));
+  for (int y = 3; y <= 4; ++y)
+    for (int x = 2; x <= 5; ++x) EXPECT_EQ(pie.Pixel(x, y), clNavy) << x << "," << y;
+  for (int x = 3; x <= 4; ++x) EXPECT_EQ(pie.Pixel(x, 2), clNavy) << x;
+}
+
 TEST(BitmapCanvas, RectangleLeavesOutItsRightAndBottomEdge) {
   TBitmap b(40, 40);
   TCanvas& c = b.Canvas();

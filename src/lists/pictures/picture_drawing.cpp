@@ -1,0 +1,102 @@
+#include "lists/pictures/picture_drawing.h"
+
+#include <algorithm>
+
+#include "app/number_format.h"
+
+namespace vorn {
+
+namespace gfx = platform::gfx;
+
+TPicFrame FitPicFrame(int boxWidth, int boxHeight, long double extentWidth, long double extentHeight,
+                      long double unit) {
+  TPicFrame f;
+  f.W = boxWidth - 40;
+  f.H = boxHeight - 40;
+  f.cx = f.W / 2 + 20;
+  f.cy = f.H / 2 + 20;
+  f.Unit = unit;
+  const bool horizontal = extentWidth > 0;
+  const bool vertical = extentHeight > 0;
+  const long double sx = horizontal ? f.W / (extentWidth * unit) : 0;
+  const long double sy = vertical ? f.H / (extentHeight * unit) : 0;
+  if (horizontal && vertical)
+    f.Scale = std::min(sx, sy);
+  else if (horizontal)
+    f.Scale = sx;
+  else if (vertical)
+    f.Scale = sy;
+  return f;
+}
+
+void BeginPicture(gfx::TCanvas& c, gfx::TColor background) {
+  SetPicPen(c, gfx::clBlack);
+  c.Pen.Mode = gfx::pmCopy;
+  c.Pen.Width = 1;
+  c.Brush.Color = background;
+  c.Brush.Style = gfx::bsSolid;
+  UseTextFont(c);
+}
+
+void SetPicPen(gfx::TCanvas& c, gfx::TColor color, gfx::TPenStyle style) {
+  c.Pen.Color = color;
+  c.Pen.Style = style;
+}
+
+void PicLine(gfx::TCanvas& c, int x0, int y0, int x1, int y1) {
+  c.MoveTo(x0, y0);
+  c.LineTo(x1, y1);
+}
+
+namespace {
+
+void UsePictureFont(gfx::TCanvas& c, int height, int escapement) {
+  gfx::TLogFont lf;
+  lf.lfHeight = height;
+  lf.lfEscapement = escapement;
+  lf.lfCharSet = 0;  // every field but height and escapement zero
+  c.Font.Assign(lf);
+  c.Font.Color = gfx::clBlack;
+}
+
+}  // namespace
+
+void UseRotatedFont(gfx::TCanvas& c) { UsePictureFont(c, 12, 900); }
+void UseUprightFont(gfx::TCanvas& c) { UsePictureFont(c, 12, 0); }
+// A size text of four digits ends inside the 25 pixels the pictures leave it.
+void UseTextFont(gfx::TCanvas& c) { UsePictureFont(c, 11, 0); }
+
+void PicDimH(gfx::TCanvas& c, int x0, int x1, int tickFrom, int tickTo, int lineY, const std::string& text,
+             int textX, int textY) {
+  SetPicPen(c, gfx::clBlack);
+  PicLine(c, x0, tickFrom, x0, tickTo);
+  PicLine(c, x1, tickFrom, x1, tickTo);
+  PicLine(c, x0, lineY, x1, lineY);
+  c.TextOut(textX, textY, text);
+}
+
+void PicDimV(gfx::TCanvas& c, int y0, int y1, int tickFrom, int tickTo, int lineX, const std::string& text,
+             int textX, int textY) {
+  SetPicPen(c, gfx::clBlack);
+  PicLine(c, tickFrom, y0, tickTo, y0);
+  PicLine(c, tickFrom, y1, tickTo, y1);
+  PicLine(c, lineX, y0, lineX, y1);
+  c.TextOut(textX, textY, text);
+}
+
+std::string PicMmText(float metres) {
+  return Num_Str0(static_cast<float>(static_cast<long double>(metres) * 1000));
+}
+
+void PicDot(gfx::TCanvas& c, int left, int top) {
+  c.Pie(left, top, left + 4, top + 4, left + 4, top + 2, left + 4, top + 2);
+}
+
+void PicCircle(gfx::TCanvas& c, int x, int y) { c.Arc(x - 3, y - 3, x + 3, y + 3, x + 3, y, x + 3, y); }
+
+std::int64_t PicDrawLimit(std::int64_t count, std::int64_t spanPixels) {
+  const std::int64_t pixels = std::max<std::int64_t>(spanPixels, 0) + 1;
+  return std::min(count, pixels);
+}
+
+}  // namespace vorn

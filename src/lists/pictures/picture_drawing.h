@@ -1,0 +1,78 @@
+#pragma once
+// The drawing conventions every member picture shares: the frame that fits a
+// member into its box with a 20-pixel margin, dimension marks, the rotated
+// font of texts that run up the page, bar dots and bar circles, and the cap
+// that keeps a damaged count from drawing the same pixel millions of times.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/gfx/canvas.h"
+
+namespace vorn {
+
+// Pixels per drawing unit of a picture: sizes in metres times `unit` (100 for
+// centimetres, 1000 for millimetres) times Scale are pixels.
+struct TPicFrame {
+  int W = 0;   // usable width: box width - 40
+  int H = 0;   // usable height: box height - 40
+  int cx = 0;  // centre column W div 2 + 20
+  int cy = 0;  // centre row H div 2 + 20
+  long double Scale = 0;
+  long double Unit = 100;
+  // Pixels of a length in metres (unrounded).
+  long double Px(long double metres) const { return metres * Unit * Scale; }
+};
+
+// The smaller of W / (width x unit) and H / (height x unit); a candidate
+// whose extent is not above 0 is left out (both out: scale 0).
+TPicFrame FitPicFrame(int boxWidth, int boxHeight, long double extentWidth, long double extentHeight,
+                      long double unit);
+
+// A bar colour the pictures name.
+inline constexpr platform::gfx::TColor kPicNavy = platform::gfx::RGB(0, 0, 128);
+inline constexpr platform::gfx::TColor kPicMaroon = platform::gfx::RGB(128, 0, 0);
+inline constexpr platform::gfx::TColor kPicGreen = platform::gfx::RGB(0, 128, 0);
+inline constexpr platform::gfx::TColor kPicTeal = platform::gfx::RGB(0, 128, 128);
+
+// What every paint starts from: a solid black pen, a solid brush of the box's
+// background (behind texts) and the text font of the horizontal texts
+// (cell height 11, default face).
+void BeginPicture(platform::gfx::TCanvas& c, platform::gfx::TColor background);
+void SetPicPen(platform::gfx::TCanvas& c, platform::gfx::TColor color,
+               platform::gfx::TPenStyle style = platform::gfx::psSolid);
+
+void PicLine(platform::gfx::TCanvas& c, int x0, int y0, int x1, int y1);
+
+// Texts that run up the page: height 12, escapement 900, default face. The
+// font stays on the canvas for the rest of the paint.
+void UseRotatedFont(platform::gfx::TCanvas& c);
+// The same description upright (escapement 0).
+void UseUprightFont(platform::gfx::TCanvas& c);
+void UseTextFont(platform::gfx::TCanvas& c);
+
+// A horizontal dimension: ticks at columns x0 and x1 from row tickFrom to
+// tickTo, the line on row lineY, the text at (textX, textY); black, solid.
+void PicDimH(platform::gfx::TCanvas& c, int x0, int x1, int tickFrom, int tickTo, int lineY,
+             const std::string& text, int textX, int textY);
+// A vertical one: ticks at rows y0 and y1 from column tickFrom to tickTo,
+// the line on column lineX.
+void PicDimV(platform::gfx::TCanvas& c, int y0, int y1, int tickFrom, int tickTo, int lineX,
+             const std::string& text, int textX, int textY);
+
+// The millimetre text of a size in metres (Num_Str0 of metres x 1000).
+std::string PicMmText(float metres);
+
+// A filled bar dot in the 4 x 4 box with top-left (left, top), in the pen
+// and brush set by the caller: a pie whose radials coincide.
+void PicDot(platform::gfx::TCanvas& c, int left, int top);
+// An open bar circle of radius 3 around (x, y).
+void PicCircle(platform::gfx::TCanvas& c, int x, int y);
+
+// How many of `count` marks a loop draws over a span of `spanPixels` pixels:
+// never more than the span has pixels (spanPixels + 1, at least 1), where
+// the spacing of a larger count is 0 and every further mark would lie on
+// one drawn already.
+std::int64_t PicDrawLimit(std::int64_t count, std::int64_t spanPixels);
+
+}  // namespace vorn

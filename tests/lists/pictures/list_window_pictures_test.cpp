@@ -1,0 +1,223 @@
+// The pictures as the member-list window shows them: the window calls the
+// installed member pictures from its paint boxes; screenshots of the pages.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/program_tables.h"
+#include "fixtures/bar_rows.h"
+#include "fixtures/program_tables_reset.h"
+#include "lists/pictures/member_pictures.h"
+#include "lists/pictures/picture_calls.h"
+#include "lists/pictures/picture_drawing.h"
+#include "lists/pictures/void_picture.h"
+#include "lists/window/list_menu.h"
+#include "platform/gfx/recording_canvas.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "support/temp_folder.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+// The member pictures, with a record of what the window asked of them.
+class WatchedPictures : public TMemberPictures {
+ public:
+  void FootingPic_Setup(const TMemberLists& m) override {
+    calls.push_back("FootingSetup");
+    TMemberPictures::FootingPic_Setup(m);
+  }
+  void FootingPic_Paint2(gfx::TCanvas& c, int w, int h, gfx::TColor bg) override {
+    calls.push_back("Footing2");
+    TMemberPictures::FootingPic_Paint2(c, w, h, bg);
+  }
+  void FootingPic_Paint3(gfx::TCanvas& c, int w, int h, gfx::TColor bg) override {
+    calls.push_back("Footing3");
+    TMemberPictures::FootingPic_Paint3(c, w, h, bg);
+  }
+  void VoidPic_Paint(gfx::TCanvas& c, int fw, int fh, gfx::TColor bg, const TVoidLstRec& v, const std::string& pitch,
+                     std::int32_t n, std::int32_t box, float w, float g) override {
+    calls.push_back("Void" + std::to_string(box));
+    TMemberPictures::VoidPic_Paint(c, fw, fh, bg, v, pitch, n, box, w, g);
+  }
+  std::size_t Count(const std::string& name) const { return std::count(calls.begin(), calls.end(), name); }
+  std::vector<std::string> calls;
+};
+
+class ListWindowPicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ResetProgramTables();
+    BuildFloorNames(1, 3, 0);
+    BarNames[1] = "D10";
+    BarNames[2] = "D13";
+    files.WorkDir = dir.path();
+    files.FloorCount = FloorCount;
+    InstallListPictures(&pictures);
+  }
+  void TearDown() override {
+    form.reset();
+    InstallListPictures(nullptr);
+  }
+  void Open(std::int32_t pageKind) {
+    ListPageKind = pageKind;
+    form = std::make_unique<TListMenu>(nullptr, dir.path());
+    form->Show();
+    driver.ProcessEvents();
+  }
+  void ShowEntry(int index) {
+    form->Lists.EntryIndex = index;
+    form->ShowEntry(true);
+    driver.ProcessEvents();
+  }
+  void Screenshot(const char* file) {
+    const char* env = std::getenv("VORN_SCREENSHOT_DIR");
+    EXPECT_TRUE(driver.SavePng(*form, (env != nullptr && *env ? std::string(env) : dir.path()) + "/" + file));
+  }
+  // One picture box on its own, to look at closely.
+  void SaveBox(ui::TPaintBox& box, const char* file) {
+    const char* env = std::getenv("VORN_SCREENSHOT_DIR");
+    EXPECT_TRUE(driver.SavePng(box, (env != nullptr && *env ? std::string(env) : dir.path()) + "/" + file));
+  }
+  // Every pixel of the 4 x 4 dot box but its corners (a disc) shows the colour.
+  static void ExpectDotFilled(ui::TPaintBox& box, int left, int top, gfx::TColor colour) {
+    for (int y = top; y < top + 4; ++y)
+      for (int x = left; x < left + 4; ++x) {
+        const bool corner = (x == left || x == left + 3) && (y == top || y == top + 3);
+        if (!corner) {
+          EXPECT_EQ(box.ShownPixel(x, y), colour) << "(" << x << ", " << y << ")";
+        }
+      }
+  }
+
+  test::TempFolder dir;
+  TMemberLists files;
+  WatchedPictures pictures;
+  ui::testing::UiDriver driver;
+  std::unique_ptr<TListMenu> form;
+};
+
+TEST_F(ListWindowPicturesTest, FootingPageDrawsPlanAndSectionOnceWhenAnEntryIsShown) {
+  TFootingLstRec f{};
+  f.Name = "F1";
+  f.SizeX = f.SizeY = 1.8f;
+  f.H1 = 0.6f;
+  f.H2 = 0.3f;
+  f.H3 = -1.5f;
+  f.BaseBarX = test::CountRow(2, 5);
+  f.BaseBarY = test::CountRow(2, 5);
+  f.SkirtBarX = test::CountRow(1, 4);
+  f.SkirtBarY = test::CountRow(1, 4);
+  f.HoopBar = test::CountRow(1, 3);
+  files.FootingList = {f};
+  files.SaveMemberLists(kListFooting);
+
+  // Before any entry is shown the boxes draw nothing.
+  ListPageKind = kListFooting;
+  form = std::make_unique<TListMenu>(nullptr, dir.path());
+  EXPECT_EQ(form->PictureStale, 0);
+  form->pbPic2.Repaint();
+  form->pbPic3.Repaint();
+  EXPECT_EQ(pictures.calls, std::vector<std::string>{});
+  form->pbPic2Paint();
+  form->pbPic3Paint();
+  EXPECT_EQ(pictures.calls, std::vector<std::string>{});
+
+  form->Show();
+  driver.ProcessEvents();
+  pictures.calls.clear();
+  ShowEntry(0);
+  EXPECT_EQ(pictures.Count("FootingSetup"), 2u);
+  EXPECT_EQ(pictures.Count("Footing2"), 1u);
+  EXPECT_EQ(pictures.Count("Footing3"), 1u);
+  EXPECT_EQ(form->PictureStale, 0);
+  // Nothing asks for them again until the entry changes.
+  pictures.calls.clear();
+  driver.ProcessEvents();
+  EXPECT_EQ(pictures.calls, std::vector<std::string>{});
+
+  // The section's base dots stand where its routine puts them on this box.
+  ui::TPaintBox& box = form->pbPic3;
+  gfx::TRecordingCanvas rec;
+  FootingPic_Paint3(FootingPic_Setup(f), rec, box.Width(), box.Height(), box.Color());
+  const std::vector<test::TDot> dots = test::Dots(test::Take(rec));
+  ASSERT_EQ(dots.size(), 5u);
+  for (const test::TDot& d : dots) {
+    // Navy outline round the box's own ground: the box's edge pixels are navy.
+    EXPECT_EQ(box.ShownPixel(d.left + 1, d.top), kPicNavy) << d;
+    EXPECT_EQ(box.ShownPixel(d.left, d.top + 1), kPicNavy) << d;
+  }
+  EXPECT_EQ(box.ShownPixel(box.Width() - 10, box.Height() - 10), gfx::ColorToRGB(box.Color()));
+  Screenshot("list_pictures_footing.png");
+  SaveBox(form->pbPic2, "list_pictures_footing_plan.png");
+  SaveBox(form->pbPic3, "list_pictures_footing_section.png");
+}
+
+TEST_F(ListWindowPicturesTest, VoidSheetDrawsEachBlockInItsBox) {
+  TVoidLstRec v{};
+  v.Name = "VS1";
+  v.VoidD = 0.25f;
+  v.InputPitch = 900;
+  for (int k = 0; k < 6; ++k) {
+    TVoidBand& band = v.Groups[k];
+    band.VoidCount = 3;
+    band.VoidWidth = 0.2f;
+    band.VoidSpacing = 0.1f;
+    band.BarLines[0].Dias[0] = 2;
+    band.BarLines[0].Dias[1] = 2;
+    band.BarLines[0].Counts[0] = 2;
+    band.BarLines[0].Counts[1] = 3;
+    band.BarLines[0].DiaCount = 2;
+    band.BarLines[1].Dias[0] = 1;
+    band.BarLines[1].Dias[1] = 1;
+    band.BarLines[1].Counts[0] = 3;
+    band.BarLines[1].Counts[1] = 3;
+    band.BarLines[1].DiaCount = 2;
+  }
+  files.VoidList = {v};
+  files.SaveMemberLists(kListVoid);
+  Open(kListFooting);
+  form->ListKind = kListVoid;
+  form->ShowPageOfKind();
+  form->SetupListPage();
+  form->LoadKind(kListVoid);
+  driver.ProcessEvents();
+  pictures.calls.clear();
+  ShowEntry(0);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(pictures.Count("Void" + std::to_string(k)), 1u) << k;
+  EXPECT_EQ(form->ControlText("edVoidInputPitch"), "900");
+
+  // Every box takes the first box's frame; a green rib dot of box 1 and a
+  // navy over-void dot of box 5 are filled where the routine puts them.
+  ui::TPaintBox& first = *form->pbVoid[1];
+  auto dotsOf = [&](int k) {
+    gfx::TRecordingCanvas rec;
+    const TVoidBand& band = form->Lists.VoidBuf.Groups[k - 1];
+    VoidPic_Paint(rec, first.Width(), first.Height(), form->pbVoid[k]->Color(), form->Lists.VoidBuf, "900",
+                  band.VoidCount, k, band.VoidWidth, band.VoidSpacing);
+    return test::Dots(test::Take(rec));
+  };
+  const auto dots1 = dotsOf(1);
+  const auto green = std::find_if(dots1.begin(), dots1.end(), [](const test::TDot& d) { return d.pen == kPicGreen; });
+  ASSERT_NE(green, dots1.end());
+  ExpectDotFilled(first, green->left, green->top, kPicGreen);
+  const auto dots5 = dotsOf(5);
+  const auto navy = std::find_if(dots5.begin(), dots5.end(), [](const test::TDot& d) { return d.pen == kPicNavy; });
+  ASSERT_NE(navy, dots5.end());
+  ExpectDotFilled(*form->pbVoid[5], navy->left, navy->top, kPicNavy);
+
+  for (const std::string& problem : ui::testing::UiDriver::LayoutProblems(*form))
+    if (problem.find("Void") != std::string::npos) ADD_FAILURE() << problem;
+  Screenshot("list_pictures_void.png");
+  SaveBox(*form->pbVoid[1], "list_pictures_void_box1.png");
+  SaveBox(*form->pbVoid[5], "list_pictures_void_box5.png");
+}
+
+}  // namespace
+}  // namespace vorn
