@@ -66,22 +66,35 @@ void UseUprightFont(gfx::TCanvas& c) { UsePictureFont(c, 12, 0); }
 // A size text of four digits ends inside the 25 pixels the pictures leave it.
 void UseTextFont(gfx::TCanvas& c) { UsePictureFont(c, 11, 0); }
 
+namespace {
+
+// A dimension along one axis: `along` positions run the measured way,
+// `across` positions square to it.
+void PicDim(gfx::TCanvas& c, bool horizontal, int a0, int a1, int tickFrom, int tickTo, int line,
+            const std::string& text, int textX, int textY) {
+  auto seg = [&](int along0, int across0, int along1, int across1) {
+    if (horizontal)
+      PicLine(c, along0, across0, along1, across1);
+    else
+      PicLine(c, across0, along0, across1, along1);
+  };
+  SetPicPen(c, gfx::clBlack);
+  seg(a0, tickFrom, a0, tickTo);
+  seg(a1, tickFrom, a1, tickTo);
+  seg(a0, line, a1, line);
+  c.TextOut(textX, textY, text);
+}
+
+}  // namespace
+
 void PicDimH(gfx::TCanvas& c, int x0, int x1, int tickFrom, int tickTo, int lineY, const std::string& text,
              int textX, int textY) {
-  SetPicPen(c, gfx::clBlack);
-  PicLine(c, x0, tickFrom, x0, tickTo);
-  PicLine(c, x1, tickFrom, x1, tickTo);
-  PicLine(c, x0, lineY, x1, lineY);
-  c.TextOut(textX, textY, text);
+  PicDim(c, true, x0, x1, tickFrom, tickTo, lineY, text, textX, textY);
 }
 
 void PicDimV(gfx::TCanvas& c, int y0, int y1, int tickFrom, int tickTo, int lineX, const std::string& text,
              int textX, int textY) {
-  SetPicPen(c, gfx::clBlack);
-  PicLine(c, tickFrom, y0, tickTo, y0);
-  PicLine(c, tickFrom, y1, tickTo, y1);
-  PicLine(c, lineX, y0, lineX, y1);
-  c.TextOut(textX, textY, text);
+  PicDim(c, false, y0, y1, tickFrom, tickTo, lineX, text, textX, textY);
 }
 
 std::string PicMmText(float metres) {
