@@ -49,6 +49,14 @@ bool IsSiteHost(std::string_view host) {
   return value >= 1 && value <= 65535;
 }
 
+bool IsSafePagePart(std::string_view name) { return IsSafeName(name); }
+
+std::optional<std::string> KnownBlockHost(std::string_view reply) {
+  // A bare name only: no port, nothing that could lead to another service.
+  if (reply.find(':') != std::string_view::npos || !IsSiteHost(reply)) return std::nullopt;
+  return std::string(reply);
+}
+
 void SetSiteHost(ExchangeSite& site, std::string_view host) {
   if (!IsSiteHost(host)) {
     site.SiteBase.clear();

@@ -16,6 +16,15 @@ namespace vorn::exchange {
 // "-", "." (not "..") and an optional ":" + port; nothing else.
 bool IsSiteHost(std::string_view host);
 
+// True for a name from a reply or a member that may become one part of a
+// page address (and be sent back): not empty, no "/", "\\", "..", ":", "?",
+// "#", "%" or control byte.
+bool IsSafePagePart(std::string_view name);
+
+// The reply of "knowip" when it is a bare host name the client may use;
+// nothing for anything else.
+std::optional<std::string> KnownBlockHost(std::string_view reply);
+
 // Sets SiteBase ("https://" + host + "/") and PubDir (SiteBase + "pubdir/");
 // an empty or unusable host leaves both empty, so nothing is sent.
 void SetSiteHost(ExchangeSite& site, std::string_view host);

@@ -130,6 +130,9 @@ TSecondMenu::TSecondMenu(const std::string& progFolder)
   HistoryMenu1.OnHistorySelected = [this](ui::TObject* s, const std::string& f) { HistoryMenu1HistorySelected(s, f); };
   HistoryMenu1.SetActive(true);
   HistoryMenu1.Loaded();
+
+  // The exchange-site window lives hidden from the start to the end.
+  ExchangeWindow = std::make_unique<exchange::TOV>(this);
 }
 
 TSecondMenu::~TSecondMenu() {

@@ -5,6 +5,7 @@
 // Open, recent projects, Save, Save as) and ends the program.
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "shell/editor_checks.h"
@@ -12,6 +13,7 @@
 #include "shell/history_menu.h"
 #include "shell/project_folders.h"
 #include "app/msg_window_transfer_view.h"
+#include "exchange/window/ov_window.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
@@ -78,6 +80,9 @@ class TSecondMenu : public platform::ui::TForm, public ProjectFolderFields {
   platform::ui::TButton Button6;
 
   THistoryMenu HistoryMenu1;
+
+  // The exchange-site window, created hidden after the main window.
+  std::unique_ptr<exchange::TOV> ExchangeWindow;
 
   // Editor buttons.
   void Button1Click(platform::ui::TObject* Sender);

@@ -116,7 +116,13 @@ TlsTestServer::TlsTestServer(const std::string& certFile, const std::string& key
     {
       std::lock_guard<std::mutex> lock(mutex_);
       last_ = {req.method, req.path, req.version, req.get_header_value("Content-Type"), req.body};
+      seen_.push_back(last_);
       ++count_;
+      if (!replies_.empty()) {
+        res.set_content(replies_.front(), "text/plain");
+        replies_.pop_front();
+        return;
+      }
     }
     res.set_content("OK技", "text/plain");
   });
@@ -170,6 +176,16 @@ std::string TlsTestServer::Url(const std::string& path) const {
 SeenRequest TlsTestServer::LastRequest() {
   std::lock_guard<std::mutex> lock(mutex_);
   return last_;
+}
+
+void TlsTestServer::QueueReply(const std::string& body) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  replies_.push_back(body);
+}
+
+std::vector<SeenRequest> TlsTestServer::Requests() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return seen_;
 }
 
 int TlsTestServer::RequestCount() {

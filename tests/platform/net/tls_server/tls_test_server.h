@@ -4,6 +4,7 @@
 // a CONNECT relay standing in for a member's proxy. Nothing here reaches any
 // other address.
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,7 +36,8 @@ struct SeenRequest {
 };
 
 // Serves on 127.0.0.1 at a free port:
-//   POST /cgi-bin/OVHost.dll  -> 200, body "OK技" (CP932), records the request
+//   POST /cgi-bin/OVHost.dll  -> 200, the next queued reply, else body "OK技"
+//                                (CP932); records the request
 //   /status500                -> 500 with a body
 //   /big                      -> 200 with a 2 MiB body
 //   /redirect-http            -> 302 to http://127.0.0.1:<port>/cgi-bin/OVHost.dll
@@ -50,6 +52,10 @@ class TlsTestServer {
   std::string Url(const std::string& path) const;
   SeenRequest LastRequest();
   int RequestCount();
+  // The body of the next answer to a post to the server program (in order).
+  void QueueReply(const std::string& body);
+  // Every post to the server program so far, in order.
+  std::vector<SeenRequest> Requests();
 
  private:
   std::unique_ptr<httplib::SSLServer> server_;
@@ -57,6 +63,8 @@ class TlsTestServer {
   int port_ = 0;
   std::mutex mutex_;
   SeenRequest last_;
+  std::vector<SeenRequest> seen_;
+  std::deque<std::string> replies_;
   int count_ = 0;
 };
 

@@ -1,0 +1,163 @@
+#include "exchange/message_store.h"
+
+#include <optional>
+
+#include "exchange/code_tables.h"
+#include "exchange/project_list.h"
+#include "exchange/reply_reading.h"
+#include "platform/text/cp932.h"
+
+namespace vorn::exchange {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+std::string Cut(std::string_view text, std::size_t bytes) { return DisplayText(text, bytes); }
+
+// The projects of one side in order of first appearance, with their counts
+// per type code.
+struct ProjectCount {
+  std::string key;
+  std::array<int, 29> perType{};
+};
+
+std::vector<ProjectCount> ProjectsOf(const MessageSide& side) {
+  std::vector<ProjectCount> projects;
+  for (const Message& m : side.kept) {
+    auto it = projects.begin();
+    while (it != projects.end() && it->key != m.project) ++it;
+    if (it == projects.end()) {
+      projects.push_back({m.project, {}});
+      it = projects.end() - 1;
+    }
+    if (const auto type = TypeOfKey(m.project)) ++it->perType[static_cast<std::size_t>(*type)];
+  }
+  return projects;
+}
+
+}  // namespace
+
+MessageStore TakeInMessages(std::string_view reply) {
+  MessageStore store;
+  const auto count = ReplyCount(Read_RecvText(reply, "OK:"), kMaxMessageCount);
+  if (!count) {
+    store.countRefused = true;
+    return store;
+  }
+  if (*count == 0) return store;
+  const int first = PosSearch("msgDate:", reply);
+  const std::string_view text =
+      first > 2 ? reply.substr(static_cast<std::size_t>(first - 3)) : reply;
+  // Each message has its own date; a reply of the older form holds only one.
+  const bool numberedDates = PosSearch("1msgDate:", text) > 0;
+  for (int i = 1; i <= *count; ++i) {
+    const std::string n = std::to_string(i);
+    std::string content = Read_RecvText(text, n + "msgContent:");
+    int side = 0;
+    if (!content.empty() && content[0] == 'x') {
+      side = 1;
+      content.erase(0, 1);
+    }
+    Message m;
+    m.content = Cut(content, 255);
+    m.date = Cut(Read_RecvText(text, numberedDates ? n + "msgDate:" : "msgDate:"), 10);
+    m.sender = Cut(Read_RecvText(text, n + "msgFrom:") + ">" + Read_RecvText(text, n + "msgFileSize2:"), 8);
+    m.file = Cut(Read_RecvText(text, n + "msgFile1:"), 255);
+    m.fileSize = Cut(Read_RecvText(text, n + "msgFileSize1:"), 40);
+    if (m.file == "sorry") {
+      store.refusals.push_back(m.content);
+      continue;
+    }
+    const std::size_t slash = platform::text::FindChar(m.file, '/');
+    m.project = Cut(std::string_view(m.file).substr(0, slash), 40);
+    if (!TypeOfKey(m.project)) {
+      ++store.unreadable;
+      continue;
+    }
+    MessageSide& s = store.sides[static_cast<std::size_t>(side)];
+    if (static_cast<int>(s.kept.size()) >= kMessagesPerSide) {
+      ++s.leftOut;
+      continue;
+    }
+    ++s.tally[static_cast<std::size_t>(*TypeOfKey(m.project))];
+    s.kept.push_back(std::move(m));
+  }
+  return store;
+}
+
+std::string SenderOf(const Message& message) {
+  const std::size_t mark = platform::text::FindChar(message.sender, '>');
+  return message.sender.substr(0, mark);
+}
+
+std::string SenderSizeOf(const Message& message) {
+  const std::size_t mark = platform::text::FindChar(message.sender, '>');
+  return mark == npos ? std::string() : message.sender.substr(mark + 1);
+}
+
+std::string FilePartOf(const Message& message) {
+  const std::size_t slash = platform::text::FindChar(message.file, '/');
+  return slash == npos ? std::string() : message.file.substr(slash + 1);
+}
+
+std::vector<std::string> MessageSummary(const MessageStore& store, std::string_view today,
+                                        std::string_view regName, int memberSide) {
+  std::vector<std::string> lines = {"", std::string(22, ' ') + std::string(today),
+                                    std::string(regName) + " 様", ""};
+  if (store.countRefused) {
+    lines.push_back(kMessageCountRefused);
+    return lines;
+  }
+  const int kept = static_cast<int>(store.sides[0].kept.size() + store.sides[1].kept.size());
+  const int refusals = static_cast<int>(store.refusals.size());
+  if (kept == 0 && refusals == 0 && store.unreadable == 0 && store.sides[0].leftOut == 0 &&
+      store.sides[1].leftOut == 0) {
+    lines.push_back("今回お伝えする伝言はありません。");
+    return lines;
+  }
+  lines.push_back("今回 " + std::to_string(refusals + kept) + " 通の伝言があります。");
+  lines.push_back("");
+  lines.push_back("伝言の内訳は・・・");
+  lines.push_back("");
+  for (const std::string& refusal : store.refusals) {
+    lines.push_back("☆ " + refusal);
+    lines.push_back("");
+  }
+  bool projectLine = false;
+  for (int s = 0; s < 2; ++s) {
+    const MessageSide& side = store.sides[static_cast<std::size_t>(s)];
+    if (!side.kept.empty()) {
+      lines.push_back(s == 0 ? "発注者サイドの" : "受注者サイドの");
+      for (const ProjectCount& project : ProjectsOf(side)) {
+        const std::string name = ProjectNameOfKey(project.key);
+        if (name.empty()) continue;
+        lines.push_back(platform::text::CutBytes("　　★ " + name, 47) + "について．．．");
+        projectLine = true;
+        for (int code = 0; code < kTypeCodeCount; ++code) {
+          const int n = project.perType[static_cast<std::size_t>(code)];
+          if (n > 0) lines.push_back("  　　  ■ " + ProTech(code) + "が " + std::to_string(n) + " 通");
+        }
+      }
+    }
+    if (side.leftOut > 0) {
+      lines.push_back("（" + std::string(s == 0 ? "発注者" : "受注者") + "サイドの伝言は最初の " +
+                      std::to_string(kMessagesPerSide) + " 通だけを受け取りました。ほか " +
+                      std::to_string(side.leftOut) + " 通は次回以降にご確認ください。）");
+    }
+  }
+  if (store.unreadable > 0) {
+    lines.push_back("（内容の読み取れない伝言が " + std::to_string(store.unreadable) + " 通ありました。）");
+  }
+  lines.push_back("以上です。");
+  if (projectLine) {
+    const char* role = memberSide == 0 ? "発注者" : memberSide == 1 ? "受注者" : "発注者 or 受注者";
+    lines.push_back("");
+    lines.push_back("♪重要♪　伝言はできるだけ早いうちにご確認ください。サーバから内容が抹消されることもあります。");
+    lines.push_back("");
+    lines.push_back(std::string("上記 ★印　伝言は ［") + role + "］→［ＰＪ反応]　あるいは［ＰＪ返答］で詳細を確認します。");
+  }
+  return lines;
+}
+
+}  // namespace vorn::exchange

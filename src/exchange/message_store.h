@@ -1,0 +1,56 @@
+#pragma once
+// The messages a site-entry reply carries: taken in per side (side 0 to the
+// member as orderer, side 1 as contractor), kept up to 20 per side with a
+// tally per type code, and the summary the memo shows after an entry.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn::exchange {
+
+inline constexpr int kMessagesPerSide = 20;
+inline constexpr int kMaxMessageCount = 999;
+
+struct Message {
+  std::string date;      // yyyymmdd, at most 10 bytes
+  std::string sender;    // sender + ">" + size text, at most 8 bytes
+  std::string file;      // project key + "/" + file part, at most 255 bytes
+  std::string fileSize;  // at most 40 bytes
+  std::string content;   // at most 255 bytes
+  std::string project;   // the file up to its first "/", at most 40 bytes
+};
+
+struct MessageSide {
+  std::vector<Message> kept;           // at most kMessagesPerSide
+  std::array<int, 29> tally{};         // kept messages per type code
+  int leftOut = 0;                     // beyond kMessagesPerSide
+};
+
+struct MessageStore {
+  std::array<MessageSide, 2> sides;
+  std::vector<std::string> refusals;   // contents of the "sorry" notices
+  int unreadable = 0;                  // messages whose project had no type code 0-28
+  bool countRefused = false;           // the "OK:" count was no whole number up to 999
+};
+
+// Takes in the messages of a site-entry reply.
+MessageStore TakeInMessages(std::string_view reply);
+
+// The sender's member number of a message (its sender text up to ">").
+std::string SenderOf(const Message& message);
+// The size part of the sender text (behind ">").
+std::string SenderSizeOf(const Message& message);
+// The file part of a message: its file behind the first "/".
+std::string FilePartOf(const Message& message);
+
+// The memo's summary after an entry; `today` in the short date format.
+std::vector<std::string> MessageSummary(const MessageStore& store, std::string_view today,
+                                        std::string_view regName, int memberSide);
+
+// The line the memo shows when the message count could not be read.
+inline constexpr const char* kMessageCountRefused =
+    "伝言の数が読み取れないため、伝言を受け取れませんでした。";
+
+}  // namespace vorn::exchange

@@ -1,0 +1,839 @@
+#include "exchange/window/ov_window.h"
+
+#include "exchange/code_tables.h"
+#include "exchange/request_response.h"
+#include "exchange/request_text.h"
+#include "exchange/site_address.h"
+#include "exchange/site_settings.h"
+#include "platform/net/curl_transport.h"
+
+namespace vorn::exchange {
+
+namespace ui = platform::ui;
+
+TOV* OV = nullptr;
+
+namespace {
+
+constexpr int kPanel1Width = 300;
+constexpr int kCircumHeight = 30;
+
+std::vector<std::string> Lines(const std::string& text) {
+  ui::TStrings lines;
+  lines.SetText(text);
+  return lines.Items();
+}
+
+}  // namespace
+
+TOV::TOV(ui::TForm* owner)
+    : ui::TForm("OV", owner),
+      Panel1(this),
+      Panel2(&Panel1),
+      Panel13(&Panel2),
+      ComboBox1(&Panel13, ui::csDropDownList),
+      mnCircum(*pmCircum.Items.Add("接続設定")),
+      pnEntry(&Panel2),
+      Label1(&pnEntry, "現ﾊﾟｽﾜｰﾄﾞ"),
+      Label2(&pnEntry, "新ﾊﾟｽﾜｰﾄﾞ"),
+      edpassword1(&pnEntry),
+      edpassword2(&pnEntry),
+      CheckBox1(&pnEntry, "ﾊﾟｽﾜｰﾄﾞ保存"),
+      bnEntry(&pnEntry, "サイト入場"),
+      pnMemShow(&Panel2),
+      lbMemName(&pnMemShow, "会員名称"),
+      lbMemStatus(&pnMemShow, "登録形態"),
+      lbMemCode(&pnMemShow, "会員番号"),
+      lbMemProTech(&pnMemShow, "登録技術"),
+      pnCircum(&Panel2),
+      lbPxyIp(&pnCircum, "ﾌﾟﾛｷｼ"),
+      lbPxyPt(&pnCircum, "ﾎﾟｰﾄ"),
+      edPxyIp(&pnCircum),
+      edPxyPt(&pnCircum),
+      wbOrvexMsg(&Panel2),
+      Splitter1(&Panel1),
+      Panel3(&Panel1),
+      Memo2(&Panel3),
+      pnListBox(&Panel3),
+      pnListBox1(&pnListBox),
+      lbMsgDetail(&pnListBox1),
+      ListBox1(&pnListBox1),
+      Splitter2(&pnListBox),
+      pnListBox2(&pnListBox),
+      lbPJCategory(&pnListBox2),
+      pnSort(&pnListBox2),
+      bnSort1(&pnSort, "県別に並べ替え"),
+      bnsort2(&pnSort, "業種別に並べ替え"),
+      ListBox2(&pnListBox2),
+      pnFuncbase(&Panel1),
+      pnMainFunc(&pnFuncbase),
+      bnInfPut(&pnMainFunc, "発注者"),
+      bnInfGet(&pnMainFunc, "受注者"),
+      bnRegistry(&pnMainFunc, "入会申込"),
+      bnOVrule(&pnMainFunc, "会員規約"),
+      pnPut(&pnFuncbase),
+      bnManWanted(&pnPut, "ＰＪ作成"),
+      bnEditManWanted(&pnPut, "ＰＪ修正"),
+      bnConfirmMsg(&pnPut, "ＰＪ反応"),
+      bnCkeckORMem(&pnPut, "受注者"),
+      pnGet(&pnFuncbase),
+      bnPJOpen(&pnGet, "ＰＪ一覧"),
+      bnHappyMsg(&pnGet, "ＰＪ返答"),
+      bnCheckOGMem(&pnGet, "発注者"),
+      Panel10(this),
+      pnExChgBase(&Panel10),
+      pnMsg(&pnExChgBase),
+      lbMsg(&pnMsg),
+      mmMsg(&pnMsg),
+      lbtitle(&pnExChgBase),
+      pnRegEntry(&pnExChgBase),
+      edZip(&pnRegEntry),
+      cbPref(&pnRegEntry, ui::csDropDownList),
+      edCity(&pnRegEntry),
+      edNum(&pnRegEntry),
+      edBldg(&pnRegEntry),
+      edOrg(&pnRegEntry),
+      edDept(&pnRegEntry),
+      edName(&pnRegEntry),
+      edTel(&pnRegEntry),
+      edFax(&pnRegEntry),
+      edEmail(&pnRegEntry),
+      edPassWord(&pnRegEntry),
+      edAbri(&pnRegEntry),
+      pnRegEntrant(&pnExChgBase),
+      lbRegDate(&pnRegEntrant),
+      lbRegCode(&pnRegEntrant),
+      lbRegName(&pnRegEntrant),
+      lbRegAbri(&pnRegEntrant),
+      lbRegAddress(&pnRegEntrant),
+      lbRegCompany(&pnRegEntrant),
+      lbRegTel(&pnRegEntrant),
+      lbRegFax(&pnRegEntrant),
+      lbRegEMail(&pnRegEntrant),
+      pnresumme(&pnExChgBase),
+      rgmemstatus(&pnresumme, "Orvex登録形態"),
+      rgState(&pnresumme, "組織形態"),
+      lbEstYear(&pnresumme, "創業"),
+      lbCareer(&pnresumme, "職種"),
+      lbCirtification(&pnresumme, "資格"),
+      lbHistory(&pnresumme, "職歴"),
+      lbAchieve(&pnresumme, "実績"),
+      lbAppeal(&pnresumme, "ｱﾋﾟｰﾙ"),
+      lbSoftware(&pnresumme, "ｿﾌﾄ"),
+      edestyear(&pnresumme),
+      cbCareer(&pnresumme, ui::csDropDownList),
+      edcirtification(&pnresumme),
+      edhistory(&pnresumme),
+      edachieve1(&pnresumme),
+      edachieve2(&pnresumme),
+      edachieve3(&pnresumme),
+      edAppeal1(&pnresumme),
+      edappeal2(&pnresumme),
+      edappeal3(&pnresumme),
+      edappeal4(&pnresumme),
+      edappeal5(&pnresumme),
+      edsoftware(&pnresumme),
+      rgOpenCondition(&pnresumme, "履歴書の公開条件"),
+      pnManWanted(&pnExChgBase),
+      rgYXType(&pnManWanted, "募集条件"),
+      lbPJType(&pnManWanted, "募集分野"),
+      lbPJArea(&pnManWanted, "募集地域"),
+      lbPJTerm(&pnManWanted, "参加期間"),
+      lbPJSubmit(&pnManWanted, "納品形態"),
+      lbPJPay(&pnManWanted, "支払条件"),
+      lbPJName(&pnManWanted, "PJ名称"),
+      lbPJGeneral(&pnManWanted, "PJ概要"),
+      lbPJContent(&pnManWanted, "依頼内容"),
+      lbPJCost(&pnManWanted, "PJ料金"),
+      lbPJManType(&pnManWanted, "会員希望"),
+      lbPJComment(&pnManWanted, "コメント"),
+      cbPJType(&pnManWanted, ui::csDropDownList),
+      cbPJArea(&pnManWanted, ui::csDropDownList),
+      cbPJTerm(&pnManWanted, ui::csDropDownList),
+      cbPJsubmit(&pnManWanted, ui::csDropDownList),
+      cbPJPay(&pnManWanted, ui::csDropDownList),
+      cbPJCost(&pnManWanted, ui::csDropDownList),
+      edPJTYpe(&pnManWanted),
+      edPJArea(&pnManWanted),
+      edPJTerm(&pnManWanted),
+      edPJSubmit(&pnManWanted),
+      edPJPay(&pnManWanted),
+      edPJName(&pnManWanted),
+      edPJGeneral1(&pnManWanted),
+      edPJGeneral2(&pnManWanted),
+      edPJContent1(&pnManWanted),
+      edPJContent2(&pnManWanted),
+      edPJContent3(&pnManWanted),
+      edPJCost(&pnManWanted),
+      edPJManType(&pnManWanted),
+      edPJComment(&pnManWanted),
+      rgYXUpCond(&pnManWanted, "公開方式"),
+      WebBrowser1(&pnExChgBase),
+      WebBrowser3(&pnExChgBase),
+      Panel12(&pnExChgBase),
+      bnCheck(&Panel12),
+      bnMsgSend(&Panel12, "送付実行"),
+      bnDelete(&Panel12, "送付中止"),
+      bnRefToSample(&Panel12, "サンプル"),
+      pnWebBrowser2(&Panel10),
+      WebBrowser2(&pnWebBrowser2),
+      pnBid(&pnWebBrowser2),
+      lbBid(&pnBid),
+      lbComment(&pnBid),
+      mmComment(&pnBid),
+      rgBidState(&pnBid, "履歴書添付形態"),
+      bnAssign(&pnBid, "ＰＪ指定"),
+      bnCancel(&pnBid, "指定取消"),
+      bnEntryMsg(&pnBid, "送　　付"),
+      bnSample(&pnBid, "サンプル"),
+      transport_(std::make_unique<platform::net::CurlTransport>()) {
+  SetCaption("MorOnNet");
+  NameControls();
+  BuildLeftColumn();
+  BuildRightColumn();
+  Wire();
+  OV = this;
+}
+
+TOV::~TOV() {
+  for (ui::TLabel* label : entryLabels_) delete label;
+  if (OV == this) OV = nullptr;
+}
+
+void TOV::BuildLeftColumn() {
+  Panel1.SetWidth(kPanel1Width);
+  Panel1.SetAlign(ui::alLeft);
+  Panel1.SetBevelOuter(ui::TPanel::bvNone);
+  Panel2.SetBevelOuter(ui::TPanel::bvNone);
+  Panel2.SetAlign(ui::alTop);
+  Panel13.SetBevelOuter(ui::TPanel::bvNone);
+  Panel13.SetHeight(30);
+  Panel13.SetAlign(ui::alTop);
+  ComboBox1.Items.Assign({});
+  for (const RegionSite& region : RegionSites()) ComboBox1.Items.Add(region.item);
+  ComboBox1.SetText("Orvex（技術者交流サイト）");
+  ComboBox1.PopupMenu = &pmCircum;
+
+  pnEntry.SetBevelOuter(ui::TPanel::bvNone);
+  pnEntry.SetHeight(0);
+  pnEntry.SetAlign(ui::alTop);
+  Label1.SetBounds(4, 5, 62, 15);
+  Label2.SetBounds(4, 28, 62, 15);
+  edpassword1.SetBounds(68, 2, 104, 21);
+  edpassword2.SetBounds(68, 25, 104, 21);
+  for (ui::TEdit* box : {&edpassword1, &edpassword2}) {
+    box->SetPasswordChar('*');
+    box->SetImeMode(false);
+  }
+  CheckBox1.SetBounds(180, 3, 112, 19);
+  bnEntry.SetBounds(180, 24, 112, 23);
+
+  pnMemShow.SetBevelOuter(ui::TPanel::bvNone);
+  pnMemShow.SetHeight(0);
+  pnMemShow.SetAlign(ui::alTop);
+  lbMemName.SetBounds(4, 3, 146, 16);
+  lbMemCode.SetBounds(152, 3, 146, 16);
+  lbMemStatus.SetBounds(4, 22, 146, 16);
+  lbMemProTech.SetBounds(152, 22, 146, 16);
+  for (ui::TLabel* label : {&lbMemName, &lbMemCode, &lbMemStatus, &lbMemProTech}) {
+    label->AutoSize = false;
+    label->SetBounds(label->Left(), label->Top(), 146, 16);
+  }
+
+  pnCircum.SetBevelOuter(ui::TPanel::bvNone);
+  pnCircum.SetAlign(ui::alTop);
+  lbPxyIp.SetBounds(4, 7, 40, 15);
+  edPxyIp.SetBounds(46, 4, 140, 21);
+  lbPxyPt.SetBounds(192, 7, 34, 15);
+  edPxyPt.SetBounds(228, 4, 66, 21);
+  edPxyIp.SetImeMode(false);
+  edPxyPt.SetImeMode(false);
+  wbOrvexMsg.SetAlign(ui::alClient);
+
+  Splitter1.SetHeight(3);
+  Splitter1.SetAlign(ui::alTop);
+  pnFuncbase.SetBevelOuter(ui::TPanel::bvNone);
+  pnFuncbase.SetAlign(ui::alBottom);
+  for (ui::TPanel* row : {&pnMainFunc, &pnPut, &pnGet}) {
+    row->SetBevelOuter(ui::TPanel::bvNone);
+    row->SetHeight(0);
+    row->SetAlign(ui::alTop);
+  }
+  Panel3.SetBevelOuter(ui::TPanel::bvNone);
+  Panel3.SetAlign(ui::alClient);
+  Memo2.SetReadOnly(true);
+  Memo2.SetWordWrap(true);
+  Memo2.SetAlign(ui::alClient);
+  pnListBox.SetBevelOuter(ui::TPanel::bvNone);
+  pnListBox.SetWidth(0);
+  pnListBox.SetAlign(ui::alRight);
+  pnListBox1.SetBevelOuter(ui::TPanel::bvNone);
+  pnListBox1.SetAlign(ui::alRight);
+  lbMsgDetail.AutoSize = false;
+  lbMsgDetail.SetHeight(16);
+  lbMsgDetail.SetAlign(ui::alTop);
+  ListBox1.SetAlign(ui::alClient);
+  Splitter2.SetWidth(3);
+  Splitter2.SetAlign(ui::alRight);
+  pnListBox2.SetBevelOuter(ui::TPanel::bvNone);
+  pnListBox2.SetAlign(ui::alClient);
+  lbPJCategory.AutoSize = false;
+  lbPJCategory.SetHeight(16);
+  lbPJCategory.SetAlign(ui::alTop);
+  pnSort.SetBevelOuter(ui::TPanel::bvNone);
+  pnSort.SetHeight(0);
+  pnSort.SetAlign(ui::alTop);
+  ListBox2.SetAlign(ui::alClient);
+}
+
+void TOV::BuildRightColumn() {
+  Panel10.SetBevelOuter(ui::TPanel::bvNone);
+  Panel10.SetAlign(ui::alClient);
+  pnExChgBase.SetBevelOuter(ui::TPanel::bvNone);
+  pnMsg.SetBevelOuter(ui::TPanel::bvNone);
+  lbMsg.SetBounds(4, 4, 400, 16);
+  lbtitle.AutoSize = false;
+  lbtitle.SetFontSize(11);
+  for (ui::TPanel* panel : {&pnRegEntry, &pnRegEntrant, &pnresumme, &pnManWanted}) {
+    panel->SetBevelOuter(ui::TPanel::bvNone);
+  }
+  for (ui::TLabel* label : {&lbRegDate, &lbRegCode, &lbRegName, &lbRegAbri, &lbRegAddress,
+                            &lbRegCompany, &lbRegTel, &lbRegFax, &lbRegEMail}) {
+    label->AutoSize = false;
+  }
+  Panel12.SetBevelOuter(ui::TPanel::bvNone);
+  Panel12.SetHeight(0);
+  Panel12.SetAlign(ui::alBottom);
+  pnWebBrowser2.SetBevelOuter(ui::TPanel::bvNone);
+  pnWebBrowser2.SetAlign(ui::alClient);
+  WebBrowser2.SetAlign(ui::alClient);
+  pnBid.SetHeight(0);
+  pnBid.SetAlign(ui::alBottom);
+  BuildApplicationForm();
+  BuildResumeForm();
+  BuildProjectForm();
+  BuildBidPanel();
+}
+
+void TOV::BuildApplicationForm() {
+  struct Row {
+    const char* label;
+    ui::TWinControl* field;
+    const char* sample;
+    bool japanese;
+  };
+  const Row rows[] = {
+      {"*郵便番号", &edZip, "例）812-0011", false},
+      {"*都道府県", &cbPref, "例）福岡県", false},
+      {"*市区町村", &edCity, "例）福岡市博多区", true},
+      {"*番　　  地", &edNum, "例）博多駅前1-2-3", true},
+      {" 建物 . 階", &edBldg, "例）博多ビル5階", true},
+      {" 組 織 名", &edOrg, "例）株式会社博多建設", true},
+      {" 部 課 名", &edDept, "例）工事部積算課", true},
+      {"*担 当 者", &edName, "例）博多太郎", true},
+      {"*TEL", &edTel, "例）092-000-0000", false},
+      {" FAX", &edFax, "例）092-000-0001", false},
+      {" E-Mail", &edEmail, "例）taro@example.jp", false},
+      {"*ﾊﾟｽﾜｰﾄﾞ", &edPassWord, "半角英数字で8文字まで", false},
+      {"*貴殿略称", &edAbri, "例）博多建設", true},
+  };
+  for (const Row& row : rows) {
+    auto* label = new ui::TLabel(&pnRegEntry, row.label);
+    auto* sample = new ui::TLabel(&pnRegEntry, row.sample);
+    entryLabels_.push_back(label);
+    entryLabels_.push_back(sample);
+    entryRows_.push_back({label, row.field, sample});
+    if (auto* edit = dynamic_cast<ui::TEdit*>(row.field)) edit->SetImeMode(row.japanese);
+  }
+  cbPref.Items.Assign(PrefectureOrder());
+  edPassWord.SetPasswordChar('*');
+  pnRegEntry.OnResize = [this](ui::TObject*) {
+    const int h = pnRegEntry.Height() / 14;
+    for (std::size_t i = 0; i < entryRows_.size(); ++i) {
+      const int k = static_cast<int>(i) + 1;
+      entryRows_[i].label->SetBounds(8, k * h - 3, 62, 16);
+      entryRows_[i].field->SetBounds(71, k * h - 7, 220, 22);
+      entryRows_[i].sample->SetLeft(300);
+      entryRows_[i].sample->SetTop(k * h - 3);
+    }
+  };
+}
+
+void TOV::BuildResumeForm() {
+  rgmemstatus.Items.Assign({"発注", "受注", "受発注"});
+  rgmemstatus.SetColumns(3);
+  rgmemstatus.SetItemIndex(0);
+  rgState.Items.Assign({"個人", "民間", "官庁"});
+  rgState.SetColumns(3);
+  rgState.SetItemIndex(1);
+  cbCareer.Items.Assign(TypeCodeItems());
+  rgOpenCondition.Items.Assign({"常時（実名）", "常時（匿名）", "PJ時のみ"});
+  rgOpenCondition.SetColumns(3);
+  rgOpenCondition.SetItemIndex(0);
+  for (ui::TEdit* edit : {&edestyear, &edcirtification, &edhistory, &edachieve1, &edachieve2,
+                          &edachieve3, &edAppeal1, &edappeal2, &edappeal3, &edappeal4,
+                          &edappeal5, &edsoftware}) {
+    edit->SetImeMode(edit != &edestyear);
+  }
+  pnresumme.OnResize = [this](ui::TObject*) {
+    const int w = pnresumme.Width();
+    const int b = pnresumme.Height() / 17;
+    const int half = w / 2 - 10;
+    rgmemstatus.SetBounds(5, b - 12, half, 2 * b - 6);
+    rgState.SetBounds(w / 2 + 5, b - 12, half, 2 * b - 6);
+    auto row = [&](int r, ui::TLabel* label, ui::TWinControl& field, int left, int width) {
+      if (label) label->SetBounds(5, r * b - 12, 40, 16);
+      field.SetBounds(left, r * b - 16, width, 22);
+    };
+    row(3, &lbEstYear, edestyear, 50, 90);
+    lbCareer.SetBounds(rgState.Left() + 3, 3 * b - 12, 40, 16);
+    cbCareer.SetBounds(rgState.Left() + 50, 3 * b - 16, half - 50, 22);
+    row(4, &lbCirtification, edcirtification, 50, w - 55);
+    row(5, &lbHistory, edhistory, 50, w - 55);
+    row(6, &lbAchieve, edachieve1, 50, w - 55);
+    row(7, nullptr, edachieve2, 50, w - 55);
+    row(8, nullptr, edachieve3, 50, w - 55);
+    row(9, &lbAppeal, edAppeal1, 50, w - 55);
+    row(10, nullptr, edappeal2, 50, w - 55);
+    row(11, nullptr, edappeal3, 50, w - 55);
+    row(12, nullptr, edappeal4, 50, w - 55);
+    row(13, nullptr, edappeal5, 50, w - 55);
+    row(14, &lbSoftware, edsoftware, 50, w - 55);
+    rgOpenCondition.SetBounds(5, 15 * b - 12, w - 12, 2 * b - 6);
+  };
+  pnRegEntrant.OnResize = [this](ui::TObject*) {
+    const int a = pnRegEntrant.Height() / 6;
+    const int w = pnRegEntrant.Width();
+    const int half = w / 2 - 10;
+    lbRegDate.SetBounds(10, a - 12, half, 16);
+    lbRegCode.SetBounds(w / 2, a - 12, half, 16);
+    lbRegName.SetBounds(10, 2 * a - 12, half, 16);
+    lbRegAbri.SetBounds(w / 2, 2 * a - 12, half, 16);
+    lbRegAddress.SetBounds(10, 3 * a - 12, w - 20, 16);
+    lbRegCompany.SetBounds(10, 4 * a - 12, w - 20, 16);
+    lbRegTel.SetBounds(10, 5 * a - 12, half, 16);
+    lbRegFax.SetBounds(w / 2, 5 * a - 12, half, 16);
+    lbRegEMail.SetBounds(10, 6 * a - 12, w - 20, 16);
+  };
+}
+
+void TOV::BuildProjectForm() {
+  rgYXType.Items.Assign({"至急", "２～３日以内", "一週間以内", "それ以上"});
+  rgYXType.SetColumns(4);
+  rgYXType.SetItemIndex(0);
+  cbPJType.Items.Assign(TypeCodeItems());
+  cbPJTerm.Items.Assign({"PJ単位", "PJ終了まで", "長期", "その他"});
+  cbPJsubmit.Items.Assign({"電子データ", "本人参加", "宅配使用", "郵便使用", "その他"});
+  cbPJPay.Items.Assign({"弊社条件", "受注者条件", "その他"});
+  cbPJCost.Items.Assign({"一式", "単価", "入札", "日給", "週給", "月給", "年給", "PJ一括", "その他", ""});
+  rgYXUpCond.Items.Assign({"履歴実名", "履歴匿名", "組織概要", "非公開"});
+  rgYXUpCond.SetColumns(4);
+  rgYXUpCond.SetItemIndex(0);
+  pnManWanted.OnResize = [this](ui::TObject*) {
+    const int w = pnManWanted.Width();
+    const int a = pnManWanted.Height() / 18;
+    rgYXType.SetBounds(5, a - 12, w - 10, 2 * a - 6);
+    struct Row {
+      int r;
+      ui::TLabel* label;
+      ui::TComboBox* list;
+      ui::TEdit* edit;
+    };
+    const Row rows[] = {
+        {3, &lbPJType, &cbPJType, &edPJTYpe},      {4, &lbPJArea, &cbPJArea, &edPJArea},
+        {5, &lbPJTerm, &cbPJTerm, &edPJTerm},      {6, &lbPJSubmit, &cbPJsubmit, &edPJSubmit},
+        {7, &lbPJPay, &cbPJPay, &edPJPay},         {8, &lbPJName, nullptr, &edPJName},
+        {9, &lbPJGeneral, nullptr, &edPJGeneral1}, {10, nullptr, nullptr, &edPJGeneral2},
+        {11, &lbPJContent, nullptr, &edPJContent1}, {12, nullptr, nullptr, &edPJContent2},
+        {13, nullptr, nullptr, &edPJContent3},     {14, &lbPJCost, &cbPJCost, &edPJCost},
+        {15, &lbPJManType, nullptr, &edPJManType}, {16, &lbPJComment, nullptr, &edPJComment},
+    };
+    for (const Row& row : rows) {
+      if (row.label) row.label->SetBounds(5, row.r * a - 12, 58, 16);
+      if (row.list) {
+        row.list->SetBounds(66, row.r * a - 16, 134, 22);
+        row.edit->SetBounds(205, row.r * a - 16, w - 215, 22);
+      } else {
+        row.edit->SetBounds(66, row.r * a - 16, w - 71, 22);
+      }
+    }
+    rgYXUpCond.SetBounds(5, 17 * a - 12, w - 12, a + 4);
+  };
+}
+
+void TOV::BuildBidPanel() {
+  rgBidState.Items.Assign({"実名", "匿名", "概要"});
+  rgBidState.SetColumns(3);
+  rgBidState.SetItemIndex(0);
+  mmComment.SetWordWrap(true);
+  lbBid.AutoSize = false;
+  lbComment.AutoSize = false;
+  pnBid.OnResize = [this](ui::TObject*) {
+    const int w = pnBid.Width();
+    const int h = pnBid.Height();
+    lbBid.SetBounds(8, 4, w - 16, 16);
+    lbComment.SetBounds(8, 24, w - 16, 16);
+    mmComment.SetBounds(8, 42, w - 16, h > 140 ? h - 140 : 20);
+    rgBidState.SetBounds(8, h - 94, w > 260 ? w - 16 : 240, 44);
+    bnAssign.SetBounds(8, h - 44, 90, 28);
+    bnCancel.SetBounds(104, h - 44, 90, 28);
+    bnEntryMsg.SetBounds(200, h - 44, 90, 28);
+    bnSample.SetBounds(296, h - 44, 90, 28);
+  };
+  bnCancel.SetEnabled(false);
+  // Nothing of the site before a region is chosen.
+  for (ui::TButton* button : {&bnInfPut, &bnInfGet, &bnRegistry, &bnEntry}) button->SetEnabled(false);
+}
+
+void TOV::Wire() {
+  OnShow = [this](ui::TObject* s) { FormShow(s); };
+  ComboBox1.OnClick = [this](ui::TObject* s) { ComboBox1Click(s); };
+  mnCircum.OnClick = [this](ui::TObject* s) { mnCircumClick(s); };
+  // LATER bnEntry.OnClick = [this](ui::TObject* s) { bnEntryClick(s); };
+  bnInfPut.OnClick = [this](ui::TObject* s) { bnInfPutClick(s); };
+  bnInfGet.OnClick = [this](ui::TObject* s) { bnInfGetClick(s); };
+  bnRegistry.OnClick = [this](ui::TObject* s) { bnRegistryClick(s); };
+  bnOVrule.OnClick = [this](ui::TObject* s) { bnOVruleClick(s); };
+  bnMsgSend.OnClick = [this](ui::TObject* s) { bnMsgSendClick(s); };
+  bnCheck.OnClick = [this](ui::TObject* s) { bnCheckClick(s); };
+  bnDelete.OnClick = [this](ui::TObject* s) { bnDeleteClick(s); };
+  bnRefToSample.OnClick = [this](ui::TObject* s) { bnRefToSampleClick(s); };
+  // LATER bnManWanted.OnClick = [this](ui::TObject* s) { bnManWantedClick(s); };
+  // LATER bnEditManWanted.OnClick = [this](ui::TObject* s) { bnEditManWantedClick(s); };
+  // LATER bnConfirmMsg.OnClick = [this](ui::TObject* s) { bnConfirmMsgClick(s); };
+  // LATER bnHappyMsg.OnClick = [this](ui::TObject* s) { bnHappyMsgClick(s); };
+  // LATER bnPJOpen.OnClick = [this](ui::TObject* s) { bnPJOpenClick(s); };
+  // LATER bnCkeckORMem.OnClick = [this](ui::TObject* s) { bnCkeckORMemClick(s); };
+  // LATER bnCheckOGMem.OnClick = [this](ui::TObject* s) { bnCheckOGMemClick(s); };
+  // LATER bnSort1.OnClick = [this](ui::TObject* s) { bnSort1Click(s); };
+  // LATER bnsort2.OnClick = [this](ui::TObject* s) { bnsort2Click(s); };
+  // LATER ListBox1.OnClick = [this](ui::TObject* s) { ListBox1Click(s); };
+  // LATER ListBox2.OnClick = [this](ui::TObject* s) { ListBox2Click(s); };
+  // LATER bnAssign.OnClick = [this](ui::TObject* s) { bnAssignClick(s); };
+  // LATER bnCancel.OnClick = [this](ui::TObject* s) { bnCancelClick(s); };
+  // LATER bnEntryMsg.OnClick = [this](ui::TObject* s) { bnEntryMsgClick(s); };
+  // LATER bnSample.OnClick = [this](ui::TObject* s) { bnSampleClick(s); };
+
+  Panel1.OnResize = [this](ui::TObject*) { Panel2.SetHeight(Panel1.Height() * 3 / 7); };
+  Panel13.OnResize = [this](ui::TObject*) { LayoutMainButtons(); };
+  Panel12.OnResize = [this](ui::TObject*) {
+    const int w = Panel12.Width();
+    ui::TButton* buttons[] = {&bnCheck, &bnMsgSend, &bnDelete, &bnRefToSample};
+    for (int k = 0; k < 4; ++k) buttons[k]->SetBounds(w / 8 - 36 + k * (w / 4), 8, 100, 26);
+  };
+  Panel10.OnResize = [this](ui::TObject*) {
+    if (pnExChgBase.Align() == ui::alLeft && pnExChgBase.Width() > 0) ExChgBaseShow();
+  };
+  pnExChgBase.OnResize = [this](ui::TObject*) {
+    if (pnRegEntrant.Align() == ui::alTop && pnRegEntrant.Height() > 0) {
+      pnRegEntrant.SetHeight(pnExChgBase.Height() / 5);
+    }
+  };
+  pnSort.OnResize = [this](ui::TObject*) {
+    const int half = pnSort.Width() / 2;
+    bnSort1.SetBounds(0, 1, half, 25);
+    bnsort2.SetBounds(half, 1, pnSort.Width() - half, 25);
+  };
+}
+
+void TOV::NameControls() {
+  const std::pair<ui::TObject*, const char*> names[] = {
+      {&Panel1, "Panel1"},
+      {&Panel2, "Panel2"},
+      {&Panel13, "Panel13"},
+      {&ComboBox1, "ComboBox1"},
+      {&mnCircum, "mnCircum"},
+      {&pnEntry, "pnEntry"},
+      {&Label1, "Label1"},
+      {&Label2, "Label2"},
+      {&edpassword1, "edpassword1"},
+      {&edpassword2, "edpassword2"},
+      {&CheckBox1, "CheckBox1"},
+      {&bnEntry, "bnEntry"},
+      {&pnMemShow, "pnMemShow"},
+      {&lbMemName, "lbMemName"},
+      {&lbMemStatus, "lbMemStatus"},
+      {&lbMemCode, "lbMemCode"},
+      {&lbMemProTech, "lbMemProTech"},
+      {&pnCircum, "pnCircum"},
+      {&lbPxyIp, "lbPxyIp"},
+      {&lbPxyPt, "lbPxyPt"},
+      {&edPxyIp, "edPxyIp"},
+      {&edPxyPt, "edPxyPt"},
+      {&wbOrvexMsg, "wbOrvexMsg"},
+      {&Splitter1, "Splitter1"},
+      {&Panel3, "Panel3"},
+      {&Memo2, "Memo2"},
+      {&pnListBox, "pnListBox"},
+      {&pnListBox1, "pnListBox1"},
+      {&lbMsgDetail, "lbMsgDetail"},
+      {&ListBox1, "ListBox1"},
+      {&Splitter2, "Splitter2"},
+      {&pnListBox2, "pnListBox2"},
+      {&lbPJCategory, "lbPJCategory"},
+      {&pnSort, "pnSort"},
+      {&bnSort1, "bnSort1"},
+      {&bnsort2, "bnsort2"},
+      {&ListBox2, "ListBox2"},
+      {&pnFuncbase, "pnFuncbase"},
+      {&pnMainFunc, "pnMainFunc"},
+      {&bnInfPut, "bnInfPut"},
+      {&bnInfGet, "bnInfGet"},
+      {&bnRegistry, "bnRegistry"},
+      {&bnOVrule, "bnOVrule"},
+      {&pnPut, "pnPut"},
+      {&bnManWanted, "bnManWanted"},
+      {&bnEditManWanted, "bnEditManWanted"},
+      {&bnConfirmMsg, "bnConfirmMsg"},
+      {&bnCkeckORMem, "bnCkeckORMem"},
+      {&pnGet, "pnGet"},
+      {&bnPJOpen, "bnPJOpen"},
+      {&bnHappyMsg, "bnHappyMsg"},
+      {&bnCheckOGMem, "bnCheckOGMem"},
+      {&Panel10, "Panel10"},
+      {&pnExChgBase, "pnExChgBase"},
+      {&pnMsg, "pnMsg"},
+      {&lbMsg, "lbMsg"},
+      {&mmMsg, "mmMsg"},
+      {&lbtitle, "lbtitle"},
+      {&pnRegEntry, "pnRegEntry"},
+      {&edZip, "edZip"},
+      {&cbPref, "cbPref"},
+      {&edCity, "edCity"},
+      {&edNum, "edNum"},
+      {&edBldg, "edBldg"},
+      {&edOrg, "edOrg"},
+      {&edDept, "edDept"},
+      {&edName, "edName"},
+      {&edTel, "edTel"},
+      {&edFax, "edFax"},
+      {&edEmail, "edEmail"},
+      {&edPassWord, "edPassWord"},
+      {&edAbri, "edAbri"},
+      {&pnRegEntrant, "pnRegEntrant"},
+      {&lbRegDate, "lbRegDate"},
+      {&lbRegCode, "lbRegCode"},
+      {&lbRegName, "lbRegName"},
+      {&lbRegAbri, "lbRegAbri"},
+      {&lbRegAddress, "lbRegAddress"},
+      {&lbRegCompany, "lbRegCompany"},
+      {&lbRegTel, "lbRegTel"},
+      {&lbRegFax, "lbRegFax"},
+      {&lbRegEMail, "lbRegEMail"},
+      {&pnresumme, "pnresumme"},
+      {&rgmemstatus, "rgmemstatus"},
+      {&rgState, "rgState"},
+      {&lbEstYear, "lbEstYear"},
+      {&lbCareer, "lbCareer"},
+      {&lbCirtification, "lbCirtification"},
+      {&lbHistory, "lbHistory"},
+      {&lbAchieve, "lbAchieve"},
+      {&lbAppeal, "lbAppeal"},
+      {&lbSoftware, "lbSoftware"},
+      {&edestyear, "edestyear"},
+      {&cbCareer, "cbCareer"},
+      {&edcirtification, "edcirtification"},
+      {&edhistory, "edhistory"},
+      {&edachieve1, "edachieve1"},
+      {&edachieve2, "edachieve2"},
+      {&edachieve3, "edachieve3"},
+      {&edAppeal1, "edAppeal1"},
+      {&edappeal2, "edappeal2"},
+      {&edappeal3, "edappeal3"},
+      {&edappeal4, "edappeal4"},
+      {&edappeal5, "edappeal5"},
+      {&edsoftware, "edsoftware"},
+      {&rgOpenCondition, "rgOpenCondition"},
+      {&pnManWanted, "pnManWanted"},
+      {&rgYXType, "rgYXType"},
+      {&lbPJType, "lbPJType"},
+      {&lbPJArea, "lbPJArea"},
+      {&lbPJTerm, "lbPJTerm"},
+      {&lbPJSubmit, "lbPJSubmit"},
+      {&lbPJPay, "lbPJPay"},
+      {&lbPJName, "lbPJName"},
+      {&lbPJGeneral, "lbPJGeneral"},
+      {&lbPJContent, "lbPJContent"},
+      {&lbPJCost, "lbPJCost"},
+      {&lbPJManType, "lbPJManType"},
+      {&lbPJComment, "lbPJComment"},
+      {&cbPJType, "cbPJType"},
+      {&cbPJArea, "cbPJArea"},
+      {&cbPJTerm, "cbPJTerm"},
+      {&cbPJsubmit, "cbPJsubmit"},
+      {&cbPJPay, "cbPJPay"},
+      {&cbPJCost, "cbPJCost"},
+      {&edPJTYpe, "edPJTYpe"},
+      {&edPJArea, "edPJArea"},
+      {&edPJTerm, "edPJTerm"},
+      {&edPJSubmit, "edPJSubmit"},
+      {&edPJPay, "edPJPay"},
+      {&edPJName, "edPJName"},
+      {&edPJGeneral1, "edPJGeneral1"},
+      {&edPJGeneral2, "edPJGeneral2"},
+      {&edPJContent1, "edPJContent1"},
+      {&edPJContent2, "edPJContent2"},
+      {&edPJContent3, "edPJContent3"},
+      {&edPJCost, "edPJCost"},
+      {&edPJManType, "edPJManType"},
+      {&edPJComment, "edPJComment"},
+      {&rgYXUpCond, "rgYXUpCond"},
+      {&WebBrowser1, "WebBrowser1"},
+      {&WebBrowser3, "WebBrowser3"},
+      {&Panel12, "Panel12"},
+      {&bnCheck, "bnCheck"},
+      {&bnMsgSend, "bnMsgSend"},
+      {&bnDelete, "bnDelete"},
+      {&bnRefToSample, "bnRefToSample"},
+      {&pnWebBrowser2, "pnWebBrowser2"},
+      {&WebBrowser2, "WebBrowser2"},
+      {&pnBid, "pnBid"},
+      {&lbBid, "lbBid"},
+      {&lbComment, "lbComment"},
+      {&mmComment, "mmComment"},
+      {&rgBidState, "rgBidState"},
+      {&bnAssign, "bnAssign"},
+      {&bnCancel, "bnCancel"},
+      {&bnEntryMsg, "bnEntryMsg"},
+      {&bnSample, "bnSample"},
+  };
+  for (const auto& [object, name] : names) object->Name = name;
+}
+
+// --- panel states
+
+void TOV::LayoutMainButtons() {
+  const int w = Panel13.Width();
+  ComboBox1.SetBounds(3, 3, w - 6, Panel13.Height() - 7);
+  ui::TButton* main[] = {&bnInfPut, &bnInfGet, &bnRegistry, &bnOVrule};
+  for (int k = 0; k < 4; ++k) main[k]->SetBounds(w / 8 - 32 + k * (w / 5), 5, 56, 26);
+  ui::TButton* put[] = {&bnManWanted, &bnEditManWanted, &bnConfirmMsg, &bnCkeckORMem};
+  for (int k = 0; k < 4; ++k) put[k]->SetBounds(w / 8 - 32 + k * (w / 4), 5, 66, 26);
+  bnPJOpen.SetBounds(w / 8 - 32, 5, 66, 26);
+  bnHappyMsg.SetBounds(w / 8 - 32 + w / 4, 5, 66, 26);
+  bnCheckOGMem.SetBounds(w / 8 - 32 + 3 * (w / 4), 5, 66, 26);
+}
+
+void TOV::SetFuncRows(int rows) {
+  pnFuncbase.SetHeight(rows * funcRowHeight_);
+  pnMainFunc.SetHeight(funcRowHeight_);
+  if (rows < 2) {
+    pnPut.SetHeight(0);
+    pnGet.SetHeight(0);
+  }
+}
+
+void TOV::Hide(ui::TControl& control) {
+  control.SetAlign(ui::alNone);
+  control.SetBounds(0, 0, 0, 0);
+}
+
+void TOV::Fill(ui::TControl& control) {
+  control.SetAlign(ui::alClient);
+}
+
+void TOV::ShowTop(ui::TControl& control, int height) {
+  control.SetHeight(height);
+  control.SetAlign(ui::alTop);
+}
+
+void TOV::HideWorkArea() {
+  pnExChgBase.SetWidth(0);
+}
+
+void TOV::HideListPair() {
+  pnListBox.SetWidth(0);
+}
+
+void TOV::ShowListPair(int list1Width, int totalWidth) {
+  pnListBox.SetWidth(totalWidth);
+  pnListBox1.SetWidth(list1Width);
+  Splitter2.SetWidth(list1Width > 0 ? 3 : 0);
+}
+
+void TOV::MainFuncState() {
+  Panel2.SetHeight(Panel1.Height() * 3 / 7);
+  Hide(pnExChgBase);
+  LayoutMainButtons();
+  SetFuncRows(1);
+  HideListPair();
+}
+
+void TOV::SubFuncState() {
+  pnMsg.SetHeight(0);
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{&lbtitle, &pnRegEntry, &pnRegEntrant,
+                                                            &pnresumme, &pnManWanted}) {
+    Hide(*c);
+  }
+  ShowTop(WebBrowser1, 0);
+  ShowTop(WebBrowser3, 0);
+  pnExChgBase.SetWidth(0);
+  pnExChgBase.SetAlign(ui::alLeft);
+  pnBid.SetHeight(0);
+  Fill(pnWebBrowser2);
+  Fill(WebBrowser2);
+}
+
+void TOV::ExChgBaseShow() {
+  // The work area needs the whole screen; a narrow window grows first and
+  // the area follows the new width (Panel10's resize comes back here).
+  if (WindowState() != ui::wsMaximized && Width() < 900) SetWindowState(ui::wsMaximized);
+  pnExChgBase.SetAlign(ui::alLeft);
+  pnExChgBase.SetWidth(Panel10.Width() / 3 * 2);
+  const int w = Panel12.Width();
+  ui::TButton* buttons[] = {&bnCheck, &bnMsgSend, &bnDelete, &bnRefToSample};
+  for (int k = 0; k < 4; ++k) buttons[k]->SetBounds(w / 8 - 36 + k * (w / 4), 8, 100, 26);
+}
+
+void TOV::MemoLines(const std::vector<std::string>& lines, bool clear) {
+  std::vector<std::string> all = clear ? std::vector<std::string>() : Memo2.Lines().Items();
+  all.insert(all.end(), lines.begin(), lines.end());
+  Memo2.Lines().Assign(all);
+}
+
+void TOV::mnCircumClick(ui::TObject*) {
+  pnCircum.SetHeight(pnCircum.Height() > 0 ? 0 : kCircumHeight);
+}
+
+// --- pages
+
+std::optional<std::string> TOV::SitePage(const std::string& file) const {
+  return PageAddress(Site, Site.SiteBase, {{PagePart::Fixed, file}});
+}
+
+std::optional<std::string> TOV::PubPage(const std::vector<PagePart>& parts) const {
+  std::vector<PagePart> all = {{PagePart::Name, Site.BlockCode}, {PagePart::Fixed, "/"}};
+  all.insert(all.end(), parts.begin(), parts.end());
+  return PageAddress(Site, Site.PubDir, all);
+}
+
+void TOV::GuidePage(const std::string& file) {
+  pnBid.SetHeight(0);
+  Fill(WebBrowser2);
+  WebBrowser2.Navigate(SitePage(file));
+}
+
+// --- requests
+
+bool TOV::Request(const std::string& operation, const std::vector<std::string>& values,
+                  const std::vector<std::string>& texts) {
+  const RequestText request = BuildRequest(operation, values, texts);
+  if (!request.ok()) {
+    Site.ReplyText.clear();
+    MemoLines({request.error}, false);
+    return false;
+  }
+  const RequestResult result =
+      Request_Response(Site, *transport_, request.text, edPxyIp.Text(), edPxyPt.Text());
+  if (!result.ok) MemoLines(Lines(result.message), false);
+  return result.ok;
+}
+
+bool TOV::MemberRequest(const std::string& operation, const std::vector<std::string>& values,
+                        const std::vector<std::string>& texts) {
+  std::vector<std::string> all = {Site.MemberNo, Site.MemberPass};
+  all.insert(all.end(), values.begin(), values.end());
+  return Request(operation, all, texts);
+}
+
+}  // namespace vorn::exchange

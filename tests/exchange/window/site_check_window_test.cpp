@@ -1,0 +1,147 @@
+// The window as a user first meets it: the region choice and the site check
+// with the saved login, the layout of the button rows, the rules page.
+#include "exchange/reply_reading.h"
+#include "exchange/saved_login.h"
+#include "exchange_window_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+using SiteCheckWindow = ExchangeWindowTest;
+
+TEST_F(SiteCheckWindow, TheSavedLoginDecidesTheState) {
+  struct Case {
+    const char* memberNo;
+    const char* password;
+    int state;
+    const char* shownNo;
+    bool ticked;
+    const char* box;
+  } cases[] = {
+      {"M123_2024/05/06", "chkyes:pw", 2, "M123", true, "**"},
+      // "_" right at the start: an empty member number, still a registered one
+      {"_2024/05/06", "chkyes:", 2, "", true, ""},
+      {"M123", "chkyes:pw", 1, "M123", true, "**"},
+      // the prefix is a whole word before the first colon
+      {"M123", "chkye:pw", 1, "M123", false, ""},
+      {"M123", "pw", 1, "M123", false, ""},
+  };
+  for (const Case& c : cases) {
+    SaveLogin(c.memberNo, c.password);
+    ChooseRegion(3);  // any region: the site check uses the first block
+    EXPECT_EQ(f().ExchangeState, c.state) << c.memberNo;
+    EXPECT_EQ(f().Site.MemberNo, c.shownNo);
+    EXPECT_EQ(f().Site.BlockCode, "B00");
+    EXPECT_EQ(f().CheckBox1.Checked(), c.ticked) << c.password;
+    EXPECT_EQ(f().edpassword1.Text(), c.box) << c.password;
+    EXPECT_EQ(f().pnEntry.Height(), 48);
+    EXPECT_TRUE(f().bnEntry.Enabled());
+    EXPECT_EQ(MemoLines(), (std::vector<std::string>{"", "★　［サイト入場］ボタンをクリックして下さい。　★"}));
+  }
+  // a saved password keeps the boxes closed; without one the member types it
+  EXPECT_FALSE(f().edpassword1.Enabled());
+  exchange::WriteLoginValue("B00", "_02", "", store);
+  ChooseRegion(0);
+  EXPECT_TRUE(f().edpassword1.Enabled());
+  EXPECT_TRUE(f().edpassword2.Enabled());
+  // the check itself sends nothing
+  EXPECT_EQ(server.RequestCount(), 0);
+}
+
+TEST_F(SiteCheckWindow, WithoutALoginTheApplicationIsOffered) {
+  ChooseRegion(0);
+  EXPECT_EQ(f().ExchangeState, 0);
+  EXPECT_EQ(f().Height(), 600);
+  ASSERT_FALSE(MemoLines().empty());
+  EXPECT_EQ(MemoLines()[0], "★　Orvexへようこそ　★");
+  EXPECT_EQ(f().bnRegistry.Caption(), "入会申込");
+  EXPECT_TRUE(f().bnRegistry.Enabled());
+  EXPECT_FALSE(f().bnInfPut.Enabled());
+  EXPECT_FALSE(f().bnCheck.Enabled());
+  EXPECT_EQ(f().pnEntry.Height(), 0);
+  EXPECT_EQ(f().pnMemShow.Height(), 0);
+  EXPECT_EQ(f().Site.PubDir, Site("pubdir/"));
+  driver.CheckLayout(f());
+  Screenshot("state0");
+}
+
+TEST_F(SiteCheckWindow, WithoutASecretServiceTheMemoSaysSoOnce) {
+  store.available = false;
+  ChooseRegion(0);
+  ChooseRegion(1);
+  int said = 0;
+  for (const std::string& line : MemoLines()) said += line == "この環境ではパスワードを保存できません。";
+  EXPECT_EQ(said, 0);  // the second check cleared the memo and did not repeat it
+  EXPECT_EQ(f().ExchangeState, 0);
+}
+
+TEST_F(SiteCheckWindow, TheFirstCheckWithoutASecretServiceTellsIt) {
+  store.available = false;
+  ChooseRegion(0);
+  EXPECT_TRUE(MemoHas("この環境ではパスワードを保存できません。"));
+}
+
+TEST_F(SiteCheckWindow, TheSavedProxyFillsBothFieldsOnlyWhenBothAreSaved) {
+  exchange::WriteLoginValue("B00", "_05", "10.0.0.8", store);
+  ChooseRegion(0);
+  EXPECT_EQ(f().edPxyIp.Text(), "");
+  exchange::WriteLoginValue("B00", "_06", "3128", store);
+  ChooseRegion(0);
+  EXPECT_EQ(f().edPxyIp.Text(), "10.0.0.8");
+  EXPECT_EQ(f().edPxyPt.Text(), "3128");
+}
+
+TEST_F(SiteCheckWindow, TheButtonRowsFollowTheWidthOfTheRegionPanel) {
+  ASSERT_EQ(f().Panel13.Width(), 300);
+  // W div 8 - 32 + k * (W div 5): 37 - 32 = 5, then steps of 60
+  EXPECT_EQ(f().bnInfPut.Left(), 5);
+  EXPECT_EQ(f().bnInfGet.Left(), 65);
+  EXPECT_EQ(f().bnRegistry.Left(), 125);
+  EXPECT_EQ(f().bnOVrule.Left(), 185);
+  // the orderer and contractor rows step by W div 4 = 75
+  EXPECT_EQ(f().bnManWanted.Left(), 5);
+  EXPECT_EQ(f().bnEditManWanted.Left(), 80);
+  EXPECT_EQ(f().bnConfirmMsg.Left(), 155);
+  EXPECT_EQ(f().bnCkeckORMem.Left(), 230);
+  EXPECT_EQ(f().bnCheckOGMem.Left(), 230);
+  // ComboBox1 three pixels inside
+  EXPECT_EQ(f().ComboBox1.Left(), 3);
+  EXPECT_EQ(f().ComboBox1.Width(), 294);
+  EXPECT_EQ(f().Width(), 310);
+  // the notice page lies on the site the settings name
+  EXPECT_EQ(f().wbOrvexMsg.Address(), Site("OVEd2Mb.htm"));
+}
+
+TEST_F(SiteCheckWindow, TheRulesPageOpensInTheDesktopsBrowserOnlyOnTheButton) {
+  ChooseRegion(0);
+  driver.Click(f().bnOVrule);
+  EXPECT_EQ(f().WebBrowser2.Address(), Site("ov-kiyaku.htm"));
+  EXPECT_EQ(MemoLines(), (std::vector<std::string>{"★　Orvexの会員規約は右のようになっております。", "",
+                                                    "★　ご確認下さい。", ""}));
+  EXPECT_TRUE(opened.empty());
+  driver.Click(f().WebBrowser2.bnOpen);
+  EXPECT_EQ(opened, (std::vector<std::string>{Site("ov-kiyaku.htm")}));
+}
+
+TEST_F(SiteCheckWindow, TheProxyPanelOpensFromTheRegionListsMenu) {
+  EXPECT_EQ(f().pnCircum.Height(), 0);
+  driver.ClickMenu(f().mnCircum);
+  EXPECT_GT(f().pnCircum.Height(), 0);
+  driver.Type(f().edPxyIp, "127.0.0.1");
+  driver.Type(f().edPxyPt, "8o80");
+  driver.CheckLayout(f());
+  // a port that is no whole number: the conversion message, nothing sent
+  ChooseRegion(0);
+  driver.Click(f().bnRegistry);
+  for (auto* edit : {&f().edZip, &f().edCity, &f().edNum, &f().edName, &f().edAbri, &f().edTel,
+                     &f().edPassWord}) {
+    driver.Type(*edit, "1");
+  }
+  driver.ChooseItem(f().cbPref, 0);
+  driver.Click(f().bnMsgSend);
+  EXPECT_TRUE(MemoHas("'8o80' は有効な整数ではありません。"));
+  EXPECT_EQ(server.RequestCount(), 0);
+}
+
+}  // namespace
+}  // namespace vorn::test
