@@ -25,6 +25,12 @@ void TComplexModel::Resize() {
   FloorPoints.resize(n);
   Data.FloorFixes.resize(n);
   Data.FloorSlits.resize(n);
+  SectionGridMarks.resize(n);
+  SectionMembers.resize(n);
+  SectionMembersCopy.resize(n);
+  SectionPoints.resize(n);
+  SectionPointsCopy.resize(n);
+  SectionWallPoints.resize(n);
   if (StoryHeight.size() < n) StoryHeight.resize(n, 0.0f);
   Lists.WorkDir = WorkDir;
   Lists.FloorCount = FloorCount;

@@ -17,6 +17,7 @@
 
 #include "app/sentinels.h"
 #include "composite/complex_host.h"
+#include "composite/composite_section_records.h"
 #include "composite/composite_data.h"
 #include "grid/plane_geometry.h"
 #include "lists/member_lists.h"
@@ -131,11 +132,28 @@ class TComplexModel {
   // Vertical-section and cross-section parts (filled by the section model).
   std::vector<TWorkMember> SectionPartsV, SectionPartsH;
 
+  // --- Vertical section of the picked line (composite_section_model.h) ----
+  // Per floor: the run marks, the section parts and their points, the wall
+  // bands' points until they are trimmed, and the snapshot the joining
+  // passes read.
+  TPerFloor<TGirderRunRec> SectionGridMarks;
+  TPerFloor<TSectionPartRec> SectionMembers, SectionMembersCopy;
+  TPerFloor<TSectionPointRec> SectionPoints, SectionPointsCopy, SectionWallPoints;
+  // The picked line has a name, so its run spans every floor.
+  std::uint8_t SectionAllFloors = 0;
+  std::string RunLineName;
+  std::int32_t RunRefFloor = 1;      // the floor whose run start is the origin
+  std::int32_t CurSectionPart = 0;   // the picked girder's part on its floor
+  // Members similar to the hovered one; the cursor dot on the plan.
+  std::vector<TSimilarRec> SimilarList;
+  std::vector<TPlanCursorMark> PlanCursorMarks;
+
   // --- Window state --------------------------------------------------------
   std::int32_t EditMode = kComplexModeNone;
   std::int32_t CurFloor = 1;
   std::int32_t ViewFloor = 1;               // floor of the member in the section view
   std::int32_t SelectedMember = kNoIndex;   // index in FloorMembers of CurFloor
+  std::int32_t HoverAux = 0;                // line id of the member under the cursor or picked
   bool ModeButtonsLocked = false;
   bool ThickeningEntryOn = false;
   float StepFactor = 100.0f;                // positions per metre: 10, 100, 1000

@@ -73,9 +73,11 @@ bool FindFootColumnSection(TComplexModel& m, std::int32_t kind, std::string_view
   return i >= 0;
 }
 
-bool FindGirderSection(TComplexModel& m, std::string_view name) {
+bool FindGirderSection(TComplexModel& m, std::string_view name) { return FindGirderSection(m, name, m.CurFloor); }
+
+bool FindGirderSection(TComplexModel& m, std::string_view name, std::int32_t listFloor) {
   const bool foundationName = !name.empty() && (name[0] == 'F' || name[0] == 'f');
-  const std::int32_t floor = foundationName ? 1 : m.CurFloor;
+  const std::int32_t floor = foundationName ? 1 : listFloor;
   TGirderSection& s = m.GirderSection;
   s = TGirderSection{};
   s.NoStripFooting = true;

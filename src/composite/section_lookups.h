@@ -25,6 +25,9 @@ bool FindFootColumnSection(TComplexModel& m, std::int32_t kind, std::string_view
 // GirderSection, GirderWidth and GirderDepthB; default widths 0.3 m and
 // depths 0.6 m. With StripFootingMode the widths are the strip footing's.
 bool FindGirderSection(TComplexModel& m, std::string_view name);
+// The same in the girder list of `floor` (the section looks up the girders
+// of every floor it cuts while CurFloor stays).
+bool FindGirderSection(TComplexModel& m, std::string_view name, std::int32_t floor);
 
 // Wall into WallWork, WallThickness, WallLayerCode and GirderWidth. An
 // unknown wall clears the work copy: thickness 0.15 m, layer code 0.
