@@ -138,13 +138,16 @@ TCutCrossings CrossOutline(const std::vector<GeomPoint>& outline, const TSection
     if (f1 && !KeepCrossing(c, p1)) break;
     if (f2) KeepCrossing(c, p2);
   }
-  if (cut.IsArc) {
-    const GeomPoint centre{cut.Arc.CentreX, cut.Arc.CentreY};
-    for (std::int32_t k = 0; k < c.Count; ++k) {
-      c.ArcLength[k] = StoredArcLength(centre, std::fabs(cut.Arc.Radius), ArcFirst(cut.Arc), c.Point[k]);
-    }
-  }
+  MeasureOnCut(c, cut);
   return c;
+}
+
+void MeasureOnCut(TCutCrossings& c, const TSectionCut& cut) {
+  if (!cut.IsArc) return;
+  const GeomPoint centre{cut.Arc.CentreX, cut.Arc.CentreY};
+  for (std::int32_t k = 0; k < c.Count; ++k) {
+    c.ArcLength[k] = StoredArcLength(centre, std::fabs(cut.Arc.Radius), ArcFirst(cut.Arc), c.Point[k]);
+  }
 }
 
 std::vector<GeomPoint> MemberOutline(TComplexModel& m, std::int32_t floor, const TComplexRec& member) {
@@ -168,8 +171,9 @@ bool CrossSegmentArc(const ArcRec& arc, SegmentRec s, bool& found1, bool& found2
   return SegmentArcIntersect(arc, s, found1, found2, p1, p2);
 }
 
-bool CrossArcs(const ArcRec& a, const ArcRec& b, bool& found1, bool& found2, GeomPoint& p1, GeomPoint& p2) {
-  GeomMode = kGeomModeNormal;
+bool CrossArcs(const ArcRec& a, const ArcRec& b, bool& found1, bool& found2, GeomPoint& p1, GeomPoint& p2,
+               std::int32_t mode) {
+  GeomMode = mode;
   return ArcArcIntersect(a, b, found1, found2, p1, p2);
 }
 

@@ -71,6 +71,9 @@ bool KeepCrossing(TCutCrossings& c, GeomPoint p);
 // first) with the cut, at most two.
 TCutCrossings CrossOutline(const std::vector<GeomPoint>& outline, const TSectionCut& cut);
 
+// On an arc cut: each crossing's length from the cut arc's first point.
+void MeasureOnCut(TCutCrossings& c, const TSectionCut& cut);
+
 // The outline of a plan member of the floor (its points that exist).
 std::vector<GeomPoint> MemberOutline(TComplexModel& m, std::int32_t floor, const TComplexRec& member);
 
@@ -78,6 +81,7 @@ std::vector<GeomPoint> MemberOutline(TComplexModel& m, std::int32_t floor, const
 bool CrossSegments(SegmentRec a, SegmentRec b, GeomPoint& p, std::int32_t mode = kGeomModeNormal);
 bool CrossSegmentArc(const ArcRec& arc, SegmentRec s, bool& found1, bool& found2, GeomPoint& p1, GeomPoint& p2,
                      std::int32_t mode = kGeomModeNormal);
-bool CrossArcs(const ArcRec& a, const ArcRec& b, bool& found1, bool& found2, GeomPoint& p1, GeomPoint& p2);
+bool CrossArcs(const ArcRec& a, const ArcRec& b, bool& found1, bool& found2, GeomPoint& p1, GeomPoint& p2,
+               std::int32_t mode = kGeomModeNormal);
 
 }  // namespace vorn

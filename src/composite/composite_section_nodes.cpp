@@ -83,7 +83,11 @@ TSectionCut CutOf(const TSectionFloorRun& run, const TNodeEntry& e) {
   return cut;
 }
 
-// A circular column: its circle in two halves, split at its outline point.
+// A circular column: its circle in two halves, split at its outline point
+// when that lies on the circle (the export keeps the centre there, so then
+// at the circle's point in the X direction) and at the opposite point. The
+// ends of the halves count: a cut through the split points still meets the
+// circle there (the same point found on both halves is kept once).
 TCutCrossings CrossRoundColumn(TComplexModel& m, std::int32_t floor, const TComplexRec& member,
                                const TSectionCut& cut) {
   TCutCrossings c;
@@ -94,26 +98,22 @@ TCutCrossings CrossRoundColumn(TComplexModel& m, std::int32_t floor, const TComp
   }
   const TComplexPtRec& p = points[static_cast<std::size_t>(member.FirstPoint)];
   const GeomPoint centre{p.ArcCentreX, p.ArcCentreY};
-  const GeomPoint at{p.X, p.Y};
-  const GeomPoint opposite{F(2 * static_cast<ld>(centre.x) - at.x), F(2 * static_cast<ld>(centre.y) - at.y)};
   const float r = std::fabs(p.ArcRadius);
+  GeomPoint at{p.X, p.Y};
+  if (std::fabs(static_cast<ld>(Distance(centre, at)) - r) > kSameNode) at = GeomPoint{F(static_cast<ld>(centre.x) + r), centre.y};
+  const GeomPoint opposite{F(2 * static_cast<ld>(centre.x) - at.x), F(2 * static_cast<ld>(centre.y) - at.y)};
   for (const ArcRec& half : {ArcBetween(centre, r, at, opposite), ArcBetween(centre, r, opposite, at)}) {
     bool f1 = false, f2 = false;
     GeomPoint p1{}, p2{};
     if (cut.IsArc) {
-      CrossArcs(half, cut.Arc, f1, f2, p1, p2);
+      CrossArcs(half, cut.Arc, f1, f2, p1, p2, kGeomModeWithEnds);
     } else {
-      CrossSegmentArc(half, cut.Line, f1, f2, p1, p2);
+      CrossSegmentArc(half, cut.Line, f1, f2, p1, p2, kGeomModeWithEnds);
     }
     if (f1) KeepCrossing(c, p1);
     if (f2) KeepCrossing(c, p2);
   }
-  if (cut.IsArc) {
-    const GeomPoint arcCentre{cut.Arc.CentreX, cut.Arc.CentreY};
-    for (std::int32_t k = 0; k < c.Count; ++k) {
-      c.ArcLength[k] = StoredArcLength(arcCentre, std::fabs(cut.Arc.Radius), ArcFirst(cut.Arc), c.Point[k]);
-    }
-  }
+  MeasureOnCut(c, cut);
   return c;
 }
 
