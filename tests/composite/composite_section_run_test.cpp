@@ -154,18 +154,25 @@ TEST(SectionRun, ALineUnnamedOnTheCurrentFloorStaysThere) {
   EXPECT_TRUE(s.m.SectionGridMarks[2].empty());
 }
 
-TEST(SectionRun, ArcStretchesRunInTheArcsStoredDirection) {
-  // A half circle of radius 5 round (0, 0) in two quarters, run clockwise
-  // (negative radius) from (-5, 0) over (0, 5) to (5, 0): each quarter is
-  // 2 pi 5 / 4 = 7.8539816 long, measured counter-clockwise from its end.
-  SectionPlan s(2, {0, 3});
+// A half circle of radius 5 round (0, 0) in two quarters run clockwise
+// (negative radius) from (-5, 0) over (0, 5) to (5, 0): the first quarter
+// on floor 2, the second on `second`.
+SectionPlan HalfCircle(std::int32_t floors, std::int32_t second) {
+  SectionPlan s(floors, std::vector<float>(static_cast<std::size_t>(floors), 3.0f));
   s.Node(-5, 0);
   s.Node(0, 5);
   s.Node(5, 0);
   s.Segment(2, 0, "C", 0, 1, -5, 0, 0);
-  s.Segment(2, 0, "C", 1, 2, -5, 0, 0);
+  s.Segment(second, 0, "C", 1, 2, -5, 0, 0);
   s.Pick(2, 0);
   BuildGirderRun(s.m);
+  return s;
+}
+
+TEST(SectionRun, ArcStretchesRunInTheArcsStoredDirection) {
+  // Each quarter is 2 pi 5 / 4 = 7.8539816 long, measured counter-clockwise
+  // from its end.
+  SectionPlan s = HalfCircle(2, 2);
   ExpectPositions(s.m, 2, {0.0f, 7.8539816f, 15.707963f});
   EXPECT_FLOAT_EQ(s.m.SectionGridMarks[2][1].ArcRadius, -5.0f);
 
@@ -173,14 +180,7 @@ TEST(SectionRun, ArcStretchesRunInTheArcsStoredDirection) {
   // not on it, so floor 3 is placed by its own start (0, 5) on floor 2's
   // quarter, measured from that arc's first end in its stored direction,
   // which is the quarter's end node (0, 5) itself: 0.
-  SectionPlan t(3, {0, 3, 3});
-  t.Node(-5, 0);
-  t.Node(0, 5);
-  t.Node(5, 0);
-  t.Segment(2, 0, "C", 0, 1, -5, 0, 0);
-  t.Segment(3, 0, "C", 1, 2, -5, 0, 0);
-  t.Pick(2, 0);
-  BuildGirderRun(t.m);
+  SectionPlan t = HalfCircle(3, 3);
   EXPECT_EQ(t.m.RunRefFloor, 2);
   ExpectPositions(t.m, 3, {0.0f, 7.8539816f});
 }
