@@ -52,10 +52,29 @@ std::vector<TComplexGXRec>& TComplexModel::NodesOf(std::int32_t floor) { return 
 std::vector<TComplexGLRec>& TComplexModel::SegmentsOf(std::int32_t floor) {
   return FloorList(FloorGL, floor, noSegments_);
 }
+
+namespace {
+
+template <class T>
+const std::vector<T>& FloorListOrNone(const TPerFloor<T>& lists, std::int32_t floor) {
+  static const std::vector<T> kNone;
+  if (floor < 1 || static_cast<std::size_t>(floor) >= lists.size()) return kNone;
+  return lists[static_cast<std::size_t>(floor)];
+}
+
+}  // namespace
+
+const std::vector<TComplexRec>& TComplexModel::MembersOf(std::int32_t floor) const {
+  return FloorListOrNone(FloorMembers, floor);
+}
+const std::vector<TComplexPtRec>& TComplexModel::PointsOf(std::int32_t floor) const {
+  return FloorListOrNone(FloorPoints, floor);
+}
+const std::vector<TComplexGXRec>& TComplexModel::NodesOf(std::int32_t floor) const {
+  return FloorListOrNone(FloorGX, floor);
+}
 const std::vector<TComplexGLRec>& TComplexModel::SegmentsOf(std::int32_t floor) const {
-  static const std::vector<TComplexGLRec> kNone;
-  if (floor < 1 || static_cast<std::size_t>(floor) >= FloorGL.size()) return kNone;
-  return FloorGL[static_cast<std::size_t>(floor)];
+  return FloorListOrNone(FloorGL, floor);
 }
 
 }  // namespace vorn

@@ -19,6 +19,7 @@
 #include "composite/complex_host.h"
 #include "composite/composite_section_records.h"
 #include "composite/composite_data.h"
+#include "composite/frame_records.h"
 #include "grid/plane_geometry.h"
 #include "lists/member_lists.h"
 #include "openings/tategu_files.h"
@@ -131,6 +132,8 @@ class TComplexModel {
   CompositeData Data;
   // Vertical-section and cross-section parts (filled by the section model).
   std::vector<TWorkMember> SectionPartsV, SectionPartsH;
+  // Formwork frames of mode 20 (in memory only).
+  TFrameLists Frames;
 
   // --- Vertical section of the picked line (composite_section_model.h) ----
   // Per floor: the run marks, the section parts and their points, the wall
@@ -208,6 +211,9 @@ class TComplexModel {
   std::vector<TComplexPtRec>& PointsOf(std::int32_t floor);
   std::vector<TComplexGXRec>& NodesOf(std::int32_t floor);
   std::vector<TComplexGLRec>& SegmentsOf(std::int32_t floor);
+  const std::vector<TComplexRec>& MembersOf(std::int32_t floor) const;
+  const std::vector<TComplexPtRec>& PointsOf(std::int32_t floor) const;
+  const std::vector<TComplexGXRec>& NodesOf(std::int32_t floor) const;
   const std::vector<TComplexGLRec>& SegmentsOf(std::int32_t floor) const;
 
  private:

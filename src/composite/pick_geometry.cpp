@@ -107,6 +107,16 @@ void ClearPointMarksAll(TComplexModel& m) {
   }
 }
 
+void ClearAllMarks(TComplexModel& m) {
+  ClearPointMarksAll(m);
+  for (std::int32_t f = 1; f <= m.FloorCount; ++f) {
+    for (TComplexRec& r : m.MembersOf(f)) {
+      r.WorkField = 0;
+      r.ColourMark = 0;
+    }
+  }
+}
+
 void SnapMemberPoints(TComplexModel& m, std::int32_t floor) {
   TComplexRec* r = CurrentMember(m, floor);
   if (!r) return;

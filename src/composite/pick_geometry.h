@@ -26,6 +26,9 @@ void ArcSegmentCross(TComplexModel& m, float radius, float centreY, float centre
 // Node marks (first field of the node records) to 0: of CurFloor, of every floor.
 void ClearPointMarksFloor(TComplexModel& m);
 void ClearPointMarksAll(TComplexModel& m);
+// On every floor the work field and the colour mark of every member and the
+// mark of every node to 0; group markers stay.
+void ClearAllMarks(TComplexModel& m);
 
 // Member CurMemberIndex of `floor`: every vertex X within 0.01 m of an
 // earlier vertex's X takes it, likewise Y.

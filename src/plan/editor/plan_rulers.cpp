@@ -59,11 +59,41 @@ void SetRulerFont(gfx::TCanvas& c, TFszModel& m, std::int32_t escapement) {
   c.Font.Color = gfx::clBlack;
 }
 
+bool RulerLineIsSteep(gfx::TPoint start, gfx::TPoint end) {
+  return std::abs(start.X - end.X) < std::abs(start.Y - end.Y);
+}
+
+void PaintRulerLineName(gfx::TCanvas& c, const TRulerLine& line, bool xRuler) {
+  if (RulerLineIsSteep(line.Start, line.End) != xRuler) return;
+  if (xRuler) {
+    c.TextOut(line.End.X - 4 * Len(line.Name), 2, line.Name);
+  } else {
+    c.TextOut(2, line.Start.Y + 2 * Len(line.Name), line.Name);
+  }
+}
+
+void PaintRulerSpanText(gfx::TCanvas& c, const TRulerSpan& span, bool xRuler, int at, int charWidth) {
+  const int centre = span.From + (span.To - span.From) / 2;
+  if (xRuler) {
+    c.TextOut(centre - (charWidth * span.Chars) / 2, at, span.Text);
+  } else {
+    c.TextOut(at, centre + (charWidth * span.Chars) / 2, span.Text);
+  }
+}
+
+namespace {
+
+TRulerLine RulerLineOf(const TFszModel& m, std::int32_t row) {
+  return TRulerLine{m.LineNames[row].str(), PointPixel(m, m.Line[row][0].StColumn),
+                    PointPixel(m, m.Line[row][m.LineSegCount[row] - 1].EdColumn)};
+}
+
+}  // namespace
+
 bool PlanLineIsSteep(const TFszModel& m, std::int32_t row) {
   if (row < 0 || row >= kFszLineCapacity || !HasSegments(m, row)) return false;
-  const gfx::TPoint s = PointPixel(m, m.Line[row][0].StColumn);
-  const gfx::TPoint e = PointPixel(m, m.Line[row][m.LineSegCount[row] - 1].EdColumn);
-  return std::abs(s.X - e.X) < std::abs(s.Y - e.Y);
+  const TRulerLine line = RulerLineOf(m, row);
+  return RulerLineIsSteep(line.Start, line.End);
 }
 
 void PaintXRulerSpans(gfx::TCanvas& c, TFszModel& m, const TPlanEditorState& st, int width) {
@@ -80,7 +110,7 @@ void PaintXRulerSpans(gfx::TCanvas& c, TFszModel& m, const TPlanEditorState& st,
     c.LineTo(x, 17);
     if (i < n - 1 && i + 1 < kFszNodeCapacity) {
       const float span = m.GridXSpans[i];
-      c.TextOut(x + (m.Lattice[i + 1].ScreenX - x) / 2 - (5 * DigitCount(span)) / 2, 3, Num_Str0(span));
+      PaintRulerSpanText(c, TRulerSpan{x, m.Lattice[i + 1].ScreenX, Num_Str0(span), DigitCount(span)}, true, 3, 5);
     }
   }
 }
@@ -101,7 +131,7 @@ void PaintYRulerSpans(gfx::TCanvas& c, TFszModel& m, int width, int height) {
     const std::int32_t next = LatticeOfRow(m, k + 1);
     if (k < n - 1 && next >= 0) {
       const float span = m.GridYSpans[k];
-      c.TextOut(a - 5, y + (5 * DigitCount(span)) / 2 - ((y - m.Lattice[next].ScreenY) / 2), Num_Str0(span));
+      PaintRulerSpanText(c, TRulerSpan{y, m.Lattice[next].ScreenY, Num_Str0(span), DigitCount(span)}, false, a - 5, 5);
     }
   }
 }
@@ -112,10 +142,7 @@ void PaintXRulerNames(gfx::TCanvas& c, TFszModel& m, const TPlanEditorState& st)
   c.Brush.Color = st.PlanColor;
   c.Brush.Style = gfx::bsSolid;
   for (std::int32_t r = 0; r < LineRows(m); ++r) {
-    if (!HasSegments(m, r) || !PlanLineIsSteep(m, r)) continue;
-    const std::string name = m.LineNames[r].str();
-    const gfx::TPoint e = PointPixel(m, m.Line[r][m.LineSegCount[r] - 1].EdColumn);
-    c.TextOut(e.X - 4 * Len(name), 2, name);
+    if (HasSegments(m, r)) PaintRulerLineName(c, RulerLineOf(m, r), true);
   }
 }
 
@@ -123,10 +150,7 @@ void PaintYRulerNames(gfx::TCanvas& c, TFszModel& m) {
   RulerPen(c);
   SetRulerFont(c, m, 900);
   for (std::int32_t r = 0; r < LineRows(m); ++r) {
-    if (!HasSegments(m, r) || PlanLineIsSteep(m, r)) continue;
-    const std::string name = m.LineNames[r].str();
-    const gfx::TPoint s = PointPixel(m, m.Line[r][0].StColumn);
-    c.TextOut(2, s.Y + 2 * Len(name), name);
+    if (HasSegments(m, r)) PaintRulerLineName(c, RulerLineOf(m, r), false);
   }
 }
 

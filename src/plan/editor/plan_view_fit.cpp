@@ -16,11 +16,7 @@ void StorePlanExtents(const TFszModel& m, TPlanEditorState& st) {
 }
 
 void FszFitView(TFszModel& m, const TPlanEditorState& st, int width, int height) {
-  const long double aw = width - width / 10 - 50;
-  const long double ah = (height - height / 10) - 50;
-  const float sx = st.PlanExtentX > 0 ? static_cast<float>(aw / (st.PlanExtentX * 1000.0L)) : 0.0f;
-  const float sy = st.PlanExtentY > 0 ? static_cast<float>(ah / (st.PlanExtentY * 1000.0L)) : 0.0f;
-  m.ViewScale = sx < sy ? sx : sy;
+  m.ViewScale = FitPlanScale(st.PlanExtentX, st.PlanExtentY, width, height);
   TPlanExtents e;
   e.MinX = st.PlanMinX;
   e.MaxX = st.PlanMaxX;
@@ -40,11 +36,7 @@ void FszNodesToScreen(TFszModel& m) {
 }
 
 bool PlanPixelToMetres(const TFszModel& m, int px, int py, float& x, float& y) {
-  const long double f = static_cast<long double>(m.ViewScale) * 1000.0L;
-  if (f == 0.0L) return false;
-  x = static_cast<float>((px - m.ViewOriginX) / f);
-  y = static_cast<float>((m.ViewOriginY - py) / f);
-  return true;
+  return ViewTransformOf(m).PixelToMetres(px, py, x, y);
 }
 
 }  // namespace vorn

@@ -8,20 +8,42 @@ namespace vorn {
 
 namespace {
 
-// x * scale * 1000 as the single-precision product the mapping rounds.
-float Scaled(const TFszModel& m, float v) {
-  return static_cast<float>(static_cast<long double>(v) * m.ViewScale * 1000.0L);
-}
+// v * scale * 1000 as the single-precision product the mapping rounds.
+float Scaled(float scale, float v) { return static_cast<float>(static_cast<long double>(v) * scale * 1000.0L); }
 
 }  // namespace
 
 std::int32_t PlanRnd(long double v) { return static_cast<std::int32_t>(Round(static_cast<float>(v))); }
 
-std::int32_t PlanToScreenX(const TFszModel& m, float x) { return PlanRnd(Scaled(m, x)) + m.ViewOriginX; }
+std::int32_t TPlanTransform::ToPixelX(float x) const { return PlanRnd(Scaled(Scale, x)) + OriginX; }
 
-std::int32_t PlanToScreenY(const TFszModel& m, float y) { return m.ViewOriginY - PlanRnd(Scaled(m, y)); }
+std::int32_t TPlanTransform::ToPixelY(float y) const { return OriginY - PlanRnd(Scaled(Scale, y)); }
 
-std::int32_t PlanToPixels(const TFszModel& m, float len) { return PlanRnd(Scaled(m, len)); }
+std::int32_t TPlanTransform::ToPixels(float len) const { return PlanRnd(Scaled(Scale, len)); }
+
+bool TPlanTransform::PixelToMetres(int px, int py, float& x, float& y) const {
+  const long double f = static_cast<long double>(Scale) * 1000.0L;
+  if (f == 0.0L) return false;
+  x = static_cast<float>((px - OriginX) / f);
+  y = static_cast<float>((OriginY - py) / f);
+  return true;
+}
+
+float FitPlanScale(float spanX, float spanY, int width, int height) {
+  const long double aw = width - width / 10 - 50;
+  const long double ah = (height - height / 10) - 50;
+  const float sx = spanX > 0 ? static_cast<float>(aw / (spanX * 1000.0L)) : 0.0f;
+  const float sy = spanY > 0 ? static_cast<float>(ah / (spanY * 1000.0L)) : 0.0f;
+  return sx < sy ? sx : sy;
+}
+
+TPlanTransform ViewTransformOf(const TFszModel& m) { return TPlanTransform{m.ViewScale, m.ViewOriginX, m.ViewOriginY}; }
+
+std::int32_t PlanToScreenX(const TFszModel& m, float x) { return ViewTransformOf(m).ToPixelX(x); }
+
+std::int32_t PlanToScreenY(const TFszModel& m, float y) { return ViewTransformOf(m).ToPixelY(y); }
+
+std::int32_t PlanToPixels(const TFszModel& m, float len) { return ViewTransformOf(m).ToPixels(len); }
 
 void CentredPlanOrigin(const TPlanExtents& e, long double scale, int width, int height, std::int32_t& originX,
                        std::int32_t& originY) {

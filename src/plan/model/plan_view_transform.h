@@ -15,6 +15,32 @@ namespace vorn {
 // The nearest integer to v, halves to the even neighbour, v taken as float32.
 std::int32_t PlanRnd(long double v);
 
+// A plan mapping as plain values: `Scale` pixels per millimetre and the pixel
+// of plan point (0, 0). The framing plan, the composite-member plan and its
+// section view each keep one.
+struct TPlanTransform {
+  float Scale = 0;
+  std::int32_t OriginX = 0;
+  std::int32_t OriginY = 0;
+
+  // x = Rnd(x * scale * 1000) + originX; y = originY - Rnd(y * scale * 1000).
+  std::int32_t ToPixelX(float x) const;
+  std::int32_t ToPixelY(float y) const;
+  // A length in metres as pixels: Rnd(len * scale * 1000).
+  std::int32_t ToPixels(float len) const;
+  // The plan position of a pixel, unrounded. False at scale 0 (a plan without
+  // extent), where no pixel stands for a position: callers treat it as a miss.
+  bool PixelToMetres(int px, int py, float& x, float& y) const;
+};
+
+// Pixels per millimetre that fit a plan of spanX x spanY metres into a box of
+// width x height with a tenth and 50 pixels kept free: the smaller of the
+// two candidates (the vertical one when equal); a span of 0 gives 0.
+float FitPlanScale(float spanX, float spanY, int width, int height);
+
+// The model's current origin and scale.
+TPlanTransform ViewTransformOf(const TFszModel& m);
+
 // Pixel x / y of a plan coordinate with the model's current origin and scale:
 // x = Rnd(x * scale * 1000) + originX, y = originY - Rnd(y * scale * 1000).
 std::int32_t PlanToScreenX(const TFszModel& m, float x);

@@ -1,0 +1,115 @@
+#pragma once
+// What the composite-member window's views keep between paints and what
+// they read of the window's controls: the plan frame (extent, scale, origin)
+// and the section's scale and origin, the state of the display ticks, list
+// boxes and check boxes the painting asks about, the arc parameters, the
+// thickening being entered and the one being drawn, the similar members
+// labelled on the plan, and the hooks through which later editing code adds
+// its drawing to the plan. The window keeps one beside its TComplexModel and
+// copies its controls' states in before it paints.
+//
+// Drawing never shows a message box: a routine that meets a bad index notes
+// the message here, and the window shows the notes once after the paint
+// (ShowPaintMessages in plan_painting.h).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/sentinels.h"
+#include "composite/mashicon_record.h"
+#include "plan/model/plan_view_transform.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/color.h"
+
+namespace vorn {
+
+// Colours of the composite views ($00BBGGRR).
+inline constexpr platform::gfx::TColor kComplexBackColour = 0x00E9DBB8;   // plan and section background
+inline constexpr platform::gfx::TColor kGreyedMemberColour = 0x00EFEFEF;  // members that are not targets
+inline constexpr platform::gfx::TColor kRefLineColour = 0x00808080;       // reference lines
+inline constexpr platform::gfx::TColor kInnerGirderColour = 0x00B9FFFF;   // inner girders of a frame
+inline constexpr platform::gfx::TColor kNewMashiColour = 0x00008000;      // a new thickening record
+
+// One member labelled as similar to the hovered one: the match code (1 same
+// name, 20 same height, 300 same line, added up) and its index in the
+// current floor's members.
+struct TSimilarEntry {
+  std::int32_t MatchCode = 0;
+  std::int32_t MemberIndex = 0;
+};
+
+struct TComplexViewState {
+  // --- Plan frame ----------------------------------------------------------
+  float PlanMinX = 0, PlanMaxX = 0, PlanMinY = 0, PlanMaxY = 0;
+  float PlanSpanX = 0, PlanSpanY = 0;
+  float PlanPixPerMm = 0;
+  float PlanPixPerM = 0;
+  std::int32_t PlanOriginX = 0, PlanOriginY = 0;
+  // Size of PaintBox1 at the last CalcPlanScale.
+  int PlanBoxWidth = 0, PlanBoxHeight = 0;
+  TPlanTransform Plan() const { return {PlanPixPerMm, PlanOriginX, PlanOriginY}; }
+
+  // --- Section frame (PaintBox2 and PaintBox4), set by the section view ----
+  float SectionPixPerMm = 0;
+  std::int32_t SectionOriginX = 0, SectionOriginY = 0;
+  int SectionBoxHeight = 0;
+  TPlanTransform Section() const { return {SectionPixPerMm, SectionOriginX, SectionOriginY}; }
+
+  // --- Mode and hover state ------------------------------------------------
+  std::int32_t EditStage = 0;
+  bool HoverShown = false;
+  std::int32_t HoverAux = kNoIndex;      // line id of the hovered member's line
+  float HoverSlabLevel = kNotSet;        // level of the hovered slab label; 9999 none yet
+  bool MashiFacesShown = false;
+
+  // --- Controls the painting reads ------------------------------------------
+  bool N4Checked = false;    // 部材名称表示
+  bool N5Checked = false;    // 高さ情報表示
+  bool N9Checked = false;    // 同一通り（Red Line）
+  bool N11Checked = false;   // スラブ名称・天端表示
+  bool N13Checked = false;   // 耐圧名称・天端表示
+  bool CheckBox2Checked = false;   // 自動で拡大図を表示する
+  bool CheckBox9Checked = false;   // 任意開口の作成と設定
+  bool CheckBox10Checked = false;  // 寸法その他情報の表示
+  std::int32_t ListBox1Index = -1; // selected row; -1 none
+  std::int32_t ListBox1Tag = 0;
+  std::int32_t BitBtn5msTag = 0;   // 1: a point-move selection has been made
+
+  // --- Arc parameters (metres; radius positive) ------------------------------
+  float ArcStartX = 0, ArcStartY = 0, ArcEndX = 0, ArcEndY = 0;
+  float ArcCentreX = 0, ArcCentreY = 0, ArcRadius = 0;
+
+  // --- Zoom box in plan pixels (CalcFrameExtent, the zoom drag) --------------
+  std::int32_t DragAnchorX = 0, DragAnchorY = 0, DragCornerX = 0, DragCornerY = 0;
+
+  // --- Thickenings ------------------------------------------------------------
+  TMashiconRec WorkMashi{};  // the one being entered
+  TMashiconRec DrawMashi{};  // the one DrawMashiOnPlan draws
+
+  std::vector<TSimilarEntry> SimilarList;
+
+  // --- Drawing that later editing code adds to the plan ------------------------
+  // Labels of the floor's openings (mode 2) and slits (mode 3).
+  std::function<void(platform::gfx::TCanvas&)> DrawPlanFixLabels;
+  std::function<void(platform::gfx::TCanvas&)> DrawPlanSlitLabels;
+  // The attached-member preview of mode 4 (stages 1 and 2).
+  std::function<void(platform::gfx::TCanvas&)> DrawAttachPreview;
+  // The start mark of the chosen frame (mode 20).
+  std::function<void(platform::gfx::TCanvas&)> DrawFrameStartMark;
+  // The nodes and members chosen for the point move (mode 9000).
+  std::function<void(platform::gfx::TCanvas&)> DrawVeSelection;
+  // Zooms the plan onto the zoom box.
+  std::function<void()> CalcAutoZoom;
+  // The window's part of leaving a mode: mode buttons, side and detail panels.
+  std::function<void()> LeaveModePanels;
+
+  // --- Notes of the last paint, shown after it returns --------------------------
+  std::vector<std::string> PaintMessages;
+  bool NoTargetRefused = false;
+  // Notes a message once per paint.
+  void NotePaintMessage(const std::string& text);
+};
+
+}  // namespace vorn
