@@ -84,6 +84,14 @@ struct TComplexViewState {
   // --- Zoom box in plan pixels (CalcFrameExtent, the zoom drag) --------------
   std::int32_t DragAnchorX = 0, DragAnchorY = 0, DragCornerX = 0, DragCornerY = 0;
 
+  // --- Wall elevation ----------------------------------------------------------
+  float ViewCursorX = 0, ViewCursorY = 0;    // the snapped mouse position, metres
+  float PreviewPosX = 0, PreviewPosY = 0;    // placement point of the preview last drawn
+  std::int32_t SlitPosCode = 0;              // position code of the slit being drawn
+  // Pixel of the dot last drawn on the plan (PlanCursorMarks); none at first.
+  bool PlanCursorShown = false;
+  std::int32_t PlanCursorX = 0, PlanCursorY = 0;
+
   // --- Thickenings ------------------------------------------------------------
   TMashiconRec WorkMashi{};  // the one being entered
   TMashiconRec DrawMashi{};  // the one DrawMashiOnPlan draws
@@ -104,6 +112,8 @@ struct TComplexViewState {
   std::function<void()> CalcAutoZoom;
   // The window's part of leaving a mode: mode buttons, side and detail panels.
   std::function<void()> LeaveModePanels;
+  // Refills the data table of the mode (StringGrid4).
+  std::function<void()> ShowComplexDataGrid;
 
   // --- Notes of the last paint, shown after it returns --------------------------
   std::vector<std::string> PaintMessages;
