@@ -92,7 +92,7 @@ void BM_DrawPlanView1000(benchmark::State& state) {
   CalcPlanScale(v, 1000, 700);
   m.EditMode = kComplexModeMashi;
   v.N4Checked = v.N5Checked = true;
-  for (std::int32_t i = 400; i < 440; ++i) v.SimilarList.push_back(TSimilarEntry{21, i});
+  for (std::int32_t i = 400; i < 440; ++i) m.SimilarList.push_back(TSimilarRec{21, i});
   platform::gfx::TBitmap image(1000, 700);
   for (auto _ : state) {
     DrawPlanView(image.Canvas(), m, v);

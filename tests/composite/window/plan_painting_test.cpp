@@ -169,7 +169,7 @@ TEST_F(PlanPainting, AModeWithoutAMemberToWorkOnRefusesOnceAfterThePaintAndIsLef
 }
 
 TEST_F(PlanPainting, NameAndLevelLabelsOfSimilarMembers) {
-  v.SimilarList = {{1, index("G1")}, {20, index("C1")}, {300, index("W1")}};
+  m.SimilarList = {{1, index("G1")}, {20, index("C1")}, {300, index("W1")}};
   struct Case {
     bool n4, n5;
     int nameRow, levelRow;  // offsets from the anchor row
@@ -218,7 +218,7 @@ TEST_F(PlanPainting, AnUnsetSecondLevelShowsAStar) {
   // Above 9000 is unset; 9000 itself is a level: mean (3 + 9000) / 2 m.
   for (const Case& k : {Case{9999.0f, " * "}, Case{9000.01f, " * "}, Case{9000.0f, " 4501500 "}}) {
     member("G1").Level2 = k.level2;
-    v.SimilarList = {{0, index("G1")}};
+    m.SimilarList = {{0, index("G1")}};
     v.N5Checked = true;
     c.Clear();
     ShowAuDirected(c, m, v);
@@ -228,7 +228,7 @@ TEST_F(PlanPainting, AnUnsetSecondLevelShowsAStar) {
 
 TEST_F(PlanPainting, ASimilarEntryPastTheListStopsTheLabelsWithOneMessage) {
   v.N4Checked = true;
-  v.SimilarList = {{1, index("G1")}, {1, 999}, {1, index("W1")}};
+  m.SimilarList = {{1, index("G1")}, {1, 999}, {1, index("W1")}};
   DrawPlanView(c, m, v);  // mode 0 labels twice: the mode's extras and the last step
   EXPECT_EQ(texts(), (std::vector<std::string>{" G1 ", " G1 "}));
   EXPECT_EQ(v.PaintMessages, std::vector<std::string>{"ShowAuDirected/addupmn^.num"});
@@ -356,9 +356,9 @@ TEST_F(PlanPainting, AnArcThickeningIsOutlinedTwoPixelsWideWithItsLabelDot) {
 TEST_F(PlanPainting, SameLineHighlightsOnlyTheHoveredLineDottedWhenGrey) {
   const auto& segs = m.SegmentsOf(2);
   ASSERT_FALSE(segs.empty());
-  v.HoverAux = segs[0].Row;
+  m.HoverAux = segs[0].Row;
   std::size_t same = 0;
-  for (const auto& s : segs) same += s.Row == v.HoverAux && (s.Kind == 0 || s.Kind == 2);
+  for (const auto& s : segs) same += s.Row == m.HoverAux && (s.Kind == 0 || s.Kind == 2);
   for (const auto& [colour, style] : {std::pair{gfx::clRed, gfx::psSolid}, std::pair{kRefLineColour, gfx::psDot}}) {
     c.Clear();
     DrawSameLine(c, m, v, colour);
@@ -487,7 +487,7 @@ TEST_F(PlanPainting, PicturesOfTheFloorInModesZeroOneAndTwoWithBothRulers) {
     for (auto& r : m.MembersOf(2)) r.ColourMark = 0;
     member(k.picked).ColourMark = kMarkPicked;
     member("G2").ColourMark = kMarkGrouped;
-    v.SimilarList = {{21, index("G2")}, {300, index("W2")}};
+    m.SimilarList = {{21, index("G2")}, {300, index("W2")}};
     gfx::TBitmap box(W, H), xr(W, R), yr(R, H);
     box.Canvas().Brush.Color = kComplexBackColour;
     box.Canvas().FillRect(gfx::Rect(0, 0, W, H));

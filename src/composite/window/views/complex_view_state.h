@@ -6,7 +6,9 @@
 // thickening being entered and the one being drawn, the similar members
 // labelled on the plan, and the hooks through which later editing code adds
 // its drawing to the plan. The window keeps one beside its TComplexModel and
-// copies its controls' states in before it paints.
+// copies its controls' states in before it paints. The lists the views share
+// with the section model (SimilarList, PlanCursorMarks, HoverAux) are the
+// model's.
 //
 // Drawing never shows a message box: a routine that meets a bad index notes
 // the message here, and the window shows the notes once after the paint
@@ -32,14 +34,6 @@ inline constexpr platform::gfx::TColor kRefLineColour = 0x00808080;       // ref
 inline constexpr platform::gfx::TColor kInnerGirderColour = 0x00B9FFFF;   // inner girders of a frame
 inline constexpr platform::gfx::TColor kNewMashiColour = 0x00008000;      // a new thickening record
 
-// One member labelled as similar to the hovered one: the match code (1 same
-// name, 20 same height, 300 same line, added up) and its index in the
-// current floor's members.
-struct TSimilarEntry {
-  std::int32_t MatchCode = 0;
-  std::int32_t MemberIndex = 0;
-};
-
 struct TComplexViewState {
   // --- Plan frame ----------------------------------------------------------
   float PlanMinX = 0, PlanMaxX = 0, PlanMinY = 0, PlanMaxY = 0;
@@ -60,7 +54,6 @@ struct TComplexViewState {
   // --- Mode and hover state ------------------------------------------------
   std::int32_t EditStage = 0;
   bool HoverShown = false;
-  std::int32_t HoverAux = kNoIndex;      // line id of the hovered member's line
   float HoverSlabLevel = kNotSet;        // level of the hovered slab label; 9999 none yet
   bool MashiFacesShown = false;
 
@@ -88,15 +81,10 @@ struct TComplexViewState {
   float ViewCursorX = 0, ViewCursorY = 0;    // the snapped mouse position, metres
   float PreviewPosX = 0, PreviewPosY = 0;    // placement point of the preview last drawn
   std::int32_t SlitPosCode = 0;              // position code of the slit being drawn
-  // Pixel of the dot last drawn on the plan (PlanCursorMarks); none at first.
-  bool PlanCursorShown = false;
-  std::int32_t PlanCursorX = 0, PlanCursorY = 0;
 
   // --- Thickenings ------------------------------------------------------------
   TMashiconRec WorkMashi{};  // the one being entered
   TMashiconRec DrawMashi{};  // the one DrawMashiOnPlan draws
-
-  std::vector<TSimilarEntry> SimilarList;
 
   // --- Drawing that later editing code adds to the plan ------------------------
   // Labels of the floor's openings (mode 2) and slits (mode 3).

@@ -132,12 +132,10 @@ void ShowElevationPosOnPlan(gfx::TCanvas& plan, TComplexModel& m, TComplexViewSt
   plan.Brush.Color = gfx::clAqua;
   plan.Brush.Style = gfx::bsSolid;
   const auto disc = [&plan](int x, int y) { plan.Pie(x - 2, y - 2, x + 3, y + 3, x + 3, y, x + 3, y); };
-  if (v.PlanCursorShown) disc(v.PlanCursorX, v.PlanCursorY);
+  for (const TPlanCursorMark& old : m.PlanCursorMarks) disc(old.X, old.Y);
   const TPlanTransform t = v.Plan();
-  v.PlanCursorX = t.ToPixelX(p.x);
-  v.PlanCursorY = t.ToPixelY(p.y);
-  v.PlanCursorShown = true;
-  disc(v.PlanCursorX, v.PlanCursorY);
+  m.PlanCursorMarks = {TPlanCursorMark{t.ToPixelX(p.x), t.ToPixelY(p.y)}};
+  disc(m.PlanCursorMarks[0].X, m.PlanCursorMarks[0].Y);
   plan.Pen.Mode = gfx::pmCopy;
 }
 

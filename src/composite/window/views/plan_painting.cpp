@@ -263,18 +263,18 @@ void DrawPlanMember(gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& 
 void ShowAuDirected(gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& v) {
   const auto& members = m.MembersOf(m.CurFloor);
   const TPlanTransform t = v.Plan();
-  for (const TSimilarEntry& e : v.SimilarList) {
-    if (e.MemberIndex < 0 || static_cast<std::size_t>(e.MemberIndex) >= members.size()) {
+  for (const TSimilarRec& e : m.SimilarList) {
+    if (e.Member < 0 || static_cast<std::size_t>(e.Member) >= members.size()) {
       v.NotePaintMessage(kSimilarIndexMessage);
       return;
     }
-    const TComplexRec& r = members[static_cast<std::size_t>(e.MemberIndex)];
+    const TComplexRec& r = members[static_cast<std::size_t>(e.Member)];
     const gfx::TPoint anchor = Pixel(t, r.CentreX, r.CentreY);
     c.Brush.Color = gfx::clWhite;
     c.Brush.Style = gfx::bsSolid;
     c.Pen.Mode = gfx::pmCopy;
     SetLabelFont(c);
-    const std::string code = std::to_string(e.MatchCode);
+    const std::string code = std::to_string(e.Code);
     if (v.N4Checked) {
       if (code.find('1') != std::string::npos) c.Brush.Color = gfx::clLime;
       const std::string text = " " + r.Name.str() + " ";
@@ -353,7 +353,7 @@ void DrawSameLine(gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& v,
   c.Brush.Color = kComplexBackColour;
   c.Brush.Style = gfx::bsSolid;
   for (const TComplexGLRec& r : m.SegmentsOf(m.CurFloor)) {
-    if (r.Row == v.HoverAux) DrawReferenceLine(c, m, v, r);
+    if (r.Row == m.HoverAux) DrawReferenceLine(c, m, v, r);
   }
 }
 

@@ -42,7 +42,7 @@ void DrawPlanGrid(platform::gfx::TCanvas& c, const TComplexModel& m, TComplexVie
 // Nothing when the index is outside the floor's members.
 void DrawPlanMember(platform::gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& v, std::int32_t floor,
                     std::int32_t index);
-// Name and level labels of the members of SimilarList.
+// Name and level labels of the members of the model's SimilarList.
 void ShowAuDirected(platform::gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& v);
 // Labels of slabs (N11) and mat slabs (N13).
 void DrawPlanSlabLabels(platform::gfx::TCanvas& c, const TComplexModel& m, const TComplexViewState& v);
@@ -50,7 +50,8 @@ void DrawPlanSlabLabels(platform::gfx::TCanvas& c, const TComplexModel& m, const
 void DrawFloorMashi(platform::gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v);
 // The thickening held in DrawMashi (its first outline).
 void DrawMashiOnPlan(platform::gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v);
-// Every reference line whose line id is HoverAux, in `colour` (dotted when grey).
+// Every reference line whose line id is the model's HoverAux, in `colour`
+// (dotted when grey).
 void DrawSameLine(platform::gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& v,
                   platform::gfx::TColor colour);
 // Every node in the selection colours.
