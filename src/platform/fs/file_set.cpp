@@ -134,16 +134,21 @@ std::optional<std::vector<JournalLine>> ParseJournal(const std::string& text) {
 
 // Puts every new file of the journal over its target and deletes the removed
 // ones, then drops the journal. A new file that is gone was renamed already.
-int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines) {
-  for (const JournalLine& l : lines) {
+// When putting a file in place fails, *failedLine is its line.
+int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines, std::size_t* failedLine = nullptr) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const JournalLine& l = lines[i];
     const std::string target = In(osDir, l.name);
+    int e = 0;
     if (l.remove) {
-      if (int e = Unlink(target)) return e;
+      e = Unlink(target);
     } else {
       const std::string temp = In(osDir, std::string(kNewPrefix) + l.name);
-      if (Exists(temp)) {
-        if (int e = RenameOver(temp, target)) return e;
-      }
+      if (Exists(temp)) e = RenameOver(temp, target);
+    }
+    if (e) {
+      if (failedLine) *failedLine = i;
+      return e;
     }
   }
   if (int e = SyncFolder(osDir)) return e;
@@ -339,7 +344,9 @@ void FileSet::Commit() {
 
   // From here the new set stands; a failure leaves the journal for the next
   // open to finish.
-  if (int e = RollForward(osDir, lines)) Fail(firstPath, e);
+  std::size_t failedLine = lines.size();
+  if (int e = RollForward(osDir, lines, &failedLine))
+    Fail(failedLine < changes.size() ? changes[failedLine]->path : firstPath, e);
   entries_.clear();
 }
 

@@ -217,6 +217,24 @@ TEST_F(FileSetTest, AFailedWriteNamesTheFileAndTheCauseAndChangesNothing) {
       EXPECT_EQ(SnapshotFolder(dir.path()), OldState()) << c.cause << " at " << point;
     }
   }
+  // A rename that fails once the journal stands (point 12: ten points up to
+  // the journal's folder flush, then "LST.vrn" is in place) names its own
+  // file; the next open finishes the set.
+  {
+    TempFolder dir;
+    WriteOldSet(dir.path());
+    fs::ResetFaultPoints();
+    fs::ArmFaultError(12, EACCES);
+    try {
+      CommitNewSet(dir.path());
+      ADD_FAILURE() << "no error";
+    } catch (const fs::RecordFileError& e) {
+      EXPECT_EQ(std::string(e.what()), "ファイル「New.vrn」を書き込めません。\r\r原因：アクセス権がありません");
+    }
+    fs::ResetFaultPoints();
+    ASSERT_TRUE(fs::RecoverFileSets(dir.path()));
+    EXPECT_EQ(SnapshotFolder(dir.path()), NewState());
+  }
   EXPECT_EQ(fs::WriteFailureCause(0), "");
   EXPECT_EQ(fs::WriteFailureCause(EIO), "原因：システムエラー 5");
 }
