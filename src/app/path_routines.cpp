@@ -1,6 +1,7 @@
 #include "app/path_routines.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -147,6 +148,18 @@ bool Reg_DeleteKey(std::string_view path) {
     return true;
   }
   return platform::registry::DeleteKey(path);
+}
+
+std::string MostRecentExistingProject(const std::string& fallback) {
+  std::string result = fallback;
+  int n = std::atoi(Str_NumOnly(RegReadString("\\VornMenu\\HistoryFile\\Count")).c_str());
+  // The list never holds more than 32 entries; a larger count was not written by us.
+  if (n > 32) n = 32;
+  for (int i = n; i >= 0; --i) {
+    std::string h = RegReadString("\\VornMenu\\HistoryFile\\H" + std::to_string(i));
+    if (!h.empty() && platform::fs::DirectoryExists(h)) result = h;
+  }
+  return result;
 }
 
 void RunProgram(std::string_view commandLine) {

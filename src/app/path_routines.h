@@ -29,6 +29,11 @@ bool RegWriteString(std::string_view path, std::string_view text);
 // a path ending in "\", otherwise the subkey named after the last "\".
 bool Reg_DeleteKey(std::string_view path);
 
+// The most recent project of the recent-projects list (registry key
+// "\VornMenu\HistoryFile": "Count" and "H0" … "H" + Count, H0 the most
+// recent) whose folder still exists; `fallback` when there is none.
+std::string MostRecentExistingProject(const std::string& fallback);
+
 // Starts the program named before the first blank, in its own folder, with
 // the rest of the line as its arguments (split at blanks, double quotes
 // group); no shell is involved, nothing waits and a failed start is ignored.

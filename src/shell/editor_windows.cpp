@@ -19,6 +19,7 @@
 #include "calc/members/member_drivers.h"
 #include "calc/window/calc_menu_window.h"
 #include "calc/window/calc_menu_windows.h"
+#include "results/combined/all_print_form.h"
 #include "results/window/available_window.h"
 #include "results/window/calc_memo_window.h"
 #include "results/window/check_list_window.h"
@@ -113,6 +114,11 @@ void InstallEditorWindows() {
   });
   Install(e.CalcMenu, [](ui::TForm* owner, const std::string&) {
     TCalcMenu form(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);
+    form.ShowModal();
+  });
+  Install(e.AllPrint, [](ui::TForm* owner, const std::string& caption) {
+    Tfm_All_Print_Form form(owner, {SecondMenu->LastFolder, SecondMenu->ProjectNameFile});
+    form.SetCaption(caption);
     form.ShowModal();
   });
   InstallCalcMenuWindows();

@@ -61,18 +61,6 @@ void RepaintMainWindow() {
 
 }  // namespace
 
-std::string MostRecentExistingProject(const std::string& fallback) {
-  std::string result = fallback;
-  int n = std::atoi(Str_NumOnly(RegReadString("\\VornMenu\\HistoryFile\\Count")).c_str());
-  // The list never holds more than 32 entries; a larger count was not written by us.
-  if (n > 32) n = 32;
-  for (int i = n; i >= 0; --i) {
-    std::string h = RegReadString("\\VornMenu\\HistoryFile\\H" + std::to_string(i));
-    if (!h.empty() && pfs::DirectoryExists(h)) result = h;
-  }
-  return result;
-}
-
 TFileForm::TFileForm(ProjectFolderFields& menu, THistoryMenu* history, ui::TForm* owner)
     : ui::TForm("FileForm", owner),
       pc_FileForm(this),

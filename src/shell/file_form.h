@@ -25,10 +25,6 @@ extern std::string SaveSelFolder;
 extern std::string SaveAsSelFolder;
 extern std::string DeleteSelFolder;
 
-// The most recent project of the recent-projects list whose folder still
-// exists, read from the registry; `fallback` when there is none.
-std::string MostRecentExistingProject(const std::string& fallback);
-
 class TFileForm : public platform::ui::TForm {
  public:
   // `menu` are the main window's folder fields; `history` receives the

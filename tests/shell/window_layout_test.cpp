@@ -79,6 +79,7 @@ TEST_F(WindowLayout, MainWindowAndItsDialogs) {
   driver.Answer(ui::mrYes, "データを保存せずに他の物件を読み込みます。");
   CheckModal("FileForm", [&] { driver.ClickMenu(menu->mn_Smn_102); });
   CheckModal("Tougouform", [&] { driver.ClickMenu(menu->mn_Smn_211); });
+  CheckModal("fm_All_Print_Form", [&] { driver.ClickMenu(menu->mn_Smn_311); });
 
   // 物件複写 has no menu item that reaches it: checked on its own.
   TDataCopy_Form copy(*menu);

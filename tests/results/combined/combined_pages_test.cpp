@@ -6,7 +6,7 @@
 
 #include "../page_probe.h"
 #include "app/program_tables.h"
-#include "combined_fixture.h"
+#include "fixtures/combined_projects.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combined_fixture.h"
+#include "fixtures/combined_projects.h"
 #include "fixtures/calc_globals_reset.h"
 #include "platform/fs/files.h"
 #include "results/pages/report_printer.h"
