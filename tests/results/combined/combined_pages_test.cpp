@@ -303,8 +303,9 @@ TEST_F(CombinedPages, SummaryLumpsFromTheNinthBarRowAndTheFourthWeldItem) {
         {g.Edge(32), g.Y(1), c.fourthWeld},
         {g.X(32), g.Y(2), c.fourthValue},
     });
-    // The heading reads kg for a project in kg.
+    // The headings read kg for a project in kg.
     EXPECT_EQ(TextAt(d, g.Edge(16), g.Y(0)), "鉄 　 　 筋　(Kg)");
+    EXPECT_EQ(TextAt(*printer.Documents[2].Device, 15, kRebar.Y(17)), "鉄筋計(Kg)");
   }
 }
 
