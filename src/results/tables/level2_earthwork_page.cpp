@@ -22,7 +22,11 @@ void Prt230_Draw(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight, 
   TTblSheet s(canvas, viewWidth, viewHeight, options, kColumns, kRows, TblPens(penMode, kThick));
   s.Header(pageNo, 23, 32, 34, t.Title, 23);
   auto members = [&](double top) { TblDrawMemberColumns(s, top, t, false); };
-  TblDrawEarthBlock<kLvl2Rows>(s, t, {4, 1, 4, 3}, "タイプ別計", t.GroupLabel, members);
+  TTblEarthLayout layout;
+  layout.Place = {4, 1, 4, 3};
+  layout.TotalLabel = "タイプ別計";
+  layout.Note = TblNoteText(t.GroupLabel);
+  TblDrawEarthBlock<kLvl2Rows>(s, t, layout, members);
   s.Down(1, 1, 3 + kLvl2Rows, s.Thick());
   s.Down(3, 1, 4 + kLvl2Rows, s.Thick());
   s.Restore();

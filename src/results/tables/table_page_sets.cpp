@@ -5,6 +5,7 @@
 #include "results/tables/level2_earthwork_page.h"
 #include "results/tables/level2_rebar_page.h"
 #include "results/tables/level2_totals_page.h"
+#include "results/tables/level3_pages.h"
 
 namespace vorn {
 
@@ -31,6 +32,12 @@ int Lvl2_PrintPages(TTblPageJob& job, const TLvl2PageData& data) {
   return PrintOne<TPrt210TextRec>(job, data, Prt210_Format, Prt210_Draw) +
          PrintOne<TPrt220TextRec>(job, data, Prt220_Format, Prt220_Draw) +
          PrintOne<TPrt230TextRec>(job, data, Prt230_Format, Prt230_Draw);
+}
+
+int Lvl3_PrintPages(TTblPageJob& job, const TLvl3PageData& data) {
+  return PrintOne<TPrt310TextRec>(job, data, Prt310_Format, Prt310_Draw) +
+         PrintOne<TPrt320TextRec>(job, data, Prt320_Format, Prt320_Draw) +
+         PrintOne<TPrt330TextRec>(job, data, Prt330_Format, Prt330_Draw);
 }
 
 }  // namespace vorn

@@ -1,7 +1,8 @@
 #pragma once
 // The pages one page-data record of a level prints, in their order, each by
 // the two steps of table_page_job.h with pen mode 1: level 2 the totals, the
-// rebar and pressure-weld and the earthwork page.
+// rebar and pressure-weld and the earthwork page; level 3 the same three
+// pages of its own.
 
 #include "results/tables/level_page_data.h"
 #include "results/tables/table_page_job.h"
@@ -10,5 +11,6 @@ namespace vorn {
 
 // The number of pages drawn.
 int Lvl2_PrintPages(TTblPageJob& job, const TLvl2PageData& data);
+int Lvl3_PrintPages(TTblPageJob& job, const TLvl3PageData& data);
 
 }  // namespace vorn
