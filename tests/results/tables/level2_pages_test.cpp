@@ -249,19 +249,8 @@ TEST(Level2PageTexts, FlaggedBarsAndWeldsPackFromTheLeft) {
 
 class Level2Pages : public test::TablePagesTest {
  protected:
-  // Every level-2 record of the order, each printed by its page set; the
-  // pages drawn per record.
   std::vector<int> PrintAll(TRecordingReportDevice& device, const char* index = kIndex1) {
-    OpenLevel(2, index);
-    TTblPageJob job{device, options, nullptr};
-    auto data = std::make_unique<TLvl2PageData>();
-    std::vector<int> pages;
-    for (bool first = true;; first = false) {
-      Lvl2_PageData(source, first, *data);
-      if (data->EndFlag == 1) break;
-      pages.push_back(Lvl2_PrintPages(job, *data));
-    }
-    return pages;
+    return PrintLevel<TLvl2PageData>(device, 2, index, Lvl2_PageData, Lvl2_PrintPages);
   }
 };
 

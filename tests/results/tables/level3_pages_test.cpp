@@ -25,18 +25,8 @@ TTblAmount A(double v) { return TTblAmount::FromDouble(v); }
 
 class Level3Pages : public test::TablePagesTest {
  protected:
-  // Every level-3 record of the order, each printed by its page set; the pages drawn per record.
   std::vector<int> PrintAll(TRecordingReportDevice& device, const char* index) {
-    OpenLevel(3, index);
-    TTblPageJob job{device, options, nullptr};
-    auto data = std::make_unique<TLvl3PageData>();
-    std::vector<int> pages;
-    for (bool first = true;; first = false) {
-      Lvl3_PageData(source, first, *data);
-      if (data->EndFlag == 1) break;
-      pages.push_back(Lvl3_PrintPages(job, *data));
-    }
-    return pages;
+    return PrintLevel<TLvl3PageData>(device, 3, index, Lvl3_PageData, Lvl3_PrintPages);
   }
 };
 

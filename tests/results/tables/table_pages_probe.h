@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "results/pages/report_device.h"
 #include "results/tables/level_loaders.h"
 #include "results/tables/table_page_job.h"
+#include "results/tables/table_page_sets.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -137,6 +139,21 @@ class TablePagesTest : public ::testing::Test {
     t.SetIndexName(index);
     if (level == 4) t.SetRange({4, 99999, 0, 0, 0}, {4, 99999, 9999, 9999, 9999});
     else t.SetRange({level, 0, 0, 0, 0}, {level, 9999, 9999, 9999, 9999});
+  }
+  // Every record of the level in the order, each printed by its page set; the pages drawn per record.
+  template <class Data>
+  std::vector<int> PrintLevel(TRecordingReportDevice& device, int level, const char* index,
+                              void (*load)(TLevelSource&, bool, Data&), int (*print)(TTblPageJob&, const Data&)) {
+    OpenLevel(level, index);
+    TTblPageJob job{device, options, nullptr};
+    auto data = std::make_unique<Data>();
+    std::vector<int> pages;
+    for (bool first = true;; first = false) {
+      load(source, first, *data);
+      if (data->EndFlag == 1) break;
+      pages.push_back(print(job, *data));
+    }
+    return pages;
   }
 };
 
