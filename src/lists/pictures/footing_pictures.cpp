@@ -51,7 +51,7 @@ TFootingPic FootingPic_Setup(const TFootingLstRec& f) {
 }
 
 void FootingPic_Paint2(const TFootingPic& v, gfx::TCanvas& c, int width, int height, gfx::TColor background) {
-  BeginPicture(c, background);
+  BeginPicture(c, width, height, background);
   const TPicFrame fr = FitPicFrame(width, height, v.PicX, v.PicY, 100);
   const i64 L = Round(fr.cx - fr.Px(v.PicX) / 2);
   const i64 R = Round(fr.cx + fr.Px(v.PicX) / 2);
@@ -102,7 +102,7 @@ void FootingPic_Paint2(const TFootingPic& v, gfx::TCanvas& c, int width, int hei
 }
 
 void FootingPic_Paint3(const TFootingPic& v, gfx::TCanvas& c, int width, int height, gfx::TColor background) {
-  BeginPicture(c, background);
+  BeginPicture(c, width, height, background);
   const long double h1 = v.H1, h2 = v.H2, d = v.D;
   // Bottom-anchored unless the base bottom lies more than 0.2 m above S.L.
   // The limits compare in the sizes' own precision, so a typed 0.2 is 0.2.

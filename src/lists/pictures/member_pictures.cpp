@@ -16,13 +16,29 @@ void TMemberPictures::FootingPic_Paint3(gfx::TCanvas& c, int width, int height, 
   vorn::FootingPic_Paint3(Footing, c, width, height, background);
 }
 
-void TMemberPictures::ColumnPic_Setup(const TMemberLists&) {}
-void TMemberPictures::GirderPic_Setup(const TMemberLists&) {}
-void TMemberPictures::ColumnPic_Paint2(gfx::TCanvas&, int, int, gfx::TColor) {}
-void TMemberPictures::ColumnPic_Paint3(gfx::TCanvas&, int, int, gfx::TColor) {}
-void TMemberPictures::GirderPic_PaintA(gfx::TCanvas&, int, int, gfx::TColor) {}
-void TMemberPictures::GirderPic_PaintB(gfx::TCanvas&, int, int, gfx::TColor) {}
-void TMemberPictures::GirderPic_PaintC(gfx::TCanvas&, int, int, gfx::TColor) {}
+void TMemberPictures::ColumnPic_Setup(const TMemberLists& m) { Column = vorn::ColumnPic_Setup(m); }
+
+void TMemberPictures::ColumnPic_Paint2(gfx::TCanvas& c, int width, int height, gfx::TColor background) {
+  vorn::ColumnPic_Paint2(Column, c, width, height, background);
+}
+
+void TMemberPictures::ColumnPic_Paint3(gfx::TCanvas& c, int width, int height, gfx::TColor background) {
+  vorn::ColumnPic_Paint3(Column, c, width, height, background);
+}
+
+void TMemberPictures::GirderPic_Setup(const TMemberLists& m) { Girder = vorn::GirderPic_Setup(m); }
+
+void TMemberPictures::GirderPic_PaintA(gfx::TCanvas& c, int width, int height, gfx::TColor background) {
+  GirderPic_Paint(Girder, 0, c, width, height, background);
+}
+
+void TMemberPictures::GirderPic_PaintB(gfx::TCanvas& c, int width, int height, gfx::TColor background) {
+  GirderPic_Paint(Girder, 1, c, width, height, background);
+}
+
+void TMemberPictures::GirderPic_PaintC(gfx::TCanvas& c, int width, int height, gfx::TColor background) {
+  GirderPic_Paint(Girder, 2, c, width, height, background);
+}
 
 void TMemberPictures::VoidPic_Paint(gfx::TCanvas& c, int frameWidth, int frameHeight, gfx::TColor background,
                                     const TVoidLstRec& voids, const std::string& pitchText, std::int32_t n,

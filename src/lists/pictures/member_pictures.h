@@ -4,7 +4,9 @@
 // paint without a fresh set-up draws from them, as the girder's outer end
 // does on every page) and draws them on the canvas it is given.
 
+#include "lists/pictures/column_pictures.h"
 #include "lists/pictures/footing_pictures.h"
+#include "lists/pictures/girder_pictures.h"
 #include "lists/window/list_pictures.h"
 
 namespace vorn {
@@ -27,6 +29,8 @@ class TMemberPictures : public TListPictures {
 
   // The values of the last set-up of each family.
   TFootingPic Footing;
+  TColumnPic Column;
+  TGirderPic Girder;
 };
 
 // The program's pictures, with values from zero at start.

@@ -8,6 +8,15 @@ namespace vorn {
 
 namespace gfx = platform::gfx;
 
+long double PicScale(long double availA, long double extentA, long double availB, long double extentB) {
+  const bool a = extentA > 0;
+  const bool b = extentB > 0;
+  if (a && b) return std::min(availA / extentA, availB / extentB);
+  if (a) return availA / extentA;
+  if (b) return availB / extentB;
+  return 0;
+}
+
 TPicFrame FitPicFrame(int boxWidth, int boxHeight, long double extentWidth, long double extentHeight,
                       long double unit) {
   TPicFrame f;
@@ -16,25 +25,17 @@ TPicFrame FitPicFrame(int boxWidth, int boxHeight, long double extentWidth, long
   f.cx = f.W / 2 + 20;
   f.cy = f.H / 2 + 20;
   f.Unit = unit;
-  const bool horizontal = extentWidth > 0;
-  const bool vertical = extentHeight > 0;
-  const long double sx = horizontal ? f.W / (extentWidth * unit) : 0;
-  const long double sy = vertical ? f.H / (extentHeight * unit) : 0;
-  if (horizontal && vertical)
-    f.Scale = std::min(sx, sy);
-  else if (horizontal)
-    f.Scale = sx;
-  else if (vertical)
-    f.Scale = sy;
+  f.Scale = PicScale(f.W, extentWidth * unit, f.H, extentHeight * unit);
   return f;
 }
 
-void BeginPicture(gfx::TCanvas& c, gfx::TColor background) {
+void BeginPicture(gfx::TCanvas& c, int width, int height, gfx::TColor background) {
   SetPicPen(c, gfx::clBlack);
   c.Pen.Mode = gfx::pmCopy;
   c.Pen.Width = 1;
   c.Brush.Color = background;
   c.Brush.Style = gfx::bsSolid;
+  c.FillRect(gfx::Rect(0, 0, width, height));
   UseTextFont(c);
 }
 
@@ -46,6 +47,10 @@ void SetPicPen(gfx::TCanvas& c, gfx::TColor color, gfx::TPenStyle style) {
 void PicLine(gfx::TCanvas& c, int x0, int y0, int x1, int y1) {
   c.MoveTo(x0, y0);
   c.LineTo(x1, y1);
+}
+
+void PicOutline(gfx::TCanvas& c, int l, int t, int r, int b) {
+  c.Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
 }
 
 namespace {

@@ -24,6 +24,10 @@ struct TPicFrame {
   long double Px(long double metres) const { return metres * Unit * Scale; }
 };
 
+// The smaller of two scales avail / extent, leaving out one whose extent is
+// not above 0 (both out: 0).
+long double PicScale(long double availA, long double extentA, long double availB, long double extentB);
+
 // The smaller of W / (width x unit) and H / (height x unit); a candidate
 // whose extent is not above 0 is left out (both out: scale 0).
 TPicFrame FitPicFrame(int boxWidth, int boxHeight, long double extentWidth, long double extentHeight,
@@ -35,14 +39,17 @@ inline constexpr platform::gfx::TColor kPicMaroon = platform::gfx::RGB(128, 0, 0
 inline constexpr platform::gfx::TColor kPicGreen = platform::gfx::RGB(0, 128, 0);
 inline constexpr platform::gfx::TColor kPicTeal = platform::gfx::RGB(0, 128, 128);
 
-// What every paint starts from: a solid black pen, a solid brush of the box's
-// background (behind texts) and the text font of the horizontal texts
-// (cell height 11, default face).
-void BeginPicture(platform::gfx::TCanvas& c, platform::gfx::TColor background);
+// What every paint starts from: the box cleared to its background (a paint
+// drawn again over an older one leaves nothing of it), a solid black pen, a
+// solid brush of the background (behind texts) and the font of the
+// horizontal texts (cell height 11, default face).
+void BeginPicture(platform::gfx::TCanvas& c, int width, int height, platform::gfx::TColor background);
 void SetPicPen(platform::gfx::TCanvas& c, platform::gfx::TColor color,
                platform::gfx::TPenStyle style = platform::gfx::psSolid);
 
 void PicLine(platform::gfx::TCanvas& c, int x0, int y0, int x1, int y1);
+// The outline of the rectangle with corners (l, t) and (r, b), unfilled.
+void PicOutline(platform::gfx::TCanvas& c, int l, int t, int r, int b);
 
 // Texts that run up the page: height 12, escapement 900, default face. The
 // font stays on the canvas for the rest of the paint.

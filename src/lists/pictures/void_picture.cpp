@@ -88,7 +88,7 @@ TVoidBarGroups VoidBarGroups(const TVoidBarLine& line) {
 void VoidPic_Paint(gfx::TCanvas& c, int frameWidth, int frameHeight, gfx::TColor background,
                    const TVoidLstRec& voids, const std::string& pitchText, std::int32_t n, std::int32_t box, float w,
                    float g) {
-  BeginPicture(c, background);
+  BeginPicture(c, frameWidth, frameHeight, background);
   const long double cellMetres = static_cast<long double>(w) + g;
   const long double pitch = cellMetres * n;
   // A former of no depth is drawn 0.1 m deep, as the pictures' other zero sizes.

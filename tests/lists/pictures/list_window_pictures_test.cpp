@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "fixtures/program_tables_reset.h"
 #include "lists/pictures/member_pictures.h"
 #include "lists/pictures/picture_calls.h"
+#include "lists/pictures/column_pictures.h"
+#include "lists/pictures/girder_pictures.h"
 #include "lists/pictures/picture_drawing.h"
 #include "lists/pictures/void_picture.h"
 #include "lists/window/list_menu.h"
@@ -217,6 +220,119 @@ TEST_F(ListWindowPicturesTest, VoidSheetDrawsEachBlockInItsBox) {
   Screenshot("list_pictures_void.png");
   SaveBox(*form->pbVoid[1], "list_pictures_void_box1.png");
   SaveBox(*form->pbVoid[5], "list_pictures_void_box5.png");
+}
+
+// The column page: a 600 x 600 column with 12 bars, then one with an arched
+// top; the pedestal page shows its foot section and leaves the head empty.
+TEST_F(ListWindowPicturesTest, ColumnAndPedestalPages) {
+  Bukken.Kaisu1 = 1;
+  TColumnLstRec rect{};
+  rect.Name = "C1";
+  rect.Shape = 1;
+  rect.SizeX = rect.SizeY = 0.6f;
+  rect.MainBarA = test::CountRow(2, 12);
+  rect.CHoopOuterBar = test::CountRow(1, 1);
+  TColumnLstRec arched = rect;
+  arched.Name = "C2";
+  arched.Shape = 3;
+  arched.SizeX = 0.8f;
+  arched.SizeY = 0.4f;
+  arched.SizeZ = 0.4f;
+  THoopLstRec hoops{};
+  hoops.Lines[0] = {1, 100, 0, {}, 1, 3, 2, 0, 0, 0, 0};
+  hoops.Lines[2] = {1, 100, 0, {}, 1, 2, 2, 0, 0, 0, 0};
+  files.BasementCount = 1;
+  files.ColumnLists[2] = {rect, arched};
+  files.ColumnHoopLists[2] = {hoops, hoops};
+  files.ColumnAddLists[2].resize(2);
+  files.SaveMemberLists(kListColumn);
+  Open(kListColumn);
+  ShowEntry(0);
+  EXPECT_EQ(form->PictureStale, 0);
+  // The foot section's bars where the section routine puts them on this box.
+  ui::TPaintBox& foot = form->pbPic2;
+  gfx::TRecordingCanvas rec;
+  ColumnPic_Paint2(ColumnPic_Setup(form->Lists), rec, foot.Width(), foot.Height(), foot.Color());
+  const std::vector<gfx::TPoint> bars = test::Circles(test::Take(rec));
+  ASSERT_EQ(bars.size(), 12u);
+  for (const gfx::TPoint& p : bars) EXPECT_EQ(foot.ShownPixel(p.X - 3, p.Y), gfx::clBlack) << p.X << "," << p.Y;
+  Screenshot("list_pictures_column_rectangle.png");
+  ShowEntry(1);
+  EXPECT_EQ(pictures.Column.Kind, 3);
+  Screenshot("list_pictures_column_arched.png");
+
+  form->pcListControl.SetActivePageIndex(kListPedestal - 1);
+  form->pcListControl.OnChange(&form->pcListControl);
+  driver.ProcessEvents();
+  ShowEntry(0);
+  EXPECT_TRUE(pictures.Column.Pedestal);
+  ui::TPaintBox& head = form->pbPic3;
+  const gfx::TColor ground = gfx::ColorToRGB(head.Color());
+  for (int y = 0; y < head.Height(); y += 3)
+    for (int x = 0; x < head.Width(); x += 3) ASSERT_EQ(head.ShownPixel(x, y), ground) << x << "," << y;
+  Screenshot("list_pictures_pedestal.png");
+}
+
+// A foundation girder on floor 1 with its strip footing. The footing comes
+// from the saved list: entries registered but not saved, and a changed count
+// table in memory, stay as the editor holds them.
+TEST_F(ListWindowPicturesTest, GirderPageWithTheStripFootingOfTheSavedList) {
+  TFootingLstRec f1{};
+  f1.Name = "F1";
+  f1.SizeX = 1.2f;
+  f1.H1 = 0.3f;
+  f1.H2 = 0.2f;
+  files.FootingList = {f1};
+  files.SaveMemberLists(kListFooting);
+  TGirderLstRec g{};
+  g.Name = "FG1";
+  g.WidthA = g.WidthB = g.WidthC = g.StpWidthA = g.StpWidthB = g.StpWidthC = 0.4f;
+  g.DepthA = g.DepthC = g.StpHeightA = g.StpHeightC = 1.0f;
+  g.DepthB = g.StpHeightB = 0.8f;
+  g.TopLevel = -0.1f;
+  g.TopBarA = g.TopBarB = g.TopBarC = test::CountRow(3, 4);
+  g.BottomBarA = g.BottomBarB = g.BottomBarC = test::CountRow(3, 4, 2, 2);
+  g.WebBar = test::CountRow(1, 4);
+  g.StpBarA = g.StpBarB = g.StpBarC = test::CountRow(1, 200);
+  g.SubStpBarB = test::CountRow(1, 200);
+  g.SubStpBarB.Times = 2;
+  files.GirderLists[1] = {g};
+  TNunoLstRec nuno{};
+  nuno.StripFootingName = "F1";
+  files.NunoLists[1] = {nuno};
+  files.SaveMemberLists(kListGirder);
+  Open(kListGirder);
+  ASSERT_EQ(form->Lists.CurFloor, 1);
+  ShowEntry(0);
+  EXPECT_TRUE(pictures.Girder.Footing);
+  EXPECT_FLOAT_EQ(pictures.Girder.FootWidth, 1.2f);
+  Screenshot("list_pictures_girder.png");
+
+  // Unsaved in the editor: a registered second girder, another F1 and a
+  // count table that no longer matches the files.
+  TMemberLists& lists = form->Lists;
+  TGirderLstRec g2 = g;
+  g2.Name = "FG2";
+  lists.GirderLists[1].push_back(g2);
+  lists.NunoLists[1].push_back(nuno);
+  lists.FootingList[0].SizeX = 2.0f;
+  lists.ListCounts.Counts[kCountFooting] = 7;
+  lists.ListCounts.Counts[kCountGirderBase + 1] = 2;
+  const TSecNumLstFile counts = lists.ListCounts;
+  pictures.calls.clear();
+  form->RedrawPictures(true);
+  driver.ProcessEvents();
+  EXPECT_EQ(form->PictureStale, 0);
+  EXPECT_EQ(std::memcmp(&lists.ListCounts, &counts, sizeof counts), 0);
+  EXPECT_EQ(form->ListKind, kListGirder);
+  ASSERT_EQ(lists.GirderLists[1].size(), 2u);
+  ASSERT_EQ(lists.FootingList.size(), 1u);
+  EXPECT_FLOAT_EQ(lists.FootingList[0].SizeX, 2.0f);
+  // The footing the saved file names.
+  EXPECT_FLOAT_EQ(pictures.Girder.FootWidth, 1.2f);
+  TFootingLstRec saved{};
+  ASSERT_TRUE(FindSavedStripFooting(dir.path(), "F1", saved));
+  EXPECT_FLOAT_EQ(saved.SizeX, 1.2f);
 }
 
 }  // namespace

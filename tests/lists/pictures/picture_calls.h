@@ -105,6 +105,16 @@ inline std::vector<TDot> Dots(const TDrawing& c) {
   return out;
 }
 
+// Centres of the bar circles (arcs of radius 3 closing on themselves).
+inline std::vector<platform::gfx::TPoint> Circles(const TDrawing& c) {
+  std::vector<platform::gfx::TPoint> out;
+  for (const auto& call : c.CallsNamed("Arc")) {
+    const auto& a = call.Args;
+    if (a[2] - a[0] == 6 && a[3] - a[1] == 6) out.push_back({a[0] + 3, a[1] + 3});
+  }
+  return out;
+}
+
 inline std::vector<std::vector<int>> ArgsOf(const TDrawing& c, const std::string& name) {
   std::vector<std::vector<int>> out;
   for (const auto& call : c.CallsNamed(name)) out.push_back(call.Args);
