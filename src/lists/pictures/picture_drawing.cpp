@@ -59,7 +59,8 @@ void UsePictureFont(gfx::TCanvas& c, int height, int escapement) {
   gfx::TLogFont lf;
   lf.lfHeight = height;
   lf.lfEscapement = escapement;
-  lf.lfCharSet = 0;  // every field but height and escapement zero
+  lf.lfCharSet = 0;  // every field but height, escapement and face zero
+  lf.lfFaceName = gfx::TFont().Name;  // the face of the list window's boxes
   c.Font.Assign(lf);
   c.Font.Color = gfx::clBlack;
 }

@@ -42,7 +42,7 @@ inline constexpr platform::gfx::TColor kPicTeal = platform::gfx::RGB(0, 128, 128
 // What every paint starts from: the box cleared to its background (a paint
 // drawn again over an older one leaves nothing of it), a solid black pen, a
 // solid brush of the background (behind texts) and the font of the
-// horizontal texts (cell height 11, default face).
+// horizontal texts (cell height 11, the boxes' face).
 void BeginPicture(platform::gfx::TCanvas& c, int width, int height, platform::gfx::TColor background);
 void SetPicPen(platform::gfx::TCanvas& c, platform::gfx::TColor color,
                platform::gfx::TPenStyle style = platform::gfx::psSolid);
@@ -51,8 +51,8 @@ void PicLine(platform::gfx::TCanvas& c, int x0, int y0, int x1, int y1);
 // The outline of the rectangle with corners (l, t) and (r, b), unfilled.
 void PicOutline(platform::gfx::TCanvas& c, int l, int t, int r, int b);
 
-// Texts that run up the page: height 12, escapement 900, default face. The
-// font stays on the canvas for the rest of the paint.
+// Texts that run up the page: height 12, escapement 900, the boxes' face.
+// The font stays on the canvas for the rest of the paint.
 void UseRotatedFont(platform::gfx::TCanvas& c);
 // The same description upright (escapement 0).
 void UseUprightFont(platform::gfx::TCanvas& c);
