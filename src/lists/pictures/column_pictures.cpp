@@ -22,7 +22,8 @@ int I(i64 v) { return static_cast<int>(v); }
 i64 Half(long double v) { return Round(v) / 2; }
 
 float Mm(float metres, float whenZero) {
-  return metres == 0 ? whenZero : static_cast<float>(static_cast<long double>(metres) * 1000);
+  const float m = PicSize(metres);
+  return m == 0 ? whenZero : static_cast<float>(static_cast<long double>(m) * 1000);
 }
 
 // The legs of a pair of hoop lines: those with a bar and a value count.
@@ -341,9 +342,9 @@ TColumnPic ColumnPic_Setup(const TMemberLists& m) {
     v.X = Mm(rec.SizeX, 100);
     v.Y = Mm(rec.SizeY, 10);
     v.Z = Mm(rec.SizeZ, 1);
-    v.HX = static_cast<float>(static_cast<long double>(rec.HoopX) * 1000);
-    v.HY = static_cast<float>(static_cast<long double>(rec.HoopY) * 1000);
-    v.Dia = static_cast<float>(static_cast<long double>(rec.SizeX) * 1000);
+    v.HX = Mm(rec.HoopX, 0);
+    v.HY = Mm(rec.HoopY, 0);
+    v.Dia = Mm(rec.SizeX, 0);
     v.nA = ColumnRowBars(rec.MainBarA) + ColumnRowBars(add.MainBarC) + ColumnRowBars(add.MainBarD);
     v.nB = ColumnRowBars(rec.MainBarB);
     v.Foot.Extra = ColumnRowBars(rec.FootBar);

@@ -37,13 +37,13 @@ int I(i64 v) { return static_cast<int>(v); }
 
 TFootingPic FootingPic_Setup(const TFootingLstRec& f) {
   TFootingPic v;
-  v.PicX = OrTenth(f.SizeX);
-  v.PicY = OrTenth(f.SizeY);
-  v.H1 = OrTenth(f.H1);
-  v.H2 = f.H2;
-  v.D = f.H3 * -1.0f;
-  v.nHB = PicBarCount(f.BaseBarX, f.SizeY);
-  v.nVB = PicBarCount(f.BaseBarY, f.SizeX);
+  v.PicX = OrTenth(PicSize(f.SizeX));
+  v.PicY = OrTenth(PicSize(f.SizeY));
+  v.H1 = OrTenth(PicSize(f.H1));
+  v.H2 = PicSize(f.H2);
+  v.D = PicSize(f.H3) * -1.0f;
+  v.nHB = PicBarCount(f.BaseBarX, PicSize(f.SizeY));
+  v.nVB = PicBarCount(f.BaseBarY, PicSize(f.SizeX));
   v.nHH = PicBarCount(f.SkirtBarX, v.PicY);
   v.nVH = PicBarCount(f.SkirtBarY, v.PicX);
   v.nHoop = PicBarCount(f.HoopBar, v.PicX);

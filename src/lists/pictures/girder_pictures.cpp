@@ -16,7 +16,10 @@ using i64 = std::int64_t;
 
 int I(i64 v) { return static_cast<int>(v); }
 
-float OrTenth(float v) { return v == 0 ? 0.1f : v; }
+float OrTenth(float v) {
+  v = PicSize(v);
+  return v == 0 ? 0.1f : v;
+}
 
 TGirderPicPosition PositionOf(float w, float d, float sw, float sh, const TLstBarRow& top, const TLstBarRow& bottom,
                               const TLstBarRow& sub, const TLstBarRow& stp) {
@@ -66,6 +69,7 @@ void WebBars(const TSection& f, const TLstBarRow& web) {
   gfx::TCanvas& c = f.c;
   const i64 values = static_cast<i64>(web.Value1) + web.Value2;
   const i64 pairs = values / 2;
+  if (pairs < 1) return;  // (a damaged negative second value would leave the step's divisor 0)
   const i64 sv = Trunc(static_cast<long double>(f.sB - f.sT - 6) / ((values + 2) / 2));
   auto pair = [&](i64 y, bool lowest) {
     SetPicPen(c, kPicMaroon);
@@ -128,9 +132,9 @@ TGirderPic GirderPic_Setup(const TMemberLists& m) {
   TFootingLstRec footing{};
   if (m.CurFloor == 1 && FindSavedStripFooting(m.WorkDir, m.NunoBuf.StripFootingName.str(), footing)) {
     v.Footing = true;
-    v.FootWidth = footing.SizeX;
-    v.FootH1 = footing.H1;
-    v.FootH2 = footing.H2;
+    v.FootWidth = PicSize(footing.SizeX);
+    v.FootH1 = PicSize(footing.H1);
+    v.FootH2 = PicSize(footing.H2);
   }
   const TGirderLstRec& g = m.GirderBuf;
   v.Pos[0] = PositionOf(g.WidthA, g.DepthA, g.StpWidthA, g.StpHeightA, g.TopBarA, g.BottomBarA, g.SubStpBarA,
@@ -139,7 +143,7 @@ TGirderPic GirderPic_Setup(const TMemberLists& m) {
                         g.StpBarB);
   v.Pos[2] = PositionOf(g.WidthC, g.DepthC, g.StpWidthC, g.StpHeightC, g.TopBarC, g.BottomBarC, g.SubStpBarC,
                         g.StpBarC);
-  v.Top = g.TopLevel;
+  v.Top = PicSize(g.TopLevel);
   v.WebBar = g.WebBar;
   return v;
 }

@@ -1,6 +1,7 @@
 #include "lists/pictures/picture_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/number_format.h"
 
@@ -102,6 +103,8 @@ void PicDimV(gfx::TCanvas& c, int y0, int y1, int tickFrom, int tickTo, int line
              int textX, int textY) {
   PicDim(c, false, y0, y1, tickFrom, tickTo, lineX, text, textX, textY);
 }
+
+float PicSize(float metres) { return std::isfinite(metres) && std::fabs(metres) <= 1e5f ? metres : 0.0f; }
 
 std::string PicMmText(float metres) {
   return Num_Str0(static_cast<float>(static_cast<long double>(metres) * 1000));

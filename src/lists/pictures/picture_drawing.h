@@ -67,6 +67,11 @@ void PicDimH(platform::gfx::TCanvas& c, int x0, int x1, int tickFrom, int tickTo
 void PicDimV(platform::gfx::TCanvas& c, int y0, int y1, int tickFrom, int tickTo, int lineX,
              const std::string& text, int textX, int textY);
 
+// A size in metres as the pictures take it: a damaged one (not finite, or
+// beyond 100 km) counts as 0, so no step of a picture meets an infinite or
+// out-of-range pixel.
+float PicSize(float metres);
+
 // The millimetre text of a size in metres (Num_Str0 of metres x 1000).
 std::string PicMmText(float metres);
 

@@ -89,10 +89,13 @@ void VoidPic_Paint(gfx::TCanvas& c, int frameWidth, int frameHeight, gfx::TColor
                    const TVoidLstRec& voids, const std::string& pitchText, std::int32_t n, std::int32_t box, float w,
                    float g) {
   BeginPicture(c, frameWidth, frameHeight, background);
+  w = PicSize(w);
+  g = PicSize(g);
   const long double cellMetres = static_cast<long double>(w) + g;
   const long double pitch = cellMetres * n;
   // A former of no depth is drawn 0.1 m deep, as the pictures' other zero sizes.
-  const long double depth = voids.VoidD == 0 ? 0.1L : static_cast<long double>(voids.VoidD);
+  const float voidDepth = PicSize(voids.VoidD);
+  const long double depth = voidDepth == 0 ? 0.1L : static_cast<long double>(voidDepth);
   const TPicFrame fr = FitPicFrame(frameWidth, frameHeight, pitch, depth, 100);
   TVoidLayout p;
   p.n = n;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "fixtures/bar_rows.h"
 #include "lists/pictures/picture_calls.h"
@@ -227,6 +228,23 @@ TEST(FootingPlanTest, ZeroSizesFillTheBoxAndRead100) {
   EXPECT_EQ(test::ArgsOf(c, "Rectangle"), (std::vector<std::vector<int>>{{20, 20, 180, 180}}));
   EXPECT_EQ(Texts(c), (std::vector<TText>{{90, 185, "100"}, {4, 110, "100", 900}}));
   EXPECT_EQ(c.CallsNamed("TextOut")[1].Font.Height, 12);
+}
+
+// Damaged sizes (not a number, infinite, 10^30 m) count as 0: drawn as the
+// 0.1 m of a zero size, with their bars over 0 m.
+TEST(FootingPlanTest, DamagedSizesDrawAsZeroSizes) {
+  TFootingLstRec f = Footing(std::numeric_limits<float>::quiet_NaN(), 1e30f, std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(), 1e30f);
+  f.BaseBarX = PitchRow(2, 1);
+  const TFootingPic v = FootingPic_Setup(f);
+  EXPECT_FLOAT_EQ(v.PicX, 0.1f);
+  EXPECT_FLOAT_EQ(v.PicY, 0.1f);
+  EXPECT_FLOAT_EQ(v.H1, 0.1f);
+  EXPECT_FLOAT_EQ(v.H2, 0.0f);
+  EXPECT_EQ(v.D, 0.0f);
+  EXPECT_EQ(v.nHB, 1);  // pitch 1 over 0 mm
+  EXPECT_EQ(test::ArgsOf(Plan(f), "Rectangle"), (std::vector<std::vector<int>>{{20, 20, 180, 180}}));
+  EXPECT_EQ(Texts(Section(f))[0].text, "100");
 }
 
 // 1.8 x 1.8 m on 200 x 200: s = 160 / 180; L = T = 20, R = B = 180.

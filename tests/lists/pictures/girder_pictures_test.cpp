@@ -218,6 +218,11 @@ TEST_F(GirderBarsTest, WebBarsInPairsWithDottedTies) {
   EXPECT_EQ(Dots(c), (std::vector<TDot>{open(26, 212), open(310, 212), open(26, 124), open(310, 124)}));
   EXPECT_EQ(SegmentsIn(c, kPicMaroon), (std::vector<TSeg>{{27, 211, 312, 211, kPicMaroon, gfx::psDot},
                                                          {27, 123, 313, 123, kPicMaroon, gfx::psDot}}));
+  // One web bar: no pair; a damaged -2 beside it neither (and no step of 0 / 0).
+  m.GirderBuf.WebBar = CountRow(1, 1);
+  EXPECT_TRUE(Dots(Bars()).empty());
+  m.GirderBuf.WebBar = CountRow(1, 1, 1, -2);
+  EXPECT_TRUE(Dots(Bars()).empty());
   // Two web bars: one pair in the middle (sT + 300 div 2 = 170).
   m.GirderBuf.WebBar = CountRow(1, 2);
   EXPECT_EQ(Dots(Bars()).front(), open(26, 170));
