@@ -16,15 +16,19 @@ using TTblTextColumn = std::array<std::string, R + 1>;
 template <int R>
 using TTblAmountColumn = std::array<TTblAmount, R + 1>;
 
+// Whether one of the first `members` amounts is not 0.
+template <std::size_t N>
+bool TblAnyMemberValue(const std::array<TTblAmount, N>& a, int members) {
+  for (int r = 0; r < members && r < static_cast<int>(N); ++r)
+    if (a[r].Raw != 0) return true;
+  return false;
+}
+
 // Texts of rows 0 to R made by `text`; true when a row below R is not 0.
 template <int R, class Text>
 bool TblColumnTexts(const TTblAmountColumn<R>& a, TTblTextColumn<R>& out, Text text) {
-  bool any = false;
-  for (int r = 0; r <= R; ++r) {
-    out[r] = text(a[r]);
-    any |= r < R && a[r].Raw != 0;
-  }
-  return any;
+  for (int r = 0; r <= R; ++r) out[r] = text(a[r]);
+  return TblAnyMemberValue(a, R);
 }
 
 // The shares of row R (4.1); true when a share of a row below R is not 0.

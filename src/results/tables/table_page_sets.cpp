@@ -6,6 +6,9 @@
 #include "results/tables/level2_rebar_page.h"
 #include "results/tables/level2_totals_page.h"
 #include "results/tables/level3_pages.h"
+#include "results/tables/level4_bar_rows_page.h"
+#include "results/tables/level4_grand_total_page.h"
+#include "results/tables/level4_kind_page.h"
 
 namespace vorn {
 
@@ -38,6 +41,22 @@ int Lvl3_PrintPages(TTblPageJob& job, const TLvl3PageData& data) {
   return PrintOne<TPrt310TextRec>(job, data, Prt310_Format, Prt310_Draw) +
          PrintOne<TPrt320TextRec>(job, data, Prt320_Format, Prt320_Draw) +
          PrintOne<TPrt330TextRec>(job, data, Prt330_Format, Prt330_Draw);
+}
+
+int Lvl4_PrintPages(TTblPageJob& job, const TLvl4PageData& data) {
+  int pages = PrintOne<TPrt410TextRec>(job, data, Prt410_Format, Prt410_Draw) +
+              PrintOne<TPrt420TextRec>(job, data, Prt420_Format, Prt420_Draw);
+  // One format step for both halves of the rebar pages, each drawn when it has something.
+  auto bars = std::make_unique<TPrt430TextRec>();
+  Prt430_Format(data, *bars);
+  for (const auto& [empty, mode] : {std::pair{bars->EmptyA, kTblModePageA}, std::pair{bars->EmptyB, kTblModePageB}}) {
+    if (empty != 0 || !TblJobRunning(job)) continue;
+    TblDrawPage(job, [&](platform::gfx::TCanvas& canvas, int width, int height, int pageNo) {
+      Prt430_Draw(canvas, width, height, mode, *bars, pageNo, job.Options);
+    });
+    ++pages;
+  }
+  return pages;
 }
 
 }  // namespace vorn

@@ -1,0 +1,171 @@
+#include "results/tables/level4_grand_total_values.h"
+
+#include <vector>
+
+#include "results/tables/level_row_values.h"
+#include "results/tables/table_page_text.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int kR = kLvl34Rows;
+constexpr int kOwnBars = 8;       // bar slots 1 to 8 have their own columns
+constexpr int kFirstOwnWeld = 3;  // weld slots 4 to 6 too
+constexpr int kOwnWelds = 3;
+constexpr int kUnitWeightRow = 16, kNetRow = 17, kLossRateRow = 18, kInclusiveRow = 19, kCountedRow = 20;
+const TTblAmount kThousand = TTblAmount::FromRaw(1000 * TTblAmount::kScale);
+
+using TSlots = std::array<TTblAmount, kTblGrandSlots>;
+
+// The member-kind rows (kind code - 1) of each earthwork group: 基礎, 基礎柱,
+// 耐圧版, 梁 (地中大梁, 地中小梁, 大梁, 小梁), 床 (床, 土間), 壁, その他 (柱, 階段,
+// the miscellaneous parts).
+const std::vector<int> kEarthGroups[kTblEarthGroups] = {{0}, {1}, {2}, {3, 4, 6, 7}, {8, 9}, {10}, {5, 11, 12, 13, 14}};
+
+// The loss-inclusive weight, evaluated at once and rounded once.
+TTblAmount LossInclusive(TTblAmount net, TTblAmount lossRate) {
+  return TTblAmount::FromDouble(net.ToDouble() * (1 + lossRate.ToDouble() / 100));
+}
+
+// Texts of slots 0 to `last` by `text`.
+template <class Text>
+void SlotTexts(const TSlots& a, TTblGrandColumn& out, int last, Text text) {
+  for (int s = 0; s <= last; ++s) out[s] = text(a[s]);
+}
+
+TTblAmountColumn<kR> RowsOf(const TSlots& a) {
+  TTblAmountColumn<kR> rows{};
+  for (int r = 0; r <= kR; ++r) rows[r] = a[r];
+  return rows;
+}
+
+}  // namespace
+
+void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
+  t = TPrt410TextRec{};
+  const bool kg = d.UnitClass == "1";
+  t.UnitCode = d.UnitClass;
+  t.OrderFlag = d.OrderFlag;
+  t.Title = d.Title;
+  for (int r = 0; r < kR; ++r) t.RowLabel[r] = d.RowLabels[r];
+  for (int j = 0; j < kOwnBars; ++j) t.BarName[j] = d.BarNames[j];
+  t.BarName[kOwnBars] = "その他";
+  for (int j = 0; j < kOwnWelds; ++j) t.WeldName[j] = d.WeldNames[kFirstOwnWeld + j];
+  t.WeldName[kOwnWelds] = "その他";
+  bool prints = false;
+
+  // Concrete and formwork sums; rows and the total row alike.
+  TSlots cs{}, fs{};
+  for (int r = 0; r <= kR; ++r)
+    for (int k = 0; k < kTblItems; ++k) {
+      cs[r] += TblConcrete(d, k, r);
+      fs[r] += TblFormwork(d, k, r);
+    }
+
+  // Bars: rows 0-14 as quantities; the total row in the output unit; the summary rows per slot.
+  std::array<TSlots, kTblGrandBarColumns> q{};
+  TSlots k{};
+  for (int r = 0; r < kR; ++r) {
+    for (int n = 0; n < kTblBarRows; ++n) {
+      q[n < kOwnBars ? n : kOwnBars][r] += d.Bar[n][r];
+      k[r] += kg ? d.Bar[n][r] : AmountMul(d.Bar[n][r], d.UnitWeights[n]);
+    }
+  }
+  TTblAmount inclusiveSum;
+  for (int n = 0; n < kTblBarRows; ++n) {
+    const int j = n < kOwnBars ? n : kOwnBars;
+    const TTblAmount total = kg ? d.Totals[kTotalBarKg + n] : d.Totals[kTotalBar + n];
+    const TTblAmount net = kg ? total : AmountMul(total, d.UnitWeights[n]);
+    const TTblAmount inclusive = LossInclusive(net, d.LossRatios[n]);
+    const TTblAmount counted = AmountDiv(inclusive, kThousand);
+    q[j][kTblGrandTotalRow] += total;
+    q[j][kNetRow] += net;
+    q[j][kInclusiveRow] += inclusive;
+    q[j][kCountedRow] += counted;
+    k[kTblGrandTotalRow] += net;
+    k[kNetRow] += net;
+    k[kInclusiveRow] += inclusive;
+    k[kCountedRow] += counted;
+    inclusiveSum += inclusive;
+  }
+  for (int j = 0; j < kTblGrandBarColumns; ++j) {
+    SlotTexts(q[j], t.Q[j], kCountedRow, TblQuantityText);
+    t.Q[j][kUnitWeightRow] = j < kOwnBars ? TblMoney(kTblSpecUnitWeight, d.UnitWeights[j]) : "";
+    t.Q[j][kLossRateRow] = j < kOwnBars ? TblMoney(kTblSpecLossRate, d.LossRatios[j]) : "";
+    prints |= TblAnyMemberValue(q[j], kR);
+  }
+  SlotTexts(k, t.K, kCountedRow, TblQuantityText);
+  t.K[kUnitWeightRow] = t.K[kLossRateRow] = "";
+  prints |= TblAnyMemberValue(k, kR);
+
+  // Welds: slots 4 to 6 and the rest.
+  std::array<TTblAmountColumn<kR>, kTblGrandWeldColumns> dw{};
+  TTblAmount weldCount;
+  for (int r = 0; r <= kR; ++r)
+    for (int n = 0; n < kTblWelds; ++n) {
+      const bool own = n >= kFirstOwnWeld && n < kFirstOwnWeld + kOwnWelds;
+      dw[own ? n - kFirstOwnWeld : kOwnWelds][r] += TblWeld(d, n, r);
+      if (r == kR) weldCount += TblWeld(d, n, r);
+    }
+  for (int j = 0; j < kTblGrandWeldColumns; ++j) prints |= TblColumnTexts<kR>(dw[j], t.D[j], TblWeldCountText);
+
+  // Shares and ratios of rows 0 to 15.
+  const TTblAmountColumn<kR> concrete = RowsOf(cs), formwork = RowsOf(fs), weight = RowsOf(k);
+  prints |= TblShareTexts<kR>(concrete, t.CP);
+  prints |= TblColumnTexts<kR>(formwork, t.FS, TblQuantityText);
+  prints |= TblShareTexts<kR>(formwork, t.FP);
+  prints |= TblShareTexts<kR>(weight, t.KP);
+  TTblAmountColumn<kR> rf{}, rb{};
+  for (int r = 0; r <= kR; ++r) {
+    rf[r] = AmountDiv(fs[r], cs[r]);
+    rb[r] = AmountDiv(k[r], cs[r]);
+  }
+  TblColumnTexts<kR>(rf, t.RF, TblQuantityText);
+  TblColumnTexts<kR>(rb, t.RB, TblQuantityText);
+
+  // The concrete column's summary rows.
+  const TTblAmount concreteTotal = cs[kTblGrandTotalRow], formworkTotal = fs[kTblGrandTotalRow];
+  const TTblAmount weightTonnes = AmountDiv(inclusiveSum, kThousand);
+  cs[16] = concreteTotal;
+  cs[17] = formworkTotal;
+  cs[18] = weightTonnes;
+  cs[19] = weldCount;
+  SlotTexts(cs, t.CS, 19, TblQuantityText);
+  prints |= TblAnyMemberValue(cs, kR);
+
+  // Earthwork by member family: groups 0-6, 7 the sum of the rows, 8 its ratio to the building area.
+  bool earth = false;
+  std::array<TTblAmount, kTblEarthGroups + 1> groupSums{};
+  for (int i = 0; i < kTblEarthItems; ++i) {
+    TTblAmountColumn<kTblEarthGroups> e{};
+    for (int g = 0; g < kTblEarthGroups; ++g)
+      for (int r : kEarthGroups[g]) e[g] += d.Earth[i][r];
+    for (int r = 0; r < kR; ++r) e[kTblEarthGroups] += d.Earth[i][r];
+    for (int g = 0; g <= kTblEarthGroups; ++g) groupSums[g] += e[g];
+    earth |= TblColumnTexts<kTblEarthGroups>(e, t.Earth.Earth[i], TblQuantityText);
+    earth |= TblShareTexts<kTblEarthGroups>(e, t.Earth.EarthPct[i]);
+    const TTblAmount ratio = AmountDiv(e[kTblEarthGroups], d.BuildingArea);
+    t.EarthRatio[i] = TblQuantityText(ratio);
+    earth |= ratio.Raw != 0 || e[kTblEarthGroups].Raw != 0;
+  }
+  // The families' sums over the items and their shares of the sum over all groups.
+  TTblAmount allGroups;
+  for (int g = 0; g < kTblEarthGroups; ++g) allGroups += groupSums[g];
+  for (int g = 0; g <= kTblEarthGroups; ++g) earth |= groupSums[g].Raw != 0 || TblShare(groupSums[g], allGroups).Raw != 0;
+  if (d.OrderFlag == 0) prints |= earth;
+
+  // Areas and frame ratios.
+  const TTblAmount areas[3] = {d.BuildingArea, d.FloorArea, d.WorkArea};
+  for (int a = 0; a < 3; ++a) t.Area[a] = TblQuantityText(areas[a]);
+  const TTblAmount ratios[kTblFrameRatios] = {
+      AmountDiv(concreteTotal, d.FloorArea), AmountDiv(concreteTotal, d.WorkArea),
+      AmountDiv(formworkTotal, d.FloorArea), AmountDiv(formworkTotal, d.WorkArea),
+      AmountDiv(formworkTotal, concreteTotal), AmountDiv(weightTonnes, d.FloorArea),
+      AmountDiv(weightTonnes, d.WorkArea),   AmountDiv(weightTonnes, concreteTotal),
+      AmountDiv(weldCount, weightTonnes)};
+  for (int i = 0; i < kTblFrameRatios; ++i) t.Ratio[i] = TblQuantityText(ratios[i]);
+  t.Empty = prints ? 0 : 1;
+}
+
+}  // namespace vorn
