@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/text/cp932.h"
+
 namespace vorn::exchange {
 
 namespace {
@@ -43,6 +45,16 @@ const std::map<std::string_view, Keys>& OperationTable() {
 
 bool IsTextsMark(std::string_view key) { return key == kTextsMark || key == kClosedTextsMark; }
 
+std::string CheckTextSendable(std::string_view text, const std::vector<std::string_view>& keys) {
+  if (text.find("RegStr:") != std::string_view::npos) return UnsendableMessage("伝言");
+  for (std::string_view key : keys) {
+    if (!IsTextsMark(key) && text.find(key) != std::string_view::npos) {
+      return UnsendableMessage("伝言");
+    }
+  }
+  return {};
+}
+
 // The key as the user reads it in a refusal: without its colon.
 std::string_view FieldName(std::string_view key) {
   return key.empty() || key.back() != ':' ? key : key.substr(0, key.size() - 1);
@@ -59,6 +71,44 @@ const std::vector<std::string_view>& OperationKeys(std::string_view operation) {
 
 std::string UnsendableMessage(std::string_view field) {
   return "送信できない文字列が含まれています（" + std::string(field) + "）。";
+}
+
+namespace {
+
+// The keys inside the texts and those of the two requests that carry them.
+const Keys& TextKeys() {
+  static const Keys keys = {"Project:", "msgcontent:", "BidState:", "OVMem:", "UserID:",
+                            "PassWord:", "MsgNum:", "FootPrint:"};
+  return keys;
+}
+
+std::string MessageText(std::string_view firstKey, std::string_view first, std::string_view firstField,
+                        std::string_view comment, int bidState, std::string& error) {
+  error = CheckSendable(firstField, first, TextKeys());
+  if (error.empty()) error = CheckSendable("コメント", comment, TextKeys());
+  if (!error.empty()) return {};
+  const std::string head = std::string(firstKey) + std::string(first) + std::string(kFieldSeparator) +
+                           "msgcontent:";
+  const std::string tail = std::string(kFieldSeparator) + "BidState:" + std::to_string(bidState) +
+                           std::string(kFieldSeparator);
+  const std::size_t fixed = head.size() + tail.size();
+  if (fixed > kMessageTextBytes) {
+    error = UnsendableMessage(firstField);
+    return {};
+  }
+  return head + platform::text::CutBytes(comment, kMessageTextBytes - fixed) + tail;
+}
+
+}  // namespace
+
+std::string ApplicationText(std::string_view project, std::string_view comment, int bidState,
+                            std::string& error) {
+  return MessageText("Project:", project, "Project", comment, bidState, error);
+}
+
+std::string DesignationText(std::string_view member, std::string_view comment, int bidState,
+                            std::string& error) {
+  return MessageText("OVMem:", member, "OVMem", comment, bidState, error);
 }
 
 std::string CheckSendable(std::string_view field, std::string_view value, const Keys& keys) {
@@ -99,7 +149,9 @@ RequestText BuildRequest(std::string_view operation, const std::vector<std::stri
   for (std::string_view key : keys) {
     if (IsTextsMark(key)) {
       for (const std::string& body : texts) {
-        if (std::string refusal = CheckSendable("伝言", body, keys); !refusal.empty()) {
+        // The texts hold fields of their own, closed by "\;" (ApplicationText,
+        // DesignationText check their parts); the request's keys stay out.
+        if (std::string refusal = CheckTextSendable(body, keys); !refusal.empty()) {
           request.error = std::move(refusal);
           return request;
         }

@@ -45,6 +45,16 @@ RequestText BuildMemberRequest(const ExchangeSite& site, std::string_view operat
                                const std::vector<std::string>& values,
                                const std::vector<std::string>& texts = {});
 
+// The texts of "joinyourpj" and "assign": fields of their own, each closed by
+// "\;". Each part is checked as a value is; the comment gives way so that the
+// whole text holds 255 bytes. `error` gets the refusal when a part may not
+// be sent (the text is then empty).
+inline constexpr std::size_t kMessageTextBytes = 255;
+std::string ApplicationText(std::string_view project, std::string_view comment, int bidState,
+                            std::string& error);
+std::string DesignationText(std::string_view member, std::string_view comment, int bidState,
+                            std::string& error);
+
 // The empty text when `value` may be sent in a request whose keys are
 // `keys` (plus "RegStr:"), otherwise the refusal naming `field`.
 std::string CheckSendable(std::string_view field, std::string_view value,

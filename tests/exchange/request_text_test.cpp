@@ -111,10 +111,13 @@ TEST(RequestTextTest, RefusesValuesThatWouldEndTheirFieldEarly) {
       EXPECT_TRUE(request.text.empty());
     }
   }
-  // the texts of an application are checked as well
+  // the texts of an application are checked as well: they hold fields of
+  // their own, but none of the request's keys
   ExchangeSite site;
-  const RequestText join = BuildMemberRequest(site, "joinyourpj", {}, {"ok", "bad\\;"});
-  EXPECT_EQ(join.error, "送信できない文字列が含まれています（伝言）。");
+  for (const char* bad : {"badRegStr:x", "a\\;MsgNum:9\\;", "UserID:1"}) {
+    const RequestText join = BuildMemberRequest(site, "joinyourpj", {}, {"ok", bad});
+    EXPECT_EQ(join.error, "送信できない文字列が含まれています（伝言）。") << bad;
+  }
   // a member's own password with a key in it is refused too
   site.MemberPass = "UserID:1";
   EXPECT_EQ(BuildMemberRequest(site, "checkmembers", {}).error,

@@ -272,6 +272,8 @@ void TOV::bnMsgSendClick(ui::TObject*) {
   switch (ExchangeState) {
     case 0: SendApplication(); break;
     case 1: SendResume(); break;
+    case 2: PostProject(); break;
+    case 7: AcknowledgeReply(); break;
     default: break;
   }
   // Every send ends on the site's copyright page.
@@ -285,6 +287,10 @@ void TOV::PreviewPage(const std::string& title, const std::string& page, const s
 }
 
 void TOV::bnCheckClick(ui::TObject*) {
+  if (ExchangeState == 2) {
+    ProjectPreview();
+    return;
+  }
   if (ExchangeState != 1) return;
   const std::string& n = Profile.RegName;
   switch (bnCheck.Tag) {
@@ -320,11 +326,14 @@ void TOV::bnDeleteClick(ui::TObject*) {
     bnCheck.Tag = 0;
     if (ExchangeState < LoadedState) ExchangeState = LoadedState;
     if (sent) ShowWithdrawn();
+  } else if (ExchangeState == 2) {
+    WithdrawProject();
   }
 }
 
 void TOV::bnRefToSampleClick(ui::TObject*) {
   if (ExchangeState == 1 && MemberRequest("sample", {"resumme"})) FillInResumme();
+  if (ExchangeState == 2 && MemberRequest("sample", {"pj"})) FillInPj();
 }
 
 }  // namespace vorn::exchange

@@ -1,0 +1,386 @@
+// Open projects and applications (contractor side), reactions and
+// designations (orderer side), replies and their acknowledgement.
+#include "exchange/code_tables.h"
+#include "exchange/reply_reading.h"
+#include "exchange/request_text.h"
+#include "exchange/window/ov_window.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/message_box.h"
+
+namespace vorn::exchange {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr int kMaxChosen = 3;
+constexpr const char* kStar = "★";
+
+std::string DatePart(const std::string& date, std::size_t from, std::size_t count) {
+  return from < date.size() ? date.substr(from, count) : std::string();
+}
+
+// The comment as typed: its lines, without a line break after the last.
+std::string CommentOf(const ui::TMemo& memo) {
+  std::string text = memo.Text();
+  while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+}  // namespace
+
+// --- open projects and applications
+
+void TOV::bnPJOpenClick(ui::TObject*) {
+  pnSort.SetHeight(0);
+  lbPJCategory.SetCaption("ジャンル");
+  lbMsgDetail.SetCaption("公開中のＰＪ");
+  bnAssign.SetCaption("ＰＪ指定");
+  Applications.clear();
+  SetFuncRows(1);
+  ExchangeState = 5;
+  WannaSeeOpenPJ();
+  EditingProject = false;
+}
+
+void TOV::WannaSeeOpenPJ() {
+  if (!MemberRequest("checkopenpjs", {})) return;
+  const std::optional<ProjectListReply> list = ReadProjectList(Site.ReplyText);
+  if (!list) {
+    MemoLines({kBadReplyMessage}, false);
+    return;
+  }
+  OpenProjectCount = list->count;
+  if (list->count == 0) {
+    MemoLines({"", Profile.RegName + "様へ", "", " 現在公開募集しているＰＪ（プロジェクト）はありません。"});
+    return;
+  }
+  ListBox1.Items.Clear();
+  ShowListPair(Panel3.Width() * 2 / 3, Panel3.Width());
+  Projects = list->entries;
+  ProjectIndex.clear();
+  std::array<int, kTypeCodeCount> tally{};
+  for (const ProjectEntry& e : Projects) ++tally[static_cast<std::size_t>(e.type)];
+  std::vector<std::string> lines;
+  for (int r = 0; r < kTypeCodeCount; ++r) {
+    lines.push_back(std::to_string(tally[static_cast<std::size_t>(r)]) + " > " + ProTech(r));
+  }
+  ListBox2.Items.Assign(lines);
+  chosenType_ = -1;
+  if (list->leftOut > 0) MemoLines({LeftOutLine(list->leftOut)}, false);
+}
+
+void TOV::ListOpenProjectsOfType(int code) {
+  Applications.clear();
+  bnCancel.SetEnabled(false);
+  bnAssign.SetEnabled(true);
+  std::vector<std::string> lines;
+  ProjectIndex.clear();
+  const int shown = std::min(OpenProjectCount, static_cast<int>(Projects.size()));
+  for (int i = 0; i < shown; ++i) {
+    const ProjectEntry& e = Projects[static_cast<std::size_t>(i)];
+    if (e.type != code) continue;
+    lines.push_back(OpenProjectLine(static_cast<int>(lines.size()) + 1, e));
+    ProjectIndex.push_back(i);
+  }
+  ListBox1.Items.Assign(lines);
+}
+
+void TOV::OpenOpenProject() {
+  const int line = ListBox1.ItemIndex();
+  if (line < 0 || line >= static_cast<int>(ProjectIndex.size())) return;
+  const ProjectEntry& e = Projects[static_cast<std::size_t>(ProjectIndex[static_cast<std::size_t>(line)])];
+  pnMsg.SetHeight(0);
+  ExChgBaseShow();
+  Hide(pnRegEntry);
+  Hide(pnRegEntrant);
+  Hide(pnresumme);
+  Hide(pnManWanted);
+  lbtitle.SetCaption(e.name + "の公募内容");
+  ShowTop(lbtitle, Panel13.Height() / 2 + 4);
+  Panel12.SetHeight(0);
+  ShowBidPanel(e.name + " 参加申込", "コメント（受注者→発注者）", "概要");
+  CurrentProject = ProjectKey(e);
+  OpenProjectPages(CurrentProject, e.owner, false);
+}
+
+void TOV::ShowBidPanel(const std::string& title, const std::string& comment, const std::string& third) {
+  pnBid.SetHeight(pnWebBrowser2.Height() / 2);
+  lbBid.SetCaption(title);
+  lbComment.SetCaption(comment);
+  rgBidState.Items.Set(2, third);
+}
+
+// --- reactions and replies
+
+void TOV::bnConfirmMsgClick(ui::TObject*) {
+  MessageSide = 0;
+  ExchangeState = 6;
+  bnAssign.SetCaption("会員指定");
+  designations_.assign(kMessagesPerSide, std::string());
+  designationCount_ = 0;
+  OpenMessageView();
+}
+
+void TOV::bnHappyMsgClick(ui::TObject*) {
+  MessageSide = 1;
+  ExchangeState = 7;
+  for (ui::TButton* button : {&bnCheck, &bnDelete, &bnRefToSample}) {
+    button->SetCaption("");
+    button->SetEnabled(false);
+  }
+  bnMsgSend.SetCaption("了　解");
+  bnMsgSend.SetEnabled(true);
+  OpenMessageView();
+}
+
+void TOV::OpenMessageView() {
+  pnSort.SetHeight(0);
+  lbPJCategory.SetCaption("ジャンル");
+  lbMsgDetail.SetCaption("返答されたＰＪ");
+  SetFuncRows(1);
+  WannaCheckMsg();
+  EditingProject = false;
+}
+
+void TOV::WannaCheckMsg() {
+  ListBox1.Items.Clear();
+  ShowListPair(Panel3.Width() * 2 / 3, Panel3.Width());
+  const exchange::MessageSide& side = Messages.sides[static_cast<std::size_t>(MessageSide)];
+  std::vector<std::string> lines;
+  for (int r = 0; r < kTypeCodeCount; ++r) {
+    lines.push_back(std::to_string(side.tally[static_cast<std::size_t>(r)]) + " > " + ProTech(r));
+  }
+  ListBox2.Items.Assign(lines);
+  ProjectIndex.clear();
+  chosenType_ = -1;
+}
+
+void TOV::ListMessagesOfType(int code) {
+  const exchange::MessageSide& side = Messages.sides[static_cast<std::size_t>(MessageSide)];
+  std::vector<std::string> lines;
+  ProjectIndex.clear();
+  for (std::size_t slot = 0; slot < side.kept.size(); ++slot) {
+    const Message& m = side.kept[slot];
+    if (TypeOfKey(m.project) != code) continue;
+    const std::string name = ProjectNameOfKey(m.project);
+    const std::string yyyy = DatePart(m.date, 0, 4), mm = DatePart(m.date, 4, 2), dd = DatePart(m.date, 6, 4);
+    if (ExchangeState == 6) {
+      lines.push_back(name + " <" + mm + "/" + dd + "> " + m.fileSize);
+    } else {
+      lines.push_back("No." + std::to_string(lines.size() + 1) + "  " + name + " <" + yyyy + "/" + mm + "/" +
+                      dd + ">");
+    }
+    ProjectIndex.push_back(static_cast<int>(slot));
+  }
+  ListBox1.Items.Assign(lines);
+}
+
+int TOV::ChosenSlot() const {
+  const int line = ListBox1.ItemIndex();
+  if (line < 0 || line >= static_cast<int>(ProjectIndex.size())) return -1;
+  return ProjectIndex[static_cast<std::size_t>(line)];
+}
+
+void TOV::OpenMessage() {
+  const int slot = ChosenSlot();
+  if (slot < 0) return;
+  const Message& m = Messages.sides[static_cast<std::size_t>(MessageSide)].kept[static_cast<std::size_t>(slot)];
+  ShowTop(pnMsg, 100);
+  lbMsg.SetCaption(ExchangeState == 6 ? "ＰＪ参加申込者からのコメント" : "ＰＪ提供組織からのコメント");
+  mmMsg.SetBounds(4, 24, pnMsg.Width() - 8, 40);
+  std::vector<std::string> content = {m.content};
+  if (ExchangeState == 7) content.push_back("（注）伝言は一回だけの表示です。必ずＰＪ提供者と連絡をとってください！！");
+  mmMsg.Lines().Assign(content);
+  ExChgBaseShow();
+  Hide(pnRegEntry);
+  Hide(pnRegEntrant);
+  Hide(pnresumme);
+  Hide(pnManWanted);
+  lbtitle.SetCaption(ExchangeState == 6 ? "ＰＪ参加申込者の履歴書" : "ＰＪ提供組織の履歴書");
+  ShowTop(lbtitle, Panel13.Height() / 2 + 4);
+  ShowTop(WebBrowser1, 0);
+  Fill(WebBrowser3);
+  WebBrowser3.Navigate(PubPage({{PagePart::FilePart, m.file}}));
+  CurrentProject = m.project;
+  if (ExchangeState == 6) {
+    Panel12.SetHeight(0);
+    ShowBidPanel(ProjectNameOfKey(m.project) + " 指名", "コメント（発注者→受注者）", "無し");
+    bnEntryMsg.SetCaption("最終決定");
+  } else {
+    // The reply is acknowledged with the send button.
+    pnBid.SetHeight(0);
+    Panel12.SetHeight(kButtonRowHeight);
+  }
+}
+
+// --- choosing, cancelling and sending
+
+void TOV::MarkChosenLine(bool mark) {
+  const int line = ListBox1.ItemIndex();
+  if (line < 0) return;
+  std::string text = ListBox1.Items[line];
+  const bool marked = text.compare(0, 2, kStar) == 0;
+  if (mark && !marked) text = kStar + text;
+  if (!mark && marked) text.erase(0, 2);
+  ListBox1.Items.Set(line, text);
+  ListBox1.SetItemIndex(line);
+}
+
+void TOV::bnAssignClick(ui::TObject*) {
+  if (ExchangeState == 5) {
+    if (ListBox1.ItemIndex() < 0 || static_cast<int>(Applications.size()) >= kMaxChosen) return;
+    std::string error;
+    const std::string text = ApplicationText(CurrentProject, CommentOf(mmComment), rgBidState.ItemIndex(), error);
+    if (!error.empty()) {
+      ui::MessageDlg(error, ui::mtWarning, ui::mbOK);
+      return;
+    }
+    Applications.push_back(text);
+    bnCancel.SetEnabled(true);
+    if (static_cast<int>(Applications.size()) >= kMaxChosen) bnAssign.SetEnabled(false);
+    MarkChosenLine(true);
+  } else if (ExchangeState == 6) {
+    const int slot = ChosenSlot();
+    if (slot < 0 || designationCount_ >= kMaxChosen) return;
+    const Message& m = Messages.sides[0].kept[static_cast<std::size_t>(slot)];
+    if (m.project != CurrentProject) {
+      ui::MessageDlg("ＰＪ単位で指名します！いま異なるＰＪで参加者を指名しようとしています。", ui::mtWarning, ui::mbOK);
+      return;
+    }
+    std::string error;
+    const std::string text = DesignationText(SenderOf(m), CommentOf(mmComment), rgBidState.ItemIndex(), error);
+    if (!error.empty()) {
+      ui::MessageDlg(error, ui::mtWarning, ui::mbOK);
+      return;
+    }
+    std::string& place = designations_[static_cast<std::size_t>(slot)];
+    if (place.empty()) ++designationCount_;
+    place = text;
+    bnCancel.SetEnabled(true);
+    if (designationCount_ >= kMaxChosen) bnAssign.SetEnabled(false);
+    MarkChosenLine(true);
+  }
+}
+
+void TOV::bnCancelClick(ui::TObject*) {
+  if (ExchangeState == 5) {
+    std::vector<std::string> kept;
+    for (const std::string& text : Applications) {
+      if (text.find(CurrentProject) == std::string::npos) kept.push_back(text);
+    }
+    Applications = std::move(kept);
+    if (Applications.empty()) bnCancel.SetEnabled(false);
+    bnAssign.SetEnabled(true);
+  } else if (ExchangeState == 6) {
+    const int slot = ChosenSlot();
+    if (slot < 0) return;
+    std::string& place = designations_[static_cast<std::size_t>(slot)];
+    if (!place.empty()) {
+      place.clear();
+      --designationCount_;
+    }
+    if (designationCount_ == 0) bnCancel.SetEnabled(false);
+    bnAssign.SetEnabled(true);
+  } else {
+    return;
+  }
+  MarkChosenLine(false);
+}
+
+void TOV::bnEntryMsgClick(ui::TObject*) {
+  const std::string& n = Profile.RegName;
+  if (ExchangeState == 5) {
+    if (!MemberRequest("joinyourpj", {}, Applications)) return;
+    if (Site.ReplyText.compare(0, 8, "igotmsg:") != 0) {
+      MemoLines({n + "様へ", "", "何らかの理由によりＰＪ参加申込の受付ができませんでした。", "",
+                 "Orvex管理部にお問い合わせください。"});
+      return;
+    }
+    const std::string k = DisplayText(Site.ReplyText.substr(8), 40);
+    SubFuncState();
+    HideListPair();
+    MemoLines({n + "様へ", "", "送付いただいた [ " + k + " 通 ] のＰＪ参加申込を受付ました。", "",
+               "後日、ＰＪ参加募集者からの伝言をお待ちください。"});
+  } else if (ExchangeState == 6) {
+    std::vector<std::string> texts;
+    for (const std::string& text : designations_) {
+      if (!text.empty() && texts.size() < 4) texts.push_back(text);
+    }
+    std::string footprint;
+    for (const Message& m : Messages.sides[0].kept) {
+      if (m.file.find(CurrentProject) != std::string::npos) footprint += SenderSizeOf(m) + "/";
+    }
+    if (texts.empty() &&
+        ui::MessageDlg("この " + PJBreak() + " に参加申込した全員に断り伝言を送ろうとしています？　よろしいですか？",
+                       ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) {
+      return;
+    }
+    if (!MemberRequest("assign", {CurrentProject, footprint}, texts)) return;
+    if (Site.ReplyText.compare(0, 12, "irepliedall:") != 0) {
+      MemoLines({n + "様へ", "", "何らかの理由により指定された会員への指名伝言の受付ができませんでした。", "",
+                 "Orvex管理部にお問い合わせください。"});
+      return;
+    }
+    const std::string k = DisplayText(Site.ReplyText.substr(12), 40);
+    SubFuncState();
+    HideListPair();
+    MemoLines({n + "様へ", "", "送付いただいた [ " + k + " 通 ] で参加者を指名しました。", "",
+               "後日、仕事依頼を指定されたＰＪ会員からの返答をお待ちください。", "",
+               "これで、掲載ＰＪの会員指定が終了しました。", "同時に、このＰＪ公募はサーバから抹消されました。",
+               "また指名されなかった他のＰＪ参加希望者には規定のお断り伝言が送付されました。", "",
+               "Orvexのご利用ありがとうございました。"});
+  }
+}
+
+void TOV::AcknowledgeReply() {
+  const int slot = ChosenSlot();
+  if (slot < 0) return;
+  const Message& m = Messages.sides[1].kept[static_cast<std::size_t>(slot)];
+  CurrentProject = m.project;
+  const std::string footprint =
+      m.file.find(CurrentProject) != std::string::npos ? SenderSizeOf(m) + "/" : std::string();
+  // The file part is computed each time; the message keeps its file, so a
+  // second acknowledgement names the same file.
+  if (!MemberRequest("sayagreed", {CurrentProject, FilePartOf(m), footprint})) return;
+  SubFuncState();
+  HideListPair();
+  MemoLines({Profile.RegName + "様へ", "", "Orvexはあなたの伝言了解メッセージを受付ました。", "",
+             "今回のプロジェクトが成功しますように。", "", "Orvex管理部より"});
+}
+
+void TOV::bnSampleClick(ui::TObject*) {
+  if (ExchangeState != 5 && ExchangeState != 6) return;
+  if (!MemberRequest("sample", {ExchangeState == 5 ? "entry" : "answer"})) return;
+  mmComment.SetText(DisplayText(Site.ReplyText, 255));
+}
+
+// --- the two lists
+
+void TOV::ListBox1Click(ui::TObject*) {
+  switch (ExchangeState) {
+    case 2: OpenOwnProject(); break;
+    case 5: OpenOpenProject(); break;
+    case 6:
+    case 7: OpenMessage(); break;
+    default: break;
+  }
+}
+
+void TOV::ListBox2Click(ui::TObject*) {
+  const int line = ListBox2.ItemIndex();
+  switch (ExchangeState) {
+    case 4:
+    case 8: OpenMember(); break;
+    case 5:
+      if (line >= 0) ListOpenProjectsOfType(line);
+      break;
+    case 6:
+    case 7:
+      if (line >= 0) ListMessagesOfType(line);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace vorn::exchange

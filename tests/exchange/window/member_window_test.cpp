@@ -1,0 +1,113 @@
+// The member lists through the window: who is listed, their pages, the sorts.
+#include "exchange/reply_reading.h"
+#include "exchange_window_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+class MemberWindow : public ExchangeWindowTest {
+ protected:
+  void SetUp() override {
+    ExchangeWindowTest::SetUp();
+    SaveLogin("TK77_2024/01/01", "chkyes:pw9");
+    ChooseRegion(0);
+    f().Profile.RegName = "博多太郎";
+    f().bnInfPut.SetEnabled(true);
+    f().bnInfGet.SetEnabled(true);
+  }
+  void OpenContractors(const std::string& reply) {
+    driver.Click(f().bnInfPut);
+    server.QueueReply(reply);
+    driver.Click(f().bnCkeckORMem);
+  }
+  std::string IdOfLine(int line) {
+    const std::string& text = f().ListBox2.Items[line];
+    return text.substr(text.rfind("ID") + 2);
+  }
+};
+
+const char* kMembers = "7\\KGFO1=0710;TK77=0211;KT9=0020;XX1=0610;OS2=0712;HK3=0700;TK5=0710;";
+
+TEST_F(MemberWindow, TheContractorListAndItsPages) {
+  OpenContractors(kMembers);
+  EXPECT_EQ(f().ExchangeState, 4);
+  EXPECT_NE(LastBody().find("iwanna:checkmembers\\;UserID:TK77\\;PassWord:pw9\\;"), std::string::npos);
+  ASSERT_EQ(f().ListBox2.Items.Count(), 5);
+  const std::string gap(60, ' ');
+  EXPECT_EQ(f().ListBox2.Items[0], "No.001   鹿児島   実名   積算          " + gap + "IDKGFO1");
+  EXPECT_EQ(f().ListBox2.Items[1], "No.002   東京都   匿名   建築           <これは貴殿です>" + gap + "IDTK77");
+  EXPECT_EQ(f().ListBox2.Items[3], "No.004      実名   CAD           " + gap + "IDXX1");
+  EXPECT_EQ(f().lbPJCategory.Caption(), "公開を許可している受注者 ( 5 名) のリスト");
+  EXPECT_EQ(f().lbMsgDetail.Caption(), "公開許可の受注者一覧");
+  EXPECT_EQ(f().pnSort.Height(), 27);
+  EXPECT_EQ(f().pnListBox.Width(), f().Panel13.Width());
+
+  driver.ClickItem(f().ListBox2, 1);
+  EXPECT_EQ(f().WebBrowser3.Address(), Site("pubdir/B00/OR/TK77handle.htm"));
+  EXPECT_EQ(f().lbtitle.Caption(), "No.2会員の履歴書内容");
+  driver.ClickItem(f().ListBox2, 0);
+  EXPECT_EQ(f().WebBrowser3.Address(), Site("pubdir/B00/OR/KGFO1real.htm"));
+  driver.Click(f().WebBrowser3.bnOpen);
+  EXPECT_EQ(opened, (std::vector<std::string>{Site("pubdir/B00/OR/KGFO1real.htm")}));
+}
+
+TEST_F(MemberWindow, TheOrdererListOpensUnderItsOwnFolder) {
+  driver.Click(f().bnInfGet);
+  server.QueueReply(kMembers);
+  driver.Click(f().bnCheckOGMem);
+  EXPECT_EQ(f().ExchangeState, 8);
+  // registration forms 0 and 2, publishing
+  ASSERT_EQ(f().ListBox2.Items.Count(), 2);
+  EXPECT_EQ(IdOfLine(0), "KT9");
+  EXPECT_EQ(IdOfLine(1), "HK3");
+  EXPECT_EQ(f().lbPJCategory.Caption(), "公開を許可している発注者 ( 2 名) のリスト");
+  driver.ClickItem(f().ListBox2, 1);
+  EXPECT_EQ(f().WebBrowser3.Address(), Site("pubdir/B00/OG/HK3real.htm"));
+}
+
+TEST_F(MemberWindow, PrefectureThenCareerAndThenTheButtonsRest) {
+  OpenContractors(kMembers);
+  driver.Click(f().bnSort1);
+  // 東京 (TK77, TK5), 京都府, 鹿児島, then the member without a prefecture
+  std::vector<std::string> ids;
+  for (int i = 0; i < f().ListBox2.Items.Count(); ++i) ids.push_back(IdOfLine(i));
+  EXPECT_EQ(ids, (std::vector<std::string>{"TK77", "TK5", "KT9", "KGFO1", "XX1"}));
+  driver.Click(f().bnsort2);
+  ids.clear();
+  for (int i = 0; i < f().ListBox2.Items.Count(); ++i) ids.push_back(IdOfLine(i));
+  // within 東京 the careers in code order: 建築 (02) before 積算 (07)
+  EXPECT_EQ(ids, (std::vector<std::string>{"TK77", "TK5", "KT9", "KGFO1", "XX1"}));
+  driver.CheckLayout(f());
+  Screenshot("members_sorted");
+  const auto before = f().ListBox2.Items.Items();
+  driver.Click(f().bnsort2);
+  driver.Click(f().bnSort1);
+  EXPECT_EQ(f().ListBox2.Items.Items(), before);
+  // a new list starts the marks again
+  OpenContractors(kMembers);
+  driver.Click(f().bnsort2);
+  EXPECT_EQ(IdOfLine(0), "KT9");  // 総合建設 first
+}
+
+TEST_F(MemberWindow, ALongIdStillOpensItsPageAfterBothSorts) {
+  const std::string id = "FO" + std::string(38, 'A');  // 40 bytes
+  OpenContractors("2\\TK1=0710;" + id + "=0710;");
+  driver.Click(f().bnSort1);
+  driver.Click(f().bnsort2);
+  ASSERT_EQ(f().ListBox2.Items.Count(), 2);
+  driver.ClickItem(f().ListBox2, 1);
+  EXPECT_EQ(f().WebBrowser3.Address(), Site("pubdir/B00/OR/" + id + "real.htm"));
+}
+
+TEST_F(MemberWindow, ADefectiveReplyLeavesTheShownListAsItWas) {
+  OpenContractors(kMembers);
+  const auto before = f().ListBox2.Items.Items();
+  OpenContractors("2\\TK1=0710;FO2=3X10;");
+  EXPECT_EQ(f().ListBox2.Items.Items(), before);
+  int messages = 0;
+  for (const std::string& line : MemoLines()) messages += line == "サイトからの応答が正しくありません。";
+  EXPECT_EQ(messages, 1);
+}
+
+}  // namespace
+}  // namespace vorn::test
