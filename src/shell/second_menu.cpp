@@ -69,6 +69,8 @@ TSecondMenu::TSecondMenu(const std::string& progFolder)
       mn_Smn_311(*mn_Smn_300.Add("異物件統合印刷")),
       mn_Smn_400(*MainMenu1.Items.Add("表示色変更")),
       mn_Smn_411(*mn_Smn_400.Add("表示色変更")),
+      mn_Smn_700(*MainMenu1.Items.Add("MorOnNet")),
+      mn_Smn_711(*mn_Smn_700.Add("MorOnNet")),
       mn_Smn_600(*MainMenu1.Items.Add("ヘルプ")),
       mn_Smn_611(*mn_Smn_600.Add("目次")),
       N1(*mn_Smn_600.Add("-")),
@@ -147,7 +149,7 @@ void TSecondMenu::BuildMenu() {
       {&mn_Smn_121, "mn_Smn_121"}, {&mn_Smn_122, "mn_Smn_122"}, {&mn_Smn_L70, "mn_Smn_L70"},
       {&mn_Smn_191, "mn_Smn_191"}, {&mn_Smn_200, "mn_Smn_200"}, {&mn_Smn_211, "mn_Smn_211"},
       {&mn_Smn_300, "mn_Smn_300"}, {&mn_Smn_311, "mn_Smn_311"}, {&mn_Smn_400, "mn_Smn_400"},
-      {&mn_Smn_411, "mn_Smn_411"}, {&mn_Smn_600, "mn_Smn_600"}, {&mn_Smn_611, "mn_Smn_611"},
+      {&mn_Smn_411, "mn_Smn_411"}, {&mn_Smn_700, "mn_Smn_700"}, {&mn_Smn_711, "mn_Smn_711"}, {&mn_Smn_600, "mn_Smn_600"}, {&mn_Smn_611, "mn_Smn_611"},
       {&N1, "N1"},                 {&mn_Smn_612, "mn_Smn_612"}};
   for (const auto& [item, name] : names) item->Name = name;
   mn_Smn_101.SetShortCut(ui::ShortCut('N', ui::ssCtrl));
@@ -164,6 +166,7 @@ void TSecondMenu::BuildMenu() {
   mn_Smn_211.OnClick = [this](ui::TObject* s) { mn_Smn_211Click(s); };
   mn_Smn_311.OnClick = [this](ui::TObject* s) { mn_Smn_311Click(s); };
   mn_Smn_411.OnClick = [this](ui::TObject* s) { mn_Smn_411Click(s); };
+  mn_Smn_711.OnClick = [this](ui::TObject* s) { mn_Smn_711Click(s); };
   mn_Smn_611.OnClick = [this](ui::TObject* s) { mn_Smn_611Click(s); };
   mn_Smn_612.OnClick = [this](ui::TObject* s) { mn_Smn_612Click(s); };
   // Windows of areas not built yet leave their commands disabled.
@@ -433,6 +436,13 @@ void TSecondMenu::mn_Smn_411Click(ui::TObject*) {
   Tfm_Color_Form form(PlanColor, MsgColor, StripBackslash(ProgDir), this);
   form.SetCaption(kAllPrintCaption);
   form.ShowModal();
+}
+
+void TSecondMenu::mn_Smn_711Click(ui::TObject*) {
+  // The one exchange window, created hidden at start-up: shown modeless,
+  // brought to the front when it is shown already.
+  ExchangeWindow->Show();
+  ExchangeWindow->BringToFront();
 }
 
 void TSecondMenu::mn_Smn_611Click(ui::TObject*) {

@@ -50,6 +50,8 @@ class TSecondMenu : public platform::ui::TForm, public ProjectFolderFields {
   platform::ui::TMenuItem& mn_Smn_311;
   platform::ui::TMenuItem& mn_Smn_400;
   platform::ui::TMenuItem& mn_Smn_411;
+  platform::ui::TMenuItem& mn_Smn_700;  // "MorOnNet": the exchange-site window
+  platform::ui::TMenuItem& mn_Smn_711;
   platform::ui::TMenuItem& mn_Smn_600;
   platform::ui::TMenuItem& mn_Smn_611;
   platform::ui::TMenuItem& N1;
@@ -109,6 +111,7 @@ class TSecondMenu : public platform::ui::TForm, public ProjectFolderFields {
   void mn_Smn_211Click(platform::ui::TObject* Sender);
   void mn_Smn_311Click(platform::ui::TObject* Sender);
   void mn_Smn_411Click(platform::ui::TObject* Sender);
+  void mn_Smn_711Click(platform::ui::TObject* Sender);
   void mn_Smn_611Click(platform::ui::TObject* Sender);
   void mn_Smn_612Click(platform::ui::TObject* Sender);
   // Bound to no menu item or control.

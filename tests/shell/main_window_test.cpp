@@ -444,5 +444,23 @@ TEST(EditorWindowsTest, TheListPagesGetTheMemberPictures) {
   InstallListPictures(nullptr);
 }
 
+TEST_F(MainWindowTest, TheExchangeSiteMenuShowsTheOneWindowMadeAtStart) {
+  Start();
+  ASSERT_NE(menu->ExchangeWindow, nullptr);
+  exchange::TOV* made = menu->ExchangeWindow.get();
+  EXPECT_EQ(exchange::OV, made);
+  EXPECT_FALSE(made->Visible());
+  // before ヘルプ on the menu bar
+  EXPECT_EQ(menu->MainMenu1.Items.IndexOf(&menu->mn_Smn_700) + 1, menu->MainMenu1.Items.IndexOf(&menu->mn_Smn_600));
+  EXPECT_EQ(menu->mn_Smn_700.Caption(), "MorOnNet");
+  driver.ClickMenu(menu->mn_Smn_711);
+  EXPECT_TRUE(made->Visible());
+  EXPECT_EQ(made->Caption(), "MorOnNet");
+  EXPECT_EQ(made->Width(), 310);
+  driver.ClickMenu(menu->mn_Smn_711);
+  EXPECT_EQ(exchange::OV, made);
+  EXPECT_TRUE(made->Visible());
+}
+
 }  // namespace
 }  // namespace vorn

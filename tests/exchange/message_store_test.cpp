@@ -1,0 +1,90 @@
+#include "exchange/message_store.h"
+
+#include <gtest/gtest.h>
+
+namespace vorn::exchange {
+namespace {
+
+std::string Msg(int i, const std::string& content, const std::string& file, const std::string& date = "") {
+  const std::string n = std::to_string(i);
+  std::string text = n + "msgContent:" + content + "\\;" + n + "msgFrom:FO" + n + "\\;" + n + "msgFileSize2:" + n +
+                     "k\\;" + n + "msgFile1:" + file + "\\;" + n + "msgFileSize1:1k\\;";
+  if (!date.empty()) text = n + "msgDate:" + date + "\\;" + text;
+  return text;
+}
+
+std::vector<std::string> Summary(const MessageStore& store, int side = 2) {
+  return MessageSummary(store, "2024/05/06", "太郎", side);
+}
+
+TEST(MessageStoreTest, TwoMessagesOfOneProjectMakeOneProjectLine) {
+  const auto store = TakeInMessages("OK\\;OK:2\\;" + Msg(1, "a", "9_案件A[07/x.htm", "20240501") +
+                                    Msg(2, "b", "9_案件A[07/y.htm", "20240502"));
+  ASSERT_EQ(store.sides[0].kept.size(), 2u);
+  EXPECT_EQ(store.sides[0].tally[7], 2);
+  const auto lines = Summary(store, 0);
+  EXPECT_EQ(lines[4], "今回 2 通の伝言があります。");
+  EXPECT_EQ(lines[8], "発注者サイドの");
+  EXPECT_EQ(lines[9], "　　★ 案件Aについて．．．");
+  EXPECT_EQ(lines[10], "  　　  ■ 積算          が 2 通");
+  EXPECT_EQ(lines[11], "以上です。");
+  EXPECT_EQ(lines.back(), "上記 ★印　伝言は ［発注者］→［ＰＪ反応]　あるいは［ＰＪ返答］で詳細を確認します。");
+}
+
+TEST(MessageStoreTest, EachMessageHasItsOwnDateOrTheOneDateOfAnOlderReply) {
+  const auto own = TakeInMessages("OK:2\\;" + Msg(1, "a", "9_A[01/x", "20240501") + Msg(2, "b", "9_A[01/y", "20240502"));
+  EXPECT_EQ(own.sides[0].kept[0].date, "20240501");
+  EXPECT_EQ(own.sides[0].kept[1].date, "20240502");
+  const auto one = TakeInMessages("OK:2\\;msgDate:20231231\\;" + Msg(1, "a", "9_A[01/x") + Msg(2, "b", "9_A[01/y"));
+  EXPECT_EQ(one.sides[0].kept[0].date, "20231231");
+  EXPECT_EQ(one.sides[0].kept[1].date, "20231231");
+}
+
+TEST(MessageStoreTest, NoMessagesAndUnreadableCounts) {
+  EXPECT_EQ(Summary(TakeInMessages("OK\\;OK:0\\;"))[4], "今回お伝えする伝言はありません。");
+  for (const char* count : {"x", "", "1000", "-1"}) {
+    const auto store = TakeInMessages(std::string("OK:") + count + "\\;" + Msg(1, "a", "9_A[01/x", "20240501"));
+    EXPECT_TRUE(store.countRefused) << count;
+    EXPECT_TRUE(store.sides[0].kept.empty());
+    EXPECT_EQ(Summary(store)[4], kMessageCountRefused);
+  }
+  EXPECT_FALSE(TakeInMessages("OK:999\\;").countRefused);
+}
+
+TEST(MessageStoreTest, TwentyPerSideAndTheRestIsTold) {
+  std::string reply = "OK:25\\;";
+  for (int i = 1; i <= 25; ++i) reply += Msg(i, "c", "9_A[28/f" + std::to_string(i), "20240501");
+  const auto store = TakeInMessages(reply);
+  EXPECT_EQ(store.sides[0].kept.size(), 20u);
+  EXPECT_EQ(store.sides[0].leftOut, 5);
+  EXPECT_EQ(store.sides[0].tally[28], 20);
+  EXPECT_EQ(store.sides[0].kept.back().file, "9_A[28/f20");
+  const auto lines = Summary(store);
+  int told = 0;
+  for (const std::string& line : lines) told += line.find("ほか 5 通") != std::string::npos;
+  EXPECT_EQ(told, 1);
+}
+
+TEST(MessageStoreTest, ATypeCodeOutsideTheTallyIsNotKept) {
+  const auto store = TakeInMessages("OK:3\\;" + Msg(1, "a", "9_A[31/x", "20240501") + Msg(2, "b", "9_A[29/x", "20240501") +
+                                    Msg(3, "c", "9_A[28/x", "20240501"));
+  EXPECT_EQ(store.sides[0].kept.size(), 1u);
+  EXPECT_EQ(store.unreadable, 2);
+}
+
+TEST(MessageStoreTest, TextsAreCutToTheirCapacities) {
+  const std::string long_content(300, 'a');
+  const auto store = TakeInMessages("OK:1\\;1msgDate:202405011234\\;1msgContent:" + long_content +
+                                    "\\;1msgFrom:FOFOFOFO\\;1msgFileSize2:99k\\;1msgFile1:9_A[01/x\\;1msgFileSize1:1k\\;");
+  ASSERT_EQ(store.sides[0].kept.size(), 1u);
+  const Message& m = store.sides[0].kept[0];
+  EXPECT_EQ(m.content.size(), 255u);
+  EXPECT_EQ(m.date, "2024050112");
+  EXPECT_EQ(m.sender, "FOFOFOFO");  // "FOFOFOFO>99k" cut to 8 bytes
+  EXPECT_EQ(SenderOf(m), "FOFOFOFO");
+  EXPECT_EQ(SenderSizeOf(m), "");
+  EXPECT_EQ(FilePartOf(m), "x");
+}
+
+}  // namespace
+}  // namespace vorn::exchange

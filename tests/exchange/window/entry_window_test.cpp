@@ -1,0 +1,307 @@
+// Site entry and the message summary through the window, then what the
+// messages lead to: open projects and applications, reactions and
+// designations, replies and their acknowledgement.
+#include "exchange/reply_reading.h"
+#include "exchange/saved_login.h"
+#include "exchange_window_fixture.h"
+#include "platform/gfx/color.h"
+#include "platform/net/form_encoding.h"
+
+namespace vorn::test {
+namespace {
+
+// The site-entry reply: the profile, the résumé and the messages.
+std::string EntryReply(const std::string& code, const std::string& messages = "OK:0\\;") {
+  return "OK\\;登録日付:20240102\\;郵便番号:812\\;住所1:福岡市\\;住所2:1-2\\;会社名:博多建設\\;電話番号:092\\;"
+         "FAX番号:093\\;E_MailText:t@x.jp\\;登録者名:博多太郎\\;略称:博多\\;登録ID:" +
+         code + "\\;PosInYX:2\\;State:1\\;Establised:1990\\;Career:07: 積算\\;OpenCondition:0\\;SoftWare:S\\;" +
+         messages;
+}
+
+std::string Message(int i, const std::string& date, const std::string& content, const std::string& from,
+                    const std::string& size2, const std::string& file, const std::string& size1) {
+  const std::string n = std::to_string(i);
+  return n + "msgDate:" + date + "\\;" + n + "msgContent:" + content + "\\;" + n + "msgFrom:" + from + "\\;" + n +
+         "msgFileSize2:" + size2 + "\\;" + n + "msgFile1:" + file + "\\;" + n + "msgFileSize1:" + size1 + "\\;";
+}
+
+class EntryWindow : public ExchangeWindowTest {
+ protected:
+  void Enter(const std::string& reply) {
+    server.QueueReply(reply);
+    driver.Click(f().bnEntry);
+  }
+  void SignIn(const std::string& messages = "OK:0\\;") {
+    SaveLogin("12345_2024/01/01", "chkyes:pw9");
+    ChooseRegion(0);
+    Enter(EntryReply("AB_12", messages));
+  }
+};
+
+TEST_F(EntryWindow, ARefusedEntryKeepsThePanelForAnotherTry) {
+  SaveLogin("12345", "chkyes:pw9");
+  ChooseRegion(0);
+  Enter("wait");
+  EXPECT_EQ(MemoLines()[1], "現在、貴方様の正式会員への準備中です。");
+  EXPECT_EQ(f().Memo2.Font().Color, platform::gfx::clGreen);
+  EXPECT_EQ(f().pnEntry.Height(), 48);
+  for (const char* reply : {"waits", "NG", ""}) {
+    Enter(reply);
+    EXPECT_EQ(MemoLines()[0], " ＜警告＞") << reply;
+    EXPECT_EQ(f().Memo2.Font().Color, platform::gfx::clRed);
+    EXPECT_EQ(f().pnEntry.Height(), 48);
+  }
+  EXPECT_FALSE(f().bnInfPut.Enabled());
+  EXPECT_EQ(LastBody(), "iwanna:freeme\\;RegUserID:12345\\;NewUserID:12345\\;RegPassWord:pw9\\;NewPassWord:\\;"
+                        "RegStr:B00\\;");
+}
+
+TEST_F(EntryWindow, AnEntryShowsTheProfileAndKeepsTheTickedPasswordSafely) {
+  SignIn();
+  EXPECT_EQ(f().pnEntry.Height(), 0);
+  EXPECT_EQ(f().lbMemName.Caption(), "会員名称：博多太郎");
+  EXPECT_EQ(f().lbMemCode.Caption(), "会員番号：AB_");
+  EXPECT_EQ(f().lbMemProTech.Caption(), "登録分野：積算");
+  EXPECT_EQ(f().lbMemStatus.Caption(), "登録形態：受発注サイド");
+  EXPECT_TRUE(f().bnInfPut.Enabled());
+  EXPECT_TRUE(f().bnInfGet.Enabled());
+  EXPECT_EQ(f().bnRegistry.Caption(), "履歴編集");
+  EXPECT_EQ(f().edestyear.Text(), "1990");
+  EXPECT_EQ(MemoLines()[4], "今回お伝えする伝言はありません。");
+  EXPECT_EQ(store.Read("exchange-login/B00_02").value_or(""), "chkyes:pw9");
+  ExpectPasswordNowhere("pw9");
+  for (const std::string& address : opened) EXPECT_EQ(address.rfind(Site(""), 0), 0u);
+}
+
+TEST_F(EntryWindow, AnUntickedEntryKeepsNoPassword) {
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  driver.Click(f().CheckBox1);
+  ASSERT_FALSE(f().CheckBox1.Checked());
+  Enter(EntryReply("AB"));
+  EXPECT_FALSE(store.Read("exchange-login/B00_02"));
+  EXPECT_EQ(exchange::ReadLoginValue("B00", "_01", store), "12345_2024/01/01");
+  EXPECT_EQ(f().lbMemCode.Caption(), "会員番号：AB");
+  ChooseRegion(0);
+  EXPECT_EQ(f().edpassword1.Text(), "");
+  EXPECT_FALSE(f().CheckBox1.Checked());
+  EXPECT_TRUE(f().edpassword1.Enabled());
+}
+
+TEST_F(EntryWindow, ANewPasswordIsWhatTheNextRequestSends) {
+  SaveLogin("12345_2024/01/01", "");
+  ChooseRegion(0);
+  driver.Type(f().edpassword1, "old1");
+  driver.Type(f().edpassword2, "new22");
+  driver.Click(f().CheckBox1);
+  Enter(EntryReply("AB_12"));
+  EXPECT_EQ(LastBody(), "iwanna:freeme\\;RegUserID:12345\\;NewUserID:12345\\;RegPassWord:old1\\;"
+                        "NewPassWord:new22\\;RegStr:B00\\;");
+  EXPECT_EQ(store.Read("exchange-login/B00_02").value_or(""), "chkyes:new22");
+  driver.Click(f().bnInfPut);
+  server.QueueReply("0?");
+  driver.Click(f().bnEditManWanted);
+  EXPECT_EQ(LastBody(), "iwanna:checkmypjs\\;UserID:12345\\;PassWord:new22\\;RegStr:B00\\;");
+  ExpectPasswordNowhere("new22");
+  ExpectPasswordNowhere("old1");
+}
+
+TEST_F(EntryWindow, TheSummaryOfTheMessages) {
+  SignIn("OK:3\\;" +
+         Message(1, "20240501", "応募します", "FO9", "12k", "12345_案件A[07/FO9_resumme.htm", "3k") +
+         Message(2, "20240502", "x了解です", "FO1", "9k", "FO1_案件B[12/FO1_resumme.htm", "2k") +
+         Message(3, "20240503", "今回は見送ります", "OS2", "1k", "sorry", "1k"));
+  const std::vector<std::string> expected = {
+      "",
+      std::string(22, ' ') + "2024/05/06",
+      "博多太郎 様",
+      "",
+      "今回 3 通の伝言があります。",
+      "",
+      "伝言の内訳は・・・",
+      "",
+      "☆ 今回は見送ります",
+      "",
+      "発注者サイドの",
+      "　　★ 案件Aについて．．．",
+      "  　　  ■ 積算          が 1 通",
+      "受注者サイドの",
+      "　　★ 案件Bについて．．．",
+      "  　　  ■ 管工事        が 1 通",
+      "以上です。",
+      "",
+      "♪重要♪　伝言はできるだけ早いうちにご確認ください。サーバから内容が抹消されることもあります。",
+      "",
+      "上記 ★印　伝言は ［発注者 or 受注者］→［ＰＪ反応]　あるいは［ＰＪ返答］で詳細を確認します。"};
+  EXPECT_EQ(MemoLines(), expected);
+  ASSERT_EQ(f().Messages.sides[0].kept.size(), 1u);
+  ASSERT_EQ(f().Messages.sides[1].kept.size(), 1u);
+  EXPECT_EQ(f().Messages.sides[1].kept[0].content, "了解です");
+  EXPECT_EQ(f().Messages.sides[1].kept[0].date, "20240502");
+  driver.CheckLayout(f());
+  Screenshot("entry_summary");
+}
+
+class MessageWindow : public EntryWindow {};
+
+TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
+  SignIn();
+  driver.Click(f().bnInfGet);
+  server.QueueReply("4?案件A-07]FO1_t1?案件B-07]FO2_t2?案件C-07]FO3_t3?案件D-12]FO4_t4?");
+  driver.Click(f().bnPJOpen);
+  EXPECT_EQ(f().ExchangeState, 5);
+  ASSERT_EQ(f().ListBox2.Items.Count(), 29);
+  EXPECT_EQ(f().ListBox2.Items[0], "0 > 総合建設      ");
+  EXPECT_EQ(f().ListBox2.Items[7], "3 > 積算          ");
+  EXPECT_EQ(f().ListBox2.Items[12], "1 > 管工事        ");
+  EXPECT_EQ(f().ListBox2.Items[28], "0 > その他        ");
+  driver.ClickItem(f().ListBox2, 7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 3);
+  EXPECT_EQ(f().ListBox1.Items[0], "No.1  案件A  [t1]");
+
+  driver.ClickItem(f().ListBox1, 0);
+  EXPECT_GT(f().pnBid.Height(), 0);
+  EXPECT_EQ(f().lbBid.Caption(), "案件A 参加申込");
+  EXPECT_EQ(f().lbComment.Caption(), "コメント（受注者→発注者）");
+  EXPECT_EQ(f().rgBidState.Items[2], "概要");
+  EXPECT_EQ(f().WebBrowser1.Address(),
+            Site("pubdir/B00/") + platform::net::PercentEncodePathPart("FO1_案件A[07") + ".htm");
+  driver.Type(f().mmComment, "よろしく");
+  for (int line = 0; line < 3; ++line) {
+    driver.ClickItem(f().ListBox1, line);
+    driver.Click(f().bnAssign);
+  }
+  EXPECT_EQ(f().ListBox1.Items[0], "★No.1  案件A  [t1]");
+  EXPECT_FALSE(f().bnAssign.Enabled());
+  driver.CheckLayout(f());
+  Screenshot("open_projects");
+  driver.Click(f().bnCancel);  // the one shown: 案件C
+  EXPECT_TRUE(f().bnAssign.Enabled());
+  EXPECT_EQ(f().ListBox1.Items[2], "No.3  案件C  [t3]");
+  EXPECT_EQ(f().Applications.size(), 2u);
+  driver.Click(f().bnAssign);
+
+  server.QueueReply("igotmsg:3");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(),
+            "iwanna:joinyourpj\\;UserID:12345\\;PassWord:pw9\\;MsgNum:3\\;"
+            "Project:FO1_案件A[07\\;msgcontent:よろしく\\;BidState:0\\;\r\n"
+            "Project:FO2_案件B[07\\;msgcontent:よろしく\\;BidState:0\\;\r\n"
+            "Project:FO3_案件C[07\\;msgcontent:よろしく\\;BidState:0\\;\r\n"
+            "RegStr:B00\\;");
+  EXPECT_EQ(MemoLines()[2], "送付いただいた [ 3 通 ] のＰＪ参加申込を受付ました。");
+  EXPECT_EQ(f().pnListBox.Width(), 0);
+}
+
+TEST_F(MessageWindow, ACommentThatWouldEndItsFieldIsNotTaken) {
+  SignIn();
+  driver.Click(f().bnInfGet);
+  server.QueueReply("1?案件A-07]FO1_t1?");
+  driver.Click(f().bnPJOpen);
+  driver.ClickItem(f().ListBox2, 7);
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Type(f().mmComment, "a\\;MsgNum:9");
+  driver.Answer(ui::mrOk, "送信できない文字列が含まれています（コメント）。");
+  driver.Click(f().bnAssign);
+  EXPECT_TRUE(f().Applications.empty());
+}
+
+// Three reactions to own projects (two of 案件A, one of 案件B, all 積算) and
+// one reply to an application.
+std::string Reactions() {
+  return "OK:4\\;" + Message(1, "20240501", "参加希望", "FO9", "12k", "12345_案件A[07/FO9_resumme.htm", "3k") +
+         Message(2, "20240502", "ぜひ", "OS4", "13k", "12345_案件A[07/OS4_resumme.htm", "4k") +
+         Message(3, "20240503", "希望", "KG5", "14k", "12345_案件B[07/KG5_resumme.htm", "5k") +
+         Message(4, "20240504", "x了解です", "FO1", "9k", "FO1_案件C[12/FO1_resumme.htm", "2k");
+}
+
+TEST_F(MessageWindow, DesignationsGoProjectByProject) {
+  SignIn(Reactions());
+  driver.Click(f().bnInfPut);
+  driver.Click(f().bnConfirmMsg);
+  EXPECT_EQ(f().ExchangeState, 6);
+  EXPECT_EQ(f().ListBox2.Items[7], "3 > 積算          ");
+  driver.ClickItem(f().ListBox2, 7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 3);
+  EXPECT_EQ(f().ListBox1.Items[0], "案件A <05/01> 3k");
+  driver.ClickItem(f().ListBox1, 0);
+  EXPECT_EQ(f().CurrentProject, "12345_案件A[07");
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"参加希望"}));
+  EXPECT_EQ(f().lbBid.Caption(), "案件A 指名");
+  EXPECT_EQ(f().bnEntryMsg.Caption(), "最終決定");
+  EXPECT_EQ(f().rgBidState.Items[2], "無し");
+  EXPECT_EQ(f().WebBrowser3.Address(), Site("pubdir/B00/") + platform::net::PercentEncodePathPart("12345_案件A[07") +
+                                           "/FO9_resumme.htm");
+
+  // another project's message: refused, nothing changes
+  driver.PressKey(f().ListBox1, ui::VK_DOWN);
+  driver.PressKey(f().ListBox1, ui::VK_DOWN);
+  ASSERT_EQ(f().ListBox1.ItemIndex(), 2);
+  driver.Answer(ui::mrOk, "ＰＪ単位で指名します！いま異なるＰＪで参加者を指名しようとしています。");
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(f().ListBox1.Items[2], "案件B <05/03> 5k");
+  EXPECT_FALSE(f().bnCancel.Enabled());
+
+  // no designation: asked first, No sends nothing
+  const int sent = server.RequestCount();
+  driver.Answer(ui::mrNo, "この 案件A に参加申込した全員に断り伝言を送ろうとしています？　よろしいですか？");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(server.RequestCount(), sent);
+
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Type(f().mmComment, "お願いします");
+  driver.Click(f().bnAssign);
+  driver.ClickItem(f().ListBox1, 1);
+  driver.Click(f().bnAssign);
+  server.QueueReply("irepliedall:2");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(),
+            "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件A[07\\;MsgNum:2\\;"
+            "OVMem:FO9\\;msgcontent:お願いします\\;BidState:0\\;\r\n"
+            "OVMem:OS4\\;msgcontent:お願いします\\;BidState:0\\;\r\n\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
+  EXPECT_EQ(MemoLines()[2], "送付いただいた [ 2 通 ] で参加者を指名しました。");
+}
+
+TEST_F(MessageWindow, ARepliesAcknowledgementNamesTheSameFileTwice) {
+  SignIn(Reactions());
+  for (int round = 0; round < 2; ++round) {
+    driver.Click(f().bnInfGet);
+    driver.Click(f().bnHappyMsg);
+    EXPECT_EQ(f().ExchangeState, 7);
+    driver.ClickItem(f().ListBox2, 12);
+    ASSERT_EQ(f().ListBox1.Items.Count(), 1);
+    EXPECT_EQ(f().ListBox1.Items[0], "No.1  案件C <2024/05/04>");
+    driver.ClickItem(f().ListBox1, 0);
+    EXPECT_EQ(f().mmMsg.Lines().Items(),
+              (std::vector<std::string>{"了解です", "（注）伝言は一回だけの表示です。必ずＰＪ提供者と連絡をとってください！！"}));
+    EXPECT_EQ(f().bnMsgSend.Caption(), "了　解");
+    driver.Click(f().bnMsgSend);
+    EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:FO1_案件C[12\\;"
+                          "TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
+    EXPECT_EQ(MemoLines()[2], "Orvexはあなたの伝言了解メッセージを受付ました。");
+  }
+  // after a failed transport the thanks do not stand
+  driver.Click(f().bnInfGet);
+  driver.Click(f().bnHappyMsg);
+  driver.ClickItem(f().ListBox2, 12);
+  driver.ClickItem(f().ListBox1, 0);
+  f().Site.CaFile = Certs().otherCaFile;
+  driver.Click(f().bnMsgSend);
+  EXPECT_TRUE(MemoHas("サイトと通信できませんでした。"));
+  EXPECT_FALSE(MemoHas("Orvexはあなたの伝言了解メッセージを受付ました。"));
+}
+
+TEST_F(MessageWindow, TheSampleCommentFillsTheMemo) {
+  SignIn(Reactions());
+  driver.Click(f().bnInfPut);
+  driver.Click(f().bnConfirmMsg);
+  driver.ClickItem(f().ListBox2, 7);
+  driver.ClickItem(f().ListBox1, 0);
+  server.QueueReply("ご応募ありがとうございます。");
+  driver.Click(f().bnSample);
+  EXPECT_NE(LastBody().find("IWant:answer\\;"), std::string::npos);
+  EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"ご応募ありがとうございます。"}));
+}
+
+}  // namespace
+}  // namespace vorn::test
