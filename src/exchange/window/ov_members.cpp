@@ -63,14 +63,8 @@ void TOV::OpenMember() {
   const int line = ListBox2.ItemIndex();
   if (line < 0 || line >= static_cast<int>(Members.size())) return;
   const MemberEntry& member = Members[static_cast<std::size_t>(line)];
-  ExChgBaseShow();
   pnMsg.SetHeight(0);
-  Hide(pnRegEntry);
-  Hide(pnRegEntrant);
-  Hide(pnresumme);
-  Hide(pnManWanted);
-  lbtitle.SetCaption("No." + std::to_string(line + 1) + "会員の履歴書内容");
-  ShowTop(lbtitle, Panel13.Height() / 2 + 4);
+  ShowPagesTitled("No." + std::to_string(line + 1) + "会員の履歴書内容");
   ShowTop(WebBrowser1, 0);
   Fill(WebBrowser3);
   WebBrowser3.Navigate(PubPage({{PagePart::Fixed, ExchangeState == 4 ? "OR/" : "OG/"},

@@ -87,17 +87,11 @@ void TOV::ListOpenProjectsOfType(int code) {
 }
 
 void TOV::OpenOpenProject() {
-  const int line = ListBox1.ItemIndex();
-  if (line < 0 || line >= static_cast<int>(ProjectIndex.size())) return;
-  const ProjectEntry& e = Projects[static_cast<std::size_t>(ProjectIndex[static_cast<std::size_t>(line)])];
+  const ProjectEntry* chosen = ChosenProject();
+  if (!chosen) return;
+  const ProjectEntry& e = *chosen;
   pnMsg.SetHeight(0);
-  ExChgBaseShow();
-  Hide(pnRegEntry);
-  Hide(pnRegEntrant);
-  Hide(pnresumme);
-  Hide(pnManWanted);
-  lbtitle.SetCaption(e.name + "の公募内容");
-  ShowTop(lbtitle, Panel13.Height() / 2 + 4);
+  ShowPagesTitled(e.name + "の公募内容");
   Panel12.SetHeight(0);
   ShowBidPanel(e.name + " 参加申込", "コメント（受注者→発注者）", "概要");
   CurrentProject = ProjectKey(e);
@@ -192,13 +186,7 @@ void TOV::OpenMessage() {
   std::vector<std::string> content = {m.content};
   if (ExchangeState == 7) content.push_back("（注）伝言は一回だけの表示です。必ずＰＪ提供者と連絡をとってください！！");
   mmMsg.Lines().Assign(content);
-  ExChgBaseShow();
-  Hide(pnRegEntry);
-  Hide(pnRegEntrant);
-  Hide(pnresumme);
-  Hide(pnManWanted);
-  lbtitle.SetCaption(ExchangeState == 6 ? "ＰＪ参加申込者の履歴書" : "ＰＪ提供組織の履歴書");
-  ShowTop(lbtitle, Panel13.Height() / 2 + 4);
+  ShowPagesTitled(ExchangeState == 6 ? "ＰＪ参加申込者の履歴書" : "ＰＪ提供組織の履歴書");
   ShowTop(WebBrowser1, 0);
   Fill(WebBrowser3);
   WebBrowser3.Navigate(PubPage({{PagePart::FilePart, m.file}}));

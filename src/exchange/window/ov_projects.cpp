@@ -229,18 +229,28 @@ void TOV::WannaCheckMyPJ() {
   if (list->leftOut > 0) MemoLines({LeftOutLine(list->leftOut)}, false);
 }
 
-void TOV::OpenOwnProject() {
+const ProjectEntry* TOV::ChosenProject() const {
   const int line = ListBox1.ItemIndex();
-  if (line < 0 || line >= static_cast<int>(ProjectIndex.size())) return;
-  const ProjectEntry& e = Projects[static_cast<std::size_t>(ProjectIndex[static_cast<std::size_t>(line)])];
-  pnMsg.SetHeight(0);
+  if (line < 0 || line >= static_cast<int>(ProjectIndex.size())) return nullptr;
+  return &Projects[static_cast<std::size_t>(ProjectIndex[static_cast<std::size_t>(line)])];
+}
+
+void TOV::ShowPagesTitled(const std::string& title) {
   ExChgBaseShow();
   Hide(pnRegEntry);
   Hide(pnRegEntrant);
   Hide(pnresumme);
   Hide(pnManWanted);
-  lbtitle.SetCaption(e.name + "の公募スタイル");
+  lbtitle.SetCaption(title);
   ShowTop(lbtitle, Panel13.Height() / 2 + 4);
+}
+
+void TOV::OpenOwnProject() {
+  const ProjectEntry* chosen = ChosenProject();
+  if (!chosen) return;
+  const ProjectEntry& e = *chosen;
+  pnMsg.SetHeight(0);
+  ShowPagesTitled(e.name + "の公募スタイル");
   CurrentProject = ProjectKey(e);
   OpenProjectPages(CurrentProject, e.owner, false);
   bnCheck.Tag = 1;

@@ -261,6 +261,9 @@ class TOV : public platform::ui::TForm {
   void PostProject();
   void WithdrawProject();
   void OpenOwnProject();
+  const ProjectEntry* ChosenProject() const;
+  // Opens the work area for pages under `title`, the forms hidden.
+  void ShowPagesTitled(const std::string& title);
   // The project's page and its owner's résumé (under "PJTmp/" for a preview).
   void OpenProjectPages(const std::string& key, const std::string& owner, bool preview);
 

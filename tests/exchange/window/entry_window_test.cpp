@@ -142,6 +142,43 @@ TEST_F(EntryWindow, TheSummaryOfTheMessages) {
   Screenshot("entry_summary");
 }
 
+TEST_F(EntryWindow, AWholeRunLeavesThePasswordNowhere) {
+  // application
+  ChooseRegion(0);
+  driver.Click(f().bnRegistry);
+  const std::pair<ui::TEdit*, const char*> rows[] = {
+      {&f().edZip, "812"}, {&f().edCity, "福岡市"}, {&f().edNum, "1"}, {&f().edName, "博多太郎"},
+      {&f().edTel, "092"}, {&f().edPassWord, "Secr3tPw"}, {&f().edAbri, "博多"}};
+  for (const auto& [edit, text] : rows) driver.Type(*edit, text);
+  driver.ChooseItem(f().cbPref, 39);
+  server.QueueReply("OK12345_x");
+  driver.Click(f().bnMsgSend);
+  // entry with the box ticked, a posting, the messages
+  ChooseRegion(0);
+  ASSERT_EQ(f().ExchangeState, 1);
+  Enter(EntryReply("12345", "OK:1\\;" + Message(1, "20240501", "参加希望", "FO9", "12k",
+                                                 "12345_案件A[07/FO9_resumme.htm", "3k")));
+  driver.Click(f().bnInfPut);
+  driver.Click(f().bnManWanted);
+  driver.Type(f().edPJName, "案件A");
+  server.QueueReply("ok");
+  driver.Click(f().bnMsgSend);
+  EXPECT_NE(LastBody().find("PassWord:Secr3tPw\\;"), std::string::npos);
+  driver.Click(f().bnInfPut);
+  driver.Click(f().bnConfirmMsg);
+  driver.ClickItem(f().ListBox2, 7);
+  driver.ClickItem(f().ListBox1, 0);
+  // entry again with the box unticked
+  ChooseRegion(0);
+  driver.Click(f().CheckBox1);
+  Enter(EntryReply("12345"));
+  EXPECT_FALSE(store.Read("exchange-login/B00_02"));
+  ExpectPasswordNowhere("Secr3tPw");
+  // every request reached the test's HTTPS server, nothing went elsewhere
+  EXPECT_EQ(server.RequestCount(), 4);
+  for (const std::string& address : opened) EXPECT_EQ(address.rfind(Site(""), 0), 0u);
+}
+
 class MessageWindow : public EntryWindow {};
 
 TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
