@@ -267,6 +267,7 @@ TEST_F(MessageWindow, DesignationsGoProjectByProject) {
   EXPECT_EQ(f().lbBid.Caption(), "案件A 指名");
   EXPECT_EQ(f().bnEntryMsg.Caption(), "最終決定");
   EXPECT_EQ(f().rgBidState.Items[2], "無し");
+  driver.CheckLayout(f());
   EXPECT_EQ(f().WebBrowser3.Address(), Site("pubdir/B00/") + platform::net::PercentEncodePathPart("12345_案件A[07") +
                                            "/FO9_resumme.htm");
 

@@ -189,5 +189,14 @@ TEST_F(ProjectWindow, TheSampleProjectFillsTheForm) {
   EXPECT_EQ(MemoLines().back(), "サイトからの応答が正しくありません。");
 }
 
+TEST_F(ProjectWindow, AListBeyond778EntriesSaysHowManyWereLeftOut) {
+  std::string reply = "779?";
+  for (int i = 0; i < 779; ++i) reply += "P" + std::to_string(i) + "-01]12345_t?";
+  server.QueueReply(reply);
+  Orderer(f().bnEditManWanted);
+  EXPECT_EQ(f().ListBox1.Items.Count(), 778);
+  EXPECT_EQ(MemoLines().back(), "（このほか 1 件のＰＪは一覧に入りきらないため表示していません。）");
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -119,6 +119,7 @@ TEST_F(SiteCheckWindow, TheRulesPageOpensInTheDesktopsBrowserOnlyOnTheButton) {
   EXPECT_EQ(MemoLines(), (std::vector<std::string>{"★　Orvexの会員規約は右のようになっております。", "",
                                                     "★　ご確認下さい。", ""}));
   EXPECT_TRUE(opened.empty());
+  driver.CheckLayout(f());
   driver.Click(f().WebBrowser2.bnOpen);
   EXPECT_EQ(opened, (std::vector<std::string>{Site("ov-kiyaku.htm")}));
 }
