@@ -55,17 +55,8 @@ GeomPoint Nearest(const std::vector<GeomPoint>& points, GeomPoint to) {
 
 TWallPoint OpeningPointOnWall(TComplexModel& m, std::int32_t floor, const TComplexRec& wall, float along) {
   TWallPoint result;
-  const auto& segs = m.SegmentsOf(floor);
-  std::size_t entry = 0;
-  while (entry < segs.size() && segs[entry].Row != wall.Index) ++entry;
-  const long long first = static_cast<long long>(entry) + wall.FirstSeg;
-  const long long last = first + wall.SegCount - 1;
-  if (entry == segs.size() || first < 0 || last < first || static_cast<std::size_t>(last) >= segs.size()) return result;
-  const auto& nodes = m.NodesOf(floor);
-  const TComplexGXRec* ns = NodeAt(nodes, segs[static_cast<std::size_t>(first)].StColumn);
-  const TComplexGXRec* ne = NodeAt(nodes, segs[static_cast<std::size_t>(last)].EdColumn);
-  if (!ns || !ne) return result;
-  const GeomPoint s = NodePosition(*ns), e = NodePosition(*ne);
+  GeomPoint s{}, e{};
+  if (!WallLineEnds(m, floor, wall.Index, wall.FirstSeg, wall.SegCount, s, e)) return result;
   const auto& points = m.PointsOf(floor);
   std::vector<const TComplexPtRec*> vertices;
   for (std::int32_t i = std::max(wall.FirstPoint, 0); i < wall.EndPoint && static_cast<std::size_t>(i) < points.size(); ++i) {
@@ -110,6 +101,9 @@ TWallPoint OpeningPointOnWall(TComplexModel& m, std::int32_t floor, const TCompl
     const TComplexPtRec& edge = corners[0]->ArcRadius > 0 ? *corners[0] : *corners[2];
     const ld r = std::fabs(static_cast<ld>(edge.ArcRadius));
     if (r == 0.0L) return result;
+    const auto& segs = m.SegmentsOf(floor);
+    std::size_t entry = 0;
+    while (entry < segs.size() && segs[entry].Row != wall.Index) ++entry;
     const TComplexGLRec& line = segs[entry];
     const ld cx = line.ArcCentreX, cy = line.ArcCentreY;
     // Turns from the direction of +X round the centre, as the point is placed.

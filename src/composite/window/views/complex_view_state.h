@@ -48,7 +48,11 @@ struct TComplexViewState {
   // --- Section frame (PaintBox2 and PaintBox4), set by the section view ----
   float SectionPixPerMm = 0;
   std::int32_t SectionOriginX = 0, SectionOriginY = 0;
-  int SectionBoxHeight = 0;
+  int SectionBoxWidth = 0, SectionBoxHeight = 0;
+  // The part DrawUniPartV(1) draws (its floor is the model's ViewFloor), and
+  // the one highlighted before (DrawUniPartV(0)); 9999 none.
+  std::int32_t SectionPartIndex = 0;
+  std::int32_t PrevSectionFloor = kNoIndex, PrevSectionPart = kNoIndex;
   TPlanTransform Section() const { return {SectionPixPerMm, SectionOriginX, SectionOriginY}; }
 
   // --- Mode and hover state ------------------------------------------------
@@ -63,6 +67,9 @@ struct TComplexViewState {
   bool N9Checked = false;    // 同一通り（Red Line）
   bool N11Checked = false;   // スラブ名称・天端表示
   bool N13Checked = false;   // 耐圧名称・天端表示
+  bool N7Checked = false;    // 断面確認（現階）
+  bool N8Checked = false;    // 断面確認（全階）
+  std::int32_t RadioGroup1Index = -1;  // 断面設定: row 0 single walls / per floor, row 1 line / all floors
   bool CheckBox2Checked = false;   // 自動で拡大図を表示する
   bool CheckBox9Checked = false;   // 任意開口の作成と設定
   bool CheckBox10Checked = false;  // 寸法その他情報の表示

@@ -42,27 +42,20 @@ bool SnapElevationPos(const TComplexModel& m, TComplexViewState& v, int x, int y
   return true;
 }
 
-void DrawFixSizeOutline(gfx::TCanvas& c, TComplexViewState& v, const TFixSizeRec& size, float px, float py) {
-  const std::int32_t n = std::min<std::int32_t>(std::max(size.OutlinePointCount, 0), 8);
-  const auto at = [&](std::int32_t k) {
-    return SectionPixel(v, static_cast<ld>(px) + size.OutlineX[k], static_cast<ld>(py) - size.OutlineY[k]);
-  };
-  // Point k of the record (the arc centre of an arched head is point 5,
-  // past its outline points).
+void DrawFixSizeArc(gfx::TCanvas& c, TComplexViewState& v, const TFixSizeRec& size, float px, float py) {
+  // Point k of the record placed at (px, py) (the arc centre of an arched
+  // head is point 5, past its outline points).
   const auto place = [&](std::int32_t k, float& x, float& y) {
     x = static_cast<float>(static_cast<ld>(px) + size.OutlineX[k]);
     y = static_cast<float>(static_cast<ld>(py) - size.OutlineY[k]);
   };
-  if (size.ShapeCode == kShapeArchedHead && n >= 4) {
-    Line(c, at(0), at(1));
-    Line(c, at(1), at(2));
-    Line(c, at(2), at(3));
+  if (size.ShapeCode == kShapeArchedHead && size.OutlinePointCount >= 4) {
     place(3, v.ArcStartX, v.ArcStartY);
     place(0, v.ArcEndX, v.ArcEndY);
     place(5, v.ArcCentreX, v.ArcCentreY);
     v.ArcRadius = size.OutlineX[6];
     DrawElevationArc(c, v);
-  } else if (size.ShapeCode == kShapeCircle && n >= 1) {
+  } else if (size.ShapeCode == kShapeCircle && size.OutlinePointCount >= 1) {
     place(0, v.ArcStartX, v.ArcStartY);
     v.ArcEndX = v.ArcStartX;
     v.ArcEndY = v.ArcStartY;
@@ -70,9 +63,22 @@ void DrawFixSizeOutline(gfx::TCanvas& c, TComplexViewState& v, const TFixSizeRec
     v.ArcCentreY = py;
     v.ArcRadius = size.OutlineX[2];
     DrawElevationArc(c, v);
-  } else {
+  }
+}
+
+void DrawFixSizeOutline(gfx::TCanvas& c, TComplexViewState& v, const TFixSizeRec& size, float px, float py) {
+  const std::int32_t n = std::min<std::int32_t>(std::max(size.OutlinePointCount, 0), 8);
+  const auto at = [&](std::int32_t k) {
+    return SectionPixel(v, static_cast<ld>(px) + size.OutlineX[k], static_cast<ld>(py) - size.OutlineY[k]);
+  };
+  if (size.ShapeCode == kShapeArchedHead && n >= 4) {
+    Line(c, at(0), at(1));
+    Line(c, at(1), at(2));
+    Line(c, at(2), at(3));
+  } else if (size.ShapeCode != kShapeCircle) {
     for (std::int32_t k = 0; k < n; ++k) Line(c, at(k), at((k + 1) % n));
   }
+  DrawFixSizeArc(c, v, size, px, py);
 }
 
 void DrawSlitV(gfx::TCanvas& c, const TComplexViewState& v, std::int32_t mode, float x1, float y1, float x2,

@@ -25,6 +25,9 @@ bool SnapElevationPos(const TComplexModel& m, TComplexViewState& v, int x, int y
 // size is drawn at (px + X, py - Y). Pen and brush are the caller's.
 void DrawFixSizeOutline(platform::gfx::TCanvas& c, TComplexViewState& v, const TFixSizeRec& size, float px,
                         float py);
+// Only the arc of such an outline: the head arc of shape 14, the circle of
+// shape 15; nothing for other shapes.
+void DrawFixSizeArc(platform::gfx::TCanvas& c, TComplexViewState& v, const TFixSizeRec& size, float px, float py);
 
 // One slit from (x1, y1) to (x2, y2) metres: red in mode 1, green otherwise;
 // three lines, each a pixel further by SlitPosCode (codes 0, 4, 8 to the

@@ -62,6 +62,23 @@ const TComplexGXRec* NodeAt(const std::vector<TComplexGXRec>& nodes, std::int32_
   return &nodes[static_cast<std::size_t>(index)];
 }
 
+bool WallLineEnds(const TComplexModel& m, std::int32_t floor, std::int32_t lineId, std::int32_t firstSeg,
+                  std::int32_t segCount, GeomPoint& start, GeomPoint& end) {
+  const auto& segs = m.SegmentsOf(floor);
+  std::size_t entry = 0;
+  while (entry < segs.size() && segs[entry].Row != lineId) ++entry;
+  const long long first = static_cast<long long>(entry) + firstSeg;
+  const long long last = first + segCount - 1;
+  if (entry == segs.size() || first < 0 || last < first || static_cast<std::size_t>(last) >= segs.size()) return false;
+  const auto& nodes = m.NodesOf(floor);
+  const TComplexGXRec* ns = NodeAt(nodes, segs[static_cast<std::size_t>(first)].StColumn);
+  const TComplexGXRec* ne = NodeAt(nodes, segs[static_cast<std::size_t>(last)].EdColumn);
+  if (!ns || !ne) return false;
+  start = NodePosition(*ns);
+  end = NodePosition(*ne);
+  return true;
+}
+
 void CalcPlanExtent(const TComplexModel& m, TComplexViewState& v) {
   TExtent e;
   for (const TComplexGXRec& node : m.NodesOf(m.CurFloor)) {

@@ -20,6 +20,13 @@ GeomPoint NodePosition(const TComplexGXRec& node);
 // 10000. Null when the index is outside the floor's nodes.
 const TComplexGXRec* NodeAt(const std::vector<TComplexGXRec>& nodes, std::int32_t index);
 
+// The start and end node of a member's run on its line: the first record of
+// the floor's reference lines with the line id, plus the first segment, its
+// start node; plus the segment count - 1, its end node. False when the line
+// or a node is not there.
+bool WallLineEnds(const TComplexModel& m, std::int32_t floor, std::int32_t lineId, std::int32_t firstSeg,
+                  std::int32_t segCount, GeomPoint& start, GeomPoint& end);
+
 // The extent of the current floor: the origin, every node, every vertex of
 // every member (deleted ones too) and, while a formwork frame is chosen with
 // its dimensions shown, the ends of its dimension lines.

@@ -355,14 +355,18 @@ void DrawElevationOpening(gfx::TCanvas& c, TComplexModel& m, const TComplexViewS
   FillOutline(c, m, t, std::move(points), kComplexBackColour);
   SetPen(c, gfx::clBlack);
   for (std::size_t k = 0; k < pixels.size(); ++k) Line(c, pixels[k], pixels[(k + 1) % pixels.size()]);
-  const std::string name = size.SizeName.str();
+  WriteElevationName(c, v, size.SizeName.str(), dx, gfx::clFuchsia);
+}
+
+void WriteElevationName(gfx::TCanvas& c, const TComplexViewState& v, const std::string& name, float px,
+                        gfx::TColor colour) {
   c.Font.Name = kLabelFace;
   c.Font.Escapement = 0;
   c.Font.SetSize(8);
-  c.Font.Color = gfx::clFuchsia;
+  c.Font.Color = colour;
   c.Brush.Color = kComplexBackColour;
   c.Brush.Style = gfx::bsSolid;
-  c.TextOut(t.ToPixelX(dx) - static_cast<int>(Round(Len(name) * 8.0L / 2)), v.SectionBoxHeight - 14, name);
+  c.TextOut(v.Section().ToPixelX(px) - static_cast<int>(Round(Len(name) * 8.0L / 2)), v.SectionBoxHeight - 14, name);
 }
 
 }  // namespace vorn

@@ -60,6 +60,11 @@ TRingedLabel SplitRingedLabel(const std::string& text);
 void DrawElevationOpening(platform::gfx::TCanvas& c, TComplexModel& m, const TComplexViewState& v,
                           std::int32_t index);
 
+// An opening's name along the bottom of the elevation, centred on the
+// column of `px` (metres), size 8 on the background colour.
+void WriteElevationName(platform::gfx::TCanvas& c, const TComplexViewState& v, const std::string& name, float px,
+                        platform::gfx::TColor colour);
+
 // Fills every triangle of m.Triangles in one colour (pen and brush).
 void FillTriangles(platform::gfx::TCanvas& c, const TComplexModel& m, const TPlanTransform& t,
                    platform::gfx::TColor colour);
