@@ -37,7 +37,8 @@ class SectionView : public ::testing::Test {
     p.Segment = 0;
     p.SegmentCount = 1;
     p.FirstPoint = static_cast<std::int32_t>(points.size());
-    for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x1, y1}, std::pair{x0, y1}}) {
+    // As the section model lays a wall: top left, bottom left, bottom right, top right.
+    for (const auto& [x, y] : {std::pair{x0, y1}, std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x1, y1}}) {
       TSectionPointRec pt{};
       pt.X = x;
       pt.Y = y;

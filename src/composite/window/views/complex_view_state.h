@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/sentinels.h"
+#include "composite/fix_size_record.h"
 #include "composite/mashicon_record.h"
 #include "plan/model/plan_view_transform.h"
 #include "platform/gfx/canvas.h"
@@ -88,6 +89,8 @@ struct TComplexViewState {
   float ViewCursorX = 0, ViewCursorY = 0;    // the snapped mouse position, metres
   float PreviewPosX = 0, PreviewPosY = 0;    // placement point of the preview last drawn
   std::int32_t SlitPosCode = 0;              // position code of the slit being drawn
+  TFixSizeRec ShownFixSize{};                // the free opening as last drawn
+  std::string Edit4Text;                     // the free opening's size, "1.80*2.10"
 
   // --- Thickenings ------------------------------------------------------------
   TMashiconRec WorkMashi{};  // the one being entered
