@@ -16,7 +16,6 @@ void StorePlanExtents(const TFszModel& m, TPlanEditorState& st) {
 }
 
 void FszFitView(TFszModel& m, const TPlanEditorState& st, int width, int height) {
-  m.ViewScale = FitPlanScale(st.PlanExtentX, st.PlanExtentY, width, height);
   TPlanExtents e;
   e.MinX = st.PlanMinX;
   e.MaxX = st.PlanMaxX;
@@ -24,7 +23,10 @@ void FszFitView(TFszModel& m, const TPlanEditorState& st, int width, int height)
   e.MaxY = st.PlanMaxY;
   e.ExtentX = st.PlanExtentX;
   e.ExtentY = st.PlanExtentY;
-  CentredPlanOrigin(e, m.ViewScale, width, height, m.ViewOriginX, m.ViewOriginY);
+  const TPlanTransform t = FitPlanView(e, width, height);
+  m.ViewScale = t.Scale;
+  m.ViewOriginX = t.OriginX;
+  m.ViewOriginY = t.OriginY;
 }
 
 void FszNodesToScreen(TFszModel& m) {

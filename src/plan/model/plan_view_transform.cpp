@@ -37,6 +37,13 @@ float FitPlanScale(float spanX, float spanY, int width, int height) {
   return sx < sy ? sx : sy;
 }
 
+TPlanTransform FitPlanView(const TPlanExtents& e, int width, int height) {
+  TPlanTransform t;
+  t.Scale = FitPlanScale(e.ExtentX, e.ExtentY, width, height);
+  CentredPlanOrigin(e, t.Scale, width, height, t.OriginX, t.OriginY);
+  return t;
+}
+
 TPlanTransform ViewTransformOf(const TFszModel& m) { return TPlanTransform{m.ViewScale, m.ViewOriginX, m.ViewOriginY}; }
 
 std::int32_t PlanToScreenX(const TFszModel& m, float x) { return ViewTransformOf(m).ToPixelX(x); }

@@ -38,6 +38,9 @@ struct TPlanTransform {
 // two candidates (the vertical one when equal); a span of 0 gives 0.
 float FitPlanScale(float spanX, float spanY, int width, int height);
 
+// The scale of FitPlanScale for the range and the origin that centres it.
+TPlanTransform FitPlanView(const TPlanExtents& e, int width, int height);
+
 // The model's current origin and scale.
 TPlanTransform ViewTransformOf(const TFszModel& m);
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "composite/outline_geometry.h"
+#include "composite/window/section_parts.h"
 #include "composite/window/views/section_view.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/recording_canvas.h"
@@ -24,30 +24,9 @@ class SectionView : public ::testing::Test {
     m.Resize();
     m.StoryHeight = {0, 0, 3.5f};
   }
-  // A part of `floor` whose outline is the box x0 ... x1 by y0 ... y1.
   std::int32_t Part(std::int32_t floor, std::int32_t kind, float x0, float y0, float x1, float y1,
                     std::int32_t colour = 0, const char* name = "P", std::int32_t code = 0) {
-    auto& points = m.SectionPoints[static_cast<std::size_t>(floor)];
-    TSectionPartRec p{};
-    p.Code = code;
-    p.Kind = kind;
-    p.Name = name;
-    p.Colour = colour;
-    p.LineId = 7;
-    p.Segment = 0;
-    p.SegmentCount = 1;
-    p.FirstPoint = static_cast<std::int32_t>(points.size());
-    // As the section model lays a wall: top left, bottom left, bottom right, top right.
-    for (const auto& [x, y] : {std::pair{x0, y1}, std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x1, y1}}) {
-      TSectionPointRec pt{};
-      pt.X = x;
-      pt.Y = y;
-      points.push_back(pt);
-    }
-    p.EndPoint = p.FirstPoint + 4;
-    auto& parts = m.SectionMembers[static_cast<std::size_t>(floor)];
-    parts.push_back(p);
-    return static_cast<std::int32_t>(parts.size()) - 1;
+    return AddSectionBox(m, floor, kind, x0, y0, x1, y1, colour, name, code);
   }
   TSectionPartRec& part(std::int32_t floor, std::int32_t i) {
     return m.SectionMembers[static_cast<std::size_t>(floor)][static_cast<std::size_t>(i)];
@@ -177,18 +156,6 @@ TEST_F(SectionView, TheWalkDrawsCrossedPartsFirstThenGirdersAndOnlyTheFloorsInVi
   EXPECT_EQ(c.CallsNamed("Polyline").size(), 4u);
 }
 
-TFixSizeRec Size(const char* name, const char* shape, const char* a, const char* b, const char* c = "") {
-  TFixSizeRec r{};
-  r.ListName = name;
-  r.ShapeText = shape;
-  r.SizeA = a;
-  r.SizeB = b;
-  r.SizeC = c;
-  std::string message;
-  BuildFixSizeOutline(r, message);
-  return r;
-}
-
 TFixAllRec Fix(const char* name, std::int32_t code, float x, float level) {
   TFixAllRec f{};
   f.Name = name;
@@ -205,8 +172,8 @@ TEST_F(SectionView, OpeningsOnAWallAreLookedUpCutOutAndNamedOnTheCurrentFloorInM
   v.RadioGroup1Index = 1;
   v.SectionPixPerMm = 0.05f;
   v.SectionBoxHeight = 260;
-  m.Data.FixSizeList = {Size("AW1", "1", "0.9", "2.1"), Size("CR1", "15", "0.6", ""),
-                        Size("AR1", "14", "1.2", "2.0", "0.3")};
+  m.Data.FixSizeList = {BuiltSize("AW1", "1", "0.9", "2.1"), BuiltSize("CR1", "15", "0.6", ""),
+                        BuiltSize("AR1", "14", "1.2", "2.0", "0.3")};
   const std::int32_t wall = Part(1, kSectionWall, 0, 0, 8, 3);
   // "AW1xx" with code 205 is looked up as "AW1".
   m.Data.FloorFixes[1] = {Fix("AW1xx", 205, 2, 1.5f)};
@@ -240,7 +207,7 @@ TEST_F(SectionView, AFullWidthOpeningSpansItsWallPart) {
   m.EditMode = kComplexModeOpening;
   v.SectionPixPerMm = 0.05f;
   v.SectionOriginX = 100;
-  m.Data.FixSizeList = {Size("SW", "1", "9999", "2.0")};
+  m.Data.FixSizeList = {BuiltSize("SW", "1", "9999", "2.0")};
   const std::int32_t wall = Part(1, kSectionWall, 1, 0, 7, 3);
   m.Data.FixSizeList[0].HalfWidth = 4;  // placed at the wall's middle
   m.Data.FixSizeList[0].HalfHeight = 1.5f;
@@ -282,8 +249,8 @@ TEST_F(SectionView, PictureOfAWallElevationWithOpeningsAndSlits) {
   constexpr int W = 880, H = 260;
   m.EditMode = kComplexModeSlit;
   v.RadioGroup1Index = 0;
-  m.Data.FixSizeList = {Size("AW1", "1", "0.9", "2.1"), Size("CR1", "15", "0.3", ""),
-                        Size("AR1", "14", "1.2", "2.0", "0.3")};
+  m.Data.FixSizeList = {BuiltSize("AW1", "1", "0.9", "2.1"), BuiltSize("CR1", "15", "0.3", ""),
+                        BuiltSize("AR1", "14", "1.2", "2.0", "0.3")};
   Part(1, kSectionSupport, -0.6f, 0, 0, 3.5f);
   Part(1, kSectionWall, 0, 0.3f, 8, 3.5f);
   Part(1, kSectionSupport, 8, 0, 8.6f, 3.5f);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "composite/outline_geometry.h"
+#include "composite/window/section_parts.h"
 #include "composite/window/edit/wall_pick.h"
 #include "platform/gfx/recording_canvas.h"
 
@@ -24,7 +24,7 @@ class WallPick : public ::testing::Test {
     // member runs from (10, 20) to (18, 20).
     for (std::int32_t f = 1; f <= 2; ++f) {
       const float base = (f - 1) * 3.0f;
-      AddPart(f, 1, base, 9, base + 3);
+      AddSectionBox(m, f, kSectionWall, 1, base, 9, base + 3, kMarkWorkedOn, "W1");
       AddMember(f, "C9", 1);  // another member first
       AddMember(f, "W1", 5);
     }
@@ -33,23 +33,6 @@ class WallPick : public ::testing::Test {
     v.SectionOriginX = 100;
     v.SectionOriginY = 700;
     m.StepFactor = 10;
-  }
-  void AddPart(std::int32_t floor, float x0, float y0, float x1, float y1) {
-    auto& points = m.SectionPoints[static_cast<std::size_t>(floor)];
-    TSectionPartRec p{};
-    p.Kind = kSectionWall;
-    p.Name = "W1";
-    p.LineId = 7;
-    p.Colour = kMarkWorkedOn;
-    p.FirstPoint = static_cast<std::int32_t>(points.size());
-    for (const auto& [x, y] : {std::pair{x0, y1}, std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x1, y1}}) {
-      TSectionPointRec pt{};
-      pt.X = x;
-      pt.Y = y;
-      points.push_back(pt);
-    }
-    p.EndPoint = p.FirstPoint + 4;
-    m.SectionMembers[static_cast<std::size_t>(floor)].push_back(p);
   }
   void AddMember(std::int32_t floor, const char* name, std::int32_t kind) {
     auto& points = m.PointsOf(floor);
@@ -128,17 +111,7 @@ TEST_F(WallPick, APlanPointAlongTheCurrentStraightWall) {
 
 TEST_F(WallPick, TheCatalogueOpeningPreviewErasesTheLastOneUnlessTheViewWasRepainted) {
   m.EditMode = kComplexModeOpening;
-  TFixSizeRec aw{};
-  aw.ListName = "AW1";
-  aw.ShapeText = "1";
-  aw.SizeA = "0.9";
-  aw.SizeB = "2.1";
-  std::string message;
-  BuildFixSizeOutline(aw, message);
-  TFixSizeRec full = aw;
-  full.SizeA = "9999";
-  BuildFixSizeOutline(full, message);
-  m.Data.FixSizeList = {aw, full};
+  m.Data.FixSizeList = {BuiltSize("AW1", "1", "0.9", "2.1"), BuiltSize("AW1", "1", "9999", "2.1")};
   m.ChosenOpening = 0;
   v.ListBox1Tag = 1;  // after a repaint: draw only
   DrawFixtureV(section, nullptr, m, v, 100 + 234, 700 - 150);

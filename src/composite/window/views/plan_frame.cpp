@@ -112,8 +112,6 @@ void CalcPlanExtent(const TComplexModel& m, TComplexViewState& v) {
 void CalcPlanScale(TComplexViewState& v, int width, int height) {
   v.PlanBoxWidth = width;
   v.PlanBoxHeight = height;
-  v.PlanPixPerMm = FitPlanScale(v.PlanSpanX, v.PlanSpanY, width, height);
-  v.PlanPixPerM = static_cast<float>(static_cast<ld>(v.PlanPixPerMm) * 1000.0L);
   TPlanExtents e;
   e.MinX = v.PlanMinX;
   e.MaxX = v.PlanMaxX;
@@ -121,7 +119,11 @@ void CalcPlanScale(TComplexViewState& v, int width, int height) {
   e.MaxY = v.PlanMaxY;
   e.ExtentX = v.PlanSpanX;
   e.ExtentY = v.PlanSpanY;
-  CentredPlanOrigin(e, v.PlanPixPerMm, width, height, v.PlanOriginX, v.PlanOriginY);
+  const TPlanTransform t = FitPlanView(e, width, height);
+  v.PlanPixPerMm = t.Scale;
+  v.PlanPixPerM = static_cast<float>(static_cast<ld>(v.PlanPixPerMm) * 1000.0L);
+  v.PlanOriginX = t.OriginX;
+  v.PlanOriginY = t.OriginY;
 }
 
 bool PlanPixelToPos(const TComplexViewState& v, int px, int py, float& x, float& y) {
