@@ -8,6 +8,7 @@
 
 #include "composite/complex_project.h"
 #include "composite/window/edit/opening_placement.h"
+#include "composite/window/edit/wall_pick.h"
 #include "platform/gfx/recording_canvas.h"
 
 namespace vorn::test {
@@ -104,6 +105,32 @@ TEST_F(OpeningPlacement, EveryWallOfTheGroupGetsOneAtTheSameDistanceFromItsStart
   }
   EXPECT_NEAR(std::hypot(w2.AttachX - 2.5f, w2.AttachY - 2.5f), outer, 1e-3);
   EXPECT_EQ(w2.MemberIndex, MemberNamed(m, 2, "W2"));
+}
+
+TEST_F(OpeningPlacement, APointAlongAnArcWallLiesOnItsOuterFaceTurnedFromItsStart) {
+  // The section part of W2 (line 5 from node 1 (5, 0) round (2.5, 2.5)).
+  const TComplexRec& w2 = member("W2");
+  TSectionPartRec part{};
+  part.Kind = w2.Part;
+  part.Name = w2.Name.str();
+  part.LineId = w2.Index;
+  part.Segment = w2.FirstSeg;
+  m.SectionMembers[2] = {part};
+  m.ViewFloor = 2;
+  v.SectionPartIndex = 0;
+  float outer = 0;
+  for (std::int32_t i = w2.FirstPoint; i < w2.EndPoint; ++i) {
+    outer = std::max(outer, std::fabs(m.PointsOf(2)[static_cast<std::size_t>(i)].ArcRadius));
+  }
+  const double radius = std::hypot(5.0 - 2.5, 0.0 - 2.5);
+  for (const float along : {0.0f, 1.0f}) {
+    GeomPoint p{};
+    ASSERT_TRUE(WallPosToPlan(m, v, along, p));
+    EXPECT_NEAR(std::hypot(p.x - 2.5, p.y - 2.5), outer, 1e-3);
+    // From the start node's direction (-45 degrees), turned counter-clockwise by along / R.
+    const double angle = std::atan2(p.y - 2.5, p.x - 2.5);
+    EXPECT_NEAR(angle, -M_PI / 4 + along / radius, 1e-3) << along;
+  }
 }
 
 TEST_F(OpeningPlacement, NoWallPickedPlacesNothing) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "composite/window/edit/opening_placement.h"
 #include "composite/window/section_parts.h"
 #include "composite/window/views/section_view.h"
 #include "platform/gfx/bitmap.h"
@@ -83,10 +84,14 @@ TEST_F(SectionView, BadIndexesNoteTheirMessageAndLeaveTheScale) {
   part(1, p).EndPoint = 9;
   DrawSectionPart(c, m, v, 1, p);
   DrawSetFixtureV(c, m, v, 1, p, 4);
+  m.Data.FixSizeList = {BuiltSize("SW", "1", "9999", "2.0")};  // as wide as its wall part
+  DrawSetFixtureV(c, m, v, 1, 6, 0);
+  DrawSetFixtureV(c, m, v, 1, p, 0);
   EXPECT_EQ(v.PaintMessages,
             (std::vector<std::string>{"CrossSectionBestRatio/vmemnum", "CrossSectionBestRatio/j",
                                       "CrossSectionBestRatio/j.stnum", "DrawUniPartV/objpt",
-                                      "DrawUniPartV/vertpt/stnum", "DrawUniPartV/vertpt/j", "DrawSetFixtureV/fx"}));
+                                      "DrawUniPartV/vertpt/stnum", "DrawUniPartV/vertpt/j", "DrawSetFixtureV/fx",
+                                      "DrawSetFixtureV/objpt", "DrawSetFixtureV/j"}));
   // The part with points 2 ... 3 gathered before the bad index still shows its outline.
   EXPECT_FALSE(c.CallsNamed("Polyline").empty());
 }
@@ -201,6 +206,48 @@ TEST_F(SectionView, OpeningsOnAWallAreLookedUpCutOutAndNamedOnTheCurrentFloorInM
   c.Clear();
   DrawSectionPart(c, m, v, 1, wall);
   EXPECT_TRUE(c.CallsNamed("TextOut").empty());
+}
+
+TEST_F(SectionView, AnOpeningWhoseElevationXWasResetIsPutBackByItsPlanDistance) {
+  m.EditMode = kComplexModeOpening;
+  v.RadioGroup1Index = 1;
+  v.SectionPixPerMm = 0.05f;
+  m.Data.FixSizeList = {BuiltSize("AW1", "1", "0.9", "2.1")};
+  const std::int32_t wall = Part(1, kSectionWall, 0, 0, 8, 3);
+  // Its plan wall W1 on line 7 from node 0 (0, 0) to node 1 (8, 0), 0.2 m thick.
+  TComplexGXRec n0{}, n1{};
+  n1.X = 8;
+  m.NodesOf(1) = {n0, n1};
+  TComplexGLRec line{};
+  line.Row = 7;
+  line.StColumn = 0;
+  line.EdColumn = 1;
+  m.SegmentsOf(1) = {line};
+  TComplexRec w1{};
+  w1.Part = kSectionWall;
+  w1.Name = "P";
+  w1.Index = 7;
+  w1.SegCount = 1;
+  w1.ColourMark = kMarkPicked;
+  w1.EndPoint = 4;
+  m.MembersOf(1) = {w1};
+  for (const auto& [x, y] : {std::pair{0.0f, -0.1f}, std::pair{8.0f, -0.1f}, std::pair{8.0f, 0.1f}, std::pair{0.0f, 0.1f}}) {
+    TComplexPtRec pt{};
+    pt.Corner = 1;
+    pt.X = x;
+    pt.Y = y;
+    m.PointsOf(1).push_back(pt);
+  }
+  // Placed 3 m along the wall (code 5: at its plan distance), on the middle of its thickness.
+  TFixAllRec work = Fix("AW1", 5, 3.0f, 1.5f);
+  ASSERT_EQ(PlaceOpening(m, v, 1, work, 0.0f, nullptr), 1);
+  TFixAllRec& placed = m.Data.FloorFixes[1].back();
+  EXPECT_NEAR(placed.AttachX, 3.0f, 1e-5);
+  EXPECT_NEAR(placed.AttachY, 0.0f, 1e-5);
+  placed.ResetValue = 9999.0f;  // as a floor copy saves it
+  DrawSectionPart(c, m, v, 1, wall);
+  EXPECT_NEAR(m.Data.FloorFixes[1].back().ResetValue, 3.0f, 1e-5);
+  EXPECT_NEAR(m.Data.FixSizeList[0].HalfWidth, 3.0f, 1e-5) << "drawn at its elevation X";
 }
 
 TEST_F(SectionView, AFullWidthOpeningSpansItsWallPart) {

@@ -57,11 +57,7 @@ TWallPoint OpeningPointOnWall(TComplexModel& m, std::int32_t floor, const TCompl
   TWallPoint result;
   GeomPoint s{}, e{};
   if (!WallLineEnds(m, floor, wall.Index, wall.FirstSeg, wall.SegCount, s, e)) return result;
-  const auto& points = m.PointsOf(floor);
-  std::vector<const TComplexPtRec*> vertices;
-  for (std::int32_t i = std::max(wall.FirstPoint, 0); i < wall.EndPoint && static_cast<std::size_t>(i) < points.size(); ++i) {
-    vertices.push_back(&points[static_cast<std::size_t>(i)]);
-  }
+  const std::vector<const TComplexPtRec*> vertices = MemberVertices(m, floor, wall);
   if (vertices.size() < 3) return result;
 
   if (wall.ShapeCode == 0) {
@@ -92,10 +88,7 @@ TWallPoint OpeningPointOnWall(TComplexModel& m, std::int32_t floor, const TCompl
     return result;
   }
   if (wall.ShapeCode == 2) {
-    std::vector<const TComplexPtRec*> corners;
-    for (const TComplexPtRec* p : vertices) {
-      if (p->Corner && corners.size() < 4) corners.push_back(p);
-    }
+    std::vector<const TComplexPtRec*> corners = MemberCorners(vertices);
     if (corners.size() < 4) corners.assign(vertices.begin(), vertices.begin() + std::min<std::size_t>(4, vertices.size()));
     if (corners.size() < 4) return result;
     const TComplexPtRec& edge = corners[0]->ArcRadius > 0 ? *corners[0] : *corners[2];

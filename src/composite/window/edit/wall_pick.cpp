@@ -156,20 +156,17 @@ bool WallPosToPlan(const TComplexModel& m, const TComplexViewState& v, float alo
   std::int32_t index = MemberOfPart(m, floor, parts[static_cast<std::size_t>(v.SectionPartIndex)]);
   if (index < 0) index = 0;  // as the first member
   const TComplexRec& r = members[static_cast<std::size_t>(index)];
-  const auto& points = m.PointsOf(floor);
-  std::vector<const TComplexPtRec*> vertices;
-  for (std::int32_t i = std::max(r.FirstPoint, 0); i < r.EndPoint && static_cast<std::size_t>(i) < points.size(); ++i) {
-    vertices.push_back(&points[static_cast<std::size_t>(i)]);
-  }
-  if (r.ShapeCode == 0 && vertices.size() >= 2) {
-    const ld dx = static_cast<ld>(vertices[1]->X) - vertices[0]->X, dy = static_cast<ld>(vertices[1]->Y) - vertices[0]->Y;
+  const std::vector<const TComplexPtRec*> vertices = MemberVertices(m, floor, r);
+  const std::vector<const TComplexPtRec*> corners = MemberCorners(vertices);
+  if (r.ShapeCode == 0 && corners.size() >= 2) {
+    const ld dx = static_cast<ld>(corners[1]->X) - corners[0]->X, dy = static_cast<ld>(corners[1]->Y) - corners[0]->Y;
     const ld len = std::hypot(dx, dy);
     if (len == 0) return false;
-    plan = GeomPoint{static_cast<float>(vertices[0]->X + dx * along / len),
-                     static_cast<float>(vertices[0]->Y + dy * along / len)};
+    plan = GeomPoint{static_cast<float>(corners[0]->X + dx * along / len),
+                     static_cast<float>(corners[0]->Y + dy * along / len)};
     return true;
   }
-  if (r.ShapeCode == 2 && vertices.size() >= 3) {
+  if (r.ShapeCode == 2 && corners.size() >= 3) {
     GeomPoint s{}, e{};
     if (!WallLineEnds(m, floor, r.Index, r.FirstSeg, r.SegCount, s, e)) return false;
     const auto& segs = m.SegmentsOf(floor);
@@ -181,7 +178,7 @@ bool WallPosToPlan(const TComplexModel& m, const TComplexViewState& v, float alo
     const ld a0 = ArcAngleRatio(static_cast<float>(line.ArcCentreX + radius), line.ArcCentreY, line.ArcCentreX,
                                 line.ArcCentreY, s.x, s.y, static_cast<float>(radius));
     const ld q = a0 + along / (radius * kTwoPi);
-    const ld outer = std::max(std::fabs(static_cast<ld>(vertices[0]->ArcRadius)), std::fabs(static_cast<ld>(vertices[2]->ArcRadius)));
+    const ld outer = std::max(std::fabs(static_cast<ld>(corners[0]->ArcRadius)), std::fabs(static_cast<ld>(corners[2]->ArcRadius)));
     plan = GeomPoint{static_cast<float>(line.ArcCentreX + outer * std::cos(kTwoPi * q)),
                      static_cast<float>(line.ArcCentreY + outer * std::sin(kTwoPi * q))};
     return true;

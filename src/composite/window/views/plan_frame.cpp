@@ -1,5 +1,6 @@
 #include "composite/window/views/plan_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,6 +61,23 @@ const TComplexGXRec* NodeAt(const std::vector<TComplexGXRec>& nodes, std::int32_
   if (index < 0) index += kNodeIndexOffset;
   if (index < 0 || static_cast<std::size_t>(index) >= nodes.size()) return nullptr;
   return &nodes[static_cast<std::size_t>(index)];
+}
+
+std::vector<const TComplexPtRec*> MemberVertices(const TComplexModel& m, std::int32_t floor, const TComplexRec& r) {
+  const auto& points = m.PointsOf(floor);
+  std::vector<const TComplexPtRec*> out;
+  for (std::int32_t i = std::max(r.FirstPoint, 0); i < r.EndPoint && static_cast<std::size_t>(i) < points.size(); ++i) {
+    out.push_back(&points[static_cast<std::size_t>(i)]);
+  }
+  return out;
+}
+
+std::vector<const TComplexPtRec*> MemberCorners(const std::vector<const TComplexPtRec*>& vertices) {
+  std::vector<const TComplexPtRec*> out;
+  for (const TComplexPtRec* p : vertices) {
+    if (p->Corner && out.size() < 4) out.push_back(p);
+  }
+  return out;
 }
 
 bool WallLineEnds(const TComplexModel& m, std::int32_t floor, std::int32_t lineId, std::int32_t firstSeg,

@@ -5,6 +5,7 @@
 // rulers beside the plan (PaintBox8 above it, PaintBox9 at its left).
 
 #include <cstdint>
+#include <vector>
 
 #include "composite/complex_model.h"
 #include "composite/window/views/complex_view_state.h"
@@ -19,6 +20,12 @@ GeomPoint NodePosition(const TComplexGXRec& node);
 // The node of a reference-line record: a negative index stands for index +
 // 10000. Null when the index is outside the floor's nodes.
 const TComplexGXRec* NodeAt(const std::vector<TComplexGXRec>& nodes, std::int32_t index);
+
+// The vertices of a member of the floor (first point to the one before the
+// end point, within the floor's points), and the first four of them that
+// carry the corner flag.
+std::vector<const TComplexPtRec*> MemberVertices(const TComplexModel& m, std::int32_t floor, const TComplexRec& r);
+std::vector<const TComplexPtRec*> MemberCorners(const std::vector<const TComplexPtRec*>& vertices);
 
 // The start and end node of a member's run on its line: the first record of
 // the floor's reference lines with the line id, plus the first segment, its

@@ -214,7 +214,6 @@ void DrawPlanMember(gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& 
   const auto& members = m.MembersOf(floor);
   if (index < 0 || static_cast<std::size_t>(index) >= members.size()) return;
   const TComplexRec& r = members[static_cast<std::size_t>(index)];
-  const auto& points = m.PointsOf(floor);
   const TPlanTransform t = v.Plan();
   c.Pen.Mode = gfx::pmCopy;
   c.Pen.Style = gfx::psSolid;
@@ -225,14 +224,8 @@ void DrawPlanMember(gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& 
   } else {
     c.Pen.Color = kGreyedMemberColour;
   }
-  std::vector<const TComplexPtRec*> vertices;
-  for (std::int32_t i = std::max(r.FirstPoint, 0); i < r.EndPoint && static_cast<std::size_t>(i) < points.size(); ++i) {
-    vertices.push_back(&points[static_cast<std::size_t>(i)]);
-  }
-  std::vector<const TComplexPtRec*> corners;
-  for (const TComplexPtRec* p : vertices) {
-    if (p->Corner && corners.size() < 4) corners.push_back(p);
-  }
+  const std::vector<const TComplexPtRec*> vertices = MemberVertices(m, floor, r);
+  const std::vector<const TComplexPtRec*> corners = MemberCorners(vertices);
   if ((r.Part == kPlanKindGirder || r.Part == kPlanKindWall) && corners.size() == 4) {
     const TComplexPtRec &c0 = *corners[0], &c1 = *corners[1], &c2 = *corners[2], &c3 = *corners[3];
     if (r.ShapeCode == 2) {
