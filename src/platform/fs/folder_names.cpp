@@ -65,7 +65,11 @@ class TFolderNameCache {
 
   std::optional<std::string> Find(const std::string& dir, const std::string& name) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (fd_ == kUnopened) fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ != kUnopened && owner_ != getpid()) ForgetInherited();
+    if (fd_ == kUnopened) {
+      fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+      owner_ = getpid();
+    }
     struct stat st;
     if (stat(dir.empty() ? "." : dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
     if (fd_ < 0) {
@@ -134,6 +138,17 @@ class TFolderNameCache {
     while (!folders_.empty()) Drop(folders_.begin());
   }
 
+  // A forked child shares the parent's inotify instance: reading it would take
+  // the events the parent still has to apply, and removing a watch would
+  // remove the parent's. The child lets go of its copy untouched and keeps
+  // folders of its own.
+  void ForgetInherited() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = kUnopened;
+    folders_.clear();
+    byWatch_.clear();
+  }
+
   // Applies every change reported since the last lookup.
   void ApplyEvents() {
     alignas(inotify_event) char buffer[16384];
@@ -170,6 +185,7 @@ class TFolderNameCache {
 
   std::mutex mutex_;
   int fd_ = kUnopened;
+  pid_t owner_ = 0;  // the process that opened fd_
   std::uint64_t kept_ = 0;
   std::map<TKey, TFolder> folders_;
   std::unordered_map<int, TKey> byWatch_;

@@ -1,6 +1,7 @@
 #include "platform/fs/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -157,6 +158,26 @@ TEST(Files, CaselessLookupFollowsChangesMadeAroundIt) {
   EXPECT_EQ(fs::ReadFile(dir / "b.TXT").value_or(""), "upper");
   ASSERT_EQ(unlink((os + "/B.txt").c_str()), 0);
   EXPECT_EQ(fs::ReadFile(dir / "b.TXT").value_or(""), "lower");
+}
+
+// A forked child that looks names up (the tests' killed saves do) leaves the
+// parent's record of its folders whole: a change the parent has not looked at
+// yet is still seen by the parent afterwards.
+TEST(Files, CaselessLookupInAForkedChildLeavesTheParentsRecord) {
+  TempFolder dir;
+  const std::string os = fs::OsPath(dir.path());
+  EXPECT_FALSE(fs::FileExists(dir / "LST.VRN"));  // the folder is now kept
+  std::FILE* f = std::fopen((os + "/Lst.vrn").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(fs::FileExists(dir / "LST.VRN") && !fs::FileExists(dir / "NONE.VRN") ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(fs::FileExists(dir / "LST.VRN"));
+  EXPECT_EQ(fs::OsPath(dir / "LST.VRN"), os + "/Lst.vrn");
 }
 
 // A kept folder removed and made again under its name, and more folders than
