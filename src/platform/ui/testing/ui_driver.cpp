@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -584,6 +588,59 @@ bool UiDriver::SavePng(TControl& control, const std::string& path) {
   ProcessEvents();
   QPixmap pixmap = PeerOf(control).widget->grab();
   return pixmap.save(QString::fromStdString(platform::fs::OsPath(path)), "PNG");
+}
+
+namespace {
+
+// The picture in the 256 colours it shows most (its only colours, for most
+// windows); any other colour takes the nearest of them.
+QImage InCommonColours(const QImage& image) {
+  std::unordered_map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) ++counts[line[x]];
+  }
+  std::vector<std::pair<QRgb, int>> byCount(counts.begin(), counts.end());
+  std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  QVector<QRgb> palette;
+  for (std::size_t i = 0; i < byCount.size() && i < 256; ++i) palette.push_back(byCount[i].first);
+  // Each colour once to its entry: a window has a few thousand colours but
+  // millions of pixels.
+  std::unordered_map<QRgb, uchar> entry;
+  for (const auto& [colour, count] : byCount) {
+    (void)count;
+    int best = 0;
+    long bestDistance = -1;
+    for (int i = 0; i < palette.size() && bestDistance != 0; ++i) {
+      const long dr = qRed(colour) - qRed(palette[i]), dg = qGreen(colour) - qGreen(palette[i]),
+                 db = qBlue(colour) - qBlue(palette[i]);
+      const long distance = dr * dr + dg * dg + db * db;
+      if (bestDistance < 0 || distance < bestDistance) {
+        best = i;
+        bestDistance = distance;
+      }
+    }
+    entry[colour] = static_cast<uchar>(best);
+  }
+  QImage indexed(image.size(), QImage::Format_Indexed8);
+  indexed.setColorTable(palette);
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* to = indexed.scanLine(y);
+    for (int x = 0; x < image.width(); ++x) to[x] = entry[from[x]];
+  }
+  return indexed;
+}
+
+}  // namespace
+
+bool UiDriver::SaveSmallPng(TControl& control, const std::string& path) {
+  ProcessEvents();
+  const QImage image = PeerOf(control).widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // PNG quality 0 is zlib's strongest compression.
+  return InCommonColours(image).save(QString::fromStdString(platform::fs::OsPath(path)), "PNG", 0);
 }
 
 namespace {

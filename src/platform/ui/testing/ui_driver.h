@@ -105,6 +105,10 @@ class UiDriver {
   void ProcessEvents();
   // Saves what the control shows as a PNG file.
   bool SavePng(TControl& control, const std::string& path);
+  // The same picture in at most 256 colours (the most frequent ones; every
+  // other pixel takes the nearest of them), compressed hardest: for pictures
+  // that are kept in the repository.
+  bool SaveSmallPng(TControl& control, const std::string& path);
 
   // The layout check: every visible, enabled input control of the form is
   // reachable by a click at its centre; no visible label's text is wider or
