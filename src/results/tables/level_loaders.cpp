@@ -2,12 +2,12 @@
 
 #include <type_traits>
 
-#include "app/program_tables.h"
 #include "calc/core/calc_text.h"
 #include "platform/db/db_error.h"
 #include "platform/text/cp932.h"
 #include "results/tables/result_table_codes.h"
 #include "results/tables/result_table_layouts.h"
+#include "results/tables/table_row_fields.h"
 
 namespace vorn {
 
@@ -21,82 +21,32 @@ std::string Trimmed(db::TTable& table, const char* field) {
   return std::string(TrimBlanks(table.FieldByName(field).AsString()));
 }
 
-TTblAmount Amount(db::TTable& table, std::string_view field) {
-  return TTblAmount::FromDouble(table.FieldByName(field).AsFloat());
-}
-
-// Member kinds 1 to 15 by name, the labels of the member-kind rows before a row fills them.
-std::string PresetKindLabel(int slot) {
-  static const char* const kNames[] = {"基礎", "基礎柱", "耐圧版", "地中大梁", "地中小梁", "柱",
-                                        "大梁", "小梁",   "床",     "土間",     "壁",       "階段"};
-  if (slot < 12) return kNames[slot];
-  return ZatsuNames[slot - 12].str();
-}
-
-// The digits of a flag field of Name.DB, one per slot; a text shorter than
-// the slots leaves the rest 0.
-template <std::size_t N>
-void ReadFlags(db::TTable& name, const char* field, int used, std::array<std::int32_t, N>& flags) {
-  const std::string text = name.FieldByName(field).AsString();
-  for (int k = 0; k < used && k < static_cast<int>(text.size()); ++k) {
-    const unsigned char c = static_cast<unsigned char>(text[k]);
-    if (c < '0' || c > '9')
-      throw db::EDatabaseError("テーブル「" + name.FilePath() + "」のフィールド「" + field + "」の " +
-                               std::to_string(k + 1) + " 文字目が数字ではありません。");
-    flags[k] = c - '0';
-  }
-}
+TTblAmount Amount(db::TTable& table, std::string_view field) { return TblFieldAmount(table, field); }
 
 // Step 2: the names of Name.DB's first record, with the unit weights.
 template <class Data>
 void ReadNames(db::TTable& name, Data& data, bool levelFour) {
-  for (int k = 1; k <= kTblItems; ++k) {
-    data.ConcreteNames[k - 1] = Cut(name.FieldByName(NumberedFieldName("ｺﾝｸﾘｰﾄ名称", 1, k)).AsString(), kCapName);
-    data.FormworkNames[k - 1] = Cut(name.FieldByName(NumberedFieldName("型枠名称", 1, k)).AsString(), kCapName);
+  const TTblSlotFields& f = TblSlotFields();
+  for (int k = 0; k < kTblItems; ++k) {
+    data.ConcreteNames[k] = Cut(name.FieldByName(f.ConcreteNames[k]).AsString(), kCapName);
+    data.FormworkNames[k] = Cut(name.FieldByName(f.FormworkNames[k]).AsString(), kCapName);
   }
-  for (int nn = 1; nn <= kTblBarRows; ++nn) {
-    data.BarNames[nn - 1] = Cut(name.FieldByName(NumberedFieldName("鉄筋名称", 2, nn)).AsString(), kCapName);
-    const TTblAmount weight = Amount(name, NumberedFieldName("単位重量", 2, nn));
+  for (int n = 0; n < kTblBarRows; ++n) {
+    data.BarNames[n] = Cut(name.FieldByName(f.BarNames[n]).AsString(), kCapName);
+    const TTblAmount weight = Amount(name, f.UnitWeights[n]);
     if (levelFour) {
-      data.UnitWeights[nn - 1] = weight;
+      data.UnitWeights[n] = weight;
     } else {
-      data.UnitWeights[nn - 1] = data.UnitClass == "1" ? TTblAmount::FromRaw(TTblAmount::kScale) : weight;
+      data.UnitWeights[n] = data.UnitClass == "1" ? TTblAmount::FromRaw(TTblAmount::kScale) : weight;
     }
   }
-  for (int nn = 1; nn <= kTblWeldsUsed; ++nn)
-    data.WeldNames[nn - 1] = Cut(name.FieldByName(NumberedFieldName("圧接名称", 2, nn)).AsString(), kCapName);
-}
-
-// The names of the amount fields of ﾚﾍﾞﾙ2.DB, built once.
-struct TAmountFieldNames {
-  std::array<std::string, kTblItems> Concrete, Formwork;
-  std::array<std::string, kTblEarthItems> Earth;
-  std::array<std::string, kTblBarRows> Bar, BarKg;
-  std::array<std::string, kTblWeldsUsed> Weld;
-};
-
-const TAmountFieldNames& AmountFields() {
-  static const TAmountFieldNames names = [] {
-    TAmountFieldNames n;
-    for (int k = 1; k <= kTblItems; ++k) {
-      n.Concrete[k - 1] = NumberedFieldName("ｺﾝｸﾘｰﾄ", 1, k);
-      n.Formwork[k - 1] = NumberedFieldName("型枠", 1, k);
-    }
-    for (int nn = 1; nn <= kTblEarthItems; ++nn) n.Earth[nn - 1] = NumberedFieldName("土工事", 2, nn);
-    for (int nn = 1; nn <= kTblBarRows; ++nn) {
-      n.Bar[nn - 1] = NumberedFieldName("鉄筋", 2, nn);
-      n.BarKg[nn - 1] = NumberedFieldName("鉄筋Kg", 2, nn);
-    }
-    for (int nn = 1; nn <= kTblWeldsUsed; ++nn) n.Weld[nn - 1] = NumberedFieldName("圧接", 2, nn);
-    return n;
-  }();
-  return names;
+  for (int n = 0; n < kTblWeldsUsed; ++n) data.WeldNames[n] = Cut(name.FieldByName(f.WeldNames[n]).AsString(), kCapName);
 }
 
 // The amounts of the current row into the totals (slot < 0) or into row slot `slot`.
 template <int R>
 void ReadAmounts(db::TTable& t, TLvlQuantities<R>& data, int slot) {
-  const TAmountFieldNames& f = AmountFields();
+  const TTblSlotFields& f = TblSlotFields();
   const bool total = slot < 0;
   for (int k = 0; k < kTblItems; ++k) {
     (total ? data.Totals[kTotalConcrete + k] : data.Concrete[k][slot]) = Amount(t, f.Concrete[k]);
@@ -108,17 +58,6 @@ void ReadAmounts(db::TTable& t, TLvlQuantities<R>& data, int slot) {
     if (total) data.Totals[kTotalBarKg + n] = Amount(t, f.BarKg[n]);
   }
   for (int n = 0; n < kTblWeldsUsed; ++n) (total ? data.Totals[kTotalWeld + n] : data.Weld[n][slot]) = Amount(t, f.Weld[n]);
-}
-
-// To the first row of the range on the first move of a job (which clears
-// `first`), else to the next row.
-void MoveOn(db::TTable& t, bool& first) {
-  if (first) {
-    t.First();
-    first = false;
-  } else {
-    t.Next();
-  }
 }
 
 struct TRowKey {
@@ -157,12 +96,12 @@ void LoadLevelRows(TLevelSource& s, int level, bool first, Data& data) {
   const bool byKind = index == kIndex2;  // the order of the key's two code fields
   if constexpr (!kLevel2) {
     if (index == kIndex1)
-      for (int slot = 0; slot < kRows; ++slot) data.RowLabels[slot] = Cut(PresetKindLabel(slot), kCapName);
+      for (int slot = 0; slot < kRows; ++slot) data.RowLabels[slot] = Cut(TblKindName(slot + 1), kCapName);
   }
   if constexpr (kLevel4) data.OrderFlag = index != kIndex1 ? 1 : 0;
   ReadNames(name, data, kLevel4);
   if constexpr (kLevel4) {
-    for (int nn = 1; nn <= kTblBarRows; ++nn) data.LossRatios[nn - 1] = Amount(name, NumberedFieldName("ロス比率", 2, nn));
+    for (int n = 0; n < kTblBarRows; ++n) data.LossRatios[n] = Amount(name, TblSlotFields().LossRatios[n]);
   }
 
   if (first) t.First();
@@ -192,7 +131,7 @@ void LoadLevelRows(TLevelSource& s, int level, bool first, Data& data) {
 
   int pageKind = 0, pageFloor = 0;
   for (int j = 0; j < kRows; ++j) {
-    MoveOn(t, first);
+    MoveOnRow(t, first);
     SkipUnselected(s, level);
     if (t.Eof()) break;
     const TRowKey k = KeyOf(t);
@@ -206,10 +145,7 @@ void LoadLevelRows(TLevelSource& s, int level, bool first, Data& data) {
       }
     }
     const bool kindSlots = !kLevel2 && index == kIndex1;
-    if (kindSlots && (k.Kind < 1 || k.Kind > kResultKindCount))
-      throw db::EDatabaseError("テーブル「" + t.FilePath() + "」の行（ﾚｺｰﾄﾞ序数 " +
-                               std::to_string(t.FieldByName("ﾚｺｰﾄﾞ序数").AsInteger()) + "）の部材区分 " +
-                               std::to_string(k.Kind) + " は 1 から 15 のどれでもありません。");
+    if (kindSlots) KindColumnOf(t, k.Kind);
     MarkProgress(s.Grid, k.Kind, k.Floor, level);
     pageKind = k.Kind;
     pageFloor = k.Floor;
@@ -244,8 +180,8 @@ void LoadLevelRows(TLevelSource& s, int level, bool first, Data& data) {
     }
     ReadAmounts(t, data, slot);
   }
-  ReadFlags(name, "鉄筋FLG", kTblBarRows, data.BarFlags);
-  ReadFlags(name, "圧接FLG", kTblWeldsUsed, data.WeldFlags);
+  ReadSlotFlags(name, "鉄筋FLG", kTblBarRows, data.BarFlags.data());
+  ReadSlotFlags(name, "圧接FLG", kTblWeldsUsed, data.WeldFlags.data());
 }
 
 }  // namespace
@@ -272,7 +208,7 @@ void Lvl1_PageData(TLevelSource& s, bool first, TLvl1PageData& data) {
   data.EndFlag = 1;
   int pageKind = 0, pageFloor = 0, previousG = 0;
   for (int i = 0; i < kLvl1Lines; ++i) {
-    MoveOn(t, first);
+    MoveOnRow(t, first);
     while (!t.Eof() && !CellSelected_L1(s.Grid, t.FieldByName("部材区分").AsInteger(),
                                          t.FieldByName("階区分").AsInteger()))
       t.Next();
