@@ -77,6 +77,10 @@ bool FieldIsNull(const TFileField& field, const char* record) {
 }
 
 double FieldNumber(const TFileField& field, const char* record) {
+  // pxlib's null test of a long field looks at the bytes of the next field
+  // too (a long is 8 bytes here), so a null Integer before a set field would
+  // read as -2147483648.
+  if (FieldIsNull(field, record)) return 0.0;
   char* p = const_cast<char*>(record + field.Offset);
   if (IsNumberType(field.PxType)) {
     double v = 0;

@@ -245,6 +245,9 @@ TEST_F(Table, FieldsConvertAndCutCharTextsOnCharacterBoundaries) {
   table.FieldByName("B").SetAsString("");
   EXPECT_TRUE(table.FieldByName("B").IsNull());
   EXPECT_EQ(table.FieldByName("B").AsString(), "");
+  // A null Integer reads 0, also when the field behind it (Name) holds a value.
+  EXPECT_EQ(table.FieldByName("B").AsInteger(), 0);
+  EXPECT_EQ(table.FieldByName("B").AsFloat(), 0.0);
   table.Post();
   EXPECT_TRUE(Has(ErrorOf([&] { table.FieldByName("Missing"); }), "Missing"));
 }
