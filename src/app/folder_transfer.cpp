@@ -294,8 +294,20 @@ bool ArchiveTransfer(const std::string& sourceText, const std::string& destinati
   return ok;
 }
 
-int RunUnlha(const std::string& commandLine) {
+namespace {
+
+// An archiver call's result as the user sees it: the error text of a failure
+// in a box, then the pending window messages.
+int ReportArchiverResult(int rc) {
   TransferView& view = CurrentTransferView();
+  if (rc != 0) view.ErrorBox(UnlhaErrorMessage(rc));
+  view.ProcessMessages();
+  return rc;
+}
+
+}  // namespace
+
+int RunUnlha(const std::string& commandLine) {
   int rc = 0;
   try {
     // The archiver's report (what the Windows library wrote into its 999-byte
@@ -305,9 +317,18 @@ int RunUnlha(const std::string& commandLine) {
   } catch (...) {
     return -1;
   }
-  if (rc != 0) view.ErrorBox(UnlhaErrorMessage(rc));
-  view.ProcessMessages();
-  return rc;
+  return ReportArchiverResult(rc);
+}
+
+int ExtractArchiveMembers(const std::string& archive, const std::string& folder,
+                          const std::vector<std::string>& masks) {
+  int rc = 0;
+  try {
+    rc = lha::ExtractArchive(archive, folder, masks);
+  } catch (...) {
+    return -1;
+  }
+  return ReportArchiverResult(rc);
 }
 
 }  // namespace vorn

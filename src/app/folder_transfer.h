@@ -9,6 +9,7 @@
 // file times are compared as DOS date-time numbers.
 
 #include <string>
+#include <vector>
 
 namespace vorn {
 
@@ -50,5 +51,10 @@ bool ArchiveTransfer(const std::string& source, const std::string& destination, 
 // Runs one archiver command line. Returns 0 on success, else the archiver's
 // error code after showing its message; -1 when the call itself failed.
 int RunUnlha(const std::string& commandLine);
+// Extracts the archive's files that match one of the masks into the folder
+// (platform/lha ExtractArchive: every argument apart, no command line) and
+// reports a failure as RunUnlha does; the same result codes.
+int ExtractArchiveMembers(const std::string& archive, const std::string& folder,
+                          const std::vector<std::string>& masks);
 
 }  // namespace vorn
