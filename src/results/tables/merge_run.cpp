@@ -1,0 +1,134 @@
+#include "results/tables/merge_run.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/db/db_error.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "results/tables/level_merge.h"
+#include "results/tables/name_merge.h"
+#include "results/tables/print_settings_check.h"
+#include "results/tables/result_table_layouts.h"
+
+namespace vorn {
+
+namespace db = platform::db;
+namespace fs = platform::fs;
+
+namespace {
+
+void Error(TMergeTables& m, const std::string& text) {
+  if (m.Messages) m.Messages->Error(text);
+}
+
+// Removes the combined tables of an earlier merge: the merge starts from empty ones.
+bool RemoveCombinedTables(TMergeTables& m) {
+  for (const char* file : {kNameTableFile, kLvl2TableFile}) {
+    const std::string path = fs::JoinPath(m.ProgFolder, file);
+    if (fs::FileExists(path) && !fs::DeleteFile(path)) {
+      Error(m, "「" + path + "」を削除できません。\r\r");
+      return false;
+    }
+  }
+  return true;
+}
+
+class TMergeRun {
+ public:
+  TMergeRun(TMergeTables& m, std::vector<TAllPrintRow> rows) : m_(m), rows_(std::move(rows)) {}
+
+  bool Run() {
+    bool ok = false;
+    try {
+      ok = Check() && Merge();
+    } catch (const db::EDatabaseError& e) {
+      Error(m_, e.what());
+    } catch (const TPrintIniError& e) {
+      Error(m_, e.what());
+    } catch (...) {
+      Abandon();
+      throw;
+    }
+    if (!ok) Abandon();
+    return ok;
+  }
+
+ private:
+  // Every project copied, its unit compared with the first one's, its tables tried.
+  bool Check() {
+    TPrintIniRec first;
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+      const TAllPrintRow& row = rows_[k];
+      copied_.push_back(row.Folder);
+      if (!PrtData_TmpCopy(row.Folder)) {
+        Error(m_, row.Name + "は、\r\r印刷用のテーブル（" + kNameTableFile + "）が存在しません。\r\r");
+        return false;
+      }
+      TPrintIniRec settings;
+      Read_Data(PrintTempFolder(row.Folder) + "/", settings);
+      settings.Name = row.Name;
+      if (k == 0) first = settings;
+      else if (!Data_Check(first, settings, [this](const std::string& text) { Error(m_, text); })) return false;
+      if (!DataOpenTables(m_, row.Folder)) return false;
+      DataCloseTables(m_);
+    }
+    return true;
+  }
+
+  // Fresh combined tables; the names of all projects, sorted; then the rows.
+  bool Merge() {
+    TmpCloseTables(m_);
+    if (!RemoveCombinedTables(m_)) return false;
+    CheckTables(m_, m_.ProgFolder);
+    if (!TmpOpenTables(m_)) return false;
+    for (const TAllPrintRow& row : rows_) {
+      if (!DataOpenTables(m_, row.Folder)) return false;
+      Name_DataSyukei(m_);
+      DataCloseTables(m_);
+    }
+    Name_Data_Sort(m_);
+    for (const TAllPrintRow& row : rows_) {
+      if (!DataOpenTables(m_, row.Folder)) return false;
+      Lvl2_DataSyukei(m_);
+      DataCloseTables(m_);
+      PrtData_TmpDelete(row.Folder);
+      copied_.erase(std::find(copied_.begin(), copied_.end(), row.Folder));
+    }
+    TmpCloseTables(m_);
+    return true;
+  }
+
+  // After a refusal or a failure: the tables closed, the temporary folders gone.
+  void Abandon() {
+    for (db::TTable* t : {&m_.tbl_Name2, &m_.tbl_Lvl22, &m_.tbl_Name1, &m_.tbl_Lvl21}) {
+      try {
+        t->Close();
+      } catch (const db::EDatabaseError&) {
+        // A combined table that cannot be written keeps nothing the user needs:
+        // the next merge starts from fresh tables.
+      }
+    }
+    for (const std::string& folder : copied_) PrtData_TmpDelete(folder);
+    copied_.clear();
+  }
+
+  TMergeTables& m_;
+  std::vector<TAllPrintRow> rows_;
+  std::vector<std::string> copied_;  // project folders whose PrnTmp may exist
+};
+
+}  // namespace
+
+bool Lvl_All_Merge(TMergeTables& m, const std::vector<TAllPrintRow>& gridRows) {
+  std::vector<TAllPrintRow> taken;
+  for (std::size_t r = 0; r < gridRows.size() && r < static_cast<std::size_t>(kAllPrintRowCount); ++r)
+    if (gridRows[r].Filled()) taken.push_back(gridRows[r]);
+  if (taken.empty()) {
+    if (m.Messages) m.Messages->Warn("物件が選択されていません。\r");
+    return false;
+  }
+  return TMergeRun(m, std::move(taken)).Run();
+}
+
+}  // namespace vorn

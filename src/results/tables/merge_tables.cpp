@@ -1,0 +1,102 @@
+#include "results/tables/merge_tables.h"
+
+#include <vector>
+
+#include "app/folder_transfer.h"
+#include "calc/core/option_file_records.h"
+#include "platform/db/db_error.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "results/tables/result_table_layouts.h"
+#include "results/tables/result_tables.h"
+
+namespace vorn {
+
+namespace db = platform::db;
+namespace fs = platform::fs;
+
+namespace {
+
+// Opens one table in the primary order; false after the message when it cannot be opened.
+bool OpenTable(TMergeTables& m, db::TTable& table) {
+  try {
+    table.Open();
+    table.SetIndexName("");
+  } catch (const db::EDatabaseError&) {
+    table.Close();
+    if (m.Messages) m.Messages->TableError(kTableOpenFailed);
+    return false;
+  }
+  return true;
+}
+
+// Binds a name table and a level table to `folder` and opens both.
+bool OpenPair(TMergeTables& m, db::TTable& name, db::TTable& level, const std::string& folder) {
+  name.Close();
+  level.Close();
+  BindResultTable(name, folder, kNameTableFile, NameTableFields());
+  BindResultTable(level, folder, kLvl2TableFile, Lvl2TableFields());
+  // The engine kept the indexes in files beside the tables; here the
+  // definitions stand in for them, on the project's copy as well.
+  AddResultIndexes(level, Lvl2TableIndexes());
+  return OpenTable(m, name) && OpenTable(m, level);
+}
+
+}  // namespace
+
+std::string PrintTempFolder(const std::string& projectFolder) { return projectFolder + kPrintTempFolder; }
+
+bool TmpOpenTables(TMergeTables& m) { return OpenPair(m, m.tbl_Name1, m.tbl_Lvl21, m.ProgFolder); }
+
+bool DataOpenTables(TMergeTables& m, const std::string& projectFolder) {
+  if (projectFolder.empty()) return true;
+  return OpenPair(m, m.tbl_Name2, m.tbl_Lvl22, PrintTempFolder(projectFolder));
+}
+
+void CheckTables(TMergeTables& m, const std::string& folder) {
+  if (!fs::DirectoryExists(folder) && !fs::ForceDirectories(folder))
+    throw db::EDatabaseError("フォルダ「" + folder + "」を作成できません。");
+  const struct {
+    const char* file;
+    bool (*make)(const std::string&);
+  } tables[] = {{kNameTableFile, Prt_MakeNameTable}, {kLvl2TableFile, Prt_MakeLvl2Table}};
+  for (const auto& t : tables) {
+    if (!fs::FileExists(fs::JoinPath(folder, t.file)) && !t.make(folder))
+      throw db::EDatabaseError(std::string("結果テーブル「") + t.file + "」をフォルダ「" + folder + "」に作成できません。");
+  }
+  AddResultIndexes(m.tbl_Lvl21, Lvl2TableIndexes());
+}
+
+void TmpCloseTables(TMergeTables& m) {
+  m.tbl_Name1.Close();
+  m.tbl_Lvl21.Close();
+}
+
+void DataCloseTables(TMergeTables& m) {
+  m.tbl_Name2.Close();
+  m.tbl_Lvl22.Close();
+}
+
+bool PrtData_TmpCopy(const std::string& projectFolder) {
+  const std::string temp = PrintTempFolder(projectFolder);
+  // Tables left by a merge that was cut short must not stand in for the project's.
+  if (fs::DirectoryExists(temp)) RemoveFolderTree(temp);
+  // (Linux has no hidden attribute; the folder keeps its name.)
+  fs::ForceDirectories(temp);
+  const std::vector<std::string> masks = {"Name*.*", "ﾚﾍﾞﾙ*.*", kPrintIniFile};
+  const std::string archive = projectFolder + kArchiveName;
+  if (fs::FileExists(archive)) {
+    ExtractArchiveMembers(archive, temp, masks);
+  } else {
+    for (const std::string& mask : masks) CopyFolderFiles(projectFolder + mask, temp, false);
+  }
+  return fs::FileExists(fs::JoinPath(temp, kNameTableFile));
+}
+
+bool PrtData_TmpDelete(const std::string& projectFolder) {
+  const std::string temp = PrintTempFolder(projectFolder);
+  ClearWorkFolder(temp);
+  return !fs::DirectoryExists(temp);
+}
+
+}  // namespace vorn

@@ -1,0 +1,70 @@
+#pragma once
+// The tables of the merge of several projects: the combined "Name.DB" and
+// "ﾚﾍﾞﾙ2.DB" in the program folder, and the same two tables of the project
+// being merged, read from its temporary folder "PrnTmp", into which the
+// project's tables and "Print.ini" are copied (or extracted from its archive
+// "VornData.Lzh") for the length of the merge.
+//
+// Project folders are given as the combined print dialog's grid holds them:
+// ending with "/". The project's own files are only read.
+
+#include <string>
+
+#include "platform/db/table.h"
+
+namespace vorn {
+
+inline constexpr const char* kPrintTempFolder = "PrnTmp";
+inline constexpr const char* kTableOpenFailed = "ﾃｰﾌﾞﾙを開けません";
+
+// What the merge tells the user; the combined print dialog shows it in
+// message boxes, tests record the texts.
+class TMergeMessages {
+ public:
+  virtual ~TMergeMessages() = default;
+  // An error box with a single Yes button ("ﾃｰﾌﾞﾙを開けません").
+  virtual void TableError(const std::string& text) = 0;
+  // A beep and an error box with OK.
+  virtual void Error(const std::string& text) = 0;
+  // A beep and a warning box with OK.
+  virtual void Warn(const std::string& text) = 0;
+};
+
+struct TMergeTables {
+  std::string ProgFolder;  // the program folder, where the combined tables live
+  TMergeMessages* Messages = nullptr;
+  platform::db::TTable tbl_Name1;  // combined Name.DB: one record, ﾚｺｰﾄﾞ序数 1
+  platform::db::TTable tbl_Lvl21;  // combined ﾚﾍﾞﾙ2.DB
+  platform::db::TTable tbl_Name2;  // the project's Name.DB in its PrnTmp
+  platform::db::TTable tbl_Lvl22;  // the project's ﾚﾍﾞﾙ2.DB in its PrnTmp
+};
+
+// The project's temporary folder: folder + "PrnTmp".
+std::string PrintTempFolder(const std::string& projectFolder);
+
+// Closes, binds to the program folder and opens the combined tables in the
+// primary order. A table that cannot be opened shows "ﾃｰﾌﾞﾙを開けません"
+// and gives false (the merge stops there); one opened before it stays open.
+bool TmpOpenTables(TMergeTables& m);
+// The same for the project's tables in folder + "PrnTmp"; an empty folder
+// text does nothing and gives true.
+bool DataOpenTables(TMergeTables& m, const std::string& projectFolder);
+// Creates the folder (without a trailing "/") when it is missing, and the
+// combined Name.DB and ﾚﾍﾞﾙ2.DB there when they are missing; tbl_Lvl21 gets
+// Index1, Index2 and Index9. A folder or a table that cannot be created
+// throws platform::db::EDatabaseError.
+void CheckTables(TMergeTables& m, const std::string& folder);
+void TmpCloseTables(TMergeTables& m);
+void DataCloseTables(TMergeTables& m);
+
+// Fills folder + "PrnTmp" afresh (a copy left by an earlier run is removed
+// first): "Name*.*", "ﾚﾍﾞﾙ*.*" and "Print.ini" extracted from the archive
+// "VornData.Lzh" when the folder holds one (an archiver failure is told as
+// every archiver call tells it), else copied from the folder's loose files.
+// True when the temporary folder holds "Name.DB" afterwards.
+bool PrtData_TmpCopy(const std::string& projectFolder);
+// Deletes folder + "PrnTmp" with its files; a failure is told by the
+// deletion itself. False when the folder is still there.
+bool PrtData_TmpDelete(const std::string& projectFolder);
+
+}  // namespace vorn
