@@ -117,7 +117,7 @@ void InstallEditorWindows() {
     form.ShowModal();
   });
   Install(e.AllPrint, [](ui::TForm* owner, const std::string& caption) {
-    Tfm_All_Print_Form form(owner, {SecondMenu->LastFolder, SecondMenu->ProjectNameFile});
+    Tfm_All_Print_Form form(owner, {SecondMenu->LastFolder, SecondMenu->ProjectNameFile, SecondMenu->ProgFolder});
     form.SetCaption(caption);
     form.ShowModal();
   });

@@ -11,7 +11,11 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/message_box.h"
 #include "results/combined/combined_run.h"
+#include "platform/fs/paths.h"
 #include "results/pages/report_printer.h"
+#include "results/tables/level_merge.h"
+#include "results/tables/merge_run.h"
+#include "results/tables/name_merge.h"
 
 namespace vorn {
 
@@ -62,6 +66,14 @@ void Refuse(const std::string& text, ui::TMsgDlgType type) {
   ui::MessageDlg(text, type, ui::mbOK);
 }
 
+// The merge's messages as the dialog shows them.
+class TMergeBoxes : public TMergeMessages {
+ public:
+  void TableError(const std::string& text) override { ui::MessageDlg(text, ui::mtError, ui::mbYes); }
+  void Error(const std::string& text) override { Refuse(text, ui::mtError); }
+  void Warn(const std::string& text) override { Refuse(text, ui::mtWarning); }
+};
+
 // The run's messages as the dialog shows them.
 class TBoxMessages : public TAllPrintMessages {
  public:
@@ -107,7 +119,10 @@ Tfm_All_Print_Form::Tfm_All_Print_Form(ui::TForm* owner, const TAllPrintFolders&
       bt_File34(&grp_File10, "ﾌﾟﾘﾝﾀｰ設定"),
       bt_File35(&grp_File10, "印刷実行"),
       sgr_Prt_21(this),
-      folders_(folders) {
+      folders_(folders),
+      mergeMessages_(std::make_unique<TMergeBoxes>()) {
+  MergeTables.ProgFolder = folders_.ProgFolder.empty() ? pfs::DataFolder() : folders_.ProgFolder;
+  MergeTables.Messages = mergeMessages_.get();
   Position = ui::poScreenCenter;
   SetFontName("ＭＳ Ｐゴシック");
   SetFontSize(9);
@@ -311,6 +326,28 @@ void Tfm_All_Print_Form::bt_File35Click(ui::TObject*) {
 
 void Tfm_All_Print_Form::sgr_Prt_21DrawCell(ui::TObject*, int ACol, int ARow, ui::TRect Rect, unsigned) {
   DrawAllPrintCell(sgr_Prt_21.Canvas(), ACol, ARow, Rect, sgr_Prt_21.Cells(ACol, ARow));
+}
+
+bool Tfm_All_Print_Form::Lvl_All_Merge() { return vorn::Lvl_All_Merge(MergeTables, GridRows()); }
+bool Tfm_All_Print_Form::TmpOpenTables() { return vorn::TmpOpenTables(MergeTables); }
+bool Tfm_All_Print_Form::DataOpenTables(const std::string& projectFolder) {
+  return vorn::DataOpenTables(MergeTables, projectFolder);
+}
+void Tfm_All_Print_Form::CheckTables(const std::string& folder) { vorn::CheckTables(MergeTables, folder); }
+void Tfm_All_Print_Form::TmpCloseTables() { vorn::TmpCloseTables(MergeTables); }
+void Tfm_All_Print_Form::DataCloseTables() { vorn::DataCloseTables(MergeTables); }
+bool Tfm_All_Print_Form::PrtData_TmpCopy(const std::string& projectFolder) { return vorn::PrtData_TmpCopy(projectFolder); }
+bool Tfm_All_Print_Form::PrtData_TmpDelete(const std::string& projectFolder) {
+  return vorn::PrtData_TmpDelete(projectFolder);
+}
+void Tfm_All_Print_Form::Name_DataSyukei() { vorn::Name_DataSyukei(MergeTables); }
+void Tfm_All_Print_Form::Name_Data_Sort() { vorn::Name_Data_Sort(MergeTables); }
+void Tfm_All_Print_Form::Lvl2_DataSyukei() { vorn::Lvl2_DataSyukei(MergeTables); }
+void Tfm_All_Print_Form::Print_NameMove(bool first, TPrtBukkenListRec& list) {
+  vorn::Print_NameMove(first, GridRows(), list);
+}
+void Tfm_All_Print_Form::Print_DataMove(bool& first, TAllLvl4PageData& data) {
+  vorn::Print_DataMove(MergeTables, first, data);
 }
 
 }  // namespace vorn

@@ -10,6 +10,7 @@
 // Folder texts of the grid end in "/" (the saved project) or "/Tmp/" (its
 // unfinished work copy). A double click in the tree only chooses the folder.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "platform/ui/splitter.h"
 #include "platform/ui/string_grid.h"
 #include "results/combined/combined_projects.h"
+#include "results/tables/combined_page_data.h"
+#include "results/tables/merge_tables.h"
 
 namespace vorn {
 
@@ -29,6 +32,7 @@ namespace vorn {
 struct TAllPrintFolders {
   std::string LastFolder;                     // last opened project; may be empty
   std::string ProjectNameFile = "物件名.Txt";  // the name file of every project folder
+  std::string ProgFolder;                     // the program folder: the combined tables; the data folder when empty
 };
 
 // The text without one trailing separator (only the last byte is tested).
@@ -88,10 +92,29 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
   // Grid rows 1..20 as the run takes them.
   std::vector<TAllPrintRow> GridRows() const;
 
+  // The combined table print's tables and their merge (results/tables):
+  // no control starts them. Lvl_All_Merge merges the grid's projects into
+  // fresh combined tables in the program folder; the others are its steps.
+  TMergeTables MergeTables;
+  bool Lvl_All_Merge();
+  bool TmpOpenTables();
+  bool DataOpenTables(const std::string& projectFolder);
+  void CheckTables(const std::string& folder);
+  void TmpCloseTables();
+  void DataCloseTables();
+  bool PrtData_TmpCopy(const std::string& projectFolder);
+  bool PrtData_TmpDelete(const std::string& projectFolder);
+  void Name_DataSyukei();
+  void Name_Data_Sort();
+  void Lvl2_DataSyukei();
+  void Print_NameMove(bool first, TPrtBukkenListRec& list);
+  void Print_DataMove(bool& first, TAllLvl4PageData& data);
+
  private:
   // Shows the project of the folder in the panels and the status.
   void ShowFolder(const std::string& folder);
   TAllPrintFolders folders_;
+  std::unique_ptr<TMergeMessages> mergeMessages_;
   std::string unreadableShown_;  // the name file last told as unreadable
 };
 

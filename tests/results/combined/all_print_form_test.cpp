@@ -11,6 +11,8 @@
 #include "../page_probe.h"
 #include "app/path_routines.h"
 #include "fixtures/combined_projects.h"
+#include "fixtures/merge_projects.h"
+#include "../tables/merge_probe.h"
 #include "platform/fs/files.h"
 #include "app/fit_font_size.h"
 #include "platform/gfx/recording_canvas.h"
@@ -103,7 +105,7 @@ TEST_F(AllPrintForm, StartsAtTheMostRecentExistingProjectWithNumberedRows) {
     EXPECT_EQ(f.sgr_Prt_21.ColWidths(2), 250);
   });
   // The last opened project wins over the list.
-  Show([&](Tfm_All_Print_Form& f) { EXPECT_EQ(f.AllPrintFolder, A()); }, {A(), "物件名.Txt"});
+  Show([&](Tfm_All_Print_Form& f) { EXPECT_EQ(f.AllPrintFolder, A()); }, {A(), "物件名.Txt", ""});
   // No existing entry and no last folder: no folder chosen.
   // Count 0 reads H0 alone.
   RegWriteString("\\VornMenu\\HistoryFile\\Count", "0");
@@ -357,6 +359,66 @@ TEST(AllPrintFolderText, DirCnvTakesOneTrailingSeparator) {
   EXPECT_EQ(Dir_Cnv("/a//"), "/a/");
   EXPECT_EQ(Dir_Cnv("/"), "");
   EXPECT_EQ(Dir_Cnv(""), "");
+}
+
+// The merge of the combined table print through the dialog's methods (no
+// control starts it), on the grid the estimator filled with clicks.
+TEST(AllPrintFormMerge, TheGridsProjectsMergeAndARefusalIsAnErrorBox) {
+  TempFolder dir;
+  ui::testing::UiDriver driver;
+  WriteMergeProjectA(dir / "A");
+  WriteMergeProjectB(dir / "B");
+  WriteMergeProjectC(dir / "C");
+  WriteProjectNameFile(dir / "G", "壊れた物件");
+  WriteBytes(dir / "G/Name.DB", std::string(2048, 'x'));
+  WritePrintIni(dir / "G", 1);
+  Tfm_All_Print_Form form(nullptr, {"", "物件名.Txt", dir / "prog"});
+  bool shown = false;
+  driver.OnModal("fm_All_Print_Form", [&](ui::TForm&) {
+    shown = true;
+    for (const char* project : {"A", "B"}) {
+      driver.ClickFolder(form.ftvp_file11, dir / project);
+      driver.Click(form.bt_File31);
+    }
+    EXPECT_TRUE(form.Lvl_All_Merge());
+    EXPECT_TRUE(driver.Boxes().empty());
+    {
+      TCombinedTables t(dir / "prog");
+      EXPECT_EQ(t.Name("ｺﾝｸﾘｰﾄ名称1"), "Fc21");
+      EXPECT_EQ(t.NameRaw("単位重量01"), 840000);  // 100 x 0.560 + 50 x 0.560
+    }
+    TPrtBukkenListRec list;
+    form.Print_NameMove(true, list);
+    EXPECT_EQ(list.No[1], "02");
+    EXPECT_EQ(list.Name[1], "第二物件");
+    EXPECT_EQ(list.Folder[1], dir / "B/");
+
+    // A damaged table in the third row: the error box with its single Yes button.
+    driver.ClickFolder(form.ftvp_file11, dir / "G");
+    driver.Click(form.bt_File31);
+    driver.Answer(ui::mrYes, "ﾃｰﾌﾞﾙを開けません");
+    EXPECT_FALSE(form.Lvl_All_Merge());
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].Text, "ﾃｰﾌﾞﾙを開けません");
+    EXPECT_EQ(driver.Boxes()[0].Type, ui::mtError);
+    EXPECT_EQ(driver.Boxes()[0].Buttons, ui::mbYes);
+    // C in its place: its rebar unit differs from A's.
+    driver.ClickCell(form.sgr_Prt_21, 1, 3);
+    driver.ClickFolder(form.ftvp_file11, dir / "C");
+    driver.Click(form.bt_File31);
+    driver.Answer(ui::mrOk, "鉄筋出力単位");
+    const int beeps = driver.Beeps();
+    EXPECT_FALSE(form.Lvl_All_Merge());
+    ASSERT_EQ(driver.Boxes().size(), 2u);
+    EXPECT_EQ(driver.Boxes()[1].Type, ui::mtError);
+    EXPECT_EQ(driver.Boxes()[1].Buttons, ui::mbOK);
+    EXPECT_EQ(driver.Beeps(), beeps + 1);
+    EXPECT_FALSE(platform::fs::DirectoryExists(dir / "A/PrnTmp"));
+    EXPECT_FALSE(platform::fs::DirectoryExists(dir / "C/PrnTmp"));
+    driver.Click(form.bt_File33);
+  });
+  form.ShowModal();
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
