@@ -54,17 +54,8 @@ bool DataOpenTables(TMergeTables& m, const std::string& projectFolder) {
 }
 
 void CheckTables(TMergeTables& m, const std::string& folder) {
-  if (!fs::DirectoryExists(folder) && !fs::ForceDirectories(folder))
-    throw db::EDatabaseError("フォルダ「" + folder + "」を作成できません。");
-  const struct {
-    const char* file;
-    bool (*make)(const std::string&);
-  } tables[] = {{kNameTableFile, Prt_MakeNameTable}, {kLvl2TableFile, Prt_MakeLvl2Table}};
-  for (const auto& t : tables) {
-    if (!fs::FileExists(fs::JoinPath(folder, t.file)) && !t.make(folder))
-      throw db::EDatabaseError(std::string("結果テーブル「") + t.file + "」をフォルダ「" + folder + "」に作成できません。");
-  }
-  AddResultIndexes(m.tbl_Lvl21, Lvl2TableIndexes());
+  CheckResultTables(folder, {{kNameTableFile, Prt_MakeNameTable, &m.tbl_Name1, nullptr},
+                             {kLvl2TableFile, Prt_MakeLvl2Table, &m.tbl_Lvl21, &Lvl2TableIndexes()}});
 }
 
 void TmpCloseTables(TMergeTables& m) {

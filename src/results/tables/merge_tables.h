@@ -49,8 +49,8 @@ bool TmpOpenTables(TMergeTables& m);
 // The same for the project's tables in folder + "PrnTmp"; an empty folder
 // text does nothing and gives true.
 bool DataOpenTables(TMergeTables& m, const std::string& projectFolder);
-// Creates the folder (without a trailing "/") when it is missing, and the
-// combined Name.DB and ﾚﾍﾞﾙ2.DB there when they are missing; tbl_Lvl21 gets
+// Creates the folder (one level, without a trailing "/") when it is missing,
+// and the combined Name.DB and ﾚﾍﾞﾙ2.DB there when they are missing; tbl_Lvl21 gets
 // Index1, Index2 and Index9. A folder or a table that cannot be created
 // throws platform::db::EDatabaseError.
 void CheckTables(TMergeTables& m, const std::string& folder);

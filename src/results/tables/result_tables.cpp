@@ -47,28 +47,23 @@ void Prt_OpenTables(TPrtTables& tables, const std::string& folder) {
   Prt_CheckTables(tables, folder);
 }
 
-void Prt_CheckTables(TPrtTables& tables, const std::string& folder) {
+void CheckResultTables(const std::string& folder, std::initializer_list<TResultTableStep> steps) {
   if (!fs::DirectoryExists(folder) && !fs::CreateFolder(folder))
     throw db::EDatabaseError("フォルダ「" + folder + "」を作成できません。");
-  struct Step {
-    const char* file;
-    bool (*make)(const std::string&);
-    db::TTable* table;
-    const std::vector<db::TIndexDef>* indexes;
-  };
-  const Step steps[] = {
-      {kNameTableFile, Prt_MakeNameTable, &tables.tbl_Name, nullptr},
-      {kLvl1TableFile, Prt_MakeLvl1Table, &tables.tbl_Lvl1, &Lvl1TableIndexes()},
-      {kLvl2TableFile, Prt_MakeLvl2Table, &tables.tbl_Lvl2, &Lvl2TableIndexes()},
-  };
-  for (const Step& step : steps) {
+  for (const TResultTableStep& step : steps) {
     // A creation that fails stops here: the table gets no index and the caller opens nothing.
-    if (!fs::FileExists(TablePath(folder, step.file)) && !step.make(folder))
-      throw db::EDatabaseError(std::string("結果テーブル「") + step.file + "」をフォルダ「" + folder +
+    if (!fs::FileExists(TablePath(folder, step.File)) && !step.Make(folder))
+      throw db::EDatabaseError(std::string("結果テーブル「") + step.File + "」をフォルダ「" + folder +
                                "」に作成できません。");
     // Existing tables too: their index files are not read, the definitions stand in for them.
-    if (step.indexes) AddResultIndexes(*step.table, *step.indexes);
+    if (step.Indexes) AddResultIndexes(*step.Table, *step.Indexes);
   }
+}
+
+void Prt_CheckTables(TPrtTables& tables, const std::string& folder) {
+  CheckResultTables(folder, {{kNameTableFile, Prt_MakeNameTable, &tables.tbl_Name, nullptr},
+                             {kLvl1TableFile, Prt_MakeLvl1Table, &tables.tbl_Lvl1, &Lvl1TableIndexes()},
+                             {kLvl2TableFile, Prt_MakeLvl2Table, &tables.tbl_Lvl2, &Lvl2TableIndexes()}});
 }
 
 }  // namespace vorn

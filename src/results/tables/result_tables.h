@@ -7,6 +7,7 @@
 // throws platform::db::EDatabaseError with a message naming the table and the
 // folder, and a table that failed gets no index.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,18 @@ void Prt_OpenTables(TPrtTables& tables, const std::string& folder);
 // file is not touched. ﾚﾍﾞﾙ1.DB gets Index1 and Index2, ﾚﾍﾞﾙ2.DB Index1,
 // Index2 and Index9.
 void Prt_CheckTables(TPrtTables& tables, const std::string& folder);
+
+// One table of a folder: its file, how it is made, and the table object
+// that gets the indexes (none for Name.DB).
+struct TResultTableStep {
+  const char* File;
+  bool (*Make)(const std::string& folder);
+  platform::db::TTable* Table;
+  const std::vector<platform::db::TIndexDef>* Indexes;
+};
+// Creates `folder` (one level) when it is missing, then in the given order
+// each table file that is missing, and gives each table object its indexes.
+void CheckResultTables(const std::string& folder, std::initializer_list<TResultTableStep> steps);
 
 // Create one empty table in `folder` from its layout; false when it cannot
 // be created (the file exists, the folder is missing or not writable).
