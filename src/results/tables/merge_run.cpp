@@ -55,7 +55,8 @@ class TMergeRun {
   }
 
  private:
-  // Every project copied, its unit compared with the first one's, its tables tried.
+  // Every project copied, its unit compared with the first one's, its tables
+  // opened and its name record found.
   bool Check() {
     TPrintIniRec first;
     for (std::size_t k = 0; k < rows_.size(); ++k) {
@@ -71,6 +72,7 @@ class TMergeRun {
       if (k == 0) first = settings;
       else if (!Data_Check(first, settings, [this](const std::string& text) { Error(m_, text); })) return false;
       if (!DataOpenTables(m_, row.Folder)) return false;
+      FindProjectNameRecord(m_.tbl_Name2);
       DataCloseTables(m_);
     }
     return true;

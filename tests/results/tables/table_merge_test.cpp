@@ -144,6 +144,8 @@ TEST_F(TableMerge, TheLooseAndTheArchivedProjectMergeIntoFreshTables) {
     EXPECT_EQ(t.RowRaw("圧接02"), 0);
     ASSERT_TRUE(t.Row(kAllCode));
     EXPECT_EQ(t.RowRaw("ｺﾝｸﾘｰﾄ1"), 95500);          // 7.75 + 1.80
+    EXPECT_EQ(t.RowRaw("鉄筋Kg01"), 840000);         // the grand total adds the slot weights too: 56.00 + 28.00
+    EXPECT_EQ(t.RowRaw("鉄筋Kg計"), 1636000);        // 100 x 0.560 + 80 x 0.995 + 50 x 0.560 = 163.60
     EXPECT_EQ(t.Text("部材名称"), "");
     // Kinds 7, 10 and 15 as A has them; A's weld slot 21 now in slot 03.
     ASSERT_TRUE(t.Row(7));
@@ -218,6 +220,11 @@ TEST_F(TableMerge, RefusalsStopBeforeTheCombinedTablesAndLeaveNoTemporaryFolder)
   WriteProjectNameFile(dir / "F", "第六物件");
   WriteBytes(f + "VornData.Lzh", "no archive");
   WriteProjectNameFile(dir / "D", "第四物件");
+  // H: tables without a name record.
+  const std::string h = dir / "H/";
+  WriteProjectNameFile(dir / "H", "第七物件");
+  WritePrintIni(dir / "H", 1);
+  ASSERT_TRUE(Prt_MakeNameTable(dir / "H") && Prt_MakeLvl2Table(dir / "H"));
 
   const std::string unitMessage =
       "error:試験物件と、\r\r第三物件は、\r\r鉄筋出力単位（Ｋｇ / ｍ）の設定が同一ではありません。\r\r"
@@ -234,6 +241,8 @@ TEST_F(TableMerge, RefusalsStopBeforeTheCombinedTablesAndLeaveNoTemporaryFolder)
       {"damaged archive", {{"第六物件", f}},
        {"archiver:ERROR_FILE_STYLE\r指定されたファイルは\r有効なLZH書庫ではありません。\r",
         "error:第六物件は、\r\r印刷用のテーブル（Name.DB）が存在しません。\r\r"}},
+      {"no name record", {{"試験物件", a}, {"第七物件", h}},
+       {"error:テーブル「" + h + "PrnTmp/Name.DB」にﾚｺｰﾄﾞ序数 1 の行がありません。"}},
       {"nothing chosen", {{"", ""}, {"試験物件", ""}}, {"warn:物件が選択されていません。\r"}},
   };
   for (const auto& t : cases) {
