@@ -12,6 +12,8 @@
 #include "spec/window/shiyo_window.h"
 #include "lists/window/list_menu.h"
 #include "lists/pictures/member_pictures.h"
+#include "lists/window/member_overview_opener.h"
+#include "lists/print/member_overview_window.h"
 #include "openings/window/easy_tategu_window.h"
 #include "openings/window/opt_cal_window.h"
 #include "openings/window/tategu_window.h"
@@ -99,6 +101,8 @@ void InstallEditorWindows() {
   Install(e.Tategu, [](ui::TForm* owner, const std::string& caption) {
     ShowTategu(owner, SecondMenu->WorkDir, caption);
   });
+  // 一覧表/印刷 of the list window.
+  Install(MemberOverviewOpener, OpenMemberOverview);
   Install(e.ListMenu, [](ui::TForm* owner, const std::string&) {
     TListMenu form(owner, SecondMenu->WorkDir);
     form.ShowModal();

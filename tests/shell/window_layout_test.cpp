@@ -138,6 +138,8 @@ TEST_F(WindowLayout, PlanAndListWindows) {
     driver.ClickTab(f.pcListControl, 1);
     const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
     EXPECT_TRUE(driver.SavePng(form, (dir && *dir ? std::string(dir) : prog.path()) + "/window_ListMenu_column.png"));
+    // The member overview of 一覧表/印刷.
+    CheckModal("MemberLst", [&] { driver.Click(f.btSecLst); });
   });
 }
 
