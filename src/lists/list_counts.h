@@ -17,6 +17,11 @@ inline constexpr std::int32_t kListWall = 6;
 inline constexpr std::int32_t kListPedestal = 7;
 inline constexpr std::int32_t kListVoid = 8;  // only in the files, no page
 
+// The kinds kept per floor.
+inline constexpr bool PerFloorKind(std::int32_t kind) {
+  return kind == kListColumn || kind == kListGirder || kind == kListPedestal;
+}
+
 // Floors of the per-floor lists run 1..kMaxListFloors.
 inline constexpr std::int32_t kMaxListFloors = 100;
 

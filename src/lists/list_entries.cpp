@@ -14,10 +14,6 @@ namespace {
 
 using TName6 = platform::text::ShortString<6>;
 
-bool PerFloorKind(std::int32_t kind) {
-  return kind == kListColumn || kind == kListGirder || kind == kListPedestal;
-}
-
 bool ValidFloor(std::int32_t floor) { return floor >= 1 && floor <= kMaxListFloors; }
 
 bool StartsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
@@ -28,22 +24,6 @@ std::vector<std::string_view> NamesOf(const std::vector<T>& list) {
   names.reserve(list.size());
   for (const T& r : list) names.push_back(r.Name.view());
   return names;
-}
-
-// Names of the main list of a kind (on `floor` for per-floor kinds).
-std::vector<std::string_view> MainNames(const TMemberLists& m, std::int32_t kind, std::int32_t floor) {
-  if (PerFloorKind(kind) && !ValidFloor(floor)) return {};
-  switch (kind) {
-    case kListFooting: return NamesOf(m.FootingList);
-    case kListColumn: return NamesOf(m.ColumnLists[floor]);
-    case kListGirder: return NamesOf(m.GirderLists[floor]);
-    case kListRPlate: return NamesOf(m.RPlateList);
-    case kListSlab: return NamesOf(m.SlabList);
-    case kListWall: return NamesOf(m.WallList);
-    case kListPedestal: return NamesOf(m.PedestalLists[floor]);
-    case kListVoid: return NamesOf(m.VoidList);
-    default: return {};
-  }
 }
 
 template <class T>
@@ -119,6 +99,21 @@ const char kNoNameMessage[] = "名称が確定していません。正しく名�
 
 }  // namespace
 
+std::vector<std::string_view> KindEntryNames(const TMemberLists& m, std::int32_t kind, std::int32_t floor) {
+  if (PerFloorKind(kind) && !ValidFloor(floor)) return {};
+  switch (kind) {
+    case kListFooting: return NamesOf(m.FootingList);
+    case kListColumn: return NamesOf(m.ColumnLists[floor]);
+    case kListGirder: return NamesOf(m.GirderLists[floor]);
+    case kListRPlate: return NamesOf(m.RPlateList);
+    case kListSlab: return NamesOf(m.SlabList);
+    case kListWall: return NamesOf(m.WallList);
+    case kListPedestal: return NamesOf(m.PedestalLists[floor]);
+    case kListVoid: return NamesOf(m.VoidList);
+    default: return {};
+  }
+}
+
 platform::text::ShortString<6>* WorkingName(TMemberLists& m, std::int32_t kind) {
   switch (kind) {
     case kListFooting: return &m.FootingBuf.Name;
@@ -144,7 +139,7 @@ std::int32_t TMemberLists::FixListFloor() {
 
 std::int32_t TMemberLists::CountListEntries(std::int32_t kind) const {
   if (kind < kListFooting || kind > kListVoid) return 1;
-  return static_cast<std::int32_t>(MainNames(*this, kind, CurFloor).size());
+  return static_cast<std::int32_t>(KindEntryNames(*this, kind, CurFloor).size());
 }
 
 std::int32_t TMemberLists::CheckListName(std::string_view name, std::int32_t floor, TListDialog& dialog) const {
@@ -172,7 +167,7 @@ std::int32_t TMemberLists::CheckListName(std::string_view name, std::int32_t flo
     default: break;
   }
   std::int32_t found = kNoListEntry;
-  const std::vector<std::string_view> names = MainNames(*this, ListKind, floor);
+  const std::vector<std::string_view> names = KindEntryNames(*this, ListKind, floor);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const auto index = static_cast<std::int32_t>(i);
     if (index == EntryIndex && floor == CurFloor) continue;
@@ -241,7 +236,7 @@ bool TMemberLists::StoreListEntry(std::int32_t position, std::int32_t floor, std
     }
     name->assign(cut);
   }
-  const auto count = static_cast<std::int32_t>(MainNames(*this, ListKind, floor).size());
+  const auto count = static_cast<std::int32_t>(KindEntryNames(*this, ListKind, floor).size());
   if (position < 0 || position > count) return false;
   const auto pos = static_cast<std::size_t>(position);
   switch (ListKind) {
@@ -283,7 +278,7 @@ TListCopyResult TMemberLists::CopyListEntry(std::int32_t target, std::int32_t so
     dialog.ShowMessage(kNoNameMessage);
     return TListCopyResult::NoName;
   }
-  const auto sourceCount = static_cast<std::int32_t>(MainNames(*this, ListKind, sourceFloor).size());
+  const auto sourceCount = static_cast<std::int32_t>(KindEntryNames(*this, ListKind, sourceFloor).size());
   if (source < 0 || source >= sourceCount) return TListCopyResult::Refused;
   const auto src = static_cast<std::size_t>(source);
   const TName6 kept = *name;
@@ -344,7 +339,7 @@ TListCopyResult TMemberLists::CopyAddPartOnly(std::int32_t target, std::int32_t 
     dialog.ShowMessage(kNoNameMessage);
     return TListCopyResult::NoName;
   }
-  const auto sourceCount = static_cast<std::int32_t>(MainNames(*this, ListKind, sourceFloor).size());
+  const auto sourceCount = static_cast<std::int32_t>(KindEntryNames(*this, ListKind, sourceFloor).size());
   if (source < 0 || source >= sourceCount) return TListCopyResult::Refused;
   const auto src = static_cast<std::size_t>(source);
   EntryCopied = 1;

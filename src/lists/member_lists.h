@@ -34,6 +34,12 @@ enum class TListCopyResult {
   Stored,   // copied and stored at the target position
 };
 
+class TMemberLists;
+
+// Names of the entries of a kind (on `floor` for the per-floor kinds);
+// empty for a floor outside the lists and for a kind without a list.
+std::vector<std::string_view> KindEntryNames(const TMemberLists& m, std::int32_t kind, std::int32_t floor);
+
 class TMemberLists {
  public:
   // Project context, set by the window from the program-wide tables before

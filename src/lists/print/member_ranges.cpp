@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "lists/list_counts.h"
-#include "lists/print/print_entry.h"
 
 namespace vorn {
 
@@ -48,12 +47,10 @@ bool ForKindLists(TMemberLists& m, std::int32_t kind, std::int32_t from, std::in
 }
 
 // The entries of the member list on `floor` whose cells lie in the range.
-std::vector<std::size_t> Selected(TMemberLists& m, std::int32_t kind, std::int32_t floor, const TEntryRange& r) {
+std::vector<std::size_t> Selected(const TMemberLists& m, std::int32_t kind, std::int32_t floor,
+                                  const TEntryRange& r) {
   std::vector<std::size_t> out;
-  const std::int32_t saved = m.CurFloor;
-  if (PerFloorKind(kind)) m.CurFloor = floor;
-  const std::int32_t count = m.CountListEntries(kind);
-  m.CurFloor = saved;
+  const auto count = static_cast<std::int32_t>(KindEntryNames(m, kind, floor).size());
   for (std::int32_t i = 0; i < count; ++i)
     if (InRange(r, i)) out.push_back(static_cast<std::size_t>(i));
   return out;
@@ -96,23 +93,12 @@ std::int32_t EraseEntryRange(TMemberLists& m, std::int32_t kind, std::int32_t fl
 }
 
 bool HasDuplicateNames(const TMemberLists& m, std::int32_t kind, std::int32_t floor) {
-  auto any = [](const auto& list) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-      for (std::size_t j = i + 1; j < list.size(); ++j)
-        if (list[i].Name.view() == list[j].Name.view()) return true;
-    return false;
-  };
-  if (PerFloorKind(kind) && !FloorOk(floor)) return false;
-  switch (kind) {
-    case kListFooting: return any(m.FootingList);
-    case kListColumn: return any(m.ColumnLists[floor]);
-    case kListGirder: return any(m.GirderLists[floor]);
-    case kListRPlate: return any(m.RPlateList);
-    case kListSlab: return any(m.SlabList);
-    case kListWall: return any(m.WallList);
-    case kListPedestal: return any(m.PedestalLists[floor]);
-    default: return false;
-  }
+  if (kind < kListFooting || kind > kListPedestal) return false;
+  const std::vector<std::string_view> names = KindEntryNames(m, kind, floor);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t j = i + 1; j < names.size(); ++j)
+      if (names[i] == names[j]) return true;
+  return false;
 }
 
 std::int32_t OverviewFloor(std::int32_t kind, std::int32_t floor, std::int32_t basementCount) {

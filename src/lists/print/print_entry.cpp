@@ -6,10 +6,6 @@
 
 namespace vorn {
 
-bool PerFloorKind(std::int32_t kind) {
-  return kind == kListColumn || kind == kListGirder || kind == kListPedestal;
-}
-
 bool StartListPrint(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor, std::int32_t kind) {
   const bool perFloor = PerFloorKind(kind);
   if (perFloor && (floor < 1 || floor > kMaxListFloors)) return false;

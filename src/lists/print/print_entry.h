@@ -10,9 +10,6 @@
 
 namespace vorn {
 
-// True for the kinds kept per floor (column, girder, pedestal).
-bool PerFloorKind(std::int32_t kind);
-
 // The start of a print routine: ListKind := kind and, for the per-floor
 // kinds, CurFloor := floor. False (nothing to print) for a per-floor kind
 // on a floor outside the lists and for an empty list; else the page is

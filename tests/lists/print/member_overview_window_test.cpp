@@ -11,6 +11,7 @@
 #include "lists/list_counts.h"
 #include "lists/list_test_support.h"
 #include "lists/print/member_overview_window.h"
+#include "member_page_fixture.h"
 #include "lists/window/list_menu.h"
 #include "lists/window/member_overview_opener.h"
 #include "platform/fs/files.h"
@@ -292,20 +293,7 @@ TEST_F(MemberOverviewTest, PrintCommandsAskFirstAndPrintNothingWhenCancelled) {
 }
 
 TEST_F(MemberOverviewTest, AllKindsBasicDataPrintsEveryKindPedestalsLastWithOneNotice) {
-  files.FootingList = {Named<TFootingLstRec>("F1")};
-  files.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
-  files.ColumnHoopLists[2] = {THoopLstRec{}};
-  files.ColumnAddLists[2] = {TColumnAddLstRec{}};
-  files.GirderLists[1] = {Named<TGirderLstRec>("FG1")};
-  files.NunoLists[1] = {TNunoLstRec{}};
-  files.RPlateList = {Named<TSlabLstRec>("FS1")};
-  files.RPlateVoidList = {TVoidSlabLstRec{}};
-  files.SlabList = {Named<TSlabLstRec>("S1")};
-  files.SlabVoidList = {TVoidSlabLstRec{}};
-  files.WallList = {Named<TWallLstRec>("W1")};
-  files.PedestalLists[2] = {Named<TBColumnLstRec>("C1")};
-  files.PedestalHoopLists[2] = {TBHoopLstRec{}};
-  files.PedestalAddLists[2] = {TColumnAddLstRec{}};
+  PutOneEntryOfEveryKind(files);
   for (std::int32_t k = kListFooting; k <= kListPedestal; ++k) files.SaveMemberLists(k);
   Open(kListWall);
   driver.AnswerPrintDialog(true);

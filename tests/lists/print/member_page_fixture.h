@@ -70,6 +70,26 @@ inline bool HasText(const Calls& calls, const std::string& text) {
   return false;
 }
 
+// One entry of every kind with its companions: footing F1, column C1 and
+// pedestal C1 on floor 2, girder FG1 on floor 1, mat slab FS1, slab S1 and
+// wall W1.
+inline void PutOneEntryOfEveryKind(TMemberLists& m) {
+  m.FootingList = {Named<TFootingLstRec>("F1")};
+  m.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
+  m.ColumnHoopLists[2] = {THoopLstRec{}};
+  m.ColumnAddLists[2] = {TColumnAddLstRec{}};
+  m.GirderLists[1] = {Named<TGirderLstRec>("FG1")};
+  m.NunoLists[1] = {TNunoLstRec{}};
+  m.RPlateList = {Named<TSlabLstRec>("FS1")};
+  m.RPlateVoidList = {TVoidSlabLstRec{}};
+  m.SlabList = {Named<TSlabLstRec>("S1")};
+  m.SlabVoidList = {TVoidSlabLstRec{}};
+  m.WallList = {Named<TWallLstRec>("W1")};
+  m.PedestalLists[2] = {Named<TBColumnLstRec>("C1")};
+  m.PedestalHoopLists[2] = {TBHoopLstRec{}};
+  m.PedestalAddLists[2] = {TColumnAddLstRec{}};
+}
+
 class MemberPageTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -33,29 +33,17 @@ class PrintCommandsTest : public MemberPageTest {
     files.WorkDir = dir.path();
     files.FloorCount = FloorCount;
     files.BasementCount = 1;
-    TFootingLstRec f = Named<TFootingLstRec>("F1");
-    f.AddPart.ConFormula[0] = "1";
-    f.AddPart.ConTimes[0] = "1";
-    files.FootingList = {f};
-    for (int floor : {2, 4}) {
-      files.ColumnLists[floor] = {Named<TColumnLstRec>("C1")};
-      files.ColumnHoopLists[floor] = {THoopLstRec{}};
-      files.ColumnAddLists[floor] = {TColumnAddLstRec{}};
-    }
+    PutOneEntryOfEveryKind(files);
+    files.FootingList[0].AddPart.ConFormula[0] = "1";
+    files.FootingList[0].AddPart.ConTimes[0] = "1";
+    files.ColumnLists[4] = files.ColumnLists[2];
+    files.ColumnHoopLists[4] = files.ColumnHoopLists[2];
+    files.ColumnAddLists[4] = files.ColumnAddLists[2];
     TGirderLstRec g = Named<TGirderLstRec>("G1");
-    files.GirderLists[1] = {g};
     g.AddPart.FormFormula[0] = "2";
     g.AddPart.FormTimes[0] = "1";
     files.GirderLists[3] = {g};
-    for (int floor : {1, 3}) files.NunoLists[floor] = {TNunoLstRec{}};
-    files.RPlateList = {Named<TSlabLstRec>("FS1")};
-    files.RPlateVoidList = {TVoidSlabLstRec{}};
-    files.SlabList = {Named<TSlabLstRec>("S1")};
-    files.SlabVoidList = {TVoidSlabLstRec{}};
-    files.WallList = {Named<TWallLstRec>("W1")};
-    files.PedestalLists[2] = {Named<TBColumnLstRec>("C1")};
-    files.PedestalHoopLists[2] = {TBHoopLstRec{}};
-    files.PedestalAddLists[2] = {TColumnAddLstRec{}};
+    files.NunoLists[3] = {TNunoLstRec{}};
     for (std::int32_t kind = kListFooting; kind <= kListPedestal; ++kind) files.SaveMemberLists(kind);
     lists.WorkDir = dir.path();
     lists.FloorCount = FloorCount;
