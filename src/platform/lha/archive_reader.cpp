@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include "platform/fs/files.h"
@@ -96,6 +97,8 @@ class Reader {
     if (size < 0) return kErrorArcFileOpen;
     file_.file = std::fopen(fs::OsPath(path).c_str(), "rb");
     if (!file_.file) return kErrorArcFileOpen;
+    // Headers are read a few bytes at a time; one buffer of 64 KB serves them.
+    std::setvbuf(file_.file, nullptr, _IOFBF, 65536);
     file_.size = static_cast<std::uint64_t>(size);
     stream_ = lha_input_stream_new(&kStreamType, &file_);
     if (!stream_) return kErrorEnoughMemory;
@@ -153,18 +156,76 @@ class Reader {
   // the header claims.
   template <class Put>
   int Decode(Put&& put, const int& writeError) {
-    if (!IsLhaMethod(header_->compress_method) || !lha_decoder_for_name(header_->compress_method)) {
-      return kErrorMethod;
+    LHADecoderType* type = IsLhaMethod(header_->compress_method) ? lha_decoder_for_name(header_->compress_method)
+                                                                   : nullptr;
+    if (!type) return kErrorMethod;
+    // liblhasa strips the MacBinary header of Macintosh members in its own
+    // read; those go through it, and their CRC is ours.
+    if (header_->os_type == LHA_OS_TYPE_MACOS) return DecodeThroughReader(put, writeError);
+    // Otherwise a decoder of our own reads the packed bytes in large blocks
+    // and keeps the one CRC of what it gives out.
+    auto source = std::make_unique<PackedSource>();
+    source->file = &file_;
+    source->left = header_->compressed_length;
+    LHADecoder* decoder = lha_decoder_new(type, ReadPacked, source.get(), header_->length);
+    if (!decoder) return kErrorEnoughMemory;
+    const std::uint64_t dataStart = file_.pos;
+    std::uint64_t done = 0;
+    int rc = kOk;
+    while (done < header_->length) {
+      std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof(out_), header_->length - done));
+      std::size_t got = lha_decoder_read(decoder, out_, want);
+      if (got == 0) break;
+      if (!put(reinterpret_cast<const char*>(out_), got)) {
+        rc = writeError;
+        break;
+      }
+      done += got;
     }
-    char buf[65536];
+    if (rc == kOk && done != header_->length) rc = kErrorHuffmanCode;
+    if (rc == kOk && lha_decoder_get_crc(decoder) != header_->crc) rc = kErrorFileCrc;
+    lha_decoder_free(decoder);
+    // liblhasa still counts the packed bytes as unread and skips them itself
+    // on to the next header.
+    if (fseeko(file_.file, static_cast<off_t>(dataStart), SEEK_SET) == 0) file_.pos = dataStart;
+    return rc;
+  }
+
+ private:
+  // The packed bytes of the current member, read from the archive in blocks
+  // of `buf` for a decoder that asks for a few bytes at a time.
+  struct PackedSource {
+    FileStream* file = nullptr;
+    std::uint64_t left = 0;  // packed bytes not yet read from the archive
+    std::uint8_t buf[65536];
+    std::size_t at = 0, end = 0;
+  };
+
+  static size_t ReadPacked(void* out, size_t len, void* data) {
+    auto* s = static_cast<PackedSource*>(data);
+    if (s->at == s->end) {
+      const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof(s->buf), s->left));
+      s->at = 0;
+      s->end = want ? std::fread(s->buf, 1, want, s->file->file) : 0;
+      s->left -= s->end;
+      s->file->pos += s->end;
+    }
+    const std::size_t n = std::min(len, s->end - s->at);
+    std::memcpy(out, s->buf + s->at, n);
+    s->at += n;
+    return n;
+  }
+
+  template <class Put>
+  int DecodeThroughReader(Put&& put, const int& writeError) {
     std::uint64_t done = 0;
     std::uint16_t crc = 0;
     while (done < header_->length) {
-      std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof(buf), header_->length - done));
-      std::size_t got = lha_reader_read(reader_, buf, want);
+      std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof(out_), header_->length - done));
+      std::size_t got = lha_reader_read(reader_, out_, want);
       if (got == 0) break;
-      crc = Crc16(std::string_view(buf, got), crc);
-      if (!put(buf, got)) return writeError;
+      crc = Crc16(std::string_view(reinterpret_cast<const char*>(out_), got), crc);
+      if (!put(reinterpret_cast<const char*>(out_), got)) return writeError;
       done += got;
     }
     if (done != header_->length) return kErrorHuffmanCode;
@@ -172,7 +233,6 @@ class Reader {
     return kOk;
   }
 
- private:
   // liblhasa gives no further member: a clean end (the 0 byte that closes an
   // archive, or simply no more bytes), or a header that is cut or broken.
   int EndOrDamage() {
@@ -202,6 +262,7 @@ class Reader {
   LHAReader* reader_ = nullptr;
   LHAFileHeader* header_ = nullptr;
   std::uint64_t next_ = 0;  // where the next header is to start
+  std::uint8_t out_[65536];  // decoded bytes on their way to the caller
   int count_ = 0;
 };
 
