@@ -9,6 +9,7 @@
 #include "plan/editor/plan_editor_state.h"
 #include "plan/editor/plan_painting.h"
 #include "plan/model/fsz_model.h"
+#include "plan/model/node_outlines.h"
 #include "platform/gfx/bitmap.h"
 
 namespace vorn {
@@ -70,7 +71,10 @@ std::unique_ptr<TFszModel> BigFloor() {
   return m;
 }
 
+// Argument 0: every member end computes its node's outline afresh, as
+// before the outlines were kept for the paint; 1: kept.
 void BM_PaintFloorPlan(benchmark::State& state) {
+  TNodeOutlineMemo::Enabled = state.range(0) != 0;
   auto m = BigFloor();
   TPlanEditorState st;
   platform::gfx::TBitmap image(1000, 700);
@@ -79,8 +83,9 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, 1000, 700));
   }
+  TNodeOutlineMemo::Enabled = true;
 }
-BENCHMARK(BM_PaintFloorPlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFloorPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

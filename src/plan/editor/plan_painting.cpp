@@ -84,6 +84,8 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
   FszNodesToScreen(m);
   if (!t.Canvas) return XYCheckState(m);
   gfx::TCanvas& c = *t.Canvas;
+  // Girder and wall ends cut by a node and the node itself share its outline.
+  const TNodeOutlineMemo outlines;
 
   DrawGrid(c, m, width, height);
 

@@ -178,6 +178,8 @@ std::vector<T> ReadPrevious(const std::string& path) {
 
 void RegisterComplexItems(TFszModel& m, TComplexExport& ex) {
   ex.Items.clear();
+  // Each node's outline is computed once for its own item and every member end it cuts.
+  const TNodeOutlineMemo outlines;
   TPlanDrawTarget t;
   t.ExportNodes = t.ExportGirders = t.ExportWalls = t.ExportRPlates = t.ExportSlabs = 1;
   t.RegisterItem = [&ex](const TPlanExportItem& drawn) { MakeComplexItem(ex, drawn); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "app/program_tables.h"
 #include "grid/plane_geometry.h"
@@ -59,9 +60,96 @@ void RegisterNode(TPlanDrawTarget& t, std::int32_t node, std::int32_t pass) {
   t.RegisterItem(item);
 }
 
+// What one outline computation leaves behind, to be given back as it was.
+struct TOutlineResult {
+  float X[12];
+  float Y[12];
+  TNodeShape Shape;
+  std::int32_t UpperColumnMode = 0;
+  std::int32_t UpperNodeIndex = 0;
+};
+
+struct TOutlineMemo {
+  const TFszModel* Model = nullptr;
+  std::unordered_map<std::int32_t, TOutlineResult> Results;  // by node * 2 + pass
+};
+
+TOutlineMemo* ActiveMemo = nullptr;
+
+// The pass only matters where the column above may stand in: the own column
+// is the same outline in both.
+std::int32_t MemoKey(const TFszModel& m, std::int32_t node) {
+  const std::string_view name = m.Column[node].Name.view();
+  const bool above = m.UpperColumnPass == 1 && !name.empty() && name[0] != 'C' && name[0] != 'c' &&
+                     CurFloor + 1 <= FloorCount;
+  return node * 2 + (above ? 1 : 0);
+}
+
+void ComputeNodeOutline(TFszModel& m, std::int32_t node);
+
 }  // namespace
 
+bool TNodeOutlineMemo::Enabled = true;
+
+TNodeOutlineMemo::TNodeOutlineMemo() : owner_(Enabled && !ActiveMemo) {
+  if (owner_) ActiveMemo = new TOutlineMemo;
+}
+
+TNodeOutlineMemo::~TNodeOutlineMemo() {
+  if (!owner_) return;
+  delete ActiveMemo;
+  ActiveMemo = nullptr;
+}
+
+void ForgetNodeOutline(std::int32_t node) {
+  if (!ActiveMemo) return;
+  ActiveMemo->Results.erase(node * 2);
+  ActiveMemo->Results.erase(node * 2 + 1);
+}
+
 void FszNodeOutline(TFszModel& m, std::int32_t node) {
+  if (!ActiveMemo || node < 0 || node >= kFszNodeCapacity) return ComputeNodeOutline(m, node);
+  if (ActiveMemo->Model != &m) {
+    ActiveMemo->Results.clear();
+    ActiveMemo->Model = &m;
+  }
+  const std::int32_t key = MemoKey(m, node);
+  const auto found = ActiveMemo->Results.find(key);
+  if (found == ActiveMemo->Results.end()) {
+    ComputeNodeOutline(m, node);
+    // A footing without a level of its own takes the level the previous
+    // look-up left; that result depends on the order of the calls.
+    const TFszColumnRec& own = m.Column[node];
+    if (!NodeShape.Name.empty() && !NodeShape.IsColumn && !NodeShape.Size.HasLevel && own.BottomLevel > 9000.0f) {
+      return;
+    }
+    TOutlineResult r;
+    std::copy(std::begin(NodeOutlineX), std::end(NodeOutlineX), r.X);
+    std::copy(std::begin(NodeOutlineY), std::end(NodeOutlineY), r.Y);
+    r.Shape = NodeShape;
+    r.UpperColumnMode = m.UpperColumnMode;
+    r.UpperNodeIndex = m.UpperNodeIndex;
+    ActiveMemo->Results.emplace(key, std::move(r));
+    return;
+  }
+  // The same effects as the computation: outline, shape, the upper column
+  // found, the look-up level and the label point.
+  const TOutlineResult& r = found->second;
+  std::copy(std::begin(r.X), std::end(r.X), NodeOutlineX);
+  std::copy(std::begin(r.Y), std::end(r.Y), NodeOutlineY);
+  NodeShape = r.Shape;
+  m.UpperColumnMode = r.UpperColumnMode;
+  if (r.UpperColumnMode == 1) m.UpperNodeIndex = r.UpperNodeIndex;
+  if (!NodeShape.Name.empty() && NodeShape.Size.HasLevel) LookupLevel = NodeShape.Size.LookupLevel;
+  if (m.CurPart == kPartNodes) {
+    MemberFrameX[8] = NameLabelX = NodeShape.CentreX;
+    MemberFrameY[8] = NameLabelY = NodeShape.CentreY;
+  }
+}
+
+namespace {
+
+void ComputeNodeOutline(TFszModel& m, std::int32_t node) {
   std::fill(std::begin(NodeOutlineX), std::end(NodeOutlineX), 0.0f);
   std::fill(std::begin(NodeOutlineY), std::end(NodeOutlineY), 0.0f);
   NodeShape = TNodeShape{};
@@ -152,6 +240,8 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
   }
 }
 
+}  // namespace
+
 gfx::TColor NodeColour(TFszModel& m, std::int32_t node) {
   TFszColumnRec& c = m.Column[node];
   const std::int32_t s = c.Status;
@@ -173,6 +263,7 @@ void DrawFszColumn(TFszModel& m, TPlanDrawTarget& t, std::int32_t node) {
     TFszColumnRec& c = m.Column[node];
     if (c.PointState == -1) {
       c.Name.clear();
+      ForgetNodeOutline(node);
       break;
     }
     const std::string own = c.Name.str();

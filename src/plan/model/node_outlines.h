@@ -41,6 +41,28 @@ extern float LookupLevel;
 // In part 1 the centre becomes the name label point (MemberFrameX/Y[8]).
 void FszNodeOutline(TFszModel& m, std::int32_t node);
 
+// While one lives, FszNodeOutline computes each node's outline once (for
+// each of its two passes: own member, column above) and gives the same
+// results back to every member end that asks again. One paint, print or
+// export creates one; nothing an outline is computed from (the node, the
+// member lists, the floor) may change while it lives, except a node's name,
+// which is forgotten through ForgetNodeOutline. Nested ones share the first.
+class TNodeOutlineMemo {
+ public:
+  TNodeOutlineMemo();
+  ~TNodeOutlineMemo();
+  TNodeOutlineMemo(const TNodeOutlineMemo&) = delete;
+  TNodeOutlineMemo& operator=(const TNodeOutlineMemo&) = delete;
+  // Off, every call computes afresh (to compare the two ways).
+  static bool Enabled;
+
+ private:
+  bool owner_;
+};
+
+// The node changed: its outlines are computed again.
+void ForgetNodeOutline(std::int32_t node);
+
 // Draws the node's member, then the column above a footing, on the target's
 // canvas; in node export mode registers them instead.
 void DrawFszColumn(TFszModel& m, TPlanDrawTarget& t, std::int32_t node);
