@@ -1,9 +1,12 @@
 #include "app/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/program_tables.h"
@@ -183,7 +186,34 @@ std::string TwoDecimals(Real x) {
 
 }  // namespace
 
-std::string Num_Str2(float x) { return TwoDecimals(x); }
+namespace {
+
+// Num_Str2 is a function of the float's bits alone, and a run formats the
+// same totals again and again: a direct-mapped memo per thread gives the
+// text made before for the same bits.
+struct TStr2Memo {
+  std::uint32_t Bits = 0;
+  std::uint8_t Len = 0;  // 0: slot unused (no text is empty)
+  char Text[27] = {};
+};
+constexpr std::size_t kStr2Slots = 4096;
+
+}  // namespace
+
+std::string Num_Str2(float x) {
+  thread_local std::array<TStr2Memo, kStr2Slots> memo;
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  TStr2Memo& m = memo[((bits * 2654435761u) >> 20) % kStr2Slots];
+  if (m.Len != 0 && m.Bits == bits) return std::string(m.Text, m.Len);
+  std::string t = TwoDecimals(x);
+  if (!t.empty() && t.size() <= sizeof m.Text) {
+    m.Bits = bits;
+    m.Len = static_cast<std::uint8_t>(t.size());
+    std::memcpy(m.Text, t.data(), t.size());
+  }
+  return t;
+}
 std::string Num_Str2D(double x) { return TwoDecimals(x); }
 std::string Num_Str3(float x) { return FixedText(x, 3); }
 std::string Num_Str3D(double x) { return FixedText(x, 3); }

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "app/program_tables.h"
 
 namespace vorn {
@@ -80,6 +88,37 @@ TEST(NumStr, DoubleVariantsKeepTheDoubleArgument) {
   EXPECT_EQ(Num_Str3D(1234567.0625), "1234567.063");
   // float64 digits beyond float32 precision survive.
   EXPECT_EQ(Num_Str3D(16777217.5), "16777217.500");
+}
+
+// Num_Str2 keeps the texts it made per float bit pattern; every text it gives,
+// first time or again, is the formatting's own. For a float, Num_Str2D takes
+// the same steps on the same value (the float widens exactly), unmemoised.
+TEST(NumStr, TwoDecimalTextsGivenAgainAreTheFormattingsOwn) {
+  std::vector<float> xs = {0.0f, -0.0f, 0.0001f, -0.0001f, 0.00009999f, 1.005f, 2.675f, 1.235f, -1.23495f,
+                           0.0049f, 0.005f, 0.0051f, 99.995f, 1234.5649f, 16777216.0f, 16777217.0f, 1e9f,
+                           9999999999.0f, 1e10f, 1e11f, -1e11f, 3.4028235e38f, -3.4028235e38f, 1e-38f, 1e-45f,
+                           std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
+  std::mt19937 random(20261214);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(random());
+    float x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    xs.push_back(x);                                                                   // any bit pattern
+    xs.push_back(static_cast<float>(static_cast<int>(random() % 2000001) - 1000000) / 100.0f);  // cents
+    xs.push_back(std::nextafter(xs.back(), 0.0f));
+    xs.push_back(static_cast<float>(random() % 100000) / 1000.0f + 0.005f);           // half-cent edges
+  }
+  // Twice, the second pass in another order, so most texts come from the memo
+  // and slots are taken over by other bit patterns in between.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (float x : xs) {
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &x, sizeof bits);
+      ASSERT_EQ(Num_Str2(x), Num_Str2D(x)) << std::hex << bits;
+    }
+    std::shuffle(xs.begin(), xs.end(), random);
+  }
 }
 
 TEST(NumRound2, ReadsTheTwoDecimalTextBackWithoutCorrection) {
