@@ -5,11 +5,10 @@
 namespace vorn {
 
 std::int32_t BarDia_IndexOf(std::string_view sizeName) {
-  std::int32_t found = 0;
-  for (std::int32_t row = 1; row <= 100; ++row) {
-    if (BarNames[row].view() == sizeName) found = row;
-  }
-  return found;
+  // The last row of that name: searched from the end, the first match is it.
+  for (std::int32_t row = 100; row >= 1; --row)
+    if (BarNames[row].view() == sizeName) return row;
+  return 0;
 }
 
 std::int32_t BarSize_IndexOf(std::string_view sizeName) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <string_view>
+#include <vector>
+
 #include "shared_routines_fixture.h"
 
 namespace vorn {
@@ -38,6 +44,27 @@ TEST_F(SharedRoutinesTest, BarRowOfANameIsTheLastRowCarryingIt) {
   EXPECT_EQ(BarDia_IndexOf("D10"), 1);
   EXPECT_EQ(BarDia_IndexOf("D51"), 0);
   EXPECT_EQ(BarDia_IndexOf(""), 100);  // the last empty row
+}
+
+// The search from the end finds what a full scan keeping the last match finds,
+// over tables with names repeated at the first, the last and middle rows.
+TEST_F(SharedRoutinesTest, BarRowSearchAgreesWithAFullScan) {
+  const auto fullScan = [](std::string_view name) {
+    std::int32_t found = 0;
+    for (std::int32_t row = 1; row <= 100; ++row)
+      if (BarNames[row].view() == name) found = row;
+    return found;
+  };
+  const char* pool[] = {"", "D10", "D13", "D1", "D130", "d13", "SD13", "D13 "};
+  // The fixture sets only a few rows: the table is put back for the suites after.
+  const auto kept = std::vector<ShortString<4>>(std::begin(BarNames), std::end(BarNames));
+  std::mt19937 random(101);
+  for (int table = 0; table < 200; ++table) {
+    for (std::int32_t row = 0; row <= 100; ++row) BarNames[row] = pool[random() % std::size(pool)];
+    for (const char* name : pool) EXPECT_EQ(BarDia_IndexOf(name), fullScan(name)) << table << " " << name;
+    EXPECT_EQ(BarDia_IndexOf("D51"), fullScan("D51"));
+  }
+  std::copy(kept.begin(), kept.end(), std::begin(BarNames));
 }
 
 }  // namespace
