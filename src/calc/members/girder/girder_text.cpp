@@ -16,6 +16,13 @@ float R3(long double x) { return static_cast<float>(TextValue(N3(x))); }
 long double EvalText(std::string_view text) { return CalcFormulaValue(text); }
 
 void AddToTotal(platform::text::ShortString<20>& total, std::string_view added) {
+  // Most of a member's hundred kinds and bar rows add nothing to nothing:
+  // 0 + 0 is +0, which prints "0.00".
+  const auto zero = [](std::string_view t) { return t.empty() || t == "0.00"; };
+  if (zero(total.view()) && zero(added)) {
+    total = "0.00";
+    return;
+  }
   const std::string s = total.empty() ? std::string("0.00") : total.str();
   const std::string t = added.empty() ? std::string("0.00") : std::string(added);
   double sum = 0;
