@@ -1,7 +1,10 @@
 #include "results/totals/level_totals.h"
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <stdexcept>
+#include <type_traits>
 
 namespace vorn {
 
@@ -22,7 +25,20 @@ void TLevelTotals::RequireOrder(TTotalsOrder expected) const {
 }
 
 TLevelTotals& LevelTotals() {
-  static const auto totals = std::make_unique<TLevelTotals>();
+  // The tables take 19.8 MB, mostly floors a project does not have: zeroed
+  // memory from the system is only touched where a run writes, instead of
+  // every byte being cleared before the first run. Default-initialising over
+  // it sets the two counters and leaves every cell's bytes zero, as
+  // value-initialising did.
+  static_assert(std::is_trivially_destructible_v<TLevelTotals>);
+  struct TRelease {
+    void operator()(TLevelTotals* p) const { std::free(p); }
+  };
+  static const std::unique_ptr<TLevelTotals, TRelease> totals = [] {
+    void* zeroed = std::calloc(1, sizeof(TLevelTotals));
+    if (!zeroed) throw std::bad_alloc();
+    return std::unique_ptr<TLevelTotals, TRelease>(new (zeroed) TLevelTotals);
+  }();
   return *totals;
 }
 
