@@ -9,6 +9,7 @@
 #include "shell/second_menu.h"
 #include "grid/window/grid_line_window.h"
 #include "plan/editor/fsz_window.h"
+#include "composite/window/complex_window.h"
 #include "spec/window/shiyo_window.h"
 #include "lists/window/list_menu.h"
 #include "lists/pictures/member_pictures.h"
@@ -97,6 +98,9 @@ void InstallEditorWindows() {
   Install(e.Fsz, [](ui::TForm* owner, const std::string&) {
     TFsz form(owner, SecondMenu->WorkDir, SecondMenu->PlanColor, SecondMenu->MsgColor);
     form.ShowModal();
+  });
+  Install(e.Complex, [](ui::TForm* owner, const std::string&) {
+    ShowComplex(owner, SecondMenu->WorkDir, SecondMenu->ProgDir);
   });
   Install(e.Tategu, [](ui::TForm* owner, const std::string& caption) {
     ShowTategu(owner, SecondMenu->WorkDir, caption);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/ui/containers.h"
@@ -127,7 +128,7 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       } else if (event->type() == QEvent::MouseButtonRelease) {
         c->MouseUp(ButtonOf(me->button()), shift, pos.x(), pos.y());
         if (me->button() == Qt::LeftButton && p.clickOnMouseUp && p.widget->rect().contains(pos)) c->Click();
-        if (me->button() == Qt::RightButton && c->PopupMenu)
+        if (me->button() == Qt::RightButton && c->PopupMenu && c->PopupMenu->AutoPopup)
           c->PopupMenu->Popup(me->globalPosition().toPoint().x(), me->globalPosition().toPoint().y());
       } else {
         c->MouseMove(shift, pos.x(), pos.y());
@@ -171,6 +172,28 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
             }
           }
         }
+      }
+      break;
+    }
+    case QEvent::Wheel: {
+      // The form hears the wheel first, once, whichever of its controls the
+      // pointer is over (Qt hands an unused wheel event on to the parents).
+      if (watched != p.widget && watched != p.client) break;
+      static const QEvent* heard = nullptr;
+      static qint64 heardAt = -1;
+      auto* we = static_cast<QWheelEvent*>(event);
+      if (event == heard && static_cast<qint64>(we->timestamp()) == heardAt) break;
+      heard = event;
+      heardAt = static_cast<qint64>(we->timestamp());
+      TForm* form = c->OwnerForm();
+      if (!form || !form->OnMouseWheel) break;
+      const QPoint at = we->globalPosition().toPoint();
+      const int delta = we->angleDelta().y();
+      bool handled = false;
+      Dispatch([&] { form->OnMouseWheel(form, ShiftOf(we->modifiers(), we->buttons()), delta, at.x(), at.y(), handled); });
+      if (handled) {
+        event->accept();
+        return true;
       }
       break;
     }
@@ -399,6 +422,12 @@ void TControl::Repaint() {
 
 void TControl::Update() {
   if (peer_->widget) peer_->widget->repaint();
+}
+
+TPoint TControl::ScreenToClient(const TPoint& screen) const {
+  if (!peer_->widget) return screen;
+  const QPoint local = peer_->widget->mapFromGlobal(QPoint(screen.X, screen.Y));
+  return {local.x(), local.y()};
 }
 
 void TControl::BringToFront() {

@@ -78,6 +78,8 @@ class TControl : public TObject {
   void Refresh() { Repaint(); }
   void Update();
   void BringToFront();
+  // A screen position in the control's own coordinates.
+  TPoint ScreenToClient(const TPoint& screen) const;
 
   TPopupMenu* PopupMenu = nullptr;  // shown on a right click
 

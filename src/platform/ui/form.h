@@ -64,6 +64,8 @@ class TForm : public TWinControl {
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
   TCloseQueryEvent OnCloseQuery;
+  // The mouse wheel over any control of the form, before the control sees it.
+  TMouseWheelEvent OnMouseWheel;
   TCloseEvent OnClose;
 
   // The menu bar, installed by TMainMenu.

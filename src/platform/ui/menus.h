@@ -93,6 +93,9 @@ class TPopupMenu : public TObject {
   // Shows the menu at screen position (x, y).
   void Popup(int x, int y);
   TNotifyEvent OnPopup;
+  // A right click on the control shows the menu only while this holds; a
+  // mouse-down handler clears it to keep the menu away from that click.
+  bool AutoPopup = true;
 };
 
 }  // namespace vorn::platform::ui

@@ -53,6 +53,10 @@ using TKeyEvent = std::function<void(TObject* Sender, int& Key, TShiftState Shif
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// The wheel turned by WheelDelta (120 a notch, positive away from the user)
+// with the pointer at screen position (X, Y); Handled stops it there.
+using TMouseWheelEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, int X, int Y, bool& Handled)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };

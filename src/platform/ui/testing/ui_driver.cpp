@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
@@ -313,6 +314,21 @@ void UiDriver::MouseClick(TControl& control, int x, int y, TMouseButton button, 
   QPoint at;
   if (!Aim(control, MouseTarget(control), QPoint(x, y), "click", true, window, at)) return;
   QTest::mouseClick(window->windowHandle(), QtButtonOf(button), ModifiersOf(shift), at);
+  ProcessEvents();
+}
+
+void UiDriver::Wheel(TControl& control, int x, int y, int notches, TShiftState shift) {
+  QWidget* window;
+  QPoint at;
+  if (!Aim(control, MouseTarget(control), QPoint(x, y), "wheel", true, window, at)) return;
+  QWidget* hit = WidgetAt(window, at);
+  const QPoint local = hit->mapFrom(window, at);
+  QWheelEvent event(QPointF(local), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches),
+                    QTestPrivate::qtestMouseButtons, ModifiersOf(shift), Qt::NoScrollPhase, false);
+  // Each turn its own time, as the window system stamps them.
+  static ulong stamp = 0;
+  event.setTimestamp(++stamp);
+  QApplication::sendEvent(hit, &event);
   ProcessEvents();
 }
 

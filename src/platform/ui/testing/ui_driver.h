@@ -78,6 +78,10 @@ class UiDriver {
   void MouseMove(TControl& control, int x, int y, TShiftState shift = 0);
   void MouseUp(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
   void MouseClick(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
+  // Turns the mouse wheel by `notches` (positive away from the user, 120 a
+  // notch) with the pointer at (x, y) of the control; the widget under the
+  // pointer gets it, and its parents when it leaves it unused.
+  void Wheel(TControl& control, int x, int y, int notches, TShiftState shift = 0);
   // Types the text (CP932) character by character into the control: a control
   // without the focus is clicked first (a grid must already have it: click a
   // cell). Fails when the focus is, or moves, elsewhere.

@@ -1,0 +1,83 @@
+// The opening list (ListBox1), the arbitrary opening typed as "W*H", the
+// slit list of the floor (ListBox3) and the wall information line.
+
+#include "composite/opening_slit_texts.h"
+#include "composite/window/complex_window.h"
+#include "platform/ui/message_box.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr int kOutlineShown = 0;
+constexpr int kOutlineErasing = 2;
+constexpr int kOutlineNone = 1;
+
+}  // namespace
+
+void Tcomplex::FillOpeningList() {
+  ListBox1.Items.Assign(OpeningListLines(Model));
+  ListBox1.SetItemIndex(ListBox1.Items.Count() > 0 ? 0 : -1);
+  View.ListBox1Tag = kOutlineNone;
+}
+
+void Tcomplex::FillSlitList() { ListBox3.Items.Assign(SlitListLines(Model)); }
+
+void Tcomplex::ShowWallInfo() { Panel47.SetCaption(WallInfoText(Model)); }
+
+void Tcomplex::ListBox1Click(ui::TObject*) {
+  CheckBox9.SetChecked(false);
+  if (Model.EditMode != kComplexModeOpening || View.ListBox1Tag != kOutlineShown) return;
+  View.ListBox1Tag = kOutlineErasing;
+  if (Input.EraseFixtureOutline) Input.EraseFixtureOutline();
+  Model.ChosenOpening = ListBox1.ItemIndex();
+  View.ListBox1Tag = kOutlineNone;
+}
+
+void Tcomplex::CheckBox9Click(ui::TObject*) {
+  Edit4.SetHeight(0);
+  Edit4.Hide();
+  Edit4.Clear();
+  if (Model.EditMode != kComplexModeOpening) return;
+  if (CheckBox9.Checked()) {
+    Edit4.Show();
+    Edit4.SetHeight(20);
+    Edit4.SetFocus();
+    Model.FreeOpeningW = kNotSet;
+    Model.FreeOpeningH = kNotSet;
+  }
+  if (View.ListBox1Tag == kOutlineShown) {
+    View.ListBox1Tag = kOutlineErasing;
+    if (Input.EraseFixtureOutline) Input.EraseFixtureOutline();
+    Model.ChosenOpening = kNoIndex;
+    View.ListBox1Tag = kOutlineNone;
+  }
+}
+
+void Tcomplex::Edit4KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
+  if (Key != ui::VK_RETURN) return;
+  const TFreeOpeningInput input = ParseFreeOpeningSize(Edit4.Text());
+  if (!input.HasStar) return;
+  if (!input.Error.empty()) {
+    // A part that is not a number: the conversion message, nothing added.
+    ui::MessageDlg(input.Error, ui::mtError, ui::mbOK);
+    return;
+  }
+  if (input.Width != kNotSet) Model.FreeOpeningW = input.Width;
+  if (input.Height != kNotSet) Model.FreeOpeningH = input.Height;
+  if (!input.Complete()) return;
+  CheckBox9.SetChecked(false);
+  Model.PlacingOpening = -1;
+  View.ListBox1Tag = kOutlineShown;
+  if (Input.BuildFreeOpeningTemplate) Input.BuildFreeOpeningTemplate();
+  ListBox1.Items.Add(AppendFreeOpeningSize(Model));
+  ListBox1.SetItemIndex(Model.PlacingOpening);
+  if (Input.RedrawFixtures) Input.RedrawFixtures();
+  View.ListBox1Tag = kOutlineNone;
+}
+
+void Tcomplex::RadioGroup4Click(ui::TObject*) { ShowWallInfo(); }
+
+}  // namespace vorn

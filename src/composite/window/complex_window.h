@@ -1,0 +1,290 @@
+#pragma once
+// Tcomplex (form "complex", caption "複合部材"): the composite-member window.
+// Floor by floor the estimator records beam thickenings (梁増打), openings
+// placed in walls (壁開口) and structural slits (構造スリット), and moves grid
+// points for value engineering (VE). The window holds the model of every
+// floor (TComplexModel) and the views' state (TComplexViewState), arranges
+// its panels by mode and passes the views' mouse events on. It loads
+// everything when shown and saves everything when it closes.
+//
+// The routines that later editing code provides (picks, section drawing,
+// zoom, thickening input, data table) are reached through `Input`; a hook
+// left empty does nothing, so the window works before they are wired in.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "composite/complex_host.h"
+#include "composite/complex_model.h"
+#include "composite/window/views/complex_view_state.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/paint_box.h"
+#include "platform/ui/progress.h"
+#include "platform/ui/splitter.h"
+#include "platform/ui/string_grid.h"
+
+namespace vorn {
+
+// Routines of the views' editing code that the window's handlers call.
+struct TComplexInputHooks {
+  using Mouse = std::function<void(platform::ui::TShiftState shift, int x, int y)>;
+  using Move = std::function<void(int x, int y)>;
+  Mouse PlanMouseMove, PlanMouseUp;        // ComplexPlanMouseMove / Up
+  Move PickRectangle;                      // DrawPickRectangle to the pointer
+  Move SectionMouseMove;                   // ComplexSectionMouseMove
+  Mouse SectionMouseUp;                    // ComplexSectionMouseUp
+  Move FaceMouseMove;                      // ComplexFaceMouseMove
+  Mouse FaceMouseUp;                       // ComplexFaceMouseUp
+  // PlanZoom and the release point: ApplyPlanZoom around it.
+  std::function<void(float zoom, int x, int y)> ApplyPlanZoom;
+  std::function<void()> CalcAutoZoom;      // onto the rubber band
+  std::function<void()> ApplySectionZoom;  // after SectionZoom changed
+  std::function<void()> PlanPopupCommand;  // PopupCommand set
+  std::function<void()> RecalcFloorMashi;
+  std::function<void()> ShowComplexDataGrid;
+  std::function<void()> CloseDataTable;
+  std::function<void()> EndSpecChange;     // the data table's specification-change state
+  // Painting of the detail views; each gets the box's canvas.
+  std::function<void(platform::gfx::TCanvas&)> DrawSection, DrawCrossSection, DrawSlLabels, DrawLengthRuler,
+      DrawLevelRuler;
+  // The outline of the opening being placed, erased (DrawFixtureV with tag 2)
+  // and the template of a free opening (ElevationPixelToPos(0, 0)).
+  std::function<void()> EraseFixtureOutline;
+  std::function<void()> BuildFreeOpeningTemplate;
+  std::function<void()> RedrawFixtures;
+  // Specification tab: the bar sections and the face sketch.
+  std::function<void()> FillSpecSections;
+};
+
+class Tcomplex : public platform::ui::TForm, public TComplexHost {
+ public:
+  Tcomplex(platform::ui::TForm* owner, std::string workDir, std::string progDir);
+  ~Tcomplex() override;
+
+  TComplexModel Model;
+  TComplexViewState View;
+  TComplexInputHooks Input;
+  const std::string WorkDir, ProgDir;
+
+  // --- TComplexHost ----------------------------------------------------------
+  bool AskYesNo(const std::string& text) override;
+  void ShowMessage(const std::string& text) override;
+  void ShowStatus(const std::string& text) override;
+  void Repaint(TComplexView view) override;
+
+  // --- Top bar (Panel1) ------------------------------------------------------------
+  platform::ui::TPanel Panel1;
+  platform::ui::TComboBox ComboBox1;  // floors, top floor first
+  platform::ui::TButton btnMashi, btnOpening, btnSlit, btnKata, btnFutai, btnFrame, btnVe, btnIsho;
+  platform::ui::TButton btnDataShow, btnAllErase, btnOpeningPos, btnAllOpeningUpdate;
+  platform::ui::TComboBox ComboBox2;  // step: 100mm, 10mm, 1mm
+  platform::ui::TButton Button3;      // 処理終了
+  platform::ui::TComboBox cbFloorCopy;  // 梁増打階コピー (shown in mode 1)
+  platform::ui::TEdit Edit1;          // information strip
+  platform::ui::TProgressBar ProgressBar1;
+
+  // --- Side panel (Panel17) ----------------------------------------------------------
+  platform::ui::TPanel Panel17;
+  platform::ui::TRadioGroup RadioGroup1;
+  platform::ui::TButton Button14;     // 一般仕様書　　確認・変更
+  platform::ui::TPanel pnTabs;
+  platform::ui::TPanel pnTab0, pnTab1, pnTab2;
+  // Calculation flags and kind boxes.
+  platform::ui::TPanel pnFlags;
+  platform::ui::TCheckBox cbIsCon, cbIsKata, cbIsIron;
+  platform::ui::TLabel lblKataKind, lblConKind;
+  platform::ui::TComboBox cbKataKind, cbConKind;
+  // Thickening list with its sketch box.
+  platform::ui::TPanel pnMashiList;
+  platform::ui::TPaintBox pbMashiSketch;
+  platform::ui::TListBox ListBox2;
+  // Specification panel.
+  platform::ui::TPanel Panel25;
+  platform::ui::TPaintBox PaintBox10;
+  platform::ui::TPanel pnSpec;  // the bar sections below the sketch
+  platform::ui::TGroupBox gbKata, GroupBox3, gbHoop;
+  platform::ui::TCheckBox cbIsKataOriginal, cbIsHoopOriginal, cbIsHaraOriginal, cbIsAdd1Original, cbIsAdd2Original;
+  platform::ui::TEdit edKataKei, edKataHonsu, edKataFormula;
+  platform::ui::TEdit edHoopKei, edHoopHonsu, edHoopFormula;
+  platform::ui::TCheckBox CheckBox3;  // スターラップと同径同ピッチ
+  platform::ui::TEdit edHaraKei, edHaraHonsu, edHaraFormula;
+  platform::ui::TEdit edAdd1Name, edAdd1Kei, edAdd1Honsu, edAdd1Multi, edAdd1Formula;
+  platform::ui::TEdit edAdd2Name, edAdd2Kei, edAdd2Honsu, edAdd2Multi, edAdd2Formula;
+  platform::ui::TButton Button21;     // 変更決定
+  platform::ui::TMemo memoFormulaNote;
+  // Help.
+  platform::ui::TMemo Memo1;
+  // Slit panel.
+  platform::ui::TPanel pnSlit;
+  platform::ui::TPanel Panel47;       // wall information line
+  platform::ui::TRadioGroup RadioGroup4;  // 壁・スリット配筋パタン
+  platform::ui::TGroupBox GroupBox7;  // スリットタイプ
+  platform::ui::TComboBox ComboBox3;
+  platform::ui::TListBox ListBox3;
+  // Opening list.
+  platform::ui::TPanel pnOpening;
+  platform::ui::TPanel Panel28;       // caption strip
+  platform::ui::TPanel pnOpeningChecks;
+  platform::ui::TCheckBox CheckBox9;  // 任意開口の作成と設定
+  platform::ui::TCheckBox CheckBox8;  // 伏図内に開口名称を表示
+  platform::ui::TEdit Edit4;          // arbitrary opening "W*H"
+  platform::ui::TListBox ListBox1;
+  // Target choice and frame entry (never shown in the modes the window enters).
+  platform::ui::TRadioGroup rgTarget;  // 作成対象
+  platform::ui::TGroupBox gbFrameEntry;
+  platform::ui::TEdit edRoomName, edFlCh, edSlFl;
+  // VE panel.
+  platform::ui::TPanel Panel50;
+  platform::ui::TButton btnVeReselect, btnVeRun;
+  platform::ui::TEdit edVeX, edVeY;
+  // Bottom of the side panel.
+  platform::ui::TPanel pnSideBottom;
+  platform::ui::TButton btnFloorErase, btnOpeningUpdate;
+
+  // --- Middle area (Panel2) ---------------------------------------------------------
+  platform::ui::TPanel Panel2;
+  platform::ui::TPanel Panel59;       // calculation-memo grid
+  platform::ui::TStringGrid StringGrid5;
+  platform::ui::TPanel Panel4;        // detail area
+  platform::ui::TPanel Panel14;       // cross-section column
+  platform::ui::TPaintBox PaintBox7;  // girder-level labels
+  platform::ui::TPanel Panel16;       // thickness strip
+  platform::ui::TLabel Label10, Label11, Label5;
+  platform::ui::TEdit edAtsu1, edAtsu2;
+  platform::ui::TPaintBox PaintBox4;  // cross-section
+  platform::ui::TPanel Panel48;
+  platform::ui::TPanel Panel20;       // level ruler column
+  platform::ui::TPaintBox PaintBox6;
+  platform::ui::TPanel Panel19;
+  platform::ui::TPanel pnLengthRuler;
+  platform::ui::TPaintBox PaintBox5;  // length ruler
+  platform::ui::TPanel Panel30;       // thickening range strip
+  platform::ui::TLabel Label1, Label2;
+  platform::ui::TEdit Edit2, Edit3;
+  platform::ui::TButton Button6, Button7;  // UnDo, OK
+  platform::ui::TScrollBox ScrollBox3;     // the section view with its scroll bars
+  platform::ui::TPaintBox PaintBox2;
+  platform::ui::TPanel Panel42;       // plan area
+  platform::ui::TPanel pnXRuler;
+  platform::ui::TPanel pnRulerCorner;
+  platform::ui::TScrollBox sbXRuler;
+  platform::ui::TPaintBox PaintBox8;
+  platform::ui::TScrollBox sbYRuler;
+  platform::ui::TPaintBox PaintBox9;
+  platform::ui::TScrollBox ScrollBox1;  // the plan with its scroll bars
+  platform::ui::TPaintBox PaintBox1;
+  platform::ui::TLabel Label3;        // dimension label
+  platform::ui::TPanel Panel56;       // data table
+  platform::ui::TStringGrid StringGrid4;
+  platform::ui::TButton btnTableClose, btnSpecChange;
+
+  // --- Popup menu of the plan ---------------------------------------------------------
+  platform::ui::TPopupMenu PopupMenu1;
+  platform::ui::TMenuItem *N1, *N2, *N3, *N4, *N5, *N9, *N10, *N12, *N11, *N13, *N7, *N8;
+
+  // --- Window state (beside the model's) -------------------------------------------------
+  std::int32_t SideTab = 0;
+  std::int32_t SectionAreaWidth = 0, SectionAreaHeight = 0;
+  std::uint8_t SectionShown = 0;
+  std::int32_t PlanOffsetX = 0, PlanOffsetY = 0;
+  // Plan press bookkeeping.
+  int PressX = 0, PressY = 0;
+  platform::ui::TShiftState PressShift = 0;
+  bool RubberBand = false;
+  bool GroupPick = false;
+  std::int32_t GroupPickKind = 0;     // 1 Shift, 3 Alt
+  platform::ui::TShiftState SectionShift = 0, FaceShift = 0;
+  bool OpeningListInUse = false;
+  bool SpecChangeOn = false;
+  std::int32_t FloorMashiCount = 0;   // thickenings of the floor at load
+
+  // --- Routines other parts of the window call ----------------------------------------
+  void SetupModePanel();
+  void ShowSideTab();
+  void HideSidePanel();
+  void ResetModeButtons();
+  void ResetSelection();
+  void ClearAllMarks();
+  void ShowComplexDataGrid();
+  void ArrangeModePanels();
+  void ResetSectionViewSize();
+  void CloseDetailPanel();
+  void ShowCalcMemoPanel();
+  void HideCalcMemoPanel();
+  void InitCalcMemoGrid();
+  void FillOpeningList();
+  void FillSlitList();
+  void ShowWallInfo();
+  // Writes every list; false (after the message naming the file) when a
+  // file could not be written: nothing of that save is then on disk.
+  bool SaveAll();
+  // The floor save (thickenings of the current floor, slits and openings of
+  // every floor) as one set; false after the message.
+  bool SaveFloorData();
+  // The guidance lines of the help tab for a mode (none for other modes).
+  static std::vector<std::string> HelpLines(std::int32_t mode);
+
+  // --- Handlers ---------------------------------------------------------------------------
+  void FormShow(platform::ui::TObject* Sender);
+  void FormCloseQuery(platform::ui::TObject* Sender, bool& CanClose);
+  void FormResize(platform::ui::TObject* Sender);
+  void ComboBox1Change(platform::ui::TObject* Sender);
+  void ComboBox2Change(platform::ui::TObject* Sender);
+  void btnMashiClick(platform::ui::TObject* Sender);
+  void btnOpeningClick(platform::ui::TObject* Sender);
+  void btnSlitClick(platform::ui::TObject* Sender);
+  void btnVeClick(platform::ui::TObject* Sender);
+  void Button3Click(platform::ui::TObject* Sender);
+  void TabClick(platform::ui::TObject* Sender);
+  void RadioGroup1Click(platform::ui::TObject* Sender);
+  void Button14Click(platform::ui::TObject* Sender);
+  void CheckBox8Click(platform::ui::TObject* Sender);
+  void ListBox1Click(platform::ui::TObject* Sender);
+  void CheckBox9Click(platform::ui::TObject* Sender);
+  void Edit4KeyDown(platform::ui::TObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void RadioGroup4Click(platform::ui::TObject* Sender);
+  void PaintBox1Paint(platform::ui::TObject* Sender);
+  void PaintBox1MouseDown(platform::ui::TObject* Sender, platform::ui::TMouseButton Button,
+                          platform::ui::TShiftState Shift, int X, int Y);
+  void PaintBox1MouseMove(platform::ui::TObject* Sender, platform::ui::TShiftState Shift, int X, int Y);
+  void PaintBox1MouseUp(platform::ui::TObject* Sender, platform::ui::TMouseButton Button,
+                        platform::ui::TShiftState Shift, int X, int Y);
+  void ScrollBox1Scroll(platform::ui::TObject* Sender);
+  void PaintBox2Paint(platform::ui::TObject* Sender);
+  void PaintBox4Paint(platform::ui::TObject* Sender);
+  void FormMouseWheel(platform::ui::TObject* Sender, platform::ui::TShiftState Shift, int WheelDelta, int X, int Y,
+                      bool& Handled);
+  void PopupItemClick(platform::ui::TObject* Sender);
+
+ private:
+  void BuildTopBar();
+  void BuildSidePanel();
+  void BuildSpecPanel();
+  void BuildMiddle();
+  void BuildPopup();
+  void WireEvents();
+  void ResetPopupItems();
+  void RefitPlan();
+  void ShowTab(platform::ui::TPanel& tab, const std::string& caption, int width);
+  void ResetSpecTexts();
+  void EnterMode(std::int32_t mode);
+  void EndModeState();
+  void SectionCheckClick(platform::ui::TMenuItem* item, platform::ui::TMenuItem* other, bool current);
+  void RunPopupCommand(std::int32_t command);
+  platform::ui::TPaintBox& SectionBox() { return PaintBox2; }
+  std::vector<std::unique_ptr<platform::ui::TLabel>> labels_;
+};
+
+// The opener of the main window: creates the window, shows it modally and
+// frees it.
+void ShowComplex(platform::ui::TForm* owner, const std::string& workDir, const std::string& progDir);
+
+}  // namespace vorn
