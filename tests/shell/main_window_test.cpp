@@ -405,6 +405,32 @@ TEST_F(MainWindowTest, CompositeEditorStopsOnUnknownOpeningNames) {
   EXPECT_EQ(seen, (std::vector<std::string>{"set C", "complex", "pass 01"}));
 }
 
+TEST_F(MainWindowTest, CompositeButtonOpensTheCompositeWindowMaximisedOnTheFoundation) {
+  std::vector<std::string> seen;
+  Editors().FszPass = [&](ui::TForm*, const std::string&) {
+    seen.push_back("pass " + std::to_string(FszAutoExport) + std::to_string(FszAutoImport));
+  };
+  test::WriteBytes(Tmp() + "/Bukken.vrn", test::HeaderBytes("複合", 1, 3, 0));
+  test::WriteBytes(Tmp() + "/Grid.vrn", "grid");
+  test::WriteBytes(Tmp() + "/Fsz1.vrn", "plan");
+  test::WriteBytes(Tmp() + "/FszVer.vrn", std::string(4, '\0'));
+  TSecondMenu& m = Start();
+  Editors().SetC = [](const std::string&) {};
+  Editors().CheckOpeningNames = [](const std::string&) { return true; };
+  FszExportPending = 0;
+  EXPECT_TRUE(m.Button11.Enabled());
+  driver.OnModal("complex", [&](ui::TForm& f) {
+    seen.push_back("complex");
+    EXPECT_EQ(f.Caption(), "複合部材");
+    EXPECT_EQ(f.WindowState(), ui::wsMaximized);
+    f.Close();
+  });
+  driver.Click(m.Button11);
+  EXPECT_EQ(seen, (std::vector<std::string>{"complex", "pass 01"}));
+  // The window wrote the slit types of the project.
+  EXPECT_TRUE(Exists(Tmp() + "/ComplexSlitTypeV1.vrn"));
+}
+
 TEST_F(MainWindowTest, MemberListsOpenFromTheirButton) {
   TSecondMenu& m = Start();
   test::WriteBytes(Tmp() + "/Bukken.vrn", test::HeaderBytes("試験"));
@@ -419,14 +445,13 @@ TEST_F(MainWindowTest, MemberListsOpenFromTheirButton) {
   EXPECT_EQ(caption, "リスト部  (試験)");
 }
 
-TEST_F(MainWindowTest, EditorsNotYetBuiltLeaveTheirButtonsDisabled) {
+TEST_F(MainWindowTest, BuiltEditorsEnableTheirButtons) {
   TSecondMenu& m = Start();
-  EXPECT_FALSE(m.Button11.Enabled());
-  // The header, grid, plan, initial-value, input-setting, specification,
+  // The header, grid, plan, composite, initial-value, input-setting, specification,
   // opening-table, member-list, bulk-opening, formula and estimating-rules
   // windows exist (the last behind データ照合 and 積算基準).
   for (ui::TButton* b : {&m.Button1, &m.Button13, &m.Button2, &m.Button10, &m.Button8, &m.Button9, &m.Button7,
-                         &m.Button3, &m.btEasyTategu, &m.Button4, &m.Button5, &m.Button6})
+                         &m.Button3, &m.btEasyTategu, &m.Button4, &m.Button5, &m.Button6, &m.Button11})
     EXPECT_TRUE(b->Enabled()) << b->Name;
   EXPECT_TRUE(m.mn_Smn_211.Enabled());
 }

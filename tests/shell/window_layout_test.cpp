@@ -143,6 +143,11 @@ TEST_F(WindowLayout, PlanAndListWindows) {
   });
 }
 
+TEST_F(WindowLayout, CompositeWindow) {
+  test::MakePlanProject(Tmp());
+  CheckModal("complex", [&] { driver.Click(menu->Button11); });
+}
+
 TEST_F(WindowLayout, CalculationAndResultWindows) {
   test::WriteCalcProjectFolder(menu->WorkDir);
   driver.Answer(ui::mrOk, "通り芯が設定されていません。");

@@ -152,9 +152,7 @@ void Tcomplex::FormShow(ui::TObject*) {
   BuildFixSizeOutlines(Model);
   // 11. The rule files; the slit-type box.
   LoadRuleFiles(WorkDir, ProgDir);
-  ComboBox3.Items.Clear();
-  for (const auto& name : SlitTypeList) ComboBox3.Items.Add(name.str());
-  ComboBox3.SetItemIndex(ComboBox3.Items.Count() > 0 ? 0 : -1);
+  FillSlitTypeBox(0);
   // 12, 13. Maximised, the plan fitted, the step.
   SetWindowState(ui::wsMaximized);
   RefitPlan();
@@ -174,6 +172,12 @@ void Tcomplex::FormShow(ui::TObject*) {
   ResetPopupItems();
   if (Input.RecalcFloorMashi) Input.RecalcFloorMashi();
   PaintBox1.Invalidate();
+}
+
+void Tcomplex::FillSlitTypeBox(int keep) {
+  ComboBox3.Items.Clear();
+  for (const auto& name : SlitTypeList) ComboBox3.Items.Add(name.str());
+  ComboBox3.SetItemIndex(keep >= 0 && keep < ComboBox3.Items.Count() ? keep : 0);
 }
 
 bool Tcomplex::SaveFloorData() {

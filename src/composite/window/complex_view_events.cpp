@@ -4,6 +4,8 @@
 // the mouse wheel over the section, RadioGroup1, the rules button, the name
 // display box and the popup items.
 
+#include <cstdlib>
+
 #include "composite/rule_files.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/mashi_basis_window.h"
@@ -156,10 +158,7 @@ void Tcomplex::Button14Click(ui::TObject*) {
     TMashiBasisform rules(this, WorkDir, ProgDir, Model.EditMode, Model.WallLayerCode);
     rules.ShowModal();
   }
-  const int previous = ComboBox3.ItemIndex();
-  ComboBox3.Items.Clear();
-  for (const auto& name : SlitTypeList) ComboBox3.Items.Add(name.str());
-  ComboBox3.SetItemIndex(previous >= 0 && previous < ComboBox3.Items.Count() ? previous : 0);
+  FillSlitTypeBox(ComboBox3.ItemIndex());
 }
 
 void Tcomplex::CheckBox8Click(ui::TObject*) { PaintBox1.Invalidate(); }

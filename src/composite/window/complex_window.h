@@ -204,7 +204,6 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   platform::ui::TShiftState SectionShift = 0, FaceShift = 0;
   bool OpeningListInUse = false;
   bool SpecChangeOn = false;
-  std::int32_t FloorMashiCount = 0;   // thickenings of the floor at load
 
   // --- Routines other parts of the window call ----------------------------------------
   void SetupModePanel();
@@ -276,10 +275,10 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void ShowTab(platform::ui::TPanel& tab, const std::string& caption, int width);
   void ResetSpecTexts();
   void EnterMode(std::int32_t mode);
-  void EndModeState();
   void SectionCheckClick(platform::ui::TMenuItem* item, platform::ui::TMenuItem* other, bool current);
   void RunPopupCommand(std::int32_t command);
-  platform::ui::TPaintBox& SectionBox() { return PaintBox2; }
+  // The slit types into ComboBox3, item `keep` selected while the list holds it, else item 0.
+  void FillSlitTypeBox(int keep);
   std::vector<std::unique_ptr<platform::ui::TLabel>> labels_;
 };
 
