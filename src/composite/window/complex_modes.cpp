@@ -242,7 +242,8 @@ void Tcomplex::ResetSpecTexts() {
 }
 
 void Tcomplex::ShowSideTab() {
-  for (ui::TControl* content : std::initializer_list<ui::TControl*>{&pnMashiList, &Panel25, &Memo1, &pnSlit, &pnOpening})
+  for (ui::TControl* content :
+       std::initializer_list<ui::TControl*>{&pnMashiList, &Panel25, &Memo1, &pnSlit, &pnOpening})
     content->Hide();
   for (ui::TPanel* tab : {&pnTab0, &pnTab1, &pnTab2}) tab->SetBevelOuter(ui::TPanel::bvRaised);
   ui::TPanel* tabs[] = {&pnTab0, &pnTab1, &pnTab2};

@@ -190,7 +190,8 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       const QPoint at = we->globalPosition().toPoint();
       const int delta = we->angleDelta().y();
       bool handled = false;
-      Dispatch([&] { form->OnMouseWheel(form, ShiftOf(we->modifiers(), we->buttons()), delta, at.x(), at.y(), handled); });
+      const TShiftState shift = ShiftOf(we->modifiers(), we->buttons());
+      Dispatch([&] { form->OnMouseWheel(form, shift, delta, at.x(), at.y(), handled); });
       if (handled) {
         event->accept();
         return true;
