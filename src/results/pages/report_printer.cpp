@@ -7,14 +7,16 @@ namespace vorn {
 
 namespace gfx = platform::gfx;
 
-void TProgramReportPrinter::BeginDoc(const std::string& title) {
+void TProgramReportPrinter::BeginDoc(const std::string& title, gfx::TPrinterOrientation orientation) {
   gfx::TPrinter& p = gfx::Printer();
-  p.SetOrientation(gfx::poLandscape);
+  p.SetOrientation(orientation);
   // Every job names itself, so none carries the title of the job before it.
   p.Title = title;
   p.BeginDoc();
   device_ = std::make_unique<TPrinterReportDevice>(p);
 }
+
+bool TProgramReportPrinter::Printing() const { return gfx::Printer().Printing(); }
 
 TReportDevice& TProgramReportPrinter::Device() {
   if (!device_) device_ = std::make_unique<TPrinterReportDevice>(gfx::Printer());

@@ -1,7 +1,7 @@
 #pragma once
-// The printer a print run opens its jobs on: begin a landscape document with
-// its title, draw on its device, end it, or abort it and discard what was
-// drawn. The program's printer, or in tests a printer that keeps every
+// The printer a print run opens its jobs on: begin a document with its title
+// and orientation (landscape unless asked), draw on its device, end it, or
+// abort it and discard what was drawn. The program's printer, or in tests a printer that keeps every
 // document as a recording device.
 
 #include <memory>
@@ -15,8 +15,11 @@ namespace vorn {
 class TReportPrinter {
  public:
   virtual ~TReportPrinter() = default;
-  // Landscape, one document until EndDoc or Abort; `title` names the job.
-  virtual void BeginDoc(const std::string& title) = 0;
+  // One document until EndDoc or Abort; `title` names the job.
+  virtual void BeginDoc(const std::string& title,
+                        platform::gfx::TPrinterOrientation orientation = platform::gfx::poLandscape) = 0;
+  // Whether the printer is busy with a document already.
+  virtual bool Printing() const = 0;
   virtual TReportDevice& Device() = 0;
   virtual void EndDoc() = 0;
   virtual void Abort() = 0;
@@ -25,7 +28,9 @@ class TReportPrinter {
 // The program's printer (platform::gfx::Printer()).
 class TProgramReportPrinter : public TReportPrinter {
  public:
-  void BeginDoc(const std::string& title) override;
+  void BeginDoc(const std::string& title,
+                platform::gfx::TPrinterOrientation orientation = platform::gfx::poLandscape) override;
+  bool Printing() const override;
   TReportDevice& Device() override;
   void EndDoc() override;
   void Abort() override;
@@ -34,14 +39,22 @@ class TProgramReportPrinter : public TReportPrinter {
   std::unique_ptr<TPrinterReportDevice> device_;
 };
 
-// Every document a recording page of the given size; an aborted one is kept
-// and marked.
+// Every document a recording page of the given size, its sides swapped for
+// the other orientation (the size given is the landscape one when it is
+// wider than high); an aborted one is kept and marked. Busy stands for a
+// document of another program on the printer.
 class TRecordingReportPrinter : public TReportPrinter {
  public:
   TRecordingReportPrinter(int width, int height) : width_(width), height_(height) {}
-  void BeginDoc(const std::string& title) override {
-    Documents.push_back({std::make_unique<TRecordingReportDevice>(width_, height_), false, false, title});
+  void BeginDoc(const std::string& title,
+                platform::gfx::TPrinterOrientation orientation = platform::gfx::poLandscape) override {
+    const bool landscape = orientation == platform::gfx::poLandscape;
+    const bool swap = landscape != (width_ >= height_);
+    Documents.push_back({std::make_unique<TRecordingReportDevice>(swap ? height_ : width_, swap ? width_ : height_),
+                         false, false, title, orientation});
   }
+  bool Printing() const override { return Busy; }
+  bool Busy = false;
   TReportDevice& Device() override { return *Documents.back().Device; }
   void EndDoc() override { Documents.back().Ended = true; }
   void Abort() override { Documents.back().Aborted = true; }
@@ -51,6 +64,7 @@ class TRecordingReportPrinter : public TReportPrinter {
     bool Ended;
     bool Aborted;
     std::string Title;
+    platform::gfx::TPrinterOrientation Orientation = platform::gfx::poLandscape;
   };
   std::vector<TDocument> Documents;
 
