@@ -23,6 +23,7 @@
 #include "calc/window/calc_menu_window.h"
 #include "calc/window/calc_menu_windows.h"
 #include "results/combined/all_print_form.h"
+#include "results/tables/table_print_form.h"
 #include "results/window/available_window.h"
 #include "results/window/calc_memo_window.h"
 #include "results/window/check_list_window.h"
@@ -68,6 +69,10 @@ void InstallCalcMenuWindows() {
   Install(w.YoboriPatterns, lossRate(1));
   Install(w.CheckList, [](TCalcMenu& menu) { OpenResultCheck(&menu); });
   Install(w.ReferenceData, [](TCalcMenu& menu) { OpenAvailable(&menu); });
+  Install(w.TablePrint, [](TCalcMenu& menu) {
+    TPrint_Form form(&menu, {SecondMenu->ProgFolder, SecondMenu->WorkFolder, SecondMenu->ProjectName});
+    form.ShowModal();
+  });
 }
 
 }  // namespace
