@@ -252,7 +252,12 @@ void TPrint_Form::bt_Prt_34Click(ui::TObject*) {
     platform::shell::Beep();
     ui::MessageDlg(error, ui::mtError, ui::mbOK);
   }
-  Grid_Disp_Clear();
+  try {
+    Grid_Disp_Clear();
+  } catch (const std::exception& e) {
+    // Name.DB unreadable now: the dialog still goes back to idle.
+    ui::MessageDlg(e.what(), ui::mtError, ui::mbOK);
+  }
   bt_Prt_34.SetCaption(kStartCaption);
   bt_Prt_34.SetEnabled(true);
   PrintingFlag = 0;

@@ -1,0 +1,57 @@
+// 結果印刷パタン１ behind the estimating-rules window's zero-width button:
+// after a calculation, with the result tables in the work folder, the
+// keyboard opens the table print dialog on them; without the tables the
+// window warns and nothing opens.
+
+#include <gtest/gtest.h>
+
+#include "calc/core/calc_run.h"
+#include "calc/window/calc_menu_window.h"
+#include "fixtures/result_tables_project.h"
+#include "main_window_fixture.h"
+#include "platform/fs/files.h"
+#include "results/tables/table_print_form.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+
+TEST_F(MainWindowFixture, TablePrintOpensOnTheResultTablesOfTheWorkFolder) {
+  TSecondMenu& m = StartOnCalcProject();
+  std::string caption, firstFloor;
+  int opened = 0;
+  driver.OnModal("CalcMenu", [&](ui::TForm& form) {
+    auto& f = static_cast<TCalcMenu&>(form);
+    driver.ProcessEvents();
+    driver.Answer(ui::mrOk, kCalcDoneMessage);
+    driver.Click(f.btStart);
+    // No tables yet: the warning, and nothing opens.
+    driver.Answer(ui::mrOk, "積算基準結果が存在しません。\r\r積算基準・計算処理を実行して下さい。");
+    f.Button2.SetFocus();
+    driver.PressKey(f, ui::VK_SPACE);
+    EXPECT_EQ(opened, 0);
+
+    WriteResultTablesProject(m.WorkFolder);
+    driver.OnModal("Print_Form", [&](ui::TForm& w) {
+      auto& p = static_cast<TPrint_Form&>(w);
+      ++opened;
+      caption = p.Caption();
+      firstFloor = p.sgr_Prt_01.Cells(0, 1);
+      EXPECT_EQ(p.PrtWorkFolder, m.WorkFolder);
+      EXPECT_EQ(p.PrtProgFolder, m.ProgFolder);
+      w.Close();
+    });
+    f.Button2.SetFocus();
+    driver.PressKey(f, ui::VK_SPACE);
+    f.Close();
+  });
+  driver.Answer(ui::mrOk, "通り芯が設定されていません。");
+  driver.Click(m.Button6);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(caption, "積算基準印刷メニュー  （ " + m.ProjectName + " ）");
+  EXPECT_EQ(firstFloor, "1F");
+}
+
+}  // namespace
+}  // namespace vorn::test
