@@ -11,16 +11,27 @@ namespace vorn {
 template <class T>
 class TRecordList {
  public:
-  // Appends a heap copy of the record and returns the copy.
+  // Appends a copy of the record and returns the copy. The copy goes into a
+  // record the list released before when it has one: the calculation fills
+  // and releases its lists of large records member after member, and memory
+  // taken again from the system costs far more than the copy.
   T& Add(const T& rec) {
-    items_.push_back(std::make_unique<T>(rec));
+    if (spare_.empty()) {
+      items_.push_back(std::make_unique<T>(rec));
+    } else {
+      items_.push_back(std::move(spare_.back()));
+      spare_.pop_back();
+      *items_.back() = rec;
+    }
     return *items_.back();
   }
 
-  // Releases every record, first to last; the list itself stays.
+  // Releases every record, first to last; the list itself stays (and keeps
+  // the records' memory for the next records added).
   void Free() {
     Cursor = nullptr;
-    for (auto& item : items_) item.reset();
+    spare_.reserve(spare_.size() + items_.size());
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) spare_.push_back(std::move(*it));
     std::vector<std::unique_ptr<T>>().swap(items_);
   }
 
@@ -56,6 +67,7 @@ class TRecordList {
 
  private:
   std::vector<std::unique_ptr<T>> items_;
+  std::vector<std::unique_ptr<T>> spare_;  // released records, reused by Add
 };
 
 }  // namespace vorn
