@@ -55,7 +55,7 @@ bool IsStraightRadius(float radius) { return std::fabs(radius) <= kSectionZero; 
 
 bool StartsWithF(std::string_view name) { return !name.empty() && (name[0] == 'F' || name[0] == 'f'); }
 
-float Distance(GeomPoint a, GeomPoint b) {
+float SectionDistance(GeomPoint a, GeomPoint b) {
   return F(std::hypot(static_cast<ld>(b.x) - a.x, static_cast<ld>(b.y) - a.y));
 }
 

@@ -30,7 +30,7 @@ GeomPoint NodeOffset(TComplexModel& m, std::int32_t floor, std::int32_t stored);
 bool WithinBoth(GeomPoint a, GeomPoint b, float tolerance);
 bool IsStraightRadius(float radius);
 bool StartsWithF(std::string_view name);
-float Distance(GeomPoint a, GeomPoint b);
+float SectionDistance(GeomPoint a, GeomPoint b);
 GeomPoint Offset(GeomPoint p, GeomPoint d);
 
 // The segment lengthened by `dist` at both ends (SegmentExtend).

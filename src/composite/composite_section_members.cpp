@@ -57,7 +57,7 @@ bool RunMemberOf(TComplexModel& m, const TSectionFloorRun& run, const TComplexRe
     if (mark.Tag == kSetbackTag) continue;
     entry = &mark;
     if (mark.Node1 == out.N0) break;
-    p += Distance(GeomPoint{mark.X1, mark.Y1}, GeomPoint{mark.X2, mark.Y2});
+    p += SectionDistance(GeomPoint{mark.X1, mark.Y1}, GeomPoint{mark.X2, mark.Y2});
   }
   out.P = F(p);
   if (entry) {
@@ -80,7 +80,7 @@ float StraightEnd(const TRunMember& r, GeomPoint a, GeomPoint b) {
   const ld px = static_cast<ld>(p.x) - r.S0.x, py = static_cast<ld>(p.y) - r.S0.y;
   const ld sx = static_cast<ld>(r.S1.x) - r.S0.x, sy = static_cast<ld>(r.S1.y) - r.S0.y;
   const int sign = (px * sx < 0 || py * sy < 0) ? -1 : 1;
-  return F(static_cast<ld>(r.P) + sign * static_cast<ld>(Distance(p, r.S0)));
+  return F(static_cast<ld>(r.P) + sign * static_cast<ld>(SectionDistance(p, r.S0)));
 }
 
 // Position along an arc run (from the reference point, with the run's signed

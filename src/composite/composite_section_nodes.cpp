@@ -51,7 +51,7 @@ TNodeEntry EntryOf(const TGirderRunRec& mark) {
 }
 
 float EntryLength(const TNodeEntry& e) {
-  return e.Straight() ? Distance(e.S0, e.S1) : StoredArcLength(e.Centre, e.Radius, e.S0, e.S1);
+  return e.Straight() ? SectionDistance(e.S0, e.S1) : StoredArcLength(e.Centre, e.Radius, e.S0, e.S1);
 }
 
 bool SetbackAtStart(const TNodeEntry& e) {
@@ -100,7 +100,7 @@ TCutCrossings CrossRoundColumn(TComplexModel& m, std::int32_t floor, const TComp
   const GeomPoint centre{p.ArcCentreX, p.ArcCentreY};
   const float r = std::fabs(p.ArcRadius);
   GeomPoint at{p.X, p.Y};
-  if (std::fabs(static_cast<ld>(Distance(centre, at)) - r) > kSameNode) at = GeomPoint{F(static_cast<ld>(centre.x) + r), centre.y};
+  if (std::fabs(static_cast<ld>(SectionDistance(centre, at)) - r) > kSameNode) at = GeomPoint{F(static_cast<ld>(centre.x) + r), centre.y};
   const GeomPoint opposite{F(2 * static_cast<ld>(centre.x) - at.x), F(2 * static_cast<ld>(centre.y) - at.y)};
   for (const ArcRec& half : {ArcBetween(centre, r, at, opposite), ArcBetween(centre, r, opposite, at)}) {
     bool f1 = false, f2 = false;
@@ -141,7 +141,7 @@ void RangeAlong(const TSectionFloorRun& run, const TNodeEntry& e, const TCutCros
       const GeomPoint foot = FootOn(e, c.Point[k]);
       offset[k] = ((alongY ? static_cast<ld>(foot.y) : static_cast<ld>(foot.x)) - s0) * sense;
       const int sign = offset[k] >= 0 ? 1 : -1;
-      at[k] = F(position + static_cast<ld>(sign) * Distance(e.S0, foot));
+      at[k] = F(position + static_cast<ld>(sign) * SectionDistance(e.S0, foot));
     }
     const int lower = offset[1] < offset[0] ? 1 : 0;
     u = at[lower];

@@ -50,7 +50,7 @@ std::vector<TRunSegment> BelongingSegments(TComplexModel& m, std::int32_t floor)
 }
 
 float WholeLength(const TRunSegment& s) {
-  return s.Straight() ? Distance(s.A, s.B) : StoredArcLength(s.Centre, s.Radius, s.A, s.B);
+  return s.Straight() ? SectionDistance(s.A, s.B) : StoredArcLength(s.Centre, s.Radius, s.A, s.B);
 }
 
 // Whether the point lies on the record, and the length along it up to the
@@ -74,7 +74,7 @@ bool Holds(const TRunSegment& s, GeomPoint p, float& along) {
   }
   if (!on) return false;
   if (s.Straight()) {
-    along = Distance(s.A, p);
+    along = SectionDistance(s.A, p);
   } else {
     const ArcRec arc = ArcBetween(s.Centre, s.Radius, s.A, s.B);
     along = StoredArcLength(s.Centre, std::fabs(s.Radius), ArcFirst(arc), p);
@@ -189,7 +189,7 @@ void MarkFloor(TComplexModel& m, std::int32_t floor, GeomPoint origin) {
       p += f;
     } else if (s.Straight()) {
       // The straight stretch already ends at the node's set-back position.
-      p += Distance(Offset(run[k - 1].A, run[k - 1].DA), Offset(s.A, s.DA));
+      p += SectionDistance(Offset(run[k - 1].A, run[k - 1].DA), Offset(s.A, s.DA));
     } else {
       p += static_cast<ld>(StoredArcLength(s.Centre, s.Radius, Offset(run[k - 1].A, run[k - 1].DA), s.A)) + f;
     }
@@ -197,7 +197,7 @@ void MarkFloor(TComplexModel& m, std::int32_t floor, GeomPoint origin) {
   }
   const TRunSegment& last = run.back();
   const float f = SetbackAlong(last.B, last.A, last.DB);
-  const ld stretch = last.Straight() ? Distance(Offset(last.A, last.DA), Offset(last.B, last.DB))
+  const ld stretch = last.Straight() ? SectionDistance(Offset(last.A, last.DA), Offset(last.B, last.DB))
                                      : StoredArcLength(last.Centre, last.Radius, Offset(last.A, last.DA), last.B);
   AppendSplit(marks, MarkOf(kRunMarkClosing, F(p + stretch + f), level, last, true), f);
 

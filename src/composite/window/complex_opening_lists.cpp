@@ -68,10 +68,21 @@ void Tcomplex::Edit4KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   if (input.Width != kNotSet) Model.FreeOpeningW = input.Width;
   if (input.Height != kNotSet) Model.FreeOpeningH = input.Height;
   if (!input.Complete()) return;
+  const std::string typed = Edit4.Text();
+  const float width = Model.FreeOpeningW, height = Model.FreeOpeningH;
   CheckBox9.SetChecked(false);
   Model.PlacingOpening = -1;
   View.ListBox1Tag = kOutlineShown;
-  if (Input.BuildFreeOpeningTemplate) Input.BuildFreeOpeningTemplate();
+  if (Input.BuildFreeOpeningTemplate && !Input.BuildFreeOpeningTemplate()) {
+    // No wall elevation to place it on (the message is out): no row from an
+    // old template; the tick and the typed size come back, nothing drawn.
+    View.ListBox1Tag = kOutlineNone;
+    CheckBox9.SetChecked(true);
+    Edit4.SetText(typed);
+    Model.FreeOpeningW = width;
+    Model.FreeOpeningH = height;
+    return;
+  }
   ListBox1.Items.Add(AppendFreeOpeningSize(Model));
   ListBox1.SetItemIndex(Model.PlacingOpening);
   if (Input.RedrawFixtures) Input.RedrawFixtures();

@@ -23,15 +23,22 @@ constexpr float kZoomOutResetBelow = 1.3f;
 
 }  // namespace
 
-void Tcomplex::PaintBox1Paint(ui::TObject*) {
-  if (Model.CurFloor <= 0) return;
+void Tcomplex::CopyControlsToView() {
   View.N4Checked = N4->Checked();
   View.N5Checked = N5->Checked();
   View.N9Checked = N9->Checked();
   View.N11Checked = N11->Checked();
   View.N13Checked = N13->Checked();
+  View.N7Checked = N7->Checked();
+  View.N8Checked = N8->Checked();
+  View.RadioGroup1Index = RadioGroup1.ItemIndex();
   View.CheckBox9Checked = CheckBox9.Checked();
   View.ListBox1Index = ListBox1.ItemIndex();
+}
+
+void Tcomplex::PaintBox1Paint(ui::TObject*) {
+  if (Model.CurFloor <= 0) return;
+  CopyControlsToView();
   DrawPlanView(PaintBox1.Canvas(), Model, View);
   // The messages of the paint (the refusal of a mode without targets) once it has returned.
   if (!View.PaintMessages.empty() || View.NoTargetRefused) ShowPaintMessages(Model, View);
@@ -108,9 +115,16 @@ void Tcomplex::PaintBox2Paint(ui::TObject*) {
   SpecChangeOn = false;
   if (Input.EndSpecChange) Input.EndSpecChange();
   ResetSectionViewSize();
-  if (Model.EditMode == kComplexModeOpening) OpeningListInUse = true;
+  // The repaint took any preview away: the next one is drawn, not erased.
+  if (Model.EditMode == kComplexModeOpening) View.ListBox1Tag = 1;
   if (Model.EditMode < kComplexModeNone || Model.EditMode > kComplexModeSlit) return;
-  if (Model.EditMode == kComplexModeMashi && Model.SelectedMember == kNoIndex) return;
+  if (Model.EditMode == kComplexModeMashi) {
+    const auto& parts = Model.SectionMembers;
+    const std::size_t floor = static_cast<std::size_t>(Model.CurFloor);
+    if (floor >= parts.size() || Model.CurSectionPart < 0 ||
+        static_cast<std::size_t>(Model.CurSectionPart) >= parts[floor].size())
+      return;
+  }
   if (Input.DrawSection) Input.DrawSection(PaintBox2.Canvas());
   PaintBox5.Invalidate();
   PaintBox6.Invalidate();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/program_tables.h"
+#include "composite/window/complex_section_hooks.h"
 #include "platform/ui/message_box.h"
 
 namespace vorn {
@@ -165,6 +166,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
   BuildMiddle();
   BuildPopup();
   WireEvents();
+  InstallSectionHooks(*this);
   // Every per-floor list exists from the start, for the floors of the project.
   Model.WorkDir = WorkDir;
   Model.FloorCount = FloorCount;

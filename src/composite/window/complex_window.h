@@ -56,9 +56,10 @@ struct TComplexInputHooks {
   std::function<void(platform::gfx::TCanvas&)> DrawSection, DrawCrossSection, DrawSlLabels, DrawLengthRuler,
       DrawLevelRuler;
   // The outline of the opening being placed, erased (DrawFixtureV with tag 2)
-  // and the template of a free opening (ElevationPixelToPos(0, 0)).
+  // and the template of a free opening (ElevationPixelToPos(0, 0)): false
+  // when none could be built (the message has been shown).
   std::function<void()> EraseFixtureOutline;
-  std::function<void()> BuildFreeOpeningTemplate;
+  std::function<bool()> BuildFreeOpeningTemplate;
   std::function<void()> RedrawFixtures;
   // Specification tab: the bar sections and the face sketch.
   std::function<void()> FillSpecSections;
@@ -230,6 +231,9 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   bool SaveFloorData();
   // The guidance lines of the help tab for a mode (none for other modes).
   static std::vector<std::string> HelpLines(std::int32_t mode);
+  // The states of the popup ticks, RadioGroup1, CheckBox9 and ListBox1
+  // into View, where the drawing and the mouse code read them.
+  void CopyControlsToView();
 
   // --- Handlers ---------------------------------------------------------------------------
   void FormShow(platform::ui::TObject* Sender);

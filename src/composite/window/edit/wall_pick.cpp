@@ -236,10 +236,10 @@ void DrawFixtureV(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel& m, T
   if (plan) ShowElevationPosOnPlan(*plan, m, v, v.ViewCursorX);
 }
 
-void ElevationPixelToPos(gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y) {
+bool ElevationPixelToPos(gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y) {
   if (!SnapElevationPos(m, v, x, y)) {
     m.Tell(kElevationScaleMessage);
-    return;
+    return false;
   }
   PickElevationWall(&section, nullptr, m, v, v.ViewCursorX, v.ViewCursorY);
   const ld x0 = v.ArcStartX, y0 = v.ArcStartY, cx0 = v.ViewCursorX, cy0 = v.ViewCursorY;
@@ -273,6 +273,7 @@ void ElevationPixelToPos(gfx::TCanvas& section, TComplexModel& m, TComplexViewSt
   v.ShownFixSize = f;
   section.Pen.Mode = gfx::pmCopy;
   v.ListBox1Tag = 0;
+  return true;
 }
 
 }  // namespace vorn

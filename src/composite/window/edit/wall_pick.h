@@ -34,7 +34,8 @@ void DrawFixtureV(platform::gfx::TCanvas& section, platform::gfx::TCanvas* plan,
 
 // The free opening from the picked wall's corner to the pixel (x, y), or of
 // the typed size FreeOpeningW x FreeOpeningH: into OpeningTemplate, its size
-// into Edit4Text, its preview drawn.
-void ElevationPixelToPos(platform::gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y);
+// into Edit4Text, its preview drawn. False (after "pixpermmv異常") when the
+// elevation has no scale: nothing is built.
+bool ElevationPixelToPos(platform::gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y);
 
 }  // namespace vorn
