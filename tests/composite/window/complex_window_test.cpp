@@ -20,6 +20,7 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "composite/window/complex_window_fixture.h"
 #include "support/modal_script.h"
 #include "support/temp_folder.h"
 
@@ -30,32 +31,7 @@ namespace ui = platform::ui;
 namespace fs = platform::fs;
 using ui::testing::UiDriver;
 
-class ComplexWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetRuleGlobals();
-    for (auto& name : KataNames) name = "";
-    KataNames[0] = "普通";
-    KataNames[1] = "打放";
-  }
-  // Runs `script` while the window is up, then closes it from the caption bar.
-  // The fixture places an opening the opening list does not know; the first
-  // opening asks about it and keeps it.
-  void WithWindow(const std::function<void(Tcomplex&)>& script, bool first = true) {
-    Tcomplex form(nullptr, project.dir(), prog.path());
-    if (first) driver.Answer(ui::mrNo, "ZZ9");
-    test::RunWhileShown<Tcomplex>(driver, form, "complex", script);
-  }
-  std::map<std::string, std::string> Snapshot() {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : fs::ListFiles(project.dir())) files[name] = *fs::ReadFile(project.file(name));
-    return files;
-  }
-
-  test::ComplexProject project;
-  test::TempFolder prog;
-  UiDriver driver;
-};
+class ComplexWindowTest : public test::ComplexWindowFixture {};
 
 TEST_F(ComplexWindowTest, OpensMaximisedOnFloorOneWithTheStepAndTheKindsAndWritesTheSlitTypes) {
   // A project whose last floor edited was 3 still opens on floor 1.

@@ -1,0 +1,141 @@
+// The section box of the composite-member window: the wall elevation of the
+// wall picked on the plan, and the free opening typed as "W*H" built on it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "composite/window/complex_window_fixture.h"
+#include "composite/window/views/complex_view_state.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+class ComplexSection : public test::ComplexWindowFixture {
+ protected:
+  // The box of the first yellow wall part of the floor, in section metres.
+  struct Box {
+    float MinX = 9999, MaxX = -9999, MinY = 9999, MaxY = -9999;
+  };
+  static Box PickedWall(const TComplexModel& m, std::int32_t floor) {
+    Box b;
+    const auto& points = m.SectionPoints[static_cast<std::size_t>(floor)];
+    for (const TSectionPartRec& p : m.SectionMembers[static_cast<std::size_t>(floor)]) {
+      if (p.Kind != kSectionWall || p.Colour != kMarkPicked) continue;
+      for (std::int32_t i = p.FirstPoint; i < p.EndPoint; ++i) {
+        const TSectionPointRec& q = points[static_cast<std::size_t>(i)];
+        b.MinX = std::min(b.MinX, q.X);
+        b.MaxX = std::max(b.MaxX, q.X);
+        b.MinY = std::min(b.MinY, q.Y);
+        b.MaxY = std::max(b.MaxY, q.Y);
+      }
+      break;
+    }
+    return b;
+  }
+  // Enters mode 2 on floor 2, where wall W1 carries the openings.
+  void OpeningModeOnFloorTwo(Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnOpening);
+    ASSERT_EQ(w.Model.EditMode, kComplexModeOpening);
+  }
+  void TypeFreeOpening(Tcomplex& w, const std::string& text) {
+    driver.Click(w.CheckBox9);
+    driver.Type(w.Edit4, text);
+    driver.PressKey(w.Edit4, ui::VK_RETURN);
+  }
+};
+
+TEST_F(ComplexSection, TheSectionBoxShowsTheElevationOfThePickedWallWithItsOpenings) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    EXPECT_EQ(w.Panel4.Height(), 0);  // nothing picked yet: no section
+    PickAsThePlanDoes(w, "W1");
+    EXPECT_EQ(w.SectionShown, 1);
+    ASSERT_GT(w.View.SectionPixPerMm, 0.0f);
+    const Box wall = PickedWall(w.Model, 2);
+    ASSERT_LT(wall.MinX, wall.MaxX);
+    const TPlanTransform t = w.View.Section();
+    // Row 0 (個別壁入力) takes the width from the picked wall alone: its middle
+    // falls on the middle of the box.
+    EXPECT_NEAR(t.ToPixelX((wall.MinX + wall.MaxX) / 2), w.PaintBox2.Width() / 2, 1);
+    // The wall is filled yellow, with a black outline: its left edge is
+    // black, a few pixels in from its top-left corner is the fill.
+    const int left = t.ToPixelX(wall.MinX), top = t.ToPixelY(wall.MaxY);
+    EXPECT_EQ(w.PaintBox2.ShownPixel(left, top + 5), gfx::clBlack);
+    EXPECT_EQ(w.PaintBox2.ShownPixel(left + 3, top + 3), gfx::clYellow);
+    // The openings are cut out of the fill: the centre of AW1 as last placed
+    // shows the background.
+    const TFixSizeRec& aw1 = w.Model.Data.FixSizeList[0];
+    ASSERT_EQ(aw1.SizeName.str(), "AW1");
+    EXPECT_GT(aw1.HalfWidth, wall.MinX);
+    EXPECT_LT(aw1.HalfWidth, wall.MaxX);
+    EXPECT_EQ(w.PaintBox2.ShownPixel(t.ToPixelX(aw1.HalfWidth), t.ToPixelY(aw1.HalfHeight)), kComplexBackColour);
+    // The repaint took any preview away: the next one is drawn afresh.
+    EXPECT_EQ(w.View.ListBox1Tag, 1);
+    test::SaveScreenshot(driver, w, "complex_mode2_elevation.png", prog.path());
+    test::SaveScreenshot(driver, w.Panel4, "complex_mode2_detail.png", prog.path());
+  });
+}
+
+TEST_F(ComplexSection, EnterOnAFreeOpeningAppendsTheSizeBuiltAtTheBoxCorner) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    PickAsThePlanDoes(w, "W1");
+    const std::size_t sizes = w.Model.Data.FixSizeList.size();
+    // The four types, the placed "W*1.2" and the kept ZZ9.
+    ASSERT_EQ(sizes, 6u);
+    TypeFreeOpening(w, "1.8*2.1");
+    ASSERT_EQ(w.Model.Data.FixSizeList.size(), sizes + 1);
+    const TFixSizeRec& r = w.Model.Data.FixSizeList.back();
+    // Named "Fx" + the number of sizes before it; half sizes 0.9 and 1.05.
+    EXPECT_EQ(r.SizeName.str(), "Fx6");
+    EXPECT_EQ(r.ShapeCode, 1);
+    EXPECT_EQ(r.OutlinePointCount, 4);
+    EXPECT_FLOAT_EQ(r.OutlineX[0], -0.9f);
+    EXPECT_FLOAT_EQ(r.OutlineX[2], 0.9f);
+    EXPECT_FLOAT_EQ(r.OutlineY[1], 1.05f);
+    EXPECT_FLOAT_EQ(r.OutlineY[3], -1.05f);
+    // Sizes from the outline with three decimals.
+    EXPECT_EQ(r.SizeA.str(), "1.800");
+    EXPECT_EQ(r.SizeB.str(), "2.100");
+    ASSERT_EQ(w.ListBox1.Items.Count(), static_cast<int>(sizes) + 1);
+    EXPECT_EQ(w.ListBox1.Items[static_cast<int>(sizes)], " Fx6 (1.800x2.100) ");
+    EXPECT_EQ(w.ListBox1.ItemIndex(), static_cast<int>(sizes));
+    EXPECT_EQ(w.Model.PlacingOpening, static_cast<std::int32_t>(sizes));
+    EXPECT_FALSE(w.CheckBox9.Checked());
+    EXPECT_EQ(w.Edit4.Text(), "1.80*2.10");
+    // Built at the pixel (0, 0): the cursor is that pixel's point snapped to
+    // the step (10mm: 100 a metre).
+    const double perM = static_cast<double>(w.View.SectionPixPerMm) * 1000.0;
+    EXPECT_FLOAT_EQ(w.View.ViewCursorX, std::nearbyint((0 - w.View.SectionOriginX) / perM * 100) / 100);
+    EXPECT_FLOAT_EQ(w.View.ViewCursorY, std::nearbyint((w.View.SectionOriginY - 0) / perM * 100) / 100);
+    EXPECT_EQ(w.View.ShownFixSize.SizeName.str(), "Fx6");
+  });
+}
+
+TEST_F(ComplexSection, EnterWithoutAWallElevationKeepsTheTypedSizeAndAddsNothing) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    const int rows = w.ListBox1.Items.Count();
+    driver.Answer(ui::mrOk, "pixpermmv異常");
+    TypeFreeOpening(w, "1.8*2.1");
+    EXPECT_EQ(w.ListBox1.Items.Count(), rows);
+    EXPECT_EQ(w.Model.Data.FixSizeList.size(), static_cast<std::size_t>(rows));
+    EXPECT_TRUE(w.CheckBox9.Checked());
+    EXPECT_TRUE(w.Edit4.Visible());
+    EXPECT_EQ(w.Edit4.Text(), "1.8*2.1");
+    EXPECT_FLOAT_EQ(w.Model.FreeOpeningW, 1.8f);
+    EXPECT_FLOAT_EQ(w.Model.FreeOpeningH, 2.1f);
+  });
+  ASSERT_EQ(driver.Boxes().size(), 2u);
+  EXPECT_EQ(driver.Boxes()[1].Text, "pixpermmv異常");
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,82 @@
+#pragma once
+// The composite-member window on the model's four-floor project, driven as
+// the estimator drives it: the window is shown modally, a script runs while
+// it is up and the window is then closed from the caption bar.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "app/program_tables.h"
+#include "composite/complex_project.h"
+#include "composite/composite_section_model.h"
+#include "composite/composite_section_run.h"
+#include "composite/rule_files.h"
+#include "composite/window/complex_window.h"
+#include "platform/fs/files.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "support/modal_script.h"
+#include "support/temp_folder.h"
+
+namespace vorn::test {
+
+class ComplexWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRuleGlobals();
+    for (auto& name : KataNames) name = "";
+    KataNames[0] = "普通";
+    KataNames[1] = "打放";
+    // The story heights of the model's project (floor k at index k).
+    std::fill(std::begin(Bukken.KaiDaka), std::end(Bukken.KaiDaka), 0.0f);
+    const float heights[] = {0.0f, 3.0f, 3.5f, 3.5f, 3.5f};
+    std::copy(std::begin(heights), std::end(heights), Bukken.KaiDaka);
+  }
+  // Runs `script` while the window is up, then closes it from the caption bar.
+  // The fixture places an opening the opening list does not know; the first
+  // opening asks about it and keeps it.
+  void WithWindow(const std::function<void(Tcomplex&)>& script, bool first = true) {
+    Tcomplex form(nullptr, project.dir(), prog.path());
+    if (first) driver.Answer(platform::ui::mrNo, "ZZ9");
+    RunWhileShown<Tcomplex>(driver, form, "complex", script);
+  }
+  std::map<std::string, std::string> Snapshot() {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : platform::fs::ListFiles(project.dir())) {
+      files[name] = *platform::fs::ReadFile(project.file(name));
+    }
+    return files;
+  }
+
+  // A plain click on the member `name` of the current floor as the plan's
+  // pick of modes 1 and 2 makes it: the member turns yellow, the section of
+  // its line is built over the floors round the current one and shown.
+  void PickAsThePlanDoes(Tcomplex& w, const std::string& name) {
+    TComplexModel& m = w.Model;
+    const std::int32_t index = MemberNamed(m, m.CurFloor, name);
+    ASSERT_GE(index, 0) << name;
+    TComplexRec& member = m.MembersOf(m.CurFloor)[static_cast<std::size_t>(index)];
+    m.SelectedMember = index;
+    member.ColourMark = kMarkPicked;
+    m.HoverAux = member.Index;
+    w.View.ListBox1Tag = 1;
+    if (!w.SectionShown) w.ArrangeModePanels();
+    BuildGirderRun(m);
+    BuildSectionModel(m, std::max(1, m.CurFloor - 1), std::min(m.FloorCount, m.CurFloor + 1));
+    w.View.PrevSectionFloor = w.View.PrevSectionPart = kNoIndex;
+    w.PaintBox1.Invalidate();
+    w.PaintBox2.Invalidate();
+    w.PaintBox4.Invalidate();
+    driver.ProcessEvents();
+  }
+
+  ComplexProject project;
+  TempFolder prog;
+  platform::ui::testing::UiDriver driver;
+};
+
+}  // namespace vorn::test
