@@ -13,6 +13,7 @@
 #include "results/combined/combined_run.h"
 #include "platform/fs/paths.h"
 #include "results/pages/report_printer.h"
+#include "results/tables/all_print_job.h"
 #include "results/tables/level_merge.h"
 #include "results/tables/merge_run.h"
 #include "results/tables/name_merge.h"
@@ -348,6 +349,13 @@ void Tfm_All_Print_Form::Print_NameMove(bool first, TPrtBukkenListRec& list) {
 }
 void Tfm_All_Print_Form::Print_DataMove(bool& first, TAllLvl4PageData& data) {
   vorn::Print_DataMove(MergeTables, first, data);
+}
+
+bool Tfm_All_Print_Form::Lvl_All_Print() {
+  TTblPageOptions options;
+  options.PageOffset = PrtLeftOffset;
+  options.PrintDate = true;
+  return vorn::Lvl_All_Print(MergeTables, GridRows(), ResultReportPrinter(), options);
 }
 
 }  // namespace vorn

@@ -109,6 +109,10 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
   void Lvl2_DataSyukei();
   void Print_NameMove(bool first, TPrtBukkenListRec& list);
   void Print_DataMove(bool& first, TAllLvl4PageData& data);
+  // The combined table pages of the merged tables as one job on the result
+  // printer, PrtLeftOffset from the left; an error ends the job and the
+  // tables and is passed on. False when the tables could not be opened.
+  bool Lvl_All_Print();
 
  private:
   // Shows the project of the folder in the panels and the status.

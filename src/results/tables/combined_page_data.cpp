@@ -20,6 +20,10 @@ std::string Text(db::TTable& table, const std::string& field, std::size_t capaci
 
 }  // namespace
 
+std::string AllPageTitle(const TAllLvl4PageData& data) {
+  return data.Title + (data.Unit == "1" ? "（Ｋｇ計）" : "（ｍ計）");
+}
+
 void Print_NameMove(bool, const std::vector<TAllPrintRow>& gridRows, TPrtBukkenListRec& list) {
   list = TPrtBukkenListRec{};
   list.Title = "選択物件一覧表";

@@ -50,6 +50,10 @@ struct TAllLvl4PageData {
   std::array<std::int32_t, kTblWelds> WeldFlags{};
 };
 
+// The title of a combined page: the record's title and "（Ｋｇ計）" for the
+// unit "1", "（ｍ計）" for any other.
+std::string AllPageTitle(const TAllLvl4PageData& data);
+
 // The grid rows 1 to 20 in order; a row with a project name is taken, the
 // k-th taken row numbered Str_ZeroFill(2, k). `first` is not used.
 void Print_NameMove(bool first, const std::vector<TAllPrintRow>& gridRows, TPrtBukkenListRec& list);

@@ -11,6 +11,9 @@ const char* const kHeadings[kTblEarthItems] = {"捨てコン", "捨ｺﾝ型枠�
 const char* const kBlindingLevelFour = "捨コン";
 }  // namespace
 
+const std::array<std::vector<int>, kTblEarthGroups> kTblEarthGroupKinds = {
+    {{0}, {1}, {2}, {3, 4, 6, 7}, {8, 9}, {10}, {5, 11, 12, 13, 14}}};
+
 const std::array<const char*, kTblEarthItems> kTblEarthRatioUnits = {
     "m3/建", " m/建", "m3/建", "m3/建", "m2/建", "m3/建", "m3/建", "m3/建", "m3/建", "m3/建"};
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "results/tables/level_page_data.h"
 #include "results/tables/table_sheet.h"
@@ -14,8 +15,12 @@
 
 namespace vorn {
 
-// The member groups of the level-4 grand-total page's earthwork table.
+// The member groups of the grand-total pages' earthwork table.
 inline constexpr int kTblEarthGroups = 7;
+// The member-kind rows (部材区分 - 1) of each group: 基礎, 基礎柱, 耐圧版, 梁
+// (地中大梁, 地中小梁, 大梁, 小梁), 床 (床, 土間), 壁, その他 (柱, 階段, the
+// miscellaneous parts).
+extern const std::array<std::vector<int>, kTblEarthGroups> kTblEarthGroupKinds;
 
 template <int R>
 struct TTblEarthBlockText {

@@ -86,6 +86,13 @@ void Prt430_Format(const TLvl4PageData& d, TPrt430TextRec& t) {
 
 void Prt430_Draw(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight, int mode,
                  const TPrt430TextRec& t, int pageNo, const TTblPageOptions& options) {
+  TblDrawBarRowsPage(canvas, viewWidth, viewHeight, mode, t, pageNo, options,
+                     t.UnitCode == "1" ? "鉄筋総計(Kg)" : "鉄筋総計(m)");
+}
+
+void TblDrawBarRowsPage(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight, int mode,
+                        const TPrt430TextRec& t, int pageNo, const TTblPageOptions& options,
+                        const std::string& totalLabel) {
   const TTblPens pens = mode < 10 ? TblPens(0, kThick) : TblPens(1, kThick);
   const bool pageA = mode == 1 || mode == kTblModePageA;
   const int h = pageA ? 0 : kBarsOnAPage, v = pageA ? 0 : kWeldsOnAPage;
@@ -100,7 +107,7 @@ void Prt430_Draw(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight, 
   s.Heading(22, 2, 24, 3, "Kg計");
   s.Heading(24, 2, 25, 3, "％");
   for (int r = 0; r < kR; ++r) s.Heading(0, 3 + r, 2, 4 + r, t.RowLabel[r]);
-  s.Heading(0, 18, 2, 19, t.UnitCode == "1" ? "鉄筋総計(Kg)" : "鉄筋総計(m)");
+  s.Heading(0, 18, 2, 19, totalLabel);
   const char* const summary[] = {"単位重量(Kg)", "Net重量", "ロス率", "ロス込み", "計上重量(t)"};
   for (int i = 0; i < 5; ++i) s.Heading(0, 19 + i, 2, 20 + i, summary[i]);
   for (int j = 0; j < kBarsOnAPage; ++j) {
@@ -154,6 +161,18 @@ void Prt430_Draw(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight, 
   s.Down(22, 26, 44, s.Thick());
   s.Down(24, 27, 44, s.Thin(), kTblPenDotted);
   s.Restore();
+}
+
+int TblPrintBarRowsHalves(TTblPageJob& job, const TPrt430TextRec& t, const TTblHalfDraw& draw) {
+  int pages = 0;
+  for (const auto& [empty, mode] : {std::pair{t.EmptyA, kTblModePageA}, std::pair{t.EmptyB, kTblModePageB}}) {
+    if (empty != 0 || !TblJobRunning(job)) continue;
+    TblDrawPage(job, [&](platform::gfx::TCanvas& canvas, int width, int height, int pageNo) {
+      draw(canvas, width, height, mode, pageNo);
+    });
+    ++pages;
+  }
+  return pages;
 }
 
 }  // namespace vorn

@@ -9,12 +9,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/gfx/canvas.h"
 #include "results/tables/level_page_data.h"
 #include "results/tables/row_labels.h"
 #include "results/tables/table_page.h"
+#include "results/tables/table_page_job.h"
 
 namespace vorn {
 
@@ -47,8 +49,20 @@ void Prt430_Format(const TLvl4PageData& data, TPrt430TextRec& text);
 void Prt430_Draw(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight, int mode,
                  const TPrt430TextRec& text, int pageNo, const TTblPageOptions& options);
 
+// The page of Prt430_Draw with the label of the totals row given: the
+// combined table print draws its rebar and weld pages by it.
+void TblDrawBarRowsPage(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight, int mode,
+                        const TPrt430TextRec& text, int pageNo, const TTblPageOptions& options,
+                        const std::string& totalLabel);
+
 // The page half of a mode.
 inline constexpr int kTblModePageA = 11;
 inline constexpr int kTblModePageB = 12;
+
+// Page A with mode 11 when EmptyA is 0, then page B with mode 12 when EmptyB
+// is 0, each a page of the job drawn by `draw` (canvas, width, height, mode,
+// page number) while the job runs. The number of pages drawn.
+using TTblHalfDraw = std::function<void(platform::gfx::TCanvas&, int, int, int, int)>;
+int TblPrintBarRowsHalves(TTblPageJob& job, const TPrt430TextRec& text, const TTblHalfDraw& draw);
 
 }  // namespace vorn

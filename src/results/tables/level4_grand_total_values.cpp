@@ -10,34 +10,17 @@ namespace vorn {
 namespace {
 
 constexpr int kR = kLvl34Rows;
-constexpr int kOwnBars = 8;       // bar slots 1 to 8 have their own columns
-constexpr int kFirstOwnWeld = 3;  // weld slots 4 to 6 too
-constexpr int kOwnWelds = 3;
-constexpr int kUnitWeightRow = 16, kNetRow = 17, kLossRateRow = 18, kInclusiveRow = 19, kCountedRow = 20;
+constexpr int kOwnBars = kTblGrandOwnBars;
+constexpr int kOwnWelds = kTblGrandOwnWelds;
+constexpr int kUnitWeightRow = kTblGrandUnitWeightRow, kNetRow = kTblGrandNetRow, kLossRateRow = kTblGrandLossRateRow,
+              kInclusiveRow = kTblGrandInclusiveRow, kCountedRow = kTblGrandCountedRow;
 const TTblAmount kThousand = TTblAmount::FromRaw(1000 * TTblAmount::kScale);
 
-using TSlots = std::array<TTblAmount, kTblGrandSlots>;
-
-// The member-kind rows (kind code - 1) of each earthwork group: 基礎, 基礎柱,
-// 耐圧版, 梁 (地中大梁, 地中小梁, 大梁, 小梁), 床 (床, 土間), 壁, その他 (柱, 階段,
-// the miscellaneous parts).
-const std::vector<int> kEarthGroups[kTblEarthGroups] = {{0}, {1}, {2}, {3, 4, 6, 7}, {8, 9}, {10}, {5, 11, 12, 13, 14}};
+using TSlots = TTblGrandAmounts;
 
 // The loss-inclusive weight, evaluated at once and rounded once.
 TTblAmount LossInclusive(TTblAmount net, TTblAmount lossRate) {
   return TTblAmount::FromDouble(net.ToDouble() * (1 + lossRate.ToDouble() / 100));
-}
-
-// Texts of slots 0 to `last` by `text`.
-template <class Text>
-void SlotTexts(const TSlots& a, TTblGrandColumn& out, int last, Text text) {
-  for (int s = 0; s <= last; ++s) out[s] = text(a[s]);
-}
-
-TTblAmountColumn<kR> RowsOf(const TSlots& a) {
-  TTblAmountColumn<kR> rows{};
-  for (int r = 0; r <= kR; ++r) rows[r] = a[r];
-  return rows;
 }
 
 }  // namespace
@@ -51,7 +34,7 @@ void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
   for (int r = 0; r < kR; ++r) t.RowLabel[r] = d.RowLabels[r];
   for (int j = 0; j < kOwnBars; ++j) t.BarName[j] = d.BarNames[j];
   t.BarName[kOwnBars] = "その他";
-  for (int j = 0; j < kOwnWelds; ++j) t.WeldName[j] = d.WeldNames[kFirstOwnWeld + j];
+  for (int j = 0; j < kOwnWelds; ++j) t.WeldName[j] = d.WeldNames[kTblGrandFirstOwnWeld + j];
   t.WeldName[kOwnWelds] = "その他";
   bool prints = false;
 
@@ -68,13 +51,13 @@ void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
   TSlots k{};
   for (int r = 0; r < kR; ++r) {
     for (int n = 0; n < kTblBarRows; ++n) {
-      q[n < kOwnBars ? n : kOwnBars][r] += d.Bar[n][r];
+      q[TblGrandBarColumn(n)][r] += d.Bar[n][r];
       k[r] += kg ? d.Bar[n][r] : AmountMul(d.Bar[n][r], d.UnitWeights[n]);
     }
   }
   TTblAmount inclusiveSum;
   for (int n = 0; n < kTblBarRows; ++n) {
-    const int j = n < kOwnBars ? n : kOwnBars;
+    const int j = TblGrandBarColumn(n);
     const TTblAmount total = kg ? d.Totals[kTotalBarKg + n] : d.Totals[kTotalBar + n];
     const TTblAmount net = kg ? total : AmountMul(total, d.UnitWeights[n]);
     const TTblAmount inclusive = LossInclusive(net, d.LossRatios[n]);
@@ -90,12 +73,12 @@ void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
     inclusiveSum += inclusive;
   }
   for (int j = 0; j < kTblGrandBarColumns; ++j) {
-    SlotTexts(q[j], t.Q[j], kCountedRow, TblQuantityText);
+    TblGrandTexts(q[j], t.Q[j], kCountedRow, TblQuantityText);
     t.Q[j][kUnitWeightRow] = j < kOwnBars ? TblMoney(kTblSpecUnitWeight, d.UnitWeights[j]) : "";
     t.Q[j][kLossRateRow] = j < kOwnBars ? TblMoney(kTblSpecLossRate, d.LossRatios[j]) : "";
     prints |= TblAnyMemberValue(q[j], kR);
   }
-  SlotTexts(k, t.K, kCountedRow, TblQuantityText);
+  TblGrandTexts(k, t.K, kCountedRow, TblQuantityText);
   t.K[kUnitWeightRow] = t.K[kLossRateRow] = "";
   prints |= TblAnyMemberValue(k, kR);
 
@@ -104,14 +87,13 @@ void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
   TTblAmount weldCount;
   for (int r = 0; r <= kR; ++r)
     for (int n = 0; n < kTblWelds; ++n) {
-      const bool own = n >= kFirstOwnWeld && n < kFirstOwnWeld + kOwnWelds;
-      dw[own ? n - kFirstOwnWeld : kOwnWelds][r] += TblWeld(d, n, r);
+      dw[TblGrandWeldColumn(n)][r] += TblWeld(d, n, r);
       if (r == kR) weldCount += TblWeld(d, n, r);
     }
   for (int j = 0; j < kTblGrandWeldColumns; ++j) prints |= TblColumnTexts<kR>(dw[j], t.D[j], TblWeldCountText);
 
   // Shares and ratios of rows 0 to 15.
-  const TTblAmountColumn<kR> concrete = RowsOf(cs), formwork = RowsOf(fs), weight = RowsOf(k);
+  const TTblAmountColumn<kR> concrete = TblGrandRows(cs), formwork = TblGrandRows(fs), weight = TblGrandRows(k);
   prints |= TblShareTexts<kR>(concrete, t.CP);
   prints |= TblColumnTexts<kR>(formwork, t.FS, TblQuantityText);
   prints |= TblShareTexts<kR>(formwork, t.FP);
@@ -131,7 +113,7 @@ void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
   cs[17] = formworkTotal;
   cs[18] = weightTonnes;
   cs[19] = weldCount;
-  SlotTexts(cs, t.CS, 19, TblQuantityText);
+  TblGrandTexts(cs, t.CS, 19, TblQuantityText);
   prints |= TblAnyMemberValue(cs, kR);
 
   // Earthwork by member family: groups 0-6, 7 the sum of the rows, 8 its ratio to the building area.
@@ -140,7 +122,7 @@ void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
   for (int i = 0; i < kTblEarthItems; ++i) {
     TTblAmountColumn<kTblEarthGroups> e{};
     for (int g = 0; g < kTblEarthGroups; ++g)
-      for (int r : kEarthGroups[g]) e[g] += d.Earth[i][r];
+      for (int r : kTblEarthGroupKinds[g]) e[g] += d.Earth[i][r];
     for (int r = 0; r < kR; ++r) e[kTblEarthGroups] += d.Earth[i][r];
     for (int g = 0; g <= kTblEarthGroups; ++g) groupSums[g] += e[g];
     earth |= TblColumnTexts<kTblEarthGroups>(e, t.Earth.Earth[i], TblQuantityText);

@@ -2,7 +2,6 @@
 
 #include "results/tables/table_columns.h"
 #include "results/tables/table_page_text.h"
-#include "results/tables/table_sheet.h"
 
 namespace vorn {
 
@@ -10,6 +9,19 @@ namespace {
 constexpr int kThick = 25;
 constexpr int kR = kLvl34Rows;
 }  // namespace
+
+void TblDrawKindEarthTables(TTblSheet& s, const TTblKindEarthText& t, const TTblKindEarthLayout& l) {
+  auto labels = [&](double top) { TblDrawRowLabels(s, top, t.RowLabel, l.NameHeading); };
+  TblDrawItemBlock<kR>(s, t, {2, 1, 2, 2}, "タイプ別計", labels, l.UpperCorner);
+  TTblEarthLayout layout;
+  layout.Place = {2, kR + 6, 2, 2};
+  layout.TotalLabel = "タイプ別計";
+  layout.CornerText = "名称";
+  layout.LevelFourHeadings = true;
+  layout.Ratios = l.EarthRatios;
+  layout.RatioLabel = "比率";
+  TblDrawEarthBlock<kR>(s, t, layout, labels);
+}
 
 void Prt420_Format(const TLvl4PageData& d, TPrt420TextRec& t) {
   t = TPrt420TextRec{};
@@ -25,16 +37,7 @@ void Prt420_Draw(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight, 
                  const TPrt420TextRec& t, int pageNo, const TTblPageOptions& options) {
   TTblSheet s(canvas, viewWidth, viewHeight, options, 40, 42, TblPens(penMode, kThick));
   s.Header(pageNo, 32, 36, 38, t.Title, 32);
-  auto labels = [&](double top) { TblDrawRowLabels(s, top, t.RowLabel); };
-  TblDrawItemBlock<kR>(s, t, {2, 1, 2, 2}, "タイプ別計", labels);
-  TTblEarthLayout layout;
-  layout.Place = {2, kR + 6, 2, 2};
-  layout.TotalLabel = "タイプ別計";
-  layout.CornerText = "名称";
-  layout.LevelFourHeadings = true;
-  layout.Ratios = &t.EarthRatio;
-  layout.RatioLabel = "比率";
-  TblDrawEarthBlock<kR>(s, t, layout, labels);
+  TblDrawKindEarthTables(s, t, {"", "名称", &t.EarthRatio});
   s.Restore();
 }
 

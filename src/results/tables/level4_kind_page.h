@@ -4,6 +4,10 @@
 // each with sums and shares, and the ten earthwork items with shares; the
 // total row holds the building's grand totals, and the earthwork ends with
 // the ratio of each total to the building area. Landscape, 40 x 42.
+//
+// The combined table print's page of member kinds prints the same two
+// tables without the ratio row and with other corner texts; one drawer
+// serves both.
 
 #include <array>
 #include <string>
@@ -13,13 +17,27 @@
 #include "results/tables/level_page_data.h"
 #include "results/tables/row_labels.h"
 #include "results/tables/table_page.h"
+#include "results/tables/table_sheet.h"
 #include "results/tables/totals_blocks.h"
 
 namespace vorn {
 
-struct TPrt420TextRec : TTblRowHeads, TTblItemBlockText<kLvl34Rows>, TTblEarthBlockText<kLvl34Rows> {
+// The texts of both tables: rows 0 to 14 and the total row 15.
+struct TTblKindEarthText : TTblRowHeads, TTblItemBlockText<kLvl34Rows>, TTblEarthBlockText<kLvl34Rows> {};
+
+struct TPrt420TextRec : TTblKindEarthText {
   std::array<std::string, kTblEarthItems> EarthRatio;  // total ÷ 建築面積; empty when the area is 0
 };
+
+// The corner texts of the two tables, and the earthwork's ratio row (none: no row).
+struct TTblKindEarthLayout {
+  std::string UpperCorner;  // over the labels of the concrete and formwork table
+  std::string NameHeading;  // under it, and under "名称" of the earthwork table
+  const std::array<std::string, kTblEarthItems>* EarthRatios = nullptr;
+};
+
+// The concrete and formwork table in rows 1 to 19, the earthwork table from row 21.
+void TblDrawKindEarthTables(TTblSheet& sheet, const TTblKindEarthText& text, const TTblKindEarthLayout& layout);
 
 // Empty is 1 unless a row 0 to 14 holds a concrete, formwork or earthwork value.
 void Prt420_Format(const TLvl4PageData& data, TPrt420TextRec& text);

@@ -20,8 +20,8 @@ void TblFormatRowHeads(const TLvl3PageData& d, TTblRowHeads& t) {
 
 void TblFormatRowHeads(const TLvl4PageData& d, TTblRowHeads& t) { CopyHeads(d, d.RowLabels, t); }
 
-void TblDrawRowLabels(TTblSheet& s, double top, const TTblRowLabels& labels) {
-  s.Heading(0, top + 1, 2, top + 2, "名称");
+void TblDrawRowLabels(TTblSheet& s, double top, const TTblRowLabels& labels, const std::string& heading) {
+  s.Heading(0, top + 1, 2, top + 2, heading);
   for (int r = 0; r < kLvl34Rows; ++r) s.Heading(0, top + 2 + r, 2, top + 3 + r, labels[r]);
 }
 

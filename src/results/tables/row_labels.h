@@ -26,7 +26,7 @@ struct TTblRowHeads {
 void TblFormatRowHeads(const TLvl3PageData& data, TTblRowHeads& heads);
 void TblFormatRowHeads(const TLvl4PageData& data, TTblRowHeads& heads);
 
-// "名称" on row top + 1 and the labels of rows 0 to 14 from top + 2, grey and centred.
-void TblDrawRowLabels(TTblSheet& sheet, double top, const TTblRowLabels& labels);
+// The heading ("名称") on row top + 1 and the labels of rows 0 to 14 from top + 2, grey and centred.
+void TblDrawRowLabels(TTblSheet& sheet, double top, const TTblRowLabels& labels, const std::string& heading = "名称");
 
 }  // namespace vorn

@@ -49,13 +49,10 @@ int Lvl4_PrintPages(TTblPageJob& job, const TLvl4PageData& data) {
   // One format step for both halves of the rebar pages, each drawn when it has something.
   auto bars = std::make_unique<TPrt430TextRec>();
   Prt430_Format(data, *bars);
-  for (const auto& [empty, mode] : {std::pair{bars->EmptyA, kTblModePageA}, std::pair{bars->EmptyB, kTblModePageB}}) {
-    if (empty != 0 || !TblJobRunning(job)) continue;
-    TblDrawPage(job, [&](platform::gfx::TCanvas& canvas, int width, int height, int pageNo) {
-      Prt430_Draw(canvas, width, height, mode, *bars, pageNo, job.Options);
-    });
-    ++pages;
-  }
+  pages += TblPrintBarRowsHalves(job, *bars, [&](platform::gfx::TCanvas& canvas, int width, int height, int mode,
+                                                 int pageNo) {
+    Prt430_Draw(canvas, width, height, mode, *bars, pageNo, job.Options);
+  });
   return pages;
 }
 

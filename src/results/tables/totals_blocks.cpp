@@ -92,10 +92,10 @@ bool TblFormatBarWeldBlock(const TLvlQuantities<R>& d, TTblBarWeldBlockText<R>& 
 
 template <int R>
 void TblDrawItemBlock(TTblSheet& s, const TTblItemBlockText<R>& t, const TTblBlockPlace& p,
-                      const std::string& totalLabel, const TTblLeftCells& left) {
+                      const std::string& totalLabel, const TTblLeftCells& left, const std::string& cornerText) {
   const double x0 = p.X0, top = p.Top, right = x0 + kBlockColumns;
   const double totalRow = top + 2 + R;
-  s.Heading(0, top, p.CornerTo, top + 1, "");
+  s.Heading(0, top, p.CornerTo, top + 1, cornerText);
   for (int k = 0; k < kTblItems; ++k) {
     s.Heading(x0 + 3 * k, top, x0 + 3 * k + 3, top + 1, t.ConcreteName[k]);
     s.Heading(x0 + 18 + 3 * k, top, x0 + 18 + 3 * k + 3, top + 1, t.FormworkName[k]);
@@ -186,9 +186,9 @@ template bool TblFormatBarWeldBlock<kLvl2Rows>(const TLvlQuantities<kLvl2Rows>&,
 template bool TblFormatBarWeldBlock<kLvl34Rows>(const TLvlQuantities<kLvl34Rows>&,
                                                  TTblBarWeldBlockText<kLvl34Rows>&);
 template void TblDrawItemBlock<kLvl2Rows>(TTblSheet&, const TTblItemBlockText<kLvl2Rows>&, const TTblBlockPlace&,
-                                          const std::string&, const TTblLeftCells&);
+                                          const std::string&, const TTblLeftCells&, const std::string&);
 template void TblDrawItemBlock<kLvl34Rows>(TTblSheet&, const TTblItemBlockText<kLvl34Rows>&, const TTblBlockPlace&,
-                                           const std::string&, const TTblLeftCells&);
+                                           const std::string&, const TTblLeftCells&, const std::string&);
 template void TblDrawBarWeldBlock<kLvl2Rows>(TTblSheet&, const TTblBarWeldBlockText<kLvl2Rows>&,
                                              const TTblBlockPlace&, const std::string&, const std::string&,
                                              const TTblLeftCells&);

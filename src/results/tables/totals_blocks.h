@@ -69,10 +69,11 @@ struct TTblBlockPlace {
 using TTblLeftCells = std::function<void(double top)>;
 
 // Headings, values of rows 0 to R (row r on grid row Top + 2 + r), the total
-// row's label and the lines of the table's own columns.
+// row's label and the lines of the table's own columns; `cornerText` in the
+// grey corner over the labels.
 template <int R>
 void TblDrawItemBlock(TTblSheet& sheet, const TTblItemBlockText<R>& text, const TTblBlockPlace& place,
-                      const std::string& totalLabel, const TTblLeftCells& left);
+                      const std::string& totalLabel, const TTblLeftCells& left, const std::string& cornerText = "");
 // The same for the rebar and weld table, with the two total labels by the
 // unit class and the note under the table.
 template <int R>
