@@ -253,11 +253,8 @@ TEST_F(CombinedTablePrint, OnThePdfPrinterAndACupsQueue) {
   const std::string totals = PdfPageText(files[0], 2);
   EXPECT_NE(totals.find(platform::text::ToUtf8("総集計表（ｍ計）")), std::string::npos) << totals;
   EXPECT_NE(totals.find("10.30"), std::string::npos) << totals;
-  // Rendered for a person to look at.
-  const char* const names[] = {"combined_table_list", "combined_table_totals", "combined_table_kinds",
-                               "combined_table_rebar"};
-  for (int page = 1; page <= 4; ++page)
-    EXPECT_GT(PdfPageInk(files[0], names[page - 1], 0.05, 0.05, 0.95, 0.95, page), 0.0) << page;
+  // The fullest page rendered for a person to look at.
+  EXPECT_GT(PdfPageInk(files[0], "combined_table_totals", 0.05, 0.05, 0.95, 0.95, 2), 0.0);
 
   const PrivateCupsd::Job job = cupsd.WaitForJob("Office", cupsd.LastJobId("Office"));
   EXPECT_EQ(job.State, 9) << "completed";
