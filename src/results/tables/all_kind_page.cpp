@@ -21,8 +21,9 @@ void Move(const TAllKindAmounts& from, TTblRowAmounts<kR>& to, TTblAmount& total
 }
 }  // namespace
 
-void AllKindRows(const TAllLvl4PageData& d, TLvl4PageData& rows) {
-  rows = TLvl4PageData{};
+std::unique_ptr<TLvl4PageData> AllKindRows(const TAllLvl4PageData& d) {
+  auto record = std::make_unique<TLvl4PageData>();
+  TLvl4PageData& rows = *record;
   rows.UnitClass = d.Unit;
   rows.Title = AllPageTitle(d);
   rows.BuildingArea = d.BuildingArea;
@@ -48,12 +49,12 @@ void AllKindRows(const TAllLvl4PageData& d, TLvl4PageData& rows) {
     Move(d.Weld[n], rows.Weld[n], total);
     if (n < kTblWeldsUsed) rows.Totals[kTotalWeld + n] = total;
   }
+  return record;
 }
 
 void AllKind_PageData(const TAllLvl4PageData& d, TAllKindPageRec& t) {
   t = TAllKindPageRec{};
-  auto rows = std::make_unique<TLvl4PageData>();
-  AllKindRows(d, *rows);
+  const std::unique_ptr<TLvl4PageData> rows = AllKindRows(d);
   TblFormatRowHeads(*rows, t);
   const bool items = TblFormatItemBlock(*rows, static_cast<TTblItemBlockText<kR>&>(t));
   const bool earth = TblFormatEarthBlock(*rows, static_cast<TTblEarthBlockText<kR>&>(t));

@@ -5,6 +5,8 @@
 // their shares; the total row (タイプ別計) is the sum of the kinds.
 // Landscape, 40 x 41, drawn by the level-4 member-kind page's drawer.
 
+#include <memory>
+
 #include "platform/gfx/canvas.h"
 #include "results/tables/combined_page_data.h"
 #include "results/tables/level4_kind_page.h"
@@ -26,6 +28,6 @@ void AllKind_Print(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight
 // kinds (labelled "基礎" … "階段" and the miscellaneous parts' names) whose
 // total row is the sum of the fifteen kinds; the title with its unit; names,
 // flags, areas and the per-slot weight fields as they are.
-void AllKindRows(const TAllLvl4PageData& data, TLvl4PageData& rows);
+std::unique_ptr<TLvl4PageData> AllKindRows(const TAllLvl4PageData& data);
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "results/tables/all_kind_page.h"
+#include "results/tables/level4_grand_total_values.h"
 #include "results/tables/level_row_values.h"
 #include "results/tables/table_page_text.h"
 #include "results/tables/table_sheet.h"
@@ -36,16 +37,9 @@ bool AnyValue(const Amounts& a, int from, int to) {
 
 void AllTotal_PageData(const TAllLvl4PageData& d, TAllTotalPageRec& t) {
   t = TAllTotalPageRec{};
-  auto rows = std::make_unique<TLvl4PageData>();
-  AllKindRows(d, *rows);
+  const std::unique_ptr<TLvl4PageData> rows = AllKindRows(d);
   const TLvl4PageData& g = *rows;
-  t.UnitCode = d.Unit;
-  t.Title = g.Title;
-  for (int r = 0; r < kR; ++r) t.RowLabel[r] = g.RowLabels[r];
-  for (int j = 0; j < kTblGrandOwnBars; ++j) t.BarName[j] = d.BarNames[j];
-  t.BarName[kTblGrandOwnBars] = "その他";
-  for (int j = 0; j < kTblGrandOwnWelds; ++j) t.WeldName[j] = d.WeldNames[kTblGrandFirstOwnWeld + j];
-  t.WeldName[kTblGrandOwnWelds] = "その他";
+  TblGrandHeads(g, t);
 
   // The kinds and their total row: concrete, formwork, bar columns, weight, welds.
   TTblGrandAmounts cs{}, fs{}, k{};
@@ -83,11 +77,7 @@ void AllTotal_PageData(const TAllLvl4PageData& d, TAllTotalPageRec& t) {
 
   // Texts of the main table.
   TblGrandTexts(cs, t.CS, kLastConcreteSlot, TblQuantityText);
-  const TTblAmountColumn<kR> concrete = TblGrandRows(cs), formwork = TblGrandRows(fs), weight = TblGrandRows(k);
-  TblShareTexts<kR>(concrete, t.CP);
-  TblColumnTexts<kR>(formwork, t.FS, TblQuantityText);
-  TblShareTexts<kR>(formwork, t.FP);
-  TblShareTexts<kR>(weight, t.KP);
+  TblGrandRowTexts(cs, fs, k, t);
   for (int j = 0; j < kTblGrandBarColumns; ++j) {
     TblGrandTexts(q[j], t.Q[j], kTblGrandCountedRow, TblQuantityText);
     const bool own = j < kTblGrandOwnBars;
@@ -96,21 +86,11 @@ void AllTotal_PageData(const TAllLvl4PageData& d, TAllTotalPageRec& t) {
   }
   TblGrandTexts(k, t.K, kTblGrandCountedRow, TblQuantityText);
   for (int j = 0; j < kTblGrandWeldColumns; ++j) TblColumnTexts<kR>(dw[j], t.D[j], TblWeldCountText);
-  TTblAmountColumn<kR> rf{}, rb{};
-  for (int r = 0; r <= kR; ++r) {
-    rf[r] = AmountDiv(fs[r], cs[r]);
-    rb[r] = AmountDiv(k[r], cs[r]);
-  }
-  TblColumnTexts<kR>(rf, t.RF, TblQuantityText);
-  TblColumnTexts<kR>(rb, t.RB, TblQuantityText);
 
   // Earthwork by member group; group 7 over all kinds.
   bool earth = false;
   for (int i = 0; i < kTblEarthItems; ++i) {
-    TTblAmountColumn<kTblEarthGroups> e{};
-    for (int grp = 0; grp < kTblEarthGroups; ++grp)
-      for (int kind : kTblEarthGroupKinds[grp]) e[grp] += g.Earth[i][kind];
-    e[kTblEarthGroups] = TblEarth(g, i, kR);
+    const TTblAmountColumn<kTblEarthGroups> e = TblEarthByGroup(g, i);
     TblColumnTexts<kTblEarthGroups>(e, t.Earth.Earth[i], TblQuantityText);
     TblShareTexts<kTblEarthGroups>(e, t.Earth.EarthPct[i]);
     earth |= AnyValue(e, 0, kTblEarthGroups);

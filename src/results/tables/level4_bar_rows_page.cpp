@@ -22,20 +22,51 @@ const TTblAmount kOne = TTblAmount::FromRaw(TTblAmount::kScale);
 
 }  // namespace
 
-void Prt430_Format(const TLvl4PageData& d, TPrt430TextRec& t) {
-  t = TPrt430TextRec{};
+void TblBarRowsHeads(const TLvl4PageData& d, TPrt430TextRec& t) {
   t.UnitCode = d.UnitClass;
   t.Title = d.Title;
   for (int r = 0; r < kR; ++r) t.RowLabel[r] = d.RowLabels[r];
+}
+
+void TblBarWeightTexts(const TTblBarRowAmounts& weight, TPrt430TextRec& t) {
+  for (int r = 0; r < kTblBarSummaryRows; ++r)
+    if (r != kTblBarUnitWeightRow && r != kTblBarLossRateRow) t.Weight[r] = TblQuantityText(weight[r]);
+  TTblAmountColumn<kR> weightRows{};
+  for (int r = 0; r <= kR; ++r) weightRows[r] = weight[r];
+  TblShareTexts<kR>(weightRows, t.WeightPct);
+}
+
+void TblPackedWeldTexts(const TLvl4PageData& d, TPrt430TextRec& t, bool& printsA, bool& printsB) {
+  TTblAmountColumn<kR> sum{};
+  const std::vector<int> welds = TblFlaggedSlots(d.WeldFlags, 0, kTblWelds - 1);
+  for (int w = 0; w < static_cast<int>(welds.size()); ++w) {
+    const int n = welds[w];
+    t.WeldName[w] = d.WeldNames[n];
+    TTblAmountColumn<kR> count{};
+    for (int r = 0; r <= kR; ++r) {
+      count[r] = TblWeld(d, n, r);
+      sum[r] += count[r];
+    }
+    TblColumnTexts<kR>(count, t.Weld[w], TblWeldCountText);
+    if (w < kWeldsOnAPage) printsA |= TblAnyMemberValue(count, kR);
+    else if (w < kPrintedWelds) printsB |= TblAnyMemberValue(count, kR);
+  }
+  TblColumnTexts<kR>(sum, t.WeldSum, TblWeldSumText);
+  TblShareTexts<kR>(sum, t.WeldSumPct);
+}
+
+void Prt430_Format(const TLvl4PageData& d, TPrt430TextRec& t) {
+  t = TPrt430TextRec{};
+  TblBarRowsHeads(d, t);
   const bool kg = d.UnitClass == "1";
   bool printsA = false, printsB = false;
 
-  std::array<TTblAmount, kTblBarSummaryRows> weight{};
+  TTblBarRowAmounts weight{};
   const std::vector<int> bars = TblFlaggedSlots(d.BarFlags, 0, kTblBarRows - 1);
   for (int c = 0; c < static_cast<int>(bars.size()); ++c) {
     const int n = bars[c];
     t.BarName[c] = d.BarNames[n];
-    std::array<TTblAmount, kTblBarSummaryRows> q{};
+    TTblBarRowAmounts q{};
     for (int r = 0; r < kR; ++r) {
       q[r] = d.Bar[n][r];
       weight[r] += kg ? q[r] : AmountMul(q[r], d.UnitWeights[n]);
@@ -58,28 +89,8 @@ void Prt430_Format(const TLvl4PageData& d, TPrt430TextRec& t) {
   }
   weight[kTblBarTotalRow] = weight[kTblBarNetRow];
   weight[kTblBarCountedRow] = AmountDiv(weight[kTblBarLossInclusiveRow], kThousand);
-  for (int r = 0; r < kTblBarSummaryRows; ++r)
-    if (r != kTblBarUnitWeightRow && r != kTblBarLossRateRow) t.Weight[r] = TblQuantityText(weight[r]);
-  TTblAmountColumn<kR> weightRows{};
-  for (int r = 0; r <= kR; ++r) weightRows[r] = weight[r];
-  TblShareTexts<kR>(weightRows, t.WeightPct);
-
-  TTblAmountColumn<kR> sum{};
-  const std::vector<int> welds = TblFlaggedSlots(d.WeldFlags, 0, kTblWelds - 1);
-  for (int w = 0; w < static_cast<int>(welds.size()); ++w) {
-    const int n = welds[w];
-    t.WeldName[w] = d.WeldNames[n];
-    TTblAmountColumn<kR> count{};
-    for (int r = 0; r <= kR; ++r) {
-      count[r] = TblWeld(d, n, r);
-      sum[r] += count[r];
-    }
-    TblColumnTexts<kR>(count, t.Weld[w], TblWeldCountText);
-    if (w < kWeldsOnAPage) printsA |= TblAnyMemberValue(count, kR);
-    else if (w < kPrintedWelds) printsB |= TblAnyMemberValue(count, kR);
-  }
-  TblColumnTexts<kR>(sum, t.WeldSum, TblWeldSumText);
-  TblShareTexts<kR>(sum, t.WeldSumPct);
+  TblBarWeightTexts(weight, t);
+  TblPackedWeldTexts(d, t, printsA, printsB);
   t.EmptyA = printsA ? 0 : 1;
   t.EmptyB = printsB ? 0 : 1;
 }

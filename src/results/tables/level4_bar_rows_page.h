@@ -44,6 +44,17 @@ struct TPrt430TextRec {
 
 void Prt430_Format(const TLvl4PageData& data, TPrt430TextRec& text);
 
+// The steps of Prt430_Format the combined rebar page takes too.
+using TTblBarRowAmounts = std::array<TTblAmount, kTblBarSummaryRows>;
+// The unit code, the title and the row labels.
+void TblBarRowsHeads(const TLvl4PageData& data, TPrt430TextRec& text);
+// The weight column (rows 16 and 18 stay empty) and its shares of row 15.
+void TblBarWeightTexts(const TTblBarRowAmounts& weight, TPrt430TextRec& text);
+// The flagged weld slots packed into columns with the rows' sums and shares;
+// a column whose member rows hold a count sets printsA (columns 1 to 20) or
+// printsB (21 to 40).
+void TblPackedWeldTexts(const TLvl4PageData& data, TPrt430TextRec& text, bool& printsA, bool& printsB);
+
 // mode below 10: thin 1, thick 50; from 10: thin 10, thick 25. Mode 1 or 11
 // draws page A, any other page B.
 void Prt430_Draw(platform::gfx::TCanvas& canvas, int viewWidth, int viewHeight, int mode,

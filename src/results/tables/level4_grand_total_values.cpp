@@ -25,17 +25,46 @@ TTblAmount LossInclusive(TTblAmount net, TTblAmount lossRate) {
 
 }  // namespace
 
-void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
-  t = TPrt410TextRec{};
-  const bool kg = d.UnitClass == "1";
+void TblGrandHeads(const TLvl4PageData& d, TTblGrandTotalCells& t) {
   t.UnitCode = d.UnitClass;
-  t.OrderFlag = d.OrderFlag;
   t.Title = d.Title;
   for (int r = 0; r < kR; ++r) t.RowLabel[r] = d.RowLabels[r];
   for (int j = 0; j < kOwnBars; ++j) t.BarName[j] = d.BarNames[j];
   t.BarName[kOwnBars] = "その他";
   for (int j = 0; j < kOwnWelds; ++j) t.WeldName[j] = d.WeldNames[kTblGrandFirstOwnWeld + j];
   t.WeldName[kOwnWelds] = "その他";
+}
+
+TTblAmountColumn<kTblEarthGroups> TblEarthByGroup(const TLvl4PageData& d, int item) {
+  TTblAmountColumn<kTblEarthGroups> e{};
+  for (int g = 0; g < kTblEarthGroups; ++g)
+    for (int r : kTblEarthGroupKinds[g]) e[g] += d.Earth[item][r];
+  for (int r = 0; r < kR; ++r) e[kTblEarthGroups] += d.Earth[item][r];
+  return e;
+}
+
+bool TblGrandRowTexts(const TTblGrandAmounts& cs, const TTblGrandAmounts& fs, const TTblGrandAmounts& k,
+                      TTblGrandTotalCells& t) {
+  const TTblAmountColumn<kR> concrete = TblGrandRows(cs), formwork = TblGrandRows(fs), weight = TblGrandRows(k);
+  bool any = TblShareTexts<kR>(concrete, t.CP);
+  any |= TblColumnTexts<kR>(formwork, t.FS, TblQuantityText);
+  any |= TblShareTexts<kR>(formwork, t.FP);
+  any |= TblShareTexts<kR>(weight, t.KP);
+  TTblAmountColumn<kR> rf{}, rb{};
+  for (int r = 0; r <= kR; ++r) {
+    rf[r] = AmountDiv(fs[r], cs[r]);
+    rb[r] = AmountDiv(k[r], cs[r]);
+  }
+  TblColumnTexts<kR>(rf, t.RF, TblQuantityText);
+  TblColumnTexts<kR>(rb, t.RB, TblQuantityText);
+  return any;
+}
+
+void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
+  t = TPrt410TextRec{};
+  const bool kg = d.UnitClass == "1";
+  TblGrandHeads(d, t);
+  t.OrderFlag = d.OrderFlag;
   bool prints = false;
 
   // Concrete and formwork sums; rows and the total row alike.
@@ -93,18 +122,7 @@ void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
   for (int j = 0; j < kTblGrandWeldColumns; ++j) prints |= TblColumnTexts<kR>(dw[j], t.D[j], TblWeldCountText);
 
   // Shares and ratios of rows 0 to 15.
-  const TTblAmountColumn<kR> concrete = TblGrandRows(cs), formwork = TblGrandRows(fs), weight = TblGrandRows(k);
-  prints |= TblShareTexts<kR>(concrete, t.CP);
-  prints |= TblColumnTexts<kR>(formwork, t.FS, TblQuantityText);
-  prints |= TblShareTexts<kR>(formwork, t.FP);
-  prints |= TblShareTexts<kR>(weight, t.KP);
-  TTblAmountColumn<kR> rf{}, rb{};
-  for (int r = 0; r <= kR; ++r) {
-    rf[r] = AmountDiv(fs[r], cs[r]);
-    rb[r] = AmountDiv(k[r], cs[r]);
-  }
-  TblColumnTexts<kR>(rf, t.RF, TblQuantityText);
-  TblColumnTexts<kR>(rb, t.RB, TblQuantityText);
+  prints |= TblGrandRowTexts(cs, fs, k, t);
 
   // The concrete column's summary rows.
   const TTblAmount concreteTotal = cs[kTblGrandTotalRow], formworkTotal = fs[kTblGrandTotalRow];
@@ -120,10 +138,7 @@ void Prt410_Format(const TLvl4PageData& d, TPrt410TextRec& t) {
   bool earth = false;
   std::array<TTblAmount, kTblEarthGroups + 1> groupSums{};
   for (int i = 0; i < kTblEarthItems; ++i) {
-    TTblAmountColumn<kTblEarthGroups> e{};
-    for (int g = 0; g < kTblEarthGroups; ++g)
-      for (int r : kTblEarthGroupKinds[g]) e[g] += d.Earth[i][r];
-    for (int r = 0; r < kR; ++r) e[kTblEarthGroups] += d.Earth[i][r];
+    const TTblAmountColumn<kTblEarthGroups> e = TblEarthByGroup(d, i);
     for (int g = 0; g <= kTblEarthGroups; ++g) groupSums[g] += e[g];
     earth |= TblColumnTexts<kTblEarthGroups>(e, t.Earth.Earth[i], TblQuantityText);
     earth |= TblShareTexts<kTblEarthGroups>(e, t.Earth.EarthPct[i]);
