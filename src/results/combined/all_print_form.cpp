@@ -354,7 +354,6 @@ void Tfm_All_Print_Form::Print_DataMove(bool& first, TAllLvl4PageData& data) {
 bool Tfm_All_Print_Form::Lvl_All_Print() {
   TTblPageOptions options;
   options.PageOffset = PrtLeftOffset;
-  options.PrintDate = true;
   return vorn::Lvl_All_Print(MergeTables, GridRows(), ResultReportPrinter(), options);
 }
 

@@ -71,7 +71,9 @@ bool Lvl_All_Print(TMergeTables& m, const std::vector<TAllPrintRow>& gridRows, T
     printer.BeginDoc(kAllPrintJobTitle, gfx::poLandscape);
     begun = true;
     SetKindRange(m.tbl_Lvl21);
-    TTblPageJob job{printer.Device(), options, nullptr};
+    TTblPageOptions dated = options;
+    dated.PrintDate = true;
+    TTblPageJob job{printer.Device(), dated, nullptr};
     PrintPages(m, gridRows, job);
     begun = false;
     printer.EndDoc();

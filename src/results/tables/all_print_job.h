@@ -22,8 +22,8 @@ namespace vorn {
 inline constexpr const char* kAllPrintJobTitle = "Vorn 総集計表";
 
 // `options` give the left offset of the pages (PrtLeftOffset) and the clock;
-// the date line prints whatever they say of it. False when the tables could
-// not be opened.
+// the date line prints on every page whatever they say of it. False when the
+// tables could not be opened.
 bool Lvl_All_Print(TMergeTables& m, const std::vector<TAllPrintRow>& gridRows, TReportPrinter& printer,
                    const TTblPageOptions& options);
 

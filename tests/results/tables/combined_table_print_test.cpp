@@ -591,7 +591,7 @@ class CombinedTablePrintJob : public ::testing::Test {
   TMergeTables m;
   std::vector<TAllPrintRow> rows = {{"試験物件", "/p/a/"}};
   TRecordingReportPrinter printer{7016, 4961};
-  TTblPageOptions options = PageOptions(true);
+  TTblPageOptions options = PageOptions(false);  // the job prints the date all the same
 };
 
 // The header of each sheet of a document, by the grid of the page it expects there.
