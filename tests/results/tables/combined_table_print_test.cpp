@@ -138,6 +138,16 @@ TEST_F(CombinedTablePrint, OneJobOfFourPagesOnTheRecordingPrinter) {
   // The list, the grand totals, the kinds and the rebar first half; the second half has nothing.
   ASSERT_EQ(d.Pages, 4);
 
+  // Every page on the view 7006 x 4951 from PrtLeftOffset 200: extent (6806, 4951), origin (200, 0).
+  for (int sheet = 0; sheet < 4; ++sheet) {
+    std::vector<std::vector<int>> mapping;
+    for (const gfx::TCanvasCall& c : SheetCalls(d, sheet))
+      if (c.Name == "SetViewportExt" || c.Name == "SetViewportOrg") mapping.push_back(c.Args);
+    ASSERT_GE(mapping.size(), 2u) << sheet;
+    EXPECT_EQ(mapping[0], (std::vector<int>{6806, 4951})) << sheet;
+    EXPECT_EQ(mapping[1], (std::vector<int>{200, 0})) << sheet;
+  }
+
   // List page, 404 x 552.
   const auto list = SheetTexts(d, 0);
   EXPECT_EQ(TextIn(list, 454, 552, 12474, 1104), "選択物件一覧表");
