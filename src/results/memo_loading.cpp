@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fixed_text_sum.h"
 #include "app/number_format.h"
 #include "calc/core/calc_errors.h"
 #include "calc/core/calc_workspace.h"
@@ -83,15 +84,19 @@ void LoadLevel2Files(std::int32_t kind, std::int32_t floor) {
   for (int w = 1; w <= kWeldCount; ++w) ResetCell(t.Lvl3WeldTotal[kind][floor][w], TCellFormat::One);
   for (TLevel2Rec& rec : ws.Lvl2List1) {
     for (int i = 0; i < kKindCount; ++i) {
-      AddToCell(t.Lvl3ConTotal[kind][floor][i], CellValue(rec.ConTotal[i].view()), TCellFormat::Two);
-      AddToCell(t.Lvl3KataTotal[kind][floor][i], CellValue(rec.KataTotal[i].view()), TCellFormat::Two);
+      AddCellText(t.Lvl3ConTotal[kind][floor][i], rec.ConTotal[i].view(), TCellFormat::Two);
+      AddCellText(t.Lvl3KataTotal[kind][floor][i], rec.KataTotal[i].view(), TCellFormat::Two);
     }
     for (int r = 1; r <= kBarRowCount; ++r)
-      AddToCell(t.Lvl3ReBarTotal[kind][floor][r], CellValue(rec.BarTotal[r - 1].view()), TCellFormat::Two);
+      AddCellText(t.Lvl3ReBarTotal[kind][floor][r], rec.BarTotal[r - 1].view(), TCellFormat::Two);
     for (int w = 1; w <= kWeldCount; ++w) {
       if (rec.WeldTotal[w - 1].empty()) rec.WeldTotal[w - 1] = "0.0";
       TTotalCell& cell = t.Lvl3WeldTotal[kind][floor][w];
-      cell.assign(Num_Str1(static_cast<float>(CellValue(cell)) + static_cast<float>(CellValue(rec.WeldTotal[w - 1].view()))));
+      // Welds add in float here; small plain texts by whole units give the same text.
+      std::string sum;
+      if (!SumOfFixedTexts(cell.view(), rec.WeldTotal[w - 1].view(), 1, kExactTenthsFloat, sum))
+        sum = Num_Str1(static_cast<float>(CellValue(cell)) + static_cast<float>(CellValue(rec.WeldTotal[w - 1].view())));
+      cell.assign(sum);
     }
   }
   t.Order = TTotalsOrder::Report;

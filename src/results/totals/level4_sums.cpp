@@ -88,7 +88,7 @@ void ResetLevel4(TLevelTotals& t, int floors, bool earthworkAndKg) {
   for (int e = 0; e < kEarthCount; ++e) ResetCell(g.Earth[e], kTwo);
 }
 
-void Add(TTotalCell& to, const TTotalCell& from, TCellFormat format) { AddToCell(to, CellValue(from), format); }
+void Add(TTotalCell& to, const TTotalCell& from, TCellFormat format) { AddCellText(to, from.view(), format); }
 
 void SumByKind(TLevelTotals& t, int floors, bool earthwork) {
   auto& bui = t.Lvl4BuiTotal;

@@ -1,5 +1,6 @@
 #include "results/totals/total_text.h"
 
+#include "app/fixed_text_sum.h"
 #include "app/number_format.h"
 #include "calc/core/calc_text.h"
 
@@ -44,7 +45,34 @@ void AddToCell(TTotalCell& cell, long double value, TCellFormat format) {
   cell.assign(FormatTotal(CellValue(cell) + value, format));
 }
 
+namespace {
+
+// cell := format(value(cell) + value(text)) by whole units, when the cell and
+// the text are plain fixed-point texts small enough for the sum's text to be
+// the exact decimal one; false when the general way must take it.
+bool AddByUnits(TTotalCell& cell, std::string_view text, TCellFormat format) {
+  if (format == TCellFormat::Three) return false;
+  const int decimals = format == TCellFormat::Two ? 2 : 1;
+  std::int64_t units = 0;
+  if (!FixedTextUnits(text, decimals, units)) return false;
+  // As AddToCell: nothing added leaves the cell as it is.
+  if (units == 0 && !(cell.size() > 0 && cell.data[0] == '-')) return true;
+  std::string sum;
+  if (!SumOfFixedTexts(cell.view(), text, decimals,
+                       format == TCellFormat::Two ? kExactCentsDouble : kExactTenthsFloat, sum))
+    return false;
+  cell.assign(sum);
+  return true;
+}
+
+}  // namespace
+
+void AddCellText(TTotalCell& cell, std::string_view text, TCellFormat format) {
+  if (!AddByUnits(cell, text, format)) AddToCell(cell, CellValue(text), format);
+}
+
 bool AddTextToCell(TTotalCell& cell, std::string_view text, TCellFormat format) {
+  if (AddByUnits(cell, text, format)) return true;
   long double v = 0;
   if (!TotalTextValue(text, v)) return false;
   AddToCell(cell, v, format);

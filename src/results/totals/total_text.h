@@ -36,6 +36,10 @@ void SetCell(TTotalCell& cell, long double value, TCellFormat format);
 void AddToCell(TTotalCell& cell, long double value, TCellFormat format);
 // cell := format(value(cell) + value(text)); false (cell unchanged) when the
 // text is no number.
+// Plain fixed-point cells and texts of two (one for welds) decimals are added
+// by whole units, which gives the very text the formatted sum would.
 bool AddTextToCell(TTotalCell& cell, std::string_view text, TCellFormat format);
+// cell := format(value(cell) + CellValue(text)): a text that is no number adds 0.
+void AddCellText(TTotalCell& cell, std::string_view text, TCellFormat format);
 
 }  // namespace vorn
