@@ -35,6 +35,14 @@ bool FixedTextUnits(std::string_view text, int decimals, std::int64_t& units);
 // below zero ("-0.05", "0.00").
 std::string FixedUnitsText(std::int64_t units, int decimals);
 
+// Whether the text is the zero of `decimals` (2 or 1) decimals, "0.00" or
+// "0.0": most texts of a run's totals are, and the test is inline.
+inline bool IsZeroText(std::string_view text, int decimals) {
+  const char* d = text.data();
+  if (decimals == 2) return text.size() == 4 && d[0] == '0' && d[1] == '.' && d[2] == '0' && d[3] == '0';
+  return text.size() == 3 && d[0] == '0' && d[1] == '.' && d[2] == '0';
+}
+
 // a + b as FixedUnitsText, when both are plain fixed-point texts and each of
 // them and the sum is below `limit` units in magnitude; false otherwise (text
 // untouched).

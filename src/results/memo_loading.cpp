@@ -14,6 +14,7 @@
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 #include "results/level1_lines.h"
+#include "results/totals/level_total_all.h"
 #include "results/totals/level_totals.h"
 
 namespace vorn {
@@ -74,8 +75,7 @@ void LoadLevel2Files(std::int32_t kind, std::int32_t floor) {
   TCalcWorkspace& ws = CalcWork();
   TLevelTotals& t = LevelTotals();
   ws.Lvl2List1.Free();
-  const std::vector<TLevel2Rec> records = ReadRecords<TLevel2Rec>(FloorFile(kReportStems[kind], floor));
-  for (const TLevel2Rec& rec : records) ws.Lvl2List1.Add(rec);
+  ReadLevel2File(FloorFile(kReportStems[kind], floor), ws.Lvl2List1);
   for (int i = 0; i < kKindCount; ++i) {
     ResetCell(t.Lvl3ConTotal[kind][floor][i], TCellFormat::Two);
     ResetCell(t.Lvl3KataTotal[kind][floor][i], TCellFormat::Two);
@@ -92,10 +92,13 @@ void LoadLevel2Files(std::int32_t kind, std::int32_t floor) {
     for (int w = 1; w <= kWeldCount; ++w) {
       if (rec.WeldTotal[w - 1].empty()) rec.WeldTotal[w - 1] = "0.0";
       TTotalCell& cell = t.Lvl3WeldTotal[kind][floor][w];
-      // Welds add in float here; small plain texts by whole units give the same text.
+      const std::string_view added = rec.WeldTotal[w - 1].view();
+      // 0 + 0 gives "0.0" again; welds add in float here, and small plain
+      // texts by whole units give the same text.
+      if (IsZeroText(added, 1) && IsZeroText(cell.view(), 1)) continue;
       std::string sum;
-      if (!SumOfFixedTexts(cell.view(), rec.WeldTotal[w - 1].view(), 1, kExactTenthsFloat, sum))
-        sum = Num_Str1(static_cast<float>(CellValue(cell)) + static_cast<float>(CellValue(rec.WeldTotal[w - 1].view())));
+      if (!SumOfFixedTexts(cell.view(), added, 1, kExactTenthsFloat, sum))
+        sum = Num_Str1(static_cast<float>(CellValue(cell)) + static_cast<float>(CellValue(added)));
       cell.assign(sum);
     }
   }

@@ -6,6 +6,7 @@
 #include "calc/core/calc_drivers.h"
 #include "calc/core/calc_errors.h"
 #include "platform/fs/record_stream.h"
+#include "results/memo_loading.h"
 #include "results/totals/level_total_all.h"
 #include "results/totals/result_out4_copy.h"
 #include "results_test_base.h"
@@ -154,6 +155,39 @@ TEST_F(Totals, ShortLevel2FileIsRefusedByName) {
   }
   EXPECT_EQ(T().Lvl4GrandSum.Con, "0.00");
   EXPECT_EQ(T().Lvl3ConTotal[kLvl2Do][1][0], "0.00");
+}
+
+// Both readers of level-2 files (the calculation's totals and the report
+// totals) refuse a file whose length does not match its count, naming it, and
+// keep none of its records.
+TEST_F(Totals, Level2FileOfWrongLengthIsRefusedBeforeAnyRecordIsKept) {
+  project->Write();
+  struct Case {
+    std::int32_t count;
+    const char* says;
+  };
+  const Case cases[] = {{3, "短すぎます"}, {1, "余分です"}};  // two records behind the count
+  for (const Case& c : cases)
+    for (const bool report : {false, true}) {
+      TLevel2Rec recs[2] = {project->F1(), project->F1()};
+      platform::fs::ByteWriter w;
+      w.WriteInt32(c.count);
+      w.WriteRecords(recs, 2);
+      w.Save(dir / "F-Level2_1.vrn");
+      ws->Lvl2List1.Add(project->F1());
+      try {
+        if (report)
+          LoadLevel2Files(0, 1);  // F of floor 1 in report order
+        else
+          Lvl2_FileTotal(kLvl2F, 1);
+        ADD_FAILURE() << "no error, count " << c.count;
+      } catch (const platform::fs::RecordFileError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("F-Level2_1.vrn"), std::string::npos) << what;
+        EXPECT_NE(what.find(c.says), std::string::npos) << what;
+      }
+      EXPECT_TRUE(ws->Lvl2List1.Empty()) << "count " << c.count << (report ? " report" : " calculation");
+    }
 }
 
 TEST_F(Totals, TextThatIsNoNumberStopsWithFileMemberAndFieldAndResetTables) {

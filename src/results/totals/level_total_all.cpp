@@ -36,19 +36,6 @@ void AddRecordText(TTotalCell& cell, ShortString<N>& text, TCellFormat format, c
                    "」が数値ではありません。集計を中止しました。");
 }
 
-// Appends the level-2 records of one file to the list; a missing file adds none.
-void ReadLevel2File(const std::string& path, TRecordList<TLevel2Rec>& list) {
-  if (!platform::fs::FileExists(path)) return;
-  platform::fs::ByteReader r = platform::fs::ByteReader::FromFile(path);
-  const std::int32_t count = r.ReadCount(std::numeric_limits<std::int32_t>::max());
-  // The count is checked against the bytes really there before any record is
-  // taken: skipping more than the file holds refuses it as too short.
-  const std::size_t need = static_cast<std::size_t>(count) * sizeof(TLevel2Rec);
-  if (r.Remaining() < need) r.Skip(need);
-  for (std::int32_t i = 0; i < count; ++i) r.Read(list.Add(TLevel2Rec{}));
-  r.ExpectEnd();
-}
-
 void ResetPair(TLevelTotals& t, TotalKind kind, int floor) {
   for (int i = 0; i < kKindCount; ++i) {
     ResetCell(t.Lvl3ConTotal[kind][floor][i], kTwo);
@@ -128,6 +115,25 @@ void SumGrand(TLevelTotals& t, bool kg) {
 }
 
 }  // namespace
+
+void ReadLevel2File(const std::string& path, TRecordList<TLevel2Rec>& list) {
+  if (!platform::fs::FileExists(path)) return;
+  platform::fs::ByteReader r = platform::fs::ByteReader::FromFile(path);
+  const std::int32_t count = r.ReadCount(std::numeric_limits<std::int32_t>::max());
+  // The count is checked against the bytes really there before any record is
+  // taken: skipping more than the file holds refuses it as too short, bytes
+  // left behind the records as too long.
+  const std::size_t need = static_cast<std::size_t>(count) * sizeof(TLevel2Rec);
+  if (r.Remaining() != need) {
+    r.Skip(need);
+    r.ExpectEnd();
+  }
+  TLevel2Rec rec;
+  for (std::int32_t i = 0; i < count; ++i) {
+    r.Read(rec);
+    list.Add(rec);
+  }
+}
 
 std::string Level2FilePath(TotalKind kind, std::int32_t floor) {
   return platform::fs::JoinPath(CalcWork().WorkDir,

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/core/calc_records.h"
+#include "calc/core/record_list.h"
 #include "results/totals/total_kind.h"
 
 namespace vorn {
@@ -31,6 +33,11 @@ void EarthExtra_Count();
 // "LossRateNew.vrn" of the work folder into LossRates[1..100] when IsLossRate
 // is set; rates the file does not hold (missing or short file) are 0.
 void LoadLossRates();
+
+// Appends the records of a level-2 file to the list; a missing file adds none.
+// A file shorter or longer than its count is refused before any record is
+// added.
+void ReadLevel2File(const std::string& path, TRecordList<TLevel2Rec>& list);
 
 // The path of the level-2 file of (kind, floor) in the work folder.
 std::string Level2FilePath(TotalKind kind, std::int32_t floor);

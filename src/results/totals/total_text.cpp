@@ -1,5 +1,7 @@
 #include "results/totals/total_text.h"
 
+#include <cstring>
+
 #include "app/fixed_text_sum.h"
 #include "app/number_format.h"
 #include "calc/core/calc_text.h"
@@ -17,7 +19,7 @@ std::string FormatTotal(long double value, TCellFormat format) {
 
 bool TotalTextValue(std::string_view text, long double& value) {
   // Most cells and record texts are at rest; they need no conversion.
-  if (text == "0.00" || text == "0.0") {
+  if (IsZeroText(text, 2) || IsZeroText(text, 1)) {
     value = 0;
     return true;
   }
@@ -31,7 +33,10 @@ long double CellValue(std::string_view text) {
 
 void ResetCell(TTotalCell& cell, TCellFormat format) {
   cell.clear();
-  cell.assign(format == TCellFormat::One ? "0.0" : "0.00");
+  // The texts are plain ASCII: no character to keep whole at the cut.
+  const std::size_t n = format == TCellFormat::One ? 3 : 4;
+  std::memcpy(cell.data, "0.00", n);
+  cell.len = static_cast<std::uint8_t>(n);
 }
 
 void SetCell(TTotalCell& cell, long double value, TCellFormat format) {
@@ -54,7 +59,9 @@ bool AddByUnits(TTotalCell& cell, std::string_view text, TCellFormat format) {
   if (format == TCellFormat::Three) return false;
   const int decimals = format == TCellFormat::Two ? 2 : 1;
   std::int64_t units = 0;
-  if (!FixedTextUnits(text, decimals, units)) return false;
+  // Most texts of a member are at rest.
+  const bool rest = IsZeroText(text, decimals);
+  if (!rest && !FixedTextUnits(text, decimals, units)) return false;
   // As AddToCell: nothing added leaves the cell as it is.
   if (units == 0 && !(cell.size() > 0 && cell.data[0] == '-')) return true;
   std::string sum;
