@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/program_tables.h"
+#include "composite/window/complex_cross_section_hooks.h"
 #include "composite/window/complex_section_hooks.h"
 #include "platform/ui/message_box.h"
 
@@ -167,6 +168,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
   BuildPopup();
   WireEvents();
   InstallSectionHooks(*this);
+  InstallCrossSectionHooks(*this);
   // Every per-floor list exists from the start, for the floors of the project.
   Model.WorkDir = WorkDir;
   Model.FloorCount = FloorCount;

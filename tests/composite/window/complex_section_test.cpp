@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "composite/window/complex_window_fixture.h"
 #include "composite/window/views/complex_view_state.h"
@@ -135,6 +136,38 @@ TEST_F(ComplexSection, EnterWithoutAWallElevationKeepsTheTypedSizeAndAddsNothing
   });
   ASSERT_EQ(driver.Boxes().size(), 2u);
   EXPECT_EQ(driver.Boxes()[1].Text, "pixpermmv異常");
+}
+
+TEST_F(ComplexSection, ModeOneShowsTheGirdersCrossSectionBesideTheSectionWithRulersAndLabels) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    ASSERT_EQ(w.Model.EditMode, kComplexModeMashi);
+    PickAsThePlanDoes(w, "G1");
+    ASSERT_EQ(w.Panel14.Width(), 180);
+    // G1 on line Y1: its rectangle in the cross-section, filled yellow.
+    ASSERT_EQ(w.Model.SectionPartsH.size(), 1u);
+    EXPECT_EQ(w.View.CrossAxisName, "Y1");
+    EXPECT_EQ(w.View.GirderLabelName, "G1");
+    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH[0].Points;
+    const TPlanTransform t = w.View.Cross();
+    EXPECT_EQ(t.OriginX, w.PaintBox4.Width() / 2);
+    EXPECT_EQ(t.OriginY, w.View.SectionOriginY);  // levels line up with the section
+    const int middleY = t.ToPixelY((r[0].Y + r[1].Y) / 2);
+    EXPECT_EQ(w.PaintBox4.ShownPixel(t.ToPixelX(r[0].X) + 2, middleY), gfx::clYellow);
+    EXPECT_EQ(w.PaintBox4.ShownPixel(t.ToPixelX(r[0].X) - 2, middleY), kComplexBackColour);
+    // The rulers stand over and beside the section: a point of the section
+    // is on the screen where the same column of the length ruler and the same
+    // row of the level ruler are.
+    const ui::TPoint section = w.PaintBox2.ScreenToClient({0, 0});
+    const ui::TPoint length = w.PaintBox5.ScreenToClient({0, 0});
+    const ui::TPoint level = w.PaintBox6.ScreenToClient({0, 0});
+    EXPECT_EQ(length.X, section.X);
+    EXPECT_EQ(level.Y, section.Y);
+    EXPECT_EQ(w.PaintBox5.Width(), w.PaintBox2.Width());
+    EXPECT_EQ(w.PaintBox6.Height(), w.PaintBox2.Height());
+    test::SaveScreenshot(driver, w.Panel4, "complex_mode1_detail.png", prog.path());
+  });
 }
 
 }  // namespace

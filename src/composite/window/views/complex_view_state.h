@@ -56,6 +56,18 @@ struct TComplexViewState {
   std::int32_t PrevSectionFloor = kNoIndex, PrevSectionPart = kNoIndex;
   TPlanTransform Section() const { return {SectionPixPerMm, SectionOriginX, SectionOriginY}; }
 
+  // --- Girder cross-section (PaintBox4), set by BuildMashiSection ------------
+  // The box's middle column and the section's level origin; the picked
+  // girder's shape (0 straight, 2 arc), the name of its reference line, and
+  // its name, top and bottom (metres above the base of floor 1) for the
+  // label strip above the cross-section.
+  std::int32_t CrossOriginX = 0, CrossOriginY = 0;
+  std::int32_t CurMemberShape = 0;
+  std::string CrossAxisName;
+  std::string GirderLabelName;
+  float GirderTopLevel = 0, GirderBottomLevel = 0;
+  TPlanTransform Cross() const { return {SectionPixPerMm, CrossOriginX, CrossOriginY}; }
+
   // --- Mode and hover state ------------------------------------------------
   std::int32_t EditStage = 0;
   bool HoverShown = false;

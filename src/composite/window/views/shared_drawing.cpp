@@ -358,12 +358,16 @@ void DrawElevationOpening(gfx::TCanvas& c, TComplexModel& m, const TComplexViewS
   WriteElevationName(c, v, size.SizeName.str(), dx, gfx::clFuchsia);
 }
 
-void WriteElevationName(gfx::TCanvas& c, const TComplexViewState& v, const std::string& name, float px,
-                        gfx::TColor colour) {
+void SetLabelFont(gfx::TCanvas& c, int size, gfx::TColor colour) {
   c.Font.Name = kLabelFace;
   c.Font.Escapement = 0;
-  c.Font.SetSize(8);
+  c.Font.SetSize(size);
   c.Font.Color = colour;
+}
+
+void WriteElevationName(gfx::TCanvas& c, const TComplexViewState& v, const std::string& name, float px,
+                        gfx::TColor colour) {
+  SetLabelFont(c, 8, colour);
   c.Brush.Color = kComplexBackColour;
   c.Brush.Style = gfx::bsSolid;
   c.TextOut(v.Section().ToPixelX(px) - static_cast<int>(Round(Len(name) * 8.0L / 2)), v.SectionBoxHeight - 14, name);

@@ -60,6 +60,9 @@ TRingedLabel SplitRingedLabel(const std::string& text);
 void DrawElevationOpening(platform::gfx::TCanvas& c, TComplexModel& m, const TComplexViewState& v,
                           std::int32_t index);
 
+// The face of the views' labels, upright, at `size` points in `colour`.
+void SetLabelFont(platform::gfx::TCanvas& c, int size, platform::gfx::TColor colour);
+
 // An opening's name along the bottom of the elevation, centred on the
 // column of `px` (metres), size 8 on the background colour.
 void WriteElevationName(platform::gfx::TCanvas& c, const TComplexViewState& v, const std::string& name, float px,
