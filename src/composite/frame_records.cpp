@@ -1,6 +1,7 @@
 #include "composite/frame_records.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorn {
 
@@ -33,5 +34,20 @@ void CopyFramePolygon(TFrameLists& f, std::int32_t trace) {
     if (s.Trace == trace) f.FrameWorkPtsA.push_back(TFramePtRec{0, kNoIndex, s.EndX, s.EndY});
   }
 }
+
+bool SameFrameSegment(const TFrameSegRec& a, const TFrameSegRec& b, float tolerance) {
+  const auto near = [tolerance](float x, float y) { return std::fabs(static_cast<long double>(x) - y) <= tolerance; };
+  const bool same = near(a.StartX, b.StartX) && near(a.StartY, b.StartY) && near(a.EndX, b.EndX) && near(a.EndY, b.EndY);
+  const bool reverse =
+      near(a.StartX, b.EndX) && near(a.StartY, b.EndY) && near(a.EndX, b.StartX) && near(a.EndY, b.StartY);
+  return same || reverse;
+}
+
+void ClearFrameTrace(TFrameLists& f) { f.FrameTraceList.clear(); }
+void ClearFrameWorkPtsA(TFrameLists& f) { f.FrameWorkPtsA.clear(); }
+void ClearFrameWorkPtsB(TFrameLists& f) { f.FrameWorkPtsB.clear(); }
+void ClearFrameWorkPtsC(TFrameLists& f) { f.FrameWorkPtsC.clear(); }
+void ClearInnerGirders(TFrameLists& f) { f.InnerGirderList.clear(); }
+void ClearDimExt(TFrameLists& f) { f.DimExtList.clear(); }
 
 }  // namespace vorn

@@ -84,6 +84,13 @@ struct TFreeOpeningRec {
   float CentreX = 0, CentreY = 0, Radius = 0;
 };
 
+// One extension line of the dimension chains while they are built: state
+// -1 free, 0 taken by the side being built, -9999 passed.
+struct TDimExtRec {
+  std::int32_t State = -1;
+  float InnerX = 0, InnerY = 0, OuterX = 0, OuterY = 0;
+};
+
 struct TFrameLists {
   std::vector<TFrameRec> FrameList;
   std::vector<TFrameSegRec> FrameSegList;
@@ -91,6 +98,14 @@ struct TFrameLists {
   std::vector<TFrameLabelRec> FrameLabelList;
   std::vector<TFreeOpeningRec> FreeOpeningList;
   std::vector<TFramePtRec> FrameWorkPtsA, FrameWorkPtsB, FrameWorkPtsC;
+  // The outline of the last trace, before it becomes a frame's segments.
+  std::vector<TFrameSegRec> FrameTraceList;
+  // Members (indices in the floor's members) of the girders reaching into
+  // the current frame, in member order.
+  std::vector<std::int32_t> InnerGirderList;
+  std::vector<TDimExtRec> DimExtList;
+  // The first and last node of the run FindRunNodes looked up last.
+  float WallNodeAX = 0, WallNodeAY = 0, WallNodeBX = 0, WallNodeBY = 0;
   std::int32_t CurFrame = -1;  // index in FrameList; -1 none
 
   // The current frame, or null.
@@ -102,6 +117,18 @@ struct TFrameLists {
 // frame's segments of that trace number, from the last segment to the first
 // (mark 0, reference 9999). Nothing without a current frame.
 void CopyFramePolygon(TFrameLists& f, std::int32_t trace);
+
+// Both segments run between the same two points (either way round), each
+// coordinate within the tolerance.
+bool SameFrameSegment(const TFrameSegRec& a, const TFrameSegRec& b, float tolerance);
+
+// Each empties its scratch list.
+void ClearFrameTrace(TFrameLists& f);
+void ClearFrameWorkPtsA(TFrameLists& f);
+void ClearFrameWorkPtsB(TFrameLists& f);
+void ClearFrameWorkPtsC(TFrameLists& f);
+void ClearInnerGirders(TFrameLists& f);
+void ClearDimExt(TFrameLists& f);
 
 // The range [first, end) of a frame clamped to the list's size.
 struct TIndexRange {

@@ -43,7 +43,7 @@ struct TComplexRec {
 
 // One point of a member outline.
 struct TComplexPtRec {
-  std::int32_t reserved0;
+  std::int32_t WorkMark;      // work mark of the composite window; 0 as exported
   std::int32_t Kind;          // 0 straight edge from here, 2 arc
   std::uint8_t Corner;        // 1 corner of the member; 0 crossing point or region vertex
   std::uint8_t reserved9[3];

@@ -89,6 +89,10 @@ struct TComplexViewState {
   std::int32_t ListBox1Index = -1; // selected row; -1 none
   std::int32_t ListBox1Tag = 0;
   std::int32_t BitBtn5msTag = 0;   // 1: a point-move selection has been made
+  // The frame entry of mode 20: the room name (Edit21) and the formwork
+  // kind row (ComboBox4) of the frame last chosen; -1 no row.
+  std::string Edit21Text;
+  std::int32_t ComboBox4Index = -1;
 
   // --- Arc parameters (metres; radius positive) ------------------------------
   float ArcStartX = 0, ArcStartY = 0, ArcEndX = 0, ArcEndY = 0;

@@ -82,16 +82,6 @@ std::vector<TWorkPoint> WithoutCollinear(const std::vector<TFramePtRec>& pts) {
   return out;
 }
 
-// Triangulates the points as the working member and fills the triangles.
-void FillOutline(gfx::TCanvas& c, TComplexModel& m, const TPlanTransform& t, std::vector<TWorkPoint> points,
-                 gfx::TColor colour) {
-  m.WorkMember = TWorkMember{};
-  if (points.size() > static_cast<std::size_t>(kWorkMemberPoints)) points.resize(kWorkMemberPoints);
-  m.WorkMember.Points = std::move(points);
-  TriangulateOutline(m, 0, kOutlineFromWorkMember);
-  FillTriangles(c, m, t, colour);
-}
-
 // An arc segment of an interior frame: the chord and the arc in white, and
 // the sliver between them flooded white from half way between the chord's
 // midpoint and the arc's.
@@ -170,6 +160,15 @@ void FillTriangles(gfx::TCanvas& c, const TComplexModel& m, const TPlanTransform
   }
 }
 
+void FillWorkOutline(gfx::TCanvas& c, TComplexModel& m, const TPlanTransform& t, std::vector<TWorkPoint> points,
+                 gfx::TColor colour) {
+  m.WorkMember = TWorkMember{};
+  if (points.size() > static_cast<std::size_t>(kWorkMemberPoints)) points.resize(kWorkMemberPoints);
+  m.WorkMember.Points = std::move(points);
+  TriangulateOutline(m, 0, kOutlineFromWorkMember);
+  FillTriangles(c, m, t, colour);
+}
+
 void DrawFormworkFrame(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v, std::int32_t row) {
   TFrameLists& f = m.Frames;
   const TFrameRec* frame = f.Current();
@@ -183,7 +182,7 @@ void DrawFormworkFrame(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v, 
       if (s.Trace < kFrameTraceInner && IsArc(s.Arc)) FillArcSliver(c, v, s);
     }
     CopyFramePolygon(f, kFrameTracePerimeter);
-    FillOutline(c, m, t, WithoutCollinear(f.FrameWorkPtsA), gfx::clWhite);
+    FillWorkOutline(c, m, t, WithoutCollinear(f.FrameWorkPtsA), gfx::clWhite);
     // The inner girders, each time its trace number comes up anew.
     std::int32_t handled = -1;
     for (std::size_t i = range.First; i < range.End; ++i) {
@@ -195,7 +194,7 @@ void DrawFormworkFrame(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v, 
         const TFrameSegRec& s = f.FrameSegList[k];
         if (s.Trace == trace) girder.push_back(TWorkPoint{s.StartX, s.StartY});
       }
-      FillOutline(c, m, t, std::move(girder), kInnerGirderColour);
+      FillWorkOutline(c, m, t, std::move(girder), kInnerGirderColour);
     }
   }
   for (std::size_t i = range.First; i < range.End; ++i) f.FrameSegList[i].WorkMark = 0;
@@ -352,7 +351,7 @@ void DrawElevationOpening(gfx::TCanvas& c, TComplexModel& m, const TComplexViewS
     points.push_back(TWorkPoint{x, y});
     pixels.push_back(Pixel(t, x, y));
   }
-  FillOutline(c, m, t, std::move(points), kComplexBackColour);
+  FillWorkOutline(c, m, t, std::move(points), kComplexBackColour);
   SetPen(c, gfx::clBlack);
   for (std::size_t k = 0; k < pixels.size(); ++k) Line(c, pixels[k], pixels[(k + 1) % pixels.size()]);
   WriteElevationName(c, v, size.SizeName.str(), dx, gfx::clFuchsia);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "composite/complex_model.h"
 #include "composite/window/views/complex_view_state.h"
@@ -67,6 +68,11 @@ void SetLabelFont(platform::gfx::TCanvas& c, int size, platform::gfx::TColor col
 // column of `px` (metres), size 8 on the background colour.
 void WriteElevationName(platform::gfx::TCanvas& c, const TComplexViewState& v, const std::string& name, float px,
                         platform::gfx::TColor colour);
+
+// Makes the points (at most 100) the working member's outline, splits it
+// into triangles and fills them in one colour.
+void FillWorkOutline(platform::gfx::TCanvas& c, TComplexModel& m, const TPlanTransform& t,
+                     std::vector<TWorkPoint> points, platform::gfx::TColor colour);
 
 // Fills every triangle of m.Triangles in one colour (pen and brush).
 void FillTriangles(platform::gfx::TCanvas& c, const TComplexModel& m, const TPlanTransform& t,
