@@ -126,12 +126,13 @@ struct TTracer {
     std::int32_t kind = 0;
     GeomPoint t{}, crossing{};
     bool opening = false;
+    const SegmentRec last{P.x, P.y, C.x, C.y};
     // A free opening that crosses the last segment turns the trace onto it,
     // towards its end farther from the crossing.
     for (TFreeOpeningRec& o : M.Frames.FreeOpeningList) {
       if (o.Used != 0 || o.Shape != 0) continue;
       GeomPoint hit{};
-      if (!CrossSegments(SegmentRec{P.x, P.y, C.x, C.y}, SegmentRec{o.X1, o.Y1, o.X2, o.Y2}, hit)) continue;
+      if (!CrossSegments(last, SegmentRec{o.X1, o.Y1, o.X2, o.Y2}, hit)) continue;
       o.Used = 1;
       crossing = hit;
       if (!AlongOpening) MoveLastEnd(hit);
@@ -144,6 +145,7 @@ struct TTracer {
     }
     bool taken = false;
     std::int32_t takenMember = 0, takenVertex = 0;
+    GeomPoint takenCrossing{};
     if (!opening) {
       float best = 2.0f;
       for (std::size_t i = 0; i < Members.size(); ++i) {
@@ -159,8 +161,8 @@ struct TTracer {
           const GeomPoint n = At(reversed ? pj1 : pj), f = At(reversed ? pj : pj1);
           if (AlongOpening) {
             GeomPoint hit{};
-            if (!CrossSegments(SegmentRec{n.x, n.y, f.x, f.y}, SegmentRec{P.x, P.y, C.x, C.y}, hit)) continue;
-            C = hit;
+            if (!CrossSegments(SegmentRec{n.x, n.y, f.x, f.y}, last, hit)) continue;
+            takenCrossing = hit;
           } else {
             if (!WithinBoth(n, C, kSameEnd)) continue;
             const float value = TurnValue(P, C, f);
@@ -185,6 +187,7 @@ struct TTracer {
       t = At(Points[static_cast<std::size_t>(Vertex)]);
       kind = EdgeKind(Members[static_cast<std::size_t>(Member)].Part);
     } else if (taken) {
+      if (AlongOpening) C = takenCrossing;
       Member = takenMember;
       Vertex = takenVertex;
       MarkVisited(Points[static_cast<std::size_t>(Vertex)]);
@@ -251,7 +254,7 @@ void ChooseExistingFrame(TComplexModel& m, TComplexViewState& v, std::int32_t in
 
 }  // namespace
 
-TMemberEdge NearestMemberEdge(const TComplexModel& m, const std::int32_t (&enable)[5], float x, float y) {
+TMemberEdge NearestMemberEdge(const TComplexModel& m, const TEdgeKinds& enable, float x, float y) {
   TMemberEdge out;
   const auto& members = m.MembersOf(m.CurFloor);
   const auto& points = m.PointsOf(m.CurFloor);
@@ -263,7 +266,7 @@ TMemberEdge NearestMemberEdge(const TComplexModel& m, const std::int32_t (&enabl
       const TComplexRec& r = members[i];
       if (r.ShapeCode == -1 || r.ShapeCode == 2) continue;
       const std::int32_t kind = EdgeKind(r.Part);
-      if (kind < 1 || kind > 5 || enable[kind - 1] != kind) continue;
+      if (kind < 1 || kind > 5 || enable[static_cast<std::size_t>(kind - 1)] != kind) continue;
       const TVertexRange range = VerticesOf(r, points.size());
       for (std::int32_t j = range.First; j < range.End; ++j) {
         const GeomPoint a = At(points[static_cast<std::size_t>(j)]);

@@ -6,6 +6,7 @@
 // the start of an outer perimeter, and the run of a wall. Frames live in the
 // model's TFrameLists only.
 
+#include <array>
 #include <cstdint>
 
 #include "composite/complex_model.h"
@@ -21,11 +22,14 @@ struct TMemberEdge {
   std::int32_t Edge = 0;
 };
 
+// Member kinds 1 to 5 that a search takes: kind k when entry k - 1 is k.
+using TEdgeKinds = std::array<std::int32_t, 5>;
+
 // The member edge nearest to (x, y) along the four axis rays of 50 m (down,
-// right, up, left). A member of kind k (1 to 5) takes part when enable[k-1]
-// equals k; a column of the floor above counts as a column. Deleted and
-// curved members never take part; ties keep the earlier find.
-TMemberEdge NearestMemberEdge(const TComplexModel& m, const std::int32_t (&enable)[5], float x, float y);
+// right, up, left) among the kinds `enable` takes; a column of the floor
+// above counts as a column. Deleted and curved members never take part;
+// ties keep the earlier find.
+TMemberEdge NearestMemberEdge(const TComplexModel& m, const TEdgeKinds& enable, float x, float y);
 
 // What a trace made of the outline.
 enum class TTraceResult {
