@@ -266,6 +266,8 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void FormMouseWheel(platform::ui::TObject* Sender, platform::ui::TShiftState Shift, int WheelDelta, int X, int Y,
                       bool& Handled);
   void PopupItemClick(platform::ui::TObject* Sender);
+  // "frame" (Button13): the frame-stage view of the stage typed in Edit1.
+  void btnFrameClick(platform::ui::TObject* Sender);
 
  private:
   void BuildTopBar();
