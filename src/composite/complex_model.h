@@ -157,6 +157,8 @@ class TComplexModel {
   std::int32_t ViewFloor = 1;               // floor of the member in the section view
   std::int32_t SelectedMember = kNoIndex;   // index in FloorMembers of CurFloor
   std::int32_t HoverAux = 0;                // line id of the member under the cursor or picked
+                                            // (modes 4 and 20: its member index)
+  std::int32_t HoverIndex = kNoIndex;       // modes 4 and 20: the edge (or node) under the cursor; 9999 none
   bool ModeButtonsLocked = false;
   bool ThickeningEntryOn = false;
   float StepFactor = 100.0f;                // positions per metre: 10, 100, 1000

@@ -84,6 +84,24 @@ TEST_F(FrameTrace, NearestEdgeAlongTheFourRaysByKind) {
   }
 }
 
+TEST_F(FrameTrace, TheHoverStateCarriesTheEdgeFromTheSearchToTheTrace) {
+  // Found: the member and its edge in HoverAux and HoverIndex, traced from.
+  ASSERT_TRUE(FindNearestEdge(m, 1, 0, 0, 0, 5, 3, 1));
+  EXPECT_EQ(m.HoverAux, Index("W1"));
+  EXPECT_EQ(m.HoverIndex, 2);
+  ASSERT_EQ(TraceFrame(m, v, kFrameTracePerimeter), TTraceResult::New);
+  EXPECT_EQ(m.Frames.FrameTraceList[0].Member, Index("W1"));
+  // Nothing within 50 m: false, the last edge kept.
+  EXPECT_FALSE(FindNearestEdge(m, 1, 0, 0, 0, 5, 3, 60));
+  EXPECT_EQ(m.HoverAux, Index("W1"));
+  EXPECT_EQ(m.HoverIndex, 2);
+  // A hover edge outside the member traces nothing.
+  m.HoverIndex = 4;
+  EXPECT_EQ(TraceFrame(m, v, kFrameTracePerimeter), TTraceResult::None);
+  EXPECT_TRUE(m.Frames.FrameTraceList.empty());
+  EXPECT_EQ(m.Frames.FrameList.size(), 1u);
+}
+
 TEST_F(FrameTrace, AClickInARoomMakesOneFrameFromItsWallNearestTheUpperLeftAndASecondClickChoosesIt) {
   ASSERT_EQ(Click(3, 1), TTraceResult::New);
   ASSERT_EQ(m.Frames.FrameList.size(), 1u);

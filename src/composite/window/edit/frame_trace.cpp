@@ -284,6 +284,19 @@ TMemberEdge NearestMemberEdge(const TComplexModel& m, const TEdgeKinds& enable, 
   return out;
 }
 
+bool FindNearestEdge(TComplexModel& m, std::int32_t enable1, std::int32_t enable2, std::int32_t enable3,
+                     std::int32_t enable4, std::int32_t enable5, float x, float y) {
+  const TMemberEdge e = NearestMemberEdge(m, TEdgeKinds{enable1, enable2, enable3, enable4, enable5}, x, y);
+  if (!e.Found) return false;
+  m.HoverAux = e.Member;
+  m.HoverIndex = e.Edge;
+  return true;
+}
+
+TTraceResult TraceFrame(TComplexModel& m, TComplexViewState& v, std::int32_t trace) {
+  return TraceFrameFrom(m, v, trace, TMemberEdge{true, m.HoverAux, m.HoverIndex});
+}
+
 TTraceResult TraceFrameFrom(TComplexModel& m, TComplexViewState& v, std::int32_t trace, TMemberEdge edge) {
   ClearFrameTrace(m.Frames);
   auto& members = m.MembersOf(m.CurFloor);

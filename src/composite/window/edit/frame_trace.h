@@ -31,6 +31,11 @@ using TEdgeKinds = std::array<std::int32_t, 5>;
 // ties keep the earlier find.
 TMemberEdge NearestMemberEdge(const TComplexModel& m, const TEdgeKinds& enable, float x, float y);
 
+// NearestMemberEdge of the kinds enable1 ... enable5 into HoverAux (the
+// member) and HoverIndex (the edge); false, both kept, when none is found.
+bool FindNearestEdge(TComplexModel& m, std::int32_t enable1, std::int32_t enable2, std::int32_t enable3,
+                     std::int32_t enable4, std::int32_t enable5, float x, float y);
+
 // What a trace made of the outline.
 enum class TTraceResult {
   None,      // no outline (no start edge, or every segment had no length)
@@ -48,6 +53,9 @@ enum class TTraceResult {
 // appended to the current frame. The floor's members and points are left as
 // they were.
 TTraceResult TraceFrameFrom(TComplexModel& m, TComplexViewState& v, std::int32_t trace, TMemberEdge edge);
+
+// TraceFrameFrom the edge HoverIndex of member HoverAux.
+TTraceResult TraceFrame(TComplexModel& m, TComplexViewState& v, std::int32_t trace);
 
 // The frame one of whose segments a traced segment (of a member) follows,
 // either way round; the last frame found for the first such segment; 9999
