@@ -4,6 +4,7 @@
 
 #include "composite/composite_section_geometry.h"
 #include "composite/outline_geometry.h"
+#include "composite/window/views/plan_frame.h"
 #include "composite/window/views/plan_painting.h"
 
 namespace vorn {
@@ -46,15 +47,13 @@ void CollectInnerGirders(TComplexModel& m) {
   ClearInnerGirders(f);
   if (m.TestOutline.empty()) return;
   const auto& members = m.MembersOf(m.CurFloor);
-  const auto& points = m.PointsOf(m.CurFloor);
   for (std::size_t i = 0; i < members.size(); ++i) {
     const TComplexRec& g = members[i];
     if (g.Part != kPlanKindGirder || g.ShapeCode == -1) continue;
-    const std::int32_t first = std::max(g.FirstPoint, 0);
-    const std::int32_t end = std::min<std::int32_t>(g.EndPoint, static_cast<std::int32_t>(points.size()));
-    for (std::int32_t j = first; j < end; ++j) {
-      const TComplexPtRec& a = points[static_cast<std::size_t>(j)];
-      const TComplexPtRec& b = points[static_cast<std::size_t>(j + 1 < end ? j + 1 : first)];
+    const auto vertices = MemberVertices(m, m.CurFloor, g);
+    for (std::size_t j = 0; j < vertices.size(); ++j) {
+      const TComplexPtRec& a = *vertices[j];
+      const TComplexPtRec& b = *vertices[(j + 1) % vertices.size()];
       const float mx = static_cast<float>(a.X + (static_cast<ld>(b.X) - a.X) / 2);
       const float my = static_cast<float>(a.Y + (static_cast<ld>(b.Y) - a.Y) / 2);
       if (PointInOutline(m, kInsideRay, my, mx)) {
@@ -154,16 +153,12 @@ void AddInnerGirders(TComplexModel& m) {
   CollectInnerGirders(m);
   CopyFramePolygon(f, kFrameTracePerimeter);
   const auto& members = m.MembersOf(m.CurFloor);
-  const auto& points = m.PointsOf(m.CurFloor);
   std::int32_t k = 0;
   for (const std::int32_t index : f.InnerGirderList) {
     ++k;
     ClearFrameWorkPtsB(f);
-    const TComplexRec& g = members[static_cast<std::size_t>(index)];
-    const std::int32_t end = std::min<std::int32_t>(g.EndPoint, static_cast<std::int32_t>(points.size()));
-    for (std::int32_t j = std::max(g.FirstPoint, 0); j < end; ++j) {
-      const TComplexPtRec& p = points[static_cast<std::size_t>(j)];
-      f.FrameWorkPtsB.push_back(TFramePtRec{0, index, p.X, p.Y});
+    for (const TComplexPtRec* p : MemberVertices(m, m.CurFloor, members[static_cast<std::size_t>(index)])) {
+      f.FrameWorkPtsB.push_back(TFramePtRec{0, index, p->X, p->Y});
     }
     ClipGirderToFrame(m, 0);
     AddClippedGirderSegs(m, k);

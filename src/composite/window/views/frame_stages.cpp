@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/input_checks.h"
+#include "composite/window/views/plan_frame.h"
 #include "composite/window/views/plan_painting.h"
 #include "composite/window/views/shared_drawing.h"
 
@@ -68,18 +69,16 @@ void FillInnerTraces(gfx::TCanvas& c, TComplexModel& m, const TPlanTransform& t,
 // dot at their end, arc edges red.
 void DrawGirderEdges(gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& v) {
   const TPlanTransform t = v.Plan();
-  const auto& points = m.PointsOf(m.CurFloor);
   c.Pen.Width = 1;
   for (const TComplexRec& g : m.MembersOf(m.CurFloor)) {
     if (g.Part != kPlanKindGirder) continue;
-    const std::int32_t first = std::max(g.FirstPoint, 0);
-    const std::int32_t end = std::min<std::int32_t>(g.EndPoint, static_cast<std::int32_t>(points.size()));
-    if (first >= end) continue;
+    const auto vertices = MemberVertices(m, m.CurFloor, g);
+    if (vertices.empty()) continue;
     SetPen(c, gfx::clRed);
-    Dot(c, Pixel(t, points[static_cast<std::size_t>(first)].X, points[static_cast<std::size_t>(first)].Y));
-    for (std::int32_t j = first; j < end; ++j) {
-      const TComplexPtRec& a = points[static_cast<std::size_t>(j)];
-      const TComplexPtRec& b = points[static_cast<std::size_t>(j + 1 < end ? j + 1 : first)];
+    Dot(c, Pixel(t, vertices[0]->X, vertices[0]->Y));
+    for (std::size_t j = 0; j < vertices.size(); ++j) {
+      const TComplexPtRec& a = *vertices[j];
+      const TComplexPtRec& b = *vertices[(j + 1) % vertices.size()];
       if (std::fabs(a.ArcRadius) <= 0.001f) {
         SetPen(c, gfx::clYellow);
         Line(c, Pixel(t, a.X, a.Y), Pixel(t, b.X, b.Y));
