@@ -143,6 +143,25 @@ TEST_F(FrameTrace, AClickInARoomMakesOneFrameFromItsWallNearestTheUpperLeftAndAS
   ExpectMarksBack(1);
 }
 
+TEST_F(FrameTrace, AFrameWithoutWallsStartsWithItsFirstSegment) {
+  // The four walls as columns: traced from the bottom one's top edge, the
+  // frame keeps the trace's order.
+  for (const char* name : {"W1", "W2", "W3", "W4"}) m.MembersOf(1)[static_cast<std::size_t>(Index(name))].Part = 1;
+  ASSERT_EQ(Click(3, 1), TTraceResult::New);
+  ExpectRun(Segs(0, 4), {{6, 0, 0, 0}, {0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}});
+  for (const TFrameSegRec& s : m.Frames.FrameSegList) {
+    EXPECT_EQ(s.Kind, 1);
+    EXPECT_EQ(s.AgainstRun, 0);
+  }
+}
+
+TEST_F(FrameTrace, ACharacterWhoseSecondByteIsAnSBeforeWMakesNoSwName) {
+  // "ゴ" is 0x83 0x53 in CP932: its second byte reads as "S".
+  m.MembersOf(1)[static_cast<std::size_t>(Index("W2"))].Name = "ゴW";
+  ASSERT_EQ(Click(3, 1), TTraceResult::New);
+  for (const TFrameSegRec& s : m.Frames.FrameSegList) EXPECT_EQ(s.Kind, 5);
+}
+
 TEST_F(FrameTrace, OutsideTheBuildingTheOuterPerimeterIsNoRoomAndStartsNearestTheLowerLeft) {
   ASSERT_EQ(Click(3, 1), TTraceResult::New);
   EXPECT_TRUE(IsInteriorFrame(m));  // G4 lies in the wall, outside the room

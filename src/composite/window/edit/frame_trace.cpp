@@ -9,6 +9,7 @@
 #include "composite/window/views/plan_frame.h"
 #include "composite/window/views/plan_painting.h"
 #include "grid/plane_geometry.h"
+#include "platform/text/cp932.h"
 
 namespace vorn {
 
@@ -36,9 +37,12 @@ bool IsArcValue(float value) { return std::fabs(value) > 0.001f; }
 // a column.
 std::int32_t EdgeKind(std::int32_t memberKind) { return memberKind > 99 ? kPlanKindColumn : memberKind; }
 
+// "SW" or "sw" as characters of the name, never a double-byte character's
+// trail byte followed by "W".
 bool NamedSw(const TComplexRec& r) {
   const std::string name = r.Name.str();
-  return name.find("SW") != std::string::npos || name.find("sw") != std::string::npos;
+  return platform::text::FindText(name, "SW") != std::string::npos ||
+         platform::text::FindText(name, "sw") != std::string::npos;
 }
 
 // The member's vertex range within the floor's points.
