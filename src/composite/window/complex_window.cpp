@@ -137,12 +137,22 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
       pnLengthRuler(&Panel19),
       PaintBox5(&pnLengthRuler),
       Panel30(&Panel19),
-      Label1(&Panel30, "始点"),
-      Label2(&Panel30, "終点"),
-      Edit2(&Panel30),
-      Edit3(&Panel30),
-      Button6(&Panel30, "UnDo"),
-      Button7(&Panel30, "OK"),
+      Panel37(&Panel30),
+      Panel38(&Panel30),
+      Panel33(&Panel30),
+      Panel34(&Panel30),
+      Panel35(&Panel30),
+      Panel10(&Panel30),
+      Label1(&Panel10, "始点"),
+      Label2(&Panel10, "終点"),
+      Edit2(&Panel10),
+      Edit3(&Panel10),
+      Panel12(&Panel30),
+      Button6(&Panel12, "UnDo"),
+      Button7(&Panel12, "OK"),
+      Panel32(&Panel30),
+      StringGrid3(&Panel32),
+      Panel36(&Panel32),
       ScrollBox3(&Panel19),
       PaintBox2(&ScrollBox3),
       Panel42(&Panel2),
@@ -169,6 +179,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
   WireEvents();
   InstallSectionHooks(*this);
   InstallCrossSectionHooks(*this);
+  InstallMashiInput();
   // Every per-floor list exists from the start, for the floors of the project.
   Model.WorkDir = WorkDir;
   Model.FloorCount = FloorCount;
@@ -397,12 +408,6 @@ void Tcomplex::BuildMiddle() {
   pnLengthRuler.SetBevelOuter(ui::TPanel::bvNone);
   Panel30.SetAlign(ui::alBottom);
   Panel30.SetHeight(0);
-  Label1.SetBounds(8, 4, 30, 16);
-  Edit2.SetBounds(40, 2, 60, 20);
-  Label2.SetBounds(104, 4, 30, 16);
-  Edit3.SetBounds(136, 2, 60, 20);
-  Button6.SetBounds(200, 0, 50, 24);
-  Button7.SetBounds(252, 0, 50, 24);
   Button7.SetHint("仕様を確認してからＯＫクリック");
   ScrollBox3.SetAlign(ui::alClient);
   Panel42.SetAlign(ui::alClient);

@@ -168,9 +168,20 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   platform::ui::TPanel pnLengthRuler;
   platform::ui::TPaintBox PaintBox5;  // length ruler
   platform::ui::TPanel Panel30;       // thickening range strip
+  // Its top row, ten ruler columns wide: where the origin was taken from
+  // (Panel37 グリッド, Panel38 躯体線), the three candidate positions, the range
+  // edits (Panel10), UnDo and OK (Panel12); below, the digit ruler (Panel32)
+  // with its marker Panel36.
+  platform::ui::TPanel Panel37, Panel38;
+  platform::ui::TPanel Panel33, Panel34, Panel35;
+  platform::ui::TPanel Panel10;
   platform::ui::TLabel Label1, Label2;
   platform::ui::TEdit Edit2, Edit3;
+  platform::ui::TPanel Panel12;
   platform::ui::TButton Button6, Button7;  // UnDo, OK
+  platform::ui::TPanel Panel32;
+  platform::ui::TStringGrid StringGrid3;
+  platform::ui::TPanel Panel36;
   platform::ui::TScrollBox ScrollBox3;     // the section view with its scroll bars
   platform::ui::TPaintBox PaintBox2;
   platform::ui::TPanel Panel42;       // plan area
@@ -205,6 +216,12 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   platform::ui::TShiftState SectionShift = 0, FaceShift = 0;
   bool OpeningListInUse = false;
   bool SpecChangeOn = false;
+  // Beam-thickening input: the thickening chosen in the data table, the
+  // step ruler's column width and its chosen candidate (0 ... 2: Panel33 ... 35).
+  std::int32_t SelectedMashi = kNoIndex;
+  std::int32_t RulerColWidth = 0;
+  std::int32_t RulerPanelChoice = 1;
+  bool MashiPanelWriting = false;  // the panel is being filled: its boxes' clicks do nothing
 
   // --- Routines other parts of the window call ----------------------------------------
   void SetupModePanel();
@@ -234,6 +251,22 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   // The states of the popup ticks, RadioGroup1, CheckBox9 and ListBox1
   // into View, where the drawing and the mouse code read them.
   void CopyControlsToView();
+  // Beam-thickening input (complex_mashi_input.cpp): the picked girder's
+  // extent on the section, the range strip shown (range unset) or hidden, the
+  // step ruler at View.HoverPos, the floor's thickenings recalculated against
+  // the plan, a stored thickening (SelectedMashi) into the specification
+  // panel and the panel back into it (変更決定), the input cleared.
+  void CalcMashiGirderExtent();
+  void ShowMashiBar();
+  void HideMashiBar();
+  void ShowStepRuler();
+  void MoveRulerMarker(int x);
+  void RecalcFloorMashi();
+  void LoadMashiToPanel();
+  void CommitMashiSpec();
+  void ClearMashiInput();
+  void ApplyMashi();        // OK (Button7)
+  void RefreshMashiEdit();  // after a thickness entry
 
   // --- Handlers ---------------------------------------------------------------------------
   void FormShow(platform::ui::TObject* Sender);
@@ -285,6 +318,8 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void RunPopupCommand(std::int32_t command);
   // The slit types into ComboBox3, item `keep` selected while the list holds it, else item 0.
   void FillSlitTypeBox(int keep);
+  // Wires the thickening input's handlers and hooks.
+  void InstallMashiInput();
   std::vector<std::unique_ptr<platform::ui::TLabel>> labels_;
 };
 

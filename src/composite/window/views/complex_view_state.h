@@ -111,6 +111,24 @@ struct TComplexViewState {
   // --- Thickenings ------------------------------------------------------------
   TMashiconRec WorkMashi{};  // the one being entered
   TMashiconRec DrawMashi{};  // the one DrawMashiOnPlan draws
+  // The range of the one being entered, in metres along the section line
+  // (the section's x): the picked girder's extent (the clamps of the range),
+  // the range itself (9999 unset; above 9000 counts as unset), the distance
+  // from the line's first node to the girder segment's start node.
+  float MashiGirderStart = kNotSet, MashiGirderEnd = -kNotSet;
+  float MashiStart = kNotSet, MashiEnd = kNotSet;
+  float MashiSegStart = 0;
+  // Where the range edits count from (Edit2 and Edit3 show mm from it), and
+  // whether the user set it on the section (from a grid mark or a column edge).
+  float MashiOrigin = 0;
+  bool MashiOriginSet = false;
+  bool EdgeIsGridMark = false;
+  // The section-edge hover of mode 1 is active.
+  bool RangePickArmed = false;
+  // Set while a length typed in the data table is being applied.
+  bool MashiLengthEdited = false;
+  // The position under the mouse in the length view (metres along the line).
+  float HoverPos = 0;
 
   // --- Drawing that later editing code adds to the plan ------------------------
   // Labels of the floor's openings (mode 2) and slits (mode 3).
