@@ -194,6 +194,8 @@ void Tcomplex::InstallMashiInput() {
   ui::TPanel* candidates[] = {&Panel33, &Panel34, &Panel35};
   for (int k = 0; k < 3; ++k)
     candidates[k]->OnMouseMove = [this, k](ui::TObject*, ui::TShiftState, int, int) { ChoosePanel(*this, k); };
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{&Panel33, &Panel34, &Panel35, &StringGrid3})
+    c->SetMouseTracking(true);
   StringGrid3.OnMouseMove = [this](ui::TObject*, ui::TShiftState, int x, int) { MoveRulerMarker(x); };
   Panel36.OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) {
     if (RulerColWidth <= 0) return;
@@ -303,6 +305,7 @@ void Tcomplex::ShowMashiBar() {
   StringGrid3.SetDefaultColWidth(col);
   StringGrid3.SetDefaultRowHeight(Panel32.ClientHeight() - 2);
   for (int k = 0; k < 10; ++k) StringGrid3.SetCells(k, 0, " " + std::to_string(k));
+  StringGrid3.SetCol(0);
   Panel36.SetBounds(0, 0, col + 1, Panel32.ClientHeight());
   Panel36.SetCaption("0");
   Panel36.SetColor(gfx::clLime);

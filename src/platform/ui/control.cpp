@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -429,6 +430,14 @@ TPoint TControl::ScreenToClient(const TPoint& screen) const {
   if (!peer_->widget) return screen;
   const QPoint local = peer_->widget->mapFromGlobal(QPoint(screen.X, screen.Y));
   return {local.x(), local.y()};
+}
+
+void TControl::SetMouseTracking(bool on) {
+  for (QWidget* w : {peer_->widget.data(), peer_->client.data(), peer_->focus.data()}) {
+    if (w == nullptr) continue;
+    w->setMouseTracking(on);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->setMouseTracking(on);
+  }
 }
 
 void TControl::BringToFront() {

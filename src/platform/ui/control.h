@@ -78,6 +78,9 @@ class TControl : public TObject {
   void Refresh() { Repaint(); }
   void Update();
   void BringToFront();
+  // The control hears mouse moves without a button held (its OnMouseMove
+  // follows the pointer), as a paint box always does.
+  void SetMouseTracking(bool on);
   // A screen position in the control's own coordinates.
   TPoint ScreenToClient(const TPoint& screen) const;
 

@@ -1,0 +1,251 @@
+// The beam-thickening input of the composite-member window as the estimator
+// uses it, on the model's four-floor project: a girder picked as the plan
+// click picks it, the range strip with its step ruler, the range edits, UnDo,
+// the specification panel loaded from a stored thickening and changed with
+// 変更決定, and the thickenings recalculated when the window opens.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program_tables.h"
+#include "composite/complex_project.h"
+#include "composite/composite_bar_rows.h"
+#include "composite/composite_data.h"
+#include "composite/composite_section_model.h"
+#include "composite/composite_section_run.h"
+#include "composite/rule_files.h"
+#include "composite/section_plan.h"
+#include "composite/window/complex_window.h"
+#include "openings/bar_table_fixture.h"
+#include "platform/fs/record_stream.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "support/modal_script.h"
+#include "support/temp_folder.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+using ui::testing::UiDriver;
+
+class MashiInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::SetDefaultBarNames();
+    ResetRuleGlobals();
+    for (auto& name : KataNames) name = "";
+    KataNames[0] = "普通";
+  }
+  // Runs `script` while the window is up; the fixture's unknown opening is kept.
+  void WithWindow(const std::function<void(Tcomplex&)>& script) {
+    Tcomplex form(nullptr, project.dir(), prog.path());
+    driver.Answer(ui::mrNo, "ZZ9");
+    test::RunWhileShown<Tcomplex>(driver, form, "complex", script);
+  }
+  // Floor 2 in mode 1 with girder `name` picked as the plan click picks it.
+  static void PickGirder(Tcomplex& w, const std::string& name) {
+    TComplexModel& m = w.Model;
+    const std::int32_t index = test::MemberNamed(m, m.CurFloor, name);
+    ASSERT_GE(index, 0);
+    TComplexRec& member = m.MembersOf(m.CurFloor)[static_cast<std::size_t>(index)];
+    member.ColourMark = kMarkPicked;
+    m.SelectedMember = index;
+    m.HoverAux = member.Index;
+    TMashiconRec& work = w.View.WorkMashi;
+    work = TMashiconRec{};
+    work.MemberCode = member.ShapeCode;
+    work.MemberKind = member.Part;
+    work.MemberName = member.Name;
+    work.LineIndex = member.Index;
+    work.FirstSegment = member.FirstSeg;
+    work.SegmentCount = member.SegCount;
+    work.DrawColour = 0x8000;
+    work.FaceCodes[0] = work.FaceCodes[1] = kNoIndex;
+    BuildGirderRun(m);
+    const std::int32_t saved = m.CurSectionPart;
+    BuildSectionModel(m, std::max(1, m.CurFloor - 1), std::min(m.FloorCount, m.CurFloor + 1));
+    w.CalcMashiGirderExtent();
+    w.ArrangeModePanels();
+    w.ShowMashiBar();
+    (void)saved;
+    w.PaintBox2.Invalidate();
+  }
+
+  test::ComplexProject project;
+  test::TempFolder prog;
+  UiDriver driver;
+};
+
+TEST_F(MashiInputTest, ThePickShowsTheRangeStripAndTheRulerSetsTheStart) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    ASSERT_EQ(w.Model.EditMode, kComplexModeMashi);
+    PickGirder(w, "G1");
+    driver.ProcessEvents();
+    // The extent is that of G1's part in the section.
+    float least = 9999, greatest = -9999;
+    for (const GeomPoint& p : test::PartPoints(w.Model, 2, static_cast<std::size_t>(w.Model.CurSectionPart))) {
+      least = std::min(least, p.x);
+      greatest = std::max(greatest, p.x);
+    }
+    EXPECT_EQ(w.View.MashiGirderStart, least);
+    EXPECT_EQ(w.View.MashiGirderEnd, greatest);
+    EXPECT_LT(least, 2.13f);
+    EXPECT_GT(greatest, 4.0f);
+    EXPECT_EQ(w.Panel30.Height(), 45);
+    EXPECT_EQ(w.View.MashiStart, kNotSet);
+    EXPECT_EQ(w.Panel37.Caption(), "グリッド");
+    EXPECT_EQ(w.Panel38.Caption(), "躯体線");
+    EXPECT_EQ(w.Panel34.Color(), gfx::clLime);
+    EXPECT_EQ(w.Panel33.Color(), gfx::clWhite);
+    EXPECT_EQ(w.StringGrid3.ColCount(), 10);
+    EXPECT_EQ(w.StringGrid3.Cells(9, 0), " 9");
+    EXPECT_EQ(w.Panel36.Caption(), "0");
+    EXPECT_EQ(w.Panel36.Width(), w.RulerColWidth + 1);
+    EXPECT_EQ(w.Edit2.Width(), w.RulerColWidth);
+    driver.CheckLayout(w);
+    test::SaveScreenshot(driver, w.Panel4, "complex_mashi_strip.png", prog.path());
+
+    // The step ruler round the pointer, 10 mm steps: 1.234 m from the origin.
+    w.View.MashiOrigin = 1.0f;
+    w.View.HoverPos = 2.234f;
+    w.ShowStepRuler();
+    EXPECT_EQ(w.Panel33.Caption(), "11x0");
+    EXPECT_EQ(w.Panel34.Caption(), "12x0");
+    EXPECT_EQ(w.Panel35.Caption(), "13x0");
+    // Pointing at the first candidate and at digit 3, then releasing on the
+    // marker: 1130 mm from the origin starts the range.
+    driver.MouseMove(w.Panel33, 5, 5);
+    EXPECT_EQ(w.Panel33.Color(), gfx::clLime);
+    EXPECT_EQ(w.Panel34.Color(), gfx::clWhite);
+    driver.MouseMove(w.StringGrid3, 3 * (w.RulerColWidth + 1) + 2, 5);
+    EXPECT_EQ(w.Panel36.Caption(), "3");
+    EXPECT_EQ(w.Panel36.Left(), 3 * (w.RulerColWidth + 1));
+    driver.MouseClick(w.Panel36, 3, 3);
+    EXPECT_FLOAT_EQ(w.View.MashiStart, 2.13f);
+    EXPECT_EQ(w.Edit2.Text(), "1130");
+    // The end typed into either edit; OK takes the focus.
+    driver.Type(w.Edit2, "");
+    w.Edit3.SetText("3000");
+    driver.PressKey(w.Edit3, ui::VK_RETURN);
+    EXPECT_FLOAT_EQ(w.View.MashiEnd, 4.0f);
+    EXPECT_EQ(w.Edit3.Text(), "3000");
+    EXPECT_TRUE(w.Button7.Focused());
+    // UnDo clears the range and the edits.
+    driver.Click(w.Button6);
+    EXPECT_EQ(w.View.MashiStart, kNotSet);
+    EXPECT_EQ(w.View.MashiEnd, kNotSet);
+    EXPECT_EQ(w.Edit2.Text(), "");
+    EXPECT_EQ(w.Edit3.Text(), "");
+    // A range text that is no number is refused with the conversion message.
+    w.Edit2.SetText("1,5");
+    driver.Answer(ui::mrOk);
+    driver.PressKey(w.Edit2, ui::VK_RETURN);
+    EXPECT_EQ(w.View.MashiStart, kNotSet);
+    w.HideMashiBar();
+    EXPECT_EQ(w.Panel30.Height(), 0);
+  });
+}
+
+TEST_F(MashiInputTest, AStoredThickeningIsLoadedIntoThePanelAndChangedWith変更決定) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    TMashiconRec r{};
+    r.MemberName = "G1";
+    r.FaceCount = 1;
+    r.FaceCodes[0] = kFaceTop;
+    r.FaceThick[0] = 0.1f;
+    r.RangeStartPos = 1.5f;
+    r.IsCon = 1;
+    r.IsKata = 0;
+    r.IsIron = 1;
+    r.KataKind = 1;
+    ParseBarSizes("D16", 1, r);
+    ParseCountPitch("本2", 1, r);
+    r.KataFormula = "L+35d*2";
+    r.IsHoopOriginal = 1;
+    r.IsHaraOriginal = 1;
+    r.IsAdd2Original = 1;  // taken, without values: a count row
+    r.Add2Bars.Times = 2;
+    r.Add2Name = "補強";
+    w.Model.Data.MashiList = {r};
+    w.SelectedMashi = 0;
+    driver.Click(w.pnTab1);
+    w.LoadMashiToPanel();
+    EXPECT_FALSE(w.cbIsKata.Checked());
+    EXPECT_EQ(w.cbKataKind.ItemIndex(), 1);
+    EXPECT_FALSE(w.cbIsKataOriginal.Checked());
+    EXPECT_TRUE(w.edKataKei.Enabled());
+    EXPECT_EQ(w.edKataHonsu.Text(), "本2");
+    EXPECT_EQ(w.edKataFormula.Text(), "L+35d*2");
+    EXPECT_TRUE(w.cbIsHoopOriginal.Checked());
+    EXPECT_FALSE(w.edHoopKei.Enabled());
+    EXPECT_EQ(w.edHoopKei.Text(), "");
+    EXPECT_TRUE(w.cbIsAdd2Original.Checked());
+    EXPECT_TRUE(w.edAdd2Kei.Enabled());
+    EXPECT_EQ(w.edAdd2Kei.Text(), "D");
+    EXPECT_EQ(w.edAdd2Honsu.Text(), "本");
+    EXPECT_EQ(w.edAdd2Name.Text(), "補強");
+    EXPECT_EQ(w.edAdd2Multi.Text(), "2");
+    EXPECT_FALSE(w.cbIsAdd1Original.Checked());
+    EXPECT_FALSE(w.edAdd1Kei.Enabled());
+    test::SaveScreenshot(driver, w.Panel25, "complex_mashi_spec.png", prog.path());
+    driver.CheckLayout(w);
+
+    // 変更決定 as the data table offers it: a formula changed, the multiplier emptied.
+    w.Button21.Show();
+    w.edKataFormula.SetText("L");
+    w.edAdd2Multi.SetText("");
+    // A pitch that is no whole number first: refused, nothing written.
+    w.cbIsAdd1Original.SetChecked(true);
+    w.edAdd1Honsu.SetText("@200.5");
+    driver.Answer(ui::mrOk, "200.5");
+    driver.Click(w.Button21);
+    EXPECT_EQ(w.Model.Data.MashiList[0].KataFormula.str(), "L+35d*2");
+    w.edAdd1Honsu.SetText("@200");
+    driver.Click(w.Button21);
+    const TMashiconRec& stored = w.Model.Data.MashiList[0];
+    EXPECT_EQ(stored.KataFormula.str(), "L");
+    EXPECT_EQ(stored.Add2Bars.Times, 1);  // an emptied multiplier reads 1
+    EXPECT_EQ(w.edAdd2Multi.Text(), "1");
+    EXPECT_EQ(stored.Add1Bars.Value1, 200);
+    EXPECT_EQ(stored.IsAdd1Original, 1);
+    // Only the specification is rewritten.
+    EXPECT_EQ(stored.FaceCodes[0], kFaceTop);
+    EXPECT_EQ(stored.FaceThick[0], 0.1f);
+    EXPECT_EQ(stored.RangeStartPos, 1.5f);
+    EXPECT_EQ(stored.MemberName.str(), "G1");
+  });
+}
+
+TEST_F(MashiInputTest, OpeningRecalculatesTheThickeningsOfFloorOne) {
+  // FG1 lies on Y1 of floor 1; a stale name is replaced by the member's.
+  TMashiconRec r{};
+  r.MemberName = "OLD";
+  r.LengthCode = 11111.0f;
+  r.RangeLength = 1.0f;
+  r.FaceCount = 1;
+  r.FaceCodes[0] = kFaceBottom;
+  r.FaceThick[0] = 0.1f;
+  {
+    TComplexModel& m = project.Open();
+    r.MemberIndex = test::MemberNamed(m, 1, "FG1");
+    ASSERT_GE(r.MemberIndex, 0);
+  }
+  platform::fs::WriteCountedFile(project.file(MashiconFileName(1)), std::vector<TMashiconRec>{r});
+  WithWindow([&](Tcomplex& w) {
+    ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
+    EXPECT_EQ(w.Model.Data.MashiList[0].MemberName.str(), "FG1");
+    ASSERT_EQ(w.ListBox2.Items.Count(), 1);
+    EXPECT_EQ(w.ListBox2.Items[0], "[Y1 1⇒ ]    FG1     B100 ");
+    EXPECT_EQ(w.View.MashiStart, kNotSet);
+  });
+}
+
+}  // namespace
+}  // namespace vorn
