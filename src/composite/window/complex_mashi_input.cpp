@@ -16,6 +16,7 @@
 #include "composite/window/edit/mashi_apply.h"
 #include "composite/window/edit/mashi_panel.h"
 #include "composite/window/edit/mashi_range.h"
+#include "composite/window/views/mashi_sketch.h"
 #include "openings/cell_numbers.h"
 #include "platform/ui/message_box.h"
 
@@ -209,6 +210,9 @@ void Tcomplex::InstallMashiInput() {
     PaintBox5.Invalidate();
   };
   Button21.OnClick = [this](ui::TObject*) { CommitMashiSpec(); };
+  PaintBox10.OnPaint = [this](ui::TObject*) {
+    DrawMashiSketch(PaintBox10.Canvas(), PaintBox10.Width(), PaintBox10.Height(), View.WorkMashi);
+  };
 
   // The specification panel's keys and boxes.
   for (const SectionControls& c : SectionsOf(*this)) {

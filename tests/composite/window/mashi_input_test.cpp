@@ -40,9 +40,9 @@ class MashiInputTest : public ::testing::Test {
     KataNames[0] = "普通";
   }
   // Runs `script` while the window is up; the fixture's unknown opening is kept.
-  void WithWindow(const std::function<void(Tcomplex&)>& script) {
+  void WithWindow(const std::function<void(Tcomplex&)>& script, bool first = true) {
     Tcomplex form(nullptr, project.dir(), prog.path());
-    driver.Answer(ui::mrNo, "ZZ9");
+    if (first) driver.Answer(ui::mrNo, "ZZ9");
     test::RunWhileShown<Tcomplex>(driver, form, "complex", script);
   }
   // Floor 2 in mode 1 with girder `name` picked as the plan click picks it.
@@ -72,6 +72,31 @@ class MashiInputTest : public ::testing::Test {
     w.ShowMashiBar();
     (void)saved;
     w.PaintBox2.Invalidate();
+  }
+
+  // The girder's cross-section as the section drawing builds it: its
+  // rectangle, top 50 mm below the floor's SL, in absolute levels.
+  static void BuildCrossSection(Tcomplex& w, float width, float depth) {
+    const float sl = FloorBaseLevel(w.Model, w.Model.CurFloor);
+    TWorkMember rect;
+    for (auto [x, y] : {std::pair{-width / 2, sl - 0.05f}, std::pair{-width / 2, sl - 0.05f - depth},
+                        std::pair{width / 2, sl - 0.05f - depth}, std::pair{width / 2, sl - 0.05f}}) {
+      TWorkPoint p;
+      p.X = x;
+      p.Y = y;
+      rect.Points.push_back(p);
+    }
+    w.Model.SectionPartsH = {rect};
+  }
+  // A face clicked in the cross-section goes into the next slot.
+  static void ClickFace(Tcomplex& w, std::int32_t face) {
+    w.View.WorkMashi.FaceCodes[w.View.WorkMashi.FaceCount] = face;
+  }
+  void EnterRange(Tcomplex& w, const char* start, const char* end) {
+    w.Edit2.SetText(start);
+    driver.PressKey(w.Edit2, ui::VK_RETURN);
+    w.Edit3.SetText(end);
+    driver.PressKey(w.Edit3, ui::VK_RETURN);
   }
 
   test::ComplexProject project;
@@ -245,6 +270,86 @@ TEST_F(MashiInputTest, OpeningRecalculatesTheThickeningsOfFloorOne) {
     EXPECT_EQ(w.ListBox2.Items[0], "[Y1 1⇒ ]    FG1     B100 ");
     EXPECT_EQ(w.View.MashiStart, kNotSet);
   });
+}
+
+
+TEST_F(MashiInputTest, OkStoresTheThickeningAndTheFloorChangeWritesItAsTyped) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    PickGirder(w, "G1");
+    BuildCrossSection(w, 0.35f, 0.7f);
+    // Bottom 750 mm below SL: 800 below is 50 mm thick; then the left side 50 mm.
+    ClickFace(w, kFaceBottom);
+    driver.Type(w.edAtsu1, "-800");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    EXPECT_EQ(w.View.WorkMashi.FaceCount, 1);
+    EXPECT_NEAR(w.View.WorkMashi.FaceThick[0], 0.05f, 1e-5);
+    EXPECT_TRUE(w.Edit2.Focused());
+    ClickFace(w, kFaceLeft);
+    driver.Type(w.edAtsu2, "0");
+    driver.Answer(ui::mrOk);
+    driver.PressKey(w.edAtsu2, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().back().Text, "入力数値で打増設定できません！入力打増の実幅をプラスで入力！");
+    EXPECT_EQ(w.View.WorkMashi.FaceCount, 1);
+    w.edAtsu2.SetText("50");
+    driver.PressKey(w.edAtsu2, ui::VK_RETURN);
+    EXPECT_EQ(w.View.WorkMashi.FaceCount, 2);
+    // From before the girder's start (左付き) to 2 m past the origin.
+    EnterRange(w, "-99000", "2000");
+    EXPECT_FLOAT_EQ(w.View.MashiStart, w.View.MashiGirderStart);
+    driver.Click(w.Button7);
+    ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
+    ASSERT_EQ(w.ListBox2.Items.Count(), 1);
+    EXPECT_EQ(w.ListBox2.Items[0], "[Y1 1⇒ ]    G1      B50  + L50 ");
+    // The input is cleared for the next one.
+    EXPECT_EQ(w.View.MashiStart, kNotSet);
+    EXPECT_EQ(w.edAtsu1.Text(), "");
+    EXPECT_EQ(w.View.WorkMashi.FaceCount, 0);
+    driver.ChooseItem(w.ComboBox1, FloorCount - 3);
+  });
+  const auto stored = platform::fs::ReadCountedFile<TMashiconRec>(project.file(MashiconFileName(2)), 100);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].MashiStatus, 0);
+  EXPECT_EQ(stored[0].DrawColour, 0x00FF0000);
+  EXPECT_EQ(stored[0].Atsu1, -800.0f);
+  EXPECT_EQ(stored[0].Atsu2, 50.0f);
+  EXPECT_EQ(stored[0].Pattern, 5);
+  EXPECT_EQ(stored[0].SideCode, 0);
+  EXPECT_EQ(stored[0].LengthCode, 11111.0f);
+}
+
+TEST_F(MashiInputTest, OkOnAGroupAsksWhetherToUngroup) {
+  struct Case {
+    bool representativeGrouped;
+    ui::TModalResult answer;
+    const char* text;
+  } cases[] = {
+      {false, ui::mrNo, "グループ化された1個の梁と代表梁に打ち増しを設定しました。\r\nグループ化を解除しますか？"},
+      {true, ui::mrYes, "グループ化された2個の梁（代表梁含む）に打ち増しを設定しました。\r\nグループ化を解除しますか？"},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    WithWindow([&](Tcomplex& w) {
+      driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+      driver.Click(w.btnMashi);
+      PickGirder(w, "G1");
+      // G2 joined the group with a Shift-click.
+      TComplexModel& m = w.Model;
+      TComplexRec& g2 = m.MembersOf(2)[static_cast<std::size_t>(test::MemberNamed(m, 2, "G2"))];
+      g2.ColourMark = kMarkGrouped;
+      g2.GroupMarker = kGroupMarker;
+      if (c.representativeGrouped) m.MembersOf(2)[static_cast<std::size_t>(m.SelectedMember)].GroupMarker = kGroupMarker;
+      // OK without a range stores nothing, and still asks.
+      driver.Answer(c.answer, "グループ化を解除しますか？");
+      driver.Click(w.Button7);
+      EXPECT_TRUE(w.Model.Data.MashiList.empty());
+      EXPECT_EQ(driver.Boxes().back().Text, c.text);
+      EXPECT_EQ(g2.GroupMarker, c.answer == ui::mrYes ? 0.0f : kGroupMarker);
+      EXPECT_EQ(g2.ColourMark, c.answer == ui::mrYes ? 0 : kMarkGrouped);
+    }, first);
+    first = false;
+  }
 }
 
 }  // namespace
