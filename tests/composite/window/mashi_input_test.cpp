@@ -9,51 +9,33 @@
 #include <string>
 #include <vector>
 
-#include "app/program_tables.h"
 #include "composite/complex_project.h"
 #include "composite/composite_bar_rows.h"
 #include "composite/composite_data.h"
-#include "composite/composite_section_model.h"
-#include "composite/composite_section_run.h"
-#include "composite/rule_files.h"
 #include "composite/section_plan.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/complex_window_fixture.h"
 #include "openings/bar_table_fixture.h"
 #include "platform/fs/record_stream.h"
-#include "platform/ui/testing/ui_driver.h"
-#include "support/modal_script.h"
-#include "support/temp_folder.h"
 
 namespace vorn {
 namespace {
 
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
-using ui::testing::UiDriver;
 
-class MashiInputTest : public ::testing::Test {
+class MashiInputTest : public test::ComplexWindowFixture {
  protected:
   void SetUp() override {
+    ComplexWindowFixture::SetUp();
     test::SetDefaultBarNames();
-    ResetRuleGlobals();
-    for (auto& name : KataNames) name = "";
-    KataNames[0] = "普通";
   }
-  // Runs `script` while the window is up; the fixture's unknown opening is kept.
-  void WithWindow(const std::function<void(Tcomplex&)>& script, bool first = true) {
-    Tcomplex form(nullptr, project.dir(), prog.path());
-    if (first) driver.Answer(ui::mrNo, "ZZ9");
-    test::RunWhileShown<Tcomplex>(driver, form, "complex", script);
-  }
-  // Floor 2 in mode 1 with girder `name` picked as the plan click picks it.
-  static void PickGirder(Tcomplex& w, const std::string& name) {
-    TComplexModel& m = w.Model;
-    const std::int32_t index = test::MemberNamed(m, m.CurFloor, name);
-    ASSERT_GE(index, 0);
-    TComplexRec& member = m.MembersOf(m.CurFloor)[static_cast<std::size_t>(index)];
-    member.ColourMark = kMarkPicked;
-    m.SelectedMember = index;
-    m.HoverAux = member.Index;
+  // Girder `name` of the current floor picked as the plan click of mode 1
+  // picks it: the thickening started from it, its extent on the section,
+  // the range strip shown.
+  void PickGirder(Tcomplex& w, const std::string& name) {
+    PickAsThePlanDoes(w, name);
+    const TComplexRec& member = w.Model.MembersOf(w.Model.CurFloor)[static_cast<std::size_t>(w.Model.SelectedMember)];
     TMashiconRec& work = w.View.WorkMashi;
     work = TMashiconRec{};
     work.MemberCode = member.ShapeCode;
@@ -64,16 +46,10 @@ class MashiInputTest : public ::testing::Test {
     work.SegmentCount = member.SegCount;
     work.DrawColour = 0x8000;
     work.FaceCodes[0] = work.FaceCodes[1] = kNoIndex;
-    BuildGirderRun(m);
-    const std::int32_t saved = m.CurSectionPart;
-    BuildSectionModel(m, std::max(1, m.CurFloor - 1), std::min(m.FloorCount, m.CurFloor + 1));
     w.CalcMashiGirderExtent();
-    w.ArrangeModePanels();
     w.ShowMashiBar();
-    (void)saved;
-    w.PaintBox2.Invalidate();
+    driver.ProcessEvents();
   }
-
   // The girder's cross-section as the section drawing builds it: its
   // rectangle, top 50 mm below the floor's SL, in absolute levels.
   static void BuildCrossSection(Tcomplex& w, float width, float depth) {
@@ -98,10 +74,6 @@ class MashiInputTest : public ::testing::Test {
     w.Edit3.SetText(end);
     driver.PressKey(w.Edit3, ui::VK_RETURN);
   }
-
-  test::ComplexProject project;
-  test::TempFolder prog;
-  UiDriver driver;
 };
 
 TEST_F(MashiInputTest, ThePickShowsTheRangeStripAndTheRulerSetsTheStart) {
