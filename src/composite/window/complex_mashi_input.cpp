@@ -152,28 +152,24 @@ void Tcomplex::InstallMashiInput() {
     WritePanel(*this, p);
     PaintBox10.Invalidate();
   };
-  edAtsu1.OnKeyUp = [this](ui::TObject*, int& key, ui::TShiftState) {
-    if (key != ui::VK_RETURN) return;
-    TMashiPanel p = ReadPanel(*this);
-    const std::string message = EnterLevelFace(p, View.WorkMashi, GirderOf(*this));
-    edAtsu1.SetText(p.Atsu1);
-    PaintBox4.Invalidate();
-    if (!message.empty()) return ShowMessage(message);
-    RefreshMashiEdit();
-    Edit2.SetFocus();
-    PaintBox10.Invalidate();
+  // Enter in a thickness edit: the face in the current slot takes it.
+  auto thickness = [this](ui::TEdit& edit, std::string TMashiPanel::*text,
+                          std::string (*enter)(TMashiPanel&, TMashiconRec&, const TMashiGirder&)) {
+    edit.OnKeyUp = [this, &edit, text, enter](ui::TObject*, int& key, ui::TShiftState) {
+      if (key != ui::VK_RETURN) return;
+      TMashiPanel p = ReadPanel(*this);
+      const std::string message = enter(p, View.WorkMashi, GirderOf(*this));
+      edit.SetText(p.*text);
+      PaintBox4.Invalidate();
+      // A refused value stays in its edit for the user to mend.
+      if (!message.empty()) return ShowMessage(message);
+      RefreshMashiEdit();
+      Edit2.SetFocus();
+      PaintBox10.Invalidate();
+    };
   };
-  edAtsu2.OnKeyUp = [this](ui::TObject*, int& key, ui::TShiftState) {
-    if (key != ui::VK_RETURN) return;
-    TMashiPanel p = ReadPanel(*this);
-    const std::string message = EnterSideFace(p, View.WorkMashi, GirderOf(*this));
-    edAtsu2.SetText(p.Atsu2);
-    PaintBox4.Invalidate();
-    if (!message.empty()) return ShowMessage(message);
-    RefreshMashiEdit();
-    Edit2.SetFocus();
-    PaintBox10.Invalidate();
-  };
+  thickness(edAtsu1, &TMashiPanel::Atsu1, EnterLevelFace);
+  thickness(edAtsu2, &TMashiPanel::Atsu2, EnterSideFace);
   // Both range edits feed the same operation: the first position is the start.
   for (ui::TEdit* edit : {&Edit2, &Edit3}) {
     edit->OnKeyUp = [this, edit](ui::TObject*, int& key, ui::TShiftState) {

@@ -39,8 +39,8 @@ TMashiApplyResult ApplyMashiRecords(TComplexModel& m, TComplexViewState& v, TMas
   // Every text is checked before anything is stored.
   result.Message = CheckMashiPanel(panel, v.WorkMashi, TSectionRead::ByFlags);
   if (!result.Message.empty()) return result;
-  const TMashiconRec saved = v.WorkMashi;
-  const std::int32_t savedMember = m.SelectedMember;
+  const TMashiEditScope scope(m, v);
+  const TMashiconRec& saved = scope.SavedWork();
   const float girderStart = v.MashiGirderStart, girderEnd = v.MashiGirderEnd;
   // A range with one end picked runs to the girder's other end.
   const float start = startSet ? v.MashiStart : girderStart;
@@ -90,10 +90,6 @@ TMashiApplyResult ApplyMashiRecords(TComplexModel& m, TComplexViewState& v, TMas
     m.Data.MashiList.push_back(stored);
     result.Lines.push_back(MashiListLine(g.LineName, stored.FirstSegment, stored));
   }
-  v.WorkMashi = saved;
-  m.SelectedMember = savedMember;
-  v.MashiGirderStart = girderStart;
-  v.MashiGirderEnd = girderEnd;
   return result;
 }
 

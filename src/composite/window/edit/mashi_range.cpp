@@ -186,12 +186,28 @@ std::string MashiListLine(const std::string& lineName, std::int32_t firstSegment
   return line;
 }
 
+TMashiEditScope::TMashiEditScope(TComplexModel& m, TComplexViewState& v)
+    : m_(m),
+      v_(v),
+      work_(v.WorkMashi),
+      member_(m.SelectedMember),
+      girderStart_(v.MashiGirderStart),
+      girderEnd_(v.MashiGirderEnd),
+      start_(v.MashiStart),
+      end_(v.MashiEnd) {}
+
+TMashiEditScope::~TMashiEditScope() {
+  v_.WorkMashi = work_;
+  m_.SelectedMember = member_;
+  v_.MashiGirderStart = girderStart_;
+  v_.MashiGirderEnd = girderEnd_;
+  v_.MashiStart = start_;
+  v_.MashiEnd = end_;
+}
+
 std::vector<std::string> RecalcFloorMashiRecords(TComplexModel& m, TComplexViewState& v,
                                                  const std::function<void()>& rebuildOutline) {
-  const TMashiconRec savedWork = v.WorkMashi;
-  const std::int32_t savedMember = m.SelectedMember;
-  const float savedGirderStart = v.MashiGirderStart, savedGirderEnd = v.MashiGirderEnd;
-  const float savedStart = v.MashiStart, savedEnd = v.MashiEnd;
+  const TMashiEditScope scope(m, v);
   std::vector<std::string> lines;
   const auto& members = m.MembersOf(m.CurFloor);
   for (TMashiconRec& record : m.Data.MashiList) {
@@ -241,12 +257,6 @@ std::vector<std::string> RecalcFloorMashiRecords(TComplexModel& m, TComplexViewS
     record = w;
     lines.push_back(MashiListLine(g.LineName, record.FirstSegment, record));
   }
-  v.WorkMashi = savedWork;
-  m.SelectedMember = savedMember;
-  v.MashiGirderStart = savedGirderStart;
-  v.MashiGirderEnd = savedGirderEnd;
-  v.MashiStart = savedStart;
-  v.MashiEnd = savedEnd;
   return lines;
 }
 

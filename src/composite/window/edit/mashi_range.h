@@ -66,6 +66,25 @@ TGirderOnLine LocateGirderOnLine(TComplexModel& m, std::int32_t member);
 // bytes, the girder name padded to 8, then each face's letter and mm.
 std::string MashiListLine(const std::string& lineName, std::int32_t firstSegment, const TMashiconRec& r);
 
+// The editing state that a walk over the floor's girders changes and puts
+// back when it ends: WorkMashi, SelectedMember, the girder's extent and the
+// range.
+class TMashiEditScope {
+ public:
+  TMashiEditScope(TComplexModel& m, TComplexViewState& v);
+  ~TMashiEditScope();
+  TMashiEditScope(const TMashiEditScope&) = delete;
+  TMashiEditScope& operator=(const TMashiEditScope&) = delete;
+  const TMashiconRec& SavedWork() const { return work_; }
+
+ private:
+  TComplexModel& m_;
+  TComplexViewState& v_;
+  TMashiconRec work_;
+  std::int32_t member_;
+  float girderStart_, girderEnd_, start_, end_;
+};
+
 // Every thickening of the current floor brought up to date with the plan:
 // each keeps its girder, faces and position rule (from its girder's start,
 // to its end, the whole girder, or an offset from the segment's start
