@@ -139,7 +139,7 @@ TEST_F(MashiRange, TheGirderIsLocatedOnItsLineFromItsVertices) {
   EXPECT_FLOAT_EQ(g.GirderStart, 5.25f);  // the near face lies along Y: |5.25 - 5|
   EXPECT_FLOAT_EQ(g.GirderEnd, 9.75f);
   // The vertex marks are cleared again.
-  for (const TComplexPtRec& p : m().PointsOf(1)) EXPECT_EQ(p.reserved0, 0);
+  for (const TComplexPtRec& p : m().PointsOf(1)) EXPECT_EQ(p.WorkMark, 0);
   // A slanted line without a name: "**", faces measured to their middles.
   const std::int32_t a = plan.Node(0, 10), b = plan.Node(3, 14);
   plan.Segment(1, 1, "", a, b);

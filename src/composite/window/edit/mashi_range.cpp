@@ -111,7 +111,7 @@ bool FindSegmentStartNode(const TComplexModel& m, std::int32_t lineId, std::int3
 void ClearVertexMarks(TComplexModel& m, std::int32_t first, std::int32_t end) {
   auto& points = m.PointsOf(m.CurFloor);
   for (std::int32_t i = first; i < end; ++i) {
-    if (i >= 0 && static_cast<std::size_t>(i) < points.size()) points[static_cast<std::size_t>(i)].reserved0 = 0;
+    if (i >= 0 && static_cast<std::size_t>(i) < points.size()) points[static_cast<std::size_t>(i)].WorkMark = 0;
   }
 }
 
@@ -145,7 +145,7 @@ TGirderOnLine LocateGirderOnLine(TComplexModel& m, std::int32_t member) {
     for (std::int32_t i = rec.FirstPoint; i < rec.EndPoint; ++i) {
       if (i < 0 || static_cast<std::size_t>(i) >= points.size()) continue;
       const TComplexPtRec& p = points[static_cast<std::size_t>(i)];
-      if (p.reserved0 >= 9000) continue;
+      if (p.WorkMark >= 9000) continue;
       const float d = Distance(s, {p.X, p.Y});
       if (nearest < 0 || d < nearD) nearest = i, nearD = d;
       if (farthest < 0 || d > farD) farthest = i, farD = d;
@@ -158,8 +158,8 @@ TGirderOnLine LocateGirderOnLine(TComplexModel& m, std::int32_t member) {
     }
     TComplexPtRec& n = points[static_cast<std::size_t>(nearest)];
     TComplexPtRec& f = points[static_cast<std::size_t>(farthest)];
-    n.reserved0 = kVertexChosen;
-    f.reserved0 = kVertexChosen;
+    n.WorkMark = kVertexChosen;
+    f.WorkMark = kVertexChosen;
     nearFace[pass] = {n.X, n.Y};
     farFace[pass] = {f.X, f.Y};
   }
