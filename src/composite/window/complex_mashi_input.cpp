@@ -116,7 +116,8 @@ TMashiGirder GirderOf(Tcomplex& w) {
   g.Depth = w.Model.GirderSection.DepthB;
   g.StirrupRow = w.Model.GirderSection.StirrupRow;
   g.SideBarRow = w.Model.GirderSection.SideBarRow;
-  g.SL = FloorBaseLevel(w.Model, w.Model.CurFloor);
+  // The SL the girder labels count from: the level the floor's girders lie on.
+  g.SL = FloorTopLevel(w.Model, w.Model.CurFloor);
   if (!w.Model.SectionPartsH.empty() && !w.Model.SectionPartsH.front().Points.empty()) {
     const auto& points = w.Model.SectionPartsH.front().Points;
     g.Left = g.Right = points.front().X;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "composite/section_plan.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/complex_window_fixture.h"
+#include "composite/window/views/cross_section_view.h"
+#include "app/number_format.h"
 #include "openings/bar_table_fixture.h"
 #include "platform/fs/record_stream.h"
 
@@ -49,20 +52,6 @@ class MashiInputTest : public test::ComplexWindowFixture {
     w.CalcMashiGirderExtent();
     w.ShowMashiBar();
     driver.ProcessEvents();
-  }
-  // The girder's cross-section as the section drawing builds it: its
-  // rectangle, top 50 mm below the floor's SL, in absolute levels.
-  static void BuildCrossSection(Tcomplex& w, float width, float depth) {
-    const float sl = FloorBaseLevel(w.Model, w.Model.CurFloor);
-    TWorkMember rect;
-    for (auto [x, y] : {std::pair{-width / 2, sl - 0.05f}, std::pair{-width / 2, sl - 0.05f - depth},
-                        std::pair{width / 2, sl - 0.05f - depth}, std::pair{width / 2, sl - 0.05f}}) {
-      TWorkPoint p;
-      p.X = x;
-      p.Y = y;
-      rect.Points.push_back(p);
-    }
-    w.Model.SectionPartsH = {rect};
   }
   // A face clicked in the cross-section goes into the next slot.
   static void ClickFace(Tcomplex& w, std::int32_t face) {
@@ -246,17 +235,29 @@ TEST_F(MashiInputTest, OpeningRecalculatesTheThickeningsOfFloorOne) {
 
 
 TEST_F(MashiInputTest, OkStoresTheThickeningAndTheFloorChangeWritesItAsTyped) {
+  float typedBottom = 0;
   WithWindow([&](Tcomplex& w) {
     driver.ChooseItem(w.ComboBox1, FloorCount - 2);
     driver.Click(w.btnMashi);
     PickGirder(w, "G1");
-    BuildCrossSection(w, 0.35f, 0.7f);
-    // Bottom 750 mm below SL: 800 below is 50 mm thick; then the left side 50 mm.
+    // The girder's bottom under the SL the labels count from (the level the
+    // floor's girders lie on), from its cross-section: 50 mm lower is 50 mm thick.
+    BuildMashiSection(w.Model, w.View, w.PaintBox4.Width());
+    ASSERT_FALSE(w.Model.SectionPartsH.empty());
+    float bottom = 9999;
+    for (const TWorkPoint& p : w.Model.SectionPartsH.front().Points) bottom = std::min(bottom, p.Y);
+    const float bottomMm = std::nearbyint((bottom - FloorTopLevel(w.Model, 2)) * 1000.0f);
     ClickFace(w, kFaceBottom);
-    driver.Type(w.edAtsu1, "-800");
+    driver.Type(w.edAtsu1, Num_Str0(bottomMm + 1));
+    driver.Answer(ui::mrOk);
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().back().Text, "入力数値で打増設定できません！入力はSLからの+-値(大抵はマイナス）で入力！");
+    EXPECT_EQ(w.View.WorkMashi.FaceCount, 0);
+    w.edAtsu1.SetText(Num_Str0(bottomMm - 50));
     driver.PressKey(w.edAtsu1, ui::VK_RETURN);
     EXPECT_EQ(w.View.WorkMashi.FaceCount, 1);
-    EXPECT_NEAR(w.View.WorkMashi.FaceThick[0], 0.05f, 1e-5);
+    EXPECT_NEAR(w.View.WorkMashi.FaceThick[0], 0.05f, 1e-4);
+    typedBottom = bottomMm - 50;
     EXPECT_TRUE(w.Edit2.Focused());
     ClickFace(w, kFaceLeft);
     driver.Type(w.edAtsu2, "0");
@@ -284,7 +285,7 @@ TEST_F(MashiInputTest, OkStoresTheThickeningAndTheFloorChangeWritesItAsTyped) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].MashiStatus, 0);
   EXPECT_EQ(stored[0].DrawColour, 0x00FF0000);
-  EXPECT_EQ(stored[0].Atsu1, -800.0f);
+  EXPECT_EQ(stored[0].Atsu1, typedBottom);
   EXPECT_EQ(stored[0].Atsu2, 50.0f);
   EXPECT_EQ(stored[0].Pattern, 5);
   EXPECT_EQ(stored[0].SideCode, 0);
