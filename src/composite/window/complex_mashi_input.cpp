@@ -146,6 +146,11 @@ void ChoosePanel(Tcomplex& w, int choice) {
 }  // namespace
 
 void Tcomplex::InstallMashiInput() {
+  // The thickening list's header over its lines.
+  pnMashiListHead.SetAlign(ui::alTop);
+  pnMashiListHead.SetHeight(20);
+  pnMashiListHead.SetAlignment(ui::taLeftJustify);
+  pnMashiListHead.SetBevelOuter(ui::TPanel::bvNone);
   Input.RecalcFloorMashi = [this] { RecalcFloorMashi(); };
   Input.FillSpecSections = [this] {
     TMashiPanel p = ReadPanel(*this);

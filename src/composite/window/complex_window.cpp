@@ -56,6 +56,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
       cbConKind(&pnFlags, ui::csDropDownList),
       pnMashiList(&Panel17),
       pbMashiSketch(&pnMashiList),
+      pnMashiListHead(&pnMashiList, "位置    梁名      増厚１+２"),
       ListBox2(&pnMashiList),
       Panel25(&Panel17),
       PaintBox10(&Panel25),

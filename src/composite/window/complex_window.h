@@ -106,6 +106,7 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   // Thickening list with its sketch box.
   platform::ui::TPanel pnMashiList;
   platform::ui::TPaintBox pbMashiSketch;
+  platform::ui::TPanel pnMashiListHead;  // 位置    梁名      増厚１+２
   platform::ui::TListBox ListBox2;
   // Specification panel.
   platform::ui::TPanel Panel25;

@@ -275,6 +275,11 @@ TEST_F(MashiInputTest, OkStoresTheThickeningAndTheFloorChangeWritesItAsTyped) {
     ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
     ASSERT_EQ(w.ListBox2.Items.Count(), 1);
     EXPECT_EQ(w.ListBox2.Items[0], "[Y1 1⇒ ]    G1      B50  + L50 ");
+    EXPECT_EQ(w.pnMashiListHead.Caption(), "位置    梁名      増厚１+２");
+    driver.Click(w.pnTab0);
+    EXPECT_TRUE(w.pnMashiListHead.Visible());
+    driver.CheckLayout(w);
+    test::SaveScreenshot(driver, w.Panel17, "complex_mashi_list.png", prog.path());
     // The input is cleared for the next one.
     EXPECT_EQ(w.View.MashiStart, kNotSet);
     EXPECT_EQ(w.edAtsu1.Text(), "");
