@@ -9,6 +9,7 @@
 #include "calc/core/span_lookup.h"
 #include "calc/core/weld_names.h"
 #include "calc/members/girder/girder_text.h"
+#include "calc/members/line_totals.h"
 #include "calc/members/member_work.h"
 #include "calc/core/calc_records.h"
 #include "platform/text/cp932.h"
@@ -16,12 +17,6 @@
 namespace vorn {
 
 namespace {
-
-void ClearItem(TItemBlock& b) {
-  b.Formula.clear();
-  b.Qty.clear();
-  b.Result.clear();
-}
 
 // The grid names of the lines crossing the run's end nodes, and of its own line.
 struct TGrids {
@@ -68,25 +63,9 @@ std::string SupportText(const platform::text::ShortString<6>& name, const platfo
   return name.str();
 }
 
-// Adds the main and additional lines of one quantity into the totals.
-void AddKinds(platform::text::ShortString<20> (&totals)[kKindCount], std::int32_t& mainKind,
-              const platform::text::ShortString<10>& mainResult, std::int32_t (&addKinds)[kAddLineCount],
-              const platform::text::ShortString<10> (&addResults)[kAddLineCount], const std::int32_t (&listKinds)[10],
-              std::int32_t ownKind, std::string_view member) {
-  platform::text::ShortString<20> t[kKindCount];
-  for (auto& x : t) x = "0.00";
-  for (int h = 0; h < kAddLineCount; ++h) {
-    if (addResults[h].empty()) continue;
-    const std::int32_t code = h < 10 ? listKinds[h] : addKinds[h];
-    const std::int32_t k = code == 0 ? ownKind : code - 1;
-    if (k < 0 || k >= kKindCount) ThrowMemberCapacity(member, "種類", "100");
-    AddToTotal(t[k], addResults[h].view());
-    addKinds[h] = k;
-  }
-  mainKind = ownKind;
-  if (ownKind < 0 || ownKind >= kKindCount) ThrowMemberCapacity(member, "種類", "100");
-  AddToTotal(totals[ownKind], mainResult.view());
-  for (int k = 0; k < kKindCount; ++k) AddToTotal(totals[k], t[k].view());
+// A kind outside the totals names the member.
+void BadGirderKind(const TCalcLineRec& line, TBuzaiRec&, TKindQuantity, std::int32_t) {
+  ThrowMemberCapacity(line.Name.view(), "種類", "100");
 }
 
 }  // namespace
@@ -96,15 +75,7 @@ void GirderMemberTexts() {
   TGirderWork& g = GirderWork();
   const TLineMemberWork& l = LineWork();
   TCalcLineRec& c = CurCalcLine;
-
-  if (ws.EarthMode == 1 || ws.EarthMode == 2) {
-    ClearItem(c.Nekiri);
-    ClearItem(c.Umemodoshi);
-    if (ws.EarthMode == 2) {
-      ClearItem(c.Zando);
-      ClearItem(c.Morido);
-    }
-  }
+  ClearUncountedEarth(c, ws.EarthMode);
   c.Name = g.GirderName.view();
 
   if (g.WallGirderPass) {
@@ -126,42 +97,10 @@ void GirderMemberTexts() {
   TBuzaiRec* found = BuzaiRec_Begin(ws.BuzaiList, c.Name.view(), CurBuzaiRec);
   CurBuzaiRec.MemberCount += ws.PlaceCount;
 
-  const TLstAddPart& add = ListCacheOf(ws).CurAddPart;
-  std::int32_t conKinds[10], kataKinds[10];
-  for (int h = 0; h < 10; ++h) {
-    conKinds[h] = add.ConKindNo[h];
-    kataKinds[h] = add.FormKindNo[h];
-  }
-  const std::string_view member = c.Name.view();
-  AddKinds(CurBuzaiRec.ConTotal, c.ConKind, c.ConResult, c.AddConKind, c.AddConResult, conKinds, ws.CurConcKind, member);
-  AddKinds(CurBuzaiRec.KataTotal, c.KataKind, c.KataResult, c.AddKataKind, c.AddKataResult, kataKinds, ws.CurKataKind,
-           member);
-
-  const TItemBlock* items[kEarthCount] = {&c.Sute, &c.SuteKata, &c.Jigyo,  &c.Rapple,     &c.RappleKata,
-                                          &c.Nekiri, &c.Morido, &c.Sukitori, &c.Umemodoshi, &c.Zando};
-  for (int j = 0; j < kEarthCount; ++j) AddToTotal(CurBuzaiRec.EarthTotal[j], items[j]->Result.view());
-  for (int k = 0; k < kSubBaseExtraCount; ++k) AddToTotal(CurBuzaiRec.SubBaseTotal[k], c.SubBaseResult[k].view());
-
-  for (int b = 0; b < kBarLineCount; ++b) {
-    const std::int32_t i = BarDia_IndexOf(c.BarSize[b].view());
-    if (i >= 1 && i <= kBarRowCount) AddToTotal(BarTotalOf(CurBuzaiRec, i), c.BarResult[b].view());
-  }
-  platform::text::ShortString<20> r[kBarRowCount + 1];
-  for (auto& x : r) x = "0.00";
-  for (int b = 0; b < kAddBarLineCount; ++b) {
-    if (c.AddBarResult[b].empty()) continue;
-    const std::int32_t i = BarDia_IndexOf(c.AddBarSize[b].view());
-    if (i >= 1 && i <= kBarRowCount) AddToTotal(r[i], c.AddBarResult[b].view());
-  }
-  for (int i = 1; i <= kBarRowCount; ++i) AddToTotal(BarTotalOf(CurBuzaiRec, i), r[i].view());
-
-  auto weld = [&](const platform::text::ShortString<4>& size, const platform::text::ShortString<10>& count) {
-    if (count.empty()) return;
-    const std::int32_t w = GasJoint_IndexOf(size.view());
-    if (w >= 1 && w <= kWeldCount) AddToTotal(WeldTotalOf(CurBuzaiRec, w), count.view());
-  };
-  for (int b = 0; b < kAddBarLineCount; ++b) weld(c.AddBarSize[b], c.AddBarJoints[b]);
-  for (int b = 0; b < kBarLineCount; ++b) weld(c.BarSize[b], c.BarJoints[b]);
+  TLineTotalsRules rules;
+  rules.StoredKindCodes = true;
+  rules.BadKind = BadGirderKind;
+  AddLineToTotals(c, CurBuzaiRec, ListCacheOf(ws).CurAddPart, ws.CurConcKind, ws.CurKataKind, rules);
 
   ws.CalcLineList.Add(c);
   ws.SubList.Add(CurSubRec);

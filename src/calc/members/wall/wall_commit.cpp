@@ -8,6 +8,7 @@
 #include "calc/core/weld_names.h"
 #include "calc/core/zatsu_code.h"
 #include "calc/members/girder/girder_text.h"
+#include "calc/members/line_totals.h"
 #include "calc/members/member_work.h"
 #include "calc/members/wall/wall_setup.h"
 #include "platform/text/short_string.h"
@@ -40,12 +41,6 @@ TCommitLists MiscLists() {
     case 3: return {ws.CalcLineListZ3, ws.SubListZ3, ws.BuzaiListZ3, CurZatsuBuzaiRec};
     default: throw TCalcError("壁 " + ws.CurMemberName.str() + " は雑部に集計されません。");
   }
-}
-
-void ClearItem(TItemBlock& item) {
-  item.Formula.clear();
-  item.Qty.clear();
-  item.Result.clear();
 }
 
 template <std::size_t N>
@@ -90,60 +85,16 @@ std::string OpeningCaseText(std::int32_t c) {
   }
 }
 
-// The main line and the further lines of one quantity (concrete or formwork)
-// into the totals by kind; lines 0..9 take the list's kind (0: the member's).
-void AddKindLines(ShortString<20> (&totals)[kKindCount], std::int32_t& mainKind, ShortString<10>& mainResult,
-                  std::int32_t (&kinds)[kAddLineCount], ShortString<10> (&results)[kAddLineCount],
-                  const std::int32_t (&listKinds)[kAddPartRows], std::int32_t ownKind, float setApart,
-                  std::int32_t apartKind) {
-  ShortString<20> sums[kKindCount];
-  for (auto& s : sums) s = "0.00";
-  for (int i = 0; i < kAddLineCount; ++i) {
-    if (results[i].empty()) continue;
-    std::int32_t kind = kinds[i];
-    if (i < kListAddLineCount) kind = listKinds[i] == 0 ? ownKind : listKinds[i] - 1;
-    if (kind < 0 || kind >= kKindCount) throw TCalcError("壁 " + CalcWork().CurMemberName.str() + " の種別 " +
-                                                         std::to_string(kind + 1) + " が正しくありません。");
-    AddToTotal(sums[kind], results[i].view());
-    kinds[i] = kind;
-  }
-  mainKind = ownKind;
-  ZeroIfEmpty(mainResult);
-  ShortString<20>& own = totals[ownKind];
-  ZeroIfEmpty(own);
-  if (setApart > 0) {
-    AddToTotal(totals[apartKind], N2(setApart));
-    AddToTotal(own, mainResult.str() + "-" + N2(setApart));
-  } else {
-    AddToTotal(own, mainResult.view());
-  }
-  for (int k = 0; k < kKindCount; ++k) AddToTotal(totals[k], sums[k].view());
+void BadWallKind(const TCalcLineRec&, TBuzaiRec&, TKindQuantity, std::int32_t kind) {
+  throw TCalcError("壁 " + CalcWork().CurMemberName.str() + " の種別 " + std::to_string(kind + 1) +
+                   " が正しくありません。");
 }
 
-void AddBars(TCalcLineRec& line, TBuzaiRec& rec, bool listBars) {
-  for (int i = 0; i < kBarLineCount; ++i) {
-    ZeroIfEmpty(line.BarResult[i]);
-    const std::int32_t k = BarDia_IndexOf(line.BarSize[i].view());
-    if (k >= 1 && k <= kBarRowCount) AddToTotal(BarTotalOf(rec, k), line.BarResult[i].view());
-  }
-  if (listBars) {
-    ShortString<20> sums[kBarRowCount + 1];
-    for (auto& s : sums) s = "0.00";
-    for (int i = 0; i < kAddBarLineCount; ++i) {
-      if (line.AddBarResult[i].empty()) continue;
-      const std::int32_t k = BarDia_IndexOf(line.AddBarSize[i].view());
-      if (k >= 1 && k <= kBarRowCount) AddToTotal(sums[k], line.AddBarResult[i].view());
-    }
-    for (int k = 1; k <= kBarRowCount; ++k) AddToTotal(BarTotalOf(rec, k), sums[k].view());
-  }
-  auto weld = [&](const ShortString<4>& size, const ShortString<10>& count) {
-    if (count.empty()) return;
-    const std::int32_t w = GasJoint_IndexOf(size.view());
-    if (w >= 1 && w <= kWeldCount) AddToTotal(WeldTotalOf(rec, w), count.view());
-  };
-  if (listBars)
-    for (int i = 0; i < kAddBarLineCount; ++i) weld(line.AddBarSize[i], line.AddBarJoints[i]);
-  for (int i = 0; i < kBarLineCount; ++i) weld(line.BarSize[i], line.BarJoints[i]);
+TLineTotalsRules WallRules() {
+  TLineTotalsRules rules;
+  rules.ZeroFill = true;
+  rules.BadKind = BadWallKind;
+  return rules;
 }
 
 void File(const TCommitLists& t, TBuzaiRec* found) {
@@ -157,14 +108,7 @@ void CommitWall(const TCommitLists& t, bool misc) {
   TCalcWorkspace& ws = CalcWork();
   TWallWork& w = WallWork();
   TCalcLineRec& line = CurCalcLine;
-  if (ws.EarthMode == 1 || ws.EarthMode == 2) {
-    ClearItem(line.Nekiri);
-    ClearItem(line.Umemodoshi);
-  }
-  if (ws.EarthMode == 2) {
-    ClearItem(line.Zando);
-    ClearItem(line.Morido);
-  }
+  ClearUncountedEarth(line, ws.EarthMode);
   line.Name = ws.CurMemberName;
   const std::string heading = WallHeading_Make(true);
   line.Heading = heading;
@@ -177,22 +121,7 @@ void CommitWall(const TCommitLists& t, bool misc) {
   const std::int32_t specKind = WallSpecConKind(ws.CalcFloor);
   float below = w.BelowSLVolume;
   if (!(below > 0 && ws.IsKisoConApart && specKind != ws.CurConcKind)) below = 0;
-  AddKindLines(t.Rec.ConTotal, line.ConKind, line.ConResult, line.AddConKind, line.AddConResult, add.ConKindNo,
-               ws.CurConcKind, below, specKind);
-  AddKindLines(t.Rec.KataTotal, line.KataKind, line.KataResult, line.AddKataKind, line.AddKataResult,
-               add.FormKindNo, ws.CurKataKind, 0, 0);
-
-  TItemBlock* items[kEarthCount] = {&line.Sute,   &line.SuteKata, &line.Jigyo,    &line.Rapple,     &line.RappleKata,
-                                    &line.Nekiri, &line.Morido,   &line.Sukitori, &line.Umemodoshi, &line.Zando};
-  for (int j = 0; j < kEarthCount; ++j) {
-    ZeroIfEmpty(items[j]->Result);
-    AddToTotal(t.Rec.EarthTotal[j], items[j]->Result.view());
-  }
-  for (int k = 0; k < kSubBaseExtraCount; ++k) {
-    ZeroIfEmpty(line.SubBaseResult[k]);
-    AddToTotal(t.Rec.SubBaseTotal[k], line.SubBaseResult[k].view());
-  }
-  AddBars(line, t.Rec, true);
+  AddLineToTotals(line, t.Rec, add, ws.CurConcKind, ws.CurKataKind, WallRules(), TSetApart{below, specKind});
   File(t, found);
 
   if (misc || w.SlitDetailBuf.Name.empty()) return;
@@ -214,7 +143,7 @@ void CommitBulk(const TCommitLists& t, std::int32_t index, std::string_view open
   };
   main(ConTotalOf(t.Rec, ws.CurConcKind), line.ConKind, ws.CurConcKind, line.ConResult);
   main(KataTotalOf(t.Rec, ws.CurKataKind), line.KataKind, ws.CurKataKind, line.KataResult);
-  AddBars(line, t.Rec, false);
+  AddBarLines(line, t.Rec, WallRules(), false);
   File(t, found);
 }
 
