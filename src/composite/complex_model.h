@@ -159,6 +159,10 @@ class TComplexModel {
   std::int32_t HoverAux = 0;                // line id of the member under the cursor or picked
                                             // (modes 4 and 20: its member index)
   std::int32_t HoverIndex = kNoIndex;       // modes 4 and 20: the edge (or node) under the cursor; 9999 none
+  // Mode 20: the first node of a pending free opening (RefEdgeX1 9999 none)
+  // and the second; mode 4: the picked edge.
+  float RefEdgeX1 = kNotSet, RefEdgeY1 = 0, RefEdgeX2 = 0, RefEdgeY2 = 0;
+  std::int32_t FreeOpeningNode = kNoIndex;
   bool ModeButtonsLocked = false;
   bool ThickeningEntryOn = false;
   float StepFactor = 100.0f;                // positions per metre: 10, 100, 1000

@@ -107,6 +107,9 @@ struct TFrameLists {
   // The first and last node of the run FindRunNodes looked up last.
   float WallNodeAX = 0, WallNodeAY = 0, WallNodeBX = 0, WallNodeBY = 0;
   std::int32_t CurFrame = -1;  // index in FrameList; -1 none
+  // The unrolled current frame: its length along the strip and the storey
+  // height (m).
+  float FrameElevLength = 0, FrameElevHeight = 0;
 
   // The current frame, or null.
   TFrameRec* Current();

@@ -1,0 +1,123 @@
+#include "composite/window/edit/frame_elevation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/rounding.h"
+#include "composite/composite_section_geometry.h"
+
+namespace vorn {
+
+using ld = long double;
+
+namespace {
+
+constexpr float kOnRun = 0.01f;   // a girder edge lies on a perimeter segment
+constexpr int kMargin = 60;       // pixels round the strip, both sides together
+
+GeomPoint StartOf(const TFrameSegRec& s) { return GeomPoint{s.StartX, s.StartY}; }
+GeomPoint EndOf(const TFrameSegRec& s) { return GeomPoint{s.EndX, s.EndY}; }
+
+// The length of a segment: along its arc when it has one.
+float SegmentLength(const TFrameSegRec& s) {
+  if (!IsStraightRadius(s.Arc)) return StoredArcLength({s.CentreX, s.CentreY}, s.Arc, StartOf(s), EndOf(s));
+  return static_cast<float>(std::hypot(static_cast<ld>(s.EndX) - s.StartX, static_cast<ld>(s.EndY) - s.StartY));
+}
+
+// The segment's start lies on the straight line from p to its end.
+bool Continues(GeomPoint p, const TFrameSegRec& e) {
+  GeomPoint hit{};
+  return CrossSegments(SegmentRec{p.x, p.y, e.EndX, e.EndY}, SegmentRec{e.StartX, e.StartY, e.StartX, e.StartY}, hit,
+                       kGeomModeVertical);
+}
+
+std::int32_t PanelColour(std::int32_t kind) {
+  switch (kind) {
+    case 1: return kElevColumnColour;
+    case 20: return kElevOpeningColour;
+    case 55: return kElevSwColour;
+    default: return kElevWallColour;
+  }
+}
+
+TWorkMember Panel(std::int32_t direction, std::int32_t kind, const ShortString<20>& formwork, std::int32_t member,
+                  std::int32_t colour, float x0, float x1, float bottom) {
+  TWorkMember p;
+  p.Header.ShapeCode = direction;
+  p.Header.Part = kind;
+  p.Header.Name = formwork.view().substr(0, 12);
+  p.Header.Index = member;
+  p.FillColour = colour;
+  p.Points = {TWorkPoint{x0, 0}, TWorkPoint{x0, bottom}, TWorkPoint{x1, bottom}, TWorkPoint{x1, 0}};
+  return p;
+}
+
+}  // namespace
+
+void ClearSectionPartsV(TComplexModel& m) { m.SectionPartsV.clear(); }
+
+void BuildFrameElevation(TComplexModel& m, TComplexViewState& v, int boxWidth, int boxHeight) {
+  TFrameLists& f = m.Frames;
+  ClearFrameTrace(f);
+  ClearSectionPartsV(m);
+  const TFrameRec* frame = f.Current();
+  if (!frame) return;
+  const TIndexRange r = ClampedRange(frame->FirstSeg, frame->EndSeg, f.FrameSegList.size());
+  // Runs: segments that go on straight with the same kind become one.
+  if (r.End > r.First) {
+    GeomPoint p = StartOf(f.FrameSegList[r.First]);
+    const TFrameSegRec* last = &f.FrameSegList[r.First];
+    const auto close = [&] {
+      TFrameSegRec run = *last;
+      run.StartX = p.x;
+      run.StartY = p.y;
+      f.FrameTraceList.push_back(run);
+      p = EndOf(*last);
+    };
+    for (std::size_t i = r.First + 1; i < r.End; ++i) {
+      const TFrameSegRec& e = f.FrameSegList[i];
+      if (!Continues(p, e) || e.Kind != last->Kind) close();
+      last = &e;
+    }
+    close();
+  }
+  float length = 0;
+  for (const TFrameSegRec& run : f.FrameTraceList) {
+    if (run.Trace != kFrameTracePerimeter) continue;
+    const float x1 = static_cast<float>(static_cast<ld>(length) + SegmentLength(run));
+    m.SectionPartsV.push_back(
+        Panel(run.AgainstRun, run.Kind, frame->FormworkKind, run.Member, PanelColour(run.Kind), length, x1, 0));
+    length = x1;
+  }
+  const float h = m.CurFloor >= 0 && static_cast<std::size_t>(m.CurFloor) < m.StoryHeight.size()
+                      ? m.StoryHeight[static_cast<std::size_t>(m.CurFloor)]
+                      : 0.0f;
+  for (TWorkMember& p : m.SectionPartsV) p.Points[1].Y = p.Points[2].Y = -h;
+  // Bands where a girder of the room lies along a perimeter segment.
+  float position = 0;
+  for (std::size_t i = r.First; i < r.End; ++i) {
+    const TFrameSegRec& c = f.FrameSegList[i];
+    if (c.Trace != kFrameTracePerimeter) continue;
+    for (std::size_t k = r.First; k < r.End; ++k) {
+      const TFrameSegRec& u = f.FrameSegList[k];
+      if (u.Trace <= 0 || !WithinBoth(StartOf(u), EndOf(c), kOnRun) || !WithinBoth(EndOf(u), StartOf(c), kOnRun)) {
+        continue;
+      }
+      const float x1 = static_cast<float>(static_cast<ld>(position) + SegmentLength(u));
+      m.SectionPartsV.push_back(Panel(0, u.Kind, frame->FormworkKind, 0, kElevColumnColour, position, x1,
+                                      -kElevBandDepth));
+      break;
+    }
+    position = static_cast<float>(static_cast<ld>(position) + SegmentLength(c));
+  }
+  f.FrameElevLength = length;
+  f.FrameElevHeight = h;
+  // The strip centred with at least 30 pixels round it.
+  ld scale = h > 0 ? (static_cast<ld>(boxHeight) - kMargin) / (static_cast<ld>(h) * 1000) : 0;
+  if (length > 0) scale = std::min(scale, (static_cast<ld>(boxWidth) - kMargin) / (static_cast<ld>(length) * 1000));
+  v.SectionPixPerMm = static_cast<float>(std::max(scale, 0.0L));
+  v.SectionOriginX = boxWidth / 2 - static_cast<std::int32_t>(Round(static_cast<ld>(length) / 2 * v.SectionPixPerMm * 1000));
+  v.SectionOriginY = boxHeight / 2 - static_cast<std::int32_t>(Round(static_cast<ld>(h) / 2 * v.SectionPixPerMm * 1000));
+}
+
+}  // namespace vorn
