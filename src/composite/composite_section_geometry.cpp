@@ -177,4 +177,9 @@ bool CrossArcs(const ArcRec& a, const ArcRec& b, bool& found1, bool& found2, Geo
   return ArcArcIntersect(a, b, found1, found2, p1, p2);
 }
 
+bool PointOnSegment(GeomPoint p, GeomPoint a, GeomPoint b) {
+  GeomPoint hit{};
+  return CrossSegments(SegmentRec{a.x, a.y, b.x, b.y}, SegmentRec{p.x, p.y, p.x, p.y}, hit, kGeomModeVertical);
+}
+
 }  // namespace vorn

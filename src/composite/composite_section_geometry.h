@@ -77,6 +77,11 @@ void MeasureOnCut(TCutCrossings& c, const TSectionCut& cut);
 // The outline of a plan member of the floor (its points that exist).
 std::vector<GeomPoint> MemberOutline(TComplexModel& m, std::int32_t floor, const TComplexRec& member);
 
+// The point lies on the segment from a to b within 0.001 (SegmentIntersect
+// with the point as a segment of no length, in mode 5555); a point equal to
+// an end does not count.
+bool PointOnSegment(GeomPoint p, GeomPoint a, GeomPoint b);
+
 // Single intersections with GeomMode set for the call.
 bool CrossSegments(SegmentRec a, SegmentRec b, GeomPoint& p, std::int32_t mode = kGeomModeNormal);
 bool CrossSegmentArc(const ArcRec& arc, SegmentRec s, bool& found1, bool& found2, GeomPoint& p1, GeomPoint& p2,

@@ -71,12 +71,6 @@ bool CrossRectangle(const SegmentRec& s, const std::vector<TFramePtRec>& r, Geom
   return found;
 }
 
-// The point lies on the segment from a to b (0.001).
-bool OnSegment(GeomPoint p, GeomPoint a, GeomPoint b) {
-  GeomPoint hit{};
-  return CrossSegments(SegmentRec{a.x, a.y, b.x, b.y}, SegmentRec{p.x, p.y, p.x, p.y}, hit, kGeomModeVertical);
-}
-
 GeomPoint StartOf(const TFrameSegRec& s) { return GeomPoint{s.StartX, s.StartY}; }
 GeomPoint EndOf(const TFrameSegRec& s) { return GeomPoint{s.EndX, s.EndY}; }
 
@@ -155,7 +149,7 @@ std::vector<GeomPoint> PerimeterCorners(const std::vector<TFrameSegRec>& segs, c
   corners.push_back(current);
   for (std::size_t k = 1; k < perimeter.size(); ++k) {
     const TFrameSegRec& s = segs[perimeter[(startAt + k) % perimeter.size()]];
-    if (OnSegment(StartOf(s), current, EndOf(s))) continue;
+    if (PointOnSegment(StartOf(s), current, EndOf(s))) continue;
     current = StartOf(s);
     corners.push_back(current);
   }
@@ -331,7 +325,7 @@ void BuildFrameLabels(TComplexModel& m) {
     GeomPoint end = EndOf(p);
     for (std::size_t j = i + 1; j < r.End && segs[j].Trace == k; ++j) {
       segs[j].WorkMark = 1;
-      if (!OnSegment(StartOf(segs[j]), StartOf(p), EndOf(segs[j]))) end = StartOf(segs[j]);
+      if (!PointOnSegment(StartOf(segs[j]), StartOf(p), EndOf(segs[j]))) end = StartOf(segs[j]);
     }
     TBounds b;
     for (std::size_t j = r.First; j < r.End && segs[j].Trace <= k; ++j) {

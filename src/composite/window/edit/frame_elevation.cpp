@@ -24,13 +24,6 @@ float SegmentLength(const TFrameSegRec& s) {
   return static_cast<float>(std::hypot(static_cast<ld>(s.EndX) - s.StartX, static_cast<ld>(s.EndY) - s.StartY));
 }
 
-// The segment's start lies on the straight line from p to its end.
-bool Continues(GeomPoint p, const TFrameSegRec& e) {
-  GeomPoint hit{};
-  return CrossSegments(SegmentRec{p.x, p.y, e.EndX, e.EndY}, SegmentRec{e.StartX, e.StartY, e.StartX, e.StartY}, hit,
-                       kGeomModeVertical);
-}
-
 std::int32_t PanelColour(std::int32_t kind) {
   switch (kind) {
     case 1: return kElevColumnColour;
@@ -76,7 +69,7 @@ void BuildFrameElevation(TComplexModel& m, TComplexViewState& v, int boxWidth, i
     };
     for (std::size_t i = r.First + 1; i < r.End; ++i) {
       const TFrameSegRec& e = f.FrameSegList[i];
-      if (!Continues(p, e) || e.Kind != last->Kind) close();
+      if (!PointOnSegment(StartOf(e), p, EndOf(e)) || e.Kind != last->Kind) close();
       last = &e;
     }
     close();

@@ -7,6 +7,7 @@
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/rounding.h"
+#include "composite/composite_section_geometry.h"
 #include "composite/outline_geometry.h"
 #include "grid/plane_geometry.h"
 
@@ -72,10 +73,9 @@ std::vector<TWorkPoint> WithoutCollinear(const std::vector<TFramePtRec>& pts) {
   for (std::size_t k = 0; k < pts.size(); ++k) {
     const TFramePtRec& p = pts[k];
     const TFramePtRec& next = pts[(k + 1) % pts.size()];
-    GeomPoint hit{};
-    GeomMode = kGeomModeVertical;
-    const bool onSegment = SegmentIntersect(SegmentRec{prevX, prevY, next.X, next.Y}, SegmentRec{p.X, p.Y, p.X, p.Y}, hit);
-    if (!onSegment) out.push_back(TWorkPoint{p.X, p.Y});
+    if (!PointOnSegment(GeomPoint{p.X, p.Y}, GeomPoint{prevX, prevY}, GeomPoint{next.X, next.Y})) {
+      out.push_back(TWorkPoint{p.X, p.Y});
+    }
     prevX = p.X;
     prevY = p.Y;
   }
