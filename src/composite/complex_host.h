@@ -19,6 +19,9 @@ class TComplexHost {
   // The information strip at the right of the top bar.
   virtual void ShowStatus(const std::string& text) = 0;
   virtual void Repaint(TComplexView view) = 0;
+  // Where the origin of the thickening's range measure was taken from: a
+  // grid mark (グリッド) or a column edge (躯体線) shows red, the other green.
+  virtual void ShowLengthOrigin(bool fromGridMark) { (void)fromGridMark; }
 };
 
 }  // namespace vorn

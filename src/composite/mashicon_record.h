@@ -41,7 +41,7 @@ struct TMashiconRec {
   std::int32_t Reserved480[2];
   float ArcCentreX;
   float ArcCentreY;
-  float EdgeOffset[2][22];      // elements 0 and 2: offsets of the long edges from the axis
+  float EdgeOffset[2][22];      // signed radius of outline edge k (corner k to k + 1); 0 straight
   float RangeStartPos;          // m along the girder line, as entered
   float RangeEndPos;
   std::uint8_t Reserved680[4];

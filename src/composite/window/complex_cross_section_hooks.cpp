@@ -45,4 +45,9 @@ void InstallCrossSectionHooks(Tcomplex& w) {
   };
 }
 
+void Tcomplex::ShowLengthOrigin(bool fromGridMark) {
+  Panel37.SetColor(fromGridMark ? gfx::clRed : gfx::clGreen);
+  Panel38.SetColor(fromGridMark ? gfx::clGreen : gfx::clRed);
+}
+
 }  // namespace vorn

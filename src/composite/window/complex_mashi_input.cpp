@@ -14,6 +14,7 @@
 #include "composite/section_lookups.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/edit/mashi_apply.h"
+#include "composite/window/edit/mashi_outline.h"
 #include "composite/window/edit/mashi_panel.h"
 #include "composite/window/edit/mashi_range.h"
 #include "composite/window/views/mashi_sketch.h"
@@ -389,8 +390,11 @@ void Tcomplex::RefreshMashiEdit() {
 
 void Tcomplex::ApplyMashi() {
   TMashiPanel p = ReadPanel(*this);
-  // The plan outline of each girder's part comes with the section drawing.
-  const TMashiApplyResult result = ApplyMashiRecords(Model, View, p, nullptr);
+  // Each girder's plan outline, widened by the side thickness typed (mm).
+  long double side = 0;
+  if (!TryTextToFloat(TrimBlanks(p.Atsu2), side)) side = 0;
+  const TMashiApplyResult result = ApplyMashiRecords(
+      Model, View, p, [this, side] { BuildMashiOutline(Model, View, static_cast<float>(side / 1000)); });
   if (!result.Message.empty()) return ShowMessage(result.Message);
   if (result.RangeSet) {
     WritePanel(*this, p);
@@ -419,7 +423,8 @@ void Tcomplex::ApplyMashi() {
 }
 
 void Tcomplex::RecalcFloorMashi() {
-  const std::vector<std::string> lines = RecalcFloorMashiRecords(Model, View, nullptr);
+  const std::vector<std::string> lines =
+      RecalcFloorMashiRecords(Model, View, [this] { RebuildMashiOutline(Model, View); });
   for (const std::string& line : lines) ListBox2.Items.Add(line);
   ShowComplexDataGrid();
   ClearMashiInput();

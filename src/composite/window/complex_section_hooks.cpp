@@ -3,6 +3,7 @@
 #include "composite/window/complex_window.h"
 #include "composite/window/edit/wall_pick.h"
 #include "composite/window/views/plan_painting.h"
+#include "composite/window/views/section_rulers.h"
 #include "composite/window/views/section_view.h"
 
 namespace vorn {
@@ -16,6 +17,8 @@ void InstallSectionHooks(Tcomplex& w) {
     // A section check without 全階 is one of the current floor: its tick shows it.
     w.N7->SetChecked(w.View.N7Checked);
     DrawSectionMembersV(c, w.Model, w.View);
+    // The thickening's range picked so far stays on the section through a repaint.
+    if (w.Model.EditMode == kComplexModeMashi) DrawMashiRangeV(c, w.View);
     if (!w.View.PaintMessages.empty()) ShowPaintMessages(w.Model, w.View);
   };
   w.Input.BuildFreeOpeningTemplate = [&w] {

@@ -80,6 +80,7 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void ShowMessage(const std::string& text) override;
   void ShowStatus(const std::string& text) override;
   void Repaint(TComplexView view) override;
+  void ShowLengthOrigin(bool fromGridMark) override;
 
   // --- Top bar (Panel1) ------------------------------------------------------------
   platform::ui::TPanel Panel1;

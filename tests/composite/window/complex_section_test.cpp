@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "composite/window/complex_window_fixture.h"
+#include "openings/bar_table_fixture.h"
 #include "composite/window/views/complex_view_state.h"
 
 namespace vorn {
@@ -167,6 +168,79 @@ TEST_F(ComplexSection, ModeOneShowsTheGirdersCrossSectionBesideTheSectionWithRul
     EXPECT_EQ(w.PaintBox5.Width(), w.PaintBox2.Width());
     EXPECT_EQ(w.PaintBox6.Height(), w.PaintBox2.Height());
     test::SaveScreenshot(driver, w.Panel4, "complex_mode1_detail.png", prog.path());
+  });
+}
+
+// The distance of a point from the line through a and b.
+double FromLine(GeomPoint p, GeomPoint a, GeomPoint b) {
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  return std::fabs(dx * (static_cast<double>(p.y) - a.y) - dy * (static_cast<double>(p.x) - a.x)) /
+         std::hypot(dx, dy);
+}
+
+TEST_F(ComplexSection, TheRangeStaysOnTheSectionAndOkStoresTheThickeningWithItsPlanOutline) {
+  test::SetDefaultBarNames();
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    PickAsThePlanDoes(w, "G1");
+    const TComplexRec member = w.Model.MembersOf(2)[static_cast<std::size_t>(w.Model.SelectedMember)];
+    TMashiconRec& work = w.View.WorkMashi;
+    work = TMashiconRec{};
+    work.MemberName = member.Name;
+    work.LineIndex = member.Index;
+    work.DrawColour = 0x8000;
+    work.FaceCodes[0] = work.FaceCodes[1] = kNoIndex;
+    w.CalcMashiGirderExtent();
+    w.ShowMashiBar();
+    driver.ProcessEvents();
+    // The left face, 100 mm, then 1000 ... 3000 mm from the origin.
+    work.FaceCodes[0] = kFaceLeft;
+    w.edAtsu2.SetText("100");
+    driver.PressKey(w.edAtsu2, ui::VK_RETURN);
+    ASSERT_EQ(work.FaceCount, 1);
+    w.Edit2.SetText("1000");
+    driver.PressKey(w.Edit2, ui::VK_RETURN);
+    w.Edit3.SetText("3000");
+    driver.PressKey(w.Edit3, ui::VK_RETURN);
+    ASSERT_LT(w.View.MashiEnd, 9000.0f);
+    driver.ProcessEvents();
+    // The section repainted with the range: a green tick at the start,
+    // half way up the face.
+    const TPlanTransform t = w.View.Section();
+    const int midFace = t.ToPixelY((work.FaceZ[0][0] + work.FaceZ[0][1]) / 2);
+    EXPECT_EQ(w.PaintBox2.ShownPixel(t.ToPixelX(w.View.MashiStart), midFace), 0x008000);
+    // The origin taken from a column edge: 躯体線 red, グリッド green.
+    w.View.MashiOriginSet = true;
+    w.View.EdgeIsGridMark = false;
+    w.PaintBox5.Invalidate();
+    driver.ProcessEvents();
+    EXPECT_EQ(w.Panel38.Color(), gfx::clRed);
+    EXPECT_EQ(w.Panel37.Color(), gfx::clGreen);
+    test::SaveScreenshot(driver, w.Panel4, "complex_mode1_range.png", prog.path());
+    driver.Click(w.Button7);
+    ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
+    // The range as the girder's own line measures it (the OK step moves it
+    // there), 2 m long.
+    const TMashiconRec& r = w.Model.Data.MashiList[0];
+    EXPECT_NEAR(r.RangeEndPos - r.RangeStartPos, 2.0f, 1e-5);
+    EXPECT_NEAR(r.RangeLength, 2.0f, 1e-5);
+    EXPECT_EQ(r.LengthText.str(), "2.000");
+    ASSERT_EQ(r.PlanPointCount[0], 4);
+    // Only the strip outside G1's edge A (its first two corners): corners 2
+    // and 3 on the edge, 0 and 1 100 mm out, 2 m apart along it.
+    std::vector<GeomPoint> corners;
+    for (std::int32_t i = member.FirstPoint; i < member.EndPoint; ++i) {
+      const TComplexPtRec& p = w.Model.PointsOf(2)[static_cast<std::size_t>(i)];
+      if (p.Corner) corners.push_back({p.X, p.Y});
+    }
+    ASSERT_GE(corners.size(), 2u);
+    const GeomPoint a = corners[0], b = corners[1];
+    EXPECT_NEAR(FromLine({r.PlanX[0][2], r.PlanY[0][2]}, a, b), 0.0, 1e-4);
+    EXPECT_NEAR(FromLine({r.PlanX[0][3], r.PlanY[0][3]}, a, b), 0.0, 1e-4);
+    EXPECT_NEAR(FromLine({r.PlanX[0][0], r.PlanY[0][0]}, a, b), 0.1, 1e-4);
+    EXPECT_NEAR(FromLine({r.PlanX[0][1], r.PlanY[0][1]}, a, b), 0.1, 1e-4);
+    EXPECT_NEAR(std::hypot(r.PlanX[0][1] - r.PlanX[0][0], r.PlanY[0][1] - r.PlanY[0][0]), 2.0, 1e-4);
   });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program_tables.h"
+#include "composite/complex_project.h"
 #include "composite/section_plan.h"
 #include "composite/window/views/cross_section_view.h"
 #include "composite/window/views/section_rulers.h"
@@ -124,6 +125,62 @@ TEST_F(SectionRulers, TheLabelsGiveTheGirdersTopAndBottomFromTheFloorLevel) {
   BuildMashiSection(m(), v, 180);
   DrawGirderSlLabels(c, m(), v);
   EXPECT_TRUE(c.Calls.empty());
+}
+
+// The window's side of the origin mark.
+class OriginHost : public ScriptedHost {
+ public:
+  void ShowLengthOrigin(bool fromGridMark) override { shown.push_back(fromGridMark); }
+  std::vector<bool> shown;
+};
+
+TEST_F(SectionRulers, TheOriginOfTheRangeIsMarkedRedAndItsSourceShown) {
+  OriginHost host;
+  m().Host = &host;
+  Mark(0, "X1");
+  DrawLengthRuler(c, m(), v, 30);
+  EXPECT_TRUE(host.shown.empty());  // not set yet: no mark
+  const std::size_t before = c.Calls.size();
+  v.MashiOrigin = 2.0f;
+  v.MashiOriginSet = true;
+  v.EdgeIsGridMark = true;
+  DrawLengthRuler(c, m(), v, 30);
+  // Three pixels wide at 100 + 200 = 300, over the whole height.
+  std::vector<int> red;
+  for (std::size_t i = before; i < c.Calls.size(); ++i) {
+    const gfx::TCanvasCall& call = c.Calls[i];
+    if (call.Name == "LineTo" && call.Pen.Color == gfx::clRed) red.push_back(call.Args[0]);
+  }
+  EXPECT_EQ(red, (std::vector<int>{299, 300, 301}));
+  EXPECT_EQ(host.shown, (std::vector<bool>{true}));
+}
+
+TEST_F(SectionRulers, TheRangeShowsItsStartTicksThenItsLengthOnceTheEndIsSet) {
+  // One face from level 3.1 to 3.0: rows 690 and 700.
+  v.WorkMashi.FaceCount = 1;
+  v.WorkMashi.FaceZ[0][0] = 3.1f;
+  v.WorkMashi.FaceZ[0][1] = 3.0f;
+  v.MashiEnd = 3.5f;
+  DrawMashiRangeV(c, v);  // an end without a start: nothing
+  EXPECT_TRUE(c.Calls.empty());
+  v.MashiStart = 1.0f;
+  v.MashiEnd = kNotSet;
+  DrawMashiRangeV(c, v);
+  // Start at column 200: three ticks from row 690 to 700, green, no text.
+  EXPECT_EQ(c.Log(), "MoveTo(199,690)\nLineTo(199,700)\nMoveTo(200,690)\nLineTo(200,700)\nMoveTo(201,690)\nLineTo(201,700)\n");
+  EXPECT_EQ(c.Calls.back().Pen.Color, 0x008000);
+  c.Clear();
+  v.MashiEnd = 3.5f;
+  DrawMashiRangeV(c, v);
+  // Both ticks (column 450 at the end), the top and bottom lines three rows
+  // thick from 200 to 450, and "L=2500" at (200 + 125, 690 + 5).
+  EXPECT_EQ(c.CallsNamed("LineTo").size(), 12u);
+  EXPECT_NE(c.Log().find("MoveTo(200,689)\nLineTo(450,689)"), std::string::npos) << c.Log();
+  EXPECT_NE(c.Log().find("MoveTo(200,701)\nLineTo(450,701)"), std::string::npos) << c.Log();
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].first, "L=2500");
+  EXPECT_EQ(texts[0].second, (std::vector<int>{325, 695}));
 }
 
 }  // namespace

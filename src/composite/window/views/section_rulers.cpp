@@ -1,5 +1,7 @@
 #include "composite/window/views/section_rulers.h"
 
+#include <algorithm>
+
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/rounding.h"
@@ -14,6 +16,8 @@ using ld = long double;
 namespace {
 
 constexpr int kRulerFontSize = 8;
+constexpr float kUnsetFrom = 9000.0f;           // a range end at or above this is not set
+constexpr gfx::TColor kRangeColour = 0x008000;  // the range marks, green
 
 int Len(const std::string& s) { return static_cast<int>(s.size()); }
 
@@ -68,6 +72,57 @@ void DrawLengthRuler(gfx::TCanvas& c, const TComplexModel& m, const TComplexView
     previous = mark.Position;
     previousX = x;
   }
+  if (!v.MashiOriginSet) return;
+  c.Pen.Color = gfx::clRed;
+  const int x = t.ToPixelX(v.MashiOrigin);
+  for (int dx = -1; dx <= 1; ++dx) {
+    c.MoveTo(x + dx, 0);
+    c.LineTo(x + dx, height);
+  }
+  if (m.Host) m.Host->ShowLengthOrigin(v.EdgeIsGridMark);
+}
+
+void DrawMashiRangeV(gfx::TCanvas& c, const TComplexViewState& v) {
+  if (v.MashiStart >= kUnsetFrom) return;
+  const TPlanTransform t = v.Section();
+  const TMashiconRec& r = v.WorkMashi;
+  const std::int32_t faces = std::clamp(r.FaceCount, 0, 2);
+  c.Pen.Color = kRangeColour;
+  c.Pen.Style = gfx::psSolid;
+  c.Pen.Mode = gfx::pmCopy;
+  c.Pen.Width = 1;
+  const auto ticks = [&](float at) {
+    const int x = t.ToPixelX(at);
+    for (std::int32_t k = 0; k < faces; ++k) {
+      const int y0 = t.ToPixelY(r.FaceZ[k][0]), y1 = t.ToPixelY(r.FaceZ[k][1]);
+      for (int dx = -1; dx <= 1; ++dx) {
+        c.MoveTo(x + dx, y0);
+        c.LineTo(x + dx, y1);
+      }
+    }
+  };
+  ticks(v.MashiStart);
+  if (v.MashiEnd >= kUnsetFrom || faces == 0) return;
+  ticks(v.MashiEnd);
+  float top = -kNotSet, bottom = kNotSet;
+  for (std::int32_t k = 0; k < faces; ++k) {
+    for (int i = 0; i < 2; ++i) {
+      top = std::max(top, r.FaceZ[k][i]);
+      bottom = std::min(bottom, r.FaceZ[k][i]);
+    }
+  }
+  const int xs = t.ToPixelX(v.MashiStart), xe = t.ToPixelX(v.MashiEnd);
+  const int yt = t.ToPixelY(top), yb = t.ToPixelY(bottom);
+  for (const int y : {yt, yb}) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      c.MoveTo(xs, y + dy);
+      c.LineTo(xe, y + dy);
+    }
+  }
+  SetLabelFont(c, kRulerFontSize, kRangeColour);
+  c.Brush.Style = gfx::bsClear;
+  c.TextOut(xs + (xe - xs) / 2, yt + (yb - yt) / 2,
+            "L=" + Num_Str0(static_cast<float>((static_cast<ld>(v.MashiEnd) - v.MashiStart) * 1000)));
 }
 
 void DrawLevelRuler(gfx::TCanvas& c, const TComplexModel& m, const TComplexViewState& v, int width) {

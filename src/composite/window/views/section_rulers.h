@@ -22,8 +22,17 @@ namespace vorn {
 std::string LevelName(const std::string& floorAbove, bool top);
 
 // PaintBox5, `height` high: the current floor's run marks with their names
-// ("." for a setback) and the distances between them in millimetres.
+// ("." for a setback) and the distances between them in millimetres; once
+// the origin of the range measure is set, its red mark, and the window
+// shows where it was taken from (TComplexHost::ShowLengthOrigin).
 void DrawLengthRuler(platform::gfx::TCanvas& c, const TComplexModel& m, const TComplexViewState& v, int height);
+
+// The range of the thickening being entered, on the section (PaintBox2), in
+// green: three-pixel ticks at the start over the chosen faces' levels; once
+// the end is set, the same at the end, lines along the top and the bottom of
+// those levels and the length "L=2500" between them. An end without a start
+// draws nothing.
+void DrawMashiRangeV(platform::gfx::TCanvas& c, const TComplexViewState& v);
 
 // PaintBox6: every floor level with its name (FloorNames) and the storey
 // heights between them.
