@@ -91,6 +91,19 @@ void AddGridLines(fs::FileSet& set, const TComplexModel& m) {
   set.Write(fs::JoinPath(m.WorkDir, kComplexBGYFile), Bytes(m.GridYList));
 }
 
+// The files join the set of a save that gathers them (a window's save of
+// everything, the point move), else they are one set of their own.
+template <class Add>
+void SaveAsSet(Add add) {
+  if (fs::FileSet* gathering = fs::FileSetScope::Gathering()) {
+    add(*gathering);
+    return;
+  }
+  fs::FileSet set;
+  add(set);
+  set.Commit();
+}
+
 }  // namespace
 
 std::string ComplexFloorFileName(const char* stem, std::int32_t floor) {
@@ -154,44 +167,36 @@ void LoadComplexMembers(TComplexModel& m) {
 void LoadComplexPoints(TComplexModel& m) { LoadFloors(m, kComplexPtStem, m.FloorPoints); }
 
 void SaveComplexMembers(const TComplexModel& m) {
-  fs::FileSet set;
-  AddFloors(set, m, kComplexStem, m.FloorMembers);
-  AddFloors(set, m, kComplexPtStem, m.FloorPoints);
-  set.Commit();
+  SaveAsSet([&](fs::FileSet& set) {
+    AddFloors(set, m, kComplexStem, m.FloorMembers);
+    AddFloors(set, m, kComplexPtStem, m.FloorPoints);
+  });
 }
 
 void SaveComplexPoints(const TComplexModel& m) {
-  fs::FileSet set;
-  AddFloors(set, m, kComplexPtStem, m.FloorPoints);
-  set.Commit();
+  SaveAsSet([&](fs::FileSet& set) { AddFloors(set, m, kComplexPtStem, m.FloorPoints); });
 }
 
 void SaveComplexGX(const TComplexModel& m) {
-  fs::FileSet set;
-  AddFloors(set, m, kComplexGXStem, m.FloorGX);
-  set.Commit();
+  SaveAsSet([&](fs::FileSet& set) { AddFloors(set, m, kComplexGXStem, m.FloorGX); });
 }
 
 void SaveComplexBG(const TComplexModel& m) {
-  fs::FileSet set;
-  AddGridLines(set, m);
-  set.Commit();
+  SaveAsSet([&](fs::FileSet& set) { AddGridLines(set, m); });
 }
 
 void SaveComplexGL(const TComplexModel& m) {
-  fs::FileSet set;
-  AddFloors(set, m, kComplexGLStem, m.FloorGL);
-  set.Commit();
+  SaveAsSet([&](fs::FileSet& set) { AddFloors(set, m, kComplexGLStem, m.FloorGL); });
 }
 
 void SaveComplexPlanFiles(const TComplexModel& m) {
-  fs::FileSet set;
-  AddFloors(set, m, kComplexStem, m.FloorMembers);
-  AddFloors(set, m, kComplexPtStem, m.FloorPoints);
-  AddFloors(set, m, kComplexGXStem, m.FloorGX);
-  AddGridLines(set, m);
-  AddFloors(set, m, kComplexGLStem, m.FloorGL);
-  set.Commit();
+  SaveAsSet([&](fs::FileSet& set) {
+    AddFloors(set, m, kComplexStem, m.FloorMembers);
+    AddFloors(set, m, kComplexPtStem, m.FloorPoints);
+    AddFloors(set, m, kComplexGXStem, m.FloorGX);
+    AddGridLines(set, m);
+    AddFloors(set, m, kComplexGLStem, m.FloorGL);
+  });
 }
 
 }  // namespace vorn

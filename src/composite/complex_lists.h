@@ -39,7 +39,8 @@ void LoadComplexMembers(TComplexModel& m);
 void LoadComplexPoints(TComplexModel& m);
 
 // Each writes its files anew, all of them or none (a failed write leaves
-// every file as it was and throws platform::fs::RecordFileError).
+// every file as it was and throws platform::fs::RecordFileError); inside a
+// gathering platform::fs::FileSetScope they join its set.
 // SaveComplexMembers writes the members and the points of every floor.
 void SaveComplexMembers(const TComplexModel& m);
 void SaveComplexPoints(const TComplexModel& m);

@@ -119,16 +119,6 @@ void Tcomplex::btnSlitClick(ui::TObject*) {
   PaintBox1.Invalidate();
 }
 
-void Tcomplex::btnVeClick(ui::TObject*) {
-  if (Model.ModeButtonsLocked) return;
-  ResetModeButtons();
-  Model.EditMode = kComplexModeVe;
-  SetupModePanel();
-  edVeX.Clear();
-  edVeY.Clear();
-  PaintBox1.Invalidate();
-}
-
 void Tcomplex::Button3Click(ui::TObject*) {
   cbFloorCopy.Hide();
   cbFloorCopy.SetText("梁増打階コピー");

@@ -50,7 +50,6 @@ void Tcomplex::WireEvents() {
   btnMashi.OnClick = [this](ui::TObject* s) { btnMashiClick(s); };
   btnOpening.OnClick = [this](ui::TObject* s) { btnOpeningClick(s); };
   btnSlit.OnClick = [this](ui::TObject* s) { btnSlitClick(s); };
-  btnVe.OnClick = [this](ui::TObject* s) { btnVeClick(s); };
   btnFrame.OnClick = [this](ui::TObject* s) { btnFrameClick(s); };
   Button3.OnClick = [this](ui::TObject* s) { Button3Click(s); };
   for (ui::TPanel* tab : {&pnTab0, &pnTab1, &pnTab2}) tab->OnClick = [this](ui::TObject* s) { TabClick(s); };

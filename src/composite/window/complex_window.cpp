@@ -8,7 +8,10 @@
 
 #include "app/program_tables.h"
 #include "composite/window/complex_cross_section_hooks.h"
+#include "composite/window/complex_operations.h"
 #include "composite/window/complex_section_hooks.h"
+#include "composite/window/complex_table_panel.h"
+#include "composite/window/complex_ve.h"
 #include "platform/ui/message_box.h"
 
 namespace vorn {
@@ -111,10 +114,12 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
       edFlCh(&gbFrameEntry),
       edSlFl(&gbFrameEntry),
       Panel50(&Panel17),
-      btnVeReselect(&Panel50, "再指定"),
-      btnVeRun(&Panel50, "変更実行"),
-      edVeX(&Panel50),
-      edVeY(&Panel50),
+      BitBtn5ms(&Panel50, "再指定"),
+      BitBtn6ms(&Panel50, "変更実行"),
+      Label25ms(&Panel50, "←X→mm"),
+      Label23ms(&Panel50, "↑Y↓mm"),
+      Edit23ms(&Panel50),
+      Edit22ms(&Panel50),
       pnSideBottom(&Panel17),
       btnFloorErase(&pnSideBottom, "階ﾃﾞｰﾀ抹消"),
       btnOpeningUpdate(&pnSideBottom, "壁開口更新"),
@@ -181,6 +186,9 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
   InstallSectionHooks(*this);
   InstallCrossSectionHooks(*this);
   InstallMashiInput();
+  InstallComplexTable(*this);
+  InstallComplexOperations(*this);
+  InstallComplexVe(*this);
   // Every per-floor list exists from the start, for the floors of the project.
   Model.WorkDir = WorkDir;
   Model.FloorCount = FloorCount;
@@ -192,6 +200,7 @@ Tcomplex::~Tcomplex() {
   // The views' hooks point into this window.
   View.LeaveModePanels = nullptr;
   View.ShowComplexDataGrid = nullptr;
+  View.DrawVeSelection = nullptr;
 }
 
 void Tcomplex::BuildTopBar() {
@@ -304,14 +313,17 @@ void Tcomplex::BuildSidePanel() {
   // VE panel.
   Panel50.SetAlign(ui::alClient);
   Panel50.SetBevelOuter(ui::TPanel::bvNone);
-  btnVeReselect.SetBounds(4, 4, 80, 26);
-  btnVeRun.SetBounds(90, 4, 80, 26);
-  auto& lx = *labels_.emplace_back(std::make_unique<ui::TLabel>(&Panel50, "X方向"));
-  lx.SetBounds(4, 40, 50, 16);
-  edVeX.SetBounds(60, 36, 100, 22);
-  auto& ly = *labels_.emplace_back(std::make_unique<ui::TLabel>(&Panel50, "Y方向"));
-  ly.SetBounds(4, 66, 50, 16);
-  edVeY.SetBounds(60, 62, 100, 22);
+  // The three steps of the move, top down.
+  const std::pair<const char*, int> steps[] = {{"①移動範囲をドラッグして囲む", 6}, {"②移動距離を入力", 28},
+                                               {"←マイナス値→プラス値", 74}, {"↓マイナス値↑プラス値", 120},
+                                               {"③変更実行をクリック", 144}, {"全階同時移動", 198}};
+  for (auto [text, y] : steps) labels_.emplace_back(std::make_unique<ui::TLabel>(&Panel50, text))->SetBounds(8, y, 186, 16);
+  Label25ms.SetBounds(8, 52, 60, 16);
+  Edit23ms.SetBounds(70, 48, 100, 22);
+  Label23ms.SetBounds(8, 98, 60, 16);
+  Edit22ms.SetBounds(70, 94, 100, 22);
+  BitBtn6ms.SetBounds(8, 164, 86, 28);
+  BitBtn5ms.SetBounds(100, 164, 86, 28);
 }
 
 void Tcomplex::BuildSpecPanel() {

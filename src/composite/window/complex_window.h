@@ -33,6 +33,8 @@
 
 namespace vorn {
 
+class TComplexTablePanel;  // complex_table_panel.h
+
 // Routines of the views' editing code that the window's handlers call.
 struct TComplexInputHooks {
   using Mouse = std::function<void(platform::ui::TShiftState shift, int x, int y)>;
@@ -146,8 +148,11 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   platform::ui::TEdit edRoomName, edFlCh, edSlFl;
   // VE panel.
   platform::ui::TPanel Panel50;
-  platform::ui::TButton btnVeReselect, btnVeRun;
-  platform::ui::TEdit edVeX, edVeY;
+  platform::ui::TButton BitBtn5ms;    // 再指定; Tag 1 once a rectangle is fixed (View.BitBtn5msTag)
+  platform::ui::TButton BitBtn6ms;    // 変更実行
+  platform::ui::TLabel Label25ms, Label23ms;
+  platform::ui::TEdit Edit23ms;       // shift along X, mm
+  platform::ui::TEdit Edit22ms;       // shift along Y, mm
   // Bottom of the side panel.
   platform::ui::TPanel pnSideBottom;
   platform::ui::TButton btnFloorErase, btnOpeningUpdate;
@@ -199,6 +204,8 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   platform::ui::TPanel Panel56;       // data table
   platform::ui::TStringGrid StringGrid4;
   platform::ui::TButton btnTableClose, btnSpecChange;
+  // The rest of the data table's panel with the table's state.
+  std::unique_ptr<TComplexTablePanel> Table;
 
   // --- Popup menu of the plan ---------------------------------------------------------
   platform::ui::TPopupMenu PopupMenu1;
@@ -279,7 +286,14 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void btnMashiClick(platform::ui::TObject* Sender);
   void btnOpeningClick(platform::ui::TObject* Sender);
   void btnSlitClick(platform::ui::TObject* Sender);
-  void btnVeClick(platform::ui::TObject* Sender);
+  // VE point move (complex_ve.cpp).
+  void Button22Click(platform::ui::TObject* Sender);
+  void Edit23msKeyDown(platform::ui::TObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void Edit22msKeyDown(platform::ui::TObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void BitBtn5msClick(platform::ui::TObject* Sender);
+  void BitBtn6msClick(platform::ui::TObject* Sender);
+  void MoveVePoints();
+  void DrawVeSelection(platform::gfx::TCanvas& c);
   void Button3Click(platform::ui::TObject* Sender);
   void TabClick(platform::ui::TObject* Sender);
   void RadioGroup1Click(platform::ui::TObject* Sender);

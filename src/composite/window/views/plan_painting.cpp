@@ -297,12 +297,14 @@ void DrawPlanSlabLabels(gfx::TCanvas& c, const TComplexModel& m, const TComplexV
   }
 }
 
-void DrawFloorMashi(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v) {
+void DrawFloorMashi(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v, std::int32_t highlight) {
   const std::size_t memberCount = m.MembersOf(m.CurFloor).size();
   const auto onFloor = [memberCount](std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < memberCount; };
-  for (const TMashiconRec& rec : m.Data.MashiList) {
+  for (std::size_t k = 0; k < m.Data.MashiList.size(); ++k) {
+    const TMashiconRec& rec = m.Data.MashiList[k];
     v.DrawMashi = rec;
     if (rec.MashiStatus == kMashiLime) v.DrawMashi.DrawColour = gfx::clLime;
+    if (static_cast<std::int32_t>(k) == highlight) v.DrawMashi.DrawColour = gfx::clRed;
     if (onFloor(rec.MemberIndex)) DrawMashiOnPlan(c, m, v);
   }
   v.DrawMashi = v.WorkMashi;

@@ -46,8 +46,10 @@ void DrawPlanMember(platform::gfx::TCanvas& c, const TComplexModel& m, TComplexV
 void ShowAuDirected(platform::gfx::TCanvas& c, const TComplexModel& m, TComplexViewState& v);
 // Labels of slabs (N11) and mat slabs (N13).
 void DrawPlanSlabLabels(platform::gfx::TCanvas& c, const TComplexModel& m, const TComplexViewState& v);
-// Every thickening of the floor and the one being entered.
-void DrawFloorMashi(platform::gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v);
+// Every thickening of the floor and the one being entered; the thickening
+// of MashiList index `highlight` in red (255), as the data table shows the
+// row under the pointer.
+void DrawFloorMashi(platform::gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v, std::int32_t highlight = -1);
 // The thickening held in DrawMashi (its first outline).
 void DrawMashiOnPlan(platform::gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v);
 // Every reference line whose line id is the model's HoverAux, in `colour`

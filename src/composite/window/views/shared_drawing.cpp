@@ -151,8 +151,10 @@ void DrawElevationArc(gfx::TCanvas& c, const TComplexViewState& v) {
   ArcShape(c, v.Section(), v, c.Brush.Style == gfx::bsSolid);
 }
 
-void FillTriangles(gfx::TCanvas& c, const TComplexModel& m, const TPlanTransform& t, gfx::TColor colour) {
+void FillTriangles(gfx::TCanvas& c, const TComplexModel& m, const TPlanTransform& t, gfx::TColor colour,
+                   gfx::TPenMode mode) {
   SetPen(c, colour);
+  c.Pen.Mode = mode;
   c.Brush.Color = colour;
   c.Brush.Style = gfx::bsSolid;
   for (const TOutlineTriangle& tri : m.Triangles) {
@@ -161,12 +163,12 @@ void FillTriangles(gfx::TCanvas& c, const TComplexModel& m, const TPlanTransform
 }
 
 void FillWorkOutline(gfx::TCanvas& c, TComplexModel& m, const TPlanTransform& t, std::vector<TWorkPoint> points,
-                 gfx::TColor colour) {
+                     gfx::TColor colour, gfx::TPenMode mode) {
   m.WorkMember = TWorkMember{};
   if (points.size() > static_cast<std::size_t>(kWorkMemberPoints)) points.resize(kWorkMemberPoints);
   m.WorkMember.Points = std::move(points);
   TriangulateOutline(m, 0, kOutlineFromWorkMember);
-  FillTriangles(c, m, t, colour);
+  FillTriangles(c, m, t, colour, mode);
 }
 
 void DrawFormworkFrame(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v, std::int32_t row) {

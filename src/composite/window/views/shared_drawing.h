@@ -70,12 +70,14 @@ void WriteElevationName(platform::gfx::TCanvas& c, const TComplexViewState& v, c
                         platform::gfx::TColor colour);
 
 // Makes the points (at most 100) the working member's outline, splits it
-// into triangles and fills them in one colour.
+// into triangles and fills them in one colour, drawn in the pen mode.
 void FillWorkOutline(platform::gfx::TCanvas& c, TComplexModel& m, const TPlanTransform& t,
-                     std::vector<TWorkPoint> points, platform::gfx::TColor colour);
+                     std::vector<TWorkPoint> points, platform::gfx::TColor colour,
+                     platform::gfx::TPenMode mode = platform::gfx::pmCopy);
 
-// Fills every triangle of m.Triangles in one colour (pen and brush).
+// Fills every triangle of m.Triangles in one colour (pen and brush), drawn
+// in the pen mode.
 void FillTriangles(platform::gfx::TCanvas& c, const TComplexModel& m, const TPlanTransform& t,
-                   platform::gfx::TColor colour);
+                   platform::gfx::TColor colour, platform::gfx::TPenMode mode = platform::gfx::pmCopy);
 
 }  // namespace vorn
