@@ -1,0 +1,318 @@
+// The data table of the composite-member window as the estimator uses it
+// on the model's four-floor project: the rows of each mode, the display
+// choice, the cell edits, row deletion, the hover read-out, and a table
+// left behind by a change of the shown floor.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/input_checks.h"
+#include "app/program_tables.h"
+#include "composite/complex_project.h"
+#include "composite/rule_files.h"
+#include "composite/window/complex_table_panel.h"
+#include "composite/window/complex_window.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "support/modal_script.h"
+#include "support/temp_folder.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+using ui::testing::UiDriver;
+
+// A thickening of the girder `member` as the thickening input stores it.
+TMashiconRec Mashi(std::int32_t member, const char* name, std::int32_t pattern, float atsu1, float atsu2,
+                   float code, const char* length) {
+  TMashiconRec r{};
+  r.MemberIndex = member;
+  r.MemberName = name;
+  r.Pattern = pattern;
+  r.Atsu1 = atsu1;
+  r.Atsu2 = atsu2;
+  r.LengthCode = code;
+  r.LengthText = length;
+  r.DrawColour = 0xFF0000;
+  r.IsCon = r.IsKata = r.IsIron = 1;
+  r.IsKataOriginal = r.IsHoopOriginal = r.IsHaraOriginal = 1;
+  return r;
+}
+
+class ComplexTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetRuleGlobals(); }
+  void WithWindow(const std::function<void(Tcomplex&)>& script) {
+    Tcomplex form(nullptr, project.dir(), prog.path());
+    driver.Answer(ui::mrNo, "ZZ9");  // the fixture's unknown opening is kept
+    test::RunWhileShown<Tcomplex>(driver, form, "complex", script);
+  }
+  // Floor 2 (girders G1, G2, G3, walls W1, W2) in the mode, the table open.
+  void OpenTable(Tcomplex& w, ui::TButton& mode) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(mode);
+    driver.Click(w.btnDataShow);
+  }
+  std::vector<std::string> Row(Tcomplex& w, int row) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < 8; ++c) cells.push_back(w.StringGrid4.Cells(c, row));
+    return cells;
+  }
+  void Enter(Tcomplex& w, int col, int row, const std::string& text) {
+    w.StringGrid4.SetCells(col, row, "");
+    driver.ClickCell(w.StringGrid4, col, row);
+    driver.Type(w.StringGrid4, text);
+    driver.PressKey(w.StringGrid4, ui::VK_RETURN);
+  }
+
+  test::ComplexProject project;
+  test::TempFolder prog;
+  UiDriver driver;
+};
+
+TEST_F(ComplexTableTest, ThickeningRowsOfThePickedGirderAndTheWholeCountInTheTitle) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1"), g2 = test::MemberNamed(w.Model, 2, "G2");
+    auto& list = w.Model.Data.MashiList;
+    list = {Mashi(g1, "G1", 1, 150, 0, 11111.0f, "L"), Mashi(g2, "G2", 3, 0, 80, 55555.0f, "L"),
+            Mashi(g1, "G1", 5, 100, 120, 1.25f, "2.000"), Mashi(g1, "G1", 9, 0, 0, 22222.0f, "1.5")};
+    w.Model.SelectedMember = g1;
+    driver.Click(w.btnDataShow);
+    EXPECT_EQ(w.Panel56.Width(), 450);
+    // The window opens on the picked member's rows.
+    EXPECT_EQ(w.Table->rgScope.ItemIndex(), 1);
+    EXPECT_EQ(w.Table->rgScope.Items[1], "この梁のﾃﾞｰﾀのみ表示");
+    EXPECT_EQ(w.Table->lblTitle.Caption(), "梁打増し");
+    EXPECT_EQ(w.Table->lblFloor.Caption(), FloorNames[2].str());
+    EXPECT_EQ(w.Table->lblCount.Caption(), "登録数 4");
+    EXPECT_EQ(w.Table->lblNote.Caption(), "表内のデータ･･･SL差,側面厚,長さは変更可能");
+    EXPECT_EQ(w.Table->btnMemberErase.Caption(), "この梁のみﾃﾞｰﾀ抹消");
+    EXPECT_TRUE(w.btnSpecChange.Visible());
+    EXPECT_EQ(w.btnSpecChange.Caption(), "仕様変更");
+    EXPECT_EQ(Row(w, 0), (std::vector<std::string>{" No", "梁位置", "梁名", "面", "SL差mm", "側面厚mm", "位置", "長さm"}));
+    // Line Y1 runs from X1 to X2. Pattern 1: the level only; 5: both; 9:
+    // no face name and no thickness.
+    EXPECT_EQ(Row(w, 1), (std::vector<std::string>{"1", "Y1[X1-X2]", "G1", "上端", "150", "", "左付き", "L"}));
+    EXPECT_EQ(Row(w, 2), (std::vector<std::string>{"2", "Y1[X1-X2]", "G1", "下+側", "100", "120", "1.250", "2.000"}));
+    EXPECT_EQ(Row(w, 3), (std::vector<std::string>{"3", "Y1[X1-X2]", "G1", "", "", "", "右付き", "1.5"}));
+    EXPECT_EQ(Row(w, 4)[0], "");
+    EXPECT_EQ(w.Table->GridRowMap.Rows, (std::vector<std::int32_t>{0, 2, 3}));
+    // All records: the side-only thickening shows its width alone.
+    driver.ClickItem(w.Table->rgScope, 0);
+    // The diagonal line has no name; it runs from Y1 to Y2.
+    EXPECT_EQ(Row(w, 2), (std::vector<std::string>{"2", "**[Y1-Y2]", "G2", "側面", "", "80", "全域", "L"}));
+    EXPECT_EQ(w.Table->lblCount.Caption(), "登録数 4");
+    EXPECT_EQ(w.StringGrid4.RowCount(), 100);
+    // ﾃﾞｰﾀ表示 again closes it.
+    driver.Click(w.btnDataShow);
+    EXPECT_EQ(w.Panel56.Width(), 0);
+  });
+}
+
+TEST_F(ComplexTableTest, AListOfAHundredGetsARowMoreNinetyNineKeepTheHundred) {
+  WithWindow([&](Tcomplex& w) {
+    OpenTable(w, w.btnMashi);
+    driver.ClickItem(w.Table->rgScope, 0);
+    const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1");
+    struct Case {
+      std::size_t records;
+      int rows;
+    };
+    for (const Case c : {Case{99, 100}, Case{100, 101}}) {
+      w.StringGrid4.SetRowCount(100);
+      w.Model.Data.MashiList.assign(c.records, Mashi(g1, "G1", 1, 10, 0, 55555.0f, "L"));
+      w.ShowComplexDataGrid();
+      EXPECT_EQ(w.StringGrid4.RowCount(), c.rows) << c.records;
+      EXPECT_EQ(w.StringGrid4.Cells(0, static_cast<int>(c.records)), std::to_string(c.records));
+      EXPECT_EQ(w.Table->lblCount.Caption(), "登録数 " + std::to_string(c.records));
+    }
+    // A grid that grew keeps its rows; the rows behind the list are emptied.
+    w.Model.Data.MashiList.resize(2);
+    w.ShowComplexDataGrid();
+    EXPECT_EQ(w.StringGrid4.RowCount(), 101);
+    EXPECT_EQ(w.StringGrid4.Cells(0, 100), "");
+  });
+}
+
+TEST_F(ComplexTableTest, ThickeningCellsTakeLevelsWidthsAndLengthsInMetres) {
+  WithWindow([&](Tcomplex& w) {
+    OpenTable(w, w.btnMashi);
+    driver.ClickItem(w.Table->rgScope, 0);
+    const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1");
+    auto& list = w.Model.Data.MashiList;
+    list = {Mashi(g1, "G1", 1, 150, 0, 55555.0f, "L"), Mashi(g1, "G1", 3, 0, 80, 1.0f, "1.000")};
+    w.ShowComplexDataGrid();
+    // The whole girder cannot be typed over with another "L"; a number replaces it.
+    Enter(w, 7, 1, "2l");
+    EXPECT_EQ(list[0].LengthText.str(), "L");
+    EXPECT_EQ(w.StringGrid4.Cells(7, 1), "L");
+    Enter(w, 7, 1, "1.5");
+    EXPECT_EQ(list[0].LengthText.str(), "1.5");
+    EXPECT_EQ(list[0].RangeLength, 1.5f);
+    // 99 m is the longest length; a larger one was typed in mm.
+    Enter(w, 7, 1, "99");
+    EXPECT_EQ(list[0].RangeLength, 99.0f);
+    driver.Answer(ui::mrOk, kLengthUnitMessage);
+    Enter(w, 7, 1, "99.01");
+    driver.Answer(ui::mrOk, kLengthUnitMessage);
+    Enter(w, 7, 1, "120");
+    EXPECT_EQ(list[0].LengthText.str(), "99");
+    EXPECT_EQ(list[0].RangeLength, 99.0f);
+    EXPECT_EQ(w.StringGrid4.Cells(7, 1), "99");
+    driver.Answer(ui::mrOk, FloatConversionMessage("abc"));
+    Enter(w, 4, 1, "abc");
+    EXPECT_EQ(list[0].Atsu1, 150.0f);
+    Enter(w, 4, 1, "175");
+    EXPECT_EQ(list[0].Atsu1, 175.0f);
+    EXPECT_EQ(w.StringGrid4.Cells(4, 1), "175");
+    // A side-only thickening stores the level it is given, yet shows none.
+    Enter(w, 4, 2, "60");
+    EXPECT_EQ(list[1].Atsu1, 60.0f);
+    EXPECT_EQ(w.StringGrid4.Cells(4, 2), "");
+    Enter(w, 5, 2, "95");
+    EXPECT_EQ(list[1].Atsu2, 95.0f);
+    EXPECT_EQ(w.StringGrid4.Cells(5, 2), "95");
+    // Other columns take nothing: the refill shows the record again.
+    Enter(w, 3, 2, "xx");
+    EXPECT_EQ(w.StringGrid4.Cells(3, 2), "側面");
+  });
+}
+
+TEST_F(ComplexTableTest, ShiftDeleteRemovesTheMappedRecordOnlyOnADataRow) {
+  WithWindow([&](Tcomplex& w) {
+    OpenTable(w, w.btnOpening);
+    driver.ClickItem(w.Table->rgScope, 0);
+    auto& fixes = w.Model.Data.FloorFixes[2];
+    ASSERT_EQ(fixes.size(), 4u);
+    EXPECT_EQ(w.Table->lblTitle.Caption(), "壁開口");
+    EXPECT_FALSE(w.btnSpecChange.Visible());
+    // "AW1-2" is placed with code 201: position 1.
+    EXPECT_EQ(Row(w, 2), (std::vector<std::string>{"2", "Y2[X1-X2]", "AW1-2", "1", "*", "*", "0.000", "0.000"}));
+    // An empty row and the header row: nothing.
+    driver.ClickCell(w.StringGrid4, 2, 6);
+    driver.PressKey(w.StringGrid4, ui::VK_DELETE, ui::ssShift);
+    EXPECT_EQ(fixes.size(), 4u);
+    const std::string third = fixes[2].Name.str();
+    driver.ClickCell(w.StringGrid4, 2, 2);
+    driver.PressKey(w.StringGrid4, ui::VK_DELETE, ui::ssShift);
+    ASSERT_EQ(fixes.size(), 3u);
+    EXPECT_EQ(fixes[1].Name.str(), third);
+    EXPECT_EQ(w.StringGrid4.Cells(2, 2), third);
+    EXPECT_EQ(w.StringGrid4.Cells(2, 4), "");
+    EXPECT_EQ(w.StringGrid4.Row(), w.StringGrid4.RowCount() - 1);
+    EXPECT_EQ(w.Table->lblCount.Caption(), "登録数 3");
+  });
+}
+
+TEST_F(ComplexTableTest, SlitRowsFollowTheShownWallsFloorAndAStaleTableChangesNothing) {
+  WithWindow([&](Tcomplex& w) {
+    OpenTable(w, w.btnSlit);
+    driver.ClickItem(w.Table->rgScope, 0);
+    // Before a wall was shown on another floor, floor 2's slit.
+    w.Model.ViewFloor = 2;
+    w.ShowComplexDataGrid();
+    EXPECT_EQ(w.Table->lblTitle.Caption(), "構造スリット");
+    EXPECT_EQ(Row(w, 1), (std::vector<std::string>{"1", "Y2[X1-X2]", "W1", "1H下", "W", "完全スリット", "ﾊﾟﾀﾝ1", ""}));
+    EXPECT_EQ(w.Table->memoNote.Lines()[0], "スリットの位置とスリット長は変更できます。");
+    EXPECT_EQ(w.Table->memoNote.Lines().Count(), 8);
+    // 全階入力: a wall of floor 3 is shown.
+    TRegSlitRec slit = w.Model.Data.FloorSlits[2][0];
+    slit.SlitWallName = "W9";
+    slit.SlitPosition = 4;
+    w.Model.Data.FloorSlits[3] = {slit};
+    w.Model.ViewFloor = 3;
+    w.ShowComplexDataGrid();
+    EXPECT_EQ(w.Table->lblFloor.Caption(), FloorNames[3].str());
+    EXPECT_EQ(w.StringGrid4.Cells(3, 1), "4V左Fx");
+    Enter(w, 3, 1, "8");  // not a position: the old code again
+    EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitPosition, 4);
+    EXPECT_EQ(w.StringGrid4.Cells(3, 1), "4V左Fx");
+    Enter(w, 3, 1, "7");
+    EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitPosition, 7);
+    EXPECT_EQ(w.StringGrid4.Cells(3, 1), "7H上Fx");
+    Enter(w, 3, 1, "0");
+    EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitPosition, 0);
+    driver.Answer(ui::mrOk, IntegerConversionMessage("-1x"));
+    Enter(w, 3, 1, "-1x");
+    Enter(w, 4, 1, "1.25");
+    EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitLengthText.str(), "1.25");
+    Enter(w, 4, 1, "h");
+    EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitLengthText.str(), "H");
+    EXPECT_EQ(w.Model.Data.FloorSlits[2][0].SlitLengthText.str(), "W");  // floor 2 untouched
+    // The shown floor changes without a refill: a key refills and deletes nothing.
+    w.Model.ViewFloor = 2;
+    driver.ClickCell(w.StringGrid4, 2, 1);
+    driver.PressKey(w.StringGrid4, ui::VK_DELETE, ui::ssShift);
+    EXPECT_EQ(w.Model.Data.FloorSlits[2].size(), 1u);
+    EXPECT_EQ(w.Model.Data.FloorSlits[3].size(), 1u);
+    EXPECT_EQ(w.Table->lblFloor.Caption(), FloorNames[2].str());
+    EXPECT_EQ(w.StringGrid4.Cells(2, 1), "W1");
+    // With one wall's rows the header corner names the wall.
+    w.Model.SelectedMember = test::MemberNamed(w.Model, 2, "W1");
+    driver.ClickItem(w.Table->rgScope, 1);
+    EXPECT_EQ(w.StringGrid4.Cells(0, 0), std::to_string(w.Model.SelectedMember));
+    // No floor shown: an empty table with nothing mapped.
+    w.Model.ViewFloor = 0;
+    w.ShowComplexDataGrid();
+    EXPECT_EQ(w.StringGrid4.Cells(2, 1), "");
+    EXPECT_TRUE(w.Table->GridRowMap.Rows.empty());
+  });
+}
+
+TEST_F(ComplexTableTest, HoveringAThickeningRowReadsOutItsSpecification) {
+  KataNames[0] = "普通";
+  BarNames[3] = "D16";
+  WithWindow([&](Tcomplex& w) {
+    OpenTable(w, w.btnMashi);
+    driver.ClickItem(w.Table->rgScope, 0);
+    const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1");
+    TMashiconRec r = Mashi(g1, "G1", 1, 150, 0, 55555.0f, "L");
+    r.ConKind = -1;
+    r.KataKind = 1;
+    r.IsKataOriginal = 0;
+    r.KataBars.Dia1 = 3;
+    r.KataBars.Value1 = 2;
+    r.KataBars.DiaCount = 1;
+    r.KataFormula = "L+35d*2";
+    r.HoopBars.Dia1 = -1;
+    r.IsHoopOriginal = 0;
+    r.HoopFormula = "W";
+    r.IsAdd1Original = 1;
+    r.Add1Name = "巾止筋";
+    r.Add1Bars.Times = 2;  // no sizes: the mark of its own kind, a pitch
+    r.Add1Formula = "W";
+    TMashiconRec other = Mashi(g1, "G1", 2, 50, 0, 55555.0f, "L");
+    // Plan outlines: 0.4 m squares round (2.5, 1.0) and round (2.5, 3.0).
+    auto square = [](TMashiconRec& rec, float cy) {
+      const float xs[] = {2.3f, 2.7f, 2.7f, 2.3f}, ys[] = {cy - 0.2f, cy - 0.2f, cy + 0.2f, cy + 0.2f};
+      rec.PlanPointCount[0] = 4;
+      for (int k = 0; k < 4; ++k) rec.PlanX[0][k] = xs[k], rec.PlanY[0][k] = ys[k];
+    };
+    square(other, 1.0f);
+    square(r, 3.0f);
+    w.Model.Data.MashiList = {other, r};
+    w.ShowComplexDataGrid();
+    const ui::TRect cell = w.StringGrid4.CellRect(3, 2);
+    driver.MouseMove(w.StringGrid4, cell.Left + 3, cell.Top + 3);
+    // The hovered row's thickening in red, the other in its own colour.
+    const TPlanTransform t = w.View.Plan();
+    EXPECT_EQ(w.PaintBox1.ShownPixel(t.ToPixelX(2.5f), t.ToPixelY(3.0f)), 0x0000FFu);
+    EXPECT_EQ(w.PaintBox1.ShownPixel(t.ToPixelX(2.5f), t.ToPixelY(1.0f)), 0xFF0000u);
+    const std::vector<std::string> lines = w.Table->memoNote.Lines().Items();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], " No2[仕様]  計算対象/コンクリ/型枠/鉄筋");
+    EXPECT_EQ(lines[1], " コンクリ種類=リスト通り     型枠種類=1.普通");
+    EXPECT_EQ(lines[2], " *肩筋D16本2(L+35d*2)*副帯STPと同径同ﾋﾟｯﾁ(W)*腹筋(一般仕様書)");
+    EXPECT_EQ(lines[3], "追加鉄筋巾止筋D@×2(W)*");
+    EXPECT_EQ(lines[5], "###  仕様変更ボタンをクリックすると仕様変更を行えます。###");
+    // The stored -1 became 0.
+    EXPECT_EQ(w.Model.Data.MashiList[1].ConKind, 0);
+  });
+}
+
+}  // namespace
+}  // namespace vorn
