@@ -79,7 +79,7 @@ void AllEraseClick(Tcomplex& w) {
   w.SaveFloorData();
 }
 
-void FloorCopyChange(Tcomplex& w) {
+void FloorCopySelect(Tcomplex& w) {
   TComplexModel& m = w.Model;
   const int index = w.cbFloorCopy.ItemIndex();
   const std::int32_t source = m.FloorCount - index;
@@ -124,7 +124,8 @@ void InstallComplexOperations(Tcomplex& w) {
   w.Table->btnFloorErase.OnClick = w.btnFloorErase.OnClick;
   w.Table->btnMemberErase.OnClick = [&w](ui::TObject*) { MemberEraseClick(w); };
   w.btnAllErase.OnClick = [&w](ui::TObject*) { AllEraseClick(w); };
-  w.cbFloorCopy.OnChange = [&w](ui::TObject*) { FloorCopyChange(w); };
+  // A floor name picked from the list starts the copy; the box's own text is its caption.
+  w.cbFloorCopy.OnSelect = [&w](ui::TObject*) { FloorCopySelect(w); };
   w.btnAllOpeningUpdate.OnClick = [&w](ui::TObject*) { ReloadOpeningsClick(w, true); };
   w.btnAllOpeningUpdate.SetHint("最新の伏図の壁開口部を呼び込みます");
   w.btnOpeningUpdate.OnClick = [&w](ui::TObject*) { ReloadOpeningsClick(w, false); };

@@ -39,7 +39,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
       btnAllOpeningUpdate(&Panel1, "全階壁開口更新"),
       ComboBox2(&Panel1, ui::csDropDownList),
       Button3(&Panel1, "処理終了"),
-      cbFloorCopy(&Panel1, ui::csDropDownList),
+      cbFloorCopy(&Panel1, ui::csDropDown),
       Edit1(&Panel1),
       ProgressBar1(&Panel1),
       Panel17(this),
