@@ -25,9 +25,11 @@ void Tcomplex::RefitPlan() {
   ScrollBox1.SetScrollBarsVisible(false);
   ScrollBox1.SetHorzScrollPos(0);
   ScrollBox1.SetVertScrollPos(0);
-  PaintBox1.SetBounds(0, 0, ScrollBox1.ClientWidth(), ScrollBox1.ClientHeight());
-  PaintBox8.SetBounds(0, 0, sbXRuler.ClientWidth(), sbXRuler.ClientHeight());
-  PaintBox9.SetBounds(0, 0, sbYRuler.ClientWidth(), sbYRuler.ClientHeight());
+  // The visible area: a scroll box's client grows with the plan box and
+  // would never let it shrink (the data table opening beside it).
+  PaintBox1.SetBounds(0, 0, ScrollBox1.ViewWidth(), ScrollBox1.ViewHeight());
+  PaintBox8.SetBounds(0, 0, sbXRuler.ViewWidth(), sbXRuler.ViewHeight());
+  PaintBox9.SetBounds(0, 0, sbYRuler.ViewWidth(), sbYRuler.ViewHeight());
   Model.PlanZoom = 1.0f;
   PlanOffsetX = PlanOffsetY = 0;
   CalcPlanScale(View, PaintBox1.Width(), PaintBox1.Height());

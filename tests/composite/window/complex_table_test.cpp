@@ -314,5 +314,42 @@ TEST_F(ComplexTableTest, HoveringAThickeningRowReadsOutItsSpecification) {
   });
 }
 
+
+TEST_F(ComplexTableTest, LayoutOfTheTableAndOfTheVePanel) {
+  WithWindow([&](Tcomplex& w) {
+    OpenTable(w, w.btnMashi);
+    const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1");
+    w.Model.Data.MashiList = {Mashi(g1, "G1", 4, 150, 80, 55555.0f, "L"), Mashi(g1, "G1", 2, 60, 0, 1.0f, "2.000")};
+    driver.ClickItem(w.Table->rgScope, 0);
+    driver.CheckLayoutOnEveryPage(w);
+    test::SaveScreenshot(driver, w, "complex_table_mode1.png", prog.path());
+    driver.Click(w.Button3);
+    driver.Click(w.btnSlit);
+    driver.Click(w.btnDataShow);
+    w.Model.ViewFloor = 2;
+    w.ShowComplexDataGrid();
+    driver.CheckLayoutOnEveryPage(w);
+    driver.Click(w.Button3);
+    EXPECT_EQ(w.Panel56.Width(), 0);  // the mode's end closes the table
+    // VE with a fixed rectangle round node 3.
+    driver.Click(w.btnVe);
+    const TPlanTransform t = w.View.Plan();
+    w.View.DragAnchorX = t.ToPixelX(4.5f);
+    w.View.DragAnchorY = t.ToPixelY(4.5f);
+    w.View.DragCornerX = t.ToPixelX(5.6f);
+    w.View.DragCornerY = t.ToPixelY(5.6f);
+    w.View.BitBtn5msTag = 1;
+    w.Model.NodesOf(2)[3].Status = 1;
+    w.PaintBox1.Invalidate();
+    driver.ProcessEvents();
+    // The marked node in yellow under the tint (not-xor with $FFFFF0:
+    // ~($00FFFF ^ $FFFFF0) = $00FFF0), the rectangle edged in red.
+    EXPECT_EQ(w.PaintBox1.ShownPixel(t.ToPixelX(5.1f), t.ToPixelY(5.0f)), 0x00FFF0u);
+    EXPECT_EQ(w.PaintBox1.ShownPixel(t.ToPixelX(5.0f), t.ToPixelY(5.6f)), 0x0000FFu);
+    driver.CheckLayoutOnEveryPage(w);
+    test::SaveScreenshot(driver, w, "complex_ve.png", prog.path());
+  });
+}
+
 }  // namespace
 }  // namespace vorn
