@@ -16,6 +16,8 @@
 #include "composite/rule_files.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/edit/ve_move.h"
+#include "plan/model/composite_export.h"
+#include "plan/model/fsz_file.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -82,7 +84,7 @@ TEST_F(ComplexVeTest, ARectangleRoundANodeMovesItOnEveryFloorWithTheColumnsAndMe
     slit.SlitPlanX = 5.0f;
     slit.SlitPlanY = 4.9f;
     w.Model.Data.FloorSlits[3] = {slit};
-    TFixAllRec fix{};
+    TFixAllRec fix = w.Model.Data.FloorFixes[2][0];  // on W1, line Y2
     fix.AttachX = fix.MarkX = 5.0f;
     fix.AttachY = fix.MarkY = 4.9f;
     w.Model.Data.FloorFixes[2].push_back(fix);
@@ -157,6 +159,20 @@ TEST_F(ComplexVeTest, ARectangleRoundANodeMovesItOnEveryFloorWithTheColumnsAndMe
   ASSERT_EQ(gridXAfter.size(), gridX.size());
   EXPECT_EQ(gridXAfter[1].X, 5.0f);
   EXPECT_EQ(*fs::ReadFile(project.file(ComplexFloorFileName(kComplexGLStem, 2))), lines2);
+  // The main window's import after the window has closed moves node 3 of
+  // every framing plan.
+  std::vector<std::string> messages;
+  FszAutoExport = 0;
+  FszAutoImport = 1;
+  RunFszPassWithoutWindow(project.dir(), [&](const std::string& t) { messages.push_back(t); });
+  FszAutoImport = 0;
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  for (std::int32_t f = 1; f <= FloorCount; ++f) {
+    const auto plan = ReadFszNodes(project.file("Fsz" + std::to_string(f) + ".vrn"));
+    ASSERT_GE(plan.size(), 4u) << f;
+    EXPECT_FLOAT_EQ(plan[3].X, 5.5f) << f;
+    EXPECT_FLOAT_EQ(plan[1].X, 5.0f) << f;
+  }
 }
 
 TEST_F(ComplexVeTest, GridLinesAndArcsStartingAtAMovedNodeMoveWithIt) {
