@@ -251,6 +251,12 @@ TEST_F(ComplexTableTest, SlitRowsFollowTheShownWallsFloorAndAStaleTableChangesNo
     EXPECT_EQ(w.Model.Data.FloorSlits[3].size(), 1u);
     EXPECT_EQ(w.Table->lblFloor.Caption(), FloorNames[2].str());
     EXPECT_EQ(w.StringGrid4.Cells(2, 1), "W1");
+    // Hovering the row marks its wall for one red redraw.
+    const std::int32_t w1 = test::MemberNamed(w.Model, 2, "W1");
+    w.Model.Data.FloorSlits[2][0].SlitMemberIndex = w1;
+    const ui::TRect cell = w.StringGrid4.CellRect(2, 1);
+    driver.MouseMove(w.StringGrid4, cell.Left + 3, cell.Top + 3);
+    EXPECT_EQ(w.Model.MembersOf(2)[static_cast<std::size_t>(w1)].ColourMark, 0x0000FF);
     // With one wall's rows the header corner names the wall.
     w.Model.SelectedMember = test::MemberNamed(w.Model, 2, "W1");
     driver.ClickItem(w.Table->rgScope, 1);
@@ -314,6 +320,50 @@ TEST_F(ComplexTableTest, HoveringAThickeningRowReadsOutItsSpecification) {
   });
 }
 
+
+TEST_F(ComplexTableTest, SpecificationChangeMarksTheRowAndEndsWithTheSameButton) {
+  WithWindow([&](Tcomplex& w) {
+    OpenTable(w, w.btnMashi);
+    driver.ClickItem(w.Table->rgScope, 0);
+    // No data row: the state ends at once.
+    driver.Click(w.btnSpecChange);
+    EXPECT_FALSE(w.SpecChangeOn);
+    const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1"), g2 = test::MemberNamed(w.Model, 2, "G2");
+    w.Model.Data.MashiList = {Mashi(g1, "G1", 1, 150, 0, 55555.0f, "L"), Mashi(g2, "G2", 2, 60, 0, 55555.0f, "L")};
+    w.ShowComplexDataGrid();
+    // The picked girder, in the group, stays in it as a plain group member.
+    auto& members = w.Model.MembersOf(2);
+    members[static_cast<std::size_t>(g2)].ColourMark = kMarkPicked;
+    members[static_cast<std::size_t>(g2)].GroupMarker = kGroupMarker;
+    w.Model.SelectedMember = g2;
+    driver.ClickCell(w.StringGrid4, 2, 2);
+    driver.Click(w.btnSpecChange);
+    EXPECT_TRUE(w.SpecChangeOn);
+    EXPECT_EQ(w.Table->SelectedMashi, 1);
+    EXPECT_EQ(w.Model.SelectedMember, kNoIndex);
+    EXPECT_EQ(members[static_cast<std::size_t>(g2)].ColourMark, kMarkGrouped);
+    EXPECT_EQ(w.StringGrid4.Cells(0, 2), "*変更");
+    EXPECT_EQ(w.StringGrid4.Cells(0, 1), "1");
+    EXPECT_EQ(w.btnSpecChange.Caption(), "変更終了");
+    EXPECT_TRUE(w.Button21.Visible());
+    EXPECT_EQ(w.Button21.Width(), 160);
+    EXPECT_EQ(w.SideTab, 1);
+    EXPECT_TRUE(w.Panel25.Visible());
+    // A click on another row chooses its thickening.
+    driver.ClickCell(w.StringGrid4, 3, 1);
+    EXPECT_EQ(w.Table->SelectedMashi, 0);
+    EXPECT_EQ(w.StringGrid4.Cells(0, 1), "*変更");
+    EXPECT_EQ(w.StringGrid4.Cells(0, 2), "2");
+    // The hover read-out asks for a row click now.
+    const ui::TRect cell = w.StringGrid4.CellRect(3, 1);
+    driver.MouseMove(w.StringGrid4, cell.Left + 3, cell.Top + 3);
+    EXPECT_EQ(w.Table->memoNote.Lines()[5], "***  仕様を変更したい行をクリックしてください。***");
+    driver.Click(w.btnSpecChange);
+    EXPECT_FALSE(w.SpecChangeOn);
+    EXPECT_EQ(w.btnSpecChange.Caption(), "仕様変更");
+    EXPECT_FALSE(w.Button21.Visible());
+  });
+}
 
 TEST_F(ComplexTableTest, LayoutOfTheTableAndOfTheVePanel) {
   WithWindow([&](Tcomplex& w) {
