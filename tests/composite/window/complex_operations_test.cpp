@@ -15,6 +15,7 @@
 #include "composite/rule_files.h"
 #include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/complex_window_fixture.h"
 #include "composite/window/edit/data_operations.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
@@ -44,14 +45,8 @@ std::vector<T> Records(const test::ComplexProject& p, const std::string& name) {
   return fs::ReadCountedFile<T>(p.file(name), 1000000);
 }
 
-class ComplexOperationsTest : public ::testing::Test {
+class ComplexOperationsTest : public test::ComplexWindowFixture {
  protected:
-  void SetUp() override { ResetRuleGlobals(); }
-  void WithWindow(const std::function<void(Tcomplex&)>& script) {
-    Tcomplex form(nullptr, project.dir(), prog.path());
-    driver.Answer(ui::mrNo, "ZZ9");  // the fixture's unknown opening is kept
-    test::RunWhileShown<Tcomplex>(driver, form, "complex", script);
-  }
   void OnFloor2(Tcomplex& w, ui::TButton& mode) {
     driver.ChooseItem(w.ComboBox1, FloorCount - 2);
     driver.Click(mode);
@@ -63,9 +58,6 @@ class ComplexOperationsTest : public ::testing::Test {
     return nullptr;
   }
 
-  test::ComplexProject project;
-  test::TempFolder prog;
-  UiDriver driver;
 };
 
 TEST_F(ComplexOperationsTest, FloorErasureOfOpeningsAsksTwiceAndNoKeepsThemButRefreshesTheTable) {

@@ -14,6 +14,7 @@
 #include "composite/rule_files.h"
 #include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/complex_window_fixture.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/modal_script.h"
 #include "support/temp_folder.h"
@@ -41,14 +42,8 @@ TMashiconRec Mashi(std::int32_t member, const char* name, std::int32_t pattern, 
   return r;
 }
 
-class ComplexTableTest : public ::testing::Test {
+class ComplexTableTest : public test::ComplexWindowFixture {
  protected:
-  void SetUp() override { ResetRuleGlobals(); }
-  void WithWindow(const std::function<void(Tcomplex&)>& script) {
-    Tcomplex form(nullptr, project.dir(), prog.path());
-    driver.Answer(ui::mrNo, "ZZ9");  // the fixture's unknown opening is kept
-    test::RunWhileShown<Tcomplex>(driver, form, "complex", script);
-  }
   // Floor 2 (girders G1, G2, G3, walls W1, W2) in the mode, the table open.
   void OpenTable(Tcomplex& w, ui::TButton& mode) {
     driver.ChooseItem(w.ComboBox1, FloorCount - 2);
@@ -67,9 +62,6 @@ class ComplexTableTest : public ::testing::Test {
     driver.PressKey(w.StringGrid4, ui::VK_RETURN);
   }
 
-  test::ComplexProject project;
-  test::TempFolder prog;
-  UiDriver driver;
 };
 
 TEST_F(ComplexTableTest, ThickeningRowsOfThePickedGirderAndTheWholeCountInTheTitle) {

@@ -15,6 +15,7 @@
 #include "composite/complex_project.h"
 #include "composite/rule_files.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/complex_window_fixture.h"
 #include "composite/window/edit/ve_move.h"
 #include "plan/model/composite_export.h"
 #include "plan/model/fsz_file.h"
@@ -31,14 +32,8 @@ namespace ui = platform::ui;
 namespace fs = platform::fs;
 using ui::testing::UiDriver;
 
-class ComplexVeTest : public ::testing::Test {
+class ComplexVeTest : public test::ComplexWindowFixture {
  protected:
-  void SetUp() override { ResetRuleGlobals(); }
-  void WithWindow(const std::function<void(Tcomplex&)>& script) {
-    Tcomplex form(nullptr, project.dir(), prog.path());
-    driver.Answer(ui::mrNo, "ZZ9");  // the fixture's unknown opening is kept
-    test::RunWhileShown<Tcomplex>(driver, form, "complex", script);
-  }
   // Floor 2 in VE mode with the rectangle from (x1, y1) to (x2, y2) m fixed,
   // as the plan's release leaves it.
   void Select(Tcomplex& w, float x1, float y1, float x2, float y2) {
@@ -67,9 +62,6 @@ class ComplexVeTest : public ::testing::Test {
     return ReadComplexFile<T>(project.file(name));
   }
 
-  test::ComplexProject project;
-  test::TempFolder prog;
-  UiDriver driver;
 };
 
 TEST_F(ComplexVeTest, ARectangleRoundANodeMovesItOnEveryFloorWithTheColumnsAndMembersOnIt) {
