@@ -234,6 +234,10 @@ TEST_F(ComplexTableTest, SlitRowsFollowTheShownWallsFloorAndAStaleTableChangesNo
     EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitLengthText.str(), "1.25");
     Enter(w, 4, 1, "h");
     EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitLengthText.str(), "H");
+    // A length is the wall's width or height or metres.
+    driver.Answer(ui::mrOk, FloatConversionMessage("1m"));
+    Enter(w, 4, 1, "1m");
+    EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitLengthText.str(), "H");
     EXPECT_EQ(w.Model.Data.FloorSlits[2][0].SlitLengthText.str(), "W");  // floor 2 untouched
     // The shown floor changes without a refill: a key refills and deletes nothing.
     w.Model.ViewFloor = 2;
