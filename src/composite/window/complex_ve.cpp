@@ -1,8 +1,9 @@
 #include "composite/window/complex_ve.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "composite/outline_geometry.h"
 #include "composite/pick_geometry.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/edit/ve_move.h"
@@ -107,15 +108,14 @@ void Tcomplex::DrawVeSelection(gfx::TCanvas& c) {
                                          {View.DragAnchorX, View.DragCornerY},
                                          {View.DragCornerX, View.DragCornerY},
                                          {View.DragCornerX, View.DragAnchorY}};
-  Model.WorkMember = TWorkMember{};
+  std::vector<TWorkPoint> outline;
   for (auto [px, py] : corners) {
     float x = 0, y = 0;
     if (!PlanPixelToPosExact(View, px, py, x, y)) return;
-    Model.WorkMember.Points.push_back(TWorkPoint{x, y});
+    outline.push_back(TWorkPoint{x, y});
   }
   c.Pen.Width = 1;
-  TriangulateOutline(Model, 0, kOutlineFromWorkMember);
-  FillTriangles(c, Model, View.Plan(), kVeFillColour, gfx::pmNotXor);
+  FillWorkOutline(c, Model, View.Plan(), std::move(outline), kVeFillColour, gfx::pmNotXor);
   c.Pen.Color = gfx::clRed;
   c.Pen.Mode = gfx::pmCopy;
   for (int k = 0; k < 4; ++k) {
