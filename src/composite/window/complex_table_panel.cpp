@@ -18,7 +18,6 @@ constexpr int kPanelWidth = 450;
 constexpr int kColWidth = 52;
 constexpr int kRowHeight = 16;
 constexpr int kSpecChangeWidth = 75;
-constexpr int kCommitWidth = 160;
 constexpr float kGroupedFrom = 9000.0f;
 
 }  // namespace
@@ -178,7 +177,10 @@ void TComplexTablePanel::StringGrid4KeyDown(int& key, ui::TShiftState shift) {
   if (!e.Message.empty()) W.ShowMessage(e.Message);
   if (GridRowMap.IndexOf(row) >= 0) g.SetCells(col, row, e.Cell);
   if (e.RecalcMashi) {
-    if (W.Input.RecalcFloorMashi) W.Input.RecalcFloorMashi();
+    // The length typed is applied to the thickening's range.
+    W.View.MashiLengthEdited = true;
+    W.RecalcFloorMashi();
+    W.View.MashiLengthEdited = false;
     W.PaintBox1.Invalidate();
     W.CloseDetailPanel();
     for (TComplexRec& r : W.Model.MembersOf(W.Model.CurFloor)) {
@@ -239,8 +241,8 @@ void TComplexTablePanel::StringGrid4MouseUp() {
   MarkChangeRow();
   const std::int32_t index = GridRowMap.Current(W.Model) ? GridRowMap.IndexOf(W.StringGrid4.Row()) : -1;
   if (index < 0) return;
-  SelectedMashi = index;
-  LoadSelectedMashi();
+  W.SelectedMashi = index;
+  W.LoadMashiToPanel();
 }
 
 void TComplexTablePanel::btnSpecChangeClick() {
@@ -263,9 +265,8 @@ void TComplexTablePanel::btnSpecChangeClick() {
   MarkChangeRow();
   const std::int32_t index = GridRowMap.Current(m) ? GridRowMap.IndexOf(W.StringGrid4.Row()) : -1;
   if (index >= 0) {
-    SelectedMashi = index;
-    LoadSelectedMashi();
-    W.Button21.SetWidth(kCommitWidth);
+    W.SelectedMashi = index;
+    W.LoadMashiToPanel();
     W.Button21.Show();
     W.btnSpecChange.SetCaption("変更終了");
     W.ShowSideTab();
@@ -275,11 +276,7 @@ void TComplexTablePanel::btnSpecChangeClick() {
   W.StringGrid4.SetFocus();
 }
 
-void TComplexTablePanel::Button21Click() { CommitSelectedMashi(); }
 
-// PENDING: the specification panel's routines of the thickening input.
-void TComplexTablePanel::LoadSelectedMashi() {}
-void TComplexTablePanel::CommitSelectedMashi() {}
 
 void InstallComplexTable(Tcomplex& w) {
   w.Table = std::make_unique<TComplexTablePanel>(w);
@@ -290,9 +287,10 @@ void InstallComplexTable(Tcomplex& w) {
   w.btnDataShow.OnClick = [&t](ui::TObject*) { t.btnDataShowClick(); };
   w.btnTableClose.OnClick = [&t](ui::TObject*) { t.btnTableCloseClick(); };
   w.btnSpecChange.OnClick = [&t](ui::TObject*) { t.btnSpecChangeClick(); };
-  w.Button21.OnClick = [&t](ui::TObject*) { t.Button21Click(); };
   t.rgScope.OnClick = [&t](ui::TObject*) { t.rgScopeClick(); };
   w.StringGrid4.OnKeyDown = [&t](ui::TObject*, int& key, ui::TShiftState shift) { t.StringGrid4KeyDown(key, shift); };
+  // The read-out follows the pointer over the rows without a button held.
+  w.StringGrid4.SetMouseTracking(true);
   w.StringGrid4.OnMouseMove = [&t](ui::TObject*, ui::TShiftState, int x, int y) { t.StringGrid4MouseMove(x, y); };
   w.StringGrid4.OnMouseUp = [&t](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { t.StringGrid4MouseUp(); };
 }

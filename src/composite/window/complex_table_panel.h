@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sentinels.h"
 #include "composite/window/edit/data_table.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/edits.h"
@@ -32,7 +31,6 @@ class TComplexTablePanel {
   platform::ui::TLabel lblDeleteNote1, lblDeleteNote2;
 
   TGridRowMap GridRowMap;
-  std::int32_t SelectedMashi = kNoIndex;
 
   bool IsOpen() const;
   // Fills the grid and the panel's texts for EditMode; repaints the plan.
@@ -50,13 +48,9 @@ class TComplexTablePanel {
   void StringGrid4MouseMove(int x, int y);
   void StringGrid4MouseUp();
   void btnSpecChangeClick();
-  void Button21Click();
 
  private:
   void MarkChangeRow();
-  // The thickening SelectedMashi into the specification panel, and back.
-  void LoadSelectedMashi();
-  void CommitSelectedMashi();
   void ShowHoverReadout(std::int32_t index, int row);
   void HighlightSlitWall(std::int32_t index);
   std::vector<std::string> KindItems(bool concrete) const;

@@ -25,8 +25,6 @@ class GridWidget : public QAbstractScrollArea {
     // mousePressEvent, so that an OnEnter that hands the focus on is not
     // followed by a second focus from the same click.
     setFocusPolicy(Qt::TabFocus);
-    // OnMouseMove hears the pointer without a button too, as a hover read-out needs.
-    viewport()->setMouseTracking(true);
   }
 
  protected:

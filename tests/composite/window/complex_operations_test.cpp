@@ -30,10 +30,13 @@ namespace ui = platform::ui;
 namespace fs = platform::fs;
 using ui::testing::UiDriver;
 
-TMashiconRec Mashi(std::int32_t member, const char* name) {
+// `tag` in the level thickness tells the records apart (the floor's
+// recalculation renames a thickening after its girder).
+TMashiconRec Mashi(std::int32_t member, const char* name, float tag = 0) {
   TMashiconRec r{};
   r.MemberIndex = member;
   r.MemberName = name;
+  r.Atsu1 = tag;
   r.Pattern = 1;
   r.LengthCode = 55555.0f;
   r.LengthText = "L";
@@ -157,14 +160,14 @@ TEST_F(ComplexOperationsTest, AFloorCopiedOntoItselfReloadsItsStoredThickenings)
   WithWindow([&](Tcomplex& w) {
     OnFloor2(w, w.btnMashi);
     const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1"), g2 = test::MemberNamed(w.Model, 2, "G2");
-    fs::WriteCountedFile(project.file(MashiconFileName(2)), std::vector<TMashiconRec>{Mashi(g2, "stored")});
+    fs::WriteCountedFile(project.file(MashiconFileName(2)), std::vector<TMashiconRec>{Mashi(g2, "stored", 11)});
     w.Model.Data.MashiList = {Mashi(g1, "new1"), Mashi(g1, "new2")};
     driver.Answer(ui::mrYes, "へ梁増打ﾃﾞｰﾀをコピー");
     driver.Answer(ui::mrYes, FloorNames[2].str() + "(現階）に梁増打ﾃﾞｰﾀが存在しますが、上書きしてもよろしいですか？");
     driver.ChooseItem(w.cbFloorCopy, FloorCount - 2);
     ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
     const TMashiconRec& r = w.Model.Data.MashiList[0];
-    EXPECT_EQ(r.MemberName.str(), "stored");
+    EXPECT_EQ(r.Atsu1, 11.0f);
     EXPECT_EQ(r.MemberIndex, g2);
     // The run of its girder on this floor.
     const TComplexRec& girder = w.Model.MembersOf(2)[static_cast<std::size_t>(g2)];
@@ -180,12 +183,12 @@ TEST_F(ComplexOperationsTest, ACopyFromAFloorWithoutPlacesKeepsOnlyIndicesOfGird
     OnFloor2(w, w.btnMashi);
     const std::int32_t g3 = test::MemberNamed(w.Model, 2, "G3"), w1 = test::MemberNamed(w.Model, 2, "W1");
     fs::WriteCountedFile(project.file(MashiconFileName(3)),
-                         std::vector<TMashiconRec>{Mashi(w1, "wall"), Mashi(g3, "girder"), Mashi(9000, "none")});
+                         std::vector<TMashiconRec>{Mashi(w1, "wall", 1), Mashi(g3, "girder", 2), Mashi(9000, "none", 3)});
     driver.Answer(ui::mrYes, "へ梁増打ﾃﾞｰﾀをコピー");
     driver.Answer(ui::mrOk, "2個の梁打ち増しがコピーされませんでした");
     driver.ChooseItem(w.cbFloorCopy, FloorCount - 3);
     ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
-    EXPECT_EQ(w.Model.Data.MashiList[0].MemberName.str(), "girder");
+    EXPECT_EQ(w.Model.Data.MashiList[0].Atsu1, 2.0f);
     EXPECT_EQ(w.Model.Data.MashiList[0].MemberIndex, g3);
   });
 }

@@ -335,19 +335,26 @@ TEST_F(ComplexTableTest, SpecificationChangeMarksTheRowAndEndsWithTheSameButton)
     driver.ClickCell(w.StringGrid4, 2, 2);
     driver.Click(w.btnSpecChange);
     EXPECT_TRUE(w.SpecChangeOn);
-    EXPECT_EQ(w.Table->SelectedMashi, 1);
+    EXPECT_EQ(w.SelectedMashi, 1);
     EXPECT_EQ(w.Model.SelectedMember, kNoIndex);
     EXPECT_EQ(members[static_cast<std::size_t>(g2)].ColourMark, kMarkGrouped);
     EXPECT_EQ(w.StringGrid4.Cells(0, 2), "*変更");
     EXPECT_EQ(w.StringGrid4.Cells(0, 1), "1");
     EXPECT_EQ(w.btnSpecChange.Caption(), "変更終了");
     EXPECT_TRUE(w.Button21.Visible());
-    EXPECT_EQ(w.Button21.Width(), 160);
     EXPECT_EQ(w.SideTab, 1);
     EXPECT_TRUE(w.Panel25.Visible());
+    // The row's thickening is in the specification panel; 変更決定 writes the
+    // panel back into it.
+    EXPECT_EQ(w.View.WorkMashi.MemberName.str(), "G2");
+    EXPECT_TRUE(w.cbIsCon.Checked());
+    driver.Click(w.cbIsCon);
+    driver.Click(w.Button21);
+    EXPECT_EQ(w.Model.Data.MashiList[1].IsCon, 0);
+    EXPECT_EQ(w.Model.Data.MashiList[0].IsCon, 1);
     // A click on another row chooses its thickening.
     driver.ClickCell(w.StringGrid4, 3, 1);
-    EXPECT_EQ(w.Table->SelectedMashi, 0);
+    EXPECT_EQ(w.SelectedMashi, 0);
     EXPECT_EQ(w.StringGrid4.Cells(0, 1), "*変更");
     EXPECT_EQ(w.StringGrid4.Cells(0, 2), "2");
     // The hover read-out asks for a row click now.

@@ -12,6 +12,7 @@
 #include "app/input_checks.h"
 #include "app/program_tables.h"
 #include "composite/complex_lists.h"
+#include "composite/composite_data.h"
 #include "composite/complex_project.h"
 #include "composite/rule_files.h"
 #include "composite/window/complex_window.h"
@@ -217,6 +218,43 @@ TEST_F(ComplexVeTest, AShiftThatIsNoNumberStopsBeforeAnythingIsSaved) {
     driver.Click(w.BitBtn6ms);
     EXPECT_EQ(w.Model.NodesOf(2)[3].X, 5.0f);
   });
+}
+
+TEST_F(ComplexVeTest, AThickeningOnAMovedGirderIsRecomputedOnItsOwnFloor) {
+  // Floor 1: FG1 from node 0 to node 1, thickened up to its end.
+  const auto members = Records<TComplexRec>(ComplexFloorFileName(kComplexStem, 1));
+  TMashiconRec r{};
+  r.MemberIndex = 1;
+  ASSERT_EQ(members[1].Name.str(), "FG1");
+  r.MemberName = "old";
+  r.Pattern = 1;
+  r.Atsu1 = 100;
+  r.LengthCode = 22222.0f;
+  r.LengthText = "1.000";
+  fs::WriteCountedFile(project.file(MashiconFileName(1)), std::vector<TMashiconRec>{r});
+  fs::WriteCountedFile(project.file(MashiconFileName(2)), std::vector<TMashiconRec>{r});
+  WithWindow([&](Tcomplex& w) {
+    // The opening recalculated floor 1 on the plan as it is.
+    ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
+    EXPECT_EQ(w.Model.Data.MashiList[0].MemberName.str(), "FG1");
+    const float before = w.Model.Data.MashiList[0].RangeLength;
+    driver.Click(w.btnVe);
+    const TPlanTransform t = w.View.Plan();
+    w.View.DragAnchorX = t.ToPixelX(4.5f);
+    w.View.DragAnchorY = t.ToPixelY(-0.5f);
+    w.View.DragCornerX = t.ToPixelX(5.5f);
+    w.View.DragCornerY = t.ToPixelY(0.5f);
+    w.View.BitBtn5msTag = 1;
+    driver.Type(w.Edit23ms, "500");
+    driver.Click(w.BitBtn6ms);
+    // The girder's end moved 0.5 m with node 1; its start stayed.
+    ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
+    EXPECT_FLOAT_EQ(w.Model.Data.MashiList[0].RangeLength, static_cast<float>(before + 0.5L));
+  });
+  // Floor 2's record was recalculated against floor 2's member 1, G1.
+  const auto floor2 = fs::ReadCountedFile<TMashiconRec>(project.file(MashiconFileName(2)), 100);
+  ASSERT_EQ(floor2.size(), 1u);
+  EXPECT_EQ(floor2[0].MemberName.str(), "G1");
 }
 
 TEST(VeShift, EmptyIsZeroMillimetresAreMetresAndTextIsRefused) {
