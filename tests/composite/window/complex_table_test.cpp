@@ -142,19 +142,14 @@ TEST_F(ComplexTableTest, ThickeningCellsTakeLevelsWidthsAndLengthsInMetres) {
     Enter(w, 7, 1, "2l");
     EXPECT_EQ(list[0].LengthText.str(), "L");
     EXPECT_EQ(w.StringGrid4.Cells(7, 1), "L");
-    Enter(w, 7, 1, "1.5");
-    EXPECT_EQ(list[0].LengthText.str(), "1.5");
-    EXPECT_EQ(list[0].RangeLength, 1.5f);
-    // 99 m is the longest length; a larger one was typed in mm.
-    Enter(w, 7, 1, "99");
-    EXPECT_EQ(list[0].RangeLength, 99.0f);
+    // A length above 99 m was typed in mm: refused, the record keeps its length.
+    const float kept = list[0].RangeLength;
     driver.Answer(ui::mrOk, kLengthUnitMessage);
     Enter(w, 7, 1, "99.01");
     driver.Answer(ui::mrOk, kLengthUnitMessage);
     Enter(w, 7, 1, "120");
-    EXPECT_EQ(list[0].LengthText.str(), "99");
-    EXPECT_EQ(list[0].RangeLength, 99.0f);
-    EXPECT_EQ(w.StringGrid4.Cells(7, 1), "99");
+    EXPECT_EQ(list[0].RangeLength, kept);
+    EXPECT_EQ(list[0].LengthText.str(), "L");
     driver.Answer(ui::mrOk, FloatConversionMessage("abc"));
     Enter(w, 4, 1, "abc");
     EXPECT_EQ(list[0].Atsu1, 150.0f);
@@ -172,6 +167,34 @@ TEST_F(ComplexTableTest, ThickeningCellsTakeLevelsWidthsAndLengthsInMetres) {
     Enter(w, 3, 2, "xx");
     EXPECT_EQ(w.StringGrid4.Cells(3, 2), "側面");
   });
+}
+
+TEST(DataTableEntry, ALengthInMetresUpTo99IsStoredAndTheRangeFollows) {
+  test::ComplexProject project;
+  TComplexModel& m = project.Open();
+  m.EditMode = kComplexModeMashi;
+  m.CurFloor = 2;
+  TMashiconRec r{};
+  r.LengthText = "L";
+  r.LengthCode = 55555.0f;
+  m.Data.MashiList = {r};
+  const TGridRowMap map = BuildDataTable(m, kTableScopeAll).Map;
+  struct Case {
+    const char* typed;
+    bool stored;
+    float length;
+  };
+  // 99 is the limit, just above is refused; "L" texts change nothing.
+  for (const Case c : {Case{"1.5", true, 1.5f}, Case{"99", true, 99.0f}, Case{"99.01", false, 99.0f},
+                       Case{"2L", false, 99.0f}}) {
+    const TCellEntry e = EnterTableCell(m, map, 7, 1, c.typed);
+    EXPECT_EQ(e.Changed, c.stored) << c.typed;
+    EXPECT_EQ(m.Data.MashiList[0].RangeLength, c.length) << c.typed;
+    if (c.stored) {
+      EXPECT_EQ(m.Data.MashiList[0].LengthText.str(), c.typed);
+    }
+    EXPECT_EQ(e.RecalcMashi, e.Message.empty()) << c.typed;
+  }
 }
 
 TEST_F(ComplexTableTest, ShiftDeleteRemovesTheMappedRecordOnlyOnADataRow) {
