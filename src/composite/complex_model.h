@@ -158,7 +158,14 @@ class TComplexModel {
   std::int32_t SelectedMember = kNoIndex;   // index in FloorMembers of CurFloor
   std::int32_t HoverAux = 0;                // line id of the member under the cursor or picked
                                             // (modes 4 and 20: its member index)
-  std::int32_t HoverIndex = kNoIndex;       // modes 4 and 20: the edge (or node) under the cursor; 9999 none
+  // What the plan hover found last (complex_hover.h): the member's index in
+  // FloorMembers of CurFloor (modes 0 to 3), the first vertex of an edge
+  // (mode 4) or a node (mode 20); 9999 none. Kind, name and mean level of
+  // the member last hovered in modes 0 to 2.
+  std::int32_t HoverIndex = kNoIndex;
+  std::int32_t HoverKind = 0;
+  std::string HoverName;
+  float HoverLevel = 0;
   // Mode 20: the first node of a pending free opening (RefEdgeX1 9999 none)
   // and the second; mode 4: the picked edge.
   float RefEdgeX1 = kNotSet, RefEdgeY1 = 0, RefEdgeX2 = 0, RefEdgeY2 = 0;

@@ -11,6 +11,7 @@
 #include "plan/model/node_outlines.h"
 #include "plan/model/plan_view_transform.h"
 #include "plan/model/region_labels.h"
+#include "plan/model/rubber_band.h"
 
 namespace vorn {
 
@@ -43,12 +44,8 @@ GeomPoint NodePlace(const TFszModel& m, std::int32_t k) {
 }  // namespace
 
 TCaptureRect CaptureRectOf(const TFszModel& m) {
-  TCaptureRect r;
-  r.L = std::min(m.RubberX1, m.RubberX2);
-  r.R = std::max(m.RubberX1, m.RubberX2);
-  r.T = std::min(m.RubberY1, m.RubberY2);
-  r.B = std::max(m.RubberY1, m.RubberY2);
-  return r;
+  const TBandRect b = OrderedBand(m.RubberX1, m.RubberY1, m.RubberX2, m.RubberY2);
+  return TCaptureRect{b.Left, b.Top, b.Right, b.Bottom};
 }
 
 std::int32_t CaptureNodes(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget* t, const TCaptureRect& r, int x,

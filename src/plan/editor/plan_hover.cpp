@@ -11,10 +11,12 @@
 #include "plan/editor/plan_line_overlays.h"
 #include "plan/editor/plan_spans.h"
 #include "plan/editor/plan_view_fit.h"
+#include "plan/model/cursor_box.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
 #include "plan/model/plan_view_transform.h"
 #include "plan/model/region_labels.h"
+#include "plan/model/rubber_band.h"
 
 namespace vorn {
 
@@ -67,20 +69,16 @@ GeomPoint NodePlace(const TFszModel& m, std::int32_t k) {
 // The two diagonals of the 3-pixel square around the pointer, in metres.
 // False where no pixel stands for a position (a plan without extent).
 bool Diagonals(const TFszModel& m, int x, int y, SegmentRec (&d)[2]) {
-  float px = 0, py = 0;
-  if (m.ViewScale == 0 || !PlanPixelToMetres(m, x, y, px, py)) return false;
-  const float e = 0.001f * kDiagonalPixels / m.ViewScale;
-  d[0] = {px - e, py - e, px + e, py + e};
-  d[1] = {px + e, py - e, px - e, py + e};
+  TCursorBox box;
+  if (!CursorBoxAt(ViewTransformOf(m), x, y, kDiagonalPixels, box)) return false;
+  d[0] = box.Diagonal[0];
+  d[1] = box.Diagonal[1];
   return true;
 }
 
 bool MeetsChord(GeomPoint a, GeomPoint b, const SegmentRec (&d)[2]) {
-  for (const SegmentRec& diag : d) {
-    GeomMode = kGeomModeNormal;
-    GeomPoint p{};
-    if (SegmentIntersect(SegmentRec{a.x, a.y, b.x, b.y}, diag, p)) return true;
-  }
+  for (const SegmentRec& diag : d)
+    if (EdgeMeetsDiagonal(a, b, diag)) return true;
   return false;
 }
 
@@ -96,14 +94,8 @@ bool MeetsArc(const TFszModel& m, const TFszGBWRec& g, const SegmentRec (&d)[2])
   arc.StartY = a.y;
   arc.EndX = b.x;
   arc.EndY = b.y;
-  for (const SegmentRec& diag : d) {
-    GeomMode = kGeomModeWithEnds;
-    bool f1 = false, f2 = false;
-    GeomPoint p1{}, p2{};
-    SegmentArcIntersect(arc, diag, f1, f2, p1, p2);
-    if (f1 || f2) return true;
-    GeomMode = kGeomModeNormal;
-  }
+  for (const SegmentRec& diag : d)
+    if (ArcMeetsDiagonal(arc, diag, kGeomModeWithEnds)) return true;
   return false;
 }
 
@@ -502,17 +494,9 @@ void HoverSlantAnchor(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, 
 void DrawRubberBand(const TFszModel& m, gfx::TCanvas& c, gfx::TColor fill) {
   if (m.CurPart == kPartLines && (m.SubMode == 3 || m.SubMode == 4)) return;
   if (m.PanelShown != 1) return;
-  c.Pen.Style = gfx::psDot;
-  c.Pen.Mode = gfx::pmXor;
   c.Brush.Style = gfx::bsSolid;
   c.Brush.Color = fill;
-  c.MoveTo(m.RubberX1, m.RubberY1);
-  c.LineTo(m.RubberX2, m.RubberY1);
-  c.LineTo(m.RubberX2, m.RubberY2);
-  c.LineTo(m.RubberX1, m.RubberY2);
-  c.LineTo(m.RubberX1, m.RubberY1);
-  c.Pen.Style = gfx::psSolid;
-  c.Pen.Mode = gfx::pmCopy;
+  DrawRubberBandOutline(c, TRubberBand{m.RubberX1, m.RubberY1, m.RubberX2, m.RubberY2, gfx::pmXor, false});
 }
 
 }  // namespace vorn

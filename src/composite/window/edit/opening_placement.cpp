@@ -1,5 +1,6 @@
 #include "composite/window/edit/opening_placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,19 +54,67 @@ GeomPoint Nearest(const std::vector<GeomPoint>& points, GeomPoint to) {
 
 }  // namespace
 
+namespace {
+
+// How a wall measures the distance of an opening from its start: a straight
+// wall along its axis from p0, where the axis line leaves the outline at the
+// start, towards p1; an arc wall round its line's centre from the turn a0 of
+// its start corner, the point on the outer face.
+struct TWallAxis {
+  bool Found = false;
+  bool Arc = false;
+  std::vector<GeomPoint> Outline;  // straight
+  GeomPoint P0{}, P1{};
+  ld CentreX = 0, CentreY = 0, Radius = 0, StartTurn = 0, Outer = 0;  // arc
+};
+
+TWallAxis WallAxisOf(const TComplexModel& m, std::int32_t floor, const TComplexRec& wall) {
+  TWallAxis axis;
+  GeomPoint s{}, e{};
+  if (!WallLineEnds(m, floor, wall.Index, wall.FirstSeg, wall.SegCount, s, e)) return axis;
+  const std::vector<const TComplexPtRec*> vertices = MemberVertices(m, floor, wall);
+  if (vertices.size() < 3) return axis;
+  if (wall.ShapeCode == 0) {
+    for (const TComplexPtRec* p : vertices) axis.Outline.push_back(GeomPoint{p->X, p->Y});
+    const std::vector<GeomPoint> ends = OutlineCrossings(axis.Outline, Extended(s, e, kAxisReach));
+    if (ends.empty()) return axis;
+    axis.P0 = Nearest(ends, s);
+    axis.P1 = Nearest(ends, e);
+    axis.Found = true;
+    return axis;
+  }
+  if (wall.ShapeCode != 2) return axis;
+  std::vector<const TComplexPtRec*> corners = MemberCorners(vertices);
+  if (corners.size() < 4) corners.assign(vertices.begin(), vertices.begin() + std::min<std::size_t>(4, vertices.size()));
+  if (corners.size() < 4) return axis;
+  const TComplexPtRec& edge = corners[0]->ArcRadius > 0 ? *corners[0] : *corners[2];
+  const ld r = std::fabs(static_cast<ld>(edge.ArcRadius));
+  if (r == 0.0L) return axis;
+  const auto& segs = m.SegmentsOf(floor);
+  std::size_t entry = 0;
+  while (entry < segs.size() && segs[entry].Row != wall.Index) ++entry;
+  if (entry == segs.size()) return axis;
+  const TComplexGLRec& line = segs[entry];
+  axis.Arc = true;
+  axis.CentreX = line.ArcCentreX;
+  axis.CentreY = line.ArcCentreY;
+  axis.Radius = r;
+  // Turns from the direction of +X round the centre, as the point is placed.
+  axis.StartTurn = ArcAngleRatio(static_cast<float>(axis.CentreX + r), line.ArcCentreY, line.ArcCentreX,
+                                 line.ArcCentreY, edge.X, edge.Y, static_cast<float>(r));
+  axis.Outer = std::max(std::fabs(static_cast<ld>(corners[0]->ArcRadius)), std::fabs(static_cast<ld>(corners[2]->ArcRadius)));
+  axis.Found = true;
+  return axis;
+}
+
+}  // namespace
+
 TWallPoint OpeningPointOnWall(TComplexModel& m, std::int32_t floor, const TComplexRec& wall, float along) {
   TWallPoint result;
-  GeomPoint s{}, e{};
-  if (!WallLineEnds(m, floor, wall.Index, wall.FirstSeg, wall.SegCount, s, e)) return result;
-  const std::vector<const TComplexPtRec*> vertices = MemberVertices(m, floor, wall);
-  if (vertices.size() < 3) return result;
-
-  if (wall.ShapeCode == 0) {
-    std::vector<GeomPoint> outline;
-    for (const TComplexPtRec* p : vertices) outline.push_back(GeomPoint{p->X, p->Y});
-    const std::vector<GeomPoint> ends = OutlineCrossings(outline, Extended(s, e, kAxisReach));
-    if (ends.empty()) return result;
-    const GeomPoint p0 = Nearest(ends, s), p1 = Nearest(ends, e);
+  const TWallAxis axis = WallAxisOf(m, floor, wall);
+  if (!axis.Found) return result;
+  if (!axis.Arc) {
+    const GeomPoint p0 = axis.P0, p1 = axis.P1;
     ExtSegPoints[0] = p0.x;
     ExtSegPoints[1] = p0.y;
     ExtSegPoints[2] = p1.x;
@@ -76,7 +125,7 @@ TWallPoint OpeningPointOnWall(TComplexModel& m, std::int32_t floor, const TCompl
     if (q.x >= kUnsetFrom) return result;
     const GeomPoint across{static_cast<float>(static_cast<ld>(q.x) - (static_cast<ld>(p1.y) - p0.y)),
                            static_cast<float>(static_cast<ld>(q.y) + (static_cast<ld>(p1.x) - p0.x))};
-    const std::vector<GeomPoint> sides = OutlineCrossings(outline, Extended(q, across, kAxisReach));
+    const std::vector<GeomPoint> sides = OutlineCrossings(axis.Outline, Extended(q, across, kAxisReach));
     if (sides.empty()) {
       result.Message = "expexted 2 xing pts is now only " + std::to_string(sides.size()) + " pts";
       return result;
@@ -87,28 +136,28 @@ TWallPoint OpeningPointOnWall(TComplexModel& m, std::int32_t floor, const TCompl
                                      : sides.front();
     return result;
   }
-  if (wall.ShapeCode == 2) {
-    std::vector<const TComplexPtRec*> corners = MemberCorners(vertices);
-    if (corners.size() < 4) corners.assign(vertices.begin(), vertices.begin() + std::min<std::size_t>(4, vertices.size()));
-    if (corners.size() < 4) return result;
-    const TComplexPtRec& edge = corners[0]->ArcRadius > 0 ? *corners[0] : *corners[2];
-    const ld r = std::fabs(static_cast<ld>(edge.ArcRadius));
-    if (r == 0.0L) return result;
-    const auto& segs = m.SegmentsOf(floor);
-    std::size_t entry = 0;
-    while (entry < segs.size() && segs[entry].Row != wall.Index) ++entry;
-    const TComplexGLRec& line = segs[entry];
-    const ld cx = line.ArcCentreX, cy = line.ArcCentreY;
-    // Turns from the direction of +X round the centre, as the point is placed.
-    const ld a0 = ArcAngleRatio(static_cast<float>(cx + r), line.ArcCentreY, line.ArcCentreX, line.ArcCentreY, edge.X,
-                                edge.Y, static_cast<float>(r));
-    const ld q = a0 + along / (r * kTwoPi);
-    const ld outer = std::max(std::fabs(static_cast<ld>(corners[0]->ArcRadius)), std::fabs(static_cast<ld>(corners[2]->ArcRadius)));
-    result.Found = true;
-    result.Point = GeomPoint{static_cast<float>(cx + outer * std::cos(kTwoPi * q)),
-                             static_cast<float>(cy + outer * std::sin(kTwoPi * q))};
-  }
+  const ld q = axis.StartTurn + along / (axis.Radius * kTwoPi);
+  result.Found = true;
+  result.Point = GeomPoint{static_cast<float>(axis.CentreX + axis.Outer * std::cos(kTwoPi * q)),
+                           static_cast<float>(axis.CentreY + axis.Outer * std::sin(kTwoPi * q))};
   return result;
+}
+
+bool OpeningAlongWall(TComplexModel& m, std::int32_t floor, const TComplexRec& wall, GeomPoint point, float& along) {
+  const TWallAxis axis = WallAxisOf(m, floor, wall);
+  if (!axis.Found) return false;
+  if (!axis.Arc) {
+    const ld dx = static_cast<ld>(axis.P1.x) - axis.P0.x, dy = static_cast<ld>(axis.P1.y) - axis.P0.y;
+    const ld len = std::hypot(dx, dy);
+    if (len == 0) return false;
+    along = static_cast<float>(((static_cast<ld>(point.x) - axis.P0.x) * dx + (static_cast<ld>(point.y) - axis.P0.y) * dy) / len);
+    return true;
+  }
+  ld turn = std::atan2(static_cast<ld>(point.y) - axis.CentreY, static_cast<ld>(point.x) - axis.CentreX) / kTwoPi;
+  turn -= axis.StartTurn;
+  turn -= std::floor(turn);
+  along = static_cast<float>(turn * axis.Radius * kTwoPi);
+  return true;
 }
 
 std::int32_t PlaceOpening(TComplexModel& m, TComplexViewState& v, std::int32_t sectionFloor, const TFixAllRec& workFix,

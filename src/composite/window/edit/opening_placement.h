@@ -21,6 +21,10 @@ struct TWallPoint {
   std::string Message;
 };
 TWallPoint OpeningPointOnWall(TComplexModel& m, std::int32_t floor, const TComplexRec& wall, float along);
+// The other way: how far from the wall's start `point` lies, measured as
+// OpeningPointOnWall measures (along a straight wall's axis, round an arc
+// wall's centre). False where the wall has no axis.
+bool OpeningAlongWall(TComplexModel& m, std::int32_t floor, const TComplexRec& wall, GeomPoint point, float& along);
 
 // Appends to the current floor's placed openings one copy of `workFix` (its
 // name, position code, elevation X +28 and level +32 set by the caller) per
