@@ -222,7 +222,6 @@ class PickRect : public PlanHover {
     v.DragCornerX = Px(x2);
     v.DragCornerY = Py(y2);
   }
-  TPickDrag drag;
 };
 
 TEST_F(PickRect, ShiftRectangleTogglesEnclosedElseCrossedGirdersNeverTheYellow) {
@@ -233,18 +232,18 @@ TEST_F(PickRect, ShiftRectangleTogglesEnclosedElseCrossedGirdersNeverTheYellow) 
     member(2).ColourMark = kMarkGrouped;
     member(2).GroupMarker = kGroupMarker;
     reversed ? Drag(5.1, 4.95, -0.1, 0.1) : Drag(-0.1, 0.1, 5.1, 4.95);
-    drag.Shift = kMouseShift;
-    GroupPickInRect(m, v, drag);
+    v.MouseShift = kMouseShift;
+    GroupPickInRect(m, v);
     EXPECT_EQ(member(2).ColourMark, 0) << reversed;
     EXPECT_EQ(member(2).GroupMarker, 0.0f);
     EXPECT_EQ(member(1).ColourMark, 0);
     EXPECT_EQ(member(3).ColourMark, 0);
-    EXPECT_EQ(drag.Shift, 0);
+    EXPECT_EQ(v.MouseShift, 0);
   }
   // Encloses none, crosses G1 and G3: both lime.
   Drag(4.5, -1, 7, 1);
-  drag.Shift = kMouseShift;
-  GroupPickInRect(m, v, drag);
+  v.MouseShift = kMouseShift;
+  GroupPickInRect(m, v);
   EXPECT_EQ(member(1).ColourMark, kMarkGrouped);
   EXPECT_EQ(member(1).GroupMarker, kGroupMarker);
   EXPECT_EQ(member(3).ColourMark, kMarkGrouped);
@@ -252,13 +251,13 @@ TEST_F(PickRect, ShiftRectangleTogglesEnclosedElseCrossedGirdersNeverTheYellow) 
   // The yellow one never toggles.
   member(1).ColourMark = kMarkPicked;
   Drag(4.5, -1, 7, 1);
-  drag.Shift = kMouseShift;
-  GroupPickInRect(m, v, drag);
+  v.MouseShift = kMouseShift;
+  GroupPickInRect(m, v);
   EXPECT_EQ(member(1).ColourMark, kMarkPicked);
   EXPECT_EQ(member(3).ColourMark, 0);
   // Without Shift (an Alt press) nothing toggles.
-  drag.Shift = kMouseAlt;
-  GroupPickInRect(m, v, drag);
+  v.MouseShift = kMouseAlt;
+  GroupPickInRect(m, v);
   EXPECT_EQ(member(3).ColourMark, 0);
 }
 
@@ -272,20 +271,20 @@ TEST_F(PickRect, AltRectangleSkipsTheRepresentativeWallsOpenings) {
   }
   Drag(-1, 4, 6, 6);  // every opening of W1
   member(4).ColourMark = kMarkPicked;
-  drag.Shift = kMouseAlt;
-  EXPECT_FALSE(SelectOpeningsInRect(m, v, drag));
+  v.MouseShift = kMouseAlt;
+  EXPECT_FALSE(SelectOpeningsInRect(m, v));
   for (const TFixAllRec& f : fixes) EXPECT_EQ(f.Mark, 0);
   EXPECT_EQ(v.EditStage, 0);
   member(4).ColourMark = kMarkGrouped;
-  drag.Shift = kMouseAlt;
-  EXPECT_TRUE(SelectOpeningsInRect(m, v, drag));
+  v.MouseShift = kMouseAlt;
+  EXPECT_TRUE(SelectOpeningsInRect(m, v));
   for (const TFixAllRec& f : fixes) EXPECT_EQ(f.Mark, 1);
   EXPECT_EQ(v.EditStage, 1);
   // Outside the rectangle stays unpicked.
   fixes[0].Mark = 0;
   fixes[0].AttachX = 6.5f;
-  drag.Shift = kMouseAlt;
-  SelectOpeningsInRect(m, v, drag);
+  v.MouseShift = kMouseAlt;
+  SelectOpeningsInRect(m, v);
   EXPECT_EQ(fixes[0].Mark, 0);
 }
 
@@ -293,28 +292,28 @@ TEST_F(PickRect, NodesToggleInsideTheRectangleInVeModeOrWithShift) {
   m.EditMode = kComplexModeVe;
   m.NodesOf(2)[2].PointState = -1;  // not selectable
   Drag(-1, -1, 1, 6);               // nodes 0 and 2
-  ToggleNodesInRect(m, v, drag, &c);
+  ToggleNodesInRect(m, v, &c);
   EXPECT_EQ(m.NodesOf(2)[0].Status, 1);
   EXPECT_EQ(m.NodesOf(2)[2].Status, 0);
   EXPECT_EQ(m.NodesOf(2)[1].Status, 0);
   EXPECT_FALSE(v.HoverShown);
   EXPECT_EQ(c.CallsNamed("Pie").size(), 1u);
   EXPECT_EQ(c.CallsNamed("Pie").front().Brush.Color, gfx::clRed);
-  ToggleNodesInRect(m, v, drag, nullptr);
+  ToggleNodesInRect(m, v, nullptr);
   EXPECT_EQ(m.NodesOf(2)[0].Status, 0);
   m.EditMode = kComplexModeMashi;  // elsewhere only with Shift
-  ToggleNodesInRect(m, v, drag, nullptr);
+  ToggleNodesInRect(m, v, nullptr);
   EXPECT_EQ(m.NodesOf(2)[0].Status, 0);
-  drag.Shift = kMouseShift;
-  ToggleNodesInRect(m, v, drag, nullptr);
+  v.MouseShift = kMouseShift;
+  ToggleNodesInRect(m, v, nullptr);
   EXPECT_EQ(m.NodesOf(2)[0].Status, 1);
 }
 
 TEST_F(PickRect, BandsAreTakenAwayByDrawingThemAgain) {
   Drag(1, 1, 0, 0);
   v.DragCornerX = v.DragCornerY = 0;
-  DrawGroupRubberBand(c, v, drag, Px(2), Py(2));
-  DrawGroupRubberBand(c, v, drag, Px(3), Py(3));
+  DrawGroupRubberBand(c, v, Px(2), Py(2));
+  DrawGroupRubberBand(c, v, Px(3), Py(3));
   // The second move first draws the first band again (anchor, down, across,
   // up, back), then the new one.
   const auto lines = c.CallsNamed("LineTo");
@@ -326,9 +325,9 @@ TEST_F(PickRect, BandsAreTakenAwayByDrawingThemAgain) {
   EXPECT_EQ(lines[0].Pen.Style, gfx::psDot);
   EXPECT_EQ(v.DragCornerX, Px(3));
   c.Clear();
-  TPickDrag zoom;
-  DrawPickRectangle(c, v, zoom, 10, 10);
-  DrawPickRectangle(c, v, zoom, 20, 30);
+  v.PlanBandShown = false;
+  DrawPickRectangle(c, v, 10, 10);
+  DrawPickRectangle(c, v, 20, 30);
   const auto rects = c.CallsNamed("Rectangle");
   ASSERT_EQ(rects.size(), 3u);
   EXPECT_EQ(rects[1].Args, rects[0].Args);  // the first taken away

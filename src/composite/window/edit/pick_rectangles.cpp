@@ -54,27 +54,27 @@ bool OnRepresentative(const std::vector<TComplexRec>& members, std::int32_t wall
 
 }  // namespace
 
-void DrawGroupRubberBand(gfx::TCanvas& c, TComplexViewState& v, TPickDrag& drag, int px, int py) {
+void DrawGroupRubberBand(gfx::TCanvas& c, TComplexViewState& v, int px, int py) {
   c.Brush.Style = gfx::bsClear;
-  if (drag.Shown)
+  if (v.PlanBandShown)
     DrawRubberBandOutline(c, TRubberBand{v.DragAnchorX, v.DragAnchorY, v.DragCornerX, v.DragCornerY, gfx::pmNot, true});
   DrawRubberBandOutline(c, TRubberBand{v.DragAnchorX, v.DragAnchorY, px, py, gfx::pmNot, true});
   v.DragCornerX = px;
   v.DragCornerY = py;
   c.Brush.Style = gfx::bsSolid;
-  drag.Shown = true;
+  v.PlanBandShown = true;
 }
 
-void DrawPickRectangle(gfx::TCanvas& c, TComplexViewState& v, TPickDrag& drag, int px, int py) {
+void DrawPickRectangle(gfx::TCanvas& c, TComplexViewState& v, int px, int py) {
   c.Pen.Style = gfx::psDot;
   c.Pen.Mode = gfx::pmNot;
   c.Brush.Style = gfx::bsClear;
-  if (drag.Shown) c.Rectangle(v.DragAnchorX, v.DragAnchorY, v.DragCornerX, v.DragCornerY);
+  if (v.PlanBandShown) c.Rectangle(v.DragAnchorX, v.DragAnchorY, v.DragCornerX, v.DragCornerY);
   c.Rectangle(v.DragAnchorX, v.DragAnchorY, px, py);
   c.Pen.Mode = gfx::pmCopy;
   v.DragCornerX = px;
   v.DragCornerY = py;
-  drag.Shown = true;
+  v.PlanBandShown = true;
 }
 
 bool RectToPickPolygon(TComplexModel& m, const TComplexViewState& v) {
@@ -86,9 +86,9 @@ bool RectToPickPolygon(TComplexModel& m, const TComplexViewState& v) {
   return true;
 }
 
-void GroupPickInRect(TComplexModel& m, TComplexViewState& v, TPickDrag& drag) {
+void GroupPickInRect(TComplexModel& m, TComplexViewState& v) {
   const bool placed = RectToPickPolygon(m, v);
-  if (placed && (drag.Shift & kMouseShift)) {
+  if (placed && (v.MouseShift & kMouseShift)) {
     const std::int32_t kind = TargetKind(m.EditMode);
     auto& members = m.MembersOf(m.CurFloor);
     bool toggled = false;
@@ -110,13 +110,13 @@ void GroupPickInRect(TComplexModel& m, TComplexViewState& v, TPickDrag& drag) {
     v.EditStage = 0;
   }
   if (m.Host) m.Host->Repaint(TComplexView::Plan);
-  drag.Shift = 0;
+  v.MouseShift = 0;
 }
 
-bool SelectOpeningsInRect(TComplexModel& m, TComplexViewState& v, TPickDrag& drag) {
+bool SelectOpeningsInRect(TComplexModel& m, TComplexViewState& v) {
   bool enableCut = false;
   const bool placed = RectToPickPolygon(m, v);
-  const bool alt = drag.Shift & kMouseAlt;
+  const bool alt = v.MouseShift & kMouseAlt;
   const std::size_t floor = static_cast<std::size_t>(m.CurFloor);
   const auto& members = m.MembersOf(m.CurFloor);
   if (placed && alt && m.EditMode == kComplexModeOpening && floor < m.Data.FloorFixes.size()) {
@@ -136,13 +136,13 @@ bool SelectOpeningsInRect(TComplexModel& m, TComplexViewState& v, TPickDrag& dra
     enableCut = v.EditStage == 1;
     if (m.Host) m.Host->Repaint(TComplexView::Plan);
   }
-  drag.Shift = 0;
+  v.MouseShift = 0;
   return enableCut;
 }
 
-void ToggleNodesInRect(TComplexModel& m, TComplexViewState& v, TPickDrag& drag, gfx::TCanvas* plan) {
+void ToggleNodesInRect(TComplexModel& m, TComplexViewState& v, gfx::TCanvas* plan) {
   const bool placed = RectToPickPolygon(m, v);
-  if (placed && ((drag.Shift & kMouseShift) || m.EditMode == kComplexModeVe)) {
+  if (placed && ((v.MouseShift & kMouseShift) || m.EditMode == kComplexModeVe)) {
     auto& nodes = m.NodesOf(m.CurFloor);
     for (std::size_t k = 0; k < nodes.size(); ++k) {
       TComplexGXRec& n = nodes[k];
@@ -152,7 +152,7 @@ void ToggleNodesInRect(TComplexModel& m, TComplexViewState& v, TPickDrag& drag, 
       if (plan) DrawPlanPoint(*plan, m, v, static_cast<std::int32_t>(k));
     }
   }
-  drag.Shift = 0;
+  v.MouseShift = 0;
 }
 
 }  // namespace vorn

@@ -15,24 +15,14 @@
 
 namespace vorn {
 
-// The band being dragged: its anchor and last corner are the view's
-// DragAnchorX/Y and DragCornerX/Y; Shown is the tag of PaintBox1 (1 while a
-// band is on the screen); Shift is MouseShift of the press (Shift 1, Alt 2,
-// Ctrl 4, left 8, right 16, middle 32, double 64).
-struct TPickDrag {
-  bool Shown = false;
-  std::int32_t Shift = 0;
-};
-inline constexpr std::int32_t kMouseShift = 1;
-inline constexpr std::int32_t kMouseAlt = 2;
-inline constexpr std::int32_t kMouseCtrl = 4;
-inline constexpr std::int32_t kMouseLeft = 8;
-inline constexpr std::int32_t kMouseRight = 16;
+// The band's anchor and last corner are the view's DragAnchorX/Y and
+// DragCornerX/Y, PlanBandShown tells that it is on the screen, MouseShift
+// holds the keys of the press; each selection clears MouseShift.
 
 // The dotted group band from the anchor to (px, py), polyline.
-void DrawGroupRubberBand(platform::gfx::TCanvas& c, TComplexViewState& v, TPickDrag& drag, int px, int py);
+void DrawGroupRubberBand(platform::gfx::TCanvas& c, TComplexViewState& v, int px, int py);
 // The dotted zoom band from the anchor to (px, py), rectangle, clear brush.
-void DrawPickRectangle(platform::gfx::TCanvas& c, TComplexViewState& v, TPickDrag& drag, int px, int py);
+void DrawPickRectangle(platform::gfx::TCanvas& c, TComplexViewState& v, int px, int py);
 
 // The test outline := the dragged rectangle in plan metres at whole
 // millimetres: anchor, (anchor X, corner Y), corner, (corner X, anchor Y).
@@ -43,14 +33,14 @@ bool RectToPickPolygon(TComplexModel& m, const TComplexViewState& v);
 // 3) that are not the representative, lying wholly inside the rectangle,
 // toggle their group mark; when none does, those whose outline its sides
 // cross. EditStage := 0. The plan is repainted; the shift state is cleared.
-void GroupPickInRect(TComplexModel& m, TComplexViewState& v, TPickDrag& drag);
+void GroupPickInRect(TComplexModel& m, TComplexViewState& v);
 // With Alt in mode 2 (openings) or 3 (slits): those of the current floor
 // inside the rectangle, not on the representative wall, are picked for
 // cutting; EditStage := 1 when any was. Returns true when 切り取り is to be
 // enabled.
-bool SelectOpeningsInRect(TComplexModel& m, TComplexViewState& v, TPickDrag& drag);
+bool SelectOpeningsInRect(TComplexModel& m, TComplexViewState& v);
 // With Shift or in mode 9000: the selectable nodes inside the rectangle
 // toggle their point-move mark and are drawn red on `plan` when given.
-void ToggleNodesInRect(TComplexModel& m, TComplexViewState& v, TPickDrag& drag, platform::gfx::TCanvas* plan);
+void ToggleNodesInRect(TComplexModel& m, TComplexViewState& v, platform::gfx::TCanvas* plan);
 
 }  // namespace vorn

@@ -35,6 +35,15 @@ inline constexpr platform::gfx::TColor kRefLineColour = 0x00808080;       // ref
 inline constexpr platform::gfx::TColor kInnerGirderColour = 0x00B9FFFF;   // inner girders of a frame
 inline constexpr platform::gfx::TColor kNewMashiColour = 0x00008000;      // a new thickening record
 
+// MouseShift bits.
+inline constexpr std::int32_t kMouseShift = 1;
+inline constexpr std::int32_t kMouseAlt = 2;
+inline constexpr std::int32_t kMouseCtrl = 4;
+inline constexpr std::int32_t kMouseLeft = 8;
+inline constexpr std::int32_t kMouseRight = 16;
+inline constexpr std::int32_t kMouseMiddle = 32;
+inline constexpr std::int32_t kMouseDouble = 64;
+
 struct TComplexViewState {
   // --- Plan frame ----------------------------------------------------------
   float PlanMinX = 0, PlanMaxX = 0, PlanMinY = 0, PlanMaxY = 0;
@@ -100,6 +109,11 @@ struct TComplexViewState {
 
   // --- Zoom box in plan pixels (CalcFrameExtent, the zoom drag) --------------
   std::int32_t DragAnchorX = 0, DragAnchorY = 0, DragCornerX = 0, DragCornerY = 0;
+  // The press on the plan: its keys and buttons (MouseShift: Shift 1, Alt 2,
+  // Ctrl 4, left 8, right 16, middle 32, double 64), and whether a band
+  // drawn since is on the screen (the tag of PaintBox1).
+  std::int32_t MouseShift = 0;
+  bool PlanBandShown = false;
 
   // --- Wall elevation ----------------------------------------------------------
   float ViewCursorX = 0, ViewCursorY = 0;    // the snapped mouse position, metres
