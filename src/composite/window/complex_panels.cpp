@@ -30,6 +30,7 @@ void Tcomplex::RefitPlan() {
   PaintBox1.SetBounds(0, 0, ScrollBox1.ViewWidth(), ScrollBox1.ViewHeight());
   PaintBox8.SetBounds(0, 0, sbXRuler.ViewWidth(), sbXRuler.ViewHeight());
   PaintBox9.SetBounds(0, 0, sbYRuler.ViewWidth(), sbYRuler.ViewHeight());
+  for (ui::TScrollBox* box : {&ScrollBox1, &sbXRuler, &sbYRuler}) box->UpdateRange();
   Model.PlanZoom = 1.0f;
   PlanOffsetX = PlanOffsetY = 0;
   CalcPlanScale(View, PaintBox1.Width(), PaintBox1.Height());
@@ -56,7 +57,8 @@ void Tcomplex::ArrangeModePanels() {
 }
 
 void Tcomplex::ResetSectionViewSize() {
-  PaintBox2.SetBounds(0, 0, ScrollBox3.ClientWidth(), ScrollBox3.ClientHeight());
+  PaintBox2.SetBounds(0, 0, ScrollBox3.ViewWidth(), ScrollBox3.ViewHeight());
+  ScrollBox3.UpdateRange();
   SectionAreaWidth = PaintBox2.Width();
   SectionAreaHeight = PaintBox2.Height();
   Model.SectionZoom = 1.0f;

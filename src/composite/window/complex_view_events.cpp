@@ -18,7 +18,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr int kBandMinimum = 20;   // pixels across and down that make a rubber band a zoom box
-constexpr float kZoomStep = 0.2f;
 constexpr float kZoomOutResetBelow = 1.3f;
 
 }  // namespace
@@ -48,7 +47,11 @@ void Tcomplex::PaintBox1MouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftStat
   PressX = X;
   PressY = Y;
   PressShift = Shift;
+  View.MouseShift = static_cast<std::int32_t>(Shift);
+  View.DragAnchorX = X;
+  View.DragAnchorY = Y;
   View.DragCornerX = View.DragCornerY = 0;
+  View.PlanBandShown = false;
   GroupPickKind = 0;
   GroupPick = false;
   PopupMenu1.AutoPopup = true;
@@ -56,8 +59,6 @@ void Tcomplex::PaintBox1MouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftStat
   if (Shift & ui::ssCtrl) {
     PopupMenu1.AutoPopup = false;
     RubberBand = true;
-    View.DragAnchorX = X;
-    View.DragAnchorY = Y;
   }
   if (Model.EditMode != kComplexModeNone && (Shift & (ui::ssShift | ui::ssAlt))) {
     PopupMenu1.AutoPopup = false;
@@ -86,35 +87,32 @@ void Tcomplex::PaintBox1MouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState 
     return;
   }
   RubberBand = false;
-  View.DragAnchorX = View.DragAnchorY = 0;
   const bool cornerSet = View.DragCornerX != 0 || View.DragCornerY != 0;
   if (cornerSet && std::abs(View.DragCornerX - PressX) > kBandMinimum &&
       std::abs(View.DragCornerY - PressY) > kBandMinimum) {
-    View.DragAnchorX = PressX;
-    View.DragAnchorY = PressY;
     if (Input.CalcAutoZoom) Input.CalcAutoZoom();
     return;
   }
-  float zoom = Model.PlanZoom;
+  // A click: in, out (back to the fitted plan below 1.3), both buttons back.
   const bool left = PressShift & ui::ssLeft;
   const bool right = PressShift & ui::ssRight;
-  if (left && right) zoom = 1.0f;
-  else if (left) zoom += kZoomStep;
-  else if (right) zoom = Model.PlanZoom < kZoomOutResetBelow ? 1.0f : Model.PlanZoom - kZoomStep;
+  std::int32_t code = 0;
+  if (left && right) code = 0;
+  else if (left) code = 1;
+  else if (right) code = Model.PlanZoom < kZoomOutResetBelow ? 0 : -1;
   else return;
-  if (zoom <= 1.0f) {
-    // Back to the fitted plan.
+  if (code == 0) {
     RefitPlan();
     return;
   }
-  Model.PlanZoom = zoom;
-  if (Input.ApplyPlanZoom) Input.ApplyPlanZoom(zoom, X, Y);
+  if (Input.ApplyPlanZoom) Input.ApplyPlanZoom(X, Y, code);
 }
 
 void Tcomplex::PaintBox2Paint(ui::TObject*) {
   SpecChangeOn = false;
   if (Input.EndSpecChange) Input.EndSpecChange();
-  ResetSectionViewSize();
+  // A zoomed section keeps its size (measuring it again would undo the zoom).
+  if (Model.SectionZoom <= 1.0f) ResetSectionViewSize();
   // The repaint took any preview away: the next one is drawn, not erased.
   if (Model.EditMode == kComplexModeOpening) View.ListBox1Tag = 1;
   if (Model.EditMode < kComplexModeNone || Model.EditMode > kComplexModeSlit) return;

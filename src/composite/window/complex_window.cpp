@@ -9,6 +9,7 @@
 #include "app/program_tables.h"
 #include "composite/window/complex_cross_section_hooks.h"
 #include "composite/window/complex_operations.h"
+#include "composite/window/complex_mouse_hooks.h"
 #include "composite/window/complex_section_hooks.h"
 #include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_ve.h"
@@ -189,6 +190,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
   InstallComplexTable(*this);
   InstallComplexOperations(*this);
   InstallComplexVe(*this);
+  InstallMouseHooks(*this);
   // Every per-floor list exists from the start, for the floors of the project.
   Model.WorkDir = WorkDir;
   Model.FloorCount = FloorCount;
@@ -201,6 +203,7 @@ Tcomplex::~Tcomplex() {
   View.LeaveModePanels = nullptr;
   View.ShowComplexDataGrid = nullptr;
   View.DrawVeSelection = nullptr;
+  View.CalcAutoZoom = nullptr;
 }
 
 void Tcomplex::BuildTopBar() {

@@ -45,8 +45,8 @@ struct TComplexInputHooks {
   Mouse SectionMouseUp;                    // ComplexSectionMouseUp
   Move FaceMouseMove;                      // ComplexFaceMouseMove
   Mouse FaceMouseUp;                       // ComplexFaceMouseUp
-  // PlanZoom and the release point: ApplyPlanZoom around it.
-  std::function<void(float zoom, int x, int y)> ApplyPlanZoom;
+  // A Ctrl click's zoom step about the release point: code 1 in, -1 out.
+  std::function<void(int x, int y, std::int32_t code)> ApplyPlanZoom;
   std::function<void()> CalcAutoZoom;      // onto the rubber band
   std::function<void()> ApplySectionZoom;  // after SectionZoom changed
   std::function<void()> PlanPopupCommand;  // PopupCommand set
@@ -249,6 +249,8 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void FillOpeningList();
   void FillSlitList();
   void ShowWallInfo();
+  // The plan box fitted to its scroll box at zoom 1.0.
+  void RefitPlan();
   // Writes every list; false (after the message naming the file) when a
   // file could not be written: nothing of that save is then on disk.
   bool SaveAll();
@@ -326,7 +328,6 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void BuildPopup();
   void WireEvents();
   void ResetPopupItems();
-  void RefitPlan();
   void ShowTab(platform::ui::TPanel& tab, const std::string& caption, int width);
   void ResetSpecTexts();
   void EnterMode(std::int32_t mode);

@@ -7,7 +7,54 @@
 
 namespace vorn {
 
+namespace {
+
+TZoomStep LevelStep(const TZoomRequest& rq, const TZoomLimits& limits, bool click) {
+  TZoomStep s;
+  long double cx = rq.MouseX, cy = rq.MouseY, shiftX = 0.0L, shiftY = 0.0L;
+  if (click) {
+    if (rq.RightButton && rq.Zoom < limits.ResetBelow) {
+      s.Fit = true;
+      return s;
+    }
+    s.Factor = rq.RightButton ? rq.Zoom - limits.StepOut : rq.Zoom + limits.StepIn;
+  } else {
+    const int w = std::abs(rq.Right - rq.Left);
+    const int h = std::abs(rq.Bottom - rq.Top);
+    const long double code = static_cast<long double>(Round(
+        10.0L * std::min(static_cast<long double>(rq.ViewWidth) / w, static_cast<long double>(rq.ViewHeight) / h)));
+    if (code < limits.RectCodeMin || code > limits.RectCodeMax) {
+      s.None = true;
+      return s;
+    }
+    s.Factor = code / 10.0L;
+    cx = static_cast<long double>(Round((rq.Left + rq.Right) / 2.0L));
+    cy = static_cast<long double>(Round((rq.Top + rq.Bottom) / 2.0L));
+    shiftX = rq.ViewWidth / 2 - cx;
+    shiftY = rq.ViewHeight / 2 - cy;
+  }
+  // The point in unzoomed pixels and its place in the view now.
+  const long double px = static_cast<long double>(Round(cx / rq.Zoom));
+  const long double py = static_cast<long double>(Round(cy / rq.Zoom));
+  const long double vx = cx - rq.ScrollX, vy = cy - rq.ScrollY;
+  s.NewWidth = static_cast<int>(Round(rq.ViewWidth * s.Factor));
+  s.NewHeight = static_cast<int>(Round(rq.ViewHeight * s.Factor));
+  s.Grow = s.NewWidth < limits.MaxTimes * rq.ViewWidth && s.NewHeight < limits.MaxTimes * rq.ViewHeight;
+  s.Scroll = s.Grow;
+  s.ScrollX = static_cast<int>(Round(px * s.Factor - vx) - static_cast<long long>(shiftX));
+  s.ScrollY = static_cast<int>(Round(py * s.Factor - vy) - static_cast<long long>(shiftY));
+  return s;
+}
+
+}  // namespace
+
 TZoomStep ComputeZoomStep(const TZoomRequest& rq, const TZoomLimits& limits) {
+  if (limits.Levels) {
+    const bool click = std::abs(rq.Right - rq.Left) < limits.ClickPixels ||
+                       std::abs(rq.Bottom - rq.Top) < limits.ClickPixels;
+    if (!click && (rq.Right == rq.Left || rq.Bottom == rq.Top)) return TZoomStep{1, true};
+    return LevelStep(rq, limits, click);
+  }
   TZoomStep s;
   const int w = std::abs(rq.Right - rq.Left);
   const int h = std::abs(rq.Bottom - rq.Top);

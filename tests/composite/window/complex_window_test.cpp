@@ -333,8 +333,8 @@ TEST_F(ComplexWindowTest, RulesButtonOpensTheRulesOnTheModesPageAndKeepsTheSlitT
 
 TEST_F(ComplexWindowTest, PlanGesturesKeepThePopupAwayAndZoomWithCtrl) {
   WithWindow([&](Tcomplex& w) {
-    std::vector<float> zooms;
-    w.Input.ApplyPlanZoom = [&](float zoom, int, int) { zooms.push_back(zoom); };
+    std::vector<std::int32_t> zooms;
+    w.Input.ApplyPlanZoom = [&](int, int, std::int32_t code) { zooms.push_back(code); };
     int ups = 0;
     w.Input.PlanMouseUp = [&](ui::TShiftState, int, int) { ++ups; };
     // Ctrl with the left button: one step in; a drag of 20 pixels is still a click.
@@ -343,7 +343,7 @@ TEST_F(ComplexWindowTest, PlanGesturesKeepThePopupAwayAndZoomWithCtrl) {
     driver.MouseMove(w.PaintBox1, 120, 120, ui::ssCtrl);
     driver.MouseUp(w.PaintBox1, 120, 120, ui::mbLeft, ui::ssCtrl);
     ASSERT_EQ(zooms.size(), 1u);
-    EXPECT_FLOAT_EQ(zooms[0], 1.2f);  // 1.0 + one step of 0.2
+    EXPECT_EQ(zooms[0], 1);  // one step in
     EXPECT_EQ(ups, 0);
     // Ctrl with the right button below 1.3: back to the fitted plan.
     w.Model.PlanZoom = 1.2f;
@@ -355,7 +355,7 @@ TEST_F(ComplexWindowTest, PlanGesturesKeepThePopupAwayAndZoomWithCtrl) {
     driver.MouseDown(w.PaintBox1, 100, 100, ui::mbRight, ui::ssCtrl);
     driver.MouseUp(w.PaintBox1, 100, 100, ui::mbRight, ui::ssCtrl);
     ASSERT_EQ(zooms.size(), 2u);
-    EXPECT_FLOAT_EQ(zooms[1], 1.1f);  // 1.3 - 0.2
+    EXPECT_EQ(zooms[1], -1);  // one step out
     // A plain click reaches the pick code and allows the popup.
     driver.MouseClick(w.PaintBox1, 50, 50);
     EXPECT_EQ(ups, 1);

@@ -14,6 +14,7 @@
 
 #include "composite/complex_project.h"
 #include "composite/window/edit/complex_hover.h"
+#include "composite/window/edit/complex_plan_mouse.h"
 #include "composite/window/edit/pick_rectangles.h"
 #include "composite/window/edit/plan_group.h"
 #include "composite/window/views/plan_frame.h"
@@ -349,6 +350,103 @@ TEST_F(PlanHover, GroupMarksAndSimilarMembers) {
   EXPECT_EQ(member(1).ColourMark, kMarkGrouped);
   EXPECT_EQ(member(1).GroupMarker, kGroupMarker);
   ToggleGroupMember(m, 99);  // outside the list: nothing
+}
+
+TEST_F(PlanHover, PasteCopiesEachOpeningOfTheCurrentWallOntoEveryGroupedWall) {
+  m.EditMode = kComplexModeOpening;
+  auto& fixes = m.Data.FloorFixes[2];
+  fixes.resize(2);  // AW1 (code 5) and AW1-2 (code 201) on W1
+  fixes[0].AttachX = 1.0f;  // 1 m from W1's start face at x = 0
+  fixes[1].AttachX = 3.0f;
+  fixes[0].AttachY = fixes[1].AttachY = 5.0f;
+  fixes[0].Value32 = 1.05f;
+  fixes[0].Multi = 2;
+  fixes[0].ResetValue = 2.5f;
+  member(4).ColourMark = kMarkPicked;
+  m.SelectedMember = 4;
+  // Three grouped walls: G1 and G2 taken as walls, and the arc wall W2.
+  for (std::int32_t i : {1, 2, 5}) {
+    member(i).Part = kPlanKindWall;
+    member(i).ColourMark = kMarkGrouped;
+  }
+  m.PopupCommand = kPopupPaste;
+  PlanPopupCommand(m, v, &c);
+  ASSERT_EQ(fixes.size(), 8u);  // 2 + 2 x 3
+  std::size_t onG2 = 0;
+  for (std::size_t k = 2; k < fixes.size(); ++k) {
+    const TFixAllRec& f = fixes[k];
+    EXPECT_EQ(f.Mark, 0);
+    EXPECT_EQ(f.ResetValue, kNotSet) << "placed by its code on the elevation";
+    EXPECT_EQ(f.MarkX, f.AttachX);
+    EXPECT_EQ(f.MarkY, f.AttachY);
+    const TComplexRec& wall = member(f.MemberIndex);
+    EXPECT_EQ(f.Row, wall.Index);
+    EXPECT_EQ(f.Seg, wall.FirstSeg);
+    if (f.MemberIndex == 2 && f.Name.str() == "AW1") {
+      ++onG2;
+      EXPECT_EQ(f.PosCode, 5);
+      EXPECT_EQ(f.Value32, 1.05f);
+      EXPECT_EQ(f.Multi, 2);
+      // G2's axis from (0, 0) towards (5.1, 5) (length 7.14213) leaves its
+      // outline at its start face Y = 0.175, at x = 0.175 x 5.1 / 5 = 0.1785;
+      // 1 m on along the axis: (0.1785 + 5.1 / 7.14213, 0.175 + 5 / 7.14213),
+      // the middle of its two long sides, 0.15 m on either side of the axis.
+      EXPECT_NEAR(f.AttachX, 0.892574, 0.002);
+      EXPECT_NEAR(f.AttachY, 0.875071, 0.002);
+    }
+  }
+  EXPECT_EQ(onG2, 1u);
+  EXPECT_EQ(c.CallsNamed("TextOut").size(), 6u);  // each new label drawn
+  EXPECT_EQ(v.EditStage, 0);
+  // Outside mode 2 a paste does nothing.
+  m.EditMode = kComplexModeSlit;
+  PlanPopupCommand(m, v, nullptr);
+  EXPECT_EQ(fixes.size(), 8u);
+}
+
+TEST_F(PlanHover, SectionCheckCoversTheNeighbourFloorsOrEveryFloor) {
+  m.FloorCount = 5;
+  struct Case {
+    std::int32_t floor;
+    bool all;
+    std::int32_t first, last;
+  };
+  const Case cases[] = {{1, false, 1, 2}, {3, false, 2, 4}, {5, false, 4, 5}, {5, true, 1, 5}, {1, true, 1, 5}};
+  for (const Case& k : cases) {
+    m.CurFloor = k.floor;
+    v.N8Checked = k.all;
+    std::int32_t first = 0, last = 0;
+    SectionCheckFloors(m, v, first, last);
+    EXPECT_EQ(first, k.first) << k.floor << k.all;
+    EXPECT_EQ(last, k.last) << k.floor << k.all;
+  }
+}
+
+TEST_F(PlanHover, CutAndUngroupWorkOnAltPicksOrOnTheGroup) {
+  m.EditMode = kComplexModeSlit;
+  auto& slits = m.Data.FloorSlits[2];
+  ASSERT_EQ(slits.size(), 1u);
+  slits[0].SlitMemberIndex = 4;
+  slits.push_back(slits[0]);
+  slits[1].SlitStatus = 1;  // picked with Alt
+  v.EditStage = 1;
+  m.PopupCommand = kPopupCut;
+  PlanPopupCommand(m, v, nullptr);
+  ASSERT_EQ(slits.size(), 1u);
+  EXPECT_EQ(slits[0].SlitStatus, 0);
+  EXPECT_EQ(v.EditStage, 0);
+  // Without Alt picks: the slits of the grouped walls.
+  member(4).ColourMark = kMarkGrouped;
+  PlanPopupCommand(m, v, nullptr);
+  EXPECT_TRUE(slits.empty());
+  // Ungroup keeps the representative.
+  member(1).ColourMark = kMarkPicked;
+  member(2).GroupMarker = kGroupMarker;
+  m.PopupCommand = kPopupUngroup;
+  PlanPopupCommand(m, v, nullptr);
+  EXPECT_EQ(member(1).ColourMark, kMarkPicked);
+  EXPECT_EQ(member(4).ColourMark, 0);
+  EXPECT_EQ(member(2).GroupMarker, 0.0f);
 }
 
 }  // namespace
