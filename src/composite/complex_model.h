@@ -100,6 +100,9 @@ struct TOutlineTriangle {
 template <class T>
 using TPerFloor = std::vector<std::vector<T>>;  // index = floor 1 ... FloorCount; 0 unused
 
+// i is an index of a list of n entries.
+inline bool InList(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
+
 class TComplexModel {
  public:
   explicit TComplexModel(TComplexHost* host = nullptr) : Host(host) {}

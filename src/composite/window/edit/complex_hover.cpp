@@ -25,8 +25,6 @@ constexpr std::int32_t kDeleted = -1;
 constexpr std::int32_t kArcLine = 2;
 constexpr float kUnsetFrom = 9000.0f;
 
-bool InList(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
-
 float MeanLevel(const TComplexRec& r) { return static_cast<float>((static_cast<ld>(r.Level1) + r.Level2) / 2); }
 
 bool EdgeMemberKind(std::int32_t kind) {

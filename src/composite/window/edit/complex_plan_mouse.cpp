@@ -20,8 +20,6 @@ constexpr std::int32_t kSectionCheckFrom = 91;
 constexpr std::int32_t kPlanNameChars = 6;
 constexpr std::int32_t kListBoxRestarted = 1;
 
-bool InList(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
-
 void Call(const std::function<void()>& f) {
   if (f) f();
 }

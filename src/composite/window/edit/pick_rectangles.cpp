@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kRayLength = 300.0f;  // m, rays of the inside test
 
-bool InList(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
-
 bool Inside(TComplexModel& m, GeomPoint p) { return PointInOutline(m, kRayLength, p.y, p.x); }
 
 std::int32_t TargetKind(std::int32_t mode) { return mode == kComplexModeMashi ? kPlanKindGirder : kPlanKindWall; }

@@ -18,8 +18,6 @@ constexpr float kInGroupFrom = 9000.0f;
 constexpr float kSameLevel = 0.01f;
 constexpr std::int32_t kNoMatch = -1;
 
-bool InList(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
-
 void Repaint(const TComplexModel& m) {
   if (m.Host) m.Host->Repaint(TComplexView::Plan);
 }
