@@ -276,5 +276,23 @@ TEST_F(ComplexMouseTest, CtrlZoomsThePlanAndTheWheelOnlyTheSection) {
   });
 }
 
+TEST_F(ComplexMouseTest, PointMoveSelectsTheNodesOfTheFirstDragOnly) {
+  WithWindow([&](Tcomplex& w) {
+    driver.Click(w.btnVe);
+    ASSERT_EQ(w.Model.EditMode, kComplexModeVe);
+    auto& nodes = w.Model.NodesOf(2);
+    // A plain drag round nodes 0 (0, 0) and 1 (5, 0).
+    Drag(w, -0.1, -0.1, 5.05, 0.1, 0);
+    EXPECT_EQ(nodes[0].Status, 1);
+    EXPECT_EQ(nodes[1].Status, 1);
+    EXPECT_EQ(nodes[2].Status, 0);
+    EXPECT_EQ(w.View.BitBtn5msTag, 1);
+    // Until 再指定 a second drag selects nothing more.
+    Drag(w, -0.1, 4.9, 0.1, 5.1, 0);
+    EXPECT_EQ(nodes[2].Status, 0);
+    EXPECT_EQ(nodes[0].Status, 1);
+  });
+}
+
 }  // namespace
 }  // namespace vorn
