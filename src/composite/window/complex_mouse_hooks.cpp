@@ -50,6 +50,10 @@ TPlanClickLink ClickLink(Tcomplex& w) {
     for (ui::TEdit* e : {&w.edAtsu1, &w.edAtsu2, &w.Edit2, &w.Edit3}) e->SetText("");
   };
   link.EnableCut = [&w] { w.N1->SetEnabled(true); };
+  link.CalcMashiGirderExtent = [&w] { w.CalcMashiGirderExtent(); };
+  link.ShowMashiBar = [&w] { w.ShowMashiBar(); };
+  link.HideMashiBar = [&w] { w.HideMashiBar(); };
+  link.ClearSectionHover = [&w] { w.View.RangePickArmed = false; };
   return link;
 }
 
