@@ -8,8 +8,8 @@
 
 #include "app/program_tables.h"
 #include "composite/window/complex_cross_section_hooks.h"
-#include "composite/window/complex_operations.h"
 #include "composite/window/complex_mouse_hooks.h"
+#include "composite/window/complex_operations.h"
 #include "composite/window/complex_section_hooks.h"
 #include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_ve.h"
