@@ -11,6 +11,7 @@
 #include "composite/window/complex_mouse_hooks.h"
 #include "composite/window/complex_operations.h"
 #include "composite/window/complex_section_hooks.h"
+#include "composite/window/complex_section_mouse_hooks.h"
 #include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_ve.h"
 #include "platform/ui/message_box.h"
@@ -191,6 +192,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
   InstallComplexOperations(*this);
   InstallComplexVe(*this);
   InstallMouseHooks(*this);
+  InstallSectionMouseHooks(*this);
   // Every per-floor list exists from the start, for the floors of the project.
   Model.WorkDir = WorkDir;
   Model.FloorCount = FloorCount;

@@ -7,6 +7,7 @@
 
 #include "app/number_format.h"
 #include "composite/outline_geometry.h"
+#include "composite/window/edit/elevation_openings.h"
 #include "composite/window/views/elevation_fixtures.h"
 #include "composite/window/views/plan_frame.h"
 #include "composite/window/views/plan_painting.h"
@@ -30,18 +31,6 @@ bool InRange(std::int32_t i, std::size_t size) { return i >= 0 && static_cast<st
 std::vector<TSectionPartRec>* PartsOf(TComplexModel& m, std::int32_t floor) {
   if (floor < 1 || static_cast<std::size_t>(floor) >= m.SectionMembers.size()) return nullptr;
   return &m.SectionMembers[static_cast<std::size_t>(floor)];
-}
-
-// The first member of the floor with the part's kind, name, line and segment; -1 none.
-std::int32_t MemberOfPart(const TComplexModel& m, std::int32_t floor, const TSectionPartRec& p) {
-  const auto& members = m.MembersOf(floor);
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    const TComplexRec& r = members[i];
-    if (r.Part == p.Kind && r.Name.str() == p.Name.str() && r.Index == p.LineId && r.FirstSeg == p.Segment) {
-      return static_cast<std::int32_t>(i);
-    }
-  }
-  return -1;
 }
 
 // The plan member loses its highlight: plain ones are drawn once in the
@@ -132,7 +121,7 @@ void PickElevationWall(gfx::TCanvas* section, gfx::TCanvas* plan, TComplexModel&
     if (!parts) return;
     if (!InRange(v.SectionPartIndex, parts->size())) v.SectionPartIndex = 0;
     if (parts->empty()) return;
-    const std::int32_t found = MemberOfPart(m, m.ViewFloor, (*parts)[static_cast<std::size_t>(v.SectionPartIndex)]);
+    const std::int32_t found = PlanMemberOfPart(m, m.ViewFloor, (*parts)[static_cast<std::size_t>(v.SectionPartIndex)]);
     if (found >= 0) {
       if (InRange(m.SelectedMember, m.MembersOf(m.CurFloor).size())) Unhighlight(plan, m, v, m.SelectedMember);
       m.SelectedMember = found;
@@ -153,7 +142,7 @@ bool WallPosToPlan(const TComplexModel& m, const TComplexViewState& v, float alo
   if (!InRange(v.SectionPartIndex, parts.size())) return false;
   const auto& members = m.MembersOf(floor);
   if (members.empty()) return false;
-  std::int32_t index = MemberOfPart(m, floor, parts[static_cast<std::size_t>(v.SectionPartIndex)]);
+  std::int32_t index = PlanMemberOfPart(m, floor, parts[static_cast<std::size_t>(v.SectionPartIndex)]);
   if (index < 0) index = 0;  // as the first member
   const TComplexRec& r = members[static_cast<std::size_t>(index)];
   const std::vector<const TComplexPtRec*> vertices = MemberVertices(m, floor, r);

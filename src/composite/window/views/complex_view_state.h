@@ -122,6 +122,31 @@ struct TComplexViewState {
   TFixSizeRec ShownFixSize{};                // the free opening as last drawn
   std::string Edit4Text;                     // the free opening's size, "1.80*2.10"
 
+  // --- Mouse on the section, cross-section and wall elevation -------------------
+  // The cursor on the section snapped to 1 mm, metres.
+  float SectionX = 0, SectionY = 0;
+  // A line is highlighted in red on PaintBox2 or PaintBox4; on the wall
+  // elevation the highlight is an existing slit drawn red.
+  bool SectionHoverShown = false;
+  bool SlitPreviewShown = false;
+  // The slit under the cursor (index in the floor's slits), 9999 none; the
+  // code of the slit drawn red.
+  std::int32_t HoverSlit = kNoIndex;
+  std::int32_t ShownSlitPosCode = kNoIndex;
+  // The line highlighted on the wall elevation (mode 3): a slit's line, an
+  // opening side or a wall edge, metres.
+  float RefEdgeX1 = 0, RefEdgeY1 = 0, RefEdgeX2 = 0, RefEdgeY2 = 0;
+  // The line highlighted on the section in mode 1 (a column side or a grid
+  // mark) and its part, 9999 for a grid mark.
+  float ShownGuideX1 = 0, ShownGuideY1 = 0, ShownGuideX2 = 0, ShownGuideY2 = 0;
+  std::int32_t SectionHoverPart = kNoIndex;
+  // The cross-section face highlighted (0 left, 1 bottom, 2 right, 3 top)
+  // and the cursor there, metres.
+  std::int32_t HoverFace = 0;
+  float FaceCursorX = 0, FaceCursorY = 0;
+  // The wall the data table was last filled for in mode 3.
+  std::int32_t GridMember = kNoIndex;
+
   // --- Thickenings ------------------------------------------------------------
   TMashiconRec WorkMashi{};  // the one being entered
   TMashiconRec DrawMashi{};  // the one DrawMashiOnPlan draws

@@ -1,0 +1,49 @@
+#include "composite/window/complex_section_mouse_hooks.h"
+
+#include "composite/window/complex_window.h"
+#include "composite/window/edit/section_mouse.h"
+
+namespace vorn {
+
+namespace ui = platform::ui;
+
+namespace {
+
+bool OnWall(const Tcomplex& w) {
+  return w.Model.EditMode == kComplexModeOpening || w.Model.EditMode == kComplexModeSlit;
+}
+
+// The window's part of what a move or a click changed.
+void Apply(Tcomplex& w, const TSectionMouseResult& r) {
+  if (r.Edit4Changed) w.Edit4.SetText(w.View.Edit4Text);
+  if (r.SectionChanged) w.PaintBox2.Invalidate();
+  if (r.RulersChanged) {
+    w.PaintBox5.Invalidate();
+    w.PaintBox6.Invalidate();
+  }
+  if (!r.NewOpeningLine.empty()) {
+    w.ListBox1.Items.Add(r.NewOpeningLine);
+    w.ListBox1.SetItemIndex(r.NewOpeningRow);
+    w.CheckBox9.SetChecked(false);
+  }
+  if (r.SlitListChanged) w.FillSlitList();
+}
+
+}  // namespace
+
+void InstallSectionMouseHooks(Tcomplex& w) {
+  w.Input.SectionMouseMove = [&w](int x, int y) {
+    if (!OnWall(w)) return;
+    w.CopyControlsToView();
+    Apply(w, SectionMouseMoveOnWall({&w.PaintBox2.Canvas(), &w.PaintBox1.Canvas()}, w.Model, w.View, x, y));
+  };
+  w.Input.SectionMouseUp = [&w](ui::TShiftState shift, int x, int y) {
+    // The right button is the popup menu's.
+    if ((shift & ui::ssRight) || !OnWall(w)) return;
+    w.CopyControlsToView();
+    const TSlitSpec spec{w.RadioGroup4.ItemIndex(), w.ComboBox3.Text()};
+    Apply(w, SectionMouseUpOnWall({&w.PaintBox2.Canvas(), &w.PaintBox1.Canvas()}, w.Model, w.View, x, y, spec));
+  };
+}
+
+}  // namespace vorn

@@ -1,0 +1,12 @@
+#pragma once
+// The mouse on the section view wired into the composite-member window's
+// hooks: openings placed, removed and drawn free on the wall elevation
+// (mode 2), slits shown, placed and removed (mode 3).
+
+namespace vorn {
+
+class Tcomplex;
+
+void InstallSectionMouseHooks(Tcomplex& w);
+
+}  // namespace vorn

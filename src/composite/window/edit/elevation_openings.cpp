@@ -1,0 +1,89 @@
+#include "composite/window/edit/elevation_openings.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "composite/opening_slit_texts.h"
+#include "composite/placed_openings.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr float kWholeWall = 4000.0f;
+
+bool InRange(std::int32_t i, std::size_t size) { return i >= 0 && static_cast<std::size_t>(i) < size; }
+
+const TSectionPartRec* PartOf(const TComplexModel& m, std::int32_t floor, std::int32_t part) {
+  if (floor < 1 || static_cast<std::size_t>(floor) >= m.SectionMembers.size()) return nullptr;
+  const auto& parts = m.SectionMembers[static_cast<std::size_t>(floor)];
+  if (!InRange(part, parts.size())) return nullptr;
+  return &parts[static_cast<std::size_t>(part)];
+}
+
+bool WholeWall(const ShortString<6>& text) {
+  return std::fabs(std::strtod(text.str().c_str(), nullptr)) > kWholeWall;
+}
+
+}  // namespace
+
+std::vector<GeomPoint> SectionPartOutline(const TComplexModel& m, std::int32_t floor, std::int32_t part) {
+  std::vector<GeomPoint> outline;
+  const TSectionPartRec* p = PartOf(m, floor, part);
+  if (!p || static_cast<std::size_t>(floor) >= m.SectionPoints.size()) return outline;
+  const auto& points = m.SectionPoints[static_cast<std::size_t>(floor)];
+  for (std::int32_t k = p->FirstPoint; k < p->EndPoint && InRange(k, points.size()); ++k) {
+    outline.push_back(GeomPoint{points[static_cast<std::size_t>(k)].X, points[static_cast<std::size_t>(k)].Y});
+  }
+  if (outline.size() < 3) outline.clear();
+  return outline;
+}
+
+bool WallBoxOfPart(const TComplexModel& m, std::int32_t floor, std::int32_t part, TWallBox& box) {
+  const std::vector<GeomPoint> outline = SectionPartOutline(m, floor, part);
+  if (outline.empty()) return false;
+  box.Left = outline[0].x;
+  box.Top = outline[0].y;
+  box.Right = outline[2].x;
+  box.Bottom = outline[2].y;
+  return true;
+}
+
+std::int32_t PlanMemberOfPart(const TComplexModel& m, std::int32_t floor, const TSectionPartRec& p) {
+  const auto& members = m.MembersOf(floor);
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const TComplexRec& r = members[i];
+    if (r.Part == p.Kind && r.Name.str() == p.Name.str() && r.Index == p.LineId && r.FirstSeg == p.Segment) {
+      return static_cast<std::int32_t>(i);
+    }
+  }
+  return -1;
+}
+
+std::vector<GeomPoint> PlacedOpeningCorners(const TComplexModel& m, const TFixAllRec& fix, const TWallBox& wall) {
+  std::vector<GeomPoint> corners;
+  const std::int32_t row = FindFixSize(m, PlacedSizeName(fix));
+  if (row == kNoFixSize) return corners;
+  const TFixSizeRec& size = m.Data.FixSizeList[static_cast<std::size_t>(row)];
+  const std::int32_t code = fix.PosCode % 100;
+  const std::int32_t n = std::max(0, std::min(size.OutlinePointCount, 8));
+  bool wide = (code >= 10 && code <= 12) || WholeWall(size.SizeA);
+  bool high = (code >= 13 && code <= 15) || WholeWall(size.SizeB);
+  for (std::int32_t k = 0; k < n; ++k) {
+    wide = wide || std::fabs(size.OutlineX[k]) > kWholeWall;
+    high = high || std::fabs(size.OutlineY[k]) > kWholeWall;
+  }
+  const float left = std::min(wall.Left, wall.Right), right = std::max(wall.Left, wall.Right);
+  const float bottom = std::min(wall.Bottom, wall.Top), top = std::max(wall.Bottom, wall.Top);
+  for (std::int32_t k = 0; k < n; ++k) {
+    const float dx = size.OutlineX[k], dy = size.OutlineY[k];
+    GeomPoint c{static_cast<float>(static_cast<long double>(fix.ResetValue) + dx),
+                static_cast<float>(static_cast<long double>(fix.Value32) - dy)};
+    if (wide) c.x = dx < 0 ? left : right;
+    if (high) c.y = dy < 0 ? top : bottom;
+    corners.push_back(c);
+  }
+  return corners;
+}
+
+}  // namespace vorn

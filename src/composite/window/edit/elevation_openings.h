@@ -1,0 +1,37 @@
+#pragma once
+// The walls and the placed openings on the wall elevation as the mouse code
+// tests them: a wall part's box, the plan member a part stands for, and the
+// corners of a placed opening on its own wall. An opening as wide or as high
+// as the wall takes that width or height from the wall it is tested against,
+// never from the size record that the last preview sized for another wall.
+
+#include <cstdint>
+#include <vector>
+
+#include "composite/complex_model.h"
+
+namespace vorn {
+
+// Left, bottom, right and top of a wall part on the elevation: X of its
+// point 0 and point 2, Y of its point 2 and point 0 (the part is laid top
+// left, bottom left, bottom right, top right).
+struct TWallBox {
+  float Left = 0, Bottom = 0, Right = 0, Top = 0;
+};
+// False when the floor has no such part or the part fewer than 3 points.
+bool WallBoxOfPart(const TComplexModel& m, std::int32_t floor, std::int32_t part, TWallBox& box);
+// The part's outline, metres (empty as above).
+std::vector<GeomPoint> SectionPartOutline(const TComplexModel& m, std::int32_t floor, std::int32_t part);
+
+// The first plan member of the floor with the part's kind, name, line and
+// segment; -1 none.
+std::int32_t PlanMemberOfPart(const TComplexModel& m, std::int32_t floor, const TSectionPartRec& part);
+
+// The corners of a placed opening on the elevation, corner k at (its X + X
+// offset k, its level - Y offset k). As wide as the wall (position 10 ... 12,
+// a width text above 4000 or an offset beyond 4000): the corners left of its
+// centre on the wall's left, the others on its right; as high likewise with
+// bottom and top. Empty when its size is not in the list.
+std::vector<GeomPoint> PlacedOpeningCorners(const TComplexModel& m, const TFixAllRec& fix, const TWallBox& wall);
+
+}  // namespace vorn

@@ -1,0 +1,169 @@
+#include "composite/window/edit/section_hover.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "composite/composite_section_geometry.h"
+#include "composite/opening_position_codes.h"
+#include "composite/window/edit/elevation_openings.h"
+#include "composite/window/edit/wall_pick.h"
+#include "composite/outline_geometry.h"
+#include "composite/window/views/elevation_fixtures.h"
+#include "composite/window/views/plan_frame.h"
+
+namespace vorn {
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+using ld = long double;
+
+constexpr float kVerticalEdge = 0.001f;
+
+// The cursor box's first diagonal round (x, y) metres.
+SegmentRec FirstDiagonal(const TComplexViewState& v, float x, float y) {
+  const float h = static_cast<float>(0.001L * kSectionCursorPixels / v.SectionPixPerMm);
+  return SegmentRec{x - h, y - h, x + h, y + h};
+}
+
+bool MeetsDiagonal(GeomPoint a, GeomPoint b, const SegmentRec& diagonal) {
+  GeomPoint p{};
+  return CrossSegments(SegmentRec{a.x, a.y, b.x, b.y}, diagonal, p);
+}
+
+void DrawLine(gfx::TCanvas& c, const TComplexViewState& v, const SegmentRec& s) {
+  const TPlanTransform t = v.Section();
+  c.MoveTo(t.ToPixelX(s.x1), t.ToPixelY(s.y1));
+  c.LineTo(t.ToPixelX(s.x2), t.ToPixelY(s.y2));
+}
+
+// The highlight on the screen taken back: the slit in its placed look, or
+// the line in black.
+void TakeBackHighlight(gfx::TCanvas& c, TComplexViewState& v) {
+  if (!v.SectionHoverShown) return;
+  const SegmentRec shown{v.RefEdgeX1, v.RefEdgeY1, v.RefEdgeX2, v.RefEdgeY2};
+  if (v.SlitPreviewShown) {
+    const std::int32_t found = v.SlitPosCode;
+    v.SlitPosCode = v.ShownSlitPosCode;
+    DrawSlitV(c, v, 0, shown.x1, shown.y1, shown.x2, shown.y2);
+    v.SlitPosCode = found;
+    v.SlitPreviewShown = false;
+  } else {
+    c.Pen.Mode = gfx::pmCopy;
+    c.Pen.Style = gfx::psSolid;
+    c.Pen.Color = gfx::clBlack;
+    DrawLine(c, v, shown);
+  }
+}
+
+// The slit code of an opening's edge from (x1, y1) to (x2, y2): a vertical
+// edge 4 on the left of the opening, 6 on its right; another 7 at its top,
+// 5 at its bottom; 8 ... 11 where the opening meets that wall edge.
+std::int32_t OpeningSideCode(const std::vector<GeomPoint>& corners, GeomPoint a, GeomPoint b, std::int32_t code) {
+  ld minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+  for (const GeomPoint& c : corners) {
+    minX = std::min<ld>(minX, c.x);
+    maxX = std::max<ld>(maxX, c.x);
+    minY = std::min<ld>(minY, c.y);
+    maxY = std::max<ld>(maxY, c.y);
+  }
+  std::int32_t side;
+  if (std::fabs(static_cast<ld>(a.x) - b.x) < kVerticalEdge) {
+    side = std::fabs(minX - a.x) >= std::fabs(maxX - a.x) ? 6 : 4;
+  } else {
+    side = std::fabs(maxY - a.y) >= std::fabs(minY - a.y) ? 5 : 7;
+  }
+  return SlitCodeAtOpening(side, code % 100);
+}
+
+}  // namespace
+
+void HoverSlitPosition(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel& m, TComplexViewState& v, int x,
+                       int y) {
+  if (!SnapElevationPos(m, v, x, y)) return;
+  PickElevationWall(&section, plan, m, v, v.ViewCursorX, v.ViewCursorY);
+  v.SlitPosCode = kNoIndex;
+  v.HoverSlit = kNoIndex;
+  const SegmentRec diagonal = FirstDiagonal(v, v.ViewCursorX, v.ViewCursorY);
+  const std::int32_t floor = m.ViewFloor;
+  std::optional<SegmentRec> found;
+
+  if (static_cast<std::size_t>(floor) < m.Data.FloorSlits.size()) {
+    const auto& slits = m.Data.FloorSlits[static_cast<std::size_t>(floor)];
+    for (std::size_t i = 0; i < slits.size() && !found; ++i) {
+      const TRegSlitRec& s = slits[i];
+      if (s.SlitMemberIndex != m.SelectedMember) continue;
+      if (!MeetsDiagonal({s.SlitStartX, s.SlitStartY}, {s.SlitEndX, s.SlitEndY}, diagonal)) continue;
+      v.HoverSlit = static_cast<std::int32_t>(i);
+      v.SlitPosCode = s.SlitPosition;
+      found = SegmentRec{s.SlitStartX, s.SlitStartY, s.SlitEndX, s.SlitEndY};
+    }
+  }
+  const std::vector<GeomPoint> wallOutline = SectionPartOutline(m, floor, v.SectionPartIndex);
+  TWallBox wall{};
+  if (!found && WallBoxOfPart(m, floor, v.SectionPartIndex, wall) &&
+      static_cast<std::size_t>(floor) < m.Data.FloorFixes.size()) {
+    const TSectionPartRec& part = m.SectionMembers[static_cast<std::size_t>(floor)][static_cast<std::size_t>(v.SectionPartIndex)];
+    auto& fixes = m.Data.FloorFixes[static_cast<std::size_t>(floor)];
+    for (TFixAllRec& fix : fixes) {
+      if (found) break;
+      if (fix.Row != part.LineId || fix.Seg != part.Segment) continue;
+      if (fix.ResetValue > 9000.0f) {
+        GeomPoint wallStart{}, wallEnd{};
+        const std::int32_t member = PlanMemberOfPart(m, floor, part);
+        if (member >= 0) {
+          const TComplexRec& r = m.MembersOf(floor)[static_cast<std::size_t>(member)];
+          WallLineEnds(m, floor, r.Index, r.FirstSeg, r.SegCount, wallStart, wallEnd);
+        }
+        CalcFixturePlanPos(m, wallOutline, wallStart, fix);
+      }
+      const std::vector<GeomPoint> corners = PlacedOpeningCorners(m, fix, wall);
+      for (std::size_t k = 0; k < corners.size(); ++k) {
+        const GeomPoint a = corners[k], b = corners[(k + 1) % corners.size()];
+        if (!MeetsDiagonal(a, b, diagonal)) continue;
+        v.SlitPosCode = OpeningSideCode(corners, a, b, fix.PosCode);
+        found = SegmentRec{a.x, a.y, b.x, b.y};
+        break;
+      }
+    }
+  }
+  if (!found && !wallOutline.empty()) {
+    const auto& points = m.SectionPoints[static_cast<std::size_t>(floor)];
+    const TSectionPartRec& part = m.SectionMembers[static_cast<std::size_t>(floor)][static_cast<std::size_t>(v.SectionPartIndex)];
+    for (std::size_t k = 0; k < wallOutline.size(); ++k) {
+      const GeomPoint a = wallOutline[k], b = wallOutline[(k + 1) % wallOutline.size()];
+      if (!MeetsDiagonal(a, b, diagonal)) continue;
+      v.SlitPosCode = points[static_cast<std::size_t>(part.FirstPoint) + k].Code;
+      found = SegmentRec{a.x, a.y, b.x, b.y};
+      break;
+    }
+  }
+
+  if (!found) {
+    TakeBackHighlight(section, v);
+    v.SectionHoverShown = false;
+    v.SlitPreviewShown = false;
+    return;
+  }
+  TakeBackHighlight(section, v);
+  if (v.HoverSlit > 8999) {
+    section.Pen.Mode = gfx::pmCopy;
+    section.Pen.Style = gfx::psSolid;
+    section.Pen.Color = gfx::clRed;
+    DrawLine(section, v, *found);
+    v.SlitPreviewShown = false;
+  } else {
+    DrawSlitV(section, v, 1, found->x1, found->y1, found->x2, found->y2);
+    v.SlitPreviewShown = true;
+    v.ShownSlitPosCode = v.SlitPosCode;
+  }
+  v.SectionHoverShown = true;
+  v.RefEdgeX1 = found->x1;
+  v.RefEdgeY1 = found->y1;
+  v.RefEdgeX2 = found->x2;
+  v.RefEdgeY2 = found->y2;
+}
+
+}  // namespace vorn
