@@ -44,6 +44,17 @@ void InstallSectionMouseHooks(Tcomplex& w) {
     const TSlitSpec spec{w.RadioGroup4.ItemIndex(), w.ComboBox3.Text()};
     Apply(w, SectionMouseUpOnWall({&w.PaintBox2.Canvas(), &w.PaintBox1.Canvas()}, w.Model, w.View, x, y, spec));
   };
+  w.Input.FaceMouseMove = [&w](int x, int y) { FaceMouseMove(w.PaintBox4.Canvas(), w.Model, w.View, x, y); };
+  w.Input.FaceMouseUp = [&w](ui::TShiftState, int, int) {
+    switch (FaceMouseUp(w.Model, w.View)) {
+      case 1:
+        w.Label10.SetCaption("SL-");
+        w.edAtsu1.SetFocus();
+        break;
+      case 2: w.edAtsu2.SetFocus(); break;
+      default: break;
+    }
+  };
 }
 
 }  // namespace vorn

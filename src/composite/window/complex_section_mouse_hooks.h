@@ -1,7 +1,8 @@
 #pragma once
 // The mouse on the section view wired into the composite-member window's
 // hooks: openings placed, removed and drawn free on the wall elevation
-// (mode 2), slits shown, placed and removed (mode 3).
+// (mode 2), slits shown, placed and removed (mode 3); the girder face to
+// thicken chosen on the cross-section (mode 1).
 
 namespace vorn {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "composite/opening_slit_texts.h"
 #include "composite/window/edit/section_hover.h"
 #include "composite/window/edit/section_mouse.h"
@@ -250,6 +252,100 @@ TEST_F(OpeningClick, AFreeOpeningWiderThanTheWallIsListedWithW) {
   ASSERT_EQ(m.Data.FixSizeList.size(), 1u);
   EXPECT_EQ(m.Data.FixSizeList[0].SizeA, "1.800");
   EXPECT_EQ(m.Data.FixSizeList[0].SizeB, "2.100");
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// The girder cross-section: 0.4 m wide round its line, 2.2 ... 3.0 high;
+// edges 0 left, 1 bottom, 2 right, 3 top. 100 pixels a metre, the line at
+// column 150, level 0 at row 700.
+class CrossFace : public ::testing::Test {
+ protected:
+  CrossFace() {
+    m.EditMode = kComplexModeMashi;
+    TWorkMember girder;
+    for (const auto& [x, y] : {std::pair{-0.2f, 3.0f}, std::pair{-0.2f, 2.2f}, std::pair{0.2f, 2.2f},
+                               std::pair{0.2f, 3.0f}}) {
+      girder.Points.push_back(TWorkPoint{x, y});
+    }
+    m.SectionPartsH = {girder};
+    v.SectionPixPerMm = 0.1f;
+    v.CrossOriginX = 150;
+    v.CrossOriginY = 700;
+    v.WorkMashi.FaceCount = 0;
+    v.WorkMashi.FaceCodes[0] = v.WorkMashi.FaceCodes[1] = 9999;
+    v.HoverFace = -1;
+  }
+  // The pixel of (x, level).
+  void Move(float x, float y) {
+    FaceMouseMove(cross, m, v, 150 + static_cast<int>(std::lround(x * 100)), 700 - static_cast<int>(std::lround(y * 100)));
+  }
+  TComplexModel m;
+  TComplexViewState v;
+  platform::gfx::TRecordingCanvas cross;
+};
+
+TEST_F(CrossFace, TheFaceUnderThePointerIsHighlightedAndAClickChoosesIt) {
+  const struct {
+    float x, y;
+    std::int32_t face;
+  } cases[] = {{-0.2f, 2.6f, 0}, {0.0f, 2.2f, 1}, {0.2f, 2.6f, 2}, {0.0f, 3.0f, 3}};
+  for (const auto& c : cases) {
+    Move(c.x, c.y);
+    EXPECT_EQ(v.HoverFace, c.face) << c.x << "," << c.y;
+  }
+  // The last highlight drawn red, the one before taken back in black.
+  const auto lines = cross.CallsNamed("LineTo");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back().Pen.Color, platform::gfx::clRed);
+  EXPECT_EQ(lines[lines.size() - 2].Pen.Color, platform::gfx::clBlack);
+  // A click on the top face: slot 0, edAtsu1 with "SL-".
+  EXPECT_EQ(FaceMouseUp(m, v), 1);
+  EXPECT_EQ(v.WorkMashi.FaceCodes[0], kFaceTop);
+  // A side face would go to edAtsu2.
+  v.HoverFace = kFaceLeft;
+  EXPECT_EQ(FaceMouseUp(m, v), 2);
+  // Outside mode 1 nothing is chosen.
+  m.EditMode = kComplexModeOpening;
+  EXPECT_EQ(FaceMouseUp(m, v), 0);
+}
+
+TEST_F(CrossFace, AfterTheLeftFaceOnlyTheBottomAndTopEdgesHighlight) {
+  v.WorkMashi.FaceCount = 1;
+  v.WorkMashi.FaceCodes[0] = kFaceLeft;
+  v.HoverFace = kFaceBottom;
+  Move(-0.2f, 2.6f);
+  Move(0.2f, 2.6f);
+  EXPECT_TRUE(cross.Calls.empty()) << "the sides are not highlighted";
+  EXPECT_EQ(v.HoverFace, kFaceBottom);
+  Move(0.0f, 3.0f);
+  EXPECT_EQ(v.HoverFace, kFaceTop);
+  // After a bottom face, only the sides.
+  v.WorkMashi.FaceCodes[0] = kFaceBottom;
+  Move(0.0f, 2.2f);
+  EXPECT_EQ(v.HoverFace, kFaceTop);
+  Move(0.2f, 2.6f);
+  EXPECT_EQ(v.HoverFace, kFaceRight);
+  // Both slots taken: nothing highlights, a click chooses nothing.
+  v.WorkMashi.FaceCount = 2;
+  v.WorkMashi.FaceCodes[1] = kFaceRight;
+  cross.Clear();
+  Move(-0.2f, 2.6f);
+  EXPECT_TRUE(cross.Calls.empty());
+  EXPECT_EQ(FreeFaceSlot(v), -1);
+  EXPECT_EQ(FaceMouseUp(m, v), 0);
+  // One face chosen, the second slot free.
+  v.WorkMashi.FaceCount = 1;
+  v.WorkMashi.FaceCodes[1] = 9999;
+  EXPECT_EQ(FreeFaceSlot(v), 1);
+  v.WorkMashi.FaceCodes[1] = 9000;
+  EXPECT_EQ(FreeFaceSlot(v), -1) << "9000 is a chosen face's slot";
+  v.WorkMashi.FaceCodes[1] = 9001;
+  EXPECT_EQ(FreeFaceSlot(v), 1);
 }
 
 }  // namespace

@@ -166,4 +166,63 @@ void HoverSlitPosition(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel&
   v.RefEdgeY2 = found->y2;
 }
 
+std::int32_t FreeFaceSlot(const TComplexViewState& v) {
+  const std::int32_t n = v.WorkMashi.FaceCount;
+  if (n < 0 || n > 1) return -1;
+  return v.WorkMashi.FaceCodes[n] > 9000 ? n : -1;
+}
+
+void HoverCrossFace(gfx::TCanvas& cross, TComplexModel& m, TComplexViewState& v, int x, int y) {
+  if (v.SectionPixPerMm == 0 || m.SectionPartsH.empty()) return;
+  const std::vector<TWorkPoint>& outline = m.SectionPartsH.front().Points;
+  if (outline.size() < 2) return;
+  const ld perMetre = static_cast<ld>(v.SectionPixPerMm) * 1000;
+  v.ViewCursorX = static_cast<float>((static_cast<ld>(x) - v.CrossOriginX) / perMetre);
+  v.ViewCursorY = static_cast<float>((static_cast<ld>(v.CrossOriginY) - y) / perMetre);
+  v.FaceCursorX = v.ViewCursorX;
+  v.FaceCursorY = v.ViewCursorY;
+  const float h = static_cast<float>(0.001L * kSectionCursorPixels / v.SectionPixPerMm);
+  const float cx = v.ViewCursorX, cy = v.ViewCursorY;
+  const SegmentRec diagonals[2] = {{cx - h, cy - h, cx + h, cy + h}, {cx + h, cy - h, cx - h, cy + h}};
+  // Once a face is chosen only the two edges square to it: a side face
+  // (0 or 2) leaves edges 1 and 3, a bottom or top (1 or 3) edges 0 and 2.
+  const std::int32_t count = v.WorkMashi.FaceCount;
+  const std::int32_t last = count >= 1 && count <= 2 ? v.WorkMashi.FaceCodes[count - 1] : kNoIndex;
+  auto taken = [&](std::size_t i) {
+    if (count < 1) return true;
+    if (last == kFaceLeft || last == kFaceRight) return i == 1 || i == 3;
+    if (last == kFaceBottom || last == kFaceTop) return i == 0 || i == 2;
+    return false;
+  };
+  auto edge = [&](std::size_t i) {
+    const TWorkPoint& a = outline[i];
+    const TWorkPoint& b = outline[(i + 1) % outline.size()];
+    return SegmentRec{a.X, a.Y, b.X, b.Y};
+  };
+  std::int32_t found = -1;
+  for (const SegmentRec& diagonal : diagonals) {
+    for (std::size_t i = 0; i < outline.size() && found < 0; ++i) {
+      const SegmentRec e = edge(i);
+      if (MeetsDiagonal({e.x1, e.y1}, {e.x2, e.y2}, diagonal) && taken(i)) found = static_cast<std::int32_t>(i);
+    }
+    if (found >= 0) break;
+  }
+  if (found < 0) return;
+  const TPlanTransform t = v.Cross();
+  auto draw = [&](const SegmentRec& s) {
+    cross.MoveTo(t.ToPixelX(s.x1), t.ToPixelY(s.y1));
+    cross.LineTo(t.ToPixelX(s.x2), t.ToPixelY(s.y2));
+  };
+  cross.Pen.Mode = gfx::pmCopy;
+  cross.Pen.Style = gfx::psSolid;
+  if (v.SectionHoverShown && v.HoverFace >= 0 && static_cast<std::size_t>(v.HoverFace) < outline.size()) {
+    cross.Pen.Color = gfx::clBlack;
+    draw(edge(static_cast<std::size_t>(v.HoverFace)));
+  }
+  v.HoverFace = found;
+  cross.Pen.Color = gfx::clRed;
+  draw(edge(static_cast<std::size_t>(found)));
+  v.SectionHoverShown = true;
+}
+
 }  // namespace vorn

@@ -1,8 +1,9 @@
 #pragma once
-// What the mouse highlights on the wall elevation in mode 3: an existing
-// slit, drawn red, or the side of an opening or the edge of the wall that a
-// new slit would follow, drawn as a red line, with the slit position code a
-// slit placed there gets. The highlight drawn before is taken back first.
+// What the mouse highlights in red on the section views: on the girder
+// cross-section of mode 1 the face a click would thicken; on the wall
+// elevation of mode 3 an existing slit, or the side of an opening or the
+// edge of the wall that a new slit would follow, with the slit position code
+// a slit placed there gets. The highlight drawn before is taken back first.
 
 #include "composite/complex_model.h"
 #include "composite/window/views/complex_view_state.h"
@@ -21,5 +22,15 @@ inline constexpr int kSectionCursorPixels = 3;
 // `plan` may be null.
 void HoverSlitPosition(platform::gfx::TCanvas& section, platform::gfx::TCanvas* plan, TComplexModel& m,
                        TComplexViewState& v, int x, int y);
+
+// The first face slot of WorkMashi still free: its face count when that is
+// 0 or 1 and the slot holds no face (9001 and up); -1 when none is free.
+std::int32_t FreeFaceSlot(const TComplexViewState& v);
+
+// Mode 1 move at the pixel (x, y) of PaintBox4: the first edge of the girder
+// outline (the first item of SectionPartsH) crossing the cursor box's first
+// diagonal, else its second; once a face is chosen only the two edges square
+// to it count. Leaves HoverFace and FaceCursorX, FaceCursorY.
+void HoverCrossFace(platform::gfx::TCanvas& cross, TComplexModel& m, TComplexViewState& v, int x, int y);
 
 }  // namespace vorn

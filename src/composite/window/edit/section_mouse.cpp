@@ -16,6 +16,8 @@
 
 namespace vorn {
 
+namespace gfx = platform::gfx;
+
 namespace {
 
 using ld = long double;
@@ -170,6 +172,20 @@ TSectionMouseResult SectionMouseUpOnWall(const TSectionCanvases& c, TComplexMode
   if (m.EditMode == kComplexModeOpening) return OpeningClick(c, m, v, x, y);
   if (m.EditMode == kComplexModeSlit) return SlitClick(c, m, v, slitSpec);
   return {};
+}
+
+void FaceMouseMove(gfx::TCanvas& cross, TComplexModel& m, TComplexViewState& v, int x, int y) {
+  if (m.EditMode != kComplexModeMashi || v.SectionPixPerMm == 0) return;
+  if (FreeFaceSlot(v) < 0) return;
+  HoverCrossFace(cross, m, v, x, y);
+}
+
+int FaceMouseUp(TComplexModel& m, TComplexViewState& v) {
+  if (m.EditMode != kComplexModeMashi) return 0;
+  const std::int32_t n = v.WorkMashi.FaceCount;
+  if (n < 0 || n > 1) return 0;
+  v.WorkMashi.FaceCodes[n] = v.HoverFace;
+  return v.HoverFace == kFaceBottom || v.HoverFace == kFaceTop ? 1 : 2;
 }
 
 std::int32_t OpeningUnderCursor(TComplexModel& m, const TComplexViewState& v) {

@@ -49,6 +49,14 @@ TSectionMouseResult SectionMouseMoveOnWall(const TSectionCanvases& c, TComplexMo
 TSectionMouseResult SectionMouseUpOnWall(const TSectionCanvases& c, TComplexModel& m, TComplexViewState& v, int x,
                                          int y, const TSlitSpec& slitSpec);
 
+// The cross-section (PaintBox4) in mode 1: the move highlights the face
+// under the pointer while a face slot is free; the click puts the face
+// highlighted into the free slot and says which thickness edit takes the
+// focus: 1 edAtsu1 (bottom or top face, Label10 "SL-"), 2 edAtsu2 (a side
+// face); 0 nothing chosen (no free slot, or outside mode 1).
+void FaceMouseMove(platform::gfx::TCanvas& cross, TComplexModel& m, TComplexViewState& v, int x, int y);
+int FaceMouseUp(TComplexModel& m, TComplexViewState& v);
+
 // Mode 2, a catalogue opening: the opening of the wall SelectedMember on
 // the current floor that holds (ViewCursorX, ViewCursorY); -1 none.
 std::int32_t OpeningUnderCursor(TComplexModel& m, const TComplexViewState& v);
