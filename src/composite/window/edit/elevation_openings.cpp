@@ -10,7 +10,7 @@ namespace vorn {
 
 namespace {
 
-constexpr float kWholeWall = 4000.0f;
+constexpr double kWholeWall = 8888.0;
 
 bool InRange(std::int32_t i, std::size_t size) { return i >= 0 && static_cast<std::size_t>(i) < size; }
 
@@ -21,9 +21,8 @@ const TSectionPartRec* PartOf(const TComplexModel& m, std::int32_t floor, std::i
   return &parts[static_cast<std::size_t>(part)];
 }
 
-bool WholeWall(const ShortString<6>& text) {
-  return std::fabs(std::strtod(text.str().c_str(), nullptr)) > kWholeWall;
-}
+// A size text standing for the wall's whole width or height.
+bool WholeWall(const ShortString<6>& text) { return std::strtod(text.str().c_str(), nullptr) == kWholeWall; }
 
 }  // namespace
 
@@ -67,12 +66,8 @@ std::vector<GeomPoint> PlacedOpeningCorners(const TComplexModel& m, const TFixAl
   const TFixSizeRec& size = m.Data.FixSizeList[static_cast<std::size_t>(row)];
   const std::int32_t code = fix.PosCode % 100;
   const std::int32_t n = std::max(0, std::min(size.OutlinePointCount, 8));
-  bool wide = (code >= 10 && code <= 12) || WholeWall(size.SizeA);
-  bool high = (code >= 13 && code <= 15) || WholeWall(size.SizeB);
-  for (std::int32_t k = 0; k < n; ++k) {
-    wide = wide || std::fabs(size.OutlineX[k]) > kWholeWall;
-    high = high || std::fabs(size.OutlineY[k]) > kWholeWall;
-  }
+  const bool wide = (code >= 10 && code <= 12) || WholeWall(size.SizeA);
+  const bool high = (code >= 13 && code <= 15) || WholeWall(size.SizeB);
   const float left = std::min(wall.Left, wall.Right), right = std::max(wall.Left, wall.Right);
   const float bottom = std::min(wall.Bottom, wall.Top), top = std::max(wall.Bottom, wall.Top);
   for (std::int32_t k = 0; k < n; ++k) {

@@ -28,10 +28,10 @@ std::vector<GeomPoint> SectionPartOutline(const TComplexModel& m, std::int32_t f
 std::int32_t PlanMemberOfPart(const TComplexModel& m, std::int32_t floor, const TSectionPartRec& part);
 
 // The corners of a placed opening on the elevation, corner k at (its X + X
-// offset k, its level - Y offset k). As wide as the wall (position 10 ... 12,
-// a width text above 4000 or an offset beyond 4000): the corners left of its
-// centre on the wall's left, the others on its right; as high likewise with
-// bottom and top. Empty when its size is not in the list.
+// offset k, its level - Y offset k). As wide as the wall (position 10 ... 12
+// or a width text of 8888): the corners left of its centre on the wall's
+// left, the others on its right; as high (13 ... 15 or a height text of
+// 8888) likewise with bottom and top. Empty when its size is not in the list.
 std::vector<GeomPoint> PlacedOpeningCorners(const TComplexModel& m, const TFixAllRec& fix, const TWallBox& wall);
 
 }  // namespace vorn

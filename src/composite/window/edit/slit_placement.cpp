@@ -97,8 +97,12 @@ TSlitSplit SplitSlitLine(const TComplexModel& m, const TComplexViewState& v) {
   split.Cuts = static_cast<std::int32_t>(pairs.size());
   GeomPoint from = start;
   for (const TCutPair& pair : pairs) {
-    split.Pieces.push_back(SegmentRec{from.x, from.y, pair.First.x, pair.First.y});
-    from = pair.Second;
+    // Openings that overlap along the line: a pair beginning before the
+    // last one ended leaves no piece running backwards over an opening.
+    if (DistanceFrom(start, pair.First) >= DistanceFrom(start, from)) {
+      split.Pieces.push_back(SegmentRec{from.x, from.y, pair.First.x, pair.First.y});
+    }
+    if (DistanceFrom(start, pair.Second) > DistanceFrom(start, from)) from = pair.Second;
   }
   split.Pieces.push_back(SegmentRec{from.x, from.y, line.x2, line.y2});
   return split;
