@@ -20,26 +20,6 @@ namespace ui = platform::ui;
 
 class ComplexSectionMouse : public test::ComplexWindowFixture {
  protected:
-  // The box of the yellow wall part of floor 2, in section metres.
-  struct Box {
-    float Left = 9999, Right = -9999, Bottom = 9999, Top = -9999;
-  };
-  static Box PickedWall(const TComplexModel& m) {
-    Box b;
-    const auto& points = m.SectionPoints[2];
-    for (const TSectionPartRec& p : m.SectionMembers[2]) {
-      if (p.Kind != kSectionWall || p.Colour != kMarkPicked) continue;
-      for (std::int32_t i = p.FirstPoint; i < p.EndPoint; ++i) {
-        const TSectionPointRec& q = points[static_cast<std::size_t>(i)];
-        b.Left = std::min(b.Left, q.X);
-        b.Right = std::max(b.Right, q.X);
-        b.Bottom = std::min(b.Bottom, q.Y);
-        b.Top = std::max(b.Top, q.Y);
-      }
-      break;
-    }
-    return b;
-  }
   // Floor 2 (W1, G1), the mode's button, the member picked as the plan picks
   // it. The fixture's unknown ZZ9 was kept with the placeholder size of
   // 10000 x 10000 m, which covers the whole elevation: it is taken off W1.
@@ -72,34 +52,34 @@ TEST_F(ComplexSectionMouse, AnOpeningDraggedPastTheWallsEndIsHeldThereAndAClickI
     Enter(w, w.btnOpening, "W1");
     // AW1 (0.9 x 2.1) chosen in the opening list.
     driver.ClickItem(w.ListBox1, 0);
-    const Box wall = PickedWall(w.Model);
+    const Box wall = PickedWall(w.Model, 2);
     auto& fixes = w.Model.Data.FloorFixes[2];
     const std::size_t before = fixes.size();
     // AW1-2 stands at the bottom of the left end (code 1): AW1 goes above it.
     // 0.1 m inside the left end and 0.3 m below the top, its left edge would
     // be 0.35 m past the end and its head 0.75 m above the top: it is moved
     // onto both, centre (left + 0.45, top - 1.05), code 7.
-    const float high = std::round((wall.Top - 0.3f) * 100) / 100;
-    Click(w, wall.Left + 0.1f, high);
+    const float high = std::round((wall.MaxY - 0.3f) * 100) / 100;
+    Click(w, wall.MinX + 0.1f, high);
     ASSERT_EQ(fixes.size(), before + 1);
     const TFixAllRec& placed = fixes.back();
     EXPECT_EQ(placed.Name.str(), "AW1");
     EXPECT_EQ(placed.PosCode, 7);
-    EXPECT_NEAR(placed.ResetValue, wall.Left + 0.45f, 1e-4);
-    EXPECT_NEAR(placed.Value32, wall.Top - 1.05f, 1e-4);
+    EXPECT_NEAR(placed.ResetValue, wall.MinX + 0.45f, 1e-4);
+    EXPECT_NEAR(placed.Value32, wall.MaxY - 1.05f, 1e-4);
     EXPECT_EQ(placed.MemberIndex, w.Model.SelectedMember);
     test::SaveScreenshot(driver, w.Panel4, "complex_mode2_opening_placed.png", prog.path());
     // A click inside it removes it; the next move repaints.
-    Click(w, wall.Left + 0.45f, wall.Top - 0.5f);
+    Click(w, wall.MinX + 0.45f, wall.MaxY - 0.5f);
     ASSERT_EQ(fixes.size(), before);
     // The section was repainted, so the next move draws the preview afresh.
     EXPECT_EQ(w.View.ListBox1Tag, 1);
-    const float mid = std::round((wall.Bottom + wall.Top) / 2 * 100) / 100;
-    Move(w, wall.Left + 2.0f, mid);
+    const float mid = std::round((wall.MinY + wall.MaxY) / 2 * 100) / 100;
+    Move(w, wall.MinX + 2.0f, mid);
     EXPECT_EQ(w.View.ListBox1Tag, 0);
     EXPECT_FLOAT_EQ(w.View.PreviewPosX, w.View.ViewCursorX);
     // The right button is the popup's: nothing placed.
-    const ui::TPoint p = Pixel(w, wall.Left + 3.0f, mid);
+    const ui::TPoint p = Pixel(w, wall.MinX + 3.0f, mid);
     driver.MouseClick(w.PaintBox2, p.X, p.Y, ui::mbRight);
     driver.PressKey(w, ui::VK_ESCAPE);
     EXPECT_EQ(fixes.size(), before);
@@ -109,13 +89,13 @@ TEST_F(ComplexSectionMouse, AnOpeningDraggedPastTheWallsEndIsHeldThereAndAClickI
 TEST_F(ComplexSectionMouse, AFreeOpeningDrawnHigherThanTheWallIsListedWithH) {
   WithWindow([&](Tcomplex& w) {
     Enter(w, w.btnOpening, "W1");
-    const Box wall = PickedWall(w.Model);
+    const Box wall = PickedWall(w.Model, 2);
     const int rows = w.ListBox1.Items.Count();
     driver.Click(w.CheckBox9);
     // From the wall's bottom-left corner, dragged up across the wall to 1.2 m
     // along and 0.5 m above its top.
-    Move(w, wall.Left + 1.2f, wall.Bottom + 1.0f);
-    Click(w, wall.Left + 1.2f, wall.Top + 0.5f);
+    Move(w, wall.MinX + 1.2f, wall.MinY + 1.0f);
+    Click(w, wall.MinX + 1.2f, wall.MaxY + 0.5f);
     ASSERT_EQ(w.ListBox1.Items.Count(), rows + 1);
     // As wide as from the wall's corner (its point 0) to the pointer.
     const float width = w.View.ViewCursorX - w.View.ArcStartX;
@@ -127,7 +107,7 @@ TEST_F(ComplexSectionMouse, AFreeOpeningDrawnHigherThanTheWallIsListedWithH) {
     EXPECT_EQ(w.ListBox1.ItemIndex(), rows);
     EXPECT_FALSE(w.CheckBox9.Checked());
     // Cut to the wall's height.
-    EXPECT_NEAR(size.MaxY - size.MinY, wall.Top - wall.Bottom, 1e-4);
+    EXPECT_NEAR(size.MaxY - size.MinY, wall.MaxY - wall.MinY, 1e-4);
     EXPECT_EQ(w.Model.ChosenOpening, rows);
   });
 }
@@ -137,8 +117,8 @@ TEST_F(ComplexSectionMouse, WithoutAChosenOpeningTheMoveSaysSo) {
     Enter(w, w.btnOpening, "W1");
     w.ListBox1.SetItemIndex(-1);
     driver.Answer(ui::mrOk, "建具が登録されていません");
-    const Box wall = PickedWall(w.Model);
-    Move(w, wall.Left + 1, wall.Bottom + 1);
+    const Box wall = PickedWall(w.Model, 2);
+    Move(w, wall.MinX + 1, wall.MinY + 1);
   });
   bool told = false;
   for (const auto& box : driver.Boxes()) told = told || box.Text == kNoOpeningChosenMessage;
@@ -149,17 +129,17 @@ TEST_F(ComplexSectionMouse, ASlitPlacedAtTheWallsEndStopsAtTheOpeningBelowAndACl
   WithWindow([&](Tcomplex& w) {
     Enter(w, w.btnSlit, "W1");
     driver.ClickItem(w.RadioGroup1, 0);
-    const Box wall = PickedWall(w.Model);
+    const Box wall = PickedWall(w.Model, 2);
     auto& slits = w.Model.Data.FloorSlits[2];
     const std::size_t before = slits.size();
     const int listed = w.ListBox3.Items.Count();
     // The wall's left edge, 0.3 m below its top (clear of any opening).
-    const float y = std::round((wall.Top - 0.3f) * 100) / 100;
-    Move(w, wall.Left, y);
+    const float y = std::round((wall.MaxY - 0.3f) * 100) / 100;
+    Move(w, wall.MinX, y);
     EXPECT_EQ(w.View.SlitPosCode, 0);
     EXPECT_EQ(w.View.HoverSlit, kNoIndex);
     test::SaveScreenshot(driver, w.Panel4, "complex_mode3_hover.png", prog.path());
-    Click(w, wall.Left, y);
+    Click(w, wall.MinX, y);
     ASSERT_GE(slits.size(), before + 1);
     const TRegSlitRec& s = slits[before];
     EXPECT_EQ(s.SlitPosition, 0);
@@ -167,22 +147,22 @@ TEST_F(ComplexSectionMouse, ASlitPlacedAtTheWallsEndStopsAtTheOpeningBelowAndACl
     EXPECT_EQ(s.SlitMemberIndex, w.Model.SelectedMember);
     EXPECT_EQ(s.SlitTypeName.str(), w.ComboBox3.Text());
     EXPECT_EQ(s.SlitBarPattern, w.RadioGroup4.ItemIndex());
-    EXPECT_FLOAT_EQ(s.SlitStartX, wall.Left);
+    EXPECT_FLOAT_EQ(s.SlitStartX, wall.MinX);
     // Down the left edge from the top to AW1-2 at the bottom of the end
     // (2.1 m high); the free W*1.2 below its head is covered by it too.
     ASSERT_EQ(slits.size(), before + 1);
-    EXPECT_FLOAT_EQ(s.SlitStartY, wall.Top);
-    EXPECT_NEAR(s.SlitEndY, wall.Bottom + 2.1f, 1e-4);
-    EXPECT_NEAR(s.SlitLength, wall.Top - wall.Bottom - 2.1f, 1e-4);
+    EXPECT_FLOAT_EQ(s.SlitStartY, wall.MaxY);
+    EXPECT_NEAR(s.SlitEndY, wall.MinY + 2.1f, 1e-4);
+    EXPECT_NEAR(s.SlitLength, wall.MaxY - wall.MinY - 2.1f, 1e-4);
     EXPECT_GT(w.ListBox3.Items.Count(), listed);
     test::SaveScreenshot(driver, w.Panel4, "complex_mode3_slit.png", prog.path());
     driver.CheckLayout(w);
     // On the slit now: a click removes what was placed.
     const std::size_t placed = slits.size() - before;
-    Move(w, wall.Left + 1.0f, y);
-    Move(w, wall.Left, y);
+    Move(w, wall.MinX + 1.0f, y);
+    Move(w, wall.MinX, y);
     EXPECT_EQ(w.View.HoverSlit, static_cast<std::int32_t>(before));
-    Click(w, wall.Left, y);
+    Click(w, wall.MinX, y);
     EXPECT_EQ(slits.size(), before + placed - 1);
     EXPECT_EQ(w.ListBox3.Items.Count(), listed + static_cast<int>(placed) - 1);
   });

@@ -20,26 +20,6 @@ namespace gfx = platform::gfx;
 
 class ComplexSection : public test::ComplexWindowFixture {
  protected:
-  // The box of the first yellow wall part of the floor, in section metres.
-  struct Box {
-    float MinX = 9999, MaxX = -9999, MinY = 9999, MaxY = -9999;
-  };
-  static Box PickedWall(const TComplexModel& m, std::int32_t floor) {
-    Box b;
-    const auto& points = m.SectionPoints[static_cast<std::size_t>(floor)];
-    for (const TSectionPartRec& p : m.SectionMembers[static_cast<std::size_t>(floor)]) {
-      if (p.Kind != kSectionWall || p.Colour != kMarkPicked) continue;
-      for (std::int32_t i = p.FirstPoint; i < p.EndPoint; ++i) {
-        const TSectionPointRec& q = points[static_cast<std::size_t>(i)];
-        b.MinX = std::min(b.MinX, q.X);
-        b.MaxX = std::max(b.MaxX, q.X);
-        b.MinY = std::min(b.MinY, q.Y);
-        b.MaxY = std::max(b.MaxY, q.Y);
-      }
-      break;
-    }
-    return b;
-  }
   // Enters mode 2 on floor 2, where wall W1 carries the openings.
   void OpeningModeOnFloorTwo(Tcomplex& w) {
     driver.ChooseItem(w.ComboBox1, FloorCount - 2);

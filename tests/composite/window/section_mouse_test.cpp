@@ -350,3 +350,80 @@ TEST_F(CrossFace, AfterTheLeftFaceOnlyTheBottomAndTopEdgesHighlight) {
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// Columns and grid marks on the section of mode 1: 100 pixels a metre,
+// X 0 at column 100, level 0 at row 700.
+class SectionEdge : public ::testing::Test {
+ protected:
+  SectionEdge() {
+    m.FloorCount = 2;
+    m.CurFloor = 2;
+    m.Resize();
+    // C1 on floor 1 (2 ... 2.6 by 0 ... 3.2) and on floor 2 (2 ... 2.6 by
+    // 2.8 ... 6): their left sides overlap from 2.8 to 3.2. Footing F1 on
+    // floor 1 at 6 ... 8 by 0 ... 1.
+    AddSectionBox(m, 1, kSectionSupport, 2, 0, 2.6f, 3.2f, 0, "C1");
+    AddSectionBox(m, 1, kSectionSupport, 6, 0, 8, 1, 0, "F1");
+    AddSectionBox(m, 2, kSectionSupport, 2, 2.8f, 2.6f, 6, 0, "C1");
+    TGirderRunRec mark;
+    mark.Position = 5.0f;
+    m.SectionGridMarks[2].push_back(mark);
+    v.SectionPixPerMm = 0.1f;
+    v.SectionOriginX = 100;
+    v.SectionOriginY = 700;
+  }
+  bool Move(float x, float y) {
+    bool grid = true;
+    HoverSectionEdge(section, m, v, 100 + static_cast<int>(std::lround(x * 100)),
+                     700 - static_cast<int>(std::lround(y * 100)), grid);
+    return grid;
+  }
+  TComplexModel m;
+  TComplexViewState v;
+  platform::gfx::TRecordingCanvas section;
+};
+
+TEST_F(SectionEdge, ColumnSidesOfTheLowerFloorWinAndFootingsAreNeverHighlighted) {
+  EXPECT_FALSE(Move(2.0f, 3.0f));
+  ASSERT_TRUE(v.SectionHoverShown);
+  EXPECT_EQ(v.SectionHoverPart, 0) << "C1 of floor 1";
+  EXPECT_EQ(v.ShownGuideY1, 3.2f) << "floor 1's left side, from its top";
+  // The right side: the last edge walked back from the last point.
+  Move(2.6f, 1.0f);
+  EXPECT_EQ(v.ShownGuideX1, 2.6f);
+  EXPECT_EQ(v.ShownGuideY1, 3.2f);
+  EXPECT_EQ(v.ShownGuideY2, 0.0f);
+  // Floor 2's column above the overlap.
+  Move(2.0f, 5.0f);
+  EXPECT_EQ(v.ShownGuideY1, 6.0f);
+  // F1's side: nothing, the highlight stays where it was.
+  section.Clear();
+  EXPECT_FALSE(Move(6.0f, 0.5f));
+  EXPECT_EQ(v.ShownGuideY1, 6.0f);
+  EXPECT_TRUE(section.Calls.empty());
+}
+
+TEST_F(SectionEdge, AGridMarkIsHighlightedAndStaysLitUntilAnotherLineIsFound) {
+  EXPECT_TRUE(Move(5.0f, 1.0f));
+  EXPECT_EQ(v.SectionHoverPart, kNoIndex);
+  EXPECT_EQ(v.ShownGuideX1, 5.0f);
+  EXPECT_EQ(v.ShownGuideY1, -100.0f);
+  // Away from every line: the flag clears, the mark stays lit.
+  EXPECT_FALSE(Move(7.0f, 1.0f));
+  EXPECT_TRUE(v.SectionHoverShown);
+  EXPECT_EQ(v.ShownGuideX1, 5.0f);
+  // A column side: the grid mark drawn back dotted, the side red.
+  section.Clear();
+  Move(2.0f, 1.0f);
+  const auto lines = section.CallsNamed("LineTo");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Pen.Style, platform::gfx::psDot);
+  EXPECT_EQ(lines[0].Pen.Color, platform::gfx::clBlack);
+  EXPECT_EQ(lines[1].Pen.Color, platform::gfx::clRed);
+}
+
+}  // namespace
+}  // namespace vorn::test

@@ -39,6 +39,27 @@ inline std::int32_t AddSectionBox(TComplexModel& m, std::int32_t floor, std::int
   return static_cast<std::int32_t>(parts.size()) - 1;
 }
 
+// Appends a plan member of `floor` running from (10, 19.9) to (18, 19.9),
+// 0.2 m thick: a wall (kind 5) on line 7, anything else on line 3.
+inline void AddPlanMember(TComplexModel& m, std::int32_t floor, const char* name, std::int32_t kind) {
+  auto& points = m.PointsOf(floor);
+  TComplexRec r{};
+  r.Part = kind;
+  r.Name = name;
+  r.Index = kind == 5 ? 7 : 3;
+  r.FirstPoint = static_cast<std::int32_t>(points.size());
+  for (const auto& [x, y] : {std::pair{10.0f, 19.9f}, std::pair{18.0f, 19.9f}, std::pair{18.0f, 20.1f},
+                             std::pair{10.0f, 20.1f}}) {
+    TComplexPtRec pt{};
+    pt.Corner = 1;
+    pt.X = x;
+    pt.Y = y;
+    points.push_back(pt);
+  }
+  r.EndPoint = r.FirstPoint + 4;
+  m.MembersOf(floor).push_back(r);
+}
+
 // An opening size of the opening list with its outline.
 inline TFixSizeRec BuiltSize(const char* name, const char* shape, const char* a, const char* b,
                              const char* c = "") {

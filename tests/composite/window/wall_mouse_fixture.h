@@ -27,8 +27,8 @@ class WallMouse : public ::testing::Test {
     AddSectionBox(m, 1, kSectionWall, 1, 0, 9, 3, kMarkWorkedOn, "W1");
     auto& points = m.SectionPoints[1];
     for (std::int32_t k = 0; k < 4; ++k) points[static_cast<std::size_t>(k)].Code = k;
-    AddMember("C9", 1);
-    AddMember("W1", 5);
+    AddPlanMember(m, 1, "C9", 1);
+    AddPlanMember(m, 1, "W1", 5);
     m.SelectedMember = 1;
     v.SectionPartIndex = 0;
     v.SectionPixPerMm = 0.1f;
@@ -41,24 +41,6 @@ class WallMouse : public ::testing::Test {
     v.ArcStartY = 0;
     v.ArcEndX = 9;
     v.ArcEndY = 3;
-  }
-  void AddMember(const char* name, std::int32_t kind) {
-    auto& points = m.PointsOf(1);
-    TComplexRec r{};
-    r.Part = kind;
-    r.Name = name;
-    r.Index = kind == 5 ? 7 : 3;
-    r.FirstPoint = static_cast<std::int32_t>(points.size());
-    for (const auto& [x, y] : {std::pair{10.0f, 19.9f}, std::pair{18.0f, 19.9f}, std::pair{18.0f, 20.1f},
-                               std::pair{10.0f, 20.1f}}) {
-      TComplexPtRec pt{};
-      pt.Corner = 1;
-      pt.X = x;
-      pt.Y = y;
-      points.push_back(pt);
-    }
-    r.EndPoint = r.FirstPoint + 4;
-    m.MembersOf(1).push_back(r);
   }
   // A size of the list and an opening of it placed on W1 (member 1, line 7,
   // segment 0) with its centre at (x, level).

@@ -25,32 +25,14 @@ class WallPick : public ::testing::Test {
     for (std::int32_t f = 1; f <= 2; ++f) {
       const float base = (f - 1) * 3.0f;
       AddSectionBox(m, f, kSectionWall, 1, base, 9, base + 3, kMarkWorkedOn, "W1");
-      AddMember(f, "C9", 1);  // another member first
-      AddMember(f, "W1", 5);
+      AddPlanMember(m, f, "C9", 1);  // another member first
+      AddPlanMember(m, f, "W1", 5);
     }
     // One pixel a centimetre: x = 100 + 10 px per 0.1 m.
     v.SectionPixPerMm = 0.1f;
     v.SectionOriginX = 100;
     v.SectionOriginY = 700;
     m.StepFactor = 10;
-  }
-  void AddMember(std::int32_t floor, const char* name, std::int32_t kind) {
-    auto& points = m.PointsOf(floor);
-    TComplexRec r{};
-    r.Part = kind;
-    r.Name = name;
-    r.Index = kind == 5 ? 7 : 3;
-    r.FirstPoint = static_cast<std::int32_t>(points.size());
-    for (const auto& [x, y] : {std::pair{10.0f, 19.9f}, std::pair{18.0f, 19.9f}, std::pair{18.0f, 20.1f},
-                               std::pair{10.0f, 20.1f}}) {
-      TComplexPtRec pt{};
-      pt.Corner = 1;
-      pt.X = x;
-      pt.Y = y;
-      points.push_back(pt);
-    }
-    r.EndPoint = r.FirstPoint + 4;
-    m.MembersOf(floor).push_back(r);
   }
   TSectionPartRec& part(std::int32_t floor) { return m.SectionMembers[static_cast<std::size_t>(floor)][0]; }
   TComplexModel m;

@@ -166,6 +166,73 @@ void HoverSlitPosition(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel&
   v.RefEdgeY2 = found->y2;
 }
 
+void HoverSectionEdge(gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y, bool& gridMark) {
+  gridMark = false;
+  if (v.SectionPixPerMm == 0) return;
+  const ld perMetre = static_cast<ld>(v.SectionPixPerMm) * 1000;
+  v.ViewCursorX = static_cast<float>((static_cast<ld>(x) - v.SectionOriginX) / perMetre);
+  v.ViewCursorY = static_cast<float>((static_cast<ld>(v.SectionOriginY) - y) / perMetre);
+  const SegmentRec diagonal = FirstDiagonal(v, v.ViewCursorX, v.ViewCursorY);
+  std::optional<SegmentRec> found;
+  std::int32_t part = kNoIndex;
+  for (std::int32_t f = 1; f <= m.FloorCount && !found; ++f) {
+    if (static_cast<std::size_t>(f) >= m.SectionMembers.size() || static_cast<std::size_t>(f) >= m.SectionPoints.size()) {
+      break;
+    }
+    const auto& parts = m.SectionMembers[static_cast<std::size_t>(f)];
+    const auto& points = m.SectionPoints[static_cast<std::size_t>(f)];
+    for (std::size_t i = 0; i < parts.size() && !found; ++i) {
+      const TSectionPartRec& p = parts[i];
+      if (p.Kind != kSectionSupport || StartsWithF(p.Name.view())) continue;
+      if (p.FirstPoint < 0 || p.EndPoint - p.FirstPoint < 2 || static_cast<std::size_t>(p.EndPoint) > points.size()) {
+        continue;
+      }
+      const auto at = [&](std::int32_t k) {
+        const TSectionPointRec& q = points[static_cast<std::size_t>(k)];
+        return GeomPoint{q.X, q.Y};
+      };
+      // Only the column's two sides: its first edge and its last one walked back.
+      const std::pair<GeomPoint, GeomPoint> sides[2] = {{at(p.FirstPoint), at(p.FirstPoint + 1)},
+                                                        {at(p.EndPoint - 1), at(p.EndPoint - 2)}};
+      for (const auto& [a, b] : sides) {
+        if (!MeetsDiagonal(a, b, diagonal)) continue;
+        found = SegmentRec{a.x, a.y, b.x, b.y};
+        part = static_cast<std::int32_t>(i);
+        break;
+      }
+    }
+  }
+  if (!found && m.CurFloor >= 1 && static_cast<std::size_t>(m.CurFloor) < m.SectionGridMarks.size()) {
+    for (const TGirderRunRec& g : m.SectionGridMarks[static_cast<std::size_t>(m.CurFloor)]) {
+      if (!MeetsDiagonal({g.Position, -100.0f}, {g.Position, 100.0f}, diagonal)) continue;
+      found = SegmentRec{g.Position, -100.0f, g.Position, 100.0f};
+      gridMark = true;
+      break;
+    }
+  }
+  if (!found) return;
+  const TPlanTransform t = v.Section();
+  auto draw = [&](const SegmentRec& s) {
+    section.MoveTo(t.ToPixelX(s.x1), t.ToPixelY(s.y1));
+    section.LineTo(t.ToPixelX(s.x2), t.ToPixelY(s.y2));
+  };
+  section.Pen.Mode = gfx::pmCopy;
+  if (v.SectionHoverShown) {
+    section.Pen.Color = gfx::clBlack;
+    section.Pen.Style = v.SectionHoverPart > 8999 ? gfx::psDot : gfx::psSolid;
+    draw(SegmentRec{v.ShownGuideX1, v.ShownGuideY1, v.ShownGuideX2, v.ShownGuideY2});
+  }
+  section.Pen.Style = gfx::psSolid;
+  section.Pen.Color = gfx::clRed;
+  draw(*found);
+  v.SectionHoverPart = gridMark ? kNoIndex : part;
+  v.SectionHoverShown = true;
+  v.ShownGuideX1 = found->x1;
+  v.ShownGuideY1 = found->y1;
+  v.ShownGuideX2 = found->x2;
+  v.ShownGuideY2 = found->y2;
+}
+
 std::int32_t FreeFaceSlot(const TComplexViewState& v) {
   const std::int32_t n = v.WorkMashi.FaceCount;
   if (n < 0 || n > 1) return -1;

@@ -23,6 +23,17 @@ inline constexpr int kSectionCursorPixels = 3;
 void HoverSlitPosition(platform::gfx::TCanvas& section, platform::gfx::TCanvas* plan, TComplexModel& m,
                        TComplexViewState& v, int x, int y);
 
+// Mode 1 move at the pixel (x, y) of PaintBox2 while the range pick is
+// armed: the first column side (of floors 1 up, kind 1 parts not named
+// F...; their first and last edges) crossing the cursor box's first
+// diagonal, else the first grid mark of the current floor. The line found
+// is drawn red, the one before drawn back (dotted for a grid mark); it is
+// left in ShownGuideX1 ... ShownGuideY2 with its part in SectionHoverPart
+// (9999 a grid mark). `gridMark` is cleared, then set for a grid mark.
+// Nothing found leaves the highlight as it is.
+void HoverSectionEdge(platform::gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y,
+                      bool& gridMark);
+
 // The first face slot of WorkMashi still free: its face count when that is
 // 0 or 1 and the slot holds no face (9001 and up); -1 when none is free.
 std::int32_t FreeFaceSlot(const TComplexViewState& v);
