@@ -33,13 +33,31 @@ void Apply(Tcomplex& w, const TSectionMouseResult& r) {
 
 void InstallSectionMouseHooks(Tcomplex& w) {
   w.Input.SectionMouseMove = [&w](int x, int y) {
+    if (w.Model.EditMode == kComplexModeMashi) {
+      MashiSectionMove(w.PaintBox2.Canvas(), w.Model, w.View, x, y);
+      if (w.View.MashiOriginSet) {
+        w.View.HoverPos = w.View.SectionX;
+        w.ShowStepRuler();
+      }
+      return;
+    }
     if (!OnWall(w)) return;
     w.CopyControlsToView();
     Apply(w, SectionMouseMoveOnWall({&w.PaintBox2.Canvas(), &w.PaintBox1.Canvas()}, w.Model, w.View, x, y));
   };
   w.Input.SectionMouseUp = [&w](ui::TShiftState shift, int x, int y) {
     // The right button is the popup menu's.
-    if ((shift & ui::ssRight) || !OnWall(w)) return;
+    if (shift & ui::ssRight) return;
+    if (w.Model.EditMode == kComplexModeMashi) {
+      // The origin of the length measure: グリッド for a grid mark, 躯体線 for a column side.
+      SetMashiOriginFromHighlight(w.View);
+      w.Panel37.SetColor(platform::gfx::clBtnFace);
+      w.Panel38.SetColor(platform::gfx::clBtnFace);
+      (w.View.EdgeIsGridMark ? w.Panel37 : w.Panel38).SetColor(platform::gfx::clRed);
+      w.PaintBox5.Invalidate();
+      return;
+    }
+    if (!OnWall(w)) return;
     w.CopyControlsToView();
     const TSlitSpec spec{w.RadioGroup4.ItemIndex(), w.ComboBox3.Text()};
     Apply(w, SectionMouseUpOnWall({&w.PaintBox2.Canvas(), &w.PaintBox1.Canvas()}, w.Model, w.View, x, y, spec));

@@ -189,5 +189,44 @@ TEST_F(ComplexSectionMouse, ATopFaceClickedOnTheCrossSectionAsksForTheLevelThick
   });
 }
 
+TEST_F(ComplexSectionMouse, TheLengthOriginIsTakenFromTheLineHighlightedAtTheGirdersStart) {
+  WithWindow([&](Tcomplex& w) {
+    Enter(w, w.btnMashi, "G1");
+    w.View.WorkMashi.FaceCount = 0;
+    w.View.WorkMashi.FaceCodes[0] = w.View.WorkMashi.FaceCodes[1] = 9999;
+    // The top face (the bottom is under the thickness strip), then its
+    // thickness: the range pick is armed.
+    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH[0].Points;
+    const TPlanTransform t = w.View.Cross();
+    const int bx = t.ToPixelX((r[0].X + r[2].X) / 2), by = t.ToPixelY(r[0].Y);
+    driver.MouseMove(w.PaintBox4, bx, by);
+    driver.MouseClick(w.PaintBox4, bx, by);
+    ASSERT_EQ(w.View.WorkMashi.FaceCodes[0], kFaceTop);
+    driver.Type(w.edAtsu1, "100");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    ASSERT_TRUE(w.View.RangePickArmed);
+    // A grid mark of floor 2 away from the columns: X1 at the girder's start.
+    const auto& marks = w.Model.SectionGridMarks[2];
+    ASSERT_FALSE(marks.empty());
+    const float gx = marks.front().Position;
+    // A row near the top of the box, where the grid mark's line runs.
+    const int row = 40;
+    const int gxPixel = w.View.Section().ToPixelX(gx);
+    driver.MouseMove(w.PaintBox2, gxPixel + 100, row);
+    driver.MouseMove(w.PaintBox2, gxPixel, row);
+    driver.MouseClick(w.PaintBox2, gxPixel, row);
+    // At X1 the section also has the node's mark, a support part whose side
+    // is found before the grid marks: the origin is on X1 either way, and the
+    // panel lit tells which line gave it.
+    EXPECT_TRUE(w.View.MashiOriginSet);
+    EXPECT_FLOAT_EQ(w.View.MashiOrigin, gx);
+    ui::TPanel& lit = w.View.EdgeIsGridMark ? w.Panel37 : w.Panel38;
+    ui::TPanel& plain = w.View.EdgeIsGridMark ? w.Panel38 : w.Panel37;
+    EXPECT_EQ(lit.Color(), platform::gfx::clRed);
+    EXPECT_EQ(plain.Color(), platform::gfx::clBtnFace);
+    test::SaveScreenshot(driver, w.Panel4, "complex_mode1_origin.png", prog.path());
+  });
+}
+
 }  // namespace
 }  // namespace vorn

@@ -174,6 +174,16 @@ TSectionMouseResult SectionMouseUpOnWall(const TSectionCanvases& c, TComplexMode
   return {};
 }
 
+void MashiSectionMove(gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y) {
+  SetSectionCursor(v, x, y);
+  if (v.RangePickArmed) HoverSectionEdge(section, m, v, x, y, v.EdgeIsGridMark);
+}
+
+void SetMashiOriginFromHighlight(TComplexViewState& v) {
+  v.MashiOriginSet = true;
+  v.MashiOrigin = static_cast<float>((static_cast<ld>(v.ShownGuideX1) + v.ShownGuideX2) / 2);
+}
+
 void FaceMouseMove(gfx::TCanvas& cross, TComplexModel& m, TComplexViewState& v, int x, int y) {
   if (m.EditMode != kComplexModeMashi || v.SectionPixPerMm == 0) return;
   if (FreeFaceSlot(v) < 0) return;

@@ -49,6 +49,13 @@ TSectionMouseResult SectionMouseMoveOnWall(const TSectionCanvases& c, TComplexMo
 TSectionMouseResult SectionMouseUpOnWall(const TSectionCanvases& c, TComplexModel& m, TComplexViewState& v, int x,
                                          int y, const TSlitSpec& slitSpec);
 
+// The section in mode 1: the move highlights the column side or grid mark
+// under the pointer while the range pick is armed (EdgeIsGridMark tells
+// which); the click makes the middle of the line last highlighted the
+// origin the range is measured from.
+void MashiSectionMove(platform::gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y);
+void SetMashiOriginFromHighlight(TComplexViewState& v);
+
 // The cross-section (PaintBox4) in mode 1: the move highlights the face
 // under the pointer while a face slot is free; the click puts the face
 // highlighted into the free slot and says which thickness edit takes the
