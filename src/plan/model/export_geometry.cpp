@@ -18,6 +18,7 @@ constexpr float kNeighbourTolerance = 0.02f;    // crossings this close to the l
 constexpr float kEdgeExtension = 0.005f;        // straight crossing edges are lengthened by this
 constexpr float kInsideRayLength = 300.0f;      // m, rays of the inside test during triangulation
 constexpr float kChordExtension = 50.0f;        // m, line from the arc centre through the chord
+constexpr float kNearMargin = 0.05f;            // m, boxes farther apart than this cannot cross
 
 float F(long double v) { return static_cast<float>(v); }
 
@@ -159,6 +160,18 @@ struct Box {
   }
 };
 
+// A box whose corners all lie within this many metres of the origin goes into
+// the cells of the neighbour grid; any other (empty, huge, not a number) is
+// a candidate of every search, so the exact box test alone decides for it.
+constexpr double kGridSaneCoordinate = 1.0e6;
+// A box covering more cells than this is kept with the unplaced ones.
+constexpr long kGridMaxCellsPerItem = 64;
+
+bool SaneBox(const Box& b) {
+  return b.x0 <= b.x1 && b.y0 <= b.y1 && b.x0 >= -kGridSaneCoordinate && b.x1 <= kGridSaneCoordinate &&
+         b.y0 >= -kGridSaneCoordinate && b.y1 <= kGridSaneCoordinate;
+}
+
 Box ItemBox(const TComplexItemRec& it) {
   Box b;
   for (const TExportVertex& v : it.Vertices) {
@@ -168,12 +181,140 @@ Box ItemBox(const TComplexItemRec& it) {
   return b;
 }
 
+// The items of a floor by the cells of a uniform grid their boxes cover, so
+// that a member's neighbours are found without testing every other item.
+// Candidates() gives, in ascending order, a superset of the items whose boxes
+// meet the given one; the caller's exact box test then leaves the same items
+// an all-pairs scan would.
+class NeighbourGrid {
+ public:
+  explicit NeighbourGrid(std::vector<Box> boxes) : boxes_(std::move(boxes)), seen_(boxes_.size(), 0) {
+    if (!ExportNeighbourSearch::Enabled) return;
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    std::size_t placed = 0;
+    for (const Box& b : boxes_) {
+      if (!SaneBox(b)) continue;
+      x0 = std::min(x0, static_cast<double>(b.x0));
+      y0 = std::min(y0, static_cast<double>(b.y0));
+      x1 = std::max(x1, static_cast<double>(b.x1));
+      y1 = std::max(y1, static_cast<double>(b.y1));
+      ++placed;
+    }
+    if (placed == 0) {
+      for (std::size_t j = 0; j < boxes_.size(); ++j) unplaced_.push_back(j);
+      return;
+    }
+    // About one cell per item over the floor's extent, none smaller than 1 m.
+    const double extent = std::max(x1 - x0, y1 - y0);
+    cell_ = std::max(1.0, extent / std::ceil(std::sqrt(static_cast<double>(placed))));
+    originX_ = x0;
+    originY_ = y0;
+    columns_ = static_cast<long>((x1 - x0) / cell_) + 1;
+    rows_ = static_cast<long>((y1 - y0) / cell_) + 1;
+    cells_.resize(static_cast<std::size_t>(columns_ * rows_));
+    for (std::size_t j = 0; j < boxes_.size(); ++j) {
+      const Box& b = boxes_[j];
+      long c0 = 0, r0 = 0, c1 = -1, r1 = -1;
+      if (SaneBox(b)) Span(b, 0.0, c0, r0, c1, r1);
+      if (!SaneBox(b) || c1 < c0 || r1 < r0 || (c1 - c0 + 1) * (r1 - r0 + 1) > kGridMaxCellsPerItem) {
+        unplaced_.push_back(j);
+        continue;
+      }
+      for (long r = r0; r <= r1; ++r) {
+        for (long c = c0; c <= c1; ++c) cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(j);
+      }
+    }
+  }
+
+  const Box& box(std::size_t j) const { return boxes_[j]; }
+
+  void Candidates(const Box& query, float margin, std::vector<std::size_t>& out) {
+    out.clear();
+    // Without cells, or for a box the grid cannot place, every item.
+    if (cells_.empty() || !SaneBox(query)) {
+      for (std::size_t j = 0; j < boxes_.size(); ++j) out.push_back(j);
+      return;
+    }
+    long c0, r0, c1, r1;
+    // Twice the margin: the exact test adds it in single precision.
+    Span(query, 2.0 * margin, c0, r0, c1, r1);
+    ++stamp_;
+    if (stamp_ == 0) {
+      std::fill(seen_.begin(), seen_.end(), 0);
+      stamp_ = 1;
+    }
+    for (std::size_t j : unplaced_) Take(j, out);
+    for (long r = r0; r <= r1; ++r) {
+      for (long c = c0; c <= c1; ++c) {
+        for (std::size_t j : cells_[static_cast<std::size_t>(r * columns_ + c)]) Take(j, out);
+      }
+    }
+    std::sort(out.begin(), out.end());
+  }
+
+ private:
+  // The cells the box widened by `grow` covers, clipped to the grid; none
+  // (c1 < c0) when it lies wholly outside.
+  void Span(const Box& b, double grow, long& c0, long& r0, long& c1, long& r1) const {
+    const double fx0 = std::floor((b.x0 - grow - originX_) / cell_), fx1 = std::floor((b.x1 + grow - originX_) / cell_);
+    const double fy0 = std::floor((b.y0 - grow - originY_) / cell_), fy1 = std::floor((b.y1 + grow - originY_) / cell_);
+    if (fx1 < 0 || fy1 < 0 || fx0 >= columns_ || fy0 >= rows_) {
+      c0 = r0 = 0;
+      c1 = r1 = -1;
+      return;
+    }
+    c0 = static_cast<long>(std::max(fx0, 0.0));
+    r0 = static_cast<long>(std::max(fy0, 0.0));
+    c1 = static_cast<long>(std::min(fx1, static_cast<double>(columns_ - 1)));
+    r1 = static_cast<long>(std::min(fy1, static_cast<double>(rows_ - 1)));
+  }
+
+  void Take(std::size_t j, std::vector<std::size_t>& out) {
+    if (seen_[j] == stamp_) return;
+    seen_[j] = stamp_;
+    out.push_back(j);
+  }
+
+  std::vector<Box> boxes_;
+  std::vector<std::uint32_t> seen_;
+  std::uint32_t stamp_ = 0;
+  std::vector<std::size_t> unplaced_;
+  std::vector<std::vector<std::size_t>> cells_;
+  double cell_ = 1.0, originX_ = 0, originY_ = 0;
+  long columns_ = 0, rows_ = 0;
+};
+
 struct Crossing {
   std::int32_t Edge;
   std::int32_t Part;
   long double Pos;
   float X, Y;
 };
+
+// Coordinates up to this size keep float rounding far below the margin of
+// StraightEdgesApart.
+constexpr float kApartLimit = 1.0e5f;
+// The lengthening of the crossing edge (0.005), the snapping of a crossing
+// to either edge's ends (0.001) and the rounding of the lengthened ends at
+// kApartLimit (below 0.004), with room to spare.
+constexpr float kApartMargin = 0.02f;
+
+bool BelowApartLimit(float v) { return v > -kApartLimit && v < kApartLimit; }
+
+// Whether the straight edge a-b cannot meet the edge fa-fb lengthened by
+// kEdgeExtension, because all of one lies beyond the other in x or in y
+// by more than kApartMargin. A crossing the intersection reports lies in
+// both edges' extents but for the snapping to their ends, so this only
+// spares the test. Never for coordinates that are not finite or are huge.
+bool StraightEdgesApart(const TExportVertex& a, const TExportVertex& b, const TExportVertex& fa,
+                        const TExportVertex& fb) {
+  for (const TExportVertex* v : {&a, &b, &fa, &fb}) {
+    if (!BelowApartLimit(v->X) || !BelowApartLimit(v->Y)) return false;
+  }
+  const float m = kApartMargin;
+  if (std::min(fa.X, fb.X) > std::max(a.X, b.X) + m || std::max(fa.X, fb.X) < std::min(a.X, b.X) - m) return true;
+  return std::min(fa.Y, fb.Y) > std::max(a.Y, b.Y) + m || std::max(fa.Y, fb.Y) < std::min(a.Y, b.Y) - m;
+}
 
 bool WithinBoth(float ax, float ay, float bx, float by, float tol) {
   return std::fabs(static_cast<long double>(ax) - bx) <= tol && std::fabs(static_cast<long double>(ay) - by) <= tol;
@@ -195,6 +336,8 @@ TComplexPtRec PointRec(float x, float y, std::uint8_t corner, std::int32_t part,
 }
 
 }  // namespace
+
+bool ExportNeighbourSearch::Enabled = true;
 
 bool MakeComplexItem(TComplexExport& ex, const TPlanExportItem& drawn) {
   TComplexItemRec it;
@@ -390,7 +533,7 @@ float CalcExportItemArea(TComplexItemRec& item) {
 namespace {
 
 void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::int32_t>& wanted,
-                     const std::vector<Box>& boxes) {
+                     NeighbourGrid& grid) {
   TComplexItemRec& item = ex.Items[i];
   std::vector<TExportVertex> work = item.Vertices;
   const bool round = item.ShapeCode == kExportCircleItem;
@@ -399,13 +542,15 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
   const std::size_t n = work.size();
 
   std::vector<Crossing> xs;
-  const Box& own = boxes[i];
+  const Box& own = grid.box(i);
   std::vector<std::size_t> others;
   if (!round) {
-    for (std::size_t j = 0; j < ex.Items.size(); ++j) {
+    std::vector<std::size_t> near;
+    grid.Candidates(own, kNearMargin, near);
+    for (std::size_t j : near) {
       const TComplexItemRec& o = ex.Items[j];
       if (j == i || o.ShapeCode == -1 || o.ShapeCode == kExportCircleItem) continue;
-      if (!own.Meets(boxes[j], 0.05f)) continue;  // too far apart to cross
+      if (!own.Meets(grid.box(j), kNearMargin)) continue;  // too far apart to cross
       if (std::find(wanted.begin(), wanted.end(), o.Part) == wanted.end()) continue;
       others.push_back(j);
     }
@@ -426,6 +571,7 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
         const TExportVertex& fa = o.Vertices[f];
         const TExportVertex& fb = o.Vertices[(f + 1) % m];
         const bool arcF = fa.Radius != 0;
+        if (!arcE && !arcF && ExportNeighbourSearch::Enabled && StraightEdgesApart(a, b, fa, fb)) continue;
         SegmentRec fseg{};
         if (!arcF) {
           SegmentExtend(fa.X, fa.Y, fb.X, fb.Y, kEdgeExtension);
@@ -522,17 +668,18 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
   }
 }
 
-std::vector<Box> ItemBoxes(const TComplexExport& ex) {
+NeighbourGrid ItemGrid(const TComplexExport& ex) {
   std::vector<Box> boxes;
   boxes.reserve(ex.Items.size());
   for (const TComplexItemRec& it : ex.Items) boxes.push_back(ItemBox(it));
-  return boxes;
+  return NeighbourGrid(std::move(boxes));
 }
 
 }  // namespace
 
 void AddMemberOutlinePoints(TComplexExport& ex, std::size_t i, const std::vector<std::int32_t>& wanted) {
-  AddMemberPoints(ex, i, wanted, ItemBoxes(ex));
+  NeighbourGrid grid = ItemGrid(ex);
+  AddMemberPoints(ex, i, wanted, grid);
 }
 
 void AddRegionOutlinePoints(TComplexExport& ex, std::size_t i) {
@@ -555,15 +702,15 @@ void AddRegionOutlinePoints(TComplexExport& ex, std::size_t i) {
 
 void BuildComplexPoints(TComplexExport& ex, const std::function<void(int, int)>& progress) {
   ex.Points.clear();
-  const std::vector<Box> boxes = ItemBoxes(ex);
+  NeighbourGrid grid = ItemGrid(ex);
   const int count = static_cast<int>(ex.Items.size());
   for (int i = 0; i < count; ++i) {
     if (progress) progress(i, count);
     const std::int32_t part = ex.Items[i].Part;
     if (IsNodePart(part) || part == kPartWalls) {
-      AddMemberPoints(ex, i, {kPartGirders, kPartWalls}, boxes);
+      AddMemberPoints(ex, i, {kPartGirders, kPartWalls}, grid);
     } else if (part == kPartGirders) {
-      AddMemberPoints(ex, i, {kPartNodes, kPartGirders, kPartWalls}, boxes);
+      AddMemberPoints(ex, i, {kPartNodes, kPartGirders, kPartWalls}, grid);
     } else {
       AddRegionOutlinePoints(ex, i);
     }

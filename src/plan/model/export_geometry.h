@@ -80,6 +80,13 @@ inline constexpr std::int32_t kOutlineTestStrict = 9999;
 bool PointInExportItem(const std::vector<GeomPoint>& outline, float rayLength, GeomPoint p,
                        std::int32_t mode = kOutlineTestPlain);
 
+// Whether the outline points find a member's neighbours through a grid of
+// cells and pass over edges that lie apart (on), or test every edge of every
+// item of the floor (off, for comparisons); both give the same points.
+struct ExportNeighbourSearch {
+  static bool Enabled;
+};
+
 // Rebuilds ex.Points for all items; progress(item, count) once per item.
 void BuildComplexPoints(TComplexExport& ex, const std::function<void(int, int)>& progress = nullptr);
 // Corner and crossing points of one column, footing, girder or wall item;

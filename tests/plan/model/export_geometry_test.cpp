@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "plan/model/export_geometry.h"
@@ -270,6 +273,97 @@ TEST(ExportPoints, RegionIsLabelledAtItsBoundingBoxCentre) {
     EXPECT_EQ(p.Corner, 0);
     EXPECT_EQ(p.Part, 0);
     EXPECT_EQ(p.Kind, 0);
+  }
+}
+
+// Random floors of items crossing one another (straight and arc edges, round
+// members, regions, items without outline, huge and not-a-number
+// coordinates): the points found through the neighbour grid are those of the
+// scan over every item, byte for byte.
+TEST(ExportPoints, NeighbourGridGivesThePointsOfTheFullScan) {
+  std::mt19937 rng(102);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const std::int32_t parts[] = {kPartNodes, kExportPartUpperColumn, kPartGirders, kPartWalls, kPartSlabs, kPartMatSlabs};
+  for (int floor = 0; floor < 40; ++floor) {
+    SCOPED_TRACE(floor);
+    TComplexExport ex;
+    // Spans of 0.5 to 12 m keep members on a lattice at times and far apart at others.
+    const float span = uniform(0.5f, 12.0f);
+    const int count = 20 + pick(130);
+    for (int k = 0; k < count; ++k) {
+      TComplexItemRec it;
+      it.Part = parts[pick(6)];
+      const int shape = pick(10);
+      it.ShapeCode = shape == 0 ? kExportCircleItem : shape == 1 ? 2 : shape == 2 ? -1 : 0;
+      // On a lattice point, or snapped so that outlines share edges and corners.
+      const float cx = pick(8) * span + (pick(3) == 0 ? 0.0f : uniform(-0.5f, 0.5f));
+      const float cy = pick(8) * span + (pick(3) == 0 ? 0.0f : uniform(-0.5f, 0.5f));
+      const int n = pick(12) == 0 ? pick(3) : 3 + pick(6);
+      const bool run = pick(2) == 0;
+      const float len = run ? span * (1 + pick(3)) : uniform(0.1f, 1.0f), half = uniform(0.05f, 0.6f);
+      for (int v = 0; v < n; ++v) {
+        const double a = 2 * 3.14159265358979 * v / n + (pick(2) ? 0.0 : uniform(0.0f, 0.3f));
+        TExportVertex vx;
+        vx.X = cx + static_cast<float>((run ? len : half) * std::cos(a));
+        vx.Y = cy + static_cast<float>(half * std::sin(a));
+        if (pick(4) == 0) {
+          vx.CentreX = cx + uniform(-3, 3);
+          vx.CentreY = cy + uniform(-3, 3);
+          vx.Radius = (pick(2) ? 1 : -1) * uniform(0.5f, 6.0f);
+        }
+        it.Vertices.push_back(vx);
+      }
+      if (it.ShapeCode == kExportCircleItem) {
+        it.Vertices.resize(1);
+        it.Vertices[0].CentreX = cx;
+        it.Vertices[0].CentreY = cy;
+        it.Vertices[0].Radius = half;
+      }
+      // A member ending just short of or just past an edge of one before it,
+      // met there only through the lengthening of edges and the snapping.
+      if (pick(3) == 0 && !ex.Items.empty()) {
+        const TComplexItemRec& o = ex.Items[pick(static_cast<int>(ex.Items.size()))];
+        if (o.Vertices.size() >= 3 && o.ShapeCode != kExportCircleItem) {
+          const std::size_t e = static_cast<std::size_t>(pick(static_cast<int>(o.Vertices.size())));
+          const TExportVertex& p0 = o.Vertices[e];
+          const TExportVertex& p1 = o.Vertices[(e + 1) % o.Vertices.size()];
+          const double ex0 = p1.X - p0.X, ey0 = p1.Y - p0.Y, el = std::hypot(ex0, ey0);
+          if (el > 0.05 && std::isfinite(el) && el < 100) {
+            const double t = uniform(0.2f, 0.8f), gap = uniform(-0.008f, 0.008f);
+            const double nx = ey0 / el, ny = -ex0 / el, ux = ex0 / el, uy = ey0 / el;
+            const double bx = p0.X + t * ex0 + nx * gap, by = p0.Y + t * ey0 + ny * gap;
+            const double w = uniform(0.05f, 0.3f), l = uniform(0.5f, 3.0f);
+            it.Vertices.clear();
+            for (const auto& c : {std::pair<double, double>{-w, 0}, {w, 0}, {w, l}, {-w, l}}) {
+              TExportVertex vx;
+              vx.X = static_cast<float>(bx + ux * c.first + nx * c.second);
+              vx.Y = static_cast<float>(by + uy * c.first + ny * c.second);
+              it.Vertices.push_back(vx);
+            }
+            it.ShapeCode = 0;
+          }
+        }
+      }
+      const int odd = pick(60);
+      if (odd == 0 && !it.Vertices.empty()) it.Vertices[0].X = std::nanf("");
+      if (odd == 1 && !it.Vertices.empty()) it.Vertices[0].Y = 5.0e7f;
+      if (odd == 2 && !it.Vertices.empty()) it.Vertices[0].Radius = 4.0e6f;  // a box over the whole floor
+      ex.Items.push_back(it);
+    }
+    TComplexExport full = ex;
+    ExportNeighbourSearch::Enabled = false;
+    BuildComplexPoints(full);
+    ExportNeighbourSearch::Enabled = true;
+    BuildComplexPoints(ex);
+    ASSERT_EQ(ex.Points.size(), full.Points.size());
+    EXPECT_EQ(std::memcmp(ex.Points.data(), full.Points.data(), ex.Points.size() * sizeof(TComplexPtRec)), 0);
+    for (std::size_t i = 0; i < ex.Items.size(); ++i) {
+      EXPECT_EQ(ex.Items[i].FirstPoint, full.Items[i].FirstPoint) << i;
+      EXPECT_EQ(ex.Items[i].EndPoint, full.Items[i].EndPoint) << i;
+      EXPECT_EQ(std::memcmp(&ex.Items[i].LabelX, &full.Items[i].LabelX, sizeof(float)), 0) << i;
+      EXPECT_EQ(std::memcmp(&ex.Items[i].LabelY, &full.Items[i].LabelY, sizeof(float)), 0) << i;
+    }
   }
 }
 
