@@ -13,21 +13,60 @@ namespace vorn {
 
 // ---- symbol table ---------------------------------------------------------
 
-const TSymbolTable::Entry* TSymbolTable::Find(std::string_view name) const {
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->name == name) return &*it;
-  }
-  return nullptr;
+namespace {
+
+std::size_t NameHash(std::string_view name) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
 }
 
-void TSymbolTable::SetValue(std::string_view name, double value) {
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->name == name) {
-      it->value = value;
+}  // namespace
+
+std::ptrdiff_t TSymbolTable::IndexOf(std::string_view name) const {
+  // Stored names are never longer, so a longer one matches none.
+  if (slots_.empty() || name.size() > kMaxNameLength) return -1;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = NameHash(name) & mask;; at = (at + 1) & mask) {
+    const std::int32_t e = slots_[at];
+    if (e < 0) return -1;
+    const std::string& stored = entries_[static_cast<std::size_t>(e)].name;
+    if (stored.size() == name.size() && std::equal(name.begin(), name.end(), stored.begin())) return e;
+  }
+}
+
+const TSymbolTable::Entry* TSymbolTable::Find(std::string_view name) const {
+  const std::ptrdiff_t e = IndexOf(name);
+  return e < 0 ? nullptr : &entries_[static_cast<std::size_t>(e)];
+}
+
+void TSymbolTable::Index(std::size_t entry) {
+  const std::size_t mask = slots_.size() - 1;
+  const std::string& name = entries_[entry].name;
+  for (std::size_t at = NameHash(name) & mask;; at = (at + 1) & mask) {
+    std::int32_t& e = slots_[at];
+    // A newer entry of the same name takes the older one's slot.
+    if (e < 0 || entries_[static_cast<std::size_t>(e)].name == name) {
+      e = static_cast<std::int32_t>(entry);
       return;
     }
   }
+}
+
+void TSymbolTable::SetValue(std::string_view name, double value) {
+  const std::ptrdiff_t e = IndexOf(name);
+  if (e >= 0) {
+    entries_[static_cast<std::size_t>(e)].value = value;
+    return;
+  }
   entries_.push_back(Entry{std::string(name.substr(0, kMaxNameLength)), value});
+  // At most half the slots in use.
+  if (entries_.size() * 2 > slots_.size()) {
+    slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), -1);
+    for (std::size_t i = 0; i < entries_.size(); ++i) Index(i);
+  } else {
+    Index(entries_.size() - 1);
+  }
 }
 
 double TSymbolTable::GetValue(std::string_view name) const {
@@ -35,7 +74,7 @@ double TSymbolTable::GetValue(std::string_view name) const {
   return e ? e->value : 0.0;
 }
 
-// ---- nodes ----------------------------------------------------------------
+// ---- evaluation -----------------------------------------------------------
 
 namespace {
 
@@ -51,125 +90,117 @@ std::int64_t TruncTo64(double v) {
 
 inline double Truth(bool b) { return b ? -1.0 : 0.0; }
 
+// The value of a binary operator; the left operand was computed first.
+double BinaryValue(TokenKind op, double left, double right) {
+  switch (op) {
+    case TokenKind::Mul: return Rounded(static_cast<long double>(left) * right);
+    case TokenKind::Div:
+      if (right == 0.0) throw TEEvaluateError(kDivisionByZeroMessage);
+      return Rounded(static_cast<long double>(left) / right);
+    case TokenKind::Plus: return Rounded(static_cast<long double>(left) + right);
+    case TokenKind::Minus: return Rounded(static_cast<long double>(left) - right);
+    case TokenKind::Less: return Truth(left < right);
+    case TokenKind::LessEqual: return Truth(left <= right);
+    case TokenKind::Greater: return Truth(left > right);
+    case TokenKind::GreaterEqual: return Truth(left >= right);
+    case TokenKind::Equal: return Truth(left == right);
+    case TokenKind::NotEqual: return Truth(left != right);
+    case TokenKind::And:
+      return static_cast<std::int32_t>(static_cast<std::uint32_t>(TruncTo64(left)) &
+                                       static_cast<std::uint32_t>(TruncTo64(right)));
+    case TokenKind::Or:
+      return static_cast<std::int32_t>(static_cast<std::uint32_t>(TruncTo64(left)) |
+                                       static_cast<std::uint32_t>(TruncTo64(right)));
+    default: return 0.0;
+  }
+}
+
+// The node kind and precedence (as it arrives) of each token kind.
+struct NodeShape {
+  std::uint8_t kind, precedence;
+};
+constexpr NodeShape kNodeShapes[] = {
+    {kKindStop, 1},                                    // End
+    {kKindOperand, 1},     {kKindOperand, 1},          // Number, Identifier
+    {kKindBinary, 6},      {kKindBinary, 6},           // Plus, Minus
+    {kKindBinary, 7},      {kKindBinary, 7},           // Mul, Div
+    {kKindUnary, 8},       {kKindPlain, 1},            // UnaryMinus, UnaryPlus (no node)
+    {kKindOpenParen, 10},  {kKindCloseParen, 1},       // OpenParen, CloseParen
+    {kKindBinary, 3},      {kKindBinary, 2},           // And, Or
+    {kKindBinary, 4},      {kKindBinary, 4},           // Equal, NotEqual
+    {kKindBinary, 5},      {kKindBinary, 5},           // Greater, Less
+    {kKindBinary, 5},      {kKindBinary, 5},           // GreaterEqual, LessEqual
+    {kKindUnary, 9},                                   // Not
+};
+static_assert(sizeof kNodeShapes / sizeof kNodeShapes[0] == static_cast<std::size_t>(TokenKind::Not) + 1);
+
 }  // namespace
 
-double TExpObj::Evaluate(TSymbolTable&) { return 0.0; }
-
-double TBinaryObj::LeftValue(TSymbolTable& table) const { return left_ ? left_->Evaluate(table) : 0.0; }
-double TBinaryObj::RightValue(TSymbolTable& table) const { return right_ ? right_->Evaluate(table) : 0.0; }
-double TUnaryObj::OperandValue(TSymbolTable& table) const {
-  return operand_ ? operand_->Evaluate(table) : 0.0;
+void TCLikeExpression::ResolveVariables(const TSymbolTable& table) {
+  if (resolvedFor_ == &table && resolvedSize_ == table.Size()) return;
+  for (VariableRef& v : variables_) v.entry = table.IndexOf(std::string_view(text_).substr(v.start, v.length));
+  resolvedFor_ = &table;
+  resolvedSize_ = table.Size();
 }
 
-double TUnaryMinusObj::Evaluate(TSymbolTable& t) { return -OperandValue(t); }
-double TNotObj::Evaluate(TSymbolTable& t) { return static_cast<double>(~TruncTo64(OperandValue(t))); }
-
-double TMulObj::Evaluate(TSymbolTable& t) {
-  long double l = LeftValue(t);
-  return Rounded(l * RightValue(t));
-}
-double TDivObj::Evaluate(TSymbolTable& t) {
-  long double l = LeftValue(t);
-  double r = RightValue(t);
-  if (r == 0.0) throw TEEvaluateError(kDivisionByZeroMessage);
-  return Rounded(l / r);
-}
-double TBinaryAddObj::Evaluate(TSymbolTable& t) {
-  long double l = LeftValue(t);
-  return Rounded(l + RightValue(t));
-}
-double TBinarySubObj::Evaluate(TSymbolTable& t) {
-  long double l = LeftValue(t);
-  return Rounded(l - RightValue(t));
-}
-double TLessObj::Evaluate(TSymbolTable& t) {
-  double l = LeftValue(t);
-  return Truth(l < RightValue(t));
-}
-double TLessEqualObj::Evaluate(TSymbolTable& t) {
-  double l = LeftValue(t);
-  return Truth(l <= RightValue(t));
-}
-double TGreaterObj::Evaluate(TSymbolTable& t) {
-  double l = LeftValue(t);
-  return Truth(l > RightValue(t));
-}
-double TGreaterEqualObj::Evaluate(TSymbolTable& t) {
-  double l = LeftValue(t);
-  return Truth(l >= RightValue(t));
-}
-double TEqualObj::Evaluate(TSymbolTable& t) {
-  double l = LeftValue(t);
-  return Truth(l == RightValue(t));
-}
-double TNotEqualObj::Evaluate(TSymbolTable& t) {
-  double l = LeftValue(t);
-  return Truth(l != RightValue(t));
-}
-double TAndObj::Evaluate(TSymbolTable& t) {
-  auto l = static_cast<std::uint32_t>(TruncTo64(LeftValue(t)));
-  auto r = static_cast<std::uint32_t>(TruncTo64(RightValue(t)));
-  return static_cast<std::int32_t>(l & r);
-}
-double TOrObj::Evaluate(TSymbolTable& t) {
-  auto l = static_cast<std::uint32_t>(TruncTo64(LeftValue(t)));
-  auto r = static_cast<std::uint32_t>(TruncTo64(RightValue(t)));
-  return static_cast<std::int32_t>(l | r);
-}
-
-TExpObj* TExpStack::Pop() {
-  if (cells_.empty()) throw TEEvaluateError("Stack Underflow...");
-  TExpObj* node = cells_.back();
-  cells_.pop_back();
-  return node;
+double TCLikeExpression::Evaluate(TSymbolTable& table) {
+  if (Error != 0 || nodes_.empty()) return 0.0;
+  ResolveVariables(table);
+  // No more values are ever stacked than there are nodes.
+  if (values_.size() < nodes_.size()) values_.resize(nodes_.size());
+  double* top = values_.data() - 1;
+  for (const TExpNode& n : nodes_) {
+    switch (n.Kind) {
+      case kKindOperand:
+        if (n.Op == TokenKind::Number) {
+          *++top = n.Number;
+        } else {
+          const std::ptrdiff_t e = variables_[n.Variable].entry;
+          *++top = e < 0 ? 0.0 : table.ValueAt(static_cast<std::size_t>(e));
+        }
+        break;
+      case kKindBinary:
+        top[-1] = BinaryValue(n.Op, top[-1], top[0]);
+        --top;
+        break;
+      case kKindUnary:
+        *top = n.Op == TokenKind::UnaryMinus ? -*top : static_cast<double>(~TruncTo64(*top));
+        break;
+      default:
+        *++top = 0.0;  // a marker taken as an operand counts 0
+        break;
+    }
+  }
+  return *top;
 }
 
 // ---- parser ---------------------------------------------------------------
 
-double TBaseExpression::Evaluate(TSymbolTable& table) {
-  if (Error != 0 || root_ == nullptr) return 0.0;
-  return root_->Evaluate(table);
-}
-
-template <class Node, class... Args>
-Node* TBaseExpression::Make(Args&&... args) {
-  auto node = std::make_unique<Node>(std::forward<Args>(args)...);
-  Node* raw = node.get();
-  parsing_.push_back(std::move(node));
-  return raw;
-}
-
-void TBaseExpression::PushNode(TExpObj* node) {
+inline void TCLikeExpression::PushNode(const TExpNode& node) {
   // An operator reduced before its right-hand operand arrived ("--2",
   // "2---3", "1+!!1") must not take an operand from its left instead.
-  const bool isOperator = node->Kind() == kKindBinary || node->Kind() == kKindUnary;
-  if (isOperator && operands_.Size() <= node->OperandsBefore) Error = 2;
-  if (node->Kind() == kKindBinary) {
-    auto* binary = static_cast<TBinaryObj*>(node);
-    TExpObj* right = nullptr;
-    TExpObj* left = nullptr;
-    if (operands_.IsEmpty()) Error = 2; else right = operands_.Pop();
-    if (operands_.IsEmpty()) Error = 2; else left = operands_.Pop();
-    binary->SetRight(right);
-    binary->SetLeft(left);
-  } else if (node->Kind() == kKindUnary) {
-    auto* unary = static_cast<TUnaryObj*>(node);
-    TExpObj* operand = nullptr;
-    if (operands_.IsEmpty()) Error = 2; else operand = operands_.Pop();
-    unary->SetOperand(operand);
+  const bool isOperator = node.Kind == kKindBinary || node.Kind == kKindUnary;
+  if (isOperator && operands_ <= node.OperandsBefore) Error = 2;
+  if (node.Kind == kKindBinary) {
+    for (int k = 0; k < 2; ++k) {
+      if (operands_ == 0) Error = 2; else --operands_;
+    }
+  } else if (node.Kind == kKindUnary) {
+    if (operands_ == 0) Error = 2; else --operands_;
   }
-  operands_.Push(node);
+  ++operands_;
+  nodes_.push_back(node);
 }
 
-std::uint8_t TBaseExpression::EffectivePrecedence(const TExpObj* top) {
+inline std::uint8_t TCLikeExpression::EffectivePrecedence(const TExpNode& top) {
   // On the stack an opening parenthesis yields to everything.
-  if (top->Kind() == kKindOpenParen) return 1;
-  if (top->Kind() == kKindCloseParen) return 0;
-  return top->Precedence();
+  if (top.Kind == kKindOpenParen) return 1;
+  if (top.Kind == kKindCloseParen) return 0;
+  return top.Precedence;
 }
 
-void TBaseExpression::HandleToken(TExpObj* node) {
-  switch (node->Kind()) {
+inline void TCLikeExpression::HandleToken(const TExpNode& node) {
+  switch (node.Kind) {
     case kKindOperand:
     case kKindExpression:
       PushNode(node);
@@ -177,44 +208,36 @@ void TBaseExpression::HandleToken(TExpObj* node) {
     case kKindBinary:
     case kKindUnary:
     case kKindOpenParen: {
-      if (operators_.IsEmpty()) {
+      if (operators_.empty()) {
         Error = 2;
         return;
       }
-      TExpObj* top = operators_.Pop();
-      std::uint8_t b = EffectivePrecedence(top);
-      const std::uint8_t c = node->Precedence();
-      bool consumed = false;
-      while (b >= c) {
-        PushNode(top);
-        if (operators_.IsEmpty()) {
+      // The operators on the stack that bind at least as strongly go first.
+      const std::uint8_t c = node.Precedence;
+      while (EffectivePrecedence(operators_.back()) >= c) {
+        PushNode(operators_.back());
+        operators_.pop_back();
+        if (operators_.empty()) {
           // Cannot happen while the start marker lies at the bottom.
           Error = 2;
-          consumed = true;
           break;
         }
-        top = operators_.Pop();
-        b = EffectivePrecedence(top);
       }
-      if (!consumed) operators_.Push(top);
-      node->OperandsBefore = operands_.Size();
-      operators_.Push(node);
+      operators_.push_back(node);
+      operators_.back().OperandsBefore = operands_;
       break;
     }
     case kKindCloseParen:
     case kKindStop: {
-      const std::uint8_t marker = node->Kind() == kKindCloseParen ? kKindOpenParen : kKindStart;
-      if (operators_.IsEmpty()) {
-        Error = 2;
-        return;
-      }
+      const std::uint8_t marker = node.Kind == kKindCloseParen ? kKindOpenParen : kKindStart;
       for (;;) {
-        if (operators_.IsEmpty()) {
+        if (operators_.empty()) {
           Error = 2;
           return;
         }
-        TExpObj* top = operators_.Pop();
-        if (top->Kind() == marker) return;
+        const TExpNode top = operators_.back();
+        operators_.pop_back();
+        if (top.Kind == marker) return;
         PushNode(top);
       }
     }
@@ -223,70 +246,47 @@ void TBaseExpression::HandleToken(TExpObj* node) {
   }
 }
 
-TExpObj* TBaseExpression::Parse(const std::string& text) {
+void TCLikeExpression::Parse() {
   Error = 0;
-  operands_ = TExpStack();
-  operators_ = TExpStack();
-  parsing_.clear();
-  text_ = text;
+  nodes_.clear();
+  operators_.clear();
+  variables_.clear();
+  resolvedFor_ = nullptr;
+  operands_ = 0;
   pos_ = 0;
-  operators_.Push(Make<TStartObj>());
+  TExpNode start;
+  start.Kind = kKindStart;
+  operators_.push_back(start);
 
   for (;;) {
     Token token;
-    std::uint8_t err = NextToken(token);
+    const std::uint8_t err = NextToken(token);
     if (err != 0) {
       Error = err;
       break;
     }
-    TExpObj* node = nullptr;
-    switch (token.kind) {
-      case TokenKind::End: node = Make<TStopObj>(); break;
-      case TokenKind::Number: node = Make<TLiteralObj>(NumberTokenValue(token.text)); break;
-      case TokenKind::Identifier: node = Make<TVariableObj>(token.text); break;
-      case TokenKind::Plus: node = Make<TBinaryAddObj>(); break;
-      case TokenKind::Minus: node = Make<TBinarySubObj>(); break;
-      case TokenKind::Mul: node = Make<TMulObj>(); break;
-      case TokenKind::Div: node = Make<TDivObj>(); break;
-      case TokenKind::UnaryMinus: node = Make<TUnaryMinusObj>(); break;
-      case TokenKind::UnaryPlus: break;  // the sign is dropped
-      case TokenKind::OpenParen: node = Make<TOpenParenObj>(); break;
-      case TokenKind::CloseParen: node = Make<TCloseParenObj>(); break;
-      case TokenKind::And: node = Make<TAndObj>(); break;
-      case TokenKind::Or: node = Make<TOrObj>(); break;
-      case TokenKind::Equal: node = Make<TEqualObj>(); break;
-      case TokenKind::NotEqual: node = Make<TNotEqualObj>(); break;
-      case TokenKind::Greater: node = Make<TGreaterObj>(); break;
-      case TokenKind::Less: node = Make<TLessObj>(); break;
-      case TokenKind::GreaterEqual: node = Make<TGreaterEqualObj>(); break;
-      case TokenKind::LessEqual: node = Make<TLessEqualObj>(); break;
-      case TokenKind::Not: node = Make<TNotObj>(); break;
+    const NodeShape shape = kNodeShapes[static_cast<std::size_t>(token.kind)];
+    TExpNode node;
+    node.Kind = shape.kind;
+    node.Op = token.kind;
+    node.Precedence = shape.precedence;
+    if (token.kind == TokenKind::Number) {
+      node.Number = NumberTokenValue(std::string_view(text_).substr(token.start, token.length));
+    } else if (token.kind == TokenKind::Identifier) {
+      node.Variable = static_cast<std::uint32_t>(variables_.size());
+      variables_.push_back(VariableRef{token.start, token.length, -1});
     }
-    if (node) HandleToken(node);
+    // A sign "+" makes no node: it is dropped.
+    const bool made = token.kind != TokenKind::UnaryPlus;
+    if (made) HandleToken(node);
     if (token.kind == TokenKind::End) break;
   }
 
-  TExpObj* result = nullptr;
-  if (Error == 0) {
-    if (operands_.IsEmpty()) {
-      Error = 2;
-    } else {
-      result = operands_.Pop();
-      // Operands left below the result had no operator between them ("2 3",
-      // "2a", "1e5"): a syntax error, not the last operand alone.
-      if (!operands_.IsEmpty()) {
-        Error = 2;
-        result = nullptr;
-      }
-    }
-  }
-  // The new tree (or none) replaces the previous one.
-  tree_.swap(parsing_);
-  parsing_.clear();
-  operands_ = TExpStack();
-  operators_ = TExpStack();
-  root_ = result;
-  return result;
+  // One operand must be left: none, or operands with no operator between
+  // them ("2 3", "2a", "1e5"), are a syntax error.
+  if (Error == 0 && operands_ != 1) Error = 2;
+  if (Error != 0) nodes_.clear();
+  operators_.clear();
 }
 
 void TCLikeExpression::SetExpression(const char* text) {
@@ -300,18 +300,19 @@ void TCLikeExpression::SetExpression(const char* text) {
     Error = 3;
     return;
   }
-  std::string s(text);
+  text_.assign(text);
   atStart_ = true;
   previous_ = TokenKind::End;
-  Parse(s);
-  source_ = s;
+  Parse();
+  source_ = text_;
 }
 
-std::uint8_t TCLikeExpression::NextToken(Token& token) {
-  auto peek = [this](std::size_t at) -> char { return at < text_.size() ? text_[at] : '\0'; };
+inline std::uint8_t TCLikeExpression::NextToken(Token& token) {
+  // The text holds no NUL, and its end reads as one.
+  const char* const text = text_.c_str();
+  auto peek = [text](std::size_t at) -> char { return text[at]; };
   while (peek(pos_) == ' ') ++pos_;
   char c = peek(pos_);
-  token.text.clear();
 
   auto finish = [this, &token](TokenKind kind) -> std::uint8_t {
     token.kind = kind;
@@ -322,7 +323,8 @@ std::uint8_t TCLikeExpression::NextToken(Token& token) {
 
   if (c == '\0') return finish(TokenKind::End);
 
-  if (std::strchr("+-*/&|><=!", c) != nullptr) {
+  if (c == '+' || c == '-' || c == '*' || c == '/' || c == '&' || c == '|' || c == '>' || c == '<' || c == '=' ||
+      c == '!') {
     char next = peek(pos_ + 1);
     ++pos_;
     switch (c) {
@@ -367,7 +369,8 @@ std::uint8_t TCLikeExpression::NextToken(Token& token) {
       ++pos_;
     }
     if (points > 1) return 4;
-    token.text.assign(text_, start, pos_ - start);
+    token.start = start;
+    token.length = pos_ - start;
     return finish(TokenKind::Number);
   }
 
@@ -375,7 +378,8 @@ std::uint8_t TCLikeExpression::NextToken(Token& token) {
   if (isLetter(c)) {
     std::size_t start = pos_;
     while (isLetter(peek(pos_)) || (peek(pos_) >= '0' && peek(pos_) <= '9')) ++pos_;
-    token.text.assign(text_, start, pos_ - start);
+    token.start = start;
+    token.length = pos_ - start;
     return finish(TokenKind::Identifier);
   }
 
@@ -386,8 +390,39 @@ std::uint8_t TCLikeExpression::NextToken(Token& token) {
 
 // ---- number texts ---------------------------------------------------------
 
+namespace {
+
+// Up to 15 significant digits and at most 22 after the point: the digits as
+// a whole number and the power of ten are both exact in a float64, so one
+// division rounds correctly, to the value from_chars gives. False for any
+// other token.
+bool ShortNumberValue(std::string_view token, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t digits = 0;
+  int significant = 0, afterPoint = -1;
+  for (char c : token) {
+    if (c == '.') {
+      if (afterPoint >= 0) return false;
+      afterPoint = 0;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    if (digits != 0 || c != '0') ++significant;
+    if (significant > 15) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (afterPoint >= 0 && ++afterPoint > 22) return false;
+  }
+  const double whole = static_cast<double>(digits);
+  value = afterPoint > 0 ? whole / kPowersOfTen[afterPoint] : whole;
+  return true;
+}
+
+}  // namespace
+
 double NumberTokenValue(std::string_view token) {
   double v = 0.0;
+  if (ShortNumberValue(token, v)) return v;
   const char* first = token.data();
   const char* last = first + token.size();
   auto res = std::from_chars(first, last, v, std::chars_format::fixed);

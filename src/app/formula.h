@@ -29,7 +29,9 @@ class TEEvaluateError : public std::runtime_error {
 inline constexpr const char* kDivisionByZeroMessage = "エラー！ ０で除算しました";
 
 // Variables of one formula: names compared byte for byte (case-sensitive),
-// kept with at most 32 characters; values keep their last setting.
+// kept with at most 32 characters; values keep their last setting. Found
+// through a hash of the names; where two entries share a name (two long
+// names cut to the same 32 characters) the newer one is found.
 class TSymbolTable {
  public:
   struct Entry {
@@ -44,8 +46,16 @@ class TSymbolTable {
   // 0.0 for a name that was never set.
   double GetValue(std::string_view name) const;
 
+  // The place of Find's entry, -1 for none; places stay while entries are added.
+  std::ptrdiff_t IndexOf(std::string_view name) const;
+  double ValueAt(std::size_t index) const { return entries_[index].value; }
+  std::size_t Size() const { return entries_.size(); }
+
  private:
-  std::vector<Entry> entries_;  // newest last; searched newest first
+  void Index(std::size_t entry);
+
+  std::vector<Entry> entries_;
+  std::vector<std::int32_t> slots_;  // open addressing; -1 free
 };
 
 class TCLikeExpression;

@@ -1,11 +1,16 @@
 #pragma once
-// The parse tree of TFormula: an operator-precedence parser with an operand
-// stack and an operator stack builds a tree of nodes; every node computes its
-// own value. Only formula.cpp and the tests use these classes directly.
+// The parsed form of TFormula: an operator-precedence parse with an operand
+// count and an operator stack lays the nodes out in the order an evaluation
+// takes them (every operand before its operator, the left one first), and
+// the evaluation runs that list over a stack of values. A parse reuses the
+// storage of the one before, so parsing and evaluating a text allocates
+// nothing once the lists have grown to its size. Only formula.cpp and the
+// tests use these classes directly.
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/formula.h"
@@ -25,189 +30,76 @@ enum : std::uint8_t {
   kKindStop = 8,
 };
 
-class TExpObj {
- public:
-  virtual ~TExpObj() = default;
-  virtual double Evaluate(TSymbolTable& table);
-  virtual std::uint8_t Kind() const { return kKindPlain; }
-  virtual std::uint8_t Precedence() const { return 1; }
-
-  // The depth of the operand stack when this node was stacked as an operator:
-  // the operands it may take are the ones pushed after it (and, for a binary
-  // operator, the one just below them).
-  std::size_t OperandsBefore = 0;
-};
-
-// Children are owned by the expression's node pool, not by their parent.
-class TBinaryObj : public TExpObj {
- public:
-  std::uint8_t Kind() const override { return kKindBinary; }
-  void SetLeft(TExpObj* node) { left_ = node; }
-  void SetRight(TExpObj* node) { right_ = node; }
-
- protected:
-  double LeftValue(TSymbolTable& table) const;
-  double RightValue(TSymbolTable& table) const;
-
- private:
-  TExpObj* left_ = nullptr;
-  TExpObj* right_ = nullptr;
-};
-
-class TUnaryObj : public TExpObj {
- public:
-  std::uint8_t Kind() const override { return kKindUnary; }
-  void SetOperand(TExpObj* node) { operand_ = node; }
-
- protected:
-  double OperandValue(TSymbolTable& table) const;
-
- private:
-  TExpObj* operand_ = nullptr;
-};
-
-class TLiteralObj : public TExpObj {
- public:
-  explicit TLiteralObj(double number) : number_(number) {}
-  double Evaluate(TSymbolTable&) override { return number_; }
-  std::uint8_t Kind() const override { return kKindOperand; }
-
- private:
-  double number_;
-};
-
-class TVariableObj : public TExpObj {
- public:
-  explicit TVariableObj(std::string name) : name_(std::move(name)) {}
-  double Evaluate(TSymbolTable& table) override { return table.GetValue(name_); }
-  std::uint8_t Kind() const override { return kKindOperand; }
-
- private:
-  std::string name_;
-};
-
-class TStartObj : public TExpObj {
- public:
-  std::uint8_t Kind() const override { return kKindStart; }
-};
-class TStopObj : public TExpObj {
- public:
-  std::uint8_t Kind() const override { return kKindStop; }
-};
-class TOpenParenObj : public TExpObj {
- public:
-  std::uint8_t Kind() const override { return kKindOpenParen; }
-  std::uint8_t Precedence() const override { return 10; }
-};
-class TCloseParenObj : public TExpObj {
- public:
-  std::uint8_t Kind() const override { return kKindCloseParen; }
-};
-
-class TUnaryMinusObj : public TUnaryObj {
- public:
-  double Evaluate(TSymbolTable& table) override;
-  std::uint8_t Precedence() const override { return 8; }
-};
-class TNotObj : public TUnaryObj {
- public:
-  double Evaluate(TSymbolTable& table) override;
-  std::uint8_t Precedence() const override { return 9; }
-};
-
-#define VORN_BINARY_NODE(Name, Prec)                          \
-  class Name : public TBinaryObj {                            \
-   public:                                                    \
-    double Evaluate(TSymbolTable& table) override;            \
-    std::uint8_t Precedence() const override { return Prec; } \
-  };
-VORN_BINARY_NODE(TMulObj, 7)
-VORN_BINARY_NODE(TDivObj, 7)
-VORN_BINARY_NODE(TBinaryAddObj, 6)
-VORN_BINARY_NODE(TBinarySubObj, 6)
-VORN_BINARY_NODE(TLessObj, 5)
-VORN_BINARY_NODE(TLessEqualObj, 5)
-VORN_BINARY_NODE(TGreaterObj, 5)
-VORN_BINARY_NODE(TGreaterEqualObj, 5)
-VORN_BINARY_NODE(TEqualObj, 4)
-VORN_BINARY_NODE(TNotEqualObj, 4)
-VORN_BINARY_NODE(TAndObj, 3)
-VORN_BINARY_NODE(TOrObj, 2)
-#undef VORN_BINARY_NODE
-
-// A stack of node references; it does not own the nodes.
-class TExpStack {
- public:
-  void Push(TExpObj* node) { cells_.push_back(node); }
-  // Throws TEEvaluateError("Stack Underflow...") when empty.
-  TExpObj* Pop();
-  bool IsEmpty() const { return cells_.empty(); }
-  std::size_t Size() const { return cells_.size(); }
-
- private:
-  std::vector<TExpObj*> cells_;
-};
-
 // Token kinds reported by NextToken.
-enum class TokenKind {
+enum class TokenKind : std::uint8_t {
   End, Number, Identifier,
   Plus, Minus, Mul, Div, UnaryMinus, UnaryPlus,
   OpenParen, CloseParen,
   And, Or, Equal, NotEqual, Greater, Less, GreaterEqual, LessEqual, Not,
 };
 
+// A token: its kind and where its text lies in the parsed text.
 struct Token {
   TokenKind kind = TokenKind::End;
-  std::string text;  // numbers and identifiers
+  std::size_t start = 0, length = 0;  // numbers and identifiers
 };
 
-class TBaseExpression : public TExpObj {
+// One node: an operand (a number or a variable), an operator or a marker.
+struct TExpNode {
+  std::uint8_t Kind = kKindPlain;
+  TokenKind Op = TokenKind::End;  // which operand or operator
+  std::uint8_t Precedence = 1;
+  // The operand count when this node was stacked as an operator: the
+  // operands it may take are the ones counted after it (and, for a binary
+  // operator, the one just below them).
+  std::uint32_t OperandsBefore = 0;
+  std::uint32_t Variable = 0;  // a variable: its place in the variable list
+  double Number = 0.0;         // a number
+};
+
+class TCLikeExpression {
  public:
-  double Evaluate(TSymbolTable& table) override;
-  std::uint8_t Kind() const override { return kKindExpression; }
+  explicit TCLikeExpression(const char* text) { SetExpression(text); }
+  // Parenthesis check, then the parse. A null text changes nothing; an
+  // unbalanced one sets Error 3 and keeps the previous nodes unused.
+  void SetExpression(const char* text);
+  // The value of the nodes with the table's variables (0.0 after an error).
+  // Throws TEEvaluateError on a division by zero.
+  double Evaluate(TSymbolTable& table);
 
   std::uint8_t Error = 0;
   // The last text that passed the parenthesis check.
   const std::string& GetText() const { return source_; }
 
- protected:
+ private:
+  struct VariableRef {
+    std::size_t start, length;  // the name in text_
+    std::ptrdiff_t entry;       // its place in the table, -1 for none
+  };
+
   // Reads the next token from text_[pos_]; returns an error code (0 none).
-  virtual std::uint8_t NextToken(Token& token) = 0;
-  void PushNode(TExpObj* node);
-  void HandleToken(TExpObj* node);
-  // Parses the text into a tree; the root, or nullptr with Error set.
-  TExpObj* Parse(const std::string& text);
+  std::uint8_t NextToken(Token& token);
+  void Parse();
+  void PushNode(const TExpNode& node);
+  void HandleToken(const TExpNode& node);
+  static std::uint8_t EffectivePrecedence(const TExpNode& top);
+  // Finds every variable's table entry, when the table is another one or
+  // has gained entries since the last time.
+  void ResolveVariables(const TSymbolTable& table);
 
   std::string source_;
-  std::string text_;   // the text being parsed
+  std::string text_;  // the text being parsed, then the names of its variables
   std::size_t pos_ = 0;
-
- private:
-  template <class Node, class... Args>
-  Node* Make(Args&&... args);
-  static std::uint8_t EffectivePrecedence(const TExpObj* top);
-
-  TExpObj* root_ = nullptr;
-  std::vector<std::unique_ptr<TExpObj>> tree_;     // nodes of the current tree
-  std::vector<std::unique_ptr<TExpObj>> parsing_;  // nodes made by the running parse
-  TExpStack operands_;
-  TExpStack operators_;
-
-  friend class TCLikeExpression;
-};
-
-class TCLikeExpression : public TBaseExpression {
- public:
-  explicit TCLikeExpression(const char* text) { SetExpression(text); }
-  // Parenthesis check, then Parse. A null text changes nothing.
-  void SetExpression(const char* text);
-
- protected:
-  std::uint8_t NextToken(Token& token) override;
-
- private:
   TokenKind previous_ = TokenKind::End;
   bool atStart_ = true;
+
+  std::vector<TExpNode> nodes_;      // evaluation order; valid while Error is 0
+  std::vector<TExpNode> operators_;  // the operator stack of the running parse
+  std::uint32_t operands_ = 0;       // the operand count of the running parse
+  std::vector<VariableRef> variables_;
+  const TSymbolTable* resolvedFor_ = nullptr;
+  std::size_t resolvedSize_ = 0;
+  std::vector<double> values_;  // the evaluation's stack
 };
 
 }  // namespace vorn

@@ -1,13 +1,27 @@
 #include "formula_reference.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-#include "app/number_text_sum.h"
 
 namespace vorn::formula_reference {
+
+double ReferenceNumberTokenValue(std::string_view token) {
+  double v = 0.0;
+  const char* first = token.data();
+  const char* last = first + token.size();
+  auto res = std::from_chars(first, last, v, std::chars_format::fixed);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Only a run of digits too long for a float64 gets here.
+    const char* point = std::find(first, last, '.');
+    bool whole = std::any_of(first, point, [](char ch) { return ch != '0'; });
+    v = whole ? HUGE_VAL : 0.0;
+  }
+  return v;
+}
 
 // ---- symbol table ---------------------------------------------------------
 
@@ -240,7 +254,7 @@ TExpObj* TBaseExpression::Parse(const std::string& text) {
     TExpObj* node = nullptr;
     switch (token.kind) {
       case TokenKind::End: node = Make<TStopObj>(); break;
-      case TokenKind::Number: node = Make<TLiteralObj>(NumberTokenValue(token.text)); break;
+      case TokenKind::Number: node = Make<TLiteralObj>(ReferenceNumberTokenValue(token.text)); break;
       case TokenKind::Identifier: node = Make<TVariableObj>(token.text); break;
       case TokenKind::Plus: node = Make<TBinaryAddObj>(); break;
       case TokenKind::Minus: node = Make<TBinarySubObj>(); break;

@@ -231,6 +231,9 @@ class TCLikeExpression : public TBaseExpression {
   bool atStart_ = true;
 };
 
+// The value of a number token as the former evaluator read it.
+double ReferenceNumberTokenValue(std::string_view token);
+
 // The reference's TFormula: variables, SetText, Value and the error code.
 class TReferenceFormula {
  public:
@@ -238,6 +241,7 @@ class TReferenceFormula {
   void SetText(const std::string& text);
   void SetVariable(std::string_view name, double value) { symbols_.SetValue(name, value); }
   std::uint8_t Error() const { return expression_->Error; }
+  double Evaluate() { return expression_->Evaluate(symbols_); }
   double Value = 0.0;
 
  private:
