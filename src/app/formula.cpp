@@ -478,6 +478,14 @@ bool SumOfNumberTexts(std::string_view a, std::string_view b, double& sum) {
   return true;
 }
 
+bool ProductOfNumberTexts(std::string_view a, std::string_view b, double& product) {
+  double l = 0.0, r = 0.0;
+  if (!SignedNumberValue(a, l) || !SignedNumberValue(b, r)) return false;
+  // As the multiplication node: a sign before a binds tighter than the "*".
+  product = Rounded(static_cast<long double>(l) * r);
+  return true;
+}
+
 // ---- TFormula -------------------------------------------------------------
 
 TFormula::TFormula() : expression_(std::make_unique<TCLikeExpression>("")) {}

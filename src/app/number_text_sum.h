@@ -1,6 +1,7 @@
 #pragma once
-// Sums of number texts as the formula evaluator makes them, without parsing:
-// totals kept as texts are added this way thousands of times in a run.
+// Sums and products of number texts as the formula evaluator makes them,
+// without parsing: totals kept as texts are added this way thousands of
+// times in a run, and bar lengths multiply diameters as often.
 
 #include <string_view>
 
@@ -16,5 +17,9 @@ double NumberTokenValue(std::string_view token);
 // false when either text is anything else (or holds a NUL), and the caller
 // goes through the evaluator.
 bool SumOfNumberTexts(std::string_view a, std::string_view b, double& sum);
+
+// The same for TFormula::SetText(a + "*" + b): a diameter term such as
+// "40*0.019" is worked out this way.
+bool ProductOfNumberTexts(std::string_view a, std::string_view b, double& product);
 
 }  // namespace vorn

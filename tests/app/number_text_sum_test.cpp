@@ -1,7 +1,7 @@
-// The sum of two number texts without the evaluator: wherever it answers, its
-// double is the very one the evaluator gives "a+b", bit for bit, and so is the
-// 2-decimal text made from it; wherever the texts are more than one signed
-// number each it declines and the caller evaluates.
+// The sum and the product of two number texts without the evaluator: wherever
+// they answer, the double is the very one the evaluator gives "a+b" or "a*b",
+// bit for bit, and so is the 2-decimal text made from it; wherever the texts
+// are more than one signed number each they decline and the caller evaluates.
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,23 @@ namespace {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Compares the fast sum with the evaluator's; returns whether the fast path answered.
-bool ExpectSameAsEvaluator(TFormula& f, const std::string& a, const std::string& b) {
+constexpr char kOperators[] = {'+', '*'};
+
+bool FastValue(char op, std::string_view a, std::string_view b, double& value) {
+  return op == '+' ? SumOfNumberTexts(a, b, value) : ProductOfNumberTexts(a, b, value);
+}
+
+// Compares the fast sum or product with the evaluator's; returns whether the
+// fast path answered.
+bool ExpectSameAsEvaluator(TFormula& f, const std::string& a, const std::string& b, char op = '+') {
   double fast = 0;
-  const bool answered = SumOfNumberTexts(a, b, fast);
+  const bool answered = FastValue(op, a, b, fast);
   if (!answered) return false;
-  f.SetText(a + "+" + b);
-  EXPECT_FALSE(f.HasError()) << '"' << a << "\" + \"" << b << '"';
-  EXPECT_TRUE(SameBits(fast, f.Value)) << '"' << a << "\" + \"" << b << "\": " << fast << " vs " << f.Value;
-  EXPECT_EQ(Num_Str2(static_cast<float>(fast)), Num_Str2(static_cast<float>(f.Value))) << a << " + " << b;
+  const std::string text = a + op + b;
+  f.SetText(text);
+  EXPECT_FALSE(f.HasError()) << '"' << text << '"';
+  EXPECT_TRUE(SameBits(fast, f.Value)) << '"' << text << "\": " << fast << " vs " << f.Value;
+  EXPECT_EQ(Num_Str2(static_cast<float>(fast)), Num_Str2(static_cast<float>(f.Value))) << text;
   return true;
 }
 
@@ -47,19 +55,23 @@ TEST(NumberTextSum, AwkwardTextsGiveTheEvaluatorsSum) {
       {"0.125", "0.25"},          {"-0.005", "0.001"},
   };
   TFormula f;
-  for (const Case& c : cases) EXPECT_TRUE(ExpectSameAsEvaluator(f, c.a, c.b)) << c.a << " + " << c.b;
+  for (char op : kOperators) {
+    for (const Case& c : cases) EXPECT_TRUE(ExpectSameAsEvaluator(f, c.a, c.b, op)) << c.a << op << c.b;
+  }
 }
 
 TEST(NumberTextSum, DeclinesWhatIsMoreThanOneSignedNumber) {
   const char* others[] = {"",   " ",   "1e5", "1.2.3", "--1", "+-1", "1-2", "1+2", "a",   "L",
                           "(1)", "1*2", "1 2", "\t1",  "1\t", "-",   "+",   "１",  "1,5", "0x1A"};
-  for (const char* other : others) {
-    double sum = 0;
-    EXPECT_FALSE(SumOfNumberTexts(other, "1", sum)) << '"' << other << '"';
-    EXPECT_FALSE(SumOfNumberTexts("1", other, sum)) << '"' << other << '"';
+  for (char op : kOperators) {
+    for (const char* other : others) {
+      double value = 0;
+      EXPECT_FALSE(FastValue(op, other, "1", value)) << '"' << other << '"' << op;
+      EXPECT_FALSE(FastValue(op, "1", other, value)) << op << '"' << other << '"';
+    }
+    double value = 0;
+    EXPECT_FALSE(FastValue(op, std::string("1\0" "5", 3), "1", value)) << "a NUL ends the evaluator's text";
   }
-  double sum = 0;
-  EXPECT_FALSE(SumOfNumberTexts(std::string("1\0" "5", 3), "1", sum)) << "a NUL ends the evaluator's text";
 }
 
 // Random texts of the shape the totals hold, and some that are not: many
@@ -86,7 +98,10 @@ TEST(NumberTextSum, RandomTextsMatchTheEvaluator) {
   TFormula f;
   int answered = 0;
   constexpr int kPairs = 20000;
-  for (int i = 0; i < kPairs; ++i) answered += ExpectSameAsEvaluator(f, text(), text()) ? 1 : 0;
+  for (int i = 0; i < kPairs; ++i) {
+    const std::string a = text(), b = text();
+    answered += ExpectSameAsEvaluator(f, a, b, kOperators[i % 2]) ? 1 : 0;
+  }
   EXPECT_GT(answered, kPairs * 8 / 10);
 }
 

@@ -1,6 +1,7 @@
 #include "calc/core/bar_length_formula.h"
 
 #include "app/number_format.h"
+#include "app/number_text_sum.h"
 #include "app/program_tables.h"
 #include "calc/core/calc_dialog.h"
 #include "calc/core/calc_text.h"
@@ -70,6 +71,18 @@ constexpr TermVariable kWallVars[] = {
     {'c', [](TCalcWorkspace& ws) { return ws.EndVarC; }},
 };
 
+// The diameter in metres as the text the terms put in for "d"; the last
+// diameter's is kept, as bar after bar of one size asks for it.
+const std::string& DiameterMetres(std::int32_t diameter) {
+  thread_local std::int32_t last = 0;
+  thread_local std::string text = FloatText(0.0L);
+  if (diameter != last) {
+    text = FloatText(static_cast<long double>(diameter) / 1000.0L);
+    last = diameter;
+  }
+  return text;
+}
+
 template <std::size_t N>
 std::string PutTermVariables(std::string s, TCalcWorkspace& ws, const TermVariable (&vars)[N]) {
   for (int round = 0; round < kMaxVariableRounds; ++round) {
@@ -125,9 +138,15 @@ std::string LookupSpecSymbol(std::string_view piece, std::int32_t diameter) {
   const std::size_t d = FindLetterAnyCase(s, 'd');
   if (d != std::string::npos) {
     // A "d" with nothing before it stands for one diameter.
-    const std::string metres = FloatText(static_cast<long double>(diameter) / 1000.0L);
-    s.replace(d, 1, d == 0 ? metres : "*" + metres);
-    s = Num_Str2(static_cast<float>(CalcFormulaValue(s, piece)));
+    const std::string& metres = DiameterMetres(diameter);
+    double product = 0.0;
+    // "40d" is 40 times the diameter; other pieces go through the evaluator.
+    if (d != 0 && d + 1 == s.size() && ProductOfNumberTexts(std::string_view(s).substr(0, d), metres, product)) {
+      s = Num_Str2(static_cast<float>(product));
+    } else {
+      s.replace(d, 1, d == 0 ? metres : "*" + metres);
+      s = Num_Str2(static_cast<float>(CalcFormulaValue(s, piece)));
+    }
   }
   const std::size_t m = FindLetterAnyCase(s, 'm');
   if (m != std::string::npos) s.erase(m, 1);

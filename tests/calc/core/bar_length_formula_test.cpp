@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <string>
 
+#include "app/number_format.h"
 #include "calc/core/formula_text.h"
 #include "calc/core/section_kind.h"
 #include "shared_routines_fixture.h"
@@ -62,6 +65,41 @@ TEST_F(BarTermTest, TermsGiveMetresForTheDiameter) {
   ws->CurShiyoRow = 1;  // SD295 has no LB coefficient text: the term is empty
   EXPECT_FLOAT_EQ(BarLenFormula_Eval("LB", 10), 0.0f);
   EXPECT_TRUE(dialog.asked.empty());
+}
+
+// A number and a "d" is worked out without the evaluator: for random numbers
+// and diameters (and pieces that are more than that) the piece comes back as
+// the text the evaluator's "number*diameter" gave before.
+TEST_F(BarTermTest, DiameterPiecesAsTheEvaluatorGaveThem) {
+  std::mt19937 rng(3110);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const char* const tails[] = {"d", "D", "d", "d ", "dd", "d2", "dm", "md"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string number = pick(6) == 0 ? std::string(1 + pick(3), ' ') : std::string();
+    for (int k = pick(6); k >= 0; --k) number += static_cast<char>('0' + pick(10));
+    if (pick(2)) number += "." + std::to_string(pick(1000));
+    if (pick(30) == 0) number += ".5";  // two points: the evaluator refuses it
+    const std::string piece = number + tails[pick(pick(4) == 0 ? 8 : 3)];
+    const std::int32_t diameter = pick(20) == 0 ? -pick(50) : pick(60);
+    std::string want, got;
+    try {
+      // The former way: "*" and the diameter in metres in place of the d, evaluated to 2 decimals.
+      std::string s = piece;
+      const std::size_t d = s.find_first_of("dD");
+      s.replace(d, 1, "*" + FloatText(static_cast<long double>(diameter) / 1000.0L));
+      want = Num_Str2(static_cast<float>(CalcFormulaValue(s, piece)));
+      const std::size_t m = want.find_first_of("mM");
+      if (m != std::string::npos) want.erase(m, 1);
+    } catch (const TEEvaluateError& e) {
+      want = std::string("error: ") + e.what();
+    }
+    try {
+      got = LookupSpecSymbol(piece, diameter);
+    } catch (const TEEvaluateError& e) {
+      got = std::string("error: ") + e.what();
+    }
+    ASSERT_EQ(got, want) << '"' << piece << "\" d = " << diameter;
+  }
 }
 
 TEST_F(BarTermTest, TokensAreCollectedOnceEachUnlessSkipped) {
