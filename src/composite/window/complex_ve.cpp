@@ -6,6 +6,7 @@
 
 #include "composite/pick_geometry.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/edit/pick_rectangles.h"
 #include "composite/window/edit/ve_move.h"
 #include "composite/window/views/plan_frame.h"
 #include "composite/window/views/plan_painting.h"
@@ -22,17 +23,6 @@ namespace {
 
 constexpr int kThicknessStripWidth = 120;
 constexpr gfx::TColor kVeFillColour = 0xFFFFF0;
-
-// PENDING: the rectangle pick's own routine replaces this.
-void RectToPickPolygon(TComplexModel& m, const TComplexViewState& v) {
-  auto metres = [&](int px, int py) {
-    float x = 0, y = 0;
-    PlanPixelToPos(v, px, py, x, y);
-    return GeomPoint{x, y};
-  };
-  m.TestOutline = {metres(v.DragAnchorX, v.DragAnchorY), metres(v.DragAnchorX, v.DragCornerY),
-                   metres(v.DragCornerX, v.DragCornerY), metres(v.DragCornerX, v.DragAnchorY)};
-}
 
 }  // namespace
 
