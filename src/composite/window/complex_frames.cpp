@@ -1,14 +1,36 @@
-// The formwork-frame handlers of the composite-member window (mode 20, whose
-// buttons the window leaves disabled): the frame-stage view of the "frame"
-// button.
+// The formwork-frame and attached-member handlers of the composite-member
+// window (modes 20 and 4, whose buttons the window leaves disabled): entering
+// the modes, the frame list and the frame entry, the display ticks, the plan
+// click of mode 20 with its window steps, and the frame-stage view of the
+// "frame" button.
+
+#include <string>
 
 #include "app/input_checks.h"
+#include "app/number_format.h"
+#include "app/program_tables.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/edit/frame_elevation.h"
+#include "composite/window/edit/frame_pick.h"
+#include "composite/window/views/frame_elevation_view.h"
 #include "composite/window/views/frame_stages.h"
+#include "composite/window/views/plan_painting.h"
+#include "composite/window/views/plan_frame.h"
+#include "composite/window/views/shared_drawing.h"
 
 namespace vorn {
 
 namespace ui = platform::ui;
+
+namespace {
+
+constexpr std::int32_t kFrameChosen = 10;  // EditStage once a frame is chosen
+constexpr int kFrameKindRows = 5;          // formwork kinds 1 ... 5 after row 0
+
+// CreateKind by row of 作成対象: 交点, 梁, スラブ, 基準線, 壁, 耐圧版.
+constexpr std::int32_t kCreateKinds[] = {-1, 2, 3, 0, 5, 4};
+
+}  // namespace
 
 void Tcomplex::btnFrameClick(ui::TObject*) {
   const std::string stage = Edit1.Text();
@@ -18,6 +40,154 @@ void Tcomplex::btnFrameClick(ui::TObject*) {
     return;
   }
   Edit1.SetText(counts);
+}
+
+void Tcomplex::Button5Click(ui::TObject*) {
+  // Pressed again in the mode it starts the next pick: the entry is kept.
+  if (Model.EditMode != kComplexModeFrame) {
+    if (Model.ModeButtonsLocked) return;
+    EnterMode(kComplexModeFrame);
+    SetupModePanel();
+    edRoomName.Clear();
+    const std::size_t floor = static_cast<std::size_t>(Model.CurFloor);
+    edFlCh.SetText(Num_Str3Trim(floor < Model.StoryHeight.size() ? Model.StoryHeight[floor] : 0.0f));
+    edSlFl.SetText("0");
+    ComboBox4.Items.Clear();
+    ComboBox4.Items.Add("0(*).リストと同じ");
+    for (int k = 1; k <= kFrameKindRows; ++k) ComboBox4.Items.Add(std::to_string(k) + "." + KataNames[k - 1].str());
+    ComboBox4.SetItemIndex(0);
+    Panel55.SetCaption("");
+  }
+  View.EditStage = 0;
+  Model.RefEdgeX1 = kNotSet;
+  // The frames traced before stay listed; none is chosen.
+  FillFrameList();
+  ListBox1.SetItemIndex(-1);
+  View.ListBox1Tag = 0;
+  PaintBox1.Invalidate();
+}
+
+void Tcomplex::Button11Click(ui::TObject*) {
+  if (Model.EditMode != kComplexModeAttached) {
+    if (Model.ModeButtonsLocked) return;
+    EnterMode(kComplexModeAttached);
+    SetupModePanel();
+  }
+  View.EditStage = 0;
+  RadioGroup7Click(&rgTarget);
+}
+
+void Tcomplex::RadioGroup7Click(ui::TObject*) {
+  Model.EditMode = kComplexModeAttached;
+  const int row = rgTarget.ItemIndex();
+  View.CreateKind = row >= 0 && row < static_cast<int>(std::size(kCreateKinds)) ? kCreateKinds[row] : 0;
+  PaintBox1.Invalidate();
+}
+
+void Tcomplex::FillFrameList() {
+  ListBox1.Items.Clear();
+  for (const TFrameRec& frame : Model.Frames.FrameList) ListBox1.Items.Add(frame.RoomName.str());
+  ListBox1.SetItemIndex(ListBox1.Items.Count() - 1);
+}
+
+void Tcomplex::UpdateFrameEntry() {
+  const int row = ListBox1.ItemIndex();
+  if (row < 0 || static_cast<std::size_t>(row) >= Model.Frames.FrameList.size()) return;
+  Model.Frames.CurFrame = row;
+  TFrameRec& frame = Model.Frames.FrameList[static_cast<std::size_t>(row)];
+  frame.RoomName = edRoomName.Text();
+  ListBox1.Items.Set(row, frame.RoomName.str());
+  ListBox1.SetItemIndex(row);  // the row's new text takes its selection with it
+  frame.FormworkKind = ComboBox4.Text();
+  const std::string kind = frame.FormworkKind.str();
+  const std::size_t dot = kind.find('.');
+  Panel55.SetCaption(dot == std::string::npos ? kind : kind.substr(dot + 1));
+}
+
+void Tcomplex::CheckBox1Click(ui::TObject*) {
+  if (Model.EditMode != kComplexModeFrame) return;
+  if (CheckBox1.Checked()) {
+    ArrangeModePanels();
+    if (View.EditStage == kFrameChosen) BuildFrameElevation(Model, View, PaintBox2.Width(), PaintBox2.Height());
+  } else {
+    CloseDetailPanel();
+  }
+  CopyControlsToView();
+  CalcFrameExtent(Model, View);
+  PaintBox1.Invalidate();
+  PaintBox2.Invalidate();
+}
+
+void Tcomplex::ChooseListedFrame() {
+  const int row = ListBox1.ItemIndex();
+  if (row < 0 || static_cast<std::size_t>(row) >= Model.Frames.FrameList.size()) return;
+  Model.Frames.CurFrame = row;
+  View.EditStage = kFrameChosen;
+  CopyControlsToView();
+  if (CheckBox1.Checked()) {
+    ArrangeModePanels();
+    BuildFrameElevation(Model, View, PaintBox2.Width(), PaintBox2.Height());
+    PaintBox2.Invalidate();
+  }
+  if (CheckBox2.Checked()) {
+    CalcFrameExtent(Model, View);
+    if (Input.CalcAutoZoom) Input.CalcAutoZoom();
+  }
+  PaintBox1.Invalidate();
+}
+
+void Tcomplex::DrawFrameElevation() {
+  TFrameElevationBox box;
+  box.Width = PaintBox2.Width();
+  box.Height = PaintBox2.Height();
+  box.RulerHeight = Panel19.Height();
+  box.LabelColumn = Panel19.Width();
+  box.CeilingText = edFlCh.Text();
+  box.FloorText = edSlFl.Text();
+  DrawSectionLevelsV(PaintBox2.Canvas(), Model, View, box);
+  if (!View.PaintMessages.empty()) ShowPaintMessages(Model, View);
+}
+
+void Tcomplex::CheckBox11Click(ui::TObject*) {
+  if (CheckBox11.Checked()) ShowCalcMemoPanel();
+  else HideCalcMemoPanel();
+}
+
+void Tcomplex::FramePlanClick(int x, int y) {
+  if (View.EditStage != 0) return;
+  if (CheckBox9.Checked()) {
+    ClickFreeOpeningNode(Model, Model.HoverIndex);
+    PaintBox1.Invalidate();
+    return;
+  }
+  float px = 0, py = 0;
+  if (!PlanPixelToPosExact(View, x, y, px, py)) return;
+  View.ListBox1Index = ListBox1.ItemIndex();
+  const TTraceResult result = PickFormworkFrame(Model, View, px, py, ComboBox4.Text());
+  if (result == TTraceResult::None) return;
+  if (CheckBox1.Checked()) ArrangeModePanels();
+  if (CheckBox11.Checked()) ShowCalcMemoPanel();
+  if (result == TTraceResult::Existing) {
+    // The trace chose it: its row, name and kind row.
+    ListBox1.SetItemIndex(View.ListBox1Index);
+    edRoomName.SetText(View.Edit21Text);
+    if (View.ComboBox4Index >= 0 && View.ComboBox4Index < ComboBox4.Items.Count())
+      ComboBox4.SetItemIndex(View.ComboBox4Index);
+  } else {
+    edRoomName.SetText(View.Edit21Text);
+    edRoomName.SetFocus();
+    FillFrameList();
+  }
+  View.ListBox1Tag = 0;
+  UpdateFrameEntry();
+  View.EditStage = kFrameChosen;
+  if (CheckBox1.Checked()) {
+    ArrangeModePanels();
+    BuildFrameElevation(Model, View, PaintBox2.Width(), PaintBox2.Height());
+    PaintBox2.Invalidate();
+  }
+  if (CheckBox11.Checked()) ShowCalcMemoPanel();
+  PaintBox1.Invalidate();
 }
 
 }  // namespace vorn

@@ -15,6 +15,10 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr int kSideWidth = 200;
+constexpr int kTargetHeight = 84;       // 作成対象: three rows of two
+constexpr int kFrameEntryHeight = 122;  // room name, FL+CH / SL+FL, kind box, kind shown
+constexpr int kFrameChecksHeight = 72;  // four ticks
+constexpr int kOneCheckHeight = 17;
 
 }  // namespace
 
@@ -151,7 +155,8 @@ void Tcomplex::SetupModePanel() {
   }
   for (ui::TControl* group :
        std::initializer_list<ui::TControl*>{&pnMashiList, &Panel25, &Memo1, &pnSlit, &pnOpening, &Panel50, &Button14,
-                                            &RadioGroup1, &pnTabs, &pnFlags, &rgTarget, &gbFrameEntry})
+                                            &RadioGroup1, &pnTabs, &pnFlags, &rgTarget, &gbFrameEntry,
+                                            &pnFrameChecks})
     group->Hide();
   Panel30.SetHeight(0);
   Edit4.SetHeight(0);
@@ -188,7 +193,9 @@ void Tcomplex::SetupModePanel() {
       pnOpening.Show();
       pnOpeningChecks.SetHeight(33);
       Panel28.SetCaption("建具リスト（W*H）　☆＝異形");
+      CheckBox9.SetCaption("任意開口の作成と設定");
       CheckBox9.SetChecked(false);
+      CheckBox8.Show();
       CheckBox8.SetChecked(true);
       ShowTab(pnTab0, "建具リスト", half);
       Panel16.Hide();
@@ -206,6 +213,27 @@ void Tcomplex::SetupModePanel() {
       Panel47.SetCaption("");
       for (ui::TMenuItem* item : {N4, N5, N9, N10, N12, N7, N8}) item->SetEnabled(false);
       ShowSideTab();
+      break;
+    case kComplexModeAttached:
+      rgTarget.SetHeight(kTargetHeight);
+      rgTarget.Show();
+      pnOpening.Show();
+      Panel28.SetHeight(0);
+      CheckBox9.SetCaption("自由角度で持ち出す");
+      CheckBox8.Hide();
+      pnOpeningChecks.SetHeight(kOneCheckHeight);
+      break;
+    case kComplexModeFrame:
+      gbFrameEntry.SetHeight(kFrameEntryHeight);
+      gbFrameEntry.Show();
+      pnFrameChecks.SetHeight(kFrameChecksHeight);
+      pnFrameChecks.Show();
+      pnOpening.Show();
+      Panel28.SetHeight(0);
+      CheckBox9.SetCaption("フレーム用補助線を引く");
+      CheckBox8.Hide();
+      pnOpeningChecks.SetHeight(kOneCheckHeight);
+      CheckBox9.SetChecked(false);
       break;
     case kComplexModeVe: Panel50.Show(); break;
     default: break;

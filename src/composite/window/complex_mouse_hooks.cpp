@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/rounding.h"
+#include "composite/window/complex_attach_frame_hooks.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/edit/complex_plan_mouse.h"
 #include "composite/window/edit/pick_rectangles.h"
@@ -54,6 +55,7 @@ TPlanClickLink ClickLink(Tcomplex& w) {
   link.ShowMashiBar = [&w] { w.ShowMashiBar(); };
   link.HideMashiBar = [&w] { w.HideMashiBar(); };
   link.ClearSectionHover = [&w] { w.View.RangePickArmed = false; };
+  AddAttachFrameHooks(w, link);
   return link;
 }
 

@@ -28,6 +28,10 @@ void Tcomplex::FillSlitList() { ListBox3.Items.Assign(SlitListLines(Model)); }
 void Tcomplex::ShowWallInfo() { Panel47.SetCaption(WallInfoText(Model)); }
 
 void Tcomplex::ListBox1Click(ui::TObject*) {
+  if (Model.EditMode == kComplexModeFrame) {
+    ChooseListedFrame();
+    return;
+  }
   CheckBox9.SetChecked(false);
   if (Model.EditMode != kComplexModeOpening || View.ListBox1Tag != kOutlineShown) return;
   View.ListBox1Tag = kOutlineErasing;
@@ -40,6 +44,13 @@ void Tcomplex::CheckBox9Click(ui::TObject*) {
   Edit4.SetHeight(0);
   Edit4.Hide();
   Edit4.Clear();
+  if (Model.EditMode == kComplexModeFrame) {
+    // No node pending; the free-opening nodes shown or hidden.
+    View.HoverShown = false;
+    Model.RefEdgeX1 = kNotSet;
+    PaintBox1.Invalidate();
+    return;
+  }
   if (Model.EditMode != kComplexModeOpening) return;
   if (CheckBox9.Checked()) {
     Edit4.Show();

@@ -10,6 +10,7 @@
 #include "composite/placed_openings.h"
 #include "composite/rule_files.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/views/frame_elevation_view.h"
 #include "composite/window/views/plan_frame.h"
 #include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
@@ -51,6 +52,13 @@ void Tcomplex::WireEvents() {
   btnOpening.OnClick = [this](ui::TObject* s) { btnOpeningClick(s); };
   btnSlit.OnClick = [this](ui::TObject* s) { btnSlitClick(s); };
   btnFrame.OnClick = [this](ui::TObject* s) { btnFrameClick(s); };
+  btnKata.OnClick = [this](ui::TObject* s) { Button5Click(s); };
+  btnFutai.OnClick = [this](ui::TObject* s) { Button11Click(s); };
+  rgTarget.OnClick = [this](ui::TObject* s) { RadioGroup7Click(s); };
+  CheckBox1.OnClick = [this](ui::TObject* s) { CheckBox1Click(s); };
+  CheckBox11.OnClick = [this](ui::TObject* s) { CheckBox11Click(s); };
+  // The frame's dimensions appear or go at once.
+  CheckBox10.OnClick = [this](ui::TObject*) { PaintBox1.Invalidate(); };
   Button3.OnClick = [this](ui::TObject* s) { Button3Click(s); };
   for (ui::TPanel* tab : {&pnTab0, &pnTab1, &pnTab2}) tab->OnClick = [this](ui::TObject* s) { TabClick(s); };
   RadioGroup1.OnClick = [this](ui::TObject* s) { RadioGroup1Click(s); };
@@ -103,6 +111,9 @@ void Tcomplex::WireEvents() {
     HideSidePanel();
   };
   View.ShowComplexDataGrid = [this] { ShowComplexDataGrid(); };
+  View.DrawFrameStartMark = [this](platform::gfx::TCanvas& c) {
+    vorn::DrawFrameStartMark(c, Model, View, CheckBox1.Checked());
+  };
 }
 
 void Tcomplex::FormShow(ui::TObject*) {

@@ -31,7 +31,9 @@ void Tcomplex::CopyControlsToView() {
   View.N7Checked = N7->Checked();
   View.N8Checked = N8->Checked();
   View.RadioGroup1Index = RadioGroup1.ItemIndex();
+  View.CheckBox2Checked = CheckBox2.Checked();
   View.CheckBox9Checked = CheckBox9.Checked();
+  View.CheckBox10Checked = CheckBox10.Checked();
   View.ListBox1Index = ListBox1.ItemIndex();
 }
 
@@ -111,6 +113,10 @@ void Tcomplex::PaintBox1MouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState 
 void Tcomplex::PaintBox2Paint(ui::TObject*) {
   SpecChangeOn = false;
   if (Input.EndSpecChange) Input.EndSpecChange();
+  if (Model.EditMode == kComplexModeFrame) {
+    if (CheckBox1.Checked()) DrawFrameElevation();
+    return;
+  }
   // A zoomed section keeps its size (measuring it again would undo the zoom).
   if (Model.SectionZoom <= 1.0f) ResetSectionViewSize();
   // The repaint took any preview away: the next one is drawn, not erased.

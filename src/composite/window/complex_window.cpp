@@ -113,8 +113,17 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
       rgTarget(&Panel17, "作成対象"),
       gbFrameEntry(&Panel17, ""),
       edRoomName(&gbFrameEntry),
+      Label23(&gbFrameEntry, "FL+CH"),
+      Label25(&gbFrameEntry, "SL+FL"),
       edFlCh(&gbFrameEntry),
       edSlFl(&gbFrameEntry),
+      ComboBox4(&gbFrameEntry, ui::csDropDownList),
+      Panel55(&gbFrameEntry),
+      pnFrameChecks(&Panel17),
+      CheckBox1(&pnFrameChecks, "断面（起絵）を表示する"),
+      CheckBox2(&pnFrameChecks, "自動で拡大図を表示する"),
+      CheckBox10(&pnFrameChecks, "寸法その他情報の表示"),
+      CheckBox11(&pnFrameChecks, "計算調書を表示する"),
       Panel50(&Panel17),
       BitBtn5ms(&Panel50, "再指定"),
       BitBtn6ms(&Panel50, "変更実行"),
@@ -205,6 +214,7 @@ Tcomplex::~Tcomplex() {
   View.LeaveModePanels = nullptr;
   View.ShowComplexDataGrid = nullptr;
   View.DrawVeSelection = nullptr;
+  View.DrawFrameStartMark = nullptr;
   View.CalcAutoZoom = nullptr;
 }
 
@@ -310,11 +320,28 @@ void Tcomplex::BuildSidePanel() {
   // Target choice and frame entry.
   rgTarget.SetAlign(ui::alTop);
   rgTarget.SetHeight(0);
+  rgTarget.Items.Assign({"交点", "梁", "スラブ", "基準線", "壁", "耐圧版"});
+  rgTarget.SetColumns(2);
+  rgTarget.SetItemIndex(1);
   gbFrameEntry.SetAlign(ui::alTop);
   gbFrameEntry.SetHeight(0);
-  edRoomName.SetBounds(8, 18, 120, 22);
-  edFlCh.SetBounds(8, 42, 60, 22);
-  edSlFl.SetBounds(72, 42, 60, 22);
+  edRoomName.SetBounds(8, 18, 184, 22);
+  Label23.SetBounds(8, 46, 40, 16);
+  edFlCh.SetBounds(50, 42, 48, 22);
+  Label25.SetBounds(102, 46, 40, 16);
+  edSlFl.SetBounds(144, 42, 48, 22);
+  ComboBox4.SetBounds(8, 68, 184, 22);
+  Panel55.SetBounds(8, 94, 184, 22);
+  Panel55.SetBevelOuter(ui::TPanel::bvLowered);
+  Panel55.SetAlignment(ui::taLeftJustify);
+  pnFrameChecks.SetAlign(ui::alTop);
+  pnFrameChecks.SetHeight(0);
+  pnFrameChecks.SetBevelOuter(ui::TPanel::bvNone);
+  int checkTop = 2;
+  for (ui::TCheckBox* b : {&CheckBox1, &CheckBox2, &CheckBox10, &CheckBox11}) {
+    b->SetBounds(4, checkTop, 190, 16);
+    checkTop += 17;
+  }
   // VE panel.
   Panel50.SetAlign(ui::alClient);
   Panel50.SetBevelOuter(ui::TPanel::bvNone);

@@ -142,10 +142,21 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   platform::ui::TCheckBox CheckBox8;  // 伏図内に開口名称を表示
   platform::ui::TEdit Edit4;          // arbitrary opening "W*H"
   platform::ui::TListBox ListBox1;
-  // Target choice and frame entry (never shown in the modes the window enters).
-  platform::ui::TRadioGroup rgTarget;  // 作成対象
+  // Target choice of mode 4 and frame entry of mode 20 (modes the window's
+  // disabled buttons enter).
+  platform::ui::TRadioGroup rgTarget;  // 作成対象 (RadioGroup7)
   platform::ui::TGroupBox gbFrameEntry;
-  platform::ui::TEdit edRoomName, edFlCh, edSlFl;
+  platform::ui::TEdit edRoomName;      // the frame's room name (Edit21)
+  platform::ui::TLabel Label23, Label25;
+  platform::ui::TEdit edFlCh;          // FL+CH, ceiling above the storey's bottom slab, m (Edit22)
+  platform::ui::TEdit edSlFl;          // SL+FL, floor finish above it, m (Edit23)
+  platform::ui::TComboBox ComboBox4;   // formwork kind of the frame
+  platform::ui::TPanel Panel55;        // the chosen kind without its number
+  platform::ui::TPanel pnFrameChecks;
+  platform::ui::TCheckBox CheckBox1;   // 断面（起絵）を表示する
+  platform::ui::TCheckBox CheckBox2;   // 自動で拡大図を表示する
+  platform::ui::TCheckBox CheckBox10;  // 寸法その他情報の表示
+  platform::ui::TCheckBox CheckBox11;  // 計算調書を表示する
   // VE panel.
   platform::ui::TPanel Panel50;
   platform::ui::TButton BitBtn5ms;    // 再指定; Tag 1 once a rectangle is fixed (View.BitBtn5msTag)
@@ -319,6 +330,22 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void PopupItemClick(platform::ui::TObject* Sender);
   // "frame" (Button13): the frame-stage view of the stage typed in Edit1.
   void btnFrameClick(platform::ui::TObject* Sender);
+  // Formwork frames (mode 20) and attached members (mode 4), complex_frames.cpp:
+  // 型枠指定 (Button5), 付帯部材 (Button11) and 作成対象 (RadioGroup7), the
+  // frame list and entry, the display ticks, and the plan's plain click of
+  // mode 20 at pixel (x, y).
+  void Button5Click(platform::ui::TObject* Sender);   // btnKata
+  void Button11Click(platform::ui::TObject* Sender);  // btnFutai
+  void RadioGroup7Click(platform::ui::TObject* Sender);
+  void CheckBox1Click(platform::ui::TObject* Sender);
+  void CheckBox11Click(platform::ui::TObject* Sender);
+  void FillFrameList();
+  void UpdateFrameEntry();
+  void FramePlanClick(int x, int y);
+  // ListBox1 in mode 20: the row's frame chosen, its elevation built.
+  void ChooseListedFrame();
+  // PaintBox2 in mode 20: the unrolled frame, with the room levels typed.
+  void DrawFrameElevation();
 
  private:
   void BuildTopBar();

@@ -79,6 +79,10 @@ struct TComplexViewState {
 
   // --- Mode and hover state ------------------------------------------------
   std::int32_t EditStage = 0;
+  // What mode 4 creates (作成対象): -1 crossing point, 0 reference line,
+  // 2 girder, 3 slab, 4 mat slab, 5 wall; 13 and 14 while a slab or mat slab
+  // run is under way.
+  std::int32_t CreateKind = 0;
   bool HoverShown = false;
   float HoverSlabLevel = kNotSet;        // level of the hovered slab label; 9999 none yet
   bool MashiFacesShown = false;
