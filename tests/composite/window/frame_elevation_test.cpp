@@ -196,6 +196,95 @@ TEST_F(FrameElevationDrawing, PanelLinesRoomLinesAndABadLevel) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "F.L."), 6);
 }
 
+// Openings of the walls on their panels: a 1 x 2 m size per wall.
+class FrameElevationOpenings : public FrameElevationDrawing {
+ protected:
+  FrameElevationOpenings() {
+    for (const char* name : {"D1", "D2"}) {
+      TFixSizeRec size{};
+      size.SizeName = name;
+      size.OutlinePointCount = 4;
+      const float xs[] = {-0.5f, 0.5f, 0.5f, -0.5f}, ys[] = {-1, -1, 1, 1};
+      std::copy(std::begin(xs), std::end(xs), size.OutlineX);
+      std::copy(std::begin(ys), std::end(ys), size.OutlineY);
+      m.Data.FixSizeList.push_back(size);
+    }
+    m.Data.FloorFixes.resize(3);
+  }
+  void Place(const std::string& name, const std::string& wall, float elevX, float level, std::int32_t code = 2) {
+    TFixAllRec fix{};
+    fix.Name = name;
+    fix.PosCode = code;
+    fix.ResetValue = elevX;
+    fix.Value32 = level;
+    fix.MemberIndex = floors.Index(m.CurFloor, wall);
+    m.Data.FloorFixes[static_cast<std::size_t>(m.CurFloor)].push_back(fix);
+  }
+  // The centre each size was last drawn at, and its name's column.
+  GeomPoint Drawn(std::size_t row) const {
+    const TFixSizeRec& s = m.Data.FixSizeList[row];
+    return {s.HalfWidth, s.HalfHeight};
+  }
+};
+
+TEST_F(FrameElevationOpenings, EachWallsOpeningsStandOnItsPanelAtTheirPlaceAlongTheRun) {
+  // Storeys 3.5 and 3.0: the top of floor 1 at 3.5 + 3.0 = 6.5.
+  Trace(3, 1);
+  BuildFrameElevation(m, v, 620, 300);
+  // W3 (panel 0 from x 0, with its run from node 3 at x -0.1): the run
+  // crosses W3's ends at x 0 and 6, 0.1 and 6.1 along it. An opening 2.1
+  // along the run stands 2.1 - 0.1 = 2.0 from the panel's left end.
+  Place("D1", "W3", 2.1f, 5.0f);
+  // W1 (panel 2 from x 10, against its run): 6.1 - 1.1 = 5.0 from the
+  // panel's left end (the wall's far end, plan x 6): 15.0. Its name carries
+  // one character of a girder name behind the size's (code 102).
+  Place("D2G", "W1", 1.1f, 4.5f, 102);
+  Place("D9", "W1", 1.1f, 4.5f);        // no such size: left out
+  Place("D1", "W4", 9999.0f, 4.5f);     // not placed: left out
+  DrawSectionLevelsV(c, m, v, box);
+  EXPECT_NEAR(Drawn(0).x, 2.0f, 1e-5);
+  EXPECT_NEAR(Drawn(0).y, 5.0f - 6.5f, 1e-5);
+  EXPECT_NEAR(Drawn(1).x, 15.0f, 1e-5);
+  EXPECT_NEAR(Drawn(1).y, 4.5f - 6.5f, 1e-5);
+  // Each name once along the bottom, centred on its opening.
+  const TPlanTransform t = v.Section();
+  std::vector<std::vector<int>> names;
+  for (const auto& call : c.CallsNamed("TextOut")) {
+    if (call.Text == "D1" || call.Text == "D2") names.push_back(call.Args);
+  }
+  EXPECT_EQ(names, (std::vector<std::vector<int>>{{t.ToPixelX(2.0f) - 8, box.Height - 14},
+                                                  {t.ToPixelX(15.0f) - 8, box.Height - 14}}));
+  EXPECT_TRUE(v.PaintMessages.empty());
+}
+
+TEST_F(FrameElevationOpenings, ArcWallsGetNoneAndAWallCrossedMoreThanTwiceIsReported) {
+  Trace(3, 1);
+  BuildFrameElevation(m, v, 620, 300);
+  Place("D1", "W3", 2.1f, 5.0f);
+  Place("D2", "W1", 1.1f, 4.5f);
+  // W3 on an arc: nothing placed on it.
+  auto& members = m.MembersOf(1);
+  members[static_cast<std::size_t>(floors.Index(1, "W3"))].ShapeCode = 2;
+  // W1 notched from below up past its run (y -0.075): crossed at x 0, 2, 3
+  // and 6; the notch leaves the stretch 0.1 ... 6.1 along the run.
+  TComplexRec& w1 = members[static_cast<std::size_t>(floors.Index(1, "W1"))];
+  auto& points = m.PointsOf(1);
+  w1.FirstPoint = static_cast<std::int32_t>(points.size());
+  for (const GeomPoint p : {GeomPoint{0, -0.15f}, GeomPoint{2, -0.15f}, GeomPoint{2, -0.05f}, GeomPoint{3, -0.05f},
+                            GeomPoint{3, -0.15f}, GeomPoint{6, -0.15f}, GeomPoint{6, 0}, GeomPoint{0, 0}}) {
+    TComplexPtRec pt{};
+    pt.X = p.x;
+    pt.Y = p.y;
+    points.push_back(pt);
+  }
+  w1.EndPoint = static_cast<std::int32_t>(points.size());
+  m.Data.FixSizeList[0].HalfWidth = 9999.0f;
+  DrawSectionLevelsV(c, m, v, box);
+  EXPECT_EQ(Drawn(0).x, 9999.0f);  // D1 not drawn
+  EXPECT_NEAR(Drawn(1).x, 15.0f, 1e-5);
+  EXPECT_EQ(v.PaintMessages, (std::vector<std::string>{"Warning! 4 Xing Points are found!"}));
+}
+
 TEST_F(FrameElevationDrawing, TheStartMarkOnThePlanStandsAtTheFramesFirstSegment) {
   Trace(3, 1);
   v.PlanPixPerMm = 0.05f;

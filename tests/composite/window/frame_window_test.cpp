@@ -176,12 +176,26 @@ TEST_F(FrameWindow, TheElevationAndTheMemoGridOpenWithTheirTicks) {
     EXPECT_EQ(w.Panel4.Height(), 200);
     EXPECT_TRUE(w.Model.SectionPartsV.empty());
     driver.Click(w.CheckBox11);
+    // An opening of the project's first size on W3, 2.1 m along its run
+    // (from x -0.1) at level 5.0 (top of floor 1: 3.5 + 3.0).
+    ASSERT_FALSE(w.Model.Data.FixSizeList.empty());
+    TFixAllRec fix{};
+    fix.Name = w.Model.Data.FixSizeList[0].SizeName.view();
+    fix.PosCode = 2;
+    fix.ResetValue = 2.1f;
+    fix.Value32 = 5.0f;
+    fix.MemberIndex = 2;  // W3
+    w.Model.Data.FloorFixes[1].push_back(fix);
     Click(w, 3, 1);
     EXPECT_EQ(w.Panel59.Height(), 300);
     // Four wall panels 0-6, 6-10, 10-16, 16-20 m and G3's band.
     EXPECT_EQ(w.Model.Frames.FrameElevLength, 20.0f);
     EXPECT_EQ(w.Model.Frames.FrameElevHeight, 3.5f);
     EXPECT_EQ(w.Model.SectionPartsV.size(), 5u);
+    driver.ProcessEvents();
+    // Drawn on W3's panel (the first, from 0): 2.1 - 0.1 along it, 1.5 below the top.
+    EXPECT_NEAR(w.Model.Data.FixSizeList[0].HalfWidth, 2.0f, 1e-5);
+    EXPECT_NEAR(w.Model.Data.FixSizeList[0].HalfHeight, -1.5f, 1e-5);
     test::SaveScreenshot(driver, w, "composite_mode20_window.png", prog.path());
     // Untick: the detail area closes; a list click builds it again.
     driver.Click(w.CheckBox1);

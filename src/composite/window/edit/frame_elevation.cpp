@@ -5,6 +5,7 @@
 
 #include "app/rounding.h"
 #include "composite/composite_section_geometry.h"
+#include "composite/window/edit/frame_trace.h"
 
 namespace vorn {
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kOnRun = 0.01f;   // a girder edge lies on a perimeter segment
 constexpr int kMargin = 60;       // pixels round the strip, both sides together
+constexpr float kRunReach = 10;   // m the run is lengthened by at both ends
+constexpr float kSamePoint = 0.005f;
 
 GeomPoint StartOf(const TFrameSegRec& s) { return GeomPoint{s.StartX, s.StartY}; }
 GeomPoint EndOf(const TFrameSegRec& s) { return GeomPoint{s.EndX, s.EndY}; }
@@ -111,6 +114,51 @@ void BuildFrameElevation(TComplexModel& m, TComplexViewState& v, int boxWidth, i
   v.SectionPixPerMm = static_cast<float>(std::max(scale, 0.0L));
   v.SectionOriginX = boxWidth / 2 - static_cast<std::int32_t>(Round(static_cast<ld>(length) / 2 * v.SectionPixPerMm * 1000));
   v.SectionOriginY = boxHeight / 2 - static_cast<std::int32_t>(Round(static_cast<ld>(h) / 2 * v.SectionPixPerMm * 1000));
+  v.SectionBoxWidth = boxWidth;
+  v.SectionBoxHeight = boxHeight;
+}
+
+bool WallStretchOnRun(TComplexModel& m, std::int32_t member, TWallStretch& s) {
+  const auto& members = m.MembersOf(m.CurFloor);
+  if (member < 0 || static_cast<std::size_t>(member) >= members.size()) return false;
+  const TComplexRec& wall = members[static_cast<std::size_t>(member)];
+  if (wall.ShapeCode == 2 || wall.ShapeCode == -2) return false;
+  if (!FindRunNodes(m, member)) return false;
+  const TFrameLists& f = m.Frames;
+  const SegmentRec run = Lengthened({f.WallNodeAX, f.WallNodeAY}, {f.WallNodeBX, f.WallNodeBY}, kRunReach);
+  const std::vector<GeomPoint> outline = MemberOutline(m, m.CurFloor, wall);
+  std::vector<GeomPoint> points;
+  for (std::size_t k = 0; k < outline.size(); ++k) {
+    GeomPoint p{};
+    const GeomPoint a = outline[k], b = outline[(k + 1) % outline.size()];
+    if (!CrossSegments(SegmentRec{a.x, a.y, b.x, b.y}, run, p)) continue;
+    // A crossing at a vertex is found on both its edges: one point.
+    const bool known = std::any_of(points.begin(), points.end(), [&](GeomPoint q) { return WithinBoth(p, q, kSamePoint); });
+    if (!known) points.push_back(p);
+  }
+  s.Crossings = static_cast<std::int32_t>(points.size());
+  if (points.size() < 2 && outline.size() == 4) {
+    const auto middle = [](GeomPoint a, GeomPoint b) {
+      return GeomPoint{static_cast<float>((static_cast<ld>(a.x) + b.x) / 2), static_cast<float>((static_cast<ld>(a.y) + b.y) / 2)};
+    };
+    points = {middle(outline[0], outline[3]), middle(outline[1], outline[2])};
+  }
+  if (points.size() < 2) return false;
+  const GeomPoint e{run.x1, run.y1};
+  ld nearest = 0, farthest = 0;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const ld d = std::hypot(static_cast<ld>(points[k].x) - e.x, static_cast<ld>(points[k].y) - e.y) - kRunReach;
+    if (k == 0 || d < nearest) nearest = d;
+    if (k == 0 || d > farthest) farthest = d;
+  }
+  s.Near = static_cast<float>(nearest);
+  s.Far = static_cast<float>(farthest);
+  return true;
+}
+
+float PanelOpeningOffset(const TWorkMember& panel, const TWallStretch& s, float elevX) {
+  return PanelDirection(panel) == 0 ? static_cast<float>(static_cast<ld>(elevX) - s.Near)
+                                    : static_cast<float>(static_cast<ld>(s.Far) - elevX);
 }
 
 }  // namespace vorn

@@ -4,7 +4,11 @@
 
 #include "app/input_checks.h"
 #include "app/rounding.h"
+#include "composite/composite_section_model.h"
+#include "composite/opening_slit_texts.h"
 #include "composite/outline_geometry.h"
+#include "composite/placed_openings.h"
+#include "composite/window/edit/frame_elevation.h"
 #include "composite/window/views/shared_drawing.h"
 
 namespace vorn {
@@ -15,6 +19,8 @@ using ld = long double;
 namespace {
 
 constexpr int kFontSize = 8;
+constexpr std::int32_t kWallPanel = 5;
+constexpr float kUnplaced = 9000.0f;  // an elevation X above it: not placed
 constexpr char kSlabText[] = " S.L. ";
 constexpr char kStartMark[] = "▼";
 
@@ -40,6 +46,28 @@ void RoomLine(gfx::TCanvas& c, TComplexViewState& v, const TFrameElevationBox& b
   const int y = v.Section().ToPixelY(static_cast<float>(level - height));
   HorizontalLine(c, box.Width, y);
   c.TextOut(box.LabelColumn - 20, y - static_cast<int>(Round(kFontSize / 2.0L)), label);
+}
+
+// The openings of the panel's wall on the current floor, each at its place
+// along the wall and its level below the storey's top.
+void DrawPanelOpenings(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v, const TWorkMember& panel) {
+  const std::size_t floor = static_cast<std::size_t>(m.CurFloor);
+  if (floor >= m.Data.FloorFixes.size() || panel.Points.empty()) return;
+  TWallStretch stretch;
+  if (!WallStretchOnRun(m, PanelMember(panel), stretch)) return;
+  if (stretch.Crossings > 2) {
+    v.NotePaintMessage("Warning! " + std::to_string(stretch.Crossings) + " Xing Points are found!");
+  }
+  const float top = FloorTopLevel(m, m.CurFloor);
+  for (const TFixAllRec& fix : m.Data.FloorFixes[floor]) {
+    if (fix.MemberIndex != PanelMember(panel) || fix.ResetValue > kUnplaced) continue;
+    const std::int32_t row = FindFixSize(m, PlacedSizeName(fix));
+    if (row == kNoFixSize) continue;
+    TFixSizeRec& size = m.Data.FixSizeList[static_cast<std::size_t>(row)];
+    size.HalfWidth = static_cast<float>(static_cast<ld>(panel.Points[0].X) + PanelOpeningOffset(panel, stretch, fix.ResetValue));
+    size.HalfHeight = static_cast<float>(static_cast<ld>(fix.Value32) - top);
+    DrawElevationOpening(c, m, v, row);
+  }
 }
 
 }  // namespace
@@ -100,6 +128,7 @@ void DrawSectionLevelsV(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v,
     for (const TWorkPoint& q : p.Points) outline.push_back({t.ToPixelX(q.X), t.ToPixelY(q.Y)});
     if (!outline.empty()) outline.push_back(outline.front());
     c.Polyline(outline);
+    if (PanelKind(p) == kWallPanel) DrawPanelOpenings(c, m, v, p);
     c.Pen.Color = gfx::clBlue;
     c.Brush.Color = kComplexBackColour;
     SetFont(c, gfx::clBlue);
