@@ -205,6 +205,14 @@ TEST_F(FrameWindow, TheElevationAndTheMemoGridOpenWithTheirTicks) {
     driver.ClickItem(w.ListBox1, 0);
     EXPECT_EQ(w.View.EditStage, 10);
     EXPECT_EQ(w.Model.SectionPartsV.size(), 5u);
+    // With 自動で拡大図を表示する the zoom box is the room (0 ... 6, 0 ... 4)
+    // and a seventh of its larger side round it.
+    driver.Click(w.CheckBox2);
+    w.View.DragAnchorX = w.View.DragCornerY = 0;
+    driver.ClickItem(w.ListBox1, 0);
+    const float margin = 6.0f / 7.0f;
+    EXPECT_EQ(w.View.DragAnchorX, X(w, -margin));
+    EXPECT_EQ(w.View.DragCornerY, Y(w, -margin));
     // A ceiling that is no number: one message after the paint, the rest drawn.
     w.edFlCh.SetText("abc");
     const std::size_t boxes = driver.Boxes().size();
