@@ -30,6 +30,12 @@ constexpr int kFrameKindRows = 5;          // formwork kinds 1 ... 5 after row 0
 // CreateKind by row of 作成対象: 交点, 梁, スラブ, 基準線, 壁, 耐圧版.
 constexpr std::int32_t kCreateKinds[] = {-1, 2, 3, 0, 5, 4};
 
+// A formwork kind as Panel55 shows it: without its row number and point.
+std::string KindShown(const std::string& kind) {
+  const std::size_t dot = kind.find('.');
+  return dot == std::string::npos ? kind : kind.substr(dot + 1);
+}
+
 }  // namespace
 
 void Tcomplex::btnFrameClick(ui::TObject*) {
@@ -99,9 +105,15 @@ void Tcomplex::UpdateFrameEntry() {
   ListBox1.Items.Set(row, frame.RoomName.str());
   ListBox1.SetItemIndex(row);  // the row's new text takes its selection with it
   frame.FormworkKind = ComboBox4.Text();
-  const std::string kind = frame.FormworkKind.str();
-  const std::size_t dot = kind.find('.');
-  Panel55.SetCaption(dot == std::string::npos ? kind : kind.substr(dot + 1));
+  Panel55.SetCaption(KindShown(frame.FormworkKind.str()));
+}
+
+void Tcomplex::ShowChosenFrame() {
+  ListBox1.SetItemIndex(View.ListBox1Index);
+  edRoomName.SetText(View.Edit21Text);
+  if (View.ComboBox4Index >= 0 && View.ComboBox4Index < ComboBox4.Items.Count())
+    ComboBox4.SetItemIndex(View.ComboBox4Index);
+  if (const TFrameRec* frame = Model.Frames.Current()) Panel55.SetCaption(KindShown(frame->FormworkKind.str()));
 }
 
 void Tcomplex::CheckBox1Click(ui::TObject*) {
@@ -121,9 +133,11 @@ void Tcomplex::CheckBox1Click(ui::TObject*) {
 void Tcomplex::ChooseListedFrame() {
   const int row = ListBox1.ItemIndex();
   if (row < 0 || static_cast<std::size_t>(row) >= Model.Frames.FrameList.size()) return;
-  Model.Frames.CurFrame = row;
-  View.EditStage = kFrameChosen;
   CopyControlsToView();
+  ChooseFrame(Model, View, row);
+  View.ListBox1Tag = 0;
+  ShowChosenFrame();
+  View.EditStage = kFrameChosen;
   if (CheckBox1.Checked()) {
     ArrangeModePanels();
     BuildFrameElevation(Model, View, PaintBox2.Width(), PaintBox2.Height());
@@ -168,11 +182,7 @@ void Tcomplex::FramePlanClick(int x, int y) {
   if (CheckBox1.Checked()) ArrangeModePanels();
   if (CheckBox11.Checked()) ShowCalcMemoPanel();
   if (result == TTraceResult::Existing) {
-    // The trace chose it: its row, name and kind row.
-    ListBox1.SetItemIndex(View.ListBox1Index);
-    edRoomName.SetText(View.Edit21Text);
-    if (View.ComboBox4Index >= 0 && View.ComboBox4Index < ComboBox4.Items.Count())
-      ComboBox4.SetItemIndex(View.ComboBox4Index);
+    ShowChosenFrame();  // the trace chose it
   } else {
     edRoomName.SetText(View.Edit21Text);
     edRoomName.SetFocus();

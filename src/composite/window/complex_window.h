@@ -344,6 +344,9 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void FramePlanClick(int x, int y);
   // ListBox1 in mode 20: the row's frame chosen, its elevation built.
   void ChooseListedFrame();
+  // The frame chosen (View's ListBox1Index, Edit21Text, ComboBox4Index) into
+  // the list, the entry and Panel55.
+  void ShowChosenFrame();
   // PaintBox2 in mode 20: the unrolled frame, with the room levels typed.
   void DrawFrameElevation();
 

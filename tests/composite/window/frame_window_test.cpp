@@ -202,9 +202,13 @@ TEST_F(FrameWindow, TheElevationAndTheMemoGridOpenWithTheirTicks) {
     EXPECT_EQ(w.Panel4.Height(), 0);
     w.Model.SectionPartsV.clear();
     driver.Click(w.CheckBox1);
+    w.edRoomName.SetText("");
+    w.Panel55.SetCaption("");
     driver.ClickItem(w.ListBox1, 0);
     EXPECT_EQ(w.View.EditStage, 10);
     EXPECT_EQ(w.Model.SectionPartsV.size(), 5u);
+    EXPECT_EQ(w.edRoomName.Text(), "No.0 内部");  // its entry shown
+    EXPECT_EQ(w.Panel55.Caption(), "リストと同じ");
     // With 自動で拡大図を表示する the zoom box is the room (0 ... 6, 0 ... 4)
     // and a seventh of its larger side round it.
     driver.Click(w.CheckBox2);

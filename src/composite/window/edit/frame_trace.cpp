@@ -245,16 +245,6 @@ void AppendNewFrame(TComplexModel& m) {
   f.CurFrame = static_cast<std::int32_t>(f.FrameList.size()) - 1;
 }
 
-// Chooses the frame already traced: its row, room name and kind row.
-void ChooseExistingFrame(TComplexModel& m, TComplexViewState& v, std::int32_t index) {
-  m.Frames.CurFrame = index;
-  const TFrameRec& frame = m.Frames.FrameList[static_cast<std::size_t>(index)];
-  v.ListBox1Tag = 2;
-  v.ListBox1Index = index;
-  v.Edit21Text = frame.RoomName.str();
-  const std::string kind = frame.FormworkKind.str();
-  if (!kind.empty() && kind[0] >= '0' && kind[0] <= '9') v.ComboBox4Index = kind[0] - '0';
-}
 
 }  // namespace
 
@@ -348,7 +338,7 @@ TTraceResult TraceFrameFrom(TComplexModel& m, TComplexViewState& v, std::int32_t
   if (trace < kFrameTraceInner) {
     const std::int32_t found = FindFrameBySegment(m);
     if (found < 9000) {
-      ChooseExistingFrame(m, v, found);
+      ChooseFrame(m, v, found);
       return TTraceResult::Existing;
     }
     AppendNewFrame(m);
@@ -440,6 +430,16 @@ bool FindRunNodes(TComplexModel& m, std::int32_t member) {
   m.Frames.WallNodeBX = b.x;
   m.Frames.WallNodeBY = b.y;
   return true;
+}
+
+void ChooseFrame(TComplexModel& m, TComplexViewState& v, std::int32_t index) {
+  m.Frames.CurFrame = index;
+  const TFrameRec& frame = m.Frames.FrameList[static_cast<std::size_t>(index)];
+  v.ListBox1Tag = 2;
+  v.ListBox1Index = index;
+  v.Edit21Text = frame.RoomName.str();
+  const std::string kind = frame.FormworkKind.str();
+  if (!kind.empty() && kind[0] >= '0' && kind[0] <= '9') v.ComboBox4Index = kind[0] - '0';
 }
 
 }  // namespace vorn

@@ -73,4 +73,8 @@ void RotateExteriorFrame(TComplexModel& m);
 // false, nothing set, when the run is not on the floor.
 bool FindRunNodes(TComplexModel& m, std::int32_t member);
 
+// Chooses the frame already traced (ListBox1's tag 2): its row, room name
+// and the row of its formwork kind (the kind's first digit).
+void ChooseFrame(TComplexModel& m, TComplexViewState& v, std::int32_t index);
+
 }  // namespace vorn
