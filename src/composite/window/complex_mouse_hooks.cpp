@@ -55,6 +55,18 @@ TPlanClickLink ClickLink(Tcomplex& w) {
   link.ShowMashiBar = [&w] { w.ShowMashiBar(); };
   link.HideMashiBar = [&w] { w.HideMashiBar(); };
   link.ClearSectionHover = [&w] { w.View.RangePickArmed = false; };
+  link.ShowLengthLabel = [&w](int x, int y, const std::string& caption) {
+    w.Label3.SetFontColor(gfx::clBlack);
+    w.Label3.SetCaption(caption);
+    w.Label3.SetLeft(x);
+    w.Label3.SetTop(y);
+    w.Label3.Show();
+  };
+  link.HideLengthLabel = [&w] { w.Label3.SetWidth(0); };
+  link.ListRowText = [&w](std::int32_t row) {
+    return row >= 0 && row < w.ListBox1.Items.Count() ? w.ListBox1.Items[row] : std::string();
+  };
+  // Last: the mode routines are handed a copy of the link as it is now.
   AddAttachFrameHooks(w, link);
   return link;
 }

@@ -14,6 +14,7 @@
 #include "composite/window/complex_section_mouse_hooks.h"
 #include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_ve.h"
+#include "composite/window/edit/attach_preview.h"
 #include "platform/ui/message_box.h"
 
 namespace vorn {
@@ -202,6 +203,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
   InstallComplexVe(*this);
   InstallMouseHooks(*this);
   InstallSectionMouseHooks(*this);
+  InstallAttachPreview(View);
   // Every per-floor list exists from the start, for the floors of the project.
   Model.WorkDir = WorkDir;
   Model.FloorCount = FloorCount;

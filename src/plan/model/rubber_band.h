@@ -2,7 +2,10 @@
 // The dotted rectangle a drag on a plan view draws with an inverting pen:
 // drawn once it shows, drawn again at the same corners it is gone. The
 // framing-plan window and the composite-member plan draw their bands with
-// it; each gives its pen mode and the side it draws first.
+// it; each gives its pen mode and the side it draws first. Previews of
+// other shapes draw their lines with the same inverting pen.
+
+#include <vector>
 
 #include "platform/gfx/canvas.h"
 
@@ -20,6 +23,12 @@ struct TRubberBand {
 // The closed dotted outline of the band; afterwards the pen is solid and
 // copies again. The brush is left to the caller.
 void DrawRubberBandOutline(platform::gfx::TCanvas& c, const TRubberBand& band);
+
+// A line through the pixels in the band's pen mode and `style` (a preview
+// other than a rectangle: its outline closes when the last pixel is the
+// first); afterwards the pen is solid and copies again.
+void DrawRubberBandLine(platform::gfx::TCanvas& c, const std::vector<platform::gfx::TPoint>& points,
+                        platform::gfx::TPenMode mode, platform::gfx::TPenStyle style);
 
 // The band's sides ordered: Left <= Right, Top <= Bottom.
 struct TBandRect {

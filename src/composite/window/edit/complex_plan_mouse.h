@@ -53,6 +53,11 @@ struct TPlanClickLink : TPlanMouseLink {
   std::function<void(int x, int y)> AttachStep;
   std::function<void(std::int32_t shift, int x, int y)> AttachOrFrameClick;
   std::function<void()> HandCursor;
+  // Mode 4: the length label (Label3) shown black at a pixel of the plan box
+  // with its caption, and hidden; the text of a row of ListBox1 ("" none).
+  std::function<void(int x, int y, const std::string& caption)> ShowLengthLabel;
+  std::function<void()> HideLengthLabel;
+  std::function<std::string(std::int32_t row)> ListRowText;
 };
 
 void ComplexPlanMouseMove(TComplexModel& m, TComplexViewState& v, const TPlanClickLink& link, const TPlanPress& press,

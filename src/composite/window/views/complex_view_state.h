@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/sentinels.h"
+#include "composite/window/views/attach_state.h"
 #include "composite/fix_size_record.h"
 #include "composite/mashicon_record.h"
 #include "plan/model/plan_view_transform.h"
@@ -86,6 +87,8 @@ struct TComplexViewState {
   bool HoverShown = false;
   float HoverSlabLevel = kNotSet;        // level of the hovered slab label; 9999 none yet
   bool MashiFacesShown = false;
+  // Mode 4: what is being created, its reference and its preview.
+  TAttachState Attach;
 
   // --- Controls the painting reads ------------------------------------------
   bool N4Checked = false;    // 部材名称表示
