@@ -40,6 +40,19 @@ bool SnapOffset(GeomPoint corner, GeomPoint a, GeomPoint b, GeomPoint& offset) {
 
 }  // namespace
 
+TAttachCorners CornersOf(const TAttachState& s) {
+  TAttachCorners c{};
+  for (std::size_t k = 0; k < c.size(); ++k) c[k] = {s.CornerX[k], s.CornerY[k]};
+  return c;
+}
+
+void SetCorners(TAttachState& s, const TAttachCorners& c) {
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    s.CornerX[k] = c[k].x;
+    s.CornerY[k] = c[k].y;
+  }
+}
+
 void SetAttachReference(TAttachState& s, GeomPoint a, GeomPoint b) {
   s.RefSegX1 = a.x;
   s.RefSegY1 = a.y;

@@ -18,6 +18,10 @@ namespace vorn {
 
 using TAttachCorners = std::array<GeomPoint, 4>;
 
+// The corners kept in the state.
+TAttachCorners CornersOf(const TAttachState& s);
+void SetCorners(TAttachState& s, const TAttachCorners& c);
+
 // The reference segment and its slope (dY/dX; 1.0 and vertical when |dX| is
 // below 0.001).
 void SetAttachReference(TAttachState& s, GeomPoint a, GeomPoint b);

@@ -79,6 +79,13 @@ void SecondReferenceOrPlace(TComplexModel& m, TComplexViewState& v) {
   }
 }
 
+void EndPlacing(TComplexModel& m, TComplexViewState& v, const TPlanClickLink& link) {
+  v.Attach.HoverRefShown = false;
+  v.EditStage = 0;
+  if (link.HideLengthLabel) link.HideLengthLabel();
+  RepaintPlan(m);
+}
+
 // Step 2: the member as the preview left it, cut at its far end against the
 // cutting edge and, for members with a width, at its near end against the
 // picked edge. A slab run goes on from the new line until a click on a member
@@ -86,18 +93,18 @@ void SecondReferenceOrPlace(TComplexModel& m, TComplexViewState& v) {
 void PlaceMember(TComplexModel& m, TComplexViewState& v, const TPlanClickLink& link) {
   TAttachState& s = v.Attach;
   const GeomPoint start{s.GuideSegX1, s.GuideSegY1}, end{s.GuideSegX2, s.GuideSegY2};
-  // A member of no length is none: the click waits for an end point.
-  if (SamePoint(start, end)) return;
   const bool run = IsRun(v.CreateKind);
   const bool runEnds = run && s.HoverRefShown && s.HoverRefVertex < kRefLineFrom;
-  TAttachCorners c{};
-  for (std::size_t k = 0; k < c.size(); ++k) c[k] = {s.CornerX[k], s.CornerY[k]};
+  // A member or line of no length is none: the click waits for an end point,
+  // or only ends the run.
+  if (SamePoint(start, end)) {
+    if (runEnds) EndPlacing(m, v, link);
+    return;
+  }
+  TAttachCorners c = CornersOf(s);
   if (s.CutSegSet) CutFarEnd(c, SegmentRec{s.CutSegX1, s.CutSegY1, s.CutSegX2, s.CutSegY2});
   if (v.CreateKind > 0) CutNearEnd(c, GeomPoint{m.RefEdgeX1, m.RefEdgeY1}, GeomPoint{m.RefEdgeX2, m.RefEdgeY2});
-  for (std::size_t k = 0; k < c.size(); ++k) {
-    s.CornerX[k] = c[k].x;
-    s.CornerY[k] = c[k].y;
-  }
+  SetCorners(s, c);
   const std::string name = link.ListRowText ? AttachNameFromRow(link.ListRowText(s.NameRow)) : std::string();
   AddAttachedMember(m, m.CurFloor, start, end, c, v.CreateKind, name);
   if (run && !runEnds) {
@@ -109,10 +116,7 @@ void PlaceMember(TComplexModel& m, TComplexViewState& v, const TPlanClickLink& l
     s.GuideSegY1 = end.y;
     return;
   }
-  s.HoverRefShown = false;
-  v.EditStage = 0;
-  if (link.HideLengthLabel) link.HideLengthLabel();
-  RepaintPlan(m);
+  EndPlacing(m, v, link);
 }
 
 }  // namespace

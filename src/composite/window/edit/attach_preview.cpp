@@ -53,19 +53,6 @@ void DrawSegment(gfx::TCanvas& c, const TPlanTransform& t, GeomPoint a, GeomPoin
   c.LineTo(t.ToPixelX(b.x), t.ToPixelY(b.y));
 }
 
-void StoreCorners(TAttachState& s, const TAttachCorners& c) {
-  for (std::size_t k = 0; k < c.size(); ++k) {
-    s.CornerX[k] = c[k].x;
-    s.CornerY[k] = c[k].y;
-  }
-}
-
-TAttachCorners StoredCorners(const TAttachState& s) {
-  TAttachCorners c{};
-  for (std::size_t k = 0; k < c.size(); ++k) c[k] = {s.CornerX[k], s.CornerY[k]};
-  return c;
-}
-
 // One preview: the axis a -> b (guide line), the corners in the state, the
 // red marks and the length between `from` and `to` (joined by a red line in
 // step 1), and the point that moves with the cursor.
@@ -223,7 +210,7 @@ void PreviewAttachFromRef(TComplexModel& m, TComplexViewState& v, const TPlanCli
   if (!CrossSegments(square, SegmentRec{e1.x, e1.y, e2.x, e2.y}, foot)) return;
   TAttachCorners c{};
   if (!AttachCorners(foot, cursor, AttachHalfWidth(m, m.CurFloor, v.CreateKind, s.NameRow), c)) return;
-  StoreCorners(s, c);
+  SetCorners(s, c);
   s.HitFound = true;
   // The member stands on the reference member: its two long sides cross the
   // reference member's outline.
@@ -257,7 +244,7 @@ void PreviewAttachFromStart(TComplexModel& m, TComplexViewState& v, const TPlanC
   s.GuideSegY2 = end.y;
   TAttachCorners c{start, start, end, end};
   AttachCorners(start, end, AttachHalfWidth(m, m.CurFloor, v.CreateKind, s.NameRow), c);
-  StoreCorners(s, c);
+  SetCorners(s, c);
   DrawPreview(m, v, link, TPreview{start, end, start, end, false});
 }
 
