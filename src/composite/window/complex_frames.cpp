@@ -10,6 +10,7 @@
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/edit/attach_geometry.h"
 #include "composite/window/edit/frame_elevation.h"
 #include "composite/window/edit/frame_pick.h"
 #include "composite/window/views/frame_elevation_view.h"
@@ -87,6 +88,9 @@ void Tcomplex::RadioGroup7Click(ui::TObject*) {
   Model.EditMode = kComplexModeAttached;
   const int row = rgTarget.ItemIndex();
   View.CreateKind = row >= 0 && row < static_cast<int>(std::size(kCreateKinds)) ? kCreateKinds[row] : 0;
+  // The girders or walls the new member takes its name and width from.
+  ListBox1.Items.Assign(AttachListRows(Model, Model.CurFloor, View.CreateKind));
+  ListBox1.SetItemIndex(ListBox1.Items.Count() > 0 ? 0 : -1);
   PaintBox1.Invalidate();
 }
 

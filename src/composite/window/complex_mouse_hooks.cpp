@@ -61,6 +61,7 @@ TPlanClickLink ClickLink(Tcomplex& w) {
     w.Label3.SetLeft(x);
     w.Label3.SetTop(y);
     w.Label3.Show();
+    w.Label3.BringToFront();
   };
   link.HideLengthLabel = [&w] { w.Label3.SetWidth(0); };
   link.ListRowText = [&w](std::int32_t row) {

@@ -134,6 +134,18 @@ float AttachHalfWidth(const TComplexModel& m, std::int32_t floor, std::int32_t k
   return static_cast<float>(static_cast<ld>(width) / 2);
 }
 
+std::vector<std::string> AttachListRows(const TComplexModel& m, std::int32_t floor, std::int32_t kind) {
+  const auto mm = [](float metres) { return Num_Str0(static_cast<float>(static_cast<ld>(metres) * 1000)); };
+  std::vector<std::string> rows;
+  if (kind == kCreateGirder && floor >= 1 && static_cast<std::size_t>(floor) < m.Lists.GirderLists.size()) {
+    for (const TGirderLstRec& g : m.Lists.GirderLists[static_cast<std::size_t>(floor)])
+      rows.push_back(" " + g.Name.str() + " (" + mm(g.WidthB) + "x" + mm(g.DepthB) + ")");
+  } else if (kind == kCreateWall) {
+    for (const TWallLstRec& w : m.Lists.WallList) rows.push_back(" " + w.Name.str() + " (" + mm(w.ThickTop) + ")");
+  }
+  return rows;
+}
+
 std::string AttachNameFromRow(const std::string& row) {
   if (row.empty()) return "";
   std::string name = row.substr(1);

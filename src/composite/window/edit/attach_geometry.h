@@ -56,6 +56,12 @@ void CutNearEnd(TAttachCorners& c, GeomPoint a, GeomPoint b);
 // 0 for anything else or a row that is not there.
 float AttachHalfWidth(const TComplexModel& m, std::int32_t floor, std::int32_t kind, std::int32_t row);
 
+// The rows ListBox1 offers in mode 4: a blank, the name and its size in
+// brackets for each girder of the floor's list (" G1 (350x700)", centre
+// width x depth in mm) or each wall (" W1 (180)", thickness in mm); none for
+// the other kinds.
+std::vector<std::string> AttachListRows(const TComplexModel& m, std::int32_t floor, std::int32_t kind);
+
 // The member name in a list row " G1 (350x700)": without the first
 // character, up to the first blank, at most 12 bytes (whole characters).
 std::string AttachNameFromRow(const std::string& row);
