@@ -78,7 +78,8 @@ class AttachMode : public ::testing::Test {
     EXPECT_NEAR(y, wy, 1e-5) << what;
   }
   void ExpectCorners(const std::array<GeomPoint, 4>& want) const {
-    for (std::size_t k = 0; k < 4; ++k) ExpectPoint(v.Attach.CornerX[k], v.Attach.CornerY[k], want[k].x, want[k].y, "corner");
+    for (std::size_t k = 0; k < 4; ++k)
+      ExpectPoint(v.Attach.CornerX[k], v.Attach.CornerY[k], want[k].x, want[k].y, "corner");
   }
 
   ComplexProject p;

@@ -32,7 +32,8 @@ void CutSide(GeomPoint p, GeomPoint q, SegmentRec edge, GeomPoint& corner) {
 bool SnapOffset(GeomPoint corner, GeomPoint a, GeomPoint b, GeomPoint& offset) {
   for (GeomPoint end : {a, b}) {
     if (!WithinBoth(corner, end, kSnapReach)) continue;
-    offset = {static_cast<float>(static_cast<ld>(end.x) - corner.x), static_cast<float>(static_cast<ld>(end.y) - corner.y)};
+    offset = {static_cast<float>(static_cast<ld>(end.x) - corner.x),
+              static_cast<float>(static_cast<ld>(end.y) - corner.y)};
     return true;
   }
   return false;
@@ -175,16 +176,9 @@ bool MemberEdgeAt(const TComplexModel& m, std::int32_t floor, std::int32_t membe
   return true;
 }
 
-bool RefLineEndsAt(const TComplexModel& m, std::int32_t floor, std::int32_t line, GeomPoint& a, GeomPoint& b) {
-  const auto& lines = m.SegmentsOf(floor);
-  if (!InList(line, lines.size())) return false;
-  const auto& nodes = m.NodesOf(floor);
-  const TComplexGXRec* na = NodeAt(nodes, lines[static_cast<std::size_t>(line)].StColumn);
-  const TComplexGXRec* nb = NodeAt(nodes, lines[static_cast<std::size_t>(line)].EdColumn);
-  if (!na || !nb) return false;
-  a = NodePosition(*na);
-  b = NodePosition(*nb);
-  return true;
+bool HighlightedRefEnds(const TComplexModel& m, std::int32_t floor, const TAttachState& s, GeomPoint& a, GeomPoint& b) {
+  if (s.HoverRefVertex >= kRefLineFrom) return LineRecordEnds(m, floor, s.HoverRefIndex, s.HoverRefIndex, a, b);
+  return MemberEdgeAt(m, floor, s.HoverRefIndex, s.HoverRefVertex, a, b);
 }
 
 }  // namespace vorn

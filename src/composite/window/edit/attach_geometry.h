@@ -76,8 +76,9 @@ std::string AttachLengthText(GeomPoint a, GeomPoint b, float stepsPerMetre);
 bool MemberEdgeAt(const TComplexModel& m, std::int32_t floor, std::int32_t member, std::int32_t vertex, GeomPoint& a,
                   GeomPoint& b);
 
-// The ends of reference line `line` (an index in the floor's lines): its
-// node A and node B. False when the line or a node is not there.
-bool RefLineEndsAt(const TComplexModel& m, std::int32_t floor, std::int32_t line, GeomPoint& a, GeomPoint& b);
+// The ends of the second reference or cutting edge highlighted last: the
+// reference line from its node A to its node B, or the member edge. False
+// when it is not there.
+bool HighlightedRefEnds(const TComplexModel& m, std::int32_t floor, const TAttachState& s, GeomPoint& a, GeomPoint& b);
 
 }  // namespace vorn

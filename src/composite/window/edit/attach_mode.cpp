@@ -64,10 +64,8 @@ void SecondReferenceOrPlace(TComplexModel& m, TComplexViewState& v) {
     return;
   }
   GeomPoint a{}, b{};
-  const bool line = s.HoverRefVertex >= kRefLineFrom;
-  s.RefKind = line ? 0 : 1;
-  const bool there = line ? RefLineEndsAt(m, m.CurFloor, s.HoverRefIndex, a, b)
-                          : MemberEdgeAt(m, m.CurFloor, s.HoverRefIndex, s.HoverRefVertex, a, b);
+  s.RefKind = s.HoverRefVertex >= kRefLineFrom ? 0 : 1;
+  const bool there = HighlightedRefEnds(m, m.CurFloor, s, a, b);
   GeomPoint x{};
   if (there && CrossSegments(Lengthened(GeomPoint{s.RefSegX1, s.RefSegY1}, GeomPoint{s.RefSegX2, s.RefSegY2},
                                         kSecondRefReach),

@@ -133,7 +133,8 @@ TRefHit FindRefUnder(const TComplexModel& m, const SegmentRec& diagonal) {
   for (std::size_t l = 0; l < lines.size(); ++l) {
     if (lines[l].Kind != 0) continue;
     const auto line = static_cast<std::int32_t>(l);
-    if (!RefLineEndsAt(m, m.CurFloor, line, hit.A, hit.B) || !EdgeMeetsDiagonal(hit.A, hit.B, diagonal)) continue;
+    if (!LineRecordEnds(m, m.CurFloor, line, line, hit.A, hit.B)) continue;
+    if (!EdgeMeetsDiagonal(hit.A, hit.B, diagonal)) continue;
     hit = {true, line, kRefLineVertex, hit.A, hit.B};
     return hit;
   }
@@ -163,9 +164,8 @@ void HoverRef(TComplexModel& m, TComplexViewState& v, const TPlanClickLink& link
   if (s.HoverRefShown) {
     const bool line = s.HoverRefVertex >= kRefLineFrom;
     GeomPoint a{}, b{};
-    const bool there = line ? RefLineEndsAt(m, m.CurFloor, s.HoverRefIndex, a, b)
-                            : MemberEdgeAt(m, m.CurFloor, s.HoverRefIndex, s.HoverRefVertex, a, b);
-    if (there && link.Plan) DrawRef(*link.Plan, v, line, a, b, line ? kRefLineColour : gfx::clBlack);
+    if (HighlightedRefEnds(m, m.CurFloor, s, a, b) && link.Plan)
+      DrawRef(*link.Plan, v, line, a, b, line ? kRefLineColour : gfx::clBlack);
     s.HoverRefShown = false;
   }
   if (hit.Found) {
@@ -226,12 +226,13 @@ void PreviewAttachFromRef(TComplexModel& m, TComplexViewState& v, const TPlanCli
     return;
   }
   GeomPoint start{};
-  if (CrossSegments(square, Lengthened(GeomPoint{s.RefSegX1, s.RefSegY1}, GeomPoint{s.RefSegX2, s.RefSegY2}, kStartReach),
-                    start)) {
+  const GeomPoint r1{s.RefSegX1, s.RefSegY1}, r2{s.RefSegX2, s.RefSegY2};
+  if (CrossSegments(square, Lengthened(r1, r2, kStartReach), start)) {
     s.GuideSegX1 = start.x;
     s.GuideSegY1 = start.y;
   }
-  DrawPreview(m, v, link, TPreview{foot, cursor, GeomPoint{s.BasePointX, s.BasePointY}, GeomPoint{s.GuideSegX1, s.GuideSegY1}, true});
+  const GeomPoint base{s.BasePointX, s.BasePointY}, startMark{s.GuideSegX1, s.GuideSegY1};
+  DrawPreview(m, v, link, TPreview{foot, cursor, base, startMark, true});
 }
 
 void PreviewAttachFromStart(TComplexModel& m, TComplexViewState& v, const TPlanClickLink& link, int px, int py) {
@@ -269,7 +270,8 @@ void DrawAttachMark(gfx::TCanvas& c, const TComplexViewState& v, GeomPoint p, gf
   c.Pen.Color = colour;
   c.Pen.Style = gfx::psSolid;
   c.Pen.Mode = gfx::pmCopy;
-  c.Arc(x - kMarkPixels, y - kMarkPixels, x + kMarkPixels + 1, y + kMarkPixels + 1, x + kMarkPixels, y, x + kMarkPixels, y);
+  const int right = x + kMarkPixels;
+  c.Arc(x - kMarkPixels, y - kMarkPixels, right + 1, y + kMarkPixels + 1, right, y, right, y);
 }
 
 void InstallAttachPreview(TComplexViewState& v) {

@@ -6,6 +6,7 @@
 
 #include "app/number_format.h"
 #include "composite/outline_geometry.h"
+#include "composite/window/edit/attach_geometry.h"
 #include "composite/window/edit/plan_group.h"
 #include "composite/window/views/plan_frame.h"
 #include "composite/window/views/plan_painting.h"
@@ -211,18 +212,10 @@ void HoverMemberEdge(TComplexModel& m, TComplexViewState& v, const TPlanMouseLin
     if (hitMember >= 0) break;
   }
   if (hitMember < 0) return;
-  // The edge from a vertex of the floor to the next one of its member.
-  const auto edgeOf = [&](std::int32_t member, std::int32_t vertex, GeomPoint& a, GeomPoint& b) {
-    if (!InList(member, members.size())) return false;
-    const std::vector<const TComplexPtRec*> vertices = MemberVertices(m, m.CurFloor, members[static_cast<std::size_t>(member)]);
-    const std::int32_t k = vertex - members[static_cast<std::size_t>(member)].FirstPoint;
-    if (!InList(k, vertices.size())) return false;
-    EdgeEnds(vertices, static_cast<std::size_t>(k), a, b);
-    return true;
-  };
   GeomPoint a{}, b{};
-  if (v.HoverShown && edgeOf(m.HoverAux, m.HoverIndex, a, b)) DrawEdge(link, v, a, b, gfx::clBlack);
-  if (edgeOf(hitMember, hitVertex, a, b)) DrawEdge(link, v, a, b, gfx::clRed);
+  if (v.HoverShown && MemberEdgeAt(m, m.CurFloor, m.HoverAux, m.HoverIndex, a, b))
+    DrawEdge(link, v, a, b, gfx::clBlack);
+  if (MemberEdgeAt(m, m.CurFloor, hitMember, hitVertex, a, b)) DrawEdge(link, v, a, b, gfx::clRed);
   m.HoverAux = hitMember;
   m.HoverIndex = hitVertex;
   v.HoverShown = true;

@@ -88,6 +88,13 @@ bool WallLineEnds(const TComplexModel& m, std::int32_t floor, std::int32_t lineI
   const long long first = static_cast<long long>(entry) + firstSeg;
   const long long last = first + segCount - 1;
   if (entry == segs.size() || first < 0 || last < first || static_cast<std::size_t>(last) >= segs.size()) return false;
+  return LineRecordEnds(m, floor, static_cast<std::int32_t>(first), static_cast<std::int32_t>(last), start, end);
+}
+
+bool LineRecordEnds(const TComplexModel& m, std::int32_t floor, std::int32_t first, std::int32_t last, GeomPoint& start,
+                    GeomPoint& end) {
+  const auto& segs = m.SegmentsOf(floor);
+  if (!InList(first, segs.size()) || !InList(last, segs.size())) return false;
   const auto& nodes = m.NodesOf(floor);
   const TComplexGXRec* ns = NodeAt(nodes, segs[static_cast<std::size_t>(first)].StColumn);
   const TComplexGXRec* ne = NodeAt(nodes, segs[static_cast<std::size_t>(last)].EdColumn);

@@ -34,6 +34,12 @@ std::vector<const TComplexPtRec*> MemberCorners(const std::vector<const TComplex
 bool WallLineEnds(const TComplexModel& m, std::int32_t floor, std::int32_t lineId, std::int32_t firstSeg,
                   std::int32_t segCount, GeomPoint& start, GeomPoint& end);
 
+// The start node of the floor's reference-line record `first` and the end
+// node of record `last` (indices in the floor's lines). False when a record
+// or a node is not there.
+bool LineRecordEnds(const TComplexModel& m, std::int32_t floor, std::int32_t first, std::int32_t last, GeomPoint& start,
+                    GeomPoint& end);
+
 // The extent of the current floor: the origin, every node, every vertex of
 // every member (deleted ones too) and, while a formwork frame is chosen with
 // its dimensions shown, the ends of its dimension lines.
