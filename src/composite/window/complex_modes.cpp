@@ -48,6 +48,8 @@ std::vector<std::string> Tcomplex::HelpLines(std::int32_t mode) {
 void Tcomplex::ResetModeButtons() {
   N7->SetChecked(false);
   N8->SetChecked(false);
+  // An attached member's length goes with its mode.
+  Label3.Hide();
   CloseDetailPanel();
   const bool lock = !Model.ModeButtonsLocked;
   for (ui::TButton* b : {&btnMashi, &btnOpening, &btnSlit, &btnVe}) b->SetEnabled(!lock);

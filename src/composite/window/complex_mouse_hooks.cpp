@@ -63,7 +63,11 @@ TPlanClickLink ClickLink(Tcomplex& w) {
     w.Label3.Show();
     w.Label3.BringToFront();
   };
-  link.HideLengthLabel = [&w] { w.Label3.SetWidth(0); };
+  // Width 0 as the mode has it; the caption emptied, so that the next one sizes the label again.
+  link.HideLengthLabel = [&w] {
+    w.Label3.SetWidth(0);
+    w.Label3.SetCaption("");
+  };
   link.ListRowText = [&w](std::int32_t row) {
     return row >= 0 && row < w.ListBox1.Items.Count() ? w.ListBox1.Items[row] : std::string();
   };

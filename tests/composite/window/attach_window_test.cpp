@@ -79,6 +79,13 @@ TEST_F(AttachWindow, GirderOutOfAGirderCutAtAWallWithThePreviewAndItsLength) {
     EXPECT_EQ(w.View.EditStage, 0);
     EXPECT_EQ(w.Label3.Width(), 0);
     driver.CheckLayout(w);
+    // The next member shows its length again (the same text too); 処理終了 takes it away.
+    Click(w, 3.0, 0.175);
+    Move(w, 3.0, 1.5);
+    EXPECT_GT(w.Label3.Width(), 0);
+    EXPECT_NEAR(std::atoi(w.Label3.Caption().c_str()), 3000, 20);
+    driver.Click(w.Button3);
+    EXPECT_FALSE(w.Label3.Visible());
   });
 }
 
