@@ -81,6 +81,9 @@ void Tcomplex::Button11Click(ui::TObject*) {
     SetupModePanel();
   }
   View.EditStage = 0;
+  // No edge highlighted yet: what another mode's hover left is no reference.
+  Model.HoverIndex = kNoIndex;
+  View.HoverShown = false;
   RadioGroup7Click(&rgTarget);
 }
 

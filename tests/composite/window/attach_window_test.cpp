@@ -89,5 +89,19 @@ TEST_F(AttachWindow, GirderOutOfAGirderCutAtAWallWithThePreviewAndItsLength) {
   });
 }
 
+TEST_F(AttachWindow, AClickBeforeAnyEdgeWasHighlightedPicksNothing) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.ProcessEvents();
+    Move(w, 2.0, 0.0);  // mode 0 hovers G1: member 1, which is also a vertex of C1 (#0, points 0 ... 8)
+    ASSERT_EQ(w.Model.HoverIndex, 1);
+    w.Button11Click(&w.btnFutai);
+    Click(w, 2.5, 3.5);  // no edge near
+    EXPECT_EQ(w.View.EditStage, 0);
+    Click(w, 2.0, 0.175);
+    EXPECT_EQ(w.View.EditStage, 1);
+  });
+}
+
 }  // namespace
 }  // namespace vorn
