@@ -257,7 +257,7 @@ TEST_F(FrameElevationOpenings, EachWallsOpeningsStandOnItsPanelAtTheirPlaceAlong
   EXPECT_TRUE(v.PaintMessages.empty());
 }
 
-TEST_F(FrameElevationOpenings, ArcWallsGetNoneAndAWallCrossedMoreThanTwiceIsReported) {
+TEST_F(FrameElevationOpenings, ArcWallsGetNoneAndAnArcWallCrossedMoreThanTwiceIsReported) {
   Trace(3, 1);
   BuildFrameElevation(m, v, 620, 300);
   Place("D1", "W3", 2.1f, 5.0f);
@@ -281,7 +281,14 @@ TEST_F(FrameElevationOpenings, ArcWallsGetNoneAndAWallCrossedMoreThanTwiceIsRepo
   m.Data.FixSizeList[0].HalfWidth = 9999.0f;
   DrawSectionLevelsV(c, m, v, box);
   EXPECT_EQ(Drawn(0).x, 9999.0f);  // D1 not drawn
+  // The straight W1 is measured from its outermost crossings, untold.
   EXPECT_NEAR(Drawn(1).x, 15.0f, 1e-5);
+  EXPECT_TRUE(v.PaintMessages.empty());
+  // The same notched wall on an arc: left off the strip, its four crossings told.
+  w1.ShapeCode = 2;
+  m.Data.FixSizeList[1].HalfWidth = 9999.0f;
+  DrawSectionLevelsV(c, m, v, box);
+  EXPECT_EQ(Drawn(1).x, 9999.0f);
   EXPECT_EQ(v.PaintMessages, (std::vector<std::string>{"Warning! 4 Xing Points are found!"}));
 }
 

@@ -122,7 +122,7 @@ bool WallStretchOnRun(TComplexModel& m, std::int32_t member, TWallStretch& s) {
   const auto& members = m.MembersOf(m.CurFloor);
   if (member < 0 || static_cast<std::size_t>(member) >= members.size()) return false;
   const TComplexRec& wall = members[static_cast<std::size_t>(member)];
-  if (wall.ShapeCode == 2 || wall.ShapeCode == -2) return false;
+  s.Arc = wall.ShapeCode == 2 || wall.ShapeCode == -2;
   if (!FindRunNodes(m, member)) return false;
   const TFrameLists& f = m.Frames;
   const SegmentRec run = Lengthened({f.WallNodeAX, f.WallNodeAY}, {f.WallNodeBX, f.WallNodeBY}, kRunReach);
@@ -137,6 +137,8 @@ bool WallStretchOnRun(TComplexModel& m, std::int32_t member, TWallStretch& s) {
     if (!known) points.push_back(p);
   }
   s.Crossings = static_cast<std::int32_t>(points.size());
+  // Along an arc the run's chord says nothing of where an opening stands.
+  if (s.Arc) return false;
   if (points.size() < 2 && outline.size() == 4) {
     const auto middle = [](GeomPoint a, GeomPoint b) {
       return GeomPoint{static_cast<float>((static_cast<ld>(a.x) + b.x) / 2), static_cast<float>((static_cast<ld>(a.y) + b.y) / 2)};

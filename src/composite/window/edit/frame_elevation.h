@@ -33,13 +33,16 @@ void BuildFrameElevation(TComplexModel& m, TComplexViewState& v, int boxWidth, i
 // from the nearest to the farthest crossing of the run (lengthened 10 m at
 // both ends) with the wall's plan outline, or between the middles of the
 // outline's edges 0-3 and 1-2 when the run crosses fewer than two edges of a
-// four-point outline. `Crossings` counts the distinct crossing points.
+// four-point outline. `Crossings` counts the distinct crossing points, also
+// for an arc wall.
 struct TWallStretch {
   float Near = 0, Far = 0;
   std::int32_t Crossings = 0;
+  bool Arc = false;
 };
-// False for an arc wall (its openings are not placed on the strip), a wall
-// whose run is not on the floor, and one without the two points.
+// False for an arc wall (its openings are not placed on the strip; its
+// crossings are still counted), a wall whose run is not on the floor, and
+// one without the two points.
 bool WallStretchOnRun(TComplexModel& m, std::int32_t member, TWallStretch& s);
 
 // An opening at `elevX` along its wall's run as a distance from the left end

@@ -54,10 +54,14 @@ void DrawPanelOpenings(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v, 
   const std::size_t floor = static_cast<std::size_t>(m.CurFloor);
   if (floor >= m.Data.FloorFixes.size() || panel.Points.empty()) return;
   TWallStretch stretch;
-  if (!WallStretchOnRun(m, PanelMember(panel), stretch)) return;
-  if (stretch.Crossings > 2) {
+  const bool placed = WallStretchOnRun(m, PanelMember(panel), stretch);
+  // A straight wall crossed more often is measured from its outermost
+  // crossings; an arc wall's openings are left off the strip, and a run that
+  // cuts its outline more than twice is told.
+  if (stretch.Arc && stretch.Crossings > 2) {
     v.NotePaintMessage("Warning! " + std::to_string(stretch.Crossings) + " Xing Points are found!");
   }
+  if (!placed) return;
   const float top = FloorTopLevel(m, m.CurFloor);
   for (const TFixAllRec& fix : m.Data.FloorFixes[floor]) {
     if (fix.MemberIndex != PanelMember(panel) || fix.ResetValue > kUnplaced) continue;
