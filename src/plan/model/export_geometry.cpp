@@ -5,6 +5,7 @@
 
 #include "app/program_tables.h"
 #include "plan/model/fsz_model.h"
+#include "plan/model/neighbour_grid.h"
 
 namespace vorn {
 
@@ -147,142 +148,14 @@ bool DiagonalCrossesEdges(const std::vector<GeomPoint>& v, std::size_t a, std::s
 }
 
 // Bounding box of an item, arcs by their whole circle.
-struct Box {
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  void Add(float x, float y, float r = 0) {
-    x0 = std::min(x0, x - r);
-    y0 = std::min(y0, y - r);
-    x1 = std::max(x1, x + r);
-    y1 = std::max(y1, y + r);
-  }
-  bool Meets(const Box& o, float margin) const {
-    return !(o.x0 > x1 + margin || o.x1 < x0 - margin || o.y0 > y1 + margin || o.y1 < y0 - margin);
-  }
-};
-
-// A box whose corners all lie within this many metres of the origin goes into
-// the cells of the neighbour grid; any other (empty, huge, not a number) is
-// a candidate of every search, so the exact box test alone decides for it.
-constexpr double kGridSaneCoordinate = 1.0e6;
-// A box covering more cells than this is kept with the unplaced ones.
-constexpr long kGridMaxCellsPerItem = 64;
-
-bool SaneBox(const Box& b) {
-  return b.x0 <= b.x1 && b.y0 <= b.y1 && b.x0 >= -kGridSaneCoordinate && b.x1 <= kGridSaneCoordinate &&
-         b.y0 >= -kGridSaneCoordinate && b.y1 <= kGridSaneCoordinate;
-}
-
-Box ItemBox(const TComplexItemRec& it) {
-  Box b;
+TPlanBox ItemBox(const TComplexItemRec& it) {
+  TPlanBox b;
   for (const TExportVertex& v : it.Vertices) {
     b.Add(v.X, v.Y);
     if (v.Radius != 0) b.Add(v.CentreX, v.CentreY, std::fabs(v.Radius));
   }
   return b;
 }
-
-// The items of a floor by the cells of a uniform grid their boxes cover, so
-// that a member's neighbours are found without testing every other item.
-// Candidates() gives, in ascending order, a superset of the items whose boxes
-// meet the given one; the caller's exact box test then leaves the same items
-// an all-pairs scan would.
-class NeighbourGrid {
- public:
-  explicit NeighbourGrid(std::vector<Box> boxes) : boxes_(std::move(boxes)), seen_(boxes_.size(), 0) {
-    if (!ExportNeighbourSearch::Enabled) return;
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    std::size_t placed = 0;
-    for (const Box& b : boxes_) {
-      if (!SaneBox(b)) continue;
-      x0 = std::min(x0, static_cast<double>(b.x0));
-      y0 = std::min(y0, static_cast<double>(b.y0));
-      x1 = std::max(x1, static_cast<double>(b.x1));
-      y1 = std::max(y1, static_cast<double>(b.y1));
-      ++placed;
-    }
-    if (placed == 0) {
-      for (std::size_t j = 0; j < boxes_.size(); ++j) unplaced_.push_back(j);
-      return;
-    }
-    // About one cell per item over the floor's extent, none smaller than 1 m.
-    const double extent = std::max(x1 - x0, y1 - y0);
-    cell_ = std::max(1.0, extent / std::ceil(std::sqrt(static_cast<double>(placed))));
-    originX_ = x0;
-    originY_ = y0;
-    columns_ = static_cast<long>((x1 - x0) / cell_) + 1;
-    rows_ = static_cast<long>((y1 - y0) / cell_) + 1;
-    cells_.resize(static_cast<std::size_t>(columns_ * rows_));
-    for (std::size_t j = 0; j < boxes_.size(); ++j) {
-      const Box& b = boxes_[j];
-      long c0 = 0, r0 = 0, c1 = -1, r1 = -1;
-      if (SaneBox(b)) Span(b, 0.0, c0, r0, c1, r1);
-      if (!SaneBox(b) || c1 < c0 || r1 < r0 || (c1 - c0 + 1) * (r1 - r0 + 1) > kGridMaxCellsPerItem) {
-        unplaced_.push_back(j);
-        continue;
-      }
-      for (long r = r0; r <= r1; ++r) {
-        for (long c = c0; c <= c1; ++c) cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(j);
-      }
-    }
-  }
-
-  const Box& box(std::size_t j) const { return boxes_[j]; }
-
-  void Candidates(const Box& query, float margin, std::vector<std::size_t>& out) {
-    out.clear();
-    // Without cells, or for a box the grid cannot place, every item.
-    if (cells_.empty() || !SaneBox(query)) {
-      for (std::size_t j = 0; j < boxes_.size(); ++j) out.push_back(j);
-      return;
-    }
-    long c0, r0, c1, r1;
-    // Twice the margin: the exact test adds it in single precision.
-    Span(query, 2.0 * margin, c0, r0, c1, r1);
-    ++stamp_;
-    if (stamp_ == 0) {
-      std::fill(seen_.begin(), seen_.end(), 0);
-      stamp_ = 1;
-    }
-    for (std::size_t j : unplaced_) Take(j, out);
-    for (long r = r0; r <= r1; ++r) {
-      for (long c = c0; c <= c1; ++c) {
-        for (std::size_t j : cells_[static_cast<std::size_t>(r * columns_ + c)]) Take(j, out);
-      }
-    }
-    std::sort(out.begin(), out.end());
-  }
-
- private:
-  // The cells the box widened by `grow` covers, clipped to the grid; none
-  // (c1 < c0) when it lies wholly outside.
-  void Span(const Box& b, double grow, long& c0, long& r0, long& c1, long& r1) const {
-    const double fx0 = std::floor((b.x0 - grow - originX_) / cell_), fx1 = std::floor((b.x1 + grow - originX_) / cell_);
-    const double fy0 = std::floor((b.y0 - grow - originY_) / cell_), fy1 = std::floor((b.y1 + grow - originY_) / cell_);
-    if (fx1 < 0 || fy1 < 0 || fx0 >= columns_ || fy0 >= rows_) {
-      c0 = r0 = 0;
-      c1 = r1 = -1;
-      return;
-    }
-    c0 = static_cast<long>(std::max(fx0, 0.0));
-    r0 = static_cast<long>(std::max(fy0, 0.0));
-    c1 = static_cast<long>(std::min(fx1, static_cast<double>(columns_ - 1)));
-    r1 = static_cast<long>(std::min(fy1, static_cast<double>(rows_ - 1)));
-  }
-
-  void Take(std::size_t j, std::vector<std::size_t>& out) {
-    if (seen_[j] == stamp_) return;
-    seen_[j] = stamp_;
-    out.push_back(j);
-  }
-
-  std::vector<Box> boxes_;
-  std::vector<std::uint32_t> seen_;
-  std::uint32_t stamp_ = 0;
-  std::vector<std::size_t> unplaced_;
-  std::vector<std::vector<std::size_t>> cells_;
-  double cell_ = 1.0, originX_ = 0, originY_ = 0;
-  long columns_ = 0, rows_ = 0;
-};
 
 struct Crossing {
   std::int32_t Edge;
@@ -533,7 +406,7 @@ float CalcExportItemArea(TComplexItemRec& item) {
 namespace {
 
 void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::int32_t>& wanted,
-                     NeighbourGrid& grid) {
+                     TNeighbourGrid& grid) {
   TComplexItemRec& item = ex.Items[i];
   std::vector<TExportVertex> work = item.Vertices;
   const bool round = item.ShapeCode == kExportCircleItem;
@@ -542,7 +415,7 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
   const std::size_t n = work.size();
 
   std::vector<Crossing> xs;
-  const Box& own = grid.box(i);
+  const TPlanBox& own = grid.box(i);
   std::vector<std::size_t> others;
   if (!round) {
     std::vector<std::size_t> near;
@@ -668,24 +541,24 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
   }
 }
 
-NeighbourGrid ItemGrid(const TComplexExport& ex) {
-  std::vector<Box> boxes;
+TNeighbourGrid ItemGrid(const TComplexExport& ex) {
+  std::vector<TPlanBox> boxes;
   boxes.reserve(ex.Items.size());
   for (const TComplexItemRec& it : ex.Items) boxes.push_back(ItemBox(it));
-  return NeighbourGrid(std::move(boxes));
+  return TNeighbourGrid(std::move(boxes), ExportNeighbourSearch::Enabled);
 }
 
 }  // namespace
 
 void AddMemberOutlinePoints(TComplexExport& ex, std::size_t i, const std::vector<std::int32_t>& wanted) {
-  NeighbourGrid grid = ItemGrid(ex);
+  TNeighbourGrid grid = ItemGrid(ex);
   AddMemberPoints(ex, i, wanted, grid);
 }
 
 void AddRegionOutlinePoints(TComplexExport& ex, std::size_t i) {
   TComplexItemRec& item = ex.Items[i];
   item.FirstPoint = static_cast<std::int32_t>(ex.Points.size());
-  Box box;
+  TPlanBox box;
   for (const TExportVertex& v : item.Vertices) {
     TComplexPtRec p{};
     p.X = v.X;
@@ -702,7 +575,7 @@ void AddRegionOutlinePoints(TComplexExport& ex, std::size_t i) {
 
 void BuildComplexPoints(TComplexExport& ex, const std::function<void(int, int)>& progress) {
   ex.Points.clear();
-  NeighbourGrid grid = ItemGrid(ex);
+  TNeighbourGrid grid = ItemGrid(ex);
   const int count = static_cast<int>(ex.Items.size());
   for (int i = 0; i < count; ++i) {
     if (progress) progress(i, count);
