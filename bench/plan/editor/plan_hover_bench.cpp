@@ -7,6 +7,7 @@
 
 #include "plan/editor/plan_editor_state.h"
 #include "plan/editor/plan_hover.h"
+#include "plan/editor/plan_run_index.h"
 #include "plan/model/fsz_model.h"
 
 namespace vorn {
@@ -40,7 +41,10 @@ std::unique_ptr<TFszModel> FullFloor() {
   return m;
 }
 
+// Argument 0: every segment is tested, as before the run index; 1: only the
+// segments the index gives near the pointer (built at the first hover).
 void BM_HoverMemberRunOnAFullFloor(benchmark::State& state) {
+  TPlanRunIndex::Enabled = state.range(0) != 0;
   auto m = FullFloor();
   TPlanEditorState st;
   TPlanHoverLink link;
@@ -49,8 +53,26 @@ void BM_HoverMemberRunOnAFullFloor(benchmark::State& state) {
     HoverMemberRun(*m, st, link, x, y);
     benchmark::DoNotOptimize(m->SelRow);
   }
+  TPlanRunIndex::Enabled = true;
 }
-BENCHMARK(BM_HoverMemberRunOnAFullFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoverMemberRunOnAFullFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The pointer on the runs in the middle of the floor, half-way along a
+// segment (x 50.5 m, y 50 m): five rows have a segment there, each is
+// highlighted in turn as the scan met it.
+void BM_HoverMemberRunOverTheRuns(benchmark::State& state) {
+  TPlanRunIndex::Enabled = state.range(0) != 0;
+  auto m = FullFloor();
+  TPlanEditorState st;
+  TPlanHoverLink link;
+  for (auto _ : state) {
+    int x = 555, y = 550;
+    HoverMemberRun(*m, st, link, x, y);
+    benchmark::DoNotOptimize(m->SelRow);
+  }
+  TPlanRunIndex::Enabled = true;
+}
+BENCHMARK(BM_HoverMemberRunOverTheRuns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

@@ -319,6 +319,9 @@ void TFsz::pbFszHMouseMove(int x, int y) {
   viewCursorX_ = x - sbFszH.HorzScrollPos();
   viewCursorY_ = y - sbFszH.VertScrollPos();
   if (!floorShown_) return;
+  // A repaint the last edit asked for comes first: the hover then meets the
+  // floor as it is now.
+  pbFszH.Canvas();
   TPlanHoverLink link = HoverLink();
   PlanMouseMove(Model(), State, link, sbFszH.Color(), x, y);
 }

@@ -9,6 +9,7 @@
 
 #include "app/display_colours.h"
 #include "grid/street_merge.h"
+#include "plan/editor/plan_run_index.h"
 #include "plan/model/fsz_model.h"
 #include "platform/gfx/color.h"
 
@@ -95,6 +96,9 @@ struct TPlanEditorState {
 
   // Background of the plan drawings (the installation's plan colour).
   platform::gfx::TColor PlanColor = kStandardPlanColor;
+
+  // The member runs by place for the hover; dropped by every repaint.
+  TPlanRunIndex RunIndex;
 };
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/number_format.h"
 #include "app/program_tables.h"
@@ -12,6 +13,7 @@
 #include "plan/editor/plan_spans.h"
 #include "plan/editor/plan_view_fit.h"
 #include "plan/model/cursor_box.h"
+#include "plan/model/neighbour_grid.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
 #include "plan/model/plan_view_transform.h"
@@ -149,6 +151,75 @@ std::string StoryHeight() {
   return Num_Str3(h);
 }
 
+// Every segment of the floor in row order.
+void AllSegments(const TFszModel& m, std::vector<std::int32_t>& ids) {
+  ids.clear();
+  for (std::int32_t r = 0; r < m.GBWGroupnumber && r < kFszLineCapacity; ++r)
+    for (std::int32_t s = 0; s < m.GBWMemberNum[r] && s < kFszSegmentCapacity; ++s)
+      ids.push_back(r * kFszSegmentCapacity + s);
+}
+
+// A box with a coordinate that is not a number is never placed in the grid:
+// such a chord's crossing test decides for every pointer position.
+TPlanBox FiniteBox(TPlanBox b) {
+  if (!std::isfinite(b.x0) || !std::isfinite(b.y0) || !std::isfinite(b.x1) || !std::isfinite(b.y1))
+    b.x0 = b.y0 = b.x1 = b.y1 = std::nanf("");
+  return b;
+}
+
+// What the hover tests for a segment: the chord of its run (a crossing lies
+// within the chord's box, snapped by at most 0.002), or the arc's circle (a
+// crossing is a point of the circle rounded to the millimetre, in single
+// precision: the slack grows with the coordinates).
+TPlanBox HoverBox(const TFszModel& m, std::int32_t r, std::int32_t s, bool alone, bool walls) {
+  const TFszGBWRec& g = m.GBW[r][s];
+  TPlanBox b;
+  if (g.Kind == kItemArc) {
+    const float size = std::fabs(g.ArcCentreX) + std::fabs(g.ArcCentreY) + std::fabs(g.ArcRadius);
+    b.Add(g.ArcCentreX, g.ArcCentreY, std::fabs(g.ArcRadius) + 0.01f + 1e-5f * size);
+    if (!std::isfinite(size)) b.x0 = std::nanf("");
+  } else {
+    const TRun run = RunOf(m, r, s, alone, walls);
+    const GeomPoint a = NodePlace(m, run.StNode), c = NodePlace(m, run.EdNode);
+    b.Add(a.x, a.y);
+    b.Add(c.x, c.y);
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(c.x) || !std::isfinite(c.y)) b.x0 = std::nanf("");
+  }
+  return FiniteBox(b);
+}
+
+// The segments the hover tests, ascending (row, segment): from the run
+// index, built again when the floor's runs are not those it was made for.
+std::vector<std::int32_t> HoverCandidates(const TFszModel& m, TPlanEditorState& st, const SegmentRec (&d)[2],
+                                          bool alone, bool walls) {
+  std::vector<std::int32_t> ids;
+  TPlanBox query;
+  for (const SegmentRec& diag : d) {
+    query.Add(diag.x1, diag.y1);
+    query.Add(diag.x2, diag.y2);
+  }
+  query = FiniteBox(query);
+  // An arc the diagonal misses reports its crossings at 99999 m: a pointer
+  // there meets arcs anywhere.
+  TPlanBox missed;
+  missed.Add(99999.0f, 99999.0f);
+  if (!TPlanRunIndex::Enabled || !SaneBox(query) || query.Meets(missed, 0.01f)) {
+    AllSegments(m, ids);
+    return ids;
+  }
+  const std::int32_t kind = alone ? 2 : walls ? 1 : 0;
+  if (!st.RunIndex.Fits(m, kind)) {
+    AllSegments(m, ids);
+    std::vector<TPlanBox> boxes;
+    boxes.reserve(ids.size());
+    for (const std::int32_t id : ids)
+      boxes.push_back(HoverBox(m, id / kFszSegmentCapacity, id % kFszSegmentCapacity, alone, walls));
+    st.RunIndex.Keep(m, kind, std::move(boxes), ids);
+  }
+  st.RunIndex.Candidates(query, 0.005f, ids);
+  return ids;
+}
+
 bool RunEndTool(const TFszModel& m) {
   const std::int32_t t = m.SubMode;
   return (m.CurPart == kPartGirders && (t == 3 || t == 4)) || (m.CurPart == kPartWalls && t == 3) ||
@@ -230,93 +301,94 @@ void HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, in
   const std::int32_t part = m.CurPart;
   const bool walls = part == kPartWalls;
   const bool alone = part == kPartMatSlabs || part == kPartSlabs || part == kPartLines;
-  for (std::int32_t r = 0; r < m.GBWGroupnumber && r < kFszLineCapacity; ++r) {
-    for (std::int32_t s = 0; s < m.GBWMemberNum[r] && s < kFszSegmentCapacity; ++s) {
-      TFszGBWRec& g = m.GBW[r][s];
-      if (g.Kind == kItemDeleted) continue;
-      const TRun run = RunOf(m, r, s, alone, walls);
-      const GeomPoint a = NodePlace(m, run.StNode), b = NodePlace(m, run.EdNode);
-      const bool arc = g.Kind == kItemArc;
-      const bool hit = arc ? MeetsArc(m, g, d) : MeetsChord(a, b, d);
-      if (!hit) continue;
-      st.RunHitX = x;
-      st.RunHitY = y;
-      bool eligible = false;
-      if (part == kPartMatSlabs || part == kPartSlabs) eligible = true;
-      if (part == kPartGirders) eligible = g.Status >= 0;
-      if (walls) eligible = g.WStatus >= 0;
-      if (part == kPartLines) eligible = g.Status >= 0 || g.Status == kMarkChosen;
-      if (!eligible) continue;
-      const float length = arc ? ArcLength_Calc(a.x, a.y, g.ArcCentreX, g.ArcCentreY, b.x, b.y, g.ArcRadius)
-                               : static_cast<float>(std::hypot(static_cast<long double>(b.x) - a.x,
-                                                               static_cast<long double>(b.y) - a.y));
+  // Every segment in row order as the scan meets it; the index leaves out
+  // only segments whose chord or circle lies away from the pointer.
+  for (const std::int32_t id : HoverCandidates(m, st, d, alone, walls)) {
+    const std::int32_t r = id / kFszSegmentCapacity, s = id % kFszSegmentCapacity;
+    TFszGBWRec& g = m.GBW[r][s];
+    if (g.Kind == kItemDeleted) continue;
+    const TRun run = RunOf(m, r, s, alone, walls);
+    const GeomPoint a = NodePlace(m, run.StNode), b = NodePlace(m, run.EdNode);
+    const bool arc = g.Kind == kItemArc;
+    const bool hit = arc ? MeetsArc(m, g, d) : MeetsChord(a, b, d);
+    if (!hit) continue;
+    st.RunHitX = x;
+    st.RunHitY = y;
+    bool eligible = false;
+    if (part == kPartMatSlabs || part == kPartSlabs) eligible = true;
+    if (part == kPartGirders) eligible = g.Status >= 0;
+    if (walls) eligible = g.WStatus >= 0;
+    if (part == kPartLines) eligible = g.Status >= 0 || g.Status == kMarkChosen;
+    if (!eligible) continue;
+    const float length = arc ? ArcLength_Calc(a.x, a.y, g.ArcCentreX, g.ArcCentreY, b.x, b.y, g.ArcRadius)
+                             : static_cast<float>(std::hypot(static_cast<long double>(b.x) - a.x,
+                                                             static_cast<long double>(b.y) - a.y));
 
-      // The previous highlight goes.
-      const std::int32_t pr = m.SelRow;
-      const bool prevRow = pr >= 0 && pr < kFszLineCapacity;
-      if (st.HoverDrawn == 1 && prevRow) {
-        const std::int32_t from = st.HoverRunStSeg, to = st.HoverRunEdSeg;
-        if (part == kPartGirders || walls) {
-          if (link.SameMembers) {
-            for (std::int32_t rr = 0; rr < m.GBWGroupnumber && rr < kFszLineCapacity; ++rr)
-              for (std::int32_t ss = 0; ss < m.GBWMemberNum[rr] && ss < kFszSegmentCapacity; ++ss)
-                (walls ? m.GBW[rr][ss].WStatus : m.GBW[rr][ss].Status) = 0;
-          } else {
-            for (std::int32_t k = from; k <= to && k < kFszSegmentCapacity; ++k)
-              if (k >= 0) (walls ? m.GBW[pr][k].WStatus : m.GBW[pr][k].Status) = 0;
-          }
-        } else if (from >= 0 && from < kFszSegmentCapacity && m.GBW[pr][from].Status != kMarkChosen) {
-          for (std::int32_t k = from; k <= to && k < kFszSegmentCapacity; ++k) m.GBW[pr][k].Status = 0;
+    // The previous highlight goes.
+    const std::int32_t pr = m.SelRow;
+    const bool prevRow = pr >= 0 && pr < kFszLineCapacity;
+    if (st.HoverDrawn == 1 && prevRow) {
+      const std::int32_t from = st.HoverRunStSeg, to = st.HoverRunEdSeg;
+      if (part == kPartGirders || walls) {
+        if (link.SameMembers) {
+          for (std::int32_t rr = 0; rr < m.GBWGroupnumber && rr < kFszLineCapacity; ++rr)
+            for (std::int32_t ss = 0; ss < m.GBWMemberNum[rr] && ss < kFszSegmentCapacity; ++ss)
+              (walls ? m.GBW[rr][ss].WStatus : m.GBW[rr][ss].Status) = 0;
+        } else {
+          for (std::int32_t k = from; k <= to && k < kFszSegmentCapacity; ++k)
+            if (k >= 0) (walls ? m.GBW[pr][k].WStatus : m.GBW[pr][k].Status) = 0;
         }
-        for (std::int32_t k = from; k <= to && k >= 0 && k < kFszSegmentCapacity; ++k) DrawSegment(m, link, pr, k);
-        if (part == kPartNodes || part == kPartGirders || walls) DrawRun(m, link, pr, m.SelSeg);
-        if (RunEndTool(m)) {
-          for (std::int32_t n : {st.HoverRunStNode, st.HoverRunEdNode}) {
-            if (!NodeSlot(n)) continue;
-            m.Column[n].Status = 0;
-            DrawDot(m, link, n);
-            if (part != kPartLines) DrawNodeMember(m, link, n);
-          }
-        }
+      } else if (from >= 0 && from < kFszSegmentCapacity && m.GBW[pr][from].Status != kMarkChosen) {
+        for (std::int32_t k = from; k <= to && k < kFszSegmentCapacity; ++k) m.GBW[pr][k].Status = 0;
       }
-
-      // The new run.
-      m.SelRow = r;
-      m.SelSeg = s;
-      m.SelRunStSeg = run.StSeg;
-      m.SelRunEdSeg = run.EdSeg;
-      st.HoverRunStSeg = run.StSeg;
-      st.HoverRunEdSeg = run.EdSeg;
-      st.HoverRunStNode = run.StNode;
-      st.HoverRunEdNode = run.EdNode;
-      for (std::int32_t k = run.StSeg; k <= run.EdSeg; ++k) {
-        TFszGBWRec& h = m.GBW[r][k];
-        if (alone) h.Status = h.Status == kMarkChosen ? kMarkChosenHover : kMarkHoverRun;
-        else if (walls) h.WStatus = kMarkHoverRun;
-        else h.Status = kMarkHoverRun;
-        DrawSegment(m, link, r, k);
-      }
-      if (part == kPartNodes || part == kPartGirders || walls) DrawRun(m, link, r, s);
+      for (std::int32_t k = from; k <= to && k >= 0 && k < kFszSegmentCapacity; ++k) DrawSegment(m, link, pr, k);
+      if (part == kPartNodes || part == kPartGirders || walls) DrawRun(m, link, pr, m.SelSeg);
       if (RunEndTool(m)) {
-        if (NodeSlot(run.StNode)) m.Column[run.StNode].Status = kMarkChosen;
-        if (NodeSlot(run.EdNode)) m.Column[run.EdNode].Status = kMarkRunEnd;
-        for (std::int32_t n : {run.StNode, run.EdNode}) {
+        for (std::int32_t n : {st.HoverRunStNode, st.HoverRunEdNode}) {
+          if (!NodeSlot(n)) continue;
+          m.Column[n].Status = 0;
           DrawDot(m, link, n);
           if (part != kPartLines) DrawNodeMember(m, link, n);
         }
       }
-      st.HoverDrawn = 1;
-      st.RunHighlighted = 1;
-      std::string n1 = " ", n2 = " ", skip;
-      NodeLineNames(m, run.StNode, walls, r, n1, skip);
-      if (n1 == " ") NodeLineNames(m, run.EdNode, walls, r, n1, skip);
-      NodeLineNames(m, run.EdNode, walls, r, n2, skip);
-      const std::string rowName = m.LineNames[r].str();
-      m.TipText = "(" + (rowName.empty() ? std::string("  ") : rowName) + ":" + n1 + "-" + n2 + ")" + "*" +
-                  Num_Str3(length) + "m";
-      Show(m, link, x, y);
-      st.HoverFound = 0;
     }
+
+    // The new run.
+    m.SelRow = r;
+    m.SelSeg = s;
+    m.SelRunStSeg = run.StSeg;
+    m.SelRunEdSeg = run.EdSeg;
+    st.HoverRunStSeg = run.StSeg;
+    st.HoverRunEdSeg = run.EdSeg;
+    st.HoverRunStNode = run.StNode;
+    st.HoverRunEdNode = run.EdNode;
+    for (std::int32_t k = run.StSeg; k <= run.EdSeg; ++k) {
+      TFszGBWRec& h = m.GBW[r][k];
+      if (alone) h.Status = h.Status == kMarkChosen ? kMarkChosenHover : kMarkHoverRun;
+      else if (walls) h.WStatus = kMarkHoverRun;
+      else h.Status = kMarkHoverRun;
+      DrawSegment(m, link, r, k);
+    }
+    if (part == kPartNodes || part == kPartGirders || walls) DrawRun(m, link, r, s);
+    if (RunEndTool(m)) {
+      if (NodeSlot(run.StNode)) m.Column[run.StNode].Status = kMarkChosen;
+      if (NodeSlot(run.EdNode)) m.Column[run.EdNode].Status = kMarkRunEnd;
+      for (std::int32_t n : {run.StNode, run.EdNode}) {
+        DrawDot(m, link, n);
+        if (part != kPartLines) DrawNodeMember(m, link, n);
+      }
+    }
+    st.HoverDrawn = 1;
+    st.RunHighlighted = 1;
+    std::string n1 = " ", n2 = " ", skip;
+    NodeLineNames(m, run.StNode, walls, r, n1, skip);
+    if (n1 == " ") NodeLineNames(m, run.EdNode, walls, r, n1, skip);
+    NodeLineNames(m, run.EdNode, walls, r, n2, skip);
+    const std::string rowName = m.LineNames[r].str();
+    m.TipText = "(" + (rowName.empty() ? std::string("  ") : rowName) + ":" + n1 + "-" + n2 + ")" + "*" +
+                Num_Str3(length) + "m";
+    Show(m, link, x, y);
+    st.HoverFound = 0;
   }
 }
 

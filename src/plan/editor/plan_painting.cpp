@@ -77,6 +77,8 @@ TXYCheckState XYCheckState(const TFszModel& m) {
 
 TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
                              const std::function<void()>& invalidateRulers) {
+  // Whatever was edited is repainted: the hover finds the runs again.
+  st.RunIndex.Drop();
   StorePlanExtents(m, st);
   FszFitView(m, st, width, height);
   FszGridToScreen(m);
