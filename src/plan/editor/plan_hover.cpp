@@ -151,6 +151,14 @@ std::string StoryHeight() {
   return Num_Str3(h);
 }
 
+// Runs are found one way for the walls, another for the region and line
+// parts (each segment alone), a third for the rest.
+std::int32_t RunKind(const TFszModel& m) {
+  const std::int32_t part = m.CurPart;
+  if (part == kPartMatSlabs || part == kPartSlabs || part == kPartLines) return 2;
+  return part == kPartWalls ? 1 : 0;
+}
+
 // Every segment of the floor in row order.
 void AllSegments(const TFszModel& m, std::vector<std::int32_t>& ids) {
   ids.clear();
@@ -192,6 +200,7 @@ TPlanBox HoverBox(const TFszModel& m, std::int32_t r, std::int32_t s, bool alone
 // index, built again when the floor's runs are not those it was made for.
 std::vector<std::int32_t> HoverCandidates(const TFszModel& m, TPlanEditorState& st, const SegmentRec (&d)[2],
                                           bool alone, bool walls) {
+  // (alone, walls) are those RunKind(m) stands for.
   std::vector<std::int32_t> ids;
   TPlanBox query;
   for (const SegmentRec& diag : d) {
@@ -207,7 +216,7 @@ std::vector<std::int32_t> HoverCandidates(const TFszModel& m, TPlanEditorState& 
     AllSegments(m, ids);
     return ids;
   }
-  const std::int32_t kind = alone ? 2 : walls ? 1 : 0;
+  const std::int32_t kind = RunKind(m);
   if (!st.RunIndex.Fits(m, kind)) {
     AllSegments(m, ids);
     std::vector<TPlanBox> boxes;
@@ -245,6 +254,28 @@ void NodeLineNames(const TFszModel& m, std::int32_t node, bool walls, std::int32
     }
   }
 }
+
+namespace {
+
+// NodeLineNames from the rows the run index keeps for the node, while it
+// holds this floor's runs.
+void RunNodeLineNames(const TFszModel& m, const TPlanEditorState& st, std::int32_t node, bool walls,
+                      std::int32_t skipRow, std::string& name1, std::string& name2) {
+  const std::vector<std::int32_t>* rows = st.RunIndex.Fits(m, RunKind(m)) ? st.RunIndex.RowsAtNode(node, walls) : nullptr;
+  if (!rows) {
+    NodeLineNames(m, node, walls, skipRow, name1, name2);
+    return;
+  }
+  name1 = name2 = " ";
+  int found = 0;
+  for (const std::int32_t r : *rows) {
+    if (r == skipRow) continue;
+    (found == 0 ? name1 : name2) = LineName(m, r);
+    if (++found == 2) break;
+  }
+}
+
+}  // namespace
 
 void HoverNode(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y) {
   if (st.InputPending == 1) return;
@@ -381,9 +412,9 @@ void HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, in
     st.HoverDrawn = 1;
     st.RunHighlighted = 1;
     std::string n1 = " ", n2 = " ", skip;
-    NodeLineNames(m, run.StNode, walls, r, n1, skip);
-    if (n1 == " ") NodeLineNames(m, run.EdNode, walls, r, n1, skip);
-    NodeLineNames(m, run.EdNode, walls, r, n2, skip);
+    RunNodeLineNames(m, st, run.StNode, walls, r, n1, skip);
+    if (n1 == " ") RunNodeLineNames(m, st, run.EdNode, walls, r, n1, skip);
+    RunNodeLineNames(m, st, run.EdNode, walls, r, n2, skip);
     const std::string rowName = m.LineNames[r].str();
     m.TipText = "(" + (rowName.empty() ? std::string("  ") : rowName) + ":" + n1 + "-" + n2 + ")" + "*" +
                 Num_Str3(length) + "m";

@@ -31,7 +31,30 @@ void TPlanRunIndex::Keep(const TFszModel& m, std::int32_t runKind, std::vector<T
   counts_ = CountsKey(m);
   ids_ = std::move(ids);
   grid_ = TNeighbourGrid(std::move(boxes));
+  for (int walls = 0; walls < 2; ++walls) {
+    std::vector<std::vector<std::int32_t>>& rows = nodeRows_[walls];
+    rows.assign(static_cast<std::size_t>(std::clamp<std::int32_t>(m.ColumnCount, 0, kFszNodeCapacity)), {});
+    auto note = [&rows](std::int32_t node, std::int32_t r) {
+      if (node < 0 || node >= static_cast<std::int32_t>(rows.size())) return;
+      std::vector<std::int32_t>& at = rows[static_cast<std::size_t>(node)];
+      if (at.empty() || at.back() != r) at.push_back(r);
+    };
+    const std::int32_t count = std::clamp<std::int32_t>(m.GBWGroupnumber, 0, kFszLineCapacity);
+    for (std::int32_t r = 0; r < count; ++r) {
+      for (std::int32_t s = 0; s < m.GBWMemberNum[r] && s < kFszSegmentCapacity; ++s) {
+        const TFszGBWRec& g = m.GBW[r][s];
+        note(DecodeNode(walls ? g.StColumnW : g.StColumn), r);
+        note(DecodeNode(walls ? g.EdColumnW : g.EdColumn), r);
+      }
+    }
+  }
   built_ = true;
+}
+
+const std::vector<std::int32_t>* TPlanRunIndex::RowsAtNode(std::int32_t node, bool walls) const {
+  const std::vector<std::vector<std::int32_t>>& rows = nodeRows_[walls ? 1 : 0];
+  if (!built_ || node < 0 || node >= static_cast<std::int32_t>(rows.size())) return nullptr;
+  return &rows[static_cast<std::size_t>(node)];
 }
 
 void TPlanRunIndex::Candidates(const TPlanBox& query, float margin, std::vector<std::int32_t>& ids) {

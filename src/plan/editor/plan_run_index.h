@@ -4,7 +4,9 @@
 // placed by the box of what the hover tests for it: the chord of its run, or
 // its arc's whole circle. The index belongs to the editor state: a repaint
 // drops it (whatever was edited is repainted), a hover builds it again when
-// it is missing or made for another floor, part or segment count.
+// it is missing or made for another floor, part or segment count. With the
+// runs it keeps, for each node, the rows that end a segment there (the names
+// the hover writes).
 
 #include <cstdint>
 #include <vector>
@@ -28,6 +30,9 @@ class TPlanRunIndex {
   // The segments, ascending, whose boxes may meet the query widened by
   // `margin`, with every segment the grid could not place.
   void Candidates(const TPlanBox& query, float margin, std::vector<std::int32_t>& ids);
+  // The rows, ascending, that have a segment (wall ends: `walls`) ending at
+  // the node; null for a node outside the model's slots.
+  const std::vector<std::int32_t>* RowsAtNode(std::int32_t node, bool walls) const;
 
  private:
   static std::uint64_t CountsKey(const TFszModel& m);
@@ -39,6 +44,7 @@ class TPlanRunIndex {
   std::vector<std::int32_t> ids_;
   TNeighbourGrid grid_;
   std::vector<std::size_t> found_;
+  std::vector<std::vector<std::int32_t>> nodeRows_[2];  // girder ends, wall ends
 };
 
 }  // namespace vorn

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <ostream>
 #include <random>
 
@@ -47,6 +46,7 @@ void RandomFloor(TFszModel& m, std::uint32_t seed) {
     if (n > 3 && rng() % 2 == 0) JoinRun(m, l, 0, n - 2);
     if (rng() % 5 == 0) m.GBW[l][rng() % (n - 1)].Kind = kItemDeleted;
     if (rng() % 6 == 0) m.GBW[l][0].Status = -5;  // not eligible
+    if (rng() % 4 == 0) m.GBW[l][0].StColumnW = static_cast<std::int32_t>(rng() % nodes);  // a wall run of its own
   }
 }
 
@@ -75,6 +75,22 @@ void PrintTo(const THoverResult& r, std::ostream* os) {
   *os << r.Tip << " row " << r.Values[0] << " seg " << r.Values[1];
 }
 
+// Puts the model's part of a result back (the marks, the selection, the heading).
+void Restore(TFszModel& m, const THoverResult& r) {
+  m.SelRow = r.Values[0];
+  m.SelSeg = r.Values[1];
+  m.SelRunStSeg = r.Values[2];
+  m.SelRunEdSeg = r.Values[3];
+  std::size_t i = 12;
+  for (std::int32_t row = 0; row < m.GBWGroupnumber; ++row)
+    for (std::int32_t s = 0; s < m.GBWMemberNum[row]; ++s) {
+      m.GBW[row][s].Status = r.Values[i++];
+      m.GBW[row][s].WStatus = r.Values[i++];
+    }
+  for (std::int32_t k = 0; k < m.ColumnCount; ++k) m.Column[k].Status = r.Values[i++];
+  m.TipText = r.Tip;
+}
+
 class HoverIndex : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,33 +99,36 @@ class HoverIndex : public ::testing::Test {
   }
   void TearDown() override { TPlanRunIndex::Enabled = true; }
 
-  // Both floors from one seed, fitted to the box without drawing.
-  void Floors(std::uint32_t seed) {
-    for (int k = 0; k < 2; ++k) {
-      // A model is large: the two are emptied, not made afresh.
-      if (!models[k]) models[k] = NewFszModel();
-      ClearPlanData(*models[k]);
-      states[k] = TPlanEditorState{};
-      RandomFloor(*models[k], seed);
+  // A floor from the seed, fitted to the box without drawing. A model is
+  // large: one is emptied and used again.
+  void Floor(std::uint32_t seed) {
+    if (!model) model = NewFszModel();
+    ClearPlanData(*model);
+    RandomFloor(*model, seed);
+    for (TPlanEditorState& st : states) {
+      st = TPlanEditorState{};
       TPlanDrawTarget none;
-      PaintFloorPlan(*models[k], states[k], none, kWidth, kHeight);
+      PaintFloorPlan(*model, st, none, kWidth, kHeight);
     }
   }
-  // The same pointer move on both floors, through the index on the first.
-  void Move(int x, int y) {
+  // The same pointer move through the index (state 0), then, from the
+  // marks as they were, through the scan (state 1); the results of both.
+  void Move(int x, int y, THoverResult& indexed, THoverResult& scanned) {
     TPlanHoverLink link;
-    for (int k = 0; k < 2; ++k) {
-      TPlanRunIndex::Enabled = k == 0;
-      int px = x, py = y;
-      HoverMemberRun(*models[k], states[k], link, px, py);
-    }
+    const THoverResult before = ResultOf(*model, states[1]);
+    int px = x, py = y;
+    HoverMemberRun(*model, states[0], link, px, py);
+    indexed = ResultOf(*model, states[0]);
+    Restore(*model, before);
+    TPlanRunIndex::Enabled = false;
+    px = x;
+    py = y;
+    HoverMemberRun(*model, states[1], link, px, py);
     TPlanRunIndex::Enabled = true;
-  }
-  void Each(const std::function<void(TFszModel&)>& edit) {
-    for (auto& m : models) edit(*m);
+    scanned = ResultOf(*model, states[1]);
   }
 
-  std::unique_ptr<TFszModel> models[2];
+  std::unique_ptr<TFszModel> model;
   TPlanEditorState states[2];
 };
 
@@ -117,19 +136,17 @@ TEST_F(HoverIndex, RandomPointersFindTheRunsTheScanFinds) {
   std::mt19937 rng(20261214);
   int hits = 0, arcHits = 0;
   for (std::uint32_t floor = 0; floor < 40; ++floor) {
-    Floors(1000 + floor);
-    TFszModel& m = *models[0];
+    Floor(1000 + floor);
+    TFszModel& m = *model;
     for (const std::int32_t part : {kPartGirders, kPartWalls, kPartSlabs, kPartLines}) {
-      Each([&](TFszModel& f) { f.CurPart = part; });
+      m.CurPart = part;
       if (floor % 4 == 1) {
         // Placed after the fit: a node that is not a number, a far node, an
         // arc without a radius; their chords and arcs are tested everywhere.
-        Each([](TFszModel& f) {
-          f.Column[1].X = std::nanf("");
-          f.Column[2].Y = 5.0e7f;
-          f.GBW[0][0].Kind = kItemArc;
-          f.GBW[0][0].ArcRadius = std::nanf("");
-        });
+        m.Column[1].X = std::nanf("");
+        m.Column[2].Y = 5.0e7f;
+        m.GBW[0][0].Kind = kItemArc;
+        m.GBW[0][0].ArcRadius = std::nanf("");
       }
       for (int move = 0; move < 150; ++move) {
         int x, y;
@@ -153,8 +170,9 @@ TEST_F(HoverIndex, RandomPointersFindTheRunsTheScanFinds) {
           y = static_cast<int>(rng() % (kHeight + 200)) - 100;
         }
         const std::int32_t before = m.SelRow * 1000 + m.SelSeg;
-        Move(x, y);
-        ASSERT_EQ(ResultOf(*models[0], states[0]), ResultOf(*models[1], states[1]))
+        THoverResult indexed, scanned;
+        Move(x, y, indexed, scanned);
+        ASSERT_EQ(indexed, scanned)
             << "floor " << floor << " part " << part << " move " << move << " at " << x << "," << y;
         if (m.SelRow * 1000 + m.SelSeg != before) {
           ++hits;
@@ -164,9 +182,9 @@ TEST_F(HoverIndex, RandomPointersFindTheRunsTheScanFinds) {
       if (floor % 3 == 2) {
         // An edit the repaint shows: a node moved; then a line added without
         // a repaint (the index sees the new segment count).
-        Each([](TFszModel& f) { f.Column[0].X += 3.0f; });
-        for (auto& st : states) st.RunIndex.Drop();
-        Each([](TFszModel& f) { AddLine(f, {0, 3, 4}); });
+        m.Column[0].X += 3.0f;
+        states[0].RunIndex.Drop();
+        AddLine(m, {0, 3, 4});
       }
     }
   }
