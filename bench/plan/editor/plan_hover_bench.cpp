@@ -41,37 +41,30 @@ std::unique_ptr<TFszModel> FullFloor() {
   return m;
 }
 
-// Argument 0: every segment is tested, as before the run index; 1: only the
-// segments the index gives near the pointer (built at the first hover).
-void BM_HoverMemberRunOnAFullFloor(benchmark::State& state) {
+// One hover per iteration with the pointer at (x, y). Argument 0: every
+// segment is tested, as before the run index; 1: only the segments the index
+// gives near the pointer (built at the first hover).
+void HoverAt(benchmark::State& state, int x, int y) {
   TPlanRunIndex::Enabled = state.range(0) != 0;
   auto m = FullFloor();
   TPlanEditorState st;
   TPlanHoverLink link;
   for (auto _ : state) {
-    int x = 5, y = 5;  // above and left of the plan: nothing is met
-    HoverMemberRun(*m, st, link, x, y);
+    int px = x, py = y;
+    HoverMemberRun(*m, st, link, px, py);
     benchmark::DoNotOptimize(m->SelRow);
   }
   TPlanRunIndex::Enabled = true;
 }
+
+// Above and left of the plan: nothing is met.
+void BM_HoverMemberRunOnAFullFloor(benchmark::State& state) { HoverAt(state, 5, 5); }
 BENCHMARK(BM_HoverMemberRunOnAFullFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The pointer on the runs in the middle of the floor, half-way along a
-// segment (x 50.5 m, y 50 m): five rows have a segment there, each is
-// highlighted in turn as the scan met it.
-void BM_HoverMemberRunOverTheRuns(benchmark::State& state) {
-  TPlanRunIndex::Enabled = state.range(0) != 0;
-  auto m = FullFloor();
-  TPlanEditorState st;
-  TPlanHoverLink link;
-  for (auto _ : state) {
-    int x = 555, y = 550;
-    HoverMemberRun(*m, st, link, x, y);
-    benchmark::DoNotOptimize(m->SelRow);
-  }
-  TPlanRunIndex::Enabled = true;
-}
+// On the runs in the middle of the floor, half-way along a segment (x 50.5 m,
+// y 50 m): five rows have a segment there, each is highlighted in turn as
+// the scan met it.
+void BM_HoverMemberRunOverTheRuns(benchmark::State& state) { HoverAt(state, 555, 550); }
 BENCHMARK(BM_HoverMemberRunOverTheRuns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
