@@ -98,7 +98,7 @@ TEST_F(ComplexSectionMouse, AFreeOpeningDrawnHigherThanTheWallIsListedWithH) {
     Click(w, wall.MinX + 1.2f, wall.MaxY + 0.5f);
     ASSERT_EQ(w.ListBox1.Items.Count(), rows + 1);
     // As wide as from the wall's corner (its point 0) to the pointer.
-    const float width = w.View.ViewCursorX - w.View.ArcStartX;
+    const float width = w.View.ViewCursorX - w.View.WallBoxX1;
     EXPECT_NEAR(width, 1.2f, 0.021f);
     const TFixSizeRec& size = w.Model.Data.FixSizeList.back();
     EXPECT_EQ(size.SizeA.str(), Num_Str3(width));

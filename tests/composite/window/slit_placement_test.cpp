@@ -178,20 +178,27 @@ TEST_F(WallMouse, AFullWidthOpeningCutsByItsOwnWallNotByTheWidthAnotherWallLeftI
 
 TEST_F(WallMouse, OverlappingOpeningsLeaveNoPieceRunningBackOverThem) {
   // Two windows at the wall's left end overlapping along its edge: 0 ... 2.1
-  // and 0 ... 1.2 high (codes 1). The left edge from the top (1, 3) down:
-  // 3 ... 2.1 is the one piece; below 2.1 both openings cover the edge.
-  m.Data.FixSizeList = {BuiltSize("TALL", "1", "0.9", "2.1"), BuiltSize("LOW", "1", "2", "1.2")};
-  AddOpening("TALL", 1, 1.45f, 1.05f);
-  AddOpening("LOW", 1, 2.0f, 0.6f);
-  Line(0, 1, 3, 1, 0);
-  const TSlitSplit split = SplitSlitLine(m, v);
-  EXPECT_EQ(split.Cuts, 2);
-  for (const SegmentRec& p : split.Pieces) EXPECT_GE(p.y1, p.y2) << "each piece runs down the edge";
-  PlaceSlit(m, v, kSpec, nullptr);
-  ASSERT_EQ(slits().size(), 1u);
-  EXPECT_EQ(slits()[0].SlitStartY, 3.0f);
-  EXPECT_NEAR(slits()[0].SlitEndY, 2.1f, 1e-5);
-  EXPECT_EQ(slits()[0].SlitLengthText, "0.900");
+  // and 0 ... 1.2 high (codes 1), placed in either order. The left edge from
+  // the top (1, 3) down: 3 ... 2.1 is the one piece; below 2.1 both openings
+  // cover the edge, whichever of them the list holds first.
+  for (const bool tallFirst : {true, false}) {
+    SCOPED_TRACE(tallFirst ? "tall first" : "low first");
+    m.Data.FixSizeList = {BuiltSize("TALL", "1", "0.9", "2.1"), BuiltSize("LOW", "1", "2", "1.2")};
+    m.Data.FloorFixes[1].clear();
+    slits().clear();
+    if (tallFirst) AddOpening("TALL", 1, 1.45f, 1.05f);
+    AddOpening("LOW", 1, 2.0f, 0.6f);
+    if (!tallFirst) AddOpening("TALL", 1, 1.45f, 1.05f);
+    Line(0, 1, 3, 1, 0);
+    const TSlitSplit split = SplitSlitLine(m, v);
+    EXPECT_EQ(split.Cuts, 2);
+    for (const SegmentRec& p : split.Pieces) EXPECT_GE(p.y1, p.y2) << "each piece runs down the edge";
+    PlaceSlit(m, v, kSpec, nullptr);
+    ASSERT_EQ(slits().size(), 1u);
+    EXPECT_EQ(slits()[0].SlitStartY, 3.0f);
+    EXPECT_NEAR(slits()[0].SlitEndY, 2.1f, 1e-5);
+    EXPECT_EQ(slits()[0].SlitLengthText, "0.900");
+  }
 }
 
 TEST_F(WallMouse, ManyOpeningsCutOneSlitWithoutALimit) {

@@ -37,10 +37,10 @@ class WallMouse : public ::testing::Test {
     v.RadioGroup1Index = 0;
     m.StepFactor = 10;
     // The wall box as the pick leaves it.
-    v.ArcStartX = 1;
-    v.ArcStartY = 0;
-    v.ArcEndX = 9;
-    v.ArcEndY = 3;
+    v.WallBoxX1 = 1;
+    v.WallBoxY1 = 0;
+    v.WallBoxX2 = 9;
+    v.WallBoxY2 = 3;
   }
   // A size of the list and an opening of it placed on W1 (member 1, line 7,
   // segment 0) with its centre at (x, level).

@@ -55,10 +55,10 @@ TEST_F(WallPick, AllFloorsPicksAWallOnAnotherFloorAndKeepsThePlanSelection) {
   EXPECT_EQ(m.MembersOf(1)[1].ColourMark, kMarkGrouped) << "the grouped wall of floor 1 stays in the group";
   EXPECT_EQ(m.MembersOf(2)[1].ColourMark, 0) << "no plan mark on another floor";
   // The box of the part: X of point 0, Y of point 2, X of point 2, Y of point 0.
-  EXPECT_EQ(v.ArcStartX, 1.0f);
-  EXPECT_EQ(v.ArcStartY, 3.0f);
-  EXPECT_EQ(v.ArcEndX, 9.0f);
-  EXPECT_EQ(v.ArcEndY, 6.0f);
+  EXPECT_EQ(v.WallBoxX1, 1.0f);
+  EXPECT_EQ(v.WallBoxY1, 3.0f);
+  EXPECT_EQ(v.WallBoxX2, 9.0f);
+  EXPECT_EQ(v.WallBoxY2, 6.0f);
   // Moving within the same part redraws nothing.
   section.Clear();
   plan.Clear();

@@ -123,10 +123,12 @@ void PlainClickMashi(TComplexModel& m, TComplexViewState& v, const TPlanClickLin
   RepaintPlan(m);
   Call(link.ClearSectionHover);
   v.ListBox1Tag = kListBoxRestarted;
-  const std::int32_t keptPart = m.CurSectionPart;
   std::int32_t first = 1, last = 1;
   NeighbourFloors(m, first, last);
   BuildSection(m, first, last);
+  // The picked girder's part as the section model found it, kept across the
+  // steps that repaint the section for the cross-section to come.
+  const std::int32_t keptPart = m.CurSectionPart;
   v.PrevSectionFloor = v.PrevSectionPart = kNoIndex;
   Call(link.CalcMashiGirderExtent);
   Arrange(link, press);

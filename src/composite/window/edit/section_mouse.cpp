@@ -37,7 +37,7 @@ bool WholeWall(const ShortString<6>& text) {
 bool Holds8888(const ShortString<6>& text) { return text.view().find("8888") != std::string_view::npos; }
 
 TWallBox WallOfView(const TComplexViewState& v) {
-  return TWallBox{std::min(v.ArcStartX, v.ArcEndX), v.ArcStartY, std::max(v.ArcStartX, v.ArcEndX), v.ArcEndY};
+  return TWallBox{std::min(v.WallBoxX1, v.WallBoxX2), v.WallBoxY1, std::max(v.WallBoxX1, v.WallBoxX2), v.WallBoxY2};
 }
 
 bool InRange(std::int32_t i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
@@ -85,7 +85,7 @@ TSectionMouseResult OpeningClick(const TSectionCanvases& c, TComplexModel& m, TC
   const std::int32_t row = m.ChosenOpening;
   const THeldOpening held = HoldOpeningInWall(v, m.Data.FixSizeList[static_cast<std::size_t>(row)], v.ViewCursorX,
                                               v.ViewCursorY);
-  const float wallLeft = std::min(v.ArcStartX, v.ArcEndX);
+  const float wallLeft = std::min(v.WallBoxX1, v.WallBoxX2);
   if (c.Section) {
     v.ListBox1Tag = kTagErase;
     DrawFixtureV(*c.Section, c.Plan, m, v, x, y);
@@ -255,8 +255,8 @@ TFixSizeRec FreeOpeningFromTemplate(const TComplexViewState& v, const TFixSizeRe
   TFixSizeRec f = drawn;
   ld w = static_cast<ld>(drawn.MaxX) - drawn.MinX;
   ld h = static_cast<ld>(drawn.MaxY) - drawn.MinY;
-  const ld wallW = std::fabs(static_cast<ld>(v.ArcEndX) - v.ArcStartX);
-  const ld wallH = std::fabs(static_cast<ld>(v.ArcEndY) - v.ArcStartY);
+  const ld wallW = std::fabs(static_cast<ld>(v.WallBoxX2) - v.WallBoxX1);
+  const ld wallH = std::fabs(static_cast<ld>(v.WallBoxY2) - v.WallBoxY1);
   f.SizeA.clear();
   f.SizeB.clear();
   if (w > wallW) {

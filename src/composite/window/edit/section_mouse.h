@@ -69,7 +69,7 @@ int FaceMouseUp(TComplexModel& m, TComplexViewState& v);
 std::int32_t OpeningUnderCursor(TComplexModel& m, const TComplexViewState& v);
 
 // The opening size `row` centred on (x, y) and held inside the wall box of
-// ArcStartX ... ArcEndY: its centre and position code (1 ... 15).
+// WallBoxX1 ... WallBoxY2: its centre and position code (1 ... 15).
 struct THeldOpening {
   float X = 0, Y = 0;
   std::int32_t Code = 5;

@@ -91,8 +91,12 @@ TSlitSplit SplitSlitLine(const TComplexModel& m, const TComplexViewState& v) {
   for (TCutPair& pair : pairs) {
     if (DistanceFrom(start, pair.Second) < DistanceFrom(start, pair.First)) std::swap(pair.First, pair.Second);
   }
+  // In the order the line meets them. Apart from each other, openings come in
+  // the same order by either end; overlapping ones (one standing inside
+  // another along the line) must come by the end met first, or a piece would
+  // run over the outer one.
   std::stable_sort(pairs.begin(), pairs.end(), [&](const TCutPair& a, const TCutPair& b) {
-    return DistanceFrom(start, a.Second) < DistanceFrom(start, b.Second);
+    return DistanceFrom(start, a.First) < DistanceFrom(start, b.First);
   });
   split.Cuts = static_cast<std::int32_t>(pairs.size());
   GeomPoint from = start;

@@ -88,10 +88,10 @@ void PickElevationWall(gfx::TCanvas* section, gfx::TCanvas* plan, TComplexModel&
       hit = true;
       const TSectionPointRec& p0 = points[static_cast<std::size_t>(p.FirstPoint)];
       const TSectionPointRec& p2 = points[static_cast<std::size_t>(p.FirstPoint + 2)];
-      v.ArcStartX = p0.X;
-      v.ArcStartY = p2.Y;
-      v.ArcEndX = p2.X;
-      v.ArcEndY = p0.Y;
+      v.WallBoxX1 = p0.X;
+      v.WallBoxY1 = p2.Y;
+      v.WallBoxX2 = p2.X;
+      v.WallBoxY2 = p0.Y;
       m.ViewFloor = f;
       v.SectionPartIndex = static_cast<std::int32_t>(i);
     }
@@ -181,7 +181,7 @@ void DrawFixtureV(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel& m, T
     return;
   }
   PickElevationWall(&section, plan, m, v, v.ViewCursorX, v.ViewCursorY);
-  const float x0 = v.ArcStartX, y0 = v.ArcStartY, x1 = v.ArcEndX, y1 = v.ArcEndY;
+  const float x0 = v.WallBoxX1, y0 = v.WallBoxY1, x1 = v.WallBoxX2, y1 = v.WallBoxY2;
   if (!InRange(m.ChosenOpening, m.Data.FixSizeList.size())) {
     m.Tell("DrawFixtureV/fxobj");
     return;
@@ -218,10 +218,6 @@ void DrawFixtureV(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel& m, T
   v.PreviewPosY = v.ViewCursorY;
   section.Pen.Mode = gfx::pmCopy;
   v.ListBox1Tag = 0;
-  v.ArcStartX = x0;
-  v.ArcStartY = y0;
-  v.ArcEndX = x1;
-  v.ArcEndY = y1;
   if (plan) ShowElevationPosOnPlan(*plan, m, v, v.ViewCursorX);
 }
 
@@ -231,7 +227,7 @@ bool ElevationPixelToPos(gfx::TCanvas& section, TComplexModel& m, TComplexViewSt
     return false;
   }
   PickElevationWall(&section, nullptr, m, v, v.ViewCursorX, v.ViewCursorY);
-  const ld x0 = v.ArcStartX, y0 = v.ArcStartY, cx0 = v.ViewCursorX, cy0 = v.ViewCursorY;
+  const ld x0 = v.WallBoxX1, y0 = v.WallBoxY1, cx0 = v.ViewCursorX, cy0 = v.ViewCursorY;
   const float cx = static_cast<float>(x0 + (cx0 - x0) / 2);
   const float cy = static_cast<float>(cy0 + (y0 - cy0) / 2);
   const float hw = static_cast<float>(m.FreeOpeningW < kUnsetFrom ? m.FreeOpeningW / 2.0L : (cx0 - x0) / 2);

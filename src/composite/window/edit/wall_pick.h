@@ -14,8 +14,8 @@
 namespace vorn {
 
 // Finds the wall part under (x, y) metres of the section, makes it the
-// current part (ViewFloor, SectionPartIndex, its box in ArcStartX ...
-// ArcEndY) and, where the mode highlights, marks it yellow, takes the mark
+// current part (ViewFloor, SectionPartIndex, its box in WallBoxX1 ...
+// WallBoxY2) and, where the mode highlights, marks it yellow, takes the mark
 // off the one before and selects its member on the plan. Nothing is redrawn
 // while the cursor stays on the same part. `section` and `plan` may be null.
 void PickElevationWall(platform::gfx::TCanvas* section, platform::gfx::TCanvas* plan, TComplexModel& m,

@@ -110,6 +110,13 @@ struct TComplexViewState {
   std::string Edit21Text;
   std::int32_t ComboBox4Index = -1;
 
+  // --- The picked wall on the elevation (metres) ------------------------------
+  // X of its outline's first point, level of its third point, X of the third
+  // and level of the first, as the pointer last found the wall: openings and
+  // slits are held inside it. Kept apart from the arc parameters, which every
+  // plan repaint of an arc line rewrites.
+  float WallBoxX1 = 0, WallBoxY1 = 0, WallBoxX2 = 0, WallBoxY2 = 0;
+
   // --- Arc parameters (metres; radius positive) ------------------------------
   float ArcStartX = 0, ArcStartY = 0, ArcEndX = 0, ArcEndY = 0;
   float ArcCentreX = 0, ArcCentreY = 0, ArcRadius = 0;
