@@ -17,6 +17,7 @@
 #include "composite/window/edit/mashi_outline.h"
 #include "composite/window/edit/mashi_panel.h"
 #include "composite/window/edit/mashi_range.h"
+#include "composite/window/edit/section_hover.h"
 #include "composite/window/views/mashi_sketch.h"
 #include "openings/cell_numbers.h"
 #include "platform/ui/message_box.h"
@@ -362,6 +363,8 @@ void Tcomplex::ClearMashiInput() {
   View.WorkMashi.FaceCodes[0] = View.WorkMashi.FaceCodes[1] = kNoIndex;
   for (ui::TEdit* e : {&edAtsu1, &edAtsu2, &Edit2, &Edit3}) e->Clear();
   View.MashiStart = View.MashiEnd = kNotSet;
+  // Both detail views are drawn afresh: no highlight is left on them.
+  View.SectionHoverShown = View.SlitPreviewShown = false;
   PaintBox2.Invalidate();
   PaintBox4.Invalidate();
 }
@@ -384,6 +387,14 @@ void Tcomplex::RefreshMashiEdit() {
     View.MashiOrigin = mark.Position;
     View.MashiSegStart = mark.Position;
     View.RangePickArmed = true;
+    // The start mark's line stands as the section's highlight: the first move
+    // takes it back like a grid mark, and a click before any move measures
+    // from it.
+    View.ShownGuideX1 = View.ShownGuideX2 = mark.Position;
+    View.ShownGuideY1 = -kGridMarkReach;
+    View.ShownGuideY2 = kGridMarkReach;
+    View.SectionHoverPart = kNoIndex;
+    View.SectionHoverShown = true;
   }
   PaintBox5.Invalidate();
 }

@@ -54,7 +54,10 @@ TPlanClickLink ClickLink(Tcomplex& w) {
   link.CalcMashiGirderExtent = [&w] { w.CalcMashiGirderExtent(); };
   link.ShowMashiBar = [&w] { w.ShowMashiBar(); };
   link.HideMashiBar = [&w] { w.HideMashiBar(); };
-  link.ClearSectionHover = [&w] { w.View.RangePickArmed = false; };
+  link.ClearSectionHover = [&w] {
+    w.View.RangePickArmed = false;
+    w.View.SectionHoverShown = w.View.SlitPreviewShown = false;
+  };
   link.ShowLengthLabel = [&w](int x, int y, const std::string& caption) {
     w.Label3.SetFontColor(gfx::clBlack);
     w.Label3.SetCaption(caption);

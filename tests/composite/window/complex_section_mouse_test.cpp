@@ -229,5 +229,53 @@ TEST_F(ComplexSectionMouse, TheLengthOriginIsTakenFromTheLineHighlightedAtTheGir
   });
 }
 
+TEST_F(ComplexSectionMouse, TheGirdersStartMarkStandsAsTheHighlightTheFirstMoveTakesBack) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    // A highlight an earlier hover left: picking a girder on the plan starts
+    // the detail views afresh and forgets it.
+    w.View.SectionHoverShown = w.View.SlitPreviewShown = true;
+    const TPlanTransform plan = w.View.Plan();
+    driver.MouseMove(w.PaintBox1, plan.ToPixelX(2.0f), plan.ToPixelY(0.0f));
+    driver.MouseClick(w.PaintBox1, plan.ToPixelX(2.0f), plan.ToPixelY(0.0f));
+    ASSERT_EQ(w.View.WorkMashi.MemberName.str(), "G1");
+    EXPECT_FALSE(w.View.SectionHoverShown);
+    EXPECT_FALSE(w.View.SlitPreviewShown);
+    // The top face and its thickness: the range pick is armed, and G1's
+    // start mark (node 0, where line Y1 starts: 0 along the section) is the
+    // highlight, as a grid mark's line.
+    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH.at(0).Points;
+    const TPlanTransform t = w.View.Cross();
+    const int bx = t.ToPixelX((r[0].X + r[2].X) / 2), by = t.ToPixelY(r[0].Y);
+    driver.MouseMove(w.PaintBox4, bx, by);
+    driver.MouseClick(w.PaintBox4, bx, by);
+    driver.Type(w.edAtsu1, "100");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    ASSERT_TRUE(w.View.RangePickArmed);
+    EXPECT_TRUE(w.View.SectionHoverShown);
+    EXPECT_EQ(w.View.SectionHoverPart, kNoIndex);
+    EXPECT_EQ(w.View.ShownGuideX1, 0.0f);
+    EXPECT_EQ(w.View.ShownGuideX2, 0.0f);
+    EXPECT_EQ(w.View.ShownGuideY1, -100.0f);
+    EXPECT_EQ(w.View.ShownGuideY2, 100.0f);
+    // The first move onto another line (at X2, 5 m on) draws the start
+    // mark's line back in black.
+    driver.ProcessEvents();
+    platform::gfx::TCanvas& c = w.PaintBox2.Canvas();
+    const int x0 = w.View.Section().ToPixelX(0.0f), rows = w.PaintBox2.Height();
+    auto blackRows = [&] {
+      int n = 0;
+      for (int y = 0; y < rows; ++y) n += c.GetPixel(x0, y) == platform::gfx::clBlack ? 1 : 0;
+      return n;
+    };
+    const int before = blackRows();
+    const int x2 = w.View.Section().ToPixelX(5.0f);
+    driver.MouseMove(w.PaintBox2, x2, 40);
+    ASSERT_NE(w.View.ShownGuideX1, 0.0f) << "a line at X2 is highlighted";
+    EXPECT_GT(blackRows(), before);
+  });
+}
+
 }  // namespace
 }  // namespace vorn

@@ -204,8 +204,8 @@ void HoverSectionEdge(gfx::TCanvas& section, TComplexModel& m, TComplexViewState
   }
   if (!found && m.CurFloor >= 1 && static_cast<std::size_t>(m.CurFloor) < m.SectionGridMarks.size()) {
     for (const TGirderRunRec& g : m.SectionGridMarks[static_cast<std::size_t>(m.CurFloor)]) {
-      if (!MeetsDiagonal({g.Position, -100.0f}, {g.Position, 100.0f}, diagonal)) continue;
-      found = SegmentRec{g.Position, -100.0f, g.Position, 100.0f};
+      if (!MeetsDiagonal({g.Position, -kGridMarkReach}, {g.Position, kGridMarkReach}, diagonal)) continue;
+      found = SegmentRec{g.Position, -kGridMarkReach, g.Position, kGridMarkReach};
       gridMark = true;
       break;
     }

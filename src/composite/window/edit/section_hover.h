@@ -13,6 +13,9 @@ namespace vorn {
 
 // The cursor box's half-side on the elevation, pixels.
 inline constexpr int kSectionCursorPixels = 3;
+// A grid mark's line on the section runs from this far below to this far
+// above level 0, metres.
+inline constexpr float kGridMarkReach = 100.0f;
 
 // Mode 3 move at the pixel (x, y) of PaintBox2: the position snapped to the
 // step, the wall under it picked (PickElevationWall), then the first slit of
