@@ -17,6 +17,8 @@
 #include "composite/window/complex_window.h"
 #include "composite/window/complex_window_fixture.h"
 #include "composite/window/views/cross_section_view.h"
+#include "composite/window/views/section_rulers.h"
+#include "platform/gfx/recording_canvas.h"
 #include "app/number_format.h"
 #include "openings/bar_table_fixture.h"
 #include "platform/fs/record_stream.h"
@@ -64,6 +66,89 @@ class MashiInputTest : public test::ComplexWindowFixture {
     driver.PressKey(w.Edit3, ui::VK_RETURN);
   }
 };
+
+TEST_F(MashiInputTest, TheThicknessLevelCountsFromTheSlTheGirderLabelsShow) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    PickGirder(w, "G1");
+    // The labels over the cross-section, as PaintBox7 draws them.
+    BuildMashiSection(w.Model, w.View, w.PaintBox4.Width());
+    gfx::TRecordingCanvas labels;
+    DrawGirderSlLabels(labels, w.Model, w.View);
+    const auto texts = labels.CallsNamed("TextOut");
+    ASSERT_EQ(texts.size(), 1u);
+    // G1's top lies 0.05 and 0.1 under SL at its ends, 0.7 deep: "-75", "-775".
+    ASSERT_EQ(texts[0].Text, "G1 梁天SL-75  梁底SL-775");
+    // The level the labels show is the level the thickness counts from: a
+    // face typed at it is 0 thick; 1 mm inside the girder is refused.
+    // A face typed 1 mm outside the girder is 1 mm thick.
+    constexpr float kRefused = -1;
+    struct Case {
+      std::int32_t face;
+      const char* typed;
+      float thickMm;
+    } cases[] = {
+        {kFaceBottom, "-775", 0}, {kFaceBottom, "-774", kRefused}, {kFaceBottom, "-776", 1},
+        {kFaceTop, "-75", 0},     {kFaceTop, "-76", kRefused},     {kFaceTop, "-74", 1},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      driver.Click(w.Button6);  // UnDo
+      ClickFace(w, c.face);
+      if (c.thickMm == kRefused) driver.Answer(ui::mrOk, "入力数値で打増設定できません");
+      driver.Type(w.edAtsu1, c.typed);
+      driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+      ASSERT_EQ(w.View.WorkMashi.FaceCount, c.thickMm == kRefused ? 0 : 1);
+      if (c.thickMm != kRefused) {
+        EXPECT_NEAR(w.View.WorkMashi.FaceThick[0], c.thickMm / 1000, 1e-4);
+      }
+    }
+  });
+}
+
+TEST_F(MashiInputTest, OkMarksAWholeGirderRangeAsTheWholeGirderAndOneEndingAtItsEndAsRightAttached) {
+  WithWindow([&](Tcomplex& w) {
+    // FG1 on floor 1: line Y1 from node 0 to node 1, 0 ... 5 along it, no
+    // column at either end.
+    driver.ChooseItem(w.ComboBox1, FloorCount - 1);
+    driver.Click(w.btnMashi);
+    PickGirder(w, "FG1");
+    BuildMashiSection(w.Model, w.View, w.PaintBox4.Width());
+    struct Case {
+      const char *start, *end;
+      float code;
+      const char* text;
+    } cases[] = {
+        {"0", "5000", 55555.0f, "L"},         // the whole girder
+        {"0", "4999.5", 55555.0f, "L"},       // within 0.001 of its length
+        {"0", "4998", 22222.0f, "4.998"},     // both ends under 0.01 off: the end wins
+        {"1000", "5000", 22222.0f, "4.000"},  // right-attached
+        {"0", "4991", 22222.0f, "4.991"},     // the end 0.009 short: still at the end
+        {"0", "4990", 11111.0f, "4.990"},     // 0.01 short is not at the end any more
+        {"0", "4989", 11111.0f, "4.989"},
+        {"9", "4000", 11111.0f, "3.991"},     // 0.009 in: still at the start
+        {"10", "4000", 0.01f, "3.990"},       // 0.01 in: the offset from the start node
+        {"11", "4000", 0.011f, "3.989"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.start) + " ... " + c.end);
+      driver.Click(w.Button6);
+      ClickFace(w, kFaceBottom);
+      driver.Type(w.edAtsu1, "-1500");
+      driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+      ASSERT_EQ(w.View.WorkMashi.FaceCount, 1);
+      ASSERT_EQ(w.View.MashiOrigin, 0.0f);
+      EnterRange(w, c.start, c.end);
+      const std::size_t before = w.Model.Data.MashiList.size();
+      driver.Click(w.Button7);
+      ASSERT_EQ(w.Model.Data.MashiList.size(), before + 1);
+      const TMashiconRec& r = w.Model.Data.MashiList.back();
+      EXPECT_NEAR(r.LengthCode, c.code, 1e-5);
+      EXPECT_EQ(r.LengthText.str(), c.text);
+    }
+  });
+}
 
 TEST_F(MashiInputTest, ThePickShowsTheRangeStripAndTheRulerSetsTheStart) {
   WithWindow([&](Tcomplex& w) {
