@@ -14,6 +14,7 @@
 #include "composite/composite_bar_rows.h"
 #include "composite/composite_data.h"
 #include "composite/section_plan.h"
+#include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/complex_window_fixture.h"
 #include "composite/window/views/cross_section_view.h"
@@ -147,6 +148,39 @@ TEST_F(MashiInputTest, OkMarksAWholeGirderRangeAsTheWholeGirderAndOneEndingAtIts
       EXPECT_NEAR(r.LengthCode, c.code, 1e-5);
       EXPECT_EQ(r.LengthText.str(), c.text);
     }
+  });
+}
+
+TEST_F(MashiInputTest, ALengthTypedInTheTableForAWholeGirderThickeningSticks) {
+  WithWindow([&](Tcomplex& w) {
+    // FG1 on floor 1, 0 ... 5 along line Y1: a bottom thickening over the whole girder.
+    driver.ChooseItem(w.ComboBox1, FloorCount - 1);
+    driver.Click(w.btnMashi);
+    PickGirder(w, "FG1");
+    BuildMashiSection(w.Model, w.View, w.PaintBox4.Width());
+    ClickFace(w, kFaceBottom);
+    driver.Type(w.edAtsu1, "-1500");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    EnterRange(w, "0", "5000");
+    driver.Click(w.Button7);
+    auto& list = w.Model.Data.MashiList;
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list[0].LengthCode, 55555.0f);
+    // 2 m typed in its length cell: it keeps its start and runs 2 m, from
+    // now on attached to the girder's start.
+    driver.Click(w.btnDataShow);
+    driver.ClickItem(w.Table->rgScope, 0);
+    ASSERT_EQ(w.StringGrid4.Cells(7, 1), "L");
+    w.StringGrid4.SetCells(7, 1, "");
+    driver.ClickCell(w.StringGrid4, 7, 1);
+    driver.Type(w.StringGrid4, "2");
+    driver.PressKey(w.StringGrid4, ui::VK_RETURN);
+    EXPECT_EQ(list[0].LengthCode, 11111.0f);
+    EXPECT_FLOAT_EQ(list[0].RangeLength, 2.0f);
+    EXPECT_EQ(list[0].LengthText.str(), "2.000");
+    EXPECT_FLOAT_EQ(list[0].RangeStartPos, 0.0f);
+    EXPECT_FLOAT_EQ(list[0].RangeEndPos, 2.0f);
+    EXPECT_EQ(w.StringGrid4.Cells(7, 1), "2.000");
   });
 }
 

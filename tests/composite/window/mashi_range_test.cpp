@@ -237,6 +237,44 @@ TEST_F(MashiRange, ARightAttachedOneTypedShorterKeepsItsEnd) {
   EXPECT_FLOAT_EQ(m().Data.MashiList[0].RangeOffset, 3.25f);
 }
 
+TEST_F(MashiRange, AWholeGirderOneTypedShorterKeepsItsStartAndTakesTheLength) {
+  // Girder 5.25 ... 9.75, 4.5 long.
+  struct Case {
+    const char* text;
+    float code, start, end;
+  } cases[] = {
+      {"2.000", 11111.0f, 5.25f, 7.25f},   // attached to the start from now on
+      {"4.499", 11111.0f, 5.25f, 9.749f},  // 0.001 short is a length of its own
+      {"4.5004", 55555.0f, 5.25f, 9.75f},  // within half the last decimal: whole
+      {"4.500", 55555.0f, 5.25f, 9.75f},
+      {"L", 55555.0f, 5.25f, 9.75f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    m().Data.MashiList = {Record(55555.0f, 0.0f, 4.5f, c.text)};
+    float start = 0, end = 0;
+    auto capture = [&] { start = v.MashiStart, end = v.MashiEnd; };
+    // Without the table's edit the text is not read.
+    v.MashiLengthEdited = false;
+    RecalcFloorMashiRecords(m(), v, capture);
+    EXPECT_FLOAT_EQ(end, 9.75f);
+    EXPECT_EQ(m().Data.MashiList[0].LengthCode, 55555.0f);
+    v.MashiLengthEdited = true;
+    RecalcFloorMashiRecords(m(), v, capture);
+    EXPECT_FLOAT_EQ(start, c.start);
+    EXPECT_FLOAT_EQ(end, c.end);
+    EXPECT_EQ(m().Data.MashiList[0].LengthCode, c.code);
+  }
+  // Once attached to the start it stays so: a later recalculation keeps the length.
+  m().Data.MashiList = {Record(55555.0f, 0.0f, 4.5f, "2.000")};
+  v.MashiLengthEdited = true;
+  RecalcFloorMashiRecords(m(), v, nullptr);
+  v.MashiLengthEdited = false;
+  float end = 0;
+  RecalcFloorMashiRecords(m(), v, [&] { end = v.MashiEnd; });
+  EXPECT_FLOAT_EQ(end, 7.25f);
+}
+
 TEST_F(MashiRange, NegativeStatusRecordsAndArcGirdersKeepWhatTheyHold) {
   m().Data.MashiList.push_back(Record(11111.0f, 0, 1.0f));
   m().Data.MashiList.push_back(Record(11111.0f, 0, 1.0f));

@@ -226,13 +226,22 @@ std::vector<std::string> RecalcFloorMashiRecords(TComplexModel& m, TComplexViewS
       v.MashiSegStart = g.SegStart;
       v.MashiGirderStart = g.GirderStart;
       v.MashiGirderEnd = g.GirderEnd;
+      long double typed = 0;
+      if (w.LengthCode == kWholeGirder && v.MashiLengthEdited && TryTextToFloat(w.LengthText.str(), typed) &&
+          std::fabs(static_cast<float>(typed) - (g.GirderEnd - g.GirderStart)) > kTypedLengthSame) {
+        // A length typed in the table for a whole-girder thickening: it stays
+        // at the girder's start and takes the length typed, so from now on it
+        // is attached to the start (left as whole, the recalculation would
+        // throw the length away and write "L" again).
+        w.LengthCode = kFromStart;
+        w.RangeLength = static_cast<float>(typed);
+      }
       float start = 0;
       if (w.LengthCode == kFromStart) {
         start = g.GirderStart;
       } else if (w.LengthCode == kToEnd) {
         start = g.SegStart + w.RangeOffset;
         w.RangeLength = std::fabs(g.GirderEnd - start);
-        long double typed = 0;
         if (v.MashiLengthEdited && TryTextToFloat(w.LengthText.str(), typed) &&
             std::fabs(static_cast<float>(typed) - w.RangeLength) > kTypedLengthSame) {
           // The end stays at the girder's end; the start moves to give the typed length.
