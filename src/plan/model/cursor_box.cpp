@@ -5,10 +5,16 @@ namespace vorn {
 bool CursorBoxAt(const TPlanTransform& t, int px, int py, int halfPixels, TCursorBox& box) {
   float x = 0, y = 0;
   if (t.Scale == 0 || !t.PixelToMetres(px, py, x, y)) return false;
+  box = CursorBoxAround(t, x, y, halfPixels);
+  return true;
+}
+
+TCursorBox CursorBoxAround(const TPlanTransform& t, float x, float y, int halfPixels) {
   const float h = 0.001f * static_cast<float>(halfPixels) / t.Scale;
+  TCursorBox box;
   box.Diagonal[0] = {x - h, y - h, x + h, y + h};
   box.Diagonal[1] = {x + h, y - h, x - h, y + h};
-  return true;
+  return box;
 }
 
 bool EdgeMeetsDiagonal(GeomPoint a, GeomPoint b, const SegmentRec& diagonal) {

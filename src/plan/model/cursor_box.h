@@ -21,6 +21,9 @@ struct TCursorBox {
 // The square of half-side `halfPixels` round the pixel (px, py), unrounded
 // plan metres. False where no pixel stands for a position (scale 0).
 bool CursorBoxAt(const TPlanTransform& t, int px, int py, int halfPixels, TCursorBox& box);
+// The same square round a position already in metres (a pointer snapped to
+// a step); the scale must not be 0.
+TCursorBox CursorBoxAround(const TPlanTransform& t, float x, float y, int halfPixels);
 
 // The straight edge a-b crosses the diagonal (SegmentIntersect, GeomMode 0).
 bool EdgeMeetsDiagonal(GeomPoint a, GeomPoint b, const SegmentRec& diagonal);

@@ -11,6 +11,7 @@
 #include "composite/outline_geometry.h"
 #include "composite/window/views/elevation_fixtures.h"
 #include "composite/window/views/plan_frame.h"
+#include "plan/model/cursor_box.h"
 
 namespace vorn {
 
@@ -22,15 +23,12 @@ using ld = long double;
 
 constexpr float kVerticalEdge = 0.001f;
 
-// The cursor box's first diagonal round (x, y) metres.
-SegmentRec FirstDiagonal(const TComplexViewState& v, float x, float y) {
-  const float h = static_cast<float>(0.001L * kSectionCursorPixels / v.SectionPixPerMm);
-  return SegmentRec{x - h, y - h, x + h, y + h};
-}
-
-bool MeetsDiagonal(GeomPoint a, GeomPoint b, const SegmentRec& diagonal) {
-  GeomPoint p{};
-  return CrossSegments(SegmentRec{a.x, a.y, b.x, b.y}, diagonal, p);
+// The pointer at the pixel (x, y) of a box drawn by `t`, in metres, with the
+// cursor box round it; false while the box has no scale.
+bool PointerAt(const TPlanTransform& t, int x, int y, float& mx, float& my, TCursorBox& box) {
+  if (t.Scale == 0 || !t.PixelToMetres(x, y, mx, my)) return false;
+  box = CursorBoxAround(t, mx, my, kSectionCursorPixels);
+  return true;
 }
 
 void DrawLine(gfx::TCanvas& c, const TComplexViewState& v, const SegmentRec& s) {
@@ -86,7 +84,7 @@ void HoverSlitPosition(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel&
   PickElevationWall(&section, plan, m, v, v.ViewCursorX, v.ViewCursorY);
   v.SlitPosCode = kNoIndex;
   v.HoverSlit = kNoIndex;
-  const SegmentRec diagonal = FirstDiagonal(v, v.ViewCursorX, v.ViewCursorY);
+  const SegmentRec diagonal = CursorBoxAround(v.Section(), v.ViewCursorX, v.ViewCursorY, kSectionCursorPixels).Diagonal[0];
   const std::int32_t floor = m.ViewFloor;
   std::optional<SegmentRec> found;
 
@@ -95,7 +93,7 @@ void HoverSlitPosition(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel&
     for (std::size_t i = 0; i < slits.size() && !found; ++i) {
       const TRegSlitRec& s = slits[i];
       if (s.SlitMemberIndex != m.SelectedMember) continue;
-      if (!MeetsDiagonal({s.SlitStartX, s.SlitStartY}, {s.SlitEndX, s.SlitEndY}, diagonal)) continue;
+      if (!EdgeMeetsDiagonal({s.SlitStartX, s.SlitStartY}, {s.SlitEndX, s.SlitEndY}, diagonal)) continue;
       v.HoverSlit = static_cast<std::int32_t>(i);
       v.SlitPosCode = s.SlitPosition;
       found = SegmentRec{s.SlitStartX, s.SlitStartY, s.SlitEndX, s.SlitEndY};
@@ -122,7 +120,7 @@ void HoverSlitPosition(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel&
       const std::vector<GeomPoint> corners = PlacedOpeningCorners(m, fix, wall);
       for (std::size_t k = 0; k < corners.size(); ++k) {
         const GeomPoint a = corners[k], b = corners[(k + 1) % corners.size()];
-        if (!MeetsDiagonal(a, b, diagonal)) continue;
+        if (!EdgeMeetsDiagonal(a, b, diagonal)) continue;
         v.SlitPosCode = OpeningSideCode(corners, a, b, fix.PosCode);
         found = SegmentRec{a.x, a.y, b.x, b.y};
         break;
@@ -134,7 +132,7 @@ void HoverSlitPosition(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel&
     const TSectionPartRec& part = m.SectionMembers[static_cast<std::size_t>(floor)][static_cast<std::size_t>(v.SectionPartIndex)];
     for (std::size_t k = 0; k < wallOutline.size(); ++k) {
       const GeomPoint a = wallOutline[k], b = wallOutline[(k + 1) % wallOutline.size()];
-      if (!MeetsDiagonal(a, b, diagonal)) continue;
+      if (!EdgeMeetsDiagonal(a, b, diagonal)) continue;
       v.SlitPosCode = points[static_cast<std::size_t>(part.FirstPoint) + k].Code;
       found = SegmentRec{a.x, a.y, b.x, b.y};
       break;
@@ -168,11 +166,9 @@ void HoverSlitPosition(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel&
 
 void HoverSectionEdge(gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y, bool& gridMark) {
   gridMark = false;
-  if (v.SectionPixPerMm == 0) return;
-  const ld perMetre = static_cast<ld>(v.SectionPixPerMm) * 1000;
-  v.ViewCursorX = static_cast<float>((static_cast<ld>(x) - v.SectionOriginX) / perMetre);
-  v.ViewCursorY = static_cast<float>((static_cast<ld>(v.SectionOriginY) - y) / perMetre);
-  const SegmentRec diagonal = FirstDiagonal(v, v.ViewCursorX, v.ViewCursorY);
+  TCursorBox box;
+  if (!PointerAt(v.Section(), x, y, v.ViewCursorX, v.ViewCursorY, box)) return;
+  const SegmentRec& diagonal = box.Diagonal[0];
   std::optional<SegmentRec> found;
   std::int32_t part = kNoIndex;
   for (std::int32_t f = 1; f <= m.FloorCount && !found; ++f) {
@@ -195,7 +191,7 @@ void HoverSectionEdge(gfx::TCanvas& section, TComplexModel& m, TComplexViewState
       const std::pair<GeomPoint, GeomPoint> sides[2] = {{at(p.FirstPoint), at(p.FirstPoint + 1)},
                                                         {at(p.EndPoint - 1), at(p.EndPoint - 2)}};
       for (const auto& [a, b] : sides) {
-        if (!MeetsDiagonal(a, b, diagonal)) continue;
+        if (!EdgeMeetsDiagonal(a, b, diagonal)) continue;
         found = SegmentRec{a.x, a.y, b.x, b.y};
         part = static_cast<std::int32_t>(i);
         break;
@@ -204,7 +200,7 @@ void HoverSectionEdge(gfx::TCanvas& section, TComplexModel& m, TComplexViewState
   }
   if (!found && m.CurFloor >= 1 && static_cast<std::size_t>(m.CurFloor) < m.SectionGridMarks.size()) {
     for (const TGirderRunRec& g : m.SectionGridMarks[static_cast<std::size_t>(m.CurFloor)]) {
-      if (!MeetsDiagonal({g.Position, -kGridMarkReach}, {g.Position, kGridMarkReach}, diagonal)) continue;
+      if (!EdgeMeetsDiagonal({g.Position, -kGridMarkReach}, {g.Position, kGridMarkReach}, diagonal)) continue;
       found = SegmentRec{g.Position, -kGridMarkReach, g.Position, kGridMarkReach};
       gridMark = true;
       break;
@@ -240,17 +236,14 @@ std::int32_t FreeFaceSlot(const TComplexViewState& v) {
 }
 
 void HoverCrossFace(gfx::TCanvas& cross, TComplexModel& m, TComplexViewState& v, int x, int y) {
-  if (v.SectionPixPerMm == 0 || m.SectionPartsH.empty()) return;
+  if (m.SectionPartsH.empty()) return;
   const std::vector<TWorkPoint>& outline = m.SectionPartsH.front().Points;
   if (outline.size() < 2) return;
-  const ld perMetre = static_cast<ld>(v.SectionPixPerMm) * 1000;
-  v.ViewCursorX = static_cast<float>((static_cast<ld>(x) - v.CrossOriginX) / perMetre);
-  v.ViewCursorY = static_cast<float>((static_cast<ld>(v.CrossOriginY) - y) / perMetre);
+  TCursorBox box;
+  if (!PointerAt(v.Cross(), x, y, v.ViewCursorX, v.ViewCursorY, box)) return;
   v.FaceCursorX = v.ViewCursorX;
   v.FaceCursorY = v.ViewCursorY;
-  const float h = static_cast<float>(0.001L * kSectionCursorPixels / v.SectionPixPerMm);
-  const float cx = v.ViewCursorX, cy = v.ViewCursorY;
-  const SegmentRec diagonals[2] = {{cx - h, cy - h, cx + h, cy + h}, {cx + h, cy - h, cx - h, cy + h}};
+  const SegmentRec (&diagonals)[2] = box.Diagonal;
   // Once a face is chosen only the two edges square to it: a side face
   // (0 or 2) leaves edges 1 and 3, a bottom or top (1 or 3) edges 0 and 2.
   const std::int32_t count = v.WorkMashi.FaceCount;
@@ -270,7 +263,7 @@ void HoverCrossFace(gfx::TCanvas& cross, TComplexModel& m, TComplexViewState& v,
   for (const SegmentRec& diagonal : diagonals) {
     for (std::size_t i = 0; i < outline.size() && found < 0; ++i) {
       const SegmentRec e = edge(i);
-      if (MeetsDiagonal({e.x1, e.y1}, {e.x2, e.y2}, diagonal) && taken(i)) found = static_cast<std::int32_t>(i);
+      if (EdgeMeetsDiagonal({e.x1, e.y1}, {e.x2, e.y2}, diagonal) && taken(i)) found = static_cast<std::int32_t>(i);
     }
     if (found >= 0) break;
   }
