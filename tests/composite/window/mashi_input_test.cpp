@@ -66,6 +66,23 @@ class MashiInputTest : public test::ComplexWindowFixture {
     w.Edit3.SetText(end);
     driver.PressKey(w.Edit3, ui::VK_RETURN);
   }
+  // FG1 of floor 1 picked, its cross-section built as its paint builds it:
+  // line Y1 from node 0 to node 1, 0 ... 5 along it, no column at either end.
+  void PickFG1(Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 1);
+    driver.Click(w.btnMashi);
+    PickGirder(w, "FG1");
+    BuildMashiSection(w.Model, w.View, w.PaintBox4.Width());
+  }
+  // Its bottom thickened to 1500 mm under SL over the range typed.
+  void ThickenBottom(Tcomplex& w, const char* start, const char* end) {
+    ClickFace(w, kFaceBottom);
+    driver.Type(w.edAtsu1, "-1500");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    ASSERT_EQ(w.View.WorkMashi.FaceCount, 1);
+    ASSERT_EQ(w.View.MashiOrigin, 0.0f);
+    EnterRange(w, start, end);
+  }
 };
 
 TEST_F(MashiInputTest, TheThicknessLevelCountsFromTheSlTheGirderLabelsShow) {
@@ -110,12 +127,7 @@ TEST_F(MashiInputTest, TheThicknessLevelCountsFromTheSlTheGirderLabelsShow) {
 
 TEST_F(MashiInputTest, OkMarksAWholeGirderRangeAsTheWholeGirderAndOneEndingAtItsEndAsRightAttached) {
   WithWindow([&](Tcomplex& w) {
-    // FG1 on floor 1: line Y1 from node 0 to node 1, 0 ... 5 along it, no
-    // column at either end.
-    driver.ChooseItem(w.ComboBox1, FloorCount - 1);
-    driver.Click(w.btnMashi);
-    PickGirder(w, "FG1");
-    BuildMashiSection(w.Model, w.View, w.PaintBox4.Width());
+    PickFG1(w);
     struct Case {
       const char *start, *end;
       float code;
@@ -135,12 +147,7 @@ TEST_F(MashiInputTest, OkMarksAWholeGirderRangeAsTheWholeGirderAndOneEndingAtIts
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.start) + " ... " + c.end);
       driver.Click(w.Button6);
-      ClickFace(w, kFaceBottom);
-      driver.Type(w.edAtsu1, "-1500");
-      driver.PressKey(w.edAtsu1, ui::VK_RETURN);
-      ASSERT_EQ(w.View.WorkMashi.FaceCount, 1);
-      ASSERT_EQ(w.View.MashiOrigin, 0.0f);
-      EnterRange(w, c.start, c.end);
+      ThickenBottom(w, c.start, c.end);
       const std::size_t before = w.Model.Data.MashiList.size();
       driver.Click(w.Button7);
       ASSERT_EQ(w.Model.Data.MashiList.size(), before + 1);
@@ -153,15 +160,9 @@ TEST_F(MashiInputTest, OkMarksAWholeGirderRangeAsTheWholeGirderAndOneEndingAtIts
 
 TEST_F(MashiInputTest, ALengthTypedInTheTableForAWholeGirderThickeningSticks) {
   WithWindow([&](Tcomplex& w) {
-    // FG1 on floor 1, 0 ... 5 along line Y1: a bottom thickening over the whole girder.
-    driver.ChooseItem(w.ComboBox1, FloorCount - 1);
-    driver.Click(w.btnMashi);
-    PickGirder(w, "FG1");
-    BuildMashiSection(w.Model, w.View, w.PaintBox4.Width());
-    ClickFace(w, kFaceBottom);
-    driver.Type(w.edAtsu1, "-1500");
-    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
-    EnterRange(w, "0", "5000");
+    // A bottom thickening over the whole of FG1.
+    PickFG1(w);
+    ThickenBottom(w, "0", "5000");
     driver.Click(w.Button7);
     auto& list = w.Model.Data.MashiList;
     ASSERT_EQ(list.size(), 1u);
