@@ -151,6 +151,33 @@ TEST_F(MashiRange, TheGirderIsLocatedOnItsLineFromItsVertices) {
   EXPECT_NEAR(g.GirderEnd, 4.5f, 1e-5);
 }
 
+TEST_F(MashiRange, AGirderCutAtAnAngleIsLocatedWhereTheLineCrossesItsOutline) {
+  // On Y1's first segment (0,0)-(5,0), 0.35 wide, its start cut by a
+  // diagonal and its end by an arc: the two vertices nearest to the node
+  // (-0.036, 0.175) and (0.39, 0.175) and the two farthest (5.36, 0.175) and
+  // (5.262, 0.175) lie on the long side y = 0.175; taken as faces they put
+  // both ends 0.175 from the node. The line y = 0 crosses the start edge
+  // (-0.036, 0.175)-(-0.39, -0.175) half-way: x = -0.036 - 0.354 / 2 = -0.213;
+  // and the end edge (5, -0.175)-(5.36, 0.175) at x = 5 + 0.36 / 2 = 5.18.
+  const std::int32_t mitred =
+      plan.Member(1, 2, "G9", 0,
+                  {{-0.39f, -0.175f}, {5, -0.175f}, {5.36f, 0.175f}, {5.262f, 0.175f}, {5.063f, 0.175f},
+                   {0.39f, 0.175f}, {-0.036f, 0.175f}},
+                  0, 0, 0, 1);
+  const TGirderOnLine g = LocateGirderOnLine(m(), mitred);
+  EXPECT_FLOAT_EQ(g.SegStart, 0.0f);
+  EXPECT_NEAR(g.GirderStart, -0.213f, 1e-5);
+  EXPECT_NEAR(g.GirderEnd, 5.18f, 1e-5);
+  // Only the end whose face lies along the line moves: with the start cut
+  // square at x = 0.1 its near face (0.1, +-0.175) is taken as before, 0.1.
+  const std::int32_t halfMitred =
+      plan.Member(1, 2, "G8", 0, {{0.1f, -0.175f}, {5, -0.175f}, {5.36f, 0.175f}, {5.262f, 0.175f}, {0.1f, 0.175f}},
+                  0, 0, 0, 1);
+  const TGirderOnLine h = LocateGirderOnLine(m(), halfMitred);
+  EXPECT_NEAR(h.GirderStart, 0.1f, 1e-6);
+  EXPECT_NEAR(h.GirderEnd, 5.18f, 1e-5);
+}
+
 TEST_F(MashiRange, FindSegmentStartNodeTakesNegativeIndexesPlus10000) {
   std::int32_t node = 0;
   ASSERT_TRUE(FindSegmentStartNode(m(), 0, 1, node));

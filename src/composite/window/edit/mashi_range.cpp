@@ -1,15 +1,19 @@
 #include "composite/window/edit/mashi_range.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/sentinels.h"
+#include "composite/composite_section_geometry.h"
 #include "platform/text/cp932.h"
 
 namespace vorn {
 
 namespace {
+
+using ld = long double;
 
 constexpr float kSnap = 0.001f;          // a pick this close to a girder end is that end
 constexpr float kUnsetAbove = 9000.0f;   // range positions above this are unset
@@ -33,6 +37,33 @@ GeomPoint NodePosition(const TComplexModel& m, std::int32_t node) {
 }
 
 float Distance(GeomPoint a, GeomPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// True when the face a-b runs more along the unit direction (dx, dy) than
+// across it: then it is a side of the girder, not an end.
+bool RunsAlong(GeomPoint a, GeomPoint b, ld dx, ld dy) {
+  const ld ex = static_cast<ld>(b.x) - a.x, ey = static_cast<ld>(b.y) - a.y;
+  return std::fabs(ex * dx + ey * dy) > std::fabs(ex * dy - ey * dx);
+}
+
+// The least and the greatest distance along the unit direction from s at
+// which the line through s crosses the outline; false when it crosses fewer
+// than two edges.
+bool AxisCrossings(const std::vector<GeomPoint>& outline, GeomPoint s, ld dx, ld dy, float& least, float& greatest) {
+  constexpr ld kReach = 1000.0L;  // metres: beyond any building
+  const SegmentRec axis{static_cast<float>(s.x - dx * kReach), static_cast<float>(s.y - dy * kReach),
+                        static_cast<float>(s.x + dx * kReach), static_cast<float>(s.y + dy * kReach)};
+  int found = 0;
+  for (std::size_t k = 0; k < outline.size(); ++k) {
+    const GeomPoint a = outline[k], b = outline[(k + 1) % outline.size()];
+    GeomPoint p{};
+    if (!CrossSegments(SegmentRec{a.x, a.y, b.x, b.y}, axis, p)) continue;
+    const float t = static_cast<float>((static_cast<ld>(p.x) - s.x) * dx + (static_cast<ld>(p.y) - s.y) * dy);
+    if (found == 0 || t < least) least = t;
+    if (found == 0 || t > greatest) greatest = t;
+    ++found;
+  }
+  return found >= 2;
+}
 
 // Distance from s to the middle of the face a-b; along the other axis when
 // the face lies exactly along one (the X rule wins).
@@ -123,15 +154,18 @@ TGirderOnLine LocateGirderOnLine(TComplexModel& m, std::int32_t member) {
   const auto& segments = m.SegmentsOf(m.CurFloor);
   // The segment's start node S and its distance from the line's first node.
   GeomPoint s{0, 0};
+  const TComplexGLRec* segment = nullptr;  // the girder's first segment
   for (std::size_t first = 0; first < segments.size(); ++first) {
     if (segments[first].Row != rec.Index) continue;
     if (!segments[first].LineName.str().empty()) g.LineName = segments[first].LineName.str();
     s = NodePosition(m, segments[first].StColumn);
+    segment = &segments[first];
     if (rec.FirstSeg < 0) break;
     for (std::size_t k = first + 1; k <= first + static_cast<std::size_t>(rec.FirstSeg) && k < segments.size(); ++k) {
       const GeomPoint next = NodePosition(m, segments[k].StColumn);
       g.SegStart += Distance(s, next);
       s = next;
+      segment = &segments[k];
     }
     break;
   }
@@ -166,6 +200,22 @@ TGirderOnLine LocateGirderOnLine(TComplexModel& m, std::int32_t member) {
   ClearVertexMarks(m, rec.FirstPoint, rec.EndPoint);
   g.GirderStart = g.SegStart + FaceDistance(s, nearFace[0], nearFace[1]);
   g.GirderEnd = g.SegStart + FaceDistance(s, farFace[0], farFace[1]);
+  // A girder cut at an angle where a diagonal or arc girder meets it can
+  // have its two nearest (or farthest) vertices on one long side: measured
+  // across the line, both ends would stand half a width from the node. On a
+  // straight segment its ends are then taken where the line crosses its
+  // outline, as its section shows them.
+  if (segment == nullptr || segment->Kind != 0) return g;
+  const GeomPoint e = NodePosition(m, segment->EdColumn);
+  segment = nullptr;  // the outline below may rebuild the floor's lists
+  const ld length = std::hypot(static_cast<ld>(e.x) - s.x, static_cast<ld>(e.y) - s.y);
+  if (length <= 0) return g;
+  const ld dx = (static_cast<ld>(e.x) - s.x) / length, dy = (static_cast<ld>(e.y) - s.y) / length;
+  if (!RunsAlong(nearFace[0], nearFace[1], dx, dy) && !RunsAlong(farFace[0], farFace[1], dx, dy)) return g;
+  float least = 0, greatest = 0;
+  if (!AxisCrossings(MemberOutline(m, m.CurFloor, rec), s, dx, dy, least, greatest)) return g;
+  if (RunsAlong(nearFace[0], nearFace[1], dx, dy)) g.GirderStart = g.SegStart + least;
+  if (RunsAlong(farFace[0], farFace[1], dx, dy)) g.GirderEnd = g.SegStart + greatest;
   return g;
 }
 
