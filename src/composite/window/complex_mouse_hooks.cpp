@@ -74,6 +74,7 @@ TPlanClickLink ClickLink(Tcomplex& w) {
   link.ListRowText = [&w](std::int32_t row) {
     return row >= 0 && row < w.ListBox1.Items.Count() ? w.ListBox1.Items[row] : std::string();
   };
+  link.FocusVeEdit = [&w] { w.Edit23ms.SetFocus(); };
   // Last: the mode routines are handed a copy of the link as it is now.
   AddAttachFrameHooks(w, link);
   return link;

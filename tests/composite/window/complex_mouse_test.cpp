@@ -15,6 +15,7 @@
 #include "composite/complex_project.h"
 #include "composite/rule_files.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/complex_window_fixture.h"
 #include "composite/window/edit/plan_group.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/modal_script.h"
@@ -27,23 +28,19 @@ namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 using ui::testing::UiDriver;
 
-class ComplexMouseTest : public ::testing::Test {
+class ComplexMouseTest : public test::ComplexWindowFixture {
  protected:
-  void SetUp() override { ResetRuleGlobals(); }
   // Runs `script` on floor 2 while the window is up (the fixture's unknown
   // opening ZZ9 is kept at the opening).
   void WithWindow(const std::function<void(Tcomplex&)>& script) {
-    Tcomplex form(nullptr, project.dir(), prog.path());
-    driver.Answer(ui::mrNo, "ZZ9");
-    test::RunWhileShown<Tcomplex>(driver, form, "complex", [&](Tcomplex& w) {
+    ComplexWindowFixture::WithWindow([&](Tcomplex& w) {
       driver.ChooseItem(w.ComboBox1, FloorCount - 2);
       driver.ProcessEvents();
       script(w);
     });
   }
-  // The pixel of a plan point.
-  static int X(Tcomplex& w, double x) { return w.View.Plan().ToPixelX(static_cast<float>(x)); }
-  static int Y(Tcomplex& w, double y) { return w.View.Plan().ToPixelY(static_cast<float>(y)); }
+  static int X(Tcomplex& w, double x) { return PlanX(w, x); }
+  static int Y(Tcomplex& w, double y) { return PlanY(w, y); }
   void Move(Tcomplex& w, double x, double y, ui::TShiftState s = 0) { driver.MouseMove(w.PaintBox1, X(w, x), Y(w, y), s); }
   void Click(Tcomplex& w, double x, double y, ui::TShiftState s = 0, ui::TMouseButton b = ui::mbLeft) {
     Move(w, x, y);
@@ -51,17 +48,9 @@ class ComplexMouseTest : public ::testing::Test {
     driver.ProcessEvents();
   }
   void Drag(Tcomplex& w, double x1, double y1, double x2, double y2, ui::TShiftState s) {
-    driver.MouseDown(w.PaintBox1, X(w, x1), Y(w, y1), ui::mbLeft, s);
-    driver.MouseMove(w.PaintBox1, X(w, (x1 + x2) / 2), Y(w, (y1 + y2) / 2), s);
-    driver.MouseMove(w.PaintBox1, X(w, x2), Y(w, y2), s);
-    driver.MouseUp(w.PaintBox1, X(w, x2), Y(w, y2), ui::mbLeft, s);
-    driver.ProcessEvents();
+    DragOnPlan(w, x1, y1, x2, y2, s);
   }
   static TComplexRec& Member(Tcomplex& w, int i) { return w.Model.MembersOf(2)[static_cast<std::size_t>(i)]; }
-
-  test::ComplexProject project;
-  test::TempFolder prog;
-  UiDriver driver;
 };
 
 TEST_F(ComplexMouseTest, HoverInModeZeroWritesTheStripAndCollectsNamesOnEntering) {
@@ -287,10 +276,20 @@ TEST_F(ComplexMouseTest, PointMoveSelectsTheNodesOfTheFirstDragOnly) {
     EXPECT_EQ(nodes[1].Status, 1);
     EXPECT_EQ(nodes[2].Status, 0);
     EXPECT_EQ(w.View.BitBtn5msTag, 1);
+    EXPECT_TRUE(w.Edit23ms.Focused());
     // Until 再指定 a second drag selects nothing more.
     Drag(w, -0.1, 4.9, 0.1, 5.1, 0);
     EXPECT_EQ(nodes[2].Status, 0);
     EXPECT_EQ(nodes[0].Status, 1);
+    // 再指定 drops the selection; the next drag selects node 2 (0, 5) alone.
+    driver.Click(w.BitBtn5ms);
+    EXPECT_EQ(w.View.BitBtn5msTag, 0);
+    EXPECT_EQ(nodes[0].Status, 0);
+    EXPECT_EQ(nodes[1].Status, 0);
+    Drag(w, -0.1, 4.9, 0.1, 5.1, 0);
+    EXPECT_EQ(nodes[2].Status, 1);
+    EXPECT_EQ(nodes[0].Status, 0);
+    EXPECT_EQ(w.View.BitBtn5msTag, 1);
   });
 }
 

@@ -409,15 +409,9 @@ TEST_F(ComplexTableTest, LayoutOfTheTableAndOfTheVePanel) {
     EXPECT_EQ(w.Panel56.Width(), 0);  // the mode's end closes the table
     // VE with a fixed rectangle round node 3.
     driver.Click(w.btnVe);
+    DragOnPlan(w, 4.5, 4.5, 5.6, 5.6);
+    ASSERT_EQ(w.Model.NodesOf(2)[3].Status, 1);
     const TPlanTransform t = w.View.Plan();
-    w.View.DragAnchorX = t.ToPixelX(4.5f);
-    w.View.DragAnchorY = t.ToPixelY(4.5f);
-    w.View.DragCornerX = t.ToPixelX(5.6f);
-    w.View.DragCornerY = t.ToPixelY(5.6f);
-    w.View.BitBtn5msTag = 1;
-    w.Model.NodesOf(2)[3].Status = 1;
-    w.PaintBox1.Invalidate();
-    driver.ProcessEvents();
     // The marked node in yellow under the tint (not-xor with $FFFFF0:
     // ~($00FFFF ^ $FFFFF0) = $00FFF0), the rectangle edged in red.
     EXPECT_EQ(w.PaintBox1.ShownPixel(t.ToPixelX(5.1f), t.ToPixelY(5.0f)), 0x00FFF0u);

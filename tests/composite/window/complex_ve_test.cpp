@@ -1,10 +1,12 @@
 // The VE point move of the composite-member window on the model's
 // four-floor project (2 x 2 grid of 5 m: nodes 0 (0,0), 1 (5,0), 2 (0,5),
 // 3 (5,5)): a rectangle round node 3 moved 0.5 m in X on every floor, a
-// rectangle holding the origin refused, a shift that is no number.
+// rectangle holding the origin refused, a shift that is no number, a write
+// that fails.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "composite/window/edit/ve_move.h"
 #include "plan/model/composite_export.h"
 #include "plan/model/fsz_file.h"
+#include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -35,18 +38,14 @@ using ui::testing::UiDriver;
 
 class ComplexVeTest : public test::ComplexWindowFixture {
  protected:
-  // Floor 2 in VE mode with the rectangle from (x1, y1) to (x2, y2) m fixed,
-  // as the plan's release leaves it.
+  // Floor 2 in VE mode, the rectangle from (x1, y1) to (x2, y2) m dragged on
+  // the plan: the nodes inside are marked and the selection fixed.
   void Select(Tcomplex& w, float x1, float y1, float x2, float y2) {
     driver.ChooseItem(w.ComboBox1, FloorCount - 2);
     driver.Click(w.btnVe);
     ASSERT_EQ(w.Model.EditMode, kComplexModeVe);
-    const TPlanTransform t = w.View.Plan();
-    w.View.DragAnchorX = t.ToPixelX(x1);
-    w.View.DragAnchorY = t.ToPixelY(y1);
-    w.View.DragCornerX = t.ToPixelX(x2);
-    w.View.DragCornerY = t.ToPixelY(y2);
-    w.View.BitBtn5msTag = 1;
+    DragOnPlan(w, x1, y1, x2, y2);
+    ASSERT_EQ(w.View.BitBtn5msTag, 1);
   }
   // The plan files a move writes (the floor data are saved before it).
   std::map<std::string, std::string> PlanFiles() {
@@ -209,8 +208,10 @@ TEST_F(ComplexVeTest, AShiftThatIsNoNumberStopsBeforeAnythingIsSaved) {
     driver.Click(w.BitBtn6ms);
     EXPECT_EQ(w.Model.NodesOf(2)[3].X, 5.0f);
     EXPECT_EQ(fs::ReadCountedFile<TRegSlitRec>(project.file(RegSlitFileName(2)), 100).size(), 1u);
-    // 再指定 drops the rectangle: 変更実行 then moves nothing.
-    w.Model.NodesOf(2)[3].Status = 1;
+    // 変更実行 ended that selection; 再指定 drops a new one: 変更実行 then moves nothing.
+    EXPECT_EQ(w.View.BitBtn5msTag, 0);
+    DragOnPlan(w, 4.5, 4.5, 5.6, 5.6);
+    ASSERT_EQ(w.Model.NodesOf(2)[3].Status, 1);
     driver.Click(w.BitBtn5ms);
     EXPECT_EQ(w.View.BitBtn5msTag, 0);
     EXPECT_EQ(w.Model.NodesOf(2)[3].Status, 0);
@@ -218,6 +219,41 @@ TEST_F(ComplexVeTest, AShiftThatIsNoNumberStopsBeforeAnythingIsSaved) {
     driver.Click(w.BitBtn6ms);
     EXPECT_EQ(w.Model.NodesOf(2)[3].X, 5.0f);
   });
+}
+
+TEST_F(ComplexVeTest, AWriteThatFailsNamesTheFileAndLosesNothing) {
+  WithWindow([&](Tcomplex& w) {
+    Select(w, 4.5f, 4.5f, 5.6f, 5.6f);
+    ASSERT_TRUE(w.SaveFloorData());  // what the move saves first is on disk: its writes are the move's
+    const auto files = Snapshot();
+    const auto points = w.Model.PointsOf(2);
+    driver.Type(w.Edit23ms, "500");
+    // The disk is full from the move's first write on.
+    fs::ResetFaultPoints();
+    fs::ArmFaultError(1, ENOSPC);
+    driver.Answer(ui::mrOk, "データの保存に失敗しました。");
+    driver.Click(w.BitBtn6ms);
+    const bool wrote = fs::FaultPointsPassed() > 0;
+    fs::ResetFaultPoints();
+    EXPECT_TRUE(wrote);
+    ASSERT_FALSE(driver.Boxes().empty());
+    const std::string& text = driver.Boxes().back().Text;
+    EXPECT_NE(text.find("を書き込めません。"), std::string::npos) << text;
+    EXPECT_NE(text.find("原因：容量不足"), std::string::npos) << text;
+    // Memory and folder as before the click; the progress bar is gone.
+    EXPECT_EQ(w.Model.NodesOf(2)[3].X, 5.0f);
+    EXPECT_EQ(w.Model.GridXList[1].X, 5.0f);
+    ASSERT_EQ(w.Model.PointsOf(2).size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_EQ(w.Model.PointsOf(2)[i].X, points[i].X) << i;
+    EXPECT_TRUE(Snapshot() == files);
+    EXPECT_FALSE(w.ProgressBar1.Visible());
+    // With room again the same move goes through (the shift typed is still there).
+    DragOnPlan(w, 4.5, 4.5, 5.6, 5.6);
+    EXPECT_EQ(w.Edit23ms.Text(), "500");
+    driver.Click(w.BitBtn6ms);
+    EXPECT_FLOAT_EQ(w.Model.NodesOf(2)[3].X, 5.5f);
+  });
+  EXPECT_EQ(Records<TComplexGXRec>(ComplexFloorFileName(kComplexGXStem, 3))[3].X, 5.5f);
 }
 
 TEST_F(ComplexVeTest, AThickeningOnAMovedGirderIsRecomputedOnItsOwnFloor) {
@@ -239,12 +275,8 @@ TEST_F(ComplexVeTest, AThickeningOnAMovedGirderIsRecomputedOnItsOwnFloor) {
     EXPECT_EQ(w.Model.Data.MashiList[0].MemberName.str(), "FG1");
     const float before = w.Model.Data.MashiList[0].RangeLength;
     driver.Click(w.btnVe);
-    const TPlanTransform t = w.View.Plan();
-    w.View.DragAnchorX = t.ToPixelX(4.5f);
-    w.View.DragAnchorY = t.ToPixelY(-0.5f);
-    w.View.DragCornerX = t.ToPixelX(5.5f);
-    w.View.DragCornerY = t.ToPixelY(0.5f);
-    w.View.BitBtn5msTag = 1;
+    DragOnPlan(w, 4.5, -0.5, 5.5, 0.5);
+    ASSERT_EQ(w.Model.NodesOf(1)[1].Status, 1);
     driver.Type(w.Edit23ms, "500");
     driver.Click(w.BitBtn6ms);
     // The girder's end moved 0.5 m with node 1; its start stayed.

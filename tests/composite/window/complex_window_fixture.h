@@ -52,6 +52,18 @@ class ComplexWindowFixture : public ::testing::Test {
     return files;
   }
 
+  // The pixel of a plan point, in the plan's own frame (View.Plan()).
+  static int PlanX(Tcomplex& w, double x) { return w.View.Plan().ToPixelX(static_cast<float>(x)); }
+  static int PlanY(Tcomplex& w, double y) { return w.View.Plan().ToPixelY(static_cast<float>(y)); }
+  // A drag on the plan from (x1, y1) to (x2, y2) m, through its middle.
+  void DragOnPlan(Tcomplex& w, double x1, double y1, double x2, double y2, platform::ui::TShiftState s = 0) {
+    driver.MouseDown(w.PaintBox1, PlanX(w, x1), PlanY(w, y1), platform::ui::mbLeft, s);
+    driver.MouseMove(w.PaintBox1, PlanX(w, (x1 + x2) / 2), PlanY(w, (y1 + y2) / 2), s);
+    driver.MouseMove(w.PaintBox1, PlanX(w, x2), PlanY(w, y2), s);
+    driver.MouseUp(w.PaintBox1, PlanX(w, x2), PlanY(w, y2), platform::ui::mbLeft, s);
+    driver.ProcessEvents();
+  }
+
   // A plain click on the member `name` of the current floor as the plan's
   // pick of modes 1 and 2 makes it: the member turns yellow, the section of
   // its line is built over the floors round the current one and shown.

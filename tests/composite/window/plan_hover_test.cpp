@@ -146,6 +146,10 @@ TEST_F(PlanHover, PickMemberDrawsTheMemberRedAndItsLineAndWritesTheStrip) {
   EXPECT_EQ(m.HoverAux, 4);
   ASSERT_FALSE(c.CallsNamed("LineTo").empty());
   EXPECT_EQ(c.CallsNamed("LineTo").front().Pen.Color, kRefLineColour);
+  // The strip counts the girders the last frame pick found inside its room.
+  m.Frames.InnerGirderList = {1, 2};
+  HoverPickMember(m, v, link, Px(2.0), Py(0.0));
+  EXPECT_EQ(info, " No.10G1 x 2   9999");
 }
 
 TEST_F(PlanHover, EdgesAreFoundOnTheFirstDiagonalBeforeTheSecond) {

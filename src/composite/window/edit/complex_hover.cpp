@@ -32,8 +32,8 @@ bool EdgeMemberKind(std::int32_t kind) {
   return kind == kPlanKindColumn || kind == kPlanKindGirder || kind == kPlanKindWall;
 }
 
-// Frames are not offered in this window, so no inner girder is ever listed.
-constexpr std::size_t kInnerGirderCount = 0;
+// The girders the last frame pick found inside its room.
+std::string InnerGirderCount(const TComplexModel& m) { return std::to_string(m.Frames.InnerGirderList.size()); }
 
 // The point at the given angle position of p round the centre, brought onto
 // the circle of `radius`, so that the sweep is measured as an angle and not
@@ -143,7 +143,7 @@ void HoverPlanMember(TComplexModel& m, TComplexViewState& v, const TPlanMouseLin
     v.HoverShown = true;
     link.Colour(gfx::clLime);
     link.Info(" 'No." + std::to_string(r.Index) + " " + std::to_string(r.FirstSeg) + " " +
-              std::to_string(r.SegCount) + " " + name + " x " + std::to_string(kInnerGirderCount));
+              std::to_string(r.SegCount) + " " + name + " x " + InnerGirderCount(m));
     return;
   }
   if (!hitFound) {
@@ -182,8 +182,8 @@ void HoverPickMember(TComplexModel& m, TComplexViewState& v, const TPlanMouseLin
     DrawMember(link, m, v, static_cast<std::int32_t>(k));
     r.ColourMark = colour;
     link.Colour(gfx::clYellow);
-    link.Info(" No." + std::to_string(k) + std::to_string(r.Index) + name + " x " +
-              std::to_string(kInnerGirderCount) + "   " + Num_Str0(r.GroupMarker));
+    link.Info(" No." + std::to_string(k) + std::to_string(r.Index) + name + " x " + InnerGirderCount(m) + "   " +
+              Num_Str0(r.GroupMarker));
     m.HoverIndex = static_cast<std::int32_t>(k);
     v.HoverShown = true;
     return;
