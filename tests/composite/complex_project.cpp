@@ -1,5 +1,6 @@
 #include "complex_project.h"
 
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -94,8 +95,8 @@ TFixAllRec Placed(const char* name, std::int32_t code, std::int32_t wall) {
 }
 
 // Builds the project through the plans and the export.
-std::unique_ptr<CompositeProject> BuildProject() {
-  auto p = std::make_unique<CompositeProject>(EditFloor, 4, 0);
+std::unique_ptr<CompositeProject> BuildProject(int floors) {
+  auto p = std::make_unique<CompositeProject>(EditFloor, floors, 0);
   WriteLists(p->dir());
   p->Export();
   auto members = ReadComplexFile<TComplexRec>(p->file("Complex2.vrn"));
@@ -118,11 +119,13 @@ std::unique_ptr<CompositeProject> BuildProject() {
 
 }  // namespace
 
-ComplexProject::ComplexProject() {
-  static const std::unique_ptr<CompositeProject> built = BuildProject();
-  SetFloors(4, 0, 1);
-  for (const std::string& name : platform::fs::ListFiles(built->dir())) {
-    EXPECT_TRUE(platform::fs::CopyFile(platform::fs::JoinPath(built->dir(), name), file(name))) << name;
+ComplexProject::ComplexProject(int floors) {
+  static std::map<int, std::unique_ptr<CompositeProject>> built;
+  std::unique_ptr<CompositeProject>& project = built[floors];
+  if (!project) project = BuildProject(floors);
+  SetFloors(floors, 0, 1);
+  for (const std::string& name : platform::fs::ListFiles(project->dir())) {
+    EXPECT_TRUE(platform::fs::CopyFile(platform::fs::JoinPath(project->dir(), name), file(name))) << name;
   }
 }
 
@@ -130,7 +133,9 @@ TComplexModel& ComplexProject::NewModel() {
   model = TComplexModel(&host);
   model.WorkDir = dir();
   model.FloorCount = FloorCount;
-  model.StoryHeight = {0.0f, 3.0f, 3.5f, 3.5f, 3.5f};
+  model.StoryHeight.assign(static_cast<std::size_t>(FloorCount) + 1, 3.5f);
+  model.StoryHeight[0] = 0.0f;
+  model.StoryHeight[1] = 3.0f;
   model.Resize();
   return model;
 }

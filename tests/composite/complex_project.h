@@ -9,7 +9,7 @@
 //   wall W1 on line 1, an unnamed line 4 from node 0 to node 3 with girder
 //   G2, an arc line 5 from node 1 to node 3 round (2.5, 2.5) with girder G3
 //   and wall W2;
-// - floors 3 and 4: the grid's empty plans.
+// - floors 3 and 4 (and 5 in the five-floor variant): the grid's empty plans.
 // Lists: footing F1 (shape 1, 2 x 2 m, h1 0.3, h2 0.2), columns C1 on
 // floors 2 ... 4, girders FG1 (floor 1) and G1/G2/G3 (floor 2), walls W1
 // (0.18 m, double) and W2 (0.15 m, single), and four opening types AW1
@@ -48,7 +48,8 @@ class ScriptedHost : public TComplexHost {
 // each test; the program-wide floor tables are set again each time.
 class ComplexProject {
  public:
-  ComplexProject();
+  // `floors` 4, or 5 for a building with one more empty floor on top.
+  explicit ComplexProject(int floors = 4);
   std::string dir() const { return folder_.path(); }
   std::string file(const std::string& name) const { return folder_ / name; }
   // A model on the project's folder with the window's project context.

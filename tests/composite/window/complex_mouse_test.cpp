@@ -32,12 +32,14 @@ class ComplexMouseTest : public test::ComplexWindowFixture {
  protected:
   // Runs `script` on floor 2 while the window is up (the fixture's unknown
   // opening ZZ9 is kept at the opening).
-  void WithWindow(const std::function<void(Tcomplex&)>& script) {
-    ComplexWindowFixture::WithWindow([&](Tcomplex& w) {
-      driver.ChooseItem(w.ComboBox1, FloorCount - 2);
-      driver.ProcessEvents();
-      script(w);
-    });
+  void WithWindow(const std::function<void(Tcomplex&)>& script, const test::ComplexProject* on = nullptr) {
+    ComplexWindowFixture::WithWindow(
+        [&](Tcomplex& w) {
+          driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+          driver.ProcessEvents();
+          script(w);
+        },
+        true, on);
   }
   static int X(Tcomplex& w, double x) { return PlanX(w, x); }
   static int Y(Tcomplex& w, double y) { return PlanY(w, y); }
@@ -137,6 +139,33 @@ TEST_F(ComplexMouseTest, ModeZeroShiftClickMakesTheRepresentativeAndOpensTheDeta
     Click(w, 2.5, 2.5);
     EXPECT_EQ(w.Model.SelectedMember, 1);
   });
+}
+
+TEST_F(ComplexMouseTest, SectionCheckOfTheCurrentFloorTakesItsNeighboursWithinTheBuilding) {
+  test::ComplexProject five(5);
+  Bukken.KaiDaka[5] = 3.5f;
+  WithWindow(
+      [&](Tcomplex& w) {
+        ASSERT_EQ(w.Model.FloorCount, 5);
+        struct Case {
+          std::int32_t floor, first, last;
+        };
+        // The floor below and above, clamped to 1 ... 5.
+        for (const Case c : {Case{1, 1, 2}, Case{3, 2, 4}, Case{5, 4, 5}}) {
+          driver.ChooseItem(w.ComboBox1, FloorCount - c.floor);
+          driver.ProcessEvents();
+          ASSERT_EQ(w.Model.CurFloor, c.floor);
+          if (!w.N7->Checked()) driver.ClickMenu(*w.N7);
+          ASSERT_EQ(w.Model.PopupCommand, 99);
+          Click(w, 2.5, 0.0);  // on line Y1
+          for (std::int32_t f = 1; f <= 5; ++f) {
+            const bool shown = f >= c.first && f <= c.last;
+            EXPECT_EQ(!w.Model.SectionMembers[static_cast<std::size_t>(f)].empty(), shown)
+                << "floor " << c.floor << ", section floor " << f;
+          }
+        }
+      },
+      &five);
 }
 
 TEST_F(ComplexMouseTest, ModeTwoRectanglesPickOpeningsToCutButNotOnTheRepresentative) {

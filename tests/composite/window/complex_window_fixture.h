@@ -39,8 +39,10 @@ class ComplexWindowFixture : public ::testing::Test {
   // Runs `script` while the window is up, then closes it from the caption bar.
   // The fixture places an opening the opening list does not know; the first
   // opening asks about it and keeps it.
-  void WithWindow(const std::function<void(Tcomplex&)>& script, bool first = true) {
-    Tcomplex form(nullptr, project.dir(), prog.path());
+  // `on` another project than the fixture's.
+  void WithWindow(const std::function<void(Tcomplex&)>& script, bool first = true,
+                  const ComplexProject* on = nullptr) {
+    Tcomplex form(nullptr, (on ? *on : project).dir(), prog.path());
     if (first) driver.Answer(platform::ui::mrNo, "ZZ9");
     RunWhileShown<Tcomplex>(driver, form, "complex", script);
   }
