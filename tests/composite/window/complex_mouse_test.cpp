@@ -45,9 +45,7 @@ class ComplexMouseTest : public test::ComplexWindowFixture {
   static int Y(Tcomplex& w, double y) { return PlanY(w, y); }
   void Move(Tcomplex& w, double x, double y, ui::TShiftState s = 0) { driver.MouseMove(w.PaintBox1, X(w, x), Y(w, y), s); }
   void Click(Tcomplex& w, double x, double y, ui::TShiftState s = 0, ui::TMouseButton b = ui::mbLeft) {
-    Move(w, x, y);
-    driver.MouseClick(w.PaintBox1, X(w, x), Y(w, y), b, s);
-    driver.ProcessEvents();
+    ClickOnPlan(w, x, y, s, b);
   }
   void Drag(Tcomplex& w, double x1, double y1, double x2, double y2, ui::TShiftState s) {
     DragOnPlan(w, x1, y1, x2, y2, s);

@@ -72,7 +72,8 @@ TEST_F(ComplexTableTest, ThickeningRowsOfThePickedGirderAndTheWholeCountInTheTit
     auto& list = w.Model.Data.MashiList;
     list = {Mashi(g1, "G1", 1, 150, 0, 11111.0f, "L"), Mashi(g2, "G2", 3, 0, 80, 55555.0f, "L"),
             Mashi(g1, "G1", 5, 100, 120, 1.25f, "2.000"), Mashi(g1, "G1", 9, 0, 0, 22222.0f, "1.5")};
-    w.Model.SelectedMember = g1;
+    ClickOnPlan(w, 2.0, 0.0);  // G1 picked
+    ASSERT_EQ(w.Model.SelectedMember, g1);
     driver.Click(w.btnDataShow);
     EXPECT_EQ(w.Panel56.Width(), 450);
     // The window opens on the picked member's rows.
@@ -350,11 +351,14 @@ TEST_F(ComplexTableTest, SpecificationChangeMarksTheRowAndEndsWithTheSameButton)
     const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1"), g2 = test::MemberNamed(w.Model, 2, "G2");
     w.Model.Data.MashiList = {Mashi(g1, "G1", 1, 150, 0, 55555.0f, "L"), Mashi(g2, "G2", 2, 60, 0, 55555.0f, "L")};
     w.ShowComplexDataGrid();
-    // The picked girder, in the group, stays in it as a plain group member.
+    // The picked girder, in the group, stays in it as a plain group member:
+    // G2 grouped by a Shift-click, then picked.
     auto& members = w.Model.MembersOf(2);
-    members[static_cast<std::size_t>(g2)].ColourMark = kMarkPicked;
-    members[static_cast<std::size_t>(g2)].GroupMarker = kGroupMarker;
-    w.Model.SelectedMember = g2;
+    ClickOnPlan(w, 2.5, 2.5, ui::ssShift);
+    ClickOnPlan(w, 2.5, 2.5);
+    ASSERT_EQ(members[static_cast<std::size_t>(g2)].ColourMark, kMarkPicked);
+    ASSERT_EQ(members[static_cast<std::size_t>(g2)].GroupMarker, kGroupMarker);
+    ASSERT_EQ(w.Model.SelectedMember, g2);
     driver.ClickCell(w.StringGrid4, 2, 2);
     driver.Click(w.btnSpecChange);
     EXPECT_TRUE(w.SpecChangeOn);

@@ -57,6 +57,13 @@ class ComplexWindowFixture : public ::testing::Test {
   // The pixel of a plan point, in the plan's own frame (View.Plan()).
   static int PlanX(Tcomplex& w, double x) { return w.View.Plan().ToPixelX(static_cast<float>(x)); }
   static int PlanY(Tcomplex& w, double y) { return w.View.Plan().ToPixelY(static_cast<float>(y)); }
+  // A click on the plan at (x, y) m after a move there (the hover the click acts on).
+  void ClickOnPlan(Tcomplex& w, double x, double y, platform::ui::TShiftState s = 0,
+                   platform::ui::TMouseButton b = platform::ui::mbLeft) {
+    driver.MouseMove(w.PaintBox1, PlanX(w, x), PlanY(w, y));
+    driver.MouseClick(w.PaintBox1, PlanX(w, x), PlanY(w, y), b, s);
+    driver.ProcessEvents();
+  }
   // A drag on the plan from (x1, y1) to (x2, y2) m, through its middle.
   void DragOnPlan(Tcomplex& w, double x1, double y1, double x2, double y2, platform::ui::TShiftState s = 0) {
     driver.MouseDown(w.PaintBox1, PlanX(w, x1), PlanY(w, y1), platform::ui::mbLeft, s);
