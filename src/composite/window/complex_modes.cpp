@@ -128,6 +128,7 @@ void Tcomplex::btnSlitClick(ui::TObject*) {
 void Tcomplex::Button3Click(ui::TObject*) {
   cbFloorCopy.Hide();
   cbFloorCopy.SetText("梁増打階コピー");
+  PaintBox1.SetCursor(ui::crDefault);
   if (Model.EditMode >= kComplexModeMashi && Model.EditMode <= kComplexModeSlit && Input.CloseDataTable)
     Input.CloseDataTable();
   ResetModeButtons();

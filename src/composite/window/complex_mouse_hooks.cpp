@@ -75,6 +75,7 @@ TPlanClickLink ClickLink(Tcomplex& w) {
     return row >= 0 && row < w.ListBox1.Items.Count() ? w.ListBox1.Items[row] : std::string();
   };
   link.FocusVeEdit = [&w] { w.Edit23ms.SetFocus(); };
+  link.HandCursor = [&w] { w.PaintBox1.SetCursor(ui::crHandPoint); };
   // Last: the mode routines are handed a copy of the link as it is now.
   AddAttachFrameHooks(w, link);
   return link;
@@ -170,6 +171,12 @@ void InstallMouseHooks(Tcomplex& w) {
     w.CopyControlsToView();
     TPlanPress press = PressOf(w);
     ComplexPlanMouseUp(w.Model, w.View, ClickLink(w), press, x, y);
+  };
+  // The bars show once the plan is zoomed: an arrow scrolls a tenth of the
+  // visible plan, a click beside the thumb 0.7 of it.
+  w.ScrollBox1.ScrollSteps = [](int view, int& small, int& large) {
+    small = view / 10;
+    large = static_cast<int>(Round(0.7L * view));
   };
   w.Input.PickRectangle = [&w](int x, int y) { DrawPickRectangle(w.PaintBox1.Canvas(), w.View, x, y); };
   w.Input.ApplyPlanZoom = [&w](int x, int y, std::int32_t code) { ApplyPlanZoom(w, x, y, code); };

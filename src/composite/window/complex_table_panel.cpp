@@ -142,6 +142,7 @@ void TComplexTablePanel::btnTableCloseClick() {
   const std::int32_t mode = W.Model.EditMode;
   if (mode >= kComplexModeMashi && mode <= kComplexModeSlit) Close();
   EndSpecChange();
+  W.PaintBox1.SetCursor(ui::crDefault);
   W.PaintBox1.Invalidate();
 }
 

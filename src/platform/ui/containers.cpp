@@ -1,5 +1,7 @@
 #include "platform/ui/containers.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -166,6 +168,25 @@ TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent) {
   };
   QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, notify);
   QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, notify);
+  // The bar has moved its thumb by its own step, its value not yet: a step
+  // of ours puts the thumb where ours takes it instead.
+  for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+    const bool vertical = bar == area->verticalScrollBar();
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, [this, bar, vertical](int action) {
+      if (!ScrollSteps) return;
+      int small = 0, large = 0;
+      ScrollSteps(vertical ? ViewHeight() : ViewWidth(), small, large);
+      int step = 0;
+      switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: step = small; break;
+        case QAbstractSlider::SliderSingleStepSub: step = -small; break;
+        case QAbstractSlider::SliderPageStepAdd: step = large; break;
+        case QAbstractSlider::SliderPageStepSub: step = -large; break;
+        default: return;
+      }
+      if (step != 0) bar->setSliderPosition(bar->value() + step);
+    });
+  }
   ColorChanged();
 }
 

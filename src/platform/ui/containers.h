@@ -1,6 +1,7 @@
 #pragma once
 // Panels, labels, scroll boxes and page controls.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ class TScrollBox : public TWinControl {
   // Hides the scroll bars; the positions still follow SetHorzScrollPos and
   // SetVertScrollPos (rulers scrolled along with another box).
   void SetScrollBarsVisible(bool visible);
+  // What a click on a scroll bar's arrow (`small`) or beside its thumb
+  // (`large`) scrolls, in pixels, worked out at the click from the visible
+  // length along the bar (ViewWidth or ViewHeight); 0 or no function: the
+  // bar's own step.
+  std::function<void(int view, int& small, int& large)> ScrollSteps;
   TNotifyEvent OnScroll;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -438,6 +439,19 @@ void TControl::SetMouseTracking(bool on) {
     w->setMouseTracking(on);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->setMouseTracking(on);
   }
+}
+
+TCursor TControl::Cursor() const {
+  const QWidget* w = peer_->widget.data();
+  const bool hand = w && w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+  return hand ? crHandPoint : crDefault;
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  QWidget* w = peer_->widget.data();
+  if (!w) return;
+  if (cursor == crHandPoint) w->setCursor(Qt::PointingHandCursor);
+  else w->unsetCursor();
 }
 
 void TControl::BringToFront() {

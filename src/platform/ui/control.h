@@ -81,6 +81,9 @@ class TControl : public TObject {
   // The control hears mouse moves without a button held (its OnMouseMove
   // follows the pointer), as a paint box always does.
   void SetMouseTracking(bool on);
+  // The pointer's shape while it is over the control.
+  TCursor Cursor() const;
+  void SetCursor(TCursor cursor);
   // A screen position in the control's own coordinates.
   TPoint ScreenToClient(const TPoint& screen) const;
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -272,6 +273,20 @@ TEST_F(ComplexMouseTest, CtrlZoomsThePlanAndTheWheelOnlyTheSection) {
     driver.ProcessEvents();
     EXPECT_NEAR(w.Model.PlanZoom, 3.0f, 0.11f);
     EXPECT_GT(w.PaintBox1.Width(), 2 * width);
+    // The bars' arrows scroll a tenth of the visible plan, a click beside the
+    // thumb 0.7 of it (Round(0.7 x the visible width or height)).
+    for (const bool vertical : {false, true}) {
+      const auto position = [&] { return vertical ? w.ScrollBox1.VertScrollPos() : w.ScrollBox1.HorzScrollPos(); };
+      const int view = vertical ? w.ScrollBox1.ViewHeight() : w.ScrollBox1.ViewWidth();
+      const int start = position();
+      driver.ClickScrollBar(w.ScrollBox1, vertical, false, true);
+      EXPECT_EQ(position(), start + view / 10) << vertical;
+      driver.ClickScrollBar(w.ScrollBox1, vertical, true, true);
+      EXPECT_EQ(position(), start + view / 10 + static_cast<int>(std::lround(0.7 * view))) << vertical;
+      driver.ClickScrollBar(w.ScrollBox1, vertical, true, false);
+      driver.ClickScrollBar(w.ScrollBox1, vertical, false, false);
+      EXPECT_EQ(position(), start) << vertical;
+    }
     // The wheel over the plan does nothing; over the section it zooms, never below 1.0.
     const float plan = w.Model.PlanZoom;
     driver.Wheel(w.PaintBox1, w.ScrollBox1.HorzScrollPos() + 50, w.ScrollBox1.VertScrollPos() + 50, -1);
@@ -289,6 +304,21 @@ TEST_F(ComplexMouseTest, CtrlZoomsThePlanAndTheWheelOnlyTheSection) {
     driver.Wheel(w.PaintBox2, w.ScrollBox3.HorzScrollPos() + 300, w.ScrollBox3.VertScrollPos() + 100, 1);
     EXPECT_EQ(w.Model.SectionZoom, 1.0f);
     EXPECT_EQ(w.PaintBox2.Width(), sectionWidth);
+  });
+}
+
+TEST_F(ComplexMouseTest, TheFramePickShowsTheHandOverThePlanUntilTheModeEnds) {
+  WithWindow([&](Tcomplex& w) {
+    // The frame mode before a frame is picked, no free opening being made.
+    w.Model.EditMode = kComplexModeFrame;
+    w.View.EditStage = 0;
+    ASSERT_FALSE(w.CheckBox9.Checked());
+    Move(w, 2.0, 2.0);
+    EXPECT_EQ(w.PaintBox1.Cursor(), ui::crHandPoint);
+    driver.Click(w.Button3);  // 処理終了
+    EXPECT_EQ(w.PaintBox1.Cursor(), ui::crDefault);
+    Move(w, 2.5, 2.0);
+    EXPECT_EQ(w.PaintBox1.Cursor(), ui::crDefault);
   });
 }
 

@@ -67,5 +67,45 @@ TEST_F(ScrollViewFixture, WithoutScrollBarsTheWholeBoxIsViewAndStillScrolls) {
   EXPECT_EQ(box.HorzScrollPos(), 700);
 }
 
+TEST_F(ScrollViewFixture, TheArrowsAndTheBarBesideTheThumbScrollByTheStepsOfTheVisibleLength) {
+  plan.SetAlign(alNone);
+  plan.SetBounds(0, 0, 3000, 2000);
+  box.UpdateRange();
+  driver.ProcessEvents();
+  // A tenth and a half of what is visible along the bar.
+  box.ScrollSteps = [](int view, int& small, int& large) {
+    small = view / 10;
+    large = view / 2;
+  };
+  const int w = box.ViewWidth(), h = box.ViewHeight();
+  ASSERT_NE(w, h);
+  struct Case {
+    bool vertical, page, forward;
+    int position;
+  };
+  for (const Case c : {Case{false, false, true, w / 10}, Case{false, true, true, w / 10 + w / 2},
+                       Case{false, false, false, w / 2}, Case{true, false, true, h / 10},
+                       Case{true, true, true, h / 10 + h / 2}, Case{true, true, false, h / 10}}) {
+    driver.ClickScrollBar(box, c.vertical, c.page, c.forward);
+    EXPECT_EQ(c.vertical ? box.VertScrollPos() : box.HorzScrollPos(), c.position)
+        << c.vertical << c.page << c.forward;
+  }
+  // The start holds a step back; without steps of its own the bar takes its own.
+  driver.ClickScrollBar(box, true, true, false);
+  EXPECT_EQ(box.VertScrollPos(), 0);
+  box.ScrollSteps = nullptr;
+  driver.ClickScrollBar(box, true, false, true);
+  EXPECT_GT(box.VertScrollPos(), 0);
+  EXPECT_NE(box.VertScrollPos(), h / 10);
+}
+
+TEST_F(ScrollViewFixture, APaintBoxShowsTheHandUntilItIsGivenTheDefaultAgain) {
+  EXPECT_EQ(plan.Cursor(), crDefault);
+  plan.SetCursor(crHandPoint);
+  EXPECT_EQ(plan.Cursor(), crHandPoint);
+  plan.SetCursor(crDefault);
+  EXPECT_EQ(plan.Cursor(), crDefault);
+}
+
 }  // namespace
 }  // namespace vorn::platform::ui

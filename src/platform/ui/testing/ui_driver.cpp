@@ -18,6 +18,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -329,6 +333,34 @@ void UiDriver::Wheel(TControl& control, int x, int y, int notches, TShiftState s
   static ulong stamp = 0;
   event.setTimestamp(++stamp);
   QApplication::sendEvent(hit, &event);
+  ProcessEvents();
+}
+
+void UiDriver::ClickScrollBar(TScrollBox& box, bool vertical, bool page, bool forward) {
+  auto* area = static_cast<QScrollArea*>(PeerOf(box).widget.data());
+  QScrollBar* bar = vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.subControls = QStyle::SC_All;
+  opt.orientation = bar->orientation();
+  if (opt.orientation == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = bar->sliderPosition();
+  opt.sliderValue = bar->value();
+  opt.singleStep = bar->singleStep();
+  opt.pageStep = bar->pageStep();
+  const QStyle::SubControl part = page ? (forward ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage)
+                                       : (forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+  const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+  if (r.isEmpty()) {
+    ADD_FAILURE() << "clicking a scroll bar of " << Describe(box) << ": the bar has no such part now";
+    return;
+  }
+  QWidget* window;
+  QPoint at;
+  if (!Aim(box, bar, r.center(), "clicking a scroll bar", true, window, at)) return;
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
 }
 

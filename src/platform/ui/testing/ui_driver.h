@@ -82,6 +82,9 @@ class UiDriver {
   // notch) with the pointer at (x, y) of the control; the widget under the
   // pointer gets it, and its parents when it leaves it unused.
   void Wheel(TControl& control, int x, int y, int notches, TShiftState shift = 0);
+  // Clicks a scroll bar of the box: its arrow, or (`page`) the bar beside the
+  // thumb; `forward` towards the end (right, down), else towards the start.
+  void ClickScrollBar(TScrollBox& box, bool vertical, bool page, bool forward);
   // Types the text (CP932) character by character into the control: a control
   // without the focus is clicked first (a grid must already have it: click a
   // cell). Fails when the focus is, or moves, elsewhere.
