@@ -307,15 +307,23 @@ TEST_F(ComplexMouseTest, CtrlZoomsThePlanAndTheWheelOnlyTheSection) {
   });
 }
 
-TEST_F(ComplexMouseTest, TheFramePickShowsTheHandOverThePlanUntilTheModeEnds) {
+TEST_F(ComplexMouseTest, TheFramePickShowsTheHandOverThePlanUntilTheModeOrTheTableEnds) {
   WithWindow([&](Tcomplex& w) {
+    // The data table's 閉じる gives the plan the default pointer.
+    w.PaintBox1.SetCursor(ui::crHandPoint);
+    driver.Click(w.btnMashi);
+    driver.Click(w.btnDataShow);
+    driver.Click(w.btnTableClose);
+    EXPECT_EQ(w.Panel56.Width(), 0);
+    EXPECT_EQ(w.PaintBox1.Cursor(), ui::crDefault);
+    driver.Click(w.Button3);  // 処理終了
     // The frame mode before a frame is picked, no free opening being made.
     w.Model.EditMode = kComplexModeFrame;
     w.View.EditStage = 0;
     ASSERT_FALSE(w.CheckBox9.Checked());
     Move(w, 2.0, 2.0);
     EXPECT_EQ(w.PaintBox1.Cursor(), ui::crHandPoint);
-    driver.Click(w.Button3);  // 処理終了
+    driver.Click(w.Button3);
     EXPECT_EQ(w.PaintBox1.Cursor(), ui::crDefault);
     Move(w, 2.5, 2.0);
     EXPECT_EQ(w.PaintBox1.Cursor(), ui::crDefault);
