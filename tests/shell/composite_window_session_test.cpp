@@ -211,5 +211,44 @@ TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSave
   EXPECT_EQ(s.SlitLengthText.str(), "1.400");
 }
 
+TEST_F(CompositeWindowSession, AThickeningOnAGirderCutAtAnAngleIsStoredFromWhereItsSectionStarts) {
+  // G1 of floor 2 runs on Y1 from node 0 (0, 0); its plan outline is cut at
+  // an angle at both ends (a diagonal and an arc girder meet it there), so
+  // its section starts before the node. A range typed 1000 ... 3500 mm from
+  // the length origin, the segment's start node, is 1.0 from that node and
+  // 2.5 long, whatever the girder's cut ends.
+  WriteProject();
+  InstallEditorWindows();
+  TSecondMenu& m = Start();
+  driver.OnModal("complex", [&](ui::TForm& form) {
+    auto& w = static_cast<Tcomplex&>(form);
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);  // floor 2
+    driver.Click(w.btnMashi);
+    ClickAt(w.PaintBox1, PlanPixel(w, 2.0f, 0.0f));
+    ASSERT_EQ(w.View.WorkMashi.MemberName.str(), "G1");
+    EXPECT_LT(w.View.MashiGirderStart, 0.0f) << "the section starts before the node";
+    ASSERT_FALSE(w.Model.SectionPartsH.empty());
+    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH[0].Points;
+    ASSERT_EQ(r.size(), 4u);
+    const TPlanTransform cross = w.View.Cross();
+    ClickAt(w.PaintBox4, {cross.ToPixelX((r[0].X + r[2].X) / 2), cross.ToPixelY(r[1].Y)});
+    driver.Type(w.edAtsu1, "-900");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    driver.Type(w.Edit2, "1000");
+    driver.PressKey(w.Edit2, ui::VK_RETURN);
+    driver.Type(w.Edit3, "3500");
+    driver.PressKey(w.Edit3, ui::VK_RETURN);
+    driver.Click(w.Button7);
+    ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
+    const TMashiconRec& t = w.Model.Data.MashiList[0];
+    EXPECT_NEAR(t.RangeOffset, 1.0f, 1e-4);
+    EXPECT_NEAR(t.RangeLength, 2.5f, 1e-4);
+    EXPECT_EQ(t.LengthText.str(), "2.500");
+    form.Close();
+  });
+  driver.Answer(ui::mrOk, "個の構造スリットが消去されました");
+  driver.Click(m.Button11);
+}
+
 }  // namespace
 }  // namespace vorn
