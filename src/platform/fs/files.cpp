@@ -87,14 +87,55 @@ bool WriteWhole(const std::string& osPath, std::string_view bytes) {
   return fd >= 0 && WriteAllAndClose(fd, bytes);
 }
 
+// Gives the complete file `temp` the name `target` in one step. An existing
+// file is exchanged with it and then removed under the temporary name: a
+// rename over it would do the same in one call, but ext4 then starts writing
+// the new file out before the rename returns, the larger part of the time a
+// calculation run spends on its thousands of result files. Anything else
+// at the target (nothing, a link, a folder) gets the rename as it always did.
+bool PutInPlace(const std::string& temp, const std::string& target) {
+  struct stat st;
+  if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+      unlink(temp.c_str());
+      return true;
+    }
+    // A file system that cannot exchange names, or a target gone meanwhile.
+    if (errno != EINVAL && errno != ENOENT && errno != ENOSYS) return false;
+  }
+  return std::rename(temp.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
 
 std::string OsPath(std::string_view path) {
-  std::string utf8 = txt::ToUtf8(path);
-  bool absolute = !utf8.empty() && utf8.front() == '/';
+  const std::string utf8 = txt::ToUtf8(path);
+  const bool absolute = !utf8.empty() && utf8.front() == '/';
+  const std::vector<std::string> parts = SplitUtf8(utf8);
+  // The path as the operating system takes it, every component as given.
+  std::string given = absolute ? "/" : "";
+  std::size_t parentLength = 0;  // of `given` before its last component
+  for (const std::string& part : parts) {
+    parentLength = given.size();
+    if (!given.empty() && given != "/") given += '/';
+    given += part;
+  }
+  if (given.empty()) return ".";
+  // Most paths exist exactly as given, and then every component of them does
+  // too: one look at the whole path stands for one per component. A name that
+  // is not there in its exact case mostly lies in a folder that is.
+  struct stat st;
+  if (lstat(given.c_str(), &st) == 0) return given;
+  const std::string& last = parts.back();
+  const std::string parent = given.substr(0, parentLength);
+  if (last != "." && last != ".." && (parent.empty() || lstat(parent.c_str(), &st) == 0)) {
+    const std::string name = FindCaselessEntry(parent, last).value_or(last);
+    if (parent.empty()) return name;
+    return parent == "/" ? "/" + name : parent + "/" + name;
+  }
   std::string resolved = absolute ? "/" : "";
   bool missing = false;
-  for (const std::string& part : SplitUtf8(utf8)) {
+  for (const std::string& part : parts) {
     std::string name = part;
     if (!missing && part != "." && part != "..") {
       if (auto found = FindEntry(resolved, part)) {
@@ -109,7 +150,6 @@ std::string OsPath(std::string_view path) {
       resolved += "/" + name;
     }
   }
-  if (resolved.empty()) resolved = ".";
   return resolved;
 }
 
@@ -154,7 +194,7 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
     unlink(temp.c_str());
     return false;
   }
-  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+  if (!PutInPlace(temp, target)) {
     NoteWriteError(errno);
     unlink(temp.c_str());
     return false;

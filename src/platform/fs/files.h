@@ -25,9 +25,10 @@ std::optional<std::string> ReadFile(std::string_view path);
 
 // Creates or replaces the file.
 bool WriteFile(std::string_view path, std::string_view bytes);
-// Writes a temporary file beside the target and renames it over the target,
-// so the target holds either the old or the new content, never a part, also
-// after a kill. Nothing is flushed: after a power loss the file may be empty
+// Writes a temporary file beside the target and puts it in the target's place
+// in one step (an existing target leaves under the temporary name and is
+// removed), so the target holds either the old or the new content, never a
+// part, also after a kill. Nothing is flushed: after a power loss the file may be empty
 // or old. Files that must survive that, or change together, go through
 // FileSet (file_set.h).
 bool WriteFileAtomic(std::string_view path, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "platform/fs/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,88 @@ TEST(Files, AtomicWriteLeavesNoTemporaryFile) {
   EXPECT_EQ(fs::ListFiles(dir.path()), std::vector<std::string>{"Data.vrn"});
   EXPECT_EQ(fs::ReadFile(dir / "Data.vrn").value_or(""), "new");
   EXPECT_FALSE(fs::WriteFileAtomic(dir / "no/such/folder/f.vrn", "x"));
+}
+
+// The target's old file leaves the folder whole: a reader that opened it
+// before reads all of it, the new content is a file of its own. What is not a
+// plain file at the target (a folder, a link) is treated as before.
+TEST(Files, AtomicWriteNeverChangesTheOldFileItself) {
+  TempFolder dir;
+  const std::string os = fs::OsPath(dir.path());
+  const std::string old(100000, 'o');
+  ASSERT_TRUE(fs::WriteFile(dir / "Result.vrn", old));
+  struct stat before;
+  ASSERT_EQ(stat((os + "/Result.vrn").c_str(), &before), 0);
+  std::FILE* reader = std::fopen((os + "/Result.vrn").c_str(), "rb");
+  ASSERT_NE(reader, nullptr);
+  ASSERT_TRUE(fs::WriteFileAtomic(dir / "RESULT.vrn", "new"));
+  std::string seen(old.size() + 1, '\0');
+  seen.resize(std::fread(seen.data(), 1, seen.size(), reader));
+  std::fclose(reader);
+  EXPECT_EQ(seen, old);
+  struct stat after;
+  ASSERT_EQ(stat((os + "/Result.vrn").c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(fs::ReadFile(dir / "Result.vrn").value_or(""), "new");
+
+  ASSERT_TRUE(fs::WriteFile(dir / "Sub/Kept.vrn", "kept"));
+  EXPECT_FALSE(fs::WriteFileAtomic(dir / "SUB", "x"));
+  EXPECT_EQ(fs::ReadFile(dir / "Sub/Kept.vrn").value_or(""), "kept");
+
+  ASSERT_TRUE(fs::WriteFile(dir / "Linked.vrn", "linked"));
+  ASSERT_EQ(symlink("Linked.vrn", (os + "/Link.vrn").c_str()), 0);
+  ASSERT_TRUE(fs::WriteFileAtomic(dir / "link.vrn", "through"));
+  struct stat link;
+  ASSERT_EQ(lstat((os + "/Link.vrn").c_str(), &link), 0);
+  EXPECT_TRUE(S_ISREG(link.st_mode));  // the link itself is replaced
+  EXPECT_EQ(fs::ReadFile(dir / "Link.vrn").value_or(""), "through");
+  EXPECT_EQ(fs::ReadFile(dir / "Linked.vrn").value_or(""), "linked");
+
+  ASSERT_TRUE(fs::WriteFileAtomic(dir / "Fresh.vrn", "fresh"));
+  EXPECT_EQ(fs::ReadFile(dir / "fresh.VRN").value_or(""), "fresh");
+  EXPECT_EQ(fs::ListFiles(dir.path()),
+            (std::vector<std::string>{"Fresh.vrn", "Link.vrn", "Linked.vrn", "Result.vrn"}));
+}
+
+// Each path resolves as a walk over its components would: an exact component
+// is kept, the first one missing in every case ends the lookup and the rest
+// stays as given; "." and ".." are never looked up; doubled and trailing
+// slashes go.
+TEST(Files, PathsResolveComponentByComponent) {
+  TempFolder dir;
+  const std::string os = fs::OsPath(dir.path());
+  ASSERT_TRUE(fs::WriteFile(dir / "Work/Sub/File.vrn", "1"));
+  ASSERT_TRUE(fs::ForceDirectories(dir / "Work/Empty"));
+  ASSERT_EQ(symlink("Sub", (os + "/Work/Link").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", (os + "/Work/Dangling").c_str()), 0);
+  const struct {
+    const char* given;
+    const char* resolved;
+  } cases[] = {
+      {"Work/Sub/File.vrn", "Work/Sub/File.vrn"},
+      {"work/sub/file.VRN", "Work/Sub/File.vrn"},
+      {"Work/Sub/FILE.vrn", "Work/Sub/File.vrn"},
+      {"WORK/Sub/File.vrn", "Work/Sub/File.vrn"},
+      {"Work/Sub/New.vrn", "Work/Sub/New.vrn"},
+      {"work/SUB/new.vrn", "Work/Sub/new.vrn"},
+      {"Work/None/FILE.vrn", "Work/None/FILE.vrn"},
+      {"work/none/sub/FILE.vrn", "Work/none/sub/FILE.vrn"},
+      {"Work//Sub///File.vrn", "Work/Sub/File.vrn"},
+      {"work/sub/", "Work/Sub"},
+      {"Work/./sub/file.vrn", "Work/./Sub/File.vrn"},
+      {"Work/Empty/../sub/FILE.VRN", "Work/Empty/../Sub/File.vrn"},
+      {"Work/Sub/..", "Work/Sub/.."},
+      {"work/sub/..", "Work/Sub/.."},
+      {"Work/Link/file.vrn", "Work/Link/File.vrn"},
+      {"Work/link/File.vrn", "Work/Link/File.vrn"},
+      {"Work/Dangling", "Work/Dangling"},
+      {"Work/DANGLING", "Work/Dangling"},
+      {"Work/Sub/File.vrn/x", "Work/Sub/File.vrn/x"},
+      {"Work/sub/File.vrn/X", "Work/Sub/File.vrn/X"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fs::OsPath(dir / c.given), os + "/" + c.resolved) << c.given;
+  EXPECT_EQ(fs::OsPath("/"), "/");
+  EXPECT_EQ(fs::OsPath(""), ".");
 }
 
 TEST(Paths, SplitAndJoinAreDoubleByteAware) {

@@ -1,5 +1,6 @@
 #include "calc/members/girder/girder_text.h"
 
+#include "app/fixed_text_sum.h"
 #include "app/number_format.h"
 #include "app/number_text_sum.h"
 #include "calc/core/formula_text.h"
@@ -23,10 +24,15 @@ void AddToTotal(platform::text::ShortString<20>& total, std::string_view added) 
     total = "0.00";
     return;
   }
-  const std::string s = total.empty() ? std::string("0.00") : total.str();
-  const std::string t = added.empty() ? std::string("0.00") : std::string(added);
+  const std::string_view s = total.empty() ? std::string_view("0.00") : total.view();
+  const std::string_view t = added.empty() ? std::string_view("0.00") : added;
+  std::string text;
+  if (SumOfFixedTexts(s, t, 2, kExactCentsFloat, text)) {
+    total = text;
+    return;
+  }
   double sum = 0;
-  total = N2(SumOfNumberTexts(s, t, sum) ? sum : EvalText(s + "+" + t));
+  total = N2(SumOfNumberTexts(s, t, sum) ? sum : EvalText(std::string(s) + "+" + std::string(t)));
 }
 
 TGirderClass GirderClassOf(std::string_view name) {

@@ -15,7 +15,10 @@ namespace {
 // text of the evaluated "a+b" (an empty side counts as "0.00").
 TEST(AddToTotal, GivesTheTextOfTheEvaluatedSum) {
   const char* texts[] = {"", "0.00", "0.0", "0", "-0.00", "+0.00", " 0.00", "0.00 ", "0.001", "0.005", "-0.004",
-                         "0.01", "1.005", "2.0049", "-5", "1234.56"};
+                         "0.01", "1.005", "2.0049", "-5", "1234.56",
+                         // about 2^22 cents, where a float stops telling every cent apart:
+                         // 41943.04 = 4194304 / 100, 20971.52 + 20971.52 = 41943.04
+                         "41943.03", "41943.04", "41943.05", "-41943.04", "20971.51", "20971.52", "20971.53"};
   for (const char* a : texts) {
     for (const char* b : texts) {
       platform::text::ShortString<20> total;
