@@ -119,6 +119,7 @@ TEST(Files, AtomicWriteNeverChangesTheOldFileItself) {
   EXPECT_NE(after.st_ino, before.st_ino);
   EXPECT_EQ(fs::ReadFile(dir / "Result.vrn").value_or(""), "new");
 
+  ASSERT_TRUE(fs::ForceDirectories(dir / "Sub"));
   ASSERT_TRUE(fs::WriteFile(dir / "Sub/Kept.vrn", "kept"));
   EXPECT_FALSE(fs::WriteFileAtomic(dir / "SUB", "x"));
   EXPECT_EQ(fs::ReadFile(dir / "Sub/Kept.vrn").value_or(""), "kept");
@@ -145,8 +146,9 @@ TEST(Files, AtomicWriteNeverChangesTheOldFileItself) {
 TEST(Files, PathsResolveComponentByComponent) {
   TempFolder dir;
   const std::string os = fs::OsPath(dir.path());
-  ASSERT_TRUE(fs::WriteFile(dir / "Work/Sub/File.vrn", "1"));
+  ASSERT_TRUE(fs::ForceDirectories(dir / "Work/Sub"));
   ASSERT_TRUE(fs::ForceDirectories(dir / "Work/Empty"));
+  ASSERT_TRUE(fs::WriteFile(dir / "Work/Sub/File.vrn", "1"));
   ASSERT_EQ(symlink("Sub", (os + "/Work/Link").c_str()), 0);
   ASSERT_EQ(symlink("nowhere", (os + "/Work/Dangling").c_str()), 0);
   const struct {
