@@ -1,6 +1,7 @@
 #include "platform/fs/folder_names.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +102,8 @@ class TFolderNameCache {
   using TKey = std::pair<dev_t, ino_t>;
   struct TFolder {
     int Watch = -1;
+    int Fd = -1;  // the folder itself, wherever it is moved
+
     std::uint64_t Kept = 0;  // order of keeping, for making room
     TNameIndex Names;
   };
@@ -114,7 +117,9 @@ class TFolderNameCache {
     TFolder folder;
     folder.Watch = watch;
     folder.Kept = ++kept_;
-    if (!ReadFolder(dir, folder.Names)) {
+    folder.Fd = open(dir.empty() ? "." : dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder.Fd < 0 || !ReadFolder(dir, folder.Names)) {
+      if (folder.Fd >= 0) close(folder.Fd);
       inotify_rm_watch(fd_, watch);
       return folders_.end();
     }
@@ -130,6 +135,7 @@ class TFolderNameCache {
   void Drop(std::map<TKey, TFolder>::iterator it) {
     if (it == folders_.end()) return;
     inotify_rm_watch(fd_, it->second.Watch);
+    close(it->second.Fd);
     byWatch_.erase(it->second.Watch);
     folders_.erase(it);
   }
@@ -145,6 +151,7 @@ class TFolderNameCache {
   void ForgetInherited() {
     if (fd_ >= 0) close(fd_);
     fd_ = kUnopened;
+    for (const auto& kept : folders_) close(kept.second.Fd);
     folders_.clear();
     byWatch_.clear();
   }
@@ -180,7 +187,13 @@ class TFolderNameCache {
     if (e.len == 0) return;
     const std::string name(e.name);
     if (e.mask & (IN_CREATE | IN_MOVED_TO)) AddName(it->second.Names, name);
-    if (e.mask & (IN_DELETE | IN_MOVED_FROM)) RemoveName(it->second.Names, name);
+    if (e.mask & IN_DELETE) RemoveName(it->second.Names, name);
+    // Two names exchanged in one step report each as moved away and moved
+    // in, in an order that cannot be told from a plain rename: a name moved
+    // away goes only when it is really no longer there.
+    struct stat st;
+    if ((e.mask & IN_MOVED_FROM) && fstatat(it->second.Fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+      RemoveName(it->second.Names, name);
   }
 
   std::mutex mutex_;

@@ -1,5 +1,6 @@
 #include "platform/fs/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -243,6 +244,15 @@ TEST(Files, CaselessLookupFollowsChangesMadeAroundIt) {
   EXPECT_EQ(fs::ReadFile(dir / "b.TXT").value_or(""), "upper");
   ASSERT_EQ(unlink((os + "/B.txt").c_str()), 0);
   EXPECT_EQ(fs::ReadFile(dir / "b.TXT").value_or(""), "lower");
+  // Names exchanged in one step (as a replacing write does) both stay.
+  ASSERT_TRUE(fs::WriteFile(dir / "One.vrn", "1"));
+  ASSERT_TRUE(fs::WriteFile(dir / "Two.vrn", "2"));
+  EXPECT_TRUE(fs::FileExists(dir / "ONE.VRN"));
+  ASSERT_EQ(renameat2(AT_FDCWD, (os + "/One.vrn").c_str(), AT_FDCWD, (os + "/Two.vrn").c_str(), RENAME_EXCHANGE), 0);
+  EXPECT_EQ(fs::ReadFile(dir / "ONE.VRN").value_or(""), "2");
+  EXPECT_EQ(fs::ReadFile(dir / "TWO.VRN").value_or(""), "1");
+  ASSERT_TRUE(fs::WriteFileAtomic(dir / "One.vrn", "3"));
+  EXPECT_EQ(fs::ReadFile(dir / "one.VRN").value_or(""), "3");
 }
 
 // A forked child that looks names up (the tests' killed saves do) leaves the
