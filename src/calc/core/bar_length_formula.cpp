@@ -1,8 +1,11 @@
 #include "calc/core/bar_length_formula.h"
 
+#include <algorithm>
+
 #include "app/number_format.h"
 #include "app/number_text_sum.h"
 #include "app/program_tables.h"
+#include "calc/core/bar_length_memo.h"
 #include "calc/core/calc_dialog.h"
 #include "calc/core/calc_text.h"
 #include "calc/core/calc_workspace.h"
@@ -22,17 +25,10 @@ constexpr int kMaxSymbolPasses = 100;
 constexpr int kMaxVariableRounds = 101;
 constexpr std::size_t kSecondAlternativeBytes = 100;
 
-// The grade name of grade row CurShiyoRow on the running page.
-std::string CurrentGradeName(const TCalcWorkspace& ws) {
-  if (ws.CurShiyoRow == 0) return "規格なし";
-  if (ws.CurShiyoRow < 0 || ws.CurShiyoRow > 9) return std::string();
-  return (ws.CurShiyoPage == 4 ? ws.BeamGradeNames : ws.GradeNames)[ws.CurShiyoRow].str();
-}
-
 // A member variable letter of a bar term and the value it stands for.
 struct TermVariable {
   char letter;
-  float (*value)(TCalcWorkspace&);
+  TTermVariableRead value;
 };
 
 float EndGirderDepth(TCalcWorkspace& ws) {
@@ -90,7 +86,9 @@ std::string PutTermVariables(std::string s, TCalcWorkspace& ws, const TermVariab
     for (const TermVariable& v : vars) {
       std::size_t pos = FindLetterAnyCase(s, v.letter);
       if (pos == std::string::npos) continue;
-      s.replace(pos, 1, Num_Str2(v.value(ws)));
+      const float value = v.value(ws);
+      if (BarTermRecording) BarTermRecording->variables.push_back({v.value, value});
+      s.replace(pos, 1, Num_Str2(value));
       replaced = true;
     }
     if (!replaced) break;
@@ -111,19 +109,56 @@ std::string PutTermVariables(std::string s, TCalcWorkspace& ws) {
   }
 }
 
+// The evaluator's value of a rewritten term or piece (a kept term must not
+// depend on the evaluator's own variables).
+double TermTextValue(const std::string& text, std::string_view term) {
+  NoteTermEvaluatorText(text);
+  return CalcFormulaValue(text, term);
+}
+
+// Reports the reads of one evaluation into the record while it lives.
+class TRecordingTerm {
+ public:
+  explicit TRecordingTerm(TBarTermRecord* r) : previous_(BarTermRecording) { BarTermRecording = r; }
+  ~TRecordingTerm() { BarTermRecording = previous_; }
+  TRecordingTerm(const TRecordingTerm&) = delete;
+  TRecordingTerm& operator=(const TRecordingTerm&) = delete;
+
+ private:
+  TBarTermRecord* previous_;
+};
+
+void PutNTokens(TCalcWorkspace& ws, const std::string& tokens) {
+  ws.NTokenText.clear();
+  ws.NTokenText = NTokenSkip == kNTokenSkipOn ? std::string_view() : std::string_view(tokens);
+}
+
 }  // namespace
 
 std::string LookupSpecSymbol(std::string_view piece, std::int32_t diameter) {
   TCalcWorkspace& ws = CalcWork();
   const std::int32_t shiyo = ws.CurShiyoNo;
+  TBarTermRecord* const record = BarTermRecording;
   if (shiyo >= 0 && shiyo < 5) {
+    if (record && !record->symbolsRead) {
+      record->symbolsRead = true;
+      std::copy(std::begin(ws.ShiyoSymbols[shiyo]), std::end(ws.ShiyoSymbols[shiyo]), record->symbols);
+    }
     for (int i = 0; i < 10; ++i) {
       const ShortString<5>& symbol = ws.ShiyoSymbols[shiyo][i];
       if (TrimBlanks(symbol.view()).empty() || symbol.view() != piece) continue;
-      const std::string grade = CurrentGradeName(ws);
+      const std::string grade = CurrentBarGradeName(ws);
       for (int j = 0; j < 30; ++j) {
-        if (ws.ShiyoGradeNames[shiyo][j].view() == grade) return ws.ShiyoGradeValues[shiyo][i][j].str();
+        if (ws.ShiyoGradeNames[shiyo][j].view() != grade) continue;
+        if (record) {
+          record->coefficientsRead = true;
+          record->grade = grade;
+          std::copy(std::begin(ws.ShiyoGradeNames[shiyo]), std::end(ws.ShiyoGradeNames[shiyo]), record->gradeNames);
+          record->coefficients.push_back({i, j, ws.ShiyoGradeValues[shiyo][i][j]});
+        }
+        return ws.ShiyoGradeValues[shiyo][i][j].str();
       }
+      if (record) record->textKept = false;  // the question is asked every time
       if (CalcAbortFlag == 0) {
         std::string text(piece);
         text += "が" + grade + "の鉄筋に設定されていますが、\r\n仕様の係数登録がされていません。\r\n仕様" +
@@ -145,7 +180,7 @@ std::string LookupSpecSymbol(std::string_view piece, std::int32_t diameter) {
       s = Num_Str2(static_cast<float>(product));
     } else {
       s.replace(d, 1, d == 0 ? metres : "*" + metres);
-      s = Num_Str2(static_cast<float>(CalcFormulaValue(s, piece)));
+      s = Num_Str2(static_cast<float>(TermTextValue(s, piece)));
     }
   }
   const std::size_t m = FindLetterAnyCase(s, 'm');
@@ -199,66 +234,96 @@ std::string ReplaceTermPieces(std::string_view text, std::string_view separators
   return out;
 }
 
-float BarLenFormula_Eval(std::string_view term, std::int32_t diameter) {
-  TCalcWorkspace& ws = CalcWork();
+namespace {
 
-  // 1. N tokens.
+// Steps 1 to 3: the N tokens (into NTokenText as they are found), the symbols
+// and diameters, the split into alternatives.
+TBarTermTexts RewriteTerm(std::string_view term, std::int32_t diameter, TCalcWorkspace& ws) {
+  TBarTermTexts t;
   std::string s(term);
-  std::string tokens;
   for (int n = 0; n <= 9; ++n) {
     const char token[3] = {'N', static_cast<char>('0' + n), '\0'};
     const std::size_t pos = FindText(s, token);
     if (pos == std::string::npos) continue;
     s.replace(pos, 2, "0");
-    if (NTokenSkip != kNTokenSkipOn) tokens += token;
+    t.tokens += token;
   }
-  ws.NTokenText.clear();
-  ws.NTokenText = tokens;
+  PutNTokens(ws, t.tokens);
 
-  // 2. Symbols and diameters, until a pass changes nothing.
   for (int pass = 0; pass < kMaxSymbolPasses; ++pass) {
     std::string next = ReplaceTermPieces(s, kTermSeparators, diameter, false);
     if (next == s) break;
     s = std::move(next);
   }
 
-  // 3. Alternatives.
-  char sign = 0;
   std::size_t at = FindText(s, "#");
   if (at != std::string::npos) {
-    sign = '#';
+    t.sign = '#';
   } else if ((at = FindText(s, "&")) != std::string::npos) {
-    sign = '&';
+    t.sign = '&';
   }
-  std::string first = s, second = "0";
-  if (sign != 0) {
-    first = s.substr(0, at);
-    second = platform::text::CutBytes(std::string_view(s).substr(at + 1), kSecondAlternativeBytes);
-    if (first.empty()) {
-      first = second;
-      second = "0";
+  t.second = "0";
+  if (t.sign == 0) {
+    t.first = std::move(s);
+    return t;
+  }
+  t.first = s.substr(0, at);
+  t.second = platform::text::CutBytes(std::string_view(s).substr(at + 1), kSecondAlternativeBytes);
+  if (t.first.empty()) {
+    t.first = t.second;
+    t.second = "0";
+  }
+  if (t.second.empty()) t.second = "0";
+  return t;
+}
+
+// Steps 4 to 6: the member variables, the larger (&) or the smaller (#)
+// alternative, its value.
+float TermValue(const TBarTermTexts& t, std::string_view term, TCalcWorkspace& ws) {
+  const std::string first = PutTermVariables(t.first, ws);
+  const std::string second = PutTermVariables(t.second, ws);
+  if (t.sign == 0) return static_cast<float>(TermTextValue(first, term));
+  const float v1 = static_cast<float>(TermTextValue(first, term));
+  const float v2 = static_cast<float>(TermTextValue(second, term));
+  if (t.sign == '&') return v1 >= v2 ? v1 : v2;
+  return v1 >= v2 ? v2 : v1;
+}
+
+}  // namespace
+
+float BarLenFormula_Eval(std::string_view term, std::int32_t diameter) {
+  TCalcWorkspace& ws = CalcWork();
+  TBarTermRecord* kept = FindBarTerm(term, diameter);
+  if (kept && kept->TextStageHolds(ws)) {
+    PutNTokens(ws, kept->texts.tokens);
+  } else {
+    TBarTermRecord fresh;
+    fresh.term = term;
+    fresh.diameter = diameter;
+    fresh.shiyo = ws.CurShiyoNo;
+    {
+      const TRecordingTerm recording(&fresh);
+      fresh.texts = RewriteTerm(term, diameter, ws);
     }
-    if (second.empty()) second = "0";
+    if (!fresh.textKept || !BarTermMemoEnabled) return TermValue(fresh.texts, term, ws);
+    kept = &KeepBarTerm(std::move(fresh));
+    kept->valueKept = false;
   }
+  if (kept->valueKept && kept->ValueStageHolds(ws)) return kept->value;
 
-  // 4. Member variables.
-  first = PutTermVariables(std::move(first), ws);
-  second = PutTermVariables(std::move(second), ws);
-
-  // 5. The larger (&) or the smaller (#) alternative.
-  const std::string* kept = &first;
-  if (sign != 0) {
-    const float v1 = static_cast<float>(CalcFormulaValue(first, term));
-    const float v2 = static_cast<float>(CalcFormulaValue(second, term));
-    if (sign == '&') {
-      kept = v1 >= v2 ? &first : &second;
-    } else {
-      kept = v1 >= v2 ? &second : &first;
-    }
+  kept->valueKept = true;
+  kept->valueStage = true;
+  kept->section = ws.CalcSection;
+  kept->variables.clear();
+  try {
+    const TRecordingTerm recording(kept);
+    kept->value = TermValue(kept->texts, term, ws);
+  } catch (...) {
+    kept->valueKept = kept->valueStage = false;
+    throw;
   }
-
-  // 6. The value of the kept alternative.
-  return static_cast<float>(CalcFormulaValue(*kept, term));
+  kept->valueStage = false;
+  return kept->value;
 }
 
 }  // namespace vorn

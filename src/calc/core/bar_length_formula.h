@@ -47,7 +47,9 @@ void SpecSymbol_Warn(std::string_view piece);
 //    is used once and then set to 0. A g of a column, pedestal or wall whose
 //    BarEndNo is neither 1 nor 2 is 0.
 // A term that cannot be evaluated throws TFormulaTextError naming the member
-// and the term.
+// and the term. A term evaluated before for the diameter, with everything it
+// read unchanged, is given back with the same effects without the rewriting
+// (bar_length_memo.h).
 float BarLenFormula_Eval(std::string_view term, std::int32_t diameter);
 
 // Splits the text at the separators (single-byte characters, never inside a

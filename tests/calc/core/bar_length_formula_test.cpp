@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/number_format.h"
+#include "calc/core/bar_length_memo.h"
 #include "calc/core/formula_text.h"
 #include "calc/core/section_kind.h"
 #include "shared_routines_fixture.h"
@@ -221,6 +224,121 @@ TEST_F(BarTermTest, UnreadableTermStopsWithTheMemberAndTheTerm) {
   // It is the evaluator's error, as a division by zero is.
   EXPECT_THROW(BarLenFormula_Eval("LA*(", 19), TEEvaluateError);
   EXPECT_THROW(BarLenFormula_Eval("1/(0.5-0.5)", 19), TEEvaluateError);
+}
+
+// A term given back from what an earlier evaluation kept is what rewriting it
+// afresh gives: one random run of terms, diameters, specification symbols,
+// coefficients, grades, member variables, evaluator variables and answers,
+// once with terms kept and once without, must leave the same values, errors,
+// N tokens, end girders, questions and stop flags step by step.
+TEST_F(BarTermTest, KeptTermsGiveWhatRewritingGives) {
+  const char* const pieces[] = {"40d", "35D", "d",  "10d", "0.5", "0.15m", "1.5", "LA", "LB", "L1", "A",   "N1",
+                                "N3",  "l",   "c",  "h",   "g",   "w",     "a",   "H",  "L",  "s",  "t",   "ク",
+                                "2d2", "1.2.3", "", " 2 ", "d40", "M",     "0"};
+  const char* const signs[] = {"+", "-", "*", "/", "&", "#", "(", ")", "{", "}"};
+  const char* const symbols[] = {"LA", "LB", "L1", "A", "40d", "d", "N1", "", "  "};
+  const char* const coefficients[] = {"30d", "35d",     "LA+5d",  "LB", "0.5m", "l/4",
+                                      "",    "0.1&0.2", "N2+10d", "c",  "(0.3"};
+  const char* const grades[] = {"規格なし", "SD295", "SD345", "SD390"};
+  const float values[] = {0.0f, 0.3f, 0.35f, 1.25f, 6.4f, -0.5f, 0.005f};
+  const std::int32_t sections[] = {skFooting, skColumn, skPedestal, skGirder, skSlab, skRPlate, skWall, skStair};
+  const std::int32_t diameters[] = {13, 22};
+  const std::int32_t specs[] = {-1, 0, 1, 5};  // -1 and 5 are no specification
+  const std::int32_t rows[] = {0, 1, 2, 3, 10};  // 0 is 規格なし, 10 no row
+
+  auto run = [&](bool kept) {
+    BarTermMemoEnabled = kept;
+    std::mt19937 rng(1022);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    std::vector<std::string> terms;
+    for (int i = 0; i < 24; ++i) {
+      std::string t = pieces[pick(std::size(pieces))];
+      for (std::size_t k = pick(4); k > 0; --k) {
+        t += signs[pick(std::size(signs))];
+        t += pieces[pick(std::size(pieces))];
+      }
+      terms.push_back(t);
+    }
+    // Every value the run changes starts the same in both ways.
+    for (auto& row : ws->ShiyoSymbols)
+      for (auto& symbol : row) symbol.clear();
+    for (auto& row : ws->ShiyoGradeNames)
+      for (auto& grade : row) grade.clear();
+    for (auto& sheet : ws->ShiyoGradeValues)
+      for (auto& row : sheet)
+        for (auto& text : row) text.clear();
+    ws->ShiyoSymbols[1][0] = "LA";
+    ws->ShiyoGradeNames[1][2] = "SD345";
+    ws->ShiyoGradeValues[1][0][2] = "40d";
+    for (const char* name : {"L", "l", "s", "t", "A"}) ws->Formula1.SetVariable(name, 0.0);
+    ws->CurShiyoNo = 1;
+    ws->CurShiyoRow = 2;
+    ws->CurShiyoPage = 1;
+    ws->GradeNames[1] = "SD295";
+    ws->GradeNames[2] = "SD345";
+    ws->BeamGradeNames[2] = "SD390";
+    ws->CalcSection = skGirder;
+    ws->MemberLength = ws->EndVarC = ws->EndVarH = ws->EndVarA = ws->EndVarW = 0.0f;
+    ws->MemberThickness = ws->SlabEndG = ws->TopGirderDepth = ws->LowerGirderDepth = 0.0f;
+    ws->WallEndG1 = ws->WallEndG2 = ws->LowerSize[4] = 0.0f;
+    ws->BarEndNo = 0;
+    NTokenSkip = 0;
+    CalcAbortFlag = 0;
+    dialog.asked.clear();
+
+    std::vector<std::string> log;
+    for (int step = 0; step < 16000; ++step) {
+      if (pick(4) == 0) {
+        const float v = values[pick(std::size(values))];
+        const std::size_t sheet = pick(2);
+        switch (pick(18)) {
+          case 0: ws->ShiyoSymbols[sheet][pick(3)] = symbols[pick(std::size(symbols))]; break;
+          case 1: ws->ShiyoGradeNames[sheet][pick(3)] = grades[pick(std::size(grades))]; break;
+          case 2:
+          case 17: ws->ShiyoGradeValues[sheet][pick(3)][pick(3)] = coefficients[pick(std::size(coefficients))]; break;
+          case 3: ws->CurShiyoNo = specs[pick(std::size(specs))]; break;
+          case 4: ws->CurShiyoRow = rows[pick(std::size(rows))]; break;
+          case 5: ws->CurShiyoPage = pick(2) ? 4 : 1; break;
+          case 6: ws->GradeNames[1 + pick(3)] = grades[pick(std::size(grades))]; break;
+          case 7: ws->CalcSection = sections[pick(std::size(sections))]; break;
+          case 8: ws->MemberLength = v; break;
+          case 9: ws->EndVarC = v; break;
+          case 10: ws->EndVarH = v; break;
+          case 11: ws->SlabEndG = v; break;
+          case 12: ws->MemberThickness = v; break;
+          case 13: ws->BarEndNo = static_cast<std::int32_t>(pick(3)); break;
+          case 14: NTokenSkip = pick(2) ? kNTokenSkipOn : 0; break;
+          case 15: ws->Formula1.SetVariable(pick(2) ? "L" : "s", v); break;
+          case 16: CalcAbortFlag = 0; break;
+        }
+        continue;
+      }
+      const std::string& term = terms[pick(terms.size())];
+      const std::int32_t d = diameters[pick(std::size(diameters))];
+      dialog.answers.clear();
+      for (int k = 0; k < 64; ++k) dialog.answers.push_back(pick(3) != 0);
+      std::string line = term + " d" + std::to_string(d) + ": ";
+      try {
+        const float v = BarLenFormula_Eval(term, d);
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        line += std::to_string(bits);
+      } catch (const TFormulaTextError& e) {
+        line += std::string("text error ") + e.what();
+      } catch (const TEEvaluateError& e) {
+        line += std::string("evaluator error ") + e.what();
+      }
+      line += " | " + ws->NTokenText.str() + " | " + std::to_string(ws->SlabEndG) + " | " +
+              std::to_string(CalcAbortFlag) + " | " + std::to_string(dialog.asked.size());
+      if (!dialog.asked.empty()) line += " " + dialog.asked.back();
+      log.push_back(line);
+    }
+    BarTermMemoEnabled = true;
+    return log;
+  };
+  const std::vector<std::string> afresh = run(false), given = run(true);
+  ASSERT_EQ(given.size(), afresh.size());
+  for (std::size_t i = 0; i < afresh.size(); ++i) ASSERT_EQ(given[i], afresh[i]) << "evaluation " << i;
 }
 
 TEST_F(BarTermTest, NoMatchInsideADoubleByteCharacter) {
