@@ -441,6 +441,8 @@ bool TPlanPrint::PrintFramingPlan() {
   };
   page_.BeginDoc();
   PlanPrinting = 1;
+  // Girder and wall ends cut by a node and the node itself share its outline.
+  const TNodeOutlineMemo outlines;
   try {
     SetupPlanPrint(s0);
     m_.ViewScale = m_.PrintScale;

@@ -14,9 +14,11 @@
 #include "plan/model/export_geometry.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/plan_printing.h"
 #include "plan/model/region_labels.h"
 #include "plan/model/region_tracing.h"
 #include "plan_fixture.h"
+#include "recording_print_page.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/recording_canvas.h"
 
@@ -225,17 +227,18 @@ std::string ExportDump(const TComplexExport& ex) {
   return s;
 }
 
-// The drawing and the export with each node's outline kept for the pass,
-// call for call and byte for byte the same as with every outline computed
-// at every member end.
-TEST(OutlinesKeptForAPass, DrawingAndExportAreTheSameAsComputedAfresh) {
+// The drawing, the export and the printed plan with each node's outline kept
+// for the pass, call for call and byte for byte the same as with every
+// outline computed at every member end.
+TEST(OutlinesKeptForAPass, DrawingExportAndPrintAreTheSameAsComputedAfresh) {
   std::mt19937 random(102);
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE(round);
     SetFloors(3, 0, 2);
+    const std::mt19937 floorRandom = random;
     PlanFixture f;
     RandomFloor(f.m(), random);
-    std::string logs[2], exports[2];
+    std::string logs[2], exports[2], prints[2];
     float levels[2];
     for (int kept = 0; kept < 2; ++kept) {
       TNodeOutlineMemo::Enabled = kept == 1;
@@ -264,11 +267,33 @@ TEST(OutlinesKeptForAPass, DrawingAndExportAreTheSameAsComputedAfresh) {
       exports[kept] = ExportDump(ex);
       std::copy(nodes.begin(), nodes.end(), m.Column);
     }
+    // The printed plan with every label, each way from the floor as built (a
+    // print takes long: the first round only).
+    for (int kept = 0; kept < 2 && round == 0; ++kept) {
+      TNodeOutlineMemo::Enabled = kept == 1;
+      PlanFixture g;
+      std::mt19937 same = floorRandom;
+      RandomFloor(g.m(), same);
+      TFszModel& m = g.m();
+      LookupLevel = 0;
+      TPlanPrintSettings settings;
+      settings.ABLength = 3508;
+      settings.Measured = "14.310";
+      settings.PrtCol = settings.PrtBeam = settings.PrtWall = settings.PrtFix = settings.PrtSlab = true;
+      RecordingPrintPage page;
+      TPlanPrint print(m, settings, page);
+      print.PrintFramingPlan();
+      prints[kept] = page.canvas.Log(true);
+    }
     TNodeOutlineMemo::Enabled = true;
     ASSERT_FALSE(logs[0].empty());
     EXPECT_EQ(logs[1], logs[0]);
     EXPECT_EQ(exports[1], exports[0]);
     EXPECT_EQ(levels[1], levels[0]);
+    if (round == 0) {
+      ASSERT_FALSE(prints[0].empty());
+    }
+    EXPECT_EQ(prints[1], prints[0]);
   }
 }
 
