@@ -2,6 +2,7 @@
 // data, -lh5-) with our reader and with `lhasa x`, in the same run, so the two
 // times are comparable on a loaded machine. The archive is built once.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,8 +87,16 @@ void BM_ExtractJlhaArchive(benchmark::State& state) {
 }
 BENCHMARK(BM_ExtractJlhaArchive)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+double ChildCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // lhasa runs as a child; real time is the figure to compare (the CPU time of
-// this process does not count the child's).
+// this process does not count the child's). On a loaded machine the child's
+// own CPU time (child_cpu_ms, user and system) compares with our CPU time.
 void BM_LhasaExtractJlhaArchive(benchmark::State& state) {
   PeerArchive& a = Archive();
   if (!a.ok) {
@@ -97,12 +106,14 @@ void BM_LhasaExtractJlhaArchive(benchmark::State& state) {
   const std::string out = a.dir + "/lhasa";
   fs::ForceDirectories(out);
   const std::string cmd = "cd '" + out + "' && lhasa xfq '" + a.archive + "' >/dev/null 2>&1";
+  const double cpuBefore = ChildCpuSeconds();
   for (auto _ : state) {
     if (std::system(cmd.c_str()) != 0) {
       state.SkipWithError("lhasa failed");
       break;
     }
   }
+  state.counters["child_cpu_ms"] = (ChildCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(state.iterations());
   Counters(state);
 }
 BENCHMARK(BM_LhasaExtractJlhaArchive)->Unit(benchmark::kMillisecond)->UseRealTime();

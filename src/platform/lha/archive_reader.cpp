@@ -164,10 +164,13 @@ class Reader {
     if (header_->os_type == LHA_OS_TYPE_MACOS) return DecodeThroughReader(put, writeError);
     // Otherwise a decoder of our own reads the packed bytes in large blocks
     // and keeps the one CRC of what it gives out.
-    auto source = std::make_unique<PackedSource>();
-    source->file = &file_;
-    source->left = header_->compressed_length;
-    LHADecoder* decoder = lha_decoder_new(type, ReadPacked, source.get(), header_->length);
+    // One block buffer serves every member (left unfilled: 64 KB zeroed per
+    // member showed in the extraction's time).
+    if (!source_) source_.reset(new PackedSource);
+    source_->file = &file_;
+    source_->left = header_->compressed_length;
+    source_->at = source_->end = 0;
+    LHADecoder* decoder = lha_decoder_new(type, ReadPacked, source_.get(), header_->length);
     if (!decoder) return kErrorEnoughMemory;
     const std::uint64_t dataStart = file_.pos;
     std::uint64_t done = 0;
@@ -258,6 +261,7 @@ class Reader {
   }
 
   FileStream file_;
+  std::unique_ptr<PackedSource> source_;
   LHAInputStream* stream_ = nullptr;
   LHAReader* reader_ = nullptr;
   LHAFileHeader* header_ = nullptr;
