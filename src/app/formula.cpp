@@ -298,9 +298,11 @@ void TCLikeExpression::SetExpression(const char* text) {
   }
   if (balance != 0) {
     Error = 3;
+    parsed_ = false;
     return;
   }
   text_.assign(text);
+  parsed_ = true;
   atStart_ = true;
   previous_ = TokenKind::End;
   Parse();
@@ -488,12 +490,27 @@ bool ProductOfNumberTexts(std::string_view a, std::string_view b, double& produc
 
 // ---- TFormula -------------------------------------------------------------
 
-TFormula::TFormula() : expression_(std::make_unique<TCLikeExpression>("")) {}
+TFormula::TFormula() {
+  kept_.push_back(std::make_unique<TCLikeExpression>(""));
+  expression_ = kept_.front().get();
+}
 TFormula::~TFormula() = default;
 
 void TFormula::SetText(const std::string& text) {
   text_ = text;
-  expression_->SetExpression(text_.c_str());
+  const char* const parsed = text_.c_str();
+  // The last-used parse of the same text serves again; otherwise the least
+  // recently used one is parsed anew.
+  auto found = std::find_if(kept_.begin(), kept_.end(), [&](const auto& e) { return e->Holds(parsed); });
+  if (found == kept_.end()) {
+    if (kept_.size() < kKeptParses) {
+      kept_.push_back(std::make_unique<TCLikeExpression>(""));
+    }
+    found = kept_.end() - 1;
+    (*found)->SetExpression(parsed);
+  }
+  std::rotate(kept_.begin(), found, found + 1);
+  expression_ = kept_.front().get();
   Value = Evaluate();
 }
 

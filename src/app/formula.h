@@ -87,8 +87,12 @@ class TFormula {
   double Value = 0.0;
 
  private:
+  // A calculation assigns the same few texts over and over: the parses of
+  // the last kKeptParses texts are kept, the one in use first.
+  static constexpr std::size_t kKeptParses = 8;
   std::string text_;
-  std::unique_ptr<TCLikeExpression> expression_;
+  std::vector<std::unique_ptr<TCLikeExpression>> kept_;
+  TCLikeExpression* expression_ = nullptr;
   TSymbolTable symbols_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,9 @@ class TCLikeExpression {
   std::uint8_t Error = 0;
   // The last text that passed the parenthesis check.
   const std::string& GetText() const { return source_; }
+  // True when the nodes are those of the text (up to its first NUL): the
+  // last SetExpression parsed it.
+  bool Holds(const char* text) const { return parsed_ && std::strcmp(text_.c_str(), text) == 0; }
 
  private:
   struct VariableRef {
@@ -88,6 +92,7 @@ class TCLikeExpression {
   void ResolveVariables(const TSymbolTable& table);
 
   std::string source_;
+  bool parsed_ = false;  // the nodes are those of text_
   std::string text_;  // the text being parsed, then the names of its variables
   std::size_t pos_ = 0;
   TokenKind previous_ = TokenKind::End;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,11 +119,17 @@ Outcome Assign(F& f, const std::string& text) {
   return o;
 }
 
-TEST(FormulaComparison, RandomTextsGiveTheValuesAndErrorsOfTheFormerEvaluator) {
-  TextMaker make(20261214);
+// How often each outcome came up.
+struct Tally {
   int compared = 0, errors = 0, divisions = 0;
   int byCode[5] = {};
-  for (int round = 0; round < 60; ++round) {
+};
+
+// Rounds of a fresh formula and reference each, given the texts `next`
+// makes, with variables set and changed between them; stops at the first
+// difference.
+void CompareAssignments(TextMaker& make, int rounds, const std::function<std::string()>& next, Tally& tally) {
+  for (int round = 0; round < rounds; ++round) {
     TFormula formula;
     formula_reference::TReferenceFormula reference;
     for (int i = 0; i < 400; ++i) {
@@ -149,26 +156,53 @@ TEST(FormulaComparison, RandomTextsGiveTheValuesAndErrorsOfTheFormerEvaluator) {
         ASSERT_TRUE(SameBits(got, want)) << "after setting " << name;
         ASSERT_EQ(gotThrown, wantThrown) << "after setting " << name;
       }
-      const std::string text = make.Text();
+      const std::string text = next();
       const Outcome want = Assign(reference, text);
       const Outcome got = Assign(formula, text);
       ASSERT_EQ(got.error, want.error) << "text: " << text;
       ASSERT_TRUE(SameBits(got.value, want.value)) << "text: " << text << " got " << got.value << " want " << want.value;
       ASSERT_EQ(got.thrown, want.thrown) << "text: " << text;
-      ++compared;
-      errors += want.error != 0;
-      ++byCode[want.error];
-      divisions += !want.thrown.empty();
+      ++tally.compared;
+      tally.errors += want.error != 0;
+      ++tally.byCode[want.error];
+      tally.divisions += !want.thrown.empty();
     }
   }
-  // The texts reach every outcome in numbers.
-  EXPECT_EQ(compared, 24000);
-  EXPECT_GT(errors, 5000);
-  for (int code = 1; code <= 4; ++code) EXPECT_GT(byCode[code], 100) << code;
-  EXPECT_GT(divisions, 200);
-  EXPECT_GT(compared - errors - divisions, 8000);
 }
 
+TEST(FormulaComparison, RandomTextsGiveTheValuesAndErrorsOfTheFormerEvaluator) {
+  TextMaker make(20261214);
+  Tally t;
+  CompareAssignments(make, 60, [&] { return make.Text(); }, t);
+  // The texts reach every outcome in numbers.
+  EXPECT_EQ(t.compared, 24000);
+  EXPECT_GT(t.errors, 5000);
+  for (int code = 1; code <= 4; ++code) EXPECT_GT(t.byCode[code], 100) << code;
+  EXPECT_GT(t.divisions, 200);
+  EXPECT_GT(t.compared - t.errors - t.divisions, 8000);
+}
+
+// A text assigned again is evaluated from its kept parse: texts drawn from a
+// pool a little larger than the parses kept (so that kept ones are also
+// dropped), the unbalanced ones among them, agree as when each is parsed.
+TEST(FormulaComparison, TextsAssignedAgainGiveTheValuesAndErrorsOfTheFormerEvaluator) {
+  TextMaker make(1214);
+  Tally t;
+  std::vector<std::string> pool;
+  CompareAssignments(
+      make, 30,
+      [&] {
+        if (pool.empty() || make.Pick(40) == 0) {
+          pool.clear();
+          for (int i = 0; i < 11; ++i) pool.push_back(make.Text());
+        }
+        return pool[static_cast<std::size_t>(make.Pick(static_cast<int>(pool.size())))];
+      },
+      t);
+  EXPECT_EQ(t.compared, 12000);
+  for (int code = 1; code <= 4; ++code) EXPECT_GT(t.byCode[code], 20) << code;
+  EXPECT_GT(t.divisions, 50);
+}
 
 // Number tokens, the shorter ones read without from_chars: the same float64
 // as the former reading, at and around the limits of that shortcut (15 and
