@@ -86,6 +86,14 @@ bool LineLineIntersect(GeomPoint& p, float s1, float s2, float i1, float i2);
 // even when a bounds test fails. Reads and resets GeomMode.
 bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p);
 
+// True when all of one segment lies beyond the other in x or in y by more
+// than kSegmentsApartMargin: SegmentIntersect then reports no meeting in any
+// mode (its snapping moves a meeting point by less than 0.002), so a caller
+// may spare the call. False for coordinates that are not finite or lie
+// beyond 1e5, where float rounding would eat the margin.
+inline constexpr float kSegmentsApartMargin = 0.02f;
+bool SegmentsApart(const SegmentRec& a, const SegmentRec& b);
+
 // The up to two points where the segment meets the arc (coordinates rounded to
 // 3 decimals). found1/found2 are always written, p1/p2 only when found.
 // Reads and resets GeomMode.

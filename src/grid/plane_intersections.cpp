@@ -1,6 +1,7 @@
 // Intersections of segments and circular arcs. Each routine consumes GeomMode
 // and sets it back to 0 on every path.
 
+#include <algorithm>
 #include <cmath>
 
 #include "grid/geometry_internal.h"
@@ -120,6 +121,16 @@ bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p) {
   if (!SnapAndBound(c, b)) meets = false;
   p = c;
   return meets;
+}
+
+bool SegmentsApart(const SegmentRec& a, const SegmentRec& b) {
+  constexpr float kLimit = 1.0e5f;
+  for (float v : {a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2}) {
+    if (!(v > -kLimit && v < kLimit)) return false;
+  }
+  const float m = kSegmentsApartMargin;
+  if (std::min(b.x1, b.x2) > std::max(a.x1, a.x2) + m || std::max(b.x1, b.x2) < std::min(a.x1, a.x2) - m) return true;
+  return std::min(b.y1, b.y2) > std::max(a.y1, a.y2) + m || std::max(b.y1, b.y2) < std::min(a.y1, a.y2) - m;
 }
 
 bool SegmentArcIntersect(ArcRec arc, SegmentRec seg, bool& found1, bool& found2, GeomPoint& p1,

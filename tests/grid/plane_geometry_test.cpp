@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,81 @@ TEST(SegmentIntersectTest, EarlyReturnsLeavePointAndResetMode) {
   EXPECT_FALSE(SegmentIntersect({0, 0, 0, 1}, {0, 2, 0, 3}, p));
   EXPECT_EQ(GeomMode, 0);
   EXPECT_FLOAT_EQ(p.y, -7);
+}
+
+// The margin at, just below and just above, on each side in x and in y, and
+// the coordinate limit.
+TEST(SegmentsApartTest, BeyondTheMarginInXOrY) {
+  const float at = 1.0f + kSegmentsApartMargin;  // as the routine adds it
+  const float above = std::nextafter(at, 2.0f), below = std::nextafter(at, 0.0f);
+  const float under = 0.0f - kSegmentsApartMargin;  // B left of or below A (A spans 0..1)
+  struct Case {
+    const char* name;
+    SegmentRec b;
+    bool apart;
+  };
+  const Case cases[] = {
+      {"x at the margin", {at, 0, at + 1, 1}, false},
+      {"x just above", {above, 0, above + 1, 1}, true},
+      {"x just below", {below, 0, below + 1, 1}, false},
+      {"x left at the margin", {under - 1, 0, under, 1}, false},
+      {"x left just beyond", {under - 1, 0, std::nextafter(under, -1.0f), 1}, true},
+      {"y at the margin", {0, at, 1, at + 1}, false},
+      {"y just above", {0, above, 1, above + 1}, true},
+      {"y below at the margin", {0, under - 1, 1, under}, false},
+      {"y below just beyond", {0, under - 1, 1, std::nextafter(under, -1.0f)}, true},
+      {"ends given in either order", {above + 1, 1, above, 0}, true},
+      {"overlapping", {0.5f, 0.5f, 3, 3}, false},
+  };
+  const SegmentRec a{0, 0, 1, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SegmentsApart(a, c.b), c.apart);
+  }
+  // Coordinates at the limit, beyond it, or not finite are never called apart.
+  const float limit = 1.0e5f;
+  EXPECT_TRUE(SegmentsApart({0, 0, 1, 1}, {std::nextafter(limit, 0.0f), 0, 5, 1}));
+  EXPECT_FALSE(SegmentsApart({0, 0, 1, 1}, {limit, 0, 5, 1}));
+  EXPECT_FALSE(SegmentsApart({-limit, 0, 1, 1}, {5, 0, 6, 1}));
+  EXPECT_FALSE(SegmentsApart({0, 0, 1, 1}, {5, 0, 6, std::nanf("")}));
+  EXPECT_FALSE(SegmentsApart({0, 0, 1, 1}, {5, 0, 6, INFINITY}));
+}
+
+// A pair called apart never meets in SegmentIntersect, in any mode: random
+// pairs placed around the margin (and beyond the snapping), near the origin
+// and near the coordinate limit, with ends shared, vertical and horizontal.
+TEST(SegmentsApartTest, PairsCalledApartNeverMeet) {
+  std::mt19937 rng(5);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  const std::int32_t modes[] = {kGeomModeNormal, kGeomModeVertical, kGeomModeWithEnds, kGeomModeFirstPoint};
+  int apart = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const float base = (i % 3 == 0) ? uniform(-99990.0f, 99990.0f) : uniform(-5.0f, 5.0f);
+    SegmentRec a{base + uniform(-1, 1), base + uniform(-1, 1), base + uniform(-1, 1), base + uniform(-1, 1)};
+    if (i % 7 == 0) a.x2 = a.x1;  // vertical
+    if (i % 11 == 0) a.y2 = a.y1;  // horizontal
+    // B starts a little beyond A's box (or inside it) in x or y.
+    const float gap = uniform(-0.01f, 0.03f);
+    SegmentRec b{};
+    const bool inX = rng() % 2 == 0;
+    const float from = inX ? std::max(a.x1, a.x2) + gap : std::max(a.y1, a.y2) + gap;
+    const float along = inX ? uniform(std::min(a.y1, a.y2) - 1, std::max(a.y1, a.y2) + 1)
+                            : uniform(std::min(a.x1, a.x2) - 1, std::max(a.x1, a.x2) + 1);
+    b = inX ? SegmentRec{from, along, from + uniform(0, 2), along + uniform(-2, 2)}
+            : SegmentRec{along, from, along + uniform(-2, 2), from + uniform(0, 2)};
+    if (i % 13 == 0) b.x1 = b.x2;
+    if (rng() % 2 == 0) std::swap(a, b);
+    if (!SegmentsApart(a, b)) continue;
+    ++apart;
+    for (std::int32_t mode : modes) {
+      GeomMode = mode;
+      GeomPoint p{};
+      ASSERT_FALSE(SegmentIntersect(a, b, p)) << "mode " << mode << " a " << a.x1 << "," << a.y1 << " " << a.x2
+                                              << "," << a.y2 << " b " << b.x1 << "," << b.y1 << " " << b.x2 << ","
+                                              << b.y2;
+    }
+  }
+  EXPECT_GT(apart, 50000);
 }
 
 TEST(ArcAngleRatioTest, QuartersAroundTheCentre) {

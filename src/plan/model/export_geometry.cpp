@@ -164,29 +164,13 @@ struct Crossing {
   float X, Y;
 };
 
-// Coordinates up to this size keep float rounding far below the margin of
-// StraightEdgesApart.
-constexpr float kApartLimit = 1.0e5f;
-// The lengthening of the crossing edge (0.005), the snapping of a crossing
-// to either edge's ends (0.001) and the rounding of the lengthened ends at
-// kApartLimit (below 0.004), with room to spare.
-constexpr float kApartMargin = 0.02f;
-
-bool BelowApartLimit(float v) { return v > -kApartLimit && v < kApartLimit; }
-
 // Whether the straight edge a-b cannot meet the edge fa-fb lengthened by
-// kEdgeExtension, because all of one lies beyond the other in x or in y
-// by more than kApartMargin. A crossing the intersection reports lies in
-// both edges' extents but for the snapping to their ends, so this only
-// spares the test. Never for coordinates that are not finite or are huge.
+// kEdgeExtension: the lengthening (0.005) and the snapping of a crossing to
+// either edge's ends (0.001) stay well inside the margin of SegmentsApart.
 bool StraightEdgesApart(const TExportVertex& a, const TExportVertex& b, const TExportVertex& fa,
                         const TExportVertex& fb) {
-  for (const TExportVertex* v : {&a, &b, &fa, &fb}) {
-    if (!BelowApartLimit(v->X) || !BelowApartLimit(v->Y)) return false;
-  }
-  const float m = kApartMargin;
-  if (std::min(fa.X, fb.X) > std::max(a.X, b.X) + m || std::max(fa.X, fb.X) < std::min(a.X, b.X) - m) return true;
-  return std::min(fa.Y, fb.Y) > std::max(a.Y, b.Y) + m || std::max(fa.Y, fb.Y) < std::min(a.Y, b.Y) - m;
+  static_assert(kEdgeExtension + 0.001f + 0.004f < kSegmentsApartMargin);
+  return SegmentsApart(SegmentRec{a.X, a.Y, b.X, b.Y}, SegmentRec{fa.X, fa.Y, fb.X, fb.Y});
 }
 
 bool WithinBoth(float ax, float ay, float bx, float by, float tol) {

@@ -83,11 +83,16 @@ struct Hit {
 void HitsOnEdges(const SegmentRec& side, std::int32_t edges, std::vector<Hit>& hits) {
   for (std::int32_t i = 0; i < edges; ++i) {
     const std::int32_t j = (i + 1) % 12;
+    const SegmentRec edge{NodeOutlineX[i], NodeOutlineY[i], NodeOutlineX[j], NodeOutlineY[j]};
+    // Most edges of the outline lie far from the side: no test for those
+    // (the test would only consume the mode).
+    if (SegmentsApart(side, edge)) {
+      GeomMode = 0;
+      continue;
+    }
     GeomMode = kGeomModeWithEnds;
     GeomPoint p{};
-    if (SegmentIntersect(side, SegmentRec{NodeOutlineX[i], NodeOutlineY[i], NodeOutlineX[j], NodeOutlineY[j]}, p)) {
-      hits.push_back(Hit{p, 0, i});
-    }
+    if (SegmentIntersect(side, edge, p)) hits.push_back(Hit{p, 0, i});
   }
 }
 
