@@ -30,7 +30,10 @@ void SetUpGirder(TCalcWorkspace& ws) {
   ws.EndVarH = 0.9f;
 }
 
-void BM_BarLenFormula_Eval(benchmark::State& state) {
+// Evaluates the terms in turn for a D22 bar of a girder; `newMember` runs
+// before every evaluation.
+template <class NewMember>
+void EvaluateTerms(benchmark::State& state, NewMember&& newMember) {
   FloorCount = 3;
   TCalcWorkspace ws;
   SetUpGirder(ws);
@@ -38,32 +41,28 @@ void BM_BarLenFormula_Eval(benchmark::State& state) {
   constexpr std::size_t kTerms = sizeof terms / sizeof terms[0];
   std::size_t i = 0;
   for (auto _ : state) {
+    newMember(ws);
     benchmark::DoNotOptimize(BarLenFormula_Eval(terms[i], 22));
     if (++i == kTerms) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
+}
+
+void BM_BarLenFormula_Eval(benchmark::State& state) {
+  EvaluateTerms(state, [](TCalcWorkspace&) {});
 }
 BENCHMARK(BM_BarLenFormula_Eval)->Iterations(1000000)->Unit(benchmark::kMillisecond);
 
 // The same terms with the member variables of another member at every call:
 // the terms that use them are worked out from their rewritten texts again.
 void BM_BarLenFormula_EvalNewMemberEachTime(benchmark::State& state) {
-  FloorCount = 3;
-  TCalcWorkspace ws;
-  SetUpGirder(ws);
-  const char* const terms[] = {"40d", "LA&0.5", "c+35d#l/4", "N1+25d", "LB", "h-0.05+0.15m", "10d&0.15"};
-  constexpr std::size_t kTerms = sizeof terms / sizeof terms[0];
-  std::size_t i = 0;
   int member = 0;
-  for (auto _ : state) {
+  EvaluateTerms(state, [&member](TCalcWorkspace& ws) {
     member = (member + 1) % 997;
     ws.MemberLength = 3.0f + 0.01f * static_cast<float>(member);
     ws.EndVarC = 0.3f + 0.001f * static_cast<float>(member);
     ws.EndVarH = 0.6f + 0.001f * static_cast<float>(member);
-    benchmark::DoNotOptimize(BarLenFormula_Eval(terms[i], 22));
-    if (++i == kTerms) i = 0;
-  }
-  state.SetItemsProcessed(state.iterations());
+  });
 }
 BENCHMARK(BM_BarLenFormula_EvalNewMemberEachTime)->Iterations(1000000)->Unit(benchmark::kMillisecond);
 
