@@ -59,6 +59,18 @@ class CompositeWindowSession : public test::MainWindowFixture {
     driver.MouseClick(box, p.X, p.Y);
     driver.ProcessEvents();
   }
+  // Types the edit's text and Enter.
+  void Enter(ui::TEdit& edit, const char* text) {
+    driver.Type(edit, text);
+    driver.PressKey(edit, ui::VK_RETURN);
+  }
+  // The range 1000 ... 3500 mm from the length origin, the girder's start
+  // node, then OK.
+  void EnterRangeAndOk(Tcomplex& w) {
+    Enter(w.Edit2, "1000");
+    Enter(w.Edit3, "3500");
+    driver.Click(w.Button7);
+  }
 
   test::ComplexProject project;
 };
@@ -95,16 +107,10 @@ TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSave
     ClickAt(w.PaintBox4, {cross.ToPixelX((r[0].X + r[2].X) / 2), cross.ToPixelY(r[1].Y)});
     ASSERT_EQ(w.View.WorkMashi.FaceCodes[0], kFaceBottom);
     EXPECT_TRUE(w.edAtsu1.Focused());
-    driver.Type(w.edAtsu1, "-1500");
-    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    Enter(w.edAtsu1, "-1500");
     ASSERT_EQ(w.View.WorkMashi.FaceCount, 1);
-    // The range 1000 ... 3500 mm from the length origin, the girder's start node.
     EXPECT_TRUE(w.Edit2.Focused());
-    driver.Type(w.Edit2, "1000");
-    driver.PressKey(w.Edit2, ui::VK_RETURN);
-    driver.Type(w.Edit3, "3500");
-    driver.PressKey(w.Edit3, ui::VK_RETURN);
-    driver.Click(w.Button7);
+    EnterRangeAndOk(w);
     ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
     driver.Click(w.Button3);  // 処理終了
 
@@ -232,13 +238,8 @@ TEST_F(CompositeWindowSession, AThickeningOnAGirderCutAtAnAngleIsStoredFromWhere
     ASSERT_EQ(r.size(), 4u);
     const TPlanTransform cross = w.View.Cross();
     ClickAt(w.PaintBox4, {cross.ToPixelX((r[0].X + r[2].X) / 2), cross.ToPixelY(r[1].Y)});
-    driver.Type(w.edAtsu1, "-900");
-    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
-    driver.Type(w.Edit2, "1000");
-    driver.PressKey(w.Edit2, ui::VK_RETURN);
-    driver.Type(w.Edit3, "3500");
-    driver.PressKey(w.Edit3, ui::VK_RETURN);
-    driver.Click(w.Button7);
+    Enter(w.edAtsu1, "-900");
+    EnterRangeAndOk(w);
     ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
     const TMashiconRec& t = w.Model.Data.MashiList[0];
     EXPECT_NEAR(t.RangeOffset, 1.0f, 1e-4);
