@@ -5,6 +5,7 @@
 #include "composite/composite_section_model.h"
 #include "composite/composite_section_run.h"
 #include "composite/window/edit/complex_hover.h"
+#include "composite/window/edit/mashi_range.h"
 #include "composite/window/edit/pick_rectangles.h"
 #include "composite/window/edit/plan_group.h"
 #include "composite/window/views/plan_painting.h"
@@ -58,18 +59,10 @@ std::int32_t TakeBackRepresentative(TComplexModel& m) {
 void StartWorkMashi(const TComplexRec& r, std::int32_t index, TComplexViewState& v) {
   TMashiconRec w{};
   w.MashiStatus = 0;
-  w.MemberCode = r.ShapeCode;
-  w.MemberKind = r.Part;
-  w.MemberName = r.Name;
-  w.LineIndex = r.Index;
-  w.FirstSegment = r.FirstSeg;
-  w.SegmentCount = r.SegCount;
-  w.RunLevelStart = r.Level1;
-  w.RunLevelEnd = r.Level2;
+  TakeMashiGirder(w, r, index);
   w.DrawColour = kNewMashiColour;
   w.FaceCount = 0;
   w.FaceCodes[0] = w.FaceCodes[1] = kNoIndex;
-  w.MemberIndex = index;
   v.WorkMashi = w;
 }
 

@@ -72,15 +72,7 @@ TMashiApplyResult ApplyMashiRecords(TComplexModel& m, TComplexViewState& v, TMas
     TMashiconRec& w = v.WorkMashi;
     w = saved;
     w.MashiStatus = 0;
-    w.MemberCode = member.ShapeCode;
-    w.MemberIndex = m.SelectedMember;
-    w.MemberKind = member.Part;
-    w.MemberName = member.Name;
-    w.LineIndex = member.Index;
-    w.FirstSegment = member.FirstSeg;
-    w.SegmentCount = member.SegCount;
-    w.RunLevelStart = member.Level1;
-    w.RunLevelEnd = member.Level2;
+    TakeMashiGirder(w, member, m.SelectedMember);
     w.DrawColour = kEditedColour;
     if (buildOutline) buildOutline();
     if (w.MashiStatus < 0) continue;

@@ -1,5 +1,6 @@
 #include "composite/window/edit/mashi_range.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,23 +47,21 @@ bool RunsAlong(GeomPoint a, GeomPoint b, ld dx, ld dy) {
 }
 
 // The least and the greatest distance along the unit direction from s at
-// which the line through s crosses the outline; false when it crosses fewer
-// than two edges.
+// which the line through s crosses the outline, found as the section finds
+// a member's crossings; false without two crossings.
 bool AxisCrossings(const std::vector<GeomPoint>& outline, GeomPoint s, ld dx, ld dy, float& least, float& greatest) {
   constexpr ld kReach = 1000.0L;  // metres: beyond any building
-  const SegmentRec axis{static_cast<float>(s.x - dx * kReach), static_cast<float>(s.y - dy * kReach),
-                        static_cast<float>(s.x + dx * kReach), static_cast<float>(s.y + dy * kReach)};
-  int found = 0;
-  for (std::size_t k = 0; k < outline.size(); ++k) {
-    const GeomPoint a = outline[k], b = outline[(k + 1) % outline.size()];
-    GeomPoint p{};
-    if (!CrossSegments(SegmentRec{a.x, a.y, b.x, b.y}, axis, p)) continue;
-    const float t = static_cast<float>((static_cast<ld>(p.x) - s.x) * dx + (static_cast<ld>(p.y) - s.y) * dy);
-    if (found == 0 || t < least) least = t;
-    if (found == 0 || t > greatest) greatest = t;
-    ++found;
-  }
-  return found >= 2;
+  TSectionCut axis;
+  axis.Line = {static_cast<float>(s.x - dx * kReach), static_cast<float>(s.y - dy * kReach),
+               static_cast<float>(s.x + dx * kReach), static_cast<float>(s.y + dy * kReach)};
+  const TCutCrossings c = CrossOutline(outline, axis);
+  if (c.Count < 2) return false;
+  const auto along = [&](GeomPoint p) {
+    return static_cast<float>((static_cast<ld>(p.x) - s.x) * dx + (static_cast<ld>(p.y) - s.y) * dy);
+  };
+  least = std::min(along(c.Point[0]), along(c.Point[1]));
+  greatest = std::max(along(c.Point[0]), along(c.Point[1]));
+  return true;
 }
 
 // Distance from s to the middle of the face a-b; along the other axis when
@@ -146,6 +145,18 @@ void ClearVertexMarks(TComplexModel& m, std::int32_t first, std::int32_t end) {
   }
 }
 
+void TakeMashiGirder(TMashiconRec& w, const TComplexRec& member, std::int32_t index) {
+  w.MemberCode = member.ShapeCode;
+  w.MemberIndex = index;
+  w.MemberKind = member.Part;
+  w.MemberName = member.Name;
+  w.LineIndex = member.Index;
+  w.FirstSegment = member.FirstSeg;
+  w.SegmentCount = member.SegCount;
+  w.RunLevelStart = member.Level1;
+  w.RunLevelEnd = member.Level2;
+}
+
 TGirderOnLine LocateGirderOnLine(TComplexModel& m, std::int32_t member) {
   TGirderOnLine g;
   const auto& members = m.MembersOf(m.CurFloor);
@@ -154,18 +165,20 @@ TGirderOnLine LocateGirderOnLine(TComplexModel& m, std::int32_t member) {
   const auto& segments = m.SegmentsOf(m.CurFloor);
   // The segment's start node S and its distance from the line's first node.
   GeomPoint s{0, 0};
-  const TComplexGLRec* segment = nullptr;  // the girder's first segment
+  TComplexGLRec segment{};  // the girder's first segment
+  bool onLine = false;
   for (std::size_t first = 0; first < segments.size(); ++first) {
     if (segments[first].Row != rec.Index) continue;
     if (!segments[first].LineName.str().empty()) g.LineName = segments[first].LineName.str();
     s = NodePosition(m, segments[first].StColumn);
-    segment = &segments[first];
+    segment = segments[first];
+    onLine = true;
     if (rec.FirstSeg < 0) break;
     for (std::size_t k = first + 1; k <= first + static_cast<std::size_t>(rec.FirstSeg) && k < segments.size(); ++k) {
       const GeomPoint next = NodePosition(m, segments[k].StColumn);
       g.SegStart += Distance(s, next);
       s = next;
-      segment = &segments[k];
+      segment = segments[k];
     }
     break;
   }
@@ -205,17 +218,18 @@ TGirderOnLine LocateGirderOnLine(TComplexModel& m, std::int32_t member) {
   // across the line, both ends would stand half a width from the node. On a
   // straight segment its ends are then taken where the line crosses its
   // outline, as its section shows them.
-  if (segment == nullptr || segment->Kind != 0) return g;
-  const GeomPoint e = NodePosition(m, segment->EdColumn);
-  segment = nullptr;  // the outline below may rebuild the floor's lists
+  if (!onLine || segment.Kind != 0) return g;
+  const GeomPoint e = NodePosition(m, segment.EdColumn);
   const ld length = std::hypot(static_cast<ld>(e.x) - s.x, static_cast<ld>(e.y) - s.y);
   if (length <= 0) return g;
   const ld dx = (static_cast<ld>(e.x) - s.x) / length, dy = (static_cast<ld>(e.y) - s.y) / length;
-  if (!RunsAlong(nearFace[0], nearFace[1], dx, dy) && !RunsAlong(farFace[0], farFace[1], dx, dy)) return g;
+  const bool nearAlong = RunsAlong(nearFace[0], nearFace[1], dx, dy);
+  const bool farAlong = RunsAlong(farFace[0], farFace[1], dx, dy);
   float least = 0, greatest = 0;
-  if (!AxisCrossings(MemberOutline(m, m.CurFloor, rec), s, dx, dy, least, greatest)) return g;
-  if (RunsAlong(nearFace[0], nearFace[1], dx, dy)) g.GirderStart = g.SegStart + least;
-  if (RunsAlong(farFace[0], farFace[1], dx, dy)) g.GirderEnd = g.SegStart + greatest;
+  if (!(nearAlong || farAlong) || !AxisCrossings(MemberOutline(m, m.CurFloor, rec), s, dx, dy, least, greatest))
+    return g;
+  if (nearAlong) g.GirderStart = g.SegStart + least;
+  if (farAlong) g.GirderEnd = g.SegStart + greatest;
   return g;
 }
 

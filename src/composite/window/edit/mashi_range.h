@@ -55,6 +55,10 @@ void ClearVertexMarks(TComplexModel& m, std::int32_t first, std::int32_t end);
 // empty), the distance from the line's first node to the girder segment's
 // start node, and the girder's near and far faces as distances along the
 // line from that first node.
+// The thickening record takes the girder's identity: shape, index, kind,
+// name, line, segments and run levels.
+void TakeMashiGirder(TMashiconRec& w, const TComplexRec& member, std::int32_t index);
+
 struct TGirderOnLine {
   std::string LineName = "**";
   float SegStart = 0;
