@@ -46,14 +46,14 @@ bool RunsAlong(GeomPoint a, GeomPoint b, ld dx, ld dy) {
   return std::fabs(ex * dx + ey * dy) > std::fabs(ex * dy - ey * dx);
 }
 
-// The least and the greatest distance along the unit direction from s at
-// which the line through s crosses the outline, found as the section finds
-// a member's crossings; false without two crossings.
-bool AxisCrossings(const std::vector<GeomPoint>& outline, GeomPoint s, ld dx, ld dy, float& least, float& greatest) {
-  constexpr ld kReach = 1000.0L;  // metres: beyond any building
+// The least and the greatest distance along the unit direction (dx, dy) of
+// the segment s-e at which its line crosses the outline, found as the
+// section finds a member's crossings; false without two crossings.
+bool AxisCrossings(const std::vector<GeomPoint>& outline, GeomPoint s, GeomPoint e, ld dx, ld dy, float& least,
+                   float& greatest) {
+  constexpr float kReach = 1000.0f;  // metres: beyond any building
   TSectionCut axis;
-  axis.Line = {static_cast<float>(s.x - dx * kReach), static_cast<float>(s.y - dy * kReach),
-               static_cast<float>(s.x + dx * kReach), static_cast<float>(s.y + dy * kReach)};
+  axis.Line = Lengthened(s, e, kReach);
   const TCutCrossings c = CrossOutline(outline, axis);
   if (c.Count < 2) return false;
   const auto along = [&](GeomPoint p) {
@@ -226,7 +226,7 @@ TGirderOnLine LocateGirderOnLine(TComplexModel& m, std::int32_t member) {
   const bool nearAlong = RunsAlong(nearFace[0], nearFace[1], dx, dy);
   const bool farAlong = RunsAlong(farFace[0], farFace[1], dx, dy);
   float least = 0, greatest = 0;
-  if (!(nearAlong || farAlong) || !AxisCrossings(MemberOutline(m, m.CurFloor, rec), s, dx, dy, least, greatest))
+  if (!(nearAlong || farAlong) || !AxisCrossings(MemberOutline(m, m.CurFloor, rec), s, e, dx, dy, least, greatest))
     return g;
   if (nearAlong) g.GirderStart = g.SegStart + least;
   if (farAlong) g.GirderEnd = g.SegStart + greatest;
