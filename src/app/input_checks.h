@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/number_conversion.h"
+
 namespace vorn {
 
 // The check state, shared by all editors; meaningful right after a check.
@@ -34,19 +36,11 @@ void CheckRangeValue(float& value);
 // "値が入力範囲外です。入力範囲は\r\n" + minimum + " から " + maximum + " までです。"
 std::string RangeMessage(std::string_view minimum, std::string_view maximum);
 
-// The integer conversion of typed text: optional blanks in front, an optional
-// sign, decimal digits or "$"/"0x" followed by hexadecimal digits, nothing
-// behind; the value must fit 32 bits.
-bool TryTextToInt(std::string_view text, std::int32_t& value);
-
 // The whole check of a typed number against an inclusive range, as editors run
 // it on leaving a field: false after the check's message (InputError = 1),
 // otherwise the value.
 bool CheckedInt(const std::string& text, std::int32_t min, std::int32_t max, std::int32_t& value);
 bool CheckedReal(const std::string& text, float min, float max, float& value);
-// The real conversion of typed text: optional blanks around, an optional sign,
-// digits with an optional "." and an optional exponent ("1.5E3").
-bool TryTextToFloat(std::string_view text, long double& value);
 
 // The messages of the platform's number conversion of a typed text that is
 // not a whole number / not a number: every editor words them alike.
