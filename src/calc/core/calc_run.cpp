@@ -19,6 +19,7 @@
 #include "calc/core/option_files.h"
 #include "calc/core/option_take.h"
 #include "calc/core/zatsu_options.h"
+#include "platform/fs/deferred_removals.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 #include "platform/text/cp932.h"
@@ -175,6 +176,9 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
     return Stop(TCalcRunEnd::Refused, e.what());
   }
 
+  // The passes and the totals replace thousands of result files; the old
+  // contents are freed beside them and are all gone when the run returns.
+  const platform::fs::TDeferredRemovals removals;
   // No junction deductions of an earlier run count in this one.
   ws.WallPassFloor = ws.GirderPassFloor = 0;
   const TCalcDriverTable& drivers = CalcDrivers();

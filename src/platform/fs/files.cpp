@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/fs/deferred_removals.h"
 #include "platform/fs/folder_names.h"
 #include "platform/fs/os_file_io.h"
 #include "platform/fs/paths.h"
@@ -93,11 +94,11 @@ bool WriteWhole(const std::string& osPath, std::string_view bytes) {
 // the new file out before the rename returns, the larger part of the time a
 // calculation run spends on its thousands of result files. Anything else
 // at the target (nothing, a link, a folder) gets the rename as it always did.
-bool PutInPlace(const std::string& temp, const std::string& target) {
-  struct stat st;
-  if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+// `regularTarget`: the target was just seen to be a regular file.
+bool PutInPlace(const std::string& temp, const std::string& target, bool regularTarget) {
+  if (regularTarget) {
     if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-      unlink(temp.c_str());
+      RemoveSwappedOut(temp);
       return true;
     }
     // A file system that cannot exchange names, or a target gone meanwhile.
@@ -106,9 +107,10 @@ bool PutInPlace(const std::string& temp, const std::string& target) {
   return std::rename(temp.c_str(), target.c_str()) == 0;
 }
 
-}  // namespace
-
-std::string OsPath(std::string_view path) {
+// OsPath, telling also what lies at the path when the path as given exists:
+// `found` is then true and `st` its lstat.
+std::string ResolvePath(std::string_view path, struct stat& st, bool& found) {
+  found = false;
   const std::string utf8 = txt::ToUtf8(path);
   const bool absolute = !utf8.empty() && utf8.front() == '/';
   const std::vector<std::string> parts = SplitUtf8(utf8);
@@ -124,8 +126,10 @@ std::string OsPath(std::string_view path) {
   // Most paths exist exactly as given, and then every component of them does
   // too: one look at the whole path stands for one per component. A name that
   // is not there in its exact case mostly lies in a folder that is.
-  struct stat st;
-  if (lstat(given.c_str(), &st) == 0) return given;
+  if (lstat(given.c_str(), &st) == 0) {
+    found = true;
+    return given;
+  }
   const std::string& last = parts.back();
   const std::string parent = given.substr(0, parentLength);
   if (last != "." && last != ".." && (parent.empty() || lstat(parent.c_str(), &st) == 0)) {
@@ -153,6 +157,14 @@ std::string OsPath(std::string_view path) {
   return resolved;
 }
 
+}  // namespace
+
+std::string OsPath(std::string_view path) {
+  struct stat st;
+  bool found = false;
+  return ResolvePath(path, st, found);
+}
+
 bool FileExists(std::string_view path) {
   struct stat st;
   return StatPath(path, st) && S_ISREG(st.st_mode);
@@ -170,7 +182,12 @@ bool WriteFile(std::string_view path, std::string_view bytes) {
 }
 
 bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
-  std::string target = OsPath(path);
+  struct stat st;
+  bool found = false;
+  const std::string target = ResolvePath(path, st, found);
+  // A target reached only by its name in another case was not looked at.
+  if (!found) found = lstat(target.c_str(), &st) == 0;
+  const bool regularTarget = found && S_ISREG(st.st_mode);
   std::string dir = stdfs::path(target).parent_path().string();
   if (dir.empty()) dir = ".";
   // The process id and a counter make the temporary name unique; O_EXCL
@@ -194,7 +211,7 @@ bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
     unlink(temp.c_str());
     return false;
   }
-  if (!PutInPlace(temp, target)) {
+  if (!PutInPlace(temp, target, regularTarget)) {
     NoteWriteError(errno);
     unlink(temp.c_str());
     return false;

@@ -6,8 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "platform/fs/deferred_removals.h"
 #include "platform/fs/paths.h"
 #include "support/temp_folder.h"
 
@@ -138,6 +142,47 @@ TEST(Files, AtomicWriteNeverChangesTheOldFileItself) {
   EXPECT_EQ(fs::ReadFile(dir / "fresh.VRN").value_or(""), "fresh");
   EXPECT_EQ(fs::ListFiles(dir.path()),
             (std::vector<std::string>{"Fresh.vrn", "Link.vrn", "Linked.vrn", "Result.vrn"}));
+}
+
+// While removals are deferred (a calculation run), each replacing write
+// leaves its target whole with the new content as soon as it returns; when
+// the last scope ends every old content is gone (a descriptor held on one
+// sees no name left) and no temporary name remains. Scopes nest, and the
+// remover starts again for a later scope.
+TEST(Files, DeferredRemovalsAreAllDoneWhenTheLastScopeEnds) {
+  TempFolder dir;
+  const std::string os = fs::OsPath(dir.path());
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) names.push_back("R" + std::to_string(i) + ".vrn");
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& n : names) ASSERT_TRUE(fs::WriteFile(dir / n, "old " + n));
+    const int held = open((os + "/R0.vrn").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    {
+      const fs::TDeferredRemovals outer;
+      {
+        const fs::TDeferredRemovals inner;
+        for (const std::string& n : names) {
+          ASSERT_TRUE(fs::WriteFileAtomic(dir / n, "first " + n));
+          EXPECT_EQ(fs::ReadFile(dir / n).value_or(""), "first " + n);
+        }
+      }
+      for (const std::string& n : names) {
+        ASSERT_TRUE(fs::WriteFileAtomic(dir / n, "second " + n));
+        EXPECT_EQ(fs::ReadFile(dir / n).value_or(""), "second " + n);
+      }
+    }
+    struct stat st;
+    ASSERT_EQ(fstat(held, &st), 0);
+    EXPECT_EQ(st.st_nlink, 0u) << "round " << round;
+    char bytes[16] = {};
+    EXPECT_EQ(pread(held, bytes, sizeof bytes, 0), 10);  // the old content stays whole for its reader
+    EXPECT_EQ(std::string(bytes), "old R0.vrn");
+    close(held);
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(fs::ListFiles(dir.path()), sorted) << "round " << round;
+  }
 }
 
 // Each path resolves as a walk over its components would: an exact component
