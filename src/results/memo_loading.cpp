@@ -75,14 +75,15 @@ void LoadLevel2Files(std::int32_t kind, std::int32_t floor) {
   TCalcWorkspace& ws = CalcWork();
   TLevelTotals& t = LevelTotals();
   ws.Lvl2List1.Free();
-  ReadLevel2File(FloorFile(kReportStems[kind], floor), ws.Lvl2List1);
+  TLevel2File file(FloorFile(kReportStems[kind], floor));
   for (int i = 0; i < kKindCount; ++i) {
     ResetCell(t.Lvl3ConTotal[kind][floor][i], TCellFormat::Two);
     ResetCell(t.Lvl3KataTotal[kind][floor][i], TCellFormat::Two);
   }
   for (int r = 1; r <= kBarRowCount; ++r) ResetCell(t.Lvl3ReBarTotal[kind][floor][r], TCellFormat::Two);
   for (int w = 1; w <= kWeldCount; ++w) ResetCell(t.Lvl3WeldTotal[kind][floor][w], TCellFormat::One);
-  for (TLevel2Rec& rec : ws.Lvl2List1) {
+  for (std::int32_t n = 0; n < file.Count(); ++n) {
+    TLevel2Rec& rec = file.AddNextTo(ws.Lvl2List1);
     for (int i = 0; i < kKindCount; ++i) {
       AddCellText(t.Lvl3ConTotal[kind][floor][i], rec.ConTotal[i].view(), TCellFormat::Two);
       AddCellText(t.Lvl3KataTotal[kind][floor][i], rec.KataTotal[i].view(), TCellFormat::Two);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -220,6 +221,40 @@ TEST_F(Totals, ResetClearsTheBytesBehindTheText) {
   ResetCell(cell, TCellFormat::Two);
   EXPECT_EQ(cell, "0.00");
   for (std::size_t i = 4; i < TTotalCell::kCapacity; ++i) EXPECT_EQ(cell.data[i], 0) << i;
+}
+
+// Adding a text to a cell, by any of its shortcuts (zero texts, whole units),
+// leaves every byte of the cell as adding its parsed value does: the sum's
+// text over the old one, the bytes behind it kept, and a cell left alone when
+// nothing is added.
+TEST_F(Totals, AddingATextToACellMatchesAddingItsValue) {
+  const char* const cells[] = {"0.00", "-0.00", "0.0", "-0.0", "", "12.34", "-5.00", "0.05", "-0.05", "9.9",
+                               "-9.9", "123456789.25"};
+  const char* const texts[] = {"0.00", "0.0", "0", "-0.00", "-0.0", "0.000", " 0.00", "+0.00", "",    "abc",
+                               "1.25", "-1.25", "0.05", "-0.05", "12.5", "-12.5", "0.01", "1e2", "2.675"};
+  const TCellFormat formats[] = {TCellFormat::Two, TCellFormat::One, TCellFormat::Three};
+  for (TCellFormat format : formats)
+    for (const char* c : cells)
+      for (const char* x : texts) {
+        TTotalCell start;
+        // Bytes behind the text, which an addition must keep.
+        start.assign("76543210.98765432109876543210");
+        start.assign(c);
+        long double value = 0;
+        const bool number = TotalTextValue(x, value);
+        TTotalCell expected = start;
+        if (number) AddToCell(expected, value, format);
+        TTotalCell checked = start;
+        EXPECT_EQ(AddTextToCell(checked, x, format), number) << c << " + " << x;
+        EXPECT_EQ(std::memcmp(&checked, &expected, sizeof checked), 0)
+            << '"' << c << "\" + \"" << x << "\" gives " << checked.str() << ", not " << expected.str();
+        TTotalCell lenient = start;
+        AddCellText(lenient, x, format);
+        TTotalCell lenientExpected = start;
+        AddToCell(lenientExpected, CellValue(x), format);
+        EXPECT_EQ(std::memcmp(&lenient, &lenientExpected, sizeof lenient), 0)
+            << '"' << c << "\" + \"" << x << "\" gives " << lenient.str() << ", not " << lenientExpected.str();
+      }
 }
 
 TEST_F(Totals, ReadersOfAnotherKindOrderAreStopped) {

@@ -23,17 +23,22 @@ constexpr TCellFormat kTwo = TCellFormat::Two;
 constexpr TCellFormat kOne = TCellFormat::One;
 constexpr TCellFormat kThree = TCellFormat::Three;
 
+[[noreturn]] void ThrowNotANumber(const std::string& path, const TLevel2Rec& rec, const char* field, int index,
+                                   std::string_view text) {
+  throw TCalcError("ファイル「" + platform::fs::ExtractFileName(path) + "」の部材「" + rec.Name.str() + "」の" +
+                   field + std::to_string(index) + "の値「" + std::string(text) +
+                   "」が数値ではありません。集計を中止しました。");
+}
+
 // Adds one text of a loaded record into a cell; an empty text is first set to
 // the reset text in the record itself, a text that is no number stops the
-// totals with a message naming the file, the member and the field.
+// totals with a message naming the file, the member and the field. Kept small
+// enough to be inlined: it runs for every text of every record.
 template <std::size_t N>
-void AddRecordText(TTotalCell& cell, ShortString<N>& text, TCellFormat format, const std::string& path,
-                   const TLevel2Rec& rec, const char* field, int index) {
+inline void AddRecordText(TTotalCell& cell, ShortString<N>& text, TCellFormat format, const std::string& path,
+                          const TLevel2Rec& rec, const char* field, int index) {
   if (text.empty()) text.assign(format == kOne ? "0.0" : "0.00");
-  if (AddTextToCell(cell, text.view(), format)) return;
-  throw TCalcError("ファイル「" + platform::fs::ExtractFileName(path) + "」の部材「" + rec.Name.str() + "」の" +
-                   field + std::to_string(index) + "の値「" + text.str() +
-                   "」が数値ではありません。集計を中止しました。");
+  if (!AddTextToCell(cell, text.view(), format)) ThrowNotANumber(path, rec, field, index, text.view());
 }
 
 void ResetPair(TLevelTotals& t, TotalKind kind, int floor) {
@@ -116,23 +121,25 @@ void SumGrand(TLevelTotals& t, bool kg) {
 
 }  // namespace
 
-void ReadLevel2File(const std::string& path, TRecordList<TLevel2Rec>& list) {
+TLevel2File::TLevel2File(const std::string& path) {
   if (!platform::fs::FileExists(path)) return;
-  platform::fs::ByteReader r = platform::fs::ByteReader::FromFile(path);
-  const std::int32_t count = r.ReadCount(std::numeric_limits<std::int32_t>::max());
+  reader_.emplace(platform::fs::ByteReader::FromFile(path));
+  platform::fs::ByteReader& r = *reader_;
+  count_ = r.ReadCount(std::numeric_limits<std::int32_t>::max());
   // The count is checked against the bytes really there before any record is
   // taken: skipping more than the file holds refuses it as too short, bytes
   // left behind the records as too long.
-  const std::size_t need = static_cast<std::size_t>(count) * sizeof(TLevel2Rec);
+  const std::size_t need = static_cast<std::size_t>(count_) * sizeof(TLevel2Rec);
   if (r.Remaining() != need) {
     r.Skip(need);
     r.ExpectEnd();
   }
+}
+
+TLevel2Rec& TLevel2File::AddNextTo(TRecordList<TLevel2Rec>& list) {
   TLevel2Rec rec;
-  for (std::int32_t i = 0; i < count; ++i) {
-    r.Read(rec);
-    list.Add(rec);
-  }
+  reader_->Read(rec);
+  return list.Add(rec);
 }
 
 std::string Level2FilePath(TotalKind kind, std::int32_t floor) {
@@ -149,13 +156,8 @@ void Lvl2_FileTotal(TotalKind kind, std::int32_t floor) {
   ResetPair(t, kind, floor);
   const std::string path = Level2FilePath(kind, floor);
   try {
-    ReadLevel2File(path, ws.Lvl2List1);
-  } catch (...) {
-    ws.Lvl2List1.Free();
-    throw;
-  }
-  try {
-    for (TLevel2Rec& rec : ws.Lvl2List1) AddRecord(t, kind, floor, rec, path);
+    TLevel2File file(path);
+    for (std::int32_t i = 0; i < file.Count(); ++i) AddRecord(t, kind, floor, file.AddNextTo(ws.Lvl2List1), path);
   } catch (...) {
     ResetPair(t, kind, floor);
     ws.Lvl2List1.Free();

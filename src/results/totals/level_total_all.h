@@ -9,10 +9,12 @@
 // the totals.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/core/calc_records.h"
 #include "calc/core/record_list.h"
+#include "platform/fs/record_stream.h"
 #include "results/totals/total_kind.h"
 
 namespace vorn {
@@ -34,10 +36,21 @@ void EarthExtra_Count();
 // is set; rates the file does not hold (missing or short file) are 0.
 void LoadLossRates();
 
-// Appends the records of a level-2 file to the list; a missing file adds none.
-// A file shorter or longer than its count is refused before any record is
-// added.
-void ReadLevel2File(const std::string& path, TRecordList<TLevel2Rec>& list);
+// A level-2 file, read whole when constructed: a missing file holds no
+// records; a file shorter or longer than its count is refused then, naming it,
+// before any record is taken. Its records are taken one by one, so each is
+// totalled while its copy is fresh.
+class TLevel2File {
+ public:
+  explicit TLevel2File(const std::string& path);
+  std::int32_t Count() const { return count_; }
+  // Appends the next record to the list and returns the list's copy.
+  TLevel2Rec& AddNextTo(TRecordList<TLevel2Rec>& list);
+
+ private:
+  std::optional<platform::fs::ByteReader> reader_;
+  std::int32_t count_ = 0;
+};
 
 // The path of the level-2 file of (kind, floor) in the work folder.
 std::string Level2FilePath(TotalKind kind, std::int32_t floor);

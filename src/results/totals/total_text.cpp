@@ -74,11 +74,11 @@ bool AddByUnits(TTotalCell& cell, std::string_view text, TCellFormat format) {
 
 }  // namespace
 
-void AddCellText(TTotalCell& cell, std::string_view text, TCellFormat format) {
+void detail::AddCellText(TTotalCell& cell, std::string_view text, TCellFormat format) {
   if (!AddByUnits(cell, text, format)) AddToCell(cell, CellValue(text), format);
 }
 
-bool AddTextToCell(TTotalCell& cell, std::string_view text, TCellFormat format) {
+bool detail::AddTextToCell(TTotalCell& cell, std::string_view text, TCellFormat format) {
   if (AddByUnits(cell, text, format)) return true;
   long double v = 0;
   if (!TotalTextValue(text, v)) return false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/fixed_text_sum.h"
 #include "platform/text/short_string.h"
 
 namespace vorn {
@@ -34,12 +35,30 @@ void ResetCell(TTotalCell& cell, TCellFormat format);
 void SetCell(TTotalCell& cell, long double value, TCellFormat format);
 // cell := format(value(cell) + value).
 void AddToCell(TTotalCell& cell, long double value, TCellFormat format);
+
+// Whether adding the text leaves the cell as it is: a zero text ("0.00" or
+// "0.0") added to a cell that does not start with "-" (only "-0.00" would be
+// written back differently). Most texts a run adds are such zeros.
+inline bool AddsNothing(const TTotalCell& cell, std::string_view text) {
+  return (IsZeroText(text, 2) || IsZeroText(text, 1)) && !(cell.len > 0 && cell.data[0] == '-');
+}
+
+namespace detail {
+// AddTextToCell and AddCellText below, for any text.
+bool AddTextToCell(TTotalCell& cell, std::string_view text, TCellFormat format);
+void AddCellText(TTotalCell& cell, std::string_view text, TCellFormat format);
+}  // namespace detail
+
 // cell := format(value(cell) + value(text)); false (cell unchanged) when the
 // text is no number.
 // Plain fixed-point cells and texts of two (one for welds) decimals are added
 // by whole units, which gives the very text the formatted sum would.
-bool AddTextToCell(TTotalCell& cell, std::string_view text, TCellFormat format);
+inline bool AddTextToCell(TTotalCell& cell, std::string_view text, TCellFormat format) {
+  return AddsNothing(cell, text) || detail::AddTextToCell(cell, text, format);
+}
 // cell := format(value(cell) + CellValue(text)): a text that is no number adds 0.
-void AddCellText(TTotalCell& cell, std::string_view text, TCellFormat format);
+inline void AddCellText(TTotalCell& cell, std::string_view text, TCellFormat format) {
+  if (!AddsNothing(cell, text)) detail::AddCellText(cell, text, format);
+}
 
 }  // namespace vorn
