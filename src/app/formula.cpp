@@ -24,6 +24,7 @@ std::size_t NameHash(std::string_view name) {
 }  // namespace
 
 std::ptrdiff_t TSymbolTable::IndexOf(std::string_view name) const {
+  if (name.size() == 1) return byByte_[static_cast<unsigned char>(name[0])];
   // Stored names are never longer, so a longer one matches none.
   if (slots_.empty() || name.size() > kMaxNameLength) return -1;
   const std::size_t mask = slots_.size() - 1;
@@ -43,6 +44,7 @@ const TSymbolTable::Entry* TSymbolTable::Find(std::string_view name) const {
 void TSymbolTable::Index(std::size_t entry) {
   const std::size_t mask = slots_.size() - 1;
   const std::string& name = entries_[entry].name;
+  if (name.size() == 1) byByte_[static_cast<unsigned char>(name[0])] = static_cast<std::int32_t>(entry);
   for (std::size_t at = NameHash(name) & mask;; at = (at + 1) & mask) {
     std::int32_t& e = slots_[at];
     // A newer entry of the same name takes the older one's slot.
@@ -90,30 +92,7 @@ std::int64_t TruncTo64(double v) {
 
 inline double Truth(bool b) { return b ? -1.0 : 0.0; }
 
-// The value of a binary operator; the left operand was computed first.
-double BinaryValue(TokenKind op, double left, double right) {
-  switch (op) {
-    case TokenKind::Mul: return Rounded(static_cast<long double>(left) * right);
-    case TokenKind::Div:
-      if (right == 0.0) throw TEEvaluateError(kDivisionByZeroMessage);
-      return Rounded(static_cast<long double>(left) / right);
-    case TokenKind::Plus: return Rounded(static_cast<long double>(left) + right);
-    case TokenKind::Minus: return Rounded(static_cast<long double>(left) - right);
-    case TokenKind::Less: return Truth(left < right);
-    case TokenKind::LessEqual: return Truth(left <= right);
-    case TokenKind::Greater: return Truth(left > right);
-    case TokenKind::GreaterEqual: return Truth(left >= right);
-    case TokenKind::Equal: return Truth(left == right);
-    case TokenKind::NotEqual: return Truth(left != right);
-    case TokenKind::And:
-      return static_cast<std::int32_t>(static_cast<std::uint32_t>(TruncTo64(left)) &
-                                       static_cast<std::uint32_t>(TruncTo64(right)));
-    case TokenKind::Or:
-      return static_cast<std::int32_t>(static_cast<std::uint32_t>(TruncTo64(left)) |
-                                       static_cast<std::uint32_t>(TruncTo64(right)));
-    default: return 0.0;
-  }
-}
+inline double Bits32(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
 // The node kind and precedence (as it arrives) of each token kind.
 struct NodeShape {
@@ -138,269 +117,314 @@ static_assert(sizeof kNodeShapes / sizeof kNodeShapes[0] == static_cast<std::siz
 
 void TCLikeExpression::ResolveVariables(const TSymbolTable& table) {
   if (resolvedFor_ == &table && resolvedSize_ == table.Size()) return;
-  for (VariableRef& v : variables_) v.entry = table.IndexOf(std::string_view(text_).substr(v.start, v.length));
+  for (std::size_t i = 0; i < variableCount_; ++i) {
+    VariableRef& v = variables_[i];
+    v.entry = table.IndexOf(std::string_view(text_).substr(v.start, v.length));
+  }
   resolvedFor_ = &table;
   resolvedSize_ = table.Size();
 }
 
-double TCLikeExpression::Evaluate(TSymbolTable& table) {
-  if (Error != 0 || nodes_.empty()) return 0.0;
-  ResolveVariables(table);
+// The nodes run over a stack of values; `variable` gives the value of the
+// n-th name of the text. The parse left exactly the operands each operator
+// takes, and one value at the end.
+template <class VariableValue>
+inline double TCLikeExpression::Run(VariableValue&& variable) {
+  if (Error != 0 || nodeCount_ == 0) return 0.0;
   // No more values are ever stacked than there are nodes.
-  if (values_.size() < nodes_.size()) values_.resize(nodes_.size());
-  double* top = values_.data() - 1;
-  for (const TExpNode& n : nodes_) {
-    switch (n.Kind) {
-      case kKindOperand:
-        if (n.Op == TokenKind::Number) {
-          *++top = n.Number;
-        } else {
-          const std::ptrdiff_t e = variables_[n.Variable].entry;
-          *++top = e < 0 ? 0.0 : table.ValueAt(static_cast<std::size_t>(e));
-        }
+  if (values_.size() < nodeCount_) values_.resize(nodeCount_);
+  double* sp = values_.data();  // one past the top
+  const TExpNode* const end = nodes_.data() + nodeCount_;
+  for (const TExpNode* n = nodes_.data(); n != end; ++n) {
+    switch (n->Op) {
+      case TokenKind::Number: *sp++ = n->Number; break;
+      case TokenKind::Identifier: *sp++ = variable(n->Variable); break;
+      case TokenKind::UnaryMinus: sp[-1] = -sp[-1]; break;
+      case TokenKind::Not: sp[-1] = static_cast<double>(~TruncTo64(sp[-1])); break;
+      // Binary operators take the two values on top, the left one below.
+      case TokenKind::Mul: --sp; sp[-1] = Rounded(static_cast<long double>(sp[-1]) * sp[0]); break;
+      case TokenKind::Div:
+        --sp;
+        if (sp[0] == 0.0) throw TEEvaluateError(kDivisionByZeroMessage);
+        sp[-1] = Rounded(static_cast<long double>(sp[-1]) / sp[0]);
         break;
-      case kKindBinary:
-        top[-1] = BinaryValue(n.Op, top[-1], top[0]);
-        --top;
-        break;
-      case kKindUnary:
-        *top = n.Op == TokenKind::UnaryMinus ? -*top : static_cast<double>(~TruncTo64(*top));
-        break;
-      default:
-        *++top = 0.0;  // a marker taken as an operand counts 0
-        break;
+      case TokenKind::Plus: --sp; sp[-1] = Rounded(static_cast<long double>(sp[-1]) + sp[0]); break;
+      case TokenKind::Minus: --sp; sp[-1] = Rounded(static_cast<long double>(sp[-1]) - sp[0]); break;
+      case TokenKind::Less: --sp; sp[-1] = Truth(sp[-1] < sp[0]); break;
+      case TokenKind::LessEqual: --sp; sp[-1] = Truth(sp[-1] <= sp[0]); break;
+      case TokenKind::Greater: --sp; sp[-1] = Truth(sp[-1] > sp[0]); break;
+      case TokenKind::GreaterEqual: --sp; sp[-1] = Truth(sp[-1] >= sp[0]); break;
+      case TokenKind::Equal: --sp; sp[-1] = Truth(sp[-1] == sp[0]); break;
+      case TokenKind::NotEqual: --sp; sp[-1] = Truth(sp[-1] != sp[0]); break;
+      case TokenKind::And: --sp; sp[-1] = Bits32(TruncTo64(sp[-1]) & TruncTo64(sp[0])); break;
+      case TokenKind::Or: --sp; sp[-1] = Bits32(TruncTo64(sp[-1]) | TruncTo64(sp[0])); break;
+      default: *sp++ = 0.0; break;  // a marker taken as an operand counts 0
     }
   }
-  return *top;
+  return sp[-1];
+}
+
+double TCLikeExpression::Evaluate(TSymbolTable& table) {
+  if (Error != 0 || nodeCount_ == 0) return 0.0;
+  ResolveVariables(table);
+  const VariableRef* const vars = variables_.data();
+  return Run([&](std::uint32_t v) {
+    const std::ptrdiff_t e = vars[v].entry;
+    return e < 0 ? 0.0 : table.ValueAt(static_cast<std::size_t>(e));
+  });
+}
+
+double TCLikeExpression::EvaluateByPlace(const double* values) {
+  return Run([values](std::uint32_t v) { return values[v]; });
 }
 
 // ---- parser ---------------------------------------------------------------
 
-inline void TCLikeExpression::PushNode(const TExpNode& node) {
-  // An operator reduced before its right-hand operand arrived ("--2",
-  // "2---3", "1+!!1") must not take an operand from its left instead.
-  const bool isOperator = node.Kind == kKindBinary || node.Kind == kKindUnary;
-  if (isOperator && operands_ <= node.OperandsBefore) Error = 2;
-  if (node.Kind == kKindBinary) {
-    for (int k = 0; k < 2; ++k) {
-      if (operands_ == 0) Error = 2; else --operands_;
-    }
-  } else if (node.Kind == kKindUnary) {
-    if (operands_ == 0) Error = 2; else --operands_;
-  }
-  ++operands_;
-  nodes_.push_back(node);
-}
+namespace {
 
-inline std::uint8_t TCLikeExpression::EffectivePrecedence(const TExpNode& top) {
+constexpr std::uint32_t Bit(TokenKind k) { return 1u << static_cast<unsigned>(k); }
+// The tokens after which "+" and "-" are signs; End stands for the start of
+// the text.
+constexpr std::uint32_t kSignAfter = Bit(TokenKind::End) | Bit(TokenKind::Plus) | Bit(TokenKind::Minus) |
+                                     Bit(TokenKind::UnaryMinus) | Bit(TokenKind::UnaryPlus) | Bit(TokenKind::Mul) |
+                                     Bit(TokenKind::Div);
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number token of at most 15 significant digits and at most 22 after the
+// point, read as the whole number `digits` and its digits after the point:
+// both that number and the power of ten are exact in a float64, so one
+// division rounds correctly, to the value from_chars gives. False for any
+// other token.
+bool ShortDigitsValue(std::uint64_t digits, int significant, int afterPoint, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (significant > 15 || afterPoint > 22) return false;
+  const double whole = static_cast<double>(digits);
+  value = afterPoint > 0 ? whole / kPowersOfTen[afterPoint] : whole;
+  return true;
+}
+inline bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+
+inline std::uint8_t EffectivePrecedence(const TExpNode& top) {
   // On the stack an opening parenthesis yields to everything.
   if (top.Kind == kKindOpenParen) return 1;
   if (top.Kind == kKindCloseParen) return 0;
   return top.Precedence;
 }
 
-inline void TCLikeExpression::HandleToken(const TExpNode& node) {
-  switch (node.Kind) {
-    case kKindOperand:
-    case kKindExpression:
-      PushNode(node);
-      break;
-    case kKindBinary:
-    case kKindUnary:
-    case kKindOpenParen: {
-      if (operators_.empty()) {
-        Error = 2;
-        return;
-      }
-      // The operators on the stack that bind at least as strongly go first.
-      const std::uint8_t c = node.Precedence;
-      while (EffectivePrecedence(operators_.back()) >= c) {
-        PushNode(operators_.back());
-        operators_.pop_back();
-        if (operators_.empty()) {
-          // Cannot happen while the start marker lies at the bottom.
-          Error = 2;
-          break;
-        }
-      }
-      operators_.push_back(node);
-      operators_.back().OperandsBefore = operands_;
-      break;
-    }
-    case kKindCloseParen:
-    case kKindStop: {
-      const std::uint8_t marker = node.Kind == kKindCloseParen ? kKindOpenParen : kKindStart;
-      for (;;) {
-        if (operators_.empty()) {
-          Error = 2;
-          return;
-        }
-        const TExpNode top = operators_.back();
-        operators_.pop_back();
-        if (top.Kind == marker) return;
-        PushNode(top);
-      }
-    }
-    default:
-      break;
-  }
-}
+}  // namespace
 
 void TCLikeExpression::Parse() {
-  Error = 0;
-  nodes_.clear();
-  operators_.clear();
-  variables_.clear();
+  const char* const text = text_.c_str();  // holds no NUL; its end reads as one
+  const std::size_t length = text_.size();
+  // A token takes at least one character: at most length + 1 tokens, and
+  // one node more for the start marker.
+  if (nodes_.size() < length + 2) {
+    nodes_.resize(length + 2);
+    operators_.resize(length + 2);
+    variables_.resize(length);
+  }
+  VariableRef* const variables = variables_.data();
+  std::size_t variableCount = 0;
+  TExpNode* const nodes = nodes_.data();
+  TExpNode* const stack = operators_.data();
+  std::size_t nodeCount = 0, depth = 0;
+  std::uint32_t operands = 0;
+  std::uint8_t error = 0;
   resolvedFor_ = nullptr;
-  operands_ = 0;
-  pos_ = 0;
-  TExpNode start;
-  start.Kind = kKindStart;
-  operators_.push_back(start);
 
+  const auto pushNode = [&](const TExpNode& node) {
+    if (node.Kind == kKindBinary || node.Kind == kKindUnary) {
+      // An operator reduced before its right-hand operand arrived ("--2",
+      // "2---3", "1+!!1") must not take an operand from its left instead.
+      if (operands <= node.OperandsBefore) error = 2;
+      const std::uint32_t takes = node.Kind == kKindBinary ? 2 : 1;
+      if (operands < takes) {
+        error = 2;
+        operands = 0;
+      } else {
+        operands -= takes;
+      }
+    }
+    ++operands;
+    nodes[nodeCount++] = node;
+  };
+
+  stack[depth].Kind = kKindStart;
+  stack[depth].Op = TokenKind::End;
+  stack[depth].Precedence = 1;
+  stack[depth].OperandsBefore = 0;
+  ++depth;
+
+  std::size_t pos = 0;
+  TokenKind previous = TokenKind::End;
   for (;;) {
-    Token token;
-    const std::uint8_t err = NextToken(token);
-    if (err != 0) {
-      Error = err;
+    while (text[pos] == ' ') ++pos;
+    const char c = text[pos];
+    TExpNode node;
+    TokenKind kind = TokenKind::End;
+    std::uint8_t lexError = 0;
+    if (c == '\0') {
+      kind = TokenKind::End;
+    } else if (IsDigit(c) || c == '.') {
+      const std::size_t start = pos;
+      std::uint64_t digits = 0;
+      int points = 0, significant = 0, afterPoint = -1;
+      for (;; ++pos) {
+        const char d = text[pos];
+        if (d == '.') {
+          ++points;
+          afterPoint = 0;
+          continue;
+        }
+        if (!IsDigit(d)) break;
+        if (digits != 0 || d != '0') ++significant;
+        digits = digits * 10 + static_cast<std::uint64_t>(d - '0');
+        if (afterPoint >= 0) ++afterPoint;
+      }
+      if (points > 1) {
+        lexError = 4;
+      } else {
+        kind = TokenKind::Number;
+        if (!ShortDigitsValue(digits, significant, afterPoint, node.Number))
+          node.Number = NumberTokenValue(std::string_view(text + start, pos - start));
+      }
+    } else if (IsNameStart(c)) {
+      const std::size_t start = pos;
+      while (IsNameStart(text[pos]) || IsDigit(text[pos])) ++pos;
+      kind = TokenKind::Identifier;
+      node.Variable = static_cast<std::uint32_t>(variableCount);
+      // Field by field: a name is read again at once, and a copied
+      // temporary would make that wait.
+      VariableRef& v = variables[variableCount++];
+      v.start = static_cast<std::uint32_t>(start);
+      v.length = static_cast<std::uint32_t>(pos - start);
+      v.entry = -1;
+    } else {
+      const char next = text[pos + 1];
+      ++pos;
+      switch (c) {
+        case '(': kind = TokenKind::OpenParen; break;
+        case ')': kind = TokenKind::CloseParen; break;
+        case '*': kind = TokenKind::Mul; break;
+        case '/': kind = TokenKind::Div; break;
+        case '+': kind = (kSignAfter & Bit(previous)) != 0 ? TokenKind::UnaryPlus : TokenKind::Plus; break;
+        case '-': kind = (kSignAfter & Bit(previous)) != 0 ? TokenKind::UnaryMinus : TokenKind::Minus; break;
+        case '!': kind = next == '=' ? (++pos, TokenKind::NotEqual) : TokenKind::Not; break;
+        case '>': kind = next == '=' ? (++pos, TokenKind::GreaterEqual) : TokenKind::Greater; break;
+        case '<': kind = next == '=' ? (++pos, TokenKind::LessEqual) : TokenKind::Less; break;
+        // A single "=", "&" or "|" is no operator of the language.
+        case '=':
+          if (next == '=') {
+            ++pos;
+            kind = TokenKind::Equal;
+          } else {
+            lexError = 1;
+          }
+          break;
+        case '&':
+          if (next == '&') {
+            ++pos;
+            kind = TokenKind::And;
+          } else {
+            lexError = 1;
+          }
+          break;
+        case '|':
+          if (next == '|') {
+            ++pos;
+            kind = TokenKind::Or;
+          } else {
+            lexError = 1;
+          }
+          break;
+        default: lexError = 1; break;
+      }
+    }
+    if (lexError != 0) {
+      error = lexError;
       break;
     }
-    const NodeShape shape = kNodeShapes[static_cast<std::size_t>(token.kind)];
-    TExpNode node;
+    previous = kind;
+    if (kind == TokenKind::UnaryPlus) continue;  // a sign "+" makes no node
+
+    const NodeShape shape = kNodeShapes[static_cast<std::size_t>(kind)];
     node.Kind = shape.kind;
-    node.Op = token.kind;
+    node.Op = kind;
     node.Precedence = shape.precedence;
-    if (token.kind == TokenKind::Number) {
-      node.Number = NumberTokenValue(std::string_view(text_).substr(token.start, token.length));
-    } else if (token.kind == TokenKind::Identifier) {
-      node.Variable = static_cast<std::uint32_t>(variables_.size());
-      variables_.push_back(VariableRef{token.start, token.length, -1});
+    switch (node.Kind) {
+      case kKindOperand:
+        pushNode(node);
+        break;
+      case kKindBinary:
+      case kKindUnary:
+      case kKindOpenParen: {
+        if (depth == 0) {
+          error = 2;
+          break;
+        }
+        // The operators on the stack that bind at least as strongly go first.
+        while (EffectivePrecedence(stack[depth - 1]) >= node.Precedence) {
+          pushNode(stack[--depth]);
+          if (depth == 0) {
+            // Cannot happen while the start marker lies at the bottom.
+            error = 2;
+            break;
+          }
+        }
+        node.OperandsBefore = operands;
+        stack[depth++] = node;
+        break;
+      }
+      default: {  // a closing parenthesis or the end
+        const std::uint8_t marker = node.Kind == kKindCloseParen ? kKindOpenParen : kKindStart;
+        for (;;) {
+          if (depth == 0) {
+            error = 2;
+            break;
+          }
+          const TExpNode top = stack[--depth];
+          if (top.Kind == marker) break;
+          pushNode(top);
+        }
+        break;
+      }
     }
-    // A sign "+" makes no node: it is dropped.
-    const bool made = token.kind != TokenKind::UnaryPlus;
-    if (made) HandleToken(node);
-    if (token.kind == TokenKind::End) break;
+    if (kind == TokenKind::End) break;
   }
 
   // One operand must be left: none, or operands with no operator between
   // them ("2 3", "2a", "1e5"), are a syntax error.
-  if (Error == 0 && operands_ != 1) Error = 2;
-  if (Error != 0) nodes_.clear();
-  operators_.clear();
+  if (error == 0 && operands != 1) error = 2;
+  Error = error;
+  nodeCount_ = error == 0 ? nodeCount : 0;
+  variableCount_ = variableCount;
 }
 
 void TCLikeExpression::SetExpression(const char* text) {
-  if (text == nullptr) return;
+  if (text != nullptr) SetExpression(text, std::strlen(text));
+}
+
+void TCLikeExpression::SetExpression(const char* text, std::size_t length) {
   int balance = 0;
-  for (const char* p = text; *p; ++p) {
-    if (*p == '(') ++balance;
-    if (*p == ')') --balance;
-  }
+  for (std::size_t i = 0; i < length; ++i) balance += (text[i] == '(') - (text[i] == ')');
   if (balance != 0) {
     Error = 3;
     parsed_ = false;
     return;
   }
-  text_.assign(text);
+  text_.assign(text, length);
   parsed_ = true;
-  atStart_ = true;
-  previous_ = TokenKind::End;
   Parse();
-  source_ = text_;
-}
-
-inline std::uint8_t TCLikeExpression::NextToken(Token& token) {
-  // The text holds no NUL, and its end reads as one.
-  const char* const text = text_.c_str();
-  auto peek = [text](std::size_t at) -> char { return text[at]; };
-  while (peek(pos_) == ' ') ++pos_;
-  char c = peek(pos_);
-
-  auto finish = [this, &token](TokenKind kind) -> std::uint8_t {
-    token.kind = kind;
-    previous_ = kind;
-    atStart_ = false;
-    return 0;
-  };
-
-  if (c == '\0') return finish(TokenKind::End);
-
-  if (c == '+' || c == '-' || c == '*' || c == '/' || c == '&' || c == '|' || c == '>' || c == '<' || c == '=' ||
-      c == '!') {
-    char next = peek(pos_ + 1);
-    ++pos_;
-    switch (c) {
-      case '!':
-        if (next == '=') { ++pos_; return finish(TokenKind::NotEqual); }
-        return finish(TokenKind::Not);
-      case '&':
-        if (next == '&') { ++pos_; return finish(TokenKind::And); }
-        return 1;  // a single "&" is no operator of the language
-      case '|':
-        if (next == '|') { ++pos_; return finish(TokenKind::Or); }
-        return 1;
-      case '=':
-        if (next == '=') { ++pos_; return finish(TokenKind::Equal); }
-        return 1;
-      case '>':
-        if (next == '=') { ++pos_; return finish(TokenKind::GreaterEqual); }
-        return finish(TokenKind::Greater);
-      case '<':
-        if (next == '=') { ++pos_; return finish(TokenKind::LessEqual); }
-        return finish(TokenKind::Less);
-      case '*': return finish(TokenKind::Mul);
-      case '/': return finish(TokenKind::Div);
-      default: {
-        // A sign at the start or after an arithmetic operator or another sign.
-        bool unary = atStart_ || previous_ == TokenKind::Plus || previous_ == TokenKind::Minus ||
-                     previous_ == TokenKind::UnaryMinus || previous_ == TokenKind::UnaryPlus ||
-                     previous_ == TokenKind::Mul || previous_ == TokenKind::Div;
-        if (c == '+') return finish(unary ? TokenKind::UnaryPlus : TokenKind::Plus);
-        return finish(unary ? TokenKind::UnaryMinus : TokenKind::Minus);
-      }
-    }
-  }
-
-  if ((c >= '0' && c <= '9') || c == '.') {
-    std::size_t start = pos_;
-    int points = 0;
-    while (true) {
-      char d = peek(pos_);
-      if (d == '.') ++points;
-      else if (!(d >= '0' && d <= '9')) break;
-      ++pos_;
-    }
-    if (points > 1) return 4;
-    token.start = start;
-    token.length = pos_ - start;
-    return finish(TokenKind::Number);
-  }
-
-  auto isLetter = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_'; };
-  if (isLetter(c)) {
-    std::size_t start = pos_;
-    while (isLetter(peek(pos_)) || (peek(pos_) >= '0' && peek(pos_) <= '9')) ++pos_;
-    token.start = start;
-    token.length = pos_ - start;
-    return finish(TokenKind::Identifier);
-  }
-
-  if (c == '(') { ++pos_; return finish(TokenKind::OpenParen); }
-  if (c == ')') { ++pos_; return finish(TokenKind::CloseParen); }
-  return 1;
 }
 
 // ---- number texts ---------------------------------------------------------
 
 namespace {
 
-// Up to 15 significant digits and at most 22 after the point: the digits as
-// a whole number and the power of ten are both exact in a float64, so one
-// division rounds correctly, to the value from_chars gives. False for any
-// other token.
+// The shorter number tokens without from_chars; false for any other token.
 bool ShortNumberValue(std::string_view token, double& value) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   std::uint64_t digits = 0;
   int significant = 0, afterPoint = -1;
   for (char c : token) {
@@ -409,15 +433,13 @@ bool ShortNumberValue(std::string_view token, double& value) {
       afterPoint = 0;
       continue;
     }
-    if (c < '0' || c > '9') return false;
+    if (!IsDigit(c)) return false;
     if (digits != 0 || c != '0') ++significant;
     if (significant > 15) return false;
     digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    if (afterPoint >= 0 && ++afterPoint > 22) return false;
+    if (afterPoint >= 0) ++afterPoint;
   }
-  const double whole = static_cast<double>(digits);
-  value = afterPoint > 0 ? whole / kPowersOfTen[afterPoint] : whole;
-  return true;
+  return ShortDigitsValue(digits, significant, afterPoint, value);
 }
 
 }  // namespace
@@ -498,16 +520,18 @@ TFormula::~TFormula() = default;
 
 void TFormula::SetText(const std::string& text) {
   text_ = text;
+  // The text ends at its first NUL.
   const char* const parsed = text_.c_str();
+  const std::size_t length = std::strlen(parsed);
   // The last-used parse of the same text serves again; otherwise the least
   // recently used one is parsed anew.
-  auto found = std::find_if(kept_.begin(), kept_.end(), [&](const auto& e) { return e->Holds(parsed); });
+  auto found = std::find_if(kept_.begin(), kept_.end(), [&](const auto& e) { return e->Holds(parsed, length); });
   if (found == kept_.end()) {
     if (kept_.size() < kKeptParses) {
       kept_.push_back(std::make_unique<TCLikeExpression>(""));
     }
     found = kept_.end() - 1;
-    (*found)->SetExpression(parsed);
+    (*found)->SetExpression(parsed, length);
   }
   std::rotate(kept_.begin(), found, found + 1);
   expression_ = kept_.front().get();
@@ -520,5 +544,21 @@ bool TFormula::HasError() const { return expression_->Error != 0; }
 std::uint8_t TFormula::Error() const { return expression_->Error; }
 
 double TFormula::Evaluate() { return expression_->Evaluate(symbols_); }
+
+// ---- TPlacedFormula -------------------------------------------------------
+
+TPlacedFormula::TPlacedFormula() : expression_(std::make_unique<TCLikeExpression>("")) {}
+TPlacedFormula::~TPlacedFormula() = default;
+TPlacedFormula::TPlacedFormula(TPlacedFormula&&) noexcept = default;
+TPlacedFormula& TPlacedFormula::operator=(TPlacedFormula&&) noexcept = default;
+
+std::uint8_t TPlacedFormula::Parse(const std::string& text) {
+  expression_->SetExpression(text.c_str());
+  return expression_->Error;
+}
+
+std::size_t TPlacedFormula::NameCount() const { return expression_->NameCount(); }
+
+double TPlacedFormula::Evaluate(const double* values) { return expression_->EvaluateByPlace(values); }
 
 }  // namespace vorn

@@ -10,6 +10,7 @@
 // && || ! and a leading sign. Comparisons give -1.0 (true) or 0.0 (false);
 // && || ! work bitwise on truncated integers. A variable never set reads 0.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -56,6 +57,13 @@ class TSymbolTable {
 
   std::vector<Entry> entries_;
   std::vector<std::int32_t> slots_;  // open addressing; -1 free
+  // The entries of one-byte names, the commonest in formulas, by their byte; -1 none.
+  std::array<std::int32_t, 256> byByte_ = MakeNoEntries();
+  static constexpr std::array<std::int32_t, 256> MakeNoEntries() {
+    std::array<std::int32_t, 256> a{};
+    for (std::int32_t& e : a) e = -1;
+    return a;
+  }
 };
 
 class TCLikeExpression;
@@ -94,6 +102,29 @@ class TFormula {
   std::vector<std::unique_ptr<TCLikeExpression>> kept_;
   TCLikeExpression* expression_ = nullptr;
   TSymbolTable symbols_;
+};
+
+// A text parsed once and evaluated again and again with the values of its
+// names given by place: the n-th name of the text, every occurrence counted,
+// stands for values[n]. The language, the values and the errors are those of
+// TFormula.
+class TPlacedFormula {
+ public:
+  TPlacedFormula();
+  ~TPlacedFormula();
+  TPlacedFormula(TPlacedFormula&&) noexcept;
+  TPlacedFormula& operator=(TPlacedFormula&&) noexcept;
+
+  // Parses the text (up to its first NUL); the error code as TFormula::Error gives it.
+  std::uint8_t Parse(const std::string& text);
+  // The names of the parsed text, every occurrence counted.
+  std::size_t NameCount() const;
+  // The value with values[0 .. NameCount()-1] (0.0 when the text did not
+  // parse). A division by zero throws TEEvaluateError.
+  double Evaluate(const double* values);
+
+ private:
+  std::unique_ptr<TCLikeExpression> expression_;
 };
 
 }  // namespace vorn

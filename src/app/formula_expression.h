@@ -2,10 +2,10 @@
 // The parsed form of TFormula: an operator-precedence parse with an operand
 // count and an operator stack lays the nodes out in the order an evaluation
 // takes them (every operand before its operator, the left one first), and
-// the evaluation runs that list over a stack of values. A parse reuses the
-// storage of the one before, so parsing and evaluating a text allocates
-// nothing once the lists have grown to its size. Only formula.cpp and the
-// tests use these classes directly.
+// the evaluation runs that list over a stack of values. The lists are flat
+// arrays sized once for the text (a token takes at least one character), so
+// parsing and evaluating a text allocates nothing once they have grown to
+// its size. Only formula.cpp and the tests use these classes directly.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,18 +31,12 @@ enum : std::uint8_t {
   kKindStop = 8,
 };
 
-// Token kinds reported by NextToken.
+// Token kinds.
 enum class TokenKind : std::uint8_t {
   End, Number, Identifier,
   Plus, Minus, Mul, Div, UnaryMinus, UnaryPlus,
   OpenParen, CloseParen,
   And, Or, Equal, NotEqual, Greater, Less, GreaterEqual, LessEqual, Not,
-};
-
-// A token: its kind and where its text lies in the parsed text.
-struct Token {
-  TokenKind kind = TokenKind::End;
-  std::size_t start = 0, length = 0;  // numbers and identifiers
 };
 
 // One node: an operand (a number or a variable), an operator or a marker.
@@ -54,9 +48,12 @@ struct TExpNode {
   // operands it may take are the ones counted after it (and, for a binary
   // operator, the one just below them).
   std::uint32_t OperandsBefore = 0;
-  std::uint32_t Variable = 0;  // a variable: its place in the variable list
-  double Number = 0.0;         // a number
+  union {
+    double Number = 0.0;     // a number
+    std::uint32_t Variable;  // a variable: its place among the names of the text
+  };
 };
+static_assert(sizeof(TExpNode) == 16, "a node is copied in one move");
 
 class TCLikeExpression {
  public:
@@ -64,44 +61,51 @@ class TCLikeExpression {
   // Parenthesis check, then the parse. A null text changes nothing; an
   // unbalanced one sets Error 3 and keeps the previous nodes unused.
   void SetExpression(const char* text);
+  // The same for the text's `length` bytes, which hold no NUL.
+  void SetExpression(const char* text, std::size_t length);
   // The value of the nodes with the table's variables (0.0 after an error).
   // Throws TEEvaluateError on a division by zero.
   double Evaluate(TSymbolTable& table);
+  // The same with the n-th name of the text (every occurrence counted)
+  // standing for values[n].
+  double EvaluateByPlace(const double* values);
+  // The names of the text, every occurrence counted.
+  std::size_t NameCount() const { return variableCount_; }
 
   std::uint8_t Error = 0;
   // The last text that passed the parenthesis check.
-  const std::string& GetText() const { return source_; }
-  // True when the nodes are those of the text (up to its first NUL): the
-  // last SetExpression parsed it.
-  bool Holds(const char* text) const { return parsed_ && std::strcmp(text_.c_str(), text) == 0; }
+  const std::string& GetText() const { return text_; }
+  // True when the nodes are those of the text of `length` bytes (with no
+  // NUL): the last SetExpression parsed it.
+  bool Holds(const char* text, std::size_t length) const {
+    if (!parsed_ || text_.size() != length) return false;
+    // Texts of one formula mostly differ in their last numbers: their last
+    // eight bytes are compared first.
+    if (length >= 8 && std::memcmp(text_.data() + length - 8, text + length - 8, 8) != 0) return false;
+    return std::memcmp(text_.data(), text, length) == 0;
+  }
 
  private:
   struct VariableRef {
-    std::size_t start, length;  // the name in text_
-    std::ptrdiff_t entry;       // its place in the table, -1 for none
+    std::uint32_t start, length;  // the name in text_
+    std::ptrdiff_t entry;         // its place in the table, -1 for none
   };
 
-  // Reads the next token from text_[pos_]; returns an error code (0 none).
-  std::uint8_t NextToken(Token& token);
   void Parse();
-  void PushNode(const TExpNode& node);
-  void HandleToken(const TExpNode& node);
-  static std::uint8_t EffectivePrecedence(const TExpNode& top);
   // Finds every variable's table entry, when the table is another one or
   // has gained entries since the last time.
   void ResolveVariables(const TSymbolTable& table);
+  template <class VariableValue>
+  double Run(VariableValue&& variable);
 
-  std::string source_;
   bool parsed_ = false;  // the nodes are those of text_
-  std::string text_;  // the text being parsed, then the names of its variables
-  std::size_t pos_ = 0;
-  TokenKind previous_ = TokenKind::End;
-  bool atStart_ = true;
+  std::string text_;     // the text parsed, which the variables' names point into
 
-  std::vector<TExpNode> nodes_;      // evaluation order; valid while Error is 0
+  std::vector<TExpNode> nodes_;      // evaluation order; the first nodeCount_ are valid while Error is 0
+  std::size_t nodeCount_ = 0;
   std::vector<TExpNode> operators_;  // the operator stack of the running parse
-  std::uint32_t operands_ = 0;       // the operand count of the running parse
-  std::vector<VariableRef> variables_;
+  std::vector<VariableRef> variables_;  // the first variableCount_ are the text's names
+  std::size_t variableCount_ = 0;
   const TSymbolTable* resolvedFor_ = nullptr;
   std::size_t resolvedSize_ = 0;
   std::vector<double> values_;  // the evaluation's stack

@@ -4,6 +4,7 @@
 // value (bit for bit), the error code and a division by zero must agree.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -202,6 +203,68 @@ TEST(FormulaComparison, TextsAssignedAgainGiveTheValuesAndErrorsOfTheFormerEvalu
   EXPECT_EQ(t.compared, 12000);
   for (int code = 1; code <= 4; ++code) EXPECT_GT(t.byCode[code], 20) << code;
   EXPECT_GT(t.divisions, 50);
+}
+
+// A text parsed once with its names given by place (as bar-length terms
+// take member values) against the former evaluator given the same text with
+// every name occurrence renamed v0, v1, ... and set to the value of its place:
+// random texts of the language and near misses, errors included.
+TEST(FormulaComparison, NamesGivenByPlaceGiveTheValuesAndErrorsOfTheFormerEvaluator) {
+  TextMaker make(11214);
+  const double values[] = {0.0, -0.0, 1.25, -3.5, 1e300, 2.5e-10, 7.0, 4294967296.5, -1.0, 0.35};
+  int compared = 0, errors = 0, divisions = 0;
+  TPlacedFormula placed;
+  for (int i = 0; i < 10000; ++i) {
+    std::string text = make.Text();
+    text.resize(std::strlen(text.c_str()));  // both read up to the first NUL
+    // The names as the lexer finds them: a letter or "_" starts one unless a
+    // number or another name is running.
+    std::string renamed;
+    std::vector<double> placeValues;
+    for (std::size_t at = 0; at < text.size();) {
+      const auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+      const char c = text[at];
+      std::size_t end = at + 1;
+      if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+        while (end < text.size() && nameChar(text[end])) ++end;
+        renamed += "v" + std::to_string(placeValues.size());
+        placeValues.push_back(values[make.Pick(10)]);
+      } else {
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+          while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
+        }
+        renamed.append(text, at, end - at);
+      }
+      at = end;
+    }
+    formula_reference::TReferenceFormula reference;
+    for (std::size_t k = 0; k < placeValues.size(); ++k) reference.SetVariable("v" + std::to_string(k), placeValues[k]);
+    const Outcome want = Assign(reference, renamed);
+
+    const std::uint8_t error = placed.Parse(text);
+    ASSERT_EQ(error, want.error) << "text: " << text;
+    Outcome got{0.0, error, ""};
+    try {
+      got.value = placed.Evaluate(placeValues.data());
+    } catch (const TEEvaluateError& e) {
+      got.thrown = e.what();
+    }
+    if (want.error != 0) {
+      ++errors;
+      EXPECT_EQ(got.value, 0.0) << "text: " << text;
+      continue;
+    }
+    ASSERT_EQ(placed.NameCount(), placeValues.size()) << "text: " << text;
+    ASSERT_EQ(got.thrown, want.thrown) << "text: " << text;
+    if (want.thrown.empty()) {
+      ASSERT_TRUE(SameBits(got.value, want.value)) << "text: " << text << " got " << got.value << " want " << want.value;
+    }
+    ++compared;
+    divisions += !want.thrown.empty();
+  }
+  EXPECT_GT(compared, 4000);
+  EXPECT_GT(errors, 1000);
+  EXPECT_GT(divisions, 50);
 }
 
 // Number tokens, the shorter ones read without from_chars: the same float64
