@@ -6,6 +6,7 @@
 #include "app/number_text_sum.h"
 #include "app/program_tables.h"
 #include "calc/core/bar_length_memo.h"
+#include "calc/core/bar_length_value.h"
 #include "calc/core/calc_dialog.h"
 #include "calc/core/calc_text.h"
 #include "calc/core/calc_workspace.h"
@@ -22,50 +23,7 @@ namespace {
 
 constexpr std::string_view kTermSeparators = "#&()*+-/{}";
 constexpr int kMaxSymbolPasses = 100;
-constexpr int kMaxVariableRounds = 101;
 constexpr std::size_t kSecondAlternativeBytes = 100;
-
-// A member variable letter of a bar term and the value it stands for.
-struct TermVariable {
-  char letter;
-  TTermVariableRead value;
-};
-
-float EndGirderDepth(TCalcWorkspace& ws) {
-  if (ws.BarEndNo == 1) return ws.TopGirderDepth;
-  if (ws.BarEndNo == 2) return ws.LowerGirderDepth;
-  return 0;
-}
-float WallEndGirder(TCalcWorkspace& ws) {
-  if (ws.BarEndNo == 1) return ws.WallEndG1;
-  if (ws.BarEndNo == 2) return ws.WallEndG2;
-  return 0;
-}
-float TakeSlabEndG(TCalcWorkspace& ws) {
-  float g = ws.SlabEndG;
-  ws.SlabEndG = 0;
-  return g;
-}
-
-constexpr TermVariable kFootingVars[] = {{'h', [](TCalcWorkspace& ws) { return ws.LowerSize[4]; }}};
-constexpr TermVariable kColumnVars[] = {{'g', EndGirderDepth}};
-constexpr TermVariable kGirderVars[] = {
-    {'l', [](TCalcWorkspace& ws) { return ws.MemberLength; }},
-    {'c', [](TCalcWorkspace& ws) { return ws.EndVarC; }},
-    {'h', [](TCalcWorkspace& ws) { return ws.EndVarH; }},
-    {'a', [](TCalcWorkspace& ws) { return ws.EndVarA; }},
-    {'g', [](TCalcWorkspace& ws) { return ws.EndVarC; }},
-    {'w', [](TCalcWorkspace& ws) { return ws.EndVarW; }},
-};
-constexpr TermVariable kSlabVars[] = {
-    {'h', [](TCalcWorkspace& ws) { return ws.MemberThickness; }},
-    {'g', TakeSlabEndG},
-};
-constexpr TermVariable kWallVars[] = {
-    {'g', WallEndGirder},
-    {'w', [](TCalcWorkspace& ws) { return ws.MemberThickness; }},
-    {'c', [](TCalcWorkspace& ws) { return ws.EndVarC; }},
-};
 
 // The diameter in metres as the text the terms put in for "d"; the last
 // diameter's is kept, as bar after bar of one size asks for it.
@@ -79,34 +37,23 @@ const std::string& DiameterMetres(std::int32_t diameter) {
   return text;
 }
 
-template <std::size_t N>
-std::string PutTermVariables(std::string s, TCalcWorkspace& ws, const TermVariable (&vars)[N]) {
+// The member variables of the running kind put in as 2-decimal texts, the
+// first letter of each (either case) per round.
+std::string PutTermVariables(std::string s, TCalcWorkspace& ws) {
+  const TTermVariables vars = TermVariablesOf(ws.CalcSection);
   for (int round = 0; round < kMaxVariableRounds; ++round) {
     bool replaced = false;
-    for (const TermVariable& v : vars) {
+    for (const TTermVariable& v : vars) {
       std::size_t pos = FindLetterAnyCase(s, v.letter);
       if (pos == std::string::npos) continue;
-      const float value = v.value(ws);
-      if (BarTermRecording) BarTermRecording->variables.push_back({v.value, value});
+      const float value = v.read(ws);
+      if (BarTermRecording) BarTermRecording->variables.push_back({v.read, value});
       s.replace(pos, 1, Num_Str2(value));
       replaced = true;
     }
     if (!replaced) break;
   }
   return s;
-}
-
-std::string PutTermVariables(std::string s, TCalcWorkspace& ws) {
-  switch (ws.CalcSection) {
-    case skFooting: return PutTermVariables(std::move(s), ws, kFootingVars);
-    case skPedestal:
-    case skColumn: return PutTermVariables(std::move(s), ws, kColumnVars);
-    case skGirder: return PutTermVariables(std::move(s), ws, kGirderVars);
-    case skRPlate:
-    case skSlab: return PutTermVariables(std::move(s), ws, kSlabVars);
-    case skWall: return PutTermVariables(std::move(s), ws, kWallVars);
-    default: return s;  // stairs and misc parts have no variables
-  }
 }
 
 // The evaluator's value of a rewritten term or piece (a kept term must not
@@ -284,9 +231,7 @@ float TermValue(const TBarTermTexts& t, std::string_view term, TCalcWorkspace& w
   const std::string second = PutTermVariables(t.second, ws);
   if (t.sign == 0) return static_cast<float>(TermTextValue(first, term));
   const float v1 = static_cast<float>(TermTextValue(first, term));
-  const float v2 = static_cast<float>(TermTextValue(second, term));
-  if (t.sign == '&') return v1 >= v2 ? v1 : v2;
-  return v1 >= v2 ? v2 : v1;
+  return ChosenAlternative(t.sign, v1, static_cast<float>(TermTextValue(second, term)));
 }
 
 }  // namespace
@@ -309,7 +254,8 @@ float BarLenFormula_Eval(std::string_view term, std::int32_t diameter) {
     kept = &KeepBarTerm(std::move(fresh));
     kept->valueKept = false;
   }
-  if (kept->valueKept && kept->ValueStageHolds(ws)) return kept->value;
+  float given = 0;
+  if (kept->ValueStageGives(ws, given)) return given;
 
   kept->valueKept = true;
   kept->valueStage = true;
@@ -323,6 +269,7 @@ float BarLenFormula_Eval(std::string_view term, std::int32_t diameter) {
     throw;
   }
   kept->valueStage = false;
+  if (kept->valueKept) kept->MakeValueProgram();
   return kept->value;
 }
 

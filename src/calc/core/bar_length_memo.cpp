@@ -51,17 +51,44 @@ bool TBarTermRecord::TextStageHolds(const TCalcWorkspace& ws) const {
   return true;
 }
 
-bool TBarTermRecord::ValueStageHolds(TCalcWorkspace& ws) const {
-  if (ws.CalcSection != section) return false;
+bool TBarTermRecord::ValueStageGives(TCalcWorkspace& ws, float& result) {
+  if (!valueKept || ws.CalcSection != section) return false;
   const float slabEndG = ws.SlabEndG;
-  for (const Variable& v : variables) {
-    const float now = v.read(ws);
-    if (!SameBytes(now, v.value)) {
-      ws.SlabEndG = slabEndG;
-      return false;
+  readAgain_.resize(variables.size());
+  bool same = true;
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    readAgain_[i] = variables[i].read(ws);
+    same = same && SameBytes(readAgain_[i], variables[i].value);
+  }
+  if (same) {
+    result = value;
+    return true;
+  }
+  if (program && programSection == section && program->ReadCount() == variables.size()) {
+    bool given = false;
+    try {
+      given = program->Value(readAgain_.data(), result);
+    } catch (...) {
+      valueKept = false;
+      throw;
+    }
+    if (given) {
+      for (std::size_t i = 0; i < variables.size(); ++i) variables[i].value = readAgain_[i];
+      value = result;
+      return true;
     }
   }
-  return true;
+  ws.SlabEndG = slabEndG;
+  return false;
+}
+
+void TBarTermRecord::MakeValueProgram() {
+  if (programSection == section) return;
+  programSection = section;
+  std::vector<TTermVariableRead> reads;
+  for (const Variable& v : variables) reads.push_back(v.read);
+  program = std::make_unique<TBarTermValueProgram>();
+  if (!program->Build(texts, section, reads)) program.reset();
 }
 
 void NoteTermEvaluatorText(std::string_view text) {

@@ -8,15 +8,18 @@
 //   &) read the specification's symbol row, and for a symbol found the grade
 //   name, the grade names of the specification and the coefficient text;
 // - the value stage read member variables, in an order the texts fix: reading
-//   them again in that order and finding the same values gives the same texts.
+//   them again in that order and finding the same values gives the same texts;
+//   with other values, the texts parsed once take them (bar_length_value.h).
 // A term whose evaluation asked the user, threw, or handed the evaluator a
 // text that could name one of its variables is not kept.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calc/core/bar_length_value.h"
 #include "platform/text/short_string.h"
 
 namespace vorn {
@@ -27,9 +30,6 @@ using platform::text::ShortString;
 // The grade name of grade row CurShiyoRow on the running page (規格なし for
 // row 0, empty outside the rows).
 std::string CurrentBarGradeName(const TCalcWorkspace& ws);
-
-// A member variable of the running kind: its value, with its side effects.
-using TTermVariableRead = float (*)(TCalcWorkspace&);
 
 // The term after the text stage.
 struct TBarTermTexts {
@@ -66,12 +66,25 @@ struct TBarTermRecord {
   std::vector<Variable> variables;
   bool valueKept = true;
   float value = 0;
+  // The value stage for other values of the variables, made after the first
+  // evaluation of its texts for the member kind programSection; null when
+  // the texts allow none.
+  std::unique_ptr<TBarTermValueProgram> program;
+  std::int32_t programSection = -1;
 
-  // Each true when everything its stage read is as it was.
+  // True when everything the text stage read is as it was.
   bool TextStageHolds(const TCalcWorkspace& ws) const;
   // Reads the variables again, in order (a slab's end girder is taken as in
-  // the evaluation); on a difference the workspace is left as it was.
-  bool ValueStageHolds(TCalcWorkspace& ws) const;
+  // the evaluation), and gives the kept value when they are as they were or
+  // the program's value for them when it has one; false otherwise, with the
+  // workspace left as it was. A division by zero throws TEEvaluateError.
+  bool ValueStageGives(TCalcWorkspace& ws, float& result);
+  // Makes the program from the texts and the reads of the evaluation just
+  // made, once for each member kind.
+  void MakeValueProgram();
+
+ private:
+  std::vector<float> readAgain_;
 };
 
 // The record being made, or nullptr: the text and value stages report into it.

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/number_format.h"
+#include "app/number_text_sum.h"
 #include "calc/core/bar_length_memo.h"
+#include "calc/core/bar_length_value.h"
 #include "calc/core/formula_text.h"
 #include "calc/core/section_kind.h"
 #include "shared_routines_fixture.h"
@@ -234,13 +238,19 @@ TEST_F(BarTermTest, UnreadableTermStopsWithTheMemberAndTheTerm) {
 TEST_F(BarTermTest, KeptTermsGiveWhatRewritingGives) {
   const char* const pieces[] = {"40d", "35D", "d",  "10d", "0.5", "0.15m", "1.5", "LA", "LB", "L1", "A",   "N1",
                                 "N3",  "l",   "c",  "h",   "g",   "w",     "a",   "H",  "L",  "s",  "t",   "ク",
-                                "2d2", "1.2.3", "", " 2 ", "d40", "M",     "0"};
+                                "2d2", "1.2.3", "", " 2 ", "d40", "M",     "0",  "lc",  "2h",  "h2",  ".5l",
+                                "c.",  "(g)",  " W ", "w_"};
   const char* const signs[] = {"+", "-", "*", "/", "&", "#", "(", ")", "{", "}"};
   const char* const symbols[] = {"LA", "LB", "L1", "A", "40d", "d", "N1", "", "  "};
   const char* const coefficients[] = {"30d", "35d",     "LA+5d",  "LB", "0.5m", "l/4",
                                       "",    "0.1&0.2", "N2+10d", "c",  "(0.3"};
   const char* const grades[] = {"規格なし", "SD295", "SD345", "SD390"};
-  const float values[] = {0.0f, 0.3f, 0.35f, 1.25f, 6.4f, -0.5f, 0.005f};
+  // Member variables, with texts that round, correct upwards, lose their
+  // sign, keep it, or take the exponent form.
+  const float values[] = {0.0f,   0.3f,     0.35f,       1.25f,      6.4f,       -0.5f,   0.005f,
+                          0.125f, 0.0049f,  0.00999f,    9.995f,     0.00005f,   -0.00005f, -0.0001f,
+                          0.0001f, 1048575.9f, 1048576.0f, 3.0e7f,    -0.0f,      std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::infinity()};
   const std::int32_t sections[] = {skFooting, skColumn, skPedestal, skGirder, skSlab, skRPlate, skWall, skStair};
   const std::int32_t diameters[] = {13, 22};
   const std::int32_t specs[] = {-1, 0, 1, 5};  // -1 and 5 are no specification
@@ -291,7 +301,7 @@ TEST_F(BarTermTest, KeptTermsGiveWhatRewritingGives) {
       if (pick(4) == 0) {
         const float v = values[pick(std::size(values))];
         const std::size_t sheet = pick(2);
-        switch (pick(18)) {
+        switch (pick(25)) {
           case 0: ws->ShiyoSymbols[sheet][pick(3)] = symbols[pick(std::size(symbols))]; break;
           case 1: ws->ShiyoGradeNames[sheet][pick(3)] = grades[pick(std::size(grades))]; break;
           case 2:
@@ -310,6 +320,13 @@ TEST_F(BarTermTest, KeptTermsGiveWhatRewritingGives) {
           case 14: NTokenSkip = pick(2) ? kNTokenSkipOn : 0; break;
           case 15: ws->Formula1.SetVariable(pick(2) ? "L" : "s", v); break;
           case 16: CalcAbortFlag = 0; break;
+          case 18: ws->EndVarA = v; break;
+          case 19: ws->EndVarW = v; break;
+          case 20: ws->TopGirderDepth = v; break;
+          case 21: ws->LowerGirderDepth = v; break;
+          case 22: ws->WallEndG1 = v; break;
+          case 23: ws->LowerSize[4] = v; break;
+          case 24: ws->MemberLength = ws->EndVarC = ws->EndVarH = v; break;
         }
         continue;
       }
@@ -339,6 +356,124 @@ TEST_F(BarTermTest, KeptTermsGiveWhatRewritingGives) {
   const std::vector<std::string> afresh = run(false), given = run(true);
   ASSERT_EQ(given.size(), afresh.size());
   for (std::size_t i = 0; i < afresh.size(); ++i) ASSERT_EQ(given[i], afresh[i]) << "evaluation " << i;
+}
+
+// Kept terms of member variables, numbers and diameters take the values of
+// another member at almost every evaluation without rewriting their texts:
+// one random run with terms kept and one without must give the same values,
+// errors (division by zero included) and end girders step by step. The
+// values are random floats and ones whose 2-decimal texts round, correct
+// upwards, drop or keep a sign, or take the exponent form; the terms put
+// letters next to digits, points and other letters, in either case.
+TEST_F(BarTermTest, OtherMembersValuesGiveWhatRewritingGives) {
+  const char* const pieces[] = {"l", "c",   "h",    "a", "g", "w",  "L",  "C",  "H",
+                                "G", "W",   "40d",  "d", "0.5", "1.25", "2", "0", ".5", "10", "(g)", " w "};
+  const char* const joined[] = {"lc", "2h", "h2", ".5l", "c.", "gG", "l1"};
+  const char* const signs[] = {"+", "-", "*", "/", "&", "#", "+", "-", "*", "/",
+                               "+", "-", "*", "/", "+", "-", "*", "/", "(", ")"};
+  const std::int32_t sections[] = {skFooting, skColumn, skPedestal, skGirder, skSlab, skRPlate, skWall};
+  const float awkward[] = {0.0f,    -0.0f,   0.125f,    0.0049f,    0.00999f,   9.995f,     0.995f,
+                           0.00005f, -0.00005f, -0.0001f, 0.0001f,  1048575.9f, 1048576.0f, 3.0e7f,
+                           -0.35f,  std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+  float* const variables[] = {&ws->MemberLength, &ws->EndVarC,        &ws->EndVarH,           &ws->EndVarA,
+                              &ws->EndVarW,      &ws->MemberThickness, &ws->SlabEndG,          &ws->TopGirderDepth,
+                              &ws->LowerGirderDepth, &ws->WallEndG1,  &ws->WallEndG2,         &ws->LowerSize[4]};
+
+  auto run = [&](bool kept) {
+    BarTermMemoEnabled = kept;
+    std::mt19937 rng(1214);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    std::vector<std::string> terms;
+    auto piece = [&] { return pick(16) == 0 ? joined[pick(std::size(joined))] : pieces[pick(std::size(pieces))]; };
+    for (int i = 0; i < 40; ++i) {
+      std::string t = piece();
+      for (std::size_t k = pick(4); k > 0; --k) {
+        t += signs[pick(std::size(signs))];
+        t += piece();
+      }
+      terms.push_back(t);
+    }
+    ws->CurShiyoNo = -1;  // no symbols: the terms are rewritten once
+    ws->CalcSection = skGirder;
+    for (float* v : variables) *v = 1.0f;
+    ws->BarEndNo = 1;
+    CalcAbortFlag = 0;
+
+    std::vector<std::string> log;
+    for (int step = 0; step < 12000; ++step) {
+      if (pick(40) == 0) ws->CalcSection = pick(2) ? skGirder : sections[pick(std::size(sections))];
+      if (pick(60) == 0) ws->BarEndNo = static_cast<std::int32_t>(pick(3));
+      for (std::size_t changes = pick(3); changes > 0; --changes) {
+        float v = std::uniform_real_distribution<float>(0.0f, 12.0f)(rng);
+        if (pick(8) == 0) v = awkward[pick(std::size(awkward))];
+        if (pick(40) == 0) v = -v;
+        *variables[pick(std::size(variables))] = v;
+      }
+      const std::string& term = terms[pick(terms.size())];
+      const std::int32_t d = pick(2) ? 13 : 22;
+      std::string line = term + " d" + std::to_string(d) + ": ";
+      try {
+        const float v = BarLenFormula_Eval(term, d);
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        line += std::to_string(bits);
+      } catch (const TFormulaTextError& e) {
+        line += std::string("text error ") + e.what();
+      } catch (const TEEvaluateError& e) {
+        line += std::string("evaluator error ") + e.what();
+      }
+      std::uint32_t endG;
+      std::memcpy(&endG, &ws->SlabEndG, sizeof endG);
+      log.push_back(line + " | " + std::to_string(endG));
+    }
+    BarTermMemoEnabled = true;
+    return log;
+  };
+  const std::vector<std::string> afresh = run(false), given = run(true);
+  ASSERT_EQ(given.size(), afresh.size());
+  for (std::size_t i = 0; i < afresh.size(); ++i) ASSERT_EQ(given[i], afresh[i]) << "evaluation " << i;
+}
+
+// The number a member variable's 2-decimal text stands for, worked out
+// without the text, is the evaluator's reading of the text: for random
+// floats of every magnitude the shortcut takes, the ones a bit beside a half
+// hundredth and beside the upward correction at a remainder of 0.0049, and
+// its limits.
+TEST(TwoDecimalValueTest, TheEvaluatorsReadingOfTheText) {
+  std::mt19937 rng(2026);
+  std::vector<float> xs = {0.0f, -0.0f, 0.0001f, 1048576.0f, -0.0001f, 0.125f, 0.0049f, 9.995f,
+                           std::nextafter(0.0001f, 0.0f), std::nextafter(0.0001f, 1.0f),
+                           std::nextafter(-0.0001f, 0.0f), std::nextafter(1048576.0f, 0.0f)};
+  for (int i = 0; i < 40000; ++i) {
+    // Log-uniform over 1e-5 .. 2^20.
+    xs.push_back(static_cast<float>(std::pow(10.0, std::uniform_real_distribution<double>(-5.0, 6.03)(rng))));
+    const float hundredth = static_cast<float>(std::uniform_int_distribution<int>(0, 100000)(rng));
+    for (const double remainder : {0.5, 0.49}) {
+      const float near = static_cast<float>((hundredth + remainder) / 100.0);
+      xs.push_back(near);
+      xs.push_back(std::nextafter(near, 0.0f));
+      xs.push_back(std::nextafter(near, 2e6f));
+    }
+  }
+  int taken = 0;
+  for (const float x : xs) {
+    double value = 0.0;
+    if (!TwoDecimalValue(x, value)) {
+      // Left to the texts: negative, or beyond the shortcut's range.
+      EXPECT_TRUE(x < 0.0f || x >= 1048576.0f) << x;
+      continue;
+    }
+    ++taken;
+    const std::string text = Num_Str2(x);
+    const double read = NumberTokenValue(text);
+    ASSERT_EQ(std::memcmp(&value, &read, sizeof value), 0) << "x " << x << " text " << text;
+  }
+  EXPECT_GT(taken, 200000);
+  double unused = 0.0;
+  for (const float x : {-0.35f, 1048576.0f, 3.0e7f, std::numeric_limits<float>::quiet_NaN(),
+                        std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+    EXPECT_FALSE(TwoDecimalValue(x, unused)) << x;
+  }
 }
 
 TEST_F(BarTermTest, NoMatchInsideADoubleByteCharacter) {
