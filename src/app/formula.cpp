@@ -314,30 +314,16 @@ void TCLikeExpression::Parse() {
         case '!': kind = next == '=' ? (++pos, TokenKind::NotEqual) : TokenKind::Not; break;
         case '>': kind = next == '=' ? (++pos, TokenKind::GreaterEqual) : TokenKind::Greater; break;
         case '<': kind = next == '=' ? (++pos, TokenKind::LessEqual) : TokenKind::Less; break;
-        // A single "=", "&" or "|" is no operator of the language.
         case '=':
-          if (next == '=') {
-            ++pos;
-            kind = TokenKind::Equal;
-          } else {
-            lexError = 1;
-          }
-          break;
         case '&':
-          if (next == '&') {
-            ++pos;
-            kind = TokenKind::And;
-          } else {
-            lexError = 1;
-          }
-          break;
         case '|':
-          if (next == '|') {
-            ++pos;
-            kind = TokenKind::Or;
-          } else {
+          // A single "=", "&" or "|" is no operator of the language.
+          if (next != c) {
             lexError = 1;
+            break;
           }
+          ++pos;
+          kind = c == '=' ? TokenKind::Equal : c == '&' ? TokenKind::And : TokenKind::Or;
           break;
         default: lexError = 1; break;
       }

@@ -230,6 +230,50 @@ TEST_F(BarTermTest, UnreadableTermStopsWithTheMemberAndTheTerm) {
   EXPECT_THROW(BarLenFormula_Eval("1/(0.5-0.5)", 19), TEEvaluateError);
 }
 
+// Random terms of one to four pieces joined by signs.
+template <class Pick, class Piece, std::size_t N>
+std::vector<std::string> RandomTerms(int count, Pick& pick, Piece&& piece, const char* const (&signs)[N]) {
+  std::vector<std::string> terms;
+  for (int i = 0; i < count; ++i) {
+    std::string t = piece();
+    for (std::size_t k = pick(4); k > 0; --k) {
+      t += signs[pick(N)];
+      t += piece();
+    }
+    terms.push_back(t);
+  }
+  return terms;
+}
+
+// One evaluation as a line of a log: the term, the diameter, and the bits of
+// the value or the error with its message.
+std::string EvaluationLine(const std::string& term, std::int32_t d) {
+  std::string line = term + " d" + std::to_string(d) + ": ";
+  try {
+    const float v = BarLenFormula_Eval(term, d);
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    line += std::to_string(bits);
+  } catch (const TFormulaTextError& e) {
+    line += std::string("text error ") + e.what();
+  } catch (const TEEvaluateError& e) {
+    line += std::string("evaluator error ") + e.what();
+  }
+  return line;
+}
+
+// The log of a run without terms kept and that of the same run with them
+// agree line by line.
+template <class Run>
+void ExpectKeptAsAfresh(Run&& run) {
+  BarTermMemoEnabled = false;
+  const std::vector<std::string> afresh = run();
+  BarTermMemoEnabled = true;
+  const std::vector<std::string> given = run();
+  ASSERT_EQ(given.size(), afresh.size());
+  for (std::size_t i = 0; i < afresh.size(); ++i) ASSERT_EQ(given[i], afresh[i]) << "evaluation " << i;
+}
+
 // A term given back from what an earlier evaluation kept is what rewriting it
 // afresh gives: one random run of terms, diameters, specification symbols,
 // coefficients, grades, member variables, evaluator variables and answers,
@@ -256,19 +300,11 @@ TEST_F(BarTermTest, KeptTermsGiveWhatRewritingGives) {
   const std::int32_t specs[] = {-1, 0, 1, 5};  // -1 and 5 are no specification
   const std::int32_t rows[] = {0, 1, 2, 3, 10};  // 0 is 規格なし, 10 no row
 
-  auto run = [&](bool kept) {
-    BarTermMemoEnabled = kept;
+  ExpectKeptAsAfresh([&] {
     std::mt19937 rng(1022);
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
-    std::vector<std::string> terms;
-    for (int i = 0; i < 24; ++i) {
-      std::string t = pieces[pick(std::size(pieces))];
-      for (std::size_t k = pick(4); k > 0; --k) {
-        t += signs[pick(std::size(signs))];
-        t += pieces[pick(std::size(pieces))];
-      }
-      terms.push_back(t);
-    }
+    const std::vector<std::string> terms =
+        RandomTerms(24, pick, [&] { return pieces[pick(std::size(pieces))]; }, signs);
     // Every value the run changes starts the same in both ways.
     for (auto& row : ws->ShiyoSymbols)
       for (auto& symbol : row) symbol.clear();
@@ -334,28 +370,14 @@ TEST_F(BarTermTest, KeptTermsGiveWhatRewritingGives) {
       const std::int32_t d = diameters[pick(std::size(diameters))];
       dialog.answers.clear();
       for (int k = 0; k < 64; ++k) dialog.answers.push_back(pick(3) != 0);
-      std::string line = term + " d" + std::to_string(d) + ": ";
-      try {
-        const float v = BarLenFormula_Eval(term, d);
-        std::uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        line += std::to_string(bits);
-      } catch (const TFormulaTextError& e) {
-        line += std::string("text error ") + e.what();
-      } catch (const TEEvaluateError& e) {
-        line += std::string("evaluator error ") + e.what();
-      }
+      std::string line = EvaluationLine(term, d);
       line += " | " + ws->NTokenText.str() + " | " + std::to_string(ws->SlabEndG) + " | " +
               std::to_string(CalcAbortFlag) + " | " + std::to_string(dialog.asked.size());
       if (!dialog.asked.empty()) line += " " + dialog.asked.back();
       log.push_back(line);
     }
-    BarTermMemoEnabled = true;
     return log;
-  };
-  const std::vector<std::string> afresh = run(false), given = run(true);
-  ASSERT_EQ(given.size(), afresh.size());
-  for (std::size_t i = 0; i < afresh.size(); ++i) ASSERT_EQ(given[i], afresh[i]) << "evaluation " << i;
+  });
 }
 
 // Kept terms of member variables, numbers and diameters take the values of
@@ -379,20 +401,12 @@ TEST_F(BarTermTest, OtherMembersValuesGiveWhatRewritingGives) {
                               &ws->EndVarW,      &ws->MemberThickness, &ws->SlabEndG,          &ws->TopGirderDepth,
                               &ws->LowerGirderDepth, &ws->WallEndG1,  &ws->WallEndG2,         &ws->LowerSize[4]};
 
-  auto run = [&](bool kept) {
-    BarTermMemoEnabled = kept;
+  ExpectKeptAsAfresh([&] {
     std::mt19937 rng(1214);
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
-    std::vector<std::string> terms;
-    auto piece = [&] { return pick(16) == 0 ? joined[pick(std::size(joined))] : pieces[pick(std::size(pieces))]; };
-    for (int i = 0; i < 40; ++i) {
-      std::string t = piece();
-      for (std::size_t k = pick(4); k > 0; --k) {
-        t += signs[pick(std::size(signs))];
-        t += piece();
-      }
-      terms.push_back(t);
-    }
+    const std::vector<std::string> terms = RandomTerms(
+        40, pick,
+        [&] { return pick(16) == 0 ? joined[pick(std::size(joined))] : pieces[pick(std::size(pieces))]; }, signs);
     ws->CurShiyoNo = -1;  // no symbols: the terms are rewritten once
     ws->CalcSection = skGirder;
     for (float* v : variables) *v = 1.0f;
@@ -411,27 +425,12 @@ TEST_F(BarTermTest, OtherMembersValuesGiveWhatRewritingGives) {
       }
       const std::string& term = terms[pick(terms.size())];
       const std::int32_t d = pick(2) ? 13 : 22;
-      std::string line = term + " d" + std::to_string(d) + ": ";
-      try {
-        const float v = BarLenFormula_Eval(term, d);
-        std::uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        line += std::to_string(bits);
-      } catch (const TFormulaTextError& e) {
-        line += std::string("text error ") + e.what();
-      } catch (const TEEvaluateError& e) {
-        line += std::string("evaluator error ") + e.what();
-      }
       std::uint32_t endG;
       std::memcpy(&endG, &ws->SlabEndG, sizeof endG);
-      log.push_back(line + " | " + std::to_string(endG));
+      log.push_back(EvaluationLine(term, d) + " | " + std::to_string(endG));
     }
-    BarTermMemoEnabled = true;
     return log;
-  };
-  const std::vector<std::string> afresh = run(false), given = run(true);
-  ASSERT_EQ(given.size(), afresh.size());
-  for (std::size_t i = 0; i < afresh.size(); ++i) ASSERT_EQ(given[i], afresh[i]) << "evaluation " << i;
+  });
 }
 
 // The number a member variable's 2-decimal text stands for, worked out
