@@ -92,6 +92,8 @@ bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p);
 // may spare the call. False for coordinates that are not finite or lie
 // beyond 1e5, where float rounding would eat the margin.
 inline constexpr float kSegmentsApartMargin = 0.02f;
+// Coordinates it judges lie strictly within +-this; others are never apart.
+inline constexpr float kSegmentsApartLimit = 1.0e5f;
 bool SegmentsApart(const SegmentRec& a, const SegmentRec& b);
 
 // The up to two points where the segment meets the arc (coordinates rounded to

@@ -124,9 +124,8 @@ bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p) {
 }
 
 bool SegmentsApart(const SegmentRec& a, const SegmentRec& b) {
-  constexpr float kLimit = 1.0e5f;
   for (float v : {a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2}) {
-    if (!(v > -kLimit && v < kLimit)) return false;
+    if (!(v > -kSegmentsApartLimit && v < kSegmentsApartLimit)) return false;
   }
   const float m = kSegmentsApartMargin;
   if (std::min(b.x1, b.x2) > std::max(a.x1, a.x2) + m || std::max(b.x1, b.x2) < std::min(a.x1, a.x2) - m) return true;

@@ -164,15 +164,6 @@ struct Crossing {
   float X, Y;
 };
 
-// Whether the straight edge a-b cannot meet the edge fa-fb lengthened by
-// kEdgeExtension: the lengthening (0.005) and the snapping of a crossing to
-// either edge's ends (0.001) stay well inside the margin of SegmentsApart.
-bool StraightEdgesApart(const TExportVertex& a, const TExportVertex& b, const TExportVertex& fa,
-                        const TExportVertex& fb) {
-  static_assert(kEdgeExtension + 0.001f + 0.004f < kSegmentsApartMargin);
-  return SegmentsApart(SegmentRec{a.X, a.Y, b.X, b.Y}, SegmentRec{fa.X, fa.Y, fb.X, fb.Y});
-}
-
 bool WithinBoth(float ax, float ay, float bx, float by, float tol) {
   return std::fabs(static_cast<long double>(ax) - bx) <= tol && std::fabs(static_cast<long double>(ay) - by) <= tol;
 }
@@ -389,20 +380,103 @@ float CalcExportItemArea(TComplexItemRec& item) {
 
 namespace {
 
+// SegmentsApart's test with its parts worked out beforehand: the box of each
+// straight edge of the items (and of each item whose edges are all straight)
+// once per floor, the reach of an own edge once per edge. Apart() gives what
+// SegmentsApart gives for the two edges, and for an item what it gives for
+// every one of its edges, which are then passed over together.
+struct TApartBox {
+  bool usable = false;  // straight, coordinates within SegmentsApart's limit
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
+bool WithinApartLimit(float v) { return v > -kSegmentsApartLimit && v < kSegmentsApartLimit; }
+
+TApartBox EdgeApartBox(const TExportVertex& a, const TExportVertex& b) {
+  TApartBox box;
+  if (a.Radius != 0 || !WithinApartLimit(a.X) || !WithinApartLimit(a.Y) || !WithinApartLimit(b.X) ||
+      !WithinApartLimit(b.Y)) {
+    return box;
+  }
+  box.usable = true;
+  box.x0 = std::min(a.X, b.X);
+  box.x1 = std::max(a.X, b.X);
+  box.y0 = std::min(a.Y, b.Y);
+  box.y1 = std::max(a.Y, b.Y);
+  return box;
+}
+
+// The own edge's box widened by the margin.
+TApartBox EdgeReach(const TExportVertex& a, const TExportVertex& b) {
+  TApartBox r = EdgeApartBox(a, b);
+  const float m = kSegmentsApartMargin;
+  r.x0 -= m;
+  r.x1 += m;
+  r.y0 -= m;
+  r.y1 += m;
+  return r;
+}
+
+// The straight edge a-b cannot meet an edge fa-fb lengthened by
+// kEdgeExtension when SegmentsApart holds for them: the lengthening (0.005)
+// and the snapping of a crossing to either edge's ends (0.001) stay well
+// inside its margin.
+static_assert(kEdgeExtension + 0.001f + 0.004f < kSegmentsApartMargin);
+bool Apart(const TApartBox& reach, const TApartBox& box) {
+  return reach.usable && box.usable &&
+         (box.x0 > reach.x1 || box.x1 < reach.x0 || box.y0 > reach.y1 || box.y1 < reach.y0);
+}
+
+// Every edge of an item at once: the box of its vertices, usable when all its
+// edges are.
+TApartBox ItemApartBox(const TComplexItemRec& it) {
+  TApartBox box;
+  const std::size_t m = it.Vertices.size();
+  for (std::size_t f = 0; f < m; ++f) {
+    const TApartBox e = EdgeApartBox(it.Vertices[f], it.Vertices[(f + 1) % m]);
+    if (!e.usable) return TApartBox{};
+    if (!box.usable) {
+      box = e;
+      continue;
+    }
+    box.x0 = std::min(box.x0, e.x0);
+    box.x1 = std::max(box.x1, e.x1);
+    box.y0 = std::min(box.y0, e.y0);
+    box.y1 = std::max(box.y1, e.y1);
+  }
+  return box;
+}
+
+// What the point search of one floor keeps between its items: the grid of
+// item boxes, the straight boxes, and working lists reused item after item.
+struct TPointSearch {
+  TNeighbourGrid grid;
+  std::vector<TApartBox> items;          // per item
+  std::vector<std::size_t> firstEdge;    // per item, into edges
+  std::vector<TApartBox> edges;          // per edge of every item
+  std::vector<TExportVertex> work;
+  std::vector<std::size_t> near, others;
+  std::vector<Crossing> xs, kept;
+};
+
 void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::int32_t>& wanted,
-                     TNeighbourGrid& grid) {
+                     TPointSearch& search) {
+  TNeighbourGrid& grid = search.grid;
   TComplexItemRec& item = ex.Items[i];
-  std::vector<TExportVertex> work = item.Vertices;
+  std::vector<TExportVertex>& work = search.work;
+  work = item.Vertices;
   const bool round = item.ShapeCode == kExportCircleItem;
   if (round && !work.empty()) work[0].X = F(static_cast<long double>(work[0].CentreX) - work[0].Radius);
   if (round && !work.empty()) work[0].Y = work[0].CentreY;
   const std::size_t n = work.size();
 
-  std::vector<Crossing> xs;
+  std::vector<Crossing>& xs = search.xs;
+  xs.clear();
   const TPlanBox& own = grid.box(i);
-  std::vector<std::size_t> others;
+  std::vector<std::size_t>& others = search.others;
+  others.clear();
   if (!round) {
-    std::vector<std::size_t> near;
+    std::vector<std::size_t>& near = search.near;
     grid.Candidates(own, kNearMargin, near);
     for (std::size_t j : near) {
       const TComplexItemRec& o = ex.Items[j];
@@ -421,14 +495,19 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
     const ArcRec arcRec = EdgeArc(a, b);
     const long double len = arcE ? static_cast<long double>(ArcEdgeLength(arcRec)) : Dist(a.X, a.Y, b.X, b.Y);
     const SegmentRec seg{a.X, a.Y, b.X, b.Y};
+    // Edges apart are passed over only with the grid (the full scan tests them).
+    TApartBox reach;
+    if (!arcE && ExportNeighbourSearch::Enabled) reach = EdgeReach(a, b);
     for (std::size_t j : others) {
+      if (Apart(reach, search.items[j])) continue;
       const TComplexItemRec& o = ex.Items[j];
       const std::size_t m = o.Vertices.size();
+      const TApartBox* edgeBoxes = search.edges.data() + search.firstEdge[j];
       for (std::size_t f = 0; f < m; ++f) {
+        if (Apart(reach, edgeBoxes[f])) continue;
         const TExportVertex& fa = o.Vertices[f];
         const TExportVertex& fb = o.Vertices[(f + 1) % m];
         const bool arcF = fa.Radius != 0;
-        if (!arcE && !arcF && ExportNeighbourSearch::Enabled && StraightEdgesApart(a, b, fa, fb)) continue;
         SegmentRec fseg{};
         if (!arcF) {
           SegmentExtend(fa.X, fa.Y, fb.X, fb.Y, kEdgeExtension);
@@ -474,7 +553,8 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
   }
 
   // One point per place, snapped onto the corners' lines, in outline order.
-  std::vector<Crossing> kept;
+  std::vector<Crossing>& kept = search.kept;
+  kept.clear();
   for (const Crossing& c : xs) {
     bool dup = false;
     for (const Crossing& k : kept) dup = dup || WithinBoth(c.X, c.Y, k.X, k.Y, kCornerTolerance);
@@ -525,18 +605,32 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
   }
 }
 
-TNeighbourGrid ItemGrid(const TComplexExport& ex) {
+void PrepareSearch(const TComplexExport& ex, TPointSearch& search) {
   std::vector<TPlanBox> boxes;
   boxes.reserve(ex.Items.size());
-  for (const TComplexItemRec& it : ex.Items) boxes.push_back(ItemBox(it));
-  return TNeighbourGrid(std::move(boxes), ExportNeighbourSearch::Enabled);
+  search.items.clear();
+  search.firstEdge.clear();
+  search.edges.clear();
+  for (const TComplexItemRec& it : ex.Items) {
+    boxes.push_back(ItemBox(it));
+    search.items.push_back(ItemApartBox(it));
+    search.firstEdge.push_back(search.edges.size());
+    const std::size_t m = it.Vertices.size();
+    for (std::size_t f = 0; f < m; ++f) search.edges.push_back(EdgeApartBox(it.Vertices[f], it.Vertices[(f + 1) % m]));
+  }
+  search.grid = TNeighbourGrid(std::move(boxes), ExportNeighbourSearch::Enabled);
 }
+
+// The parts whose outlines may cross a member of each part.
+const std::vector<std::int32_t> kCrossingRuns{kPartGirders, kPartWalls};
+const std::vector<std::int32_t> kCrossingGirder{kPartNodes, kPartGirders, kPartWalls};
 
 }  // namespace
 
 void AddMemberOutlinePoints(TComplexExport& ex, std::size_t i, const std::vector<std::int32_t>& wanted) {
-  TNeighbourGrid grid = ItemGrid(ex);
-  AddMemberPoints(ex, i, wanted, grid);
+  TPointSearch search;
+  PrepareSearch(ex, search);
+  AddMemberPoints(ex, i, wanted, search);
 }
 
 void AddRegionOutlinePoints(TComplexExport& ex, std::size_t i) {
@@ -559,15 +653,18 @@ void AddRegionOutlinePoints(TComplexExport& ex, std::size_t i) {
 
 void BuildComplexPoints(TComplexExport& ex, const std::function<void(int, int)>& progress) {
   ex.Points.clear();
-  TNeighbourGrid grid = ItemGrid(ex);
+  TPointSearch search;
+  PrepareSearch(ex, search);
+  // Every corner and about as many crossings.
+  ex.Points.reserve(2 * search.edges.size());
   const int count = static_cast<int>(ex.Items.size());
   for (int i = 0; i < count; ++i) {
     if (progress) progress(i, count);
     const std::int32_t part = ex.Items[i].Part;
     if (IsNodePart(part) || part == kPartWalls) {
-      AddMemberPoints(ex, i, {kPartGirders, kPartWalls}, grid);
+      AddMemberPoints(ex, i, kCrossingRuns, search);
     } else if (part == kPartGirders) {
-      AddMemberPoints(ex, i, {kPartNodes, kPartGirders, kPartWalls}, grid);
+      AddMemberPoints(ex, i, kCrossingGirder, search);
     } else {
       AddRegionOutlinePoints(ex, i);
     }

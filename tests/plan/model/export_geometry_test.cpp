@@ -345,6 +345,23 @@ TEST(ExportPoints, NeighbourGridGivesThePointsOfTheFullScan) {
           }
         }
       }
+      // A copy of an item before it moved off in x or y by about the
+      // lengthening of edges or the margin of edges held apart, so that whole
+      // items lie just within and just beyond that margin of one another.
+      if (pick(5) == 0 && !ex.Items.empty()) {
+        it = ex.Items[pick(static_cast<int>(ex.Items.size()))];
+        const float shifts[] = {0.003f, 0.0049f, 0.0051f, 0.0199f, 0.02f, 0.0201f, 0.03f};
+        const float d = (pick(2) ? 1.0f : -1.0f) * shifts[pick(7)];
+        const bool inX = pick(2) == 0;
+        float lo = 1e30f, hi = -1e30f;
+        for (const TExportVertex& v : it.Vertices) {
+          lo = std::min(lo, inX ? v.X : v.Y);
+          hi = std::max(hi, inX ? v.X : v.Y);
+        }
+        // Beside the original: past its far side by d.
+        const float by = d > 0 ? hi - lo + d : d - (hi - lo);
+        for (TExportVertex& v : it.Vertices) (inX ? v.X : v.Y) += by;
+      }
       const int odd = pick(60);
       if (odd == 0 && !it.Vertices.empty()) it.Vertices[0].X = std::nanf("");
       if (odd == 1 && !it.Vertices.empty()) it.Vertices[0].Y = 5.0e7f;

@@ -1,0 +1,20 @@
+#include "plan/model/export_files.h"
+
+#include <optional>
+
+#include "platform/fs/file_set.h"
+#include "platform/fs/files.h"
+
+namespace vorn {
+
+namespace pfs = platform::fs;
+
+void SaveExportFile(const std::string& path, const pfs::ByteWriter& w) {
+  if (!pfs::FileSetScope::Gathering()) {
+    const std::optional<std::string> now = pfs::ReadFile(path);
+    if (now && *now == w.bytes()) return;
+  }
+  w.Save(path);
+}
+
+}  // namespace vorn
