@@ -1,6 +1,6 @@
 // The composite export of a 30-floor plan with 300 nodes per floor: a column
 // (a footing on floor 1) on every node and a girder on every segment.
-// Target: one export of all floors in under a second.
+// Target: one export of all floors in under 200 ms.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -83,9 +83,23 @@ struct Project {
   ~Project() { std::filesystem::remove_all(dir); }
 };
 
+// /0: the export again over its own files (the plan window opens on a
+// project whose plans nobody changed; files whose bytes stay are left alone).
+// /1: every composite file is written: they are removed (untimed) before each export.
 void BM_RegenerateAllFloors(benchmark::State& state) {
   Project p;
+  const bool writeAll = state.range(0) == 1;
+  CurFloor = 1;
+  LoadFloorPlan(*p.model);
+  RegenerateAllFloors(*p.model);
   for (auto _ : state) {
+    if (writeAll) {
+      state.PauseTiming();
+      for (const auto& e : std::filesystem::directory_iterator(p.dir)) {
+        if (e.path().filename().string().rfind("Complex", 0) == 0) std::filesystem::remove(e.path());
+      }
+      state.ResumeTiming();
+    }
     CurFloor = 1;
     LoadFloorPlan(*p.model);
     RegenerateAllFloors(*p.model);
@@ -93,7 +107,7 @@ void BM_RegenerateAllFloors(benchmark::State& state) {
   // Members exported on the top floor (nodes and girder runs).
   state.counters["members"] = static_cast<double>(ReadComplexFile<TComplexRec>(p.dir + "/Complex30.vrn").size());
 }
-BENCHMARK(BM_RegenerateAllFloors)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateAllFloors)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

@@ -119,38 +119,6 @@ bool SameMember(const TComplexRec& a, const TComplexRec& b) {
   return a.Part == b.Part && a.Index == b.Index && a.FirstSeg == b.FirstSeg && a.SegCount == b.SegCount;
 }
 
-// The new member of every member of the previous export, -1 when it is gone.
-// A member is found again where it stands (its end nodes at the same places,
-// the same part), or else as the same run of the same plan line when only its
-// nodes were moved.
-std::vector<std::int32_t> MatchPreviousMembers(const std::vector<TComplexRec>& now,
-                                               const std::vector<TComplexPLocRec>& nowLoc,
-                                               const std::vector<TComplexRec>& before,
-                                               const std::vector<TComplexPLocRec>& beforeLoc) {
-  std::vector<std::int32_t> newOf(beforeLoc.size(), -1);
-  std::vector<bool> found(now.size(), false);
-  for (std::size_t x = 0; x < now.size(); ++x) {
-    for (std::size_t z = 0; z < beforeLoc.size(); ++z) {
-      if (newOf[z] < 0 && SamePlace(nowLoc[x], beforeLoc[z])) {
-        newOf[z] = static_cast<std::int32_t>(x);
-        found[x] = true;
-        break;
-      }
-    }
-  }
-  if (before.size() == beforeLoc.size()) {
-    for (std::size_t x = 0; x < now.size(); ++x) {
-      if (found[x]) continue;
-      for (std::size_t z = 0; z < before.size(); ++z) {
-        if (newOf[z] < 0 && SameMember(now[x], before[z])) {
-          newOf[z] = static_cast<std::int32_t>(x);
-          break;
-        }
-      }
-    }
-  }
-  return newOf;
-}
 
 template <class T>
 bool ReadEntries(const TFszModel& m, const std::string& path, std::vector<T>& out) {
@@ -176,6 +144,42 @@ std::vector<T> ReadPrevious(const std::string& path) {
 }
 
 }  // namespace
+
+std::vector<std::int32_t> MatchPreviousMembers(const std::vector<TComplexRec>& now,
+                                               const std::vector<TComplexPLocRec>& nowLoc,
+                                               const std::vector<TComplexRec>& before,
+                                               const std::vector<TComplexPLocRec>& beforeLoc) {
+  std::vector<std::int32_t> newOf(beforeLoc.size(), -1);
+  std::vector<bool> found(now.size(), false);
+  // Entries once matched stay matched: each search starts at the first open
+  // one (a floor exported again finds every member there at once).
+  std::size_t open = 0;
+  auto firstOpen = [&] {
+    while (open < newOf.size() && newOf[open] >= 0) ++open;
+    return open;
+  };
+  for (std::size_t x = 0; x < now.size(); ++x) {
+    for (std::size_t z = firstOpen(); z < beforeLoc.size(); ++z) {
+      if (newOf[z] < 0 && SamePlace(nowLoc[x], beforeLoc[z])) {
+        newOf[z] = static_cast<std::int32_t>(x);
+        found[x] = true;
+        break;
+      }
+    }
+  }
+  if (before.size() == beforeLoc.size()) {
+    for (std::size_t x = 0; x < now.size(); ++x) {
+      if (found[x]) continue;
+      for (std::size_t z = firstOpen(); z < before.size(); ++z) {
+        if (newOf[z] < 0 && SameMember(now[x], before[z])) {
+          newOf[z] = static_cast<std::int32_t>(x);
+          break;
+        }
+      }
+    }
+  }
+  return newOf;
+}
 
 void RegisterComplexItems(TFszModel& m, TComplexExport& ex) {
   ex.Items.clear();

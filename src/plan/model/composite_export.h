@@ -36,6 +36,16 @@ struct TRemovedCompositeEntry {
   std::string MemberName;       // girder or wall name it belonged to
 };
 
+// The new member of every member of the previous export, -1 when it is gone.
+// A member is found again where it stands (its end nodes at the same places
+// within 0.001 m, the same part), or else as the same run of the same plan
+// line when only its nodes were moved (only when `before` and `beforeLoc`
+// are of one length). Each new member takes the first previous one free.
+std::vector<std::int32_t> MatchPreviousMembers(const std::vector<TComplexRec>& now,
+                                               const std::vector<TComplexPLocRec>& nowLoc,
+                                               const std::vector<TComplexRec>& before,
+                                               const std::vector<TComplexPLocRec>& beforeLoc);
+
 // Registers every member of the current floor (nodes, girders, walls, mat
 // slabs, slabs, in that order) as export items.
 void RegisterComplexItems(TFszModel& m, TComplexExport& ex);

@@ -3,7 +3,11 @@
 // removed and reported), the openings' member index and the pass itself.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <map>
+#include <random>
 #include <vector>
 
 #include "app/program_tables.h"
@@ -12,7 +16,9 @@
 #include "composite_fixture.h"
 #include "plan/model/composite_export.h"
 #include "plan/model/composite_plan_files.h"
+#include "plan/model/export_files.h"
 #include "plan/model/floor_plan_files.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
 #include "support/temp_folder.h"
@@ -307,6 +313,196 @@ TEST_F(CompositeExport, PassWithoutGridDoesNothing) {
   EXPECT_EQ(messages, (std::vector<std::string>{"通り芯が設定されていません。"}));
   EXPECT_EQ(FszExportPending, 1);
   EXPECT_FALSE(pfs::FileExists(dir / "Complex1.vrn"));
+}
+
+// The file's inode (0 when missing): the same inode means the file was not replaced.
+ino_t Inode(const std::string& path) {
+  struct stat st;
+  return ::stat(pfs::OsPath(path).c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Name -> (inode, bytes) of the composite plan files in the folder (the
+// openings' file is also saved with the plan the pass starts from).
+std::map<std::string, std::pair<ino_t, std::string>> ExportFiles(const CompositeProject& p) {
+  std::map<std::string, std::pair<ino_t, std::string>> out;
+  for (const std::string& name : pfs::ListFiles(p.dir(), "Complex*")) out[name] = {Inode(p.file(name)), Read(p, name)};
+  return out;
+}
+
+// The export runs over every floor whenever the plan window opens; floors
+// nobody edited keep their files as they are, the edited floor's change.
+TEST_F(CompositeExport, AReExportReplacesOnlyTheFilesWhoseBytesChange) {
+  CompositeProject p(nullptr, 3);
+  p.Export();
+  const auto first = ExportFiles(p);
+  ASSERT_EQ(first.size(), 17u);  // 5 per floor and the two grid-line files
+  p.Export();
+  EXPECT_TRUE(ExportFiles(p) == first);
+
+  // The girder of floor 2 renamed: its member file changes, nothing of floors 1 and 3.
+  p.Edit(2, [](TFszModel& m) { m.GBW[0][0].Name = "G2"; });
+  p.Export();
+  const auto second = ExportFiles(p);
+  ASSERT_EQ(second.size(), first.size());
+  for (const auto& [name, file] : second) {
+    const bool changes = name == "Complex2.vrn";
+    EXPECT_EQ(file.second != first.at(name).second, changes) << name;
+    EXPECT_EQ(file.first != first.at(name).first, changes) << name;
+  }
+  // The bytes are those of an export that finds no file of its own.
+  for (const std::string& name : pfs::ListFiles(p.dir(), "Complex*")) ASSERT_TRUE(pfs::DeleteFile(p.file(name)));
+  p.Export();
+  const auto fresh = ExportFiles(p);
+  ASSERT_EQ(fresh.size(), second.size());
+  for (const auto& [name, file] : fresh) EXPECT_EQ(file.second, second.at(name).second) << name;
+}
+
+TEST(ExportFileWrite, BytesOtherThanTheFilesReplaceIt) {
+  TempFolder dir;
+  const std::string path = dir / "ComplexPt1.vrn";
+  const std::string held = std::string("\x03\0\0\0", 4) + "abcdef";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"the same bytes", held},
+      {"first byte differs", "\x04" + held.substr(1)},
+      {"last byte differs", held.substr(0, held.size() - 1) + "g"},
+      {"one byte more", held + "g"},
+      {"one byte less", held.substr(0, held.size() - 1)},
+      {"empty", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(path, held);
+    const ino_t before = Inode(path);
+    pfs::ByteWriter w;
+    w.WriteBytes(c.bytes.data(), c.bytes.size());
+    SaveExportFile(path, w);
+    EXPECT_EQ(ReadBytes(path), c.bytes);
+    EXPECT_EQ(Inode(path) == before, c.bytes == held);
+  }
+  // A missing file is written.
+  ASSERT_TRUE(pfs::DeleteFile(path));
+  pfs::ByteWriter w;
+  w.WriteBytes(held.data(), held.size());
+  SaveExportFile(path, w);
+  EXPECT_EQ(ReadBytes(path), held);
+}
+
+// Inside a set the disk may be behind what the set will write: the export's
+// bytes go into the set even where the disk holds them already.
+TEST(ExportFileWrite, InsideAFileSetTheBytesAlwaysGoIntoTheSet) {
+  TempFolder dir;
+  const std::string path = dir / "ComplexGX1.vrn";
+  WriteBytes(path, "old");
+  pfs::ByteWriter mine, other;
+  mine.WriteBytes("old", 3);
+  other.WriteBytes("newer", 5);
+  {
+    pfs::FileSetScope scope;
+    other.Save(path);
+    SaveExportFile(path, mine);
+    scope.Commit();
+  }
+  EXPECT_EQ(ReadBytes(path), "old");
+}
+
+// The former matching: every search scans the previous members from the first.
+std::vector<std::int32_t> MatchByFullScan(const std::vector<TComplexRec>& now, const std::vector<TComplexPLocRec>& nowLoc,
+                                          const std::vector<TComplexRec>& before,
+                                          const std::vector<TComplexPLocRec>& beforeLoc) {
+  auto near = [](float u, float v) { return std::fabs(static_cast<long double>(u) - v) <= 0.001f; };
+  auto samePlace = [&](const TComplexPLocRec& a, const TComplexPLocRec& b) {
+    return a.Part == b.Part && near(a.X1, b.X1) && near(a.Y1, b.Y1) && near(a.X2, b.X2) && near(a.Y2, b.Y2);
+  };
+  auto sameMember = [](const TComplexRec& a, const TComplexRec& b) {
+    return a.Part == b.Part && a.Index == b.Index && a.FirstSeg == b.FirstSeg && a.SegCount == b.SegCount;
+  };
+  std::vector<std::int32_t> newOf(beforeLoc.size(), -1);
+  std::vector<bool> found(now.size(), false);
+  for (std::size_t x = 0; x < now.size(); ++x) {
+    for (std::size_t z = 0; z < beforeLoc.size(); ++z) {
+      if (newOf[z] < 0 && samePlace(nowLoc[x], beforeLoc[z])) {
+        newOf[z] = static_cast<std::int32_t>(x);
+        found[x] = true;
+        break;
+      }
+    }
+  }
+  if (before.size() == beforeLoc.size()) {
+    for (std::size_t x = 0; x < now.size(); ++x) {
+      if (found[x]) continue;
+      for (std::size_t z = 0; z < before.size(); ++z) {
+        if (newOf[z] < 0 && sameMember(now[x], before[z])) {
+          newOf[z] = static_cast<std::int32_t>(x);
+          break;
+        }
+      }
+    }
+  }
+  return newOf;
+}
+
+// Random floors before and after an edit: members kept, reordered, moved by
+// about the tolerance, dropped, added, runs renumbered, places that are not
+// numbers; the matching gives what the full scan gives.
+TEST(ExportMatching, PreviousMembersAreMatchedAsByTheFullScan) {
+  std::mt19937 rng(1022);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const std::int32_t parts[] = {1, 1991, 2, 5};
+  // Offsets at, just below and just above the tolerance.
+  const float nudges[] = {0.0f, 0.0005f, 0.00099f, 0.001f, 0.00101f, 0.0011f, 0.5f};
+  int matched = 0, byRun = 0;
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<TComplexRec> before, now;
+    std::vector<TComplexPLocRec> beforeLoc, nowLoc;
+    const int n = pick(40);
+    for (int i = 0; i < n; ++i) {
+      TComplexRec r{};
+      r.Part = parts[pick(4)];
+      r.Index = pick(6);
+      r.FirstSeg = pick(3);
+      r.SegCount = 1 + pick(2);
+      TComplexPLocRec l{};
+      l.Part = r.Part;
+      l.X1 = static_cast<float>(pick(5));
+      l.Y1 = static_cast<float>(pick(5));
+      l.X2 = pick(2) ? 0.0f : static_cast<float>(pick(5));
+      l.Y2 = pick(2) ? 0.0f : static_cast<float>(pick(5));
+      if (pick(50) == 0) l.X1 = std::nanf("");
+      before.push_back(r);
+      beforeLoc.push_back(l);
+    }
+    // The edit: each previous member kept (nudged, its run renumbered) or dropped; new ones put anywhere.
+    for (int i = 0; i < n; ++i) {
+      if (pick(5) == 0) continue;
+      TComplexRec r = before[static_cast<std::size_t>(i)];
+      TComplexPLocRec l = beforeLoc[static_cast<std::size_t>(i)];
+      const float d = (pick(2) ? 1.0f : -1.0f) * nudges[pick(7)];
+      (pick(2) ? l.X1 : pick(2) ? l.Y1 : pick(2) ? l.X2 : l.Y2) += d;
+      if (pick(6) == 0) r.Index = pick(6);
+      const std::size_t at = pick(4) == 0 ? static_cast<std::size_t>(pick(static_cast<int>(now.size()) + 1)) : now.size();
+      now.insert(now.begin() + static_cast<std::ptrdiff_t>(at), r);
+      nowLoc.insert(nowLoc.begin() + static_cast<std::ptrdiff_t>(at), l);
+    }
+    for (int k = pick(4); k > 0; --k) {
+      now.push_back(before.empty() ? TComplexRec{} : before[static_cast<std::size_t>(pick(n))]);
+      nowLoc.push_back(beforeLoc.empty() ? TComplexPLocRec{} : beforeLoc[static_cast<std::size_t>(pick(n))]);
+    }
+    if (pick(8) == 0 && !before.empty()) before.pop_back();  // a member file shorter than the location file
+    const std::vector<std::int32_t> want = MatchByFullScan(now, nowLoc, before, beforeLoc);
+    EXPECT_EQ(MatchPreviousMembers(now, nowLoc, before, beforeLoc), want);
+    const auto placeMatches = MatchByFullScan(now, nowLoc, {}, beforeLoc);
+    for (std::size_t z = 0; z < want.size(); ++z) {
+      matched += want[z] >= 0;
+      byRun += want[z] >= 0 && placeMatches[z] < 0;
+    }
+  }
+  // Both ways of matching were met often.
+  EXPECT_GT(matched, 2000);
+  EXPECT_GT(byRun, 300);
 }
 
 // Openings off the first segment of a wall run found no member and were dropped.
