@@ -9,7 +9,7 @@
 #include "composite/mashicon_record.h"
 #include "composite/reg_slit_record.h"
 #include "plan/model/composite_import.h"
-#include "plan/model/export_files.h"
+#include "plan/model/derived_files.h"
 #include "plan/model/floor_plan_files.h"
 #include "plan/model/fsz_file.h"
 #include "plan/model/member_outlines.h"
@@ -222,7 +222,7 @@ void WriteComplexGX(const TFszModel& m) {
     const TFszColumnRec& c = m.Column[i];
     out.push_back(TComplexGXRec{c.Status, c.PointState, c.X, c.Y, c.SetBackX, c.SetBackY});
   }
-  WriteExportFile(Path(m, kComplexGXStem), out);
+  WriteDerivedFile(Path(m, kComplexGXStem), out);
 }
 
 void WriteComplexGL(const TFszModel& m) {
@@ -249,7 +249,7 @@ void WriteComplexGL(const TFszModel& m) {
       out.push_back(l);
     }
   }
-  WriteExportFile(Path(m, kComplexGLStem), out);
+  WriteDerivedFile(Path(m, kComplexGLStem), out);
 }
 
 void WriteComplexBG(const TFszModel& m) {
@@ -268,12 +268,12 @@ void WriteComplexBG(const TFszModel& m) {
   std::vector<TComplexBGRec> xs, ys;
   for (std::int32_t i = 0; i < nX; ++i) xs.push_back(record(nY + i, i));
   for (std::int32_t i = 0; i < nY; ++i) ys.push_back(record(i, nX * i));
-  WriteExportFile(pfs::JoinPath(m.WorkDir, kComplexBGXFile), xs);
-  WriteExportFile(pfs::JoinPath(m.WorkDir, kComplexBGYFile), ys);
+  WriteDerivedFile(pfs::JoinPath(m.WorkDir, kComplexBGXFile), xs);
+  WriteDerivedFile(pfs::JoinPath(m.WorkDir, kComplexBGYFile), ys);
 }
 
 void WriteComplexPt(const TFszModel& m, const TComplexExport& ex) {
-  WriteExportFile(Path(m, kComplexPtStem), ex.Points);
+  WriteDerivedFile(Path(m, kComplexPtStem), ex.Points);
 }
 
 void WriteComplexFloor(TFszModel& m, TComplexExport& ex, std::vector<TRemovedCompositeEntry>* removed,
@@ -296,9 +296,9 @@ void WriteComplexFloor(TFszModel& m, TComplexExport& ex, std::vector<TRemovedCom
   const std::vector<TComplexRec> before = ReadPrevious<TComplexRec>(memberPath);
   const std::vector<TComplexPLocRec> beforeLoc = ReadPrevious<TComplexPLocRec>(locPath);
 
-  WriteExportFile(memberPath, members);
+  WriteDerivedFile(memberPath, members);
   WriteComplexPt(m, ex);
-  WriteExportFile(locPath, places);
+  WriteDerivedFile(locPath, places);
 
   // Without a previous export nothing can be matched and nothing is pruned.
   if (beforeLoc.empty()) return;
@@ -330,7 +330,7 @@ void WriteComplexFloor(TFszModel& m, TComplexExport& ex, std::vector<TRemovedCom
     if (k > 0) {
       Tell(m, "伏図の変更により" + std::to_string(k) + "個の梁打ち増しが消去されました。(" + FloorName(CurFloor) + ")");
     }
-    WriteExportFile(mashiPath, kept);
+    WriteDerivedFile(mashiPath, kept);
   }
 
   const std::string slitPath = Path(m, kComplexSlitStem);
@@ -350,7 +350,7 @@ void WriteComplexFloor(TFszModel& m, TComplexExport& ex, std::vector<TRemovedCom
     if (k > 0) {
       Tell(m, "伏図の変更により" + std::to_string(k) + "個の構造スリットが消去されました。(" + FloorName(CurFloor) + ")");
     }
-    WriteExportFile(slitPath, kept);
+    WriteDerivedFile(slitPath, kept);
   }
 }
 
@@ -373,7 +373,7 @@ void WriteFixAllFromPlan(TFszModel& m, const TComplexExport& ex) {
   if (dropped > 0) {
     Tell(m, FloorName(CurFloor) + "：壁の無い位置の開口 " + std::to_string(dropped) + " 箇所を削除しました。");
   }
-  WriteExportFile(Path(m, "FixAll"), m.FixAllList);
+  WriteDerivedFile(Path(m, "FixAll"), m.FixAllList);
 }
 
 std::vector<TRemovedCompositeEntry> RegenerateAllFloors(TFszModel& m, const TExportHooks& hooks, bool saveCurrent) {

@@ -9,6 +9,7 @@
 #include "app/program_tables.h"
 #include "app/rounding.h"
 #include "app/sentinels.h"
+#include "plan/model/derived_files.h"
 #include "plan/model/fsz_file.h"
 #include "plan/model/plan_list_cache.h"
 #include "plan/model/plan_shared_routines.h"
@@ -89,7 +90,8 @@ void RefillOutlines(const TFszModel& m, const TFszSlabRec* regions, std::int32_t
 }
 
 // Location file: int32 n, n x 20 X, n x 20 Y. Kept when it matches the
-// region count; otherwise the outlines are rebuilt. Always written anew.
+// region count; otherwise the outlines are rebuilt. Written anew where its
+// bytes change.
 void SyncLocationFile(const TFszModel& m, const std::string& path, const TFszSlabRec* regions,
                       std::int32_t count, bool moved, float (*xs)[kFszOutlineSlots],
                       float (*ys)[kFszOutlineSlots]) {
@@ -118,7 +120,7 @@ void SyncLocationFile(const TFszModel& m, const std::string& path, const TFszSla
   w.WriteInt32(count);
   for (int i = 0; i < count; ++i) w.WriteRecords(xs[i], kFszOutlineSlots);
   for (int i = 0; i < count; ++i) w.WriteRecords(ys[i], kFszOutlineSlots);
-  w.Save(path);
+  SaveDerivedFile(path, w);
 }
 
 // Earthwork warning of one region kind: the first named region whose code

@@ -16,7 +16,7 @@
 #include "composite_fixture.h"
 #include "plan/model/composite_export.h"
 #include "plan/model/composite_plan_files.h"
-#include "plan/model/export_files.h"
+#include "plan/model/derived_files.h"
 #include "plan/model/floor_plan_files.h"
 #include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
@@ -378,7 +378,7 @@ TEST(ExportFileWrite, BytesOtherThanTheFilesReplaceIt) {
     const ino_t before = Inode(path);
     pfs::ByteWriter w;
     w.WriteBytes(c.bytes.data(), c.bytes.size());
-    SaveExportFile(path, w);
+    SaveDerivedFile(path, w);
     EXPECT_EQ(ReadBytes(path), c.bytes);
     EXPECT_EQ(Inode(path) == before, c.bytes == held);
   }
@@ -386,7 +386,7 @@ TEST(ExportFileWrite, BytesOtherThanTheFilesReplaceIt) {
   ASSERT_TRUE(pfs::DeleteFile(path));
   pfs::ByteWriter w;
   w.WriteBytes(held.data(), held.size());
-  SaveExportFile(path, w);
+  SaveDerivedFile(path, w);
   EXPECT_EQ(ReadBytes(path), held);
 }
 
@@ -402,7 +402,7 @@ TEST(ExportFileWrite, InsideAFileSetTheBytesAlwaysGoIntoTheSet) {
   {
     pfs::FileSetScope scope;
     other.Save(path);
-    SaveExportFile(path, mine);
+    SaveDerivedFile(path, mine);
     scope.Commit();
   }
   EXPECT_EQ(ReadBytes(path), "old");

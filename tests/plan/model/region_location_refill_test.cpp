@@ -1,6 +1,7 @@
 // The location files rebuilt on load when they are missing: each kind keeps
 // the positions its tracing stores and re-maps by.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/program_tables.h"
 #include "plan/model/floor_plan_files.h"
@@ -52,6 +53,22 @@ TEST(RegionLocationRefill, SlabsTakeMovedPositionsMatSlabsPlanPositions) {
     EXPECT_EQ(xs[1], 5.0f);
   }
   EXPECT_EQ(f.m().SlabLocX[0][2], 5.5f);
+
+  // Loaded again with its files current, the floor leaves them in place; a
+  // file with another count is written anew.
+  auto inode = [&](const char* name) {
+    struct stat st;
+    return ::stat(pfs::OsPath(f.file(name)).c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const std::string slabBytes = ReadBytes(f.file("FszSlabLoc1.vrn"));
+  WriteBytes(f.file("FszRPlateLoc1.vrn"), std::string(4, '\0'));
+  const ino_t slab = inode("FszSlabLoc1.vrn"), plate = inode("FszRPlateLoc1.vrn");
+  f.Reopen();
+  ASSERT_TRUE(LoadFloorPlan(f.m()));
+  EXPECT_EQ(inode("FszSlabLoc1.vrn"), slab);
+  EXPECT_EQ(ReadBytes(f.file("FszSlabLoc1.vrn")), slabBytes);
+  EXPECT_NE(inode("FszRPlateLoc1.vrn"), plate);
+  EXPECT_EQ(pfs::FileSize(f.file("FszRPlateLoc1.vrn")), 4 + 2 * 20 * 4);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "plan/model/export_files.h"
+#include "plan/model/derived_files.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@ namespace vorn {
 
 namespace pfs = platform::fs;
 
-void SaveExportFile(const std::string& path, const pfs::ByteWriter& w) {
+void SaveDerivedFile(const std::string& path, const pfs::ByteWriter& w) {
   if (!pfs::FileSetScope::Gathering()) {
     const std::optional<std::string> now = pfs::ReadFile(path);
     if (now && *now == w.bytes()) return;
