@@ -2,8 +2,8 @@
 // The removal of the old contents that replacing writes swap out
 // (WriteFileAtomic), taken off the writer's path while a batch of writes runs.
 // Freeing a removed file's blocks is the slowest step of a replacing write on
-// a disk mounted with discard; a run that writes thousands of files lets a
-// thread of its own do it meanwhile:
+// a disk mounted with discard; a run that writes thousands of files lets
+// threads of their own do it meanwhile:
 //
 //   {
 //     fs::TDeferredRemovals removals;  // the calculation run
@@ -30,7 +30,7 @@ class TDeferredRemovals {
 };
 
 // Removes the file `osPath` (a path as the operating system takes it): at
-// once, or by the remover's thread while a TDeferredRemovals lives.
+// once, or by the remover's threads while a TDeferredRemovals lives.
 void RemoveSwappedOut(const std::string& osPath);
 
 }  // namespace vorn::platform::fs
