@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,7 @@ class TFolderNameCache {
         return Lookup(index, name);
       }
     }
+    Settle(it->second, name);
     return Lookup(it->second.Names, name);
   }
 
@@ -106,7 +108,24 @@ class TFolderNameCache {
 
     std::uint64_t Kept = 0;  // order of keeping, for making room
     TNameIndex Names;
+    // Names reported moved away and not created or moved in since: still
+    // there when they were exchanged with another name (the report cannot
+    // tell), gone when renamed. Looked at only when a lookup meets them.
+    std::unordered_set<std::string> Unsure;
   };
+
+  // Looks at the unsure names that a lookup of `name` would meet.
+  void Settle(TFolder& folder, const std::string& name) {
+    if (folder.Unsure.empty()) return;
+    const auto it = folder.Names.find(LowerAscii(name));
+    if (it == folder.Names.end()) return;
+    const std::vector<std::string> names = it->second;
+    for (const std::string& met : names) {
+      if (folder.Unsure.erase(met) == 0) continue;
+      struct stat st;
+      if (fstatat(folder.Fd, met.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) RemoveName(folder.Names, met);
+    }
+  }
 
   // Starts keeping the folder: the watch first, so that a change while the
   // folder is read is reported and applied afterwards.
@@ -186,14 +205,19 @@ class TFolderNameCache {
     }
     if (e.len == 0) return;
     const std::string name(e.name);
-    if (e.mask & (IN_CREATE | IN_MOVED_TO)) AddName(it->second.Names, name);
-    if (e.mask & IN_DELETE) RemoveName(it->second.Names, name);
+    TFolder& folder = it->second;
+    if (e.mask & (IN_CREATE | IN_MOVED_TO)) {
+      AddName(folder.Names, name);
+      folder.Unsure.erase(name);
+    }
+    if (e.mask & IN_DELETE) {
+      RemoveName(folder.Names, name);
+      folder.Unsure.erase(name);
+    }
     // Two names exchanged in one step report each as moved away and moved
     // in, in an order that cannot be told from a plain rename: a name moved
-    // away goes only when it is really no longer there.
-    struct stat st;
-    if ((e.mask & IN_MOVED_FROM) && fstatat(it->second.Fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-      RemoveName(it->second.Names, name);
+    // away stays listed until a lookup that meets it finds it gone.
+    if (e.mask & IN_MOVED_FROM) folder.Unsure.insert(name);
   }
 
   std::mutex mutex_;

@@ -298,6 +298,20 @@ TEST(Files, CaselessLookupFollowsChangesMadeAroundIt) {
   EXPECT_EQ(fs::ReadFile(dir / "TWO.VRN").value_or(""), "1");
   ASSERT_TRUE(fs::WriteFileAtomic(dir / "One.vrn", "3"));
   EXPECT_EQ(fs::ReadFile(dir / "one.VRN").value_or(""), "3");
+  // A name exchanged before and then renamed away is gone; of names that
+  // differ only in case, the first renamed away gives way to the next.
+  ASSERT_EQ(std::rename((os + "/Two.vrn").c_str(), (os + "/Three.vrn").c_str()), 0);
+  EXPECT_FALSE(fs::FileExists(dir / "TWO.VRN"));
+  EXPECT_EQ(fs::ReadFile(dir / "THREE.vrn").value_or(""), "1");
+  ASSERT_TRUE(fs::WriteFile(dir / "c.txt", "lower"));
+  f = std::fopen((os + "/C.txt").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("upper", f);
+  std::fclose(f);
+  EXPECT_EQ(fs::ReadFile(dir / "c.TXT").value_or(""), "upper");
+  ASSERT_EQ(std::rename((os + "/C.txt").c_str(), (os + "/D.txt").c_str()), 0);
+  EXPECT_EQ(fs::ReadFile(dir / "c.TXT").value_or(""), "lower");
+  EXPECT_EQ(fs::ReadFile(dir / "d.TXT").value_or(""), "upper");
 }
 
 // A forked child that looks names up (the tests' killed saves do) leaves the
