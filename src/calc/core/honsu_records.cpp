@@ -26,8 +26,9 @@ std::string RunPlaceText(std::int32_t runElem, std::int32_t node1, std::int32_t 
   const TRecordList<TCalcMemberRec>& members = ws.PlanMembers[floor];
   std::string startName, endName;
   bool haveStart = false, haveEnd = false;
+  TSpanWalk lines(floor);
   for (std::size_t j = 0; j < members.Count(); ++j) {
-    const std::int32_t otherLine = Span_IndexAt(static_cast<std::int32_t>(j), floor);
+    const std::int32_t otherLine = lines.IndexAt(static_cast<std::int32_t>(j));
     if (otherLine == line) continue;
     const TCalcMemberRec& m = members[j];
     std::int32_t a, b;

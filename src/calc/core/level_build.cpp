@@ -45,10 +45,10 @@ class Level1Writer {
       : ws_(ws), kindCode_(LevelKindCode()), kindName_(MemberKindName()),
         floorText_(FloorNames[ws.CalcFloor].str()) {}
 
-  void Header() {
+  void Header(const TCalcLineRec& b) {
     Start(Lvl1ItemCode::Header);
-    CurLevel1Rec.Name1.assign(CurCalcLine.Name.view());
-    CurLevel1Rec.FormulaText.assign(CurCalcLine.Heading.view());
+    CurLevel1Rec.Name1.assign(b.Name.view());
+    CurLevel1Rec.FormulaText.assign(b.Heading.view());
     ws_.Lvl1List.Add(CurLevel1Rec);
   }
 
@@ -88,34 +88,32 @@ class Level1Writer {
   std::string floorText_;
 };
 
-void AddConcreteLine(Level1Writer& out, const TCalcWorkspace& ws, int i, std::string_view name1) {
-  const TCalcLineRec& b = CurCalcLine;
+void AddConcreteLine(Level1Writer& out, const TCalcWorkspace& ws, const TCalcLineRec& b, int i,
+                     std::string_view name1) {
   out.Line(Lvl1ItemCode::AddConcrete, name1, ConcreteTypeName(ws, b.AddConKind[i]), {},
            b.AddConFormula[i].view(), b.AddConQty[i].view(), b.AddConResult[i].view());
 }
 
-void AddFormworkLine(Level1Writer& out, int i, std::string_view name1) {
-  const TCalcLineRec& b = CurCalcLine;
+void AddFormworkLine(Level1Writer& out, const TCalcLineRec& b, int i, std::string_view name1) {
   out.Line(Lvl1ItemCode::AddFormwork, name1, FormworkKindName(b.AddKataKind[i]), {},
            b.AddKataFormula[i].view(), b.AddKataQty[i].view(), b.AddKataResult[i].view());
 }
 
-void BlockLines(Level1Writer& out, const TCalcWorkspace& ws) {
-  const TCalcLineRec& b = CurCalcLine;
-  out.Header();
+void BlockLines(Level1Writer& out, const TCalcWorkspace& ws, const TCalcLineRec& b) {
+  out.Header(b);
 
   out.Line(Lvl1ItemCode::Concrete, "コンクリート", ConcreteTypeName(ws, b.ConKind), {},
            b.ConFormula.view(), b.ConQty.view(), b.ConResult.view());
   // The drivers' named lines 10..109 come before the member list's lines 0..9.
   for (int i = kListAddLineCount; i < kAddLineCount; ++i)
-    AddConcreteLine(out, ws, i, b.AddConName[i].view());
-  for (int i = 0; i < kListAddLineCount; ++i) AddConcreteLine(out, ws, i, "コンクリート");
+    AddConcreteLine(out, ws, b, i, b.AddConName[i].view());
+  for (int i = 0; i < kListAddLineCount; ++i) AddConcreteLine(out, ws, b, i, "コンクリート");
 
   out.Line(Lvl1ItemCode::Formwork, "型枠", FormworkKindName(b.KataKind), {},
            b.KataFormula.view(), b.KataQty.view(), b.KataResult.view());
   for (int i = kListAddLineCount; i < kAddLineCount; ++i)
-    AddFormworkLine(out, i, b.AddKataName[i].view());
-  for (int i = 0; i < kListAddLineCount; ++i) AddFormworkLine(out, i, "型枠");
+    AddFormworkLine(out, b, i, b.AddKataName[i].view());
+  for (int i = 0; i < kListAddLineCount; ++i) AddFormworkLine(out, b, i, "型枠");
 
   out.Item(Lvl1ItemCode::Sute, "捨コン", b.Sute);
   out.Item(Lvl1ItemCode::SuteKata, "捨コン型枠", b.SuteKata);
@@ -200,10 +198,14 @@ void Lvl1_Build() {
   TCalcWorkspace::CheckFloor(ws.CalcFloor);
   ws.Lvl1List.Free();
   Level1Writer out(ws);
+  // The lines are read from the kept blocks themselves; CurCalcLine is left
+  // holding the last block, which the steps after this may still read.
+  const TCalcLineRec* last = nullptr;
   for (const TCalcLineRec& block : ws.CalcLineList) {
-    CurCalcLine = block;
-    BlockLines(out, ws);
+    BlockLines(out, ws, block);
+    last = &block;
   }
+  if (last) CurCalcLine = *last;
 }
 
 void Lvl2_Build() {

@@ -30,4 +30,22 @@ std::int32_t Span_SumTo(std::int32_t n, std::int32_t floor) {
   return sum;
 }
 
+TSpanWalk::TSpanWalk(std::int32_t floor) {
+  TCalcWorkspace::CheckFloor(floor);
+  const TCalcWorkspace& ws = CalcWork();
+  const std::int32_t lines = ws.PlanLineCount[floor] < kPlanRowSlots ? ws.PlanLineCount[floor] : kPlanRowSlots;
+  reach_.reserve(lines > 0 ? static_cast<std::size_t>(lines) : 0);
+  std::int64_t sum = 0, reach = 0;
+  for (std::int32_t i = 0; i < lines; ++i) {
+    sum += ws.PlanLineSegs[floor][i];
+    if (i == 0 || sum > reach) reach = sum;
+    reach_.push_back(reach);
+  }
+}
+
+std::int32_t TSpanWalk::IndexAt(std::int32_t s) {
+  while (line_ < reach_.size() && reach_[line_] <= s) ++line_;
+  return line_ < reach_.size() ? static_cast<std::int32_t>(line_) : 0;
+}
+
 }  // namespace vorn

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "calc/core/section_kind.h"
 #include "calc/core/span_lookup.h"
 #include "shared_routines_fixture.h"
@@ -31,6 +33,24 @@ TEST_F(SharedRoutinesTest, SpanLookUpsOverTheLineSegmentCounts) {
   EXPECT_EQ(Span_SumTo(-1, 2), 0);
   EXPECT_EQ(Span_SumTo(2, 2), 5);
   EXPECT_EQ(Span_IndexAt(0, 3), 0);  // a floor without lines
+}
+
+// The walk over ascending segments names the same line as the look-up of each
+// segment alone: lines without segments are passed over, a segment past the
+// last line gives line 0, and a negative count (a damaged plan) takes the
+// later segments back into an earlier line exactly as the look-up does.
+TEST_F(SharedRoutinesTest, SpanWalkGivesTheLineOfEverySegmentInTurn) {
+  const std::vector<std::vector<std::int32_t>> tables = {
+      {3, 2, 4}, {0, 2, 0, 0, 1}, {}, {5}, {2, -3, 4, 1}, {0, 0}, {1, 1, 1, 1, 1, 1}};
+  for (const auto& segs : tables) {
+    ws->PlanLineCount[2] = static_cast<std::int32_t>(segs.size());
+    for (std::size_t i = 0; i < segs.size(); ++i) ws->PlanLineSegs[2][i] = segs[i];
+    TSpanWalk walk(2);
+    for (std::int32_t s = -2; s < 14; ++s)
+      EXPECT_EQ(walk.IndexAt(s), Span_IndexAt(s, 2)) << "segment " << s << " of table " << segs.size();
+    TSpanWalk skipping(2);
+    for (std::int32_t s = 0; s < 14; s += 3) EXPECT_EQ(skipping.IndexAt(s), Span_IndexAt(s, 2)) << s;
+  }
 }
 
 // Floor 2 of a plan: line "Y1" runs along nodes 1 - 2 - 3 in two segments,

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vorn {
 namespace {
@@ -39,6 +42,44 @@ TEST(RecordList, RefilledAfterFreeHoldsOnlyTheNewCopies) {
   ASSERT_EQ(list.Count(), 1u);
   EXPECT_EQ(list[0].Number, 7);
   EXPECT_EQ(std::string(list[0].Text), "again");
+}
+
+// Records placed in blocks: across many block starts every record keeps its
+// address and value while more are added; after Free the same memory is used
+// again (no new address); a moved list takes the records along and leaves an
+// empty list that can be filled again. Records owning memory (a text) are
+// copied whole and released with the list.
+TEST(RecordList, ManyRecordsKeepTheirPlaceThroughGrowthReuseAndMove) {
+  struct TNamed {
+    int Number;
+    std::string Name;
+  };
+  TRecordList<TNamed> list;
+  std::vector<TNamed*> first;
+  for (int i = 0; i < 1500; ++i) first.push_back(&list.Add(TNamed{i, "record " + std::to_string(i)}));
+  for (int i = 0; i < 1500; ++i) {
+    ASSERT_EQ(first[i], &list[i]) << i;
+    ASSERT_EQ(list[i].Number, i);
+    ASSERT_EQ(list[i].Name, "record " + std::to_string(i));
+  }
+  list.Free();
+  std::set<TNamed*> before(first.begin(), first.end());
+  for (int i = 0; i < 1500; ++i) {
+    TNamed& r = list.Add(TNamed{-i, std::string(40, 'x')});
+    ASSERT_TRUE(before.count(&r)) << i;
+  }
+  EXPECT_EQ(list[1499].Number, -1499);
+
+  TRecordList<TNamed> moved(std::move(list));
+  EXPECT_EQ(moved.Count(), 1500u);
+  EXPECT_EQ(moved[7].Name, std::string(40, 'x'));
+  EXPECT_TRUE(list.Empty());  // NOLINT: a moved-from list is empty and usable
+  list.Add(TNamed{3, "after"});
+  ASSERT_EQ(list.Count(), 1u);
+  EXPECT_EQ(list[0].Name, "after");
+  list = std::move(moved);
+  EXPECT_EQ(list.Count(), 1500u);
+  EXPECT_EQ(list[0].Number, 0);
 }
 
 }  // namespace

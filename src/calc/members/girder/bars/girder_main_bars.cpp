@@ -355,10 +355,11 @@ float WallThicknessAtNode(std::int32_t node) {
   float result = kNoWallAtNode;
   const std::int32_t own = Span_IndexAt(ws.GirderRunElem, f);
   const std::int32_t count = static_cast<std::int32_t>(ws.PlanMembers[f].Count());
+  TSpanWalk lines(f);
   for (std::int32_t i = 0; i < count; ++i) {
     const TCalcMemberRec& s = ws.PlanMembers[f][static_cast<std::size_t>(i)];
     if (s.Kind == -1) continue;
-    const std::int32_t line = Span_IndexAt(i, f);
+    const std::int32_t line = lines.IndexAt(i);
     if (line == own) continue;
     const bool straight = s.Kind == 0;
     const std::int32_t st = RealNode(straight ? s.WallStart : s.WallArcRunStart);
