@@ -26,18 +26,15 @@ void SubRec_Clear() { std::memset(&CurSubRec, 0, sizeof CurSubRec); }
 
 void BuzaiRec_Clear() { std::memset(&CurBuzaiRec, 0, sizeof CurBuzaiRec); }
 
-TBuzaiRec* BuzaiRec_Begin(TRecordList<TBuzaiRec>& list, std::string_view name, TBuzaiRec& rec) {
-  for (TBuzaiRec& b : list) {
-    if (b.Name.view() == name) {
-      rec = b;
-      return &b;
-    }
-  }
-  rec = TBuzaiRec{};
+TBuzaiRec& BuzaiRec_Of(TRecordList<TBuzaiRec>& list, std::string_view name) {
+  for (TBuzaiRec& b : list)
+    if (b.Name.view() == name) return b;
+  static const TBuzaiRec kZero{};
+  TBuzaiRec& rec = list.Add(kZero);
   BuzaiTotals_Zero(rec);
   rec.Name = name;
   rec.MemberCount = 0;
-  return nullptr;
+  return rec;
 }
 
 }  // namespace vorn

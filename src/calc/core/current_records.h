@@ -27,9 +27,11 @@ void SubRec_Clear();
 // Zeroes CurBuzaiRec.
 void BuzaiRec_Clear();
 
-// The totals record of `name` in `list`: copied into `rec` and returned; a
-// name without one starts `rec` afresh (every total "0.00", the name, count
-// 0) and gives null, so the caller stores `rec` back or appends it.
-TBuzaiRec* BuzaiRec_Begin(TRecordList<TBuzaiRec>& list, std::string_view name, TBuzaiRec& rec);
+// The totals record of `name` in `list`, to be added to where it lies (a
+// member's totals are never copied out and back); a name without one gets a
+// new record at the end of the list: every total "0.00", the name, count 0.
+// A member whose totals fail stops the run, so a record left half added to is
+// never written.
+TBuzaiRec& BuzaiRec_Of(TRecordList<TBuzaiRec>& list, std::string_view name);
 
 }  // namespace vorn

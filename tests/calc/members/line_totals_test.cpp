@@ -48,8 +48,8 @@ class LineTotalsTest : public ::testing::Test {
     CalcLine_Clear();
     line = CurCalcLine;
     line.Name = "S1";
-    rec = TBuzaiRec{};
-    BuzaiRec_Begin(list, "S1", rec);
+    list.Free();
+    rec = BuzaiRec_Of(list, "S1");
     add = TLstAddPart{};
     lastBadKind = {};
   }

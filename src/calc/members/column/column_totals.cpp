@@ -29,7 +29,8 @@ const char* ShapeName(std::int32_t shape) {
   }
 }
 
-long double Value(std::string_view text) { return QuantityValue(text, CurBuzaiRec.Name.view()); }
+// The value of a quantity text; one that is no number names the member.
+long double Value(std::string_view text) { return QuantityValue(text, CurCalcLine.Name.view()); }
 
 void Add(ShortString<20>& total, std::string_view r) {
   total = Num_Str2(static_cast<float>(Value(total.view()) + Value(r)));
@@ -68,41 +69,41 @@ void MemberTotals_Add(bool pedestal) {
     }
   }
 
-  TBuzaiRec* found = BuzaiRec_Begin(ws.BuzaiList, l.Name.view(), CurBuzaiRec);
-  CurBuzaiRec.MemberCount += ws.PlaceCount;
+  TBuzaiRec& rec = BuzaiRec_Of(ws.BuzaiList, l.Name.view());
+  rec.MemberCount += ws.PlaceCount;
   const TLstAddPart& add = ws.ListCache->CurAddPart;
 
   long double conWork[kKindCount] = {}, kataWork[kKindCount] = {};
   for (int i = 0; i < kListAddLineCount; ++i) {
     if (!l.AddConResult[i].empty()) {
       const std::int32_t k = add.ConKindNo[i] != 0 ? add.ConKindNo[i] - 1 : ws.CurConcKind;
-      ConTotalOf(CurBuzaiRec, k);  // a kind outside the table stops with the member named
+      ConTotalOf(rec, k);  // a kind outside the table stops with the member named
       conWork[k] += Value(l.AddConResult[i].view());
       l.AddConKind[i] = k;
     }
     if (!l.AddKataResult[i].empty()) {
       const std::int32_t k = add.FormKindNo[i] != 0 ? add.FormKindNo[i] - 1 : ws.CurKataKind;
-      KataTotalOf(CurBuzaiRec, k);
+      KataTotalOf(rec, k);
       kataWork[k] += Value(l.AddKataResult[i].view());
       l.AddKataKind[i] = k;
     }
   }
   l.ConKind = ws.CurConcKind;
   ZeroEmpty(l.ConResult);
-  ShortString<20>& con = ConTotalOf(CurBuzaiRec, ws.CurConcKind);
+  ShortString<20>& con = ConTotalOf(rec, ws.CurConcKind);
   ZeroEmpty(con);
   Add(con, l.ConResult.view());
   for (int k = 0; k < kKindCount; ++k)
-    if (conWork[k] != 0) Add(CurBuzaiRec.ConTotal[k], Num_Str2(static_cast<float>(conWork[k])));
+    if (conWork[k] != 0) Add(rec.ConTotal[k], Num_Str2(static_cast<float>(conWork[k])));
   l.KataKind = ws.CurKataKind;
   ZeroEmpty(l.KataResult);
-  ShortString<20>& kata = KataTotalOf(CurBuzaiRec, ws.CurKataKind);
+  ShortString<20>& kata = KataTotalOf(rec, ws.CurKataKind);
   ZeroEmpty(kata);
   Add(kata, l.KataResult.view());
   for (int k = 0; k < kKindCount; ++k)
-    if (kataWork[k] != 0) Add(CurBuzaiRec.KataTotal[k], Num_Str2(static_cast<float>(kataWork[k])));
+    if (kataWork[k] != 0) Add(rec.KataTotal[k], Num_Str2(static_cast<float>(kataWork[k])));
 
-  auto& e = CurBuzaiRec.EarthTotal;
+  auto& e = rec.EarthTotal;
   const std::pair<TItemBlock*, int> items[] = {{&l.Sute, 0},   {&l.Jigyo, 2},      {&l.Rapple, 3},
                                                {&l.Nekiri, 5}, {&l.Morido, 6},     {&l.Sukitori, 7},
                                                {&l.Umemodoshi, 8}, {&l.Zando, 9}};
@@ -112,13 +113,13 @@ void MemberTotals_Add(bool pedestal) {
   }
   for (int q = 0; q < kSubBaseExtraCount; ++q) {
     ZeroEmpty(l.SubBaseResult[q]);
-    Add(CurBuzaiRec.SubBaseTotal[q], l.SubBaseResult[q].view());
+    Add(rec.SubBaseTotal[q], l.SubBaseResult[q].view());
   }
 
   for (int i = 0; i < kBarLineCount; ++i) {
     ZeroEmpty(l.BarResult[i]);
     const std::int32_t k = BarDia_IndexOf(l.BarSize[i].view());
-    if (k >= 1 && k <= kBarRowCount) Add(CurBuzaiRec.BarTotal[k - 1], l.BarResult[i].view());
+    if (k >= 1 && k <= kBarRowCount) Add(rec.BarTotal[k - 1], l.BarResult[i].view());
   }
   long double barWork[kBarRowCount + 1] = {};
   for (int i = 0; i < kAddBarLineCount; ++i) {
@@ -127,16 +128,16 @@ void MemberTotals_Add(bool pedestal) {
     if (k >= 1 && k <= kBarRowCount) barWork[k] += Value(l.AddBarResult[i].view());
   }
   for (int k = 1; k <= kBarRowCount; ++k)
-    if (barWork[k] != 0) Add(CurBuzaiRec.BarTotal[k - 1], Num_Str2(static_cast<float>(barWork[k])));
+    if (barWork[k] != 0) Add(rec.BarTotal[k - 1], Num_Str2(static_cast<float>(barWork[k])));
 
   for (int i = 0; i < kAddBarLineCount; ++i)
     if (!l.AddBarJoints[i].empty())
-      Add(WeldTotalOf(CurBuzaiRec, GasJoint_IndexOf(l.AddBarSize[i].view())), l.AddBarJoints[i].view());
+      Add(WeldTotalOf(rec, GasJoint_IndexOf(l.AddBarSize[i].view())), l.AddBarJoints[i].view());
   for (int i = 0; i < kBarLineCount; ++i) {
     const std::string joints = l.BarJoints[i].str();
     if (pedestal) {
       // A pedestal's welds all go to the bar's own size.
-      if (!joints.empty()) Add(WeldTotalOf(CurBuzaiRec, GasJoint_IndexOf(l.BarSize[i].view())), joints);
+      if (!joints.empty()) Add(WeldTotalOf(rec, GasJoint_IndexOf(l.BarSize[i].view())), joints);
       continue;
     }
     if (joints.empty() || joints == "0.00") continue;
@@ -147,32 +148,28 @@ void MemberTotals_Add(bool pedestal) {
     const std::string partner = note.substr(0, cut);
     const std::string n = cut == std::string::npos ? std::string("0") : note.substr(cut + 2);
     if (partner == s) {
-      Add(WeldTotalOf(CurBuzaiRec, GasJoint_IndexOf(s)), joints);
+      Add(WeldTotalOf(rec, GasJoint_IndexOf(s)), joints);
       continue;
     }
     const long double d = Value(joints) - Value(n);
-    if (d > 0) Add(WeldTotalOf(CurBuzaiRec, GasJoint_IndexOf(s)), Num_Str2(static_cast<float>(d)));
+    if (d > 0) Add(WeldTotalOf(rec, GasJoint_IndexOf(s)), Num_Str2(static_cast<float>(d)));
     if (Value(n) == 0) continue;
     if (GasJointPtn != 0) {
       const std::string pair = DiameterOf(s) < DiameterOf(partner) ? s + "/" + partner : partner + "/" + s;
       const std::int32_t w = GasJoint_IndexOf(pair);
       if (w >= 1 && w <= kWeldCount) {
-        Add(CurBuzaiRec.WeldTotal[w - 1], n);
+        Add(rec.WeldTotal[w - 1], n);
         l.BarJoints[i] = joints + "%" + std::to_string(w);
       }
     } else {
       const std::int32_t w = GasJoint_IndexOf(s);
-      if (w >= 1 && w <= kWeldCount) Add(CurBuzaiRec.WeldTotal[w - 1], n);
+      if (w >= 1 && w <= kWeldCount) Add(rec.WeldTotal[w - 1], n);
     }
   }
 
   ws.CalcLineList.Add(l);
   ws.SubList.Add(CurSubRec);
-  if (found) {
-    *found = CurBuzaiRec;
-  } else {
-    ws.BuzaiList.Add(CurBuzaiRec);
-  }
+  CurBuzaiRec = rec;
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ TLstAddPart CommonAddPart(const TFootingAddPart& f) {
   return a;
 }
 
-// T := text of (value of T + r).
+// T := text of (value of T + r); a text that is no number names the member.
 void Add(ShortString<20>& total, std::string_view r) {
-  const std::string_view name = CurBuzaiRec.Name.view();
+  const std::string_view name = CurCalcLine.Name.view();
   total = T2(QuantityValue(total.view(), name) + QuantityValue(r, name));
 }
 
@@ -203,8 +203,8 @@ void FootingMember_Store() {
   }
   l.Heading = label + "  ベース底  " + T3(bottom) + " m    ";
 
-  TBuzaiRec* found = BuzaiRec_Begin(ws.BuzaiList, l.Name.view(), CurBuzaiRec);
-  CurBuzaiRec.MemberCount += ws.PlaceCount;
+  TBuzaiRec& rec = BuzaiRec_Of(ws.BuzaiList, l.Name.view());
+  rec.MemberCount += ws.PlaceCount;
   const TLstAddPart& add = ws.ListCache->CurAddPart;
 
   // Concrete and formwork: the member's own kind, the additional lines by theirs.
@@ -212,27 +212,27 @@ void FootingMember_Store() {
   for (int i = 0; i < kListAddLineCount; ++i) {
     if (!l.AddConResult[i].empty()) {
       const std::int32_t k = add.ConKindNo[i] > 0 ? add.ConKindNo[i] - 1 : ws.CurConcKind;
-      ConTotalOf(CurBuzaiRec, k);  // refuses a kind outside the table, naming the member
+      ConTotalOf(rec, k);  // refuses a kind outside the table, naming the member
       l.AddConKind[i] = k;
       conSums[k] += QuantityValue(l.AddConResult[i].view(), l.Name.view());
     }
     if (!l.AddKataResult[i].empty()) {
       const std::int32_t k = add.FormKindNo[i] > 0 ? add.FormKindNo[i] - 1 : ws.CurKataKind;
-      KataTotalOf(CurBuzaiRec, k);
+      KataTotalOf(rec, k);
       l.AddKataKind[i] = k;
       kataSums[k] += QuantityValue(l.AddKataResult[i].view(), l.Name.view());
     }
   }
   l.ConKind = ws.CurConcKind;
   ZeroEmpty(l.ConResult);
-  Add(ConTotalOf(CurBuzaiRec, ws.CurConcKind), l.ConResult.view());
+  Add(ConTotalOf(rec, ws.CurConcKind), l.ConResult.view());
   for (int k = 0; k < kKindCount; ++k)
-    if (conSums[k] != 0) Add(CurBuzaiRec.ConTotal[k], T2(conSums[k]));
+    if (conSums[k] != 0) Add(rec.ConTotal[k], T2(conSums[k]));
   l.KataKind = ws.CurKataKind;
   ZeroEmpty(l.KataResult);
-  Add(KataTotalOf(CurBuzaiRec, ws.CurKataKind), l.KataResult.view());
+  Add(KataTotalOf(rec, ws.CurKataKind), l.KataResult.view());
   for (int k = 0; k < kKindCount; ++k)
-    if (kataSums[k] != 0) Add(CurBuzaiRec.KataTotal[k], T2(kataSums[k]));
+    if (kataSums[k] != 0) Add(rec.KataTotal[k], T2(kataSums[k]));
 
   // Sub-base and earthwork, in the EarthTotal order 捨コン, 捨コン型枠, 地業,
   // ラップルコンクリ, ラップル型枠, 根伐, 盛土, 鋤取, 埋戻, 残土.
@@ -240,14 +240,14 @@ void FootingMember_Store() {
     ZeroEmpty(b.Result);
     Add(total, b.Result.view());
   };
-  auto& e = CurBuzaiRec.EarthTotal;
+  auto& e = rec.EarthTotal;
   item(l.SuteKata, e[1]);
   item(l.RappleKata, e[4]);
   item(l.Sute, e[0]);
   item(l.Jigyo, e[2]);
   for (int q = 0; q < kSubBaseExtraCount; ++q) {
     ZeroEmpty(l.SubBaseResult[q]);
-    Add(CurBuzaiRec.SubBaseTotal[q], l.SubBaseResult[q].view());
+    Add(rec.SubBaseTotal[q], l.SubBaseResult[q].view());
   }
   item(l.Rapple, e[3]);
   item(l.Nekiri, e[5]);
@@ -260,7 +260,7 @@ void FootingMember_Store() {
   for (int i = 0; i < kBarLineCount; ++i) {
     ZeroEmpty(l.BarResult[i]);
     const std::int32_t r = BarDia_IndexOf(l.BarSize[i].view());
-    if (r >= 1 && r <= kBarRowCount) Add(CurBuzaiRec.BarTotal[r - 1], l.BarResult[i].view());
+    if (r >= 1 && r <= kBarRowCount) Add(rec.BarTotal[r - 1], l.BarResult[i].view());
   }
   long double addBars[kBarRowCount + 1] = {};
   for (int i = 0; i < kAddBarLineCount; ++i) {
@@ -269,21 +269,17 @@ void FootingMember_Store() {
     if (r >= 1 && r <= kBarRowCount) addBars[r] += QuantityValue(l.AddBarResult[i].view(), l.Name.view());
   }
   for (int r = 1; r <= kBarRowCount; ++r)
-    if (addBars[r] != 0) Add(CurBuzaiRec.BarTotal[r - 1], T2(addBars[r]));
+    if (addBars[r] != 0) Add(rec.BarTotal[r - 1], T2(addBars[r]));
   for (int i = 0; i < kAddBarLineCount; ++i)
     if (!l.AddBarJoints[i].empty())
-      Add(WeldTotalOf(CurBuzaiRec, GasJoint_IndexOf(l.AddBarSize[i].view())), l.AddBarJoints[i].view());
+      Add(WeldTotalOf(rec, GasJoint_IndexOf(l.AddBarSize[i].view())), l.AddBarJoints[i].view());
   for (int i = 0; i < kBarLineCount; ++i)
     if (!l.BarJoints[i].empty())
-      Add(WeldTotalOf(CurBuzaiRec, GasJoint_IndexOf(l.BarSize[i].view())), l.BarJoints[i].view());
+      Add(WeldTotalOf(rec, GasJoint_IndexOf(l.BarSize[i].view())), l.BarJoints[i].view());
 
   ws.CalcLineList.Add(l);
   ws.SubList.Add(CurSubRec);
-  if (found) {
-    *found = CurBuzaiRec;
-  } else {
-    ws.BuzaiList.Add(CurBuzaiRec);
-  }
+  CurBuzaiRec = rec;
 }
 
 }  // namespace vorn

@@ -94,20 +94,17 @@ void GirderMemberTexts() {
   }
 
   // The totals record of the name.
-  TBuzaiRec* found = BuzaiRec_Begin(ws.BuzaiList, c.Name.view(), CurBuzaiRec);
-  CurBuzaiRec.MemberCount += ws.PlaceCount;
+  TBuzaiRec& rec = BuzaiRec_Of(ws.BuzaiList, c.Name.view());
+  rec.MemberCount += ws.PlaceCount;
 
   TLineTotalsRules rules;
   rules.StoredKindCodes = true;
   rules.BadKind = BadGirderKind;
-  AddLineToTotals(c, CurBuzaiRec, ListCacheOf(ws).CurAddPart, ws.CurConcKind, ws.CurKataKind, rules);
+  AddLineToTotals(c, rec, ListCacheOf(ws).CurAddPart, ws.CurConcKind, ws.CurKataKind, rules);
 
   ws.CalcLineList.Add(c);
   ws.SubList.Add(CurSubRec);
-  if (found)
-    *found = CurBuzaiRec;
-  else
-    ws.BuzaiList.Add(CurBuzaiRec);
+  CurBuzaiRec = rec;
 }
 
 }  // namespace vorn

@@ -54,8 +54,8 @@ void MergeInto(TRecordList<TCalcLineRec>& lines, TRecordList<TSubRec>& subs, TRe
   line.Name = ws.CurMemberName;
   line.Heading = SlabHeading_Make();
 
-  TBuzaiRec* found = BuzaiRec_Begin(totals, line.Name.view(), rec);
-  rec.MemberCount += ws.PlaceCount;
+  TBuzaiRec& kept = BuzaiRec_Of(totals, line.Name.view());
+  kept.MemberCount += ws.PlaceCount;
 
   TLineTotalsRules rules;
   rules.ZeroFill = true;
@@ -63,12 +63,11 @@ void MergeInto(TRecordList<TCalcLineRec>& lines, TRecordList<TSubRec>& subs, TRe
   rules.EarthOrder = TEarthOrder::Slab;
   rules.UnknownBarSize = UnknownSlabBarSize;
   rules.RefuseUnknownWeld = true;
-  AddLineToTotals(line, rec, CurAddPartOf(ws), ws.CurConcKind, ws.CurKataKind, rules);
+  AddLineToTotals(line, kept, CurAddPartOf(ws), ws.CurConcKind, ws.CurKataKind, rules);
 
   lines.Add(line);
   subs.Add(CurSubRec);
-  if (found) *found = rec;
-  else totals.Add(rec);
+  rec = kept;
 }
 
 }  // namespace

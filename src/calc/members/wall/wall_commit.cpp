@@ -97,11 +97,10 @@ TLineTotalsRules WallRules() {
   return rules;
 }
 
-void File(const TCommitLists& t, TBuzaiRec* found) {
+void File(const TCommitLists& t, const TBuzaiRec& kept) {
   t.Lines.Add(CurCalcLine);
   t.Subs.Add(CurSubRec);
-  if (found) *found = t.Rec;
-  else t.Totals.Add(t.Rec);
+  t.Rec = kept;
 }
 
 void CommitWall(const TCommitLists& t, bool misc) {
@@ -112,8 +111,8 @@ void CommitWall(const TCommitLists& t, bool misc) {
   line.Name = ws.CurMemberName;
   const std::string heading = WallHeading_Make(true);
   line.Heading = heading;
-  TBuzaiRec* found = BuzaiRec_Begin(t.Totals, line.Name.view(), t.Rec);
-  t.Rec.MemberCount += ws.PlaceCount;
+  TBuzaiRec& kept = BuzaiRec_Of(t.Totals, line.Name.view());
+  kept.MemberCount += ws.PlaceCount;
 
   const TLstAddPart& add = CurAddPartOf(ws);
   // The concrete below the first-floor slab level goes to the floor's wall
@@ -121,8 +120,8 @@ void CommitWall(const TCommitLists& t, bool misc) {
   const std::int32_t specKind = WallSpecConKind(ws.CalcFloor);
   float below = w.BelowSLVolume;
   if (!(below > 0 && ws.IsKisoConApart && specKind != ws.CurConcKind)) below = 0;
-  AddLineToTotals(line, t.Rec, add, ws.CurConcKind, ws.CurKataKind, WallRules(), TSetApart{below, specKind});
-  File(t, found);
+  AddLineToTotals(line, kept, add, ws.CurConcKind, ws.CurKataKind, WallRules(), TSetApart{below, specKind});
+  File(t, kept);
 
   if (misc || w.SlitDetailBuf.Name.empty()) return;
   TWallSlitLengthTmpRec detail = w.SlitDetailBuf;
@@ -135,16 +134,16 @@ void CommitBulk(const TCommitLists& t, std::int32_t index, std::string_view open
   TCalcLineRec& line = CurCalcLine;
   line.Name = ws.CurMemberName;
   line.Heading = "建具一括入力　　No" + std::to_string(index + 1) + "   " + std::string(openingName);
-  TBuzaiRec* found = BuzaiRec_Begin(t.Totals, line.Name.view(), t.Rec);
+  TBuzaiRec& kept = BuzaiRec_Of(t.Totals, line.Name.view());
   auto main = [](ShortString<20>& total, std::int32_t& kind, std::int32_t own, ShortString<10>& result) {
     kind = own;
     ZeroIfEmpty(result);
     AddToTotal(total, result.view());
   };
-  main(ConTotalOf(t.Rec, ws.CurConcKind), line.ConKind, ws.CurConcKind, line.ConResult);
-  main(KataTotalOf(t.Rec, ws.CurKataKind), line.KataKind, ws.CurKataKind, line.KataResult);
-  AddBarLines(line, t.Rec, WallRules(), false);
-  File(t, found);
+  main(ConTotalOf(kept, ws.CurConcKind), line.ConKind, ws.CurConcKind, line.ConResult);
+  main(KataTotalOf(kept, ws.CurKataKind), line.KataKind, ws.CurKataKind, line.KataResult);
+  AddBarLines(line, kept, WallRules(), false);
+  File(t, kept);
 }
 
 }  // namespace

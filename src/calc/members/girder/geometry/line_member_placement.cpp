@@ -12,6 +12,7 @@
 #include "calc/members/girder/geometry/node_support_outline.h"
 #include "calc/members/girder/geometry/plan_points.h"
 #include "calc/members/member_work.h"
+#include "grid/plane_geometry.h"
 #include "plan/model/junction_rules.h"
 #include "plan/model/node_shapes.h"
 
@@ -55,6 +56,11 @@ struct TProbe {
 
 // Hits of the probe with a segment: up to two points.
 int HitSegment(const TProbe& p, SegmentRec edge, GeomPoint hits[2]) {
+  if (!p.Arc && SegmentsApart(p.Seg, edge)) {
+    // Far from the probe: no meeting in any mode, only the mode is consumed.
+    GeomMode = 0;
+    return 0;
+  }
   GeomMode = kGeomModeWithEnds;
   if (!p.Arc) {
     GeomPoint q;
@@ -103,9 +109,63 @@ long double Measure(const TProbe& p, GeomPoint q) {
 
 SegmentRec Edge(const float* x, const float* y, int a, int b) { return SegmentRec{x[a], y[a], x[b], y[b]}; }
 
+// What NodeSupportOutline leaves in the line-member work (the same names).
+struct TNodeOutline {
+  float SectionX, SectionY, SectionZ;
+  std::int32_t FootingShape, ColumnShape;
+  float FootCutLower[4], FootCutUpper[4];
+  float NodeOffsetX, NodeOffsetY;
+  float SupportOutlineX[12], SupportOutlineY[12];
+};
+
+// Copies those fields between the work and a kept outline, either way.
+template <class From, class To>
+void CopyNodeOutline(const From& from, To& to) {
+  to.SectionX = from.SectionX, to.SectionY = from.SectionY, to.SectionZ = from.SectionZ;
+  to.FootingShape = from.FootingShape, to.ColumnShape = from.ColumnShape;
+  std::copy(std::begin(from.FootCutLower), std::end(from.FootCutLower), to.FootCutLower);
+  std::copy(std::begin(from.FootCutUpper), std::end(from.FootCutUpper), to.FootCutUpper);
+  to.NodeOffsetX = from.NodeOffsetX, to.NodeOffsetY = from.NodeOffsetY;
+  std::copy(std::begin(from.SupportOutlineX), std::end(from.SupportOutlineX), to.SupportOutlineX);
+  std::copy(std::begin(from.SupportOutlineY), std::end(from.SupportOutlineY), to.SupportOutlineY);
+}
+
+// The outlines on the two end nodes of one floor pass. Both faces and the
+// re-runs of one end search the same node, whose outline depends only on the
+// name, floor and node while the pass lasts; it is computed once per end and
+// put back into the work (where the adjacent members' outlines overwrite it)
+// for every later search.
+class TEndOutlines {
+ public:
+  void Place(int end, std::string_view name, std::int32_t floor, std::int32_t node) {
+    TKept& k = kept_[end];
+    TLineMemberWork& l = LineWork();
+    if (k.Used && k.Floor == floor && k.Node == node && k.Name == name) {
+      CopyNodeOutline(k.Outline, l);
+      return;
+    }
+    NodeSupportOutline(name, floor, node);
+    k.Used = true;
+    k.Name.assign(name);
+    k.Floor = floor;
+    k.Node = node;
+    CopyNodeOutline(l, k.Outline);
+  }
+
+ private:
+  struct TKept {
+    bool Used = false;
+    std::string Name;
+    std::int32_t Floor = 0, Node = 0;
+    TNodeOutline Outline{};
+  };
+  TKept kept_[2];
+};
+
 // The search of one end of one face; returns the depth.
 float SearchEnd(const TProbe& probe, int vertex, int end, std::int32_t floor, std::int32_t firstIdx,
-                std::int32_t lastIdx, std::string_view name, std::int32_t node, bool straightTwin) {
+                std::int32_t lastIdx, std::string_view name, std::int32_t node, bool straightTwin,
+                TEndOutlines* outlines) {
   TCalcWorkspace& ws = CalcWork();
   TLineMemberWork& l = LineWork();
   const bool walls = l.LineMemberMode == kLineWall;
@@ -122,7 +182,10 @@ float SearchEnd(const TProbe& probe, int vertex, int end, std::int32_t floor, st
     // No support at this end for this pass.
   } else if (!name.empty() && (!walls || NodeBottomLevel(node) > 0.0f) &&
              (name != kDummyNode || StripFootingMode == 0)) {
-    NodeSupportOutline(name, floor, node);
+    if (outlines)
+      outlines->Place(end, name, floor, node);
+    else
+      NodeSupportOutline(name, floor, node);
     const float* x = l.SupportOutlineX;
     const float* y = l.SupportOutlineY;
     const std::int32_t shape = IsFootingName(name) ? kColumnRectangle : l.ColumnShape;
@@ -278,7 +341,8 @@ TRun RunOf(const TLineMemberWork& l) {
 
 // One face of a run: both ends, or SingleEnd in the single-end mode.
 void FaceSupports(bool arc, int a, int b, std::int32_t floor, std::int32_t firstIdx, std::int32_t lastIdx,
-                  std::string_view stName, std::string_view edName, float& depthSt, float& depthEd) {
+                  std::string_view stName, std::string_view edName, float& depthSt, float& depthEd,
+                  TEndOutlines* outlines = nullptr) {
   TLineMemberWork& l = LineWork();
   const TRun run = RunOf(l);
   const float* mx = l.MemberOutlineX;
@@ -317,7 +381,8 @@ void FaceSupports(bool arc, int a, int b, std::int32_t floor, std::int32_t first
     }
     const std::string_view name = end == 0 ? stName : edName;
     const std::int32_t node = end == 0 ? run.StNode : run.EdNode;
-    const float depth = SearchEnd(probe, end == 0 ? a : b, end, floor, firstIdx, lastIdx, name, node, !arc);
+    const float depth =
+        SearchEnd(probe, end == 0 ? a : b, end, floor, firstIdx, lastIdx, name, node, !arc, outlines);
     (end == 0 ? depthSt : depthEd) = depth;
   }
   if (!l.SingleEndMode) {
@@ -346,12 +411,13 @@ void FloorPass(bool arc, std::int32_t floor, std::string_view stName, std::strin
   TLineMemberWork& l = LineWork();
   const TRun run = RunOf(l);
   float st[2] = {}, ed[2] = {};
+  TEndOutlines outlines;
   for (auto& face : l.HitEdge) face[0] = face[1] = -1;
   l.SingleEndMode = 0;
   l.CurFace = 0;
-  FaceSupports(arc, 0, 3, floor, run.First, run.Last, stName, edName, st[0], ed[0]);
+  FaceSupports(arc, 0, 3, floor, run.First, run.Last, stName, edName, st[0], ed[0], &outlines);
   l.CurFace = 1;
-  FaceSupports(arc, 7, 4, floor, run.First, run.Last, stName, edName, st[1], ed[1]);
+  FaceSupports(arc, 7, 4, floor, run.First, run.Last, stName, edName, st[1], ed[1], &outlines);
   depthSt = F((static_cast<ld>(st[0]) + st[1]) / 2);
   depthEd = F((static_cast<ld>(ed[0]) + ed[1]) / 2);
   if (!arc) {
@@ -365,9 +431,9 @@ void FloorPass(bool arc, std::int32_t floor, std::string_view stName, std::strin
       l.CurFace = 1 - hit;
       float s = 0, e = 0;
       if (hit == 0)
-        FaceSupports(false, 7, 4, floor, run.First, run.Last, stName, edName, s, e);
+        FaceSupports(false, 7, 4, floor, run.First, run.Last, stName, edName, s, e, &outlines);
       else
-        FaceSupports(false, 0, 3, floor, run.First, run.Last, stName, edName, s, e);
+        FaceSupports(false, 0, 3, floor, run.First, run.Last, stName, edName, s, e, &outlines);
       (end == 0 ? depthSt : depthEd) = end == 0 ? st[hit] : ed[hit];
       l.SingleEndMode = 0;
     }
