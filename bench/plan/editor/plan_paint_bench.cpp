@@ -7,6 +7,7 @@
 
 #include "app/program_tables.h"
 #include "plan/editor/plan_editor_state.h"
+#include "plan/editor/plan_paint_memo.h"
 #include "plan/editor/plan_painting.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/node_outlines.h"
@@ -71,21 +72,32 @@ std::unique_ptr<TFszModel> BigFloor() {
   return m;
 }
 
-// Argument 0: every member end computes its node's outline afresh, as
-// before the outlines were kept for the paint; 1: kept.
+// Argument 0: every member end computes its node's outline afresh, and every
+// repaint is computed, as before either was kept; 1: the node outlines kept
+// for the paint; 2: all kept, one node moved between repaints (what an edit
+// costs); 3: all kept, nothing changed between repaints. As in the plan box,
+// the image is filled with the background before each repaint.
 void BM_PaintFloorPlan(benchmark::State& state) {
-  TNodeOutlineMemo::Enabled = state.range(0) != 0;
+  const auto mode = state.range(0);
+  TNodeOutlineMemo::Enabled = mode != 0;
+  TPlanPaintMemo::Enabled = mode >= 2;
   auto m = BigFloor();
   TPlanEditorState st;
   platform::gfx::TBitmap image(1000, 700);
   TPlanDrawTarget t;
   t.Canvas = &image.Canvas();
+  std::int64_t paints = 0;
   for (auto _ : state) {
+    if (mode == 2) m->Column[kSide * kSide / 2].X += (paints++ % 2 == 0 ? 0.01f : -0.01f);
+    platform::gfx::TCanvas& c = image.Canvas();
+    c.Brush = platform::gfx::TBrush{kPlanBackground, platform::gfx::bsSolid};
+    c.FillRect(platform::gfx::TRect{0, 0, 1000, 700});
     benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, 1000, 700));
   }
   TNodeOutlineMemo::Enabled = true;
+  TPlanPaintMemo::Enabled = true;
 }
-BENCHMARK(BM_PaintFloorPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFloorPlan)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

@@ -9,6 +9,7 @@
 
 #include "app/display_colours.h"
 #include "grid/street_merge.h"
+#include "plan/editor/plan_paint_memo.h"
 #include "plan/editor/plan_run_index.h"
 #include "plan/model/fsz_model.h"
 #include "platform/gfx/color.h"
@@ -99,6 +100,8 @@ struct TPlanEditorState {
 
   // The member runs by place for the hover; dropped by every repaint.
   TPlanRunIndex RunIndex;
+  // The last repaint, put back by a repaint with the same inputs.
+  TPlanPaintMemo PaintMemo;
 };
 
 }  // namespace vorn

@@ -75,10 +75,10 @@ TXYCheckState XYCheckState(const TFszModel& m) {
   return s;
 }
 
-TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
-                             const std::function<void()>& invalidateRulers) {
-  // Whatever was edited is repainted: the hover finds the runs again.
-  st.RunIndex.Drop();
+namespace {
+
+TXYCheckState PaintFully(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
+                         const std::function<void()>& invalidateRulers) {
   StorePlanExtents(m, st);
   FszFitView(m, st, width, height);
   FszGridToScreen(m);
@@ -119,6 +119,23 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
   if (m.CurPart == kPartMatSlabs) DrawRPlateLabels(m, t);
   if (m.CurPart == kPartSlabs) DrawSlabLabels(m, t);
   return XYCheckState(m);
+}
+
+}  // namespace
+
+TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
+                             const std::function<void()>& invalidateRulers) {
+  // Whatever was edited is repainted: the hover finds the runs again.
+  st.RunIndex.Drop();
+  const bool rulers = static_cast<bool>(invalidateRulers);
+  if (st.PaintMemo.Replay(m, st, t, width, height, rulers)) {
+    if (rulers) invalidateRulers();
+    return XYCheckState(m);
+  }
+  const bool keep = st.PaintMemo.Begin(m, st, t, width, height, rulers);
+  const TXYCheckState shown = PaintFully(m, st, t, width, height, invalidateRulers);
+  if (keep) st.PaintMemo.End(m, st, t);
+  return shown;
 }
 
 }  // namespace vorn

@@ -47,6 +47,12 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
 
+bool TCanvas::ReadPixels(TCanvasPixels&) const { return false; }
+
+bool TCanvas::HoldsPixels(const TCanvasPixels&) const { return false; }
+
+bool TCanvas::WritePixels(const TCanvasPixels&) { return false; }
+
 int TCanvas::SetMapMode(int mode) {
   int old = mapMode_;
   mapMode_ = mode == MM_ANISOTROPIC ? MM_ANISOTROPIC : MM_TEXT;

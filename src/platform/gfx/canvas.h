@@ -132,6 +132,15 @@ enum : unsigned {
 
 enum TMapMode { MM_TEXT = 1, MM_ANISOTROPIC = 8 };
 
+// The pixels of the image a canvas draws on, as read from it to be put back.
+struct TCanvasPixels {
+  TPoint Origin;  // device point of the image's first pixel
+  int Width = 0;
+  int Height = 0;
+  int Format = 0;
+  std::vector<unsigned char> Bytes;  // row by row
+};
+
 class TCanvas {
  public:
   TPen Pen;
@@ -194,6 +203,15 @@ class TCanvas {
   // Device units per logical unit along x and y (1 in MM_TEXT).
   double ScaleX() const;
   double ScaleY() const;
+
+  // The image the canvas draws on, read to keep a drawing and to put it back
+  // (a repaint of what has not changed). False where the device keeps no
+  // image of its own: a printer page, an open painter, a recording canvas.
+  virtual bool ReadPixels(TCanvasPixels& out) const;
+  // True when the image holds exactly these pixels at this origin.
+  virtual bool HoldsPixels(const TCanvasPixels& pixels) const;
+  // Puts pixels read from this canvas back; false when they do not fit it.
+  virtual bool WritePixels(const TCanvasPixels& pixels);
 
   // Pixels per inch of the device: 96 on screen and bitmaps, 600 on the PDF printer.
   int PixelsPerInch() const { return pixelsPerInch_; }

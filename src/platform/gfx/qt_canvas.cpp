@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPolygon>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/gfx/qt_bridge.h"
@@ -507,6 +508,38 @@ void QtCanvas::SetPixel(int x, int y, TColor color) {
   if (!image_->valid(d)) return;
   image_->setPixel(d, ToQColor(color).rgb());
   Changed();
+}
+
+const QImage* QtCanvas::OwnImage() const { return image_ && !painter_ && !image_->isNull() ? image_ : nullptr; }
+
+bool QtCanvas::Fits(const TCanvasPixels& pixels) const {
+  const QImage* img = OwnImage();
+  return img && pixels.Origin == TPoint{origin_.x(), origin_.y()} && pixels.Width == img->width() &&
+         pixels.Height == img->height() && pixels.Format == static_cast<int>(img->format()) &&
+         pixels.Bytes.size() == static_cast<std::size_t>(img->sizeInBytes());
+}
+
+bool QtCanvas::ReadPixels(TCanvasPixels& out) const {
+  const QImage* img = OwnImage();
+  if (!img) return false;
+  out.Origin = TPoint{origin_.x(), origin_.y()};
+  out.Width = img->width();
+  out.Height = img->height();
+  out.Format = static_cast<int>(img->format());
+  const uchar* bits = img->constBits();
+  out.Bytes.assign(bits, bits + img->sizeInBytes());
+  return true;
+}
+
+bool QtCanvas::HoldsPixels(const TCanvasPixels& pixels) const {
+  return Fits(pixels) && std::memcmp(OwnImage()->constBits(), pixels.Bytes.data(), pixels.Bytes.size()) == 0;
+}
+
+bool QtCanvas::WritePixels(const TCanvasPixels& pixels) {
+  if (!Fits(pixels)) return false;
+  std::memcpy(image_->bits(), pixels.Bytes.data(), pixels.Bytes.size());
+  Changed();
+  return true;
 }
 
 }  // namespace vorn::platform::gfx::qt

@@ -51,8 +51,14 @@ class QtCanvas : public TCanvas {
   bool FloodFill(int x, int y, TColor color, TFillStyle style) override;
   TColor GetPixel(int x, int y) override;
   void SetPixel(int x, int y, TColor color) override;
+  bool ReadPixels(TCanvasPixels& out) const override;
+  bool HoldsPixels(const TCanvasPixels& pixels) const override;
+  bool WritePixels(const TCanvasPixels& pixels) override;
 
  private:
+  // The attached image, when the canvas draws on one without an open painter.
+  const QImage* OwnImage() const;
+  bool Fits(const TCanvasPixels& pixels) const;
   class Scope;
   enum class Use { Shape, Fill, Text };
   enum class ArcKind { Arc, Pie, Chord };

@@ -4,6 +4,7 @@
 
 #include "app/program_tables.h"
 #include "grid/grid_records.h"
+#include "list_files.h"
 #include "plan/model/floor_reset.h"
 #include "platform/fs/record_stream.h"
 
@@ -126,6 +127,82 @@ void PlanFixture::Reopen() {
 void PlanFixture::GridFloor(int nX, int nY, float span) {
   WriteGridFile(folder_.path(), nX, nY, span);
   ASSERT_TRUE(ResetFloorToGrid(*model_));
+}
+
+// A floor of every node kind (rectangular, round, arc-sided and trapezoid
+// columns, footings with and without their list entry, columns of the floor
+// above, pass-through and deleted nodes) turned, moved and eccentric at
+// random, girders and walls between them.
+void RandomFloor(TFszModel& m, std::mt19937& random) {
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  m.ViewScale = 0.05f;
+  m.ViewOriginX = 40;
+  m.ViewOriginY = 460;
+  const int side = 5;
+  for (int i = 0; i < side * side; ++i) {
+    const std::int32_t n = AddNode(m, (i % side) * 3.0f, (i / side) * 3.0f);
+    TFszColumnRec& c = m.Column[n];
+    static const char* kNames[] = {"C1", "C2", "C3", "C4", "F1", "F2", "F9", "", "DummyN"};
+    c.Name = kNames[pick(9)];
+    c.Rotation = 0.25f * static_cast<float>(pick(4));
+    c.AxisAngle = pick(3) == 0 ? static_cast<float>(pick(1000)) / 1000.0f : 0.0f;
+    c.FaceRuleX = 1 + pick(3);
+    c.FaceRuleY = 1 + pick(3);
+    c.FaceOffsetX = static_cast<float>(pick(5)) * 0.05f;
+    c.FaceOffsetY = static_cast<float>(pick(5)) * 0.05f;
+    if (pick(4) == 0) c.SetBackX = 0.1f;
+    if (pick(3) == 0) c.BottomLevel = -1.0f - static_cast<float>(pick(10)) * 0.1f;
+    if (pick(12) == 0) c.PointState = -1;
+    if (c.Name.str().size() > 0 && c.Name.str()[0] == 'F' && pick(2) == 0) {
+      m.UpperColumn[m.UpperColumnCount] = c;
+      m.UpperColumn[m.UpperColumnCount].Name = pick(2) ? "C1" : "C2";
+      ++m.UpperColumnCount;
+    }
+  }
+  for (int y = 0; y < side; ++y) {
+    std::vector<std::int32_t> row;
+    for (int x = 0; x < side; ++x) row.push_back(y * side + x);
+    AddLine(m, row);
+  }
+  for (int x = 0; x < side; ++x) {
+    std::vector<std::int32_t> column;
+    for (int y = 0; y < side; ++y) column.push_back(y * side + x);
+    AddLine(m, column);
+  }
+  for (int r = 0; r < m.GBWGroupnumber; ++r) {
+    for (int s = 0; s < m.GBWMemberNum[r]; ++s) {
+      static const char* kGirders[] = {"G1", "G2", ""};
+      m.GBW[r][s].Name = kGirders[pick(3)];
+      if (pick(3) == 0) m.GBW[r][s].WName = "W1";
+    }
+  }
+  auto column = [](auto record, std::int32_t shape, float x, float y, float z) {
+    auto c = record;
+    c.Shape = shape;
+    c.SizeX = x;
+    c.SizeY = y;
+    c.SizeZ = z;
+    return c;
+  };
+  using C = TColumnLstRec;
+  using P = TBColumnLstRec;
+  m.ColumnCache[2] = {column(Named<C>("C1"), 1, 0.6f, 0.5f, 0), column(Named<C>("C2"), 2, 0.35f, 0, 0),
+                      column(Named<C>("C3"), 3, 0.6f, 0.4f, 0.1f), column(Named<C>("C4"), 4, 0.6f, 0.4f, 0.2f)};
+  m.PedestalCache[3] = {column(Named<P>("C1"), 1, 0.5f, 0.5f, 0), column(Named<P>("C2"), 2, 0.3f, 0, 0)};
+  auto f1 = Named<TFootingLstRec>("F1");
+  f1.SizeX = f1.SizeY = 1.6f;
+  f1.Shape = 1;
+  f1.H3 = -1.2f;
+  auto f2 = Named<TFootingLstRec>("F2");
+  f2.SizeX = 2.0f;
+  f2.SizeY = 1.4f;
+  f2.CutCX = f2.CutCY = 0.2f;
+  f2.Shape = 3;
+  m.FootingCache = {f1, f2};
+  auto g2 = Named<TGirderLstRec>("G2");
+  g2.WidthA = g2.WidthB = g2.WidthC = 0.45f;
+  g2.DepthB = 0.9f;
+  m.GirderCache[2] = {g2};
 }
 
 }  // namespace vorn::test

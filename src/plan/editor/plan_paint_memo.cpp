@@ -1,0 +1,365 @@
+#include "plan/editor/plan_paint_memo.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/program_tables.h"
+#include "plan/editor/plan_editor_state.h"
+#include "plan/model/member_outlines.h"
+#include "plan/model/node_outlines.h"
+
+namespace vorn {
+
+namespace gfx = platform::gfx;
+
+bool TPlanPaintMemo::Enabled = true;
+
+namespace {
+
+// The model and the window state are read as plain bytes between their
+// members that own memory; those are read by content. A member added to
+// either changes its size: it must then be placed here (a vector's or a
+// text's own bytes would hide a change of what it holds).
+static_assert(sizeof(TFszModel) == 34063160, "a new member of the floor model: add it to the repaint's key");
+static_assert(sizeof(TPlanEditorState) == 1168, "a new member of the plan state: add it to the repaint's key");
+
+template <class T>
+constexpr bool kPlain = std::is_trivially_copyable_v<T>;
+static_assert(kPlain<TGridBaseRec> && kPlain<TGridPointRec> && kPlain<TFszLineRec> && kPlain<TFszColumnRec> &&
+              kPlain<TFszIronRec> && kPlain<TFszGBWRec> && kPlain<TFszSlabRec> && kPlain<TFszSRRec> &&
+              kPlain<TFszSRDetailRec> && kPlain<ShortString<6>> && kPlain<TInpCondRec> && kPlain<TBukkenRec> &&
+              kPlain<TColumnSizeResult> && kPlain<ArcRec>);
+
+// A stretch of memory the paint may read and write.
+struct TSpan {
+  unsigned char* At;
+  std::size_t Size;
+};
+
+template <class A, class B>
+TSpan Between(A& from, B& to) {
+  auto* a = reinterpret_cast<unsigned char*>(&from);
+  return TSpan{a, static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&to) - a)};
+}
+
+template <class T>
+TSpan Whole(T& v) {
+  static_assert(kPlain<T>);
+  return TSpan{reinterpret_cast<unsigned char*>(&v), sizeof v};
+}
+
+// Rows of the line and member tables in use: the paint reads no row beyond.
+std::size_t RowsInUse(const TFszModel& m) {
+  return static_cast<std::size_t>(std::clamp(std::max(m.LineCount, m.GBWGroupnumber), 0, kFszLineCapacity));
+}
+
+template <class T>
+TSpan Rows(T (&table)[kFszLineCapacity][kFszSegmentCapacity], std::size_t rows) {
+  return TSpan{reinterpret_cast<unsigned char*>(&table[0][0]), rows * sizeof table[0]};
+}
+
+std::vector<TSpan> Spans(TFszModel& m, TPlanEditorState& st) {
+  auto* end = reinterpret_cast<unsigned char*>(&m) + sizeof m;
+  auto* stEnd = reinterpret_cast<unsigned char*>(&st.RunIndex);
+  const std::size_t rows = RowsInUse(m);
+  return {
+      Between(m.GridXCount, m.Line),
+      Rows(m.Line, rows),
+      Between(m.ColumnCount, m.GBW),
+      Rows(m.GBW, rows),
+      Between(m.RPlateCount, m.SlabSR),
+      Rows(m.SlabSR, rows),
+      Rows(m.RPlateSR, rows),
+      Rows(m.SlabSRDetail, rows),
+      Rows(m.RPlateSRDetail, rows),
+      Between(m.SlabLocX, m.FixAllList),
+      Between(m.ListCounts, m.FootingCache),
+      Between(m.CurPart, m.TipText),
+      Between(m.SectionShown, m.LabelFont.FaceName),
+      TSpan{reinterpret_cast<unsigned char*>(&m.ViewOriginX),
+            static_cast<std::size_t>(end - reinterpret_cast<unsigned char*>(&m.ViewOriginX))},
+      Between(st, st.RotRefList),
+      Between(st.RotRefIdx, st.StreetMerge),
+      TSpan{reinterpret_cast<unsigned char*>(&st.PlanColor),
+            static_cast<std::size_t>(stEnd - reinterpret_cast<unsigned char*>(&st.PlanColor))},
+      // Program-wide values the drawing reads, and the outline buffers it
+      // reads before it writes them.
+      Whole(CurFloor), Whole(FloorCount), Whole(InpCond), Whole(Bukken), Whole(ExtSegPoints), Whole(GeomMode),
+      Whole(PlanPrinting), Whole(PlanNoDraw), Whole(TNodeOutlineMemo::Enabled), Whole(NodeOutlineX),
+      Whole(NodeOutlineY), Whole(MemberOutlineX), Whole(MemberOutlineY), Whole(MemberFrameX),
+      Whole(MemberFrameY), Whole(NameLabelX), Whole(NameLabelY), Whole(NameLabelAngle), Whole(LookupLevel),
+  };
+}
+
+// Writes the inputs as bytes, or compares them with bytes written before.
+class TInputs {
+ public:
+  // Writing: appends to `out`.
+  explicit TInputs(std::string& out) : out_(&out) {}
+  // Comparing: with `kept` from `from` on.
+  TInputs(const std::string& kept, std::size_t from) : kept_(&kept), at_(from) {}
+
+  bool Same() const { return same_; }
+  std::size_t At() const { return out_ ? out_->size() : at_; }
+
+  void Bytes(const void* p, std::size_t n) {
+    if (out_) {
+      out_->append(static_cast<const char*>(p), n);
+      return;
+    }
+    if (!same_) return;
+    same_ = at_ + n <= kept_->size() && std::memcmp(kept_->data() + at_, p, n) == 0;
+    at_ += n;
+  }
+  template <class T>
+  void Value(const T& v) {
+    static_assert(kPlain<T>);
+    Bytes(&v, sizeof v);
+  }
+  void Text(const std::string& s) {
+    Value(s.size());
+    Bytes(s.data(), s.size());
+  }
+  template <class T>
+  void List(const std::vector<T>& v) {
+    static_assert(kPlain<T>);
+    Value(v.size());
+    Bytes(v.data(), v.size() * sizeof(T));
+  }
+
+ private:
+  std::string* out_ = nullptr;
+  const std::string* kept_ = nullptr;
+  std::size_t at_ = 0;
+  bool same_ = true;
+};
+
+// What the model and the window state hold outside their plain bytes. The
+// paint reads it and must leave it as it was.
+void OwnedContents(TInputs& in, const TFszModel& m, const TPlanEditorState& st) {
+  in.Text(m.WorkDir);
+  in.List(m.FixAllList);
+  in.List(m.FootingCache);
+  for (int f = 0; f < kMaxFloorTables; ++f) {
+    in.List(m.ColumnCache[f]);
+    in.List(m.PedestalCache[f]);
+    in.List(m.GirderCache[f]);
+    in.List(m.NunoCache[f]);
+  }
+  in.List(m.RPlateCache);
+  in.List(m.SlabCache);
+  in.List(m.VoidCache);
+  in.List(m.WallCache);
+  in.List(m.OpeningCache);
+  in.List(m.WallGroupCache);
+  in.Text(m.TipText);
+  in.Text(m.LabelFont.FaceName);
+  in.List(st.RotRefList);
+  in.List(st.StreetMerge.Streets);
+  const TStreetMergeSelection& s = st.StreetMerge;
+  for (std::int32_t v : {s.ChainStart, s.ChainEnd, s.NextBefore, s.NextAfter, s.BaseKind, s.ArcLink}) in.Value(v);
+}
+
+// The state the member drawing carries from one run or node to the next.
+void CarriedState(TInputs& in) {
+  const TMemberRunState& r = MemberRun;
+  for (float v : {r.WidthA, r.WidthB, r.WidthC, r.RunStartWidth, r.GirderLevel, r.Offset, r.Level1, r.Level2,
+                  r.ArcCentreX, r.ArcCentreY, r.ArcRadius, r.ArcMidX, r.ArcMidY, r.ArcMidDistance}) {
+    in.Value(v);
+  }
+  in.Value(r.Junctions.size());
+  for (const TJunctionEntry& e : r.Junctions) {
+    for (std::int32_t v : {e.Code, e.Row, e.First, e.Last, e.Mark, e.Kind, e.OrderRow}) in.Value(v);
+    in.Text(e.Name);
+    in.Value(e.Depth);
+  }
+  in.Value(r.JunctionArcs);
+  const TNodeShape& n = NodeShape;
+  in.Text(n.Name);
+  in.Value(n.IsColumn);
+  in.Value(n.Size);
+  in.Value(n.FootShape);
+  in.Value(n.ColShape);
+  for (float v : {n.OffsetX, n.OffsetY, n.CentreX, n.CentreY, n.ExportLevel}) in.Value(v);
+}
+
+void Call(TInputs& in, const TPlanDrawTarget& t, int width, int height, bool rulers) {
+  in.Value(width);
+  in.Value(height);
+  in.Value(rulers);
+  in.Value(t.NameLabels);
+  in.Value(t.PartItemIndex);
+}
+
+// The canvas's state as the paint finds or leaves it.
+struct TCanvasState {
+  gfx::TPen Pen;
+  gfx::TBrush Brush;
+  gfx::TFont Font;
+  gfx::TPoint PenPos;
+  int MapMode = gfx::MM_TEXT;
+  gfx::TSize WindowExt, ViewportExt;
+  gfx::TPoint WindowOrg, ViewportOrg;
+  int PixelsPerInch = 96;
+};
+
+TCanvasState StateOf(const gfx::TCanvas& c) {
+  return TCanvasState{c.Pen,       c.Brush,       c.Font,      c.PenPos(),    c.MapMode(),
+                      c.WindowExt(), c.ViewportExt(), c.WindowOrg(), c.ViewportOrg(), c.PixelsPerInch()};
+}
+
+void CanvasInputs(TInputs& in, const TCanvasState& s) {
+  in.Value(s.Pen);
+  in.Value(s.Brush);
+  in.Text(s.Font.Name);
+  for (int v : {static_cast<int>(s.Font.Color), static_cast<int>(s.Font.Style), s.Font.Height, s.Font.Escapement,
+                s.Font.Weight, s.Font.PixelsPerInch, static_cast<int>(s.Font.Pitch)}) {
+    in.Value(v);
+  }
+  in.Value(s.PenPos);
+  in.Value(s.MapMode);
+  in.Value(s.WindowExt);
+  in.Value(s.ViewportExt);
+  in.Value(s.WindowOrg);
+  in.Value(s.ViewportOrg);
+  in.Value(s.PixelsPerInch);
+}
+
+void PutBack(gfx::TCanvas& c, const TCanvasState& s) {
+  c.Pen = s.Pen;
+  c.Brush = s.Brush;
+  c.Font = s.Font;
+  if (c.MapMode() != s.MapMode) c.SetMapMode(s.MapMode);
+  if (!(c.WindowExt() == s.WindowExt)) c.SetWindowExt(s.WindowExt.cx, s.WindowExt.cy);
+  if (!(c.ViewportExt() == s.ViewportExt)) c.SetViewportExt(s.ViewportExt.cx, s.ViewportExt.cy);
+  if (!(c.WindowOrg() == s.WindowOrg)) c.SetWindowOrg(s.WindowOrg.X, s.WindowOrg.Y);
+  if (!(c.ViewportOrg() == s.ViewportOrg)) c.SetViewportOrg(s.ViewportOrg.X, s.ViewportOrg.Y);
+  c.MoveTo(s.PenPos.X, s.PenPos.Y);
+}
+
+bool Keepable(const TPlanDrawTarget& t) {
+  return t.Canvas && PlanPrinting == 0 && t.ExportNodes == 0 && t.ExportGirders == 0 && t.ExportWalls == 0 &&
+         t.ExportRPlates == 0 && t.ExportSlabs == 0;
+}
+
+// Bytes of a span the paint changed, compared in blocks.
+constexpr std::size_t kPatchBlock = 256;
+
+}  // namespace
+
+struct TPlanPaintMemo::TKept {
+  std::string Key;             // the spans, then the owned contents, carried state, call and canvas state
+  std::size_t OwnedFrom = 0;   // where the owned contents begin and end in Key
+  std::size_t OwnedTo = 0;
+  gfx::TCanvasPixels Before, After;
+  // Blocks of the spans as the paint left them: span, offset, bytes.
+  struct TPatch {
+    std::size_t Span, Offset;
+    std::string Bytes;
+  };
+  std::vector<TPatch> Patches;
+  TMemberRunState Run;
+  TNodeShape Shape;
+  TCanvasState CanvasAfter;
+  std::size_t Rows = 0;  // rows of the line and member tables in the key
+  bool Complete = false;
+};
+
+TPlanPaintMemo::TPlanPaintMemo() = default;
+TPlanPaintMemo::~TPlanPaintMemo() = default;
+TPlanPaintMemo::TPlanPaintMemo(const TPlanPaintMemo&) : replays_(0) {}
+TPlanPaintMemo& TPlanPaintMemo::operator=(const TPlanPaintMemo&) {
+  kept_.reset();
+  return *this;
+}
+
+void TPlanPaintMemo::Drop() { kept_.reset(); }
+
+bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
+                            bool rulers) {
+  if (!Enabled || !kept_ || !kept_->Complete || !Keepable(t)) return false;
+  const TKept& k = *kept_;
+  const std::vector<TSpan> spans = Spans(m, st);
+  TInputs in(k.Key, 0);
+  in.Value(RowsInUse(m));
+  for (const TSpan& s : spans) in.Bytes(s.At, s.Size);
+  OwnedContents(in, m, st);
+  CarriedState(in);
+  Call(in, t, width, height, rulers);
+  CanvasInputs(in, StateOf(*t.Canvas));
+  if (!in.Same() || in.At() != k.Key.size() || !t.Canvas->HoldsPixels(k.Before)) return false;
+
+  for (const TKept::TPatch& p : k.Patches) std::memcpy(spans[p.Span].At + p.Offset, p.Bytes.data(), p.Bytes.size());
+  MemberRun = k.Run;
+  NodeShape = k.Shape;
+  t.Canvas->WritePixels(k.After);
+  PutBack(*t.Canvas, k.CanvasAfter);
+  ++replays_;
+  return true;
+}
+
+bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
+                           bool rulers) {
+  if (!Enabled || !Keepable(t)) {
+    kept_.reset();
+    return false;
+  }
+  if (!kept_) kept_ = std::make_unique<TKept>();
+  TKept& k = *kept_;
+  k.Complete = false;
+  if (!t.Canvas->ReadPixels(k.Before)) {
+    kept_.reset();
+    return false;
+  }
+  k.Key.clear();
+  k.Patches.clear();
+  const std::vector<TSpan> spans = Spans(m, st);
+  std::size_t plain = 0;
+  for (const TSpan& s : spans) plain += s.Size;
+  k.Key.reserve(plain + (1 << 16));
+  TInputs in(k.Key);
+  k.Rows = RowsInUse(m);
+  in.Value(k.Rows);
+  for (const TSpan& s : spans) in.Bytes(s.At, s.Size);
+  k.OwnedFrom = in.At();
+  OwnedContents(in, m, st);
+  k.OwnedTo = in.At();
+  CarriedState(in);
+  Call(in, t, width, height, rulers);
+  CanvasInputs(in, StateOf(*t.Canvas));
+  return true;
+}
+
+void TPlanPaintMemo::End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t) {
+  if (!kept_) return;
+  TKept& k = *kept_;
+  // A paint that changed what it must only read, or its canvas, is not kept.
+  TInputs owned(k.Key, k.OwnedFrom);
+  OwnedContents(owned, m, st);
+  if (!owned.Same() || owned.At() != k.OwnedTo || RowsInUse(m) != k.Rows || !t.Canvas || !t.Canvas->ReadPixels(k.After) ||
+      !(k.After.Origin == k.Before.Origin) || k.After.Bytes.size() != k.Before.Bytes.size()) {
+    kept_.reset();
+    return;
+  }
+  const std::vector<TSpan> spans = Spans(m, st);
+  std::size_t at = sizeof k.Rows;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const TSpan& s = spans[i];
+    for (std::size_t o = 0; o < s.Size; o += kPatchBlock) {
+      const std::size_t n = std::min(kPatchBlock, s.Size - o);
+      if (std::memcmp(k.Key.data() + at + o, s.At + o, n) != 0) {
+        k.Patches.push_back(TKept::TPatch{i, o, std::string(reinterpret_cast<const char*>(s.At + o), n)});
+      }
+    }
+    at += s.Size;
+  }
+  k.Run = MemberRun;
+  k.Shape = NodeShape;
+  k.CanvasAfter = StateOf(*t.Canvas);
+  k.Complete = true;
+}
+
+}  // namespace vorn

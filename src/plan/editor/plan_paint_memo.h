@@ -1,0 +1,60 @@
+#pragma once
+// The last repaint of the plan box, kept for a repaint with nothing new to
+// draw. A full repaint of a large floor computes every member and node
+// outline again (a quarter of a second for 10,000 nodes); repaints of a
+// floor, view and canvas that have not changed (a window uncovered, the
+// rulers or a panel repainted) put back what the kept one left instead.
+//
+// The key is the paint's inputs themselves, compared byte for byte, so no
+// edit path has to report a change: every byte of the floor's model, the
+// plan state of the window, the target and the box size, the program-wide
+// values the drawing reads or carries from one member to the next (the
+// outline buffers, the last run's widths, offset and junctions, the last
+// node shape and look-up level, the floor tables, the geometry mode), the
+// canvas's pen, brush, font, pen position and mapping, and its pixels
+// before the paint. What the paint left is put back whole: its pixels, the
+// canvas's state, every byte it changed in the model and the plan state, and
+// the program-wide values.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "plan/model/fsz_model.h"
+#include "plan/model/plan_drawing.h"
+
+namespace vorn {
+
+struct TPlanEditorState;
+
+class TPlanPaintMemo {
+ public:
+  // Off, every repaint is computed (to compare the two ways).
+  static bool Enabled;
+
+  TPlanPaintMemo();
+  ~TPlanPaintMemo();
+  // A copy of the window's state keeps no paint of its own.
+  TPlanPaintMemo(const TPlanPaintMemo&);
+  TPlanPaintMemo& operator=(const TPlanPaintMemo&);
+
+  // Puts back what the kept paint left when its inputs are exactly these;
+  // false (nothing changed) otherwise.
+  bool Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers);
+  // Before a full paint: takes its inputs (false when such a paint cannot be
+  // kept: no canvas with an image of its own, printing or exporting).
+  bool Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers);
+  // After the full paint Begin accepted: keeps what it left.
+  void End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t);
+  void Drop();
+  // Repaints put back so far.
+  std::int64_t Replays() const { return replays_; }
+
+  struct TKept;
+
+ private:
+  std::unique_ptr<TKept> kept_;
+  std::int64_t replays_ = 0;
+};
+
+}  // namespace vorn

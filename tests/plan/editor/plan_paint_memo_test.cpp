@@ -1,0 +1,309 @@
+// A repaint of the plan box put back from the last one against the repaint
+// computed afresh: over random floors, edits, parts, box and image sizes,
+// canvas states and carried member state between repaints, the pixels, the
+// canvas's state, the model's bytes, the window's plan state and the
+// program-wide values the drawing leaves are the same.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/program_tables.h"
+#include "plan/editor/plan_editor_state.h"
+#include "plan/editor/plan_paint_memo.h"
+#include "plan/editor/plan_painting.h"
+#include "plan/model/floor_reset.h"
+#include "plan/model/member_outlines.h"
+#include "plan/model/node_outlines.h"
+#include "plan_fixture.h"
+#include "platform/gfx/bitmap.h"
+
+namespace vorn::test {
+namespace {
+
+namespace gfx = platform::gfx;
+
+template <class T>
+void Append(std::string& s, const T& v) {
+  s.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// The program-wide values the member drawing reads and leaves, kept per way
+// of painting so that each way continues from its own.
+struct DrawingGlobals {
+  TMemberRunState Run;
+  TNodeShape Shape;
+  float Lookup = 0;
+  float NodeX[12] = {}, NodeY[12] = {}, MemberX[9] = {}, MemberY[9] = {}, FrameX[9] = {}, FrameY[9] = {};
+  float LabelX = 0, LabelY = 0;
+  std::int32_t LabelAngle = 0, Geom = 0;
+  float Ext[4] = {};
+
+  void Save() {
+    Run = MemberRun;
+    Shape = NodeShape;
+    Lookup = LookupLevel;
+    std::memcpy(NodeX, NodeOutlineX, sizeof NodeX);
+    std::memcpy(NodeY, NodeOutlineY, sizeof NodeY);
+    std::memcpy(MemberX, MemberOutlineX, sizeof MemberX);
+    std::memcpy(MemberY, MemberOutlineY, sizeof MemberY);
+    std::memcpy(FrameX, MemberFrameX, sizeof FrameX);
+    std::memcpy(FrameY, MemberFrameY, sizeof FrameY);
+    LabelX = NameLabelX;
+    LabelY = NameLabelY;
+    LabelAngle = NameLabelAngle;
+    Geom = GeomMode;
+    std::memcpy(Ext, ExtSegPoints, sizeof Ext);
+  }
+  void Load() const {
+    MemberRun = Run;
+    NodeShape = Shape;
+    LookupLevel = Lookup;
+    std::memcpy(NodeOutlineX, NodeX, sizeof NodeX);
+    std::memcpy(NodeOutlineY, NodeY, sizeof NodeY);
+    std::memcpy(MemberOutlineX, MemberX, sizeof MemberX);
+    std::memcpy(MemberOutlineY, MemberY, sizeof MemberY);
+    std::memcpy(MemberFrameX, FrameX, sizeof FrameX);
+    std::memcpy(MemberFrameY, FrameY, sizeof FrameY);
+    NameLabelX = LabelX;
+    NameLabelY = LabelY;
+    NameLabelAngle = LabelAngle;
+    GeomMode = Geom;
+    std::memcpy(ExtSegPoints, Ext, sizeof Ext);
+  }
+  std::string Bytes() const {
+    std::string s;
+    for (float v : {Run.WidthA, Run.WidthB, Run.WidthC, Run.RunStartWidth, Run.GirderLevel, Run.Offset, Run.Level1,
+                    Run.Level2, Run.ArcCentreX, Run.ArcCentreY, Run.ArcRadius, Run.ArcMidX, Run.ArcMidY,
+                    Run.ArcMidDistance}) {
+      Append(s, v);
+    }
+    for (const TJunctionEntry& e : Run.Junctions) {
+      for (std::int32_t v : {e.Code, e.Row, e.First, e.Last, e.Mark, e.Kind, e.OrderRow}) Append(s, v);
+      s += e.Name + "|";
+      Append(s, e.Depth);
+    }
+    Append(s, Run.JunctionArcs);
+    s += Shape.Name + "|";
+    Append(s, Shape.IsColumn);
+    Append(s, Shape.Size);
+    for (float v : {Shape.OffsetX, Shape.OffsetY, Shape.CentreX, Shape.CentreY, Shape.ExportLevel, Lookup, LabelX,
+                    LabelY}) {
+      Append(s, v);
+    }
+    Append(s, Shape.FootShape);
+    Append(s, Shape.ColShape);
+    for (const auto* a : {NodeX, NodeY}) s.append(reinterpret_cast<const char*>(a), 12 * sizeof(float));
+    for (const auto* a : {MemberX, MemberY, FrameX, FrameY}) s.append(reinterpret_cast<const char*>(a), 9 * sizeof(float));
+    Append(s, LabelAngle);
+    Append(s, Geom);
+    Append(s, Ext);
+    return s;
+  }
+};
+
+// The first of the model's plain stretches (between the members that own
+// memory) that differs between two models; 5 when none does.
+int FirstDifferentStretch(const TFszModel& a, const TFszModel& b) {
+  auto at = [](const TFszModel& m, const auto& member) {
+    return reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&m);
+  };
+  const std::ptrdiff_t bounds[][2] = {{at(a, a.GridXCount), at(a, a.FixAllList)},
+                                      {at(a, a.ListCounts), at(a, a.FootingCache)},
+                                      {at(a, a.CurPart), at(a, a.TipText)},
+                                      {at(a, a.SectionShown), at(a, a.LabelFont.FaceName)},
+                                      {at(a, a.ViewOriginX), static_cast<std::ptrdiff_t>(sizeof a)}};
+  for (int i = 0; i < 5; ++i) {
+    const auto* pa = reinterpret_cast<const char*>(&a) + bounds[i][0];
+    const auto* pb = reinterpret_cast<const char*>(&b) + bounds[i][0];
+    if (std::memcmp(pa, pb, static_cast<std::size_t>(bounds[i][1] - bounds[i][0])) != 0) return i;
+  }
+  return 5;
+}
+
+std::string CanvasState(const gfx::TCanvas& c) {
+  std::string s;
+  Append(s, c.Pen);
+  Append(s, c.Brush);
+  s += c.Font.Name + "|";
+  for (int v : {static_cast<int>(c.Font.Color), static_cast<int>(c.Font.Style), c.Font.Height, c.Font.Escapement,
+                c.Font.Weight, c.PenPos().X, c.PenPos().Y}) {
+    Append(s, v);
+  }
+  return s;
+}
+
+// The range the repaint stores in the window's plan state.
+std::string PlanRange(const TPlanEditorState& st) {
+  std::string s;
+  for (float v : {st.PlanMinX, st.PlanMaxX, st.PlanMinY, st.PlanMaxY, st.PlanExtentX, st.PlanExtentY}) Append(s, v);
+  return s;
+}
+
+// One way of painting: its own model, plan state, image and program-wide values.
+struct Way {
+  std::unique_ptr<TFszModel> m = NewFszModel();
+  TPlanEditorState st;
+  gfx::TBitmap image{420, 300};
+  DrawingGlobals globals;
+  TXYCheckState shown;
+  int rulerCalls = 0;
+};
+
+// What one repaint is given besides the model.
+struct Setting {
+  int width = 420, height = 300;
+  gfx::TColor fill = kPlanBackground;
+  gfx::TColor pen = gfx::clBlack;
+  int fontHeight = -12;
+  bool labels = true;
+  std::int32_t item = 1;
+};
+
+void Paint(Way& w, const Setting& s, bool kept) {
+  TPlanPaintMemo::Enabled = kept;
+  w.globals.Load();
+  gfx::TCanvas& c = w.image.Canvas();
+  c.Brush = gfx::TBrush{s.fill, gfx::bsSolid};
+  c.FillRect(gfx::TRect{0, 0, w.image.Width(), w.image.Height()});
+  c.Pen.Color = s.pen;
+  c.Font.Height = s.fontHeight;
+  TPlanDrawTarget t;
+  t.Canvas = &c;
+  t.NameLabels = s.labels;
+  t.PartItemIndex = s.item;
+  w.shown = PaintFloorPlan(*w.m, w.st, t, s.width, s.height, [&w] { ++w.rulerCalls; });
+  w.globals.Save();
+  TPlanPaintMemo::Enabled = true;
+}
+
+// An edit of the model, the carried values or the setting; the same draws
+// give the same edit of both ways.
+void Edit(std::mt19937& random, Way& a, Way& b, Setting& s) {
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const int kind = pick(40);  // 24 and above: nothing changed
+  const std::int32_t node = pick(a.m->ColumnCount);
+  const std::int32_t row = pick(a.m->GBWGroupnumber);
+  const std::int32_t seg = pick(std::max(1, a.m->GBWMemberNum[row]));
+  const float value = static_cast<float>(pick(200) - 100) * 0.01f;
+  static const char* kNodes[] = {"C1", "C2", "F1", "F2", "", "C3"};
+  static const char* kMembers[] = {"G1", "G2", "", "W1"};
+  const char* nodeName = kNodes[pick(6)];
+  const char* memberName = kMembers[pick(4)];
+  const std::int32_t small = pick(8);
+  // Values from a small set, so that a later step may bring back what an
+  // earlier repaint started from.
+  const float carried = 0.1f * static_cast<float>(small % 3) - 0.1f;
+  for (Way* w : {&a, &b}) {
+    TFszModel& m = *w->m;
+    switch (kind) {
+      case 0: m.Column[node].X += value; break;
+      case 1: m.Column[node].Name = nodeName; break;
+      case 2: m.GBW[row][seg].Name = memberName; break;
+      case 3: m.GBW[row][seg].WName = memberName; break;
+      case 4:
+        m.GBW[row][seg].GFaceRule = small % 5;
+        m.GBW[row][seg].GFaceOffset = value;
+        break;
+      case 5: m.CurPart = 1 + small % 6; break;
+      case 6: w->globals.Run.Offset = carried; break;
+      case 7:
+        w->globals.Run.WidthA = 0.3f + carried;
+        w->globals.Run.WidthC = 0.3f;
+        break;
+      case 8: w->globals.Lookup = carried; break;
+      case 9: m.Column[node].PointState = m.Column[node].PointState == -1 ? 0 : -1; break;
+      case 10: m.Column[node].Rotation = value; break;
+      case 11:
+        if (!m.ColumnCache[2].empty()) m.ColumnCache[2][0].SizeX = 0.6f + value;
+        break;
+      case 12: m.LabelFont.Height = -10 - small; break;
+      case 13: m.StripFootingPass = 0; m.GBW[row][seg].TopLevelSt = value; break;
+      // Values the repaint writes: a stale screen position, a node status the
+      // drawing turns from -200 to -2, a run value the drawing leaves alone,
+      // and the first runs taking the offset the last repaint left.
+      case 20: m.Column[small % 3].ScreenX = -7; break;
+      case 21: m.Column[small % 3].Status = -200; break;
+      case 22: w->globals.Run.Level1 = carried; break;
+      case 23:
+        m.GBW[0][0].GFaceRule = m.GBW[0][0].WFaceRule = 0;
+        m.GBW[0][0].WName = "W1";
+        break;
+      default: break;  // nothing changed: the repaint is put back
+    }
+  }
+  // Edits of what the repaint is given.
+  if (kind == 14) s.width = 300 + pick(300);
+  if (kind == 15) s.height = 200 + pick(200);
+  if (kind == 16) s.fill = pick(2) ? kPlanBackground : gfx::clWhite;
+  if (kind == 17) s.pen = pick(2) ? gfx::clBlack : gfx::clRed;
+  if (kind == 18) s.labels = !s.labels;
+  if (kind == 19) {
+    const int w = 300 + pick(200), h = 200 + pick(150);
+    a.image.SetSize(w, h);
+    b.image.SetSize(w, h);
+  }
+  if (kind == 19 && pick(2)) s.fontHeight = -10 - pick(6);
+}
+
+TEST(PlanPaintMemo, RepaintsPutBackAreThoseComputedAfresh) {
+  std::mt19937 random(1020);
+  std::int64_t paints = 0;
+  // The models are large: one floor is built and copied into each way.
+  PlanFixture f;
+  Way kept, afresh;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    SetFloors(3, 0, 2);
+    ClearPlanData(f.m());
+    RandomFloor(f.m(), random);
+    f.m().CurPart = kPartGirders;
+    *kept.m = f.m();
+    *afresh.m = f.m();
+    kept.st = afresh.st = TPlanEditorState{};
+    DrawingGlobals start;
+    start.Save();
+    kept.globals = afresh.globals = start;
+    Setting s;
+    for (int step = 0; step < 36; ++step) {
+      SCOPED_TRACE(step);
+      // Every other step makes the same edit again after the repaint: a
+      // value the repaint rewrites is back, and the next repaint starts
+      // from what the last one started from.
+      const std::mt19937 same = random;
+      const bool again = step % 2 == 1;
+      for (int time = 0; time < (again ? 2 : 1); ++time) {
+        SCOPED_TRACE(time);
+        std::mt19937 draws = same;
+        Edit(draws, kept, afresh, s);
+        random = draws;
+        Paint(kept, s, true);
+        Paint(afresh, s, false);
+        ++paints;
+        ASSERT_EQ(kept.image.PixelBytes(), afresh.image.PixelBytes());
+        ASSERT_EQ(CanvasState(kept.image.Canvas()), CanvasState(afresh.image.Canvas()));
+        ASSERT_EQ(FirstDifferentStretch(*kept.m, *afresh.m), 5);
+        ASSERT_EQ(PlanRange(kept.st), PlanRange(afresh.st));
+        ASSERT_EQ(kept.globals.Bytes(), afresh.globals.Bytes());
+        ASSERT_EQ(kept.shown, afresh.shown);
+        ASSERT_EQ(kept.rulerCalls, afresh.rulerCalls);
+      }
+    }
+    EXPECT_EQ(afresh.st.PaintMemo.Replays(), 0);
+    // A new floor starts from the same image in both ways.
+    kept.image.SetSize(0, 0);
+    afresh.image.SetSize(0, 0);
+    kept.image.SetSize(420, 300);
+    afresh.image.SetSize(420, 300);
+  }
+  const std::int64_t replays = kept.st.PaintMemo.Replays();
+  // Most steps change nothing, or nothing the drawing reads from a state it
+  // left: a good part of the repaints was put back, not all.
+  EXPECT_GT(replays, paints / 4);
+  EXPECT_LT(replays, paints);
+}
+
+}  // namespace
+}  // namespace vorn::test
