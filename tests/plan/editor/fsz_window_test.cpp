@@ -264,6 +264,39 @@ TEST_F(FszWindowTest, PictureOfAFloorWithMembersAndRulers) {
   });
 }
 
+// The plan box repainted with nothing changed puts its last repaint back; a
+// node renamed in the model, with nobody telling the window, is drawn anew.
+TEST_F(FszWindowTest, ARepaintWithNothingChangedIsPutBackAndAnEditIsDrawn) {
+  Floors();
+  auto c = Named<TColumnLstRec>("C2");
+  c.Shape = 1;
+  c.SizeX = c.SizeY = 0.9f;
+  Show([&](TFsz& w) {
+    driver.ChooseItem(w.cbFloor, 1);  // floor 2
+    ASSERT_EQ(CurFloor, 2);
+    w.Model().ColumnCache[2] = {c};
+    w.pbFszH.Repaint();
+    const TFszModel& m = w.Model();
+    const int x = m.Column[5].ScreenX, y = m.Column[5].ScreenY;
+    auto around = [&] {
+      std::vector<gfx::TColor> pixels;
+      for (int dy = -12; dy <= 12; ++dy) {
+        for (int dx = -12; dx <= 12; ++dx) pixels.push_back(w.pbFszH.ShownPixel(x + dx, y + dy));
+      }
+      return pixels;
+    };
+    const std::vector<gfx::TColor> plain = around();
+    const std::int64_t replays = w.State.PaintMemo.Replays();
+    w.pbFszH.Repaint();
+    EXPECT_EQ(w.State.PaintMemo.Replays(), replays + 1);
+    EXPECT_EQ(around(), plain);
+    w.Model().Column[5].Name = "C2";
+    w.pbFszH.Repaint();
+    EXPECT_EQ(w.State.PaintMemo.Replays(), replays + 1);
+    EXPECT_NE(around(), plain) << "the column's outline around node 5";
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test
 
