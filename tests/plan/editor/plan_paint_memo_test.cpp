@@ -5,6 +5,7 @@
 // program-wide values the drawing leaves are the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -42,36 +43,36 @@ struct DrawingGlobals {
   float Ext[4] = {};
 
   void Save() {
-    Run = MemberRun;
-    Shape = NodeShape;
-    Lookup = LookupLevel;
-    std::memcpy(NodeX, NodeOutlineX, sizeof NodeX);
-    std::memcpy(NodeY, NodeOutlineY, sizeof NodeY);
-    std::memcpy(MemberX, MemberOutlineX, sizeof MemberX);
-    std::memcpy(MemberY, MemberOutlineY, sizeof MemberY);
-    std::memcpy(FrameX, MemberFrameX, sizeof FrameX);
-    std::memcpy(FrameY, MemberFrameY, sizeof FrameY);
-    LabelX = NameLabelX;
-    LabelY = NameLabelY;
-    LabelAngle = NameLabelAngle;
-    Geom = GeomMode;
-    std::memcpy(Ext, ExtSegPoints, sizeof Ext);
+    Pair([](auto& mine, const auto& global) { Assign(mine, global); });
   }
-  void Load() const {
-    MemberRun = Run;
-    NodeShape = Shape;
-    LookupLevel = Lookup;
-    std::memcpy(NodeOutlineX, NodeX, sizeof NodeX);
-    std::memcpy(NodeOutlineY, NodeY, sizeof NodeY);
-    std::memcpy(MemberOutlineX, MemberX, sizeof MemberX);
-    std::memcpy(MemberOutlineY, MemberY, sizeof MemberY);
-    std::memcpy(MemberFrameX, FrameX, sizeof FrameX);
-    std::memcpy(MemberFrameY, FrameY, sizeof FrameY);
-    NameLabelX = LabelX;
-    NameLabelY = LabelY;
-    NameLabelAngle = LabelAngle;
-    GeomMode = Geom;
-    std::memcpy(ExtSegPoints, Ext, sizeof Ext);
+  void Load() {
+    Pair([](const auto& mine, auto& global) { Assign(global, mine); });
+  }
+  // Calls f(own copy, program-wide value) for each value.
+  template <class F>
+  void Pair(F f) {
+    f(Run, MemberRun);
+    f(Shape, NodeShape);
+    f(Lookup, LookupLevel);
+    f(NodeX, NodeOutlineX);
+    f(NodeY, NodeOutlineY);
+    f(MemberX, MemberOutlineX);
+    f(MemberY, MemberOutlineY);
+    f(FrameX, MemberFrameX);
+    f(FrameY, MemberFrameY);
+    f(LabelX, NameLabelX);
+    f(LabelY, NameLabelY);
+    f(LabelAngle, NameLabelAngle);
+    f(Geom, GeomMode);
+    f(Ext, ExtSegPoints);
+  }
+  template <class T>
+  static void Assign(T& to, const T& from) {
+    to = from;
+  }
+  template <class T, std::size_t N>
+  static void Assign(T (&to)[N], const T (&from)[N]) {
+    std::copy(from, from + N, to);
   }
   std::string Bytes() const {
     std::string s;
