@@ -87,13 +87,19 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   TPlanDrawTarget t;
   t.Canvas = &image.Canvas();
   std::int64_t paints = 0;
-  for (auto _ : state) {
+  auto repaint = [&] {
     if (mode == 2) m->Column[kSide * kSide / 2].X += (paints++ % 2 == 0 ? 0.01f : -0.01f);
     platform::gfx::TCanvas& c = image.Canvas();
     c.Brush = platform::gfx::TBrush{kPlanBackground, platform::gfx::bsSolid};
     c.FillRect(platform::gfx::TRect{0, 0, 1000, 700});
     benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, 1000, 700));
-  }
+  };
+  // The first repaint of a floor starts from the member state no repaint of
+  // it left, the second from what the first left: from the third on, the
+  // repaints of an unchanged floor are the same.
+  repaint();
+  repaint();
+  for (auto _ : state) repaint();
   TNodeOutlineMemo::Enabled = true;
   TPlanPaintMemo::Enabled = true;
 }

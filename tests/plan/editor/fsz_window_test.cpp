@@ -275,13 +275,18 @@ TEST_F(FszWindowTest, ARepaintWithNothingChangedIsPutBackAndAnEditIsDrawn) {
     driver.ChooseItem(w.cbFloor, 1);  // floor 2
     ASSERT_EQ(CurFloor, 2);
     w.Model().ColumnCache[2] = {c};
+    // The first repaint after a change starts from the member state the
+    // repaint before it left; the second from what the first left.
+    w.pbFszH.Repaint();
     w.pbFszH.Repaint();
     const TFszModel& m = w.Model();
+    // The square around node 5 that holds the column's outline (0.45 m each side).
     const int x = m.Column[5].ScreenX, y = m.Column[5].ScreenY;
+    const int reach = static_cast<int>(450 * m.ViewScale) + 3;
     auto around = [&] {
       std::vector<gfx::TColor> pixels;
-      for (int dy = -12; dy <= 12; ++dy) {
-        for (int dx = -12; dx <= 12; ++dx) pixels.push_back(w.pbFszH.ShownPixel(x + dx, y + dy));
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) pixels.push_back(w.pbFszH.ShownPixel(x + dx, y + dy));
       }
       return pixels;
     };
