@@ -27,14 +27,19 @@ constexpr float kEmpty = 99999.0f;
 constexpr int kColumns = 12;
 constexpr int kMinRows = 20;
 
-// The candidate table: one row per support outline, one cell per edge.
+// The candidate table: one row per support outline, one cell per edge. Rows
+// from Filled on hold no point (none was put there since the clear), so the
+// searches over the table stop there.
 struct TCandidates {
   std::vector<std::array<GeomPoint, kColumns>> Rows;
+  std::size_t Filled = 0;
   void Clear(std::size_t rows) {
     Rows.assign(std::max<std::size_t>(rows, kMinRows), {});
     for (auto& row : Rows) row.fill(GeomPoint{kEmpty, kEmpty});
+    Filled = 0;
   }
   void Put(std::size_t row, int col, GeomPoint p) {
+    Filled = std::max(Filled, row + 1);
     if (row >= Rows.size()) Rows.resize(row + 1, [] {
         std::array<GeomPoint, kColumns> r;
         r.fill(GeomPoint{kEmpty, kEmpty});
@@ -246,15 +251,15 @@ float SearchEnd(const TProbe& probe, int vertex, int end, std::int32_t floor, st
 
   // Choice.
   bool any = false;
-  for (const auto& row : table.Rows)
-    for (const GeomPoint& q : row) any = any || TCandidates::Used(q);
+  for (std::size_t r = 0; r < table.Filled; ++r)
+    for (const GeomPoint& q : table.Rows[r]) any = any || TCandidates::Used(q);
   const bool through = kept > kAdjThroughFlag;
   long chosenRow = -1;
   int chosenCol = -1;
   if (any) {
     if (through) {
       // Only the far point of the first row that holds any.
-      for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+      for (std::size_t r = 0; r < table.Filled; ++r) {
         int far = -1;
         long double best = -1;
         for (int c = 0; c < kColumns; ++c) {
@@ -268,12 +273,12 @@ float SearchEnd(const TProbe& probe, int vertex, int end, std::int32_t floor, st
         if (far < 0) continue;
         const GeomPoint keep = table.Rows[r][far];
         table.Clear(table.Rows.size());
-        table.Rows[r][far] = keep;
+        table.Put(r, far, keep);
         break;
       }
     }
     long double best = 0;
-    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+    for (std::size_t r = 0; r < table.Filled; ++r) {
       for (int c = 0; c < kColumns; ++c) {
         if (!TCandidates::Used(table.Rows[r][c])) continue;
         const long double d = Measure(probe, table.Rows[r][c]);
