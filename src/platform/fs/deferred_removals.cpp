@@ -12,12 +12,14 @@ namespace vorn::platform::fs {
 
 namespace {
 
-// A few threads for all live scopes; they remove what is handed over in order
+// Two threads for all live scopes; they remove what is handed over in order
 // and end when the last scope ends and nothing is left. A removal mostly waits
-// for the disk, so several at once end sooner than one after the other
-// (a 30-floor run on a disk mounted with discard, under load: 6.2 to 7.6 s
-// wall with one thread, 2.3 to 3.4 s with four).
-constexpr int kThreads = 4;
+// for the disk, so two at once end sooner than one after the other; more
+// spend their time contending inside the file system. A 30-floor run on a
+// disk mounted with discard: under load 6.2 to 7.6 s wall with one thread,
+// 2.8 to 4.0 s with two, 2.3 to 3.4 s with four; on a quiet machine (median
+// wall / CPU) 1.43 / 1.64 s, 1.35 / 1.59 s, 1.41 / 1.78 s.
+constexpr int kThreads = 2;
 
 class TRemover {
  public:
