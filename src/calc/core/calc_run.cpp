@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <string>
 
 #include "app/formula.h"
 #include "app/program_tables.h"
@@ -181,6 +183,12 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
   const platform::fs::TDeferredRemovals removals;
   // No junction deductions of an earlier run count in this one.
   ws.WallPassFloor = ws.GirderPassFloor = 0;
+  std::map<std::string, std::string> runWideWrites;
+  ws.RunWideWrites = &runWideWrites;
+  struct TEndOfRun {
+    TCalcWorkspace& Ws;
+    ~TEndOfRun() { Ws.RunWideWrites = nullptr; }
+  } endOfRun{ws};
   const TCalcDriverTable& drivers = CalcDrivers();
   std::int32_t floor = ws.CalcFloor;
   std::int32_t kind = ws.CalcSection;

@@ -5,6 +5,7 @@
 // the object and keeps its controls apart.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ class TCalcWorkspace {
   // The work folder the result files go to (TSecondMenu.WorkDir), set by the
   // owner before a run.
   std::string WorkDir;
+  // While a run lasts: the bytes it last wrote to each of the run-wide files
+  // that every floor's level files write again (BukkenMain.vrn and the
+  // conditions), so the same bytes are not written again. Null outside a run:
+  // every write goes out.
+  std::map<std::string, std::string>* RunWideWrites = nullptr;
   // The program folder (TSecondMenu.ProgDir) of the shared specification,
   // the shared composite rules and the user's option defaults; empty means
   // the program's data folder.

@@ -1,5 +1,6 @@
 #include "calc/core/level_files.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -72,11 +73,23 @@ void WriteList(const std::string& path, const TRecordList<T>& list) {
   w.Save(path);
 }
 
+// A run-wide file written again with each floor's level files: written only
+// when its bytes differ from what this run last wrote there (the file then
+// already holds them).
 template <class T>
-void WriteBlock(const TCalcWorkspace& ws, std::string_view name, const T& block) {
+void WriteRunWideBlock(TCalcWorkspace& ws, std::string_view name, const T& block) {
   ByteWriter w;
   w.Write(block);
-  w.Save(platform::fs::JoinPath(ws.WorkDir, name));
+  const std::string path = platform::fs::JoinPath(ws.WorkDir, name);
+  if (!ws.RunWideWrites) {
+    w.Save(path);
+    return;
+  }
+  std::map<std::string, std::string>& written = *ws.RunWideWrites;
+  const auto last = written.find(path);
+  if (last != written.end() && last->second == w.bytes()) return;
+  w.Save(path);
+  written[path] = w.bytes();
 }
 
 // Writes the level-2 lists of the kind with the given stem table.
@@ -132,14 +145,14 @@ void Lvl_FileWrite() {
     WriteList(FloorFile(ws, "C-Level1_"), ws.Lvl1List);
   }
   WriteLevel2Lists(ws, kLevel2Stems);
-  WriteBlock(ws, "BukkenMain.vrn", ws.BukkenMainBuf);
-  WriteBlock(ws, "CalcCondition.vrn", LastCondition);
+  WriteRunWideBlock(ws, "BukkenMain.vrn", ws.BukkenMainBuf);
+  WriteRunWideBlock(ws, "CalcCondition.vrn", LastCondition);
   LastCondition2.Written1 = 1;
   LastCondition2.Written2 = 1;
   LastCondition2.Written3 = 1;
   LastCondition2.WrittenMark = "1";
-  WriteBlock(ws, "CalcCondition2.vrn", LastCondition2);
-  WriteBlock(ws, "YoboriData.vrn", YoboriFixed);
+  WriteRunWideBlock(ws, "CalcCondition2.vrn", LastCondition2);
+  WriteRunWideBlock(ws, "YoboriData.vrn", YoboriFixed);
 }
 
 void Sub_FileWrite() {

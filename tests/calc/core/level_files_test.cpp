@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -192,6 +194,33 @@ TEST_F(ColumnFloorTest, RewritingReplacesTheFloorFiles) {
   for (const char* name : {"C-Level1G_2.vrn", "C-Level1_2.vrn", "C-Level2_2.vrn", "CBuzai_2.vrn",
                            "C-Sub_2.vrn", "C-HonsuNumberData2.vrn"})
     EXPECT_EQ(File(name), std::string(4, '\0')) << name;
+}
+
+// The run-wide files every floor writes again: while a run lasts, bytes equal
+// to what it last wrote there are not written again (a file removed since then
+// stays away, so the skip shows), changed bytes are; outside a run every call
+// writes them.
+TEST_F(ColumnFloorTest, RunWideFilesAreWrittenAgainOnlyWithOtherBytesDuringARun) {
+  const char* const names[] = {"BukkenMain.vrn", "CalcCondition.vrn", "CalcCondition2.vrn", "YoboriData.vrn"};
+  auto removeAll = [&] {
+    for (const char* name : names) platform::fs::DeleteFile(dir / name);
+  };
+  std::map<std::string, std::string> written;
+  ws->RunWideWrites = &written;
+  Tail(skColumn, 2);
+  for (const char* name : names) EXPECT_TRUE(platform::fs::FileExists(dir / name)) << name;
+  removeAll();
+  Tail(skColumn, 3);  // the same bytes from the next floor
+  for (const char* name : names) EXPECT_FALSE(platform::fs::FileExists(dir / name)) << name;
+  YoboriFixed = "0.75";
+  Tail(skColumn, 4);
+  EXPECT_EQ(File("YoboriData.vrn").substr(0, 5), std::string("\x04") + "0.75");
+  EXPECT_FALSE(platform::fs::FileExists(dir / "CalcCondition.vrn"));
+
+  ws->RunWideWrites = nullptr;
+  removeAll();
+  Tail(skColumn, 5);
+  for (const char* name : names) EXPECT_TRUE(platform::fs::FileExists(dir / name)) << name;
 }
 
 std::int32_t CountOf(const std::string& bytes) {
