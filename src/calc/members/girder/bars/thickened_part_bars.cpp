@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/formula_letters.h"
@@ -231,24 +232,27 @@ class TThickening {
     }
     const std::vector<TEntry> k = RowEntries(row, len_);
     const TEntry e1 = k[0], e2 = k[1];
-    std::vector<TEntry> top, bottom;
+    // Each side's list is built whole and moved in: assigning into an empty
+    // list makes GCC 12's release build warn about a copy into no storage.
+    using TEntries = std::vector<TEntry>;
+    TEntries top, bottom;
     const TEntry one{e1.Size, 1};
     switch (p_) {
-      case 1: top = {e1, e2}; break;
-      case 2: bottom = {e1, e2}; break;
+      case 1: top = TEntries{e1, e2}; break;
+      case 2: bottom = TEntries{e1, e2}; break;
       case 3:
-        top = {{e1.Size, e1.Count - e1.Count / 2}, {e2.Size, e2.Count - e2.Count / 2}};
-        bottom = {{e1.Size, e1.Count / 2}, {e2.Size, e2.Count / 2}};
+        top = TEntries{{e1.Size, e1.Count - e1.Count / 2}, {e2.Size, e2.Count - e2.Count / 2}};
+        bottom = TEntries{{e1.Size, e1.Count / 2}, {e2.Size, e2.Count / 2}};
         break;
       case 4:
       case 5: {
-        std::vector<TEntry> main = {{e1.Size, e1.Count - 1}, e2};
+        TEntries main{{e1.Size, e1.Count - 1}, e2};
         if (r_.ExtraA != r_.ExtraB) {
           main[0].Count -= 1;
           main.push_back({e1.Size, 1, 0, 0, true});
         }
-        (p_ == 4 ? top : bottom) = main;
-        (p_ == 4 ? bottom : top) = {one};
+        (p_ == 4 ? top : bottom) = std::move(main);
+        (p_ == 4 ? bottom : top) = TEntries{one};
         break;
       }
       default: break;
