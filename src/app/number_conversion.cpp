@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/number_format.h"
+
 namespace vorn {
 
 namespace {
@@ -13,13 +15,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 bool TryTextToInt(std::string_view text, std::int32_t& value) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  std::size_t i = SkipBlanksAndSign(text, negative);
   int base = 10;
   if (i < text.size() && text[i] == '$') {
     base = 16;

@@ -138,14 +138,20 @@ std::string FloatText(long double x) {
   return PlainForm(d, decimals);
 }
 
-long double TextValue(std::string_view text) {
+std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
+  negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
     ++i;
   }
+  return i;
+}
+
+long double TextValue(std::string_view text) {
+  bool negative = false;
+  std::size_t i = SkipBlanksAndSign(text, negative);
   long double v = 0.0L;
   std::from_chars(text.data() + i, text.data() + text.size(), v, std::chars_format::general);
   return negative ? -v : v;

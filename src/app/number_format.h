@@ -2,6 +2,7 @@
 // Every number the program prints goes through these routines: fixed decimals,
 // "." as the point, no thousands separators, at most 10 significant digits.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ std::string FloatText(long double x);
 // The number a text written by these routines stands for ("." as the point,
 // optional sign, optional exponent); 0 for a text that is no number.
 long double TextValue(std::string_view text);
+
+// Where a number's digits begin: past leading blanks and one sign, which
+// `negative` reports. Both text-to-number readers start this way.
+std::size_t SkipBlanksAndSign(std::string_view text, bool& negative);
 
 std::string Num_Str0(float x);      // 0 decimals
 std::string Num_Str1(float x);      // 1 decimal, corrected upwards beyond a remainder of 0.049
