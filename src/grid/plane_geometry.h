@@ -96,6 +96,22 @@ inline constexpr float kSegmentsApartMargin = 0.02f;
 inline constexpr float kSegmentsApartLimit = 1.0e5f;
 bool SegmentsApart(const SegmentRec& a, const SegmentRec& b);
 
+// SegmentsApart in two steps, for a caller that tests one segment against
+// many whose boxes it keeps: the box of a segment (usable when all four
+// coordinates lie within the limit) and the reach of the other one, its box
+// widened by the margin. BoxesApart(ApartReach(ApartBox(a)), ApartBox(b)) is
+// SegmentsApart(a, b).
+struct TApartBox {
+  bool usable = false;
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+TApartBox ApartBox(float xa, float ya, float xb, float yb);
+TApartBox ApartReach(TApartBox box);
+inline bool BoxesApart(const TApartBox& reach, const TApartBox& box) {
+  return reach.usable && box.usable &&
+         (box.x0 > reach.x1 || box.x1 < reach.x0 || box.y0 > reach.y1 || box.y1 < reach.y0);
+}
+
 // The up to two points where the segment meets the arc (coordinates rounded to
 // 3 decimals). found1/found2 are always written, p1/p2 only when found.
 // Reads and resets GeomMode.

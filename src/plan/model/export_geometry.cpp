@@ -380,41 +380,15 @@ float CalcExportItemArea(TComplexItemRec& item) {
 
 namespace {
 
-// SegmentsApart's test with its parts worked out beforehand: the box of each
-// straight edge of the items (and of each item whose edges are all straight)
-// once per floor, the reach of an own edge once per edge. Apart() gives what
-// SegmentsApart gives for the two edges, and for an item what it gives for
-// every one of its edges, which are then passed over together.
-struct TApartBox {
-  bool usable = false;  // straight, coordinates within SegmentsApart's limit
-  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-};
-
-bool WithinApartLimit(float v) { return v > -kSegmentsApartLimit && v < kSegmentsApartLimit; }
-
+// SegmentsApart's test with its parts worked out beforehand (TApartBox): the
+// box of each straight edge of the items (and of each item whose edges are
+// all straight) once per floor, the reach of an own edge once per edge.
+// BoxesApart then gives what SegmentsApart gives for the two edges, and for an
+// item what it gives for every one of its edges, which are passed over
+// together.
 TApartBox EdgeApartBox(const TExportVertex& a, const TExportVertex& b) {
-  TApartBox box;
-  if (a.Radius != 0 || !WithinApartLimit(a.X) || !WithinApartLimit(a.Y) || !WithinApartLimit(b.X) ||
-      !WithinApartLimit(b.Y)) {
-    return box;
-  }
-  box.usable = true;
-  box.x0 = std::min(a.X, b.X);
-  box.x1 = std::max(a.X, b.X);
-  box.y0 = std::min(a.Y, b.Y);
-  box.y1 = std::max(a.Y, b.Y);
-  return box;
-}
-
-// The own edge's box widened by the margin.
-TApartBox EdgeReach(const TExportVertex& a, const TExportVertex& b) {
-  TApartBox r = EdgeApartBox(a, b);
-  const float m = kSegmentsApartMargin;
-  r.x0 -= m;
-  r.x1 += m;
-  r.y0 -= m;
-  r.y1 += m;
-  return r;
+  if (a.Radius != 0) return TApartBox{};
+  return ApartBox(a.X, a.Y, b.X, b.Y);
 }
 
 // The straight edge a-b cannot meet an edge fa-fb lengthened by
@@ -422,10 +396,6 @@ TApartBox EdgeReach(const TExportVertex& a, const TExportVertex& b) {
 // and the snapping of a crossing to either edge's ends (0.001) stay well
 // inside its margin.
 static_assert(kEdgeExtension + 0.001f + 0.004f < kSegmentsApartMargin);
-bool Apart(const TApartBox& reach, const TApartBox& box) {
-  return reach.usable && box.usable &&
-         (box.x0 > reach.x1 || box.x1 < reach.x0 || box.y0 > reach.y1 || box.y1 < reach.y0);
-}
 
 // Every edge of an item at once: the box of its vertices, usable when all its
 // edges are.
@@ -497,14 +467,14 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
     const SegmentRec seg{a.X, a.Y, b.X, b.Y};
     // Edges apart are passed over only with the grid (the full scan tests them).
     TApartBox reach;
-    if (!arcE && ExportNeighbourSearch::Enabled) reach = EdgeReach(a, b);
+    if (!arcE && ExportNeighbourSearch::Enabled) reach = ApartReach(EdgeApartBox(a, b));
     for (std::size_t j : others) {
-      if (Apart(reach, search.items[j])) continue;
+      if (BoxesApart(reach, search.items[j])) continue;
       const TComplexItemRec& o = ex.Items[j];
       const std::size_t m = o.Vertices.size();
       const TApartBox* edgeBoxes = search.edges.data() + search.firstEdge[j];
       for (std::size_t f = 0; f < m; ++f) {
-        if (Apart(reach, edgeBoxes[f])) continue;
+        if (BoxesApart(reach, edgeBoxes[f])) continue;
         const TExportVertex& fa = o.Vertices[f];
         const TExportVertex& fb = o.Vertices[(f + 1) % m];
         const bool arcF = fa.Radius != 0;
