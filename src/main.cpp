@@ -4,9 +4,12 @@
 
 #include "shell/second_menu.h"
 #include "platform/fs/paths.h"
+#include "platform/mem/huge_pages.h"
 #include "platform/ui/application.h"
 
 int main() {
+  // A calculation run touches tens of megabytes of heap for the first time.
+  vorn::platform::mem::PreferHugePagesForHeap(vorn::platform::mem::kProgramHeapBytes);
   namespace ui = vorn::platform::ui;
   ui::TApplication& app = ui::Application();
   app.Initialize();

@@ -11,10 +11,13 @@
 #include "fixtures/bay_grid_project.h"
 #include "fixtures/whole_run.h"
 #include "platform/fs/files.h"
+#include "platform/mem/huge_pages.h"
 #include "platform/text/cp932.h"
 
 int main(int argc, char** argv) {
   using namespace vorn;
+  // As the program itself does at its start.
+  platform::mem::PreferHugePagesForHeap(platform::mem::kProgramHeapBytes);
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s write|run <folder> <floors>\n", argv[0]);
     return 2;

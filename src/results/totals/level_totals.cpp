@@ -1,10 +1,10 @@
 #include "results/totals/level_totals.h"
 
-#include <cstdlib>
-#include <memory>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
+
+#include "platform/mem/huge_pages.h"
 
 namespace vorn {
 
@@ -27,18 +27,14 @@ void TLevelTotals::RequireOrder(TTotalsOrder expected) const {
 TLevelTotals& LevelTotals() {
   // The tables take 19.8 MB, mostly floors a project does not have: zeroed
   // memory from the system is only touched where a run writes, instead of
-  // every byte being cleared before the first run. Default-initialising over
-  // it sets the two counters and leaves every cell's bytes zero, as
-  // value-initialising did.
+  // every byte being cleared before the first run. A run's writes are spread
+  // over the whole table, so it lies on 2 MB pages: a first write to each
+  // small page cost a page fault of its own. Default-initialising over the
+  // zeroed memory sets the two counters and leaves every cell's bytes zero,
+  // as value-initialising did.
   static_assert(std::is_trivially_destructible_v<TLevelTotals>);
-  struct TRelease {
-    void operator()(TLevelTotals* p) const { std::free(p); }
-  };
-  static const std::unique_ptr<TLevelTotals, TRelease> totals = [] {
-    void* zeroed = std::calloc(1, sizeof(TLevelTotals));
-    if (!zeroed) throw std::bad_alloc();
-    return std::unique_ptr<TLevelTotals, TRelease>(new (zeroed) TLevelTotals);
-  }();
+  static const platform::mem::THugePageBlock block(sizeof(TLevelTotals));
+  static TLevelTotals* const totals = new (block.Data()) TLevelTotals;
   return *totals;
 }
 
