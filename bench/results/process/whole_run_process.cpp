@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "fixtures/bay_grid_project.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mode: write or run\n");
     return 2;
   }
-  test::TWholeRun run(folder, folder);
-  return run.Run() == TCalcRunEnd::Completed ? 0 : 1;
+  // On the heap, as the calculation window holds its workspace.
+  const auto run = std::make_unique<test::TWholeRun>(folder, folder);
+  return run->Run() == TCalcRunEnd::Completed ? 0 : 1;
 }
