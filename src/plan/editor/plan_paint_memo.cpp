@@ -10,6 +10,7 @@
 #include "plan/editor/plan_editor_state.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
+#include "plan/editor/plan_paint_log.h"
 
 namespace vorn {
 
@@ -85,14 +86,20 @@ std::vector<TSpan> Spans(TFszModel& m, TPlanEditorState& st) {
       Between(st.RotRefIdx, st.StreetMerge),
       TSpan{reinterpret_cast<unsigned char*>(&st.PlanColor),
             static_cast<std::size_t>(stEnd - reinterpret_cast<unsigned char*>(&st.PlanColor))},
-      // Program-wide values the drawing reads, and the outline buffers it
-      // reads before it writes them.
-      Whole(CurFloor), Whole(FloorCount), Whole(InpCond), Whole(Bukken), Whole(ExtSegPoints), Whole(GeomMode),
-      Whole(PlanPrinting), Whole(PlanNoDraw), Whole(TNodeOutlineMemo::Enabled), Whole(NodeOutlineX),
-      Whole(NodeOutlineY), Whole(MemberOutlineX), Whole(MemberOutlineY), Whole(MemberFrameX),
-      Whole(MemberFrameY), Whole(NameLabelX), Whole(NameLabelY), Whole(NameLabelAngle), Whole(LookupLevel),
+      // Program-wide values the drawing reads.
+      Whole(CurFloor), Whole(FloorCount), Whole(InpCond), Whole(Bukken), Whole(PlanPrinting), Whole(PlanNoDraw),
+      Whole(TNodeOutlineMemo::Enabled),
+      // The outline buffers and values it carries from one element to the
+      // next (kCarriedSpans of them, last).
+      Whole(ExtSegPoints), Whole(GeomMode), Whole(NodeOutlineX), Whole(NodeOutlineY), Whole(MemberOutlineX),
+      Whole(MemberOutlineY), Whole(MemberFrameX), Whole(MemberFrameY), Whole(NameLabelX), Whole(NameLabelY),
+      Whole(NameLabelAngle), Whole(LookupLevel),
   };
 }
+constexpr std::size_t kCarriedSpans = 12;
+
+// The span holding the node table (and the nodes' own bars and levels after it).
+constexpr std::size_t kNodeSpan = 2;
 
 // Writes the inputs as bytes, or compares them with bytes written before.
 class TInputs {
@@ -211,7 +218,18 @@ TCanvasState StateOf(const gfx::TCanvas& c) {
                       c.WindowExt(), c.ViewportExt(), c.WindowOrg(), c.ViewportOrg(), c.PixelsPerInch()};
 }
 
-void CanvasInputs(TInputs& in, const TCanvasState& s) {
+// The canvas's mapping and resolution: the same for a repaint kept element by element.
+void CanvasMapping(TInputs& in, const TCanvasState& s) {
+  in.Value(s.MapMode);
+  in.Value(s.WindowExt);
+  in.Value(s.ViewportExt);
+  in.Value(s.WindowOrg);
+  in.Value(s.ViewportOrg);
+  in.Value(s.PixelsPerInch);
+}
+
+// The pen, brush, font and pen position: carried from element to element.
+void CanvasDrawingState(TInputs& in, const TCanvasState& s) {
   in.Value(s.Pen);
   in.Value(s.Brush);
   in.Text(s.Font.Name);
@@ -220,12 +238,16 @@ void CanvasInputs(TInputs& in, const TCanvasState& s) {
     in.Value(v);
   }
   in.Value(s.PenPos);
-  in.Value(s.MapMode);
-  in.Value(s.WindowExt);
-  in.Value(s.ViewportExt);
-  in.Value(s.WindowOrg);
-  in.Value(s.ViewportOrg);
-  in.Value(s.PixelsPerInch);
+}
+
+// Everything after the spans and the owned contents, the carried state last.
+void CallAndCarried(TInputs& in, const TPlanDrawTarget& t, int width, int height, bool rulers,
+                    const TCanvasState& canvas, std::size_t* carriedFrom) {
+  Call(in, t, width, height, rulers);
+  CanvasMapping(in, canvas);
+  if (carriedFrom) *carriedFrom = in.At();
+  CarriedState(in);
+  CanvasDrawingState(in, canvas);
 }
 
 void PutBack(gfx::TCanvas& c, const TCanvasState& s) {
@@ -265,7 +287,9 @@ struct TPlanPaintMemo::TKept {
   TNodeShape Shape;
   TCanvasState CanvasAfter;
   std::size_t Rows = 0;  // rows of the line and member tables in the key
+  std::size_t CarriedFrom = 0;  // where the carried state begins in Key
   bool Complete = false;
+  TPlanPaintLog Log;  // the paint element by element
 };
 
 TPlanPaintMemo::TPlanPaintMemo() = default;
@@ -278,6 +302,40 @@ TPlanPaintMemo& TPlanPaintMemo::operator=(const TPlanPaintMemo&) {
 
 void TPlanPaintMemo::Drop() { kept_.reset(); }
 
+TPlanPaintLog* TPlanPaintMemo::Log() { return kept_ ? &kept_->Log : nullptr; }
+
+const gfx::TCanvasPixels* TPlanPaintMemo::Before() const { return kept_ ? &kept_->Before : nullptr; }
+
+bool TPlanPaintMemo::OnlyNodesChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
+                                      bool rulers, gfx::TCanvasPixels& after) {
+  if (!Enabled || !kept_ || !kept_->Complete || !kept_->Log.Valid || !Keepable(t)) return false;
+  TKept& k = *kept_;
+  const std::vector<TSpan> spans = Spans(m, st);
+  TInputs in(k.Key, 0);
+  in.Value(RowsInUse(m));
+  if (!in.Same()) return false;
+  std::size_t at = in.At();
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const TSpan& s = spans[i];
+    const unsigned char* kept = reinterpret_cast<const unsigned char*>(k.Key.data()) + at;
+    at += s.Size;
+    if (i >= spans.size() - kCarriedSpans || std::memcmp(kept, s.At, s.Size) == 0) continue;
+    if (i != kNodeSpan) return false;
+    // Within the nodes' span only the node records may differ.
+    const std::size_t from = static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&m.Column[0]) - s.At);
+    const std::size_t to = from + sizeof m.Column;
+    if (std::memcmp(kept, s.At, from) != 0 || std::memcmp(kept + to, s.At + to, s.Size - to) != 0) return false;
+  }
+  // What comes before the carried state must be the same.
+  TInputs fixed(k.Key, at);
+  OwnedContents(fixed, m, st);
+  Call(fixed, t, width, height, rulers);
+  CanvasMapping(fixed, StateOf(*t.Canvas));
+  if (!fixed.Same() || fixed.At() != k.CarriedFrom || !t.Canvas->HoldsPixels(k.Before)) return false;
+  after = std::move(k.After);
+  return true;
+}
+
 bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
                             bool rulers) {
   if (!Enabled || !kept_ || !kept_->Complete || !Keepable(t)) return false;
@@ -287,9 +345,7 @@ bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget&
   in.Value(RowsInUse(m));
   for (const TSpan& s : spans) in.Bytes(s.At, s.Size);
   OwnedContents(in, m, st);
-  CarriedState(in);
-  Call(in, t, width, height, rulers);
-  CanvasInputs(in, StateOf(*t.Canvas));
+  CallAndCarried(in, t, width, height, rulers, StateOf(*t.Canvas), nullptr);
   if (!in.Same() || in.At() != k.Key.size() || !t.Canvas->HoldsPixels(k.Before)) return false;
 
   for (const TKept::TPatch& p : k.Patches) std::memcpy(spans[p.Span].At + p.Offset, p.Bytes.data(), p.Bytes.size());
@@ -327,9 +383,7 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
   k.OwnedFrom = in.At();
   OwnedContents(in, m, st);
   k.OwnedTo = in.At();
-  CarriedState(in);
-  Call(in, t, width, height, rulers);
-  CanvasInputs(in, StateOf(*t.Canvas));
+  CallAndCarried(in, t, width, height, rulers, StateOf(*t.Canvas), &k.CarriedFrom);
   return true;
 }
 

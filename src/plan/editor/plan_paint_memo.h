@@ -14,7 +14,8 @@
 // canvas's pen, brush, font, pen position and mapping, and its pixels
 // before the paint. What the paint left is put back whole: its pixels, the
 // canvas's state, every byte it changed in the model and the plan state, and
-// the program-wide values.
+// the program-wide values. It also keeps the paint element by element, so
+// that a repaint after an edit of some nodes draws only what the edit damaged.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@
 namespace vorn {
 
 struct TPlanEditorState;
+struct TPlanPaintLog;
 
 class TPlanPaintMemo {
  public:
@@ -47,6 +49,17 @@ class TPlanPaintMemo {
   // After the full paint Begin accepted: keeps what it left.
   void End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t);
   void Drop();
+
+  // After a repaint that was not put back: true when the floor, the window's
+  // state, the call and the canvas differ from the kept paint's only in node
+  // records and in the state the drawing carries, and the canvas holds the
+  // pixels the kept paint started from; `after` then takes the pixels it left.
+  bool OnlyNodesChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers,
+                        platform::gfx::TCanvasPixels& after);
+  // The kept paint element by element (null when none is kept); between Begin
+  // and End the pixels the paint starts from.
+  TPlanPaintLog* Log();
+  const platform::gfx::TCanvasPixels* Before() const;
   // Repaints put back so far.
   std::int64_t Replays() const { return replays_; }
 

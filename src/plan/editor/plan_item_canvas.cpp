@@ -1,0 +1,273 @@
+#include "plan/editor/plan_item_canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vorn {
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+constexpr std::uint64_t kPrintStart = 1469598103934665603ull;
+constexpr std::uint64_t kPrintPrime = 1099511628211ull;
+
+void Mix(std::uint64_t& h, const void* p, std::size_t n) {
+  const auto* b = static_cast<const unsigned char*>(p);
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * kPrintPrime;
+}
+
+template <class T>
+void MixValue(std::uint64_t& h, const T& v) {
+  Mix(h, &v, sizeof v);
+}
+
+}  // namespace
+
+TPlanItemCanvas::TPlanItemCanvas(gfx::TCanvas& measure) : measure_(measure) {
+  SetPixelsPerInch(measure.PixelsPerInch());
+  TakeState(measure);
+}
+
+void TPlanItemCanvas::Serve(gfx::TCanvas* target, gfx::TPoint shift) {
+  target_ = target;
+  shift_ = shift;
+}
+
+void TPlanItemCanvas::StartItem() {
+  drew_ = false;
+  print_ = kPrintStart;
+  box_ = gfx::TRect{};
+}
+
+void TPlanItemCanvas::TakeState(const gfx::TCanvas& c) {
+  Pen = c.Pen;
+  Brush = c.Brush;
+  Font = c.Font;
+  SetPenPos(c.PenPos());
+}
+
+void TPlanItemCanvas::GiveState(gfx::TCanvas& c) const {
+  c.Pen = Pen;
+  c.Brush = Brush;
+  c.Font = Font;
+  c.MoveTo(PenPos().X, PenPos().Y);
+}
+
+int TPlanItemCanvas::PenMargin() const { return std::max(Pen.Width, 1) + 2; }
+
+void TPlanItemCanvas::Cover(int x1, int y1, int x2, int y2, int margin) {
+  const gfx::TRect r{std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin + 1,
+                     std::max(y1, y2) + margin + 1};
+  if (!drew_) {
+    box_ = r;
+    drew_ = true;
+    return;
+  }
+  box_.Left = std::min(box_.Left, r.Left);
+  box_.Top = std::min(box_.Top, r.Top);
+  box_.Right = std::max(box_.Right, r.Right);
+  box_.Bottom = std::max(box_.Bottom, r.Bottom);
+}
+
+// A text may be turned about its reference point: every pixel of it lies
+// within its length plus a few cells of the point. A byte is at most one
+// cell high wide.
+void TPlanItemCanvas::CoverText(int x, int y, const std::string& text) {
+  const int cell = std::abs(Font.Height) + 4 + (Font.Height == 0 ? 16 : 0);
+  const int reach = (static_cast<int>(text.size()) + 2) * cell * 2;
+  Cover(x, y, x, y, reach);
+}
+
+void TPlanItemCanvas::Note(int code, std::initializer_list<int> args, const std::string& text) {
+  std::uint64_t h = print_;
+  MixValue(h, code);
+  for (int a : args) MixValue(h, a);
+  MixValue(h, text.size());
+  Mix(h, text.data(), text.size());
+  MixValue(h, Pen.Color);
+  MixValue(h, Pen.Width);
+  MixValue(h, Pen.Style);
+  MixValue(h, Pen.Mode);
+  MixValue(h, Brush.Color);
+  MixValue(h, Brush.Style);
+  if (code >= 20) {  // texts: the font
+    Mix(h, Font.Name.data(), Font.Name.size());
+    for (int v : {static_cast<int>(Font.Color), static_cast<int>(Font.Style), Font.Height, Font.Escapement,
+                  Font.Weight, Font.PixelsPerInch, static_cast<int>(Font.Pitch)}) {
+      MixValue(h, v);
+    }
+  }
+  print_ = h;
+}
+
+gfx::TCanvas* TPlanItemCanvas::Ready() {
+  if (!target_) return nullptr;
+  target_->Pen = Pen;
+  target_->Brush = Brush;
+  target_->Font = Font;
+  return target_;
+}
+
+void TPlanItemCanvas::MoveTo(int x, int y) { TCanvas::MoveTo(x, y); }
+
+void TPlanItemCanvas::LineTo(int x, int y) {
+  const gfx::TPoint from = PenPos();
+  Note(1, {from.X, from.Y, x, y});
+  Cover(from.X, from.Y, x, y, PenMargin());
+  if (gfx::TCanvas* c = Ready()) {
+    c->MoveTo(X(from.X), Y(from.Y));
+    c->LineTo(X(x), Y(y));
+  }
+  SetPenPos(gfx::TPoint{x, y});
+}
+
+void TPlanItemCanvas::Polyline(const std::vector<gfx::TPoint>& points) {
+  std::uint64_t h = print_;
+  for (const gfx::TPoint& p : points) {
+    MixValue(h, p.X);
+    MixValue(h, p.Y);
+    Cover(p.X, p.Y, p.X, p.Y, PenMargin());
+  }
+  print_ = h;
+  Note(2, {static_cast<int>(points.size())});
+  if (gfx::TCanvas* c = Ready()) {
+    std::vector<gfx::TPoint> shifted(points);
+    for (gfx::TPoint& p : shifted) p = gfx::TPoint{X(p.X), Y(p.Y)};
+    c->Polyline(shifted);
+  }
+}
+
+void TPlanItemCanvas::Polygon(const std::vector<gfx::TPoint>& points) {
+  std::uint64_t h = print_;
+  for (const gfx::TPoint& p : points) {
+    MixValue(h, p.X);
+    MixValue(h, p.Y);
+    Cover(p.X, p.Y, p.X, p.Y, PenMargin());
+  }
+  print_ = h;
+  Note(3, {static_cast<int>(points.size())});
+  if (gfx::TCanvas* c = Ready()) {
+    std::vector<gfx::TPoint> shifted(points);
+    for (gfx::TPoint& p : shifted) p = gfx::TPoint{X(p.X), Y(p.Y)};
+    c->Polygon(shifted);
+  }
+}
+
+void TPlanItemCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Note(4, {x1, y1, x2, y2});
+  Cover(x1, y1, x2, y2, PenMargin());
+  if (gfx::TCanvas* c = Ready()) c->Rectangle(X(x1), Y(y1), X(x2), Y(y2));
+}
+
+void TPlanItemCanvas::FillRect(const gfx::TRect& r) {
+  Note(5, {r.Left, r.Top, r.Right, r.Bottom});
+  Cover(r.Left, r.Top, r.Right, r.Bottom, 1);
+  if (gfx::TCanvas* c = Ready()) c->FillRect(gfx::TRect{X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)});
+}
+
+void TPlanItemCanvas::FrameRect(const gfx::TRect& r) {
+  Note(6, {r.Left, r.Top, r.Right, r.Bottom});
+  Cover(r.Left, r.Top, r.Right, r.Bottom, 1);
+  if (gfx::TCanvas* c = Ready()) c->FrameRect(gfx::TRect{X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)});
+}
+
+void TPlanItemCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Note(7, {x1, y1, x2, y2});
+  Cover(x1, y1, x2, y2, PenMargin());
+  if (gfx::TCanvas* c = Ready()) c->Ellipse(X(x1), Y(y1), X(x2), Y(y2));
+}
+
+void TPlanItemCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Note(8, {x1, y1, x2, y2, x3, y3, x4, y4});
+  Cover(x1, y1, x2, y2, PenMargin());
+  if (gfx::TCanvas* c = Ready()) c->Arc(X(x1), Y(y1), X(x2), Y(y2), X(x3), Y(y3), X(x4), Y(y4));
+}
+
+void TPlanItemCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Note(9, {x1, y1, x2, y2, x3, y3, x4, y4});
+  Cover(x1, y1, x2, y2, PenMargin());
+  if (gfx::TCanvas* c = Ready()) c->Pie(X(x1), Y(y1), X(x2), Y(y2), X(x3), Y(y3), X(x4), Y(y4));
+}
+
+void TPlanItemCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Note(10, {x1, y1, x2, y2, x3, y3, x4, y4});
+  Cover(x1, y1, x2, y2, PenMargin());
+  if (gfx::TCanvas* c = Ready()) c->Chord(X(x1), Y(y1), X(x2), Y(y2), X(x3), Y(y3), X(x4), Y(y4));
+}
+
+void TPlanItemCanvas::TextOut(int x, int y, const std::string& text) {
+  Note(20, {x, y}, text);
+  CoverText(x, y, text);
+  if (gfx::TCanvas* c = Ready()) c->TextOut(X(x), Y(y), text);
+}
+
+void TPlanItemCanvas::TextRect(const gfx::TRect& r, int x, int y, const std::string& text) {
+  Note(21, {r.Left, r.Top, r.Right, r.Bottom, x, y}, text);
+  Cover(r.Left, r.Top, r.Right, r.Bottom, 1);
+  CoverText(x, y, text);
+  if (gfx::TCanvas* c = Ready()) c->TextRect(gfx::TRect{X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)}, X(x), Y(y), text);
+}
+
+int TPlanItemCanvas::DrawText(const std::string& text, const gfx::TRect& r, unsigned format) {
+  Note(22, {r.Left, r.Top, r.Right, r.Bottom, static_cast<int>(format)}, text);
+  Cover(r.Left, r.Top, r.Right, r.Bottom, 1);
+  for (int x : {r.Left, r.Right}) {
+    for (int y : {r.Top, r.Bottom}) CoverText(x, y, text);
+  }
+  measure_.Font = Font;
+  const gfx::TRect shifted{X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)};
+  if (gfx::TCanvas* c = Ready()) return c->DrawText(text, shifted, format);
+  // Only the height is asked for: laid out where it would be drawn.
+  return measure_.DrawText(text, r, format | gfx::DT_CALCRECT);
+}
+
+gfx::TSize TPlanItemCanvas::TextExtent(const std::string& text) {
+  measure_.Font = Font;
+  return measure_.TextExtent(text);
+}
+
+bool TPlanItemCanvas::FloodFill(int x, int y, gfx::TColor color, gfx::TFillStyle style) {
+  unsafe_ = true;
+  Note(30, {x, y, static_cast<int>(color), static_cast<int>(style)});
+  if (gfx::TCanvas* c = Ready()) return c->FloodFill(X(x), Y(y), color, style);
+  return true;
+}
+
+gfx::TColor TPlanItemCanvas::GetPixel(int x, int y) {
+  unsafe_ = true;
+  return measure_.GetPixel(x, y);
+}
+
+void TPlanItemCanvas::SetPixel(int x, int y, gfx::TColor color) {
+  Note(31, {x, y, static_cast<int>(color)});
+  Cover(x, y, x, y, 1);
+  if (gfx::TCanvas* c = Ready()) c->SetPixel(X(x), Y(y), color);
+}
+
+int TPlanItemCanvas::SetMapMode(int mode) {
+  unsafe_ = true;
+  return TCanvas::SetMapMode(mode);
+}
+
+gfx::TSize TPlanItemCanvas::SetWindowExt(int cx, int cy) {
+  unsafe_ = true;
+  return TCanvas::SetWindowExt(cx, cy);
+}
+
+gfx::TSize TPlanItemCanvas::SetViewportExt(int cx, int cy) {
+  unsafe_ = true;
+  return TCanvas::SetViewportExt(cx, cy);
+}
+
+gfx::TPoint TPlanItemCanvas::SetWindowOrg(int x, int y) {
+  unsafe_ = true;
+  return TCanvas::SetWindowOrg(x, y);
+}
+
+gfx::TPoint TPlanItemCanvas::SetViewportOrg(int x, int y) {
+  unsafe_ = true;
+  return TCanvas::SetViewportOrg(x, y);
+}
+
+}  // namespace vorn

@@ -1,0 +1,83 @@
+#pragma once
+// The canvas the plan's elements are drawn through while a repaint is kept
+// element by element. It hands each call, with the pen, brush, font and pen
+// position in force, to the canvas it serves (or to none, when an element is
+// only computed), shifted by an offset (a small image standing for part of
+// the box), and notes for the element at hand the box of device pixels its
+// calls may touch and a fingerprint of the calls: two elements that give the
+// same calls draw the same pixels over the same image.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/canvas.h"
+
+namespace vorn {
+
+class TPlanItemCanvas : public platform::gfx::TCanvas {
+ public:
+  // Texts are measured on `measure` (the box's canvas), whatever is served.
+  explicit TPlanItemCanvas(platform::gfx::TCanvas& measure);
+
+  // Calls go to `target` (none: nothing is drawn), at device point - shift.
+  void Serve(platform::gfx::TCanvas* target, platform::gfx::TPoint shift = {});
+  // A new element: its box and fingerprint start empty.
+  void StartItem();
+  bool Drew() const { return drew_; }
+  // Device pixels the element's calls may touch (meaningful when Drew()).
+  platform::gfx::TRect Box() const { return box_; }
+  std::uint64_t Print() const { return print_; }
+  // A call read pixels, filled up to a colour or changed the mapping: what an
+  // element draws then depends on more than its calls.
+  bool Unsafe() const { return unsafe_; }
+
+  // The pen, brush, font and pen position, taken from or given to a canvas.
+  void TakeState(const platform::gfx::TCanvas& c);
+  void GiveState(platform::gfx::TCanvas& c) const;
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Polyline(const std::vector<platform::gfx::TPoint>& points) override;
+  void Polygon(const std::vector<platform::gfx::TPoint>& points) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void FillRect(const platform::gfx::TRect& r) override;
+  void FrameRect(const platform::gfx::TRect& r) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void TextOut(int x, int y, const std::string& text) override;
+  void TextRect(const platform::gfx::TRect& r, int x, int y, const std::string& text) override;
+  int DrawText(const std::string& text, const platform::gfx::TRect& r, unsigned format) override;
+  platform::gfx::TSize TextExtent(const std::string& text) override;
+  bool FloodFill(int x, int y, platform::gfx::TColor color, platform::gfx::TFillStyle style) override;
+  platform::gfx::TColor GetPixel(int x, int y) override;
+  void SetPixel(int x, int y, platform::gfx::TColor color) override;
+  int SetMapMode(int mode) override;
+  platform::gfx::TSize SetWindowExt(int cx, int cy) override;
+  platform::gfx::TSize SetViewportExt(int cx, int cy) override;
+  platform::gfx::TPoint SetWindowOrg(int x, int y) override;
+  platform::gfx::TPoint SetViewportOrg(int x, int y) override;
+
+ private:
+  // Notes a call: its code, numbers and text, with the state in force.
+  void Note(int code, std::initializer_list<int> args, const std::string& text = std::string());
+  void Cover(int x1, int y1, int x2, int y2, int margin);
+  void CoverText(int x, int y, const std::string& text);
+  int PenMargin() const;
+  // The target with this canvas's state, or null.
+  platform::gfx::TCanvas* Ready();
+  int X(int x) const { return x - shift_.X; }
+  int Y(int y) const { return y - shift_.Y; }
+
+  platform::gfx::TCanvas& measure_;
+  platform::gfx::TCanvas* target_ = nullptr;
+  platform::gfx::TPoint shift_;
+  platform::gfx::TRect box_;
+  bool drew_ = false;
+  bool unsafe_ = false;
+  std::uint64_t print_ = 0;
+};
+
+}  // namespace vorn

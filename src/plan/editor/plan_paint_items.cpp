@@ -1,0 +1,186 @@
+#include "plan/editor/plan_paint_items.h"
+
+#include <algorithm>
+
+#include "grid/window/grid_drawing.h"
+#include "plan/editor/plan_element_drawing.h"
+#include "plan/model/member_outlines.h"
+#include "plan/model/node_outlines.h"
+#include "plan/model/plan_shared_routines.h"
+#include "plan/model/region_labels.h"
+
+namespace vorn {
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+// Calls of the run walk per row: bounds a malformed row.
+constexpr std::int32_t kMaxRunCalls = 100000;
+
+void DrawGrid(gfx::TCanvas& c, const TFszModel& m, int width, int height) {
+  c.Pen = gfx::TPen();
+  c.Pen.Color = kGridLineColor;  // the grid window's grid colour, RGB(120, 139, 226)
+  c.Pen.Style = gfx::psDot;
+  for (std::int32_t i = 0; i < m.GridXCount && i < kFszNodeCapacity; ++i) {
+    c.MoveTo(m.Lattice[i].ScreenX, 0);
+    c.LineTo(m.Lattice[i].ScreenX, height);
+  }
+  for (std::int32_t k = 0; k < m.GridYCount; ++k) {
+    const long long i = static_cast<long long>(k) * m.GridXCount;
+    if (i < 0 || i >= kFszNodeCapacity) break;
+    c.MoveTo(0, m.Lattice[i].ScreenY);
+    c.LineTo(width, m.Lattice[i].ScreenY);
+  }
+}
+
+std::int32_t Rows(std::int32_t n) { return std::clamp<std::int32_t>(n, 0, kFszLineCapacity); }
+std::int32_t Segs(std::int32_t n) { return std::clamp<std::int32_t>(n, 0, kFszSegmentCapacity); }
+
+// Each run a walk of the part meets, as its row and the segment it is met at.
+template <class F>
+void EachRun(const TFszModel& m, std::int32_t part, F f) {
+  for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
+    const std::int32_t count = Segs(m.GBWMemberNum[r]);
+    std::int32_t s = 0;
+    for (std::int32_t calls = 0; s < count && calls < kMaxRunCalls; ++calls) {
+      const std::int32_t run = FindGBWRun(m, part, r, s);
+      f(r, s, run);
+      s = std::max(s + 1, run % 1000 + 1);
+    }
+  }
+}
+
+void AddWalk(const TFszModel& m, std::vector<TPaintItem>& items, std::int32_t part, std::int32_t strip) {
+  items.push_back({TPaintStep::Walk, part, strip});
+  EachRun(m, part, [&](std::int32_t r, std::int32_t s, std::int32_t) { items.push_back({TPaintStep::Run, r, s}); });
+}
+
+// Every node a segment refers to, in any part.
+template <class F>
+void EachEnd(const TFszGBWRec& g, F f) {
+  for (std::int32_t v : {g.StColumn, g.EdColumn, g.ArcStNode, g.ArcEdNode, g.StColumnW, g.EdColumnW, g.WArcStNode,
+                         g.WArcEdNode}) {
+    const std::int32_t n = DecodeNode(v);
+    if (n >= 0 && n < kFszNodeCapacity) f(n);
+  }
+}
+
+}  // namespace
+
+std::vector<TPaintItem> PlanPaintItems(const TFszModel& m, int width, int height) {
+  std::vector<TPaintItem> items;
+  items.push_back({TPaintStep::Grid, width, height});
+  items.push_back({TPaintStep::LinesPen});
+  for (std::int32_t r = 0; r < Rows(m.LineCount); ++r) {
+    for (std::int32_t s = 0; s < Segs(m.LineSegCount[r]); ++s) items.push_back({TPaintStep::LineSegment, r, s});
+  }
+  for (std::int32_t i = 0; i < m.PointCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Point, i});
+  items.push_back({TPaintStep::Rulers});
+  items.push_back({TPaintStep::SegmentsPen});
+  for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
+    for (std::int32_t s = 0; s < Segs(m.GBWMemberNum[r]); ++s) items.push_back({TPaintStep::Segment, r, s});
+  }
+  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Node, i});
+  items.push_back({TPaintStep::RunsPen});
+  AddWalk(m, items, kPartWalls, -1);
+  AddWalk(m, items, kPartGirders, 0);
+  AddWalk(m, items, kPartGirders, 1);
+  items.push_back({TPaintStep::EndWalks, m.CurPart});
+  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Column, i});
+  if (m.CurPart == kPartMatSlabs) items.push_back({TPaintStep::RPlateLabels});
+  if (m.CurPart == kPartSlabs) items.push_back({TPaintStep::SlabLabels});
+  return items;
+}
+
+void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
+                  const std::function<void()>& invalidateRulers) {
+  gfx::TCanvas& c = *t.Canvas;
+  switch (item.Step) {
+    case TPaintStep::Grid: DrawGrid(c, m, item.A, item.B); break;
+    case TPaintStep::LinesPen:
+      c.Pen = gfx::TPen();
+      c.Pen.Color = gfx::clWhite;
+      c.Brush.Color = gfx::clWhite;
+      c.Brush.Style = gfx::bsSolid;
+      break;
+    case TPaintStep::LineSegment: DrawFszLineSegment(c, m, item.A, item.B); break;
+    case TPaintStep::Point: DrawFszPoint(c, m, item.A); break;
+    case TPaintStep::Rulers:
+      if (invalidateRulers) invalidateRulers();
+      break;
+    case TPaintStep::SegmentsPen:
+      c.Pen = gfx::TPen();
+      c.Pen.Color = kPlanSilver;
+      break;
+    case TPaintStep::Segment: DrawFszGBWSegment(c, m, item.A, item.B); break;
+    case TPaintStep::Node: DrawFszNode(c, m, item.A); break;
+    case TPaintStep::RunsPen:
+      c.Pen = gfx::TPen();
+      c.Brush.Color = gfx::clBlack;
+      c.Brush.Style = gfx::bsSolid;
+      break;
+    case TPaintStep::Walk:
+      if (item.B >= 0) m.StripFootingPass = static_cast<std::uint8_t>(item.B);
+      m.CurPart = item.A;
+      break;
+    case TPaintStep::Run: FindDrawGBWRun(m, t, item.A, item.B); break;
+    case TPaintStep::EndWalks:
+      m.StripFootingPass = 0;
+      m.CurPart = item.A;
+      break;
+    case TPaintStep::Column: DrawFszColumn(m, t, item.A); break;
+    case TPaintStep::RPlateLabels: DrawRPlateLabels(m, t); break;
+    case TPaintStep::SlabLabels: DrawSlabLabels(m, t); break;
+  }
+}
+
+std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPaintItem>& items,
+                                      const std::vector<std::int32_t>& nodes) {
+  std::vector<char> changed(kFszNodeCapacity, 0), near(kFszNodeCapacity, 0);
+  for (std::int32_t n : nodes) {
+    if (n >= 0 && n < kFszNodeCapacity) changed[n] = near[n] = 1;
+  }
+  auto runTouches = [&](std::int32_t r, std::int32_t run, const std::vector<char>& set) {
+    bool hit = false;
+    for (std::int32_t s = run / 1000; s <= run % 1000 && s < kFszSegmentCapacity && !hit; ++s) {
+      EachEnd(m.GBW[r][s], [&](std::int32_t n) { hit = hit || set[n] != 0; });
+    }
+    return hit;
+  };
+  // The nodes where a run whose outline moves ends or passes: a run ending
+  // there is cut by that outline.
+  for (std::int32_t part : {kPartWalls, kPartGirders}) {
+    EachRun(m, part, [&](std::int32_t r, std::int32_t, std::int32_t run) {
+      if (!runTouches(r, run, changed)) return;
+      for (std::int32_t s = run / 1000; s <= run % 1000 && s < kFszSegmentCapacity; ++s) {
+        EachEnd(m.GBW[r][s], [&](std::int32_t n) { near[n] = 1; });
+      }
+    });
+  }
+  std::vector<bool> reached(items.size(), false);
+  std::int32_t part = m.CurPart;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const TPaintItem& it = items[i];
+    switch (it.Step) {
+      case TPaintStep::Segment: {
+        bool hit = false;
+        EachEnd(m.GBW[it.A][it.B], [&](std::int32_t n) { hit = hit || changed[n] != 0; });
+        reached[i] = hit;
+        break;
+      }
+      case TPaintStep::Node:
+      case TPaintStep::Column: reached[i] = changed[it.A] != 0; break;
+      case TPaintStep::Walk: part = it.A; break;
+      case TPaintStep::Run: reached[i] = runTouches(it.A, FindGBWRun(m, part, it.A, it.B), near); break;
+      // Region labels follow region outlines the nodes do not hold: the
+      // repaint of an edit is not kept element by element in those parts.
+      case TPaintStep::RPlateLabels:
+      case TPaintStep::SlabLabels: reached[i] = true; break;
+      default: break;
+    }
+  }
+  return reached;
+}
+
+}  // namespace vorn

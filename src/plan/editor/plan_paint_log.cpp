@@ -1,0 +1,257 @@
+#include "plan/editor/plan_paint_log.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "plan/editor/plan_item_canvas.h"
+#include "plan/model/node_outlines.h"
+
+namespace vorn {
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+// Elements between two kept states: an element computed again starts from
+// the state before the first of its stretch.
+constexpr std::size_t kLogStride = 16;
+// More changed nodes than this are repainted whole.
+constexpr std::size_t kMaxChangedNodes = 256;
+
+bool SameFont(const gfx::TFont& a, const gfx::TFont& b) {
+  return a.Name == b.Name && a.Color == b.Color && a.Style == b.Style && a.Height == b.Height &&
+         a.Escapement == b.Escapement && a.Weight == b.Weight && a.PixelsPerInch == b.PixelsPerInch &&
+         a.Pitch == b.Pitch;
+}
+
+// Logical units are device pixels.
+bool PlainMapping(const gfx::TCanvas& c) {
+  return c.MapMode() == gfx::MM_TEXT && c.WindowOrg() == gfx::TPoint{} && c.ViewportOrg() == gfx::TPoint{};
+}
+
+bool Meet(const gfx::TRect& a, const gfx::TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+gfx::TRect Common(const gfx::TRect& a, const gfx::TRect& b) {
+  gfx::TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+               std::min(a.Bottom, b.Bottom)};
+  if (r.Left >= r.Right || r.Top >= r.Bottom) return gfx::TRect{};
+  return r;
+}
+
+void Widen(gfx::TRect& into, bool& any, const gfx::TRect& r) {
+  if (!any) {
+    into = r;
+    any = true;
+    return;
+  }
+  into.Left = std::min(into.Left, r.Left);
+  into.Top = std::min(into.Top, r.Top);
+  into.Right = std::max(into.Right, r.Right);
+  into.Bottom = std::max(into.Bottom, r.Bottom);
+}
+
+// The model records an element writes (a node status the drawing consumes,
+// a deleted node's name, a member mark): kept so that drawing an element a
+// second time starts from what it found the first time.
+struct TRecords {
+  std::vector<std::pair<std::int32_t, TFszColumnRec>> Nodes;
+  std::vector<std::pair<std::int32_t, TFszGBWRec>> Segments;  // row * capacity + segment
+
+  void Take(const TFszModel& m, const TPaintItem& it) {
+    if (it.Step == TPaintStep::Column && it.A >= 0 && it.A < kFszNodeCapacity) Nodes.push_back({it.A, m.Column[it.A]});
+    if (it.Step == TPaintStep::Segment) Segments.push_back({it.A * kFszSegmentCapacity + it.B, m.GBW[it.A][it.B]});
+  }
+  // Swaps what is held with the model's.
+  void Swap(TFszModel& m) {
+    for (auto& [i, rec] : Nodes) std::swap(rec, m.Column[i]);
+    for (auto& [i, rec] : Segments) std::swap(rec, m.GBW[i / kFszSegmentCapacity][i % kFszSegmentCapacity]);
+  }
+};
+
+std::size_t RowBytes(const gfx::TCanvasPixels& p) { return p.Height > 0 ? p.Bytes.size() / p.Height : 0; }
+
+// Copies the rectangle r (device pixels, inside both) from one image to another.
+void CopyPixels(const gfx::TCanvasPixels& from, gfx::TCanvasPixels& to, const gfx::TRect& r) {
+  const std::size_t pixel = 4;
+  const std::size_t fromRow = RowBytes(from), toRow = RowBytes(to);
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    const unsigned char* src = from.Bytes.data() + (y - from.Origin.Y) * fromRow + (r.Left - from.Origin.X) * pixel;
+    unsigned char* dst = to.Bytes.data() + (y - to.Origin.Y) * toRow + (r.Left - to.Origin.X) * pixel;
+    std::memcpy(dst, src, static_cast<std::size_t>(r.Width()) * pixel);
+  }
+}
+
+// Images of four bytes a pixel, rows without padding, of the same kind.
+bool Fits(const gfx::TCanvasPixels& a, const gfx::TCanvasPixels& b) {
+  return a.Format == b.Format && a.Width == b.Width && a.Height == b.Height && a.Origin == b.Origin &&
+         a.Bytes.size() == b.Bytes.size() && a.Width > 0 && RowBytes(a) == static_cast<std::size_t>(a.Width) * 4;
+}
+
+}  // namespace
+
+void TPlanCheckpoint::Save(const TFszModel& m, const gfx::TCanvas& c) {
+  Drawing.Save(m);
+  Pen = c.Pen;
+  Brush = c.Brush;
+  Font = c.Font;
+  PenPos = c.PenPos();
+}
+
+void TPlanCheckpoint::Load(TFszModel& m, TPlanItemCanvas& c) const {
+  Drawing.Load(m);
+  c.Pen = Pen;
+  c.Brush = Brush;
+  c.Font = Font;
+  c.MoveTo(PenPos.X, PenPos.Y);
+}
+
+bool TPlanCheckpoint::Same(const TPlanCheckpoint& o) const {
+  return Pen.Color == o.Pen.Color && Pen.Width == o.Pen.Width && Pen.Style == o.Pen.Style && Pen.Mode == o.Pen.Mode &&
+         Brush.Color == o.Brush.Color && Brush.Style == o.Brush.Style && PenPos == o.PenPos &&
+         SameFont(Font, o.Font) && Drawing.Same(o.Drawing);
+}
+
+void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> items, TPlanPaintLog& log,
+                    const std::function<void()>& invalidateRulers) {
+  gfx::TCanvas& real = *t.Canvas;
+  const std::int32_t count = std::clamp(m.ColumnCount, 0, kFszNodeCapacity);
+  log.Columns.assign(m.Column, m.Column + count);
+  log.ViewOriginX = m.ViewOriginX;
+  log.ViewOriginY = m.ViewOriginY;
+  log.ViewScale = m.ViewScale;
+  const std::size_t n = items.size();
+  log.Boxes.resize(n);
+  log.Drew.resize(n);
+  log.Prints.resize(n);
+  log.Checkpoints.resize((n + kLogStride - 1) / kLogStride);
+
+  TPlanItemCanvas ic(real);
+  ic.Serve(&real);
+  TPlanDrawTarget through = t;
+  through.Canvas = &ic;
+  {
+    // Girder and wall ends cut by a node and the node itself share its outline.
+    const TNodeOutlineMemo outlines;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i % kLogStride == 0) log.Checkpoints[i / kLogStride].Save(m, ic);
+      ic.StartItem();
+      RunPaintItem(m, through, items[i], invalidateRulers);
+      log.Boxes[i] = ic.Box();
+      log.Drew[i] = ic.Drew();
+      log.Prints[i] = ic.Print();
+    }
+  }
+  log.End.Save(m, ic);
+  ic.GiveState(real);
+  log.Items = std::move(items);
+  log.Valid = !ic.Unsafe() && PlainMapping(real);
+}
+
+bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const gfx::TCanvasPixels& before,
+                   gfx::TCanvasPixels& after, const std::function<void()>& invalidateRulers) {
+  gfx::TCanvas& real = *t.Canvas;
+  if (!log.Valid || !PlainMapping(real) || !Fits(before, after)) return false;
+  if (m.ViewOriginX != log.ViewOriginX || m.ViewOriginY != log.ViewOriginY ||
+      std::memcmp(&m.ViewScale, &log.ViewScale, sizeof m.ViewScale) != 0) {
+    return false;
+  }
+  const std::int32_t count = std::clamp(m.ColumnCount, 0, kFszNodeCapacity);
+  if (static_cast<std::size_t>(count) != log.Columns.size()) return false;
+  std::vector<std::int32_t> nodes;
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (std::memcmp(&m.Column[i], &log.Columns[i], sizeof(TFszColumnRec)) == 0) continue;
+    if (nodes.size() == kMaxChangedNodes) return false;
+    nodes.push_back(i);
+  }
+  for (std::int32_t i : nodes) log.Columns[i] = m.Column[i];
+  const std::vector<bool> reached = ItemsReachedByNodes(m, log.Items, nodes);
+  if (invalidateRulers) invalidateRulers();
+  const std::vector<TPaintItem>& items = log.Items;
+  const std::size_t n = items.size(), stretches = log.Checkpoints.size();
+
+  // The elements the nodes reach, and those after them while the state they
+  // carry differs from the kept one, computed without drawing.
+  TPlanItemCanvas ic(real);
+  ic.Serve(nullptr);
+  TPlanDrawTarget through = t;
+  through.Canvas = &ic;
+  TRecords records;
+  gfx::TRect damage;
+  bool damaged = false;
+  bool current = true;  // the drawing's state is that before the stretch at hand
+  {
+    const TNodeOutlineMemo outlines;
+    for (std::size_t c = 0; c < stretches; ++c) {
+      const std::size_t from = c * kLogStride, to = std::min(n, from + kLogStride);
+      bool compute = std::any_of(reached.begin() + from, reached.begin() + to, [](bool b) { return b; });
+      if (current) {
+        TPlanCheckpoint now;
+        now.Save(m, ic);
+        if (!now.Same(log.Checkpoints[c])) {
+          compute = true;
+          log.Checkpoints[c] = std::move(now);
+        }
+      }
+      if (!compute) {
+        current = false;
+        continue;
+      }
+      if (!current) log.Checkpoints[c].Load(m, ic);
+      for (std::size_t i = from; i < to; ++i) records.Take(m, items[i]);
+      for (std::size_t i = from; i < to; ++i) {
+        ic.StartItem();
+        RunPaintItem(m, through, items[i], {});
+        if (ic.Drew() == (log.Drew[i] != 0) && ic.Print() == log.Prints[i] &&
+            (!ic.Drew() || ic.Box() == log.Boxes[i])) {
+          continue;
+        }
+        if (log.Drew[i]) Widen(damage, damaged, log.Boxes[i]);
+        if (ic.Drew()) Widen(damage, damaged, ic.Box());
+        log.Boxes[i] = ic.Box();
+        log.Drew[i] = ic.Drew();
+        log.Prints[i] = ic.Print();
+      }
+      current = true;
+    }
+  }
+  if (current) log.End.Save(m, ic);
+  if (ic.Unsafe()) log.Valid = false;
+
+  // The damage, drawn from the pixels before the paint by every element that
+  // touches it, each from the state before its stretch.
+  const gfx::TRect image{before.Origin.X, before.Origin.Y, before.Origin.X + before.Width,
+                         before.Origin.Y + before.Height};
+  const gfx::TRect shown = damaged ? Common(damage, image) : gfx::TRect{};
+  if (shown.Width() > 0) {
+    // Drawn on the box's own image, which holds the pixels before the paint:
+    // each call is cut at the image's edges as in a full repaint.
+    records.Swap(m);  // back to what the elements found
+    TPlanItemCanvas pc(real);
+    through.Canvas = &pc;
+    {
+      const TNodeOutlineMemo outlines;
+      for (std::size_t c = 0; c < stretches; ++c) {
+        const std::size_t from = c * kLogStride, to = std::min(n, from + kLogStride);
+        bool any = false;
+        for (std::size_t i = from; i < to && !any; ++i) any = log.Drew[i] && Meet(log.Boxes[i], shown);
+        if (!any) continue;
+        log.Checkpoints[c].Load(m, pc);
+        for (std::size_t i = from; i < to; ++i) {
+          pc.Serve(log.Drew[i] && Meet(log.Boxes[i], shown) ? &real : nullptr);
+          RunPaintItem(m, through, items[i], {});
+        }
+      }
+    }
+    records.Swap(m);  // what the first computation left
+    gfx::TCanvasPixels now;
+    if (real.ReadPixels(now) && Fits(now, after)) CopyPixels(now, after, shown);
+  }
+  log.End.Load(m, ic);
+  ic.GiveState(real);
+  real.WritePixels(after);
+  return true;
+}
+
+}  // namespace vorn

@@ -1,0 +1,68 @@
+#pragma once
+// The last repaint of the plan box kept element by element: for each element
+// the box of pixels it touched and a fingerprint of its calls, and every few
+// elements the state the drawing carried into the next (the member run's
+// widths and offset, the node shape, the outline buffers, the canvas's pen,
+// brush and font). A repaint after an edit of some nodes computes again only
+// the elements the edit reaches, each from the state its predecessors left
+// (a run whose carried values come out otherwise is followed further), and
+// draws over the kept pixels only the damaged part: the boxes of the
+// elements whose calls changed, old and new, redrawn by every element that
+// touches them, in order, from the pixels the box had before the paint.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "plan/editor/plan_paint_items.h"
+#include "plan/model/carried_drawing_state.h"
+#include "plan/model/fsz_model.h"
+#include "plan/model/plan_drawing.h"
+#include "platform/gfx/canvas.h"
+
+namespace vorn {
+
+class TPlanItemCanvas;
+
+// What the drawing carries from one element to the next, the canvas's part included.
+struct TPlanCheckpoint {
+  TCarriedDrawingState Drawing;
+  platform::gfx::TPen Pen;
+  platform::gfx::TBrush Brush;
+  platform::gfx::TFont Font;
+  platform::gfx::TPoint PenPos;
+
+  void Save(const TFszModel& m, const platform::gfx::TCanvas& c);
+  void Load(TFszModel& m, TPlanItemCanvas& c) const;
+  bool Same(const TPlanCheckpoint& o) const;
+};
+
+struct TPlanPaintLog {
+  bool Valid = false;
+  std::vector<TPaintItem> Items;
+  std::vector<platform::gfx::TRect> Boxes;  // device pixels each element may have touched
+  std::vector<std::uint8_t> Drew;          // 0: it drew nothing
+  std::vector<std::uint64_t> Prints;
+  std::vector<TPlanCheckpoint> Checkpoints;  // before elements 0, kLogStride, 2 kLogStride ...
+  TPlanCheckpoint End;
+  // The nodes and the view as the elements found them (after the fit).
+  std::vector<TFszColumnRec> Columns;
+  std::int32_t ViewOriginX = 0, ViewOriginY = 0;
+  float ViewScale = 0;
+};
+
+// Draws the elements (after the fit) on t's canvas and keeps them in `log`.
+void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> items, TPlanPaintLog& log,
+                    const std::function<void()>& invalidateRulers);
+
+// After the fit, when the floor differs from the kept repaint's in node
+// records only: `before` holds the canvas's pixels now (what the kept paint
+// started from), `after` those the kept paint left. Computes the elements
+// the changed nodes reach, draws the damaged part into `after`, puts it on
+// the canvas and leaves the drawing's state as a full repaint would. False,
+// with nothing drawn or changed, when the repaint must be computed whole
+// (the view moved, too many nodes changed, the images do not match).
+bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const platform::gfx::TCanvasPixels& before,
+                   platform::gfx::TCanvasPixels& after, const std::function<void()>& invalidateRulers);
+
+}  // namespace vorn

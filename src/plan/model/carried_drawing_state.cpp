@@ -1,0 +1,124 @@
+#include "plan/model/carried_drawing_state.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/program_tables.h"
+#include "plan/model/plan_drawing.h"
+
+namespace vorn {
+
+namespace {
+
+template <class T>
+void Copy(T& to, const T& from) {
+  to = from;
+}
+template <class T, std::size_t N>
+void Copy(T (&to)[N], const T (&from)[N]) {
+  std::copy(from, from + N, to);
+}
+
+// Values and arrays of numbers, bit for bit (a value that is not a number
+// equals itself; 0 and -0 differ).
+template <class T>
+bool Bits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SameSize(const TColumnSizeResult& a, const TColumnSizeResult& b) {
+  return Bits(a.FootSizeX, b.FootSizeX) && Bits(a.FootSizeY, b.FootSizeY) && Bits(a.FootSizeZ, b.FootSizeZ) &&
+         a.FootShape == b.FootShape && Bits(a.FootCuts, b.FootCuts) && Bits(a.ColSizeX, b.ColSizeX) &&
+         Bits(a.ColSizeY, b.ColSizeY) && Bits(a.ColSizeZ, b.ColSizeZ) && a.ColShape == b.ColShape &&
+         a.Found == b.Found && a.HasLevel == b.HasLevel && Bits(a.LookupLevel, b.LookupLevel);
+}
+
+bool SameShape(const TNodeShape& a, const TNodeShape& b) {
+  return a.Name == b.Name && a.IsColumn == b.IsColumn && SameSize(a.Size, b.Size) && a.FootShape == b.FootShape &&
+         a.ColShape == b.ColShape && Bits(a.OffsetX, b.OffsetX) && Bits(a.OffsetY, b.OffsetY) &&
+         Bits(a.CentreX, b.CentreX) && Bits(a.CentreY, b.CentreY) && Bits(a.ExportLevel, b.ExportLevel);
+}
+
+bool SameJunction(const TJunctionEntry& a, const TJunctionEntry& b) {
+  return a.Code == b.Code && a.Row == b.Row && a.First == b.First && a.Last == b.Last && a.Mark == b.Mark &&
+         a.Kind == b.Kind && a.OrderRow == b.OrderRow && a.Name == b.Name && Bits(a.Depth, b.Depth);
+}
+
+bool SameRun(const TMemberRunState& a, const TMemberRunState& b) {
+  const float x[] = {a.WidthA, a.WidthB, a.WidthC, a.RunStartWidth, a.GirderLevel, a.Offset, a.Level1,
+                     a.Level2, a.ArcCentreX, a.ArcCentreY, a.ArcRadius, a.ArcMidX, a.ArcMidY, a.ArcMidDistance};
+  const float y[] = {b.WidthA, b.WidthB, b.WidthC, b.RunStartWidth, b.GirderLevel, b.Offset, b.Level1,
+                     b.Level2, b.ArcCentreX, b.ArcCentreY, b.ArcRadius, b.ArcMidX, b.ArcMidY, b.ArcMidDistance};
+  if (!Bits(x, y) || a.Junctions.size() != b.Junctions.size()) return false;
+  for (std::size_t i = 0; i < a.Junctions.size(); ++i) {
+    if (!SameJunction(a.Junctions[i], b.Junctions[i])) return false;
+  }
+  return Bits(a.JunctionArcs, b.JunctionArcs);  // all floats
+}
+
+bool SameFont(const TLabelFont& a, const TLabelFont& b) {
+  return a.Height == b.Height && a.Width == b.Width && a.Escapement == b.Escapement &&
+         a.Orientation == b.Orientation && a.Weight == b.Weight && a.Italic == b.Italic &&
+         a.Underline == b.Underline && a.StrikeOut == b.StrikeOut && a.CharSet == b.CharSet &&
+         a.OutPrecision == b.OutPrecision && a.ClipPrecision == b.ClipPrecision && a.Quality == b.Quality &&
+         a.PitchAndFamily == b.PitchAndFamily && a.FaceName == b.FaceName;
+}
+
+}  // namespace
+
+void TCarriedDrawingState::Save(const TFszModel& m) {
+  Run = MemberRun;
+  Shape = NodeShape;
+  Lookup = LookupLevel;
+  Copy(NodeX, NodeOutlineX);
+  Copy(NodeY, NodeOutlineY);
+  Copy(MemberX, MemberOutlineX);
+  Copy(MemberY, MemberOutlineY);
+  Copy(FrameX, MemberFrameX);
+  Copy(FrameY, MemberFrameY);
+  LabelX = NameLabelX;
+  LabelY = NameLabelY;
+  LabelAngle = NameLabelAngle;
+  Geom = GeomMode;
+  Copy(Ext, ExtSegPoints);
+  CurPart = m.CurPart;
+  UpperNodeIndex = m.UpperNodeIndex;
+  UpperColumnMode = m.UpperColumnMode;
+  UpperColumnPass = m.UpperColumnPass;
+  StripFootingPass = m.StripFootingPass;
+  LabelFont = m.LabelFont;
+}
+
+void TCarriedDrawingState::Load(TFszModel& m) const {
+  MemberRun = Run;
+  NodeShape = Shape;
+  LookupLevel = Lookup;
+  Copy(NodeOutlineX, NodeX);
+  Copy(NodeOutlineY, NodeY);
+  Copy(MemberOutlineX, MemberX);
+  Copy(MemberOutlineY, MemberY);
+  Copy(MemberFrameX, FrameX);
+  Copy(MemberFrameY, FrameY);
+  NameLabelX = LabelX;
+  NameLabelY = LabelY;
+  NameLabelAngle = LabelAngle;
+  GeomMode = Geom;
+  Copy(ExtSegPoints, Ext);
+  m.CurPart = CurPart;
+  m.UpperNodeIndex = UpperNodeIndex;
+  m.UpperColumnMode = UpperColumnMode;
+  m.UpperColumnPass = UpperColumnPass;
+  m.StripFootingPass = StripFootingPass;
+  m.LabelFont = LabelFont;
+}
+
+bool TCarriedDrawingState::Same(const TCarriedDrawingState& o) const {
+  return SameRun(Run, o.Run) && SameShape(Shape, o.Shape) && Bits(Lookup, o.Lookup) && Bits(NodeX, o.NodeX) &&
+         Bits(NodeY, o.NodeY) && Bits(MemberX, o.MemberX) && Bits(MemberY, o.MemberY) && Bits(FrameX, o.FrameX) &&
+         Bits(FrameY, o.FrameY) && Bits(LabelX, o.LabelX) && Bits(LabelY, o.LabelY) && LabelAngle == o.LabelAngle &&
+         Geom == o.Geom && Bits(Ext, o.Ext) && CurPart == o.CurPart && UpperNodeIndex == o.UpperNodeIndex &&
+         UpperColumnMode == o.UpperColumnMode && UpperColumnPass == o.UpperColumnPass &&
+         StripFootingPass == o.StripFootingPass && SameFont(LabelFont, o.LabelFont);
+}
+
+}  // namespace vorn
