@@ -75,8 +75,11 @@ std::unique_ptr<TFszModel> BigFloor() {
 // Argument 0: every member end computes its node's outline afresh, and every
 // repaint is computed, as before either was kept; 1: the node outlines kept
 // for the paint; 2: all kept, one node moved between repaints (what an edit
-// costs); 3: all kept, nothing changed between repaints. As in the plan box,
-// the image is filled with the background before each repaint.
+// costs: only the damage is drawn); 3: all kept, nothing changed between
+// repaints; 4: all kept, the box one pixel wider or narrower between repaints
+// (what a zoom costs: every element computed, and kept element by element).
+// As in the plan box, the image is filled with the background before each
+// repaint.
 void BM_PaintFloorPlan(benchmark::State& state) {
   const auto mode = state.range(0);
   TNodeOutlineMemo::Enabled = mode != 0;
@@ -87,12 +90,14 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   TPlanDrawTarget t;
   t.Canvas = &image.Canvas();
   std::int64_t paints = 0;
+  int width = 1000;
   auto repaint = [&] {
     if (mode == 2) m->Column[kSide * kSide / 2].X += (paints++ % 2 == 0 ? 0.01f : -0.01f);
+    if (mode == 4) width = paints++ % 2 == 0 ? 999 : 1000;
     platform::gfx::TCanvas& c = image.Canvas();
     c.Brush = platform::gfx::TBrush{kPlanBackground, platform::gfx::bsSolid};
     c.FillRect(platform::gfx::TRect{0, 0, 1000, 700});
-    benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, 1000, 700));
+    benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, width, 700));
   };
   // The first repaint of a floor starts from the member state no repaint of
   // it left, the second from what the first left: from the third on, the
@@ -103,7 +108,7 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   TNodeOutlineMemo::Enabled = true;
   TPlanPaintMemo::Enabled = true;
 }
-BENCHMARK(BM_PaintFloorPlan)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFloorPlan)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

@@ -25,7 +25,7 @@ namespace {
 // either changes its size: it must then be placed here (a vector's or a
 // text's own bytes would hide a change of what it holds).
 static_assert(sizeof(TFszModel) == 34063160, "a new member of the floor model: add it to the repaint's key");
-static_assert(sizeof(TPlanEditorState) == 1168, "a new member of the plan state: add it to the repaint's key");
+static_assert(sizeof(TPlanEditorState) == 1176, "a new member of the plan state: add it to the repaint's key");
 
 template <class T>
 constexpr bool kPlain = std::is_trivially_copyable_v<T>;
@@ -294,7 +294,7 @@ struct TPlanPaintMemo::TKept {
 
 TPlanPaintMemo::TPlanPaintMemo() = default;
 TPlanPaintMemo::~TPlanPaintMemo() = default;
-TPlanPaintMemo::TPlanPaintMemo(const TPlanPaintMemo&) : replays_(0) {}
+TPlanPaintMemo::TPlanPaintMemo(const TPlanPaintMemo&) {}
 TPlanPaintMemo& TPlanPaintMemo::operator=(const TPlanPaintMemo&) {
   kept_.reset();
   return *this;

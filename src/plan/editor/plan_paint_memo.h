@@ -62,12 +62,16 @@ class TPlanPaintMemo {
   const platform::gfx::TCanvasPixels* Before() const;
   // Repaints put back so far.
   std::int64_t Replays() const { return replays_; }
+  // Repaints after an edit that drew only the damaged part.
+  void NoteDamageRepaint() { ++damageRepaints_; }
+  std::int64_t DamageRepaints() const { return damageRepaints_; }
 
   struct TKept;
 
  private:
   std::unique_ptr<TKept> kept_;
   std::int64_t replays_ = 0;
+  std::int64_t damageRepaints_ = 0;
 };
 
 }  // namespace vorn

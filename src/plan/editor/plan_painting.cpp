@@ -60,7 +60,9 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
     TPlanPaintLog* log = keep ? st.PaintMemo.Log() : nullptr;
     if (!log) {
       PaintItems(m, t, width, height, invalidateRulers);
-    } else if (!nodesOnly || !RepaintDamage(m, t, *log, *st.PaintMemo.Before(), after, invalidateRulers)) {
+    } else if (nodesOnly && RepaintDamage(m, t, *log, *st.PaintMemo.Before(), after, invalidateRulers)) {
+      st.PaintMemo.NoteDamageRepaint();
+    } else {
       PaintItemsKept(m, t, PlanPaintItems(m, width, height), *log, invalidateRulers);
     }
   }

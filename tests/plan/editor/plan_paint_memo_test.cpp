@@ -1,8 +1,9 @@
-// A repaint of the plan box put back from the last one against the repaint
-// computed afresh: over random floors, edits, parts, box and image sizes,
-// canvas states and carried member state between repaints, the pixels, the
-// canvas's state, the model's bytes, the window's plan state and the
-// program-wide values the drawing leaves are the same.
+// A repaint of the plan box put back from the last one, or drawn only where
+// an edit of some nodes damaged it, against the repaint computed afresh: over
+// random floors, edits, parts, box and image sizes, canvas states and carried
+// member state between repaints, the pixels, the canvas's state, the model's
+// bytes, the window's plan state and the program-wide values the drawing
+// leaves are the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -304,6 +305,108 @@ TEST(PlanPaintMemo, RepaintsPutBackAreThoseComputedAfresh) {
   // left: a good part of the repaints was put back, not all.
   EXPECT_GT(replays, paints / 4);
   EXPECT_LT(replays, paints);
+}
+
+// Edits of one to three nodes: moved by millimetres or metres, set back,
+// renamed, turned, marked, deleted or restored, their face rules; now and
+// then the carried run offset or look-up level as well, or a member (which
+// the repaint must compute whole).
+void EditNodes(std::mt19937& random, Way& a, Way& b) {
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  static const char* kNames[] = {"C1", "C2", "C3", "C4", "F1", "F2", "", "DummyN"};
+  const int count = 1 + pick(3);
+  for (int k = 0; k < count; ++k) {
+    const std::int32_t node = pick(a.m->ColumnCount);
+    const int kind = pick(9);
+    const float step = static_cast<float>(pick(200) - 100) * (pick(2) ? 0.001f : 0.02f);
+    const int choice = pick(8);
+    for (Way* w : {&a, &b}) {
+      TFszColumnRec& c = w->m->Column[node];
+      switch (kind) {
+        case 0: c.X += step; break;
+        case 1: c.Y += step; break;
+        case 2: c.SetBackX = step; break;
+        case 3: c.Name = kNames[choice]; break;
+        case 4: c.Rotation = 0.25f * static_cast<float>(choice % 4); break;
+        case 5: c.Status = -200; break;
+        case 6: c.PointState = c.PointState == -1 ? 0 : -1; break;
+        case 7:
+          c.FaceRuleX = 1 + choice % 3;
+          c.FaceOffsetX = step;
+          break;
+        default: c.AxisAngle = static_cast<float>(choice) / 8.0f; break;
+      }
+    }
+  }
+  const int extra = pick(12);
+  const float carried = 0.05f * static_cast<float>(pick(3));
+  const std::int32_t row = pick(a.m->GBWGroupnumber);
+  const std::int32_t rule = pick(4);
+  for (Way* w : {&a, &b}) {
+    if (extra == 0) w->globals.Run.Offset = carried;
+    if (extra == 1) w->globals.Lookup = -carried;
+    if (extra == 2) w->m->GBW[row][0].GFaceRule = rule;
+  }
+}
+
+TEST(PlanPaintMemo, RepaintsAfterNodeEditsDrawOnlyTheDamageAndAreThoseComputedAfresh) {
+  std::mt19937 random(1021);
+  std::int64_t paints = 0;
+  PlanFixture f;
+  Way kept, afresh;
+  // Part, name labels and image size per floor; a smaller image than the box
+  // leaves part of the plan and of the damage outside it.
+  struct Round {
+    std::int32_t part;
+    bool labels;
+    int imageWidth, imageHeight;
+  };
+  const Round rounds[] = {{kPartGirders, true, 420, 300}, {kPartWalls, false, 420, 300},
+                          {kPartNodes, true, 230, 170}, {kPartGirders, false, 300, 420}};
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.part);
+    SetFloors(3, 0, 2);
+    ClearPlanData(f.m());
+    RandomFloor(f.m(), random);
+    // Runs over several segments, faces that take the last run's offset, and
+    // an arc member.
+    JoinRun(f.m(), 1, 1, 3);
+    JoinRun(f.m(), 7, 0, 2);
+    for (std::int32_t r = 0; r < f.m().GBWGroupnumber; r += 2) f.m().GBW[r][1].GFaceRule = 0;
+    const std::int32_t arc = AddLine(f.m(), {5, 6}, 2, 2.5f, 1.5f, 1.0f);
+    f.m().GBW[arc][0].Name = "G2";
+    f.m().CurPart = round.part;
+    *kept.m = f.m();
+    *afresh.m = f.m();
+    kept.st = afresh.st = TPlanEditorState{};
+    DrawingGlobals start;
+    start.Save();
+    kept.globals = afresh.globals = start;
+    for (Way* w : {&kept, &afresh}) {
+      w->image.SetSize(0, 0);
+      w->image.SetSize(round.imageWidth, round.imageHeight);
+    }
+    Setting s;
+    s.labels = round.labels;
+    for (int step = 0; step < 30; ++step) {
+      SCOPED_TRACE(step);
+      if (step > 0) EditNodes(random, kept, afresh);
+      Paint(kept, s, true);
+      Paint(afresh, s, false);
+      ++paints;
+      ASSERT_EQ(kept.image.PixelBytes(), afresh.image.PixelBytes());
+      ASSERT_EQ(CanvasState(kept.image.Canvas()), CanvasState(afresh.image.Canvas()));
+      ASSERT_EQ(FirstDifferentStretch(*kept.m, *afresh.m), 5);
+      ASSERT_EQ(PlanRange(kept.st), PlanRange(afresh.st));
+      ASSERT_EQ(kept.globals.Bytes(), afresh.globals.Bytes());
+      ASSERT_EQ(kept.shown, afresh.shown);
+      ASSERT_EQ(kept.rulerCalls, afresh.rulerCalls);
+    }
+  }
+  // Most edits leave the view where it was: those repaints drew only the
+  // damage (the others, and the first of each floor, were computed whole).
+  EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), paints / 2);
+  EXPECT_EQ(afresh.st.PaintMemo.DamageRepaints(), 0);
 }
 
 }  // namespace
