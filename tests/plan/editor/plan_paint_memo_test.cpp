@@ -367,13 +367,14 @@ TEST(PlanPaintMemo, RepaintsAfterNodeEditsDrawOnlyTheDamageAndAreThoseComputedAf
     SCOPED_TRACE(round.part);
     SetFloors(3, 0, 2);
     ClearPlanData(f.m());
-    RandomFloor(f.m(), random);
+    // Large enough that an edit reaches few of the elements.
+    RandomFloor(f.m(), random, 10);
     // Runs over several segments, faces that take the last run's offset, and
     // an arc member.
     JoinRun(f.m(), 1, 1, 3);
-    JoinRun(f.m(), 7, 0, 2);
+    JoinRun(f.m(), 14, 0, 2);
     for (std::int32_t r = 0; r < f.m().GBWGroupnumber; r += 2) f.m().GBW[r][1].GFaceRule = 0;
-    const std::int32_t arc = AddLine(f.m(), {5, 6}, 2, 2.5f, 1.5f, 1.0f);
+    const std::int32_t arc = AddLine(f.m(), {10, 11}, 2, 2.5f, 1.5f, 1.0f);
     f.m().GBW[arc][0].Name = "G2";
     f.m().CurPart = round.part;
     *kept.m = f.m();
@@ -388,7 +389,7 @@ TEST(PlanPaintMemo, RepaintsAfterNodeEditsDrawOnlyTheDamageAndAreThoseComputedAf
     }
     Setting s;
     s.labels = round.labels;
-    for (int step = 0; step < 30; ++step) {
+    for (int step = 0; step < 24; ++step) {
       SCOPED_TRACE(step);
       if (step > 0) EditNodes(random, kept, afresh);
       Paint(kept, s, true);

@@ -133,12 +133,11 @@ void PlanFixture::GridFloor(int nX, int nY, float span) {
 // columns, footings with and without their list entry, columns of the floor
 // above, pass-through and deleted nodes) turned, moved and eccentric at
 // random, girders and walls between them.
-void RandomFloor(TFszModel& m, std::mt19937& random) {
+void RandomFloor(TFszModel& m, std::mt19937& random, int side) {
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   m.ViewScale = 0.05f;
   m.ViewOriginX = 40;
   m.ViewOriginY = 460;
-  const int side = 5;
   for (int i = 0; i < side * side; ++i) {
     const std::int32_t n = AddNode(m, (i % side) * 3.0f, (i / side) * 3.0f);
     TFszColumnRec& c = m.Column[n];

@@ -30,9 +30,9 @@ std::int32_t AddLine(TFszModel& m, const std::vector<std::int32_t>& nodes, std::
                      float radius = 0, float cx = 0, float cy = 0);
 // Makes segments first..last of a line one girder run (and wall run).
 void JoinRun(TFszModel& m, std::int32_t line, std::int32_t first, std::int32_t last);
-// A floor of 5 x 5 nodes of every kind, turned, moved and eccentric at
+// A floor of side x side nodes of every kind, turned, moved and eccentric at
 // random, with girders and walls between them and the member lists they name.
-void RandomFloor(TFszModel& m, std::mt19937& random);
+void RandomFloor(TFszModel& m, std::mt19937& random, int side = 5);
 
 class PlanFixture {
  public:
