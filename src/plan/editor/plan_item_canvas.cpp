@@ -56,18 +56,22 @@ void TPlanItemCanvas::GiveState(gfx::TCanvas& c) const {
 
 int TPlanItemCanvas::PenMargin() const { return std::max(Pen.Width, 1) + 2; }
 
-void TPlanItemCanvas::Cover(int x1, int y1, int x2, int y2, int margin) {
-  const gfx::TRect r{std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin + 1,
-                     std::max(y1, y2) + margin + 1};
-  if (!drew_) {
-    box_ = r;
-    drew_ = true;
+void WidenRect(gfx::TRect& into, bool& any, const gfx::TRect& r) {
+  if (!any) {
+    into = r;
+    any = true;
     return;
   }
-  box_.Left = std::min(box_.Left, r.Left);
-  box_.Top = std::min(box_.Top, r.Top);
-  box_.Right = std::max(box_.Right, r.Right);
-  box_.Bottom = std::max(box_.Bottom, r.Bottom);
+  into.Left = std::min(into.Left, r.Left);
+  into.Top = std::min(into.Top, r.Top);
+  into.Right = std::max(into.Right, r.Right);
+  into.Bottom = std::max(into.Bottom, r.Bottom);
+}
+
+void TPlanItemCanvas::Cover(int x1, int y1, int x2, int y2, int margin) {
+  WidenRect(box_, drew_,
+            gfx::TRect{std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin + 1,
+                       std::max(y1, y2) + margin + 1});
 }
 
 // A text may be turned about its reference point: every pixel of it lies
@@ -122,36 +126,28 @@ void TPlanItemCanvas::LineTo(int x, int y) {
   SetPenPos(gfx::TPoint{x, y});
 }
 
-void TPlanItemCanvas::Polyline(const std::vector<gfx::TPoint>& points) {
+std::vector<gfx::TPoint> TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points) {
   std::uint64_t h = print_;
-  for (const gfx::TPoint& p : points) {
+  std::vector<gfx::TPoint> shifted(points);
+  for (gfx::TPoint& p : shifted) {
     MixValue(h, p.X);
     MixValue(h, p.Y);
     Cover(p.X, p.Y, p.X, p.Y, PenMargin());
+    p = gfx::TPoint{X(p.X), Y(p.Y)};
   }
   print_ = h;
-  Note(2, {static_cast<int>(points.size())});
-  if (gfx::TCanvas* c = Ready()) {
-    std::vector<gfx::TPoint> shifted(points);
-    for (gfx::TPoint& p : shifted) p = gfx::TPoint{X(p.X), Y(p.Y)};
-    c->Polyline(shifted);
-  }
+  Note(code, {static_cast<int>(points.size())});
+  return shifted;
+}
+
+void TPlanItemCanvas::Polyline(const std::vector<gfx::TPoint>& points) {
+  const std::vector<gfx::TPoint> shifted = NotePoints(2, points);
+  if (gfx::TCanvas* c = Ready()) c->Polyline(shifted);
 }
 
 void TPlanItemCanvas::Polygon(const std::vector<gfx::TPoint>& points) {
-  std::uint64_t h = print_;
-  for (const gfx::TPoint& p : points) {
-    MixValue(h, p.X);
-    MixValue(h, p.Y);
-    Cover(p.X, p.Y, p.X, p.Y, PenMargin());
-  }
-  print_ = h;
-  Note(3, {static_cast<int>(points.size())});
-  if (gfx::TCanvas* c = Ready()) {
-    std::vector<gfx::TPoint> shifted(points);
-    for (gfx::TPoint& p : shifted) p = gfx::TPoint{X(p.X), Y(p.Y)};
-    c->Polygon(shifted);
-  }
+  const std::vector<gfx::TPoint> shifted = NotePoints(3, points);
+  if (gfx::TCanvas* c = Ready()) c->Polygon(shifted);
 }
 
 void TPlanItemCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -15,6 +15,9 @@
 
 namespace vorn {
 
+// Widens `into` to hold r (into is r itself while `any` is false; then true).
+void WidenRect(platform::gfx::TRect& into, bool& any, const platform::gfx::TRect& r);
+
 class TPlanItemCanvas : public platform::gfx::TCanvas {
  public:
   // Texts are measured on `measure` (the box's canvas), whatever is served.
@@ -64,6 +67,8 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   // Notes a call: its code, numbers and text, with the state in force.
   void Note(int code, std::initializer_list<int> args, const std::string& text = std::string());
   void Cover(int x1, int y1, int x2, int y2, int margin);
+  // Notes a polyline or polygon; its points shifted for the target.
+  std::vector<platform::gfx::TPoint> NotePoints(int code, const std::vector<platform::gfx::TPoint>& points);
   void CoverText(int x, int y, const std::string& text);
   int PenMargin() const;
   // The target with this canvas's state, or null.

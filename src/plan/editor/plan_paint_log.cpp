@@ -40,18 +40,6 @@ gfx::TRect Common(const gfx::TRect& a, const gfx::TRect& b) {
   return r;
 }
 
-void Widen(gfx::TRect& into, bool& any, const gfx::TRect& r) {
-  if (!any) {
-    into = r;
-    any = true;
-    return;
-  }
-  into.Left = std::min(into.Left, r.Left);
-  into.Top = std::min(into.Top, r.Top);
-  into.Right = std::max(into.Right, r.Right);
-  into.Bottom = std::max(into.Bottom, r.Bottom);
-}
-
 // The model records an element writes (a node status the drawing consumes,
 // a deleted node's name, a member mark): kept so that drawing an element a
 // second time starts from what it found the first time.
@@ -207,8 +195,8 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const g
             (!ic.Drew() || ic.Box() == log.Boxes[i])) {
           continue;
         }
-        if (log.Drew[i]) Widen(damage, damaged, log.Boxes[i]);
-        if (ic.Drew()) Widen(damage, damaged, ic.Box());
+        if (log.Drew[i]) WidenRect(damage, damaged, log.Boxes[i]);
+        if (ic.Drew()) WidenRect(damage, damaged, ic.Box());
         log.Boxes[i] = ic.Box();
         log.Drew[i] = ic.Drew();
         log.Prints[i] = ic.Print();

@@ -66,50 +66,41 @@ bool SameFont(const TLabelFont& a, const TLabelFont& b) {
 
 }  // namespace
 
+namespace {
+
+// Calls f(own copy, program-wide value or model field) for each value.
+template <class State, class Model, class F>
+void Pair(State& s, Model& m, F f) {
+  f(s.Run, MemberRun);
+  f(s.Shape, NodeShape);
+  f(s.Lookup, LookupLevel);
+  f(s.NodeX, NodeOutlineX);
+  f(s.NodeY, NodeOutlineY);
+  f(s.MemberX, MemberOutlineX);
+  f(s.MemberY, MemberOutlineY);
+  f(s.FrameX, MemberFrameX);
+  f(s.FrameY, MemberFrameY);
+  f(s.LabelX, NameLabelX);
+  f(s.LabelY, NameLabelY);
+  f(s.LabelAngle, NameLabelAngle);
+  f(s.Geom, GeomMode);
+  f(s.Ext, ExtSegPoints);
+  f(s.CurPart, m.CurPart);
+  f(s.UpperNodeIndex, m.UpperNodeIndex);
+  f(s.UpperColumnMode, m.UpperColumnMode);
+  f(s.UpperColumnPass, m.UpperColumnPass);
+  f(s.StripFootingPass, m.StripFootingPass);
+  f(s.LabelFont, m.LabelFont);
+}
+
+}  // namespace
+
 void TCarriedDrawingState::Save(const TFszModel& m) {
-  Run = MemberRun;
-  Shape = NodeShape;
-  Lookup = LookupLevel;
-  Copy(NodeX, NodeOutlineX);
-  Copy(NodeY, NodeOutlineY);
-  Copy(MemberX, MemberOutlineX);
-  Copy(MemberY, MemberOutlineY);
-  Copy(FrameX, MemberFrameX);
-  Copy(FrameY, MemberFrameY);
-  LabelX = NameLabelX;
-  LabelY = NameLabelY;
-  LabelAngle = NameLabelAngle;
-  Geom = GeomMode;
-  Copy(Ext, ExtSegPoints);
-  CurPart = m.CurPart;
-  UpperNodeIndex = m.UpperNodeIndex;
-  UpperColumnMode = m.UpperColumnMode;
-  UpperColumnPass = m.UpperColumnPass;
-  StripFootingPass = m.StripFootingPass;
-  LabelFont = m.LabelFont;
+  Pair(*this, m, [](auto& mine, const auto& value) { Copy(mine, value); });
 }
 
 void TCarriedDrawingState::Load(TFszModel& m) const {
-  MemberRun = Run;
-  NodeShape = Shape;
-  LookupLevel = Lookup;
-  Copy(NodeOutlineX, NodeX);
-  Copy(NodeOutlineY, NodeY);
-  Copy(MemberOutlineX, MemberX);
-  Copy(MemberOutlineY, MemberY);
-  Copy(MemberFrameX, FrameX);
-  Copy(MemberFrameY, FrameY);
-  NameLabelX = LabelX;
-  NameLabelY = LabelY;
-  NameLabelAngle = LabelAngle;
-  GeomMode = Geom;
-  Copy(ExtSegPoints, Ext);
-  m.CurPart = CurPart;
-  m.UpperNodeIndex = UpperNodeIndex;
-  m.UpperColumnMode = UpperColumnMode;
-  m.UpperColumnPass = UpperColumnPass;
-  m.StripFootingPass = StripFootingPass;
-  m.LabelFont = LabelFont;
+  Pair(*this, m, [](const auto& mine, auto& value) { Copy(value, mine); });
 }
 
 bool TCarriedDrawingState::Same(const TCarriedDrawingState& o) const {

@@ -154,6 +154,18 @@ struct Way {
   int rulerCalls = 0;
 };
 
+// The pixels, canvas state, model bytes, plan range, program-wide values,
+// indicator and ruler calls two ways of painting left.
+void ExpectSamePaint(Way& kept, Way& afresh) {
+  ASSERT_EQ(kept.image.PixelBytes(), afresh.image.PixelBytes());
+  ASSERT_EQ(CanvasState(kept.image.Canvas()), CanvasState(afresh.image.Canvas()));
+  ASSERT_EQ(FirstDifferentStretch(*kept.m, *afresh.m), 5);
+  ASSERT_EQ(PlanRange(kept.st), PlanRange(afresh.st));
+  ASSERT_EQ(kept.globals.Bytes(), afresh.globals.Bytes());
+  ASSERT_EQ(kept.shown, afresh.shown);
+  ASSERT_EQ(kept.rulerCalls, afresh.rulerCalls);
+}
+
 // What one repaint is given besides the model.
 struct Setting {
   int width = 420, height = 300;
@@ -284,13 +296,7 @@ TEST(PlanPaintMemo, RepaintsPutBackAreThoseComputedAfresh) {
         Paint(kept, s, true);
         Paint(afresh, s, false);
         ++paints;
-        ASSERT_EQ(kept.image.PixelBytes(), afresh.image.PixelBytes());
-        ASSERT_EQ(CanvasState(kept.image.Canvas()), CanvasState(afresh.image.Canvas()));
-        ASSERT_EQ(FirstDifferentStretch(*kept.m, *afresh.m), 5);
-        ASSERT_EQ(PlanRange(kept.st), PlanRange(afresh.st));
-        ASSERT_EQ(kept.globals.Bytes(), afresh.globals.Bytes());
-        ASSERT_EQ(kept.shown, afresh.shown);
-        ASSERT_EQ(kept.rulerCalls, afresh.rulerCalls);
+        ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
       }
     }
     EXPECT_EQ(afresh.st.PaintMemo.Replays(), 0);
@@ -395,13 +401,7 @@ TEST(PlanPaintMemo, RepaintsAfterNodeEditsDrawOnlyTheDamageAndAreThoseComputedAf
       Paint(kept, s, true);
       Paint(afresh, s, false);
       ++paints;
-      ASSERT_EQ(kept.image.PixelBytes(), afresh.image.PixelBytes());
-      ASSERT_EQ(CanvasState(kept.image.Canvas()), CanvasState(afresh.image.Canvas()));
-      ASSERT_EQ(FirstDifferentStretch(*kept.m, *afresh.m), 5);
-      ASSERT_EQ(PlanRange(kept.st), PlanRange(afresh.st));
-      ASSERT_EQ(kept.globals.Bytes(), afresh.globals.Bytes());
-      ASSERT_EQ(kept.shown, afresh.shown);
-      ASSERT_EQ(kept.rulerCalls, afresh.rulerCalls);
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
     }
   }
   // Most edits leave the view where it was: those repaints drew only the
