@@ -14,6 +14,7 @@
 #include "calc/core/calc_member_record.h"
 #include "calc/core/calc_records.h"
 #include "calc/core/level_records.h"
+#include "calc/core/packed_record_list.h"
 #include "calc/core/record_list.h"
 #include "calc/core/result_out4_record.h"
 #include "calc/core/strip_base_record.h"
@@ -83,10 +84,10 @@ class TCalcWorkspace {
   ShortString<20> NTokenText{};
   TRecordList<TLevel1Rec> Lvl1List;
   TRecordList<TLevel2Rec> Lvl2List1, Lvl2List2, Lvl2List3, Lvl2List4;
-  TRecordList<TCalcLineRec> CalcLineList;
+  TPackedRecordList<TCalcLineRec> CalcLineList;
   TRecordList<TBuzaiRec> BuzaiList;
   TRecordList<TSubRec> SubList;
-  TRecordList<TCalcLineRec> CalcLineListZ1, CalcLineListZ2, CalcLineListZ3;
+  TPackedRecordList<TCalcLineRec> CalcLineListZ1, CalcLineListZ2, CalcLineListZ3;
   TRecordList<TBuzaiRec> BuzaiListZ1, BuzaiListZ2, BuzaiListZ3;
   TRecordList<TSubRec> SubListZ1, SubListZ2, SubListZ3;
 

@@ -198,14 +198,14 @@ void Lvl1_Build() {
   TCalcWorkspace::CheckFloor(ws.CalcFloor);
   ws.Lvl1List.Free();
   Level1Writer out(ws);
-  // The lines are read from the kept blocks themselves; CurCalcLine is left
-  // holding the last block, which the steps after this may still read.
-  const TCalcLineRec* last = nullptr;
-  for (const TCalcLineRec& block : ws.CalcLineList) {
+  // CurCalcLine is left holding the last block, which the steps after this
+  // may still read.
+  const std::size_t count = ws.CalcLineList.Count();
+  std::size_t seen = 0;
+  ws.CalcLineList.ForEach([&](const TCalcLineRec& block) {
     BlockLines(out, ws, block);
-    last = &block;
-  }
-  if (last) CurCalcLine = *last;
+    if (++seen == count) CurCalcLine = block;
+  });
 }
 
 void Lvl2_Build() {

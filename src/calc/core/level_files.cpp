@@ -73,6 +73,14 @@ void WriteList(const std::string& path, const TRecordList<T>& list) {
   w.Save(path);
 }
 
+template <class T>
+void WriteList(const std::string& path, const TPackedRecordList<T>& list) {
+  ByteWriter w;
+  w.WriteInt32(static_cast<std::int32_t>(list.Count()));
+  list.ForEach([&w](const T& rec) { w.Write(rec); });
+  w.Save(path);
+}
+
 // A run-wide file written again with each floor's level files: written only
 // when its bytes differ from what this run last wrote there (the file then
 // already holds them).

@@ -22,8 +22,8 @@ namespace {
 // No floor holds more misc members than this; a larger count is a damaged file.
 constexpr std::int32_t kMiscRecordCapacity = 100000;
 
-template <class T>
-void Append(const std::string& stem, int part, TRecordList<T>& list) {
+template <template <class> class List, class T>
+void Append(const std::string& stem, int part, List<T>& list) {
   const TCalcWorkspace& ws = CalcWork();
   const std::string path =
       fs::JoinPath(ws.WorkDir, stem + std::to_string(part) + "_" + std::to_string(ws.CalcFloor) + ".vrn");

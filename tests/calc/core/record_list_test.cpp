@@ -1,7 +1,10 @@
 #include "calc/core/record_list.h"
+#include "calc/core/packed_record_list.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -80,6 +83,57 @@ TEST(RecordList, ManyRecordsKeepTheirPlaceThroughGrowthReuseAndMove) {
   list = std::move(moved);
   EXPECT_EQ(list.Count(), 1500u);
   EXPECT_EQ(list[0].Number, 0);
+}
+
+// Records of 1,000 bytes (15 whole pieces of 64 bytes and a short last one of
+// 40) with the non-zero bytes in chosen places: the first and last byte of a
+// piece, the short last piece, nothing at all, everything, and random sparse
+// and dense fillings. Every record read back, through the working copy (which
+// is only patched from record to record) and as a whole copy, equals the one
+// added byte for byte, also after Free and refilling.
+TEST(PackedRecordList, RecordsComeBackByteForByteWhateverTheirZeroPieces) {
+  struct TBig {
+    unsigned char Bytes[1000];
+  };
+  static_assert(sizeof(TBig) % 64 != 0);
+  std::mt19937 random(101);
+  const auto make = [&](int kind) {
+    TBig b;
+    std::memset(b.Bytes, 0, sizeof b.Bytes);
+    switch (kind % 8) {
+      case 0: break;                                            // all zero
+      case 1: std::memset(b.Bytes, 0xA5, sizeof b.Bytes); break;  // nothing zero
+      case 2: b.Bytes[0] = 1, b.Bytes[63] = 2, b.Bytes[64] = 3; break;  // piece edges
+      case 3: b.Bytes[959] = 4, b.Bytes[960] = 5, b.Bytes[999] = 6; break;  // the short last piece
+      case 4: b.Bytes[127] = 0xFF; break;
+      default: {
+        const int fill = kind % 8 == 5 ? 3 : kind % 8 == 6 ? 60 : 600;
+        for (int k = 0; k < fill; ++k) b.Bytes[random() % sizeof b.Bytes] = static_cast<unsigned char>(1 + random() % 255);
+      }
+    }
+    return b;
+  };
+  TPackedRecordList<TBig> list;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<TBig> added;
+    for (int i = 0; i < 120 + round * 7; ++i) {
+      added.push_back(make(i * (round + 3)));
+      list.Add(added.back());
+    }
+    ASSERT_EQ(list.Count(), added.size());
+    std::size_t i = 0;
+    list.ForEach([&](const TBig& b) {
+      EXPECT_EQ(std::memcmp(b.Bytes, added[i].Bytes, sizeof b.Bytes), 0) << "round " << round << " record " << i;
+      ++i;
+    });
+    EXPECT_EQ(i, added.size());
+    for (std::size_t k = added.size(); k-- > 0;)
+      EXPECT_EQ(std::memcmp(list[k].Bytes, added[k].Bytes, sizeof(TBig)), 0) << "round " << round << " record " << k;
+    i = 0;
+    for (const TBig& b : list) EXPECT_EQ(std::memcmp(b.Bytes, added[i++].Bytes, sizeof(TBig)), 0);
+    list.Free();
+    EXPECT_TRUE(list.Empty());
+  }
 }
 
 }  // namespace

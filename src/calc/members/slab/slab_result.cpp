@@ -46,7 +46,7 @@ void UnknownSlabBarSize(const TCalcLineRec& line, int i) {
                    line.BarSize[i].str() + "\" が鉄筋の表にありません。");
 }
 
-void MergeInto(TRecordList<TCalcLineRec>& lines, TRecordList<TSubRec>& subs, TRecordList<TBuzaiRec>& totals,
+void MergeInto(TPackedRecordList<TCalcLineRec>& lines, TRecordList<TSubRec>& subs, TRecordList<TBuzaiRec>& totals,
                TBuzaiRec& rec) {
   TCalcWorkspace& ws = CalcWork();
   TCalcLineRec& line = CurCalcLine;

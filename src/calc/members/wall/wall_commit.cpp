@@ -20,7 +20,7 @@ namespace {
 using platform::text::ShortString;
 
 struct TCommitLists {
-  TRecordList<TCalcLineRec>& Lines;
+  TPackedRecordList<TCalcLineRec>& Lines;
   TRecordList<TSubRec>& Subs;
   TRecordList<TBuzaiRec>& Totals;
   TBuzaiRec& Rec;
