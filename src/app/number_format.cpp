@@ -190,29 +190,24 @@ std::string TwoDecimals(Real x) {
   return negative ? "-" + t : t;
 }
 
-}  // namespace
-
-namespace {
-
-// Num_Str2 is a function of the float's bits alone, and a run formats the
-// same totals again and again: a direct-mapped memo per thread gives the
-// text made before for the same bits.
-struct TStr2Memo {
+// Num_Str2 and Num_Str3 are functions of the float's bits alone, and a run
+// formats the same quantities and totals again and again: a direct-mapped memo
+// per thread and format gives the text made before for the same bits.
+struct TFloatTextMemo {
   std::uint32_t Bits = 0;
   std::uint8_t Len = 0;  // 0: slot unused (no text is empty)
   char Text[27] = {};
 };
-constexpr std::size_t kStr2Slots = 4096;
+constexpr std::size_t kFloatTextSlots = 4096;
 
-}  // namespace
-
-std::string Num_Str2(float x) {
-  thread_local std::array<TStr2Memo, kStr2Slots> memo;
+template <std::string (*Format)(float)>
+std::string MemoizedText(float x) {
+  thread_local std::array<TFloatTextMemo, kFloatTextSlots> memo;
   std::uint32_t bits = 0;
   std::memcpy(&bits, &x, sizeof bits);
-  TStr2Memo& m = memo[((bits * 2654435761u) >> 20) % kStr2Slots];
+  TFloatTextMemo& m = memo[((bits * 2654435761u) >> 20) % kFloatTextSlots];
   if (m.Len != 0 && m.Bits == bits) return std::string(m.Text, m.Len);
-  std::string t = TwoDecimals(x);
+  std::string t = Format(x);
   if (!t.empty() && t.size() <= sizeof m.Text) {
     m.Bits = bits;
     m.Len = static_cast<std::uint8_t>(t.size());
@@ -220,8 +215,14 @@ std::string Num_Str2(float x) {
   }
   return t;
 }
+
+std::string ThreeDecimals(float x) { return FixedText(x, 3); }
+
+}  // namespace
+
+std::string Num_Str2(float x) { return MemoizedText<TwoDecimals<float>>(x); }
 std::string Num_Str2D(double x) { return TwoDecimals(x); }
-std::string Num_Str3(float x) { return FixedText(x, 3); }
+std::string Num_Str3(float x) { return MemoizedText<ThreeDecimals>(x); }
 std::string Num_Str3D(double x) { return FixedText(x, 3); }
 std::string Num_Str5(float x) { return FixedText(x, 5); }
 

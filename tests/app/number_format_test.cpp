@@ -90,10 +90,11 @@ TEST(NumStr, DoubleVariantsKeepTheDoubleArgument) {
   EXPECT_EQ(Num_Str3D(16777217.5), "16777217.500");
 }
 
-// Num_Str2 keeps the texts it made per float bit pattern; every text it gives,
-// first time or again, is the formatting's own. For a float, Num_Str2D takes
-// the same steps on the same value (the float widens exactly), unmemoised.
-TEST(NumStr, TwoDecimalTextsGivenAgainAreTheFormattingsOwn) {
+// Num_Str2 and Num_Str3 keep the texts they made per float bit pattern; every
+// text they give, first time or again, is the formatting's own. For a float,
+// Num_Str2D and Num_Str3D take the same steps on the same value (the float
+// widens exactly), unmemoised.
+TEST(NumStr, TextsGivenAgainAreTheFormattingsOwn) {
   std::vector<float> xs = {0.0f, -0.0f, 0.0001f, -0.0001f, 0.00009999f, 1.005f, 2.675f, 1.235f, -1.23495f,
                            0.0049f, 0.005f, 0.0051f, 99.995f, 1234.5649f, 16777216.0f, 16777217.0f, 1e9f,
                            9999999999.0f, 1e10f, 1e11f, -1e11f, 3.4028235e38f, -3.4028235e38f, 1e-38f, 1e-45f,
@@ -108,6 +109,7 @@ TEST(NumStr, TwoDecimalTextsGivenAgainAreTheFormattingsOwn) {
     xs.push_back(static_cast<float>(static_cast<int>(random() % 2000001) - 1000000) / 100.0f);  // cents
     xs.push_back(std::nextafter(xs.back(), 0.0f));
     xs.push_back(static_cast<float>(random() % 100000) / 1000.0f + 0.005f);           // half-cent edges
+    xs.push_back(static_cast<float>(random() % 1000000) / 1000.0f + 0.0005f);         // half-mill edges
   }
   // Twice, the second pass in another order, so most texts come from the memo
   // and slots are taken over by other bit patterns in between.
@@ -116,6 +118,7 @@ TEST(NumStr, TwoDecimalTextsGivenAgainAreTheFormattingsOwn) {
       std::uint32_t bits = 0;
       std::memcpy(&bits, &x, sizeof bits);
       ASSERT_EQ(Num_Str2(x), Num_Str2D(x)) << std::hex << bits;
+      ASSERT_EQ(Num_Str3(x), Num_Str3D(x)) << std::hex << bits;
     }
     std::shuffle(xs.begin(), xs.end(), random);
   }
