@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/program_tables.h"
@@ -200,12 +201,15 @@ struct TFloatTextMemo {
 };
 constexpr std::size_t kFloatTextSlots = 4096;
 
+// Each memo is made on the thread's first use: in the thread's own storage it
+// would be cleared for every thread started, also for those never formatting.
 template <std::string (*Format)(float)>
 std::string MemoizedText(float x) {
-  thread_local std::array<TFloatTextMemo, kFloatTextSlots> memo;
+  thread_local std::unique_ptr<std::array<TFloatTextMemo, kFloatTextSlots>> memo;
+  if (!memo) memo = std::make_unique<std::array<TFloatTextMemo, kFloatTextSlots>>();
   std::uint32_t bits = 0;
   std::memcpy(&bits, &x, sizeof bits);
-  TFloatTextMemo& m = memo[((bits * 2654435761u) >> 20) % kFloatTextSlots];
+  TFloatTextMemo& m = (*memo)[((bits * 2654435761u) >> 20) % kFloatTextSlots];
   if (m.Len != 0 && m.Bits == bits) return std::string(m.Text, m.Len);
   std::string t = Format(x);
   if (!t.empty() && t.size() <= sizeof m.Text) {

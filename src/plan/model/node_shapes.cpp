@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "grid/plane_geometry.h"
 
@@ -39,9 +40,12 @@ struct TTurnMemo {
 };
 constexpr std::size_t kTurnSlots = 4096;
 
+// Made on a thread's first turn: a memo in the thread's own storage would be
+// cleared for every thread started, also for those that never turn a shape.
 std::array<TTurnMemo, kTurnSlots>& TurnMemo() {
-  thread_local std::array<TTurnMemo, kTurnSlots> memo;
-  return memo;
+  thread_local std::unique_ptr<std::array<TTurnMemo, kTurnSlots>> memo;
+  if (!memo) memo = std::make_unique<std::array<TTurnMemo, kTurnSlots>>();
+  return *memo;
 }
 
 std::size_t TurnSlot(const TTurnKey& key) {
