@@ -32,9 +32,7 @@ const char* ShapeName(std::int32_t shape) {
 // The value of a quantity text; one that is no number names the member.
 long double Value(std::string_view text) { return QuantityValue(text, CurCalcLine.Name.view()); }
 
-void Add(ShortString<20>& total, std::string_view r) {
-  total = Num_Str2(static_cast<float>(Value(total.view()) + Value(r)));
-}
+void Add(ShortString<20>& total, std::string_view r) { AddQuantityText(total, r, CurCalcLine.Name.view()); }
 
 template <std::size_t N>
 void ZeroEmpty(ShortString<N>& t) {

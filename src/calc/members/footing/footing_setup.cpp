@@ -55,10 +55,7 @@ TLstAddPart CommonAddPart(const TFootingAddPart& f) {
 }
 
 // T := text of (value of T + r); a text that is no number names the member.
-void Add(ShortString<20>& total, std::string_view r) {
-  const std::string_view name = CurCalcLine.Name.view();
-  total = T2(QuantityValue(total.view(), name) + QuantityValue(r, name));
-}
+void Add(ShortString<20>& total, std::string_view r) { AddQuantityText(total, r, CurCalcLine.Name.view()); }
 
 template <std::size_t N>
 void ZeroEmpty(ShortString<N>& result) {
