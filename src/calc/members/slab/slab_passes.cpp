@@ -104,7 +104,6 @@ bool SlabMember_Begin(const TSlabSide& side, std::int32_t index, std::set<std::s
     for (std::int32_t k = 1; k <= 10; ++k)
       if (const std::int32_t c = SubBaseItemAt(k)) w.SlabBelowItemFlags[static_cast<std::size_t>(c - 1)] = '1';
   SlabEdgeAnalysis(side);
-  CalcLine_ClearInit();
   CalcLine_Clear();
   SubRec_Clear();
   ws.PlaceCount = 1;

@@ -100,7 +100,6 @@ void OneWall() {
   MemberSlopeGeometry();
   SetbackWall_Adjust();
   WallOpenType_Set();
-  CalcLine_ClearInit();
   CalcLine_Clear();
   SubRec_Clear();
   CheckDimensions();

@@ -29,22 +29,25 @@ constexpr int kMinRows = 20;
 
 // The candidate table: one row per support outline, one cell per edge. Rows
 // from Filled on hold no point (none was put there since the clear), so the
-// searches over the table stop there.
+// searches over the table stop there, and a clear empties only the rows
+// before it. One table serves every search of a thread: the searches do not
+// nest, and a table made and filled afresh for each was a tenth of them.
 struct TCandidates {
   std::vector<std::array<GeomPoint, kColumns>> Rows;
   std::size_t Filled = 0;
   void Clear(std::size_t rows) {
-    Rows.assign(std::max<std::size_t>(rows, kMinRows), {});
-    for (auto& row : Rows) row.fill(GeomPoint{kEmpty, kEmpty});
+    for (std::size_t r = 0; r < Filled; ++r) Rows[r].fill(GeomPoint{kEmpty, kEmpty});
     Filled = 0;
+    if (Rows.size() < std::max<std::size_t>(rows, kMinRows)) Grow(std::max<std::size_t>(rows, kMinRows));
+  }
+  void Grow(std::size_t rows) {
+    std::array<GeomPoint, kColumns> empty;
+    empty.fill(GeomPoint{kEmpty, kEmpty});
+    Rows.resize(rows, empty);
   }
   void Put(std::size_t row, int col, GeomPoint p) {
     Filled = std::max(Filled, row + 1);
-    if (row >= Rows.size()) Rows.resize(row + 1, [] {
-        std::array<GeomPoint, kColumns> r;
-        r.fill(GeomPoint{kEmpty, kEmpty});
-        return r;
-      }());
+    if (row >= Rows.size()) Grow(row + 1);
     Rows[row][col] = p;
   }
   static bool Used(GeomPoint p) { return p.x != kEmpty || p.y != kEmpty; }
@@ -175,7 +178,7 @@ float SearchEnd(const TProbe& probe, int vertex, int end, std::int32_t floor, st
   TLineMemberWork& l = LineWork();
   const bool walls = l.LineMemberMode == kLineWall;
   const bool single = l.SingleEndMode != 0;
-  TCandidates table;
+  thread_local TCandidates table;
   table.Clear(0);
   if (!single) l.ColumnHit[end] = 0;
 
