@@ -101,9 +101,10 @@ void AddEarthLines(TCalcLineRec& line, TBuzaiRec& rec, const TLineTotalsRules& r
 }
 
 void AddBarLines(TCalcLineRec& line, TBuzaiRec& rec, const TLineTotalsRules& rules, bool addedLines) {
+  TBarRowLookup rows;
   for (int i = 0; i < kBarLineCount; ++i) {
     if (rules.ZeroFill) ZeroIfEmpty(line.BarResult[i]);
-    const std::int32_t k = BarDia_IndexOf(line.BarSize[i].view());
+    const std::int32_t k = rows.RowOf(line.BarSize[i].view());
     if (k >= 1 && k <= kBarRowCount)
       AddToTotal(BarTotalOf(rec, k), line.BarResult[i].view());
     else if (rules.UnknownBarSize && line.BarResult[i].view() != "0.00")
@@ -115,7 +116,7 @@ void AddBarLines(TCalcLineRec& line, TBuzaiRec& rec, const TLineTotalsRules& rul
     for (auto& s : sums) s = "0.00";
     for (int i = 0; i < kAddBarLineCount; ++i) {
       if (line.AddBarResult[i].empty()) continue;
-      const std::int32_t k = BarDia_IndexOf(line.AddBarSize[i].view());
+      const std::int32_t k = rows.RowOf(line.AddBarSize[i].view());
       if (k >= 1 && k <= kBarRowCount) AddToTotal(sums[k], line.AddBarResult[i].view());
     }
     for (int k = 1; k <= kBarRowCount; ++k) AddToTotal(BarTotalOf(rec, k), sums[k].view());

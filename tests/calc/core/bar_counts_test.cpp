@@ -46,8 +46,10 @@ TEST_F(SharedRoutinesTest, BarRowOfANameIsTheLastRowCarryingIt) {
   EXPECT_EQ(BarDia_IndexOf(""), 100);  // the last empty row
 }
 
-// The search from the end finds what a full scan keeping the last match finds,
-// over tables with names repeated at the first, the last and middle rows.
+// The search from the end, and a lookup fed a member's sizes one after another
+// (runs of one size, empty sizes, changes), find what a full scan keeping the
+// last match finds, over tables with names repeated at the first, the last and
+// middle rows.
 TEST_F(SharedRoutinesTest, BarRowSearchAgreesWithAFullScan) {
   const auto fullScan = [](std::string_view name) {
     std::int32_t found = 0;
@@ -63,6 +65,12 @@ TEST_F(SharedRoutinesTest, BarRowSearchAgreesWithAFullScan) {
     for (std::int32_t row = 0; row <= 100; ++row) BarNames[row] = pool[random() % std::size(pool)];
     for (const char* name : pool) EXPECT_EQ(BarDia_IndexOf(name), fullScan(name)) << table << " " << name;
     EXPECT_EQ(BarDia_IndexOf("D51"), fullScan("D51"));
+    TBarRowLookup lookup;
+    const char* size = pool[0];
+    for (int line = 0; line < 60; ++line) {
+      if (random() % 3 == 0) size = random() % 8 == 0 ? "D51" : pool[random() % std::size(pool)];
+      ASSERT_EQ(lookup.RowOf(size), fullScan(size)) << table << " line " << line << " " << size;
+    }
   }
   std::copy(kept.begin(), kept.end(), std::begin(BarNames));
 }

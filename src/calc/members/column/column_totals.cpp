@@ -114,15 +114,16 @@ void MemberTotals_Add(bool pedestal) {
     Add(rec.SubBaseTotal[q], l.SubBaseResult[q].view());
   }
 
+  TBarRowLookup rows;
   for (int i = 0; i < kBarLineCount; ++i) {
     ZeroEmpty(l.BarResult[i]);
-    const std::int32_t k = BarDia_IndexOf(l.BarSize[i].view());
+    const std::int32_t k = rows.RowOf(l.BarSize[i].view());
     if (k >= 1 && k <= kBarRowCount) Add(rec.BarTotal[k - 1], l.BarResult[i].view());
   }
   long double barWork[kBarRowCount + 1] = {};
   for (int i = 0; i < kAddBarLineCount; ++i) {
     if (l.AddBarResult[i].empty()) continue;
-    const std::int32_t k = BarDia_IndexOf(l.AddBarSize[i].view());
+    const std::int32_t k = rows.RowOf(l.AddBarSize[i].view());
     if (k >= 1 && k <= kBarRowCount) barWork[k] += Value(l.AddBarResult[i].view());
   }
   for (int k = 1; k <= kBarRowCount; ++k)

@@ -254,15 +254,16 @@ void FootingMember_Store() {
   item(l.Zando, e[9]);
 
   // Bars by the row of their size; welds by the weld entry of their size.
+  TBarRowLookup rows;
   for (int i = 0; i < kBarLineCount; ++i) {
     ZeroEmpty(l.BarResult[i]);
-    const std::int32_t r = BarDia_IndexOf(l.BarSize[i].view());
+    const std::int32_t r = rows.RowOf(l.BarSize[i].view());
     if (r >= 1 && r <= kBarRowCount) Add(rec.BarTotal[r - 1], l.BarResult[i].view());
   }
   long double addBars[kBarRowCount + 1] = {};
   for (int i = 0; i < kAddBarLineCount; ++i) {
     if (l.AddBarResult[i].empty()) continue;
-    const std::int32_t r = BarDia_IndexOf(l.AddBarSize[i].view());
+    const std::int32_t r = rows.RowOf(l.AddBarSize[i].view());
     if (r >= 1 && r <= kBarRowCount) addBars[r] += QuantityValue(l.AddBarResult[i].view(), l.Name.view());
   }
   for (int r = 1; r <= kBarRowCount; ++r)
