@@ -77,22 +77,22 @@ void LoadLevel2Files(std::int32_t kind, std::int32_t floor) {
   ws.Lvl2List1.Free();
   TLevel2File file(FloorFile(kReportStems[kind], floor));
   for (int i = 0; i < kKindCount; ++i) {
-    ResetCell(t.Lvl3ConTotal[kind][floor][i], TCellFormat::Two);
-    ResetCell(t.Lvl3KataTotal[kind][floor][i], TCellFormat::Two);
+    ResetCell(t.Lvl3ConTotal()[kind][floor][i], TCellFormat::Two);
+    ResetCell(t.Lvl3KataTotal()[kind][floor][i], TCellFormat::Two);
   }
-  for (int r = 1; r <= kBarRowCount; ++r) ResetCell(t.Lvl3ReBarTotal[kind][floor][r], TCellFormat::Two);
-  for (int w = 1; w <= kWeldCount; ++w) ResetCell(t.Lvl3WeldTotal[kind][floor][w], TCellFormat::One);
+  for (int r = 1; r <= kBarRowCount; ++r) ResetCell(t.Lvl3ReBarTotal()[kind][floor][r], TCellFormat::Two);
+  for (int w = 1; w <= kWeldCount; ++w) ResetCell(t.Lvl3WeldTotal()[kind][floor][w], TCellFormat::One);
   for (std::int32_t n = 0; n < file.Count(); ++n) {
     TLevel2Rec& rec = file.AddNextTo(ws.Lvl2List1);
     for (int i = 0; i < kKindCount; ++i) {
-      AddCellText(t.Lvl3ConTotal[kind][floor][i], rec.ConTotal[i].view(), TCellFormat::Two);
-      AddCellText(t.Lvl3KataTotal[kind][floor][i], rec.KataTotal[i].view(), TCellFormat::Two);
+      AddCellText(t.Lvl3ConTotal()[kind][floor][i], rec.ConTotal[i].view(), TCellFormat::Two);
+      AddCellText(t.Lvl3KataTotal()[kind][floor][i], rec.KataTotal[i].view(), TCellFormat::Two);
     }
     for (int r = 1; r <= kBarRowCount; ++r)
-      AddCellText(t.Lvl3ReBarTotal[kind][floor][r], rec.BarTotal[r - 1].view(), TCellFormat::Two);
+      AddCellText(t.Lvl3ReBarTotal()[kind][floor][r], rec.BarTotal[r - 1].view(), TCellFormat::Two);
     for (int w = 1; w <= kWeldCount; ++w) {
       if (rec.WeldTotal[w - 1].empty()) rec.WeldTotal[w - 1] = "0.0";
-      TTotalCell& cell = t.Lvl3WeldTotal[kind][floor][w];
+      TTotalCell& cell = t.Lvl3WeldTotal()[kind][floor][w];
       const std::string_view added = rec.WeldTotal[w - 1].view();
       // 0 + 0 gives "0.0" again; welds add in float here, and small plain
       // texts by whole units give the same text.

@@ -41,7 +41,7 @@ class Level3Items : public PageTest {
   void SixConcreteItems() {
     for (int i = 0; i < 6; ++i) {
       T().Lvl4ItemTotal.Con[i] = "1.00";
-      T().Lvl3ConTotal[kLvl2F][1][i] = "1.00";
+      T().Lvl3ConTotal()[kLvl2F][1][i] = "1.00";
       T().Lvl4KaiTotal.Con[1][i] = "1.00";
       ws->BukkenMainBuf.ConcreteNames[i] = "C" + std::to_string(i + 1);
     }

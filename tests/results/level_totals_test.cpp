@@ -78,7 +78,7 @@ TEST_F(Totals, EdgeCases) {
        [](const TLevelTotals& t, const TCalcWorkspace&) {
          EXPECT_EQ(t.Lvl4FloorSum.Con[3], "0.00");
          EXPECT_EQ(t.Lvl4FloorSum.Weld[3], "0.0");
-         EXPECT_EQ(t.Lvl3ConTotal[kLvl2F][3][0], "0.00");
+         EXPECT_EQ(t.Lvl3ConTotal()[kLvl2F][3][0], "0.00");
          EXPECT_EQ(t.Lvl4KaiTotal.ReBarT[3][1], "0.00");
          EXPECT_EQ(t.Lvl4GrandSum.Con, "8.50");
        }},
@@ -127,7 +127,7 @@ TEST_F(Totals, EmptyTextCountsZeroAndReadsResetInTheLoadedRecord) {
   ASSERT_EQ(ws->Lvl2List1.Count(), 1u);
   EXPECT_EQ(ws->Lvl2List1[0].ConTotal[3], "0.00");
   EXPECT_EQ(Weld(ws->Lvl2List1[0], 2), "0.0");
-  EXPECT_EQ(T().Lvl3ConTotal[kLvl2F][1][0], "3.60");
+  EXPECT_EQ(T().Lvl3ConTotal()[kLvl2F][1][0], "3.60");
 }
 
 TEST_F(Totals, WeldsKeepOneDecimal) {
@@ -136,8 +136,8 @@ TEST_F(Totals, WeldsKeepOneDecimal) {
   Weld(b, 1) = "1.25";
   project->WriteKind(skFooting, 1, {{a, b}});
   Lvl2_FileTotal(kLvl2F, 1);
-  EXPECT_EQ(T().Lvl3WeldTotal[kLvl2F][1][1], "3.3");
-  EXPECT_EQ(T().Lvl3WeldTotal[kLvl2F][1][2], "0.0");
+  EXPECT_EQ(T().Lvl3WeldTotal()[kLvl2F][1][1], "3.3");
+  EXPECT_EQ(T().Lvl3WeldTotal()[kLvl2F][1][2], "0.0");
 }
 
 TEST_F(Totals, ShortLevel2FileIsRefusedByName) {
@@ -155,7 +155,7 @@ TEST_F(Totals, ShortLevel2FileIsRefusedByName) {
     EXPECT_NE(std::string(e.what()).find("F-Level2_1.vrn"), std::string::npos);
   }
   EXPECT_EQ(T().Lvl4GrandSum.Con, "0.00");
-  EXPECT_EQ(T().Lvl3ConTotal[kLvl2Do][1][0], "0.00");
+  EXPECT_EQ(T().Lvl3ConTotal()[kLvl2Do][1][0], "0.00");
 }
 
 // Both readers of level-2 files (the calculation's totals and the report
@@ -209,7 +209,7 @@ TEST_F(Totals, TextThatIsNoNumberStopsWithFileMemberAndFieldAndResetTables) {
     EXPECT_NE(m.find("1.2.3"), std::string::npos) << m;
   }
   // Nothing half built: floor 1 was totalled before the error and is reset too.
-  EXPECT_EQ(T().Lvl3ConTotal[kLvl2F][1][0], "0.00");
+  EXPECT_EQ(T().Lvl3ConTotal()[kLvl2F][1][0], "0.00");
   EXPECT_EQ(T().Lvl4GrandSum.Con, "0.00");
   EXPECT_EQ(T().Lvl4FloorSum.Con[1], "0.00");
   EXPECT_EQ(T().Lvl4ItemTotal.ReBarQty[1], "0.00");

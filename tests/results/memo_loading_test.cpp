@@ -94,16 +94,16 @@ TEST_F(MemoLoading, Level2FilesInReportOrder) {
   Lvl_TotalAll();
   LoadLevel2Files(14, 1);  // Do of floor 1
   ASSERT_EQ(ws->Lvl2List1.Count(), 1u);
-  EXPECT_EQ(T().Lvl3ConTotal[14][1][0], "2.40");
+  EXPECT_EQ(T().Lvl3ConTotal()[14][1][0], "2.40");
   EXPECT_EQ(T().Order, TTotalsOrder::Report);
   EXPECT_THROW(T().RequireOrder(TTotalsOrder::Calculation), std::logic_error);
   LoadLevel2Files(9, 1);  // no wall file: the pair totals zero, others unchanged
   EXPECT_TRUE(ws->Lvl2List1.Empty());
-  EXPECT_EQ(T().Lvl3ConTotal[9][1][0], "0.00");
-  EXPECT_EQ(T().Lvl3ConTotal[14][1][0], "2.40");
+  EXPECT_EQ(T().Lvl3ConTotal()[9][1][0], "0.00");
+  EXPECT_EQ(T().Lvl3ConTotal()[14][1][0], "2.40");
   LoadLevel2Files(6, 2);  // G of floor 2, with its weld
-  EXPECT_EQ(T().Lvl3WeldTotal[6][2][21], "1.5");
-  EXPECT_EQ(T().Lvl3KataTotal[6][2][1], "8.80");
+  EXPECT_EQ(T().Lvl3WeldTotal()[6][2][21], "1.5");
+  EXPECT_EQ(T().Lvl3KataTotal()[6][2][1], "8.80");
   Lvl_TotalAll();
   EXPECT_EQ(T().Order, TTotalsOrder::Calculation);
 }

@@ -97,7 +97,7 @@ TEST_F(PatternTwoTotals, ADamagedFileResetsEveryTable) {
   WriteBytes(dir / "G-Level2_2.vrn", std::string("\x02\x00\x00\x00", 4));
   EXPECT_THROW(PrepareLevel4Totals(), platform::fs::RecordFileError);
   EXPECT_EQ(T().Lvl4GrandSum.Con, "0.00");
-  EXPECT_EQ(T().Lvl3ConTotal[kLvl2F][1][0], "0.00");
+  EXPECT_EQ(T().Lvl3ConTotal()[kLvl2F][1][0], "0.00");
 }
 
 }  // namespace

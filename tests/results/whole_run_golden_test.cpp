@@ -57,10 +57,33 @@ std::string Digest(const std::string& dir) {
 }
 
 // Every byte of the total tables, as the run's ResultOut4.vrn and the
-// pattern-2 pages take them.
+// pattern-2 pages take them: the level-3 tables table by table in index order
+// ([kind][floor][item], earthwork and extras [item][kind][floor]), then the
+// rest of the tables as they lie in memory.
 std::string TotalsDigest(const char* label) {
   const TLevelTotals& t = LevelTotals();
-  const std::string bytes(reinterpret_cast<const char*>(&t), sizeof t);
+  std::string bytes;
+  const auto take = [&bytes](const TTotalCell& cell) {
+    bytes.append(reinterpret_cast<const char*>(&cell), sizeof cell);
+  };
+  const auto kindFloorItems = [&](auto table, int items) {
+    for (int k = 0; k < kTotalKindCount; ++k)
+      for (int f = 0; f <= kTotalFloors; ++f)
+        for (int i = 0; i < items; ++i) take(table[k][f][i]);
+  };
+  const auto itemKindFloors = [&](auto table, int items) {
+    for (int i = 0; i < items; ++i)
+      for (int k = 0; k < kTotalKindCount; ++k)
+        for (int f = 0; f <= kTotalFloors; ++f) take(table[i][k][f]);
+  };
+  kindFloorItems(t.Lvl3ConTotal(), kKindCount);
+  kindFloorItems(t.Lvl3KataTotal(), kKindCount);
+  kindFloorItems(t.Lvl3ReBarTotal(), kBarRowCount + 1);
+  kindFloorItems(t.Lvl3WeldTotal(), kWeldCount + 1);
+  itemKindFloors(t.Lvl3EarthTotal(), kEarthCount);
+  itemKindFloors(t.Lvl3ExtraTotal(), kExtraLast + 1);
+  const char* const rest = reinterpret_cast<const char*>(&t.Lvl4BuiTotal);
+  bytes.append(rest, reinterpret_cast<const char*>(&t + 1) - rest);
   std::ostringstream out;
   out << "totals (" << label << ") " << bytes.size() << ' ' << std::hex << Fnv1a(bytes) << '\n';
   return out.str();

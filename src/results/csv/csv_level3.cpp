@@ -54,7 +54,7 @@ void Level3BuiSection(TCsvText& out, TotalKind k, const std::string& label, int 
     out.Line(head + "計,");
     for (int f : floors) {
       std::string line = CsvCell(FloorNames[f].view()) + ",";
-      for (int i : cols) line += NonZero((concrete ? t.Lvl3ConTotal[k][f][i] : t.Lvl3KataTotal[k][f][i]).view()) + ",";
+      for (int i : cols) line += NonZero((concrete ? t.Lvl3ConTotal()[k][f][i] : t.Lvl3KataTotal()[k][f][i]).view()) + ",";
       out.Line(line + NonZero((concrete ? t.Lvl3KindFloorSum.Con[k][f] : t.Lvl3KindFloorSum.Kata[k][f]).view()) + ",");
     }
     std::string total = "計,";
@@ -77,7 +77,7 @@ void Level3BuiSection(TCsvText& out, TotalKind k, const std::string& label, int 
     out.Line(names + "計,");
     for (int f : floors) {
       std::string line = CsvCell(FloorNames[f].view()) + ",";
-      for (int r : bars) line += cell(t.Lvl3ReBarTotal[k][f][r].view());
+      for (int r : bars) line += cell(t.Lvl3ReBarTotal()[k][f][r].view());
       out.Line(line + cell(t.Lvl3KindFloorSum.ReBar[k][f].view()));
     }
     std::string total = !kg ? " 計 m," : ton ? "ton計," : " Kg計,";
@@ -95,7 +95,7 @@ void Level3BuiSection(TCsvText& out, TotalKind k, const std::string& label, int 
     out.Line(head + "計,");
     for (int f : floors) {
       std::string line = CsvCell(FloorNames[f].view()) + ",";
-      for (int w : welds) line += NonZero(t.Lvl3WeldTotal[k][f][w].view()) + ",";
+      for (int w : welds) line += NonZero(t.Lvl3WeldTotal()[k][f][w].view()) + ",";
       out.Line(line + NonZero(t.Lvl3KindFloorSum.Weld[k][f].view()) + ",");
     }
     std::string total = "計,";
@@ -112,7 +112,7 @@ void Level3BuiSection(TCsvText& out, TotalKind k, const std::string& label, int 
     out.Line(EarthHeadings());
     for (int f : floors) {
       std::string line = CsvCell(FloorNames[f].view()) + ",";
-      for (int e = 0; e < kEarthCount; ++e) line += NonZero(t.Lvl3EarthTotal[e][k][f].view()) + ",";
+      for (int e = 0; e < kEarthCount; ++e) line += NonZero(t.Lvl3EarthTotal()[e][k][f].view()) + ",";
       out.Line(line);
     }
     std::string total = "計,";
@@ -165,7 +165,7 @@ void Csv_Level3Kai(std::int32_t first, std::int32_t last) {
       out.Line(head + "計,");
       for (TotalKind k = 0; k < kTotalKindCount; ++k) {
         std::string line = labels[k] + ",";
-        for (int i : cols) line += NonZero((concrete ? t.Lvl3ConTotal[k][f][i] : t.Lvl3KataTotal[k][f][i]).view()) + ",";
+        for (int i : cols) line += NonZero((concrete ? t.Lvl3ConTotal()[k][f][i] : t.Lvl3KataTotal()[k][f][i]).view()) + ",";
         out.Line(line + std::string((concrete ? t.Lvl3KindFloorSum.Con[k][f] : t.Lvl3KindFloorSum.Kata[k][f]).view()) + ",");
       }
       std::string total = "計,";
@@ -179,7 +179,7 @@ void Csv_Level3Kai(std::int32_t first, std::int32_t last) {
       out.Line(EarthHeadings());
       for (TotalKind k = 0; k < kTotalKindCount; ++k) {
         std::string line = labels[k] + ",";
-        for (int e = 0; e < kEarthCount; ++e) line += NonZero(t.Lvl3EarthTotal[e][k][f].view()) + ",";
+        for (int e = 0; e < kEarthCount; ++e) line += NonZero(t.Lvl3EarthTotal()[e][k][f].view()) + ",";
         out.Line(line);
       }
       std::string total = "計,";
@@ -204,7 +204,7 @@ void Csv_Level3Kai(std::int32_t first, std::int32_t last) {
       out.Line(names + (ton ? "Ton計," : "Kg計,"));
       for (TotalKind k = 0; k < kTotalKindCount; ++k) {
         std::string line = labels[k] + ",";
-        for (int r : bars) line += cell(t.Lvl3ReBarTotal[k][f][r].view());
+        for (int r : bars) line += cell(t.Lvl3ReBarTotal()[k][f][r].view());
         out.Line(line + cell(t.Lvl3KindFloorSum.ReBar[k][f].view()));
       }
       std::string qty = std::string("鉄筋計") + (ton ? "(t)," : kg ? "(Kg)," : "(ｍ),");
@@ -232,7 +232,7 @@ void Csv_Level3Kai(std::int32_t first, std::int32_t last) {
       out.Line(head + "計,");
       for (TotalKind k = 0; k < kTotalKindCount; ++k) {
         std::string line = labels[k] + ",";
-        for (int w : welds) line += cell(t.Lvl3WeldTotal[k][f][w].view());
+        for (int w : welds) line += cell(t.Lvl3WeldTotal()[k][f][w].view());
         out.Line(line + cell(t.Lvl3KindFloorSum.Weld[k][f].view()));
       }
       std::string total = "計,";

@@ -128,18 +128,18 @@ void Csv_Level2(std::int32_t kind, std::int32_t first, std::int32_t last) {
         const auto& list = ws.Lvl2List1;
         std::vector<int> con, kata, bars;
         for (int i = 0; i < kKindCount; ++i) {
-          if (!t.Lvl3ConTotal[K][f][i].empty() && t.Lvl3ConTotal[K][f][i] != "0.00") con.push_back(i);
-          if (!t.Lvl3KataTotal[K][f][i].empty() && t.Lvl3KataTotal[K][f][i] != "0.00") kata.push_back(i);
+          if (!t.Lvl3ConTotal()[K][f][i].empty() && t.Lvl3ConTotal()[K][f][i] != "0.00") con.push_back(i);
+          if (!t.Lvl3KataTotal()[K][f][i].empty() && t.Lvl3KataTotal()[K][f][i] != "0.00") kata.push_back(i);
         }
         for (int r = 1; r <= kBarRowCount; ++r)
-          if (!t.Lvl3ReBarTotal[K][f][r].empty() && t.Lvl3ReBarTotal[K][f][r] != "0.00") bars.push_back(r);
+          if (!t.Lvl3ReBarTotal()[K][f][r].empty() && t.Lvl3ReBarTotal()[K][f][r] != "0.00") bars.push_back(r);
         bool anyWeld = false;
         for (int w = 1; w <= kWeldCount; ++w)
-          anyWeld = anyWeld || (!t.Lvl3WeldTotal[K][f][w].empty() && t.Lvl3WeldTotal[K][f][w] != "0.0");
+          anyWeld = anyWeld || (!t.Lvl3WeldTotal()[K][f][w].empty() && t.Lvl3WeldTotal()[K][f][w] != "0.0");
         bool anyEarth = false;
-        for (int e = 0; e < kEarthCount; ++e) anyEarth = anyEarth || t.Lvl3EarthTotal[e][K][f] != "0.00";
+        for (int e = 0; e < kEarthCount; ++e) anyEarth = anyEarth || t.Lvl3EarthTotal()[e][K][f] != "0.00";
         if (list.Empty() || (con.empty() && kata.empty() && bars.empty() && !anyWeld && !anyEarth)) continue;
-        const std::vector<int> welds = WeldOrder(t.Lvl3WeldTotal[K][f], ws.GasNames);
+        const std::vector<int> welds = WeldOrder(t.Lvl3WeldTotal()[K][f], ws.GasNames);
         long counts = 0;
         for (const TLevel2Rec& rec : list)
           if (rec.MemberCount <= kAdjustmentCount) counts += rec.MemberCount;
@@ -171,7 +171,7 @@ void Csv_Level2(std::int32_t kind, std::int32_t first, std::int32_t last) {
           TTotalCell sum;
           ResetCell(sum, TCellFormat::Two);
           for (int i : cols) {
-            const TTotalCell& c = concrete ? t.Lvl3ConTotal[K][f][i] : t.Lvl3KataTotal[K][f][i];
+            const TTotalCell& c = concrete ? t.Lvl3ConTotal()[K][f][i] : t.Lvl3KataTotal()[K][f][i];
             total += nonZero2(c.view()) + ",";
             AddToCell(sum, CellValue(c), TCellFormat::Two);
           }
@@ -199,7 +199,7 @@ void Csv_Level2(std::int32_t kind, std::int32_t first, std::int32_t last) {
           TTotalCell sum;
           ResetCell(sum, TCellFormat::Two);
           for (int r : bars) {
-            const long double v = CellValue(t.Lvl3ReBarTotal[K][f][r]);
+            const long double v = CellValue(t.Lvl3ReBarTotal()[K][f][r]);
             total += (v > 0 ? Num_Str2D(static_cast<double>(v)) : std::string()) + ",";
             AddToCell(sum, v, TCellFormat::Two);
           }
@@ -228,7 +228,7 @@ void Csv_Level2(std::int32_t kind, std::int32_t first, std::int32_t last) {
           TTotalCell sum;
           ResetCell(sum, TCellFormat::One);
           for (int w : welds) {
-            const long double v = CellValue(t.Lvl3WeldTotal[K][f][w]);
+            const long double v = CellValue(t.Lvl3WeldTotal()[K][f][w]);
             total += (v > 0 ? Num_Str1(static_cast<float>(v)) : std::string()) + ",";
             AddToCell(sum, v, TCellFormat::One);
           }
@@ -245,7 +245,7 @@ void Csv_Level2(std::int32_t kind, std::int32_t first, std::int32_t last) {
             out.Line(Join(cells));
           }
           std::vector<std::string> cells = {"計", countText};
-          for (int e = 0; e < kEarthCount; ++e) cells.push_back(t.Lvl3EarthTotal[e][K][f].str());
+          for (int e = 0; e < kEarthCount; ++e) cells.push_back(t.Lvl3EarthTotal()[e][K][f].str());
           out.Line(Join(cells));
           out.Line("");
         }

@@ -128,8 +128,8 @@ void Lvl2ConKata_Print(TReportDevice& device, std::int32_t f, std::int32_t kind)
     const TLevelTotals& t = LevelTotals();
     std::vector<int> con, kata;
     for (int i = 0; i < kKindCount; ++i) {
-      if (!t.Lvl3ConTotal[k][f][i].empty() && !Zero(t.Lvl3ConTotal[k][f][i].view())) con.push_back(i);
-      if (!t.Lvl3KataTotal[k][f][i].empty() && !Zero(t.Lvl3KataTotal[k][f][i].view())) kata.push_back(i);
+      if (!t.Lvl3ConTotal()[k][f][i].empty() && !Zero(t.Lvl3ConTotal()[k][f][i].view())) con.push_back(i);
+      if (!t.Lvl3KataTotal()[k][f][i].empty() && !Zero(t.Lvl3KataTotal()[k][f][i].view())) kata.push_back(i);
     }
     if (CalcWork().Lvl2List1.Empty() || (con.empty() && kata.empty())) continue;
     const std::string label = CalcSubKindLabel(kind, sub, true);
@@ -147,7 +147,7 @@ void Lvl2ConKata_Print(TReportDevice& device, std::int32_t f, std::int32_t kind)
         return concrete ? rec.ConTotal[i].view() : rec.KataTotal[i].view();
       };
       part.total = [&t, k, f, concrete](int i) {
-        return concrete ? t.Lvl3ConTotal[k][f][i].view() : t.Lvl3KataTotal[k][f][i].view();
+        return concrete ? t.Lvl3ConTotal()[k][f][i].view() : t.Lvl3KataTotal()[k][f][i].view();
       };
       PrintPart(device, g, part, f, label);
     }
@@ -172,24 +172,24 @@ void Lvl2Earth_Print(TReportDevice& device, std::int32_t f, std::int32_t kind) {
     earth.perGroup = kEarthCount;
     earth.rowTotal = false;
     for (int e = 0; e < kEarthCount; ++e)
-      if (!Zero(t.Lvl3EarthTotal[e][k][f].view())) earth.columns.push_back(e);
+      if (!Zero(t.Lvl3EarthTotal()[e][k][f].view())) earth.columns.push_back(e);
     if (!earth.columns.empty()) {
       earth.columns = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
       earth.columnHeading = [](int e) { return std::string(kEarthHeadings[e]); };
       earth.value = [](const TLevel2Rec& rec, int e) { return rec.EarthTotal[e].view(); };
-      earth.total = [&t, k, f](int e) { return t.Lvl3EarthTotal[e][k][f].view(); };
+      earth.total = [&t, k, f](int e) { return t.Lvl3EarthTotal()[e][k][f].view(); };
       PrintPart(device, g, earth, f, label);
     }
     TLevel2Part extra = earth;
     extra.columns.clear();
     for (int x = kExtraFirst; x <= kExtraLast; ++x)
-      if (!Zero(t.Lvl3ExtraTotal[x][k][f].view())) extra.columns.push_back(x);
+      if (!Zero(t.Lvl3ExtraTotal()[x][k][f].view())) extra.columns.push_back(x);
     if (extra.columns.empty()) continue;
     extra.perGroup = kEarthCount;
     extra.blankZeroTotals = false;
     extra.columnHeading = [](int x) { return RangeBelow.Names[x - 1].str(); };
     extra.value = [](const TLevel2Rec& rec, int x) { return rec.SubBaseTotal[x - kExtraFirst].view(); };
-    extra.total = [&t, k, f](int x) { return t.Lvl3ExtraTotal[x][k][f].view(); };
+    extra.total = [&t, k, f](int x) { return t.Lvl3ExtraTotal()[x][k][f].view(); };
     PrintPart(device, g, extra, f, label);
   }
 }

@@ -40,7 +40,7 @@ void PrintPass(TReportDevice& device, const TMemoPageGrid& g, const TPass& pass,
   auto& c = device.Canvas();
   const auto& list = ws.Lvl2List1;
   auto totalOf = [&](int column) -> const TTotalCell& {
-    return pass.weld ? t.Lvl3WeldTotal[k][f][column] : t.Lvl3ReBarTotal[k][f][column];
+    return pass.weld ? t.Lvl3WeldTotal()[k][f][column] : t.Lvl3ReBarTotal()[k][f][column];
   };
   auto blank = [](std::string_view text) { return text == "0.00" || text == "0.0"; };
   for (std::size_t from = 0; from < pass.columns.size(); from += kColumnsPerChunk) {
@@ -110,8 +110,8 @@ void Lvl2ReBar_Print(TReportDevice& device, std::int32_t f, std::int32_t kind) {
     TPass bars, welds;
     welds.weld = true;
     for (int r = 1; r <= kBarRowCount; ++r)
-      if (!t.Lvl3ReBarTotal[k][f][r].empty() && t.Lvl3ReBarTotal[k][f][r] != "0.00") bars.columns.push_back(r);
-    welds.columns = WeldOrder(t.Lvl3WeldTotal[k][f], ws.GasNames);
+      if (!t.Lvl3ReBarTotal()[k][f][r].empty() && t.Lvl3ReBarTotal()[k][f][r] != "0.00") bars.columns.push_back(r);
+    welds.columns = WeldOrder(t.Lvl3WeldTotal()[k][f], ws.GasNames);
     if (ws.Lvl2List1.Empty() || (bars.columns.empty() && welds.columns.empty())) continue;
     const std::string label = CalcSubKindLabel(kind, sub, true);
     if (ReportOptions.Contents[4]) PrintPass(device, g, bars, k, f, label);

@@ -131,7 +131,7 @@ TLevel3Material FloorMaterial(const TLevelTotals& t, int f, bool concrete) {
   m.concrete = concrete;
   m.columns = concrete ? ConcreteColumns(t) : FormworkColumns(t);
   m.cell = [&t, f, concrete](int k, int i) {
-    return CellValue(concrete ? t.Lvl3ConTotal[k][f][i] : t.Lvl3KataTotal[k][f][i]);
+    return CellValue(concrete ? t.Lvl3ConTotal()[k][f][i] : t.Lvl3KataTotal()[k][f][i]);
   };
   m.itemTotal = [&t, f, concrete](int i) {
     return CellValue(concrete ? t.Lvl4KaiTotal.Con[f][i] : t.Lvl4KaiTotal.Kata[f][i]);
@@ -162,7 +162,7 @@ void FloorEarthSheet(TReportDevice& device, const TMemoPageGrid& g, int f) {
   for (int k : kinds) labels.push_back(TotalKindLabel(k));
   BeginSheet(device.Canvas(), g, FloorTitle(f));
   TBlockTable table =
-      EarthTable(kinds, labels, 19, [&t, f](int e, int k) { return CellValue(t.Lvl3EarthTotal[e][k][f]); },
+      EarthTable(kinds, labels, 19, [&t, f](int e, int k) { return CellValue(t.Lvl3EarthTotal()[e][k][f]); },
                  [&t, f](int e) { return CellValue(t.Lvl4KaiTotal.Earth[e][f]); });
   table.TotalRow = 17;
   DrawBlockTable(device.Canvas(), g, table);
@@ -178,7 +178,7 @@ TLevel3Material KindMaterial(const TLevelTotals& t, TotalKind k, bool concrete) 
   m.concrete = concrete;
   m.columns = UsedItems(concrete ? t.Lvl4BuiTotal.Con[k] : t.Lvl4BuiTotal.Kata[k]);
   m.cell = [&t, k, concrete](int f, int i) {
-    return CellValue(concrete ? t.Lvl3ConTotal[k][f][i] : t.Lvl3KataTotal[k][f][i]);
+    return CellValue(concrete ? t.Lvl3ConTotal()[k][f][i] : t.Lvl3KataTotal()[k][f][i]);
   };
   m.itemTotal = [&t, k, concrete](int i) {
     return CellValue(concrete ? t.Lvl4BuiTotal.Con[k][i] : t.Lvl4BuiTotal.Kata[k][i]);
@@ -222,7 +222,7 @@ void KindEarthSheets(TReportDevice& device, const TMemoPageGrid& g, TotalKind k,
     for (int f : runs[r]) labels.push_back(FloorLabel(f));
     const int rows = !sideBySide ? 19 : r == 0 ? static_cast<int>(runs[0].size()) + 3 : 33;
     TBlockTable table = EarthTable(
-        runs[r], labels, rows, [&t, k](int e, int f) { return CellValue(t.Lvl3EarthTotal[e][k][f]); },
+        runs[r], labels, rows, [&t, k](int e, int f) { return CellValue(t.Lvl3EarthTotal()[e][k][f]); },
         [&t, k](int e) { return CellValue(t.Lvl4BuiTotal.Earth[e][k]); });
     if (!sideBySide) table.TotalRow = 17;
     BeginSheet(device.Canvas(), g, title);

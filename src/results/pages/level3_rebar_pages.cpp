@@ -68,7 +68,7 @@ void Lvl3KaiReBar_Print(TReportDevice& device, std::int32_t f) {
       const int row = 2 + k;
       s.Label(row, TotalKindLabel(k));
       for (std::size_t j = 0; j < shown.size(); ++j)
-        s.Column(row, static_cast<int>(j), QuantityCell(CellValue(t.Lvl3ReBarTotal[k][f][shown[j]]), ton));
+        s.Column(row, static_cast<int>(j), QuantityCell(CellValue(t.Lvl3ReBarTotal()[k][f][shown[j]]), ton));
       const long double total = CellValue(t.Lvl3KindFloorSum.ReBar[k][f]);
       s.Total(row, QuantityCell(total, ton));
       if (total != 0) s.Percent(row, PercentCell(total, floorBars));
@@ -93,7 +93,7 @@ void Lvl3KaiReBar_Print(TReportDevice& device, std::int32_t f) {
         const int row = 27 + k;
         s.Label(row, TotalKindLabel(k));
         for (std::size_t j = 0; j < weldChunk.size(); ++j)
-          s.Column(row, static_cast<int>(j), CountCell(CellValue(t.Lvl3WeldTotal[k][f][weldChunk[j]])));
+          s.Column(row, static_cast<int>(j), CountCell(CellValue(t.Lvl3WeldTotal()[k][f][weldChunk[j]])));
         const long double total = CellValue(t.Lvl3KindFloorSum.Weld[k][f]);
         s.Total(row, CountCell(total));
         if (total != 0) s.Percent(row, PercentCell(total, floorWelds));
@@ -156,12 +156,12 @@ void Lvl3BuiReBar_Print(TReportDevice& device, std::int32_t kind, std::int32_t f
           s.Label(row, label, size);
           s.Label(row + 20, label, size);
           for (std::size_t j = 0; j < shownBars.size(); ++j)
-            s.Column(row, static_cast<int>(j), QuantityCell(CellValue(t.Lvl3ReBarTotal[k][f][shownBars[j]]), ton));
+            s.Column(row, static_cast<int>(j), QuantityCell(CellValue(t.Lvl3ReBarTotal()[k][f][shownBars[j]]), ton));
           const long double total = CellValue(t.Lvl3KindFloorSum.ReBar[k][f]);
           s.Total(row, QuantityCell(total, ton));
           if (total != 0) s.Percent(row, PercentCell(total, kindBars));
           for (std::size_t j = 0; j < shownWelds.size(); ++j) {
-            const long double w = CellValue(t.Lvl3WeldTotal[k][f][shownWelds[j]]);
+            const long double w = CellValue(t.Lvl3WeldTotal()[k][f][shownWelds[j]]);
             if (w > 0) s.Column(row + 20, static_cast<int>(j), CountCell(w));
           }
           const long double welds = CellValue(t.Lvl3KindFloorSum.Weld[k][f]);

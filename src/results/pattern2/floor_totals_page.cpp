@@ -114,12 +114,12 @@ void PrintFloorTotals(TReportDevice& device, std::int32_t floor) {
     text(CellX(g, 4), row, nonZero(t.Lvl3KindFloorSum.Kata[k][floor]));
     for (int j = 0; j < bars.Count(); ++j) {
       const std::string v =
-          ColumnSum(bars, j, [&](int r) { return t.Lvl3ReBarTotal[k][floor][r]; }, TCellFormat::Two);
+          ColumnSum(bars, j, [&](int r) { return t.Lvl3ReBarTotal()[k][floor][r]; }, TCellFormat::Two);
       if (CellValue(v) != 0) text(barX(j), row, PadLeft(v, 10));
     }
     for (int j = 0; j < welds.Count(); ++j) {
       const std::string v =
-          ColumnSum(welds, j, [&](int w) { return t.Lvl3WeldTotal[k][floor][w]; }, TCellFormat::One);
+          ColumnSum(welds, j, [&](int w) { return t.Lvl3WeldTotal()[k][floor][w]; }, TCellFormat::One);
       if (CellValue(v) > 0) text(weldX(j), row, PadLeft(v, 5));
     }
   }

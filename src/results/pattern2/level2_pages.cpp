@@ -127,8 +127,8 @@ void ConcreteFormworkOfKind(TReportDevice& device, std::int32_t kind, std::int32
   if (CalcWork().Lvl2List1.Empty()) return;
   const TLevelTotals& t = LevelTotals();
   const TBukkenMainRec& main = CalcWork().BukkenMainBuf;
-  const TTotalCell* con = t.Lvl3ConTotal[kind][floor];
-  const TTotalCell* kata = t.Lvl3KataTotal[kind][floor];
+  const TTotalCell* con = t.Lvl3ConTotal()[kind][floor];
+  const TTotalCell* kata = t.Lvl3KataTotal()[kind][floor];
   const std::vector<int> cons = Occurring(con, 0, kKindCount - 1, "0.00");
   const std::vector<int> katas = Occurring(kata, 0, kKindCount - 1, "0.00");
 
@@ -207,8 +207,8 @@ void RebarWeldOfKind(TReportDevice& device, std::int32_t kind, std::int32_t floo
   if (CalcWork().Lvl2List1.Empty()) return;
   const TLevelTotals& t = LevelTotals();
   const TCalcWorkspace& ws = CalcWork();
-  const TTotalCell* bars = t.Lvl3ReBarTotal[kind][floor];
-  const TTotalCell* welds = t.Lvl3WeldTotal[kind][floor];
+  const TTotalCell* bars = t.Lvl3ReBarTotal()[kind][floor];
+  const TTotalCell* welds = t.Lvl3WeldTotal()[kind][floor];
   const std::string unit = ws.IsKgOutput ? " Kg" : " m";
   for (const bool weld : {false, true}) {
     if (!ReportOptions.Contents[weld ? 5 : 4]) continue;

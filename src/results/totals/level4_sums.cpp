@@ -95,37 +95,37 @@ void SumByKind(TLevelTotals& t, int floors, bool earthwork) {
   for (TotalKind k = 0; k < kTotalKindCount; ++k)
     for (int f = 1; f <= floors; ++f) {
       for (int i = 0; i < kKindCount; ++i) {
-        const TTotalCell& c = t.Lvl3ConTotal[k][f][i];
+        const TTotalCell& c = t.Lvl3ConTotal()[k][f][i];
         Add(bui.Con[k][i], c, kTwo);
         Add(t.Lvl4KindSum.Con[k], c, kTwo);
         Add(t.Lvl4FloorSum.Con[f], c, kTwo);
       }
       for (int i = 0; i < kKindCount; ++i) {
-        const TTotalCell& c = t.Lvl3KataTotal[k][f][i];
+        const TTotalCell& c = t.Lvl3KataTotal()[k][f][i];
         Add(bui.Kata[k][i], c, kTwo);
         Add(t.Lvl4KindSum.Kata[k], c, kTwo);
         Add(t.Lvl4FloorSum.Kata[f], c, kTwo);
       }
       for (int r = 1; r <= kBarRowCount; ++r) {
-        const TTotalCell& c = t.Lvl3ReBarTotal[k][f][r];
+        const TTotalCell& c = t.Lvl3ReBarTotal()[k][f][r];
         Add(bui.ReBar[k][r], c, kTwo);
         Add(t.Lvl4KindSum.ReBar[k], c, kTwo);
         Add(t.Lvl4FloorSum.ReBar[f], c, kTwo);
       }
       for (int w = 1; w <= kWeldCount; ++w) {
-        const TTotalCell& c = t.Lvl3WeldTotal[k][f][w];
+        const TTotalCell& c = t.Lvl3WeldTotal()[k][f][w];
         Add(bui.Weld[k][w], c, kOne);
         Add(t.Lvl4KindSum.Weld[k], c, kOne);
         Add(t.Lvl4FloorSum.Weld[f], c, kOne);
       }
       if (!earthwork) continue;
       for (int x = kExtraFirst; x <= kExtraLast; ++x) {
-        Add(bui.Extra[x][k], t.Lvl3ExtraTotal[x][k][f], kTwo);
-        Add(t.Lvl4KaiTotal.Extra[x][f], t.Lvl3ExtraTotal[x][k][f], kTwo);
+        Add(bui.Extra[x][k], t.Lvl3ExtraTotal()[x][k][f], kTwo);
+        Add(t.Lvl4KaiTotal.Extra[x][f], t.Lvl3ExtraTotal()[x][k][f], kTwo);
       }
       for (int e = 0; e < kEarthCount; ++e) {
-        Add(bui.Earth[e][k], t.Lvl3EarthTotal[e][k][f], kTwo);
-        Add(t.Lvl4KaiTotal.Earth[e][f], t.Lvl3EarthTotal[e][k][f], kTwo);
+        Add(bui.Earth[e][k], t.Lvl3EarthTotal()[e][k][f], kTwo);
+        Add(t.Lvl4KaiTotal.Earth[e][f], t.Lvl3EarthTotal()[e][k][f], kTwo);
       }
     }
 }
@@ -134,10 +134,10 @@ void SumByFloor(TLevelTotals& t, int floors, bool kg) {
   auto& kai = t.Lvl4KaiTotal;
   for (int f = 1; f <= floors; ++f) {
     for (TotalKind k = 0; k < kTotalKindCount; ++k) {
-      for (int i = 0; i < kKindCount; ++i) Add(kai.Con[f][i], t.Lvl3ConTotal[k][f][i], kTwo);
-      for (int i = 0; i < kKindCount; ++i) Add(kai.Kata[f][i], t.Lvl3KataTotal[k][f][i], kTwo);
-      for (int r = 1; r <= kBarRowCount; ++r) Add(kai.ReBar[f][r], t.Lvl3ReBarTotal[k][f][r], kTwo);
-      for (int w = 1; w <= kWeldCount; ++w) Add(kai.Weld[f][w], t.Lvl3WeldTotal[k][f][w], kOne);
+      for (int i = 0; i < kKindCount; ++i) Add(kai.Con[f][i], t.Lvl3ConTotal()[k][f][i], kTwo);
+      for (int i = 0; i < kKindCount; ++i) Add(kai.Kata[f][i], t.Lvl3KataTotal()[k][f][i], kTwo);
+      for (int r = 1; r <= kBarRowCount; ++r) Add(kai.ReBar[f][r], t.Lvl3ReBarTotal()[k][f][r], kTwo);
+      for (int w = 1; w <= kWeldCount; ++w) Add(kai.Weld[f][w], t.Lvl3WeldTotal()[k][f][w], kOne);
     }
     for (int r = 1; r <= kBarRowCount; ++r) {
       long double q = CellValue(kai.ReBar[f][r]);
@@ -150,10 +150,10 @@ void SumKindFloor(TLevelTotals& t, int floors) {
   auto& s = t.Lvl3KindFloorSum;
   for (int f = 1; f <= floors; ++f)
     for (TotalKind k = 0; k < kTotalKindCount; ++k) {
-      for (int i = 0; i < kKindCount; ++i) Add(s.Con[k][f], t.Lvl3ConTotal[k][f][i], kTwo);
-      for (int i = 0; i < kKindCount; ++i) Add(s.Kata[k][f], t.Lvl3KataTotal[k][f][i], kTwo);
-      for (int r = 1; r <= kBarRowCount; ++r) Add(s.ReBar[k][f], t.Lvl3ReBarTotal[k][f][r], kTwo);
-      for (int w = 1; w <= kWeldCount; ++w) Add(s.Weld[k][f], t.Lvl3WeldTotal[k][f][w], kOne);
+      for (int i = 0; i < kKindCount; ++i) Add(s.Con[k][f], t.Lvl3ConTotal()[k][f][i], kTwo);
+      for (int i = 0; i < kKindCount; ++i) Add(s.Kata[k][f], t.Lvl3KataTotal()[k][f][i], kTwo);
+      for (int r = 1; r <= kBarRowCount; ++r) Add(s.ReBar[k][f], t.Lvl3ReBarTotal()[k][f][r], kTwo);
+      for (int w = 1; w <= kWeldCount; ++w) Add(s.Weld[k][f], t.Lvl3WeldTotal()[k][f][w], kOne);
     }
 }
 

@@ -43,29 +43,29 @@ inline void AddRecordText(TTotalCell& cell, ShortString<N>& text, TCellFormat fo
 
 void ResetPair(TLevelTotals& t, TotalKind kind, int floor) {
   for (int i = 0; i < kKindCount; ++i) {
-    ResetCell(t.Lvl3ConTotal[kind][floor][i], kTwo);
-    ResetCell(t.Lvl3KataTotal[kind][floor][i], kTwo);
+    ResetCell(t.Lvl3ConTotal()[kind][floor][i], kTwo);
+    ResetCell(t.Lvl3KataTotal()[kind][floor][i], kTwo);
   }
-  for (int r = 1; r <= kBarRowCount; ++r) ResetCell(t.Lvl3ReBarTotal[kind][floor][r], kTwo);
-  for (int x = kExtraFirst; x <= kExtraLast; ++x) ResetCell(t.Lvl3ExtraTotal[x][kind][floor], kTwo);
-  for (int e = 0; e < kEarthCount; ++e) ResetCell(t.Lvl3EarthTotal[e][kind][floor], kTwo);
-  for (int w = 1; w <= kWeldCount; ++w) ResetCell(t.Lvl3WeldTotal[kind][floor][w], kOne);
+  for (int r = 1; r <= kBarRowCount; ++r) ResetCell(t.Lvl3ReBarTotal()[kind][floor][r], kTwo);
+  for (int x = kExtraFirst; x <= kExtraLast; ++x) ResetCell(t.Lvl3ExtraTotal()[x][kind][floor], kTwo);
+  for (int e = 0; e < kEarthCount; ++e) ResetCell(t.Lvl3EarthTotal()[e][kind][floor], kTwo);
+  for (int w = 1; w <= kWeldCount; ++w) ResetCell(t.Lvl3WeldTotal()[kind][floor][w], kOne);
 }
 
 void AddRecord(TLevelTotals& t, TotalKind kind, int floor, TLevel2Rec& rec, const std::string& path) {
   for (int i = 0; i < kKindCount; ++i)
-    AddRecordText(t.Lvl3ConTotal[kind][floor][i], rec.ConTotal[i], kTwo, path, rec, "コンクリート", i);
+    AddRecordText(t.Lvl3ConTotal()[kind][floor][i], rec.ConTotal[i], kTwo, path, rec, "コンクリート", i);
   for (int i = 0; i < kKindCount; ++i)
-    AddRecordText(t.Lvl3KataTotal[kind][floor][i], rec.KataTotal[i], kTwo, path, rec, "型枠", i);
+    AddRecordText(t.Lvl3KataTotal()[kind][floor][i], rec.KataTotal[i], kTwo, path, rec, "型枠", i);
   for (int r = 1; r <= kBarRowCount; ++r)
-    AddRecordText(t.Lvl3ReBarTotal[kind][floor][r], rec.BarTotal[r - 1], kTwo, path, rec, "鉄筋", r);
+    AddRecordText(t.Lvl3ReBarTotal()[kind][floor][r], rec.BarTotal[r - 1], kTwo, path, rec, "鉄筋", r);
   for (int w = 1; w <= kWeldCount; ++w)
-    AddRecordText(t.Lvl3WeldTotal[kind][floor][w], rec.WeldTotal[w - 1], kOne, path, rec, "圧接", w);
+    AddRecordText(t.Lvl3WeldTotal()[kind][floor][w], rec.WeldTotal[w - 1], kOne, path, rec, "圧接", w);
   for (int x = kExtraFirst; x <= kExtraLast; ++x)
-    AddRecordText(t.Lvl3ExtraTotal[x][kind][floor], rec.SubBaseTotal[x - kExtraFirst], kTwo, path, rec, "地業",
+    AddRecordText(t.Lvl3ExtraTotal()[x][kind][floor], rec.SubBaseTotal[x - kExtraFirst], kTwo, path, rec, "地業",
                   x);
   for (int e = 0; e < kEarthCount; ++e)
-    AddRecordText(t.Lvl3EarthTotal[e][kind][floor], rec.EarthTotal[e], kTwo, path, rec, "土工事", e);
+    AddRecordText(t.Lvl3EarthTotal()[e][kind][floor], rec.EarthTotal[e], kTwo, path, rec, "土工事", e);
 }
 
 // Step 7: per item over everything, with the rebar weights and loss rates.

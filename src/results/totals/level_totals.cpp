@@ -42,12 +42,14 @@ void ResetAllTotals() {
   TLevelTotals& t = LevelTotals();
   constexpr TCellFormat two = TCellFormat::Two;
   constexpr TCellFormat one = TCellFormat::One;
-  ResetCells(t.Lvl3ConTotal, two);
-  ResetCells(t.Lvl3KataTotal, two);
-  ResetCells(t.Lvl3ReBarTotal, two);
-  ResetCells(t.Lvl3WeldTotal, one);
-  ResetCells(t.Lvl3EarthTotal, two);
-  ResetCells(t.Lvl3ExtraTotal, two);
+  for (TLevel3Floor& floor : t.Lvl3Floors) {
+    ResetCells(floor.Con, two);
+    ResetCells(floor.Kata, two);
+    ResetCells(floor.ReBar, two);
+    ResetCells(floor.Weld, one);
+    ResetCells(floor.Earth, two);
+    ResetCells(floor.Extra, two);
+  }
   ResetCells(t.Lvl4BuiTotal.Con, two);
   ResetCells(t.Lvl4BuiTotal.Kata, two);
   ResetCells(t.Lvl4BuiTotal.ReBar, two);

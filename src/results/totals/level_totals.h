@@ -90,14 +90,87 @@ struct TLevel4GrandSum {
   TTotalCell Earth[kEarthCount];
 };
 
+// The level-3 cells of one floor, every kind. The level-3 tables lie floor
+// after floor: the floors a project has are one stretch of memory, and a run
+// leaves the rest of the 100 floors untouched.
+struct TLevel3Floor {
+  TTotalCell Con[kTotalKindCount][kKindCount];
+  TTotalCell Kata[kTotalKindCount][kKindCount];
+  TTotalCell ReBar[kTotalKindCount][kBarRowCount + 1];
+  TTotalCell Weld[kTotalKindCount][kWeldCount + 1];
+  TTotalCell Earth[kEarthCount][kTotalKindCount];
+  TTotalCell Extra[kExtraLast + 1][kTotalKindCount];
+};
+
+// A level-3 table indexed [kind][floor][item] over the floors' cells; `Field`
+// is the table within a floor. [kind][floor] is the floor's row of items.
+template <class Floor, auto Field>
+class TKindFloorItems {
+ public:
+  explicit TKindFloorItems(Floor* floors) : floors_(floors) {}
+  class TKind {
+   public:
+    TKind(Floor* floors, int kind) : floors_(floors), kind_(kind) {}
+    auto& operator[](int floor) const { return (floors_[floor].*Field)[kind_]; }
+
+   private:
+    Floor* floors_;
+    int kind_;
+  };
+  TKind operator[](int kind) const { return TKind(floors_, kind); }
+
+ private:
+  Floor* floors_;
+};
+
+// A level-3 table indexed [item][kind][floor] over the floors' cells.
+template <class Floor, auto Field>
+class TItemKindFloors {
+ public:
+  explicit TItemKindFloors(Floor* floors) : floors_(floors) {}
+  class TKinds {
+   public:
+    class TFloors {
+     public:
+      TFloors(Floor* floors, int item, int kind) : floors_(floors), item_(item), kind_(kind) {}
+      auto& operator[](int floor) const { return (floors_[floor].*Field)[item_][kind_]; }
+
+     private:
+      Floor* floors_;
+      int item_;
+      int kind_;
+    };
+    TKinds(Floor* floors, int item) : floors_(floors), item_(item) {}
+    TFloors operator[](int kind) const { return TFloors(floors_, item_, kind); }
+
+   private:
+    Floor* floors_;
+    int item_;
+  };
+  TKinds operator[](int item) const { return TKinds(floors_, item); }
+
+ private:
+  Floor* floors_;
+};
+
+
 struct TLevelTotals {
-  // Level 3: per kind, floor and item.
-  TTotalCell Lvl3ConTotal[kTotalKindCount][kTotalFloors + 1][kKindCount];
-  TTotalCell Lvl3KataTotal[kTotalKindCount][kTotalFloors + 1][kKindCount];
-  TTotalCell Lvl3ReBarTotal[kTotalKindCount][kTotalFloors + 1][kBarRowCount + 1];
-  TTotalCell Lvl3WeldTotal[kTotalKindCount][kTotalFloors + 1][kWeldCount + 1];
-  TTotalCell Lvl3EarthTotal[kEarthCount][kTotalKindCount][kTotalFloors + 1];
-  TTotalCell Lvl3ExtraTotal[kExtraLast + 1][kTotalKindCount][kTotalFloors + 1];
+  // Level 3: per kind, floor and item, kept floor by floor.
+  TLevel3Floor Lvl3Floors[kTotalFloors + 1];
+  // [kind][floor][item]
+  auto Lvl3ConTotal() { return TKindFloorItems<TLevel3Floor, &TLevel3Floor::Con>(Lvl3Floors); }
+  auto Lvl3KataTotal() { return TKindFloorItems<TLevel3Floor, &TLevel3Floor::Kata>(Lvl3Floors); }
+  auto Lvl3ReBarTotal() { return TKindFloorItems<TLevel3Floor, &TLevel3Floor::ReBar>(Lvl3Floors); }
+  auto Lvl3WeldTotal() { return TKindFloorItems<TLevel3Floor, &TLevel3Floor::Weld>(Lvl3Floors); }
+  // [item][kind][floor]
+  auto Lvl3EarthTotal() { return TItemKindFloors<TLevel3Floor, &TLevel3Floor::Earth>(Lvl3Floors); }
+  auto Lvl3ExtraTotal() { return TItemKindFloors<TLevel3Floor, &TLevel3Floor::Extra>(Lvl3Floors); }
+  auto Lvl3ConTotal() const { return TKindFloorItems<const TLevel3Floor, &TLevel3Floor::Con>(Lvl3Floors); }
+  auto Lvl3KataTotal() const { return TKindFloorItems<const TLevel3Floor, &TLevel3Floor::Kata>(Lvl3Floors); }
+  auto Lvl3ReBarTotal() const { return TKindFloorItems<const TLevel3Floor, &TLevel3Floor::ReBar>(Lvl3Floors); }
+  auto Lvl3WeldTotal() const { return TKindFloorItems<const TLevel3Floor, &TLevel3Floor::Weld>(Lvl3Floors); }
+  auto Lvl3EarthTotal() const { return TItemKindFloors<const TLevel3Floor, &TLevel3Floor::Earth>(Lvl3Floors); }
+  auto Lvl3ExtraTotal() const { return TItemKindFloors<const TLevel3Floor, &TLevel3Floor::Extra>(Lvl3Floors); }
   // Level 4.
   TLevel4BuiTotal Lvl4BuiTotal;
   TLevel4KaiTotal Lvl4KaiTotal;
