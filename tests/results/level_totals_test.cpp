@@ -223,6 +223,34 @@ TEST_F(Totals, ResetClearsTheBytesBehindTheText) {
   for (std::size_t i = 4; i < TTotalCell::kCapacity; ++i) EXPECT_EQ(cell.data[i], 0) << i;
 }
 
+// After a failed run every cell of every table, on every floor, reads zero
+// in its own format, whatever it held.
+TEST_F(Totals, ResetLeavesEveryCellOfEveryTableZeroInItsFormat) {
+  TLevelTotals& t = T();
+  std::memset(static_cast<void*>(&t), 'x', sizeof t);
+  ResetAllTotals();
+  int wrong = 0;
+  const auto expect = [&wrong](const TTotalCell& cell, const char* zero) {
+    if (cell != zero && ++wrong <= 5) ADD_FAILURE() << "cell holds \"" << cell.str() << "\", not " << zero;
+  };
+  for (int f = 0; f <= kTotalFloors; ++f)
+    for (int k = 0; k < kTotalKindCount; ++k) {
+      for (int i = 0; i < kKindCount; ++i) expect(t.Lvl3ConTotal()[k][f][i], "0.00");
+      for (int i = 0; i < kKindCount; ++i) expect(t.Lvl3KataTotal()[k][f][i], "0.00");
+      for (int r = 0; r <= kBarRowCount; ++r) expect(t.Lvl3ReBarTotal()[k][f][r], "0.00");
+      for (int w = 0; w <= kWeldCount; ++w) expect(t.Lvl3WeldTotal()[k][f][w], "0.0");
+      for (int e = 0; e < kEarthCount; ++e) expect(t.Lvl3EarthTotal()[e][k][f], "0.00");
+      for (int x = 0; x <= kExtraLast; ++x) expect(t.Lvl3ExtraTotal()[x][k][f], "0.00");
+    }
+  // The level-4 tables: a weld cell "0.0", every other "0.00".
+  const auto* cell = reinterpret_cast<const TTotalCell*>(&t.Lvl4BuiTotal);
+  const auto* end = reinterpret_cast<const TTotalCell*>(&t.EarthExtraCount);
+  for (; cell + 1 <= end; ++cell)
+    if (*cell != "0.0") expect(*cell, "0.00");
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(t.EarthExtraCount, 0);
+}
+
 // Adding a text to a cell, by any of its shortcuts (zero texts, whole units),
 // leaves every byte of the cell as adding its parsed value does: the sum's
 // text over the old one, the bytes behind it kept, and a cell left alone when

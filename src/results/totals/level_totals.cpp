@@ -17,6 +17,15 @@ void ResetCells(Cells& cells, TCellFormat format) {
   for (std::size_t i = 0; i < n; ++i) ResetCell(first[i], format);
 }
 
+void ResetKindItemTotals(TKindItemTotals& cells) {
+  ResetCells(cells.Con, TCellFormat::Two);
+  ResetCells(cells.Kata, TCellFormat::Two);
+  ResetCells(cells.ReBar, TCellFormat::Two);
+  ResetCells(cells.Weld, TCellFormat::One);
+  ResetCells(cells.Earth, TCellFormat::Two);
+  ResetCells(cells.Extra, TCellFormat::Two);
+}
+
 }  // namespace
 
 void TLevelTotals::RequireOrder(TTotalsOrder expected) const {
@@ -42,20 +51,8 @@ void ResetAllTotals() {
   TLevelTotals& t = LevelTotals();
   constexpr TCellFormat two = TCellFormat::Two;
   constexpr TCellFormat one = TCellFormat::One;
-  for (TLevel3Floor& floor : t.Lvl3Floors) {
-    ResetCells(floor.Con, two);
-    ResetCells(floor.Kata, two);
-    ResetCells(floor.ReBar, two);
-    ResetCells(floor.Weld, one);
-    ResetCells(floor.Earth, two);
-    ResetCells(floor.Extra, two);
-  }
-  ResetCells(t.Lvl4BuiTotal.Con, two);
-  ResetCells(t.Lvl4BuiTotal.Kata, two);
-  ResetCells(t.Lvl4BuiTotal.ReBar, two);
-  ResetCells(t.Lvl4BuiTotal.Weld, one);
-  ResetCells(t.Lvl4BuiTotal.Earth, two);
-  ResetCells(t.Lvl4BuiTotal.Extra, two);
+  for (TLevel3Floor& floor : t.Lvl3Floors) ResetKindItemTotals(floor);
+  ResetKindItemTotals(t.Lvl4BuiTotal);
   ResetCells(t.Lvl4KaiTotal.Con, two);
   ResetCells(t.Lvl4KaiTotal.Kata, two);
   ResetCells(t.Lvl4KaiTotal.ReBar, two);

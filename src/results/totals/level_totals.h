@@ -30,7 +30,9 @@ enum class TTotalsOrder {
   Report,       // the pattern-2 report order
 };
 
-struct TLevel4BuiTotal {
+// The cells of every kind and item: one floor's level-3 totals, or the
+// level-4 totals by kind over all floors.
+struct TKindItemTotals {
   TTotalCell Con[kTotalKindCount][kKindCount];
   TTotalCell Kata[kTotalKindCount][kKindCount];
   TTotalCell ReBar[kTotalKindCount][kBarRowCount + 1];
@@ -38,6 +40,7 @@ struct TLevel4BuiTotal {
   TTotalCell Earth[kEarthCount][kTotalKindCount];
   TTotalCell Extra[kExtraLast + 1][kTotalKindCount];
 };
+using TLevel4BuiTotal = TKindItemTotals;
 
 struct TLevel4KaiTotal {
   TTotalCell Con[kTotalFloors + 1][kKindCount];
@@ -93,14 +96,7 @@ struct TLevel4GrandSum {
 // The level-3 cells of one floor, every kind. The level-3 tables lie floor
 // after floor: the floors a project has are one stretch of memory, and a run
 // leaves the rest of the 100 floors untouched.
-struct TLevel3Floor {
-  TTotalCell Con[kTotalKindCount][kKindCount];
-  TTotalCell Kata[kTotalKindCount][kKindCount];
-  TTotalCell ReBar[kTotalKindCount][kBarRowCount + 1];
-  TTotalCell Weld[kTotalKindCount][kWeldCount + 1];
-  TTotalCell Earth[kEarthCount][kTotalKindCount];
-  TTotalCell Extra[kExtraLast + 1][kTotalKindCount];
-};
+using TLevel3Floor = TKindItemTotals;
 
 // A level-3 table indexed [kind][floor][item] over the floors' cells; `Field`
 // is the table within a floor. [kind][floor] is the floor's row of items.
