@@ -137,6 +137,42 @@ void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> it
   log.Valid = !ic.Unsafe() && PlainMapping(real);
 }
 
+namespace {
+
+gfx::TRect ImageRect(const gfx::TCanvasPixels& p) {
+  return gfx::TRect{p.Origin.X, p.Origin.Y, p.Origin.X + p.Width, p.Origin.Y + p.Height};
+}
+
+// Draws on t's canvas, which holds the pixels before the paint, every element
+// whose box meets one of the rectangles, each stretch from its kept state.
+// Every element that touches a pixel of them is drawn, in order, and each
+// call is cut at the image's edges as in a full repaint: those pixels come
+// out as a full repaint draws them.
+void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log,
+                         const std::vector<gfx::TRect>& rects) {
+  auto drawn = [&](std::size_t i) {
+    return log.Drew[i] && std::any_of(rects.begin(), rects.end(), [&](const gfx::TRect& r) { return Meet(log.Boxes[i], r); });
+  };
+  TPlanItemCanvas pc(*t.Canvas);
+  TPlanDrawTarget through = t;
+  through.Canvas = &pc;
+  const TNodeOutlineMemo outlines;
+  const std::size_t n = log.Items.size();
+  for (std::size_t c = 0; c < log.Checkpoints.size(); ++c) {
+    const std::size_t from = c * kLogStride, to = std::min(n, from + kLogStride);
+    bool any = false;
+    for (std::size_t i = from; i < to && !any; ++i) any = drawn(i);
+    if (!any) continue;
+    log.Checkpoints[c].Load(m, pc);
+    for (std::size_t i = from; i < to; ++i) {
+      pc.Serve(drawn(i) ? t.Canvas : nullptr);
+      RunPaintItem(m, through, log.Items[i], {});
+    }
+  }
+}
+
+}  // namespace
+
 bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const gfx::TCanvasPixels& before,
                    gfx::TCanvasPixels& after, const std::function<void()>& invalidateRulers) {
   gfx::TCanvas& real = *t.Canvas;
@@ -209,29 +245,10 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const g
 
   // The damage, drawn from the pixels before the paint by every element that
   // touches it, each from the state before its stretch.
-  const gfx::TRect image{before.Origin.X, before.Origin.Y, before.Origin.X + before.Width,
-                         before.Origin.Y + before.Height};
-  const gfx::TRect shown = damaged ? Common(damage, image) : gfx::TRect{};
+  const gfx::TRect shown = damaged ? Common(damage, ImageRect(before)) : gfx::TRect{};
   if (shown.Width() > 0) {
-    // Drawn on the box's own image, which holds the pixels before the paint:
-    // each call is cut at the image's edges as in a full repaint.
     records.Swap(m);  // back to what the elements found
-    TPlanItemCanvas pc(real);
-    through.Canvas = &pc;
-    {
-      const TNodeOutlineMemo outlines;
-      for (std::size_t c = 0; c < stretches; ++c) {
-        const std::size_t from = c * kLogStride, to = std::min(n, from + kLogStride);
-        bool any = false;
-        for (std::size_t i = from; i < to && !any; ++i) any = log.Drew[i] && Meet(log.Boxes[i], shown);
-        if (!any) continue;
-        log.Checkpoints[c].Load(m, pc);
-        for (std::size_t i = from; i < to; ++i) {
-          pc.Serve(log.Drew[i] && Meet(log.Boxes[i], shown) ? &real : nullptr);
-          RunPaintItem(m, through, items[i], {});
-        }
-      }
-    }
+    DrawElementsMeeting(m, t, log, {shown});
     records.Swap(m);  // what the first computation left
     gfx::TCanvasPixels now;
     if (real.ReadPixels(now) && Fits(now, after)) CopyPixels(now, after, shown);
@@ -239,6 +256,37 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const g
   log.End.Load(m, ic);
   ic.GiveState(real);
   real.WritePixels(after);
+  return true;
+}
+
+bool RepaintMoved(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, const gfx::TCanvasPixels& now,
+                  const gfx::TCanvasPixels& keptAfter, gfx::TCanvasPixels& result) {
+  gfx::TCanvas& real = *t.Canvas;
+  gfx::TCanvasPixels was = keptAfter;
+  was.Origin = now.Origin;
+  if (!log.Valid || !PlainMapping(real) || !Fits(now, was)) return false;
+  result = now;
+  const gfx::TRect is = ImageRect(now), both = Common(ImageRect(keptAfter), is);
+  std::vector<gfx::TRect> strips;
+  if (both.Width() > 0) {
+    CopyPixels(keptAfter, result, both);
+    for (const gfx::TRect& r : {gfx::TRect{is.Left, is.Top, is.Right, both.Top},
+                                gfx::TRect{is.Left, both.Bottom, is.Right, is.Bottom},
+                                gfx::TRect{is.Left, both.Top, both.Left, both.Bottom},
+                                gfx::TRect{both.Right, both.Top, is.Right, both.Bottom}}) {
+      if (r.Width() > 0 && r.Height() > 0) strips.push_back(r);
+    }
+  } else {
+    strips.push_back(is);
+  }
+  if (!strips.empty()) {
+    DrawElementsMeeting(m, t, log, strips);
+    gfx::TCanvasPixels drawn;
+    if (!real.ReadPixels(drawn) || !Fits(drawn, result)) return false;
+    for (const gfx::TRect& r : strips) CopyPixels(drawn, result, r);
+  }
+  TPlanItemCanvas ic(real);
+  log.End.Load(m, ic);
   return true;
 }
 

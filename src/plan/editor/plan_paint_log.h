@@ -8,7 +8,8 @@
 // (a run whose carried values come out otherwise is followed further), and
 // draws over the kept pixels only the damaged part: the boxes of the
 // elements whose calls changed, old and new, redrawn by every element that
-// touches them, in order, from the pixels the box had before the paint.
+// touches them, in order, from the pixels the box had before the paint. A
+// scroll keeps the pixels still shown and draws only the strips uncovered.
 
 #include <cstdint>
 #include <functional>
@@ -64,5 +65,14 @@ void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> it
 // (the view moved, too many nodes changed, the images do not match).
 bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const platform::gfx::TCanvasPixels& before,
                    platform::gfx::TCanvasPixels& after, const std::function<void()>& invalidateRulers);
+
+// A repaint with nothing changed but the place of the canvas's image (the box
+// scrolled): `now` holds at the new place the pixels the kept paint started
+// from, `keptAfter` at the old place those it left. `result` takes the kept
+// pixels where the two places overlap and the uncovered strips drawn by the
+// elements that touch them; the drawing's state is left as the kept paint
+// left it. False when the images do not match.
+bool RepaintMoved(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, const platform::gfx::TCanvasPixels& now,
+                  const platform::gfx::TCanvasPixels& keptAfter, platform::gfx::TCanvasPixels& result);
 
 }  // namespace vorn

@@ -25,7 +25,7 @@ namespace {
 // either changes its size: it must then be placed here (a vector's or a
 // text's own bytes would hide a change of what it holds).
 static_assert(sizeof(TFszModel) == 34063160, "a new member of the floor model: add it to the repaint's key");
-static_assert(sizeof(TPlanEditorState) == 1176, "a new member of the plan state: add it to the repaint's key");
+static_assert(sizeof(TPlanEditorState) == 1184, "a new member of the plan state: add it to the repaint's key");
 
 template <class T>
 constexpr bool kPlain = std::is_trivially_copyable_v<T>;
@@ -339,14 +339,26 @@ bool TPlanPaintMemo::OnlyNodesChanged(TFszModel& m, TPlanEditorState& st, TPlanD
 bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
                             bool rulers) {
   if (!Enabled || !kept_ || !kept_->Complete || !Keepable(t)) return false;
-  const TKept& k = *kept_;
+  TKept& k = *kept_;
   const std::vector<TSpan> spans = Spans(m, st);
   TInputs in(k.Key, 0);
   in.Value(RowsInUse(m));
   for (const TSpan& s : spans) in.Bytes(s.At, s.Size);
   OwnedContents(in, m, st);
   CallAndCarried(in, t, width, height, rulers, StateOf(*t.Canvas), nullptr);
-  if (!in.Same() || in.At() != k.Key.size() || !t.Canvas->HoldsPixels(k.Before)) return false;
+  if (!in.Same() || in.At() != k.Key.size()) return false;
+  if (!t.Canvas->HoldsPixels(k.Before)) {
+    // The box scrolled: its image, elsewhere, holds what the kept paint
+    // started from. The pixels still shown are moved, the strips uncovered drawn.
+    gfx::TCanvasPixels now, moved;
+    if (!t.Canvas->ReadPixels(now) || now.Origin == k.Before.Origin || now.Bytes != k.Before.Bytes ||
+        !RepaintMoved(m, t, k.Log, now, k.After, moved)) {
+      return false;
+    }
+    k.Before.Origin = now.Origin;
+    k.After = std::move(moved);
+    ++scrolls_;
+  }
 
   for (const TKept::TPatch& p : k.Patches) std::memcpy(spans[p.Span].At + p.Offset, p.Bytes.data(), p.Bytes.size());
   MemberRun = k.Run;

@@ -40,8 +40,8 @@ class TPlanPaintMemo {
   TPlanPaintMemo(const TPlanPaintMemo&);
   TPlanPaintMemo& operator=(const TPlanPaintMemo&);
 
-  // Puts back what the kept paint left when its inputs are exactly these;
-  // false (nothing changed) otherwise.
+  // Puts back what the kept paint left when its inputs are exactly these (the
+  // canvas's image may have moved: a scroll); false (nothing changed) otherwise.
   bool Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers);
   // Before a full paint: takes its inputs (false when such a paint cannot be
   // kept: no canvas with an image of its own, printing or exporting).
@@ -62,6 +62,8 @@ class TPlanPaintMemo {
   const platform::gfx::TCanvasPixels* Before() const;
   // Repaints put back so far.
   std::int64_t Replays() const { return replays_; }
+  // Repaints put back after a scroll of the box, drawing only the strips uncovered.
+  std::int64_t Scrolls() const { return scrolls_; }
   // Repaints after an edit that drew only the damaged part.
   void NoteDamageRepaint() { ++damageRepaints_; }
   std::int64_t DamageRepaints() const { return damageRepaints_; }
@@ -72,6 +74,7 @@ class TPlanPaintMemo {
   std::unique_ptr<TKept> kept_;
   std::int64_t replays_ = 0;
   std::int64_t damageRepaints_ = 0;
+  std::int64_t scrolls_ = 0;
 };
 
 }  // namespace vorn

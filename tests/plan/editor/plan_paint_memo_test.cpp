@@ -21,6 +21,10 @@
 #include "plan/model/node_outlines.h"
 #include "plan_fixture.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/paint_box.h"
+#include "platform/ui/testing/ui_driver.h"
 
 namespace vorn::test {
 namespace {
@@ -408,6 +412,92 @@ TEST(PlanPaintMemo, RepaintsAfterNodeEditsDrawOnlyTheDamageAndAreThoseComputedAf
   // damage (the others, and the first of each floor, were computed whole).
   EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), paints / 2);
   EXPECT_EQ(afresh.st.PaintMemo.DamageRepaints(), 0);
+}
+
+// A plan box larger than its scroll box, as a zoomed plan: the box keeps an
+// image of its visible part only and paints when it scrolls.
+struct ScrolledPlan {
+  explicit ScrolledPlan(bool kept) : kept(kept) {
+    form.SetBounds(0, 0, 260, 200);
+    box.SetBounds(0, 0, 240, 180);
+    plan.SetBounds(0, 0, 1300, 1000);
+    plan.SetColor(kPlanBackground);
+    plan.OnPaint = [this](platform::ui::TObject*) {
+      TPlanPaintMemo::Enabled = this->kept;
+      globals.Load();
+      TPlanDrawTarget t;
+      t.Canvas = &plan.Canvas();
+      t.NameLabels = true;
+      t.PartItemIndex = 1;
+      PaintFloorPlan(*m, st, t, plan.Width(), plan.Height());
+      globals.Save();
+      TPlanPaintMemo::Enabled = true;
+    };
+  }
+  // The colours now shown over the visible part.
+  std::vector<gfx::TColor> Shown() {
+    const platform::ui::TRect r = plan.VisibleRect();
+    std::vector<gfx::TColor> pixels;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      for (int x = r.Left; x < r.Right; ++x) pixels.push_back(plan.ShownPixel(x, y));
+    }
+    return pixels;
+  }
+  bool kept;
+  std::unique_ptr<TFszModel> m = NewFszModel();
+  TPlanEditorState st;
+  DrawingGlobals globals;
+  platform::ui::TForm form{"ScrolledPlan"};
+  platform::ui::TScrollBox box{&form};
+  platform::ui::TPaintBox plan{&box};
+};
+
+TEST(PlanPaintMemo, AScrolledBoxMovesTheKeptPixelsAndDrawsWhatAFullRepaintDraws) {
+  platform::ui::testing::UiDriver driver;
+  std::mt19937 random(1022);
+  PlanFixture f;
+  SetFloors(3, 0, 2);
+  ClearPlanData(f.m());
+  RandomFloor(f.m(), random, 10);
+  f.m().CurPart = kPartGirders;
+  DrawingGlobals start;
+  start.Save();
+  ScrolledPlan kept(true), afresh(false);
+  for (ScrolledPlan* w : {&kept, &afresh}) {
+    *w->m = f.m();
+    w->globals = start;
+    w->form.Show();
+  }
+  driver.ProcessEvents();
+  // Small and large steps both ways and across, jumps with nothing left in
+  // view, and at some places a node moved.
+  struct Move {
+    int x, y;
+    bool edit;
+  };
+  const Move moves[] = {{0, 0, false},     {0, 0, false},    {7, 0, false},     {7, 5, false},
+                        {0, 13, false},    {150, 13, false}, {150, 13, true},   {150, 13, false},
+                        {143, 60, false},  {900, 700, false}, {890, 690, false}, {890, 690, true},
+                        {890, 690, false}, {0, 0, false},    {37, 820, false},  {40, 800, false},
+                        {40, 800, true},   {45, 790, false}};
+  for (const Move& move : moves) {
+    SCOPED_TRACE(std::to_string(move.x) + "," + std::to_string(move.y));
+    for (ScrolledPlan* w : {&kept, &afresh}) {
+      if (move.edit) {
+        w->m->Column[44].X += 0.4f;
+        w->plan.Invalidate();
+      }
+      w->box.SetHorzScrollPos(move.x);
+      w->box.SetVertScrollPos(move.y);
+    }
+    driver.ProcessEvents();
+    ASSERT_EQ(kept.plan.VisibleRect(), afresh.plan.VisibleRect());
+    ASSERT_EQ(kept.Shown(), afresh.Shown());
+    ASSERT_EQ(FirstDifferentStretch(*kept.m, *afresh.m), 5);
+    ASSERT_EQ(kept.globals.Bytes(), afresh.globals.Bytes());
+  }
+  EXPECT_GT(kept.st.PaintMemo.Scrolls(), 5);
+  EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), 0);
 }
 
 }  // namespace
