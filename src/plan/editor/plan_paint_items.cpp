@@ -37,10 +37,12 @@ void DrawGrid(gfx::TCanvas& c, const TFszModel& m, int width, int height) {
 std::int32_t Rows(std::int32_t n) { return std::clamp<std::int32_t>(n, 0, kFszLineCapacity); }
 std::int32_t Segs(std::int32_t n) { return std::clamp<std::int32_t>(n, 0, kFszSegmentCapacity); }
 
-// Each run a walk of the part meets, as its row and the segment it is met at.
+// Each run a walk of the part meets, as its row and the segment it is met at
+// (in the rows marked in `only`, when given).
 template <class F>
-void EachRun(const TFszModel& m, std::int32_t part, F f) {
+void EachRun(const TFszModel& m, std::int32_t part, F f, const std::vector<char>& only = {}) {
   for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
+    if (!only.empty() && !only[r]) continue;
     const std::int32_t count = Segs(m.GBWMemberNum[r]);
     std::int32_t s = 0;
     for (std::int32_t calls = 0; s < count && calls < kMaxRunCalls; ++calls) {
@@ -141,6 +143,17 @@ std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPai
   for (std::int32_t n : nodes) {
     if (n >= 0 && n < kFszNodeCapacity) changed[n] = near[n] = 1;
   }
+  // Rows with a segment ending at one of the nodes: only their runs are
+  // looked at (finding every run of a large floor costs more than the rest).
+  auto rowsTouching = [&](const std::vector<char>& set) {
+    std::vector<char> rows(kFszLineCapacity, 0);
+    for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
+      for (std::int32_t s = 0; s < Segs(m.GBWMemberNum[r]) && !rows[r]; ++s) {
+        EachEnd(m.GBW[r][s], [&](std::int32_t n) { rows[r] = rows[r] || set[n] != 0; });
+      }
+    }
+    return rows;
+  };
   auto runTouches = [&](std::int32_t r, std::int32_t run, const std::vector<char>& set) {
     bool hit = false;
     for (std::int32_t s = run / 1000; s <= run % 1000 && s < kFszSegmentCapacity && !hit; ++s) {
@@ -150,14 +163,16 @@ std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPai
   };
   // The nodes where a run whose outline moves ends or passes: a run ending
   // there is cut by that outline.
+  const std::vector<char> changedRows = rowsTouching(changed);
   for (std::int32_t part : {kPartWalls, kPartGirders}) {
     EachRun(m, part, [&](std::int32_t r, std::int32_t, std::int32_t run) {
-      if (!runTouches(r, run, changed)) return;
+      if (!changedRows[r] || !runTouches(r, run, changed)) return;
       for (std::int32_t s = run / 1000; s <= run % 1000 && s < kFszSegmentCapacity; ++s) {
         EachEnd(m.GBW[r][s], [&](std::int32_t n) { near[n] = 1; });
       }
-    });
+    }, changedRows);
   }
+  const std::vector<char> nearRows = rowsTouching(near);
   std::vector<bool> reached(items.size(), false);
   std::int32_t part = m.CurPart;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -172,9 +187,11 @@ std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPai
       case TPaintStep::Node:
       case TPaintStep::Column: reached[i] = changed[it.A] != 0; break;
       case TPaintStep::Walk: part = it.A; break;
-      case TPaintStep::Run: reached[i] = runTouches(it.A, FindGBWRun(m, part, it.A, it.B), near); break;
-      // Region labels follow region outlines the nodes do not hold: the
-      // repaint of an edit is not kept element by element in those parts.
+      case TPaintStep::Run:
+        reached[i] = nearRows[it.A] && runTouches(it.A, FindGBWRun(m, part, it.A, it.B), near);
+        break;
+      // Region labels follow region outlines the nodes do not hold: they are
+      // computed again, and drawn again where their calls changed.
       case TPaintStep::RPlateLabels:
       case TPaintStep::SlabLabels: reached[i] = true; break;
       default: break;

@@ -49,7 +49,7 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
 // The elements whose drawing may differ when only the given nodes' records
 // changed: the nodes' dots and outlines, the centre lines ending at them, and
 // every run with an end at a node where a run touching them ends (its end
-// cut is made by those runs' outlines).
+// cut is made by those runs' outlines); and the region labels, always.
 std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPaintItem>& items,
                                       const std::vector<std::int32_t>& nodes);
 
