@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/float_digits.h"
 #include "app/program_tables.h"
 
 namespace vorn {
@@ -31,6 +32,11 @@ DecimalDigits ToDecimal18(long double x) {
   d.negative = std::signbit(x);
   long double a = std::fabs(x);
   if (a == 0.0L || !std::isfinite(a)) return d;
+  char fast[18];
+  if (FloatDigits18(a, fast, d.exponent)) {
+    d.digits.assign(fast, sizeof fast);
+    return d;
+  }
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 17);
   std::string s(buf, res.ptr);

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "app/float_digits.h"
 #include "app/program_tables.h"
 
 namespace vorn {
@@ -122,6 +126,53 @@ TEST(NumStr, TextsGivenAgainAreTheFormattingsOwn) {
     }
     std::shuffle(xs.begin(), xs.end(), random);
   }
+}
+
+// The digits worked out in integers are printf's: compared with "%.17Le" over
+// every exponent the integers cover and beyond, with mantissas at both ends,
+// random ones and ones whose cut-off digits are a tie (x = m / 2^16 with m odd
+// has 19 significant digits ending in 5: half to even decides), and random bit
+// patterns. Outside the range nothing is claimed and the digits are left.
+TEST(FloatDigits18, AreTheDigitsPrintfGives) {
+  std::vector<float> xs = {1.0f, 0.1f, 0.01f, 0.005f, 2.675f, 1.005f, 128.0000152587890625f, 99.995f, 1e-5f, 1e-6f,
+                           16777216.0f, 16777217.0f, 1e10f, 1e20f, 1e30f, 3e31f, 1e38f, 3.4028235e38f};
+  std::mt19937 random(18);
+  for (int e = -45; e <= 85; ++e) {
+    for (std::uint32_t m : {0x800000u, 0x800001u, 0xFFFFFFu, 0xC00000u}) xs.push_back(std::ldexp(static_cast<float>(m), e));
+    for (int i = 0; i < 300; ++i)
+      xs.push_back(std::ldexp(static_cast<float>(0x800000u + random() % 0x800000u), e));
+  }
+  for (int i = 0; i < 20000; ++i) {
+    xs.push_back(std::ldexp(static_cast<float>((0x800000u + random() % 0x800000u) | 1u), -16));  // ties
+    const std::uint32_t bits = static_cast<std::uint32_t>(random()) & 0x7FFFFFFFu;
+    float x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    xs.push_back(x);
+  }
+  int claimed = 0;
+  for (float x : xs) {
+    char digits[18];
+    std::memset(digits, 'x', sizeof digits);
+    int exponent = 12345;
+    if (!FloatDigits18(x, digits, exponent)) {
+      EXPECT_EQ(std::string(digits, 18), std::string(18, 'x'));
+      EXPECT_EQ(exponent, 12345);
+      continue;
+    }
+    ++claimed;
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.17Le", static_cast<long double>(x));  // d.ddddde+XX
+    const std::string text(printed);
+    const std::string expected = text.substr(0, 1) + text.substr(2, 17);
+    const int expectedExponent = std::atoi(text.c_str() + text.find('e') + 1) + 1;
+    ASSERT_EQ(std::string(digits, 18), expected) << text;
+    ASSERT_EQ(exponent, expectedExponent) << text;
+  }
+  EXPECT_GT(claimed, 40000);  // the integer path was taken, not only the refusals
+  char digits[18];
+  int exponent = 0;
+  for (long double x : {0.0L, -1.0L, 0.1L, std::numeric_limits<long double>::infinity()})
+    EXPECT_FALSE(FloatDigits18(x, digits, exponent)) << static_cast<double>(x);  // 0.1L is no float
 }
 
 TEST(NumRound2, ReadsTheTwoDecimalTextBackWithoutCorrection) {
