@@ -21,7 +21,7 @@
 #include "calc/core/option_files.h"
 #include "calc/core/option_take.h"
 #include "calc/core/zatsu_options.h"
-#include "platform/fs/deferred_removals.h"
+#include "platform/fs/deferred_writes.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 #include "platform/text/cp932.h"
@@ -178,9 +178,10 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
     return Stop(TCalcRunEnd::Refused, e.what());
   }
 
-  // The passes and the totals replace thousands of result files; the old
-  // contents are freed beside them and are all gone when the run returns.
-  const platform::fs::TDeferredRemovals removals;
+  // The passes and the totals replace thousands of result files: a thread
+  // writes them beside the passes, and they are all written when the run
+  // returns; a file that could not be written ends the run as failed.
+  platform::fs::TDeferredWrites writes;
   // No junction deductions of an earlier run count in this one.
   ws.WallPassFloor = ws.GirderPassFloor = 0;
   std::map<std::string, std::string> runWideWrites;
@@ -207,7 +208,10 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
       driver.Run();
       if (step.Kind == skWall) ws.WallPassFloor = step.Floor;
       if (step.Kind == skGirder) ws.GirderPassFloor = step.Floor;
-      if (CalcAbortFlag) return Stop(TCalcRunEnd::Cancelled, std::string());
+      if (CalcAbortFlag) {
+        writes.Finish();
+        return Stop(TCalcRunEnd::Cancelled, std::string());
+      }
     }
   } catch (const std::exception& e) {
     // A formula that divides by zero or cannot be read, a capacity or a
@@ -222,6 +226,7 @@ TCalcRunEnd RunCalculation(TCalcOptionControls& c, TDataCheck& check, bool spanP
       platform::fs::WriteBlockFile(platform::fs::JoinPath(ws.WorkDir, "ResultOut4.vrn"), *ws.ResultOut4Buf);
     }
     WriteCalcOptionFiles(ws, c);
+    writes.Finish();
   } catch (const std::exception& e) {
     return Stop(TCalcRunEnd::Failed, e.what());
   }

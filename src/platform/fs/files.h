@@ -14,7 +14,9 @@
 namespace vorn::platform::fs {
 
 // The UTF-8 path for the operating system, with every existing component
-// resolved case-insensitively; missing components are kept as given.
+// resolved case-insensitively; missing components are kept as given. Returns
+// once every file on its way to the disk (deferred_writes.h) is there, since
+// the caller goes to the disk itself.
 std::string OsPath(std::string_view path);
 
 bool FileExists(std::string_view path);

@@ -4,9 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/fs/deferred_removals.h"
+#include "platform/fs/write_failure.h"
 
 namespace vorn::platform::fs {
+
+std::string OsFolderOf(const std::string& osPath) {
+  const std::size_t slash = osPath.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : osPath.substr(0, slash);
+}
 
 std::optional<std::string> ReadOsFile(const std::string& osPath) {
   const int fd = open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -40,6 +52,69 @@ int WriteAllBytes(int fd, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+bool WriteAllAndClose(int fd, std::string_view bytes) {
+  const int e = WriteAllBytes(fd, bytes);
+  if (e != 0) NoteWriteError(e);
+  if (close(fd) != 0) {
+    if (e == 0) NoteWriteError(errno);
+    return false;
+  }
+  return e == 0;
+}
+
+namespace {
+
+// Gives the complete file `temp` the name `target` in one step. An existing
+// file is exchanged with it and then removed under the temporary name: a
+// rename over it would do the same in one call, but ext4 then starts writing
+// the new file out before the rename returns, the larger part of the time a
+// calculation run spends on its thousands of result files. Anything else
+// at the target (nothing, a link, a folder) gets the rename as it always did.
+bool PutInPlace(const std::string& temp, const std::string& target, bool regularTarget) {
+  if (regularTarget) {
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+      RemoveSwappedOut(temp);
+      return true;
+    }
+    // A file system that cannot exchange names, or a target gone meanwhile.
+    if (errno != EINVAL && errno != ENOENT && errno != ENOSYS) return false;
+  }
+  return std::rename(temp.c_str(), target.c_str()) == 0;
+}
+
+}  // namespace
+
+bool ReplaceOsFile(const std::string& target, std::string_view bytes, bool regularTarget) {
+  const std::string dir = OsFolderOf(target);
+  // The process id and a counter make the temporary name unique; O_EXCL
+  // refuses a name a crashed process of the same id may have left.
+  static std::atomic<std::uint64_t> writes{0};
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = dir + "/.vorn-write-" + std::to_string(getpid()) + "-" + std::to_string(++writes);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) {
+      NoteWriteError(errno);
+      return false;
+    }
+  }
+  if (fd < 0) {
+    NoteWriteError(EEXIST);
+    return false;
+  }
+  if (!WriteAllAndClose(fd, bytes)) {
+    unlink(temp.c_str());
+    return false;
+  }
+  if (!PutInPlace(temp, target, regularTarget)) {
+    NoteWriteError(errno);
+    unlink(temp.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace vorn::platform::fs

@@ -1,5 +1,6 @@
 #include "platform/fs/record_stream.h"
 
+#include "platform/fs/deferred_writes.h"
 #include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -37,15 +38,37 @@ std::string ByteReader::ShortMessage() const {
 
 void ByteReader::Fail(const std::string& message) const { throw RecordFileError(path_, message); }
 
-void ByteWriter::Save(std::string_view path) const {
+namespace {
+
+void SaveNow(std::string_view path, std::string_view bytes) {
+  ClearWriteError();
+  if (!WriteFileAtomic(path, bytes)) {
+    throw RecordFileError(std::string(path), WriteFailureMessage(path, LastWriteError()));
+  }
+}
+
+}  // namespace
+
+void ByteWriter::Save(std::string_view path) const& {
   if (FileSet* set = FileSetScope::Gathering()) {
     set->Write(path, bytes_);
     return;
   }
-  ClearWriteError();
-  if (!WriteFileAtomic(path, bytes_)) {
-    throw RecordFileError(std::string(path), WriteFailureMessage(path, LastWriteError()));
+  ThrowDeferredFailure();
+  if (WritesDeferred()) {
+    std::string copy = bytes_;
+    if (DeferWrite(path, copy)) return;
   }
+  SaveNow(path, bytes_);
+}
+
+void ByteWriter::Save(std::string_view path) && {
+  if (FileSet* set = FileSetScope::Gathering()) {
+    set->Write(path, std::move(bytes_));
+    return;
+  }
+  ThrowDeferredFailure();
+  if (!DeferWrite(path, bytes_)) SaveNow(path, bytes_);
 }
 
 }  // namespace vorn::platform::fs

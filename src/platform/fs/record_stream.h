@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vorn::platform::fs {
@@ -127,9 +128,13 @@ class ByteWriter {
   }
 
   const std::string& bytes() const { return bytes_; }
-  // Writes the file (temporary name, then rename), or adds it to the set of
-  // the thread's FileSetScope; throws RecordFileError naming the cause.
-  void Save(std::string_view path) const;
+  // Writes the file (temporary name, then rename), adds it to the set of the
+  // thread's FileSetScope, or hands it to the writer of a live
+  // TDeferredWrites (deferred_writes.h); throws RecordFileError naming the
+  // cause, also of a deferred write that failed before. A writer about to go
+  // saves without a copy of its bytes: std::move(w).Save(path).
+  void Save(std::string_view path) const&;
+  void Save(std::string_view path) &&;
 
  private:
   std::string bytes_;
@@ -150,7 +155,7 @@ template <class T>
 void WriteCountedFile(std::string_view path, const std::vector<T>& records) {
   ByteWriter w;
   w.WriteCounted(records);
-  w.Save(path);
+  std::move(w).Save(path);
 }
 
 // A file of exactly one block of T.
@@ -166,7 +171,7 @@ template <class T>
 void WriteBlockFile(std::string_view path, const T& block) {
   ByteWriter w;
   w.Write(block);
-  w.Save(path);
+  std::move(w).Save(path);
 }
 
 // A file of exactly `count` bare records (the count kept elsewhere).
@@ -182,7 +187,7 @@ template <class T>
 void WriteBareFile(std::string_view path, const std::vector<T>& records) {
   ByteWriter w;
   w.WriteRecords(records);
-  w.Save(path);
+  std::move(w).Save(path);
 }
 
 }  // namespace vorn::platform::fs

@@ -2,6 +2,7 @@
 // of each range with its progress texts, the answers it takes, and what a
 // cancel or a failing formula leaves behind.
 
+#include <cerrno>
 #include <cstring>
 
 #include "app/program_tables.h"
@@ -10,6 +11,9 @@
 #include "calc/core/formula_text.h"
 #include "calc/core/option_file_records.h"
 #include "calc/core/zatsu_options.h"
+#include "platform/fs/deferred_writes.h"
+#include "platform/fs/record_stream.h"
+#include "platform/fs/write_failure.h"
 #include "calc_run_fixture.h"
 
 namespace vorn::test {
@@ -206,6 +210,41 @@ TEST_F(CalcRunTest, DivisionByZeroEndsTheRunWithTheFloorAndKindNamed) {
   EXPECT_FALSE(totalled);
   EXPECT_FALSE(Exists("ResultOut4.vrn"));
   EXPECT_FALSE(Exists(kIsGBSeperateFile));
+}
+
+// Result files are written beside the passes; one that cannot be written
+// (its folder is missing) still ends the run as failed with the file named,
+// wherever it comes: with files saved after it, or, with the writes held
+// until the run waits for them, as the last file of the last pass or before
+// a cancel.
+TEST_F(CalcRunTest, AResultFileThatCannotBeWrittenEndsTheRunAsFailed) {
+  struct Case {
+    TDriverCall failing;
+    TDriverCall cancel;
+    bool held;
+  };
+  const Case cases[] = {
+      {{1, skRPlate}, {0, 0}, false}, {{3, skZatsu3}, {0, 0}, true}, {{2, skSlab}, {2, skSlab}, true}};
+  const std::string message = platform::fs::WriteFailureMessage(dir / "Missing/L.vrn", ENOENT);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.failing);
+    ResetCalcDrivers();
+    dialog.told.clear();
+    for (std::int32_t k = skFooting; k <= skZatsu3; ++k) {
+      InstallCalcDriver(k, [this, k, c] {
+        const TDriverCall call{CalcWork().CalcFloor, k};
+        const std::string name = call == c.failing ? "Missing/L.vrn" : Marker(k, call.Floor);
+        platform::fs::WriteBlockFile(dir / name, std::int32_t{7});
+        if (call == c.cancel) CalcAbortFlag = 1;
+      });
+    }
+    platform::fs::HoldDeferredWrites(c.held);
+    EXPECT_EQ(Run(), End::Failed);
+    ASSERT_EQ(dialog.told.size(), 1u);
+    const std::string& told = dialog.told[0];
+    EXPECT_EQ(told.substr(told.size() - message.size()), message);
+    EXPECT_EQ(File(Marker(skWall, 1)).size(), 4u);  // what was saved before is whole on the disk
+  }
 }
 
 // The run ends with the one plain message. A table that holds only some
