@@ -5,8 +5,8 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <system_error>
-#include <thread>
+
+#include "platform/fs/scope_threads.h"
 
 namespace vorn::platform::fs {
 
@@ -23,58 +23,39 @@ constexpr int kThreads = 2;
 
 class TRemover {
  public:
-  ~TRemover() { Stop(); }
+  ~TRemover() { threads_.Stop([this] { AskToStop(); }, [this] { Stopped(); }); }
 
   void Begin() {
-    std::lock_guard<std::mutex> life(life_);
-    {
+    threads_.Begin(kThreads, [this] { Work(); }, [this](int started) {
+      // With no thread to be had the writers remove as they always did.
       std::lock_guard<std::mutex> lock(mutex_);
-      if (scopes_++ > 0) return;
-      stopping_ = false;
-    }
-    int started = 0;
-    try {
-      for (std::thread& t : threads_) {
-        t = std::thread([this] { Work(); });
-        ++started;
-      }
-    } catch (const std::system_error&) {
-      // No thread to be had: the writers remove as they always did.
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    workers_ = started;
+      workers_ = started;
+    });
   }
 
-  void End() {
-    std::lock_guard<std::mutex> life(life_);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (scopes_ == 0 || --scopes_ > 0) return;
-    }
-    Stop();
-  }
+  void End() { threads_.End([this] { AskToStop(); }, [this] { Stopped(); }); }
 
   // False when no scope lives or no thread could start: the caller removes
   // the file itself.
   bool Hand(const std::string& osPath) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (scopes_ == 0 || workers_ == 0) return false;
+    if (workers_ == 0) return false;
     pending_.push_back(osPath);
     wake_.notify_one();
     return true;
   }
 
  private:
-  void Stop() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-      wake_.notify_all();
-    }
-    for (std::thread& t : threads_)
-      if (t.joinable()) t.join();
+  void AskToStop() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    wake_.notify_all();
+  }
+
+  void Stopped() {
     std::lock_guard<std::mutex> lock(mutex_);
     workers_ = 0;
+    stopping_ = false;
   }
 
   void Work() {
@@ -90,14 +71,12 @@ class TRemover {
     }
   }
 
-  std::mutex life_;   // a scope's start or end, one at a time
+  TScopeThreads threads_;
   std::mutex mutex_;  // the queue and the count
   std::condition_variable wake_;
   std::deque<std::string> pending_;
-  int scopes_ = 0;
   int workers_ = 0;  // threads running
   bool stopping_ = false;
-  std::thread threads_[kThreads];
 };
 
 TRemover& Remover() {

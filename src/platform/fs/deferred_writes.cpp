@@ -6,14 +6,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/fs/os_file_io.h"
 #include "platform/fs/path_lookup.h"
 #include "platform/fs/record_stream.h"
+#include "platform/fs/scope_threads.h"
 #include "platform/fs/write_failure.h"
 
 namespace vorn::platform::fs {
@@ -41,34 +40,17 @@ std::string NameOf(const std::string& osPath) {
 // of one folder would only wait for each other's locks inside the file system.
 class TWriter {
  public:
-  ~TWriter() { Stop(); }
+  ~TWriter() { threads_.Stop([this] { AskToStop(); }, [this] { Stopped(); }); }
 
   void Begin() {
-    std::lock_guard<std::mutex> life(life_);
-    {
+    threads_.Begin(1, [this] { Work(); }, [this](int started) {
+      // With no thread to be had the savers write as they always did.
       std::lock_guard<std::mutex> lock(mutex_);
-      if (scopes_++ > 0) return;
-      stopping_ = false;
-    }
-    bool started = false;
-    try {
-      thread_ = std::thread([this] { Work(); });
-      started = true;
-    } catch (const std::system_error&) {
-      // No thread to be had: the savers write as they always did.
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    running_ = started;
+      running_ = started > 0;
+    });
   }
 
-  void End() {
-    std::lock_guard<std::mutex> life(life_);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (scopes_ == 0 || --scopes_ > 0) return;
-    }
-    Stop();
-  }
+  void End() { threads_.End([this] { AskToStop(); }, [this] { Stopped(); }); }
 
   bool Active() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -146,16 +128,17 @@ class TWriter {
     wake_.notify_all();
   }
 
-  void Stop() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-      held_ = false;
-      wake_.notify_all();
-    }
-    if (thread_.joinable()) thread_.join();
+  void AskToStop() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    held_ = false;
+    wake_.notify_all();
+  }
+
+  void Stopped() {
     std::lock_guard<std::mutex> lock(mutex_);
     running_ = false;
+    stopping_ = false;
     failure_.reset();  // untold: the last scope ended by an exception of its own
   }
 
@@ -185,7 +168,7 @@ class TWriter {
     }
   }
 
-  std::mutex life_;   // a scope's start or end, one at a time
+  TScopeThreads threads_;
   std::mutex mutex_;  // everything below
   std::condition_variable wake_;  // the thread: something handed over, or stop
   std::condition_variable done_;  // the waiters: a file written
@@ -193,11 +176,9 @@ class TWriter {
   std::unordered_map<std::string, TPending> pending_;   // by target
   std::unordered_map<std::string, std::string> caseless_;  // CaselessKey -> target
   std::optional<std::pair<std::string, int>> failure_;  // path and error of the first failed write
-  int scopes_ = 0;
   bool running_ = false;
   bool stopping_ = false;
   bool held_ = false;
-  std::thread thread_;
 };
 
 TWriter& Writer() {
