@@ -57,6 +57,7 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
   const bool keep = st.PaintMemo.Begin(m, st, t, width, height, rulers);
   FitPlan(m, st, width, height);
   if (t.Canvas) {
+    const gfx::TCanvasBatch batch(*t.Canvas);
     TPlanPaintLog* log = keep ? st.PaintMemo.Log() : nullptr;
     if (!log) {
       PaintItems(m, t, width, height, invalidateRulers);

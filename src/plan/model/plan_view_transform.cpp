@@ -13,7 +13,20 @@ float Scaled(float scale, float v) { return static_cast<float>(static_cast<long 
 
 }  // namespace
 
-std::int32_t PlanRnd(long double v) { return static_cast<std::int32_t>(Round(static_cast<float>(v))); }
+std::int32_t PlanRnd(long double v) {
+  const float f = static_cast<float>(v);
+  // Every pixel coordinate is rounded here: a float well inside the int range
+  // is rounded in double, halves to the even neighbour as Round does (exact:
+  // a float is a double, and so is its distance to the whole number below).
+  if (std::fabs(f) < 1.0e9f) {
+    const double d = f;
+    double r = std::floor(d);
+    const double frac = d - r;
+    if (frac > 0.5 || (frac == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    return static_cast<std::int32_t>(r);
+  }
+  return static_cast<std::int32_t>(Round(f));
+}
 
 std::int32_t TPlanTransform::ToPixelX(float x) const { return PlanRnd(Scaled(Scale, x)) + OriginX; }
 

@@ -19,6 +19,8 @@ int TBitmap::Width() const { return impl_->image.width(); }
 int TBitmap::Height() const { return impl_->image.height(); }
 
 void TBitmap::SetSize(int width, int height) {
+  // No painter may stay open on the image that is let go.
+  impl_->canvas.Detach();
   QImage next(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
   next.fill(Qt::white);
   if (!impl_->image.isNull() && !next.isNull()) {

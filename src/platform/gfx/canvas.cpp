@@ -53,6 +53,10 @@ bool TCanvas::HoldsPixels(const TCanvasPixels&) const { return false; }
 
 bool TCanvas::WritePixels(const TCanvasPixels&) { return false; }
 
+void TCanvas::BeginBatch() {}
+
+void TCanvas::EndBatch() {}
+
 int TCanvas::SetMapMode(int mode) {
   int old = mapMode_;
   mapMode_ = mode == MM_ANISOTROPIC ? MM_ANISOTROPIC : MM_TEXT;
@@ -92,6 +96,12 @@ double TCanvas::ScaleY() const {
 }
 
 TPoint TCanvas::LPtoDP(TPoint p) const {
+  if (mapMode_ == MM_TEXT) {
+    // A whole number plus one: the rounding below gives it unchanged.
+    const long long x = static_cast<long long>(p.X - windowOrg_.X) + viewportOrg_.X;
+    const long long y = static_cast<long long>(p.Y - windowOrg_.Y) + viewportOrg_.Y;
+    return TPoint{static_cast<int>(x), static_cast<int>(y)};
+  }
   double x = (p.X - windowOrg_.X) * ScaleX() + viewportOrg_.X;
   double y = (p.Y - windowOrg_.Y) * ScaleY() + viewportOrg_.Y;
   return TPoint{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};

@@ -216,6 +216,11 @@ class TCanvas {
   // Pixels per inch of the device: 96 on screen and bitmaps, 600 on the PDF printer.
   int PixelsPerInch() const { return pixelsPerInch_; }
 
+  // Between these (see TCanvasBatch) the device may stay open from one call
+  // to the next; what is drawn is the same as without.
+  virtual void BeginBatch();
+  virtual void EndBatch();
+
  protected:
   void SetPixelsPerInch(int ppi);
   // Brings a font made for another resolution to this canvas's, keeping its size.
@@ -230,6 +235,20 @@ class TCanvas {
   TPoint windowOrg_;
   TPoint viewportOrg_;
   int pixelsPerInch_ = 96;
+};
+
+// Keeps a canvas's device open while a whole drawing of many primitives is
+// made (a full plan holds tens of thousands), instead of opening and setting
+// it up again for each. Nothing else may draw on the canvas's image meanwhile.
+class TCanvasBatch {
+ public:
+  explicit TCanvasBatch(TCanvas& canvas) : canvas_(canvas) { canvas_.BeginBatch(); }
+  ~TCanvasBatch() { canvas_.EndBatch(); }
+  TCanvasBatch(const TCanvasBatch&) = delete;
+  TCanvasBatch& operator=(const TCanvasBatch&) = delete;
+
+ private:
+  TCanvas& canvas_;
 };
 
 }  // namespace vorn::platform::gfx

@@ -4,55 +4,99 @@
 #include <QPolygon>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/gfx/qt_bridge.h"
 
 namespace vorn::platform::gfx::qt {
 
-// One painter for the duration of one canvas call.
+// The painter of one canvas call: the open painter of a printer page or
+// widget (its state saved and restored around the call), the painter held
+// for a batch, or one begun on the image for this call alone. `changesMore`:
+// the call changes more of the painter than the pen, brush and raster
+// operation that every call sets (a transform, a clip, a font), which a
+// held painter gets undone after the call.
 class QtCanvas::Scope {
  public:
-  explicit Scope(const QtCanvas& canvas) {
+  Scope(QtCanvas& canvas, bool changesMore = false) {
     if (canvas.painter_) {
       painter_ = canvas.painter_;
       painter_->save();
+      saved_ = true;
     } else if (canvas.image_ && !canvas.image_->isNull()) {
-      own_.begin(canvas.image_);
-      painter_ = &own_;
+      if (canvas.batchDepth_ > 0) {
+        if (!canvas.held_) {
+          canvas.held_ = std::make_unique<QPainter>(canvas.image_);
+          canvas.held_->setRenderHint(QPainter::Antialiasing, false);
+          canvas.appliedValid_ = false;
+        }
+        painter_ = canvas.held_.get();
+        held_ = true;
+        if (changesMore) {
+          painter_->save();
+          saved_ = true;
+        }
+        return;
+      }
+      own_.emplace(canvas.image_);
+      painter_ = &*own_;
     }
     if (painter_) painter_->setRenderHint(QPainter::Antialiasing, false);
   }
   ~Scope() {
-    if (painter_ == &own_) {
-      own_.end();
-    } else if (painter_) {
+    if (own_) {
+      own_->end();
+    } else if (saved_) {
       painter_->restore();
     }
   }
   QPainter* get() const { return painter_; }
+  // Pen, brush and raster operation set in this scope stay for the next call.
+  bool Keeps() const { return held_ && !saved_; }
 
  private:
-  QPainter own_;
+  std::optional<QPainter> own_;
   QPainter* painter_ = nullptr;
+  bool held_ = false;
+  bool saved_ = false;
 };
 
 QtCanvas::QtCanvas(int pixelsPerInch) { SetPixelsPerInch(pixelsPerInch); }
-QtCanvas::~QtCanvas() = default;
+QtCanvas::~QtCanvas() { EndHeld(); }
+
+void QtCanvas::BeginBatch() { ++batchDepth_; }
+
+void QtCanvas::EndBatch() {
+  if (batchDepth_ > 0 && --batchDepth_ == 0) EndHeld();
+}
+
+void QtCanvas::EndHeld() {
+  if (!held_) return;
+  held_->end();
+  held_.reset();
+  appliedValid_ = false;
+}
 
 void QtCanvas::AttachImage(QImage* image, QPoint origin) {
+  EndHeld();
+  fontInUse_.Metrics.reset();
   image_ = image;
   painter_ = nullptr;
   origin_ = origin;
 }
 
 void QtCanvas::AttachPainter(QPainter* painter, QPoint origin) {
+  EndHeld();
+  fontInUse_.Metrics.reset();
   painter_ = painter;
   image_ = nullptr;
   origin_ = origin;
 }
 
 void QtCanvas::Detach() {
+  EndHeld();
+  fontInUse_.Metrics.reset();
   painter_ = nullptr;
   image_ = nullptr;
 }
@@ -67,6 +111,11 @@ QRect QtCanvas::DeviceRect(int x1, int y1, int x2, int y2) const {
   QPoint b = Device(x2, y2);
   return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+}
+
+void QtCanvas::DevicePoints(const std::vector<TPoint>& points) {
+  points_.resize(static_cast<qsizetype>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) points_[static_cast<qsizetype>(i)] = Device(points[i].X, points[i].Y);
 }
 
 void QtCanvas::Changed() {
@@ -103,9 +152,29 @@ Qt::BrushStyle BrushStyleFor(TBrushStyle style) {
 
 }  // namespace
 
-// Sets pen, brush and raster operation for one call; false when nothing is to be drawn.
-bool QtCanvas::Setup(QPainter& p, Use use) const {
+// Sets pen, brush and raster operation for one call; false when nothing is
+// to be drawn. A painter held for a batch keeps them from the call before:
+// they are set again only when the canvas's pen, brush or scale differ.
+bool QtCanvas::Setup(const Scope& s, Use use) {
   if (Pen.Mode == pmNop && use != Use::Text) return false;
+  if (!s.Keeps()) {
+    SetupPainter(*s.get(), use);
+    return true;
+  }
+  const TApplied now{use, Pen, Brush, ScaleX(), penScale_};
+  const auto same = [](const TApplied& a, const TApplied& b) {
+    return a.ForUse == b.ForUse && a.Pen.Color == b.Pen.Color && a.Pen.Width == b.Pen.Width &&
+           a.Pen.Style == b.Pen.Style && a.Pen.Mode == b.Pen.Mode && a.Brush.Color == b.Brush.Color &&
+           a.Brush.Style == b.Brush.Style && a.Scale == b.Scale && a.PenScale == b.PenScale;
+  };
+  if (appliedValid_ && same(applied_, now)) return true;
+  SetupPainter(*s.get(), use);
+  applied_ = now;
+  appliedValid_ = true;
+  return true;
+}
+
+void QtCanvas::SetupPainter(QPainter& p, Use use) const {
   QColor penColor = ToQColor(Pen.Color);
   QColor brushColor = ToQColor(Brush.Color);
   if (Pen.Mode == pmBlack) penColor = brushColor = Qt::black;
@@ -138,7 +207,6 @@ bool QtCanvas::Setup(QPainter& p, Use use) const {
     QBrush brush(brushColor, BrushStyleFor(Brush.Style));
     p.setBrush(brush);
   }
-  return true;
 }
 
 bool QtCanvas::DottedOnImage() const {
@@ -196,7 +264,7 @@ void QtCanvas::LineTo(int x, int y) {
     return;
   }
   Scope s(*this);
-  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  if (!s.get() || !Setup(s, Use::Shape)) return;
   s.get()->drawLine(Device(from.X, from.Y), Device(x, y));
   Changed();
 }
@@ -210,20 +278,18 @@ void QtCanvas::Polyline(const std::vector<TPoint>& points) {
     return;
   }
   Scope s(*this);
-  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
-  QPolygon poly;
-  for (const TPoint& pt : points) poly << Device(pt.X, pt.Y);
-  s.get()->drawPolyline(poly);
+  if (!s.get() || !Setup(s, Use::Shape)) return;
+  DevicePoints(points);
+  s.get()->drawPolyline(points_);
   Changed();
 }
 
 void QtCanvas::Polygon(const std::vector<TPoint>& points) {
   if (points.size() < 2) return;
   Scope s(*this);
-  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
-  QPolygon poly;
-  for (const TPoint& pt : points) poly << Device(pt.X, pt.Y);
-  s.get()->drawPolygon(poly, Qt::OddEvenFill);
+  if (!s.get() || !Setup(s, Use::Shape)) return;
+  DevicePoints(points);
+  s.get()->drawPolygon(points_, Qt::OddEvenFill);
   Changed();
 }
 
@@ -233,7 +299,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (DottedOnImage()) {
     if (Brush.Style != bsClear && r.width() > 2 && r.height() > 2) {
       Scope s(*this);
-      if (s.get() && Setup(*s.get(), Use::Fill)) s.get()->drawRect(r.adjusted(1, 1, -1, -1));
+      if (s.get() && Setup(s, Use::Fill)) s.get()->drawRect(r.adjusted(1, 1, -1, -1));
     }
     QPoint a = r.topLeft(), b = r.topRight(), c = r.bottomRight(), d = r.bottomLeft();
     DottedLine(a, b);
@@ -244,7 +310,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     return;
   }
   Scope s(*this);
-  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  if (!s.get() || !Setup(s, Use::Shape)) return;
   if (Pen.Style == psClear) {
     // Without a pen Windows fills one pixel short of the right and bottom edge.
     s.get()->drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
@@ -261,6 +327,7 @@ void QtCanvas::FillRect(const TRect& rc) {
   s.get()->setCompositionMode(QPainter::CompositionMode_SourceOver);
   QRect r = DeviceRect(rc.Left, rc.Top, rc.Right, rc.Bottom);
   s.get()->fillRect(r, QBrush(ToQColor(Brush.Color), BrushStyleFor(Brush.Style)));
+  appliedValid_ = false;
   Changed();
 }
 
@@ -268,6 +335,7 @@ void QtCanvas::FrameRect(const TRect& rc) {
   Scope s(*this);
   if (!s.get()) return;
   s.get()->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  appliedValid_ = false;
   QRect r = DeviceRect(rc.Left, rc.Top, rc.Right, rc.Bottom);
   if (r.width() <= 0 || r.height() <= 0) return;
   QPen pen(ToQColor(Brush.Color));
@@ -280,7 +348,7 @@ void QtCanvas::FrameRect(const TRect& rc) {
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Scope s(*this);
-  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  if (!s.get() || !Setup(s, Use::Shape)) return;
   QRect r = DeviceRect(x1, y1, x2, y2);
   s.get()->drawEllipse(QRect(r.topLeft(), QSize(std::max(0, r.width() - 1), std::max(0, r.height() - 1))));
   Changed();
@@ -288,7 +356,7 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   Scope s(*this);
-  if (!s.get() || !Setup(*s.get(), Use::Shape)) return;
+  if (!s.get() || !Setup(s, Use::Shape)) return;
   QRect r = DeviceRect(x1, y1, x2, y2);
   QRectF box(r.left(), r.top(), std::max(0, r.width() - 1), std::max(0, r.height() - 1));
   if (box.width() <= 0 || box.height() <= 0) return;
@@ -360,11 +428,25 @@ std::vector<std::string> SplitLines(const std::string& s) {
 
 }  // namespace
 
+const QtCanvas::TFontInUse& QtCanvas::FontInUse() {
+  QPaintDevice* dev = MetricsDevice(image_, painter_);
+  const double scaleY = ScaleY();
+  TFontInUse& u = fontInUse_;
+  const bool same = u.Metrics && u.Device == dev && u.ScaleY == scaleY && u.Font.Name == Font.Name &&
+                    u.Font.Style == Font.Style && u.Font.Height == Font.Height && u.Font.Weight == Font.Weight &&
+                    u.Font.Pitch == Font.Pitch;
+  if (same) return u;
+  u.Font = Font;
+  u.ScaleY = scaleY;
+  u.Device = dev;
+  u.Q = MakeQFont(Font, scaleY);
+  u.Metrics.emplace(dev ? QFontMetricsF(u.Q, dev) : QFontMetricsF(u.Q));
+  return u;
+}
+
 TSize QtCanvas::TextExtent(const std::string& text) {
   SyncFontResolution();
-  QFont f = MakeQFont(Font, ScaleY());
-  QPaintDevice* dev = MetricsDevice(image_, painter_);
-  QFontMetricsF fm = dev ? QFontMetricsF(f, dev) : QFontMetricsF(f);
+  const QFontMetricsF& fm = *FontInUse().Metrics;
   double w = fm.horizontalAdvance(ToQString(text));
   double h = fm.ascent() + fm.descent();
   return TSize{static_cast<int>(std::lround(w / std::abs(ScaleX()))),
@@ -373,13 +455,13 @@ TSize QtCanvas::TextExtent(const std::string& text) {
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
   SyncFontResolution();
-  Scope s(*this);
+  Scope s(*this, true);
   QPainter* p = s.get();
   if (!p) return;
-  Setup(*p, Use::Text);
-  QFont f = MakeQFont(Font, ScaleY());
-  p->setFont(f);
-  QFontMetricsF fm(f, p->device());
+  Setup(s, Use::Text);
+  const TFontInUse& font = FontInUse();
+  p->setFont(font.Q);
+  const QFontMetricsF& fm = *font.Metrics;
   QString qs = ToQString(text);
   p->translate(Device(x, y));
   p->rotate(-Font.Escapement / 10.0);
@@ -392,16 +474,16 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
 
 void QtCanvas::TextRect(const TRect& rc, int x, int y, const std::string& text) {
   SyncFontResolution();
-  Scope s(*this);
+  Scope s(*this, true);
   QPainter* p = s.get();
   if (!p) return;
-  Setup(*p, Use::Text);
+  Setup(s, Use::Text);
   QRect r = DeviceRect(rc.Left, rc.Top, rc.Right, rc.Bottom);
   p->setClipRect(r, Qt::IntersectClip);
   if (Brush.Style == bsSolid) p->fillRect(r, ToQColor(Brush.Color));
-  QFont f = MakeQFont(Font, ScaleY());
-  p->setFont(f);
-  QFontMetricsF fm(f, p->device());
+  const TFontInUse& font = FontInUse();
+  p->setFont(font.Q);
+  const QFontMetricsF& fm = *font.Metrics;
   p->translate(Device(x, y));
   p->rotate(-Font.Escapement / 10.0);
   p->setPen(ToQColor(Font.Color));
@@ -411,9 +493,8 @@ void QtCanvas::TextRect(const TRect& rc, int x, int y, const std::string& text) 
 
 int QtCanvas::DrawText(const std::string& text, const TRect& rc, unsigned format) {
   SyncFontResolution();
-  QFont f = MakeQFont(Font, ScaleY());
-  QPaintDevice* dev = MetricsDevice(image_, painter_);
-  QFontMetricsF fm = dev ? QFontMetricsF(f, dev) : QFontMetricsF(f);
+  const TFontInUse& font = FontInUse();
+  const QFontMetricsF& fm = *font.Metrics;
   double lineHeight = fm.ascent() + fm.descent();
   std::vector<std::string> lines;
   if (format & DT_SINGLELINE) {
@@ -426,14 +507,14 @@ int QtCanvas::DrawText(const std::string& text, const TRect& rc, unsigned format
   }
   int logicalHeight = static_cast<int>(lines.size()) * static_cast<int>(std::lround(lineHeight / std::abs(ScaleY())));
   if (format & DT_CALCRECT) return logicalHeight;
-  Scope s(*this);
+  Scope s(*this, true);
   QPainter* p = s.get();
   if (!p) return logicalHeight;
-  Setup(*p, Use::Text);
+  Setup(s, Use::Text);
   QRect r = DeviceRect(rc.Left, rc.Top, rc.Right, rc.Bottom);
   r.adjust(0, 0, 1, 1);
   if (!(format & DT_NOCLIP)) p->setClipRect(r, Qt::IntersectClip);
-  p->setFont(f);
+  p->setFont(font.Q);
   double top = r.top();
   if (format & DT_SINGLELINE) {
     if (format & DT_VCENTER) top = r.top() + (r.height() - lineHeight) / 2.0;

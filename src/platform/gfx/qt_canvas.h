@@ -4,10 +4,15 @@
 // (a printer page, a widget being painted). Only platform/gfx and platform/ui
 // include this header.
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPolygon>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "platform/gfx/canvas.h"
 
@@ -54,6 +59,8 @@ class QtCanvas : public TCanvas {
   bool ReadPixels(TCanvasPixels& out) const override;
   bool HoldsPixels(const TCanvasPixels& pixels) const override;
   bool WritePixels(const TCanvasPixels& pixels) override;
+  void BeginBatch() override;
+  void EndBatch() override;
 
  private:
   // The attached image, when the canvas draws on one without an open painter.
@@ -61,11 +68,34 @@ class QtCanvas : public TCanvas {
   bool Fits(const TCanvasPixels& pixels) const;
   class Scope;
   enum class Use { Shape, Fill, Text };
+  // What the last Setup gave the painter held for a batch.
+  struct TApplied {
+    Use ForUse = Use::Text;
+    TPen Pen;
+    TBrush Brush;
+    double Scale = 0.0;
+    double PenScale = 0.0;
+  };
   enum class ArcKind { Arc, Pie, Chord };
 
   QPoint Device(int x, int y) const;
   QRect DeviceRect(int x1, int y1, int x2, int y2) const;
-  bool Setup(QPainter& p, Use use) const;
+  // The points in device pixels, into points_.
+  void DevicePoints(const std::vector<TPoint>& points);
+  // The Qt font of the canvas font and its metrics on the device, made again
+  // only when the font, the scale or the device differ from the last call's.
+  struct TFontInUse {
+    TFont Font;
+    double ScaleY = 0.0;
+    QPaintDevice* Device = nullptr;
+    QFont Q;
+    std::optional<QFontMetricsF> Metrics;
+  };
+  const TFontInUse& FontInUse();
+  bool Setup(const Scope& s, Use use);
+  void SetupPainter(QPainter& p, Use use) const;
+  // Ends the painter held for a batch (before the image is read, written or let go).
+  void EndHeld();
   void DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
   void Changed();
   // One-pixel dotted lines straight into the image (fast, and exact for every raster operation).
@@ -77,6 +107,13 @@ class QtCanvas : public TCanvas {
   QPoint origin_;
   double penScale_ = 1.0;
   std::function<void()> changed_;
+  int batchDepth_ = 0;
+  // The painter kept open on the attached image during a batch.
+  std::unique_ptr<QPainter> held_;
+  bool appliedValid_ = false;
+  TApplied applied_;
+  QPolygon points_;  // reused for every polyline and polygon
+  TFontInUse fontInUse_;
 };
 
 }  // namespace vorn::platform::gfx::qt
