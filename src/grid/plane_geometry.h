@@ -6,8 +6,10 @@
 // intermediate values are long double and "stored" values are float, exactly
 // as the calculations were designed.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 // GeomMode (the per-call mode of the intersection routines) and ExtSegPoints
 // (x1, y1, x2, y2 of the last SegmentExtend) are program-wide variables.
@@ -86,16 +88,16 @@ bool LineLineIntersect(GeomPoint& p, float s1, float s2, float i1, float i2);
 // even when a bounds test fails. Reads and resets GeomMode.
 bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p);
 
-// True when all of one segment lies beyond the other in x or in y by more
-// than kSegmentsApartMargin: SegmentIntersect then reports no meeting in any
-// mode (its snapping moves a meeting point by less than 0.002), so a caller
-// may spare the call. False for coordinates that are not finite or lie
-// beyond 1e5, where float rounding would eat the margin.
+// SegmentsApart(a, b) (below) is true when all of one segment lies beyond
+// the other in x or in y by more than kSegmentsApartMargin: SegmentIntersect
+// then reports no meeting in any mode (its snapping moves a meeting point by
+// less than 0.002), so a caller may spare the call. False for coordinates
+// that are not finite or lie beyond 1e5, where float rounding would eat the
+// margin. These few lines are here in the header because a full plan paint
+// asks them about a million times.
 inline constexpr float kSegmentsApartMargin = 0.02f;
 // Coordinates it judges lie strictly within +-this; others are never apart.
 inline constexpr float kSegmentsApartLimit = 1.0e5f;
-bool SegmentsApart(const SegmentRec& a, const SegmentRec& b);
-
 // SegmentsApart in two steps, for a caller that tests one segment against
 // many whose boxes it keeps: the box of a segment (usable when all four
 // coordinates lie within the limit) and the reach of the other one, its box
@@ -105,11 +107,32 @@ struct TApartBox {
   bool usable = false;
   float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
-TApartBox ApartBox(float xa, float ya, float xb, float yb);
-TApartBox ApartReach(TApartBox box);
+inline TApartBox ApartBox(float xa, float ya, float xb, float yb) {
+  TApartBox box;
+  for (float v : {xa, ya, xb, yb}) {
+    if (!(v > -kSegmentsApartLimit && v < kSegmentsApartLimit)) return box;
+  }
+  box.usable = true;
+  box.x0 = std::min(xa, xb);
+  box.x1 = std::max(xa, xb);
+  box.y0 = std::min(ya, yb);
+  box.y1 = std::max(ya, yb);
+  return box;
+}
+inline TApartBox ApartReach(TApartBox box) {
+  const float m = kSegmentsApartMargin;
+  box.x0 -= m;
+  box.x1 += m;
+  box.y0 -= m;
+  box.y1 += m;
+  return box;
+}
 inline bool BoxesApart(const TApartBox& reach, const TApartBox& box) {
   return reach.usable && box.usable &&
          (box.x0 > reach.x1 || box.x1 < reach.x0 || box.y0 > reach.y1 || box.y1 < reach.y0);
+}
+inline bool SegmentsApart(const SegmentRec& a, const SegmentRec& b) {
+  return BoxesApart(ApartReach(ApartBox(a.x1, a.y1, a.x2, a.y2)), ApartBox(b.x1, b.y1, b.x2, b.y2));
 }
 
 // The up to two points where the segment meets the arc (coordinates rounded to

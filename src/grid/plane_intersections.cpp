@@ -123,32 +123,6 @@ bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p) {
   return meets;
 }
 
-TApartBox ApartBox(float xa, float ya, float xb, float yb) {
-  TApartBox box;
-  for (float v : {xa, ya, xb, yb}) {
-    if (!(v > -kSegmentsApartLimit && v < kSegmentsApartLimit)) return box;
-  }
-  box.usable = true;
-  box.x0 = std::min(xa, xb);
-  box.x1 = std::max(xa, xb);
-  box.y0 = std::min(ya, yb);
-  box.y1 = std::max(ya, yb);
-  return box;
-}
-
-TApartBox ApartReach(TApartBox box) {
-  const float m = kSegmentsApartMargin;
-  box.x0 -= m;
-  box.x1 += m;
-  box.y0 -= m;
-  box.y1 += m;
-  return box;
-}
-
-bool SegmentsApart(const SegmentRec& a, const SegmentRec& b) {
-  return BoxesApart(ApartReach(ApartBox(a.x1, a.y1, a.x2, a.y2)), ApartBox(b.x1, b.y1, b.x2, b.y2));
-}
-
 bool SegmentArcIntersect(ArcRec arc, SegmentRec seg, bool& found1, bool& found2, GeomPoint& p1,
                          GeomPoint& p2) {
   const ConsumedMode consumed;
