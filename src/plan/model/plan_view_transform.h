@@ -5,15 +5,37 @@
 // single precision, so the screen, the printer and the tests agree to the
 // pixel.
 
+#include <cmath>
 #include <cstdint>
 
+#include "app/rounding.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/plan_extents.h"
 
 namespace vorn {
 
 // The nearest integer to v, halves to the even neighbour, v taken as float32.
-std::int32_t PlanRnd(long double v);
+// Every pixel coordinate of a plan is rounded here (inline, with the mappings
+// below: a full paint of a large floor asks millions of times).
+inline std::int32_t PlanRnd(long double v) {
+  const float f = static_cast<float>(v);
+  // A float well inside the int range is rounded in double, halves to the
+  // even neighbour as Round does (exact: a float is a double, and so is its
+  // distance to the whole number below).
+  if (std::fabs(f) < 1.0e9f) {
+    const double d = f;
+    double r = std::floor(d);
+    const double frac = d - r;
+    if (frac > 0.5 || (frac == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    return static_cast<std::int32_t>(r);
+  }
+  return static_cast<std::int32_t>(Round(f));
+}
+
+// v * scale * 1000 as the single-precision product the mapping rounds.
+inline float PlanScaled(float scale, float v) {
+  return static_cast<float>(static_cast<long double>(v) * scale * 1000.0L);
+}
 
 // A plan mapping as plain values: `Scale` pixels per millimetre and the pixel
 // of plan point (0, 0). The framing plan, the composite-member plan and its
@@ -24,10 +46,10 @@ struct TPlanTransform {
   std::int32_t OriginY = 0;
 
   // x = Rnd(x * scale * 1000) + originX; y = originY - Rnd(y * scale * 1000).
-  std::int32_t ToPixelX(float x) const;
-  std::int32_t ToPixelY(float y) const;
+  std::int32_t ToPixelX(float x) const { return PlanRnd(PlanScaled(Scale, x)) + OriginX; }
+  std::int32_t ToPixelY(float y) const { return OriginY - PlanRnd(PlanScaled(Scale, y)); }
   // A length in metres as pixels: Rnd(len * scale * 1000).
-  std::int32_t ToPixels(float len) const;
+  std::int32_t ToPixels(float len) const { return PlanRnd(PlanScaled(Scale, len)); }
   // The plan position of a pixel, unrounded. False at scale 0 (a plan without
   // extent), where no pixel stands for a position: callers treat it as a miss.
   bool PixelToMetres(int px, int py, float& x, float& y) const;
@@ -42,14 +64,16 @@ float FitPlanScale(float spanX, float spanY, int width, int height);
 TPlanTransform FitPlanView(const TPlanExtents& e, int width, int height);
 
 // The model's current origin and scale.
-TPlanTransform ViewTransformOf(const TFszModel& m);
+inline TPlanTransform ViewTransformOf(const TFszModel& m) {
+  return TPlanTransform{m.ViewScale, m.ViewOriginX, m.ViewOriginY};
+}
 
 // Pixel x / y of a plan coordinate with the model's current origin and scale:
 // x = Rnd(x * scale * 1000) + originX, y = originY - Rnd(y * scale * 1000).
-std::int32_t PlanToScreenX(const TFszModel& m, float x);
-std::int32_t PlanToScreenY(const TFszModel& m, float y);
+inline std::int32_t PlanToScreenX(const TFszModel& m, float x) { return ViewTransformOf(m).ToPixelX(x); }
+inline std::int32_t PlanToScreenY(const TFszModel& m, float y) { return ViewTransformOf(m).ToPixelY(y); }
 // A length in metres as pixels: Rnd(len * scale * 1000).
-std::int32_t PlanToPixels(const TFszModel& m, float len);
+inline std::int32_t PlanToPixels(const TFszModel& m, float len) { return ViewTransformOf(m).ToPixels(len); }
 
 // The origin pixel that centres the plan's range (which always holds the
 // origin) in a box of width x height at `scale` pixels per millimetre; the
