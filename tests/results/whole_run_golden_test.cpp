@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -83,7 +85,17 @@ std::string TotalsDigest(const char* label) {
   itemKindFloors(t.Lvl3EarthTotal(), kEarthCount);
   itemKindFloors(t.Lvl3ExtraTotal(), kExtraLast + 1);
   const char* const rest = reinterpret_cast<const char*>(&t.Lvl4BuiTotal);
+  const std::size_t restAt = bytes.size();
   bytes.append(rest, reinterpret_cast<const char*>(&t + 1) - rest);
+  // Padding before the two counters and after the last member is no part of
+  // the tables: what another test wrote there must not count. A fresh table
+  // has it zero.
+  const auto clearPadding = [&bytes, rest, restAt](const void* from, const void* to) {
+    const auto at = static_cast<const char*>(from) - rest, end = static_cast<const char*>(to) - rest;
+    std::fill(bytes.begin() + restAt + at, bytes.begin() + restAt + end, '\0');
+  };
+  clearPadding(&t.Lvl4GrandSum + 1, &t.EarthExtraCount);
+  clearPadding(&t.Order + 1, &t + 1);
   std::ostringstream out;
   out << "totals (" << label << ") " << bytes.size() << ' ' << std::hex << Fnv1a(bytes) << '\n';
   return out.str();
