@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/fs/folder_names.h"
 #include "platform/fs/os_file_io.h"
 #include "platform/fs/path_lookup.h"
 #include "platform/fs/record_stream.h"
@@ -25,8 +26,7 @@ using TBytes = std::shared_ptr<const std::string>;
 std::string CaselessKey(const std::string& folder, std::string_view name) {
   std::string key = folder.empty() ? std::string(".") : folder;
   key += '/';
-  for (char c : name) key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return key;
+  return key + FoldNameCase(std::string(name));
 }
 
 std::string NameOf(const std::string& osPath) {

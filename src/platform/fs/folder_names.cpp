@@ -19,24 +19,17 @@ namespace vorn::platform::fs {
 
 namespace {
 
-std::string LowerAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 // Names by their lower-case form; each list sorted, so its front is the match.
 using TNameIndex = std::unordered_map<std::string, std::vector<std::string>>;
 
 void AddName(TNameIndex& index, const std::string& name) {
-  std::vector<std::string>& names = index[LowerAscii(name)];
+  std::vector<std::string>& names = index[FoldNameCase(name)];
   const auto at = std::lower_bound(names.begin(), names.end(), name);
   if (at == names.end() || *at != name) names.insert(at, name);
 }
 
 void RemoveName(TNameIndex& index, const std::string& name) {
-  const auto it = index.find(LowerAscii(name));
+  const auto it = index.find(FoldNameCase(name));
   if (it == index.end()) return;
   std::vector<std::string>& names = it->second;
   names.erase(std::remove(names.begin(), names.end(), name), names.end());
@@ -53,7 +46,7 @@ bool ReadFolder(const std::string& dir, TNameIndex& index) {
 }
 
 std::optional<std::string> Lookup(const TNameIndex& index, const std::string& name) {
-  const auto it = index.find(LowerAscii(name));
+  const auto it = index.find(FoldNameCase(name));
   if (it == index.end() || it->second.empty()) return std::nullopt;
   return it->second.front();
 }
@@ -117,7 +110,7 @@ class TFolderNameCache {
   // Looks at the unsure names that a lookup of `name` would meet.
   void Settle(TFolder& folder, const std::string& name) {
     if (folder.Unsure.empty()) return;
-    const auto it = folder.Names.find(LowerAscii(name));
+    const auto it = folder.Names.find(FoldNameCase(name));
     if (it == folder.Names.end()) return;
     const std::vector<std::string> names = it->second;
     for (const std::string& met : names) {
@@ -237,6 +230,13 @@ TFolderNameCache& Cache() {
 
 std::optional<std::string> FindCaselessEntry(const std::string& dir, const std::string& name) {
   return Cache().Find(dir, name);
+}
+
+std::string FoldNameCase(std::string name) {
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
 }
 
 }  // namespace vorn::platform::fs

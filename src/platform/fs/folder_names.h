@@ -17,4 +17,8 @@ namespace vorn::platform::fs {
 // are); nothing when there is none or the folder cannot be read.
 std::optional<std::string> FindCaselessEntry(const std::string& dir, const std::string& name);
 
+// `name` with every byte A-Z made a-z: the form names are matched by. Every
+// byte, not only single-byte characters: the names are the system's UTF-8.
+std::string FoldNameCase(std::string name);
+
 }  // namespace vorn::platform::fs
