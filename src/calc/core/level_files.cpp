@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/core/calc_errors.h"
 #include "calc/core/calc_options.h"
@@ -70,7 +71,7 @@ void WriteList(const std::string& path, const TRecordList<T>& list) {
   ByteWriter w;
   w.WriteInt32(static_cast<std::int32_t>(list.Count()));
   for (const T& rec : list) w.Write(rec);
-  w.Save(path);
+  std::move(w).Save(path);
 }
 
 template <class T>
@@ -78,7 +79,7 @@ void WriteList(const std::string& path, const TPackedRecordList<T>& list) {
   ByteWriter w;
   w.WriteInt32(static_cast<std::int32_t>(list.Count()));
   list.ForEach([&w](const T& rec) { w.Write(rec); });
-  w.Save(path);
+  std::move(w).Save(path);
 }
 
 // A run-wide file written again with each floor's level files: written only
@@ -90,7 +91,7 @@ void WriteRunWideBlock(TCalcWorkspace& ws, std::string_view name, const T& block
   w.Write(block);
   const std::string path = platform::fs::JoinPath(ws.WorkDir, name);
   if (!ws.RunWideWrites) {
-    w.Save(path);
+    std::move(w).Save(path);
     return;
   }
   std::map<std::string, std::string>& written = *ws.RunWideWrites;
