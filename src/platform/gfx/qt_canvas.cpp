@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -62,6 +63,8 @@ class QtCanvas::Scope {
   bool saved_ = false;
 };
 
+bool QtCanvas::Shortcuts = true;
+
 QtCanvas::QtCanvas(int pixelsPerInch) { SetPixelsPerInch(pixelsPerInch); }
 QtCanvas::~QtCanvas() { EndHeld(); }
 
@@ -113,9 +116,42 @@ QRect QtCanvas::DeviceRect(int x1, int y1, int x2, int y2) const {
                QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
 }
 
-void QtCanvas::DevicePoints(const std::vector<TPoint>& points) {
-  points_.resize(static_cast<qsizetype>(points.size()));
-  for (std::size_t i = 0; i < points.size(); ++i) points_[static_cast<qsizetype>(i)] = Device(points[i].X, points[i].Y);
+void QtCanvas::DevicePoints(const std::vector<TPoint>& points, QRect& box) {
+  const qsizetype n = static_cast<qsizetype>(points.size());
+  points_.resize(n);
+  QPoint* out = points_.data();
+  if (MapMode() != MM_TEXT || !Shortcuts) {
+    for (qsizetype i = 0; i < n; ++i) out[i] = Device(points[i].X, points[i].Y);
+  } else {
+    // Plain pixels: one shift for every point, as Device gives it.
+    const TPoint w = WindowOrg(), v = ViewportOrg();
+    const int ox = origin_.x(), oy = origin_.y();
+    for (qsizetype i = 0; i < n; ++i) {
+      const TPoint& p = points[static_cast<std::size_t>(i)];
+      out[i] = QPoint(static_cast<int>(static_cast<long long>(p.X - w.X) + v.X) - ox,
+                      static_cast<int>(static_cast<long long>(p.Y - w.Y) + v.Y) - oy);
+    }
+  }
+  int left = out[0].x(), right = left, top = out[0].y(), bottom = top;
+  for (qsizetype i = 1; i < n; ++i) {
+    left = std::min(left, out[i].x());
+    right = std::max(right, out[i].x());
+    top = std::min(top, out[i].y());
+    bottom = std::max(bottom, out[i].y());
+  }
+  box = QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The pen reaches at most half its width beyond the shape's outline (round
+// caps and joins); two more pixels cover every rounding of the rasteriser.
+bool QtCanvas::Misses(int left, int top, int right, int bottom) const {
+  if (!Shortcuts || !image_ || painter_ || image_->isNull()) return false;
+  const long long pen =
+      Pen.Width <= 1 ? 1 : std::max(1L, std::lround(Pen.Width * std::abs(ScaleX()) * penScale_));
+  const long long reach = pen + 2;
+  return static_cast<long long>(right) + reach < 0 || static_cast<long long>(bottom) + reach < 0 ||
+         static_cast<long long>(left) - reach >= image_->width() ||
+         static_cast<long long>(top) - reach >= image_->height();
 }
 
 void QtCanvas::Changed() {
@@ -255,40 +291,111 @@ void QtCanvas::DottedLine(QPoint from, QPoint to) {
   }
 }
 
+bool QtCanvas::PlainPenOnImage() const {
+  return Shortcuts && image_ && !painter_ && !image_->isNull() && image_->format() == QImage::Format_RGB32 &&
+         Pen.Style == psSolid && Pen.Mode == pmCopy &&
+         (Pen.Width <= 1 || std::lround(Pen.Width * std::abs(ScaleX()) * penScale_) <= 1);
+}
+
+// The pixels a cosmetic pen with flat caps gives a run of rows and columns
+// well inside the image: each segment from its lower to its higher end, that
+// end left out, segments without length passed over; every point between
+// two segments (a corner, a turn back or a point on the way), and the first
+// point of a closed run. Runs with a slanting segment, and runs reaching the
+// image's edges, are left to the painter.
+bool QtCanvas::StraightRuns(const QPoint* points, qsizetype count) {
+  const int w = image_->width(), h = image_->height();
+  run_.clear();
+  for (qsizetype i = 0; i < count; ++i) {
+    const QPoint p = points[i];
+    if (p.x() < 2 || p.y() < 2 || p.x() > w - 3 || p.y() > h - 3) return false;
+    if (!run_.empty() && run_.back() == p) continue;
+    if (!run_.empty() && run_.back().x() != p.x() && run_.back().y() != p.y()) return false;
+    run_.push_back(p);
+  }
+  const std::size_t n = run_.size();
+  const quint32 colour = ToQColor(Pen.Color).rgb() | 0xFF000000u;
+  const qsizetype stride = image_->bytesPerLine() / 4;
+  quint32* bits = reinterpret_cast<quint32*>(image_->bits());
+  for (std::size_t i = 1; i < n; ++i) {
+    const QPoint a = run_[i - 1], b = run_[i];
+    if (a.y() == b.y()) {
+      quint32* line = bits + a.y() * stride;
+      std::fill(line + std::min(a.x(), b.x()), line + std::max(a.x(), b.x()), colour);
+    } else {
+      for (int y = std::min(a.y(), b.y()), to = std::max(a.y(), b.y()); y < to; ++y) bits[y * stride + a.x()] = colour;
+    }
+  }
+  const bool closed = n >= 3 && run_.front() == run_.back();
+  for (std::size_t i = closed ? 0 : 1; i + 1 < n; ++i) bits[run_[i].y() * stride + run_[i].x()] = colour;
+  return true;
+}
+
 void QtCanvas::LineTo(int x, int y) {
   TPoint from = PenPos();
   SetPenPos(TPoint{x, y});
+  const QPoint a = Device(from.X, from.Y), b = Device(x, y);
+  if (Misses(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()))) {
+    if (Pen.Mode != pmNop) Changed();
+    return;
+  }
   if (DottedOnImage()) {
-    DottedLine(Device(from.X, from.Y), Device(x, y));
+    DottedLine(a, b);
     Changed();
     return;
   }
+  if (PlainPenOnImage()) {
+    const QPoint ends[] = {a, b};
+    if (a != b && StraightRuns(ends, 2)) {
+      Changed();
+      return;
+    }
+    if (a == b && image_->rect().adjusted(2, 2, -2, -2).contains(a)) {
+      // The painter draws a line without length as its one pixel.
+      reinterpret_cast<quint32*>(image_->scanLine(a.y()))[a.x()] = ToQColor(Pen.Color).rgb() | 0xFF000000u;
+      Changed();
+      return;
+    }
+  }
   Scope s(*this);
   if (!s.get() || !Setup(s, Use::Shape)) return;
-  s.get()->drawLine(Device(from.X, from.Y), Device(x, y));
+  s.get()->drawLine(a, b);
   Changed();
 }
 
 void QtCanvas::Polyline(const std::vector<TPoint>& points) {
   if (points.size() < 2) return;
+  QRect box;
+  DevicePoints(points, box);
+  if (Misses(box)) {
+    if (Pen.Mode != pmNop) Changed();
+    return;
+  }
   if (DottedOnImage()) {
-    for (std::size_t i = 1; i < points.size(); ++i)
-      DottedLine(Device(points[i - 1].X, points[i - 1].Y), Device(points[i].X, points[i].Y));
+    for (qsizetype i = 1; i < points_.size(); ++i) DottedLine(points_[i - 1], points_[i]);
+    Changed();
+    return;
+  }
+  if (PlainPenOnImage() && StraightRuns(points_.constData(), points_.size())) {
     Changed();
     return;
   }
   Scope s(*this);
   if (!s.get() || !Setup(s, Use::Shape)) return;
-  DevicePoints(points);
   s.get()->drawPolyline(points_);
   Changed();
 }
 
 void QtCanvas::Polygon(const std::vector<TPoint>& points) {
   if (points.size() < 2) return;
+  QRect box;
+  DevicePoints(points, box);
+  if (Misses(box)) {
+    if (Pen.Mode != pmNop) Changed();
+    return;
+  }
   Scope s(*this);
   if (!s.get() || !Setup(s, Use::Shape)) return;
-  DevicePoints(points);
   s.get()->drawPolygon(points_, Qt::OddEvenFill);
   Changed();
 }
@@ -296,6 +403,10 @@ void QtCanvas::Polygon(const std::vector<TPoint>& points) {
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   QRect r = DeviceRect(x1, y1, x2, y2);
   if (r.width() <= 0 || r.height() <= 0) return;
+  if (Misses(r)) {
+    if (Pen.Mode != pmNop) Changed();
+    return;
+  }
   if (DottedOnImage()) {
     if (Brush.Style != bsClear && r.width() > 2 && r.height() > 2) {
       Scope s(*this);
@@ -347,19 +458,28 @@ void QtCanvas::FrameRect(const TRect& rc) {
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  QRect r = DeviceRect(x1, y1, x2, y2);
+  if (Misses(r)) {
+    if (Pen.Mode != pmNop) Changed();
+    return;
+  }
   Scope s(*this);
   if (!s.get() || !Setup(s, Use::Shape)) return;
-  QRect r = DeviceRect(x1, y1, x2, y2);
   s.get()->drawEllipse(QRect(r.topLeft(), QSize(std::max(0, r.width() - 1), std::max(0, r.height() - 1))));
   Changed();
 }
 
 void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  Scope s(*this);
-  if (!s.get() || !Setup(s, Use::Shape)) return;
   QRect r = DeviceRect(x1, y1, x2, y2);
   QRectF box(r.left(), r.top(), std::max(0, r.width() - 1), std::max(0, r.height() - 1));
   if (box.width() <= 0 || box.height() <= 0) return;
+  // Every point of the arc, the chord and the radials lies within the box.
+  if (Misses(r)) {
+    if (Pen.Mode != pmNop) Changed();
+    return;
+  }
+  Scope s(*this);
+  if (!s.get() || !Setup(s, Use::Shape)) return;
   QPointF c = box.center();
   double rx = box.width() / 2.0;
   double ry = box.height() / 2.0;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/gfx/canvas.h"
 
@@ -22,6 +23,10 @@ class QtCanvas : public TCanvas {
  public:
   explicit QtCanvas(int pixelsPerInch = 96);
   ~QtCanvas() override;
+
+  // Off, every shape goes to the painter, also one that misses the image,
+  // and points are mapped one by one (to compare the two ways).
+  static bool Shortcuts;
 
   // Draws into `image`; device pixel (0, 0) of the image is device point
   // `origin` of the canvas (a paint box keeps only its visible part).
@@ -80,8 +85,12 @@ class QtCanvas : public TCanvas {
 
   QPoint Device(int x, int y) const;
   QRect DeviceRect(int x1, int y1, int x2, int y2) const;
-  // The points in device pixels, into points_.
-  void DevicePoints(const std::vector<TPoint>& points);
+  // The points in device pixels, into points_; their bounding box into `box`.
+  void DevicePoints(const std::vector<TPoint>& points, QRect& box);
+  // True when a shape within the device box, widened by the pen, misses the
+  // attached image: nothing it draws can land on a pixel of it.
+  bool Misses(int left, int top, int right, int bottom) const;
+  bool Misses(const QRect& box) const { return Misses(box.left(), box.top(), box.right(), box.bottom()); }
   // The Qt font of the canvas font and its metrics on the device, made again
   // only when the font, the scale or the device differ from the last call's.
   struct TFontInUse {
@@ -101,6 +110,11 @@ class QtCanvas : public TCanvas {
   // One-pixel dotted lines straight into the image (fast, and exact for every raster operation).
   bool DottedOnImage() const;
   void DottedLine(QPoint from, QPoint to);
+  // A one-pixel solid pen in copy mode on the image alone: rows and columns
+  // straight into the image, as the painter draws them.
+  bool PlainPenOnImage() const;
+  // False, with nothing drawn, for a run it does not draw itself.
+  bool StraightRuns(const QPoint* points, qsizetype count);
 
   QImage* image_ = nullptr;
   QPainter* painter_ = nullptr;
@@ -113,6 +127,7 @@ class QtCanvas : public TCanvas {
   bool appliedValid_ = false;
   TApplied applied_;
   QPolygon points_;  // reused for every polyline and polygon
+  std::vector<QPoint> run_;  // reused for the runs drawn straight into the image
   TFontInUse fontInUse_;
 };
 

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/qt_bridge.h"
+#include "platform/gfx/qt_canvas.h"
+
+namespace vorn::platform::gfx {
+namespace {
+
+// Random shapes on a small image, a good part of them wholly or partly off
+// it: beyond each edge, along the edges, far away, and of every pen.
+class RandomShapes {
+ public:
+  explicit RandomShapes(unsigned seed) : rng_(seed) {}
+
+  std::function<void(TCanvas&)> Next() {
+    const int a = Coord(), b = Coord(), c = Coord(), d = Coord(), e = Coord(), f = Coord(), g = Coord(),
+              h = Coord();
+    const int kind = Int(0, 15);
+    last_ = "kind " + std::to_string(kind);
+    switch (kind) {
+      case 0: {
+        const TPen pen{Colour(), Int(0, 2) == 0 ? Int(2, 9) : Int(0, 1),
+                       Int(0, 1) ? psSolid : static_cast<TPenStyle>(Int(0, psInsideFrame)),
+                       Int(0, 2) == 0 ? static_cast<TPenMode>(Int(0, pmNop)) : pmCopy};
+        return [pen](TCanvas& cv) { cv.Pen = pen; };
+      }
+      case 1: {
+        const TBrush brush{Colour(), static_cast<TBrushStyle>(Int(0, 2) == 0 ? Int(0, bsDiagCross) : Int(0, 1))};
+        return [brush](TCanvas& cv) { cv.Brush = brush; };
+      }
+      case 2: {
+        // Plain pixels, moved about, or a scale of a zoomed drawing.
+        const bool scaled = Int(0, 3) == 0;
+        const int wx = Int(50, 200), wy = Int(50, 200), vx = Int(50, 300), vy = Int(50, 300);
+        const bool moved = Int(0, 1) == 1;
+        const int ox = moved ? Int(-300, 300) : 0, oy = moved ? Int(-300, 300) : 0;
+        return [=](TCanvas& cv) {
+          cv.SetMapMode(scaled ? MM_ANISOTROPIC : MM_TEXT);
+          cv.SetWindowExt(wx, wy);
+          cv.SetViewportExt(vx, vy);
+          cv.SetWindowOrg(ox, oy);
+          cv.SetViewportOrg(oy / 2, ox / 2);
+        };
+      }
+      case 3:
+        return [=](TCanvas& cv) {
+          cv.MoveTo(a, b);
+          cv.LineTo(c, d);
+        };
+      case 4: {
+        // Along a row or a column, of length 0, 1, 2 or more, either way.
+        const int length = Int(0, 3) == 0 ? Int(-300, 300) : Int(-2, 2);
+        const bool row = Int(0, 1) == 1;
+        return [=](TCanvas& cv) {
+          cv.MoveTo(a, b);
+          cv.LineTo(row ? a + length : a, row ? b : b + length);
+        };
+      }
+      case 5:
+      case 6: {
+        // Short and long runs of points; runs of rows and columns (lengths
+        // 0, 1, 2 and more, turning back or not), and closed outlines of
+        // rectangles and crosses as the plan's members and nodes, from any
+        // corner either way round.
+        std::vector<TPoint> p;
+        const int form = Int(0, 3);
+        if (form == 0) {
+          p.resize(static_cast<std::size_t>(Int(0, 12)));
+          for (TPoint& q : p) q = TPoint{Coord(), Coord()};
+        } else if (form == 1) {
+          p.resize(static_cast<std::size_t>(Int(0, 12)));
+          TPoint at{a, b};
+          for (TPoint& q : p) {
+            q = at;
+            (Int(0, 1) ? at.X : at.Y) += Int(-2, 2) * (Int(0, 1) ? 1 : 40);
+          }
+        } else {
+          const int sx = Int(1, 3) == 1 ? Int(0, 3) : Int(1, 60), sy = Int(1, 3) == 1 ? Int(0, 3) : Int(1, 60);
+          const int arm = Int(1, 20);
+          const std::vector<TPoint> outline =
+              form == 2 ? std::vector<TPoint>{{0, 0}, {sx, 0}, {sx, sy}, {0, sy}}
+                        : std::vector<TPoint>{{arm, 0},       {arm + sx, 0},  {arm + sx, arm},  {2 * arm + sx, arm},
+                                              {2 * arm + sx, arm + sy}, {arm + sx, arm + sy}, {arm + sx, 2 * arm + sy},
+                                              {arm, 2 * arm + sy},      {arm, arm + sy},      {0, arm + sy},
+                                              {0, arm},                 {arm, arm}};
+          const int n = static_cast<int>(outline.size()), start = Int(0, n - 1), way = Int(0, 1) ? 1 : n - 1;
+          for (int k = 0; k <= n; ++k) {
+            const TPoint q = outline[static_cast<std::size_t>((start + k * way) % n)];
+            p.push_back(TPoint{a + q.X, b + q.Y});
+          }
+        }
+        for (const TPoint& q : p) last_ += " " + std::to_string(q.X) + "," + std::to_string(q.Y);
+        return [=](TCanvas& cv) { cv.Polyline(p); };
+      }
+      case 7: {
+        std::vector<TPoint> p(static_cast<std::size_t>(Int(0, 7)));
+        for (TPoint& q : p) q = TPoint{Coord(), Coord()};
+        return [=](TCanvas& cv) { cv.Polygon(p); };
+      }
+      case 8: return [=](TCanvas& cv) { cv.Rectangle(a, b, c, d); };
+      case 9: return [=](TCanvas& cv) { cv.Ellipse(a, b, c, d); };
+      case 10: {
+        const bool whole = Int(0, 1) == 1;
+        const int x4 = whole ? e : g, y4 = whole ? f : h;
+        return [=](TCanvas& cv) { cv.Arc(a, b, c, d, e, f, x4, y4); };
+      }
+      case 11: {
+        // Dots as the plan draws its nodes, some by the edges.
+        return [=](TCanvas& cv) { cv.Pie(a - 2, b - 2, a + 3, b + 3, a + 3, b, a + 3, b); };
+      }
+      case 12: return [=](TCanvas& cv) { cv.Pie(a, b, c, d, e, f, g, h); };
+      case 13: return [=](TCanvas& cv) { cv.Chord(a, b, c, d, e, f, g, h); };
+      case 14: return [=](TCanvas& cv) { cv.FrameRect(Rect(a, b, c, d)); };
+      default: return [=](TCanvas& cv) { cv.FillRect(Rect(a, b, c, d)); };
+    }
+  }
+
+ private:
+  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  // The image is 200 x 150 at device point (-40, 30) or so: both in and
+  // beyond it, close to its edges and far off.
+  int Coord() {
+    switch (Int(0, 5)) {
+      case 0: return Int(-60, 260);
+      case 1: return Int(-15, 15);
+      case 2: return Int(140, 240);
+      case 3: return Int(-3000, 3000);
+      default: return Int(-400, 500);
+    }
+  }
+  TColor Colour() {
+    static const TColor kColours[] = {clBlack, clWhite, clRed, clNavy, clMaroon, clYellow};
+    return Int(0, 3) == 0 ? RGB(Int(0, 255), Int(0, 255), Int(0, 255)) : kColours[Int(0, 5)];
+  }
+  std::mt19937 rng_;
+  std::string last_;
+
+ public:
+  // The last step, for a failure message.
+  const std::string& Last() const { return last_; }
+};
+
+// The first pixel where two images differ, or "same".
+std::string Difference(const QImage& a, const QImage& b) {
+  if (std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0) return "same";
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        return "(" + std::to_string(x) + "," + std::to_string(y) + "): " + std::to_string(a.pixel(x, y)) + " " +
+               std::to_string(b.pixel(x, y));
+      }
+    }
+  }
+  return "other bytes";
+}
+
+// The canvas's state after a call, as the drawing code reads it.
+std::string State(const TCanvas& c) {
+  const TPoint p = c.PenPos();
+  return std::to_string(p.X) + "," + std::to_string(p.Y) + " pen " + std::to_string(c.Pen.Color) + "/" +
+         std::to_string(c.Pen.Width) + " brush " + std::to_string(c.Brush.Color) + " map " +
+         std::to_string(c.MapMode());
+}
+
+enum class Device { Image, ImageBatched, Painter };
+
+// Every random step drawn with the shortcuts (a shape off the image left
+// out, points mapped in one go) and without: the same image byte for byte,
+// the same canvas state and the same change notices, on an image alone, in
+// batches, and through an open painter (a printer page, a widget).
+TEST(QtCanvasShortcuts, DrawEveryPixelAsThePainterDoesWithEveryShapeSentToIt) {
+  qt::EnsureApplication();
+  for (const Device device : {Device::Image, Device::ImageBatched, Device::Painter}) {
+    for (unsigned seed : {31u, 32u, 33u, 34u, 35u, 36u}) {
+      SCOPED_TRACE("device " + std::to_string(static_cast<int>(device)) + " seed " + std::to_string(seed));
+      RandomShapes shapes(seed);
+      QImage fast(200, 150, QImage::Format_RGB32), reference(200, 150, QImage::Format_RGB32);
+      fast.fill(Qt::white);
+      reference.fill(Qt::white);
+      qt::QtCanvas onFast, onReference;
+      int fastChanges = 0, referenceChanges = 0;
+      onFast.SetChanged([&] { ++fastChanges; });
+      onReference.SetChanged([&] { ++referenceChanges; });
+      std::optional<QPainter> fastPainter, referencePainter;
+      const QPoint origin(-40, 30);
+      if (device == Device::Painter) {
+        fastPainter.emplace(&fast);
+        referencePainter.emplace(&reference);
+        onFast.AttachPainter(&*fastPainter, origin);
+        onReference.AttachPainter(&*referencePainter, origin);
+      } else {
+        onFast.AttachImage(&fast, origin);
+        onReference.AttachImage(&reference, origin);
+      }
+      if (device == Device::ImageBatched) {
+        onFast.BeginBatch();
+        onReference.BeginBatch();
+      }
+      for (int i = 0; i < 4000; ++i) {
+        const auto step = shapes.Next();
+        qt::QtCanvas::Shortcuts = true;
+        step(onFast);
+        qt::QtCanvas::Shortcuts = false;
+        step(onReference);
+        qt::QtCanvas::Shortcuts = true;
+        ASSERT_EQ(State(onFast), State(onReference)) << "step " << i;
+        if (device == Device::Image) {
+          ASSERT_EQ(Difference(fast, reference), "same") << "step " << i << ": " << shapes.Last();
+        }
+      }
+      if (device == Device::ImageBatched) {
+        onFast.EndBatch();
+        onReference.EndBatch();
+      }
+      onFast.Detach();
+      onReference.Detach();
+      if (fastPainter) fastPainter->end();
+      if (referencePainter) referencePainter->end();
+      EXPECT_EQ(Difference(fast, reference), "same");
+      EXPECT_EQ(fastChanges, referenceChanges);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorn::platform::gfx
