@@ -17,10 +17,14 @@ void Mix(std::uint64_t& h, const void* p, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * kPrintPrime;
 }
 
-template <class T>
-void MixValue(std::uint64_t& h, const T& v) {
-  Mix(h, &v, sizeof v);
+// A number of a call, mixed in whole: each step is one-to-one in h, and the
+// shift carries the high bits' changes down into the low ones.
+void MixWord(std::uint64_t& h, std::uint64_t v) {
+  h = (h ^ v) * kPrintPrime;
+  h ^= h >> 29;
 }
+
+void MixInt(std::uint64_t& h, int v) { MixWord(h, static_cast<std::uint32_t>(v)); }
 
 }  // namespace
 
@@ -85,21 +89,22 @@ void TPlanItemCanvas::CoverText(int x, int y, const std::string& text) {
 
 void TPlanItemCanvas::Note(int code, std::initializer_list<int> args, const std::string& text) {
   std::uint64_t h = print_;
-  MixValue(h, code);
-  for (int a : args) MixValue(h, a);
-  MixValue(h, text.size());
+  MixInt(h, code);
+  for (int a : args) MixInt(h, a);
+  MixWord(h, text.size());
   Mix(h, text.data(), text.size());
-  MixValue(h, Pen.Color);
-  MixValue(h, Pen.Width);
-  MixValue(h, Pen.Style);
-  MixValue(h, Pen.Mode);
-  MixValue(h, Brush.Color);
-  MixValue(h, Brush.Style);
+  MixWord(h, Pen.Color);
+  MixInt(h, Pen.Width);
+  MixInt(h, Pen.Style);
+  MixInt(h, Pen.Mode);
+  MixWord(h, Brush.Color);
+  MixInt(h, Brush.Style);
   if (code >= 20) {  // texts: the font
+    MixWord(h, Font.Name.size());
     Mix(h, Font.Name.data(), Font.Name.size());
     for (int v : {static_cast<int>(Font.Color), static_cast<int>(Font.Style), Font.Height, Font.Escapement,
                   Font.Weight, Font.PixelsPerInch, static_cast<int>(Font.Pitch)}) {
-      MixValue(h, v);
+      MixInt(h, v);
     }
   }
   print_ = h;
@@ -126,27 +131,35 @@ void TPlanItemCanvas::LineTo(int x, int y) {
   SetPenPos(gfx::TPoint{x, y});
 }
 
-std::vector<gfx::TPoint> TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points) {
+const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points) {
   std::uint64_t h = print_;
-  std::vector<gfx::TPoint> shifted(points);
-  for (gfx::TPoint& p : shifted) {
-    MixValue(h, p.X);
-    MixValue(h, p.Y);
-    Cover(p.X, p.Y, p.X, p.Y, PenMargin());
-    p = gfx::TPoint{X(p.X), Y(p.Y)};
+  for (const gfx::TPoint& p : points) {
+    MixInt(h, p.X);
+    MixInt(h, p.Y);
   }
   print_ = h;
   Note(code, {static_cast<int>(points.size())});
-  return shifted;
+  if (!points.empty()) {
+    // The boxes of the points widened by the pen, taken together.
+    auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                             [](const gfx::TPoint& a, const gfx::TPoint& b) { return a.X < b.X; });
+    auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                             [](const gfx::TPoint& a, const gfx::TPoint& b) { return a.Y < b.Y; });
+    Cover(left->X, top->Y, right->X, bottom->Y, PenMargin());
+  }
+  if (!target_ || shift_ == gfx::TPoint{}) return points;
+  shifted_.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) shifted_[i] = gfx::TPoint{X(points[i].X), Y(points[i].Y)};
+  return shifted_;
 }
 
 void TPlanItemCanvas::Polyline(const std::vector<gfx::TPoint>& points) {
-  const std::vector<gfx::TPoint> shifted = NotePoints(2, points);
+  const std::vector<gfx::TPoint>& shifted = NotePoints(2, points);
   if (gfx::TCanvas* c = Ready()) c->Polyline(shifted);
 }
 
 void TPlanItemCanvas::Polygon(const std::vector<gfx::TPoint>& points) {
-  const std::vector<gfx::TPoint> shifted = NotePoints(3, points);
+  const std::vector<gfx::TPoint>& shifted = NotePoints(3, points);
   if (gfx::TCanvas* c = Ready()) c->Polygon(shifted);
 }
 

@@ -67,8 +67,9 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   // Notes a call: its code, numbers and text, with the state in force.
   void Note(int code, std::initializer_list<int> args, const std::string& text = std::string());
   void Cover(int x1, int y1, int x2, int y2, int margin);
-  // Notes a polyline or polygon; its points shifted for the target.
-  std::vector<platform::gfx::TPoint> NotePoints(int code, const std::vector<platform::gfx::TPoint>& points);
+  // Notes a polyline or polygon; its points shifted for the target (`points`
+  // themselves when unshifted, else shifted_, valid until the next call).
+  const std::vector<platform::gfx::TPoint>& NotePoints(int code, const std::vector<platform::gfx::TPoint>& points);
   void CoverText(int x, int y, const std::string& text);
   int PenMargin() const;
   // The target with this canvas's state, or null.
@@ -83,6 +84,7 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   bool drew_ = false;
   bool unsafe_ = false;
   std::uint64_t print_ = 0;
+  std::vector<platform::gfx::TPoint> shifted_;
 };
 
 }  // namespace vorn
