@@ -71,11 +71,15 @@ void CopyPixels(const gfx::TCanvasPixels& from, gfx::TCanvasPixels& to, const gf
   }
 }
 
-// Images of four bytes a pixel, rows without padding, of the same kind.
-bool Fits(const gfx::TCanvasPixels& a, const gfx::TCanvasPixels& b) {
-  return a.Format == b.Format && a.Width == b.Width && a.Height == b.Height && a.Origin == b.Origin &&
-         a.Bytes.size() == b.Bytes.size() && a.Width > 0 && RowBytes(a) == static_cast<std::size_t>(a.Width) * 4;
+// Images of four bytes a pixel, rows without padding, of the same kind and
+// size, wherever each lies.
+bool FitsMoved(const gfx::TCanvasPixels& a, const gfx::TCanvasPixels& b) {
+  return a.Format == b.Format && a.Width == b.Width && a.Height == b.Height && a.Bytes.size() == b.Bytes.size() &&
+         a.Width > 0 && RowBytes(a) == static_cast<std::size_t>(a.Width) * 4;
 }
+
+// As FitsMoved, at the same place.
+bool Fits(const gfx::TCanvasPixels& a, const gfx::TCanvasPixels& b) { return a.Origin == b.Origin && FitsMoved(a, b); }
 
 }  // namespace
 
@@ -262,14 +266,10 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const g
 bool RepaintMoved(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, const gfx::TCanvasPixels& now,
                   const gfx::TCanvasPixels& keptAfter, gfx::TCanvasPixels& result) {
   gfx::TCanvas& real = *t.Canvas;
-  gfx::TCanvasPixels was = keptAfter;
-  was.Origin = now.Origin;
-  if (!log.Valid || !PlainMapping(real) || !Fits(now, was)) return false;
-  result = now;
+  if (!log.Valid || !PlainMapping(real) || !FitsMoved(now, keptAfter)) return false;
   const gfx::TRect is = ImageRect(now), both = Common(ImageRect(keptAfter), is);
   std::vector<gfx::TRect> strips;
   if (both.Width() > 0) {
-    CopyPixels(keptAfter, result, both);
     for (const gfx::TRect& r : {gfx::TRect{is.Left, is.Top, is.Right, both.Top},
                                 gfx::TRect{is.Left, both.Bottom, is.Right, is.Bottom},
                                 gfx::TRect{is.Left, both.Top, both.Left, both.Bottom},
@@ -279,12 +279,10 @@ bool RepaintMoved(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, co
   } else {
     strips.push_back(is);
   }
-  if (!strips.empty()) {
-    DrawElementsMeeting(m, t, log, strips);
-    gfx::TCanvasPixels drawn;
-    if (!real.ReadPixels(drawn) || !Fits(drawn, result)) return false;
-    for (const gfx::TRect& r : strips) CopyPixels(drawn, result, r);
-  }
+  // The strips as drawn on the canvas, the rest as kept.
+  if (!strips.empty()) DrawElementsMeeting(m, t, log, strips);
+  if (!real.ReadPixels(result) || !Fits(result, now)) return false;
+  if (both.Width() > 0) CopyPixels(keptAfter, result, both);
   TPlanItemCanvas ic(real);
   log.End.Load(m, ic);
   return true;

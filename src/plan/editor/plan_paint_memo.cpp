@@ -269,6 +269,8 @@ bool Keepable(const TPlanDrawTarget& t) {
 
 // Bytes of a span the paint changed, compared in blocks.
 constexpr std::size_t kPatchBlock = 256;
+// Blocks of the key compared with the inputs before they are copied.
+constexpr std::size_t kKeyBlock = 4096;
 
 }  // namespace
 
@@ -277,12 +279,14 @@ struct TPlanPaintMemo::TKept {
   std::size_t OwnedFrom = 0;   // where the owned contents begin and end in Key
   std::size_t OwnedTo = 0;
   gfx::TCanvasPixels Before, After;
-  // Blocks of the spans as the paint left them: span, offset, bytes.
+  gfx::TCanvasPixels Now, Moved;  // a scroll's images, kept for the next
+  // Blocks of the spans as the paint left them: span, offset, size, and
+  // where their bytes are in PatchBytes (both kept from paint to paint).
   struct TPatch {
-    std::size_t Span, Offset;
-    std::string Bytes;
+    std::size_t Span, Offset, Size, At;
   };
   std::vector<TPatch> Patches;
+  std::string PatchBytes;
   TMemberRunState Run;
   TNodeShape Shape;
   TCanvasState CanvasAfter;
@@ -350,17 +354,18 @@ bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget&
   if (!t.Canvas->HoldsPixels(k.Before)) {
     // The box scrolled: its image, elsewhere, holds what the kept paint
     // started from. The pixels still shown are moved, the strips uncovered drawn.
-    gfx::TCanvasPixels now, moved;
+    gfx::TCanvasPixels& now = k.Now;
+    gfx::TCanvasPixels& moved = k.Moved;
     if (!t.Canvas->ReadPixels(now) || now.Origin == k.Before.Origin || now.Bytes != k.Before.Bytes ||
         !RepaintMoved(m, t, k.Log, now, k.After, moved)) {
       return false;
     }
     k.Before.Origin = now.Origin;
-    k.After = std::move(moved);
+    std::swap(k.After, moved);
     ++scrolls_;
   }
 
-  for (const TKept::TPatch& p : k.Patches) std::memcpy(spans[p.Span].At + p.Offset, p.Bytes.data(), p.Bytes.size());
+  for (const TKept::TPatch& p : k.Patches) std::memcpy(spans[p.Span].At + p.Offset, k.PatchBytes.data() + p.At, p.Size);
   MemberRun = k.Run;
   NodeShape = k.Shape;
   t.Canvas->WritePixels(k.After);
@@ -378,20 +383,40 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
   if (!kept_) kept_ = std::make_unique<TKept>();
   TKept& k = *kept_;
   k.Complete = false;
-  if (!t.Canvas->ReadPixels(k.Before)) {
+  // Pixels the kept ones already equal (a repaint over the same background) need no copy.
+  if (!t.Canvas->HoldsPixels(k.Before) && !t.Canvas->ReadPixels(k.Before)) {
     kept_.reset();
     return false;
   }
-  k.Key.clear();
   k.Patches.clear();
+  k.PatchBytes.clear();
   const std::vector<TSpan> spans = Spans(m, st);
   std::size_t plain = 0;
   for (const TSpan& s : spans) plain += s.Size;
-  k.Key.reserve(plain + (1 << 16));
-  TInputs in(k.Key);
   k.Rows = RowsInUse(m);
-  in.Value(k.Rows);
-  for (const TSpan& s : spans) in.Bytes(s.At, s.Size);
+  const std::size_t first = sizeof k.Rows;
+  if (k.Key.size() < first + plain) {
+    k.Key.clear();
+    k.Key.reserve(first + plain + (1 << 16));
+    TInputs spansIn(k.Key);
+    spansIn.Value(k.Rows);
+    for (const TSpan& s : spans) spansIn.Bytes(s.At, s.Size);
+  } else {
+    // The key of the paint before holds most of these bytes already (the
+    // same floor repainted): only the blocks that differ are copied.
+    char* key = k.Key.data();
+    std::memcpy(key, &k.Rows, first);
+    std::size_t at = first;
+    for (const TSpan& s : spans) {
+      for (std::size_t o = 0; o < s.Size; o += kKeyBlock) {
+        const std::size_t n = std::min(kKeyBlock, s.Size - o);
+        if (std::memcmp(key + at + o, s.At + o, n) != 0) std::memcpy(key + at + o, s.At + o, n);
+      }
+      at += s.Size;
+    }
+    k.Key.resize(at);
+  }
+  TInputs in(k.Key);
   k.OwnedFrom = in.At();
   OwnedContents(in, m, st);
   k.OwnedTo = in.At();
@@ -417,7 +442,8 @@ void TPlanPaintMemo::End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t)
     for (std::size_t o = 0; o < s.Size; o += kPatchBlock) {
       const std::size_t n = std::min(kPatchBlock, s.Size - o);
       if (std::memcmp(k.Key.data() + at + o, s.At + o, n) != 0) {
-        k.Patches.push_back(TKept::TPatch{i, o, std::string(reinterpret_cast<const char*>(s.At + o), n)});
+        k.Patches.push_back(TKept::TPatch{i, o, n, k.PatchBytes.size()});
+        k.PatchBytes.append(reinterpret_cast<const char*>(s.At + o), n);
       }
     }
     at += s.Size;
