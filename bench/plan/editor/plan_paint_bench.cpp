@@ -12,6 +12,10 @@
 #include "plan/model/fsz_model.h"
 #include "plan/model/node_outlines.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/ui/application.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/paint_box.h"
 
 namespace vorn {
 namespace {
@@ -77,9 +81,10 @@ std::unique_ptr<TFszModel> BigFloor() {
 // for the paint; 2: all kept, one node moved between repaints (what an edit
 // costs: only the damage is drawn); 3: all kept, nothing changed between
 // repaints; 4: all kept, the box one pixel wider or narrower between repaints
-// (what a zoom costs: every element computed, and kept element by element).
-// As in the plan box, the image is filled with the background before each
-// repaint.
+// (what a zoom costs: every element computed, and kept element by element);
+// 5: as 4 with the plan zoomed in, a box of 2000 x 1400 of which the image
+// shows the top-left quarter. As in the plan box, the image is filled with
+// the background before each repaint.
 void BM_PaintFloorPlan(benchmark::State& state) {
   const auto mode = state.range(0);
   TNodeOutlineMemo::Enabled = mode != 0;
@@ -90,14 +95,15 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   TPlanDrawTarget t;
   t.Canvas = &image.Canvas();
   std::int64_t paints = 0;
-  int width = 1000;
+  const int zoom = mode == 5 ? 2 : 1;
+  int width = 1000 * zoom;
   auto repaint = [&] {
     if (mode == 2) m->Column[kSide * kSide / 2].X += (paints++ % 2 == 0 ? 0.01f : -0.01f);
-    if (mode == 4) width = paints++ % 2 == 0 ? 999 : 1000;
+    if (mode == 4 || mode == 5) width = 1000 * zoom - (paints++ % 2 == 0 ? 1 : 0);
     platform::gfx::TCanvas& c = image.Canvas();
     c.Brush = platform::gfx::TBrush{kPlanBackground, platform::gfx::bsSolid};
     c.FillRect(platform::gfx::TRect{0, 0, 1000, 700});
-    benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, width, 700));
+    benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, width, 700 * zoom));
   };
   // The first repaint of a floor starts from the member state no repaint of
   // it left, the second from what the first left: from the third on, the
@@ -108,7 +114,43 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   TNodeOutlineMemo::Enabled = true;
   TPlanPaintMemo::Enabled = true;
 }
-BENCHMARK(BM_PaintFloorPlan)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFloorPlan)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// A scroll by a few pixels: the plan box of 2000 x 1400 in a scroll box that
+// shows about a quarter of it, moved 3 pixels right and 2 down and back
+// between repaints (what the repaint costs: the pixels still shown are moved,
+// the strips uncovered drawn).
+void BM_ScrollFloorPlan(benchmark::State& state) {
+  auto m = BigFloor();
+  TPlanEditorState st;
+  platform::ui::Application().Initialize();
+  platform::ui::TForm form{"ScrollBench"};
+  platform::ui::TScrollBox box{&form};
+  platform::ui::TPaintBox plan{&box};
+  form.SetBounds(0, 0, 1040, 740);
+  box.SetBounds(0, 0, 1020, 720);
+  plan.SetBounds(0, 0, 2000, 1400);
+  plan.SetColor(kPlanBackground);
+  plan.OnPaint = [&](platform::ui::TObject*) {
+    TPlanDrawTarget t;
+    t.Canvas = &plan.Canvas();
+    benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, plan.Width(), plan.Height()));
+  };
+  form.Show();
+  platform::ui::Application().ProcessMessages();
+  std::int64_t paints = 0;
+  auto scroll = [&] {
+    const bool back = paints++ % 2 == 0;
+    box.SetHorzScrollPos(back ? 500 : 503);
+    box.SetVertScrollPos(back ? 300 : 302);
+    plan.Canvas();  // paints the part now visible
+  };
+  scroll();
+  scroll();
+  for (auto _ : state) scroll();
+  state.counters["scrolls"] = static_cast<double>(st.PaintMemo.Scrolls());
+}
+BENCHMARK(BM_ScrollFloorPlan)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn
