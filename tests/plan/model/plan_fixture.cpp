@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/program_tables.h"
 #include "grid/grid_records.h"
 #include "list_files.h"
@@ -202,6 +204,64 @@ void RandomFloor(TFszModel& m, std::mt19937& random, int side) {
   g2.WidthA = g2.WidthB = g2.WidthC = 0.45f;
   g2.DepthB = 0.9f;
   m.GirderCache[2] = {g2};
+}
+
+void VariedFloor(TFszModel& m, std::mt19937& random) {
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+  RandomFloor(m, random, 6);
+  for (TColumnLstRec& c : m.ColumnCache[2]) {
+    c.Shape = 1 + pick(4);
+    c.SizeX = pick(3) == 0 ? 0.6f : uniform(0.1f, 1.5f);
+    c.SizeY = pick(3) == 0 ? 0.6f : uniform(0.1f, 1.5f);
+    c.SizeZ = pick(4) == 0 ? 0.0f : uniform(0.0f, 0.5f);
+  }
+  for (TFootingLstRec& f : m.FootingCache) {
+    f.SizeX = uniform(0.5f, 3.0f);
+    f.SizeY = uniform(0.5f, 3.0f);
+    f.CutCX = pick(2) ? 0.0f : uniform(0.0f, 0.4f);
+    f.CutCY = pick(2) ? 0.0f : uniform(0.0f, 0.4f);
+  }
+  const float face = m.ColumnCache[2][0].SizeY;
+  const float widths[] = {face, face + 0.001f, face - 0.001f, face + 0.0399f, face + 0.0401f, uniform(0.1f, 1.2f)};
+  auto g1 = Named<TGirderLstRec>("G1");
+  g1.WidthA = g1.WidthC = uniform(0.2f, 0.8f);
+  g1.WidthB = widths[pick(6)];
+  g1.DepthB = uniform(0.3f, 1.0f);
+  m.GirderCache[2].push_back(g1);
+  for (TGirderLstRec& g : m.GirderCache[2]) {
+    g.WidthB = widths[pick(6)];
+    g.DepthB = pick(2) ? 0.7f : uniform(0.3f, 1.0f);
+  }
+  for (std::int32_t i = 0; i < m.ColumnCount; ++i) {
+    TFszColumnRec& c = m.Column[i];
+    if (pick(3) == 0) c.Rotation = pick(2) ? uniform(-1.0f, 1.0f) : 0.125f * static_cast<float>(pick(8));
+    if (pick(3) == 0) c.AxisAngle = uniform(0.0f, 1.0f);
+    if (pick(4) == 0) c.X += uniform(-0.4f, 0.4f);
+    if (pick(4) == 0) c.SetBackY = uniform(-0.2f, 0.2f);
+    c.FaceOffsetX = uniform(-0.3f, 0.3f);
+    c.FaceOffsetY = pick(2) ? 0.0f : uniform(-0.3f, 0.3f);
+    c.FaceRuleX = pick(4);
+  }
+  for (std::int32_t r = 0; r < m.GBWGroupnumber; ++r) {
+    for (std::int32_t s = 0; s < m.GBWMemberNum[r]; ++s) {
+      TFszGBWRec& g = m.GBW[r][s];
+      g.GFaceRule = g.WFaceRule = pick(4);
+      g.GFaceOffset = g.WFaceOffset = pick(2) ? 0.0f : uniform(-0.3f, 0.3f);
+    }
+  }
+  JoinRun(m, pick(6), 0, 2);
+  JoinRun(m, 6 + pick(6), 2, 4);
+  // Arcs between neighbouring nodes, bulging either way, and a node on no column.
+  for (int k = 0; k < 4; ++k) {
+    const std::int32_t a = pick(30), b = a + 1 + 5 * pick(2);
+    const float cx = m.Column[a].X + uniform(-3.0f, 3.0f), cy = m.Column[a].Y + uniform(-3.0f, 3.0f);
+    const float radius = std::hypot(m.Column[a].X - cx, m.Column[a].Y - cy);
+    const std::int32_t line = AddLine(m, {a, b}, 2, radius, cx, cy);
+    m.GBW[line][0].Name = pick(2) ? "G1" : "G2";
+    if (pick(2)) m.GBW[line][0].WName = "W1";
+  }
+  m.Column[pick(m.ColumnCount)].Name = "";
 }
 
 }  // namespace vorn::test

@@ -33,6 +33,10 @@ void JoinRun(TFszModel& m, std::int32_t line, std::int32_t first, std::int32_t l
 // A floor of side x side nodes of every kind, turned, moved and eccentric at
 // random, with girders and walls between them and the member lists they name.
 void RandomFloor(TFszModel& m, std::mt19937& random, int side = 5);
+// A random floor of 6 x 6 nodes with sizes, shapes, eccentricities and turns
+// at random, girders about as wide as the columns (sides along a column face,
+// just inside or outside it), arc members and runs over several segments.
+void VariedFloor(TFszModel& m, std::mt19937& random);
 
 class PlanFixture {
  public:

@@ -1,0 +1,203 @@
+// The outline code made faster against its former code kept beside this test
+// (former_outline_code.cpp): over random inputs, shapes and floors the same
+// inputs give the same bits and leave the same program-wide values and model
+// bytes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "app/program_tables.h"
+#include "former_outline_code.h"
+#include "outline_state.h"
+#include "grid/plane_geometry.h"
+#include "list_files.h"
+#include "plan/model/member_outlines.h"
+#include "plan/model/node_outlines.h"
+#include "plan/model/plan_member_lookup.h"
+#include "plan/model/plan_shared_routines.h"
+#include "plan_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Floats of every kind: plan-sized, small, on the millimetre grid, huge,
+// zero of both signs, not finite.
+float AnyFloat(std::mt19937& random) {
+  std::uniform_real_distribution<float> plan(-200.0f, 200.0f), small(-1.0f, 1.0f);
+  switch (random() % 16) {
+    case 0: return 0.0f;
+    case 1: return -0.0f;
+    case 2: return std::numeric_limits<float>::quiet_NaN();
+    case 3: return std::numeric_limits<float>::infinity();
+    case 4: return 3.0e30f * small(random);
+    case 5: return static_cast<float>(static_cast<int>(random() % 20001) - 10000) * 0.001f;
+    case 6:
+    case 7: return small(random);
+    default: return plan(random);
+  }
+}
+
+TEST(FasterOutlineCode, ChordAndArcAngleRatiosAreTheFormerBits) {
+  std::mt19937 random(4121);
+  std::uniform_real_distribution<float> plan(-50.0f, 50.0f), unit(0.0f, 1.0f);
+  for (int i = 0; i < 300000; ++i) {
+    float ax = plan(random), ay = plan(random), bx = plan(random), by = plan(random);
+    float radius = 0;
+    const long double hx = (static_cast<long double>(ax) - bx) / 2, hy = (static_cast<long double>(ay) - by) / 2;
+    const float half = static_cast<float>(std::sqrt(hx * hx + hy * hy));
+    switch (i % 8) {
+      case 0:  // the chord's end points anywhere
+        ax = AnyFloat(random);
+        ay = AnyFloat(random);
+        bx = AnyFloat(random);
+        by = AnyFloat(random);
+        radius = AnyFloat(random);
+        break;
+      case 1:  // a radius about half the chord: the centre distance near the rounding bound of 0.0005
+        radius = half + static_cast<float>(static_cast<int>(random() % 2001) - 1000) * 1.0e-7f;
+        break;
+      case 2:  // one point: the centre distance is the radius, stepped across 0.0005 by single bits
+      {
+        bx = ax;
+        by = ay;
+        radius = 0.0005f;
+        const int steps = static_cast<int>(random() % 41) - 20;
+        for (int k = 0; k < std::abs(steps); ++k) radius = std::nextafter(radius, steps < 0 ? 0.0f : 1.0f);
+        if (random() % 2) radius = -radius;
+        break;
+      }
+      case 3: radius = half; break;
+      case 4: radius = -half * (0.5f + unit(random)); break;
+      default: radius = half * (0.5f + 2.0f * unit(random)); break;
+    }
+    const int type = static_cast<int>(random() % 5);
+    const float now = ChordAngleRatio(ax, ay, bx, by, radius, type);
+    const float before = FormerChordAngleRatio(ax, ay, bx, by, radius, type);
+    ASSERT_TRUE(SameBits(now, before)) << i << ": " << ax << ' ' << ay << ' ' << bx << ' ' << by << ' ' << radius;
+    // The same points as start, centre and point of an arc.
+    const float cx = i % 3 == 0 ? AnyFloat(random) : plan(random), cy = plan(random);
+    ASSERT_TRUE(SameBits(ArcAngleRatio(ax, ay, cx, cy, bx, by, radius),
+                         FormerArcAngleRatio(ax, ay, cx, cy, bx, by, radius)))
+        << i;
+  }
+}
+
+TEST(FasterOutlineCode, TurnedPointsAreTheFormerBits) {
+  std::mt19937 random(4122);
+  std::uniform_real_distribution<float> plan(-100.0f, 100.0f), near(-0.01f, 0.01f);
+  std::uniform_real_distribution<double> fraction(-2.0, 2.0);
+  for (int i = 0; i < 200000; ++i) {
+    float cx = plan(random), cy = plan(random);
+    float x = cx + near(random) * 100.0f, y = cy + near(random) * 100.0f;
+    long double turn = fraction(random);
+    switch (i % 10) {
+      case 0: turn = 0.0L; break;
+      case 1: turn = -0.0L; break;
+      case 2: turn = 0.25L * static_cast<long double>(random() % 8); break;
+      case 3:
+        x = cx;
+        y = cy;
+        break;
+      case 4:
+        x = cx + near(random) * 1.0e-4f;
+        y = cy;
+        break;
+      case 5:
+        x = AnyFloat(random);
+        y = AnyFloat(random);
+        cx = AnyFloat(random);
+        cy = AnyFloat(random);
+        break;
+      case 6: turn = std::nextafter(static_cast<long double>(random() % 4) * 0.25L, 1.0L); break;
+      case 7: turn = static_cast<long double>(AnyFloat(random)); break;
+      default: break;
+    }
+    // Each input twice: the second time may be given back from what was kept.
+    for (int time = 0; time < 2; ++time) {
+      float nx = x, ny = y, fx = x, fy = y;
+      TurnShapePoint(nx, ny, cx, cy, turn);
+      FormerTurnShapePoint(fx, fy, cx, cy, turn);
+      ASSERT_TRUE(SameBits(nx, fx) && SameBits(ny, fy)) << i << ": " << x << ' ' << y << ' ' << cx << ' ' << cy;
+    }
+  }
+}
+
+TEST(FasterOutlineCode, NodeOutlinesAreTheFormerOnes) {
+  std::mt19937 random(4123);
+  PlanFixture f;
+  auto other = NewFszModel();
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    SetFloors(3, 0, round % 3 == 0 ? 2 : 1);
+    ClearPlanData(f.m());
+    VariedFloor(f.m(), random);
+    f.m().CurPart = 1 + round % 5;
+    *other = f.m();
+    TFszModel& a = f.m();
+    TFszModel& b = *other;
+    Globals state = Globals::Take();
+    for (std::int32_t node = -1; node <= a.ColumnCount; ++node) {
+      for (std::uint8_t pass : {0, 1}) {
+        SCOPED_TRACE(node * 2 + pass);
+        a.UpperColumnPass = b.UpperColumnPass = pass;
+        state.Give();
+        FszNodeOutline(a, node);
+        const Globals now = Globals::Take();
+        state.Give();
+        FormerNodeOutline(b, node);
+        ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
+        ASSERT_EQ(RunFields(a), RunFields(b));
+        state = now;
+      }
+    }
+    ASSERT_TRUE(SameModelBytes(a, b));
+  }
+}
+
+TEST(FasterOutlineCode, MemberOutlinesAreTheFormerOnes) {
+  std::mt19937 random(4124);
+  PlanFixture f;
+  auto other = NewFszModel();
+  int junctions = 0, cuts = 0;
+  for (int round = 0; round < 48; ++round) {
+    SCOPED_TRACE(round);
+    SetFloors(3, 0, 1 + round % 2);
+    ClearPlanData(f.m());
+    VariedFloor(f.m(), random);
+    f.m().CurPart = round % 4 == 3 ? kPartWalls : kPartGirders;
+    f.m().StripFootingPass = round % 5 == 4 ? 1 : 0;
+    *other = f.m();
+    TFszModel& a = f.m();
+    TFszModel& b = *other;
+    Globals state = Globals::Take();
+    for (std::int32_t r = 0; r < a.GBWGroupnumber; ++r) {
+      for (std::int32_t s = 0; s < a.GBWMemberNum[r]; ++s) {
+        SCOPED_TRACE(r * 1000 + s);
+        const std::int32_t run = FindGBWRun(a, a.CurPart, r, s);
+        state.Give();
+        FszMemberOutline(a, r, run / 1000, run % 1000);
+        const Globals now = Globals::Take();
+        state.Give();
+        FormerMemberOutline(b, r, run / 1000, run % 1000);
+        ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
+        ASSERT_EQ(RunFields(a), RunFields(b));
+        junctions += !now.Run.Junctions.empty();
+        cuts += !SameBits(now.MemberX[0], now.FrameX[0]);
+        state = now;
+      }
+    }
+    ASSERT_TRUE(SameModelBytes(a, b));
+  }
+  // Both ways of cutting an end were taken many times.
+  EXPECT_GT(junctions, 300);
+  EXPECT_GT(cuts, 600);
+}
+
+}  // namespace
+}  // namespace vorn::test
