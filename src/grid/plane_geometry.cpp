@@ -36,6 +36,14 @@ int Quadrant(float a, float b) {
   return 1;
 }
 
+// Round3(x) == 0 without the rounding: x * 1000 (exact in long double) at
+// most a half from 0 rounds to 0, halves to even; beyond the 64-bit range or
+// not a number Round3 gives 0 as well.
+bool Round3IsZero(float x) {
+  const ld scaled = std::fabs(static_cast<ld>(x) * 1000.0L);
+  return !(scaled > 0.5L && scaled < 9.2233720368547758e18L);
+}
+
 }  // namespace
 
 float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
@@ -76,7 +84,7 @@ float ChordAngleRatio(float ax, float ay, float bx, float by, float radius, int 
   if (std::fabs(h) < 0.001L) h = 0.0L;
   const ld r = radius;
   ld d = std::sqrt(std::fabs(r * r - h * h));
-  if (Round3(static_cast<float>(d)) == 0.0f) d = 0.0L;
+  if (Round3IsZero(static_cast<float>(d))) d = 0.0L;
   if (d == 0.0L) type = 2;
   ld result;
   switch (type) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/program_tables.h"
 #include "plan/model/junction_rules.h"
@@ -79,51 +80,84 @@ struct Hit {
   std::int32_t edge;
 };
 
-// Intersections of a straight side line with the outline in NodeOutlineX/Y.
-void HitsOnEdges(const SegmentRec& side, std::int32_t edges, std::vector<Hit>& hits) {
+// The candidates of one side against one outline, in the order found: at
+// most two on each of the outline's twelve edges.
+struct Hits {
+  Hit items[24];
+  std::int32_t count = 0;
+  void Add(GeomPoint p, std::int32_t edge) { items[count++] = Hit{p, 0, edge}; }
+  Hit* begin() { return items; }
+  Hit* end() { return items + count; }
+  const Hit* begin() const { return items; }
+  const Hit* end() const { return items + count; }
+};
+
+// The twelve edges of the outline in NodeOutlineX/Y, taken once for both
+// sides of a member end. An edge with the same four coordinates as the edge
+// before it (the repeated corner points of a rectangle) is not tested again:
+// its hits would be those of the edge before, with the same keys, and the
+// nearest or farthest hit is the first of equal ones, so they could never be
+// chosen.
+struct OutlineEdges {
+  SegmentRec edge[12];
+  TApartBox box[12];
+  bool repeat[12];
+  OutlineEdges() {
+    for (std::int32_t i = 0; i < 12; ++i) {
+      const std::int32_t j = (i + 1) % 12;
+      edge[i] = SegmentRec{NodeOutlineX[i], NodeOutlineY[i], NodeOutlineX[j], NodeOutlineY[j]};
+      box[i] = ApartBox(edge[i].x1, edge[i].y1, edge[i].x2, edge[i].y2);
+      repeat[i] = i > 0 && std::memcmp(&edge[i], &edge[i - 1], sizeof(SegmentRec)) == 0;
+    }
+  }
+};
+
+// Intersections of a straight side line with the outline's first edges.
+void HitsOnEdges(const SegmentRec& side, const OutlineEdges& outline, std::int32_t edges, Hits& hits) {
+  const TApartBox reach = ApartReach(ApartBox(side.x1, side.y1, side.x2, side.y2));
   for (std::int32_t i = 0; i < edges; ++i) {
-    const std::int32_t j = (i + 1) % 12;
-    const SegmentRec edge{NodeOutlineX[i], NodeOutlineY[i], NodeOutlineX[j], NodeOutlineY[j]};
     // Most edges of the outline lie far from the side: no test for those
     // (the test would only consume the mode).
-    if (SegmentsApart(side, edge)) {
+    if (outline.repeat[i] || BoxesApart(reach, outline.box[i])) {
       GeomMode = 0;
       continue;
     }
     GeomMode = kGeomModeWithEnds;
     GeomPoint p{};
-    if (SegmentIntersect(side, edge, p)) hits.push_back(Hit{p, 0, i});
+    if (SegmentIntersect(side, outline.edge[i], p)) hits.Add(p, i);
   }
 }
 
-void HitsOnArc(const SegmentRec& side, const ArcRec& arc, std::int32_t edge, std::vector<Hit>& hits) {
+void HitsOnArc(const SegmentRec& side, const ArcRec& arc, std::int32_t edge, Hits& hits) {
   GeomMode = kGeomModeWithEnds;
   bool f1 = false, f2 = false;
   GeomPoint p1{}, p2{};
   SegmentArcIntersect(arc, side, f1, f2, p1, p2);
-  if (f1) hits.push_back(Hit{p1, 0, edge});
-  if (f2) hits.push_back(Hit{p2, 0, edge});
+  if (f1) hits.Add(p1, edge);
+  if (f2) hits.Add(p2, edge);
 }
 
-void HitsArcOnArc(const ArcRec& side, const ArcRec& arc, std::int32_t edge, std::vector<Hit>& hits) {
+void HitsArcOnArc(const ArcRec& side, const ArcRec& arc, std::int32_t edge, Hits& hits) {
   GeomMode = kGeomModeWithEnds;
   bool f1 = false, f2 = false;
   GeomPoint p1{}, p2{};
   ArcArcIntersect(side, arc, f1, f2, p1, p2);
-  if (f1) hits.push_back(Hit{p1, 0, edge});
-  if (f2) hits.push_back(Hit{p2, 0, edge});
+  if (f1) hits.Add(p1, edge);
+  if (f2) hits.Add(p2, edge);
 }
 
-void HitsArcOnEdges(const ArcRec& side, std::int32_t edges, std::vector<Hit>& hits) {
+void HitsArcOnEdges(const ArcRec& side, const OutlineEdges& outline, std::int32_t edges, Hits& hits) {
   for (std::int32_t i = 0; i < edges; ++i) {
-    const std::int32_t j = (i + 1) % 12;
+    if (outline.repeat[i]) {
+      GeomMode = 0;
+      continue;
+    }
     GeomMode = kGeomModeWithEnds;
     bool f1 = false, f2 = false;
     GeomPoint p1{}, p2{};
-    SegmentArcIntersect(side, SegmentRec{NodeOutlineX[i], NodeOutlineY[i], NodeOutlineX[j], NodeOutlineY[j]}, f1, f2,
-                        p1, p2);
-    if (f1) hits.push_back(Hit{p1, 0, i});
-    if (f2) hits.push_back(Hit{p2, 0, i});
+    SegmentArcIntersect(side, outline.edge[i], f1, f2, p1, p2);
+    if (f1) hits.Add(p1, i);
+    if (f2) hits.Add(p2, i);
   }
 }
 
@@ -179,39 +213,41 @@ ArcRec ColumnArcEdge() {
 }
 
 // The column outline's edges as the side line meets them.
-void HitsOnColumn(const SegmentRec& side, std::vector<Hit>& hits) {
+void HitsOnColumn(const SegmentRec& side, const OutlineEdges& outline, Hits& hits) {
   switch (NodeShape.ColShape) {
     case kColumnCircle:
       HitsOnArc(side, FullCircle(GeomPoint{NodeOutlineX[0], NodeOutlineY[0]}, NodeOutlineX[1]), 0, hits);
       break;
     case kColumnArcSide: {
-      HitsOnEdges(side, 3, hits);
+      HitsOnEdges(side, outline, 3, hits);
       HitsOnArc(side, ColumnArcEdge(), 3, hits);
       break;
     }
     default:
-      HitsOnEdges(side, 12, hits);
+      HitsOnEdges(side, outline, 12, hits);
       break;
   }
 }
 
-void ArcSideHitsOnColumn(const ArcRec& side, std::vector<Hit>& hits) {
+void ArcSideHitsOnColumn(const ArcRec& side, const OutlineEdges& outline, Hits& hits) {
   switch (NodeShape.ColShape) {
     case kColumnCircle:
       HitsArcOnArc(side, FullCircle(GeomPoint{NodeOutlineX[0], NodeOutlineY[0]}, NodeOutlineX[1]), 0, hits);
       break;
     case kColumnArcSide: {
-      HitsArcOnEdges(side, 3, hits);
+      HitsArcOnEdges(side, outline, 3, hits);
       HitsArcOnArc(side, ColumnArcEdge(), 3, hits);
       break;
     }
     default:
-      HitsArcOnEdges(side, 12, hits);
+      HitsArcOnEdges(side, outline, 12, hits);
       break;
   }
 }
 
-const Hit* Nearest(const std::vector<Hit>& hits) {
+// The first hit of the smallest key (a later one replaces it only when
+// strictly nearer), and of the largest.
+const Hit* Nearest(const Hits& hits) {
   const Hit* best = nullptr;
   for (const Hit& h : hits) {
     if (!best || h.key < best->key) best = &h;
@@ -219,7 +255,7 @@ const Hit* Nearest(const std::vector<Hit>& hits) {
   return best;
 }
 
-const Hit* Farthest(const std::vector<Hit>& hits) {
+const Hit* Farthest(const Hits& hits) {
   const Hit* best = nullptr;
   for (const Hit& h : hits) {
     if (!best || h.key > best->key) best = &h;
@@ -244,87 +280,111 @@ long double Key(const Hit& h, const SideCut& s, bool arcRun, GeomPoint centre) {
   return d;
 }
 
+void SetKeys(Hits& hits, const SideCut& s, bool arcRun, GeomPoint centre) {
+  for (Hit& h : hits) h.key = Key(h, s, arcRun, centre);
+}
+
+// Cuts both sides by the column standing on the node (its outline in
+// NodeOutlineX/Y and NodeShape).
+void CutByColumn(SideCut (&sides)[2], bool arcRun, GeomPoint centre) {
+  const std::int32_t shape = NodeShape.ColShape;
+  const OutlineEdges outline;
+  for (SideCut& s : sides) {
+    Hits hits;
+    if (arcRun) {
+      ArcSideHitsOnColumn(s.arc, outline, hits);
+    } else {
+      HitsOnColumn(s.line, outline, hits);
+    }
+    SetKeys(hits, s, arcRun, centre);
+    if (const Hit* h = Nearest(hits)) {
+      s.result = h->p;
+      s.edge = h->edge;
+    }
+  }
+  // A member wider than the column: the side that missed is cut on the
+  // edge the other side hit, lengthened at both ends.
+  if (!arcRun && (shape == kColumnRectangle || shape == kColumnTrapezoid) && ((sides[0].edge < 0) != (sides[1].edge < 0))) {
+    const SideCut& hitSide = sides[0].edge >= 0 ? sides[0] : sides[1];
+    SideCut& other = sides[0].edge >= 0 ? sides[1] : sides[0];
+    const std::int32_t i = hitSide.edge, j = (hitSide.edge + 1) % 12;
+    SegmentExtend(NodeOutlineX[i], NodeOutlineY[i], NodeOutlineX[j], NodeOutlineY[j], kEdgeExtension);
+    GeomMode = kGeomModeWithEnds;
+    GeomPoint p{};
+    if (SegmentIntersect(other.line, SegmentRec{ExtSegPoints[0], ExtSegPoints[1], ExtSegPoints[2], ExtSegPoints[3]}, p)) {
+      other.result = p;
+      other.edge = hitSide.edge;
+    }
+  }
+}
+
+// Cuts both sides by the members listed as meeting at the node. Each
+// member's outline is put into NodeOutlineX/Y (or MemberRun.JunctionArcs) once
+// and both sides are tested against it. A side takes the nearest of all hits,
+// or, when the last member is one this member extends through, the farthest
+// hit of the first member it hits.
+void CutByJunctions(TFszModel& m, SideCut (&sides)[2], bool arcRun, GeomPoint centre) {
+  struct Choice {
+    Hit nearest{};
+    bool hasNearest = false;
+    Hit firstFarthest{};
+    bool hasFarthest = false;
+  } choices[2];
+  bool lastExtends = false;
+  for (const TJunctionEntry& e : MemberRun.Junctions) {
+    if (e.Code == kJunctionDropped || e.Code == kJunctionOutranked) continue;
+    const std::int32_t kind = JunctionMemberOutline(m, e);
+    lastExtends = kind >= 10000;
+    const bool straight = kind % 10000 == 1;
+    if (!straight && kind % 10000 != 2) continue;
+    const OutlineEdges outline;  // read for a straight member only
+    for (int k = 0; k < 2; ++k) {
+      Hits hits;
+      if (straight && arcRun) {
+        HitsArcOnEdges(sides[k].arc, outline, 12, hits);
+      } else if (straight) {
+        HitsOnEdges(sides[k].line, outline, 12, hits);
+      } else {
+        for (std::int32_t a = 0; a < 2; ++a) {
+          if (arcRun) {
+            HitsArcOnArc(sides[k].arc, MemberRun.JunctionArcs[a], a, hits);
+          } else {
+            HitsOnArc(sides[k].line, MemberRun.JunctionArcs[a], a, hits);
+          }
+        }
+      }
+      SetKeys(hits, sides[k], arcRun, centre);
+      Choice& c = choices[k];
+      for (const Hit& h : hits) {
+        if (!c.hasNearest || h.key < c.nearest.key) c.nearest = h;
+        c.hasNearest = true;
+      }
+      if (!c.hasFarthest && hits.count > 0) {
+        c.firstFarthest = *Farthest(hits);
+        c.hasFarthest = true;
+      }
+    }
+  }
+  for (int k = 0; k < 2; ++k) {
+    const Choice& c = choices[k];
+    if (lastExtends) {
+      if (c.hasFarthest) sides[k].result = c.firstFarthest.p;
+    } else if (c.hasNearest) {
+      sides[k].result = c.nearest.p;
+    }
+  }
+}
+
 // Cuts both sides at one end node: by the node's column, or by the members
 // that meet there.
 void CutEnd(TFszModel& m, std::int32_t row, const std::string& name, std::int32_t node, SideCut (&sides)[2],
             bool arcRun, GeomPoint centre) {
-  const bool columnCuts = NodeCuts(m, node);
-  if (columnCuts) {
-    const std::int32_t shape = NodeShape.ColShape;
-    for (SideCut& s : sides) {
-      std::vector<Hit> hits;
-      if (arcRun) {
-        ArcSideHitsOnColumn(s.arc, hits);
-      } else {
-        HitsOnColumn(s.line, hits);
-      }
-      for (Hit& h : hits) h.key = Key(h, s, arcRun, centre);
-      if (const Hit* h = Nearest(hits)) {
-        s.result = h->p;
-        s.edge = h->edge;
-      }
-    }
-    // A member wider than the column: the side that missed is cut on the
-    // edge the other side hit, lengthened at both ends.
-    if (!arcRun && (shape == kColumnRectangle || shape == kColumnTrapezoid) && ((sides[0].edge < 0) != (sides[1].edge < 0))) {
-      const SideCut& hitSide = sides[0].edge >= 0 ? sides[0] : sides[1];
-      SideCut& other = sides[0].edge >= 0 ? sides[1] : sides[0];
-      const std::int32_t i = hitSide.edge, j = (hitSide.edge + 1) % 12;
-      SegmentExtend(NodeOutlineX[i], NodeOutlineY[i], NodeOutlineX[j], NodeOutlineY[j], kEdgeExtension);
-      GeomMode = kGeomModeWithEnds;
-      GeomPoint p{};
-      if (SegmentIntersect(other.line, SegmentRec{ExtSegPoints[0], ExtSegPoints[1], ExtSegPoints[2], ExtSegPoints[3]}, p)) {
-        other.result = p;
-        other.edge = hitSide.edge;
-      }
-    }
+  if (NodeCuts(m, node)) {
+    CutByColumn(sides, arcRun, centre);
     return;
   }
   FindJunctionMembers(m, row, name, node);
-  const std::vector<TJunctionEntry> entries = MemberRun.Junctions;
-  for (SideCut& s : sides) {
-    std::vector<std::vector<Hit>> perEntry;
-    bool lastExtends = false;
-    for (const TJunctionEntry& e : entries) {
-      if (e.Code == kJunctionDropped || e.Code == kJunctionOutranked) continue;
-      const std::int32_t kind = JunctionMemberOutline(m, e);
-      lastExtends = kind >= 10000;
-      std::vector<Hit> hits;
-      if (kind % 10000 == 1) {
-        if (arcRun) {
-          HitsArcOnEdges(s.arc, 12, hits);
-        } else {
-          HitsOnEdges(s.line, 12, hits);
-        }
-      } else if (kind % 10000 == 2) {
-        for (std::int32_t a = 0; a < 2; ++a) {
-          if (arcRun) {
-            HitsArcOnArc(s.arc, MemberRun.JunctionArcs[a], a, hits);
-          } else {
-            HitsOnArc(s.line, MemberRun.JunctionArcs[a], a, hits);
-          }
-        }
-      }
-      for (Hit& h : hits) h.key = Key(h, s, arcRun, centre);
-      perEntry.push_back(hits);
-    }
-    const Hit* chosen = nullptr;
-    if (lastExtends) {
-      for (const auto& hits : perEntry) {
-        if (hits.empty()) continue;
-        chosen = Farthest(hits);
-        break;
-      }
-    } else {
-      std::vector<Hit> all;
-      for (const auto& hits : perEntry) all.insert(all.end(), hits.begin(), hits.end());
-      if (const Hit* h = Nearest(all)) {
-        s.result = h->p;
-        continue;
-      }
-    }
-    if (chosen) s.result = chosen->p;
-  }
+  CutByJunctions(m, sides, arcRun, centre);
 }
 
 void SetOutline(std::int32_t i, GeomPoint p) {

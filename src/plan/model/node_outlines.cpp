@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "app/program_tables.h"
@@ -149,6 +150,30 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
 
 namespace {
 
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Turns the outline points in NodeOutlineX/Y about (cx, cy); an arc-sided
+// column's rise and radius (6, 7) stay. A point repeated in the outline (a
+// rectangle's 4..11 repeat point 3, an arc-sided column's box shares two
+// corners with it) is turned once: the same inputs give the same bits.
+void TurnOutline(bool arcSide, float cx, float cy, long double turn) {
+  float fromX[12], fromY[12];
+  std::copy(std::begin(NodeOutlineX), std::end(NodeOutlineX), fromX);
+  std::copy(std::begin(NodeOutlineY), std::end(NodeOutlineY), fromY);
+  auto turned = [arcSide](std::int32_t i) { return !arcSide || (i != 6 && i != 7); };
+  for (std::int32_t i = 0; i < 12; ++i) {
+    if (!turned(i)) continue;
+    std::int32_t same = 0;
+    while (same < i && !(turned(same) && SameBits(fromX[same], fromX[i]) && SameBits(fromY[same], fromY[i]))) ++same;
+    if (same < i) {
+      NodeOutlineX[i] = NodeOutlineX[same];
+      NodeOutlineY[i] = NodeOutlineY[same];
+    } else {
+      TurnShapePoint(NodeOutlineX[i], NodeOutlineY[i], cx, cy, turn);
+    }
+  }
+}
+
 void ComputeNodeOutline(TFszModel& m, std::int32_t node) {
   std::fill(std::begin(NodeOutlineX), std::end(NodeOutlineX), 0.0f);
   std::fill(std::begin(NodeOutlineY), std::end(NodeOutlineY), 0.0f);
@@ -224,13 +249,7 @@ void ComputeNodeOutline(TFszModel& m, std::int32_t node) {
     } else {
       FootingShapePoints(NodeOutlineX, NodeOutlineY, s.FootSizeX, s.FootSizeY, s.FootCuts, s.FootShape == 3, cx, cy);
     }
-    if (NodeShape.ColShape != kColumnCircle) {
-      const long double turn = axis + b;
-      for (std::int32_t i = 0; i < 12; ++i) {
-        if (NodeShape.ColShape == kColumnArcSide && (i == 6 || i == 7)) continue;
-        TurnShapePoint(NodeOutlineX[i], NodeOutlineY[i], cx, cy, turn);
-      }
-    }
+    if (NodeShape.ColShape != kColumnCircle) TurnOutline(NodeShape.ColShape == kColumnArcSide, cx, cy, axis + b);
   }
   NodeShape.CentreX = cx;
   NodeShape.CentreY = cy;

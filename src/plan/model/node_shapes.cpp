@@ -48,14 +48,15 @@ std::array<TTurnMemo, kTurnSlots>& TurnMemo() {
   return *memo;
 }
 
+// The key's bytes taken as four 8-byte words (the last half empty), mixed by
+// multiplication; the slot from the high bits, where all of them count.
 std::size_t TurnSlot(const TTurnKey& key) {
-  std::uint64_t h = 1469598103934665603ull;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&key);
-  for (std::size_t i = 0; i < sizeof key; ++i) {
-    h ^= bytes[i];
-    h *= 1099511628211ull;
-  }
-  return static_cast<std::size_t>(h ^ (h >> 29)) % kTurnSlots;
+  static_assert(sizeof key <= 4 * sizeof(std::uint64_t));
+  std::uint64_t words[4] = {};
+  std::memcpy(words, &key, sizeof key);
+  std::uint64_t h = 0;
+  for (std::uint64_t w : words) h = ((h ^ (h >> 29)) + w) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> 32) % kTurnSlots;
 }
 
 void Set(float x[12], float y[12], int i, long double px, long double py) {
@@ -176,7 +177,8 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
   const long double dy = static_cast<long double>(y) - cy;
   const float d = F(std::sqrt(dx * dx + dy * dy));
   if (d != 0.0f) {
-    const float a = Turns(cx, cy, x, y);
+    // Turns(cx, cy, x, y), its distance being d.
+    const float a = ArcAngleRatio(F(static_cast<long double>(cx) + d), cy, cx, cy, x, y, d);
     x = F(cx + d * std::cos(kTwoPi * (a + turn)));
     y = F(cy + d * std::sin(kTwoPi * (a + turn)));
   }

@@ -108,8 +108,13 @@ TEST(PlanOutlineGolden, FirstPaintsAndExportItemsOfRandomFloors) {
     f.m().StripFootingPass = floor % 5 == 4 ? 1 : 0;
     auto start = NewFszModel();
     *start = f.m();
+    // What the paint reads besides the model and the outline state, as a
+    // fresh program has it: the export level of a column without a level,
+    // the lengthening of arc members.
     PlanPrinting = 0;
     PlanNoDraw = 0;
+    for (float& level : Bukken.KaiDaka) level = 0.0f;
+    InpCond.ArcLength = 0.0f;
     TPlanPaintMemo::Enabled = false;
     for (int kept = 1; kept >= 0; --kept) {
       TNodeOutlineMemo::Enabled = kept == 1;
