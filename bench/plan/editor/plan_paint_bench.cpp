@@ -11,6 +11,7 @@
 #include "plan/editor/plan_painting.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/outline_replay.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/ui/application.h"
 #include "platform/ui/containers.h"
@@ -81,14 +82,18 @@ std::unique_ptr<TFszModel> BigFloor() {
 // for the paint; 2: all kept, one node moved between repaints (what an edit
 // costs: only the damage is drawn); 3: all kept, nothing changed between
 // repaints; 4: all kept, the box one pixel wider or narrower between repaints
-// (what a zoom costs: every element computed, and kept element by element);
-// 5: as 4 with the plan zoomed in, a box of 2000 x 1400 of which the image
-// shows the top-left quarter. As in the plan box, the image is filled with
-// the background before each repaint.
+// (what a zoom costs: every element drawn and kept element by element, the
+// outlines given back from the last repaint); 5: as 4 with the plan zoomed
+// in, a box of 2000 x 1400 of which the image shows the top-left quarter; 6:
+// as 4 with the outlines computed again; 7: all kept, every repaint the first
+// of its floor (nothing of an earlier repaint is there to be used: the paint
+// is computed and kept); 8: as 7 with the outlines not kept. As in the plan
+// box, the image is filled with the background before each repaint.
 void BM_PaintFloorPlan(benchmark::State& state) {
   const auto mode = state.range(0);
   TNodeOutlineMemo::Enabled = mode != 0;
   TPlanPaintMemo::Enabled = mode >= 2;
+  TOutlineTape::Enabled = mode != 6 && mode != 8;
   auto m = BigFloor();
   TPlanEditorState st;
   platform::gfx::TBitmap image(1000, 700);
@@ -99,7 +104,8 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   int width = 1000 * zoom;
   auto repaint = [&] {
     if (mode == 2) m->Column[kSide * kSide / 2].X += (paints++ % 2 == 0 ? 0.01f : -0.01f);
-    if (mode == 4 || mode == 5) width = 1000 * zoom - (paints++ % 2 == 0 ? 1 : 0);
+    if (mode == 4 || mode == 5 || mode == 6) width = 1000 * zoom - (paints++ % 2 == 0 ? 1 : 0);
+    if (mode == 7 || mode == 8) st.PaintMemo.Drop();
     platform::gfx::TCanvas& c = image.Canvas();
     c.Brush = platform::gfx::TBrush{kPlanBackground, platform::gfx::bsSolid};
     c.FillRect(platform::gfx::TRect{0, 0, 1000, 700});
@@ -110,11 +116,17 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   // repaints of an unchanged floor are the same.
   repaint();
   repaint();
+  const std::int64_t given = TOutlineTape::PaintsGivenBack, calls = TOutlineTape::CallsGivenBack;
   for (auto _ : state) repaint();
+  // Repaints given outlines back, and the outline calls given back to each.
+  state.counters["given"] = static_cast<double>(TOutlineTape::PaintsGivenBack - given);
+  state.counters["calls"] = benchmark::Counter(static_cast<double>(TOutlineTape::CallsGivenBack - calls),
+                                               benchmark::Counter::kAvgIterations);
   TNodeOutlineMemo::Enabled = true;
   TPlanPaintMemo::Enabled = true;
+  TOutlineTape::Enabled = true;
 }
-BENCHMARK(BM_PaintFloorPlan)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFloorPlan)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
 // A scroll by a few pixels: the plan box of 2000 x 1400 in a scroll box that
 // shows about a quarter of it, moved 3 pixels right and 2 down and back

@@ -10,6 +10,7 @@
 #include "plan/editor/plan_editor_state.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/outline_replay.h"
 #include "plan/editor/plan_paint_log.h"
 
 namespace vorn {
@@ -294,7 +295,36 @@ struct TPlanPaintMemo::TKept {
   std::size_t CarriedFrom = 0;  // where the carried state begins in Key
   bool Complete = false;
   TPlanPaintLog Log;  // the paint element by element
+  TOutlineTape Outlines;  // its outline calls
 };
+
+namespace {
+
+// Whether the inputs the outlines are computed from are the kept paint's:
+// the floor's bytes but its view, the program-wide values, the lists and the
+// state the drawing carries. The window's plan state, the box's size and the
+// canvas may differ.
+bool SameOutlineInputs(const TPlanPaintMemo::TKept& k, TFszModel& m, TPlanEditorState& st) {
+  TInputs rows(k.Key, 0);
+  rows.Value(RowsInUse(m));
+  if (!rows.Same()) return false;
+  std::size_t at = rows.At();
+  const auto* stFrom = reinterpret_cast<const unsigned char*>(&st);
+  for (const TSpan& s : Spans(m, st)) {
+    const auto* kept = reinterpret_cast<const unsigned char*>(k.Key.data()) + at;
+    at += s.Size;
+    const bool state = s.At >= stFrom && s.At < stFrom + sizeof st;
+    if (!state && !SameApartFromView(m, s.At, kept, s.Size)) return false;
+  }
+  TInputs owned(k.Key, at);
+  OwnedContents(owned, m, st);
+  if (!owned.Same() || owned.At() != k.OwnedTo) return false;
+  TInputs carried(k.Key, k.CarriedFrom);
+  CarriedState(carried);
+  return carried.Same();
+}
+
+}  // namespace
 
 TPlanPaintMemo::TPlanPaintMemo() = default;
 TPlanPaintMemo::~TPlanPaintMemo() = default;
@@ -307,6 +337,8 @@ TPlanPaintMemo& TPlanPaintMemo::operator=(const TPlanPaintMemo&) {
 void TPlanPaintMemo::Drop() { kept_.reset(); }
 
 TPlanPaintLog* TPlanPaintMemo::Log() { return kept_ ? &kept_->Log : nullptr; }
+
+TOutlineTape* TPlanPaintMemo::Outlines() { return kept_ ? &kept_->Outlines : nullptr; }
 
 const gfx::TCanvasPixels* TPlanPaintMemo::Before() const { return kept_ ? &kept_->Before : nullptr; }
 
@@ -382,6 +414,7 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
   }
   if (!kept_) kept_ = std::make_unique<TKept>();
   TKept& k = *kept_;
+  k.Outlines.Start(k.Complete && k.Outlines.Whole() && SameOutlineInputs(k, m, st));
   k.Complete = false;
   // Pixels the kept ones already equal (a repaint over the same background) need no copy.
   if (!t.Canvas->HoldsPixels(k.Before) && !t.Canvas->ReadPixels(k.Before)) {

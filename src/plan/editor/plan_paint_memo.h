@@ -28,6 +28,7 @@ namespace vorn {
 
 struct TPlanEditorState;
 struct TPlanPaintLog;
+class TOutlineTape;
 
 class TPlanPaintMemo {
  public:
@@ -59,6 +60,9 @@ class TPlanPaintMemo {
   // The kept paint element by element (null when none is kept); between Begin
   // and End the pixels the paint starts from.
   TPlanPaintLog* Log();
+  // The outline calls of the kept paint, given back to a paint of the same
+  // floor in a box of another size (null when none is kept).
+  TOutlineTape* Outlines();
   const platform::gfx::TCanvasPixels* Before() const;
   // Repaints put back so far.
   std::int64_t Replays() const { return replays_; }

@@ -6,6 +6,7 @@
 #include "plan/editor/plan_paint_log.h"
 #include "plan/editor/plan_view_fit.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/outline_replay.h"
 #include "plan/model/plan_view_transform.h"
 
 namespace vorn {
@@ -64,7 +65,9 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
     } else if (nodesOnly && RepaintDamage(m, t, *log, *st.PaintMemo.Before(), after, invalidateRulers)) {
       st.PaintMemo.NoteDamageRepaint();
     } else {
+      TOutlineTapeScope outlines(st.PaintMemo.Outlines(), m);
       PaintItemsKept(m, t, PlanPaintItems(m, width, height), *log, invalidateRulers);
+      outlines.Finish();
     }
   }
   const TXYCheckState shown = XYCheckState(m);

@@ -8,6 +8,7 @@
 #include "plan/model/junction_rules.h"
 #include "plan/model/member_name_labels.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/outline_replay.h"
 #include "plan/model/plan_member_lookup.h"
 #include "plan/model/plan_shared_routines.h"
 #include "plan/model/plan_text.h"
@@ -647,6 +648,8 @@ std::int32_t JunctionMemberOutline(TFszModel& m, const TJunctionEntry& e) {
 }
 
 void FszMemberOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t b) {
+  const TOutlineCall kept(m, r, a, b);
+  if (kept.GivenBack()) return;
   if (r < 0 || r >= kFszLineCapacity || a < 0 || b < a || b >= kFszSegmentCapacity) return;
   const TFszGBWRec& g = m.GBW[r][a];
   const bool walls = m.CurPart == kPartWalls;

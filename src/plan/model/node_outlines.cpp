@@ -8,6 +8,7 @@
 #include "app/program_tables.h"
 #include "grid/plane_geometry.h"
 #include "plan/model/member_name_labels.h"
+#include "plan/model/outline_replay.h"
 #include "plan/model/plan_shared_routines.h"
 #include "plan/model/plan_view_transform.h"
 
@@ -109,6 +110,8 @@ void ForgetNodeOutline(std::int32_t node) {
 }
 
 void FszNodeOutline(TFszModel& m, std::int32_t node) {
+  const TOutlineCall kept(m, node);
+  if (kept.GivenBack()) return;
   if (!ActiveMemo || node < 0 || node >= kFszNodeCapacity) return ComputeNodeOutline(m, node);
   if (ActiveMemo->Model != &m) {
     ActiveMemo->Results.clear();

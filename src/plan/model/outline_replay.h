@@ -1,0 +1,132 @@
+#pragma once
+// Member-run and node outlines of the plan box's last kept full paint, given
+// back to a later full paint that would compute them again. The outlines are
+// computed in plan metres and only their drawing maps them to pixels: a paint
+// of the same floor in a box of another size (a zoom, a resize) computes the
+// same outlines, in the same order, as the kept paint did.
+//
+// Each outline call of the kept paint is kept with its arguments and the
+// values it leaves: the outline buffers, the label point, the run state and
+// its junction list, the node shape, the look-up level, the intersection
+// mode and extended edge, and the model's upper-column fields. The paint
+// memo allows a later paint to use them only when that paint's inputs other
+// than the view are the kept paint's, byte for byte; the calls are then
+// given back one by one while each comes with the kept call's arguments, and
+// from the first call that differs on everything is computed (and kept
+// instead).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plan/model/fsz_model.h"
+#include "plan/model/member_outlines.h"
+#include "plan/model/node_outlines.h"
+
+namespace vorn {
+
+// The arguments of one outline call and the values it left.
+struct TOutlineEntry {
+  std::int32_t Kind = 0;  // 0 member run (row, first, last), 1 node (A)
+  std::int32_t A = 0, B = 0, C = 0;
+  float NodeX[12], NodeY[12];
+  float MemberX[9], MemberY[9], FrameX[9], FrameY[9];
+  float LabelX, LabelY, Lookup;
+  float Ext[4];
+  std::int32_t Geom;
+  std::int32_t UpperNodeIndex;
+  std::uint8_t UpperColumnMode, UpperColumnPass;
+  TNodeShape Shape;
+  TMemberRunState Run;  // member runs only: a node outline leaves the run state alone
+};
+
+// The outline calls of one window's last kept full paint.
+class TOutlineTape {
+ public:
+  // Off, every outline is computed (to compare the two ways).
+  static bool Enabled;
+  // A value left out when calls are given back; only a test sets it, to see
+  // that its comparison catches a call given back wrongly.
+  enum class TLeftOut : std::uint8_t { None, NodeOutline, MemberOutline, Frame, Label, Run, Shape, Lookup, Upper };
+  static TLeftOut LeftOut;
+
+  // Before a full paint: its calls are taken from the kept ones only when
+  // `sameInputs` (its inputs but the view are the kept paint's) and the kept
+  // calls are those of a whole paint; otherwise they are dropped.
+  void Start(bool sameInputs);
+  // The calls held are those of one whole paint, from its first call to its last.
+  bool Whole() const { return whole_ && Enabled; }
+  void Clear();
+
+  // Over all tapes so far: paints whose calls were kept, those of them that
+  // were given kept calls back, and the calls given back.
+  static std::int64_t PaintsKept;
+  static std::int64_t PaintsGivenBack;
+  static std::int64_t CallsGivenBack;
+
+ private:
+  friend class TOutlineTapeScope;
+  friend class TOutlineCall;
+  // The calls in blocks that stay allocated: a paint keeping its calls
+  // writes over those of the last one, and a long paint moves none.
+  static constexpr std::size_t kBlock = 1024;
+  TOutlineEntry& At(std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+  TOutlineEntry& Add();
+  std::vector<std::unique_ptr<TOutlineEntry[]>> blocks_;
+  std::size_t calls_ = 0;
+  std::size_t next_ = 0;          // the call of the paint at hand
+  const TFszModel* model_ = nullptr;
+  std::int32_t depth_ = 0;        // calls being computed (an outline nested in another is part of it)
+  bool giveBack_ = false;         // calls from next_ on may still be given back
+  bool whole_ = false;
+  bool broken_ = false;           // a call ended by an exception
+  bool gaveBack_ = false;         // this paint was given a kept call
+};
+
+// While one lives, the outline calls made on `m` are given back from and kept
+// in `tape` (null, or while printing or only walking runs: nothing is).
+class TOutlineTapeScope {
+ public:
+  TOutlineTapeScope(TOutlineTape* tape, const TFszModel& m);
+  ~TOutlineTapeScope();
+  TOutlineTapeScope(const TOutlineTapeScope&) = delete;
+  TOutlineTapeScope& operator=(const TOutlineTapeScope&) = delete;
+  // The paint ran to its end: the tape holds its calls, and only those.
+  void Finish();
+
+ private:
+  TOutlineTape* tape_;
+  TOutlineTape* previous_;
+};
+
+// Made at the entry of an outline computation: gives the kept call's values
+// back (GivenBack: the computation is skipped), or keeps the values the
+// computation leaves when it ends.
+class TOutlineCall {
+ public:
+  // A member run: row, first and last segment.
+  TOutlineCall(TFszModel& m, std::int32_t row, std::int32_t first, std::int32_t last);
+  // A node.
+  TOutlineCall(TFszModel& m, std::int32_t node);
+  ~TOutlineCall();
+  TOutlineCall(const TOutlineCall&) = delete;
+  TOutlineCall& operator=(const TOutlineCall&) = delete;
+  bool GivenBack() const { return givenBack_; }
+
+ private:
+  void Enter(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t c);
+  TFszModel& m_;
+  TOutlineTape* tape_ = nullptr;  // set while the computation is kept
+  std::int32_t kind_ = 0, a_ = 0, b_ = 0, c_ = 0;
+  int exceptions_ = 0;
+  bool givenBack_ = false;
+};
+
+// Whether `size` bytes at `now` equal those at `kept`, the view the fit and
+// the paint's screen conversions write into m aside: the scale and origin,
+// the screen positions of the lattice, the points and the nodes. `now` may
+// point into m or elsewhere.
+bool SameApartFromView(const TFszModel& m, const unsigned char* now, const unsigned char* kept, std::size_t size);
+
+}  // namespace vorn

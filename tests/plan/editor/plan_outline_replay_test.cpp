@@ -1,0 +1,450 @@
+// Outlines of the last kept repaint given back to a repaint of the same floor
+// in a box of another size, against the same repaints with every outline
+// computed (everything else kept as before, so that both take the same
+// ways of putting back, scrolling and drawing only the damage): over
+// random floors (nodes of every shape, turned, eccentric and set back,
+// footings with and without levels under columns of the floor above,
+// girders, walls and strip footings, runs over several segments, arcs) and
+// a sequence of zooms, resizes, scrolls and edits of nodes, members, lists,
+// parts, floors and the carried drawing state, the pixels, the canvas's
+// state, the model's bytes and the program-wide values are the same after
+// every repaint; and a call given back with a value left out is caught.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/program_tables.h"
+#include "plan/editor/plan_editor_state.h"
+#include "plan/editor/plan_paint_memo.h"
+#include "plan/editor/plan_painting.h"
+#include "plan/model/carried_drawing_state.h"
+#include "plan/model/floor_reset.h"
+#include "plan/model/outline_replay.h"
+#include "plan_fixture.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/canvas.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/paint_box.h"
+#include "platform/ui/testing/ui_driver.h"
+
+namespace vorn::test {
+namespace {
+
+namespace gfx = platform::gfx;
+
+template <class T>
+void Append(std::string& s, const T& v) {
+  s.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+template <class T>
+void AppendList(std::string& s, const std::vector<T>& v) {
+  Append(s, v.size());
+  if (!v.empty()) s.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
+}
+
+// Every byte of the floor model: its plain stretches (between the members
+// that own memory) and what those members hold.
+bool SameFloor(const TFszModel& a, const TFszModel& b) {
+  auto at = [&a](const auto& member) {
+    return static_cast<std::size_t>(reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&a));
+  };
+  const std::size_t stretches[][2] = {{at(a.GridXCount), at(a.FixAllList)},
+                                      {at(a.ListCounts), at(a.FootingCache)},
+                                      {at(a.CurPart), at(a.TipText)},
+                                      {at(a.SectionShown), at(a.LabelFont.FaceName)},
+                                      {at(a.ViewOriginX), sizeof a}};
+  for (const auto& s : stretches) {
+    const char* pa = reinterpret_cast<const char*>(&a) + s[0];
+    const char* pb = reinterpret_cast<const char*>(&b) + s[0];
+    if (std::memcmp(pa, pb, s[1] - s[0]) != 0) return false;
+  }
+  auto owned = [](const TFszModel& m) {
+    std::string s = m.WorkDir + "|" + m.TipText + "|" + m.LabelFont.FaceName + "|";
+    AppendList(s, m.FixAllList);
+    AppendList(s, m.FootingCache);
+    for (int f = 0; f < kMaxFloorTables; ++f) {
+      AppendList(s, m.ColumnCache[f]);
+      AppendList(s, m.PedestalCache[f]);
+      AppendList(s, m.GirderCache[f]);
+      AppendList(s, m.NunoCache[f]);
+    }
+    AppendList(s, m.RPlateCache);
+    AppendList(s, m.SlabCache);
+    AppendList(s, m.VoidCache);
+    AppendList(s, m.WallCache);
+    AppendList(s, m.OpeningCache);
+    AppendList(s, m.WallGroupCache);
+    return s;
+  };
+  return owned(a) == owned(b);
+}
+
+std::string CanvasState(const gfx::TCanvas& c) {
+  std::string s;
+  Append(s, c.Pen);
+  Append(s, c.Brush);
+  s += c.Font.Name + "|";
+  for (int v : {static_cast<int>(c.Font.Color), static_cast<int>(c.Font.Style), c.Font.Height, c.Font.Escapement,
+                c.Font.Weight, c.PenPos().X, c.PenPos().Y}) {
+    Append(s, v);
+  }
+  return s;
+}
+
+std::string PlanRange(const TPlanEditorState& st) {
+  std::string s;
+  for (float v : {st.PlanMinX, st.PlanMaxX, st.PlanMinY, st.PlanMaxY, st.PlanExtentX, st.PlanExtentY}) Append(s, v);
+  return s;
+}
+
+// One window's plan box, larger than its scroll box when zoomed, painted
+// with the outlines kept or computed. Each keeps the program-wide values its
+// own repaints left.
+struct PlanBox {
+  explicit PlanBox(bool kept) : kept(kept) {
+    form.SetBounds(0, 0, 400, 320);
+    box.SetBounds(0, 0, 380, 300);
+    plan.SetBounds(0, 0, 360, 280);
+    plan.SetColor(kPlanBackground);
+    plan.OnPaint = [this](platform::ui::TObject*) {
+      TOutlineTape::Enabled = this->kept;
+      TPlanDrawTarget t;
+      t.Canvas = &plan.Canvas();
+      t.NameLabels = true;
+      t.PartItemIndex = 1;
+      PaintFloorPlan(*m, st, t, plan.Width(), plan.Height());
+      TOutlineTape::Enabled = true;
+    };
+  }
+  bool kept;
+  std::unique_ptr<TFszModel> m = NewFszModel();
+  TPlanEditorState st;
+  TCarriedDrawingState carried;
+  platform::ui::TForm form{"OutlineReplayPlan"};
+  platform::ui::TScrollBox box{&form};
+  platform::ui::TPaintBox plan{&box};
+};
+
+// What differs between the two boxes after a repaint; empty when nothing does.
+std::string Difference(PlanBox& a, PlanBox& b) {
+  if (!(a.plan.VisibleRect() == b.plan.VisibleRect())) return "the visible part";
+  gfx::TCanvasPixels pa, pb;
+  if (!a.plan.Canvas().ReadPixels(pa) || !b.plan.Canvas().ReadPixels(pb) || !(pa.Origin == pb.Origin) ||
+      pa.Width != pb.Width || pa.Height != pb.Height || pa.Bytes != pb.Bytes) {
+    return "the pixels";
+  }
+  if (CanvasState(a.plan.Canvas()) != CanvasState(b.plan.Canvas())) return "the canvas's state";
+  if (!SameFloor(*a.m, *b.m)) return "the model's bytes";
+  if (!a.carried.Same(b.carried)) return "the program-wide values";
+  if (PlanRange(a.st) != PlanRange(b.st)) return "the plan range";
+  return {};
+}
+
+// A floor of every kind of node and member: RandomFloor's, with a run over
+// several segments, an arc girder and wall, walls of their own thickness and
+// foundation girders over strip footings.
+void BuildFloor(TFszModel& m, std::mt19937& random) {
+  ClearPlanData(m);
+  RandomFloor(m, random, 6);
+  JoinRun(m, 1, 1, 3);
+  JoinRun(m, 8, 2, 4);
+  const std::int32_t arc = AddLine(m, {1, 2}, 2, 1.8027756f, 4.5f, 1.0f);
+  m.GBW[arc][0].Name = "G2";
+  m.GBW[arc][0].WName = "W1";
+  TGirderLstRec foundation{};
+  foundation.Name = "FG1";
+  foundation.WidthA = foundation.WidthB = foundation.WidthC = 0.5f;
+  foundation.DepthB = 1.2f;
+  m.GirderCache[1] = {foundation};
+  TNunoLstRec strip{};
+  strip.StripFootingName = "F1";
+  m.NunoCache[1] = {strip};
+  for (std::int32_t r = 0; r < m.GBWGroupnumber; r += 3) m.GBW[r][0].Name = "FG1";
+  for (std::int32_t r = 1; r < m.GBWGroupnumber; r += 4) m.GBW[r][1].GFaceRule = 0;
+  TWallLstRec wall{};
+  wall.Name = "W1";
+  wall.ThickTop = 0.2f;
+  m.WallCache = {wall};
+  m.CurPart = kPartGirders;
+}
+
+enum class Change { Zoom, Resize, Scroll, Node, Member, List, Floor, Part, Offset, Nothing };
+
+// One step of the sequence, drawn once and made in both boxes.
+struct Step {
+  Change change = Change::Nothing;
+  bool carriedBack = false;  // the carried values set back to those of the floor's first repaint
+  bool secondBack = false;   // the second of two such steps
+  int w = 0, h = 0;
+  std::int32_t node = 0, row = 0, seg = 0;
+  float value = 0;
+  int choice = 0;
+};
+
+// After a zoom from the carried values set back, the next step is another:
+// the second is given the first's outlines and must leave what computing
+// them leaves, not what the repaint started from.
+Step DrawStep(std::mt19937& random, const TFszModel& m, const Step& last) {
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  Step s;
+  const bool second = last.carriedBack && !last.secondBack;
+  const int kind = second ? 0 : pick(40);
+  s.change = kind < 16   ? Change::Zoom
+             : kind < 20 ? Change::Resize
+             : kind < 24 ? Change::Scroll
+             : kind < 27 ? Change::Node
+             : kind < 29 ? Change::Member
+             : kind < 31 ? Change::List
+             : kind < 32 ? Change::Floor
+             : kind < 34 ? Change::Part
+             : kind < 35 ? Change::Offset
+                         : Change::Nothing;
+  s.carriedBack = second || (s.change == Change::Zoom && pick(4) == 0);
+  s.secondBack = second;
+  // Sizes from a small set: a later zoom may come back to an earlier size.
+  s.w = 300 + 100 * pick(12);
+  s.h = 220 + 80 * pick(10);
+  s.node = pick(m.ColumnCount);
+  s.row = pick(m.GBWGroupnumber);
+  s.seg = pick(std::max(1, m.GBWMemberNum[s.row]));
+  s.value = static_cast<float>(pick(200) - 100) * 0.01f;
+  s.choice = pick(12);
+  return s;
+}
+
+// Makes the step in one box and lets it repaint.
+void Make(PlanBox& b, const Step& s, const TCarriedDrawingState& first, const std::vector<TFszModel*>& floors,
+          platform::ui::testing::UiDriver& driver) {
+  if (s.carriedBack) b.carried = first;
+  if (s.change == Change::Offset) b.carried.Run.Offset = 0.05f * static_cast<float>(s.choice % 3);
+  b.carried.Load(*b.m);
+  TFszModel& m = *b.m;
+  static const char* kNodes[] = {"C1", "C2", "C3", "C4", "F1", "F2", "", "DummyN"};
+  static const char* kMembers[] = {"G1", "G2", "", "FG1"};
+  switch (s.change) {
+    case Change::Zoom: b.plan.SetBounds(0, 0, s.w, s.h); break;
+    case Change::Resize:
+      b.plan.SetBounds(0, 0, s.choice % 2 ? s.w : b.plan.Width(), s.choice % 2 ? b.plan.Height() : s.h);
+      break;
+    case Change::Scroll:
+      b.box.SetHorzScrollPos(17 * s.choice);
+      b.box.SetVertScrollPos(11 * s.choice);
+      break;
+    case Change::Node:
+      if (s.choice < 4) {
+        m.Column[s.node].X += s.value;
+      } else if (s.choice < 8) {
+        m.Column[s.node].Name = kNodes[s.choice];
+      } else {
+        m.Column[s.node].Rotation = 0.25f * static_cast<float>(s.choice % 4);
+      }
+      break;
+    case Change::Member:
+      if (s.choice < 6) {
+        m.GBW[s.row][s.seg].Name = kMembers[s.choice % 4];
+      } else {
+        m.GBW[s.row][s.seg].GFaceRule = s.choice % 4;
+        m.GBW[s.row][s.seg].GFaceOffset = s.value;
+      }
+      break;
+    case Change::List:
+      if (s.choice % 2) {
+        m.ColumnCache[2][s.choice % 4].SizeX = 0.4f + 0.05f * static_cast<float>(s.choice);
+      } else {
+        m.FootingCache[0].H3 = s.value;
+      }
+      break;
+    case Change::Floor: {
+      const std::size_t to = CurFloor == 2 ? 1 : 0;
+      m = *floors[to];
+      CurFloor = 2 + static_cast<std::int32_t>(to);
+      break;
+    }
+    case Change::Part: {
+      static const std::int32_t kParts[] = {kPartNodes, kPartGirders, kPartWalls};
+      m.CurPart = kParts[s.choice % 3];
+      break;
+    }
+    case Change::Offset:
+    case Change::Nothing: break;
+  }
+  b.plan.Invalidate();
+  driver.ProcessEvents();
+  b.carried.Save(*b.m);
+}
+
+struct Outcome {
+  std::string difference;  // the first found, with the step
+  std::int64_t paints = 0, givenBack = 0;
+};
+
+// `rounds` floors of `steps` steps each, made in both boxes; stops at the
+// first difference.
+Outcome RunSequence(platform::ui::testing::UiDriver& driver, std::uint32_t seed, int rounds, int steps) {
+  std::mt19937 random(seed);
+  Outcome out;
+  PlanFixture f;
+  auto upper = NewFszModel();
+  PlanBox kept(true), computed(false);
+  for (PlanBox* b : {&kept, &computed}) {
+    b->form.Show();
+    driver.ProcessEvents();
+  }
+  for (int round = 0; round < rounds && out.difference.empty(); ++round) {
+    // Floors 2 and 3 of four: each has a floor above.
+    SetFloors(4, 0, 2);
+    BuildFloor(f.m(), random);
+    BuildFloor(*upper, random);
+    const std::vector<TFszModel*> floors = {&f.m(), upper.get()};
+    // The floor's first repaint, from the values the last floor's left.
+    TCarriedDrawingState left;
+    left.Save(f.m());
+    for (PlanBox* b : {&kept, &computed}) {
+      *b->m = f.m();
+      b->carried = left;
+      Make(*b, Step{}, left, floors, driver);
+    }
+    // What it left, some values set to values no repaint leaves: the values
+    // a step may set back.
+    TCarriedDrawingState first = kept.carried;
+    first.Lookup = 7.25f;
+    for (int i = 0; i < 9; ++i) first.FrameX[i] = first.FrameY[i] = 50.0f + static_cast<float>(i);
+    first.UpperNodeIndex = 4321;
+    Step s;
+    for (int step = 0; step < steps; ++step) {
+      s = DrawStep(random, *kept.m, s);
+      const std::int32_t floor = CurFloor;
+      const std::int64_t keptBefore = TOutlineTape::PaintsKept, givenBefore = TOutlineTape::PaintsGivenBack;
+      Make(kept, s, first, floors, driver);
+      out.paints += TOutlineTape::PaintsKept - keptBefore;
+      out.givenBack += TOutlineTape::PaintsGivenBack - givenBefore;
+      CurFloor = floor;
+      const std::int64_t callsBefore = TOutlineTape::CallsGivenBack;
+      Make(computed, s, first, floors, driver);
+      if (TOutlineTape::CallsGivenBack != callsBefore) {
+        out.difference = "calls given back with the outlines not kept";
+        break;
+      }
+      const std::string d = Difference(kept, computed);
+      if (!d.empty()) {
+        out.difference = d + " after step " + std::to_string(step) + " of round " + std::to_string(round);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+TEST(PlanOutlineReplay, RepaintsGivenKeptOutlinesAreThoseComputingThem) {
+  platform::ui::testing::UiDriver driver;
+  const Outcome out = RunSequence(driver, 2031, 4, 60);
+  EXPECT_EQ(out.difference, "");
+  // Most zooms and resizes come after a repaint of the same floor: a good
+  // share of the full repaints was given the outlines back, not all.
+  EXPECT_GT(out.givenBack, out.paints / 3);
+  EXPECT_LT(out.givenBack, out.paints);
+}
+
+// A call given back with one of its values left out: the comparison above
+// finds a difference.
+TEST(PlanOutlineReplay, AValueLeftOutWhenGivenBackIsCaught) {
+  platform::ui::testing::UiDriver driver;
+  using L = TOutlineTape::TLeftOut;
+  for (L out : {L::NodeOutline, L::MemberOutline, L::Frame, L::Label, L::Run, L::Shape, L::Lookup, L::Upper}) {
+    SCOPED_TRACE(static_cast<int>(out));
+    TOutlineTape::LeftOut = out;
+    const Outcome broken = RunSequence(driver, 2032, 2, 60);
+    TOutlineTape::LeftOut = L::None;
+    EXPECT_NE(broken.difference, "");
+  }
+}
+
+// A window painting on an image of its own, for the tests below.
+struct Window {
+  std::unique_ptr<TFszModel> m = NewFszModel();
+  TPlanEditorState st;
+  gfx::TBitmap image{320, 240};
+  TCarriedDrawingState carried;
+  TPlanDrawTarget target;
+
+  // A repaint of a box width x 240, from the program-wide values this window left.
+  void Paint(int width) {
+    carried.Load(*m);
+    gfx::TCanvas& c = image.Canvas();
+    c.Brush = gfx::TBrush{kPlanBackground, gfx::bsSolid};
+    c.FillRect(gfx::TRect{0, 0, image.Width(), image.Height()});
+    target.Canvas = &c;
+    PaintFloorPlan(*m, st, target, width, 240);
+    carried.Save(*m);
+  }
+};
+
+TEST(PlanOutlineReplay, NothingIsGivenBackWhilePrintingExportingOrOnlyWalkingRuns) {
+  std::mt19937 random(2033);
+  PlanFixture f;
+  SetFloors(4, 0, 2);
+  BuildFloor(f.m(), random);
+  enum Case { Printing, Walking, Exporting };
+  for (Case c : {Printing, Walking, Exporting}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    Window w;
+    *w.m = f.m();
+    w.carried.Save(*w.m);
+    // The second repaint keeps the calls, the third is given them.
+    const std::int64_t before = TOutlineTape::CallsGivenBack;
+    for (int width : {320, 320, 330}) w.Paint(width);
+    const std::int64_t given = TOutlineTape::CallsGivenBack;
+    ASSERT_GT(given, before);
+    if (c == Printing) PlanPrinting = 1;
+    if (c == Walking) PlanNoDraw = 1;
+    if (c == Exporting) w.target.ExportNodes = 1;
+    w.Paint(340);
+    PlanPrinting = PlanNoDraw = 0;
+    w.target.ExportNodes = 0;
+    EXPECT_EQ(TOutlineTape::CallsGivenBack, given);
+    // Nor afterwards from calls kept before: the next zoom computes them.
+    w.Paint(350);
+    EXPECT_EQ(TOutlineTape::CallsGivenBack, given);
+  }
+}
+
+// Two windows, each zoomed in turn on a floor of its own, get their own
+// floor's outlines back: the same as windows computing them.
+TEST(PlanOutlineReplay, TwoWindowsAreEachGivenTheirOwnFloorsOutlines) {
+  std::mt19937 random(2034);
+  PlanFixture f;
+  SetFloors(4, 0, 2);
+  Window kept[2], computed[2];
+  for (int i = 0; i < 2; ++i) {
+    BuildFloor(f.m(), random);
+    for (Window* w : {&kept[i], &computed[i]}) {
+      *w->m = f.m();
+      w->carried.Save(*w->m);
+    }
+  }
+  const std::int64_t given = TOutlineTape::PaintsGivenBack;
+  for (int step = 0; step < 12; ++step) {
+    SCOPED_TRACE(step);
+    const int i = step % 2;
+    const int width = 280 + 10 * (step % 5);
+    kept[i].Paint(width);
+    TOutlineTape::Enabled = false;
+    computed[i].Paint(width);
+    TOutlineTape::Enabled = true;
+    ASSERT_EQ(kept[i].image.PixelBytes(), computed[i].image.PixelBytes());
+    ASSERT_EQ(CanvasState(kept[i].image.Canvas()), CanvasState(computed[i].image.Canvas()));
+    ASSERT_TRUE(SameFloor(*kept[i].m, *computed[i].m));
+    ASSERT_TRUE(kept[i].carried.Same(computed[i].carried));
+  }
+  // From the third repaint of each window on.
+  EXPECT_GE(TOutlineTape::PaintsGivenBack - given, 6);
+}
+
+}  // namespace
+}  // namespace vorn::test
