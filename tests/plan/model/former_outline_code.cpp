@@ -302,27 +302,6 @@ long double Dist(GeomPoint a, GeomPoint b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-std::int32_t Rows(const TFszModel& m) { return std::clamp<std::int32_t>(m.GBWGroupnumber, 0, kFszLineCapacity); }
-std::int32_t Segs(const TFszModel& m, std::int32_t r) {
-  return std::clamp<std::int32_t>(m.GBWMemberNum[r], 0, kFszSegmentCapacity);
-}
-
-std::string RunName(const TFszModel& m, std::int32_t r, std::int32_t s) {
-  return m.CurPart == kPartWalls ? m.GBW[r][s].WName.str() : m.GBW[r][s].Name.str();
-}
-
-// The two end references of a segment as the current part reads them.
-void EndRefs(const TFszModel& m, const TFszGBWRec& g, std::int32_t& st, std::int32_t& ed) {
-  const bool walls = m.CurPart == kPartWalls;
-  if (g.Kind == 2) {
-    st = walls ? g.WArcStNode : g.ArcStNode;
-    ed = walls ? g.WArcEdNode : g.ArcEdNode;
-  } else {
-    st = walls ? g.StColumnW : g.StColumn;
-    ed = walls ? g.EdColumnW : g.EdColumn;
-  }
-}
-
 // A candidate cut point and how far it is from the side's reference.
 struct Hit {
   GeomPoint p;
