@@ -457,15 +457,98 @@ void QtCanvas::FrameRect(const TRect& rc) {
   Changed();
 }
 
+namespace {
+
+// A whole ellipse in the box r (right and bottom edge excluded), and for a
+// pie its radial at `angle` degrees.
+void DrawWhole(QPainter& p, const QRect& r, bool radial, double angle) {
+  p.drawEllipse(QRect(r.topLeft(), QSize(std::max(0, r.width() - 1), std::max(0, r.height() - 1))));
+  if (radial) {
+    const QRectF box(r.left(), r.top(), std::max(0, r.width() - 1), std::max(0, r.height() - 1));
+    const QPointF c = box.center();
+    const double rx = box.width() / 2.0, ry = box.height() / 2.0;
+    const double a = angle * M_PI / 180.0;
+    p.drawLine(c, QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a)));
+  }
+}
+
+}  // namespace
+
+bool QtCanvas::StampWhole(const QRect& r, bool radial, double angle) {
+  if (!Shortcuts || !image_ || painter_ || image_->isNull() || image_->format() != QImage::Format_RGB32 ||
+      Pen.Mode != pmCopy || (Pen.Style != psSolid && Pen.Style != psClear) ||
+      (Brush.Style != bsSolid && Brush.Style != bsClear) ||
+      (Pen.Width > 1 && std::lround(Pen.Width * std::abs(ScaleX()) * penScale_) > 1) || r.width() > 32 ||
+      r.height() > 32 || (radial && angle != 0.0) || !image_->rect().adjusted(2, 2, -2, -2).contains(r)) {
+    return false;
+  }
+  const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
+  const TStamp* stamp = nullptr;
+  for (const TStamp& t : stamps_) {
+    if (t.Size == r.size() && t.Radial == radial && t.Pen == pen && t.Brush == brush) {
+      stamp = &t;
+    }
+  }
+  if (!stamp) {
+    // Drawn as the canvas draws it over two backgrounds: a pixel the shape
+    // sets holds the pen's or the brush's colour on both.
+    const QRgb penColour = 0xFF102030u, brushColour = 0xFF405060u;
+    QImage on[2] = {QImage(r.width() + 8, r.height() + 8, QImage::Format_RGB32),
+                    QImage(r.width() + 8, r.height() + 8, QImage::Format_RGB32)};
+    on[0].fill(QColor::fromRgb(0xFF708090u));
+    on[1].fill(QColor::fromRgb(0xFFA0B0C0u));
+    for (QImage& image : on) {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      if (pen) {
+        QPen qpen(QColor::fromRgb(penColour));
+        qpen.setWidth(0);
+        qpen.setCapStyle(Qt::FlatCap);
+        qpen.setJoinStyle(Qt::MiterJoin);
+        qpen.setStyle(Qt::SolidLine);
+        p.setPen(qpen);
+      } else {
+        p.setPen(Qt::NoPen);
+      }
+      p.setBrush(QBrush(QColor::fromRgb(brushColour), brush ? Qt::SolidPattern : Qt::NoBrush));
+      DrawWhole(p, QRect(QPoint(4, 4), r.size()), radial, angle);
+    }
+    if (stamps_.size() >= 16) stamps_.clear();
+    TStamp t{r.size(), radial, pen, brush, {}, {}};
+    for (int y = 0; y < on[0].height(); ++y) {
+      for (int x = 0; x < on[0].width(); ++x) {
+        const QRgb a = on[0].pixel(x, y), b = on[1].pixel(x, y);
+        if (a != b) continue;
+        if (a == penColour) t.PenPixels.emplace_back(x - 4, y - 4);
+        else if (a == brushColour) t.BrushPixels.emplace_back(x - 4, y - 4);
+        else return false;
+      }
+    }
+    stamps_.push_back(std::move(t));
+    stamp = &stamps_.back();
+  }
+  const qsizetype stride = image_->bytesPerLine() / 4;
+  quint32* bits = reinterpret_cast<quint32*>(image_->bits()) + r.top() * stride + r.left();
+  const quint32 penRgb = ToQColor(Pen.Color).rgb() | 0xFF000000u, brushRgb = ToQColor(Brush.Color).rgb() | 0xFF000000u;
+  for (const QPoint& q : stamp->BrushPixels) bits[q.y() * stride + q.x()] = brushRgb;
+  for (const QPoint& q : stamp->PenPixels) bits[q.y() * stride + q.x()] = penRgb;
+  return true;
+}
+
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   QRect r = DeviceRect(x1, y1, x2, y2);
   if (Misses(r)) {
     if (Pen.Mode != pmNop) Changed();
     return;
   }
+  if (StampWhole(r, false, 0.0)) {
+    Changed();
+    return;
+  }
   Scope s(*this);
   if (!s.get() || !Setup(s, Use::Shape)) return;
-  s.get()->drawEllipse(QRect(r.topLeft(), QSize(std::max(0, r.width() - 1), std::max(0, r.height() - 1))));
+  DrawWhole(*s.get(), r, false, 0.0);
   Changed();
 }
 
@@ -478,13 +561,11 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
     if (Pen.Mode != pmNop) Changed();
     return;
   }
-  Scope s(*this);
-  if (!s.get() || !Setup(s, Use::Shape)) return;
   QPointF c = box.center();
   double rx = box.width() / 2.0;
   double ry = box.height() / 2.0;
-  QPoint p3 = Device(x3, y3);
-  QPoint p4 = Device(x4, y4);
+  const QPoint p3 = Device(x3, y3);
+  const QPoint p4 = Device(x4, y4);
   // Angles on the ellipse, counter-clockwise as seen on the y-down device.
   double a3 = std::atan2(-(p3.y() - c.y()) / ry, (p3.x() - c.x()) / rx) * 180.0 / M_PI;
   double a4 = std::atan2(-(p4.y() - c.y()) / ry, (p4.x() - c.x()) / rx) * 180.0 / M_PI;
@@ -494,15 +575,18 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   int start16 = static_cast<int>(std::lround(a3 * 16.0));
   int span16 = static_cast<int>(std::lround(span * 16.0));
   if (span16 <= 0) span16 = 360 * 16;
-  if (kind != ArcKind::Arc && a3 == a4) {
-    // Coinciding radials close the whole ellipse: it fills as Ellipse does
-    // (a 4 x 4 dot is a disc, not a 3 x 3 pie with a tail); a pie also
-    // draws its radial, which lies inside the fill.
-    s.get()->drawEllipse(QRect(r.topLeft(), QSize(std::max(0, r.width() - 1), std::max(0, r.height() - 1))));
-    if (kind == ArcKind::Pie) {
-      const double a = a3 * M_PI / 180.0;
-      s.get()->drawLine(c, QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a)));
-    }
+  // Coinciding radials close the whole ellipse: it fills as Ellipse does
+  // (a 4 x 4 dot is a disc, not a 3 x 3 pie with a tail); a pie also draws
+  // its radial, which lies inside the fill.
+  const bool whole = kind != ArcKind::Arc && a3 == a4;
+  if (whole && StampWhole(r, kind == ArcKind::Pie, a3)) {
+    Changed();
+    return;
+  }
+  Scope s(*this);
+  if (!s.get() || !Setup(s, Use::Shape)) return;
+  if (whole) {
+    DrawWhole(*s.get(), r, kind == ArcKind::Pie, a3);
     Changed();
     return;
   }

@@ -24,8 +24,9 @@ class QtCanvas : public TCanvas {
   explicit QtCanvas(int pixelsPerInch = 96);
   ~QtCanvas() override;
 
-  // Off, every shape goes to the painter, also one that misses the image,
-  // and points are mapped one by one (to compare the two ways).
+  // Off, every shape goes to the painter (also one that misses the image,
+  // a run of rows and columns, a dot) and points are mapped one by one (to
+  // compare the two ways).
   static bool Shortcuts;
 
   // Draws into `image`; device pixel (0, 0) of the image is device point
@@ -115,6 +116,18 @@ class QtCanvas : public TCanvas {
   bool PlainPenOnImage() const;
   // False, with nothing drawn, for a run it does not draw itself.
   bool StraightRuns(const QPoint* points, qsizetype count);
+  // The pixels the painter gives a whole ellipse in a box of one size (with a
+  // pie's radial to the right), a one-pixel solid pen or none and a solid
+  // brush or none: drawn once on a scratch image, then copied wherever such
+  // a shape lies well inside the image (the plan's dots, thousands a paint).
+  struct TStamp {
+    QSize Size;
+    bool Radial = false;
+    bool Pen = false, Brush = false;
+    std::vector<QPoint> PenPixels, BrushPixels;
+  };
+  // False, with nothing drawn, for a shape it does not stamp.
+  bool StampWhole(const QRect& r, bool radial, double angle);
 
   QImage* image_ = nullptr;
   QPainter* painter_ = nullptr;
@@ -128,6 +141,7 @@ class QtCanvas : public TCanvas {
   TApplied applied_;
   QPolygon points_;  // reused for every polyline and polygon
   std::vector<QPoint> run_;  // reused for the runs drawn straight into the image
+  std::vector<TStamp> stamps_;
   TFontInUse fontInUse_;
 };
 

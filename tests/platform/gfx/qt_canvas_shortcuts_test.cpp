@@ -24,7 +24,7 @@ class RandomShapes {
   std::function<void(TCanvas&)> Next() {
     const int a = Coord(), b = Coord(), c = Coord(), d = Coord(), e = Coord(), f = Coord(), g = Coord(),
               h = Coord();
-    const int kind = Int(0, 15);
+    const int kind = Int(0, 16);
     last_ = "kind " + std::to_string(kind);
     switch (kind) {
       case 0: {
@@ -120,6 +120,15 @@ class RandomShapes {
       case 12: return [=](TCanvas& cv) { cv.Pie(a, b, c, d, e, f, g, h); };
       case 13: return [=](TCanvas& cv) { cv.Chord(a, b, c, d, e, f, g, h); };
       case 14: return [=](TCanvas& cv) { cv.FrameRect(Rect(a, b, c, d)); };
+      case 16: {
+        // Small whole ellipses, pies and chords, with the radials to the right or elsewhere.
+        const int w = Int(0, 14), h = Int(0, 14), form = Int(0, 2), ry = Int(0, 1) ? b + h / 2 : b + Int(-3, 3);
+        return [=](TCanvas& cv) {
+          if (form == 0) cv.Ellipse(a, b, a + w, b + h);
+          else if (form == 1) cv.Pie(a, b, a + w, b + h, a + w + 3, ry, a + w + 3, ry);
+          else cv.Chord(a, b, a + w, b + h, a + w + 3, ry, a + w + 3, ry);
+        };
+      }
       default: return [=](TCanvas& cv) { cv.FillRect(Rect(a, b, c, d)); };
     }
   }
@@ -228,6 +237,41 @@ TEST(QtCanvasShortcuts, DrawEveryPixelAsThePainterDoesWithEveryShapeSentToIt) {
       EXPECT_EQ(Difference(fast, reference), "same");
       EXPECT_EQ(fastChanges, referenceChanges);
     }
+  }
+}
+
+// The plan's dots and small ellipses all along a long image, where the
+// painter works with large coordinates: the same pixels as the painter's.
+TEST(QtCanvasShortcuts, DotsAlongAWideAndATallImageAreThePaintersOwn) {
+  qt::EnsureApplication();
+  std::mt19937 random(41);
+  for (const QSize size : {QSize(4100, 30), QSize(30, 4100)}) {
+    QImage fast(size, QImage::Format_RGB32), reference(size, QImage::Format_RGB32);
+    fast.fill(Qt::white);
+    reference.fill(Qt::white);
+    qt::QtCanvas onFast, onReference;
+    onFast.AttachImage(&fast);
+    onReference.AttachImage(&reference);
+    auto coord = [&](int length) { return std::uniform_int_distribution<int>(-6, length + 6)(random); };
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int i = 0; i < 4000; ++i) {
+      const int x = coord(size.width()), y = coord(size.height()), w = pick(1, 9), h = pick(1, 9);
+      const TColor colour = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
+      const TBrushStyle brush = pick(0, 3) == 0 ? bsClear : bsSolid;
+      const TPenStyle pen = pick(0, 3) == 0 ? psClear : psSolid;
+      const int form = pick(0, 2);
+      const TColor fill = pick(0, 1) ? colour : clNavy;
+      for (qt::QtCanvas* cv : {&onFast, &onReference}) {
+        qt::QtCanvas::Shortcuts = cv == &onFast;
+        cv->Pen = TPen{colour, 1, pen, pmCopy};
+        cv->Brush = TBrush{fill, brush};
+        if (form == 0) cv->Pie(x - 2, y - 2, x + 3, y + 3, x + 3, y, x + 3, y);
+        else if (form == 1) cv->Pie(x, y, x + w, y + h, x + w + 1, y + h / 2, x + w + 1, y + h / 2);
+        else cv->Ellipse(x, y, x + w, y + h);
+      }
+      qt::QtCanvas::Shortcuts = true;
+    }
+    EXPECT_EQ(Difference(fast, reference), "same");
   }
 }
 
