@@ -694,8 +694,10 @@ void DrawMemberOutline(gfx::TCanvas& c, const TFszModel& m, const TFszGBWRec& g)
   auto px = [&](std::int32_t i) {
     return gfx::TPoint{PlanToScreenX(m, MemberOutlineX[i]), PlanToScreenY(m, MemberOutlineY[i])};
   };
+  // One buffer for every outline drawn: a full paint draws tens of thousands.
+  thread_local std::vector<gfx::TPoint> p;
   auto poly = [&](std::initializer_list<std::int32_t> pts) {
-    std::vector<gfx::TPoint> p;
+    p.clear();
     for (std::int32_t i : pts) p.push_back(px(i));
     c.Polyline(p);
   };
