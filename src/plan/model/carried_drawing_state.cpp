@@ -5,19 +5,12 @@
 
 #include "app/program_tables.h"
 #include "plan/model/plan_drawing.h"
+#include "plan/model/value_copy.h"
 
 namespace vorn {
 
 namespace {
 
-template <class T>
-void Copy(T& to, const T& from) {
-  to = from;
-}
-template <class T, std::size_t N>
-void Copy(T (&to)[N], const T (&from)[N]) {
-  std::copy(from, from + N, to);
-}
 
 // Values and arrays of numbers, bit for bit (a value that is not a number
 // equals itself; 0 and -0 differ).
@@ -96,11 +89,11 @@ void Pair(State& s, Model& m, F f) {
 }  // namespace
 
 void TCarriedDrawingState::Save(const TFszModel& m) {
-  Pair(*this, m, [](auto& mine, const auto& value) { Copy(mine, value); });
+  Pair(*this, m, [](auto& mine, const auto& value) { CopyValue(mine, value); });
 }
 
 void TCarriedDrawingState::Load(TFszModel& m) const {
-  Pair(*this, m, [](const auto& mine, auto& value) { Copy(value, mine); });
+  Pair(*this, m, [](const auto& mine, auto& value) { CopyValue(value, mine); });
 }
 
 bool TCarriedDrawingState::Same(const TCarriedDrawingState& o) const {

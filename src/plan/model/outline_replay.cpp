@@ -7,6 +7,7 @@
 
 #include "app/program_tables.h"
 #include "plan/model/plan_drawing.h"
+#include "plan/model/value_copy.h"
 
 namespace vorn {
 
@@ -24,14 +25,6 @@ TOutlineTape* ActiveTape = nullptr;
 constexpr std::int32_t kMemberCall = 0;
 constexpr std::int32_t kNodeCall = 1;
 
-template <class T>
-void Copy(T& to, const T& from) {
-  to = from;
-}
-template <class T, std::size_t N>
-void Copy(T (&to)[N], const T (&from)[N]) {
-  std::copy(from, from + N, to);
-}
 
 using TLeftOut = TOutlineTape::TLeftOut;
 
@@ -57,14 +50,14 @@ void Pair(Entry& e, Model& m, F f) {
 }
 
 void Take(TOutlineEntry& e, const TFszModel& m) {
-  Pair(e, m, [](TLeftOut, auto& mine, const auto& value) { Copy(mine, value); });
+  Pair(e, m, [](TLeftOut, auto& mine, const auto& value) { CopyValue(mine, value); });
   if (e.Kind == kMemberCall) e.Run = MemberRun;
 }
 
 void GiveBack(const TOutlineEntry& e, TFszModel& m) {
   const TLeftOut out = TOutlineTape::LeftOut;
   Pair(e, m, [out](TLeftOut which, const auto& mine, auto& value) {
-    if (which == TLeftOut::None || which != out) Copy(value, mine);
+    if (which == TLeftOut::None || which != out) CopyValue(value, mine);
   });
   if (e.Kind == kMemberCall && out != TLeftOut::Run) MemberRun = e.Run;
 }

@@ -24,6 +24,7 @@
 #include "plan/model/carried_drawing_state.h"
 #include "plan/model/floor_reset.h"
 #include "plan/model/outline_replay.h"
+#include "paint_state.h"
 #include "plan_fixture.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
@@ -36,11 +37,6 @@ namespace vorn::test {
 namespace {
 
 namespace gfx = platform::gfx;
-
-template <class T>
-void Append(std::string& s, const T& v) {
-  s.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
 
 template <class T>
 void AppendList(std::string& s, const std::vector<T>& v) {
@@ -83,24 +79,6 @@ bool SameFloor(const TFszModel& a, const TFszModel& b) {
     return s;
   };
   return owned(a) == owned(b);
-}
-
-std::string CanvasState(const gfx::TCanvas& c) {
-  std::string s;
-  Append(s, c.Pen);
-  Append(s, c.Brush);
-  s += c.Font.Name + "|";
-  for (int v : {static_cast<int>(c.Font.Color), static_cast<int>(c.Font.Style), c.Font.Height, c.Font.Escapement,
-                c.Font.Weight, c.PenPos().X, c.PenPos().Y}) {
-    Append(s, v);
-  }
-  return s;
-}
-
-std::string PlanRange(const TPlanEditorState& st) {
-  std::string s;
-  for (float v : {st.PlanMinX, st.PlanMaxX, st.PlanMinY, st.PlanMaxY, st.PlanExtentX, st.PlanExtentY}) Append(s, v);
-  return s;
 }
 
 // One window's plan box, larger than its scroll box when zoomed, painted

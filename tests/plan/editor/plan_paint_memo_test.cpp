@@ -19,6 +19,7 @@
 #include "plan/model/floor_reset.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
+#include "paint_state.h"
 #include "plan_fixture.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/ui/containers.h"
@@ -30,85 +31,6 @@ namespace vorn::test {
 namespace {
 
 namespace gfx = platform::gfx;
-
-template <class T>
-void Append(std::string& s, const T& v) {
-  s.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
-// The program-wide values the member drawing reads and leaves, kept per way
-// of painting so that each way continues from its own.
-struct DrawingGlobals {
-  TMemberRunState Run;
-  TNodeShape Shape;
-  float Lookup = 0;
-  float NodeX[12] = {}, NodeY[12] = {}, MemberX[9] = {}, MemberY[9] = {}, FrameX[9] = {}, FrameY[9] = {};
-  float LabelX = 0, LabelY = 0;
-  std::int32_t LabelAngle = 0, Geom = 0;
-  float Ext[4] = {};
-
-  void Save() {
-    Pair([](auto& mine, const auto& global) { Assign(mine, global); });
-  }
-  void Load() {
-    Pair([](const auto& mine, auto& global) { Assign(global, mine); });
-  }
-  // Calls f(own copy, program-wide value) for each value.
-  template <class F>
-  void Pair(F f) {
-    f(Run, MemberRun);
-    f(Shape, NodeShape);
-    f(Lookup, LookupLevel);
-    f(NodeX, NodeOutlineX);
-    f(NodeY, NodeOutlineY);
-    f(MemberX, MemberOutlineX);
-    f(MemberY, MemberOutlineY);
-    f(FrameX, MemberFrameX);
-    f(FrameY, MemberFrameY);
-    f(LabelX, NameLabelX);
-    f(LabelY, NameLabelY);
-    f(LabelAngle, NameLabelAngle);
-    f(Geom, GeomMode);
-    f(Ext, ExtSegPoints);
-  }
-  template <class T>
-  static void Assign(T& to, const T& from) {
-    to = from;
-  }
-  template <class T, std::size_t N>
-  static void Assign(T (&to)[N], const T (&from)[N]) {
-    std::copy(from, from + N, to);
-  }
-  std::string Bytes() const {
-    std::string s;
-    for (float v : {Run.WidthA, Run.WidthB, Run.WidthC, Run.RunStartWidth, Run.GirderLevel, Run.Offset, Run.Level1,
-                    Run.Level2, Run.ArcCentreX, Run.ArcCentreY, Run.ArcRadius, Run.ArcMidX, Run.ArcMidY,
-                    Run.ArcMidDistance}) {
-      Append(s, v);
-    }
-    for (const TJunctionEntry& e : Run.Junctions) {
-      for (std::int32_t v : {e.Code, e.Row, e.First, e.Last, e.Mark, e.Kind, e.OrderRow}) Append(s, v);
-      s += e.Name + "|";
-      Append(s, e.Depth);
-    }
-    Append(s, Run.JunctionArcs);
-    s += Shape.Name + "|";
-    Append(s, Shape.IsColumn);
-    Append(s, Shape.Size);
-    for (float v : {Shape.OffsetX, Shape.OffsetY, Shape.CentreX, Shape.CentreY, Shape.ExportLevel, Lookup, LabelX,
-                    LabelY}) {
-      Append(s, v);
-    }
-    Append(s, Shape.FootShape);
-    Append(s, Shape.ColShape);
-    for (const auto* a : {NodeX, NodeY}) s.append(reinterpret_cast<const char*>(a), 12 * sizeof(float));
-    for (const auto* a : {MemberX, MemberY, FrameX, FrameY}) s.append(reinterpret_cast<const char*>(a), 9 * sizeof(float));
-    Append(s, LabelAngle);
-    Append(s, Geom);
-    Append(s, Ext);
-    return s;
-  }
-};
 
 // The first of the model's plain stretches (between the members that own
 // memory) that differs between two models; 5 when none does.
@@ -129,31 +51,12 @@ int FirstDifferentStretch(const TFszModel& a, const TFszModel& b) {
   return 5;
 }
 
-std::string CanvasState(const gfx::TCanvas& c) {
-  std::string s;
-  Append(s, c.Pen);
-  Append(s, c.Brush);
-  s += c.Font.Name + "|";
-  for (int v : {static_cast<int>(c.Font.Color), static_cast<int>(c.Font.Style), c.Font.Height, c.Font.Escapement,
-                c.Font.Weight, c.PenPos().X, c.PenPos().Y}) {
-    Append(s, v);
-  }
-  return s;
-}
-
-// The range the repaint stores in the window's plan state.
-std::string PlanRange(const TPlanEditorState& st) {
-  std::string s;
-  for (float v : {st.PlanMinX, st.PlanMaxX, st.PlanMinY, st.PlanMaxY, st.PlanExtentX, st.PlanExtentY}) Append(s, v);
-  return s;
-}
-
 // One way of painting: its own model, plan state, image and program-wide values.
 struct Way {
   std::unique_ptr<TFszModel> m = NewFszModel();
   TPlanEditorState st;
   gfx::TBitmap image{420, 300};
-  DrawingGlobals globals;
+  Globals globals;  // the program-wide values this way of painting left
   TXYCheckState shown;
   int rulerCalls = 0;
 };
@@ -182,7 +85,7 @@ struct Setting {
 
 void Paint(Way& w, const Setting& s, bool kept) {
   TPlanPaintMemo::Enabled = kept;
-  w.globals.Load();
+  w.globals.Give();
   gfx::TCanvas& c = w.image.Canvas();
   c.Brush = gfx::TBrush{s.fill, gfx::bsSolid};
   c.FillRect(gfx::TRect{0, 0, w.image.Width(), w.image.Height()});
@@ -193,7 +96,7 @@ void Paint(Way& w, const Setting& s, bool kept) {
   t.NameLabels = s.labels;
   t.PartItemIndex = s.item;
   w.shown = PaintFloorPlan(*w.m, w.st, t, s.width, s.height, [&w] { ++w.rulerCalls; });
-  w.globals.Save();
+  w.globals = Globals::Take();
   TPlanPaintMemo::Enabled = true;
 }
 
@@ -281,8 +184,7 @@ TEST(PlanPaintMemo, RepaintsPutBackAreThoseComputedAfresh) {
     *kept.m = f.m();
     *afresh.m = f.m();
     kept.st = afresh.st = TPlanEditorState{};
-    DrawingGlobals start;
-    start.Save();
+    const Globals start = Globals::Take();
     kept.globals = afresh.globals = start;
     Setting s;
     for (int step = 0; step < 36; ++step) {
@@ -390,8 +292,7 @@ TEST(PlanPaintMemo, RepaintsAfterNodeEditsDrawOnlyTheDamageAndAreThoseComputedAf
     *kept.m = f.m();
     *afresh.m = f.m();
     kept.st = afresh.st = TPlanEditorState{};
-    DrawingGlobals start;
-    start.Save();
+    const Globals start = Globals::Take();
     kept.globals = afresh.globals = start;
     for (Way* w : {&kept, &afresh}) {
       w->image.SetSize(0, 0);
@@ -424,13 +325,13 @@ struct ScrolledPlan {
     plan.SetColor(kPlanBackground);
     plan.OnPaint = [this](platform::ui::TObject*) {
       TPlanPaintMemo::Enabled = this->kept;
-      globals.Load();
+      globals.Give();
       TPlanDrawTarget t;
       t.Canvas = &plan.Canvas();
       t.NameLabels = true;
       t.PartItemIndex = 1;
       PaintFloorPlan(*m, st, t, plan.Width(), plan.Height());
-      globals.Save();
+      globals = Globals::Take();
       TPlanPaintMemo::Enabled = true;
     };
   }
@@ -446,7 +347,7 @@ struct ScrolledPlan {
   bool kept;
   std::unique_ptr<TFszModel> m = NewFszModel();
   TPlanEditorState st;
-  DrawingGlobals globals;
+  Globals globals;  // the program-wide values this way of painting left
   platform::ui::TForm form{"ScrolledPlan"};
   platform::ui::TScrollBox box{&form};
   platform::ui::TPaintBox plan{&box};
@@ -460,8 +361,7 @@ TEST(PlanPaintMemo, AScrolledBoxMovesTheKeptPixelsAndDrawsWhatAFullRepaintDraws)
   ClearPlanData(f.m());
   RandomFloor(f.m(), random, 10);
   f.m().CurPart = kPartGirders;
-  DrawingGlobals start;
-  start.Save();
+  const Globals start = Globals::Take();
   ScrolledPlan kept(true), afresh(false);
   for (ScrolledPlan* w : {&kept, &afresh}) {
     *w->m = f.m();
