@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "app/program_tables.h"
 #include "plan/model/junction_rules.h"
@@ -326,10 +327,8 @@ void CutByColumn(SideCut (&sides)[2], bool arcRun, GeomPoint centre) {
 // hit of the first member it hits.
 void CutByJunctions(TFszModel& m, SideCut (&sides)[2], bool arcRun, GeomPoint centre) {
   struct Choice {
-    Hit nearest{};
-    bool hasNearest = false;
-    Hit firstFarthest{};
-    bool hasFarthest = false;
+    std::optional<Hit> nearest;        // over all members so far
+    std::optional<Hit> firstFarthest;  // of the first member hit
   } choices[2];
   bool lastExtends = false;
   for (const TJunctionEntry& e : MemberRun.Junctions) {
@@ -356,22 +355,16 @@ void CutByJunctions(TFszModel& m, SideCut (&sides)[2], bool arcRun, GeomPoint ce
       }
       SetKeys(hits, sides[k], arcRun, centre);
       Choice& c = choices[k];
-      for (const Hit& h : hits) {
-        if (!c.hasNearest || h.key < c.nearest.key) c.nearest = h;
-        c.hasNearest = true;
-      }
-      if (!c.hasFarthest && hits.count > 0) {
-        c.firstFarthest = *Farthest(hits);
-        c.hasFarthest = true;
-      }
+      if (const Hit* h = Nearest(hits); h && (!c.nearest || h->key < c.nearest->key)) c.nearest = *h;
+      if (!c.firstFarthest && hits.count > 0) c.firstFarthest = *Farthest(hits);
     }
   }
   for (int k = 0; k < 2; ++k) {
     const Choice& c = choices[k];
     if (lastExtends) {
-      if (c.hasFarthest) sides[k].result = c.firstFarthest.p;
-    } else if (c.hasNearest) {
-      sides[k].result = c.nearest.p;
+      if (c.firstFarthest) sides[k].result = c.firstFarthest->p;
+    } else if (c.nearest) {
+      sides[k].result = c.nearest->p;
     }
   }
 }

@@ -17,12 +17,22 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559L;
 
 float F(long double v) { return static_cast<float>(v); }
 
+// Distance of q from c, as a float.
+float Distance(float cx, float cy, float qx, float qy) {
+  const long double dx = static_cast<long double>(qx) - cx, dy = static_cast<long double>(qy) - cy;
+  return F(std::sqrt(dx * dx + dy * dy));
+}
+
+// Direction of q seen from c, q lying at distance d (not 0) from c.
+float TurnsAt(float cx, float cy, float qx, float qy, float d) {
+  return ArcAngleRatio(F(static_cast<long double>(cx) + d), cy, cx, cy, qx, qy, d);
+}
+
 // Direction of q seen from c as a fraction of a turn (0 for q = c).
 float Turns(float cx, float cy, float qx, float qy) {
-  const long double dx = static_cast<long double>(qx) - cx, dy = static_cast<long double>(qy) - cy;
-  const float d = F(std::sqrt(dx * dx + dy * dy));
+  const float d = Distance(cx, cy, qx, qy);
   if (d == 0.0f) return 0.0f;
-  return ArcAngleRatio(F(static_cast<long double>(cx) + d), cy, cx, cy, qx, qy, d);
+  return TurnsAt(cx, cy, qx, qy, d);
 }
 
 // The inputs of a turn by their bits: x, y, cx, cy and the 80 bits of the
@@ -173,12 +183,9 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
   }
   memo.Key = key;
   memo.Used = true;
-  const long double dx = static_cast<long double>(x) - cx;
-  const long double dy = static_cast<long double>(y) - cy;
-  const float d = F(std::sqrt(dx * dx + dy * dy));
+  const float d = Distance(cx, cy, x, y);
   if (d != 0.0f) {
-    // Turns(cx, cy, x, y), its distance being d.
-    const float a = ArcAngleRatio(F(static_cast<long double>(cx) + d), cy, cx, cy, x, y, d);
+    const float a = TurnsAt(cx, cy, x, y, d);
     x = F(cx + d * std::cos(kTwoPi * (a + turn)));
     y = F(cy + d * std::sin(kTwoPi * (a + turn)));
   }

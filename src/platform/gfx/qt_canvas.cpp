@@ -12,6 +12,13 @@
 
 namespace vorn::platform::gfx::qt {
 
+namespace {
+
+// The colour as an opaque pixel of a 32-bit image.
+quint32 OpaqueRgb(TColor color) { return ToQColor(color).rgb() | 0xFF000000u; }
+
+}  // namespace
+
 // The painter of one canvas call: the open painter of a printer page or
 // widget (its state saved and restored around the call), the painter held
 // for a batch, or one begun on the image for this call alone. `changesMore`:
@@ -145,10 +152,8 @@ void QtCanvas::DevicePoints(const std::vector<TPoint>& points, QRect& box) {
 // The pen reaches at most half its width beyond the shape's outline (round
 // caps and joins); two more pixels cover every rounding of the rasteriser.
 bool QtCanvas::Misses(int left, int top, int right, int bottom) const {
-  if (!Shortcuts || !image_ || painter_ || image_->isNull()) return false;
-  const long long pen =
-      Pen.Width <= 1 ? 1 : std::max(1L, std::lround(Pen.Width * std::abs(ScaleX()) * penScale_));
-  const long long reach = pen + 2;
+  if (!Shortcuts || !ImageAlone()) return false;
+  const long long reach = DevicePenWidth() + 2;
   return static_cast<long long>(right) + reach < 0 || static_cast<long long>(bottom) + reach < 0 ||
          static_cast<long long>(left) - reach >= image_->width() ||
          static_cast<long long>(top) - reach >= image_->height();
@@ -220,9 +225,7 @@ void QtCanvas::SetupPainter(QPainter& p, Use use) const {
   p.setCompositionMode(use == Use::Text || !raster ? QPainter::CompositionMode_SourceOver
                                                    : ModeFor(Pen.Mode));
   if (use == Use::Shape && Pen.Style != psClear) {
-    int width = Pen.Width <= 1
-                    ? 1
-                    : std::max(1, static_cast<int>(std::lround(Pen.Width * std::abs(ScaleX()) * penScale_)));
+    const int width = std::max(1, static_cast<int>(DevicePenWidth()));
     QPen pen(penColor);
     // One pixel wide is a cosmetic pen: the fast path, dotted lines included.
     pen.setWidth(width == 1 ? 0 : width);
@@ -245,9 +248,16 @@ void QtCanvas::SetupPainter(QPainter& p, Use use) const {
   }
 }
 
+long QtCanvas::DevicePenWidth() const {
+  return Pen.Width <= 1 ? 1 : std::max(1L, std::lround(Pen.Width * std::abs(ScaleX()) * penScale_));
+}
+
+bool QtCanvas::ImageAlone() const { return image_ && !painter_ && !image_->isNull(); }
+
+bool QtCanvas::WellInside(const QRect& r) const { return image_->rect().adjusted(2, 2, -2, -2).contains(r); }
+
 bool QtCanvas::DottedOnImage() const {
-  return image_ && !painter_ && !image_->isNull() && Pen.Style == psDot && Pen.Mode != pmNop &&
-         (Pen.Width <= 1 || std::lround(Pen.Width * std::abs(ScaleX()) * penScale_) <= 1);
+  return ImageAlone() && Pen.Style == psDot && Pen.Mode != pmNop && DevicePenWidth() == 1;
 }
 
 // Every other pixel from `from` towards `to`, the end pixel left out as a
@@ -292,9 +302,8 @@ void QtCanvas::DottedLine(QPoint from, QPoint to) {
 }
 
 bool QtCanvas::PlainPenOnImage() const {
-  return Shortcuts && image_ && !painter_ && !image_->isNull() && image_->format() == QImage::Format_RGB32 &&
-         Pen.Style == psSolid && Pen.Mode == pmCopy &&
-         (Pen.Width <= 1 || std::lround(Pen.Width * std::abs(ScaleX()) * penScale_) <= 1);
+  return Shortcuts && ImageAlone() && image_->format() == QImage::Format_RGB32 && Pen.Style == psSolid &&
+         Pen.Mode == pmCopy && DevicePenWidth() == 1;
 }
 
 // The pixels a cosmetic pen with flat caps gives a run of rows and columns
@@ -314,7 +323,7 @@ bool QtCanvas::StraightRuns(const QPoint* points, qsizetype count) {
     run_.push_back(p);
   }
   const std::size_t n = run_.size();
-  const quint32 colour = ToQColor(Pen.Color).rgb() | 0xFF000000u;
+  const quint32 colour = OpaqueRgb(Pen.Color);
   const qsizetype stride = image_->bytesPerLine() / 4;
   quint32* bits = reinterpret_cast<quint32*>(image_->bits());
   for (std::size_t i = 1; i < n; ++i) {
@@ -350,9 +359,9 @@ void QtCanvas::LineTo(int x, int y) {
       Changed();
       return;
     }
-    if (a == b && image_->rect().adjusted(2, 2, -2, -2).contains(a)) {
+    if (a == b && WellInside(QRect(a, a))) {
       // The painter draws a line without length as its one pixel.
-      reinterpret_cast<quint32*>(image_->scanLine(a.y()))[a.x()] = ToQColor(Pen.Color).rgb() | 0xFF000000u;
+      reinterpret_cast<quint32*>(image_->scanLine(a.y()))[a.x()] = OpaqueRgb(Pen.Color);
       Changed();
       return;
     }
@@ -475,11 +484,9 @@ void DrawWhole(QPainter& p, const QRect& r, bool radial, double angle) {
 }  // namespace
 
 bool QtCanvas::StampWhole(const QRect& r, bool radial, double angle) {
-  if (!Shortcuts || !image_ || painter_ || image_->isNull() || image_->format() != QImage::Format_RGB32 ||
-      Pen.Mode != pmCopy || (Pen.Style != psSolid && Pen.Style != psClear) ||
-      (Brush.Style != bsSolid && Brush.Style != bsClear) ||
-      (Pen.Width > 1 && std::lround(Pen.Width * std::abs(ScaleX()) * penScale_) > 1) || r.width() > 32 ||
-      r.height() > 32 || (radial && angle != 0.0) || !image_->rect().adjusted(2, 2, -2, -2).contains(r)) {
+  if (!Shortcuts || !ImageAlone() || image_->format() != QImage::Format_RGB32 || Pen.Mode != pmCopy ||
+      (Pen.Style != psSolid && Pen.Style != psClear) || (Brush.Style != bsSolid && Brush.Style != bsClear) ||
+      DevicePenWidth() > 1 || r.width() > 32 || r.height() > 32 || (radial && angle != 0.0) || !WellInside(r)) {
     return false;
   }
   const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
@@ -487,6 +494,7 @@ bool QtCanvas::StampWhole(const QRect& r, bool radial, double angle) {
   for (const TStamp& t : stamps_) {
     if (t.Size == r.size() && t.Radial == radial && t.Pen == pen && t.Brush == brush) {
       stamp = &t;
+      break;
     }
   }
   if (!stamp) {
@@ -530,7 +538,7 @@ bool QtCanvas::StampWhole(const QRect& r, bool radial, double angle) {
   }
   const qsizetype stride = image_->bytesPerLine() / 4;
   quint32* bits = reinterpret_cast<quint32*>(image_->bits()) + r.top() * stride + r.left();
-  const quint32 penRgb = ToQColor(Pen.Color).rgb() | 0xFF000000u, brushRgb = ToQColor(Brush.Color).rgb() | 0xFF000000u;
+  const quint32 penRgb = OpaqueRgb(Pen.Color), brushRgb = OpaqueRgb(Brush.Color);
   for (const QPoint& q : stamp->BrushPixels) bits[q.y() * stride + q.x()] = brushRgb;
   for (const QPoint& q : stamp->PenPixels) bits[q.y() * stride + q.x()] = penRgb;
   return true;
@@ -748,7 +756,7 @@ bool QtCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   int h = image_->height();
   if (start.x() < 0 || start.y() < 0 || start.x() >= w || start.y() >= h) return false;
   QRgb target = ToQColor(color).rgb() & 0xFFFFFF;
-  QRgb fill = ToQColor(Brush.Color).rgb() | 0xFF000000u;
+  QRgb fill = OpaqueRgb(Brush.Color);
   auto pixel = [&](int px, int py) { return image_->pixel(px, py) & 0xFFFFFF; };
   auto inside = [&](int px, int py) {
     QRgb c = pixel(px, py);

@@ -88,6 +88,12 @@ class QtCanvas : public TCanvas {
   QRect DeviceRect(int x1, int y1, int x2, int y2) const;
   // The points in device pixels, into points_; their bounding box into `box`.
   void DevicePoints(const std::vector<TPoint>& points, QRect& box);
+  // The pen's width in device pixels, as the painter is given it (at least 1).
+  long DevicePenWidth() const;
+  // Drawing on the attached image alone (no painter of a page or widget).
+  bool ImageAlone() const;
+  // The device box lies at least two pixels inside the attached image.
+  bool WellInside(const QRect& r) const;
   // True when a shape within the device box, widened by the pen, misses the
   // attached image: nothing it draws can land on a pixel of it.
   bool Misses(int left, int top, int right, int bottom) const;
