@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "plan/editor/plan_item_canvas.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/outline_replay.h"
 
 namespace vorn {
 
@@ -118,6 +120,7 @@ void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> it
   log.Drew.resize(n);
   log.Prints.resize(n);
   log.Checkpoints.resize((n + kLogStride - 1) / kLogStride);
+  log.OutlineCalls.resize(log.Checkpoints.size());
 
   TPlanItemCanvas ic(real);
   ic.Serve(&real);
@@ -127,7 +130,10 @@ void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> it
     // Girder and wall ends cut by a node and the node itself share its outline.
     const TNodeOutlineMemo outlines;
     for (std::size_t i = 0; i < n; ++i) {
-      if (i % kLogStride == 0) log.Checkpoints[i / kLogStride].Save(m, ic);
+      if (i % kLogStride == 0) {
+        log.Checkpoints[i / kLogStride].Save(m, ic);
+        log.OutlineCalls[i / kLogStride] = OutlineCallNow();
+      }
       ic.StartItem();
       RunPaintItem(m, through, items[i], invalidateRulers);
       log.Boxes[i] = ic.Box();
@@ -151,8 +157,9 @@ gfx::TRect ImageRect(const gfx::TCanvasPixels& p) {
 // whose box meets one of the rectangles, each stretch from its kept state.
 // Every element that touches a pixel of them is drawn, in order, and each
 // call is cut at the image's edges as in a full repaint: those pixels come
-// out as a full repaint draws them.
-void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log,
+// out as a full repaint draws them. The outlines are given back from
+// `outlines` (the calls of the paint that made the log) when it is given.
+void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, TOutlineTape* outlines,
                          const std::vector<gfx::TRect>& rects) {
   auto drawn = [&](std::size_t i) {
     return log.Drew[i] && std::any_of(rects.begin(), rects.end(), [&](const gfx::TRect& r) { return Meet(log.Boxes[i], r); });
@@ -160,7 +167,9 @@ void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& 
   TPlanItemCanvas pc(*t.Canvas);
   TPlanDrawTarget through = t;
   through.Canvas = &pc;
-  const TNodeOutlineMemo outlines;
+  const TNodeOutlineMemo nodeOutlines;
+  std::optional<TOutlineTapeReading> kept;
+  if (outlines && log.OutlineCalls.size() == log.Checkpoints.size()) kept.emplace(*outlines, m);
   const std::size_t n = log.Items.size();
   for (std::size_t c = 0; c < log.Checkpoints.size(); ++c) {
     const std::size_t from = c * kLogStride, to = std::min(n, from + kLogStride);
@@ -168,6 +177,7 @@ void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& 
     for (std::size_t i = from; i < to && !any; ++i) any = drawn(i);
     if (!any) continue;
     log.Checkpoints[c].Load(m, pc);
+    if (kept) kept->From(log.OutlineCalls[c]);
     for (std::size_t i = from; i < to; ++i) {
       pc.Serve(drawn(i) ? t.Canvas : nullptr);
       RunPaintItem(m, through, log.Items[i], {});
@@ -194,6 +204,8 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const g
     nodes.push_back(i);
   }
   for (std::int32_t i : nodes) log.Columns[i] = m.Column[i];
+  // The log no longer follows the calls the outline tape kept.
+  std::fill(log.OutlineCalls.begin(), log.OutlineCalls.end(), kNoOutlineCall);
   const std::vector<bool> reached = ItemsReachedByNodes(m, log.Items, nodes);
   if (invalidateRulers) invalidateRulers();
   const std::vector<TPaintItem>& items = log.Items;
@@ -252,7 +264,7 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const g
   const gfx::TRect shown = damaged ? Common(damage, ImageRect(before)) : gfx::TRect{};
   if (shown.Width() > 0) {
     records.Swap(m);  // back to what the elements found
-    DrawElementsMeeting(m, t, log, {shown});
+    DrawElementsMeeting(m, t, log, nullptr, {shown});
     records.Swap(m);  // what the first computation left
     gfx::TCanvasPixels now;
     if (real.ReadPixels(now) && Fits(now, after)) CopyPixels(now, after, shown);
@@ -263,8 +275,8 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const g
   return true;
 }
 
-bool RepaintMoved(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, const gfx::TCanvasPixels& now,
-                  const gfx::TCanvasPixels& keptAfter, gfx::TCanvasPixels& result) {
+bool RepaintMoved(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, TOutlineTape* outlines,
+                  const gfx::TCanvasPixels& now, const gfx::TCanvasPixels& keptAfter, gfx::TCanvasPixels& result) {
   gfx::TCanvas& real = *t.Canvas;
   if (!log.Valid || !PlainMapping(real) || !FitsMoved(now, keptAfter)) return false;
   const gfx::TRect is = ImageRect(now), both = Common(ImageRect(keptAfter), is);
@@ -280,7 +292,7 @@ bool RepaintMoved(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, co
     strips.push_back(is);
   }
   // The strips as drawn on the canvas, the rest as kept.
-  if (!strips.empty()) DrawElementsMeeting(m, t, log, strips);
+  if (!strips.empty()) DrawElementsMeeting(m, t, log, outlines, strips);
   if (!real.ReadPixels(result) || !Fits(result, now)) return false;
   if (both.Width() > 0) CopyPixels(keptAfter, result, both);
   TPlanItemCanvas ic(real);

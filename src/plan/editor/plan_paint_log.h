@@ -23,6 +23,7 @@
 
 namespace vorn {
 
+class TOutlineTape;
 class TPlanItemCanvas;
 
 // What the drawing carries from one element to the next, the canvas's part included.
@@ -45,6 +46,9 @@ struct TPlanPaintLog {
   std::vector<std::uint8_t> Drew;          // 0: it drew nothing
   std::vector<std::uint64_t> Prints;
   std::vector<TPlanCheckpoint> Checkpoints;  // before elements 0, kLogStride, 2 kLogStride ...
+  // The number of the outline call the paint had come to at each checkpoint,
+  // in the calls its outline tape kept (kNoOutlineCall: none kept).
+  std::vector<std::size_t> OutlineCalls;
   TPlanCheckpoint End;
   // The nodes and the view as the elements found them (after the fit).
   std::vector<TFszColumnRec> Columns;
@@ -71,8 +75,11 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const p
 // from, `keptAfter` at the old place those it left. `result` takes the kept
 // pixels where the two places overlap and the uncovered strips drawn by the
 // elements that touch them; the drawing's state is left as the kept paint
-// left it. False when the images do not match.
-bool RepaintMoved(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, const platform::gfx::TCanvasPixels& now,
-                  const platform::gfx::TCanvasPixels& keptAfter, platform::gfx::TCanvasPixels& result);
+// left it. False when the images do not match. `outlines`, when not null,
+// holds the outline calls of the paint that made `log`: they are given back
+// instead of computed.
+bool RepaintMoved(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& log, TOutlineTape* outlines,
+                  const platform::gfx::TCanvasPixels& now, const platform::gfx::TCanvasPixels& keptAfter,
+                  platform::gfx::TCanvasPixels& result);
 
 }  // namespace vorn

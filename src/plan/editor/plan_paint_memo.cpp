@@ -389,7 +389,7 @@ bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget&
     gfx::TCanvasPixels& now = k.Now;
     gfx::TCanvasPixels& moved = k.Moved;
     if (!t.Canvas->ReadPixels(now) || now.Origin == k.Before.Origin || now.Bytes != k.Before.Bytes ||
-        !RepaintMoved(m, t, k.Log, now, k.After, moved)) {
+        !RepaintMoved(m, t, k.Log, k.Outlines.Whole() ? &k.Outlines : nullptr, now, k.After, moved)) {
       return false;
     }
     k.Before.Origin = now.Origin;

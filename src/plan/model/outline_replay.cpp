@@ -118,6 +118,33 @@ void TOutlineTapeScope::Finish() {
   if (t.gaveBack_) ++TOutlineTape::PaintsGivenBack;
 }
 
+TOutlineTapeReading::TOutlineTapeReading(TOutlineTape& tape, const TFszModel& m)
+    : tape_(tape), previous_(ActiveTape) {
+  tape_.model_ = &m;
+  tape_.depth_ = 0;
+  tape_.reading_ = true;
+  tape_.giveBack_ = false;
+  ActiveTape = &tape_;
+}
+
+TOutlineTapeReading::~TOutlineTapeReading() {
+  ActiveTape = previous_;
+  tape_.model_ = nullptr;
+  tape_.reading_ = false;
+  tape_.giveBack_ = false;
+}
+
+void TOutlineTapeReading::From(std::size_t call) {
+  tape_.next_ = call;
+  tape_.giveBack_ = tape_.Whole() && call < tape_.calls_;
+}
+
+std::size_t OutlineCallNow() {
+  const TOutlineTape* t = ActiveTape;
+  if (!t || t->reading_ || t->depth_ != 0 || t->broken_) return kNoOutlineCall;
+  return t->next_;
+}
+
 TOutlineCall::TOutlineCall(TFszModel& m, std::int32_t row, std::int32_t first, std::int32_t last) : m_(m) {
   if (ActiveTape) Enter(kMemberCall, row, first, last);
 }
@@ -143,6 +170,7 @@ void TOutlineCall::Enter(std::int32_t kind, std::int32_t a, std::int32_t b, std:
   }
   // From the first call that differs on, every call is computed.
   t.giveBack_ = false;
+  if (t.reading_) return;
   t.calls_ = t.next_;
   tape_ = &t;
   kind_ = kind;

@@ -67,7 +67,9 @@ class TOutlineTape {
 
  private:
   friend class TOutlineTapeScope;
+  friend class TOutlineTapeReading;
   friend class TOutlineCall;
+  friend std::size_t OutlineCallNow();
   // The calls in blocks that stay allocated: a paint keeping its calls
   // writes over those of the last one, and a long paint moves none.
   static constexpr std::size_t kBlock = 1024;
@@ -82,6 +84,7 @@ class TOutlineTape {
   bool whole_ = false;
   bool broken_ = false;           // a call ended by an exception
   bool gaveBack_ = false;         // this paint was given a kept call
+  bool reading_ = false;          // calls are given back, none kept
 };
 
 // While one lives, the outline calls made on `m` are given back from and kept
@@ -99,6 +102,32 @@ class TOutlineTapeScope {
   TOutlineTape* tape_;
   TOutlineTape* previous_;
 };
+
+// While one lives, the outline calls made on `m` are given back from the
+// calls of the whole paint `tape` holds, from the one set by From() on while
+// each comes with the kept call's arguments; the first that differs, and
+// every call after it until the next From(), is computed. Nothing is kept:
+// parts of the kept paint drawn again (the strips a scroll uncovers), each
+// part from the state the kept paint noted before it.
+class TOutlineTapeReading {
+ public:
+  TOutlineTapeReading(TOutlineTape& tape, const TFszModel& m);
+  ~TOutlineTapeReading();
+  TOutlineTapeReading(const TOutlineTapeReading&) = delete;
+  TOutlineTapeReading& operator=(const TOutlineTapeReading&) = delete;
+  // The next call is the kept paint's call number `call` (kNoOutlineCall: none is given back).
+  void From(std::size_t call);
+
+ private:
+  TOutlineTape& tape_;
+  TOutlineTape* previous_;
+};
+
+inline constexpr std::size_t kNoOutlineCall = static_cast<std::size_t>(-1);
+
+// The number of the next outline call of the paint being kept (between two
+// elements), or kNoOutlineCall when no paint's calls are being kept.
+std::size_t OutlineCallNow();
 
 // Made at the entry of an outline computation: gives the kept call's values
 // back (GivenBack: the computation is skipped), or keeps the values the

@@ -343,6 +343,72 @@ TEST(PlanOutlineReplay, AValueLeftOutWhenGivenBackIsCaught) {
   }
 }
 
+// A box larger than its scroll box, scrolled: the strips uncovered are drawn
+// with the outlines of the kept paint given back, each stretch of elements
+// from the call the kept paint had come to there. The same as computing
+// them, after a node edit and a zoom as well; a value left out of the calls
+// given back in the scrolls shows where this floor's strips draw it (left
+// out, the run state, the frame and the look-up level show nowhere in them).
+TEST(PlanOutlineReplay, AScrollIsGivenTheKeptOutlinesOfTheStripsItDraws) {
+  platform::ui::testing::UiDriver driver;
+  using L = TOutlineTape::TLeftOut;
+  struct Move {
+    int x, y;
+    bool zoom, edit;
+  };
+  const Move moves[] = {{0, 0, false, false},     {7, 3, false, false},     {150, 40, false, false},
+                        {143, 44, false, false},  {143, 44, false, true},   {160, 44, false, false},
+                        {160, 44, true, false},   {170, 50, false, false},  {420, 310, false, false},
+                        {413, 318, false, false}, {40, 300, false, false},  {44, 290, false, false}};
+  for (L out : {L::None, L::NodeOutline, L::MemberOutline, L::Label, L::Shape, L::Upper}) {
+    SCOPED_TRACE(static_cast<int>(out));
+    std::mt19937 random(2035);
+    PlanFixture f;
+    SetFloors(4, 0, 2);
+    BuildFloor(f.m(), random);
+    TCarriedDrawingState start;
+    start.Save(f.m());
+    PlanBox kept(true), computed(false);
+    for (PlanBox* b : {&kept, &computed}) {
+      *b->m = f.m();
+      b->carried = start;
+      b->plan.SetBounds(0, 0, 900, 700);
+      b->form.Show();
+      b->carried.Load(*b->m);
+      driver.ProcessEvents();
+      b->carried.Save(*b->m);
+    }
+    std::string difference;
+    std::int64_t givenInScrolls = 0;
+    for (const Move& move : moves) {
+      for (PlanBox* b : {&kept, &computed}) {
+        b->carried.Load(*b->m);
+        if (move.edit) b->m->Column[5].X += 0.3f;
+        if (move.zoom) b->plan.SetBounds(0, 0, 1000, 760);
+        const bool scroll = !move.edit && !move.zoom;
+        if (scroll) TOutlineTape::LeftOut = out;
+        const std::int64_t before = TOutlineTape::CallsGivenBack;
+        b->box.SetHorzScrollPos(move.x);
+        b->box.SetVertScrollPos(move.y);
+        if (!scroll) b->plan.Invalidate();
+        driver.ProcessEvents();
+        TOutlineTape::LeftOut = L::None;
+        if (scroll) givenInScrolls += TOutlineTape::CallsGivenBack - before;
+        b->carried.Save(*b->m);
+      }
+      difference = Difference(kept, computed);
+      if (!difference.empty()) break;
+    }
+    if (out == L::None) {
+      EXPECT_EQ(difference, "");
+      // Every scroll after a kept full paint, none after the edit's damage repaint.
+      EXPECT_GT(givenInScrolls, 0);
+    } else {
+      EXPECT_NE(difference, "");
+    }
+  }
+}
+
 // A window painting on an image of its own, for the tests below.
 struct Window {
   std::unique_ptr<TFszModel> m = NewFszModel();
