@@ -684,14 +684,19 @@ void FszMemberOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t
 }
 
 void DrawMemberOutline(gfx::TCanvas& c, const TFszModel& m, const TFszGBWRec& g) {
-  auto px = [&](std::int32_t i) {
-    return gfx::TPoint{PlanToScreenX(m, MemberOutlineX[i]), PlanToScreenY(m, MemberOutlineY[i])};
-  };
+  // The eight outline points in pixels, each mapped once.
+  const TPlanTransform view = ViewTransformOf(m);
+  gfx::TPoint at[8];
+  for (std::int32_t i = 0; i < 8; ++i) {
+    at[i] = gfx::TPoint{view.ToPixelX(MemberOutlineX[i]), view.ToPixelY(MemberOutlineY[i])};
+  }
+  auto px = [&](std::int32_t i) { return at[i]; };
   // One buffer for every outline drawn: a full paint draws tens of thousands.
   thread_local std::vector<gfx::TPoint> p;
   auto poly = [&](std::initializer_list<std::int32_t> pts) {
-    p.clear();
-    for (std::int32_t i : pts) p.push_back(px(i));
+    p.resize(pts.size());
+    std::size_t k = 0;
+    for (std::int32_t i : pts) p[k++] = at[i];
     c.Polyline(p);
   };
   if (g.Kind != 2) {

@@ -32,8 +32,11 @@ gfx::TPoint Pixel(const TFszModel& m, std::int32_t i) {
 }
 
 void Polyline(const TFszModel& m, gfx::TCanvas& c, std::initializer_list<std::int32_t> points) {
-  std::vector<gfx::TPoint> p;
-  for (std::int32_t i : points) p.push_back(Pixel(m, i));
+  // One buffer for every outline drawn: a full paint draws thousands.
+  thread_local std::vector<gfx::TPoint> p;
+  p.resize(points.size());
+  std::size_t k = 0;
+  for (std::int32_t i : points) p[k++] = Pixel(m, i);
   c.Polyline(p);
 }
 

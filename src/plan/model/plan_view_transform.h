@@ -21,13 +21,15 @@ inline std::int32_t PlanRnd(long double v) {
   const float f = static_cast<float>(v);
   // A float well inside the int range is rounded in double, halves to the
   // even neighbour as Round does (exact: a float is a double, and so is its
-  // distance to the whole number below).
+  // distance to the whole number below). The step up is worked out without a
+  // branch: the fractions of a plan's pixels are as good as random, and a
+  // mispredicted jump costs more than the rest of the mapping.
   if (std::fabs(f) < 1.0e9f) {
     const double d = f;
-    double r = std::floor(d);
+    const double r = std::floor(d);
     const double frac = d - r;
-    if (frac > 0.5 || (frac == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
-    return static_cast<std::int32_t>(r);
+    const std::int32_t below = static_cast<std::int32_t>(r);
+    return below + static_cast<std::int32_t>((frac > 0.5) | ((frac == 0.5) & ((below & 1) != 0)));
   }
   return static_cast<std::int32_t>(Round(f));
 }

@@ -21,6 +21,14 @@ QString ToQString(std::string_view cp932);
 std::string FromQString(const QString& s);
 
 QColor ToQColor(TColor color);
+// The colour as an opaque pixel of a 32-bit image: ToQColor(color).rgb()
+// without making a QColor (the plan's shapes ask for it tens of thousands of
+// times a paint).
+inline QRgb ToOpaqueRgb(TColor color) {
+  const TColor c = ColorToRGB(color);
+  return 0xFF000000u | static_cast<QRgb>(GetRValue(c)) << 16 | static_cast<QRgb>(GetGValue(c)) << 8 |
+         static_cast<QRgb>(GetBValue(c));
+}
 TColor FromQColor(const QColor& color);
 
 // The installed face that stands in for a Windows face name ("ＭＳ ゴシック" → IPAGothic …);

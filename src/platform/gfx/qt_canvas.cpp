@@ -14,8 +14,12 @@ namespace vorn::platform::gfx::qt {
 
 namespace {
 
-// The colour as an opaque pixel of a 32-bit image.
-quint32 OpaqueRgb(TColor color) { return ToQColor(color).rgb() | 0xFF000000u; }
+// Device pixel of a logical point in plain pixels (MM_TEXT): one shift, as
+// TCanvas::LPtoDP gives it, less the origin of the image.
+QPoint Shifted(int x, int y, TPoint window, TPoint viewport, QPoint origin) {
+  return QPoint(static_cast<int>(static_cast<long long>(x - window.X) + viewport.X) - origin.x(),
+                static_cast<int>(static_cast<long long>(y - window.Y) + viewport.Y) - origin.y());
+}
 
 }  // namespace
 
@@ -112,6 +116,7 @@ void QtCanvas::Detach() {
 }
 
 QPoint QtCanvas::Device(int x, int y) const {
+  if (Shortcuts && MapMode() == MM_TEXT) return Shifted(x, y, WindowOrg(), ViewportOrg(), origin_);
   TPoint d = LPtoDP(TPoint{x, y});
   return QPoint(d.X, d.Y) - origin_;
 }
@@ -132,11 +137,10 @@ void QtCanvas::DevicePoints(const std::vector<TPoint>& points, QRect& box) {
   } else {
     // Plain pixels: one shift for every point, as Device gives it.
     const TPoint w = WindowOrg(), v = ViewportOrg();
-    const int ox = origin_.x(), oy = origin_.y();
+    const QPoint o = origin_;
     for (qsizetype i = 0; i < n; ++i) {
       const TPoint& p = points[static_cast<std::size_t>(i)];
-      out[i] = QPoint(static_cast<int>(static_cast<long long>(p.X - w.X) + v.X) - ox,
-                      static_cast<int>(static_cast<long long>(p.Y - w.Y) + v.Y) - oy);
+      out[i] = Shifted(p.X, p.Y, w, v, o);
     }
   }
   int left = out[0].x(), right = left, top = out[0].y(), bottom = top;
@@ -151,12 +155,11 @@ void QtCanvas::DevicePoints(const std::vector<TPoint>& points, QRect& box) {
 
 // The pen reaches at most half its width beyond the shape's outline (round
 // caps and joins); two more pixels cover every rounding of the rasteriser.
-bool QtCanvas::Misses(int left, int top, int right, int bottom) const {
-  if (!Shortcuts || !ImageAlone()) return false;
+bool QtCanvas::Misses(const TOnImage& on, int left, int top, int right, int bottom) const {
+  if (!Shortcuts || !on.Alone) return false;
   const long long reach = DevicePenWidth() + 2;
   return static_cast<long long>(right) + reach < 0 || static_cast<long long>(bottom) + reach < 0 ||
-         static_cast<long long>(left) - reach >= image_->width() ||
-         static_cast<long long>(top) - reach >= image_->height();
+         static_cast<long long>(left) - reach >= on.Width || static_cast<long long>(top) - reach >= on.Height;
 }
 
 void QtCanvas::Changed() {
@@ -252,18 +255,34 @@ long QtCanvas::DevicePenWidth() const {
   return Pen.Width <= 1 ? 1 : std::max(1L, std::lround(Pen.Width * std::abs(ScaleX()) * penScale_));
 }
 
-bool QtCanvas::ImageAlone() const { return image_ && !painter_ && !image_->isNull(); }
+QtCanvas::TOnImage QtCanvas::OnImage() const {
+  TOnImage on;
+  if (const QImage* image = OwnImage()) {
+    on.Alone = true;
+    on.Rgb32 = image->format() == QImage::Format_RGB32;
+    on.Width = image->width();
+    on.Height = image->height();
+  }
+  return on;
+}
 
-bool QtCanvas::WellInside(const QRect& r) const { return image_->rect().adjusted(2, 2, -2, -2).contains(r); }
+quint32* QtCanvas::Pixels(qsizetype& stride) {
+  stride = image_->bytesPerLine() / 4;
+  return reinterpret_cast<quint32*>(image_->bits());
+}
 
-bool QtCanvas::DottedOnImage() const {
-  return ImageAlone() && Pen.Style == psDot && Pen.Mode != pmNop && DevicePenWidth() == 1;
+bool QtCanvas::WellInside(const TOnImage& on, const QRect& r) {
+  return !r.isEmpty() && r.left() >= 2 && r.top() >= 2 && r.right() <= on.Width - 3 && r.bottom() <= on.Height - 3;
+}
+
+bool QtCanvas::DottedOnImage(const TOnImage& on) const {
+  return Pen.Style == psDot && Pen.Mode != pmNop && on.Alone && DevicePenWidth() == 1;
 }
 
 // Every other pixel from `from` towards `to`, the end pixel left out as a
 // Windows pen leaves it, each combined with the pixel below by the pen mode.
-void QtCanvas::DottedLine(QPoint from, QPoint to) {
-  const quint32 pen = ToQColor(Pen.Color).rgb() & 0xFFFFFFu;
+void QtCanvas::DottedLine(const TOnImage& on, QPoint from, QPoint to) {
+  const quint32 pen = ToOpaqueRgb(Pen.Color) & 0xFFFFFFu;
   auto apply = [&](quint32 dst) -> quint32 {
     dst &= 0xFFFFFFu;
     switch (Pen.Mode) {
@@ -283,11 +302,14 @@ void QtCanvas::DottedLine(QPoint from, QPoint to) {
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
-  const int w = image_->width(), h = image_->height();
+  const int w = on.Width, h = on.Height;
+  quint32* bits = nullptr;  // taken at the first pixel on the image
+  qsizetype stride = 0;
   for (int n = 0; !(x0 == x1 && y0 == y1); ++n) {
     if ((n & 1) == 0 && x0 >= 0 && y0 >= 0 && x0 < w && y0 < h) {
-      auto* line = reinterpret_cast<quint32*>(image_->scanLine(y0));
-      line[x0] = 0xFF000000u | apply(line[x0]);
+      if (!bits) bits = Pixels(stride);
+      quint32& pixel = bits[y0 * stride + x0];
+      pixel = 0xFF000000u | apply(pixel);
     }
     int e2 = 2 * err;
     if (e2 >= dy) {
@@ -301,9 +323,8 @@ void QtCanvas::DottedLine(QPoint from, QPoint to) {
   }
 }
 
-bool QtCanvas::PlainPenOnImage() const {
-  return Shortcuts && ImageAlone() && image_->format() == QImage::Format_RGB32 && Pen.Style == psSolid &&
-         Pen.Mode == pmCopy && DevicePenWidth() == 1;
+bool QtCanvas::PlainPenOnImage(const TOnImage& on) const {
+  return Shortcuts && Pen.Style == psSolid && Pen.Mode == pmCopy && on.Alone && on.Rgb32 && DevicePenWidth() == 1;
 }
 
 // The pixels a cosmetic pen with flat caps gives a run of rows and columns
@@ -312,8 +333,8 @@ bool QtCanvas::PlainPenOnImage() const {
 // two segments (a corner, a turn back or a point on the way), and the first
 // point of a closed run. Runs with a slanting segment, and runs reaching the
 // image's edges, are left to the painter.
-bool QtCanvas::StraightRuns(const QPoint* points, qsizetype count) {
-  const int w = image_->width(), h = image_->height();
+bool QtCanvas::StraightRuns(const TOnImage& on, const QPoint* points, qsizetype count) {
+  const int w = on.Width, h = on.Height;
   run_.clear();
   for (qsizetype i = 0; i < count; ++i) {
     const QPoint p = points[i];
@@ -323,9 +344,9 @@ bool QtCanvas::StraightRuns(const QPoint* points, qsizetype count) {
     run_.push_back(p);
   }
   const std::size_t n = run_.size();
-  const quint32 colour = OpaqueRgb(Pen.Color);
-  const qsizetype stride = image_->bytesPerLine() / 4;
-  quint32* bits = reinterpret_cast<quint32*>(image_->bits());
+  const quint32 colour = ToOpaqueRgb(Pen.Color);
+  qsizetype stride = 0;
+  quint32* bits = Pixels(stride);
   for (std::size_t i = 1; i < n; ++i) {
     const QPoint a = run_[i - 1], b = run_[i];
     if (a.y() == b.y()) {
@@ -344,24 +365,26 @@ void QtCanvas::LineTo(int x, int y) {
   TPoint from = PenPos();
   SetPenPos(TPoint{x, y});
   const QPoint a = Device(from.X, from.Y), b = Device(x, y);
-  if (Misses(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()))) {
+  const TOnImage on = OnImage();
+  if (Misses(on, std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()))) {
     if (Pen.Mode != pmNop) Changed();
     return;
   }
-  if (DottedOnImage()) {
-    DottedLine(a, b);
+  if (DottedOnImage(on)) {
+    DottedLine(on, a, b);
     Changed();
     return;
   }
-  if (PlainPenOnImage()) {
+  if (PlainPenOnImage(on)) {
     const QPoint ends[] = {a, b};
-    if (a != b && StraightRuns(ends, 2)) {
+    if (a != b && StraightRuns(on, ends, 2)) {
       Changed();
       return;
     }
-    if (a == b && WellInside(QRect(a, a))) {
+    if (a == b && WellInside(on, QRect(a, a))) {
       // The painter draws a line without length as its one pixel.
-      reinterpret_cast<quint32*>(image_->scanLine(a.y()))[a.x()] = OpaqueRgb(Pen.Color);
+      qsizetype stride = 0;
+      Pixels(stride)[a.y() * stride + a.x()] = ToOpaqueRgb(Pen.Color);
       Changed();
       return;
     }
@@ -376,16 +399,17 @@ void QtCanvas::Polyline(const std::vector<TPoint>& points) {
   if (points.size() < 2) return;
   QRect box;
   DevicePoints(points, box);
-  if (Misses(box)) {
+  const TOnImage on = OnImage();
+  if (Misses(on, box)) {
     if (Pen.Mode != pmNop) Changed();
     return;
   }
-  if (DottedOnImage()) {
-    for (qsizetype i = 1; i < points_.size(); ++i) DottedLine(points_[i - 1], points_[i]);
+  if (DottedOnImage(on)) {
+    for (qsizetype i = 1; i < points_.size(); ++i) DottedLine(on, points_[i - 1], points_[i]);
     Changed();
     return;
   }
-  if (PlainPenOnImage() && StraightRuns(points_.constData(), points_.size())) {
+  if (PlainPenOnImage(on) && StraightRuns(on, points_.constData(), points_.size())) {
     Changed();
     return;
   }
@@ -399,7 +423,7 @@ void QtCanvas::Polygon(const std::vector<TPoint>& points) {
   if (points.size() < 2) return;
   QRect box;
   DevicePoints(points, box);
-  if (Misses(box)) {
+  if (Misses(OnImage(), box)) {
     if (Pen.Mode != pmNop) Changed();
     return;
   }
@@ -412,20 +436,21 @@ void QtCanvas::Polygon(const std::vector<TPoint>& points) {
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   QRect r = DeviceRect(x1, y1, x2, y2);
   if (r.width() <= 0 || r.height() <= 0) return;
-  if (Misses(r)) {
+  const TOnImage on = OnImage();
+  if (Misses(on, r)) {
     if (Pen.Mode != pmNop) Changed();
     return;
   }
-  if (DottedOnImage()) {
+  if (DottedOnImage(on)) {
     if (Brush.Style != bsClear && r.width() > 2 && r.height() > 2) {
       Scope s(*this);
       if (s.get() && Setup(s, Use::Fill)) s.get()->drawRect(r.adjusted(1, 1, -1, -1));
     }
     QPoint a = r.topLeft(), b = r.topRight(), c = r.bottomRight(), d = r.bottomLeft();
-    DottedLine(a, b);
-    DottedLine(b, c);
-    DottedLine(c, d);
-    DottedLine(d, a);
+    DottedLine(on, a, b);
+    DottedLine(on, b, c);
+    DottedLine(on, c, d);
+    DottedLine(on, d, a);
     Changed();
     return;
   }
@@ -483,10 +508,10 @@ void DrawWhole(QPainter& p, const QRect& r, bool radial, double angle) {
 
 }  // namespace
 
-bool QtCanvas::StampWhole(const QRect& r, bool radial, double angle) {
-  if (!Shortcuts || !ImageAlone() || image_->format() != QImage::Format_RGB32 || Pen.Mode != pmCopy ||
-      (Pen.Style != psSolid && Pen.Style != psClear) || (Brush.Style != bsSolid && Brush.Style != bsClear) ||
-      DevicePenWidth() > 1 || r.width() > 32 || r.height() > 32 || (radial && angle != 0.0) || !WellInside(r)) {
+bool QtCanvas::StampWhole(const TOnImage& on, const QRect& r, bool radial, double angle) {
+  if (!Shortcuts || !on.Alone || !on.Rgb32 || Pen.Mode != pmCopy || (Pen.Style != psSolid && Pen.Style != psClear) ||
+      (Brush.Style != bsSolid && Brush.Style != bsClear) || DevicePenWidth() > 1 || r.width() > 32 ||
+      r.height() > 32 || (radial && angle != 0.0) || !WellInside(on, r)) {
     return false;
   }
   const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
@@ -536,9 +561,9 @@ bool QtCanvas::StampWhole(const QRect& r, bool radial, double angle) {
     stamps_.push_back(std::move(t));
     stamp = &stamps_.back();
   }
-  const qsizetype stride = image_->bytesPerLine() / 4;
-  quint32* bits = reinterpret_cast<quint32*>(image_->bits()) + r.top() * stride + r.left();
-  const quint32 penRgb = OpaqueRgb(Pen.Color), brushRgb = OpaqueRgb(Brush.Color);
+  qsizetype stride = 0;
+  quint32* bits = Pixels(stride) + r.top() * stride + r.left();
+  const quint32 penRgb = ToOpaqueRgb(Pen.Color), brushRgb = ToOpaqueRgb(Brush.Color);
   for (const QPoint& q : stamp->BrushPixels) bits[q.y() * stride + q.x()] = brushRgb;
   for (const QPoint& q : stamp->PenPixels) bits[q.y() * stride + q.x()] = penRgb;
   return true;
@@ -546,11 +571,12 @@ bool QtCanvas::StampWhole(const QRect& r, bool radial, double angle) {
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   QRect r = DeviceRect(x1, y1, x2, y2);
-  if (Misses(r)) {
+  const TOnImage on = OnImage();
+  if (Misses(on, r)) {
     if (Pen.Mode != pmNop) Changed();
     return;
   }
-  if (StampWhole(r, false, 0.0)) {
+  if (StampWhole(on, r, false, 0.0)) {
     Changed();
     return;
   }
@@ -565,7 +591,8 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   QRectF box(r.left(), r.top(), std::max(0, r.width() - 1), std::max(0, r.height() - 1));
   if (box.width() <= 0 || box.height() <= 0) return;
   // Every point of the arc, the chord and the radials lies within the box.
-  if (Misses(r)) {
+  const TOnImage on = OnImage();
+  if (Misses(on, r)) {
     if (Pen.Mode != pmNop) Changed();
     return;
   }
@@ -576,7 +603,8 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   const QPoint p4 = Device(x4, y4);
   // Angles on the ellipse, counter-clockwise as seen on the y-down device.
   double a3 = std::atan2(-(p3.y() - c.y()) / ry, (p3.x() - c.x()) / rx) * 180.0 / M_PI;
-  double a4 = std::atan2(-(p4.y() - c.y()) / ry, (p4.x() - c.x()) / rx) * 180.0 / M_PI;
+  // Coinciding radial points (a whole pie, the plan's dots) have the one angle.
+  double a4 = p4 == p3 ? a3 : std::atan2(-(p4.y() - c.y()) / ry, (p4.x() - c.x()) / rx) * 180.0 / M_PI;
   double span = a4 - a3;
   while (span <= 0.0) span += 360.0;
   while (span > 360.0) span -= 360.0;
@@ -587,7 +615,7 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   // (a 4 x 4 dot is a disc, not a 3 x 3 pie with a tail); a pie also draws
   // its radial, which lies inside the fill.
   const bool whole = kind != ArcKind::Arc && a3 == a4;
-  if (whole && StampWhole(r, kind == ArcKind::Pie, a3)) {
+  if (whole && StampWhole(on, r, kind == ArcKind::Pie, a3)) {
     Changed();
     return;
   }
@@ -756,7 +784,7 @@ bool QtCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   int h = image_->height();
   if (start.x() < 0 || start.y() < 0 || start.x() >= w || start.y() >= h) return false;
   QRgb target = ToQColor(color).rgb() & 0xFFFFFF;
-  QRgb fill = OpaqueRgb(Brush.Color);
+  QRgb fill = ToOpaqueRgb(Brush.Color);
   auto pixel = [&](int px, int py) { return image_->pixel(px, py) & 0xFFFFFF; };
   auto inside = [&](int px, int py) {
     QRgb c = pixel(px, py);

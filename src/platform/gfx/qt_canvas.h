@@ -90,14 +90,26 @@ class QtCanvas : public TCanvas {
   void DevicePoints(const std::vector<TPoint>& points, QRect& box);
   // The pen's width in device pixels, as the painter is given it (at least 1).
   long DevicePenWidth() const;
-  // Drawing on the attached image alone (no painter of a page or widget).
-  bool ImageAlone() const;
-  // The device box lies at least two pixels inside the attached image.
-  bool WellInside(const QRect& r) const;
+  // The attached image as the shortcuts see it, read once a call: whether
+  // the canvas draws on it alone (no painter of a page or widget), whether
+  // its pixels are the 32-bit words the shortcuts write, and its size.
+  struct TOnImage {
+    bool Alone = false;
+    bool Rgb32 = false;
+    int Width = 0;
+    int Height = 0;
+  };
+  TOnImage OnImage() const;
+  // The first pixel of the attached image and its pixels per row, to write them.
+  quint32* Pixels(qsizetype& stride);
+  // The device box is not empty and lies at least two pixels inside the attached image.
+  static bool WellInside(const TOnImage& on, const QRect& r);
   // True when a shape within the device box, widened by the pen, misses the
   // attached image: nothing it draws can land on a pixel of it.
-  bool Misses(int left, int top, int right, int bottom) const;
-  bool Misses(const QRect& box) const { return Misses(box.left(), box.top(), box.right(), box.bottom()); }
+  bool Misses(const TOnImage& on, int left, int top, int right, int bottom) const;
+  bool Misses(const TOnImage& on, const QRect& box) const {
+    return Misses(on, box.left(), box.top(), box.right(), box.bottom());
+  }
   // The Qt font of the canvas font and its metrics on the device, made again
   // only when the font, the scale or the device differ from the last call's.
   struct TFontInUse {
@@ -115,13 +127,13 @@ class QtCanvas : public TCanvas {
   void DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
   void Changed();
   // One-pixel dotted lines straight into the image (fast, and exact for every raster operation).
-  bool DottedOnImage() const;
-  void DottedLine(QPoint from, QPoint to);
+  bool DottedOnImage(const TOnImage& on) const;
+  void DottedLine(const TOnImage& on, QPoint from, QPoint to);
   // A one-pixel solid pen in copy mode on the image alone: rows and columns
   // straight into the image, as the painter draws them.
-  bool PlainPenOnImage() const;
+  bool PlainPenOnImage(const TOnImage& on) const;
   // False, with nothing drawn, for a run it does not draw itself.
-  bool StraightRuns(const QPoint* points, qsizetype count);
+  bool StraightRuns(const TOnImage& on, const QPoint* points, qsizetype count);
   // The pixels the painter gives a whole ellipse in a box of one size (with a
   // pie's radial to the right), a one-pixel solid pen or none and a solid
   // brush or none: drawn once on a scratch image, then copied wherever such
@@ -133,7 +145,7 @@ class QtCanvas : public TCanvas {
     std::vector<QPoint> PenPixels, BrushPixels;
   };
   // False, with nothing drawn, for a shape it does not stamp.
-  bool StampWhole(const QRect& r, bool radial, double angle);
+  bool StampWhole(const TOnImage& on, const QRect& r, bool radial, double angle);
 
   QImage* image_ = nullptr;
   QPainter* painter_ = nullptr;

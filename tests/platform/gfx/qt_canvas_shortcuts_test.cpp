@@ -275,5 +275,19 @@ TEST(QtCanvasShortcuts, DotsAlongAWideAndATallImageAreThePaintersOwn) {
   }
 }
 
+// The pixel the shortcuts write for a colour is the one the painter is given:
+// every plain colour, the flag bytes above it, and every system colour.
+TEST(QtCanvasShortcuts, OpaquePixelOfEveryColourIsTheQColorsOwn) {
+  for (TColor c = 0; c <= 0xFFFFFF; ++c) {
+    ASSERT_EQ(qt::ToOpaqueRgb(c), qt::ToQColor(c).rgb()) << c;
+  }
+  for (const TColor c : {clNone, clDefault, static_cast<TColor>(0x12345678), static_cast<TColor>(0x7FFFFFFF)}) {
+    EXPECT_EQ(qt::ToOpaqueRgb(c), qt::ToQColor(c).rgb()) << c;
+  }
+  for (TColor index = 0; index < 256; ++index) {
+    EXPECT_EQ(qt::ToOpaqueRgb(kSystemColorFlag | index), qt::ToQColor(kSystemColorFlag | index).rgb()) << index;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::platform::gfx
