@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/rounding.h"
+#include "grid/float_trig.h"
 #include "grid/geometry_internal.h"
 #include "grid/grid_messages.h"
 
@@ -86,22 +87,12 @@ float ChordAngleRatio(float ax, float ay, float bx, float by, float radius, int 
   ld d = std::sqrt(std::fabs(r * r - h * h));
   if (Round3IsZero(static_cast<float>(d))) d = 0.0L;
   if (d == 0.0L) type = 2;
-  ld result;
   switch (type) {
-    case 1:
-      result = std::atan(h / d) / kPi;
-      break;
-    case 2:
-      result = 0.5L;
-      break;
-    case 3:
-      result = 1.0L - std::atan(h / d) / kPi;
-      break;
-    default:
-      result = 0.0L;
-      break;
+    case 1: return FloatAtanTurns(h / d, false);
+    case 2: return 0.5f;
+    case 3: return FloatAtanTurns(h / d, true);
+    default: return 0.0f;
   }
-  return static_cast<float>(result);
 }
 
 namespace {
@@ -148,11 +139,13 @@ void SegmentExtend(float x1, float y1, float x2, float y2, float dist) {
   const float lenF = static_cast<float>(len);
   // Direction from the second point to the first, then from the first to the second.
   const float w1 = ArcAngleRatio(static_cast<float>(x2 + len), y2, x2, y2, x1, y1, lenF);
-  e.X1 = static_cast<float>(x1 + std::cos(kTwoPi * w1) * dist);
-  e.Y1 = static_cast<float>(y1 + std::sin(kTwoPi * w1) * dist);
+  const GeomPoint p1 = FloatCirclePoint(x1, y1, dist, kTwoPi * w1);
+  e.X1 = p1.x;
+  e.Y1 = p1.y;
   const float w2 = ArcAngleRatio(static_cast<float>(x1 + len), y1, x1, y1, x2, y2, lenF);
-  e.X2 = static_cast<float>(x2 + std::cos(kTwoPi * w2) * dist);
-  e.Y2 = static_cast<float>(y2 + std::sin(kTwoPi * w2) * dist);
+  const GeomPoint p2 = FloatCirclePoint(x2, y2, dist, kTwoPi * w2);
+  e.X2 = p2.x;
+  e.Y2 = p2.y;
   if (std::fabs(static_cast<ld>(e.X1) - e.X2) < 0.005L) e.X2 = e.X1;
   if (std::fabs(static_cast<ld>(e.Y1) - e.Y2) < 0.005L) e.Y2 = e.Y1;
 }

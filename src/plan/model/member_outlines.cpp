@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/program_tables.h"
+#include "grid/float_trig.h"
 #include "plan/model/junction_rules.h"
 #include "plan/model/member_name_labels.h"
 #include "plan/model/node_outlines.h"
@@ -46,7 +47,7 @@ float Turns(GeomPoint c, GeomPoint q) {
 }
 
 GeomPoint OnCircle(GeomPoint c, long double r, long double turns) {
-  return GeomPoint{F(c.x + r * std::cos(kTwoPi * turns)), F(c.y + r * std::sin(kTwoPi * turns))};
+  return FloatCirclePoint(c.x, c.y, r, kTwoPi * turns);
 }
 
 long double Dist(GeomPoint a, GeomPoint b) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "grid/float_trig.h"
 #include "grid/plane_geometry.h"
 
 namespace vorn {
@@ -186,8 +187,9 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
   const float d = Distance(cx, cy, x, y);
   if (d != 0.0f) {
     const float a = TurnsAt(cx, cy, x, y, d);
-    x = F(cx + d * std::cos(kTwoPi * (a + turn)));
-    y = F(cy + d * std::sin(kTwoPi * (a + turn)));
+    const GeomPoint p = FloatCirclePoint(cx, cy, d, kTwoPi * (a + turn));
+    x = p.x;
+    y = p.y;
   }
   memo.X = x;
   memo.Y = y;
@@ -198,10 +200,9 @@ void OffsetShapeCentre(float& cx, float& cy, float offsetX, float offsetY, long 
                                   static_cast<long double>(offsetY) * offsetY);
   if (r == 0) return;
   const float a = Turns(cx, cy, F(static_cast<long double>(cx) + offsetX), F(static_cast<long double>(cy) + offsetY));
-  const float nx = F(cx + r * std::cos(kTwoPi * (a + axisTurn)));
-  const float ny = F(cy + r * std::sin(kTwoPi * (a + axisTurn)));
-  cx = nx;
-  cy = ny;
+  const GeomPoint p = FloatCirclePoint(cx, cy, r, kTwoPi * (a + axisTurn));
+  cx = p.x;
+  cy = p.y;
 }
 
 }  // namespace vorn

@@ -1,0 +1,87 @@
+#include "grid/float_trig.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "grid/geometry_internal.h"
+
+namespace vorn {
+
+using geometry_internal::kPi;
+using geometry_internal::ld;
+
+namespace {
+
+float F(ld v) { return static_cast<float>(v); }
+
+float FromBits(std::uint32_t bits) {
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+// How far the double evaluation may lie from the long-double one, both taken
+// around the exact value. We allow the library's double sine, cosine and arc
+// tangent 2 units in the last place and its long-double ones 16 (both are
+// within about 1), and count every rounding of the double evaluation at 2^-53
+// of its value; each slack below is at least four times the sum.
+//
+// Circle point: theta and r rounded to double move the point by at most
+// 2^-53 * r * (|theta| + 1); the cosine's error, the product and the sum add
+// about r * 2^-51 + |v| * 2^-53; the long double adds r * 2^-60 + |v| * 2^-63.
+constexpr double kCircleSlack = 0x1p-48;  // times r * (|theta| + 1) + |v|
+// Arc tangent as a share of a half turn s: q rounded to double moves atan(q)
+// by at most 2^-53 * q / (1 + q^2) <= 2^-53 * atan(q); with the arc tangent's
+// error, pi in double and the division s is within 2^-50 * s of exact, the
+// long double within 2^-57 * s; 1 - s adds one rounding of at most 2^-53.
+constexpr double kAtanSlack = 0x1p-47;  // times s + |v|
+constexpr double kPiDouble = 3.14159265358979323846;
+
+}  // namespace
+
+bool SureFloat(double v, double bound, float& f) {
+  const double a = std::fabs(v);
+  if (!(a >= 1e-30 && a <= 1e30)) return false;
+  const float g = static_cast<float>(a);
+  std::uint32_t bits;
+  std::memcpy(&bits, &g, sizeof bits);
+  // The midpoints to g's neighbours are exact in double; rounding is
+  // monotone, so a - bound and a + bound, rounded, keep their side of them.
+  const double below = (static_cast<double>(g) + FromBits(bits - 1)) / 2;
+  const double above = (static_cast<double>(g) + FromBits(bits + 1)) / 2;
+  if (!(a - bound > below && a + bound < above)) return false;
+  f = v < 0 ? -g : g;
+  return true;
+}
+
+bool FloatCirclePointByDouble(float cx, float cy, long double r, long double theta, GeomPoint& p) {
+  const double rd = static_cast<double>(r), t = static_cast<double>(theta);
+  const double x = cx + rd * std::cos(t), y = cy + rd * std::sin(t);
+  const double spread = std::fabs(rd) * (std::fabs(t) + 1.0);
+  float fx, fy;
+  if (!SureFloat(x, kCircleSlack * (spread + std::fabs(x)), fx)) return false;
+  if (!SureFloat(y, kCircleSlack * (spread + std::fabs(y)), fy)) return false;
+  p = GeomPoint{fx, fy};
+  return true;
+}
+
+GeomPoint FloatCirclePoint(float cx, float cy, long double r, long double theta) {
+  GeomPoint p;
+  if (FloatCirclePointByDouble(cx, cy, r, theta, p)) return p;
+  return GeomPoint{F(cx + r * std::cos(theta)), F(cy + r * std::sin(theta))};
+}
+
+bool FloatAtanTurnsByDouble(long double q, bool rest, float& f) {
+  const double share = std::atan(static_cast<double>(q)) / kPiDouble;
+  const double v = rest ? 1.0 - share : share;
+  return SureFloat(v, kAtanSlack * (std::fabs(share) + std::fabs(v)), f);
+}
+
+float FloatAtanTurns(long double q, bool rest) {
+  float f;
+  if (FloatAtanTurnsByDouble(q, rest, f)) return f;
+  return rest ? F(1.0L - std::atan(q) / kPi) : F(std::atan(q) / kPi);
+}
+
+}  // namespace vorn

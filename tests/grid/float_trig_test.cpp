@@ -1,0 +1,203 @@
+// The float results of the circle point and the arc-tangent share against
+// their long-double evaluation, kept here as the reference: over random
+// inputs of the ranges a floor uses and over inputs made to land next to a
+// float rounding boundary, where only the long double can tell the float.
+#include "grid/float_trig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+namespace vorn {
+namespace {
+
+constexpr long double kTwoPi = 6.283185307179586476925286766559L;
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
+float F(long double v) { return static_cast<float>(v); }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+GeomPoint ReferenceCirclePoint(float cx, float cy, long double r, long double theta) {
+  return GeomPoint{F(cx + r * std::cos(theta)), F(cy + r * std::sin(theta))};
+}
+
+float ReferenceAtanTurns(long double q, bool rest) {
+  return rest ? F(1.0L - std::atan(q) / kPi) : F(std::atan(q) / kPi);
+}
+
+// The long double at the midpoint between f and its neighbour away from
+// zero or towards it.
+long double Midpoint(float f, bool outward) {
+  const float next = std::nextafter(f, outward == (f > 0) ? 1.0e30f : -1.0e30f);
+  return (static_cast<long double>(f) + next) / 2;
+}
+
+// Steps from a rounding boundary in units of it: on it, a few long-double
+// bits off, and around the double path's own slack (about 2^-48 of it).
+long double OffBoundary(std::mt19937& random) {
+  static const long double kSteps[] = {0.0L, 0x1p-63L, -0x1p-62L, 0x1p-52L, -0x1p-50L, 0x1p-47L,
+                                       -0x1p-46L, 0x1p-44L, -0x1p-40L, 0x1p-30L};
+  return kSteps[random() % (sizeof kSteps / sizeof kSteps[0])];
+}
+
+struct Tally {
+  long inputs = 0;
+  long fallbacks = 0;
+  void Report(const char* what) const {
+    std::printf("%s: the long double decided %ld of %ld inputs\n", what, fallbacks, inputs);
+  }
+};
+
+// Checks both paths at one input: the double path, where it is sure, and the
+// combined one always give the reference bits.
+void CheckCircle(float cx, float cy, long double r, long double theta, Tally& tally) {
+  const GeomPoint want = ReferenceCirclePoint(cx, cy, r, theta);
+  GeomPoint byDouble{};
+  ++tally.inputs;
+  if (FloatCirclePointByDouble(cx, cy, r, theta, byDouble)) {
+    ASSERT_TRUE(SameBits(byDouble.x, want.x) && SameBits(byDouble.y, want.y))
+        << cx << ' ' << cy << ' ' << static_cast<double>(r) << ' ' << static_cast<double>(theta);
+  } else {
+    ++tally.fallbacks;
+  }
+  const GeomPoint got = FloatCirclePoint(cx, cy, r, theta);
+  ASSERT_TRUE(SameBits(got.x, want.x) && SameBits(got.y, want.y));
+}
+
+void CheckAtan(long double q, bool rest, Tally& tally) {
+  const float want = ReferenceAtanTurns(q, rest);
+  float byDouble = 0;
+  ++tally.inputs;
+  if (FloatAtanTurnsByDouble(q, rest, byDouble)) {
+    ASSERT_TRUE(SameBits(byDouble, want)) << static_cast<double>(q) << ' ' << rest;
+  } else {
+    ++tally.fallbacks;
+  }
+  ASSERT_TRUE(SameBits(FloatAtanTurns(q, rest), want));
+}
+
+TEST(FloatTrig, CirclePointsOfFloorRangesAreTheLongDoubleBits) {
+  std::mt19937 random(9101);
+  std::uniform_real_distribution<float> plan(-500.0f, 500.0f), size(0.0f, 10.0f), share(0.0f, 1.0f);
+  std::uniform_real_distribution<float> turn(-1.0f, 2.0f);
+  Tally tally;
+  for (int i = 0; i < 2000000; ++i) {
+    float cx = plan(random), cy = plan(random);
+    long double r = size(random);
+    switch (i % 8) {
+      case 0:  // on the millimetre grid, as entered
+        cx = static_cast<float>(static_cast<int>(random() % 600001) - 300000) * 0.001f;
+        cy = static_cast<float>(static_cast<int>(random() % 600001) - 300000) * 0.001f;
+        r = static_cast<float>(random() % 5001) * 0.001f;
+        break;
+      case 1: cx = cy = 0.0f; break;  // about the origin
+      case 2: r = std::sqrt(static_cast<long double>(size(random)) * size(random)); break;  // a long-double radius
+      case 3: r = -r; break;
+      default: break;
+    }
+    // A direction as the shape code makes it: a float share plus the node's turn.
+    const long double axis = i % 4 == 0 ? 0.0L : static_cast<long double>(turn(random)) + share(random);
+    CheckCircle(cx, cy, r, kTwoPi * (share(random) + axis), tally);
+    if (HasFatalFailure()) return;
+  }
+  tally.Report("circle points");
+  EXPECT_LT(tally.fallbacks * 10000, tally.inputs);  // the double path is the usual one
+}
+
+TEST(FloatTrig, CirclePointsNextToRoundingBoundariesAreTheLongDoubleBits) {
+  std::mt19937 random(9102);
+  std::uniform_real_distribution<float> plan(-500.0f, 500.0f), size(0.01f, 10.0f), unit(-1.0f, 1.0f);
+  Tally tally;
+  for (int i = 0; i < 400000; ++i) {
+    const float cx = i % 5 == 0 ? 0.0f : plan(random), cy = plan(random);
+    const long double r = size(random);
+    // The float x of a random point, then the angle whose x lies next to
+    // the midpoint to its neighbour.
+    const long double c0 = unit(random);
+    const float x0 = F(cx + r * c0);
+    const long double m = Midpoint(x0, random() % 2 == 0);
+    const long double target = m + std::fabs(m) * OffBoundary(random);
+    const long double cosine = (target - cx) / r;
+    if (!(std::fabs(cosine) <= 1.0L)) continue;
+    const long double theta = random() % 2 == 0 ? std::acos(cosine) : -std::acos(cosine);
+    CheckCircle(cx, cy, r, theta, tally);
+    // The same made for y.
+    CheckCircle(cy, cx, r, kPi / 2 - theta, tally);
+    if (HasFatalFailure()) return;
+  }
+  tally.Report("circle points next to rounding boundaries");
+  EXPECT_GT(tally.fallbacks * 5, tally.inputs);  // these do reach the long double
+}
+
+TEST(FloatTrig, AtanTurnsAreTheLongDoubleBits) {
+  std::mt19937 random(9103);
+  std::uniform_real_distribution<float> length(0.0f, 300.0f);
+  std::uniform_real_distribution<float> share(0.0f, 0.5f);
+  std::uniform_real_distribution<double> anyShare(0.0, 0.5);
+  Tally any, near;
+  for (int i = 0; i < 2000000; ++i) {
+    // A half chord over the centre's distance from it, as the chord-angle
+    // share gives them: floor lengths, and ratios spread over all shares.
+    const long double q = i % 2 == 0 ? static_cast<long double>(length(random)) / (length(random) + 0.001L)
+                                     : std::tan(kPi * anyShare(random));
+    CheckAtan(q, i % 3 == 0, any);
+    // A zero share has no sign to tell; a float share's rest is often a
+    // midpoint itself.
+    CheckAtan(0.0L, i % 3 == 0, near);
+    CheckAtan(std::tan(kPi * share(random)), true, near);
+    // Next to a rounding boundary of the share or of its rest.
+    const bool rest = i % 2 == 0;
+    const float s0 = F(share(random));
+    const float v0 = rest ? F(1.0L - s0) : s0;
+    if (v0 == 0.0f) continue;
+    const long double m = Midpoint(v0, random() % 2 == 0);
+    const long double target = m + m * OffBoundary(random);
+    const long double s = rest ? 1.0L - target : target;
+    if (s < 0 || s >= 0.5L) continue;
+    CheckAtan(std::tan(kPi * s), rest, near);
+    if (HasFatalFailure()) return;
+  }
+  any.Report("arc-tangent shares");
+  near.Report("arc-tangent shares next to rounding boundaries");
+  EXPECT_LT(any.fallbacks * 1000, any.inputs);
+  EXPECT_GT(near.fallbacks * 5, near.inputs);
+}
+
+// The boundary test itself: values just inside and just outside a float's
+// rounding interval, ties to even included.
+TEST(FloatTrig, SureFloatKeepsToTheRoundingInterval) {
+  struct Case {
+    const char* why;
+    double v, bound;
+    bool sure;
+    float f;
+  };
+  const double half = 0x1p-24;  // half a unit in the last place of floats in [1, 2)
+  const Case cases[] = {
+      {"a float itself", 1.5, 0x1p-40, true, 1.5f},
+      {"negative", -1.5, 0x1p-40, true, -1.5f},
+      {"the bound reaches the midpoint above", 1.0 + half - 0x1p-40, 0x1p-40, false, 0},
+      {"the bound stops just short of it", 1.0 + half - 0x1p-40, 0x1p-41, true, 1.0f},
+      {"on a midpoint (ties to even)", 1.0 + half, 0, false, 0},
+      // Below 1 the floats lie twice as close: the midpoint is a quarter unit away.
+      {"below a power of two", 1.0 - half / 2 + 0x1p-40, 0x1p-41, true, 1.0f},
+      {"the bound reaches the midpoint below", 1.0 - half / 2 + 0x1p-40, 0x1p-40, false, 0},
+      {"zero (its sign cannot be told)", 0.0, 0, false, 0},
+      {"beyond the plan's reach", 1e31, 0, false, 0},
+      {"not a number", std::nan(""), 0, false, 0},
+      {"not a number as the bound", 1.5, std::nan(""), false, 0},
+  };
+  for (const Case& c : cases) {
+    float f = 0;
+    EXPECT_EQ(SureFloat(c.v, c.bound, f), c.sure) << c.why;
+    if (c.sure) {
+      EXPECT_TRUE(SameBits(f, c.f)) << c.why;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorn
