@@ -87,6 +87,10 @@ bool LineLineIntersect(GeomPoint& p, float s1, float s2, float i1, float i2);
 // the segments' end coordinates within 0.001. p keeps the snapped candidate
 // even when a bounds test fails. Reads and resets GeomMode.
 bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p);
+// Its arithmetic in double, for the given mode and after its shared-end test:
+// true with the same meets and p where every step is provably decided as the
+// long double decides it; false (p untouched) where the long double must.
+bool SegmentIntersectByDouble(SegmentRec a, SegmentRec b, std::int32_t mode, GeomPoint& p, bool& meets);
 
 // SegmentsApart(a, b) (below) is true when all of one segment lies beyond
 // the other in x or in y by more than kSegmentsApartMargin: SegmentIntersect

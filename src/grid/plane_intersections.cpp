@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "grid/float_trig.h"
 #include "grid/geometry_internal.h"
 #include "grid/plane_geometry.h"
 
@@ -84,15 +85,10 @@ bool LineLineIntersect(GeomPoint& p, float s1, float s2, float i1, float i2) {
   return true;
 }
 
-bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p) {
-  const ConsumedMode consumed;
-  const std::int32_t mode = consumed.value();
+namespace {
 
-  if (mode < 7000 && (SamePoint(First(a), First(b)) || SamePoint(First(a), Second(b)) ||
-                      SamePoint(Second(a), First(b)) || SamePoint(Second(a), Second(b)))) {
-    return false;
-  }
-
+// SegmentIntersect after the shared-end test, in long double.
+bool IntersectLongDouble(const SegmentRec& a, const SegmentRec& b, std::int32_t mode, GeomPoint& p) {
   const bool aVertical = Near(a.x1, a.x2, 0.0001L);
   const bool bVertical = Near(b.x1, b.x2, 0.0001L);
   float sA = 0, iA = 0, sB = 0, iB = 0;
@@ -121,6 +117,116 @@ bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p) {
   if (!SnapAndBound(c, b)) meets = false;
   p = c;
   return meets;
+}
+
+// The same steps in double, each one taken only where it provably decides
+// as the long double does; false (p untouched) at the first that cannot.
+//
+// A difference of two floats is rounded at most once, by at most 2^-53 of it
+// in double and 2^-64 in long double, and the tolerances themselves differ by
+// less than 2^-52: a difference farther than 2^-48 of the tolerance from it
+// is on the same side of it in both.
+bool SureNear(float a, float b, double tolerance, bool& near) {
+  const double d = std::fabs(static_cast<double>(a) - b);
+  if (d < tolerance * (1 - 0x1p-48)) {
+    near = true;
+    return true;
+  }
+  if (d > tolerance * (1 + 0x1p-48)) {
+    near = false;
+    return true;
+  }
+  return false;  // also not a number
+}
+
+// A value both evaluations reach by at most three roundings of a quotient,
+// sum or difference of floats and exact float products: each within 2^-53 of
+// it in double and 2^-64 in long double, so 2^-48 of it covers both. A zero
+// in double is an exact zero (float inputs cannot underflow these), the same
+// in both, sign included.
+bool SureRounded(double v, float& f) {
+  if (v == 0) {
+    f = static_cast<float>(v);
+    return true;
+  }
+  return SureFloat(v, 0x1p-48 * std::fabs(v), f);
+}
+
+bool SureSlope(const SegmentRec& s, float& slope, float& intercept) {
+  return SureRounded((static_cast<double>(s.y2) - s.y1) / (static_cast<double>(s.x2) - s.x1), slope) &&
+         SureRounded(static_cast<double>(s.y1) - static_cast<double>(slope) * s.x1, intercept);
+}
+
+bool SureLineAt(float slope, float intercept, float x, float& y) {
+  return SureRounded(static_cast<double>(slope) * x + intercept, y);
+}
+
+bool SureSnapAndBound(GeomPoint& p, const SegmentRec& s, bool& inside) {
+  bool near;
+  if (!SureNear(p.x, s.x1, 0.001, near)) return false;
+  if (near) p.x = s.x1;
+  if (!SureNear(p.y, s.y1, 0.001, near)) return false;
+  if (near) p.y = s.y1;
+  if (!SureNear(p.x, s.x2, 0.001, near)) return false;
+  if (near) p.x = s.x2;
+  if (!SureNear(p.y, s.y2, 0.001, near)) return false;
+  if (near) p.y = s.y2;
+  inside = !(p.x < Min2(s.x1, s.x2) || p.x > Max2(s.x1, s.x2) || p.y < Min2(s.y1, s.y2) || p.y > Max2(s.y1, s.y2));
+  return true;
+}
+
+}  // namespace
+
+bool SegmentIntersectByDouble(SegmentRec a, SegmentRec b, std::int32_t mode, GeomPoint& p, bool& meets) {
+  bool aVertical, bVertical;
+  if (!SureNear(a.x1, a.x2, 0.0001, aVertical) || !SureNear(b.x1, b.x2, 0.0001, bVertical)) return false;
+  GeomPoint c = p;
+  if (mode == kGeomModeFirstPoint) {
+    c = First(b);
+  } else if (aVertical && bVertical) {
+    if (mode != kGeomModeVertical) {
+      meets = false;
+      return true;
+    }
+    c = First(b);
+  } else if (aVertical || bVertical) {
+    float slope, intercept;
+    if (!SureSlope(aVertical ? b : a, slope, intercept)) return false;
+    c.x = aVertical ? a.x1 : b.x1;
+    if (!SureLineAt(slope, intercept, c.x, c.y)) return false;
+  } else {
+    float sA, iA, sB, iB;
+    if (!SureSlope(a, sA, iA) || !SureSlope(b, sB, iB)) return false;
+    if (sA == sB) {
+      meets = false;
+      return true;
+    }
+    if (!SureRounded((static_cast<double>(iB) - iA) / (static_cast<double>(sA) - sB), c.x)) return false;
+    if (!SureLineAt(sA, iA, c.x, c.y)) return false;
+  }
+  bool zero;
+  if (!SureNear(c.x, 0.0f, 0.001, zero)) return false;
+  if (zero) c.x = 0.0f;
+  if (!SureNear(c.y, 0.0f, 0.001, zero)) return false;
+  if (zero) c.y = 0.0f;
+  bool inA, inB;
+  if (!SureSnapAndBound(c, a, inA) || !SureSnapAndBound(c, b, inB)) return false;
+  meets = inA && inB;
+  p = c;
+  return true;
+}
+
+bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p) {
+  const ConsumedMode consumed;
+  const std::int32_t mode = consumed.value();
+
+  if (mode < 7000 && (SamePoint(First(a), First(b)) || SamePoint(First(a), Second(b)) ||
+                      SamePoint(Second(a), First(b)) || SamePoint(Second(a), Second(b)))) {
+    return false;
+  }
+  bool meets = false;
+  if (SegmentIntersectByDouble(a, b, mode, p, meets)) return meets;
+  return IntersectLongDouble(a, b, mode, p);
 }
 
 bool SegmentArcIntersect(ArcRec arc, SegmentRec seg, bool& found1, bool& found2, GeomPoint& p1,
