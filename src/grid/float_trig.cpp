@@ -15,12 +15,6 @@ namespace {
 
 float F(ld v) { return static_cast<float>(v); }
 
-float FromBits(std::uint32_t bits) {
-  float f;
-  std::memcpy(&f, &bits, sizeof f);
-  return f;
-}
-
 // How far the double evaluation may lie from the long-double one, both taken
 // around the exact value. We allow the library's double sine, cosine and arc
 // tangent 2 units in the last place and its long-double ones 16 (both are
@@ -31,6 +25,9 @@ float FromBits(std::uint32_t bits) {
 // 2^-53 * r * (|theta| + 1); the cosine's error, the product and the sum add
 // about r * 2^-51 + |v| * 2^-53; the long double adds r * 2^-60 + |v| * 2^-63.
 constexpr double kCircleSlack = 0x1p-48;  // times r * (|theta| + 1) + |v|
+// Frame point: as the circle point with r = |along| + |across|, and one more
+// sum, whose rounding is at most 2^-53 of |o| + r.
+constexpr double kFrameSlack = 0x1p-48;  // times r * (|theta| + 2) + |o| + |v|
 // Arc tangent as a share of a half turn s: q rounded to double moves atan(q)
 // by at most 2^-53 * q / (1 + q^2) <= 2^-53 * atan(q); with the arc tangent's
 // error, pi in double and the division s is within 2^-50 * s of exact, the
@@ -39,21 +36,6 @@ constexpr double kAtanSlack = 0x1p-47;  // times s + |v|
 constexpr double kPiDouble = 3.14159265358979323846;
 
 }  // namespace
-
-bool SureFloat(double v, double bound, float& f) {
-  const double a = std::fabs(v);
-  if (!(a >= 1e-30 && a <= 1e30)) return false;
-  const float g = static_cast<float>(a);
-  std::uint32_t bits;
-  std::memcpy(&bits, &g, sizeof bits);
-  // The midpoints to g's neighbours are exact in double; rounding is
-  // monotone, so a - bound and a + bound, rounded, keep their side of them.
-  const double below = (static_cast<double>(g) + FromBits(bits - 1)) / 2;
-  const double above = (static_cast<double>(g) + FromBits(bits + 1)) / 2;
-  if (!(a - bound > below && a + bound < above)) return false;
-  f = v < 0 ? -g : g;
-  return true;
-}
 
 bool FloatCirclePointByDouble(float cx, float cy, long double r, long double theta, GeomPoint& p) {
   const double rd = static_cast<double>(r), t = static_cast<double>(theta);
@@ -70,6 +52,37 @@ GeomPoint FloatCirclePoint(float cx, float cy, long double r, long double theta)
   GeomPoint p;
   if (FloatCirclePointByDouble(cx, cy, r, theta, p)) return p;
   return GeomPoint{F(cx + r * std::cos(theta)), F(cy + r * std::sin(theta))};
+}
+
+TFloatFrame::TFloatFrame(GeomPoint origin, long double theta) : origin_(origin), theta_(theta) {
+  const double t = static_cast<double>(theta);
+  cos_ = std::cos(t);
+  sin_ = std::sin(t);
+  spread_ = std::fabs(t) + 2.0;
+}
+
+bool TFloatFrame::PlaceByDouble(long double along, long double across, GeomPoint& p) const {
+  const double a = static_cast<double>(along), c = static_cast<double>(across);
+  const double x = origin_.x + a * cos_ - c * sin_;
+  const double y = origin_.y + a * sin_ + c * cos_;
+  const double reach = (std::fabs(a) + std::fabs(c)) * spread_;
+  float fx, fy;
+  if (!SureFloat(x, kFrameSlack * (reach + std::fabs(origin_.x) + std::fabs(x)), fx)) return false;
+  if (!SureFloat(y, kFrameSlack * (reach + std::fabs(origin_.y) + std::fabs(y)), fy)) return false;
+  p = GeomPoint{fx, fy};
+  return true;
+}
+
+GeomPoint TFloatFrame::Place(long double along, long double across) {
+  GeomPoint p;
+  if (PlaceByDouble(along, across, p)) return p;
+  if (!longTaken_) {
+    longCos_ = std::cos(theta_);
+    longSin_ = std::sin(theta_);
+    longTaken_ = true;
+  }
+  return GeomPoint{F(origin_.x + along * longCos_ - across * longSin_),
+                   F(origin_.y + along * longSin_ + across * longCos_)};
 }
 
 bool FloatAtanTurnsByDouble(long double q, bool rest, float& f) {

@@ -6,14 +6,36 @@
 // and falling back to that evaluation when the double value lies too near a
 // rounding boundary of the float to tell which side the long double lies on.
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
 #include "grid/plane_geometry.h"
 
 namespace vorn {
 
 // True, with f = (float)v, when every value within `bound` of v rounds to the
 // same float f (round to nearest, ties to even); false also when v is not
-// finite, zero or beyond the plan's reach (|v| outside [1e-30, 1e30]).
-bool SureFloat(double v, double bound, float& f);
+// finite, zero or beyond the plan's reach (|v| outside [1e-30, 1e30]). Here
+// in the header: a plan paint asks it a few hundred thousand times.
+inline bool SureFloat(double v, double bound, float& f) {
+  const double a = std::fabs(v);
+  if (!(a >= 1e-30 && a <= 1e30)) return false;
+  const float g = static_cast<float>(a);
+  std::uint32_t bits;
+  std::memcpy(&bits, &g, sizeof bits);
+  const std::uint32_t downBits = bits - 1, upBits = bits + 1;
+  float down, up;
+  std::memcpy(&down, &downBits, sizeof down);
+  std::memcpy(&up, &upBits, sizeof up);
+  // The midpoints to g's neighbours are exact in double; rounding is
+  // monotone, so a - bound and a + bound, rounded, keep their side of them.
+  const double below = (static_cast<double>(g) + down) / 2;
+  const double above = (static_cast<double>(g) + up) / 2;
+  if (!(a - bound > below && a + bound < above)) return false;
+  f = v < 0 ? -g : g;
+  return true;
+}
 
 // The point at the angle theta (radians) on the circle of radius r about
 // (cx, cy), as the long double gives it:
@@ -21,6 +43,25 @@ bool SureFloat(double v, double bound, float& f);
 GeomPoint FloatCirclePoint(float cx, float cy, long double r, long double theta);
 // The same in double only; false (p untouched) where it cannot be sure.
 bool FloatCirclePointByDouble(float cx, float cy, long double r, long double theta, GeomPoint& p);
+
+// Points given along and across a frame turned by theta (radians) about its
+// origin, as the long double places them with cs = cosl(theta) and
+// sn = sinl(theta): {F(ox + along * cs - across * sn),
+// F(oy + along * sn + across * cs)}. The cosine and sine are taken once.
+class TFloatFrame {
+ public:
+  TFloatFrame(GeomPoint origin, long double theta);
+  GeomPoint Place(long double along, long double across);
+  // The same in double only; false (p untouched) where it cannot be sure.
+  bool PlaceByDouble(long double along, long double across, GeomPoint& p) const;
+
+ private:
+  GeomPoint origin_;
+  long double theta_;
+  double cos_, sin_, spread_;
+  bool longTaken_ = false;
+  long double longCos_ = 0, longSin_ = 0;
+};
 
 // atanl(q) / pi as a float, or 1 - atanl(q) / pi for `rest`; q >= 0.
 float FloatAtanTurns(long double q, bool rest);

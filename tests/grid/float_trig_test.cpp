@@ -24,6 +24,11 @@ GeomPoint ReferenceCirclePoint(float cx, float cy, long double r, long double th
   return GeomPoint{F(cx + r * std::cos(theta)), F(cy + r * std::sin(theta))};
 }
 
+GeomPoint ReferenceFramePoint(GeomPoint o, long double theta, long double along, long double across) {
+  const long double cs = std::cos(theta), sn = std::sin(theta);
+  return GeomPoint{F(o.x + along * cs - across * sn), F(o.y + along * sn + across * cs)};
+}
+
 float ReferenceAtanTurns(long double q, bool rest) {
   return rest ? F(1.0L - std::atan(q) / kPi) : F(std::atan(q) / kPi);
 }
@@ -130,6 +135,52 @@ TEST(FloatTrig, CirclePointsNextToRoundingBoundariesAreTheLongDoubleBits) {
   }
   tally.Report("circle points next to rounding boundaries");
   EXPECT_GT(tally.fallbacks * 5, tally.inputs);  // these do reach the long double
+}
+
+void CheckFrame(GeomPoint o, long double theta, long double along, long double across, Tally& tally) {
+  const GeomPoint want = ReferenceFramePoint(o, theta, along, across);
+  TFloatFrame frame(o, theta);
+  GeomPoint byDouble{};
+  ++tally.inputs;
+  if (frame.PlaceByDouble(along, across, byDouble)) {
+    ASSERT_TRUE(SameBits(byDouble.x, want.x) && SameBits(byDouble.y, want.y))
+        << o.x << ' ' << o.y << ' ' << static_cast<double>(theta) << ' ' << static_cast<double>(along) << ' '
+        << static_cast<double>(across);
+  } else {
+    ++tally.fallbacks;
+  }
+  const GeomPoint got = frame.Place(along, across);
+  ASSERT_TRUE(SameBits(got.x, want.x) && SameBits(got.y, want.y));
+}
+
+// A member's frame: its middle, its direction as a share of a turn, the
+// half length (stretched for the side lines) along it and the sides across.
+TEST(FloatTrig, FramePointsAreTheLongDoubleBits) {
+  std::mt19937 random(9104);
+  std::uniform_real_distribution<float> plan(-500.0f, 500.0f), share(0.0f, 1.0f), length(0.0f, 30.0f);
+  std::uniform_real_distribution<float> width(-1.0f, 1.0f);
+  Tally any, near;
+  for (int i = 0; i < 1000000; ++i) {
+    const GeomPoint o{plan(random), plan(random)};
+    long double turns = share(random);
+    if (i % 4 == 0) turns = 0.25L * static_cast<long double>(random() % 4);  // level and upright members
+    const long double theta = kTwoPi * turns;
+    const long double half = length(random) / 2.0L, across = static_cast<long double>(width(random)) / 2.0L;
+    CheckFrame(o, theta, i % 3 == 0 ? -half - 10.0f : half, across, any);
+    // Next to a rounding boundary of x: the length along solved for it.
+    const float x0 = F(o.x + half * std::cos(theta) - across * std::sin(theta));
+    const long double m = Midpoint(x0, random() % 2 == 0);
+    const long double target = m + std::fabs(m) * OffBoundary(random);
+    const long double cs = std::cos(theta);
+    if (std::fabs(cs) > 0.01L) CheckFrame(o, theta, (target - o.x + across * std::sin(theta)) / cs, across, near);
+    if (HasFatalFailure()) return;
+  }
+  any.Report("frame points");
+  near.Report("frame points next to rounding boundaries");
+  // Level and upright members sum floats that land exactly on a midpoint
+  // now and then; there the long double's own tiny cosine decides.
+  EXPECT_LT(any.fallbacks * 20, any.inputs);
+  EXPECT_GT(near.fallbacks * 5, near.inputs);
 }
 
 TEST(FloatTrig, AtanTurnsAreTheLongDoubleBits) {

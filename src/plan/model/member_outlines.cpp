@@ -401,10 +401,8 @@ void StraightOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t 
   const float o = MemberRun.Offset;
   long double theta = static_cast<long double>(Turns(mid, p1)) - 0.5L;
   if (theta < 0) theta += 1.0L;
-  const long double cs = std::cos(kTwoPi * theta), sn = std::sin(kTwoPi * theta);
-  auto place = [&](long double lx, long double ly) {
-    return GeomPoint{F(mid.x + lx * cs - ly * sn), F(mid.y + lx * sn + ly * cs)};
-  };
+  TFloatFrame frame(mid, kTwoPi * theta);
+  auto place = [&frame](long double lx, long double ly) { return frame.Place(lx, ly); };
   const long double right = static_cast<long double>(o) - w / 2.0L, left = static_cast<long double>(o) + w / 2.0L;
   GeomPoint f0 = place(-half, right), f3 = place(half, right), f4 = place(half, left), f7 = place(-half, left);
   GeomPoint e0 = place(-half - kExtendedFrame, right), e3 = place(half + kExtendedFrame, right);
