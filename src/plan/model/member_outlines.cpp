@@ -774,7 +774,7 @@ void DrawGBWMember(TFszModel& m, TPlanDrawTarget& t, std::int32_t r, std::int32_
   c.Pen.Color = colour;
   c.Pen.Mode = gfx::pmCopy;
   DrawMemberOutline(c, m, g);
-  if (m.CurPart == kPartGirders || m.CurPart == kPartWalls) {
+  if ((m.CurPart == kPartGirders || m.CurPart == kPartWalls) && t.NameLabels) {
     const float turns = LineAngleTurns(MemberOutlineX[3], MemberOutlineY[3], MemberOutlineX[0], MemberOutlineY[0]);
     DrawFszMemberName(m, t, r, a, b, turns);
   }

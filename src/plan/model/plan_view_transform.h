@@ -19,17 +19,15 @@ namespace vorn {
 // below: a full paint of a large floor asks millions of times).
 inline std::int32_t PlanRnd(long double v) {
   const float f = static_cast<float>(v);
-  // A float well inside the int range is rounded in double, halves to the
-  // even neighbour as Round does (exact: a float is a double, and so is its
-  // distance to the whole number below). The step up is worked out without a
-  // branch: the fractions of a plan's pixels are as good as random, and a
-  // mispredicted jump costs more than the rest of the mapping.
+  // A float well inside the int range is rounded in double: adding and
+  // taking away 1.5 * 2^52 leaves the whole number nearest to it, halves to
+  // the even neighbour, in the round-to-nearest mode the program never
+  // leaves (Round relies on it too). No floor and no jump: the fractions of a
+  // plan's pixels are as good as random, and a mispredicted jump costs more
+  // than the rest of the mapping.
   if (std::fabs(f) < 1.0e9f) {
-    const double d = f;
-    const double r = std::floor(d);
-    const double frac = d - r;
-    const std::int32_t below = static_cast<std::int32_t>(r);
-    return below + static_cast<std::int32_t>((frac > 0.5) | ((frac == 0.5) & ((below & 1) != 0)));
+    constexpr double kShift = 6755399441055744.0;
+    return static_cast<std::int32_t>((static_cast<double>(f) + kShift) - kShift);
   }
   return static_cast<std::int32_t>(Round(f));
 }

@@ -1,10 +1,10 @@
 #include "platform/gfx/qt_canvas.h"
 
 #include <QFontMetricsF>
-#include <QPolygon>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -86,6 +86,7 @@ void QtCanvas::EndBatch() {
 }
 
 void QtCanvas::EndHeld() {
+  onImageKept_ = false;
   if (!held_) return;
   held_->end();
   held_.reset();
@@ -129,26 +130,22 @@ QRect QtCanvas::DeviceRect(int x1, int y1, int x2, int y2) const {
 }
 
 void QtCanvas::DevicePoints(const std::vector<TPoint>& points, QRect& box) {
-  const qsizetype n = static_cast<qsizetype>(points.size());
-  points_.resize(n);
+  points_.resize(points.size());
   QPoint* out = points_.data();
-  if (MapMode() != MM_TEXT || !Shortcuts) {
-    for (qsizetype i = 0; i < n; ++i) out[i] = Device(points[i].X, points[i].Y);
-  } else {
-    // Plain pixels: one shift for every point, as Device gives it.
-    const TPoint w = WindowOrg(), v = ViewportOrg();
-    const QPoint o = origin_;
-    for (qsizetype i = 0; i < n; ++i) {
-      const TPoint& p = points[static_cast<std::size_t>(i)];
-      out[i] = Shifted(p.X, p.Y, w, v, o);
-    }
-  }
-  int left = out[0].x(), right = left, top = out[0].y(), bottom = top;
-  for (qsizetype i = 1; i < n; ++i) {
-    left = std::min(left, out[i].x());
-    right = std::max(right, out[i].x());
-    top = std::min(top, out[i].y());
-    bottom = std::max(bottom, out[i].y());
+  // Plain pixels: one shift for every point, as Device gives it; the box
+  // grows point by point (the runs are short: a loop of its own costs more).
+  const bool plain = Shortcuts && MapMode() == MM_TEXT;
+  const TPoint w = WindowOrg(), v = ViewportOrg();
+  int left = std::numeric_limits<int>::max(), top = left;
+  int right = std::numeric_limits<int>::min(), bottom = right;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const TPoint& p = points[i];
+    const QPoint q = plain ? Shifted(p.X, p.Y, w, v, origin_) : Device(p.X, p.Y);
+    out[i] = q;
+    left = std::min(left, q.x());
+    right = std::max(right, q.x());
+    top = std::min(top, q.y());
+    bottom = std::max(bottom, q.y());
   }
   box = QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -256,12 +253,20 @@ long QtCanvas::DevicePenWidth() const {
 }
 
 QtCanvas::TOnImage QtCanvas::OnImage() const {
+  // In a batch the attached image keeps its size and format (nothing else
+  // draws on it, and attaching another ends the batch's hold): it is read at
+  // the first call and kept.
+  if (onImageKept_) return onImage_;
   TOnImage on;
   if (const QImage* image = OwnImage()) {
     on.Alone = true;
     on.Rgb32 = image->format() == QImage::Format_RGB32;
     on.Width = image->width();
     on.Height = image->height();
+  }
+  if (batchDepth_ > 0) {
+    onImage_ = on;
+    onImageKept_ = true;
   }
   return on;
 }
@@ -405,17 +410,17 @@ void QtCanvas::Polyline(const std::vector<TPoint>& points) {
     return;
   }
   if (DottedOnImage(on)) {
-    for (qsizetype i = 1; i < points_.size(); ++i) DottedLine(on, points_[i - 1], points_[i]);
+    for (std::size_t i = 1; i < points_.size(); ++i) DottedLine(on, points_[i - 1], points_[i]);
     Changed();
     return;
   }
-  if (PlainPenOnImage(on) && StraightRuns(on, points_.constData(), points_.size())) {
+  if (PlainPenOnImage(on) && StraightRuns(on, points_.data(), static_cast<qsizetype>(points_.size()))) {
     Changed();
     return;
   }
   Scope s(*this);
   if (!s.get() || !Setup(s, Use::Shape)) return;
-  s.get()->drawPolyline(points_);
+  s.get()->drawPolyline(points_.data(), static_cast<int>(points_.size()));
   Changed();
 }
 
@@ -429,7 +434,7 @@ void QtCanvas::Polygon(const std::vector<TPoint>& points) {
   }
   Scope s(*this);
   if (!s.get() || !Setup(s, Use::Shape)) return;
-  s.get()->drawPolygon(points_, Qt::OddEvenFill);
+  s.get()->drawPolygon(points_.data(), static_cast<int>(points_.size()), Qt::OddEvenFill);
   Changed();
 }
 

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
-#include <QPolygon>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -157,7 +156,10 @@ class QtCanvas : public TCanvas {
   std::unique_ptr<QPainter> held_;
   bool appliedValid_ = false;
   TApplied applied_;
-  QPolygon points_;  // reused for every polyline and polygon
+  // The attached image as OnImage read it, kept while a batch lasts.
+  mutable TOnImage onImage_;
+  mutable bool onImageKept_ = false;
+  std::vector<QPoint> points_;  // reused for every polyline and polygon
   std::vector<QPoint> run_;  // reused for the runs drawn straight into the image
   std::vector<TStamp> stamps_;
   TFontInUse fontInUse_;

@@ -275,6 +275,61 @@ TEST(QtCanvasShortcuts, DotsAlongAWideAndATallImageAreThePaintersOwn) {
   }
 }
 
+// A batch that goes on on another image, smaller or larger, attached in its
+// midst: the shortcuts draw on that image as the painter does, up to its own
+// edges, with the first image left as the batch had drawn it.
+TEST(QtCanvasShortcuts, ABatchDrawsOnTheImageAttachedInItsMidstAsThePainterDoes) {
+  qt::EnsureApplication();
+  for (const QSize second : {QSize(60, 40), QSize(320, 260)}) {
+    SCOPED_TRACE(std::to_string(second.width()) + " x " + std::to_string(second.height()));
+    QImage fast[2] = {QImage(200, 150, QImage::Format_RGB32), QImage(second, QImage::Format_RGB32)};
+    QImage reference[2] = {QImage(200, 150, QImage::Format_RGB32), QImage(second, QImage::Format_RGB32)};
+    for (QImage* image : {&fast[0], &fast[1], &reference[0], &reference[1]}) image->fill(Qt::white);
+    qt::QtCanvas onFast, onReference;
+    onFast.AttachImage(&fast[0]);
+    onReference.AttachImage(&reference[0]);
+    onFast.BeginBatch();
+    onReference.BeginBatch();
+    std::mt19937 random(53);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int image = 0; image < 2; ++image) {
+      if (image == 1) {
+        onFast.AttachImage(&fast[1]);
+        onReference.AttachImage(&reference[1]);
+      }
+      // Dots, rows, columns and rectangles all over the larger of the two images and past it.
+      for (int i = 0; i < 3000; ++i) {
+        const int x = pick(-10, 330), y = pick(-10, 270), length = pick(-40, 40), form = pick(0, 3);
+        const TColor colour = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
+        const TPenStyle style = pick(0, 3) == 0 ? psDot : psSolid;
+        for (qt::QtCanvas* cv : {&onFast, &onReference}) {
+          qt::QtCanvas::Shortcuts = cv == &onFast;
+          cv->Pen = TPen{colour, 1, style, pmCopy};
+          cv->Brush = TBrush{colour, bsSolid};
+          if (form == 0) {
+            cv->Pie(x - 2, y - 2, x + 3, y + 3, x + 3, y, x + 3, y);
+          } else if (form == 1) {
+            cv->MoveTo(x, y);
+            cv->LineTo(x + length, y);
+          } else if (form == 2) {
+            cv->MoveTo(x, y);
+            cv->LineTo(x, y + length);
+          } else {
+            cv->Polyline({{x, y}, {x + length, y}, {x + length, y + 9}, {x, y + 9}, {x, y}});
+          }
+        }
+        qt::QtCanvas::Shortcuts = true;
+      }
+    }
+    onFast.EndBatch();
+    onReference.EndBatch();
+    onFast.Detach();
+    onReference.Detach();
+    EXPECT_EQ(Difference(fast[0], reference[0]), "same");
+    EXPECT_EQ(Difference(fast[1], reference[1]), "same");
+  }
+}
+
 // The pixel the shortcuts write for a colour is the one the painter is given:
 // every plain colour, the flag bytes above it, and every system colour.
 TEST(QtCanvasShortcuts, OpaquePixelOfEveryColourIsTheQColorsOwn) {
