@@ -26,6 +26,11 @@ void MixWord(std::uint64_t& h, std::uint64_t v) {
 
 void MixInt(std::uint64_t& h, int v) { MixWord(h, static_cast<std::uint32_t>(v)); }
 
+// Two numbers of a call mixed as one word: half the steps, each as one-to-one.
+void MixInts(std::uint64_t& h, int a, int b) {
+  MixWord(h, static_cast<std::uint32_t>(a) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32);
+}
+
 }  // namespace
 
 TPlanItemCanvas::TPlanItemCanvas(gfx::TCanvas& measure) : measure_(measure) {
@@ -89,23 +94,26 @@ void TPlanItemCanvas::CoverText(int x, int y, const std::string& text) {
 
 void TPlanItemCanvas::Note(int code, std::initializer_list<int> args, const std::string& text) {
   std::uint64_t h = print_;
-  MixInt(h, code);
-  for (int a : args) MixInt(h, a);
-  MixWord(h, text.size());
-  Mix(h, text.data(), text.size());
-  MixWord(h, Pen.Color);
-  MixInt(h, Pen.Width);
-  MixInt(h, Pen.Style);
-  MixInt(h, Pen.Mode);
-  MixWord(h, Brush.Color);
-  MixInt(h, Brush.Style);
-  if (code >= 20) {  // texts: the font
+  // The code and the count of numbers, then the numbers two by two (the last
+  // one alone when their count is odd).
+  const int* a = args.begin();
+  const std::size_t n = args.size();
+  MixInts(h, code, static_cast<int>(n));
+  std::size_t i = 0;
+  for (; i + 1 < n; i += 2) MixInts(h, a[i], a[i + 1]);
+  if (i < n) MixInt(h, a[i]);
+  MixInts(h, Pen.Color, Pen.Width);
+  MixInts(h, Pen.Style, Pen.Mode);
+  MixInts(h, Brush.Color, Brush.Style);
+  if (code >= 20) {  // texts: the text and the font
+    MixWord(h, text.size());
+    Mix(h, text.data(), text.size());
     MixWord(h, Font.Name.size());
     Mix(h, Font.Name.data(), Font.Name.size());
-    for (int v : {static_cast<int>(Font.Color), static_cast<int>(Font.Style), Font.Height, Font.Escapement,
-                  Font.Weight, Font.PixelsPerInch, static_cast<int>(Font.Pitch)}) {
-      MixInt(h, v);
-    }
+    MixInts(h, static_cast<int>(Font.Color), static_cast<int>(Font.Style));
+    MixInts(h, Font.Height, Font.Escapement);
+    MixInts(h, Font.Weight, Font.PixelsPerInch);
+    MixInt(h, static_cast<int>(Font.Pitch));
   }
   print_ = h;
 }
@@ -132,13 +140,11 @@ void TPlanItemCanvas::LineTo(int x, int y) {
 }
 
 const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points) {
-  std::uint64_t h = print_;
-  for (const gfx::TPoint& p : points) {
-    MixInt(h, p.X);
-    MixInt(h, p.Y);
-  }
-  print_ = h;
+  // The call with its count first, so that the words of a call read one way only.
   Note(code, {static_cast<int>(points.size())});
+  std::uint64_t h = print_;
+  for (const gfx::TPoint& p : points) MixInts(h, p.X, p.Y);
+  print_ = h;
   if (!points.empty()) {
     // The boxes of the points widened by the pen, taken together.
     auto [left, right] = std::minmax_element(points.begin(), points.end(),

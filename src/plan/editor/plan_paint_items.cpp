@@ -95,6 +95,11 @@ std::vector<TPaintItem> PlanPaintItems(const TFszModel& m, int width, int height
   return items;
 }
 
+void ResizePaintItems(std::vector<TPaintItem>& items, int width, int height) {
+  // The grid's element is the first.
+  if (!items.empty() && items.front().Step == TPaintStep::Grid) items.front() = {TPaintStep::Grid, width, height};
+}
+
 void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
                   const std::function<void()>& invalidateRulers) {
   gfx::TCanvas& c = *t.Canvas;

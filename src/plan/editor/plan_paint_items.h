@@ -42,6 +42,12 @@ struct TPaintItem {
 // The elements of a repaint of the model as it stands (after the fit).
 std::vector<TPaintItem> PlanPaintItems(const TFszModel& m, int width, int height);
 
+// The elements of a repaint of the same floor in a box of width x height,
+// made from those PlanPaintItems gave for a box of another size: the fit
+// changes only the view, and of the elements only the grid's holds the box's
+// size.
+void ResizePaintItems(std::vector<TPaintItem>& items, int width, int height);
+
 // Draws one element on t's canvas (which must be set).
 void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
                   const std::function<void()>& invalidateRulers);

@@ -270,8 +270,10 @@ bool Keepable(const TPlanDrawTarget& t) {
 
 // Bytes of a span the paint changed, compared in blocks.
 constexpr std::size_t kPatchBlock = 256;
-// Blocks of the key compared with the inputs before they are copied.
+// Blocks of the key compared with the inputs before they are copied (a
+// multiple of kPatchBlock: the patches of a paint lie on the same bounds).
 constexpr std::size_t kKeyBlock = 4096;
+static_assert(kKeyBlock % kPatchBlock == 0);
 
 }  // namespace
 
@@ -294,6 +296,7 @@ struct TPlanPaintMemo::TKept {
   std::size_t Rows = 0;  // rows of the line and member tables in the key
   std::size_t CarriedFrom = 0;  // where the carried state begins in Key
   bool Complete = false;
+  bool SameFloor = false;  // Begin found the inputs but the view the last full paint's
   TPlanPaintLog Log;  // the paint element by element
   TOutlineTape Outlines;  // its outline calls
 };
@@ -303,25 +306,25 @@ namespace {
 // Whether the inputs the outlines are computed from are the kept paint's:
 // the floor's bytes but its view, the program-wide values, the lists and the
 // state the drawing carries. The window's plan state, the box's size and the
-// canvas may differ.
-bool SameOutlineInputs(const TPlanPaintMemo::TKept& k, TFszModel& m, TPlanEditorState& st) {
+// canvas may differ. This part holds the rows in use, the lists and the
+// carried state; the spans are compared as Begin brings the key up to date
+// (SpansApartFromView).
+bool SameOutlineRowsAndLists(const TPlanPaintMemo::TKept& k, TFszModel& m, TPlanEditorState& st) {
   TInputs rows(k.Key, 0);
   rows.Value(RowsInUse(m));
   if (!rows.Same()) return false;
-  std::size_t at = rows.At();
-  const auto* stFrom = reinterpret_cast<const unsigned char*>(&st);
-  for (const TSpan& s : Spans(m, st)) {
-    const auto* kept = reinterpret_cast<const unsigned char*>(k.Key.data()) + at;
-    at += s.Size;
-    const bool state = s.At >= stFrom && s.At < stFrom + sizeof st;
-    if (!state && !SameApartFromView(m, s.At, kept, s.Size)) return false;
-  }
-  TInputs owned(k.Key, at);
+  TInputs owned(k.Key, k.OwnedFrom);
   OwnedContents(owned, m, st);
   if (!owned.Same() || owned.At() != k.OwnedTo) return false;
   TInputs carried(k.Key, k.CarriedFrom);
   CarriedState(carried);
   return carried.Same();
+}
+
+// Whether a span's bytes count for the outlines: the window's plan state does not.
+bool OutlineInput(const TSpan& s, const TPlanEditorState& st) {
+  const auto* from = reinterpret_cast<const unsigned char*>(&st);
+  return !(s.At >= from && s.At < from + sizeof st);
 }
 
 }  // namespace
@@ -339,6 +342,8 @@ void TPlanPaintMemo::Drop() { kept_.reset(); }
 TPlanPaintLog* TPlanPaintMemo::Log() { return kept_ ? &kept_->Log : nullptr; }
 
 TOutlineTape* TPlanPaintMemo::Outlines() { return kept_ ? &kept_->Outlines : nullptr; }
+
+bool TPlanPaintMemo::SameFloor() const { return kept_ && kept_->SameFloor; }
 
 const gfx::TCanvasPixels* TPlanPaintMemo::Before() const { return kept_ ? &kept_->Before : nullptr; }
 
@@ -414,7 +419,9 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
   }
   if (!kept_) kept_ = std::make_unique<TKept>();
   TKept& k = *kept_;
-  k.Outlines.Start(k.Complete && k.Outlines.Whole() && SameOutlineInputs(k, m, st));
+  // The outlines may be given back while the spans but the view are found
+  // the same below, as the key is brought up to date.
+  bool sameOutlines = k.Complete && k.Outlines.Whole() && SameOutlineRowsAndLists(k, m, st);
   k.Complete = false;
   // Pixels the kept ones already equal (a repaint over the same background) need no copy.
   if (!t.Canvas->HoldsPixels(k.Before) && !t.Canvas->ReadPixels(k.Before)) {
@@ -429,6 +436,7 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
   k.Rows = RowsInUse(m);
   const std::size_t first = sizeof k.Rows;
   if (k.Key.size() < first + plain) {
+    sameOutlines = false;
     k.Key.clear();
     k.Key.reserve(first + plain + (1 << 16));
     TInputs spansIn(k.Key);
@@ -436,19 +444,26 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
     for (const TSpan& s : spans) spansIn.Bytes(s.At, s.Size);
   } else {
     // The key of the paint before holds most of these bytes already (the
-    // same floor repainted): only the blocks that differ are copied.
+    // same floor repainted): only the blocks that differ are compared for
+    // the outlines and copied.
     char* key = k.Key.data();
     std::memcpy(key, &k.Rows, first);
     std::size_t at = first;
     for (const TSpan& s : spans) {
+      const bool outlines = OutlineInput(s, st);
       for (std::size_t o = 0; o < s.Size; o += kKeyBlock) {
         const std::size_t n = std::min(kKeyBlock, s.Size - o);
-        if (std::memcmp(key + at + o, s.At + o, n) != 0) std::memcpy(key + at + o, s.At + o, n);
+        unsigned char* kept = reinterpret_cast<unsigned char*>(key + at + o);
+        if (std::memcmp(kept, s.At + o, n) == 0) continue;
+        if (sameOutlines && outlines) sameOutlines = SameApartFromView(m, s.At + o, kept, n);
+        std::memcpy(kept, s.At + o, n);
       }
       at += s.Size;
     }
     k.Key.resize(at);
   }
+  k.Outlines.Start(sameOutlines);
+  k.SameFloor = sameOutlines;
   TInputs in(k.Key);
   k.OwnedFrom = in.At();
   OwnedContents(in, m, st);
@@ -460,6 +475,7 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
 void TPlanPaintMemo::End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t) {
   if (!kept_) return;
   TKept& k = *kept_;
+  k.SameFloor = false;
   // A paint that changed what it must only read, or its canvas, is not kept.
   TInputs owned(k.Key, k.OwnedFrom);
   OwnedContents(owned, m, st);
@@ -472,11 +488,17 @@ void TPlanPaintMemo::End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t)
   std::size_t at = sizeof k.Rows;
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const TSpan& s = spans[i];
-    for (std::size_t o = 0; o < s.Size; o += kPatchBlock) {
-      const std::size_t n = std::min(kPatchBlock, s.Size - o);
-      if (std::memcmp(k.Key.data() + at + o, s.At + o, n) != 0) {
-        k.Patches.push_back(TKept::TPatch{i, o, n, k.PatchBytes.size()});
-        k.PatchBytes.append(reinterpret_cast<const char*>(s.At + o), n);
+    // Most of a span is as the paint found it: compared in the key's blocks
+    // first, and only a block that differs in patch blocks.
+    for (std::size_t b = 0; b < s.Size; b += kKeyBlock) {
+      const std::size_t bn = std::min(kKeyBlock, s.Size - b);
+      if (std::memcmp(k.Key.data() + at + b, s.At + b, bn) == 0) continue;
+      for (std::size_t o = b; o < b + bn; o += kPatchBlock) {
+        const std::size_t n = std::min(kPatchBlock, b + bn - o);
+        if (std::memcmp(k.Key.data() + at + o, s.At + o, n) != 0) {
+          k.Patches.push_back(TKept::TPatch{i, o, n, k.PatchBytes.size()});
+          k.PatchBytes.append(reinterpret_cast<const char*>(s.At + o), n);
+        }
       }
     }
     at += s.Size;

@@ -63,6 +63,10 @@ class TPlanPaintMemo {
   // The outline calls of the kept paint, given back to a paint of the same
   // floor in a box of another size (null when none is kept).
   TOutlineTape* Outlines();
+  // Between Begin and End: the paint's inputs but the view and the box are
+  // those of the last full paint, whose outline calls are kept whole. Its
+  // outlines are given back, and its elements are the kept ones.
+  bool SameFloor() const;
   const platform::gfx::TCanvasPixels* Before() const;
   // Repaints put back so far.
   std::int64_t Replays() const { return replays_; }

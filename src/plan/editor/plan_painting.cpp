@@ -1,6 +1,8 @@
 #include "plan/editor/plan_painting.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "plan/editor/plan_paint_items.h"
 #include "plan/editor/plan_paint_log.h"
@@ -66,7 +68,15 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
       st.PaintMemo.NoteDamageRepaint();
     } else {
       TOutlineTapeScope outlines(st.PaintMemo.Outlines(), m);
-      PaintItemsKept(m, t, PlanPaintItems(m, width, height), *log, invalidateRulers);
+      // The same floor in a box of another size has the kept paint's elements.
+      std::vector<TPaintItem> items;
+      if (st.PaintMemo.SameFloor()) {
+        items = std::move(log->Items);
+        ResizePaintItems(items, width, height);
+      } else {
+        items = PlanPaintItems(m, width, height);
+      }
+      PaintItemsKept(m, t, std::move(items), *log, invalidateRulers);
       outlines.Finish();
     }
   }

@@ -49,12 +49,15 @@ void Pair(Entry& e, Model& m, F f) {
   f(TLeftOut::Shape, e.Shape, NodeShape);
 }
 
-void Take(TOutlineEntry& e, const TFszModel& m) {
+// Take and GiveBack stay out of line: inlined into the call's entry and end,
+// their array copies were compiled as for a branch seldom taken (string
+// moves, slow to start), and a repaint makes tens of thousands of them.
+[[gnu::noinline]] void Take(TOutlineEntry& e, const TFszModel& m) {
   Pair(e, m, [](TLeftOut, auto& mine, const auto& value) { CopyValue(mine, value); });
   if (e.Kind == kMemberCall) e.Run = MemberRun;
 }
 
-void GiveBack(const TOutlineEntry& e, TFszModel& m) {
+[[gnu::noinline]] void GiveBack(const TOutlineEntry& e, TFszModel& m) {
   const TLeftOut out = TOutlineTape::LeftOut;
   Pair(e, m, [out](TLeftOut which, const auto& mine, auto& value) {
     if (which == TLeftOut::None || which != out) CopyValue(value, mine);
@@ -236,7 +239,10 @@ bool SameApartFromView(const TFszModel& m, const unsigned char* now, const unsig
   for (const TViewField& f : fields) {
     const unsigned char* last = f.First + f.Stride * (f.Count - 1) + f.Size;
     if (last <= at || f.First >= end) continue;
-    for (std::size_t i = 0; i < f.Count; ++i) {
+    // The records before the stretch are skipped at once: a stretch may be
+    // one small block of a large array.
+    const std::size_t from = f.Stride > 0 && at > f.First ? static_cast<std::size_t>(at - f.First) / f.Stride : 0;
+    for (std::size_t i = from; i < f.Count; ++i) {
       const unsigned char* field = f.First + f.Stride * i;
       if (field + f.Size <= at) continue;
       if (field >= end) break;

@@ -490,5 +490,38 @@ TEST(PlanOutlineReplay, TwoWindowsAreEachGivenTheirOwnFloorsOutlines) {
   EXPECT_GE(TOutlineTape::PaintsGivenBack - given, 6);
 }
 
+// A repaint of the same floor in a box of another size is given the kept
+// paint's elements: the grid's lines still run to the edges of its own box,
+// narrower or wider, as when every element is made again.
+TEST(PlanOutlineReplay, ARepaintInABoxOfAnotherSizeDrawsTheGridToItsOwnEdges) {
+  std::mt19937 random(2035);
+  PlanFixture f;
+  SetFloors(4, 0, 2);
+  BuildFloor(f.m(), random);
+  // A lattice of 3 x 2 on the first nodes.
+  f.m().GridXCount = 3;
+  f.m().GridYCount = 2;
+  for (int i = 0; i < 6; ++i) f.m().Lattice[i] = TGridBaseRec{f.m().Column[i].X, f.m().Column[i].Y, 0, 0};
+  Window kept, computed;
+  for (Window* w : {&kept, &computed}) {
+    *w->m = f.m();
+    w->carried.Save(*w->m);
+  }
+  const std::int64_t given = TOutlineTape::PaintsGivenBack;
+  for (int width : {320, 320, 240, 300, 200, 320, 260}) {
+    SCOPED_TRACE(width);
+    kept.Paint(width);
+    TOutlineTape::Enabled = false;
+    computed.Paint(width);
+    TOutlineTape::Enabled = true;
+    ASSERT_TRUE(kept.image.PixelBytes() == computed.image.PixelBytes());
+    ASSERT_EQ(CanvasState(kept.image.Canvas()), CanvasState(computed.image.Canvas()));
+    ASSERT_TRUE(SameFloor(*kept.m, *computed.m));
+    ASSERT_TRUE(kept.carried.Same(computed.carried));
+  }
+  // From the third repaint on.
+  EXPECT_EQ(TOutlineTape::PaintsGivenBack - given, 5);
+}
+
 }  // namespace
 }  // namespace vorn::test
