@@ -26,9 +26,27 @@ void MixWord(std::uint64_t& h, std::uint64_t v) {
 
 void MixInt(std::uint64_t& h, int v) { MixWord(h, static_cast<std::uint32_t>(v)); }
 
-// Two numbers of a call mixed as one word: half the steps, each as one-to-one.
-void MixInts(std::uint64_t& h, int a, int b) {
-  MixWord(h, static_cast<std::uint32_t>(a) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32);
+// Two numbers of a call as one word.
+std::uint64_t Word(int a, int b) {
+  return static_cast<std::uint32_t>(a) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32;
+}
+
+void MixInts(std::uint64_t& h, int a, int b) { MixWord(h, Word(a, b)); }
+
+// Two words at one step: one-to-one in h, and in each word while the other
+// is fixed (an odd multiplier is one-to-one); the second word's product is
+// worked out beside the chain of steps, not after it.
+constexpr std::uint64_t kPrintOdd = 0x9E3779B97F4A7C15ull;
+void MixWords(std::uint64_t& h, std::uint64_t a, std::uint64_t b) {
+  h = ((h ^ a) * kPrintPrime) ^ (b * kPrintOdd);
+  h ^= h >> 29;
+}
+
+// Words two at a time, the last alone when their count is odd.
+void MixAll(std::uint64_t& h, const std::uint64_t* w, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 1 < n; i += 2) MixWords(h, w[i], w[i + 1]);
+  if (i < n) MixWord(h, w[i]);
 }
 
 }  // namespace
@@ -92,19 +110,34 @@ void TPlanItemCanvas::CoverText(int x, int y, const std::string& text) {
   Cover(x, y, x, y, reach);
 }
 
+std::uint64_t TPlanItemCanvas::StateWord() {
+  const int now[6] = {static_cast<int>(Pen.Color),   Pen.Width, static_cast<int>(Pen.Style), static_cast<int>(Pen.Mode),
+                      static_cast<int>(Brush.Color), static_cast<int>(Brush.Style)};
+  if (!stateKnown_ || !std::equal(now, now + 6, state_)) {
+    std::copy(now, now + 6, state_);
+    stateKnown_ = true;
+    const std::uint64_t w[] = {Word(now[0], now[1]), Word(now[2], now[3]), Word(now[4], now[5])};
+    stateWord_ = kPrintStart;
+    for (std::uint64_t v : w) MixWord(stateWord_, v);
+  }
+  return stateWord_;
+}
+
 void TPlanItemCanvas::Note(int code, std::initializer_list<int> args, const std::string& text) {
-  std::uint64_t h = print_;
-  // The code and the count of numbers, then the numbers two by two (the last
-  // one alone when their count is odd).
+  // The code and the count of numbers, the numbers two to a word, and the
+  // pen and brush in force as one word (a change of any one of their fields
+  // changes it).
   const int* a = args.begin();
   const std::size_t n = args.size();
-  MixInts(h, code, static_cast<int>(n));
+  std::uint64_t w[2 + (kMaxNoteNumbers + 1) / 2];
+  std::size_t k = 0;
+  w[k++] = Word(code, static_cast<int>(n));
   std::size_t i = 0;
-  for (; i + 1 < n; i += 2) MixInts(h, a[i], a[i + 1]);
-  if (i < n) MixInt(h, a[i]);
-  MixInts(h, Pen.Color, Pen.Width);
-  MixInts(h, Pen.Style, Pen.Mode);
-  MixInts(h, Brush.Color, Brush.Style);
+  for (; i + 1 < n; i += 2) w[k++] = Word(a[i], a[i + 1]);
+  if (i < n) w[k++] = static_cast<std::uint32_t>(a[i]);
+  w[k++] = StateWord();
+  std::uint64_t h = print_;
+  MixAll(h, w, k);
   if (code >= 20) {  // texts: the text and the font
     MixWord(h, text.size());
     Mix(h, text.data(), text.size());
@@ -143,7 +176,9 @@ const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std:
   // The call with its count first, so that the words of a call read one way only.
   Note(code, {static_cast<int>(points.size())});
   std::uint64_t h = print_;
-  for (const gfx::TPoint& p : points) MixInts(h, p.X, p.Y);
+  std::size_t i = 0;
+  for (; i + 1 < points.size(); i += 2) MixWords(h, Word(points[i].X, points[i].Y), Word(points[i + 1].X, points[i + 1].Y));
+  if (i < points.size()) MixWord(h, Word(points[i].X, points[i].Y));
   print_ = h;
   if (!points.empty()) {
     // The boxes of the points widened by the pen, taken together.

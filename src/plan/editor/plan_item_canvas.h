@@ -7,6 +7,7 @@
 // calls may touch and a fingerprint of the calls: two elements that give the
 // same calls draw the same pixels over the same image.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,8 +65,12 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   platform::gfx::TPoint SetViewportOrg(int x, int y) override;
 
  private:
-  // Notes a call: its code, numbers and text, with the state in force.
+  // Notes a call: its code, numbers (kMaxNoteNumbers at most) and text, with the state in force.
+  static constexpr std::size_t kMaxNoteNumbers = 8;
   void Note(int code, std::initializer_list<int> args, const std::string& text = std::string());
+  // The pen and brush in force as one word of the fingerprint (worked out
+  // again only when one of their fields changed).
+  std::uint64_t StateWord();
   void Cover(int x1, int y1, int x2, int y2, int margin);
   // Notes a polyline or polygon; its points shifted for the target (`points`
   // themselves when unshifted, else shifted_, valid until the next call).
@@ -84,6 +89,9 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   bool drew_ = false;
   bool unsafe_ = false;
   std::uint64_t print_ = 0;
+  int state_[6] = {};
+  bool stateKnown_ = false;
+  std::uint64_t stateWord_ = 0;
   std::vector<platform::gfx::TPoint> shifted_;
 };
 
