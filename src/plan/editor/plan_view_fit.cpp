@@ -32,8 +32,8 @@ void FszFitView(TFszModel& m, const TPlanEditorState& st, int width, int height)
 void FszNodesToScreen(TFszModel& m) {
   for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) {
     TFszColumnRec& c = m.Column[i];
-    c.ScreenX = PlanToScreenX(m, static_cast<float>(static_cast<long double>(c.X) + c.SetBackX));
-    c.ScreenY = PlanToScreenY(m, static_cast<float>(static_cast<long double>(c.Y) + c.SetBackY));
+    c.ScreenX = PlanToScreenX(m, PlanSum(c.X, c.SetBackX));
+    c.ScreenY = PlanToScreenY(m, PlanSum(c.Y, c.SetBackY));
   }
 }
 

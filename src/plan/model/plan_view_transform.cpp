@@ -47,8 +47,8 @@ void FszGridToScreen(TFszModel& m) {
 void FszPointsToScreen(TFszModel& m) {
   for (std::int32_t i = 0; i < m.PointCount && i < kFszNodeCapacity; ++i) {
     TGridPointRec& p = m.Points[i];
-    p.ScreenX = PlanToScreenX(m, static_cast<float>(static_cast<long double>(p.X) + p.DX));
-    p.ScreenY = PlanToScreenY(m, static_cast<float>(static_cast<long double>(p.Y) + p.DY));
+    p.ScreenX = PlanToScreenX(m, PlanSum(p.X, p.DX));
+    p.ScreenY = PlanToScreenY(m, PlanSum(p.Y, p.DY));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "app/rounding.h"
@@ -50,6 +51,66 @@ TEST(PlanRnd, RoundsEveryFloatAsTheProgramsRoundingDoes) {
       ASSERT_EQ(PlanRnd(g), RoundedAsBefore(g)) << g;
     const long double l = static_cast<long double>(whole(rng)) / 7.0L;
     ASSERT_EQ(PlanRnd(l), RoundedAsBefore(l)) << static_cast<double>(l);
+  }
+}
+
+// The mapping's product and sum as they were worked out: in extended
+// precision, where both are exact, rounded to float once.
+float ScaledAsBefore(float scale, float v) { return static_cast<float>(static_cast<long double>(v) * scale * 1000.0L); }
+float SumAsBefore(float a, float b) { return static_cast<float>(static_cast<long double>(a) + b); }
+
+float FloatOf(std::uint32_t b) {
+  float f;
+  std::memcpy(&f, &b, sizeof f);
+  return f;
+}
+std::uint32_t BitsOf(float f) {
+  std::uint32_t b;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+
+TEST(PlanScaled, GivesTheExtendedPrecisionProductAndSumBitForBit) {
+  // Coordinates (metres) and scales (pixels per millimetre) whose product
+  // in double lands on the middle between two floats while the exact one
+  // lies beside it: rounded from double alone, each takes the wrong
+  // neighbour (135.3775024 for 135.3775177, ...).
+  const std::uint32_t crafted[][2] = {{0x4154a8c1, 0x3c26e115}, {0x411cda05, 0x3c5ecc91}, {0x416e0889, 0x3c797d13},
+                                      {0x414a2007, 0x3c5f8ebd}, {0x415340f9, 0x3c583643}, {0x41585c2f, 0x3c66e63b}};
+  for (const auto& c : crafted) {
+    for (float sign : {1.0f, -1.0f}) {
+      const float v = sign * FloatOf(c[0]), scale = FloatOf(c[1]);
+      SCOPED_TRACE(v);
+      ASSERT_NE(static_cast<float>(static_cast<double>(v) * scale * 1000.0), ScaledAsBefore(scale, v));
+      EXPECT_EQ(BitsOf(PlanScaled(scale, v)), BitsOf(ScaledAsBefore(scale, v)));
+    }
+  }
+  // Zeros of either sign, the edges of the normal floats, infinities and a
+  // value that is not a number (its bits as extended precision leaves them).
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const float edges[] = {0.0f,    -0.0f,   1.0e-38f, -1.0e-38f, 1.2e-38f, 3.0e38f, -3.0e38f,
+                         1.0e-45f, 1.0e30f, inf,      -inf,      nan,      1.0f,    0.001f};
+  for (float a : edges) {
+    for (float b : edges) {
+      SCOPED_TRACE(testing::Message() << a << " " << b);
+      EXPECT_EQ(BitsOf(PlanScaled(a, b)), BitsOf(ScaledAsBefore(a, b)));
+      EXPECT_EQ(BitsOf(PlanSum(a, b)), BitsOf(SumAsBefore(a, b)));
+    }
+  }
+  // Any floats, and plan-like ones: coordinates to 300 m with set-backs,
+  // scales a plan box gives.
+  std::mt19937 rng(4712);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  std::uniform_real_distribution<float> metres(-300.0f, 300.0f), back(-0.5f, 0.5f), scales(0.001f, 0.5f);
+  for (int i = 0; i < 1000000; ++i) {
+    const float a = FloatOf(bits(rng)), b = FloatOf(bits(rng));
+    if (!std::isnan(a) && !std::isnan(b)) {
+      ASSERT_EQ(BitsOf(PlanScaled(a, b)), BitsOf(ScaledAsBefore(a, b))) << a << " " << b;
+      ASSERT_EQ(BitsOf(PlanSum(a, b)), BitsOf(SumAsBefore(a, b))) << a << " " << b;
+    }
+    const float x = metres(rng), s = scales(rng), d = back(rng);
+    ASSERT_EQ(BitsOf(PlanScaled(s, x)), BitsOf(ScaledAsBefore(s, x))) << x << " " << s;
+    ASSERT_EQ(BitsOf(PlanSum(x, d)), BitsOf(SumAsBefore(x, d))) << x << " " << d;
   }
 }
 
