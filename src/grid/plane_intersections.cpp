@@ -152,13 +152,26 @@ bool SureRounded(double v, float& f) {
   return SureFloat(v, 0x1p-48 * std::fabs(v), f);
 }
 
+// The float of a + b, a and b exact in double. Where the double sum is
+// exact (its rounding error, taken by the two-sum steps, is 0) it is the
+// value the long double holds as well, even on a midpoint between floats.
+bool SureSum(double a, double b, float& f) {
+  const double sum = a + b;
+  const double bPart = sum - a;
+  if ((a - (sum - bPart)) + (b - bPart) == 0) {
+    f = static_cast<float>(sum);
+    return true;
+  }
+  return SureRounded(sum, f);
+}
+
 bool SureSlope(const SegmentRec& s, float& slope, float& intercept) {
   return SureRounded((static_cast<double>(s.y2) - s.y1) / (static_cast<double>(s.x2) - s.x1), slope) &&
-         SureRounded(static_cast<double>(s.y1) - static_cast<double>(slope) * s.x1, intercept);
+         SureSum(s.y1, -(static_cast<double>(slope) * s.x1), intercept);
 }
 
 bool SureLineAt(float slope, float intercept, float x, float& y) {
-  return SureRounded(static_cast<double>(slope) * x + intercept, y);
+  return SureSum(static_cast<double>(slope) * x, intercept, y);
 }
 
 bool SureSnapAndBound(GeomPoint& p, const SegmentRec& s, bool& inside) {

@@ -158,10 +158,7 @@ TEST(SegmentIntersectByDouble, FloorSegmentsAreTheLongDoubleAnswers) {
     if (HasFatalFailure()) return;
   }
   std::printf("floor segments: the long double decided %ld of %ld pairs\n", tally.fallbacks, tally.inputs);
-  // The double path is the usual one; nearly upright sides with their large
-  // slopes give exact sums on a float midpoint now and then, which the long
-  // double decides.
-  EXPECT_LT(tally.fallbacks * 100, tally.inputs);
+  EXPECT_LT(tally.fallbacks * 1000, tally.inputs);  // the double path is the usual one
 }
 
 TEST(SegmentIntersectByDouble, OddFloatsAreTheLongDoubleAnswers) {
@@ -195,7 +192,19 @@ TEST(SegmentIntersectByDouble, StepsNextToTheirBoundariesAreTheLongDoubleAnswers
   Tally tally;
   for (int i = 0; i < 600000; ++i) {
     SegmentRec a{}, b{};
-    switch (i % 4) {
+    switch (i % 5) {
+      case 4: {
+        // A sum the long double holds exactly just below a midpoint between
+        // floats, which the double rounds onto it: the sloped segment's
+        // height at the upright one is 1024 + j * 2^-14 - 2^-47 * k^2.
+        const float k = static_cast<float>(1 + random() % 3);
+        const float j = static_cast<float>(2 * (random() % 4096) + 1);
+        const float y0 = 1023.5f + j * 0x1p-14f;
+        b = SegmentRec{0.0f, y0, -1024.0f, y0 - 512.0f - k * 0x1p-14f};  // slope 0.5 + k * 2^-24
+        const float x = 1.0f - k * 0x1p-23f;  // beyond b's end: the point is kept all the same
+        a = SegmentRec{x, 0.0f, x, 2000.0f};
+        break;
+      }
       case 0: {
         // A slope next to the midpoint between two floats: a tiny first x
         // gives the run more bits than a double holds, the rise over it is
