@@ -5,6 +5,8 @@
 // as the long-double evaluation written beside each, by computing in double
 // and falling back to that evaluation when the double value lies too near a
 // rounding boundary of the float to tell which side the long double lies on.
+// Also the tests that tell when a single rounding in double gives the float
+// a single rounding in long double gives (sums and scaled products).
 
 #include <cmath>
 #include <cstdint>
@@ -34,6 +36,34 @@ inline bool SureFloat(double v, double bound, float& f) {
   const double above = (static_cast<double>(g) + up) / 2;
   if (!(a - bound > below && a + bound < above)) return false;
   f = v < 0 ? -g : g;
+  return true;
+}
+
+// Whether d, the double nearest to an exact value, rounds to the float that
+// value rounds to. It does unless d lies on the middle between two floats
+// (the exact value may lie to either side of it): every such middle is a
+// double, so no other rounding bound can lie between the value and d. Out of
+// the normal floats' range it is not told (false), zero aside.
+inline bool RoundsToFloatAsExact(double d) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &d, sizeof d);
+  // A double on the middle between two floats: of the 29 fraction bits a
+  // float drops, the first set and the rest clear.
+  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1, kMiddle = std::uint64_t{1} << 28;
+  const double a = std::fabs(d);
+  return a == 0.0 || (a >= 0x1p-126 && a < 0x1p127 && (bits & kDropped) != kMiddle);
+}
+
+// True, with f, when f is the float of the exact a + b (a and b exact in
+// double) that a long double holding the sum rounded at most once gives:
+// the double sum is exact (its rounding error, taken by the two-sum steps,
+// is 0; then even on a midpoint between floats), or rounded once but not
+// onto such a midpoint. False where only the long double can tell.
+inline bool SureSum(double a, double b, float& f) {
+  const double sum = a + b;
+  const double bPart = sum - a;
+  if ((a - (sum - bPart)) + (b - bPart) != 0 && !RoundsToFloatAsExact(sum)) return false;
+  f = static_cast<float>(sum);
   return true;
 }
 

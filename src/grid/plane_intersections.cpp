@@ -152,19 +152,6 @@ bool SureRounded(double v, float& f) {
   return SureFloat(v, 0x1p-48 * std::fabs(v), f);
 }
 
-// The float of a + b, a and b exact in double. Where the double sum is
-// exact (its rounding error, taken by the two-sum steps, is 0) it is the
-// value the long double holds as well, even on a midpoint between floats.
-bool SureSum(double a, double b, float& f) {
-  const double sum = a + b;
-  const double bPart = sum - a;
-  if ((a - (sum - bPart)) + (b - bPart) == 0) {
-    f = static_cast<float>(sum);
-    return true;
-  }
-  return SureRounded(sum, f);
-}
-
 bool SureSlope(const SegmentRec& s, float& slope, float& intercept) {
   return SureRounded((static_cast<double>(s.y2) - s.y1) / (static_cast<double>(s.x2) - s.x1), slope) &&
          SureSum(s.y1, -(static_cast<double>(slope) * s.x1), intercept);

@@ -7,9 +7,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "app/rounding.h"
+#include "grid/float_trig.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/plan_extents.h"
 
@@ -33,21 +33,6 @@ inline std::int32_t PlanRnd(long double v) {
   return static_cast<std::int32_t>(Round(f));
 }
 
-// Whether d, the double nearest to an exact value, rounds to the float that
-// value rounds to. It does unless d lies on the middle between two floats
-// (the exact value may lie to either side of it): every such middle is a
-// double, so no other rounding bound can lie between the value and d. Out of
-// the normal floats' range it is not told (false), zero aside.
-inline bool RoundsToFloatAsExact(double d) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &d, sizeof d);
-  // A double on the middle between two floats: of the 29 fraction bits a
-  // float drops, the first set and the rest clear.
-  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1, kMiddle = std::uint64_t{1} << 28;
-  const double a = std::fabs(d);
-  return a == 0.0 || (a >= 0x1p-126 && a < 0x1p127 && (bits & kDropped) != kMiddle);
-}
-
 // v * scale * 1000 as the single-precision product the mapping rounds: of
 // the exact product, which extended precision holds. In double the product
 // of the two floats is exact and its thousandfold rounded once, which rounds
@@ -59,11 +44,10 @@ inline float PlanScaled(float scale, float v) {
   return static_cast<float>(static_cast<long double>(v) * scale * 1000.0L);
 }
 
-// a + b rounded to float once, as extended precision gives it (the double sum
-// is exact or rounded once; see PlanScaled).
+// a + b rounded to float once, as extended precision gives it.
 inline float PlanSum(float a, float b) {
-  const double d = static_cast<double>(a) + b;
-  if (RoundsToFloatAsExact(d)) return static_cast<float>(d);
+  float f;
+  if (SureSum(a, b, f)) return f;
   return static_cast<float>(static_cast<long double>(a) + b);
 }
 
