@@ -1,5 +1,7 @@
 #include "plan/editor/plan_view_fit.h"
 
+#include <algorithm>
+
 #include "plan/model/plan_extents.h"
 #include "plan/model/plan_view_transform.h"
 
@@ -30,11 +32,17 @@ void FszFitView(TFszModel& m, const TPlanEditorState& st, int width, int height)
 }
 
 void FszNodesToScreen(TFszModel& m) {
-  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) {
-    TFszColumnRec& c = m.Column[i];
-    c.ScreenX = PlanToScreenX(m, PlanSum(c.X, c.SetBackX));
-    c.ScreenY = PlanToScreenY(m, PlanSum(c.Y, c.SetBackY));
-  }
+  MapPlanPoints(
+      ViewTransformOf(m), static_cast<std::size_t>(std::clamp(m.ColumnCount, 0, kFszNodeCapacity)),
+      [&](std::size_t i, float& x, float& y) {
+        const TFszColumnRec& c = m.Column[i];
+        x = PlanSum(c.X, c.SetBackX);
+        y = PlanSum(c.Y, c.SetBackY);
+      },
+      [&](std::size_t i, std::int32_t px, std::int32_t py) {
+        m.Column[i].ScreenX = px;
+        m.Column[i].ScreenY = py;
+      });
 }
 
 bool PlanPixelToMetres(const TFszModel& m, int px, int py, float& x, float& y) {

@@ -685,10 +685,10 @@ void FszMemberOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t
 void DrawMemberOutline(gfx::TCanvas& c, const TFszModel& m, const TFszGBWRec& g) {
   // The eight outline points in pixels, each mapped once.
   const TPlanTransform view = ViewTransformOf(m);
+  std::int32_t ax[8], ay[8];
+  view.ToPixels(MemberOutlineX, MemberOutlineY, 8, ax, ay);
   gfx::TPoint at[8];
-  for (std::int32_t i = 0; i < 8; ++i) {
-    at[i] = gfx::TPoint{view.ToPixelX(MemberOutlineX[i]), view.ToPixelY(MemberOutlineY[i])};
-  }
+  for (std::int32_t i = 0; i < 8; ++i) at[i] = gfx::TPoint{ax[i], ay[i]};
   auto px = [&](std::int32_t i) { return at[i]; };
   // One buffer for every outline drawn: a full paint draws tens of thousands.
   thread_local std::vector<gfx::TPoint> p;

@@ -1,10 +1,75 @@
 #include "plan/model/plan_view_transform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/rounding.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vorn {
+
+namespace {
+
+#if defined(__SSE2__)
+
+// Rnd(v[i] * scale * 1000) for two values by the steps PlanScaled and
+// PlanRnd take in double, both values through every step (no jump to
+// mispredict); false when one of them needs the long double product (a
+// double product on the middle between two floats, zero aside, or below the
+// normal floats) or Round (a product that rounds to a float of 1e9 or more:
+// one from 1e9 - 32 on, the middle between 1e9 and the float below it
+// rounding to 1e9): out is then left unset.
+bool RoundedScaledPair(__m128d scale, const float* v, std::int32_t* out) {
+  const __m128 two = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(v)));
+  const __m128d d = _mm_mul_pd(_mm_mul_pd(_mm_cvtps_pd(two), scale), _mm_set1_pd(1000.0));
+  const __m128d a = _mm_andnot_pd(_mm_set1_pd(-0.0), d);
+  // The 29 fraction bits a float drops are the low ones of each double: on a
+  // middle, the first of them set and the rest clear.
+  const __m128i dropped = _mm_and_si128(_mm_castpd_si128(d), _mm_set_epi32(0, (1 << 29) - 1, 0, (1 << 29) - 1));
+  const __m128i middle32 = _mm_cmpeq_epi32(dropped, _mm_set_epi32(0, 1 << 28, 0, 1 << 28));
+  const __m128d middle = _mm_castsi128_pd(_mm_shuffle_epi32(middle32, _MM_SHUFFLE(2, 2, 0, 0)));
+  const __m128d inRange = _mm_and_pd(_mm_cmpge_pd(a, _mm_set1_pd(0x1p-126)), _mm_cmplt_pd(a, _mm_set1_pd(999999968.0)));
+  const __m128d sure = _mm_or_pd(_mm_cmpeq_pd(a, _mm_setzero_pd()), _mm_andnot_pd(middle, inRange));
+  if (_mm_movemask_pd(sure) != 3) return false;
+  const __m128d shift = _mm_set1_pd(6755399441055744.0);
+  const __m128d f = _mm_cvtps_pd(_mm_cvtpd_ps(d));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(f, shift), shift)));
+  return true;
+}
+
+#endif
+
+}  // namespace
+
+void TPlanTransform::ToPixels(const float* x, const float* y, std::size_t n, std::int32_t* px,
+                              std::int32_t* py) const {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128d scale = _mm_set1_pd(Scale);
+  for (; i + 2 <= n; i += 2) {
+    std::int32_t rx[2], ry[2];
+    if (RoundedScaledPair(scale, x + i, rx) && RoundedScaledPair(scale, y + i, ry)) {
+      px[i] = rx[0] + OriginX;
+      px[i + 1] = rx[1] + OriginX;
+      py[i] = OriginY - ry[0];
+      py[i + 1] = OriginY - ry[1];
+      continue;
+    }
+    for (std::size_t k = i; k < i + 2; ++k) {
+      px[k] = ToPixelX(x[k]);
+      py[k] = ToPixelY(y[k]);
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    px[i] = ToPixelX(x[i]);
+    py[i] = ToPixelY(y[i]);
+  }
+}
 
 bool TPlanTransform::PixelToMetres(int px, int py, float& x, float& y) const {
   const long double f = static_cast<long double>(Scale) * 1000.0L;
@@ -37,19 +102,32 @@ void CentredPlanOrigin(const TPlanExtents& e, long double scale, int width, int 
 
 void FszGridToScreen(TFszModel& m) {
   const long double n = static_cast<long double>(m.GridXCount) * m.GridYCount;
-  for (std::int32_t i = 0; i < n && i < kFszNodeCapacity; ++i) {
-    TGridBaseRec& p = m.Lattice[i];
-    p.ScreenX = PlanToScreenX(m, p.X);
-    p.ScreenY = PlanToScreenY(m, p.Y);
-  }
+  const std::size_t count = n > 0 ? static_cast<std::size_t>(std::min<long double>(n, kFszNodeCapacity)) : 0;
+  MapPlanPoints(
+      ViewTransformOf(m), count,
+      [&](std::size_t i, float& x, float& y) {
+        x = m.Lattice[i].X;
+        y = m.Lattice[i].Y;
+      },
+      [&](std::size_t i, std::int32_t px, std::int32_t py) {
+        m.Lattice[i].ScreenX = px;
+        m.Lattice[i].ScreenY = py;
+      });
 }
 
 void FszPointsToScreen(TFszModel& m) {
-  for (std::int32_t i = 0; i < m.PointCount && i < kFszNodeCapacity; ++i) {
-    TGridPointRec& p = m.Points[i];
-    p.ScreenX = PlanToScreenX(m, PlanSum(p.X, p.DX));
-    p.ScreenY = PlanToScreenY(m, PlanSum(p.Y, p.DY));
-  }
+  const std::size_t count = static_cast<std::size_t>(std::clamp(m.PointCount, 0, kFszNodeCapacity));
+  MapPlanPoints(
+      ViewTransformOf(m), count,
+      [&](std::size_t i, float& x, float& y) {
+        const TGridPointRec& p = m.Points[i];
+        x = PlanSum(p.X, p.DX);
+        y = PlanSum(p.Y, p.DY);
+      },
+      [&](std::size_t i, std::int32_t px, std::int32_t py) {
+        m.Points[i].ScreenX = px;
+        m.Points[i].ScreenY = py;
+      });
 }
 
 }  // namespace vorn

@@ -6,6 +6,7 @@
 // pixel.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "app/rounding.h"
@@ -64,10 +65,30 @@ struct TPlanTransform {
   std::int32_t ToPixelY(float y) const { return OriginY - PlanRnd(PlanScaled(Scale, y)); }
   // A length in metres as pixels: Rnd(len * scale * 1000).
   std::int32_t ToPixels(float len) const { return PlanRnd(PlanScaled(Scale, len)); }
+  // n points at once, px[i] = ToPixelX(x[i]) and py[i] = ToPixelY(y[i]) (a
+  // full paint maps hundreds of thousands: in double, a block at a time
+  // without a jump, each block that holds a value only the long double or
+  // Round can map mapped point by point).
+  void ToPixels(const float* x, const float* y, std::size_t n, std::int32_t* px, std::int32_t* py) const;
   // The plan position of a pixel, unrounded. False at scale 0 (a plan without
   // extent), where no pixel stands for a position: callers treat it as a miss.
   bool PixelToMetres(int px, int py, float& x, float& y) const;
 };
+
+// Maps points 0 ... count-1 through view.ToPixels a stretch at a time:
+// at(i, x, y) gives point i's plan position, put(i, px, py) takes its pixel.
+template <class At, class Put>
+void MapPlanPoints(const TPlanTransform& view, std::size_t count, At at, Put put) {
+  constexpr std::size_t kStretch = 256;
+  float x[kStretch], y[kStretch];
+  std::int32_t px[kStretch], py[kStretch];
+  for (std::size_t from = 0; from < count; from += kStretch) {
+    const std::size_t n = count - from < kStretch ? count - from : kStretch;
+    for (std::size_t k = 0; k < n; ++k) at(from + k, x[k], y[k]);
+    view.ToPixels(x, y, n, px, py);
+    for (std::size_t k = 0; k < n; ++k) put(from + k, px[k], py[k]);
+  }
+}
 
 // Pixels per millimetre that fit a plan of spanX x spanY metres into a box of
 // width x height with a tenth and 50 pixels kept free: the smaller of the

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "app/rounding.h"
 #include "plan/model/plan_view_transform.h"
@@ -111,6 +112,81 @@ TEST(PlanScaled, GivesTheExtendedPrecisionProductAndSumBitForBit) {
     const float x = metres(rng), s = scales(rng), d = back(rng);
     ASSERT_EQ(BitsOf(PlanScaled(s, x)), BitsOf(ScaledAsBefore(s, x))) << x << " " << s;
     ASSERT_EQ(BitsOf(PlanSum(x, d)), BitsOf(SumAsBefore(x, d))) << x << " " << d;
+  }
+}
+
+
+TEST(PlanTransformToPixels, MapsEveryPointAsThePointByPointMappingDoes) {
+  // Scales of plan boxes and edge ones; origins of a box and far ones.
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const float scales[] = {0.0021875f, 0.0043711f, 0.5f, 0.001f, FloatOf(0x3c26e115), FloatOf(0x3c5ecc91),
+                          0.0f,       -0.003f,    1.0f, 3.0e38f, 1.0e-45f, inf, nan};
+  const std::int32_t origins[][2] = {{55, 645}, {-1200, 2300}, {0, 0}, {100000, -100000}};
+  // Values where the double product needs the long double (the crafted
+  // coordinates of the test above), the edges of the floats and of the
+  // double rounding (products from 1e9 - 32 on round to float 1e9), zeros.
+  std::vector<float> special = {0.0f, -0.0f, 1.0e-38f, -1.0e-38f, 1.0e-45f, 3.0e38f, -3.0e38f, inf, -inf, nan,
+                                999999968.0f, 999999936.0f, 1.0e9f, -1.0e9f, 2.5f, -2.5f, 0.0005f};
+  for (std::uint32_t b : {0x4154a8c1u, 0x411cda05u, 0x416e0889u, 0x414a2007u, 0x415340f9u, 0x41585c2fu}) {
+    special.push_back(FloatOf(b));
+    special.push_back(-FloatOf(b));
+  }
+  // Coordinates and scales whose double product lands on the middle between
+  // two floats that round to different pixels (the exact product lies
+  // beside it), each in every place of a run of points.
+  const std::uint32_t crafted[][2] = {{0x459f52c1, 0x3f6cde2a}, {0x45ee0889, 0x3f797d13}, {0x45ca2007, 0x3f5f8ebd},
+                                      {0x45d85c2f, 0x3f66e63b}, {0x45df4a35, 0x3f749042}, {0x45c231ad, 0x3f62b192}};
+  for (const auto& c : crafted) {
+    TPlanTransform view{FloatOf(c[1]), 55, 645};
+    const float v = FloatOf(c[0]);
+    ASSERT_NE(PlanRnd(static_cast<float>(static_cast<double>(v) * view.Scale * 1000.0)), view.ToPixelX(v) - 55);
+    for (std::size_t at = 0; at < 5; ++at) {
+      float xs[5] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f}, ys[5] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f};
+      (at % 2 ? ys : xs)[at] = v;
+      std::int32_t px[5], py[5];
+      view.ToPixels(xs, ys, 5, px, py);
+      for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(px[i], view.ToPixelX(xs[i])) << v;
+        EXPECT_EQ(py[i], view.ToPixelY(ys[i])) << v;
+      }
+    }
+  }
+  std::mt19937 rng(4713);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  std::uniform_real_distribution<float> metres(-300.0f, 300.0f), unit(0.0f, 1.0f);
+  std::uniform_int_distribution<std::size_t> counts(0, 40), pick(0, special.size() - 1);
+  std::vector<float> xs, ys;
+  std::vector<std::int32_t> px, py;
+  for (int round = 0; round < 40000; ++round) {
+    TPlanTransform view;
+    view.Scale = round % 4 == 0 ? scales[round / 4 % std::size(scales)] : 0.001f + 0.01f * unit(rng);
+    view.OriginX = origins[round % std::size(origins)][0];
+    view.OriginY = origins[round % std::size(origins)][1];
+    // A run of points, most plan-like, some special or any floats, in any
+    // place of the run (a value needing the slow way beside one that does not).
+    const std::size_t n = counts(rng);
+    xs.resize(n);
+    ys.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      for (float* v : {&xs[i], &ys[i]}) {
+        const std::uint32_t kind = bits(rng) % 8;
+        *v = kind == 0 ? special[pick(rng)] : kind == 1 ? FloatOf(bits(rng)) : metres(rng);
+      }
+      // Products near the double rounding's upper bound.
+      if (bits(rng) % 16 == 0 && view.Scale > 0.0f && std::isfinite(view.Scale)) {
+        xs[i] = std::nextafter(static_cast<float>(999999968.0 / (1000.0 * view.Scale)), bits(rng) % 2 ? inf : -inf);
+      }
+    }
+    px.assign(n + 1, 7);
+    py.assign(n + 1, 7);
+    view.ToPixels(xs.data(), ys.data(), n, px.data(), py.data());
+    for (std::size_t i = 0; i < n; ++i) {
+      ASSERT_EQ(px[i], view.ToPixelX(xs[i])) << xs[i] << " at " << view.Scale;
+      ASSERT_EQ(py[i], view.ToPixelY(ys[i])) << ys[i] << " at " << view.Scale;
+    }
+    // Nothing written past the points.
+    ASSERT_EQ(px[n], 7);
+    ASSERT_EQ(py[n], 7);
   }
 }
 
