@@ -142,11 +142,36 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
   }
 }
 
-std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPaintItem>& items,
-                                      const std::vector<std::int32_t>& nodes) {
+bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, const std::vector<std::int32_t>& nodes,
+                  const std::vector<TMemberSlot>& members, std::vector<bool>& reached) {
   std::vector<char> changed(kFszNodeCapacity, 0), near(kFszNodeCapacity, 0);
   for (std::int32_t n : nodes) {
     if (n >= 0 && n < kFszNodeCapacity) changed[n] = near[n] = 1;
+  }
+  // The runs holding a changed member, in either walk's runs: a run ending
+  // or passing where one of their segments does reads their records at its
+  // junction, and a run of the same line the members' names there.
+  std::vector<char> changedSlots;
+  if (!members.empty()) changedSlots.assign(static_cast<std::size_t>(kFszLineCapacity) * kFszSegmentCapacity, 0);
+  for (const TMemberSlot& c : members) {
+    if (c.Row < 0 || c.Row >= Rows(m.GBWGroupnumber) || c.Seg < 0 || c.Seg >= Segs(m.GBWMemberNum[c.Row])) return false;
+    changedSlots[static_cast<std::size_t>(c.Row) * kFszSegmentCapacity + c.Seg] = 1;
+    for (std::int32_t part : {kPartWalls, kPartGirders}) {
+      const std::int32_t run = FindGBWRun(m, part, c.Row, c.Seg);
+      for (std::int32_t s = run / 1000; s <= run % 1000 && s < kFszSegmentCapacity; ++s) {
+        const TFszGBWRec& g = m.GBW[c.Row][s];
+        // The junction reads the walk's two references of the segment's kind,
+        // one below -1 as a passed node (so -1 as no node).
+        const bool walls = part == kPartWalls, arc = g.Kind == 2;
+        const std::int32_t st = walls ? (arc ? g.WArcStNode : g.StColumnW) : (arc ? g.ArcStNode : g.StColumn);
+        const std::int32_t ed = walls ? (arc ? g.WArcEdNode : g.EdColumnW) : (arc ? g.ArcEdNode : g.EdColumn);
+        for (std::int32_t v : {st, ed}) {
+          const std::int32_t n = v < -1 ? v + kRunThroughShift : v;
+          if (n < 0 || n >= kFszNodeCapacity) return false;
+        }
+        EachEnd(g, [&](std::int32_t n) { near[n] = 1; });
+      }
+    }
   }
   // Rows with a segment ending at one of the nodes: only their runs are
   // looked at (finding every run of a large floor costs more than the rest).
@@ -178,7 +203,7 @@ std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPai
     }, changedRows);
   }
   const std::vector<char> nearRows = rowsTouching(near);
-  std::vector<bool> reached(items.size(), false);
+  reached.assign(items.size(), false);
   std::int32_t part = m.CurPart;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const TPaintItem& it = items[i];
@@ -186,7 +211,8 @@ std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPai
       case TPaintStep::Segment: {
         bool hit = false;
         EachEnd(m.GBW[it.A][it.B], [&](std::int32_t n) { hit = hit || changed[n] != 0; });
-        reached[i] = hit;
+        reached[i] = hit || (!changedSlots.empty() &&
+                             changedSlots[static_cast<std::size_t>(it.A) * kFszSegmentCapacity + it.B] != 0);
         break;
       }
       case TPaintStep::Node:
@@ -202,7 +228,7 @@ std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPai
       default: break;
     }
   }
-  return reached;
+  return true;
 }
 
 }  // namespace vorn

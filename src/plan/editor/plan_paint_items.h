@@ -52,11 +52,22 @@ void ResizePaintItems(std::vector<TPaintItem>& items, int width, int height);
 void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
                   const std::function<void()>& invalidateRulers);
 
-// The elements whose drawing may differ when only the given nodes' records
-// changed: the nodes' dots and outlines, the centre lines ending at them, and
-// every run with an end at a node where a run touching them ends (its end
-// cut is made by those runs' outlines); and the region labels, always.
-std::vector<bool> ItemsReachedByNodes(const TFszModel& m, const std::vector<TPaintItem>& items,
-                                      const std::vector<std::int32_t>& nodes);
+// A member record's place: row and segment.
+struct TMemberSlot {
+  std::int32_t Row = 0;
+  std::int32_t Seg = 0;
+};
+
+// The elements whose drawing may differ when only the given nodes' and
+// member records changed, the member runs staying as they were: the nodes'
+// dots and outlines, the centre lines ending at them and those of the
+// members; every run with an end at a node where a run touching the nodes
+// ends, or where a run holding one of the members passes (its end cut is
+// made by the outlines of the runs that meet there, and the junction reads
+// their records); and the region labels, always. False, with `reached` not
+// set, when a run holding one of the members refers to a place outside the
+// node table (the runs that read it cannot be told).
+bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, const std::vector<std::int32_t>& nodes,
+                  const std::vector<TMemberSlot>& members, std::vector<bool>& reached);
 
 }  // namespace vorn

@@ -17,8 +17,9 @@ namespace {
 // Elements between two kept states: an element computed again starts from
 // the state before the first of its stretch.
 constexpr std::size_t kLogStride = 16;
-// More changed nodes than this are repainted whole.
+// More changed nodes, or member records, than this are repainted whole.
 constexpr std::size_t kMaxChangedNodes = 256;
+constexpr std::size_t kMaxChangedMembers = 256;
 
 bool SameFont(const gfx::TFont& a, const gfx::TFont& b) {
   return a.Name == b.Name && a.Color == b.Color && a.Style == b.Style && a.Height == b.Height &&
@@ -187,10 +188,11 @@ void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& 
 
 }  // namespace
 
-bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const gfx::TCanvasPixels& before,
-                   gfx::TCanvasPixels& after, const std::function<void()>& invalidateRulers) {
+bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const std::vector<TMemberSlot>& members,
+                   const gfx::TCanvasPixels& before, gfx::TCanvasPixels& after,
+                   const std::function<void()>& invalidateRulers) {
   gfx::TCanvas& real = *t.Canvas;
-  if (!log.Valid || !PlainMapping(real) || !Fits(before, after)) return false;
+  if (!log.Valid || !PlainMapping(real) || !Fits(before, after) || members.size() > kMaxChangedMembers) return false;
   if (m.ViewOriginX != log.ViewOriginX || m.ViewOriginY != log.ViewOriginY ||
       std::memcmp(&m.ViewScale, &log.ViewScale, sizeof m.ViewScale) != 0) {
     return false;
@@ -203,10 +205,11 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const g
     if (nodes.size() == kMaxChangedNodes) return false;
     nodes.push_back(i);
   }
+  std::vector<bool> reached;
+  if (!ItemsReached(m, log.Items, nodes, members, reached)) return false;
   for (std::int32_t i : nodes) log.Columns[i] = m.Column[i];
   // The log no longer follows the calls the outline tape kept.
   std::fill(log.OutlineCalls.begin(), log.OutlineCalls.end(), kNoOutlineCall);
-  const std::vector<bool> reached = ItemsReachedByNodes(m, log.Items, nodes);
   if (invalidateRulers) invalidateRulers();
   const std::vector<TPaintItem>& items = log.Items;
   const std::size_t n = items.size(), stretches = log.Checkpoints.size();

@@ -3,13 +3,14 @@
 // the box of pixels it touched and a fingerprint of its calls, and every few
 // elements the state the drawing carried into the next (the member run's
 // widths and offset, the node shape, the outline buffers, the canvas's pen,
-// brush and font). A repaint after an edit of some nodes computes again only
-// the elements the edit reaches, each from the state its predecessors left
-// (a run whose carried values come out otherwise is followed further), and
-// draws over the kept pixels only the damaged part: the boxes of the
-// elements whose calls changed, old and new, redrawn by every element that
-// touches them, in order, from the pixels the box had before the paint. A
-// scroll keeps the pixels still shown and draws only the strips uncovered.
+// brush and font). A repaint after an edit of some nodes or members computes
+// again only the elements the edit reaches, each from the state its
+// predecessors left (a run whose carried values come out otherwise is
+// followed further), and draws over the kept pixels only the damaged part:
+// the boxes of the elements whose calls changed, old and new, redrawn by
+// every element that touches them, in order, from the pixels the box had
+// before the paint. A scroll keeps the pixels still shown and draws only the
+// strips uncovered.
 
 #include <cstdint>
 #include <functional>
@@ -60,15 +61,18 @@ struct TPlanPaintLog {
 void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> items, TPlanPaintLog& log,
                     const std::function<void()>& invalidateRulers);
 
-// After the fit, when the floor differs from the kept repaint's in node
-// records only: `before` holds the canvas's pixels now (what the kept paint
-// started from), `after` those the kept paint left. Computes the elements
-// the changed nodes reach, draws the damaged part into `after`, puts it on
-// the canvas and leaves the drawing's state as a full repaint would. False,
-// with nothing drawn or changed, when the repaint must be computed whole
-// (the view moved, too many nodes changed, the images do not match).
-bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const platform::gfx::TCanvasPixels& before,
-                   platform::gfx::TCanvasPixels& after, const std::function<void()>& invalidateRulers);
+// After the fit, when the floor differs from the kept repaint's in what it
+// draws only in node records and in the records of `members` (with the
+// member runs as they were): `before` holds the canvas's pixels now (what
+// the kept paint started from), `after` those the kept paint left. Computes
+// the elements the changed nodes and members reach, draws the damaged part
+// into `after`, puts it on the canvas and leaves the drawing's state as a
+// full repaint would. False, with nothing drawn or changed, when the repaint
+// must be computed whole (the view moved, too many nodes or members changed,
+// the images do not match).
+bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const std::vector<TMemberSlot>& members,
+                   const platform::gfx::TCanvasPixels& before, platform::gfx::TCanvasPixels& after,
+                   const std::function<void()>& invalidateRulers);
 
 // A repaint with nothing changed but the place of the canvas's image (the box
 // scrolled): `now` holds at the new place the pixels the kept paint started

@@ -1,6 +1,7 @@
 #include "plan/editor/plan_paint_memo.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -99,8 +100,18 @@ std::vector<TSpan> Spans(TFszModel& m, TPlanEditorState& st) {
 }
 constexpr std::size_t kCarriedSpans = 12;
 
-// The span holding the node table (and the nodes' own bars and levels after it).
+// Spans a repaint drawing only the damage may find otherwise than the kept
+// paint did: the grid with the points, whose screen positions the fit writes;
+// the node table (and the nodes' own bars and levels after it); the member
+// table; the editor's part, tool, selection and entry fields; the rubber
+// band's; the view, which the fit writes; and the window's plan state.
+constexpr std::size_t kGridSpan = 0;
 constexpr std::size_t kNodeSpan = 2;
+constexpr std::size_t kMemberSpan = 3;
+constexpr std::size_t kEditorSpan = 11;
+constexpr std::size_t kPointerSpan = 12;
+constexpr std::size_t kViewSpan = 13;
+constexpr std::size_t kWindowSpans = 14;  // three of them
 
 // Writes the inputs as bytes, or compares them with bytes written before.
 class TInputs {
@@ -131,6 +142,21 @@ class TInputs {
     Value(s.size());
     Bytes(s.data(), s.size());
   }
+  // Comparing: passes over a kept value, text or list without comparing it.
+  template <class T>
+  void SkipValue() {
+    at_ += sizeof(T);
+  }
+  template <class T>
+  void SkipList() {
+    std::size_t n = 0;
+    if (!same_ || at_ + sizeof n > kept_->size()) {
+      same_ = false;
+      return;
+    }
+    std::memcpy(&n, kept_->data() + at_, sizeof n);
+    at_ += sizeof n + n * sizeof(T);
+  }
   template <class T>
   void List(const std::vector<T>& v) {
     static_assert(kPlain<T>);
@@ -146,8 +172,10 @@ class TInputs {
 };
 
 // What the model and the window state hold outside their plain bytes. The
-// paint reads it and must leave it as it was.
-void OwnedContents(TInputs& in, const TFszModel& m, const TPlanEditorState& st) {
+// paint reads it and must leave it as it was. Compared with `drawnOnly`, the
+// information panel's heading and the window's plan state are passed over:
+// the drawing reads neither.
+void OwnedContents(TInputs& in, const TFszModel& m, const TPlanEditorState& st, bool drawnOnly = false) {
   in.Text(m.WorkDir);
   in.List(m.FixAllList);
   in.List(m.FootingCache);
@@ -163,8 +191,18 @@ void OwnedContents(TInputs& in, const TFszModel& m, const TPlanEditorState& st) 
   in.List(m.WallCache);
   in.List(m.OpeningCache);
   in.List(m.WallGroupCache);
-  in.Text(m.TipText);
+  if (drawnOnly) {
+    in.SkipList<char>();
+  } else {
+    in.Text(m.TipText);
+  }
   in.Text(m.LabelFont.FaceName);
+  if (drawnOnly) {
+    in.SkipList<float>();
+    in.SkipList<TStreetMergeSelection::Entry>();
+    for (int i = 0; i < 6; ++i) in.SkipValue<std::int32_t>();
+    return;
+  }
   in.List(st.RotRefList);
   in.List(st.StreetMerge.Streets);
   const TStreetMergeSelection& s = st.StreetMerge;
@@ -321,6 +359,105 @@ bool SameOutlineRowsAndLists(const TPlanPaintMemo::TKept& k, TFszModel& m, TPlan
   return carried.Same();
 }
 
+// Where a member of the model lies in a span of it.
+std::size_t OffsetIn(const TSpan& s, const void* member) {
+  return static_cast<std::size_t>(static_cast<const unsigned char*>(member) - s.At);
+}
+
+// Whether bytes [from, to) of a span are the kept ones.
+bool SameBytes(const unsigned char* kept, const TSpan& s, std::size_t from, std::size_t to) {
+  return from <= to && to <= s.Size && std::memcmp(kept + from, s.At + from, to - from) == 0;
+}
+
+// The grid and points but the screen positions the fit writes (of the
+// lattice cells and points it places: the others are compared whole).
+bool SameGridButScreen(const unsigned char* kept, const TSpan& s, const TFszModel& m) {
+  const long double product = static_cast<long double>(m.GridXCount) * m.GridYCount;
+  const std::size_t cells =
+      product <= 0 ? 0 : static_cast<std::size_t>(std::min<long double>(product, kFszNodeCapacity));
+  const std::size_t points = static_cast<std::size_t>(std::clamp(m.PointCount, 0, kFszNodeCapacity));
+  const std::size_t lattice = OffsetIn(s, &m.Lattice[0]), point = OffsetIn(s, &m.Points[0]);
+  constexpr std::size_t cell = sizeof(TGridBaseRec), rec = sizeof(TGridPointRec);
+  constexpr std::size_t screenX = offsetof(TGridPointRec, ScreenX), past = offsetof(TGridPointRec, PixelDX);
+  static_assert(offsetof(TGridBaseRec, ScreenX) == 8 && cell == 16 && past == screenX + 8);
+  if (!SameBytes(kept, s, 0, lattice) || !SameBytes(kept, s, lattice + cells * cell, point) ||
+      !SameBytes(kept, s, point + points * rec, s.Size)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < cells; ++i) {
+    if (!SameBytes(kept, s, lattice + i * cell, lattice + i * cell + 8)) return false;
+  }
+  for (std::size_t i = 0; i < points; ++i) {
+    const std::size_t at = point + i * rec;
+    if (!SameBytes(kept, s, at, at + screenX) || !SameBytes(kept, s, at + past, at + rec)) return false;
+  }
+  return true;
+}
+
+// The member records of segments in use that differ from the kept ones,
+// added to `changed`; false when a record not in use differs, or a record's
+// kind or node references (which make the member runs, and so the paint's
+// elements).
+bool ChangedMembers(const unsigned char* kept, const TSpan& s, const TFszModel& m,
+                    std::vector<TMemberSlot>& changed) {
+  constexpr std::size_t row = sizeof m.GBW[0], rec = sizeof(TFszGBWRec);
+  const std::int32_t rows = std::clamp(m.GBWGroupnumber, 0, kFszLineCapacity);
+  for (std::size_t r = 0; r * row < s.Size; ++r) {
+    if (SameBytes(kept, s, r * row, (r + 1) * row)) continue;
+    if (static_cast<std::int32_t>(r) >= rows) return false;
+    const std::int32_t segs = std::clamp(m.GBWMemberNum[r], 0, kFszSegmentCapacity);
+    for (std::int32_t g = 0; g < kFszSegmentCapacity; ++g) {
+      const std::size_t at = r * row + static_cast<std::size_t>(g) * rec;
+      if (SameBytes(kept, s, at, at + rec)) continue;
+      if (g >= segs) return false;
+      TFszGBWRec old;
+      std::memcpy(&old, kept + at, rec);
+      const TFszGBWRec& now = m.GBW[r][g];
+      if (old.Kind != now.Kind || old.StColumn != now.StColumn || old.EdColumn != now.EdColumn ||
+          old.ArcStNode != now.ArcStNode || old.ArcEdNode != now.ArcEdNode || old.StColumnW != now.StColumnW ||
+          old.EdColumnW != now.EdColumnW || old.WArcStNode != now.WArcStNode || old.WArcEdNode != now.WArcEdNode) {
+        return false;
+      }
+      changed.push_back(TMemberSlot{static_cast<std::int32_t>(r), g});
+    }
+  }
+  return true;
+}
+
+// Whether a span that differs from the kept one differs only where the
+// damage path accounts for it (the member slots changed are added to `members`).
+bool DamageAccountsFor(std::size_t i, const unsigned char* kept, const TSpan& s, const TFszModel& m,
+                       std::vector<TMemberSlot>& members) {
+  switch (i) {
+    case kGridSpan: return SameGridButScreen(kept, s, m);
+    case kNodeSpan: {
+      // The node records may differ, the rest not.
+      const std::size_t from = OffsetIn(s, &m.Column[0]), to = from + sizeof m.Column;
+      return SameBytes(kept, s, 0, from) && SameBytes(kept, s, to, s.Size);
+    }
+    case kMemberSpan: return ChangedMembers(kept, s, m, members);
+    case kEditorSpan: {
+      // Of the part, tool, selection and entry fields the drawing reads the part and the tool.
+      const std::size_t part = OffsetIn(s, &m.CurPart), tool = OffsetIn(s, &m.SubMode);
+      return SameBytes(kept, s, part, part + sizeof m.CurPart) && SameBytes(kept, s, tool, tool + sizeof m.SubMode);
+    }
+    case kPointerSpan: {
+      // The pressed button and the rubber band are not drawn.
+      const std::size_t from = OffsetIn(s, &m.MouseHeld), to = OffsetIn(s, &m.RubberY2) + sizeof m.RubberY2;
+      return SameBytes(kept, s, 0, from) && SameBytes(kept, s, to, s.Size);
+    }
+    case kViewSpan:
+      // The fit sets the view; the damage path finds it the kept paint's or draws whole.
+      return SameBytes(kept, s, OffsetIn(s, &m.PrintScale), s.Size);
+    case kWindowSpans:
+    case kWindowSpans + 1:
+    case kWindowSpans + 2:
+      // The paint reads of the window's plan state only the range the fit writes first.
+      return true;
+    default: return false;
+  }
+}
+
 // Whether a span's bytes count for the outlines: the window's plan state does not.
 bool OutlineInput(const TSpan& s, const TPlanEditorState& st) {
   const auto* from = reinterpret_cast<const unsigned char*>(&st);
@@ -347,32 +484,47 @@ bool TPlanPaintMemo::SameFloor() const { return kept_ && kept_->SameFloor; }
 
 const gfx::TCanvasPixels* TPlanPaintMemo::Before() const { return kept_ ? &kept_->Before : nullptr; }
 
-bool TPlanPaintMemo::OnlyNodesChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
-                                      bool rulers, gfx::TCanvasPixels& after) {
+bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width,
+                                        int height, bool rulers, gfx::TCanvasPixels& after,
+                                        std::vector<TMemberSlot>& members) {
+  members.clear();
   if (!Enabled || !kept_ || !kept_->Complete || !kept_->Log.Valid || !Keepable(t)) return false;
   TKept& k = *kept_;
   const std::vector<TSpan> spans = Spans(m, st);
+  if (spans[kMemberSpan].At != reinterpret_cast<unsigned char*>(&m.GBW[0][0]) ||
+      spans[kEditorSpan].At != reinterpret_cast<unsigned char*>(&m.CurPart) ||
+      spans[kWindowSpans].At != reinterpret_cast<unsigned char*>(&st)) {
+    return false;
+  }
   TInputs in(k.Key, 0);
   in.Value(RowsInUse(m));
   if (!in.Same()) return false;
   std::size_t at = in.At();
+  bool besideRecords = false;  // bytes the drawing does not read, or the fit writes, differ
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const TSpan& s = spans[i];
     const unsigned char* kept = reinterpret_cast<const unsigned char*>(k.Key.data()) + at;
     at += s.Size;
     if (i >= spans.size() - kCarriedSpans || std::memcmp(kept, s.At, s.Size) == 0) continue;
-    if (i != kNodeSpan) return false;
-    // Within the nodes' span only the node records may differ.
-    const std::size_t from = static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&m.Column[0]) - s.At);
-    const std::size_t to = from + sizeof m.Column;
-    if (std::memcmp(kept, s.At, from) != 0 || std::memcmp(kept + to, s.At + to, s.Size - to) != 0) return false;
+    if (!DamageAccountsFor(i, kept, s, m, members)) return false;
+    besideRecords = besideRecords || (i != kNodeSpan && i != kMemberSpan);
   }
   // What comes before the carried state must be the same.
-  TInputs fixed(k.Key, at);
-  OwnedContents(fixed, m, st);
+  TInputs owned(k.Key, at);
+  OwnedContents(owned, m, st);
+  if (!owned.Same()) {
+    owned = TInputs(k.Key, at);
+    OwnedContents(owned, m, st, true);
+    besideRecords = true;
+  }
+  TInputs fixed(k.Key, owned.At());
   Call(fixed, t, width, height, rulers);
   CanvasMapping(fixed, StateOf(*t.Canvas));
-  if (!fixed.Same() || fixed.At() != k.CarriedFrom || !t.Canvas->HoldsPixels(k.Before)) return false;
+  if (!owned.Same() || !fixed.Same() || fixed.At() != k.CarriedFrom || !t.Canvas->HoldsPixels(k.Before)) return false;
+  // Those come with a selection or an edit of members. Without one (a
+  // repaint after the window moved its view and back), the paint is computed
+  // whole, and keeps its outline calls for a zoom.
+  if (besideRecords && members.empty()) return false;
   after = std::move(k.After);
   return true;
 }

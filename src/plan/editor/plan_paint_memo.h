@@ -15,12 +15,15 @@
 // before the paint. What the paint left is put back whole: its pixels, the
 // canvas's state, every byte it changed in the model and the plan state, and
 // the program-wide values. It also keeps the paint element by element, so
-// that a repaint after an edit of some nodes draws only what the edit damaged.
+// that a repaint after an edit of some nodes or members, or a selection,
+// draws only what the edit damaged.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "plan/editor/plan_paint_items.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/plan_drawing.h"
 
@@ -52,11 +55,17 @@ class TPlanPaintMemo {
   void Drop();
 
   // After a repaint that was not put back: true when the floor, the window's
-  // state, the call and the canvas differ from the kept paint's only in node
-  // records and in the state the drawing carries, and the canvas holds the
-  // pixels the kept paint started from; `after` then takes the pixels it left.
-  bool OnlyNodesChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers,
-                        platform::gfx::TCanvasPixels& after);
+  // state, the call and the canvas differ from the kept paint's only in what
+  // a repaint of the damage accounts for, and the canvas holds the pixels the
+  // kept paint started from; `after` then takes the pixels it left. That is:
+  // node records; member records of segments in use with their kind and node
+  // references (the member runs) as they were, whose places `members` takes;
+  // the screen positions and the view the fit writes; the selection and entry
+  // fields of the editor state but its part and tool, the information
+  // panel's heading, the pressed button and the rubber band, none of which
+  // is drawn; the window's plan state; and the state the drawing carries.
+  bool OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers,
+                          platform::gfx::TCanvasPixels& after, std::vector<TMemberSlot>& members);
   // The kept paint element by element (null when none is kept); between Begin
   // and End the pixels the paint starts from.
   TPlanPaintLog* Log();

@@ -56,7 +56,8 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
     return XYCheckState(m);
   }
   platform::gfx::TCanvasPixels after;
-  const bool nodesOnly = st.PaintMemo.OnlyNodesChanged(m, st, t, width, height, rulers, after);
+  std::vector<TMemberSlot> members;
+  const bool recordsOnly = st.PaintMemo.OnlyRecordsChanged(m, st, t, width, height, rulers, after, members);
   const bool keep = st.PaintMemo.Begin(m, st, t, width, height, rulers);
   FitPlan(m, st, width, height);
   if (t.Canvas) {
@@ -64,7 +65,7 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
     TPlanPaintLog* log = keep ? st.PaintMemo.Log() : nullptr;
     if (!log) {
       PaintItems(m, t, width, height, invalidateRulers);
-    } else if (nodesOnly && RepaintDamage(m, t, *log, *st.PaintMemo.Before(), after, invalidateRulers)) {
+    } else if (recordsOnly && RepaintDamage(m, t, *log, members, *st.PaintMemo.Before(), after, invalidateRulers)) {
       st.PaintMemo.NoteDamageRepaint();
     } else {
       TOutlineTapeScope outlines(st.PaintMemo.Outlines(), m);

@@ -1,7 +1,7 @@
 // A repaint of the plan box put back from the last one, or drawn only where
-// an edit of some nodes damaged it, against the repaint computed afresh: over
-// random floors, edits, parts, box and image sizes, canvas states and carried
-// member state between repaints, the pixels, the canvas's state, the model's
+// an edit of some nodes or members, or a selection, damaged it, against the
+// repaint computed afresh: over random floors, edits, parts, box and image
+// sizes, canvas states and carried member state between repaints, the pixels, the canvas's state, the model's
 // bytes, the window's plan state and the program-wide values the drawing
 // leaves are the same.
 #include <gtest/gtest.h>
@@ -14,11 +14,13 @@
 
 #include "app/program_tables.h"
 #include "plan/editor/plan_editor_state.h"
+#include "plan/editor/plan_paint_log.h"
 #include "plan/editor/plan_paint_memo.h"
 #include "plan/editor/plan_painting.h"
 #include "plan/model/floor_reset.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/plan_shared_routines.h"
 #include "paint_state.h"
 #include "plan_fixture.h"
 #include "platform/gfx/bitmap.h"
@@ -312,6 +314,221 @@ TEST(PlanPaintMemo, RepaintsAfterNodeEditsDrawOnlyTheDamageAndAreThoseComputedAf
   // Most edits leave the view where it was: those repaints drew only the
   // damage (the others, and the first of each floor, were computed whole).
   EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), paints / 2);
+  EXPECT_EQ(afresh.st.PaintMemo.DamageRepaints(), 0);
+}
+
+// The segments of the run holding a segment, in the part's runs.
+std::pair<std::int32_t, std::int32_t> RunOf(const TFszModel& m, std::int32_t part, std::int32_t row, std::int32_t seg) {
+  const std::int32_t run = FindGBWRun(m, part, row, seg);
+  return {run / 1000, run % 1000};
+}
+
+// What the window changes when the user selects a member or enters a value
+// for it, at random: the selection marks of runs (the last selection
+// cleared), names over a run, reference faces, beam tops, wall heights and
+// end codes of the marked segments, the dummy nodes a strip footing's name
+// makes; with them the selection and entry fields of the editor state, the
+// panel's heading, the rubber band, the pointer in the window's plan state
+// and screen positions left by a fit in a box of another size. Now and then
+// a change the damage path does not take (the tool, the part, a run joint
+// toggled, a record past the line's segments) or the carried run offset.
+void EditMembers(std::mt19937& random, std::initializer_list<Way*> ways) {
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  static const char* kGirders[] = {"G1", "G2", "", "FG9"};
+  static const char* kWalls[] = {"W1", "", "W2"};
+  static const char* kCodes[] = {"A", "C", ""};
+  static const std::int32_t kMarks[] = {-2, 7, -99, -98, -100, -3, 1, -1};
+  TFszModel& m0 = *(*ways.begin())->m;
+  const std::int32_t part = m0.CurPart == kPartWalls ? kPartWalls : kPartGirders;
+  const int count = 1 + pick(2);
+  for (int k = 0; k < count; ++k) {
+    const std::int32_t row = pick(m0.GBWGroupnumber);
+    const std::int32_t seg = pick(std::max(1, m0.GBWMemberNum[row]));
+    const auto [first, last] = RunOf(m0, part, row, seg);
+    const int kind = pick(10);
+    const int choice = pick(12);
+    const float value = static_cast<float>(pick(40) - 20) * 0.05f;
+    const std::int32_t node = DecodeNode(m0.GBW[row][first].StColumn);
+    for (Way* w : ways) {
+      TFszModel& m = *w->m;
+      for (std::int32_t s = first; s <= last; ++s) {
+        TFszGBWRec& g = m.GBW[row][s];
+        switch (kind) {
+          case 0:  // a selection: the marks of the last one cleared
+          case 1:
+            for (std::int32_t r = 0; r < m.GBWGroupnumber; ++r) {
+              for (std::int32_t j = 0; j < m.GBWMemberNum[r]; ++j) m.GBW[r][j].Status = m.GBW[r][j].WStatus = 0;
+            }
+            [[fallthrough]];
+          case 2: (part == kPartWalls ? g.WStatus : g.Status) = kMarks[choice % 8]; break;
+          case 3:
+            g.Name = kGirders[choice % 4];
+            g.Status = 0;
+            if (choice % 3 == 0 && node >= 0 && node < m.ColumnCount && m.Column[node].Name.empty()) {
+              m.Column[node].Name = "DummyN";
+            }
+            break;
+          case 4: g.WName = kWalls[choice % 3]; break;
+          case 5:
+            (part == kPartWalls ? g.WFaceRule : g.GFaceRule) = 1 + choice % 3;
+            (part == kPartWalls ? g.WFaceOffset : g.GFaceOffset) = value;
+            break;
+          case 6:
+            g.TopLevelSt = choice % 2 ? 9999.0f : value;
+            g.TopLevelEd = choice % 3 ? 9999.0f : -value;
+            break;
+          case 7:
+            g.WallHeightSt = choice % 2 ? 9999.0f : 2.0f + value;
+            g.WallHeightEd = 9999.0f;
+            break;
+          case 8:
+            g.EndCodeSt = kCodes[choice % 3];
+            g.EndCodeEd = kCodes[(choice / 3) % 3];
+            break;
+          default: g.Status = g.WStatus = 0; break;
+        }
+      }
+      m.SelRow = row;
+      m.SelSeg = seg;
+      m.SelRunStSeg = first;
+      m.SelRunEdSeg = last;
+      m.TargetSelected = static_cast<std::uint8_t>(kind < 3);
+      m.ExtStCode = choice % 2 ? -1 : 1;
+      m.LastNames[choice % 5] = kGirders[choice % 4];
+      m.TipText = "run " + std::to_string(row) + "-" + std::to_string(first);
+      m.RubberX1 = m.RubberX2 = 10 * choice;
+      m.RubberY2 = 7 * choice;
+      w->st.MouseX = w->st.ClickX = 10 * choice;
+      w->st.HoverFound = static_cast<std::uint8_t>(choice % 2);
+      w->st.FaceRow = row;
+    }
+  }
+  const int other = pick(16);
+  const std::int32_t row = pick(m0.GBWGroupnumber);
+  const float carried = 0.05f * static_cast<float>(pick(3));
+  for (Way* w : ways) {
+    TFszModel& m = *w->m;
+    switch (other) {
+      case 0:  // a fit in a box of another size, as a tool button makes
+      case 1:
+        for (std::int32_t i = 0; i < m.ColumnCount; ++i) m.Column[i].ScreenX += 3;
+        for (std::int32_t i = 0; i < m.PointCount; ++i) m.Points[i].ScreenY -= 2;
+        for (std::int32_t i = 0; i < m.GridXCount * m.GridYCount; ++i) m.Lattice[i].ScreenX += 1;
+        m.ViewOriginX += 5;
+        break;
+      case 2:  // another tool of the part, which draws members otherwise
+      case 7: {
+        const std::int32_t tool = m.SubMode;
+        switch (m.CurPart) {
+          case kPartWalls: m.SubMode = tool == 4 ? 6 : 4; break;
+          case kPartSlabs: m.SubMode = tool == 6 ? 11 : 6; break;
+          default: m.SubMode = tool == 3 ? 1 : 3; break;
+        }
+        break;
+      }
+      case 3:
+        if (m.GBWMemberNum[row] > 1) JoinRun(m, row, 0, 1);
+        break;
+      case 4: m.GBW[row][m.GBWMemberNum[row]].Name = "G1"; break;
+      case 5: w->globals.Run.Offset = carried; break;
+      case 6: m.SelNode = row; break;
+      default: break;
+    }
+  }
+}
+
+// The kept paint element by element as a paint computed whole keeps it: a
+// repaint of the damage leaves every element's box and fingerprint, and the
+// state carried between them, as a full paint does (the next repaint reads them).
+void ExpectSameLog(const TPlanPaintLog& a, const TPlanPaintLog& b) {
+  ASSERT_EQ(a.Valid, b.Valid);
+  ASSERT_EQ(a.Items.size(), b.Items.size());
+  for (std::size_t i = 0; i < a.Items.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(a.Items[i].Step, b.Items[i].Step);
+    ASSERT_EQ(a.Items[i].A, b.Items[i].A);
+    ASSERT_EQ(a.Items[i].B, b.Items[i].B);
+    ASSERT_EQ(a.Drew[i], b.Drew[i]);
+    ASSERT_EQ(a.Prints[i], b.Prints[i]);
+    if (a.Drew[i]) {
+      ASSERT_EQ(a.Boxes[i], b.Boxes[i]);
+    }
+  }
+  ASSERT_EQ(a.Checkpoints.size(), b.Checkpoints.size());
+  for (std::size_t c = 0; c < a.Checkpoints.size(); ++c) ASSERT_TRUE(a.Checkpoints[c].Same(b.Checkpoints[c])) << c;
+  ASSERT_TRUE(a.End.Same(b.End));
+}
+
+TEST(PlanPaintMemo, RepaintsAfterMemberEditsAndSelectionsDrawOnlyTheDamageAndAreThoseComputedAfresh) {
+  std::mt19937 random(1023);
+  std::int64_t paints = 0, logs = 0;
+  PlanFixture f;
+  // The second computes every repaint; the third too, and keeps it element by element.
+  Way kept, afresh, whole;
+  // Part, tool, name labels, which labels, image size and floor: the tools
+  // that draw members otherwise (beam tops, wall openings, chosen walls).
+  struct Round {
+    std::int32_t part, tool;
+    bool labels;
+    std::int32_t item;
+    int imageWidth, imageHeight;
+    bool varied;
+  };
+  const Round rounds[] = {{kPartGirders, 1, true, 1, 420, 300, false}, {kPartGirders, 3, true, 1, 420, 300, true},
+                          {kPartWalls, 4, true, 2, 300, 420, false},   {kPartWalls, 6, false, 2, 230, 170, false},
+                          {kPartNodes, 1, true, 1, 420, 300, true},    {kPartSlabs, 6, true, 1, 420, 300, false}};
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.part * 100 + round.tool);
+    SetFloors(3, 0, 2);
+    ClearPlanData(f.m());
+    if (round.varied) {
+      VariedFloor(f.m(), random);
+    } else {
+      RandomFloor(f.m(), random, 10);
+    }
+    JoinRun(f.m(), 1, 1, 3);
+    JoinRun(f.m(), 4, 0, 2);
+    for (std::int32_t r = 0; r < f.m().GBWGroupnumber; r += 2) f.m().GBW[r][1].GFaceRule = 0;
+    // Beam tops and wall heights that some tools show.
+    for (std::int32_t r = 0; r < f.m().GBWGroupnumber; r += 3) {
+      f.m().GBW[r][0].TopLevelSt = -0.1f;
+      f.m().GBW[r][0].WallHeightEd = 2.4f;
+    }
+    const std::int32_t arc = AddLine(f.m(), {10, 11}, 2, 2.5f, 1.5f, 1.0f);
+    f.m().GBW[arc][0].Name = "G2";
+    f.m().GBW[arc][0].WName = "W1";
+    f.m().CurPart = round.part;
+    f.m().SubMode = round.tool;
+    const Globals start = Globals::Take();
+    for (Way* w : {&kept, &afresh, &whole}) {
+      *w->m = f.m();
+      w->st = TPlanEditorState{};
+      w->globals = start;
+      w->image.SetSize(0, 0);
+      w->image.SetSize(round.imageWidth, round.imageHeight);
+    }
+    Setting s;
+    s.labels = round.labels;
+    s.item = round.item;
+    for (int step = 0; step < 24; ++step) {
+      SCOPED_TRACE(step);
+      if (step > 0) EditMembers(random, {&kept, &afresh, &whole});
+      Paint(kept, s, true);
+      Paint(afresh, s, false);
+      whole.st.PaintMemo.Drop();
+      Paint(whole, s, true);
+      ++paints;
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(whole, afresh));
+      if (kept.st.PaintMemo.Log() && whole.st.PaintMemo.Log()) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSameLog(*kept.st.PaintMemo.Log(), *whole.st.PaintMemo.Log()));
+        ++logs;
+      }
+    }
+  }
+  // Most steps change members only with what the damage path accounts for.
+  EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), paints / 2);
+  EXPECT_GT(logs, paints / 2);
   EXPECT_EQ(afresh.st.PaintMemo.DamageRepaints(), 0);
 }
 
