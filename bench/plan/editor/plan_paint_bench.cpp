@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "app/program_tables.h"
 #include "plan/editor/plan_editor_state.h"
@@ -87,8 +88,12 @@ std::unique_ptr<TFszModel> BigFloor() {
 // in, a box of 2000 x 1400 of which the image shows the top-left quarter; 6:
 // as 4 with the outlines computed again; 7: all kept, every repaint the first
 // of its floor (nothing of an earlier repaint is there to be used: the paint
-// is computed and kept); 8: as 7 with the outlines not kept. As in the plan
-// box, the image is filled with the background before each repaint.
+// is computed and kept); 8: as 7 with the outlines not kept; 9: all kept,
+// one member edited between repaints (a girder segment in the middle of the
+// floor renamed, and back); 10: all kept, the selection moved between two
+// members between repaints (the one marked, the other's mark cleared, with
+// the selection fields and the panel's heading). As in the plan box, the
+// image is filled with the background before each repaint.
 void BM_PaintFloorPlan(benchmark::State& state) {
   const auto mode = state.range(0);
   TNodeOutlineMemo::Enabled = mode != 0;
@@ -106,6 +111,15 @@ void BM_PaintFloorPlan(benchmark::State& state) {
     if (mode == 2) m->Column[kSide * kSide / 2].X += (paints++ % 2 == 0 ? 0.01f : -0.01f);
     if (mode == 4 || mode == 5 || mode == 6) width = 1000 * zoom - (paints++ % 2 == 0 ? 1 : 0);
     if (mode == 7 || mode == 8) st.PaintMemo.Drop();
+    if (mode == 9) m->GBW[kSide / 2][kSide / 2].Name = paints++ % 2 == 0 ? "G2" : "G1";
+    if (mode == 10) {
+      const std::int32_t row = kSide / 2 + static_cast<std::int32_t>(paints++ % 2), seg = kSide / 2;
+      m->GBW[row][seg].Status = -2;
+      m->GBW[row ^ 1][seg].Status = 0;
+      m->SelRow = row;
+      m->SelSeg = m->SelRunStSeg = m->SelRunEdSeg = seg;
+      m->TipText = "G1 " + std::to_string(row);
+    }
     platform::gfx::TCanvas& c = image.Canvas();
     c.Brush = platform::gfx::TBrush{kPlanBackground, platform::gfx::bsSolid};
     c.FillRect(platform::gfx::TRect{0, 0, 1000, 700});
@@ -126,7 +140,7 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   TPlanPaintMemo::Enabled = true;
   TOutlineTape::Enabled = true;
 }
-BENCHMARK(BM_PaintFloorPlan)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFloorPlan)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 
 // A scroll by a few pixels: the plan box of 2000 x 1400 in a scroll box that
 // shows about a quarter of it, moved 3 pixels right and 2 down and back
