@@ -7,7 +7,7 @@
 #include "app/rounding.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace vorn {
@@ -41,6 +41,52 @@ bool RoundedScaledPair(__m128d scale, const float* v, std::int32_t* out) {
   return true;
 }
 
+// As RoundedScaledPair for four values, on processors with AVX2.
+__attribute__((target("avx2"))) bool RoundedScaledQuad(__m256d scale, const float* v, std::int32_t* out) {
+  const __m256d d = _mm256_mul_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(v)), scale), _mm256_set1_pd(1000.0));
+  const __m256d a = _mm256_andnot_pd(_mm256_set1_pd(-0.0), d);
+  const __m256i dropped = _mm256_and_si256(_mm256_castpd_si256(d), _mm256_set1_epi64x((1 << 29) - 1));
+  const __m256d middle = _mm256_castsi256_pd(_mm256_cmpeq_epi64(dropped, _mm256_set1_epi64x(1 << 28)));
+  const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(a, _mm256_set1_pd(0x1p-126), _CMP_GE_OQ),
+                                        _mm256_cmp_pd(a, _mm256_set1_pd(999999968.0), _CMP_LT_OQ));
+  const __m256d sure = _mm256_or_pd(_mm256_cmp_pd(a, _mm256_setzero_pd(), _CMP_EQ_OQ), _mm256_andnot_pd(middle, inRange));
+  if (_mm256_movemask_pd(sure) != 15) return false;
+  const __m256d shift = _mm256_set1_pd(6755399441055744.0);
+  const __m256d f = _mm256_cvtps_pd(_mm256_cvtpd_ps(d));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(f, shift), shift)));
+  return true;
+}
+
+// Four points at a time from `i` on while four are left; the next point.
+__attribute__((target("avx2"))) std::size_t MapQuads(const TPlanTransform& view, const float* x, const float* y,
+                                                     std::size_t n, std::int32_t* px, std::int32_t* py) {
+  const __m256d scale = _mm256_set1_pd(view.Scale);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::int32_t rx[4], ry[4];
+    if (RoundedScaledQuad(scale, x + i, rx) && RoundedScaledQuad(scale, y + i, ry)) {
+      for (std::size_t k = 0; k < 4; ++k) {
+        px[i + k] = rx[k] + view.OriginX;
+        py[i + k] = view.OriginY - ry[k];
+      }
+      continue;
+    }
+    for (std::size_t k = i; k < i + 4; ++k) {
+      px[k] = view.ToPixelX(x[k]);
+      py[k] = view.ToPixelY(y[k]);
+    }
+  }
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+
 #endif
 
 }  // namespace
@@ -49,6 +95,7 @@ void TPlanTransform::ToPixels(const float* x, const float* y, std::size_t n, std
                               std::int32_t* py) const {
   std::size_t i = 0;
 #if defined(__SSE2__)
+  if (HasAvx2()) i = MapQuads(*this, x, y, n, px, py);
   const __m128d scale = _mm_set1_pd(Scale);
   for (; i + 2 <= n; i += 2) {
     std::int32_t rx[2], ry[2];

@@ -66,9 +66,9 @@ struct TPlanTransform {
   // A length in metres as pixels: Rnd(len * scale * 1000).
   std::int32_t ToPixels(float len) const { return PlanRnd(PlanScaled(Scale, len)); }
   // n points at once, px[i] = ToPixelX(x[i]) and py[i] = ToPixelY(y[i]) (a
-  // full paint maps hundreds of thousands: in double, a block at a time
-  // without a jump, each block that holds a value only the long double or
-  // Round can map mapped point by point).
+  // full paint maps hundreds of thousands: in double, four or two points at
+  // a time without a jump, a group that holds a value only the long double
+  // or Round can map mapped point by point).
   void ToPixels(const float* x, const float* y, std::size_t n, std::int32_t* px, std::int32_t* py) const;
   // The plan position of a pixel, unrounded. False at scale 0 (a plan without
   // extent), where no pixel stands for a position: callers treat it as a miss.

@@ -140,12 +140,13 @@ TEST(PlanTransformToPixels, MapsEveryPointAsThePointByPointMappingDoes) {
     TPlanTransform view{FloatOf(c[1]), 55, 645};
     const float v = FloatOf(c[0]);
     ASSERT_NE(PlanRnd(static_cast<float>(static_cast<double>(v) * view.Scale * 1000.0)), view.ToPixelX(v) - 55);
-    for (std::size_t at = 0; at < 5; ++at) {
-      float xs[5] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f}, ys[5] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f};
-      (at % 2 ? ys : xs)[at] = v;
-      std::int32_t px[5], py[5];
-      view.ToPixels(xs, ys, 5, px, py);
-      for (std::size_t i = 0; i < 5; ++i) {
+    // Runs of seven: points are taken four, two and one at a time.
+    for (std::size_t at = 0; at < 14; ++at) {
+      float xs[7] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f}, ys[7] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f};
+      (at < 7 ? xs : ys)[at % 7] = v;
+      std::int32_t px[7], py[7];
+      view.ToPixels(xs, ys, 7, px, py);
+      for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(px[i], view.ToPixelX(xs[i])) << v;
         EXPECT_EQ(py[i], view.ToPixelY(ys[i])) << v;
       }
