@@ -151,11 +151,11 @@ void TPlanItemCanvas::Note(int code, std::initializer_list<int> args, const std:
   print_ = h;
 }
 
-gfx::TCanvas* TPlanItemCanvas::Ready() {
+gfx::TCanvas* TPlanItemCanvas::Ready(bool text) {
   if (!target_) return nullptr;
   target_->Pen = Pen;
   target_->Brush = Brush;
-  target_->Font = Font;
+  if (text) target_->Font = Font;
   return target_;
 }
 
@@ -249,14 +249,14 @@ void TPlanItemCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int 
 void TPlanItemCanvas::TextOut(int x, int y, const std::string& text) {
   Note(20, {x, y}, text);
   CoverText(x, y, text);
-  if (gfx::TCanvas* c = Ready()) c->TextOut(X(x), Y(y), text);
+  if (gfx::TCanvas* c = Ready(true)) c->TextOut(X(x), Y(y), text);
 }
 
 void TPlanItemCanvas::TextRect(const gfx::TRect& r, int x, int y, const std::string& text) {
   Note(21, {r.Left, r.Top, r.Right, r.Bottom, x, y}, text);
   Cover(r.Left, r.Top, r.Right, r.Bottom, 1);
   CoverText(x, y, text);
-  if (gfx::TCanvas* c = Ready()) c->TextRect(gfx::TRect{X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)}, X(x), Y(y), text);
+  if (gfx::TCanvas* c = Ready(true)) c->TextRect(gfx::TRect{X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)}, X(x), Y(y), text);
 }
 
 int TPlanItemCanvas::DrawText(const std::string& text, const gfx::TRect& r, unsigned format) {
@@ -267,7 +267,7 @@ int TPlanItemCanvas::DrawText(const std::string& text, const gfx::TRect& r, unsi
   }
   measure_.Font = Font;
   const gfx::TRect shifted{X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)};
-  if (gfx::TCanvas* c = Ready()) return c->DrawText(text, shifted, format);
+  if (gfx::TCanvas* c = Ready(true)) return c->DrawText(text, shifted, format);
   // Only the height is asked for: laid out where it would be drawn.
   return measure_.DrawText(text, r, format | gfx::DT_CALCRECT);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The canvas the plan's elements are drawn through while a repaint is kept
-// element by element. It hands each call, with the pen, brush, font and pen
-// position in force, to the canvas it serves (or to none, when an element is
+// element by element. It hands each call, with the pen, brush and pen
+// position in force (and a text with the font), to the canvas it serves (or to none, when an element is
 // only computed), shifted by an offset (a small image standing for part of
 // the box), and notes for the element at hand the box of device pixels its
 // calls may touch and a fingerprint of the calls: two elements that give the
@@ -77,8 +77,10 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   const std::vector<platform::gfx::TPoint>& NotePoints(int code, const std::vector<platform::gfx::TPoint>& points);
   void CoverText(int x, int y, const std::string& text);
   int PenMargin() const;
-  // The target with this canvas's state, or null.
-  platform::gfx::TCanvas* Ready();
+  // The target with this canvas's pen and brush, and for a text its font
+  // (no other call reads the font: it is given whole with the state at the
+  // end), or null.
+  platform::gfx::TCanvas* Ready(bool text = false);
   int X(int x) const { return x - shift_.X; }
   int Y(int y) const { return y - shift_.Y; }
 

@@ -746,10 +746,10 @@ void DrawGBWMember(TFszModel& m, TPlanDrawTarget& t, std::int32_t r, std::int32_
   FszMemberOutline(m, r, a, b);
   const bool exporting = walls ? t.ExportWalls != 0 : t.ExportGirders != 0;
   const bool arc = g.Kind == 2;
-  const float inner = F(static_cast<long double>(g.ArcRadius) + MemberRun.Offset - MemberRun.WidthB / 2.0L);
-  const float outer = F(static_cast<long double>(g.ArcRadius) + MemberRun.Offset + MemberRun.WidthB / 2.0L);
   if (exporting) {
     if (!t.RegisterItem) return;
+    const float inner = F(static_cast<long double>(g.ArcRadius) + MemberRun.Offset - MemberRun.WidthB / 2.0L);
+    const float outer = F(static_cast<long double>(g.ArcRadius) + MemberRun.Offset + MemberRun.WidthB / 2.0L);
     TPlanExportItem item;
     item.ShapeCode = g.Kind;
     item.Part = m.CurPart;

@@ -32,11 +32,15 @@ gfx::TPoint Pixel(const TFszModel& m, std::int32_t i) {
 }
 
 void Polyline(const TFszModel& m, gfx::TCanvas& c, std::initializer_list<std::int32_t> points) {
+  // The outline points up to the last drawn, each mapped once, together.
+  std::int32_t px[12], py[12];
+  const std::int32_t used = std::max(points) + 1;
+  ViewTransformOf(m).ToPixels(NodeOutlineX, NodeOutlineY, static_cast<std::size_t>(used), px, py);
   // One buffer for every outline drawn: a full paint draws thousands.
   thread_local std::vector<gfx::TPoint> p;
   p.resize(points.size());
   std::size_t k = 0;
-  for (std::int32_t i : points) p[k++] = Pixel(m, i);
+  for (std::int32_t i : points) p[k++] = gfx::TPoint{px[i], py[i]};
   c.Polyline(p);
 }
 
