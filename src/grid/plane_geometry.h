@@ -7,6 +7,7 @@
 // as the calculations were designed.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -137,6 +138,18 @@ inline bool BoxesApart(const TApartBox& reach, const TApartBox& box) {
 }
 inline bool SegmentsApart(const SegmentRec& a, const SegmentRec& b) {
   return BoxesApart(ApartReach(ApartBox(a.x1, a.y1, a.x2, a.y2)), ApartBox(b.x1, b.y1, b.x2, b.y2));
+}
+
+// Whether std::sqrt(a) < std::sqrt(b) in long double, for squares of
+// distances, mostly without taking the roots. The root is monotone: a square
+// not smaller has a root not smaller. A square smaller by more than 2^-50 of
+// the other has a root smaller by more than 2^-51 of the other's, which the
+// roots' roundings (2^-64 of each) cannot close. Only squares closer than
+// that (ties, mostly) have their roots taken. Also for values not finite.
+inline bool RootBefore(long double a, long double b) {
+  if (a >= b) return false;
+  if (a < b * (1.0L - 0x1p-50L)) return true;
+  return std::sqrt(a) < std::sqrt(b);
 }
 
 // The up to two points where the segment meets the arc (coordinates rounded to

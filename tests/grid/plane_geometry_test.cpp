@@ -5,6 +5,7 @@
 #include <cmath>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -336,6 +337,43 @@ TEST(ArcLengthCalcTest, SweptShareTimesCircumference) {
   EXPECT_NEAR(ArcLength_Calc(0, 2, 0, 0, 2, 0, 2), 3 * kPiF, 1e-5);       // three quarters
   EXPECT_FLOAT_EQ(ArcLength_Calc(2, 0, 0, 0, 2, 0, 2), 0.0f);             // nothing swept
   EXPECT_NEAR(ArcLength_Calc(2, 0, 0, 0, 0, 2, -2), -kPiF, 1e-5);         // a negative radius
+}
+
+// RootBefore against the roots themselves: squares of distances between
+// random plan floats, the same squares a few long-double steps apart (where
+// roots round together), ties, zeros and values not finite.
+TEST(RootBeforeTest, OrdersSquaresAsTheirLongDoubleRoots) {
+  std::mt19937 random(90211);
+  std::uniform_real_distribution<float> plan(-200.0f, 200.0f);
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  std::vector<long double> squares = {0.0L, -0.0L, inf, nan, 1.0L, 0.25L};
+  for (int i = 0; i < 20000; ++i) {
+    const long double dx = static_cast<long double>(plan(random)) - plan(random);
+    const long double dy = static_cast<long double>(plan(random)) - plan(random);
+    squares.push_back(dx * dx + dy * dy);
+  }
+  int rootsTied = 0;
+  auto check = [&](long double a, long double b) {
+    const bool before = std::sqrt(a) < std::sqrt(b);
+    ASSERT_EQ(RootBefore(a, b), before) << static_cast<double>(a) << ' ' << static_cast<double>(b);
+    rootsTied += a < b && !before;
+  };
+  for (std::size_t i = 0; i < squares.size(); ++i) {
+    const long double a = squares[i];
+    check(a, squares[(i * 7919 + 1) % squares.size()]);
+    long double b = a;
+    for (int step = 0; step < 6; ++step) {
+      b = std::nextafter(b, inf);
+      check(a, b);
+      check(b, a);
+    }
+    check(a, a);
+    check(a, a * (1.0L - 0x1p-50L));
+    check(a * (1.0L - 0x1p-50L), a);
+  }
+  // Squares apart whose roots are the same were met.
+  EXPECT_GT(rootsTied, 1000);
 }
 
 }  // namespace

@@ -76,12 +76,18 @@ void EndRefs(const TFszModel& m, const TFszGBWRec& g, std::int32_t& st, std::int
   }
 }
 
-// A candidate cut point and how far it is from the side's reference.
+// A candidate cut point and how far it is from the side's reference: for a
+// straight run the square of the distance (see KeyBefore), for an arc run
+// the share of a turn from the side's middle.
 struct Hit {
   GeomPoint p;
   long double key;
   std::int32_t edge;
 };
+
+// Whether key a comes before key b: for a straight run as the distances,
+// the roots of the squares, do.
+bool KeyBefore(long double a, long double b, bool squares) { return squares ? RootBefore(a, b) : a < b; }
 
 // The candidates of one side against one outline, in the order found: at
 // most two on each of the outline's twelve edges.
@@ -114,6 +120,30 @@ struct OutlineEdges {
     }
   }
 };
+
+// The edges of the outline now in NodeOutlineX/Y. They are a function of
+// its 24 values alone, and the run drawn next mostly starts at the node the
+// last one ended at: the edges of the last outline asked for are kept with
+// its values' bits and given again while those are the same.
+const OutlineEdges& EdgesOfOutline() {
+  struct Kept {
+    float x[12], y[12];
+    OutlineEdges edges;
+  };
+  static Kept kept = [] {
+    Kept k{};
+    std::memcpy(k.x, NodeOutlineX, sizeof k.x);
+    std::memcpy(k.y, NodeOutlineY, sizeof k.y);
+    k.edges = OutlineEdges();
+    return k;
+  }();
+  if (std::memcmp(kept.x, NodeOutlineX, sizeof kept.x) != 0 || std::memcmp(kept.y, NodeOutlineY, sizeof kept.y) != 0) {
+    std::memcpy(kept.x, NodeOutlineX, sizeof kept.x);
+    std::memcpy(kept.y, NodeOutlineY, sizeof kept.y);
+    kept.edges = OutlineEdges();
+  }
+  return kept.edges;
+}
 
 // Intersections of a straight side line with the outline's first edges.
 void HitsOnEdges(const SegmentRec& side, const OutlineEdges& outline, std::int32_t edges, Hits& hits) {
@@ -250,18 +280,18 @@ void ArcSideHitsOnColumn(const ArcRec& side, const OutlineEdges& outline, Hits& 
 
 // The first hit of the smallest key (a later one replaces it only when
 // strictly nearer), and of the largest.
-const Hit* Nearest(const Hits& hits) {
+const Hit* Nearest(const Hits& hits, bool squares) {
   const Hit* best = nullptr;
   for (const Hit& h : hits) {
-    if (!best || h.key < best->key) best = &h;
+    if (!best || KeyBefore(h.key, best->key, squares)) best = &h;
   }
   return best;
 }
 
-const Hit* Farthest(const Hits& hits) {
+const Hit* Farthest(const Hits& hits, bool squares) {
   const Hit* best = nullptr;
   for (const Hit& h : hits) {
-    if (!best || h.key > best->key) best = &h;
+    if (!best || KeyBefore(best->key, h.key, squares)) best = &h;
   }
   return best;
 }
@@ -277,7 +307,11 @@ struct SideCut {
 };
 
 long double Key(const Hit& h, const SideCut& s, bool arcRun, GeomPoint centre) {
-  if (!arcRun) return Dist(h.p, s.reference);
+  if (!arcRun) {
+    const long double dx = static_cast<long double>(h.p.x) - s.reference.x;
+    const long double dy = static_cast<long double>(h.p.y) - s.reference.y;
+    return dx * dx + dy * dy;  // Dist(h.p, s.reference) squared, as Dist rounds it before its root
+  }
   long double d = std::fabs(static_cast<long double>(Turns(centre, h.p)) - s.midTurns);
   if (d > 0.5L) d = 1.0L - d;
   return d;
@@ -291,7 +325,7 @@ void SetKeys(Hits& hits, const SideCut& s, bool arcRun, GeomPoint centre) {
 // NodeOutlineX/Y and NodeShape).
 void CutByColumn(SideCut (&sides)[2], bool arcRun, GeomPoint centre) {
   const std::int32_t shape = NodeShape.ColShape;
-  const OutlineEdges outline;
+  const OutlineEdges& outline = EdgesOfOutline();
   for (SideCut& s : sides) {
     Hits hits;
     if (arcRun) {
@@ -300,7 +334,7 @@ void CutByColumn(SideCut (&sides)[2], bool arcRun, GeomPoint centre) {
       HitsOnColumn(s.line, outline, hits);
     }
     SetKeys(hits, s, arcRun, centre);
-    if (const Hit* h = Nearest(hits)) {
+    if (const Hit* h = Nearest(hits, !arcRun)) {
       s.result = h->p;
       s.edge = h->edge;
     }
@@ -338,7 +372,7 @@ void CutByJunctions(TFszModel& m, SideCut (&sides)[2], bool arcRun, GeomPoint ce
     lastExtends = kind >= 10000;
     const bool straight = kind % 10000 == 1;
     if (!straight && kind % 10000 != 2) continue;
-    const OutlineEdges outline;  // read for a straight member only
+    const OutlineEdges& outline = EdgesOfOutline();  // read for a straight member only
     for (int k = 0; k < 2; ++k) {
       Hits hits;
       if (straight && arcRun) {
@@ -356,8 +390,10 @@ void CutByJunctions(TFszModel& m, SideCut (&sides)[2], bool arcRun, GeomPoint ce
       }
       SetKeys(hits, sides[k], arcRun, centre);
       Choice& c = choices[k];
-      if (const Hit* h = Nearest(hits); h && (!c.nearest || h->key < c.nearest->key)) c.nearest = *h;
-      if (!c.firstFarthest && hits.count > 0) c.firstFarthest = *Farthest(hits);
+      if (const Hit* h = Nearest(hits, !arcRun); h && (!c.nearest || KeyBefore(h->key, c.nearest->key, !arcRun))) {
+        c.nearest = *h;
+      }
+      if (!c.firstFarthest && hits.count > 0) c.firstFarthest = *Farthest(hits, !arcRun);
     }
   }
   for (int k = 0; k < 2; ++k) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 #include "app/program_tables.h"
 #include "grid/plane_geometry.h"
@@ -78,12 +78,33 @@ struct TOutlineResult {
   std::int32_t UpperNodeIndex = 0;
 };
 
+// The results by node * 2 + pass: each key's place in Results (kNone: not
+// computed). A paint looks up every node's outline several times and
+// computes tens of thousands: the places are a plain table, and the table
+// and the results keep their memory from paint to paint.
 struct TOutlineMemo {
+  static constexpr std::int32_t kNone = -1;
   const TFszModel* Model = nullptr;
-  std::unordered_map<std::int32_t, TOutlineResult> Results;  // by node * 2 + pass
+  std::vector<std::int32_t> Place;
+  std::vector<TOutlineResult> Results;
+
+  void Clear() {
+    Place.assign(2 * static_cast<std::size_t>(kFszNodeCapacity), kNone);
+    Results.clear();
+  }
+  const TOutlineResult* Find(std::int32_t key) const {
+    const std::int32_t at = Place[static_cast<std::size_t>(key)];
+    return at == kNone ? nullptr : &Results[static_cast<std::size_t>(at)];
+  }
+  void Forget(std::int32_t key) { Place[static_cast<std::size_t>(key)] = kNone; }
 };
 
 TOutlineMemo* ActiveMemo = nullptr;
+
+TOutlineMemo& MemoStorage() {
+  static TOutlineMemo memo;
+  return memo;
+}
 
 // The pass only matters where the column above may stand in: the own column
 // is the same outline in both.
@@ -101,19 +122,22 @@ void ComputeNodeOutline(TFszModel& m, std::int32_t node);
 bool TNodeOutlineMemo::Enabled = true;
 
 TNodeOutlineMemo::TNodeOutlineMemo() : owner_(Enabled && !ActiveMemo) {
-  if (owner_) ActiveMemo = new TOutlineMemo;
+  if (!owner_) return;
+  ActiveMemo = &MemoStorage();
+  ActiveMemo->Model = nullptr;
+  ActiveMemo->Clear();
 }
 
 TNodeOutlineMemo::~TNodeOutlineMemo() {
   if (!owner_) return;
-  delete ActiveMemo;
+  ActiveMemo->Model = nullptr;
   ActiveMemo = nullptr;
 }
 
 void ForgetNodeOutline(std::int32_t node) {
-  if (!ActiveMemo) return;
-  ActiveMemo->Results.erase(node * 2);
-  ActiveMemo->Results.erase(node * 2 + 1);
+  if (!ActiveMemo || node < 0 || node >= kFszNodeCapacity) return;
+  ActiveMemo->Forget(node * 2);
+  ActiveMemo->Forget(node * 2 + 1);
 }
 
 void FszNodeOutline(TFszModel& m, std::int32_t node) {
@@ -121,12 +145,12 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
   if (kept.GivenBack()) return;
   if (!ActiveMemo || node < 0 || node >= kFszNodeCapacity) return ComputeNodeOutline(m, node);
   if (ActiveMemo->Model != &m) {
-    ActiveMemo->Results.clear();
+    if (ActiveMemo->Model) ActiveMemo->Clear();
     ActiveMemo->Model = &m;
   }
   const std::int32_t key = MemoKey(m, node);
-  const auto found = ActiveMemo->Results.find(key);
-  if (found == ActiveMemo->Results.end()) {
+  const TOutlineResult* found = ActiveMemo->Find(key);
+  if (!found) {
     ComputeNodeOutline(m, node);
     // A footing without a level of its own takes the level the previous
     // look-up left; that result depends on the order of the calls.
@@ -134,18 +158,19 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
     if (!NodeShape.Name.empty() && !NodeShape.IsColumn && !NodeShape.Size.HasLevel && own.BottomLevel > 9000.0f) {
       return;
     }
-    TOutlineResult r;
+    std::vector<TOutlineResult>& results = ActiveMemo->Results;
+    ActiveMemo->Place[static_cast<std::size_t>(key)] = static_cast<std::int32_t>(results.size());
+    TOutlineResult& r = results.emplace_back();
     std::copy(std::begin(NodeOutlineX), std::end(NodeOutlineX), r.X);
     std::copy(std::begin(NodeOutlineY), std::end(NodeOutlineY), r.Y);
     r.Shape = NodeShape;
     r.UpperColumnMode = m.UpperColumnMode;
     r.UpperNodeIndex = m.UpperNodeIndex;
-    ActiveMemo->Results.emplace(key, std::move(r));
     return;
   }
   // The same effects as the computation: outline, shape, the upper column
   // found, the look-up level and the label point.
-  const TOutlineResult& r = found->second;
+  const TOutlineResult& r = *found;
   std::copy(std::begin(r.X), std::end(r.X), NodeOutlineX);
   std::copy(std::begin(r.Y), std::end(r.Y), NodeOutlineY);
   NodeShape = r.Shape;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "app/program_tables.h"
@@ -302,6 +303,69 @@ TEST(TurnShapePoints, RepeatedInputsGiveTheSameBits) {
   TurnShapePoint(x, y, 0.0f, 0.0f, 0.25L);
   EXPECT_NEAR(x, 0.0f, 1e-6f);
   EXPECT_NEAR(y, 1.0f, 1e-6f);
+}
+
+// The outlines kept while a memo lives: given back as computed, computed
+// again for a node forgotten (its name changed) and for another model.
+TEST(NodeOutlineMemoTest, GivesBackWhatItComputedAndForgetsWhatItIsTold) {
+  std::mt19937 random(1025);
+  PlanFixture f, g;
+  SetFloors(3, 0, 2);
+  RandomFloor(f.m(), random);
+  g.m() = f.m();
+  TFszModel& a = f.m();
+  TFszModel& b = g.m();
+  a.CurPart = b.CurPart = kPartGirders;
+  struct Outline {
+    std::vector<float> points;
+    std::string name;
+    bool operator==(const Outline& o) const {
+      return points.size() == o.points.size() &&
+             std::memcmp(points.data(), o.points.data(), points.size() * sizeof(float)) == 0 && name == o.name;
+    }
+  };
+  auto outline = [](TFszModel& m, std::int32_t node) {
+    FszNodeOutline(m, node);
+    Outline o{std::vector<float>(NodeOutlineX, NodeOutlineX + 12), NodeShape.Name};
+    o.points.insert(o.points.end(), NodeOutlineY, NodeOutlineY + 12);
+    return o;
+  };
+  const std::int32_t n = a.ColumnCount;
+  ASSERT_GT(n, 3);
+  std::int32_t column = 3;  // a column: its outline is kept whatever the order of the calls
+  while (column < n && a.Column[column].Name.view().substr(0, 1) != "C") ++column;
+  ASSERT_LT(column, n);
+  // Computed with no memo: the floor as built, node 2 renamed, the column
+  // unnamed, and another model's node.
+  std::vector<Outline> built;
+  for (std::int32_t node = 0; node < n; ++node) built.push_back(outline(a, node));
+  const std::string name2 = a.Column[2].Name.str(), columnName = a.Column[column].Name.str();
+  const char* renamed = name2 == "C2" ? "F1" : "C2";
+  a.Column[2].Name = renamed;
+  const Outline renamedOutline = outline(a, 2);
+  a.Column[2].Name = name2;
+  a.Column[column].Name = "";
+  const Outline unnamed = outline(a, column);
+  a.Column[column].Name = columnName;
+  b.Column[1].Name = "C2";
+  const Outline other = outline(b, 1);
+  ASSERT_FALSE(renamedOutline == built[2]);
+  ASSERT_FALSE(unnamed == built[column]);
+  {
+    const TNodeOutlineMemo memo;
+    for (int time = 0; time < 2; ++time) {
+      for (std::int32_t node = 0; node < n; ++node) ASSERT_EQ(outline(a, node), built[node]) << node;
+    }
+    // Renamed and forgotten: computed again.
+    a.Column[2].Name = renamed;
+    ForgetNodeOutline(2);
+    EXPECT_EQ(outline(a, 2), renamedOutline);
+    // Renamed and not forgotten: the kept outline.
+    a.Column[column].Name = "";
+    EXPECT_EQ(outline(a, column), built[column]);
+    // Another model: its own outlines.
+    EXPECT_EQ(outline(b, 1), other);
+  }
 }
 
 }  // namespace
