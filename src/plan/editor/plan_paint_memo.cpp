@@ -27,7 +27,7 @@ namespace {
 // either changes its size: it must then be placed here (a vector's or a
 // text's own bytes would hide a change of what it holds).
 static_assert(sizeof(TFszModel) == 34063160, "a new member of the floor model: add it to the repaint's key");
-static_assert(sizeof(TPlanEditorState) == 1184, "a new member of the plan state: add it to the repaint's key");
+static_assert(sizeof(TPlanEditorState) == 1192, "a new member of the plan state: add it to the repaint's key");
 
 template <class T>
 constexpr bool kPlain = std::is_trivially_copyable_v<T>;
@@ -470,11 +470,35 @@ TPlanPaintMemo::TPlanPaintMemo() = default;
 TPlanPaintMemo::~TPlanPaintMemo() = default;
 TPlanPaintMemo::TPlanPaintMemo(const TPlanPaintMemo&) {}
 TPlanPaintMemo& TPlanPaintMemo::operator=(const TPlanPaintMemo&) {
-  kept_.reset();
+  Forget();
   return *this;
 }
 
-void TPlanPaintMemo::Drop() { kept_.reset(); }
+void TPlanPaintMemo::Drop() { Forget(); }
+
+void TPlanPaintMemo::Forget() {
+  if (kept_) spare_ = std::move(kept_);
+}
+
+std::unique_ptr<TPlanPaintMemo::TKept> TPlanPaintMemo::Fresh() {
+  auto k = std::make_unique<TKept>();
+  if (!spare_) return k;
+  // The key, the images and the element lists of a large floor are tens of
+  // megabytes, touched page by page when new: a paint kept afresh takes
+  // their memory from the paint forgotten last, emptied (the element lists
+  // are written whole before they are read, the log is not valid till then).
+  TKept& old = *spare_;
+  k->Key = std::move(old.Key);
+  k->Key.clear();
+  k->Before.Bytes = std::move(old.Before.Bytes);
+  k->Before.Bytes.clear();
+  k->After.Bytes = std::move(old.After.Bytes);
+  k->After.Bytes.clear();
+  k->Log = std::move(old.Log);
+  k->Log.Valid = false;
+  spare_.reset();
+  return k;
+}
 
 TPlanPaintLog* TPlanPaintMemo::Log() { return kept_ ? &kept_->Log : nullptr; }
 
@@ -566,10 +590,10 @@ bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget&
 bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
                            bool rulers) {
   if (!Enabled || !Keepable(t)) {
-    kept_.reset();
+    Forget();
     return false;
   }
-  if (!kept_) kept_ = std::make_unique<TKept>();
+  if (!kept_) kept_ = Fresh();
   TKept& k = *kept_;
   // The outlines may be given back while the spans but the view are found
   // the same below, as the key is brought up to date.
@@ -577,7 +601,7 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
   k.Complete = false;
   // Pixels the kept ones already equal (a repaint over the same background) need no copy.
   if (!t.Canvas->HoldsPixels(k.Before) && !t.Canvas->ReadPixels(k.Before)) {
-    kept_.reset();
+    Forget();
     return false;
   }
   k.Patches.clear();
@@ -633,7 +657,7 @@ void TPlanPaintMemo::End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t)
   OwnedContents(owned, m, st);
   if (!owned.Same() || owned.At() != k.OwnedTo || RowsInUse(m) != k.Rows || !t.Canvas || !t.Canvas->ReadPixels(k.After) ||
       !(k.After.Origin == k.Before.Origin) || k.After.Bytes.size() != k.Before.Bytes.size()) {
-    kept_.reset();
+    Forget();
     return;
   }
   const std::vector<TSpan> spans = Spans(m, st);

@@ -88,7 +88,11 @@ class TPlanPaintMemo {
   struct TKept;
 
  private:
+  // Forgets the kept paint; its buffers serve the next one kept.
+  void Forget();
+  std::unique_ptr<TKept> Fresh();
   std::unique_ptr<TKept> kept_;
+  std::unique_ptr<TKept> spare_;  // a forgotten paint, for its buffers' memory
   std::int64_t replays_ = 0;
   std::int64_t damageRepaints_ = 0;
   std::int64_t scrolls_ = 0;

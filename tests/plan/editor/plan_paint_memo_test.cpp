@@ -20,6 +20,7 @@
 #include "plan/model/floor_reset.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/outline_replay.h"
 #include "plan/model/plan_shared_routines.h"
 #include "paint_state.h"
 #include "plan_fixture.h"
@@ -530,6 +531,52 @@ TEST(PlanPaintMemo, RepaintsAfterMemberEditsAndSelectionsDrawOnlyTheDamageAndAre
   EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), paints / 2);
   EXPECT_GT(logs, paints / 2);
   EXPECT_EQ(afresh.st.PaintMemo.DamageRepaints(), 0);
+}
+
+// A paint kept after the kept one was dropped takes the memory the dropped
+// one left (its key, images and element lists) and nothing else: it is
+// computed whole, also where the dropped one would fit, and with node edits
+// between the drops the damage repaints after it are those computed afresh.
+TEST(PlanPaintMemo, APaintKeptAfterADropUsesNothingOfTheDroppedOne) {
+  std::mt19937 random(1022);
+  PlanFixture f;
+  Way kept, afresh;
+  SetFloors(3, 0, 2);
+  ClearPlanData(f.m());
+  RandomFloor(f.m(), random, 10);
+  f.m().CurPart = kPartGirders;
+  *kept.m = f.m();
+  *afresh.m = f.m();
+  kept.globals = afresh.globals = Globals::Take();
+  Setting s;
+  int drops = 0;
+  for (int step = 0; step < 30; ++step) {
+    SCOPED_TRACE(step);
+    // A drop comes with the floor unchanged: all of the dropped paint would fit.
+    const bool drop = step % 3 == 1;
+    if (step > 0 && !drop) EditNodes(random, kept, afresh);
+    if (drop) {
+      kept.st.PaintMemo.Drop();
+      ++drops;
+    }
+    // Now and then the same pixels as the dropped paint started from, or a
+    // different background.
+    s.fill = step % 5 == 2 ? gfx::clWhite : kPlanBackground;
+    const std::int64_t damage = kept.st.PaintMemo.DamageRepaints(), replays = kept.st.PaintMemo.Replays();
+    const std::int64_t givenBack = TOutlineTape::PaintsGivenBack;
+    Paint(kept, s, true);
+    Paint(afresh, s, false);
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
+    // The paint after a drop is computed whole.
+    if (drop) {
+      EXPECT_EQ(kept.st.PaintMemo.DamageRepaints(), damage);
+      EXPECT_EQ(kept.st.PaintMemo.Replays(), replays);
+      EXPECT_EQ(TOutlineTape::PaintsGivenBack, givenBack);
+    }
+  }
+  EXPECT_EQ(drops, 10);
+  // The paints after the drops were kept: the steps after them drew only the damage.
+  EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), 8);
 }
 
 // A plan box larger than its scroll box, as a zoomed plan: the box keeps an
