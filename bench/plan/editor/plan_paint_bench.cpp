@@ -136,6 +136,9 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   state.counters["given"] = static_cast<double>(TOutlineTape::PaintsGivenBack - given);
   state.counters["calls"] = benchmark::Counter(static_cast<double>(TOutlineTape::CallsGivenBack - calls),
                                                benchmark::Counter::kAvgIterations);
+  // Of the repaints, those that drew only the damage.
+  state.counters["damage"] = benchmark::Counter(static_cast<double>(st.PaintMemo.DamageRepaints()),
+                                                benchmark::Counter::kAvgIterations);
   TNodeOutlineMemo::Enabled = true;
   TPlanPaintMemo::Enabled = true;
   TOutlineTape::Enabled = true;
