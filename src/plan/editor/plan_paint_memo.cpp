@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/program_tables.h"
@@ -103,11 +105,14 @@ constexpr std::size_t kCarriedSpans = 12;
 // Spans a repaint drawing only the damage may find otherwise than the kept
 // paint did: the grid with the points, whose screen positions the fit writes;
 // the node table (and the nodes' own bars and levels after it); the member
-// table; the editor's part, tool, selection and entry fields; the rubber
-// band's; the view, which the fit writes; and the window's plan state.
+// table; the fields the drawing carries for the floor above; the editor's
+// part, tool, selection and entry fields; the rubber band's, with the
+// carried strip footing pass and label font; the view, which the fit writes;
+// and the window's plan state.
 constexpr std::size_t kGridSpan = 0;
 constexpr std::size_t kNodeSpan = 2;
 constexpr std::size_t kMemberSpan = 3;
+constexpr std::size_t kUpperSpan = 9;
 constexpr std::size_t kEditorSpan = 11;
 constexpr std::size_t kPointerSpan = 12;
 constexpr std::size_t kViewSpan = 13;
@@ -369,6 +374,18 @@ bool SameBytes(const unsigned char* kept, const TSpan& s, std::size_t from, std:
   return from <= to && to <= s.Size && std::memcmp(kept + from, s.At + from, to - from) == 0;
 }
 
+// Whether a span's bytes are the kept ones outside the given stretches
+// [from, to) of it, in order.
+bool SameOutside(const unsigned char* kept, const TSpan& s,
+                 std::initializer_list<std::pair<std::size_t, std::size_t>> skipped) {
+  std::size_t at = 0;
+  for (const auto& [from, to] : skipped) {
+    if (from < at || !SameBytes(kept, s, at, from)) return false;
+    at = to;
+  }
+  return SameBytes(kept, s, at, s.Size);
+}
+
 // The grid and points but the screen positions the fit writes (of the
 // lattice cells and points it places: the others are compared whole).
 bool SameGridButScreen(const unsigned char* kept, const TSpan& s, const TFszModel& m) {
@@ -436,16 +453,24 @@ bool DamageAccountsFor(std::size_t i, const unsigned char* kept, const TSpan& s,
       return SameBytes(kept, s, 0, from) && SameBytes(kept, s, to, s.Size);
     }
     case kMemberSpan: return ChangedMembers(kept, s, m, members);
+    case kUpperSpan:
+      // The node found above and the modes of an outline of the floor above
+      // are carried from element to element: the damage path starts from
+      // the kept state and computes on while the carried state differs.
+      return SameOutside(kept, s, {{OffsetIn(s, &m.UpperNodeIndex), OffsetIn(s, &m.UpperColumnPass) + 1}});
     case kEditorSpan: {
       // Of the part, tool, selection and entry fields the drawing reads the part and the tool.
       const std::size_t part = OffsetIn(s, &m.CurPart), tool = OffsetIn(s, &m.SubMode);
       return SameBytes(kept, s, part, part + sizeof m.CurPart) && SameBytes(kept, s, tool, tool + sizeof m.SubMode);
     }
-    case kPointerSpan: {
-      // The pressed button and the rubber band are not drawn.
-      const std::size_t from = OffsetIn(s, &m.MouseHeld), to = OffsetIn(s, &m.RubberY2) + sizeof m.RubberY2;
-      return SameBytes(kept, s, 0, from) && SameBytes(kept, s, to, s.Size);
-    }
+    case kPointerSpan:
+      // The pressed button and the rubber band are not drawn; the strip
+      // footing pass and the label font (up to its face name, which ends
+      // the span) are carried, as above.
+      return SameOutside(kept, s,
+                         {{OffsetIn(s, &m.MouseHeld), OffsetIn(s, &m.RubberY2) + sizeof m.RubberY2},
+                          {OffsetIn(s, &m.StripFootingPass), OffsetIn(s, &m.StripFootingPass) + 1},
+                          {OffsetIn(s, &m.LabelFont), s.Size}});
     case kViewSpan:
       // The fit sets the view; the damage path finds it the kept paint's or draws whole.
       return SameBytes(kept, s, OffsetIn(s, &m.PrintScale), s.Size);
@@ -456,6 +481,29 @@ bool DamageAccountsFor(std::size_t i, const unsigned char* kept, const TSpan& s,
       return true;
     default: return false;
   }
+}
+
+// Whether node records differ from those the kept paint left (its key's
+// bytes with the blocks it changed), apart from the screen positions the fit
+// writes: nodes edited or picked since that paint. `kept` holds the key's
+// bytes of the nodes' span.
+bool NodesEditedSince(const TPlanPaintMemo::TKept& k, const unsigned char* kept, const TSpan& s, const TFszModel& m) {
+  std::string left(reinterpret_cast<const char*>(kept), s.Size);
+  for (const TPlanPaintMemo::TKept::TPatch& p : k.Patches) {
+    if (p.Span == kNodeSpan && p.Offset + p.Size <= left.size()) {
+      std::memcpy(left.data() + p.Offset, k.PatchBytes.data() + p.At, p.Size);
+    }
+  }
+  constexpr std::size_t rec = sizeof(TFszColumnRec), screenX = offsetof(TFszColumnRec, ScreenX);
+  constexpr std::size_t past = offsetof(TFszColumnRec, PixelDX);
+  static_assert(past == screenX + 8);
+  const auto* now = reinterpret_cast<const unsigned char*>(left.data());
+  const std::size_t table = OffsetIn(s, &m.Column[0]);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kFszNodeCapacity); ++i) {
+    const std::size_t at = table + i * rec;
+    if (!SameBytes(now, s, at, at + screenX) || !SameBytes(now, s, at + past, at + rec)) return true;
+  }
+  return false;
 }
 
 // Whether a span's bytes count for the outlines: the window's plan state does not.
@@ -516,6 +564,7 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
   TKept& k = *kept_;
   const std::vector<TSpan> spans = Spans(m, st);
   if (spans[kMemberSpan].At != reinterpret_cast<unsigned char*>(&m.GBW[0][0]) ||
+      spans[kUpperSpan].At != reinterpret_cast<unsigned char*>(&m.SlabLocX[0][0]) ||
       spans[kEditorSpan].At != reinterpret_cast<unsigned char*>(&m.CurPart) ||
       spans[kWindowSpans].At != reinterpret_cast<unsigned char*>(&st)) {
     return false;
@@ -525,6 +574,7 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
   if (!in.Same()) return false;
   std::size_t at = in.At();
   bool besideRecords = false;  // bytes the drawing does not read, or the fit writes, differ
+  const unsigned char* keptNodes = nullptr;  // the nodes' span, when it differs
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const TSpan& s = spans[i];
     const unsigned char* kept = reinterpret_cast<const unsigned char*>(k.Key.data()) + at;
@@ -532,6 +582,7 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
     if (i >= spans.size() - kCarriedSpans || std::memcmp(kept, s.At, s.Size) == 0) continue;
     if (!DamageAccountsFor(i, kept, s, m, members)) return false;
     besideRecords = besideRecords || (i != kNodeSpan && i != kMemberSpan);
+    if (i == kNodeSpan) keptNodes = kept;
   }
   // What comes before the carried state must be the same.
   TInputs owned(k.Key, at);
@@ -545,10 +596,12 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
   Call(fixed, t, width, height, rulers);
   CanvasMapping(fixed, StateOf(*t.Canvas));
   if (!owned.Same() || !fixed.Same() || fixed.At() != k.CarriedFrom || !t.Canvas->HoldsPixels(k.Before)) return false;
-  // Those come with a selection or an edit of members. Without one (a
-  // repaint after the window moved its view and back), the paint is computed
-  // whole, and keeps its outline calls for a zoom.
-  if (besideRecords && members.empty()) return false;
+  // Those come with a pick or an edit of nodes or members. Without one (a
+  // repaint after the window fitted its view elsewhere and back), the paint
+  // is computed whole, and keeps its outline calls for a zoom.
+  if (besideRecords && members.empty() && !(keptNodes && NodesEditedSince(k, keptNodes, spans[kNodeSpan], m))) {
+    return false;
+  }
   after = std::move(k.After);
   return true;
 }

@@ -63,7 +63,13 @@ class TPlanPaintMemo {
   // the screen positions and the view the fit writes; the selection and entry
   // fields of the editor state but its part and tool, the information
   // panel's heading, the pressed button and the rubber band, none of which
-  // is drawn; the window's plan state; and the state the drawing carries.
+  // is drawn; the window's plan state; and the state the drawing carries,
+  // in the program-wide values and in the model's fields (the floor above's
+  // node and modes, the strip footing pass, the label font). Those after the
+  // records count only beside a change of member records, or of node
+  // records since the kept paint: a repaint after nothing else (the window
+  // fitted its view elsewhere and back) is computed whole, and keeps its
+  // outline calls for a zoom.
   bool OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers,
                           platform::gfx::TCanvasPixels& after, std::vector<TMemberSlot>& members);
   // The kept paint element by element (null when none is kept); between Begin

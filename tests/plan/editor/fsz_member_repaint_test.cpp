@@ -1,5 +1,5 @@
-// The plan window as a user selects member runs with the mouse and enters
-// their names, faces and levels: the repaints that follow draw only the
+// The plan window as a user selects nodes and member runs with the mouse and
+// enters their names, faces and levels: the repaints that follow draw only the
 // damage, and the window shows after every step what it shows with every
 // repaint computed whole, with the same floor and program-wide values.
 #include <gtest/gtest.h>
@@ -75,6 +75,20 @@ class FszMemberRepaintTest : public FszWindowTest {
         s.Painted = painted;
         steps.push_back(std::move(s));
       };
+      // Nodes, the name tool: a node picked, then named.
+      driver.ChooseItem(w.cbPart, 0);
+      driver.Click(w.bbItem1);
+      take("node names");
+      ClickAt(w, NodeX(m, 5), NodeY(m, 5));
+      EXPECT_EQ(m.Column[5].Status, kMarkPicked);
+      take("node picked");
+      Enter(w.cbxFCName, "F2");
+      EXPECT_EQ(m.Column[5].Name.str(), "F2");
+      take("node named");
+      ClickAt(w, NodeX(m, 6), NodeY(m, 6));
+      take("next node picked");
+      Enter(w.cbxFCName, "F1");
+      take("next node named");
       // Girders, the name tool: a run picked, then named.
       driver.ChooseItem(w.cbPart, 1);
       driver.Click(w.bbItem1);
@@ -133,7 +147,7 @@ class FszMemberRepaintTest : public FszWindowTest {
   }
 };
 
-TEST_F(FszMemberRepaintTest, PickingAndEnteringMembersRepaintsOnlyTheDamageAndShowsWhatAFullRepaintShows) {
+TEST_F(FszMemberRepaintTest, PickingAndEnteringNodesAndMembersRepaintsOnlyTheDamageAndShowsWhatAFullRepaintShows) {
   const Globals start = Globals::Take();
   const std::vector<Step> kept = Run(true, start);
   const std::vector<Step> whole = Run(false, start);
@@ -148,7 +162,8 @@ TEST_F(FszMemberRepaintTest, PickingAndEnteringMembersRepaintsOnlyTheDamageAndSh
   }
   // A pick or an entry that repainted the box, with its size and the tool
   // as they were, drew only the damage: the fields it changed besides the
-  // members' records are fields the drawing does not read.
+  // node and member records are fields the drawing does not read, or
+  // carries. (A first pick opens the panel, which narrows the box.)
   auto damaged = [&](const std::string& name) {
     for (std::size_t i = 1; i < kept.size(); ++i) {
       if (kept[i].Name != name) continue;
@@ -158,8 +173,9 @@ TEST_F(FszMemberRepaintTest, PickingAndEnteringMembersRepaintsOnlyTheDamageAndSh
     ADD_FAILURE() << name;
     return std::int64_t{0};
   };
-  for (const char* name : {"run named", "next run picked", "next run named", "face entered",
-                           "next run picked for its face", "next face entered", "levels entered", "wall named"}) {
+  for (const char* name : {"node named", "next node named", "run named", "next run picked", "next run named",
+                           "run picked for its face", "face entered", "next run picked for its face",
+                           "next face entered", "run picked for its levels", "levels entered", "wall named"}) {
     EXPECT_GE(damaged(name), 1) << name;
   }
 }

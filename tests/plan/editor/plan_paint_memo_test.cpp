@@ -330,9 +330,10 @@ std::pair<std::int32_t, std::int32_t> RunOf(const TFszModel& m, std::int32_t par
 // end codes of the marked segments, the dummy nodes a strip footing's name
 // makes; with them the selection and entry fields of the editor state, the
 // panel's heading, the rubber band, the pointer in the window's plan state
-// and screen positions left by a fit in a box of another size. Now and then
-// a change the damage path does not take (the tool, the part, a run joint
-// toggled, a record past the line's segments) or the carried run offset.
+// and screen positions left by a fit in a box of another size; or a pick of
+// a node alone. Now and then a change the damage path does not take (the
+// tool, a run joint toggled, a record past the line's segments), the carried
+// run offset, or the state the drawing carries in the model's fields.
 void EditMembers(std::mt19937& random, std::initializer_list<Way*> ways) {
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   static const char* kGirders[] = {"G1", "G2", "", "FG9"};
@@ -341,7 +342,23 @@ void EditMembers(std::mt19937& random, std::initializer_list<Way*> ways) {
   static const std::int32_t kMarks[] = {-2, 7, -99, -98, -100, -3, 1, -1};
   TFszModel& m0 = *(*ways.begin())->m;
   const std::int32_t part = m0.CurPart == kPartWalls ? kPartWalls : kPartGirders;
-  const int count = 1 + pick(2);
+  // A pick of nodes alone, now and then.
+  const int count = pick(6) == 0 ? 0 : 1 + pick(2);
+  if (count == 0) {
+    const std::int32_t node = pick(m0.ColumnCount);
+    const int choice = pick(8);
+    for (Way* w : ways) {
+      TFszModel& m = *w->m;
+      for (std::int32_t i = 0; i < m.ColumnCount; ++i) {
+        if (m.Column[i].Status == -2) m.Column[i].Status = 0;
+      }
+      m.Column[node].Status = -2;
+      if (choice == 0) m.Column[node].Name = "F1";
+      m.SelNode = node;
+      m.TipText = "node " + std::to_string(node);
+      w->st.MouseX = w->st.ClickX = node;
+    }
+  }
   for (int k = 0; k < count; ++k) {
     const std::int32_t row = pick(m0.GBWGroupnumber);
     const std::int32_t seg = pick(std::max(1, m0.GBWMemberNum[row]));
@@ -433,6 +450,12 @@ void EditMembers(std::mt19937& random, std::initializer_list<Way*> ways) {
       case 4: m.GBW[row][m.GBWMemberNum[row]].Name = "G1"; break;
       case 5: w->globals.Run.Offset = carried; break;
       case 6: m.SelNode = row; break;
+      case 8:  // the state the drawing carries in the model's fields
+        m.UpperNodeIndex = row;
+        m.UpperColumnMode = m.UpperColumnPass = 1;
+        m.StripFootingPass = 1;
+        m.LabelFont.Height = -9;
+        break;
       default: break;
     }
   }
