@@ -71,7 +71,15 @@ void EachEnd(const TFszGBWRec& g, F f) {
 }  // namespace
 
 std::vector<TPaintItem> PlanPaintItems(const TFszModel& m, int width, int height) {
+  // Room for every element at once: a large floor has some 10^5, grown
+  // step by step they would be moved many times.
+  std::size_t lineSegments = 0, segments = 0;
+  for (std::int32_t r = 0; r < Rows(m.LineCount); ++r) lineSegments += static_cast<std::size_t>(Segs(m.LineSegCount[r]));
+  for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) segments += static_cast<std::size_t>(Segs(m.GBWMemberNum[r]));
+  const std::size_t nodes = static_cast<std::size_t>(std::clamp(std::max(m.PointCount, m.ColumnCount), 0, kFszNodeCapacity));
   std::vector<TPaintItem> items;
+  // Each walk meets at most one run a segment (and stops at kMaxRunCalls a row).
+  items.reserve(16 + lineSegments + 3 * nodes + 4 * segments);
   items.push_back({TPaintStep::Grid, width, height});
   items.push_back({TPaintStep::LinesPen});
   for (std::int32_t r = 0; r < Rows(m.LineCount); ++r) {

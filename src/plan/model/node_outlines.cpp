@@ -106,6 +106,13 @@ TOutlineMemo& MemoStorage() {
   return memo;
 }
 
+// Whether an outline computed is kept for the paint: a footing without a
+// level of its own takes the level the previous look-up left, so its result
+// depends on the order of the calls.
+bool Kept(const TNodeShape& shape, const TFszColumnRec& own) {
+  return shape.Name.empty() || shape.IsColumn || shape.Size.HasLevel || own.BottomLevel <= 9000.0f;
+}
+
 // The pass only matters where the column above may stand in: the own column
 // is the same outline in both.
 std::int32_t MemoKey(const TFszModel& m, std::int32_t node) {
@@ -152,12 +159,7 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
   const TOutlineResult* found = ActiveMemo->Find(key);
   if (!found) {
     ComputeNodeOutline(m, node);
-    // A footing without a level of its own takes the level the previous
-    // look-up left; that result depends on the order of the calls.
-    const TFszColumnRec& own = m.Column[node];
-    if (!NodeShape.Name.empty() && !NodeShape.IsColumn && !NodeShape.Size.HasLevel && own.BottomLevel > 9000.0f) {
-      return;
-    }
+    if (!Kept(NodeShape, m.Column[node])) return;
     std::vector<TOutlineResult>& results = ActiveMemo->Results;
     ActiveMemo->Place[static_cast<std::size_t>(key)] = static_cast<std::int32_t>(results.size());
     TOutlineResult& r = results.emplace_back();
@@ -191,7 +193,7 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // column's rise and radius (6, 7) stay. A point repeated in the outline (a
 // rectangle's 4..11 repeat point 3, an arc-sided column's box shares two
 // corners with it) is turned once: the same inputs give the same bits.
-void TurnOutline(bool arcSide, float cx, float cy, long double turn) {
+void TurnOutline(bool arcSide, float cx, float cy, long double turn, bool once) {
   float fromX[12], fromY[12];
   std::copy(std::begin(NodeOutlineX), std::end(NodeOutlineX), fromX);
   std::copy(std::begin(NodeOutlineY), std::end(NodeOutlineY), fromY);
@@ -203,6 +205,8 @@ void TurnOutline(bool arcSide, float cx, float cy, long double turn) {
     if (same < i) {
       NodeOutlineX[i] = NodeOutlineX[same];
       NodeOutlineY[i] = NodeOutlineY[same];
+    } else if (once) {
+      TurnShapePointOnce(NodeOutlineX[i], NodeOutlineY[i], cx, cy, turn);
     } else {
       TurnShapePoint(NodeOutlineX[i], NodeOutlineY[i], cx, cy, turn);
     }
@@ -284,7 +288,10 @@ void ComputeNodeOutline(TFszModel& m, std::int32_t node) {
     } else {
       FootingShapePoints(NodeOutlineX, NodeOutlineY, s.FootSizeX, s.FootSizeY, s.FootCuts, s.FootShape == 3, cx, cy);
     }
-    if (NodeShape.ColShape != kColumnCircle) TurnOutline(NodeShape.ColShape == kColumnArcSide, cx, cy, axis + b);
+    // An outline kept for the paint is computed once: its points need not
+    // be kept among the recent turns.
+    const bool once = ActiveMemo && Kept(NodeShape, own);
+    if (NodeShape.ColShape != kColumnCircle) TurnOutline(NodeShape.ColShape == kColumnArcSide, cx, cy, axis + b, once);
   }
   NodeShape.CentreX = cx;
   NodeShape.CentreY = cy;

@@ -184,15 +184,18 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
   }
   memo.Key = key;
   memo.Used = true;
-  const float d = Distance(cx, cy, x, y);
-  if (d != 0.0f) {
-    const float a = TurnsAt(cx, cy, x, y, d);
-    const GeomPoint p = FloatCirclePoint(cx, cy, d, kTwoPi * (a + turn));
-    x = p.x;
-    y = p.y;
-  }
+  TurnShapePointOnce(x, y, cx, cy, turn);
   memo.X = x;
   memo.Y = y;
+}
+
+void TurnShapePointOnce(float& x, float& y, float cx, float cy, long double turn) {
+  const float d = Distance(cx, cy, x, y);
+  if (d == 0.0f) return;
+  const float a = TurnsAt(cx, cy, x, y, d);
+  const GeomPoint p = FloatCirclePoint(cx, cy, d, kTwoPi * (a + turn));
+  x = p.x;
+  y = p.y;
 }
 
 void OffsetShapeCentre(float& cx, float& cy, float offsetX, float offsetY, long double axisTurn) {

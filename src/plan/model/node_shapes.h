@@ -49,6 +49,10 @@ void ColumnShapePoints(float x[12], float y[12], std::int32_t shape, float w, fl
 // Turns the point about (cx, cy) by `turn` (a fraction of a full turn,
 // counter-clockwise); the centre itself stays.
 void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn);
+// The same turn, without looking in or adding to the results of recent
+// turns TurnShapePoint keeps: for a point turned once (a paint keeping each
+// node's outline turns each of its points once), to which they are only cost.
+void TurnShapePointOnce(float& x, float& y, float cx, float cy, long double turn);
 
 // The centre moved by the offset turned by the node's axis turn.
 void OffsetShapeCentre(float& cx, float& cy, float offsetX, float offsetY, long double axisTurn);
