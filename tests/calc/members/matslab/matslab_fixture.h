@@ -12,6 +12,7 @@
 #include "calc/core/calc_options.h"
 #include "calc/core/current_records.h"
 #include "calc/members/footing/footing_work.h"
+#include "calc/members/matslab/footing_deduct.h"
 #include "calc/members/slab/slab_edge_analysis.h"
 #include "calc/members/slab/slab_outline.h"
 #include "platform/fs/paths.h"
@@ -24,6 +25,10 @@ class MatSlabTest : public SlabTest {
  protected:
   void SetUp() override {
     SlabTest::SetUp();
+    // The footing in hand and the deduction mode are program-wide: a test
+    // that left a footing on the slab bottom in the gravel mode would widen
+    // the next test's outlines by its margins.
+    FootingDeductWork() = TFootingDeductWork{};
     Plan(1).RPlates = Plan(1).Slabs;
     Plan(1).RPlates[0].Name = "R1";
     Plan(1).Slabs.clear();
