@@ -349,6 +349,13 @@ bool QtCanvas::StraightRuns(const TOnImage& on, const QPoint* points, qsizetype 
     run_.push_back(p);
   }
   const std::size_t n = run_.size();
+  // The painter also sets the end pixel of an open run's last step of one
+  // pixel that turns off the step before it (where that step went towards
+  // the lower end): such runs are left to it.
+  if (n >= 3 && run_.front() != run_.back()) {
+    const QPoint w = run_[n - 3], u = run_[n - 2], v = run_[n - 1];
+    if ((u - v).manhattanLength() == 1 && (w.x() == u.x()) != (u.x() == v.x())) return false;
+  }
   const quint32 colour = ToOpaqueRgb(Pen.Color);
   qsizetype stride = 0;
   quint32* bits = Pixels(stride);

@@ -275,6 +275,75 @@ TEST(QtCanvasShortcuts, DotsAlongAWideAndATallImageAreThePaintersOwn) {
   }
 }
 
+// Runs of rows and columns well inside the image with steps of a few pixels,
+// each run on a fresh image: short last steps after a turn (where the
+// painter's pixels differ from the plain rule), turns back, points on the way
+// and points given twice, open and closed. (A closed run ending on a point
+// given twice is not among them: the painter may leave out its first point,
+// which the shortcut draws.)
+TEST(QtCanvasShortcuts, RunsOfShortStepsAreThePaintersOwn) {
+  qt::EnsureApplication();
+  std::mt19937 random(43);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  QImage fast(120, 90, QImage::Format_RGB32), reference(120, 90, QImage::Format_RGB32);
+  // First runs the painter was seen to draw otherwise than the plain rule.
+  const std::vector<std::vector<TPoint>> seen = {
+      {{86, 57}, {84, 57}, {84, 58}},
+      {{59, 40}, {59, 37}, {59, 35}, {60, 35}},
+      {{77, 53}, {63, 53}, {77, 53}},
+  };
+  for (std::size_t i = 0; i < seen.size() + 60000; ++i) {
+    std::vector<TPoint> p;
+    const int x = pick(30, 90), y = pick(25, 65);
+    if (i < seen.size()) {
+      p = seen[i];
+    } else if (pick(0, 2) > 0) {
+      // A walk, a third of them closed.
+      p.resize(static_cast<std::size_t>(pick(2, 12)));
+      TPoint at{x, y};
+      for (TPoint& q : p) {
+        q = at;
+        (pick(0, 1) ? at.X : at.Y) += pick(0, 5) == 0 ? pick(-12, 12) : pick(-3, 3);
+      }
+      if (pick(0, 2) == 0) p.push_back(p.front());
+    } else {
+      // A rectangle or a cross as the plan's outlines, small or without
+      // width, from any corner either way round, points given twice here
+      // and there.
+      const int sx = pick(0, 6), sy = pick(0, 6), arm = pick(0, 4);
+      const std::vector<TPoint> outline =
+          pick(0, 1) ? std::vector<TPoint>{{0, 0}, {sx, 0}, {sx, sy}, {0, sy}}
+                     : std::vector<TPoint>{{arm, 0},         {arm + sx, 0},   {arm + sx, arm},  {2 * arm + sx, arm},
+                                           {2 * arm + sx, arm + sy}, {arm + sx, arm + sy}, {arm + sx, 2 * arm + sy},
+                                           {arm, 2 * arm + sy},      {arm, arm + sy},      {0, arm + sy},
+                                           {0, arm},                 {arm, arm}};
+      const int n = static_cast<int>(outline.size()), start = pick(0, n - 1), way = pick(0, 1) ? 1 : n - 1;
+      for (int k = 0; k <= n; ++k) {
+        const TPoint q = outline[static_cast<std::size_t>((start + k * way) % n)];
+        for (int twice = pick(0, 4) == 0 ? 2 : 1; twice > 0; --twice) p.push_back(TPoint{x + q.X, y + q.Y});
+      }
+    }
+    auto samePoint = [](const TPoint& a, const TPoint& b) { return a.X == b.X && a.Y == b.Y; };
+    while (p.size() > 2 && samePoint(p.back(), p.front()) && samePoint(p.back(), p[p.size() - 2])) p.pop_back();
+    fast.fill(Qt::white);
+    reference.fill(Qt::white);
+    for (QImage* image : {&fast, &reference}) {
+      qt::QtCanvas cv;
+      cv.AttachImage(image);
+      qt::QtCanvas::Shortcuts = image == &fast;
+      cv.Polyline(p);
+      cv.Detach();
+    }
+    qt::QtCanvas::Shortcuts = true;
+    const std::string same = Difference(fast, reference);
+    if (same != "same") {
+      std::string run;
+      for (const TPoint& q : p) run += " " + std::to_string(q.X) + "," + std::to_string(q.Y);
+      FAIL() << "run" << run << ": " << same;
+    }
+  }
+}
+
 // A batch that goes on on another image, smaller or larger, attached in its
 // midst: the shortcuts draw on that image as the painter does, up to its own
 // edges, with the first image left as the batch had drawn it.
