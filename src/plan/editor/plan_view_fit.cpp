@@ -32,17 +32,11 @@ void FszFitView(TFszModel& m, const TPlanEditorState& st, int width, int height)
 }
 
 void FszNodesToScreen(TFszModel& m) {
-  MapPlanPoints(
-      ViewTransformOf(m), static_cast<std::size_t>(std::clamp(m.ColumnCount, 0, kFszNodeCapacity)),
-      [&](std::size_t i, float& x, float& y) {
-        const TFszColumnRec& c = m.Column[i];
-        x = PlanSum(c.X, c.SetBackX);
-        y = PlanSum(c.Y, c.SetBackY);
-      },
-      [&](std::size_t i, std::int32_t px, std::int32_t py) {
-        m.Column[i].ScreenX = px;
-        m.Column[i].ScreenY = py;
-      });
+  const std::size_t count = static_cast<std::size_t>(std::clamp(m.ColumnCount, 0, kFszNodeCapacity));
+  RecordsToScreen(ViewTransformOf(m), m.Column, count, [](const TFszColumnRec& c, float& x, float& y) {
+    x = PlanSum(c.X, c.SetBackX);
+    y = PlanSum(c.Y, c.SetBackY);
+  });
 }
 
 bool PlanPixelToMetres(const TFszModel& m, int px, int py, float& x, float& y) {

@@ -150,31 +150,18 @@ void CentredPlanOrigin(const TPlanExtents& e, long double scale, int width, int 
 void FszGridToScreen(TFszModel& m) {
   const long double n = static_cast<long double>(m.GridXCount) * m.GridYCount;
   const std::size_t count = n > 0 ? static_cast<std::size_t>(std::min<long double>(n, kFszNodeCapacity)) : 0;
-  MapPlanPoints(
-      ViewTransformOf(m), count,
-      [&](std::size_t i, float& x, float& y) {
-        x = m.Lattice[i].X;
-        y = m.Lattice[i].Y;
-      },
-      [&](std::size_t i, std::int32_t px, std::int32_t py) {
-        m.Lattice[i].ScreenX = px;
-        m.Lattice[i].ScreenY = py;
-      });
+  RecordsToScreen(ViewTransformOf(m), m.Lattice, count, [](const TGridBaseRec& p, float& x, float& y) {
+    x = p.X;
+    y = p.Y;
+  });
 }
 
 void FszPointsToScreen(TFszModel& m) {
   const std::size_t count = static_cast<std::size_t>(std::clamp(m.PointCount, 0, kFszNodeCapacity));
-  MapPlanPoints(
-      ViewTransformOf(m), count,
-      [&](std::size_t i, float& x, float& y) {
-        const TGridPointRec& p = m.Points[i];
-        x = PlanSum(p.X, p.DX);
-        y = PlanSum(p.Y, p.DY);
-      },
-      [&](std::size_t i, std::int32_t px, std::int32_t py) {
-        m.Points[i].ScreenX = px;
-        m.Points[i].ScreenY = py;
-      });
+  RecordsToScreen(ViewTransformOf(m), m.Points, count, [](const TGridPointRec& p, float& x, float& y) {
+    x = PlanSum(p.X, p.DX);
+    y = PlanSum(p.Y, p.DY);
+  });
 }
 
 }  // namespace vorn

@@ -90,6 +90,18 @@ void MapPlanPoints(const TPlanTransform& view, std::size_t count, At at, Put put
   }
 }
 
+// The screen positions of `count` records: pos(record, x, y) gives a
+// record's plan position, its ScreenX and ScreenY take the pixel.
+template <class Rec, class Pos>
+void RecordsToScreen(const TPlanTransform& view, Rec* records, std::size_t count, Pos pos) {
+  MapPlanPoints(
+      view, count, [&](std::size_t i, float& x, float& y) { pos(records[i], x, y); },
+      [&](std::size_t i, std::int32_t px, std::int32_t py) {
+        records[i].ScreenX = px;
+        records[i].ScreenY = py;
+      });
+}
+
 // Pixels per millimetre that fit a plan of spanX x spanY metres into a box of
 // width x height with a tenth and 50 pixels kept free: the smaller of the
 // two candidates (the vertical one when equal); a span of 0 gives 0.
