@@ -386,6 +386,18 @@ bool SameOutside(const unsigned char* kept, const TSpan& s,
   return SameBytes(kept, s, at, s.Size);
 }
 
+// Whether `count` records of `size` bytes from byte `table` of a span are
+// the kept ones but for their screen x and y (the 8 bytes at `screen` in
+// each), which the fit writes.
+bool SameRecordsButScreen(const unsigned char* kept, const TSpan& s, std::size_t table, std::size_t count,
+                          std::size_t size, std::size_t screen) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = table + i * size;
+    if (!SameBytes(kept, s, at, at + screen) || !SameBytes(kept, s, at + screen + 8, at + size)) return false;
+  }
+  return true;
+}
+
 // The grid and points but the screen positions the fit writes (of the
 // lattice cells and points it places: the others are compared whole).
 bool SameGridButScreen(const unsigned char* kept, const TSpan& s, const TFszModel& m) {
@@ -397,18 +409,10 @@ bool SameGridButScreen(const unsigned char* kept, const TSpan& s, const TFszMode
   constexpr std::size_t cell = sizeof(TGridBaseRec), rec = sizeof(TGridPointRec);
   constexpr std::size_t screenX = offsetof(TGridPointRec, ScreenX), past = offsetof(TGridPointRec, PixelDX);
   static_assert(offsetof(TGridBaseRec, ScreenX) == 8 && cell == 16 && past == screenX + 8);
-  if (!SameBytes(kept, s, 0, lattice) || !SameBytes(kept, s, lattice + cells * cell, point) ||
-      !SameBytes(kept, s, point + points * rec, s.Size)) {
-    return false;
-  }
-  for (std::size_t i = 0; i < cells; ++i) {
-    if (!SameBytes(kept, s, lattice + i * cell, lattice + i * cell + 8)) return false;
-  }
-  for (std::size_t i = 0; i < points; ++i) {
-    const std::size_t at = point + i * rec;
-    if (!SameBytes(kept, s, at, at + screenX) || !SameBytes(kept, s, at + past, at + rec)) return false;
-  }
-  return true;
+  return SameBytes(kept, s, 0, lattice) && SameBytes(kept, s, lattice + cells * cell, point) &&
+         SameBytes(kept, s, point + points * rec, s.Size) &&
+         SameRecordsButScreen(kept, s, lattice, cells, cell, offsetof(TGridBaseRec, ScreenX)) &&
+         SameRecordsButScreen(kept, s, point, points, rec, screenX);
 }
 
 // The member records of segments in use that differ from the kept ones,
@@ -498,12 +502,7 @@ bool NodesEditedSince(const TPlanPaintMemo::TKept& k, const unsigned char* kept,
   constexpr std::size_t past = offsetof(TFszColumnRec, PixelDX);
   static_assert(past == screenX + 8);
   const auto* now = reinterpret_cast<const unsigned char*>(left.data());
-  const std::size_t table = OffsetIn(s, &m.Column[0]);
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kFszNodeCapacity); ++i) {
-    const std::size_t at = table + i * rec;
-    if (!SameBytes(now, s, at, at + screenX) || !SameBytes(now, s, at + past, at + rec)) return true;
-  }
-  return false;
+  return !SameRecordsButScreen(now, s, OffsetIn(s, &m.Column[0]), kFszNodeCapacity, rec, screenX);
 }
 
 // Whether a span's bytes count for the outlines: the window's plan state does not.

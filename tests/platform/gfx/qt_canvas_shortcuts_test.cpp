@@ -15,6 +15,15 @@
 namespace vorn::platform::gfx {
 namespace {
 
+// The corners of a member's outline (a rectangle of sx x sy) or of a node's
+// (a cross of that middle with arms of `arm`), from the origin.
+std::vector<TPoint> PlanOutline(bool cross, int sx, int sy, int arm) {
+  if (!cross) return {{0, 0}, {sx, 0}, {sx, sy}, {0, sy}};
+  return {{arm, 0},      {arm + sx, 0},           {arm + sx, arm},      {2 * arm + sx, arm},
+          {2 * arm + sx, arm + sy}, {arm + sx, arm + sy}, {arm + sx, 2 * arm + sy}, {arm, 2 * arm + sy},
+          {arm, arm + sy},          {0, arm + sy},        {0, arm},                 {arm, arm}};
+}
+
 // Random shapes on a small image, a good part of them wholly or partly off
 // it: beyond each edge, along the edges, far away, and of every pen.
 class RandomShapes {
@@ -86,12 +95,7 @@ class RandomShapes {
         } else {
           const int sx = Int(1, 3) == 1 ? Int(0, 3) : Int(1, 60), sy = Int(1, 3) == 1 ? Int(0, 3) : Int(1, 60);
           const int arm = Int(1, 20);
-          const std::vector<TPoint> outline =
-              form == 2 ? std::vector<TPoint>{{0, 0}, {sx, 0}, {sx, sy}, {0, sy}}
-                        : std::vector<TPoint>{{arm, 0},       {arm + sx, 0},  {arm + sx, arm},  {2 * arm + sx, arm},
-                                              {2 * arm + sx, arm + sy}, {arm + sx, arm + sy}, {arm + sx, 2 * arm + sy},
-                                              {arm, 2 * arm + sy},      {arm, arm + sy},      {0, arm + sy},
-                                              {0, arm},                 {arm, arm}};
+          const std::vector<TPoint> outline = PlanOutline(form != 2, sx, sy, arm);
           const int n = static_cast<int>(outline.size()), start = Int(0, n - 1), way = Int(0, 1) ? 1 : n - 1;
           for (int k = 0; k <= n; ++k) {
             const TPoint q = outline[static_cast<std::size_t>((start + k * way) % n)];
@@ -311,12 +315,7 @@ TEST(QtCanvasShortcuts, RunsOfShortStepsAreThePaintersOwn) {
       // width, from any corner either way round, points given twice here
       // and there.
       const int sx = pick(0, 6), sy = pick(0, 6), arm = pick(0, 4);
-      const std::vector<TPoint> outline =
-          pick(0, 1) ? std::vector<TPoint>{{0, 0}, {sx, 0}, {sx, sy}, {0, sy}}
-                     : std::vector<TPoint>{{arm, 0},         {arm + sx, 0},   {arm + sx, arm},  {2 * arm + sx, arm},
-                                           {2 * arm + sx, arm + sy}, {arm + sx, arm + sy}, {arm + sx, 2 * arm + sy},
-                                           {arm, 2 * arm + sy},      {arm, arm + sy},      {0, arm + sy},
-                                           {0, arm},                 {arm, arm}};
+      const std::vector<TPoint> outline = PlanOutline(pick(0, 1) == 0, sx, sy, arm);
       const int n = static_cast<int>(outline.size()), start = pick(0, n - 1), way = pick(0, 1) ? 1 : n - 1;
       for (int k = 0; k <= n; ++k) {
         const TPoint q = outline[static_cast<std::size_t>((start + k * way) % n)];
