@@ -55,6 +55,18 @@ GeomPoint FloatCirclePoint(float cx, float cy, long double r, long double theta)
 }
 
 TFloatFrame::TFloatFrame(GeomPoint origin, long double theta) : origin_(origin), theta_(theta) {
+  if (theta == 0) {
+    // Unturned (a level run): cosl and sinl of a zero are 1 and that zero,
+    // exactly, so the long-double placing is a few plain operations and is
+    // taken at once; the double path is not needed.
+    longTaken_ = unturned_ = true;
+    longCos_ = 1.0L;
+    longSin_ = theta;
+    cos_ = 1.0;
+    sin_ = static_cast<double>(theta);
+    spread_ = 2.0;
+    return;
+  }
   const double t = static_cast<double>(theta);
   cos_ = std::cos(t);
   sin_ = std::sin(t);
@@ -75,7 +87,7 @@ bool TFloatFrame::PlaceByDouble(long double along, long double across, GeomPoint
 
 GeomPoint TFloatFrame::Place(long double along, long double across) {
   GeomPoint p;
-  if (PlaceByDouble(along, across, p)) return p;
+  if (!unturned_ && PlaceByDouble(along, across, p)) return p;
   if (!longTaken_) {
     longCos_ = std::cos(theta_);
     longSin_ = std::sin(theta_);

@@ -90,6 +90,7 @@ class TFloatFrame {
   long double theta_;
   double cos_, sin_, spread_;
   bool longTaken_ = false;
+  bool unturned_ = false;
   long double longCos_ = 0, longSin_ = 0;
 };
 

@@ -20,9 +20,6 @@ float Round3(float x) {
   return static_cast<float>(static_cast<ld>(Round(scaled)) / 1000.0L);
 }
 
-float Min2(float a, float b) { return a < b ? a : b; }
-float Max2(float a, float b) { return a > b ? a : b; }
-
 bool SamePoint(GeomPoint a, GeomPoint b) { return a.x == b.x && a.y == b.y; }
 
 namespace {

@@ -74,8 +74,10 @@ inline constexpr std::int32_t kGeomModeFirstPoint = 8888;
 // not fit a 64-bit integer.
 float Round3(float x);
 
-float Min2(float a, float b);
-float Max2(float a, float b);
+// Here in the header: the intersection routines bound every candidate point
+// by them, a million times in a plan paint.
+inline float Min2(float a, float b) { return a < b ? a : b; }
+inline float Max2(float a, float b) { return a > b ? a : b; }
 
 // Both coordinates exactly equal.
 bool SamePoint(GeomPoint a, GeomPoint b);

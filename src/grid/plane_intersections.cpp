@@ -175,6 +175,53 @@ bool SureSnapAndBound(GeomPoint& p, const SegmentRec& s, bool& inside) {
   return true;
 }
 
+// SnapAndBound, its steps decided in double where they surely decide as the
+// long double does (SureSnapAndBound), else in long double.
+void SnapAndBoundSurely(GeomPoint& p, const SegmentRec& s, bool& inside) {
+  GeomPoint q = p;
+  if (SureSnapAndBound(q, s, inside)) {
+    p = q;
+    return;
+  }
+  inside = SnapAndBound(p, s);
+}
+
+// A level segment against an upright one, each exactly so (equal floats),
+// in the long double's own steps where they are known without its
+// arithmetic: the level one (ends at least 0.0001 apart across x, so not
+// taken as upright; the upright one is, its ends being 0 apart) has the slope
+// (+0 - +0)/dx, a zero, and the intercept y - 0 * x, its y (a zero when y is
+// one). The height at the upright one's x, 0 * x + y, is y again, or a zero
+// when y is; every zero, and every value within 0.001 of it, is then put to
+// +0. So the point is (upright x, level y), each snapped to +0 within 0.001,
+// followed by the same snapping and bounds as the long double's. Finite
+// coordinates only (an infinite x would make 0 * x not a number); false (p
+// untouched) for any other pair.
+bool LevelAcrossUpright(const SegmentRec& a, const SegmentRec& b, std::int32_t mode, GeomPoint& p, bool& meets) {
+  if (mode == kGeomModeFirstPoint) return false;
+  auto level = [](const SegmentRec& s) {
+    return s.y1 == s.y2 && std::isfinite(s.x1) && std::isfinite(s.x2) && std::isfinite(s.y1) &&
+           std::fabs(static_cast<ld>(s.x1) - s.x2) >= 0.0001L;
+  };
+  auto upright = [](const SegmentRec& s) { return s.x1 == s.x2 && std::isfinite(s.x1); };
+  GeomPoint c;
+  if (level(a) && upright(b)) {
+    c = GeomPoint{b.x1, a.y1};
+  } else if (upright(a) && level(b)) {
+    c = GeomPoint{a.x1, b.y1};
+  } else {
+    return false;
+  }
+  if (std::fabs(static_cast<ld>(c.x)) < 0.001L) c.x = 0.0f;
+  if (std::fabs(static_cast<ld>(c.y)) < 0.001L) c.y = 0.0f;
+  bool inA, inB;
+  SnapAndBoundSurely(c, a, inA);
+  SnapAndBoundSurely(c, b, inB);
+  meets = inA && inB;
+  p = c;
+  return true;
+}
+
 }  // namespace
 
 bool SegmentIntersectByDouble(SegmentRec a, SegmentRec b, std::int32_t mode, GeomPoint& p, bool& meets) {
@@ -225,6 +272,7 @@ bool SegmentIntersect(SegmentRec a, SegmentRec b, GeomPoint& p) {
     return false;
   }
   bool meets = false;
+  if (LevelAcrossUpright(a, b, mode, p, meets)) return meets;
   if (SegmentIntersectByDouble(a, b, mode, p, meets)) return meets;
   return IntersectLongDouble(a, b, mode, p);
 }

@@ -183,6 +183,38 @@ TEST(FloatTrig, FramePointsAreTheLongDoubleBits) {
   EXPECT_GT(near.fallbacks * 5, near.inputs);
 }
 
+// An unturned frame (a level member, either zero) places its points by the
+// long double's few operations at once: its bits over values a floor uses,
+// zeros of either sign in every place, where only the sign of the sum's zero
+// tells, and sums next to a rounding boundary of the float.
+TEST(FloatTrig, UnturnedFramePointsAreTheLongDoubleBits) {
+  std::mt19937 random(9105);
+  std::uniform_real_distribution<float> plan(-500.0f, 500.0f), length(0.0f, 30.0f), width(-1.0f, 1.0f);
+  auto pick = [&random](long double usual) -> long double {
+    switch (random() % 8) {
+      case 0: return 0.0L;
+      case 1: return -0.0L;
+      default: return usual;
+    }
+  };
+  Tally any;
+  for (int i = 0; i < 400000; ++i) {
+    const long double theta = i % 2 == 0 ? 0.0L : -0.0L;
+    GeomPoint o{static_cast<float>(pick(plan(random))), static_cast<float>(pick(plan(random)))};
+    long double along = pick(length(random) / 2.0L), across = pick(static_cast<long double>(width(random)) / 2.0L);
+    if (i % 5 == 0) along = -along - 10.0f;
+    if (i % 7 == 0) along = -static_cast<long double>(o.x);  // the sum a zero
+    if (i % 11 == 0) across = -static_cast<long double>(o.y);
+    if (i % 3 == 0) {
+      // Next to the midpoint between the float of x and its neighbour.
+      const long double m = Midpoint(F(o.x + along), random() % 2 == 0);
+      along = m + std::fabs(m) * OffBoundary(random) - o.x;
+    }
+    CheckFrame(o, theta, along, across, any);
+    if (HasFatalFailure()) return;
+  }
+}
+
 TEST(FloatTrig, AtanTurnsAreTheLongDoubleBits) {
   std::mt19937 random(9103);
   std::uniform_real_distribution<float> length(0.0f, 300.0f);

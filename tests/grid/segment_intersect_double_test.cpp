@@ -255,5 +255,48 @@ TEST(SegmentIntersectByDouble, StepsNextToTheirBoundariesAreTheLongDoubleAnswers
               tally.inputs);
 }
 
+// A level segment across an upright one (either first), both exactly so, as
+// an axis-aligned member's side meets an unturned column's edge: the answer
+// is known without the slope's arithmetic. Coordinates of the floor, zeros of
+// either sign, values about 0.001 from zero and from the other segment's
+// ends, ends about 0.0001 apart across x, and a not-finite value now and then.
+TEST(SegmentIntersectByDouble, LevelAcrossUprightIsTheLongDoubleAnswer) {
+  std::mt19937 random(9204);
+  std::uniform_real_distribution<float> plan(-300.0f, 300.0f), unit(-1.0f, 1.0f), run(0.0f, 20.0f);
+  auto coordinate = [&](float usual) {
+    switch (random() % 16) {
+      case 0: return 0.0f;
+      case 1: return -0.0f;
+      case 2: return unit(random) * 2.0e-3f;  // about the snapping to zero
+      case 3: return static_cast<float>(0.001L) * (random() % 2 ? 1.0f : -1.0f);
+      case 4: return std::numeric_limits<float>::infinity() * (random() % 2 ? 1.0f : -1.0f);
+      case 5: return random() % 4 == 0 ? std::numeric_limits<float>::quiet_NaN() : usual;
+      default: return usual;
+    }
+  };
+  Tally tally;
+  for (int i = 0; i < 1000000; ++i) {
+    const float x = coordinate(plan(random)), y = coordinate(plan(random));
+    // The level segment through height y, the upright one at x.
+    float left = x - run(random), right = x + run(random);
+    if (i % 9 == 0) {  // ends 0.0001 apart across x, or about it
+      const TNextTo n = NextTo(0.0001L, random);
+      left = n.f;
+      right = random() % 2 ? n.rest : left + unit(random) * 2.0e-4f;
+    }
+    if (i % 7 == 0) left = x + unit(random) * 2.0e-3f;      // an end about the snapping reach
+    float low = y - run(random), high = y + run(random);
+    if (i % 5 == 0) low = y + unit(random) * 2.0e-3f;
+    SegmentRec level{coordinate(left), y, coordinate(right), y};
+    SegmentRec upright{x, coordinate(low), x, coordinate(high)};
+    if (random() % 2) std::swap(level.x1, level.x2);
+    if (random() % 2) std::swap(upright.y1, upright.y2);
+    const std::int32_t mode = kModes[random() % 4];
+    Check(level, upright, mode, tally);
+    Check(upright, level, mode, tally);
+    if (HasFatalFailure()) return;
+  }
+}
+
 }  // namespace
 }  // namespace vorn

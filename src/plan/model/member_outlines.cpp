@@ -111,7 +111,9 @@ struct OutlineEdges {
   SegmentRec edge[12];
   TApartBox box[12];
   bool repeat[12];
-  OutlineEdges() {
+  OutlineEdges() { Take(); }
+  // The edges of the outline now in NodeOutlineX/Y, in place.
+  void Take() {
     for (std::int32_t i = 0; i < 12; ++i) {
       const std::int32_t j = (i + 1) % 12;
       edge[i] = SegmentRec{NodeOutlineX[i], NodeOutlineY[i], NodeOutlineX[j], NodeOutlineY[j]};
@@ -140,7 +142,7 @@ const OutlineEdges& EdgesOfOutline() {
   if (std::memcmp(kept.x, NodeOutlineX, sizeof kept.x) != 0 || std::memcmp(kept.y, NodeOutlineY, sizeof kept.y) != 0) {
     std::memcpy(kept.x, NodeOutlineX, sizeof kept.x);
     std::memcpy(kept.y, NodeOutlineY, sizeof kept.y);
-    kept.edges = OutlineEdges();
+    kept.edges.Take();
   }
   return kept.edges;
 }
