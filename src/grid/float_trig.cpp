@@ -103,6 +103,17 @@ bool FloatAtanTurnsByDouble(long double q, bool rest, float& f) {
   return SureFloat(v, kAtanSlack * (std::fabs(share) + std::fabs(v)), f);
 }
 
+// With q = qd (1 + e), |e| <= qError, atan moves by at most |qd - q| over
+// 1 + (the smaller of them)^2, which is at most 2 * qError * atan(q) (as
+// q / (1 + q^2) <= atan(q), and (1 - qError)^-2 < 2): the share moves by at
+// most 2 * qError of itself, added to the slack of a q given exactly.
+bool FloatAtanTurnsNear(double qd, double qError, bool rest, float& f) {
+  if (!(qd >= 0 && qd <= 1e300 && qError >= 0 && qError <= 0x1p-20)) return false;
+  const double share = std::atan(qd) / kPiDouble;
+  const double v = rest ? 1.0 - share : share;
+  return SureFloat(v, (kAtanSlack + 2 * qError) * (std::fabs(share) + std::fabs(v)), f);
+}
+
 float FloatAtanTurns(long double q, bool rest) {
   float f;
   if (FloatAtanTurnsByDouble(q, rest, f)) return f;

@@ -98,5 +98,8 @@ class TFloatFrame {
 float FloatAtanTurns(long double q, bool rest);
 // The same in double only; false (f untouched) where it cannot be sure.
 bool FloatAtanTurnsByDouble(long double q, bool rest, float& f);
+// The same for a long-double q known only as a double qd within qError * qd
+// of it (qError at most 2^-20); false (f untouched) where it cannot be sure.
+bool FloatAtanTurnsNear(double qd, double qError, bool rest, float& f);
 
 }  // namespace vorn

@@ -75,7 +75,67 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
   return ChordAngleRatio(startX, startY, pointX, pointY, radius, type);
 }
 
+// The steps of ChordAngleRatio in double, each compared with the long
+// double's own. With u = 2^-53 (the long double's 2^-64 is folded in):
+// - hx, hy: a difference of floats halved, rounded at most once; the half
+//   chord h, their root sum of squares, within 3u of the exact one (both
+//   terms are positive). |h| < 0.001 is decided only where h lies farther
+//   than 16u of 0.001 from it. A half chord taken as 0 leaves sqrt(r * r),
+//   exactly |r| in both.
+// - r * r is exact in both (a float squared); h * h within 7.1u of the exact
+//   square, so the difference D = r * r - h * h lies within
+//   E = 7.2u * h * h + 1.2u * |D| of the long double's: the relative error
+//   eD = E / |D| grows where they cancel (taken only while below 2^-20).
+// - Its root d within eD / 2 + 1.1u of the long double's: the float of d,
+//   which the test of its millimetres reads, is taken where all values
+//   within 2 * (eD + 2u) of d round to one float.
+// - q = h / d within 8u + 2 * eD of the long double's quotient, which the
+//   arc tangent's share takes into its slack.
+bool ChordAngleRatioByDouble(float ax, float ay, float bx, float by, float radius, int type, float& f) {
+  constexpr double u = 0x1p-53;
+  if (type == 2) {
+    f = 0.5f;
+    return true;
+  }
+  const double hx = (static_cast<double>(ax) - bx) / 2, hy = (static_cast<double>(ay) - by) / 2;
+  const double r = radius;
+  if (!(std::isfinite(hx) && std::isfinite(hy) && std::isfinite(r))) return false;
+  const double h = std::sqrt(hx * hx + hy * hy);
+  const bool rest = type == 3;
+  if (h < 0.001 * (1 - 16 * u)) {
+    // h taken as 0: d is |r|, q is +0 where d is not 0.
+    if (Round3IsZero(std::fabs(radius))) {
+      f = 0.5f;
+    } else if (type == 1 || type == 3) {
+      f = FloatAtanTurns(0.0L, rest);
+    } else {
+      f = 0.0f;
+    }
+    return true;
+  }
+  if (!(h > 0.001 * (1 + 16 * u))) return false;
+  const double hh = h * h;
+  const double diff = r * r - hh;
+  const double size = std::fabs(diff);
+  const double eD = (7.2 * u * hh + 1.2 * u * size) / size;
+  if (!(eD <= 0x1p-20)) return false;  // also a difference of 0
+  const double d = std::sqrt(size);
+  float fd;
+  if (!SureFloat(d, 2 * (eD + 2 * u) * d, fd)) return false;
+  if (Round3IsZero(fd)) {
+    f = 0.5f;
+    return true;
+  }
+  if (type != 1 && type != 3) {
+    f = 0.0f;
+    return true;
+  }
+  return FloatAtanTurnsNear(h / d, 8 * u + 2 * eD, rest, f);
+}
+
 float ChordAngleRatio(float ax, float ay, float bx, float by, float radius, int type) {
+  float f;
+  if (ChordAngleRatioByDouble(ax, ay, bx, by, radius, type, f)) return f;
   const ld hx = (static_cast<ld>(ax) - bx) / 2.0L;
   const ld hy = (static_cast<ld>(ay) - by) / 2.0L;
   ld h = std::sqrt(hx * hx + hy * hy);

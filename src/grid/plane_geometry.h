@@ -173,6 +173,10 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
 // Central angle of chord AB on a circle of the radius, as a fraction of a turn:
 // type 1 less than a half turn, 2 a half turn, 3 more than a half turn.
 float ChordAngleRatio(float ax, float ay, float bx, float by, float radius, int type);
+// Its arithmetic in double: true with the same float where every step is
+// provably decided as the long double decides it; false (f untouched)
+// where the long double must.
+bool ChordAngleRatioByDouble(float ax, float ay, float bx, float by, float radius, int type, float& f);
 
 // Pushes both ends of the segment outward along it by dist; the result is in
 // ExtSegPoints (X1, Y1, X2, Y2).

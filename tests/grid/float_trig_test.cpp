@@ -215,6 +215,54 @@ TEST(FloatTrig, UnturnedFramePointsAreTheLongDoubleBits) {
   }
 }
 
+// A share whose long-double q is known only as a double within a relative
+// error: where the widened slack is sure, the float of the long double's q,
+// for q anywhere within the error; next to rounding boundaries too.
+TEST(FloatTrig, AtanTurnsOfANearQAreTheLongDoubleBits) {
+  std::mt19937 random(9106);
+  std::uniform_real_distribution<float> share(0.0f, 0.5f);
+  std::uniform_real_distribution<double> within(-1.0, 1.0);
+  static const double kErrors[] = {0x1p-52, 0x1p-48, 0x1p-40, 0x1p-30, 0x1p-21};
+  Tally any, near;
+  for (int i = 0; i < 600000; ++i) {
+    const bool rest = i % 2 == 0;
+    const double qError = kErrors[random() % 5];
+    long double ql = std::tan(kPi * share(random));
+    Tally* tally = &any;
+    if (i % 3 == 0) {
+      // The long double's share next to a rounding boundary.
+      const float s0 = F(share(random));
+      const float v0 = rest ? F(1.0L - s0) : s0;
+      if (v0 == 0.0f) continue;
+      const long double m = Midpoint(v0, random() % 2 == 0);
+      const long double target = m + m * OffBoundary(random);
+      const long double s = rest ? 1.0L - target : target;
+      if (s < 0 || s >= 0.5L) continue;
+      ql = std::tan(kPi * s);
+      tally = &near;
+    }
+    // The double known: anywhere within the error of the long double's q
+    // (its edge too).
+    const long double e = i % 5 == 0 ? (random() % 2 ? qError : -qError) : qError * within(random);
+    const double qd = static_cast<double>(ql / (1.0L + e));
+    const float want = ReferenceAtanTurns(ql, rest);
+    float got = 0;
+    ++tally->inputs;
+    if (FloatAtanTurnsNear(qd, qError, rest, got)) {
+      ASSERT_TRUE(SameBits(got, want)) << static_cast<double>(ql) << ' ' << qd << ' ' << qError << ' ' << rest;
+    } else {
+      ++tally->fallbacks;
+    }
+    if (HasFatalFailure()) return;
+  }
+  any.Report("arc-tangent shares of a near q");
+  near.Report("arc-tangent shares of a near q next to rounding boundaries");
+  // Errors of 2^-21 leave the float undecided as often as not: most of the
+  // shares, but not all, are decided in double.
+  EXPECT_LT(any.fallbacks * 2, any.inputs);
+  EXPECT_GT(near.fallbacks * 5, near.inputs);
+}
+
 TEST(FloatTrig, AtanTurnsAreTheLongDoubleBits) {
   std::mt19937 random(9103);
   std::uniform_real_distribution<float> length(0.0f, 300.0f);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -25,6 +26,9 @@ namespace vorn::test {
 namespace {
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+float F(long double v) { return static_cast<float>(v); }
 
 // Floats of every kind: plan-sized, small, on the millimetre grid, huge,
 // zero of both signs, not finite.
@@ -86,6 +90,85 @@ TEST(FasterOutlineCode, ChordAndArcAngleRatiosAreTheFormerBits) {
                          FormerArcAngleRatio(ax, ay, cx, cy, bx, by, radius)))
         << i;
   }
+}
+
+// The chord share in double, where it is sure, and with its long-double
+// fallback: the former bits for the chords a turn of a node's outline and a
+// member's direction ask for (the start on the circle's +X point, the point
+// at the radius's distance in any direction, often the quarter turns), half
+// chords next to 0.001, centre distances next to the 0.0005 the millimetre
+// test reads, radii cancelling the half chord, and floats of every kind.
+TEST(FasterOutlineCode, ChordAngleRatiosInDoubleAreTheFormerBits) {
+  std::mt19937 random(4125);
+  std::uniform_real_distribution<float> plan(-300.0f, 300.0f), size(0.0f, 15.0f), unit(0.0f, 1.0f);
+  long inputs = 0, fallbacks = 0, turns = 0, turnFallbacks = 0;
+  auto check = [&](float ax, float ay, float bx, float by, float radius, int type, bool turn) {
+    const float before = FormerChordAngleRatio(ax, ay, bx, by, radius, type);
+    ASSERT_TRUE(SameBits(ChordAngleRatio(ax, ay, bx, by, radius, type), before))
+        << ax << ' ' << ay << ' ' << bx << ' ' << by << ' ' << radius << ' ' << type;
+    float byDouble = 0;
+    const bool sure = ChordAngleRatioByDouble(ax, ay, bx, by, radius, type, byDouble);
+    if (sure) {
+      ASSERT_TRUE(SameBits(byDouble, before)) << ax << ' ' << ay << ' ' << bx << ' ' << by << ' ' << radius;
+    }
+    ++inputs;
+    fallbacks += sure ? 0 : 1;
+    turns += turn ? 1 : 0;
+    turnFallbacks += turn && !sure ? 1 : 0;
+  };
+  for (int i = 0; i < 600000; ++i) {
+    const int type = static_cast<int>(random() % 5);
+    switch (i % 6) {
+      case 0:
+      case 1: {  // a turn's chord
+        const float cx = plan(random), cy = plan(random);
+        long double turn = unit(random);
+        if (i % 12 == 0) turn = 0.25L * static_cast<long double>(random() % 4);
+        const long double rho = size(random);
+        const float x = F(cx + rho * std::cos(2 * kPi * turn)), y = F(cy + rho * std::sin(2 * kPi * turn));
+        const long double dx = static_cast<long double>(x) - cx, dy = static_cast<long double>(y) - cy;
+        const float d = F(std::sqrt(dx * dx + dy * dy));
+        // A half turn's radius cancels its half chord: the long double's.
+        check(F(static_cast<long double>(cx) + d), cy, x, y, d, type, turn != 0.5L);
+        break;
+      }
+      case 2: {  // a half chord next to 0.001
+        const float ax = plan(random) * 0.01f;
+        float bx = F(ax - 0.002L);
+        for (int k = static_cast<int>(random() % 9) - 4; k != 0; k += k < 0 ? 1 : -1) {
+          bx = std::nextafter(bx, k < 0 ? -1e9f : 1e9f);
+        }
+        check(ax, 1.0f, bx, 1.0f, size(random) * 0.001f, type, false);
+        break;
+      }
+      case 3: {  // the centre distance next to 0.0005
+        const float h = 0.002f + unit(random);
+        float radius = F(std::sqrt(static_cast<long double>(h) * h + 0.0005L * 0.0005L));
+        for (int k = static_cast<int>(random() % 41) - 20; k != 0; k += k < 0 ? 1 : -1) {
+          radius = std::nextafter(radius, k < 0 ? 0.0f : 1e9f);
+        }
+        check(0.0f, 0.0f, 2 * h, 0.0f, random() % 2 ? radius : -radius, type, false);
+        break;
+      }
+      case 4: {  // a radius cancelling the half chord
+        const float ax = plan(random), ay = plan(random), bx = plan(random), by = plan(random);
+        const long double hx = (static_cast<long double>(ax) - bx) / 2, hy = (static_cast<long double>(ay) - by) / 2;
+        float radius = F(std::sqrt(hx * hx + hy * hy));
+        for (int k = static_cast<int>(random() % 7) - 3; k != 0; k += k < 0 ? 1 : -1) {
+          radius = std::nextafter(radius, k < 0 ? 0.0f : 1e9f);
+        }
+        check(ax, ay, bx, by, radius, type, false);
+        break;
+      }
+      default:
+        check(AnyFloat(random), AnyFloat(random), AnyFloat(random), AnyFloat(random), AnyFloat(random), type, false);
+        break;
+    }
+    if (HasFatalFailure()) return;
+  }
+  std::printf("chord shares: the long double decided %ld of %ld, of the turns %ld of %ld\n", fallbacks, inputs,
+              turnFallbacks, turns);
+  EXPECT_LT(turnFallbacks * 200, turns);  // a turn's share is found in double
 }
 
 TEST(FasterOutlineCode, TurnedPointsAreTheFormerBits) {
