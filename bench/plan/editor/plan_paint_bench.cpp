@@ -11,6 +11,7 @@
 #include "plan/editor/plan_paint_memo.h"
 #include "plan/editor/plan_painting.h"
 #include "plan/model/fsz_model.h"
+#include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
 #include "plan/model/outline_replay.h"
 #include "platform/gfx/bitmap.h"
@@ -92,8 +93,16 @@ std::unique_ptr<TFszModel> BigFloor() {
 // one member edited between repaints (a girder segment in the middle of the
 // floor renamed, and back); 10: all kept, the selection moved between two
 // members between repaints (the one marked, the other's mark cleared, with
-// the selection fields and the panel's heading). As in the plan box, the
-// image is filled with the background before each repaint.
+// the selection fields and the panel's heading); 11: all kept, the tool
+// switched between two tools of the part between repaints (the beam-top
+// tool, which draws girders with a set level otherwise, and the name tool:
+// the elements computed afresh, the outlines given back); 12: all kept, a
+// slab region edited between repaints (its name, level and an edge's
+// outer-end flag: the outlines given back); 13: all kept, the second repaint
+// of a floor after its first (the first, not timed, starts from the member
+// state of a program just started, the second from what the first left: the
+// outlines given back once the carried state is the first's). As in the plan
+// box, the image is filled with the background before each repaint.
 void BM_PaintFloorPlan(benchmark::State& state) {
   const auto mode = state.range(0);
   TNodeOutlineMemo::Enabled = mode != 0;
@@ -104,6 +113,17 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   platform::gfx::TBitmap image(1000, 700);
   TPlanDrawTarget t;
   t.Canvas = &image.Canvas();
+  if (mode == 11) {
+    // Girders of every tenth line with a beam-top level, which the beam-top tool shows.
+    t.PartItemIndex = 1;
+    for (int r = 0; r < 2 * kSide; r += 10) m->GBW[r][0].TopLevelSt = -0.1f;
+  }
+  if (mode == 12) {
+    m->SlabCount = 1;
+    m->SlabRegion[0] = TFszSlabRec{};
+    m->SlabRegion[0].Name = "S1";
+    m->SlabRegion[0].Level = kRegionLevelNotSet;
+  }
   std::int64_t paints = 0;
   const int zoom = mode == 5 ? 2 : 1;
   int width = 1000 * zoom;
@@ -112,6 +132,14 @@ void BM_PaintFloorPlan(benchmark::State& state) {
     if (mode == 4 || mode == 5 || mode == 6) width = 1000 * zoom - (paints++ % 2 == 0 ? 1 : 0);
     if (mode == 7 || mode == 8) st.PaintMemo.Drop();
     if (mode == 9) m->GBW[kSide / 2][kSide / 2].Name = paints++ % 2 == 0 ? "G2" : "G1";
+    if (mode == 11) m->SubMode = paints++ % 2 == 0 ? 3 : 1;
+    if (mode == 12) {
+      const bool odd = paints++ % 2 == 0;
+      TFszSlabRec& r = m->SlabRegion[0];
+      r.Name = odd ? "S2" : "S1";
+      r.Level = odd ? -0.05f : kRegionLevelNotSet;
+      m->SlabSRDetail[kSide / 2][kSide / 2].OuterEnd = odd ? 1 : 0;
+    }
     if (mode == 10) {
       const std::int32_t row = kSide / 2 + static_cast<std::int32_t>(paints++ % 2), seg = kSide / 2;
       m->GBW[row][seg].Status = -2;
@@ -125,13 +153,26 @@ void BM_PaintFloorPlan(benchmark::State& state) {
     c.FillRect(platform::gfx::TRect{0, 0, 1000, 700});
     benchmark::DoNotOptimize(PaintFloorPlan(*m, st, t, width, 700 * zoom));
   };
+  // Mode 13: the first repaint of the floor, not timed, from the member
+  // state of a program just started.
+  auto first = [&] {
+    state.PauseTiming();
+    st.PaintMemo.Drop();
+    MemberRun = TMemberRunState{};
+    NodeShape = TNodeShape{};
+    repaint();
+    state.ResumeTiming();
+  };
   // The first repaint of a floor starts from the member state no repaint of
   // it left, the second from what the first left: from the third on, the
   // repaints of an unchanged floor are the same.
   repaint();
   repaint();
   const std::int64_t given = TOutlineTape::PaintsGivenBack, calls = TOutlineTape::CallsGivenBack;
-  for (auto _ : state) repaint();
+  for (auto _ : state) {
+    if (mode == 13) first();
+    repaint();
+  }
   // Repaints given outlines back, and the outline calls given back to each.
   state.counters["given"] = static_cast<double>(TOutlineTape::PaintsGivenBack - given);
   state.counters["calls"] = benchmark::Counter(static_cast<double>(TOutlineTape::CallsGivenBack - calls),
@@ -143,7 +184,7 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   TPlanPaintMemo::Enabled = true;
   TOutlineTape::Enabled = true;
 }
-BENCHMARK(BM_PaintFloorPlan)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFloorPlan)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
 
 // A scroll by a few pixels: the plan box of 2000 x 1400 in a scroll box that
 // shows about a quarter of it, moved 3 pixels right and 2 down and back

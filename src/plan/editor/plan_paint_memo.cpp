@@ -177,10 +177,18 @@ class TInputs {
 };
 
 // What the model and the window state hold outside their plain bytes. The
-// paint reads it and must leave it as it was. Compared with `drawnOnly`, the
-// information panel's heading and the window's plan state are passed over:
-// the drawing reads neither.
-void OwnedContents(TInputs& in, const TFszModel& m, const TPlanEditorState& st, bool drawnOnly = false) {
+// paint reads it and must leave it as it was.
+enum class TRead {
+  All,
+  // The drawing: the information panel's heading and the window's plan state
+  // are passed over, the drawing reads neither.
+  Drawing,
+  // The outline computations: nor do they read the region lists, and the
+  // label font's face name is carried (compared call by call).
+  Outlines,
+};
+
+void OwnedContents(TInputs& in, const TFszModel& m, const TPlanEditorState& st, TRead read = TRead::All) {
   in.Text(m.WorkDir);
   in.List(m.FixAllList);
   in.List(m.FootingCache);
@@ -190,19 +198,29 @@ void OwnedContents(TInputs& in, const TFszModel& m, const TPlanEditorState& st, 
     in.List(m.GirderCache[f]);
     in.List(m.NunoCache[f]);
   }
-  in.List(m.RPlateCache);
-  in.List(m.SlabCache);
-  in.List(m.VoidCache);
+  if (read == TRead::Outlines) {
+    in.SkipList<TSlabLstRec>();
+    in.SkipList<TSlabLstRec>();
+    in.SkipList<TVoidLstRec>();
+  } else {
+    in.List(m.RPlateCache);
+    in.List(m.SlabCache);
+    in.List(m.VoidCache);
+  }
   in.List(m.WallCache);
   in.List(m.OpeningCache);
   in.List(m.WallGroupCache);
-  if (drawnOnly) {
+  if (read != TRead::All) {
     in.SkipList<char>();
   } else {
     in.Text(m.TipText);
   }
-  in.Text(m.LabelFont.FaceName);
-  if (drawnOnly) {
+  if (read == TRead::Outlines) {
+    in.SkipList<char>();
+  } else {
+    in.Text(m.LabelFont.FaceName);
+  }
+  if (read != TRead::All) {
     in.SkipList<float>();
     in.SkipList<TStreetMergeSelection::Entry>();
     for (int i = 0; i < 6; ++i) in.SkipValue<std::int32_t>();
@@ -347,21 +365,19 @@ struct TPlanPaintMemo::TKept {
 namespace {
 
 // Whether the inputs the outlines are computed from are the kept paint's:
-// the floor's bytes but its view, the program-wide values, the lists and the
-// state the drawing carries. The window's plan state, the box's size and the
-// canvas may differ. This part holds the rows in use, the lists and the
-// carried state; the spans are compared as Begin brings the key up to date
-// (SpansApartFromView).
+// the floor's bytes but its view and what no outline reads, the program-wide
+// values, the lists but the region lists. The window's plan state, the box's
+// size, the canvas and the values the drawing carries from one element to
+// the next may differ (the outline tape compares those call by call). This
+// part holds the rows in use and the lists; the spans are compared as Begin
+// brings the key up to date (SameForOutlines).
 bool SameOutlineRowsAndLists(const TPlanPaintMemo::TKept& k, TFszModel& m, TPlanEditorState& st) {
   TInputs rows(k.Key, 0);
   rows.Value(RowsInUse(m));
   if (!rows.Same()) return false;
   TInputs owned(k.Key, k.OwnedFrom);
-  OwnedContents(owned, m, st);
-  if (!owned.Same() || owned.At() != k.OwnedTo) return false;
-  TInputs carried(k.Key, k.CarriedFrom);
-  CarriedState(carried);
-  return carried.Same();
+  OwnedContents(owned, m, st, TRead::Outlines);
+  return owned.Same() && owned.At() == k.OwnedTo;
 }
 
 // Where a member of the model lies in a span of it.
@@ -588,7 +604,7 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
   OwnedContents(owned, m, st);
   if (!owned.Same()) {
     owned = TInputs(k.Key, at);
-    OwnedContents(owned, m, st, true);
+    OwnedContents(owned, m, st, TRead::Drawing);
     besideRecords = true;
   }
   TInputs fixed(k.Key, owned.At());
@@ -647,8 +663,8 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
   }
   if (!kept_) kept_ = Fresh();
   TKept& k = *kept_;
-  // The outlines may be given back while the spans but the view are found
-  // the same below, as the key is brought up to date.
+  // The outlines may be given back while the spans are found the same below
+  // in what the outlines may read, as the key is brought up to date.
   bool sameOutlines = k.Complete && k.Outlines.Whole() && SameOutlineRowsAndLists(k, m, st);
   k.Complete = false;
   // Pixels the kept ones already equal (a repaint over the same background) need no copy.
@@ -677,13 +693,15 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
     char* key = k.Key.data();
     std::memcpy(key, &k.Rows, first);
     std::size_t at = first;
-    for (const TSpan& s : spans) {
-      const bool outlines = OutlineInput(s, st);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+      const TSpan& s = spans[i];
+      // The carried values are compared call by call.
+      const bool outlines = OutlineInput(s, st), carried = i >= spans.size() - kCarriedSpans;
       for (std::size_t o = 0; o < s.Size; o += kKeyBlock) {
         const std::size_t n = std::min(kKeyBlock, s.Size - o);
         unsigned char* kept = reinterpret_cast<unsigned char*>(key + at + o);
         if (std::memcmp(kept, s.At + o, n) == 0) continue;
-        if (sameOutlines && outlines) sameOutlines = SameApartFromView(m, s.At + o, kept, n);
+        if (sameOutlines && outlines && !carried) sameOutlines = SameForOutlines(m, s.At + o, kept, n);
         std::memcpy(kept, s.At + o, n);
       }
       at += s.Size;

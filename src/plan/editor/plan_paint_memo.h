@@ -78,9 +78,13 @@ class TPlanPaintMemo {
   // The outline calls of the kept paint, given back to a paint of the same
   // floor in a box of another size (null when none is kept).
   TOutlineTape* Outlines();
-  // Between Begin and End: the paint's inputs but the view and the box are
-  // those of the last full paint, whose outline calls are kept whole. Its
-  // outlines are given back, and its elements are the kept ones.
+  // Between Begin and End: what the paint's outlines and elements read is
+  // that of the last full paint, whose outline calls are kept whole, but the
+  // view, the box and the values the drawing carries from one element to
+  // the next (the tool, the editor's selection and entry fields, the marks
+  // and the regions may differ: neither reads them). Its outlines are given
+  // back, each once the carried values it starts from are those the kept
+  // call started from, and its elements are the kept ones.
   bool SameFloor() const;
   const platform::gfx::TCanvasPixels* Before() const;
   // Repaints put back so far.

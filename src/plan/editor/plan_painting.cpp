@@ -69,7 +69,8 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
       st.PaintMemo.NoteDamageRepaint();
     } else {
       TOutlineTapeScope outlines(st.PaintMemo.Outlines(), m);
-      // The same floor in a box of another size has the kept paint's elements.
+      // The same floor in a box of another size, or with another tool,
+      // selection or regions, has the kept paint's elements.
       std::vector<TPaintItem> items;
       if (st.PaintMemo.SameFloor()) {
         items = std::move(log->Items);

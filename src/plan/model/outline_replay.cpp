@@ -68,7 +68,7 @@ void Pair(Entry& e, Model& m, F f) {
 }  // namespace
 
 void TOutlineTape::Start(bool sameInputs) {
-  giveBack_ = Enabled && sameInputs && whole_;
+  giveBack_ = waiting_ = Enabled && sameInputs && whole_;
   if (!giveBack_) calls_ = 0;
   whole_ = false;
 }
@@ -80,7 +80,7 @@ TOutlineEntry& TOutlineTape::Add() {
 
 void TOutlineTape::Clear() {
   calls_ = 0;
-  giveBack_ = whole_ = false;
+  giveBack_ = waiting_ = whole_ = false;
 }
 
 TOutlineTapeScope::TOutlineTapeScope(TOutlineTape* tape, const TFszModel& m) : tape_(tape), previous_(ActiveTape) {
@@ -104,7 +104,7 @@ TOutlineTapeScope::~TOutlineTapeScope() {
   if (!tape_) return;
   ActiveTape = previous_;
   tape_->model_ = nullptr;
-  tape_->giveBack_ = false;
+  tape_->giveBack_ = tape_->waiting_ = false;
 }
 
 void TOutlineTapeScope::Finish() {
@@ -126,7 +126,7 @@ TOutlineTapeReading::TOutlineTapeReading(TOutlineTape& tape, const TFszModel& m)
   tape_.model_ = &m;
   tape_.depth_ = 0;
   tape_.reading_ = true;
-  tape_.giveBack_ = false;
+  tape_.giveBack_ = tape_.waiting_ = false;
   ActiveTape = &tape_;
 }
 
@@ -156,25 +156,49 @@ TOutlineCall::TOutlineCall(TFszModel& m, std::int32_t node) : m_(m) {
   if (ActiveTape) Enter(kNodeCall, node, 0, 0);
 }
 
+bool TOutlineTape::StartsAsKept(const TFszModel& m) {
+  if (next_ >= starts_.size()) return false;
+  TCarriedDrawingState now;
+  now.Save(m);
+  return now.Same(starts_[next_]);
+}
+
+void TOutlineTape::KeepStart(const TFszModel& m) {
+  if (starts_.size() <= next_) starts_.resize(next_ + 1);
+  starts_[next_].Save(m);
+}
+
 void TOutlineCall::Enter(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t c) {
   TOutlineTape& t = *ActiveTape;
   // A node outline computed for a member's end is part of the member's call.
   if (t.model_ != &m_ || t.depth_ > 0) return;
+  slot_ = kAppended;
   if (t.giveBack_ && t.next_ < t.calls_) {
     const TOutlineEntry& e = t.At(t.next_);
     if (e.Kind == kind && e.A == a && e.B == b && e.C == c) {
-      GiveBack(e, m_);
-      ++t.next_;
-      ++TOutlineTape::CallsGivenBack;
-      t.gaveBack_ = true;
-      givenBack_ = true;
-      return;
+      // The call may read every carried value: while none has been given
+      // back, one is only when it starts from the values the kept call
+      // started from. From there on the paint goes as the kept one did.
+      if (!t.waiting_ || t.StartsAsKept(m_)) {
+        t.waiting_ = false;
+        GiveBack(e, m_);
+        ++t.next_;
+        ++TOutlineTape::CallsGivenBack;
+        t.gaveBack_ = true;
+        givenBack_ = true;
+        return;
+      }
+      // Computed over the kept call, whose successors may still be given back.
+      if (t.next_ < t.starts_.size() && !t.reading_) slot_ = t.next_;
     }
   }
-  // From the first call that differs on, every call is computed.
-  t.giveBack_ = false;
-  if (t.reading_) return;
-  t.calls_ = t.next_;
+  if (slot_ == kAppended) {
+    // From the first call that differs on, every call is computed.
+    t.giveBack_ = t.waiting_ = false;
+    if (t.reading_) return;
+    t.calls_ = t.next_;
+  }
+  if (t.next_ < TOutlineTape::kStartsKept) t.KeepStart(m_);
   tape_ = &t;
   kind_ = kind;
   a_ = a;
@@ -192,41 +216,52 @@ TOutlineCall::~TOutlineCall() {
     t.broken_ = true;
     return;
   }
-  TOutlineEntry& e = t.Add();
+  TOutlineEntry& e = slot_ == kAppended ? t.Add() : t.At(slot_);
   e.Kind = kind_;
   e.A = a_;
   e.B = b_;
   e.C = c_;
   Take(e, m_);
-  t.next_ = t.calls_;
+  t.next_ = slot_ == kAppended ? t.calls_ : slot_ + 1;
 }
 
 namespace {
 
-// A field of every record of an array of the model that the view writes.
-struct TViewField {
-  const unsigned char* First;  // the field in record 0
+// Bytes of the model a comparison passes over: some fields of every record
+// of an array (or one stretch: a single record of one part).
+struct TSkipped {
+  const unsigned char* First;  // record 0
   std::size_t Stride;
   std::size_t Count;
-  std::size_t Size;
+  struct TPart {
+    std::size_t Offset, Size;
+  } Parts[3];
+  std::size_t PartCount;
 };
 
-template <class Rec>
-TViewField ScreenField(const Rec (&records)[kFszNodeCapacity]) {
-  return TViewField{reinterpret_cast<const unsigned char*>(&records[0].ScreenX), sizeof(Rec), kFszNodeCapacity,
-                    sizeof records[0].ScreenX + sizeof records[0].ScreenY};
+template <class Rec, class... Fields>
+TSkipped FieldsOf(const Rec* records, std::size_t count, const Fields&... fields) {
+  const auto* first = reinterpret_cast<const unsigned char*>(records);
+  TSkipped s{first, sizeof(Rec), count, {}, 0};
+  auto add = [&](const auto& field) {
+    s.Parts[s.PartCount++] = {static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&field) - first),
+                              sizeof field};
+  };
+  (add(fields), ...);
+  return s;
 }
 
-}  // namespace
+// The stretch from `from` up to `to` (not included).
+TSkipped Stretch(const void* from, const void* to) {
+  const auto* a = static_cast<const unsigned char*>(from);
+  return TSkipped{a, 0, 1, {{0, static_cast<std::size_t>(static_cast<const unsigned char*>(to) - a)}}, 1};
+}
 
-bool SameApartFromView(const TFszModel& m, const unsigned char* now, const unsigned char* kept, std::size_t size) {
+// Whether `size` bytes at `now` equal those at `kept` outside the skipped
+// bytes, given in the order they lie in the model, parts of a record in order.
+bool SameOutside(std::initializer_list<TSkipped> skipped, const unsigned char* now, const unsigned char* kept,
+                 std::size_t size) {
   if (std::memcmp(now, kept, size) == 0) return true;
-  auto one = [](const auto& field) {
-    return TViewField{reinterpret_cast<const unsigned char*>(&field), 0, 1, sizeof field};
-  };
-  // In the order they lie in the model.
-  const TViewField fields[] = {ScreenField(m.Lattice), ScreenField(m.Points), ScreenField(m.Column),
-                               one(m.ViewOriginX),      one(m.ViewOriginY),    one(m.ViewScale)};
   const unsigned char* const end = now + size;
   const unsigned char* at = now;  // compared up to here
   auto same = [&](const unsigned char* to) {
@@ -236,21 +271,58 @@ bool SameApartFromView(const TFszModel& m, const unsigned char* now, const unsig
     at = to;
     return s;
   };
-  for (const TViewField& f : fields) {
-    const unsigned char* last = f.First + f.Stride * (f.Count - 1) + f.Size;
+  for (const TSkipped& f : skipped) {
+    const TSkipped::TPart& lastPart = f.Parts[f.PartCount - 1];
+    const unsigned char* last = f.First + f.Stride * (f.Count - 1) + lastPart.Offset + lastPart.Size;
     if (last <= at || f.First >= end) continue;
     // The records before the stretch are skipped at once: a stretch may be
     // one small block of a large array.
     const std::size_t from = f.Stride > 0 && at > f.First ? static_cast<std::size_t>(at - f.First) / f.Stride : 0;
-    for (std::size_t i = from; i < f.Count; ++i) {
-      const unsigned char* field = f.First + f.Stride * i;
-      if (field + f.Size <= at) continue;
-      if (field >= end) break;
-      if (!same(field)) return false;
-      at = std::max(at, std::min(field + f.Size, end));
+    bool past = false;
+    for (std::size_t i = from; i < f.Count && !past; ++i) {
+      for (std::size_t p = 0; p < f.PartCount; ++p) {
+        const unsigned char* field = f.First + f.Stride * i + f.Parts[p].Offset;
+        if (field + f.Parts[p].Size <= at) continue;
+        if (field >= end) {
+          past = true;
+          break;
+        }
+        if (!same(field)) return false;
+        at = std::max(at, std::min(field + f.Parts[p].Size, end));
+      }
     }
   }
   return same(end);
+}
+
+constexpr std::size_t kLineSlots = static_cast<std::size_t>(kFszLineCapacity) * kFszSegmentCapacity;
+
+}  // namespace
+
+bool SameForOutlines(const TFszModel& m, const unsigned char* now, const unsigned char* kept, std::size_t size) {
+  // In the order they lie in the model.
+  const TGridBaseRec& l = m.Lattice[0];
+  const TGridPointRec& p = m.Points[0];
+  const TFszLineRec& line = m.Line[0][0];
+  const TFszColumnRec& c = m.Column[0];
+  const TFszGBWRec& g = m.GBW[0][0];
+  static_assert(offsetof(TGridPointRec, Mark) < offsetof(TGridPointRec, ScreenX) &&
+                offsetof(TFszColumnRec, Status) < offsetof(TFszColumnRec, ScreenX) &&
+                offsetof(TFszGBWRec, Status) < offsetof(TFszGBWRec, WStatus));
+  return SameOutside({FieldsOf(m.Lattice, kFszNodeCapacity, l.ScreenX, l.ScreenY),
+                      FieldsOf(m.Points, kFszNodeCapacity, p.Mark, p.ScreenX, p.ScreenY),
+                      FieldsOf(&m.Line[0][0], kLineSlots, line.Mark),
+                      FieldsOf(m.Column, kFszNodeCapacity, c.Status, c.ScreenX, c.ScreenY),
+                      FieldsOf(&m.GBW[0][0], kLineSlots, g.Status, g.WStatus),
+                      // The regions, and the floor above's node and modes after the upper columns.
+                      Stretch(&m.RPlateCount, &m.UpperColumnCount),
+                      Stretch(&m.UpperNodeIndex, &m.UpperColumnPass + 1),
+                      // The editor's fields but the part, then the pointer's with the strip
+                      // footing pass and the label font up to its face name.
+                      Stretch(&m.SubMode, &m.TipText),
+                      Stretch(&m.SectionShown, &m.LabelFont.FaceName),
+                      Stretch(&m.ViewOriginX, &m.PrintScale)},
+                     now, kept, size);
 }
 
 }  // namespace vorn

@@ -9,17 +9,23 @@
 // values it leaves: the outline buffers, the label point, the run state and
 // its junction list, the node shape, the look-up level, the intersection
 // mode and extended edge, and the model's upper-column fields. The paint
-// memo allows a later paint to use them only when that paint's inputs other
-// than the view are the kept paint's, byte for byte; the calls are then
-// given back one by one while each comes with the kept call's arguments, and
-// from the first call that differs on everything is computed (and kept
-// instead).
+// memo allows a later paint to use them only when that paint's inputs that
+// an outline computation may read, other than the view, are the kept
+// paint's, byte for byte (SameForOutlines). The values the drawing carries
+// from one element to the next may differ (a second paint of a floor starts
+// from what the first left): a call is given back only once the carried
+// values it starts from are those the kept call started from, which the tape
+// keeps for the first kStartsKept calls; from there on the paint goes as the
+// kept one did. The calls are given back one by one while each comes with
+// the kept call's arguments, and from the first call that differs on
+// everything is computed (and kept instead).
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "plan/model/carried_drawing_state.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
@@ -52,9 +58,15 @@ class TOutlineTape {
   static TLeftOut LeftOut;
 
   // Before a full paint: its calls are taken from the kept ones only when
-  // `sameInputs` (its inputs but the view are the kept paint's) and the kept
-  // calls are those of a whole paint; otherwise they are dropped.
+  // `sameInputs` (what its outlines may read but the view and the carried
+  // values is the kept paint's) and the kept calls are those of a whole
+  // paint; otherwise they are dropped. The first call given back is one
+  // whose carried values are those the kept call started from; calls before
+  // it are computed over the kept ones.
   void Start(bool sameInputs);
+  // Calls whose carried values at their start are kept: a paint starting
+  // from other values gives calls back only from one of these on.
+  static constexpr std::size_t kStartsKept = 256;
   // The calls held are those of one whole paint, from its first call to its last.
   bool Whole() const { return whole_ && Enabled; }
   void Clear();
@@ -75,12 +87,19 @@ class TOutlineTape {
   static constexpr std::size_t kBlock = 1024;
   TOutlineEntry& At(std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
   TOutlineEntry& Add();
+  // Whether the carried values now are those the kept call next_ started
+  // from; keeps them as call next_'s start. Out of line: seldom called.
+  [[gnu::noinline]] bool StartsAsKept(const TFszModel& m);
+  [[gnu::noinline]] void KeepStart(const TFszModel& m);
   std::vector<std::unique_ptr<TOutlineEntry[]>> blocks_;
+  // The carried values each of the first calls started from.
+  std::vector<TCarriedDrawingState> starts_;
   std::size_t calls_ = 0;
   std::size_t next_ = 0;          // the call of the paint at hand
   const TFszModel* model_ = nullptr;
   std::int32_t depth_ = 0;        // calls being computed (an outline nested in another is part of it)
   bool giveBack_ = false;         // calls from next_ on may still be given back
+  bool waiting_ = false;          // none given back yet: each must start from the kept call's values
   bool whole_ = false;
   bool broken_ = false;           // a call ended by an exception
   bool gaveBack_ = false;         // this paint was given a kept call
@@ -147,15 +166,24 @@ class TOutlineCall {
   void Enter(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t c);
   TFszModel& m_;
   TOutlineTape* tape_ = nullptr;  // set while the computation is kept
+  std::size_t slot_ = 0;          // the kept call it is computed over, or kAppended
+  static constexpr std::size_t kAppended = static_cast<std::size_t>(-1);
   std::int32_t kind_ = 0, a_ = 0, b_ = 0, c_ = 0;
   int exceptions_ = 0;
   bool givenBack_ = false;
 };
 
-// Whether `size` bytes at `now` equal those at `kept`, the view the fit and
-// the paint's screen conversions write into m aside: the scale and origin,
-// the screen positions of the lattice, the points and the nodes. `now` may
-// point into m or elsewhere.
-bool SameApartFromView(const TFszModel& m, const unsigned char* now, const unsigned char* kept, std::size_t size);
+// Whether `size` bytes at `now` equal those at `kept` in what an outline
+// computation may read: passed over are the view the fit and the paint's
+// screen conversions write into m (the scale and origin, the screen
+// positions of the lattice, the points and the nodes); what no outline
+// computation reads: the tool and the editor's selection, entry and pointer
+// fields (all of the editor's fields but the part), the marks of nodes,
+// points, lines and members, the slab and mat-slab regions (their records,
+// edge flags and details, label points and counts); and the values the
+// drawing carries in the model (the floor above's node and modes, the strip
+// footing pass, the label font), which the tape compares call by call.
+// `now` may point into m or elsewhere.
+bool SameForOutlines(const TFszModel& m, const unsigned char* now, const unsigned char* kept, std::size_t size);
 
 }  // namespace vorn

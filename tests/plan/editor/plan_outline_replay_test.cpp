@@ -5,8 +5,8 @@
 // random floors (nodes of every shape, turned, eccentric and set back,
 // footings with and without levels under columns of the floor above,
 // girders, walls and strip footings, runs over several segments, arcs) and
-// a sequence of zooms, resizes, scrolls and edits of nodes, members, lists,
-// parts, floors and the carried drawing state, the pixels, the canvas's
+// a sequence of zooms, resizes, scrolls, tool switches and edits of nodes,
+// members, lists, regions, parts, floors and the carried drawing state, the pixels, the canvas's
 // state, the model's bytes and the program-wide values are the same after
 // every repaint; and a call given back with a value left out is caught.
 #include <gtest/gtest.h>
@@ -92,15 +92,19 @@ struct PlanBox {
     plan.SetColor(kPlanBackground);
     plan.OnPaint = [this](platform::ui::TObject*) {
       TOutlineTape::Enabled = this->kept;
+      TPlanPaintMemo::Enabled = memo;
       TPlanDrawTarget t;
       t.Canvas = &plan.Canvas();
       t.NameLabels = true;
-      t.PartItemIndex = 1;
+      t.PartItemIndex = item;
       PaintFloorPlan(*m, st, t, plan.Width(), plan.Height());
       TOutlineTape::Enabled = true;
+      TPlanPaintMemo::Enabled = true;
     };
   }
   bool kept;
+  bool memo = true;  // off: every repaint computed whole
+  std::int32_t item = 1;  // the part list's item
   std::unique_ptr<TFszModel> m = NewFszModel();
   TPlanEditorState st;
   TCarriedDrawingState carried;
@@ -152,7 +156,7 @@ void BuildFloor(TFszModel& m, std::mt19937& random) {
   m.CurPart = kPartGirders;
 }
 
-enum class Change { Zoom, Resize, Scroll, Node, Member, List, Floor, Part, Offset, Nothing };
+enum class Change { Zoom, Resize, Scroll, Node, Member, List, Floor, Part, Offset, Nothing, Tool, Region };
 
 // One step of the sequence, drawn once and made in both boxes.
 struct Step {
@@ -168,12 +172,24 @@ struct Step {
 // After a zoom from the carried values set back, the next step is another:
 // the second is given the first's outlines and must leave what computing
 // them leaves, not what the repaint started from.
-Step DrawStep(std::mt19937& random, const TFszModel& m, const Step& last) {
+// With `toolsAndRegions`, most steps switch the tool or edit the regions,
+// and none scrolls (compared with a repaint computed whole, a scroll may
+// differ where a slanting line is cut by the image's edge).
+Step DrawStep(std::mt19937& random, const TFszModel& m, const Step& last, bool toolsAndRegions = false) {
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   Step s;
   const bool second = last.carriedBack && !last.secondBack;
   const int kind = second ? 0 : pick(40);
-  s.change = kind < 16   ? Change::Zoom
+  s.change = toolsAndRegions ? (kind < 12   ? Change::Tool
+                                : kind < 22 ? Change::Region
+                                : kind < 26 ? Change::Zoom
+                                : kind < 28 ? Change::Offset
+                                : kind < 30 ? Change::Part
+                                : kind < 32 ? Change::Node
+                                : kind < 33 ? Change::Member
+                                : kind < 34 ? Change::List
+                                            : Change::Nothing)
+             : kind < 16 ? Change::Zoom
              : kind < 20 ? Change::Resize
              : kind < 24 ? Change::Scroll
              : kind < 27 ? Change::Node
@@ -183,7 +199,8 @@ Step DrawStep(std::mt19937& random, const TFszModel& m, const Step& last) {
              : kind < 34 ? Change::Part
              : kind < 35 ? Change::Offset
                          : Change::Nothing;
-  s.carriedBack = second || (s.change == Change::Zoom && pick(4) == 0);
+  s.carriedBack = second || (s.change == Change::Zoom && pick(4) == 0) ||
+                  ((s.change == Change::Tool || s.change == Change::Region) && pick(4) == 0);
   s.secondBack = second;
   // Sizes from a small set: a later zoom may come back to an earlier size.
   s.w = 300 + 100 * pick(12);
@@ -249,9 +266,65 @@ void Make(PlanBox& b, const Step& s, const TCarriedDrawingState& first, const st
       m.CurPart = kParts[s.choice % 3];
       break;
     }
+    case Change::Tool: {
+      // Another tool of the part, as a tool button sets it: the selection
+      // reset, or now and then left as a pick made it; now and then with a
+      // member's face changed as well (no repaint of the damage then: the
+      // outlines must be computed).
+      if (s.choice % 4 == 3) m.GBW[s.row][s.seg].GFaceOffset += 0.05f;
+      static const std::int32_t kTools[] = {1, 2, 3, 4, 5, 6, 7, 11, 26};
+      m.SubMode = kTools[s.choice % 9];
+      m.PanelShown = 1;
+      if (s.choice < 9) {
+        m.SelRow = m.SelSeg = m.SelNode = m.SelRegion = 9999;
+        m.TargetSelected = 0;
+        m.RubberX1 = m.RubberY1 = m.RubberX2 = m.RubberY2 = 0;
+        for (std::int32_t i = 0; i < m.ColumnCount; ++i) m.Column[i].Status = 0;
+        for (std::int32_t r = 0; r < m.GBWGroupnumber; ++r) {
+          for (std::int32_t j = 0; j < m.GBWMemberNum[r]; ++j) m.GBW[r][j].Status = m.GBW[r][j].WStatus = 0;
+        }
+      } else {
+        static const std::int32_t kMarks[] = {-2, 7, -99, -98, -100};
+        m.Column[s.node].Status = kMarks[s.node % 5];
+        (s.choice % 2 ? m.GBW[s.row][s.seg].WStatus : m.GBW[s.row][s.seg].Status) = kMarks[s.seg % 5];
+        m.SelRow = s.row;
+        m.SelSeg = s.seg;
+        m.SelNode = s.node;
+        m.TipText = "pick " + std::to_string(s.row);
+      }
+      break;
+    }
+    case Change::Region: {
+      // A region named, levelled or dropped, an edge's flags, the region
+      // lists; now and then with a member renamed as well.
+      if (s.choice % 4 == 3) m.GBW[s.row][s.seg].Name = s.choice % 8 == 3 ? "G2" : "G1";
+      const std::int32_t i = s.choice % 3;
+      TFszSlabRec& r = s.choice % 2 ? m.SlabRegion[i] : m.RPlateRegion[i];
+      r.Name = s.choice < 6 ? "S1" : "FS2";
+      r.Level = s.choice % 4 ? kRegionLevelNotSet : s.value;
+      r.Status = s.choice % 5 == 0 ? -2 : 0;
+      r.LabelX = 1.5f * static_cast<float>(s.node % 7);
+      r.LabelY = 1.5f * static_cast<float>(s.node % 5);
+      m.SlabCount = std::max(m.SlabCount, i + 1);
+      m.RPlateCount = s.choice == 11 ? 1 - kRegionStaleShift : std::max(m.RPlateCount, i + 1);
+      m.SlabSR[s.row][s.seg].RegionExcludeFlag = s.choice % 2;
+      m.RPlateSRDetail[s.row][s.seg].OuterEnd = static_cast<std::uint8_t>(s.choice % 3 == 0);
+      m.SlabLocX[i][s.seg % kFszOutlineSlots] = s.value;
+      TSlabLstRec slab{};
+      slab.Name = "S1";
+      if (s.choice % 3 == 1) {
+        m.SlabCache.push_back(slab);
+      } else if (s.choice % 3 == 2) {
+        m.RPlateCache.assign(static_cast<std::size_t>(s.choice % 4), slab);
+      } else {
+        m.VoidCache.resize(static_cast<std::size_t>(s.seg % 3));
+      }
+      break;
+    }
     case Change::Offset:
     case Change::Nothing: break;
   }
+  b.item = m.CurPart == kPartWalls ? 2 : 1;
   b.plan.Invalidate();
   driver.ProcessEvents();
   b.carried.Save(*b.m);
@@ -260,16 +333,20 @@ void Make(PlanBox& b, const Step& s, const TCarriedDrawingState& first, const st
 struct Outcome {
   std::string difference;  // the first found, with the step
   std::int64_t paints = 0, givenBack = 0;
+  std::int64_t toolsAndRegions = 0, givenToThem = 0;  // steps that switched the tool or edited the regions
 };
 
 // `rounds` floors of `steps` steps each, made in both boxes; stops at the
-// first difference.
-Outcome RunSequence(platform::ui::testing::UiDriver& driver, std::uint32_t seed, int rounds, int steps) {
+// first difference. With `toolsAndRegions`, most steps switch the tool or
+// edit the regions, and the other box computes every repaint whole.
+Outcome RunSequence(platform::ui::testing::UiDriver& driver, std::uint32_t seed, int rounds, int steps,
+                    bool toolsAndRegions = false) {
   std::mt19937 random(seed);
   Outcome out;
   PlanFixture f;
   auto upper = NewFszModel();
   PlanBox kept(true), computed(false);
+  computed.memo = !toolsAndRegions;
   for (PlanBox* b : {&kept, &computed}) {
     b->form.Show();
     driver.ProcessEvents();
@@ -279,6 +356,12 @@ Outcome RunSequence(platform::ui::testing::UiDriver& driver, std::uint32_t seed,
     SetFloors(4, 0, 2);
     BuildFloor(f.m(), random);
     BuildFloor(*upper, random);
+    if (toolsAndRegions) {
+      // The first run of each walk takes the offset the last left (its face
+      // rule gives none): a repaint from other carried values draws it otherwise.
+      f.m().GBW[0][0].GFaceRule = f.m().GBW[0][0].WFaceRule = 0;
+      f.m().GBW[0][0].WName = "W1";
+    }
     const std::vector<TFszModel*> floors = {&f.m(), upper.get()};
     // The floor's first repaint, from the values the last floor's left.
     TCarriedDrawingState left;
@@ -296,12 +379,16 @@ Outcome RunSequence(platform::ui::testing::UiDriver& driver, std::uint32_t seed,
     first.UpperNodeIndex = 4321;
     Step s;
     for (int step = 0; step < steps; ++step) {
-      s = DrawStep(random, *kept.m, s);
+      s = DrawStep(random, *kept.m, s, toolsAndRegions);
       const std::int32_t floor = CurFloor;
       const std::int64_t keptBefore = TOutlineTape::PaintsKept, givenBefore = TOutlineTape::PaintsGivenBack;
       Make(kept, s, first, floors, driver);
       out.paints += TOutlineTape::PaintsKept - keptBefore;
       out.givenBack += TOutlineTape::PaintsGivenBack - givenBefore;
+      if (s.change == Change::Tool || s.change == Change::Region) {
+        ++out.toolsAndRegions;
+        out.givenToThem += TOutlineTape::PaintsGivenBack - givenBefore;
+      }
       CurFloor = floor;
       const std::int64_t callsBefore = TOutlineTape::CallsGivenBack;
       Make(computed, s, first, floors, driver);
@@ -327,6 +414,22 @@ TEST(PlanOutlineReplay, RepaintsGivenKeptOutlinesAreThoseComputingThem) {
   // share of the full repaints was given the outlines back, not all.
   EXPECT_GT(out.givenBack, out.paints / 3);
   EXPECT_LT(out.givenBack, out.paints);
+}
+
+// Repaints after the tool switched (with the selection reset, or a pick
+// left), or after regions were edited (records, counts, edge flags, label
+// points, lists), of which no outline reads anything: given the kept
+// outlines (each call once the carried values it starts from are those the
+// kept call started from), against every repaint computed whole with the
+// memo and the outlines off. Also from the carried values set back to those
+// of the floor's first repaint, and mixed with zooms, part switches and edits.
+TEST(PlanOutlineReplay, RepaintsAfterAToolSwitchOrARegionEditAreGivenTheOutlinesAndAreThoseComputedWhole) {
+  platform::ui::testing::UiDriver driver;
+  const Outcome out = RunSequence(driver, 2041, 4, 60, true);
+  EXPECT_EQ(out.difference, "");
+  // Most of those repaints were given the outlines back.
+  EXPECT_GT(out.toolsAndRegions, 80);
+  EXPECT_GT(out.givenToThem, out.toolsAndRegions / 2);
 }
 
 // A call given back with one of its values left out: the comparison above
