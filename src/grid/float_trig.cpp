@@ -9,6 +9,7 @@
 namespace vorn {
 
 using geometry_internal::kPi;
+using geometry_internal::kTwoPi;
 using geometry_internal::ld;
 
 namespace {
@@ -37,6 +38,30 @@ constexpr double kPiDouble = 3.14159265358979323846;
 
 }  // namespace
 
+// Each difference rounded at most once (2^-53 of it), the squares and their
+// sum once each, the root once: as both terms are positive, the double's
+// root lies within 3.1 * 2^-53 of the exact one, and the long double's
+// within 3.1 * 2^-64; 2^-50 of it covers both (no square falls below the
+// normal doubles: distinct floats lie at least 2^-149 apart). A double sum
+// of 0 comes only from equal points, whose long-double distance is +0 too.
+bool FloatDistanceByDouble(float ax, float ay, float bx, float by, float& d) {
+  const double dx = static_cast<double>(bx) - ax, dy = static_cast<double>(by) - ay;
+  const double sum = dx * dx + dy * dy;
+  if (sum == 0) {
+    d = 0.0f;
+    return true;
+  }
+  const double v = std::sqrt(sum);
+  return SureFloat(v, 0x1p-50 * v, d);
+}
+
+float FloatDistance(float ax, float ay, float bx, float by) {
+  float d;
+  if (FloatDistanceByDouble(ax, ay, bx, by, d)) return d;
+  const ld dx = static_cast<ld>(bx) - ax, dy = static_cast<ld>(by) - ay;
+  return F(std::sqrt(dx * dx + dy * dy));
+}
+
 bool FloatCirclePointByDouble(float cx, float cy, long double r, long double theta, GeomPoint& p) {
   const double rd = static_cast<double>(r), t = static_cast<double>(theta);
   const double x = cx + rd * std::cos(t), y = cy + rd * std::sin(t);
@@ -54,22 +79,51 @@ GeomPoint FloatCirclePoint(float cx, float cy, long double r, long double theta)
   return GeomPoint{F(cx + r * std::cos(theta)), F(cy + r * std::sin(theta))};
 }
 
+namespace {
+
+// The long double's cosine and sine of the quarter, half and three-quarter
+// turns (2 pi times 0.25, 0.5, 0.75 as long doubles): the directions of
+// upright and level members, taken once.
+struct TQuarterTurns {
+  long double theta[3], cos[3], sin[3];
+};
+const TQuarterTurns& QuarterTurns() {
+  static const TQuarterTurns q = [] {
+    TQuarterTurns t{};
+    for (int k = 0; k < 3; ++k) {
+      t.theta[k] = kTwoPi * (0.25L * static_cast<long double>(k + 1));
+      t.cos[k] = std::cos(t.theta[k]);
+      t.sin[k] = std::sin(t.theta[k]);
+    }
+    return t;
+  }();
+  return q;
+}
+
+}  // namespace
+
 TFloatFrame::TFloatFrame(GeomPoint origin, long double theta) : origin_(origin), theta_(theta) {
+  // Unturned (cosl and sinl of a zero are 1 and that zero, exactly) or
+  // turned by a quarter turn (their values kept): the long-double placing is
+  // a few plain operations and is taken at once. The double path keeps the
+  // long double's cosine and sine, rounded: its slack covers them.
   if (theta == 0) {
-    // Unturned (a level run): cosl and sinl of a zero are 1 and that zero,
-    // exactly, so the long-double placing is a few plain operations and is
-    // taken at once; the double path is not needed.
-    longTaken_ = unturned_ = true;
     longCos_ = 1.0L;
     longSin_ = theta;
-    cos_ = 1.0;
-    sin_ = static_cast<double>(theta);
-    spread_ = 2.0;
-    return;
+    longTaken_ = longOnly_ = true;
+  } else {
+    const TQuarterTurns& q = QuarterTurns();
+    for (int k = 0; k < 3; ++k) {
+      if (theta == q.theta[k]) {
+        longCos_ = q.cos[k];
+        longSin_ = q.sin[k];
+        longTaken_ = longOnly_ = true;
+      }
+    }
   }
   const double t = static_cast<double>(theta);
-  cos_ = std::cos(t);
-  sin_ = std::sin(t);
+  cos_ = longOnly_ ? static_cast<double>(longCos_) : std::cos(t);
+  sin_ = longOnly_ ? static_cast<double>(longSin_) : std::sin(t);
   spread_ = std::fabs(t) + 2.0;
 }
 
@@ -87,7 +141,7 @@ bool TFloatFrame::PlaceByDouble(long double along, long double across, GeomPoint
 
 GeomPoint TFloatFrame::Place(long double along, long double across) {
   GeomPoint p;
-  if (!unturned_ && PlaceByDouble(along, across, p)) return p;
+  if (!longOnly_ && PlaceByDouble(along, across, p)) return p;
   if (!longTaken_) {
     longCos_ = std::cos(theta_);
     longSin_ = std::sin(theta_);

@@ -67,6 +67,12 @@ inline bool SureSum(double a, double b, float& f) {
   return true;
 }
 
+// The distance between two points as a float, as the long double gives it:
+// F(sqrtl(dx * dx + dy * dy)) of the long-double differences.
+float FloatDistance(float ax, float ay, float bx, float by);
+// The same in double only; false (d untouched) where it cannot be sure.
+bool FloatDistanceByDouble(float ax, float ay, float bx, float by, float& d);
+
 // The point at the angle theta (radians) on the circle of radius r about
 // (cx, cy), as the long double gives it:
 // {F(cx + r * cosl(theta)), F(cy + r * sinl(theta))}.
@@ -90,7 +96,7 @@ class TFloatFrame {
   long double theta_;
   double cos_, sin_, spread_;
   bool longTaken_ = false;
-  bool unturned_ = false;
+  bool longOnly_ = false;  // the long double's cosine and sine are at hand
   long double longCos_ = 0, longSin_ = 0;
 };
 

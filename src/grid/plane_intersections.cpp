@@ -212,8 +212,10 @@ bool LevelAcrossUpright(const SegmentRec& a, const SegmentRec& b, std::int32_t m
   } else {
     return false;
   }
-  if (std::fabs(static_cast<ld>(c.x)) < 0.001L) c.x = 0.0f;
-  if (std::fabs(static_cast<ld>(c.y)) < 0.001L) c.y = 0.0f;
+  // |v| < 0.001L for a float v: at most the largest float below 0.001L.
+  constexpr float kBelowThousandth = 0x1.0624dcp-10f;
+  if (std::fabs(c.x) <= kBelowThousandth) c.x = 0.0f;
+  if (std::fabs(c.y) <= kBelowThousandth) c.y = 0.0f;
   bool inA, inB;
   SnapAndBoundSurely(c, a, inA);
   SnapAndBoundSurely(c, b, inB);

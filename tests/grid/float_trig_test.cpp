@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 
 namespace vorn {
@@ -82,6 +83,78 @@ void CheckAtan(long double q, bool rest, Tally& tally) {
     ++tally.fallbacks;
   }
   ASSERT_TRUE(SameBits(FloatAtanTurns(q, rest), want));
+}
+
+// Distances of floor points, of points a few units apart, of odd floats,
+// and level distances made to lie on or next to the midpoint between two
+// floats (a sum of a float of [256, 512) and one of [0.5, 1)), a little
+// off the level or not.
+TEST(FloatTrig, DistancesAreTheLongDoubleBits) {
+  std::mt19937 random(9107);
+  std::uniform_real_distribution<float> plan(-500.0f, 500.0f), unit(-1.0f, 1.0f);
+  auto reference = [](float ax, float ay, float bx, float by) {
+    const long double dx = static_cast<long double>(bx) - ax, dy = static_cast<long double>(by) - ay;
+    return F(std::sqrt(dx * dx + dy * dy));
+  };
+  auto odd = [&random, &plan]() {
+    switch (random() % 8) {
+      case 0: return 0.0f;
+      case 1: return -0.0f;
+      case 2: return std::numeric_limits<float>::denorm_min() * static_cast<float>(random() % 5);
+      case 3: return std::numeric_limits<float>::infinity();
+      case 4: return std::numeric_limits<float>::quiet_NaN();
+      case 5: return 3.0e38f;
+      case 6: return 1.0e-20f;
+      default: return plan(random);
+    }
+  };
+  Tally floor, oddOnes, near;
+  for (int i = 0; i < 1000000; ++i) {
+    float ax = plan(random), ay = plan(random), bx = ax + unit(random), by = ay + unit(random);
+    Tally* tally = &floor;
+    switch (i % 6) {
+      case 0:
+        bx = plan(random);
+        by = plan(random);
+        break;
+      case 1:  // a few units apart, or level
+        bx = std::nextafter(ax, static_cast<float>(random() % 2 ? 1e9f : -1e9f));
+        by = random() % 2 ? ay : std::nextafter(ay, 1e9f);
+        break;
+      case 2:
+        ax = odd();
+        ay = odd();
+        bx = odd();
+        by = odd();
+        tally = &oddOnes;
+        break;
+      case 3: {
+        ax = 256.0f + static_cast<float>(random() % (1 << 23)) * 0x1p-15f;
+        const int off = static_cast<int>(random() % 5) - 2;
+        bx = -(0.5f + static_cast<float>(random() % (1 << 14)) * 0x1p-15f + 0x1p-16f + static_cast<float>(off) * 0x1p-24f);
+        ay = plan(random);
+        by = random() % 3 == 0 ? ay : std::nextafter(ay, static_cast<float>(random() % 2 ? 1e9f : -1e9f));
+        tally = &near;
+        break;
+      }
+      default: break;
+    }
+    const float want = reference(ax, ay, bx, by);
+    float byDouble = 0;
+    ++tally->inputs;
+    if (FloatDistanceByDouble(ax, ay, bx, by, byDouble)) {
+      ASSERT_TRUE(SameBits(byDouble, want)) << ax << ' ' << ay << ' ' << bx << ' ' << by;
+    } else {
+      ++tally->fallbacks;
+    }
+    ASSERT_TRUE(SameBits(FloatDistance(ax, ay, bx, by), want)) << ax << ' ' << ay << ' ' << bx << ' ' << by;
+    if (HasFatalFailure()) return;
+  }
+  floor.Report("floor distances");
+  oddOnes.Report("distances of odd floats");
+  near.Report("distances on or next to rounding boundaries");
+  EXPECT_LT(floor.fallbacks * 10000, floor.inputs);
+  EXPECT_GT(near.fallbacks * 10, near.inputs);
 }
 
 TEST(FloatTrig, CirclePointsOfFloorRangesAreTheLongDoubleBits) {
@@ -209,6 +282,39 @@ TEST(FloatTrig, UnturnedFramePointsAreTheLongDoubleBits) {
       // Next to the midpoint between the float of x and its neighbour.
       const long double m = Midpoint(F(o.x + along), random() % 2 == 0);
       along = m + std::fabs(m) * OffBoundary(random) - o.x;
+    }
+    CheckFrame(o, theta, along, across, any);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Frames turned by a quarter, a half or three quarters of a turn (upright
+// and level members) place their points with the long double's cosine and
+// sine kept for those turns: its bits, with zeros in every place and sums
+// next to a rounding boundary of the float.
+TEST(FloatTrig, QuarterTurnedFramePointsAreTheLongDoubleBits) {
+  std::mt19937 random(9108);
+  std::uniform_real_distribution<float> plan(-500.0f, 500.0f), length(0.0f, 30.0f), width(-1.0f, 1.0f);
+  auto pick = [&random](long double usual) -> long double {
+    switch (random() % 8) {
+      case 0: return 0.0L;
+      case 1: return -0.0L;
+      default: return usual;
+    }
+  };
+  Tally any;
+  for (int i = 0; i < 400000; ++i) {
+    const long double theta = kTwoPi * (0.25L * static_cast<long double>(1 + i % 3));
+    GeomPoint o{static_cast<float>(pick(plan(random))), static_cast<float>(pick(plan(random)))};
+    long double along = pick(length(random) / 2.0L), across = pick(static_cast<long double>(width(random)) / 2.0L);
+    if (i % 5 == 0) along = -along - 10.0f;
+    if (i % 4 == 0) {
+      // Next to the midpoint between the float of x and its neighbour.
+      const long double cs = std::cos(theta), sn = std::sin(theta);
+      const long double m = Midpoint(F(o.x + along * cs - across * sn), random() % 2 == 0);
+      const long double target = m + std::fabs(m) * OffBoundary(random);
+      if (std::fabs(cs) > 0.5L) along = (target - o.x + across * sn) / cs;
+      else across = (o.x + along * cs - target) / sn;
     }
     CheckFrame(o, theta, along, across, any);
     if (HasFatalFailure()) return;

@@ -268,7 +268,11 @@ TEST(SegmentIntersectByDouble, LevelAcrossUprightIsTheLongDoubleAnswer) {
       case 0: return 0.0f;
       case 1: return -0.0f;
       case 2: return unit(random) * 2.0e-3f;  // about the snapping to zero
-      case 3: return static_cast<float>(0.001L) * (random() % 2 ? 1.0f : -1.0f);
+      case 3: {  // the floats next to 0.001
+        float f = static_cast<float>(0.001L);
+        if (random() % 3 != 0) f = std::nextafter(f, random() % 2 ? 0.0f : 1.0f);
+        return random() % 2 ? f : -f;
+      }
       case 4: return std::numeric_limits<float>::infinity() * (random() % 2 ? 1.0f : -1.0f);
       case 5: return random() % 4 == 0 ? std::numeric_limits<float>::quiet_NaN() : usual;
       default: return usual;

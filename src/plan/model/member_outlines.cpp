@@ -40,8 +40,7 @@ GeomPoint Moved(const TFszModel& m, std::int32_t node) {
 }
 
 float Turns(GeomPoint c, GeomPoint q) {
-  const long double dx = static_cast<long double>(q.x) - c.x, dy = static_cast<long double>(q.y) - c.y;
-  const float d = F(std::sqrt(dx * dx + dy * dy));
+  const float d = FloatDistance(c.x, c.y, q.x, q.y);
   if (d == 0.0f) return 0.0f;
   return ArcAngleRatio(F(static_cast<long double>(c.x) + d), c.y, c.x, c.y, q.x, q.y, d);
 }

@@ -19,10 +19,7 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559L;
 float F(long double v) { return static_cast<float>(v); }
 
 // Distance of q from c, as a float.
-float Distance(float cx, float cy, float qx, float qy) {
-  const long double dx = static_cast<long double>(qx) - cx, dy = static_cast<long double>(qy) - cy;
-  return F(std::sqrt(dx * dx + dy * dy));
-}
+float Distance(float cx, float cy, float qx, float qy) { return FloatDistance(cx, cy, qx, qy); }
 
 // Direction of q seen from c, q lying at distance d (not 0) from c.
 float TurnsAt(float cx, float cy, float qx, float qy, float d) {
