@@ -100,9 +100,10 @@ std::unique_ptr<TFszModel> BigFloor() {
 // slab region edited between repaints (its name, level and an edge's
 // outer-end flag: the outlines given back); 13: all kept, the second repaint
 // of a floor after its first (the first, not timed, starts from the member
-// state of a program just started, the second from what the first left: the
-// outlines given back once the carried state is the first's). As in the plan
-// box, the image is filled with the background before each repaint.
+// state of a program just started, the second from what the first left: no
+// record changed, it is drawn as the damage of an edit is, its elements
+// computed on from the kept state while the carried state differs). As in
+// the plan box, the image is filled with the background before each repaint.
 void BM_PaintFloorPlan(benchmark::State& state) {
   const auto mode = state.range(0);
   TNodeOutlineMemo::Enabled = mode != 0;
