@@ -3,11 +3,14 @@
 // Run with QT_QPA_PLATFORM=offscreen; the time per iteration is one repaint.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "app/program_tables.h"
 #include "plan/editor/plan_editor_state.h"
+#include "plan/editor/plan_new_nodes.h"
 #include "plan/editor/plan_paint_memo.h"
 #include "plan/editor/plan_painting.h"
 #include "plan/model/fsz_model.h"
@@ -26,7 +29,8 @@ namespace {
 constexpr int kSide = 100;
 constexpr float kSpan = 3.0f;
 
-std::unique_ptr<TFszModel> BigFloor() {
+// The floor of side x side nodes (the bench's own of kSide x kSide by default).
+std::unique_ptr<TFszModel> BigFloor(int side = kSide) {
   auto m = NewFszModel();
   CurFloor = 2;
   FloorCount = 3;
@@ -40,9 +44,9 @@ std::unique_ptr<TFszModel> BigFloor() {
   g.WidthA = g.WidthB = g.WidthC = 0.35f;
   g.DepthB = 0.7f;
   m->GirderCache[2] = {g};
-  m->GridXCount = m->GridYCount = kSide;
-  for (int i = 0; i < kSide * kSide; ++i) {
-    const float x = (i % kSide) * kSpan, y = (i / kSide) * kSpan;
+  m->GridXCount = m->GridYCount = side;
+  for (int i = 0; i < side * side; ++i) {
+    const float x = (i % side) * kSpan, y = (i / side) * kSpan;
     m->Lattice[i] = TGridBaseRec{x, y, 0, 0};
     m->Points[i] = TGridPointRec{};
     m->Points[i].X = x;
@@ -55,11 +59,11 @@ std::unique_ptr<TFszModel> BigFloor() {
     n.FaceRuleX = n.FaceRuleY = 3;
     n.BottomLevel = n.GLLevel = 9999.0f;
   }
-  m->PointCount = m->ColumnCount = kSide * kSide;
-  for (int r = 0; r < 2 * kSide; ++r) {
-    for (int s = 0; s < kSide - 1; ++s) {
-      const int a = r < kSide ? r * kSide + s : s * kSide + (r - kSide);
-      const int b = r < kSide ? a + 1 : a + kSide;
+  m->PointCount = m->ColumnCount = side * side;
+  for (int r = 0; r < 2 * side; ++r) {
+    for (int s = 0; s < side - 1; ++s) {
+      const int a = r < side ? r * side + s : s * side + (r - side);
+      const int b = r < side ? a + 1 : a + side;
       TFszLineRec l{};
       l.StColumn = l.ArcSt = a;
       l.EdColumn = l.ArcEd = b;
@@ -72,11 +76,42 @@ std::unique_ptr<TFszModel> BigFloor() {
       w.TopLevelSt = w.TopLevelEd = w.WallHeightSt = w.WallHeightEd = 9999.0f;
       w.GFaceRule = w.WFaceRule = 3;
     }
-    m->LineSegCount[r] = m->GBWMemberNum[r] = kSide - 1;
+    m->LineSegCount[r] = m->GBWMemberNum[r] = side - 1;
   }
-  m->LineCount = m->GBWGroupnumber = 2 * kSide;
+  m->LineCount = m->GBWGroupnumber = 2 * side;
   m->CurPart = kPartGirders;
   return m;
+}
+
+// Mode of BM_PaintFloorPlan: a segment split by a new node, and put back.
+constexpr std::int64_t kSplitMode = 14;
+
+// Splits the middle segment of the middle line at a new node in its middle.
+void SplitMiddle(TFszModel& m) {
+  const std::int32_t row = kSide / 2, seg = kSide / 2;
+  const TFszColumnRec& a = m.Column[m.GBW[row][seg].StColumn];
+  const TFszColumnRec& b = m.Column[m.GBW[row][seg].EdColumn];
+  SplitPlanSegment(m, row, seg, {NewPlanNode(m, (a.X + b.X) / 2, (a.Y + b.Y) / 2)});
+}
+
+// Puts back what SplitMiddle changed, from the floor before it.
+void PutBackMiddle(TFszModel& m, const TFszModel& before) {
+  const std::int32_t row = kSide / 2, node = before.ColumnCount;
+  std::copy(std::begin(before.Line[row]), std::end(before.Line[row]), std::begin(m.Line[row]));
+  std::copy(std::begin(before.GBW[row]), std::end(before.GBW[row]), std::begin(m.GBW[row]));
+  std::copy(std::begin(before.SlabSR[row]), std::end(before.SlabSR[row]), std::begin(m.SlabSR[row]));
+  std::copy(std::begin(before.RPlateSR[row]), std::end(before.RPlateSR[row]), std::begin(m.RPlateSR[row]));
+  std::copy(std::begin(before.SlabSRDetail[row]), std::end(before.SlabSRDetail[row]), std::begin(m.SlabSRDetail[row]));
+  std::copy(std::begin(before.RPlateSRDetail[row]), std::end(before.RPlateSRDetail[row]),
+            std::begin(m.RPlateSRDetail[row]));
+  m.LineSegCount[row] = before.LineSegCount[row];
+  m.GBWMemberNum[row] = before.GBWMemberNum[row];
+  m.Column[node] = before.Column[node];
+  m.Points[node] = before.Points[node];
+  m.RubbleHeight[node] = before.RubbleHeight[node];
+  m.NodeIron[node] = before.NodeIron[node];
+  m.ColumnCount = before.ColumnCount;
+  m.PointCount = before.PointCount;
 }
 
 // Argument 0: every member end computes its node's outline afresh, and every
@@ -102,14 +137,21 @@ std::unique_ptr<TFszModel> BigFloor() {
 // of a floor after its first (the first, not timed, starts from the member
 // state of a program just started, the second from what the first left: no
 // record changed, it is drawn as the damage of an edit is, its elements
-// computed on from the kept state while the carried state differs). As in
-// the plan box, the image is filled with the background before each repaint.
+// computed on from the kept state while the carried state differs); 14: all
+// kept, a node added in the middle of a girder segment in the middle of the
+// floor, splitting it, and the floor put back, between repaints (on a floor
+// of 99 x 99 nodes: a member refers to a node it passes as the node's number
+// less 10,000, which leaves the last two node numbers without such a
+// reference). As in the plan box, the image is filled with the background
+// before each repaint.
 void BM_PaintFloorPlan(benchmark::State& state) {
   const auto mode = state.range(0);
   TNodeOutlineMemo::Enabled = mode != 0;
   TPlanPaintMemo::Enabled = mode >= 2;
   TOutlineTape::Enabled = mode != 6 && mode != 8;
-  auto m = BigFloor();
+  const int side = mode == kSplitMode ? kSide - 1 : kSide;
+  auto m = BigFloor(side);
+  const auto before = mode == kSplitMode ? BigFloor(side) : nullptr;
   TPlanEditorState st;
   platform::gfx::TBitmap image(1000, 700);
   TPlanDrawTarget t;
@@ -149,6 +191,13 @@ void BM_PaintFloorPlan(benchmark::State& state) {
       m->SelSeg = m->SelRunStSeg = m->SelRunEdSeg = seg;
       m->TipText = "G1 " + std::to_string(row);
     }
+    if (mode == kSplitMode) {
+      if (paints++ % 2 == 0) {
+        SplitMiddle(*m);
+      } else {
+        PutBackMiddle(*m, *before);
+      }
+    }
     platform::gfx::TCanvas& c = image.Canvas();
     c.Brush = platform::gfx::TBrush{kPlanBackground, platform::gfx::bsSolid};
     c.FillRect(platform::gfx::TRect{0, 0, 1000, 700});
@@ -185,7 +234,7 @@ void BM_PaintFloorPlan(benchmark::State& state) {
   TPlanPaintMemo::Enabled = true;
   TOutlineTape::Enabled = true;
 }
-BENCHMARK(BM_PaintFloorPlan)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFloorPlan)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
 
 // A scroll by a few pixels: the plan box of 2000 x 1400 in a scroll box that
 // shows about a quarter of it, moved 3 pixels right and 2 down and back

@@ -1,6 +1,7 @@
 #include "plan/editor/plan_paint_items.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "grid/window/grid_drawing.h"
 #include "plan/editor/plan_element_drawing.h"
@@ -151,17 +152,32 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
 }
 
 bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, const std::vector<std::int32_t>& nodes,
-                  const std::vector<TMemberSlot>& members, std::vector<bool>& reached) {
+                  const TRecordChanges& changes, std::vector<bool>& reached) {
   std::vector<char> changed(kFszNodeCapacity, 0), near(kFszNodeCapacity, 0);
-  for (std::int32_t n : nodes) {
-    if (n >= 0 && n < kFszNodeCapacity) changed[n] = near[n] = 1;
+  for (const std::vector<std::int32_t>* list : {&nodes, &changes.Nodes}) {
+    for (std::int32_t n : *list) {
+      if (n >= 0 && n < kFszNodeCapacity) changed[n] = near[n] = 1;
+    }
   }
+  std::vector<char> points, rows;
+  if (!changes.Points.empty()) points.assign(kFszNodeCapacity, 0);
+  for (std::int32_t p : changes.Points) {
+    if (p >= 0 && p < kFszNodeCapacity) points[p] = 1;
+  }
+  if (!changes.Rows.empty()) rows.assign(kFszLineCapacity, 0);
+  for (std::int32_t r : changes.Rows) {
+    if (r >= 0 && r < kFszLineCapacity) rows[r] = 1;
+  }
+  for (std::int32_t n : changes.Near) {
+    if (n >= 0 && n < kFszNodeCapacity) near[n] = 1;
+  }
+  auto rowChanged = [&](std::int32_t r) { return !rows.empty() && r >= 0 && r < kFszLineCapacity && rows[r] != 0; };
   // The runs holding a changed member, in either walk's runs: a run ending
   // or passing where one of their segments does reads their records at its
   // junction, and a run of the same line the members' names there.
   std::vector<char> changedSlots;
-  if (!members.empty()) changedSlots.assign(static_cast<std::size_t>(kFszLineCapacity) * kFszSegmentCapacity, 0);
-  for (const TMemberSlot& c : members) {
+  if (!changes.Members.empty()) changedSlots.assign(static_cast<std::size_t>(kFszLineCapacity) * kFszSegmentCapacity, 0);
+  for (const TMemberSlot& c : changes.Members) {
     if (c.Row < 0 || c.Row >= Rows(m.GBWGroupnumber) || c.Seg < 0 || c.Seg >= Segs(m.GBWMemberNum[c.Row])) return false;
     changedSlots[static_cast<std::size_t>(c.Row) * kFszSegmentCapacity + c.Seg] = 1;
     for (std::int32_t part : {kPartWalls, kPartGirders}) {
@@ -184,13 +200,13 @@ bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, cons
   // Rows with a segment ending at one of the nodes: only their runs are
   // looked at (finding every run of a large floor costs more than the rest).
   auto rowsTouching = [&](const std::vector<char>& set) {
-    std::vector<char> rows(kFszLineCapacity, 0);
+    std::vector<char> touching(kFszLineCapacity, 0);
     for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
-      for (std::int32_t s = 0; s < Segs(m.GBWMemberNum[r]) && !rows[r]; ++s) {
-        EachEnd(m.GBW[r][s], [&](std::int32_t n) { rows[r] = rows[r] || set[n] != 0; });
+      for (std::int32_t s = 0; s < Segs(m.GBWMemberNum[r]) && !touching[r]; ++s) {
+        EachEnd(m.GBW[r][s], [&](std::int32_t n) { touching[r] = touching[r] || set[n] != 0; });
       }
     }
-    return rows;
+    return touching;
   };
   auto runTouches = [&](std::int32_t r, std::int32_t run, const std::vector<char>& set) {
     bool hit = false;
@@ -216,8 +232,20 @@ bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, cons
   for (std::size_t i = 0; i < items.size(); ++i) {
     const TPaintItem& it = items[i];
     switch (it.Step) {
+      case TPaintStep::LineSegment: {
+        if (rowChanged(it.A)) {
+          reached[i] = true;
+        } else if (!points.empty()) {
+          const TFszLineRec& l = m.Line[it.A][it.B];
+          for (std::int32_t p : {l.StColumn, l.EdColumn, l.ArcSt, l.ArcEd}) {
+            reached[i] = reached[i] || (p >= 0 && p < kFszNodeCapacity && points[p] != 0);
+          }
+        }
+        break;
+      }
+      case TPaintStep::Point: reached[i] = !points.empty() && points[it.A] != 0; break;
       case TPaintStep::Segment: {
-        bool hit = false;
+        bool hit = rowChanged(it.A);
         EachEnd(m.GBW[it.A][it.B], [&](std::int32_t n) { hit = hit || changed[n] != 0; });
         reached[i] = hit || (!changedSlots.empty() &&
                              changedSlots[static_cast<std::size_t>(it.A) * kFszSegmentCapacity + it.B] != 0);
@@ -227,7 +255,7 @@ bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, cons
       case TPaintStep::Column: reached[i] = changed[it.A] != 0; break;
       case TPaintStep::Walk: part = it.A; break;
       case TPaintStep::Run:
-        reached[i] = nearRows[it.A] && runTouches(it.A, FindGBWRun(m, part, it.A, it.B), near);
+        reached[i] = rowChanged(it.A) || (nearRows[it.A] && runTouches(it.A, FindGBWRun(m, part, it.A, it.B), near));
         break;
       // Region labels follow region outlines the nodes do not hold: they are
       // computed again, and drawn again where their calls changed.
@@ -237,6 +265,113 @@ bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, cons
     }
   }
   return true;
+}
+
+void ChangedRowNodes(const TFszGBWRec* kept, std::int32_t keptCount, const TFszGBWRec* now, std::int32_t nowCount,
+                     std::vector<std::int32_t>& nodes) {
+  keptCount = Segs(keptCount);
+  nowCount = Segs(nowCount);
+  auto same = [](const TFszGBWRec& a, const TFszGBWRec& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  // Segments that moved to another place count too: a junction with a run
+  // notes the run's segments by their places.
+  std::int32_t head = 0, tail = 0;
+  while (head < keptCount && head < nowCount && same(kept[head], now[head])) ++head;
+  while (keptCount == nowCount && tail < keptCount - head && same(kept[keptCount - 1 - tail], now[nowCount - 1 - tail])) {
+    ++tail;
+  }
+  // A run goes on over a passed node (a reference below 0) in either walk.
+  auto passedAtStart = [](const TFszGBWRec& g) {
+    return (g.Kind == 2 ? g.ArcStNode : g.StColumn) < 0 || (g.Kind == 2 ? g.WArcStNode : g.StColumnW) < 0;
+  };
+  auto passedAtEnd = [](const TFszGBWRec& g) {
+    return (g.Kind == 2 ? g.ArcEdNode : g.EdColumn) < 0 || (g.Kind == 2 ? g.WArcEdNode : g.EdColumnW) < 0;
+  };
+  auto add = [&](const TFszGBWRec* recs, std::int32_t count, std::int32_t from, std::int32_t to) {
+    if (from >= to) return;
+    while (from > 0 && passedAtStart(recs[from])) --from;
+    while (to < count && passedAtEnd(recs[to - 1])) ++to;
+    for (std::int32_t s = from; s < to; ++s) EachEnd(recs[s], [&](std::int32_t n) { nodes.push_back(n); });
+  };
+  add(kept, keptCount, head, keptCount - tail);
+  add(now, nowCount, head, nowCount - tail);
+}
+
+namespace {
+
+constexpr std::int32_t kFirstWalkSection = 9;
+constexpr std::int32_t kAfterWalksSection = 100;
+// Points and nodes are grouped in blocks of this many.
+constexpr std::int32_t kIndexBlock = 16;
+
+}  // namespace
+
+bool TItemPlaces::RowSection(std::int32_t section) {
+  return section == static_cast<std::int32_t>(TPaintStep::LineSegment) ||
+         section == static_cast<std::int32_t>(TPaintStep::Segment) ||
+         (section > kFirstWalkSection && section < kAfterWalksSection && (section - kFirstWalkSection) % 2 == 1);
+}
+
+TItemPlace TItemPlaces::Next(const TPaintItem& item) {
+  const auto step = static_cast<std::int32_t>(item.Step);
+  switch (item.Step) {
+    case TPaintStep::LineSegment:
+    case TPaintStep::Segment: return {step, item.A};
+    case TPaintStep::Point:
+    case TPaintStep::Node: return {step, item.A / kIndexBlock};
+    case TPaintStep::Walk: return {kFirstWalkSection + 2 * walks_++, 0};
+    case TPaintStep::Run: return {kFirstWalkSection + 2 * walks_ - 1, item.A};
+    case TPaintStep::EndWalks: return {kAfterWalksSection, 0};
+    case TPaintStep::Column: return {kAfterWalksSection + 1, item.A / kIndexBlock};
+    case TPaintStep::RPlateLabels: return {kAfterWalksSection + 2, 0};
+    case TPaintStep::SlabLabels: return {kAfterWalksSection + 3, 0};
+    default: return {step, 0};  // before the walks: the step's place in the list
+  }
+}
+
+void MatchPaintItems(const std::vector<TPaintItem>& kept, const std::vector<TPaintItem>& now,
+                     const std::vector<char>& changedRows, TItemMatch& match) {
+  const std::size_t o = kept.size(), n = now.size();
+  std::vector<std::int32_t> keptSections(o), nowSections(n);
+  TItemPlaces keptPlaces, nowPlaces;
+  for (std::size_t j = 0; j < o; ++j) keptSections[j] = keptPlaces.Next(kept[j]).Section;
+  for (std::size_t i = 0; i < n; ++i) nowSections[i] = nowPlaces.Next(now[i]).Section;
+  match.OldOf.assign(n, -1);
+  match.Removed.clear();
+  match.Groups.clear();
+  auto changedRow = [&](std::int32_t section, std::int32_t row) {
+    return TItemPlaces::RowSection(section) && row >= 0 && static_cast<std::size_t>(row) < changedRows.size() &&
+           changedRows[static_cast<std::size_t>(row)] != 0;
+  };
+  // Both lists run in the order of section, then A, then B.
+  auto before = [](std::int32_t sa, const TPaintItem& a, std::int32_t sb, const TPaintItem& b) {
+    if (sa != sb) return sa < sb;
+    if (a.A != b.A) return a.A < b.A;
+    return a.B < b.B;
+  };
+  std::size_t i = 0, j = 0;
+  while (i < n || j < o) {
+    const bool nowFirst = j == o || (i < n && !before(keptSections[j], kept[j], nowSections[i], now[i]));
+    const std::int32_t section = nowFirst ? nowSections[i] : keptSections[j];
+    const std::int32_t row = nowFirst ? now[i].A : kept[j].A;
+    if (changedRow(section, row)) {
+      TItemMatch::TGroup g{j, j, i, i};
+      while (i < n && nowSections[i] == section && now[i].A == row) ++i;
+      while (j < o && keptSections[j] == section && kept[j].A == row) ++j;
+      g.NewTo = i;
+      g.OldTo = j;
+      match.Groups.push_back(g);
+      continue;
+    }
+    const bool same = i < n && j < o && nowSections[i] == keptSections[j] && now[i].Step == kept[j].Step &&
+                      now[i].A == kept[j].A && now[i].B == kept[j].B;
+    if (same) {
+      match.OldOf[i++] = static_cast<std::int32_t>(j++);
+    } else if (nowFirst) {
+      ++i;
+    } else {
+      match.Removed.push_back(static_cast<std::int32_t>(j++));
+    }
+  }
 }
 
 }  // namespace vorn

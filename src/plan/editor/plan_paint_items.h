@@ -58,16 +58,86 @@ struct TMemberSlot {
   std::int32_t Seg = 0;
 };
 
-// The elements whose drawing may differ when only the given nodes' and
-// member records changed, the member runs staying as they were: the nodes'
-// dots and outlines, the centre lines ending at them and those of the
-// members; every run with an end at a node where a run touching the nodes
-// ends, or where a run holding one of the members passes (its end cut is
-// made by the outlines of the runs that meet there, and the junction reads
-// their records); and the region labels, always. False, with `reached` not
+// What changed in the floor since the kept paint, as the elements see it.
+struct TRecordChanges {
+  // Member records of unchanged rows whose kind and node references (the
+  // member runs) are as they were.
+  std::vector<TMemberSlot> Members;
+  // Rows whose line, member or region-flag records or segment counts
+  // changed, or that were added or removed: the element list changes there.
+  std::vector<std::int32_t> Rows;
+  // Points whose records changed (apart from the screen positions).
+  std::vector<std::int32_t> Points;
+  // Nodes whose bars or rubble height changed (node records themselves are
+  // found against the kept paint's).
+  std::vector<std::int32_t> Nodes;
+  // Nodes where a changed row's runs may meet other runs otherwise than in
+  // the kept paint (ChangedRowNodes).
+  std::vector<std::int32_t> Near;
+  // Counts of nodes, points, lines or segments changed, or rows: the
+  // element list is made again.
+  bool Structure = false;
+
+  void Clear() { *this = TRecordChanges{}; }
+};
+
+// The elements whose drawing may differ when only the changes given (and
+// node records: `nodes`) came since the kept paint: the nodes' dots and
+// outlines, the points', the centre lines ending at the nodes and those of
+// the members; every element of a changed row; every run with an end at a
+// node where a run touching the nodes ends, where a run holding one of the
+// members passes, or where a changed row's runs meet others otherwise (its
+// end cut is made by the outlines of the runs that meet there, and the
+// junction reads their records); and the region labels, always. False, with `reached` not
 // set, when a run holding one of the members refers to a place outside the
 // node table (the runs that read it cannot be told).
 bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, const std::vector<std::int32_t>& nodes,
-                  const std::vector<TMemberSlot>& members, std::vector<bool>& reached);
+                  const TRecordChanges& changes, std::vector<bool>& reached);
+
+// The nodes where the runs of a row whose member records were `kept`
+// (keptCount segments) and are `now` (nowCount) may meet other runs
+// otherwise: those the records refer to of the segments from the first that
+// differs on (to the last that differs, counted from the end, when the count
+// is the same), with the segments the runs holding them reach (before and
+// now), added to `nodes`.
+void ChangedRowNodes(const TFszGBWRec* kept, std::int32_t keptCount, const TFszGBWRec* now, std::int32_t nowCount,
+                     std::vector<std::int32_t>& nodes);
+
+// Where an element stands in the list: its section (a kind of element, the
+// runs of each walk apart) and its group there (the row of a line segment,
+// member segment or run; a block of 16 points or nodes; 0 for the others).
+// An element keeps its section and group whatever is added or removed in
+// other groups.
+struct TItemPlace {
+  std::int32_t Section = 0;
+  std::int32_t Group = 0;
+  bool operator==(const TItemPlace& o) const { return Section == o.Section && Group == o.Group; }
+};
+
+// Places the elements of one list in order.
+class TItemPlaces {
+ public:
+  TItemPlace Next(const TPaintItem& item);
+  // Whether the section's groups are rows.
+  static bool RowSection(std::int32_t section);
+
+ private:
+  std::int32_t walks_ = 0;
+};
+
+// The kept paint's elements against those of the floor as it stands, both
+// in their order: an element of an unchanged group is the kept one with the
+// same step and place; the elements of a changed row are matched by what
+// they drew, once computed (Groups); the others are new or removed.
+struct TItemMatch {
+  std::vector<std::int32_t> OldOf;    // per element now: the kept element it is, or -1
+  std::vector<std::int32_t> Removed;  // kept elements with no counterpart
+  struct TGroup {
+    std::size_t OldFrom, OldTo, NewFrom, NewTo;
+  };
+  std::vector<TGroup> Groups;  // a changed row's elements of one section, before and now
+};
+void MatchPaintItems(const std::vector<TPaintItem>& kept, const std::vector<TPaintItem>& now,
+                     const std::vector<char>& changedRows, TItemMatch& match);
 
 }  // namespace vorn

@@ -17,9 +17,10 @@ namespace {
 // Elements between two kept states: an element computed again starts from
 // the state before the first of its stretch.
 constexpr std::size_t kLogStride = 16;
-// More changed nodes, or member records, than this are repainted whole.
+// More changed nodes, member records or rows than this are repainted whole.
 constexpr std::size_t kMaxChangedNodes = 256;
 constexpr std::size_t kMaxChangedMembers = 256;
+constexpr std::size_t kMaxChangedRows = 64;
 
 bool SameFont(const gfx::TFont& a, const gfx::TFont& b) {
   return a.Name == b.Name && a.Color == b.Color && a.Style == b.Style && a.Height == b.Height &&
@@ -84,6 +85,27 @@ bool FitsMoved(const gfx::TCanvasPixels& a, const gfx::TCanvasPixels& b) {
 // As FitsMoved, at the same place.
 bool Fits(const gfx::TCanvasPixels& a, const gfx::TCanvasPixels& b) { return a.Origin == b.Origin && FitsMoved(a, b); }
 
+void StretchStarts(const std::vector<TPaintItem>& items, std::vector<std::uint32_t>& starts) {
+  starts.clear();
+  TItemPlaces places;
+  TItemPlace group;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const TItemPlace p = places.Next(items[i]);
+    if (i == 0 || !(p == group)) {
+      group = p;
+      from = i;
+    }
+    if ((i - from) % kLogStride == 0) starts.push_back(static_cast<std::uint32_t>(i));
+  }
+}
+
+// The elements of stretch c: [first, second).
+std::pair<std::size_t, std::size_t> Stretch(const TPlanPaintLog& log, std::size_t c) {
+  const std::size_t to = c + 1 < log.Starts.size() ? log.Starts[c + 1] : log.Items.size();
+  return {log.Starts[c], to};
+}
+
 }  // namespace
 
 void TPlanCheckpoint::Save(const TFszModel& m, const gfx::TCanvas& c) {
@@ -120,7 +142,8 @@ void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> it
   log.Boxes.resize(n);
   log.Drew.resize(n);
   log.Prints.resize(n);
-  log.Checkpoints.resize((n + kLogStride - 1) / kLogStride);
+  StretchStarts(items, log.Starts);
+  log.Checkpoints.resize(log.Starts.size());
   log.OutlineCalls.resize(log.Checkpoints.size());
 
   TPlanItemCanvas ic(real);
@@ -130,10 +153,11 @@ void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> it
   {
     // Girder and wall ends cut by a node and the node itself share its outline.
     const TNodeOutlineMemo outlines;
+    std::size_t c = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      if (i % kLogStride == 0) {
-        log.Checkpoints[i / kLogStride].Save(m, ic);
-        log.OutlineCalls[i / kLogStride] = OutlineCallNow();
+      if (c < log.Starts.size() && log.Starts[c] == i) {
+        log.Checkpoints[c].Save(m, ic);
+        log.OutlineCalls[c++] = OutlineCallNow();
       }
       ic.StartItem();
       RunPaintItem(m, through, items[i], invalidateRulers);
@@ -171,9 +195,8 @@ void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& 
   const TNodeOutlineMemo nodeOutlines;
   std::optional<TOutlineTapeReading> kept;
   if (outlines && log.OutlineCalls.size() == log.Checkpoints.size()) kept.emplace(*outlines, m);
-  const std::size_t n = log.Items.size();
   for (std::size_t c = 0; c < log.Checkpoints.size(); ++c) {
-    const std::size_t from = c * kLogStride, to = std::min(n, from + kLogStride);
+    const auto [from, to] = Stretch(log, c);
     bool any = false;
     for (std::size_t i = from; i < to && !any; ++i) any = drawn(i);
     if (!any) continue;
@@ -188,89 +211,274 @@ void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& 
 
 }  // namespace
 
-bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const std::vector<TMemberSlot>& members,
-                   const gfx::TCanvasPixels& before, gfx::TCanvasPixels& after,
+namespace {
+
+// Where the damage lies: rectangles of device pixels, those that meet or
+// touch joined.
+class TDamage {
+ public:
+  void Add(const gfx::TRect& r) {
+    if (r.Left < r.Right && r.Top < r.Bottom) rects_.push_back(r);
+  }
+  // The rectangles joined and cut at the image's edges.
+  std::vector<gfx::TRect> Within(const gfx::TRect& image) {
+    std::vector<gfx::TRect> joined;
+    for (const gfx::TRect& r : rects_) {
+      gfx::TRect at = r;
+      // Whatever meets the rectangle joins it, and what it then meets.
+      for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t k = 0; k < joined.size(); ++k) {
+          const gfx::TRect& o = joined[k];
+          if (o.Left <= at.Right && at.Left <= o.Right && o.Top <= at.Bottom && at.Top <= o.Bottom) {
+            bool any = true;
+            WidenRect(at, any, o);
+            joined[k] = joined.back();
+            joined.pop_back();
+            grew = true;
+            break;
+          }
+        }
+      }
+      joined.push_back(at);
+    }
+    std::vector<gfx::TRect> shown;
+    for (const gfx::TRect& r : joined) {
+      const gfx::TRect c = Common(r, image);
+      if (c.Width() > 0) shown.push_back(c);
+    }
+    return shown;
+  }
+
+ private:
+  std::vector<gfx::TRect> rects_;
+};
+
+// An element computed again drew what the kept one drew.
+bool SameDrawing(const TPlanPaintLog& log, std::size_t kept, bool drew, std::uint64_t print, const gfx::TRect& box) {
+  return drew == (log.Drew[kept] != 0) && print == log.Prints[kept] && (!drew || box == log.Boxes[kept]);
+}
+
+}  // namespace
+
+bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const TRecordChanges& changes, int width,
+                   int height, const gfx::TCanvasPixels& before, gfx::TCanvasPixels& after,
                    const std::function<void()>& invalidateRulers) {
   gfx::TCanvas& real = *t.Canvas;
-  if (!log.Valid || !PlainMapping(real) || !Fits(before, after) || members.size() > kMaxChangedMembers) return false;
+  if (!log.Valid || !PlainMapping(real) || !Fits(before, after) || changes.Members.size() > kMaxChangedMembers ||
+      changes.Rows.size() > kMaxChangedRows || log.Starts.size() != log.Checkpoints.size()) {
+    return false;
+  }
   if (m.ViewOriginX != log.ViewOriginX || m.ViewOriginY != log.ViewOriginY ||
       std::memcmp(&m.ViewScale, &log.ViewScale, sizeof m.ViewScale) != 0) {
     return false;
   }
-  const std::int32_t count = std::clamp(m.ColumnCount, 0, kFszNodeCapacity);
-  if (static_cast<std::size_t>(count) != log.Columns.size()) return false;
+  const bool structure = changes.Structure;
+  const std::size_t count = static_cast<std::size_t>(std::clamp(m.ColumnCount, 0, kFszNodeCapacity));
+  if (!structure && count != log.Columns.size()) return false;
+  // Nodes changed, added or removed since the kept paint.
   std::vector<std::int32_t> nodes;
-  for (std::int32_t i = 0; i < count; ++i) {
-    if (std::memcmp(&m.Column[i], &log.Columns[i], sizeof(TFszColumnRec)) == 0) continue;
+  for (std::size_t i = 0; i < std::max(count, log.Columns.size()); ++i) {
+    if (i < count && i < log.Columns.size() && std::memcmp(&m.Column[i], &log.Columns[i], sizeof(TFszColumnRec)) == 0) {
+      continue;
+    }
     if (nodes.size() == kMaxChangedNodes) return false;
-    nodes.push_back(i);
+    nodes.push_back(static_cast<std::int32_t>(i));
   }
+  // The elements now, each the kept one it is (a structure edit adds,
+  // removes and moves elements: those of changed rows are matched by what
+  // they draw once computed).
+  std::vector<TPaintItem> made;
+  if (structure) made = PlanPaintItems(m, width, height);
+  const std::vector<TPaintItem>& items = structure ? made : log.Items;
   std::vector<bool> reached;
-  if (!ItemsReached(m, log.Items, nodes, members, reached)) return false;
-  for (std::int32_t i : nodes) log.Columns[i] = m.Column[i];
-  // The log no longer follows the calls the outline tape kept.
-  std::fill(log.OutlineCalls.begin(), log.OutlineCalls.end(), kNoOutlineCall);
+  if (!ItemsReached(m, items, nodes, changes, reached)) return false;
+  TItemMatch match;
+  if (structure) {
+    std::vector<char> rows(kFszLineCapacity, 0);
+    for (std::int32_t r : changes.Rows) {
+      if (r >= 0 && r < kFszLineCapacity) rows[r] = 1;
+    }
+    MatchPaintItems(log.Items, items, rows, match);
+  }
+  // A changed row's elements are all computed: they are matched by what they draw.
+  std::vector<char> grouped(structure ? items.size() : 0, 0);
+  for (const TItemMatch::TGroup& g : match.Groups) {
+    for (std::size_t i = g.NewFrom; i < g.NewTo; ++i) grouped[i] = 1, reached[i] = true;
+  }
+  const std::size_t n = items.size();
+  auto oldOf = [&](std::size_t i) -> std::int64_t { return structure ? match.OldOf[i] : static_cast<std::int64_t>(i); };
+  if (structure) {
+    log.Columns.assign(m.Column, m.Column + count);
+  } else {
+    for (std::int32_t i : nodes) log.Columns[static_cast<std::size_t>(i)] = m.Column[i];
+  }
   if (invalidateRulers) invalidateRulers();
-  const std::vector<TPaintItem>& items = log.Items;
-  const std::size_t n = items.size(), stretches = log.Checkpoints.size();
 
-  // The elements the nodes reach, and those after them while the state they
-  // carry differs from the kept one, computed without drawing.
+  // The new log's element entries: a structure edit writes them apart (the
+  // kept ones are read until the end), an edit of records over the kept ones.
+  TPlanPaintLog fresh;
+  std::vector<gfx::TRect>& boxes = structure ? fresh.Boxes : log.Boxes;
+  std::vector<std::uint8_t>& drew = structure ? fresh.Drew : log.Drew;
+  std::vector<std::uint64_t>& prints = structure ? fresh.Prints : log.Prints;
+  std::vector<std::uint32_t>& starts = structure ? fresh.Starts : log.Starts;
+  std::vector<TPlanCheckpoint>& checkpoints = structure ? fresh.Checkpoints : log.Checkpoints;
+  if (structure) {
+    boxes.resize(n);
+    drew.resize(n);
+    prints.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (match.OldOf[i] < 0) continue;
+      const std::size_t j = static_cast<std::size_t>(match.OldOf[i]);
+      boxes[i] = log.Boxes[j];
+      drew[i] = log.Drew[j];
+      prints[i] = log.Prints[j];
+    }
+    StretchStarts(items, starts);
+    checkpoints.resize(starts.size());
+  }
+  // The kept paint's stretch starting at kept element j, if one does.
+  auto keptStretchAt = [&](std::size_t j) -> std::int64_t {
+    const auto at = std::lower_bound(log.Starts.begin(), log.Starts.end(), static_cast<std::uint32_t>(j));
+    return at != log.Starts.end() && *at == j ? at - log.Starts.begin() : -1;
+  };
+  const std::size_t keptStretches = log.Starts.size();
+  // The state after kept stretch k - 1: before kept stretch k, or at the end.
+  auto keptStateBefore = [&](std::size_t k) -> const TPlanCheckpoint& {
+    return k < keptStretches ? log.Checkpoints[k] : log.End;
+  };
+
+  // The elements reached or added, and those after them while the state
+  // they carry differs from the kept one, computed without drawing.
   TPlanItemCanvas ic(real);
   ic.Serve(nullptr);
   TPlanDrawTarget through = t;
   through.Canvas = &ic;
   TRecords records;
-  gfx::TRect damage;
-  bool damaged = false;
-  bool current = true;  // the drawing's state is that before the stretch at hand
+  TDamage damage;
+  TPlanCheckpoint now;       // the drawing's state before a stretch
+  bool current = true;       // the drawing's state is that before the stretch at hand
+  std::size_t keptNext = 0;  // else it is the kept state before this kept stretch
   {
     const TNodeOutlineMemo outlines;
-    for (std::size_t c = 0; c < stretches; ++c) {
-      const std::size_t from = c * kLogStride, to = std::min(n, from + kLogStride);
-      bool compute = std::any_of(reached.begin() + from, reached.begin() + to, [](bool b) { return b; });
-      if (current) {
-        TPlanCheckpoint now;
-        now.Save(m, ic);
-        if (!now.Same(log.Checkpoints[c])) {
-          compute = true;
-          log.Checkpoints[c] = std::move(now);
+    for (std::size_t c = 0; c < starts.size(); ++c) {
+      const std::size_t from = starts[c], to = c + 1 < starts.size() ? starts[c + 1] : n;
+      // A stretch of kept elements, whole and in order, none reached, is
+      // drawn as before when it starts from the state it started from.
+      std::int64_t kept = -1;
+      if (!structure) {
+        // The kept paint's own elements: the stretch is the kept one.
+        if (std::none_of(reached.begin() + static_cast<std::ptrdiff_t>(from),
+                         reached.begin() + static_cast<std::ptrdiff_t>(to), [](bool b) { return b; })) {
+          kept = static_cast<std::int64_t>(c);
+        }
+      } else if (match.OldOf[from] >= 0) {
+        kept = keptStretchAt(static_cast<std::size_t>(match.OldOf[from]));
+        if (kept >= 0) {
+          const auto [keptFrom, keptTo] = Stretch(log, static_cast<std::size_t>(kept));
+          bool whole = keptTo - keptFrom == to - from;
+          for (std::size_t i = from; i < to && whole; ++i) {
+            whole = !reached[i] && match.OldOf[i] == static_cast<std::int64_t>(keptFrom + (i - from));
+          }
+          if (!whole) kept = -1;
         }
       }
-      if (!compute) {
+      bool same = false;
+      if (current) {
+        now.Save(m, ic);
+        same = kept >= 0 && now.Same(log.Checkpoints[static_cast<std::size_t>(kept)]);
+      } else if (kept >= 0) {
+        same = static_cast<std::size_t>(kept) == keptNext ||
+               keptStateBefore(keptNext).Same(log.Checkpoints[static_cast<std::size_t>(kept)]);
+      }
+      if (same) {
+        if (structure) checkpoints[c] = std::move(log.Checkpoints[static_cast<std::size_t>(kept)]);
         current = false;
+        keptNext = static_cast<std::size_t>(kept) + 1;
         continue;
       }
-      if (!current) log.Checkpoints[c].Load(m, ic);
+      if (current) {
+        checkpoints[c] = std::move(now);
+      } else {
+        const TPlanCheckpoint& state = keptStateBefore(keptNext);
+        if (&state != &checkpoints[c]) checkpoints[c] = state;
+        checkpoints[c].Load(m, ic);
+      }
       for (std::size_t i = from; i < to; ++i) records.Take(m, items[i]);
       for (std::size_t i = from; i < to; ++i) {
         ic.StartItem();
         RunPaintItem(m, through, items[i], {});
-        if (ic.Drew() == (log.Drew[i] != 0) && ic.Print() == log.Prints[i] &&
-            (!ic.Drew() || ic.Box() == log.Boxes[i])) {
-          continue;
+        const std::int64_t j = oldOf(i);
+        if (j >= 0) {
+          if (SameDrawing(log, static_cast<std::size_t>(j), ic.Drew(), ic.Print(), ic.Box())) continue;
+          if (log.Drew[static_cast<std::size_t>(j)]) damage.Add(log.Boxes[static_cast<std::size_t>(j)]);
+          if (ic.Drew()) damage.Add(ic.Box());
         }
-        if (log.Drew[i]) WidenRect(damage, damaged, log.Boxes[i]);
-        if (ic.Drew()) WidenRect(damage, damaged, ic.Box());
-        log.Boxes[i] = ic.Box();
-        log.Drew[i] = ic.Drew();
-        log.Prints[i] = ic.Print();
+        // Elements added, and those of changed rows, are compared below.
+        boxes[i] = ic.Box();
+        drew[i] = ic.Drew();
+        prints[i] = ic.Print();
       }
       current = true;
     }
   }
-  if (current) log.End.Save(m, ic);
+  TPlanCheckpoint end;
+  if (current) {
+    end.Save(m, ic);
+  } else {
+    end = keptStateBefore(keptNext);
+  }
   if (ic.Unsafe()) log.Valid = false;
+
+  if (structure) {
+    // Added elements damage their boxes, removed ones theirs; a changed
+    // row's elements match the kept ones from both ends of the row while
+    // they draw the same, in order.
+    for (const TItemMatch::TGroup& g : match.Groups) {
+      std::size_t head = 0;
+      const std::size_t keptCount = g.OldTo - g.OldFrom, nowCount = g.NewTo - g.NewFrom;
+      auto same = [&](std::size_t j, std::size_t i) { return SameDrawing(log, j, drew[i] != 0, prints[i], boxes[i]); };
+      while (head < keptCount && head < nowCount && same(g.OldFrom + head, g.NewFrom + head)) ++head;
+      std::size_t tail = 0;
+      while (tail < keptCount - head && tail < nowCount - head &&
+             same(g.OldTo - 1 - tail, g.NewTo - 1 - tail)) {
+        ++tail;
+      }
+      for (std::size_t j = g.OldFrom + head; j < g.OldTo - tail; ++j) {
+        if (log.Drew[j]) damage.Add(log.Boxes[j]);
+      }
+      for (std::size_t i = g.NewFrom + head; i < g.NewTo - tail; ++i) {
+        if (drew[i]) damage.Add(boxes[i]);
+      }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      if (match.OldOf[i] < 0 && !grouped[i] && drew[i]) damage.Add(boxes[i]);
+    }
+    for (std::int32_t j : match.Removed) {
+      if (log.Drew[static_cast<std::size_t>(j)]) damage.Add(log.Boxes[static_cast<std::size_t>(j)]);
+    }
+    log.Items = std::move(made);
+    log.Boxes = std::move(fresh.Boxes);
+    log.Drew = std::move(fresh.Drew);
+    log.Prints = std::move(fresh.Prints);
+    log.Starts = std::move(fresh.Starts);
+    log.Checkpoints = std::move(fresh.Checkpoints);
+  }
+  log.End = std::move(end);
+  // The log no longer follows the calls the outline tape kept.
+  log.OutlineCalls.assign(log.Checkpoints.size(), kNoOutlineCall);
 
   // The damage, drawn from the pixels before the paint by every element that
   // touches it, each from the state before its stretch.
-  const gfx::TRect shown = damaged ? Common(damage, ImageRect(before)) : gfx::TRect{};
-  if (shown.Width() > 0) {
+  const std::vector<gfx::TRect> shown = damage.Within(ImageRect(before));
+  if (!shown.empty()) {
     records.Swap(m);  // back to what the elements found
-    DrawElementsMeeting(m, t, log, nullptr, {shown});
+    DrawElementsMeeting(m, t, log, nullptr, shown);
     records.Swap(m);  // what the first computation left
     gfx::TCanvasPixels now;
-    if (real.ReadPixels(now) && Fits(now, after)) CopyPixels(now, after, shown);
+    if (real.ReadPixels(now) && Fits(now, after)) {
+      for (const gfx::TRect& r : shown) CopyPixels(now, after, r);
+    }
   }
   log.End.Load(m, ic);
   ic.GiveState(real);

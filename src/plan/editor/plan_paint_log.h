@@ -46,7 +46,11 @@ struct TPlanPaintLog {
   std::vector<platform::gfx::TRect> Boxes;  // device pixels each element may have touched
   std::vector<std::uint8_t> Drew;          // 0: it drew nothing
   std::vector<std::uint64_t> Prints;
-  std::vector<TPlanCheckpoint> Checkpoints;  // before elements 0, kLogStride, 2 kLogStride ...
+  // The stretches of elements a kept state starts: before the first element
+  // of each group (TItemPlace) and every few elements within one, so that a
+  // group not edited keeps its stretches whatever was added elsewhere.
+  std::vector<std::uint32_t> Starts;
+  std::vector<TPlanCheckpoint> Checkpoints;  // before the first element of each stretch
   // The number of the outline call the paint had come to at each checkpoint,
   // in the calls its outline tape kept (kNoOutlineCall: none kept).
   std::vector<std::size_t> OutlineCalls;
@@ -62,16 +66,17 @@ void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> it
                     const std::function<void()>& invalidateRulers);
 
 // After the fit, when the floor differs from the kept repaint's in what it
-// draws only in node records and in the records of `members` (with the
-// member runs as they were): `before` holds the canvas's pixels now (what
-// the kept paint started from), `after` those the kept paint left. Computes
-// the elements the changed nodes and members reach, draws the damaged part
-// into `after`, puts it on the canvas and leaves the drawing's state as a
-// full repaint would. False, with nothing drawn or changed, when the repaint
-// must be computed whole (the view moved, too many nodes or members changed,
-// the images do not match).
-bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const std::vector<TMemberSlot>& members,
-                   const platform::gfx::TCanvasPixels& before, platform::gfx::TCanvasPixels& after,
+// draws only in node records and in `changes`: `before` holds the canvas's
+// pixels now (what the kept paint started from), `after` those the kept
+// paint left. Computes the elements the changes reach (with changed
+// structure, the elements of the floor as it stands in a box of width x
+// height, matched against the kept ones), draws the damaged part into
+// `after`, puts it on the canvas and leaves the drawing's state and the log
+// as a full repaint would. False, with nothing drawn or changed, when the
+// repaint must be computed whole (the view moved, too many nodes, members
+// or rows changed, the images do not match).
+bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const TRecordChanges& changes, int width,
+                   int height, const platform::gfx::TCanvasPixels& before, platform::gfx::TCanvasPixels& after,
                    const std::function<void()>& invalidateRulers);
 
 // A repaint with nothing changed but the place of the canvas's image (the box

@@ -66,10 +66,11 @@ TSpan Rows(T (&table)[kFszLineCapacity][kFszSegmentCapacity], std::size_t rows) 
   return TSpan{reinterpret_cast<unsigned char*>(&table[0][0]), rows * sizeof table[0]};
 }
 
-std::vector<TSpan> Spans(TFszModel& m, TPlanEditorState& st) {
+// The spans with `rows` rows of the line and member tables (the rows in use
+// when the key was written; their places are those of the model now).
+std::vector<TSpan> Spans(TFszModel& m, TPlanEditorState& st, std::size_t rows) {
   auto* end = reinterpret_cast<unsigned char*>(&m) + sizeof m;
   auto* stEnd = reinterpret_cast<unsigned char*>(&st.RunIndex);
-  const std::size_t rows = RowsInUse(m);
   return {
       Between(m.GridXCount, m.Line),
       Rows(m.Line, rows),
@@ -102,6 +103,8 @@ std::vector<TSpan> Spans(TFszModel& m, TPlanEditorState& st) {
 }
 constexpr std::size_t kCarriedSpans = 12;
 
+std::vector<TSpan> Spans(TFszModel& m, TPlanEditorState& st) { return Spans(m, st, RowsInUse(m)); }
+
 // Spans a repaint drawing only the damage may find otherwise than the kept
 // paint did: the grid with the points, whose screen positions the fit writes;
 // the node table (and the nodes' own bars and levels after it); the member
@@ -110,8 +113,11 @@ constexpr std::size_t kCarriedSpans = 12;
 // carried strip footing pass and label font; the view, which the fit writes;
 // and the window's plan state.
 constexpr std::size_t kGridSpan = 0;
+constexpr std::size_t kLineSpan = 1;
 constexpr std::size_t kNodeSpan = 2;
 constexpr std::size_t kMemberSpan = 3;
+constexpr std::size_t kFirstFlagSpan = 5;  // the region flags of the segments: four row spans
+constexpr std::size_t kLastFlagSpan = 8;
 constexpr std::size_t kUpperSpan = 9;
 constexpr std::size_t kEditorSpan = 11;
 constexpr std::size_t kPointerSpan = 12;
@@ -431,48 +437,146 @@ bool SameGridButScreen(const unsigned char* kept, const TSpan& s, const TFszMode
          SameRecordsButScreen(kept, s, point, points, rec, screenX);
 }
 
-// The member records of segments in use that differ from the kept ones,
-// added to `changed`; false when a record not in use differs, or a record's
-// kind or node references (which make the member runs, and so the paint's
-// elements).
-bool ChangedMembers(const unsigned char* kept, const TSpan& s, const TFszModel& m,
-                    std::vector<TMemberSlot>& changed) {
+// Notes a row whose elements change.
+void ChangedRow(TRecordChanges& changes, std::size_t r) {
+  changes.Rows.push_back(static_cast<std::int32_t>(r));
+  changes.Structure = true;
+}
+
+// The rows of a table of `row` bytes a row that differ from the kept ones
+// (or are in one of the two only), noted as changed.
+void ChangedRows(const unsigned char* kept, std::size_t keptSize, const TSpan& s, std::size_t row,
+                 TRecordChanges& changes) {
+  const std::size_t keptRows = keptSize / row, rows = s.Size / row;
+  for (std::size_t r = 0; r < std::max(keptRows, rows); ++r) {
+    if (r >= keptRows || r >= rows || std::memcmp(kept + r * row, s.At + r * row, row) != 0) ChangedRow(changes, r);
+  }
+}
+
+// The member records of segments in use that differ from the kept ones
+// with their kind and node references (which make the member runs, and so
+// the paint's elements) as they were, added to the changes' members; the
+// rows where a record not in use differs, or a record's kind or node
+// references, to its rows.
+void ChangedMembers(const unsigned char* kept, std::size_t keptSize, const TSpan& s, const TFszModel& m,
+                    TRecordChanges& changes) {
   constexpr std::size_t row = sizeof m.GBW[0], rec = sizeof(TFszGBWRec);
-  const std::int32_t rows = std::clamp(m.GBWGroupnumber, 0, kFszLineCapacity);
-  for (std::size_t r = 0; r * row < s.Size; ++r) {
-    if (SameBytes(kept, s, r * row, (r + 1) * row)) continue;
-    if (static_cast<std::int32_t>(r) >= rows) return false;
+  const std::size_t keptRows = keptSize / row, nowRows = s.Size / row;
+  const std::size_t rows = static_cast<std::size_t>(std::clamp(m.GBWGroupnumber, 0, kFszLineCapacity));
+  std::vector<TMemberSlot> slots;
+  for (std::size_t r = 0; r < std::max(keptRows, nowRows); ++r) {
+    if (r < keptRows && r < nowRows && SameBytes(kept, s, r * row, (r + 1) * row)) continue;
+    if (r >= keptRows || r >= nowRows || r >= rows) {
+      ChangedRow(changes, r);
+      continue;
+    }
     const std::int32_t segs = std::clamp(m.GBWMemberNum[r], 0, kFszSegmentCapacity);
-    for (std::int32_t g = 0; g < kFszSegmentCapacity; ++g) {
+    slots.clear();
+    bool runs = false;  // the row's member runs may differ
+    for (std::int32_t g = 0; g < kFszSegmentCapacity && !runs; ++g) {
       const std::size_t at = r * row + static_cast<std::size_t>(g) * rec;
       if (SameBytes(kept, s, at, at + rec)) continue;
-      if (g >= segs) return false;
       TFszGBWRec old;
       std::memcpy(&old, kept + at, rec);
       const TFszGBWRec& now = m.GBW[r][g];
-      if (old.Kind != now.Kind || old.StColumn != now.StColumn || old.EdColumn != now.EdColumn ||
-          old.ArcStNode != now.ArcStNode || old.ArcEdNode != now.ArcEdNode || old.StColumnW != now.StColumnW ||
-          old.EdColumnW != now.EdColumnW || old.WArcStNode != now.WArcStNode || old.WArcEdNode != now.WArcEdNode) {
-        return false;
-      }
-      changed.push_back(TMemberSlot{static_cast<std::int32_t>(r), g});
+      runs = g >= segs || old.Kind != now.Kind || old.StColumn != now.StColumn || old.EdColumn != now.EdColumn ||
+             old.ArcStNode != now.ArcStNode || old.ArcEdNode != now.ArcEdNode || old.StColumnW != now.StColumnW ||
+             old.EdColumnW != now.EdColumnW || old.WArcStNode != now.WArcStNode || old.WArcEdNode != now.WArcEdNode;
+      slots.push_back(TMemberSlot{static_cast<std::int32_t>(r), g});
     }
+    if (runs) {
+      ChangedRow(changes, r);
+    } else {
+      changes.Members.insert(changes.Members.end(), slots.begin(), slots.end());
+    }
+  }
+}
+
+// The grid and points but the screen positions the fit writes, or those with
+// points added, removed or changed and lines added or removed: the points
+// changed and the rows whose segment counts changed are noted.
+bool GridAccountsFor(const unsigned char* kept, const TSpan& s, const TFszModel& m, TRecordChanges& changes) {
+  if (SameGridButScreen(kept, s, m)) return true;
+  const long double product = static_cast<long double>(m.GridXCount) * m.GridYCount;
+  const std::size_t cells =
+      product <= 0 ? 0 : static_cast<std::size_t>(std::min<long double>(product, kFszNodeCapacity));
+  const std::size_t lattice = OffsetIn(s, &m.Lattice[0]), pointCount = OffsetIn(s, &m.PointCount);
+  const std::size_t points = OffsetIn(s, &m.Points[0]), lineCount = OffsetIn(s, &m.LineCount);
+  const std::size_t segCounts = OffsetIn(s, &m.LineSegCount[0]);
+  constexpr std::size_t cell = sizeof(TGridBaseRec), rec = sizeof(TGridPointRec);
+  if (!SameBytes(kept, s, 0, lattice) || !SameBytes(kept, s, lattice + cells * cell, pointCount) ||
+      !SameRecordsButScreen(kept, s, lattice, cells, cell, offsetof(TGridBaseRec, ScreenX)) ||
+      !SameBytes(kept, s, points + sizeof m.Points, lineCount) ||
+      !SameBytes(kept, s, segCounts + sizeof m.LineSegCount, s.Size)) {
+    return false;
+  }
+  changes.Structure = true;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kFszNodeCapacity); ++i) {
+    if (!SameRecordsButScreen(kept, s, points + i * rec, 1, rec, offsetof(TGridPointRec, ScreenX))) {
+      changes.Points.push_back(static_cast<std::int32_t>(i));
+    }
+  }
+  for (std::size_t r = 0; r < static_cast<std::size_t>(kFszLineCapacity); ++r) {
+    const std::size_t at = segCounts + r * sizeof m.LineSegCount[0];
+    if (!SameBytes(kept, s, at, at + sizeof m.LineSegCount[0])) ChangedRow(changes, r);
   }
   return true;
 }
 
-// Whether a span that differs from the kept one differs only where the
-// damage path accounts for it (the member slots changed are added to `members`).
-bool DamageAccountsFor(std::size_t i, const unsigned char* kept, const TSpan& s, const TFszModel& m,
-                       std::vector<TMemberSlot>& members) {
-  switch (i) {
-    case kGridSpan: return SameGridButScreen(kept, s, m);
-    case kNodeSpan: {
-      // The node records may differ, the rest not.
-      const std::size_t from = OffsetIn(s, &m.Column[0]), to = from + sizeof m.Column;
-      return SameBytes(kept, s, 0, from) && SameBytes(kept, s, to, s.Size);
+// The node records may differ; with nodes added or removed, or segment
+// counts or lines of members changed, the nodes' bars and rubble heights
+// (noted by node) and the member rows' segment counts (noted by row) too.
+bool NodesAccountFor(const unsigned char* kept, const TSpan& s, const TFszModel& m, TRecordChanges& changes) {
+  const std::size_t column = OffsetIn(s, &m.Column[0]), rubble = OffsetIn(s, &m.RubbleHeight[0]);
+  const std::size_t iron = OffsetIn(s, &m.NodeIron[0]), ironEnd = iron + sizeof m.NodeIron;
+  const std::size_t groups = OffsetIn(s, &m.GBWGroupnumber), memberNums = OffsetIn(s, &m.GBWMemberNum[0]);
+  if (SameBytes(kept, s, 0, column) && SameBytes(kept, s, column + sizeof m.Column, s.Size)) return true;
+  if (OffsetIn(s, &m.ColumnCount) != 0 || rubble != column + sizeof m.Column ||
+      memberNums + sizeof m.GBWMemberNum != s.Size || !SameBytes(kept, s, sizeof m.ColumnCount, column) ||
+      !SameBytes(kept, s, ironEnd, groups)) {
+    return false;
+  }
+  std::int32_t keptCount = 0;
+  std::memcpy(&keptCount, kept, sizeof keptCount);
+  const std::int32_t both = std::clamp(std::min(keptCount, m.ColumnCount), 0, kFszNodeCapacity);
+  changes.Structure = changes.Structure || keptCount != m.ColumnCount;
+  for (std::int32_t i = 0; i < both; ++i) {
+    const std::size_t r = rubble + static_cast<std::size_t>(i) * sizeof(float);
+    const std::size_t b = iron + static_cast<std::size_t>(i) * sizeof(TFszIronRec);
+    if (!SameBytes(kept, s, r, r + sizeof(float)) || !SameBytes(kept, s, b, b + sizeof(TFszIronRec))) {
+      changes.Nodes.push_back(i);
     }
-    case kMemberSpan: return ChangedMembers(kept, s, m, members);
+  }
+  if (!SameBytes(kept, s, groups, memberNums)) changes.Structure = true;
+  for (std::size_t r = 0; r < static_cast<std::size_t>(kFszLineCapacity); ++r) {
+    const std::size_t at = memberNums + r * sizeof m.GBWMemberNum[0];
+    if (!SameBytes(kept, s, at, at + sizeof m.GBWMemberNum[0])) ChangedRow(changes, r);
+  }
+  return true;
+}
+
+// Whether a span that differs from the kept one (of keptSize bytes, as the
+// kept paint's rows in use made it) differs only where the damage path
+// accounts for it; what changed is noted in `changes`.
+bool DamageAccountsFor(std::size_t i, const unsigned char* kept, std::size_t keptSize, const TSpan& s,
+                       const TFszModel& m, TRecordChanges& changes) {
+  switch (i) {
+    case kGridSpan: return GridAccountsFor(kept, s, m, changes);
+    case kLineSpan:
+    case kFirstFlagSpan:
+    case kFirstFlagSpan + 1:
+    case kFirstFlagSpan + 2:
+    case kLastFlagSpan: {
+      static_assert(kLastFlagSpan == kFirstFlagSpan + 3);
+      // A table of rows of segments: its row size from a row of the model's table.
+      const std::size_t row = i == kLineSpan ? sizeof m.Line[0]
+                              : i < kFirstFlagSpan + 2 ? sizeof m.SlabSR[0]
+                                                       : sizeof m.SlabSRDetail[0];
+      ChangedRows(kept, keptSize, s, row, changes);
+      return true;
+    }
+    case kNodeSpan: return NodesAccountFor(kept, s, m, changes);
+    case kMemberSpan: ChangedMembers(kept, keptSize, s, m, changes); return true;
     case kUpperSpan:
       // The node found above and the modes of an outline of the floor above
       // are carried from element to element: the damage path starts from
@@ -484,12 +588,14 @@ bool DamageAccountsFor(std::size_t i, const unsigned char* kept, const TSpan& s,
       return SameBytes(kept, s, part, part + sizeof m.CurPart) && SameBytes(kept, s, tool, tool + sizeof m.SubMode);
     }
     case kPointerSpan:
-      // The pressed button and the rubber band are not drawn; the strip
-      // footing pass and the label font (up to its face name, which ends
-      // the span) are carried, as above.
+      // The pressed button, the rubber band and the nodes and revived
+      // segments of a new line are not drawn; the strip footing pass and the
+      // label font (up to its face name, which ends the span) are carried,
+      // as above.
       return SameOutside(kept, s,
                          {{OffsetIn(s, &m.MouseHeld), OffsetIn(s, &m.RubberY2) + sizeof m.RubberY2},
                           {OffsetIn(s, &m.StripFootingPass), OffsetIn(s, &m.StripFootingPass) + 1},
+                          {OffsetIn(s, &m.AnchorNode), OffsetIn(s, &m.RevSeg) + sizeof m.RevSeg},
                           {OffsetIn(s, &m.LabelFont), s.Size}});
     case kViewSpan:
       // The fit sets the view; the damage path finds it the kept paint's or draws whole.
@@ -572,9 +678,8 @@ bool TPlanPaintMemo::SameFloor() const { return kept_ && kept_->SameFloor; }
 const gfx::TCanvasPixels* TPlanPaintMemo::Before() const { return kept_ ? &kept_->Before : nullptr; }
 
 bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width,
-                                        int height, bool rulers, gfx::TCanvasPixels& after,
-                                        std::vector<TMemberSlot>& members) {
-  members.clear();
+                                        int height, bool rulers, gfx::TCanvasPixels& after, TRecordChanges& changes) {
+  changes.Clear();
   if (!Enabled || !kept_ || !kept_->Complete || !kept_->Log.Valid || !Keepable(t)) return false;
   TKept& k = *kept_;
   const std::vector<TSpan> spans = Spans(m, st);
@@ -584,18 +689,27 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
       spans[kWindowSpans].At != reinterpret_cast<unsigned char*>(&st)) {
     return false;
   }
-  TInputs in(k.Key, 0);
-  in.Value(RowsInUse(m));
-  if (!in.Same()) return false;
-  std::size_t at = in.At();
+  // The key's spans have the rows in use of the kept paint: lines or member
+  // rows added or removed since are changed rows.
+  std::size_t keptRows = 0;
+  if (k.Key.size() < sizeof keptRows) return false;
+  std::memcpy(&keptRows, k.Key.data(), sizeof keptRows);
+  const std::vector<TSpan> keptSpans = Spans(m, st, keptRows);
+  if (keptRows != RowsInUse(m)) changes.Structure = true;
+  std::size_t at = sizeof keptRows;
+  std::size_t memberAt = 0, nodeAt = 0;  // where the kept member and node spans lie in the key
   bool besideRecords = false;  // bytes the drawing does not read, or the fit writes, differ
   const unsigned char* keptNodes = nullptr;  // the nodes' span, when it differs
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const TSpan& s = spans[i];
+    const std::size_t size = keptSpans[i].Size;
+    if (at + size > k.Key.size()) return false;
     const unsigned char* kept = reinterpret_cast<const unsigned char*>(k.Key.data()) + at;
-    at += s.Size;
-    if (i >= spans.size() - kCarriedSpans || std::memcmp(kept, s.At, s.Size) == 0) continue;
-    if (!DamageAccountsFor(i, kept, s, m, members)) return false;
+    if (i == kMemberSpan) memberAt = at;
+    if (i == kNodeSpan) nodeAt = at;
+    at += size;
+    if (i >= spans.size() - kCarriedSpans || (size == s.Size && std::memcmp(kept, s.At, s.Size) == 0)) continue;
+    if (!DamageAccountsFor(i, kept, size, s, m, changes)) return false;
     besideRecords = besideRecords || (i != kNodeSpan && i != kMemberSpan);
     if (i == kNodeSpan) keptNodes = kept;
   }
@@ -611,10 +725,42 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
   Call(fixed, t, width, height, rulers);
   CanvasMapping(fixed, StateOf(*t.Canvas));
   if (!owned.Same() || !fixed.Same() || fixed.At() != k.CarriedFrom || !t.Canvas->HoldsPixels(k.Before)) return false;
+  if (changes.Structure) {
+    // Each changed row once; the members of changed rows go with them; the
+    // nodes where the changed rows' runs meet others otherwise.
+    std::vector<std::int32_t>& rows = changes.Rows;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    auto inRows = [&](std::int32_t r) { return std::binary_search(rows.begin(), rows.end(), r); };
+    std::vector<TMemberSlot>& members = changes.Members;
+    members.erase(std::remove_if(members.begin(), members.end(), [&](const TMemberSlot& c) { return inRows(c.Row); }),
+                  members.end());
+    const auto* keptBytes = reinterpret_cast<const unsigned char*>(k.Key.data());
+    const TSpan& nodeSpan = spans[kNodeSpan];
+    std::int32_t keptGroups = 0;
+    std::memcpy(&keptGroups, keptBytes + nodeAt + OffsetIn(nodeSpan, &m.GBWGroupnumber), sizeof keptGroups);
+    std::vector<TFszGBWRec> kept;
+    for (std::int32_t r : rows) {
+      // The row's member records as the kept paint found them, and now.
+      std::int32_t keptSegs = 0, nowSegs = 0;
+      if (static_cast<std::size_t>(r) < keptRows && r < keptGroups) {
+        std::memcpy(&keptSegs, keptBytes + nodeAt + OffsetIn(nodeSpan, &m.GBWMemberNum[r]), sizeof keptSegs);
+        keptSegs = std::clamp(keptSegs, 0, kFszSegmentCapacity);
+      }
+      kept.resize(static_cast<std::size_t>(keptSegs));
+      if (keptSegs > 0) {
+        std::memcpy(kept.data(), keptBytes + memberAt + static_cast<std::size_t>(r) * sizeof m.GBW[0],
+                    kept.size() * sizeof(TFszGBWRec));
+      }
+      if (r < m.GBWGroupnumber) nowSegs = m.GBWMemberNum[r];
+      ChangedRowNodes(kept.data(), keptSegs, m.GBW[r], nowSegs, changes.Near);
+    }
+  }
   // Those come with a pick or an edit of nodes or members. Without one (a
   // repaint after the window fitted its view elsewhere and back), the paint
   // is computed whole, and keeps its outline calls for a zoom.
-  if (besideRecords && members.empty() && !(keptNodes && NodesEditedSince(k, keptNodes, spans[kNodeSpan], m))) {
+  const bool records = !changes.Members.empty() || changes.Structure || !changes.Nodes.empty();
+  if (besideRecords && !records && !(keptNodes && NodesEditedSince(k, keptNodes, spans[kNodeSpan], m))) {
     return false;
   }
   after = std::move(k.After);

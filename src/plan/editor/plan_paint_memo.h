@@ -15,8 +15,8 @@
 // before the paint. What the paint left is put back whole: its pixels, the
 // canvas's state, every byte it changed in the model and the plan state, and
 // the program-wide values. It also keeps the paint element by element, so
-// that a repaint after an edit of some nodes or members, or a selection,
-// draws only what the edit damaged.
+// that a repaint after an edit of some nodes or members, a selection, or an
+// edit of the floor's lines and nodes draws only what the edit damaged.
 
 #include <cstddef>
 #include <cstdint>
@@ -57,21 +57,24 @@ class TPlanPaintMemo {
   // After a repaint that was not put back: true when the floor, the window's
   // state, the call and the canvas differ from the kept paint's only in what
   // a repaint of the damage accounts for, and the canvas holds the pixels the
-  // kept paint started from; `after` then takes the pixels it left. That is:
-  // node records; member records of segments in use with their kind and node
-  // references (the member runs) as they were, whose places `members` takes;
-  // the screen positions and the view the fit writes; the selection and entry
-  // fields of the editor state but its part and tool, the information
-  // panel's heading, the pressed button and the rubber band, none of which
-  // is drawn; the window's plan state; and the state the drawing carries,
-  // in the program-wide values and in the model's fields (the floor above's
-  // node and modes, the strip footing pass, the label font). Those after the
-  // records count only beside a change of member records, or of node
-  // records since the kept paint: a repaint after nothing else (the window
-  // fitted its view elsewhere and back) is computed whole, and keeps its
-  // outline calls for a zoom.
+  // kept paint started from; `after` then takes the pixels it left, and
+  // `changes` what changed. That is: node records; member records of
+  // segments in use with their kind and node references (the member runs)
+  // as they were; the floor's structure (lines, their segments and member
+  // records, points, nodes added, removed or changed, with the counts, by
+  // row and by point: the element list is made again); the screen positions
+  // and the view the fit writes; the selection and entry fields of the
+  // editor state but its part and tool, the information panel's heading,
+  // the pressed button and the rubber band, none of which is drawn; the
+  // window's plan state; and the state the drawing carries, in the
+  // program-wide values and in the model's fields (the floor above's node
+  // and modes, the strip footing pass, the label font). Those after the
+  // records count only beside a change of records, or of node records since
+  // the kept paint: a repaint after nothing else (the window fitted its view
+  // elsewhere and back) is computed whole, and keeps its outline calls for a
+  // zoom.
   bool OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers,
-                          platform::gfx::TCanvasPixels& after, std::vector<TMemberSlot>& members);
+                          platform::gfx::TCanvasPixels& after, TRecordChanges& changes);
   // The kept paint element by element (null when none is kept); between Begin
   // and End the pixels the paint starts from.
   TPlanPaintLog* Log();

@@ -56,8 +56,8 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
     return XYCheckState(m);
   }
   platform::gfx::TCanvasPixels after;
-  std::vector<TMemberSlot> members;
-  const bool recordsOnly = st.PaintMemo.OnlyRecordsChanged(m, st, t, width, height, rulers, after, members);
+  TRecordChanges changes;
+  const bool recordsOnly = st.PaintMemo.OnlyRecordsChanged(m, st, t, width, height, rulers, after, changes);
   const bool keep = st.PaintMemo.Begin(m, st, t, width, height, rulers);
   FitPlan(m, st, width, height);
   if (t.Canvas) {
@@ -65,7 +65,8 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
     TPlanPaintLog* log = keep ? st.PaintMemo.Log() : nullptr;
     if (!log) {
       PaintItems(m, t, width, height, invalidateRulers);
-    } else if (recordsOnly && RepaintDamage(m, t, *log, members, *st.PaintMemo.Before(), after, invalidateRulers)) {
+    } else if (recordsOnly && RepaintDamage(m, t, *log, changes, width, height, *st.PaintMemo.Before(), after,
+                                              invalidateRulers)) {
       st.PaintMemo.NoteDamageRepaint();
     } else {
       TOutlineTapeScope outlines(st.PaintMemo.Outlines(), m);

@@ -14,6 +14,9 @@
 
 #include "app/program_tables.h"
 #include "plan/editor/plan_editor_state.h"
+#include "plan/editor/plan_line_adding.h"
+#include "plan/editor/plan_line_points.h"
+#include "plan/editor/plan_new_nodes.h"
 #include "plan/editor/plan_paint_log.h"
 #include "plan/editor/plan_paint_memo.h"
 #include "plan/editor/plan_painting.h"
@@ -552,6 +555,188 @@ TEST(PlanPaintMemo, RepaintsAfterMemberEditsAndSelectionsDrawOnlyTheDamageAndAre
   }
   // Most steps change members only with what the damage path accounts for.
   EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), paints / 2);
+  EXPECT_GT(logs, paints / 2);
+  EXPECT_EQ(afresh.st.PaintMemo.DamageRepaints(), 0);
+}
+
+// What the line tools change, through the routines the window calls: a
+// straight line added between two nodes, far apart or near (new nodes where
+// it crosses member lines, which are split there; deleted segments between
+// them brought back), nodes added on a member segment (the segment split),
+// an arc entered by its rise and added, a node off the lines at an offset
+// from a node; or the floor put back as it was
+// before the last of these (an undo: a line that crossed nothing taken back
+// leaves its end nodes to the runs met there). `undo` takes the floor before
+// each such edit; an undo is the edit when `undoing`. The same draws make
+// the same edit of each way.
+void EditStructure(std::mt19937& random, std::initializer_list<Way*> ways, TFszModel& undo, bool undoing) {
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  TFszModel& m0 = *(*ways.begin())->m;
+  const int kind = undoing ? 5 : pick(5);
+  const std::int32_t a = pick(m0.ColumnCount);
+  static const std::int32_t kNear[] = {1, 9, 10, 11};
+  const std::int32_t near = std::min(a + kNear[pick(4)], m0.ColumnCount - 1);
+  const std::int32_t b = kind == 0 ? pick(m0.ColumnCount) : near;
+  // Half the nodes added on a segment go into a run over several segments
+  // (the test floors join the first segments of every third line).
+  const bool joined = pick(2) == 0;
+  const std::int32_t row = joined ? std::min(1 + 3 * pick(m0.GBWGroupnumber / 3), m0.GBWGroupnumber - 1)
+                                  : pick(m0.GBWGroupnumber);
+  const std::int32_t seg = joined ? std::min(1 + pick(3), std::max(0, m0.GBWMemberNum[row] - 1))
+                                  : pick(std::max(1, m0.GBWMemberNum[row]));
+  const int points = 1 + pick(3);
+  const float rise = 0.3f + 0.4f * static_cast<float>(pick(4));
+  const std::int32_t side = pick(2) ? 1 : -1;
+  const bool named = pick(4) != 0;
+  const float dx = 0.25f * static_cast<float>(pick(9) - 4), dy = 0.25f * static_cast<float>(pick(9) - 4);
+  if (kind < 5) undo = m0;
+  const std::int32_t rowsBefore = m0.GBWGroupnumber;
+  for (Way* w : ways) {
+    TFszModel& m = *w->m;
+    TPlanEditorState& st = w->st;
+    m.AnchorNode = a;
+    m.EndNode = b;
+    m.RevRow = m.RevSeg = 9999;
+    switch (kind) {
+      case 0:
+      case 1:
+        InvalidateRegions(m);
+        if (a != b && CheckPlanLinePoints(m) && CheckPlanLineSegments(m)) PlanLine_Add(m, false);
+        break;
+      case 2: {
+        const std::vector<GeomPoint> at = PointsOnSegment(m, row, seg, kXingByCount, static_cast<float>(points));
+        if (at.empty() || !RoomForNodes(m, static_cast<std::int32_t>(at.size()))) break;
+        std::vector<std::int32_t> nodes;
+        for (const GeomPoint& p : at) nodes.push_back(NewPlanNode(m, p.x, p.y));
+        SplitPlanSegment(m, row, seg, nodes);
+        break;
+      }
+      case 3:
+        st.ArcStartNode = a;
+        st.ArcEndNode = b;
+        st.ArcSide = side;
+        InvalidateRegions(m);
+        if (a != b && PlanArc_Center(m, st, rise, nullptr)) {
+          st.ArcPending = 0;
+          PlanLine_Add(m, true);
+        }
+        break;
+      case 4: {
+        const float x = m.Column[a].X + dx, y = m.Column[a].Y + dy;
+        if (PointIsClear(m, x, y) && RoomForNodes(m, 1)) NewPlanNode(m, x, y);
+        break;
+      }
+      default: m = undo; break;
+    }
+    // A line added is named at once, now and then, as the name tools do:
+    // its runs are drawn and meet the runs at its ends.
+    for (std::int32_t r = rowsBefore; named && r < m.GBWGroupnumber; ++r) {
+      for (std::int32_t g = 0; g < m.GBWMemberNum[r]; ++g) {
+        m.GBW[r][g].Name = "G1";
+        m.GBW[r][g].WName = "W1";
+      }
+    }
+  }
+}
+
+TEST(PlanPaintMemo, RepaintsAfterLinesNodesAndArcsAddedDrawOnlyTheDamageAndAreThoseComputedAfresh) {
+  std::mt19937 random(1024);
+  std::int64_t paints = 0, logs = 0, edits = 0, damaged = 0;
+  PlanFixture f;
+  // The second computes every repaint with nothing kept; the third computes
+  // every repaint too, and keeps it element by element.
+  Way kept, afresh, whole;
+  auto undo = NewFszModel();
+  // Part, tool, name labels, which labels, image size and floor; on a bare
+  // floor no node has a column or footing: members meeting at a node cut or
+  // run into one another there.
+  struct Round {
+    std::int32_t part, tool;
+    bool labels;
+    std::int32_t item;
+    int imageWidth, imageHeight;
+    bool varied, bare;
+  };
+  const Round rounds[] = {
+      {kPartLines, 1, true, 1, 420, 300, false, false},  {kPartGirders, 1, true, 1, 420, 300, true, false},
+      {kPartWalls, 4, true, 2, 300, 420, false, false},  {kPartNodes, 1, true, 1, 230, 170, true, false},
+      {kPartGirders, 3, false, 1, 420, 300, false, false}, {kPartWalls, 4, true, 2, 420, 300, false, true},
+      {kPartGirders, 1, true, 1, 420, 300, true, true}};
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.part * 100 + round.tool);
+    SetFloors(3, 0, 2);
+    ClearPlanData(f.m());
+    if (round.varied) {
+      VariedFloor(f.m(), random);
+    } else {
+      RandomFloor(f.m(), random, 10);
+    }
+    // Runs over several segments on every third line: a node added in one
+    // changes where the run ends.
+    for (std::int32_t r = 1; r < f.m().GBWGroupnumber; r += 3) {
+      JoinRun(f.m(), r, 0, std::min(3, f.m().GBWMemberNum[r] - 1));
+    }
+    for (std::int32_t r = 0; r < f.m().GBWGroupnumber; r += 2) f.m().GBW[r][1].GFaceRule = 0;
+    const std::int32_t arc = AddLine(f.m(), {10, 11}, 2, 2.5f, 1.5f, 1.0f);
+    f.m().GBW[arc][0].Name = "G2";
+    f.m().GBW[arc][0].WName = "W1";
+    for (std::int32_t i = 0; round.bare && i < f.m().ColumnCount; ++i) f.m().Column[i].Name = "";
+    f.m().CurPart = round.part;
+    f.m().SubMode = round.tool;
+    const Globals start = Globals::Take();
+    for (Way* w : {&kept, &afresh, &whole}) {
+      *w->m = f.m();
+      w->st = TPlanEditorState{};
+      w->globals = start;
+      w->image.SetSize(0, 0);
+      w->image.SetSize(round.imageWidth, round.imageHeight);
+    }
+    *undo = f.m();
+    Setting s;
+    s.labels = round.labels;
+    s.item = round.item;
+    bool structure = false;  // the last step added or removed lines or nodes
+    for (int step = 0; step < 30; ++step) {
+      SCOPED_TRACE(step);
+      // Mostly structure edits, between them picks and entries of members
+      // and nodes, and repaints with nothing changed.
+      // (An edit is often taken back at once.)
+      const int what = step == 0 ? 7 : static_cast<int>(random() % 8);
+      const std::int64_t before = kept.st.PaintMemo.DamageRepaints();
+      const bool wasStructure = structure;
+      structure = false;
+      if (what < 5) {
+        const std::size_t rows = static_cast<std::size_t>(kept.m->GBWGroupnumber);
+        const std::int32_t nodes = kept.m->ColumnCount;
+        EditStructure(random, {&kept, &afresh, &whole}, *undo, wasStructure && what < 2);
+        structure = rows != static_cast<std::size_t>(kept.m->GBWGroupnumber) || nodes != kept.m->ColumnCount;
+      } else if (what < 7) {
+        EditMembers(random, {&kept, &afresh, &whole});
+      }
+      Paint(kept, s, true);
+      TOutlineTape::Enabled = false;
+      Paint(afresh, s, false);
+      TOutlineTape::Enabled = true;
+      whole.st.PaintMemo.Drop();
+      Paint(whole, s, true);
+      ++paints;
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(whole, afresh));
+      if (kept.st.PaintMemo.Log() && whole.st.PaintMemo.Log()) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSameLog(*kept.st.PaintMemo.Log(), *whole.st.PaintMemo.Log()));
+        ++logs;
+      }
+      if (structure) {
+        ++edits;
+        damaged += kept.st.PaintMemo.DamageRepaints() - before;
+      }
+    }
+  }
+  // Lines, nodes and arcs were added and taken back, and most of those
+  // repaints drew only the damage (an edit that made regions stale, or
+  // moved the view, is computed whole).
+  EXPECT_GT(edits, paints / 4);
+  EXPECT_GT(damaged, edits / 2);
   EXPECT_GT(logs, paints / 2);
   EXPECT_EQ(afresh.st.PaintMemo.DamageRepaints(), 0);
 }
