@@ -67,6 +67,19 @@ struct Way {
   int rulerCalls = 0;
 };
 
+// Every way starts from the floor `m`, a fresh editor state and the
+// program-wide values as they are now, on a blank image of the size given.
+void StartWays(const TFszModel& m, int width, int height, std::initializer_list<Way*> ways) {
+  const Globals start = Globals::Take();
+  for (Way* w : ways) {
+    *w->m = m;
+    w->st = TPlanEditorState{};
+    w->globals = start;
+    w->image.SetSize(0, 0);
+    w->image.SetSize(width, height);
+  }
+}
+
 // The pixels, canvas state, model bytes, plan range, program-wide values,
 // indicator and ruler calls two ways of painting left.
 void ExpectSamePaint(Way& kept, Way& afresh) {
@@ -295,15 +308,7 @@ TEST(PlanPaintMemo, RepaintsAfterNodeEditsDrawOnlyTheDamageAndAreThoseComputedAf
     const std::int32_t arc = AddLine(f.m(), {10, 11}, 2, 2.5f, 1.5f, 1.0f);
     f.m().GBW[arc][0].Name = "G2";
     f.m().CurPart = round.part;
-    *kept.m = f.m();
-    *afresh.m = f.m();
-    kept.st = afresh.st = TPlanEditorState{};
-    const Globals start = Globals::Take();
-    kept.globals = afresh.globals = start;
-    for (Way* w : {&kept, &afresh}) {
-      w->image.SetSize(0, 0);
-      w->image.SetSize(round.imageWidth, round.imageHeight);
-    }
+    StartWays(f.m(), round.imageWidth, round.imageHeight, {&kept, &afresh});
     Setting s;
     s.labels = round.labels;
     for (int step = 0; step < 24; ++step) {
@@ -526,14 +531,7 @@ TEST(PlanPaintMemo, RepaintsAfterMemberEditsAndSelectionsDrawOnlyTheDamageAndAre
     f.m().GBW[arc][0].WName = "W1";
     f.m().CurPart = round.part;
     f.m().SubMode = round.tool;
-    const Globals start = Globals::Take();
-    for (Way* w : {&kept, &afresh, &whole}) {
-      *w->m = f.m();
-      w->st = TPlanEditorState{};
-      w->globals = start;
-      w->image.SetSize(0, 0);
-      w->image.SetSize(round.imageWidth, round.imageHeight);
-    }
+    StartWays(f.m(), round.imageWidth, round.imageHeight, {&kept, &afresh, &whole});
     Setting s;
     s.labels = round.labels;
     s.item = round.item;
@@ -683,14 +681,7 @@ TEST(PlanPaintMemo, RepaintsAfterLinesNodesAndArcsAddedDrawOnlyTheDamageAndAreTh
     for (std::int32_t i = 0; round.bare && i < f.m().ColumnCount; ++i) f.m().Column[i].Name = "";
     f.m().CurPart = round.part;
     f.m().SubMode = round.tool;
-    const Globals start = Globals::Take();
-    for (Way* w : {&kept, &afresh, &whole}) {
-      *w->m = f.m();
-      w->st = TPlanEditorState{};
-      w->globals = start;
-      w->image.SetSize(0, 0);
-      w->image.SetSize(round.imageWidth, round.imageHeight);
-    }
+    StartWays(f.m(), round.imageWidth, round.imageHeight, {&kept, &afresh, &whole});
     *undo = f.m();
     Setting s;
     s.labels = round.labels;
