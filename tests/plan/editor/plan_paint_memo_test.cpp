@@ -67,6 +67,18 @@ struct Way {
   int rulerCalls = 0;
 };
 
+// A fresh floor of a round of random edits: the varied one, or a random one
+// large enough that an edit reaches few of the elements.
+void RoundFloor(TFszModel& m, std::mt19937& random, bool varied) {
+  SetFloors(3, 0, 2);
+  ClearPlanData(m);
+  if (varied) {
+    VariedFloor(m, random);
+  } else {
+    RandomFloor(m, random, 10);
+  }
+}
+
 // Every way starts from the floor `m`, a fresh editor state and the
 // program-wide values as they are now, on a blank image of the size given.
 void StartWays(const TFszModel& m, int width, int height, std::initializer_list<Way*> ways) {
@@ -511,13 +523,7 @@ TEST(PlanPaintMemo, RepaintsAfterMemberEditsAndSelectionsDrawOnlyTheDamageAndAre
                           {kPartNodes, 1, true, 1, 420, 300, true},    {kPartSlabs, 6, true, 1, 420, 300, false}};
   for (const Round& round : rounds) {
     SCOPED_TRACE(round.part * 100 + round.tool);
-    SetFloors(3, 0, 2);
-    ClearPlanData(f.m());
-    if (round.varied) {
-      VariedFloor(f.m(), random);
-    } else {
-      RandomFloor(f.m(), random, 10);
-    }
+    RoundFloor(f.m(), random, round.varied);
     JoinRun(f.m(), 1, 1, 3);
     JoinRun(f.m(), 4, 0, 2);
     for (std::int32_t r = 0; r < f.m().GBWGroupnumber; r += 2) f.m().GBW[r][1].GFaceRule = 0;
@@ -662,13 +668,7 @@ TEST(PlanPaintMemo, RepaintsAfterLinesNodesAndArcsAddedDrawOnlyTheDamageAndAreTh
       {kPartGirders, 1, true, 1, 420, 300, true, true}};
   for (const Round& round : rounds) {
     SCOPED_TRACE(round.part * 100 + round.tool);
-    SetFloors(3, 0, 2);
-    ClearPlanData(f.m());
-    if (round.varied) {
-      VariedFloor(f.m(), random);
-    } else {
-      RandomFloor(f.m(), random, 10);
-    }
+    RoundFloor(f.m(), random, round.varied);
     // Runs over several segments on every third line: a node added in one
     // changes where the run ends.
     for (std::int32_t r = 1; r < f.m().GBWGroupnumber; r += 3) {
