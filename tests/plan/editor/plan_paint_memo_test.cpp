@@ -503,6 +503,25 @@ void ExpectSameLog(const TPlanPaintLog& a, const TPlanPaintLog& b) {
   ASSERT_TRUE(a.End.Same(b.End));
 }
 
+// One step painted three ways: kept, computed afresh with nothing kept, and
+// kept after the kept paint was dropped. All three leave the same, and where
+// both keep an element log the kept one is that of the paint started over
+// (counted in `logs`).
+void PaintThreeWays(Way& kept, Way& afresh, Way& whole, const Setting& s, std::int64_t& logs) {
+  Paint(kept, s, true);
+  TOutlineTape::Enabled = false;
+  Paint(afresh, s, false);
+  TOutlineTape::Enabled = true;
+  whole.st.PaintMemo.Drop();
+  Paint(whole, s, true);
+  ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
+  ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(whole, afresh));
+  if (kept.st.PaintMemo.Log() && whole.st.PaintMemo.Log()) {
+    ASSERT_NO_FATAL_FAILURE(ExpectSameLog(*kept.st.PaintMemo.Log(), *whole.st.PaintMemo.Log()));
+    ++logs;
+  }
+}
+
 TEST(PlanPaintMemo, RepaintsAfterMemberEditsAndSelectionsDrawOnlyTheDamageAndAreThoseComputedAfresh) {
   std::mt19937 random(1023);
   std::int64_t paints = 0, logs = 0;
@@ -544,17 +563,8 @@ TEST(PlanPaintMemo, RepaintsAfterMemberEditsAndSelectionsDrawOnlyTheDamageAndAre
     for (int step = 0; step < 24; ++step) {
       SCOPED_TRACE(step);
       if (step > 0) EditMembers(random, {&kept, &afresh, &whole});
-      Paint(kept, s, true);
-      Paint(afresh, s, false);
-      whole.st.PaintMemo.Drop();
-      Paint(whole, s, true);
       ++paints;
-      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
-      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(whole, afresh));
-      if (kept.st.PaintMemo.Log() && whole.st.PaintMemo.Log()) {
-        ASSERT_NO_FATAL_FAILURE(ExpectSameLog(*kept.st.PaintMemo.Log(), *whole.st.PaintMemo.Log()));
-        ++logs;
-      }
+      ASSERT_NO_FATAL_FAILURE(PaintThreeWays(kept, afresh, whole, s, logs));
     }
   }
   // Most steps change members only with what the damage path accounts for.
@@ -704,19 +714,8 @@ TEST(PlanPaintMemo, RepaintsAfterLinesNodesAndArcsAddedDrawOnlyTheDamageAndAreTh
       } else if (what < 7) {
         EditMembers(random, {&kept, &afresh, &whole});
       }
-      Paint(kept, s, true);
-      TOutlineTape::Enabled = false;
-      Paint(afresh, s, false);
-      TOutlineTape::Enabled = true;
-      whole.st.PaintMemo.Drop();
-      Paint(whole, s, true);
       ++paints;
-      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
-      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(whole, afresh));
-      if (kept.st.PaintMemo.Log() && whole.st.PaintMemo.Log()) {
-        ASSERT_NO_FATAL_FAILURE(ExpectSameLog(*kept.st.PaintMemo.Log(), *whole.st.PaintMemo.Log()));
-        ++logs;
-      }
+      ASSERT_NO_FATAL_FAILURE(PaintThreeWays(kept, afresh, whole, s, logs));
       if (structure) {
         ++edits;
         damaged += kept.st.PaintMemo.DamageRepaints() - before;
