@@ -10,6 +10,7 @@
 #include "plan/model/junction_rules.h"
 #include "plan/model/member_name_labels.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/outline_edges.h"
 #include "plan/model/outline_replay.h"
 #include "plan/model/plan_member_lookup.h"
 #include "plan/model/plan_shared_routines.h"
@@ -100,54 +101,32 @@ struct Hits {
   const Hit* end() const { return items + count; }
 };
 
-// The twelve edges of the outline in NodeOutlineX/Y, taken once for both
-// sides of a member end. An edge with the same four coordinates as the edge
-// before it (the repeated corner points of a rectangle) is not tested again:
-// its hits would be those of the edge before, with the same keys, and the
-// nearest or farthest hit is the first of equal ones, so they could never be
-// chosen.
-struct OutlineEdges {
-  SegmentRec edge[12];
-  TApartBox box[12];
-  bool repeat[12];
-  OutlineEdges() { Take(); }
-  // The edges of the outline now in NodeOutlineX/Y, in place.
-  void Take() {
-    for (std::int32_t i = 0; i < 12; ++i) {
-      const std::int32_t j = (i + 1) % 12;
-      edge[i] = SegmentRec{NodeOutlineX[i], NodeOutlineY[i], NodeOutlineX[j], NodeOutlineY[j]};
-      box[i] = ApartBox(edge[i].x1, edge[i].y1, edge[i].x2, edge[i].y2);
-      repeat[i] = i > 0 && std::memcmp(&edge[i], &edge[i - 1], sizeof(SegmentRec)) == 0;
-    }
-  }
-};
-
 // The edges of the outline now in NodeOutlineX/Y. They are a function of
 // its 24 values alone, and the run drawn next mostly starts at the node the
 // last one ended at: the edges of the last outline asked for are kept with
 // its values' bits and given again while those are the same.
-const OutlineEdges& EdgesOfOutline() {
+const TOutlineEdges& EdgesOfOutline() {
   struct Kept {
     float x[12], y[12];
-    OutlineEdges edges;
+    TOutlineEdges edges;
   };
   static Kept kept = [] {
     Kept k{};
     std::memcpy(k.x, NodeOutlineX, sizeof k.x);
     std::memcpy(k.y, NodeOutlineY, sizeof k.y);
-    k.edges = OutlineEdges();
+    k.edges.Take(NodeOutlineX, NodeOutlineY);
     return k;
   }();
   if (std::memcmp(kept.x, NodeOutlineX, sizeof kept.x) != 0 || std::memcmp(kept.y, NodeOutlineY, sizeof kept.y) != 0) {
     std::memcpy(kept.x, NodeOutlineX, sizeof kept.x);
     std::memcpy(kept.y, NodeOutlineY, sizeof kept.y);
-    kept.edges.Take();
+    kept.edges.Take(NodeOutlineX, NodeOutlineY);
   }
   return kept.edges;
 }
 
 // Intersections of a straight side line with the outline's first edges.
-void HitsOnEdges(const SegmentRec& side, const OutlineEdges& outline, std::int32_t edges, Hits& hits) {
+void HitsOnEdges(const SegmentRec& side, const TOutlineEdges& outline, std::int32_t edges, Hits& hits) {
   const TApartBox reach = ApartReach(ApartBox(side.x1, side.y1, side.x2, side.y2));
   for (std::int32_t i = 0; i < edges; ++i) {
     // Most edges of the outline lie far from the side: no test for those
@@ -180,7 +159,7 @@ void HitsArcOnArc(const ArcRec& side, const ArcRec& arc, std::int32_t edge, Hits
   if (f2) hits.Add(p2, edge);
 }
 
-void HitsArcOnEdges(const ArcRec& side, const OutlineEdges& outline, std::int32_t edges, Hits& hits) {
+void HitsArcOnEdges(const ArcRec& side, const TOutlineEdges& outline, std::int32_t edges, Hits& hits) {
   for (std::int32_t i = 0; i < edges; ++i) {
     if (outline.repeat[i]) {
       GeomMode = 0;
@@ -246,24 +225,18 @@ ArcRec ColumnArcEdge() {
   return a;
 }
 
-// The column outline's edges as the side line meets them.
-void HitsOnColumn(const SegmentRec& side, const OutlineEdges& outline, Hits& hits) {
-  switch (NodeShape.ColShape) {
-    case kColumnCircle:
-      HitsOnArc(side, FullCircle(GeomPoint{NodeOutlineX[0], NodeOutlineY[0]}, NodeOutlineX[1]), 0, hits);
-      break;
-    case kColumnArcSide: {
-      HitsOnEdges(side, outline, 3, hits);
-      HitsOnArc(side, ColumnArcEdge(), 3, hits);
-      break;
-    }
-    default:
-      HitsOnEdges(side, outline, 12, hits);
-      break;
+// The edges of a column with an arc, the circle or the arc-sided shape, as
+// a straight side line meets them (the other shapes: NearestEdgeHit).
+void HitsOnArcColumn(const SegmentRec& side, const TOutlineEdges& outline, Hits& hits) {
+  if (NodeShape.ColShape == kColumnCircle) {
+    HitsOnArc(side, FullCircle(GeomPoint{NodeOutlineX[0], NodeOutlineY[0]}, NodeOutlineX[1]), 0, hits);
+    return;
   }
+  HitsOnEdges(side, outline, 3, hits);
+  HitsOnArc(side, ColumnArcEdge(), 3, hits);
 }
 
-void ArcSideHitsOnColumn(const ArcRec& side, const OutlineEdges& outline, Hits& hits) {
+void ArcSideHitsOnColumn(const ArcRec& side, const TOutlineEdges& outline, Hits& hits) {
   switch (NodeShape.ColShape) {
     case kColumnCircle:
       HitsArcOnArc(side, FullCircle(GeomPoint{NodeOutlineX[0], NodeOutlineY[0]}, NodeOutlineX[1]), 0, hits);
@@ -326,13 +299,24 @@ void SetKeys(Hits& hits, const SideCut& s, bool arcRun, GeomPoint centre) {
 // NodeOutlineX/Y and NodeShape).
 void CutByColumn(SideCut (&sides)[2], bool arcRun, GeomPoint centre) {
   const std::int32_t shape = NodeShape.ColShape;
-  const OutlineEdges& outline = EdgesOfOutline();
+  const TOutlineEdges& outline = EdgesOfOutline();
+  const bool edgesOnly = shape != kColumnCircle && shape != kColumnArcSide;
   for (SideCut& s : sides) {
+    // A straight side against edges only: the nearest meeting, without
+    // intersecting the edges that cannot hold it.
+    if (!arcRun && edgesOnly) {
+      TEdgeHit h;
+      if (NearestEdgeHit(s.line, s.reference, outline, 12, h)) {
+        s.result = h.p;
+        s.edge = h.edge;
+      }
+      continue;
+    }
     Hits hits;
     if (arcRun) {
       ArcSideHitsOnColumn(s.arc, outline, hits);
     } else {
-      HitsOnColumn(s.line, outline, hits);
+      HitsOnArcColumn(s.line, outline, hits);
     }
     SetKeys(hits, s, arcRun, centre);
     if (const Hit* h = Nearest(hits, !arcRun)) {
@@ -373,7 +357,7 @@ void CutByJunctions(TFszModel& m, SideCut (&sides)[2], bool arcRun, GeomPoint ce
     lastExtends = kind >= 10000;
     const bool straight = kind % 10000 == 1;
     if (!straight && kind % 10000 != 2) continue;
-    const OutlineEdges& outline = EdgesOfOutline();  // read for a straight member only
+    const TOutlineEdges& outline = EdgesOfOutline();  // read for a straight member only
     for (int k = 0; k < 2; ++k) {
       Hits hits;
       if (straight && arcRun) {

@@ -1,0 +1,139 @@
+#include "plan/model/outline_edges.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace vorn {
+
+namespace {
+
+bool SameBits(const SegmentRec& a, const SegmentRec& b) {
+  std::uint64_t x[2], y[2];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  return x[0] == y[0] && x[1] == y[1];
+}
+
+}  // namespace
+
+static_assert(sizeof(SegmentRec) == 2 * sizeof(std::uint64_t));
+
+void TOutlineEdges::Take(const float x[12], const float y[12]) {
+  liveCount = 0;
+  for (std::int32_t i = 0; i < 12; ++i) {
+    const std::int32_t j = i == 11 ? 0 : i + 1;
+    edge[i] = SegmentRec{x[i], y[i], x[j], y[j]};
+    repeat[i] = i > 0 && SameBits(edge[i], edge[i - 1]);
+    if (repeat[i]) {
+      box[i] = box[i - 1];
+      continue;
+    }
+    box[i] = ApartBox(edge[i].x1, edge[i].y1, edge[i].x2, edge[i].y2);
+    live[liveCount++] = i;
+  }
+}
+
+namespace {
+
+// The key of a meeting at p: as every caller measures it.
+long double KeyOf(GeomPoint p, GeomPoint reference) {
+  const long double dx = static_cast<long double>(p.x) - reference.x;
+  const long double dy = static_cast<long double>(p.y) - reference.y;
+  return dx * dx + dy * dy;
+}
+
+// A number not above the key of any meeting inside the box (a usable one),
+// the reference finite. A meeting on an edge lies inside the edge's box:
+// SegmentIntersect reports it only after its last snapping (to the edge's
+// own ends) and its bounds test on that edge, bounds included. So its x lies
+// no nearer to the reference's than gx, the distance from the reference's x
+// to the box's x range (0 when the range spans it), and the same in y; the
+// exact key is at least gx^2 + gy^2, and the long double's key, three
+// roundings of 2^-64 of it, at least (1 - 2^-62) of that. Here in double:
+// the gaps, their squares and the sum each rounded once by at most 2^-53 of
+// them (distinct floats lie at least 2^-149 apart: no square is below the
+// normal doubles), at most (1 + 2^-53)^5 < 1 + 2^-50 of the exact sum; taken
+// down by 2^-49 of itself it lies below (1 - 2^-51) of the exact sum.
+double LowestKey(const TApartBox& box, GeomPoint reference) {
+  auto gap = [](float lo, float hi, float r) {
+    return r < lo ? static_cast<double>(lo) - r : (r > hi ? static_cast<double>(r) - hi : 0.0);
+  };
+  const double gx = gap(box.x0, box.x1, reference.x), gy = gap(box.y0, box.y1, reference.y);
+  const double sum = gx * gx + gy * gy;
+  return sum - sum * 0x1p-49;
+}
+
+}  // namespace
+
+// Meetings are compared by (root of the key, edge): RootBefore is the long
+// double's comparison of the roots, and a meeting replaces the one kept when
+// it comes first in that order. In the edges' order that is the rule "the
+// first meeting of the smallest root": of equal roots the earlier edge.
+//
+// Where every candidate edge's box is usable (finite, within 1e5) and the
+// reference is finite, every meeting and key is finite (a meeting lies in its
+// edge's box, see LowestKey; SegmentIntersect gives finite points for finite
+// segments) and the order is a total one, so the edges may be visited in
+// any order: here the nearest box first. An edge is passed by when none of
+// its meetings could come before the meeting kept: its lowest key is not
+// below the kept key and it comes later, or its lowest key's root lies beyond
+// the kept one's. The meeting kept only moves forward in the order, so an
+// edge passed by could not have been chosen at the end either. Elsewhere
+// (a key that is not a number is never replaced once kept, and never
+// replaces) every edge is taken, in the edges' order. Either way GeomMode
+// ends at 0 as after the edges' SegmentIntersect calls or their being ruled
+// out one by one.
+bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, std::int32_t edges,
+                    TEdgeHit& hit) {
+  const TApartBox reach = ApartReach(ApartBox(side.x1, side.y1, side.x2, side.y2));
+  std::int32_t order[12];
+  double lowest[12];
+  std::int32_t count = 0;
+  bool bounded = std::isfinite(reference.x) && std::isfinite(reference.y);
+  for (std::int32_t k = 0; k < outline.liveCount; ++k) {
+    const std::int32_t i = outline.live[k];
+    if (i >= edges) break;
+    if (BoxesApart(reach, outline.box[i])) continue;
+    bounded = bounded && outline.box[i].usable;
+    order[count++] = i;
+  }
+  if (bounded && count > 1) {
+    // The nearest box first (of equal ones the earlier edge: a stable sort).
+    for (std::int32_t k = 0; k < count; ++k) {
+      const std::int32_t i = order[k];
+      const double key = LowestKey(outline.box[i], reference);
+      std::int32_t at = k;
+      for (; at > 0 && key < lowest[at - 1]; --at) {
+        order[at] = order[at - 1];
+        lowest[at] = lowest[at - 1];
+      }
+      order[at] = i;
+      lowest[at] = key;
+    }
+  } else {
+    bounded = false;  // one edge or none: nothing to pass by
+  }
+  bool found = false;
+  TEdgeHit best;
+  for (std::int32_t k = 0; k < count; ++k) {
+    const std::int32_t i = order[k];
+    if (found && bounded) {
+      const long double low = lowest[k];
+      if (i > best.edge ? low >= best.key : RootBefore(best.key, low)) continue;
+    }
+    GeomMode = kGeomModeWithEnds;
+    GeomPoint p{};
+    if (!SegmentIntersect(side, outline.edge[i], p)) continue;
+    const long double key = KeyOf(p, reference);
+    if (!found || RootBefore(key, best.key) || (i < best.edge && !RootBefore(best.key, key))) {
+      best = TEdgeHit{p, key, i};
+      found = true;
+    }
+  }
+  GeomMode = 0;
+  if (found) hit = best;
+  return found;
+}
+
+}  // namespace vorn

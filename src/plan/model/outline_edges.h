@@ -1,0 +1,44 @@
+#pragma once
+// The edges of a node outline (its twelve points, closed) as the sides of a
+// member are cut on them, and the cut of a straight side by a column: the
+// meeting nearest to the side's reference point.
+
+#include <cstdint>
+
+#include "grid/plane_geometry.h"
+
+namespace vorn {
+
+// The twelve edges of an outline, edge i from point i to point i + 1 (the
+// last back to the first), with the boxes that rule out most of them at
+// once. An edge with the same four coordinates as the edge before it (the
+// repeated corner points of a rectangle) is marked: its meetings would be
+// those of the edge before, with the same distances, and the nearest or
+// farthest meeting is the first of equal ones, so it could never be chosen.
+struct TOutlineEdges {
+  SegmentRec edge[12];
+  TApartBox box[12];
+  bool repeat[12];
+  // The edges not marked, in order.
+  std::int32_t live[12];
+  std::int32_t liveCount = 0;
+  void Take(const float x[12], const float y[12]);
+};
+
+// Where a straight side meets an edge, and the square of its distance from
+// the side's reference point (taken in long double: dx * dx + dy * dy of the
+// long-double differences; compared by their roots, RootBefore).
+struct TEdgeHit {
+  GeomPoint p;
+  long double key = 0;
+  std::int32_t edge = -1;
+};
+
+// The meeting of the side with the outline's first `edges` edges (each in
+// SegmentIntersect's mode with ends) nearest to the reference: of equally
+// near ones the one on the lowest edge. False, hit untouched, where the
+// side meets none. GeomMode is 0 afterwards.
+bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, std::int32_t edges,
+                    TEdgeHit& hit);
+
+}  // namespace vorn
