@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vorn {
 
@@ -42,11 +43,21 @@ void MixWords(std::uint64_t& h, std::uint64_t a, std::uint64_t b) {
   h ^= h >> 29;
 }
 
-// Words two at a time, the last alone when their count is odd.
-void MixAll(std::uint64_t& h, const std::uint64_t* w, std::size_t n) {
-  std::size_t i = 0;
-  for (; i + 1 < n; i += 2) MixWords(h, w[i], w[i + 1]);
-  if (i < n) MixWord(h, w[i]);
+// Words two at a time, the last alone when their count is odd. (Given as
+// arguments, not from an array: numbers stored one by one and read back
+// two to a word stall the processor.)
+void MixPairs(std::uint64_t&) {}
+void MixPairs(std::uint64_t& h, std::uint64_t a) { MixWord(h, a); }
+template <class... Words>
+void MixPairs(std::uint64_t& h, std::uint64_t a, std::uint64_t b, Words... rest) {
+  MixWords(h, a, b);
+  MixPairs(h, rest...);
+}
+
+// Word i of a call's numbers: numbers 2i and 2i + 1, the last alone.
+template <std::size_t N>
+std::uint64_t NumbersWord(const int (&a)[N], std::size_t i) {
+  return 2 * i + 1 < N ? Word(a[2 * i], a[2 * i + 1]) : static_cast<std::uint32_t>(a[2 * i]);
 }
 
 }  // namespace
@@ -71,7 +82,7 @@ void TPlanItemCanvas::TakeState(const gfx::TCanvas& c) {
   Pen = c.Pen;
   Brush = c.Brush;
   Font = c.Font;
-  SetPenPos(c.PenPos());
+  TPlanItemCanvas::MoveTo(c.PenPos().X, c.PenPos().Y);
 }
 
 void TPlanItemCanvas::GiveState(gfx::TCanvas& c) const {
@@ -82,18 +93,6 @@ void TPlanItemCanvas::GiveState(gfx::TCanvas& c) const {
 }
 
 int TPlanItemCanvas::PenMargin() const { return std::max(Pen.Width, 1) + 2; }
-
-void WidenRect(gfx::TRect& into, bool& any, const gfx::TRect& r) {
-  if (!any) {
-    into = r;
-    any = true;
-    return;
-  }
-  into.Left = std::min(into.Left, r.Left);
-  into.Top = std::min(into.Top, r.Top);
-  into.Right = std::max(into.Right, r.Right);
-  into.Bottom = std::max(into.Bottom, r.Bottom);
-}
 
 void TPlanItemCanvas::Cover(int x1, int y1, int x2, int y2, int margin) {
   WidenRect(box_, drew_,
@@ -111,43 +110,56 @@ void TPlanItemCanvas::CoverText(int x, int y, const std::string& text) {
 }
 
 std::uint64_t TPlanItemCanvas::StateWord() {
-  const int now[6] = {static_cast<int>(Pen.Color),   Pen.Width, static_cast<int>(Pen.Style), static_cast<int>(Pen.Mode),
-                      static_cast<int>(Brush.Color), static_cast<int>(Brush.Style)};
-  if (!stateKnown_ || !std::equal(now, now + 6, state_)) {
-    std::copy(now, now + 6, state_);
+  // Field by field (the drawing has just set some of them one by one: read
+  // two at a time they would stall the processor).
+  const unsigned differ = (static_cast<unsigned>(Pen.Color) ^ static_cast<unsigned>(statePen_.Color)) |
+                          (static_cast<unsigned>(Pen.Style) ^ static_cast<unsigned>(statePen_.Style)) |
+                          (static_cast<unsigned>(Brush.Color) ^ static_cast<unsigned>(stateBrush_.Color)) |
+                          (static_cast<unsigned>(Pen.Width) ^ static_cast<unsigned>(statePen_.Width)) |
+                          (static_cast<unsigned>(Pen.Mode) ^ static_cast<unsigned>(statePen_.Mode)) |
+                          (static_cast<unsigned>(Brush.Style) ^ static_cast<unsigned>(stateBrush_.Style));
+  const bool same = stateKnown_ && differ == 0;
+  if (!same) {
+    statePen_ = Pen;
+    stateBrush_ = Brush;
     stateKnown_ = true;
-    const std::uint64_t w[] = {Word(now[0], now[1]), Word(now[2], now[3]), Word(now[4], now[5])};
+    const std::uint64_t w[] = {Word(static_cast<int>(Pen.Color), Pen.Width),
+                               Word(static_cast<int>(Pen.Style), static_cast<int>(Pen.Mode)),
+                               Word(static_cast<int>(Brush.Color), static_cast<int>(Brush.Style))};
     stateWord_ = kPrintStart;
     for (std::uint64_t v : w) MixWord(stateWord_, v);
   }
   return stateWord_;
 }
 
-void TPlanItemCanvas::Note(int code, std::initializer_list<int> args, const std::string& text) {
+template <std::size_t N>
+void TPlanItemCanvas::Note(int code, const int (&args)[N]) {
+  static_assert(N <= kMaxNoteNumbers);
+  NoteWords(Word(code, static_cast<int>(N)), args, std::make_index_sequence<(N + 1) / 2>());
+}
+
+template <std::size_t N, std::size_t... I>
+void TPlanItemCanvas::NoteWords(std::uint64_t head, const int (&args)[N], std::index_sequence<I...>) {
   // The code and the count of numbers, the numbers two to a word, and the
   // pen and brush in force as one word (a change of any one of their fields
   // changes it).
-  const int* a = args.begin();
-  const std::size_t n = args.size();
-  std::uint64_t w[2 + (kMaxNoteNumbers + 1) / 2];
-  std::size_t k = 0;
-  w[k++] = Word(code, static_cast<int>(n));
-  std::size_t i = 0;
-  for (; i + 1 < n; i += 2) w[k++] = Word(a[i], a[i + 1]);
-  if (i < n) w[k++] = static_cast<std::uint32_t>(a[i]);
-  w[k++] = StateWord();
+  const std::uint64_t state = StateWord();
+  MixPairs(print_, head, NumbersWord(args, I)..., state);
+}
+
+template <std::size_t N>
+void TPlanItemCanvas::NoteText(int code, const int (&args)[N], const std::string& text) {
+  Note(code, args);
+  // The text and the font.
   std::uint64_t h = print_;
-  MixAll(h, w, k);
-  if (code >= 20) {  // texts: the text and the font
-    MixWord(h, text.size());
-    Mix(h, text.data(), text.size());
-    MixWord(h, Font.Name.size());
-    Mix(h, Font.Name.data(), Font.Name.size());
-    MixInts(h, static_cast<int>(Font.Color), static_cast<int>(Font.Style));
-    MixInts(h, Font.Height, Font.Escapement);
-    MixInts(h, Font.Weight, Font.PixelsPerInch);
-    MixInt(h, static_cast<int>(Font.Pitch));
-  }
+  MixWord(h, text.size());
+  Mix(h, text.data(), text.size());
+  MixWord(h, Font.Name.size());
+  Mix(h, Font.Name.data(), Font.Name.size());
+  MixInts(h, static_cast<int>(Font.Color), static_cast<int>(Font.Style));
+  MixInts(h, Font.Height, Font.Escapement);
+  MixInts(h, Font.Weight, Font.PixelsPerInch);
+  MixInt(h, static_cast<int>(Font.Pitch));
   print_ = h;
 }
 
@@ -159,34 +171,50 @@ gfx::TCanvas* TPlanItemCanvas::Ready(bool text) {
   return target_;
 }
 
-void TPlanItemCanvas::MoveTo(int x, int y) { TCanvas::MoveTo(x, y); }
+void TPlanItemCanvas::MoveTo(int x, int y) {
+  TCanvas::MoveTo(x, y);
+  penWord_ = Word(x, y);
+}
 
 void TPlanItemCanvas::LineTo(int x, int y) {
-  const gfx::TPoint from = PenPos();
-  Note(1, {from.X, from.Y, x, y});
-  Cover(from.X, from.Y, x, y, PenMargin());
+  // The pen position as one word, written whole: read back from the two
+  // halves just written one by one it would stall the processor.
+  const std::uint64_t from = penWord_;
+  const int fromX = static_cast<int>(static_cast<std::uint32_t>(from)), fromY = static_cast<int>(from >> 32);
+  Note(1, {fromX, fromY, x, y});
+  Cover(fromX, fromY, x, y, PenMargin());
   if (gfx::TCanvas* c = Ready()) {
-    c->MoveTo(X(from.X), Y(from.Y));
+    c->MoveTo(X(fromX), Y(fromY));
     c->LineTo(X(x), Y(y));
   }
-  SetPenPos(gfx::TPoint{x, y});
+  TPlanItemCanvas::MoveTo(x, y);
 }
 
 const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points) {
   // The call with its count first, so that the words of a call read one way only.
   Note(code, {static_cast<int>(points.size())});
-  std::uint64_t h = print_;
-  std::size_t i = 0;
-  for (; i + 1 < points.size(); i += 2) MixWords(h, Word(points[i].X, points[i].Y), Word(points[i + 1].X, points[i + 1].Y));
-  if (i < points.size()) MixWord(h, Word(points[i].X, points[i].Y));
-  print_ = h;
   if (!points.empty()) {
-    // The boxes of the points widened by the pen, taken together.
-    auto [left, right] = std::minmax_element(points.begin(), points.end(),
-                                             [](const gfx::TPoint& a, const gfx::TPoint& b) { return a.X < b.X; });
-    auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
-                                             [](const gfx::TPoint& a, const gfx::TPoint& b) { return a.Y < b.Y; });
-    Cover(left->X, top->Y, right->X, bottom->Y, PenMargin());
+    // The points two to a step, and the box of them all widened by the pen.
+    std::uint64_t h = print_;
+    int left = points[0].X, right = left, top = points[0].Y, bottom = top;
+    auto widen = [&](const gfx::TPoint& p) {
+      left = std::min(left, p.X);
+      right = std::max(right, p.X);
+      top = std::min(top, p.Y);
+      bottom = std::max(bottom, p.Y);
+    };
+    std::size_t i = 0;
+    for (; i + 1 < points.size(); i += 2) {
+      MixWords(h, Word(points[i].X, points[i].Y), Word(points[i + 1].X, points[i + 1].Y));
+      widen(points[i]);
+      widen(points[i + 1]);
+    }
+    if (i < points.size()) {
+      MixWord(h, Word(points[i].X, points[i].Y));
+      widen(points[i]);
+    }
+    print_ = h;
+    Cover(left, top, right, bottom, PenMargin());
   }
   if (!target_ || shift_ == gfx::TPoint{}) return points;
   shifted_.resize(points.size());
@@ -247,20 +275,20 @@ void TPlanItemCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int 
 }
 
 void TPlanItemCanvas::TextOut(int x, int y, const std::string& text) {
-  Note(20, {x, y}, text);
+  NoteText(20, {x, y}, text);
   CoverText(x, y, text);
   if (gfx::TCanvas* c = Ready(true)) c->TextOut(X(x), Y(y), text);
 }
 
 void TPlanItemCanvas::TextRect(const gfx::TRect& r, int x, int y, const std::string& text) {
-  Note(21, {r.Left, r.Top, r.Right, r.Bottom, x, y}, text);
+  NoteText(21, {r.Left, r.Top, r.Right, r.Bottom, x, y}, text);
   Cover(r.Left, r.Top, r.Right, r.Bottom, 1);
   CoverText(x, y, text);
   if (gfx::TCanvas* c = Ready(true)) c->TextRect(gfx::TRect{X(r.Left), Y(r.Top), X(r.Right), Y(r.Bottom)}, X(x), Y(y), text);
 }
 
 int TPlanItemCanvas::DrawText(const std::string& text, const gfx::TRect& r, unsigned format) {
-  Note(22, {r.Left, r.Top, r.Right, r.Bottom, static_cast<int>(format)}, text);
+  NoteText(22, {r.Left, r.Top, r.Right, r.Bottom, static_cast<int>(format)}, text);
   Cover(r.Left, r.Top, r.Right, r.Bottom, 1);
   for (int x : {r.Left, r.Right}) {
     for (int y : {r.Top, r.Bottom}) CoverText(x, y, text);
@@ -279,7 +307,7 @@ gfx::TSize TPlanItemCanvas::TextExtent(const std::string& text) {
 
 bool TPlanItemCanvas::FloodFill(int x, int y, gfx::TColor color, gfx::TFillStyle style) {
   unsafe_ = true;
-  Note(30, {x, y, static_cast<int>(color), static_cast<int>(style)});
+  NoteText(30, {x, y, static_cast<int>(color), static_cast<int>(style)}, std::string());
   if (gfx::TCanvas* c = Ready()) return c->FloodFill(X(x), Y(y), color, style);
   return true;
 }
@@ -290,7 +318,8 @@ gfx::TColor TPlanItemCanvas::GetPixel(int x, int y) {
 }
 
 void TPlanItemCanvas::SetPixel(int x, int y, gfx::TColor color) {
-  Note(31, {x, y, static_cast<int>(color)});
+  // Marked with the font as a text is (codes from 20 on are).
+  NoteText(31, {x, y, static_cast<int>(color)}, std::string());
   Cover(x, y, x, y, 1);
   if (gfx::TCanvas* c = Ready()) c->SetPixel(X(x), Y(y), color);
 }

@@ -7,9 +7,11 @@
 // calls may touch and a fingerprint of the calls: two elements that give the
 // same calls draw the same pixels over the same image.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/canvas.h"
@@ -17,7 +19,17 @@
 namespace vorn {
 
 // Widens `into` to hold r (into is r itself while `any` is false; then true).
-void WidenRect(platform::gfx::TRect& into, bool& any, const platform::gfx::TRect& r);
+inline void WidenRect(platform::gfx::TRect& into, bool& any, const platform::gfx::TRect& r) {
+  if (!any) {
+    into = r;
+    any = true;
+    return;
+  }
+  into.Left = std::min(into.Left, r.Left);
+  into.Top = std::min(into.Top, r.Top);
+  into.Right = std::max(into.Right, r.Right);
+  into.Bottom = std::max(into.Bottom, r.Bottom);
+}
 
 class TPlanItemCanvas : public platform::gfx::TCanvas {
  public:
@@ -65,9 +77,16 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   platform::gfx::TPoint SetViewportOrg(int x, int y) override;
 
  private:
-  // Notes a call: its code, numbers (kMaxNoteNumbers at most) and text, with the state in force.
+  // Notes a call: its code and numbers (kMaxNoteNumbers at most), with the
+  // state in force; a text's (and a call of a code from 20 on) also its
+  // text and the font.
   static constexpr std::size_t kMaxNoteNumbers = 8;
-  void Note(int code, std::initializer_list<int> args, const std::string& text = std::string());
+  template <std::size_t N>
+  void Note(int code, const int (&args)[N]);
+  template <std::size_t N>
+  void NoteText(int code, const int (&args)[N], const std::string& text);
+  template <std::size_t N, std::size_t... I>
+  void NoteWords(std::uint64_t head, const int (&args)[N], std::index_sequence<I...>);
   // The pen and brush in force as one word of the fingerprint (worked out
   // again only when one of their fields changed).
   std::uint64_t StateWord();
@@ -91,9 +110,12 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   bool drew_ = false;
   bool unsafe_ = false;
   std::uint64_t print_ = 0;
-  int state_[6] = {};
+  platform::gfx::TPen statePen_;
+  platform::gfx::TBrush stateBrush_;
   bool stateKnown_ = false;
   std::uint64_t stateWord_ = 0;
+  // The pen position (as PenPos gives it), x in the low half.
+  std::uint64_t penWord_ = 0;
   std::vector<platform::gfx::TPoint> shifted_;
 };
 

@@ -296,36 +296,10 @@ void ChangedRowNodes(const TFszGBWRec* kept, std::int32_t keptCount, const TFszG
   add(now, nowCount, head, nowCount - tail);
 }
 
-namespace {
-
-constexpr std::int32_t kFirstWalkSection = 9;
-constexpr std::int32_t kAfterWalksSection = 100;
-// Points and nodes are grouped in blocks of this many.
-constexpr std::int32_t kIndexBlock = 16;
-
-}  // namespace
-
 bool TItemPlaces::RowSection(std::int32_t section) {
   return section == static_cast<std::int32_t>(TPaintStep::LineSegment) ||
          section == static_cast<std::int32_t>(TPaintStep::Segment) ||
          (section > kFirstWalkSection && section < kAfterWalksSection && (section - kFirstWalkSection) % 2 == 1);
-}
-
-TItemPlace TItemPlaces::Next(const TPaintItem& item) {
-  const auto step = static_cast<std::int32_t>(item.Step);
-  switch (item.Step) {
-    case TPaintStep::LineSegment:
-    case TPaintStep::Segment: return {step, item.A};
-    case TPaintStep::Point:
-    case TPaintStep::Node: return {step, item.A / kIndexBlock};
-    case TPaintStep::Walk: return {kFirstWalkSection + 2 * walks_++, 0};
-    case TPaintStep::Run: return {kFirstWalkSection + 2 * walks_ - 1, item.A};
-    case TPaintStep::EndWalks: return {kAfterWalksSection, 0};
-    case TPaintStep::Column: return {kAfterWalksSection + 1, item.A / kIndexBlock};
-    case TPaintStep::RPlateLabels: return {kAfterWalksSection + 2, 0};
-    case TPaintStep::SlabLabels: return {kAfterWalksSection + 3, 0};
-    default: return {step, 0};  // before the walks: the step's place in the list
-  }
 }
 
 void MatchPaintItems(const std::vector<TPaintItem>& kept, const std::vector<TPaintItem>& now,

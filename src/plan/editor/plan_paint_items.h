@@ -117,11 +117,33 @@ struct TItemPlace {
 // Places the elements of one list in order.
 class TItemPlaces {
  public:
-  TItemPlace Next(const TPaintItem& item);
+  // The next element's place (defined here: loops over whole lists of some
+  // 10^5 elements ask it for each).
+  TItemPlace Next(const TPaintItem& item) {
+    const auto step = static_cast<std::int32_t>(item.Step);
+    switch (item.Step) {
+      case TPaintStep::LineSegment:
+      case TPaintStep::Segment: return {step, item.A};
+      case TPaintStep::Point:
+      case TPaintStep::Node: return {step, item.A / kIndexBlock};
+      case TPaintStep::Walk: return {kFirstWalkSection + 2 * walks_++, 0};
+      case TPaintStep::Run: return {kFirstWalkSection + 2 * walks_ - 1, item.A};
+      case TPaintStep::EndWalks: return {kAfterWalksSection, 0};
+      case TPaintStep::Column: return {kAfterWalksSection + 1, item.A / kIndexBlock};
+      case TPaintStep::RPlateLabels: return {kAfterWalksSection + 2, 0};
+      case TPaintStep::SlabLabels: return {kAfterWalksSection + 3, 0};
+      default: return {step, 0};  // before the walks: the step's place in the list
+    }
+  }
   // Whether the section's groups are rows.
   static bool RowSection(std::int32_t section);
 
  private:
+  static constexpr std::int32_t kFirstWalkSection = 9;
+  static constexpr std::int32_t kAfterWalksSection = 100;
+  // Points and nodes are grouped in blocks of this many.
+  static constexpr std::int32_t kIndexBlock = 16;
+
   std::int32_t walks_ = 0;
 };
 

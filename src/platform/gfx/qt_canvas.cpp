@@ -87,6 +87,7 @@ void QtCanvas::EndBatch() {
 
 void QtCanvas::EndHeld() {
   onImageKept_ = false;
+  keptBits_ = nullptr;
   if (!held_) return;
   held_->end();
   held_.reset();
@@ -272,8 +273,19 @@ QtCanvas::TOnImage QtCanvas::OnImage() const {
 }
 
 quint32* QtCanvas::Pixels(qsizetype& stride) {
+  if (keptBits_) {
+    stride = keptStride_;
+    return keptBits_;
+  }
   stride = image_->bytesPerLine() / 4;
-  return reinterpret_cast<quint32*>(image_->bits());
+  quint32* bits = reinterpret_cast<quint32*>(image_->bits());
+  // In a batch the image is ours alone: its pixels stay where they are
+  // until the batch ends or they are written otherwise.
+  if (onImageKept_) {
+    keptBits_ = bits;
+    keptStride_ = stride;
+  }
+  return bits;
 }
 
 bool QtCanvas::WellInside(const TOnImage& on, const QRect& r) {
@@ -287,34 +299,54 @@ bool QtCanvas::DottedOnImage(const TOnImage& on) const {
 // Every other pixel from `from` towards `to`, the end pixel left out as a
 // Windows pen leaves it, each combined with the pixel below by the pen mode.
 void QtCanvas::DottedLine(const TOnImage& on, QPoint from, QPoint to) {
-  const quint32 pen = ToOpaqueRgb(Pen.Color) & 0xFFFFFFu;
-  auto apply = [&](quint32 dst) -> quint32 {
-    dst &= 0xFFFFFFu;
-    switch (Pen.Mode) {
-      case pmXor: return dst ^ pen;
-      case pmNot: return ~dst & 0xFFFFFFu;
-      case pmNotXor: return ~(dst ^ pen) & 0xFFFFFFu;
-      case pmNotCopy: return ~pen & 0xFFFFFFu;
-      case pmMerge: return dst | pen;
-      case pmMask: return dst & pen;
-      case pmBlack: return 0u;
-      case pmWhite: return 0xFFFFFFu;
-      default: return pen;
-    }
-  };
+  // Every pen mode as (pixel & keep) ^ flip on the colour's bits.
+  const quint32 all = 0xFFFFFFu, pen = ToOpaqueRgb(Pen.Color) & all;
+  quint32 keep = 0, flip = pen;
+  switch (Pen.Mode) {
+    case pmXor: keep = all; break;
+    case pmNot: keep = all, flip = all; break;
+    case pmNotXor: keep = all, flip = ~pen & all; break;
+    case pmNotCopy: flip = ~pen & all; break;
+    case pmMerge: keep = ~pen & all; break;
+    case pmMask: keep = pen, flip = 0; break;
+    case pmBlack: flip = 0; break;
+    case pmWhite: flip = all; break;
+    default: break;
+  }
   int x0 = from.x(), y0 = from.y();
   const int x1 = to.x(), y1 = to.y();
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
   const int w = on.Width, h = on.Height;
   quint32* bits = nullptr;  // taken at the first pixel on the image
   qsizetype stride = 0;
+  if (Shortcuts && (dx == 0 || dy == 0)) {
+    // Along a row or a column: step n of the line's |from - to| steps is
+    // `from` moved n pixels; the even steps on the image are set.
+    const bool row = dy == 0;
+    const long long steps = row ? dx : -static_cast<long long>(dy), step = row ? sx : sy;
+    const long long at = row ? x0 : y0, across = row ? y0 : x0, size = row ? w : h;
+    if (steps == 0 || across < 0 || across >= (row ? h : w)) return;
+    // The steps whose pixel lies within 0 .. size - 1.
+    long long first = step > 0 ? -at : at - (size - 1), last = step > 0 ? size - 1 - at : at;
+    first = std::max(first, 0LL);
+    last = std::min(last, steps - 1);
+    first += first & 1;
+    if (first > last) return;
+    bits = Pixels(stride);
+    const qsizetype pitch = row ? step : step * stride, base = row ? across * stride + at : at * stride + across;
+    for (long long n = first; n <= last; n += 2) {
+      quint32& pixel = bits[base + n * pitch];
+      pixel = 0xFF000000u | ((pixel & keep) ^ flip);
+    }
+    return;
+  }
+  int err = dx + dy;
   for (int n = 0; !(x0 == x1 && y0 == y1); ++n) {
     if ((n & 1) == 0 && x0 >= 0 && y0 >= 0 && x0 < w && y0 < h) {
       if (!bits) bits = Pixels(stride);
       quint32& pixel = bits[y0 * stride + x0];
-      pixel = 0xFF000000u | apply(pixel);
+      pixel = 0xFF000000u | ((pixel & keep) ^ flip);
     }
     int e2 = 2 * err;
     if (e2 >= dy) {
@@ -332,44 +364,72 @@ bool QtCanvas::PlainPenOnImage(const TOnImage& on) const {
   return Shortcuts && Pen.Style == psSolid && Pen.Mode == pmCopy && on.Alone && on.Rgb32 && DevicePenWidth() == 1;
 }
 
+namespace {
+
+// One segment of a row or a column from its lower to its higher end, that end left out.
+void FillStraight(quint32* bits, qsizetype stride, QPoint a, QPoint b, quint32 colour) {
+  if (a.y() == b.y()) {
+    quint32* line = bits + a.y() * stride;
+    std::fill(line + std::min(a.x(), b.x()), line + std::max(a.x(), b.x()), colour);
+  } else {
+    for (int y = std::min(a.y(), b.y()), to = std::max(a.y(), b.y()); y < to; ++y) bits[y * stride + a.x()] = colour;
+  }
+}
+
+bool WellInsidePoint(QPoint p, int w, int h) { return p.x() >= 2 && p.y() >= 2 && p.x() <= w - 3 && p.y() <= h - 3; }
+
+}  // namespace
+
 // The pixels a cosmetic pen with flat caps gives a run of rows and columns
 // well inside the image: each segment from its lower to its higher end, that
 // end left out, segments without length passed over; every point between
 // two segments (a corner, a turn back or a point on the way), and the first
 // point of a closed run. Runs with a slanting segment, and runs reaching the
 // image's edges, are left to the painter.
-bool QtCanvas::StraightRuns(const TOnImage& on, const QPoint* points, qsizetype count) {
-  const int w = on.Width, h = on.Height;
-  run_.clear();
-  for (qsizetype i = 0; i < count; ++i) {
-    const QPoint p = points[i];
-    if (p.x() < 2 || p.y() < 2 || p.x() > w - 3 || p.y() > h - 3) return false;
-    if (!run_.empty() && run_.back() == p) continue;
-    if (!run_.empty() && run_.back().x() != p.x() && run_.back().y() != p.y()) return false;
-    run_.push_back(p);
+template <class At>
+bool QtCanvas::StraightRuns(const TOnImage& on, std::size_t count, At at) {
+  // The run without its points given twice in a row: its count, its first
+  // point and its last three.
+  std::size_t n = 0;
+  QPoint first, w, u, v;
+  for (std::size_t i = 0; i < count; ++i) {
+    const QPoint p = at(i);
+    if (!WellInsidePoint(p, on.Width, on.Height)) return false;
+    if (n > 0 && v == p) continue;
+    if (n > 0 && v.x() != p.x() && v.y() != p.y()) return false;
+    if (n == 0) first = p;
+    w = u;
+    u = v;
+    v = p;
+    ++n;
   }
-  const std::size_t n = run_.size();
+  const bool closed = n >= 3 && first == v;
   // The painter also sets the end pixel of an open run's last step of one
   // pixel that turns off the step before it (where that step went towards
   // the lower end): such runs are left to it.
-  if (n >= 3 && run_.front() != run_.back()) {
-    const QPoint w = run_[n - 3], u = run_[n - 2], v = run_[n - 1];
-    if ((u - v).manhattanLength() == 1 && (w.x() == u.x()) != (u.x() == v.x())) return false;
-  }
+  if (n >= 3 && !closed && (u - v).manhattanLength() == 1 && (w.x() == u.x()) != (u.x() == v.x())) return false;
   const quint32 colour = ToOpaqueRgb(Pen.Color);
   qsizetype stride = 0;
   quint32* bits = Pixels(stride);
-  for (std::size_t i = 1; i < n; ++i) {
-    const QPoint a = run_[i - 1], b = run_[i];
-    if (a.y() == b.y()) {
-      quint32* line = bits + a.y() * stride;
-      std::fill(line + std::min(a.x(), b.x()), line + std::max(a.x(), b.x()), colour);
-    } else {
-      for (int y = std::min(a.y(), b.y()), to = std::max(a.y(), b.y()); y < to; ++y) bits[y * stride + a.x()] = colour;
-    }
+  // Each segment, and the point it starts from where that lies between two
+  // segments (the first point of a closed run too).
+  QPoint from = at(0);
+  for (std::size_t i = 1, segment = 0; i < count; ++i) {
+    const QPoint to = at(i);
+    if (to == from) continue;
+    if (++segment >= 2 || closed) bits[from.y() * stride + from.x()] = colour;
+    FillStraight(bits, stride, from, to, colour);
+    from = to;
   }
-  const bool closed = n >= 3 && run_.front() == run_.back();
-  for (std::size_t i = closed ? 0 : 1; i + 1 < n; ++i) bits[run_[i].y() * stride + run_[i].x()] = colour;
+  return true;
+}
+
+bool QtCanvas::StraightLine(const TOnImage& on, QPoint a, QPoint b) {
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  if (!WellInsidePoint(a, on.Width, on.Height) || !WellInsidePoint(b, on.Width, on.Height)) return false;
+  qsizetype stride = 0;
+  quint32* bits = Pixels(stride);
+  FillStraight(bits, stride, a, b, ToOpaqueRgb(Pen.Color));
   return true;
 }
 
@@ -388,8 +448,7 @@ void QtCanvas::LineTo(int x, int y) {
     return;
   }
   if (PlainPenOnImage(on)) {
-    const QPoint ends[] = {a, b};
-    if (a != b && StraightRuns(on, ends, 2)) {
+    if (a != b && StraightLine(on, a, b)) {
       Changed();
       return;
     }
@@ -409,9 +468,26 @@ void QtCanvas::LineTo(int x, int y) {
 
 void QtCanvas::Polyline(const std::vector<TPoint>& points) {
   if (points.size() < 2) return;
+  const TOnImage on = OnImage();
+  const bool plain = MapMode() == MM_TEXT;
+  if (plain && PlainPenOnImage(on)) {
+    // A run of rows and columns well inside the image (which it then does
+    // not miss) from the points as given, each shifted as Device shifts it.
+    const unsigned dx = static_cast<unsigned>(ViewportOrg().X) - static_cast<unsigned>(WindowOrg().X) -
+                        static_cast<unsigned>(origin_.x());
+    const unsigned dy = static_cast<unsigned>(ViewportOrg().Y) - static_cast<unsigned>(WindowOrg().Y) -
+                        static_cast<unsigned>(origin_.y());
+    const TPoint* p = points.data();
+    const auto at = [p, dx, dy](std::size_t i) {
+      return QPoint(static_cast<int>(static_cast<unsigned>(p[i].X) + dx), static_cast<int>(static_cast<unsigned>(p[i].Y) + dy));
+    };
+    if (StraightRuns(on, points.size(), at)) {
+      Changed();
+      return;
+    }
+  }
   QRect box;
   DevicePoints(points, box);
-  const TOnImage on = OnImage();
   if (Misses(on, box)) {
     if (Pen.Mode != pmNop) Changed();
     return;
@@ -421,7 +497,7 @@ void QtCanvas::Polyline(const std::vector<TPoint>& points) {
     Changed();
     return;
   }
-  if (PlainPenOnImage(on) && StraightRuns(on, points_.data(), static_cast<qsizetype>(points_.size()))) {
+  if (!plain && PlainPenOnImage(on) && StraightRuns(on, points_.size(), [this](std::size_t i) { return points_[i]; })) {
     Changed();
     return;
   }
@@ -614,7 +690,10 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   const QPoint p3 = Device(x3, y3);
   const QPoint p4 = Device(x4, y4);
   // Angles on the ellipse, counter-clockwise as seen on the y-down device.
-  double a3 = std::atan2(-(p3.y() - c.y()) / ry, (p3.x() - c.x()) / rx) * 180.0 / M_PI;
+  // A radial point level with the centre on its right (the plan's dots) is
+  // at the angle atan2 gives -0 / x: -0.
+  const bool right = Shortcuts && p3.y() == c.y() && p3.x() > c.x();
+  double a3 = right ? -0.0 : std::atan2(-(p3.y() - c.y()) / ry, (p3.x() - c.x()) / rx) * 180.0 / M_PI;
   // Coinciding radial points (a whole pie, the plan's dots) have the one angle.
   double a4 = p4 == p3 ? a3 : std::atan2(-(p4.y() - c.y()) / ry, (p4.x() - c.x()) / rx) * 180.0 / M_PI;
   double span = a4 - a3;
@@ -790,6 +869,7 @@ int QtCanvas::DrawText(const std::string& text, const TRect& rc, unsigned format
 }
 
 bool QtCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  keptBits_ = nullptr;
   if (!image_ || image_->isNull()) return false;
   QPoint start = Device(x, y);
   int w = image_->width();
@@ -836,6 +916,7 @@ TColor QtCanvas::GetPixel(int x, int y) {
 }
 
 void QtCanvas::SetPixel(int x, int y, TColor color) {
+  keptBits_ = nullptr;
   if (!image_) return;
   QPoint d = Device(x, y);
   if (!image_->valid(d)) return;
@@ -869,6 +950,7 @@ bool QtCanvas::HoldsPixels(const TCanvasPixels& pixels) const {
 }
 
 bool QtCanvas::WritePixels(const TCanvasPixels& pixels) {
+  keptBits_ = nullptr;
   if (!Fits(pixels)) return false;
   std::memcpy(image_->bits(), pixels.Bytes.data(), pixels.Bytes.size());
   Changed();

@@ -24,8 +24,9 @@ class QtCanvas : public TCanvas {
   ~QtCanvas() override;
 
   // Off, every shape goes to the painter (also one that misses the image,
-  // a run of rows and columns, a dot) and points are mapped one by one (to
-  // compare the two ways).
+  // a run of rows and columns, a dot), points are mapped one by one, a
+  // dot's angle is worked out and a dotted line is stepped pixel by pixel
+  // (to compare the two ways).
   static bool Shortcuts;
 
   // Draws into `image`; device pixel (0, 0) of the image is device point
@@ -132,7 +133,12 @@ class QtCanvas : public TCanvas {
   // straight into the image, as the painter draws them.
   bool PlainPenOnImage(const TOnImage& on) const;
   // False, with nothing drawn, for a run it does not draw itself.
-  bool StraightRuns(const TOnImage& on, const QPoint* points, qsizetype count);
+  // `at(i)`: point i in device pixels.
+  template <class At>
+  bool StraightRuns(const TOnImage& on, std::size_t count, At at);
+  // The same for the one segment of a line, as a run of its two ends (of
+  // which `a` and `b` differ).
+  bool StraightLine(const TOnImage& on, QPoint a, QPoint b);
   // The pixels the painter gives a whole ellipse in a box of one size (with a
   // pie's radial to the right), a one-pixel solid pen or none and a solid
   // brush or none: drawn once on a scratch image, then copied wherever such
@@ -159,8 +165,11 @@ class QtCanvas : public TCanvas {
   // The attached image as OnImage read it, kept while a batch lasts.
   mutable TOnImage onImage_;
   mutable bool onImageKept_ = false;
+  // Its first pixel and pixels per row as Pixels took them, kept likewise
+  // (null until then, and after anything that may move its pixels).
+  quint32* keptBits_ = nullptr;
+  qsizetype keptStride_ = 0;
   std::vector<QPoint> points_;  // reused for every polyline and polygon
-  std::vector<QPoint> run_;  // reused for the runs drawn straight into the image
   std::vector<TStamp> stamps_;
   TFontInUse fontInUse_;
 };

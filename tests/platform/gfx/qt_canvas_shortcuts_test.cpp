@@ -412,5 +412,65 @@ TEST(QtCanvasShortcuts, OpaquePixelOfEveryColourIsTheQColorsOwn) {
   }
 }
 
+// One-pixel dotted lines in every pen mode over random pixels, drawn the two
+// ways (rows and columns straight along, and step by step): every other
+// pixel of the line from its first, the last left out, each combined with
+// the pixel below as the mode says, and no other pixel touched.
+TEST(QtCanvasShortcuts, DottedLinesCombineEveryOtherPixelByThePenMode) {
+  qt::EnsureApplication();
+  std::mt19937 random(47);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  // The mode's pixel over `dst` (24 bits) for the pen `pen`.
+  auto combined = [](TPenMode mode, quint32 dst, quint32 pen) -> quint32 {
+    switch (mode) {
+      case pmXor: return dst ^ pen;
+      case pmNot: return ~dst & 0xFFFFFFu;
+      case pmNotXor: return ~(dst ^ pen) & 0xFFFFFFu;
+      case pmNotCopy: return ~pen & 0xFFFFFFu;
+      case pmMerge: return dst | pen;
+      case pmMask: return dst & pen;
+      case pmBlack: return 0u;
+      case pmWhite: return 0xFFFFFFu;
+      default: return pen;
+    }
+  };
+  QImage background(90, 70, QImage::Format_RGB32);
+  for (int y = 0; y < background.height(); ++y) {
+    for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, 0xFF000000u | static_cast<quint32>(pick(0, 0xFFFFFF)));
+  }
+  for (const bool shortcuts : {true, false}) {
+    for (const TPenMode mode : {pmCopy, pmXor, pmNot, pmNotXor, pmNotCopy, pmMerge, pmMask, pmBlack, pmWhite}) {
+      for (int line = 0; line < 60; ++line) {
+        SCOPED_TRACE(std::to_string(shortcuts) + " mode " + std::to_string(mode) + " line " + std::to_string(line));
+        const int x0 = pick(-20, 110), y0 = pick(-20, 90), form = pick(0, 2), length = pick(-120, 120);
+        const int x1 = form == 1 ? x0 : form == 0 ? x0 + length : pick(-20, 110);
+        const int y1 = form == 0 ? y0 : form == 1 ? y0 + length : pick(-20, 90);
+        const TColor colour = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
+        QImage image = background.copy();
+        qt::QtCanvas cv;
+        cv.AttachImage(&image);
+        cv.Pen = TPen{colour, 1, psDot, mode};
+        qt::QtCanvas::Shortcuts = shortcuts;
+        cv.MoveTo(x0, y0);
+        cv.LineTo(x1, y1);
+        qt::QtCanvas::Shortcuts = true;
+        cv.Detach();
+        QImage expected = background.copy();
+        const quint32 pen = qt::ToOpaqueRgb(colour) & 0xFFFFFFu;
+        int x = x0, y = y0, err = std::abs(x1 - x0) - std::abs(y1 - y0);
+        for (int n = 0; !(x == x1 && y == y1); ++n) {
+          if (n % 2 == 0 && expected.valid(x, y)) {
+            expected.setPixel(x, y, 0xFF000000u | combined(mode, expected.pixel(x, y) & 0xFFFFFFu, pen));
+          }
+          const int e2 = 2 * err;
+          if (e2 >= -std::abs(y1 - y0)) err -= std::abs(y1 - y0), x += x0 < x1 ? 1 : -1;
+          if (e2 <= std::abs(x1 - x0)) err += std::abs(x1 - x0), y += y0 < y1 ? 1 : -1;
+        }
+        ASSERT_EQ(Difference(image, expected), "same");
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorn::platform::gfx
