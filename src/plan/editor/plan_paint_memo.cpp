@@ -366,6 +366,14 @@ struct TPlanPaintMemo::TKept {
   bool SameFloor = false;  // Begin found the inputs but the view the last full paint's
   TPlanPaintLog Log;  // the paint element by element
   TOutlineTape Outlines;  // its outline calls
+  // What Begin found of the inputs, for its later steps: whether each block
+  // of the key's spans (kKeyBlock bytes of a span, its last one shorter)
+  // and each span differs from the inputs now, and whether the canvas holds
+  // the pixels in Before. Known only within one Begin, while nothing but
+  // its steps has run: the key and the inputs are then as it found them.
+  std::vector<std::uint8_t> BlockDiffers, SpanDiffers;
+  bool BlocksKnown = false;
+  signed char Holds = -1;  // -1: not known
 };
 
 namespace {
@@ -633,6 +641,51 @@ bool OutlineInput(const TSpan& s, const TPlanEditorState& st) {
   return !(s.At >= from && s.At < from + sizeof st);
 }
 
+std::size_t PlainSize(const std::vector<TSpan>& spans) {
+  std::size_t plain = 0;
+  for (const TSpan& s : spans) plain += s.Size;
+  return plain;
+}
+
+// Whether the key holds spans of these sizes after its rows count (whatever
+// rows it counts).
+bool KeyHolds(const TPlanPaintMemo::TKept& k, const std::vector<TSpan>& spans) {
+  return k.Key.size() >= sizeof k.Rows + PlainSize(spans);
+}
+
+// Compares the spans with the key (which KeyHolds) block by block, once a
+// Begin: its later steps take what the first found.
+void CompareBlocks(TPlanPaintMemo::TKept& k, const std::vector<TSpan>& spans) {
+  if (k.BlocksKnown) return;
+  k.BlockDiffers.clear();
+  k.SpanDiffers.assign(spans.size(), 0);
+  const auto* key = reinterpret_cast<const unsigned char*>(k.Key.data());
+  std::size_t at = sizeof k.Rows;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const TSpan& s = spans[i];
+    for (std::size_t o = 0; o < s.Size; o += kKeyBlock) {
+      const bool differs = std::memcmp(key + at + o, s.At + o, std::min(kKeyBlock, s.Size - o)) != 0;
+      k.BlockDiffers.push_back(differs);
+      k.SpanDiffers[i] |= differs;
+    }
+    at += s.Size;
+  }
+  k.BlocksKnown = true;
+}
+
+// Whether the canvas holds the pixels the kept paint started from, once a Begin.
+bool HoldsBefore(TPlanPaintMemo::TKept& k, const gfx::TCanvas& c) {
+  if (k.Holds < 0) k.Holds = c.HoldsPixels(k.Before) ? 1 : 0;
+  return k.Holds != 0;
+}
+
+// Forgets what a Begin found.
+void Unknown(TPlanPaintMemo::TKept* k) {
+  if (!k) return;
+  k->BlocksKnown = false;
+  k->Holds = -1;
+}
+
 }  // namespace
 
 TPlanPaintMemo::TPlanPaintMemo() = default;
@@ -650,22 +703,19 @@ void TPlanPaintMemo::Forget() {
 }
 
 std::unique_ptr<TPlanPaintMemo::TKept> TPlanPaintMemo::Fresh() {
-  auto k = std::make_unique<TKept>();
-  if (!spare_) return k;
-  // The key, the images and the element lists of a large floor are tens of
-  // megabytes, touched page by page when new: a paint kept afresh takes
-  // their memory from the paint forgotten last, emptied (the element lists
-  // are written whole before they are read, the log is not valid till then).
-  TKept& old = *spare_;
-  k->Key = std::move(old.Key);
-  k->Key.clear();
-  k->Before.Bytes = std::move(old.Before.Bytes);
-  k->Before.Bytes.clear();
-  k->After.Bytes = std::move(old.After.Bytes);
-  k->After.Bytes.clear();
-  k->Log = std::move(old.Log);
+  if (!spare_) return std::make_unique<TKept>();
+  // The key, the images, the element lists and the outline calls of a large
+  // floor are tens of megabytes, touched page by page when new: a paint
+  // kept afresh takes the paint forgotten last, with nothing of it counting.
+  // Its key and images are written over with the new paint's before they are
+  // read (the bytes already equal are not written again), the element lists
+  // whole before the log is valid, the outline calls from the first.
+  std::unique_ptr<TKept> k = std::move(spare_);
+  k->Complete = false;
+  k->SameFloor = false;
   k->Log.Valid = false;
-  spare_.reset();
+  k->Outlines.Clear();
+  Unknown(k.get());
   return k;
 }
 
@@ -696,6 +746,10 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
   std::memcpy(&keptRows, k.Key.data(), sizeof keptRows);
   const std::vector<TSpan> keptSpans = Spans(m, st, keptRows);
   if (keptRows != RowsInUse(m)) changes.Structure = true;
+  // With the rows of the kept paint the key's spans lie where the spans now
+  // do: whether each differs is what Begin found block by block.
+  const bool sameRows = keptRows == RowsInUse(m) && KeyHolds(k, spans);
+  if (sameRows) CompareBlocks(k, spans);
   std::size_t at = sizeof keptRows;
   std::size_t memberAt = 0, nodeAt = 0;  // where the kept member and node spans lie in the key
   bool besideRecords = false;  // bytes the drawing does not read, or the fit writes, differ
@@ -708,7 +762,8 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
     if (i == kMemberSpan) memberAt = at;
     if (i == kNodeSpan) nodeAt = at;
     at += size;
-    if (i >= spans.size() - kCarriedSpans || (size == s.Size && std::memcmp(kept, s.At, s.Size) == 0)) continue;
+    if (i >= spans.size() - kCarriedSpans) continue;
+    if (sameRows ? !k.SpanDiffers[i] : size == s.Size && std::memcmp(kept, s.At, s.Size) == 0) continue;
     if (!DamageAccountsFor(i, kept, size, s, m, changes)) return false;
     besideRecords = besideRecords || (i != kNodeSpan && i != kMemberSpan);
     if (i == kNodeSpan) keptNodes = kept;
@@ -724,7 +779,7 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
   TInputs fixed(k.Key, owned.At());
   Call(fixed, t, width, height, rulers);
   CanvasMapping(fixed, StateOf(*t.Canvas));
-  if (!owned.Same() || !fixed.Same() || fixed.At() != k.CarriedFrom || !t.Canvas->HoldsPixels(k.Before)) return false;
+  if (!owned.Same() || !fixed.Same() || fixed.At() != k.CarriedFrom || !HoldsBefore(k, *t.Canvas)) return false;
   if (changes.Structure) {
     // Each changed row once; the members of changed rows go with them; the
     // nodes where the changed rows' runs meet others otherwise.
@@ -772,15 +827,21 @@ bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget&
   if (!Enabled || !kept_ || !kept_->Complete || !Keepable(t)) return false;
   TKept& k = *kept_;
   const std::vector<TSpan> spans = Spans(m, st);
-  TInputs in(k.Key, 0);
-  in.Value(RowsInUse(m));
-  for (const TSpan& s : spans) in.Bytes(s.At, s.Size);
+  TInputs rows(k.Key, 0);
+  rows.Value(RowsInUse(m));
+  if (!rows.Same() || !KeyHolds(k, spans)) return false;
+  CompareBlocks(k, spans);
+  if (std::any_of(k.SpanDiffers.begin(), k.SpanDiffers.end(), [](std::uint8_t d) { return d != 0; })) return false;
+  TInputs in(k.Key, sizeof k.Rows + PlainSize(spans));
   OwnedContents(in, m, st);
   CallAndCarried(in, t, width, height, rulers, StateOf(*t.Canvas), nullptr);
   if (!in.Same() || in.At() != k.Key.size()) return false;
-  if (!t.Canvas->HoldsPixels(k.Before)) {
+  if (!HoldsBefore(k, *t.Canvas)) {
     // The box scrolled: its image, elsewhere, holds what the kept paint
-    // started from. The pixels still shown are moved, the strips uncovered drawn.
+    // started from. The pixels still shown are moved, the strips uncovered
+    // drawn. That draws on the canvas and sets the drawing's state: what
+    // Begin found of the inputs no longer counts.
+    Unknown(&k);
     gfx::TCanvasPixels& now = k.Now;
     gfx::TCanvasPixels& moved = k.Moved;
     if (!t.Canvas->ReadPixels(now) || now.Origin == k.Before.Origin || now.Bytes != k.Before.Bytes ||
@@ -801,8 +862,26 @@ bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget&
   return true;
 }
 
-bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
-                           bool rulers) {
+TPlanPaintMemo::TRepaint TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width,
+                                               int height, bool rulers, gfx::TCanvasPixels& after,
+                                               TRecordChanges& changes) {
+  // What the steps find of the inputs counts only within this call.
+  struct TForget {
+    TPlanPaintMemo& memo;
+    ~TForget() {
+      Unknown(memo.kept_.get());
+      Unknown(memo.spare_.get());
+    }
+  } forget{*this};
+  Unknown(kept_.get());
+  if (Replay(m, st, t, width, height, rulers)) return TRepaint::PutBack;
+  const bool recordsOnly = OnlyRecordsChanged(m, st, t, width, height, rulers, after, changes);
+  if (!Keep(m, st, t, width, height, rulers)) return TRepaint::Unkept;
+  return recordsOnly ? TRepaint::Damage : TRepaint::Whole;
+}
+
+bool TPlanPaintMemo::Keep(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height,
+                          bool rulers) {
   if (!Enabled || !Keepable(t)) {
     Forget();
     return false;
@@ -814,18 +893,17 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
   bool sameOutlines = k.Complete && k.Outlines.Whole() && SameOutlineRowsAndLists(k, m, st);
   k.Complete = false;
   // Pixels the kept ones already equal (a repaint over the same background) need no copy.
-  if (!t.Canvas->HoldsPixels(k.Before) && !t.Canvas->ReadPixels(k.Before)) {
+  if (!HoldsBefore(k, *t.Canvas) && !t.Canvas->ReadPixels(k.Before)) {
     Forget();
     return false;
   }
   k.Patches.clear();
   k.PatchBytes.clear();
   const std::vector<TSpan> spans = Spans(m, st);
-  std::size_t plain = 0;
-  for (const TSpan& s : spans) plain += s.Size;
+  const std::size_t plain = PlainSize(spans);
   k.Rows = RowsInUse(m);
   const std::size_t first = sizeof k.Rows;
-  if (k.Key.size() < first + plain) {
+  if (!KeyHolds(k, spans)) {
     sameOutlines = false;
     k.Key.clear();
     k.Key.reserve(first + plain + (1 << 16));
@@ -836,17 +914,18 @@ bool TPlanPaintMemo::Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& 
     // The key of the paint before holds most of these bytes already (the
     // same floor repainted): only the blocks that differ are compared for
     // the outlines and copied.
+    CompareBlocks(k, spans);
     char* key = k.Key.data();
     std::memcpy(key, &k.Rows, first);
-    std::size_t at = first;
+    std::size_t at = first, block = 0;
     for (std::size_t i = 0; i < spans.size(); ++i) {
       const TSpan& s = spans[i];
       // The carried values are compared call by call.
       const bool outlines = OutlineInput(s, st), carried = i >= spans.size() - kCarriedSpans;
-      for (std::size_t o = 0; o < s.Size; o += kKeyBlock) {
+      for (std::size_t o = 0; o < s.Size; o += kKeyBlock, ++block) {
+        if (!k.BlockDiffers[block]) continue;
         const std::size_t n = std::min(kKeyBlock, s.Size - o);
         unsigned char* kept = reinterpret_cast<unsigned char*>(key + at + o);
-        if (std::memcmp(kept, s.At + o, n) == 0) continue;
         if (sameOutlines && outlines && !carried) sameOutlines = SameForOutlines(m, s.At + o, kept, n);
         std::memcpy(kept, s.At + o, n);
       }

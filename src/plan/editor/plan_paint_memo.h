@@ -44,37 +44,43 @@ class TPlanPaintMemo {
   TPlanPaintMemo(const TPlanPaintMemo&);
   TPlanPaintMemo& operator=(const TPlanPaintMemo&);
 
-  // Puts back what the kept paint left when its inputs are exactly these (the
-  // canvas's image may have moved: a scroll); false (nothing changed) otherwise.
-  bool Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers);
-  // Before a full paint: takes its inputs (false when such a paint cannot be
-  // kept: no canvas with an image of its own, printing or exporting).
-  bool Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers);
+  // What a repaint is to do, as Begin finds it.
+  enum class TRepaint : std::uint8_t {
+    PutBack,  // what the kept paint left was put back: nothing is drawn, no End
+    Damage,   // only what a repaint of the damage accounts for changed (`after`, `changes`), End after it
+    Whole,    // the paint is drawn whole and kept: End after it
+    Unkept,   // drawn whole, not kept (memo off, no canvas with an image of its own, printing or exporting)
+  };
+  // Before a repaint: puts back what the kept paint left when its inputs are
+  // exactly these (the canvas's image may have moved: a scroll); else finds
+  // whether only records changed since it, and takes the inputs of the paint
+  // to be kept. The inputs are compared with the kept paint's once for the
+  // three.
+  //
+  // Records only: the floor, the window's state, the call and the canvas
+  // differ from the kept paint's only in what a repaint of the damage
+  // accounts for, and the canvas holds the pixels the kept paint started
+  // from; `after` then takes the pixels it left, and `changes` what changed.
+  // That is: node records; member records of segments in use with their kind
+  // and node references (the member runs) as they were; the floor's
+  // structure (lines, their segments and member records, points, nodes
+  // added, removed or changed, with the counts, by row and by point: the
+  // element list is made again); the screen positions and the view the fit
+  // writes; the selection and entry fields of the editor state but its part
+  // and tool, the information panel's heading, the pressed button and the
+  // rubber band, none of which is drawn; the window's plan state; and the
+  // state the drawing carries, in the program-wide values and in the model's
+  // fields (the floor above's node and modes, the strip footing pass, the
+  // label font). Those after the records count only beside a change of
+  // records, or of node records since the kept paint: a repaint after
+  // nothing else (the window fitted its view elsewhere and back) is computed
+  // whole, and keeps its outline calls for a zoom.
+  TRepaint Begin(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers,
+                 platform::gfx::TCanvasPixels& after, TRecordChanges& changes);
   // After the full paint Begin accepted: keeps what it left.
   void End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t);
   void Drop();
 
-  // After a repaint that was not put back: true when the floor, the window's
-  // state, the call and the canvas differ from the kept paint's only in what
-  // a repaint of the damage accounts for, and the canvas holds the pixels the
-  // kept paint started from; `after` then takes the pixels it left, and
-  // `changes` what changed. That is: node records; member records of
-  // segments in use with their kind and node references (the member runs)
-  // as they were; the floor's structure (lines, their segments and member
-  // records, points, nodes added, removed or changed, with the counts, by
-  // row and by point: the element list is made again); the screen positions
-  // and the view the fit writes; the selection and entry fields of the
-  // editor state but its part and tool, the information panel's heading,
-  // the pressed button and the rubber band, none of which is drawn; the
-  // window's plan state; and the state the drawing carries, in the
-  // program-wide values and in the model's fields (the floor above's node
-  // and modes, the strip footing pass, the label font). Those after the
-  // records count only beside a change of records, or of node records since
-  // the kept paint: a repaint after nothing else (the window fitted its view
-  // elsewhere and back) is computed whole, and keeps its outline calls for a
-  // zoom.
-  bool OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers,
-                          platform::gfx::TCanvasPixels& after, TRecordChanges& changes);
   // The kept paint element by element (null when none is kept); between Begin
   // and End the pixels the paint starts from.
   TPlanPaintLog* Log();
@@ -101,6 +107,11 @@ class TPlanPaintMemo {
   struct TKept;
 
  private:
+  // The three steps of Begin.
+  bool Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers);
+  bool OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers,
+                          platform::gfx::TCanvasPixels& after, TRecordChanges& changes);
+  bool Keep(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t, int width, int height, bool rulers);
   // Forgets the kept paint; its buffers serve the next one kept.
   void Forget();
   std::unique_ptr<TKept> Fresh();

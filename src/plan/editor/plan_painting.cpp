@@ -51,22 +51,22 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
   // Whatever was edited is repainted: the hover finds the runs again.
   st.RunIndex.Drop();
   const bool rulers = static_cast<bool>(invalidateRulers);
-  if (st.PaintMemo.Replay(m, st, t, width, height, rulers)) {
+  platform::gfx::TCanvasPixels after;
+  TRecordChanges changes;
+  const TPlanPaintMemo::TRepaint repaint = st.PaintMemo.Begin(m, st, t, width, height, rulers, after, changes);
+  if (repaint == TPlanPaintMemo::TRepaint::PutBack) {
     if (rulers) invalidateRulers();
     return XYCheckState(m);
   }
-  platform::gfx::TCanvasPixels after;
-  TRecordChanges changes;
-  const bool recordsOnly = st.PaintMemo.OnlyRecordsChanged(m, st, t, width, height, rulers, after, changes);
-  const bool keep = st.PaintMemo.Begin(m, st, t, width, height, rulers);
+  const bool keep = repaint != TPlanPaintMemo::TRepaint::Unkept;
   FitPlan(m, st, width, height);
   if (t.Canvas) {
     const gfx::TCanvasBatch batch(*t.Canvas);
     TPlanPaintLog* log = keep ? st.PaintMemo.Log() : nullptr;
     if (!log) {
       PaintItems(m, t, width, height, invalidateRulers);
-    } else if (recordsOnly && RepaintDamage(m, t, *log, changes, width, height, *st.PaintMemo.Before(), after,
-                                              invalidateRulers)) {
+    } else if (repaint == TPlanPaintMemo::TRepaint::Damage &&
+               RepaintDamage(m, t, *log, changes, width, height, *st.PaintMemo.Before(), after, invalidateRulers)) {
       st.PaintMemo.NoteDamageRepaint();
     } else {
       TOutlineTapeScope outlines(st.PaintMemo.Outlines(), m);

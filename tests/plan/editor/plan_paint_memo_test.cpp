@@ -777,6 +777,127 @@ TEST(PlanPaintMemo, APaintKeptAfterADropUsesNothingOfTheDroppedOne) {
   EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), 8);
 }
 
+// What a repaint did with the kept paint: put back, drawn only where an
+// edit damaged it, given the kept outline calls (how many), or computed whole
+// (and kept or not).
+std::string Decision(Way& w, std::int64_t replays, std::int64_t damage, std::int64_t calls) {
+  if (w.st.PaintMemo.Replays() != replays) return "put back";
+  if (w.st.PaintMemo.DamageRepaints() != damage) return "damage";
+  if (TOutlineTape::CallsGivenBack != calls) return "given back " + std::to_string(TOutlineTape::CallsGivenBack - calls);
+  const TPlanPaintLog* log = w.st.PaintMemo.Log();
+  return log && log->Valid ? "whole" : "not kept";
+}
+
+// Every input of a repaint is compared with the kept paint's once, and what
+// that finds serves the three decisions (put back, only records changed,
+// outlines given back): a fixed sequence of edits, each in another part of
+// the inputs, many taken back at once (the same bytes change twice, in turn),
+// with lines added between (the inputs' layout changes), takes the decisions
+// the repaint took when each compared the inputs on its own, and paints what
+// a repaint computed afresh paints.
+TEST(PlanPaintMemo, EachEditOfTheInputsTakesTheDecisionOfItsOwn) {
+  std::mt19937 random(1025);
+  PlanFixture f;
+  Way kept, afresh;
+  SetFloors(3, 0, 2);
+  ClearPlanData(f.m());
+  RandomFloor(f.m(), random, 8);
+  JoinRun(f.m(), 1, 1, 3);
+  f.m().CurPart = kPartGirders;
+  f.m().SlabCount = 1;
+  f.m().SlabRegion[0] = TFszSlabRec{};
+  f.m().SlabRegion[0].Name = "S1";
+  f.m().SlabRegion[0].Level = kRegionLevelNotSet;
+  StartWays(f.m(), 420, 300, {&kept, &afresh});
+  using TEdit = void (*)(TFszModel&, Globals&, TPlanEditorState&, Setting&);
+  const TEdit nothing = [](TFszModel&, Globals&, TPlanEditorState&, Setting&) {};
+  struct Step {
+    const char* what;
+    TEdit edit;
+    const char* decision;
+  };
+  const Step steps[] = {
+      {"first paint", nothing, "not kept"},
+      {"nothing changed", nothing, "whole"},
+      {"nothing changed", nothing, "put back"},
+      {"box narrower", [](TFszModel&, Globals&, TPlanEditorState&, Setting& s) { s.width -= 1; }, "given back 180"},
+      {"box back", [](TFszModel&, Globals&, TPlanEditorState&, Setting& s) { s.width += 1; }, "given back 180"},
+      {"nothing changed", nothing, "given back 180"},
+      {"nothing changed", nothing, "put back"},
+      {"node moved", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.Column[5].X += 0.3f; }, "damage"},
+      {"node back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.Column[5].X -= 0.3f; }, "damage"},
+      {"nothing changed", nothing, "damage"},
+      {"member renamed", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.GBW[2][1].Name = "G2"; }, "put back"},
+      {"member back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.GBW[2][1].Name = "G1"; }, "damage"},
+      {"tool", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.SubMode = 3; }, "whole"},
+      {"tool back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.SubMode = 1; }, "given back 180"},
+      {"region", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.SlabRegion[0].Name = "S2"; }, "given back 180"},
+      {"region back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.SlabRegion[0].Name = "S1"; }, "given back 180"},
+      {"region flag",
+       [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.SlabSRDetail[3][1].OuterEnd = 1; }, "damage"},
+      {"flag back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.SlabSRDetail[3][1].OuterEnd = 0; },
+       "damage"},
+      {"record past the segments",
+       [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.GBW[4][m.GBWMemberNum[4]].Name = "G1"; }, "damage"},
+      {"part", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.CurPart = kPartWalls; }, "whole"},
+      {"part back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.CurPart = kPartGirders; }, "whole"},
+      {"carried offset", [](TFszModel&, Globals& g, TPlanEditorState&, Setting&) { g.Run.Offset = 0.1f; }, "damage"},
+      {"carried look-up", [](TFszModel&, Globals& g, TPlanEditorState&, Setting&) { g.Lookup = -0.1f; }, "damage"},
+      {"node status the drawing turns",
+       [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.Column[2].Status = -200; }, "damage"},
+      {"nothing changed", nothing, "damage"},
+      {"nothing changed", nothing, "put back"},
+      {"stale screen position", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.Column[1].ScreenX = -7; },
+       "damage"},
+      {"point mark", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.Points[3].Mark = 1; }, "damage"},
+      {"pointer", [](TFszModel&, Globals&, TPlanEditorState& st, Setting&) { st.MouseX = 17; }, "whole"},
+      {"heading", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.TipText = "G1 2"; }, "given back 180"},
+      {"rubber band", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.RubberX1 = 33; }, "given back 180"},
+      {"list value",
+       [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.ColumnCache[2][0].SizeX += 0.1f; }, "whole"},
+      {"label font", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.LabelFont.Height = -9; }, "given back 151"},
+      {"background", [](TFszModel&, Globals&, TPlanEditorState&, Setting& s) { s.fill = gfx::clWhite; }, "given back 151"},
+      {"background back", [](TFszModel&, Globals&, TPlanEditorState&, Setting& s) { s.fill = kPlanBackground; }, "given back 180"},
+      {"nothing changed", nothing, "put back"},
+      {"pen", [](TFszModel&, Globals&, TPlanEditorState&, Setting& s) { s.pen = gfx::clRed; }, "damage"},
+      {"nothing changed", nothing, "put back"},
+      {"line added", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { AddLine(m, {10, 19}); }, "whole"},
+      {"nothing changed", nothing, "damage"},
+      {"nothing changed", nothing, "put back"},
+      {"box narrower", [](TFszModel&, Globals&, TPlanEditorState&, Setting& s) { s.width -= 1; }, "whole"},
+      {"node moved", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.Column[5].X += 0.3f; }, "damage"},
+      {"node back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.Column[5].X -= 0.3f; }, "damage"},
+      {"line named",
+       [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.GBW[m.GBWGroupnumber - 1][0].Name = "G1"; }, "damage"},
+      {"tool", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.SubMode = 3; }, "whole"},
+      {"tool back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.SubMode = 1; }, "given back 181"},
+      {"line taken off",
+       [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) {
+         const std::int32_t r = --m.LineCount;
+         m.GBWGroupnumber = r;
+         m.LineSegCount[r] = m.GBWMemberNum[r] = 0;
+         std::memset(static_cast<void*>(&m.Line[r][0]), 0, sizeof m.Line[r]);
+         std::memset(static_cast<void*>(&m.GBW[r][0]), 0, sizeof m.GBW[r]);
+       },
+       "damage"},
+      {"nothing changed", nothing, "whole"},
+      {"nothing changed", nothing, "put back"},
+  };
+  Setting keptSetting, afreshSetting;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.edit(*kept.m, kept.globals, kept.st, keptSetting);
+    step.edit(*afresh.m, afresh.globals, afresh.st, afreshSetting);
+    const std::int64_t replays = kept.st.PaintMemo.Replays(), damage = kept.st.PaintMemo.DamageRepaints();
+    const std::int64_t calls = TOutlineTape::CallsGivenBack;
+    Paint(kept, keptSetting, true);
+    const std::string decision = Decision(kept, replays, damage, calls);
+    Paint(afresh, afreshSetting, false);
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
+    EXPECT_EQ(decision, step.decision);
+  }
+}
+
 // A plan box larger than its scroll box, as a zoomed plan: the box keeps an
 // image of its visible part only and paints when it scrolls.
 struct ScrolledPlan {
