@@ -44,8 +44,7 @@ bool Round3IsZero(float x) {
 
 }  // namespace
 
-float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
-                    float radius) {
+int ArcAngleType(float startX, float startY, float centreX, float centreY, float pointX, float pointY) {
   const float a1 = static_cast<float>(static_cast<ld>(startX) - centreX);
   const float b1 = static_cast<float>(static_cast<ld>(startY) - centreY);
   const float a2 = static_cast<float>(static_cast<ld>(pointX) - centreX);
@@ -72,7 +71,13 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
   } else {  // the previous quadrant
     type = 3;
   }
-  return ChordAngleRatio(startX, startY, pointX, pointY, radius, type);
+  return type;
+}
+
+float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
+                    float radius) {
+  return ChordAngleRatio(startX, startY, pointX, pointY, radius,
+                         ArcAngleType(startX, startY, centreX, centreY, pointX, pointY));
 }
 
 // The steps of ChordAngleRatio in double, each compared with the long
@@ -91,46 +96,66 @@ float ArcAngleRatio(float startX, float startY, float centreX, float centreY, fl
 //   within 2 * (eD + 2u) of d round to one float.
 // - q = h / d within 8u + 2 * eD of the long double's quotient, which the
 //   arc tangent's share takes into its slack.
-bool ChordAngleRatioByDouble(float ax, float ay, float bx, float by, float radius, int type, float& f) {
+TChordSteps ChordAngleSteps(float ax, float ay, float bx, float by, float radius, int type) {
   constexpr double u = 0x1p-53;
+  TChordSteps steps;
   if (type == 2) {
-    f = 0.5f;
-    return true;
+    steps.share = 0.5f;
+    steps.kind = TChordSteps::kShare;
+    return steps;
   }
   const double hx = (static_cast<double>(ax) - bx) / 2, hy = (static_cast<double>(ay) - by) / 2;
   const double r = radius;
-  if (!(std::isfinite(hx) && std::isfinite(hy) && std::isfinite(r))) return false;
+  if (!(std::isfinite(hx) && std::isfinite(hy) && std::isfinite(r))) return steps;
   const double h = std::sqrt(hx * hx + hy * hy);
-  const bool rest = type == 3;
+  steps.rest = type == 3;
   if (h < 0.001 * (1 - 16 * u)) {
     // h taken as 0: d is |r|, q is +0 where d is not 0.
     if (Round3IsZero(std::fabs(radius))) {
-      f = 0.5f;
+      steps.share = 0.5f;
     } else if (type == 1 || type == 3) {
-      f = FloatAtanTurns(0.0L, rest);
+      steps.share = FloatAtanTurns(0.0L, steps.rest);
     } else {
-      f = 0.0f;
+      steps.share = 0.0f;
     }
-    return true;
+    steps.kind = TChordSteps::kShare;
+    return steps;
   }
-  if (!(h > 0.001 * (1 + 16 * u))) return false;
+  if (!(h > 0.001 * (1 + 16 * u))) return steps;
   const double hh = h * h;
   const double diff = r * r - hh;
   const double size = std::fabs(diff);
   const double eD = (7.2 * u * hh + 1.2 * u * size) / size;
-  if (!(eD <= 0x1p-20)) return false;  // also a difference of 0
+  if (!(eD <= 0x1p-20)) return steps;  // also a difference of 0
   const double d = std::sqrt(size);
   float fd;
-  if (!SureFloat(d, 2 * (eD + 2 * u) * d, fd)) return false;
+  if (!SureFloat(d, 2 * (eD + 2 * u) * d, fd)) return steps;
   if (Round3IsZero(fd)) {
-    f = 0.5f;
-    return true;
+    steps.share = 0.5f;
+    steps.kind = TChordSteps::kShare;
+    return steps;
   }
   if (type != 1 && type != 3) {
-    f = 0.0f;
-    return true;
+    steps.share = 0.0f;
+    steps.kind = TChordSteps::kShare;
+    return steps;
   }
-  return FloatAtanTurnsNear(h / d, 8 * u + 2 * eD, rest, f);
+  steps.h = h;
+  steps.hh = hh;
+  steps.diff = size;
+  steps.d = d;
+  steps.qError = 8 * u + 2 * eD;
+  steps.kind = TChordSteps::kArcTangent;
+  return steps;
+}
+
+bool ChordAngleRatioByDouble(float ax, float ay, float bx, float by, float radius, int type, float& f) {
+  const TChordSteps steps = ChordAngleSteps(ax, ay, bx, by, radius, type);
+  switch (steps.kind) {
+    case TChordSteps::kShare: f = steps.share; return true;
+    case TChordSteps::kArcTangent: return FloatAtanTurnsNear(steps.h / steps.d, steps.qError, steps.rest, f);
+    default: return false;
+  }
 }
 
 float ChordAngleRatio(float ax, float ay, float bx, float by, float radius, int type) {

@@ -170,6 +170,10 @@ bool ArcArcIntersect(ArcRec a, ArcRec b, bool& found1, bool& found2, GeomPoint& 
 float ArcAngleRatio(float startX, float startY, float centreX, float centreY, float pointX, float pointY,
                     float radius);
 
+// The type ArcAngleRatio gives ChordAngleRatio for the start and the point
+// around the centre: 1 less than a half turn, 2 a half turn, 3 more.
+int ArcAngleType(float startX, float startY, float centreX, float centreY, float pointX, float pointY);
+
 // Central angle of chord AB on a circle of the radius, as a fraction of a turn:
 // type 1 less than a half turn, 2 a half turn, 3 more than a half turn.
 float ChordAngleRatio(float ax, float ay, float bx, float by, float radius, int type);
@@ -177,6 +181,19 @@ float ChordAngleRatio(float ax, float ay, float bx, float by, float radius, int 
 // provably decided as the long double decides it; false (f untouched)
 // where the long double must.
 bool ChordAngleRatioByDouble(float ax, float ay, float bx, float by, float radius, int type, float& f);
+// Its steps before the arc tangent: kShare, the share decided (share);
+// kArcTangent, the share is the arc tangent's of q = h / d as a share of a
+// half turn (1 less it for `rest`), q within qError of itself of the long
+// double's quotient, h the half chord, hh its square and diff = |r * r - hh|,
+// each as rounded in double (d the root of diff, rounded); kUnsure where the
+// long double must decide.
+struct TChordSteps {
+  enum Kind { kUnsure, kShare, kArcTangent } kind = kUnsure;
+  float share = 0;
+  bool rest = false;
+  double h = 0, hh = 0, diff = 0, d = 0, qError = 0;
+};
+TChordSteps ChordAngleSteps(float ax, float ay, float bx, float by, float radius, int type);
 
 // Pushes both ends of the segment outward along it by dist; the result is in
 // ExtSegPoints (X1, Y1, X2, Y2).

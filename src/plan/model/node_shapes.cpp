@@ -163,6 +163,46 @@ void ColumnShapePoints(float x[12], float y[12], std::int32_t shape, float w, fl
   for (int i = 4; i < 12; ++i) Set(x, y, i, x[3], y[3]);
 }
 
+// With u = 2^-53:
+// - Where the share a is an arc tangent's (TChordSteps::kArcTangent), a is
+//   the float of atanl(q) / pi, or of 1 less it (`rest`), for the long
+//   double's chord quotient q: within half a float step of it, 2^-25 in
+//   [0.5, 1], 2^-26 below 0.5, 2^-27 below 0.25 (where q < 1). So 2 pi a lies
+//   within 2 pi times that, below 2^-22, 2^-23 or 2^-24 (`step`), of 2 atan(q)
+//   (or 2 pi less it). The long double's own steps (2 pi times a, the cosine
+//   or sine, the product and the sum) add below 2^-60 of d and 2^-63 of the
+//   sum.
+// - 2 atan(Q) has the cosine (1 - Q^2) / (1 + Q^2) and the sine
+//   2Q / (1 + Q^2); with Q^2 = hh / diff of the double steps these are
+//   (diff - hh) / (diff + hh) and 2 sqrt(hh) sqrt(diff) / (diff + hh). Q lies
+//   within qError + 3u of q, relative to itself (h and d are the roots of hh
+//   and diff within u, q = h / d rounded once), and 2 atan moves by at most
+//   that relative change (2Q / (1 + Q^2) <= 1): below 2 qError.
+// - Below, the cosine is rounded three times (3u of it) and the sine five
+//   times (h and d against the roots: 5u of it), both at most 1; times d
+//   and plus the centre, two more roundings: u of d and u of the point.
+// So the long double's point lies within d * (step + 2 qError) + 2^-50 *
+// (|centre| + |point| + d) of the double one; where all values within that
+// round to one float, it is the float.
+bool UnturnedPointByDouble(float cx, float cy, float d, float& x, float& y) {
+  if (!std::isfinite(d)) return false;
+  const float ref = F(static_cast<long double>(cx) + d);
+  const TChordSteps s = ChordAngleSteps(ref, cy, x, y, d, ArcAngleType(ref, cy, cx, cy, x, y));
+  if (s.kind != TChordSteps::kArcTangent) return false;
+  const double step = s.rest ? 0x1p-22 : (s.h / s.d * (1 + 2 * s.qError) < 1 ? 0x1p-24 : 0x1p-23);
+  const double sum = s.diff + s.hh;
+  const double cosine = (s.diff - s.hh) / sum;
+  const double sine = (s.rest ? -2 * s.h : 2 * s.h) * s.d / sum;
+  const double px = cx + d * cosine, py = cy + d * sine;
+  const double reach = d * (step + 2 * s.qError);
+  float fx, fy;
+  if (!SureFloat(px, reach + 0x1p-50 * (std::fabs(cx) + std::fabs(px) + d), fx)) return false;
+  if (!SureFloat(py, reach + 0x1p-50 * (std::fabs(cy) + std::fabs(py) + d), fy)) return false;
+  x = fx;
+  y = fy;
+  return true;
+}
+
 void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
   // A node's outline is turned again for every member end that meets it and
   // at every repaint; the turn is a function of its five inputs alone, so the
@@ -189,6 +229,7 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
 void TurnShapePointOnce(float& x, float& y, float cx, float cy, long double turn) {
   const float d = Distance(cx, cy, x, y);
   if (d == 0.0f) return;
+  if (turn == 0 && UnturnedPointByDouble(cx, cy, d, x, y)) return;
   const float a = TurnsAt(cx, cy, x, y, d);
   const GeomPoint p = FloatCirclePoint(cx, cy, d, kTwoPi * (a + turn));
   x = p.x;

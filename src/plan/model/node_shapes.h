@@ -54,6 +54,12 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn);
 // node's outline turns each of its points once), to which they are only cost.
 void TurnShapePointOnce(float& x, float& y, float cx, float cy, long double turn);
 
+// The point turned by zero as TurnShapePointOnce turns it (its distance d
+// from the centre, not 0, given), found in double without the arc tangent,
+// cosine and sine of the turn: true where that is sure, false (x and y
+// untouched) where the turn must be taken.
+bool UnturnedPointByDouble(float cx, float cy, float d, float& x, float& y);
+
 // The centre moved by the offset turned by the node's axis turn.
 void OffsetShapeCentre(float& cx, float& cy, float offsetX, float offsetY, long double axisTurn);
 

@@ -114,20 +114,24 @@ bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineE
   } else {
     bounded = false;  // one edge or none: nothing to pass by
   }
+  // The meeting kept, its key apart (a long double is not copied along
+  // with the rest).
   bool found = false;
   TEdgeHit best;
+  long double bestKey = 0;
   for (std::int32_t k = 0; k < count; ++k) {
     const std::int32_t i = order[k];
     if (found && bounded) {
       const long double low = lowest[k];
-      if (i > best.edge ? low >= best.key : RootBefore(best.key, low)) continue;
+      if (i > best.edge ? low >= bestKey : RootBefore(bestKey, low)) continue;
     }
     GeomMode = kGeomModeWithEnds;
     GeomPoint p{};
     if (!SegmentIntersect(side, outline.edge[i], p)) continue;
     const long double key = KeyOf(p, reference);
-    if (!found || RootBefore(key, best.key) || (i < best.edge && !RootBefore(best.key, key))) {
-      best = TEdgeHit{p, key, i};
+    if (!found || RootBefore(key, bestKey) || (i < best.edge && !RootBefore(bestKey, key))) {
+      best = TEdgeHit{p, i};
+      bestKey = key;
       found = true;
     }
   }

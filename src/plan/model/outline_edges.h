@@ -25,19 +25,18 @@ struct TOutlineEdges {
   void Take(const float x[12], const float y[12]);
 };
 
-// Where a straight side meets an edge, and the square of its distance from
-// the side's reference point (taken in long double: dx * dx + dy * dy of the
-// long-double differences; compared by their roots, RootBefore).
+// Where a straight side meets an edge of an outline.
 struct TEdgeHit {
   GeomPoint p;
-  long double key = 0;
   std::int32_t edge = -1;
 };
 
 // The meeting of the side with the outline's first `edges` edges (each in
 // SegmentIntersect's mode with ends) nearest to the reference: of equally
-// near ones the one on the lowest edge. False, hit untouched, where the
-// side meets none. GeomMode is 0 afterwards.
+// near ones the one on the lowest edge. Nearness is the square of the
+// distance taken in long double (dx * dx + dy * dy of the long-double
+// differences), compared by the roots (RootBefore). False, hit untouched,
+// where the side meets none. GeomMode is 0 afterwards.
 bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, std::int32_t edges,
                     TEdgeHit& hit);
 

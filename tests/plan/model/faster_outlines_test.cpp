@@ -18,6 +18,8 @@
 #include "list_files.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
+#include "plan/model/node_shapes.h"
+#include "grid/float_trig.h"
 #include "plan/model/plan_member_lookup.h"
 #include "plan/model/plan_shared_routines.h"
 #include "plan_fixture.h"
@@ -209,6 +211,64 @@ TEST(FasterOutlineCode, TurnedPointsAreTheFormerBits) {
       ASSERT_TRUE(SameBits(nx, fx) && SameBits(ny, fy)) << i << ": " << x << ' ' << y << ' ' << cx << ' ' << cy;
     }
   }
+}
+
+// A turn by zero, as every unturned node's outline takes it, found without
+// its arc tangent, cosine and sine where that is sure: the former bits for
+// column and footing corners on floor lattices (whose turned points often
+// lie on the middle between two floats, where only the long double can
+// tell), near the origin (fine float steps), anywhere, and for odd floats.
+TEST(FasterOutlineCode, PointsTurnedByZeroAreTheFormerBits) {
+  std::mt19937 random(4126);
+  std::uniform_real_distribution<float> plan(-300.0f, 300.0f), size(0.05f, 2.0f), unit(0.0f, 1.0f);
+  long points = 0, sure = 0;
+  for (int i = 0; i < 60000; ++i) {
+    float cx = plan(random), cy = plan(random);
+    switch (i % 5) {
+      case 0:
+      case 1: {  // a node of a lattice of spans from 0.5 to 10 metres
+        const float span = 0.5f * static_cast<float>(1 + random() % 20);
+        cx = span * static_cast<float>(static_cast<int>(random() % 201) - 100);
+        cy = span * static_cast<float>(static_cast<int>(random() % 201) - 100);
+        break;
+      }
+      case 2:  // near the origin
+        cx *= 0.01f;
+        cy *= 0.01f;
+        break;
+      default: break;
+    }
+    float x[12], y[12];
+    if (i % 3 == 2) {
+      float cuts[8];
+      for (float& c : cuts) c = random() % 2 ? 0.0f : 0.3f * unit(random);
+      FootingShapePoints(x, y, size(random), size(random), cuts, random() % 2 == 0, cx, cy);
+    } else {
+      ColumnShapePoints(x, y, i % 3 == 0 ? kColumnRectangle : kColumnTrapezoid, size(random), size(random),
+                        0.5f * unit(random), cx, cy);
+    }
+    if (i % 50 == 0) {
+      x[0] = AnyFloat(random);
+      y[0] = AnyFloat(random);
+      if (random() % 2) cx = AnyFloat(random);
+    }
+    for (int k = 0; k < 12; ++k) {
+      float fx = x[k], fy = y[k];
+      FormerTurnShapePoint(fx, fy, cx, cy, random() % 2 ? 0.0L : -0.0L);
+      float nx = x[k], ny = y[k];
+      TurnShapePointOnce(nx, ny, cx, cy, 0.0L);
+      ASSERT_TRUE(SameBits(nx, fx) && SameBits(ny, fy)) << i << ' ' << k << ": " << x[k] << ' ' << y[k] << ' ' << cx << ' ' << cy;
+      const float d = FloatDistance(cx, cy, x[k], y[k]);
+      float dx = x[k], dy = y[k];
+      if (d != 0.0f && UnturnedPointByDouble(cx, cy, d, dx, dy)) {
+        ASSERT_TRUE(SameBits(dx, fx) && SameBits(dy, fy)) << i << ' ' << k << ": " << x[k] << ' ' << y[k] << ' ' << cx << ' ' << cy;
+        ++sure;
+      }
+      ++points;
+    }
+  }
+  std::printf("points turned by zero: %ld of %ld found without the turn\n", sure, points);
+  EXPECT_GT(sure * 2, points);
 }
 
 TEST(FasterOutlineCode, NodeOutlinesAreTheFormerOnes) {
