@@ -139,9 +139,9 @@ bool TFloatFrame::PlaceByDouble(long double along, long double across, GeomPoint
   return true;
 }
 
-GeomPoint TFloatFrame::Place(long double along, long double across) {
+GeomPoint TFloatFrame::PlaceTurned(long double along, long double across) {
   GeomPoint p;
-  if (!longOnly_ && PlaceByDouble(along, across, p)) return p;
+  if (PlaceByDouble(along, across, p)) return p;
   if (!longTaken_) {
     longCos_ = std::cos(theta_);
     longSin_ = std::sin(theta_);

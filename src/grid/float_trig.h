@@ -87,11 +87,23 @@ bool FloatCirclePointByDouble(float cx, float cy, long double r, long double the
 class TFloatFrame {
  public:
   TFloatFrame(GeomPoint origin, long double theta);
-  GeomPoint Place(long double along, long double across);
+  // Here in the header for the frames placed in long double alone (a
+  // member's frame mostly): its few operations, not a call passing the long
+  // doubles through memory.
+  GeomPoint Place(long double along, long double across) {
+    if (longOnly_) {
+      return GeomPoint{static_cast<float>(origin_.x + along * longCos_ - across * longSin_),
+                       static_cast<float>(origin_.y + along * longSin_ + across * longCos_)};
+    }
+    return PlaceTurned(along, across);
+  }
   // The same in double only; false (p untouched) where it cannot be sure.
   bool PlaceByDouble(long double along, long double across, GeomPoint& p) const;
 
  private:
+  // Place for a frame of any other turn.
+  GeomPoint PlaceTurned(long double along, long double across);
+
   GeomPoint origin_;
   long double theta_;
   double cos_, sin_, spread_;
