@@ -161,7 +161,11 @@ bool SureLineAt(float slope, float intercept, float x, float& y) {
   return SureSum(static_cast<double>(slope) * x, intercept, y);
 }
 
-bool SureSnapAndBound(GeomPoint& p, const SegmentRec& s, bool& inside) {
+// The point is written once, whole, where the steps are sure (a reader of
+// both its coordinates at once then waits for no two separate writes); the
+// callers drop it where they are not.
+bool SureSnapAndBound(GeomPoint& point, const SegmentRec& s, bool& inside) {
+  GeomPoint p = point;
   bool near;
   if (!SureNear(p.x, s.x1, 0.001, near)) return false;
   if (near) p.x = s.x1;
@@ -172,6 +176,7 @@ bool SureSnapAndBound(GeomPoint& p, const SegmentRec& s, bool& inside) {
   if (!SureNear(p.y, s.y2, 0.001, near)) return false;
   if (near) p.y = s.y2;
   inside = !(p.x < Min2(s.x1, s.x2) || p.x > Max2(s.x1, s.x2) || p.y < Min2(s.y1, s.y2) || p.y > Max2(s.y1, s.y2));
+  point = p;
   return true;
 }
 
