@@ -165,8 +165,11 @@ void TPlanItemCanvas::NoteText(int code, const int (&args)[N], const std::string
 
 gfx::TCanvas* TPlanItemCanvas::Ready(bool text) {
   if (!target_) return nullptr;
-  target_->Pen = Pen;
-  target_->Brush = Brush;
+  // Every call is noted first: the pen and brush are those StateWord has
+  // just compared and holds apart, whole (the canvas's own were just set a
+  // field at a time, and copied whole they would stall the processor).
+  target_->Pen = statePen_;
+  target_->Brush = stateBrush_;
   if (text) target_->Font = Font;
   return target_;
 }
@@ -190,7 +193,8 @@ void TPlanItemCanvas::LineTo(int x, int y) {
   TPlanItemCanvas::MoveTo(x, y);
 }
 
-const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points) {
+const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points,
+                                                            gfx::TRect& box) {
   // The call with its count first, so that the words of a call read one way only.
   Note(code, {static_cast<int>(points.size())});
   if (!points.empty()) {
@@ -214,6 +218,7 @@ const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std:
       widen(points[i]);
     }
     print_ = h;
+    box = gfx::TRect{left, top, right, bottom};
     Cover(left, top, right, bottom, PenMargin());
   }
   if (!target_ || shift_ == gfx::TPoint{}) return points;
@@ -223,12 +228,21 @@ const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std:
 }
 
 void TPlanItemCanvas::Polyline(const std::vector<gfx::TPoint>& points) {
-  const std::vector<gfx::TPoint>& shifted = NotePoints(2, points);
-  if (gfx::TCanvas* c = Ready()) c->Polyline(shifted);
+  gfx::TRect box;
+  const std::vector<gfx::TPoint>& shifted = NotePoints(2, points, box);
+  gfx::TCanvas* c = Ready();
+  if (!c) return;
+  // The box is the points' own unshifted.
+  if (shift_ == gfx::TPoint{} && !points.empty()) {
+    c->PolylineInBox(shifted, box);
+  } else {
+    c->Polyline(shifted);
+  }
 }
 
 void TPlanItemCanvas::Polygon(const std::vector<gfx::TPoint>& points) {
-  const std::vector<gfx::TPoint>& shifted = NotePoints(3, points);
+  gfx::TRect box;
+  const std::vector<gfx::TPoint>& shifted = NotePoints(3, points, box);
   if (gfx::TCanvas* c = Ready()) c->Polygon(shifted);
 }
 

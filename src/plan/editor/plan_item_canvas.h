@@ -91,14 +91,16 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   // again only when one of their fields changed).
   std::uint64_t StateWord();
   void Cover(int x1, int y1, int x2, int y2, int margin);
-  // Notes a polyline or polygon; its points shifted for the target (`points`
-  // themselves when unshifted, else shifted_, valid until the next call).
-  const std::vector<platform::gfx::TPoint>& NotePoints(int code, const std::vector<platform::gfx::TPoint>& points);
+  // Notes a polyline or polygon, and their box (when there are any: left
+  // empty else); its points shifted for the target (`points` themselves
+  // when unshifted, else shifted_, valid until the next call).
+  const std::vector<platform::gfx::TPoint>& NotePoints(int code, const std::vector<platform::gfx::TPoint>& points,
+                                                       platform::gfx::TRect& box);
   void CoverText(int x, int y, const std::string& text);
   int PenMargin() const;
   // The target with this canvas's pen and brush, and for a text its font
   // (no other call reads the font: it is given whole with the state at the
-  // end), or null.
+  // end), or null; once the call is noted.
   platform::gfx::TCanvas* Ready(bool text = false);
   int X(int x) const { return x - shift_.X; }
   int Y(int y) const { return y - shift_.Y; }

@@ -47,6 +47,8 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
 
+void TCanvas::PolylineInBox(const std::vector<TPoint>& points, const TRect&) { Polyline(points); }
+
 bool TCanvas::ReadPixels(TCanvasPixels&) const { return false; }
 
 bool TCanvas::HoldsPixels(const TCanvasPixels&) const { return false; }

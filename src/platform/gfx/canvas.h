@@ -156,6 +156,10 @@ class TCanvas {
   virtual void LineTo(int x, int y) = 0;
   TPoint PenPos() const { return penPos_; }
   virtual void Polyline(const std::vector<TPoint>& points) = 0;
+  // As Polyline, from a caller that has the box of the points at hand (their
+  // least and greatest x and y): a canvas may leave a polyline off its image
+  // by the box alone.
+  virtual void PolylineInBox(const std::vector<TPoint>& points, const TRect& box);
   virtual void Polygon(const std::vector<TPoint>& points) = 0;
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }

@@ -507,6 +507,24 @@ void QtCanvas::Polyline(const std::vector<TPoint>& points) {
   Changed();
 }
 
+void QtCanvas::PolylineInBox(const std::vector<TPoint>& points, const TRect& box) {
+  if (points.size() >= 2 && MapMode() == MM_TEXT) {
+    // Device shifts every point alike; where none of them passes the ends
+    // of an int that way, their device box is the box shifted.
+    const long long dx = static_cast<long long>(ViewportOrg().X) - WindowOrg().X - origin_.x();
+    const long long dy = static_cast<long long>(ViewportOrg().Y) - WindowOrg().Y - origin_.y();
+    const long long left = box.Left + dx, top = box.Top + dy, right = box.Right + dx, bottom = box.Bottom + dy;
+    const long long least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    if (left >= least && top >= least && right <= most && bottom <= most &&
+        Misses(OnImage(), static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+               static_cast<int>(bottom))) {
+      if (Pen.Mode != pmNop) Changed();
+      return;
+    }
+  }
+  Polyline(points);
+}
+
 void QtCanvas::Polygon(const std::vector<TPoint>& points) {
   if (points.size() < 2) return;
   QRect box;

@@ -47,6 +47,7 @@ class QtCanvas : public TCanvas {
 
   void LineTo(int x, int y) override;
   void Polyline(const std::vector<TPoint>& points) override;
+  void PolylineInBox(const std::vector<TPoint>& points, const TRect& box) override;
   void Polygon(const std::vector<TPoint>& points) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void FillRect(const TRect& r) override;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -470,6 +471,80 @@ TEST(QtCanvasShortcuts, DottedLinesCombineEveryOtherPixelByThePenMode) {
       }
     }
   }
+}
+
+// Polylines given with their box, on and off the image, across its edges and
+// far off, moved about by the mapping or scaled, in batches: the same pixels,
+// pen position and change notices as each drawn by the painter from its
+// points alone.
+TEST(QtCanvasShortcuts, APolylineGivenWithItsBoxIsThePaintersOwn) {
+  qt::EnsureApplication();
+  std::mt19937 random(59);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  QImage fast(200, 150, QImage::Format_RGB32), reference(200, 150, QImage::Format_RGB32);
+  fast.fill(Qt::white);
+  reference.fill(Qt::white);
+  qt::QtCanvas onFast, onReference;
+  int fastChanges = 0, referenceChanges = 0;
+  onFast.SetChanged([&] { ++fastChanges; });
+  onReference.SetChanged([&] { ++referenceChanges; });
+  onFast.AttachImage(&fast, QPoint(-40, 30));
+  onReference.AttachImage(&reference, QPoint(-40, 30));
+  onFast.BeginBatch();
+  onReference.BeginBatch();
+  for (int i = 0; i < 20000; ++i) {
+    SCOPED_TRACE(i);
+    const int mapping = pick(0, 9);
+    const int ox = pick(-300, 300), oy = pick(-300, 300);
+    // Near the image, far off it, anywhere, or by the ends of an int (where
+    // the mapping's shift takes some points past them).
+    const int far = pick(0, 9);
+    const int x = far == 0 ? pick(-2147400000, 2147400000) : far == 1 ? pick(-5000, 5000) : pick(-120, 300);
+    const int y = far == 0 ? pick(-2147400000, 2147400000) : far == 1 ? pick(-5000, 5000) : pick(-60, 260);
+    std::vector<TPoint> p(static_cast<std::size_t>(pick(1, 10)));
+    TPoint at{x, y};
+    for (TPoint& q : p) {
+      q = at;
+      const int step = pick(0, 3) == 0 ? pick(-400, 400) : pick(-12, 12);
+      if (pick(0, 2) == 0) at.X += step, at.Y += pick(-12, 12);
+      else (pick(0, 1) ? at.X : at.Y) += step;
+    }
+    if (far == 2) {
+      const bool high = pick(0, 1) == 1;
+      for (TPoint& q : p) {
+        q.X = high ? std::numeric_limits<int>::max() - pick(0, 80) : std::numeric_limits<int>::min() + pick(0, 80);
+      }
+    }
+    TRect box{p[0].X, p[0].Y, p[0].X, p[0].Y};
+    for (const TPoint& q : p) {
+      box.Left = std::min(box.Left, q.X);
+      box.Top = std::min(box.Top, q.Y);
+      box.Right = std::max(box.Right, q.X);
+      box.Bottom = std::max(box.Bottom, q.Y);
+    }
+    TPen pen{RGB(pick(0, 255), pick(0, 255), pick(0, 255)), pick(0, 3) == 0 ? pick(2, 6) : 1,
+             pick(0, 3) == 0 ? psDot : psSolid, pick(0, 5) == 0 ? pmXor : pick(0, 9) == 0 ? pmNop : pmCopy};
+    // (A line across the whole range of an int is drawn thin and solid: a
+    // dotted or wide one takes the painter minutes.)
+    if (far == 2) pen.Width = 1, pen.Style = psSolid;
+    for (qt::QtCanvas* cv : {&onFast, &onReference}) {
+      qt::QtCanvas::Shortcuts = cv == &onFast;
+      cv->SetMapMode(mapping == 0 ? MM_ANISOTROPIC : MM_TEXT);
+      cv->SetWindowExt(100, 100);
+      cv->SetViewportExt(150, 120);
+      cv->SetWindowOrg(mapping == 1 ? ox : 0, mapping == 1 ? oy : 0);
+      cv->SetViewportOrg(mapping == 2 ? oy : 0, mapping == 2 ? ox : 0);
+      cv->Pen = pen;
+      if (cv == &onFast) cv->PolylineInBox(p, box);
+      else cv->Polyline(p);
+    }
+    qt::QtCanvas::Shortcuts = true;
+    ASSERT_EQ(onFast.PenPos(), onReference.PenPos());
+    ASSERT_EQ(fastChanges, referenceChanges);
+  }
+  onFast.EndBatch();
+  onReference.EndBatch();
+  EXPECT_EQ(Difference(fast, reference), "same");
 }
 
 }  // namespace
