@@ -130,8 +130,11 @@ bool TPlanCheckpoint::Same(const TPlanCheckpoint& o) const {
          SameFont(Font, o.Font) && Drawing.Same(o.Drawing);
 }
 
-void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> items, TPlanPaintLog& log,
-                    const std::function<void()>& invalidateRulers) {
+namespace {
+
+// PaintItemsKept; `startsKept`: log.Starts are those of the elements already.
+void PaintAndKeep(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> items, TPlanPaintLog& log,
+                  const std::function<void()>& invalidateRulers, bool startsKept) {
   gfx::TCanvas& real = *t.Canvas;
   const std::int32_t count = std::clamp(m.ColumnCount, 0, kFszNodeCapacity);
   log.Columns.assign(m.Column, m.Column + count);
@@ -142,7 +145,7 @@ void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> it
   log.Boxes.resize(n);
   log.Drew.resize(n);
   log.Prints.resize(n);
-  StretchStarts(items, log.Starts);
+  if (!startsKept) StretchStarts(items, log.Starts);
   log.Checkpoints.resize(log.Starts.size());
   log.OutlineCalls.resize(log.Checkpoints.size());
 
@@ -170,6 +173,23 @@ void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> it
   ic.GiveState(real);
   log.Items = std::move(items);
   log.Valid = !ic.Unsafe() && PlainMapping(real);
+}
+
+}  // namespace
+
+void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> items, TPlanPaintLog& log,
+                    const std::function<void()>& invalidateRulers) {
+  PaintAndKeep(m, t, std::move(items), log, invalidateRulers, false);
+}
+
+void RepaintItemsKept(TFszModel& m, TPlanDrawTarget& t, int width, int height, TPlanPaintLog& log,
+                      const std::function<void()>& invalidateRulers) {
+  // Every change of the log's elements (a full paint, a repaint of the
+  // damage) makes its stretches again, and of the elements only the grid's
+  // changes with the box, which keeps its place: the stretches stand.
+  std::vector<TPaintItem> items = std::move(log.Items);
+  ResizePaintItems(items, width, height);
+  PaintAndKeep(m, t, std::move(items), log, invalidateRulers, true);
 }
 
 namespace {

@@ -65,6 +65,12 @@ struct TPlanPaintLog {
 void PaintItemsKept(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> items, TPlanPaintLog& log,
                     const std::function<void()>& invalidateRulers);
 
+// As PaintItemsKept with the elements `log` holds, in a box of width x
+// height (ResizePaintItems): a paint of the same floor in a box of another
+// size, or with another tool, selection or regions.
+void RepaintItemsKept(TFszModel& m, TPlanDrawTarget& t, int width, int height, TPlanPaintLog& log,
+                      const std::function<void()>& invalidateRulers);
+
 // After the fit, when the floor differs from the kept repaint's in what it
 // draws only in node records and in `changes`: `before` holds the canvas's
 // pixels now (what the kept paint started from), `after` those the kept

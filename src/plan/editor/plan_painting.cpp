@@ -72,14 +72,11 @@ TXYCheckState PaintFloorPlan(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget
       TOutlineTapeScope outlines(st.PaintMemo.Outlines(), m);
       // The same floor in a box of another size, or with another tool,
       // selection or regions, has the kept paint's elements.
-      std::vector<TPaintItem> items;
       if (st.PaintMemo.SameFloor()) {
-        items = std::move(log->Items);
-        ResizePaintItems(items, width, height);
+        RepaintItemsKept(m, t, width, height, *log, invalidateRulers);
       } else {
-        items = PlanPaintItems(m, width, height);
+        PaintItemsKept(m, t, PlanPaintItems(m, width, height), *log, invalidateRulers);
       }
-      PaintItemsKept(m, t, std::move(items), *log, invalidateRulers);
       outlines.Finish();
     }
   }
