@@ -55,6 +55,10 @@ struct TRecords {
     if (it.Step == TPaintStep::Column && it.A >= 0 && it.A < kFszNodeCapacity) Nodes.push_back({it.A, m.Column[it.A]});
     if (it.Step == TPaintStep::Segment) Segments.push_back({it.A * kFszSegmentCapacity + it.B, m.GBW[it.A][it.B]});
   }
+  void Clear() {
+    Nodes.clear();
+    Segments.clear();
+  }
   // Swaps what is held with the model's.
   void Swap(TFszModel& m) {
     for (auto& [i, rec] : Nodes) std::swap(rec, m.Column[i]);
@@ -374,7 +378,11 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const T
   ic.Serve(nullptr);
   TPlanDrawTarget through = t;
   through.Canvas = &ic;
-  TRecords records;
+  // The records' memory serves one repaint after another: the second repaint
+  // of a floor computes most elements, and takes tens of thousands.
+  thread_local TRecords taken;
+  TRecords& records = taken;
+  records.Clear();
   TDamage damage;
   TPlanCheckpoint now;       // the drawing's state before a stretch
   bool current = true;       // the drawing's state is that before the stretch at hand
