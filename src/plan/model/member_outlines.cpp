@@ -282,9 +282,7 @@ struct SideCut {
 
 long double Key(const Hit& h, const SideCut& s, bool arcRun, GeomPoint centre) {
   if (!arcRun) {
-    const long double dx = static_cast<long double>(h.p.x) - s.reference.x;
-    const long double dy = static_cast<long double>(h.p.y) - s.reference.y;
-    return dx * dx + dy * dy;  // Dist(h.p, s.reference) squared, as Dist rounds it before its root
+    return NearnessKey(h.p, s.reference);  // Dist(h.p, s.reference) squared, as Dist rounds it before its root
   }
   long double d = std::fabs(static_cast<long double>(Turns(centre, h.p)) - s.midTurns);
   if (d > 0.5L) d = 1.0L - d;

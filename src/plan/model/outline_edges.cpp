@@ -36,13 +36,6 @@ void TOutlineEdges::Take(const float x[12], const float y[12]) {
 
 namespace {
 
-// The key of a meeting at p: as every caller measures it.
-long double KeyOf(GeomPoint p, GeomPoint reference) {
-  const long double dx = static_cast<long double>(p.x) - reference.x;
-  const long double dy = static_cast<long double>(p.y) - reference.y;
-  return dx * dx + dy * dy;
-}
-
 // A number not above the key of any meeting inside the box (a usable one),
 // the reference finite. A meeting on an edge lies inside the edge's box:
 // SegmentIntersect reports it only after its last snapping (to the edge's
@@ -128,7 +121,7 @@ bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineE
     GeomMode = kGeomModeWithEnds;
     GeomPoint p{};
     if (!SegmentIntersect(side, outline.edge[i], p)) continue;
-    const long double key = KeyOf(p, reference);
+    const long double key = NearnessKey(p, reference);
     if (!found || RootBefore(key, bestKey) || (i < best.edge && !RootBefore(bestKey, key))) {
       best = TEdgeHit{p, i};
       bestKey = key;

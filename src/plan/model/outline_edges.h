@@ -25,6 +25,14 @@ struct TOutlineEdges {
   void Take(const float x[12], const float y[12]);
 };
 
+// How near a meeting at p lies to a side's reference: the square of the
+// distance of the long-double differences (its root taken only to compare).
+inline long double NearnessKey(GeomPoint p, GeomPoint reference) {
+  const long double dx = static_cast<long double>(p.x) - reference.x;
+  const long double dy = static_cast<long double>(p.y) - reference.y;
+  return dx * dx + dy * dy;
+}
+
 // Where a straight side meets an edge of an outline.
 struct TEdgeHit {
   GeomPoint p;
