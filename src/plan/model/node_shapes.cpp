@@ -67,6 +67,53 @@ std::size_t TurnSlot(const TTurnKey& key) {
   return static_cast<std::size_t>(h >> 32) % kTurnSlots;
 }
 
+// b - a in double, where that is the exact difference (the two-sum's error
+// is 0; false also for values not finite).
+bool ExactDifference(float b, float a, double& diff) {
+  const double x = b, y = -static_cast<double>(a);
+  const double s = x + y;
+  const double yPart = s - x;
+  if (!std::isfinite(s) || (x - (s - yPart)) + (y - yPart) != 0) return false;
+  diff = s;
+  return true;
+}
+
+// A point's turn by what it is computed from, relative to the centre: the
+// reference point's, the point's own exact distances along X from the
+// centre and the point's along Y, and the 80 bits of the turn. Every step of
+// the turn reads the points only through differences of two of them (exact
+// in double and long double alike, or rounded once from these exact ones),
+// but the last, which adds the centre: the distance, the direction's type
+// and share, and the turned offset d * cos, d * sin (long doubles) are the
+// same for every centre. The corners of the columns of one size lie at the
+// same few such offsets from their nodes all over a floor.
+struct TCornerKey {
+  double Reference, AlongX, AlongY;
+  unsigned char Turn[10];
+  unsigned char Pad[6];
+};
+struct TCornerTurn {
+  TCornerKey Key;
+  bool Used = false;
+  long double X = 0, Y = 0;  // the turned offset from the centre
+};
+constexpr std::size_t kCornerSlots = 4096;
+
+std::array<TCornerTurn, kCornerSlots>& CornerTurns() {
+  thread_local std::unique_ptr<std::array<TCornerTurn, kCornerSlots>> memo;
+  if (!memo) memo = std::make_unique<std::array<TCornerTurn, kCornerSlots>>();
+  return *memo;
+}
+
+std::size_t CornerSlot(const TCornerKey& key) {
+  static_assert(sizeof key == 5 * sizeof(std::uint64_t));
+  std::uint64_t words[5];
+  std::memcpy(words, &key, sizeof key);
+  std::uint64_t h = 0;
+  for (std::uint64_t w : words) h = ((h ^ (h >> 29)) + w) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> 32) % kCornerSlots;
+}
+
 void Set(float x[12], float y[12], int i, long double px, long double py) {
   x[i] = F(px);
   y[i] = F(py);
@@ -203,6 +250,20 @@ bool UnturnedPointByDouble(float cx, float cy, float d, float& x, float& y) {
   return true;
 }
 
+namespace {
+
+// The turn of a point at distance d (not 0) from the centre, each step
+// taken in double where that is sure.
+void TurnPointAfresh(float& x, float& y, float cx, float cy, float d, long double turn) {
+  if (turn == 0 && UnturnedPointByDouble(cx, cy, d, x, y)) return;
+  const float a = TurnsAt(cx, cy, x, y, d);
+  const GeomPoint p = FloatCirclePoint(cx, cy, d, kTwoPi * (a + turn));
+  x = p.x;
+  y = p.y;
+}
+
+}  // namespace
+
 void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
   // A node's outline is turned again for every member end that meets it and
   // at every repaint; the turn is a function of its five inputs alone, so the
@@ -229,11 +290,26 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
 void TurnShapePointOnce(float& x, float& y, float cx, float cy, long double turn) {
   const float d = Distance(cx, cy, x, y);
   if (d == 0.0f) return;
-  if (turn == 0 && UnturnedPointByDouble(cx, cy, d, x, y)) return;
-  const float a = TurnsAt(cx, cy, x, y, d);
-  const GeomPoint p = FloatCirclePoint(cx, cy, d, kTwoPi * (a + turn));
-  x = p.x;
-  y = p.y;
+  const float ref = F(static_cast<long double>(cx) + d);
+  TCornerKey key{};
+  if (!ExactDifference(ref, cx, key.Reference) || !ExactDifference(x, cx, key.AlongX) ||
+      !ExactDifference(y, cy, key.AlongY)) {
+    return TurnPointAfresh(x, y, cx, cy, d, turn);
+  }
+  std::memcpy(key.Turn, &turn, sizeof key.Turn);
+  TCornerTurn& memo = CornerTurns()[CornerSlot(key)];
+  if (!memo.Used || std::memcmp(&memo.Key, &key, sizeof key) != 0) {
+    // The long double's turn itself, which the double steps of the
+    // computation afresh give where they are sure.
+    const float a = ArcAngleRatio(ref, cy, cx, cy, x, y, d);
+    const long double theta = kTwoPi * (a + turn);
+    memo.Key = key;
+    memo.Used = true;
+    memo.X = d * std::cos(theta);
+    memo.Y = d * std::sin(theta);
+  }
+  x = F(cx + memo.X);
+  y = F(cy + memo.Y);
 }
 
 void OffsetShapeCentre(float& cx, float& cy, float offsetX, float offsetY, long double axisTurn) {

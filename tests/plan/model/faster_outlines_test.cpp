@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -269,6 +270,66 @@ TEST(FasterOutlineCode, PointsTurnedByZeroAreTheFormerBits) {
   }
   std::printf("points turned by zero: %ld of %ld found without the turn\n", sure, points);
   EXPECT_GT(sure * 2, points);
+}
+
+// The corners of shapes of a few sizes, turned by a few turns, about
+// centres all over a floor and beyond (each offset from its centre met again
+// and again, as the columns of one type meet them): the turn kept for an
+// offset gives every centre the former bits.
+TEST(FasterOutlineCode, CornersAtRecurringOffsetsTurnToTheFormerBits) {
+  std::mt19937 random(4127);
+  std::uniform_real_distribution<float> plan(-300.0f, 300.0f), size(0.05f, 2.0f), unit(0.0f, 1.0f);
+  float widths[6], depths[6];
+  for (int k = 0; k < 6; ++k) {
+    widths[k] = k < 2 ? 0.6f + 0.1f * static_cast<float>(k) : size(random);
+    depths[k] = k == 0 ? widths[k] : size(random);
+  }
+  const long double turns[] = {0.0L, -0.0L, 0.25L, 0.5L, 0.125L, 1.0L / 3, -0.0625L,
+                               static_cast<long double>(unit(random))};
+  for (int i = 0; i < 80000; ++i) {
+    float cx = plan(random), cy = plan(random);
+    switch (i % 6) {
+      case 0:
+      case 1: {  // a lattice node
+        const float span = 0.5f * static_cast<float>(1 + random() % 20);
+        cx = span * static_cast<float>(static_cast<int>(random() % 201) - 100);
+        cy = span * static_cast<float>(static_cast<int>(random() % 201) - 100);
+        break;
+      }
+      case 2:  // near the origin, where the float steps are fine
+        cx *= 0.001f;
+        cy *= 0.01f;
+        break;
+      case 3:  // far out
+        cx *= 3000.0f;
+        cy *= 100.0f;
+        break;
+      default: break;
+    }
+    const int k = static_cast<int>(random() % 6);
+    float x[12], y[12];
+    if (i % 4 == 3) {
+      const float cuts[8] = {0.1f, 0.1f, 0, 0, 0.05f, 0.2f, 0, 0};
+      FootingShapePoints(x, y, widths[k] + 1.0f, depths[k] + 1.0f, cuts, i % 8 == 3, cx, cy);
+    } else {
+      ColumnShapePoints(x, y, i % 4 == 0 ? kColumnTrapezoid : kColumnRectangle, widths[k], depths[k],
+                        0.25f * widths[k], cx, cy);
+    }
+    if (i % 97 == 0) {
+      x[1] = AnyFloat(random);
+      y[1] = AnyFloat(random);
+      if (random() % 2) cx = AnyFloat(random);
+    }
+    const long double turn = turns[random() % std::size(turns)];
+    for (int c = 0; c < 12; ++c) {
+      float fx = x[c], fy = y[c];
+      FormerTurnShapePoint(fx, fy, cx, cy, turn);
+      float nx = x[c], ny = y[c];
+      TurnShapePointOnce(nx, ny, cx, cy, turn);
+      ASSERT_TRUE(SameBits(nx, fx) && SameBits(ny, fy))
+          << i << ' ' << c << ": " << x[c] << ' ' << y[c] << ' ' << cx << ' ' << cy << ' ' << static_cast<double>(turn);
+    }
+  }
 }
 
 TEST(FasterOutlineCode, NodeOutlinesAreTheFormerOnes) {
