@@ -38,26 +38,7 @@ constexpr double kPiDouble = 3.14159265358979323846;
 
 }  // namespace
 
-// Each difference rounded at most once (2^-53 of it), the squares and their
-// sum once each, the root once: as both terms are positive, the double's
-// root lies within 3.1 * 2^-53 of the exact one, and the long double's
-// within 3.1 * 2^-64; 2^-50 of it covers both (no square falls below the
-// normal doubles: distinct floats lie at least 2^-149 apart). A double sum
-// of 0 comes only from equal points, whose long-double distance is +0 too.
-bool FloatDistanceByDouble(float ax, float ay, float bx, float by, float& d) {
-  const double dx = static_cast<double>(bx) - ax, dy = static_cast<double>(by) - ay;
-  const double sum = dx * dx + dy * dy;
-  if (sum == 0) {
-    d = 0.0f;
-    return true;
-  }
-  const double v = std::sqrt(sum);
-  return SureFloat(v, 0x1p-50 * v, d);
-}
-
-float FloatDistance(float ax, float ay, float bx, float by) {
-  float d;
-  if (FloatDistanceByDouble(ax, ay, bx, by, d)) return d;
+float FloatDistanceByLongDouble(float ax, float ay, float bx, float by) {
   const ld dx = static_cast<ld>(bx) - ax, dy = static_cast<ld>(by) - ay;
   return F(std::sqrt(dx * dx + dy * dy));
 }

@@ -67,11 +67,35 @@ inline bool SureSum(double a, double b, float& f) {
   return true;
 }
 
-// The distance between two points as a float, as the long double gives it:
+// The distance between two points as a float, the long double's own:
 // F(sqrtl(dx * dx + dy * dy)) of the long-double differences.
-float FloatDistance(float ax, float ay, float bx, float by);
+float FloatDistanceByLongDouble(float ax, float ay, float bx, float by);
+
 // The same in double only; false (d untouched) where it cannot be sure.
-bool FloatDistanceByDouble(float ax, float ay, float bx, float by, float& d);
+// Each difference rounded at most once (2^-53 of it), the squares and their
+// sum once each, the root once: as both terms are positive, the double's
+// root lies within 3.1 * 2^-53 of the exact one, and the long double's
+// within 3.1 * 2^-64; 2^-50 of it covers both (no square falls below the
+// normal doubles: distinct floats lie at least 2^-149 apart). A double sum
+// of 0 comes only from equal points, whose long-double distance is +0 too.
+// Here in the header: every corner of every outline takes a distance.
+inline bool FloatDistanceByDouble(float ax, float ay, float bx, float by, float& d) {
+  const double dx = static_cast<double>(bx) - ax, dy = static_cast<double>(by) - ay;
+  const double sum = dx * dx + dy * dy;
+  if (sum == 0) {
+    d = 0.0f;
+    return true;
+  }
+  const double v = std::sqrt(sum);
+  return SureFloat(v, 0x1p-50 * v, d);
+}
+
+// The distance as the long double gives it, in double where that is sure.
+inline float FloatDistance(float ax, float ay, float bx, float by) {
+  float d;
+  if (FloatDistanceByDouble(ax, ay, bx, by, d)) return d;
+  return FloatDistanceByLongDouble(ax, ay, bx, by);
+}
 
 // The point at the angle theta (radians) on the circle of radius r about
 // (cx, cy), as the long double gives it:

@@ -69,35 +69,138 @@ void RegisterNode(TPlanDrawTarget& t, std::int32_t node, std::int32_t pass) {
   t.RegisterItem(item);
 }
 
-// What one outline computation leaves behind, to be given back as it was.
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The shape values the nodes of one member type share, kept once for all.
+struct TSharedShape {
+  std::string Name;
+  bool IsColumn = false;
+  TColumnSizeResult Size;
+  std::int32_t FootShape = kShapeNotApplicable;
+  std::int32_t ColShape = kShapeNotApplicable;
+};
+
+// Byte for byte, the look-up's record too: what is given back is what was kept.
+bool SameShared(const TSharedShape& s, const TNodeShape& n) {
+  return s.Name == n.Name && s.IsColumn == n.IsColumn && s.FootShape == n.FootShape && s.ColShape == n.ColShape &&
+         std::memcmp(&s.Size, &n.Size, sizeof s.Size) == 0;
+}
+
+// The points of a node's outline past the fourth repeat the fourth (a
+// rectangle's, a trapezoid's, a circle's): four are kept.
+bool FourPoints(const float x[12], const float y[12]) {
+  for (int i = 4; i < 12; ++i) {
+    if (!SameBits(x[i], x[3]) || !SameBits(y[i], y[3])) return false;
+  }
+  return true;
+}
+
+// What one outline computation leaves behind, to be given back as it was:
+// by node, the points (the first four, or all in AllPoints), the values of
+// the node's own and its shared shape (in Shapes).
 struct TOutlineResult {
-  float X[12];
-  float Y[12];
-  TNodeShape Shape;
-  std::int32_t UpperColumnMode = 0;
-  std::int32_t UpperNodeIndex = 0;
+  float X[4], Y[4];
+  std::int32_t All;    // the place of all twelve points in AllPoints, or -1: four
+  std::int32_t Shape;  // the place of the shared shape in Shapes
+  float OffsetX, OffsetY, CentreX, CentreY, ExportLevel;
+  decltype(TFszModel::UpperColumnMode) UpperColumnMode;
+  decltype(TFszModel::UpperNodeIndex) UpperNodeIndex;
 };
 
 // The results by node * 2 + pass: each key's place in Results (kNone: not
 // computed). A paint looks up every node's outline several times and
-// computes tens of thousands: the places are a plain table, and the table
-// and the results keep their memory from paint to paint.
+// computes tens of thousands: the places are a plain table, the results
+// small records (a paint's give them back from all over memory), and the
+// table and the results keep their memory from paint to paint.
 struct TOutlineMemo {
   static constexpr std::int32_t kNone = -1;
   const TFszModel* Model = nullptr;
   std::vector<std::int32_t> Place;
   std::vector<TOutlineResult> Results;
+  std::vector<TSharedShape> Shapes;
+  std::vector<float> AllPoints;  // 24 a node: X, then Y
 
   void Clear() {
     Place.assign(2 * static_cast<std::size_t>(kFszNodeCapacity), kNone);
     Results.clear();
+    Shapes.clear();
+    AllPoints.clear();
   }
   const TOutlineResult* Find(std::int32_t key) const {
     const std::int32_t at = Place[static_cast<std::size_t>(key)];
     return at == kNone ? nullptr : &Results[static_cast<std::size_t>(at)];
   }
   void Forget(std::int32_t key) { Place[static_cast<std::size_t>(key)] = kNone; }
+  // Keeps the outline and shape just computed (NodeOutlineX/Y, NodeShape) for the key.
+  void Keep(std::int32_t key, const TFszModel& m);
+  // Gives the kept outline and shape back.
+  void GiveBack(const TOutlineResult& r) const;
+
+ private:
+  std::int32_t SharedShape();
 };
+
+std::int32_t TOutlineMemo::SharedShape() {
+  // The nodes of a floor take few member types, mostly one after another.
+  const std::size_t n = Shapes.size();
+  for (std::size_t k = n; k > 0 && k + 8 > n; --k) {
+    if (SameShared(Shapes[k - 1], NodeShape)) return static_cast<std::int32_t>(k - 1);
+  }
+  TSharedShape& s = Shapes.emplace_back();
+  s.Name = NodeShape.Name;
+  s.IsColumn = NodeShape.IsColumn;
+  s.Size = NodeShape.Size;
+  s.FootShape = NodeShape.FootShape;
+  s.ColShape = NodeShape.ColShape;
+  return static_cast<std::int32_t>(n);
+}
+
+void TOutlineMemo::Keep(std::int32_t key, const TFszModel& m) {
+  Place[static_cast<std::size_t>(key)] = static_cast<std::int32_t>(Results.size());
+  TOutlineResult r;
+  std::copy(NodeOutlineX, NodeOutlineX + 4, r.X);
+  std::copy(NodeOutlineY, NodeOutlineY + 4, r.Y);
+  r.All = -1;
+  if (!FourPoints(NodeOutlineX, NodeOutlineY)) {
+    r.All = static_cast<std::int32_t>(AllPoints.size());
+    AllPoints.insert(AllPoints.end(), std::begin(NodeOutlineX), std::end(NodeOutlineX));
+    AllPoints.insert(AllPoints.end(), std::begin(NodeOutlineY), std::end(NodeOutlineY));
+  }
+  r.Shape = SharedShape();
+  r.OffsetX = NodeShape.OffsetX;
+  r.OffsetY = NodeShape.OffsetY;
+  r.CentreX = NodeShape.CentreX;
+  r.CentreY = NodeShape.CentreY;
+  r.ExportLevel = NodeShape.ExportLevel;
+  r.UpperColumnMode = m.UpperColumnMode;
+  r.UpperNodeIndex = m.UpperNodeIndex;
+  Results.push_back(r);
+}
+
+void TOutlineMemo::GiveBack(const TOutlineResult& r) const {
+  if (r.All < 0) {
+    std::copy(r.X, r.X + 4, NodeOutlineX);
+    std::copy(r.Y, r.Y + 4, NodeOutlineY);
+    std::fill(NodeOutlineX + 4, NodeOutlineX + 12, r.X[3]);
+    std::fill(NodeOutlineY + 4, NodeOutlineY + 12, r.Y[3]);
+  } else {
+    const float* all = &AllPoints[static_cast<std::size_t>(r.All)];
+    std::copy(all, all + 12, NodeOutlineX);
+    std::copy(all + 12, all + 24, NodeOutlineY);
+  }
+  const TSharedShape& s = Shapes[static_cast<std::size_t>(r.Shape)];
+  // The name mostly is the one the last outline left: not written again.
+  if (NodeShape.Name != s.Name) NodeShape.Name = s.Name;
+  NodeShape.IsColumn = s.IsColumn;
+  NodeShape.Size = s.Size;
+  NodeShape.FootShape = s.FootShape;
+  NodeShape.ColShape = s.ColShape;
+  NodeShape.OffsetX = r.OffsetX;
+  NodeShape.OffsetY = r.OffsetY;
+  NodeShape.CentreX = r.CentreX;
+  NodeShape.CentreY = r.CentreY;
+  NodeShape.ExportLevel = r.ExportLevel;
+}
 
 TOutlineMemo* ActiveMemo = nullptr;
 
@@ -159,23 +262,13 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
   const TOutlineResult* found = ActiveMemo->Find(key);
   if (!found) {
     ComputeNodeOutline(m, node);
-    if (!Kept(NodeShape, m.Column[node])) return;
-    std::vector<TOutlineResult>& results = ActiveMemo->Results;
-    ActiveMemo->Place[static_cast<std::size_t>(key)] = static_cast<std::int32_t>(results.size());
-    TOutlineResult& r = results.emplace_back();
-    std::copy(std::begin(NodeOutlineX), std::end(NodeOutlineX), r.X);
-    std::copy(std::begin(NodeOutlineY), std::end(NodeOutlineY), r.Y);
-    r.Shape = NodeShape;
-    r.UpperColumnMode = m.UpperColumnMode;
-    r.UpperNodeIndex = m.UpperNodeIndex;
+    if (Kept(NodeShape, m.Column[node])) ActiveMemo->Keep(key, m);
     return;
   }
   // The same effects as the computation: outline, shape, the upper column
   // found, the look-up level and the label point.
   const TOutlineResult& r = *found;
-  std::copy(std::begin(r.X), std::end(r.X), NodeOutlineX);
-  std::copy(std::begin(r.Y), std::end(r.Y), NodeOutlineY);
-  NodeShape = r.Shape;
+  ActiveMemo->GiveBack(r);
   m.UpperColumnMode = r.UpperColumnMode;
   if (r.UpperColumnMode == 1) m.UpperNodeIndex = r.UpperNodeIndex;
   if (!NodeShape.Name.empty() && NodeShape.Size.HasLevel) LookupLevel = NodeShape.Size.LookupLevel;
@@ -187,8 +280,6 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
 
 namespace {
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 // Turns the outline points in NodeOutlineX/Y about (cx, cy); an arc-sided
 // column's rise and radius (6, 7) stay. A point repeated in the outline (a
 // rectangle's 4..11 repeat point 3, an arc-sided column's box shares two
@@ -198,6 +289,7 @@ void TurnOutline(bool arcSide, float cx, float cy, long double turn, bool once) 
   std::copy(std::begin(NodeOutlineX), std::end(NodeOutlineX), fromX);
   std::copy(std::begin(NodeOutlineY), std::end(NodeOutlineY), fromY);
   auto turned = [arcSide](std::int32_t i) { return !arcSide || (i != 6 && i != 7); };
+  const TShapeTurn turnOnce(turn);
   for (std::int32_t i = 0; i < 12; ++i) {
     if (!turned(i)) continue;
     std::int32_t same = 0;
@@ -206,7 +298,7 @@ void TurnOutline(bool arcSide, float cx, float cy, long double turn, bool once) 
       NodeOutlineX[i] = NodeOutlineX[same];
       NodeOutlineY[i] = NodeOutlineY[same];
     } else if (once) {
-      TurnShapePointOnce(NodeOutlineX[i], NodeOutlineY[i], cx, cy, turn);
+      turnOnce.Turn(NodeOutlineX[i], NodeOutlineY[i], cx, cy);
     } else {
       TurnShapePoint(NodeOutlineX[i], NodeOutlineY[i], cx, cy, turn);
     }

@@ -67,17 +67,6 @@ std::size_t TurnSlot(const TTurnKey& key) {
   return static_cast<std::size_t>(h >> 32) % kTurnSlots;
 }
 
-// b - a in double, where that is the exact difference (the two-sum's error
-// is 0; false also for values not finite).
-bool ExactDifference(float b, float a, double& diff) {
-  const double x = b, y = -static_cast<double>(a);
-  const double s = x + y;
-  const double yPart = s - x;
-  if (!std::isfinite(s) || (x - (s - yPart)) + (y - yPart) != 0) return false;
-  diff = s;
-  return true;
-}
-
 // A point's turn by what it is computed from, relative to the centre: the
 // reference point's, the point's own exact distances along X from the
 // centre and the point's along Y, and the 80 bits of the turn. Every step of
@@ -88,16 +77,23 @@ bool ExactDifference(float b, float a, double& diff) {
 // same for every centre. The corners of the columns of one size lie at the
 // same few such offsets from their nodes all over a floor.
 struct TCornerKey {
-  double Reference, AlongX, AlongY;
-  unsigned char Turn[10];
-  unsigned char Pad[6];
+  // The three distances' bits, then the turn's 80 bits and six zero bytes.
+  std::uint64_t W[5] = {};
+  bool operator==(const TCornerKey& o) const {
+    return ((W[0] ^ o.W[0]) | (W[1] ^ o.W[1]) | (W[2] ^ o.W[2]) | (W[3] ^ o.W[3]) | (W[4] ^ o.W[4])) == 0;
+  }
 };
+constexpr std::size_t kCornerSlots = 4096;
+
+}  // namespace
+
 struct TCornerTurn {
   TCornerKey Key;
   bool Used = false;
   long double X = 0, Y = 0;  // the turned offset from the centre
 };
-constexpr std::size_t kCornerSlots = 4096;
+
+namespace {
 
 std::array<TCornerTurn, kCornerSlots>& CornerTurns() {
   thread_local std::unique_ptr<std::array<TCornerTurn, kCornerSlots>> memo;
@@ -105,13 +101,30 @@ std::array<TCornerTurn, kCornerSlots>& CornerTurns() {
   return *memo;
 }
 
+std::uint64_t Rotated(std::uint64_t w, int by) { return (w << by) | (w >> (64 - by)); }
+
+// The words multiplied apart, each turned by its own count (a sign bit
+// reaches only a product's top bit: two signs changed together would
+// cancel) and summed, then mixed once more (a short chain: a paint looks up
+// tens of thousands of corners); the slot from the top bits, which every
+// bit of the sum reaches.
 std::size_t CornerSlot(const TCornerKey& key) {
-  static_assert(sizeof key == 5 * sizeof(std::uint64_t));
-  std::uint64_t words[5];
-  std::memcpy(words, &key, sizeof key);
-  std::uint64_t h = 0;
-  for (std::uint64_t w : words) h = ((h ^ (h >> 29)) + w) * 0x9E3779B97F4A7C15ull;
-  return static_cast<std::size_t>(h >> 32) % kCornerSlots;
+  static_assert(kCornerSlots == 4096);
+  const std::uint64_t s = key.W[0] * 0x9E3779B97F4A7C15ull + Rotated(key.W[1] * 0xC2B2AE3D27D4EB4Full, 13) +
+                          Rotated(key.W[2] * 0x165667B19E3779F9ull, 26) +
+                          Rotated(key.W[3] * 0xD6E8FEB86659FD93ull, 39) + Rotated(key.W[4] * 0xFF51AFD7ED558CCDull, 52);
+  return static_cast<std::size_t>(((s ^ (s >> 29)) * 0x9E3779B97F4A7C15ull) >> 52);
+}
+
+// b - a in double, where that is the exact difference (the two-sum's error
+// is 0; false also for values not finite), as its bits.
+bool ExactDifference(float b, float a, std::uint64_t& bits) {
+  const double x = b, y = -static_cast<double>(a);
+  const double s = x + y;
+  const double yPart = s - x;
+  if (!std::isfinite(s) || (x - (s - yPart)) + (y - yPart) != 0) return false;
+  std::memcpy(&bits, &s, sizeof bits);
+  return true;
 }
 
 void Set(float x[12], float y[12], int i, long double px, long double py) {
@@ -287,22 +300,27 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
   memo.Y = y;
 }
 
-void TurnShapePointOnce(float& x, float& y, float cx, float cy, long double turn) {
+TShapeTurn::TShapeTurn(long double turn) : turn_(turn), memo_(CornerTurns().data()) {
+  static_assert(sizeof turn >= 10 && sizeof turnWords_ >= 10);
+  std::memcpy(turnWords_, &turn, 10);
+}
+
+void TShapeTurn::Turn(float& x, float& y, float cx, float cy) const {
   const float d = Distance(cx, cy, x, y);
   if (d == 0.0f) return;
   const float ref = F(static_cast<long double>(cx) + d);
-  TCornerKey key{};
-  if (!ExactDifference(ref, cx, key.Reference) || !ExactDifference(x, cx, key.AlongX) ||
-      !ExactDifference(y, cy, key.AlongY)) {
-    return TurnPointAfresh(x, y, cx, cy, d, turn);
+  TCornerKey key;
+  if (!ExactDifference(ref, cx, key.W[0]) || !ExactDifference(x, cx, key.W[1]) || !ExactDifference(y, cy, key.W[2])) {
+    return TurnPointAfresh(x, y, cx, cy, d, turn_);
   }
-  std::memcpy(key.Turn, &turn, sizeof key.Turn);
-  TCornerTurn& memo = CornerTurns()[CornerSlot(key)];
-  if (!memo.Used || std::memcmp(&memo.Key, &key, sizeof key) != 0) {
+  key.W[3] = turnWords_[0];
+  key.W[4] = turnWords_[1];
+  TCornerTurn& memo = memo_[CornerSlot(key)];
+  if (!memo.Used || !(memo.Key == key)) {
     // The long double's turn itself, which the double steps of the
     // computation afresh give where they are sure.
     const float a = ArcAngleRatio(ref, cy, cx, cy, x, y, d);
-    const long double theta = kTwoPi * (a + turn);
+    const long double theta = kTwoPi * (a + turn_);
     memo.Key = key;
     memo.Used = true;
     memo.X = d * std::cos(theta);
@@ -310,6 +328,10 @@ void TurnShapePointOnce(float& x, float& y, float cx, float cy, long double turn
   }
   x = F(cx + memo.X);
   y = F(cy + memo.Y);
+}
+
+void TurnShapePointOnce(float& x, float& y, float cx, float cy, long double turn) {
+  TShapeTurn(turn).Turn(x, y, cx, cy);
 }
 
 void OffsetShapeCentre(float& cx, float& cy, float offsetX, float offsetY, long double axisTurn) {

@@ -54,6 +54,20 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn);
 // node's outline turns each of its points once), to which they are only cost.
 void TurnShapePointOnce(float& x, float& y, float cx, float cy, long double turn);
 
+// One turn for several points, each turned as TurnShapePointOnce turns it:
+// what every point's turn takes of the turn alone is taken once.
+struct TCornerTurn;
+class TShapeTurn {
+ public:
+  explicit TShapeTurn(long double turn);
+  void Turn(float& x, float& y, float cx, float cy) const;
+
+ private:
+  long double turn_;
+  std::uint64_t turnWords_[2] = {};  // the turn's 80 bits, six zero bytes after them
+  TCornerTurn* memo_;                // the turns kept by the thread
+};
+
 // The point turned by zero as TurnShapePointOnce turns it (its distance d
 // from the centre, not 0, given), found in double without the arc tangent,
 // cosine and sine of the turn: true where that is sure, false (x and y

@@ -364,6 +364,49 @@ TEST(FasterOutlineCode, NodeOutlinesAreTheFormerOnes) {
   }
 }
 
+// The outlines a memo keeps, asked for in any order, again and again, from
+// any part and with any upper-column fields left by the call before: each
+// call given back leaves the program-wide values and the model fields the
+// computation leaves, byte for byte.
+TEST(FasterOutlineCode, NodeOutlinesGivenBackAreTheComputedOnes) {
+  std::mt19937 random(4128);
+  PlanFixture f;
+  auto other = NewFszModel();
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    SetFloors(3, 0, round % 3 == 0 ? 2 : 1);
+    ClearPlanData(f.m());
+    VariedFloor(f.m(), random);
+    TFszModel& a = f.m();
+    TFszModel& b = *other;
+    // Footings with levels of their own and without, some renamed to one name.
+    for (std::int32_t node = 0; node < a.ColumnCount; node += 3) {
+      if (random() % 2) a.Column[node].BottomLevel = random() % 2 ? -0.5f : 9999.0f;
+      if (random() % 4 == 0) a.Column[node].Name = random() % 2 ? "F1" : "C1";
+    }
+    b = a;
+    Globals state = Globals::Take();
+    const TNodeOutlineMemo memo;
+    for (int call = 0; call < 6 * a.ColumnCount; ++call) {
+      const std::int32_t node = static_cast<std::int32_t>(random() % static_cast<unsigned>(a.ColumnCount + 2)) - 1;
+      SCOPED_TRACE(node);
+      a.UpperColumnPass = b.UpperColumnPass = static_cast<std::uint8_t>(random() % 2);
+      a.CurPart = b.CurPart = static_cast<std::int32_t>(1 + random() % 5);
+      a.UpperColumnMode = b.UpperColumnMode = static_cast<std::uint8_t>(random() % 2);
+      a.UpperNodeIndex = b.UpperNodeIndex = static_cast<std::int32_t>(random() % 10);
+      state.Give();
+      FszNodeOutline(a, node);
+      const Globals now = Globals::Take();
+      state.Give();
+      FormerNodeOutline(b, node);
+      ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
+      ASSERT_EQ(RunFields(a), RunFields(b));
+      state = now;
+    }
+    ASSERT_TRUE(SameModelBytes(a, b));
+  }
+}
+
 TEST(FasterOutlineCode, MemberOutlinesAreTheFormerOnes) {
   std::mt19937 random(4124);
   PlanFixture f;
