@@ -104,6 +104,13 @@ void StretchStarts(const std::vector<TPaintItem>& items, std::vector<std::uint32
   }
 }
 
+bool SameItems(const std::vector<TPaintItem>& a, const std::vector<TPaintItem>& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const TPaintItem& x, const TPaintItem& y) {
+           return x.Step == y.Step && x.A == y.A && x.B == y.B;
+         });
+}
+
 // The elements of stretch c: [first, second).
 std::pair<std::size_t, std::size_t> Stretch(const TPlanPaintLog& log, std::size_t c) {
   const std::size_t to = c + 1 < log.Starts.size() ? log.Starts[c + 1] : log.Items.size();
@@ -149,7 +156,10 @@ void PaintAndKeep(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> item
   log.Boxes.resize(n);
   log.Drew.resize(n);
   log.Prints.resize(n);
-  if (!startsKept) StretchStarts(items, log.Starts);
+  // The stretches are those of the log's elements: the same elements again
+  // (the floor painted whole again) keep them.
+  if (!startsKept && !SameItems(items, log.Items)) StretchStarts(items, log.Starts);
+  log.Items = std::move(items);
   log.Checkpoints.resize(log.Starts.size());
   log.OutlineCalls.resize(log.Checkpoints.size());
 
@@ -167,7 +177,7 @@ void PaintAndKeep(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> item
         log.OutlineCalls[c++] = OutlineCallNow();
       }
       ic.StartItem();
-      RunPaintItem(m, through, items[i], invalidateRulers);
+      RunPaintItem(m, through, log.Items[i], invalidateRulers);
       log.Boxes[i] = ic.Box();
       log.Drew[i] = ic.Drew();
       log.Prints[i] = ic.Print();
@@ -175,7 +185,6 @@ void PaintAndKeep(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> item
   }
   log.End.Save(m, ic);
   ic.GiveState(real);
-  log.Items = std::move(items);
   log.Valid = !ic.Unsafe() && PlainMapping(real);
 }
 

@@ -49,6 +49,7 @@ struct TPlanPaintLog {
   // The stretches of elements a kept state starts: before the first element
   // of each group (TItemPlace) and every few elements within one, so that a
   // group not edited keeps its stretches whatever was added elsewhere.
+  // Always those of Items, valid or not.
   std::vector<std::uint32_t> Starts;
   std::vector<TPlanCheckpoint> Checkpoints;  // before the first element of each stretch
   // The number of the outline call the paint had come to at each checkpoint,

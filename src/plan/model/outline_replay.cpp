@@ -204,7 +204,6 @@ void TOutlineCall::Enter(std::int32_t kind, std::int32_t a, std::int32_t b, std:
   a_ = a;
   b_ = b;
   c_ = c;
-  exceptions_ = std::uncaught_exceptions();
   ++t.depth_;
 }
 
@@ -212,7 +211,9 @@ TOutlineCall::~TOutlineCall() {
   if (!tape_) return;
   TOutlineTape& t = *tape_;
   --t.depth_;
-  if (std::uncaught_exceptions() > exceptions_) {
+  // Ended by an exception, or computed while one unwinds the stack (taken
+  // for one: the paint's calls are then only not kept).
+  if (std::uncaught_exceptions() > 0) {
     t.broken_ = true;
     return;
   }

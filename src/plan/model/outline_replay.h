@@ -169,7 +169,6 @@ class TOutlineCall {
   std::size_t slot_ = 0;          // the kept call it is computed over, or kAppended
   static constexpr std::size_t kAppended = static_cast<std::size_t>(-1);
   std::int32_t kind_ = 0, a_ = 0, b_ = 0, c_ = 0;
-  int exceptions_ = 0;
   bool givenBack_ = false;
 };
 

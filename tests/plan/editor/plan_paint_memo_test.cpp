@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 
@@ -775,6 +776,78 @@ TEST(PlanPaintMemo, APaintKeptAfterADropUsesNothingOfTheDroppedOne) {
   EXPECT_EQ(drops, 10);
   // The paints after the drops were kept: the steps after them drew only the damage.
   EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), 8);
+}
+
+// A floor of random nodes and members (the same for a seed) with two lines
+// through a row of 41 nodes below it, the first of `split` segments, the
+// second of the rest: the floors of every split have as many elements, in
+// rows of other lengths.
+void SplitFloor(TFszModel& m, std::uint32_t seed, std::int32_t split, Way& reading) {
+  std::mt19937 random(seed);
+  SetFloors(3, 0, 2);
+  ClearPlanData(m);
+  RandomFloor(m, random, 4);
+  std::vector<std::int32_t> row;
+  for (int i = 0; i <= 40; ++i) row.push_back(AddNode(m, 0.5f * static_cast<float>(i), -2.0f));
+  const std::int32_t first = AddLine(m, {row.begin(), row.begin() + split + 1});
+  const std::int32_t second = AddLine(m, {row.begin() + split, row.end()});
+  for (std::int32_t r : {first, second}) {
+    for (std::int32_t g = 0; g < m.GBWMemberNum[r]; ++g) m.GBW[r][g].Name = "G1";
+  }
+  // A paint reads the member lists in (and is not kept): one with nothing
+  // kept does it first, as the window's first paint of the floor would.
+  *reading.m = m;
+  reading.globals = Globals::Take();
+  Paint(reading, Setting{}, false);
+  m = *reading.m;
+}
+
+// The stretches of a kept paint (where the states carried between its
+// elements are kept) are those of its own elements: over floors that have
+// as many elements in rows of other lengths, painted whole after a drop (the
+// same elements as the dropped paint's, or others), in a box of another
+// size, or only where they changed, they are those of the same paint in a
+// window that never kept one.
+TEST(PlanPaintMemo, AKeptPaintsStretchesAreThoseOfItsOwnElements) {
+  std::mt19937 random(1026);
+  PlanFixture f;
+  Way kept, fresh, reading;
+  SplitFloor(f.m(), 7, 8, reading);
+  StartWays(f.m(), 420, 300, {&kept});
+  Setting s;
+  std::int32_t split = 8;
+  int others = 0, same = 0;  // paints after a drop of a floor with other rows, or the same
+  for (int step = 0; step < 40; ++step) {
+    SCOPED_TRACE(step);
+    const std::int32_t before = split;
+    if (step > 0 && random() % 3 != 0) {
+      static const std::int32_t kSplits[] = {8, 16, 23, 33};
+      split = kSplits[random() % 4];
+      SplitFloor(*kept.m, 7, split, reading);
+    }
+    if (random() % 2 == 0) {
+      kept.st.PaintMemo.Drop();
+      (split == before ? same : others) += step > 0 ? 1 : 0;
+    }
+    s.width = 420 + static_cast<int>(random() % 3) * 40;
+    // The same paint in a window that never kept one (a dropped paint's
+    // memory would serve the next).
+    fresh.st.~TPlanEditorState();
+    new (&fresh.st) TPlanEditorState();
+    *fresh.m = *kept.m;
+    fresh.globals = kept.globals;
+    fresh.rulerCalls = kept.rulerCalls;
+    Paint(kept, s, true);
+    Paint(fresh, s, true);
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, fresh));
+    const TPlanPaintLog* a = kept.st.PaintMemo.Log();
+    const TPlanPaintLog* b = fresh.st.PaintMemo.Log();
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->Items.size(), b->Items.size());
+    ASSERT_EQ(a->Starts, b->Starts);
+  }
+  EXPECT_GT(others, 4);
+  EXPECT_GT(same, 3);
 }
 
 // What a repaint did with the kept paint: put back, drawn only where an
