@@ -59,6 +59,16 @@ void AddWalk(const TFszModel& m, std::vector<TPaintItem>& items, std::int32_t pa
   EachRun(m, part, [&](std::int32_t r, std::int32_t s, std::int32_t) { items.push_back({TPaintStep::Run, r, s}); });
 }
 
+// The walk whose Walk element is at `walk` (its runs up to the end), once
+// more with another strip-footing pass: the runs a walk meets depend on its
+// part alone, so they are copied, not walked again.
+void RepeatWalk(std::vector<TPaintItem>& items, std::size_t walk, std::int32_t strip) {
+  const std::size_t end = items.size();
+  items.reserve(end + (end - walk));
+  items.push_back({TPaintStep::Walk, items[walk].A, strip});
+  for (std::size_t i = walk + 1; i < end; ++i) items.push_back(items[i]);
+}
+
 // Every node a segment refers to, in any part.
 template <class F>
 void EachEnd(const TFszGBWRec& g, F f) {
@@ -95,8 +105,9 @@ std::vector<TPaintItem> PlanPaintItems(const TFszModel& m, int width, int height
   for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Node, i});
   items.push_back({TPaintStep::RunsPen});
   AddWalk(m, items, kPartWalls, -1);
+  const std::size_t girders = items.size();
   AddWalk(m, items, kPartGirders, 0);
-  AddWalk(m, items, kPartGirders, 1);
+  RepeatWalk(items, girders, 1);
   items.push_back({TPaintStep::EndWalks, m.CurPart});
   for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Column, i});
   if (m.CurPart == kPartMatSlabs) items.push_back({TPaintStep::RPlateLabels});

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 
 #include "app/program_tables.h"
 #include "grid/float_trig.h"
@@ -60,6 +62,10 @@ std::int32_t Segs(const TFszModel& m, std::int32_t r) {
   return std::clamp<std::int32_t>(m.GBWMemberNum[r], 0, kFszSegmentCapacity);
 }
 
+// A run's name as its first segment record holds it (girder or wall name).
+using TMemberName = decltype(TFszGBWRec::Name);
+static_assert(std::is_same_v<TMemberName, decltype(TFszGBWRec::WName)>);
+
 std::string RunName(const TFszModel& m, std::int32_t r, std::int32_t s) {
   return m.CurPart == kPartWalls ? m.GBW[r][s].WName.str() : m.GBW[r][s].Name.str();
 }
@@ -106,39 +112,30 @@ struct Hits {
 // last one ended at: the edges of the last outline asked for are kept with
 // its values' bits and given again while those are the same.
 const TOutlineEdges& EdgesOfOutline() {
-  struct Kept {
-    float x[12], y[12];
-    TOutlineEdges edges;
-  };
-  static Kept kept = [] {
-    Kept k{};
-    std::memcpy(k.x, NodeOutlineX, sizeof k.x);
-    std::memcpy(k.y, NodeOutlineY, sizeof k.y);
-    k.edges.Take(NodeOutlineX, NodeOutlineY);
+  static TOutlineEdges kept = [] {
+    TOutlineEdges k;
+    k.Take(NodeOutlineX, NodeOutlineY);
     return k;
   }();
   if (std::memcmp(kept.x, NodeOutlineX, sizeof kept.x) != 0 || std::memcmp(kept.y, NodeOutlineY, sizeof kept.y) != 0) {
-    std::memcpy(kept.x, NodeOutlineX, sizeof kept.x);
-    std::memcpy(kept.y, NodeOutlineY, sizeof kept.y);
-    kept.edges.Take(NodeOutlineX, NodeOutlineY);
+    kept.Take(NodeOutlineX, NodeOutlineY);
   }
-  return kept.edges;
+  return kept;
 }
 
 // Intersections of a straight side line with the outline's first edges.
 void HitsOnEdges(const SegmentRec& side, const TOutlineEdges& outline, std::int32_t edges, Hits& hits) {
   const TApartBox reach = ApartReach(ApartBox(side.x1, side.y1, side.x2, side.y2));
-  for (std::int32_t i = 0; i < edges; ++i) {
-    // Most edges of the outline lie far from the side: no test for those
-    // (the test would only consume the mode).
-    if (outline.repeat[i] || BoxesApart(reach, outline.box[i])) {
-      GeomMode = 0;
-      continue;
-    }
+  // Most edges of the outline lie far from the side, or repeat the edge
+  // before: no test for those (the test would only consume the mode).
+  for (std::int32_t k = 0; k < outline.liveCount && outline.live[k] < edges; ++k) {
+    if (BoxesApart(reach, outline.liveBox[k])) continue;
+    const std::int32_t i = outline.live[k];
     GeomMode = kGeomModeWithEnds;
     GeomPoint p{};
-    if (SegmentIntersect(side, outline.edge[i], p)) hits.Add(p, i);
+    if (SegmentIntersect(side, outline.Edge(i), p)) hits.Add(p, i);
   }
+  GeomMode = 0;
 }
 
 void HitsOnArc(const SegmentRec& side, const ArcRec& arc, std::int32_t edge, Hits& hits) {
@@ -168,7 +165,7 @@ void HitsArcOnEdges(const ArcRec& side, const TOutlineEdges& outline, std::int32
     GeomMode = kGeomModeWithEnds;
     bool f1 = false, f2 = false;
     GeomPoint p1{}, p2{};
-    SegmentArcIntersect(side, outline.edge[i], f1, f2, p1, p2);
+    SegmentArcIntersect(side, outline.Edge(i), f1, f2, p1, p2);
     if (f1) hits.Add(p1, i);
     if (f2) hits.Add(p2, i);
   }
@@ -391,7 +388,7 @@ void CutByJunctions(TFszModel& m, SideCut (&sides)[2], bool arcRun, GeomPoint ce
 
 // Cuts both sides at one end node: by the node's column, or by the members
 // that meet there.
-void CutEnd(TFszModel& m, std::int32_t row, const std::string& name, std::int32_t node, SideCut (&sides)[2],
+void CutEnd(TFszModel& m, std::int32_t row, std::string_view name, std::int32_t node, SideCut (&sides)[2],
             bool arcRun, GeomPoint centre) {
   if (NodeCuts(m, node)) {
     CutByColumn(sides, arcRun, centre);
@@ -411,7 +408,7 @@ void SetFrame(std::int32_t i, GeomPoint p) {
   MemberFrameY[i] = p.y;
 }
 
-void StraightOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t b, float w, const std::string& name) {
+void StraightOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t b, float w, std::string_view name) {
   const std::int32_t n1 = DecodeNode(m.GBW[r][a].StColumn);
   const std::int32_t n2 = DecodeNode(m.GBW[r][b].EdColumn);
   const GeomPoint p1 = Moved(m, n1), p2 = Moved(m, n2);
@@ -469,7 +466,7 @@ void StraightOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t 
   SetOutline(4, end[1].result);
 }
 
-void ArcOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t b, float w, const std::string& name) {
+void ArcOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t b, float w, std::string_view name) {
   const TFszGBWRec& g = m.GBW[r][a];
   const std::int32_t n1 = DecodeNode(g.ArcStNode);
   const std::int32_t n2 = DecodeNode(m.GBW[r][b].ArcEdNode);
@@ -538,7 +535,7 @@ void GetArcMidPoint(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t b
   MemberRun.ArcMidDistance = F(Dist(q, chordMid));
 }
 
-void FindJunctionMembers(TFszModel& m, std::int32_t r0, const std::string& own, std::int32_t k) {
+void FindJunctionMembers(TFszModel& m, std::int32_t r0, std::string_view own, std::int32_t k) {
   std::vector<TJunctionEntry>& list = MemberRun.Junctions;
   list.clear();
   const bool walls = m.CurPart == kPartWalls;
@@ -664,7 +661,9 @@ void FszMemberOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t
   if (r < 0 || r >= kFszLineCapacity || a < 0 || b < a || b >= kFszSegmentCapacity) return;
   const TFszGBWRec& g = m.GBW[r][a];
   const bool walls = m.CurPart == kPartWalls;
-  const std::string name = walls ? g.WName.str() : g.Name.str();
+  // The name's bytes copied, not a string built: a paint outlines every run.
+  const TMemberName own = walls ? g.WName : g.Name;
+  const std::string_view name = own.view();
   if (walls) {
     if (!name.empty()) MemberRun.WidthB = GetFszWallThick(m, name);
   } else if (!name.empty()) {
@@ -675,7 +674,7 @@ void FszMemberOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t
     if (s.Found) MemberRun.GirderLevel = s.LookupLevel;
   }
   const float w = MemberRun.WidthB;
-  const std::string code = g.EndCodeSt.str();
+  const std::string_view code = g.EndCodeSt.view();
   MemberRun.RunStartWidth = (code.empty() || code[0] == 'A' || code[0] == 'a') ? MemberRun.WidthA : MemberRun.WidthC;
   MemberRun.Offset = GetGBWOffset(m, r, a, w, MemberRun.Offset);
   if (walls) {
@@ -742,7 +741,8 @@ void DrawGBWMember(TFszModel& m, TPlanDrawTarget& t, std::int32_t r, std::int32_
   const TFszGBWRec& g = m.GBW[r][a];
   if (g.Kind == -1) return;
   const bool walls = m.CurPart == kPartWalls;
-  const std::string name = walls ? g.WName.str() : g.Name.str();
+  const TMemberName own = walls ? g.WName : g.Name;
+  const std::string_view name = own.view();
   if (name.empty()) return;
   if (!walls && m.StripFootingPass == 1 && GetFszGirderSize(m, name).NoStripFooting != 0) return;
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grid/plane_geometry.h"
@@ -71,7 +72,7 @@ void DrawMemberOutline(platform::gfx::TCanvas& c, const TFszModel& m, const TFsz
 void FszMemberOutline(TFszModel& m, std::int32_t row, std::int32_t first, std::int32_t last);
 
 // Members of other rows meeting node k (MemberRun.Junctions).
-void FindJunctionMembers(TFszModel& m, std::int32_t row, const std::string& name, std::int32_t node);
+void FindJunctionMembers(TFszModel& m, std::int32_t row, std::string_view name, std::int32_t node);
 
 // The outline of one listed member into NodeOutlineX/Y (straight: 12 points
 // around its rectangle) or MemberRun.JunctionArcs (arc): 1 straight, 2 arc,

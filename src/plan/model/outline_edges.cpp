@@ -3,35 +3,32 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace vorn {
 
-namespace {
-
-bool SameBits(const SegmentRec& a, const SegmentRec& b) {
-  std::uint64_t x[2], y[2];
-  std::memcpy(x, &a, sizeof x);
-  std::memcpy(y, &b, sizeof y);
-  return x[0] == y[0] && x[1] == y[1];
-}
-
-}  // namespace
-
-static_assert(sizeof(SegmentRec) == 2 * sizeof(std::uint64_t));
-
-void TOutlineEdges::Take(const float x[12], const float y[12]) {
-  liveCount = 0;
+void TOutlineEdges::Take(const float px[12], const float py[12]) {
+  std::memcpy(x, px, sizeof x);
+  std::memcpy(y, py, sizeof y);
+  // Each point's two coordinates as one word of bits. An edge repeats the
+  // one before when its two points are that edge's, bit for bit.
+  std::uint64_t point[12];
+  for (std::int32_t i = 0; i < 12; ++i) {
+    std::uint32_t bx, by;
+    std::memcpy(&bx, &x[i], sizeof bx);
+    std::memcpy(&by, &y[i], sizeof by);
+    point[i] = bx | static_cast<std::uint64_t>(by) << 32;
+  }
+  std::int32_t count = 0;
   for (std::int32_t i = 0; i < 12; ++i) {
     const std::int32_t j = i == 11 ? 0 : i + 1;
-    edge[i] = SegmentRec{x[i], y[i], x[j], y[j]};
-    repeat[i] = i > 0 && SameBits(edge[i], edge[i - 1]);
-    if (repeat[i]) {
-      box[i] = box[i - 1];
-      continue;
-    }
-    box[i] = ApartBox(edge[i].x1, edge[i].y1, edge[i].x2, edge[i].y2);
-    live[liveCount++] = i;
+    repeat[i] = i > 0 && point[i] == point[i - 1] && point[j] == point[i];
+    if (repeat[i]) continue;
+    live[count] = i;
+    liveBox[count] = ApartBox(x[i], y[i], x[j], y[j]);
+    ++count;
   }
+  liveCount = count;
 }
 
 namespace {
@@ -80,32 +77,53 @@ double LowestKey(const TApartBox& box, GeomPoint reference) {
 bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, std::int32_t edges,
                     TEdgeHit& hit) {
   const TApartBox reach = ApartReach(ApartBox(side.x1, side.y1, side.x2, side.y2));
+  // The edges not ruled out, as their places among the live ones.
   std::int32_t order[12];
-  double lowest[12];
   std::int32_t count = 0;
   bool bounded = std::isfinite(reference.x) && std::isfinite(reference.y);
   for (std::int32_t k = 0; k < outline.liveCount; ++k) {
-    const std::int32_t i = outline.live[k];
-    if (i >= edges) break;
-    if (BoxesApart(reach, outline.box[i])) continue;
-    bounded = bounded && outline.box[i].usable;
-    order[count++] = i;
+    if (outline.live[k] >= edges) break;
+    const TApartBox& box = outline.liveBox[k];
+    if (BoxesApart(reach, box)) continue;
+    bounded = bounded && box.usable;
+    order[count++] = k;
   }
-  if (bounded && count > 1) {
+  if (count == 0) {
+    GeomMode = 0;
+    return false;
+  }
+  if (count == 1) {
+    // One edge: its meeting, if any, is the nearest; nothing to weigh.
+    const std::int32_t i = outline.live[order[0]];
+    GeomMode = kGeomModeWithEnds;
+    GeomPoint p{};
+    if (!SegmentIntersect(side, outline.Edge(i), p)) return false;
+    hit = TEdgeHit{p, i};
+    return true;
+  }
+  double lowest[12];
+  if (bounded && count == 2) {
+    // A side across a rectangle meets two: the nearer box first (of equal
+    // ones the earlier edge).
+    lowest[0] = LowestKey(outline.liveBox[order[0]], reference);
+    lowest[1] = LowestKey(outline.liveBox[order[1]], reference);
+    if (lowest[1] < lowest[0]) {
+      std::swap(order[0], order[1]);
+      std::swap(lowest[0], lowest[1]);
+    }
+  } else if (bounded) {
     // The nearest box first (of equal ones the earlier edge: a stable sort).
     for (std::int32_t k = 0; k < count; ++k) {
-      const std::int32_t i = order[k];
-      const double key = LowestKey(outline.box[i], reference);
+      const std::int32_t at0 = order[k];
+      const double key = LowestKey(outline.liveBox[at0], reference);
       std::int32_t at = k;
       for (; at > 0 && key < lowest[at - 1]; --at) {
         order[at] = order[at - 1];
         lowest[at] = lowest[at - 1];
       }
-      order[at] = i;
+      order[at] = at0;
       lowest[at] = key;
     }
-  } else {
-    bounded = false;  // one edge or none: nothing to pass by
   }
   // The meeting kept, its key apart (a long double is not copied along
   // with the rest).
@@ -113,14 +131,20 @@ bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineE
   TEdgeHit best;
   long double bestKey = 0;
   for (std::int32_t k = 0; k < count; ++k) {
-    const std::int32_t i = order[k];
+    const std::int32_t i = outline.live[order[k]];
     if (found && bounded) {
       const long double low = lowest[k];
       if (i > best.edge ? low >= bestKey : RootBefore(bestKey, low)) continue;
     }
     GeomMode = kGeomModeWithEnds;
     GeomPoint p{};
-    if (!SegmentIntersect(side, outline.edge[i], p)) continue;
+    if (!SegmentIntersect(side, outline.Edge(i), p)) continue;
+    if (!found && k == count - 1) {
+      // The last edge, and none met before it: no key to weigh.
+      best = TEdgeHit{p, i};
+      found = true;
+      break;
+    }
     const long double key = NearnessKey(p, reference);
     if (!found || RootBefore(key, bestKey) || (i < best.edge && !RootBefore(bestKey, key))) {
       best = TEdgeHit{p, i};

@@ -16,13 +16,18 @@ namespace vorn {
 // those of the edge before, with the same distances, and the nearest or
 // farthest meeting is the first of equal ones, so it could never be chosen.
 struct TOutlineEdges {
-  SegmentRec edge[12];
-  TApartBox box[12];
+  float x[12], y[12];  // the points, as taken
   bool repeat[12];
-  // The edges not marked, in order.
+  // The edges not marked, in order, and their boxes (a marked edge's box
+  // is never asked for: its meetings are the edge before's).
   std::int32_t live[12];
+  TApartBox liveBox[12];
   std::int32_t liveCount = 0;
-  void Take(const float x[12], const float y[12]);
+  void Take(const float px[12], const float py[12]);
+  SegmentRec Edge(std::int32_t i) const {
+    const std::int32_t j = i == 11 ? 0 : i + 1;
+    return SegmentRec{x[i], y[i], x[j], y[j]};
+  }
 };
 
 // How near a meeting at p lies to a side's reference: the square of the

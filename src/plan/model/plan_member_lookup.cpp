@@ -10,11 +10,23 @@ namespace {
 
 bool ValidFloor(std::int32_t f) { return f >= 1 && f < kMaxFloorTables; }
 
+// Whether the entry's name is the text, byte for byte. Names are a few
+// bytes: compared here, without a library call for each entry.
+template <std::size_t N>
+bool SameName(const platform::text::ShortString<N>& entry, std::string_view name) {
+  const std::string_view own = entry.view();
+  if (own.size() != name.size()) return false;
+  for (std::size_t k = 0; k < own.size(); ++k) {
+    if (own[k] != name[k]) return false;
+  }
+  return true;
+}
+
 template <class Entry>
-std::int32_t FindLast(const std::vector<Entry>& list, const std::string& name) {
+std::int32_t FindLast(const std::vector<Entry>& list, std::string_view name) {
   std::int32_t hit = -1;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].Name == name) hit = static_cast<std::int32_t>(i);
+    if (SameName(list[i].Name, name)) hit = static_cast<std::int32_t>(i);
   }
   return hit;
 }
@@ -30,12 +42,12 @@ void TakeColumn(TColumnSizeResult& r, const Entry& e) {
 
 }  // namespace
 
-std::int32_t GirderFloorOf(const std::string& name) {
+std::int32_t GirderFloorOf(std::string_view name) {
   if (!name.empty() && (name[0] == 'F' || name[0] == 'f')) return 1;
   return CurFloor;
 }
 
-TColumnSizeResult GetFszColumnSize(const TFszModel& m, std::int32_t kind, const std::string& name) {
+TColumnSizeResult GetFszColumnSize(const TFszModel& m, std::int32_t kind, std::string_view name) {
   TColumnSizeResult r;
   if (kind == 0) {
     std::int32_t i = FindLast(m.FootingCache, name);
@@ -90,7 +102,7 @@ TOffsetResult GetFszColumnOffset(const TFszModel& m, std::int32_t node, float si
   return r;
 }
 
-TGirderSizeResult GetFszGirderSize(const TFszModel& m, const std::string& name) {
+TGirderSizeResult GetFszGirderSize(const TFszModel& m, std::string_view name) {
   TGirderSizeResult r;
   const std::int32_t f = GirderFloorOf(name);
   if (!ValidFloor(f)) return r;
@@ -127,12 +139,12 @@ TGirderSizeResult GetFszGirderSize(const TFszModel& m, const std::string& name) 
   return r;
 }
 
-float GetFszWallThick(const TFszModel& m, const std::string& name) {
+float GetFszWallThick(const TFszModel& m, std::string_view name) {
   const std::int32_t i = FindLast(m.WallCache, name);
   return i < 0 ? 0.15f : m.WallCache[i].ThickTop;
 }
 
-std::string GetNunoName(const TFszModel& m, const std::string& name) {
+std::string GetNunoName(const TFszModel& m, std::string_view name) {
   const std::int32_t f = GirderFloorOf(name);
   if (f != 1) return std::string();
   const std::int32_t i = FindLast(m.GirderCache[1], name);
@@ -149,21 +161,21 @@ float GetGBWOffset(const TFszModel& m, std::int32_t row, std::int32_t seg, float
   const float v = wall ? g.WFaceOffset : g.GFaceOffset;
   if (m.StripFootingPass == 1) {
     // The girder's own width, not its strip footing's.
-    const std::int32_t f = GirderFloorOf(g.Name.str());
-    const std::int32_t i = ValidFloor(f) ? FindLast(m.GirderCache[f], g.Name.str()) : -1;
+    const std::int32_t f = GirderFloorOf(g.Name.view());
+    const std::int32_t i = ValidFloor(f) ? FindLast(m.GirderCache[f], g.Name.view()) : -1;
     width = i < 0 ? 0.3f : m.GirderCache[f][i].WidthB;
   }
   return MemberAxisOffset(rule, v, width, previous);
 }
 
-float GetFszGirderDepth(const TFszModel& m, const std::string& name) {
+float GetFszGirderDepth(const TFszModel& m, std::string_view name) {
   const std::int32_t f = GirderFloorOf(name);
   if (!ValidFloor(f)) return 0;
   const std::int32_t i = FindLast(m.GirderCache[f], name);
   return i < 0 ? 0.0f : m.GirderCache[f][i].DepthB;
 }
 
-bool HasStripFooting(const TFszModel& m, const std::string& name) {
+bool HasStripFooting(const TFszModel& m, std::string_view name) {
   if (m.StripFootingPass == 0) return false;
   const std::int32_t f = GirderFloorOf(name);
   if (!ValidFloor(f)) return false;

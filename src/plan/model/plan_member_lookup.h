@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "plan/model/fsz_model.h"
 
@@ -25,7 +26,7 @@ struct TColumnSizeResult {
 
 // kind 0 footing, 1 column; while m.UpperColumnMode is 1 a column is looked
 // up in the pedestal list of the floor above.
-TColumnSizeResult GetFszColumnSize(const TFszModel& m, std::int32_t kind, const std::string& name);
+TColumnSizeResult GetFszColumnSize(const TFszModel& m, std::int32_t kind, std::string_view name);
 
 struct TOffsetResult {
   float OffsetX = 0;
@@ -48,14 +49,14 @@ struct TGirderSizeResult {
 
 // Girder of the floor (floor 1 for names beginning F or f). With
 // m.StripFootingPass set, the widths are those of the girder's strip footing.
-TGirderSizeResult GetFszGirderSize(const TFszModel& m, const std::string& name);
+TGirderSizeResult GetFszGirderSize(const TFszModel& m, std::string_view name);
 
 // Thickness of the wall entry of that name; 0.15 when it is not listed.
-float GetFszWallThick(const TFszModel& m, const std::string& name);
+float GetFszWallThick(const TFszModel& m, std::string_view name);
 
 // Strip-footing name of a foundation girder (a girder of floor 1); empty when
 // it has none, it is "なし", or the girder is of another floor.
-std::string GetNunoName(const TFszModel& m, const std::string& name);
+std::string GetNunoName(const TFszModel& m, std::string_view name);
 
 // Offset of a member's centre line from its segment (left of start -> end,
 // radially outward for arcs) by the girder's rule and value, or the wall's
@@ -64,13 +65,13 @@ std::string GetNunoName(const TFszModel& m, const std::string& name);
 float GetGBWOffset(const TFszModel& m, std::int32_t row, std::int32_t seg, float width, float previous = 0);
 
 // Centre depth of the girder of that name; 0 when it is not listed.
-float GetFszGirderDepth(const TFszModel& m, const std::string& name);
+float GetFszGirderDepth(const TFszModel& m, std::string_view name);
 
 // True when the strip-footing view flag is on and the girder's strip footing
 // is neither empty nor "なし".
-bool HasStripFooting(const TFszModel& m, const std::string& name);
+bool HasStripFooting(const TFszModel& m, std::string_view name);
 
 // Floor whose girder list serves a name: 1 for F... / f..., else CurFloor.
-std::int32_t GirderFloorOf(const std::string& name);
+std::int32_t GirderFloorOf(std::string_view name);
 
 }  // namespace vorn

@@ -198,6 +198,39 @@ TEST_F(ListCaches, WallThicknessStripNamesAndMemberOffsets) {
   EXPECT_EQ(GetGBWOffset(m, 0, 0, 0.2f, 0.33f), 0.33f);
 }
 
+// Names are compared byte for byte, the last entry of a name winning: names
+// that differ in their first, middle or last byte or in their length only
+// are told apart, as the former comparison of the names as texts told them
+// (kept here as the reference).
+TEST_F(ListCaches, NamesMatchByteForByteAndTheLastEntryOfANameWins) {
+  const char* names[] = {"G1", "G12", "g1", "G1", "1G", "G", "H1", "G2", "FG1", "GA1", "GB1", "\x83G1", "G1 "};
+  TFszModel& m = f.m();
+  m.GirderCache[2].clear();
+  m.WallCache.clear();
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    auto g = Named<TGirderLstRec>(names[i]);
+    g.WidthB = 0.1f * static_cast<float>(i + 1);
+    m.GirderCache[2].push_back(g);
+    auto w = Named<TWallLstRec>(names[i]);
+    w.ThickTop = 0.01f * static_cast<float>(i + 1);
+    m.WallCache.push_back(w);
+  }
+  const char* probes[] = {"G1", "G12", "g1", "1G", "G", "H1", "G2", "GA1", "GB1", "GC1", "\x83G1", "G1 ",
+                          "G10", "", "G\x83", "F1"};
+  for (const char* probe : probes) {
+    SCOPED_TRACE(probe);
+    const std::string name = probe;
+    std::int32_t last = -1;
+    for (std::size_t i = 0; i < m.GirderCache[2].size(); ++i) {
+      if (m.GirderCache[2][i].Name.str() == name) last = static_cast<std::int32_t>(i);
+    }
+    const TGirderSizeResult s = GetFszGirderSize(m, name);
+    EXPECT_EQ(s.Found, last >= 0);
+    EXPECT_EQ(s.WidthB, last >= 0 ? m.GirderCache[2][last].WidthB : 0.3f);
+    EXPECT_EQ(GetFszWallThick(m, name), last >= 0 ? m.WallCache[last].ThickTop : 0.15f);
+  }
+}
+
 TEST_F(ListCaches, NodeOutlineSizes) {
   auto step = Named<TFootingLstRec>("F5");
   step.Shape = 5;
