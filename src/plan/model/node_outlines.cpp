@@ -99,6 +99,7 @@ bool FourPoints(const float x[12], const float y[12]) {
 // by node, the points (the first four, or all in AllPoints), the values of
 // the node's own and its shared shape (in Shapes).
 struct TOutlineResult {
+  std::uint32_t Memo = 0;  // the memo's number when kept (another: not kept for this memo)
   float X[4], Y[4];
   std::int32_t All;    // the place of all twelve points in AllPoints, or -1: four
   std::int32_t Shape;  // the place of the shared shape in Shapes
@@ -107,30 +108,32 @@ struct TOutlineResult {
   decltype(TFszModel::UpperNodeIndex) UpperNodeIndex;
 };
 
-// The results by node * 2 + pass: each key's place in Results (kNone: not
-// computed). A paint looks up every node's outline several times and
-// computes tens of thousands: the places are a plain table, the results
-// small records (a paint's give them back from all over memory), and the
-// table and the results keep their memory from paint to paint.
+// The results by key, node * 2 + pass, those of this memo numbered with its
+// number. A paint looks up every node's outline several times and computes
+// tens of thousands: the results are a plain table of small records (a
+// paint gives them back from all over memory), which keeps its memory from
+// paint to paint and is not cleared: a new memo takes a new number.
 struct TOutlineMemo {
-  static constexpr std::int32_t kNone = -1;
   const TFszModel* Model = nullptr;
-  std::vector<std::int32_t> Place;
   std::vector<TOutlineResult> Results;
+  std::uint32_t Number = 0;  // never 0 while a memo lives
   std::vector<TSharedShape> Shapes;
   std::vector<float> AllPoints;  // 24 a node: X, then Y
 
   void Clear() {
-    Place.assign(2 * static_cast<std::size_t>(kFszNodeCapacity), kNone);
-    Results.clear();
+    if (Results.empty()) Results.resize(2 * static_cast<std::size_t>(kFszNodeCapacity));
+    if (++Number == 0) {
+      for (TOutlineResult& r : Results) r.Memo = 0;
+      Number = 1;
+    }
     Shapes.clear();
     AllPoints.clear();
   }
   const TOutlineResult* Find(std::int32_t key) const {
-    const std::int32_t at = Place[static_cast<std::size_t>(key)];
-    return at == kNone ? nullptr : &Results[static_cast<std::size_t>(at)];
+    const TOutlineResult& r = Results[static_cast<std::size_t>(key)];
+    return r.Memo == Number ? &r : nullptr;
   }
-  void Forget(std::int32_t key) { Place[static_cast<std::size_t>(key)] = kNone; }
+  void Forget(std::int32_t key) { Results[static_cast<std::size_t>(key)].Memo = 0; }
   // Keeps the outline and shape just computed (NodeOutlineX/Y, NodeShape) for the key.
   void Keep(std::int32_t key, const TFszModel& m);
   // Gives the kept outline and shape back.
@@ -156,8 +159,8 @@ std::int32_t TOutlineMemo::SharedShape() {
 }
 
 void TOutlineMemo::Keep(std::int32_t key, const TFszModel& m) {
-  Place[static_cast<std::size_t>(key)] = static_cast<std::int32_t>(Results.size());
-  TOutlineResult r;
+  TOutlineResult& r = Results[static_cast<std::size_t>(key)];
+  r.Memo = Number;
   std::copy(NodeOutlineX, NodeOutlineX + 4, r.X);
   std::copy(NodeOutlineY, NodeOutlineY + 4, r.Y);
   r.All = -1;
@@ -174,7 +177,6 @@ void TOutlineMemo::Keep(std::int32_t key, const TFszModel& m) {
   r.ExportLevel = NodeShape.ExportLevel;
   r.UpperColumnMode = m.UpperColumnMode;
   r.UpperNodeIndex = m.UpperNodeIndex;
-  Results.push_back(r);
 }
 
 void TOutlineMemo::GiveBack(const TOutlineResult& r) const {
@@ -285,15 +287,20 @@ namespace {
 // rectangle's 4..11 repeat point 3, an arc-sided column's box shares two
 // corners with it) is turned once: the same inputs give the same bits.
 void TurnOutline(bool arcSide, float cx, float cy, long double turn, bool once) {
-  float fromX[12], fromY[12];
-  std::copy(std::begin(NodeOutlineX), std::end(NodeOutlineX), fromX);
-  std::copy(std::begin(NodeOutlineY), std::end(NodeOutlineY), fromY);
+  // Each point's bits, X and Y in one word: one comparison a pair.
+  std::uint64_t from[12];
+  for (std::int32_t i = 0; i < 12; ++i) {
+    std::uint32_t x, y;
+    std::memcpy(&x, &NodeOutlineX[i], sizeof x);
+    std::memcpy(&y, &NodeOutlineY[i], sizeof y);
+    from[i] = std::uint64_t{y} << 32 | x;
+  }
   auto turned = [arcSide](std::int32_t i) { return !arcSide || (i != 6 && i != 7); };
   const TShapeTurn turnOnce(turn);
   for (std::int32_t i = 0; i < 12; ++i) {
     if (!turned(i)) continue;
     std::int32_t same = 0;
-    while (same < i && !(turned(same) && SameBits(fromX[same], fromX[i]) && SameBits(fromY[same], fromY[i]))) ++same;
+    while (same < i && (from[same] != from[i] || !turned(same))) ++same;
     if (same < i) {
       NodeOutlineX[i] = NodeOutlineX[same];
       NodeOutlineY[i] = NodeOutlineY[same];
