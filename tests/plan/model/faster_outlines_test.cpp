@@ -332,6 +332,20 @@ TEST(FasterOutlineCode, CornersAtRecurringOffsetsTurnToTheFormerBits) {
   }
 }
 
+// The node's outline on a, and the former code's on b (the same floor), each
+// from the program-wide values in `state`: both leave the same values and
+// model fields; `state` becomes what they left.
+void SameAsFormerNodeOutline(TFszModel& a, TFszModel& b, std::int32_t node, Globals& state) {
+  state.Give();
+  FszNodeOutline(a, node);
+  const Globals now = Globals::Take();
+  state.Give();
+  FormerNodeOutline(b, node);
+  ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
+  ASSERT_EQ(RunFields(a), RunFields(b));
+  state = now;
+}
+
 TEST(FasterOutlineCode, NodeOutlinesAreTheFormerOnes) {
   std::mt19937 random(4123);
   PlanFixture f;
@@ -350,14 +364,7 @@ TEST(FasterOutlineCode, NodeOutlinesAreTheFormerOnes) {
       for (std::uint8_t pass : {0, 1}) {
         SCOPED_TRACE(node * 2 + pass);
         a.UpperColumnPass = b.UpperColumnPass = pass;
-        state.Give();
-        FszNodeOutline(a, node);
-        const Globals now = Globals::Take();
-        state.Give();
-        FormerNodeOutline(b, node);
-        ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
-        ASSERT_EQ(RunFields(a), RunFields(b));
-        state = now;
+        ASSERT_NO_FATAL_FAILURE(SameAsFormerNodeOutline(a, b, node, state));
       }
     }
     ASSERT_TRUE(SameModelBytes(a, b));
@@ -394,14 +401,7 @@ TEST(FasterOutlineCode, NodeOutlinesGivenBackAreTheComputedOnes) {
       a.CurPart = b.CurPart = static_cast<std::int32_t>(1 + random() % 5);
       a.UpperColumnMode = b.UpperColumnMode = static_cast<std::uint8_t>(random() % 2);
       a.UpperNodeIndex = b.UpperNodeIndex = static_cast<std::int32_t>(random() % 10);
-      state.Give();
-      FszNodeOutline(a, node);
-      const Globals now = Globals::Take();
-      state.Give();
-      FormerNodeOutline(b, node);
-      ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
-      ASSERT_EQ(RunFields(a), RunFields(b));
-      state = now;
+      ASSERT_NO_FATAL_FAILURE(SameAsFormerNodeOutline(a, b, node, state));
     }
     ASSERT_TRUE(SameModelBytes(a, b));
   }
