@@ -319,7 +319,7 @@ void TShapeTurn::Turn(float& x, float& y, float cx, float cy) const {
   if (!memo.Used || !(memo.Key == key)) {
     // The long double's turn itself, which the double steps of the
     // computation afresh give where they are sure.
-    const float a = ArcAngleRatio(ref, cy, cx, cy, x, y, d);
+    const float a = TurnsAt(cx, cy, x, y, d);
     const long double theta = kTwoPi * (a + turn_);
     memo.Key = key;
     memo.Used = true;

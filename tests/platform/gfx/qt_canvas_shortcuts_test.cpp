@@ -16,6 +16,24 @@
 namespace vorn::platform::gfx {
 namespace {
 
+// Two white images of one size, each with a canvas counting its change
+// notices: one drawn with the shortcuts, the other as the painter draws.
+struct FastAndReference {
+  QImage fast, reference;
+  qt::QtCanvas onFast, onReference;
+  int fastChanges = 0, referenceChanges = 0;
+
+  explicit FastAndReference(QSize size)
+      : fast(size, QImage::Format_RGB32), reference(size, QImage::Format_RGB32) {
+    fast.fill(Qt::white);
+    reference.fill(Qt::white);
+    onFast.SetChanged([this] { ++fastChanges; });
+    onReference.SetChanged([this] { ++referenceChanges; });
+  }
+  FastAndReference(const FastAndReference&) = delete;
+  FastAndReference& operator=(const FastAndReference&) = delete;
+};
+
 // The corners of a member's outline (a rectangle of sx x sy) or of a node's
 // (a cross of that middle with arms of `arm`), from the origin.
 std::vector<TPoint> PlanOutline(bool cross, int sx, int sy, int arm) {
@@ -197,13 +215,8 @@ TEST(QtCanvasShortcuts, DrawEveryPixelAsThePainterDoesWithEveryShapeSentToIt) {
     for (unsigned seed : {31u, 32u, 33u, 34u, 35u, 36u}) {
       SCOPED_TRACE("device " + std::to_string(static_cast<int>(device)) + " seed " + std::to_string(seed));
       RandomShapes shapes(seed);
-      QImage fast(200, 150, QImage::Format_RGB32), reference(200, 150, QImage::Format_RGB32);
-      fast.fill(Qt::white);
-      reference.fill(Qt::white);
-      qt::QtCanvas onFast, onReference;
-      int fastChanges = 0, referenceChanges = 0;
-      onFast.SetChanged([&] { ++fastChanges; });
-      onReference.SetChanged([&] { ++referenceChanges; });
+      FastAndReference pair(QSize(200, 150));
+      auto& [fast, reference, onFast, onReference, fastChanges, referenceChanges] = pair;
       std::optional<QPainter> fastPainter, referencePainter;
       const QPoint origin(-40, 30);
       if (device == Device::Painter) {
@@ -251,10 +264,8 @@ TEST(QtCanvasShortcuts, DotsAlongAWideAndATallImageAreThePaintersOwn) {
   qt::EnsureApplication();
   std::mt19937 random(41);
   for (const QSize size : {QSize(4100, 30), QSize(30, 4100)}) {
-    QImage fast(size, QImage::Format_RGB32), reference(size, QImage::Format_RGB32);
-    fast.fill(Qt::white);
-    reference.fill(Qt::white);
-    qt::QtCanvas onFast, onReference;
+    FastAndReference pair(size);
+    auto& [fast, reference, onFast, onReference, fastChanges, referenceChanges] = pair;
     onFast.AttachImage(&fast);
     onReference.AttachImage(&reference);
     auto coord = [&](int length) { return std::uniform_int_distribution<int>(-6, length + 6)(random); };
@@ -481,13 +492,8 @@ TEST(QtCanvasShortcuts, APolylineGivenWithItsBoxIsThePaintersOwn) {
   qt::EnsureApplication();
   std::mt19937 random(59);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  QImage fast(200, 150, QImage::Format_RGB32), reference(200, 150, QImage::Format_RGB32);
-  fast.fill(Qt::white);
-  reference.fill(Qt::white);
-  qt::QtCanvas onFast, onReference;
-  int fastChanges = 0, referenceChanges = 0;
-  onFast.SetChanged([&] { ++fastChanges; });
-  onReference.SetChanged([&] { ++referenceChanges; });
+  FastAndReference pair(QSize(200, 150));
+  auto& [fast, reference, onFast, onReference, fastChanges, referenceChanges] = pair;
   onFast.AttachImage(&fast, QPoint(-40, 30));
   onReference.AttachImage(&reference, QPoint(-40, 30));
   onFast.BeginBatch();
