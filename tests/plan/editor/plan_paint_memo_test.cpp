@@ -12,6 +12,9 @@
 #include <new>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "app/program_tables.h"
 #include "plan/editor/plan_editor_state.h"
@@ -776,6 +779,115 @@ TEST(PlanPaintMemo, APaintKeptAfterADropUsesNothingOfTheDroppedOne) {
   EXPECT_EQ(drops, 10);
   // The paints after the drops were kept: the steps after them drew only the damage.
   EXPECT_GT(kept.st.PaintMemo.DamageRepaints(), 8);
+}
+
+// The stretches of the model's tables past the counts in use: lattice cells
+// past the grid's, points, nodes (with their bars and levels) and columns of
+// the floor above past their counts, line and member records past each row's
+// segment count and the rows past the rows in use, the regions' records
+// and outlines past their counts (a stale count less 10,000), and the
+// regions' segment flags past each member row's segments.
+std::vector<std::pair<std::size_t, std::size_t>> PastTheCounts(const TFszModel& m) {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  auto tail = [&](const auto& table, std::int64_t used) {
+    constexpr std::size_t n = std::extent_v<std::remove_reference_t<decltype(table)>>;
+    const std::size_t from = static_cast<std::size_t>(std::clamp<std::int64_t>(used, 0, n));
+    const auto* at = reinterpret_cast<const char*>(&table[from]);
+    out.push_back({static_cast<std::size_t>(at - reinterpret_cast<const char*>(&m)), (n - from) * sizeof table[0]});
+  };
+  auto real = [](std::int32_t count) { return count < 0 ? count + 10000 : count; };
+  tail(m.Lattice, static_cast<std::int64_t>(m.GridXCount) * m.GridYCount);
+  tail(m.Points, m.PointCount);
+  tail(m.Column, m.ColumnCount);
+  tail(m.RubbleHeight, m.ColumnCount);
+  tail(m.NodeIron, m.ColumnCount);
+  tail(m.UpperColumn, m.UpperColumnCount);
+  for (int r = 0; r < kFszLineCapacity; ++r) {
+    tail(m.Line[r], r < m.LineCount ? m.LineSegCount[r] : 0);
+    const std::int32_t segs = r < m.GBWGroupnumber ? m.GBWMemberNum[r] : 0;
+    tail(m.GBW[r], segs);
+    tail(m.SlabSR[r], segs);
+    tail(m.RPlateSR[r], segs);
+    tail(m.SlabSRDetail[r], segs);
+    tail(m.RPlateSRDetail[r], segs);
+  }
+  tail(m.RPlateRegion, real(m.RPlateCount));
+  tail(m.SlabRegion, real(m.SlabCount));
+  tail(m.RPlateLocX, real(m.RPlateCount));
+  tail(m.RPlateLocY, real(m.RPlateCount));
+  tail(m.SlabLocX, real(m.SlabCount));
+  tail(m.SlabLocY, real(m.SlabCount));
+  return out;
+}
+
+// No drawing reads or writes the model's tables past the counts in use:
+// over random floors, parts and tools, with region counts fresh and stale,
+// a paint over those bytes scrambled leaves the pixels, the canvas's state,
+// the program-wide values and every other byte of the model as a paint over
+// the floor as it was, and the scrambled bytes as they were.
+TEST(PlanPaintMemo, NoDrawingReadsOrWritesTheTablesPastTheirCounts) {
+  std::mt19937 random(1027);
+  PlanFixture f;
+  Way plain, scrambled;
+  struct Round {
+    std::int32_t part, tool;
+    bool varied;
+    std::int32_t regions;  // slab and mat-slab counts
+  };
+  const Round rounds[] = {{kPartGirders, 1, false, 0},  {kPartGirders, 3, true, 2},    {kPartWalls, 4, false, 1},
+                          {kPartWalls, 6, true, 0},     {kPartNodes, 1, true, -9998},  {kPartSlabs, 6, false, 2},
+                          {kPartMatSlabs, 11, true, 1}, {kPartSlabs, 11, false, -9999}, {kPartLines, 7, true, 0},
+                          {kPartLines, 22, false, 1}};
+  int scrambledBytes = 0;
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.part * 100 + round.tool);
+    RoundFloor(f.m(), random, round.varied);
+    const std::int32_t arc = AddLine(f.m(), {10, 11}, 2, 2.5f, 1.5f, 1.0f);
+    f.m().GBW[arc][0].Name = "G2";
+    f.m().GBW[arc][0].WName = "W1";
+    f.m().CurPart = round.part;
+    f.m().SubMode = round.tool;
+    f.m().SlabCount = f.m().RPlateCount = round.regions;
+    const std::int32_t regions = round.regions < 0 ? round.regions + 10000 : round.regions;
+    for (std::int32_t i = 0; i < regions; ++i) {
+      for (TFszSlabRec* r : {&f.m().SlabRegion[i], &f.m().RPlateRegion[i]}) {
+        *r = TFszSlabRec{};
+        r->Name = i == 0 ? "S1" : "S2";
+        r->Level = kRegionLevelNotSet;
+        r->LabelX = 1.5f + 3.0f * static_cast<float>(i);
+        r->LabelY = 1.5f;
+      }
+    }
+    for (std::int32_t g = 0; g < f.m().GBWMemberNum[2]; g += 2) f.m().GBW[2][g].Status = -99;
+    StartWays(f.m(), 420, 300, {&plain, &scrambled});
+    const auto past = PastTheCounts(f.m());
+    auto* bytes = reinterpret_cast<unsigned char*>(scrambled.m.get());
+    for (const auto& [at, size] : past) {
+      for (std::size_t i = 0; i < size; ++i) bytes[at + i] = static_cast<unsigned char>(random());
+      scrambledBytes += static_cast<int>(size > 0);
+    }
+    std::string scrambledBefore;
+    for (const auto& [at, size] : past) scrambledBefore.append(reinterpret_cast<const char*>(bytes + at), size);
+    Setting s;
+    s.item = round.part == kPartWalls ? 2 : 1;
+    for (int paint = 0; paint < 2; ++paint) {
+      Paint(plain, s, false);
+      Paint(scrambled, s, false);
+      std::string scrambledAfter;
+      for (const auto& [at, size] : past) scrambledAfter.append(reinterpret_cast<const char*>(bytes + at), size);
+      ASSERT_TRUE(scrambledAfter == scrambledBefore) << "a drawing wrote past the counts";
+      // The bytes past the counts put back: nothing else differs.
+      const auto* plainBytes = reinterpret_cast<const unsigned char*>(plain.m.get());
+      for (const auto& [at, size] : past) std::memcpy(bytes + at, plainBytes + at, size);
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(plain, scrambled));
+      std::size_t from = 0;
+      for (const auto& [at, size] : past) {
+        std::memcpy(bytes + at, scrambledBefore.data() + from, size);
+        from += size;
+      }
+    }
+  }
+  EXPECT_GT(scrambledBytes, 1000);
 }
 
 // A floor of random nodes and members (the same for a seed) with two lines
