@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -106,22 +105,6 @@ struct Hits {
   const Hit* begin() const { return items; }
   const Hit* end() const { return items + count; }
 };
-
-// The edges of the outline now in NodeOutlineX/Y. They are a function of
-// its 24 values alone, and the run drawn next mostly starts at the node the
-// last one ended at: the edges of the last outline asked for are kept with
-// its values' bits and given again while those are the same.
-const TOutlineEdges& EdgesOfOutline() {
-  static TOutlineEdges kept = [] {
-    TOutlineEdges k;
-    k.Take(NodeOutlineX, NodeOutlineY);
-    return k;
-  }();
-  if (std::memcmp(kept.x, NodeOutlineX, sizeof kept.x) != 0 || std::memcmp(kept.y, NodeOutlineY, sizeof kept.y) != 0) {
-    kept.Take(NodeOutlineX, NodeOutlineY);
-  }
-  return kept;
-}
 
 // Intersections of a straight side line with the outline's first edges.
 void HitsOnEdges(const SegmentRec& side, const TOutlineEdges& outline, std::int32_t edges, Hits& hits) {
@@ -291,10 +274,9 @@ void SetKeys(Hits& hits, const SideCut& s, bool arcRun, GeomPoint centre) {
 }
 
 // Cuts both sides by the column standing on the node (its outline in
-// NodeOutlineX/Y and NodeShape).
-void CutByColumn(SideCut (&sides)[2], bool arcRun, GeomPoint centre) {
+// NodeOutlineX/Y and NodeShape, the outline's edges).
+void CutByColumn(SideCut (&sides)[2], bool arcRun, GeomPoint centre, const TOutlineEdges& outline) {
   const std::int32_t shape = NodeShape.ColShape;
-  const TOutlineEdges& outline = EdgesOfOutline();
   const bool edgesOnly = shape != kColumnCircle && shape != kColumnArcSide;
   for (SideCut& s : sides) {
     // A straight side against edges only: the nearest meeting, without
@@ -352,7 +334,7 @@ void CutByJunctions(TFszModel& m, SideCut (&sides)[2], bool arcRun, GeomPoint ce
     lastExtends = kind >= 10000;
     const bool straight = kind % 10000 == 1;
     if (!straight && kind % 10000 != 2) continue;
-    const TOutlineEdges& outline = EdgesOfOutline();  // read for a straight member only
+    const TOutlineEdges& outline = EdgesOf(NodeOutlineX, NodeOutlineY);  // read for a straight member only
     for (int k = 0; k < 2; ++k) {
       Hits hits;
       if (straight && arcRun) {
@@ -391,7 +373,8 @@ void CutByJunctions(TFszModel& m, SideCut (&sides)[2], bool arcRun, GeomPoint ce
 void CutEnd(TFszModel& m, std::int32_t row, std::string_view name, std::int32_t node, SideCut (&sides)[2],
             bool arcRun, GeomPoint centre) {
   if (NodeCuts(m, node)) {
-    CutByColumn(sides, arcRun, centre);
+    // NodeCuts left the column's outline: its edges, kept with it.
+    CutByColumn(sides, arcRun, centre, NodeOutlineEdges());
     return;
   }
   FindJunctionMembers(m, row, name, node);

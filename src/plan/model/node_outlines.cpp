@@ -101,8 +101,9 @@ bool FourPoints(const float x[12], const float y[12]) {
 struct TOutlineResult {
   std::uint32_t Memo = 0;  // the memo's number when kept (another: not kept for this memo)
   float X[4], Y[4];
-  std::int32_t All;    // the place of all twelve points in AllPoints, or -1: four
-  std::int32_t Shape;  // the place of the shared shape in Shapes
+  std::int32_t All;      // the place of all twelve points in AllPoints, or -1: four
+  std::int32_t Shape;    // the place of the shared shape in Shapes
+  std::int32_t EdgesAt;  // the place of its edges in Edges, or -1: not built yet
   float OffsetX, OffsetY, CentreX, CentreY, ExportLevel;
   decltype(TFszModel::UpperColumnMode) UpperColumnMode;
   decltype(TFszModel::UpperNodeIndex) UpperNodeIndex;
@@ -119,6 +120,10 @@ struct TOutlineMemo {
   std::uint32_t Number = 0;  // never 0 while a memo lives
   std::vector<TSharedShape> Shapes;
   std::vector<float> AllPoints;  // 24 a node: X, then Y
+  std::vector<TOutlineEdges> Edges;
+  // The key of the outline the last FszNodeOutline call gave back or kept,
+  // or -1.
+  std::int32_t LastKey = -1;
 
   void Clear() {
     if (Results.empty()) Results.resize(2 * static_cast<std::size_t>(kFszNodeCapacity));
@@ -128,9 +133,15 @@ struct TOutlineMemo {
     }
     Shapes.clear();
     AllPoints.clear();
+    Edges.clear();
+    LastKey = -1;
   }
   const TOutlineResult* Find(std::int32_t key) const {
     const TOutlineResult& r = Results[static_cast<std::size_t>(key)];
+    return r.Memo == Number ? &r : nullptr;
+  }
+  TOutlineResult* Find(std::int32_t key) {
+    TOutlineResult& r = Results[static_cast<std::size_t>(key)];
     return r.Memo == Number ? &r : nullptr;
   }
   void Forget(std::int32_t key) { Results[static_cast<std::size_t>(key)].Memo = 0; }
@@ -138,6 +149,8 @@ struct TOutlineMemo {
   void Keep(std::int32_t key, const TFszModel& m);
   // Gives the kept outline and shape back.
   void GiveBack(const TOutlineResult& r) const;
+  // The kept outline's twelve points.
+  void Points(const TOutlineResult& r, float x[12], float y[12]) const;
 
  private:
   std::int32_t SharedShape();
@@ -164,6 +177,7 @@ void TOutlineMemo::Keep(std::int32_t key, const TFszModel& m) {
   std::copy(NodeOutlineX, NodeOutlineX + 4, r.X);
   std::copy(NodeOutlineY, NodeOutlineY + 4, r.Y);
   r.All = -1;
+  r.EdgesAt = -1;
   if (!FourPoints(NodeOutlineX, NodeOutlineY)) {
     r.All = static_cast<std::int32_t>(AllPoints.size());
     AllPoints.insert(AllPoints.end(), std::begin(NodeOutlineX), std::end(NodeOutlineX));
@@ -179,17 +193,21 @@ void TOutlineMemo::Keep(std::int32_t key, const TFszModel& m) {
   r.UpperNodeIndex = m.UpperNodeIndex;
 }
 
-void TOutlineMemo::GiveBack(const TOutlineResult& r) const {
+void TOutlineMemo::Points(const TOutlineResult& r, float x[12], float y[12]) const {
   if (r.All < 0) {
-    std::copy(r.X, r.X + 4, NodeOutlineX);
-    std::copy(r.Y, r.Y + 4, NodeOutlineY);
-    std::fill(NodeOutlineX + 4, NodeOutlineX + 12, r.X[3]);
-    std::fill(NodeOutlineY + 4, NodeOutlineY + 12, r.Y[3]);
+    std::copy(r.X, r.X + 4, x);
+    std::copy(r.Y, r.Y + 4, y);
+    std::fill(x + 4, x + 12, r.X[3]);
+    std::fill(y + 4, y + 12, r.Y[3]);
   } else {
     const float* all = &AllPoints[static_cast<std::size_t>(r.All)];
-    std::copy(all, all + 12, NodeOutlineX);
-    std::copy(all + 12, all + 24, NodeOutlineY);
+    std::copy(all, all + 12, x);
+    std::copy(all + 12, all + 24, y);
   }
+}
+
+void TOutlineMemo::GiveBack(const TOutlineResult& r) const {
+  Points(r, NodeOutlineX, NodeOutlineY);
   const TSharedShape& s = Shapes[static_cast<std::size_t>(r.Shape)];
   // The name mostly is the one the last outline left: not written again.
   if (NodeShape.Name != s.Name) NodeShape.Name = s.Name;
@@ -253,6 +271,7 @@ void ForgetNodeOutline(std::int32_t node) {
 }
 
 void FszNodeOutline(TFszModel& m, std::int32_t node) {
+  if (ActiveMemo) ActiveMemo->LastKey = -1;
   const TOutlineCall kept(m, node);
   if (kept.GivenBack()) return;
   if (!ActiveMemo || node < 0 || node >= kFszNodeCapacity) return ComputeNodeOutline(m, node);
@@ -264,13 +283,17 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
   const TOutlineResult* found = ActiveMemo->Find(key);
   if (!found) {
     ComputeNodeOutline(m, node);
-    if (Kept(NodeShape, m.Column[node])) ActiveMemo->Keep(key, m);
+    if (Kept(NodeShape, m.Column[node])) {
+      ActiveMemo->Keep(key, m);
+      ActiveMemo->LastKey = key;
+    }
     return;
   }
   // The same effects as the computation: outline, shape, the upper column
   // found, the look-up level and the label point.
   const TOutlineResult& r = *found;
   ActiveMemo->GiveBack(r);
+  ActiveMemo->LastKey = key;
   m.UpperColumnMode = r.UpperColumnMode;
   if (r.UpperColumnMode == 1) m.UpperNodeIndex = r.UpperNodeIndex;
   if (!NodeShape.Name.empty() && NodeShape.Size.HasLevel) LookupLevel = NodeShape.Size.LookupLevel;
@@ -278,6 +301,22 @@ void FszNodeOutline(TFszModel& m, std::int32_t node) {
     MemberFrameX[8] = NameLabelX = NodeShape.CentreX;
     MemberFrameY[8] = NameLabelY = NodeShape.CentreY;
   }
+}
+
+const TOutlineEdges& NodeOutlineEdges() {
+  if (ActiveMemo && ActiveMemo->LastKey >= 0) {
+    TOutlineMemo& memo = *ActiveMemo;
+    if (TOutlineResult* r = memo.Find(memo.LastKey)) {
+      // The outline in NodeOutlineX/Y is the one kept: its edges are built
+      // once, by the first end that asks.
+      if (r->EdgesAt < 0) {
+        r->EdgesAt = static_cast<std::int32_t>(memo.Edges.size());
+        memo.Edges.emplace_back().Take(NodeOutlineX, NodeOutlineY);
+      }
+      return memo.Edges[static_cast<std::size_t>(r->EdgesAt)];
+    }
+  }
+  return EdgesOf(NodeOutlineX, NodeOutlineY);
 }
 
 namespace {

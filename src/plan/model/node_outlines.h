@@ -10,6 +10,7 @@
 
 #include "plan/model/fsz_model.h"
 #include "plan/model/node_shapes.h"
+#include "plan/model/outline_edges.h"
 #include "plan/model/plan_drawing.h"
 #include "plan/model/plan_member_lookup.h"
 
@@ -62,6 +63,13 @@ class TNodeOutlineMemo {
 
 // The node changed: its outlines are computed again.
 void ForgetNodeOutline(std::int32_t node);
+
+// The edges (as TOutlineEdges::Take builds them) of the outline the last
+// FszNodeOutline call left in NodeOutlineX/Y, asked for before anything else
+// writes there. The up to four member ends that a node's column cuts each
+// ask: while a TNodeOutlineMemo lives, the edges of an outline it keeps are
+// kept with it, built by the first end that asks. Valid until the next call.
+const TOutlineEdges& NodeOutlineEdges();
 
 // Draws the node's member, then the column above a footing, on the target's
 // canvas; in node export mode registers them instead.

@@ -31,6 +31,16 @@ void TOutlineEdges::Take(const float px[12], const float py[12]) {
   liveCount = count;
 }
 
+const TOutlineEdges& EdgesOf(const float x[12], const float y[12]) {
+  static TOutlineEdges kept;
+  static bool taken = false;
+  if (!taken || std::memcmp(kept.x, x, sizeof kept.x) != 0 || std::memcmp(kept.y, y, sizeof kept.y) != 0) {
+    kept.Take(x, y);
+    taken = true;
+  }
+  return kept;
+}
+
 namespace {
 
 // A number not above the key of any meeting inside the box (a usable one),

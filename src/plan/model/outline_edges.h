@@ -30,6 +30,12 @@ struct TOutlineEdges {
   }
 };
 
+// The edges of the twelve points (Take). The edges of the last points asked
+// for are kept, with the points' bits, and given again while those are the
+// same: the run drawn next mostly starts at the node the last one ended at.
+// Valid until the next call.
+const TOutlineEdges& EdgesOf(const float x[12], const float y[12]);
+
 // How near a meeting at p lies to a side's reference: the square of the
 // distance of the long-double differences (its root taken only to compare).
 inline long double NearnessKey(GeomPoint p, GeomPoint reference) {

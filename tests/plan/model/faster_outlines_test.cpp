@@ -446,5 +446,57 @@ TEST(FasterOutlineCode, MemberOutlinesAreTheFormerOnes) {
   EXPECT_GT(cuts, 600);
 }
 
+// Member outlines while the node outlines are kept (the edges a member end
+// cuts on kept with them), against the former code: the runs of both parts
+// and passes in random order and again and again, so that an end finds the
+// edges of its node built by another end, or a junction member's outline in
+// the node outline's place, or the outline of a node asked for in between.
+TEST(FasterOutlineCode, MemberOutlinesFromKeptNodeOutlinesAreTheFormerOnes) {
+  std::mt19937 random(4129);
+  PlanFixture f;
+  auto other = NewFszModel();
+  int junctions = 0, cuts = 0;
+  for (int round = 0; round < 32; ++round) {
+    SCOPED_TRACE(round);
+    SetFloors(3, 0, 1 + round % 2);
+    ClearPlanData(f.m());
+    VariedFloor(f.m(), random);
+    *other = f.m();
+    TFszModel& a = f.m();
+    TFszModel& b = *other;
+    Globals state = Globals::Take();
+    const TNodeOutlineMemo memo;
+    for (int call = 0; call < 400; ++call) {
+      const std::int32_t r = static_cast<std::int32_t>(random() % static_cast<unsigned>(a.GBWGroupnumber));
+      if (a.GBWMemberNum[r] <= 0) continue;
+      const std::int32_t s = static_cast<std::int32_t>(random() % static_cast<unsigned>(a.GBWMemberNum[r]));
+      SCOPED_TRACE(r * 1000 + s);
+      a.CurPart = b.CurPart = random() % 4 == 0 ? kPartWalls : kPartGirders;
+      a.StripFootingPass = b.StripFootingPass = random() % 5 == 0 ? 1 : 0;
+      if (random() % 4 == 0) {
+        // A node's outline asked for in between, by the drawing of the nodes.
+        const std::int32_t node = static_cast<std::int32_t>(random() % static_cast<unsigned>(a.ColumnCount));
+        a.UpperColumnPass = b.UpperColumnPass = static_cast<std::uint8_t>(random() % 2);
+        ASSERT_NO_FATAL_FAILURE(SameAsFormerNodeOutline(a, b, node, state));
+      }
+      const std::int32_t run = FindGBWRun(a, a.CurPart, r, s);
+      state.Give();
+      FszMemberOutline(a, r, run / 1000, run % 1000);
+      const Globals now = Globals::Take();
+      state.Give();
+      FormerMemberOutline(b, r, run / 1000, run % 1000);
+      ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
+      ASSERT_EQ(RunFields(a), RunFields(b));
+      junctions += !now.Run.Junctions.empty();
+      cuts += !SameBits(now.MemberX[0], now.FrameX[0]);
+      state = now;
+    }
+    ASSERT_TRUE(SameModelBytes(a, b));
+  }
+  // Ends cut by columns and by junction members, many times each.
+  EXPECT_GT(junctions, 1000);
+  EXPECT_GT(cuts, 2000);
+}
+
 }  // namespace
 }  // namespace vorn::test
