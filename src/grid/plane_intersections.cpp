@@ -191,6 +191,43 @@ void SnapAndBoundSurely(GeomPoint& p, const SegmentRec& s, bool& inside) {
   inside = SnapAndBound(p, s);
 }
 
+// SureSnapAndBound against a level segment (level) whose height the point's
+// y equals, or an upright one (not level) whose x the point's x equals, the
+// segment's coordinates finite: the two steps along that axis surely snap
+// (their difference is 0), to the first end's coordinate and then to the
+// second's, which lies within the bounds; the other axis's steps as there.
+bool SureSnapAndBoundAlong(GeomPoint& point, const SegmentRec& s, bool level, bool& inside) {
+  GeomPoint p = point;
+  bool near;
+  if (level) {
+    if (!SureNear(p.x, s.x1, 0.001, near)) return false;
+    if (near) p.x = s.x1;
+    if (!SureNear(p.x, s.x2, 0.001, near)) return false;
+    if (near) p.x = s.x2;
+    p.y = s.y2;
+    inside = !(p.x < Min2(s.x1, s.x2) || p.x > Max2(s.x1, s.x2));
+  } else {
+    if (!SureNear(p.y, s.y1, 0.001, near)) return false;
+    if (near) p.y = s.y1;
+    if (!SureNear(p.y, s.y2, 0.001, near)) return false;
+    if (near) p.y = s.y2;
+    p.x = s.x2;
+    inside = !(p.y < Min2(s.y1, s.y2) || p.y > Max2(s.y1, s.y2));
+  }
+  point = p;
+  return true;
+}
+
+// SnapAndBoundSurely against the level or upright segment of the pair below.
+void SnapAndBoundAcross(GeomPoint& p, const SegmentRec& s, bool level, bool& inside) {
+  GeomPoint q = p;
+  if ((level ? q.y == s.y1 : q.x == s.x1) && SureSnapAndBoundAlong(q, s, level, inside)) {
+    p = q;
+    return;
+  }
+  SnapAndBoundSurely(p, s, inside);
+}
+
 // A level segment against an upright one, each exactly so (equal floats),
 // in the long double's own steps where they are known without its
 // arithmetic: the level one (ends at least 0.0001 apart across x, so not
@@ -210,10 +247,13 @@ bool LevelAcrossUpright(const SegmentRec& a, const SegmentRec& b, std::int32_t m
   };
   auto upright = [](const SegmentRec& s) { return s.x1 == s.x2 && std::isfinite(s.x1); };
   GeomPoint c;
+  bool aLevel;
   if (level(a) && upright(b)) {
     c = GeomPoint{b.x1, a.y1};
+    aLevel = true;
   } else if (upright(a) && level(b)) {
     c = GeomPoint{a.x1, b.y1};
+    aLevel = false;
   } else {
     return false;
   }
@@ -222,8 +262,8 @@ bool LevelAcrossUpright(const SegmentRec& a, const SegmentRec& b, std::int32_t m
   if (std::fabs(c.x) <= kBelowThousandth) c.x = 0.0f;
   if (std::fabs(c.y) <= kBelowThousandth) c.y = 0.0f;
   bool inA, inB;
-  SnapAndBoundSurely(c, a, inA);
-  SnapAndBoundSurely(c, b, inB);
+  SnapAndBoundAcross(c, a, aLevel, inA);
+  SnapAndBoundAcross(c, b, !aLevel, inB);
   meets = inA && inB;
   p = c;
   return true;
