@@ -71,6 +71,19 @@ void RegisterNode(TPlanDrawTarget& t, std::int32_t node, std::int32_t pass) {
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// Two names byte for byte, compared here: a member's name is a few bytes,
+// and every member end given its node's outline compares one.
+bool SameName(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (p[i] != q[i]) return false;
+  }
+  return true;
+}
+
 // The shape values the nodes of one member type share, kept once for all.
 struct TSharedShape {
   std::string Name;
@@ -174,8 +187,8 @@ std::int32_t TOutlineMemo::SharedShape() {
 void TOutlineMemo::Keep(std::int32_t key, const TFszModel& m) {
   TOutlineResult& r = Results[static_cast<std::size_t>(key)];
   r.Memo = Number;
-  std::copy(NodeOutlineX, NodeOutlineX + 4, r.X);
-  std::copy(NodeOutlineY, NodeOutlineY + 4, r.Y);
+  std::memcpy(r.X, NodeOutlineX, sizeof r.X);
+  std::memcpy(r.Y, NodeOutlineY, sizeof r.Y);
   r.All = -1;
   r.EdgesAt = -1;
   if (!FourPoints(NodeOutlineX, NodeOutlineY)) {
@@ -195,14 +208,16 @@ void TOutlineMemo::Keep(std::int32_t key, const TFszModel& m) {
 
 void TOutlineMemo::Points(const TOutlineResult& r, float x[12], float y[12]) const {
   if (r.All < 0) {
-    std::copy(r.X, r.X + 4, x);
-    std::copy(r.Y, r.Y + 4, y);
+    // Copies of a size known here, not calls: every member end is given
+    // its node's outline.
+    std::memcpy(x, r.X, sizeof r.X);
+    std::memcpy(y, r.Y, sizeof r.Y);
     std::fill(x + 4, x + 12, r.X[3]);
     std::fill(y + 4, y + 12, r.Y[3]);
   } else {
     const float* all = &AllPoints[static_cast<std::size_t>(r.All)];
-    std::copy(all, all + 12, x);
-    std::copy(all + 12, all + 24, y);
+    std::memcpy(x, all, 12 * sizeof(float));
+    std::memcpy(y, all + 12, 12 * sizeof(float));
   }
 }
 
@@ -210,7 +225,7 @@ void TOutlineMemo::GiveBack(const TOutlineResult& r) const {
   Points(r, NodeOutlineX, NodeOutlineY);
   const TSharedShape& s = Shapes[static_cast<std::size_t>(r.Shape)];
   // The name mostly is the one the last outline left: not written again.
-  if (NodeShape.Name != s.Name) NodeShape.Name = s.Name;
+  if (!SameName(NodeShape.Name, s.Name)) NodeShape.Name = s.Name;
   NodeShape.IsColumn = s.IsColumn;
   NodeShape.Size = s.Size;
   NodeShape.FootShape = s.FootShape;
