@@ -105,6 +105,59 @@ constexpr std::size_t kCarriedSpans = 12;
 
 std::vector<TSpan> Spans(TFszModel& m, TPlanEditorState& st) { return Spans(m, st, RowsInUse(m)); }
 
+// Stretches of the model no drawing reads or writes, in the order they lie:
+// the region records and outlines past the region counts (a stale count
+// taken as the count it stands for) and the floor above's columns past
+// their count. They are in the key's spans but neither compared with the
+// key nor taken as a paint's changes: the key holds what it last copied of
+// them, and a repaint put back leaves them as they are.
+struct TUnread {
+  std::uintptr_t From, To;  // addresses
+};
+
+std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+std::vector<TUnread> Unread(const TFszModel& m) {
+  std::vector<TUnread> out;
+  auto past = [&](const auto& table, std::int32_t used) {
+    constexpr std::int32_t n = static_cast<std::int32_t>(std::extent_v<std::remove_reference_t<decltype(table)>>);
+    const std::uintptr_t from = Address(&table[std::clamp(used, 0, n)]), to = Address(&table) + sizeof table;
+    if (from < to) out.push_back(TUnread{from, to});
+  };
+  const std::int32_t plates = LiveRegionCount(m.RPlateCount), slabs = LiveRegionCount(m.SlabCount);
+  past(m.RPlateRegion, plates);
+  past(m.SlabRegion, slabs);
+  past(m.SlabLocX, slabs);
+  past(m.SlabLocY, slabs);
+  past(m.RPlateLocX, plates);
+  past(m.RPlateLocY, plates);
+  past(m.UpperColumn, m.UpperColumnCount);
+  return out;
+}
+
+// Calls read(offset, size) for each stretch of the n bytes at `at` (of the
+// model or elsewhere) that is not unread, in order.
+template <class F>
+void ForRead(const std::vector<TUnread>& unread, const unsigned char* at, std::size_t n, F read) {
+  const std::uintptr_t a = Address(at);
+  std::size_t o = 0;
+  for (const TUnread& u : unread) {
+    if (u.To <= a + o || u.From >= a + n) continue;
+    if (u.From > a + o) read(o, static_cast<std::size_t>(u.From - (a + o)));
+    o = std::min(n, static_cast<std::size_t>(u.To - a));
+  }
+  if (o < n) read(o, n - o);
+}
+
+// Whether the n bytes at `now` equal the kept ones where they are read.
+bool SameRead(const std::vector<TUnread>& unread, const unsigned char* kept, const unsigned char* now, std::size_t n) {
+  bool same = true;
+  ForRead(unread, now, n, [&](std::size_t o, std::size_t size) {
+    same = same && std::memcmp(kept + o, now + o, size) == 0;
+  });
+  return same;
+}
+
 // Spans a repaint drawing only the damage may find otherwise than the kept
 // paint did: the grid with the points, whose screen positions the fit writes;
 // the node table (and the nodes' own bars and levels after it); the member
@@ -567,7 +620,7 @@ bool NodesAccountFor(const unsigned char* kept, const TSpan& s, const TFszModel&
 // kept paint's rows in use made it) differs only where the damage path
 // accounts for it; what changed is noted in `changes`.
 bool DamageAccountsFor(std::size_t i, const unsigned char* kept, std::size_t keptSize, const TSpan& s,
-                       const TFszModel& m, TRecordChanges& changes) {
+                       const TFszModel& m, const std::vector<TUnread>& unread, TRecordChanges& changes) {
   switch (i) {
     case kGridSpan: return GridAccountsFor(kept, s, m, changes);
     case kLineSpan:
@@ -589,7 +642,11 @@ bool DamageAccountsFor(std::size_t i, const unsigned char* kept, std::size_t kep
       // The node found above and the modes of an outline of the floor above
       // are carried from element to element: the damage path starts from
       // the kept state and computes on while the carried state differs.
-      return SameOutside(kept, s, {{OffsetIn(s, &m.UpperNodeIndex), OffsetIn(s, &m.UpperColumnPass) + 1}});
+      {
+        const std::size_t from = OffsetIn(s, &m.UpperNodeIndex), to = OffsetIn(s, &m.UpperColumnPass) + 1;
+        return to <= s.Size && SameRead(unread, kept, s.At, from) &&
+               SameRead(unread, kept + to, s.At + to, s.Size - to);
+      }
     case kEditorSpan: {
       // Of the part, tool, selection and entry fields the drawing reads the part and the tool.
       const std::size_t part = OffsetIn(s, &m.CurPart), tool = OffsetIn(s, &m.SubMode);
@@ -655,7 +712,7 @@ bool KeyHolds(const TPlanPaintMemo::TKept& k, const std::vector<TSpan>& spans) {
 
 // Compares the spans with the key (which KeyHolds) block by block, once a
 // Begin: its later steps take what the first found.
-void CompareBlocks(TPlanPaintMemo::TKept& k, const std::vector<TSpan>& spans) {
+void CompareBlocks(TPlanPaintMemo::TKept& k, const std::vector<TSpan>& spans, const std::vector<TUnread>& unread) {
   if (k.BlocksKnown) return;
   k.BlockDiffers.clear();
   k.SpanDiffers.assign(spans.size(), 0);
@@ -664,7 +721,7 @@ void CompareBlocks(TPlanPaintMemo::TKept& k, const std::vector<TSpan>& spans) {
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const TSpan& s = spans[i];
     for (std::size_t o = 0; o < s.Size; o += kKeyBlock) {
-      const bool differs = std::memcmp(key + at + o, s.At + o, std::min(kKeyBlock, s.Size - o)) != 0;
+      const bool differs = !SameRead(unread, key + at + o, s.At + o, std::min(kKeyBlock, s.Size - o));
       k.BlockDiffers.push_back(differs);
       k.SpanDiffers[i] |= differs;
     }
@@ -749,7 +806,8 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
   // With the rows of the kept paint the key's spans lie where the spans now
   // do: whether each differs is what Begin found block by block.
   const bool sameRows = keptRows == RowsInUse(m) && KeyHolds(k, spans);
-  if (sameRows) CompareBlocks(k, spans);
+  const std::vector<TUnread> unread = Unread(m);
+  if (sameRows) CompareBlocks(k, spans, unread);
   std::size_t at = sizeof keptRows;
   std::size_t memberAt = 0, nodeAt = 0;  // where the kept member and node spans lie in the key
   bool besideRecords = false;  // bytes the drawing does not read, or the fit writes, differ
@@ -763,8 +821,8 @@ bool TPlanPaintMemo::OnlyRecordsChanged(TFszModel& m, TPlanEditorState& st, TPla
     if (i == kNodeSpan) nodeAt = at;
     at += size;
     if (i >= spans.size() - kCarriedSpans) continue;
-    if (sameRows ? !k.SpanDiffers[i] : size == s.Size && std::memcmp(kept, s.At, s.Size) == 0) continue;
-    if (!DamageAccountsFor(i, kept, size, s, m, changes)) return false;
+    if (sameRows ? !k.SpanDiffers[i] : size == s.Size && SameRead(unread, kept, s.At, s.Size)) continue;
+    if (!DamageAccountsFor(i, kept, size, s, m, unread, changes)) return false;
     besideRecords = besideRecords || (i != kNodeSpan && i != kMemberSpan);
     if (i == kNodeSpan) keptNodes = kept;
   }
@@ -830,7 +888,7 @@ bool TPlanPaintMemo::Replay(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget&
   TInputs rows(k.Key, 0);
   rows.Value(RowsInUse(m));
   if (!rows.Same() || !KeyHolds(k, spans)) return false;
-  CompareBlocks(k, spans);
+  CompareBlocks(k, spans, Unread(m));
   if (std::any_of(k.SpanDiffers.begin(), k.SpanDiffers.end(), [](std::uint8_t d) { return d != 0; })) return false;
   TInputs in(k.Key, sizeof k.Rows + PlainSize(spans));
   OwnedContents(in, m, st);
@@ -914,7 +972,8 @@ bool TPlanPaintMemo::Keep(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t
     // The key of the paint before holds most of these bytes already (the
     // same floor repainted): only the blocks that differ are compared for
     // the outlines and copied.
-    CompareBlocks(k, spans);
+    const std::vector<TUnread> unread = Unread(m);
+    CompareBlocks(k, spans, unread);
     char* key = k.Key.data();
     std::memcpy(key, &k.Rows, first);
     std::size_t at = first, block = 0;
@@ -926,7 +985,11 @@ bool TPlanPaintMemo::Keep(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t
         if (!k.BlockDiffers[block]) continue;
         const std::size_t n = std::min(kKeyBlock, s.Size - o);
         unsigned char* kept = reinterpret_cast<unsigned char*>(key + at + o);
-        if (sameOutlines && outlines && !carried) sameOutlines = SameForOutlines(m, s.At + o, kept, n);
+        if (sameOutlines && outlines && !carried) {
+          ForRead(unread, s.At + o, n, [&](std::size_t r, std::size_t size) {
+            sameOutlines = sameOutlines && SameForOutlines(m, s.At + o + r, kept + r, size);
+          });
+        }
         std::memcpy(kept, s.At + o, n);
       }
       at += s.Size;
@@ -956,21 +1019,27 @@ void TPlanPaintMemo::End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t)
     return;
   }
   const std::vector<TSpan> spans = Spans(m, st);
+  const std::vector<TUnread> unread = Unread(m);
+  const auto* key = reinterpret_cast<const unsigned char*>(k.Key.data());
   std::size_t at = sizeof k.Rows;
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const TSpan& s = spans[i];
     // Most of a span is as the paint found it: compared in the key's blocks
-    // first, and only a block that differs in patch blocks.
+    // first, and only a block that differs in patch blocks (of the bytes
+    // read: no patch holds an unread byte).
     for (std::size_t b = 0; b < s.Size; b += kKeyBlock) {
       const std::size_t bn = std::min(kKeyBlock, s.Size - b);
-      if (std::memcmp(k.Key.data() + at + b, s.At + b, bn) == 0) continue;
-      for (std::size_t o = b; o < b + bn; o += kPatchBlock) {
-        const std::size_t n = std::min(kPatchBlock, b + bn - o);
-        if (std::memcmp(k.Key.data() + at + o, s.At + o, n) != 0) {
-          k.Patches.push_back(TKept::TPatch{i, o, n, k.PatchBytes.size()});
-          k.PatchBytes.append(reinterpret_cast<const char*>(s.At + o), n);
+      ForRead(unread, s.At + b, bn, [&](std::size_t r, std::size_t size) {
+        const std::size_t from = b + r, to = from + size;
+        if (std::memcmp(key + at + from, s.At + from, size) == 0) return;
+        for (std::size_t o = from; o < to; o += kPatchBlock) {
+          const std::size_t n = std::min(kPatchBlock, to - o);
+          if (std::memcmp(key + at + o, s.At + o, n) != 0) {
+            k.Patches.push_back(TKept::TPatch{i, o, n, k.PatchBytes.size()});
+            k.PatchBytes.append(reinterpret_cast<const char*>(s.At + o), n);
+          }
         }
-      }
+      });
     }
     at += s.Size;
   }

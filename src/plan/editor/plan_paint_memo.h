@@ -6,7 +6,9 @@
 // rulers or a panel repainted) put back what the kept one left instead.
 //
 // The key is the paint's inputs themselves, compared byte for byte, so no
-// edit path has to report a change: every byte of the floor's model, the
+// edit path has to report a change: every byte of the floor's model (but
+// the region records and outlines past the region counts and the floor
+// above's columns past their count, which no drawing reads or writes), the
 // plan state of the window, the target and the box size, the program-wide
 // values the drawing reads or carries from one member to the next (the
 // outline buffers, the last run's widths, offset and junctions, the last

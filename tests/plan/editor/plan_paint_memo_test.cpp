@@ -890,6 +890,107 @@ TEST(PlanPaintMemo, NoDrawingReadsOrWritesTheTablesPastTheirCounts) {
   EXPECT_GT(scrambledBytes, 1000);
 }
 
+// A repaint after edits of the region records and outlines past the region
+// counts and of the floor above's columns past their count, which no drawing
+// reads, is put back; with those edits beside edits of the counts, of the
+// regions and columns in use, of nodes and of the other tables past their
+// counts, every repaint is the one computed afresh.
+TEST(PlanPaintMemo, RepaintsAfterEditsOfRecordsPastTheCountsAreThoseComputedAfresh) {
+  std::mt19937 random(1028);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  PlanFixture f;
+  Way kept, afresh;
+  int unreadOnly = 0, putBack = 0;
+  for (const std::int32_t part : {kPartSlabs, kPartMatSlabs, kPartNodes}) {
+    SCOPED_TRACE(part);
+    RoundFloor(f.m(), random, part != kPartNodes);
+    f.m().CurPart = part;
+    f.m().SubMode = 6;
+    f.m().SlabCount = f.m().RPlateCount = 0;
+    StartWays(f.m(), 420, 300, {&kept, &afresh});
+    Setting s;
+    for (int step = 0; step < 30; ++step) {
+      SCOPED_TRACE(step);
+      const int kind = pick(6);
+      int count = pick(4);
+      const bool stale = pick(2) == 0, pick2 = pick(3) == 0;
+      const float x = 1.5f + 3.0f * static_cast<float>(pick(4));
+      const std::uint32_t seed = random();
+      if (kind >= 1 && kind <= 3) {
+        // Repaints with nothing changed until one is put back: the state the
+        // drawing carries settles, and the edit alone decides.
+        for (int settle = 0; settle < 2; ++settle) {
+          Paint(kept, s, true);
+          Paint(afresh, s, false);
+          ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
+        }
+      }
+      for (Way* w : {&kept, &afresh}) {
+        TFszModel& m = *w->m;
+        std::mt19937 bytes(seed);
+        // The stretches of the tables past the counts: all of them (kind 0),
+        // or those of the regions and the floor above only (kind 1).
+        auto scramble = [&](bool all) {
+          auto* at = reinterpret_cast<unsigned char*>(&m);
+          auto in = [&](std::size_t o, const void* from, const void* to) {
+            return at + o >= static_cast<const unsigned char*>(from) && at + o < static_cast<const unsigned char*>(to);
+          };
+          for (const auto& [from, size] : PastTheCounts(m)) {
+            const bool regionOrUpper = in(from, &m.RPlateRegion, &m.SlabSR) ||
+                                       in(from, &m.SlabLocX, &m.UpperColumnCount) ||
+                                       in(from, &m.UpperColumn, &m.UpperNodeIndex);
+            if (!all && !regionOrUpper) continue;
+            for (std::size_t i = 0; i < size; ++i) at[from + i] = static_cast<unsigned char>(bytes());
+          }
+        };
+        switch (kind) {
+          case 0: scramble(true); break;
+          case 1: scramble(false); break;
+          case 2: {
+            // Regions in use: as many as `count` (or as many as before,
+            // with `stale` only the last one), the last one named and
+            // placed anew.
+            if (stale) {
+              count = LiveRegionCount(m.SlabCount);
+            } else {
+              for (std::int32_t* c : {&m.SlabCount, &m.RPlateCount}) *c = pick2 ? count - 10000 : count;
+            }
+            for (TFszSlabRec* table : {m.SlabRegion, m.RPlateRegion}) {
+              for (int i = stale ? count - 1 : 0; i < count; ++i) {
+                const bool last = i == count - 1;
+                table[i].Name = last && x > 5.0f ? "S9" : "S1";
+                table[i].LabelX = 1.5f + 3.0f * static_cast<float>(i);
+                table[i].LabelY = last ? x : 1.5f;
+              }
+            }
+            break;
+          }
+          case 3: {
+            // Columns of the floor above in use: as many as `count`.
+            m.UpperColumnCount = count;
+            for (int i = 0; i < count; ++i) {
+              m.UpperColumn[i] = m.Column[i];
+              m.UpperColumn[i].Name = "C2";
+            }
+            break;
+          }
+          default: break;
+        }
+      }
+      if (kind == 4) EditNodes(random, kept, afresh);
+      unreadOnly += kind == 1;
+      const std::int64_t replays = kept.st.PaintMemo.Replays();
+      Paint(kept, s, true);
+      Paint(afresh, s, false);
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
+      if (kind == 1 && kept.st.PaintMemo.Replays() == replays + 1) ++putBack;
+    }
+  }
+  // The repaints after edits of unread records alone were put back.
+  EXPECT_GT(unreadOnly, 10);
+  EXPECT_EQ(putBack, unreadOnly);
+}
+
 // A floor of random nodes and members (the same for a seed) with two lines
 // through a row of 41 nodes below it, the first of `split` segments, the
 // second of the rest: the floors of every split have as many elements, in
