@@ -350,8 +350,12 @@ void TurnOutline(bool arcSide, float cx, float cy, long double turn, bool once) 
     from[i] = std::uint64_t{y} << 32 | x;
   }
   auto turned = [arcSide](std::int32_t i) { return !arcSide || (i != 6 && i != 7); };
+  // A rectangle's or a trapezoid's points 4..11 repeat point 3: each is
+  // turned as point 3 is (to the bits of the first point like it).
+  bool four = !arcSide;
+  for (std::int32_t i = 4; i < 12; ++i) four = four && from[i] == from[3];
   const TShapeTurn turnOnce(turn);
-  for (std::int32_t i = 0; i < 12; ++i) {
+  for (std::int32_t i = 0; i < (four ? 4 : 12); ++i) {
     if (!turned(i)) continue;
     std::int32_t same = 0;
     while (same < i && (from[same] != from[i] || !turned(same))) ++same;
@@ -363,6 +367,10 @@ void TurnOutline(bool arcSide, float cx, float cy, long double turn, bool once) 
     } else {
       TurnShapePoint(NodeOutlineX[i], NodeOutlineY[i], cx, cy, turn);
     }
+  }
+  if (four) {
+    std::fill(NodeOutlineX + 4, NodeOutlineX + 12, NodeOutlineX[3]);
+    std::fill(NodeOutlineY + 4, NodeOutlineY + 12, NodeOutlineY[3]);
   }
 }
 
