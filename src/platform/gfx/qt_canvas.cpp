@@ -392,10 +392,12 @@ bool QtCanvas::StraightRuns(const TOnImage& on, std::size_t count, At at) {
   // point and its last three.
   std::size_t n = 0;
   QPoint first, w, u, v;
+  bool endsTwice = false;
   for (std::size_t i = 0; i < count; ++i) {
     const QPoint p = at(i);
     if (!WellInsidePoint(p, on.Width, on.Height)) return false;
-    if (n > 0 && v == p) continue;
+    endsTwice = n > 0 && v == p;
+    if (endsTwice) continue;
     if (n > 0 && v.x() != p.x() && v.y() != p.y()) return false;
     if (n == 0) first = p;
     w = u;
@@ -404,6 +406,10 @@ bool QtCanvas::StraightRuns(const TOnImage& on, std::size_t count, At at) {
     ++n;
   }
   const bool closed = n >= 3 && first == v;
+  // A closed run whose last point is given twice (a member's outline
+  // without width) the painter closes or not by the way of its last step:
+  // such runs are left to it.
+  if (closed && endsTwice) return false;
   // The painter also sets the end pixel of an open run's last step of one
   // pixel that turns off the step before it (where that step went towards
   // the lower end): such runs are left to it.

@@ -295,8 +295,8 @@ TEST(QtCanvasShortcuts, DotsAlongAWideAndATallImageAreThePaintersOwn) {
 // each run on a fresh image: short last steps after a turn (where the
 // painter's pixels differ from the plain rule), turns back, points on the way
 // and points given twice, open and closed. (A closed run ending on a point
-// given twice is not among them: the painter may leave out its first point,
-// which the shortcut draws.)
+// given twice is not among them: the painter may leave out its first point;
+// the test after this one draws such runs.)
 TEST(QtCanvasShortcuts, RunsOfShortStepsAreThePaintersOwn) {
   qt::EnsureApplication();
   std::mt19937 random(43);
@@ -336,6 +336,44 @@ TEST(QtCanvasShortcuts, RunsOfShortStepsAreThePaintersOwn) {
     }
     auto samePoint = [](const TPoint& a, const TPoint& b) { return a.X == b.X && a.Y == b.Y; };
     while (p.size() > 2 && samePoint(p.back(), p.front()) && samePoint(p.back(), p[p.size() - 2])) p.pop_back();
+    fast.fill(Qt::white);
+    reference.fill(Qt::white);
+    for (QImage* image : {&fast, &reference}) {
+      qt::QtCanvas cv;
+      cv.AttachImage(image);
+      qt::QtCanvas::Shortcuts = image == &fast;
+      cv.Polyline(p);
+      cv.Detach();
+    }
+    qt::QtCanvas::Shortcuts = true;
+    const std::string same = Difference(fast, reference);
+    if (same != "same") {
+      std::string run;
+      for (const TPoint& q : p) run += " " + std::to_string(q.X) + "," + std::to_string(q.Y);
+      FAIL() << "run" << run << ": " << same;
+    }
+  }
+}
+
+// Closed runs of a rectangle's or a line's corners (a member's outline, of
+// no width among them), from either corner either way round, each corner
+// given once, twice or three times: the painter closes a run whose last
+// point is given twice or not by the way of its last step, and the first
+// point of every such run is its own.
+TEST(QtCanvasShortcuts, ClosedRunsWithCornersGivenTwiceAreThePaintersOwn) {
+  qt::EnsureApplication();
+  std::mt19937 random(67);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  QImage fast(60, 60, QImage::Format_RGB32), reference(60, 60, QImage::Format_RGB32);
+  for (int i = 0; i < 20000; ++i) {
+    const int x = pick(20, 40), y = pick(20, 40);
+    const int w = pick(0, 2) == 0 ? 0 : pick(-12, 12), h = pick(0, 2) == 0 ? 0 : pick(-12, 12);
+    std::vector<TPoint> corners = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    if (pick(0, 1)) std::swap(corners[1], corners[3]);
+    std::vector<TPoint> p;
+    for (int k = 0; k <= 4; ++k) {
+      for (int times = pick(0, 2) == 0 ? pick(2, 3) : 1; times > 0; --times) p.push_back(corners[k % 4]);
+    }
     fast.fill(Qt::white);
     reference.fill(Qt::white);
     for (QImage* image : {&fast, &reference}) {
