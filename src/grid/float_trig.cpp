@@ -60,15 +60,7 @@ GeomPoint FloatCirclePoint(float cx, float cy, long double r, long double theta)
   return GeomPoint{F(cx + r * std::cos(theta)), F(cy + r * std::sin(theta))};
 }
 
-namespace {
-
-// The long double's cosine and sine of the quarter, half and three-quarter
-// turns (2 pi times 0.25, 0.5, 0.75 as long doubles): the directions of
-// upright and level members, taken once.
-struct TQuarterTurns {
-  long double theta[3], cos[3], sin[3];
-};
-const TQuarterTurns& QuarterTurns() {
+const TFloatFrame::TQuarterTurns& TFloatFrame::QuarterTurns() {
   static const TQuarterTurns q = [] {
     TQuarterTurns t{};
     for (int k = 0; k < 3; ++k) {
@@ -79,33 +71,6 @@ const TQuarterTurns& QuarterTurns() {
     return t;
   }();
   return q;
-}
-
-}  // namespace
-
-TFloatFrame::TFloatFrame(GeomPoint origin, long double theta) : origin_(origin), theta_(theta) {
-  // Unturned (cosl and sinl of a zero are 1 and that zero, exactly) or
-  // turned by a quarter turn (their values kept): the long-double placing is
-  // a few plain operations and is taken at once. The double path keeps the
-  // long double's cosine and sine, rounded: its slack covers them.
-  if (theta == 0) {
-    longCos_ = 1.0L;
-    longSin_ = theta;
-    longTaken_ = longOnly_ = true;
-  } else {
-    const TQuarterTurns& q = QuarterTurns();
-    for (int k = 0; k < 3; ++k) {
-      if (theta == q.theta[k]) {
-        longCos_ = q.cos[k];
-        longSin_ = q.sin[k];
-        longTaken_ = longOnly_ = true;
-      }
-    }
-  }
-  const double t = static_cast<double>(theta);
-  cos_ = longOnly_ ? static_cast<double>(longCos_) : std::cos(t);
-  sin_ = longOnly_ ? static_cast<double>(longSin_) : std::sin(t);
-  spread_ = std::fabs(t) + 2.0;
 }
 
 bool TFloatFrame::PlaceByDouble(long double along, long double across, GeomPoint& p) const {

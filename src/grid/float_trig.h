@@ -110,7 +110,38 @@ bool FloatCirclePointByDouble(float cx, float cy, long double r, long double the
 // F(oy + along * sn + across * cs)}. The cosine and sine are taken once.
 class TFloatFrame {
  public:
-  TFloatFrame(GeomPoint origin, long double theta);
+  // Here in the header: made out of line, the long doubles passed in and
+  // the cosine and sine set and read back through memory stall the
+  // processor (a member's outline makes one for every run).
+  TFloatFrame(GeomPoint origin, long double theta) : origin_(origin), theta_(theta) {
+    // Unturned (cosl and sinl of a zero are 1 and that zero, exactly) or
+    // turned by a quarter turn (their values kept): the long-double placing
+    // is a few plain operations and is taken at once. The double path keeps
+    // the long double's cosine and sine, rounded: its slack covers them.
+    long double cs = 0, sn = 0;
+    bool known = false;
+    if (theta == 0) {
+      cs = 1.0L;
+      sn = theta;
+      known = true;
+    } else {
+      const TQuarterTurns& q = QuarterTurns();
+      for (int k = 0; k < 3; ++k) {
+        if (theta == q.theta[k]) {
+          cs = q.cos[k];
+          sn = q.sin[k];
+          known = true;
+        }
+      }
+    }
+    longCos_ = cs;
+    longSin_ = sn;
+    longTaken_ = longOnly_ = known;
+    const double t = static_cast<double>(theta);
+    cos_ = known ? static_cast<double>(cs) : std::cos(t);
+    sin_ = known ? static_cast<double>(sn) : std::sin(t);
+    spread_ = std::fabs(t) + 2.0;
+  }
   // Here in the header for the frames placed in long double alone (a
   // member's frame mostly): its few operations, not a call passing the long
   // doubles through memory.
@@ -125,6 +156,13 @@ class TFloatFrame {
   bool PlaceByDouble(long double along, long double across, GeomPoint& p) const;
 
  private:
+  // The long double's cosine and sine of the quarter, half and three-quarter
+  // turns (2 pi times 0.25, 0.5, 0.75 as long doubles): the directions of
+  // upright and level members, taken once.
+  struct TQuarterTurns {
+    long double theta[3], cos[3], sin[3];
+  };
+  static const TQuarterTurns& QuarterTurns();
   // Place for a frame of any other turn.
   GeomPoint PlaceTurned(long double along, long double across);
 

@@ -41,8 +41,8 @@ bool RoundedScaledPair(__m128d scale, const float* v, std::int32_t* out) {
   return true;
 }
 
-// As RoundedScaledPair for four values, on processors with AVX2.
-__attribute__((target("avx2"))) bool RoundedScaledQuad(__m256d scale, const float* v, std::int32_t* out) {
+// As RoundedScaledPair for four values, on processors with AVX2 (out: the four).
+__attribute__((target("avx2"))) bool RoundedScaledQuad(__m256d scale, const float* v, __m128i& out) {
   const __m256d d = _mm256_mul_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(v)), scale), _mm256_set1_pd(1000.0));
   const __m256d a = _mm256_andnot_pd(_mm256_set1_pd(-0.0), d);
   const __m256i dropped = _mm256_and_si256(_mm256_castpd_si256(d), _mm256_set1_epi64x((1 << 29) - 1));
@@ -53,7 +53,7 @@ __attribute__((target("avx2"))) bool RoundedScaledQuad(__m256d scale, const floa
   if (_mm256_movemask_pd(sure) != 15) return false;
   const __m256d shift = _mm256_set1_pd(6755399441055744.0);
   const __m256d f = _mm256_cvtps_pd(_mm256_cvtpd_ps(d));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(f, shift), shift)));
+  out = _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(f, shift), shift));
   return true;
 }
 
@@ -61,14 +61,13 @@ __attribute__((target("avx2"))) bool RoundedScaledQuad(__m256d scale, const floa
 __attribute__((target("avx2"))) std::size_t MapQuads(const TPlanTransform& view, const float* x, const float* y,
                                                      std::size_t n, std::int32_t* px, std::int32_t* py) {
   const __m256d scale = _mm256_set1_pd(view.Scale);
+  const __m128i originX = _mm_set1_epi32(view.OriginX), originY = _mm_set1_epi32(view.OriginY);
   std::size_t i = 0;
   for (; i + 4 <= n; i += 4) {
-    std::int32_t rx[4], ry[4];
+    __m128i rx, ry;
     if (RoundedScaledQuad(scale, x + i, rx) && RoundedScaledQuad(scale, y + i, ry)) {
-      for (std::size_t k = 0; k < 4; ++k) {
-        px[i + k] = rx[k] + view.OriginX;
-        py[i + k] = view.OriginY - ry[k];
-      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_add_epi32(rx, originX));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(py + i), _mm_sub_epi32(originY, ry));
       continue;
     }
     for (std::size_t k = i; k < i + 4; ++k) {

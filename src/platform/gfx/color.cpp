@@ -2,8 +2,7 @@
 
 namespace vorn::platform::gfx {
 
-TColor ColorToRGB(TColor color) {
-  if ((color & kSystemColorFlag) == 0) return color & 0xFFFFFF;
+TColor SystemColorToRGB(TColor color) {
   switch (color & 0xFF) {
     case 5: return clWhite;
     case 8: return clBlack;

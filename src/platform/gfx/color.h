@@ -46,7 +46,13 @@ constexpr TColor clInfoBk = kSystemColorFlag | 24;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
-// The plain $00BBGGRR value of a colour (system colours resolved).
-TColor ColorToRGB(TColor color);
+// The plain $00BBGGRR value of a system colour.
+TColor SystemColorToRGB(TColor color);
+
+// The plain $00BBGGRR value of a colour (system colours resolved). Inline:
+// the canvas asks it for every shape it writes into an image itself.
+inline TColor ColorToRGB(TColor color) {
+  return (color & kSystemColorFlag) == 0 ? color & 0xFFFFFF : SystemColorToRGB(color);
+}
 
 }  // namespace vorn::platform::gfx

@@ -117,13 +117,13 @@ void QtCanvas::Detach() {
   image_ = nullptr;
 }
 
-QPoint QtCanvas::Device(int x, int y) const {
+inline QPoint QtCanvas::Device(int x, int y) const {
   if (Shortcuts && MapMode() == MM_TEXT) return Shifted(x, y, WindowOrg(), ViewportOrg(), origin_);
   TPoint d = LPtoDP(TPoint{x, y});
   return QPoint(d.X, d.Y) - origin_;
 }
 
-QRect QtCanvas::DeviceRect(int x1, int y1, int x2, int y2) const {
+inline QRect QtCanvas::DeviceRect(int x1, int y1, int x2, int y2) const {
   QPoint a = Device(x1, y1);
   QPoint b = Device(x2, y2);
   return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -153,14 +153,14 @@ void QtCanvas::DevicePoints(const std::vector<TPoint>& points, QRect& box) {
 
 // The pen reaches at most half its width beyond the shape's outline (round
 // caps and joins); two more pixels cover every rounding of the rasteriser.
-bool QtCanvas::Misses(const TOnImage& on, int left, int top, int right, int bottom) const {
+inline bool QtCanvas::Misses(const TOnImage& on, int left, int top, int right, int bottom) const {
   if (!Shortcuts || !on.Alone) return false;
   const long long reach = DevicePenWidth() + 2;
   return static_cast<long long>(right) + reach < 0 || static_cast<long long>(bottom) + reach < 0 ||
          static_cast<long long>(left) - reach >= on.Width || static_cast<long long>(top) - reach >= on.Height;
 }
 
-void QtCanvas::Changed() {
+inline void QtCanvas::Changed() {
   if (image_ && changed_) changed_();
 }
 
@@ -249,11 +249,11 @@ void QtCanvas::SetupPainter(QPainter& p, Use use) const {
   }
 }
 
-long QtCanvas::DevicePenWidth() const {
+inline long QtCanvas::DevicePenWidth() const {
   return Pen.Width <= 1 ? 1 : std::max(1L, std::lround(Pen.Width * std::abs(ScaleX()) * penScale_));
 }
 
-QtCanvas::TOnImage QtCanvas::OnImage() const {
+inline QtCanvas::TOnImage QtCanvas::OnImage() const {
   // In a batch the attached image keeps its size and format (nothing else
   // draws on it, and attaching another ends the batch's hold): it is read at
   // the first call and kept.
@@ -272,7 +272,7 @@ QtCanvas::TOnImage QtCanvas::OnImage() const {
   return on;
 }
 
-quint32* QtCanvas::Pixels(qsizetype& stride) {
+inline quint32* QtCanvas::Pixels(qsizetype& stride) {
   if (keptBits_) {
     stride = keptStride_;
     return keptBits_;
@@ -288,11 +288,11 @@ quint32* QtCanvas::Pixels(qsizetype& stride) {
   return bits;
 }
 
-bool QtCanvas::WellInside(const TOnImage& on, const QRect& r) {
+inline bool QtCanvas::WellInside(const TOnImage& on, const QRect& r) {
   return !r.isEmpty() && r.left() >= 2 && r.top() >= 2 && r.right() <= on.Width - 3 && r.bottom() <= on.Height - 3;
 }
 
-bool QtCanvas::DottedOnImage(const TOnImage& on) const {
+inline bool QtCanvas::DottedOnImage(const TOnImage& on) const {
   return Pen.Style == psDot && Pen.Mode != pmNop && on.Alone && DevicePenWidth() == 1;
 }
 
@@ -360,14 +360,14 @@ void QtCanvas::DottedLine(const TOnImage& on, QPoint from, QPoint to) {
   }
 }
 
-bool QtCanvas::PlainPenOnImage(const TOnImage& on) const {
+inline bool QtCanvas::PlainPenOnImage(const TOnImage& on) const {
   return Shortcuts && Pen.Style == psSolid && Pen.Mode == pmCopy && on.Alone && on.Rgb32 && DevicePenWidth() == 1;
 }
 
 namespace {
 
 // One segment of a row or a column from its lower to its higher end, that end left out.
-void FillStraight(quint32* bits, qsizetype stride, QPoint a, QPoint b, quint32 colour) {
+inline void FillStraight(quint32* bits, qsizetype stride, QPoint a, QPoint b, quint32 colour) {
   if (a.y() == b.y()) {
     quint32* line = bits + a.y() * stride;
     std::fill(line + std::min(a.x(), b.x()), line + std::max(a.x(), b.x()), colour);
@@ -376,7 +376,7 @@ void FillStraight(quint32* bits, qsizetype stride, QPoint a, QPoint b, quint32 c
   }
 }
 
-bool WellInsidePoint(QPoint p, int w, int h) { return p.x() >= 2 && p.y() >= 2 && p.x() <= w - 3 && p.y() <= h - 3; }
+inline bool WellInsidePoint(QPoint p, int w, int h) { return p.x() >= 2 && p.y() >= 2 && p.x() <= w - 3 && p.y() <= h - 3; }
 
 }  // namespace
 
@@ -388,24 +388,27 @@ bool WellInsidePoint(QPoint p, int w, int h) { return p.x() >= 2 && p.y() >= 2 &
 // image's edges, are left to the painter.
 template <class At>
 bool QtCanvas::StraightRuns(const TOnImage& on, std::size_t count, At at) {
-  // The run without its points given twice in a row: its count, its first
-  // point and its last three.
-  std::size_t n = 0;
-  QPoint first, w, u, v;
-  bool endsTwice = false;
-  for (std::size_t i = 0; i < count; ++i) {
+  // The run without its points given twice in a row, and the box of its points.
+  if (run_.size() < count) run_.resize(count);
+  QPoint* run = run_.data();
+  QPoint v = at(0);
+  run[0] = v;
+  std::size_t n = 1;
+  int left = v.x(), top = v.y(), right = left, bottom = top;
+  bool slants = false, endsTwice = false;
+  for (std::size_t i = 1; i < count; ++i) {
     const QPoint p = at(i);
-    if (!WellInsidePoint(p, on.Width, on.Height)) return false;
-    endsTwice = n > 0 && v == p;
+    left = std::min(left, p.x());
+    top = std::min(top, p.y());
+    right = std::max(right, p.x());
+    bottom = std::max(bottom, p.y());
+    endsTwice = v == p;
     if (endsTwice) continue;
-    if (n > 0 && v.x() != p.x() && v.y() != p.y()) return false;
-    if (n == 0) first = p;
-    w = u;
-    u = v;
-    v = p;
-    ++n;
+    slants |= (v.x() != p.x()) & (v.y() != p.y());
+    run[n++] = v = p;
   }
-  const bool closed = n >= 3 && first == v;
+  if (slants || !WellInside(on, QRect(QPoint(left, top), QPoint(right, bottom)))) return false;
+  const bool closed = n >= 3 && run[0] == v;
   // A closed run whose last point is given twice (a member's outline
   // without width) the painter closes or not by the way of its last step:
   // such runs are left to it.
@@ -413,29 +416,32 @@ bool QtCanvas::StraightRuns(const TOnImage& on, std::size_t count, At at) {
   // The painter also sets the end pixel of an open run's last step of one
   // pixel that turns off the step before it (where that step went towards
   // the lower end): such runs are left to it.
-  if (n >= 3 && !closed && (u - v).manhattanLength() == 1 && (w.x() == u.x()) != (u.x() == v.x())) return false;
+  if (n >= 3 && !closed) {
+    const QPoint w = run[n - 3], u = run[n - 2];
+    if ((u - v).manhattanLength() == 1 && (w.x() == u.x()) != (u.x() == v.x())) return false;
+  }
   const quint32 colour = ToOpaqueRgb(Pen.Color);
   qsizetype stride = 0;
   quint32* bits = Pixels(stride);
   // Each segment, and the point it starts from where that lies between two
   // segments (the first point of a closed run too).
-  QPoint from = at(0);
-  for (std::size_t i = 1, segment = 0; i < count; ++i) {
-    const QPoint to = at(i);
-    if (to == from) continue;
-    if (++segment >= 2 || closed) bits[from.y() * stride + from.x()] = colour;
-    FillStraight(bits, stride, from, to, colour);
-    from = to;
+  for (std::size_t k = 1; k < n; ++k) {
+    const QPoint from = run[k - 1];
+    if (k >= 2 || closed) bits[from.y() * stride + from.x()] = colour;
+    FillStraight(bits, stride, from, run[k], colour);
   }
   return true;
 }
 
-bool QtCanvas::StraightLine(const TOnImage& on, QPoint a, QPoint b) {
+inline bool QtCanvas::StraightLine(const TOnImage& on, QPoint a, QPoint b) {
   if (a.x() != b.x() && a.y() != b.y()) return false;
   if (!WellInsidePoint(a, on.Width, on.Height) || !WellInsidePoint(b, on.Width, on.Height)) return false;
   qsizetype stride = 0;
   quint32* bits = Pixels(stride);
-  FillStraight(bits, stride, a, b, ToOpaqueRgb(Pen.Color));
+  const quint32 colour = ToOpaqueRgb(Pen.Color);
+  // The painter draws a line without length as its one pixel.
+  if (a == b) bits[a.y() * stride + a.x()] = colour;
+  else FillStraight(bits, stride, a, b, colour);
   return true;
 }
 
@@ -444,6 +450,11 @@ void QtCanvas::LineTo(int x, int y) {
   SetPenPos(TPoint{x, y});
   const QPoint a = Device(from.X, from.Y), b = Device(x, y);
   const TOnImage on = OnImage();
+  // (Well inside the image a line does not miss it.)
+  if (PlainPenOnImage(on) && StraightLine(on, a, b)) {
+    Changed();
+    return;
+  }
   if (Misses(on, std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()))) {
     if (Pen.Mode != pmNop) Changed();
     return;
@@ -452,19 +463,6 @@ void QtCanvas::LineTo(int x, int y) {
     DottedLine(on, a, b);
     Changed();
     return;
-  }
-  if (PlainPenOnImage(on)) {
-    if (a != b && StraightLine(on, a, b)) {
-      Changed();
-      return;
-    }
-    if (a == b && WellInside(on, QRect(a, a))) {
-      // The painter draws a line without length as its one pixel.
-      qsizetype stride = 0;
-      Pixels(stride)[a.y() * stride + a.x()] = ToOpaqueRgb(Pen.Color);
-      Changed();
-      return;
-    }
   }
   Scope s(*this);
   if (!s.get() || !Setup(s, Use::Shape)) return;
@@ -627,11 +625,15 @@ bool QtCanvas::StampWhole(const TOnImage& on, const QRect& r, bool radial, doubl
     return false;
   }
   const bool pen = Pen.Style != psClear, brush = Brush.Style != bsClear;
-  const TStamp* stamp = nullptr;
-  for (const TStamp& t : stamps_) {
-    if (t.Size == r.size() && t.Radial == radial && t.Pen == pen && t.Brush == brush) {
-      stamp = &t;
-      break;
+  const auto fits = [&](const TStamp& t) {
+    return t.Size == r.size() && t.Radial == radial && t.Pen == pen && t.Brush == brush;
+  };
+  // The plan's dots are all of one stamp: the last one used is tried first.
+  TStamp* stamp = lastStamp_ < stamps_.size() && fits(stamps_[lastStamp_]) ? &stamps_[lastStamp_] : nullptr;
+  for (std::size_t i = 0; !stamp && i < stamps_.size(); ++i) {
+    if (fits(stamps_[i])) {
+      stamp = &stamps_[i];
+      lastStamp_ = i;
     }
   }
   if (!stamp) {
@@ -660,7 +662,7 @@ bool QtCanvas::StampWhole(const TOnImage& on, const QRect& r, bool radial, doubl
       DrawWhole(p, QRect(QPoint(4, 4), r.size()), radial, angle);
     }
     if (stamps_.size() >= 16) stamps_.clear();
-    TStamp t{r.size(), radial, pen, brush, {}, {}};
+    TStamp t{r.size(), radial, pen, brush, {}, {}, 0, {}, {}};
     for (int y = 0; y < on[0].height(); ++y) {
       for (int x = 0; x < on[0].width(); ++x) {
         const QRgb a = on[0].pixel(x, y), b = on[1].pixel(x, y);
@@ -671,13 +673,23 @@ bool QtCanvas::StampWhole(const TOnImage& on, const QRect& r, bool radial, doubl
       }
     }
     stamps_.push_back(std::move(t));
+    lastStamp_ = stamps_.size() - 1;
     stamp = &stamps_.back();
   }
   qsizetype stride = 0;
   quint32* bits = Pixels(stride) + r.top() * stride + r.left();
+  if (stamp->Stride != stride) {
+    const auto offsets = [stride](const std::vector<QPoint>& pixels, std::vector<qsizetype>& out) {
+      out.clear();
+      for (const QPoint& q : pixels) out.push_back(q.y() * stride + q.x());
+    };
+    offsets(stamp->BrushPixels, stamp->BrushOffsets);
+    offsets(stamp->PenPixels, stamp->PenOffsets);
+    stamp->Stride = stride;
+  }
   const quint32 penRgb = ToOpaqueRgb(Pen.Color), brushRgb = ToOpaqueRgb(Brush.Color);
-  for (const QPoint& q : stamp->BrushPixels) bits[q.y() * stride + q.x()] = brushRgb;
-  for (const QPoint& q : stamp->PenPixels) bits[q.y() * stride + q.x()] = penRgb;
+  for (const qsizetype o : stamp->BrushOffsets) bits[o] = brushRgb;
+  for (const qsizetype o : stamp->PenOffsets) bits[o] = penRgb;
   return true;
 }
 
@@ -720,12 +732,6 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   double a3 = right ? -0.0 : std::atan2(-(p3.y() - c.y()) / ry, (p3.x() - c.x()) / rx) * 180.0 / M_PI;
   // Coinciding radial points (a whole pie, the plan's dots) have the one angle.
   double a4 = p4 == p3 ? a3 : std::atan2(-(p4.y() - c.y()) / ry, (p4.x() - c.x()) / rx) * 180.0 / M_PI;
-  double span = a4 - a3;
-  while (span <= 0.0) span += 360.0;
-  while (span > 360.0) span -= 360.0;
-  int start16 = static_cast<int>(std::lround(a3 * 16.0));
-  int span16 = static_cast<int>(std::lround(span * 16.0));
-  if (span16 <= 0) span16 = 360 * 16;
   // Coinciding radials close the whole ellipse: it fills as Ellipse does
   // (a 4 x 4 dot is a disc, not a 3 x 3 pie with a tail); a pie also draws
   // its radial, which lies inside the fill.
@@ -741,6 +747,12 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
     Changed();
     return;
   }
+  double span = a4 - a3;
+  while (span <= 0.0) span += 360.0;
+  while (span > 360.0) span -= 360.0;
+  const int start16 = static_cast<int>(std::lround(a3 * 16.0));
+  int span16 = static_cast<int>(std::lround(span * 16.0));
+  if (span16 <= 0) span16 = 360 * 16;
   switch (kind) {
     case ArcKind::Arc: s.get()->drawArc(box, start16, span16); break;
     case ArcKind::Pie: s.get()->drawPie(box, start16, span16); break;

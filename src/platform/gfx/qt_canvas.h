@@ -137,8 +137,8 @@ class QtCanvas : public TCanvas {
   // `at(i)`: point i in device pixels.
   template <class At>
   bool StraightRuns(const TOnImage& on, std::size_t count, At at);
-  // The same for the one segment of a line, as a run of its two ends (of
-  // which `a` and `b` differ).
+  // The same for the one segment of a line from `a` to `b` (a line without
+  // length: its one pixel).
   bool StraightLine(const TOnImage& on, QPoint a, QPoint b);
   // The pixels the painter gives a whole ellipse in a box of one size (with a
   // pie's radial to the right), a one-pixel solid pen or none and a solid
@@ -149,6 +149,10 @@ class QtCanvas : public TCanvas {
     bool Radial = false;
     bool Pen = false, Brush = false;
     std::vector<QPoint> PenPixels, BrushPixels;
+    // The pixels as offsets from the box's first on an image of `Stride`
+    // pixels a row (made again for an image of another).
+    qsizetype Stride = 0;
+    std::vector<qsizetype> PenOffsets, BrushOffsets;
   };
   // False, with nothing drawn, for a shape it does not stamp.
   bool StampWhole(const TOnImage& on, const QRect& r, bool radial, double angle);
@@ -171,7 +175,9 @@ class QtCanvas : public TCanvas {
   quint32* keptBits_ = nullptr;
   qsizetype keptStride_ = 0;
   std::vector<QPoint> points_;  // reused for every polyline and polygon
+  std::vector<QPoint> run_;     // a straight run's points, each once in a row
   std::vector<TStamp> stamps_;
+  std::size_t lastStamp_ = 0;  // the stamp used last, tried first
   TFontInUse fontInUse_;
 };
 

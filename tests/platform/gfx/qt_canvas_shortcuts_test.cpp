@@ -258,6 +258,151 @@ TEST(QtCanvasShortcuts, DrawEveryPixelAsThePainterDoesWithEveryShapeSentToIt) {
   }
 }
 
+// The calls a paint of the plan makes, mixed: grid lines of a dotted pen,
+// line segments and dots, member segments and node dots in the plan's
+// colours (some hovered in a dotted XOR pen, some of a region tool's pen
+// three wide, some a dotted guide two wide), the outlines of members (nine
+// points, the second and third, sixth and seventh given twice; of no width
+// too) and of nodes (a square, a cross, a circle's arcs), on an image alone,
+// in batches, with a second image of another width attached in a batch's
+// midst (the paint box resized), at the origin of the part of a zoomed box
+// shown, through an open painter, and scaled as a print is: the same image,
+// pen position and change notices as each call drawn by the painter.
+TEST(QtCanvasShortcuts, APlansPaintIsThePaintersOwnWithEveryPenMappingAndShownPart) {
+  qt::EnsureApplication();
+  struct Case {
+    Device device;
+    QPoint origin;  // the device point of the image's first pixel
+    bool scaled;    // a print's mapping
+    unsigned seed;
+  };
+  const Case cases[] = {
+      {Device::Image, QPoint(0, 0), false, 61},       {Device::ImageBatched, QPoint(0, 0), false, 62},
+      {Device::ImageBatched, QPoint(517, 283), false, 63}, {Device::Image, QPoint(-9, 14), false, 64},
+      {Device::Painter, QPoint(31, -7), false, 65},   {Device::ImageBatched, QPoint(0, 0), true, 66},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("device " + std::to_string(static_cast<int>(c.device)) + " seed " + std::to_string(c.seed));
+    std::mt19937 random(c.seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    // The canvases draw on two images in turn, the second of another width
+    // (its pixels at another stride).
+    FastAndReference pair(QSize(230, 170));
+    auto& [fast, reference, onFast, onReference, fastChanges, referenceChanges] = pair;
+    QImage fast2(157, 190, QImage::Format_RGB32), reference2(157, 190, QImage::Format_RGB32);
+    fast2.fill(Qt::white);
+    reference2.fill(Qt::white);
+    std::optional<QPainter> fastPainter, referencePainter;
+    auto attach = [&](QImage& toFast, QImage& toReference) {
+      if (fastPainter) fastPainter->end(), referencePainter->end();
+      if (c.device == Device::Painter) {
+        fastPainter.emplace(&toFast);
+        referencePainter.emplace(&toReference);
+        onFast.AttachPainter(&*fastPainter, c.origin);
+        onReference.AttachPainter(&*referencePainter, c.origin);
+      } else {
+        onFast.AttachImage(&toFast, c.origin);
+        onReference.AttachImage(&toReference, c.origin);
+      }
+    };
+    for (qt::QtCanvas* cv : {&onFast, &onReference}) {
+      cv->SetMapMode(c.scaled ? MM_ANISOTROPIC : MM_TEXT);
+      cv->SetWindowExt(100, 100);
+      cv->SetViewportExt(c.scaled ? 160 : 100, c.scaled ? 140 : 100);
+      if (c.device == Device::ImageBatched) cv->BeginBatch();
+    }
+    // A point of the plan: most on the image, some by and across its
+    // edges, some far off.
+    auto coord = [&](int origin, int size) {
+      const int kind = pick(0, 9);
+      const int v = kind == 0 ? pick(-4000, 4000) : kind == 1 ? pick(-8, 8) : kind == 2 ? size + pick(-8, 8) : pick(0, size);
+      return origin + v;
+    };
+    const TColor colours[] = {clWhite, RGB(192, 192, 192), RGB(160, 160, 160), clBlack, clRed, clYellow,
+                              clNavy,  clFuchsia,           clBlue,              clLime,  clGreen};
+    for (int image = 0; image < 2; ++image) {
+      if (image == 0) attach(fast, reference);
+      else attach(fast2, reference2);
+      const QSize size = image == 0 ? fast.size() : fast2.size();
+      for (int i = 0; i < 6000; ++i) {
+        const int x = coord(c.origin.x(), size.width()), y = coord(c.origin.y(), size.height());
+        const TColor colour = colours[pick(0, std::size(colours) - 1)];
+        // The pen and brush the step sets, as the plan's drawing sets them.
+        const int form = pick(0, 99);
+        TPen pen{colour, 1, psSolid, pmCopy};
+        if (form < 4) pen = TPen{RGB(120, 139, 226), 1, psDot, pmCopy};
+        else if (form < 7) pen = TPen{clGreen, 1, psDot, pmXor};
+        else if (form < 9) pen = TPen{clFuchsia, 2, psDot, pmCopy};
+        else if (form < 12) pen.Width = 3;
+        else if (form < 13) pen.Mode = pmNop;
+        const TBrush brush{pick(0, 9) == 0 ? clWhite : colour, pick(0, 19) == 0 ? bsClear : bsSolid};
+        const int shape = pick(0, 9);
+        // A member's outline: a side along a row, a column or slanting, the
+        // width of a few pixels or none; a node's: a square or a cross.
+        const int length = pick(0, 3) == 0 ? pick(-40, 40) : pick(-10, 10), width = pick(0, 3);
+        const int dir = pick(0, 2), slant = dir == 2 ? pick(-3, 3) : 0;
+        const TPoint along = dir == 0 ? TPoint{length, slant} : TPoint{slant, length};
+        const TPoint across = dir == 0 ? TPoint{0, width} : TPoint{width, 0};
+        const TPoint p0{x, y}, p3{x + along.X, y + along.Y}, p4{p3.X + across.X, p3.Y + across.Y},
+            p7{x + across.X, y + across.Y};
+        const int sx = pick(0, 4), sy = pick(0, 4), arm = pick(0, 3);
+        std::vector<TPoint> node;
+        for (const TPoint& q : PlanOutline(pick(0, 2) == 0, sx, sy, arm)) node.push_back(TPoint{x + q.X, y + q.Y});
+        node.push_back(node.front());
+        const int x2 = coord(c.origin.x(), size.width()), y2 = pick(0, 1) ? y : coord(c.origin.y(), size.height());
+        const int r = pick(1, 6);
+        const int toX = pick(0, 2) == 0 ? x2 : x, toY = pick(0, 2) == 0 ? y2 : y + length;
+        for (qt::QtCanvas* cv : {&onFast, &onReference}) {
+          qt::QtCanvas::Shortcuts = cv == &onFast;
+          cv->Pen = pen;
+          cv->Brush = brush;
+          switch (shape) {
+            case 0:
+            case 1:
+              cv->Pie(x - 2, y - 2, x + 3, y + 3, x + 3, y, x + 3, y);
+              break;
+            case 2:
+            case 3:
+              cv->MoveTo(x, y);
+              cv->LineTo(toX, toY);
+              break;
+            case 4:
+              cv->MoveTo(x, y);
+              cv->LineTo(x2, y);
+              break;
+            case 5:
+            case 6:
+              cv->Polyline({p0, p0, p3, p3, p4, p4, p7, p7, p0});
+              break;
+            case 7:
+              cv->Polyline(node);
+              break;
+            case 8:
+              cv->Arc(x - r, y - r, x + r, y + r, x + r, y - 1, x - r, y + 1);
+              break;
+            default:
+              cv->Polyline({p0, p3});
+              break;
+          }
+        }
+        qt::QtCanvas::Shortcuts = true;
+        ASSERT_EQ(State(onFast), State(onReference)) << "step " << i;
+        if (c.device == Device::Image) {
+          ASSERT_EQ(Difference(image == 0 ? fast : fast2, image == 0 ? reference : reference2), "same") << "step " << i;
+        }
+      }
+    }
+    for (qt::QtCanvas* cv : {&onFast, &onReference}) {
+      if (c.device == Device::ImageBatched) cv->EndBatch();
+      cv->Detach();
+    }
+    if (fastPainter) fastPainter->end(), referencePainter->end();
+    EXPECT_EQ(Difference(fast, reference), "same");
+    EXPECT_EQ(Difference(fast2, reference2), "same");
+    EXPECT_EQ(fastChanges, referenceChanges);
+  }
+}
+
 // The plan's dots and small ellipses all along a long image, where the
 // painter works with large coordinates: the same pixels as the painter's.
 TEST(QtCanvasShortcuts, DotsAlongAWideAndATallImageAreThePaintersOwn) {
