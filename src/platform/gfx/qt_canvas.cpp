@@ -409,10 +409,14 @@ bool QtCanvas::StraightRuns(const TOnImage& on, std::size_t count, At at) {
   }
   if (slants || !WellInside(on, QRect(QPoint(left, top), QPoint(right, bottom)))) return false;
   const bool closed = n >= 3 && run[0] == v;
-  // A closed run whose last point is given twice (a member's outline
-  // without width) the painter closes or not by the way of its last step:
+  // The painter sets the first point of a closed run; of one whose last
+  // point is given twice (a member's outline without width) only where its
+  // last step went towards the lower end. Where that step of one pixel went
+  // towards the higher end it sets the point or not by the steps before:
   // such runs are left to it.
-  if (closed && endsTwice) return false;
+  const bool lastDown = closed && (v.x() < run[n - 2].x() || v.y() < run[n - 2].y());
+  if (closed && endsTwice && !lastDown && (v - run[n - 2]).manhattanLength() == 1) return false;
+  const bool setsFirst = closed && (!endsTwice || lastDown);
   // The painter also sets the end pixel of an open run's last step of one
   // pixel that turns off the step before it (where that step went towards
   // the lower end): such runs are left to it.
@@ -424,10 +428,10 @@ bool QtCanvas::StraightRuns(const TOnImage& on, std::size_t count, At at) {
   qsizetype stride = 0;
   quint32* bits = Pixels(stride);
   // Each segment, and the point it starts from where that lies between two
-  // segments (the first point of a closed run too).
+  // segments (the first point of a closed run too, as above).
   for (std::size_t k = 1; k < n; ++k) {
     const QPoint from = run[k - 1];
-    if (k >= 2 || closed) bits[from.y() * stride + from.x()] = colour;
+    if (k >= 2 || setsFirst) bits[from.y() * stride + from.x()] = colour;
     FillStraight(bits, stride, from, run[k], colour);
   }
   return true;

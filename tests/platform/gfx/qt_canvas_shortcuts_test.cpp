@@ -500,25 +500,43 @@ TEST(QtCanvasShortcuts, RunsOfShortStepsAreThePaintersOwn) {
   }
 }
 
-// Closed runs of a rectangle's or a line's corners (a member's outline, of
-// no width among them), from either corner either way round, each corner
-// given once, twice or three times: the painter closes a run whose last
-// point is given twice or not by the way of its last step, and the first
-// point of every such run is its own.
+// Closed runs of rows and columns, points given once, twice or three times
+// (the last point twice or not): a rectangle's or a line's corners (a
+// member's outline, of no width among them) from either corner either way
+// round, and walks of short and long steps back to their start. The painter
+// sets the first point of a run whose last point is given twice or not by
+// the way of its last steps; every pixel of every run is its own.
 TEST(QtCanvasShortcuts, ClosedRunsWithCornersGivenTwiceAreThePaintersOwn) {
   qt::EnsureApplication();
   std::mt19937 random(67);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  QImage fast(60, 60, QImage::Format_RGB32), reference(60, 60, QImage::Format_RGB32);
-  for (int i = 0; i < 20000; ++i) {
-    const int x = pick(20, 40), y = pick(20, 40);
-    const int w = pick(0, 2) == 0 ? 0 : pick(-12, 12), h = pick(0, 2) == 0 ? 0 : pick(-12, 12);
-    std::vector<TPoint> corners = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-    if (pick(0, 1)) std::swap(corners[1], corners[3]);
+  QImage fast(80, 80, QImage::Format_RGB32), reference(80, 80, QImage::Format_RGB32);
+  for (int i = 0; i < 60000; ++i) {
+    const int x = pick(30, 50), y = pick(30, 50);
     std::vector<TPoint> p;
-    for (int k = 0; k <= 4; ++k) {
-      for (int times = pick(0, 2) == 0 ? pick(2, 3) : 1; times > 0; --times) p.push_back(corners[k % 4]);
+    auto put = [&](TPoint q) {
+      for (int times = pick(0, 3) == 0 ? pick(2, 3) : 1; times > 0; --times) p.push_back(q);
+    };
+    if (i % 2 == 0) {
+      const int w = pick(0, 2) == 0 ? 0 : pick(-12, 12), h = pick(0, 2) == 0 ? 0 : pick(-12, 12);
+      std::vector<TPoint> corners = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+      if (pick(0, 1)) std::swap(corners[1], corners[3]);
+      for (int k = 0; k <= 4; ++k) put(corners[k % 4]);
+    } else {
+      TPoint at{x, y};
+      put(at);
+      for (int steps = pick(1, 8); steps > 0; --steps) {
+        (pick(0, 1) ? at.X : at.Y) += pick(0, 4) == 0 ? pick(-15, 15) : pick(-3, 3);
+        put(at);
+      }
+      // Back to the start along a row and a column, either first.
+      const bool rowFirst = pick(0, 1) == 1;
+      (rowFirst ? at.X : at.Y) = rowFirst ? x : y;
+      put(at);
+      at = TPoint{x, y};
+      put(at);
     }
+    if (pick(0, 1)) p.push_back(p.back());
     fast.fill(Qt::white);
     reference.fill(Qt::white);
     for (QImage* image : {&fast, &reference}) {
