@@ -106,11 +106,14 @@ constexpr std::size_t kCarriedSpans = 12;
 std::vector<TSpan> Spans(TFszModel& m, TPlanEditorState& st) { return Spans(m, st, RowsInUse(m)); }
 
 // Stretches of the model no drawing reads or writes, in the order they lie:
-// the region records and outlines past the region counts (a stale count
-// taken as the count it stands for) and the floor above's columns past
-// their count. They are in the key's spans but neither compared with the
-// key nor taken as a paint's changes: the key holds what it last copied of
-// them, and a repaint put back leaves them as they are.
+// the line records past each line's segment count (all of a row past the
+// line count), the member records and the regions' segment flags past each
+// member row's segment count (all of a row past the member rows), the
+// region records and outlines past the region counts (a stale count taken
+// as the count it stands for) and the floor above's columns past their
+// count. They are in the key's spans but neither compared with the key nor
+// taken as a paint's changes: the key holds what it last copied of them,
+// and a repaint put back leaves them as they are.
 struct TUnread {
   std::uintptr_t From, To;  // addresses
 };
@@ -124,9 +127,18 @@ std::vector<TUnread> Unread(const TFszModel& m) {
     const std::uintptr_t from = Address(&table[std::clamp(used, 0, n)]), to = Address(&table) + sizeof table;
     if (from < to) out.push_back(TUnread{from, to});
   };
+  // The segments of row r of the lines and of the members in use.
+  auto lineSegs = [&](int r) { return r < m.LineCount ? m.LineSegCount[r] : 0; };
+  auto memberSegs = [&](int r) { return r < m.GBWGroupnumber ? m.GBWMemberNum[r] : 0; };
+  for (int r = 0; r < kFszLineCapacity; ++r) past(m.Line[r], lineSegs(r));
+  for (int r = 0; r < kFszLineCapacity; ++r) past(m.GBW[r], memberSegs(r));
   const std::int32_t plates = LiveRegionCount(m.RPlateCount), slabs = LiveRegionCount(m.SlabCount);
   past(m.RPlateRegion, plates);
   past(m.SlabRegion, slabs);
+  for (int r = 0; r < kFszLineCapacity; ++r) past(m.SlabSR[r], memberSegs(r));
+  for (int r = 0; r < kFszLineCapacity; ++r) past(m.RPlateSR[r], memberSegs(r));
+  for (int r = 0; r < kFszLineCapacity; ++r) past(m.SlabSRDetail[r], memberSegs(r));
+  for (int r = 0; r < kFszLineCapacity; ++r) past(m.RPlateSRDetail[r], memberSegs(r));
   past(m.SlabLocX, slabs);
   past(m.SlabLocY, slabs);
   past(m.RPlateLocX, plates);
@@ -141,10 +153,11 @@ template <class F>
 void ForRead(const std::vector<TUnread>& unread, const unsigned char* at, std::size_t n, F read) {
   const std::uintptr_t a = Address(at);
   std::size_t o = 0;
-  for (const TUnread& u : unread) {
-    if (u.To <= a + o || u.From >= a + n) continue;
-    if (u.From > a + o) read(o, static_cast<std::size_t>(u.From - (a + o)));
-    o = std::min(n, static_cast<std::size_t>(u.To - a));
+  // The first stretch that ends past `at`: the stretches lie apart, in order.
+  auto u = std::partition_point(unread.begin(), unread.end(), [&](const TUnread& x) { return x.To <= a; });
+  for (; u != unread.end() && u->From < a + n; ++u) {
+    if (u->From > a + o) read(o, static_cast<std::size_t>(u->From - (a + o)));
+    o = std::min(n, static_cast<std::size_t>(u->To - a));
   }
   if (o < n) read(o, n - o);
 }
@@ -507,10 +520,10 @@ void ChangedRow(TRecordChanges& changes, std::size_t r) {
 // The rows of a table of `row` bytes a row that differ from the kept ones
 // (or are in one of the two only), noted as changed.
 void ChangedRows(const unsigned char* kept, std::size_t keptSize, const TSpan& s, std::size_t row,
-                 TRecordChanges& changes) {
+                 const std::vector<TUnread>& unread, TRecordChanges& changes) {
   const std::size_t keptRows = keptSize / row, rows = s.Size / row;
   for (std::size_t r = 0; r < std::max(keptRows, rows); ++r) {
-    if (r >= keptRows || r >= rows || std::memcmp(kept + r * row, s.At + r * row, row) != 0) ChangedRow(changes, r);
+    if (r >= keptRows || r >= rows || !SameRead(unread, kept + r * row, s.At + r * row, row)) ChangedRow(changes, r);
   }
 }
 
@@ -520,13 +533,13 @@ void ChangedRows(const unsigned char* kept, std::size_t keptSize, const TSpan& s
 // rows where a record not in use differs, or a record's kind or node
 // references, to its rows.
 void ChangedMembers(const unsigned char* kept, std::size_t keptSize, const TSpan& s, const TFszModel& m,
-                    TRecordChanges& changes) {
+                    const std::vector<TUnread>& unread, TRecordChanges& changes) {
   constexpr std::size_t row = sizeof m.GBW[0], rec = sizeof(TFszGBWRec);
   const std::size_t keptRows = keptSize / row, nowRows = s.Size / row;
   const std::size_t rows = static_cast<std::size_t>(std::clamp(m.GBWGroupnumber, 0, kFszLineCapacity));
   std::vector<TMemberSlot> slots;
   for (std::size_t r = 0; r < std::max(keptRows, nowRows); ++r) {
-    if (r < keptRows && r < nowRows && SameBytes(kept, s, r * row, (r + 1) * row)) continue;
+    if (r < keptRows && r < nowRows && SameRead(unread, kept + r * row, s.At + r * row, row)) continue;
     if (r >= keptRows || r >= nowRows || r >= rows) {
       ChangedRow(changes, r);
       continue;
@@ -536,7 +549,7 @@ void ChangedMembers(const unsigned char* kept, std::size_t keptSize, const TSpan
     bool runs = false;  // the row's member runs may differ
     for (std::int32_t g = 0; g < kFszSegmentCapacity && !runs; ++g) {
       const std::size_t at = r * row + static_cast<std::size_t>(g) * rec;
-      if (SameBytes(kept, s, at, at + rec)) continue;
+      if (SameRead(unread, kept + at, s.At + at, rec)) continue;
       TFszGBWRec old;
       std::memcpy(&old, kept + at, rec);
       const TFszGBWRec& now = m.GBW[r][g];
@@ -633,11 +646,11 @@ bool DamageAccountsFor(std::size_t i, const unsigned char* kept, std::size_t kep
       const std::size_t row = i == kLineSpan ? sizeof m.Line[0]
                               : i < kFirstFlagSpan + 2 ? sizeof m.SlabSR[0]
                                                        : sizeof m.SlabSRDetail[0];
-      ChangedRows(kept, keptSize, s, row, changes);
+      ChangedRows(kept, keptSize, s, row, unread, changes);
       return true;
     }
     case kNodeSpan: return NodesAccountFor(kept, s, m, changes);
-    case kMemberSpan: ChangedMembers(kept, keptSize, s, m, changes); return true;
+    case kMemberSpan: ChangedMembers(kept, keptSize, s, m, unread, changes); return true;
     case kUpperSpan:
       // The node found above and the modes of an outline of the floor above
       // are carried from element to element: the damage path starts from

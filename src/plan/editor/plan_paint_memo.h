@@ -7,7 +7,7 @@
 //
 // The key is the paint's inputs themselves, compared byte for byte, so no
 // edit path has to report a change: every byte of the floor's model (but
-// the region records and outlines past the region counts and the floor
+// the line, member and region records past their counts and the floor
 // above's columns past their count, which no drawing reads or writes), the
 // plan state of the window, the target and the box size, the program-wide
 // values the drawing reads or carries from one member to the next (the

@@ -890,11 +890,12 @@ TEST(PlanPaintMemo, NoDrawingReadsOrWritesTheTablesPastTheirCounts) {
   EXPECT_GT(scrambledBytes, 1000);
 }
 
-// A repaint after edits of the region records and outlines past the region
-// counts and of the floor above's columns past their count, which no drawing
-// reads, is put back; with those edits beside edits of the counts, of the
-// regions and columns in use, of nodes and of the other tables past their
-// counts, every repaint is the one computed afresh.
+// A repaint after edits of the records past the counts that no drawing
+// reads (of the lines, members and regions' segment flags past each row's
+// segments, of the regions and of the floor above's columns) is put back;
+// with those edits beside edits of the counts, of the regions and columns in
+// use, of nodes and of the nodes' and points' tables past their counts,
+// every repaint is the one computed afresh.
 TEST(PlanPaintMemo, RepaintsAfterEditsOfRecordsPastTheCountsAreThoseComputedAfresh) {
   std::mt19937 random(1028);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -929,17 +930,16 @@ TEST(PlanPaintMemo, RepaintsAfterEditsOfRecordsPastTheCountsAreThoseComputedAfre
         TFszModel& m = *w->m;
         std::mt19937 bytes(seed);
         // The stretches of the tables past the counts: all of them (kind 0),
-        // or those of the regions and the floor above only (kind 1).
+        // or those no drawing reads only (kind 1).
         auto scramble = [&](bool all) {
           auto* at = reinterpret_cast<unsigned char*>(&m);
           auto in = [&](std::size_t o, const void* from, const void* to) {
             return at + o >= static_cast<const unsigned char*>(from) && at + o < static_cast<const unsigned char*>(to);
           };
           for (const auto& [from, size] : PastTheCounts(m)) {
-            const bool regionOrUpper = in(from, &m.RPlateRegion, &m.SlabSR) ||
-                                       in(from, &m.SlabLocX, &m.UpperColumnCount) ||
-                                       in(from, &m.UpperColumn, &m.UpperNodeIndex);
-            if (!all && !regionOrUpper) continue;
+            // Of the nodes and the points the drawing reads past the counts.
+            const bool unread = !in(from, &m.Lattice, &m.LineCount) && !in(from, &m.Column, &m.GBWGroupnumber);
+            if (!all && !unread) continue;
             for (std::size_t i = 0; i < size; ++i) at[from + i] = static_cast<unsigned char>(bytes());
           }
         };
@@ -1124,7 +1124,7 @@ TEST(PlanPaintMemo, EachEditOfTheInputsTakesTheDecisionOfItsOwn) {
       {"flag back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.SlabSRDetail[3][1].OuterEnd = 0; },
        "damage"},
       {"record past the segments",
-       [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.GBW[4][m.GBWMemberNum[4]].Name = "G1"; }, "damage"},
+       [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.GBW[4][m.GBWMemberNum[4]].Name = "G1"; }, "put back"},
       {"part", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.CurPart = kPartWalls; }, "whole"},
       {"part back", [](TFszModel& m, Globals&, TPlanEditorState&, Setting&) { m.CurPart = kPartGirders; }, "whole"},
       {"carried offset", [](TFszModel&, Globals& g, TPlanEditorState&, Setting&) { g.Run.Offset = 0.1f; }, "damage"},
