@@ -346,6 +346,24 @@ void SameAsFormerNodeOutline(TFszModel& a, TFszModel& b, std::int32_t node, Glob
   state = now;
 }
 
+// The outline of the run holding segment s of row r on a, and the former
+// code's on b, as SameAsFormerNodeOutline; counts the runs that met other
+// members at an end (`junctions`) and those cut at their first end (`cuts`).
+void SameAsFormerMemberOutline(TFszModel& a, TFszModel& b, std::int32_t r, std::int32_t s, Globals& state,
+                               int& junctions, int& cuts) {
+  const std::int32_t run = FindGBWRun(a, a.CurPart, r, s);
+  state.Give();
+  FszMemberOutline(a, r, run / 1000, run % 1000);
+  const Globals now = Globals::Take();
+  state.Give();
+  FormerMemberOutline(b, r, run / 1000, run % 1000);
+  ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
+  ASSERT_EQ(RunFields(a), RunFields(b));
+  junctions += !now.Run.Junctions.empty();
+  cuts += !SameBits(now.MemberX[0], now.FrameX[0]);
+  state = now;
+}
+
 TEST(FasterOutlineCode, NodeOutlinesAreTheFormerOnes) {
   std::mt19937 random(4123);
   PlanFixture f;
@@ -426,17 +444,7 @@ TEST(FasterOutlineCode, MemberOutlinesAreTheFormerOnes) {
     for (std::int32_t r = 0; r < a.GBWGroupnumber; ++r) {
       for (std::int32_t s = 0; s < a.GBWMemberNum[r]; ++s) {
         SCOPED_TRACE(r * 1000 + s);
-        const std::int32_t run = FindGBWRun(a, a.CurPart, r, s);
-        state.Give();
-        FszMemberOutline(a, r, run / 1000, run % 1000);
-        const Globals now = Globals::Take();
-        state.Give();
-        FormerMemberOutline(b, r, run / 1000, run % 1000);
-        ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
-        ASSERT_EQ(RunFields(a), RunFields(b));
-        junctions += !now.Run.Junctions.empty();
-        cuts += !SameBits(now.MemberX[0], now.FrameX[0]);
-        state = now;
+        ASSERT_NO_FATAL_FAILURE(SameAsFormerMemberOutline(a, b, r, s, state, junctions, cuts));
       }
     }
     ASSERT_TRUE(SameModelBytes(a, b));
@@ -479,17 +487,7 @@ TEST(FasterOutlineCode, MemberOutlinesFromKeptNodeOutlinesAreTheFormerOnes) {
         a.UpperColumnPass = b.UpperColumnPass = static_cast<std::uint8_t>(random() % 2);
         ASSERT_NO_FATAL_FAILURE(SameAsFormerNodeOutline(a, b, node, state));
       }
-      const std::int32_t run = FindGBWRun(a, a.CurPart, r, s);
-      state.Give();
-      FszMemberOutline(a, r, run / 1000, run % 1000);
-      const Globals now = Globals::Take();
-      state.Give();
-      FormerMemberOutline(b, r, run / 1000, run % 1000);
-      ASSERT_EQ(now.Bytes(), Globals::Take().Bytes());
-      ASSERT_EQ(RunFields(a), RunFields(b));
-      junctions += !now.Run.Junctions.empty();
-      cuts += !SameBits(now.MemberX[0], now.FrameX[0]);
-      state = now;
+      ASSERT_NO_FATAL_FAILURE(SameAsFormerMemberOutline(a, b, r, s, state, junctions, cuts));
     }
     ASSERT_TRUE(SameModelBytes(a, b));
   }

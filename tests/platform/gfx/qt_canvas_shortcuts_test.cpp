@@ -195,6 +195,27 @@ std::string Difference(const QImage& a, const QImage& b) {
   return "other bytes";
 }
 
+// The run drawn on white images with the shortcuts and by the painter: every
+// pixel alike, or a failure naming the run.
+void ExpectThePaintersRun(QImage& fast, QImage& reference, const std::vector<TPoint>& p) {
+  fast.fill(Qt::white);
+  reference.fill(Qt::white);
+  for (QImage* image : {&fast, &reference}) {
+    qt::QtCanvas cv;
+    cv.AttachImage(image);
+    qt::QtCanvas::Shortcuts = image == &fast;
+    cv.Polyline(p);
+    cv.Detach();
+  }
+  qt::QtCanvas::Shortcuts = true;
+  const std::string same = Difference(fast, reference);
+  if (same != "same") {
+    std::string run;
+    for (const TPoint& q : p) run += " " + std::to_string(q.X) + "," + std::to_string(q.Y);
+    FAIL() << "run" << run << ": " << same;
+  }
+}
+
 // The canvas's state after a call, as the drawing code reads it.
 std::string State(const TCanvas& c) {
   const TPoint p = c.PenPos();
@@ -481,22 +502,7 @@ TEST(QtCanvasShortcuts, RunsOfShortStepsAreThePaintersOwn) {
     }
     auto samePoint = [](const TPoint& a, const TPoint& b) { return a.X == b.X && a.Y == b.Y; };
     while (p.size() > 2 && samePoint(p.back(), p.front()) && samePoint(p.back(), p[p.size() - 2])) p.pop_back();
-    fast.fill(Qt::white);
-    reference.fill(Qt::white);
-    for (QImage* image : {&fast, &reference}) {
-      qt::QtCanvas cv;
-      cv.AttachImage(image);
-      qt::QtCanvas::Shortcuts = image == &fast;
-      cv.Polyline(p);
-      cv.Detach();
-    }
-    qt::QtCanvas::Shortcuts = true;
-    const std::string same = Difference(fast, reference);
-    if (same != "same") {
-      std::string run;
-      for (const TPoint& q : p) run += " " + std::to_string(q.X) + "," + std::to_string(q.Y);
-      FAIL() << "run" << run << ": " << same;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectThePaintersRun(fast, reference, p));
   }
 }
 
@@ -537,22 +543,7 @@ TEST(QtCanvasShortcuts, ClosedRunsWithCornersGivenTwiceAreThePaintersOwn) {
       put(at);
     }
     if (pick(0, 1)) p.push_back(p.back());
-    fast.fill(Qt::white);
-    reference.fill(Qt::white);
-    for (QImage* image : {&fast, &reference}) {
-      qt::QtCanvas cv;
-      cv.AttachImage(image);
-      qt::QtCanvas::Shortcuts = image == &fast;
-      cv.Polyline(p);
-      cv.Detach();
-    }
-    qt::QtCanvas::Shortcuts = true;
-    const std::string same = Difference(fast, reference);
-    if (same != "same") {
-      std::string run;
-      for (const TPoint& q : p) run += " " + std::to_string(q.X) + "," + std::to_string(q.Y);
-      FAIL() << "run" << run << ": " << same;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectThePaintersRun(fast, reference, p));
   }
 }
 
