@@ -162,8 +162,6 @@ struct TOutlineMemo {
   void Keep(std::int32_t key, const TFszModel& m);
   // Gives the kept outline and shape back.
   void GiveBack(const TOutlineResult& r) const;
-  // The kept outline's twelve points.
-  void Points(const TOutlineResult& r, float x[12], float y[12]) const;
 
  private:
   std::int32_t SharedShape();
@@ -206,23 +204,19 @@ void TOutlineMemo::Keep(std::int32_t key, const TFszModel& m) {
   r.UpperNodeIndex = m.UpperNodeIndex;
 }
 
-void TOutlineMemo::Points(const TOutlineResult& r, float x[12], float y[12]) const {
+void TOutlineMemo::GiveBack(const TOutlineResult& r) const {
   if (r.All < 0) {
     // Copies of a size known here, not calls: every member end is given
     // its node's outline.
-    std::memcpy(x, r.X, sizeof r.X);
-    std::memcpy(y, r.Y, sizeof r.Y);
-    std::fill(x + 4, x + 12, r.X[3]);
-    std::fill(y + 4, y + 12, r.Y[3]);
+    std::memcpy(NodeOutlineX, r.X, sizeof r.X);
+    std::memcpy(NodeOutlineY, r.Y, sizeof r.Y);
+    std::fill(NodeOutlineX + 4, NodeOutlineX + 12, r.X[3]);
+    std::fill(NodeOutlineY + 4, NodeOutlineY + 12, r.Y[3]);
   } else {
     const float* all = &AllPoints[static_cast<std::size_t>(r.All)];
-    std::memcpy(x, all, 12 * sizeof(float));
-    std::memcpy(y, all + 12, 12 * sizeof(float));
+    std::memcpy(NodeOutlineX, all, sizeof NodeOutlineX);
+    std::memcpy(NodeOutlineY, all + 12, sizeof NodeOutlineY);
   }
-}
-
-void TOutlineMemo::GiveBack(const TOutlineResult& r) const {
-  Points(r, NodeOutlineX, NodeOutlineY);
   const TSharedShape& s = Shapes[static_cast<std::size_t>(r.Shape)];
   // The name mostly is the one the last outline left: not written again.
   if (!SameName(NodeShape.Name, s.Name)) NodeShape.Name = s.Name;

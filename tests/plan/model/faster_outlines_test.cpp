@@ -364,15 +364,21 @@ void SameAsFormerMemberOutline(TFszModel& a, TFszModel& b, std::int32_t r, std::
   state = now;
 }
 
+// A round's floor: three floors with `current` the one at hand, its plan
+// cleared and a varied floor drawn from `random`.
+void VariedRound(TFszModel& m, std::mt19937& random, int current) {
+  SetFloors(3, 0, current);
+  ClearPlanData(m);
+  VariedFloor(m, random);
+}
+
 TEST(FasterOutlineCode, NodeOutlinesAreTheFormerOnes) {
   std::mt19937 random(4123);
   PlanFixture f;
   auto other = NewFszModel();
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
-    SetFloors(3, 0, round % 3 == 0 ? 2 : 1);
-    ClearPlanData(f.m());
-    VariedFloor(f.m(), random);
+    VariedRound(f.m(), random, round % 3 == 0 ? 2 : 1);
     f.m().CurPart = 1 + round % 5;
     *other = f.m();
     TFszModel& a = f.m();
@@ -399,9 +405,7 @@ TEST(FasterOutlineCode, NodeOutlinesGivenBackAreTheComputedOnes) {
   auto other = NewFszModel();
   for (int round = 0; round < 24; ++round) {
     SCOPED_TRACE(round);
-    SetFloors(3, 0, round % 3 == 0 ? 2 : 1);
-    ClearPlanData(f.m());
-    VariedFloor(f.m(), random);
+    VariedRound(f.m(), random, round % 3 == 0 ? 2 : 1);
     TFszModel& a = f.m();
     TFszModel& b = *other;
     // Footings with levels of their own and without, some renamed to one name.
@@ -432,9 +436,7 @@ TEST(FasterOutlineCode, MemberOutlinesAreTheFormerOnes) {
   int junctions = 0, cuts = 0;
   for (int round = 0; round < 48; ++round) {
     SCOPED_TRACE(round);
-    SetFloors(3, 0, 1 + round % 2);
-    ClearPlanData(f.m());
-    VariedFloor(f.m(), random);
+    VariedRound(f.m(), random, 1 + round % 2);
     f.m().CurPart = round % 4 == 3 ? kPartWalls : kPartGirders;
     f.m().StripFootingPass = round % 5 == 4 ? 1 : 0;
     *other = f.m();
@@ -466,9 +468,7 @@ TEST(FasterOutlineCode, MemberOutlinesFromKeptNodeOutlinesAreTheFormerOnes) {
   int junctions = 0, cuts = 0;
   for (int round = 0; round < 32; ++round) {
     SCOPED_TRACE(round);
-    SetFloors(3, 0, 1 + round % 2);
-    ClearPlanData(f.m());
-    VariedFloor(f.m(), random);
+    VariedRound(f.m(), random, 1 + round % 2);
     *other = f.m();
     TFszModel& a = f.m();
     TFszModel& b = *other;
