@@ -7,6 +7,38 @@
 
 namespace vorn {
 
+namespace {
+
+// Beyond every snapping distance of SegmentIntersect (0.001) with room to
+// spare: two floats whose difference, rounded to a float, lies beyond it lie
+// farther apart than 0.0019.
+constexpr float kClear = 0.002f;
+// Coordinates of a square outline and of a side cut on it lie within +-this:
+// their differences, meetings and keys are finite.
+constexpr float kSquareLimit = 1.0e4f;
+
+// For a and b within the limit.
+bool Clear(float a, float b) { return std::fabs(a - b) > kClear; }
+bool Within(float v) { return v > -kSquareLimit && v < kSquareLimit; }
+
+// A rectangle square to the axes, as a column not turned gives one: points
+// 4..11 repeat point 3, edges 0 (points 0, 1) and 2 (2, 3) level, edges 1
+// (1, 2) and 11 (3, 0) upright, every coordinate within the limit and clear
+// of 0, the sides clear of each other. A level or upright side meets such an
+// outline on its two edges across it only (see SquareCut).
+bool SquareEdges(const float x[12], const float y[12], const std::uint64_t point[12]) {
+  for (std::int32_t i = 4; i < 12; ++i) {
+    if (point[i] != point[3]) return false;
+  }
+  if (!(x[0] == x[3] && x[1] == x[2] && y[0] == y[1] && y[2] == y[3])) return false;
+  for (float v : {x[0], x[1], y[0], y[2]}) {
+    if (!Within(v) || !Clear(v, 0.0f)) return false;
+  }
+  return Clear(x[0], x[1]) && Clear(y[0], y[2]);
+}
+
+}  // namespace
+
 void TOutlineEdges::Take(const float px[12], const float py[12]) {
   std::memcpy(x, px, sizeof x);
   std::memcpy(y, py, sizeof y);
@@ -29,6 +61,11 @@ void TOutlineEdges::Take(const float px[12], const float py[12]) {
     ++count;
   }
   liveCount = count;
+  square = SquareEdges(x, y, point);
+  squareX[0] = x[0];
+  squareX[1] = x[1];
+  squareY[0] = y[0];
+  squareY[1] = y[2];
 }
 
 const TOutlineEdges& EdgesOf(const float x[12], const float y[12]) {
@@ -84,44 +121,14 @@ double LowestKey(const TApartBox& box, GeomPoint reference) {
 // replaces) every edge is taken, in the edges' order. Either way GeomMode
 // ends at 0 as after the edges' SegmentIntersect calls or their being ruled
 // out one by one.
-bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, std::int32_t edges,
-                    TEdgeHit& hit) {
-  const TApartBox reach = ApartReach(ApartBox(side.x1, side.y1, side.x2, side.y2));
-  // The edges not ruled out, as their places among the live ones.
-  std::int32_t order[12];
-  std::int32_t count = 0;
-  bool bounded = std::isfinite(reference.x) && std::isfinite(reference.y);
-  for (std::int32_t k = 0; k < outline.liveCount; ++k) {
-    if (outline.live[k] >= edges) break;
-    const TApartBox& box = outline.liveBox[k];
-    if (BoxesApart(reach, box)) continue;
-    bounded = bounded && box.usable;
-    order[count++] = k;
-  }
-  if (count == 0) {
-    GeomMode = 0;
-    return false;
-  }
-  if (count == 1) {
-    // One edge: its meeting, if any, is the nearest; nothing to weigh.
-    const std::int32_t i = outline.live[order[0]];
-    GeomMode = kGeomModeWithEnds;
-    GeomPoint p{};
-    if (!SegmentIntersect(side, outline.Edge(i), p)) return false;
-    hit = TEdgeHit{p, i};
-    return true;
-  }
+namespace {
+
+// Any number of candidates (their places among the live edges in `order`,
+// ascending), bounded or not.
+bool NearestOfAny(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, std::int32_t* order,
+                  std::int32_t count, bool bounded, TEdgeHit& hit) {
   double lowest[12];
-  if (bounded && count == 2) {
-    // A side across a rectangle meets two: the nearer box first (of equal
-    // ones the earlier edge).
-    lowest[0] = LowestKey(outline.liveBox[order[0]], reference);
-    lowest[1] = LowestKey(outline.liveBox[order[1]], reference);
-    if (lowest[1] < lowest[0]) {
-      std::swap(order[0], order[1]);
-      std::swap(lowest[0], lowest[1]);
-    }
-  } else if (bounded) {
+  if (bounded) {
     // The nearest box first (of equal ones the earlier edge: a stable sort).
     for (std::int32_t k = 0; k < count; ++k) {
       const std::int32_t at0 = order[k];
@@ -165,6 +172,155 @@ bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineE
   GeomMode = 0;
   if (found) hit = best;
   return found;
+}
+
+// Two candidates, bounded (a side across a rectangle meets two): the steps
+// NearestOfAny takes for them, without its loop and sort. The nearer box
+// first (of equal ones the earlier edge); the other passed by where its
+// lowest key cannot come before the first's meeting.
+bool NearestOfTwo(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, std::int32_t first,
+                  std::int32_t second, TEdgeHit& hit) {
+  double low0 = LowestKey(outline.liveBox[first], reference);
+  double low1 = LowestKey(outline.liveBox[second], reference);
+  if (low1 < low0) {
+    std::swap(first, second);
+    std::swap(low0, low1);
+  }
+  const std::int32_t i0 = outline.live[first], i1 = outline.live[second];
+  GeomMode = kGeomModeWithEnds;
+  GeomPoint p{};
+  if (!SegmentIntersect(side, outline.Edge(i0), p)) {
+    // None met before the last edge: no key to weigh.
+    GeomMode = kGeomModeWithEnds;
+    GeomPoint q{};
+    if (!SegmentIntersect(side, outline.Edge(i1), q)) return false;
+    hit = TEdgeHit{q, i1};
+    return true;
+  }
+  const long double key = NearnessKey(p, reference);
+  const long double low = low1;
+  if (!(i1 > i0 ? low >= key : RootBefore(key, low))) {
+    GeomMode = kGeomModeWithEnds;
+    GeomPoint q{};
+    if (SegmentIntersect(side, outline.Edge(i1), q)) {
+      const long double other = NearnessKey(q, reference);
+      if (RootBefore(other, key) || (i1 < i0 && !RootBefore(key, other))) {
+        hit = TEdgeHit{q, i1};
+        return true;
+      }
+    }
+  }
+  hit = TEdgeHit{p, i0};
+  return true;
+}
+
+// A level or upright side against a square outline (all its edges), the
+// side within the limit and clear of 0, the side's ends clear of the
+// outline's lines across it, and its line clear of the outline's lines along
+// it. Then each of SegmentIntersect's steps is known without its arithmetic:
+// - the level side (its ends' y equal, their x clear of each other) and an
+//   upright edge (1, 11) take the level-across-upright way: the meeting is
+//   (the edge's x, the side's y), neither snapped to 0 (both clear of it)
+//   nor to an end of the side or the edge (none within 0.001); it meets
+//   where the edge's x lies within the side's x range and the side's y
+//   within the edge's y range;
+// - the level side and a level edge (0, 2), neither upright, have the slope
+//   0 each (the double's way, or the long double's): no meeting;
+// - the level side and the point edge 3 (upright, at a corner the side's y
+//   is clear of): no meeting.
+// The same across for an upright side (the level edges 0 and 2 meet it).
+// So at most two meetings, on one line: the nearer by the keys' roots, of
+// equal ones the earlier edge, as NearestOfAny would choose. True where
+// this decides (met tells whether a meeting was found, hit holding it);
+// false where the side is not such a one.
+bool SquareCut(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, bool& met, TEdgeHit& hit) {
+  if (!std::isfinite(reference.x) || !std::isfinite(reference.y)) return false;
+  const bool level = side.y1 == side.y2;
+  if (!level && side.x1 != side.x2) return false;
+  // Along the side (a), across it (b); the outline's lines across the side
+  // (at along0, along1) and along it (at across0, across1).
+  const float a1 = level ? side.x1 : side.y1, a2 = level ? side.x2 : side.y2, b = level ? side.y1 : side.x1;
+  const float along0 = level ? outline.squareX[0] : outline.squareY[0];
+  const float along1 = level ? outline.squareX[1] : outline.squareY[1];
+  const float across0 = level ? outline.squareY[0] : outline.squareX[0];
+  const float across1 = level ? outline.squareY[1] : outline.squareX[1];
+  if (!Within(a1) || !Within(a2) || !Within(b) || !Clear(a1, a2) || !Clear(b, 0.0f) || !Clear(b, across0) ||
+      !Clear(b, across1) || !Clear(along0, a1) || !Clear(along0, a2) || !Clear(along1, a1) || !Clear(along1, a2)) {
+    return false;
+  }
+  met = false;
+  // Within the edges' range across: both meet where they lie within the side's.
+  if (b < Min2(across0, across1) || b > Max2(across0, across1)) return true;
+  const float lo = Min2(a1, a2), hi = Max2(a1, a2);
+  const bool meets0 = !(along0 < lo || along0 > hi), meets1 = !(along1 < lo || along1 > hi);
+  if (!meets0 && !meets1) return true;
+  // The edges across a level side: 1 (at x1) before 11 (at x0); across an
+  // upright one: 0 (at y0) before 2 (at y1).
+  const GeomPoint p0 = level ? GeomPoint{along0, b} : GeomPoint{b, along0};
+  const GeomPoint p1 = level ? GeomPoint{along1, b} : GeomPoint{b, along1};
+  const std::int32_t edge0 = level ? 11 : 0, edge1 = level ? 1 : 2;
+  met = true;
+  if (!meets0 || !meets1) {
+    hit = meets0 ? TEdgeHit{p0, edge0} : TEdgeHit{p1, edge1};
+    return true;
+  }
+  // Of the earlier and the later edge, the later only where strictly nearer.
+  const bool firstAt0 = edge0 < edge1;
+  const TEdgeHit first = firstAt0 ? TEdgeHit{p0, edge0} : TEdgeHit{p1, edge1};
+  const TEdgeHit later = firstAt0 ? TEdgeHit{p1, edge1} : TEdgeHit{p0, edge0};
+  hit = RootBefore(NearnessKey(later.p, reference), NearnessKey(first.p, reference)) ? later : first;
+  return true;
+}
+
+// The cut by any outline: the edges ruled out by their boxes passed by, the
+// others weighed (apart from SquareCut, so that its calls need not make room
+// for all this).
+[[gnu::noinline]] bool NearestOfEdges(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline,
+                                      std::int32_t edges, TEdgeHit& hit) {
+  const TApartBox reach = ApartReach(ApartBox(side.x1, side.y1, side.x2, side.y2));
+  // The edges not ruled out, as their places among the live ones, and
+  // whether all their boxes are usable.
+  std::int32_t order[12];
+  std::int32_t count = 0;
+  bool usable = true;
+  for (std::int32_t k = 0; k < outline.liveCount; ++k) {
+    if (outline.live[k] >= edges) break;
+    const TApartBox& box = outline.liveBox[k];
+    if (BoxesApart(reach, box)) continue;
+    usable = usable && box.usable;
+    order[count++] = k;
+  }
+  // Each SegmentIntersect call leaves GeomMode at 0.
+  GeomMode = 0;
+  if (count == 0) return false;
+  if (count == 1) {
+    // One edge: its meeting, if any, is the nearest; nothing to weigh.
+    const std::int32_t i = outline.live[order[0]];
+    GeomMode = kGeomModeWithEnds;
+    GeomPoint p{};
+    if (!SegmentIntersect(side, outline.Edge(i), p)) return false;
+    hit = TEdgeHit{p, i};
+    return true;
+  }
+  const bool bounded = usable && std::isfinite(reference.x) && std::isfinite(reference.y);
+  if (bounded && count == 2) return NearestOfTwo(side, reference, outline, order[0], order[1], hit);
+  return NearestOfAny(side, reference, outline, order, count, bounded, hit);
+}
+
+}  // namespace
+
+bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, std::int32_t edges,
+                    TEdgeHit& hit) {
+  if (outline.square && edges >= 12) {
+    bool met = false;
+    TEdgeHit square;
+    if (SquareCut(side, reference, outline, met, square)) {
+      GeomMode = 0;
+      if (met) hit = square;
+      return met;
+    }
+  }
+  return NearestOfEdges(side, reference, outline, edges, hit);
 }
 
 }  // namespace vorn

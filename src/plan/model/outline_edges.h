@@ -23,6 +23,10 @@ struct TOutlineEdges {
   std::int32_t live[12];
   TApartBox liveBox[12];
   std::int32_t liveCount = 0;
+  // A rectangle square to the axes (SquareEdges): its two x (of points 0
+  // and 1) and two y (of points 0 and 2).
+  bool square = false;
+  float squareX[2], squareY[2];
   void Take(const float px[12], const float py[12]);
   SegmentRec Edge(std::int32_t i) const {
     const std::int32_t j = i == 11 ? 0 : i + 1;

@@ -204,6 +204,88 @@ TEST(OutlineEdgeCuts, NearestMeetingsAreTheFormerOnes) {
   EXPECT_GT(laterEdge * 4, found);
 }
 
+// A coordinate near another: on it, within the snapping distance of it
+// (0.001) or just beyond, or a little farther (the cut's own margins lie
+// among these), on either side.
+float Near(std::mt19937& random, float v) {
+  const float steps[] = {0.0f, 0.0004f, 0.00099f, 0.001f, 0.0011f, 0.0019f, 0.002f, 0.0021f, 0.003f, 0.05f};
+  const float d = steps[random() % 10];
+  return Jittered(random, random() % 2 ? v + d : v - d);
+}
+
+// Level and upright sides across rectangles square to the axes (the plan's
+// columns not turned): sides whose line or ends lie on, near or just clear
+// of the rectangle's lines, of its corners and of 0, tiny rectangles near
+// the origin, sides reversed, references anywhere. The cut is the former one.
+TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossSquareOutlinesAreTheFormerCuts) {
+  std::mt19937 random(60122);
+  std::uniform_real_distribution<float> plan(-300.0f, 300.0f), size(0.002f, 2.0f), unit(0.0f, 1.0f);
+  long found = 0, onLater = 0;
+  const long rounds = 300000;
+  for (long i = 0; i < rounds; ++i) {
+    // Some about the origin, small or not.
+    const bool origin = i % 5 < 2, tiny = i % 5 == 0;
+    const float cx = origin ? plan(random) * 1e-5f : plan(random), cy = origin ? plan(random) * 1e-5f : plan(random);
+    const float w = tiny ? size(random) * 0.01f : size(random), d = tiny ? size(random) * 0.01f : size(random);
+    float x[12], y[12];
+    ColumnShapePoints(x, y, kColumnRectangle, w, d, 0, cx, cy);
+    if (random() % 8 == 0) {
+      // Not quite square: one corner moved a little.
+      const int k = static_cast<int>(random() % 4);
+      float& v = random() % 2 ? x[k] : y[k];
+      v = Near(random, v);
+      for (int j = 4; j < 12; ++j) {
+        x[j] = x[3];
+        y[j] = y[3];
+      }
+    }
+    const bool level = random() % 2 == 0;
+    // Across the side: its line; along it: its two ends.
+    const float across[2] = {level ? y[0] : x[0], level ? y[2] : x[1]};
+    const float along[2] = {level ? x[0] : y[0], level ? x[1] : y[2]};
+    float b;
+    switch (random() % 4) {
+      case 0: b = Near(random, across[random() % 2]); break;  // by a corner
+      case 1: b = Near(random, 0.0f); break;
+      default: b = across[0] + (across[1] - across[0]) * unit(random); break;
+    }
+    float a[2];
+    for (float& e : a) {
+      switch (random() % 3) {
+        case 0: e = Near(random, along[random() % 2]); break;  // ending at an edge
+        case 1: e = Near(random, 0.0f); break;
+        default: e = along[0] + (random() % 2 ? -1.0f : 1.0f) * (0.5f + 20.0f * unit(random)); break;
+      }
+    }
+    SegmentRec side = level ? SegmentRec{a[0], b, a[1], b} : SegmentRec{b, a[0], b, a[1]};
+    if (random() % 16 == 0) (level ? side.y2 : side.x2) = Jittered(random, b);  // not quite level or upright
+    GeomPoint ref{(side.x1 + side.x2) / 2, (side.y1 + side.y2) / 2};
+    if (random() % 4 == 0) ref = GeomPoint{Near(random, cx), Near(random, cy)};  // ties between the two edges
+    if (random() % 50 == 0) ref.x = std::numeric_limits<float>::quiet_NaN();
+    TOutlineEdges outline;
+    outline.Take(x, y);
+    TEdgeHit now;
+    now.p = GeomPoint{-1, -1};
+    GeomMode = 4321;
+    const bool met = NearestEdgeHit(side, ref, outline, 12, now);
+    ASSERT_EQ(GeomMode, 0);
+    reference::Hit before{GeomPoint{-1, -1}, 0, -1};
+    ASSERT_EQ(met, reference::NearestEdgeHit(side, ref, x, y, 12, before)) << i;
+    if (!met) {
+      ASSERT_TRUE(now.p.x == -1 && now.p.y == -1 && now.edge == -1) << i;
+      continue;
+    }
+    ++found;
+    ASSERT_TRUE(SameBits(now.p.x, before.p.x) && SameBits(now.p.y, before.p.y) && now.edge == before.edge)
+        << i << ": edge " << now.edge << " for " << before.edge << " at " << now.p.x << ' ' << now.p.y << " for "
+        << before.p.x << ' ' << before.p.y;
+    onLater += now.edge == 2 || now.edge == 11;
+  }
+  // Met often, on the earlier and the later edge across.
+  EXPECT_GT(found * 4, rounds);
+  EXPECT_GT(onLater * 4, found);
+}
+
 // Ties: a level side through the middle of a rectangle, its reference at
 // the centre: both upright edges are as near, and the earlier (the right
 // edge, 1) is the one taken, as the former way took it; so also for an
