@@ -120,8 +120,14 @@ struct TUnread {
 
 std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
-std::vector<TUnread> Unread(const TFszModel& m) {
-  std::vector<TUnread> out;
+// The stretches no drawing reads, into `out`; with `unwritten`, those it
+// reads but no paint writes as well (the fit and the drawing write the
+// screen positions of the lattice and points, node records, the member
+// records' marks and the small fields of the model): the line records, the
+// member records but their marks, the regions' segment flags, and the nodes'
+// levels and bars. A paint's changes are looked for outside those only.
+void Unread(const TFszModel& m, bool unwritten, std::vector<TUnread>& out) {
+  out.clear();
   auto past = [&](const auto& table, std::int32_t used) {
     constexpr std::int32_t n = static_cast<std::int32_t>(std::extent_v<std::remove_reference_t<decltype(table)>>);
     const std::uintptr_t from = Address(&table[std::clamp(used, 0, n)]), to = Address(&table) + sizeof table;
@@ -130,20 +136,48 @@ std::vector<TUnread> Unread(const TFszModel& m) {
   // The segments of row r of the lines and of the members in use.
   auto lineSegs = [&](int r) { return r < m.LineCount ? m.LineSegCount[r] : 0; };
   auto memberSegs = [&](int r) { return r < m.GBWGroupnumber ? m.GBWMemberNum[r] : 0; };
-  for (int r = 0; r < kFszLineCapacity; ++r) past(m.Line[r], lineSegs(r));
-  for (int r = 0; r < kFszLineCapacity; ++r) past(m.GBW[r], memberSegs(r));
+  if (unwritten) {
+    past(m.Line, 0);
+    out.push_back(TUnread{Address(&m.RubbleHeight), Address(&m.NodeIron) + sizeof m.NodeIron});
+    // Of the member records in use only the marks.
+    std::uintptr_t from = Address(&m.GBW);
+    for (int r = 0; r < kFszLineCapacity; ++r) {
+      const std::int32_t segs = std::clamp(memberSegs(r), 0, kFszSegmentCapacity);
+      for (std::int32_t g = 0; g < segs; ++g) {
+        const std::uintptr_t mark = Address(&m.GBW[r][g].Status);
+        if (from < mark) out.push_back(TUnread{from, mark});
+        from = mark + sizeof m.GBW[r][g].Status;
+      }
+    }
+    out.push_back(TUnread{from, Address(&m.GBW) + sizeof m.GBW});
+  } else {
+    for (int r = 0; r < kFszLineCapacity; ++r) past(m.Line[r], lineSegs(r));
+    for (int r = 0; r < kFszLineCapacity; ++r) past(m.GBW[r], memberSegs(r));
+  }
   const std::int32_t plates = LiveRegionCount(m.RPlateCount), slabs = LiveRegionCount(m.SlabCount);
   past(m.RPlateRegion, plates);
   past(m.SlabRegion, slabs);
-  for (int r = 0; r < kFszLineCapacity; ++r) past(m.SlabSR[r], memberSegs(r));
-  for (int r = 0; r < kFszLineCapacity; ++r) past(m.RPlateSR[r], memberSegs(r));
-  for (int r = 0; r < kFszLineCapacity; ++r) past(m.SlabSRDetail[r], memberSegs(r));
-  for (int r = 0; r < kFszLineCapacity; ++r) past(m.RPlateSRDetail[r], memberSegs(r));
+  if (unwritten) {
+    past(m.SlabSR, 0);
+    past(m.RPlateSR, 0);
+    past(m.SlabSRDetail, 0);
+    past(m.RPlateSRDetail, 0);
+  } else {
+    for (int r = 0; r < kFszLineCapacity; ++r) past(m.SlabSR[r], memberSegs(r));
+    for (int r = 0; r < kFszLineCapacity; ++r) past(m.RPlateSR[r], memberSegs(r));
+    for (int r = 0; r < kFszLineCapacity; ++r) past(m.SlabSRDetail[r], memberSegs(r));
+    for (int r = 0; r < kFszLineCapacity; ++r) past(m.RPlateSRDetail[r], memberSegs(r));
+  }
   past(m.SlabLocX, slabs);
   past(m.SlabLocY, slabs);
   past(m.RPlateLocX, plates);
   past(m.RPlateLocY, plates);
   past(m.UpperColumn, m.UpperColumnCount);
+}
+
+std::vector<TUnread> Unread(const TFszModel& m) {
+  std::vector<TUnread> out;
+  Unread(m, false, out);
   return out;
 }
 
@@ -440,6 +474,7 @@ struct TPlanPaintMemo::TKept {
   std::vector<std::uint8_t> BlockDiffers, SpanDiffers;
   bool BlocksKnown = false;
   signed char Holds = -1;  // -1: not known
+  std::vector<TUnread> Unwritten;  // End's, kept for its memory
 };
 
 namespace {
@@ -1032,17 +1067,19 @@ void TPlanPaintMemo::End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t)
     return;
   }
   const std::vector<TSpan> spans = Spans(m, st);
-  const std::vector<TUnread> unread = Unread(m);
+  // Only the bytes a paint may write can differ from the key's.
+  std::vector<TUnread>& unwritten = k.Unwritten;
+  Unread(m, true, unwritten);
   const auto* key = reinterpret_cast<const unsigned char*>(k.Key.data());
   std::size_t at = sizeof k.Rows;
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const TSpan& s = spans[i];
     // Most of a span is as the paint found it: compared in the key's blocks
-    // first, and only a block that differs in patch blocks (of the bytes
-    // read: no patch holds an unread byte).
+    // first, and only a block that differs in patch blocks (of the bytes a
+    // paint may write: no patch holds another byte).
     for (std::size_t b = 0; b < s.Size; b += kKeyBlock) {
       const std::size_t bn = std::min(kKeyBlock, s.Size - b);
-      ForRead(unread, s.At + b, bn, [&](std::size_t r, std::size_t size) {
+      ForRead(unwritten, s.At + b, bn, [&](std::size_t r, std::size_t size) {
         const std::size_t from = b + r, to = from + size;
         if (std::memcmp(key + at + from, s.At + from, size) == 0) return;
         for (std::size_t o = from; o < to; o += kPatchBlock) {

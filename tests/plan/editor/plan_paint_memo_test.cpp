@@ -991,6 +991,159 @@ TEST(PlanPaintMemo, RepaintsAfterEditsOfRecordsPastTheCountsAreThoseComputedAfre
   EXPECT_EQ(putBack, unreadOnly);
 }
 
+// The bytes of the tables no paint writes but the member records' marks, in
+// the rows in use (past them nothing is read: PastTheCounts): the line
+// records, the member records (their marks, of the segments in use, left
+// out), the regions' segment flags and the nodes' levels and bars.
+std::string TablesButMarks(const TFszModel& m) {
+  const std::int32_t used = std::max(m.LineCount, m.GBWGroupnumber);
+  const std::size_t rows = static_cast<std::size_t>(std::clamp(used, 0, kFszLineCapacity));
+  std::string s;
+  auto add = [&](const auto& table) { s.append(reinterpret_cast<const char*>(&table[0]), rows * sizeof table[0]); };
+  add(m.Line);
+  const std::size_t members = s.size();
+  add(m.GBW);
+  for (std::int32_t r = 0; r < std::clamp(m.GBWGroupnumber, 0, kFszLineCapacity); ++r) {
+    for (std::int32_t g = 0; g < std::clamp(m.GBWMemberNum[r], 0, kFszSegmentCapacity); ++g) {
+      const std::size_t at = members + static_cast<std::size_t>(reinterpret_cast<const char*>(&m.GBW[r][g].Status) -
+                                                                reinterpret_cast<const char*>(&m.GBW));
+      std::fill_n(s.begin() + static_cast<std::ptrdiff_t>(at), sizeof m.GBW[r][g].Status, '\0');
+    }
+  }
+  add(m.SlabSR);
+  add(m.RPlateSR);
+  add(m.SlabSRDetail);
+  add(m.RPlateSRDetail);
+  s.append(reinterpret_cast<const char*>(&m.RubbleHeight), sizeof m.RubbleHeight);
+  s.append(reinterpret_cast<const char*>(&m.NodeIron), sizeof m.NodeIron);
+  return s;
+}
+
+// The marks of the member records in use.
+std::vector<std::int32_t> MemberMarks(const TFszModel& m) {
+  std::vector<std::int32_t> marks;
+  for (std::int32_t r = 0; r < m.GBWGroupnumber; ++r) {
+    for (std::int32_t g = 0; g < m.GBWMemberNum[r]; ++g) marks.push_back(m.GBW[r][g].Status);
+  }
+  return marks;
+}
+
+// A kept paint's changes are looked for only where a paint may write: in
+// the small fields, the screen positions, the node records and the member
+// records' marks. Over random floors, parts and tools, with every mark the
+// drawing reads or consumes on nodes and members, region counts fresh and
+// stale, no paint changes a byte of the other tables, whether it is computed
+// without a memo, computed and kept, drawn only where marks set again or a
+// renamed member damaged it, given its outlines back in a box of another
+// size, or kept after a drop; and some paints change marks there.
+TEST(PlanPaintMemo, NoPaintWritesTheLineFlagLevelOrBarTablesNorMemberRecordsButTheirMarks) {
+  std::mt19937 random(1031);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  PlanFixture f;
+  Way w;
+  static const std::int32_t kMarks[] = {0, 1, 3, 7, -1, -2, -3, -98, -99, -100, -101, -200, 10003, 20000, -10001};
+  static const std::int32_t kTools[] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 22, 26, 100};
+  static const std::int32_t kRegions[] = {0, 1, 2, -9998};
+  std::int64_t marksChanged = 0, paints = 0;
+  for (int round = 0; round < 18; ++round) {
+    SCOPED_TRACE(round);
+    RoundFloor(f.m(), random, round % 2 == 0);
+    TFszModel& m = f.m();
+    m.CurPart = 1 + round % 6;
+    m.SubMode = kTools[pick(14)];
+    m.SlabCount = m.RPlateCount = kRegions[pick(4)];
+    for (std::int32_t i = 0; i < LiveRegionCount(m.SlabCount); ++i) {
+      for (TFszSlabRec* r : {&m.SlabRegion[i], &m.RPlateRegion[i]}) {
+        *r = TFszSlabRec{};
+        r->Name = "S1";
+        r->Level = kRegionLevelNotSet;
+        r->LabelX = 1.5f + 3.0f * static_cast<float>(i);
+        r->LabelY = 1.5f;
+      }
+    }
+    for (std::int32_t i = 0; i < m.ColumnCount; ++i) {
+      if (pick(3) == 0) m.Column[i].Status = kMarks[pick(15)];
+    }
+    for (std::int32_t r = 0; r < m.GBWGroupnumber; ++r) {
+      for (std::int32_t g = 0; g < m.GBWMemberNum[r]; ++g) {
+        if (pick(3) == 0) m.GBW[r][g].Status = kMarks[pick(15)];
+        if (pick(3) == 0) m.GBW[r][g].WStatus = kMarks[pick(15)];
+      }
+    }
+    const std::vector<std::int32_t> marks = MemberMarks(m);
+    StartWays(m, 420, 300, {&w});
+    Setting s;
+    s.item = 1 + pick(2);
+    s.labels = pick(4) != 0;
+    for (int step = 0; step < 7; ++step) {
+      SCOPED_TRACE(step);
+      TFszModel& now = *w.m;
+      if (step == 3 || step == 4) {
+        // The marks as the round set them, and a member renamed.
+        std::size_t k = 0;
+        for (std::int32_t r = 0; r < now.GBWGroupnumber; ++r) {
+          for (std::int32_t g = 0; g < now.GBWMemberNum[r]; ++g) now.GBW[r][g].Status = marks[k++];
+        }
+        if (step == 4) now.GBW[pick(now.GBWGroupnumber)][0].Name = pick(2) ? "G1" : "G2";
+      }
+      if (step == 5) s.width -= 1 + pick(20);
+      if (step == 6) w.st.PaintMemo.Drop();
+      const std::string before = TablesButMarks(now);
+      const std::vector<std::int32_t> marksBefore = MemberMarks(now);
+      Paint(w, s, step != 0);
+      ++paints;
+      ASSERT_TRUE(TablesButMarks(now) == before) << "a paint wrote where its changes are not looked for";
+      marksChanged += MemberMarks(now) != marksBefore;
+    }
+  }
+  EXPECT_GT(w.st.PaintMemo.DamageRepaints(), 0);
+  EXPECT_GT(marksChanged, 3);
+  EXPECT_EQ(paints, 18 * 7);
+}
+
+// A mark the drawing consumes (a member's chosen mark under the pointer, in
+// the region and line parts' tools that show it; a node's status the
+// outline turns), set again after the paint that consumed it, is consumed
+// again by the paint put back: it leaves what a paint computed afresh leaves.
+TEST(PlanPaintMemo, AMarkSetAgainAfterThePaintThatConsumedItIsConsumedByThePaintPutBack) {
+  struct Case {
+    std::int32_t part, tool;
+    bool member;  // else a node's
+    std::int32_t mark, consumed;
+  };
+  const Case cases[] = {{kPartSlabs, 6, true, -98, -100},    {kPartMatSlabs, 11, true, -98, -100},
+                        {kPartLines, 7, true, -98, -100},    {kPartGirders, 1, false, -200, -2},
+                        {kPartSlabs, 11, false, -200, -2}};
+  std::mt19937 random(1032);
+  PlanFixture f;
+  Way kept, afresh;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part * 100 + c.tool);
+    RoundFloor(f.m(), random, false);
+    f.m().CurPart = c.part;
+    f.m().SubMode = c.tool;
+    StartWays(f.m(), 420, 300, {&kept, &afresh});
+    Setting s;
+    auto mark = [&](Way& w) -> std::int32_t& { return c.member ? w.m->GBW[1][1].Status : w.m->Column[7].Status; };
+    // The floor painted until its repaints start from what the last left.
+    for (int paint = 0; paint < 3; ++paint) {
+      Paint(kept, s, true);
+      Paint(afresh, s, false);
+    }
+    for (int time = 0; time < 2; ++time) {
+      SCOPED_TRACE(time);
+      const std::int64_t replays = kept.st.PaintMemo.Replays();
+      mark(kept) = mark(afresh) = c.mark;
+      Paint(kept, s, true);
+      Paint(afresh, s, false);
+      ASSERT_EQ(mark(afresh), c.consumed);
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePaint(kept, afresh));
+      // The second time the inputs are those of the paint kept the first.
+      EXPECT_EQ(kept.st.PaintMemo.Replays() - replays, time);
+    }
+  }
+}
+
 // A floor of random nodes and members (the same for a seed) with two lines
 // through a row of 41 nodes below it, the first of `split` segments, the
 // second of the rest: the floors of every split have as many elements, in
