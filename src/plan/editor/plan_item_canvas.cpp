@@ -10,7 +10,6 @@ namespace gfx = platform::gfx;
 
 namespace {
 
-constexpr std::uint64_t kPrintStart = 1469598103934665603ull;
 constexpr std::uint64_t kPrintPrime = 1099511628211ull;
 
 void Mix(std::uint64_t& h, const void* p, std::size_t n) {
@@ -72,17 +71,19 @@ void TPlanItemCanvas::Serve(gfx::TCanvas* target, gfx::TPoint shift) {
   shift_ = shift;
 }
 
-void TPlanItemCanvas::StartItem() {
-  drew_ = false;
-  print_ = kPrintStart;
-  box_ = gfx::TRect{};
+// The helpers of the calls are inline: this file is compiled as position
+// independent code, where a function of its own that is not inline is
+// called out of line (another definition might take its place).
+inline void TPlanItemCanvas::Place(int x, int y) {
+  SetPenPos(gfx::TPoint{x, y});
+  penWord_ = Word(x, y);
 }
 
 void TPlanItemCanvas::TakeState(const gfx::TCanvas& c) {
   Pen = c.Pen;
   Brush = c.Brush;
   Font = c.Font;
-  TPlanItemCanvas::MoveTo(c.PenPos().X, c.PenPos().Y);
+  Place(c.PenPos().X, c.PenPos().Y);
 }
 
 void TPlanItemCanvas::GiveState(gfx::TCanvas& c) const {
@@ -92,9 +93,9 @@ void TPlanItemCanvas::GiveState(gfx::TCanvas& c) const {
   c.MoveTo(PenPos().X, PenPos().Y);
 }
 
-int TPlanItemCanvas::PenMargin() const { return std::max(Pen.Width, 1) + 2; }
+inline int TPlanItemCanvas::PenMargin() const { return std::max(Pen.Width, 1) + 2; }
 
-void TPlanItemCanvas::Cover(int x1, int y1, int x2, int y2, int margin) {
+inline void TPlanItemCanvas::Cover(int x1, int y1, int x2, int y2, int margin) {
   WidenRect(box_, drew_,
             gfx::TRect{std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin + 1,
                        std::max(y1, y2) + margin + 1});
@@ -103,13 +104,13 @@ void TPlanItemCanvas::Cover(int x1, int y1, int x2, int y2, int margin) {
 // A text may be turned about its reference point: every pixel of it lies
 // within its length plus a few cells of the point. A byte is at most one
 // cell high wide.
-void TPlanItemCanvas::CoverText(int x, int y, const std::string& text) {
+inline void TPlanItemCanvas::CoverText(int x, int y, const std::string& text) {
   const int cell = std::abs(Font.Height) + 4 + (Font.Height == 0 ? 16 : 0);
   const int reach = (static_cast<int>(text.size()) + 2) * cell * 2;
   Cover(x, y, x, y, reach);
 }
 
-std::uint64_t TPlanItemCanvas::StateWord() {
+inline std::uint64_t TPlanItemCanvas::StateWord() {
   // Field by field (the drawing has just set some of them one by one: read
   // two at a time they would stall the processor).
   const unsigned differ = (static_cast<unsigned>(Pen.Color) ^ static_cast<unsigned>(statePen_.Color)) |
@@ -163,7 +164,7 @@ void TPlanItemCanvas::NoteText(int code, const int (&args)[N], const std::string
   print_ = h;
 }
 
-gfx::TCanvas* TPlanItemCanvas::Ready(bool text) {
+inline gfx::TCanvas* TPlanItemCanvas::Ready(bool text) {
   if (!target_) return nullptr;
   // Every call is noted first: the pen and brush are those StateWord has
   // just compared and holds apart, whole (the canvas's own were just set a
@@ -174,10 +175,7 @@ gfx::TCanvas* TPlanItemCanvas::Ready(bool text) {
   return target_;
 }
 
-void TPlanItemCanvas::MoveTo(int x, int y) {
-  TCanvas::MoveTo(x, y);
-  penWord_ = Word(x, y);
-}
+void TPlanItemCanvas::MoveTo(int x, int y) { Place(x, y); }
 
 void TPlanItemCanvas::LineTo(int x, int y) {
   // The pen position as one word, written whole: read back from the two
@@ -190,10 +188,10 @@ void TPlanItemCanvas::LineTo(int x, int y) {
     c->MoveTo(X(fromX), Y(fromY));
     c->LineTo(X(x), Y(y));
   }
-  TPlanItemCanvas::MoveTo(x, y);
+  Place(x, y);
 }
 
-const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points,
+inline const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points,
                                                             gfx::TRect& box) {
   // The call with its count first, so that the words of a call read one way only.
   Note(code, {static_cast<int>(points.size())});

@@ -38,8 +38,13 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
 
   // Calls go to `target` (none: nothing is drawn), at device point - shift.
   void Serve(platform::gfx::TCanvas* target, platform::gfx::TPoint shift = {});
-  // A new element: its box and fingerprint start empty.
-  void StartItem();
+  // A new element: its box and fingerprint start empty. (Defined here: a
+  // kept paint starts some 10^5 elements.)
+  void StartItem() {
+    drew_ = false;
+    print_ = kPrintStart;
+    box_ = platform::gfx::TRect{};
+  }
   bool Drew() const { return drew_; }
   // Device pixels the element's calls may touch (meaningful when Drew()).
   platform::gfx::TRect Box() const { return box_; }
@@ -81,27 +86,35 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   // state in force; a text's (and a call of a code from 20 on) also its
   // text and the font.
   static constexpr std::size_t kMaxNoteNumbers = 8;
+  // The fingerprint of an element without calls.
+  static constexpr std::uint64_t kPrintStart = 1469598103934665603ull;
   template <std::size_t N>
   void Note(int code, const int (&args)[N]);
   template <std::size_t N>
   void NoteText(int code, const int (&args)[N], const std::string& text);
   template <std::size_t N, std::size_t... I>
   void NoteWords(std::uint64_t head, const int (&args)[N], std::index_sequence<I...>);
+  // The helpers below are inline (defined, and called, in the canvas's own
+  // file only): every call of a kept paint passes through several.
+  //
   // The pen and brush in force as one word of the fingerprint (worked out
   // again only when one of their fields changed).
-  std::uint64_t StateWord();
-  void Cover(int x1, int y1, int x2, int y2, int margin);
+  inline std::uint64_t StateWord();
+  inline void Cover(int x1, int y1, int x2, int y2, int margin);
   // Notes a polyline or polygon, and their box (when there are any: left
   // empty else); its points shifted for the target (`points` themselves
   // when unshifted, else shifted_, valid until the next call).
-  const std::vector<platform::gfx::TPoint>& NotePoints(int code, const std::vector<platform::gfx::TPoint>& points,
-                                                       platform::gfx::TRect& box);
-  void CoverText(int x, int y, const std::string& text);
-  int PenMargin() const;
+  inline const std::vector<platform::gfx::TPoint>& NotePoints(int code,
+                                                              const std::vector<platform::gfx::TPoint>& points,
+                                                              platform::gfx::TRect& box);
+  inline void CoverText(int x, int y, const std::string& text);
+  inline int PenMargin() const;
+  // Sets the pen position (x, y) and its word.
+  inline void Place(int x, int y);
   // The target with this canvas's pen and brush, and for a text its font
   // (no other call reads the font: it is given whole with the state at the
   // end), or null; once the call is noted.
-  platform::gfx::TCanvas* Ready(bool text = false);
+  inline platform::gfx::TCanvas* Ready(bool text = false);
   int X(int x) const { return x - shift_.X; }
   int Y(int y) const { return y - shift_.Y; }
 

@@ -73,7 +73,11 @@ void TOutlineTape::Start(bool sameInputs) {
   whole_ = false;
 }
 
-TOutlineEntry& TOutlineTape::Add() {
+// Inline: this file is compiled as position independent code, where a
+// function of its own that is not inline is called out of line (another
+// definition might take its place), and a kept paint appends tens of
+// thousands of calls.
+inline TOutlineEntry& TOutlineTape::Add() {
   if (calls_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TOutlineEntry[]>(kBlock));
   return At(calls_++);
 }
@@ -208,7 +212,10 @@ void TOutlineCall::Enter(std::int32_t kind, std::int32_t a, std::int32_t b, std:
 }
 
 TOutlineCall::~TOutlineCall() {
-  if (!tape_) return;
+  if (tape_) Leave();
+}
+
+void TOutlineCall::Leave() {
   TOutlineTape& t = *tape_;
   --t.depth_;
   // Ended by an exception, or computed while one unwinds the stack (taken

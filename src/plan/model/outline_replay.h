@@ -86,7 +86,7 @@ class TOutlineTape {
   // writes over those of the last one, and a long paint moves none.
   static constexpr std::size_t kBlock = 1024;
   TOutlineEntry& At(std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
-  TOutlineEntry& Add();
+  inline TOutlineEntry& Add();  // inline: defined and called in the tape's own file only
   // Whether the carried values now are those the kept call next_ started
   // from; keeps them as call next_'s start. Out of line: seldom called.
   [[gnu::noinline]] bool StartsAsKept(const TFszModel& m);
@@ -163,7 +163,10 @@ class TOutlineCall {
   bool GivenBack() const { return givenBack_; }
 
  private:
+  // The entry and the end of a call the tape takes part in, out of line: a
+  // paint without a tape makes its calls with a test each.
   void Enter(std::int32_t kind, std::int32_t a, std::int32_t b, std::int32_t c);
+  void Leave();
   TFszModel& m_;
   TOutlineTape* tape_ = nullptr;  // set while the computation is kept
   std::size_t slot_ = 0;          // the kept call it is computed over, or kAppended
