@@ -21,20 +21,38 @@ constexpr float kSquareLimit = 1.0e4f;
 bool Clear(float a, float b) { return std::fabs(a - b) > kClear; }
 bool Within(float v) { return v > -kSquareLimit && v < kSquareLimit; }
 
-// A rectangle square to the axes, as a column not turned gives one: points
-// 4..11 repeat point 3, edges 0 (points 0, 1) and 2 (2, 3) level, edges 1
-// (1, 2) and 11 (3, 0) upright, every coordinate within the limit and clear
-// of 0, the sides clear of each other. A level or upright side meets such an
-// outline on its two edges across it only (see SquareCut).
-bool SquareEdges(const float x[12], const float y[12], const std::uint64_t point[12]) {
+// Points of an edge along a side lie this near across it: less than the
+// margin of kClear over the snapping distance, so that a side's line clear
+// of one of them is farther than 0.001 from the other, on the same side.
+constexpr float kAlongSlack = 0.0002f;
+
+// The ways a four-point outline (points 4..11 repeating point 3, every
+// coordinate within the limit) is cut on without intersecting (SquareCut).
+// For level sides (way 0): its edges 11 (points 3, 0) and 1 (1, 2) exactly
+// upright, at x[0] and x[1], those lines clear of 0 and of each other; its
+// edges 0 (0, 1) and 2 (2, 3) level within the slack, at y[0] and y[2]
+// across, clear of each other. For upright sides (way 1) the same across:
+// edges 0 and 2 exactly level at y[0] and y[2], edges 1 and 11 upright within
+// the slack, at x[1] and x[0]. A rectangle square to the axes, as a column
+// not turned gives one, is cut both ways; one turned by zero mostly both,
+// its corners' turns leaving an ulp here and there.
+void TakeSquareWays(const float x[12], const float y[12], const std::uint64_t point[12],
+                    TOutlineEdges::TSquareWay (&ways)[2]) {
+  ways[0].usable = ways[1].usable = false;
   for (std::int32_t i = 4; i < 12; ++i) {
-    if (point[i] != point[3]) return false;
+    if (point[i] != point[3]) return;
   }
-  if (!(x[0] == x[3] && x[1] == x[2] && y[0] == y[1] && y[2] == y[3])) return false;
-  for (float v : {x[0], x[1], y[0], y[2]}) {
-    if (!Within(v) || !Clear(v, 0.0f)) return false;
+  for (std::int32_t i = 0; i < 4; ++i) {
+    if (!Within(x[i]) || !Within(y[i])) return;
   }
-  return Clear(x[0], x[1]) && Clear(y[0], y[2]);
+  auto near = [](float a, float b) { return std::fabs(a - b) <= kAlongSlack; };
+  const bool sized = Clear(x[0], x[1]) && Clear(y[0], y[2]);
+  ways[0] = TOutlineEdges::TSquareWay{sized && x[0] == x[3] && x[1] == x[2] && Clear(x[0], 0.0f) &&
+                                          Clear(x[1], 0.0f) && near(y[0], y[1]) && near(y[2], y[3]),
+                                      {x[0], x[1]}, {y[0], y[2]}};
+  ways[1] = TOutlineEdges::TSquareWay{sized && y[0] == y[1] && y[2] == y[3] && Clear(y[0], 0.0f) &&
+                                          Clear(y[2], 0.0f) && near(x[1], x[2]) && near(x[3], x[0]),
+                                      {y[0], y[2]}, {x[0], x[1]}};
 }
 
 }  // namespace
@@ -61,11 +79,7 @@ void TOutlineEdges::Take(const float px[12], const float py[12]) {
     ++count;
   }
   liveCount = count;
-  square = SquareEdges(x, y, point);
-  squareX[0] = x[0];
-  squareX[1] = x[1];
-  squareY[0] = y[0];
-  squareY[1] = y[2];
+  TakeSquareWays(x, y, point, square);
 }
 
 const TOutlineEdges& EdgesOf(const float x[12], const float y[12]) {
@@ -214,21 +228,26 @@ bool NearestOfTwo(const SegmentRec& side, GeomPoint reference, const TOutlineEdg
   return true;
 }
 
-// A level or upright side against a square outline (all its edges), the
-// side within the limit and clear of 0, the side's ends clear of the
-// outline's lines across it, and its line clear of the outline's lines along
-// it. Then each of SegmentIntersect's steps is known without its arithmetic:
+// A level or upright side against a four-point outline whose way for it is
+// usable (TakeSquareWays), all its edges: the side within the limit and
+// clear of 0, its ends clear of the outline's lines across it, and its line
+// clear of the outline's across coordinates. Its line is then farther than
+// 0.001 from every point of the outline across it (see kAlongSlack), and
+// each of SegmentIntersect's steps is known without its arithmetic:
 // - the level side (its ends' y equal, their x clear of each other) and an
 //   upright edge (1, 11) take the level-across-upright way: the meeting is
 //   (the edge's x, the side's y), neither snapped to 0 (both clear of it)
 //   nor to an end of the side or the edge (none within 0.001); it meets
 //   where the edge's x lies within the side's x range and the side's y
-//   within the edge's y range;
-// - the level side and a level edge (0, 2), neither upright, have the slope
-//   0 each (the double's way, or the long double's): no meeting;
-// - the level side and the point edge 3 (upright, at a corner the side's y
-//   is clear of): no meeting.
-// The same across for an upright side (the level edges 0 and 2 meet it).
+//   within the edge's y range (the same as within y[0] to y[2]);
+// - the level side and an edge along it (0, 2, or the point edge 3), both
+//   its ends on one side of the side's line, farther than 0.001: whichever
+//   way SegmentIntersect takes (level across upright, the double's or the
+//   long double's), the meeting has the side's y (its slope is 0, and it is
+//   not taken as upright) and no end of the edge snaps it: it fails the
+//   edge's bounds, no meeting.
+// The same across for an upright side (taken as upright by every way: an
+// upright edge is parallel, no meeting; the level edges 0 and 2 meet it).
 // So at most two meetings, on one line: the nearer by the keys' roots, of
 // equal ones the earlier edge, as NearestOfAny would choose. True where
 // this decides (met tells whether a meeting was found, hit holding it);
@@ -240,10 +259,9 @@ bool SquareCut(const SegmentRec& side, GeomPoint reference, const TOutlineEdges&
   // Along the side (a), across it (b); the outline's lines across the side
   // (at along0, along1) and along it (at across0, across1).
   const float a1 = level ? side.x1 : side.y1, a2 = level ? side.x2 : side.y2, b = level ? side.y1 : side.x1;
-  const float along0 = level ? outline.squareX[0] : outline.squareY[0];
-  const float along1 = level ? outline.squareX[1] : outline.squareY[1];
-  const float across0 = level ? outline.squareY[0] : outline.squareX[0];
-  const float across1 = level ? outline.squareY[1] : outline.squareX[1];
+  const TOutlineEdges::TSquareWay& way = outline.square[level ? 0 : 1];
+  if (!way.usable) return false;
+  const float along0 = way.along[0], along1 = way.along[1], across0 = way.across[0], across1 = way.across[1];
   if (!Within(a1) || !Within(a2) || !Within(b) || !Clear(a1, a2) || !Clear(b, 0.0f) || !Clear(b, across0) ||
       !Clear(b, across1) || !Clear(along0, a1) || !Clear(along0, a2) || !Clear(along1, a1) || !Clear(along1, a2)) {
     return false;
@@ -254,8 +272,8 @@ bool SquareCut(const SegmentRec& side, GeomPoint reference, const TOutlineEdges&
   const float lo = Min2(a1, a2), hi = Max2(a1, a2);
   const bool meets0 = !(along0 < lo || along0 > hi), meets1 = !(along1 < lo || along1 > hi);
   if (!meets0 && !meets1) return true;
-  // The edges across a level side: 1 (at x1) before 11 (at x0); across an
-  // upright one: 0 (at y0) before 2 (at y1).
+  // The edges across a level side: 1 (at x[1]) before 11 (at x[0]); across
+  // an upright one: 0 (at y[0]) before 2 (at y[2]).
   const GeomPoint p0 = level ? GeomPoint{along0, b} : GeomPoint{b, along0};
   const GeomPoint p1 = level ? GeomPoint{along1, b} : GeomPoint{b, along1};
   const std::int32_t edge0 = level ? 11 : 0, edge1 = level ? 1 : 2;
@@ -311,7 +329,7 @@ bool SquareCut(const SegmentRec& side, GeomPoint reference, const TOutlineEdges&
 
 bool NearestEdgeHit(const SegmentRec& side, GeomPoint reference, const TOutlineEdges& outline, std::int32_t edges,
                     TEdgeHit& hit) {
-  if (outline.square && edges >= 12) {
+  if (edges >= 12) {
     bool met = false;
     TEdgeHit square;
     if (SquareCut(side, reference, outline, met, square)) {

@@ -23,10 +23,15 @@ struct TOutlineEdges {
   std::int32_t live[12];
   TApartBox liveBox[12];
   std::int32_t liveCount = 0;
-  // A rectangle square to the axes (SquareEdges): its two x (of points 0
-  // and 1) and two y (of points 0 and 2).
-  bool square = false;
-  float squareX[2], squareY[2];
+  // A four-point outline as a level side (way 0) or an upright one (way 1)
+  // may be cut on it without intersecting (TakeSquareWays, SquareCut): the
+  // coordinates along the side of its two edges across it (of the lower
+  // numbered point of each), and its extent across the side (y[0] and y[2],
+  // or x[0] and x[1]).
+  struct TSquareWay {
+    bool usable = false;
+    float along[2], across[2];
+  } square[2];
   void Take(const float px[12], const float py[12]);
   SegmentRec Edge(std::int32_t i) const {
     const std::int32_t j = i == 11 ? 0 : i + 1;

@@ -213,10 +213,12 @@ float Near(std::mt19937& random, float v) {
   return Jittered(random, random() % 2 ? v + d : v - d);
 }
 
-// Level and upright sides across rectangles square to the axes (the plan's
-// columns not turned): sides whose line or ends lie on, near or just clear
-// of the rectangle's lines, of its corners and of 0, tiny rectangles near
-// the origin, sides reversed, references anywhere. The cut is the former one.
+// Level and upright sides across outlines square to the axes (the plan's
+// columns not turned, footings with corner cuts): sides whose line or ends
+// lie on, near or just clear of the outline's lines, of its corners and of
+// 0, tiny outlines near the origin, outlines not quite square, sides not
+// quite level or upright, reversed, references anywhere. The cut is the
+// former one.
 TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossSquareOutlinesAreTheFormerCuts) {
   std::mt19937 random(60122);
   std::uniform_real_distribution<float> plan(-300.0f, 300.0f), size(0.002f, 2.0f), unit(0.0f, 1.0f);
@@ -228,7 +230,13 @@ TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossSquareOutlinesAreTheFormerCuts) 
     const float cx = origin ? plan(random) * 1e-5f : plan(random), cy = origin ? plan(random) * 1e-5f : plan(random);
     const float w = tiny ? size(random) * 0.01f : size(random), d = tiny ? size(random) * 0.01f : size(random);
     float x[12], y[12];
-    ColumnShapePoints(x, y, kColumnRectangle, w, d, 0, cx, cy);
+    if (i % 7 == 3) {
+      float cuts[8];
+      for (float& c : cuts) c = random() % 3 == 0 ? 0.0f : w * unit(random) / 3;
+      FootingShapePoints(x, y, w, d, cuts, random() % 2 == 0, cx, cy);
+    } else {
+      ColumnShapePoints(x, y, kColumnRectangle, w, d, 0, cx, cy);
+    }
     if (random() % 8 == 0) {
       // Not quite square: one corner moved a little.
       const int k = static_cast<int>(random() % 4);
@@ -241,8 +249,10 @@ TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossSquareOutlinesAreTheFormerCuts) 
     }
     const bool level = random() % 2 == 0;
     // Across the side: its line; along it: its two ends.
-    const float across[2] = {level ? y[0] : x[0], level ? y[2] : x[1]};
-    const float along[2] = {level ? x[0] : y[0], level ? x[1] : y[2]};
+    // Any point's coordinates across and along the side.
+    const int c1 = static_cast<int>(random() % 12), c2 = static_cast<int>(random() % 12);
+    const float across[2] = {level ? y[c1] : x[c1], level ? y[c2] : x[c2]};
+    const float along[2] = {level ? x[c1] : y[c1], level ? x[c2] : y[c2]};
     float b;
     switch (random() % 4) {
       case 0: b = Near(random, across[random() % 2]); break;  // by a corner
@@ -258,7 +268,13 @@ TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossSquareOutlinesAreTheFormerCuts) 
       }
     }
     SegmentRec side = level ? SegmentRec{a[0], b, a[1], b} : SegmentRec{b, a[0], b, a[1]};
-    if (random() % 16 == 0) (level ? side.y2 : side.x2) = Jittered(random, b);  // not quite level or upright
+    if (random() % 4 == 0) {
+      // Not quite level or upright: one end moved a few steps of its float,
+      // or farther.
+      float& end = random() % 2 ? (level ? side.y2 : side.x2) : (level ? side.y1 : side.x1);
+      const float apart[] = {0.00003f, 0.00005f, 0.00007f, 0.0001f, 0.0003f};
+      end = Jittered(random, random() % 2 ? b : b + (random() % 2 ? 1.0f : -1.0f) * apart[random() % 5]);
+    }
     GeomPoint ref{(side.x1 + side.x2) / 2, (side.y1 + side.y2) / 2};
     if (random() % 4 == 0) ref = GeomPoint{Near(random, cx), Near(random, cy)};  // ties between the two edges
     if (random() % 50 == 0) ref.x = std::numeric_limits<float>::quiet_NaN();
