@@ -124,8 +124,9 @@ std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(
 // reads but no paint writes as well (the fit and the drawing write the
 // screen positions of the lattice and points, node records, the member
 // records' marks and the small fields of the model): the line records, the
-// member records but their marks, the regions' segment flags, and the nodes'
-// levels and bars. A paint's changes are looked for outside those only.
+// regions' segment flags and the nodes' levels and bars (of the member
+// records only the marks are looked at: MarkPatches). A paint's changes are
+// looked for outside those only.
 void Unread(const TFszModel& m, bool unwritten, std::vector<TUnread>& out) {
   out.clear();
   auto past = [&](const auto& table, std::int32_t used) {
@@ -139,17 +140,6 @@ void Unread(const TFszModel& m, bool unwritten, std::vector<TUnread>& out) {
   if (unwritten) {
     past(m.Line, 0);
     out.push_back(TUnread{Address(&m.RubbleHeight), Address(&m.NodeIron) + sizeof m.NodeIron});
-    // Of the member records in use only the marks.
-    std::uintptr_t from = Address(&m.GBW);
-    for (int r = 0; r < kFszLineCapacity; ++r) {
-      const std::int32_t segs = std::clamp(memberSegs(r), 0, kFszSegmentCapacity);
-      for (std::int32_t g = 0; g < segs; ++g) {
-        const std::uintptr_t mark = Address(&m.GBW[r][g].Status);
-        if (from < mark) out.push_back(TUnread{from, mark});
-        from = mark + sizeof m.GBW[r][g].Status;
-      }
-    }
-    out.push_back(TUnread{from, Address(&m.GBW) + sizeof m.GBW});
   } else {
     for (int r = 0; r < kFszLineCapacity; ++r) past(m.Line[r], lineSegs(r));
     for (int r = 0; r < kFszLineCapacity; ++r) past(m.GBW[r], memberSegs(r));
@@ -474,7 +464,6 @@ struct TPlanPaintMemo::TKept {
   std::vector<std::uint8_t> BlockDiffers, SpanDiffers;
   bool BlocksKnown = false;
   signed char Holds = -1;  // -1: not known
-  std::vector<TUnread> Unwritten;  // End's, kept for its memory
 };
 
 namespace {
@@ -778,6 +767,32 @@ void CompareBlocks(TPlanPaintMemo::TKept& k, const std::vector<TSpan>& spans, co
   k.BlocksKnown = true;
 }
 
+// The member records' marks a paint changed (the one field of those records
+// a paint writes), as patches of the member span `span` at s, whose bytes
+// before the paint the key holds at `kept`. The marks lie a record apart:
+// the records ahead are fetched while one is compared.
+void MarkPatches(TPlanPaintMemo::TKept& k, std::size_t span, const TSpan& s, const unsigned char* kept,
+                 const TFszModel& m) {
+  constexpr std::size_t row = sizeof m.GBW[0], rec = sizeof(TFszGBWRec), ahead = 16;
+  constexpr std::size_t mark = offsetof(TFszGBWRec, Status), size = sizeof(TFszGBWRec::Status);
+  const std::size_t rows =
+      std::min(static_cast<std::size_t>(std::clamp(m.GBWGroupnumber, 0, kFszLineCapacity)), s.Size / row);
+  for (std::size_t r = 0; r < rows; ++r) {
+    const std::size_t segs = static_cast<std::size_t>(std::clamp(m.GBWMemberNum[r], 0, kFszSegmentCapacity));
+    for (std::size_t g = 0; g < segs; ++g) {
+      const std::size_t o = r * row + g * rec + mark;
+      if (g + ahead < segs) {
+        __builtin_prefetch(s.At + o + ahead * rec);
+        __builtin_prefetch(kept + o + ahead * rec);
+      }
+      if (std::memcmp(kept + o, s.At + o, size) != 0) {
+        k.Patches.push_back(TPlanPaintMemo::TKept::TPatch{span, o, size, k.PatchBytes.size()});
+        k.PatchBytes.append(reinterpret_cast<const char*>(s.At + o), size);
+      }
+    }
+  }
+}
+
 // Whether the canvas holds the pixels the kept paint started from, once a Begin.
 bool HoldsBefore(TPlanPaintMemo::TKept& k, const gfx::TCanvas& c) {
   if (k.Holds < 0) k.Holds = c.HoldsPixels(k.Before) ? 1 : 0;
@@ -1068,12 +1083,17 @@ void TPlanPaintMemo::End(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget& t)
   }
   const std::vector<TSpan> spans = Spans(m, st);
   // Only the bytes a paint may write can differ from the key's.
-  std::vector<TUnread>& unwritten = k.Unwritten;
+  std::vector<TUnread> unwritten;
   Unread(m, true, unwritten);
   const auto* key = reinterpret_cast<const unsigned char*>(k.Key.data());
   std::size_t at = sizeof k.Rows;
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const TSpan& s = spans[i];
+    if (i == kMemberSpan) {
+      MarkPatches(k, i, s, key + at, m);
+      at += s.Size;
+      continue;
+    }
     // Most of a span is as the paint found it: compared in the key's blocks
     // first, and only a block that differs in patch blocks (of the bytes a
     // paint may write: no patch holds another byte).
