@@ -192,7 +192,7 @@ void TPlanItemCanvas::LineTo(int x, int y) {
 }
 
 inline const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points,
-                                                            gfx::TRect& box) {
+                                                                   gfx::TRect& box) {
   // The call with its count first, so that the words of a call read one way only.
   Note(code, {static_cast<int>(points.size())});
   if (!points.empty()) {
