@@ -151,7 +151,10 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
       if (item.B >= 0) m.StripFootingPass = static_cast<std::uint8_t>(item.B);
       m.CurPart = item.A;
       break;
-    case TPaintStep::Run: FindDrawGBWRun(m, t, item.A, item.B); break;
+    case TPaintStep::Run:
+      // Of the three walks, most runs are drawn in one: the others are told cheaply.
+      if (!RunDrawsNothing(m, item.A, item.B)) FindDrawGBWRun(m, t, item.A, item.B);
+      break;
     case TPaintStep::EndWalks:
       m.StripFootingPass = 0;
       m.CurPart = item.A;

@@ -5,6 +5,7 @@
 // or the members that cross there, and the drawing of the run (or its
 // registration for the composite-member export, or its printing).
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "grid/plane_geometry.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/plan_drawing.h"
+#include "plan/model/plan_member_lookup.h"
+#include "plan/model/plan_shared_routines.h"
 
 namespace vorn {
 
@@ -59,6 +62,24 @@ extern TMemberRunState MemberRun;
 // holds the segment; prints it while PlanPrinting is set, otherwise draws it
 // unless PlanNoDraw is set.
 std::int32_t FindDrawGBWRun(TFszModel& m, TPlanDrawTarget& t, std::int32_t row, std::int32_t seg);
+
+// True where FindDrawGBWRun of the segment would surely draw, print and change
+// nothing, told without looking up the run or the girder's size: a deleted
+// segment, or a run beginning at the segment without the part's name, or a
+// girder without strip footing in the strip-footing pass (DrawGBWMember passes
+// over each); false where that takes the lookups. (Inline: of a paint's three
+// walks, most runs are drawn in one only.)
+inline bool RunDrawsNothing(const TFszModel& m, std::int32_t row, std::int32_t seg) {
+  if (PlanPrinting || row < 0 || row >= kFszLineCapacity) return false;
+  if (seg < 0 || seg >= std::min(m.GBWMemberNum[row], kFszSegmentCapacity)) return false;
+  const TFszGBWRec& g = m.GBW[row][seg];
+  if (g.Kind == -1) return true;
+  if (!GBWRunBeginsAt(m, m.CurPart, row, seg)) return false;
+  const bool walls = m.CurPart == kPartWalls;
+  const std::string_view name = (walls ? g.WName : g.Name).view();
+  if (name.empty()) return true;
+  return !walls && m.StripFootingPass == 1 && !GirderStripFooting(m, name);
+}
 
 // Draws (or registers, in the part's export mode) the run first..last of a row.
 void DrawGBWMember(TFszModel& m, TPlanDrawTarget& t, std::int32_t row, std::int32_t first, std::int32_t last);

@@ -40,12 +40,16 @@ void TakeColumn(TColumnSizeResult& r, const Entry& e) {
   r.Found = true;
 }
 
-}  // namespace
-
-std::int32_t GirderFloorOf(std::string_view name) {
+// GirderFloorOf's floor, for the look-ups here: a call of the exported
+// function, which is not inlined, would cost more than the test.
+std::int32_t FloorOfGirder(std::string_view name) {
   if (!name.empty() && (name[0] == 'F' || name[0] == 'f')) return 1;
   return CurFloor;
 }
+
+}  // namespace
+
+std::int32_t GirderFloorOf(std::string_view name) { return FloorOfGirder(name); }
 
 TColumnSizeResult GetFszColumnSize(const TFszModel& m, std::int32_t kind, std::string_view name) {
   TColumnSizeResult r;
@@ -137,6 +141,20 @@ TGirderSizeResult GetFszGirderSize(const TFszModel& m, std::string_view name) {
   r.DepthC = e.DepthC;
   r.LookupLevel = e.TopLevel;
   return r;
+}
+
+const TFootingLstRec* GirderStripFooting(const TFszModel& m, std::string_view name) {
+  const std::int32_t f = FloorOfGirder(name);
+  // A floor without strip-footing entries is told without looking for the name.
+  if (!ValidFloor(f) || m.NunoCache[f].empty()) return nullptr;
+  const std::int32_t i = FindLast(m.GirderCache[f], name);
+  if (i < 0 || static_cast<std::size_t>(i) >= m.NunoCache[f].size()) return nullptr;
+  const std::string_view strip = m.NunoCache[f][i].StripFootingName.view();
+  if (strip.empty() || strip == kNoStripFooting) return nullptr;
+  for (const TFootingLstRec& foot : m.FootingCache) {
+    if (foot.Name == strip) return &foot;
+  }
+  return nullptr;
 }
 
 float GetFszWallThick(const TFszModel& m, std::string_view name) {

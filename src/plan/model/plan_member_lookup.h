@@ -51,6 +51,12 @@ struct TGirderSizeResult {
 // m.StripFootingPass set, the widths are those of the girder's strip footing.
 TGirderSizeResult GetFszGirderSize(const TFszModel& m, std::string_view name);
 
+// The footing a girder's strip footing names (the first listed of that name):
+// null when the girder is not listed on its floor, has no strip footing or
+// names one not listed. It is the footing whose widths GetFszGirderSize gives
+// in the strip-footing pass, which finds NoStripFooting just where it is null.
+const TFootingLstRec* GirderStripFooting(const TFszModel& m, std::string_view name);
+
 // Thickness of the wall entry of that name; 0.15 when it is not listed.
 float GetFszWallThick(const TFszModel& m, std::string_view name);
 

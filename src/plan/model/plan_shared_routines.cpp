@@ -149,11 +149,6 @@ bool IsOpenLineEnd(const TFszModel& m, float node) {
 std::int32_t FindGBWRun(const TFszModel& m, std::int32_t part, std::int32_t row, std::int32_t seg) {
   const int n = Segs(m, row);
   const bool walls = part == kPartWalls;
-  auto startRef = [&](int j) {
-    const TFszGBWRec& g = m.GBW[row][j];
-    if (walls) return g.Kind == 2 ? g.WArcStNode : g.StColumnW;
-    return g.Kind == 2 ? g.ArcStNode : g.StColumn;
-  };
   auto endRef = [&](int j) {
     const TFszGBWRec& g = m.GBW[row][j];
     if (walls) return g.Kind == 2 ? g.WArcEdNode : g.EdColumnW;
@@ -161,7 +156,7 @@ std::int32_t FindGBWRun(const TFszModel& m, std::int32_t part, std::int32_t row,
   };
   if (seg < 0 || seg >= n || m.GBW[row][seg].Kind == -1) return seg * 1000 + seg;
   int first = seg;
-  while (first > 0 && startRef(first) < 0 && m.GBW[row][first - 1].Kind != -1) --first;
+  while (!GBWRunBeginsAt(m, part, row, first)) --first;
   int last = seg;
   while (last < n - 1 && endRef(last) < 0 && m.GBW[row][last + 1].Kind != -1) ++last;
   return first * 1000 + last;

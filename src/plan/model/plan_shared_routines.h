@@ -44,6 +44,16 @@ bool IsOpenLineEnd(const TFszModel& m, float node);
 // First * 1000 + last segment of the girder run (part 2) or wall run (part 5)
 // that holds the segment; a deleted segment is a run by itself. Walks only.
 std::int32_t FindGBWRun(const TFszModel& m, std::int32_t part, std::int32_t row, std::int32_t seg);
+// Whether that run begins at the segment (a segment of the row, not deleted),
+// told from it and the one before: where its start is no node the run passes.
+// (Inline: the walks of a paint ask for every run of every part.)
+inline bool GBWRunBeginsAt(const TFszModel& m, std::int32_t part, std::int32_t row, std::int32_t seg) {
+  if (seg == 0) return true;
+  const TFszGBWRec& g = m.GBW[row][seg];
+  const bool arc = g.Kind == 2;
+  const std::int32_t start = part == kPartWalls ? (arc ? g.WArcStNode : g.StColumnW) : (arc ? g.ArcStNode : g.StColumn);
+  return start >= 0 || m.GBW[row][seg - 1].Kind == -1;
+}
 // Writes each girder run's name along the run and marks the unnamed nodes of
 // runs on strip footings "DummyN" with the strip footing's height and the
 // bottom level derived from the girder.
