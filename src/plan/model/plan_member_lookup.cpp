@@ -47,6 +47,18 @@ std::int32_t FloorOfGirder(std::string_view name) {
   return CurFloor;
 }
 
+// The footing the strip-footing entry of girder entry i of floor f names (the
+// first listed of that name), or null: no entry, none named, or not listed.
+const TFootingLstRec* StripFootingOf(const TFszModel& m, std::int32_t f, std::int32_t i) {
+  if (static_cast<std::size_t>(i) >= m.NunoCache[f].size()) return nullptr;
+  const std::string_view strip = m.NunoCache[f][i].StripFootingName.view();
+  if (strip.empty() || strip == kNoStripFooting) return nullptr;
+  for (const TFootingLstRec& foot : m.FootingCache) {
+    if (foot.Name == strip) return &foot;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::int32_t GirderFloorOf(std::string_view name) { return FloorOfGirder(name); }
@@ -116,21 +128,10 @@ TGirderSizeResult GetFszGirderSize(const TFszModel& m, std::string_view name) {
   r.Found = true;
   r.NoStripFooting = 0;
   if (m.StripFootingPass == 1) {
-    float width = 0;
-    std::string strip;
-    if (static_cast<std::size_t>(i) < m.NunoCache[f].size()) strip = m.NunoCache[f][i].StripFootingName.str();
-    r.NoStripFooting = 1;
-    if (!strip.empty() && strip != kNoStripFooting) {
-      for (const TFootingLstRec& foot : m.FootingCache) {
-        if (foot.Name == strip) {  // the first footing of that name
-          width = foot.SizeX;
-          r.StripFootingHeight = static_cast<float>(static_cast<long double>(foot.H1) + foot.H2);
-          r.NoStripFooting = 0;
-          break;
-        }
-      }
-    }
-    r.WidthA = r.WidthB = r.WidthC = width;
+    const TFootingLstRec* foot = StripFootingOf(m, f, i);
+    r.NoStripFooting = foot ? 0 : 1;
+    if (foot) r.StripFootingHeight = static_cast<float>(static_cast<long double>(foot->H1) + foot->H2);
+    r.WidthA = r.WidthB = r.WidthC = foot ? foot->SizeX : 0.0f;
   } else {
     r.WidthA = e.WidthA;
     r.WidthB = e.WidthB;
@@ -148,13 +149,7 @@ const TFootingLstRec* GirderStripFooting(const TFszModel& m, std::string_view na
   // A floor without strip-footing entries is told without looking for the name.
   if (!ValidFloor(f) || m.NunoCache[f].empty()) return nullptr;
   const std::int32_t i = FindLast(m.GirderCache[f], name);
-  if (i < 0 || static_cast<std::size_t>(i) >= m.NunoCache[f].size()) return nullptr;
-  const std::string_view strip = m.NunoCache[f][i].StripFootingName.view();
-  if (strip.empty() || strip == kNoStripFooting) return nullptr;
-  for (const TFootingLstRec& foot : m.FootingCache) {
-    if (foot.Name == strip) return &foot;
-  }
-  return nullptr;
+  return i < 0 ? nullptr : StripFootingOf(m, f, i);
 }
 
 float GetFszWallThick(const TFszModel& m, std::string_view name) {
