@@ -67,6 +67,11 @@ const TFloatFrame::TQuarterTurns& TFloatFrame::QuarterTurns() {
       t.theta[k] = kTwoPi * (0.25L * static_cast<long double>(k + 1));
       t.cos[k] = std::cos(t.theta[k]);
       t.sin[k] = std::sin(t.theta[k]);
+      // The one of them that is the true turn's 1 or -1 (the sine of the
+      // quarter and three-quarter turns, the cosine of the half turn).
+      const long double one = k == 1 ? -t.cos[k] : k == 0 ? t.sin[k] : -t.sin[k];
+      const long double small = k == 1 ? t.sin[k] : t.cos[k];
+      t.slip[k] = one == 1.0L ? static_cast<double>(std::fabs(small)) * (1 + 0x1p-50) : std::nan("");
     }
     return t;
   }();

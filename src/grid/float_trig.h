@@ -39,6 +39,28 @@ inline bool SureFloat(double v, double bound, float& f) {
   return true;
 }
 
+// As SureFloat for n values under one bound, in fewer steps: true, with
+// f[i] = (float)v[i], when every value within `bound` of each v[i] rounds to
+// f[i], for a finite bound of at least 2^-52 |v[i]|. Then v[i] - 2 bound and
+// v[i] + 2 bound, each rounded once in double, still lie beyond v[i] - bound
+// and v[i] + bound, and rounding to float is monotone: where both round to
+// one float, so does every value between. Their bits are compared, so a
+// span about 0 (its ends' floats -0 and +0) is not taken. Written without a
+// jump, for the vector unit.
+template <int N>
+inline bool SureFloatsNear(const double (&v)[N], double bound, float (&f)[N]) {
+  std::uint32_t differ = 0;
+  for (int i = 0; i < N; ++i) {
+    const float below = static_cast<float>(v[i] - 2 * bound), above = static_cast<float>(v[i] + 2 * bound);
+    std::uint32_t belowBits, aboveBits;
+    std::memcpy(&belowBits, &below, sizeof belowBits);
+    std::memcpy(&aboveBits, &above, sizeof aboveBits);
+    differ |= belowBits ^ aboveBits;
+    f[i] = above;
+  }
+  return differ == 0 && bound <= 0x1p1000;
+}
+
 // Whether d, the double nearest to an exact value, rounds to the float that
 // value rounds to. It does unless d lies on the middle between two floats
 // (the exact value may lie to either side of it): every such middle is a
@@ -65,6 +87,15 @@ inline bool SureSum(double a, double b, float& f) {
   if ((a - (sum - bPart)) + (b - bPart) != 0 && !RoundsToFloatAsExact(sum)) return false;
   f = static_cast<float>(sum);
   return true;
+}
+
+// (a + b) / 2 as a float, as the long double gives it: the halves are exact
+// in double, and halving the long double's sum rounds nothing more (a float's
+// sum stays far from the long double's smallest normal values).
+inline float FloatMiddle(float a, float b) {
+  float f;
+  if (SureSum(0.5 * a, 0.5 * b, f)) return f;
+  return static_cast<float>((static_cast<long double>(a) + b) / 2);
 }
 
 // The distance between two points as a float, the long double's own:
@@ -154,6 +185,14 @@ class TFloatFrame {
   }
   // The same in double only; false (p untouched) where it cannot be sure.
   bool PlaceByDouble(long double along, long double across, GeomPoint& p) const;
+  // For the quarter, half and three-quarter turn (quarters 1, 2, 3), where
+  // the long double's cosine or sine kept for it is the true turn's 1 or -1
+  // exactly: a bound on the other, the true turn's 0 (about 2^-65, 2^-64 and
+  // 2^-62: those turns as long doubles miss the true ones by so much). Not a
+  // number where that is not so. The frames of level and upright members
+  // may then be placed as turned by exactly those turns, the products of
+  // the small value counted apart.
+  static double QuarterTurnSlip(int quarters) { return QuarterTurns().slip[quarters - 1]; }
 
  private:
   // The long double's cosine and sine of the quarter, half and three-quarter
@@ -161,6 +200,7 @@ class TFloatFrame {
   // upright and level members, taken once.
   struct TQuarterTurns {
     long double theta[3], cos[3], sin[3];
+    double slip[3];
   };
   static const TQuarterTurns& QuarterTurns();
   // Place for a frame of any other turn.

@@ -17,6 +17,7 @@
 #include "plan/model/plan_shared_routines.h"
 #include "plan/model/plan_text.h"
 #include "plan/model/plan_view_transform.h"
+#include "plan/model/straight_frame.h"
 
 namespace vorn {
 
@@ -27,7 +28,6 @@ TMemberRunState MemberRun;
 namespace {
 
 constexpr long double kTwoPi = 6.283185307179586476925286766559L;
-constexpr float kExtendedFrame = 10.0f;  // side lines reach this far beyond the end nodes
 constexpr float kEdgeExtension = 1.0f;   // second chance: the hit column edge, lengthened
 constexpr std::int32_t kBeamTopTool = 3;
 constexpr std::int32_t kPartItemGirders = 1;
@@ -396,44 +396,28 @@ void StraightOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t 
   const std::int32_t n2 = DecodeNode(m.GBW[r][b].EdColumn);
   const GeomPoint p1 = Moved(m, n1), p2 = Moved(m, n2);
   const GeomPoint mid{F((static_cast<long double>(p1.x) + p2.x) / 2), F((static_cast<long double>(p1.y) + p2.y) / 2)};
-  const long double half = Dist(p1, p2) / 2;
-  const float o = MemberRun.Offset;
   long double theta = static_cast<long double>(Turns(mid, p1)) - 0.5L;
   if (theta < 0) theta += 1.0L;
-  TFloatFrame frame(mid, kTwoPi * theta);
-  auto place = [&frame](long double lx, long double ly) { return frame.Place(lx, ly); };
-  const long double right = static_cast<long double>(o) - w / 2.0L, left = static_cast<long double>(o) + w / 2.0L;
-  GeomPoint f0 = place(-half, right), f3 = place(half, right), f4 = place(half, left), f7 = place(-half, left);
-  GeomPoint e0 = place(-half - kExtendedFrame, right), e3 = place(half + kExtendedFrame, right);
-  GeomPoint e4 = place(half + kExtendedFrame, left), e7 = place(-half - kExtendedFrame, left);
-  // Exactly horizontal or vertical runs keep their sides exactly straight.
-  if (theta == 0.0L) {
-    f3.y = f0.y;
-    f4.y = f7.y;
-  } else if (theta == 0.25L) {
-    f3.x = f0.x;
-    f4.x = f7.x;
-  }
   const bool wallPrint = m.CurPart == kPartWalls && PlanPrinting;
+  const TStraightFrame frame = StraightFrame(p1, p2, mid, theta, MemberRun.Offset, w, wallPrint ? 0.5f : 0.0f);
+  const GeomPoint f0 = frame.side[0], f3 = frame.side[1], f4 = frame.side[2], f7 = frame.side[3];
+  const GeomPoint e0 = frame.extended[0], e3 = frame.extended[1], e4 = frame.extended[2], e7 = frame.extended[3];
   SetFrame(0, f0);
   SetFrame(3, f3);
   SetFrame(4, f4);
   SetFrame(7, f7);
-  SetFrame(8, place(0, static_cast<long double>(o) + (wallPrint ? 0.5L : 0.0L)));
+  SetFrame(8, frame.label);
   SetFrame(1, f0);
   SetFrame(2, f3);
   SetFrame(5, f4);
   SetFrame(6, f7);
 
-  auto midOf = [](GeomPoint x, GeomPoint y) {
-    return GeomPoint{F((static_cast<long double>(x.x) + y.x) / 2), F((static_cast<long double>(x.y) + y.y) / 2)};
-  };
   SideCut start[2], end[2];
   start[0].line = SegmentRec{e0.x, e0.y, f3.x, f3.y};
-  start[0].reference = midOf(f0, f3);
+  start[0].reference = frame.middle[0];
   start[0].result = f0;
   start[1].line = SegmentRec{e7.x, e7.y, f4.x, f4.y};
-  start[1].reference = midOf(f7, f4);
+  start[1].reference = frame.middle[1];
   start[1].result = f7;
   end[0].line = SegmentRec{e3.x, e3.y, f0.x, f0.y};
   end[0].reference = start[0].reference;
