@@ -45,20 +45,22 @@ inline bool SureFloat(double v, double bound, float& f) {
 // v[i] + 2 bound, each rounded once in double, still lie beyond v[i] - bound
 // and v[i] + bound, and rounding to float is monotone: where both round to
 // one float, so does every value between. Their bits are compared, so a
-// span about 0 (its ends' floats -0 and +0) is not taken. Written without a
-// jump, for the vector unit.
+// span about 0 (its ends' floats -0 and +0) is not taken; nor is a float not
+// finite. Written without a jump, for the vector unit.
 template <int N>
 inline bool SureFloatsNear(const double (&v)[N], double bound, float (&f)[N]) {
-  std::uint32_t differ = 0;
+  constexpr std::uint32_t kExponent = 0x7F800000;  // all set: not finite
+  std::uint32_t differ = 0, notFinite = 0;
   for (int i = 0; i < N; ++i) {
     const float below = static_cast<float>(v[i] - 2 * bound), above = static_cast<float>(v[i] + 2 * bound);
     std::uint32_t belowBits, aboveBits;
     std::memcpy(&belowBits, &below, sizeof belowBits);
     std::memcpy(&aboveBits, &above, sizeof aboveBits);
     differ |= belowBits ^ aboveBits;
+    notFinite |= (aboveBits & kExponent) == kExponent;
     f[i] = above;
   }
-  return differ == 0 && bound <= 0x1p1000;
+  return differ == 0 && notFinite == 0 && bound <= 0x1p1000;
 }
 
 // Whether d, the double nearest to an exact value, rounds to the float that

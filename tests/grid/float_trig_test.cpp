@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -433,6 +434,121 @@ TEST(FloatTrig, SureFloatKeepsToTheRoundingInterval) {
     if (c.sure) {
       EXPECT_TRUE(SameBits(f, c.f)) << c.why;
     }
+  }
+}
+
+// The test for several values under one bound, at the edges of a float's
+// rounding interval: it rounds v - 2 bound and v + 2 bound.
+TEST(FloatTrig, SureFloatsNearKeepToTheRoundingInterval) {
+  struct Case {
+    const char* why;
+    double v, bound;
+    bool sure;
+    float f;
+  };
+  const double half = 0x1p-24;  // half a unit in the last place of floats in [1, 2)
+  const Case cases[] = {
+      {"a float itself", 1.5, 0x1p-40, true, 1.5f},
+      {"negative", -1.5, 0x1p-40, true, -1.5f},
+      // v + 2 bound on the midpoint above rounds to even, as every value below it.
+      {"twice the bound reaches the midpoint", 1.0 + half - 0x1p-40, 0x1p-41, true, 1.0f},
+      {"twice the bound passes it", 1.0 + half - 0x1p-40, 0x1p-40, false, 0},
+      {"on a midpoint", 1.0 + half, 0x1p-52, false, 0},
+      // Below 1 the floats lie twice as close: the midpoint is a quarter unit away.
+      {"below a power of two", 1.0 - half / 2 + 0x1p-40, 0x1p-42, true, 1.0f},
+      {"twice the bound passes the midpoint below", 1.0 - half / 2 + 0x1p-40, 0x1p-40, false, 0},
+      {"a span about zero", 0.0, 0x1p-200, false, 0},
+      {"a span about zero, wider", 0.0, 1e-20, false, 0},
+      {"a span of tiny values of one sign", 1e-50, 1e-60, true, 0.0f},
+      {"rounds beyond the floats", 1e39, 1e24, false, 0},
+      {"not a number", std::nan(""), 0, false, 0},
+      {"not a number as the bound", 1.5, std::nan(""), false, 0},
+      {"a bound not finite", 1.5, std::numeric_limits<double>::infinity(), false, 0},
+  };
+  for (const Case& c : cases) {
+    const double v[1] = {c.v};
+    float f[1] = {};
+    EXPECT_EQ(SureFloatsNear(v, c.bound, f), c.sure) << c.why;
+    if (c.sure) {
+      EXPECT_TRUE(SameBits(f[0], c.f)) << c.why;
+    }
+  }
+}
+
+// Where it is sure of several values under one bound, every value within the
+// bound of each (the ends of the span in long double, and values a few long
+// double bits inside them) rounds to its float; values next to a rounding
+// boundary of the float, in the plan's ranges and beyond.
+TEST(FloatTrig, SureFloatsNearRoundEveryValueWithinTheBound) {
+  std::mt19937 random(9109);
+  std::uniform_real_distribution<float> plan(-500.0f, 500.0f);
+  long sure = 0, inputs = 0;
+  for (int i = 0; i < 200000; ++i) {
+    double v[4];
+    for (double& x : v) {
+      const float f = i % 5 == 0 ? plan(random) * 1.0e-20f : plan(random);
+      // Next to a rounding boundary, or anywhere.
+      x = random() % 4 == 0
+              ? static_cast<double>(Midpoint(f, random() % 2 == 0)) * (1 + static_cast<double>(OffBoundary(random)))
+              : f * (1 + 0x1p-30 * static_cast<double>(plan(random)));
+    }
+    // At least 2^-52 of the largest value, as the test asks.
+    double largest = 0;
+    for (double x : v) largest = std::max(largest, std::fabs(x));
+    const double bound = std::ldexp(1.0, -52 + static_cast<int>(random() % 24)) * largest;
+    float f[4];
+    ++inputs;
+    if (!SureFloatsNear(v, bound, f)) continue;
+    ++sure;
+    for (int k = 0; k < 4; ++k) {
+      for (long double x : {static_cast<long double>(v[k]) - bound, static_cast<long double>(v[k]) + bound,
+                            static_cast<long double>(v[k]), static_cast<long double>(v[k]) * (1 + 0x1p-60L)}) {
+        if (std::fabs(x - v[k]) <= bound) {
+          ASSERT_TRUE(SameBits(F(x), f[k])) << v[k] << ' ' << bound;
+        }
+      }
+    }
+  }
+  std::printf("several values under one bound: sure of %ld of %ld\n", sure, inputs);
+  EXPECT_GT(sure * 4, inputs);
+  EXPECT_LT(sure * 4, inputs * 3);
+}
+
+// (a + b) / 2 as a float, against the long double: floats of the plan's
+// ranges, tiny, huge, of both signs and zero, and sums of a float and its
+// neighbour (a middle between floats, which the long double rounds to even).
+TEST(FloatTrig, FloatMiddlesAreTheLongDoubleBits) {
+  std::mt19937 random(9110);
+  std::uniform_real_distribution<float> plan(-500.0f, 500.0f), unit(-1.0f, 1.0f);
+  auto any = [&]() -> float {
+    switch (random() % 8) {
+      case 0: return 0.0f;
+      case 1: return -0.0f;
+      case 2: return unit(random) * 1.0e-38f;
+      case 3: return unit(random) * 3.0e38f;
+      case 4: return std::numeric_limits<float>::infinity();
+      default: return plan(random);
+    }
+  };
+  for (int i = 0; i < 300000; ++i) {
+    const float a = any();
+    const float b = i % 3 == 0 ? std::nextafter(a, random() % 2 ? 1.0e38f : -1.0e38f) : any();
+    const float want = F((static_cast<long double>(a) + b) / 2);
+    ASSERT_TRUE(SameBits(FloatMiddle(a, b), want)) << a << ' ' << b;
+  }
+}
+
+// The quarter, half and three-quarter turns as the frame keeps them: the
+// long double's cosine or sine is the true turn's 1 or -1 exactly, and the
+// slip bounds the other.
+TEST(FloatTrig, QuarterTurnSlipsBoundTheLongDoublesSmallValues) {
+  for (int quarters = 1; quarters <= 3; ++quarters) {
+    const long double theta = kTwoPi * (0.25L * static_cast<long double>(quarters));
+    const long double cs = std::cos(theta), sn = std::sin(theta);
+    const long double one = quarters == 2 ? -cs : quarters == 1 ? sn : -sn, small = quarters == 2 ? sn : cs;
+    EXPECT_EQ(one, 1.0L) << quarters;
+    EXPECT_LE(std::fabs(small), TFloatFrame::QuarterTurnSlip(quarters)) << quarters;
+    EXPECT_LE(TFloatFrame::QuarterTurnSlip(quarters), 0x1p-60) << quarters;
   }
 }
 

@@ -456,6 +456,54 @@ TEST(FasterOutlineCode, MemberOutlinesAreTheFormerOnes) {
   EXPECT_GT(cuts, 600);
 }
 
+// Member outlines of floors moved and scaled anywhere, against the former
+// code: the lattice's level and upright runs (and the slanting ones of nodes
+// moved) at coordinates small, large and odd, whose runs' middles round (a
+// level run's ends then half a unit of a float off its middle's half
+// length), with the girders' axes offset at random, so that the frames' sums
+// land on or next to the middle between two floats now and then.
+TEST(FasterOutlineCode, MemberOutlinesOfFloorsAnywhereAreTheFormerOnes) {
+  std::mt19937 random(4130);
+  PlanFixture f;
+  auto other = NewFszModel();
+  int junctions = 0, cuts = 0;
+  const float scales[] = {1.0f, 1.37f, 1.0e-3f, 1.0e3f, 0.1f};
+  const float shifts[] = {0.0f, 123.457f, -4096.3f, 1.0e6f, 0.3f};
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    VariedRound(f.m(), random, 1 + round % 2);
+    TFszModel& a = f.m();
+    const float scale = scales[random() % 5], shiftX = shifts[random() % 5], shiftY = shifts[random() % 5];
+    for (std::int32_t i = 0; i < a.ColumnCount; ++i) {
+      a.Column[i].X = F(static_cast<long double>(a.Column[i].X) * scale + shiftX);
+      a.Column[i].Y = F(static_cast<long double>(a.Column[i].Y) * scale + shiftY);
+    }
+    for (std::int32_t r = 0; r < a.GBWGroupnumber; ++r) {
+      for (std::int32_t s = 0; s < a.GBWMemberNum[r]; ++s) {
+        TFszGBWRec& g = a.GBW[r][s];
+        if (random() % 2) continue;
+        g.GFaceRule = g.WFaceRule = 3;
+        g.GFaceOffset = g.WFaceOffset = random() % 2 ? static_cast<float>(random() % 64) * 0x1p-12f : F(scale * 0.01L);
+      }
+    }
+    a.CurPart = round % 4 == 3 ? kPartWalls : kPartGirders;
+    PlanPrinting = round % 8 == 7 ? 1 : 0;
+    *other = a;
+    TFszModel& b = *other;
+    Globals state = Globals::Take();
+    for (std::int32_t r = 0; r < a.GBWGroupnumber; ++r) {
+      for (std::int32_t s = 0; s < a.GBWMemberNum[r]; ++s) {
+        SCOPED_TRACE(r * 1000 + s);
+        ASSERT_NO_FATAL_FAILURE(SameAsFormerMemberOutline(a, b, r, s, state, junctions, cuts));
+      }
+    }
+    PlanPrinting = 0;
+    ASSERT_TRUE(SameModelBytes(a, b));
+  }
+  EXPECT_GT(junctions, 300);
+  EXPECT_GT(cuts, 300);
+}
+
 // Member outlines while the node outlines are kept (the edges a member end
 // cuts on kept with them), against the former code: the runs of both parts
 // and passes in random order and again and again, so that an end finds the
