@@ -79,9 +79,10 @@ struct TAxes {
 // long double's two sums keeps its exact value where slip * M lies within
 // 2^-66 of the origin's coordinate (unless that is 0) and of the sum, a
 // quarter of the long double's unit there (the unit below a power of two is
-// half the one above). False (f untouched) where that is not so, and for a
-// sum of 0, whose sign the long double's steps would tell. Out of line: the
-// sums of most frames are sure by the slack.
+// half the one above). False (f untouched) where that is not so, also for a
+// sum of 0 (the test of the move is strict), whose sign the long double's
+// steps would tell. Out of line: the sums of most frames are sure by the
+// slack.
 [[gnu::noinline]] bool ExactAxisSums(GeomPoint p1, GeomPoint p2, const TAxes& axes, double slip, float o, float w,
                                      float labelShift, float (&f)[8]) {
   const double dx = static_cast<double>(p1.x) - p2.x, dy = static_cast<double>(p1.y) - p2.y;
@@ -101,7 +102,7 @@ struct TAxes {
     const int axis = i < 5 ? 0 : 1;
     const double origin = axes.origin[axis], offset = axes.sign[axis] * offsets[i];
     sums[i] = origin + offset;
-    exact = ExactSum(origin, offset, sums[i]) && sums[i] != 0 && moved[axis] < std::fabs(sums[i]) &&
+    exact = ExactSum(origin, offset, sums[i]) && moved[axis] < std::fabs(sums[i]) &&
             (origin == 0 || moved[axis] < std::fabs(origin));
   }
   if (!exact) return false;
