@@ -16,38 +16,6 @@ long double Dist(GeomPoint a, GeomPoint b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// The frame in long double, every point placed by the frame turned by theta.
-TStraightFrame StraightFrameByLongDouble(GeomPoint p1, GeomPoint p2, GeomPoint mid, long double theta, float o,
-                                         float w, float labelShift) {
-  const long double half = Dist(p1, p2) / 2;
-  TFloatFrame frame(mid, kTwoPi * theta);
-  auto place = [&frame](long double lx, long double ly) { return frame.Place(lx, ly); };
-  const long double right = static_cast<long double>(o) - w / 2.0L, left = static_cast<long double>(o) + w / 2.0L;
-  TStraightFrame f;
-  f.side[0] = place(-half, right);
-  f.side[1] = place(half, right);
-  f.side[2] = place(half, left);
-  f.side[3] = place(-half, left);
-  f.extended[0] = place(-half - kExtendedFrame, right);
-  f.extended[1] = place(half + kExtendedFrame, right);
-  f.extended[2] = place(half + kExtendedFrame, left);
-  f.extended[3] = place(-half - kExtendedFrame, left);
-  // Exactly horizontal or vertical runs keep their sides exactly straight.
-  if (theta == 0.0L) {
-    f.side[1].y = f.side[0].y;
-    f.side[2].y = f.side[3].y;
-  } else if (theta == 0.25L) {
-    f.side[1].x = f.side[0].x;
-    f.side[2].x = f.side[3].x;
-  }
-  f.label = place(0, static_cast<long double>(o) + labelShift);
-  for (int k = 0; k < 2; ++k) {
-    const GeomPoint a = f.side[k == 0 ? 0 : 3], b = f.side[k == 0 ? 1 : 2];
-    f.middle[k] = GeomPoint{FloatMiddle(a.x, b.x), FloatMiddle(a.y, b.y)};
-  }
-  return f;
-}
-
 // Whether a + b, rounded in double to s, is exact (the two-sum steps' error
 // is 0).
 bool ExactSum(double a, double b, double s) {
@@ -111,6 +79,38 @@ struct TAxes {
 }
 
 }  // namespace
+
+// Every point placed by the frame turned by theta.
+TStraightFrame StraightFrameByLongDouble(GeomPoint p1, GeomPoint p2, GeomPoint mid, long double theta, float o,
+                                         float w, float labelShift) {
+  const long double half = Dist(p1, p2) / 2;
+  TFloatFrame frame(mid, kTwoPi * theta);
+  auto place = [&frame](long double lx, long double ly) { return frame.Place(lx, ly); };
+  const long double right = static_cast<long double>(o) - w / 2.0L, left = static_cast<long double>(o) + w / 2.0L;
+  TStraightFrame f;
+  f.side[0] = place(-half, right);
+  f.side[1] = place(half, right);
+  f.side[2] = place(half, left);
+  f.side[3] = place(-half, left);
+  f.extended[0] = place(-half - kExtendedFrame, right);
+  f.extended[1] = place(half + kExtendedFrame, right);
+  f.extended[2] = place(half + kExtendedFrame, left);
+  f.extended[3] = place(-half - kExtendedFrame, left);
+  // Exactly horizontal or vertical runs keep their sides exactly straight.
+  if (theta == 0.0L) {
+    f.side[1].y = f.side[0].y;
+    f.side[2].y = f.side[3].y;
+  } else if (theta == 0.25L) {
+    f.side[1].x = f.side[0].x;
+    f.side[2].x = f.side[3].x;
+  }
+  f.label = place(0, static_cast<long double>(o) + labelShift);
+  for (int k = 0; k < 2; ++k) {
+    const GeomPoint a = f.side[k == 0 ? 0 : 3], b = f.side[k == 0 ? 1 : 2];
+    f.middle[k] = GeomPoint{FloatMiddle(a.x, b.x), FloatMiddle(a.y, b.y)};
+  }
+  return f;
+}
 
 // A frame turned by a whole number of quarter turns has the long double's
 // cosine and sine 1 or -1 exactly and within slip <= 2^-60 of 0
@@ -189,15 +189,6 @@ bool AxisStraightFrameByDouble(GeomPoint p1, GeomPoint p2, GeomPoint mid, long d
   frame.middle[0] = alongX ? GeomPoint{middleAlong, c[5]} : GeomPoint{c[5], middleAlong};
   frame.middle[1] = alongX ? GeomPoint{middleAlong, c[6]} : GeomPoint{c[6], middleAlong};
   return true;
-}
-
-TStraightFrame StraightFrame(GeomPoint p1, GeomPoint p2, GeomPoint mid, long double theta, float offset, float width,
-                             float labelShift) {
-  TStraightFrame f;
-  if (!AxisStraightFrameByDouble(p1, p2, mid, theta, offset, width, labelShift, f)) {
-    f = StraightFrameByLongDouble(p1, p2, mid, theta, offset, width, labelShift);
-  }
-  return f;
 }
 
 }  // namespace vorn

@@ -27,15 +27,26 @@ struct TStraightFrame {
 
 // The frame of the run from p1 to p2 with its middle `mid`, turned by theta
 // (a share of a full turn in [0, 1)), its axis `offset` to the left of the
-// line between the nodes and `width` wide. A level frame keeps its sides'
-// ends exactly level (theta 0) or upright (a quarter turn).
-TStraightFrame StraightFrame(GeomPoint p1, GeomPoint p2, GeomPoint mid, long double theta, float offset, float width,
-                             float labelShift);
+// line between the nodes and `width` wide, in long double. A level frame
+// keeps its sides' ends exactly level (theta 0) or upright (a quarter turn).
+TStraightFrame StraightFrameByLongDouble(GeomPoint p1, GeomPoint p2, GeomPoint mid, long double theta, float offset,
+                                         float width, float labelShift);
 
 // The same for a frame turned by 0, a quarter, a half or three quarters of a
 // turn, in double only; false (frame untouched) for any other turn and where
 // the double cannot be sure of every float.
 bool AxisStraightFrameByDouble(GeomPoint p1, GeomPoint p2, GeomPoint mid, long double theta, float offset,
                                float width, float labelShift, TStraightFrame& frame);
+
+// The frame, in double where that is sure. Here in the header: a paint asks
+// it for every straight run, and the frame is filled where the caller keeps it.
+inline TStraightFrame StraightFrame(GeomPoint p1, GeomPoint p2, GeomPoint mid, long double theta, float offset,
+                                    float width, float labelShift) {
+  TStraightFrame f;
+  if (!AxisStraightFrameByDouble(p1, p2, mid, theta, offset, width, labelShift, f)) {
+    f = StraightFrameByLongDouble(p1, p2, mid, theta, offset, width, labelShift);
+  }
+  return f;
+}
 
 }  // namespace vorn
