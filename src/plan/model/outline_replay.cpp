@@ -168,7 +168,13 @@ static_assert(sizeof(TJunctionEntry) == 7 * 4 + 4 + sizeof(std::string) + 8, "a 
   if (e.Kind == kMemberCall) {
     std::memcpy(e.RunNumbers, &MemberRun, sizeof e.RunNumbers);
     CopyValue(e.JunctionArcs, MemberRun.JunctionArcs);
-    TakeJunctions(call, e);
+    if (MemberRun.Junctions.empty() && call >= kStartsKept) {
+      // Mostly: no list to keep.
+      e.JunctionsAt = static_cast<std::uint32_t>(junctions_.size());
+      e.JunctionCount = 0;
+    } else {
+      TakeJunctions(call, e);
+    }
   }
   e.JunctionsEnd = static_cast<std::uint32_t>(junctions_.size());
 }
