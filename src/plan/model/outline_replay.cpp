@@ -14,6 +14,7 @@
 
 #include "app/program_tables.h"
 #include "plan/model/plan_drawing.h"
+#include "plan/model/short_names.h"
 #include "plan/model/value_copy.h"
 
 namespace vorn {
@@ -74,18 +75,6 @@ static_assert(offsetof(TMemberRunState, WidthA) == 0 && kRunNumbers == sizeof(TO
                   offsetof(TMemberRunState, Junctions) == kRunNumbers &&
                   sizeof(TMemberRunState) == kRunNumbers + sizeof(std::vector<TJunctionEntry>) + 2 * sizeof(ArcRec),
               "a value added to the run state is kept here");
-
-// Names byte for byte, compared here: a member type's name is a few bytes.
-bool SameName(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (p[i] != q[i]) return false;
-  }
-  return true;
-}
 
 void GiveName(std::string& to, const std::string& from) {
   if (!SameName(to, from)) to = from;
