@@ -14,6 +14,15 @@ namespace gfx = platform::gfx;
 
 namespace {
 
+// Brings the n bytes at p into the cache to be written (a fetch never faults).
+void FetchForWriting(const void* p, std::size_t n) {
+  constexpr std::uintptr_t line = 64;
+  const auto from = reinterpret_cast<std::uintptr_t>(p);
+  for (std::uintptr_t a = from & ~(line - 1); a < from + n; a += line) {
+    __builtin_prefetch(reinterpret_cast<const void*>(a), 1);
+  }
+}
+
 // Elements between two kept states: an element computed again starts from
 // the state before the first of its stretch.
 constexpr std::size_t kLogStride = 16;
@@ -135,6 +144,11 @@ void TPlanCheckpoint::Load(TFszModel& m, TPlanItemCanvas& c) const {
   c.MoveTo(PenPos.X, PenPos.Y);
 }
 
+void TPlanCheckpoint::FetchForSave() const {
+  FetchForWriting(Font.Name.data(), Font.Name.size() + 1);
+  FetchForWriting(Drawing.Run.Junctions.data(), Drawing.Run.Junctions.size() * sizeof(TJunctionEntry));
+}
+
 bool TPlanCheckpoint::Same(const TPlanCheckpoint& o) const {
   return Pen.Color == o.Pen.Color && Pen.Width == o.Pen.Width && Pen.Style == o.Pen.Style && Pen.Mode == o.Pen.Mode &&
          Brush.Color == o.Brush.Color && Brush.Style == o.Brush.Style && PenPos == o.PenPos &&
@@ -173,6 +187,12 @@ void PaintAndKeep(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> item
     std::size_t c = 0;
     for (std::size_t i = 0; i < n; ++i) {
       if (c < log.Starts.size() && log.Starts[c] == i) {
+        // The checkpoints are written over those of the paint before, whose
+        // memory (some ten thousand of some twelve lines each, and their
+        // buffers) is long out of the cache: the one after next is fetched
+        // now, and the next one's buffers (its own lines fetched at the last).
+        if (c + 2 < log.Checkpoints.size()) FetchForWriting(&log.Checkpoints[c + 2], sizeof(TPlanCheckpoint));
+        if (c + 1 < log.Checkpoints.size()) log.Checkpoints[c + 1].FetchForSave();
         log.Checkpoints[c].Save(m, ic);
         log.OutlineCalls[c++] = OutlineCallNow();
       }
