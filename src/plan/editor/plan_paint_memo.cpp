@@ -770,35 +770,22 @@ void CompareBlocks(TPlanPaintMemo::TKept& k, const std::vector<TSpan>& spans, co
 // The member records' marks a paint changed (the one field of those records
 // a paint writes), as patches of the member span `span` at s, whose bytes
 // before the paint the key holds at `kept`. The marks lie a record apart,
-// most out of the cache: the records some way ahead, across the rows, are
-// fetched while one is compared.
+// most out of the cache: the records some fifty ahead are fetched while one
+// is compared (sixteen ahead, the memory had not answered yet).
 void MarkPatches(TPlanPaintMemo::TKept& k, std::size_t span, const TSpan& s, const unsigned char* kept,
                  const TFszModel& m) {
   constexpr std::size_t row = sizeof m.GBW[0], rec = sizeof(TFszGBWRec), ahead = 48;
   constexpr std::size_t mark = offsetof(TFszGBWRec, Status), size = sizeof(TFszGBWRec::Status);
   const std::size_t rows =
       std::min(static_cast<std::size_t>(std::clamp(m.GBWGroupnumber, 0, kFszLineCapacity)), s.Size / row);
-  auto segsOf = [&](std::size_t r) {
-    return static_cast<std::size_t>(std::clamp(m.GBWMemberNum[r], 0, kFszSegmentCapacity));
-  };
-  // The record fetched next: segment fg of row fr (fr == rows: none).
-  std::size_t fr = 0, fg = 0;
-  auto settle = [&] {
-    while (fr < rows && fg >= segsOf(fr)) ++fr, fg = 0;
-  };
-  settle();
-  for (std::size_t i = 0; i < ahead && fr < rows; ++i) ++fg, settle();
   for (std::size_t r = 0; r < rows; ++r) {
-    const std::size_t segs = segsOf(r);
+    const std::size_t segs = static_cast<std::size_t>(std::clamp(m.GBWMemberNum[r], 0, kFszSegmentCapacity));
     for (std::size_t g = 0; g < segs; ++g) {
-      if (fr < rows) {
-        const std::size_t f = fr * row + fg * rec + mark;
-        __builtin_prefetch(s.At + f);
-        __builtin_prefetch(kept + f);
-        ++fg;
-        settle();
-      }
       const std::size_t o = r * row + g * rec + mark;
+      if (g + ahead < segs) {
+        __builtin_prefetch(s.At + o + ahead * rec);
+        __builtin_prefetch(kept + o + ahead * rec);
+      }
       if (std::memcmp(kept + o, s.At + o, size) != 0) {
         k.Patches.push_back(TPlanPaintMemo::TKept::TPatch{span, o, size, k.PatchBytes.size()});
         k.PatchBytes.append(reinterpret_cast<const char*>(s.At + o), size);
