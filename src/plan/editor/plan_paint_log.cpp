@@ -14,6 +14,15 @@ namespace gfx = platform::gfx;
 
 namespace {
 
+// Brings the n bytes at p into the cache to be written (a fetch never faults).
+void FetchForWriting(const void* p, std::size_t n) {
+  constexpr std::uintptr_t line = 64;
+  const auto from = reinterpret_cast<std::uintptr_t>(p);
+  for (std::uintptr_t a = from & ~(line - 1); a < from + n; a += line) {
+    __builtin_prefetch(reinterpret_cast<const void*>(a), 1);
+  }
+}
+
 // Elements between two kept states: an element computed again starts from
 // the state before the first of its stretch.
 constexpr std::size_t kLogStride = 16;
@@ -135,6 +144,11 @@ void TPlanCheckpoint::Load(TFszModel& m, TPlanItemCanvas& c) const {
   c.MoveTo(PenPos.X, PenPos.Y);
 }
 
+void TPlanCheckpoint::FetchForSave() const {
+  FetchForWriting(Font.Name.data(), Font.Name.size() + 1);
+  FetchForWriting(Drawing.Run.Junctions.data(), Drawing.Run.Junctions.size() * sizeof(TJunctionEntry));
+}
+
 bool TPlanCheckpoint::Same(const TPlanCheckpoint& o) const {
   return Pen.Color == o.Pen.Color && Pen.Width == o.Pen.Width && Pen.Style == o.Pen.Style && Pen.Mode == o.Pen.Mode &&
          Brush.Color == o.Brush.Color && Brush.Style == o.Brush.Style && PenPos == o.PenPos &&
@@ -170,17 +184,32 @@ void PaintAndKeep(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> item
   {
     // Girder and wall ends cut by a node and the node itself share its outline.
     const TNodeOutlineMemo outlines;
-    std::size_t c = 0;
+    // The lists are sized above and stay so: their places are held apart
+    // (read again from the log after every element, as the drawing might
+    // have changed it, they cost more than the stores into them).
+    const TPaintItem* const items = log.Items.data();
+    gfx::TRect* const boxes = log.Boxes.data();
+    std::uint8_t* const drew = log.Drew.data();
+    std::uint64_t* const prints = log.Prints.data();
+    const std::size_t stretches = log.Starts.size();
+    std::size_t c = 0, next = stretches > 0 ? log.Starts[0] : n;  // the element stretch c starts at
     for (std::size_t i = 0; i < n; ++i) {
-      if (c < log.Starts.size() && log.Starts[c] == i) {
+      if (i == next) {
+        // The checkpoints are written over those of the paint before, whose
+        // memory (some ten thousand of some twelve lines each, and their
+        // buffers) is long out of the cache: the one after next is fetched
+        // now, and the next one's buffers (its own lines fetched at the last).
+        if (c + 2 < stretches) FetchForWriting(&log.Checkpoints[c + 2], sizeof(TPlanCheckpoint));
+        if (c + 1 < stretches) log.Checkpoints[c + 1].FetchForSave();
         log.Checkpoints[c].Save(m, ic);
         log.OutlineCalls[c++] = OutlineCallNow();
+        next = c < stretches ? log.Starts[c] : n;
       }
       ic.StartItem();
-      RunPaintItem(m, through, log.Items[i], invalidateRulers);
-      log.Boxes[i] = ic.Box();
-      log.Drew[i] = ic.Drew();
-      log.Prints[i] = ic.Print();
+      RunPaintItem(m, through, items[i], invalidateRulers);
+      boxes[i] = ic.Box();
+      drew[i] = ic.Drew();
+      prints[i] = ic.Print();
     }
   }
   log.End.Save(m, ic);

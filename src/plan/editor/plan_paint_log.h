@@ -36,6 +36,8 @@ struct TPlanCheckpoint {
   platform::gfx::TPoint PenPos;
 
   void Save(const TFszModel& m, const platform::gfx::TCanvas& c);
+  // Fetches the buffers a Save writes over into the cache.
+  void FetchForSave() const;
   void Load(TFszModel& m, TPlanItemCanvas& c) const;
   bool Same(const TPlanCheckpoint& o) const;
 };

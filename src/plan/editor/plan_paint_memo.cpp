@@ -769,11 +769,12 @@ void CompareBlocks(TPlanPaintMemo::TKept& k, const std::vector<TSpan>& spans, co
 
 // The member records' marks a paint changed (the one field of those records
 // a paint writes), as patches of the member span `span` at s, whose bytes
-// before the paint the key holds at `kept`. The marks lie a record apart:
-// the records ahead are fetched while one is compared.
+// before the paint the key holds at `kept`. The marks lie a record apart,
+// most out of the cache: the records some fifty ahead are fetched while one
+// is compared (sixteen ahead, the memory had not answered yet).
 void MarkPatches(TPlanPaintMemo::TKept& k, std::size_t span, const TSpan& s, const unsigned char* kept,
                  const TFszModel& m) {
-  constexpr std::size_t row = sizeof m.GBW[0], rec = sizeof(TFszGBWRec), ahead = 16;
+  constexpr std::size_t row = sizeof m.GBW[0], rec = sizeof(TFszGBWRec), ahead = 48;
   constexpr std::size_t mark = offsetof(TFszGBWRec, Status), size = sizeof(TFszGBWRec::Status);
   const std::size_t rows =
       std::min(static_cast<std::size_t>(std::clamp(m.GBWGroupnumber, 0, kFszLineCapacity)), s.Size / row);

@@ -11,6 +11,7 @@
 #include "plan/model/outline_replay.h"
 #include "plan/model/plan_shared_routines.h"
 #include "plan/model/plan_view_transform.h"
+#include "plan/model/short_names.h"
 
 namespace vorn {
 
@@ -70,19 +71,6 @@ void RegisterNode(TPlanDrawTarget& t, std::int32_t node, std::int32_t pass) {
 }
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// Two names byte for byte, compared here: a member's name is a few bytes,
-// and every member end given its node's outline compares one.
-bool SameName(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (p[i] != q[i]) return false;
-  }
-  return true;
-}
 
 // The shape values the nodes of one member type share, kept once for all.
 struct TSharedShape {

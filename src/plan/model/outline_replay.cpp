@@ -1,12 +1,20 @@
 #include "plan/model/outline_replay.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
+#include <string>
+#include <type_traits>
+#include <string>
+#include <type_traits>
 
 #include "app/program_tables.h"
 #include "plan/model/plan_drawing.h"
+#include "plan/model/short_names.h"
 #include "plan/model/value_copy.h"
 
 namespace vorn {
@@ -29,7 +37,7 @@ constexpr std::int32_t kNodeCall = 1;
 using TLeftOut = TOutlineTape::TLeftOut;
 
 // Calls f(which, entry's copy, program-wide value or model field) for every
-// value an outline call may leave but the run state.
+// value an outline call may leave but the node shape's name and the run state.
 template <class Entry, class Model, class F>
 void Pair(Entry& e, Model& m, F f) {
   f(TLeftOut::NodeOutline, e.NodeX, NodeOutlineX);
@@ -46,30 +54,37 @@ void Pair(Entry& e, Model& m, F f) {
   f(TLeftOut::Upper, e.UpperNodeIndex, m.UpperNodeIndex);
   f(TLeftOut::Upper, e.UpperColumnMode, m.UpperColumnMode);
   f(TLeftOut::Upper, e.UpperColumnPass, m.UpperColumnPass);
-  f(TLeftOut::Shape, e.Shape, NodeShape);
+  TNodeShape& shape = NodeShape;
+  f(TLeftOut::Shape, e.IsColumn, shape.IsColumn);
+  f(TLeftOut::Shape, e.FootShape, shape.FootShape);
+  f(TLeftOut::Shape, e.ColShape, shape.ColShape);
+  f(TLeftOut::Shape, e.OffsetX, shape.OffsetX);
+  f(TLeftOut::Shape, e.OffsetY, shape.OffsetY);
+  f(TLeftOut::Shape, e.CentreX, shape.CentreX);
+  f(TLeftOut::Shape, e.CentreY, shape.CentreY);
+  f(TLeftOut::Shape, e.ExportLevel, shape.ExportLevel);
 }
+static_assert(sizeof(TNodeShape) == sizeof(std::string) + 4 + sizeof(TColumnSizeResult) + 7 * 4,
+              "a value added to the node shape is kept above");
 
-// Take and GiveBack stay out of line: inlined into the call's entry and end,
-// their array copies were compiled as for a branch seldom taken (string
-// moves, slow to start), and a repaint makes tens of thousands of them.
-[[gnu::noinline]] void Take(TOutlineEntry& e, const TFszModel& m) {
-  Pair(e, m, [](TLeftOut, auto& mine, const auto& value) { CopyValue(mine, value); });
-  if (e.Kind == kMemberCall) e.Run = MemberRun;
-}
+// The run state's numbers, from WidthA to ArcMidDistance, lie next to each
+// other: kept as one block.
+static_assert(std::is_standard_layout_v<TMemberRunState>);
+constexpr std::size_t kRunNumbers = offsetof(TMemberRunState, ArcMidDistance) + sizeof(float);
+static_assert(offsetof(TMemberRunState, WidthA) == 0 && kRunNumbers == sizeof(TOutlineEntry::RunNumbers) &&
+                  offsetof(TMemberRunState, Junctions) == kRunNumbers &&
+                  sizeof(TMemberRunState) == kRunNumbers + sizeof(std::vector<TJunctionEntry>) + 2 * sizeof(ArcRec),
+              "a value added to the run state is kept here");
 
-[[gnu::noinline]] void GiveBack(const TOutlineEntry& e, TFszModel& m) {
-  const TLeftOut out = TOutlineTape::LeftOut;
-  Pair(e, m, [out](TLeftOut which, const auto& mine, auto& value) {
-    if (which == TLeftOut::None || which != out) CopyValue(value, mine);
-  });
-  if (e.Kind == kMemberCall && out != TLeftOut::Run) MemberRun = e.Run;
+void GiveName(std::string& to, const std::string& from) {
+  if (!SameName(to, from)) to = from;
 }
 
 }  // namespace
 
 void TOutlineTape::Start(bool sameInputs) {
   giveBack_ = waiting_ = Enabled && sameInputs && whole_;
-  if (!giveBack_) calls_ = 0;
+  if (!giveBack_) Truncate(0);
   whole_ = false;
 }
 
@@ -77,13 +92,106 @@ void TOutlineTape::Start(bool sameInputs) {
 // function of its own that is not inline is called out of line (another
 // definition might take its place), and a kept paint appends tens of
 // thousands of calls.
+// Plain data: a block is made without writing its entries.
+static_assert(std::is_trivial_v<TOutlineEntry>);
 inline TOutlineEntry& TOutlineTape::Add() {
-  if (calls_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TOutlineEntry[]>(kBlock));
+  if (calls_ == blocks_.size() * kBlock) blocks_.push_back(std::unique_ptr<TOutlineEntry[]>(new TOutlineEntry[kBlock]));
   return At(calls_++);
 }
 
+void TOutlineTape::Truncate(std::size_t calls) {
+  calls_ = calls;
+  junctions_.resize(calls > kStartsKept ? At(calls - 1).JunctionsEnd : 0);
+  if (calls == 0) names_.clear();
+}
+
+inline std::uint32_t TOutlineTape::NameAt(const std::string& name) {
+  // Mostly the name the last call left.
+  if (lastName_ < names_.size() && SameName(names_[lastName_], name)) return lastName_;
+  std::size_t i = 0;
+  while (i < names_.size() && !SameName(names_[i], name)) ++i;
+  if (i == names_.size()) names_.push_back(name);
+  return lastName_ = static_cast<std::uint32_t>(i);
+}
+
+void TOutlineTape::TakeJunctions(std::size_t call, TOutlineEntry& e) {
+  const std::vector<TJunctionEntry>& list = MemberRun.Junctions;
+  const bool own = call < kStartsKept;
+  if (own && ownJunctions_.size() <= call) ownJunctions_.resize(call + 1);
+  std::vector<TKeptJunction>& to = own ? ownJunctions_[call] : junctions_;
+  if (own) to.clear();
+  e.JunctionsAt = static_cast<std::uint32_t>(to.size());
+  e.JunctionCount = static_cast<std::uint32_t>(list.size());
+  for (const TJunctionEntry& j : list) {
+    to.push_back(TKeptJunction{j.Code, j.Row, j.First, j.Last, j.Mark, j.Kind, j.OrderRow, NameAt(j.Name), j.Depth});
+  }
+}
+
+void TOutlineTape::GiveJunctions(std::size_t call, const TOutlineEntry& e) const {
+  std::vector<TJunctionEntry>& list = MemberRun.Junctions;
+  // Mostly none, kept and left alike.
+  list.resize(e.JunctionCount);
+  const TKeptJunction* from = (call < kStartsKept ? ownJunctions_[call] : junctions_).data() + e.JunctionsAt;
+  for (TJunctionEntry& j : list) {
+    const TKeptJunction& k = *from++;
+    j.Code = k.Code;
+    j.Row = k.Row;
+    j.First = k.First;
+    j.Last = k.Last;
+    j.Mark = k.Mark;
+    j.Kind = k.Kind;
+    j.OrderRow = k.OrderRow;
+    GiveName(j.Name, names_[k.Name]);
+    j.Depth = k.Depth;
+  }
+}
+static_assert(sizeof(TJunctionEntry) == 7 * 4 + 4 + sizeof(std::string) + 8, "a value added to a junction is kept above");
+
+// Take and GiveBack stay out of line: inlined into the call's entry and end,
+// their array copies were compiled as for a branch seldom taken, and a
+// repaint makes tens of thousands of them.
+[[gnu::noinline]] void TOutlineTape::Take(std::size_t call, TOutlineEntry& e, const TFszModel& m) {
+  Pair(e, m, [](TLeftOut, auto& mine, const auto& value) { CopyValue(mine, value); });
+  e.ShapeName = NameAt(NodeShape.Name);
+  std::memcpy(e.Size, &NodeShape.Size, sizeof e.Size);
+  if (e.Kind == kMemberCall) {
+    std::memcpy(e.RunNumbers, &MemberRun, sizeof e.RunNumbers);
+    CopyValue(e.JunctionArcs, MemberRun.JunctionArcs);
+    if (MemberRun.Junctions.empty() && call >= kStartsKept) {
+      // Mostly: no list to keep.
+      e.JunctionsAt = static_cast<std::uint32_t>(junctions_.size());
+      e.JunctionCount = 0;
+    } else {
+      TakeJunctions(call, e);
+    }
+  }
+  e.JunctionsEnd = static_cast<std::uint32_t>(junctions_.size());
+}
+
+[[gnu::noinline]] void TOutlineTape::GiveBack(std::size_t call, TFszModel& m) {
+  const TOutlineEntry& e = At(call);
+  const TLeftOut out = LeftOut;
+  Pair(e, m, [out](TLeftOut which, const auto& mine, auto& value) {
+    if (which == TLeftOut::None || which != out) CopyValue(value, mine);
+  });
+  if (out != TLeftOut::Shape) {
+    GiveName(NodeShape.Name, names_[e.ShapeName]);
+    std::memcpy(&NodeShape.Size, e.Size, sizeof e.Size);
+  }
+  if (e.Kind != kMemberCall || out == TLeftOut::Run) return;
+  TMemberRunState& run = MemberRun;
+  const float* v = e.RunNumbers;
+  float* to[] = {&run.WidthA,     &run.WidthB,  &run.WidthC,  &run.RunStartWidth, &run.GirderLevel,
+                 &run.Offset,     &run.Level1,  &run.Level2,  &run.ArcCentreX,    &run.ArcCentreY,
+                 &run.ArcRadius,  &run.ArcMidX, &run.ArcMidY, &run.ArcMidDistance};
+  static_assert(std::size(to) == std::size(decltype(TOutlineEntry::RunNumbers){}));
+  for (float* f : to) *f = *v++;
+  CopyValue(run.JunctionArcs, e.JunctionArcs);
+  GiveJunctions(call, e);
+}
+
 void TOutlineTape::Clear() {
-  calls_ = 0;
+  Truncate(0);
   giveBack_ = waiting_ = whole_ = false;
 }
 
@@ -119,7 +227,7 @@ void TOutlineTapeScope::Finish() {
     return;
   }
   // Calls the kept paint made after this paint's last are not this paint's.
-  t.calls_ = t.next_;
+  t.Truncate(t.next_);
   t.whole_ = true;
   ++TOutlineTape::PaintsKept;
   if (t.gaveBack_) ++TOutlineTape::PaintsGivenBack;
@@ -152,12 +260,14 @@ std::size_t OutlineCallNow() {
   return t->next_;
 }
 
+// A node outline computed for a member's end is part of the member's call:
+// told here, without a call to Enter.
 TOutlineCall::TOutlineCall(TFszModel& m, std::int32_t row, std::int32_t first, std::int32_t last) : m_(m) {
-  if (ActiveTape) Enter(kMemberCall, row, first, last);
+  if (ActiveTape && ActiveTape->depth_ == 0) Enter(kMemberCall, row, first, last);
 }
 
 TOutlineCall::TOutlineCall(TFszModel& m, std::int32_t node) : m_(m) {
-  if (ActiveTape) Enter(kNodeCall, node, 0, 0);
+  if (ActiveTape && ActiveTape->depth_ == 0) Enter(kNodeCall, node, 0, 0);
 }
 
 bool TOutlineTape::StartsAsKept(const TFszModel& m) {
@@ -185,7 +295,7 @@ void TOutlineCall::Enter(std::int32_t kind, std::int32_t a, std::int32_t b, std:
       // started from. From there on the paint goes as the kept one did.
       if (!t.waiting_ || t.StartsAsKept(m_)) {
         t.waiting_ = false;
-        GiveBack(e, m_);
+        t.GiveBack(t.next_, m_);
         ++t.next_;
         ++TOutlineTape::CallsGivenBack;
         t.gaveBack_ = true;
@@ -200,7 +310,7 @@ void TOutlineCall::Enter(std::int32_t kind, std::int32_t a, std::int32_t b, std:
     // From the first call that differs on, every call is computed.
     t.giveBack_ = t.waiting_ = false;
     if (t.reading_) return;
-    t.calls_ = t.next_;
+    if (t.calls_ != t.next_) t.Truncate(t.next_);
   }
   if (t.next_ < TOutlineTape::kStartsKept) t.KeepStart(m_);
   tape_ = &t;
@@ -224,12 +334,13 @@ void TOutlineCall::Leave() {
     t.broken_ = true;
     return;
   }
+  const std::size_t call = slot_ == kAppended ? t.calls_ : slot_;
   TOutlineEntry& e = slot_ == kAppended ? t.Add() : t.At(slot_);
   e.Kind = kind_;
   e.A = a_;
   e.B = b_;
   e.C = c_;
-  Take(e, m_);
+  t.Take(call, e, m_);
   t.next_ = slot_ == kAppended ? t.calls_ : slot_ + 1;
 }
 

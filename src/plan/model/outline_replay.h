@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "plan/model/carried_drawing_state.h"
@@ -32,10 +33,13 @@
 
 namespace vorn {
 
-// The arguments of one outline call and the values it left.
+// The arguments of one outline call and the values it left, as plain data:
+// the names in it are places among the tape's names, a run's junction list
+// is a stretch of the tape's junctions (a paint keeps tens of thousands of
+// calls, each once; the entries are neither made nor destroyed one by one).
 struct TOutlineEntry {
-  std::int32_t Kind = 0;  // 0 member run (row, first, last), 1 node (A)
-  std::int32_t A = 0, B = 0, C = 0;
+  std::int32_t Kind;  // 0 member run (row, first, last), 1 node (A)
+  std::int32_t A, B, C;
   float NodeX[12], NodeY[12];
   float MemberX[9], MemberY[9], FrameX[9], FrameY[9];
   float LabelX, LabelY, Lookup;
@@ -43,8 +47,27 @@ struct TOutlineEntry {
   std::int32_t Geom;
   std::int32_t UpperNodeIndex;
   std::uint8_t UpperColumnMode, UpperColumnPass;
-  TNodeShape Shape;
-  TMemberRunState Run;  // member runs only: a node outline leaves the run state alone
+  // The node shape.
+  bool IsColumn;
+  std::uint32_t ShapeName;
+  unsigned char Size[sizeof(TColumnSizeResult)];  // the look-up's record, its bytes
+  std::int32_t FootShape, ColShape;
+  float OffsetX, OffsetY, CentreX, CentreY, ExportLevel;
+  // Member runs only (a node outline leaves the run state alone): the run
+  // state's numbers (WidthA to ArcMidDistance), junction arcs and list.
+  float RunNumbers[14];
+  ArcRec JunctionArcs[2];
+  std::uint32_t JunctionsAt, JunctionCount;
+  // After the first kStartsKept calls (whose lists are their own): the
+  // end of the tape's junctions up to this call's.
+  std::uint32_t JunctionsEnd;
+};
+
+// One member of a kept junction list.
+struct TKeptJunction {
+  std::int32_t Code, Row, First, Last, Mark, Kind, OrderRow;
+  std::uint32_t Name;  // its place among the tape's names
+  float Depth;
 };
 
 // The outline calls of one window's last kept full paint.
@@ -87,11 +110,28 @@ class TOutlineTape {
   static constexpr std::size_t kBlock = 1024;
   TOutlineEntry& At(std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
   inline TOutlineEntry& Add();  // inline: defined and called in the tape's own file only
+  // The tape holds its first `calls` calls.
+  void Truncate(std::size_t calls);
+  // What call `call` (whose kind and arguments are in e) left, kept in e.
+  void Take(std::size_t call, TOutlineEntry& e, const TFszModel& m);
+  // Gives back what call `call` left.
+  void GiveBack(std::size_t call, TFszModel& m);
+  inline std::uint32_t NameAt(const std::string& name);  // inline: as Add
+  void TakeJunctions(std::size_t call, TOutlineEntry& e);
+  void GiveJunctions(std::size_t call, const TOutlineEntry& e) const;
   // Whether the carried values now are those the kept call next_ started
   // from; keeps them as call next_'s start. Out of line: seldom called.
   [[gnu::noinline]] bool StartsAsKept(const TFszModel& m);
   [[gnu::noinline]] void KeepStart(const TFszModel& m);
   std::vector<std::unique_ptr<TOutlineEntry[]>> blocks_;
+  // The names the calls left, each once (a floor's member types are few).
+  std::vector<std::string> names_;
+  std::uint32_t lastName_ = 0;
+  // The junction lists of the calls after the first kStartsKept, one after
+  // another; those of the first, which a paint may compute again over the
+  // kept ones, each its own.
+  std::vector<TKeptJunction> junctions_;
+  std::vector<std::vector<TKeptJunction>> ownJunctions_;
   // The carried values each of the first calls started from.
   std::vector<TCarriedDrawingState> starts_;
   std::size_t calls_ = 0;
