@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <iterator>
-#include <string>
-#include <type_traits>
 #include <string>
 #include <type_traits>
 
