@@ -99,6 +99,10 @@ inline bool AxisChordTurns(GeomPoint c, GeomPoint q, float& turns) {
     const double r = d;
     const double a = static_cast<double>(static_cast<float>(cx + r)) - cx;
     if (!(std::fabs(a - r) <= 0x1p-12 * r && std::fabs(b - r) <= 0x1p-12 * r)) return false;
+    if (a == r && b == r) {
+      turns = across > 0 ? 0.25f : 0.75f;  // t = 0: the quarters themselves, floats
+      return true;
+    }
     const double t = ((a - r) * (a + r) + (b - r) * (b + r)) / (4 * r * r);
     const double share = (t + t * t * t * (2.0 / 3)) / kPi;
     return SureFloat(across > 0 ? 0.25 + share : 0.75 - share, 0x1p-48, turns);

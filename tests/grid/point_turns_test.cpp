@@ -124,6 +124,9 @@ TEST(PointTurns, LevelAndUprightSharesOfWorkedRows) {
       // Upright: above a quarter, below three quarters.
       {{3.0f, 1.5f}, {3.0f, 3.0f}, true, 0.25f},
       {{3.0f, 1.5f}, {3.0f, 0.0f}, true, 0.75f},
+      // 2 right of 1 + 2^-23, to 3 + 2^-22: d = F(2 + 2^-23) = 2 and S = F(3 + 2^-23) = 3 (both
+      // ties, to the even), a chord of 2^-22 taken as 0, but a1 = 2 - 2^-23 < d: type 3, 1 - 0.
+      {{F(1.0L + 0x1p-23L), 0.0f}, {F(3.0L + 0x1p-22L), 0.0f}, true, 1.0f},
       // Upright 1 + 2^-23 above 1.5: S = 2.5 + 2^-23 on the middle between floats, to the
       // even 2.5, so A = 1 and B = d: t = (1 - d^2) / (4 d^2) = -2^-24 (about), the share
       // 0.25 - 2^-24 / pi = 0.25 - 1.27 * 2^-26, nearest the float 2^-26 below 0.25.
@@ -329,6 +332,49 @@ TEST(PointTurns, SharesNextToTheMiddleBetweenTwoFloatsAreTheChordsBits) {
   }
   tally.Report("shares next to the middle between two floats");
   EXPECT_GT(tally.fallbacks * 2, tally.inputs);
+  EXPECT_LT(tally.fallbacks * 10 / 9, tally.inputs);
+}
+
+// As above, but with lengths d of every float (not only powers of 2, whose
+// sums with a coarser c.x are exact) and the start point S = F(c.x + d)
+// rounded by 2^-18 to 2^-13 of d (c.x 2^6 to 2^12 lengths across): t up to
+// 2^-14, where its cube moves the share by up to 2^-44; the middle between
+// floats nearest to the share of B = d solved for (the cube kept), then
+// reached by c.y (B = d (1 + y), d still its float).
+TEST(PointTurns, SharesNextToTheMiddleBetweenTwoFloatsForStartPointsFarOffAreTheChordsBits) {
+  constexpr long double kPi = 3.14159265358979323846264338327950288L;
+  std::mt19937 random(7405);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0), fraction(0.0, 1.0);
+  static const long double kSteps[] = {0x1p-60L, 0x1p-54L, 0x1p-50L, 0x1p-46L, 0x1p-44L, 0x1p-42L};
+  Tally tally;
+  long tried = 0;
+  while (tally.inputs < 20000 && ++tried < 4000000) {
+    const float d = F(std::ldexp(1.0L + fraction(random), static_cast<int>(random() % 30) - 10));
+    const GeomPoint c0{F(d * std::ldexp(unit(random), 6 + static_cast<int>(random() % 7))), 0.0f};
+    const long double alpha = (static_cast<long double>(F(c0.x + static_cast<long double>(d))) - c0.x) / d - 1;
+    if (!(std::fabs(alpha) > 0x1p-18L && std::fabs(alpha) < 0x1p-12L)) continue;
+    // The share for B = d, and the middle between floats nearest to it.
+    const auto share = [&](long double t) { return 0.25L + (t + t * t * t * 2 / 3) / kPi; };
+    const long double t0 = (alpha + alpha * alpha / 2) / 2;
+    const float near = F(share(t0));
+    const float next = std::nextafter(near, share(t0) > near ? 1.0f : 0.0f);
+    const long double middle = (static_cast<long double>(near) + next) / 2;
+    // t for the middle (Newton), then y with 2t = alpha + y + (alpha^2 + y^2) / 2.
+    long double t = t0, y = 0;
+    for (int n = 0; n < 6; ++n) t -= (share(t) - middle) * kPi / (1 + 2 * t * t);
+    for (int n = 0; n < 6; ++n) y = 2 * t - alpha - (alpha * alpha + y * y) / 2;
+    if (!(std::fabs(y) < 0x1p-26L)) continue;
+    const long double delta = kSteps[random() % (sizeof kSteps / sizeof kSteps[0])];
+    for (int j = -3; j <= 3; ++j) {
+      const GeomPoint c{c0.x, F(-(y + j * delta) * d)};
+      const GeomPoint q{c.x, d};
+      Check(c, q, tally);
+      if (HasFatalFailure()) return;
+    }
+  }
+  tally.Report("shares next to the middle between two floats, start points far off");
+  EXPECT_GE(tally.inputs, 20000);
+  EXPECT_GT(tally.fallbacks * 3, tally.inputs);
   EXPECT_LT(tally.fallbacks * 10 / 9, tally.inputs);
 }
 
