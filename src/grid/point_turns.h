@@ -33,8 +33,10 @@ float ChordTurns(GeomPoint c, GeomPoint q);
 //     So F(c.x + d) and the float of any difference of floats are had in
 //     double, as the long double gives them.
 // (B) The root of x * x rounded is |x| (x * x (1 + e), |e| <= u, has a root
-//     within |x| u / 2 of |x|, less than half of |x|'s unit): the distance
-//     of points level or upright is the float of the one difference, F(|e|).
+//     within |x| u / 2 of |x|, less than half of |x|'s unit; the squares of
+//     differences of floats lie well within the double's normal range): the
+//     distance of points level or upright is the float of the one
+//     difference, F(|e|).
 // With d = F(|e|), S = F(c.x + d) (the start, level with c) and the floats
 // a1 = F(S - c.x), a2 = F(q.x - c.x) the quadrants are told by, the long
 // double then takes these steps:
