@@ -8,6 +8,7 @@
 
 #include "app/program_tables.h"
 #include "grid/float_trig.h"
+#include "grid/point_turns.h"
 #include "plan/model/junction_rules.h"
 #include "plan/model/member_name_labels.h"
 #include "plan/model/node_outlines.h"
@@ -39,12 +40,6 @@ GeomPoint Moved(const TFszModel& m, std::int32_t node) {
   if (node < 0 || node >= kFszNodeCapacity) return GeomPoint{0, 0};
   const TFszColumnRec& c = m.Column[node];
   return GeomPoint{F(static_cast<long double>(c.X) + c.SetBackX), F(static_cast<long double>(c.Y) + c.SetBackY)};
-}
-
-float Turns(GeomPoint c, GeomPoint q) {
-  const float d = FloatDistance(c.x, c.y, q.x, q.y);
-  if (d == 0.0f) return 0.0f;
-  return ArcAngleRatio(F(static_cast<long double>(c.x) + d), c.y, c.x, c.y, q.x, q.y, d);
 }
 
 GeomPoint OnCircle(GeomPoint c, long double r, long double turns) {
@@ -264,7 +259,7 @@ long double Key(const Hit& h, const SideCut& s, bool arcRun, GeomPoint centre) {
   if (!arcRun) {
     return NearnessKey(h.p, s.reference);  // Dist(h.p, s.reference) squared, as Dist rounds it before its root
   }
-  long double d = std::fabs(static_cast<long double>(Turns(centre, h.p)) - s.midTurns);
+  long double d = std::fabs(static_cast<long double>(PointTurns(centre, h.p)) - s.midTurns);
   if (d > 0.5L) d = 1.0L - d;
   return d;
 }
@@ -396,7 +391,7 @@ void StraightOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t 
   const std::int32_t n2 = DecodeNode(m.GBW[r][b].EdColumn);
   const GeomPoint p1 = Moved(m, n1), p2 = Moved(m, n2);
   const GeomPoint mid{F((static_cast<long double>(p1.x) + p2.x) / 2), F((static_cast<long double>(p1.y) + p2.y) / 2)};
-  long double theta = static_cast<long double>(Turns(mid, p1)) - 0.5L;
+  long double theta = static_cast<long double>(PointTurns(mid, p1)) - 0.5L;
   if (theta < 0) theta += 1.0L;
   const bool wallPrint = m.CurPart == kPartWalls && PlanPrinting;
   const TStraightFrame frame = StraightFrame(p1, p2, mid, theta, MemberRun.Offset, w, wallPrint ? 0.5f : 0.0f);
