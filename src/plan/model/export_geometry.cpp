@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/program_tables.h"
+#include "grid/point_turns.h"
 #include "plan/model/fsz_model.h"
 #include "plan/model/neighbour_grid.h"
 
@@ -71,13 +72,6 @@ ArcRec EdgeArc(const TExportVertex& a, const TExportVertex& b) {
 
 float ArcEdgeLength(const ArcRec& arc) {
   return ArcLength_Calc(arc.StartX, arc.StartY, arc.CentreX, arc.CentreY, arc.EndX, arc.EndY, arc.Radius);
-}
-
-// Direction of q seen from c, as a fraction of a turn.
-float Turns(GeomPoint c, GeomPoint q) {
-  const float d = F(Dist(c, q));
-  if (d == 0.0f) return 0.0f;
-  return ArcAngleRatio(F(static_cast<long double>(c.x) + d), c.y, c.x, c.y, q.x, q.y, d);
 }
 
 GeomPoint Mid(GeomPoint a, GeomPoint b) {
@@ -248,7 +242,7 @@ bool MakeComplexItem(TComplexExport& ex, const TPlanExportItem& drawn) {
 float ExportTriangleArea(GeomPoint p1, GeomPoint p2, GeomPoint p3) {
   const long double a = Dist(p1, p2), b = Dist(p1, p3);
   if (a == 0 || b == 0) return 0.0f;
-  const long double t = static_cast<long double>(Turns(p1, p3)) - Turns(p1, p2);
+  const long double t = static_cast<long double>(PointTurns(p1, p3)) - PointTurns(p1, p2);
   return F(a * b * std::sin(kTwoPi * t) / 2.0L);
 }
 
@@ -563,7 +557,7 @@ void AddMemberPoints(TComplexExport& ex, std::size_t i, const std::vector<std::i
     const GeomPoint centre{c0.CentreX, c0.CentreY};
     const float r0 = std::fabs(c0.Radius);
     const long double mid = (static_cast<long double>(r0) + std::fabs(work[2].Radius)) / 2.0L;
-    const long double start = Turns(centre, GeomPoint{c0.X, c0.Y});
+    const long double start = PointTurns(centre, GeomPoint{c0.X, c0.Y});
     long double angle;
     if (c0.Radius > 0) {
       angle = start + ArcAngleRatio(c0.X, c0.Y, centre.x, centre.y, c1.X, c1.Y, r0) / 2.0L;
