@@ -83,10 +83,15 @@ inline bool RoundsToFloatAsExact(double d) {
 // the double sum is exact (its rounding error, taken by the two-sum steps,
 // is 0; then even on a midpoint between floats), or rounded once but not
 // onto such a midpoint. False where only the long double can tell.
+// Whether sum, a + b rounded in double, is exact: the two-sum steps' error is 0.
+inline bool ExactDoubleSum(double a, double b, double sum) {
+  const double bPart = sum - a;
+  return (a - (sum - bPart)) + (b - bPart) == 0;
+}
+
 inline bool SureSum(double a, double b, float& f) {
   const double sum = a + b;
-  const double bPart = sum - a;
-  if ((a - (sum - bPart)) + (b - bPart) != 0 && !RoundsToFloatAsExact(sum)) return false;
+  if (!ExactDoubleSum(a, b, sum) && !RoundsToFloatAsExact(sum)) return false;
   f = static_cast<float>(sum);
   return true;
 }
@@ -103,6 +108,11 @@ inline float FloatMiddle(float a, float b) {
 // The distance between two points as a float, the long double's own:
 // F(sqrtl(dx * dx + dy * dy)) of the long-double differences.
 float FloatDistanceByLongDouble(float ax, float ay, float bx, float by);
+// The long double's distance itself, sqrtl(dx * dx + dy * dy), not rounded.
+inline long double LongDoubleDistance(GeomPoint a, GeomPoint b) {
+  const long double dx = static_cast<long double>(a.x) - b.x, dy = static_cast<long double>(a.y) - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 // The same in double only; false (d untouched) where it cannot be sure.
 // Each difference rounded at most once (2^-53 of it), the squares and their

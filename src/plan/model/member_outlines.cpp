@@ -46,11 +46,6 @@ GeomPoint OnCircle(GeomPoint c, long double r, long double turns) {
   return FloatCirclePoint(c.x, c.y, r, kTwoPi * turns);
 }
 
-long double Dist(GeomPoint a, GeomPoint b) {
-  const long double dx = static_cast<long double>(a.x) - b.x, dy = static_cast<long double>(a.y) - b.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 std::int32_t Rows(const TFszModel& m) { return std::clamp<std::int32_t>(m.GBWGroupnumber, 0, kFszLineCapacity); }
 std::int32_t Segs(const TFszModel& m, std::int32_t r) {
   return std::clamp<std::int32_t>(m.GBWMemberNum[r], 0, kFszSegmentCapacity);
@@ -257,7 +252,7 @@ struct SideCut {
 
 long double Key(const Hit& h, const SideCut& s, bool arcRun, GeomPoint centre) {
   if (!arcRun) {
-    return NearnessKey(h.p, s.reference);  // Dist(h.p, s.reference) squared, as Dist rounds it before its root
+    return NearnessKey(h.p, s.reference);  // the distance squared, rounded as before its root
   }
   long double d = std::fabs(static_cast<long double>(PointTurns(centre, h.p)) - s.midTurns);
   if (d > 0.5L) d = 1.0L - d;
@@ -494,7 +489,7 @@ void GetArcMidPoint(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t b
   const GeomPoint q = w1 <= w2 ? q1 : q2;
   MemberRun.ArcMidX = q.x;
   MemberRun.ArcMidY = q.y;
-  MemberRun.ArcMidDistance = F(Dist(q, chordMid));
+  MemberRun.ArcMidDistance = F(LongDoubleDistance(q, chordMid));
 }
 
 void FindJunctionMembers(TFszModel& m, std::int32_t r0, std::string_view own, std::int32_t k) {
@@ -595,7 +590,7 @@ std::int32_t JunctionMemberOutline(TFszModel& m, const TJunctionEntry& e) {
   }
   const GeomPoint p1 = Moved(m, DecodeNode(g.StColumn));
   const GeomPoint p2 = Moved(m, DecodeNode(m.GBW[e.Row][e.Last].EdColumn));
-  const long double len = Dist(p1, p2);
+  const long double len = LongDoubleDistance(p1, p2);
   if (len == 0) return 0;
   const long double ux = (static_cast<long double>(p2.x) - p1.x) / len, uy = (static_cast<long double>(p2.y) - p1.y) / len;
   const long double ext = 0.1L + ((e.Mark == kJunctionRetained || e.Code == kJunctionCuts) ? w

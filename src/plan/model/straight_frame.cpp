@@ -11,18 +11,6 @@ namespace {
 
 constexpr long double kTwoPi = 6.283185307179586476925286766559L;
 
-long double Dist(GeomPoint a, GeomPoint b) {
-  const long double dx = static_cast<long double>(a.x) - b.x, dy = static_cast<long double>(a.y) - b.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-// Whether a + b, rounded in double to s, is exact (the two-sum steps' error
-// is 0).
-bool ExactSum(double a, double b, double s) {
-  const double bPart = s - a;
-  return (a - (s - bPart)) + (b - bPart) == 0;
-}
-
 // The run's axes for a frame turned by a whole number of quarter turns:
 // along the run x for the unturned frame and the half turn, y for the
 // others; the offsets along count forward for the first two turns, the
@@ -58,9 +46,10 @@ struct TAxes {
   const double half = std::sqrt(dx * dx + dy * dy) / 2, reach = half + kExtendedFrame;
   const double right = static_cast<double>(o) - w / 2.0, left = static_cast<double>(o) + w / 2.0;
   const double label = static_cast<double>(o) + labelShift;
-  bool exact = ExactSum(p1.x, -static_cast<double>(p2.x), dx) && ExactSum(p1.y, -static_cast<double>(p2.y), dy) &&
-               ExactSum(half, kExtendedFrame, reach);
-  exact = exact && ExactSum(o, -w / 2.0, right) && ExactSum(o, w / 2.0, left) && ExactSum(o, labelShift, label);
+  bool exact = ExactDoubleSum(p1.x, -static_cast<double>(p2.x), dx) &&
+               ExactDoubleSum(p1.y, -static_cast<double>(p2.y), dy) && ExactDoubleSum(half, kExtendedFrame, reach);
+  exact = exact && ExactDoubleSum(o, -w / 2.0, right) && ExactDoubleSum(o, w / 2.0, left) &&
+          ExactDoubleSum(o, labelShift, label);
   const double offsets[8] = {-half, half, -reach, reach, 0, right, left, label};
   // The largest offsets across and along, which the small value multiplies.
   const double moved[2] = {0x1p66 * slip * std::max({std::fabs(right), std::fabs(left), std::fabs(label)}),
@@ -70,7 +59,7 @@ struct TAxes {
     const int axis = i < 5 ? 0 : 1;
     const double origin = axes.origin[axis], offset = axes.sign[axis] * offsets[i];
     sums[i] = origin + offset;
-    exact = ExactSum(origin, offset, sums[i]) && moved[axis] < std::fabs(sums[i]) &&
+    exact = ExactDoubleSum(origin, offset, sums[i]) && moved[axis] < std::fabs(sums[i]) &&
             (origin == 0 || moved[axis] < std::fabs(origin));
   }
   if (!exact) return false;
@@ -83,7 +72,7 @@ struct TAxes {
 // Every point placed by the frame turned by theta.
 TStraightFrame StraightFrameByLongDouble(GeomPoint p1, GeomPoint p2, GeomPoint mid, long double theta, float o,
                                          float w, float labelShift) {
-  const long double half = Dist(p1, p2) / 2;
+  const long double half = LongDoubleDistance(p1, p2) / 2;
   TFloatFrame frame(mid, kTwoPi * theta);
   auto place = [&frame](long double lx, long double ly) { return frame.Place(lx, ly); };
   const long double right = static_cast<long double>(o) - w / 2.0L, left = static_cast<long double>(o) + w / 2.0L;
