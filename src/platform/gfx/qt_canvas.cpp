@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/gfx/qt_bridge.h"
@@ -75,6 +76,14 @@ class QtCanvas::Scope {
 };
 
 bool QtCanvas::Shortcuts = true;
+
+inline quint32 QtCanvas::TRgbOf::Of(TColor color) {
+  if (color != Color) {
+    Color = color;
+    Rgb = ToOpaqueRgb(color);
+  }
+  return Rgb;
+}
 
 QtCanvas::QtCanvas(int pixelsPerInch) { SetPixelsPerInch(pixelsPerInch); }
 QtCanvas::~QtCanvas() { EndHeld(); }
@@ -288,6 +297,8 @@ inline quint32* QtCanvas::Pixels(qsizetype& stride) {
   return bits;
 }
 
+inline qsizetype QtCanvas::Stride() const { return keptBits_ ? keptStride_ : image_->bytesPerLine() / 4; }
+
 inline bool QtCanvas::WellInside(const TOnImage& on, const QRect& r) {
   return !r.isEmpty() && r.left() >= 2 && r.top() >= 2 && r.right() <= on.Width - 3 && r.bottom() <= on.Height - 3;
 }
@@ -366,74 +377,195 @@ inline bool QtCanvas::PlainPenOnImage(const TOnImage& on) const {
 
 namespace {
 
-// One segment of a row or a column from its lower to its higher end, that end left out.
-inline void FillStraight(quint32* bits, qsizetype stride, QPoint a, QPoint b, quint32 colour) {
-  if (a.y() == b.y()) {
-    quint32* line = bits + a.y() * stride;
-    std::fill(line + std::min(a.x(), b.x()), line + std::max(a.x(), b.x()), colour);
-  } else {
-    for (int y = std::min(a.y(), b.y()), to = std::max(a.y(), b.y()); y < to; ++y) bits[y * stride + a.x()] = colour;
+// `count` pixels from `first` along a row, or down a column of `stride` pixels a row.
+inline void FillRow(quint32* first, qsizetype count, quint32 colour) { std::fill_n(first, count, colour); }
+inline void FillColumn(quint32* first, qsizetype count, qsizetype stride, quint32 colour) {
+  for (; count > 0; --count, first += stride) *first = colour;
+}
+
+// A point as one word: x in the low half, y in the high.
+template <class Point>
+inline std::uint64_t PointWord(const Point* p) {
+  static_assert(sizeof(Point) == sizeof(std::uint64_t) && std::is_trivially_copyable_v<Point>);
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The step from point word b to a along x and along y (small: both lie on the image).
+inline int Along(std::uint64_t a, std::uint64_t b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+inline int Across(std::uint64_t a, std::uint64_t b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a >> 32) - static_cast<std::uint32_t>(b >> 32));
+}
+
+// Sets the pixels at `offsets` from `bits`, four at a step (a stamp or a run sets a few dozen).
+[[gnu::always_inline]] inline void SetAt(quint32* bits, const std::vector<qsizetype>& offsets, quint32 colour) {
+  const qsizetype* o = offsets.data();
+  const std::size_t n = offsets.size();
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    bits[o[i]] = colour;
+    bits[o[i + 1]] = colour;
+    bits[o[i + 2]] = colour;
+    bits[o[i + 3]] = colour;
   }
+  for (; i < n; ++i) bits[o[i]] = colour;
+}
+
+// The pixels a cosmetic pen with flat caps gives a run of rows and columns
+// well inside the image: each segment from its lower to its higher end, that
+// end left out, segments without length passed over; every point between
+// two segments (a corner, a turn back or a point on the way), and the first
+// point of a closed run; as offsets from the first point's pixel on an image
+// of `stride` pixels a row, each once, in order. False for runs with a
+// slanting segment and the runs below, which are left to the painter.
+//
+// The points are compared with one another only by their differences, which
+// the shift to device pixels leaves as they are: what is drawn depends on
+// the run's shape alone, wherever it lies well inside the image.
+template <class Point>
+bool RunPixels(const Point* points, std::size_t count, qsizetype stride, std::vector<qsizetype>& offsets) {
+  offsets.clear();
+  const auto word = [points](std::size_t i) { return PointWord(points + i); };
+  const std::uint64_t first = word(0);
+  // A segment slants where both halves differ. (A point given twice in a
+  // row makes a segment without length, which does not slant: the points
+  // are taken as given.)
+  std::uint64_t v = first;
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::uint64_t p = word(i), d = p ^ v;
+    if (static_cast<std::uint32_t>(d) != 0 && (d >> 32) != 0) return false;
+    v = p;
+  }
+  // The run's last three points with each point given twice in a row taken
+  // once (v the last, u and w before it), and how many of them there are.
+  const bool endsTwice = word(count - 2) == v;
+  std::size_t j = count - 1;
+  while (j > 0 && word(j - 1) == v) --j;
+  std::uint64_t u = 0, w = 0;
+  int n = 1;
+  if (j > 0) {
+    u = word(j - 1);
+    n = 2;
+    while (--j > 0 && word(j - 1) == u) {
+    }
+    if (j > 0) {
+      w = word(j - 1);
+      n = 3;
+    }
+  }
+  const bool closed = n >= 3 && first == v;
+  // The last step, from u to v.
+  const int vx = Along(v, u), vy = Across(v, u);
+  // The painter sets the first point of a closed run; of one whose last
+  // point is given twice (a member's outline without width) only where its
+  // last step went towards the lower end. Where that step of one pixel went
+  // towards the higher end it sets the point or not by the steps before:
+  // such runs are left to it.
+  const bool lastDown = closed && (vx < 0 || vy < 0);
+  const bool lastOne = std::abs(vx) + std::abs(vy) == 1;
+  if (closed && endsTwice && !lastDown && lastOne) return false;
+  const bool setsFirst = closed && (!endsTwice || lastDown);
+  // The painter also sets the end pixel of an open run's last step of one
+  // pixel that turns off the step before it (where that step went towards
+  // the lower end): such runs are left to it.
+  if (n >= 3 && !closed && lastOne && (Along(u, w) == 0) != (vx == 0)) return false;
+  // Each segment, and the point it starts from where that lies between two
+  // segments (the first point of a closed run too, as above): one span of
+  // a row or a column from the lower end to the higher, the start point
+  // within it or added at its end.
+  qsizetype at = 0;
+  int withStart = setsFirst ? 1 : 0;
+  std::uint64_t from = first;
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::uint64_t to = word(i);
+    if (to == from) continue;
+    const int across = Across(to, from);
+    const int d = across == 0 ? Along(to, from) : across;
+    const qsizetype pitch = across == 0 ? 1 : stride;
+    const int lowest = d > 0 ? 0 : d, length = d > 0 ? d : -d + withStart;
+    for (int k = 0; k < length; ++k) offsets.push_back(at + (lowest + k) * pitch);
+    at += d * pitch;
+    withStart = 1;
+    from = to;
+  }
+  std::sort(offsets.begin(), offsets.end());
+  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+  return true;
 }
 
 inline bool WellInsidePoint(QPoint p, int w, int h) { return p.x() >= 2 && p.y() >= 2 && p.x() <= w - 3 && p.y() <= h - 3; }
 
 }  // namespace
 
-// The pixels a cosmetic pen with flat caps gives a run of rows and columns
-// well inside the image: each segment from its lower to its higher end, that
-// end left out, segments without length passed over; every point between
-// two segments (a corner, a turn back or a point on the way), and the first
-// point of a closed run. Runs with a slanting segment, and runs reaching the
-// image's edges, are left to the painter.
-template <class At>
-bool QtCanvas::StraightRuns(const TOnImage& on, std::size_t count, At at) {
-  // The run without its points given twice in a row, and the box of its points.
-  if (run_.size() < count) run_.resize(count);
-  QPoint* run = run_.data();
-  QPoint v = at(0);
-  run[0] = v;
-  std::size_t n = 1;
-  int left = v.x(), top = v.y(), right = left, bottom = top;
-  bool slants = false, endsTwice = false;
-  for (std::size_t i = 1; i < count; ++i) {
-    const QPoint p = at(i);
-    left = std::min(left, p.x());
-    top = std::min(top, p.y());
-    right = std::max(right, p.x());
-    bottom = std::max(bottom, p.y());
-    endsTwice = v == p;
-    if (endsTwice) continue;
-    slants |= (v.x() != p.x()) & (v.y() != p.y());
-    run[n++] = v = p;
+template <class Point>
+const QtCanvas::TRunShape& QtCanvas::RunShape(const Point* points, std::size_t count, qsizetype stride) {
+  if (stride != runShapesStride_) {
+    runShapes_.clear();
+    runShapesStride_ = stride;
   }
-  if (slants || !WellInside(on, QRect(QPoint(left, top), QPoint(right, bottom)))) return false;
-  const bool closed = n >= 3 && run[0] == v;
-  // The painter sets the first point of a closed run; of one whose last
-  // point is given twice (a member's outline without width) only where its
-  // last step went towards the lower end. Where that step of one pixel went
-  // towards the higher end it sets the point or not by the steps before:
-  // such runs are left to it.
-  const bool lastDown = closed && (v.x() < run[n - 2].x() || v.y() < run[n - 2].y());
-  if (closed && endsTwice && !lastDown && (v - run[n - 2]).manhattanLength() == 1) return false;
-  const bool setsFirst = closed && (!endsTwice || lastDown);
-  // The painter also sets the end pixel of an open run's last step of one
-  // pixel that turns off the step before it (where that step went towards
-  // the lower end): such runs are left to it.
-  if (n >= 3 && !closed) {
-    const QPoint w = run[n - 3], u = run[n - 2];
-    if ((u - v).manhattanLength() == 1 && (w.x() == u.x()) != (u.x() == v.x())) return false;
+  const std::uint64_t first = PointWord(points);
+  const auto same = [points, count, first](const TRunShape& shape) {
+    if (shape.Steps.size() != count - 1) return false;
+    for (std::size_t i = 1; i < count; ++i) {
+      if (PointWord(points + i) - first != shape.Steps[i - 1]) return false;
+    }
+    return true;
+  };
+  // The plan's outlines come a few shapes at a time: the last one found is tried first.
+  if (lastRunShape_ < runShapes_.size() && same(runShapes_[lastRunShape_])) return runShapes_[lastRunShape_];
+  for (std::size_t i = 0; i < runShapes_.size(); ++i) {
+    if (same(runShapes_[i])) {
+      lastRunShape_ = i;
+      return runShapes_[i];
+    }
   }
-  const quint32 colour = ToOpaqueRgb(Pen.Color);
+  // A new shape, kept in place of the one kept longest ago (a long run is
+  // worked out each time it comes).
+  TRunShape* shape = &otherRunShape_;
+  if (count <= kKeptRunPoints) {
+    if (runShapes_.size() < kKeptRunShapes) {
+      runShapes_.emplace_back();
+      lastRunShape_ = runShapes_.size() - 1;
+    } else {
+      lastRunShape_ = nextRunShape_;
+      nextRunShape_ = (nextRunShape_ + 1) % kKeptRunShapes;
+    }
+    shape = &runShapes_[lastRunShape_];
+  }
+  shape->Steps.clear();
+  for (std::size_t i = 1; i < count; ++i) shape->Steps.push_back(PointWord(points + i) - first);
+  shape->Draws = RunPixels(points, count, stride, shape->Offsets);
+  return *shape;
+}
+
+// A run of rows and columns well inside the image as RunPixels gives it.
+template <class Point>
+bool QtCanvas::StraightRuns(const TOnImage& on, const Point* points, std::size_t count, unsigned dx, unsigned dy,
+                            bool wellInside) {
+  const std::uint64_t first = PointWord(points);
+  if (!wellInside) {
+    // The box of the points lies well inside where every point does: x in
+    // 2 .. width - 3, told by one unsigned comparison (x - 2 passes below
+    // zero to the top of the range), y likewise.
+    if (on.Width < 5 || on.Height < 5) return false;
+    const std::uint32_t spanX = static_cast<std::uint32_t>(on.Width - 5), spanY = static_cast<std::uint32_t>(on.Height - 5);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint64_t p = PointWord(points + i);
+      if (static_cast<std::uint32_t>(p) + dx - 2 > spanX || static_cast<std::uint32_t>(p >> 32) + dy - 2 > spanY) {
+        return false;
+      }
+    }
+  }
+  const TRunShape& shape = RunShape(points, count, Stride());
+  if (!shape.Draws) return false;
   qsizetype stride = 0;
-  quint32* bits = Pixels(stride);
-  // Each segment, and the point it starts from where that lies between two
-  // segments (the first point of a closed run too, as above).
-  for (std::size_t k = 1; k < n; ++k) {
-    const QPoint from = run[k - 1];
-    if (k >= 2 || setsFirst) bits[from.y() * stride + from.x()] = colour;
-    FillStraight(bits, stride, from, run[k], colour);
-  }
+  quint32* const bits = Pixels(stride);
+  const int x0 = static_cast<int>(static_cast<std::uint32_t>(first) + dx);
+  const int y0 = static_cast<int>(static_cast<std::uint32_t>(first >> 32) + dy);
+  SetAt(bits + y0 * stride + x0, shape.Offsets, penRgb_.Of(Pen.Color));
   return true;
 }
 
@@ -441,24 +573,43 @@ inline bool QtCanvas::StraightLine(const TOnImage& on, QPoint a, QPoint b) {
   if (a.x() != b.x() && a.y() != b.y()) return false;
   if (!WellInsidePoint(a, on.Width, on.Height) || !WellInsidePoint(b, on.Width, on.Height)) return false;
   qsizetype stride = 0;
-  quint32* bits = Pixels(stride);
-  const quint32 colour = ToOpaqueRgb(Pen.Color);
-  // The painter draws a line without length as its one pixel.
-  if (a == b) bits[a.y() * stride + a.x()] = colour;
-  else FillStraight(bits, stride, a, b, colour);
+  quint32* const bits = Pixels(stride);
+  const quint32 colour = penRgb_.Of(Pen.Color);
+  // From the lower end to the higher, that end left out; a line without
+  // length is its one pixel, as the painter draws it.
+  if (a.y() == b.y()) {
+    const int from = std::min(a.x(), b.x()), length = std::abs(b.x() - a.x());
+    FillRow(bits + a.y() * stride + from, std::max(length, 1), colour);
+  } else {
+    const int from = std::min(a.y(), b.y()), length = std::abs(b.y() - a.y());
+    FillColumn(bits + from * stride + a.x(), length, stride, colour);
+  }
   return true;
 }
 
 void QtCanvas::LineTo(int x, int y) {
-  TPoint from = PenPos();
+  const TPoint from = PenPos();
   SetPenPos(TPoint{x, y});
-  const QPoint a = Device(from.X, from.Y), b = Device(x, y);
+  QPoint a, b;
+  if (Shortcuts && MapMode() == MM_TEXT) {
+    // Device's shift, worked out once for the two points.
+    const TPoint w = WindowOrg(), v = ViewportOrg();
+    a = Shifted(from.X, from.Y, w, v, origin_);
+    b = Shifted(x, y, w, v, origin_);
+  } else {
+    a = Device(from.X, from.Y);
+    b = Device(x, y);
+  }
   const TOnImage on = OnImage();
   // (Well inside the image a line does not miss it.)
   if (PlainPenOnImage(on) && StraightLine(on, a, b)) {
     Changed();
     return;
   }
+  LineOtherwise(on, a, b);
+}
+
+void QtCanvas::LineOtherwise(const TOnImage& on, QPoint a, QPoint b) {
   if (Misses(on, std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()))) {
     if (Pen.Mode != pmNop) Changed();
     return;
@@ -474,29 +625,63 @@ void QtCanvas::LineTo(int x, int y) {
   Changed();
 }
 
-void QtCanvas::Polyline(const std::vector<TPoint>& points) {
-  if (points.size() < 2) return;
-  const TOnImage on = OnImage();
-  const bool plain = MapMode() == MM_TEXT;
-  if (plain && PlainPenOnImage(on)) {
-    // A run of rows and columns well inside the image (which it then does
-    // not miss) from the points as given, each shifted as Device shifts it.
-    const unsigned dx = static_cast<unsigned>(ViewportOrg().X) - static_cast<unsigned>(WindowOrg().X) -
-                        static_cast<unsigned>(origin_.x());
-    const unsigned dy = static_cast<unsigned>(ViewportOrg().Y) - static_cast<unsigned>(WindowOrg().Y) -
-                        static_cast<unsigned>(origin_.y());
-    const TPoint* p = points.data();
-    const auto at = [p, dx, dy](std::size_t i) {
-      return QPoint(static_cast<int>(static_cast<unsigned>(p[i].X) + dx), static_cast<int>(static_cast<unsigned>(p[i].Y) + dy));
-    };
-    if (StraightRuns(on, points.size(), at)) {
+void QtCanvas::Polyline(const std::vector<TPoint>& points) { DrawPolyline(points, nullptr); }
+
+void QtCanvas::PolylineInBox(const std::vector<TPoint>& points, const TRect& box) {
+  // The plan's outlines: a plain pen, the box shifted as Device shifts
+  // every point well inside the image, so that every point lies there too.
+  if (points.size() >= 2 && MapMode() == MM_TEXT) {
+    const TOnImage on = OnImage();
+    const long long dx = static_cast<long long>(ViewportOrg().X) - WindowOrg().X - origin_.x();
+    const long long dy = static_cast<long long>(ViewportOrg().Y) - WindowOrg().Y - origin_.y();
+    const long long left = box.Left + dx, top = box.Top + dy, right = box.Right + dx, bottom = box.Bottom + dy;
+    if (left >= 2 && top >= 2 && right <= on.Width - 3 && bottom <= on.Height - 3 && left <= right && top <= bottom &&
+        PlainPenOnImage(on) &&
+        StraightRuns(on, points.data(), points.size(), static_cast<unsigned>(dx), static_cast<unsigned>(dy), true)) {
       Changed();
       return;
     }
   }
-  QRect box;
-  DevicePoints(points, box);
-  if (Misses(on, box)) {
+  DrawPolyline(points, &box);
+}
+
+void QtCanvas::DrawPolyline(const std::vector<TPoint>& points, const TRect* box) {
+  if (points.size() < 2) return;
+  const TOnImage on = OnImage();
+  const bool plain = MapMode() == MM_TEXT;
+  if (plain) {
+    // Device shifts every point alike.
+    const long long dx = static_cast<long long>(ViewportOrg().X) - WindowOrg().X - origin_.x();
+    const long long dy = static_cast<long long>(ViewportOrg().Y) - WindowOrg().Y - origin_.y();
+    bool wellInside = false;
+    if (box) {
+      // Where none of the points passes the ends of an int that way, their
+      // device box is the box shifted: it may miss the image, or lie well
+      // inside it (then so does every point).
+      const long long left = box->Left + dx, top = box->Top + dy, right = box->Right + dx, bottom = box->Bottom + dy;
+      const long long least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+      if (left >= least && top >= least && right <= most && bottom <= most) {
+        if (Misses(on, static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom))) {
+          if (Pen.Mode != pmNop) Changed();
+          return;
+        }
+        wellInside = left <= right && top <= bottom && left >= 2 && top >= 2 && right <= on.Width - 3 &&
+                     bottom <= on.Height - 3;
+      }
+    }
+    if (PlainPenOnImage(on)) {
+      // A run of rows and columns well inside the image (which it then does
+      // not miss) from the points as given, each shifted as Device shifts it.
+      if (StraightRuns(on, points.data(), points.size(), static_cast<unsigned>(dx), static_cast<unsigned>(dy),
+                       wellInside)) {
+        Changed();
+        return;
+      }
+    }
+  }
+  QRect devBox;
+  DevicePoints(points, devBox);
+  if (Misses(on, devBox)) {
     if (Pen.Mode != pmNop) Changed();
     return;
   }
@@ -505,7 +690,8 @@ void QtCanvas::Polyline(const std::vector<TPoint>& points) {
     Changed();
     return;
   }
-  if (!plain && PlainPenOnImage(on) && StraightRuns(on, points_.size(), [this](std::size_t i) { return points_[i]; })) {
+  if (!plain && PlainPenOnImage(on) &&
+      StraightRuns(on, points_.data(), points_.size(), 0, 0, false)) {
     Changed();
     return;
   }
@@ -513,24 +699,6 @@ void QtCanvas::Polyline(const std::vector<TPoint>& points) {
   if (!s.get() || !Setup(s, Use::Shape)) return;
   s.get()->drawPolyline(points_.data(), static_cast<int>(points_.size()));
   Changed();
-}
-
-void QtCanvas::PolylineInBox(const std::vector<TPoint>& points, const TRect& box) {
-  if (points.size() >= 2 && MapMode() == MM_TEXT) {
-    // Device shifts every point alike; where none of them passes the ends
-    // of an int that way, their device box is the box shifted.
-    const long long dx = static_cast<long long>(ViewportOrg().X) - WindowOrg().X - origin_.x();
-    const long long dy = static_cast<long long>(ViewportOrg().Y) - WindowOrg().Y - origin_.y();
-    const long long left = box.Left + dx, top = box.Top + dy, right = box.Right + dx, bottom = box.Bottom + dy;
-    const long long least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
-    if (left >= least && top >= least && right <= most && bottom <= most &&
-        Misses(OnImage(), static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
-               static_cast<int>(bottom))) {
-      if (Pen.Mode != pmNop) Changed();
-      return;
-    }
-  }
-  Polyline(points);
 }
 
 void QtCanvas::Polygon(const std::vector<TPoint>& points) {
@@ -691,9 +859,9 @@ bool QtCanvas::StampWhole(const TOnImage& on, const QRect& r, bool radial, doubl
     offsets(stamp->PenPixels, stamp->PenOffsets);
     stamp->Stride = stride;
   }
-  const quint32 penRgb = ToOpaqueRgb(Pen.Color), brushRgb = ToOpaqueRgb(Brush.Color);
-  for (const qsizetype o : stamp->BrushOffsets) bits[o] = brushRgb;
-  for (const qsizetype o : stamp->PenOffsets) bits[o] = penRgb;
+  const quint32 penRgb = penRgb_.Of(Pen.Color), brushRgb = brushRgb_.Of(Brush.Color);
+  SetAt(bits, stamp->BrushOffsets, brushRgb);
+  SetAt(bits, stamp->PenOffsets, penRgb);
   return true;
 }
 
@@ -715,20 +883,48 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  QRect r = DeviceRect(x1, y1, x2, y2);
-  QRectF box(r.left(), r.top(), std::max(0, r.width() - 1), std::max(0, r.height() - 1));
-  if (box.width() <= 0 || box.height() <= 0) return;
+  QRect r;
+  QPoint p3, p4;
+  if (Shortcuts && MapMode() == MM_TEXT) {
+    // Device's shift, worked out once for the four points.
+    const TPoint w = WindowOrg(), v = ViewportOrg();
+    const QPoint a = Shifted(x1, y1, w, v, origin_), b = Shifted(x2, y2, w, v, origin_);
+    r = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+              QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+    p3 = Shifted(x3, y3, w, v, origin_);
+    p4 = Shifted(x4, y4, w, v, origin_);
+  } else {
+    r = DeviceRect(x1, y1, x2, y2);
+    p3 = Device(x3, y3);
+    p4 = Device(x4, y4);
+  }
+  const int boxWidth = std::max(0, r.width() - 1), boxHeight = std::max(0, r.height() - 1);
+  if (boxWidth <= 0 || boxHeight <= 0) return;
   // Every point of the arc, the chord and the radials lies within the box.
   const TOnImage on = OnImage();
   if (Misses(on, r)) {
     if (Pen.Mode != pmNop) Changed();
     return;
   }
+  // A whole pie or chord whose radials both pass through one point level
+  // with the centre on its right (the plan's dots): its angle is -0 (as
+  // ArcOtherwise finds), told in whole numbers (twice the centre is).
+  const bool stampTried = Shortcuts && kind != ArcKind::Arc && p4 == p3 &&
+                          2 * static_cast<long long>(p3.y()) == 2 * static_cast<long long>(r.top()) + boxHeight &&
+                          2 * static_cast<long long>(p3.x()) > 2 * static_cast<long long>(r.left()) + boxWidth;
+  if (stampTried && StampWhole(on, r, kind == ArcKind::Pie, -0.0)) {
+    Changed();
+    return;
+  }
+  ArcOtherwise(kind, on, r, p3, p4, stampTried);
+}
+
+void QtCanvas::ArcOtherwise(ArcKind kind, const TOnImage& on, const QRect& r, QPoint p3, QPoint p4, bool stampTried) {
+  const int boxWidth = std::max(0, r.width() - 1), boxHeight = std::max(0, r.height() - 1);
+  const QRectF box(r.left(), r.top(), boxWidth, boxHeight);
   QPointF c = box.center();
   double rx = box.width() / 2.0;
   double ry = box.height() / 2.0;
-  const QPoint p3 = Device(x3, y3);
-  const QPoint p4 = Device(x4, y4);
   // Angles on the ellipse, counter-clockwise as seen on the y-down device.
   // A radial point level with the centre on its right (the plan's dots) is
   // at the angle atan2 gives -0 / x: -0.
@@ -740,7 +936,7 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   // (a 4 x 4 dot is a disc, not a 3 x 3 pie with a tail); a pie also draws
   // its radial, which lies inside the fill.
   const bool whole = kind != ArcKind::Arc && a3 == a4;
-  if (whole && StampWhole(on, r, kind == ArcKind::Pie, a3)) {
+  if (whole && !stampTried && StampWhole(on, r, kind == ArcKind::Pie, a3)) {
     Changed();
     return;
   }

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,6 +105,8 @@ class QtCanvas : public TCanvas {
   TOnImage OnImage() const;
   // The first pixel of the attached image and its pixels per row, to write them.
   quint32* Pixels(qsizetype& stride);
+  // Its pixels per row alone.
+  qsizetype Stride() const;
   // The device box is not empty and lies at least two pixels inside the attached image.
   static bool WellInside(const TOnImage& on, const QRect& r);
   // True when a shape within the device box, widened by the pen, misses the
@@ -125,7 +129,15 @@ class QtCanvas : public TCanvas {
   void SetupPainter(QPainter& p, Use use) const;
   // Ends the painter held for a batch (before the image is read, written or let go).
   void EndHeld();
+  // A polyline, with the box of its points when the caller has it.
+  void DrawPolyline(const std::vector<TPoint>& points, const TRect* box);
   void DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  // The shape in the device box `r` (not empty, not missing the image) with
+  // radial points p3 and p4, as the painter draws it, or stamped where it is
+  // whole (unless the stamp was tried already). Apart from DrawArcKind: the
+  // plan's dots, thousands a paint, need none of it.
+  [[gnu::noinline]] void ArcOtherwise(ArcKind kind, const TOnImage& on, const QRect& r, QPoint p3, QPoint p4,
+                                      bool stampTried);
   void Changed();
   // One-pixel dotted lines straight into the image (fast, and exact for every raster operation).
   bool DottedOnImage(const TOnImage& on) const;
@@ -133,13 +145,30 @@ class QtCanvas : public TCanvas {
   // A one-pixel solid pen in copy mode on the image alone: rows and columns
   // straight into the image, as the painter draws them.
   bool PlainPenOnImage(const TOnImage& on) const;
-  // False, with nothing drawn, for a run it does not draw itself.
-  // `at(i)`: point i in device pixels.
-  template <class At>
-  bool StraightRuns(const TOnImage& on, std::size_t count, At at);
+  // The pixels of runs of one shape, found again by the shape (the steps
+  // of its points from the first) on an image of one stride: the plan's
+  // outlines come in a few shapes, drawn tens of thousands of times a paint.
+  // None where the run is left to the painter.
+  struct TRunShape {
+    std::vector<std::uint64_t> Steps;
+    bool Draws = false;
+    std::vector<qsizetype> Offsets;  // from the first point's pixel
+  };
+  static constexpr std::size_t kKeptRunShapes = 8, kKeptRunPoints = 32;
+  template <class Point>
+  const TRunShape& RunShape(const Point* points, std::size_t count, qsizetype stride);
+  // False, with nothing drawn, for a run it does not draw itself. The
+  // points (TPoint or QPoint) are shifted by (dx, dy) to device pixels, with
+  // the wrap of unsigned numbers; `wellInside`: their box is known to lie
+  // well inside the image.
+  template <class Point>
+  bool StraightRuns(const TOnImage& on, const Point* points, std::size_t count, unsigned dx, unsigned dy,
+                    bool wellInside);
   // The same for the one segment of a line from `a` to `b` (a line without
   // length: its one pixel).
   bool StraightLine(const TOnImage& on, QPoint a, QPoint b);
+  // A line from `a` to `b` (device pixels) that StraightLine does not draw.
+  [[gnu::noinline]] void LineOtherwise(const TOnImage& on, QPoint a, QPoint b);
   // The pixels the painter gives a whole ellipse in a box of one size (with a
   // pie's radial to the right), a one-pixel solid pen or none and a solid
   // brush or none: drawn once on a scratch image, then copied wherever such
@@ -175,7 +204,18 @@ class QtCanvas : public TCanvas {
   quint32* keptBits_ = nullptr;
   qsizetype keptStride_ = 0;
   std::vector<QPoint> points_;  // reused for every polyline and polygon
-  std::vector<QPoint> run_;     // a straight run's points, each once in a row
+  // A colour's opaque pixel, worked out again only for another colour (the
+  // plan's shapes come in long runs of one pen and brush).
+  struct TRgbOf {
+    TColor Color = clBlack;
+    quint32 Rgb = 0xFF000000u;
+    inline quint32 Of(TColor color);
+  };
+  TRgbOf penRgb_, brushRgb_;
+  std::vector<TRunShape> runShapes_;
+  TRunShape otherRunShape_;  // a run of more points than are kept
+  qsizetype runShapesStride_ = 0;
+  std::size_t lastRunShape_ = 0, nextRunShape_ = 0;
   std::vector<TStamp> stamps_;
   std::size_t lastStamp_ = 0;  // the stamp used last, tried first
   TFontInUse fontInUse_;

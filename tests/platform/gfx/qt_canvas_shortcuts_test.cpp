@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -743,6 +744,273 @@ TEST(QtCanvasShortcuts, APolylineGivenWithItsBoxIsThePaintersOwn) {
   onFast.EndBatch();
   onReference.EndBatch();
   EXPECT_EQ(Difference(fast, reference), "same");
+}
+
+}  // namespace
+}  // namespace vorn::platform::gfx
+
+namespace vorn::platform::gfx {
+namespace {
+
+// A run of rows and columns as the plan draws them, from (x, y): a member's
+// outline (its corners given twice, of no width too), a node's outline, or a
+// walk of short steps (steps of no length, turns back, a closed end, the last
+// point given twice).
+std::vector<TPoint> StraightRun(std::mt19937& random, int x, int y) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  std::vector<TPoint> p;
+  const int form = pick(0, 3);
+  if (form == 0) {
+    const int length = pick(-12, 12), width = pick(0, 2) == 0 ? 0 : pick(-3, 3);
+    const bool alongX = pick(0, 1) == 1;
+    const TPoint along = alongX ? TPoint{length, 0} : TPoint{0, length};
+    const TPoint across = alongX ? TPoint{0, width} : TPoint{width, 0};
+    const TPoint p0{x, y}, p3{x + along.X, y + along.Y}, p4{p3.X + across.X, p3.Y + across.Y},
+        p7{x + across.X, y + across.Y};
+    p = {p0, p0, p3, p3, p4, p4, p7, p7, p0};
+  } else if (form == 1) {
+    for (const TPoint& q : PlanOutline(pick(0, 1) == 0, pick(0, 5), pick(0, 5), pick(0, 3))) {
+      p.push_back(TPoint{x + q.X, y + q.Y});
+    }
+    const int n = static_cast<int>(p.size()), start = pick(0, n - 1);
+    std::rotate(p.begin(), p.begin() + start, p.end());
+    if (pick(0, 1)) std::reverse(p.begin(), p.end());
+    p.push_back(p.front());
+  } else {
+    TPoint at{x, y};
+    for (int steps = pick(1, 9); steps >= 0; --steps) {
+      for (int times = pick(0, 4) == 0 ? 2 : 1; times > 0; --times) p.push_back(at);
+      (pick(0, 1) ? at.X : at.Y) += pick(0, 5) == 0 ? pick(-15, 15) : pick(-3, 3);
+    }
+    if (pick(0, 2) == 0) p.push_back(p.front());
+  }
+  if (pick(0, 4) == 0) p.push_back(p.back());
+  return p;
+}
+
+// Runs of rows and columns given with their box (their own, or a wider one)
+// or without, well inside a small image, by its edges and across them (on
+// images too small for any run to lie well inside among them), moved by the
+// mapping's and the image's origins, and lines along rows and columns among
+// them; with the plain pen the shortcuts draw and the pens they leave to the
+// painter (wider, dotted, dashed, other modes, none); on an image alone and
+// in batches: the same pixels, pen position and change notices as the
+// painter draws from the points alone.
+TEST(QtCanvasShortcuts, StraightRunsGivenWithTheirBoxOrNotAreThePaintersOwnUpToTheImagesEdges) {
+  qt::EnsureApplication();
+  struct Case {
+    QSize size;
+    bool batched;
+    unsigned seed;
+  };
+  for (const Case& c : {Case{QSize(64, 48), false, 71}, Case{QSize(64, 48), true, 72}, Case{QSize(5, 6), false, 76},
+                        Case{QSize(6, 5), true, 77}, Case{QSize(4, 9), false, 78}}) {
+    const bool batched = c.batched;
+    SCOPED_TRACE(std::to_string(c.size.width()) + " x " + std::to_string(c.size.height()) +
+                 (batched ? " batched" : " alone"));
+    std::mt19937 random(c.seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    FastAndReference pair(c.size);
+    auto& [fast, reference, onFast, onReference, fastChanges, referenceChanges] = pair;
+    const QPoint origin = batched ? QPoint(-40, 30) : QPoint(0, 0);
+    onFast.AttachImage(&fast, origin);
+    onReference.AttachImage(&reference, origin);
+    if (batched) onFast.BeginBatch(), onReference.BeginBatch();
+    for (int i = 0; i < (c.size.width() > 8 ? 30000 : 8000); ++i) {
+      // The mapping's origins (plain pixels mostly; now and then a scale).
+      const bool scaled = pick(0, 19) == 0;
+      const TPoint window{pick(0, 3) == 0 ? pick(-50, 50) : 0, pick(0, 3) == 0 ? pick(-50, 50) : 0};
+      const TPoint viewport{pick(0, 3) == 0 ? pick(-50, 50) : 0, pick(0, 3) == 0 ? pick(-50, 50) : 0};
+      // The run's first point in pixels of the image: anywhere on it, by an
+      // edge (0 to 4 pixels in, or just past it), or off it.
+      auto near = [&](int size) {
+        switch (pick(0, 4)) {
+          case 0: return pick(-3, 4);
+          case 1: return size - 1 + pick(-4, 3);
+          case 2: return pick(-30, size + 30);
+          default: return pick(0, size - 1);
+        }
+      };
+      const int deviceX = near(fast.width()), deviceY = near(fast.height());
+      // The logical point the mapping takes there.
+      const int x = deviceX + origin.x() - viewport.X + window.X, y = deviceY + origin.y() - viewport.Y + window.Y;
+      std::vector<TPoint> p = StraightRun(random, x, y);
+      TRect box{p[0].X, p[0].Y, p[0].X, p[0].Y};
+      for (const TPoint& q : p) {
+        box.Left = std::min(box.Left, q.X);
+        box.Top = std::min(box.Top, q.Y);
+        box.Right = std::max(box.Right, q.X);
+        box.Bottom = std::max(box.Bottom, q.Y);
+      }
+      if (pick(0, 5) == 0) {
+        box.Left -= pick(0, 3), box.Top -= pick(0, 3), box.Right += pick(0, 3), box.Bottom += pick(0, 3);
+      }
+      const int penKind = pick(0, 19);
+      TPen pen{RGB(pick(0, 255), pick(0, 255), pick(0, 255)), pick(0, 1), psSolid, pmCopy};
+      if (penKind == 0) pen.Width = pick(2, 3);
+      else if (penKind == 1) pen.Style = psDot;
+      else if (penKind == 2) pen.Style = psDash;
+      else if (penKind == 3) pen.Style = psClear;
+      else if (penKind == 4) pen.Mode = static_cast<TPenMode>(pick(pmXor, pmNop));
+      else if (penKind == 5) pen.Color = static_cast<TColor>(kSystemColorFlag | pick(0, 24));
+      const bool line = pick(0, 5) == 0, withBox = pick(0, 3) > 0;
+      for (qt::QtCanvas* cv : {&onFast, &onReference}) {
+        qt::QtCanvas::Shortcuts = cv == &onFast;
+        cv->SetMapMode(scaled ? MM_ANISOTROPIC : MM_TEXT);
+        cv->SetWindowExt(100, 100);
+        cv->SetViewportExt(100, 110);
+        cv->SetWindowOrg(window.X, window.Y);
+        cv->SetViewportOrg(viewport.X, viewport.Y);
+        cv->Pen = pen;
+        if (line) {
+          // A line along a row or a column (of no length too) from the run's first point.
+          const TPoint to = p[p.size() / 2];
+          cv->MoveTo(x, y);
+          cv->LineTo(to.X == x || to.Y == y ? to.X : x, to.Y);
+        } else if (cv == &onFast && withBox) {
+          cv->PolylineInBox(p, box);
+        } else {
+          cv->Polyline(p);
+        }
+      }
+      qt::QtCanvas::Shortcuts = true;
+      ASSERT_EQ(State(onFast), State(onReference)) << "step " << i;
+      ASSERT_EQ(fastChanges, referenceChanges) << "step " << i;
+      if (!batched || i % 64 == 0) {
+        std::string run;
+        for (const TPoint& q : p) run += " " + std::to_string(q.X) + "," + std::to_string(q.Y);
+        ASSERT_EQ(Difference(fast, reference), "same") << "step " << i << (line ? " line" : "") << run;
+      }
+      // Now and then a fresh image, so that runs are not all hidden under earlier ones.
+      if (!batched && i % 16 == 0) {
+        fast.fill(Qt::white);
+        reference.fill(Qt::white);
+      }
+    }
+    if (batched) onFast.EndBatch(), onReference.EndBatch();
+    EXPECT_EQ(Difference(fast, reference), "same");
+  }
+}
+
+// Runs of a few shapes (up to a dozen: more than the canvas keeps) drawn again
+// and again all over two images of other widths attached in turn, some of
+// them shapes left to the painter, some longer than the canvas keeps, given
+// with their box or without, alone and in batches: every one the same pixels
+// as the painter draws it where it lies.
+TEST(QtCanvasShortcuts, RunsOfAFewShapesDrawnAgainAndAgainAreThePaintersOwnWhereverTheyLie) {
+  qt::EnsureApplication();
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "batched" : "alone");
+    std::mt19937 random(batched ? 75 : 74);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    FastAndReference pair(QSize(70, 50));
+    auto& [fast, reference, onFast, onReference, fastChanges, referenceChanges] = pair;
+    QImage fast2(93, 41, QImage::Format_RGB32), reference2(93, 41, QImage::Format_RGB32);
+    fast2.fill(Qt::white);
+    reference2.fill(Qt::white);
+    std::vector<std::vector<TPoint>> shapes;
+    for (int round = 0; round < 40; ++round) {
+      const bool second = round % 2 == 1;
+      onFast.AttachImage(second ? &fast2 : &fast);
+      onReference.AttachImage(second ? &reference2 : &reference);
+      if (batched) onFast.BeginBatch(), onReference.BeginBatch();
+      // The shapes of four rounds (two on each image): runs from the
+      // origin, now and then a long walk (more points than the canvas keeps).
+      if (round % 4 == 0) shapes.assign(static_cast<std::size_t>(pick(1, 12)), {});
+      for (std::vector<TPoint>& shape : shapes) {
+        if (!shape.empty()) continue;
+        shape = StraightRun(random, 0, 0);
+        if (pick(0, 9) == 0) {
+          // Along a row and a column in turn.
+          for (int k = static_cast<int>(shape.size()); k < 40; ++k) {
+            const int step = pick(-2, 2);
+            shape.push_back(k % 2 ? TPoint{shape.back().X + step, shape.back().Y} : TPoint{shape.back().X, shape.back().Y + step});
+          }
+        }
+      }
+      const QImage& image = second ? fast2 : fast;
+      for (int i = 0; i < 500; ++i) {
+        const std::vector<TPoint>& shape = shapes[static_cast<std::size_t>(pick(0, static_cast<int>(shapes.size()) - 1))];
+        const int x = pick(-8, image.width() + 8), y = pick(-8, image.height() + 8);
+        std::vector<TPoint> p;
+        TRect box{x + shape[0].X, y + shape[0].Y, x + shape[0].X, y + shape[0].Y};
+        for (const TPoint& q : shape) {
+          p.push_back(TPoint{x + q.X, y + q.Y});
+          box.Left = std::min(box.Left, p.back().X);
+          box.Top = std::min(box.Top, p.back().Y);
+          box.Right = std::max(box.Right, p.back().X);
+          box.Bottom = std::max(box.Bottom, p.back().Y);
+        }
+        const TColor colour = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
+        const bool withBox = pick(0, 1) == 1;
+        for (qt::QtCanvas* cv : {&onFast, &onReference}) {
+          qt::QtCanvas::Shortcuts = cv == &onFast;
+          cv->Pen = TPen{colour, 1, psSolid, pmCopy};
+          if (cv == &onFast && withBox) cv->PolylineInBox(p, box);
+          else cv->Polyline(p);
+        }
+        qt::QtCanvas::Shortcuts = true;
+        if (!batched) {
+          ASSERT_EQ(Difference(second ? fast2 : fast, second ? reference2 : reference), "same")
+              << "round " << round << " step " << i;
+        }
+      }
+      if (batched) onFast.EndBatch(), onReference.EndBatch();
+      ASSERT_EQ(Difference(fast, reference), "same") << "round " << round;
+      ASSERT_EQ(Difference(fast2, reference2), "same") << "round " << round;
+    }
+    EXPECT_EQ(fastChanges, referenceChanges);
+  }
+}
+
+// Pies and chords of every small size whose first radial point lies in and
+// around the row of the centre and beside its column (the plan's dots have
+// it level with the centre on the right, and the second radial point the
+// same), the second the same point, another on its ray or elsewhere, with
+// the pens and brushes the stamps take and others, well inside the image and
+// by its edges: the same pixels as the painter's.
+TEST(QtCanvasShortcuts, PiesAndChordsWithARadialNearTheCentresRowAreThePaintersOwn) {
+  qt::EnsureApplication();
+  std::mt19937 random(73);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  FastAndReference pair(QSize(40, 40));
+  auto& [fast, reference, onFast, onReference, fastChanges, referenceChanges] = pair;
+  onFast.AttachImage(&fast);
+  onReference.AttachImage(&reference);
+  for (int w = 1; w <= 12; ++w) {
+    for (int h = 1; h <= 12; ++h) {
+      for (int k = 0; k < 24; ++k) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " " + std::to_string(k));
+        fast.fill(Qt::white);
+        reference.fill(Qt::white);
+        const int x = pick(0, 9) == 0 ? pick(-4, 38) : pick(6, 20), y = pick(0, 9) == 0 ? pick(-4, 38) : pick(6, 20);
+        // Twice the centre is 2x + w - 1 (the box of w pixels spans w - 1):
+        // the radial point on the centre's row or one off, on its column or
+        // beside it, or further right.
+        const int row = pick(0, 1) == 0 ? (2 * y + h - 1) / 2 : (2 * y + h - 1) / 2 + pick(-1, 1);
+        const int column = (2 * x + w - 1) / 2 + (pick(0, 2) == 0 ? pick(-1, 1) : pick(1, 6));
+        const int second = pick(0, 3);
+        const int column4 = second == 0 ? pick(x - 3, x + w + 3) : second == 1 ? column + pick(1, 4) : column;
+        const int row4 = second == 0 ? pick(y - 3, y + h + 3) : row;
+        const TColor colour = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
+        TPen pen{colour, pick(0, 1), pick(0, 5) == 0 ? psClear : psSolid, pick(0, 5) == 0 ? pmXor : pmCopy};
+        if (pick(0, 9) == 0) pen.Width = 2;
+        const TBrush brush{pick(0, 1) ? colour : clNavy, pick(0, 5) == 0 ? bsClear : bsSolid};
+        const bool pie = pick(0, 1) == 1;
+        for (qt::QtCanvas* cv : {&onFast, &onReference}) {
+          qt::QtCanvas::Shortcuts = cv == &onFast;
+          cv->Pen = pen;
+          cv->Brush = brush;
+          if (pie) cv->Pie(x, y, x + w, y + h, column, row, column4, row4);
+          else cv->Chord(x, y, x + w, y + h, column, row, column4, row4);
+        }
+        qt::QtCanvas::Shortcuts = true;
+        ASSERT_EQ(Difference(fast, reference), "same") << (pie ? "pie" : "chord") << " at " << x << "," << y
+                                                        << " radials " << column << "," << row << " " << column4 << "," << row4;
+      }
+    }
+  }
+  EXPECT_EQ(fastChanges, referenceChanges);
 }
 
 }  // namespace
