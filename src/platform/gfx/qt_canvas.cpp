@@ -500,24 +500,48 @@ inline bool WellInsidePoint(QPoint p, int w, int h) { return p.x() >= 2 && p.y()
 
 }  // namespace
 
+namespace {
+
+// The run's points have the shape's steps from the first.
 template <class Point>
-const QtCanvas::TRunShape& QtCanvas::RunShape(const Point* points, std::size_t count, qsizetype stride) {
+inline bool SameShape(const std::vector<std::uint64_t>& steps, const Point* points, std::size_t count) {
+  if (steps.size() != count - 1) return false;
+  const std::uint64_t first = PointWord(points);
+  for (std::size_t i = 1; i < count; ++i) {
+    if (PointWord(points + i) - first != steps[i - 1]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+template <class Point>
+inline const QtCanvas::TRunShape& QtCanvas::RunShape(const Point* points, std::size_t count, qsizetype stride) {
+  // The plan's outlines come a few shapes at a time, in turn: the two found
+  // last are tried first.
+  if (stride == runShapesStride_) {
+    for (const std::size_t i : {lastRunShape_, previousRunShape_}) {
+      if (i < runShapes_.size() && SameShape(runShapes_[i].Steps, points, count)) {
+        if (i != lastRunShape_) {
+          previousRunShape_ = lastRunShape_;
+          lastRunShape_ = i;
+        }
+        return runShapes_[i];
+      }
+    }
+  }
+  return OtherRunShape(points, count, stride);
+}
+
+template <class Point>
+const QtCanvas::TRunShape& QtCanvas::OtherRunShape(const Point* points, std::size_t count, qsizetype stride) {
   if (stride != runShapesStride_) {
     runShapes_.clear();
     runShapesStride_ = stride;
   }
-  const std::uint64_t first = PointWord(points);
-  const auto same = [points, count, first](const TRunShape& shape) {
-    if (shape.Steps.size() != count - 1) return false;
-    for (std::size_t i = 1; i < count; ++i) {
-      if (PointWord(points + i) - first != shape.Steps[i - 1]) return false;
-    }
-    return true;
-  };
-  // The plan's outlines come a few shapes at a time: the last one found is tried first.
-  if (lastRunShape_ < runShapes_.size() && same(runShapes_[lastRunShape_])) return runShapes_[lastRunShape_];
+  previousRunShape_ = lastRunShape_;
   for (std::size_t i = 0; i < runShapes_.size(); ++i) {
-    if (same(runShapes_[i])) {
+    if (SameShape(runShapes_[i].Steps, points, count)) {
       lastRunShape_ = i;
       return runShapes_[i];
     }
@@ -535,6 +559,7 @@ const QtCanvas::TRunShape& QtCanvas::RunShape(const Point* points, std::size_t c
     }
     shape = &runShapes_[lastRunShape_];
   }
+  const std::uint64_t first = PointWord(points);
   shape->Steps.clear();
   for (std::size_t i = 1; i < count; ++i) shape->Steps.push_back(PointWord(points + i) - first);
   shape->Draws = RunPixels(points, count, stride, shape->Offsets);

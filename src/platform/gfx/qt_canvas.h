@@ -157,6 +157,9 @@ class QtCanvas : public TCanvas {
   static constexpr std::size_t kKeptRunShapes = 8, kKeptRunPoints = 32;
   template <class Point>
   const TRunShape& RunShape(const Point* points, std::size_t count, qsizetype stride);
+  // The same for a run not of the two shapes found last.
+  template <class Point>
+  const TRunShape& OtherRunShape(const Point* points, std::size_t count, qsizetype stride);
   // False, with nothing drawn, for a run it does not draw itself. The
   // points (TPoint or QPoint) are shifted by (dx, dy) to device pixels, with
   // the wrap of unsigned numbers; `wellInside`: their box is known to lie
@@ -215,7 +218,8 @@ class QtCanvas : public TCanvas {
   std::vector<TRunShape> runShapes_;
   TRunShape otherRunShape_;  // a run of more points than are kept
   qsizetype runShapesStride_ = 0;
-  std::size_t lastRunShape_ = 0, nextRunShape_ = 0;
+  // The shapes found last and the one before, tried first; the one to be replaced next.
+  std::size_t lastRunShape_ = 0, previousRunShape_ = 0, nextRunShape_ = 0;
   std::vector<TStamp> stamps_;
   std::size_t lastStamp_ = 0;  // the stamp used last, tried first
   TFontInUse fontInUse_;
