@@ -617,10 +617,14 @@ void QtCanvas::LineTo(int x, int y) {
   SetPenPos(TPoint{x, y});
   QPoint a, b;
   if (Shortcuts && MapMode() == MM_TEXT) {
-    // Device's shift, worked out once for the two points.
-    const TPoint w = WindowOrg(), v = ViewportOrg();
-    a = Shifted(from.X, from.Y, w, v, origin_);
-    b = Shifted(x, y, w, v, origin_);
+    // Device's shift, worked out once for the two points (in the wrap of
+    // unsigned numbers, as Device's narrowing to an int wraps).
+    const unsigned sx = static_cast<unsigned>(ViewportOrg().X) - static_cast<unsigned>(WindowOrg().X) -
+                        static_cast<unsigned>(origin_.x());
+    const unsigned sy = static_cast<unsigned>(ViewportOrg().Y) - static_cast<unsigned>(WindowOrg().Y) -
+                        static_cast<unsigned>(origin_.y());
+    a = QPoint(static_cast<int>(static_cast<unsigned>(from.X) + sx), static_cast<int>(static_cast<unsigned>(from.Y) + sy));
+    b = QPoint(static_cast<int>(static_cast<unsigned>(x) + sx), static_cast<int>(static_cast<unsigned>(y) + sy));
   } else {
     a = Device(from.X, from.Y);
     b = Device(x, y);
@@ -815,6 +819,47 @@ void DrawWhole(QPainter& p, const QRect& r, bool radial, double angle) {
 
 }  // namespace
 
+QtCanvas::TStamp* QtCanvas::NewStamp(const QRect& r, bool radial, double angle, bool pen, bool brush) {
+  // Drawn as the canvas draws it over two backgrounds: a pixel the shape
+  // sets holds the pen's or the brush's colour on both.
+  const QRgb penColour = 0xFF102030u, brushColour = 0xFF405060u;
+  QImage on[2] = {QImage(r.width() + 8, r.height() + 8, QImage::Format_RGB32),
+                  QImage(r.width() + 8, r.height() + 8, QImage::Format_RGB32)};
+  on[0].fill(QColor::fromRgb(0xFF708090u));
+  on[1].fill(QColor::fromRgb(0xFFA0B0C0u));
+  for (QImage& image : on) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (pen) {
+      QPen qpen(QColor::fromRgb(penColour));
+      qpen.setWidth(0);
+      qpen.setCapStyle(Qt::FlatCap);
+      qpen.setJoinStyle(Qt::MiterJoin);
+      qpen.setStyle(Qt::SolidLine);
+      p.setPen(qpen);
+    } else {
+      p.setPen(Qt::NoPen);
+    }
+    p.setBrush(QBrush(QColor::fromRgb(brushColour), brush ? Qt::SolidPattern : Qt::NoBrush));
+    DrawWhole(p, QRect(QPoint(4, 4), r.size()), radial, angle);
+  }
+  if (stamps_.size() >= 16) stamps_.clear();
+  TStamp t{r.size(), radial, pen, brush, {}, {}, 0, {}, {}};
+  for (int y = 0; y < on[0].height(); ++y) {
+    for (int x = 0; x < on[0].width(); ++x) {
+      const QRgb a = on[0].pixel(x, y), b = on[1].pixel(x, y);
+      if (a != b) continue;
+      if (a == penColour) t.PenPixels.emplace_back(x - 4, y - 4);
+      else if (a == brushColour) t.BrushPixels.emplace_back(x - 4, y - 4);
+      else return nullptr;
+    }
+  }
+  stamps_.push_back(std::move(t));
+  lastStamp_ = stamps_.size() - 1;
+  return &stamps_.back();
+}
+
 bool QtCanvas::StampWhole(const TOnImage& on, const QRect& r, bool radial, double angle) {
   if (!Shortcuts || !on.Alone || !on.Rgb32 || Pen.Mode != pmCopy || (Pen.Style != psSolid && Pen.Style != psClear) ||
       (Brush.Style != bsSolid && Brush.Style != bsClear) || DevicePenWidth() > 1 || r.width() > 32 ||
@@ -834,44 +879,8 @@ bool QtCanvas::StampWhole(const TOnImage& on, const QRect& r, bool radial, doubl
     }
   }
   if (!stamp) {
-    // Drawn as the canvas draws it over two backgrounds: a pixel the shape
-    // sets holds the pen's or the brush's colour on both.
-    const QRgb penColour = 0xFF102030u, brushColour = 0xFF405060u;
-    QImage on[2] = {QImage(r.width() + 8, r.height() + 8, QImage::Format_RGB32),
-                    QImage(r.width() + 8, r.height() + 8, QImage::Format_RGB32)};
-    on[0].fill(QColor::fromRgb(0xFF708090u));
-    on[1].fill(QColor::fromRgb(0xFFA0B0C0u));
-    for (QImage& image : on) {
-      QPainter p(&image);
-      p.setRenderHint(QPainter::Antialiasing, false);
-      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      if (pen) {
-        QPen qpen(QColor::fromRgb(penColour));
-        qpen.setWidth(0);
-        qpen.setCapStyle(Qt::FlatCap);
-        qpen.setJoinStyle(Qt::MiterJoin);
-        qpen.setStyle(Qt::SolidLine);
-        p.setPen(qpen);
-      } else {
-        p.setPen(Qt::NoPen);
-      }
-      p.setBrush(QBrush(QColor::fromRgb(brushColour), brush ? Qt::SolidPattern : Qt::NoBrush));
-      DrawWhole(p, QRect(QPoint(4, 4), r.size()), radial, angle);
-    }
-    if (stamps_.size() >= 16) stamps_.clear();
-    TStamp t{r.size(), radial, pen, brush, {}, {}, 0, {}, {}};
-    for (int y = 0; y < on[0].height(); ++y) {
-      for (int x = 0; x < on[0].width(); ++x) {
-        const QRgb a = on[0].pixel(x, y), b = on[1].pixel(x, y);
-        if (a != b) continue;
-        if (a == penColour) t.PenPixels.emplace_back(x - 4, y - 4);
-        else if (a == brushColour) t.BrushPixels.emplace_back(x - 4, y - 4);
-        else return false;
-      }
-    }
-    stamps_.push_back(std::move(t));
-    lastStamp_ = stamps_.size() - 1;
-    stamp = &stamps_.back();
+    stamp = NewStamp(r, radial, angle, pen, brush);
+    if (!stamp) return false;
   }
   qsizetype stride = 0;
   quint32* bits = Pixels(stride) + r.top() * stride + r.left();
@@ -911,13 +920,20 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   QRect r;
   QPoint p3, p4;
   if (Shortcuts && MapMode() == MM_TEXT) {
-    // Device's shift, worked out once for the four points.
-    const TPoint w = WindowOrg(), v = ViewportOrg();
-    const QPoint a = Shifted(x1, y1, w, v, origin_), b = Shifted(x2, y2, w, v, origin_);
+    // Device's shift, worked out once for the four points (in the wrap of
+    // unsigned numbers, as Device's narrowing to an int wraps).
+    const unsigned sx = static_cast<unsigned>(ViewportOrg().X) - static_cast<unsigned>(WindowOrg().X) -
+                        static_cast<unsigned>(origin_.x());
+    const unsigned sy = static_cast<unsigned>(ViewportOrg().Y) - static_cast<unsigned>(WindowOrg().Y) -
+                        static_cast<unsigned>(origin_.y());
+    const auto shifted = [sx, sy](int x, int y) {
+      return QPoint(static_cast<int>(static_cast<unsigned>(x) + sx), static_cast<int>(static_cast<unsigned>(y) + sy));
+    };
+    const QPoint a = shifted(x1, y1), b = shifted(x2, y2);
     r = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
               QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
-    p3 = Shifted(x3, y3, w, v, origin_);
-    p4 = Shifted(x4, y4, w, v, origin_);
+    p3 = shifted(x3, y3);
+    p4 = shifted(x4, y4);
   } else {
     r = DeviceRect(x1, y1, x2, y2);
     p3 = Device(x3, y3);

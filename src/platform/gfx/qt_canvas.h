@@ -171,7 +171,7 @@ class QtCanvas : public TCanvas {
   // length: its one pixel).
   bool StraightLine(const TOnImage& on, QPoint a, QPoint b);
   // A line from `a` to `b` (device pixels) that StraightLine does not draw.
-  [[gnu::noinline]] void LineOtherwise(const TOnImage& on, QPoint a, QPoint b);
+  void LineOtherwise(const TOnImage& on, QPoint a, QPoint b);
   // The pixels the painter gives a whole ellipse in a box of one size (with a
   // pie's radial to the right), a one-pixel solid pen or none and a solid
   // brush or none: drawn once on a scratch image, then copied wherever such
@@ -188,6 +188,8 @@ class QtCanvas : public TCanvas {
   };
   // False, with nothing drawn, for a shape it does not stamp.
   bool StampWhole(const TOnImage& on, const QRect& r, bool radial, double angle);
+  // The stamp of a shape of the box's size, kept; null where it cannot be stamped.
+  [[gnu::noinline]] TStamp* NewStamp(const QRect& r, bool radial, double angle, bool pen, bool brush);
 
   QImage* image_ = nullptr;
   QPainter* painter_ = nullptr;
