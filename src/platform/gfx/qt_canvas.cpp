@@ -132,6 +132,13 @@ inline QPoint QtCanvas::Device(int x, int y) const {
   return QPoint(d.X, d.Y) - origin_;
 }
 
+inline QtCanvas::TPlainShift QtCanvas::PlainShift() const {
+  return TPlainShift{static_cast<unsigned>(ViewportOrg().X) - static_cast<unsigned>(WindowOrg().X) -
+                         static_cast<unsigned>(origin_.x()),
+                     static_cast<unsigned>(ViewportOrg().Y) - static_cast<unsigned>(WindowOrg().Y) -
+                         static_cast<unsigned>(origin_.y())};
+}
+
 inline QRect QtCanvas::DeviceRect(int x1, int y1, int x2, int y2) const {
   QPoint a = Device(x1, y1);
   QPoint b = Device(x2, y2);
@@ -617,14 +624,10 @@ void QtCanvas::LineTo(int x, int y) {
   SetPenPos(TPoint{x, y});
   QPoint a, b;
   if (Shortcuts && MapMode() == MM_TEXT) {
-    // Device's shift, worked out once for the two points (in the wrap of
-    // unsigned numbers, as Device's narrowing to an int wraps).
-    const unsigned sx = static_cast<unsigned>(ViewportOrg().X) - static_cast<unsigned>(WindowOrg().X) -
-                        static_cast<unsigned>(origin_.x());
-    const unsigned sy = static_cast<unsigned>(ViewportOrg().Y) - static_cast<unsigned>(WindowOrg().Y) -
-                        static_cast<unsigned>(origin_.y());
-    a = QPoint(static_cast<int>(static_cast<unsigned>(from.X) + sx), static_cast<int>(static_cast<unsigned>(from.Y) + sy));
-    b = QPoint(static_cast<int>(static_cast<unsigned>(x) + sx), static_cast<int>(static_cast<unsigned>(y) + sy));
+    // Device's shift, worked out once for the two points.
+    const TPlainShift shift = PlainShift();
+    a = shift(from.X, from.Y);
+    b = shift(x, y);
   } else {
     a = Device(from.X, from.Y);
     b = Device(x, y);
@@ -920,15 +923,8 @@ void QtCanvas::DrawArcKind(ArcKind kind, int x1, int y1, int x2, int y2, int x3,
   QRect r;
   QPoint p3, p4;
   if (Shortcuts && MapMode() == MM_TEXT) {
-    // Device's shift, worked out once for the four points (in the wrap of
-    // unsigned numbers, as Device's narrowing to an int wraps).
-    const unsigned sx = static_cast<unsigned>(ViewportOrg().X) - static_cast<unsigned>(WindowOrg().X) -
-                        static_cast<unsigned>(origin_.x());
-    const unsigned sy = static_cast<unsigned>(ViewportOrg().Y) - static_cast<unsigned>(WindowOrg().Y) -
-                        static_cast<unsigned>(origin_.y());
-    const auto shifted = [sx, sy](int x, int y) {
-      return QPoint(static_cast<int>(static_cast<unsigned>(x) + sx), static_cast<int>(static_cast<unsigned>(y) + sy));
-    };
+    // Device's shift, worked out once for the four points.
+    const TPlainShift shifted = PlainShift();
     const QPoint a = shifted(x1, y1), b = shifted(x2, y2);
     r = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
               QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));

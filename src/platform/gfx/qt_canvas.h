@@ -88,6 +88,16 @@ class QtCanvas : public TCanvas {
   enum class ArcKind { Arc, Pie, Chord };
 
   QPoint Device(int x, int y) const;
+  // Device's shift of plain pixels (MM_TEXT with the shortcuts), in the wrap
+  // of unsigned numbers that Device's narrowing to an int gives: worked out
+  // once for the points of a call.
+  struct TPlainShift {
+    unsigned X = 0, Y = 0;
+    QPoint operator()(int x, int y) const {
+      return QPoint(static_cast<int>(static_cast<unsigned>(x) + X), static_cast<int>(static_cast<unsigned>(y) + Y));
+    }
+  };
+  TPlainShift PlainShift() const;
   QRect DeviceRect(int x1, int y1, int x2, int y2) const;
   // The points in device pixels, into points_; their bounding box into `box`.
   void DevicePoints(const std::vector<TPoint>& points, QRect& box);

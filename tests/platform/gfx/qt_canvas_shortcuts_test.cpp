@@ -44,6 +44,18 @@ std::vector<TPoint> PlanOutline(bool cross, int sx, int sy, int arm) {
           {arm, arm + sy},          {0, arm + sy},        {0, arm},                 {arm, arm}};
 }
 
+// The box of the points: their least and greatest x and y.
+TRect BoxOf(const std::vector<TPoint>& p) {
+  TRect box{p[0].X, p[0].Y, p[0].X, p[0].Y};
+  for (const TPoint& q : p) {
+    box.Left = std::min(box.Left, q.X);
+    box.Top = std::min(box.Top, q.Y);
+    box.Right = std::max(box.Right, q.X);
+    box.Bottom = std::max(box.Bottom, q.Y);
+  }
+  return box;
+}
+
 // Random shapes on a small image, a good part of them wholly or partly off
 // it: beyond each edge, along the edges, far away, and of every pen.
 class RandomShapes {
@@ -714,13 +726,7 @@ TEST(QtCanvasShortcuts, APolylineGivenWithItsBoxIsThePaintersOwn) {
         q.X = high ? std::numeric_limits<int>::max() - pick(0, 80) : std::numeric_limits<int>::min() + pick(0, 80);
       }
     }
-    TRect box{p[0].X, p[0].Y, p[0].X, p[0].Y};
-    for (const TPoint& q : p) {
-      box.Left = std::min(box.Left, q.X);
-      box.Top = std::min(box.Top, q.Y);
-      box.Right = std::max(box.Right, q.X);
-      box.Bottom = std::max(box.Bottom, q.Y);
-    }
+    const TRect box = BoxOf(p);
     TPen pen{RGB(pick(0, 255), pick(0, 255), pick(0, 255)), pick(0, 3) == 0 ? pick(2, 6) : 1,
              pick(0, 3) == 0 ? psDot : psSolid, pick(0, 5) == 0 ? pmXor : pick(0, 9) == 0 ? pmNop : pmCopy};
     // (A line across the whole range of an int is drawn thin and solid: a
@@ -745,12 +751,6 @@ TEST(QtCanvasShortcuts, APolylineGivenWithItsBoxIsThePaintersOwn) {
   onReference.EndBatch();
   EXPECT_EQ(Difference(fast, reference), "same");
 }
-
-}  // namespace
-}  // namespace vorn::platform::gfx
-
-namespace vorn::platform::gfx {
-namespace {
 
 // A run of rows and columns as the plan draws them, from (x, y): a member's
 // outline (its corners given twice, of no width too), a node's outline, or a
@@ -835,13 +835,7 @@ TEST(QtCanvasShortcuts, StraightRunsGivenWithTheirBoxOrNotAreThePaintersOwnUpToT
       // The logical point the mapping takes there.
       const int x = deviceX + origin.x() - viewport.X + window.X, y = deviceY + origin.y() - viewport.Y + window.Y;
       std::vector<TPoint> p = StraightRun(random, x, y);
-      TRect box{p[0].X, p[0].Y, p[0].X, p[0].Y};
-      for (const TPoint& q : p) {
-        box.Left = std::min(box.Left, q.X);
-        box.Top = std::min(box.Top, q.Y);
-        box.Right = std::max(box.Right, q.X);
-        box.Bottom = std::max(box.Bottom, q.Y);
-      }
+      TRect box = BoxOf(p);
       if (pick(0, 5) == 0) {
         box.Left -= pick(0, 3), box.Top -= pick(0, 3), box.Right += pick(0, 3), box.Bottom += pick(0, 3);
       }
@@ -933,14 +927,8 @@ TEST(QtCanvasShortcuts, RunsOfAFewShapesDrawnAgainAndAgainAreThePaintersOwnWhere
         const std::vector<TPoint>& shape = shapes[static_cast<std::size_t>(pick(0, static_cast<int>(shapes.size()) - 1))];
         const int x = pick(-8, image.width() + 8), y = pick(-8, image.height() + 8);
         std::vector<TPoint> p;
-        TRect box{x + shape[0].X, y + shape[0].Y, x + shape[0].X, y + shape[0].Y};
-        for (const TPoint& q : shape) {
-          p.push_back(TPoint{x + q.X, y + q.Y});
-          box.Left = std::min(box.Left, p.back().X);
-          box.Top = std::min(box.Top, p.back().Y);
-          box.Right = std::max(box.Right, p.back().X);
-          box.Bottom = std::max(box.Bottom, p.back().Y);
-        }
+        for (const TPoint& q : shape) p.push_back(TPoint{x + q.X, y + q.Y});
+        const TRect box = BoxOf(p);
         const TColor colour = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
         const bool withBox = pick(0, 1) == 1;
         for (qt::QtCanvas* cv : {&onFast, &onReference}) {
