@@ -319,7 +319,8 @@ float Nudged(std::mt19937& random, float v) {
 // 1e4, where a float's step is near 0.001), sides from beyond the node to
 // the next one, ending by a corner or across the outline, their
 // line by a corner, within the outline or near 0, references at the side's
-// middle or by the centre (ties). The cut is the former one.
+// middle, by the centre or halfway between the meetings (ties). The cut is
+// the former one.
 TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossNearlySquareOutlinesAreTheFormerCuts) {
   std::mt19937 random(60123);
   std::uniform_real_distribution<float> size(0.05f, 2.0f), unit(0.0f, 1.0f);
@@ -376,6 +377,12 @@ TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossNearlySquareOutlinesAreTheFormer
     const SegmentRec side = level ? SegmentRec{a[0], b, a[1], b} : SegmentRec{b, a[0], b, a[1]};
     GeomPoint ref{(side.x1 + side.x2) / 2, (side.y1 + side.y2) / 2};
     if (random() % 4 == 0) ref = level ? GeomPoint{Near(random, cx), b} : GeomPoint{b, Near(random, cy)};
+    if (random() % 4 == 0) {
+      // Halfway between the meetings on the two edges across, or a step of
+      // its float off: ties, and meetings a hair apart in nearness.
+      const float half = level ? (x[0] + x[2]) / 2 : (y[0] + y[2]) / 2;
+      ref = level ? GeomPoint{Jittered(random, half), b} : GeomPoint{b, Jittered(random, half)};
+    }
     if (random() % 100 == 0) ref.y = std::numeric_limits<float>::infinity();
     TOutlineEdges outline;
     outline.Take(x, y);
