@@ -213,6 +213,32 @@ float Near(std::mt19937& random, float v) {
   return Jittered(random, random() % 2 ? v + d : v - d);
 }
 
+// The cut of the side on all twelve edges of the outline, against the former
+// cut: the same answer, meeting bits and edge, the hit untouched where none
+// is met, GeomMode left at 0. Counts the meetings found and those on the
+// later edge across a side (2 or 11).
+void SameCutOfAllEdges(const float x[12], const float y[12], const SegmentRec& side, GeomPoint ref, long i,
+                       long& found, long& onLater) {
+  TOutlineEdges outline;
+  outline.Take(x, y);
+  TEdgeHit now;
+  now.p = GeomPoint{-1, -1};
+  GeomMode = 4321;
+  const bool met = NearestEdgeHit(side, ref, outline, 12, now);
+  ASSERT_EQ(GeomMode, 0);
+  reference::Hit before{GeomPoint{-1, -1}, 0, -1};
+  ASSERT_EQ(met, reference::NearestEdgeHit(side, ref, x, y, 12, before)) << i;
+  if (!met) {
+    ASSERT_TRUE(now.p.x == -1 && now.p.y == -1 && now.edge == -1) << i;
+    return;
+  }
+  ++found;
+  ASSERT_TRUE(SameBits(now.p.x, before.p.x) && SameBits(now.p.y, before.p.y) && now.edge == before.edge)
+      << i << ": edge " << now.edge << " for " << before.edge << " at " << now.p.x << ' ' << now.p.y << " for "
+      << before.p.x << ' ' << before.p.y;
+  onLater += now.edge == 2 || now.edge == 11;
+}
+
 // Level and upright sides across outlines square to the axes (the plan's
 // columns not turned, footings with corner cuts): sides whose line or ends
 // lie on, near or just clear of the outline's lines, of its corners and of
@@ -278,24 +304,7 @@ TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossSquareOutlinesAreTheFormerCuts) 
     GeomPoint ref{(side.x1 + side.x2) / 2, (side.y1 + side.y2) / 2};
     if (random() % 4 == 0) ref = GeomPoint{Near(random, cx), Near(random, cy)};  // ties between the two edges
     if (random() % 50 == 0) ref.x = std::numeric_limits<float>::quiet_NaN();
-    TOutlineEdges outline;
-    outline.Take(x, y);
-    TEdgeHit now;
-    now.p = GeomPoint{-1, -1};
-    GeomMode = 4321;
-    const bool met = NearestEdgeHit(side, ref, outline, 12, now);
-    ASSERT_EQ(GeomMode, 0);
-    reference::Hit before{GeomPoint{-1, -1}, 0, -1};
-    ASSERT_EQ(met, reference::NearestEdgeHit(side, ref, x, y, 12, before)) << i;
-    if (!met) {
-      ASSERT_TRUE(now.p.x == -1 && now.p.y == -1 && now.edge == -1) << i;
-      continue;
-    }
-    ++found;
-    ASSERT_TRUE(SameBits(now.p.x, before.p.x) && SameBits(now.p.y, before.p.y) && now.edge == before.edge)
-        << i << ": edge " << now.edge << " for " << before.edge << " at " << now.p.x << ' ' << now.p.y << " for "
-        << before.p.x << ' ' << before.p.y;
-    onLater += now.edge == 2 || now.edge == 11;
+    ASSERT_NO_FATAL_FAILURE(SameCutOfAllEdges(x, y, side, ref, i, found, onLater));
   }
   // Met often, on the earlier and the later edge across.
   EXPECT_GT(found * 4, rounds);
@@ -384,24 +393,7 @@ TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossNearlySquareOutlinesAreTheFormer
       ref = level ? GeomPoint{Jittered(random, half), b} : GeomPoint{b, Jittered(random, half)};
     }
     if (random() % 100 == 0) ref.y = std::numeric_limits<float>::infinity();
-    TOutlineEdges outline;
-    outline.Take(x, y);
-    TEdgeHit now;
-    now.p = GeomPoint{-1, -1};
-    GeomMode = 4321;
-    const bool met = NearestEdgeHit(side, ref, outline, 12, now);
-    ASSERT_EQ(GeomMode, 0);
-    reference::Hit before{GeomPoint{-1, -1}, 0, -1};
-    ASSERT_EQ(met, reference::NearestEdgeHit(side, ref, x, y, 12, before)) << i;
-    if (!met) {
-      ASSERT_TRUE(now.p.x == -1 && now.p.y == -1 && now.edge == -1) << i;
-      continue;
-    }
-    ++found;
-    ASSERT_TRUE(SameBits(now.p.x, before.p.x) && SameBits(now.p.y, before.p.y) && now.edge == before.edge)
-        << i << ": edge " << now.edge << " for " << before.edge << " at " << now.p.x << ' ' << now.p.y << " for "
-        << before.p.x << ' ' << before.p.y;
-    onLater += now.edge == 2 || now.edge == 11;
+    ASSERT_NO_FATAL_FAILURE(SameCutOfAllEdges(x, y, side, ref, i, found, onLater));
   }
   EXPECT_GT(found * 4, rounds);
   EXPECT_GT(onLater * 5, found);
