@@ -47,12 +47,16 @@ bool MeetsNearItsStart(float xi, float yi, float xj, float yj) {
   return slope * std::fabs(dx) + 0x1p-22 * (std::fabs(yi) + slope * std::fabs(xi) + 0.001) <= 0.0009;
 }
 
-// The band of a and b widened by the clearance on both sides.
-void Band(float a, float b, double (&band)[2]) {
-  band[0] = static_cast<double>(Min2(a, b)) - kClear;
-  band[1] = static_cast<double>(Max2(a, b)) + kClear;
+// The band of a and b (both within the limit) widened by more than the
+// clearance on both sides: by kBandWidening, less half a float's step at
+// the limit (2^-11) for the rounding of the float sum.
+constexpr float kBandWidening = 0.0025f;
+static_assert(kBandWidening - 0x1p-11f > kClear && kSquareLimit <= 0x1p14f);
+void Band(float a, float b, float (&band)[2]) {
+  band[0] = Min2(a, b) - kBandWidening;
+  band[1] = Max2(a, b) + kBandWidening;
 }
-bool Outside(double v, const double (&band)[2]) { return v < band[0] || v > band[1]; }
+bool Outside(float v, const float (&band)[2]) { return v < band[0] || v > band[1]; }
 bool Near(float a, float b, double slack) { return std::fabs(static_cast<double>(a) - b) <= slack; }
 
 // One way's edge across the side, from point i to point j of the
@@ -101,9 +105,9 @@ void TakeSquareWays(const float x[12], const float y[12], TOutlineEdges::TSquare
   const bool uprightAcross = Near(x[1], x[2], kUprightSlack) && Near(x[3], x[0], kUprightSlack);
   const bool uprightAlong = Near(x[1], x[2], kAlongSlack) && Near(x[3], x[0], kAlongSlack);
   const bool levelAlong = Near(y[0], y[1], kAlongSlack) && Near(y[2], y[3], kAlongSlack);
-  level.usable = uprightAcross && levelAlong && Outside(0.0, level.alongBand[0]) && Outside(0.0, level.alongBand[1]);
-  upright.usable = levelAlong && uprightAlong && Outside(0.0, upright.alongBand[0]) &&
-                   Outside(0.0, upright.alongBand[1]) && MeetsNearItsStart(x[0], y[0], x[1], y[1]) &&
+  level.usable = uprightAcross && levelAlong && Outside(0.0f, level.alongBand[0]) && Outside(0.0f, level.alongBand[1]);
+  upright.usable = levelAlong && uprightAlong && Outside(0.0f, upright.alongBand[0]) &&
+                   Outside(0.0f, upright.alongBand[1]) && MeetsNearItsStart(x[0], y[0], x[1], y[1]) &&
                    MeetsNearItsStart(x[2], y[2], x[3], y[3]);
 }
 

@@ -31,13 +31,13 @@ struct TOutlineEdges {
   // snap the meeting to), and each one's extent across the side. The bands
   // along and across the side that its ends and its line keep clear of: the
   // coordinates of the outline's points along it about each edge across,
-  // and across it about each edge along it, each band widened by the
-  // clearance.
+  // and across it about each edge along it, each band widened by more than
+  // the clearance (lo, hi).
   struct TSquareWay {
     bool usable = false;
     std::int32_t edge[2];
     float test[2], at[2], acrossLo[2], acrossHi[2];
-    double alongBand[2][2], acrossBand[2][2];
+    float alongBand[2][2], acrossBand[2][2];
   } square[2];
   void Take(const float px[12], const float py[12]);
   SegmentRec Edge(std::int32_t i) const {
