@@ -55,6 +55,31 @@ std::int32_t Segs(const TFszModel& m, std::int32_t r) {
 using TMemberName = decltype(TFszGBWRec::Name);
 static_assert(std::is_same_v<TMemberName, decltype(TFszGBWRec::WName)>);
 
+// The girder sizes of a run's name, kept for the next run of the same name
+// while a node outline memo lives: nothing a look-up reads (the member
+// lists) changes meanwhile, and the runs of a floor take few girder types,
+// one after another. The model, the floor and the strip-footing pass are
+// part of the key.
+TGirderSizeResult RunGirderSize(const TFszModel& m, const TMemberName& name) {
+  struct TKept {
+    const TFszModel* Model = nullptr;
+    std::uint64_t Memo = 0;
+    std::int32_t Floor = 0;
+    std::uint8_t Pass = 0;
+    TMemberName Name;
+    TGirderSizeResult Size;
+  };
+  static TKept kept;
+  const std::uint64_t memo = NodeOutlineMemoNumber();
+  if (memo != 0 && kept.Memo == memo && kept.Model == &m && kept.Floor == CurFloor &&
+      kept.Pass == m.StripFootingPass && kept.Name.view() == name.view()) {
+    return kept.Size;
+  }
+  const TGirderSizeResult size = GetFszGirderSize(m, name.view());
+  if (memo != 0) kept = TKept{&m, memo, CurFloor, m.StripFootingPass, name, size};
+  return size;
+}
+
 std::string RunName(const TFszModel& m, std::int32_t r, std::int32_t s) {
   return m.CurPart == kPartWalls ? m.GBW[r][s].WName.str() : m.GBW[r][s].Name.str();
 }
@@ -624,7 +649,7 @@ void FszMemberOutline(TFszModel& m, std::int32_t r, std::int32_t a, std::int32_t
   if (walls) {
     if (!name.empty()) MemberRun.WidthB = GetFszWallThick(m, name);
   } else if (!name.empty()) {
-    const TGirderSizeResult s = GetFszGirderSize(m, name);
+    const TGirderSizeResult s = RunGirderSize(m, own);
     MemberRun.WidthA = s.WidthA;
     MemberRun.WidthB = s.WidthB;
     MemberRun.WidthC = s.WidthC;

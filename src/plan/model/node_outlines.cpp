@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "app/program_tables.h"
@@ -22,7 +23,7 @@ float LookupLevel;
 
 namespace {
 
-bool StartsWith(const std::string& s, char upper) {
+bool StartsWith(std::string_view s, char upper) {
   return !s.empty() && (s[0] == upper || s[0] == static_cast<char>(upper + ('a' - 'A')));
 }
 
@@ -119,6 +120,7 @@ struct TOutlineMemo {
   const TFszModel* Model = nullptr;
   std::vector<TOutlineResult> Results;
   std::uint32_t Number = 0;  // never 0 while a memo lives
+  std::uint64_t Generation = 0;  // one more at each clearing, never repeated
   std::vector<TSharedShape> Shapes;
   std::vector<float> AllPoints;  // 24 a node: X, then Y
   std::vector<TOutlineEdges> Edges;
@@ -127,6 +129,7 @@ struct TOutlineMemo {
   std::int32_t LastKey = -1;
 
   void Clear() {
+    ++Generation;
     if (Results.empty()) Results.resize(2 * static_cast<std::size_t>(kFszNodeCapacity));
     if (++Number == 0) {
       for (TOutlineResult& r : Results) r.Memo = 0;
@@ -267,6 +270,8 @@ void ForgetNodeOutline(std::int32_t node) {
   ActiveMemo->Forget(node * 2 + 1);
 }
 
+std::uint64_t NodeOutlineMemoNumber() { return ActiveMemo ? ActiveMemo->Generation : 0; }
+
 void FszNodeOutline(TFszModel& m, std::int32_t node) {
   if (ActiveMemo) ActiveMemo->LastKey = -1;
   const TOutlineCall kept(m, node);
@@ -365,20 +370,22 @@ void ComputeNodeOutline(TFszModel& m, std::int32_t node) {
   float cx = F(static_cast<long double>(own.X) + own.SetBackX);
   float cy = F(static_cast<long double>(own.Y) + own.SetBackY);
   m.UpperColumnMode = 0;
-  std::string name = own.Name.str();
+  // The name's bytes as the record holds them (the records stay put while
+  // the outline is computed): copied once, into the shape.
+  std::string_view name = own.Name.view();
   const TFszColumnRec* angles = &own;
 
   // The column of the floor above standing at the node.
   if (!name.empty() && !StartsWith(name, 'C') && CurFloor + 1 <= FloorCount && m.UpperColumnPass == 1) {
     m.UpperColumnMode = 1;
     m.UpperNodeIndex = 9999;
-    name.clear();
+    name = std::string_view();
     for (std::int32_t i = 0; i < m.UpperColumnCount && i < kFszNodeCapacity; ++i) {
       const TFszColumnRec& up = m.UpperColumn[i];
       if (std::fabs(static_cast<long double>(up.X) - cx) < 0.001L &&
           std::fabs(static_cast<long double>(up.Y) - cy) < 0.001L) {
         m.UpperNodeIndex = i;
-        name = up.Name.str();
+        name = up.Name.view();
         cx = up.X;
         cy = up.Y;
         angles = &up;
@@ -387,7 +394,7 @@ void ComputeNodeOutline(TFszModel& m, std::int32_t node) {
     }
   }
 
-  NodeShape.Name = name;
+  NodeShape.Name.assign(name.data(), name.size());
   NodeShape.IsColumn = StartsWith(name, 'C');
   if (!name.empty()) {
     TColumnSizeResult& s = NodeShape.Size;

@@ -64,6 +64,12 @@ class TNodeOutlineMemo {
 // The node changed: its outlines are computed again.
 void ForgetNodeOutline(std::int32_t node);
 
+// A number for the memo living and the floor it keeps outlines of (another
+// for each memo made and each floor it moves to, never one given before), 0
+// while none lives: what a caller keeps of the member lists and the floor
+// while one lives is told apart by it.
+std::uint64_t NodeOutlineMemoNumber();
+
 // The edges (as TOutlineEdges::Take builds them) of the outline the last
 // FszNodeOutline call left in NodeOutlineX/Y, asked for before anything else
 // writes there. The up to four member ends that a node's column cuts each

@@ -107,23 +107,35 @@ std::uint64_t Rotated(std::uint64_t w, int by) { return (w << by) | (w >> (64 - 
 // reaches only a product's top bit: two signs changed together would
 // cancel) and summed, then mixed once more (a short chain: a paint looks up
 // tens of thousands of corners); the slot from the top bits, which every
-// bit of the sum reaches.
-std::size_t CornerSlot(const TCornerKey& key) {
+// bit of the sum reaches. The turn's words' share of the sum (TurnShare),
+// the same for every point of one turn, is taken once for all of them.
+std::uint64_t TurnShare(std::uint64_t w3, std::uint64_t w4) {
+  return Rotated(w3 * 0xD6E8FEB86659FD93ull, 39) + Rotated(w4 * 0xFF51AFD7ED558CCDull, 52);
+}
+std::size_t CornerSlot(const TCornerKey& key, std::uint64_t turnShare) {
   static_assert(kCornerSlots == 4096);
   const std::uint64_t s = key.W[0] * 0x9E3779B97F4A7C15ull + Rotated(key.W[1] * 0xC2B2AE3D27D4EB4Full, 13) +
-                          Rotated(key.W[2] * 0x165667B19E3779F9ull, 26) +
-                          Rotated(key.W[3] * 0xD6E8FEB86659FD93ull, 39) + Rotated(key.W[4] * 0xFF51AFD7ED558CCDull, 52);
+                          Rotated(key.W[2] * 0x165667B19E3779F9ull, 26) + turnShare;
   return static_cast<std::size_t>(((s ^ (s >> 29)) * 0x9E3779B97F4A7C15ull) >> 52);
 }
 
-// b - a in double, where that is the exact difference (the two-sum's error
-// is 0; false also for values not finite), as its bits.
-bool ExactDifference(float b, float a, std::uint64_t& bits) {
+// b - a in double, its two-sum's error: 0 just where the double difference
+// is exact (not a number where a value is not finite).
+double DifferenceError(float b, float a, double& s) {
   const double x = b, y = -static_cast<double>(a);
-  const double s = x + y;
+  s = x + y;
   const double yPart = s - x;
-  if (!std::isfinite(s) || (x - (s - yPart)) + (y - yPart) != 0) return false;
-  std::memcpy(&bits, &s, sizeof bits);
+  return (x - (s - yPart)) + (y - yPart);
+}
+
+// ref - cx, x - cx and y - cy in double where each is the exact difference
+// (its two-sum's error 0, so also finite: an error is not a number where a
+// value is not), as their bits; false otherwise. The three tested at once.
+bool ExactDifferences(float ref, float x, float y, float cx, float cy, std::uint64_t (&bits)[3]) {
+  double s[3];
+  const double e0 = DifferenceError(ref, cx, s[0]), e1 = DifferenceError(x, cx, s[1]), e2 = DifferenceError(y, cy, s[2]);
+  if (!((e0 == 0) & (e1 == 0) & (e2 == 0))) return false;
+  std::memcpy(bits, s, sizeof bits);
   return true;
 }
 
@@ -303,6 +315,7 @@ void TurnShapePoint(float& x, float& y, float cx, float cy, long double turn) {
 TShapeTurn::TShapeTurn(long double turn) : turn_(turn), memo_(CornerTurns().data()) {
   static_assert(sizeof turn >= 10 && sizeof turnWords_ >= 10);
   std::memcpy(turnWords_, &turn, 10);
+  turnShare_ = TurnShare(turnWords_[0], turnWords_[1]);
 }
 
 void TShapeTurn::Turn(float& x, float& y, float cx, float cy) const {
@@ -310,12 +323,14 @@ void TShapeTurn::Turn(float& x, float& y, float cx, float cy) const {
   if (d == 0.0f) return;
   const float ref = F(static_cast<long double>(cx) + d);
   TCornerKey key;
-  if (!ExactDifference(ref, cx, key.W[0]) || !ExactDifference(x, cx, key.W[1]) || !ExactDifference(y, cy, key.W[2])) {
-    return TurnPointAfresh(x, y, cx, cy, d, turn_);
-  }
+  std::uint64_t differences[3];
+  if (!ExactDifferences(ref, x, y, cx, cy, differences)) return TurnPointAfresh(x, y, cx, cy, d, turn_);
+  key.W[0] = differences[0];
+  key.W[1] = differences[1];
+  key.W[2] = differences[2];
   key.W[3] = turnWords_[0];
   key.W[4] = turnWords_[1];
-  TCornerTurn& memo = memo_[CornerSlot(key)];
+  TCornerTurn& memo = memo_[CornerSlot(key, turnShare_)];
   if (!memo.Used || !(memo.Key == key)) {
     // The long double's turn itself, which the double steps of the
     // computation afresh give where they are sure.

@@ -65,6 +65,7 @@ class TShapeTurn {
  private:
   long double turn_;
   std::uint64_t turnWords_[2] = {};  // the turn's 80 bits, six zero bytes after them
+  std::uint64_t turnShare_ = 0;      // their share of a kept turn's slot
   TCornerTurn* memo_;                // the turns kept by the thread
 };
 

@@ -25,34 +25,90 @@ bool Within(float v) { return v > -kSquareLimit && v < kSquareLimit; }
 // margin of kClear over the snapping distance, so that a side's line clear
 // of one of them is farther than 0.001 from the other, on the same side.
 constexpr float kAlongSlack = 0.0002f;
+// The ends of an edge across a level side lie at most this far apart along
+// it: SegmentIntersect takes the edge as upright (its ends nearer than
+// 0.0001, in the long double and surely in double).
+constexpr double kUprightSlack = 0.00009;
+
+// Whether SegmentIntersect's meeting of an upright side with the edge from
+// (xi, yi) to (xj, yj), not taken as upright and its ends at most
+// kAlongSlack apart in y, surely lies within 0.0009 of yi in y, for every
+// side within the edge's x range (SquareCut). The long double's steps: the
+// slope s = F((yj - yi) / (xj - xi)), at most S = |dy / dx| (1 + 2^-20);
+// the intercept F(yi - s xi), the product exact, within 2^-24 (1 + 2^-39)
+// of itself of yi - s xi; the height F(s x + intercept) at the side's x,
+// within 2^-24 of itself of the sum. So the height lies within
+// S |x - xi| + 2^-22 (|yi| + S |xi| + 0.001) of yi, and |x - xi| <= |dx|.
+// An edge exactly level is met at yi itself: every step is exact.
+bool MeetsNearItsStart(float xi, float yi, float xj, float yj) {
+  if (yi == yj) return true;
+  const double dx = static_cast<double>(xj) - xi, dy = static_cast<double>(yj) - yi;
+  const double slope = std::fabs(dy / dx) * (1 + 0x1p-20);
+  return slope * std::fabs(dx) + 0x1p-22 * (std::fabs(yi) + slope * std::fabs(xi) + 0.001) <= 0.0009;
+}
+
+// The band of a and b (both within the limit) widened by more than the
+// clearance on both sides: by kBandWidening, less half a float's step at
+// the limit (2^-11) for the rounding of the float sum.
+constexpr float kBandWidening = 0.0025f;
+static_assert(kBandWidening - 0x1p-11f > kClear && kSquareLimit <= 0x1p14f);
+void Band(float a, float b, float (&band)[2]) {
+  band[0] = Min2(a, b) - kBandWidening;
+  band[1] = Max2(a, b) + kBandWidening;
+}
+bool Outside(float v, const float (&band)[2]) { return v < band[0] || v > band[1]; }
+bool Near(float a, float b, double slack) { return std::fabs(static_cast<double>(a) - b) <= slack; }
+
+// One way's edge across the side, from point i to point j of the
+// coordinates along and across the side.
+void WayEdge(TOutlineEdges::TSquareWay& way, std::int32_t k, std::int32_t edge, float alongI, float acrossI,
+             float alongJ, float acrossJ) {
+  way.edge[k] = edge;
+  way.test[k] = alongI;
+  way.at[k] = alongJ;
+  way.acrossLo[k] = Min2(acrossI, acrossJ);
+  way.acrossHi[k] = Max2(acrossI, acrossJ);
+}
 
 // The ways a four-point outline (points 4..11 repeating point 3, every
-// coordinate within the limit) is cut on without intersecting (SquareCut).
-// For level sides (way 0): its edges 11 (points 3, 0) and 1 (1, 2) exactly
-// upright, at x[0] and x[1], those lines clear of 0 and of each other; its
-// edges 0 (0, 1) and 2 (2, 3) level within the slack, at y[0] and y[2]
-// across, clear of each other. For upright sides (way 1) the same across:
-// edges 0 and 2 exactly level at y[0] and y[2], edges 1 and 11 upright within
-// the slack, at x[1] and x[0]. A rectangle square to the axes, as a column
-// not turned gives one, is cut both ways; one turned by zero mostly both,
-// its corners' turns leaving an ulp here and there.
-void TakeSquareWays(const float x[12], const float y[12], const std::uint64_t point[12],
-                    TOutlineEdges::TSquareWay (&ways)[2]) {
+// coordinate within the limit, its sides clear of each other both ways) is
+// cut on without intersecting (SquareCut). For level sides (way 0): its
+// edges 1 (points 1, 2) and 11 (3, 0) across them, each taken as upright
+// (kUprightSlack); its edges 0 (0, 1) and 2 (2, 3) along them, each level
+// within the slack. For upright sides (way 1) the same across: edges 0 and 2
+// across, each level within the slack and met near its first point
+// (MeetsNearItsStart), edges 1 and 11 along, upright within the slack. And
+// the bands along the side about the edges across clear of 0. A rectangle
+// square to the axes, as a column not turned gives one, is cut both ways;
+// one turned by zero, its corners' turns leaving an ulp or a few here and
+// there, mostly both. The bands about the edges across one way's sides are
+// those about the edges along the other's.
+void TakeSquareWays(const float x[12], const float y[12], TOutlineEdges::TSquareWay (&ways)[2]) {
   ways[0].usable = ways[1].usable = false;
-  for (std::int32_t i = 4; i < 12; ++i) {
-    if (point[i] != point[3]) return;
-  }
   for (std::int32_t i = 0; i < 4; ++i) {
     if (!Within(x[i]) || !Within(y[i])) return;
   }
-  auto near = [](float a, float b) { return std::fabs(a - b) <= kAlongSlack; };
-  const bool sized = Clear(x[0], x[1]) && Clear(y[0], y[2]);
-  ways[0] = TOutlineEdges::TSquareWay{sized && x[0] == x[3] && x[1] == x[2] && Clear(x[0], 0.0f) &&
-                                          Clear(x[1], 0.0f) && near(y[0], y[1]) && near(y[2], y[3]),
-                                      {x[0], x[1]}, {y[0], y[2]}};
-  ways[1] = TOutlineEdges::TSquareWay{sized && y[0] == y[1] && y[2] == y[3] && Clear(y[0], 0.0f) &&
-                                          Clear(y[2], 0.0f) && near(x[1], x[2]) && near(x[3], x[0]),
-                                      {y[0], y[2]}, {x[0], x[1]}};
+  if (!Clear(x[0], x[1]) || !Clear(x[3], x[2]) || !Clear(y[0], y[3]) || !Clear(y[1], y[2])) return;
+  TOutlineEdges::TSquareWay& level = ways[0];
+  TOutlineEdges::TSquareWay& upright = ways[1];
+  // About the edges 1 and 11 (upright), 0 and 2 (level).
+  Band(x[1], x[2], level.alongBand[0]);
+  Band(x[3], x[0], level.alongBand[1]);
+  Band(y[0], y[1], level.acrossBand[0]);
+  Band(y[2], y[3], level.acrossBand[1]);
+  std::memcpy(upright.alongBand, level.acrossBand, sizeof upright.alongBand);
+  std::memcpy(upright.acrossBand, level.alongBand, sizeof upright.acrossBand);
+  WayEdge(level, 0, 1, x[1], y[1], x[2], y[2]);
+  WayEdge(level, 1, 11, x[3], y[3], x[0], y[0]);
+  WayEdge(upright, 0, 0, y[0], x[0], y[1], x[1]);
+  WayEdge(upright, 1, 2, y[2], x[2], y[3], x[3]);
+  const bool uprightAcross = Near(x[1], x[2], kUprightSlack) && Near(x[3], x[0], kUprightSlack);
+  const bool uprightAlong = Near(x[1], x[2], kAlongSlack) && Near(x[3], x[0], kAlongSlack);
+  const bool levelAlong = Near(y[0], y[1], kAlongSlack) && Near(y[2], y[3], kAlongSlack);
+  level.usable = uprightAcross && levelAlong && Outside(0.0f, level.alongBand[0]) && Outside(0.0f, level.alongBand[1]);
+  upright.usable = levelAlong && uprightAlong && Outside(0.0f, upright.alongBand[0]) &&
+                   Outside(0.0f, upright.alongBand[1]) && MeetsNearItsStart(x[0], y[0], x[1], y[1]) &&
+                   MeetsNearItsStart(x[2], y[2], x[3], y[3]);
 }
 
 }  // namespace
@@ -69,17 +125,37 @@ void TOutlineEdges::Take(const float px[12], const float py[12]) {
     std::memcpy(&by, &y[i], sizeof by);
     point[i] = bx | static_cast<std::uint64_t>(by) << 32;
   }
+  bool four = true;
+  for (std::int32_t i = 4; i < 12; ++i) four = four && point[i] == point[3];
   std::int32_t count = 0;
-  for (std::int32_t i = 0; i < 12; ++i) {
+  auto keep = [&](std::int32_t i) {
     const std::int32_t j = i == 11 ? 0 : i + 1;
-    repeat[i] = i > 0 && point[i] == point[i - 1] && point[j] == point[i];
-    if (repeat[i]) continue;
     live[count] = i;
     liveBox[count] = ApartBox(x[i], y[i], x[j], y[j]);
     ++count;
+  };
+  if (four) {
+    // Points 4..11 one with point 3: edges 4 to 10 repeat the edge before
+    // (from point 3 to itself), edge 11 (from point 3 to point 0) where
+    // point 0 is point 3 too; the rest as below.
+    repeat[0] = false;
+    for (std::int32_t i = 1; i < 4; ++i) repeat[i] = point[i] == point[i - 1] && point[i + 1] == point[i];
+    for (std::int32_t i = 4; i < 11; ++i) repeat[i] = true;
+    repeat[11] = point[0] == point[3];
+    for (std::int32_t i : {0, 1, 2, 3, 11}) {
+      if (!repeat[i]) keep(i);
+    }
+    liveCount = count;
+    TakeSquareWays(x, y, square);
+    return;
+  }
+  for (std::int32_t i = 0; i < 12; ++i) {
+    const std::int32_t j = i == 11 ? 0 : i + 1;
+    repeat[i] = i > 0 && point[i] == point[i - 1] && point[j] == point[i];
+    if (!repeat[i]) keep(i);
   }
   liveCount = count;
-  TakeSquareWays(x, y, point, square);
+  square[0].usable = square[1].usable = false;
 }
 
 const TOutlineEdges& EdgesOf(const float x[12], const float y[12]) {
@@ -229,25 +305,35 @@ bool NearestOfTwo(const SegmentRec& side, GeomPoint reference, const TOutlineEdg
 }
 
 // A level or upright side against a four-point outline whose way for it is
-// usable (TakeSquareWays), all its edges: the side within the limit and
-// clear of 0, its ends clear of the outline's lines across it, and its line
-// clear of the outline's across coordinates. Its line is then farther than
-// 0.001 from every point of the outline across it (see kAlongSlack), and
-// each of SegmentIntersect's steps is known without its arithmetic:
+// usable (TakeSquareWays), all its edges: the side within the limit, its
+// line clear of 0 and of the bands across it, its ends clear of each other
+// and of the bands along it. Its line is then farther than 0.001 from every
+// point of the outline across it (see kAlongSlack), and each of
+// SegmentIntersect's steps is known without its arithmetic:
 // - the level side (its ends' y equal, their x clear of each other) and an
-//   upright edge (1, 11) take the level-across-upright way: the meeting is
-//   (the edge's x, the side's y), neither snapped to 0 (both clear of it)
-//   nor to an end of the side or the edge (none within 0.001); it meets
-//   where the edge's x lies within the side's x range and the side's y
-//   within the edge's y range (the same as within y[0] to y[2]);
+//   edge across it (1, 11), taken as upright: the meeting starts at (the
+//   edge's first x, the side's y) (the side's slope is a zero, its
+//   intercept its y), snapped to 0 neither way (both clear of it) nor to an
+//   end of the side; the side's bounds take it there, within the side's x
+//   range; then the edge's ends snap its x to the first end's x and on to
+//   the second's (the two within 0.0001), its y to neither (the side's line
+//   clear of them), and the edge's bounds take it where the side's y lies
+//   within the edge's y range;
+// - the upright side and an edge across it (0, 2), not taken as upright: the
+//   meeting's x is the side's, its y within 0.0009 of the edge's first y
+//   (MeetsNearItsStart) where the side lies within the edge's x range (and
+//   outside it the edge's bounds take no meeting whatever its y), so snapped
+//   to 0 neither way nor to an end of the side, and within the side's y
+//   range just where that first y is (the ends clear of the band); then
+//   snapped to the edge's first y and on to its second (within the slack);
 // - the level side and an edge along it (0, 2, or the point edge 3), both
 //   its ends on one side of the side's line, farther than 0.001: whichever
 //   way SegmentIntersect takes (level across upright, the double's or the
 //   long double's), the meeting has the side's y (its slope is 0, and it is
 //   not taken as upright) and no end of the edge snaps it: it fails the
-//   edge's bounds, no meeting.
-// The same across for an upright side (taken as upright by every way: an
-// upright edge is parallel, no meeting; the level edges 0 and 2 meet it).
+//   edge's bounds, no meeting; and the upright side and an edge along it
+//   (1, 11): the meeting has the side's x, clear of both the edge's, which
+//   fails its bounds, or both are taken as upright: no meeting.
 // So at most two meetings, on one line: the nearer by the keys' roots, of
 // equal ones the earlier edge, as NearestOfAny would choose. True where
 // this decides (met tells whether a meeting was found, hit holding it);
@@ -256,36 +342,30 @@ bool SquareCut(const SegmentRec& side, GeomPoint reference, const TOutlineEdges&
   if (!std::isfinite(reference.x) || !std::isfinite(reference.y)) return false;
   const bool level = side.y1 == side.y2;
   if (!level && side.x1 != side.x2) return false;
-  // Along the side (a), across it (b); the outline's lines across the side
-  // (at along0, along1) and along it (at across0, across1).
+  // Along the side (a), across it (b).
   const float a1 = level ? side.x1 : side.y1, a2 = level ? side.x2 : side.y2, b = level ? side.y1 : side.x1;
   const TOutlineEdges::TSquareWay& way = outline.square[level ? 0 : 1];
   if (!way.usable) return false;
-  const float along0 = way.along[0], along1 = way.along[1], across0 = way.across[0], across1 = way.across[1];
-  if (!Within(a1) || !Within(a2) || !Within(b) || !Clear(a1, a2) || !Clear(b, 0.0f) || !Clear(b, across0) ||
-      !Clear(b, across1) || !Clear(along0, a1) || !Clear(along0, a2) || !Clear(along1, a1) || !Clear(along1, a2)) {
+  if (!Within(a1) || !Within(a2) || !Within(b) || !Clear(a1, a2) || !Clear(b, 0.0f) ||
+      !Outside(b, way.acrossBand[0]) || !Outside(b, way.acrossBand[1]) || !Outside(a1, way.alongBand[0]) ||
+      !Outside(a1, way.alongBand[1]) || !Outside(a2, way.alongBand[0]) || !Outside(a2, way.alongBand[1])) {
     return false;
   }
-  met = false;
-  // Within the edges' range across: both meet where they lie within the side's.
-  if (b < Min2(across0, across1) || b > Max2(across0, across1)) return true;
   const float lo = Min2(a1, a2), hi = Max2(a1, a2);
-  const bool meets0 = !(along0 < lo || along0 > hi), meets1 = !(along1 < lo || along1 > hi);
-  if (!meets0 && !meets1) return true;
-  // The edges across a level side: 1 (at x[1]) before 11 (at x[0]); across
-  // an upright one: 0 (at y[0]) before 2 (at y[2]).
-  const GeomPoint p0 = level ? GeomPoint{along0, b} : GeomPoint{b, along0};
-  const GeomPoint p1 = level ? GeomPoint{along1, b} : GeomPoint{b, along1};
-  const std::int32_t edge0 = level ? 11 : 0, edge1 = level ? 1 : 2;
-  met = true;
-  if (!meets0 || !meets1) {
-    hit = meets0 ? TEdgeHit{p0, edge0} : TEdgeHit{p1, edge1};
+  bool meets[2];
+  for (std::int32_t k = 0; k < 2; ++k) {
+    meets[k] = !(way.test[k] < lo || way.test[k] > hi) && !(b < way.acrossLo[k] || b > way.acrossHi[k]);
+  }
+  met = meets[0] || meets[1];
+  if (!met) return true;
+  const GeomPoint p0 = level ? GeomPoint{way.at[0], b} : GeomPoint{b, way.at[0]};
+  const GeomPoint p1 = level ? GeomPoint{way.at[1], b} : GeomPoint{b, way.at[1]};
+  const TEdgeHit first{p0, way.edge[0]}, later{p1, way.edge[1]};
+  if (!meets[0] || !meets[1]) {
+    hit = meets[0] ? first : later;
     return true;
   }
   // Of the earlier and the later edge, the later only where strictly nearer.
-  const bool firstAt0 = edge0 < edge1;
-  const TEdgeHit first = firstAt0 ? TEdgeHit{p0, edge0} : TEdgeHit{p1, edge1};
-  const TEdgeHit later = firstAt0 ? TEdgeHit{p1, edge1} : TEdgeHit{p0, edge0};
   hit = RootBefore(NearnessKey(later.p, reference), NearnessKey(first.p, reference)) ? later : first;
   return true;
 }

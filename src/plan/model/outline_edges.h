@@ -24,13 +24,20 @@ struct TOutlineEdges {
   TApartBox liveBox[12];
   std::int32_t liveCount = 0;
   // A four-point outline as a level side (way 0) or an upright one (way 1)
-  // may be cut on it without intersecting (TakeSquareWays, SquareCut): the
-  // coordinates along the side of its two edges across it (of the lower
-  // numbered point of each), and its extent across the side (y[0] and y[2],
-  // or x[0] and x[1]).
+  // may be cut on it without intersecting (TakeSquareWays, SquareCut). Its
+  // two edges across the side, in the edges' order: their numbers, the
+  // coordinate along the side of each one's first point (where the side's
+  // bounds take a meeting) and of its second (where the edge's own ends
+  // snap the meeting to), and each one's extent across the side. The bands
+  // along and across the side that its ends and its line keep clear of: the
+  // coordinates of the outline's points along it about each edge across,
+  // and across it about each edge along it, each band widened by more than
+  // the clearance (lo, hi).
   struct TSquareWay {
     bool usable = false;
-    float along[2], across[2];
+    std::int32_t edge[2];
+    float test[2], at[2], acrossLo[2], acrossHi[2];
+    float alongBand[2][2], acrossBand[2][2];
   } square[2];
   void Take(const float px[12], const float py[12]);
   SegmentRec Edge(std::int32_t i) const {

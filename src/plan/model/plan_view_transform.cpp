@@ -41,8 +41,12 @@ bool RoundedScaledPair(__m128d scale, const float* v, std::int32_t* out) {
   return true;
 }
 
-// As RoundedScaledPair for four values, on processors with AVX2 (out: the four).
-__attribute__((target("avx2"))) bool RoundedScaledQuad(__m256d scale, const float* v, __m128i& out) {
+// As RoundedScaledPair for four values, on processors with AVX2: the four
+// products as floats (f), and a mask of the sure ones. The floats are then
+// rounded to whole numbers in one step, halves to the even neighbour, as the
+// round-to-nearest mode the program never leaves has it (the steps of
+// PlanRnd give the same for a float well inside the int range).
+__attribute__((target("avx2"))) int ScaledQuad(__m256d scale, const float* v, __m128& f) {
   const __m256d d = _mm256_mul_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(v)), scale), _mm256_set1_pd(1000.0));
   const __m256d a = _mm256_andnot_pd(_mm256_set1_pd(-0.0), d);
   const __m256i dropped = _mm256_and_si256(_mm256_castpd_si256(d), _mm256_set1_epi64x((1 << 29) - 1));
@@ -50,11 +54,8 @@ __attribute__((target("avx2"))) bool RoundedScaledQuad(__m256d scale, const floa
   const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(a, _mm256_set1_pd(0x1p-126), _CMP_GE_OQ),
                                         _mm256_cmp_pd(a, _mm256_set1_pd(999999968.0), _CMP_LT_OQ));
   const __m256d sure = _mm256_or_pd(_mm256_cmp_pd(a, _mm256_setzero_pd(), _CMP_EQ_OQ), _mm256_andnot_pd(middle, inRange));
-  if (_mm256_movemask_pd(sure) != 15) return false;
-  const __m256d shift = _mm256_set1_pd(6755399441055744.0);
-  const __m256d f = _mm256_cvtps_pd(_mm256_cvtpd_ps(d));
-  out = _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(f, shift), shift));
-  return true;
+  f = _mm256_cvtpd_ps(d);
+  return _mm256_movemask_pd(sure);
 }
 
 // Four points at a time from `i` on while four are left; the next point.
@@ -64,10 +65,10 @@ __attribute__((target("avx2"))) std::size_t MapQuads(const TPlanTransform& view,
   const __m128i originX = _mm_set1_epi32(view.OriginX), originY = _mm_set1_epi32(view.OriginY);
   std::size_t i = 0;
   for (; i + 4 <= n; i += 4) {
-    __m128i rx, ry;
-    if (RoundedScaledQuad(scale, x + i, rx) && RoundedScaledQuad(scale, y + i, ry)) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_add_epi32(rx, originX));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(py + i), _mm_sub_epi32(originY, ry));
+    __m128 fx, fy;
+    if ((ScaledQuad(scale, x + i, fx) & ScaledQuad(scale, y + i, fy)) == 15) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_add_epi32(_mm_cvtps_epi32(fx), originX));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(py + i), _mm_sub_epi32(originY, _mm_cvtps_epi32(fy)));
       continue;
     }
     for (std::size_t k = i; k < i + 4; ++k) {

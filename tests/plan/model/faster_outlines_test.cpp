@@ -544,5 +544,49 @@ TEST(FasterOutlineCode, MemberOutlinesFromKeptNodeOutlinesAreTheFormerOnes) {
   EXPECT_GT(cuts, 2000);
 }
 
+// A run's girder sizes kept while a memo lives, against the former code:
+// two floors of the same girder names and other widths outlined in turn
+// within one memo (each model its own sizes), the floor's lists changed
+// between two memos (the second memo the new sizes), the strip-footing pass
+// changed within a memo.
+TEST(FasterOutlineCode, GirderSizesKeptForAMemoAreEachModelsAndMemosOwn) {
+  std::mt19937 random(4131);
+  PlanFixture f;
+  auto second = NewFszModel();
+  auto formerFirst = NewFszModel();
+  auto formerSecond = NewFszModel();
+  int junctions = 0, cuts = 0;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    VariedRound(f.m(), random, 2);
+    TFszModel& a = f.m();
+    a.CurPart = kPartGirders;
+    *second = a;
+    for (TGirderLstRec& g : second->GirderCache[2]) g.WidthA = g.WidthB = g.WidthC = 0.5f * g.WidthB + 0.05f;
+    *formerFirst = a;
+    *formerSecond = *second;
+    Globals state = Globals::Take();
+    for (int memoRound = 0; memoRound < 2; ++memoRound) {
+      const TNodeOutlineMemo memo;
+      for (int call = 0; call < 300; ++call) {
+        const std::int32_t r = static_cast<std::int32_t>(random() % static_cast<unsigned>(a.GBWGroupnumber));
+        if (a.GBWMemberNum[r] <= 0) continue;
+        const std::int32_t s = static_cast<std::int32_t>(random() % static_cast<unsigned>(a.GBWMemberNum[r]));
+        const bool other = random() % 2 == 0;
+        TFszModel& now = other ? *second : a;
+        TFszModel& former = other ? *formerSecond : *formerFirst;
+        now.StripFootingPass = former.StripFootingPass = random() % 5 == 0 ? 1 : 0;
+        SCOPED_TRACE(r * 1000 + s);
+        ASSERT_NO_FATAL_FAILURE(SameAsFormerMemberOutline(now, former, r, s, state, junctions, cuts));
+      }
+      // The lists of the first floor changed before the next memo.
+      for (TFszModel* m : {&a, formerFirst.get()}) {
+        for (TGirderLstRec& g : m->GirderCache[2]) g.WidthB = g.WidthB * 1.5f;
+      }
+    }
+  }
+  EXPECT_GT(cuts, 500);
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -213,6 +213,32 @@ float Near(std::mt19937& random, float v) {
   return Jittered(random, random() % 2 ? v + d : v - d);
 }
 
+// The cut of the side on all twelve edges of the outline, against the former
+// cut: the same answer, meeting bits and edge, the hit untouched where none
+// is met, GeomMode left at 0. Counts the meetings found and those on the
+// later edge across a side (2 or 11).
+void SameCutOfAllEdges(const float x[12], const float y[12], const SegmentRec& side, GeomPoint ref, long i,
+                       long& found, long& onLater) {
+  TOutlineEdges outline;
+  outline.Take(x, y);
+  TEdgeHit now;
+  now.p = GeomPoint{-1, -1};
+  GeomMode = 4321;
+  const bool met = NearestEdgeHit(side, ref, outline, 12, now);
+  ASSERT_EQ(GeomMode, 0);
+  reference::Hit before{GeomPoint{-1, -1}, 0, -1};
+  ASSERT_EQ(met, reference::NearestEdgeHit(side, ref, x, y, 12, before)) << i;
+  if (!met) {
+    ASSERT_TRUE(now.p.x == -1 && now.p.y == -1 && now.edge == -1) << i;
+    return;
+  }
+  ++found;
+  ASSERT_TRUE(SameBits(now.p.x, before.p.x) && SameBits(now.p.y, before.p.y) && now.edge == before.edge)
+      << i << ": edge " << now.edge << " for " << before.edge << " at " << now.p.x << ' ' << now.p.y << " for "
+      << before.p.x << ' ' << before.p.y;
+  onLater += now.edge == 2 || now.edge == 11;
+}
+
 // Level and upright sides across outlines square to the axes (the plan's
 // columns not turned, footings with corner cuts): sides whose line or ends
 // lie on, near or just clear of the outline's lines, of its corners and of
@@ -278,28 +304,99 @@ TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossSquareOutlinesAreTheFormerCuts) 
     GeomPoint ref{(side.x1 + side.x2) / 2, (side.y1 + side.y2) / 2};
     if (random() % 4 == 0) ref = GeomPoint{Near(random, cx), Near(random, cy)};  // ties between the two edges
     if (random() % 50 == 0) ref.x = std::numeric_limits<float>::quiet_NaN();
-    TOutlineEdges outline;
-    outline.Take(x, y);
-    TEdgeHit now;
-    now.p = GeomPoint{-1, -1};
-    GeomMode = 4321;
-    const bool met = NearestEdgeHit(side, ref, outline, 12, now);
-    ASSERT_EQ(GeomMode, 0);
-    reference::Hit before{GeomPoint{-1, -1}, 0, -1};
-    ASSERT_EQ(met, reference::NearestEdgeHit(side, ref, x, y, 12, before)) << i;
-    if (!met) {
-      ASSERT_TRUE(now.p.x == -1 && now.p.y == -1 && now.edge == -1) << i;
-      continue;
-    }
-    ++found;
-    ASSERT_TRUE(SameBits(now.p.x, before.p.x) && SameBits(now.p.y, before.p.y) && now.edge == before.edge)
-        << i << ": edge " << now.edge << " for " << before.edge << " at " << now.p.x << ' ' << now.p.y << " for "
-        << before.p.x << ' ' << before.p.y;
-    onLater += now.edge == 2 || now.edge == 11;
+    ASSERT_NO_FATAL_FAILURE(SameCutOfAllEdges(x, y, side, ref, i, found, onLater));
   }
   // Met often, on the earlier and the later edge across.
   EXPECT_GT(found * 4, rounds);
   EXPECT_GT(onLater * 4, found);
+}
+
+// A coordinate moved by a few of its float's steps, or by one of the small
+// distances about the cut's own limits (0.00009 and 0.0001 apart along an
+// edge taken as upright or not, 0.0002 across an edge along a side).
+float Nudged(std::mt19937& random, float v) {
+  const float moves[] = {0.0f, 0.0f, 1.0e-6f, 3.0e-5f, 4.4e-5f, 4.6e-5f, 8.9e-5f, 9.1e-5f, 1.0e-4f, 1.9e-4f, 2.1e-4f};
+  const float d = moves[random() % 11];
+  return Jittered(random, random() % 2 ? v + d : v - d);
+}
+
+// Level and upright sides across rectangles not quite square to the axes, as
+// the columns of a floor's lattice come out of their turn by zero (corners an
+// ulp or several off, the more so in the coordinate of the smaller
+// magnitude) and with corners moved by the small distances about the cut's
+// limits: nodes near the origin, on the axes and far out (by the limit of
+// 1e4, where a float's step is near 0.001), sides from beyond the node to
+// the next one, ending by a corner or across the outline, their
+// line by a corner, within the outline or near 0, references at the side's
+// middle, by the centre or halfway between the meetings (ties). The cut is
+// the former one.
+TEST(OutlineEdgeCuts, LevelAndUprightSidesAcrossNearlySquareOutlinesAreTheFormerCuts) {
+  std::mt19937 random(60123);
+  std::uniform_real_distribution<float> size(0.05f, 2.0f), unit(0.0f, 1.0f);
+  const float spans[] = {3.0f, 0.5f, 7.2f, 0.013f, 150.0f};
+  long found = 0, onLater = 0;
+  const long rounds = 300000;
+  for (long i = 0; i < rounds; ++i) {
+    const float span = spans[random() % 5];
+    // A node of the lattice, often on an axis or by the origin.
+    const int kx = random() % 4 == 0 ? 0 : static_cast<int>(random() % 61) - 30;
+    const int ky = random() % 4 == 0 ? static_cast<int>(random() % 3) : static_cast<int>(random() % 61) - 30;
+    float cx = span * static_cast<float>(kx), cy = span * static_cast<float>(ky);
+    if (i % 7 == 6) {
+      // Out by the limit of 1e4, where a float's step is near 0.001.
+      std::uniform_real_distribution<float> far(8192.0f, 9999.0f);
+      cx = random() % 2 ? far(random) : -far(random);
+      cy = random() % 2 ? far(random) : -far(random);
+    }
+    const float w = i % 3 == 0 ? 0.6f : size(random) * (span < 0.1f ? 0.004f : 1.0f);
+    const float d = i % 3 == 0 ? w : size(random) * (span < 0.1f ? 0.004f : 1.0f);
+    float x[12], y[12];
+    ColumnShapePoints(x, y, kColumnRectangle, w, d, 0, cx, cy);
+    if (i % 2 == 0) {
+      const long double turn = random() % 2 ? 0.0L : -0.0L;
+      for (int k = 0; k < 12; ++k) TurnShapePointOnce(x[k], y[k], cx, cy, turn);
+    } else {
+      for (int k = 0; k < 4; ++k) {
+        if (random() % 2) x[k] = Nudged(random, x[k]);
+        if (random() % 2) y[k] = Nudged(random, y[k]);
+      }
+    }
+    for (int j = 4; j < 12; ++j) {
+      x[j] = x[3];
+      y[j] = y[3];
+    }
+    const bool level = random() % 2 == 0;
+    const float centreAcross = level ? cy : cx, centreAlong = level ? cx : cy;
+    const int c1 = static_cast<int>(random() % 4);
+    float b;
+    switch (random() % 5) {
+      case 0: b = Near(random, level ? y[c1] : x[c1]); break;  // by a corner
+      case 1: b = Near(random, 0.0f); break;
+      case 2: b = Near(random, (level ? y[c1] : x[c1]) + (random() % 2 ? 0.0009f : -0.0009f)); break;
+      default: b = centreAcross + ((level ? d : w) * (unit(random) - 0.5f)); break;  // across the outline
+    }
+    float a[2];
+    a[0] = centreAlong + (random() % 2 ? -1.0f : 1.0f) * (10.0f + span * unit(random));  // beyond the node
+    switch (random() % 3) {
+      case 0: a[1] = Near(random, level ? x[c1] : y[c1]); break;  // ending by a corner
+      case 1: a[1] = centreAlong + (level ? w : d) * (unit(random) - 0.5f); break;
+      default: a[1] = centreAlong + (a[0] < centreAlong ? span : -span); break;  // at the next node
+    }
+    if (random() % 2) std::swap(a[0], a[1]);
+    const SegmentRec side = level ? SegmentRec{a[0], b, a[1], b} : SegmentRec{b, a[0], b, a[1]};
+    GeomPoint ref{(side.x1 + side.x2) / 2, (side.y1 + side.y2) / 2};
+    if (random() % 4 == 0) ref = level ? GeomPoint{Near(random, cx), b} : GeomPoint{b, Near(random, cy)};
+    if (random() % 4 == 0) {
+      // Halfway between the meetings on the two edges across, or a step of
+      // its float off: ties, and meetings a hair apart in nearness.
+      const float half = level ? (x[0] + x[2]) / 2 : (y[0] + y[2]) / 2;
+      ref = level ? GeomPoint{Jittered(random, half), b} : GeomPoint{b, Jittered(random, half)};
+    }
+    if (random() % 100 == 0) ref.y = std::numeric_limits<float>::infinity();
+    ASSERT_NO_FATAL_FAILURE(SameCutOfAllEdges(x, y, side, ref, i, found, onLater));
+  }
+  EXPECT_GT(found * 4, rounds);
+  EXPECT_GT(onLater * 5, found);
 }
 
 // Ties: a level side through the middle of a rectangle, its reference at
