@@ -54,9 +54,35 @@ void EachRun(const TFszModel& m, std::int32_t part, F f, const std::vector<char>
   }
 }
 
+// The last segment of the run of the part that holds segment s of a row of
+// n segments, s being where a walk goes on (a run's start, or past a run's
+// end): the last FindGBWRun gives, found forward from s alone (the walk needs
+// no run's first segment, which FindGBWRun looks for backward).
+std::int32_t RunLast(const TFszGBWRec* row, std::int32_t n, std::int32_t s, bool walls) {
+  if (row[s].Kind == -1) return s;
+  std::int32_t last = s;
+  for (; last < n - 1; ++last) {
+    const TFszGBWRec& g = row[last];
+    const bool arc = g.Kind == 2;
+    const std::int32_t end = walls ? (arc ? g.WArcEdNode : g.EdColumnW) : (arc ? g.ArcEdNode : g.EdColumn);
+    if (end >= 0 || row[last + 1].Kind == -1) break;
+  }
+  return last;
+}
+// A run is its first and last segment in one number, first * 1000 + last:
+// EachRun goes on after `run % 1000`, which is the last segment itself.
+static_assert(kFszSegmentCapacity <= 1000);
+
+// The runs EachRun meets, each as a Run element: the walk goes on after the
+// last segment of each (a paint makes some 10^5 elements, most of them runs).
 void AddWalk(const TFszModel& m, std::vector<TPaintItem>& items, std::int32_t part, std::int32_t strip) {
   items.push_back({TPaintStep::Walk, part, strip});
-  EachRun(m, part, [&](std::int32_t r, std::int32_t s, std::int32_t) { items.push_back({TPaintStep::Run, r, s}); });
+  const bool walls = part == kPartWalls;
+  for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
+    const std::int32_t count = Segs(m.GBWMemberNum[r]);
+    const TFszGBWRec* row = m.GBW[r];
+    for (std::int32_t s = 0; s < count; s = RunLast(row, count, s, walls) + 1) items.push_back({TPaintStep::Run, r, s});
+  }
 }
 
 // The walk whose Walk element is at `walk` (its runs up to the end), once
@@ -120,8 +146,12 @@ void ResizePaintItems(std::vector<TPaintItem>& items, int width, int height) {
   if (!items.empty() && items.front().Step == TPaintStep::Grid) items.front() = {TPaintStep::Grid, width, height};
 }
 
-void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
-                  const std::function<void()>& invalidateRulers) {
+namespace {
+
+// The elements of the steps drawn seldom (some ten a paint): apart from
+// RunPaintItem, which then saves no registers for the elements of the others.
+[[gnu::noinline]] void RunSeldomItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
+                                     const std::function<void()>& invalidateRulers) {
   gfx::TCanvas& c = *t.Canvas;
   switch (item.Step) {
     case TPaintStep::Grid: DrawGrid(c, m, item.A, item.B); break;
@@ -131,8 +161,6 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
       c.Brush.Color = gfx::clWhite;
       c.Brush.Style = gfx::bsSolid;
       break;
-    case TPaintStep::LineSegment: DrawFszLineSegment(c, m, item.A, item.B); break;
-    case TPaintStep::Point: DrawFszPoint(c, m, item.A); break;
     case TPaintStep::Rulers:
       if (invalidateRulers) invalidateRulers();
       break;
@@ -140,8 +168,6 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
       c.Pen = gfx::TPen();
       c.Pen.Color = kPlanSilver;
       break;
-    case TPaintStep::Segment: DrawFszGBWSegment(c, m, item.A, item.B); break;
-    case TPaintStep::Node: DrawFszNode(c, m, item.A); break;
     case TPaintStep::RunsPen:
       c.Pen = gfx::TPen();
       c.Brush.Color = gfx::clBlack;
@@ -151,17 +177,34 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
       if (item.B >= 0) m.StripFootingPass = static_cast<std::uint8_t>(item.B);
       m.CurPart = item.A;
       break;
-    case TPaintStep::Run:
-      // Of the three walks, most runs are drawn in one: the others are told cheaply.
-      if (!RunDrawsNothing(m, item.A, item.B)) FindDrawGBWRun(m, t, item.A, item.B);
-      break;
     case TPaintStep::EndWalks:
       m.StripFootingPass = 0;
       m.CurPart = item.A;
       break;
-    case TPaintStep::Column: DrawFszColumn(m, t, item.A); break;
     case TPaintStep::RPlateLabels: DrawRPlateLabels(m, t); break;
     case TPaintStep::SlabLabels: DrawSlabLabels(m, t); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
+                  const std::function<void()>& invalidateRulers) {
+  // Each element of the steps a paint has by the ten thousand is handed on
+  // as the last thing done (a jump, nothing kept around it).
+  switch (item.Step) {
+    case TPaintStep::LineSegment: return DrawFszLineSegment(*t.Canvas, m, item.A, item.B);
+    case TPaintStep::Point: return DrawFszPoint(*t.Canvas, m, item.A);
+    case TPaintStep::Segment: return DrawFszGBWSegment(*t.Canvas, m, item.A, item.B);
+    case TPaintStep::Node: return DrawFszNode(*t.Canvas, m, item.A);
+    case TPaintStep::Run:
+      // Of the three walks, most runs are drawn in one: the others are told cheaply.
+      if (RunDrawsNothing(m, item.A, item.B)) return;
+      FindDrawGBWRun(m, t, item.A, item.B);
+      return;
+    case TPaintStep::Column: return DrawFszColumn(m, t, item.A);
+    default: return RunSeldomItem(m, t, item, invalidateRulers);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "plan/model/fsz_model.h"
@@ -15,7 +16,9 @@
 
 namespace vorn {
 
-enum class TPaintStep : std::uint8_t {
+// A word wide, as the numbers beside it: an element has no padding, and
+// lists of elements compare as their bytes.
+enum class TPaintStep : std::int32_t {
   Grid,          // A, B: box width and height
   LinesPen,      // pen and brush of the plan lines and points
   LineSegment,   // A row, B segment of a plan line
@@ -38,6 +41,7 @@ struct TPaintItem {
   std::int32_t A = 0;
   std::int32_t B = 0;
 };
+static_assert(std::has_unique_object_representations_v<TPaintItem>);
 
 // The elements of a repaint of the model as it stands (after the fit).
 std::vector<TPaintItem> PlanPaintItems(const TFszModel& m, int width, int height);

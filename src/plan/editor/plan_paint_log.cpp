@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "plan/editor/plan_item_canvas.h"
 #include "plan/model/node_outlines.h"
 #include "plan/model/outline_replay.h"
+#include "plan/model/short_names.h"
 
 namespace vorn {
 
@@ -113,11 +115,9 @@ void StretchStarts(const std::vector<TPaintItem>& items, std::vector<std::uint32
   }
 }
 
+// Elements without padding are the same when their bytes are.
 bool SameItems(const std::vector<TPaintItem>& a, const std::vector<TPaintItem>& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](const TPaintItem& x, const TPaintItem& y) {
-           return x.Step == y.Step && x.A == y.A && x.B == y.B;
-         });
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(TPaintItem)) == 0);
 }
 
 // The elements of stretch c: [first, second).
@@ -128,11 +128,28 @@ std::pair<std::size_t, std::size_t> Stretch(const TPlanPaintLog& log, std::size_
 
 }  // namespace
 
+namespace {
+
+// A font mostly the one there already: its face name told before it is copied.
+void CopyFont(gfx::TFont& to, const gfx::TFont& from) {
+  static_assert(sizeof(gfx::TFont) == sizeof(std::string) + 8 * 4, "a value added to the font is copied here");
+  CopyName(to.Name, from.Name);
+  to.Color = from.Color;
+  to.Style = from.Style;
+  to.Height = from.Height;
+  to.Escapement = from.Escapement;
+  to.Weight = from.Weight;
+  to.PixelsPerInch = from.PixelsPerInch;
+  to.Pitch = from.Pitch;
+}
+
+}  // namespace
+
 void TPlanCheckpoint::Save(const TFszModel& m, const gfx::TCanvas& c) {
   Drawing.Save(m);
   Pen = c.Pen;
   Brush = c.Brush;
-  Font = c.Font;
+  CopyFont(Font, c.Font);
   PenPos = c.PenPos();
 }
 
@@ -140,7 +157,7 @@ void TPlanCheckpoint::Load(TFszModel& m, TPlanItemCanvas& c) const {
   Drawing.Load(m);
   c.Pen = Pen;
   c.Brush = Brush;
-  c.Font = Font;
+  CopyFont(c.Font, Font);
   c.MoveTo(PenPos.X, PenPos.Y);
 }
 
