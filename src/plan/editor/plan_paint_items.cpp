@@ -73,26 +73,26 @@ std::int32_t RunLast(const TFszGBWRec* row, std::int32_t n, std::int32_t s, bool
 // EachRun goes on after `run % 1000`, which is the last segment itself.
 static_assert(kFszSegmentCapacity <= 1000);
 
-// The runs EachRun meets, each as a Run element: the walk goes on after the
-// last segment of each (a paint makes some 10^5 elements, most of them runs).
-void AddWalk(const TFszModel& m, std::vector<TPaintItem>& items, std::int32_t part, std::int32_t strip) {
-  items.push_back({TPaintStep::Walk, part, strip});
+// The runs EachRun meets, each as a Run element after the Walk element,
+// written from `at` on: the walk goes on after the last segment of each.
+// Returns the end of what was written.
+TPaintItem* AddWalk(const TFszModel& m, TPaintItem* at, std::int32_t part, std::int32_t strip) {
+  *at++ = {TPaintStep::Walk, part, strip};
   const bool walls = part == kPartWalls;
   for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
     const std::int32_t count = Segs(m.GBWMemberNum[r]);
     const TFszGBWRec* row = m.GBW[r];
-    for (std::int32_t s = 0; s < count; s = RunLast(row, count, s, walls) + 1) items.push_back({TPaintStep::Run, r, s});
+    for (std::int32_t s = 0; s < count; s = RunLast(row, count, s, walls) + 1) *at++ = {TPaintStep::Run, r, s};
   }
+  return at;
 }
 
-// The walk whose Walk element is at `walk` (its runs up to the end), once
-// more with another strip-footing pass: the runs a walk meets depend on its
-// part alone, so they are copied, not walked again.
-void RepeatWalk(std::vector<TPaintItem>& items, std::size_t walk, std::int32_t strip) {
-  const std::size_t end = items.size();
-  items.reserve(end + (end - walk));
-  items.push_back({TPaintStep::Walk, items[walk].A, strip});
-  for (std::size_t i = walk + 1; i < end; ++i) items.push_back(items[i]);
+// The walk written from `walk` up to `end`, once more at `end` with another
+// strip-footing pass: the runs a walk meets depend on its part alone, so they
+// are copied, not walked again. Returns the end of the copy.
+TPaintItem* RepeatWalk(const TPaintItem* walk, TPaintItem* end, std::int32_t strip) {
+  *end = {TPaintStep::Walk, walk->A, strip};
+  return std::copy(walk + 1, static_cast<const TPaintItem*>(end), end + 1);
 }
 
 // Every node a segment refers to, in any part.
@@ -108,36 +108,38 @@ void EachEnd(const TFszGBWRec& g, F f) {
 }  // namespace
 
 std::vector<TPaintItem> PlanPaintItems(const TFszModel& m, int width, int height) {
-  // Room for every element at once: a large floor has some 10^5, grown
-  // step by step they would be moved many times.
+  // Room for every element at once, written one after another and cut to
+  // what was written: a large floor has some 10^5.
   std::size_t lineSegments = 0, segments = 0;
   for (std::int32_t r = 0; r < Rows(m.LineCount); ++r) lineSegments += static_cast<std::size_t>(Segs(m.LineSegCount[r]));
   for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) segments += static_cast<std::size_t>(Segs(m.GBWMemberNum[r]));
   const std::size_t nodes = static_cast<std::size_t>(std::clamp(std::max(m.PointCount, m.ColumnCount), 0, kFszNodeCapacity));
-  std::vector<TPaintItem> items;
-  // Each walk meets at most one run a segment (and stops at kMaxRunCalls a row).
-  items.reserve(16 + lineSegments + 3 * nodes + 4 * segments);
-  items.push_back({TPaintStep::Grid, width, height});
-  items.push_back({TPaintStep::LinesPen});
+  // Each walk meets at most one run a segment; points, node dots and node
+  // outlines are each at most `nodes`; ten elements besides.
+  std::vector<TPaintItem> items(16 + lineSegments + 3 * nodes + 4 * segments);
+  TPaintItem* at = items.data();
+  *at++ = {TPaintStep::Grid, width, height};
+  *at++ = {TPaintStep::LinesPen};
   for (std::int32_t r = 0; r < Rows(m.LineCount); ++r) {
-    for (std::int32_t s = 0; s < Segs(m.LineSegCount[r]); ++s) items.push_back({TPaintStep::LineSegment, r, s});
+    for (std::int32_t s = 0; s < Segs(m.LineSegCount[r]); ++s) *at++ = {TPaintStep::LineSegment, r, s};
   }
-  for (std::int32_t i = 0; i < m.PointCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Point, i});
-  items.push_back({TPaintStep::Rulers});
-  items.push_back({TPaintStep::SegmentsPen});
+  for (std::int32_t i = 0; i < m.PointCount && i < kFszNodeCapacity; ++i) *at++ = {TPaintStep::Point, i};
+  *at++ = {TPaintStep::Rulers};
+  *at++ = {TPaintStep::SegmentsPen};
   for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
-    for (std::int32_t s = 0; s < Segs(m.GBWMemberNum[r]); ++s) items.push_back({TPaintStep::Segment, r, s});
+    for (std::int32_t s = 0; s < Segs(m.GBWMemberNum[r]); ++s) *at++ = {TPaintStep::Segment, r, s};
   }
-  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Node, i});
-  items.push_back({TPaintStep::RunsPen});
-  AddWalk(m, items, kPartWalls, -1);
-  const std::size_t girders = items.size();
-  AddWalk(m, items, kPartGirders, 0);
-  RepeatWalk(items, girders, 1);
-  items.push_back({TPaintStep::EndWalks, m.CurPart});
-  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Column, i});
-  if (m.CurPart == kPartMatSlabs) items.push_back({TPaintStep::RPlateLabels});
-  if (m.CurPart == kPartSlabs) items.push_back({TPaintStep::SlabLabels});
+  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) *at++ = {TPaintStep::Node, i};
+  *at++ = {TPaintStep::RunsPen};
+  at = AddWalk(m, at, kPartWalls, -1);
+  TPaintItem* const girders = at;
+  at = AddWalk(m, at, kPartGirders, 0);
+  at = RepeatWalk(girders, at, 1);
+  *at++ = {TPaintStep::EndWalks, m.CurPart};
+  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) *at++ = {TPaintStep::Column, i};
+  if (m.CurPart == kPartMatSlabs) *at++ = {TPaintStep::RPlateLabels};
+  if (m.CurPart == kPartSlabs) *at++ = {TPaintStep::SlabLabels};
+  items.resize(static_cast<std::size_t>(at - items.data()));
   return items;
 }
 

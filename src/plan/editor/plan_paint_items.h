@@ -139,6 +139,21 @@ class TItemPlaces {
       default: return {step, 0};  // before the walks: the step's place in the list
     }
   }
+  // Whether `next`, the element after `item` and of its step, has the place
+  // Next gave item, told without placing it (Next is asked for it all the
+  // same where placing it counts: each walk is its own section).
+  static bool SamePlace(const TPaintItem& item, const TPaintItem& next) {
+    switch (item.Step) {
+      case TPaintStep::LineSegment:
+      case TPaintStep::Segment:
+      case TPaintStep::Run: return next.A == item.A;
+      case TPaintStep::Point:
+      case TPaintStep::Node:
+      case TPaintStep::Column: return next.A / kIndexBlock == item.A / kIndexBlock;
+      case TPaintStep::Walk: return false;
+      default: return true;
+    }
+  }
   // Whether the section's groups are rows.
   static bool RowSection(std::int32_t section);
 

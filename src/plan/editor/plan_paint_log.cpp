@@ -25,6 +25,17 @@ void FetchForWriting(const void* p, std::size_t n) {
   }
 }
 
+// As FetchForWriting for an object of a size known here: one fetch a line,
+// without a loop (a kept paint fetches thousands of checkpoints).
+template <class T>
+void FetchObjectForWriting(const T* object) {
+  constexpr std::size_t line = 64;
+  const auto* p = reinterpret_cast<const char*>(object);
+  for (std::size_t at = 0; at < sizeof(T); at += line) __builtin_prefetch(p + at, 1);
+  // The last line, where the object does not start on a line's start.
+  __builtin_prefetch(p + sizeof(T) - 1, 1);
+}
+
 // Elements between two kept states: an element computed again starts from
 // the state before the first of its stretch.
 constexpr std::size_t kLogStride = 16;
@@ -105,13 +116,21 @@ void StretchStarts(const std::vector<TPaintItem>& items, std::vector<std::uint32
   TItemPlaces places;
   TItemPlace group;
   std::size_t from = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
+  const std::size_t n = items.size();
+  for (std::size_t i = 0; i < n;) {
     const TItemPlace p = places.Next(items[i]);
     if (i == 0 || !(p == group)) {
       group = p;
       from = i;
     }
-    if ((i - from) % kLogStride == 0) starts.push_back(static_cast<std::uint32_t>(i));
+    // The elements after it of its step and place are of its group: each
+    // told by a comparison with it, not placed one by one.
+    std::size_t to = i + 1;
+    while (to < n && items[to].Step == items[i].Step && TItemPlaces::SamePlace(items[i], items[to])) ++to;
+    for (std::size_t k = from + (i - from + kLogStride - 1) / kLogStride * kLogStride; k < to; k += kLogStride) {
+      starts.push_back(static_cast<std::uint32_t>(k));
+    }
+    i = to;
   }
 }
 
@@ -162,8 +181,11 @@ void TPlanCheckpoint::Load(TFszModel& m, TPlanItemCanvas& c) const {
 }
 
 void TPlanCheckpoint::FetchForSave() const {
-  FetchForWriting(Font.Name.data(), Font.Name.size() + 1);
-  FetchForWriting(Drawing.Run.Junctions.data(), Drawing.Run.Junctions.size() * sizeof(TJunctionEntry));
+  // The names are written only where they differ, and mostly lie in the
+  // checkpoint itself; a junction list is written where there is one.
+  if (!Drawing.Run.Junctions.empty()) {
+    FetchForWriting(Drawing.Run.Junctions.data(), Drawing.Run.Junctions.size() * sizeof(TJunctionEntry));
+  }
 }
 
 bool TPlanCheckpoint::Same(const TPlanCheckpoint& o) const {
@@ -216,7 +238,7 @@ void PaintAndKeep(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> item
         // memory (some ten thousand of some twelve lines each, and their
         // buffers) is long out of the cache: the one after next is fetched
         // now, and the next one's buffers (its own lines fetched at the last).
-        if (c + 2 < stretches) FetchForWriting(&log.Checkpoints[c + 2], sizeof(TPlanCheckpoint));
+        if (c + 2 < stretches) FetchObjectForWriting(&log.Checkpoints[c + 2]);
         if (c + 1 < stretches) log.Checkpoints[c + 1].FetchForSave();
         log.Checkpoints[c].Save(m, ic);
         log.OutlineCalls[c++] = OutlineCallNow();
