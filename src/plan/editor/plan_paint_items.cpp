@@ -5,6 +5,7 @@
 
 #include "grid/window/grid_drawing.h"
 #include "plan/editor/plan_element_drawing.h"
+#include "plan/editor/plan_paint_item_run.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
 #include "plan/model/plan_shared_routines.h"
@@ -148,12 +149,8 @@ void ResizePaintItems(std::vector<TPaintItem>& items, int width, int height) {
   if (!items.empty() && items.front().Step == TPaintStep::Grid) items.front() = {TPaintStep::Grid, width, height};
 }
 
-namespace {
-
-// The elements of the steps drawn seldom (some ten a paint): apart from
-// RunPaintItem, which then saves no registers for the elements of the others.
-[[gnu::noinline]] void RunSeldomItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
-                                     const std::function<void()>& invalidateRulers) {
+void RunSeldomPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
+                        const std::function<void()>& invalidateRulers) {
   gfx::TCanvas& c = *t.Canvas;
   switch (item.Step) {
     case TPaintStep::Grid: DrawGrid(c, m, item.A, item.B); break;
@@ -189,25 +186,9 @@ namespace {
   }
 }
 
-}  // namespace
-
 void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
                   const std::function<void()>& invalidateRulers) {
-  // Each element of the steps a paint has by the ten thousand is handed on
-  // as the last thing done (a jump, nothing kept around it).
-  switch (item.Step) {
-    case TPaintStep::LineSegment: return DrawFszLineSegment(*t.Canvas, m, item.A, item.B);
-    case TPaintStep::Point: return DrawFszPoint(*t.Canvas, m, item.A);
-    case TPaintStep::Segment: return DrawFszGBWSegment(*t.Canvas, m, item.A, item.B);
-    case TPaintStep::Node: return DrawFszNode(*t.Canvas, m, item.A);
-    case TPaintStep::Run:
-      // Of the three walks, most runs are drawn in one: the others are told cheaply.
-      if (RunDrawsNothing(m, item.A, item.B)) return;
-      FindDrawGBWRun(m, t, item.A, item.B);
-      return;
-    case TPaintStep::Column: return DrawFszColumn(m, t, item.A);
-    default: return RunSeldomItem(m, t, item, invalidateRulers);
-  }
+  DrawPaintItem(m, t, item, invalidateRulers);
 }
 
 bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, const std::vector<std::int32_t>& nodes,

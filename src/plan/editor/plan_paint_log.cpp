@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plan/editor/plan_item_canvas.h"
+#include "plan/editor/plan_paint_item_run.h"
 #include "plan/model/node_outlines.h"
 #include "plan/model/outline_replay.h"
 #include "plan/model/short_names.h"
@@ -245,7 +246,7 @@ void PaintAndKeep(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> item
         next = c < stretches ? log.Starts[c] : n;
       }
       ic.StartItem();
-      RunPaintItem(m, through, items[i], invalidateRulers);
+      DrawPaintItem(m, through, items[i], invalidateRulers);
       boxes[i] = ic.Box();
       drew[i] = ic.Drew();
       prints[i] = ic.Print();
@@ -305,7 +306,7 @@ void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& 
     if (kept) kept->From(log.OutlineCalls[c]);
     for (std::size_t i = from; i < to; ++i) {
       pc.Serve(drawn(i) ? t.Canvas : nullptr);
-      RunPaintItem(m, through, log.Items[i], {});
+      DrawPaintItem(m, through, log.Items[i], {});
     }
   }
 }
@@ -512,7 +513,7 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const T
       for (std::size_t i = from; i < to; ++i) records.Take(m, items[i]);
       for (std::size_t i = from; i < to; ++i) {
         ic.StartItem();
-        RunPaintItem(m, through, items[i], {});
+        DrawPaintItem(m, through, items[i], {});
         const std::int64_t j = oldOf(i);
         if (j >= 0) {
           if (SameDrawing(log, static_cast<std::size_t>(j), ic.Drew(), ic.Print(), ic.Box())) continue;
