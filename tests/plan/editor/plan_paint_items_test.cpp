@@ -47,6 +47,22 @@ void FormerWalk(const TFszModel& m, std::int32_t part, std::int32_t strip, std::
 
 bool Same(const TPaintItem& a, const TPaintItem& b) { return a.Step == b.Step && a.A == b.A && a.B == b.B; }
 
+// Six random segments taken out of their rows (a run ends before them) or
+// joined into runs with the one or two after them.
+void CutAndJoinRuns(TFszModel& m, std::mt19937& random) {
+  for (int k = 0; k < 6; ++k) {
+    const std::int32_t r = static_cast<std::int32_t>(random() % std::max(1, m.GBWGroupnumber));
+    const std::int32_t n = m.GBWMemberNum[r];
+    if (n <= 0) continue;
+    const std::int32_t s = static_cast<std::int32_t>(random() % n);
+    if (random() % 2) {
+      m.GBW[r][s].Kind = -1;
+    } else {
+      JoinRun(m, r, s, std::min(n - 1, s + static_cast<std::int32_t>(random() % 3)));
+    }
+  }
+}
+
 // Varied floors, with segments taken out of their rows (a run ends before
 // them) and joined into runs: the walls', girders' and strip footings'
 // walks are those the former walks gave, element for element.
@@ -60,17 +76,7 @@ TEST(PlanPaintItems, TheWalksMeetTheRunsTheFormerWalksMet) {
     TFszModel& m = f.m();
     ClearPlanData(m);
     VariedFloor(m, random);
-    for (int k = 0; k < 6; ++k) {
-      const std::int32_t r = static_cast<std::int32_t>(random() % std::max(1, m.GBWGroupnumber));
-      const std::int32_t n = m.GBWMemberNum[r];
-      if (n <= 0) continue;
-      const std::int32_t s = static_cast<std::int32_t>(random() % n);
-      if (random() % 2) {
-        m.GBW[r][s].Kind = -1;
-      } else {
-        JoinRun(m, r, s, std::min(n - 1, s + static_cast<std::int32_t>(random() % 3)));
-      }
-    }
+    CutAndJoinRuns(m, random);
     const std::vector<TPaintItem> items = PlanPaintItems(m, 800, 600);
     std::vector<TPaintItem> former;
     FormerWalk(m, kPartWalls, -1, former);
@@ -397,17 +403,7 @@ TEST(PlanPaintItems, TheElementsAndTheKeptStretchesAreThoseTheFormerMakingGave) 
     } else {
       VariedFloor(m, random);
     }
-    for (int k = 0; k < 6; ++k) {
-      const std::int32_t r = static_cast<std::int32_t>(random() % std::max(1, m.GBWGroupnumber));
-      const std::int32_t n = m.GBWMemberNum[r];
-      if (n <= 0) continue;
-      const std::int32_t s = static_cast<std::int32_t>(random() % n);
-      if (random() % 2) {
-        m.GBW[r][s].Kind = -1;
-      } else {
-        JoinRun(m, r, s, std::min(n - 1, s + static_cast<std::int32_t>(random() % 3)));
-      }
-    }
+    CutAndJoinRuns(m, random);
     // Runs ended or gone on at the edges of a reference: node 0, none (-1),
     // node 0 passed (-10000), in the girders' and the walls' references of
     // straight and arc segments.
