@@ -146,10 +146,6 @@ std::pair<std::size_t, std::size_t> Stretch(const TPlanPaintLog& log, std::size_
   return {log.Starts[c], to};
 }
 
-}  // namespace
-
-namespace {
-
 // A font mostly the one there already: its face name told before it is copied.
 void CopyFont(gfx::TFont& to, const gfx::TFont& from) {
   static_assert(sizeof(gfx::TFont) == sizeof(std::string) + 8 * 4, "a value added to the font is copied here");
