@@ -5,6 +5,7 @@
 
 #include "grid/window/grid_drawing.h"
 #include "plan/editor/plan_element_drawing.h"
+#include "plan/editor/plan_paint_item_run.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
 #include "plan/model/plan_shared_routines.h"
@@ -54,19 +55,45 @@ void EachRun(const TFszModel& m, std::int32_t part, F f, const std::vector<char>
   }
 }
 
-void AddWalk(const TFszModel& m, std::vector<TPaintItem>& items, std::int32_t part, std::int32_t strip) {
-  items.push_back({TPaintStep::Walk, part, strip});
-  EachRun(m, part, [&](std::int32_t r, std::int32_t s, std::int32_t) { items.push_back({TPaintStep::Run, r, s}); });
+// The last segment of the run of the part that holds segment s of a row of
+// n segments, s being where a walk goes on (a run's start, or past a run's
+// end): the last FindGBWRun gives, found forward from s alone (the walk needs
+// no run's first segment, which FindGBWRun looks for backward).
+std::int32_t RunLast(const TFszGBWRec* row, std::int32_t n, std::int32_t s, bool walls) {
+  if (row[s].Kind == -1) return s;
+  std::int32_t last = s;
+  for (; last < n - 1; ++last) {
+    const TFszGBWRec& g = row[last];
+    const bool arc = g.Kind == 2;
+    const std::int32_t end = walls ? (arc ? g.WArcEdNode : g.EdColumnW) : (arc ? g.ArcEdNode : g.EdColumn);
+    if (end >= 0 || row[last + 1].Kind == -1) break;
+  }
+  return last;
+}
+// A run is its first and last segment in one number, first * 1000 + last:
+// EachRun goes on after `run % 1000`, which is the last segment itself.
+static_assert(kFszSegmentCapacity <= 1000);
+
+// The runs EachRun meets, each as a Run element after the Walk element,
+// written from `at` on: the walk goes on after the last segment of each.
+// Returns the end of what was written.
+TPaintItem* AddWalk(const TFszModel& m, TPaintItem* at, std::int32_t part, std::int32_t strip) {
+  *at++ = {TPaintStep::Walk, part, strip};
+  const bool walls = part == kPartWalls;
+  for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
+    const std::int32_t count = Segs(m.GBWMemberNum[r]);
+    const TFszGBWRec* row = m.GBW[r];
+    for (std::int32_t s = 0; s < count; s = RunLast(row, count, s, walls) + 1) *at++ = {TPaintStep::Run, r, s};
+  }
+  return at;
 }
 
-// The walk whose Walk element is at `walk` (its runs up to the end), once
-// more with another strip-footing pass: the runs a walk meets depend on its
-// part alone, so they are copied, not walked again.
-void RepeatWalk(std::vector<TPaintItem>& items, std::size_t walk, std::int32_t strip) {
-  const std::size_t end = items.size();
-  items.reserve(end + (end - walk));
-  items.push_back({TPaintStep::Walk, items[walk].A, strip});
-  for (std::size_t i = walk + 1; i < end; ++i) items.push_back(items[i]);
+// The walk written from `walk` up to `end`, once more at `end` with another
+// strip-footing pass: the runs a walk meets depend on its part alone, so they
+// are copied, not walked again. Returns the end of the copy.
+TPaintItem* RepeatWalk(const TPaintItem* walk, TPaintItem* end, std::int32_t strip) {
+  *end = {TPaintStep::Walk, walk->A, strip};
+  return std::copy(walk + 1, static_cast<const TPaintItem*>(end), end + 1);
 }
 
 // Every node a segment refers to, in any part.
@@ -82,36 +109,38 @@ void EachEnd(const TFszGBWRec& g, F f) {
 }  // namespace
 
 std::vector<TPaintItem> PlanPaintItems(const TFszModel& m, int width, int height) {
-  // Room for every element at once: a large floor has some 10^5, grown
-  // step by step they would be moved many times.
+  // Room for every element at once, written one after another and cut to
+  // what was written: a large floor has some 10^5.
   std::size_t lineSegments = 0, segments = 0;
   for (std::int32_t r = 0; r < Rows(m.LineCount); ++r) lineSegments += static_cast<std::size_t>(Segs(m.LineSegCount[r]));
   for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) segments += static_cast<std::size_t>(Segs(m.GBWMemberNum[r]));
   const std::size_t nodes = static_cast<std::size_t>(std::clamp(std::max(m.PointCount, m.ColumnCount), 0, kFszNodeCapacity));
-  std::vector<TPaintItem> items;
-  // Each walk meets at most one run a segment (and stops at kMaxRunCalls a row).
-  items.reserve(16 + lineSegments + 3 * nodes + 4 * segments);
-  items.push_back({TPaintStep::Grid, width, height});
-  items.push_back({TPaintStep::LinesPen});
+  // Each walk meets at most one run a segment; points, node dots and node
+  // outlines are each at most `nodes`; ten elements besides.
+  std::vector<TPaintItem> items(16 + lineSegments + 3 * nodes + 4 * segments);
+  TPaintItem* at = items.data();
+  *at++ = {TPaintStep::Grid, width, height};
+  *at++ = {TPaintStep::LinesPen};
   for (std::int32_t r = 0; r < Rows(m.LineCount); ++r) {
-    for (std::int32_t s = 0; s < Segs(m.LineSegCount[r]); ++s) items.push_back({TPaintStep::LineSegment, r, s});
+    for (std::int32_t s = 0; s < Segs(m.LineSegCount[r]); ++s) *at++ = {TPaintStep::LineSegment, r, s};
   }
-  for (std::int32_t i = 0; i < m.PointCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Point, i});
-  items.push_back({TPaintStep::Rulers});
-  items.push_back({TPaintStep::SegmentsPen});
+  for (std::int32_t i = 0; i < m.PointCount && i < kFszNodeCapacity; ++i) *at++ = {TPaintStep::Point, i};
+  *at++ = {TPaintStep::Rulers};
+  *at++ = {TPaintStep::SegmentsPen};
   for (std::int32_t r = 0; r < Rows(m.GBWGroupnumber); ++r) {
-    for (std::int32_t s = 0; s < Segs(m.GBWMemberNum[r]); ++s) items.push_back({TPaintStep::Segment, r, s});
+    for (std::int32_t s = 0; s < Segs(m.GBWMemberNum[r]); ++s) *at++ = {TPaintStep::Segment, r, s};
   }
-  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Node, i});
-  items.push_back({TPaintStep::RunsPen});
-  AddWalk(m, items, kPartWalls, -1);
-  const std::size_t girders = items.size();
-  AddWalk(m, items, kPartGirders, 0);
-  RepeatWalk(items, girders, 1);
-  items.push_back({TPaintStep::EndWalks, m.CurPart});
-  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Column, i});
-  if (m.CurPart == kPartMatSlabs) items.push_back({TPaintStep::RPlateLabels});
-  if (m.CurPart == kPartSlabs) items.push_back({TPaintStep::SlabLabels});
+  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) *at++ = {TPaintStep::Node, i};
+  *at++ = {TPaintStep::RunsPen};
+  at = AddWalk(m, at, kPartWalls, -1);
+  TPaintItem* const girders = at;
+  at = AddWalk(m, at, kPartGirders, 0);
+  at = RepeatWalk(girders, at, 1);
+  *at++ = {TPaintStep::EndWalks, m.CurPart};
+  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) *at++ = {TPaintStep::Column, i};
+  if (m.CurPart == kPartMatSlabs) *at++ = {TPaintStep::RPlateLabels};
+  if (m.CurPart == kPartSlabs) *at++ = {TPaintStep::SlabLabels};
+  items.resize(static_cast<std::size_t>(at - items.data()));
   return items;
 }
 
@@ -120,8 +149,8 @@ void ResizePaintItems(std::vector<TPaintItem>& items, int width, int height) {
   if (!items.empty() && items.front().Step == TPaintStep::Grid) items.front() = {TPaintStep::Grid, width, height};
 }
 
-void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
-                  const std::function<void()>& invalidateRulers) {
+void RunSeldomPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
+                        const std::function<void()>& invalidateRulers) {
   gfx::TCanvas& c = *t.Canvas;
   switch (item.Step) {
     case TPaintStep::Grid: DrawGrid(c, m, item.A, item.B); break;
@@ -131,8 +160,6 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
       c.Brush.Color = gfx::clWhite;
       c.Brush.Style = gfx::bsSolid;
       break;
-    case TPaintStep::LineSegment: DrawFszLineSegment(c, m, item.A, item.B); break;
-    case TPaintStep::Point: DrawFszPoint(c, m, item.A); break;
     case TPaintStep::Rulers:
       if (invalidateRulers) invalidateRulers();
       break;
@@ -140,8 +167,6 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
       c.Pen = gfx::TPen();
       c.Pen.Color = kPlanSilver;
       break;
-    case TPaintStep::Segment: DrawFszGBWSegment(c, m, item.A, item.B); break;
-    case TPaintStep::Node: DrawFszNode(c, m, item.A); break;
     case TPaintStep::RunsPen:
       c.Pen = gfx::TPen();
       c.Brush.Color = gfx::clBlack;
@@ -151,18 +176,19 @@ void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
       if (item.B >= 0) m.StripFootingPass = static_cast<std::uint8_t>(item.B);
       m.CurPart = item.A;
       break;
-    case TPaintStep::Run:
-      // Of the three walks, most runs are drawn in one: the others are told cheaply.
-      if (!RunDrawsNothing(m, item.A, item.B)) FindDrawGBWRun(m, t, item.A, item.B);
-      break;
     case TPaintStep::EndWalks:
       m.StripFootingPass = 0;
       m.CurPart = item.A;
       break;
-    case TPaintStep::Column: DrawFszColumn(m, t, item.A); break;
     case TPaintStep::RPlateLabels: DrawRPlateLabels(m, t); break;
     case TPaintStep::SlabLabels: DrawSlabLabels(m, t); break;
+    default: break;
   }
+}
+
+void RunPaintItem(TFszModel& m, TPlanDrawTarget& t, const TPaintItem& item,
+                  const std::function<void()>& invalidateRulers) {
+  DrawPaintItem(m, t, item, invalidateRulers);
 }
 
 bool ItemsReached(const TFszModel& m, const std::vector<TPaintItem>& items, const std::vector<std::int32_t>& nodes,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "plan/model/fsz_model.h"
@@ -15,7 +16,9 @@
 
 namespace vorn {
 
-enum class TPaintStep : std::uint8_t {
+// A word wide, as the numbers beside it: an element has no padding, and
+// lists of elements compare as their bytes.
+enum class TPaintStep : std::int32_t {
   Grid,          // A, B: box width and height
   LinesPen,      // pen and brush of the plan lines and points
   LineSegment,   // A row, B segment of a plan line
@@ -38,6 +41,7 @@ struct TPaintItem {
   std::int32_t A = 0;
   std::int32_t B = 0;
 };
+static_assert(std::has_unique_object_representations_v<TPaintItem>);
 
 // The elements of a repaint of the model as it stands (after the fit).
 std::vector<TPaintItem> PlanPaintItems(const TFszModel& m, int width, int height);
@@ -133,6 +137,21 @@ class TItemPlaces {
       case TPaintStep::RPlateLabels: return {kAfterWalksSection + 2, 0};
       case TPaintStep::SlabLabels: return {kAfterWalksSection + 3, 0};
       default: return {step, 0};  // before the walks: the step's place in the list
+    }
+  }
+  // Whether `next`, the element after `item` and of its step, has the place
+  // Next gave item, told without placing it (Next is asked for it all the
+  // same where placing it counts: each walk is its own section).
+  static bool SamePlace(const TPaintItem& item, const TPaintItem& next) {
+    switch (item.Step) {
+      case TPaintStep::LineSegment:
+      case TPaintStep::Segment:
+      case TPaintStep::Run: return next.A == item.A;
+      case TPaintStep::Point:
+      case TPaintStep::Node:
+      case TPaintStep::Column: return next.A / kIndexBlock == item.A / kIndexBlock;
+      case TPaintStep::Walk: return false;
+      default: return true;
     }
   }
   // Whether the section's groups are rows.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "plan/editor/plan_item_canvas.h"
+#include "plan/editor/plan_paint_item_run.h"
 #include "plan/model/node_outlines.h"
 #include "plan/model/outline_replay.h"
+#include "plan/model/short_names.h"
 
 namespace vorn {
 
@@ -21,6 +24,17 @@ void FetchForWriting(const void* p, std::size_t n) {
   for (std::uintptr_t a = from & ~(line - 1); a < from + n; a += line) {
     __builtin_prefetch(reinterpret_cast<const void*>(a), 1);
   }
+}
+
+// As FetchForWriting for an object of a size known here: one fetch a line,
+// without a loop (a kept paint fetches thousands of checkpoints).
+template <class T>
+void FetchObjectForWriting(const T* object) {
+  constexpr std::size_t line = 64;
+  const auto* p = reinterpret_cast<const char*>(object);
+  for (std::size_t at = 0; at < sizeof(T); at += line) __builtin_prefetch(p + at, 1);
+  // The last line, where the object does not start on a line's start.
+  __builtin_prefetch(p + sizeof(T) - 1, 1);
 }
 
 // Elements between two kept states: an element computed again starts from
@@ -103,21 +117,27 @@ void StretchStarts(const std::vector<TPaintItem>& items, std::vector<std::uint32
   TItemPlaces places;
   TItemPlace group;
   std::size_t from = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
+  const std::size_t n = items.size();
+  for (std::size_t i = 0; i < n;) {
     const TItemPlace p = places.Next(items[i]);
     if (i == 0 || !(p == group)) {
       group = p;
       from = i;
     }
-    if ((i - from) % kLogStride == 0) starts.push_back(static_cast<std::uint32_t>(i));
+    // The elements after it of its step and place are of its group: each
+    // told by a comparison with it, not placed one by one.
+    std::size_t to = i + 1;
+    while (to < n && items[to].Step == items[i].Step && TItemPlaces::SamePlace(items[i], items[to])) ++to;
+    for (std::size_t k = from + (i - from + kLogStride - 1) / kLogStride * kLogStride; k < to; k += kLogStride) {
+      starts.push_back(static_cast<std::uint32_t>(k));
+    }
+    i = to;
   }
 }
 
+// Elements without padding are the same when their bytes are.
 bool SameItems(const std::vector<TPaintItem>& a, const std::vector<TPaintItem>& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](const TPaintItem& x, const TPaintItem& y) {
-           return x.Step == y.Step && x.A == y.A && x.B == y.B;
-         });
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(TPaintItem)) == 0);
 }
 
 // The elements of stretch c: [first, second).
@@ -126,13 +146,26 @@ std::pair<std::size_t, std::size_t> Stretch(const TPlanPaintLog& log, std::size_
   return {log.Starts[c], to};
 }
 
+// A font mostly the one there already: its face name told before it is copied.
+void CopyFont(gfx::TFont& to, const gfx::TFont& from) {
+  static_assert(sizeof(gfx::TFont) == sizeof(std::string) + 8 * 4, "a value added to the font is copied here");
+  CopyName(to.Name, from.Name);
+  to.Color = from.Color;
+  to.Style = from.Style;
+  to.Height = from.Height;
+  to.Escapement = from.Escapement;
+  to.Weight = from.Weight;
+  to.PixelsPerInch = from.PixelsPerInch;
+  to.Pitch = from.Pitch;
+}
+
 }  // namespace
 
 void TPlanCheckpoint::Save(const TFszModel& m, const gfx::TCanvas& c) {
   Drawing.Save(m);
   Pen = c.Pen;
   Brush = c.Brush;
-  Font = c.Font;
+  CopyFont(Font, c.Font);
   PenPos = c.PenPos();
 }
 
@@ -140,13 +173,16 @@ void TPlanCheckpoint::Load(TFszModel& m, TPlanItemCanvas& c) const {
   Drawing.Load(m);
   c.Pen = Pen;
   c.Brush = Brush;
-  c.Font = Font;
+  CopyFont(c.Font, Font);
   c.MoveTo(PenPos.X, PenPos.Y);
 }
 
 void TPlanCheckpoint::FetchForSave() const {
-  FetchForWriting(Font.Name.data(), Font.Name.size() + 1);
-  FetchForWriting(Drawing.Run.Junctions.data(), Drawing.Run.Junctions.size() * sizeof(TJunctionEntry));
+  // The names are written only where they differ, and mostly lie in the
+  // checkpoint itself; a junction list is written where there is one.
+  if (!Drawing.Run.Junctions.empty()) {
+    FetchForWriting(Drawing.Run.Junctions.data(), Drawing.Run.Junctions.size() * sizeof(TJunctionEntry));
+  }
 }
 
 bool TPlanCheckpoint::Same(const TPlanCheckpoint& o) const {
@@ -199,14 +235,14 @@ void PaintAndKeep(TFszModel& m, TPlanDrawTarget& t, std::vector<TPaintItem> item
         // memory (some ten thousand of some twelve lines each, and their
         // buffers) is long out of the cache: the one after next is fetched
         // now, and the next one's buffers (its own lines fetched at the last).
-        if (c + 2 < stretches) FetchForWriting(&log.Checkpoints[c + 2], sizeof(TPlanCheckpoint));
+        if (c + 2 < stretches) FetchObjectForWriting(&log.Checkpoints[c + 2]);
         if (c + 1 < stretches) log.Checkpoints[c + 1].FetchForSave();
         log.Checkpoints[c].Save(m, ic);
         log.OutlineCalls[c++] = OutlineCallNow();
         next = c < stretches ? log.Starts[c] : n;
       }
       ic.StartItem();
-      RunPaintItem(m, through, items[i], invalidateRulers);
+      DrawPaintItem(m, through, items[i], invalidateRulers);
       boxes[i] = ic.Box();
       drew[i] = ic.Drew();
       prints[i] = ic.Print();
@@ -266,7 +302,7 @@ void DrawElementsMeeting(TFszModel& m, TPlanDrawTarget& t, const TPlanPaintLog& 
     if (kept) kept->From(log.OutlineCalls[c]);
     for (std::size_t i = from; i < to; ++i) {
       pc.Serve(drawn(i) ? t.Canvas : nullptr);
-      RunPaintItem(m, through, log.Items[i], {});
+      DrawPaintItem(m, through, log.Items[i], {});
     }
   }
 }
@@ -473,7 +509,7 @@ bool RepaintDamage(TFszModel& m, TPlanDrawTarget& t, TPlanPaintLog& log, const T
       for (std::size_t i = from; i < to; ++i) records.Take(m, items[i]);
       for (std::size_t i = from; i < to; ++i) {
         ic.StartItem();
-        RunPaintItem(m, through, items[i], {});
+        DrawPaintItem(m, through, items[i], {});
         const std::int64_t j = oldOf(i);
         if (j >= 0) {
           if (SameDrawing(log, static_cast<std::size_t>(j), ic.Drew(), ic.Print(), ic.Box())) continue;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "plan/editor/plan_paint_item_run.h"
 #include "plan/editor/plan_paint_items.h"
 #include "plan/editor/plan_paint_log.h"
 #include "plan/editor/plan_view_fit.h"
@@ -41,7 +42,7 @@ void PaintItems(TFszModel& m, TPlanDrawTarget& t, int width, int height,
                 const std::function<void()>& invalidateRulers) {
   // Girder and wall ends cut by a node and the node itself share its outline.
   const TNodeOutlineMemo outlines;
-  for (const TPaintItem& item : PlanPaintItems(m, width, height)) RunPaintItem(m, t, item, invalidateRulers);
+  for (const TPaintItem& item : PlanPaintItems(m, width, height)) DrawPaintItem(m, t, item, invalidateRulers);
 }
 
 }  // namespace

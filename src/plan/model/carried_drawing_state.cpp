@@ -1,10 +1,15 @@
 #include "plan/model/carried_drawing_state.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "app/program_tables.h"
 #include "plan/model/plan_drawing.h"
+#include "plan/model/short_names.h"
 #include "plan/model/value_copy.h"
 
 namespace vorn {
@@ -61,6 +66,54 @@ bool SameFont(const TLabelFont& a, const TLabelFont& b) {
 
 namespace {
 
+// Copies one value. The names in it (the node shape's, the junctions', the
+// label font's face) are mostly those there already, and the junction list
+// mostly empty on both sides: those are told before they are copied (a paint
+// keeps its state every few elements, thousands of times).
+template <class T>
+void Carry(T& to, const T& from) {
+  CopyValue(to, from);
+}
+
+void Carry(TMemberRunState& to, const TMemberRunState& from) {
+  // The numbers, WidthA to ArcMidDistance, lie next to each other first.
+  static_assert(std::is_standard_layout_v<TMemberRunState> && offsetof(TMemberRunState, WidthA) == 0 &&
+                offsetof(TMemberRunState, Junctions) == offsetof(TMemberRunState, ArcMidDistance) + sizeof(float) &&
+                sizeof(TMemberRunState) == offsetof(TMemberRunState, Junctions) +
+                                               sizeof(std::vector<TJunctionEntry>) + 2 * sizeof(ArcRec),
+                "a value added to the run state is copied here");
+  std::memcpy(&to.WidthA, &from.WidthA, offsetof(TMemberRunState, Junctions));
+  if (!to.Junctions.empty() || !from.Junctions.empty()) to.Junctions = from.Junctions;
+  CopyValue(to.JunctionArcs, from.JunctionArcs);
+}
+
+void Carry(TNodeShape& to, const TNodeShape& from) {
+  static_assert(sizeof(TNodeShape) == sizeof(std::string) + 4 + sizeof(TColumnSizeResult) + 7 * 4,
+                "a value added to the node shape is copied here");
+  CopyName(to.Name, from.Name);
+  to.IsColumn = from.IsColumn;
+  to.Size = from.Size;
+  to.FootShape = from.FootShape;
+  to.ColShape = from.ColShape;
+  to.OffsetX = from.OffsetX;
+  to.OffsetY = from.OffsetY;
+  to.CentreX = from.CentreX;
+  to.CentreY = from.CentreY;
+  to.ExportLevel = from.ExportLevel;
+}
+
+// The label font's numbers, Height to PitchAndFamily, lie before the face name.
+constexpr std::size_t kLabelFontNumbers = offsetof(TLabelFont, PitchAndFamily) + 1;
+static_assert(std::is_standard_layout_v<TLabelFont> && offsetof(TLabelFont, Height) == 0 &&
+                  offsetof(TLabelFont, FaceName) - kLabelFontNumbers < alignof(std::string) &&
+                  sizeof(TLabelFont) == offsetof(TLabelFont, FaceName) + sizeof(std::string),
+              "a value added to the label font is copied here");
+
+void Carry(TLabelFont& to, const TLabelFont& from) {
+  std::memcpy(&to.Height, &from.Height, kLabelFontNumbers);
+  CopyName(to.FaceName, from.FaceName);
+}
+
 // Calls f(own copy, program-wide value or model field) for each value.
 template <class State, class Model, class F>
 void Pair(State& s, Model& m, F f) {
@@ -89,11 +142,11 @@ void Pair(State& s, Model& m, F f) {
 }  // namespace
 
 void TCarriedDrawingState::Save(const TFszModel& m) {
-  Pair(*this, m, [](auto& mine, const auto& value) { CopyValue(mine, value); });
+  Pair(*this, m, [](auto& mine, const auto& value) { Carry(mine, value); });
 }
 
 void TCarriedDrawingState::Load(TFszModel& m) const {
-  Pair(*this, m, [](const auto& mine, auto& value) { CopyValue(value, mine); });
+  Pair(*this, m, [](const auto& mine, auto& value) { Carry(value, mine); });
 }
 
 bool TCarriedDrawingState::Same(const TCarriedDrawingState& o) const {

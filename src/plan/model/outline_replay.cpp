@@ -73,10 +73,6 @@ static_assert(offsetof(TMemberRunState, WidthA) == 0 && kRunNumbers == sizeof(TO
                   sizeof(TMemberRunState) == kRunNumbers + sizeof(std::vector<TJunctionEntry>) + 2 * sizeof(ArcRec),
               "a value added to the run state is kept here");
 
-void GiveName(std::string& to, const std::string& from) {
-  if (!SameName(to, from)) to = from;
-}
-
 }  // namespace
 
 void TOutlineTape::Start(bool sameInputs) {
@@ -138,7 +134,7 @@ void TOutlineTape::GiveJunctions(std::size_t call, const TOutlineEntry& e) const
     j.Mark = k.Mark;
     j.Kind = k.Kind;
     j.OrderRow = k.OrderRow;
-    GiveName(j.Name, names_[k.Name]);
+    CopyName(j.Name, names_[k.Name]);
     j.Depth = k.Depth;
   }
 }
@@ -172,7 +168,7 @@ static_assert(sizeof(TJunctionEntry) == 7 * 4 + 4 + sizeof(std::string) + 8, "a 
     if (which == TLeftOut::None || which != out) CopyValue(value, mine);
   });
   if (out != TLeftOut::Shape) {
-    GiveName(NodeShape.Name, names_[e.ShapeName]);
+    CopyName(NodeShape.Name, names_[e.ShapeName]);
     std::memcpy(&NodeShape.Size, e.Size, sizeof e.Size);
   }
   if (e.Kind != kMemberCall || out == TLeftOut::Run) return;

@@ -209,10 +209,13 @@ class TOutlineCall {
   void Leave();
   TFszModel& m_;
   TOutlineTape* tape_ = nullptr;  // set while the computation is kept
-  std::size_t slot_ = 0;          // the kept call it is computed over, or kAppended
-  static constexpr std::size_t kAppended = static_cast<std::size_t>(-1);
-  std::int32_t kind_ = 0, a_ = 0, b_ = 0, c_ = 0;
   bool givenBack_ = false;
+  // Set by Enter before tape_, and read only where tape_ is set: left
+  // unwritten by the constructors (a paint makes some 10^5 calls, most of
+  // them nested in another or given back).
+  std::size_t slot_;  // the kept call it is computed over, or kAppended
+  static constexpr std::size_t kAppended = static_cast<std::size_t>(-1);
+  std::int32_t kind_, a_, b_, c_;
 };
 
 // Whether `size` bytes at `now` equal those at `kept` in what an outline

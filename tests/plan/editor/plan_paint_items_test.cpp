@@ -16,6 +16,7 @@
 #include "plan/editor/plan_editor_state.h"
 #include "plan/editor/plan_item_canvas.h"
 #include "plan/editor/plan_paint_items.h"
+#include "plan/editor/plan_paint_log.h"
 #include "plan/editor/plan_paint_memo.h"
 #include "plan/editor/plan_painting.h"
 #include "plan/model/fsz_model.h"
@@ -46,6 +47,22 @@ void FormerWalk(const TFszModel& m, std::int32_t part, std::int32_t strip, std::
 
 bool Same(const TPaintItem& a, const TPaintItem& b) { return a.Step == b.Step && a.A == b.A && a.B == b.B; }
 
+// Six random segments taken out of their rows (a run ends before them) or
+// joined into runs with the one or two after them.
+void CutAndJoinRuns(TFszModel& m, std::mt19937& random) {
+  for (int k = 0; k < 6; ++k) {
+    const std::int32_t r = static_cast<std::int32_t>(random() % std::max(1, m.GBWGroupnumber));
+    const std::int32_t n = m.GBWMemberNum[r];
+    if (n <= 0) continue;
+    const std::int32_t s = static_cast<std::int32_t>(random() % n);
+    if (random() % 2) {
+      m.GBW[r][s].Kind = -1;
+    } else {
+      JoinRun(m, r, s, std::min(n - 1, s + static_cast<std::int32_t>(random() % 3)));
+    }
+  }
+}
+
 // Varied floors, with segments taken out of their rows (a run ends before
 // them) and joined into runs: the walls', girders' and strip footings'
 // walks are those the former walks gave, element for element.
@@ -59,17 +76,7 @@ TEST(PlanPaintItems, TheWalksMeetTheRunsTheFormerWalksMet) {
     TFszModel& m = f.m();
     ClearPlanData(m);
     VariedFloor(m, random);
-    for (int k = 0; k < 6; ++k) {
-      const std::int32_t r = static_cast<std::int32_t>(random() % std::max(1, m.GBWGroupnumber));
-      const std::int32_t n = m.GBWMemberNum[r];
-      if (n <= 0) continue;
-      const std::int32_t s = static_cast<std::int32_t>(random() % n);
-      if (random() % 2) {
-        m.GBW[r][s].Kind = -1;
-      } else {
-        JoinRun(m, r, s, std::min(n - 1, s + static_cast<std::int32_t>(random() % 3)));
-      }
-    }
+    CutAndJoinRuns(m, random);
     const std::vector<TPaintItem> items = PlanPaintItems(m, 800, 600);
     std::vector<TPaintItem> former;
     FormerWalk(m, kPartWalls, -1, former);
@@ -327,6 +334,110 @@ TEST(PlanPaintItems, RunsToldToDrawNothingLeaveAllAsTheFormerDrawingOfEveryRun) 
   EXPECT_GT(blank, 5000);
   EXPECT_GT(drawnStrips, 100);
   EXPECT_GT(printedRuns, 5);
+}
+
+
+// The former making of the element list: each element appended in turn.
+std::vector<TPaintItem> FormerPlanPaintItems(const TFszModel& m, int width, int height) {
+  auto rows = [](std::int32_t n) { return std::clamp<std::int32_t>(n, 0, kFszLineCapacity); };
+  auto segs = [](std::int32_t n) { return std::clamp<std::int32_t>(n, 0, kFszSegmentCapacity); };
+  std::vector<TPaintItem> items;
+  items.push_back({TPaintStep::Grid, width, height});
+  items.push_back({TPaintStep::LinesPen});
+  for (std::int32_t r = 0; r < rows(m.LineCount); ++r) {
+    for (std::int32_t s = 0; s < segs(m.LineSegCount[r]); ++s) items.push_back({TPaintStep::LineSegment, r, s});
+  }
+  for (std::int32_t i = 0; i < m.PointCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Point, i});
+  items.push_back({TPaintStep::Rulers});
+  items.push_back({TPaintStep::SegmentsPen});
+  for (std::int32_t r = 0; r < rows(m.GBWGroupnumber); ++r) {
+    for (std::int32_t s = 0; s < segs(m.GBWMemberNum[r]); ++s) items.push_back({TPaintStep::Segment, r, s});
+  }
+  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Node, i});
+  items.push_back({TPaintStep::RunsPen});
+  FormerWalk(m, kPartWalls, -1, items);
+  FormerWalk(m, kPartGirders, 0, items);
+  FormerWalk(m, kPartGirders, 1, items);
+  items.push_back({TPaintStep::EndWalks, m.CurPart});
+  for (std::int32_t i = 0; i < m.ColumnCount && i < kFszNodeCapacity; ++i) items.push_back({TPaintStep::Column, i});
+  if (m.CurPart == kPartMatSlabs) items.push_back({TPaintStep::RPlateLabels});
+  if (m.CurPart == kPartSlabs) items.push_back({TPaintStep::SlabLabels});
+  return items;
+}
+
+// The former stretches of a kept paint: a kept state before the first
+// element of each group and every 16 elements within one, each element
+// placed in turn.
+std::vector<std::uint32_t> FormerStretchStarts(const std::vector<TPaintItem>& items) {
+  std::vector<std::uint32_t> starts;
+  TItemPlaces places;
+  TItemPlace group;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const TItemPlace p = places.Next(items[i]);
+    if (i == 0 || !(p == group)) {
+      group = p;
+      from = i;
+    }
+    if ((i - from) % 16 == 0) starts.push_back(static_cast<std::uint32_t>(i));
+  }
+  return starts;
+}
+
+// Varied and large random floors, with segments taken out of their rows and
+// runs joined, points and nodes of counts apart and rows of every length,
+// in every part: the element list is the one the former making gave, and a
+// paint kept of it keeps its states before the elements the former
+// stretches started at.
+TEST(PlanPaintItems, TheElementsAndTheKeptStretchesAreThoseTheFormerMakingGave) {
+  std::mt19937 random(70419);
+  PlanFixture f;
+  std::size_t groupsCut = 0;
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    SetFloors(3, 0, 2);
+    TFszModel& m = f.m();
+    ClearPlanData(m);
+    if (round % 3 == 0) {
+      RandomFloor(m, random, 6 + static_cast<int>(random() % 6));
+    } else {
+      VariedFloor(m, random);
+    }
+    CutAndJoinRuns(m, random);
+    // Runs ended or gone on at the edges of a reference: node 0, none (-1),
+    // node 0 passed (-10000), in the girders' and the walls' references of
+    // straight and arc segments.
+    for (int k = 0; k < 20; ++k) {
+      const std::int32_t r = static_cast<std::int32_t>(random() % std::max(1, m.GBWGroupnumber));
+      const std::int32_t n = m.GBWMemberNum[r];
+      if (n <= 0) continue;
+      TFszGBWRec& g = m.GBW[r][random() % n];
+      static const std::int32_t kEnds[] = {0, -1, -kRunThroughShift, 1};
+      std::int32_t* ends[] = {&g.EdColumn, &g.EdColumnW, &g.ArcEdNode, &g.WArcEdNode};
+      *ends[random() % 4] = kEnds[random() % 4];
+      if (random() % 4 == 0) g.Kind = random() % 2 == 0 ? 2 : 0;
+    }
+    if (random() % 3 == 0) m.PointCount = std::max(0, m.PointCount - static_cast<std::int32_t>(random() % 40));
+    if (random() % 3 == 0) m.ColumnCount = std::max(0, m.ColumnCount - static_cast<std::int32_t>(random() % 40));
+    m.CurPart = 1 + static_cast<std::int32_t>(random() % 6);
+    const int width = 300 + static_cast<int>(random() % 200), height = 200 + static_cast<int>(random() % 200);
+    const std::vector<TPaintItem> items = PlanPaintItems(m, width, height);
+    const std::vector<TPaintItem> former = FormerPlanPaintItems(m, width, height);
+    ASSERT_EQ(items.size(), former.size());
+    for (std::size_t i = 0; i < items.size(); ++i) ASSERT_TRUE(Same(items[i], former[i])) << i;
+    // Painted and kept: the log's elements and their stretches.
+    TPlanEditorState st;
+    gfx::TBitmap image(width, height);
+    TPlanDrawTarget t;
+    t.Canvas = &image.Canvas();
+    PaintFloorPlan(m, st, t, width, height, {});
+    const TPlanPaintLog* log = st.PaintMemo.Log();
+    ASSERT_TRUE(log);
+    ASSERT_EQ(log->Starts, FormerStretchStarts(log->Items));
+    for (std::size_t c = 1; c < log->Starts.size(); ++c) groupsCut += log->Starts[c] - log->Starts[c - 1] < 16;
+  }
+  // Groups ended before 16 elements often (a stretch ends at the group's end).
+  EXPECT_GT(groupsCut, 500u);
 }
 
 }  // namespace
