@@ -10,6 +10,7 @@
 #include "plan/model/node_outlines.h"
 #include "plan/model/outline_replay.h"
 #include "plan/model/short_names.h"
+#include "plan/model/value_copy.h"
 
 namespace vorn {
 
@@ -148,7 +149,7 @@ std::pair<std::size_t, std::size_t> Stretch(const TPlanPaintLog& log, std::size_
 
 // A font mostly the one there already: its face name told before it is copied.
 void CopyFont(gfx::TFont& to, const gfx::TFont& from) {
-  static_assert(sizeof(gfx::TFont) == sizeof(std::string) + 8 * 4, "a value added to the font is copied here");
+  static_assert(kFieldCount<gfx::TFont> == 8, "a value added to the font is copied here");
   CopyName(to.Name, from.Name);
   to.Color = from.Color;
   to.Style = from.Style;

@@ -88,8 +88,7 @@ void Carry(TMemberRunState& to, const TMemberRunState& from) {
 }
 
 void Carry(TNodeShape& to, const TNodeShape& from) {
-  static_assert(sizeof(TNodeShape) == sizeof(std::string) + 4 + sizeof(TColumnSizeResult) + 7 * 4,
-                "a value added to the node shape is copied here");
+  static_assert(kFieldCount<TNodeShape> == 10, "a value added to the node shape is copied here");
   CopyName(to.Name, from.Name);
   to.IsColumn = from.IsColumn;
   to.Size = from.Size;
@@ -104,7 +103,8 @@ void Carry(TNodeShape& to, const TNodeShape& from) {
 
 // The label font's numbers, Height to PitchAndFamily, lie before the face name.
 constexpr std::size_t kLabelFontNumbers = offsetof(TLabelFont, PitchAndFamily) + 1;
-static_assert(std::is_standard_layout_v<TLabelFont> && offsetof(TLabelFont, Height) == 0 &&
+static_assert(std::is_standard_layout_v<TLabelFont> && kFieldCount<TLabelFont> == 14 &&
+                  offsetof(TLabelFont, Height) == 0 &&
                   offsetof(TLabelFont, FaceName) - kLabelFontNumbers < alignof(std::string) &&
                   sizeof(TLabelFont) == offsetof(TLabelFont, FaceName) + sizeof(std::string),
               "a value added to the label font is copied here");
