@@ -84,8 +84,8 @@ struct TSharedShape {
 
 // Byte for byte, the look-up's record too: what is given back is what was kept.
 bool SameShared(const TSharedShape& s, const TNodeShape& n) {
-  return s.Name == n.Name && s.IsColumn == n.IsColumn && s.FootShape == n.FootShape && s.ColShape == n.ColShape &&
-         std::memcmp(&s.Size, &n.Size, sizeof s.Size) == 0;
+  return SameName(s.Name, n.Name) && s.IsColumn == n.IsColumn && s.FootShape == n.FootShape &&
+         s.ColShape == n.ColShape && std::memcmp(&s.Size, &n.Size, sizeof s.Size) == 0;
 }
 
 // The points of a node's outline past the fourth repeat the fourth (a
@@ -361,11 +361,30 @@ void TurnOutline(bool arcSide, float cx, float cy, long double turn, bool once) 
   }
 }
 
+// The shape's values as a fresh TNodeShape has them, but for the name, which
+// the computation writes next and mostly is the one there: no string made.
+void ResetNodeShapeButName() {
+  static_assert(sizeof(TNodeShape) == sizeof(std::string) + 4 + sizeof(TColumnSizeResult) + 7 * 4,
+                "a field added to the shape is reset here too");
+  NodeShape.IsColumn = false;
+  NodeShape.Size = TColumnSizeResult{};
+  NodeShape.FootShape = kShapeNotApplicable;
+  NodeShape.ColShape = kShapeNotApplicable;
+  NodeShape.OffsetX = 0;
+  NodeShape.OffsetY = 0;
+  NodeShape.CentreX = 0;
+  NodeShape.CentreY = 0;
+  NodeShape.ExportLevel = 0;
+}
+
 void ComputeNodeOutline(TFszModel& m, std::int32_t node) {
   std::fill(std::begin(NodeOutlineX), std::end(NodeOutlineX), 0.0f);
   std::fill(std::begin(NodeOutlineY), std::end(NodeOutlineY), 0.0f);
-  NodeShape = TNodeShape{};
-  if (node < 0 || node >= kFszNodeCapacity) return;
+  ResetNodeShapeButName();
+  if (node < 0 || node >= kFszNodeCapacity) {
+    NodeShape.Name.clear();
+    return;
+  }
   const TFszColumnRec& own = m.Column[node];
   float cx = F(static_cast<long double>(own.X) + own.SetBackX);
   float cy = F(static_cast<long double>(own.Y) + own.SetBackY);
@@ -394,7 +413,8 @@ void ComputeNodeOutline(TFszModel& m, std::int32_t node) {
     }
   }
 
-  NodeShape.Name.assign(name.data(), name.size());
+  if (NodeShape.Name.size() != name.size() || !short_names::SameBytes(NodeShape.Name.data(), name.data(), name.size()))
+    NodeShape.Name.assign(name.data(), name.size());
   NodeShape.IsColumn = StartsWith(name, 'C');
   if (!name.empty()) {
     TColumnSizeResult& s = NodeShape.Size;

@@ -128,17 +128,6 @@ double DifferenceError(float b, float a, double& s) {
   return (x - (s - yPart)) + (y - yPart);
 }
 
-// ref - cx, x - cx and y - cy in double where each is the exact difference
-// (its two-sum's error 0, so also finite: an error is not a number where a
-// value is not), as their bits; false otherwise. The three tested at once.
-bool ExactDifferences(float ref, float x, float y, float cx, float cy, std::uint64_t (&bits)[3]) {
-  double s[3];
-  const double e0 = DifferenceError(ref, cx, s[0]), e1 = DifferenceError(x, cx, s[1]), e2 = DifferenceError(y, cy, s[2]);
-  if (!((e0 == 0) & (e1 == 0) & (e2 == 0))) return false;
-  std::memcpy(bits, s, sizeof bits);
-  return true;
-}
-
 void Set(float x[12], float y[12], int i, long double px, long double py) {
   x[i] = F(px);
   y[i] = F(py);
@@ -319,15 +308,39 @@ TShapeTurn::TShapeTurn(long double turn) : turn_(turn), memo_(CornerTurns().data
 }
 
 void TShapeTurn::Turn(float& x, float& y, float cx, float cy) const {
-  const float d = Distance(cx, cy, x, y);
+  double s[2];
+  const double ex = DifferenceError(x, cx, s[0]), ey = DifferenceError(y, cy, s[1]);
+  if (!((ex == 0) & (ey == 0))) {
+    // Not both exact (or not finite): never kept.
+    const float d = Distance(cx, cy, x, y);
+    if (d == 0.0f) return;
+    return TurnPointAfresh(x, y, cx, cy, d, turn_);
+  }
+  std::uint64_t differences[2];
+  std::memcpy(differences, s, sizeof differences);
+  // With both differences exact, the distance (in double or long double)
+  // takes them only through their squares: it is a function of their sizes.
+  constexpr std::uint64_t kSize = ~(std::uint64_t{1} << 63);
+  std::uint32_t centreX;
+  std::memcpy(&centreX, &cx, sizeof centreX);
+  TLastDistance& l = last_;
+  if (!l.Valid || l.CentreX != centreX || l.SizeX != (differences[0] & kSize) || l.SizeY != (differences[1] & kSize)) {
+    l.Valid = true;
+    l.CentreX = centreX;
+    l.SizeX = differences[0] & kSize;
+    l.SizeY = differences[1] & kSize;
+    l.D = Distance(cx, cy, x, y);
+    double refDifference;
+    l.RefExact = DifferenceError(F(static_cast<long double>(cx) + l.D), cx, refDifference) == 0;
+    std::memcpy(&l.RefDifference, &refDifference, sizeof l.RefDifference);
+  }
+  const float d = l.D;
   if (d == 0.0f) return;
-  const float ref = F(static_cast<long double>(cx) + d);
+  if (!l.RefExact) return TurnPointAfresh(x, y, cx, cy, d, turn_);
   TCornerKey key;
-  std::uint64_t differences[3];
-  if (!ExactDifferences(ref, x, y, cx, cy, differences)) return TurnPointAfresh(x, y, cx, cy, d, turn_);
-  key.W[0] = differences[0];
-  key.W[1] = differences[1];
-  key.W[2] = differences[2];
+  key.W[0] = l.RefDifference;
+  key.W[1] = differences[0];
+  key.W[2] = differences[1];
   key.W[3] = turnWords_[0];
   key.W[4] = turnWords_[1];
   TCornerTurn& memo = memo_[CornerSlot(key, turnShare_)];

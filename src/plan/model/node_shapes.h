@@ -67,6 +67,18 @@ class TShapeTurn {
   std::uint64_t turnWords_[2] = {};  // the turn's 80 bits, six zero bytes after them
   std::uint64_t turnShare_ = 0;      // their share of a kept turn's slot
   TCornerTurn* memo_;                // the turns kept by the thread
+  // The corners of a shape centred on its node mostly lie at distances of
+  // the same size along X and Y from it, so at one distance: the last point's
+  // distance and reference point, by the centre's X and the sizes' bits.
+  struct TLastDistance {
+    bool Valid = false;
+    std::uint32_t CentreX = 0;
+    std::uint64_t SizeX = 0, SizeY = 0;
+    float D = 0;
+    bool RefExact = false;       // the reference point less the centre exact in double
+    std::uint64_t RefDifference = 0;  // its bits
+  };
+  mutable TLastDistance last_;
 };
 
 // The point turned by zero as TurnShapePointOnce turns it (its distance d

@@ -332,6 +332,67 @@ TEST(FasterOutlineCode, CornersAtRecurringOffsetsTurnToTheFormerBits) {
   }
 }
 
+// One turn for the points of shape after shape, as an outline's corners are
+// turned one after another: the next point often lies at differences of the
+// same sizes from its centre as the point before (a centred shape's corners,
+// the same shape moved along X, along Y or along both, mirrored), and each
+// gives the bits of the former turn of that point alone.
+TEST(FasterOutlineCode, PointsTurnedOneAfterAnotherByOneTurnAreTheFormerBits) {
+  std::mt19937 random(4132);
+  std::uniform_real_distribution<float> plan(-300.0f, 300.0f), size(0.05f, 2.0f), unit(0.0f, 1.0f);
+  const long double turns[] = {0.0L, -0.0L, 0.25L, 0.5L, 1.0L / 3, -0.0625L, static_cast<long double>(unit(random))};
+  for (int i = 0; i < 15000; ++i) {
+    const long double turn = turns[random() % std::size(turns)];
+    const TShapeTurn shapeTurn(turn);
+    // One shape's sizes for the round, met about several centres.
+    const float w = random() % 10 == 0 ? 0.0f : size(random), d = random() % 10 == 0 ? 0.0f : size(random);
+    const std::int32_t kind = static_cast<std::int32_t>(random() % 5);
+    float cuts[8];
+    for (float& c : cuts) c = random() % 2 ? 0.0f : 0.3f * unit(random);
+    const float span = 0.5f * static_cast<float>(1 + random() % 20);
+    float cx = span * static_cast<float>(static_cast<int>(random() % 201) - 100);
+    float cy = span * static_cast<float>(static_cast<int>(random() % 201) - 100);
+    for (int shape = 0; shape < 5; ++shape) {
+      switch (random() % 8) {
+        case 0: break;                       // the same centre again
+        case 1: cy += span; break;           // the next node along Y: the same X
+        case 2: cx += span; break;           // along X: the same Y, another X
+        case 3: cx -= span; cy -= span; break;
+        case 4: cx = std::nextafter(cx, 1e9f); break;
+        case 5:                               // near the origin, where the float steps are fine
+          cx *= 1.0e-4f;
+          cy *= 1.0e-3f;
+          break;
+        case 6: cx *= 3000.0f; break;         // far out
+        default:
+          cx = AnyFloat(random);
+          cy = AnyFloat(random);
+          break;
+      }
+      float x[12] = {}, y[12] = {};
+      if (kind == 0) {
+        FootingShapePoints(x, y, w, d, cuts, random() % 2 == 0, cx, cy);
+      } else {
+        ColumnShapePoints(x, y, kind, w, d, 0.25f * w, cx, cy);
+      }
+      if (random() % 23 == 0) {
+        const int k = static_cast<int>(random() % 12);
+        x[k] = AnyFloat(random);
+        y[k] = AnyFloat(random);
+      }
+      for (int k = 0; k < 12; ++k) {
+        float fx = x[k], fy = y[k];
+        FormerTurnShapePoint(fx, fy, cx, cy, turn);
+        float nx = x[k], ny = y[k];
+        shapeTurn.Turn(nx, ny, cx, cy);
+        ASSERT_TRUE(SameBits(nx, fx) && SameBits(ny, fy))
+            << i << ' ' << shape << ' ' << k << ": " << x[k] << ' ' << y[k] << ' ' << cx << ' ' << cy << ' '
+            << static_cast<double>(turn);
+      }
+    }
+  }
+}
+
 // The node's outline on a, and the former code's on b (the same floor), each
 // from the program-wide values in `state`: both leave the same values and
 // model fields; `state` becomes what they left.
