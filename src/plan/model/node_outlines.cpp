@@ -13,6 +13,7 @@
 #include "plan/model/plan_shared_routines.h"
 #include "plan/model/plan_view_transform.h"
 #include "plan/model/short_names.h"
+#include "plan/model/value_copy.h"
 
 namespace vorn {
 
@@ -364,8 +365,7 @@ void TurnOutline(bool arcSide, float cx, float cy, long double turn, bool once) 
 // The shape's values as a fresh TNodeShape has them, but for the name, which
 // the computation writes next and mostly is the one there: no string made.
 void ResetNodeShapeButName() {
-  static_assert(sizeof(TNodeShape) == sizeof(std::string) + 4 + sizeof(TColumnSizeResult) + 7 * 4,
-                "a field added to the shape is reset here too");
+  static_assert(kFieldCount<TNodeShape> == 10, "a field added to the shape is reset here too");
   NodeShape.IsColumn = false;
   NodeShape.Size = TColumnSizeResult{};
   NodeShape.FootShape = kShapeNotApplicable;
