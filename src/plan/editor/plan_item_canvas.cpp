@@ -218,8 +218,7 @@ void TPlanItemCanvas::LineTo(int x, int y) {
   Place(x, y);
 }
 
-inline const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points,
-                                                                   gfx::TRect& box) {
+inline void TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points, gfx::TRect& box) {
   // The call with its count first, so that the words of a call read one way only.
   Note(code, {static_cast<int>(points.size())});
   if (!points.empty()) {
@@ -249,7 +248,9 @@ inline const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, con
                      _mm_add_epi32(pointsBox, _mm_setr_epi32(-margin, -margin, margin + 1, margin + 1)));
     WidenRect(box_, drew_, covered);
   }
-  if (!target_ || shift_ == gfx::TPoint{}) return points;
+}
+
+inline const std::vector<gfx::TPoint>& TPlanItemCanvas::Shifted(const std::vector<gfx::TPoint>& points) {
   shifted_.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) shifted_[i] = gfx::TPoint{X(points[i].X), Y(points[i].Y)};
   return shifted_;
@@ -257,21 +258,23 @@ inline const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, con
 
 void TPlanItemCanvas::Polyline(const std::vector<gfx::TPoint>& points) {
   gfx::TRect box;
-  const std::vector<gfx::TPoint>& shifted = NotePoints(2, points, box);
+  NotePoints(2, points, box);
   gfx::TCanvas* c = Ready();
   if (!c) return;
   // The box is the points' own unshifted.
-  if (shift_ == gfx::TPoint{} && !points.empty()) {
-    c->PolylineInBox(shifted, box);
+  if (!(shift_ == gfx::TPoint{})) {
+    c->Polyline(Shifted(points));
+  } else if (points.empty()) {
+    c->Polyline(points);
   } else {
-    c->Polyline(shifted);
+    c->PolylineInBox(points, box);
   }
 }
 
 void TPlanItemCanvas::Polygon(const std::vector<gfx::TPoint>& points) {
   gfx::TRect box;
-  const std::vector<gfx::TPoint>& shifted = NotePoints(3, points, box);
-  if (gfx::TCanvas* c = Ready()) c->Polygon(shifted);
+  NotePoints(3, points, box);
+  if (gfx::TCanvas* c = Ready()) c->Polygon(shift_ == gfx::TPoint{} ? points : Shifted(points));
 }
 
 void TPlanItemCanvas::Rectangle(int x1, int y1, int x2, int y2) {
