@@ -1,5 +1,7 @@
 #include "plan/editor/plan_item_canvas.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -58,6 +60,31 @@ template <std::size_t N>
 std::uint64_t NumbersWord(const int (&a)[N], std::size_t i) {
   return 2 * i + 1 < N ? Word(a[2 * i], a[2 * i + 1]) : static_cast<std::uint32_t>(a[2 * i]);
 }
+
+// The least and greatest X and Y of points, kept as doubles (which hold
+// every int exactly): the processor's baseline has a least and greatest of
+// two doubles in one step, not of ints.
+static_assert(sizeof(gfx::TPoint) == 2 * sizeof(int), "a point is read as two ints side by side");
+static_assert(sizeof(gfx::TRect) == 4 * sizeof(int), "a box is written as four ints side by side");
+class TPointBounds {
+ public:
+  explicit TPointBounds(const gfx::TPoint& first) : low_(Load(first)), high_(low_) {}
+  void Widen(const gfx::TPoint& p) {
+    const __m128d v = Load(p);
+    low_ = _mm_min_pd(low_, v);
+    high_ = _mm_max_pd(high_, v);
+  }
+  // (least x, least y, greatest x, greatest y), as a box's four ints are.
+  __m128i Box() const { return _mm_unpacklo_epi64(_mm_cvttpd_epi32(low_), _mm_cvttpd_epi32(high_)); }
+
+ private:
+  static __m128d Load(const gfx::TPoint& p) {
+    return _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p)));
+  }
+
+  __m128d low_;
+  __m128d high_;
+};
 
 }  // namespace
 
@@ -191,35 +218,39 @@ void TPlanItemCanvas::LineTo(int x, int y) {
   Place(x, y);
 }
 
-inline const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points,
-                                                                   gfx::TRect& box) {
+inline void TPlanItemCanvas::NotePoints(int code, const std::vector<gfx::TPoint>& points, gfx::TRect& box) {
   // The call with its count first, so that the words of a call read one way only.
   Note(code, {static_cast<int>(points.size())});
   if (!points.empty()) {
     // The points two to a step, and the box of them all widened by the pen.
     std::uint64_t h = print_;
-    int left = points[0].X, right = left, top = points[0].Y, bottom = top;
-    auto widen = [&](const gfx::TPoint& p) {
-      left = std::min(left, p.X);
-      right = std::max(right, p.X);
-      top = std::min(top, p.Y);
-      bottom = std::max(bottom, p.Y);
-    };
+    const gfx::TPoint* p = points.data();
+    const std::size_t n = points.size();
+    TPointBounds bounds(p[0]);
     std::size_t i = 0;
-    for (; i + 1 < points.size(); i += 2) {
-      MixWords(h, Word(points[i].X, points[i].Y), Word(points[i + 1].X, points[i + 1].Y));
-      widen(points[i]);
-      widen(points[i + 1]);
+    for (; i + 1 < n; i += 2) {
+      MixWords(h, Word(p[i].X, p[i].Y), Word(p[i + 1].X, p[i + 1].Y));
+      bounds.Widen(p[i]);
+      bounds.Widen(p[i + 1]);
     }
-    if (i < points.size()) {
-      MixWord(h, Word(points[i].X, points[i].Y));
-      widen(points[i]);
+    if (i < n) {
+      MixWord(h, Word(p[i].X, p[i].Y));
+      bounds.Widen(p[i]);
     }
     print_ = h;
-    box = gfx::TRect{left, top, right, bottom};
-    Cover(left, top, right, bottom, PenMargin());
+    // Least before greatest already: Cover's ordering of the corners is not
+    // needed, only its margin (one past the greatest, as Cover has it).
+    const __m128i pointsBox = bounds.Box();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&box), pointsBox);
+    const int margin = PenMargin();
+    gfx::TRect covered;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&covered),
+                     _mm_add_epi32(pointsBox, _mm_setr_epi32(-margin, -margin, margin + 1, margin + 1)));
+    WidenRect(box_, drew_, covered);
   }
-  if (!target_ || shift_ == gfx::TPoint{}) return points;
+}
+
+inline const std::vector<gfx::TPoint>& TPlanItemCanvas::Shifted(const std::vector<gfx::TPoint>& points) {
   shifted_.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) shifted_[i] = gfx::TPoint{X(points[i].X), Y(points[i].Y)};
   return shifted_;
@@ -227,21 +258,23 @@ inline const std::vector<gfx::TPoint>& TPlanItemCanvas::NotePoints(int code, con
 
 void TPlanItemCanvas::Polyline(const std::vector<gfx::TPoint>& points) {
   gfx::TRect box;
-  const std::vector<gfx::TPoint>& shifted = NotePoints(2, points, box);
+  NotePoints(2, points, box);
   gfx::TCanvas* c = Ready();
   if (!c) return;
   // The box is the points' own unshifted.
-  if (shift_ == gfx::TPoint{} && !points.empty()) {
-    c->PolylineInBox(shifted, box);
+  if (!(shift_ == gfx::TPoint{})) {
+    c->Polyline(Shifted(points));
+  } else if (points.empty()) {
+    c->Polyline(points);
   } else {
-    c->Polyline(shifted);
+    c->PolylineInBox(points, box);
   }
 }
 
 void TPlanItemCanvas::Polygon(const std::vector<gfx::TPoint>& points) {
   gfx::TRect box;
-  const std::vector<gfx::TPoint>& shifted = NotePoints(3, points, box);
-  if (gfx::TCanvas* c = Ready()) c->Polygon(shifted);
+  NotePoints(3, points, box);
+  if (gfx::TCanvas* c = Ready()) c->Polygon(shift_ == gfx::TPoint{} ? points : Shifted(points));
 }
 
 void TPlanItemCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -102,11 +102,10 @@ class TPlanItemCanvas : public platform::gfx::TCanvas {
   inline std::uint64_t StateWord();
   inline void Cover(int x1, int y1, int x2, int y2, int margin);
   // Notes a polyline or polygon, and their box (when there are any: left
-  // empty else); its points shifted for the target (`points` themselves
-  // when unshifted, else shifted_, valid until the next call).
-  inline const std::vector<platform::gfx::TPoint>& NotePoints(int code,
-                                                              const std::vector<platform::gfx::TPoint>& points,
-                                                              platform::gfx::TRect& box);
+  // empty else).
+  inline void NotePoints(int code, const std::vector<platform::gfx::TPoint>& points, platform::gfx::TRect& box);
+  // The points shifted for the target (in shifted_, valid until the next call).
+  inline const std::vector<platform::gfx::TPoint>& Shifted(const std::vector<platform::gfx::TPoint>& points);
   inline void CoverText(int x, int y, const std::string& text);
   inline int PenMargin() const;
   // Sets the pen position (x, y) and its word.
