@@ -413,8 +413,7 @@ void ComputeNodeOutline(TFszModel& m, std::int32_t node) {
     }
   }
 
-  if (NodeShape.Name.size() != name.size() || !short_names::SameBytes(NodeShape.Name.data(), name.data(), name.size()))
-    NodeShape.Name.assign(name.data(), name.size());
+  CopyName(NodeShape.Name, name);
   NodeShape.IsColumn = StartsWith(name, 'C');
   if (!name.empty()) {
     TColumnSizeResult& s = NodeShape.Size;

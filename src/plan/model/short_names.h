@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace vorn {
 
@@ -43,9 +44,12 @@ inline bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && short_names::SameBytes(a.data(), b.data(), a.size());
 }
 
-// Copies a name that mostly is the one there already: told without a call.
-inline void CopyName(std::string& to, const std::string& from) {
-  if (!SameName(to, from)) to = from;
+// Copies a name (from a string or a record's bytes) that mostly is the one
+// there already: told without a call.
+inline void CopyName(std::string& to, std::string_view from) {
+  if (to.size() != from.size() || !short_names::SameBytes(to.data(), from.data(), from.size())) {
+    to.assign(from.data(), from.size());
+  }
 }
 
 }  // namespace vorn

@@ -433,6 +433,18 @@ void VariedRound(TFszModel& m, std::mt19937& random, int current) {
   VariedFloor(m, random);
 }
 
+// Every member run's outline on a against the former code's on b, in row and
+// segment order, from the program-wide values as they stand.
+void EveryMemberOutlineAsFormer(TFszModel& a, TFszModel& b, int& junctions, int& cuts) {
+  Globals state = Globals::Take();
+  for (std::int32_t r = 0; r < a.GBWGroupnumber; ++r) {
+    for (std::int32_t s = 0; s < a.GBWMemberNum[r]; ++s) {
+      SCOPED_TRACE(r * 1000 + s);
+      ASSERT_NO_FATAL_FAILURE(SameAsFormerMemberOutline(a, b, r, s, state, junctions, cuts));
+    }
+  }
+}
+
 TEST(FasterOutlineCode, NodeOutlinesAreTheFormerOnes) {
   std::mt19937 random(4123);
   PlanFixture f;
@@ -503,13 +515,7 @@ TEST(FasterOutlineCode, MemberOutlinesAreTheFormerOnes) {
     *other = f.m();
     TFszModel& a = f.m();
     TFszModel& b = *other;
-    Globals state = Globals::Take();
-    for (std::int32_t r = 0; r < a.GBWGroupnumber; ++r) {
-      for (std::int32_t s = 0; s < a.GBWMemberNum[r]; ++s) {
-        SCOPED_TRACE(r * 1000 + s);
-        ASSERT_NO_FATAL_FAILURE(SameAsFormerMemberOutline(a, b, r, s, state, junctions, cuts));
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(EveryMemberOutlineAsFormer(a, b, junctions, cuts));
     ASSERT_TRUE(SameModelBytes(a, b));
   }
   // Both ways of cutting an end were taken many times.
@@ -551,13 +557,7 @@ TEST(FasterOutlineCode, MemberOutlinesOfFloorsAnywhereAreTheFormerOnes) {
     PlanPrinting = round % 8 == 7 ? 1 : 0;
     *other = a;
     TFszModel& b = *other;
-    Globals state = Globals::Take();
-    for (std::int32_t r = 0; r < a.GBWGroupnumber; ++r) {
-      for (std::int32_t s = 0; s < a.GBWMemberNum[r]; ++s) {
-        SCOPED_TRACE(r * 1000 + s);
-        ASSERT_NO_FATAL_FAILURE(SameAsFormerMemberOutline(a, b, r, s, state, junctions, cuts));
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(EveryMemberOutlineAsFormer(a, b, junctions, cuts));
     PlanPrinting = 0;
     ASSERT_TRUE(SameModelBytes(a, b));
   }
