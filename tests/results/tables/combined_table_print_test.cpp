@@ -136,7 +136,7 @@ TEST_F(CombinedTablePrint, OneJobOfFourPagesOnTheRecordingPrinter) {
   EXPECT_FALSE(doc.Aborted);
   TRecordingReportDevice& d = *doc.Device;
   // The list, the grand totals, the kinds and the rebar first half; the second half has nothing.
-  ASSERT_EQ(d.Pages, 4);
+  ASSERT_EQ(d.Sheets(), 4);
 
   // Every page on the view 7006 x 4951 from PrtLeftOffset 200: extent (6806, 4951), origin (200, 0).
   for (int sheet = 0; sheet < 4; ++sheet) {
@@ -622,7 +622,7 @@ TEST_F(CombinedTablePrintJob, PagesPrintWhenTheyHaveSomethingAndTakeTheNextNumbe
   Write("11", std::string(57, '0'), {});
   {
     auto& doc = Print();
-    EXPECT_EQ(doc.Device->Pages, 1);
+    EXPECT_EQ(doc.Device->Sheets(), 1);
     EXPECT_TRUE(doc.Ended);
   }
   // Rebar lengths alone, with flag texts as no merge writes them (one digit, none):
@@ -631,7 +631,7 @@ TEST_F(CombinedTablePrintJob, PagesPrintWhenTheyHaveSomethingAndTakeTheNextNumbe
   Write("1", "", {KindRow(1, 1, {{"鉄筋01", 10}, {"鉄筋02", 5}})});
   {
     auto& doc = Print();
-    ASSERT_EQ(doc.Device->Pages, 2);
+    ASSERT_EQ(doc.Device->Sheets(), 2);
     EXPECT_EQ(Headers(*doc.Device, {{kListGrid, 30}, {kBarGrid, 20}}), (std::vector<std::string>{Header(1), Header(2)}));
     const auto bars = SheetTexts(*doc.Device, 1);
     EXPECT_EQ(kBarGrid.In(bars, 2, 2, 4, 3), "B1");
@@ -643,7 +643,7 @@ TEST_F(CombinedTablePrintJob, PagesPrintWhenTheyHaveSomethingAndTakeTheNextNumbe
   Write(std::string(11, '1'), "", {KindRow(1, 3, {{"ｺﾝｸﾘｰﾄ1", 1}, {"鉄筋11", 4}, {"鉄筋Kg11", 2}})});
   {
     auto& doc = Print();
-    ASSERT_EQ(doc.Device->Pages, 4);
+    ASSERT_EQ(doc.Device->Sheets(), 4);
     EXPECT_EQ(Headers(*doc.Device, {{kListGrid, 30}, {kTotalGrid, 32}, {kKindGrid, 32}, {kBarGrid, 20}}),
               (std::vector<std::string>{Header(1), Header(2), Header(3), Header(4)}));
     const auto bars = SheetTexts(*doc.Device, 3);
@@ -668,7 +668,7 @@ TEST_F(CombinedTablePrintJob, AnErrorEndsTheJobAndClosesTheTablesTablesThatDoNot
   ASSERT_EQ(printer.Documents.size(), 1u);
   EXPECT_TRUE(printer.Documents[0].Ended);
   EXPECT_FALSE(printer.Documents[0].Aborted);
-  EXPECT_EQ(printer.Documents[0].Device->Pages, 1);
+  EXPECT_EQ(printer.Documents[0].Device->Sheets(), 1);
   EXPECT_FALSE(m.tbl_Name1.Active());
   EXPECT_FALSE(m.tbl_Lvl21.Active());
 }

@@ -1,6 +1,6 @@
 // The print run of the table print dialog without its window: one job per
 // ticked level on the recording printer (title, orientation, pages numbered
-// from 1 with a new page after each), the progress marks seen where the
+// from 1 with a page break between them), the progress marks seen where the
 // messages are processed, a cancel at that point, an error inside a job, a
 // busy printer's neighbour cases, and level 4 on the PDF printer.
 
@@ -84,9 +84,11 @@ TEST_F(TablePrintRun, EveryLevelIsAJobWithItsTitleOrientationAndPagesFromOne) {
     EXPECT_EQ(d.Device->PageWidth(), want[i].width);
     EXPECT_TRUE(d.Ended);
     EXPECT_FALSE(d.Aborted);
-    ASSERT_EQ(d.Device->Pages, want[i].pages);
-    // A new page after every page, the last one too: the last call of the job is a new page.
-    EXPECT_EQ(d.Device->Recording().Calls.back().Name, "NewPage");
+    ASSERT_EQ(d.Device->Sheets(), want[i].pages);
+    // A page break between the pages only: the job ends on its last page, so
+    // a printer puts out no blank sheet after it.
+    EXPECT_EQ(d.Device->Pages, want[i].pages - 1);
+    EXPECT_NE(d.Device->Recording().Calls.back().Name, "NewPage");
     for (int s = 0; s < want[i].pages; ++s)
       EXPECT_NE(test::FindDrawn(test::SheetTexts(*d.Device, s), PageText(s + 1)), nullptr) << s;
   }
@@ -117,7 +119,7 @@ TEST_F(TablePrintRun, OrderByMemberKindTitlesAndTheUnmarkedFloorAndUntickedLevel
   ticked = {2};
   PrintAll();
   ASSERT_EQ(printer.Documents.size(), 1u);
-  EXPECT_EQ(printer.Documents[0].Device->Pages, 3);
+  EXPECT_EQ(printer.Documents[0].Device->Sheets(), 3);
 
   // 部材別: the level-3 and level-4 jobs read the other way round from their pages.
   order = kTblOrderByKind;
@@ -147,7 +149,7 @@ TEST_F(TablePrintRun, ACancelAtThePumpAbortsTheJobInHandAndSkipsTheRest) {
   EXPECT_TRUE(printer.Documents[1].Aborted);
   EXPECT_FALSE(printer.Documents[1].Ended);
   // The record in hand draws nothing after the click.
-  EXPECT_EQ(printer.Documents[1].Device->Pages, 1);
+  EXPECT_EQ(printer.Documents[1].Device->Sheets(), 1);
 }
 
 TEST_F(TablePrintRun, AnUnreadableFlagInsideTheJobAbortsItAndNamesTheField) {
@@ -186,7 +188,7 @@ TEST_F(TablePrintRun, NotRunningPrintsNothingAndTheBoxIsReadBeforeEveryRecord) {
   EXPECT_TRUE(printer.Documents[0].Ended);
   // The 基礎 1F record draws its earthwork page after the totals page (its pages are one step), then
   // the loop stops.
-  EXPECT_EQ(printer.Documents[0].Device->Pages, 2);
+  EXPECT_EQ(printer.Documents[0].Device->Sheets(), 2);
 }
 
 TEST_F(TablePrintRun, LevelFourOnThePdfPrinterAndAnAbortedJobLeavesNoFile) {
