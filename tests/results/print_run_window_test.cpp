@@ -27,6 +27,7 @@
 #include "results_test_base.h"
 #include "support/modal_script.h"
 #include "support/private_cupsd.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -318,6 +319,17 @@ TEST_F(PrintRunWindow, OnThePdfPrinter) {
   EXPECT_NE(last.find(platform::text::ToUtf8("部位別総集計")), std::string::npos);
   EXPECT_NE(last.find(platform::text::ToUtf8("試験物件")), std::string::npos);
   EXPECT_GT(PdfPageInk(pdf, "print_run_contents", 0.0, 0.0, 0.6, 0.3, pages), 0.001);
+  for (int page : {1, pages}) ExpectInkOnPrintableArea(platform::fs::OsPath(pdf), page);
+
+  // The second pattern's pages on the same printer.
+  Open(2, [&](TCalcMemo& f) {
+    driver.Click(f.cbLevel4);
+    driver.Answer(ui::mrOk, "印刷内容をＰＤＦファイルに出力しました。");
+    Print(f);
+  });
+  const std::string pattern2 = platform::gfx::Printer().LastPdfFile();
+  ASSERT_NE(pattern2, pdf);
+  ExpectInkOnPrintableArea(platform::fs::OsPath(pattern2));
 }
 
 TEST_F(PrintRunWindow, EveryCsvButton) {

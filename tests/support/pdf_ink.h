@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -74,6 +75,15 @@ inline void ExpectInkOnPrintableArea(const std::string& pdf, int page = 1, doubl
   EXPECT_GE(ink.Top, least) << "top edge of " << pdf;
   EXPECT_GE(ink.Width - ink.Right, least) << "right edge of " << pdf;
   EXPECT_GE(ink.Height - ink.Bottom, least) << "bottom edge of " << pdf;
+}
+
+// Keeps page `page` of the PDF as <name>.png at 100 dpi in the folder
+// $VORN_SCREENSHOT_DIR, when that is set, for a person to look at.
+inline void KeepPagePng(const std::string& pdf, const std::string& name, int page = 1) {
+  const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
+  if (!dir || !*dir) return;
+  RunCommand("pdftoppm -png -r 100 -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+             pdf + "' '" + std::string(dir) + "/" + name + "'");
 }
 
 }  // namespace vorn::test

@@ -11,6 +11,7 @@
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
 #include "results/combined/combined_run.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -449,6 +450,7 @@ TEST_F(CombinedPages, OnThePdfPrinterEachPageIsAFile) {
   EXPECT_GT(PdfPageInk(files[0], "combined_summary", 0.0, 0.0, 1.0, 1.0), 0.0);
   PdfPageInk(files[1], "combined_kind_page", 0.0, 0.0, 1.0, 1.0);
   PdfPageInk(files[2], "combined_rebar_page", 0.0, 0.0, 1.0, 1.0);
+  for (const std::string& f : files) ExpectInkOnPrintableArea(platform::fs::OsPath(f));
 }
 
 }  // namespace

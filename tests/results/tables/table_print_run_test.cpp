@@ -18,6 +18,8 @@
 #include "results/tables/db_error_text.h"
 #include "results/tables/selection_grid_marks.h"
 #include "results/tables/table_pages_probe.h"
+#include "support/pdf_ink.h"
+#include "support/run_command.h"
 
 namespace vorn {
 namespace {
@@ -202,6 +204,10 @@ TEST_F(TablePrintRun, LevelFourOnThePdfPrinterAndAnAbortedJobLeavesNoFile) {
   Prt_PrintLevels(run);
   ASSERT_EQ(files.size(), 1u);
   const std::string text = platform::text::FromUtf8(test::PdfPageText(files[0]));
+  // Three pages and no blank sheet after them, all on the printable area.
+  const std::string info = test::RunCommand("pdfinfo '" + platform::fs::OsPath(files[0]) + "'");
+  EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+  for (int page = 1; page <= 3; ++page) test::ExpectInkOnPrintableArea(platform::fs::OsPath(files[0]), page);
   EXPECT_NE(text.find("試験物件・階別総集計表"), std::string::npos) << text;
   EXPECT_NE(text.find("8.50"), std::string::npos) << text;
   EXPECT_EQ(gfx::Printer().Orientation(), gfx::poLandscape);
