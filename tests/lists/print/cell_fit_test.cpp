@@ -157,6 +157,16 @@ class CellFitTest : public MemberPageTest {
     EXPECT_GT(texts, 0) << what;
   }
 
+  // The basic-data and the rebar pages of a kind, each checked.
+  void ExpectBothPagesFit(const std::string& what, std::int32_t floor, std::int32_t kind) {
+    page->jobs.clear();
+    PrintMemberBasicData(lists, *page, concrete, floor, kind);
+    ExpectNoTextCrossesALine(what + " basic data");
+    page->jobs.clear();
+    PrintMemberRebarData(lists, *page, floor, kind);
+    ExpectNoTextCrossesALine(what + " rebar");
+  }
+
   gfx::TPrinter measure;
   std::unique_ptr<MeasuredPage> page;
 };
@@ -171,11 +181,7 @@ TEST_F(CellFitTest, FootingPages) {
   f.FormKind = 1;
   f.ConcreteKind = 2;
   lists.FootingList = {f, f};
-  PrintMemberBasicData(lists, *page, concrete, 0, kListFooting);
-  ExpectNoTextCrossesALine("footing basic data");
-  page->jobs.clear();
-  PrintMemberRebarData(lists, *page, 0, kListFooting);
-  ExpectNoTextCrossesALine("footing rebar");
+  ExpectBothPagesFit("footing", 0, kListFooting);
 }
 
 TEST_F(CellFitTest, ColumnAndPedestalPages) {
@@ -206,11 +212,7 @@ TEST_F(CellFitTest, ColumnAndPedestalPages) {
   lists.ColumnLists[2] = {c, usual};
   lists.ColumnHoopLists[2] = {h, usualHoop};
   lists.ColumnAddLists[2] = {a, TColumnAddLstRec{}};
-  PrintMemberBasicData(lists, *page, concrete, 2, kListColumn);
-  ExpectNoTextCrossesALine("column basic data");
-  page->jobs.clear();
-  PrintMemberRebarData(lists, *page, 2, kListColumn);
-  ExpectNoTextCrossesALine("column rebar");
+  ExpectBothPagesFit("column", 2, kListColumn);
   ASSERT_EQ(page->jobs.size(), 1u);
   EXPECT_TRUE(HasText(page->jobs[0], "D10@150×100")) << "the usual text is whole";
 
@@ -225,12 +227,7 @@ TEST_F(CellFitTest, ColumnAndPedestalPages) {
   lists.PedestalLists[2] = {p};
   lists.PedestalHoopLists[2] = {ph};
   lists.PedestalAddLists[2] = {a};
-  page->jobs.clear();
-  PrintMemberBasicData(lists, *page, concrete, 2, kListPedestal);
-  ExpectNoTextCrossesALine("pedestal basic data");
-  page->jobs.clear();
-  PrintMemberRebarData(lists, *page, 2, kListPedestal);
-  ExpectNoTextCrossesALine("pedestal rebar");
+  ExpectBothPagesFit("pedestal", 2, kListPedestal);
 }
 
 TEST_F(CellFitTest, GirderPages) {
@@ -249,11 +246,7 @@ TEST_F(CellFitTest, GirderPages) {
   g.ConcreteKind = 2;
   lists.GirderLists[2] = {g};
   lists.NunoLists[2] = {TNunoLstRec{}};
-  PrintMemberBasicData(lists, *page, concrete, 2, kListGirder);
-  ExpectNoTextCrossesALine("girder basic data");
-  page->jobs.clear();
-  PrintMemberRebarData(lists, *page, 2, kListGirder);
-  ExpectNoTextCrossesALine("girder rebar");
+  ExpectBothPagesFit("girder", 2, kListGirder);
 }
 
 TEST_F(CellFitTest, WallPage) {
