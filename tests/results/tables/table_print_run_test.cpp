@@ -173,6 +173,29 @@ TEST_F(TablePrintRun, AnUnreadableFlagInsideTheJobAbortsItAndNamesTheField) {
   EXPECT_FALSE(printer.Documents[0].Ended);
 }
 
+// A level-1 line whose 明細区分2 gives no group stops the print with the
+// table, field and record named: no line is left out of a printed page.
+TEST_F(TablePrintRun, ALevelOneLineWithoutAGroupStopsThePrint) {
+  Build();
+  platform::db::TTable& t = tables.tbl_Lvl1;
+  t.Open();
+  t.First();
+  t.Next();  // the second line of the 基礎 1F block
+  t.Edit();
+  t.FieldByName("明細区分2").SetAsInteger(-50);
+  t.Post();
+  const int record = t.FieldByName("ﾚｺｰﾄﾞ序数").AsInteger();
+  t.Close();
+  ticked = {1, 2};
+  const std::string error = test::DbErrorOf([&] { PrintAll(); });
+  EXPECT_NE(error.find("明細区分2"), std::string::npos) << error;
+  EXPECT_NE(error.find("ﾚｺｰﾄﾞ序数 " + std::to_string(record)), std::string::npos) << error;
+  ExpectClosed();
+  ASSERT_EQ(printer.Documents.size(), 1u);  // level 2 never starts
+  EXPECT_TRUE(printer.Documents[0].Aborted);
+  EXPECT_EQ(printer.Documents[0].Device->Sheets(), 0);
+}
+
 TEST_F(TablePrintRun, NotRunningPrintsNothingAndTheBoxIsReadBeforeEveryRecord) {
   Build();
   flag = false;
