@@ -21,6 +21,7 @@ namespace fs = platform::fs;
 std::string PdfText(const std::string& path) {
   // The page lies on the printable area of the sheet.
   ExpectInkOnPrintableArea(fs::OsPath(path));
+  KeepPagePng(fs::OsPath(path), "rules_slit_sheet");
   return platform::text::FromUtf8(RunCommand("pdftotext -layout '" + fs::OsPath(path) + "' -"));
 }
 
