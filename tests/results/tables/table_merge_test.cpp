@@ -181,7 +181,13 @@ TEST_F(TableMerge, TheTemporaryCopyHoldsTheTablesAndThePrintSettings) {
     ASSERT_TRUE(PrtData_TmpCopy(project)) << project;
     EXPECT_EQ(fs::ListFiles(project + "PrnTmp", "*.*"), files) << project;
   }
-  EXPECT_EQ(ReadBytes(a + "PrnTmp/Print.ini"), ReadBytes(a + "Print.ini"));
+  // The loose files are there byte for byte (as second names of them where
+  // the file system allows), and removing the copy leaves them.
+  std::map<std::string, std::string> own;
+  for (const std::string& file : copies[0].second) {
+    own[file] = ReadBytes(a + file);
+    EXPECT_EQ(ReadBytes(a + "PrnTmp/" + file), own[file]) << file;
+  }
   std::vector<platform::lha::ArchiveFile> packed;
   ASSERT_EQ(platform::lha::ReadArchiveFiles(b + "VornData.Lzh", &packed), 0);
   for (const auto& file : packed) EXPECT_EQ(ReadBytes(b + "PrnTmp/" + file.name), file.data) << file.name;
@@ -190,6 +196,7 @@ TEST_F(TableMerge, TheTemporaryCopyHoldsTheTablesAndThePrintSettings) {
     EXPECT_TRUE(PrtData_TmpDelete(project));
     EXPECT_FALSE(fs::DirectoryExists(project + "PrnTmp"));
   }
+  for (const auto& [file, bytes] : own) EXPECT_EQ(ReadBytes(a + file), bytes) << file;
   // A folder with neither the archive nor the tables.
   const std::string empty = dir / "D/";
   WriteProjectNameFile(dir / "D", "第四物件");
