@@ -86,6 +86,8 @@ TEST_F(TableMerge, TheLooseAndTheArchivedProjectMergeIntoFreshTables) {
   const auto beforeA = Snapshot(a), beforeB = Snapshot(b);
   ASSERT_TRUE(Merge({{"試験物件", a}, {"", ""}, {"第二物件", b}}));
   EXPECT_TRUE(log.texts.empty());
+  // Three steps a project: the copy and check, the names, the rows.
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"1/6", "2/6", "3/6", "4/6", "5/6", "6/6"}));
   // Nothing stays in the project folders, and nothing of theirs changed.
   EXPECT_EQ(Snapshot(a), beforeA);
   EXPECT_EQ(Snapshot(b), beforeB);
