@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -274,6 +275,104 @@ TEST_F(CombinedTablePrint, OnThePdfPrinterAndACupsQueue) {
   const std::string rebar = PdfPageText(queued, 4);
   EXPECT_NE(rebar.find("D10/D13"), std::string::npos) << rebar;
   EXPECT_NE(rebar.find("133.75"), std::string::npos) << rebar;
+}
+
+// The grand totals a project's own tables hold (level 4 over all floors and
+// kinds): concrete, formwork and 根伐 summed over their slots, two decimals.
+struct TOwnTotals {
+  double Concrete = 0, Formwork = 0, Excavation = 0;
+};
+TOwnTotals OwnTotals(const std::string& tablesFolder) {
+  TCombinedTables t(tablesFolder);
+  TOwnTotals own;
+  if (!t.Row(kAllCode)) return own;
+  for (int i = 1; i <= 5; ++i) {
+    own.Concrete += t.RowRaw("ｺﾝｸﾘｰﾄ" + std::to_string(i)) / 10000.0;
+    own.Formwork += t.RowRaw("型枠" + std::to_string(i)) / 10000.0;
+  }
+  own.Excavation = t.RowRaw("土工事06") / 10000.0;
+  return own;
+}
+std::string TwoDecimals(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
+// 集計表印刷 as a user meets it: disabled until a project is chosen; for A
+// and B it merges, asks for the printer and prints the combined tables to a
+// PDF file whose pages hold the project list and the sums of the two
+// projects' own grand totals. A project without result tables, and a pair
+// with different rebar output units, are refused by name; nothing printed.
+TEST_F(CombinedTablePrint, TheButtonMergesAndPrintsTheChosenProjects) {
+  std::vector<std::string> files;
+  gfx::SetPdfWrittenHandler([&](const std::string& path) { files.push_back(path); });
+  WriteProjectNameFile(dir / "D", "第四物件");  // never calculated: no tables
+  WriteMergeProjectC(dir / "C");              // rebar in kg
+  const auto run = [&](const std::vector<const char*>& projects, bool print) {
+    Tfm_All_Print_Form form(nullptr, {"", "物件名.Txt", dir / "prog"});
+    driver.OnModal("fm_All_Print_Form", [&](ui::TForm&) {
+      EXPECT_FALSE(form.bt_File36.Enabled());
+      for (const char* project : projects) {
+        driver.ClickFolder(form.ftvp_file11, dir / project);
+        driver.Click(form.bt_File31);
+      }
+      EXPECT_TRUE(form.bt_File36.Enabled());
+      driver.CheckLayout(form);
+      if (print) driver.AnswerPrintDialog(true, gfx::kPdfPrinterName);
+      else driver.Answer(ui::mrOk);  // the refusal; an unasked print dialog fails the test
+      driver.Click(form.bt_File36);
+      for (const char* project : projects)
+        EXPECT_FALSE(platform::fs::DirectoryExists(dir / project + "/PrnTmp")) << project;
+      if (print) {
+        EXPECT_TRUE(driver.SavePng(form, ScreenshotDir() + "/all_print_table_button.png"));
+      }
+      // Removing the projects disables the button again.
+      driver.ClickCell(form.sgr_Prt_21, 1, 1);
+      driver.Click(form.bt_File32);
+      if (projects.size() > 1) {
+        driver.ClickCell(form.sgr_Prt_21, 1, 2);
+        driver.Click(form.bt_File32);
+      }
+      EXPECT_FALSE(form.bt_File36.Enabled());
+      driver.Click(form.bt_File33);
+    });
+    form.ShowModal();
+  };
+
+  run({"A", "B"}, true);
+  EXPECT_TRUE(driver.Boxes().empty());
+  ASSERT_EQ(files.size(), 1u);
+  const std::string list = PdfPageText(files[0], 1);
+  for (const char* text : {"選択物件一覧表", "試験物件", "第二物件"})
+    EXPECT_NE(list.find(platform::text::ToUtf8(text)), std::string::npos) << text << list;
+  // B's own tables are in its archive: the same builder writes them loose.
+  WriteMergeTablesB(dir / "B-own", "0");
+  const TOwnTotals a = OwnTotals(dir / "A"), b = OwnTotals(dir / "B-own");
+  EXPECT_GT(a.Concrete * b.Concrete, 0);
+  const std::string totals = PdfPageText(files[0], 2);
+  EXPECT_NE(totals.find(platform::text::ToUtf8("総集計表（ｍ計）")), std::string::npos) << totals;
+  for (double sum : {a.Concrete + b.Concrete, a.Formwork + b.Formwork, a.Excavation + b.Excavation})
+    EXPECT_NE(totals.find(TwoDecimals(sum)), std::string::npos) << TwoDecimals(sum) << "\n" << totals;
+
+  const struct {
+    std::vector<const char*> projects;
+    std::string message;
+  } refusals[] = {
+      {{"A", "D"}, "第四物件のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。"},
+      {{"A", "C"},
+       "試験物件と、\r\r第三物件は、\r\r鉄筋出力単位（Ｋｇ / ｍ）の設定が同一ではありません。\r\r"
+       "鉄筋出力単位（Ｋｇ / ｍ）の設定を同一にして、\r\r積算基準処理を実行後、再度出力して下さい。\r\r"},
+  };
+  for (const auto& refusal : refusals) {
+    const std::size_t before = driver.Boxes().size();
+    run(refusal.projects, false);
+    ASSERT_EQ(driver.Boxes().size(), before + 1) << refusal.message;
+    EXPECT_EQ(driver.Boxes().back().Text, refusal.message);
+    EXPECT_EQ(driver.Boxes().back().Type, ui::mtError);
+  }
+  EXPECT_EQ(files.size(), 1u) << "nothing more printed";
+  gfx::SetPdfWrittenHandler({});
 }
 
 // ---------------------------------------------------------------------------
