@@ -94,6 +94,33 @@ TEST_F(ComplexSection, ChoosingAnotherOpeningTakesTheOutlineBeingPlacedOffTheEle
   });
 }
 
+TEST_F(ComplexSection, APlanClickOnTheWallLeavesNoCursorDotBehindOnThePlan) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    ClickOnPlan(w, 2.0, 5.0);  // W1 on line Y2
+    ASSERT_EQ(w.Model.MembersOf(2)[static_cast<std::size_t>(w.Model.SelectedMember)].Name.str(), "W1");
+    const Box wall = PickedWall(w.Model, 2);
+    const TPlanTransform t = w.View.Section();
+    const int y = t.ToPixelY((wall.MinY + wall.MaxY) / 2);
+    // The cursor over the elevation puts its dot on the plan.
+    driver.MouseMove(w.PaintBox2, t.ToPixelX(wall.MinX + 0.3f * (wall.MaxX - wall.MinX)), y);
+    driver.ProcessEvents();
+    ASSERT_EQ(w.Model.PlanCursorMarks.size(), 1u);
+    const TPlanCursorMark old = w.Model.PlanCursorMarks[0];
+    // The wall clicked again: the plan is painted afresh, without the dot.
+    ClickOnPlan(w, 2.0, 5.0);
+    EXPECT_TRUE(w.Model.PlanCursorMarks.empty());
+    const gfx::TColor plain = w.PaintBox1.ShownPixel(old.X, old.Y);
+    // The cursor over another place of the elevation: one dot there, none
+    // drawn back at the old place.
+    driver.MouseMove(w.PaintBox2, t.ToPixelX(wall.MinX + 0.7f * (wall.MaxX - wall.MinX)), y);
+    driver.ProcessEvents();
+    ASSERT_EQ(w.Model.PlanCursorMarks.size(), 1u);
+    EXPECT_NE(w.Model.PlanCursorMarks[0].X, old.X);
+    EXPECT_EQ(w.PaintBox1.ShownPixel(old.X, old.Y), plain) << "a stray dot on the plan";
+  });
+}
+
 TEST_F(ComplexSection, EnterOnAFreeOpeningAppendsTheSizeBuiltAtTheBoxCorner) {
   WithWindow([&](Tcomplex& w) {
     OpeningModeOnFloorTwo(w);
