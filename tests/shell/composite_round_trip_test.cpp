@@ -32,8 +32,6 @@ namespace pfs = platform::fs;
 
 constexpr test::TBayGrid kBuilding{3, 3, 2, 6.0f};
 
-}  // namespace
-namespace test {
 // The box of some section points.
 struct TExtentBox {
   float MinX = 9999, MaxX = -9999, MinY = 9999, MaxY = -9999;
@@ -42,8 +40,6 @@ struct TExtentBox {
   }
   bool Valid() const { return MinX < 9000; }
 };
-}  // namespace test
-namespace {
 
 // What the composite files of a floor hold.
 struct TFloorData {
@@ -242,7 +238,7 @@ TEST_F(CompositeRoundTrip, WhatTheWindowEntersIsWhatTheBuildingWritesAndSurvives
     const TPlanTransform elevation = w.View.Section();
     const auto& points = w.Model.SectionPoints[2];
     auto wallBox = [&](std::size_t nth, bool picked) {
-      test::TExtentBox box;
+      TExtentBox box;
       std::size_t seen = 0;
       for (const TSectionPartRec& part : w.Model.SectionMembers[2]) {
         if (part.Kind != kSectionWall || (picked && part.Colour != kMarkPicked)) continue;
@@ -253,7 +249,7 @@ TEST_F(CompositeRoundTrip, WhatTheWindowEntersIsWhatTheBuildingWritesAndSurvives
       return box;
     };
     for (const auto& [nth, right] : {std::pair<std::size_t, bool>{0, false}, {2, true}}) {
-      const test::TExtentBox wall = wallBox(nth, false);
+      const TExtentBox wall = wallBox(nth, false);
       ASSERT_TRUE(wall.Valid()) << nth;
       ClickAt(w.PaintBox2, {elevation.ToPixelX((wall.MinX + wall.MaxX) / 2),
                             elevation.ToPixelY((wall.MinY + wall.MaxY) / 2)});
