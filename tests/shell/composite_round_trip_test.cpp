@@ -17,6 +17,7 @@
 #include "composite/composite_data.h"
 #include "composite/window/complex_window.h"
 #include "fixtures/bay_grid_project.h"
+#include "composite_menu_fixture.h"
 #include "main_window_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
@@ -48,7 +49,7 @@ struct TFloorData {
   std::vector<TFixAllRec> Openings;
 };
 
-class CompositeRoundTrip : public test::MainWindowFixture {
+class CompositeRoundTrip : public test::CompositeMenuFixture {
  protected:
   // The building written as `bench_whole_run_process write` writes it, into
   // a project folder, and opened from the main window's 開く.
@@ -98,18 +99,6 @@ class CompositeRoundTrip : public test::MainWindowFixture {
     ASSERT_TRUE(shown);
   }
 
-  static ui::TPoint PlanPixel(const Tcomplex& w, float x, float y) {
-    return {w.View.Plan().ToPixelX(x), w.View.Plan().ToPixelY(y)};
-  }
-  void ClickAt(ui::TControl& box, ui::TPoint p) {
-    driver.MouseMove(box, p.X, p.Y);
-    driver.MouseClick(box, p.X, p.Y);
-    driver.ProcessEvents();
-  }
-  void Enter(ui::TEdit& edit, const char* text) {
-    driver.Type(edit, text);
-    driver.PressKey(edit, ui::VK_RETURN);
-  }
   // VE on floor 2: the node at (x, y) m moved by `mm` along X with 変更実行.
   void VeMove(Tcomplex& w, float x, float y, const char* mm) {
     if (w.Model.EditMode != kComplexModeVe) {
