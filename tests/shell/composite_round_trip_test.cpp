@@ -240,7 +240,8 @@ TEST_F(CompositeRoundTrip, WhatTheWindowEntersIsWhatTheBuildingWritesAndSurvives
     for (const auto& [nth, right] : {std::pair<std::size_t, bool>{0, false}, {2, true}}) {
       const TExtentBox wall = wallBox(nth, false);
       ASSERT_TRUE(wall.Valid()) << nth;
-      ClickAt(w.PaintBox2, {elevation.ToPixelX((wall.MinX + wall.MaxX) / 2),
+      // Clear of its edges and of the door and window in the middle of the bay.
+      ClickAt(w.PaintBox2, {elevation.ToPixelX(wall.MinX + 0.2f * (wall.MaxX - wall.MinX)),
                             elevation.ToPixelY((wall.MinY + wall.MaxY) / 2)});
       ASSERT_TRUE(wallBox(0, true).Valid()) << "the wall is picked";
       const int x = elevation.ToPixelX(right ? wall.MaxX : wall.MinX), y = elevation.ToPixelY(wall.MaxY - 0.3f);
