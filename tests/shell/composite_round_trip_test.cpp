@@ -173,8 +173,16 @@ TEST_F(CompositeRoundTrip, TheBayGridBuildingOpensAndKeepsItsDataThroughAVeMoveA
   ASSERT_EQ(before[2].Thickenings.size(), 3u);
   ASSERT_EQ(before[2].Slits.size(), 2u);
   ASSERT_EQ(before[2].Openings.size(), 6u);
-  // The first opening keeps what the writer wrote.
-  InWindow(nullptr);
+  // The first opening keeps what the writer wrote; floor 2 shows its
+  // thickened girders on Y2, the door and window of each bay of W1 on Y1 and
+  // the slits at the wall's ends.
+  InWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnOpening);
+    ClickAt(w.PaintBox1, PlanPixel(w, 3.0f, 0.0f));
+    driver.ProcessEvents();
+    test::SaveScreenshot(driver, w, "composite_bay_grid_floor2.png", prog.path());
+  });
   ExpectKept(before);
   const std::vector<std::string> boxes = RoundTrip();
   EXPECT_TRUE(boxes.empty()) << boxes.front();
