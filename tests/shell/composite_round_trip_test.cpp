@@ -222,6 +222,12 @@ TEST_F(CompositeRoundTrip, WhatTheWindowEntersIsWhatTheBuildingWritesAndSurvives
     ASSERT_EQ(w.View.WorkMashi.FaceCount, 1);
     Enter(w.Edit2, "-99000");
     Enter(w.Edit3, "99000");
+    // Two D19 shoulder bars over the girder's length: the size typed over
+    // the "D" shown, the count after the "本".
+    w.edKataKei.SetText("");
+    driver.Type(w.edKataKei, "D19");
+    driver.Type(w.edKataHonsu, "2");
+    driver.Type(w.edKataFormula, "L");
     driver.Click(w.Button7);
     ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
     driver.Click(w.Button3);  // 処理終了
