@@ -26,7 +26,7 @@ void BM_WholeRun(benchmark::State& state) {
   {
     test::TCalcProject p(work.path, building.Floors);
     test::AddBayGridProject(p, building);
-    p.Write();
+    test::WriteBayGridProject(p, building);
   }
   test::TWholeRun run(work.path, prog.path);
   test::TWholeRunTiming timing;

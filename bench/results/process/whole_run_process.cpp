@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     platform::fs::ForceDirectories(folder);
     test::TCalcProject p(folder, floors);
     test::AddBayGridProject(p, building);
-    p.Write();
+    test::WriteBayGridProject(p, building);
     std::printf("%d members\n", test::BayGridMemberCount(building));
     return 0;
   }
