@@ -289,6 +289,25 @@ TEST_F(ComplexTableTest, SlitRowsFollowTheShownWallsFloorAndAStaleTableChangesNo
   });
 }
 
+TEST_F(ComplexTableTest, SlitModeOpensOnTheCurrentFloorsSlitsBeforeAWallIsShown) {
+  WithWindow([&](Tcomplex& w) {
+    // As the window opens: 構造スリット (階毎入力) on floor 2, ﾃﾞｰﾀ表示 at once.
+    OpenTable(w, w.btnSlit);
+    ASSERT_EQ(w.RadioGroup1.ItemIndex(), 0);
+    EXPECT_EQ(w.Table->lblTitle.Caption(), "構造スリット");
+    EXPECT_EQ(w.Table->lblFloor.Caption(), FloorNames[2].str());
+    EXPECT_EQ(w.Table->lblCount.Caption(), "登録数 1");
+    // The side list shows the same floor's slit.
+    EXPECT_EQ(w.ListBox3.Items.Count(), 1);
+    // Only the picked wall's rows, and no wall is picked: no number in the
+    // corner, no rows.
+    EXPECT_EQ(w.StringGrid4.Cells(0, 0), "");
+    EXPECT_EQ(w.StringGrid4.Cells(2, 1), "");
+    driver.ClickItem(w.Table->rgScope, 0);
+    EXPECT_EQ(w.StringGrid4.Cells(2, 1), "W1");
+  });
+}
+
 TEST_F(ComplexTableTest, HoveringAThickeningRowReadsOutItsSpecification) {
   KataNames[0] = "普通";
   BarNames[3] = "D16";
