@@ -451,6 +451,24 @@ void Tcomplex::LoadMashiToPanel() {
   WritePanel(*this, p);
 }
 
+struct Tcomplex::TKeptEntry {
+  TMashiPanel Panel;
+  TMashiconRec Work;
+};
+
+void Tcomplex::KeepEntryPanel() {
+  keptEntry_ = std::make_shared<TKeptEntry>(TKeptEntry{ReadPanel(*this), View.WorkMashi});
+}
+
+bool Tcomplex::RestoreEntryPanel() {
+  if (!keptEntry_) return false;
+  const std::shared_ptr<TKeptEntry> kept = std::move(keptEntry_);
+  View.WorkMashi = kept->Work;
+  WritePanel(*this, kept->Panel);
+  PaintBox10.Invalidate();
+  return true;
+}
+
 void Tcomplex::CommitMashiSpec() {
   auto& list = Model.Data.MashiList;
   if (SelectedMashi < 0 || static_cast<std::size_t>(SelectedMashi) >= list.size()) return;

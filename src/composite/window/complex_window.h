@@ -289,6 +289,11 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void ClearMashiInput();
   void ApplyMashi();        // OK (Button7)
   void RefreshMashiEdit();  // after a thickness entry
+  // The specification panel and the thickening being entered, kept when the
+  // change of a stored thickening's specification borrows the panel and
+  // given back when that change ends; false when nothing was kept.
+  void KeepEntryPanel();
+  bool RestoreEntryPanel();
 
   // --- Handlers ---------------------------------------------------------------------------
   void FormShow(platform::ui::TObject* Sender);
@@ -368,6 +373,8 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   // Wires the thickening input's handlers and hooks.
   void InstallMashiInput();
   std::vector<std::unique_ptr<platform::ui::TLabel>> labels_;
+  struct TKeptEntry;
+  std::shared_ptr<TKeptEntry> keptEntry_;  // KeepEntryPanel
 };
 
 // The opener of the main window: creates the window, shows it modally and
