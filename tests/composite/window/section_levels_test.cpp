@@ -28,7 +28,7 @@
 #include "composite/window/edit/mashi_panel.h"
 #include "composite/window/views/cross_section_view.h"
 #include "composite/window/views/section_rulers.h"
-#include "fixtures/bay_grid_project.h"
+#include "composite/window/bay_grid_window.h"
 #include "platform/gfx/recording_canvas.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/modal_script.h"
@@ -40,38 +40,8 @@ namespace {
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
-class SectionLevels : public ::testing::Test {
+class SectionLevels : public test::BayGridWindow {
  protected:
-  void SetUp() override {
-    ResetRuleGlobals();
-    test::TBayGrid g;
-    g.Floors = 3;
-    g.BaysX = 2;
-    g.BaysY = 1;
-    g.Bay = 6.0f;
-    test::SetBayGridTables(g);
-    // The header as the header window leaves it for 地上 2: floor names by
-    // the standard rule, no storey at the foundation floor.
-    Bukken.Kaisu1 = 0;
-    Bukken.Kaisu2 = 2;
-    Bukken.Kaisu3 = 0;
-    BuildFloorNames(0, 2, 0);
-    Bukken.KaiDaka[1] = 0;
-    Bukken.KaiDaka[2] = Bukken.KaiDaka[3] = 3.6f;
-    test::TCalcProject project(dir.path(), g.Floors);
-    test::AddBayGridProject(project, g);
-    test::WriteBayGridProject(project, g);
-  }
-  void WithWindow(const std::function<void(Tcomplex&)>& script) {
-    Tcomplex form(nullptr, dir.path(), prog.path());
-    test::RunWhileShown<Tcomplex>(driver, form, "complex", script);
-  }
-  void ClickOnPlan(Tcomplex& w, float x, float y) {
-    const int px = w.View.Plan().ToPixelX(x), py = w.View.Plan().ToPixelY(y);
-    driver.MouseMove(w.PaintBox1, px, py);
-    driver.MouseClick(w.PaintBox1, px, py);
-    driver.ProcessEvents();
-  }
   // Every part of the floor: name, kind, code, least and greatest level.
   struct Part {
     std::string Name;
@@ -93,8 +63,6 @@ class SectionLevels : public ::testing::Test {
     return out;
   }
 
-  test::TempFolder dir, prog;
-  ui::testing::UiDriver driver;
 };
 
 TEST_F(SectionLevels, EveryPartOfTheAllFloorsSectionStandsOnItsStoreyAndTheRulerNamesTheSls) {
