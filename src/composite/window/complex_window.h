@@ -311,6 +311,11 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void BitBtn5msClick(platform::ui::TObject* Sender);
   void BitBtn6msClick(platform::ui::TObject* Sender);
   void MoveVePoints();
+  // A shift typed into Edit23ms (X) or Edit22ms (Y): a number of mm within
+  // +-99999, or empty; otherwise the message naming the box and the box's
+  // last good text back (false).
+  bool CheckVeShift(platform::ui::TEdit& edit);
+  std::string VeShiftGood[2];
   void DrawVeSelection(platform::gfx::TCanvas& c);
   void Button3Click(platform::ui::TObject* Sender);
   void TabClick(platform::ui::TObject* Sender);
