@@ -17,6 +17,7 @@
 #include "composite/window/complex_window.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
+#include "composite_menu_fixture.h"
 #include "main_window_fixture.h"
 #include "shell_fixture.h"
 #include "support/modal_script.h"
@@ -27,7 +28,7 @@ namespace {
 namespace ui = platform::ui;
 namespace pfs = platform::fs;
 
-class CompositeWindowSession : public test::MainWindowFixture {
+class CompositeWindowSession : public test::CompositeMenuFixture {
  protected:
   // The composite project in the main window's work folder, without the
   // fixture's opening that the opening list does not know (the main window
@@ -49,20 +50,6 @@ class CompositeWindowSession : public test::MainWindowFixture {
     const float heights[] = {0.0f, 3.0f, 3.5f, 3.5f, 3.5f};
     std::copy(std::begin(heights), std::end(heights), header.KaiDaka);
     test::WriteBytes(Tmp() + "/Bukken.vrn", std::string(reinterpret_cast<const char*>(&header), sizeof header));
-  }
-  // Pixels of a plan point, a section point and a cross-section point.
-  static ui::TPoint PlanPixel(const Tcomplex& w, float x, float y) {
-    return {w.View.Plan().ToPixelX(x), w.View.Plan().ToPixelY(y)};
-  }
-  void ClickAt(ui::TControl& box, ui::TPoint p) {
-    driver.MouseMove(box, p.X, p.Y);
-    driver.MouseClick(box, p.X, p.Y);
-    driver.ProcessEvents();
-  }
-  // Types the edit's text and Enter.
-  void Enter(ui::TEdit& edit, const char* text) {
-    driver.Type(edit, text);
-    driver.PressKey(edit, ui::VK_RETURN);
   }
   // The range 1000 ... 3500 mm from the length origin, the girder's start
   // node, then OK.

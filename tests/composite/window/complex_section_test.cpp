@@ -67,6 +67,62 @@ TEST_F(ComplexSection, TheSectionBoxShowsTheElevationOfThePickedWallWithItsOpeni
   });
 }
 
+TEST_F(ComplexSection, ChoosingAnotherOpeningTakesTheOutlineBeingPlacedOffTheElevation) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    PickAsThePlanDoes(w, "W1");
+    const Box wall = PickedWall(w.Model, 2);
+    const TPlanTransform t = w.View.Section();
+    // AW1 follows the cursor over the right half of the wall.
+    driver.ClickItem(w.ListBox1, 0);
+    driver.MouseMove(w.PaintBox2, t.ToPixelX(wall.MinX + 0.75f * (wall.MaxX - wall.MinX)),
+                     t.ToPixelY((wall.MinY + wall.MaxY) / 2));
+    driver.ProcessEvents();
+    ASSERT_EQ(w.View.ListBox1Tag, 0) << "an outline is shown";
+    const TFixSizeRec& aw1 = w.Model.Data.FixSizeList[0];
+    // Its left edge, half way up: drawn inverted over what the elevation shows.
+    const int x = t.ToPixelX(w.View.PreviewPosX + aw1.OutlineX[0]);
+    const int y = t.ToPixelY(w.View.PreviewPosY);
+    const gfx::TColor drawn = w.PaintBox2.ShownPixel(x, y);
+    driver.ClickItem(w.ListBox1, 1);
+    EXPECT_EQ(w.View.ListBox1Tag, 1) << "no outline shown";
+    EXPECT_EQ(w.Model.ChosenOpening, 1);
+    const gfx::TColor after = w.PaintBox2.ShownPixel(x, y);
+    w.PaintBox2.Invalidate();
+    driver.ProcessEvents();
+    const gfx::TColor elevation = w.PaintBox2.ShownPixel(x, y);
+    EXPECT_NE(drawn, elevation);
+    EXPECT_EQ(after, elevation) << "the old outline stays on the elevation";
+  });
+}
+
+TEST_F(ComplexSection, APlanClickOnTheWallLeavesNoCursorDotBehindOnThePlan) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    ClickOnPlan(w, 2.0, 5.0);  // W1 on line Y2
+    ASSERT_EQ(w.Model.MembersOf(2)[static_cast<std::size_t>(w.Model.SelectedMember)].Name.str(), "W1");
+    const Box wall = PickedWall(w.Model, 2);
+    const TPlanTransform t = w.View.Section();
+    const int y = t.ToPixelY((wall.MinY + wall.MaxY) / 2);
+    // The cursor over the elevation puts its dot on the plan.
+    driver.MouseMove(w.PaintBox2, t.ToPixelX(wall.MinX + 0.3f * (wall.MaxX - wall.MinX)), y);
+    driver.ProcessEvents();
+    ASSERT_EQ(w.Model.PlanCursorMarks.size(), 1u);
+    const TPlanCursorMark old = w.Model.PlanCursorMarks[0];
+    // The wall clicked again: the plan is painted afresh, without the dot.
+    ClickOnPlan(w, 2.0, 5.0);
+    EXPECT_TRUE(w.Model.PlanCursorMarks.empty());
+    const gfx::TColor plain = w.PaintBox1.ShownPixel(old.X, old.Y);
+    // The cursor over another place of the elevation: one dot there, none
+    // drawn back at the old place.
+    driver.MouseMove(w.PaintBox2, t.ToPixelX(wall.MinX + 0.7f * (wall.MaxX - wall.MinX)), y);
+    driver.ProcessEvents();
+    ASSERT_EQ(w.Model.PlanCursorMarks.size(), 1u);
+    EXPECT_NE(w.Model.PlanCursorMarks[0].X, old.X);
+    EXPECT_EQ(w.PaintBox1.ShownPixel(old.X, old.Y), plain) << "a stray dot on the plan";
+  });
+}
+
 TEST_F(ComplexSection, EnterOnAFreeOpeningAppendsTheSizeBuiltAtTheBoxCorner) {
   WithWindow([&](Tcomplex& w) {
     OpeningModeOnFloorTwo(w);
