@@ -117,6 +117,9 @@ void TComplexTablePanel::Open() {
 }
 
 void TComplexTablePanel::Close() {
+  // A table closed (by a floor change or the mode's end as well) leaves no
+  // row being changed.
+  EndSpecChange();
   if (!IsOpen()) return;
   W.Panel56.SetWidth(0);
   W.Panel56.Tag = 0;

@@ -445,8 +445,13 @@ TEST_F(ComplexTableTest, SpecificationChangeSaysWhatToDoAndGivesThePanelBackWhen
     EXPECT_EQ(w.Table->memoNote.Lines()[5], "###  仕様変更ボタンをクリックすると仕様変更を行えます。###");
     EXPECT_FALSE(w.cbIsAdd1Original.Checked());
     EXPECT_EQ(w.View.WorkMashi.MemberName.str(), "");
-    // Another floor's thickening input starts from the same panel.
+    // Another floor's thickening input starts from the same panel, also when
+    // the floor is changed in the middle of a change.
+    driver.ClickCell(w.StringGrid4, 3, 1);
+    driver.Click(w.btnSpecChange);
+    ASSERT_TRUE(w.cbIsAdd1Original.Checked());
     driver.ChooseItem(w.ComboBox1, FloorCount - 1);
+    EXPECT_FALSE(w.SpecChangeOn);
     driver.Click(w.btnMashi);
     EXPECT_FALSE(w.cbIsAdd1Original.Checked());
   });
