@@ -173,8 +173,16 @@ TEST_F(CompositeRoundTrip, TheBayGridBuildingOpensAndKeepsItsDataThroughAVeMoveA
   ASSERT_EQ(before[2].Thickenings.size(), 3u);
   ASSERT_EQ(before[2].Slits.size(), 2u);
   ASSERT_EQ(before[2].Openings.size(), 6u);
-  // The first opening keeps what the writer wrote.
-  InWindow(nullptr);
+  // The first opening keeps what the writer wrote; floor 2 shows its
+  // thickened girders on Y2, the door and window of each bay of W1 on Y1 and
+  // the slits at the wall's ends.
+  InWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnOpening);
+    ClickAt(w.PaintBox1, PlanPixel(w, 3.0f, 0.0f));
+    driver.ProcessEvents();
+    test::SaveScreenshot(driver, w, "composite_bay_grid_floor2.png", prog.path());
+  });
   ExpectKept(before);
   const std::vector<std::string> boxes = RoundTrip();
   EXPECT_TRUE(boxes.empty()) << boxes.front();
@@ -214,6 +222,12 @@ TEST_F(CompositeRoundTrip, WhatTheWindowEntersIsWhatTheBuildingWritesAndSurvives
     ASSERT_EQ(w.View.WorkMashi.FaceCount, 1);
     Enter(w.Edit2, "-99000");
     Enter(w.Edit3, "99000");
+    // Two D19 shoulder bars over the girder's length: the size typed over
+    // the "D" shown, the count after the "本".
+    w.edKataKei.SetText("");
+    driver.Type(w.edKataKei, "D19");
+    driver.Type(w.edKataHonsu, "2");
+    driver.Type(w.edKataFormula, "L");
     driver.Click(w.Button7);
     ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
     driver.Click(w.Button3);  // 処理終了
@@ -240,7 +254,8 @@ TEST_F(CompositeRoundTrip, WhatTheWindowEntersIsWhatTheBuildingWritesAndSurvives
     for (const auto& [nth, right] : {std::pair<std::size_t, bool>{0, false}, {2, true}}) {
       const TExtentBox wall = wallBox(nth, false);
       ASSERT_TRUE(wall.Valid()) << nth;
-      ClickAt(w.PaintBox2, {elevation.ToPixelX((wall.MinX + wall.MaxX) / 2),
+      // Clear of its edges and of the door and window in the middle of the bay.
+      ClickAt(w.PaintBox2, {elevation.ToPixelX(wall.MinX + 0.2f * (wall.MaxX - wall.MinX)),
                             elevation.ToPixelY((wall.MinY + wall.MaxY) / 2)});
       ASSERT_TRUE(wallBox(0, true).Valid()) << "the wall is picked";
       const int x = elevation.ToPixelX(right ? wall.MaxX : wall.MinX), y = elevation.ToPixelY(wall.MaxY - 0.3f);
