@@ -63,14 +63,15 @@ class CompositeWindowSession : public test::CompositeMenuFixture {
 };
 
 TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSavedWhenItCloses) {
-  // Worked out from the project: storey heights 3, 3.5, 3.5, 3.5, so the
-  // girders of floor 1 lie at SL 3 + 3.5 = 6.5 and those of floor 2 at 10.0.
+  // Worked out from the project: storey heights 3, 3.5, 3.5, 3.5 at floors
+  // 1 ... 4, so the girders of floor 1 lie at SL 3 and those of floor 2 at
+  // 3 + 3.5 = 6.5.
   // FG1 (list 0.4 x 1.2, top 0.2 under SL at both ends) runs on line Y1 from
   // node 0 (0, 0) to node 1 (5, 0) with no column at either: 0 ... 5 along
   // the line, top -200, bottom -1400 mm from SL. W1 stands on line Y2 from
-  // node 2 (0, 5) to node 3 under floor 2, from SL 6.5 up to SL 10.0, its
-  // left end on node 2.
-  const float wallLeft = 0.0f, wallBottom = 6.5f, wallTop = 10.0f;
+  // node 2 (0, 5) to node 3 under floor 2's girders, from SL 3.0 up to SL
+  // 6.5, its left end on node 2.
+  const float wallLeft = 0.0f, wallBottom = 3.0f, wallTop = 6.5f;
   WriteProject();
   InstallEditorWindows();
   TSecondMenu& m = Start();
@@ -89,7 +90,7 @@ TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSave
     ASSERT_FALSE(w.Model.SectionPartsH.empty());
     const std::vector<TWorkPoint>& r = w.Model.SectionPartsH[0].Points;
     ASSERT_EQ(r.size(), 4u);
-    EXPECT_NEAR(r[1].Y, 6.5f - 1.4f, 1e-4) << "the section's bottom, as the labels show it";
+    EXPECT_NEAR(r[1].Y, 3.0f - 1.4f, 1e-4) << "the section's bottom, as the labels show it";
     const TPlanTransform cross = w.View.Cross();
     ClickAt(w.PaintBox4, {cross.ToPixelX((r[0].X + r[2].X) / 2), cross.ToPixelY(r[1].Y)});
     ASSERT_EQ(w.View.WorkMashi.FaceCodes[0], kFaceBottom);
@@ -186,9 +187,9 @@ TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSave
   EXPECT_NEAR(f.AttachY, 5.0f, 1e-4);
 
   // The slit: down the left end (code 0) from the top. W1's left end holds
-  // AW1 (6.5 ... 8.6) and the fixture's wall-wide W*1.2 (6.5 ... 7.7), one
+  // AW1 (3.0 ... 5.1) and the fixture's wall-wide W*1.2 (3.0 ... 4.2), one
   // inside the other along the end: the slit stops at AW1's head, one
-  // piece 10.0 - 8.6 = 1.4 m, a length, not "H", as it was cut.
+  // piece 6.5 - 5.1 = 1.4 m, a length, not "H", as it was cut.
   const auto slits = pfs::ReadCountedFile<TRegSlitRec>(Tmp() + "/ComplexRegSlit2.vrn", 1000);
   ASSERT_EQ(slits.size(), 1u);
   const TRegSlitRec& s = slits[0];
@@ -200,7 +201,7 @@ TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSave
   EXPECT_EQ(s.SlitTypeName.str(), "完全スリット");
   EXPECT_EQ(s.SlitStartX, wallLeft);
   EXPECT_NEAR(s.SlitStartY, wallTop, 1e-4);
-  EXPECT_NEAR(s.SlitEndY, 8.6f, 1e-4);
+  EXPECT_NEAR(s.SlitEndY, 5.1f, 1e-4);
   EXPECT_EQ(s.SlitLengthText.str(), "1.400");
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/number_format.h"
 #include "composite/window/complex_window_fixture.h"
+#include "composite/window/edit/elevation_openings.h"
 #include "openings/bar_table_fixture.h"
 #include "composite/window/views/complex_view_state.h"
 
@@ -173,6 +175,53 @@ TEST_F(ComplexSection, EnterWithoutAWallElevationKeepsTheTypedSizeAndAddsNothing
   });
   ASSERT_EQ(driver.Boxes().size(), 2u);
   EXPECT_EQ(driver.Boxes()[1].Text, "pixpermmv異常");
+}
+
+TEST_F(ComplexSection, AFreeOpeningOfNoSizeOrLargerThanItsWallIsRefusedWithAMessage) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    PickAsThePlanDoes(w, "W1");
+    const Box wall = PickedWall(w.Model, 2);
+    const float wallW = wall.MaxX - wall.MinX, wallH = wall.MaxY - wall.MinY;
+    ASSERT_GT(wallH, 1.0f);
+    std::size_t sizes = w.Model.Data.FixSizeList.size();
+    struct Case {
+      std::string typed;
+      bool refused;
+    };
+    const Case cases[] = {
+        {"0*1.0", true},    {"1.0*-0.5", true}, {"-1*1", true}, {"0.0004*1", true},
+        // Higher or wider than the wall it is made on.
+        {"1.0*" + Num_Str2(wallH + 0.5f), true}, {Num_Str2(wallW + 1.0f) + "*1", true},
+        // Inside the wall, and as wide and as high as it.
+        {"1.0*1.0", false}, {"W*H", false}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      if (!w.CheckBox9.Checked()) driver.Click(w.CheckBox9);
+      w.Edit4.SetText("");
+      driver.Type(w.Edit4, c.typed);
+      if (c.refused) driver.Answer(ui::mrOk, "任意開口");
+      driver.PressKey(w.Edit4, ui::VK_RETURN);
+      if (c.refused) {
+        EXPECT_EQ(w.Model.Data.FixSizeList.size(), sizes);
+        EXPECT_EQ(w.Edit4.Text(), c.typed);  // left to be mended
+        EXPECT_TRUE(w.CheckBox9.Checked());
+      } else {
+        EXPECT_EQ(w.Model.Data.FixSizeList.size(), ++sizes);
+      }
+    }
+    // Spanned with the mouse from the wall's lower-left corner: a click left
+    // of the corner gives a negative width and no opening.
+    if (!w.CheckBox9.Checked()) driver.Click(w.CheckBox9);
+    const TPlanTransform t = w.View.Section();
+    const int x = t.ToPixelX(wall.MinX - 0.05f), y = t.ToPixelY(wall.MinY + 1.0f);
+    driver.MouseMove(w.PaintBox2, x, y);
+    driver.Answer(ui::mrOk, kFreeOpeningNotPositive);
+    driver.MouseClick(w.PaintBox2, x, y);
+    driver.ProcessEvents();
+    EXPECT_EQ(w.Model.Data.FixSizeList.size(), sizes);
+    EXPECT_EQ(w.ListBox1.Items.Count(), static_cast<int>(sizes));
+  });
 }
 
 TEST_F(ComplexSection, ModeOneShowsTheGirdersCrossSectionBesideTheSectionWithRulersAndLabels) {

@@ -199,6 +199,44 @@ TEST_F(ComplexVeTest, ARectangleHoldingTheOriginMovesNothing) {
   });
 }
 
+TEST_F(ComplexVeTest, TheShiftBoxesRefuseWhatIsNoShiftNamingTheBoxAndKeepTheLastGoodOne) {
+  WithWindow([&](Tcomplex& w) {
+    Select(w, 4.5f, 4.5f, 5.6f, 5.6f);
+    struct Box {
+      ui::TEdit* Edit;
+      const char* Name;
+      ui::TEdit* Next;
+    };
+    const Box boxes[] = {{&w.Edit23ms, "X方向の移動距離", &w.Edit22ms}, {&w.Edit22ms, "Y方向の移動距離", &w.Edit23ms}};
+    const std::string hostile[] = {"1e308", "99999999999999999999", std::string(300, '9'), "5OO", "100000",
+                                   "-100000", "1\r\n2", std::string(300, 'x')};
+    for (const Box& b : boxes) {
+      w.Edit23ms.Clear();
+      w.Edit22ms.Clear();
+      b.Edit->SetText("250");
+      driver.PressKey(*b.Edit, ui::VK_RETURN);
+      EXPECT_TRUE(b.Next->Focused());
+      for (const std::string& text : hostile) {
+        SCOPED_TRACE(std::string(b.Name) + " " + text.substr(0, 12));
+        driver.Answer(ui::mrOk, b.Name);
+        b.Edit->SetText(text);
+        driver.PressKey(*b.Edit, ui::VK_RETURN);
+        EXPECT_EQ(b.Edit->Text(), "250");
+      }
+      b.Edit->SetText("-99999");
+      driver.PressKey(*b.Edit, ui::VK_RETURN);
+      EXPECT_EQ(b.Edit->Text(), "-99999");
+    }
+    // A box left with a wrong text: 変更実行 says so and moves nothing.
+    w.Edit23ms.SetText("500");
+    w.Edit22ms.SetText("1e308");
+    driver.Answer(ui::mrOk, "Y方向の移動距離");
+    driver.Click(w.BitBtn6ms);
+    EXPECT_EQ(w.Model.NodesOf(2)[3].X, 5.0f);
+    EXPECT_EQ(w.Edit22ms.Text(), "-99999");
+  });
+}
+
 TEST_F(ComplexVeTest, AShiftThatIsNoNumberStopsBeforeAnythingIsSaved) {
   WithWindow([&](Tcomplex& w) {
     Select(w, 4.5f, 4.5f, 5.6f, 5.6f);
