@@ -30,13 +30,11 @@ class BayGridWindow : public ::testing::Test {
     g.Bay = 6.0f;
     SetBayGridTables(g);
     // The header as the header window leaves it for 地上 2: floor names by
-    // the standard rule, no storey at the foundation floor.
+    // the standard rule (the story heights are the building's own).
     Bukken.Kaisu1 = 0;
     Bukken.Kaisu2 = 2;
     Bukken.Kaisu3 = 0;
     BuildFloorNames(0, 2, 0);
-    Bukken.KaiDaka[1] = 0;
-    Bukken.KaiDaka[2] = Bukken.KaiDaka[3] = 3.6f;
     TCalcProject project(dir.path(), g.Floors);
     AddBayGridProject(project, g);
     WriteBayGridProject(project, g);
