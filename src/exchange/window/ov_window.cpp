@@ -529,6 +529,16 @@ void TOV::Wire() {
       pnRegEntrant.SetHeight(pnExChgBase.Height() / 5);
     }
   };
+  // The comment box follows its panel, which gets its width only once the
+  // work area is open.
+  pnMsg.OnResize = [this](ui::TObject*) {
+    if (pnMsg.Height() > 0) mmMsg.SetBounds(4, 24, std::max(0, pnMsg.Width() - 8), 40);
+  };
+  // A line chosen with the arrow keys opens like a clicked one, so that the
+  // message shown is always the one the buttons act on.
+  ListBox1.OnKeyUp = [this](ui::TObject* s, int&, ui::TShiftState) {
+    if (ListBox1.ItemIndex() >= 0 && ListBox1.ItemIndex() != shownLine_) ListBox1Click(s);
+  };
   pnSort.OnResize = [this](ui::TObject*) {
     const int half = pnSort.Width() / 2;
     bnSort1.SetBounds(0, 1, half, 25);

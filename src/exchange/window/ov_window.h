@@ -276,6 +276,8 @@ class TOV : public platform::ui::TForm {
   void ListOpenProjectsOfType(int code);
   void OpenOpenProject();
   void ShowBidPanel(const std::string& title, const std::string& comment, const std::string& third);
+  // A view of the bid panel begins: the comment empty, the first form chosen.
+  void ResetBidPanel();
   void OpenMessageView();
   void OpenMessage();
   void AcknowledgeReply();
@@ -290,6 +292,7 @@ class TOV : public platform::ui::TForm {
   bool saveRefusalShown_ = false;
   int funcRowHeight_ = 34;
   int chosenType_ = -1;
+  int shownLine_ = -1;  // the ListBox1 line whose message or project is open
   std::vector<std::string> designations_;  // per message slot of side 0
   int designationCount_ = 0;
 };
