@@ -22,7 +22,7 @@ std::string ApplyProxyFields(ExchangeSite& site, std::string_view proxyIp,
 
 RequestResult Request_Response(ExchangeSite& site, platform::net::HttpTransport& transport,
                                std::string_view request, std::string_view proxyIp,
-                               std::string_view proxyPort) {
+                               std::string_view proxyPort, std::function<bool()> whileWaiting) {
   site.ReplyText.clear();
   RequestResult result;
   if (std::string message = ApplyProxyFields(site, proxyIp, proxyPort); !message.empty()) {
@@ -46,6 +46,7 @@ RequestResult Request_Response(ExchangeSite& site, platform::net::HttpTransport&
   post.proxyHost = site.ProxyHost;
   post.proxyPort = site.ProxyPort;
   post.caFile = site.CaFile;
+  post.whileWaiting = std::move(whileWaiting);
   platform::net::HttpReply reply = transport.Post(post);
   if (!reply.ok) {
     result.message = std::string(kNoContactMessage) + "\r\n" + reply.error;

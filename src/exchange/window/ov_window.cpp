@@ -5,6 +5,7 @@
 #include "exchange/request_text.h"
 #include "exchange/site_address.h"
 #include "exchange/site_settings.h"
+#include "exchange/window/request_wait.h"
 #include "platform/net/curl_transport.h"
 
 namespace vorn::exchange {
@@ -833,8 +834,16 @@ bool TOV::Request(const std::string& operation, const std::vector<std::string>& 
     MemoLines({request.error}, false);
     return false;
   }
-  const RequestResult result =
-      Request_Response(Site, *transport_, request.text, edPxyIp.Text(), edPxyPt.Text());
+  // The handler waits for the reply as before, but the program stays alive
+  // meanwhile: the box names the request and can stop it.
+  if (!wait_) wait_ = std::make_unique<TOVWait>();
+  struct Showing {
+    TOVWait& box;
+    ~Showing() { box.End(); }
+  } showing{*wait_};
+  wait_->Begin(RequestCaption(operation));
+  const RequestResult result = Request_Response(Site, *transport_, request.text, edPxyIp.Text(),
+                                                edPxyPt.Text(), [this] { return wait_->KeepWaiting(); });
   if (!result.ok) MemoLines(Lines(result.message), false);
   return result.ok;
 }

@@ -45,6 +45,8 @@ struct TEntryRow {
   platform::ui::TLabel* sample;
 };
 
+class TOVWait;
+
 class TOV : public platform::ui::TForm {
  public:
   explicit TOV(platform::ui::TForm* owner = nullptr);
@@ -287,6 +289,7 @@ class TOV : public platform::ui::TForm {
   void ShowEntryRefusal(bool waiting);
 
   std::unique_ptr<platform::net::HttpTransport> transport_;
+  std::unique_ptr<TOVWait> wait_;  // the box shown while a request waits
   std::vector<TEntryRow> entryRows_;
   std::vector<platform::ui::TLabel*> entryLabels_;  // owned
   bool saveRefusalShown_ = false;
