@@ -204,6 +204,9 @@ class TOV : public platform::ui::TForm {
   void WannaSeeOpenPJ();
   void WannaCheckMsg();
 
+  // The box shown while a request waits (made with the first request).
+  TOVWait* WaitBox() const { return wait_.get(); }
+
   // Sends one request; on failure the memo gets the one message and the
   // result is false (the caller stops before its success text).
   bool Request(const std::string& operation, const std::vector<std::string>& values,

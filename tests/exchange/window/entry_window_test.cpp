@@ -1,11 +1,16 @@
 // Site entry and the message summary through the window, then what the
 // messages lead to: open projects and applications, reactions and
 // designations, replies and their acknowledgement.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <tuple>
 
 #include "exchange/reply_reading.h"
 #include "exchange/saved_login.h"
+#include "exchange/window/request_wait.h"
 #include "exchange_window_fixture.h"
+#include "platform/ui/timer.h"
 #include "platform/gfx/color.h"
 #include "platform/net/form_encoding.h"
 
@@ -179,6 +184,66 @@ TEST_F(EntryWindow, AWholeRunLeavesThePasswordNowhere) {
   // every request reached the test's HTTPS server, nothing went elsewhere
   EXPECT_EQ(server.RequestCount(), 4);
   for (const std::string& address : opened) EXPECT_EQ(address.rfind(Site(""), 0), 0u);
+}
+
+
+TEST_F(EntryWindow, AStalledReplyLeavesTheProgramAliveAndCanBeStopped) {
+  using Clock = std::chrono::steady_clock;
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  server.StallNextPost();
+  ui::TTimer timer;
+  timer.SetInterval(20);
+  std::vector<Clock::time_point> ticks;
+  Clock::time_point clicked{};
+  std::string boxText;
+  bool boxShown = false;
+  const Clock::time_point start = Clock::now();
+  timer.OnTimer = [&](ui::TObject*) {
+    ticks.push_back(Clock::now());
+    if (clicked != Clock::time_point{} || ticks.back() - start < std::chrono::milliseconds(1200)) return;
+    ASSERT_NE(f().WaitBox(), nullptr);
+    exchange::TOVWait& box = *f().WaitBox();
+    boxText = box.lbWait.Caption();
+    boxShown = box.Visible() && ui::testing::UiDriver::LayoutProblems(box).empty();
+    Screenshot("waiting");
+    const char* shots = std::getenv("VORN_SCREENSHOT_DIR");
+    EXPECT_TRUE(driver.SavePng(box, std::string(shots && *shots ? shots : std::getenv("VORN_HOME")) +
+                                        "/window_OVWait.png"));
+    clicked = Clock::now();
+    driver.Click(box.bnAbort);
+  };
+  timer.SetEnabled(true);
+  driver.Click(f().bnEntry);
+  const Clock::time_point ended = Clock::now();
+  timer.SetEnabled(false);
+
+  ASSERT_NE(clicked, Clock::time_point{});
+  EXPECT_LT(ended - clicked, std::chrono::seconds(1));
+  EXPECT_EQ(boxText, "サイトの応答を待っています：サイト入場");
+  EXPECT_TRUE(boxShown);
+  // the program's timer went on ticking through the wait
+  Clock::duration longest{};
+  Clock::time_point last = start;
+  for (const Clock::time_point& tick : ticks) {
+    if (tick > clicked) break;
+    longest = std::max(longest, tick - last);
+    last = tick;
+  }
+  EXPECT_LE(longest, std::chrono::milliseconds(200));
+  EXPECT_GT(ticks.size(), 10u);
+  // a failed request: its message, nothing taken or stored
+  EXPECT_TRUE(MemoHas("サイトと通信できませんでした。"));
+  EXPECT_TRUE(MemoHas("通信を中止しました。"));
+  EXPECT_EQ(f().pnEntry.Height(), 48);
+  EXPECT_FALSE(f().bnInfPut.Enabled());
+  EXPECT_FALSE(f().WaitBox()->Visible());
+  // and the window works as before
+  Enter(EntryReply("AB_12"));
+  EXPECT_EQ(f().pnEntry.Height(), 0);
+  EXPECT_EQ(f().lbMemName.Caption(), "会員名称：博多太郎");
+  driver.Click(f().bnInfPut);
+  EXPECT_EQ(f().pnPut.Height() > 0, true);
 }
 
 class MessageWindow : public EntryWindow {};
