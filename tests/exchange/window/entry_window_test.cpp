@@ -246,6 +246,39 @@ TEST_F(EntryWindow, AStalledReplyLeavesTheProgramAliveAndCanBeStopped) {
   EXPECT_EQ(f().pnPut.Height() > 0, true);
 }
 
+
+TEST_F(EntryWindow, ReplyValuesShowOnOneLineAndAMissingMessageIsADamagedReply) {
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  std::string reply = EntryReply("AB\r\n12", "OK:1\\;" + Message(1, "20240501", "参加\r\n希望", "FO9", "12k",
+                                                                   "12345_案件A[07/FO9_resumme.htm", "3\r\nk"));
+  const std::size_t name = reply.find("博多太郎");
+  reply.replace(name, 8, "博多\r\n\r\n太郎");
+  Enter(reply);
+  EXPECT_EQ(f().lbMemName.Caption(), "会員名称：博多 太郎");
+  EXPECT_EQ(f().lbMemCode.Caption(), "会員番号：AB 12");
+  EXPECT_TRUE(MemoHas("博多 太郎 様"));
+  driver.Click(f().bnInfPut);
+  driver.Click(f().bnConfirmMsg);
+  driver.ClickItem(f().ListBox2, 7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 1);
+  EXPECT_EQ(f().ListBox1.Items[0], "案件A <05/01> 3 k");
+  // the message itself is a text of lines
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"参加", "希望"}));
+
+  // a reply that announces more messages than it holds
+  ChooseRegion(0);
+  Enter(EntryReply("AB_12", "OK:999\\;"));
+  EXPECT_TRUE(MemoHas("サイトからの応答が壊れているため、伝言を受け取れませんでした。"));
+  for (const std::string& line : MemoLines()) EXPECT_EQ(line.find("999"), std::string::npos) << line;
+  EXPECT_TRUE(f().Messages.sides[0].kept.empty());
+  ChooseRegion(0);
+  Enter(EntryReply("AB_12", "OK:2\\;" + Message(1, "20240501", "参加希望", "FO9", "12k",
+                                                  "12345_案件A[07/FO9_resumme.htm", "3k")));
+  EXPECT_TRUE(MemoHas("サイトからの応答が壊れているため、伝言を受け取れませんでした。"));
+  EXPECT_TRUE(f().Messages.sides[0].kept.empty());
+}
+
 class MessageWindow : public EntryWindow {};
 
 TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
