@@ -127,6 +127,24 @@ TEST_F(SiteCheckWindow, TheRulesPageOpensInTheDesktopsBrowserOnlyOnTheButton) {
   EXPECT_EQ(opened, (std::vector<std::string>{Site("ov-kiyaku.htm")}));
 }
 
+TEST_F(SiteCheckWindow, WithoutABrowserThePageViewSaysSoAndSelectsTheAddress) {
+  ChooseRegion(0);
+  driver.Click(f().bnOVrule);
+  browserAvailable = false;
+  driver.Answer(ui::mrOk, "ブラウザを開けませんでした。");
+  driver.Click(f().WebBrowser2.bnOpen);
+  EXPECT_EQ(opened, (std::vector<std::string>{Site("ov-kiyaku.htm")}));
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].Text, exchange::kNoBrowserMessage);
+  EXPECT_EQ(f().ActiveControl(), &f().WebBrowser2.edAddress);
+  EXPECT_EQ(f().WebBrowser2.edAddress.SelText(), Site("ov-kiyaku.htm"));
+  // with a browser, no box
+  browserAvailable = true;
+  driver.Click(f().WebBrowser2.bnOpen);
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(opened.size(), 2u);
+}
+
 TEST_F(SiteCheckWindow, TheProxyPanelOpensFromTheRegionListsMenu) {
   EXPECT_EQ(f().pnCircum.Height(), 0);
   driver.ClickMenu(f().mnCircum);
