@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -65,53 +68,102 @@ std::string ReadAll(int fd) {
   return text;
 }
 
+// True while the process runs (a process that ended but was not yet reaped
+// by its parent counts as ended).
+bool Alive(pid_t pid) {
+  if (::kill(pid, 0) != 0) return false;
+  const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  char stat[256] = {};
+  const ssize_t got = ::read(fd, stat, sizeof stat - 1);
+  ::close(fd);
+  const char* end = got > 0 ? std::strrchr(stat, ')') : nullptr;
+  return end == nullptr || (end[1] == ' ' && end[2] != 'Z' && end[2] != 'X');
+}
+
 }  // namespace
 
 KeyringDaemon::KeyringDaemon() {
   const std::string home = folder_.path();
   const std::string runtime = home + "/run";
   ::mkdir(runtime.c_str(), 0700);
-  const std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data",
-                                        "XDG_RUNTIME_DIR=" + runtime};
   int busOut = -1;
   busPid_ = Spawn({"dbus-daemon", "--session", "--nofork", "--print-address=1",
                    "--address=unix:path=" + runtime + "/bus"},
-                  env, "", busOut);
-  const std::string address = ReadLine(busOut);  // printed once the bus listens
+                  Environment(), "", busOut);
+  busAddress_ = ReadLine(busOut);  // printed once the bus listens
   ::close(busOut);
-  if (address.empty()) throw std::runtime_error("dbus-daemon did not start");
+  try {
+    if (busAddress_.empty()) throw std::runtime_error("dbus-daemon did not start");
+    StartKeyring();
+  } catch (...) {
+    // No destructor runs: nothing of ours may be left behind.
+    EndKeyring();
+    ::kill(busPid_, SIGTERM);
+    ::waitpid(busPid_, nullptr, 0);
+    throw;
+  }
+  if (const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+    hadAddress_ = true;
+    oldAddress_ = old;
+  }
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
+}
 
-  std::vector<std::string> keyringEnv = env;
-  keyringEnv.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+std::vector<std::string> KeyringDaemon::Environment() const {
+  const std::string home = folder_.path();
+  std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data",
+                                  "XDG_RUNTIME_DIR=" + home + "/run"};
+  if (!busAddress_.empty()) env.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress_);
+  return env;
+}
+
+void KeyringDaemon::StartKeyring() {
   int keyringOut = -1;
   // --daemonize returns once the daemon serves on the bus; the password on
-  // stdin creates and unlocks the login keyring.
+  // stdin creates (or, after a restart, opens) and unlocks the login keyring.
   const pid_t starter =
       Spawn({"gnome-keyring-daemon", "--daemonize", "--unlock", "--components=secrets"},
-            keyringEnv, "test-keyring-password", keyringOut);
+            Environment(), "test-keyring-password", keyringOut);
   int status = 0;
   ::waitpid(starter, &status, 0);
   ::close(keyringOut);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error("gnome-keyring-daemon did not start");
   }
-  // The daemon left its starter; the bus names its process, so that it can be
-  // ended by its id.
-  int askOut = -1;
-  const pid_t ask = Spawn({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                           "/", "org.freedesktop.DBus.GetConnectionUnixProcessID",
-                           "string:org.freedesktop.secrets"},
-                          keyringEnv, "", askOut);
-  const std::string reply = ReadAll(askOut);
-  ::close(askOut);
-  ::waitpid(ask, nullptr, 0);
-  const std::size_t at = reply.rfind("uint32 ");
-  if (at != std::string::npos) keyringPid_ = std::atoi(reply.c_str() + at + 7);
-  if (const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
-    hadAddress_ = true;
-    oldAddress_ = old;
+  // The daemon left its starter and takes its name on the bus a moment
+  // later; the bus then names its process, so that it can be ended by its id.
+  keyringPid_ = -1;
+  for (int tries = 0; tries < 500 && keyringPid_ <= 1; ++tries) {
+    int askOut = -1;
+    const pid_t ask = Spawn({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                             "/", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                             "string:org.freedesktop.secrets"},
+                            Environment(), "", askOut);
+    const std::string reply = ReadAll(askOut);
+    ::close(askOut);
+    ::waitpid(ask, nullptr, 0);
+    const std::size_t at = reply.rfind("uint32 ");
+    if (at != std::string::npos) {
+      keyringPid_ = std::atoi(reply.c_str() + at + 7);
+    } else {
+      ::usleep(10000);
+    }
   }
-  ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+  if (keyringPid_ <= 1) throw std::runtime_error("gnome-keyring-daemon is not on the bus");
+}
+
+void KeyringDaemon::EndKeyring() {
+  if (keyringPid_ <= 1) return;
+  ::kill(keyringPid_, SIGTERM);
+  // Not our child: wait until it is gone (it writes its keyrings first).
+  for (int i = 0; i < 500 && Alive(keyringPid_); ++i) ::usleep(10000);
+  keyringPid_ = -1;
+}
+
+void KeyringDaemon::RestartKeyring() {
+  EndKeyring();
+  StartKeyring();
 }
 
 KeyringDaemon::~KeyringDaemon() {
@@ -120,9 +172,7 @@ KeyringDaemon::~KeyringDaemon() {
   } else {
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
   }
-  if (keyringPid_ > 0) {
-    ::kill(keyringPid_, SIGTERM);
-  }
+  EndKeyring();
   if (busPid_ > 0) {
     ::kill(busPid_, SIGTERM);
     ::waitpid(busPid_, nullptr, 0);
