@@ -43,6 +43,12 @@ class EntryWindow : public ExchangeWindowTest {
     ChooseRegion(0);
     Enter(EntryReply("AB_12", messages));
   }
+  // The orderer's reactions to his projects of one type code.
+  void OpenReactions(int type) {
+    driver.Click(f().bnInfPut);
+    driver.Click(f().bnConfirmMsg);
+    driver.ClickItem(f().ListBox2, type);
+  }
 };
 
 TEST_F(EntryWindow, ARefusedEntryKeepsThePanelForAnotherTry) {
@@ -171,9 +177,7 @@ TEST_F(EntryWindow, AWholeRunLeavesThePasswordNowhere) {
   server.QueueReply("ok");
   driver.Click(f().bnMsgSend);
   EXPECT_NE(LastBody().find("PassWord:Secr3tPw\\;"), std::string::npos);
-  driver.Click(f().bnInfPut);
-  driver.Click(f().bnConfirmMsg);
-  driver.ClickItem(f().ListBox2, 7);
+  OpenReactions(7);
   driver.ClickItem(f().ListBox1, 0);
   // entry again with the box unticked
   ChooseRegion(0);
@@ -258,9 +262,7 @@ TEST_F(EntryWindow, ReplyValuesShowOnOneLineAndAMissingMessageIsADamagedReply) {
   EXPECT_EQ(f().lbMemName.Caption(), "会員名称：博多 太郎");
   EXPECT_EQ(f().lbMemCode.Caption(), "会員番号：AB 12");
   EXPECT_TRUE(MemoHas("博多 太郎 様"));
-  driver.Click(f().bnInfPut);
-  driver.Click(f().bnConfirmMsg);
-  driver.ClickItem(f().ListBox2, 7);
+  OpenReactions(7);
   ASSERT_EQ(f().ListBox1.Items.Count(), 1);
   EXPECT_EQ(f().ListBox1.Items[0], "案件A <05/01> 3 k");
   // the message itself is a text of lines
@@ -440,9 +442,7 @@ TEST_F(MessageWindow, ARepliesAcknowledgementNamesTheSameFileTwice) {
 
 TEST_F(MessageWindow, TheSampleCommentFillsTheMemo) {
   SignIn(Reactions());
-  driver.Click(f().bnInfPut);
-  driver.Click(f().bnConfirmMsg);
-  driver.ClickItem(f().ListBox2, 7);
+  OpenReactions(7);
   driver.ClickItem(f().ListBox1, 0);
   server.QueueReply("ご応募ありがとうございます。");
   driver.Click(f().bnSample);
@@ -450,12 +450,9 @@ TEST_F(MessageWindow, TheSampleCommentFillsTheMemo) {
   EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"ご応募ありがとうございます。"}));
 }
 
-
 TEST_F(MessageWindow, DesignationsByTheMouseStayWithOneProject) {
   SignIn(Reactions());
-  driver.Click(f().bnInfPut);
-  driver.Click(f().bnConfirmMsg);
-  driver.ClickItem(f().ListBox2, 7);
+  OpenReactions(7);
   driver.ClickItem(f().ListBox1, 0);
   driver.Click(f().bnAssign);
   driver.ClickItem(f().ListBox1, 1);
@@ -498,9 +495,7 @@ TEST_F(MessageWindow, TheFirstMessageShowsAsSoonAsItsListIsFilled) {
   driver.CheckLayout(f());
   Screenshot("reply_first_line");
   // a reaction's first line the same way
-  driver.Click(f().bnInfPut);
-  driver.Click(f().bnConfirmMsg);
-  driver.ClickItem(f().ListBox2, 7);
+  OpenReactions(7);
   EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"参加希望"}));
   EXPECT_GT(f().mmMsg.Width(), 100);
   EXPECT_EQ(f().lbBid.Caption(), "案件A 指名");
@@ -520,9 +515,7 @@ TEST_F(MessageWindow, TheOrderersCommentStartsEmpty) {
   driver.Click(f().bnAssign);
   ASSERT_EQ(f().Applications.size(), 1u);
   // the orderer's view of the reactions: the contractor's words are not his
-  driver.Click(f().bnInfPut);
-  driver.Click(f().bnConfirmMsg);
-  driver.ClickItem(f().ListBox2, 7);
+  OpenReactions(7);
   driver.ClickItem(f().ListBox1, 0);
   EXPECT_EQ(f().lbComment.Caption(), "コメント（発注者→受注者）");
   EXPECT_EQ(f().mmComment.Text(), "");
