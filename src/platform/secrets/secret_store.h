@@ -22,11 +22,10 @@ class SecretStore {
   virtual bool Delete(std::string_view name) = 0;
 };
 
-// The desktop's Secret Service (gnome-keyring, KWallet) on the session bus,
-// over a connection of its own for each call (so a restarted bus or keyring
-// is found again, and the bus going away never ends the program); secrets
-// go to the default collection (the login keyring) under the attributes
-// libsecret gives them. Unavailable when there is no bus or no service on it.
+// The desktop's Secret Service (gnome-keyring, KWallet) through libsecret,
+// on the session bus; secrets go to the default collection (the login
+// keyring). Unavailable when there is no bus or no service on it; the bus
+// going away never ends the program.
 class DesktopSecretStore : public SecretStore {
  public:
   bool Available() override;

@@ -64,8 +64,9 @@ volatile std::sig_atomic_t termSeen = 0;
 void NoteTerm(int) { termSeen = 1; }
 }  // namespace
 
-// Ending the private bus and its keyring touches no other process: run 20
-// times, the test's own process never hears a signal meant for a daemon.
+// Ending a fixture's keyring touches no other process: run 20 times, the
+// test's own process never hears a signal meant for a daemon, and each
+// fixture's store is reached afresh and starts empty.
 TEST(SecretStoreTest, TheKeyringFixtureEndsOnlyItsOwnDaemons) {
   struct sigaction noted {}, old {};
   noted.sa_handler = &NoteTerm;
@@ -75,7 +76,9 @@ TEST(SecretStoreTest, TheKeyringFixtureEndsOnlyItsOwnDaemons) {
     {
       test::KeyringDaemon daemon;
       DesktopSecretStore store;
+      EXPECT_EQ(store.Read("test/round"), std::nullopt) << "round " << round;
       ASSERT_TRUE(store.Write("test/round", std::to_string(round)));
+      EXPECT_EQ(store.Read("test/round"), std::to_string(round));
     }
     // The daemons go down after the fixture; give a stray signal time to land.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

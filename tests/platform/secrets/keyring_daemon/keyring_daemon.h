@@ -1,9 +1,11 @@
 #pragma once
-// A session bus of the test's own (dbus-daemon) with gnome-keyring serving
-// the Secret Service on it, its keyrings in a temporary folder; the process's
-// DBUS_SESSION_BUS_ADDRESS points at it while the object lives; both daemons
-// are ended by their process ids (and only they: the keyring's id is asked of
-// the bus once the keyring has taken its name there).
+// gnome-keyring serving the Secret Service, its keyrings in a temporary
+// folder, on a session bus of the test process's own (dbus-daemon, started
+// with the first keyring, ended with the process: GIO's shared session
+// connection, which libsecret uses, cannot follow a bus that went away); the
+// process's DBUS_SESSION_BUS_ADDRESS points at that bus while the object
+// lives. The keyring is ended by its process id (and only it: the id is asked
+// of the bus once the keyring has taken its name there).
 
 #include <string>
 #include <vector>
@@ -23,14 +25,14 @@ class KeyringDaemon {
   KeyringDaemon& operator=(const KeyringDaemon&) = delete;
 
  private:
-  // The daemons' environment: the temporary home and, once it runs, the bus.
+  // The keyring's environment: the temporary home and the bus.
   std::vector<std::string> Environment() const;
+  void RestoreAddress() const;
   void StartKeyring();
   void EndKeyring();
 
   TempFolder folder_;
   std::string busAddress_;
-  int busPid_ = -1;
   int keyringPid_ = -1;
   std::string oldAddress_;
   bool hadAddress_ = false;
