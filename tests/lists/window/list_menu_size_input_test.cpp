@@ -96,6 +96,37 @@ TEST_F(ListMenuSizeInputTest, FootingBarCellsReadDiametersCountsAndTheirMistakes
   EXPECT_EQ(form->Lists.FootingBuf.BaseBarX.Value2, 0);
 }
 
+// A user types the footing's sizes down the page: one click on the first
+// cell, then only the number keys and Enter. Enter goes on to the next cell
+// (z is passed over for a footing that is not of shape 5), so each value
+// lands in its own row.
+TEST_F(ListMenuSizeInputTest, EnterDownTheFootingSizesFillsEachRowOnce) {
+  Open(kListFooting);
+  driver.ClickCell(form->sgrSize, 1, 1);
+  ASSERT_TRUE(form->edInp.Focused());
+  const struct {
+    const char* typed;
+    int row;  // the cell the editor is on when the value is typed
+  } steps[] = {{"1.2", 1}, {"1.5", 2}, {"0.5", 4}, {"0.3", 5}, {"1.1", 6}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.typed);
+    ASSERT_TRUE(form->edInp.Focused());
+    ASSERT_EQ(EditCol, 1);
+    ASSERT_EQ(EditRow, step.row);
+    driver.Type(form->edInp, step.typed);
+    driver.PressKey(form->edInp, ui::VK_RETURN);
+  }
+  const TFootingLstRec& f = form->Lists.FootingBuf;
+  EXPECT_FLOAT_EQ(f.SizeX, 1.2f);
+  EXPECT_FLOAT_EQ(f.SizeY, 1.5f);
+  EXPECT_FLOAT_EQ(f.SizeZ, 0.0f);
+  EXPECT_FLOAT_EQ(f.H1, 0.5f);
+  EXPECT_FLOAT_EQ(f.H2, 0.3f);
+  EXPECT_FLOAT_EQ(f.H3, 1.1f);
+  const char* shown[] = {"     1.200", "     1.500", "     0.000", "     0.500", "     0.300", "     1.100"};
+  for (int row = 1; row <= 6; ++row) EXPECT_EQ(form->sgrSize.Cells(1, row), shown[row - 1]) << row;
+}
+
 TEST_F(ListMenuSizeInputTest, SizeCellsCheckNumbersAndFormulaTexts) {
   Open(kListWall);
   form->Lists.WallBuf.Name = "W";  // no question for a wall named W
