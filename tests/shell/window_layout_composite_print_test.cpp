@@ -50,6 +50,14 @@ class WindowLayoutOfLaterWindows : public test::MainWindowFixture {
     driver.MouseClick(box, x, y);
     driver.ProcessEvents();
   }
+  // Each tab of the side panel that the mode shows, clicked and checked.
+  void CheckSideTabs(Tcomplex& w, const std::string& where) {
+    for (ui::TPanel* tab : {&w.pnTab0, &w.pnTab1, &w.pnTab2}) {
+      if (!tab->Visible() || tab->Width() <= 0 || !w.pnTabs.Visible()) continue;
+      driver.Click(*tab);
+      Check(w, where + ", side tab " + tab->Caption());
+    }
+  }
   void PickOnPlan(Tcomplex& w, float x, float y) {
     ClickAt(w.PaintBox1, w.View.Plan().ToPixelX(x), w.View.Plan().ToPixelY(y));
   }
@@ -73,6 +81,7 @@ TEST_F(WindowLayoutOfLaterWindows, CompositeWindowInEveryModeAndItsRulesWindow) 
     driver.Click(w.btnMashi);
     PickOnPlan(w, 2.0f, 0.0f);
     Check(w, "thickening mode, FG1 picked");
+    CheckSideTabs(w, "thickening mode");
     driver.Click(w.btnDataShow);
     Check(w, "thickening mode, data table");
     Screenshot(w, "complex_thickening");
@@ -83,6 +92,7 @@ TEST_F(WindowLayoutOfLaterWindows, CompositeWindowInEveryModeAndItsRulesWindow) 
     driver.Click(w.btnOpening);
     PickOnPlan(w, 2.0f, 5.0f);
     Check(w, "opening mode, W1 picked");
+    CheckSideTabs(w, "opening mode");
     driver.Click(w.btnDataShow);
     Check(w, "opening mode, data table");
     ColumnShowsWhole(w.StringGrid4, 1);
@@ -92,7 +102,10 @@ TEST_F(WindowLayoutOfLaterWindows, CompositeWindowInEveryModeAndItsRulesWindow) 
     driver.Click(w.btnSlit);
     PickOnPlan(w, 2.0f, 5.0f);
     Check(w, "slit mode, W1 picked");
+    CheckSideTabs(w, "slit mode");
+    driver.Click(w.pnTab0);  // パタン: the pattern radios and the slit list
     Screenshot(w, "complex_slits");
+    Screenshot(w.Panel17, "complex_slit_panel");
     Screenshot(w.Panel4, "complex_wall_elevation");
     // The level ruler beside the wall elevation shows each storey height
     // and level name whole.

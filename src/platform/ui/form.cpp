@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -193,9 +194,15 @@ void TForm::PlaceOnScreen() {
   const QSize room = area.size().shrunkBy(frame);
   if (w->width() > room.width() || w->height() > room.height()) {
     // Larger than the screen: the window takes the screen's size and its
-    // content keeps the designed size, scrolled.
+    // content keeps the designed size, scrolled; a scroll bar one way takes
+    // its breadth the other way where the screen has it, so that it needs
+    // no second bar.
     MakeScrollable();
-    w->resize(std::min(w->width(), room.width()), std::min(w->height(), room.height()));
+    const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+    QSize size = w->size();
+    if (size.height() > room.height()) size.rwidth() += bar;
+    if (w->height() <= room.height() && size.width() > room.width()) size.rheight() += bar;
+    w->resize(std::min(size.width(), room.width()), std::min(size.height(), room.height()));
   }
   // A window's position is that of its frame.
   QRect outer(w->pos(), w->size().grownBy(frame));

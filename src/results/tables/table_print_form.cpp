@@ -56,7 +56,7 @@ TPrint_Form::TPrint_Form(ui::TForm* owner, const TPrintFormFolders& folders)
   SetBorderIcons(ui::biSystemMenu);
   SetFontName("ＭＳ Ｐゴシック");
   SetFontSize(9);
-  SetClientSize(840, 489);  // every column wide enough for "地中大梁"
+  SetClientSize(720, 489);
 
   pn_Prt_02.SetAlign(ui::alTop);
   pn_Prt_02.SetHeight(89);

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScreen>
@@ -742,11 +743,11 @@ QString ShownText(const QString& text) {
   return shown;
 }
 
-// The width of the widest line of the text; blanks at a line's end show
-// nothing and need no room.
+// The width of the widest line of the text (lines end at CR or LF); blanks
+// at a line's end show nothing and need no room.
 int TextWidth(const QFontMetrics& fm, const QString& text) {
   int width = 0;
-  for (QString line : text.split(QLatin1Char('\n'))) {
+  for (QString line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
     while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
     width = std::max(width, fm.horizontalAdvance(line));
   }
