@@ -87,6 +87,8 @@ TEST(TextFit, LayoutCheckFindsEveryKindOfTextThatOutgrowsItsControl) {
       {"a button's text made longer than its button", [&] { button.SetCaption(longer); },
        [&] { button.SetCaption("初期値に戻す"); }, "btReset \"初期値に戻す（全階）\" (QPushButton) is cut"},
       {"a check box too narrow", [&] { check.SetWidth(120); }, [&] { check.SetWidth(240); }, "cbSame"},
+      {"radio items squashed in height under the group's caption", [&] { radios.SetHeight(30); },
+       [&] { radios.SetHeight(50); }, "item \"パタン１\" is cut"},
       {"radio items squashed", [&] { radios.SetWidth(90); }, [&] { radios.SetWidth(300); },
        "item \"パタン１\" is cut"},
       {"a combo item wider than the combo", [&] { combo.SetWidth(70); }, [&] { combo.SetWidth(220); },

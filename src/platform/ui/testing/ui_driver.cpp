@@ -496,6 +496,7 @@ void UiDriver::ClickCell(TStringGrid& grid, int col, int row) {
     return;
   }
   QWidget* view = MouseTarget(grid);
+  ScrollWindowTo(view, QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
   QRect visible = VisiblePart(view, QRect(r.Left, r.Top, r.Width(), r.Height()));
   if (visible.isEmpty()) {
     ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << Describe(grid) << " is not visible";
@@ -515,6 +516,7 @@ void UiDriver::DoubleClickCell(TStringGrid& grid, int col, int row) {
     return;
   }
   QWidget* view = MouseTarget(grid);
+  ScrollWindowTo(view, QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
   QRect visible = VisiblePart(view, QRect(r.Left, r.Top, r.Width(), r.Height()));
   QWidget* window;
   QPoint at;
@@ -811,6 +813,13 @@ void CheckTexts(TControl& control, QWidget* w, QWidget* window, const std::strin
       needed += 2;  // the focus frame around the text
     }
     TextFits(problems, name, text, needed, room);
+    // Nor squashed: two thirds of each line's height must show, about what
+    // the glyphs themselves take of it.
+    const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    const int high = (box->fontMetrics().height() * lines * 2 + 2) / 3;
+    if (box->height() < high)
+      problems.push_back(name + " is cut: \"" + text.toStdString() + "\" needs " + std::to_string(high) +
+                         " px of height, it has " + std::to_string(box->height()) + " px");
     return;
   }
   if (auto* group = qobject_cast<QGroupBox*>(w); group && dynamic_cast<TRadioGroup*>(&control)) {
