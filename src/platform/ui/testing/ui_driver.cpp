@@ -246,15 +246,18 @@ std::string DescribeWidget(QWidget* widget) {
 
 namespace {
 
-// A window larger than the screen scrolls its content: a person scrolls the
-// point of the widget into view before pressing there.
-void ScrollWindowTo(QWidget* target, QPoint local) {
+// A window larger than the screen scrolls its content, and a scroll box
+// its own: a person scrolls the point of the widget into view (the inner
+// box first, then the window) before pressing there. `boxesToo` false: the
+// window only (a press at a point of a scroll box is where the test put it).
+void ScrollWindowTo(QWidget* target, QPoint local, bool boxesToo = true) {
   if (!target) return;
-  QWidget* window = target->window();
-  for (QScrollArea* area : window->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
-    QWidget* content = area->widget();
-    if (!content || !content->isAncestorOf(target)) continue;
-    const QPoint p = target->mapTo(content, local);
+  for (QWidget* a = target; a && !a->isWindow(); a = a->parentWidget()) {
+    QWidget* viewport = a->parentWidget();
+    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (!area || area->viewport() != viewport || area->widget() != a) continue;
+    if (!boxesToo && area->parentWidget() != target->window()) continue;
+    const QPoint p = target->mapTo(a, local);
     area->ensureVisible(p.x(), p.y(), 8, 8);
     QApplication::processEvents();
   }
@@ -265,7 +268,7 @@ void ScrollWindowTo(QWidget* target, QPoint local) {
 bool UiDriver::Aim(TControl& control, QWidget* target, QPoint local, const char* action, bool hitTest,
                    QWidget*& window, QPoint& at) {
   if (!Reachable(control, action)) return false;
-  ScrollWindowTo(target, local);
+  ScrollWindowTo(target, local, false);
   if (!target || !target->isVisible()) {
     ADD_FAILURE() << action << " on " << Describe(control) << ": it is not shown (its window is closed, or a "
                   << "page or panel it lies on is not shown)";
