@@ -135,6 +135,11 @@ TEST(ScreenPlacement, AWindowLargerThanTheScreenOpensInsideItAndScrolls) {
   EXPECT_EQ(big.ClientWidth(), area.Width() + 200);  // the content keeps its size
   EXPECT_EQ(big.ClientHeight(), area.Height() + 300);
   EXPECT_EQ(Joined(UiDriver::LayoutProblems(big)), "");
+  // The button beyond the window's edge is reached by scrolling to it.
+  int clicks = 0;
+  corner.OnClick = [&](TObject*) { ++clicks; };
+  driver.Click(corner);
+  EXPECT_EQ(clicks, 1);
 
   // A small dialog centres on its owner.
   TForm dialog("SmallDialog", &owner);
