@@ -144,6 +144,19 @@ function(vorn_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# vorn_test_on_screens(<name> <target> <gtest filter>)
+# Runs the cases of test_<target> that the filter picks again on the two
+# smaller screens estimators use, a laptop's 1366 x 768 and a small
+# desktop's 1600 x 1000 (the tests' own screen is 1920 x 1080), as the tests
+# <name>.OnScreen<size>.
+function(vorn_test_on_screens name target filter)
+  foreach(screen 1366x768 1600x1000)
+    add_test(NAME ${name}.OnScreen${screen} COMMAND ${target} --gtest_filter=${filter})
+    set_tests_properties(${name}.OnScreen${screen} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VORN_TEST_SCREEN=${screen}" TIMEOUT 900)
+  endforeach()
+endfunction()
+
 # vorn_bench(<name> DEPS <targets>...)
 # Builds every .cpp of the calling folder into bench_<name> (Google Benchmark).
 function(vorn_bench name)

@@ -15,6 +15,7 @@
 #include "app/program_tables.h"
 #include "composite/complex_project.h"
 #include "composite/window/complex_window.h"
+#include "composite_main_project.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
 #include "composite_menu_fixture.h"
@@ -30,27 +31,7 @@ namespace pfs = platform::fs;
 
 class CompositeWindowSession : public test::CompositeMenuFixture {
  protected:
-  // The composite project in the main window's work folder, without the
-  // fixture's opening that the opening list does not know (the main window
-  // would not open the editor with it), and a header of four floors with
-  // the project's storey heights 3, 3.5, 3.5, 3.5.
-  void WriteProject() {
-    pfs::ForceDirectories(Tmp());
-    for (const std::string& name : pfs::ListFiles(project.dir())) {
-      ASSERT_TRUE(pfs::CopyFile(project.file(name), Tmp() + "/" + name)) << name;
-    }
-    auto fixes = pfs::ReadCountedFile<TFixAllRec>(Tmp() + "/FixAll2.vrn", 1000);
-    fixes.erase(std::remove_if(fixes.begin(), fixes.end(), [](const TFixAllRec& f) { return f.Name == "ZZ9"; }),
-                fixes.end());
-    pfs::WriteCountedFile(Tmp() + "/FixAll2.vrn", fixes);
-    TBukkenRec header;
-    std::memset(&header, 0, sizeof header);
-    header.Build = "複合";
-    header.Kaisu2 = 3;
-    const float heights[] = {0.0f, 3.0f, 3.5f, 3.5f, 3.5f};
-    std::copy(std::begin(heights), std::end(heights), header.KaiDaka);
-    test::WriteBytes(Tmp() + "/Bukken.vrn", std::string(reinterpret_cast<const char*>(&header), sizeof header));
-  }
+  void WriteProject() { test::WriteCompositeMainProject(project, Tmp()); }
   // The range 1000 ... 3500 mm from the length origin, the girder's start
   // node, then OK.
   void EnterRangeAndOk(Tcomplex& w) {

@@ -26,13 +26,24 @@ class DataFolderEnvironment : public ::testing::Environment {
     // The offscreen display is as large as an estimator's desktop (the
     // toolkit's default is 800 x 600, on which wide windows are cut and the
     // test driver rightly finds their right-hand controls out of reach).
+    // VORN_TEST_SCREEN ("1366x768") runs the tests on a smaller screen, as the
+    // layout check does for the laptops estimators use.
     const char* platform = getenv("QT_QPA_PLATFORM");
     if (!platform || std::string(platform) == "offscreen") {
+      int width = 1920, height = 1080;
+      if (const char* screen = getenv("VORN_TEST_SCREEN")) {
+        int w = 0, h = 0;
+        if (sscanf(screen, "%dx%d", &w, &h) == 2 && w >= 640 && h >= 480) {
+          width = w;
+          height = h;
+        }
+      }
       std::string config = home_ + "/offscreen-screen.json";
       if (FILE* f = fopen(config.c_str(), "w")) {
-        fputs("{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": 1920, "
-              "\"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
-              f);
+        fprintf(f,
+                "{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": %d, "
+                "\"height\": %d, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
+                width, height);
         fclose(f);
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
       }

@@ -56,6 +56,8 @@ TComplexTablePanel::TComplexTablePanel(Tcomplex& w)
   g.SetFixedRows(1);
   g.SetFixedCols(1);
   g.SetDefaultColWidth(kColWidth);
+  g.SetColWidths(1, 76);  // a member's place, "Y10[X10-X11]"
+  g.SetColWidths(5, 60);  // "側面厚mm"
   g.SetDefaultRowHeight(kRowHeight);
   g.SetOptions(g.Options() | ui::goEditing);
   memoNote.SetBounds(4, 304, 300, 106);

@@ -446,7 +446,7 @@ void Tcomplex::BuildMiddle() {
   Panel48.SetAlign(ui::alClient);
   Panel48.SetBevelOuter(ui::TPanel::bvNone);
   Panel20.SetAlign(ui::alLeft);
-  Panel20.SetWidth(30);
+  Panel20.SetWidth(36);  // the storey heights ("3.600") whole
   Panel20.SetBevelOuter(ui::TPanel::bvNone);
   Panel19.SetAlign(ui::alClient);
   Panel19.SetBevelOuter(ui::TPanel::bvNone);

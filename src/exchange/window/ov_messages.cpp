@@ -58,7 +58,7 @@ void TOV::WannaSeeOpenPJ() {
   }
   ListBox1.Items.Clear();
   shownLine_ = -1;
-  ShowListPair(Panel3.Width() * 2 / 3, Panel3.Width());
+  ShowListPair(Panel3.Width() * 3 / 5, Panel3.Width());  // the genres whole
   Projects = list->entries;
   ProjectIndex.clear();
   std::array<int, kTypeCodeCount> tally{};
@@ -151,7 +151,7 @@ void TOV::OpenMessageView() {
 void TOV::WannaCheckMsg() {
   ListBox1.Items.Clear();
   shownLine_ = -1;
-  ShowListPair(Panel3.Width() * 2 / 3, Panel3.Width());
+  ShowListPair(Panel3.Width() * 3 / 5, Panel3.Width());  // the genres whole
   const exchange::MessageSide& side = Messages.sides[static_cast<std::size_t>(MessageSide)];
   std::vector<std::string> lines;
   for (int r = 0; r < kTypeCodeCount; ++r) {

@@ -1,5 +1,7 @@
 #include "exchange/window/ov_window.h"
 
+#include <algorithm>
+
 #include "exchange/code_tables.h"
 #include "exchange/request_response.h"
 #include "exchange/request_text.h"
@@ -414,7 +416,7 @@ void TOV::BuildResumeForm() {
     lbRegCompany.SetBounds(10, 4 * a - 12, w - 20, 16);
     lbRegTel.SetBounds(10, 5 * a - 12, half, 16);
     lbRegFax.SetBounds(w / 2, 5 * a - 12, half, 16);
-    lbRegEMail.SetBounds(10, 6 * a - 12, w - 20, 16);
+    lbRegEMail.SetBounds(10, std::min(6 * a - 12, pnRegEntrant.Height() - 16), w - 20, 16);
   };
 }
 
@@ -476,10 +478,13 @@ void TOV::BuildBidPanel() {
     lbComment.SetBounds(8, 24, w - 16, 16);
     mmComment.SetBounds(8, 42, w - 16, h > 170 ? h - 170 : 20);
     rgBidState.SetBounds(8, h - 120, w > 260 ? w - 16 : 240, 68);
-    bnAssign.SetBounds(8, h - 44, 90, 28);
-    bnCancel.SetBounds(104, h - 44, 90, 28);
-    bnEntryMsg.SetBounds(200, h - 44, 90, 28);
-    bnSample.SetBounds(296, h - 44, 90, 28);
+    // The four buttons side by side, narrower where the panel is.
+    const int bw = std::min(90, (w - 16 - 18) / 4);
+    int x = 8;
+    for (ui::TButton* b : {&bnAssign, &bnCancel, &bnEntryMsg, &bnSample}) {
+      b->SetBounds(x, h - 44, bw, 28);
+      x += bw + 6;
+    }
   };
   bnCancel.SetEnabled(false);
   // Nothing of the site before a region is chosen.

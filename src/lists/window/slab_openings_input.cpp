@@ -24,6 +24,9 @@ const char kVoidSlabHelp[] =
     "　直上の欄に入力された径がD13.D10で、ピッチが＠325だとすると、\r\n　1ヶ所に入る鉄筋がD13が2本、D10が1本で\r\n"
     "　そのセットが,325mm間隔で入るよう計算されます。";
 
+// The openings grid's row-number column.
+constexpr int kOpeningNumberWidth = 22;
+
 // The controls of one page, by page kind 4 (mat slab) and 5 (slab).
 struct TOpeningNames {
   const char* panel;
@@ -118,8 +121,10 @@ void TListMenu::ShowOpeningsPanel(std::string_view panel, bool open) {
   p->SetAlign(ui::alClient);
   p->Parent()->Realign();
   grid.SetAlign(ui::alNone);
-  grid.SetBounds(0, 0, p->ClientWidth() / 4 * 3, p->ClientHeight());
-  grid.SetDefaultColWidth((grid.Width() - 10) / 7);
+  // The headings ("型控除") need more room than the row numbers.
+  grid.SetBounds(0, 0, p->ClientWidth() / 6 * 5, p->ClientHeight());
+  grid.SetDefaultColWidth((grid.Width() - 10 - kOpeningNumberWidth) / 6);
+  grid.SetColWidths(0, kOpeningNumberWidth);
   grid.SetCol(1);
   grid.SetRow(1);
   const int x = grid.Width() + 2;

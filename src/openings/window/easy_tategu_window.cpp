@@ -70,9 +70,9 @@ TEasyTategu::TEasyTategu(ui::TForm* owner, std::string workDir)
     p.OnClick = [this, k](ui::TObject*) { pn1Click(k + 1); };
   }
   lbNum.Name = "lbNum";
-  lbNum.SetBounds(350, 4, 36, 196);
+  lbNum.SetBounds(350, 4, 44, 196);  // "100" and "ｶｼｮ" beside the list's scroll bar
   lbKei.Name = "lbKei";
-  lbKei.SetBounds(390, 4, 80, 196);
+  lbKei.SetBounds(398, 4, 72, 196);
   lbHonsu.Name = "lbHonsu";
   lbHonsu.SetBounds(474, 4, 36, 196);
   rgTateType.Name = "rgTateType";

@@ -41,7 +41,7 @@ constexpr int kStripHeight = 38;  // the cells above the strip's scroll bar
 constexpr int kGridTop = 58;
 
 // The "#0" width of the row-number column of every grid.
-constexpr int kRowNumberWidth = 22;
+constexpr int kRowNumberWidth = 26;  // room for the 変更 buttons' text
 
 }  // namespace
 

@@ -79,7 +79,7 @@ void Tfm_Tategu::FormShow() {
   for (int r = 1; r <= kTateguRows; ++r) sgrTategu.SetCells(0, r, Str_ZeroFill(3, r));
   const int w = sgrTategu.Width() / 23;
   const bool wallType = WallTypeMode != 0;
-  const int widths[10] = {w, w, 3 * w, wallType ? 3 * w : 0, 2 * w, 2 * w, 2 * w, 2 * w, 2 * w, 4 * w};
+  const int widths[10] = {w, w, 3 * w, wallType ? 3 * w : 0, 2 * w, 2 * w, 2 * w, 2 * w, 2 * w, 4 * w + 4};
   for (int c = 0; c < 10; ++c) sgrTategu.SetColWidths(c, widths[c]);
   sgrTategu.SetDefaultRowHeight(20);
   for (int c = 0; c < 10; ++c) sgrTategu.SetColWidths(c, widths[c]);

@@ -130,7 +130,12 @@ struct TRadioGroup::Buttons {
 TRadioGroup::TRadioGroup(TWinControl* parent, const std::string& caption)
     : TWinControl(parent), buttons_(std::make_unique<Buttons>()) {
   auto* g = new QGroupBox(detail::ParentWidget(parent));
-  new QGridLayout(g);
+  // The items share the room under the caption with thin margins, as on
+  // Windows: the style's usual margins squash them in the sizes the windows
+  // were drawn for.
+  auto* layout = new QGridLayout(g);
+  layout->setContentsMargins(6, 2, 6, 2);
+  layout->setVerticalSpacing(0);
   detail::Attach(*this, g);
   SetBounds(0, 0, 185, 105);
   SetCaption(caption);

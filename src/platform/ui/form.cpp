@@ -5,8 +5,11 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/ui/application.h"
 #include "platform/ui/menus.h"
@@ -147,13 +150,97 @@ void TForm::SetActiveControl(TWinControl* control) {
   if (control) control->SetFocus();
 }
 
+namespace {
+
+// The part of the window's screen that windows may take (without panels and
+// task bars).
+QRect AvailableArea(QWidget* w) {
+  QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// What the window manager adds around the window (title bar, borders). Known
+// once the window has been shown; before that, a usual title bar and border
+// are assumed, except on displays that draw none.
+QMargins FrameMargins(QWidget* w) {
+  if (w->windowFlags() & Qt::FramelessWindowHint) return QMargins();
+  w->createWinId();
+  QMargins m = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+  if (!m.isNull()) return m;
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return m;
+  return QMargins(4, 30, 4, 4);
+}
+
+}  // namespace
+
+TRect ScreenWorkArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  return gfx::Rect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+}
+
+void TForm::PlaceOnScreen() {
+  QWidget* w = detail::PeerOf(*this).widget;
+  TForm* anchor = Position == poOwnerFormCenter ? (owner_ ? owner_ : Application().MainForm)
+                  : Position == poMainFormCenter ? Application().MainForm
+                                                 : nullptr;
+  QWidget* a = anchor && anchor != this ? detail::PeerOf(*anchor).widget.data() : nullptr;
+  if (a && !a->isVisible()) a = nullptr;
+  // A dialog opens on its owner's screen.
+  if (a && a->screen() && w->screen() != a->screen()) w->setScreen(a->screen());
+  const QRect area = AvailableArea(w);
+  const QMargins frame = FrameMargins(w);
+  const QSize room = area.size().shrunkBy(frame);
+  if (w->width() > room.width() || w->height() > room.height()) {
+    // Larger than the screen: the window takes the screen's size and its
+    // content keeps the designed size, scrolled; a scroll bar one way takes
+    // its breadth the other way where the screen has it, so that it needs
+    // no second bar.
+    MakeScrollable();
+    const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+    QSize size = w->size();
+    if (size.height() > room.height()) size.rwidth() += bar;
+    if (w->height() <= room.height() && size.width() > room.width()) size.rheight() += bar;
+    w->resize(std::min(size.width(), room.width()), std::min(size.height(), room.height()));
+  }
+  // A window's position is that of its frame.
+  QRect outer(w->pos(), w->size().grownBy(frame));
+  if (Position != poDesigned) outer.moveCenter(a ? a->frameGeometry().center() : area.center());
+  // The title bar and the left and top edges on the screen; the rest too
+  // where it fits.
+  outer.moveRight(std::min(outer.right(), area.right()));
+  outer.moveBottom(std::min(outer.bottom(), area.bottom()));
+  outer.moveLeft(std::max(outer.left(), area.left()));
+  outer.moveTop(std::max(outer.top(), area.top()));
+  w->move(outer.topLeft());
+}
+
+void TForm::MakeScrollable() {
+  detail::Peer& p = detail::PeerOf(*this);
+  QWidget* w = p.widget;
+  QWidget* client = p.client;
+  if (!client || qobject_cast<QScrollArea*>(client->parentWidget() ? client->parentWidget()->parentWidget() : nullptr))
+    return;
+  auto* layout = static_cast<QVBoxLayout*>(w->layout());
+  layout->activate();
+  const QSize designed = client->size();
+  auto* scroll = new QScrollArea(w);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setWidgetResizable(true);
+  layout->replaceWidget(client, scroll);
+  // The content never gets smaller than designed: its controls keep their
+  // places and the scroll bars bring them into view.
+  client->setMinimumSize(designed);
+  scroll->setWidget(client);
+  client->show();
+  layout->activate();
+}
+
 void TForm::Show() {
   QWidget* w = detail::PeerOf(*this).widget;
-  if (Position == poScreenCenter || Position == poMainFormCenter || Position == poOwnerFormCenter) {
-    QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                  : QRect(0, 0, 1024, 768);
-    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-  }
+  if (windowState_ != wsMaximized) PlaceOnScreen();
   if (borderStyle_ != bsSizeable) w->setFixedSize(w->size());
   SetVisible(true);
   if (windowState_ == wsMaximized) w->showMaximized();

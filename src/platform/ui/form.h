@@ -19,6 +19,10 @@ enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 }
 
 constexpr int WM_USER = 0x0400;
 
+// The part of the primary screen that windows may take (without panels and
+// task bars), in screen pixels.
+TRect ScreenWorkArea();
+
 class TForm : public TWinControl {
  public:
   // `name` is the system's form name ("MsgWindow"); `owner` the form it belongs to.
@@ -102,6 +106,11 @@ class TForm : public TWinControl {
   bool CloseQueryAllows();
   TCloseAction AskCloseAction(TCloseAction action);
   void ApplyWindowFlags();
+  // Centres the window as its position asks (a dialog on its owner) and keeps
+  // it on its screen's free area; a window larger than that area shrinks to
+  // it and its content scrolls.
+  void PlaceOnScreen();
+  void MakeScrollable();
 
   TForm* owner_;
   bool modal_ = false;

@@ -144,7 +144,7 @@ Tfm_All_Print_Form::Tfm_All_Print_Form(ui::TForm* owner, const TAllPrintFolders&
   Position = ui::poScreenCenter;
   SetFontName("ＭＳ Ｐゴシック");
   SetFontSize(9);
-  SetClientSize(622, 387);
+  SetClientSize(720, 387);  // room in the folder column for a project's path
 
   pn_File10.SetAlign(ui::alLeft);
   pn_File10.SetWidth(289);

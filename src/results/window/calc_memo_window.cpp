@@ -20,6 +20,9 @@ TCalcMemo* CalcMemo = nullptr;
 
 namespace {
 
+// The level-2 grid's columns: room for its widest heading, "ラップル型枠".
+constexpr int kLevel2ColWidth = 70;
+
 const char* const kKinds[11] = {"基礎", "基礎柱", "柱", "梁", "耐圧版", "スラブ", "壁", "階段", "雑１", "雑２", "雑３"};
 const char* const kContents[6] = {"一括表", "コンクリート", "型枠", "土工事", "鉄筋", "圧接"};
 const char* const kItemKinds[13] = {"コンクリート", "型枠", "捨コン", "捨コン型枠", "地業", "ﾗｯﾌﾟﾙコン", "ﾗｯﾌﾟﾙ型枠",
@@ -114,7 +117,7 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   sgrLevel2.SetHeight(121);
   sgrLevel2.SetColCount(400);
   sgrLevel2.SetRowCount(3);
-  sgrLevel2.SetDefaultColWidth(64);
+  sgrLevel2.SetDefaultColWidth(kLevel2ColWidth);
   Splitter1.Name = "Splitter1";
   Splitter1.SetAlign(ui::alBottom);
   Splitter1.SetHeight(4);
@@ -171,6 +174,7 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   IsScrup.SetBounds(8, 252, 225, 22);
   btCheckList.Name = "btCheckList";
   btCheckList.SetBounds(270, 206, 25, 15);
+  btCheckList.SetFontSize(8);  // "指定" within the narrow button
   ui::TCheckBox* lists[3] = {&cbSlitLength, &cbTateguLength, &cbHonsushukei};
   const char* listNames[3] = {"cbSlitLength", "cbTateguLength", "cbHonsushukei"};
   ui::TButton* listCsv[3] = {&btCsvSlitLength, &btCsvTateguLength, &btCsvHonsuShukei};
@@ -400,7 +404,7 @@ void TCalcMemo::ShowMemoLevel2() {
   ClearLevel2Grid();
   const TGridText g = MemoLevel2Grid();
   edMemo3.SetText(g.Caption);
-  for (int c = 0; c < 370; ++c) sgrLevel2.SetColWidths(c, 64);
+  for (int c = 0; c < 370; ++c) sgrLevel2.SetColWidths(c, kLevel2ColWidth);
   sgrLevel2.SetRowCount(static_cast<int>(g.Cells.size()));
   for (std::size_t r = 0; r < g.Cells.size(); ++r)
     for (std::size_t c = 0; c < g.Cells[r].size() && c < 400; ++c)

@@ -214,9 +214,9 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   sgrConName.SetFixedCols(1);
   sgrConName.SetFixedRows(1);
   sgrConName.SetDefaultRowHeight(16);
-  sgrConName.SetColWidths(0, 30);
+  sgrConName.SetColWidths(0, 50);
   sgrConName.SetColWidths(1, 80);
-  sgrConName.SetBounds(990, 20, 130, 150);
+  sgrConName.SetBounds(990, 20, 150, 150);
   sgrConName.SetCells(0, 0, "入力記号");
   sgrConName.SetCells(1, 0, "タイプ名");
   sgrConName.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/initial_values_files.h"
 #include "app/input_checks.h"
@@ -94,6 +97,56 @@ TEST_F(ListMenuSizeInputTest, FootingBarCellsReadDiametersCountsAndTheirMistakes
   EXPECT_EQ(form->edIron1.Text().substr(0, 1), before.substr(0, 1) == "@" ? "\x96" : "@");
   EXPECT_EQ(form->Lists.FootingBuf.BaseBarX.Value1, 0);
   EXPECT_EQ(form->Lists.FootingBuf.BaseBarX.Value2, 0);
+}
+
+// A user names a footing, picks its shape and types its sizes down the
+// page with the keys alone: Enter after the name and after the copy box
+// opens the first size cell, and each Enter goes on to the next cell (z is
+// passed over unless the shape is 5), so every value lands in its own row;
+// after h3 the corner cuts (shapes 2 to 4) or the bars take the keys.
+TEST_F(ListMenuSizeInputTest, EnterDownTheFootingSizesFillsEachRowOnce) {
+  struct Case {
+    int shape;
+    std::vector<std::pair<const char*, int>> typed;  // value, the row the editor is on
+    const char* next;                                // what has the focus after h3
+  };
+  const Case cases[] = {
+      {1, {{"1.2", 1}, {"1.5", 2}, {"0.5", 4}, {"0.3", 5}, {"1.1", 6}}, "edIron1"},
+      {3, {{"1.2", 1}, {"1.5", 2}, {"0.5", 4}, {"0.3", 5}, {"1.1", 6}}, "edSizeE"},
+      {5, {{"1.2", 1}, {"1.5", 2}, {"0.8", 3}, {"0.5", 4}, {"0.3", 5}, {"1.1", 6}}, "edIron1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Open(kListFooting);
+    driver.Click(*dynamic_cast<ui::TButton*>(form->ControlNamed("BitBtn" + std::to_string(4 + c.shape))));
+    driver.Click(form->cbLstName);
+    driver.Type(form->cbLstName, "F1");
+    driver.PressKey(form->cbLstName, ui::VK_RETURN);
+    ASSERT_TRUE(form->cbCopy.Focused());
+    driver.PressKey(form->cbCopy, ui::VK_RETURN);
+    for (const auto& [value, row] : c.typed) {
+      SCOPED_TRACE(value);
+      ASSERT_TRUE(form->edInp.Focused());
+      ASSERT_EQ(EditCol, 1);
+      ASSERT_EQ(EditRow, row);
+      driver.Type(form->edInp, value);
+      driver.PressKey(form->edInp, ui::VK_RETURN);
+    }
+    ASSERT_NE(form->ActiveControl(), nullptr);
+    EXPECT_EQ(form->ActiveControl()->Name, c.next);
+    const TFootingLstRec& f = form->Lists.FootingBuf;
+    EXPECT_EQ(f.Shape, c.shape);
+    EXPECT_FLOAT_EQ(f.SizeX, 1.2f);
+    EXPECT_FLOAT_EQ(f.SizeY, 1.5f);
+    EXPECT_FLOAT_EQ(f.SizeZ, c.shape == 5 ? 0.8f : 0.0f);
+    EXPECT_FLOAT_EQ(f.H1, 0.5f);
+    EXPECT_FLOAT_EQ(f.H2, 0.3f);
+    EXPECT_FLOAT_EQ(f.H3, 1.1f);
+    const char* shown[] = {"     1.200", "     1.500", c.shape == 5 ? "     0.800" : "     0.000",
+                           "     0.500", "     0.300", "     1.100"};
+    for (int row = 1; row <= 6; ++row) EXPECT_EQ(form->sgrSize.Cells(1, row), shown[row - 1]) << row;
+    form.reset();
+  }
 }
 
 TEST_F(ListMenuSizeInputTest, SizeCellsCheckNumbersAndFormulaTexts) {

@@ -11,17 +11,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QWheelEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -239,9 +245,31 @@ std::string DescribeWidget(QWidget* widget) {
 }
 }  // namespace
 
+namespace {
+
+// A window larger than the screen scrolls its content, and a scroll box
+// its own: a person scrolls the point of the widget into view (the inner
+// box first, then the window) before pressing there. `boxesToo` false: the
+// window only (a press at a point of a scroll box is where the test put it).
+void ScrollWindowTo(QWidget* target, QPoint local, bool boxesToo = true) {
+  if (!target) return;
+  for (QWidget* a = target; a && !a->isWindow(); a = a->parentWidget()) {
+    QWidget* viewport = a->parentWidget();
+    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (!area || area->viewport() != viewport || area->widget() != a) continue;
+    if (!boxesToo && area->parentWidget() != target->window()) continue;
+    const QPoint p = target->mapTo(a, local);
+    area->ensureVisible(p.x(), p.y(), 8, 8);
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+
 bool UiDriver::Aim(TControl& control, QWidget* target, QPoint local, const char* action, bool hitTest,
                    QWidget*& window, QPoint& at) {
   if (!Reachable(control, action)) return false;
+  ScrollWindowTo(target, local, false);
   if (!target || !target->isVisible()) {
     ADD_FAILURE() << action << " on " << Describe(control) << ": it is not shown (its window is closed, or a "
                   << "page or panel it lies on is not shown)";
@@ -278,6 +306,7 @@ bool UiDriver::Aim(TControl& control, QWidget* target, QPoint local, const char*
 
 bool UiDriver::AimAtCentre(TControl& control, QWidget* target, const char* action, QWidget*& window, QPoint& at) {
   if (!Reachable(control, action)) return false;
+  if (target) ScrollWindowTo(target, target->rect().center());
   QRect visible = target && target->isVisible() ? VisiblePart(target, target->rect()) : QRect();
   if (visible.isEmpty()) {
     ADD_FAILURE() << action << " on " << Describe(control) << ": no part of it is visible";
@@ -476,6 +505,7 @@ void UiDriver::ClickCell(TStringGrid& grid, int col, int row) {
     return;
   }
   QWidget* view = MouseTarget(grid);
+  ScrollWindowTo(view, QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
   QRect visible = VisiblePart(view, QRect(r.Left, r.Top, r.Width(), r.Height()));
   if (visible.isEmpty()) {
     ADD_FAILURE() << "cell (" << col << ", " << row << ") of " << Describe(grid) << " is not visible";
@@ -495,6 +525,7 @@ void UiDriver::DoubleClickCell(TStringGrid& grid, int col, int row) {
     return;
   }
   QWidget* view = MouseTarget(grid);
+  ScrollWindowTo(view, QPoint(r.Left + r.Width() / 2, r.Top + r.Height() / 2));
   QRect visible = VisiblePart(view, QRect(r.Left, r.Top, r.Width(), r.Height()));
   QWidget* window;
   QPoint at;
@@ -712,6 +743,150 @@ bool IsInput(TControl& control) {
   return f && f->focusPolicy() != Qt::NoFocus;
 }
 
+// The text as a button shows it: "&&" is one "&", a single "&" marks the
+// mnemonic and takes no room.
+QString ShownText(const QString& text) {
+  QString shown;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+// The width of the widest line of the text (lines end at CR or LF); blanks
+// at a line's end show nothing and need no room.
+int TextWidth(const QFontMetrics& fm, const QString& text) {
+  int width = 0;
+  for (QString line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+    while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+    width = std::max(width, fm.horizontalAdvance(line));
+  }
+  return width;
+}
+
+// A list line may carry a key after a long run of blanks, out of sight on
+// purpose; what shows is the part before it.
+QString ShownPart(const QString& text) {
+  const int gap = text.indexOf(QLatin1String("          "));
+  return gap < 0 ? text : text.left(gap);
+}
+
+// A text that does not fit its room: one problem line.
+void TextFits(std::vector<std::string>& problems, const std::string& what, const QString& text, int needed,
+              int room) {
+  if (needed > room)
+    problems.push_back(what + " is cut: \"" + text.toStdString() + "\" needs " + std::to_string(needed) +
+                       " px, it has " + std::to_string(room) + " px");
+}
+
+// A cell's text starts 2 px in from its left edge, as the grid draws it, and
+// may reach its right edge.
+void CheckCell(TStringGrid& grid, int c, int r, const std::string& name, std::vector<std::string>& problems) {
+  const int width = grid.ColWidths(c);
+  if (width <= 0 || grid.RowHeights(r) <= 0) return;
+  const std::string text = grid.Cells(c, r);
+  if (text.empty()) return;
+  const QString shown = qt::ToQString(text);
+  TextFits(problems, name + " cell (" + std::to_string(c) + ", " + std::to_string(r) + ")", shown,
+           TextWidth(QFontMetrics(PeerOf(grid).widget->font()), shown) + 2, width);
+}
+
+// The texts a control shows in its own box: the caption of a button, check
+// box or radio button, the items of a list or combo box, the tabs of a page
+// control, the fixed cells of a grid.
+void CheckTexts(TControl& control, QWidget* w, QWidget* window, const std::string& name,
+                std::vector<std::string>& problems) {
+  QStyle* style = w->style();
+  if (auto* box = qobject_cast<QAbstractButton*>(w); box && (qobject_cast<QPushButton*>(w) ||
+                                                             qobject_cast<QCheckBox*>(w) ||
+                                                             qobject_cast<QRadioButton*>(w))) {
+    if (box->text().isEmpty()) return;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    option.icon = box->icon();
+    option.iconSize = box->iconSize();
+    const QString text = ShownText(box->text());
+    int needed = TextWidth(box->fontMetrics(), text);
+    int room;
+    if (qobject_cast<QPushButton*>(w)) {
+      room = box->width() - 2;  // within its border
+      if (!box->icon().isNull()) needed += box->iconSize().width() + 4;
+    } else {
+      room = style
+                 ->subElementRect(qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents
+                                                              : QStyle::SE_RadioButtonContents,
+                                  &option, box)
+                 .width();
+      needed += 2;  // the focus frame around the text
+    }
+    TextFits(problems, name, text, needed, room);
+    // Nor squashed: two thirds of each line's height must show, about what
+    // the glyphs themselves take of it.
+    const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    const int high = (box->fontMetrics().height() * lines * 2 + 2) / 3;
+    if (box->height() < high)
+      problems.push_back(name + " is cut: \"" + text.toStdString() + "\" needs " + std::to_string(high) +
+                         " px of height, it has " + std::to_string(box->height()) + " px");
+    return;
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(w); group && dynamic_cast<TRadioGroup*>(&control)) {
+    for (QRadioButton* b : group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+      if (b->isVisibleTo(window))
+        CheckTexts(control, b, window, name + " item \"" + b->text().toStdString() + "\"", problems);
+    return;
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const int room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    for (int i = 0; i < combo->count(); ++i) {
+      const QString text = combo->itemText(i);
+      TextFits(problems, name + " item " + std::to_string(i), text, TextWidth(combo->fontMetrics(), text), room);
+    }
+    return;
+  }
+  if (auto* list = qobject_cast<QListWidget*>(w)) {
+    // The room beside the tick of a check list; a vertical scroll bar, when
+    // shown, takes its share already.
+    const int room = list->viewport()->width();
+    for (int i = 0; i < list->count(); ++i) {
+      QListWidgetItem* item = list->item(i);
+      int needed = TextWidth(list->fontMetrics(), ShownPart(item->text())) + 4;
+      if (item->data(Qt::CheckStateRole).isValid())
+        needed += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) + 4;
+      TextFits(problems, name + " item " + std::to_string(i), item->text(), needed, room);
+    }
+    return;
+  }
+  if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+    QTabBar* bar = tabs->tabBar();
+    const int space = style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabVisible(i)) continue;
+      const QRect tab = bar->tabRect(i);
+      const QString text = ShownText(bar->tabText(i));
+      const std::string what = name + " tab \"" + text.toStdString() + "\"";
+      // A row of more tabs than it can show scrolls them with its arrows.
+      if ((tab.left() < 0 || tab.right() >= bar->width()) && !bar->usesScrollButtons())
+        problems.push_back(what + " lies beyond the tab row (" + std::to_string(tab.x()) + ", " +
+                           std::to_string(tab.width()) + " px wide, the row is " + std::to_string(bar->width()) +
+                           " px)");
+      else if (bar->elideMode() != Qt::ElideNone)
+        TextFits(problems, what, text, TextWidth(bar->fontMetrics(), text) + space / 2, tab.width());
+    }
+    return;
+  }
+  if (auto* grid = dynamic_cast<TStringGrid*>(&control)) {
+    for (int r = 0; r < grid->FixedRows() && r < grid->RowCount(); ++r)
+      for (int c = 0; c < grid->ColCount(); ++c) CheckCell(*grid, c, r, name, problems);
+    for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+      for (int c = 0; c < grid->FixedCols() && c < grid->ColCount(); ++c) CheckCell(*grid, c, r, name, problems);
+  }
+}
+
 void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& problems) {
   detail::Peer& p = PeerOf(control);
   QWidget* w = p.widget;
@@ -774,6 +949,8 @@ void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& 
     }
   }
 
+  CheckTexts(control, w, window, name, problems);
+
   if (auto* win = dynamic_cast<TWinControl*>(&control))
     for (TControl* child : win->Controls()) CheckControl(*child, window, problems);
 }
@@ -784,7 +961,24 @@ std::vector<std::string> UiDriver::LayoutProblems(TForm& form) {
   for (int i = 0; i < 3; ++i) QApplication::processEvents(QEventLoop::AllEvents);
   std::vector<std::string> problems;
   QWidget* window = PeerOf(form).widget;
+  // The window on its screen's free area: a window larger than that shrinks
+  // to it and scrolls its content, so nothing may stand out of it.
+  if (window->isVisible() && window->screen()) {
+    const QRect area = window->screen()->availableGeometry(), frame = window->frameGeometry();
+    if (!area.contains(frame))
+      problems.push_back("the window (" + std::to_string(frame.x()) + ", " + std::to_string(frame.y()) + ", " +
+                         std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
+                         ") does not lie on the screen's free area (" + std::to_string(area.x()) + ", " +
+                         std::to_string(area.y()) + ", " + std::to_string(area.width()) + " x " +
+                         std::to_string(area.height()) + ")");
+  }
   for (TControl* child : form.Controls()) CheckControl(*child, window, problems);
+  return problems;
+}
+
+std::vector<std::string> UiDriver::CutCells(TStringGrid& grid, int col) {
+  std::vector<std::string> problems;
+  for (int r = 0; r < grid.RowCount(); ++r) CheckCell(grid, col, r, Describe(grid), problems);
   return problems;
 }
 

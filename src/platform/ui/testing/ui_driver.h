@@ -120,13 +120,20 @@ class UiDriver {
   // that are kept in the repository.
   bool SaveSmallPng(TControl& control, const std::string& path);
 
-  // The layout check: every visible, enabled input control of the form is
-  // reachable by a click at its centre; no visible label's text is wider or
-  // taller than the label unless it wraps or sizes itself; no visible
-  // control lies outside its parent. Only what is visible now is checked:
-  // switch pages and show the panels of every mode, and check again.
+  // The layout check: the window lies on its screen's free area (a larger
+  // one scrolls); every visible, enabled input control of the form is
+  // reachable by a click at its centre (or by scrolling to it); no visible
+  // label's text is wider or taller than the label unless it wraps or sizes
+  // itself; the text of every visible button, check box, radio button (each
+  // item of a radio group), list and combo item, tab and fixed grid cell fits
+  // its box at the program's fonts; no visible control lies outside its
+  // parent. Only what is visible now is checked: switch pages and show the
+  // panels of every mode, and check again.
   // Returns one line per problem; CheckLayout fails the test with them.
   static std::vector<std::string> LayoutProblems(TForm& form);
+  // The texts of one column of the grid (fixed or not) that the column cuts,
+  // one line each: for columns whose every text must show whole.
+  static std::vector<std::string> CutCells(TStringGrid& grid, int col);
   void CheckLayout(TForm& form);
   // The layout check on each page of every page control of the form in turn
   // (the shown page first; the shown pages are restored after).

@@ -1,0 +1,167 @@
+// The layout check's text tests (buttons, check boxes, radio items, list and
+// combo items, fixed grid cells) and the placement of windows on the
+// screen's free area: a window larger than that area opens inside it and
+// scrolls, a dialog centres on its owner.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/text/cp932.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/string_grid.h"
+#include "platform/ui/testing/ui_driver.h"
+
+namespace vorn::platform::ui {
+namespace {
+
+using testing::UiDriver;
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+TRect Bounds(TControl& c) { return gfx::Rect(c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()); }
+
+bool Mentions(const std::vector<std::string>& problems, const std::string& part) {
+  for (const std::string& p : problems)
+    if (p.find(text::ToUtf8(part)) != std::string::npos) return true;
+  return false;
+}
+
+// One control of each kind whose text fits; then each is made a little too
+// narrow (or its text a little too long) in turn, and the check names it.
+TEST(TextFit, LayoutCheckFindsEveryKindOfTextThatOutgrowsItsControl) {
+  UiDriver driver;
+  TForm form("TextFitForm");
+  form.SetClientSize(700, 420);
+  TButton button(&form, "初期値に戻す");
+  button.Name = "btReset";
+  button.SetBounds(8, 8, 84, 25);
+  TCheckBox check(&form, "スターラップと同径同ピッチ");
+  check.Name = "cbSame";
+  check.SetBounds(8, 40, 240, 20);
+  TRadioGroup radios(&form, "ﾊﾟﾀﾝ");
+  radios.Name = "rgPattern";
+  radios.SetBounds(8, 70, 300, 50);
+  radios.SetColumns(2);
+  radios.Items.Add("パタン１");
+  radios.Items.Add("パタン２");
+  TComboBox combo(&form);
+  combo.Name = "cbGenre";
+  combo.SetBounds(8, 130, 220, 21);
+  combo.Items.Add("現場支援(労務)");
+  TListBox list(&form);
+  list.Name = "lbGenre";
+  list.SetBounds(8, 160, 220, 80);
+  list.Items.Add("現場支援(労務)");
+  TStringGrid grid(&form);
+  grid.Name = "sgData";
+  grid.SetBounds(320, 140, 360, 120);
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetFixedRows(1);
+  grid.SetFixedCols(1);
+  grid.SetColWidths(0, 110);
+  grid.SetColWidths(1, 110);
+  grid.SetColWidths(2, 110);
+  grid.SetCells(1, 0, "側面厚mm");
+  grid.SetCells(0, 1, "Y5[X2-X3]");
+  form.Show();
+  driver.CheckLayout(form);
+
+  struct Case {
+    const char* what;
+    std::function<void()> spoil, mend;
+    const char* named;
+  };
+  const std::string longer = button.Caption() + "（全階）";
+  Case cases[] = {
+      {"a button's text made longer than its button", [&] { button.SetCaption(longer); },
+       [&] { button.SetCaption("初期値に戻す"); }, "btReset \"初期値に戻す（全階）\" (QPushButton) is cut"},
+      {"a check box too narrow", [&] { check.SetWidth(120); }, [&] { check.SetWidth(240); }, "cbSame"},
+      {"radio items squashed in height under the group's caption", [&] { radios.SetHeight(30); },
+       [&] { radios.SetHeight(50); }, "item \"パタン１\" is cut"},
+      {"radio items squashed", [&] { radios.SetWidth(90); }, [&] { radios.SetWidth(300); },
+       "item \"パタン１\" is cut"},
+      {"a combo item wider than the combo", [&] { combo.SetWidth(70); }, [&] { combo.SetWidth(220); },
+       "cbGenre (QComboBox) item 0 is cut"},
+      {"a list item wider than the list", [&] { list.SetWidth(60); }, [&] { list.SetWidth(220); },
+       "lbGenre (QListWidget) item 0 is cut"},
+      {"a grid heading wider than its column", [&] { grid.SetColWidths(1, 40); }, [&] { grid.SetColWidths(1, 110); },
+       "cell (1, 0) is cut"},
+      {"a fixed cell wider than its column", [&] { grid.SetColWidths(0, 50); }, [&] { grid.SetColWidths(0, 110); },
+       "cell (0, 1) is cut"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.spoil();
+    std::vector<std::string> problems = UiDriver::LayoutProblems(form);
+    EXPECT_TRUE(Mentions(problems, c.named)) << Joined(problems);
+    c.mend();
+    EXPECT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
+  }
+}
+
+// A window larger than the screen's free area opens on it, shrunk to it,
+// and its content keeps the designed size: what lies beyond the window's
+// edge is reached by scrolling. A window that fits keeps its size.
+TEST(ScreenPlacement, AWindowLargerThanTheScreenOpensInsideItAndScrolls) {
+  UiDriver driver;
+  TForm owner("OwnerForm");
+  owner.SetBounds(100, 100, 400, 300);
+  owner.Show();
+  const TRect area = ScreenWorkArea();
+  TForm big("BigForm", &owner);
+  big.SetBounds(-50, -80, area.Width() + 200, area.Height() + 300);
+  big.Position = poScreenCenter;
+  TButton corner(&big, "右下");
+  corner.Name = "btCorner";
+  corner.SetBounds(area.Width() + 100, area.Height() + 250, 80, 25);
+  big.Show();
+  driver.ProcessEvents();
+  const TRect at = Bounds(big);
+  EXPECT_GE(at.Left, area.Left);
+  EXPECT_GE(at.Top, area.Top);
+  EXPECT_LE(at.Right, area.Right);
+  EXPECT_LE(at.Bottom, area.Bottom);
+  EXPECT_EQ(big.ClientWidth(), area.Width() + 200);  // the content keeps its size
+  EXPECT_EQ(big.ClientHeight(), area.Height() + 300);
+  EXPECT_EQ(Joined(UiDriver::LayoutProblems(big)), "");
+  // The button beyond the window's edge is reached by scrolling to it.
+  int clicks = 0;
+  corner.OnClick = [&](TObject*) { ++clicks; };
+  driver.Click(corner);
+  EXPECT_EQ(clicks, 1);
+
+  // A small dialog centres on its owner.
+  TForm dialog("SmallDialog", &owner);
+  dialog.SetBounds(0, 0, 200, 100);
+  dialog.Position = poOwnerFormCenter;
+  dialog.Show();
+  driver.ProcessEvents();
+  const TRect o = Bounds(owner), d = Bounds(dialog);
+  EXPECT_NEAR((d.Left + d.Right) / 2, (o.Left + o.Right) / 2, 2);
+  EXPECT_NEAR((d.Top + d.Bottom) / 2, (o.Top + o.Bottom) / 2, 2);
+  EXPECT_EQ(d.Width(), 200);
+  EXPECT_EQ(d.Height(), 100);
+
+  // A dialog of an owner at the screen's edge stays on the screen.
+  owner.SetBounds(area.Right - 100, area.Bottom - 80, 300, 200);
+  dialog.Hide();
+  dialog.Show();
+  driver.ProcessEvents();
+  const TRect e = Bounds(dialog);
+  EXPECT_LE(e.Right, area.Right);
+  EXPECT_LE(e.Bottom, area.Bottom);
+}
+
+}  // namespace
+}  // namespace vorn::platform::ui
