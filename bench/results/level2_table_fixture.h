@@ -46,6 +46,7 @@ class TLevel2Table {
   ~TLevel2Table() { vorn::platform::fs::RemoveTree(folder_); }
 
   vorn::TPrtTables tables;
+  const std::string& Folder() const { return folder_; }
 
  private:
   std::string folder_;

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "calc/core/section_kind.h"
 #include "fixtures/bay_grid_project.h"
@@ -23,10 +25,23 @@ void BM_WholeRun(benchmark::State& state) {
   const test::TBayGrid building{static_cast<int>(state.range(0)), 10, 8, 6.0f};
   test::SetBayGridTables(building);
   test::TBenchFolder work, prog;
-  {
-    test::TCalcProject p(work.path, building.Floors);
-    test::AddBayGridProject(p, building);
-    p.Write();
+  // A child process writes the building: the composite export's plan model
+  // would otherwise stand in the peak memory reported for the run.
+  const pid_t writer = fork();
+  if (writer == 0) {
+    try {
+      test::TCalcProject p(work.path, building.Floors);
+      test::AddBayGridProject(p, building);
+      test::WriteBayGridProject(p, building);
+    } catch (...) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  if (writer < 0 || waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    state.SkipWithError("the building could not be written");
+    return;
   }
   test::TWholeRun run(work.path, prog.path);
   test::TWholeRunTiming timing;

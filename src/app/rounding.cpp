@@ -2,8 +2,23 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace vorn {
+
+namespace {
+
+// A whole number as int64, saturated at the range's ends. 2^63 is exact in
+// long double; every whole number below it in magnitude converts exactly.
+std::int64_t ToInt64(long double whole) {
+  constexpr long double kTwo63 = 9223372036854775808.0L;
+  if (std::isnan(whole)) return 0;
+  if (whole >= kTwo63) return std::numeric_limits<std::int64_t>::max();
+  if (whole < -kTwo63) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(whole);
+}
+
+}  // namespace
 
 std::int64_t Round(long double x) {
   // rint follows the current rounding mode; the program never changes it from
@@ -14,10 +29,10 @@ std::int64_t Round(long double x) {
     long double lower = std::floor(x);
     r = (std::fmod(lower, 2.0L) == 0.0L) ? lower : lower + 1.0L;
   }
-  return static_cast<std::int64_t>(r);
+  return ToInt64(r);
 }
 
-std::int64_t Trunc(long double x) { return static_cast<std::int64_t>(std::trunc(x)); }
+std::int64_t Trunc(long double x) { return ToInt64(std::trunc(x)); }
 
 long double Frac(long double x) { return x - std::trunc(x); }
 

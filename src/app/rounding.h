@@ -1,6 +1,9 @@
 #pragma once
 // The two integer conversions of the program's arithmetic. Intermediate values
 // are long double (the 80-bit type the calculations were designed for).
+// A value beyond the 64-bit range gives the nearest end of the range and a
+// value that is no number gives 0: a damaged input never reaches a
+// conversion whose result is undefined.
 
 #include <cstdint>
 

@@ -19,14 +19,18 @@ float StoryHeightOf(const TComplexModel& m, std::int32_t k) {
 
 }  // namespace
 
-float FloorBaseLevel(const TComplexModel& m, std::int32_t n) {
+// The header keeps the height of each storey at the floor that stands in
+// it, SL to SL (floor 1, the foundation, has none): the girders of floor n
+// carry the SL that the heights of floors 1 ... n add up to, and its columns
+// and walls stand one storey lower, on the SL of the floor below.
+float FloorTopLevel(const TComplexModel& m, std::int32_t n) {
   float level = 0;
   for (std::int32_t k = 1; k <= n; ++k) level = static_cast<float>(static_cast<ld>(level) + StoryHeightOf(m, k));
   return level;
 }
 
-float FloorTopLevel(const TComplexModel& m, std::int32_t n) {
-  return static_cast<float>(static_cast<ld>(FloorBaseLevel(m, n)) + StoryHeightOf(m, n + 1));
+float FloorBaseLevel(const TComplexModel& m, std::int32_t n) {
+  return static_cast<float>(static_cast<ld>(FloorTopLevel(m, n)) - StoryHeightOf(m, n));
 }
 
 TSectionPartRec PartFromMember(const TComplexRec& member) {

@@ -19,11 +19,13 @@
 
 namespace vorn {
 
-// Levels of floor n: where its columns and walls stand (the story heights
-// of floors 1 ... n added up), and where its girders lie (plus the story
-// height of floor n + 1; 0 beyond the table).
-float FloorBaseLevel(const TComplexModel& m, std::int32_t n);
+// Levels of floor n, with the header's story heights (floor k's storey
+// at index k, SL to SL; floor 1's is 0): where its girders lie, the SL of
+// its girder name (the heights of floors 1 ... n added up; 0 for floor 1,
+// whose foundation girders carry 1SL), and where its columns and walls
+// stand (one storey lower: the SL of the floor below).
 float FloorTopLevel(const TComplexModel& m, std::int32_t n);
+float FloorBaseLevel(const TComplexModel& m, std::int32_t n);
 
 // The name of the first segment record of the floor on line `lineId`;
 // empty when there is none.

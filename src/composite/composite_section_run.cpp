@@ -180,7 +180,7 @@ void MarkFloor(TComplexModel& m, std::int32_t floor, GeomPoint origin) {
   const std::vector<TRunSegment> run = FirstStretch(m, floor);
   if (run.empty()) return;
   std::vector<TGirderRunRec>& marks = m.SectionGridMarks[static_cast<std::size_t>(floor)];
-  const float level = FloorBaseLevel(m, floor);
+  const float level = FloorTopLevel(m, floor);  // the level of the floor's girders
   ld p = FloorStart(m, floor, origin);
   for (std::size_t k = 0; k < run.size(); ++k) {
     const TRunSegment& s = run[k];

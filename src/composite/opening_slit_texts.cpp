@@ -139,7 +139,8 @@ std::vector<std::string> SlitListLines(const TComplexModel& m) {
   std::vector<std::string> lines;
   if (m.CurFloor < 1 || static_cast<std::size_t>(m.CurFloor) >= m.Data.FloorSlits.size()) return lines;
   for (const TRegSlitRec& s : m.Data.FloorSlits[static_cast<std::size_t>(m.CurFloor)]) {
-    const std::string_view lengthText = s.SlitLengthText.view();
+    // "w" and "h" typed in the data table read as the letters the elevation writes.
+    const std::string lengthText = text::UpperAscii(s.SlitLengthText.view());
     std::string length;
     if (lengthText == "W") {
       length = "壁幅";

@@ -1,6 +1,7 @@
 #include "composite/placed_openings.h"
 
 #include "app/number_format.h"
+#include "app/program_tables.h"
 #include "composite/opening_slit_texts.h"
 #include "composite/outline_geometry.h"
 #include "openings/cell_numbers.h"
@@ -96,7 +97,7 @@ TFreeSizeTexts FreeSizeTexts(std::string_view name) {
 void CheckPlacedOpenings(TComplexModel& m) {
   for (std::int32_t f = 1; f <= m.FloorCount && static_cast<std::size_t>(f) < m.Data.FloorFixes.size(); ++f) {
     auto& fixes = m.Data.FloorFixes[static_cast<std::size_t>(f)];
-    std::size_t examined = 0;
+    std::size_t examined = 0, nameless = 0;
     for (std::size_t i = 0; i < fixes.size() && examined < kMaxPlacedPerFloor; ++examined) {
       const std::string name = PlacedSizeName(fixes[i]);
       if (FindFixSize(m, name) != kNoFixSize) {
@@ -104,8 +105,12 @@ void CheckPlacedOpenings(TComplexModel& m) {
         continue;
       }
       if (text::FindChar(name, '*') == std::string::npos) {
-        if (name.empty() ||
-            m.Ask("建具ﾘｽﾄに登録されていない" + name + "が配置されています。抹消していいですか？\r\n\r\n" +
+        if (name.empty()) {
+          fixes.erase(fixes.begin() + static_cast<std::ptrdiff_t>(i));
+          ++nameless;
+          continue;
+        }
+        if (m.Ask("建具ﾘｽﾄに登録されていない" + name + "が配置されています。抹消していいですか？\r\n\r\n" +
                   "抹消しない場合、建具開口で登録してから、再度、複合部材の作業をはじめてください。")) {
           fixes.erase(fixes.begin() + static_cast<std::ptrdiff_t>(i));
           continue;
@@ -124,6 +129,12 @@ void CheckPlacedOpenings(TComplexModel& m) {
       }
       Rename(fixes[i], m.Data.FixSizeList[static_cast<std::size_t>(k)].SizeName.str());
       ++i;
+    }
+    // An opening without a name has no size to be placed by: it goes, and
+    // the user is told how many went.
+    if (nameless > 0) {
+      const std::string floor = f <= kMaxFloors ? FloorNames[f].str() : std::string();
+      m.Tell(floor + "：名称の無い開口 " + std::to_string(nameless) + " 箇所を削除しました。");
     }
   }
   BuildFixSizeOutlines(m);

@@ -1,7 +1,8 @@
 #pragma once
 // Reconciling the openings placed on the walls of every floor with the
-// opening sizes (FixSizeList): a placed opening whose name no size carries
-// is removed after a question, kept with a placeholder size, or, for a free
+// opening sizes (FixSizeList): a placed opening without a name is removed
+// and the count told per floor; one whose name no size carries is removed
+// after a question, kept with a placeholder size, or, for a free
 // size written "W*H", given the size of that width and height (made when
 // there is none yet).
 

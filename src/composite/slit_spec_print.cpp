@@ -1,5 +1,7 @@
 #include "composite/slit_spec_print.h"
 
+#include "platform/gfx/text_fit.h"
+
 namespace vorn {
 
 namespace gfx = platform::gfx;
@@ -45,6 +47,12 @@ void DrawSheet(TPlanPrintDevice& page, const std::array<TSlitSpecTexts, kSlitShi
   const int t = (H * 25) / 300;
   const int cw = (W - x0) / 4;
   const int lh = (H - t) / 40;
+  // A text ends a little before the next column's texts begin: set smaller,
+  // and at last cut, where it would run into them.
+  const int gap = cw / 50;
+  auto put = [&c, gap](int x, int y, const std::string& text, int right, int points) {
+    c.TextOut(x, y, gfx::FitTextToWidth(c, text, right - gap - x, points));
+  };
   c.Font.Name = "ＭＳ ゴシック";
   c.Font.Pitch = gfx::fpFixed;
   c.Pen.Width = 2;
@@ -57,16 +65,17 @@ void DrawSheet(TPlanPrintDevice& page, const std::array<TSlitSpecTexts, kSlitShi
       c.Font.SetSize(12);
       c.TextOut(x, yb, kBandTitles[band]);
     }
-    c.Font.SetSize(10);
-    c.TextOut(x, yb + 2 * lh, std::string("<") + kPatternNames[column] + ">");
+    const int right = x + cw;  // where the next column begins
+    put(x, yb + 2 * lh, std::string("<") + kPatternNames[column] + ">", right, 10);
     const std::array<std::string, 13> lines = SpecLines(r, specs[static_cast<std::size_t>(r)]);
     for (int n = 0; n < 13; ++n) {
       const int y = yb + (n + 4) * lh;
-      if (n == 3) c.TextOut(x, y, "差し筋");
-      if (n == 7) c.TextOut(x, y, "補強筋Ａ");
-      if (n == 10) c.TextOut(x, y, "補強筋Ｂ");
+      const int indent = x + cw / 4;
+      if (n == 3) put(x, y, "差し筋", indent, 10);
+      if (n == 7) put(x, y, "補強筋Ａ", indent, 10);
+      if (n == 10) put(x, y, "補強筋Ｂ", indent, 10);
       const std::string& text = lines[static_cast<std::size_t>(n)];
-      if (!text.empty()) c.TextOut(n < 2 ? x : x + cw / 4, y, text);
+      if (!text.empty()) put(n < 2 ? x : indent, y, text, right, 10);
     }
   }
 }

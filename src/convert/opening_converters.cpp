@@ -69,14 +69,20 @@ void ConvertFixAllFiles(const std::string& workDir, std::int32_t floorCount) {
   if (fs::FileExists(PathIn(workDir, PerFloorName("FixAll", 1)))) return;
   // Every plan is read before the first file is written: a damaged plan
   // leaves no "FixAll1.vrn" behind that would stop the next attempt.
+  // A floor that already has its opening file keeps it: its openings were
+  // placed in the current layout, and the plan's old slots hold none of them.
   std::vector<std::vector<TFixAllRec>> floors;
+  std::vector<bool> kept;
   for (std::int32_t floor = 1; floor <= floorCount; ++floor) {
     const std::string plan = PathIn(workDir, PerFloorName("Fsz", floor));
-    floors.push_back(fs::FileExists(plan) ? OpeningsFromPlan(plan) : std::vector<TFixAllRec>{});
+    kept.push_back(fs::FileExists(PathIn(workDir, PerFloorName("FixAll", floor))));
+    floors.push_back(!kept.back() && fs::FileExists(plan) ? OpeningsFromPlan(plan) : std::vector<TFixAllRec>{});
   }
   // Floor 1 last: its file marks the conversion as done.
-  for (std::int32_t floor = floorCount; floor >= 1; --floor)
-    fs::WriteCountedFile(PathIn(workDir, PerFloorName("FixAll", floor)), floors[static_cast<std::size_t>(floor - 1)]);
+  for (std::int32_t floor = floorCount; floor >= 1; --floor) {
+    const std::size_t i = static_cast<std::size_t>(floor - 1);
+    if (!kept[i]) fs::WriteCountedFile(PathIn(workDir, PerFloorName("FixAll", floor)), floors[i]);
+  }
 }
 
 TMashiconRec ConvertMashiconRecord(const TMashiconRecOld& old) {

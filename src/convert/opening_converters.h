@@ -17,7 +17,7 @@
 namespace vorn {
 
 // Does nothing when "FixAll1.vrn" exists; otherwise writes "FixAll" n for
-// every floor (count 0 for a floor without plan file).
+// every floor that has none yet (count 0 for a floor without plan file).
 void ConvertFixAllFiles(const std::string& workDir, std::int32_t floorCount);
 
 // "ComplexMashiconG" n (1704-byte records) to "ComplexMashiconGNew" n (2004

@@ -4,6 +4,7 @@
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "lists/bar_texts.h"
+#include "lists/list_input_limits.h"
 #include "lists/list_slots.h"
 #include "platform/text/cp932.h"
 
@@ -207,14 +208,14 @@ std::string ParseTimesCell(TMemberLists& m, std::string_view text, std::int32_t 
   }
   if (digits.find_first_not_of(' ') == std::string::npos) digits = "0";
   std::int32_t times = 0;
-  if (!CheckedInt(digits, 0, 30000, times)) times = 0;
+  if (!CheckedInt(digits, 0, kListBarValueMax, times)) times = 0;
   StoreListTimes(m, times, slot);
   return TimesText(times);
 }
 
 bool StoreSizeValue(TMemberLists& m, float value, std::int32_t row, std::int32_t col) {
-  FloatMin = -99.99f;
-  FloatMax = 99.99f;
+  FloatMin = kListSizeMin;
+  FloatMax = kListSizeMax;
   CheckRangeValue(value);
   if (InputError != 0) return false;
   if (float* field = SizeField(m, row, col)) *field = value;

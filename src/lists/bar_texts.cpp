@@ -2,6 +2,7 @@
 
 #include "app/input_checks.h"
 #include "lists/bar_row_access.h"
+#include "lists/list_input_limits.h"
 #include "lists/list_slots.h"
 #include "platform/text/cp932.h"
 
@@ -22,7 +23,7 @@ std::int32_t CheckedCount(std::string text) {
   if (!IsPlainNumberText(text)) return 0;
   IntMode = 1;
   IntMin = 0;
-  IntMax = 30000;
+  IntMax = kListBarValueMax;
   CheckNumText(text);
   if (InputError == 0) CheckRangeText(text);
   if (InputError != 0) return 0;

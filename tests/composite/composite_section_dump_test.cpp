@@ -63,20 +63,21 @@ TEST(SectionDump, TheNamedLineY2OfTheProject) {
   BuildSectionModel(m, 1, 4);
   EXPECT_EQ(m.CurFloor, 2);
 
-  // Levels: bases 0, 3.0, 6.5, 10.0; tops 3.0, 6.5, 10.0, 10.0.
+  // Levels: tops (the girders' SL) 0, 3.0, 6.5, 10.0; bases one storey
+  // lower: 0, 0, 3.0, 6.5. The marks carry the tops.
   // Floor 1: node 2 has nothing, "X1" starts there: a node mark. Footing F1
-  // on node 3 (outline 4 .. 6): b = 3.0 - 1.5 = 1.5, h1 0.3, h2 0.2; its
+  // on node 3 (outline 4 .. 6): b = 0 - 1.5 = -1.5, h1 0.3, h2 0.2; its
   // slope points later take C1's lower right x (5) and upper left x (4.8).
   // Floor 2: node 3 set back 0.1 m beyond the end: the closing mark 5.1 - 0.1
   // = 5.0 tagged "setbk", its copy at 5.1. C1 (cut at x 4.8 and 5.4) is set
   // back, so its base spans the footing part below from its first point (4)
-  // to its last (the slope point, 5), and drops onto the footing's top 2.0.
-  // Wall W1 (corners x 0 .. 4.8) from base 3.0 to top 6.5, no girders to cut
-  // it; its end at node 3 meets C1's left side (4.8, 6.0)-(4, 2.0): the
-  // bottom at x = 4 + 0.8 * (3.0 - 2.0) / 4.0 = 4.2, the top (6.5, above
-  // the side) at the side's first x, 4.8.
+  // to its last (the slope point, 5), and drops onto the footing's top -1.0;
+  // its top 0 + 3.0. Wall W1 (corners x 0 .. 4.8) from base 0 to top 3.0,
+  // no girders to cut it; its end at node 3 meets C1's left side
+  // (4.8, 3.0)-(4, -1.0): the bottom at x = 4 + 0.8 * (0 + 1.0) / 4.0 = 4.2,
+  // the top at the side's top, (4.8, 3.0).
   // Floors 3 and 4: node marks; the one of floor 3 over C1 (b = 5 inside
-  // 4.8 .. 5.4 along C1's top edge) stands on C1's top 6.0.
+  // 4.8 .. 5.4 along C1's top edge) stands on C1's top 3.0.
   const std::string expected =
       "floor 1\n"
       " mark 0 0.000 0.000 'X1' 2-3\n"
@@ -84,7 +85,7 @@ TEST(SectionDump, TheNamedLineY2OfTheProject) {
       " part 0 0 1 Dummy line 2 seg 0/0 levels 0.000 0.000 colour E9DBB8 points 0-4:"
       " (0.000 -200.000) (0.000 200.000) (0.000 -200.000) (0.000 200.000)\n"
       " part 0 0 1 F1 line 3 seg 0/0 levels -1.500 -1.000 colour 808080 points 4-10:"
-      " (4.000 1.800) (4.000 1.500) (6.000 1.500) (6.000 1.800) (5.000 2.000) (4.800 2.000)\n"
+      " (4.000 -1.200) (4.000 -1.500) (6.000 -1.500) (6.000 -1.200) (5.000 -1.000) (4.800 -1.000)\n"
       "floor 2\n"
       " mark 0 0.000 3.000 'X1' 2-3\n"
       " mark 1 5.000 3.000 'setbk' 3-2\n"
@@ -92,16 +93,16 @@ TEST(SectionDump, TheNamedLineY2OfTheProject) {
       " part 0 0 1 Dummy line 2 seg 0/0 levels 0.000 0.000 colour E9DBB8 points 0-4:"
       " (0.000 -200.000) (0.000 200.000) (0.000 -200.000) (0.000 200.000)\n"
       " part 0 0 1 C1 line 3 seg 1/0 levels 3.000 -1.000 colour C0C0C0 points 4-8:"
-      " (4.800 6.000) (4.000 2.000) (5.000 2.000) (5.400 6.000)\n"
+      " (4.800 3.000) (4.000 -1.000) (5.000 -1.000) (5.400 3.000)\n"
       " part 0 0 5 W1 line 1 seg 0/1 levels 9999.000 9999.000 colour 00FFFF points 8-12:"
-      " (0.000 6.500) (0.000 3.000 #1) (4.200 3.000 #2) (4.800 6.500 #3)\n"
+      " (0.000 3.000) (0.000 0.000 #1) (4.200 0.000 #2) (4.800 3.000 #3)\n"
       "floor 3\n"
       " mark 0 0.000 6.500 'X1' 2-3\n"
       " mark 1 5.000 6.500 'X2' 3-2\n"
       " part 0 0 1 Dummy line 2 seg 0/0 levels 0.000 0.000 colour E9DBB8 points 0-4:"
       " (0.000 -200.000) (0.000 200.000) (0.000 -200.000) (0.000 200.000)\n"
       " part 0 0 1 Dummy line 3 seg 0/0 levels 0.000 0.000 colour E9DBB8 points 4-8:"
-      " (5.000 -200.000) (5.000 6.000) (5.000 6.000) (5.000 200.000)\n"
+      " (5.000 -200.000) (5.000 3.000) (5.000 3.000) (5.000 200.000)\n"
       "floor 4\n"
       " mark 0 0.000 10.000 'X1' 2-3\n"
       " mark 1 5.000 10.000 'X2' 3-2\n"

@@ -79,10 +79,10 @@ TEST(SectionGirders, RangeColourAndDepth) {
     EXPECT_EQ(part.Kind, kSectionGirder) << c.name;
     EXPECT_EQ(part.Colour, c.colour) << c.name;
     EXPECT_EQ(part.SegmentCount, 2) << c.name;
-    // Top of floor 2: 3.0 + 3.5 = 6.5; the depth from the girder list of
-    // floor 2 (floor 1 for a name starting with "f").
+    // Floor 2's girders carry its SL: 0 + 3.0 = 3.0; the depth from the
+    // girder list of floor 2 (floor 1 for a name starting with "f").
     const float d = c.name[0] == 'f' ? 1.1f : 0.7f;
-    ExpectPoints(PartPoints(s.m, 2, g), {{c.u, 6.45f}, {c.u, 6.45f - d}, {c.sx, 6.4f - d}, {c.sx, 6.4f}}, c.name);
+    ExpectPoints(PartPoints(s.m, 2, g), {{c.u, 2.95f}, {c.u, 2.95f - d}, {c.sx, 2.9f - d}, {c.sx, 2.9f}}, c.name);
   }
 }
 
@@ -110,20 +110,21 @@ TEST(SectionGirders, ThePickedGirderStaysYellowAndIsTheCurrentPart) {
 }
 
 TEST(SectionGirders, BottomCornerLaidOnASlantedColumnSide) {
-  // Named line: floor 2 column [-0.3, 0.3] at node 0; floor 3 column set
-  // back 0.1 m, so its right side runs from (0.3, 6.5) up to (0.4, 10.0).
+  // Named line: floor 2 column [-0.3, 0.3] at node 0 from 0 up to 3.0;
+  // floor 3 column set back 0.1 m, standing on it, so its right side runs
+  // from (0.3, 3.0) up to (0.4, 6.5).
   SectionPlan s = LineRun(3, "Y1");
-  s.Column(2, "C1", 0, 0.3f, 3.5f);
+  s.Column(2, "C1", 0, 0.3f, 3.0f);
   s.Offset(3, 0, 0.1f, 0);
   s.Column(3, "C1", 0, 0.3f, 3.5f);
   s.Column(3, "C2", 2, 0.3f, 3.5f);
   s.Band(3, kSectionGirder, "G1", 0, {0, 0}, {6, 0}, 0.4f, 0, 0);
   s.m.MembersOf(3).back().SegCount = 2;
   Build(s, 3);
-  // Top of floor 3: 10.0; default depth 0.6: bottom 9.4, where the side is
-  // at x = 0.3 + 0.1 * (9.4 - 6.5) / 3.5 = 0.3828571. The column at the
-  // end node has vertical sides: that corner stays.
-  ExpectPoints(PartPoints(s.m, 3, PartNamed(s.m, 3, "G1")), {{0, 10}, {0.3828571f, 9.4f}, {6, 9.4f}, {6, 10}}, "G1");
+  // Floor 3's girders: 3.0 + 3.5 = 6.5; default depth 0.6: bottom 5.9,
+  // where the side is at x = 0.3 + 0.1 * (5.9 - 3.0) / 3.5 = 0.3828571. The
+  // column at the end node has vertical sides: that corner stays.
+  ExpectPoints(PartPoints(s.m, 3, PartNamed(s.m, 3, "G1")), {{0, 6.5f}, {0.3828571f, 5.9f}, {6, 5.9f}, {6, 6.5f}}, "G1");
 }
 
 TEST(SectionWalls, BandsFromTheFloorBase) {
@@ -133,9 +134,10 @@ TEST(SectionWalls, BandsFromTheFloorBase) {
     float top1, bottom, top2;
   };
   const Case cases[] = {
-      // Floor 3: base 6.5, top 10.0; 9999 (and 9000) up to the top.
-      {3, 9999, 2.5f, 10.0f, 6.5f, 9.0f},
-      {3, 9000, 8999, 10.0f, 6.5f, 9005.5f},
+      // Floor 3: base 3.0 (the SL of floor 2's girders), top 6.5; 9999 (and
+      // 9000) up to the top.
+      {3, 9999, 2.5f, 6.5f, 3.0f, 5.5f},
+      {3, 9000, 8999, 6.5f, 3.0f, 9002.0f},
       // Foundation wall: base -(1.2 + 1.8) / 2 = -1.5, its levels from there.
       {1, 1.2f, 1.8f, -0.3f, -1.5f, 0.3f},
   };
@@ -163,8 +165,8 @@ TEST(SectionWalls, AMemberWithFewerThanFourCornersGetsNoPart) {
   EXPECT_EQ(s.m.SectionMembers[2].size(), 3u);  // the node marks only
 }
 
-// Floor 1 girder FG1 (top 3.0, depth 1.2) and floor 2 girder G1 (top 6.5,
-// depth 0.7) along the run; wall W1 on `wallFloor`.
+// Floor 1 girder FG1 (top 0, 1SL; depth 1.2) and floor 2 girder G1 (top
+// 3.0; depth 0.7) along the run; wall W1 on `wallFloor`.
 SectionPlan GirdersAndWall(std::int32_t wallFloor, float level1) {
   SectionPlan s = LineRun(3, "Y1");
   s.Band(1, kSectionGirder, "FG1", 0, {0, 0}, {6, 0}, 0.5f, 0, 0);
@@ -180,14 +182,14 @@ TEST(SectionWalls, WallsAreCutBetweenTheGirdersBelowAndAbove) {
     float level1;
     float top1;
   };
-  // Standing on FG1's top 3.0 under G1's bottom 5.8; a level below 1000 is
+  // Standing on FG1's top 0 under G1's bottom 2.3; a level below 1000 is
   // its height above the cut base.
-  for (const Case& c : {Case{9999, 5.8f}, Case{1000, 5.8f}, Case{2.0f, 5.0f}, Case{999, 1002.0f}}) {
+  for (const Case& c : {Case{9999, 2.3f}, Case{1000, 2.3f}, Case{2.0f, 2.0f}, Case{999, 999.0f}}) {
     SectionPlan s = GirdersAndWall(2, c.level1);
     Build(s, 2);
     const std::size_t w = PartNamed(s.m, 2, "W1");
     const TSectionPartRec& part = s.m.SectionMembers[2][w];
-    ExpectPoints(PartPoints(s.m, 2, w), {{0, c.top1}, {0, 3.0f}, {6, 3.0f}, {6, 5.8f}}, std::to_string(c.level1));
+    ExpectPoints(PartPoints(s.m, 2, w), {{0, c.top1}, {0, 0}, {6, 0}, {6, 2.3f}}, std::to_string(c.level1));
     // Moved into SectionPoints after the floor's other parts, with ordinals.
     EXPECT_EQ(part.FirstPoint, 4 * static_cast<std::int32_t>(w));
     for (std::int32_t k = 0; k < 4; ++k) {
@@ -197,12 +199,12 @@ TEST(SectionWalls, WallsAreCutBetweenTheGirdersBelowAndAbove) {
 }
 
 TEST(SectionWalls, AFoundationWallHangsFromItsGirder) {
-  // Levels 1.0: the band -1.0 .. 0; the centre line meets FG1 (1.8 .. 3.0),
-  // so the top goes up to FG1's bottom and the base hangs 1.0 below it.
+  // Levels 1.0: the band -1.0 .. 0; the centre line meets FG1 (-1.2 .. 0),
+  // so the top goes to FG1's bottom and the base hangs 1.0 below it.
   SectionPlan s = GirdersAndWall(1, 1.0f);
   s.m.MembersOf(1).back().Level2 = 1.0f;
   Build(s, 2);
-  ExpectPoints(PartPoints(s.m, 1, PartNamed(s.m, 1, "W1")), {{0, 1.8f}, {0, 0.8f}, {6, 0.8f}, {6, 1.8f}}, "W1");
+  ExpectPoints(PartPoints(s.m, 1, PartNamed(s.m, 1, "W1")), {{0, -1.2f}, {0, -2.2f}, {6, -2.2f}, {6, -1.2f}}, "W1");
 }
 
 // Floor 2 of a two-node run with one support part at node 1 and the wall
@@ -304,15 +306,16 @@ TEST(SectionJoins, AFootingsSlopeRunsUpToTheSetBackColumn) {
   s.FootingList("F1", 0.3f, 0.2f);
   s.Column(1, "F1", 0, 1.0f, -1.5f);
   s.Offset(2, 0, 0.1f, 0);
-  s.Column(2, "C1", 0, 0.3f, 3.5f);
+  s.Column(2, "C1", 0, 0.3f, 3.0f);
   Build(s, 2);
   // The column's base spans the footing part below from its first point's x
   // (-1) to its last point's (the slope point, 0); its own range
   // [-0.2, 0.4]. The slope's top points take the column's lower right x (0)
-  // and upper left x (-0.2). Footing: b = 3.0 - 1.5 = 1.5, top 1.8, slope
-  // 2.0; the column's base then stands on that 2.0.
-  ExpectPoints(PartPoints(s.m, 1, 0), {{-1, 1.8f}, {-1, 1.5f}, {1, 1.5f}, {1, 1.8f}, {0, 2.0f}, {-0.2f, 2.0f}}, "F1");
-  ExpectPoints(PartPoints(s.m, 2, 0), {{-0.2f, 6.5f}, {-1, 2.0f}, {0, 2.0f}, {0.4f, 6.5f}}, "C1");
+  // and upper left x (-0.2). Footing: b = 0 (1SL, floor 1's girders) - 1.5
+  // = -1.5, top -1.2, slope -1.0; the column, 0 .. 3.0 on floor 2, then
+  // stands on that -1.0.
+  ExpectPoints(PartPoints(s.m, 1, 0), {{-1, -1.2f}, {-1, -1.5f}, {1, -1.5f}, {1, -1.2f}, {0, -1.0f}, {-0.2f, -1.0f}}, "F1");
+  ExpectPoints(PartPoints(s.m, 2, 0), {{-0.2f, 3.0f}, {-1, -1.0f}, {0, -1.0f}, {0.4f, 3.0f}}, "C1");
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ TEST(SectionNodes, FloorLevels) {
     std::int32_t floor;
     float base, top;
   };
-  // Floor n's base adds the story heights of floors 1 ... n; its top adds
-  // that of floor n + 1, none above the top floor.
-  for (const Case& c : {Case{1, 0.0f, 3.0f}, Case{2, 3.0f, 6.5f}, Case{3, 6.5f, 6.5f}}) {
+  // Floor n's top, where its girders lie, adds the story heights of floors
+  // 1 ... n; its base is one storey (its own height) lower. The foundation
+  // floor has no storey: its girders and base are at 0 (1SL).
+  for (const Case& c : {Case{1, 0.0f, 0.0f}, Case{2, 0.0f, 3.0f}, Case{3, 3.0f, 6.5f}}) {
     EXPECT_FLOAT_EQ(FloorBaseLevel(s.m, c.floor), c.base) << c.floor;
     EXPECT_FLOAT_EQ(FloorTopLevel(s.m, c.floor), c.top) << c.floor;
   }
@@ -59,9 +60,9 @@ TEST(SectionNodes, TwoColumnsOnOneStraightSegment) {
     s.Column(2, "C1", b, 0.3f, 2.8f);
     Build(s, 2, 0);
     ASSERT_EQ(s.m.SectionMembers[2].size(), 2u) << alongY;
-    // Base of floor 2 at 3.0, top of the column 3.0 + 2.8.
-    ExpectPoints(s.m, 2, 0, {{-0.3f, 5.8f}, {-0.3f, 3.0f}, {0.3f, 3.0f}, {0.3f, 5.8f}});
-    ExpectPoints(s.m, 2, 1, {{5.7f, 5.8f}, {5.7f, 3.0f}, {6.3f, 3.0f}, {6.3f, 5.8f}});
+    // Base of floor 2 at 0, top of the column 0 + 2.8.
+    ExpectPoints(s.m, 2, 0, {{-0.3f, 2.8f}, {-0.3f, 0}, {0.3f, 0}, {0.3f, 2.8f}});
+    ExpectPoints(s.m, 2, 1, {{5.7f, 2.8f}, {5.7f, 0}, {6.3f, 0}, {6.3f, 2.8f}});
     const TSectionPartRec& c = Part(s.m, 2, 1);
     EXPECT_EQ(c.Kind, kSectionSupport);
     EXPECT_EQ(c.Name, "C1");
@@ -140,10 +141,10 @@ TEST(SectionNodes, AFootingHasSlopePointsAboveOneCentimetre) {
     const TSectionPartRec& f = Part(s.m, 1, 0);
     EXPECT_EQ(f.Colour, kSectionFootingColour) << c.h2;
     ASSERT_EQ(f.EndPoint - f.FirstPoint, static_cast<std::int32_t>(c.points)) << c.name << " " << c.h2;
-    // b = top of floor 1 (3.0) + the footing's level -1.5 = 1.5.
-    const float top = c.name[1] == '1' ? 1.8f : 1.5f;
-    std::vector<GeomPoint> expected = {{-1, top}, {-1, 1.5f}, {1, 1.5f}, {1, top}};
-    if (c.points == 6) expected.insert(expected.end(), 2, GeomPoint{0, 1.8f + c.h2});
+    // b = top of floor 1 (0) + the footing's level -1.5 = -1.5.
+    const float top = c.name[1] == '1' ? -1.2f : -1.5f;
+    std::vector<GeomPoint> expected = {{-1, top}, {-1, -1.5f}, {1, -1.5f}, {1, top}};
+    if (c.points == 6) expected.insert(expected.end(), 2, GeomPoint{0, -1.2f + c.h2});
     ExpectPoints(s.m, 1, 0, expected);
   }
 }
@@ -159,18 +160,18 @@ TEST(SectionNodes, ASetBackColumnStandsOnTheColumnBelow) {
   s.Offset(3, 0, 0.1f, 0);
   s.Column(3, "C1", 0, 0.3f, 3.5f);
   Build(s, 3, 0);
-  // Floor 2: [-0.3, 0.3] from 3.0 up to 5.8.
-  ExpectPoints(s.m, 2, 0, {{-0.3f, 5.8f}, {-0.3f, 3.0f}, {0.3f, 3.0f}, {0.3f, 5.8f}});
-  // Floor 3: the column's own range [-0.2, 0.4] at its top (6.5 + 3.5), its
-  // base spans the column below, on that column's top 5.8.
-  ExpectPoints(s.m, 3, 0, {{-0.2f, 10.0f}, {-0.3f, 5.8f}, {0.3f, 5.8f}, {0.4f, 10.0f}});
+  // Floor 2: [-0.3, 0.3] from 0 up to 2.8.
+  ExpectPoints(s.m, 2, 0, {{-0.3f, 2.8f}, {-0.3f, 0}, {0.3f, 0}, {0.3f, 2.8f}});
+  // Floor 3: the column's own range [-0.2, 0.4] at its top (3.0 + 3.5), its
+  // base spans the column below, on that column's top 2.8.
+  ExpectPoints(s.m, 3, 0, {{-0.2f, 6.5f}, {-0.3f, 2.8f}, {0.3f, 2.8f}, {0.4f, 6.5f}});
   // Without the set-back the base spans its own range.
   s.Offset(3, 0, 0, 0);
   s.m.MembersOf(3).clear();
   s.m.PointsOf(3).clear();
   s.Column(3, "C1", 0, 0.3f, 3.5f);
   Build(s, 3, 0);
-  ExpectPoints(s.m, 3, 0, {{-0.3f, 10.0f}, {-0.3f, 5.8f}, {0.3f, 5.8f}, {0.3f, 10.0f}});
+  ExpectPoints(s.m, 3, 0, {{-0.3f, 6.5f}, {-0.3f, 2.8f}, {0.3f, 2.8f}, {0.3f, 6.5f}});
 }
 
 TEST(SectionNodes, CrossingGirderAndWallOfTheFirstOtherLine) {
@@ -203,17 +204,17 @@ TEST(SectionNodes, CrossingGirderAndWallOfTheFirstOtherLine) {
   EXPECT_EQ(g1.LineId, 1);
   EXPECT_EQ(g1.Colour, kSectionCrossingColour);
   EXPECT_FLOAT_EQ(g1.Level1, -0.05f);
-  // Top of floor 1 (3.0) - 0.05 = 2.95, down by floor 1's G9, 0.9.
-  ExpectPoints(s.m, 1, 0, {{-0.2f, 2.95f}, {-0.2f, 2.05f}, {0.2f, 2.05f}, {0.2f, 2.95f}});
-  // Floor 2: the girder (6.5 - 0.05 = 6.45 down by 0.7), then the wall,
+  // Top of floor 1 (0) - 0.05 = -0.05, down by floor 1's G9, 0.9.
+  ExpectPoints(s.m, 1, 0, {{-0.2f, -0.05f}, {-0.2f, -0.95f}, {0.2f, -0.95f}, {0.2f, -0.05f}});
+  // Floor 2: the girder (3.0 - 0.05 = 2.95 down by 0.7), then the wall,
   // filling from the girder below's top to its own floor's girder bottom.
   ASSERT_EQ(s.m.SectionMembers[2].size(), 3u);
-  ExpectPoints(s.m, 2, 0, {{-0.2f, 6.45f}, {-0.2f, 5.75f}, {0.2f, 5.75f}, {0.2f, 6.45f}});
+  ExpectPoints(s.m, 2, 0, {{-0.2f, 2.95f}, {-0.2f, 2.25f}, {0.2f, 2.25f}, {0.2f, 2.95f}});
   const TSectionPartRec& w = Part(s.m, 2, 1);
   EXPECT_EQ(w.Code, kSectionCrossWall);
   EXPECT_EQ(w.Name, "W9");
   EXPECT_FLOAT_EQ(w.Level1, 9999.0f);
-  ExpectPoints(s.m, 2, 1, {{-0.1f, 5.75f}, {-0.1f, 2.95f}, {0.1f, 2.95f}, {0.1f, 5.75f}});
+  ExpectPoints(s.m, 2, 1, {{-0.1f, 2.25f}, {-0.1f, -0.05f}, {0.1f, -0.05f}, {0.1f, 2.25f}});
   EXPECT_EQ(Part(s.m, 2, 2).Name, kNodeMarkName);
 }
 
@@ -231,7 +232,7 @@ TEST(SectionNodes, ARoundColumnIsCutWhereverTheRunCrossesIt) {
   p.ArcRadius = 0.25f;
   Build(s, 2, 0);
   ASSERT_EQ(s.m.SectionMembers[2].size(), 2u);
-  ExpectPoints(s.m, 2, 1, {{5.75f, 5.8f}, {5.75f, 3.0f}, {6.25f, 3.0f}, {6.25f, 5.8f}});
+  ExpectPoints(s.m, 2, 1, {{5.75f, 2.8f}, {5.75f, 0}, {6.25f, 0}, {6.25f, 2.8f}});
 }
 
 TEST(SectionNodes, AColumnOnAnArcRun) {
@@ -247,7 +248,7 @@ TEST(SectionNodes, AColumnOnAnArcRun) {
   s.Column(2, "C1", 0, 0.3f, 2.8f);
   Build(s, 2, 0);
   ASSERT_FALSE(s.m.SectionMembers[2].empty());
-  ExpectPoints(s.m, 2, 0, {{-0.30018f, 5.8f}, {-0.30018f, 3.0f}, {0.30018f, 3.0f}, {0.30018f, 5.8f}}, 1e-3f);
+  ExpectPoints(s.m, 2, 0, {{-0.30018f, 2.8f}, {-0.30018f, 0}, {0.30018f, 0}, {0.30018f, 2.8f}}, 1e-3f);
 }
 
 }  // namespace

@@ -130,13 +130,16 @@ TEST(OpeningSlitTexts, SlitLines) {
     s.SlitBarPattern = pattern;
     return s;
   };
-  m.Data.FloorSlits[1] = {slit(0, 0, "H", 0), slit(1, 1, "2.5", 1), slit(2, 3, "0.010", 0), slit(2, 2, "0.011", 0),
-                          slit(2, 4, "0", 0)};
+  m.Data.FloorSlits[1] = {slit(0, 0, "H", 0),       slit(1, 1, "2.5", 1), slit(2, 3, "0.010", 0),
+                          slit(2, 2, "0.011", 0),   slit(2, 4, "0", 0),   slit(1, 1, "w", 0),
+                          slit(1, 0, "h", 1)};
   EXPECT_EQ(SlitListLines(m), (std::vector<std::string>{
                                   "A[++-B] W3 縦 壁高 部分 P1",   // nothing named at node 0
                                   "A[B-++] W3 横 2.50m 部分 P2",  // nothing named at nodes 2 and 3
                                   "A[B-++] W3 縦 0.01m 部分 P1",  // back over node 2 to node 1; 0.011
                                                                   // listed, 0.010 and 0 not
+                                  "A[B-++] W3 横 壁幅 部分 P1",   // the letters in either case
+                                  "A[B-++] W3 縦 壁高 部分 P2",
                               }));
   EXPECT_EQ(SlitPositionText(m, 7, 0), "**[++-++]");  // no such line
 }

@@ -1,6 +1,7 @@
 // Opening outlines, triangles, the inside test, the thickening label, the
 // circle through a chord and the place of an opening on its wall.
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -46,15 +47,31 @@ TEST(OutlineGeometry, OpeningOutlinesByShape) {
   EXPECT_FLOAT_EQ(r.MinY, -1.05f);
   EXPECT_FLOAT_EQ(r.MaxY, 1.05f);
 
-  // a 1.0, b 2.0, c 0.2, d 0.3, e 0.1: w 0.5, h 1.0.
+  // Every shape of the table, worked by hand from the sizes a 1.0, b 2.0,
+  // c 0.2, d 0.3, e 0.1: w 0.5, h 1.0.
   struct Case {
     const char* shape;
     std::vector<GeomPoint> points;
   } cases[] = {
+      {"1", {{-0.5f, -1}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -1}}},
       {"2", {{-0.5f, -1}, {-0.5f, 0.7f}, {-0.3f, 0.7f}, {-0.3f, 1}, {0.5f, 1}, {0.5f, -1}}},
+      {"3", {{-0.5f, -1}, {-0.5f, 1}, {0.3f, 1}, {0.3f, 0.7f}, {0.5f, 0.7f}, {0.5f, -1}}},
+      {"4", {{-0.5f, -1}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -0.7f}, {0.3f, -0.7f}, {0.3f, -1}}},
+      {"5", {{-0.5f, -0.7f}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -1}, {-0.3f, -1}, {-0.3f, -0.7f}}},
       {"06", {{-0.5f, -1}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -1}, {0.2f, -1}, {0.2f, -0.7f}, {-0.4f, -0.7f}, {-0.4f, -1}}},
+      {"7",
+       {{-0.5f, -1}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -0.6f}, {0.3f, -0.6f}, {0.3f, -0.9f}, {0.5f, -0.9f}, {0.5f, -1}}},
+      {"8", {{-0.5f, -1}, {-0.5f, 1}, {-0.4f, 1}, {-0.4f, 0.7f}, {-0.2f, 0.7f}, {-0.2f, 1}, {0.5f, 1}, {0.5f, -1}}},
+      {"9",
+       {{-0.5f, -1}, {-0.5f, -0.9f}, {-0.3f, -0.9f}, {-0.3f, -0.6f}, {-0.5f, -0.6f}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -1}}},
       {"10",
        {{-0.5f, -0.9f}, {-0.5f, -0.6f}, {-0.3f, -0.6f}, {-0.3f, 1}, {0.5f, 1}, {0.5f, -1}, {-0.3f, -1}, {-0.3f, -0.9f}}},
+      {"11",
+       {{-0.5f, -0.7f}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -0.7f}, {-0.2f, -0.7f}, {-0.2f, -1}, {-0.4f, -1}, {-0.4f, -0.7f}}},
+      {"12", {{-0.5f, -1}, {-0.5f, 1}, {0.3f, 1}, {0.3f, -0.6f}, {0.5f, -0.6f}, {0.5f, -0.9f}, {0.3f, -0.9f}, {0.3f, -1}}},
+      {"13", {{-0.5f, -1}, {-0.5f, 0.7f}, {-0.4f, 0.7f}, {-0.4f, 1}, {-0.2f, 1}, {-0.2f, 0.7f}, {0.5f, 0.7f}, {0.5f, -1}}},
+      // k = (b + c) / 2 = 1.1; the circle of the head is the next test's.
+      {"14", {{-0.5f, -0.9f}, {-0.5f, 1.1f}, {0.5f, 1.1f}, {0.5f, -0.9f}, {0, -1.1f}}},
       {"15", {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}},  // a is the half side
       {"16", {{-0.5f, 1}, {0.5f, 1}, {0, -1}}},
       {"99", {{-0.5f, -1}, {-0.5f, 1}, {0.5f, 1}, {0.5f, -1}}},  // unknown shape: the rectangle
@@ -63,6 +80,15 @@ TEST(OutlineGeometry, OpeningOutlinesByShape) {
     TFixSizeRec s = SizeRec(c.shape, "1.0", "2.0", "0.2", "0.3", "0.1");
     BuildFixSizeOutline(s, message);
     ExpectPoints(Points(s), c.points, c.shape);
+    // The box over the points.
+    float minX = 9999, maxX = -9999, minY = 9999, maxY = -9999;
+    for (const GeomPoint& q : c.points) {
+      minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    }
+    EXPECT_NEAR(s.MinX, minX, 1e-6) << c.shape;
+    EXPECT_NEAR(s.MaxX, maxX, 1e-6) << c.shape;
+    EXPECT_NEAR(s.MinY, minY, 1e-6) << c.shape;
+    EXPECT_NEAR(s.MaxY, maxY, 1e-6) << c.shape;
   }
 }
 

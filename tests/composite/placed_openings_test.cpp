@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_tables.h"
 #include "complex_project.h"
 #include "composite/opening_slit_texts.h"
 #include "composite/placed_openings.h"
@@ -88,7 +89,7 @@ TEST(PlacedOpenings, OpeningTheProjectReconcilesEveryPlacedOpening) {
   EXPECT_FLOAT_EQ(fx.MinY, -0.6f);
 }
 
-TEST(PlacedOpenings, AYesRemovesTheUnknownOpeningAndAnEmptyNameGoesSilently) {
+TEST(PlacedOpenings, AYesRemovesTheUnknownOpeningAndAnEmptyNameGoesWithAWord) {
   ComplexProject p;
   TFixAllRec empty{};
   auto fixes = platform::fs::ReadCountedFile<TFixAllRec>(p.file("FixAll2.vrn"), 100);
@@ -99,6 +100,8 @@ TEST(PlacedOpenings, AYesRemovesTheUnknownOpeningAndAnEmptyNameGoesSilently) {
   EXPECT_EQ(p.host.questions.size(), 1u);
   EXPECT_EQ(Names(m.Data.FloorFixes[2]), (std::vector<std::string>{"AW1", "AW1-2", "Fx4"}));
   EXPECT_EQ(m.Data.FixSizeList.size(), 5u);
+  EXPECT_EQ(p.host.messages,
+            (std::vector<std::string>{FloorNames[2].str() + "：名称の無い開口 1 箇所を削除しました。"}));
 }
 
 TEST(PlacedOpenings, AFreeSizeFoundInTheListTakesItsNameAndKeepsTheDroppedTail) {

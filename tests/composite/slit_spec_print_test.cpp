@@ -119,5 +119,40 @@ TEST_F(SlitSpecSheet, SamePitchNamesTheCrossingWallBars) {
   }
 }
 
+// The texts as the rules window gives them, the longest the controls hold
+// among them: no text of a column runs into the next column, where that
+// column's texts begin (the fixed-pitch face measures alike here and in the
+// PDF). The texts that fit stay whole at 10 points.
+TEST_F(SlitSpecSheet, NoTextRunsIntoTheNextColumn) {
+  std::array<TSlitSpecTexts, kSlitShiyoCount> specs = Specs();
+  for (int r = 0; r < kSlitShiyoCount; ++r) {
+    TSlitSpecTexts& t = specs[static_cast<std::size_t>(r)];
+    t.SlitZero = "99999";
+    t.AnchorItem = r >= 4 ? "横筋は内側だけ定着させる　・・・  b" : "横筋は定着させない";
+    for (int row = 0; row < 3; ++row) {
+      t.Bar[row] = "SD29.SD32";
+      t.CountPitch[row] = "本30000.30000";
+      t.Formula[row] = std::string(100, 'H');  // the formula edits hold 100 bytes
+    }
+  }
+  PrintSlitSpecs(page, specs);
+  int texts = 0;
+  for (const gfx::TCanvasCall& c : page.canvas.CallsNamed("TextOut")) {
+    if (c.Font.Size() == 12) continue;  // the band titles stand over the whole band
+    const int column = (c.Args[0] - kX0) / kCw;
+    page.canvas.Font = c.Font;
+    const int right = c.Args[0] + page.canvas.TextWidth(c.Text);
+    EXPECT_LE(right, kX0 + (column + 1) * kCw) << c.Text;
+    ++texts;
+  }
+  EXPECT_EQ(texts, 8 * (1 + 3 + 12) + 4);  // pattern name, labels, lines (double bars one more)
+  // The second line of the note fits whole, in a smaller size.
+  const std::vector<gfx::TCanvasCall> note = At(kX0, kYb[0] + 5 * kLh);
+  ASSERT_EQ(note.size(), 1u);
+  EXPECT_EQ(note[0].Text, "以下の場合、スリット位置の逃げはゼロとする");
+  EXPECT_LT(note[0].Font.Size(), 10);
+  EXPECT_EQ(At(kX0, kYb[0] + 7 * kLh)[0].Font.Size(), 10) << "差し筋 keeps its size";
+}
+
 }  // namespace
 }  // namespace vorn

@@ -103,6 +103,25 @@ TEST_F(FixAllConversionTest, AProjectWithTheFirstFloorsFileIsNotConvertedAgain) 
   EXPECT_TRUE(test::Exists(Path("Fsz2.vrn")));
 }
 
+TEST_F(FixAllConversionTest, AnOpeningFileOfAnotherFloorIsKeptWhenTheFirstFloorsIsMissing) {
+  // Openings placed on floor 2 in the current files, none on floor 1 and no
+  // file for it: floor 2's openings stay; floor 1's file comes from its plan.
+  TFixAllRec placed{};
+  placed.Name = "AD1";
+  placed.PosCode = 2;
+  placed.MemberIndex = 277;
+  placed.Row = 0;
+  placed.Seg = 3;
+  placed.Multi = 1;
+  const std::string floor2 = Int32s({1}) + Bytes(std::vector<TFixAllRec>{placed});
+  test::WriteBytes(Path("FixAll2.vrn"), floor2);
+  test::WriteBytes(Path("Fsz1.vrn"), PlanFile({{SegmentWith({{"AW1", 1, 2, 3, 4, 1}})}}));
+  test::WriteBytes(Path("Fsz2.vrn"), PlanFile({{SegmentWith({})}}));
+  ConvertFixAllFiles(work.path(), 2);
+  EXPECT_EQ(test::ReadBytes(Path("FixAll2.vrn")), floor2);
+  ASSERT_EQ(test::ReadCountedOf<TFixAllRec>(Path("FixAll1.vrn")).size(), 1u);
+}
+
 TEST_F(FixAllConversionTest, AShortPlanFileIsRefusedWithoutWritingOpenings) {
   std::string plan = PlanFile({{SegmentWith({{"AW1", 1, 2, 3, 4, 1}})}});
   test::WriteBytes(Path("Fsz1.vrn"), plan.substr(0, plan.size() - 100));

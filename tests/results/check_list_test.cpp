@@ -23,6 +23,7 @@
 #include "results/csv/project_csv_name.h"
 #include "results/pages/report_printer.h"
 #include "results/window/check_list_window.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -203,6 +204,23 @@ TEST_F(CheckListTest, PrintOfTheConcreteViewOnA4) {
     if (calls[i].Name == "MoveTo" && calls[i].Args[0] == 5 + 2 * 318 && calls[i].Args[1] == 405) {
       EXPECT_EQ(calls[i].Pen.Width, 4);
     }
+}
+
+// The same view printed on the PDF printer keeps its frame and texts on the
+// printable area of the sheet.
+TEST_F(CheckListTest, PrintOfTheConcreteViewOnThePdfPrinter) {
+  Lvl_TotalAll();
+  TTextGrid g;
+  ASSERT_TRUE(ShowQuantityCheck(1, g));
+  platform::gfx::Printer().UsePdf();
+  TProgramReportPrinter pdf;
+  pdf.BeginDoc("チェックリスト");
+  PrintQuantityCheck(pdf.Device(), g);
+  pdf.EndDoc();
+  const std::string file = platform::gfx::Printer().LastPdfFile();
+  ASSERT_FALSE(file.empty());
+  ExpectInkOnPrintableArea(platform::fs::OsPath(file));
+  EXPECT_GT(PdfPageInk(file, "check_list_print", 0.0, 0.0, 1.0, 1.0), 0.0);
 }
 
 TEST_F(CheckListTest, ThirtyFourFloorsPrintOnTwoPagesWithHeadingsAndTotals) {

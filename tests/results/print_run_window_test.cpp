@@ -27,6 +27,7 @@
 #include "results_test_base.h"
 #include "support/modal_script.h"
 #include "support/private_cupsd.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -318,41 +319,62 @@ TEST_F(PrintRunWindow, OnThePdfPrinter) {
   EXPECT_NE(last.find(platform::text::ToUtf8("部位別総集計")), std::string::npos);
   EXPECT_NE(last.find(platform::text::ToUtf8("試験物件")), std::string::npos);
   EXPECT_GT(PdfPageInk(pdf, "print_run_contents", 0.0, 0.0, 0.6, 0.3, pages), 0.001);
+  for (int page : {1, pages}) ExpectInkOnPrintableArea(platform::fs::OsPath(pdf), page);
+
+  // The second pattern's pages on the same printer.
+  Open(2, [&](TCalcMemo& f) {
+    driver.Click(f.cbLevel4);
+    driver.Answer(ui::mrOk, "印刷内容をＰＤＦファイルに出力しました。");
+    Print(f);
+  });
+  const std::string pattern2 = platform::gfx::Printer().LastPdfFile();
+  ASSERT_NE(pattern2, pdf);
+  ExpectInkOnPrintableArea(platform::fs::OsPath(pattern2));
 }
 
+// Every CSV button writes its files and says which, under the names they
+// have, and where: the work copy of the project.
 TEST_F(PrintRunWindow, EveryCsvButton) {
   struct Case {
     std::int32_t mode;
     ui::TButton TCalcMemo::*button;
-    std::string message;
+    std::string written;  // the message's part before "を作成しました。"
     std::vector<std::string> files;
   };
   const std::vector<Case> cases = {
-      {100, &TCalcMemo::btCsvLevel3, "部位別集計レベル３.csv を作成しました。", {"部位別集計レベル３.csv"}},
-      {100, &TCalcMemo::btCsvLevel3Kai, "階別集計レベル３.csv を作成しました。", {"階別集計レベル３.csv"}},
-      {100, &TCalcMemo::btCsvBuiLevel4, "部位別総集計.csv を作成しました。", {"部位別総集計.csv"}},
-      {100, &TCalcMemo::btCsvKaiLevel4, "階別総集計.csv を作成しました。", {"階別総集計.csv"}},
-      {100, &TCalcMemo::btCSVLevel1, "レベル１.csv を作成しました。",
+      {100, &TCalcMemo::btCsvLevel3, "部位別集計レベル３.csv ", {"部位別集計レベル３.csv"}},
+      {100, &TCalcMemo::btCsvLevel3Kai, "階別集計レベル３.csv ", {"階別集計レベル３.csv"}},
+      {100, &TCalcMemo::btCsvBuiLevel4, "部位別総集計.csv ", {"部位別総集計.csv"}},
+      {100, &TCalcMemo::btCsvKaiLevel4, "階別総集計.csv ", {"階別総集計.csv"}},
+      {100, &TCalcMemo::btCSVLevel1, "各階の「（階名）部位別階別詳細レベル１.csv」\r\n",
        {"1F部位別階別詳細レベル１.csv", "2F部位別階別詳細レベル１.csv"}},
-      {100, &TCalcMemo::btCSVLevel2, "レベル２.csv を作成しました。", {"部位別階別集計レベル２.csv"}},
+      {100, &TCalcMemo::btCSVLevel2, "部位別階別集計レベル２.csv ", {"部位別階別集計レベル２.csv"}},
       {2, &TCalcMemo::btCsvSlitLength,
-       "「スリット長総集計.csv 」\r\n「スリット差筋本数総集計.csv」\r\n各階の「スリット長及び差し筋本数詳細.csv」\r\nを作成しました。",
+       "「スリット長総集計.csv」\r\n「スリット差し筋本数総集計.csv」\r\n各階の「（階名）スリット長集計.csv」\r\n"
+       "各階の「（階名）スリット長及び差し筋本数詳細.csv」\r\n",
        {"1Fスリット長集計.csv", "スリット長総集計.csv", "2Fスリット長及び差し筋本数詳細.csv", "スリット差し筋本数総集計.csv"}},
-      {2, &TCalcMemo::btCsvTateguLength, "壁開口部周囲長.csv を作成しました。", {"壁開口部周囲長集計.csv"}},
-      {2, &TCalcMemo::btCsvHonsuShukei, "本数集計.csv を作成しました。", {"本数の集計表.csv", "本数詳細.csv"}},
+      {2, &TCalcMemo::btCsvTateguLength, "壁開口部周囲長集計.csv ", {"壁開口部周囲長集計.csv"}},
+      {2, &TCalcMemo::btCsvHonsuShukei, "「本数の集計表.csv」\r\n「本数詳細.csv」\r\n", {"本数の集計表.csv", "本数詳細.csv"}},
   };
+  const std::string where = "\r\n\r\n作成場所：" + dir.path() +
+                            "\r\n（作業中のデータのフォルダーです。物件を保存すると、物件と一緒に保存されます。）";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.files[0]);
     for (const std::string& file : c.files) platform::fs::DeleteFile(dir / file);
     Open(c.mode, [&](TCalcMemo& f) {
       ui::TButton& b = f.*c.button;
-      driver.Answer(ui::mrOk, c.message);
+      driver.Answer(ui::mrOk);
       driver.Click(b);
-      EXPECT_EQ(driver.Boxes().back().Text, c.message);
+      EXPECT_EQ(driver.Boxes().back().Text, c.written + "を作成しました。" + where);
       EXPECT_EQ(b.Caption(), "ＣＳＶ");
       driver.CheckLayout(f);
     });
-    for (const std::string& file : c.files) EXPECT_TRUE(platform::fs::FileExists(dir / file)) << file;
+    for (const std::string& file : c.files) {
+      EXPECT_TRUE(platform::fs::FileExists(dir / file)) << file;
+      // The message names each file as it is called; a per-floor file after its floor's name.
+      const std::string named = file.compare(0, 2, "1F") == 0 || file.compare(0, 2, "2F") == 0 ? file.substr(2) : file;
+      EXPECT_NE(driver.Boxes().back().Text.find(named), std::string::npos) << named;
+    }
   }
   // The full-width caption fits its button.
   Open(100, [&](TCalcMemo& f) {

@@ -136,7 +136,7 @@ TEST(WholeRunGolden, EveryFileOfTheRunIsAsBefore) {
   {
     TCalcProject p(dir.path(), kBuilding.Floors);
     AddBayGridProject(p, kBuilding);
-    p.Write();
+    WriteBayGridProject(p, kBuilding);
   }
   TWholeRun run(dir.path(), prog.path());
   const std::string first = RunAndDigest(run, dir.path());

@@ -17,6 +17,7 @@
 #include "composite/window/complex_window.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
+#include "composite_menu_fixture.h"
 #include "main_window_fixture.h"
 #include "shell_fixture.h"
 #include "support/modal_script.h"
@@ -27,7 +28,7 @@ namespace {
 namespace ui = platform::ui;
 namespace pfs = platform::fs;
 
-class CompositeWindowSession : public test::MainWindowFixture {
+class CompositeWindowSession : public test::CompositeMenuFixture {
  protected:
   // The composite project in the main window's work folder, without the
   // fixture's opening that the opening list does not know (the main window
@@ -50,20 +51,6 @@ class CompositeWindowSession : public test::MainWindowFixture {
     std::copy(std::begin(heights), std::end(heights), header.KaiDaka);
     test::WriteBytes(Tmp() + "/Bukken.vrn", std::string(reinterpret_cast<const char*>(&header), sizeof header));
   }
-  // Pixels of a plan point, a section point and a cross-section point.
-  static ui::TPoint PlanPixel(const Tcomplex& w, float x, float y) {
-    return {w.View.Plan().ToPixelX(x), w.View.Plan().ToPixelY(y)};
-  }
-  void ClickAt(ui::TControl& box, ui::TPoint p) {
-    driver.MouseMove(box, p.X, p.Y);
-    driver.MouseClick(box, p.X, p.Y);
-    driver.ProcessEvents();
-  }
-  // Types the edit's text and Enter.
-  void Enter(ui::TEdit& edit, const char* text) {
-    driver.Type(edit, text);
-    driver.PressKey(edit, ui::VK_RETURN);
-  }
   // The range 1000 ... 3500 mm from the length origin, the girder's start
   // node, then OK.
   void EnterRangeAndOk(Tcomplex& w) {
@@ -76,14 +63,15 @@ class CompositeWindowSession : public test::MainWindowFixture {
 };
 
 TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSavedWhenItCloses) {
-  // Worked out from the project: storey heights 3, 3.5, 3.5, 3.5, so the
-  // girders of floor 1 lie at SL 3 + 3.5 = 6.5 and those of floor 2 at 10.0.
+  // Worked out from the project: storey heights 3, 3.5, 3.5, 3.5 at floors
+  // 1 ... 4, so the girders of floor 1 lie at SL 3 and those of floor 2 at
+  // 3 + 3.5 = 6.5.
   // FG1 (list 0.4 x 1.2, top 0.2 under SL at both ends) runs on line Y1 from
   // node 0 (0, 0) to node 1 (5, 0) with no column at either: 0 ... 5 along
   // the line, top -200, bottom -1400 mm from SL. W1 stands on line Y2 from
-  // node 2 (0, 5) to node 3 under floor 2, from SL 6.5 up to SL 10.0, its
-  // left end on node 2.
-  const float wallLeft = 0.0f, wallBottom = 6.5f, wallTop = 10.0f;
+  // node 2 (0, 5) to node 3 under floor 2's girders, from SL 3.0 up to SL
+  // 6.5, its left end on node 2.
+  const float wallLeft = 0.0f, wallBottom = 3.0f, wallTop = 6.5f;
   WriteProject();
   InstallEditorWindows();
   TSecondMenu& m = Start();
@@ -102,7 +90,7 @@ TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSave
     ASSERT_FALSE(w.Model.SectionPartsH.empty());
     const std::vector<TWorkPoint>& r = w.Model.SectionPartsH[0].Points;
     ASSERT_EQ(r.size(), 4u);
-    EXPECT_NEAR(r[1].Y, 6.5f - 1.4f, 1e-4) << "the section's bottom, as the labels show it";
+    EXPECT_NEAR(r[1].Y, 3.0f - 1.4f, 1e-4) << "the section's bottom, as the labels show it";
     const TPlanTransform cross = w.View.Cross();
     ClickAt(w.PaintBox4, {cross.ToPixelX((r[0].X + r[2].X) / 2), cross.ToPixelY(r[1].Y)});
     ASSERT_EQ(w.View.WorkMashi.FaceCodes[0], kFaceBottom);
@@ -199,9 +187,9 @@ TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSave
   EXPECT_NEAR(f.AttachY, 5.0f, 1e-4);
 
   // The slit: down the left end (code 0) from the top. W1's left end holds
-  // AW1 (6.5 ... 8.6) and the fixture's wall-wide W*1.2 (6.5 ... 7.7), one
+  // AW1 (3.0 ... 5.1) and the fixture's wall-wide W*1.2 (3.0 ... 4.2), one
   // inside the other along the end: the slit stops at AW1's head, one
-  // piece 10.0 - 8.6 = 1.4 m, a length, not "H", as it was cut.
+  // piece 6.5 - 5.1 = 1.4 m, a length, not "H", as it was cut.
   const auto slits = pfs::ReadCountedFile<TRegSlitRec>(Tmp() + "/ComplexRegSlit2.vrn", 1000);
   ASSERT_EQ(slits.size(), 1u);
   const TRegSlitRec& s = slits[0];
@@ -213,7 +201,7 @@ TEST_F(CompositeWindowSession, ThickeningOpeningAndSlitEnteredInTheWindowAreSave
   EXPECT_EQ(s.SlitTypeName.str(), "完全スリット");
   EXPECT_EQ(s.SlitStartX, wallLeft);
   EXPECT_NEAR(s.SlitStartY, wallTop, 1e-4);
-  EXPECT_NEAR(s.SlitEndY, 8.6f, 1e-4);
+  EXPECT_NEAR(s.SlitEndY, 5.1f, 1e-4);
   EXPECT_EQ(s.SlitLengthText.str(), "1.400");
 }
 

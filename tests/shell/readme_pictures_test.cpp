@@ -58,9 +58,7 @@ class ReadmePictures : public MainWindowFixture {
     Bukken.Day = 1;
     TCalcProject project(menu->WorkDir, g.Floors);
     AddBayGridProject(project, g);
-    project.Write();
-    WriteFszVersion(menu->WorkDir);
-    WriteGridFile(menu->WorkDir, g.BaysX + 1, g.BaysY + 1, g.Bay);
+    WriteBayGridProject(project, g);
   }
 
   // Saves the picture of the window as `name` and remembers it.

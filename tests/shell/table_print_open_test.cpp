@@ -1,7 +1,8 @@
 // 結果印刷パタン１ behind the estimating-rules window's zero-width button:
 // after a calculation, with the result tables in the work folder, the
-// keyboard opens the table print dialog on them; without the tables the
-// window warns and nothing opens.
+// keyboard opens the table print dialog on them (Tab from the visible
+// 結果印刷パタン１ through パタン２ and 印刷のパタン説明をみる, then Space);
+// without the tables the window warns and nothing opens.
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,23 @@ TEST_F(MainWindowFixture, TablePrintOpensOnTheResultTablesOfTheWorkFolder) {
       EXPECT_EQ(p.PrtProgFolder, m.ProgFolder);
       w.Close();
     });
-    f.Button2.SetFocus();
+    // A user starts from the visible 結果印刷パタン１ (its window closed again).
+    driver.OnModal("CalcMemo", [](ui::TForm& w) { w.Close(); });
+    driver.Click(f.Button6);
+    driver.Activate(f);  // as the desktop gives the window back its activation
+    ASSERT_TRUE(f.Button6.Focused());
+    for (ui::TWinControl* next : {static_cast<ui::TWinControl*>(&f.Button4), static_cast<ui::TWinControl*>(&f.BitBtn3),
+                                  static_cast<ui::TWinControl*>(&f.Button2)}) {
+      driver.PressKey(f, ui::VK_TAB);
+      EXPECT_TRUE(next->Focused()) << next->Name;
+    }
+    // Shift+Tab goes back the same way.
+    driver.PressKey(f, ui::VK_TAB, ui::ssShift);
+    EXPECT_TRUE(f.BitBtn3.Focused());
+    driver.PressKey(f, ui::VK_TAB);
+    ASSERT_TRUE(f.Button2.Focused());
     driver.PressKey(f, ui::VK_SPACE);
+    EXPECT_EQ(opened, 1);
     f.Close();
   });
   driver.Answer(ui::mrOk, "通り芯が設定されていません。");

@@ -37,8 +37,9 @@ std::string Read(const std::string& path) {
   return s.str();
 }
 
-// A4 with the margins of a common office laser printer, passed through unchanged.
-const char* const kPpd = R"PPD(*PPD-Adobe: "4.3"
+// A4 with the queue's margins (12 pt each, those of a common office laser
+// printer, unless the test says otherwise), passed through unchanged.
+const char* const kPpdHead = R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -69,10 +70,13 @@ const char* const kPpd = R"PPD(*PPD-Adobe: "4.3"
 *PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
 *CloseUI: *PageRegion
 *DefaultImageableArea: A4
-*ImageableArea A4/A4: "12 12 583 830"
-*DefaultPaperDimension: A4
-*PaperDimension A4/A4: "595 842"
 )PPD";
+
+std::string Ppd(const PrivateCupsd::Queue::Margins& m) {
+  return std::string(kPpdHead) + "*ImageableArea A4/A4: \"" + std::to_string(m.Left) + " " + std::to_string(m.Bottom) +
+         " " + std::to_string(595 - m.Right) + " " + std::to_string(842 - m.Top) +
+         "\"\n*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n";
+}
 
 bool Ready(const std::string& socket) {
   struct stat st;
@@ -114,7 +118,7 @@ PrivateCupsd::PrivateCupsd(const std::vector<Queue>& queues) {
                 (q.State == QueueState::Rejecting ? "No" : "Yes") + "\nShared No\n";
     if (!q.Message.empty()) printers += "StateMessage " + q.Message + "\n";
     printers += std::string("</") + tag + ">\n";
-    Write(folder_ + "/ppd/" + q.Name + ".ppd", kPpd);
+    Write(folder_ + "/ppd/" + q.Name + ".ppd", Ppd(q.A4));
   }
   Write(folder_ + "/printers.conf", printers);
 

@@ -20,6 +20,10 @@ class PrivateCupsd {
     QueueState State = QueueState::Idle;
     std::string Message;  // the printer-state-message a person set with it
     bool IsDefault = false;
+    // The unprintable margins of A4 on the upright sheet, in points.
+    struct Margins {
+      int Left = 12, Bottom = 12, Right = 12, Top = 12;
+    } A4 = {};
   };
   struct Job {
     int Id = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -33,10 +34,16 @@ int main(int argc, char** argv) {
   const test::TBayGrid building{floors, 10, 8, 6.0f};
   test::SetBayGridTables(building);
   if (mode == "write") {
-    platform::fs::ForceDirectories(folder);
-    test::TCalcProject p(folder, floors);
-    test::AddBayGridProject(p, building);
-    p.Write();
+    try {
+      platform::fs::ForceDirectories(folder);
+      test::TCalcProject p(folder, floors);
+      test::AddBayGridProject(p, building);
+      test::WriteBayGridProject(p, building);
+    } catch (const std::exception& e) {
+      // Texts of the program are CP932; the terminal reads UTF-8.
+      std::fprintf(stderr, "%s\n", platform::text::ToUtf8(e.what()).c_str());
+      return 1;
+    }
     std::printf("%d members\n", test::BayGridMemberCount(building));
     return 0;
   }

@@ -145,6 +145,26 @@ void ChoosePanel(Tcomplex& w, int choice) {
   for (int k = 0; k < 3; ++k) panels[k]->SetColor(k == choice ? gfx::clLime : gfx::clWhite);
 }
 
+// The run marks of the current floor at the start node of the picked
+// girder's segment (the girder's part in the section is yellow).
+std::vector<const TGirderRunRec*> GirderStartMarks(const TComplexModel& m) {
+  std::vector<const TGirderRunRec*> marks;
+  const std::int32_t floor = m.CurFloor;
+  if (floor < 1 || floor >= static_cast<std::int32_t>(m.SectionMembers.size())) return marks;
+  std::int32_t node = 0;
+  bool found = false;
+  for (const TSectionPartRec& part : m.SectionMembers[static_cast<std::size_t>(floor)]) {
+    if (part.Colour == kMarkPicked && FindSegmentStartNode(m, part.LineId, part.Segment, node)) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) return marks;
+  for (const TGirderRunRec& mark : m.SectionGridMarks[static_cast<std::size_t>(floor)])
+    if (mark.Node1 == node) marks.push_back(&mark);
+  return marks;
+}
+
 }  // namespace
 
 void Tcomplex::InstallMashiInput() {
@@ -185,8 +205,10 @@ void Tcomplex::InstallMashiInput() {
       const std::string text = TrimBlanks(edit->Text());
       if (text.empty()) return;
       long double mm = 0;
-      if (!TryTextToFloat(text, mm)) return ShowMessage(FloatConversionMessage(text));
+      std::string message;
+      if (!TypedMillimetres(text, edit == &Edit2 ? "始点" : "終点", mm, message)) return ShowMessage(message);
       const TMashiRangeEntry shown = SetMashiRange(View, static_cast<float>(mm / 1000.0L) + View.MashiOrigin);
+      if (!shown.Message.empty()) return ShowMessage(shown.Message);
       (shown.Edit == 2 ? Edit2 : Edit3).SetText(shown.Text);
       if (shown.Edit == 2) Edit3.SetFocus();
       else Button7.SetFocus();
@@ -209,6 +231,7 @@ void Tcomplex::InstallMashiInput() {
     float x = 0;
     if (!StepRulerPosition(View, chosen[RulerPanelChoice]->Caption(), digit, x)) return;
     const TMashiRangeEntry shown = SetMashiRange(View, x);
+    if (!shown.Message.empty()) return ShowMessage(shown.Message);
     (shown.Edit == 2 ? Edit2 : Edit3).SetText(shown.Text);
     PaintBox2.Invalidate();
     PaintBox5.Invalidate();
@@ -296,6 +319,10 @@ void Tcomplex::CalcMashiGirderExtent() { vorn::CalcMashiGirderExtent(Model, View
 
 void Tcomplex::ShowMashiBar() {
   View.MashiStart = View.MashiEnd = kNotSet;
+  // A start and end typed before any thickness count from the girder's
+  // segment start, as they do once a thickness is entered, not from
+  // wherever the last girder left the origin.
+  for (const TGirderRunRec* mark : GirderStartMarks(Model)) View.MashiOrigin = View.MashiSegStart = mark->Position;
   Panel30.SetAlign(ui::alBottom);
   Panel30.SetHeight(kBarHeight);
   Panel19.Realign();
@@ -371,19 +398,10 @@ void Tcomplex::ClearMashiInput() {
 
 void Tcomplex::RefreshMashiEdit() {
   if (Model.EditMode != kComplexModeMashi) return;
-  const std::int32_t floor = Model.CurFloor;
-  if (floor < 1 || floor >= static_cast<std::int32_t>(Model.SectionMembers.size())) return;
-  std::int32_t node = 0;
-  bool found = false;
-  for (const TSectionPartRec& part : Model.SectionMembers[static_cast<std::size_t>(floor)]) {
-    if (part.Colour == kMarkPicked && FindSegmentStartNode(Model, part.LineId, part.Segment, node)) {
-      found = true;
-      break;
-    }
-  }
-  if (!found) return;
-  for (const TGirderRunRec& mark : Model.SectionGridMarks[static_cast<std::size_t>(floor)]) {
-    if (mark.Node1 != node) continue;
+  const std::vector<const TGirderRunRec*> marks = GirderStartMarks(Model);
+  if (marks.empty()) return;
+  for (const TGirderRunRec* at : marks) {
+    const TGirderRunRec& mark = *at;
     View.MashiOrigin = mark.Position;
     View.MashiSegStart = mark.Position;
     View.RangePickArmed = true;
@@ -449,6 +467,24 @@ void Tcomplex::LoadMashiToPanel() {
   TMashiPanel p = ReadPanel(*this);
   LoadMashiPanel(p, View.WorkMashi);
   WritePanel(*this, p);
+}
+
+struct Tcomplex::TKeptEntry {
+  TMashiPanel Panel;
+  TMashiconRec Work;
+};
+
+void Tcomplex::KeepEntryPanel() {
+  keptEntry_ = std::make_shared<TKeptEntry>(TKeptEntry{ReadPanel(*this), View.WorkMashi});
+}
+
+bool Tcomplex::RestoreEntryPanel() {
+  if (!keptEntry_) return false;
+  const std::shared_ptr<TKeptEntry> kept = std::move(keptEntry_);
+  View.WorkMashi = kept->Work;
+  WritePanel(*this, kept->Panel);
+  PaintBox10.Invalidate();
+  return true;
 }
 
 void Tcomplex::CommitMashiSpec() {

@@ -119,6 +119,9 @@ void Tcomplex::btnOpeningClick(ui::TObject*) {
 void Tcomplex::btnSlitClick(ui::TObject*) {
   if (Model.ModeButtonsLocked) return;
   EnterMode(kComplexModeSlit);
+  // No wall is shown yet: the table and the slit list show the current floor
+  // until a wall of another floor is picked (全階入力).
+  Model.ViewFloor = Model.CurFloor;
   ClearAllMarks();
   SetupModePanel();
   FillSlitList();

@@ -5,6 +5,8 @@
 
 #include "composite/window/complex_mouse_hooks.h"
 
+#include "composite/composite_section_lists.h"
+
 #include <memory>
 
 #include "app/rounding.h"
@@ -54,6 +56,8 @@ TPlanClickLink ClickLink(Tcomplex& w) {
   link.CalcMashiGirderExtent = [&w] { w.CalcMashiGirderExtent(); };
   link.ShowMashiBar = [&w] { w.ShowMashiBar(); };
   link.HideMashiBar = [&w] { w.HideMashiBar(); };
+  // The dot the elevation's cursor left on the plan goes with the plan's repaint.
+  link.ClearElevationOpenings = [&w] { ClearPlanCursorMarks(w.Model); };
   link.ClearSectionHover = [&w] {
     w.View.RangePickArmed = false;
     w.View.SectionHoverShown = w.View.SlitPreviewShown = false;

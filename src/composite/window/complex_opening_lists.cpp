@@ -3,6 +3,7 @@
 
 #include "composite/opening_slit_texts.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/edit/elevation_openings.h"
 #include "platform/ui/message_box.h"
 
 namespace vorn {
@@ -76,8 +77,20 @@ void Tcomplex::Edit4KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
     ui::MessageDlg(input.Error, ui::mtError, ui::mbOK);
     return;
   }
-  if (input.Width != kNotSet) Model.FreeOpeningW = input.Width;
-  if (input.Height != kNotSet) Model.FreeOpeningH = input.Height;
+  // A size that is no opening, or one the shown wall cannot hold, is
+  // refused: the typed text stays to be mended, nothing is kept of it.
+  const float typedW = input.Width != kNotSet ? input.Width : Model.FreeOpeningW;
+  const float typedH = input.Height != kNotSet ? input.Height : Model.FreeOpeningH;
+  TWallBox wall;
+  const bool wallShown = SectionShown && PickedWallBox(Model, Model.CurFloor, wall);
+  const std::string problem = FreeOpeningSizeProblem(typedW != kNotSet ? typedW : 8888.0f,
+                                                     typedH != kNotSet ? typedH : 8888.0f, wallShown ? &wall : nullptr);
+  if (!problem.empty()) {
+    ui::MessageDlg(problem, ui::mtError, ui::mbOK);
+    return;
+  }
+  Model.FreeOpeningW = typedW;
+  Model.FreeOpeningH = typedH;
   if (!input.Complete()) return;
   const std::string typed = Edit4.Text();
   const float width = Model.FreeOpeningW, height = Model.FreeOpeningH;

@@ -21,6 +21,9 @@ void InstallSectionHooks(Tcomplex& w) {
     if (w.Model.EditMode == kComplexModeMashi) DrawMashiRangeV(c, w.View);
     if (!w.View.PaintMessages.empty()) ShowPaintMessages(w.Model, w.View);
   };
+  w.Input.EraseFixtureOutline = [&w] { EraseFixtureV(w.PaintBox2.Canvas(), w.Model, w.View); };
+  // The elevation drawn afresh: its openings, and no outline being placed.
+  w.Input.RedrawFixtures = [&w] { w.PaintBox2.Invalidate(); };
   w.Input.BuildFreeOpeningTemplate = [&w] {
     w.CopyControlsToView();
     if (!ElevationPixelToPos(w.PaintBox2.Canvas(), w.Model, w.View, 0, 0)) return false;

@@ -117,6 +117,9 @@ void TComplexTablePanel::Open() {
 }
 
 void TComplexTablePanel::Close() {
+  // A table closed (by a floor change or the mode's end as well) leaves no
+  // row being changed.
+  EndSpecChange();
   if (!IsOpen()) return;
   W.Panel56.SetWidth(0);
   W.Panel56.Tag = 0;
@@ -127,6 +130,25 @@ void TComplexTablePanel::EndSpecChange() {
   W.btnSpecChange.SetCaption("仕様変更");
   W.SpecChangeOn = false;
   W.Button21.Hide();
+  // The panel goes back to the entry it was borrowed from; no row is marked
+  // for a change any more, and the read-out stops asking for a row click.
+  if (!W.RestoreEntryPanel()) return;
+  NumberRows();
+  RefreshReadout();
+}
+
+void TComplexTablePanel::NumberRows() {
+  if (!GridRowMap.Current(W.Model)) return;
+  for (std::size_t r = 1; r <= GridRowMap.Rows.size(); ++r) W.StringGrid4.SetCells(0, static_cast<int>(r), std::to_string(r));
+}
+
+void TComplexTablePanel::RefreshReadout() {
+  if (GridRowMap.Mode != kComplexModeMashi || !GridRowMap.Current(W.Model)) return;
+  const int row = W.StringGrid4.Row();
+  const std::int32_t index = GridRowMap.IndexOf(row);
+  if (index < 0) return;
+  TMashiconRec& r = W.Model.Data.MashiList[static_cast<std::size_t>(index)];
+  memoNote.Lines().Assign(MashiSpecReadout(r, row, KindItems(true), KindItems(false), W.SpecChangeOn));
 }
 
 void TComplexTablePanel::btnDataShowClick() {
@@ -235,6 +257,7 @@ void TComplexTablePanel::MarkChangeRow() {
   ui::TStringGrid& g = W.StringGrid4;
   for (std::size_t r = 1; r <= GridRowMap.Rows.size(); ++r) g.SetCells(0, static_cast<int>(r), std::to_string(r));
   g.SetCells(0, g.Row(), "*変更");
+  RefreshReadout();
 }
 
 void TComplexTablePanel::StringGrid4MouseUp() {
@@ -262,6 +285,7 @@ void TComplexTablePanel::btnSpecChangeClick() {
     break;
   }
   W.SideTab = 1;
+  W.KeepEntryPanel();
   W.SpecChangeOn = true;
   MarkChangeRow();
   const std::int32_t index = GridRowMap.Current(m) ? GridRowMap.IndexOf(W.StringGrid4.Row()) : -1;
@@ -273,6 +297,7 @@ void TComplexTablePanel::btnSpecChangeClick() {
     W.ShowSideTab();
   } else if (GridRowMap.Rows.empty()) {
     W.SpecChangeOn = false;
+    W.RestoreEntryPanel();
   }
   W.StringGrid4.SetFocus();
 }

@@ -51,6 +51,10 @@ class TComplexTablePanel {
 
  private:
   void MarkChangeRow();
+  // Column 0 numbered again (no "*変更"), and the note memo's read-out of
+  // the current row rewritten for the state of the change.
+  void NumberRows();
+  void RefreshReadout();
   void ShowHoverReadout(std::int32_t index, int row);
   void HighlightSlitWall(std::int32_t index);
   std::vector<std::string> KindItems(bool concrete) const;

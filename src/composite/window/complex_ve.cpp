@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/input_checks.h"
 #include "composite/pick_geometry.h"
+#include "composite/rule_field_checks.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/edit/pick_rectangles.h"
 #include "composite/window/edit/ve_move.h"
@@ -34,16 +36,33 @@ void Tcomplex::Button22Click(ui::TObject*) {
   SetupModePanel();
   Edit23ms.Clear();
   Edit22ms.Clear();
+  VeShiftGood[0].clear();
+  VeShiftGood[1].clear();
   View.BitBtn5msTag = 0;
   PaintBox1.Invalidate();
 }
 
+bool Tcomplex::CheckVeShift(ui::TEdit& edit) {
+  constexpr long double kLongestShiftMm = 99999;
+  const bool x = &edit == &Edit23ms;
+  std::string& good = VeShiftGood[x ? 0 : 1];
+  const std::string problem = NumberFieldProblem(x ? "X方向の移動距離（←X→mm）" : "Y方向の移動距離（↑Y↓mm）",
+                                                 edit.Text(), -kLongestShiftMm, kLongestShiftMm, false);
+  if (problem.empty()) {
+    good = edit.Text();
+    return true;
+  }
+  ShowCheckMessage(problem);
+  edit.SetText(good);
+  return false;
+}
+
 void Tcomplex::Edit23msKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
-  if (Key == ui::VK_RETURN) Edit22ms.SetFocus();
+  if (Key == ui::VK_RETURN && CheckVeShift(Edit23ms)) Edit22ms.SetFocus();
 }
 
 void Tcomplex::Edit22msKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
-  if (Key == ui::VK_RETURN) Edit23ms.SetFocus();
+  if (Key == ui::VK_RETURN && CheckVeShift(Edit22ms)) Edit23ms.SetFocus();
 }
 
 void Tcomplex::BitBtn5msClick(ui::TObject*) {
@@ -65,6 +84,7 @@ void Tcomplex::MoveVePoints() {
   float dX = 0, dY = 0;
   std::string message;
   // A shift that is no number stops the move before anything is saved.
+  if (!CheckVeShift(Edit23ms) || !CheckVeShift(Edit22ms)) return;
   if (!VeShiftOf(Edit23ms.Text(), dX, message) || !VeShiftOf(Edit22ms.Text(), dY, message)) {
     ShowMessage(message);
     return;

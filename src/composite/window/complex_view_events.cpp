@@ -196,7 +196,10 @@ void Tcomplex::SectionCheckClick(ui::TMenuItem* item, ui::TMenuItem* other, bool
   item->SetChecked(true);
   if (current) RadioGroup1.SetItemIndex(0);
   other->SetChecked(false);
-  // The next plan click shows a section.
+  // The next plan click shows a section; a section of the other range shown
+  // now goes, so that the click sizes the detail area for this one (half
+  // the middle area for all floors, 200 pixels for one).
+  if (SectionShown) CloseDetailPanel();
   Model.PopupCommand = 99;
 }
 

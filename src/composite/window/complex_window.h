@@ -289,6 +289,11 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void ClearMashiInput();
   void ApplyMashi();        // OK (Button7)
   void RefreshMashiEdit();  // after a thickness entry
+  // The specification panel and the thickening being entered, kept when the
+  // change of a stored thickening's specification borrows the panel and
+  // given back when that change ends; false when nothing was kept.
+  void KeepEntryPanel();
+  bool RestoreEntryPanel();
 
   // --- Handlers ---------------------------------------------------------------------------
   void FormShow(platform::ui::TObject* Sender);
@@ -306,6 +311,11 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void BitBtn5msClick(platform::ui::TObject* Sender);
   void BitBtn6msClick(platform::ui::TObject* Sender);
   void MoveVePoints();
+  // A shift typed into Edit23ms (X) or Edit22ms (Y): a number of mm within
+  // +-99999, or empty; otherwise the message naming the box and the box's
+  // last good text back (false).
+  bool CheckVeShift(platform::ui::TEdit& edit);
+  std::string VeShiftGood[2];
   void DrawVeSelection(platform::gfx::TCanvas& c);
   void Button3Click(platform::ui::TObject* Sender);
   void TabClick(platform::ui::TObject* Sender);
@@ -368,6 +378,8 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   // Wires the thickening input's handlers and hooks.
   void InstallMashiInput();
   std::vector<std::unique_ptr<platform::ui::TLabel>> labels_;
+  struct TKeptEntry;
+  std::shared_ptr<TKeptEntry> keptEntry_;  // KeepEntryPanel
 };
 
 // The opener of the main window: creates the window, shows it modally and

@@ -105,12 +105,11 @@ void TMashiBasisform::FormCloseQuery(ui::TObject*, bool& CanClose) {
     return;
   }
   std::array<std::int32_t, kSlitShiyoCount> widths{};
-  if (!ReadSlitWidths(widths)) {
+  if (!ReadSlitWidths(widths) || !CheckRuleNumbers() || !RebuildSlitTypes()) {
     CanClose = false;
     return;
   }
   StoreThickeningPage();
-  RebuildSlitTypes();
   StoreSlitGroups(widths);
   try {
     SaveRuleFiles(workDir_);

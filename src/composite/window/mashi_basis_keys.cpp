@@ -6,6 +6,7 @@
 #include "app/input_checks.h"
 #include "composite/composite_bar_rows.h"
 #include "composite/mashicon_record.h"
+#include "composite/rule_field_checks.h"
 #include "composite/rule_files.h"
 #include "composite/window/mashi_basis_window.h"
 #include "openings/bar_pair_text.h"
@@ -107,15 +108,74 @@ void TMashiBasisform::a4Exit(ui::TObject* Sender) {
   RowOf(Sender, record, row);
   TSlitShiyoRec& rec = SlitShiyo[record];
   ShortString<100>& formula = row == 0 ? rec.DowelFormula : row == 1 ? rec.BarAFormula : rec.BarBFormula;
-  formula = static_cast<ui::TEdit*>(Sender)->Text();
+  auto* edit = static_cast<ui::TEdit*>(Sender);
+  // A one-line formula of 100 bytes: a pasted line break or a longer text
+  // is refused, and the formula kept is shown again.
+  static const char* const kRows[] = {"差し筋", "補強筋Ａ", "補強筋Ｂ"};
+  const std::string problem = OneLineFieldProblem(
+      Group(record).Box.Caption() + " " + kRows[row] + "の長さ式", edit->Text(), ShortString<100>::kCapacity);
+  if (!problem.empty()) {
+    ShowCheckMessage(problem);
+    edit->SetText(formula.str());
+    return;
+  }
+  formula = edit->Text();
 }
 
-void TMashiBasisform::RebuildSlitTypes() {
+bool TMashiBasisform::RebuildSlitTypes() {
+  bool taken = true;
   std::vector<std::string> names;
-  for (int row = 1; row <= 100; ++row) names.push_back(sgrSlitType.Cells(1, row));
+  for (int row = 1; row <= 100; ++row) {
+    const std::string name = sgrSlitType.Cells(1, row);
+    const std::string problem =
+        OneLineFieldProblem("スリットﾀｲﾌﾟ名（番号" + std::to_string(row) + "）", name, ShortString<20>::kCapacity);
+    if (!problem.empty()) {
+      if (taken) ShowCheckMessage(problem);
+      taken = false;
+      sgrSlitType.SetCells(1, row, lastGoodTypes_[static_cast<std::size_t>(row)]);
+    }
+    names.push_back(sgrSlitType.Cells(1, row));
+    lastGoodTypes_[static_cast<std::size_t>(row)] = names.back();
+  }
   SetSlitTypeNames(names);
+  return taken;
 }
 
 void TMashiBasisform::sgrSlitTypeExit(ui::TObject*) { RebuildSlitTypes(); }
+
+bool TMashiBasisform::CheckRuleNumber(ui::TEdit& edit) {
+  struct Rule {
+    const ui::TEdit* Edit;
+    const char* Field;
+    long double Max;
+    bool Whole;
+  };
+  // mm fields and bar counts of the 5-byte rule texts.
+  const Rule rules[] = {{&ed70, "鉄筋を計上する打増し厚 (mm)", 99999, false},
+                        {&ed350, "肩筋の本数を分ける梁巾 (mm)", 99999, false},
+                        {&ed2, "梁巾以下の肩筋の本数", 99, true},
+                        {&ed3, "梁巾を超える肩筋の本数", 99, true}};
+  for (const Rule& r : rules) {
+    if (r.Edit != &edit) continue;
+    std::string problem = OneLineFieldProblem(r.Field, edit.Text(), ShortString<5>::kCapacity);
+    if (problem.empty()) problem = NumberFieldProblem(r.Field, edit.Text(), 0, r.Max, r.Whole);
+    if (problem.empty()) {
+      lastGood_[&edit] = edit.Text();
+      return true;
+    }
+    ShowCheckMessage(problem);
+    edit.SetText(lastGood_[&edit]);
+    return false;
+  }
+  return true;
+}
+
+bool TMashiBasisform::CheckRuleNumbers() {
+  for (ui::TEdit* e : {&ed70, &ed350, &ed2, &ed3})
+    if (!CheckRuleNumber(*e)) return false;
+  return true;
+}
+
+void TMashiBasisform::RuleNumberExit(ui::TObject* Sender) { CheckRuleNumber(*static_cast<ui::TEdit*>(Sender)); }
 
 }  // namespace vorn

@@ -105,6 +105,8 @@ void TMashiBasisform::FillThickeningPage() {
   ed2.SetEnabled(true);
   ed3.SetEnabled(byCount);
   edKataPitch.SetEnabled(!byCount);
+  // What a wrong entry of a checked number falls back to.
+  for (const ui::TEdit* e : {&ed70, &ed350, &ed2, &ed3}) lastGood_[e] = e->Text();
 }
 
 void TMashiBasisform::FillSlitGroups() {
@@ -140,6 +142,7 @@ void TMashiBasisform::FillTypeGrid() {
   sgrSlitType.SetCells(1, 2, "部分スリット");
   for (std::size_t k = 0; k < SlitTypeList.size() && k < 100; ++k)
     sgrSlitType.SetCells(1, static_cast<int>(k) + 1, SlitTypeList[k].str());
+  for (int row = 1; row <= 100; ++row) lastGoodTypes_[static_cast<std::size_t>(row)] = sgrSlitType.Cells(1, row);
 }
 
 void TMashiBasisform::Button1Click(ui::TObject*) {
@@ -158,6 +161,7 @@ void TMashiBasisform::Button1Click(ui::TObject*) {
   ed3.SetEnabled(true);
   edKataPitch.SetEnabled(false);
   CheckBox1.SetChecked(false);
+  for (const ui::TEdit* e : {&ed70, &ed350, &ed2, &ed3}) lastGood_[e] = e->Text();
 }
 
 void TMashiBasisform::RadioGroup13Click(ui::TObject*) {

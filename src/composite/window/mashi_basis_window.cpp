@@ -304,6 +304,7 @@ void TMashiBasisform::WireEvents() {
                        &ed35c})
     e->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { ThickeningKeyDown(s, k, sh); };
   edD16.OnExit = [this](ui::TObject* s) { edD16Exit(s); };
+  for (ui::TEdit* e : {&ed70, &ed350, &ed2, &ed3}) e->OnExit = [this](ui::TObject* s) { RuleNumberExit(s); };
   BitBtn4.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };
   BitBtn5.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };
   sgrSlitType.OnExit = [this](ui::TObject* s) { sgrSlitTypeExit(s); };

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ class TMashiBasisform : public platform::ui::TForm {
   void a4KeyDown(platform::ui::TObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void a4Exit(platform::ui::TObject* Sender);
   void sgrSlitTypeExit(platform::ui::TObject* Sender);
+  // Leaving a checked number of the thickening page (ed70, ed350, ed2, ed3).
+  void RuleNumberExit(platform::ui::TObject* Sender);
   void FormCloseQuery(platform::ui::TObject* Sender, bool& CanClose);
   void FormClose(platform::ui::TObject* Sender, platform::ui::TCloseAction& Action);
   void BitBtn4Click(platform::ui::TObject* Sender);
@@ -125,7 +128,18 @@ class TMashiBasisform : public platform::ui::TForm {
   bool ReadSlitWidths(std::array<std::int32_t, kSlitShiyoCount>& widths);
   void StoreThickeningPage();
   void StoreSlitGroups(const std::array<std::int32_t, kSlitShiyoCount>& widths);
-  void RebuildSlitTypes();
+  // The slit types from the grid; a name the list cannot hold (a line
+  // break, more than 20 bytes) gets its message and its last good text
+  // back: false then.
+  bool RebuildSlitTypes();
+  // The checked numbers of the thickening page: the first that is not
+  // taken gets its message and its last good text back; false then.
+  bool CheckRuleNumbers();
+  bool CheckRuleNumber(platform::ui::TEdit& edit);
+  // The text each checked edit and type-grid row last held when it was
+  // taken (filled when the window is shown).
+  std::map<const platform::ui::TEdit*, std::string> lastGood_;
+  std::array<std::string, 101> lastGoodTypes_{};
   // The row and record of a slit edit (its Tag: record x 3 + row).
   TLstBarRow& RowOf(platform::ui::TObject* Sender, int& record, int& row);
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/number_format.h"
-#include "app/rounding.h"
 #include "lists/list_counts.h"
 #include "lists/pictures/picture_drawing.h"
 
@@ -18,8 +17,8 @@ using i64 = std::int64_t;
 
 int I(i64 v) { return static_cast<int>(v); }
 
-// Round(v) div 2.
-i64 Half(long double v) { return Round(v) / 2; }
+// PicRound(v) div 2.
+i64 Half(long double v) { return PicRound(v) / 2; }
 
 float Mm(float metres, float whenZero) {
   const float m = PicSize(metres);
@@ -46,13 +45,13 @@ void Circle(gfx::TCanvas& c, i64 x, i64 y) { PicCircle(c, I(x), I(y)); }
 // n bars between two corners of a straight side, the corners left out.
 void BarsAlongRow(gfx::TCanvas& c, i64 from, i64 length, i64 row, i64 n) {
   if (n <= 0) return;
-  const i64 step = Round(static_cast<long double>(length) / (n + 1));
+  const i64 step = PicRound(static_cast<long double>(length) / (n + 1));
   for (i64 i = 1; i <= PicDrawLimit(n, length); ++i) Circle(c, from + i * step, row);
 }
 
 void BarsUpColumn(gfx::TCanvas& c, i64 bottom, i64 length, i64 column, i64 n) {
   if (n <= 0) return;
-  const i64 step = Round(static_cast<long double>(length) / (n + 1));
+  const i64 step = PicRound(static_cast<long double>(length) / (n + 1));
   for (i64 i = 1; i <= PicDrawLimit(n, length); ++i) Circle(c, column, bottom - i * step);
 }
 
@@ -107,7 +106,7 @@ void Rectangle(const TSectionBox& box, const TColumnPic& v, const TColumnPicHoop
   SetPicPen(c, gfx::clBlack);
   const i64 bl = l + 7, br = r - 7, bt = t + 7, bb = b - 7;
   CornerBars(c, {{I(bl), I(bb)}, {I(br), I(bt)}, {I(br), I(bb)}, {I(bl), I(bt)}}, n);
-  const TSideShares sh = ShareBars(n - 4, Trunc(v.X), Trunc(v.X), Trunc(v.Y), Trunc(v.Y));
+  const TSideShares sh = ShareBars(n - 4, PicTrunc(v.X), PicTrunc(v.X), PicTrunc(v.Y), PicTrunc(v.Y));
   BarsAlongRow(c, bl, br - bl, bb, sh.a);
   BarsAlongRow(c, bl, br - bl, bt, sh.b);
   BarsUpColumn(c, bb, bb - bt, bl, sh.c);
@@ -124,16 +123,16 @@ void CircleSection(const TSectionBox& box, const TColumnPic& v, const TColumnPic
   // from the right (never more than the circle has pixels).
   if (n > 0) {
     const long double pi = std::acos(-1.0L);
-    for (i64 k = 0; k < PicDrawLimit(n, Round(2 * pi * 43)); ++k) {
+    for (i64 k = 0; k < PicDrawLimit(n, PicRound(2 * pi * 43)); ++k) {
       const long double a = k * 360.0L / n * pi / 180;
-      Circle(c, cx + Round(std::cos(a) * 43), cy + Round(std::sin(a) * 43));
+      Circle(c, cx + PicRound(std::cos(a) * 43), cy + PicRound(std::sin(a) * 43));
     }
   }
   const bool sized = v.HX > 0 && v.HY > 0;
   i64 u = 45, d = 45;
   if (sized) {
-    u = Round(v.HX * (50.0L / v.X) / 2);
-    d = Round(v.HY * (50.0L / v.X) / 2);
+    u = PicRound(v.HX * (50.0L / v.X) / 2);
+    d = PicRound(v.HY * (50.0L / v.X) / 2);
   }
   if (hoop.Outer) {
     if (sized) {
@@ -159,18 +158,18 @@ TArch ArchOf(long double X, long double Z) {
   const long double pi = std::acos(-1.0L);
   a.Rad = (Z * Z + X * X / 4) / (2 * Z);
   if (a.Rad == Z) {
-    a.Cf = Trunc(a.Rad * pi);
+    a.Cf = PicTrunc(a.Rad * pi);
     a.Angle = 180;
     a.Right = 0;
   } else if (a.Rad > Z) {
     const long double alpha = std::atan((X / 2) / (a.Rad - Z));
     a.Angle = 2 * alpha * 180 / pi;
-    a.Cf = Trunc(2 * alpha * a.Rad);
+    a.Cf = PicTrunc(2 * alpha * a.Rad);
     a.Right = 90 - alpha * 180 / pi;
   } else {
     const long double beta = pi - std::atan((X / 2) / (Z - a.Rad));
     a.Angle = 2 * beta * 180 / pi;
-    a.Cf = Trunc(2 * beta * a.Rad);
+    a.Cf = PicTrunc(2 * beta * a.Rad);
     a.Right = 90 - beta * 180 / pi;
   }
   return a;
@@ -182,11 +181,11 @@ void ArchedSection(const TSectionBox& box, const TColumnPic& v, const TColumnPic
   const long double s = PicScale(100, X, 100, Y + Z);
   const i64 L = box.cx - Half(s * X), R = box.cx + Half(s * X);
   const i64 B = box.cy + Half((Y + Z) * s);
-  const i64 T = B - Round(s * Y);
+  const i64 T = B - PicRound(s * Y);
   const i64 A = box.cy - Half(s * (Y + Z));
   const TArch arch = ArchOf(X, Z);
-  const i64 rx = Round(arch.Rad * s);
-  const i64 archBottom = A + Round(2 * arch.Rad * s);
+  const i64 rx = PicRound(arch.Rad * s);
+  const i64 archBottom = A + PicRound(2 * arch.Rad * s);
   PicLine(c, I(L), I(B), I(R), I(B));
   PicLine(c, I(R), I(B), I(R), I(T));
   PicLine(c, I(L), I(T), I(L), I(B));
@@ -201,7 +200,7 @@ void ArchedSection(const TSectionBox& box, const TColumnPic& v, const TColumnPic
   i64 l = L, r = R, t = T, b = B;
   if (sized) {
     l = box.cx - Half(v.HX * s), r = box.cx + Half(s * v.HX);
-    t = B - Round(s * v.HY), b = B;
+    t = B - PicRound(s * v.HY), b = B;
   }
   if (hoop.Outer) {
     if (sized) {
@@ -222,18 +221,18 @@ void ArchedSection(const TSectionBox& box, const TColumnPic& v, const TColumnPic
   CornerBars(c, {{I(bl), I(bb)}, {I(br), I(bt)}, {I(br), I(bb)}, {I(bl), I(bt)}}, n);
   const i64 rest = n - 4;
   if (rest <= 0) return;
-  const TSideShares sh = ShareBars(rest, Trunc(X), arch.Cf, Trunc(Y), Trunc(Y));
+  const TSideShares sh = ShareBars(rest, PicTrunc(X), arch.Cf, PicTrunc(Y), PicTrunc(Y));
   c.TextOut(box.cx - 80, I(A - 18), "R=" + Num_Str0(static_cast<float>(arch.Rad)) + "mm");
   c.TextOut(box.cx + 30, I(A - 18), "Cf=" + std::to_string(arch.Cf) + "mm");
   BarsAlongRow(c, bl, br - bl, bb, sh.a);
   if (sh.b > 0) {
     const long double pi = std::acos(-1.0L);
-    const i64 step = Round(arch.Angle / (sh.b + 1));
-    const i64 centre = Round(arch.Rad * s + A);
+    const i64 step = PicRound(arch.Angle / (sh.b + 1));
+    const i64 centre = PicRound(arch.Rad * s + A);
     const long double radius = arch.Rad * s - 7;
-    for (i64 i = 1; i <= PicDrawLimit(sh.b, Round(arch.Angle * pi / 180 * radius)); ++i) {
+    for (i64 i = 1; i <= PicDrawLimit(sh.b, PicRound(arch.Angle * pi / 180 * radius)); ++i) {
       const long double a = (arch.Right + i * step) * pi / 180;
-      Circle(c, box.cx + Round(std::cos(a) * radius), centre - Round(std::sin(a) * radius));
+      Circle(c, box.cx + PicRound(std::cos(a) * radius), centre - PicRound(std::sin(a) * radius));
     }
   }
   BarsUpColumn(c, bb, bb - bt, bl, sh.c);
@@ -246,7 +245,7 @@ void Trapezoid(const TSectionBox& box, const TColumnPic& v, const TColumnPicHoop
   const long double widest = Z > X ? Z : X;
   const long double s = PicScale(100, widest, 100, Y);
   const i64 L = box.cx - Half(s * X), R = box.cx + Half(s * X);
-  const i64 TR = Round(s * Z) + L;
+  const i64 TR = PicRound(s * Z) + L;
   const i64 B = box.cy + Half(s * Y), T = box.cy - Half(s * Y);
   c.Polyline({{I(L), I(B)}, {I(R), I(B)}, {I(TR), I(T)}, {I(L), I(T)}, {I(L), I(B)}});
   PicDimH(c, I(L), I(R), I(B + 5), I(B + 15), I(B + 10), MmText(v.X), box.cx - 10, I(B + 5));
@@ -255,9 +254,9 @@ void Trapezoid(const TSectionBox& box, const TColumnPic& v, const TColumnPicHoop
   PicDimV(c, I(B), I(T), I(L - 15), I(L - 5), I(L - 10), MmText(v.Y), I(L - 16), box.cy + 10);
 
   const bool sized = v.HX > 0 && v.HY > 0;
-  i64 l = L, r = L + Round(s * X), t = T, b = B;
+  i64 l = L, r = L + PicRound(s * X), t = T, b = B;
   if (sized) {
-    r = L + Round(s * v.HX);
+    r = L + PicRound(s * v.HX);
     t = box.cy - Half(s * v.HY), b = box.cy + Half(s * v.HY);
   }
   if (hoop.Outer) {
@@ -280,13 +279,13 @@ void Trapezoid(const TSectionBox& box, const TColumnPic& v, const TColumnPicHoop
   // A narrow top counts as one corner.
   const i64 rest = Z < 40 ? n - 3 : n - 4;
   const TSideShares sh =
-      ShareBars(rest, Trunc(X), Trunc(Z), Trunc(Y), Trunc(std::sqrt((X - Z) * (X - Z) + Y * Y)));
+      ShareBars(rest, PicTrunc(X), PicTrunc(Z), PicTrunc(Y), PicTrunc(std::sqrt((X - Z) * (X - Z) + Y * Y)));
   BarsAlongRow(c, bl, br - bl, bb, sh.a);
   BarsAlongRow(c, bl, tr - bl, bt, sh.b);
   BarsUpColumn(c, bb, bb - bt, bl, sh.c);
   if (sh.d > 0) {
     const i64 rise = bb - bt;
-    const i64 step = Round(static_cast<long double>(rise) / (sh.d + 1));
+    const i64 step = PicRound(static_cast<long double>(rise) / (sh.d + 1));
     for (i64 i = 1; i <= PicDrawLimit(sh.d, rise); ++i) {
       const i64 dy = i * step;
       // A section too low to rise between its bar rows keeps them on row bb.
@@ -298,6 +297,7 @@ void Trapezoid(const TSectionBox& box, const TColumnPic& v, const TColumnPicHoop
 
 void PaintSection(const TColumnPic& v, const TColumnPicHoop& hoop, gfx::TCanvas& c, int width, int height,
                   gfx::TColor background) {
+  if (v.Refused) return PicRefused(c, width, height, background);
   BeginPicture(c, width, height, background);
   const TSectionBox box{c, width / 2, height - 70};
   const i64 n = v.nA + v.nB + hoop.Extra;
@@ -321,7 +321,7 @@ TSideShares ShareBars(std::int64_t r, std::int64_t w1, std::int64_t w2, std::int
   TSideShares s;
   const i64 total = w1 + w2 + w3 + w4;
   if (r <= 0 || total == 0) return s;
-  auto share = [&](i64 w) { return Trunc(static_cast<long double>(r) * w / total + 0.5L); };
+  auto share = [&](i64 w) { return PicTrunc(static_cast<long double>(r) * w / total + 0.5L); };
   s.a = share(w1);
   s.b = share(w2);
   s.c = share(w3);
@@ -349,6 +349,8 @@ TColumnPic ColumnPic_Setup(const TMemberLists& m) {
     v.nB = ColumnRowBars(rec.MainBarB);
     v.Foot.Extra = ColumnRowBars(rec.FootBar);
     v.Head.Extra = ColumnRowBars(rec.HeadBar);
+    for (float size : {rec.SizeX, rec.SizeY, rec.SizeZ, rec.HoopX, rec.HoopY})
+      if (!PicSizeAccepted(size)) v.Refused = true;
   };
   if (!v.Pedestal) {
     fill(m.ColumnBuf, m.ColumnAddBuf);

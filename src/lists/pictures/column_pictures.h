@@ -33,6 +33,7 @@ struct TColumnPic {
   std::int64_t nB = 0;    // 主筋Ｂ
   TColumnPicHoop Foot;    // the foot section's hoop and extra bars
   TColumnPicHoop Head;    // the head section's
+  bool Refused = false;   // a size the list editor never accepts
 };
 
 // From the working records of the page (the pedestal's on the pedestal page).

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/rounding.h"
 #include "lists/pictures/pic_bar_count.h"
 #include "lists/pictures/picture_drawing.h"
 
@@ -26,8 +25,8 @@ struct TBarSpread {
 TBarSpread Spread(i64 n, i64 span) {
   TBarSpread s;
   if (n <= 0) return s;
-  s.sp = Trunc(static_cast<long double>(span - 4) / n);
-  s.off = Trunc(static_cast<long double>(span - (n - 1) * s.sp - 4) / 2);
+  s.sp = PicTrunc(static_cast<long double>(span - 4) / n);
+  s.off = PicTrunc(static_cast<long double>(span - (n - 1) * s.sp - 4) / 2);
   return s;
 }
 
@@ -47,16 +46,19 @@ TFootingPic FootingPic_Setup(const TFootingLstRec& f) {
   v.nHH = PicBarCount(f.SkirtBarX, v.PicY);
   v.nVH = PicBarCount(f.SkirtBarY, v.PicX);
   v.nHoop = PicBarCount(f.HoopBar, v.PicX);
+  for (float size : {f.SizeX, f.SizeY, f.H1, f.H2, f.H3})
+    if (!PicSizeAccepted(size)) v.Refused = true;
   return v;
 }
 
 void FootingPic_Paint2(const TFootingPic& v, gfx::TCanvas& c, int width, int height, gfx::TColor background) {
+  if (v.Refused) return PicRefused(c, width, height, background);
   BeginPicture(c, width, height, background);
   const TPicFrame fr = FitPicFrame(width, height, v.PicX, v.PicY, 100);
-  const i64 L = Round(fr.cx - fr.Px(v.PicX) / 2);
-  const i64 R = Round(fr.cx + fr.Px(v.PicX) / 2);
-  const i64 B = Round(fr.cy + fr.Px(v.PicY) / 2);
-  const i64 T = Round(fr.cy - fr.Px(v.PicY) / 2);
+  const i64 L = PicRound(fr.cx - fr.Px(v.PicX) / 2);
+  const i64 R = PicRound(fr.cx + fr.Px(v.PicX) / 2);
+  const i64 B = PicRound(fr.cy + fr.Px(v.PicY) / 2);
+  const i64 T = PicRound(fr.cy - fr.Px(v.PicY) / 2);
   c.Rectangle(I(L), I(T), I(R), I(B));
   PicDimH(c, I(L), I(R), I(B + 5), I(B + 15), I(B + 10), PicMmText(v.PicX), fr.cx - 10, I(B + 5));
   UseRotatedFont(c);
@@ -102,6 +104,7 @@ void FootingPic_Paint2(const TFootingPic& v, gfx::TCanvas& c, int width, int hei
 }
 
 void FootingPic_Paint3(const TFootingPic& v, gfx::TCanvas& c, int width, int height, gfx::TColor background) {
+  if (v.Refused) return PicRefused(c, width, height, background);
   BeginPicture(c, width, height, background);
   const long double h1 = v.H1, h2 = v.H2, d = v.D;
   // Bottom-anchored unless the base bottom lies more than 0.2 m above S.L.
@@ -119,18 +122,18 @@ void FootingPic_Paint3(const TFootingPic& v, gfx::TCanvas& c, int width, int hei
   const long double extentX = static_cast<long double>(v.PicX) + 0.2L;
   const TPicFrame fr = FitPicFrame(width, height, extentX, totalHeight, 100);
   const long double s = fr.Scale;
-  const i64 x0 = Round(fr.cx - fr.Px(extentX) / 2);
-  const i64 x1 = Round(fr.cx + fr.Px(extentX) / 2);
-  const i64 yb = bottomAnchored ? height - 20 : Round(fr.Px(d + 0.2L)) + height - 20;
-  const i64 layer = Round(fr.Px(0.1L));
+  const i64 x0 = PicRound(fr.cx - fr.Px(extentX) / 2);
+  const i64 x1 = PicRound(fr.cx + fr.Px(extentX) / 2);
+  const i64 yb = bottomAnchored ? height - 20 : PicRound(fr.Px(d + 0.2L)) + height - 20;
+  const i64 layer = PicRound(fr.Px(0.1L));
   const i64 y1 = yb - layer;
   const i64 y2 = y1 - layer;
-  const i64 y3 = y2 - Round(fr.Px(h1));
-  const i64 y4 = y3 - Round(fr.Px(h2));
-  const i64 e = Round(10 * s);
+  const i64 y3 = y2 - PicRound(fr.Px(h1));
+  const i64 y4 = y3 - PicRound(fr.Px(h2));
+  const i64 e = PicRound(10 * s);
   const i64 xb0 = x0 + e;
   const i64 xb1 = x1 - e;
-  const i64 J = Round(s * (static_cast<long double>(v.PicX) - 0.5L) * 100 / 2);
+  const i64 J = PicRound(s * (static_cast<long double>(v.PicX) - 0.5L) * 100 / 2);
 
   c.Rectangle(I(x0), I(y1), I(x1), I(yb));
   c.Rectangle(I(x0), I(y2), I(x1), I(y1));
@@ -144,7 +147,7 @@ void FootingPic_Paint3(const TFootingPic& v, gfx::TCanvas& c, int width, int hei
   PicLine(c, I(xb1 - J), I(y4), I(xb1 - J), 15);
   SetPicPen(c, gfx::clBlack);
 
-  const i64 ySL = bottomAnchored ? y2 - Round(fr.Px(d)) : height - 20;
+  const i64 ySL = bottomAnchored ? y2 - PicRound(fr.Px(d)) : height - 20;
   PicLine(c, 5, I(ySL), width - 5, I(ySL));
   if (v.PicX > 0.01L)
     PicDimH(c, I(xb0), I(xb1), height - 5, height - 15, height - 10, PicMmText(v.PicX),
@@ -180,7 +183,7 @@ void FootingPic_Paint3(const TFootingPic& v, gfx::TCanvas& c, int width, int hei
   // フープ: lines across the base.
   if (v.nHoop > 0) {
     SetPicPen(c, kPicGreen);
-    const i64 sp = Trunc(static_cast<long double>(y2 - y3) / (static_cast<i64>(v.nHoop) + 2));
+    const i64 sp = PicTrunc(static_cast<long double>(y2 - y3) / (static_cast<i64>(v.nHoop) + 2));
     for (i64 i = 1; i <= PicDrawLimit(v.nHoop, y2 - y3); ++i) {
       const i64 row = y2 - k - i * sp - 2;
       PicLine(c, I(xb0 + k), I(row), I(xb1 - k), I(row));

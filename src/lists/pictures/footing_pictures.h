@@ -22,6 +22,7 @@ struct TFootingPic {
   std::int32_t nHH = 0;    // 横ハカマ over PicY
   std::int32_t nVH = 0;    // 縦ハカマ over PicX
   std::int32_t nHoop = 0;  // フープ over PicX
+  bool Refused = false;    // a size the list editor never accepts
 };
 
 TFootingPic FootingPic_Setup(const TFootingLstRec& f);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/rounding.h"
 #include "lists/pictures/picture_drawing.h"
 #include "platform/fs/record_stream.h"
 
@@ -41,9 +40,9 @@ struct TSection {
   long double s = 0;  // pixels per mm
   i64 sL = 0, sR = 0, sT = 0, sB = 0;
   i64 bx0 = 0, bx1 = 0, byT = 0, byB = 0;
-  i64 Px(long double metres) const { return Round(s * metres * 1000); }
+  i64 Px(long double metres) const { return PicRound(s * metres * 1000); }
   // Dot spacing of a count n across the stirrup.
-  i64 Spacing(i64 n) const { return Trunc(static_cast<long double>(sR - sL - 6) / n); }
+  i64 Spacing(i64 n) const { return PicTrunc(static_cast<long double>(sR - sL - 6) / n); }
 };
 
 void Dot(gfx::TCanvas& c, i64 left, i64 top) { PicDot(c, I(left), I(top)); }
@@ -70,7 +69,7 @@ void WebBars(const TSection& f, const TLstBarRow& web) {
   const i64 values = static_cast<i64>(web.Value1) + web.Value2;
   const i64 pairs = values / 2;
   if (pairs < 1) return;  // (a damaged negative second value would leave the step's divisor 0)
-  const i64 sv = Trunc(static_cast<long double>(f.sB - f.sT - 6) / ((values + 2) / 2));
+  const i64 sv = PicTrunc(static_cast<long double>(f.sB - f.sT - 6) / ((values + 2) / 2));
   auto pair = [&](i64 y, bool lowest) {
     SetPicPen(c, kPicMaroon);
     Dot(c, f.bx0, y);
@@ -96,7 +95,7 @@ void SubStirrups(const TSection& f, const TLstBarRow& sub) {
   if (sub.Dia1 <= 0 || sub.Value1 <= 0 || legs <= 0) return;
   gfx::TCanvas& c = f.c;
   SetPicPen(c, kPicTeal);
-  const i64 sa = Trunc(static_cast<long double>(f.sR - f.sL - 6) / (legs + 2));
+  const i64 sa = PicTrunc(static_cast<long double>(f.sR - f.sL - 6) / (legs + 2));
   auto leg = [&](i64 x) { PicLine(c, I(x), I(f.byT), I(x), I(f.byB + 4)); };
   if (legs == 1) {
     leg(f.sL + (f.sR - f.sL) / 2);
@@ -135,6 +134,8 @@ TGirderPic GirderPic_Setup(const TMemberLists& m) {
     v.FootWidth = PicSize(footing.SizeX);
     v.FootH1 = PicSize(footing.H1);
     v.FootH2 = PicSize(footing.H2);
+    for (float size : {footing.SizeX, footing.H1, footing.H2})
+      if (!PicSizeAccepted(size)) v.Refused = true;
   }
   const TGirderLstRec& g = m.GirderBuf;
   v.Pos[0] = PositionOf(g.WidthA, g.DepthA, g.StpWidthA, g.StpHeightA, g.TopBarA, g.BottomBarA, g.SubStpBarA,
@@ -145,6 +146,9 @@ TGirderPic GirderPic_Setup(const TMemberLists& m) {
                         g.StpBarC);
   v.Top = PicSize(g.TopLevel);
   v.WebBar = g.WebBar;
+  for (float size : {g.WidthA, g.DepthA, g.StpWidthA, g.StpHeightA, g.WidthB, g.DepthB, g.StpWidthB, g.StpHeightB,
+                     g.WidthC, g.DepthC, g.StpWidthC, g.StpHeightC, g.TopLevel})
+    if (!PicSizeAccepted(size)) v.Refused = true;
   return v;
 }
 
@@ -152,6 +156,7 @@ void GirderPic_Paint(const TGirderPic& v, int position, gfx::TCanvas& c, int wid
                      gfx::TColor background) {
   // Before any girder is set up there are no sizes to scale.
   if (!v.Set || position < 0 || position > 2) return;
+  if (v.Refused) return PicRefused(c, width, height, background);
   BeginPicture(c, width, height, background);
   const TGirderPicPosition& p = v.Pos[position];
   const int W = width - 40, H = height - 40, cx = W / 2 + 20;
@@ -163,7 +168,7 @@ void GirderPic_Paint(const TGirderPic& v, int position, gfx::TCanvas& c, int wid
   TSection f{c};
   f.s = PicScale(W, maxW * 1000, H, maxD * 1000);
   const long double w = p.Width, d = p.Depth;
-  const i64 halfWidth = Round(f.s * w * 1000 / 2);
+  const i64 halfWidth = PicRound(f.s * w * 1000 / 2);
   const i64 L = cx - halfWidth, R = halfWidth + cx;
   const i64 yT = 20, yB = f.Px(d) + 20;
   c.Rectangle(I(L), I(yT), I(R), I(yB));
@@ -181,7 +186,7 @@ void GirderPic_Paint(const TGirderPic& v, int position, gfx::TCanvas& c, int wid
 
   i64 fx0 = 0, yF1 = 0, yF2 = 0;
   if (v.Footing) {
-    const i64 half = Round(f.s * static_cast<long double>(v.FootWidth) * 1000 / 2);
+    const i64 half = PicRound(f.s * static_cast<long double>(v.FootWidth) * 1000 / 2);
     fx0 = cx - half;
     const i64 fx1 = half + cx;
     yF1 = yB - f.Px(v.FootH1);
@@ -195,7 +200,7 @@ void GirderPic_Paint(const TGirderPic& v, int position, gfx::TCanvas& c, int wid
   f.sR = L + f.Px(p.StpWidth);
   if (p.StpHeight >= 0) {
     f.sB = yB;
-    f.sT = Round((d - p.StpHeight) * f.s * 1000) + 20;
+    f.sT = PicRound((d - p.StpHeight) * f.s * 1000) + 20;
   } else {
     f.sT = yT;
     f.sB = f.Px(-static_cast<long double>(p.StpHeight)) + 20;

@@ -27,6 +27,7 @@ struct TGirderPic {
   TLstBarRow WebBar{};          // 腹筋
   bool Footing = false;         // a strip footing was found
   float FootWidth = 0, FootH1 = 0, FootH2 = 0;
+  bool Refused = false;         // a size the list editor never accepts
 };
 
 // The strip footing of that name in the project's saved footing list

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/number_format.h"
+#include "app/rounding.h"
+#include "lists/list_input_limits.h"
 
 namespace vorn {
 
@@ -117,8 +119,28 @@ void PicDot(gfx::TCanvas& c, int left, int top) {
 void PicCircle(gfx::TCanvas& c, int x, int y) { c.Arc(x - 3, y - 3, x + 3, y + 3, x + 3, y, x + 3, y); }
 
 std::int64_t PicDrawLimit(std::int64_t count, std::int64_t spanPixels) {
-  const std::int64_t pixels = std::max<std::int64_t>(spanPixels, 0) + 1;
+  const std::int64_t pixels = std::min(std::max<std::int64_t>(spanPixels, 0), kPicMaxMarks - 1) + 1;
   return std::min(count, pixels);
+}
+
+namespace {
+long double NearBox(long double pixels) {
+  if (std::isnan(pixels)) return 0;
+  return std::clamp(pixels, -static_cast<long double>(kPicFar), static_cast<long double>(kPicFar));
+}
+}  // namespace
+
+std::int64_t PicRound(long double pixels) { return Round(NearBox(pixels)); }
+std::int64_t PicTrunc(long double pixels) { return Trunc(NearBox(pixels)); }
+
+bool PicSizeAccepted(float metres) {
+  return std::isfinite(metres) && metres >= kListSizeMin && metres <= kListSizeMax;
+}
+
+void PicRefused(gfx::TCanvas& c, int width, int height, gfx::TColor background) {
+  BeginPicture(c, width, height, background);
+  PicOutline(c, 2, 2, width - 3, height - 3);
+  c.TextOut(8, height / 2 - 6, "寸法が範囲外です");
 }
 
 }  // namespace vorn

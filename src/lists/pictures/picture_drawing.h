@@ -84,7 +84,24 @@ void PicCircle(platform::gfx::TCanvas& c, int x, int y);
 // How many of `count` marks a loop draws over a span of `spanPixels` pixels:
 // never more than the span has pixels (spanPixels + 1, at least 1), where
 // the spacing of a larger count is 0 and every further mark would lie on
-// one drawn already.
+// one drawn already, and never more than kPicMaxMarks, more than any paint
+// box has pixels across.
+inline constexpr std::int64_t kPicMaxMarks = 4096;
 std::int64_t PicDrawLimit(std::int64_t count, std::int64_t spanPixels);
+
+// Round and Trunc for pixel positions: a value beyond kPicFar pixels either
+// way stands at kPicFar, so that sums and products of positions, spacings
+// and counts stay inside the integer range (a tiny size beside a large one
+// scales the large one far off the box).
+inline constexpr std::int64_t kPicFar = std::int64_t{1} << 30;
+std::int64_t PicRound(long double pixels);
+std::int64_t PicTrunc(long double pixels);
+
+// A size (metres) as the list editor accepts it: finite, within its limits.
+bool PicSizeAccepted(float metres);
+
+// The picture of a member whose record holds a size the editor never
+// accepts: the cleared box, its frame and "寸法が範囲外です".
+void PicRefused(platform::gfx::TCanvas& c, int width, int height, platform::gfx::TColor background);
 
 }  // namespace vorn

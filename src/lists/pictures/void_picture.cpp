@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/rounding.h"
 #include "lists/pictures/picture_drawing.h"
 
 namespace vorn {
@@ -23,9 +22,9 @@ struct TVoidLayout {
   long double cell = 0;  // pixels of one cell (w + g)
   long double rib = 0;   // pixels of one rib (g)
   // Column of cell boundary k (the centre of a former).
-  i64 X(i64 k) const { return x0 + Round(cell * k); }
+  i64 X(i64 k) const { return x0 + PicRound(cell * k); }
   // Centre column of rib k.
-  i64 RibCentre(i64 k) const { return X(k) + hw + Round(rib) / 2; }
+  i64 RibCentre(i64 k) const { return X(k) + hw + PicRound(rib) / 2; }
   // How many cells a loop visits: no more than the pitch has pixels.
   i64 Cells() const { return PicDrawLimit(n, x1 - x0); }
 };
@@ -88,6 +87,8 @@ TVoidBarGroups VoidBarGroups(const TVoidBarLine& line) {
 void VoidPic_Paint(gfx::TCanvas& c, int frameWidth, int frameHeight, gfx::TColor background,
                    const TVoidLstRec& voids, const std::string& pitchText, std::int32_t n, std::int32_t box, float w,
                    float g) {
+  if (!PicSizeAccepted(w) || !PicSizeAccepted(g) || !PicSizeAccepted(voids.VoidD))
+    return PicRefused(c, frameWidth, frameHeight, background);
   BeginPicture(c, frameWidth, frameHeight, background);
   w = PicSize(w);
   g = PicSize(g);
@@ -99,11 +100,11 @@ void VoidPic_Paint(gfx::TCanvas& c, int frameWidth, int frameHeight, gfx::TColor
   const TPicFrame fr = FitPicFrame(frameWidth, frameHeight, pitch, depth, 100);
   TVoidLayout p;
   p.n = n;
-  p.x0 = Round(fr.cx - fr.Px(pitch) / 2);
-  p.x1 = Round(fr.cx + fr.Px(pitch) / 2);
-  p.yb = Round(fr.cy + fr.Px(depth) / 2);
-  p.yt = Round(fr.cy - fr.Px(depth) / 2);
-  p.hw = Round(fr.Px(w) / 2);
+  p.x0 = PicRound(fr.cx - fr.Px(pitch) / 2);
+  p.x1 = PicRound(fr.cx + fr.Px(pitch) / 2);
+  p.yb = PicRound(fr.cy + fr.Px(depth) / 2);
+  p.yt = PicRound(fr.cy - fr.Px(depth) / 2);
+  p.hw = PicRound(fr.Px(w) / 2);
   p.cell = fr.Px(cellMetres);
   p.rib = fr.Px(g);
 

@@ -126,7 +126,8 @@ void PrintMemberAddData(TMemberLists& m, TPlanPrintDevice& page, const std::vect
     DrawMemberTitles(c, g, title, title);
     const std::pair<int, const char*> headings[] = {{0, "No"},           {1, "名称"}, {2, "形状"},
                                                     {3, "コンクリート"}, {9, "型枠"}, {15, "鉄筋"}};
-    for (const auto& [k, text] : headings) PageText(c, g.Col(k) + g.m / 60, g.HeadingY(0), text);
+    for (const auto& [k, text] : headings)
+      CellText(c, g, g.Col(k) + g.m / 60, g.HeadingY(0), text, k < 3 ? g.Col(k + 1) : k == 15 ? g.W : g.Col(k + 6));
   };
   PrintMemberRows(page, 1, drawPage, [&](TMemberRowCursor& cursor) {
     for (std::int32_t i = 0; i < count; ++i) {
@@ -145,8 +146,8 @@ void PrintMemberAddData(TMemberLists& m, TPlanPrintDevice& page, const std::vect
         const int y = g.TextY(row);
         auto at = [&g](int k) { return g.Col(k) + g.m / 120; };
         if (first) {
-          PageText(c, g.Col(0) + g.m / 60, y, EntryNumberText(i));
-          PageText(c, at(1), y, where.name);
+          CellText(c, g, g.Col(0) + g.m / 60, y, EntryNumberText(i), g.Col(1));
+          CellText(c, g, at(1), y, where.name, g.Col(2));
           c.MoveTo(g.x0, y - 2);
           c.LineTo(g.W, y - 2);
           first = false;
@@ -155,11 +156,12 @@ void PrintMemberAddData(TMemberLists& m, TPlanPrintDevice& page, const std::vect
         // result and memo at k + 1, k + 3, k + 4 and k + 5.
         auto part = [&](int s, int k, const std::string& kindText) {
           if (r.text[s].empty()) return;
-          PageText(c, at(k), y, kindText);
-          PageText(c, at(k + 1), y, p.formula[s][l].str(), 7);
-          PageText(c, at(k + 3), y, p.times[s][l].str(), 7);
-          PageText(c, at(k + 4), y, " = " + r.text[s], 7);
-          PageText(c, at(k + 5), y, p.memo[s][l].str(), 7);
+          // The formula takes two columns (no line between them).
+          CellText(c, g, at(k), y, kindText, g.Col(k + 1));
+          CellText(c, g, at(k + 1), y, p.formula[s][l].str(), g.Col(k + 3), 7);
+          CellText(c, g, at(k + 3), y, p.times[s][l].str(), g.Col(k + 4), 7);
+          CellText(c, g, at(k + 4), y, " = " + r.text[s], g.Col(k + 5), 7);
+          CellText(c, g, at(k + 5), y, p.memo[s][l].str(), k == 15 ? g.W : g.Col(k + 6), 7);
         };
         part(0, 3, ConcreteNameText(concrete, p.conKind[l] != 0 ? p.conKind[l] : *p.memberConcrete, "  *"));
         part(1, 9, FormworkNameText(p.formKind[l] != 0 ? p.formKind[l] - 1 : *p.memberForm));

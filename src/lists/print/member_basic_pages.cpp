@@ -120,17 +120,17 @@ void PrintRowPage(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor, s
     DrawMemberFrame(c, g);
     for (int k = 1; k < g.N; ++k) DrawColumnLine(c, g, g.Col(k), g.T);
     DrawMemberTitles(c, g, title, title);
-    for (int k = 0; k < g.N; ++k) PageText(c, g.Col(k) + g.m / 60, g.HeadingY(0), columns[k].heading);
+    for (int k = 0; k < g.N; ++k) CellText(c, g, g.Col(k) + g.m / 60, g.HeadingY(0), columns[k].heading, RightOf(g, k));
   };
   paging.drawEntry = [&](std::int32_t i, int row) {
     LoadEntryForPrint(m, floor, kind, i);
     gfx::TCanvas& c = page.Canvas();
     const int y = g.TextY(row);
-    PageText(c, g.Col(0) + g.m / 60, y, EntryNumberText(i));
-    PageText(c, g.Col(1) + g.m / 120, y, LoadedEntryName(m, kind));
+    CellText(c, g, g.Col(0) + g.m / 60, y, EntryNumberText(i), RightOf(g, 0));
+    CellText(c, g, g.Col(1) + g.m / 120, y, LoadedEntryName(m, kind), RightOf(g, 1));
     for (int k = 2; k < g.N; ++k) {
       const std::string text = columns[k].text();
-      if (!text.empty()) PageText(c, g.Col(k) + g.m / 120, y, text, columns[k].points);
+      if (!text.empty()) CellText(c, g, g.Col(k) + g.m / 120, y, text, RightOf(g, k), columns[k].points);
     }
   };
   PrintMemberPages(page, m.CountListEntries(kind), paging);
@@ -167,6 +167,9 @@ void PrintWallPage(TMemberLists& m, TPlanPrintDevice& page, const std::vector<st
                                             "地業厚", "コ", "型", "土", "型枠種類", "ｺﾝｸﾘ種類"};
   // The left edge of column k's texts: its (moved) line.
   auto left = [&g](int k) { return k == 0 ? g.x0 : WallLineX(g, k); };
+  // Columns 0 to 11 end at the next column's line; the bar cells' first text
+  // ends where its second begins.
+  auto right = [&g](int k) { return WallLineX(g, k + 1); };
   TMemberPaging paging;
   paging.drawPage = [&] {
     gfx::TCanvas& c = page.Canvas();
@@ -174,9 +177,10 @@ void PrintWallPage(TMemberLists& m, TPlanPrintDevice& page, const std::vector<st
     for (int k = 1; k < g.N; ++k)
       if (WallLineX(g, k) >= 0) DrawColumnLine(c, g, WallLineX(g, k), g.T);
     DrawMemberTitles(c, g, "壁　< 基本データ > < 鉄筋 >　", "壁 < 基本データ > < 鉄筋 >　");
-    for (int k = 0; k < 12; ++k) PageText(c, left(k) + g.m / 40, g.HeadingY(0), kHeadings[k]);
+    for (int k = 0; k < 12; ++k) CellText(c, g, left(k) + g.m / 40, g.HeadingY(0), kHeadings[k], right(k));
     for (int j = 1; j <= 8; ++j)
-      PageText(c, g.Col(2 * j + 10) + g.m / 40, g.HeadingY(0), kWallBarCells[j - 1].heading);
+      CellText(c, g, g.Col(2 * j + 10) + g.m / 40, g.HeadingY(0), kWallBarCells[j - 1].heading,
+               j == 8 ? g.W : g.Col(2 * j + 12));
   };
   paging.drawEntry = [&](std::int32_t i, int row) {
     LoadEntryForPrint(m, 0, kListWall, i);
@@ -195,13 +199,13 @@ void PrintWallPage(TMemberLists& m, TPlanPrintDevice& page, const std::vector<st
                                    FormworkNameText(r.FormKind),
                                    ConcreteNameText(concrete, r.ConcreteKind, "   *")};
     for (int k = 0; k < 12; ++k)
-      if (!texts[k].empty()) PageText(c, left(k) + (k == 0 ? g.m / 60 : g.m / 120), y, texts[k]);
+      if (!texts[k].empty()) CellText(c, g, left(k) + (k == 0 ? g.m / 60 : g.m / 120), y, texts[k], right(k));
     for (int j = 1; j <= 8; ++j) {
       const TLstBarRow& bar = r.*(kWallBarCells[j - 1].row);
       const std::string name = BarCellName(bar);
       const std::string count = BarCellCount(kListWall, bar, kWallBarCells[j - 1].slot);
-      if (!name.empty()) PageText(c, g.Col(2 * j + 10) + g.m / 86, y, name);
-      if (!count.empty()) PageText(c, g.Col(2 * j + 11) + g.m / 86, y, count);
+      if (!name.empty()) CellText(c, g, g.Col(2 * j + 10) + g.m / 86, y, name, g.Col(2 * j + 11) + g.m / 86);
+      if (!count.empty()) CellText(c, g, g.Col(2 * j + 11) + g.m / 86, y, count, j == 8 ? g.W : g.Col(2 * j + 12));
     }
   };
   PrintMemberPages(page, m.CountListEntries(kListWall), paging);

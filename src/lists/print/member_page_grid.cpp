@@ -2,6 +2,7 @@
 
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "platform/gfx/text_fit.h"
 
 namespace vorn {
 
@@ -54,6 +55,13 @@ void PageText(gfx::TCanvas& c, int x, int y, const std::string& text, int points
   c.Font.SetSize(points);
   c.Brush.Style = gfx::bsClear;
   c.TextOut(x, y, text);
+}
+
+void CellText(gfx::TCanvas& c, const TMemberPageGrid& g, int x, int y, const std::string& text, int right,
+              int points) {
+  const std::string fitted = gfx::FitTextToWidth(c, text, right - g.m / 120 - x, points);
+  c.Brush.Style = gfx::bsClear;
+  c.TextOut(x, y, fitted);
 }
 
 std::string EntryNumberText(std::int32_t index) { return PadLeft(std::to_string(index + 1), 4); }

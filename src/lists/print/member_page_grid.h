@@ -47,8 +47,16 @@ void DrawColumnLine(platform::gfx::TCanvas& c, const TMemberPageGrid& g, int x, 
 void DrawMemberTitles(platform::gfx::TCanvas& c, const TMemberPageGrid& g, const std::string& title,
                       const std::string& footerTitle);
 
+// The right line of column c where every column has its line: the next
+// column's line, the frame's right side after the last.
+inline int RightOf(const TMemberPageGrid& g, int c) { return c + 1 < g.N ? g.Col(c + 1) : g.W; }
+
 // Text at (x, y) in a font of `points`.
 void PageText(platform::gfx::TCanvas& c, int x, int y, const std::string& text, int points = 8);
+// Text at (x, y) of a cell whose right line lies at `right`: it ends a value
+// inset (m div 120) before that line, set smaller and at last cut to do so.
+void CellText(platform::gfx::TCanvas& c, const TMemberPageGrid& g, int x, int y, const std::string& text, int right,
+              int points = 8);
 
 // The 1-based entry number, 4 characters wide.
 std::string EntryNumberText(std::int32_t index);

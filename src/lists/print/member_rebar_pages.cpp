@@ -48,21 +48,24 @@ void PrintFootingPage(TMemberLists& m, TPlanPrintDevice& page) {
     DrawMemberFrame(c, g);
     for (int k = 1; k < g.N; ++k) DrawColumnLine(c, g, g.Col(k), g.T);
     DrawMemberTitles(c, g, "基礎 < 鉄筋 >", "基礎 < 鉄筋 >　");
-    for (int k = 0; k < g.N; ++k) PageText(c, g.Col(k) + g.m / 60, g.HeadingY(0), kHeadings[k]);
+    for (int k = 0; k < g.N; ++k) CellText(c, g, g.Col(k) + g.m / 60, g.HeadingY(0), kHeadings[k], RightOf(g, k));
   };
   paging.drawEntry = [&](std::int32_t i, int row) {
     LoadEntryForPrint(m, 0, kListFooting, i);
     gfx::TCanvas& c = page.Canvas();
     const int y = g.TextY(row);
-    PageText(c, g.Col(0) + g.m / 60, y, EntryNumberText(i));
-    PageText(c, g.Col(1) + g.m / 120, y, r.Name.str());
+    CellText(c, g, g.Col(0) + g.m / 60, y, EntryNumberText(i), RightOf(g, 0));
+    CellText(c, g, g.Col(1) + g.m / 120, y, r.Name.str(), RightOf(g, 1));
     const TLstBarRow* rows[6] = {&r.BaseBarX, &r.BaseBarY, &r.SkirtBarX, &r.SkirtBarY, &r.DiamondBar, &r.HoopBar};
     for (int j = 0; j < 6; ++j) {
       const TLstBarRow& b = *rows[j];
       const std::string texts[2] = {BarNameOf(b.Dia1, b.Dia2),
                                     BarRowShownText(kListFooting, b.Value1, b.Value2, b.DiaCount, b.Mode, 0)};
-      for (int h = 0; h < 2; ++h)
-        PageText(c, g.Col(3 + 2 * j + h) + g.m / 120, y, "  " + (texts[h].empty() ? std::string("...") : texts[h]));
+      for (int h = 0; h < 2; ++h) {
+        const int k = 3 + 2 * j + h;
+        CellText(c, g, g.Col(k) + g.m / 120, y, "  " + (texts[h].empty() ? std::string("...") : texts[h]),
+                 RightOf(g, k));
+      }
     }
   };
   PrintMemberPages(page, m.CountListEntries(kListFooting), paging);
@@ -83,6 +86,14 @@ struct TTwoLineCell {
 };
 
 constexpr int kColumnLines[] = {1, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 35, 40, 45};
+
+// The right line of the cell that starts at column k of the column and
+// pedestal pages.
+int ColumnCellRight(const TMemberPageGrid& g, int k) {
+  for (int line : kColumnLines)
+    if (line > k) return g.Col(line);
+  return g.W;
+}
 
 std::vector<TTwoLineCell> ColumnCells(const TMemberLists& m) {
   const std::int32_t K = kListColumn;
@@ -154,24 +165,25 @@ void PrintColumnPage(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor
     DrawMemberFrame(c, g, pen);
     for (int k : kColumnLines) DrawColumnLine(c, g, g.Col(k), g.T);
     DrawMemberTitles(c, g, title, title);
-    PageText(c, g.Col(0) + g.m / 60, g.HeadingY(0), "No");
-    PageText(c, g.Col(1) + g.m / 60, g.HeadingY(0), "名称");
-    for (const TTwoLineCell& cell : cells) PageText(c, g.Col(cell.k) + g.m / 60, g.HeadingY(0), cell.heading);
+    CellText(c, g, g.Col(0) + g.m / 60, g.HeadingY(0), "No", ColumnCellRight(g, 0));
+    CellText(c, g, g.Col(1) + g.m / 60, g.HeadingY(0), "名称", ColumnCellRight(g, 1));
+    for (const TTwoLineCell& cell : cells)
+      CellText(c, g, g.Col(cell.k) + g.m / 60, g.HeadingY(0), cell.heading, ColumnCellRight(g, cell.k));
   };
   paging.drawEntry = [&](std::int32_t i, int row) {
     LoadEntryForPrint(m, floor, kind, i);
     gfx::TCanvas& c = page.Canvas();
     const int y = g.TextY(row);
     const int lowerY = y + (g.R / 20) * 9;
-    PageText(c, g.Col(0) + g.m / 60, y, EntryNumberText(i));
-    PageText(c, g.Col(1) + g.m / 120, y, LoadedEntryName(m, kind));
+    CellText(c, g, g.Col(0) + g.m / 60, y, EntryNumberText(i), ColumnCellRight(g, 0));
+    CellText(c, g, g.Col(1) + g.m / 120, y, LoadedEntryName(m, kind), ColumnCellRight(g, 1));
     for (const TTwoLineCell& cell : cells) {
       const int x = g.Col(cell.k) + g.m / 120;
       auto put = [&](const std::function<std::string()>& text, int ty, int points) {
         if (!text) return;
         const std::string s = text();
         if (cell.barCell ? EmptyBarText(s) : s.empty()) return;
-        PageText(c, x, ty, s, points);
+        CellText(c, g, x, ty, s, ColumnCellRight(g, cell.k), points);
       };
       put(cell.upper, y, cell.upperPoints);
       put(cell.lower, lowerY, cell.lowerPoints);
@@ -204,13 +216,13 @@ void PrintGirderPage(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor
     for (int k = 1; k < g.N; ++k) DrawColumnLine(c, g, g.Col(k), g.T);
     DrawMemberTitles(c, g, title, title);
     for (int k = 0; k < g.N; ++k)
-      if (kHeadings[k][0] != '\0') PageText(c, g.Col(k) + g.m / 60, g.HeadingY(0), kHeadings[k]);
+      if (kHeadings[k][0] != '\0') CellText(c, g, g.Col(k) + g.m / 60, g.HeadingY(0), kHeadings[k], RightOf(g, k));
   };
   paging.drawEntry = [&](std::int32_t i, int row) {
     LoadEntryForPrint(m, floor, kListGirder, i);
     gfx::TCanvas& c = page.Canvas();
-    PageText(c, g.Col(0) + g.m / 60, g.TextY(row), EntryNumberText(i));
-    PageText(c, g.Col(1) + g.m / 120, g.TextY(row), r.Name.str());
+    CellText(c, g, g.Col(0) + g.m / 60, g.TextY(row), EntryNumberText(i), RightOf(g, 0));
+    CellText(c, g, g.Col(1) + g.m / 120, g.TextY(row), r.Name.str(), RightOf(g, 1));
     const TLstBarRow* top[3] = {&r.TopBarA, &r.TopBarB, &r.TopBarC};
     const TLstBarRow* bottom[3] = {&r.BottomBarA, &r.BottomBarB, &r.BottomBarC};
     const TLstBarRow* stp[3] = {&r.StpBarA, &r.StpBarB, &r.StpBarC};
@@ -223,7 +235,7 @@ void PrintGirderPage(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor
     };
     for (int e = 0; e < 3; ++e) {
       const int y = g.TextY(row + e);
-      PageText(c, g.Col(2), y, kRowLabels[e]);
+      CellText(c, g, g.Col(2), y, kRowLabels[e], RightOf(g, 2));
       const bool outer = e == 0;
       const std::string texts[14] = {
           name(*top[e]),    count(*top[e], 1),    name(*bottom[e]),        count(*bottom[e], 5),
@@ -233,10 +245,10 @@ void PrintGirderPage(TMemberLists& m, TPlanPrintDevice& page, std::int32_t floor
           name(*tie[e]),    count(*tie[e], 10),   TimesText(tie[e]->Times)};
       for (int k = 3; k <= 16; ++k) {
         const std::string& t = texts[k - 3];
-        PageText(c, g.Col(k), y, "  " + (outer && t.empty() ? std::string("...") : t));
+        CellText(c, g, g.Col(k), y, "  " + (outer && t.empty() ? std::string("...") : t), RightOf(g, k));
       }
       const std::string shape = StirrupShapeText(r.StrShape);
-      if (outer && !shape.empty()) PageText(c, g.Col(17) + g.m / 120, y, shape);
+      if (outer && !shape.empty()) CellText(c, g, g.Col(17) + g.m / 120, y, shape, RightOf(g, 17));
     }
   };
   PrintMemberPages(page, m.CountListEntries(kListGirder), paging);

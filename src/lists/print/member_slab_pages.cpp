@@ -60,11 +60,12 @@ void DrawBarCell(gfx::TCanvas& c, const TMemberPageGrid& g, std::int32_t kind, i
                  const TSlabBarCell& cell) {
   const std::string extra = SubstitutionText(cell);
   const std::string count = BarCellCount(kind, *cell.row, cell.slot);
+  const int right = g.Col(2 * j + 6);  // the cell's two columns end at its line
   if (!extra.empty()) {
-    PageText(c, g.Col(2 * j + 4) + g.m / 86, y, extra);
-    PageText(c, g.Col(2 * j + 5) + g.m / 86, y + g.R / 2, count);
+    CellText(c, g, g.Col(2 * j + 4) + g.m / 86, y, extra, right);
+    CellText(c, g, g.Col(2 * j + 5) + g.m / 86, y + g.R / 2, count, right);
   } else {
-    PageText(c, g.Col(2 * j + 4) + g.m / 86, y, BarCellName(*cell.row) + " " + count);
+    CellText(c, g, g.Col(2 * j + 4) + g.m / 86, y, BarCellName(*cell.row) + " " + count, right);
   }
 }
 
@@ -88,34 +89,35 @@ void DrawSlabHeadings(gfx::TCanvas& c, const TMemberPageGrid& g) {
     c.MoveTo(k * B, T + R);
     c.LineTo(k * B, T + 2 * R);
   }
-  PageText(c, 9 * B + g.m / 60, g.HeadingY(0), "短辺方向　＜主筋＞");
-  PageText(c, 16 * B + g.m / 60, g.HeadingY(0), "長辺方向　＜配力筋＞");
+  CellText(c, g, 9 * B + g.m / 60, g.HeadingY(0), "短辺方向　＜主筋＞", 14 * B);
+  CellText(c, g, 16 * B + g.m / 60, g.HeadingY(0), "長辺方向　＜配力筋＞", 22 * B);
   const int q = 3 * (B / 4);
-  for (int k : {7, 15}) PageText(c, k * B + q, g.HeadingY(1), "中央部");
-  for (int k : {11, 19}) PageText(c, k * B + q, g.HeadingY(1), "両端部");
+  for (int k : {7, 15}) CellText(c, g, k * B + q, g.HeadingY(1), "中央部", (k + 3) * B);
+  for (int k : {11, 19}) CellText(c, g, k * B + q, g.HeadingY(1), "両端部", (k + 3) * B);
   static const char* const kRow2[6] = {"No", "名称", "厚さ", "捨ｺﾝ厚", "地業厚", "コ型土"};
-  for (int k = 0; k < 6; ++k) PageText(c, k * B + g.m / 40, g.HeadingY(2), kRow2[k]);
-  for (int k : {6, 10, 14, 18}) PageText(c, k * B + g.m / 40, g.HeadingY(2), "端部");
-  for (int k : {8, 12, 16, 20}) PageText(c, k * B + g.m / 40, g.HeadingY(2), "中央");
-  PageText(c, 22 * B + g.m / 40, g.HeadingY(2), "肩筋");
-  PageText(c, 24 * B + g.m / 40, g.HeadingY(2), "ﾍﾞﾝﾄﾞ");
+  for (int k = 0; k < 6; ++k) CellText(c, g, k * B + g.m / 40, g.HeadingY(2), kRow2[k], (k + 1) * B);
+  for (int k : {6, 10, 14, 18}) CellText(c, g, k * B + g.m / 40, g.HeadingY(2), "端部", (k + 2) * B);
+  for (int k : {8, 12, 16, 20}) CellText(c, g, k * B + g.m / 40, g.HeadingY(2), "中央", (k + 2) * B);
+  CellText(c, g, 22 * B + g.m / 40, g.HeadingY(2), "肩筋", 24 * B);
+  CellText(c, g, 24 * B + g.m / 40, g.HeadingY(2), "ﾍﾞﾝﾄﾞ", g.W);
 }
 
 void DrawOpenings(gfx::TCanvas& c, const TMemberPageGrid& g, int y, const TVoidSlabLstRec& v) {
   bool any = false;
   for (float size : v.OpenX) any = any || size > 0;
   if (!any) {
-    PageText(c, 6 * g.B + g.m / 86, y, "開口なし");
+    CellText(c, g, 6 * g.B + g.m / 86, y, "開口なし", 8 * g.B);
     return;
   }
   for (int i = 1; i <= 5 && v.OpenX[i - 1] != 0; ++i) {
     const int n = i - 1;
-    PageText(c, (4 * i + 2) * g.B + g.m / 86, y,
-             "(" + std::to_string(i) + ")" + Num_Str3(v.OpenX[n]) + "*" + Num_Str3(v.OpenY[n]));
+    CellText(c, g, (4 * i + 2) * g.B + g.m / 86, y,
+             "(" + std::to_string(i) + ")" + Num_Str3(v.OpenX[n]) + "*" + Num_Str3(v.OpenY[n]), (4 * i + 4) * g.B);
     auto flag = [](const char* what, std::uint8_t f) { return std::string(what) + (f != 0 ? "1" : "0"); };
-    PageText(c, (4 * i + 4) * g.B + g.m / 86, y,
+    CellText(c, g, (4 * i + 4) * g.B + g.m / 86, y,
              "(" + v.OpenPos[n].str() + ") " + flag("コ", v.OpenDeductConcrete[n]) + flag("型", v.OpenDeductForm[n]) +
-                 flag("鉄", v.OpenDeductRebar[n]));
+                 flag("鉄", v.OpenDeductRebar[n]),
+             i == 5 ? g.W : (4 * i + 6) * g.B);
   }
 }
 
@@ -141,16 +143,20 @@ void PrintSlabPages(TMemberLists& m, TPlanPrintDevice& page, const std::vector<s
     LoadEntryForPrint(m, 0, kind, i);
     gfx::TCanvas& c = page.Canvas();
     const int y1 = g.TextY(row), y2 = g.TextY(row + 1), y3 = g.TextY(row + 2), y4 = g.TextY(row + 3);
-    PageText(c, g.m / 60, y1, EntryNumberText(i));
-    PageText(c, g.B + g.m / 120, y1, s.Name.str());
-    PageText(c, 2 * g.B + g.m / 120, y1, ValueText(s.Thickness));
-    PageText(c, 3 * g.B + g.m / 120, y1, BlankValueText());
-    PageText(c, 4 * g.B + g.m / 120, y1, BlankValueText());
-    PageText(c, 5 * g.B + g.m / 120, y1,
+    CellText(c, g, g.m / 60, y1, EntryNumberText(i), g.B);
+    CellText(c, g, g.B + g.m / 120, y1, s.Name.str(), 2 * g.B);
+    CellText(c, g, 2 * g.B + g.m / 120, y1, ValueText(s.Thickness), 3 * g.B);
+    CellText(c, g, 3 * g.B + g.m / 120, y1, BlankValueText(), 4 * g.B);
+    CellText(c, g, 4 * g.B + g.m / 120, y1, BlankValueText(), 5 * g.B);
+    CellText(c, g, 5 * g.B + g.m / 120, y1,
              MarkOrCross(s.CalcConcrete) + MarkOrCross(mat ? v.Flag0 : s.CalcForm) +
-                 MarkOrCross(mat ? s.CalcForm : s.CalcSoil));
-    PageText(c, 2 * g.B + g.m / 120, y2, FormworkNameText(s.FormKind), 7);
-    PageText(c, 3 * g.B + g.m / 120, y2, ConcreteNameText(concrete, s.ConcreteKind, "コンクリ種類は仕様による"), 7);
+                 MarkOrCross(mat ? s.CalcForm : s.CalcSoil),
+             6 * g.B);
+    CellText(c, g, 2 * g.B + g.m / 120, y2, FormworkNameText(s.FormKind), 3 * g.B, 7);
+    // The concrete name and the end settings below stand over the empty
+    // cells up to the bar cells, where the lines run through them.
+    CellText(c, g, 3 * g.B + g.m / 120, y2, ConcreteNameText(concrete, s.ConcreteKind, "コンクリ種類は仕様による"),
+             6 * g.B, 7);
 
     TSlabBarCell row1[9], row2[9];
     SlabBarCells(s, v, row1, row2);
@@ -161,18 +167,21 @@ void PrintSlabPages(TMemberLists& m, TPlanPrintDevice& page, const std::vector<s
     const int bendX = 24 * g.B + g.m / 86;
     const std::string bend1 = BendText("(短辺)", s.BendShort, s.BendShortRev);
     const std::string bend2 = BendText("(長辺)", s.BendLong, s.BendLongRev);
-    if (!bend1.empty()) PageText(c, bendX, y1, bend1);
-    if (!bend2.empty()) PageText(c, bendX, y2, bend2);
+    if (!bend1.empty()) CellText(c, g, bendX, y1, bend1, g.W);
+    if (!bend2.empty()) CellText(c, g, bendX, y2, bend2, g.W);
 
-    PageText(c, 2 * g.B + g.m / 86, y3, "端部設定上筋(a=" + v.EndTopA.str() + "  b=" + v.EndTopB.str() + ")");
+    CellText(c, g, 2 * g.B + g.m / 86, y3, "端部設定上筋(a=" + v.EndTopA.str() + "  b=" + v.EndTopB.str() + ")",
+             6 * g.B);
     const TLstBarRow* ties[8] = {&v.ShortTie1, &v.ShortTie2, &v.ShortTie3, &v.ShortTie4,
                                  &v.LongTie1,  &v.LongTie2,  &v.LongTie3,  &v.LongTie4};
     for (int j = 1; j <= 8; ++j) {
       const std::string name = BarCellName(*ties[j - 1]);
-      PageText(c, (2 * j + 4) * g.B + g.m / 86, y3,
-               (name.empty() ? std::string("なし") : name) + " " + BarCellCount(kind, *ties[j - 1], 34 + j) + "(st)");
+      CellText(c, g, (2 * j + 4) * g.B + g.m / 86, y3,
+               (name.empty() ? std::string("なし") : name) + " " + BarCellCount(kind, *ties[j - 1], 34 + j) + "(st)",
+               (2 * j + 6) * g.B);
     }
-    PageText(c, 2 * g.B + g.m / 86, y4, "端部設定下筋(a=" + v.EndBottomA.str() + "  b=" + v.EndBottomB.str() + ")");
+    CellText(c, g, 2 * g.B + g.m / 86, y4, "端部設定下筋(a=" + v.EndBottomA.str() + "  b=" + v.EndBottomB.str() + ")",
+             6 * g.B);
     DrawOpenings(c, g, y4, v);
   };
   PrintMemberPages(page, m.CountListEntries(kind), paging);

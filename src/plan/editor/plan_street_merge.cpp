@@ -70,6 +70,11 @@ void FinishStreetPick(TFszModel& m, platform::gfx::TCanvas* c) {
 bool MergeStreets(TFszModel& m, TPlanEditorState& st, const std::string& name) {
   TStreetMergeSelection& sel = st.StreetMerge;
   if (sel.empty()) return false;
+  // The first picked line takes the name typed before the chain is
+  // checked: a chain that cannot be joined still renames it.
+  InvalidateRegions(m);
+  const std::int32_t base = sel.Streets[0].Street;
+  m.LineNames[base] = CutName(name, 6);
   const auto order = ChainOrder(sel);
   std::size_t total = 0;
   for (const auto& e : sel.Streets) total += static_cast<std::size_t>(Segs(m, e.Street));
@@ -81,9 +86,6 @@ bool MergeStreets(TFszModel& m, TPlanEditorState& st, const std::string& name) {
     sel.clear();
     return false;
   }
-  InvalidateRegions(m);
-  const std::int32_t base = sel.Streets[0].Street;
-  m.LineNames[base] = CutName(name, 6);
 
   std::vector<TSegmentCopy> joined;
   std::vector<TFixAllRec> openings;

@@ -1,40 +1,37 @@
 #include "platform/db/paradox_file.h"
 
-#include "platform/db/pxlib.h"
-
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/db/db_error.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/write_failure.h"
+#include "platform/text/cp932.h"
 
 namespace vorn::platform::db {
 
 namespace {
 
-void IgnorePxMessage(pxdoc_t*, int, const char*, void*) {}
-
-struct PxDocDeleter {
-  void operator()(pxdoc_t* doc) const {
-    PX_close(doc);
-    PX_delete(doc);
-  }
-};
-using PxDoc = std::unique_ptr<pxdoc_t, PxDocDeleter>;
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using CFile = std::unique_ptr<FILE, FileCloser>;
-
-PxDoc NewDoc() {
-  PX_boot();
-  return PxDoc(PX_new2(IgnorePxMessage, nullptr, nullptr, nullptr));
-}
+// The file header: a fixed part, for format versions 4.0 and later an
+// extended part, then the field types and sizes, the table name and the field
+// names. Data blocks of 1 to 32 KB follow the header, numbered from 1; each
+// starts with the numbers of the next and the previous block of the table's
+// chain and the offset of its last record.
+constexpr std::size_t kFixedHeader = 0x58;
+constexpr std::size_t kExtendedHeader = 0x78;
+constexpr std::size_t kBlockHead = 6;
+constexpr std::size_t kHeaderUnit = 0x800;
+constexpr int kFileTypeKeyed = 0;
+constexpr int kFileTypeUnkeyed = 2;
+constexpr unsigned kVersion7 = 0x0C;
+constexpr std::size_t kTableNameV7 = 261;
+constexpr std::size_t kTableNameOld = 79;
+constexpr char kSortOrder[] = "ANSIINTL";
+constexpr unsigned kCodePage = 932;
+constexpr std::size_t kMaxBlocks = 0xFFFF;
 
 std::string Quoted(std::string_view path) { return "「" + std::string(path) + "」"; }
 
@@ -42,136 +39,245 @@ std::string Quoted(std::string_view path) { return "「" + std::string(path) + "
   throw EDatabaseError("テーブル" + Quoted(path) + "は壊れているか、Paradox の表ではありません。");
 }
 
-unsigned Word(const std::string& b, std::size_t at) {
-  return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+// Little-endian values of the header and the block heads, read only after
+// the caller checked that they lie inside the bytes.
+unsigned Byte(const std::string& b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
+unsigned Word(const std::string& b, std::size_t at) { return Byte(b, at) | Byte(b, at + 1) << 8; }
+std::uint32_t Long(const std::string& b, std::size_t at) {
+  return static_cast<std::uint32_t>(Word(b, at)) | static_cast<std::uint32_t>(Word(b, at + 2)) << 16;
 }
 
-// The fixed part of the file header, checked against the file's length
-// before pxlib reads anything: a cut file stops here.
-void CheckHeader(const std::string& bytes, std::string_view path) {
-  constexpr std::size_t kFixedHeader = 0x58;
+void PutWord(std::string& b, std::size_t at, unsigned v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>(v >> 8 & 0xFF);
+}
+
+bool KnownBlockSize(unsigned kb) { return kb == 1 || kb == 2 || kb == 3 || kb == 4 || kb == 8 || kb == 16 || kb == 32; }
+
+// What the header says, checked against the file's length.
+struct THeader {
+  std::size_t recordSize = 0;
+  std::size_t headerSize = 0;
+  std::size_t blockSize = 0;
+  std::size_t records = 0;
+  std::size_t fileBlocks = 0;
+  std::size_t firstBlock = 0;
+};
+
+THeader ParseHeader(const std::string& bytes, std::string_view path, TTableImage& image) {
   if (bytes.size() < kFixedHeader) Damaged(path);
-  const unsigned recordSize = Word(bytes, 0x00);
-  const unsigned headerSize = Word(bytes, 0x02);
-  const unsigned fileType = static_cast<unsigned char>(bytes[0x04]);
-  const unsigned blockKb = static_cast<unsigned char>(bytes[0x05]);
-  const unsigned fileBlocks = Word(bytes, 0x0C);
-  const bool dataFile = fileType == pxfFileTypIndexDB || fileType == pxfFileTypNonIndexDB;
-  const bool blockSizeKnown =
-      blockKb == 1 || blockKb == 2 || blockKb == 3 || blockKb == 4 || blockKb == 8 || blockKb == 16 || blockKb == 32;
-  if (!dataFile || !blockSizeKnown || recordSize == 0 || headerSize < kFixedHeader ||
-      headerSize + static_cast<std::size_t>(fileBlocks) * blockKb * 1024 > bytes.size())
+  THeader h;
+  h.recordSize = Word(bytes, 0x00);
+  h.headerSize = Word(bytes, 0x02);
+  const int fileType = static_cast<int>(Byte(bytes, 0x04));
+  const unsigned blockKb = Byte(bytes, 0x05);
+  h.records = Long(bytes, 0x06);
+  h.fileBlocks = Word(bytes, 0x0C);
+  h.firstBlock = Word(bytes, 0x0E);
+  const std::size_t fieldCount = Word(bytes, 0x21);
+  const unsigned version = Byte(bytes, 0x39);
+
+  if ((fileType != kFileTypeKeyed && fileType != kFileTypeUnkeyed) || !KnownBlockSize(blockKb) ||
+      h.recordSize == 0 || h.headerSize < kFixedHeader || h.headerSize > bytes.size() || fieldCount == 0)
     Damaged(path);
+  h.blockSize = blockKb * std::size_t{1024};
+  if (h.recordSize + kBlockHead > h.blockSize) Damaged(path);
+  // The blocks the header counts must be in the file, and the records it
+  // counts must fit those blocks: a count the file cannot hold is refused
+  // before anything is allocated for it.
+  if (h.fileBlocks > (bytes.size() - h.headerSize) / h.blockSize) Damaged(path);
+  const std::size_t perBlock = (h.blockSize - kBlockHead) / h.recordSize;
+  if (h.records > h.fileBlocks * perBlock) Damaged(path);
+
+  // Field types and sizes, the table name's and the field names' pointers,
+  // the table name, then the field names, each ended by a zero byte.
+  std::size_t at = version >= 5 ? kExtendedHeader : kFixedHeader;
+  const std::size_t tableNameSize = version >= kVersion7 ? kTableNameV7 : kTableNameOld;
+  const std::size_t namesAt = at + 2 * fieldCount + 4 + 4 * fieldCount + tableNameSize;
+  if (namesAt > h.headerSize) Damaged(path);
+  std::size_t nameAt = namesAt;
+  std::size_t offset = 0;
+  image.Fields.reserve(fieldCount);
+  for (std::size_t i = 0; i < fieldCount; ++i, at += 2) {
+    TFileField f;
+    f.PxType = static_cast<int>(Byte(bytes, at));
+    f.Size = static_cast<int>(Byte(bytes, at + 1));
+    f.DataType = FieldTypeOf(f.PxType);
+    f.Offset = static_cast<int>(offset);
+    const std::size_t end = bytes.find('\0', nameAt);
+    if (f.Size <= 0 || end == std::string::npos || end >= h.headerSize) Damaged(path);
+    f.Name = bytes.substr(nameAt, end - nameAt);
+    nameAt = end + 1;
+    // A number field of another width than its type's would be read wrong.
+    if ((f.DataType == TFieldType::ftFloat && f.Size != 8) ||
+        (f.DataType == TFieldType::ftInteger && f.Size != (f.PxType == kPxShort ? 2 : 4)))
+      Damaged(path);
+    offset += static_cast<std::size_t>(f.Size);
+    image.Fields.push_back(std::move(f));
+  }
+  if (offset != h.recordSize) Damaged(path);
+  image.RecordSize = static_cast<int>(h.recordSize);
+  return h;
 }
 
-TFieldType TypeOf(int pxType) {
-  switch (pxType) {
-    case pxfAlpha:
-      return TFieldType::ftString;
-    case pxfLong:
-    case pxfShort:
-    case pxfAutoInc:
-      return TFieldType::ftInteger;
-    case pxfNumber:
-    case pxfCurrency:
-      return TFieldType::ftFloat;
-    default:
-      return TFieldType::ftUnknown;
+// Follows the block chain from the first block and copies its records. A
+// chain that leaves the file's blocks, meets a block twice or holds another
+// number of records than the header counts is refused.
+void ReadBlocks(const std::string& bytes, const THeader& h, std::string_view path, TTableImage& image) {
+  const std::size_t perBlock = (h.blockSize - kBlockHead) / h.recordSize;
+  image.Records.reserve(h.records * h.recordSize);
+  std::vector<bool> seen(h.fileBlocks + 1, false);
+  std::size_t block = h.firstBlock;
+  std::size_t records = 0;
+  while (block != 0) {
+    if (block > h.fileBlocks || seen[block]) Damaged(path);
+    seen[block] = true;
+    const std::size_t at = h.headerSize + (block - 1) * h.blockSize;
+    const std::size_t next = Word(bytes, at);
+    const int lastOffset = static_cast<std::int16_t>(Word(bytes, at + 4));
+    std::size_t count = 0;
+    if (lastOffset >= 0) {
+      if (static_cast<std::size_t>(lastOffset) % h.recordSize != 0) Damaged(path);
+      count = static_cast<std::size_t>(lastOffset) / h.recordSize + 1;
+    }
+    if (count > perBlock || records + count > h.records) Damaged(path);
+    const char* first = bytes.data() + at + kBlockHead;
+    image.Records.insert(image.Records.end(), first, first + count * h.recordSize);
+    records += count;
+    block = next;
   }
+  if (records != h.records) Damaged(path);
 }
+
+// The header as the format's other writers lay it out, for the fields and
+// the count of records and blocks; the values that those writers fill from
+// their memory (pointers, the time of writing) are zero here, so the same
+// table always gives the same bytes.
+std::string BuildHeader(const TTableImage& image, std::size_t records, std::size_t blocks, unsigned blockKb,
+                        std::string_view tableName) {
+  const std::size_t fieldCount = image.Fields.size();
+  std::size_t namesSize = 0;
+  for (const TFileField& f : image.Fields) namesSize += f.Name.size() + 1;
+  const std::size_t fieldInfoAt = kExtendedHeader;
+  const std::size_t tableNameAt = fieldInfoAt + 2 * fieldCount + 4 + 4 * fieldCount;
+  const std::size_t namesAt = tableNameAt + kTableNameV7;
+  const std::size_t numbersAt = namesAt + namesSize;
+  const std::size_t sortOrderAt = numbersAt + 2 * fieldCount;
+  const std::size_t used = sortOrderAt + sizeof kSortOrder;
+  const std::size_t headerSize = (used + kHeaderUnit - 1) / kHeaderUnit * kHeaderUnit;
+  if (headerSize > 0xFFFF) throw EDatabaseError("テーブル" + Quoted(tableName) + "のフィールドが多すぎます。");
+
+  std::string h(headerSize, '\0');
+  PutWord(h, 0x00, static_cast<unsigned>(image.RecordSize));
+  PutWord(h, 0x02, static_cast<unsigned>(headerSize));
+  h[0x04] = static_cast<char>(kFileTypeKeyed);
+  h[0x05] = static_cast<char>(blockKb);
+  PutWord(h, 0x06, static_cast<unsigned>(records & 0xFFFF));
+  PutWord(h, 0x08, static_cast<unsigned>(records >> 16));
+  PutWord(h, 0x0A, static_cast<unsigned>(blocks));  // blocks in use
+  PutWord(h, 0x0C, static_cast<unsigned>(blocks));  // blocks in the file
+  PutWord(h, 0x0E, blocks > 0 ? 1u : 0u);           // first block
+  PutWord(h, 0x10, static_cast<unsigned>(blocks));  // last block
+  h[0x12] = 0x0C;
+  PutWord(h, 0x21, static_cast<unsigned>(fieldCount));
+  PutWord(h, 0x23, 1);  // primary key fields
+  h[0x26] = '\xFF';
+  h[0x28] = '\xFF';
+  h[0x29] = 0x62;  // sort order
+  h[0x2D] = 0x02;
+  h[0x2E] = 0x01;
+  h[0x39] = static_cast<char>(kVersion7);
+  PutWord(h, 0x3A, static_cast<unsigned>(blocks));
+  h[0x3E] = 0x1F;
+  h[0x3F] = 0x0F;
+  PutWord(h, 0x51, static_cast<unsigned>(used));
+  h[0x56] = 0x20;
+  // Extended header.
+  PutWord(h, 0x58, 0x010C);
+  PutWord(h, 0x5A, 0x010C);
+  PutWord(h, 0x64, static_cast<unsigned>(fieldCount + 1));
+  PutWord(h, 0x66, static_cast<unsigned>(numbersAt - kFixedHeader));
+  PutWord(h, 0x6A, kCodePage);
+  h[0x6C] = 0x01;
+  h[0x6D] = 0x01;
+  PutWord(h, 0x6E, static_cast<unsigned>(sortOrderAt - kFixedHeader));
+
+  std::size_t at = fieldInfoAt;
+  for (const TFileField& f : image.Fields) {
+    h[at++] = static_cast<char>(f.PxType);
+    h[at++] = static_cast<char>(f.Size);
+  }
+  const std::string name = text::CutBytes(std::string(tableName), kTableNameV7 - 1);
+  std::memcpy(&h[tableNameAt], name.data(), name.size());
+  at = namesAt;
+  for (const TFileField& f : image.Fields) {
+    std::memcpy(&h[at], f.Name.data(), f.Name.size());
+    at += f.Name.size() + 1;
+  }
+  for (std::size_t i = 0; i < fieldCount; ++i) PutWord(h, numbersAt + 2 * i, static_cast<unsigned>(i + 1));
+  std::memcpy(&h[sortOrderAt], kSortOrder, sizeof kSortOrder);
+  return h;
+}
+
+// The block size the format's other writers choose for a record size.
+unsigned BlockKbFor(std::size_t recordSize) { return recordSize < 80 ? 2 : recordSize < 140 ? 3 : 16; }
 
 // The table name the file's header carries: the file name without its folder.
 std::string HeaderTableName(std::string_view path) { return fs::ExtractFileName(path); }
 
 }  // namespace
 
-TTableImage ReadTableFile(std::string_view path) {
-  std::optional<std::string> bytes = fs::ReadFile(path);
-  if (!bytes) throw EDatabaseError("テーブル" + Quoted(path) + "を開けません。");
-  CheckHeader(*bytes, path);
-
-  // pxlib reads from the bytes in memory: a block list that points past the
-  // end meets the end of this stream, never other memory.
-  CFile stream(fmemopen(bytes->data(), bytes->size(), "rb"));
-  if (!stream) throw EDatabaseError("テーブル" + Quoted(path) + "を開けません。");
-  PxDoc doc = NewDoc();
-  if (!doc || PX_open_fp(doc.get(), stream.get()) < 0) Damaged(path);
-
+TTableImage ParseTableFile(const std::string& bytes, std::string_view path) {
   TTableImage image;
-  const int count = PX_get_num_fields(doc.get());
-  pxfield_t* fields = PX_get_fields(doc.get());
-  if (count <= 0 || !fields) Damaged(path);
-  int offset = 0;
-  for (int i = 0; i < count; ++i) {
-    TFileField f;
-    f.Name = fields[i].px_fname ? fields[i].px_fname : "";
-    f.PxType = static_cast<unsigned char>(fields[i].px_ftype);
-    f.Size = fields[i].px_flen;
-    f.Offset = offset;
-    f.DataType = TypeOf(f.PxType);
-    if (f.Size <= 0) Damaged(path);
-    offset += f.Size;
-    image.Fields.push_back(f);
-  }
-  image.RecordSize = PX_get_recordsize(doc.get());
-  if (image.RecordSize != offset) Damaged(path);
-
-  const int records = PX_get_num_records(doc.get());
-  if (records < 0) Damaged(path);
-  image.Records.resize(static_cast<std::size_t>(records) * image.RecordSize);
-  for (int i = 0; i < records; ++i)
-    if (!PX_get_record(doc.get(), i, image.Record(i))) Damaged(path);
+  const THeader header = ParseHeader(bytes, path, image);
+  ReadBlocks(bytes, header, path, image);
   return image;
 }
 
-namespace {
-
-// Writes the records as a keyed table into `file`; false when pxlib refuses.
-bool WriteKeyedTable(FILE* file, std::string_view path, const TTableImage& image,
-                     const std::vector<std::uint32_t>& order) {
-  PxDoc doc = NewDoc();
-  if (!doc) return false;
-  const int count = static_cast<int>(image.Fields.size());
-  // pxlib takes the field array and frees it with its own allocator.
-  auto* fields = static_cast<pxfield_t*>(doc->malloc(doc.get(), sizeof(pxfield_t) * count, "fields"));
-  if (!fields) return false;
-  for (int i = 0; i < count; ++i) {
-    fields[i].px_fname = PX_strdup(doc.get(), image.Fields[i].Name.c_str());
-    fields[i].px_ftype = static_cast<char>(image.Fields[i].PxType);
-    fields[i].px_flen = image.Fields[i].Size;
-    fields[i].px_fdc = 0;
-  }
-  if (PX_create_fp(doc.get(), fields, count, file, pxfFileTypIndexDB) < 0) return false;
-  if (PX_set_value(doc.get(), "numprimkeys", 1) < 0) return false;
-  if (PX_set_value(doc.get(), "codepage", 932) < 0) return false;
-  if (PX_set_tablename(doc.get(), HeaderTableName(path).c_str()) < 0) return false;
-  std::vector<char> record(image.RecordSize);
-  int position = 0;
-  for (std::uint32_t i : order) {
-    std::memcpy(record.data(), image.Record(i), image.RecordSize);
-    if (PX_put_recordn(doc.get(), record.data(), position++) < 0) return false;
-  }
-  doc.reset();  // PX_close writes the header
-  return std::fflush(file) == 0;
+TTableImage ReadTableFile(std::string_view path) {
+  std::optional<std::string> bytes = fs::ReadFile(path);
+  if (!bytes) throw EDatabaseError("テーブル" + Quoted(path) + "を開けません。");
+  return ParseTableFile(*bytes, path);
 }
 
-// Builds the file in an anonymous temporary file, then replaces the target
-// in one rename.
-bool WriteTable(std::string_view path, const TTableImage& image, const std::vector<std::uint32_t>& order) {
-  CFile file(std::tmpfile());
-  if (!file || !WriteKeyedTable(file.get(), path, image, order)) return false;
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(file.get());
-  if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
-  return fs::WriteFileAtomic(path, bytes);
-}
+std::string BuildTableFile(const TTableImage& image, const std::vector<std::uint32_t>& order,
+                           std::string_view tableName) {
+  const std::size_t recordSize = static_cast<std::size_t>(image.RecordSize);
+  const unsigned blockKb = BlockKbFor(recordSize);
+  const std::size_t blockSize = blockKb * std::size_t{1024};
+  if (image.Fields.empty() || recordSize == 0 || recordSize + kBlockHead > blockSize)
+    throw EDatabaseError("テーブル" + Quoted(tableName) + "のレコードが長すぎます。");
+  const std::size_t perBlock = (blockSize - kBlockHead) / recordSize;
+  const std::size_t records = order.size();
+  const std::size_t blocks = (records + perBlock - 1) / perBlock;
+  if (blocks > kMaxBlocks) throw EDatabaseError("テーブル" + Quoted(tableName) + "の行が多すぎます。");
 
-}  // namespace
+  std::string file = BuildHeader(image, records, blocks, blockKb, tableName);
+  const std::size_t headerSize = file.size();
+  file.resize(headerSize + blocks * blockSize, '\0');
+  for (std::size_t b = 0; b < blocks; ++b) {
+    const std::size_t at = headerSize + b * blockSize;
+    const std::size_t first = b * perBlock;
+    const std::size_t count = std::min(perBlock, records - first);
+    PutWord(file, at, b + 1 < blocks ? static_cast<unsigned>(b + 2) : 0u);  // next
+    PutWord(file, at + 2, static_cast<unsigned>(b));                        // previous
+    PutWord(file, at + 4, static_cast<unsigned>((count - 1) * recordSize));  // last record's offset
+    char* out = &file[at + kBlockHead];
+    for (std::size_t i = 0; i < count; ++i, out += recordSize)
+      std::memcpy(out, image.Record(order[first + i]), recordSize);
+  }
+  return file;
+}
 
 void WriteTableFile(std::string_view path, const TTableImage& image, const std::vector<std::uint32_t>& order) {
-  if (!WriteTable(path, image, order)) throw EDatabaseError("テーブル" + Quoted(path) + "を書き込めません。");
+  const std::string bytes = BuildTableFile(image, order, HeaderTableName(path));
+  fs::ClearWriteError();
+  if (!fs::WriteFileAtomic(path, bytes)) {
+    std::string message = "テーブル" + Quoted(path) + "を書き込めません。";
+    const std::string cause = fs::WriteFailureCause(fs::LastWriteError());
+    if (!cause.empty()) message += "\r\n\r\n" + cause;
+    throw EDatabaseError(message);
+  }
 }
 
 bool CreateTableFile(std::string_view path, const std::vector<TFieldDef>& fields) {
@@ -179,11 +285,12 @@ bool CreateTableFile(std::string_view path, const std::vector<TFieldDef>& fields
   TTableImage image;
   try {
     image.Fields = FileFieldsOf(fields);
+    image.RecordSize = image.Fields.back().Offset + image.Fields.back().Size;
+    WriteTableFile(path, image, {});
   } catch (const EDatabaseError&) {
     return false;
   }
-  image.RecordSize = image.Fields.back().Offset + image.Fields.back().Size;
-  return WriteTable(path, image, {});
+  return true;
 }
 
 }  // namespace vorn::platform::db

@@ -217,7 +217,7 @@ int TTable::FieldIndexOf(std::string_view name) const {
   return it == fieldByName_.end() ? -1 : it->second;
 }
 
-TTableIndex TTable::BuildIndex(const TIndexDef& def) const {
+TTableIndex TTable::DefineIndex(const TIndexDef& def) const {
   std::vector<int> fields;
   for (const std::string& name : def.Fields) {
     int f = FieldIndexOf(name);
@@ -228,8 +228,19 @@ TTableIndex TTable::BuildIndex(const TIndexDef& def) const {
     fields.push_back(f);
   }
   if (fields.empty()) throw EDatabaseError("インデックス" + Quoted(def.Name) + "にフィールドがありません。");
-  TTableIndex index(def.Name, fields, def.CaseInsensitive);
+  return TTableIndex(def.Name, fields, def.CaseInsensitive);
+}
+
+TTableIndex TTable::BuildIndex(const TIndexDef& def) const {
+  TTableIndex index = DefineIndex(def);
   index.Build(image_);
+  return index;
+}
+
+TTableIndex* TTable::UseIndex(const std::string& name) {
+  TTableIndex* index = FindByName(indexes_, name, [](const TTableIndex& i) { return i.Name(); });
+  if (!index) throw EDatabaseError("テーブル" + Quoted(FilePath()) + "にインデックス" + Quoted(name) + "がありません。");
+  if (!index->Built()) index->Build(image_);
   return index;
 }
 
@@ -258,14 +269,11 @@ void TTable::Open() {
     CheckRequiredFields();
     primary_ = std::make_unique<TTableIndex>("", std::vector<int>{0}, true);
     primary_->Build(image_);
+    // Every index is defined (a field the table lacks refuses the file here)
+    // and built when it is first used: most opens use one of them or none.
     indexes_.clear();
-    for (const TIndexDef& def : indexDefs_) indexes_.push_back(BuildIndex(def));
-    current_ = primary_.get();
-    if (!indexName_.empty()) {
-      current_ = FindByName(indexes_, indexName_, [](const TTableIndex& i) { return i.Name(); });
-      if (!current_)
-        throw EDatabaseError("テーブル" + Quoted(FilePath()) + "にインデックス" + Quoted(indexName_) + "がありません。");
-    }
+    for (const TIndexDef& def : indexDefs_) indexes_.push_back(DefineIndex(def));
+    current_ = indexName_.empty() ? primary_.get() : UseIndex(indexName_);
   } catch (...) {
     image_ = TTableImage();
     indexes_.clear();
@@ -343,8 +351,7 @@ void TTable::SetIndexName(const std::string& name) {
   if (name.empty()) {
     next = primary_.get();
   } else {
-    next = FindByName(indexes_, name, [](const TTableIndex& i) { return i.Name(); });
-    if (!next) throw EDatabaseError("テーブル" + Quoted(FilePath()) + "にインデックス" + Quoted(name) + "がありません。");
+    next = UseIndex(name);
   }
   indexName_ = name;
   current_ = next;
@@ -483,12 +490,14 @@ void TTable::Post() {
     record = static_cast<std::uint32_t>(image_.AppendBlank());
     std::memcpy(image_.Record(record), buffer_.data(), image_.RecordSize);
     primary_->Add(image_, record);
-    for (TTableIndex& index : indexes_) index.Add(image_, record);
+    for (TTableIndex& index : indexes_)
+      if (index.Built()) index.Add(image_, record);
   } else {
     record = static_cast<std::uint32_t>(editRecord_);
     std::memcpy(image_.Record(record), buffer_.data(), image_.RecordSize);
     primary_->Update(image_, record);
-    for (TTableIndex& index : indexes_) index.Update(image_, record);
+    for (TTableIndex& index : indexes_)
+      if (index.Built()) index.Update(image_, record);
   }
   modified_ = true;
   state_ = TDataSetState::dsBrowse;

@@ -5,9 +5,9 @@
 // First / Next / Prior / Last with the end flags, exact look-up, Insert /
 // Edit / Post and fields by name.
 //
-// Open reads the whole file (paradox_file.h) and builds every index in memory
-// from the definitions the program gives (AddIndex): the engine's own index
-// files beside a table are not read. Post changes the rows in memory and
+// Open reads the whole file (paradox_file.h) and builds the indexes in memory
+// from the definitions the program gives (AddIndex), each when it is first
+// used: the engine's own index files beside a table are not read. Post changes the rows in memory and
 // every index at once; the file is replaced, atomically, on FlushBuffers or
 // Close when a row changed. One user, one thread: there are no lock files.
 //
@@ -142,7 +142,11 @@ class TTable {
   TTableIndex& CurrentIndex();
   int FieldIndexOf(std::string_view name) const;
   void CheckRequiredFields() const;
+  // The index of a definition, its fields checked; DefineIndex leaves it unbuilt.
+  TTableIndex DefineIndex(const TIndexDef& def) const;
   TTableIndex BuildIndex(const TIndexDef& def) const;
+  // The secondary index of that name, built when it was not; throws when there is none.
+  TTableIndex* UseIndex(const std::string& name);
   void ApplyRange();
   void SetCursor(std::size_t position);
   void EmptyCursor();

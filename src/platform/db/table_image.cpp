@@ -1,7 +1,5 @@
 #include "platform/db/table_image.h"
 
-#include "platform/db/pxlib.h"
-
 #include <cstring>
 #include <set>
 
@@ -12,21 +10,38 @@ namespace vorn::platform::db {
 
 namespace {
 
-void IgnorePxMessage(pxdoc_t*, int, const char*, void*) {}
-
-// pxlib's value encoders want a document for their settings; without
-// encodings set, texts pass as their bytes.
-pxdoc_t* CodecDoc() {
-  static pxdoc_t* doc = [] {
-    PX_boot();
-    return PX_new2(IgnorePxMessage, nullptr, nullptr, nullptr);
-  }();
-  return doc;
+// Numbers are stored big-endian with the sign bit inverted, so that their
+// bytes sort as the numbers do; all bytes zero is an empty field. A negative
+// floating-point number has all its bits inverted.
+std::uint64_t LoadBigEndian(const char* p, int size) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < size; ++i) v = v << 8 | static_cast<unsigned char>(p[i]);
+  return v;
 }
 
-bool IsNumberType(int pxType) { return pxType == pxfNumber || pxType == pxfCurrency; }
+void StoreBigEndian(char* p, int size, std::uint64_t v) {
+  for (int i = size - 1; i >= 0; --i, v >>= 8) p[i] = static_cast<char>(v & 0xFF);
+}
+
+bool IsNumberType(int pxType) { return pxType == kPxNumber || pxType == kPxCurrency; }
 
 }  // namespace
+
+TFieldType FieldTypeOf(int pxType) {
+  switch (pxType) {
+    case kPxAlpha:
+      return TFieldType::ftString;
+    case kPxLong:
+    case kPxShort:
+    case kPxAutoInc:
+      return TFieldType::ftInteger;
+    case kPxNumber:
+    case kPxCurrency:
+      return TFieldType::ftFloat;
+    default:
+      return TFieldType::ftUnknown;
+  }
+}
 
 std::size_t TTableImage::AppendBlank() {
   Records.resize(Records.size() + RecordSize, '\0');
@@ -46,17 +61,17 @@ std::vector<TFileField> FileFieldsOf(const std::vector<TFieldDef>& defs) {
     f.DataType = def.DataType;
     switch (def.DataType) {
       case TFieldType::ftInteger:
-        f.PxType = pxfLong;
+        f.PxType = kPxLong;
         f.Size = 4;
         break;
       case TFieldType::ftFloat:
-        f.PxType = pxfNumber;
+        f.PxType = kPxNumber;
         f.Size = 8;
         break;
       case TFieldType::ftString:
         if (def.Size < 1 || def.Size > 255)
           throw EDatabaseError("フィールド「" + def.Name + "」の長さが範囲外です。");
-        f.PxType = pxfAlpha;
+        f.PxType = kPxAlpha;
         f.Size = def.Size;
         break;
       default:
@@ -77,50 +92,54 @@ bool FieldIsNull(const TFileField& field, const char* record) {
 }
 
 double FieldNumber(const TFileField& field, const char* record) {
-  // pxlib's null test of a long field looks at the bytes of the next field
-  // too (a long is 8 bytes here), so a null Integer before a set field would
-  // read as -2147483648.
   if (FieldIsNull(field, record)) return 0.0;
-  char* p = const_cast<char*>(record + field.Offset);
+  const char* p = record + field.Offset;
   if (IsNumberType(field.PxType)) {
-    double v = 0;
-    return PX_get_data_double(CodecDoc(), p, field.Size, &v) > 0 ? v : 0.0;
+    if (field.Size != 8) return 0.0;
+    std::uint64_t bits = LoadBigEndian(p, 8);
+    bits = (bits & 0x8000000000000000u) ? bits ^ 0x8000000000000000u : ~bits;
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
   }
-  if (field.PxType == pxfShort) {
-    short v = 0;
-    return PX_get_data_short(CodecDoc(), p, field.Size, &v) > 0 ? v : 0;
-  }
-  long v = 0;
-  return PX_get_data_long(CodecDoc(), p, field.Size, &v) > 0 ? static_cast<double>(v) : 0.0;
+  if (field.Size != 2 && field.Size != 4) return 0.0;
+  const int bitCount = field.Size * 8;
+  const std::uint64_t sign = std::uint64_t{1} << (bitCount - 1);
+  const std::uint64_t bits = LoadBigEndian(p, field.Size) ^ sign;
+  // Back to a signed value without relying on how a narrowing cast wraps.
+  const std::int64_t v = (bits & sign) ? static_cast<std::int64_t>(bits) - static_cast<std::int64_t>(sign << 1)
+                                       : static_cast<std::int64_t>(bits);
+  return static_cast<double>(v);
 }
 
 std::string FieldText(const TFileField& field, const char* record) {
-  char* value = nullptr;
-  pxdoc_t* doc = CodecDoc();
-  if (PX_get_data_alpha(doc, const_cast<char*>(record + field.Offset), field.Size, &value) <= 0 || !value)
-    return std::string();
-  std::string s(value, strnlen(value, field.Size));
-  doc->free(doc, value);
-  return s;
+  const char* p = record + field.Offset;
+  return std::string(p, strnlen(p, field.Size));
 }
 
 void PutFieldInteger(const TFileField& field, char* record, std::int32_t value) {
-  char* p = record + field.Offset;
-  if (field.PxType == pxfShort)
-    PX_put_data_short(CodecDoc(), p, field.Size, static_cast<short>(value));
-  else
-    PX_put_data_long(CodecDoc(), p, field.Size, value);
+  if (field.Size != 2 && field.Size != 4) return;
+  const int bitCount = field.Size * 8;
+  const std::uint64_t mask = (std::uint64_t{1} << bitCount) - 1;
+  const std::uint64_t sign = std::uint64_t{1} << (bitCount - 1);
+  StoreBigEndian(record + field.Offset, field.Size, (static_cast<std::uint64_t>(value) & mask) ^ sign);
 }
 
 void PutFieldNumber(const TFileField& field, char* record, double value) {
-  PX_put_data_double(CodecDoc(), record + field.Offset, field.Size, value);
+  if (field.Size != 8) return;
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  // As the format's other writers do: a negative number inverted, any other
+  // (zero of either sign included) with the sign bit set.
+  bits = value < 0 ? ~bits : bits | 0x8000000000000000u;
+  StoreBigEndian(record + field.Offset, 8, bits);
 }
 
 void PutFieldText(const TFileField& field, char* record, std::string_view text) {
   std::string s(text.substr(0, text.find('\0')));
   s = text::CutBytes(s, field.Size);
   PutFieldNull(field, record);
-  if (!s.empty()) PX_put_data_alpha(CodecDoc(), record + field.Offset, field.Size, s.data());
+  std::memcpy(record + field.Offset, s.data(), s.size());
 }
 
 void PutFieldNull(const TFileField& field, char* record) { std::memset(record + field.Offset, 0, field.Size); }

@@ -1,8 +1,8 @@
 #pragma once
 // A Paradox table held in memory as the file stores it: the fields, and every
 // record as its fixed-size byte image (field after field). Values go in and
-// out of a record image through pxlib's own encoders, so what lies in memory
-// is exactly what the file holds.
+// out of a record image in the file's own encoding, so what lies in memory is
+// exactly what the file holds.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,17 @@
 #include "platform/db/field_defs.h"
 
 namespace vorn::platform::db {
+
+// The file format's type codes of the fields this layer reads or writes.
+constexpr int kPxAlpha = 0x01;
+constexpr int kPxShort = 0x03;
+constexpr int kPxLong = 0x04;
+constexpr int kPxCurrency = 0x05;
+constexpr int kPxNumber = 0x06;
+constexpr int kPxAutoInc = 0x16;
+
+// The layer's type of a file type code (ftUnknown for the others).
+TFieldType FieldTypeOf(int pxType);
 
 struct TFileField {
   std::string Name;

@@ -20,51 +20,68 @@ TTableIndex::TTableIndex(std::string name, std::vector<int> fields, bool caseIns
 
 void TTableIndex::ExtractKey(const TTableImage& image, std::uint32_t record) {
   const char* data = image.Record(record);
-  KeyPart* key = keys_.data() + static_cast<std::size_t>(record) * fields_.size();
-  for (std::size_t k = 0; k < fields_.size(); ++k) {
+  const std::size_t n = fields_.size();
+  double* numbers = numbers_.data() + static_cast<std::size_t>(record) * n;
+  std::string* texts = texts_.data() + static_cast<std::size_t>(record) * textParts_;
+  for (std::size_t k = 0; k < n; ++k) {
     const TFileField& field = image.Fields[fields_[k]];
-    if (isText_[k]) {
+    if (textColumn_[k] >= 0) {
       std::string text = FieldText(field, data);
-      key[k].Text = caseInsensitive_ ? text::UpperAscii(text) : std::move(text);
+      texts[textColumn_[k]] = caseInsensitive_ ? text::UpperAscii(text) : std::move(text);
     } else {
       double v = FieldIsNull(field, data) ? kEmptyNumber : FieldNumber(field, data);
-      key[k].Number = std::isnan(v) ? kEmptyNumber : v;
+      numbers[k] = std::isnan(v) ? kEmptyNumber : v;
     }
   }
 }
 
-int TTableIndex::ComparePart(std::size_t k, const KeyPart& a, const KeyPart& b) const {
-  if (isText_[k]) {
-    int c = a.Text.compare(b.Text);
+int TTableIndex::ComparePart(std::uint32_t record, std::size_t k, const KeyPart& value) const {
+  if (textColumn_[k] >= 0) {
+    int c = texts_[record * textParts_ + textColumn_[k]].compare(value.Text);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
   }
-  return a.Number < b.Number ? -1 : (a.Number > b.Number ? 1 : 0);
+  const double a = numbers_[record * fields_.size() + k];
+  return a < value.Number ? -1 : (a > value.Number ? 1 : 0);
 }
 
 bool TTableIndex::RecordBefore(std::uint32_t a, std::uint32_t b) const {
   const std::size_t n = fields_.size();
+  const double* na = numbers_.data() + a * n;
+  const double* nb = numbers_.data() + b * n;
   for (std::size_t k = 0; k < n; ++k) {
-    int c = ComparePart(k, keys_[a * n + k], keys_[b * n + k]);
+    const int t = textColumn_[k];
+    if (t < 0) {
+      if (na[k] != nb[k]) return na[k] < nb[k];
+      continue;
+    }
+    int c = texts_[a * textParts_ + t].compare(texts_[b * textParts_ + t]);
     if (c != 0) return c < 0;
   }
   return a < b;
 }
 
 void TTableIndex::Build(const TTableImage& image) {
-  isText_.clear();
-  for (int f : fields_) isText_.push_back(image.Fields[f].DataType == TFieldType::ftString);
+  textColumn_.clear();
+  textParts_ = 0;
+  for (int f : fields_)
+    textColumn_.push_back(image.Fields[f].DataType == TFieldType::ftString ? static_cast<int>(textParts_++) : -1);
   const std::size_t count = image.RecordCount();
-  keys_.assign(count * fields_.size(), KeyPart());
+  numbers_.assign(count * fields_.size(), 0.0);
+  texts_.assign(count * textParts_, std::string());
   order_.resize(count);
   for (std::uint32_t r = 0; r < count; ++r) {
     ExtractKey(image, r);
     order_[r] = r;
   }
-  std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) { return RecordBefore(a, b); });
+  // Tables are mostly stored in the order of their first key: no sort then.
+  const auto before = [this](std::uint32_t a, std::uint32_t b) { return RecordBefore(a, b); };
+  if (!std::is_sorted(order_.begin(), order_.end(), before)) std::sort(order_.begin(), order_.end(), before);
+  built_ = true;
 }
 
 void TTableIndex::Add(const TTableImage& image, std::uint32_t record) {
-  keys_.resize((static_cast<std::size_t>(record) + 1) * fields_.size());
+  numbers_.resize((static_cast<std::size_t>(record) + 1) * fields_.size());
+  texts_.resize((static_cast<std::size_t>(record) + 1) * textParts_);
   ExtractKey(image, record);
   auto at = std::upper_bound(order_.begin(), order_.end(), record,
                              [this](std::uint32_t a, std::uint32_t b) { return RecordBefore(a, b); });
@@ -104,9 +121,8 @@ TTableIndex::Key TTableIndex::Prepare(const TTableImage& image, const TKeyValues
 }
 
 int TTableIndex::CompareRecord(std::uint32_t record, const Key& key) const {
-  const std::size_t n = fields_.size();
   for (std::size_t k = 0; k < key.size(); ++k) {
-    int c = ComparePart(k, keys_[record * n + k], key[k]);
+    int c = ComparePart(record, k, key[k]);
     if (c != 0) return c;
   }
   return 0;

@@ -4,6 +4,10 @@
 // number first; texts by their bytes, upper-cased in ASCII when the index is
 // case-insensitive), equal keys in record order. Ranges and look-ups compare
 // the leading key fields with given values.
+//
+// A table builds its secondary indexes only when they are first used: an
+// index that is not built holds nothing, and a change of the records is
+// not given to it (its build takes the records as they are then).
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +33,7 @@ class TTableIndex {
   const std::string& Name() const { return name_; }
   // Every record of the image, sorted.
   void Build(const TTableImage& image);
+  bool Built() const { return built_; }
   // A record appended to the image / a record whose fields changed.
   void Add(const TTableImage& image, std::uint32_t record);
   void Update(const TTableImage& image, std::uint32_t record);
@@ -47,14 +52,21 @@ class TTableIndex {
 
  private:
   void ExtractKey(const TTableImage& image, std::uint32_t record);
-  int ComparePart(std::size_t k, const KeyPart& a, const KeyPart& b) const;
+  // Part k of the record's key against a value.
+  int ComparePart(std::uint32_t record, std::size_t k, const KeyPart& value) const;
   bool RecordBefore(std::uint32_t a, std::uint32_t b) const;
 
   std::string name_;
   std::vector<int> fields_;
-  std::vector<bool> isText_;
+  // Per key part: its column in texts_, or -1 for a number (kept in numbers_).
+  std::vector<int> textColumn_;
+  std::size_t textParts_ = 0;
   bool caseInsensitive_;
-  std::vector<KeyPart> keys_;  // fields_.size() parts per record
+  bool built_ = false;
+  // The keys of the records, record after record: fields_.size() numbers
+  // (unused where the part is a text) and textParts_ texts.
+  std::vector<double> numbers_;
+  std::vector<std::string> texts_;
   std::vector<std::uint32_t> order_;
 };
 

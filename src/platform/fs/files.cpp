@@ -140,6 +140,13 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
   return true;
 }
 
+bool LinkFile(std::string_view from, std::string_view to) {
+  const std::string src = SettledPath(from);
+  struct stat st;
+  if (stat(src.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return link(src.c_str(), SettledPath(to).c_str()) == 0;
+}
+
 std::int64_t FileSize(std::string_view path) {
   struct stat st;
   if (!StatPath(path, st) || !S_ISREG(st.st_mode)) return -1;

@@ -42,6 +42,13 @@ bool RenameFile(std::string_view from, std::string_view to);
 // target is left alone and the copy fails.
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists = false);
 
+// Gives an existing file a second name (a hard link): the same bytes and
+// time without copying them. False when the target exists or the file
+// system refuses (another device, no links); a caller that needs the bytes
+// there copies then. Only for files that are read through the new name: a
+// write in place would change both.
+bool LinkFile(std::string_view from, std::string_view to);
+
 // -1 when the file is missing.
 std::int64_t FileSize(std::string_view path);
 std::optional<std::time_t> FileModifiedTime(std::string_view path);

@@ -96,9 +96,14 @@ std::vector<TQueue> Queues() {
   return queues;
 }
 
+TMargins UsualA4Margins() {
+  constexpr double kSixthInch = 25.4 / 6;
+  return {kSixthInch, kSixthInch, kSixthInch, kSixthInch};
+}
+
 TMargins A4Margins(const std::string& cupsName) {
   FindSchedulerAnew();
-  TMargins m;
+  TMargins m = UsualA4Margins();
   TNamedDest named(cupsName);
   if (!named.dest) return m;
   cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, named.dest);

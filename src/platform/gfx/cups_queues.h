@@ -20,11 +20,15 @@ struct TQueue {
 // The queues of the scheduler (none when there is no scheduler).
 std::vector<TQueue> Queues();
 
-// Unprintable margins of A4 on the queue, in millimetres; all 0 when the
-// queue does not say.
+// Unprintable margins of A4 on the queue, in millimetres, with the sheet
+// upright (portrait).
 struct TMargins {
   double Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
+// The margins of a usual office A4 printer: 12 points (1/6 inch) each side.
+// The PDF printer has them, so a page reads the same in the file and on paper.
+TMargins UsualA4Margins();
+// The queue's margins; UsualA4Margins when the queue names none.
 TMargins A4Margins(const std::string& cupsName);
 
 // The outcome of handing a file to a queue: a job id above 0, or 0 and the

@@ -79,15 +79,24 @@ struct TPrinter::Impl {
     const int dpi = pdf ? kPdfDpi : kSystemDpi;
     printer->setResolution(dpi);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    // The PDF page has no margins; a real printer draws from its printable area, as on Windows.
-    printer->setFullPage(pdf);
-    if (!pdf) {
-      printer->setPageMargins(QMarginsF(margins.Left, margins.Top, margins.Right, margins.Bottom),
-                              QPageLayout::Millimeter);
-    }
+    // Page coordinates start at the top left of the printable area, as on
+    // Windows; the PDF printer has the area of a usual A4 printer.
+    printer->setFullPage(false);
+    if (pdf) margins = cups::UsualA4Margins();
+    Orient();
     canvas.SetPixelsPerInchOfDevice(printer->resolution());
     canvas.SetPenScale(static_cast<double>(printer->resolution()) / kReferencePixelsPerInch);
+  }
+
+  // Turns the sheet and its printable area: a landscape page lies on the
+  // upright sheet turned a quarter counter-clockwise, so its left margin is
+  // the sheet's bottom one, its top the sheet's left, and so on.
+  void Orient() {
+    const bool landscape = orientation == poLandscape;
+    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QMarginsF upright(margins.Left, margins.Top, margins.Right, margins.Bottom);
+    const QMarginsF turned(margins.Bottom, margins.Left, margins.Top, margins.Right);
+    printer->setPageMargins(landscape ? turned : upright, QPageLayout::Millimeter);
   }
 
   // Hands the finished file of a system printer's job to its queue; the file
@@ -118,8 +127,7 @@ TPrinterOrientation TPrinter::Orientation() const { return impl_->orientation; }
 void TPrinter::SetOrientation(TPrinterOrientation orientation) {
   if (impl_->printing) throw EPrinter("印刷中は用紙の向きを変更できません。");
   impl_->orientation = orientation;
-  impl_->printer->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape
-                                                                : QPageLayout::Portrait);
+  impl_->Orient();
 }
 
 int TPrinter::PageWidth() const { return impl_->printer->width(); }

@@ -11,7 +11,8 @@
 //   scheduler answers, the file is kept and the print-failed handler is told
 //   the printer's name, the reason and the file;
 // - the PDF printer (named kPdfPrinterName, a name no CUPS queue can take):
-//   600 dots per inch on the whole A4 sheet; each job is written to
+//   600 dots per inch on the printable area of a usual A4 printer (12 points
+//   in from every edge, cups::UsualA4Margins); each job is written to
 //   <data folder>/print/<yyyymmdd-hhmmss>-<n>.pdf and the PDF-written handler
 //   is told the file. It is the printer when CUPS has no queue.
 // Abort ends a job on either printer: nothing of it is sent and its file is

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/fit_font_size.h"
+#include "app/msg_window.h"
 #include "app/path_routines.h"
 #include "app/text_routines.h"
 #include "platform/fs/files.h"
@@ -68,11 +69,26 @@ void Refuse(const std::string& text, ui::TMsgDlgType type) {
 }
 
 // The merge's messages as the dialog shows them.
+// The progress window goes before a box: a box would take its activation.
 class TMergeBoxes : public TMergeMessages {
  public:
-  void TableError(const std::string& text) override { ui::MessageDlg(text, ui::mtError, ui::mbYes); }
-  void Error(const std::string& text) override { Refuse(text, ui::mtError); }
-  void Warn(const std::string& text) override { Refuse(text, ui::mtWarning); }
+  void TableError(const std::string& text) override {
+    CloseMsgWindow();
+    ui::MessageDlg(text, ui::mtError, ui::mbYes);
+  }
+  void Error(const std::string& text) override {
+    CloseMsgWindow();
+    Refuse(text, ui::mtError);
+  }
+  void Warn(const std::string& text) override {
+    CloseMsgWindow();
+    Refuse(text, ui::mtWarning);
+  }
+  // The archiver of a saved project may have closed the window meanwhile.
+  void Progress(int done, int total) override {
+    if (!MsgWindow) OpenMsgWindow("集 計 中 で す", true, total);
+    ShowMsgWindowProgress(done);
+  }
 };
 
 // The run's messages as the dialog shows them.
@@ -118,6 +134,7 @@ Tfm_All_Print_Form::Tfm_All_Print_Form(ui::TForm* owner, const TAllPrintFolders&
       bt_File32(&grp_File10, "物件取消"),
       bt_File33(&grp_File10, "ｷｬﾝｾﾙ"),
       bt_File34(&grp_File10, "ﾌﾟﾘﾝﾀｰ設定"),
+      bt_File36(&grp_File10, "集計表印刷"),
       bt_File35(&grp_File10, "印刷実行"),
       sgr_Prt_21(this),
       folders_(folders),
@@ -156,13 +173,15 @@ Tfm_All_Print_Form::Tfm_All_Print_Form(ui::TForm* owner, const TAllPrintFolders&
   bt_File33.SetBounds(201, 124, 75, 23);
   bt_File34.SetBounds(12, 153, 75, 23);
   bt_File35.SetBounds(201, 153, 75, 23);
+  bt_File36.SetBounds(106, 153, 75, 23);
 
   const std::pair<ui::TControl*, const char*> names[] = {
       {&pn_File10, "pn_File10"},   {&lbl_File30, "lbl_File30"}, {&ftvp_file11, "ftvp_file11"},
       {&grp_File10, "grp_File10"}, {&lbl_File11, "lbl_File11"}, {&lbl_File12, "lbl_File12"},
       {&pn_File11, "pn_File11"},   {&lbl_File13, "lbl_File13"}, {&pn_File12, "pn_File12"},
       {&bt_File31, "bt_File31"},   {&bt_File32, "bt_File32"},   {&bt_File33, "bt_File33"},
-      {&bt_File34, "bt_File34"},   {&bt_File35, "bt_File35"},   {&sgr_Prt_21, "sgr_Prt_21"}};
+      {&bt_File34, "bt_File34"},   {&bt_File35, "bt_File35"},   {&bt_File36, "bt_File36"},
+      {&sgr_Prt_21, "sgr_Prt_21"}};
   for (const auto& [control, name] : names) control->Name = name;
 
   auto tree = [this](ui::TObject* s, const std::string& p) { ftvp_file11Click(s, p); };
@@ -174,6 +193,7 @@ Tfm_All_Print_Form::Tfm_All_Print_Form(ui::TForm* owner, const TAllPrintFolders&
   bt_File33.OnClick = [this](ui::TObject* s) { bt_File33Click(s); };
   bt_File34.OnClick = [this](ui::TObject* s) { bt_File34Click(s); };
   bt_File35.OnClick = [this](ui::TObject* s) { bt_File35Click(s); };
+  bt_File36.OnClick = [this](ui::TObject* s) { bt_File36Click(s); };
   sgr_Prt_21.OnDrawCell = [this](ui::TObject* s, int c, int r, ui::TRect rc, unsigned st) {
     sgr_Prt_21DrawCell(s, c, r, rc, st);
   };
@@ -192,6 +212,7 @@ void Tfm_All_Print_Form::FormCreate() {
   sgr_Prt_21.SetCells(2, 0, "フォルダー名");
   for (int r = 1; r < kGridRows; ++r) sgr_Prt_21.SetCells(0, r, Str_ZeroFill(3, r));
   FormResize(this);
+  UpdateTablePrintButton();
   PrtLeftOffset = 200;
   const std::string start = folders_.LastFolder.empty() ? MostRecentExistingProject("") : folders_.LastFolder;
   AllPrintFolder = start.empty() ? std::string() : ExpandPathNames(start);
@@ -280,6 +301,7 @@ void Tfm_All_Print_Form::bt_File31Click(ui::TObject*) {
   sgr_Prt_21.SetCells(1, row, name);
   sgr_Prt_21.SetCells(2, row, folderText);
   sgr_Prt_21.SetRow(sgr_Prt_21_NextRow());
+  UpdateTablePrintButton();
 }
 
 int Tfm_All_Print_Form::sgr_Prt_21_NextRow() {
@@ -302,6 +324,7 @@ void Tfm_All_Print_Form::bt_File32Click(ui::TObject*) {
     sgr_Prt_21.SetCells(1, r, "");
     sgr_Prt_21.SetCells(2, r, "");
   }
+  UpdateTablePrintButton();
 }
 
 void Tfm_All_Print_Form::bt_File33Click(ui::TObject*) { Close(); }
@@ -314,15 +337,40 @@ std::vector<TAllPrintRow> Tfm_All_Print_Form::GridRows() const {
   return rows;
 }
 
-void Tfm_All_Print_Form::bt_File35Click(ui::TObject*) {
-  TBoxMessages messages;
+template <class Print>
+void Tfm_All_Print_Form::PrintReport(Print print) {
   try {
     // One notice names every file the PDF printer wrote for the run.
     gfx::TPdfNoticeScope notices;
-    RunAllPrint(GridRows(), ResultReportPrinter(), messages);
+    print();
   } catch (const std::exception& e) {
     ui::MessageDlg(std::string("印刷を中止しました。\r\n") + e.what(), ui::mtError, ui::mbOK);
   }
+}
+
+void Tfm_All_Print_Form::bt_File35Click(ui::TObject*) {
+  TBoxMessages messages;
+  PrintReport([&] { RunAllPrint(GridRows(), ResultReportPrinter(), messages); });
+}
+
+void Tfm_All_Print_Form::bt_File36Click(ui::TObject*) {
+  bool merged = false;
+  try {
+    merged = Lvl_All_Merge();
+  } catch (...) {
+    CloseMsgWindow();
+    throw;
+  }
+  CloseMsgWindow();
+  // A refusal has told why; nothing is printed.
+  if (!merged || !PrinterSetupDialog1.Execute()) return;
+  PrintReport([&] { Lvl_All_Print(); });
+}
+
+void Tfm_All_Print_Form::UpdateTablePrintButton() {
+  bool chosen = false;
+  for (const TAllPrintRow& row : GridRows()) chosen = chosen || row.Filled();
+  bt_File36.SetEnabled(chosen);
 }
 
 void Tfm_All_Print_Form::sgr_Prt_21DrawCell(ui::TObject*, int ACol, int ARow, ui::TRect Rect, unsigned) {

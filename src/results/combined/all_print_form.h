@@ -5,7 +5,10 @@
 // run and its pages are plain code (combined_run.h); this window fills the
 // grid and hands its rows over. Nothing of the dialog is stored: every opening
 // starts with an empty grid, and no project file, registry value or field of
-// the main window is changed.
+// the main window is changed. "集計表印刷" prints the same projects from their
+// result tables instead: it merges them into the combined tables of the
+// program folder and prints the combined table pages; it is enabled while a
+// project is chosen.
 //
 // Folder texts of the grid end in "/" (the saved project) or "/Tmp/" (its
 // unfinished work copy). A double click in the tree only chooses the folder.
@@ -62,6 +65,8 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
   platform::ui::TButton bt_File32;  // 物件取消
   platform::ui::TButton bt_File33;  // ｷｬﾝｾﾙ
   platform::ui::TButton bt_File34;  // ﾌﾟﾘﾝﾀｰ設定
+  // Declared in the order Tab visits them: 集計表印刷 stands between the two.
+  platform::ui::TButton bt_File36;  // 集計表印刷
   platform::ui::TButton bt_File35;  // 印刷実行
   platform::ui::TStringGrid sgr_Prt_21;
   platform::ui::TPrintDialog PrinterSetupDialog1;
@@ -79,6 +84,10 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
   void bt_File33Click(platform::ui::TObject* Sender);
   void bt_File34Click(platform::ui::TObject* Sender);
   void bt_File35Click(platform::ui::TObject* Sender);
+  // The combined table print of the chosen projects: the merge (refusing a
+  // project without result tables or with another rebar output unit, with
+  // the progress window), the print dialog, then Lvl_All_Print.
+  void bt_File36Click(platform::ui::TObject* Sender);
   void sgr_Prt_21DrawCell(platform::ui::TObject* Sender, int ACol, int ARow, platform::ui::TRect Rect,
                           unsigned State);
   // Refreshes the name and folder panels and the status for AllPrintFolder
@@ -117,6 +126,11 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
  private:
   // Shows the project of the folder in the panels and the status.
   void ShowFolder(const std::string& folder);
+  // "集計表印刷" is enabled while a grid row holds a project.
+  void UpdateTablePrintButton();
+  // Runs a print on the result printer; an error ends it with a message.
+  template <class Print>
+  void PrintReport(Print print);
   TAllPrintFolders folders_;
   std::unique_ptr<TMergeMessages> mergeMessages_;
   std::string unreadableShown_;  // the name file last told as unreadable

@@ -80,6 +80,10 @@ class TProjectAdder {
   std::string path_;
 };
 
+std::string RecalculateText(const TAllPrintRow& row) {
+  return row.Name + "のデータはもう一度計算をかけなおしてください。" + kStop;
+}
+
 std::string KindItem(TotalKind k, const std::string& item) { return CombinedKindName(k) + " " + item; }
 std::string Number(int n) { return std::to_string(n); }
 
@@ -196,10 +200,9 @@ std::unique_ptr<TAllPrintData> ReadAllPrintProjects(const std::vector<TAllPrintR
       const int r = static_cast<int>(i) + 1;
       const std::string mainPath = row.Folder + kBukkenMainFile;
       const std::string resultPath = row.Folder + kResultOut4File;
-      // Without either file the project was never calculated (or is stored
-      // only as an archive): its totals cannot be taken.
-      if (!platform::fs::FileExists(mainPath) || !platform::fs::FileExists(resultPath))
-        throw TRefusal{row.Name + "のデータはもう一度計算をかけなおしてください。" + kStop};
+      // Without its summary the project was never calculated (or is stored
+      // only as an archive); reading on would add the row before's areas again.
+      if (!platform::fs::FileExists(mainPath)) throw TRefusal{RecalculateText(row)};
       TBukkenMainRec& rec = data->AllBukkenMain[r];
       ReadFixed(row, mainPath, rec);
       if (r > 1) {
@@ -210,6 +213,9 @@ std::unique_ptr<TAllPrintData> ReadAllPrintProjects(const std::vector<TAllPrintR
       areas.Add(data->AllAreaSums[0], rec.BuildingArea, "建築面積", "");
       areas.Add(data->AllAreaSums[1], rec.TotalFloorArea, "延床面積", "");
       areas.Add(data->AllAreaSums[2], rec.ConstructionArea, "施工面積", "");
+      // The settings are compared first: a project whose settings differ is
+      // told so, since calculating it again alone would not make it fit.
+      if (!platform::fs::FileExists(resultPath)) throw TRefusal{RecalculateText(row)};
       ReadFixed(row, resultPath, *result);
       TProjectAdder totals(row, resultPath);
       AddResultOut4(*data->Totals, *result, totals);

@@ -53,7 +53,15 @@ class TRecordingReportDevice : public TReportDevice {
     call.Name = "NewPage";
     canvas_.Calls.push_back(call);
   }
-  int Pages = 0;
+  int Pages = 0;  // new pages called
+  // Sheets that carry a drawing: the page breaks, and the sheet after the
+  // last one when something was drawn on it.
+  int Sheets() const {
+    bool drawn = false;
+    for (auto c = canvas_.Calls.rbegin(); c != canvas_.Calls.rend() && c->Name != "NewPage"; ++c)
+      drawn = drawn || (c->Name != "TextExtent" && c->Name != "GetPixel");
+    return Pages + (drawn ? 1 : 0);
+  }
 
  private:
   platform::gfx::TRecordingCanvas canvas_;

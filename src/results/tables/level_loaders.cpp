@@ -1,5 +1,6 @@
 #include "results/tables/level_loaders.h"
 
+#include <optional>
 #include <type_traits>
 
 #include "calc/core/calc_text.h"
@@ -184,14 +185,24 @@ void LoadLevelRows(TLevelSource& s, int level, bool first, Data& data) {
   ReadSlotFlags(name, "圧接FLG", kTblWeldsUsed, data.WeldFlags.data());
 }
 
+// The group of the current level-1 row. A 明細区分2 without a group (a
+// damaged or foreign table) stops the print: its line would be lost unseen.
+int Lvl1RowGroup(db::TTable& t) {
+  const std::int32_t detail2 = t.FieldByName("明細区分2").AsInteger();
+  if (const std::optional<int> g = Lvl1GroupNumber(detail2)) return *g;
+  throw db::EDatabaseError("テーブル「" + t.FilePath() + "」の行（ﾚｺｰﾄﾞ序数 " +
+                           std::to_string(t.FieldByName("ﾚｺｰﾄﾞ序数").AsInteger()) + "）の明細区分2 " +
+                           std::to_string(detail2) + " から明細のグループが読めません。印刷を中止します。");
+}
+
 }  // namespace
 
-int Lvl1GroupNumber(std::int32_t detail2) {
+std::optional<int> Lvl1GroupNumber(std::int32_t detail2) {
   const std::string text = "0000" + std::to_string(detail2);
   const std::string last4 = text.substr(text.size() - 4);
-  // Two digits, or "-1" and the like of a negative value; "0-" is no
-  // number and counts as below 0 too, so its line is not printed.
-  if (last4[1] == '-') return -1;
+  // Two digits, or "-1" and the like of a negative value; "0-" (a value of
+  // -10 to -99) is no number at all.
+  if (last4[1] == '-') return std::nullopt;
   return std::stoi(last4.substr(0, 2));
 }
 
@@ -225,7 +236,7 @@ void Lvl1_PageData(TLevelSource& s, bool first, TLvl1PageData& data) {
     if (i <= 1)
       data.Title = Cut(s.ProjectName + "・各部材計算式詳細［" + Trimmed(t, "部材名称") + "・" + Trimmed(t, "階名称") + "］",
                        kCapTitle);
-    const int g = Lvl1GroupNumber(t.FieldByName("明細区分2").AsInteger());
+    const int g = Lvl1RowGroup(t);
     data.LineKind[i] = Lvl1LineKind(g);
     data.RuleKind[i] = g == 0 ? 1 : g != previousG ? 2 : 3;
     previousG = g;

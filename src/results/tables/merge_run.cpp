@@ -63,7 +63,8 @@ class TMergeRun {
       const TAllPrintRow& row = rows_[k];
       copied_.push_back(row.Folder);
       if (!PrtData_TmpCopy(row.Folder)) {
-        Error(m_, row.Name + "は、\r\r印刷用のテーブル（" + kNameTableFile + "）が存在しません。\r\r");
+        // No result tables: the project was never calculated, or before the tables existed.
+        Error(m_, row.Name + "のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。");
         return false;
       }
       TPrintIniRec settings;
@@ -74,6 +75,7 @@ class TMergeRun {
       if (!DataOpenTables(m_, row.Folder)) return false;
       FindProjectNameRecord(m_.tbl_Name2);
       DataCloseTables(m_);
+      Step();
     }
     return true;
   }
@@ -88,6 +90,7 @@ class TMergeRun {
       if (!DataOpenTables(m_, row.Folder)) return false;
       Name_DataSyukei(m_);
       DataCloseTables(m_);
+      Step();
     }
     Name_Data_Sort(m_);
     for (const TAllPrintRow& row : rows_) {
@@ -96,6 +99,7 @@ class TMergeRun {
       DataCloseTables(m_);
       PrtData_TmpDelete(row.Folder);
       copied_.erase(std::find(copied_.begin(), copied_.end(), row.Folder));
+      Step();
     }
     TmpCloseTables(m_);
     return true;
@@ -115,8 +119,13 @@ class TMergeRun {
     copied_.clear();
   }
 
+  void Step() {
+    if (m_.Messages) m_.Messages->Progress(++done_, 3 * static_cast<int>(rows_.size()));
+  }
+
   TMergeTables& m_;
   std::vector<TAllPrintRow> rows_;
+  int done_ = 0;
   std::vector<std::string> copied_;  // project folders whose PrnTmp may exist
 };
 

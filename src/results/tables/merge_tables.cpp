@@ -79,7 +79,14 @@ bool PrtData_TmpCopy(const std::string& projectFolder) {
   if (fs::FileExists(archive)) {
     ExtractArchiveMembers(archive, temp, masks);
   } else {
-    for (const std::string& mask : masks) CopyFolderFiles(projectFolder + mask, temp, false);
+    // The copies are only read, and removed after the merge: a second name of
+    // each file serves as well as a copy of its bytes, which for the large
+    // level tables took most of the merge's time.
+    for (const std::string& mask : masks)
+      for (const std::string& file : fs::ListFiles(projectFolder, mask)) {
+        const std::string from = projectFolder + file, to = fs::JoinPath(temp, file);
+        if (!fs::LinkFile(from, to)) fs::CopyFile(from, to);
+      }
   }
   return fs::FileExists(fs::JoinPath(temp, kNameTableFile));
 }

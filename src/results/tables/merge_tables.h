@@ -28,6 +28,12 @@ class TMergeMessages {
   virtual void Error(const std::string& text) = 0;
   // A beep and a warning box with OK.
   virtual void Warn(const std::string& text) = 0;
+  // The merge has done `done` of its `total` steps (three a project: the
+  // copy and check, the names, the rows); the dialog moves its gauge.
+  virtual void Progress(int done, int total) {
+    (void)done;
+    (void)total;
+  }
 };
 
 struct TMergeTables {

@@ -2,8 +2,10 @@
 // The two steps of every table page in a print job: the format step fills a
 // cleared page text record and says by its empty flag whether the page
 // prints; a page that prints takes the job's next page number (from 1 in
-// every job), is drawn on the printer page less 10 device units each way
-// and is followed by a new page, the last one of a job too.
+// every job) and is drawn on the printer page less 10 device units each way,
+// on a sheet of its own: the page break comes before every page but the
+// first, so a job ends on its last page and a printer puts out no blank
+// sheet after it.
 
 #include <functional>
 
@@ -19,6 +21,8 @@ struct TTblPageJob {
   // Whether the run still prints (PrintingFlag 1); none: always.
   std::function<bool()> Running;
   int PageCount = 0;  // pages drawn so far in this job
+  // Called after every page drawn (the dialog processes its messages there).
+  std::function<void()> PageDone = nullptr;
 };
 
 bool TblJobRunning(const TTblPageJob& job);
@@ -26,7 +30,8 @@ bool TblJobRunning(const TTblPageJob& job);
 // draw (canvas, view width, view height, page number)
 using TTblDrawStep = std::function<void(platform::gfx::TCanvas&, int, int, int)>;
 
-// Counts the page, draws it and starts a new page.
+// Starts a new sheet unless it is the job's first page, counts the page,
+// draws it and tells PageDone.
 void TblDrawPage(TTblPageJob& job, const TTblDrawStep& draw);
 
 // Clears `text`, lets `format` fill it and, when its Empty flag is 0 and the

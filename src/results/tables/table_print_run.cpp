@@ -18,23 +18,6 @@ namespace {
 
 constexpr int kPenMode = 1;
 
-// The printer's page; after every new page the dialog processes its messages.
-class TPumpingDevice : public TReportDevice {
- public:
-  TPumpingDevice(TReportDevice& inner, const std::function<void()>& pump) : inner_(inner), pump_(pump) {}
-  gfx::TCanvas& Canvas() override { return inner_.Canvas(); }
-  int PageWidth() const override { return inner_.PageWidth(); }
-  int PageHeight() const override { return inner_.PageHeight(); }
-  void NewPage() override {
-    inner_.NewPage();
-    if (pump_) pump_();
-  }
-
- private:
-  TReportDevice& inner_;
-  const std::function<void()>& pump_;
-};
-
 bool Running(const TTblPrintRun& run) { return !run.Running || run.Running(); }
 bool Ticked(const TTblPrintRun& run, int level) { return !run.LevelTicked || run.LevelTicked(level); }
 
@@ -71,8 +54,9 @@ void RunJob(TTblPrintRun& run, int level, db::TTable& levelTable, Load load, Pri
     begun = true;
     levelTable.SetIndexName(plan.Index);
     levelTable.SetRange(plan.Start, plan.End);
-    TPumpingDevice device(run.Printer.Device(), run.ProcessMessages);
-    TTblPageJob job{device, run.Options, [&run] { return Running(run); }};
+    TTblPageJob job{run.Printer.Device(), run.Options, [&run] { return Running(run); }};
+    // The messages are processed while a page spools: a click there cancels.
+    job.PageDone = run.ProcessMessages;
     TLevelSource source{run.Tables, run.Grid, run.Options.ProjectName};
     auto data = std::make_unique<Data>();
     for (bool first = true; Ticked(run, level); first = false) {

@@ -24,13 +24,20 @@ namespace ui = platform::ui;
 
 namespace {
 
-// The completion message, and the floors whose per-floor file a later floor
-// of the same label replaced.
-std::string WithReplaced(std::string message, const std::vector<std::int32_t>& replaced) {
-  if (replaced.empty()) return message;
-  message += "\r\n\r\n次の階のファイルは、名前が同じ後の階のファイルで置き換えられました：";
-  for (std::size_t i = 0; i < replaced.size(); ++i) message += (i ? "、" : "") + FloorNames[replaced[i]].str();
-  return message;
+// The completion message: the files written (as the writers name them), the
+// floors whose per-floor file a later floor of the same label replaced, and
+// the folder. The files lie in the work copy of the project, which the next
+// save carries into the project folder; the user finds them only when told.
+std::string Done(const std::string& files, const std::vector<std::int32_t>& replaced = {}) {
+  std::string message = files + "を作成しました。";
+  if (!replaced.empty()) {
+    message += "\r\n\r\n次の階のファイルは、名前が同じ後の階のファイルで置き換えられました：";
+    for (std::size_t i = 0; i < replaced.size(); ++i) message += (i ? "、" : "") + FloorNames[replaced[i]].str();
+  }
+  std::string folder = CalcWork().WorkDir;
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return message + "\r\n\r\n作成場所：" + folder +
+         "\r\n（作業中のデータのフォルダーです。物件を保存すると、物件と一緒に保存されます。）";
 }
 
 }  // namespace
@@ -79,19 +86,19 @@ void TCalcMemo::btCsvLevel3Click(ui::TObject* Sender) {
   if (Sender == &btCsvLevel3) {
     CsvRun(btCsvLevel3, [&] {
       Csv_Level3Bui(r.Kind, r.FirstFloor, r.LastFloor);
-      return std::string("部位別集計レベル３.csv を作成しました。");
+      return Done("部位別集計レベル３.csv ");
     });
   } else if (Sender == &btCsvLevel3Kai) {
     CsvRun(btCsvLevel3Kai, [&] {
       Csv_Level3Kai(r.FirstFloor, r.LastFloor);
-      return std::string("階別集計レベル３.csv を作成しました。");
+      return Done("階別集計レベル３.csv ");
     });
   } else {
     const bool byFloor = Sender == &btCsvKaiLevel4;
     CsvRun(byFloor ? btCsvKaiLevel4 : btCsvBuiLevel4, [&] {
       Lvl4KaiMode = byFloor ? 1 : 0;
       Csv_Level4();
-      return std::string(byFloor ? "階別総集計.csv を作成しました。" : "部位別総集計.csv を作成しました。");
+      return Done(byFloor ? "階別総集計.csv " : "部位別総集計.csv ");
     });
   }
 }
@@ -100,7 +107,7 @@ void TCalcMemo::btCSVLevel1Click(ui::TObject*) {
   if (!CsvPrepare(false)) return;
   const TRunRange r = RunRange(RangeFromControls());
   CsvRun(btCSVLevel1, [&] {
-    return WithReplaced("レベル１.csv を作成しました。", Csv_Level1(r.Kind, r.FirstFloor, r.LastFloor));
+    return Done("各階の「（階名）部位別階別詳細レベル１.csv」\r\n", Csv_Level1(r.Kind, r.FirstFloor, r.LastFloor));
   });
 }
 
@@ -110,7 +117,7 @@ void TCalcMemo::btCSVLevel2Click(ui::TObject*) {
   const TRunRange r = RunRange(RangeFromControls());
   CsvRun(btCSVLevel2, [&] {
     Csv_Level2(r.Kind, r.FirstFloor, r.LastFloor);
-    return std::string("レベル２.csv を作成しました。");
+    return Done("部位別階別集計レベル２.csv ");
   });
 }
 
@@ -123,8 +130,9 @@ void TCalcMemo::btCsvSlitLengthClick(ui::TObject*) {
     for (std::int32_t f : Csv_SlitDowel())
       if (std::find(replaced.begin(), replaced.end(), f) == replaced.end()) replaced.push_back(f);
     Csv_SlitDowelTotal();
-    return WithReplaced(
-        "「スリット長総集計.csv 」\r\n「スリット差筋本数総集計.csv」\r\n各階の「スリット長及び差し筋本数詳細.csv」\r\nを作成しました。",
+    return Done(
+        "「スリット長総集計.csv」\r\n「スリット差し筋本数総集計.csv」\r\n各階の「（階名）スリット長集計.csv」\r\n"
+        "各階の「（階名）スリット長及び差し筋本数詳細.csv」\r\n",
         replaced);
   });
 }
@@ -134,7 +142,7 @@ void TCalcMemo::btCsvTateguLengthClick(ui::TObject*) {
   const TRunRange r = RunRange(RangeFromControls());
   CsvRun(btCsvTateguLength, [&] {
     Csv_TateguLength(r.FirstFloor, r.LastFloor);
-    return std::string("壁開口部周囲長.csv を作成しました。");
+    return Done("壁開口部周囲長集計.csv ");
   });
 }
 
@@ -143,7 +151,7 @@ void TCalcMemo::btCsvHonsuShukeiClick(ui::TObject*) {
   CsvRun(btCsvHonsuShukei, [&] {
     HonsuShukei_Out(0);
     Csv_HonsuDetail(0);
-    return std::string("本数集計.csv を作成しました。");
+    return Done("「本数の集計表.csv」\r\n「本数詳細.csv」\r\n");
   });
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/number_format.h"
 #include "composite/window/complex_window_fixture.h"
+#include "composite/window/edit/elevation_openings.h"
 #include "openings/bar_table_fixture.h"
 #include "composite/window/views/complex_view_state.h"
 
@@ -65,6 +67,62 @@ TEST_F(ComplexSection, TheSectionBoxShowsTheElevationOfThePickedWallWithItsOpeni
   });
 }
 
+TEST_F(ComplexSection, ChoosingAnotherOpeningTakesTheOutlineBeingPlacedOffTheElevation) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    PickAsThePlanDoes(w, "W1");
+    const Box wall = PickedWall(w.Model, 2);
+    const TPlanTransform t = w.View.Section();
+    // AW1 follows the cursor over the right half of the wall.
+    driver.ClickItem(w.ListBox1, 0);
+    driver.MouseMove(w.PaintBox2, t.ToPixelX(wall.MinX + 0.75f * (wall.MaxX - wall.MinX)),
+                     t.ToPixelY((wall.MinY + wall.MaxY) / 2));
+    driver.ProcessEvents();
+    ASSERT_EQ(w.View.ListBox1Tag, 0) << "an outline is shown";
+    const TFixSizeRec& aw1 = w.Model.Data.FixSizeList[0];
+    // Its left edge, half way up: drawn inverted over what the elevation shows.
+    const int x = t.ToPixelX(w.View.PreviewPosX + aw1.OutlineX[0]);
+    const int y = t.ToPixelY(w.View.PreviewPosY);
+    const gfx::TColor drawn = w.PaintBox2.ShownPixel(x, y);
+    driver.ClickItem(w.ListBox1, 1);
+    EXPECT_EQ(w.View.ListBox1Tag, 1) << "no outline shown";
+    EXPECT_EQ(w.Model.ChosenOpening, 1);
+    const gfx::TColor after = w.PaintBox2.ShownPixel(x, y);
+    w.PaintBox2.Invalidate();
+    driver.ProcessEvents();
+    const gfx::TColor elevation = w.PaintBox2.ShownPixel(x, y);
+    EXPECT_NE(drawn, elevation);
+    EXPECT_EQ(after, elevation) << "the old outline stays on the elevation";
+  });
+}
+
+TEST_F(ComplexSection, APlanClickOnTheWallLeavesNoCursorDotBehindOnThePlan) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    ClickOnPlan(w, 2.0, 5.0);  // W1 on line Y2
+    ASSERT_EQ(w.Model.MembersOf(2)[static_cast<std::size_t>(w.Model.SelectedMember)].Name.str(), "W1");
+    const Box wall = PickedWall(w.Model, 2);
+    const TPlanTransform t = w.View.Section();
+    const int y = t.ToPixelY((wall.MinY + wall.MaxY) / 2);
+    // The cursor over the elevation puts its dot on the plan.
+    driver.MouseMove(w.PaintBox2, t.ToPixelX(wall.MinX + 0.3f * (wall.MaxX - wall.MinX)), y);
+    driver.ProcessEvents();
+    ASSERT_EQ(w.Model.PlanCursorMarks.size(), 1u);
+    const TPlanCursorMark old = w.Model.PlanCursorMarks[0];
+    // The wall clicked again: the plan is painted afresh, without the dot.
+    ClickOnPlan(w, 2.0, 5.0);
+    EXPECT_TRUE(w.Model.PlanCursorMarks.empty());
+    const gfx::TColor plain = w.PaintBox1.ShownPixel(old.X, old.Y);
+    // The cursor over another place of the elevation: one dot there, none
+    // drawn back at the old place.
+    driver.MouseMove(w.PaintBox2, t.ToPixelX(wall.MinX + 0.7f * (wall.MaxX - wall.MinX)), y);
+    driver.ProcessEvents();
+    ASSERT_EQ(w.Model.PlanCursorMarks.size(), 1u);
+    EXPECT_NE(w.Model.PlanCursorMarks[0].X, old.X);
+    EXPECT_EQ(w.PaintBox1.ShownPixel(old.X, old.Y), plain) << "a stray dot on the plan";
+  });
+}
+
 TEST_F(ComplexSection, EnterOnAFreeOpeningAppendsTheSizeBuiltAtTheBoxCorner) {
   WithWindow([&](Tcomplex& w) {
     OpeningModeOnFloorTwo(w);
@@ -117,6 +175,53 @@ TEST_F(ComplexSection, EnterWithoutAWallElevationKeepsTheTypedSizeAndAddsNothing
   });
   ASSERT_EQ(driver.Boxes().size(), 2u);
   EXPECT_EQ(driver.Boxes()[1].Text, "pixpermmv異常");
+}
+
+TEST_F(ComplexSection, AFreeOpeningOfNoSizeOrLargerThanItsWallIsRefusedWithAMessage) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    PickAsThePlanDoes(w, "W1");
+    const Box wall = PickedWall(w.Model, 2);
+    const float wallW = wall.MaxX - wall.MinX, wallH = wall.MaxY - wall.MinY;
+    ASSERT_GT(wallH, 1.0f);
+    std::size_t sizes = w.Model.Data.FixSizeList.size();
+    struct Case {
+      std::string typed;
+      bool refused;
+    };
+    const Case cases[] = {
+        {"0*1.0", true},    {"1.0*-0.5", true}, {"-1*1", true}, {"0.0004*1", true},
+        // Higher or wider than the wall it is made on.
+        {"1.0*" + Num_Str2(wallH + 0.5f), true}, {Num_Str2(wallW + 1.0f) + "*1", true},
+        // Inside the wall, and as wide and as high as it.
+        {"1.0*1.0", false}, {"W*H", false}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      if (!w.CheckBox9.Checked()) driver.Click(w.CheckBox9);
+      w.Edit4.SetText("");
+      driver.Type(w.Edit4, c.typed);
+      if (c.refused) driver.Answer(ui::mrOk, "任意開口");
+      driver.PressKey(w.Edit4, ui::VK_RETURN);
+      if (c.refused) {
+        EXPECT_EQ(w.Model.Data.FixSizeList.size(), sizes);
+        EXPECT_EQ(w.Edit4.Text(), c.typed);  // left to be mended
+        EXPECT_TRUE(w.CheckBox9.Checked());
+      } else {
+        EXPECT_EQ(w.Model.Data.FixSizeList.size(), ++sizes);
+      }
+    }
+    // Spanned with the mouse from the wall's lower-left corner: a click left
+    // of the corner gives a negative width and no opening.
+    if (!w.CheckBox9.Checked()) driver.Click(w.CheckBox9);
+    const TPlanTransform t = w.View.Section();
+    const int x = t.ToPixelX(wall.MinX - 0.05f), y = t.ToPixelY(wall.MinY + 1.0f);
+    driver.MouseMove(w.PaintBox2, x, y);
+    driver.Answer(ui::mrOk, kFreeOpeningNotPositive);
+    driver.MouseClick(w.PaintBox2, x, y);
+    driver.ProcessEvents();
+    EXPECT_EQ(w.Model.Data.FixSizeList.size(), sizes);
+    EXPECT_EQ(w.ListBox1.Items.Count(), static_cast<int>(sizes));
+  });
 }
 
 TEST_F(ComplexSection, ModeOneShowsTheGirdersCrossSectionBesideTheSectionWithRulersAndLabels) {

@@ -289,6 +289,25 @@ TEST_F(ComplexTableTest, SlitRowsFollowTheShownWallsFloorAndAStaleTableChangesNo
   });
 }
 
+TEST_F(ComplexTableTest, SlitModeOpensOnTheCurrentFloorsSlitsBeforeAWallIsShown) {
+  WithWindow([&](Tcomplex& w) {
+    // As the window opens: 構造スリット (階毎入力) on floor 2, ﾃﾞｰﾀ表示 at once.
+    OpenTable(w, w.btnSlit);
+    ASSERT_EQ(w.RadioGroup1.ItemIndex(), 0);
+    EXPECT_EQ(w.Table->lblTitle.Caption(), "構造スリット");
+    EXPECT_EQ(w.Table->lblFloor.Caption(), FloorNames[2].str());
+    EXPECT_EQ(w.Table->lblCount.Caption(), "登録数 1");
+    // The side list shows the same floor's slit.
+    EXPECT_EQ(w.ListBox3.Items.Count(), 1);
+    // Only the picked wall's rows, and no wall is picked: no number in the
+    // corner, no rows.
+    EXPECT_EQ(w.StringGrid4.Cells(0, 0), "");
+    EXPECT_EQ(w.StringGrid4.Cells(2, 1), "");
+    driver.ClickItem(w.Table->rgScope, 0);
+    EXPECT_EQ(w.StringGrid4.Cells(2, 1), "W1");
+  });
+}
+
 TEST_F(ComplexTableTest, HoveringAThickeningRowReadsOutItsSpecification) {
   KataNames[0] = "普通";
   BarNames[3] = "D16";
@@ -392,6 +411,49 @@ TEST_F(ComplexTableTest, SpecificationChangeMarksTheRowAndEndsWithTheSameButton)
     EXPECT_FALSE(w.SpecChangeOn);
     EXPECT_EQ(w.btnSpecChange.Caption(), "仕様変更");
     EXPECT_FALSE(w.Button21.Visible());
+  });
+}
+
+TEST_F(ComplexTableTest, SpecificationChangeSaysWhatToDoAndGivesThePanelBackWhenItEnds) {
+  WithWindow([&](Tcomplex& w) {
+    OpenTable(w, w.btnMashi);
+    driver.ClickItem(w.Table->rgScope, 0);
+    const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1"), g2 = test::MemberNamed(w.Model, 2, "G2");
+    TMashiconRec withBars = Mashi(g1, "G1", 1, 150, 0, 55555.0f, "L");
+    withBars.IsAdd1Original = 1;  // its additional bars 1 are taken
+    withBars.Add1Name = "巾止筋";
+    w.Model.Data.MashiList = {withBars, Mashi(g2, "G2", 2, 60, 0, 55555.0f, "L")};
+    w.ShowComplexDataGrid();
+    ASSERT_FALSE(w.cbIsAdd1Original.Checked());
+    const ui::TRect cell = w.StringGrid4.CellRect(3, 1);
+    driver.MouseMove(w.StringGrid4, cell.Left + 3, cell.Top + 3);
+    EXPECT_EQ(w.Table->memoNote.Lines()[5], "###  仕様変更ボタンをクリックすると仕様変更を行えます。###");
+    // 仕様変更 on row 1: the note asks for the row at once, without another
+    // hover; the row's specification is in the panel.
+    driver.ClickCell(w.StringGrid4, 3, 1);
+    driver.Click(w.btnSpecChange);
+    ASSERT_TRUE(w.SpecChangeOn);
+    EXPECT_EQ(w.Table->memoNote.Lines()[5], "***  仕様を変更したい行をクリックしてください。***");
+    EXPECT_EQ(w.Table->memoNote.Lines()[6], "***  変更が終わったら、変更決定ボタンをクリック ***");
+    EXPECT_EQ(w.StringGrid4.Cells(0, 1), "*変更");
+    EXPECT_TRUE(w.cbIsAdd1Original.Checked());
+    // 変更終了: no row is marked any more, the note tells how to start again,
+    // and the panel is the entry's again, without row 1's additional bars.
+    driver.Click(w.btnSpecChange);
+    EXPECT_FALSE(w.SpecChangeOn);
+    EXPECT_EQ(w.StringGrid4.Cells(0, 1), "1");
+    EXPECT_EQ(w.Table->memoNote.Lines()[5], "###  仕様変更ボタンをクリックすると仕様変更を行えます。###");
+    EXPECT_FALSE(w.cbIsAdd1Original.Checked());
+    EXPECT_EQ(w.View.WorkMashi.MemberName.str(), "");
+    // Another floor's thickening input starts from the same panel, also when
+    // the floor is changed in the middle of a change.
+    driver.ClickCell(w.StringGrid4, 3, 1);
+    driver.Click(w.btnSpecChange);
+    ASSERT_TRUE(w.cbIsAdd1Original.Checked());
+    driver.ChooseItem(w.ComboBox1, FloorCount - 1);
+    EXPECT_FALSE(w.SpecChangeOn);
+    driver.Click(w.btnMashi);
+    EXPECT_FALSE(w.cbIsAdd1Original.Checked());
   });
 }
 

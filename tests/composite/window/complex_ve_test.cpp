@@ -199,6 +199,44 @@ TEST_F(ComplexVeTest, ARectangleHoldingTheOriginMovesNothing) {
   });
 }
 
+TEST_F(ComplexVeTest, TheShiftBoxesRefuseWhatIsNoShiftNamingTheBoxAndKeepTheLastGoodOne) {
+  WithWindow([&](Tcomplex& w) {
+    Select(w, 4.5f, 4.5f, 5.6f, 5.6f);
+    struct Box {
+      ui::TEdit* Edit;
+      const char* Name;
+      ui::TEdit* Next;
+    };
+    const Box boxes[] = {{&w.Edit23ms, "X方向の移動距離", &w.Edit22ms}, {&w.Edit22ms, "Y方向の移動距離", &w.Edit23ms}};
+    const std::string hostile[] = {"1e308", "99999999999999999999", std::string(300, '9'), "5OO", "100000",
+                                   "-100000", "1\r\n2", std::string(300, 'x')};
+    for (const Box& b : boxes) {
+      w.Edit23ms.Clear();
+      w.Edit22ms.Clear();
+      b.Edit->SetText("250");
+      driver.PressKey(*b.Edit, ui::VK_RETURN);
+      EXPECT_TRUE(b.Next->Focused());
+      for (const std::string& text : hostile) {
+        SCOPED_TRACE(std::string(b.Name) + " " + text.substr(0, 12));
+        driver.Answer(ui::mrOk, b.Name);
+        b.Edit->SetText(text);
+        driver.PressKey(*b.Edit, ui::VK_RETURN);
+        EXPECT_EQ(b.Edit->Text(), "250");
+      }
+      b.Edit->SetText("-99999");
+      driver.PressKey(*b.Edit, ui::VK_RETURN);
+      EXPECT_EQ(b.Edit->Text(), "-99999");
+    }
+    // A box left with a wrong text: 変更実行 says so and moves nothing.
+    w.Edit23ms.SetText("500");
+    w.Edit22ms.SetText("1e308");
+    driver.Answer(ui::mrOk, "Y方向の移動距離");
+    driver.Click(w.BitBtn6ms);
+    EXPECT_EQ(w.Model.NodesOf(2)[3].X, 5.0f);
+    EXPECT_EQ(w.Edit22ms.Text(), "-99999");
+  });
+}
+
 TEST_F(ComplexVeTest, AShiftThatIsNoNumberStopsBeforeAnythingIsSaved) {
   WithWindow([&](Tcomplex& w) {
     Select(w, 4.5f, 4.5f, 5.6f, 5.6f);
@@ -287,6 +325,49 @@ TEST_F(ComplexVeTest, AThickeningOnAMovedGirderIsRecomputedOnItsOwnFloor) {
   const auto floor2 = fs::ReadCountedFile<TMashiconRec>(project.file(MashiconFileName(2)), 100);
   ASSERT_EQ(floor2.size(), 1u);
   EXPECT_EQ(floor2[0].MemberName.str(), "G1");
+}
+
+TEST_F(ComplexVeTest, EachMoveMovesOnlyTheColumnsOfItsOwnNodesInTheWindowAndAfterItIsOpenedAgain) {
+  // C1 stands on node 3 of floor 2 (points 0 ... 8); the footing F1 on node
+  // 3 of floor 1. Moves round node 1 (5, 0), far from node 3, must leave
+  // them where the move of node 3 put them, in the open window and after
+  // the window has been closed and opened again with the moved marks in
+  // the node files.
+  const auto points2 = Records<TComplexPtRec>(ComplexFloorFileName(kComplexPtStem, 2));
+  const auto points1 = Records<TComplexPtRec>(ComplexFloorFileName(kComplexPtStem, 1));
+  auto moveRoundNode1 = [&](Tcomplex& w) {
+    DragOnPlan(w, 4.5, -0.5, 5.6, 0.5);
+    ASSERT_EQ(w.View.BitBtn5msTag, 1);
+    w.Edit23ms.SetText("");
+    driver.Type(w.Edit23ms, "500");
+    driver.Click(w.BitBtn6ms);
+  };
+  WithWindow([&](Tcomplex& w) {
+    Select(w, 4.5f, 4.5f, 5.6f, 5.6f);
+    driver.Type(w.Edit23ms, "500");
+    driver.Click(w.BitBtn6ms);
+    moveRoundNode1(w);
+  });
+  auto expectColumnsMovedOnce = [&] {
+    const auto now2 = Records<TComplexPtRec>(ComplexFloorFileName(kComplexPtStem, 2));
+    const auto now1 = Records<TComplexPtRec>(ComplexFloorFileName(kComplexPtStem, 1));
+    for (std::size_t i = 0; i < 9; ++i)
+      EXPECT_FLOAT_EQ(now2[i].X, static_cast<float>(points2[i].X + 0.5L)) << "C1 point " << i;
+    for (std::size_t i = 0; i < 4; ++i)
+      EXPECT_FLOAT_EQ(now1[i].X, static_cast<float>(points1[i].X + 0.5L)) << "F1 point " << i;
+    return Records<TComplexGXRec>(ComplexFloorFileName(kComplexGXStem, 2));
+  };
+  auto nodes = expectColumnsMovedOnce();
+  EXPECT_FLOAT_EQ(nodes[1].X, 5.5f);
+  WithWindow(
+      [&](Tcomplex& w) {
+        driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+        driver.Click(w.btnVe);
+        moveRoundNode1(w);
+      },
+      false);
+  nodes = expectColumnsMovedOnce();
+  EXPECT_FLOAT_EQ(nodes[1].X, 6.0f) << "node 1 moved again, node 3's columns not";
 }
 
 TEST(VeShift, EmptyIsZeroMillimetresAreMetresAndTextIsRefused) {

@@ -18,6 +18,7 @@
 #include "composite/window/complex_window.h"
 #include "composite/window/mashi_basis_window.h"
 #include "platform/fs/files.h"
+#include "platform/fs/record_stream.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "composite/window/complex_window_fixture.h"
@@ -242,12 +243,13 @@ TEST_F(ComplexWindowTest, FloorChangeInAModeSavesTheFloorLeftAndEndsTheMode) {
     EXPECT_FALSE(w.Model.ModeButtonsLocked);
     EXPECT_TRUE(w.btnMashi.Enabled());
     EXPECT_EQ(w.Panel17.Width(), 0);
-    CompositeData saved;
-    saved.FloorSlits.resize(FloorCount + 1);
-    saved.FloorFixes.resize(FloorCount + 1);
-    EXPECT_EQ(fs::FileSize(project.file(RegSlitFileName(2))),
-              fs::FileSize(project.file(RegSlitFileName(2))));
-    ASSERT_GE(w.Model.Data.FloorSlits[2].size(), 2u);
+    // The file holds floor 2's slits as the window holds them, the typed one last.
+    const auto& held = w.Model.Data.FloorSlits[2];
+    ASSERT_GE(held.size(), 2u);
+    const auto stored = fs::ReadCountedFile<TRegSlitRec>(project.file(RegSlitFileName(2)), 1000);
+    ASSERT_EQ(stored.size(), held.size());
+    EXPECT_EQ(std::memcmp(stored.data(), held.data(), held.size() * sizeof(TRegSlitRec)), 0);
+    EXPECT_EQ(stored.back().SlitWallName.str(), "WX");
   });
   // Opened again, floor 2 has the slit.
   WithWindow(

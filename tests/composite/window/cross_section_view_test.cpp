@@ -22,7 +22,7 @@ constexpr int kBoxWidth = 180, kBoxHeight = 400;
 // (6, 0): the cut is at x = 2, square to the line.
 class CrossSection : public ::testing::Test {
  protected:
-  CrossSection() : plan(2, {0.0f, 3.0f}) {
+  CrossSection() : plan(2, {3.0f, 0.0f}) {
     m().CurFloor = 1;
     const std::int32_t a = plan.Node(0, 0), b = plan.Node(6, 0);
     plan.Segment(1, 0, "Y1", a, b);

@@ -228,24 +228,24 @@ class FrameElevationOpenings : public FrameElevationDrawing {
 };
 
 TEST_F(FrameElevationOpenings, EachWallsOpeningsStandOnItsPanelAtTheirPlaceAlongTheRun) {
-  // Storeys 3.5 and 3.0: the top of floor 1 at 3.5 + 3.0 = 6.5.
+  // Storeys 3.5 and 3.0: the top of floor 1 (its girders) at 3.5.
   Trace(3, 1);
   BuildFrameElevation(m, v, 620, 300);
   // W3 (panel 0 from x 0, with its run from node 3 at x -0.1): the run
   // crosses W3's ends at x 0 and 6, 0.1 and 6.1 along it. An opening 2.1
   // along the run stands 2.1 - 0.1 = 2.0 from the panel's left end.
-  Place("D1", "W3", 2.1f, 5.0f);
+  Place("D1", "W3", 2.1f, 2.0f);
   // W1 (panel 2 from x 10, against its run): 6.1 - 1.1 = 5.0 from the
   // panel's left end (the wall's far end, plan x 6): 15.0. Its name carries
   // one character of a girder name behind the size's (code 102).
-  Place("D2G", "W1", 1.1f, 4.5f, 102);
+  Place("D2G", "W1", 1.1f, 1.5f, 102);
   Place("D9", "W1", 1.1f, 4.5f);        // no such size: left out
   Place("D1", "W4", 9999.0f, 4.5f);     // not placed: left out
   DrawSectionLevelsV(c, m, v, box);
   EXPECT_NEAR(Drawn(0).x, 2.0f, 1e-5);
-  EXPECT_NEAR(Drawn(0).y, 5.0f - 6.5f, 1e-5);
+  EXPECT_NEAR(Drawn(0).y, 2.0f - 3.5f, 1e-5);
   EXPECT_NEAR(Drawn(1).x, 15.0f, 1e-5);
-  EXPECT_NEAR(Drawn(1).y, 4.5f - 6.5f, 1e-5);
+  EXPECT_NEAR(Drawn(1).y, 1.5f - 3.5f, 1e-5);
   // Each name once along the bottom, centred on its opening.
   const TPlanTransform t = v.Section();
   std::vector<std::vector<int>> names;
@@ -260,7 +260,7 @@ TEST_F(FrameElevationOpenings, EachWallsOpeningsStandOnItsPanelAtTheirPlaceAlong
 TEST_F(FrameElevationOpenings, ArcWallsGetNoneAndAnArcWallCrossedMoreThanTwiceIsReported) {
   Trace(3, 1);
   BuildFrameElevation(m, v, 620, 300);
-  Place("D1", "W3", 2.1f, 5.0f);
+  Place("D1", "W3", 2.1f, 2.0f);
   Place("D2", "W1", 1.1f, 4.5f);
   // W3 on an arc: nothing placed on it.
   auto& members = m.MembersOf(1);

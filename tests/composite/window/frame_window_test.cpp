@@ -183,7 +183,7 @@ TEST_F(FrameWindow, TheElevationAndTheMemoGridOpenWithTheirTicks) {
     fix.Name = w.Model.Data.FixSizeList[0].SizeName.view();
     fix.PosCode = 2;
     fix.ResetValue = 2.1f;
-    fix.Value32 = 5.0f;
+    fix.Value32 = 2.0f;  // 1.5 below the top of floor 1, 3.5
     fix.MemberIndex = 2;  // W3
     w.Model.Data.FloorFixes[1].push_back(fix);
     Click(w, 3, 1);

@@ -168,15 +168,16 @@ TEST_F(MashiBasisClose, ASlitWidthThatIsNoWholeNumberKeepsTheWindowAndWritesNoth
 }
 
 // Thickening numbers are stored as typed, cut to 5 bytes without splitting a
-// double-byte character.
+// double-byte character; those checked as numbers refuse what is none.
 TEST_F(MashiBasisClose, ThickeningTextsAreCutOnACharacter) {
   Show(1, 0, [&](TMashiBasisform& f) {
+    driver.Answer(ui::mrOk, "鉄筋を計上する打増し厚");
     Retype(f.ed70, "あいう");
     Retype(f.ed0Sub, "1234あ");
     Retype(f.ed350, "12345");
     driver.Answer(ui::mrNo, "梁打増補強要領");
   });
-  EXPECT_EQ(MashiBasisV2.MinThick.str(), "あい");
+  EXPECT_EQ(MashiBasisV2.MinThick.str(), "70");
   EXPECT_EQ(MashiBasisV2Sub.CutAnchorM.str(), "1234");
   EXPECT_EQ(MashiBasisV2.WidthLimit.str(), "12345");
   EXPECT_EQ(fs::FileSize(work / kMashiBasisV2File), 76);

@@ -231,8 +231,7 @@ TEST_F(MashiBasisTest, CountsPitchesAndTheSpaceKey) {
   });
 }
 
-TEST_F(MashiBasisTest, FormulasAreStoredWhenLeftAndCutOnACharacter) {
-  driver.Answer(ui::mrNo, "構造スリット");
+TEST_F(MashiBasisTest, FormulasAreStoredWhenLeftAndRefusedWhenTheyDoNotFit) {
   Show(3, 2, [&](TMashiBasisform& f) {
     TSlitGroup& e = f.Group(4);
     Retype(e.Formula[2], "L+2d");
@@ -243,22 +242,23 @@ TEST_F(MashiBasisTest, FormulasAreStoredWhenLeftAndCutOnACharacter) {
     driver.Click(e.Bar[0]);  // leaving it
     EXPECT_EQ(SlitShiyo[4].DowelFormula.str(), "H");
 
-    // 99 bytes and a double-byte character: the character would end at byte
-    // 101, so the formula keeps the 99; 98 and it ends at byte 100.
-    struct Case {
-      int ascii;
-      std::size_t kept;
-    } cases[] = {{99, 99}, {98, 100}};
-    for (const Case& c : cases) {
-      Retype(e.Formula[1], std::string(static_cast<std::size_t>(c.ascii), 'L') + "あ");
-      driver.Click(e.Bar[0]);
-      EXPECT_EQ(SlitShiyo[4].BarAFormula.str().size(), c.kept) << c.ascii;
-    }
+    // 98 bytes and a double-byte character end at byte 100: taken whole.
+    // 99 and the character would end at byte 101: refused with a message,
+    // the formula kept shown again.
+    const std::string fits = std::string(98, 'L') + "あ";
+    Retype(e.Formula[1], fits);
+    driver.Click(e.Bar[0]);
+    EXPECT_EQ(SlitShiyo[4].BarAFormula.str(), fits);
+    driver.Answer(ui::mrOk, "補強筋Ａの長さ式は半角100文字");
+    Retype(e.Formula[1], std::string(99, 'L') + "あ");
+    driver.Click(e.Bar[0]);
+    EXPECT_EQ(SlitShiyo[4].BarAFormula.str(), fits);
+    EXPECT_EQ(e.Formula[1].Text(), fits);
+    driver.Answer(ui::mrNo, "構造スリット");
   });
 }
 
 TEST_F(MashiBasisTest, LeavingTheTypeGridRebuildsTheTypeList) {
-  driver.Answer(ui::mrNo, "構造スリット");
   Show(3, 2, [&](TMashiBasisform& f) {
     EXPECT_EQ(f.sgrSlitType.Cells(0, 1), "  1");
     EXPECT_EQ(f.sgrSlitType.Cells(0, 100), "  100");
@@ -275,16 +275,25 @@ TEST_F(MashiBasisTest, LeavingTheTypeGridRebuildsTheTypeList) {
     EXPECT_EQ(SlitTypeList[0].str(), "部分スリット");
     EXPECT_EQ(SlitTypeList[1].str(), "耐震スリット");
 
-    // 20 bytes at most, never half a character: ten double-byte characters
-    // and one more give the ten; 19 letters and one give the 19.
+    // 20 bytes at most: ten double-byte characters fit; one more, or 19
+    // letters and a double-byte character, are refused with a message and
+    // the row gets back the name it had (none).
     driver.ClickCell(f.sgrSlitType, 1, 4);
+    driver.Type(f.sgrSlitType, "ああああああああああ");
+    driver.Click(f.Group(4).Bar[0]);
+    ASSERT_EQ(SlitTypeList.size(), 3u);
+    EXPECT_EQ(SlitTypeList[2].str(), "ああああああああああ");
+    driver.Answer(ui::mrOk, "スリットﾀｲﾌﾟ名（番号5）は半角20文字");
+    driver.ClickCell(f.sgrSlitType, 1, 5);
     driver.Type(f.sgrSlitType, "ああああああああああい");
+    driver.Click(f.Group(4).Bar[0]);
+    driver.Answer(ui::mrOk, "スリットﾀｲﾌﾟ名（番号5）は半角20文字");
     driver.ClickCell(f.sgrSlitType, 1, 5);
     driver.Type(f.sgrSlitType, std::string(19, 'S') + "あ");
     driver.Click(f.Group(4).Bar[0]);
-    ASSERT_EQ(SlitTypeList.size(), 4u);
-    EXPECT_EQ(SlitTypeList[2].str(), "ああああああああああ");
-    EXPECT_EQ(SlitTypeList[3].str(), std::string(19, 'S'));
+    EXPECT_EQ(SlitTypeList.size(), 3u);
+    EXPECT_EQ(f.sgrSlitType.Cells(1, 5), "");
+    driver.Answer(ui::mrNo, "構造スリット");
   });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
 #include "support/run_command.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -18,6 +19,9 @@ namespace {
 namespace fs = platform::fs;
 
 std::string PdfText(const std::string& path) {
+  // The page lies on the printable area of the sheet.
+  ExpectInkOnPrintableArea(fs::OsPath(path));
+  KeepPagePng(fs::OsPath(path), "rules_slit_sheet");
   return platform::text::FromUtf8(RunCommand("pdftotext -layout '" + fs::OsPath(path) + "' -"));
 }
 

@@ -17,6 +17,8 @@
 #include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/complex_window_fixture.h"
+#include "composite/window/edit/mashi_panel.h"
+#include "composite/window/edit/mashi_range.h"
 #include "composite/window/views/cross_section_view.h"
 #include "composite/window/views/section_rulers.h"
 #include "platform/gfx/recording_canvas.h"
@@ -122,6 +124,62 @@ TEST_F(MashiInputTest, TheThicknessLevelCountsFromTheSlTheGirderLabelsShow) {
         EXPECT_NEAR(w.View.WorkMashi.FaceThick[0], c.thickMm / 1000, 1e-4);
       }
     }
+  });
+}
+
+TEST_F(MashiInputTest, TheRangeCountsFromThePickedGirderAndEveryEntryThatCannotBeTakenIsTold) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    // The origin a click in the last girder's length view left behind.
+    w.View.MashiOrigin = 2.5f;
+    w.View.MashiOriginSet = true;
+    // G1 picked on the plan: its segment starts at the line's first node (0).
+    ClickOnPlan(w, 2.0, 0.0);
+    ASSERT_EQ(w.Model.SelectedMember, test::MemberNamed(w.Model, 2, "G1"));
+    EXPECT_FLOAT_EQ(w.View.MashiOrigin, 0.0f);
+    // A range typed before any thickness counts from there.
+    w.Edit2.SetText("0");
+    driver.PressKey(w.Edit2, ui::VK_RETURN);
+    w.Edit3.SetText("2000");
+    driver.PressKey(w.Edit3, ui::VK_RETURN);
+    EXPECT_FLOAT_EQ(w.View.MashiStart, 0.0f);
+    EXPECT_FLOAT_EQ(w.View.MashiEnd, 2.0f);
+    // From the girder's far end (a click on its end column's edge), 0 and
+    // 6000 would be one point: the end is clamped to where the start is.
+    driver.Click(w.Button6);  // UnDo
+    w.View.MashiOrigin = w.View.MashiGirderEnd;
+    w.Edit2.SetText("0");
+    driver.PressKey(w.Edit2, ui::VK_RETURN);
+    ASSERT_FLOAT_EQ(w.View.MashiStart, w.View.MashiGirderEnd);
+    driver.Answer(ui::mrOk, kEmptyRangeMessage);
+    w.Edit3.SetText("6000");
+    driver.PressKey(w.Edit3, ui::VK_RETURN);
+    EXPECT_FLOAT_EQ(w.View.MashiEnd, kNotSet);
+    EXPECT_FLOAT_EQ(w.View.MashiStart, w.View.MashiGirderEnd);
+    // Texts that are no position: told, naming the field; the range keeps
+    // what it had.
+    driver.Click(w.Button6);
+    const std::string hostile[] = {"1e308", "99999999999999999999", std::string(300, '9'), "-100000", "12a",
+                                   std::string(300, 'x')};
+    for (const std::string& text : hostile) {
+      for (ui::TEdit* edit : {&w.Edit2, &w.Edit3}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        driver.Answer(ui::mrOk, edit == &w.Edit2 ? "始点" : "終点");
+        edit->SetText(text);
+        driver.PressKey(*edit, ui::VK_RETURN);
+        EXPECT_FLOAT_EQ(w.View.MashiStart, kNotSet);
+        EXPECT_FLOAT_EQ(w.View.MashiEnd, kNotSet);
+      }
+    }
+    // A thickness entered before its face is clicked is not lost in silence.
+    driver.Answer(ui::mrOk, kLevelFaceFirst);
+    w.edAtsu1.SetText("-900");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    driver.Answer(ui::mrOk, kSideFaceFirst);
+    w.edAtsu2.SetText("100");
+    driver.PressKey(w.edAtsu2, ui::VK_RETURN);
+    EXPECT_EQ(w.View.WorkMashi.FaceCount, 0);
   });
 }
 

@@ -129,10 +129,10 @@ TEST_F(MashiPanel, TheSecondFaceCoversTheFirstAndNoThirdIsTaken) {
   // The bottom face reaches under the side thickening.
   EXPECT_FLOAT_EQ(w.FaceX[1][0], -0.275f);
   EXPECT_FLOAT_EQ(w.FaceX[1][2], 0.175f);
-  // Two faces: an Enter in either edit changes nothing.
+  // Two faces: an Enter in either edit changes nothing and says why.
   const TMashiconRec before = w;
-  EXPECT_EQ(Level("-900"), "");
-  EXPECT_EQ(Side("50"), "");
+  EXPECT_EQ(Level("-900"), kTwoFacesMessage);
+  EXPECT_EQ(Side("50"), kTwoFacesMessage);
   EXPECT_EQ(std::memcmp(&before, &w, sizeof w), 0);
   // A side face after the top reaches up to the new top.
   w = TMashiconRec{};
@@ -142,10 +142,18 @@ TEST_F(MashiPanel, TheSecondFaceCoversTheFirstAndNoThirdIsTaken) {
   EXPECT_EQ(Side("60"), "");
   EXPECT_NEAR(w.FaceZ[1][0], 7.0f, 1e-6);
   EXPECT_FLOAT_EQ(w.FaceZ[1][1], 6.25f);
-  // The slot holds a side face: Enter in the level edit does nothing.
+  // The slot holds a side face, or no face: Enter in the other edit takes
+  // nothing and asks for the face to be clicked first.
   w = TMashiconRec{};
   Click(kFaceLeft);
-  EXPECT_EQ(Level("-800"), "");
+  EXPECT_EQ(Level("-800"), kLevelFaceFirst);
+  EXPECT_EQ(w.FaceCount, 0);
+  w = TMashiconRec{};
+  w.FaceCodes[0] = w.FaceCodes[1] = kNoIndex;
+  EXPECT_EQ(Level("-800"), kLevelFaceFirst);
+  EXPECT_EQ(Side("50"), kSideFaceFirst);
+  Click(kFaceBottom);
+  EXPECT_EQ(Side("50"), kSideFaceFirst);
   EXPECT_EQ(w.FaceCount, 0);
 }
 

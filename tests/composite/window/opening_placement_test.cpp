@@ -139,6 +139,16 @@ TEST_F(OpeningPlacement, NoWallPickedPlacesNothing) {
   EXPECT_EQ(m.Data.FloorFixes[2].size(), before);
 }
 
+TEST_F(OpeningPlacement, AnOpeningCentredBeyondTheWallsEndGetsNoRecordAndSaysSo) {
+  // W1 is 5 m long: a centre 7 m along it lies past its end.
+  member("W1").ColourMark = kMarkPicked;
+  work.ResetValue = 8.0f;
+  const std::size_t before = m.Data.FloorFixes[2].size();
+  EXPECT_EQ(PlaceOpening(m, v, 2, work, 1.0f, nullptr), 0);
+  EXPECT_EQ(m.Data.FloorFixes[2].size(), before);
+  EXPECT_EQ(p.host.messages, std::vector<std::string>{"expexted 2 xing pts is now only 0 pts"});
+}
+
 TEST_F(OpeningPlacement, AWallWhosePerpendicularMissesItsOutlineGetsNoRecordAndSaysSo) {
   // An outline of two vertical edges only: the axis meets it at (1, 5), the
   // perpendicular there runs along the edges and crosses none.

@@ -96,15 +96,15 @@ TEST_F(SectionRulers, TheLevelRulerDrawsEachLevelWithItsNameAndTheStoreyAbove) {
 }
 
 TEST_F(SectionRulers, TheLabelsGiveTheGirdersTopAndBottomFromTheFloorLevel) {
-  // The girders of floor 2 lie at 3.0 + 3.5 + 4.0 = 10.5 m; one 0.8 deep
-  // with its top 50 mm below: 10.45 ... 9.65.
+  // The girders of floor 2 lie at 3.0 + 3.5 = 6.5 m; one 0.8 deep with its
+  // top 50 mm below: 6.45 ... 5.65.
   const std::int32_t a = plan.Node(0, 0), b = plan.Node(6, 0);
   plan.Segment(2, 0, "Y1", a, b);
   m().SelectedMember = plan.Member(2, 2, "G1", 0, {{0, -0.2f}, {6, -0.2f}, {6, 0.2f}, {0, 0.2f}}, 0, 0);
   TSectionPartRec part{};
   part.Kind = kSectionGirder;
   part.Name = "G1";
-  for (const auto& [x, y] : {std::pair{0.0f, 10.45f}, {0.0f, 9.65f}, {6.0f, 9.65f}, {6.0f, 10.45f}}) {
+  for (const auto& [x, y] : {std::pair{0.0f, 6.45f}, {0.0f, 5.65f}, {6.0f, 5.65f}, {6.0f, 6.45f}}) {
     TSectionPointRec p{};
     p.X = x;
     p.Y = y;

@@ -230,9 +230,10 @@ TEST(FootingPlanTest, ZeroSizesFillTheBoxAndRead100) {
   EXPECT_EQ(c.CallsNamed("TextOut")[1].Font.Height, 12);
 }
 
-// Damaged sizes (not a number, infinite, 10^30 m) count as 0: drawn as the
-// 0.1 m of a zero size, with their bars over 0 m.
-TEST(FootingPlanTest, DamagedSizesDrawAsZeroSizes) {
+// Damaged sizes (not a number, infinite, 10^30 m) count as 0 in the picture
+// values, with their bars over 0 m; a footing with a size the list editor
+// never accepts is drawn as the frame of its box with a message.
+TEST(FootingPlanTest, DamagedSizesDrawTheFrameWithAMessage) {
   TFootingLstRec f = Footing(std::numeric_limits<float>::quiet_NaN(), 1e30f, std::numeric_limits<float>::infinity(),
                              -std::numeric_limits<float>::infinity(), 1e30f);
   f.BaseBarX = PitchRow(2, 1);
@@ -243,8 +244,14 @@ TEST(FootingPlanTest, DamagedSizesDrawAsZeroSizes) {
   EXPECT_FLOAT_EQ(v.H2, 0.0f);
   EXPECT_EQ(v.D, 0.0f);
   EXPECT_EQ(v.nHB, 1);  // pitch 1 over 0 mm
-  EXPECT_EQ(test::ArgsOf(Plan(f), "Rectangle"), (std::vector<std::vector<int>>{{20, 20, 180, 180}}));
-  EXPECT_EQ(Texts(Section(f))[0].text, "100");
+  for (const test::TDrawing& c : {Plan(f), Section(f)}) {
+    EXPECT_TRUE(test::ArgsOf(c, "Rectangle").empty());
+    EXPECT_EQ(Texts(c), (std::vector<TText>{{8, 94, "寸法が範囲外です"}}));
+    EXPECT_EQ(test::ArgsOf(c, "Polyline"), (std::vector<std::vector<int>>{{2, 2, 197, 2, 197, 197, 2, 197, 2, 2}}));
+  }
+  // Sizes at the editor's limits are drawn.
+  EXPECT_EQ(Texts(Plan(Footing(99.99f, -99.99f, 0.6f, 0.3f, -1.5f))).size(), 2u);
+  EXPECT_EQ(Texts(Plan(Footing(99.991f, 1, 0.6f, 0.3f, -1.5f)))[0].text, "寸法が範囲外です");
 }
 
 // 1.8 x 1.8 m on 200 x 200: s = 160 / 180; L = T = 20, R = B = 180.

@@ -10,6 +10,7 @@
 #include "platform/text/cp932.h"
 #include "platform/gfx/printer.h"
 #include "support/run_command.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -51,6 +52,7 @@ TEST_F(PdfListPrintTest, OnePageTellsItsFileAndHoldsTheTexts) {
   }
   ASSERT_EQ(single.size(), 1u);
   EXPECT_TRUE(gathered.empty());
+  ExpectInkOnPrintableArea(platform::fs::OsPath(single[0]));
   EXPECT_EQ(printer.Orientation(), gfx::poLandscape);
   const std::string text = RunCommand("pdftotext -enc UTF-8 '" + platform::fs::OsPath(single[0]) + "' - 2>/dev/null");
   EXPECT_NE(text.find(platform::text::ToUtf8("基本データ")), std::string::npos) << text;

@@ -217,6 +217,30 @@ TEST_F(RebarPageTest, FootingPageFillsEveryCell) {
   EXPECT_EQ(TextAt(p, 467 * 13 + 5, kRow1), "  ...");
 }
 
+// Every bar row of a footing in its own pair of columns: six rows with six
+// designations and six counts, so no two rows can change places unseen.
+TEST_F(RebarPageTest, FootingPageSixBarRowsInTheirOrder) {
+  const char* const names[6] = {"D13", "D16", "D19", "D22", "D25", "D29"};
+  const int dias[6] = {13, 16, 19, 22, 25, 29};
+  for (int j = 0; j < 6; ++j) BarNames[dias[j]] = names[j];
+  TFootingLstRec f = Named<TFootingLstRec>("F1");
+  TLstBarRow* rows[6] = {&f.BaseBarX, &f.BaseBarY, &f.SkirtBarX, &f.SkirtBarY, &f.DiamondBar, &f.HoopBar};
+  for (int j = 0; j < 6; ++j) *rows[j] = Count(dias[j], 11 + j);
+  lists.FootingList = {f};
+  PrintRebar(0, kListFooting);
+  ASSERT_EQ(page.jobs.size(), 1u);
+  const Calls& p = page.jobs[0];
+  // 横ﾍﾞｰｽ, 縦ﾍﾞｰｽ, 横ﾊｶﾏ, 縦ﾊｶﾏ, ﾀﾞｲﾔ, ﾌｰﾌﾟ in columns 3-4, 5-6, ... 13-14.
+  const char* const headings[6] = {"横ﾍﾞｰｽ径", "縦ﾍﾞｰｽ径", "横ﾊｶﾏ径", "縦ﾊｶﾏ径", "ﾀﾞｲﾔ径", "ﾌｰﾌﾟ径"};
+  for (int j = 0; j < 6; ++j) {
+    SCOPED_TRACE(headings[j]);
+    const int k = 3 + 2 * j;
+    EXPECT_EQ(TextAt(p, 467 * k + 10, 640), headings[j]);
+    EXPECT_EQ(TextAt(p, 467 * k + 5, kRow1), std::string("  ") + names[j]);
+    EXPECT_EQ(TextAt(p, 467 * (k + 1) + 5, kRow1), "  本" + std::to_string(11 + j));
+  }
+}
+
 TEST_F(RebarPageTest, GirderPageThreeRowsAnEntry) {
   TGirderLstRec g = Named<TGirderLstRec>("G1");
   g.TopBarA = Count(13, 4);

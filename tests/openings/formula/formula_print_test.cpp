@@ -10,6 +10,7 @@
 #include "platform/fs/files.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 namespace gfx = platform::gfx;
 
 std::string PdfText(const std::string& path) {
+  // The page lies on the printable area of the sheet.
+  ::vorn::test::ExpectInkOnPrintableArea(platform::fs::OsPath(path));
   std::string out;
   const std::string command = "pdftotext -layout '" + platform::fs::OsPath(path) + "' -";
   std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);

@@ -24,6 +24,7 @@
 #include "shell/editor_windows.h"
 #include "shell/second_menu.h"
 #include "support/temp_folder.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -433,6 +434,7 @@ TEST_F(EasyTateguWindowTest, PrintsThirtyRowsToAPageAndItsPicture) {
     driver.Click(f.Button1);
     EXPECT_EQ(jobs.size(), 2u);
   });
+  for (const std::string& job : jobs) ::vorn::test::ExpectInkOnPrintableArea(platform::fs::OsPath(job));
   WriteEasyTateguFile(workDir, 1, {Rec("AW1", "5", 2), Rec("AW2", "A"), Rec("SD1", "D", 4)});
   WritePickSources();
   Show([&](TEasyTategu& f) {

@@ -21,6 +21,7 @@
 #include "shell/editor_windows.h"
 #include "shell/second_menu.h"
 #include "support/temp_folder.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -29,6 +30,8 @@ namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
 std::string PdfText(const std::string& path) {
+  // The page lies on the printable area of the sheet.
+  ::vorn::test::ExpectInkOnPrintableArea(platform::fs::OsPath(path));
   std::string out;
   const std::string command = "pdftotext -layout '" + platform::fs::OsPath(path) + "' -";
   std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);

@@ -200,13 +200,22 @@ TEST_F(LineOperations, APickRefusedForItsKindMovesTheChainEndAndTheMergeIsRefuse
   EXPECT_TRUE(st.StreetMerge.empty());
 }
 
-TEST_F(LineOperations, AChainWithAGapRenamesNothing) {
+TEST_F(LineOperations, AChainWithAGapTakesTheNewNameButIsNotJoined) {
+  // The name typed is the first picked line's before the chain is checked;
+  // the gap then refuses the merge and joins nothing.
   const std::int32_t a = Line({{0, 0}, {3, 0}});
+  const std::int32_t b = Line({{3, 0}, {6, 0}});
   m().LineNames[a] = "X1";
-  st.StreetMerge.Streets = {{a, 1, 100}, {a + 1, 1, 102}};
+  m().LineNames[b] = "X2";
+  const std::int32_t lines = m().LineCount;
+  st.StreetMerge.Streets = {{a, 1, 100}, {b, 1, 102}};
   EXPECT_FALSE(MergeStreets(m(), st, "NEW"));
   EXPECT_EQ(f.messages, (std::vector<std::string>{"指定方法が正しくありません。もう一度やり直してください。"}));
-  EXPECT_EQ(m().LineNames[a].str(), "X1");
+  EXPECT_EQ(m().LineNames[a].str(), "NEW");
+  EXPECT_EQ(m().LineNames[b].str(), "X2");
+  EXPECT_EQ(m().LineCount, lines);
+  EXPECT_EQ(m().GBWMemberNum[a], 1);
+  EXPECT_EQ(m().GBWMemberNum[b], 1);
   EXPECT_TRUE(st.StreetMerge.empty());
 }
 

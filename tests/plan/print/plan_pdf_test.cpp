@@ -20,6 +20,7 @@
 #include "platform/text/cp932.h"
 #include "support/private_cupsd.h"
 #include "support/temp_folder.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -43,6 +44,7 @@ struct PageImage {
   int w = 0, h = 0;
   std::string pixels;
   double scale = 1;  // image pixels per device pixel
+  int origin = 0;     // device pixels from the sheet's top left to the page's (its margins)
 
   bool Load(const std::string& bytes) {
     int maxv = 0, used = 0;
@@ -52,8 +54,8 @@ struct PageImage {
   }
   int Dark(int x0, int y0, int x1, int y1) const {
     int n = 0;
-    for (int y = static_cast<int>(y0 * scale); y <= static_cast<int>(y1 * scale); ++y) {
-      for (int x = static_cast<int>(x0 * scale); x <= static_cast<int>(x1 * scale); ++x) {
+    for (int y = static_cast<int>((y0 + origin) * scale); y <= static_cast<int>((y1 + origin) * scale); ++y) {
+      for (int x = static_cast<int>((x0 + origin) * scale); x <= static_cast<int>((x1 + origin) * scale); ++x) {
         if (x >= 0 && y >= 0 && x < w && y < h && static_cast<unsigned char>(pixels[y * w + x]) < 128) ++n;
       }
     }
@@ -118,6 +120,7 @@ TEST_F(PlanPdf, OneLandscapePagePerFloorWithTitleGridMembersAndLabels) {
     ASSERT_TRUE(print.PrintFramingPlan());
     const std::string pdf = printer.LastPdfFile();
     ASSERT_TRUE(platform::fs::FileExists(pdf));
+    ExpectInkOnPrintableArea(platform::fs::OsPath(pdf));
 
     const std::string info = Output("pdfinfo " + Quoted(pdf));
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
@@ -141,6 +144,8 @@ TEST_F(PlanPdf, OneLandscapePagePerFloorWithTitleGridMembersAndLabels) {
     PageImage img;
     ASSERT_TRUE(img.Load(ReadBytes(pgm + ".pgm")));
     img.scale = 100.0 / printer.PixelsPerInch();
+    // The page is the printable area, as far in from the sheet's top as from its left.
+    img.origin = static_cast<int>(std::lround((842.0 / 72 * printer.PixelsPerInch() - printer.PageWidth()) / 2));
     TFszModel& m = g.m();
     // A grid line above the plan, where nothing else is drawn.
     const int gx = m.Lattice[1].ScreenX;
@@ -159,8 +164,8 @@ TEST_F(PlanPdf, OneLandscapePagePerFloorWithTitleGridMembersAndLabels) {
   }
 }
 
-// The same plan through the PDF printer (600 dpi, whole sheet) and a CUPS
-// queue (1,200 dpi, A4 less 12 pt margins), both pages rendered at 300 dpi:
+// The same plan through the PDF printer (600 dpi) and a CUPS queue (1,200
+// dpi), both on A4 less 12 pt margins, both pages rendered at 300 dpi:
 // every line is as thick on paper, and a 6 m bay is 60 mm at 1/100.
 TEST_F(PlanPdf, SameLineWidthsAndScaleAtSixHundredAndTwelveHundredDpi) {
   constexpr int kRenderDpi = 300;

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -204,6 +208,113 @@ TEST_F(Table, PostPlacesTheRowByItsKeyAndRefusesATakenKey) {
   table.FieldByName("A").SetAsInteger(99);
   table.Cancel();
   EXPECT_TRUE(table.FieldByName("A").IsNull());
+}
+
+// An index is built when it is first used. Built at once on opening and
+// kept through every change, or built only after the changes (or halfway),
+// it walks the rows in the same order: the order of the key values (an empty
+// number first, texts by their upper-cased ASCII bytes), also after the file
+// is read again.
+TEST_F(Table, AnIndexBuiltWhenFirstUsedWalksAsOneKeptFromTheOpening) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> keys = {
+      {"NameA", {"Name", "A", "ID"}}, {"ValB", {"Val", "B", "ID"}}, {"BA", {"B", "A"}}};
+  for (const auto& [name, fields] : keys) {
+    table.AddIndex("Kept" + name, fields);
+    table.AddIndex("Late" + name, fields);
+  }
+  table.Open();
+  for (const auto& key : keys) table.SetIndexName("Kept" + key.first);
+  table.SetIndexName("");
+
+  struct Row {
+    int id;
+    std::optional<int> a, b;
+    std::string name;
+    std::optional<double> val;
+  };
+  std::map<int, Row> rows;
+  std::mt19937 random(160);
+  const std::vector<std::string> names = {"", "abc", "ABC", "Abd", "b", "\x81\x61", "\x81\x41", "zz"};
+  const auto any = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const auto put = [&](Row& r) {
+    r.a = any(5) ? std::optional<int>(any(7) - 2) : std::nullopt;
+    r.b = any(5) ? std::optional<int>(any(4)) : std::nullopt;
+    r.name = names[any(static_cast<int>(names.size()))];
+    r.val = any(5) ? std::optional<double>((any(9) - 4) * 0.25) : std::nullopt;
+    const auto number = [&](const char* field, auto v) {
+      if (v) table.FieldByName(field).SetAsFloat(*v);
+      else table.FieldByName(field).Clear();
+    };
+    number("A", r.a);
+    number("B", r.b);
+    table.FieldByName("Name").SetAsString(r.name);
+    number("Val", r.val);
+  };
+  std::vector<int> ids(300);
+  for (int i = 0; i < 300; ++i) ids[i] = i + 1;
+  std::shuffle(ids.begin(), ids.end(), random);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (i == ids.size() / 2) table.SetIndexName("LateBA");  // built halfway, then kept
+    table.Insert();
+    Row r{ids[i], {}, {}, "", {}};
+    table.FieldByName("ID").SetAsInteger(r.id);
+    put(r);
+    table.Post();
+    rows[r.id] = r;
+    if (i % 7 == 6) {  // a change of a row added before
+      const int id = ids[any(static_cast<int>(i))];
+      table.SetIndexName("");
+      ASSERT_TRUE(table.FindKey({id}));
+      table.Edit();
+      put(rows[id]);
+      table.Post();
+    }
+  }
+
+  const auto walk = [&](const std::string& index) {
+    table.SetIndexName(index);
+    std::vector<int> out;
+    for (table.First(); !table.Eof(); table.Next()) out.push_back(table.FieldByName("ID").AsInteger());
+    return out;
+  };
+  for (const auto& key : keys) EXPECT_EQ(walk("Late" + key.first), walk("Kept" + key.first)) << key.first;
+
+  // The order of the values, worked out here.
+  const auto number = [](const auto& v) { return v ? static_cast<double>(*v) : -1e300; };
+  const auto upper = [](std::string t) {  // a double-byte character's trail byte stays
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const auto c = static_cast<unsigned char>(t[i]);
+      if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ++i;
+      else if (c >= 'a' && c <= 'z') t[i] = static_cast<char>(c - 'a' + 'A');
+    }
+    return t;
+  };
+  std::vector<Row> sorted;
+  for (const auto& [id, r] : rows) sorted.push_back(r);
+  const auto byNameA = [&](const Row& x, const Row& y) {
+    const std::string nx = upper(x.name), ny = upper(y.name);
+    if (nx != ny) return nx < ny;
+    if (number(x.a) != number(y.a)) return number(x.a) < number(y.a);
+    return x.id < y.id;
+  };
+  const auto byValB = [&](const Row& x, const Row& y) {
+    if (number(x.val) != number(y.val)) return number(x.val) < number(y.val);
+    if (number(x.b) != number(y.b)) return number(x.b) < number(y.b);
+    return x.id < y.id;
+  };
+  const auto idsOf = [&](auto before) {
+    std::sort(sorted.begin(), sorted.end(), before);
+    std::vector<int> out;
+    for (const Row& r : sorted) out.push_back(r.id);
+    return out;
+  };
+  const std::vector<int> nameA = idsOf(byNameA), valB = idsOf(byValB);
+  EXPECT_EQ(walk("LateNameA"), nameA);
+  EXPECT_EQ(walk("LateValB"), valB);
+  table.Close();
+  table.Open();
+  EXPECT_EQ(walk("KeptNameA"), nameA);
+  EXPECT_EQ(walk("LateValB"), valB);
 }
 
 TEST_F(Table, FieldsConvertAndCutCharTextsOnCharacterBoundaries) {

@@ -13,6 +13,7 @@
 #include "platform/fs/paths.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "support/pdf_ink.h"
 #include "support/private_cupsd.h"
 
 namespace vorn::platform::gfx {
@@ -38,7 +39,9 @@ class CupsPrinter : public ::testing::Test {
     cupsd = new PrivateCupsd({{"Vorn", PrivateCupsd::QueueState::Idle, "", true},
                               {"Rejecting", PrivateCupsd::QueueState::Rejecting, "Paper jam", false},
                               {"Stopped", PrivateCupsd::QueueState::Stopped, "Out of toner", false},
-                              {"PDF", PrivateCupsd::QueueState::Idle, "", false}});
+                              {"PDF", PrivateCupsd::QueueState::Idle, "", false},
+                              // Four margins, each its own (points): left 14, bottom 20, right 24, top 32.
+                              {"Margins", PrivateCupsd::QueueState::Idle, "", false, {14, 20, 24, 32}}});
   }
   static void TearDownTestSuite() {
     delete cupsd;
@@ -72,7 +75,7 @@ TEST_F(CupsPrinter, StartsOnTheDefaultQueueAndKeepsThePdfPrinterApart) {
   TPrinter p;
   EXPECT_FALSE(p.IsPdf());
   EXPECT_EQ(p.PrinterName(), "Vorn");
-  EXPECT_THAT(TPrinter::SystemPrinters(), ::testing::UnorderedElementsAre("Vorn", "Rejecting", "Stopped", "PDF"));
+  EXPECT_THAT(TPrinter::SystemPrinters(), ::testing::UnorderedElementsAre("Vorn", "Rejecting", "Stopped", "PDF", "Margins"));
   EXPECT_EQ(TPrinter::DefaultSystemPrinter(), "Vorn");
   // A queue named "PDF" is a queue; the program's PDF printer has a name no queue can take.
   ASSERT_TRUE(p.UseSystemPrinter("PDF"));
@@ -113,6 +116,48 @@ TEST_F(CupsPrinter, JobArrivesWithItsTitleOnA4AndLeavesNoFile) {
             std::string::npos);
   EXPECT_NE(Output("pdftotext -enc UTF-8 -f 2 -l 2 '" + out + "' -").find(text::ToUtf8("二頁目の合計")),
             std::string::npos);
+}
+
+// A queue whose four margins differ: the page is its printable area, upright
+// and turned a quarter counter-clockwise for landscape, and the page's top
+// left corner lies at the area's top left on the sheet.
+TEST_F(CupsPrinter, EveryMarginOfTheQueueHasItsOwnSide) {
+  struct Case {
+    TPrinterOrientation orientation;
+    double width, height;  // points
+    double left, top;      // points from the sheet's edge
+  } cases[] = {
+      // Upright: 595 - 14 - 24 by 842 - 32 - 20.
+      {poPortrait, 557, 790, 14, 32},
+      // Turned: the sheet's bottom margin on the left, its left on the top.
+      {poLandscape, 790, 557, 20, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.orientation);
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter("Margins"));
+    p.SetOrientation(c.orientation);
+    EXPECT_NEAR(p.PageWidth(), c.width / 72 * 1200, 3);
+    EXPECT_NEAR(p.PageHeight(), c.height / 72 * 1200, 3);
+    // A frame round the whole page, as the report pages draw theirs.
+    p.Title = "余白";
+    const int before = cupsd->LastJobId("Margins");
+    p.BeginDoc();
+    p.Canvas().Pen.Width = 2;
+    p.Canvas().Brush.Style = bsClear;
+    p.Canvas().Rectangle(0, 0, p.PageWidth(), p.PageHeight());
+    p.EndDoc();
+    ASSERT_TRUE(failures.empty());
+    const int id = cupsd->LastJobId("Margins");
+    ASSERT_GT(id, before);
+    EXPECT_EQ(cupsd->WaitForJob("Margins", id).State, 9);
+    const test::TPdfInk ink = test::PdfPageInk(cupsd->OutputFile("Margins"));
+    ASSERT_TRUE(ink.Any);
+    EXPECT_NEAR(ink.Left, c.left, 1);
+    EXPECT_NEAR(ink.Top, c.top, 1);
+    EXPECT_NEAR(ink.Right - ink.Left, c.width, 1);
+    EXPECT_NEAR(ink.Bottom - ink.Top, c.height, 1);
+  }
 }
 
 TEST_F(CupsPrinter, AbortedJobSendsNothingAndLeavesNoFile) {

@@ -7,6 +7,7 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/text/cp932.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::platform::gfx {
 namespace {
@@ -31,8 +32,10 @@ TEST(PdfPrinter, TwoPageJobCarriesJapaneseTextOnEveryPage) {
   TPrinter p;
   p.UsePdf();
   p.SetOrientation(poLandscape);
-  EXPECT_NEAR(p.PageWidth(), 7016, 3);  // A4 at 600 dots per inch
-  EXPECT_NEAR(p.PageHeight(), 4961, 3);
+  // The printable area of a usual A4 printer at 600 dots per inch: A4 less
+  // 12 pt on every side, (842 - 24) / 72 x 600 = 6817 by (595 - 24) / 72 x 600 = 4758.
+  EXPECT_NEAR(p.PageWidth(), 6817, 3);
+  EXPECT_NEAR(p.PageHeight(), 4758, 3);
   EXPECT_EQ(p.PixelsPerInch(), 600);
   p.Title = "Vorn 部位別総集計表";
   p.BeginDoc();
@@ -67,12 +70,34 @@ TEST(PdfPrinter, TwoPageJobCarriesJapaneseTextOnEveryPage) {
   EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
 }
 
+// Page coordinates start at the top left of the printable area: a frame
+// round the whole page lies 12 pt in from every edge of the sheet, in both
+// orientations.
+TEST(PdfPrinter, ThePageIsThePrintableAreaOfAUsualA4Printer) {
+  for (TPrinterOrientation o : {poLandscape, poPortrait}) {
+    SCOPED_TRACE(o);
+    TPrinter p;
+    p.UsePdf();
+    p.SetOrientation(o);
+    p.BeginDoc();
+    TCanvas& c = p.Canvas();
+    c.Pen.Width = 3;
+    c.Brush.Style = bsClear;
+    c.Rectangle(0, 0, p.PageWidth(), p.PageHeight());
+    p.EndDoc();
+    const test::TPdfInk ink = test::PdfPageInk(platform::fs::OsPath(p.LastPdfFile()));
+    ASSERT_TRUE(ink.Any);
+    EXPECT_NEAR(ink.Width, o == poLandscape ? 842 : 595, 1);
+    for (double edge : {ink.Left, ink.Top, ink.Width - ink.Right, ink.Height - ink.Bottom}) EXPECT_NEAR(edge, 12, 1);
+  }
+}
+
 TEST(PdfPrinter, PortraitA4AndAbortDiscardsTheJob) {
   TPrinter p;
   p.UsePdf();
   p.SetOrientation(poPortrait);
-  EXPECT_NEAR(p.PageWidth(), 4961, 3);
-  EXPECT_NEAR(p.PageHeight(), 7016, 3);
+  EXPECT_NEAR(p.PageWidth(), 4758, 3);
+  EXPECT_NEAR(p.PageHeight(), 6817, 3);
   std::string folder = platform::fs::JoinPath(platform::fs::DataFolder(), "print");
   std::size_t before = platform::fs::ListFiles(folder, "*.pdf").size();
   std::string written;

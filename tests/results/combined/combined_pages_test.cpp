@@ -11,6 +11,7 @@
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
 #include "results/combined/combined_run.h"
+#include "support/pdf_ink.h"
 
 namespace vorn::test {
 namespace {
@@ -176,6 +177,45 @@ TEST_F(CombinedPages, SummaryOfAAndB) {
   EXPECT_EQ(lines[0].Pen.Style, platform::gfx::psSolid);
   // No date and no page number.
   for (const TCanvasCall& c : texts) EXPECT_EQ(c.Text.find("No "), std::string::npos);
+}
+
+// The nine frame ratios, each from numbers that give every other pairing of
+// its quantity and area another text: Ct 120, Ft 840, Lt' 60 t, Pt 630,
+// areas 250 (建築), 400 (延), 500 (施).
+TEST_F(CombinedPages, AllNineFrameRatiosWithTheirLabelsAndUnits) {
+  TBukkenMainRec main = SyntheticMain("比率");
+  main.BuildingArea = "250.00";
+  main.TotalFloorArea = "400.00";
+  main.ConstructionArea = "500.00";
+  auto out = EmptyResultOut4();
+  out->GrandCon = "120.00";
+  out->GrandKata = "840.00";
+  out->GrandReBarLossT = "60.00";
+  out->ItemWeld[0] = "630.0";
+  auto& d = *PrintSynthetic(main, *out)[0].Device;
+  const Geometry g = kSummary;
+  const struct {
+    const char *label, *value, *unit;
+  } rows[] = {
+      {"ｺﾝｸﾘｰﾄ比率", "       0.30", "m3/延"},   // 120 / 400
+      {"ｺﾝｸﾘｰﾄ比率", "       0.24", "m3/施"},   // 120 / 500
+      {"型枠比率", "       2.10", "m2/延"},      // 840 / 400
+      {"型枠比率", "       1.68", "m2/施"},      // 840 / 500
+      {"型枠比率", "       7.00", "m2/m3"},      // 840 / 120
+      {"鉄筋比率", "       0.15", "t/延"},       // 60 / 400
+      {"鉄筋比率", "       0.12", "t/施"},       // 60 / 500
+      {"鉄筋比率", "       0.50", "t/m3"},       // 60 / 120
+      {"圧接比率", "      10.50", "ｹ所/t"},      // 630 / 60
+  };
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(25 + i);
+    EXPECT_EQ(TextAt(d, g.X(34), g.Y(25 + i)), rows[i].label);
+    EXPECT_EQ(TextAt(d, g.X(36), g.Y(25 + i)), rows[i].value);
+    EXPECT_EQ(TextAt(d, g.X(38), g.Y(25 + i)), rows[i].unit);
+  }
+  EXPECT_EQ(TextAt(d, g.X(36), g.Y(20)), "     250.00");
+  EXPECT_EQ(TextAt(d, g.X(36), g.Y(21)), "     400.00");
+  EXPECT_EQ(TextAt(d, g.X(36), g.Y(22)), "     500.00");
 }
 
 TEST_F(CombinedPages, KindPageOfAAndB) {
@@ -410,6 +450,7 @@ TEST_F(CombinedPages, OnThePdfPrinterEachPageIsAFile) {
   EXPECT_GT(PdfPageInk(files[0], "combined_summary", 0.0, 0.0, 1.0, 1.0), 0.0);
   PdfPageInk(files[1], "combined_kind_page", 0.0, 0.0, 1.0, 1.0);
   PdfPageInk(files[2], "combined_rebar_page", 0.0, 0.0, 1.0, 1.0);
+  for (const std::string& f : files) ExpectInkOnPrintableArea(platform::fs::OsPath(f));
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ TEST_F(CombinedRun, RefusalsPrintNothing) {
   platform::fs::DeleteFile(dir / "NoResult/ResultOut4.vrn");
   WriteProjectB(dir / "NoMain");
   platform::fs::DeleteFile(dir / "NoMain/BukkenMain.vrn");
+  // Never calculated again after its loss rates were switched off.
+  WriteProjectB(dir / "OffNoResult", false);
+  platform::fs::DeleteFile(dir / "OffNoResult/ResultOut4.vrn");
   const TAllPrintRow empty{};
   struct Case {
     const char* what;
@@ -114,6 +117,10 @@ TEST_F(CombinedRun, RefusalsPrintNothing) {
       {"loss rates off, then on", {C(), B()}, kAllPrintLossRatesDiffer},
       {"third row differs from the second", {A(), B(), C()}, kAllPrintLossRatesDiffer},
       {"no ResultOut4.vrn", {A(), Row("再計算物件", "NoResult")}, "再計算物件" + kRecalc},
+      // The settings are compared before the totals are looked for: the user
+      // is told what to make equal, not to calculate again.
+      {"no ResultOut4.vrn and other loss rates", {B(), Row("再計算物件", "OffNoResult")},
+       kAllPrintLossRatesDiffer},
       // Without this refusal the first project's areas would be added again.
       {"no BukkenMain.vrn", {A(), Row("再計算物件", "NoMain")}, "再計算物件" + kRecalc},
       {"no file at all in row 1", {Row("空", "Empty")}, "空" + kRecalc},

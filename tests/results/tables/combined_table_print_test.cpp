@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -136,7 +137,7 @@ TEST_F(CombinedTablePrint, OneJobOfFourPagesOnTheRecordingPrinter) {
   EXPECT_FALSE(doc.Aborted);
   TRecordingReportDevice& d = *doc.Device;
   // The list, the grand totals, the kinds and the rebar first half; the second half has nothing.
-  ASSERT_EQ(d.Pages, 4);
+  ASSERT_EQ(d.Sheets(), 4);
 
   // Every page on the view 7006 x 4951 from PrtLeftOffset 200: extent (6806, 4951), origin (200, 0).
   for (int sheet = 0; sheet < 4; ++sheet) {
@@ -274,6 +275,104 @@ TEST_F(CombinedTablePrint, OnThePdfPrinterAndACupsQueue) {
   const std::string rebar = PdfPageText(queued, 4);
   EXPECT_NE(rebar.find("D10/D13"), std::string::npos) << rebar;
   EXPECT_NE(rebar.find("133.75"), std::string::npos) << rebar;
+}
+
+// The grand totals a project's own tables hold (level 4 over all floors and
+// kinds): concrete, formwork and 根伐 summed over their slots, two decimals.
+struct TOwnTotals {
+  double Concrete = 0, Formwork = 0, Excavation = 0;
+};
+TOwnTotals OwnTotals(const std::string& tablesFolder) {
+  TCombinedTables t(tablesFolder);
+  TOwnTotals own;
+  if (!t.Row(kAllCode)) return own;
+  for (int i = 1; i <= 5; ++i) {
+    own.Concrete += t.RowRaw("ｺﾝｸﾘｰﾄ" + std::to_string(i)) / 10000.0;
+    own.Formwork += t.RowRaw("型枠" + std::to_string(i)) / 10000.0;
+  }
+  own.Excavation = t.RowRaw("土工事06") / 10000.0;
+  return own;
+}
+std::string TwoDecimals(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
+// 集計表印刷 as a user meets it: disabled until a project is chosen; for A
+// and B it merges, asks for the printer and prints the combined tables to a
+// PDF file whose pages hold the project list and the sums of the two
+// projects' own grand totals. A project without result tables, and a pair
+// with different rebar output units, are refused by name; nothing printed.
+TEST_F(CombinedTablePrint, TheButtonMergesAndPrintsTheChosenProjects) {
+  std::vector<std::string> files;
+  gfx::SetPdfWrittenHandler([&](const std::string& path) { files.push_back(path); });
+  WriteProjectNameFile(dir / "D", "第四物件");  // never calculated: no tables
+  WriteMergeProjectC(dir / "C");              // rebar in kg
+  const auto run = [&](const std::vector<const char*>& projects, bool print) {
+    Tfm_All_Print_Form form(nullptr, {"", "物件名.Txt", dir / "prog"});
+    driver.OnModal("fm_All_Print_Form", [&](ui::TForm&) {
+      EXPECT_FALSE(form.bt_File36.Enabled());
+      for (const char* project : projects) {
+        driver.ClickFolder(form.ftvp_file11, dir / project);
+        driver.Click(form.bt_File31);
+      }
+      EXPECT_TRUE(form.bt_File36.Enabled());
+      driver.CheckLayout(form);
+      if (print) driver.AnswerPrintDialog(true, gfx::kPdfPrinterName);
+      else driver.Answer(ui::mrOk);  // the refusal; an unasked print dialog fails the test
+      driver.Click(form.bt_File36);
+      for (const char* project : projects)
+        EXPECT_FALSE(platform::fs::DirectoryExists(dir / project + "/PrnTmp")) << project;
+      if (print) {
+        EXPECT_TRUE(driver.SavePng(form, ScreenshotDir() + "/all_print_table_button.png"));
+      }
+      // Removing the projects disables the button again.
+      driver.ClickCell(form.sgr_Prt_21, 1, 1);
+      driver.Click(form.bt_File32);
+      if (projects.size() > 1) {
+        driver.ClickCell(form.sgr_Prt_21, 1, 2);
+        driver.Click(form.bt_File32);
+      }
+      EXPECT_FALSE(form.bt_File36.Enabled());
+      driver.Click(form.bt_File33);
+    });
+    form.ShowModal();
+  };
+
+  run({"A", "B"}, true);
+  EXPECT_TRUE(driver.Boxes().empty());
+  ASSERT_EQ(files.size(), 1u);
+  const std::string list = PdfPageText(files[0], 1);
+  for (const char* text : {"選択物件一覧表", "試験物件", "第二物件"})
+    EXPECT_NE(list.find(platform::text::ToUtf8(text)), std::string::npos) << text << list;
+  // B's own tables are in its archive: the same builder writes them loose.
+  WriteMergeTablesB(dir / "B-own", "0");
+  const TOwnTotals a = OwnTotals(dir / "A"), b = OwnTotals(dir / "B-own");
+  EXPECT_GT(a.Concrete * b.Concrete, 0);
+  const std::string totals = PdfPageText(files[0], 2);
+  EXPECT_NE(totals.find(platform::text::ToUtf8("総集計表（ｍ計）")), std::string::npos) << totals;
+  for (double sum : {a.Concrete + b.Concrete, a.Formwork + b.Formwork, a.Excavation + b.Excavation})
+    EXPECT_NE(totals.find(TwoDecimals(sum)), std::string::npos) << TwoDecimals(sum) << "\n" << totals;
+
+  const struct {
+    std::vector<const char*> projects;
+    std::string message;
+  } refusals[] = {
+      {{"A", "D"}, "第四物件のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。"},
+      {{"A", "C"},
+       "試験物件と、\r\r第三物件は、\r\r鉄筋出力単位（Ｋｇ / ｍ）の設定が同一ではありません。\r\r"
+       "鉄筋出力単位（Ｋｇ / ｍ）の設定を同一にして、\r\r積算基準処理を実行後、再度出力して下さい。\r\r"},
+  };
+  for (const auto& refusal : refusals) {
+    const std::size_t before = driver.Boxes().size();
+    run(refusal.projects, false);
+    ASSERT_EQ(driver.Boxes().size(), before + 1) << refusal.message;
+    EXPECT_EQ(driver.Boxes().back().Text, refusal.message);
+    EXPECT_EQ(driver.Boxes().back().Type, ui::mtError);
+  }
+  EXPECT_EQ(files.size(), 1u) << "nothing more printed";
+  gfx::SetPdfWrittenHandler({});
 }
 
 // ---------------------------------------------------------------------------
@@ -622,7 +721,7 @@ TEST_F(CombinedTablePrintJob, PagesPrintWhenTheyHaveSomethingAndTakeTheNextNumbe
   Write("11", std::string(57, '0'), {});
   {
     auto& doc = Print();
-    EXPECT_EQ(doc.Device->Pages, 1);
+    EXPECT_EQ(doc.Device->Sheets(), 1);
     EXPECT_TRUE(doc.Ended);
   }
   // Rebar lengths alone, with flag texts as no merge writes them (one digit, none):
@@ -631,7 +730,7 @@ TEST_F(CombinedTablePrintJob, PagesPrintWhenTheyHaveSomethingAndTakeTheNextNumbe
   Write("1", "", {KindRow(1, 1, {{"鉄筋01", 10}, {"鉄筋02", 5}})});
   {
     auto& doc = Print();
-    ASSERT_EQ(doc.Device->Pages, 2);
+    ASSERT_EQ(doc.Device->Sheets(), 2);
     EXPECT_EQ(Headers(*doc.Device, {{kListGrid, 30}, {kBarGrid, 20}}), (std::vector<std::string>{Header(1), Header(2)}));
     const auto bars = SheetTexts(*doc.Device, 1);
     EXPECT_EQ(kBarGrid.In(bars, 2, 2, 4, 3), "B1");
@@ -643,7 +742,7 @@ TEST_F(CombinedTablePrintJob, PagesPrintWhenTheyHaveSomethingAndTakeTheNextNumbe
   Write(std::string(11, '1'), "", {KindRow(1, 3, {{"ｺﾝｸﾘｰﾄ1", 1}, {"鉄筋11", 4}, {"鉄筋Kg11", 2}})});
   {
     auto& doc = Print();
-    ASSERT_EQ(doc.Device->Pages, 4);
+    ASSERT_EQ(doc.Device->Sheets(), 4);
     EXPECT_EQ(Headers(*doc.Device, {{kListGrid, 30}, {kTotalGrid, 32}, {kKindGrid, 32}, {kBarGrid, 20}}),
               (std::vector<std::string>{Header(1), Header(2), Header(3), Header(4)}));
     const auto bars = SheetTexts(*doc.Device, 3);
@@ -668,7 +767,7 @@ TEST_F(CombinedTablePrintJob, AnErrorEndsTheJobAndClosesTheTablesTablesThatDoNot
   ASSERT_EQ(printer.Documents.size(), 1u);
   EXPECT_TRUE(printer.Documents[0].Ended);
   EXPECT_FALSE(printer.Documents[0].Aborted);
-  EXPECT_EQ(printer.Documents[0].Device->Pages, 1);
+  EXPECT_EQ(printer.Documents[0].Device->Sheets(), 1);
   EXPECT_FALSE(m.tbl_Name1.Active());
   EXPECT_FALSE(m.tbl_Lvl21.Active());
 }

@@ -14,6 +14,7 @@
 #include "platform/gfx/printer.h"
 #include "platform/gfx/recording_canvas.h"
 #include "platform/text/cp932.h"
+#include "support/pdf_ink.h"
 
 namespace vorn {
 namespace {
@@ -226,6 +227,7 @@ TEST(Level1Page, ThePdfPrinterShowsTitleAndResult) {
   EXPECT_NE(text.find("2024/05/01 09:30:00"), std::string::npos) << text;
   EXPECT_NE(text.find("Page;"), std::string::npos) << text;
   EXPECT_GT(test::PdfPageInk(pdf, "level1_table_page", 0.05, 0.05, 0.95, 0.95), 0.0);
+  test::ExpectInkOnPrintableArea(platform::fs::OsPath(pdf));
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ TEST_F(Level2Pages, TheSmallRunThroughTheLoader) {
   TRecordingReportDevice device = test::A4Landscape();
   // 基礎/1F: totals and earthwork; 土間/1F: totals; 大梁/2F: totals and welds; 雑３/2F: totals.
   EXPECT_EQ(PrintAll(device), (std::vector<int>{2, 1, 2, 1}));
-  EXPECT_EQ(device.Pages, 6);
+  EXPECT_EQ(device.Sheets(), 6);
 
   // Sheet 0: the totals page of 基礎/1F. The viewport: (200, 0), extent (6806, 4951).
   const auto calls = test::SheetCalls(device, 0);

@@ -278,13 +278,33 @@ TEST(Level1Lines, GroupNumbersAndLineKinds) {
       {0, 0, 1},     {99, 0, 1},     {100, 1, 2},   {150, 1, 2},   {1999, 19, 2},
       {2000, 20, 3}, {9999, 99, 3},  {12345, 23, 3},  // "000012345" -> "2345"
       {-5, 0, 1},                                     // "0000-5" -> "00-5": group 0
-      {-50, -1, 0},                                   // "0-50": no number, not printed
       {-150, -1, 0},                                  // "-150" -> "-1"
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Lvl1GroupNumber(c.detail2), c.group) << c.detail2;
-    EXPECT_EQ(Lvl1LineKind(Lvl1GroupNumber(c.detail2)), c.kind) << c.detail2;
+    ASSERT_TRUE(Lvl1GroupNumber(c.detail2).has_value()) << c.detail2;
+    EXPECT_EQ(*Lvl1GroupNumber(c.detail2), c.group) << c.detail2;
+    EXPECT_EQ(Lvl1LineKind(*Lvl1GroupNumber(c.detail2)), c.kind) << c.detail2;
   }
+  // "0-10" to "0-99": the first two characters are no number, so no group.
+  for (int detail2 : {-10, -50, -99}) EXPECT_FALSE(Lvl1GroupNumber(detail2).has_value()) << detail2;
+}
+
+// A 明細区分2 that gives no group (a damaged or foreign table) stops the
+// print with the table, the field and the record named; no line is left out
+// unseen.
+TEST_F(LevelLoaders, LevelOneRowWithoutAGroupIsRefusedByName) {
+  Build();
+  test::AddRows(tables.tbl_Lvl1, {test::Lvl1Row(77, kLvl1Wall, "壁", 2, "2F", -50, "W1", "", "", "1.0", "", "1.00", "")});
+  MarkAll();
+  OpenLevel(1, kIndex1);
+  auto data = std::make_unique<TLvl1PageData>();
+  Lvl1_PageData(source, true, *data);  // the 基礎 1F block reads as before
+  EXPECT_EQ(data->EndFlag, 0);
+  const std::string message = DbErrorOf([&] { Lvl1_PageData(source, false, *data); });
+  EXPECT_NE(message.find("ﾚﾍﾞﾙ1.DB"), std::string::npos) << message;
+  EXPECT_NE(message.find("明細区分2"), std::string::npos) << message;
+  EXPECT_NE(message.find("ﾚｺｰﾄﾞ序数 77"), std::string::npos) << message;
+  EXPECT_NE(message.find("-50"), std::string::npos) << message;
 }
 
 TEST_F(LevelLoaders, LevelOneBlocksRulesAndPages) {

@@ -24,7 +24,9 @@ class TMergeLog : public TMergeMessages, public TransferView {
   void Error(const std::string& text) override { texts.push_back("error:" + text); }
   void Warn(const std::string& text) override { texts.push_back("warn:" + text); }
   void ErrorBox(const std::string& text) override { texts.push_back("archiver:" + text); }
+  void Progress(int done, int total) override { steps.push_back(std::to_string(done) + "/" + std::to_string(total)); }
   std::vector<std::string> texts;
+  std::vector<std::string> steps;  // the gauge's moves
 };
 
 // A value read back from a table, with two decimals kept exactly: the

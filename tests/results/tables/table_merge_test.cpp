@@ -86,6 +86,8 @@ TEST_F(TableMerge, TheLooseAndTheArchivedProjectMergeIntoFreshTables) {
   const auto beforeA = Snapshot(a), beforeB = Snapshot(b);
   ASSERT_TRUE(Merge({{"試験物件", a}, {"", ""}, {"第二物件", b}}));
   EXPECT_TRUE(log.texts.empty());
+  // Three steps a project: the copy and check, the names, the rows.
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"1/6", "2/6", "3/6", "4/6", "5/6", "6/6"}));
   // Nothing stays in the project folders, and nothing of theirs changed.
   EXPECT_EQ(Snapshot(a), beforeA);
   EXPECT_EQ(Snapshot(b), beforeB);
@@ -181,7 +183,13 @@ TEST_F(TableMerge, TheTemporaryCopyHoldsTheTablesAndThePrintSettings) {
     ASSERT_TRUE(PrtData_TmpCopy(project)) << project;
     EXPECT_EQ(fs::ListFiles(project + "PrnTmp", "*.*"), files) << project;
   }
-  EXPECT_EQ(ReadBytes(a + "PrnTmp/Print.ini"), ReadBytes(a + "Print.ini"));
+  // The loose files are there byte for byte (as second names of them where
+  // the file system allows), and removing the copy leaves them.
+  std::map<std::string, std::string> own;
+  for (const std::string& file : copies[0].second) {
+    own[file] = ReadBytes(a + file);
+    EXPECT_EQ(ReadBytes(a + "PrnTmp/" + file), own[file]) << file;
+  }
   std::vector<platform::lha::ArchiveFile> packed;
   ASSERT_EQ(platform::lha::ReadArchiveFiles(b + "VornData.Lzh", &packed), 0);
   for (const auto& file : packed) EXPECT_EQ(ReadBytes(b + "PrnTmp/" + file.name), file.data) << file.name;
@@ -190,6 +198,7 @@ TEST_F(TableMerge, TheTemporaryCopyHoldsTheTablesAndThePrintSettings) {
     EXPECT_TRUE(PrtData_TmpDelete(project));
     EXPECT_FALSE(fs::DirectoryExists(project + "PrnTmp"));
   }
+  for (const auto& [file, bytes] : own) EXPECT_EQ(ReadBytes(a + file), bytes) << file;
   // A folder with neither the archive nor the tables.
   const std::string empty = dir / "D/";
   WriteProjectNameFile(dir / "D", "第四物件");
@@ -237,10 +246,10 @@ TEST_F(TableMerge, RefusalsStopBeforeTheCombinedTablesAndLeaveNoTemporaryFolder)
       {"units differ", {{"試験物件", a}, {"第二物件", b}, {"第三物件", c}}, {unitMessage}},
       {"unreadable table", {{"試験物件", a}, {"第五物件", e}}, {"table:ﾃｰﾌﾞﾙを開けません"}},
       {"no tables", {{"試験物件", a}, {"第四物件", d}},
-       {"error:第四物件は、\r\r印刷用のテーブル（Name.DB）が存在しません。\r\r"}},
+       {"error:第四物件のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。"}},
       {"damaged archive", {{"第六物件", f}},
        {"archiver:ERROR_FILE_STYLE\r指定されたファイルは\r有効なLZH書庫ではありません。\r",
-        "error:第六物件は、\r\r印刷用のテーブル（Name.DB）が存在しません。\r\r"}},
+        "error:第六物件のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。"}},
       {"no name record", {{"試験物件", a}, {"第七物件", h}},
        {"error:テーブル「" + h + "PrnTmp/Name.DB」にﾚｺｰﾄﾞ序数 1 の行がありません。"}},
       {"nothing chosen", {{"", ""}, {"試験物件", ""}}, {"warn:物件が選択されていません。\r"}},

@@ -154,7 +154,7 @@ TEST_F(PrintForm, AWholeRunShowsItsProgressAndEndsIdleWithEveryMarkReadingPrint)
   const int pages[] = {1, 6, 4, 3};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(printer.Documents[i].Title, titles[i]);
-    EXPECT_EQ(printer.Documents[i].Device->Pages, pages[i]);
+    EXPECT_EQ(printer.Documents[i].Device->Sheets(), pages[i]);
     EXPECT_TRUE(printer.Documents[i].Ended);
   }
   EXPECT_EQ(printer.Documents[0].Orientation, gfx::poPortrait);
@@ -192,7 +192,7 @@ TEST_F(PrintForm, ASecondClickCancelsAndABusyPrinterOnlyResetsTheSelection) {
   });
   ASSERT_EQ(printer.Documents.size(), 1u);
   EXPECT_TRUE(printer.Documents[0].Aborted);
-  EXPECT_EQ(printer.Documents[0].Device->Pages, 1);
+  EXPECT_EQ(printer.Documents[0].Device->Sheets(), 1);
 }
 
 TEST_F(PrintForm, AnErrorInsideAJobIsShownAndTheDialogGoesIdle) {

@@ -1,6 +1,6 @@
 // The print run of the table print dialog without its window: one job per
 // ticked level on the recording printer (title, orientation, pages numbered
-// from 1 with a new page after each), the progress marks seen where the
+// from 1 with a page break between them), the progress marks seen where the
 // messages are processed, a cancel at that point, an error inside a job, a
 // busy printer's neighbour cases, and level 4 on the PDF printer.
 
@@ -18,6 +18,8 @@
 #include "results/tables/db_error_text.h"
 #include "results/tables/selection_grid_marks.h"
 #include "results/tables/table_pages_probe.h"
+#include "support/pdf_ink.h"
+#include "support/run_command.h"
 
 namespace vorn {
 namespace {
@@ -84,9 +86,11 @@ TEST_F(TablePrintRun, EveryLevelIsAJobWithItsTitleOrientationAndPagesFromOne) {
     EXPECT_EQ(d.Device->PageWidth(), want[i].width);
     EXPECT_TRUE(d.Ended);
     EXPECT_FALSE(d.Aborted);
-    ASSERT_EQ(d.Device->Pages, want[i].pages);
-    // A new page after every page, the last one too: the last call of the job is a new page.
-    EXPECT_EQ(d.Device->Recording().Calls.back().Name, "NewPage");
+    ASSERT_EQ(d.Device->Sheets(), want[i].pages);
+    // A page break between the pages only: the job ends on its last page, so
+    // a printer puts out no blank sheet after it.
+    EXPECT_EQ(d.Device->Pages, want[i].pages - 1);
+    EXPECT_NE(d.Device->Recording().Calls.back().Name, "NewPage");
     for (int s = 0; s < want[i].pages; ++s)
       EXPECT_NE(test::FindDrawn(test::SheetTexts(*d.Device, s), PageText(s + 1)), nullptr) << s;
   }
@@ -117,7 +121,7 @@ TEST_F(TablePrintRun, OrderByMemberKindTitlesAndTheUnmarkedFloorAndUntickedLevel
   ticked = {2};
   PrintAll();
   ASSERT_EQ(printer.Documents.size(), 1u);
-  EXPECT_EQ(printer.Documents[0].Device->Pages, 3);
+  EXPECT_EQ(printer.Documents[0].Device->Sheets(), 3);
 
   // 部材別: the level-3 and level-4 jobs read the other way round from their pages.
   order = kTblOrderByKind;
@@ -147,7 +151,7 @@ TEST_F(TablePrintRun, ACancelAtThePumpAbortsTheJobInHandAndSkipsTheRest) {
   EXPECT_TRUE(printer.Documents[1].Aborted);
   EXPECT_FALSE(printer.Documents[1].Ended);
   // The record in hand draws nothing after the click.
-  EXPECT_EQ(printer.Documents[1].Device->Pages, 1);
+  EXPECT_EQ(printer.Documents[1].Device->Sheets(), 1);
 }
 
 TEST_F(TablePrintRun, AnUnreadableFlagInsideTheJobAbortsItAndNamesTheField) {
@@ -169,6 +173,29 @@ TEST_F(TablePrintRun, AnUnreadableFlagInsideTheJobAbortsItAndNamesTheField) {
   EXPECT_FALSE(printer.Documents[0].Ended);
 }
 
+// A level-1 line whose 明細区分2 gives no group stops the print with the
+// table, field and record named: no line is left out of a printed page.
+TEST_F(TablePrintRun, ALevelOneLineWithoutAGroupStopsThePrint) {
+  Build();
+  platform::db::TTable& t = tables.tbl_Lvl1;
+  t.Open();
+  t.First();
+  t.Next();  // the second line of the 基礎 1F block
+  t.Edit();
+  t.FieldByName("明細区分2").SetAsInteger(-50);
+  t.Post();
+  const int record = t.FieldByName("ﾚｺｰﾄﾞ序数").AsInteger();
+  t.Close();
+  ticked = {1, 2};
+  const std::string error = test::DbErrorOf([&] { PrintAll(); });
+  EXPECT_NE(error.find("明細区分2"), std::string::npos) << error;
+  EXPECT_NE(error.find("ﾚｺｰﾄﾞ序数 " + std::to_string(record)), std::string::npos) << error;
+  ExpectClosed();
+  ASSERT_EQ(printer.Documents.size(), 1u);  // level 2 never starts
+  EXPECT_TRUE(printer.Documents[0].Aborted);
+  EXPECT_EQ(printer.Documents[0].Device->Sheets(), 0);
+}
+
 TEST_F(TablePrintRun, NotRunningPrintsNothingAndTheBoxIsReadBeforeEveryRecord) {
   Build();
   flag = false;
@@ -186,7 +213,7 @@ TEST_F(TablePrintRun, NotRunningPrintsNothingAndTheBoxIsReadBeforeEveryRecord) {
   EXPECT_TRUE(printer.Documents[0].Ended);
   // The 基礎 1F record draws its earthwork page after the totals page (its pages are one step), then
   // the loop stops.
-  EXPECT_EQ(printer.Documents[0].Device->Pages, 2);
+  EXPECT_EQ(printer.Documents[0].Device->Sheets(), 2);
 }
 
 TEST_F(TablePrintRun, LevelFourOnThePdfPrinterAndAnAbortedJobLeavesNoFile) {
@@ -200,6 +227,10 @@ TEST_F(TablePrintRun, LevelFourOnThePdfPrinterAndAnAbortedJobLeavesNoFile) {
   Prt_PrintLevels(run);
   ASSERT_EQ(files.size(), 1u);
   const std::string text = platform::text::FromUtf8(test::PdfPageText(files[0]));
+  // Three pages and no blank sheet after them, all on the printable area.
+  const std::string info = test::RunCommand("pdfinfo '" + platform::fs::OsPath(files[0]) + "'");
+  EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+  for (int page = 1; page <= 3; ++page) test::ExpectInkOnPrintableArea(platform::fs::OsPath(files[0]), page);
   EXPECT_NE(text.find("試験物件・階別総集計表"), std::string::npos) << text;
   EXPECT_NE(text.find("8.50"), std::string::npos) << text;
   EXPECT_EQ(gfx::Printer().Orientation(), gfx::poLandscape);

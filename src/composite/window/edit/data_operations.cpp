@@ -115,6 +115,9 @@ std::int32_t CopyFloorMashi(TComplexModel& m, std::int32_t source) {
     const std::int32_t i = copied[k].MemberIndex;
     if (!linked[k] || i < 0 || static_cast<std::size_t>(i) >= members.size()) continue;
     const TComplexRec& girder = members[static_cast<std::size_t>(i)];
+    // A thickening stored on a member that is no girder (a column at the
+    // same place) would be linked to that member: it is not copied.
+    if (girder.Part != kGirderKind) continue;
     copied[k].LineIndex = girder.Index;
     copied[k].FirstSegment = girder.FirstSeg;
     copied[k].SegmentCount = girder.SegCount;

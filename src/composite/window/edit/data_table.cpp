@@ -201,7 +201,8 @@ TDataTable BuildDataTable(const TComplexModel& m, std::int32_t scope) {
       t.NoteLine = "表内のデータ･･･位置,ｽﾘｯﾄ長は変更可能";
       t.Header = {"", "W位置", "壁名", "位置", "ｽﾘｯﾄ長", "ﾀｲﾌﾟ", "仕様", ""};
       t.HeaderCornerWritten = one;
-      if (one) t.Header[0] = std::to_string(m.SelectedMember);
+      // The picked wall's number; none picked yet leaves the corner empty.
+      if (one && m.SelectedMember != kNoIndex) t.Header[0] = std::to_string(m.SelectedMember);
       t.Memo = kSlitNotes;
       const auto& list = m.Data.FloorSlits[static_cast<std::size_t>(floor)];
       for (std::size_t i = 0; i < list.size(); ++i)

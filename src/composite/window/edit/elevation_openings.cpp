@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/number_format.h"
 #include "composite/opening_slit_texts.h"
 #include "composite/placed_openings.h"
 
@@ -25,6 +26,30 @@ const TSectionPartRec* PartOf(const TComplexModel& m, std::int32_t floor, std::i
 bool WholeWall(const ShortString<6>& text) { return std::strtod(text.str().c_str(), nullptr) == kWholeWall; }
 
 }  // namespace
+
+bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box) {
+  if (floor < 1 || static_cast<std::size_t>(floor) >= m.SectionMembers.size()) return false;
+  const auto& parts = m.SectionMembers[static_cast<std::size_t>(floor)];
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].Kind == kSectionWall && parts[i].Colour == kMarkPicked)
+      return WallBoxOfPart(m, floor, static_cast<std::int32_t>(i), box);
+  }
+  return false;
+}
+
+std::string FreeOpeningSizeProblem(float width, float height, const TWallBox* wall) {
+  constexpr float kHalfMillimetre = 0.0005f;  // the size is kept to the millimetre
+  const auto whole = [](float v) { return v == static_cast<float>(kWholeWall); };
+  if ((!whole(width) && width < kHalfMillimetre) || (!whole(height) && height < kHalfMillimetre))
+    return kFreeOpeningNotPositive;
+  if (wall == nullptr) return {};
+  const float wallW = std::fabs(wall->Right - wall->Left), wallH = std::fabs(wall->Top - wall->Bottom);
+  if ((!whole(width) && width > wallW + kHalfMillimetre) || (!whole(height) && height > wallH + kHalfMillimetre))
+    return "任意開口 " + Num_Str3(whole(width) ? wallW : width) + "x" + Num_Str3(whole(height) ? wallH : height) +
+           " が壁 " + Num_Str3(wallW) + "x" + Num_Str3(wallH) +
+           " からはみ出します。壁の大きさ以内で指定してください。（壁いっぱいは W または H）";
+  return {};
+}
 
 std::vector<GeomPoint> SectionPartOutline(const TComplexModel& m, std::int32_t floor, std::int32_t part) {
   std::vector<GeomPoint> outline;

@@ -6,6 +6,7 @@
 // never from the size record that the last preview sized for another wall.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "composite/complex_model.h"
@@ -33,5 +34,17 @@ std::int32_t PlanMemberOfPart(const TComplexModel& m, std::int32_t floor, const 
 // left, the others on its right; as high (13 ... 15 or a height text of
 // 8888) likewise with bottom and top. Empty when its size is not in the list.
 std::vector<GeomPoint> PlacedOpeningCorners(const TComplexModel& m, const TFixAllRec& fix, const TWallBox& wall);
+
+// The box of the first wall part of the floor picked on the plan (yellow);
+// false when there is none.
+bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box);
+
+// What is wrong with a free opening of width x height m (8888: as wide or
+// as high as the wall) for the wall shown, or nullptr for none: a side that
+// is not positive (to the millimetre), or, when `wall` is given, a side
+// longer than the wall's.
+inline constexpr char kFreeOpeningNotPositive[] =
+    "任意開口の幅と高さは0より大きい値にしてください。（壁の左下隅から右上へ指定します）";
+std::string FreeOpeningSizeProblem(float width, float height, const TWallBox* wall);
 
 }  // namespace vorn

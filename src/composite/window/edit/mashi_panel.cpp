@@ -6,6 +6,7 @@
 #include "app/number_format.h"
 #include "composite/composite_bar_rows.h"
 #include "composite/rule_files.h"
+#include "composite/window/edit/mashi_range.h"
 #include "openings/cell_numbers.h"
 
 namespace vorn {
@@ -29,6 +30,14 @@ bool IsLevel(std::int32_t code) { return code == kFaceBottom || code == kFaceTop
 std::int32_t CurrentSlotFace(const TMashiconRec& w) {
   if (w.FaceCount < 0 || w.FaceCount > 1) return 9999;
   return w.FaceCodes[w.FaceCount];
+}
+
+// Enter in a thickness edit whose face is not the one waiting in the
+// current slot: two faces are in already, or the face to thicken is to be
+// clicked first.
+std::string NoFaceMessage(const TMashiconRec& w, const char* clickFirst) {
+  if (w.FaceCount >= 2) return kTwoFacesMessage;
+  return clickFirst;
 }
 
 // A number text (an empty one is `empty`): false after `message` is set.
@@ -150,10 +159,11 @@ TBarSection& SectionOfKind(TMashiPanel& p, int kind) {
 
 std::string EnterLevelFace(TMashiPanel& p, TMashiconRec& w, const TMashiGirder& g) {
   const std::int32_t face = CurrentSlotFace(w);
-  if (!IsLevel(face)) return {};
+  if (!IsLevel(face)) return NoFaceMessage(w, kLevelFaceFirst);
   long double mm = 0;
   std::string message;
   if (!ReadNumber(p.Atsu1, 0, mm, message)) return message;
+  if (!TypedMillimetres(TrimBlanks(p.Atsu1).empty() ? "0" : p.Atsu1, "SL -", mm, message)) return message;
   p.Atsu1 = Num_Str0(static_cast<float>(mm));
   const float v = static_cast<float>(mm / 1000.0L);
   const float bottomRel = g.Bottom - g.SL;
@@ -185,10 +195,11 @@ std::string EnterLevelFace(TMashiPanel& p, TMashiconRec& w, const TMashiGirder& 
 
 std::string EnterSideFace(TMashiPanel& p, TMashiconRec& w, const TMashiGirder& g) {
   const std::int32_t face = CurrentSlotFace(w);
-  if (!IsSide(face)) return {};
+  if (!IsSide(face)) return NoFaceMessage(w, kSideFaceFirst);
   long double mm = 0;
   std::string message;
   if (!ReadNumber(p.Atsu2, 0, mm, message)) return message;
+  if (!TypedMillimetres(TrimBlanks(p.Atsu2).empty() ? "0" : p.Atsu2, "W =", mm, message)) return message;
   p.Atsu2 = Num_Str0(static_cast<float>(mm));
   if (mm < 1.0L) return kSideFaceRefused;
   const float width = static_cast<float>(mm / 1000.0L);

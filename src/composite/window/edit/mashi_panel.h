@@ -60,12 +60,19 @@ inline constexpr char kBottomFaceRefused[] =
 inline constexpr char kTopFaceRefused[] =
     "入力数値で打増設定できません！入力はSL基準から+-値です。SLに合わせる場合はゼロ入力！";
 inline constexpr char kSideFaceRefused[] = "入力数値で打増設定できません！入力打増の実幅をプラスで入力！";
+// Enter in a thickness edit while no face of its kind waits in the slot.
+inline constexpr char kLevelFaceFirst[] =
+    "打増しする面（上端または下端）を断面図でクリックしてから、SLからの値を入力してください。";
+inline constexpr char kSideFaceFirst[] =
+    "打増しする面（左または右の側面）を断面図でクリックしてから、打増しの幅を入力してください。";
+inline constexpr char kTwoFacesMessage[] = "打増しの面は2面までです。入力し直す場合はUnDoをクリックしてください。";
 
 // Enter in edAtsu1 / edAtsu2: the face in the current slot (bottom or top,
 // left or right) gets its thickness and its cross-section polygon. The edit
 // is rewritten in whole mm. Returns the message of a refusal or of a text
-// that is no number (the record then unchanged); empty when taken or when
-// the slot holds no face of the edit's kind (nothing happens then).
+// that is no number or beyond +-99999 mm (the record then unchanged), or of
+// an entry while the slot holds no face of the edit's kind; empty when
+// taken.
 std::string EnterLevelFace(TMashiPanel& p, TMashiconRec& w, const TMashiGirder& g);
 std::string EnterSideFace(TMashiPanel& p, TMashiconRec& w, const TMashiGirder& g);
 

@@ -91,20 +91,39 @@ void CalcMashiGirderExtent(const TComplexModel& m, TComplexViewState& v) {
 }
 
 TMashiRangeEntry SetMashiRange(TComplexViewState& v, float x) {
+  const float oldStart = v.MashiStart, oldEnd = v.MashiEnd;
   auto clampStart = [&](float p) {
     return (p < v.MashiGirderStart || std::fabs(p - v.MashiGirderStart) < kSnap) ? v.MashiGirderStart : p;
   };
   if (v.MashiStart > kUnsetAbove) {
     v.MashiStart = clampStart(x);
-    return {2, MmText(v.MashiStart, v.MashiOrigin)};
+    return {2, MmText(v.MashiStart, v.MashiOrigin), {}};
   }
   v.MashiEnd = (x > v.MashiGirderEnd || std::fabs(x - v.MashiGirderEnd) < kSnap) ? v.MashiGirderEnd : x;
-  TMashiRangeEntry shown{3, MmText(v.MashiEnd, v.MashiOrigin)};
+  TMashiRangeEntry shown{3, MmText(v.MashiEnd, v.MashiOrigin), {}};
   if (x < v.MashiStart) {
     v.MashiEnd = v.MashiStart;
     v.MashiStart = clampStart(x);
   }
+  if (std::fabs(v.MashiEnd - v.MashiStart) < kSnap) {
+    v.MashiStart = oldStart;
+    v.MashiEnd = oldEnd;
+    shown.Text.clear();
+    shown.Message = kEmptyRangeMessage;
+  }
   return shown;
+}
+
+bool TypedMillimetres(const std::string& text, const std::string& field, long double& mm, std::string& message) {
+  if (!TryTextToFloat(text, mm)) {
+    message = field + ": " + FloatConversionMessage(text);
+    return false;
+  }
+  if (!(std::fabs(mm) <= kLongestTypedMm)) {
+    message = field + " (mm): " + RangeMessage(Num_Str0(static_cast<float>(-kLongestTypedMm)), Num_Str0(static_cast<float>(kLongestTypedMm)));
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::string> StepRulerTexts(const TComplexViewState& v, int stepRow) {

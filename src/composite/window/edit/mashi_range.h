@@ -28,11 +28,23 @@ void CalcMashiGirderExtent(const TComplexModel& m, TComplexViewState& v);
 // position before the start makes it the start and the old start the end).
 // The edit that shows the pick (2 start, 3 end) and its text, mm from
 // MashiOrigin.
+// A position that would leave the range without length (both ends on the
+// same point, as when the end is clamped to a start already at the
+// girder's end) is refused: the range stays as it was and Message says why.
 struct TMashiRangeEntry {
   int Edit = 2;
   std::string Text;
+  std::string Message;
 };
+inline constexpr char kEmptyRangeMessage[] =
+    "打増しの範囲の長さが0になります（始点と終点が同じ位置です）。梁の範囲内で入力し直してください。";
 TMashiRangeEntry SetMashiRange(TComplexViewState& v, float x);
+
+// A length in mm typed into a field of the thickening input (`field`:
+// "始点", "終点", ...): a number within +-kLongestTypedMm. False with the
+// message, naming the field, of a text that is no number or out of range.
+inline constexpr long double kLongestTypedMm = 99999;
+bool TypedMillimetres(const std::string& text, const std::string& field, long double& mm, std::string& message);
 
 // The step ruler's three candidates around HoverPos for the step box row
 // (0 "100mm", 1 "10mm", 2 "1mm"): the position below, at and above it in

@@ -122,10 +122,14 @@ TWallPoint OpeningPointOnWall(TComplexModel& m, std::int32_t floor, const TCompl
     ArcSegmentCross(m, along, p0.y, p0.x);
     const GeomPoint c1{m.ArcCross1X, m.ArcCross1Y}, c2{m.ArcCross2X, m.ArcCross2Y};
     const GeomPoint q = Distance(c1, p1) < Distance(c2, p1) ? c1 : c2;
-    if (q.x >= kUnsetFrom) return result;
-    const GeomPoint across{static_cast<float>(static_cast<ld>(q.x) - (static_cast<ld>(p1.y) - p0.y)),
-                           static_cast<float>(static_cast<ld>(q.y) + (static_cast<ld>(p1.x) - p0.x))};
-    const std::vector<GeomPoint> sides = OutlineCrossings(axis.Outline, Extended(q, across, kAxisReach));
+    // A centre beyond the wall's ends has no point on its axis, hence no
+    // crossing across the wall either.
+    std::vector<GeomPoint> sides;
+    if (q.x < kUnsetFrom) {
+      const GeomPoint across{static_cast<float>(static_cast<ld>(q.x) - (static_cast<ld>(p1.y) - p0.y)),
+                             static_cast<float>(static_cast<ld>(q.y) + (static_cast<ld>(p1.x) - p0.x))};
+      sides = OutlineCrossings(axis.Outline, Extended(q, across, kAxisReach));
+    }
     if (sides.empty()) {
       result.Message = "expexted 2 xing pts is now only " + std::to_string(sides.size()) + " pts";
       return result;

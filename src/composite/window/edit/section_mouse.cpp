@@ -60,7 +60,15 @@ TSectionMouseResult OpeningClick(const TSectionCanvases& c, TComplexModel& m, TC
   }
   PickElevationWall(c.Section, c.Plan, m, v, v.ViewCursorX, v.ViewCursorY);
   if (m.ChosenOpening == kFreeOpening) {
-    m.OpeningTemplate = FreeOpeningFromTemplate(v, m.OpeningTemplate);
+    // Spanned from the wall's lower-left corner: a click left of it or below
+    // it gives no opening.
+    const TFixSizeRec drawn = FreeOpeningFromTemplate(v, m.OpeningTemplate);
+    const std::string problem = FreeOpeningSizeProblem(drawn.MaxX - drawn.MinX, drawn.MaxY - drawn.MinY, nullptr);
+    if (!problem.empty()) {
+      m.Tell(problem);
+      return r;
+    }
+    m.OpeningTemplate = drawn;
     r.NewOpeningLine = AppendFreeOpeningSize(m);
     v.ListBox1Tag = kTagErase;
     if (c.Section) ElevationPixelToPos(*c.Section, m, v, x, y);

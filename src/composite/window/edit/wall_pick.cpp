@@ -221,6 +221,18 @@ void DrawFixtureV(gfx::TCanvas& section, gfx::TCanvas* plan, TComplexModel& m, T
   if (plan) ShowElevationPosOnPlan(*plan, m, v, v.ViewCursorX);
 }
 
+void EraseFixtureV(gfx::TCanvas& section, const TComplexModel& m, TComplexViewState& v) {
+  const TFixSizeRec& shown = InRange(m.ChosenOpening, m.Data.FixSizeList.size())
+                                 ? m.Data.FixSizeList[static_cast<std::size_t>(m.ChosenOpening)]
+                                 : v.ShownFixSize;
+  section.Pen.Mode = gfx::pmNot;
+  section.Pen.Style = gfx::psSolid;
+  section.Pen.Color = gfx::clBlack;
+  section.Brush.Style = gfx::bsClear;
+  DrawFixSizeOutline(section, v, shown, v.PreviewPosX, v.PreviewPosY);
+  section.Pen.Mode = gfx::pmCopy;
+}
+
 bool ElevationPixelToPos(gfx::TCanvas& section, TComplexModel& m, TComplexViewState& v, int x, int y) {
   if (!SnapElevationPos(m, v, x, y)) {
     m.Tell(kElevationScaleMessage);

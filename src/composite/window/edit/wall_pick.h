@@ -32,6 +32,11 @@ bool WallPosToPlan(const TComplexModel& m, const TComplexViewState& v, float alo
 void DrawFixtureV(platform::gfx::TCanvas& section, platform::gfx::TCanvas* plan, TComplexModel& m,
                   TComplexViewState& v, int x, int y);
 
+// Takes the outline of the opening being placed off the elevation: the
+// catalogue opening ChosenOpening, or the free opening last shown, drawn
+// again where it was shown (pen mode NOT undoes it).
+void EraseFixtureV(platform::gfx::TCanvas& section, const TComplexModel& m, TComplexViewState& v);
+
 // The free opening from the picked wall's corner to the pixel (x, y), or of
 // the typed size FreeOpeningW x FreeOpeningH: into OpeningTemplate, its size
 // into Edit4Text, its preview drawn. False (after "pixpermmv異常") when the

@@ -37,15 +37,17 @@ void Zone(gfx::TCanvas& c, const Box& z, int inset, int bar) {
     for (int y : {s.Top + bar, s.Bottom - bar}) Bar(c, x, y, bar);
 }
 
-// A red dimension line from (x1, y1) to (x2, y2) with its letter beside it.
-void Dimension(gfx::TCanvas& c, int x1, int y1, int x2, int y2, const char* letter, int tx, int ty) {
+// A red dimension line from (x1, y1) to (x2, y2) with its letter beside it;
+// the letter is kept inside the box of the given height (a line along the
+// box's top edge would put it above the box, where it is cut off).
+void Dimension(gfx::TCanvas& c, int x1, int y1, int x2, int y2, const char* letter, int tx, int ty, int height) {
   c.Pen.Color = kRed;
   c.Pen.Style = gfx::psSolid;
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
   c.Brush.Style = gfx::bsClear;
   c.Font.Color = kRed;
-  c.TextOut(tx, ty, letter);
+  c.TextOut(tx, std::clamp(ty, 0, std::max(0, height - c.TextHeight(letter))), letter);
 }
 
 bool HasFace(const TMashiconRec& w, std::int32_t face) {
@@ -97,14 +99,16 @@ void DrawMashiSketch(gfx::TCanvas& c, int width, int height, const TMashiconRec&
   c.Brush.Style = gfx::bsSolid;
   c.Rectangle(girder.Left, girder.Top, girder.Right, girder.Bottom);
   // Dimensions: W under (or over) the girder, H beside it, a and b on the zone.
+  // Letters over a line at the box's top go under it.
   const int wy = bottom ? rh / 2 : 9 * rh + rh / 2;
-  Dimension(c, girder.Left, wy, girder.Right, wy, "W", (girder.Left + girder.Right) / 2, wy - rh);
-  Dimension(c, 12 * cw, girder.Top, 12 * cw, girder.Bottom, "H", 12 * cw + 3, (girder.Top + girder.Bottom) / 2);
-  if (top) Dimension(c, 12 * cw, rh, 12 * cw, girder.Top, "a", 12 * cw + 3, rh);
-  if (bottom) Dimension(c, 12 * cw, girder.Bottom, 12 * cw, 9 * rh, "a", 12 * cw + 3, girder.Bottom);
+  Dimension(c, girder.Left, wy, girder.Right, wy, "W", (girder.Left + girder.Right) / 2, bottom ? wy + 1 : wy - rh,
+            height);
+  Dimension(c, 12 * cw, girder.Top, 12 * cw, girder.Bottom, "H", 12 * cw + 3, (girder.Top + girder.Bottom) / 2, height);
+  if (top) Dimension(c, 12 * cw, rh, 12 * cw, girder.Top, "a", 12 * cw + 3, rh, height);
+  if (bottom) Dimension(c, 12 * cw, girder.Bottom, 12 * cw, 9 * rh, "a", 12 * cw + 3, girder.Bottom, height);
   if (side) {
     const int by = top ? 9 * rh : rh;
-    Dimension(c, 4 * cw, by, girder.Left, by, "b", 4 * cw + 2, by - rh);
+    Dimension(c, 4 * cw, by, girder.Left, by, "b", 4 * cw + 2, top ? by - rh : by + 1, height);
   }
 }
 

@@ -129,8 +129,9 @@ void DrawLevelRuler(gfx::TCanvas& c, const TComplexModel& m, const TComplexViewS
   RulerPens(c);
   const TPlanTransform t = v.Section();
   const int column = width / 2;
+  // One line per SL: floor k's girders carry the SL named after floor k + 1.
   for (std::int32_t k = 1; k <= m.FloorCount; ++k) {
-    const float level = FloorBaseLevel(m, k);
+    const float level = FloorTopLevel(m, k);
     const int y = t.ToPixelY(level);
     c.MoveTo(0, y);
     c.LineTo(width, y);
@@ -150,7 +151,7 @@ void DrawLevelRuler(gfx::TCanvas& c, const TComplexModel& m, const TComplexViewS
 
 void DrawGirderSlLabels(gfx::TCanvas& c, const TComplexModel& m, const TComplexViewState& v) {
   if (v.GirderLabelName.empty()) return;
-  // From the level the floor's girders lie on, so that a girder's own level
+  // From the SL the floor's girders carry, so that a girder's own level
   // offset reads as it was entered.
   const ld floor = FloorTopLevel(m, m.CurFloor);
   SetLabelFont(c, kRulerFontSize, gfx::clBlack);

@@ -183,7 +183,7 @@ void DrawSectionGridV(gfx::TCanvas& c, const TComplexModel& m, const TComplexVie
   c.Brush.Color = kComplexBackColour;
   c.Brush.Style = gfx::bsSolid;
   for (std::int32_t k = 1; k <= m.FloorCount; ++k) {
-    const int y = t.ToPixelY(FloorBaseLevel(m, k));
+    const int y = t.ToPixelY(FloorTopLevel(m, k));  // each SL, as the level ruler
     c.MoveTo(0, y);
     c.LineTo(v.SectionBoxWidth, y);
   }
