@@ -54,7 +54,7 @@ std::optional<std::vector<MemberEntry>> ReadMemberList(std::string_view reply, M
     const bool wanted = kind == MemberListKind::Contractors ? *registration != 0 : *registration != 1;
     if (!wanted) continue;
     MemberEntry entry;
-    entry.id = DisplayText(id, 255);
+    entry.id = OneLineText(id, 255);
     entry.anonymous = *publication == 1;
     entry.line = MemberLine(static_cast<int>(listed.size()) + 1, entry.id, *career,
                             entry.anonymous, id == ownId);

@@ -17,7 +17,7 @@ std::optional<int> SmallNumber(std::string_view text, int low, int high) {
 }
 
 std::string Shown(std::string_view reply, std::string_view key) {
-  return DisplayText(Read_RecvText(reply, key), 255);
+  return OneLineText(Read_RecvText(reply, key), 255);
 }
 
 std::string Part(std::string_view text, std::size_t from, std::size_t count) {

@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-std::string Cut(std::string_view text, std::size_t bytes) { return DisplayText(text, bytes); }
-
 // The projects of one side in order of first appearance, with their counts
 // per type code.
 struct ProjectCount {
@@ -49,6 +47,15 @@ MessageStore TakeInMessages(std::string_view reply) {
   const int first = PosSearch("msgDate:", reply);
   const std::string_view text =
       first > 2 ? reply.substr(static_cast<std::size_t>(first - 3)) : reply;
+  // A reply that announces more messages than it holds was cut or garbled:
+  // none of it is trusted (the messages stay on the site for the next entry).
+  for (int i = 1; i <= *count; ++i) {
+    const std::string n = std::to_string(i);
+    if (PosSearch(n + "msgFile1:", text) == 0 && PosSearch(n + "msgContent:", text) == 0) {
+      store.damaged = true;
+      return store;
+    }
+  }
   // Each message has its own date; a reply of the older form holds only one.
   const bool numberedDates = PosSearch("1msgDate:", text) > 0;
   for (int i = 1; i <= *count; ++i) {
@@ -60,18 +67,22 @@ MessageStore TakeInMessages(std::string_view reply) {
       content.erase(0, 1);
     }
     Message m;
-    m.content = Cut(content, 255);
-    m.date = Cut(Read_RecvText(text, numberedDates ? n + "msgDate:" : "msgDate:"), 10);
-    m.sender = Cut(Read_RecvText(text, n + "msgFrom:") + ">" + Read_RecvText(text, n + "msgFileSize2:"), 8);
-    m.file = Cut(Read_RecvText(text, n + "msgFile1:"), 255);
-    m.fileSize = Cut(Read_RecvText(text, n + "msgFileSize1:"), 40);
+    m.content = DisplayText(content, 255);
+    m.date = OneLineText(Read_RecvText(text, numberedDates ? n + "msgDate:" : "msgDate:"), 10);
+    m.sender = OneLineText(Read_RecvText(text, n + "msgFrom:") + ">" + Read_RecvText(text, n + "msgFileSize2:"), 8);
+    m.file = OneLineText(Read_RecvText(text, n + "msgFile1:"), 255);
+    m.fileSize = OneLineText(Read_RecvText(text, n + "msgFileSize1:"), 40);
     if (m.file == "sorry") {
-      store.refusals.push_back(m.content);
+      // A refusal notice shows as one line of the summary.
+      store.refusals.push_back(OneLineText(content, 255));
       continue;
     }
+    // The whole key: its type code stands at its end, and the key goes back
+    // to the site as it came. Only what is shown of it is cut.
     const std::size_t slash = platform::text::FindChar(m.file, '/');
-    m.project = Cut(std::string_view(m.file).substr(0, slash), 40);
-    if (!TypeOfKey(m.project)) {
+    m.project = std::string(std::string_view(m.file).substr(0, slash));
+    const std::optional<int> type = TypeOfKey(m.project);
+    if (!type) {
       ++store.unreadable;
       continue;
     }
@@ -80,7 +91,7 @@ MessageStore TakeInMessages(std::string_view reply) {
       ++s.leftOut;
       continue;
     }
-    ++s.tally[static_cast<std::size_t>(*TypeOfKey(m.project))];
+    ++s.tally[static_cast<std::size_t>(*type)];
     s.kept.push_back(std::move(m));
   }
   return store;
@@ -105,8 +116,8 @@ std::vector<std::string> MessageSummary(const MessageStore& store, std::string_v
                                         std::string_view regName, int memberSide) {
   std::vector<std::string> lines = {"", std::string(22, ' ') + std::string(today),
                                     std::string(regName) + " 様", ""};
-  if (store.countRefused) {
-    lines.push_back(kMessageCountRefused);
+  if (store.countRefused || store.damaged) {
+    lines.push_back(store.countRefused ? kMessageCountRefused : kMessagesDamaged);
     return lines;
   }
   const int kept = static_cast<int>(store.sides[0].kept.size() + store.sides[1].kept.size());

@@ -19,7 +19,7 @@ struct Message {
   std::string file;      // project key + "/" + file part, at most 255 bytes
   std::string fileSize;  // at most 40 bytes
   std::string content;   // at most 255 bytes
-  std::string project;   // the file up to its first "/", at most 40 bytes
+  std::string project;   // the file up to its first "/" (the project key, whole)
 };
 
 struct MessageSide {
@@ -33,6 +33,7 @@ struct MessageStore {
   std::vector<std::string> refusals;   // contents of the "sorry" notices
   int unreadable = 0;                  // messages whose project had no type code 0-28
   bool countRefused = false;           // the "OK:" count was no whole number up to 999
+  bool damaged = false;                // the reply held fewer messages than it announced
 };
 
 // Takes in the messages of a site-entry reply.
@@ -52,5 +53,9 @@ std::vector<std::string> MessageSummary(const MessageStore& store, std::string_v
 // The line the memo shows when the message count could not be read.
 inline constexpr const char* kMessageCountRefused =
     "伝言の数が読み取れないため、伝言を受け取れませんでした。";
+
+// The line the memo shows when the reply announced messages it did not hold.
+inline constexpr const char* kMessagesDamaged =
+    "サイトからの応答が壊れているため、伝言を受け取れませんでした。";
 
 }  // namespace vorn::exchange

@@ -36,12 +36,12 @@ std::optional<ProjectEntry> ReadEntry(std::string_view text) {
   // The list keeps 40 bytes of the re-arranged entry; only the title gives way.
   const std::size_t fixed = e.name.size() + e.code.size() + e.owner.size() + 4;
   const std::size_t room = fixed < kProjectLineBytes ? kProjectLineBytes - fixed : 0;
-  e.title = DisplayText(back.substr(underscore + 1), room);
+  e.title = OneLineText(back.substr(underscore + 1), room);
   return e;
 }
 
 std::string ValueOf(std::string_view reply, std::string_view key) {
-  return DisplayText(Read_RecvText(reply, key), 255);
+  return OneLineText(Read_RecvText(reply, key), 255);
 }
 
 }  // namespace

@@ -71,6 +71,22 @@ std::string DisplayText(std::string_view text, std::size_t maxBytes) {
   return platform::text::CutBytes(kept, maxBytes);
 }
 
+std::string OneLineText(std::string_view text, std::size_t maxBytes) {
+  std::string joined;
+  joined.reserve(text.size());
+  bool inBreak = false;
+  for (char ch : text) {
+    if (ch == '\r' || ch == '\n') {
+      if (!inBreak) joined += ' ';
+      inBreak = true;
+      continue;
+    }
+    inBreak = false;
+    joined += ch;
+  }
+  return DisplayText(joined, maxBytes);
+}
+
 std::optional<int> ReplyCount(std::string_view text, int maxCount) {
   if (text.empty() || text.size() > 9) return std::nullopt;
   long value = 0;

@@ -25,6 +25,10 @@ std::string Read_RecvText(std::string_view replyText, std::string_view key);
 // dropped, cut to at most `maxBytes` without splitting a character.
 std::string DisplayText(std::string_view text, std::size_t maxBytes);
 
+// The same for a value that a one-line field shows (a label, an edit, a list
+// line, one memo line): every run of line breaks becomes one blank.
+std::string OneLineText(std::string_view text, std::size_t maxBytes);
+
 // The message of a reply the client cannot take.
 inline constexpr const char* kBadReplyMessage = "サイトからの応答が正しくありません。";
 

@@ -1,6 +1,7 @@
 #include "exchange/request_response.h"
 
 #include "app/input_checks.h"
+#include "exchange/reply_reading.h"
 #include "exchange/request_text.h"
 #include "exchange/site_address.h"
 #include "platform/net/form_encoding.h"
@@ -10,8 +11,13 @@ namespace vorn::exchange {
 std::string ApplyProxyFields(ExchangeSite& site, std::string_view proxyIp,
                              std::string_view proxyPort) {
   if (proxyIp.empty() || proxyPort.empty()) return {};
+  // A host name or address alone: nothing that could change what the
+  // transport is told.
+  if (proxyIp.size() > 253 || !IsSiteHost(proxyIp) || proxyIp.find(':') != std::string_view::npos) {
+    return "プロキシのアドレス「" + OneLineText(proxyIp, 64) + "」は使えません。";
+  }
   std::int32_t port = 0;
-  if (!TryTextToInt(proxyPort, port)) return IntegerConversionMessage(std::string(proxyPort));
+  if (!TryTextToInt(proxyPort, port)) return IntegerConversionMessage(OneLineText(proxyPort, 16));
   if (port < 1 || port > 65535) {
     return RangeMessage("1", "65535");
   }
@@ -22,7 +28,7 @@ std::string ApplyProxyFields(ExchangeSite& site, std::string_view proxyIp,
 
 RequestResult Request_Response(ExchangeSite& site, platform::net::HttpTransport& transport,
                                std::string_view request, std::string_view proxyIp,
-                               std::string_view proxyPort) {
+                               std::string_view proxyPort, std::function<bool()> whileWaiting) {
   site.ReplyText.clear();
   RequestResult result;
   if (std::string message = ApplyProxyFields(site, proxyIp, proxyPort); !message.empty()) {
@@ -46,6 +52,7 @@ RequestResult Request_Response(ExchangeSite& site, platform::net::HttpTransport&
   post.proxyHost = site.ProxyHost;
   post.proxyPort = site.ProxyPort;
   post.caFile = site.CaFile;
+  post.whileWaiting = std::move(whileWaiting);
   platform::net::HttpReply reply = transport.Post(post);
   if (!reply.ok) {
     result.message = std::string(kNoContactMessage) + "\r\n" + reply.error;

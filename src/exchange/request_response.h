@@ -1,6 +1,7 @@
 #pragma once
 // Sends one request to the regional site and keeps the reply in ReplyText.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,12 @@ std::string ApplyProxyFields(ExchangeSite& site, std::string_view proxyIp,
 // ReplyText holds the reply body; on any failure ReplyText is empty and the
 // result carries one message (kNoContactMessage and why, the conversion
 // message, or a refusal of an unsendable value). The caller stops before its
-// success message when the result is not ok.
+// success message when the result is not ok. `whileWaiting` runs while the
+// reply is awaited (see HttpPost); when it stops the transfer, the request
+// has failed like any other.
 RequestResult Request_Response(ExchangeSite& site, platform::net::HttpTransport& transport,
                                std::string_view request, std::string_view proxyIp = {},
-                               std::string_view proxyPort = {});
+                               std::string_view proxyPort = {},
+                               std::function<bool()> whileWaiting = {});
 
 }  // namespace vorn::exchange

@@ -84,7 +84,8 @@ const Keys& TextKeys() {
 
 std::string MessageText(std::string_view firstKey, std::string_view first, std::string_view firstField,
                         std::string_view comment, int bidState, std::string& error) {
-  error = CheckSendable(firstField, first, TextKeys());
+  error = CheckOneLine(firstField, first);
+  if (error.empty()) error = CheckSendable(firstField, first, TextKeys());
   if (error.empty()) error = CheckSendable("コメント", comment, TextKeys());
   if (!error.empty()) return {};
   const std::string head = std::string(firstKey) + std::string(first) + std::string(kFieldSeparator) +
@@ -109,6 +110,20 @@ std::string ApplicationText(std::string_view project, std::string_view comment, 
 std::string DesignationText(std::string_view member, std::string_view comment, int bidState,
                             std::string& error) {
   return MessageText("OVMem:", member, "OVMem", comment, bidState, error);
+}
+
+std::string CheckOneLine(std::string_view field, std::string_view value) {
+  for (char ch : value) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) {
+      return "改行や制御文字は送信できません（" + std::string(field) + "）。";
+    }
+  }
+  if (value.size() > kOneLineBytes) {
+    return "長すぎるため送信できません（" + std::string(field) + "）。" + std::to_string(kOneLineBytes) +
+           " バイト（全角 " + std::to_string(kOneLineBytes / 2) + " 文字）までです。";
+  }
+  return {};
 }
 
 std::string CheckSendable(std::string_view field, std::string_view value, const Keys& keys) {
@@ -162,7 +177,9 @@ RequestText BuildRequest(std::string_view operation, const std::vector<std::stri
     }
     const std::string value =
         key == "MsgNum:" ? std::to_string(texts.size()) : values[next++];
-    if (std::string refusal = CheckSendable(FieldName(key), value, keys); !refusal.empty()) {
+    std::string refusal = CheckOneLine(FieldName(key), value);
+    if (refusal.empty()) refusal = CheckSendable(FieldName(key), value, keys);
+    if (!refusal.empty()) {
       request.error = std::move(refusal);
       return request;
     }

@@ -55,6 +55,12 @@ std::string ApplicationText(std::string_view project, std::string_view comment, 
 std::string DesignationText(std::string_view member, std::string_view comment, int bidState,
                             std::string& error);
 
+// A value of a one-line field: no line break or other control byte (the
+// server reads a request line by line), at most kOneLineBytes bytes. The
+// empty text when it may be sent, otherwise the refusal naming `field`.
+inline constexpr std::size_t kOneLineBytes = 255;
+std::string CheckOneLine(std::string_view field, std::string_view value);
+
 // The empty text when `value` may be sent in a request whose keys are
 // `keys` (plus "RegStr:"), otherwise the refusal naming `field`.
 std::string CheckSendable(std::string_view field, std::string_view value,

@@ -6,6 +6,8 @@
 #include "exchange/request_text.h"
 #include "exchange/saved_login.h"
 #include "exchange/site_address.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 
 namespace vorn::exchange {
 
@@ -21,6 +23,29 @@ SiteSettings ReadSiteSettings() { return {RegReadString(kHostPath), RegReadStrin
 void WriteSiteSettings(const SiteSettings& settings) {
   RegWriteString(kHostPath, settings.host);
   RegWriteString(kCaPath, settings.caFile);
+}
+
+std::vector<std::string> SiteSetupLines(const SiteSettings& settings) {
+  std::vector<std::string> lines;
+  if (settings.host.empty()) {
+    lines.push_back("★　交流サイトのアドレスが設定されていません。");
+  } else if (!IsSiteHost(settings.host)) {
+    lines.push_back("★　設定のサイトのアドレス「" + settings.host + "」は使えません。");
+  } else if (!settings.caFile.empty() && !platform::fs::FileExists(settings.caFile)) {
+    lines.push_back("★　設定の証明書ファイル「" + settings.caFile + "」が見つかりません。");
+  } else {
+    return lines;
+  }
+  const std::string file = platform::fs::JoinPath(platform::fs::DataFolder(), "registry.ini");
+  lines.insert(lines.end(),
+               {"",
+                "設定ファイル " + file + " の [" + std::string(kLoginKey.substr(0, kLoginKey.size() - 1)) +
+                    "] の項に、次の行を書いてください。",
+                "SiteHost=サイトのホスト名（例 orvex.example.jp、ポート番号があれば orvex.example.jp:8443）",
+                "サイトの証明書が標準の認証局のものでなければ、その認証局の証明書（PEM 形式）のファイルも：",
+                "CaFile=証明書ファイルの場所（例 /home/user/orvex-ca.pem）",
+                "書いたあと、地域を選び直すとサイトに接続できます。"});
+  return lines;
 }
 
 SavedLogin ReadSavedLogin(std::string_view block, platform::secrets::SecretStore& store) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <optional>
+#include <vector>
 
 #include "exchange/exchange_site.h"
 #include "platform/net/http_transport.h"
@@ -22,6 +23,12 @@ struct SiteSettings {
 };
 SiteSettings ReadSiteSettings();
 void WriteSiteSettings(const SiteSettings& settings);
+
+// What the memo tells a user whose settings name no usable site (no host, a
+// host that is no site address, a CA file that is not there): the two
+// settings, where they live and how to write them. Empty when the settings
+// can be used.
+std::vector<std::string> SiteSetupLines(const SiteSettings& settings);
 
 // The block's saved login as the site check reads it.
 struct SavedLogin {

@@ -37,6 +37,7 @@ void TOV::bnPJOpenClick(ui::TObject*) {
   lbMsgDetail.SetCaption("公開中のＰＪ");
   bnAssign.SetCaption("ＰＪ指定");
   Applications.clear();
+  ResetBidPanel();
   SetFuncRows(1);
   ExchangeState = 5;
   WannaSeeOpenPJ();
@@ -56,6 +57,7 @@ void TOV::WannaSeeOpenPJ() {
     return;
   }
   ListBox1.Items.Clear();
+  shownLine_ = -1;
   ShowListPair(Panel3.Width() * 2 / 3, Panel3.Width());
   Projects = list->entries;
   ProjectIndex.clear();
@@ -72,6 +74,7 @@ void TOV::WannaSeeOpenPJ() {
 
 void TOV::ListOpenProjectsOfType(int code) {
   Applications.clear();
+  shownLine_ = -1;
   bnCancel.SetEnabled(false);
   bnAssign.SetEnabled(true);
   std::vector<std::string> lines;
@@ -95,6 +98,7 @@ void TOV::OpenOpenProject() {
   Panel12.SetHeight(0);
   ShowBidPanel(e.name + " 参加申込", "コメント（受注者→発注者）", "概要");
   CurrentProject = ProjectKey(e);
+  shownLine_ = ListBox1.ItemIndex();
   OpenProjectPages(CurrentProject, e.owner, false);
 }
 
@@ -103,6 +107,12 @@ void TOV::ShowBidPanel(const std::string& title, const std::string& comment, con
   lbBid.SetCaption(title);
   lbComment.SetCaption(comment);
   rgBidState.Items.Set(2, third);
+}
+
+void TOV::ResetBidPanel() {
+  mmComment.Clear();
+  rgBidState.SetItemIndex(0);
+  shownLine_ = -1;
 }
 
 // --- reactions and replies
@@ -129,6 +139,7 @@ void TOV::bnHappyMsgClick(ui::TObject*) {
 }
 
 void TOV::OpenMessageView() {
+  ResetBidPanel();
   pnSort.SetHeight(0);
   lbPJCategory.SetCaption("ジャンル");
   lbMsgDetail.SetCaption("返答されたＰＪ");
@@ -139,6 +150,7 @@ void TOV::OpenMessageView() {
 
 void TOV::WannaCheckMsg() {
   ListBox1.Items.Clear();
+  shownLine_ = -1;
   ShowListPair(Panel3.Width() * 2 / 3, Panel3.Width());
   const exchange::MessageSide& side = Messages.sides[static_cast<std::size_t>(MessageSide)];
   std::vector<std::string> lines;
@@ -157,7 +169,7 @@ void TOV::ListMessagesOfType(int code) {
   for (std::size_t slot = 0; slot < side.kept.size(); ++slot) {
     const Message& m = side.kept[slot];
     if (TypeOfKey(m.project) != code) continue;
-    const std::string name = ProjectNameOfKey(m.project);
+    const std::string name = platform::text::CutBytes(ProjectNameOfKey(m.project), kProjectLineBytes);
     const std::string yyyy = DatePart(m.date, 0, 4), mm = DatePart(m.date, 4, 2), dd = DatePart(m.date, 6, 4);
     if (ExchangeState == 6) {
       lines.push_back(name + " <" + mm + "/" + dd + "> " + m.fileSize);
@@ -168,29 +180,42 @@ void TOV::ListMessagesOfType(int code) {
     ProjectIndex.push_back(static_cast<int>(slot));
   }
   ListBox1.Items.Assign(lines);
+  shownLine_ = -1;
+  // A message is shown only once: the first one opens with its list, so
+  // that none can be acknowledged or answered unread.
+  if (!lines.empty()) {
+    ListBox1.SetItemIndex(0);
+    OpenMessage();
+  }
 }
 
 int TOV::ChosenSlot() const {
-  const int line = ListBox1.ItemIndex();
+  // The message shown, not merely the line the cursor stands on.
+  const int line = shownLine_;
   if (line < 0 || line >= static_cast<int>(ProjectIndex.size())) return -1;
   return ProjectIndex[static_cast<std::size_t>(line)];
 }
 
 void TOV::OpenMessage() {
+  const int line = ListBox1.ItemIndex();
+  if (line < 0 || line >= static_cast<int>(ProjectIndex.size())) return;
+  shownLine_ = line;
   const int slot = ChosenSlot();
-  if (slot < 0) return;
   const Message& m = Messages.sides[static_cast<std::size_t>(MessageSide)].kept[static_cast<std::size_t>(slot)];
+  // The work area first: the comment box takes its panel's width.
+  ShowPagesTitled(ExchangeState == 6 ? "ＰＪ参加申込者の履歴書" : "ＰＪ提供組織の履歴書");
   ShowTop(pnMsg, 100);
   lbMsg.SetCaption(ExchangeState == 6 ? "ＰＪ参加申込者からのコメント" : "ＰＪ提供組織からのコメント");
-  mmMsg.SetBounds(4, 24, pnMsg.Width() - 8, 40);
+  mmMsg.SetBounds(4, 24, std::max(0, pnMsg.Width() - 8), 40);
   std::vector<std::string> content = {m.content};
   if (ExchangeState == 7) content.push_back("（注）伝言は一回だけの表示です。必ずＰＪ提供者と連絡をとってください！！");
   mmMsg.Lines().Assign(content);
-  ShowPagesTitled(ExchangeState == 6 ? "ＰＪ参加申込者の履歴書" : "ＰＪ提供組織の履歴書");
   ShowTop(WebBrowser1, 0);
   Fill(WebBrowser3);
   WebBrowser3.Navigate(PubPage({{PagePart::FilePart, m.file}}));
-  CurrentProject = m.project;
+  // Designations go project by project: while some are chosen, the project
+  // they belong to stays the current one, whatever message is opened.
+  if (ExchangeState != 6 || designationCount_ == 0) CurrentProject = m.project;
   if (ExchangeState == 6) {
     Panel12.SetHeight(0);
     ShowBidPanel(ProjectNameOfKey(m.project) + " 指名", "コメント（発注者→受注者）", "無し");
@@ -205,19 +230,20 @@ void TOV::OpenMessage() {
 // --- choosing, cancelling and sending
 
 void TOV::MarkChosenLine(bool mark) {
-  const int line = ListBox1.ItemIndex();
-  if (line < 0) return;
+  const int line = shownLine_;
+  if (line < 0 || line >= ListBox1.Items.Count()) return;
   std::string text = ListBox1.Items[line];
   const bool marked = text.compare(0, 2, kStar) == 0;
   if (mark && !marked) text = kStar + text;
   if (!mark && marked) text.erase(0, 2);
   ListBox1.Items.Set(line, text);
   ListBox1.SetItemIndex(line);
+  shownLine_ = line;
 }
 
 void TOV::bnAssignClick(ui::TObject*) {
   if (ExchangeState == 5) {
-    if (ListBox1.ItemIndex() < 0 || static_cast<int>(Applications.size()) >= kMaxChosen) return;
+    if (shownLine_ < 0 || static_cast<int>(Applications.size()) >= kMaxChosen) return;
     std::string error;
     const std::string text = ApplicationText(CurrentProject, CommentOf(mmComment), rgBidState.ItemIndex(), error);
     if (!error.empty()) {
@@ -268,7 +294,11 @@ void TOV::bnCancelClick(ui::TObject*) {
       place.clear();
       --designationCount_;
     }
-    if (designationCount_ == 0) bnCancel.SetEnabled(false);
+    if (designationCount_ == 0) {
+      bnCancel.SetEnabled(false);
+      // Nothing chosen any more: the message shown gives the project again.
+      CurrentProject = Messages.sides[0].kept[static_cast<std::size_t>(slot)].project;
+    }
     bnAssign.SetEnabled(true);
   } else {
     return;
@@ -285,7 +315,7 @@ void TOV::bnEntryMsgClick(ui::TObject*) {
                  "Orvex管理部にお問い合わせください。"});
       return;
     }
-    const std::string k = DisplayText(Site.ReplyText.substr(8), 40);
+    const std::string k = OneLineText(Site.ReplyText.substr(8), 40);
     SubFuncState();
     HideListPair();
     MemoLines({n + "様へ", "", "送付いただいた [ " + k + " 通 ] のＰＪ参加申込を受付ました。", "",
@@ -310,7 +340,7 @@ void TOV::bnEntryMsgClick(ui::TObject*) {
                  "Orvex管理部にお問い合わせください。"});
       return;
     }
-    const std::string k = DisplayText(Site.ReplyText.substr(12), 40);
+    const std::string k = OneLineText(Site.ReplyText.substr(12), 40);
     SubFuncState();
     HideListPair();
     MemoLines({n + "様へ", "", "送付いただいた [ " + k + " 通 ] で参加者を指名しました。", "",

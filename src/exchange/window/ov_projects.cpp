@@ -225,6 +225,7 @@ void TOV::WannaCheckMyPJ() {
     ProjectIndex.push_back(static_cast<int>(i));
   }
   ListBox1.Items.Assign(lines);
+  shownLine_ = -1;
   ShowListPair(Panel3.Width(), Panel3.Width());
   if (list->leftOut > 0) MemoLines({LeftOutLine(list->leftOut)}, false);
 }
@@ -252,6 +253,7 @@ void TOV::OpenOwnProject() {
   pnMsg.SetHeight(0);
   ShowPagesTitled(e.name + "の公募スタイル");
   CurrentProject = ProjectKey(e);
+  shownLine_ = ListBox1.ItemIndex();
   OpenProjectPages(CurrentProject, e.owner, false);
   bnCheck.Tag = 1;
   EditingProject = true;

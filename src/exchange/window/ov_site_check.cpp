@@ -28,6 +28,8 @@ void TOV::FormShow(ui::TObject*) {
   wbOrvexMsg.Navigate(SitePage("OVEd2Mb.htm"));
   MainFuncState();
   SubFuncState();
+  // A new user learns at once what the program needs to reach the site.
+  MemoLines(SiteSetupLines(settings));
 }
 
 void TOV::ComboBox1Click(ui::TObject*) {
@@ -100,6 +102,13 @@ void TOV::CkeckIfRegistered() {
                "履歴書を登録すると、あなたの技術や実績を他の会員に紹介できます。",
                "",
                "積算・設計などの有料サービスもご用意しています。詳しくはサイト管理者までお問い合わせください。"});
+  }
+  // What the site needs comes first: nothing can be sent without it.
+  if (std::vector<std::string> setup = SiteSetupLines(settings); !setup.empty()) {
+    setup.push_back("");
+    const std::vector<std::string> shown = Memo2.Lines().Items();
+    setup.insert(setup.end(), shown.begin(), shown.end());
+    MemoLines(setup);
   }
   ShowSaveRefusalOnce();
   bnEntry.SetEnabled(ExchangeState > 0);

@@ -5,6 +5,7 @@
 #include "exchange/request_text.h"
 #include "exchange/site_address.h"
 #include "exchange/site_settings.h"
+#include "exchange/window/request_wait.h"
 #include "platform/net/curl_transport.h"
 
 namespace vorn::exchange {
@@ -529,6 +530,16 @@ void TOV::Wire() {
       pnRegEntrant.SetHeight(pnExChgBase.Height() / 5);
     }
   };
+  // The comment box follows its panel, which gets its width only once the
+  // work area is open.
+  pnMsg.OnResize = [this](ui::TObject*) {
+    if (pnMsg.Height() > 0) mmMsg.SetBounds(4, 24, std::max(0, pnMsg.Width() - 8), 40);
+  };
+  // A line chosen with the arrow keys opens like a clicked one, so that the
+  // message shown is always the one the buttons act on.
+  ListBox1.OnKeyUp = [this](ui::TObject* s, int&, ui::TShiftState) {
+    if (ListBox1.ItemIndex() >= 0 && ListBox1.ItemIndex() != shownLine_) ListBox1Click(s);
+  };
   pnSort.OnResize = [this](ui::TObject*) {
     const int half = pnSort.Width() / 2;
     bnSort1.SetBounds(0, 1, half, 25);
@@ -823,8 +834,16 @@ bool TOV::Request(const std::string& operation, const std::vector<std::string>& 
     MemoLines({request.error}, false);
     return false;
   }
-  const RequestResult result =
-      Request_Response(Site, *transport_, request.text, edPxyIp.Text(), edPxyPt.Text());
+  // The handler waits for the reply as before, but the program stays alive
+  // meanwhile: the box names the request and can stop it.
+  if (!wait_) wait_ = std::make_unique<TOVWait>();
+  struct Showing {
+    TOVWait& box;
+    ~Showing() { box.End(); }
+  } showing{*wait_};
+  wait_->Begin(RequestCaption(operation));
+  const RequestResult result = Request_Response(Site, *transport_, request.text, edPxyIp.Text(),
+                                                edPxyPt.Text(), [this] { return wait_->KeepWaiting(); });
   if (!result.ok) MemoLines(Lines(result.message), false);
   return result.ok;
 }

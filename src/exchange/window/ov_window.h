@@ -45,6 +45,8 @@ struct TEntryRow {
   platform::ui::TLabel* sample;
 };
 
+class TOVWait;
+
 class TOV : public platform::ui::TForm {
  public:
   explicit TOV(platform::ui::TForm* owner = nullptr);
@@ -202,6 +204,9 @@ class TOV : public platform::ui::TForm {
   void WannaSeeOpenPJ();
   void WannaCheckMsg();
 
+  // The box shown while a request waits (made with the first request).
+  TOVWait* WaitBox() const { return wait_.get(); }
+
   // Sends one request; on failure the memo gets the one message and the
   // result is false (the caller stops before its success text).
   bool Request(const std::string& operation, const std::vector<std::string>& values,
@@ -276,6 +281,8 @@ class TOV : public platform::ui::TForm {
   void ListOpenProjectsOfType(int code);
   void OpenOpenProject();
   void ShowBidPanel(const std::string& title, const std::string& comment, const std::string& third);
+  // A view of the bid panel begins: the comment empty, the first form chosen.
+  void ResetBidPanel();
   void OpenMessageView();
   void OpenMessage();
   void AcknowledgeReply();
@@ -285,11 +292,13 @@ class TOV : public platform::ui::TForm {
   void ShowEntryRefusal(bool waiting);
 
   std::unique_ptr<platform::net::HttpTransport> transport_;
+  std::unique_ptr<TOVWait> wait_;  // the box shown while a request waits
   std::vector<TEntryRow> entryRows_;
   std::vector<platform::ui::TLabel*> entryLabels_;  // owned
   bool saveRefusalShown_ = false;
   int funcRowHeight_ = 34;
   int chosenType_ = -1;
+  int shownLine_ = -1;  // the ListBox1 line whose message or project is open
   std::vector<std::string> designations_;  // per message slot of side 0
   int designationCount_ = 0;
 };

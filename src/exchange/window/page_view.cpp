@@ -2,6 +2,7 @@
 
 #include "platform/fs/paths.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/message_box.h"
 
 namespace vorn::exchange {
 
@@ -14,9 +15,11 @@ TPageView::Opener& CurrentOpener() {
   return opener;
 }
 
-void DesktopOpen(const std::string& address) {
+bool DesktopOpen(const std::string& address) {
   // An argument vector, no shell: the address can change nothing but the page.
-  platform::shell::RunProgram({"/usr/bin/xdg-open", address}, platform::fs::DataFolder());
+  // The opener ends at once, with a failure when the desktop has no browser;
+  // one that goes on running has handed the page to one.
+  return platform::shell::RunProgramWatched({"/usr/bin/xdg-open", address}, platform::fs::DataFolder(), 2000);
 }
 
 }  // namespace
@@ -40,11 +43,12 @@ void TPageView::Navigate(const std::optional<std::string>& address) {
 
 void TPageView::bnOpenClick(ui::TObject*) {
   if (address_.empty()) return;
-  if (CurrentOpener()) {
-    CurrentOpener()(address_);
-  } else {
-    DesktopOpen(address_);
-  }
+  const bool opened = CurrentOpener() ? CurrentOpener()(address_) : DesktopOpen(address_);
+  if (opened) return;
+  ui::MessageDlg(kNoBrowserMessage, ui::mtWarning, ui::mbOK);
+  // The address stands selected, ready to be copied into a browser.
+  edAddress.SetFocus();
+  edAddress.SelectAll();
 }
 
 void TPageView::Resized() {

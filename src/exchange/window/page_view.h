@@ -13,6 +13,9 @@
 
 namespace vorn::exchange {
 
+inline constexpr const char* kNoBrowserMessage =
+    "ブラウザを開けませんでした。\r\nページのアドレスを選択しておきますので、コピーしてブラウザに貼り付けてください。";
+
 class TPageView : public platform::ui::TPanel {
  public:
   explicit TPageView(platform::ui::TWinControl* parent);
@@ -25,8 +28,10 @@ class TPageView : public platform::ui::TPanel {
   platform::ui::TEdit edAddress;
   platform::ui::TButton bnOpen;
 
-  // The desktop's opener, given the address; tests put a recorder here.
-  using Opener = std::function<void(const std::string& address)>;
+  // The desktop's opener, given the address: false when no browser could
+  // open it (the view then says so and selects the address for copying);
+  // tests put a recorder here.
+  using Opener = std::function<bool(const std::string& address)>;
   static void SetOpener(Opener opener);
 
  private:

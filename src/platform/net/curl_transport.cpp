@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,6 +27,54 @@ struct UrlDeleter {
 struct ListDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+struct MultiDeleter {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// True while a post runs; a second one (from a wait's event handling) is refused.
+bool postRunning = false;
+
+class RunningPost {
+ public:
+  RunningPost() { postRunning = true; }
+  ~RunningPost() { postRunning = false; }
+  RunningPost(const RunningPost&) = delete;
+  RunningPost& operator=(const RunningPost&) = delete;
+};
+
+// Runs one transfer of `curl`, calling `whileWaiting` between waits of at
+// most kWaitSliceMs for the network. Sets `cancelled` when it said stop.
+CURLcode Perform(CURL* curl, const std::function<bool()>& whileWaiting, bool& cancelled) {
+  cancelled = false;
+  if (!whileWaiting) return curl_easy_perform(curl);
+  std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+  if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return CURLE_FAILED_INIT;
+  CURLcode result = CURLE_OK;
+  int running = 1;
+  while (running > 0) {
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (running == 0) break;
+    if (curl_multi_poll(multi.get(), nullptr, 0, kWaitSliceMs, nullptr) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (!whileWaiting()) {
+      cancelled = true;
+      break;
+    }
+  }
+  if (!cancelled && running == 0) {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+      if (message->msg == CURLMSG_DONE && message->easy_handle == curl) result = message->data.result;
+    }
+  }
+  curl_multi_remove_handle(multi.get(), curl);
+  return result;
+}
 
 // Scheme, host and port of an absolute address; empty scheme when it does
 // not parse.
@@ -100,6 +149,8 @@ HttpReply Failure(std::string why) {
 }  // namespace
 
 HttpReply CurlTransport::Post(const HttpPost& post) {
+  if (postRunning) return Failure(kBusyText);
+  const RunningPost running;
   InitCurlOnce();
   const Origin origin = OriginOf(post.url);
   if (origin.scheme != "https" || origin.host.empty()) {
@@ -141,7 +192,13 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
       curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post.body.size()));
       curl_easy_setopt(c, CURLOPT_POSTFIELDS, post.body.c_str());
     }
-    const CURLcode code = curl_easy_perform(c);
+    bool cancelled = false;
+    const CURLcode code = Perform(c, post.whileWaiting, cancelled);
+    if (cancelled) {
+      HttpReply reply = Failure(kCancelledText);
+      reply.cancelled = true;
+      return reply;
+    }
     if (code != CURLE_OK) return Failure(FailureText(code, sink));
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

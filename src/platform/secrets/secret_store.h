@@ -23,7 +23,9 @@ class SecretStore {
 };
 
 // The desktop's Secret Service (gnome-keyring, KWallet) through libsecret,
-// on the session bus; unavailable when there is no bus or no service on it.
+// on the session bus; secrets go to the default collection (the login
+// keyring). Unavailable when there is no bus or no service on it; the bus
+// going away never ends the program.
 class DesktopSecretStore : public SecretStore {
  public:
   bool Available() override;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
@@ -21,6 +22,41 @@ std::function<void()>& BeepHandler() {
   static std::function<void()> handler;
   return handler;
 }
+// A program's arguments and folder in the operating system's terms, made
+// before any fork: a child allocates nothing.
+struct Command {
+  std::vector<std::string> args;
+  std::vector<char*> argv;
+  std::string dir;
+};
+
+Command MakeCommand(const std::vector<std::string>& argv, const std::string& workFolder) {
+  Command command;
+  command.args.push_back(fs::OsPath(argv[0]));
+  for (std::size_t i = 1; i < argv.size(); ++i) command.args.push_back(text::ToUtf8(argv[i]));
+  for (std::string& a : command.args) command.argv.push_back(a.data());
+  command.argv.push_back(nullptr);
+  command.dir = workFolder.empty() ? "." : fs::OsPath(workFolder);
+  return command;
+}
+
+// In a child: a session of its own, the folder, the program. When it cannot
+// be run, its errno goes to `errorFd` (close-on-exec, so a started program
+// leaves it closed and empty).
+[[noreturn]] void ExecCommand(Command& command, int errorFd) {
+  setsid();
+  int err = 0;
+  if (chdir(command.dir.c_str()) != 0) {
+    err = errno;
+  } else {
+    execv(command.argv[0], command.argv.data());
+    err = errno;
+  }
+  ssize_t ignored = write(errorFd, &err, sizeof err);
+  (void)ignored;
+  _exit(127);
+}
+
 }  // namespace
 
 std::string RunningProgram() {
@@ -35,13 +71,7 @@ bool RunProgram(const std::vector<std::string>& argv, const std::string& workFol
     if (error) *error = "起動するプログラムが指定されていません。";
     return false;
   }
-  std::vector<std::string> osArgs;
-  osArgs.push_back(fs::OsPath(argv[0]));
-  for (std::size_t i = 1; i < argv.size(); ++i) osArgs.push_back(text::ToUtf8(argv[i]));
-  std::vector<char*> cargs;
-  for (std::string& a : osArgs) cargs.push_back(a.data());
-  cargs.push_back(nullptr);
-  std::string dir = workFolder.empty() ? "." : fs::OsPath(workFolder);
+  Command command = MakeCommand(argv, workFolder);
 
   // The exec error travels back through a close-on-exec pipe; the grandchild
   // is adopted by init, so nothing waits for the program.
@@ -61,17 +91,7 @@ bool RunProgram(const std::vector<std::string>& argv, const std::string& workFol
     close(pipeFds[0]);
     pid_t grandchild = fork();
     if (grandchild != 0) _exit(grandchild < 0 ? 1 : 0);
-    setsid();
-    int err = 0;
-    if (chdir(dir.c_str()) != 0) {
-      err = errno;
-    } else {
-      execv(cargs[0], cargs.data());
-      err = errno;
-    }
-    ssize_t ignored = write(pipeFds[1], &err, sizeof err);
-    (void)ignored;
-    _exit(127);
+    ExecCommand(command, pipeFds[1]);
   }
   close(pipeFds[1]);
   int status = 0;
@@ -81,6 +101,78 @@ bool RunProgram(const std::vector<std::string>& argv, const std::string& workFol
   close(pipeFds[0]);
   if (n == static_cast<ssize_t>(sizeof err) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     if (error) *error = "プログラム「" + argv[0] + "」を起動できません。";
+    return false;
+  }
+  return true;
+}
+
+bool RunProgramWatched(const std::vector<std::string>& argv, const std::string& workFolder, int waitMs,
+                       std::string* error) {
+  if (argv.empty()) {
+    if (error) *error = "起動するプログラムが指定されていません。";
+    return false;
+  }
+  Command command = MakeCommand(argv, workFolder);
+
+  // The middle process watches the program and reports one number through
+  // the pipe: 0 ran or runs, -1 could not start, else its exit status. It
+  // then leaves, so the program (if it still runs) is adopted by init.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    if (error) *error = "プログラムを起動できません。";
+    return false;
+  }
+  const pid_t middle = fork();
+  if (middle < 0) {
+    close(report[0]);
+    close(report[1]);
+    if (error) *error = "プログラムを起動できません。";
+    return false;
+  }
+  if (middle == 0) {
+    close(report[0]);
+    int execPipe[2];
+    int outcome = -1;
+    if (pipe2(execPipe, O_CLOEXEC) == 0) {
+      const pid_t program = fork();
+      if (program == 0) {
+        close(execPipe[0]);
+        ExecCommand(command, execPipe[1]);
+      }
+      close(execPipe[1]);
+      int err = 0;
+      const bool started = program > 0 && read(execPipe[0], &err, sizeof err) == 0;
+      close(execPipe[0]);
+      if (started) {
+        outcome = 0;
+        for (int waited = 0; waited <= waitMs; waited += 10) {
+          int status = 0;
+          if (waitpid(program, &status, WNOHANG) == program) {
+            outcome = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+            break;
+          }
+          const timespec tick{0, 10 * 1000 * 1000};
+          nanosleep(&tick, nullptr);
+        }
+      } else if (program > 0) {
+        waitpid(program, nullptr, 0);
+      }
+    }
+    ssize_t ignored = write(report[1], &outcome, sizeof outcome);
+    (void)ignored;
+    _exit(0);
+  }
+  close(report[1]);
+  int outcome = -1;
+  const ssize_t n = read(report[0], &outcome, sizeof outcome);
+  close(report[0]);
+  waitpid(middle, nullptr, 0);
+  if (n != static_cast<ssize_t>(sizeof outcome) || outcome < 0) {
+    if (error) *error = "プログラム「" + argv[0] + "」を起動できません。";
+    return false;
+  }
+  if (outcome != 0) {
+    if (error) *error = "プログラム「" + argv[0] + "」が失敗しました（終了コード " + std::to_string(outcome) + "）。";
     return false;
   }
   return true;

@@ -14,6 +14,13 @@ namespace vorn::platform::shell {
 bool RunProgram(const std::vector<std::string>& argv, const std::string& workFolder,
                 std::string* error = nullptr);
 
+// Starts the program as RunProgram does and watches it for up to `waitMs`
+// milliseconds: false with a CP932 reason in `error` when it could not be
+// started or ended with a failure status within that time; true when it
+// ended well or still runs (it is then left to run on its own).
+bool RunProgramWatched(const std::vector<std::string>& argv, const std::string& workFolder, int waitMs,
+                       std::string* error = nullptr);
+
 // The file of the running program (CP932); empty when it cannot be found.
 std::string RunningProgram();
 

@@ -163,6 +163,16 @@ void TForm::Show() {
 
 void TForm::Hide() { SetVisible(false); }
 
+void TForm::BeginModalShow() {
+  detail::PeerOf(*this).widget->setWindowModality(Qt::ApplicationModal);
+  Show();
+}
+
+void TForm::EndModalShow() {
+  Hide();
+  detail::PeerOf(*this).widget->setWindowModality(Qt::NonModal);
+}
+
 bool TForm::Active() const {
   QWidget* w = detail::PeerOf(*this).widget;
   return w && w->isActiveWindow();

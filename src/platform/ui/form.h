@@ -32,6 +32,11 @@ class TForm : public TWinControl {
   void Hide();
   // Shows the form modally and returns its modal result once it closes.
   TModalResult ShowModal();
+  // Shows the form as the one window of the program that takes input, as a
+  // modal form does, but returns at once: the caller keeps control and lets
+  // the messages through itself (ProcessMessages) until EndModalShow hides it.
+  void BeginModalShow();
+  void EndModalShow();
   // Asks OnCloseQuery, then OnClose; a modal form ends with mrCancel.
   void Close();
   // Frees the form once control is back in the message loop (the form must have been made with new).

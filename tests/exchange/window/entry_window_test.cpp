@@ -1,9 +1,16 @@
 // Site entry and the message summary through the window, then what the
 // messages lead to: open projects and applications, reactions and
 // designations, replies and their acknowledgement.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <tuple>
+
 #include "exchange/reply_reading.h"
 #include "exchange/saved_login.h"
+#include "exchange/window/request_wait.h"
 #include "exchange_window_fixture.h"
+#include "platform/ui/timer.h"
 #include "platform/gfx/color.h"
 #include "platform/net/form_encoding.h"
 
@@ -35,6 +42,12 @@ class EntryWindow : public ExchangeWindowTest {
     SaveLogin("12345_2024/01/01", "chkyes:pw9");
     ChooseRegion(0);
     Enter(EntryReply("AB_12", messages));
+  }
+  // The orderer's reactions to his projects of one type code.
+  void OpenReactions(int type) {
+    driver.Click(f().bnInfPut);
+    driver.Click(f().bnConfirmMsg);
+    driver.ClickItem(f().ListBox2, type);
   }
 };
 
@@ -164,9 +177,7 @@ TEST_F(EntryWindow, AWholeRunLeavesThePasswordNowhere) {
   server.QueueReply("ok");
   driver.Click(f().bnMsgSend);
   EXPECT_NE(LastBody().find("PassWord:Secr3tPw\\;"), std::string::npos);
-  driver.Click(f().bnInfPut);
-  driver.Click(f().bnConfirmMsg);
-  driver.ClickItem(f().ListBox2, 7);
+  OpenReactions(7);
   driver.ClickItem(f().ListBox1, 0);
   // entry again with the box unticked
   ChooseRegion(0);
@@ -177,6 +188,97 @@ TEST_F(EntryWindow, AWholeRunLeavesThePasswordNowhere) {
   // every request reached the test's HTTPS server, nothing went elsewhere
   EXPECT_EQ(server.RequestCount(), 4);
   for (const std::string& address : opened) EXPECT_EQ(address.rfind(Site(""), 0), 0u);
+}
+
+
+TEST_F(EntryWindow, AStalledReplyLeavesTheProgramAliveAndCanBeStopped) {
+  using Clock = std::chrono::steady_clock;
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  server.StallNextPost();
+  ui::TTimer timer;
+  timer.SetInterval(20);
+  std::vector<Clock::time_point> ticks;
+  Clock::time_point clicked{};
+  std::string boxText;
+  bool boxShown = false;
+  const Clock::time_point start = Clock::now();
+  timer.OnTimer = [&](ui::TObject*) {
+    ticks.push_back(Clock::now());
+    if (clicked != Clock::time_point{} || ticks.back() - start < std::chrono::milliseconds(1200)) return;
+    ASSERT_NE(f().WaitBox(), nullptr);
+    exchange::TOVWait& box = *f().WaitBox();
+    boxText = box.lbWait.Caption();
+    boxShown = box.Visible() && ui::testing::UiDriver::LayoutProblems(box).empty();
+    Screenshot("waiting");
+    const char* shots = std::getenv("VORN_SCREENSHOT_DIR");
+    EXPECT_TRUE(driver.SavePng(box, std::string(shots && *shots ? shots : std::getenv("VORN_HOME")) +
+                                        "/window_OVWait.png"));
+    clicked = Clock::now();
+    driver.Click(box.bnAbort);
+  };
+  timer.SetEnabled(true);
+  driver.Click(f().bnEntry);
+  const Clock::time_point ended = Clock::now();
+  timer.SetEnabled(false);
+
+  ASSERT_NE(clicked, Clock::time_point{});
+  EXPECT_LT(ended - clicked, std::chrono::seconds(1));
+  EXPECT_EQ(boxText, "サイトの応答を待っています：サイト入場");
+  EXPECT_TRUE(boxShown);
+  // the program's timer went on ticking through the wait
+  Clock::duration longest{};
+  Clock::time_point last = start;
+  for (const Clock::time_point& tick : ticks) {
+    if (tick > clicked) break;
+    longest = std::max(longest, tick - last);
+    last = tick;
+  }
+  EXPECT_LE(longest, std::chrono::milliseconds(200));
+  EXPECT_GT(ticks.size(), 10u);
+  // a failed request: its message, nothing taken or stored
+  EXPECT_TRUE(MemoHas("サイトと通信できませんでした。"));
+  EXPECT_TRUE(MemoHas("通信を中止しました。"));
+  EXPECT_EQ(f().pnEntry.Height(), 48);
+  EXPECT_FALSE(f().bnInfPut.Enabled());
+  EXPECT_FALSE(f().WaitBox()->Visible());
+  // and the window works as before
+  Enter(EntryReply("AB_12"));
+  EXPECT_EQ(f().pnEntry.Height(), 0);
+  EXPECT_EQ(f().lbMemName.Caption(), "会員名称：博多太郎");
+  driver.Click(f().bnInfPut);
+  EXPECT_EQ(f().pnPut.Height() > 0, true);
+}
+
+
+TEST_F(EntryWindow, ReplyValuesShowOnOneLineAndAMissingMessageIsADamagedReply) {
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  std::string reply = EntryReply("AB\r\n12", "OK:1\\;" + Message(1, "20240501", "参加\r\n希望", "FO9", "12k",
+                                                                   "12345_案件A[07/FO9_resumme.htm", "3\r\nk"));
+  const std::size_t name = reply.find("博多太郎");
+  reply.replace(name, 8, "博多\r\n\r\n太郎");
+  Enter(reply);
+  EXPECT_EQ(f().lbMemName.Caption(), "会員名称：博多 太郎");
+  EXPECT_EQ(f().lbMemCode.Caption(), "会員番号：AB 12");
+  EXPECT_TRUE(MemoHas("博多 太郎 様"));
+  OpenReactions(7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 1);
+  EXPECT_EQ(f().ListBox1.Items[0], "案件A <05/01> 3 k");
+  // the message itself is a text of lines
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"参加", "希望"}));
+
+  // a reply that announces more messages than it holds
+  ChooseRegion(0);
+  Enter(EntryReply("AB_12", "OK:999\\;"));
+  EXPECT_TRUE(MemoHas("サイトからの応答が壊れているため、伝言を受け取れませんでした。"));
+  for (const std::string& line : MemoLines()) EXPECT_EQ(line.find("999"), std::string::npos) << line;
+  EXPECT_TRUE(f().Messages.sides[0].kept.empty());
+  ChooseRegion(0);
+  Enter(EntryReply("AB_12", "OK:2\\;" + Message(1, "20240501", "参加希望", "FO9", "12k",
+                                                  "12345_案件A[07/FO9_resumme.htm", "3k")));
+  EXPECT_TRUE(MemoHas("サイトからの応答が壊れているため、伝言を受け取れませんでした。"));
+  EXPECT_TRUE(f().Messages.sides[0].kept.empty());
 }
 
 class MessageWindow : public EntryWindow {};
@@ -271,13 +373,15 @@ TEST_F(MessageWindow, DesignationsGoProjectByProject) {
   EXPECT_EQ(f().WebBrowser3.Address(), Site("pubdir/B00/") + platform::net::PercentEncodePathPart("12345_案件A[07") +
                                            "/FO9_resumme.htm");
 
-  // another project's message: refused, nothing changes
+  // a line chosen with the keys opens its message; while nothing is
+  // designated, the message shown gives the current project
   driver.PressKey(f().ListBox1, ui::VK_DOWN);
   driver.PressKey(f().ListBox1, ui::VK_DOWN);
   ASSERT_EQ(f().ListBox1.ItemIndex(), 2);
-  driver.Answer(ui::mrOk, "ＰＪ単位で指名します！いま異なるＰＪで参加者を指名しようとしています。");
-  driver.Click(f().bnAssign);
-  EXPECT_EQ(f().ListBox1.Items[2], "案件B <05/03> 5k");
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"希望"}));
+  EXPECT_EQ(f().CurrentProject, "12345_案件B[07");
+  driver.ClickItem(f().ListBox1, 0);
+  EXPECT_EQ(f().CurrentProject, "12345_案件A[07");
   EXPECT_FALSE(f().bnCancel.Enabled());
 
   // no designation: asked first, No sends nothing
@@ -291,6 +395,13 @@ TEST_F(MessageWindow, DesignationsGoProjectByProject) {
   driver.Click(f().bnAssign);
   driver.ClickItem(f().ListBox1, 1);
   driver.Click(f().bnAssign);
+  // 案件B's message by the keys: shown, but not designated along with 案件A
+  driver.PressKey(f().ListBox1, ui::VK_DOWN);
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"希望"}));
+  driver.Answer(ui::mrOk, "ＰＪ単位で指名します！いま異なるＰＪで参加者を指名しようとしています。");
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(f().ListBox1.Items[2], "案件B <05/03> 5k");
+  EXPECT_EQ(f().CurrentProject, "12345_案件A[07");
   server.QueueReply("irepliedall:2");
   driver.Click(f().bnEntryMsg);
   EXPECT_EQ(LastBody(),
@@ -331,14 +442,139 @@ TEST_F(MessageWindow, ARepliesAcknowledgementNamesTheSameFileTwice) {
 
 TEST_F(MessageWindow, TheSampleCommentFillsTheMemo) {
   SignIn(Reactions());
-  driver.Click(f().bnInfPut);
-  driver.Click(f().bnConfirmMsg);
-  driver.ClickItem(f().ListBox2, 7);
+  OpenReactions(7);
   driver.ClickItem(f().ListBox1, 0);
   server.QueueReply("ご応募ありがとうございます。");
   driver.Click(f().bnSample);
   EXPECT_NE(LastBody().find("IWant:answer\\;"), std::string::npos);
   EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"ご応募ありがとうございます。"}));
+}
+
+TEST_F(MessageWindow, DesignationsByTheMouseStayWithOneProject) {
+  SignIn(Reactions());
+  OpenReactions(7);
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Click(f().bnAssign);
+  driver.ClickItem(f().ListBox1, 1);
+  driver.Click(f().bnAssign);
+  driver.ClickItem(f().ListBox1, 2);  // 案件B
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"希望"}));
+  driver.Answer(ui::mrOk, "ＰＪ単位で指名します！いま異なるＰＪで参加者を指名しようとしています。");
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(f().ListBox1.Items[2], "案件B <05/03> 5k");
+  // cancelling one of 案件A keeps the other; the project stays 案件A
+  driver.ClickItem(f().ListBox1, 1);
+  driver.Click(f().bnCancel);
+  driver.ClickItem(f().ListBox1, 2);
+  driver.Answer(ui::mrOk, "ＰＪ単位で指名します！");
+  driver.Click(f().bnAssign);
+  driver.ClickItem(f().ListBox1, 1);
+  driver.Click(f().bnAssign);
+  server.QueueReply("irepliedall:2");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(),
+            "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件A[07\\;MsgNum:2\\;"
+            "OVMem:FO9\\;msgcontent:\\;BidState:0\\;\r\n"
+            "OVMem:OS4\\;msgcontent:\\;BidState:0\\;\r\n\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
+  EXPECT_EQ(MemoLines()[2], "送付いただいた [ 2 通 ] で参加者を指名しました。");
+}
+
+TEST_F(MessageWindow, TheFirstMessageShowsAsSoonAsItsListIsFilled) {
+  SignIn(Reactions());
+  // a reply, shown once: its text is there before 了解 can be pressed
+  driver.Click(f().bnInfGet);
+  driver.Click(f().bnHappyMsg);
+  driver.ClickItem(f().ListBox2, 12);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 1);
+  EXPECT_EQ(f().ListBox1.ItemIndex(), 0);
+  EXPECT_EQ(f().lbMsg.Caption(), "ＰＪ提供組織からのコメント");
+  EXPECT_EQ(f().mmMsg.Lines().Items(),
+            (std::vector<std::string>{"了解です", "（注）伝言は一回だけの表示です。必ずＰＪ提供者と連絡をとってください！！"}));
+  EXPECT_GT(f().mmMsg.Width(), 100);
+  EXPECT_GT(f().mmMsg.Height(), 0);
+  driver.CheckLayout(f());
+  Screenshot("reply_first_line");
+  // a reaction's first line the same way
+  OpenReactions(7);
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"参加希望"}));
+  EXPECT_GT(f().mmMsg.Width(), 100);
+  EXPECT_EQ(f().lbBid.Caption(), "案件A 指名");
+  EXPECT_EQ(f().CurrentProject, "12345_案件A[07");
+  driver.CheckLayout(f());
+}
+
+TEST_F(MessageWindow, TheOrderersCommentStartsEmpty) {
+  SignIn(Reactions());
+  driver.Click(f().bnInfGet);
+  server.QueueReply("1?案件X-07]FO1_t1?");
+  driver.Click(f().bnPJOpen);
+  driver.ClickItem(f().ListBox2, 7);
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Type(f().mmComment, "参加を希望します");
+  driver.ClickItem(f().rgBidState, 1);
+  driver.Click(f().bnAssign);
+  ASSERT_EQ(f().Applications.size(), 1u);
+  // the orderer's view of the reactions: the contractor's words are not his
+  OpenReactions(7);
+  driver.ClickItem(f().ListBox1, 0);
+  EXPECT_EQ(f().lbComment.Caption(), "コメント（発注者→受注者）");
+  EXPECT_EQ(f().mmComment.Text(), "");
+  EXPECT_EQ(f().rgBidState.ItemIndex(), 0);
+  driver.Click(f().bnAssign);
+  server.QueueReply("irepliedall:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_NE(LastBody().find("OVMem:FO9\\;msgcontent:\\;BidState:0\\;"), std::string::npos);
+  EXPECT_EQ(LastBody().find("参加を希望します"), std::string::npos);
+  // and back to the open projects: an empty comment again
+  driver.Click(f().bnInfGet);
+  server.QueueReply("1?案件X-07]FO1_t1?");
+  driver.Click(f().bnPJOpen);
+  EXPECT_EQ(f().mmComment.Text(), "");
+}
+
+// Project keys longer than 40 bytes: owner "12345" with a name of 16 kanji
+// is 41 bytes, one of 23 kanji and a letter 56.
+TEST_F(MessageWindow, LongProjectKeysKeepTheirMessagesAndGoBackWhole) {
+  std::string name16, name23;
+  for (int i = 0; i < 16; ++i) name16 += "案";
+  for (int i = 0; i < 23; ++i) name23 += "件";
+  name23 += "A";
+  const std::string key41 = "12345_" + name16 + "[07";
+  const std::string key56 = "12345_" + name23 + "[12";
+  const std::string reply56 = "FO12_" + name23 + "1[12";
+  ASSERT_EQ(key41.size(), 41u);
+  ASSERT_EQ(key56.size(), 56u);
+  ASSERT_EQ(reply56.size(), 56u);
+  SignIn("OK:3\\;" + Message(1, "20240501", "参加希望", "FO9", "12k", key41 + "/FO9_resumme.htm", "3k") +
+         Message(2, "20240502", "ぜひ", "OS4", "13k", key56 + "/OS4_resumme.htm", "4k") +
+         Message(3, "20240504", "x了解です", "FO12", "9k", reply56 + "/FO1_resumme.htm", "2k"));
+  for (const std::string& line : MemoLines()) EXPECT_EQ(line.find("内容の読み取れない"), std::string::npos);
+  EXPECT_TRUE(MemoHas("今回 3 通の伝言があります。"));
+  EXPECT_EQ(f().Messages.sides[0].tally[7], 1);
+  EXPECT_EQ(f().Messages.sides[0].tally[12], 1);
+  EXPECT_EQ(f().Messages.sides[1].tally[12], 1);
+
+  for (const auto& [type, key, member, size] :
+       {std::tuple<int, std::string, std::string, std::string>{7, key41, "FO9", "12k"},
+        std::tuple<int, std::string, std::string, std::string>{12, key56, "OS4", "13k"}}) {
+    driver.Click(f().bnInfPut);
+    driver.Click(f().bnConfirmMsg);
+    driver.ClickItem(f().ListBox2, type);
+    ASSERT_EQ(f().ListBox1.Items.Count(), 1) << type;
+    driver.ClickItem(f().ListBox1, 0);
+    driver.Click(f().bnAssign);
+    server.QueueReply("irepliedall:1");
+    driver.Click(f().bnEntryMsg);
+    EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:" + key + "\\;MsgNum:1\\;OVMem:" +
+                              member + "\\;msgcontent:\\;BidState:0\\;\r\n\\;FootPrint:" + size + "/\\;RegStr:B00\\;");
+  }
+  driver.Click(f().bnInfGet);
+  driver.Click(f().bnHappyMsg);
+  driver.ClickItem(f().ListBox2, 12);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 1);
+  driver.Click(f().bnMsgSend);
+  EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:" + reply56 +
+                            "\\;TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
 }
 
 }  // namespace

@@ -66,7 +66,10 @@ void ExchangeWindowTest::SetUp() {
     return d;
   });
   exchange::WriteSiteSettings({"127.0.0.1:" + std::to_string(server.port()), Certs().caFile});
-  exchange::TPageView::SetOpener([this](const std::string& address) { opened.push_back(address); });
+  exchange::TPageView::SetOpener([this](const std::string& address) {
+    opened.push_back(address);
+    return browserAvailable;
+  });
   form = std::make_unique<exchange::TOV>();
   form->Show();
   driver.ProcessEvents();

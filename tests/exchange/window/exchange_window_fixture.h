@@ -50,6 +50,7 @@ class ExchangeWindowTest : public ::testing::Test {
   platform::secrets::MemorySecretStore store;
   ui::testing::UiDriver driver;
   std::vector<std::string> opened;
+  bool browserAvailable = true;  // what the recorder tells the page view
   std::unique_ptr<exchange::TOV> form;
 };
 

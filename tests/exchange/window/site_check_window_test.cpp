@@ -1,7 +1,10 @@
 // The window as a user first meets it: the region choice and the site check
 // with the saved login, the layout of the button rows, the rules page.
+#include <cstdlib>
+
 #include "exchange/reply_reading.h"
 #include "exchange/saved_login.h"
+#include "exchange/site_settings.h"
 #include "exchange_window_fixture.h"
 
 namespace vorn::test {
@@ -124,6 +127,24 @@ TEST_F(SiteCheckWindow, TheRulesPageOpensInTheDesktopsBrowserOnlyOnTheButton) {
   EXPECT_EQ(opened, (std::vector<std::string>{Site("ov-kiyaku.htm")}));
 }
 
+TEST_F(SiteCheckWindow, WithoutABrowserThePageViewSaysSoAndSelectsTheAddress) {
+  ChooseRegion(0);
+  driver.Click(f().bnOVrule);
+  browserAvailable = false;
+  driver.Answer(ui::mrOk, "ブラウザを開けませんでした。");
+  driver.Click(f().WebBrowser2.bnOpen);
+  EXPECT_EQ(opened, (std::vector<std::string>{Site("ov-kiyaku.htm")}));
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].Text, exchange::kNoBrowserMessage);
+  EXPECT_EQ(f().ActiveControl(), &f().WebBrowser2.edAddress);
+  EXPECT_EQ(f().WebBrowser2.edAddress.SelText(), Site("ov-kiyaku.htm"));
+  // with a browser, no box
+  browserAvailable = true;
+  driver.Click(f().WebBrowser2.bnOpen);
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(opened.size(), 2u);
+}
+
 TEST_F(SiteCheckWindow, TheProxyPanelOpensFromTheRegionListsMenu) {
   EXPECT_EQ(f().pnCircum.Height(), 0);
   driver.ClickMenu(f().mnCircum);
@@ -142,6 +163,48 @@ TEST_F(SiteCheckWindow, TheProxyPanelOpensFromTheRegionListsMenu) {
   driver.Click(f().bnMsgSend);
   EXPECT_TRUE(MemoHas("'8o80' は有効な整数ではありません。"));
   EXPECT_EQ(server.RequestCount(), 0);
+}
+
+
+// A user without the site's settings learns, as soon as the window opens and
+// again with a region, which two settings to write and where.
+TEST_F(SiteCheckWindow, WithoutASiteTheWindowNamesTheSettingsAndTheirFile) {
+  const std::string file = std::string(std::getenv("VORN_HOME")) + "/registry.ini";
+  const std::string where = "設定ファイル " + file + " の [\\VornMenu\\Exchange] の項に、次の行を書いてください。";
+  struct Case {
+    const char* why;
+    exchange::SiteSettings settings;
+    std::string first;
+  } cases[] = {
+      {"nothing set", {"", ""}, "★　交流サイトのアドレスが設定されていません。"},
+      {"no site address", {"orvex/x", ""}, "★　設定のサイトのアドレス「orvex/x」は使えません。"},
+      {"missing CA file", {"127.0.0.1:443", "/nonexistent/ca.pem"},
+       "★　設定の証明書ファイル「/nonexistent/ca.pem」が見つかりません。"},
+  };
+  for (const Case& c : cases) {
+    static_cast<ui::TForm&>(f()).Hide();
+    exchange::WriteSiteSettings(c.settings);
+    f().Show();
+    driver.ProcessEvents();
+    const std::vector<std::string> lines = MemoLines();
+    ASSERT_GE(lines.size(), 6u) << c.why;
+    EXPECT_EQ(lines[0], c.first) << c.why;
+    EXPECT_EQ(lines[2], where) << c.why;
+    EXPECT_EQ(lines[3].rfind("SiteHost=", 0), 0u) << c.why;
+    EXPECT_EQ(lines[5].rfind("CaFile=", 0), 0u) << c.why;
+    ChooseRegion(0);
+    EXPECT_TRUE(MemoHas(c.first)) << c.why;
+    EXPECT_TRUE(MemoHas(where)) << c.why;
+    EXPECT_TRUE(MemoHas("★　Orvexへようこそ　★")) << c.why;
+    driver.CheckLayout(f());
+  }
+  Screenshot("no_site");
+  EXPECT_EQ(server.RequestCount(), 0);
+  // written as told, the site answers
+  exchange::WriteSiteSettings({"127.0.0.1:" + std::to_string(server.port()), Certs().caFile});
+  ChooseRegion(0);
+  EXPECT_FALSE(MemoHas(where));
+  EXPECT_EQ(MemoLines()[0], "★　Orvexへようこそ　★");
 }
 
 }  // namespace

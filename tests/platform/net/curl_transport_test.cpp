@@ -59,6 +59,10 @@ TEST_F(CurlTransportTest, FollowsARedirectOnTheSameSite) {
 TEST_F(CurlTransportTest, EveryFailureIsReportedWithoutABody) {
   test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
   test::TlsTestServer wrongHost(certs_->wrongHostCert, certs_->wrongHostKey);
+  // The same host on another port is another site, with a certificate the
+  // client would trust.
+  test::TlsTestServer otherPort(certs_->serverCert, certs_->serverKey);
+  server.SetRedirectPort(otherPort.port());
   struct Case {
     const char* why;
     HttpPost post;
@@ -80,6 +84,8 @@ TEST_F(CurlTransportTest, EveryFailureIsReportedWithoutABody) {
        "別のサイトへの転送は受け付けません。"},
       {"redirect to another host", PostTo(server.Url("/redirect-host")),
        "別のサイトへの転送は受け付けません。"},
+      {"redirect to another port", PostTo(server.Url("/redirect-port")),
+       "別のサイトへの転送は受け付けません。"},
       {"endless redirects", PostTo(server.Url("/redirect-loop")), "転送が多すぎます。"},
       {"plain http address",
        PostTo("http://127.0.0.1:" + std::to_string(server.port()) + "/cgi-bin/OVHost.dll"),
@@ -94,6 +100,34 @@ TEST_F(CurlTransportTest, EveryFailureIsReportedWithoutABody) {
   // neither the refused redirects nor the failed handshakes reached the program
   EXPECT_EQ(server.RequestCount(), 0);
   EXPECT_EQ(wrongHost.RequestCount(), 0);
+  EXPECT_EQ(otherPort.RequestCount(), 0);
+}
+
+TEST_F(CurlTransportTest, WhileAReplyStallsTheCallerRunsAndCanStopIt) {
+  test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
+  server.StallNextPost();
+  HttpPost post = PostTo(server.Url("/cgi-bin/OVHost.dll"));
+  int turns = 0;
+  HttpReply inner;
+  post.whileWaiting = [&] {
+    // a second post meanwhile is refused, unsent
+    if (++turns == 1) inner = transport.Post(PostTo(server.Url("/cgi-bin/OVHost.dll")));
+    return turns < 10;
+  };
+  const HttpReply reply = transport.Post(post);
+  EXPECT_EQ(turns, 10);
+  EXPECT_FALSE(reply.ok);
+  EXPECT_TRUE(reply.cancelled);
+  EXPECT_EQ(reply.body, "");
+  EXPECT_EQ(reply.error, "通信を中止しました。");
+  EXPECT_FALSE(inner.ok);
+  EXPECT_EQ(inner.error, "ほかの通信が終わるまで送信できません。");
+  EXPECT_EQ(server.RequestCount(), 1);
+  // the next post goes through as ever
+  post.whileWaiting = [] { return true; };
+  const HttpReply next = transport.Post(post);
+  ASSERT_TRUE(next.ok) << next.error;
+  EXPECT_EQ(next.body, "OK技");
 }
 
 TEST_F(CurlTransportTest, GoesThroughTheProxyByConnect) {

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "platform/secrets/keyring_daemon/keyring_daemon.h"
 
@@ -36,6 +42,49 @@ TEST(SecretStoreTest, GnomeKeyringOnAPrivateBusKeepsWhatIsWritten) {
   test::KeyringDaemon daemon;
   DesktopSecretStore store;
   RoundTrip(store);
+}
+
+// The password must outlive the keyring daemon (a restart, a new login):
+// kept in the login keyring on disk, not in the session's memory.
+TEST(SecretStoreTest, ASecretOutlivesARestartOfTheKeyring) {
+  test::KeyringDaemon daemon;
+  DesktopSecretStore store;
+  ASSERT_TRUE(store.Write("exchange-login/B00_02", "chkyes:パス表1"));
+  daemon.RestartKeyring();
+  DesktopSecretStore after;
+  ASSERT_TRUE(after.Available());
+  EXPECT_EQ(after.Read("exchange-login/B00_02"), "chkyes:パス表1");
+  EXPECT_TRUE(after.Delete("exchange-login/B00_02"));
+  daemon.RestartKeyring();
+  EXPECT_EQ(DesktopSecretStore().Read("exchange-login/B00_02"), std::nullopt);
+}
+
+namespace {
+volatile std::sig_atomic_t termSeen = 0;
+void NoteTerm(int) { termSeen = 1; }
+}  // namespace
+
+// Ending a fixture's keyring touches no other process: run 20 times, the
+// test's own process never hears a signal meant for a daemon, and each
+// fixture's store is reached afresh and starts empty.
+TEST(SecretStoreTest, TheKeyringFixtureEndsOnlyItsOwnDaemons) {
+  struct sigaction noted {}, old {};
+  noted.sa_handler = &NoteTerm;
+  sigemptyset(&noted.sa_mask);
+  ASSERT_EQ(::sigaction(SIGTERM, &noted, &old), 0);
+  for (int round = 0; round < 20 && !termSeen; ++round) {
+    {
+      test::KeyringDaemon daemon;
+      DesktopSecretStore store;
+      EXPECT_EQ(store.Read("test/round"), std::nullopt) << "round " << round;
+      ASSERT_TRUE(store.Write("test/round", std::to_string(round)));
+      EXPECT_EQ(store.Read("test/round"), std::to_string(round));
+    }
+    // The daemons go down after the fixture; give a stray signal time to land.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(termSeen, 0) << "round " << round;
+  }
+  ::sigaction(SIGTERM, &old, nullptr);
 }
 
 TEST(SecretStoreTest, NoBusMeansNoStore) {

@@ -26,6 +26,26 @@ TEST(Shell, ReportsAProgramThatCannotStart) {
   EXPECT_FALSE(shell::RunProgram({}, dir.path(), &error));
 }
 
+TEST(Shell, AWatchedProgramTellsItsFailureButNotItsRunning) {
+  TempFolder dir;
+  struct Case {
+    const char* why;
+    std::vector<std::string> argv;
+    bool ok;
+    std::string error;
+  } cases[] = {
+      {"ends well", {"/bin/true"}, true, ""},
+      {"ends with status 3", {"/bin/sh", "-c", "exit 3"}, false, "プログラム「/bin/sh」が失敗しました（終了コード 3）。"},
+      {"still runs when the watch ends", {"/bin/sleep", "5"}, true, ""},
+      {"cannot start", {dir / "受信.Exe"}, false, "プログラム「" + (dir / "受信.Exe") + "」を起動できません。"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(shell::RunProgramWatched(c.argv, dir.path(), 300, &error), c.ok) << c.why;
+    EXPECT_EQ(error, c.error) << c.why;
+  }
+}
+
 TEST(Shell, FreeSpaceAndBeep) {
   TempFolder dir;
   EXPECT_GT(shell::FreeSpace(dir.path()), 0);

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QWheelEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -461,6 +462,11 @@ void UiDriver::PressKey(TWinControl& control, int virtualKey, TShiftState shift)
   if (shift & (ssCtrl | ssAlt)) txt.clear();
   SendKey(window, detail::QtKeyOf(virtualKey), txt, ModifiersOf(shift));
   ProcessEvents();
+}
+
+void UiDriver::Paste(TWinControl& control, const std::string& text) {
+  QApplication::clipboard()->setText(qt::ToQString(text));
+  PressKey(control, 'V', ssCtrl);
 }
 
 void UiDriver::ClickCell(TStringGrid& grid, int col, int row) {

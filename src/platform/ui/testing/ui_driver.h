@@ -92,6 +92,9 @@ class UiDriver {
   // Presses a key with the control focused (as Type); on a form, the key goes
   // to whatever has the focus in it.
   void PressKey(TWinControl& control, int virtualKey, TShiftState shift = 0);
+  // Puts the text (CP932) on the clipboard and pastes it with Ctrl+V into
+  // the control (focused as Type does), line breaks and all.
+  void Paste(TWinControl& control, const std::string& text);
   void ClickCell(TStringGrid& grid, int col, int row);
   void DoubleClickCell(TStringGrid& grid, int col, int row);
   // Opens the list of the combo box by a click and clicks the item.

@@ -114,10 +114,16 @@ TlsTestServer::TlsTestServer(const std::string& certFile, const std::string& key
   auto& s = *server_;
   s.Post("/cgi-bin/OVHost.dll", [this](const httplib::Request& req, httplib::Response& res) {
     {
-      std::lock_guard<std::mutex> lock(mutex_);
+      std::unique_lock<std::mutex> lock(mutex_);
       last_ = {req.method, req.path, req.version, req.get_header_value("Content-Type"), req.body};
       seen_.push_back(last_);
       ++count_;
+      if (stallNext_) {
+        stallNext_ = false;
+        stallEnd_.wait(lock, [this] { return released_; });
+        res.set_content("late", "text/plain");
+        return;
+      }
       if (!replies_.empty()) {
         res.set_content(replies_.front(), "text/plain");
         replies_.pop_front();
@@ -154,6 +160,9 @@ TlsTestServer::TlsTestServer(const std::string& certFile, const std::string& key
   any("/redirect-same", [](const httplib::Request&, httplib::Response& res) {
     res.set_redirect("/cgi-bin/OVHost.dll", 307);
   });
+  any("/redirect-port", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("https://127.0.0.1:" + std::to_string(redirectPort_) + "/cgi-bin/OVHost.dll", 307);
+  });
   any("/redirect-loop", [](const httplib::Request&, httplib::Response& res) {
     res.set_redirect("/redirect-loop", 307);
   });
@@ -165,6 +174,7 @@ TlsTestServer::TlsTestServer(const std::string& certFile, const std::string& key
 }
 
 TlsTestServer::~TlsTestServer() {
+  ReleaseStalls();
   server_->stop();
   thread_.join();
 }
@@ -186,6 +196,19 @@ void TlsTestServer::QueueReply(const std::string& body) {
 std::vector<SeenRequest> TlsTestServer::Requests() {
   std::lock_guard<std::mutex> lock(mutex_);
   return seen_;
+}
+
+void TlsTestServer::StallNextPost() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  stallNext_ = true;
+}
+
+void TlsTestServer::ReleaseStalls() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+  }
+  stallEnd_.notify_all();
 }
 
 int TlsTestServer::RequestCount() {

@@ -4,6 +4,7 @@
 // a CONNECT relay standing in for a member's proxy. Nothing here reaches any
 // other address.
 
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -44,28 +45,39 @@ struct SeenRequest {
 //   /redirect-host            -> 307 to https://localhost:<port>/cgi-bin/OVHost.dll
 //   /redirect-same            -> 307 to /cgi-bin/OVHost.dll (followed)
 //   /redirect-loop            -> 307 to itself
+//   /redirect-port            -> 307 to https://127.0.0.1:<RedirectPort>/cgi-bin/OVHost.dll
 class TlsTestServer {
  public:
   TlsTestServer(const std::string& certFile, const std::string& keyFile);
   ~TlsTestServer();
   int port() const { return port_; }
   std::string Url(const std::string& path) const;
+  // Where /redirect-port sends the client (another port of 127.0.0.1).
+  void SetRedirectPort(int port) { redirectPort_ = port; }
   SeenRequest LastRequest();
   int RequestCount();
   // The body of the next answer to a post to the server program (in order).
   void QueueReply(const std::string& body);
   // Every post to the server program so far, in order.
   std::vector<SeenRequest> Requests();
+  // The next post to the server program gets no answer until the server
+  // ends (or ReleaseStalls); it is recorded as it arrives.
+  void StallNextPost();
+  void ReleaseStalls();
 
  private:
   std::unique_ptr<httplib::SSLServer> server_;
   std::thread thread_;
   int port_ = 0;
+  int redirectPort_ = 0;
   std::mutex mutex_;
   SeenRequest last_;
   std::vector<SeenRequest> seen_;
   std::deque<std::string> replies_;
   int count_ = 0;
+  bool stallNext_ = false;
+  bool released_ = false;
+  std::condition_variable stallEnd_;
 };
 
 // An HTTP proxy on 127.0.0.1 that takes CONNECT to 127.0.0.1 only and relays
