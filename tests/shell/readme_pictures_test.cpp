@@ -194,22 +194,28 @@ TEST_F(ReadmePictures, BeyondTheFirstBuilding) {
     driver.Click(w.btnMashi);
     Picture(w, "beyond-01-composite.png");
     InWindow("MashiBasisform", [&] { driver.Click(w.Button14); },
-             [&](ui::TForm& f) { Picture(f, "beyond-02-rules.png"); });
+             [&](ui::TForm& f) {
+               Picture(f, "beyond-02-rules.png");
+               driver.Answer(ui::mrNo, "共有データとして保存しますか");
+             });
   });
 
   InWindow("ListMenu", [&] { driver.Click(m.Button3); }, [&](ui::TForm& f) {
     auto& lists = static_cast<TListMenu&>(f);
-    driver.ClickTab(lists.pcListControl, 0);  // the footings, with their picture
+    driver.ClickTab(lists.pcListControl, 0);  // the footings
+    driver.Click(lists.bbBack);               // the last one, with its picture
     Picture(f, "beyond-03-member-list.png");
     InWindow("MemberLst", [&] { driver.Click(lists.btSecLst); },
              [&](ui::TForm& o) { Picture(o, "beyond-04-member-overview.png"); });
   });
 
   // 積算基準 after a run, with the result tables the table print reads.
-  WriteResultTablesProject(m.WorkFolder);
   InWindow("CalcMenu", [&] { driver.Click(m.Button6); }, [&](ui::TForm& form) {
     auto& f = static_cast<TCalcMenu&>(form);
     driver.ProcessEvents();
+    driver.Answer(ui::mrOk, kCalcDoneMessage);
+    driver.Click(f.btStart);
+    WriteResultTablesProject(m.WorkFolder);
     InWindow("Print_Form", [&] {
       f.Button6.SetFocus();
       for (int i = 0; i < 3; ++i) driver.PressKey(f, ui::VK_TAB);
