@@ -16,13 +16,18 @@
 #include "app/program_tables.h"
 #include "calc/core/calc_run.h"
 #include "calc/window/calc_menu_window.h"
+#include "composite/window/complex_window.h"
+#include "exchange/window/ov_window.h"
 #include "fixtures/bay_grid_project.h"
+#include "fixtures/combined_projects.h"
+#include "fixtures/result_tables_project.h"
 #include "lists/window/list_menu.h"
 #include "main_window_fixture.h"
 #include "plan/model/floor_plan_files.h"
 #include "plan_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "results/combined/all_print_form.h"
 #include "results/window/calc_memo_window.h"
 #include "shell/file_form.h"
 
@@ -155,6 +160,88 @@ TEST_F(ReadmePictures, AFirstBuildingFromTheHeaderToTheCompressedSave) {
   const std::string saved = projects + "/二階建ての例/";
   EXPECT_TRUE(pfs::FileExists(saved + "VornData.Lzh"));
   EXPECT_TRUE(pfs::FileExists(saved + "物件名.Txt"));
+
+  for (const std::string& path : pictures) {
+    const std::optional<std::string> bytes = pfs::ReadFile(path);
+    ASSERT_TRUE(bytes.has_value()) << path;
+    EXPECT_EQ(bytes->substr(0, 4), "\x89PNG") << path;
+  }
+}
+
+// The windows beyond the first building, on the same building with its
+// composite data (thickened girders, slits, openings) written as the
+// composite-member window writes them.
+TEST_F(ReadmePictures, BeyondTheFirstBuilding) {
+  InstallEditorWindows();
+  Start();
+  TSecondMenu& m = *menu;
+  TBayGrid g;
+  g.Floors = 3;
+  g.BaysX = 3;
+  g.BaysY = 2;
+  SetBayGridTables(g);
+  Bukken.Build = "二階建ての例";
+  {
+    TCalcProject project(m.WorkDir, g.Floors);
+    AddBayGridProject(project, g);
+    WriteBayGridProject(project, g);
+  }
+
+  InWindow("complex", [&] { driver.Click(m.Button11); }, [&](ui::TForm& form) {
+    auto& w = static_cast<Tcomplex&>(form);
+    driver.ProcessEvents();
+    driver.ChooseItem(w.ComboBox1, 1);  // 1F/2G, whose girders are thickened
+    driver.Click(w.btnMashi);
+    Picture(w, "beyond-01-composite.png");
+    InWindow("MashiBasisform", [&] { driver.Click(w.Button14); },
+             [&](ui::TForm& f) {
+               Picture(f, "beyond-02-rules.png");
+               driver.Answer(ui::mrNo, "共有データとして保存しますか");
+             });
+  });
+
+  InWindow("ListMenu", [&] { driver.Click(m.Button3); }, [&](ui::TForm& f) {
+    auto& lists = static_cast<TListMenu&>(f);
+    driver.ClickTab(lists.pcListControl, 0);  // the footings
+    driver.Click(lists.bbBack);               // the last one, with its picture
+    Picture(f, "beyond-03-member-list.png");
+    InWindow("MemberLst", [&] { driver.Click(lists.btSecLst); },
+             [&](ui::TForm& o) { Picture(o, "beyond-04-member-overview.png"); });
+  });
+
+  // 積算基準 after a run, with the result tables the table print reads.
+  InWindow("CalcMenu", [&] { driver.Click(m.Button6); }, [&](ui::TForm& form) {
+    auto& f = static_cast<TCalcMenu&>(form);
+    driver.ProcessEvents();
+    driver.Answer(ui::mrOk, kCalcDoneMessage);
+    driver.Click(f.btStart);
+    WriteResultTablesProject(m.WorkFolder);
+    InWindow("Print_Form", [&] {
+      f.Button6.SetFocus();
+      for (int i = 0; i < 3; ++i) driver.PressKey(f, ui::VK_TAB);
+      driver.PressKey(f, ui::VK_SPACE);
+    }, [&](ui::TForm& p) { Picture(p, "beyond-05-table-print.png"); });
+  });
+
+  TempFolder projects;
+  WriteProjectA(projects / "A");
+  WriteProjectB(projects / "B");
+  InWindow("fm_All_Print_Form", [&] { driver.ClickMenu(m.mn_Smn_311); }, [&](ui::TForm& form) {
+    auto& f = static_cast<Tfm_All_Print_Form&>(form);
+    for (const char* folder : {"A", "B"}) {
+      driver.ClickFolder(f.ftvp_file11, projects / folder);
+      driver.Click(f.bt_File31);
+    }
+    Picture(f, "beyond-06-combined-print.png");
+  });
+
+  // The exchange window on a data folder that names no site yet.
+  driver.ClickMenu(m.mn_Smn_711);
+  driver.ProcessEvents();
+  ASSERT_TRUE(m.ExchangeWindow->Visible());
+  Picture(*m.ExchangeWindow, "beyond-07-exchange.png");
+  m.ExchangeWindow->Close();
+  driver.ProcessEvents();
 
   for (const std::string& path : pictures) {
     const std::optional<std::string> bytes = pfs::ReadFile(path);
