@@ -90,12 +90,31 @@ class FileSetScope {
   bool active_ = true;
 };
 
+// A file kept whole while something other than a set makes its replacement
+// under its name (the archiver writing the project archive anew):
+// KeepAside moves it out of that name under a hidden one; after the
+// replacement DropKept removes it, after a failure PutBackKept returns it.
+// After a kill in between, RecoverFileSets drops it when a whole replacement
+// has the name, and puts it back otherwise. False when the step failed.
+bool KeepAside(std::string_view path);
+bool DropKept(std::string_view path);
+bool PutBackKept(std::string_view path);
+
+// What the recovery did with one unfinished save it found in a folder.
+struct TFileSetRecovery {
+  std::string Folder;              // CP932, as given to RecoverFileSets
+  bool RolledForward = false;      // true: the saved state stands; false: the state before the save
+  std::vector<std::string> Files;  // CP932 names of the files the save concerned
+};
+
 // Finishes what a killed save left in the folder: a journal is rolled forward
 // (its new files were complete before it was put in place); without one, the
 // new files of an unfinished set are removed, and so are the temporaries of
 // interrupted single-file writes and copies. Moved-aside files of earlier
 // versions' saves are put back. Returns false when something could not be
 // finished (the folder is then as it was found, apart from what succeeded).
-bool RecoverFileSets(std::string_view folder);
+// Each unfinished set it met is added to *done (single-file temporaries are
+// not: their targets hold a whole content either way).
+bool RecoverFileSets(std::string_view folder, std::vector<TFileSetRecovery>* done = nullptr);
 
 }  // namespace vorn::platform::fs
