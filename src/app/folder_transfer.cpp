@@ -275,9 +275,21 @@ bool ArchiveTransfer(const std::string& sourceText, const std::string& destinati
     ok = RunUnlha("E -m -n1 -gn1 " + Quoted(archive) + " " + Quoted(destination + "/")) == 0;
   } else {
     std::string archive = fs::JoinPath(source, kArchiveName);
-    if (fs::FileExists(archive)) fs::DeleteFile(archive);
-    int rc = RunUnlha("A -m -n1 -gn1 " + Quoted(archive) + " " + Quoted(source + "/*.*") + " ");
-    if (rc == 0 && fs::FileExists(archive)) {
+    // The archive of the last compressed save leaves its name (the archiver
+    // would add to it) but stays whole beside it until the new one is.
+    const bool hadArchive = fs::FileExists(archive);
+    const bool kept = !hadArchive || fs::KeepAside(archive);
+    const int rc = kept ? RunUnlha("A -m -n1 -gn1 " + Quoted(archive) + " " + Quoted(source + "/*.*") + " ") : -1;
+    const bool made = rc == 0 && fs::FileExists(archive);
+    if (hadArchive && kept) {
+      if (made) {
+        fs::DropKept(archive);
+      } else {
+        if (fs::FileExists(archive)) fs::DeleteFile(archive);
+        fs::PutBackKept(archive);
+      }
+    }
+    if (made) {
       // The new archive and name file replace the project folder's files as
       // one set; a failed or killed save leaves them all as they were.
       fs::FileSet set;
