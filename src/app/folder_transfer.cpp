@@ -237,11 +237,20 @@ bool MirrorFolder(const std::string& sourceText, const std::string& destinationT
     // The changed files, the strays and the archive copy change as one set:
     // a save cut short at any instant leaves the destination's old files or
     // all of the new ones (see platform/fs/file_set.h).
+    //
+    // The archive copy that a compressed save leaves in the work folder is no
+    // project file: a plain save ends without an archive on either side (one
+    // carried over would make the change test compare the work copy with an
+    // archive older than the save), and reading a project into its work
+    // folder drops an old one there. A project copy copies a compressed
+    // project's archive like any file and leaves its source as it is.
+    const bool copying = mode == kMirrorCopy;
     fs::FileSet set;
     for (const NormalFile& f : files) {
       if (IsReadOnly(f.path)) ClearReadOnly(f.path);
       std::string target = fs::JoinPath(destination, f.name);
-      if (ok && (!fs::FileExists(target) || DosFileTime(target) != DosFileTime(f.path))) {
+      const bool skip = !copying && EqualsName(f.name, kArchiveName);
+      if (ok && !skip && (!fs::FileExists(target) || DosFileTime(target) != DosFileTime(f.path))) {
         if (fs::DirectoryExists(target) || !set.Copy(f.path, target)) ok = false;
       }
       progress.Advance(f.size);
@@ -251,11 +260,10 @@ bool MirrorFolder(const std::string& sourceText, const std::string& destinationT
       for (const NormalFile& f : NormalFiles(destination)) {
         if (!fs::FileExists(fs::JoinPath(source, f.name))) set.Remove(f.path);
       }
-      const std::string archive = fs::JoinPath(destination, kArchiveName);
-      if (fs::FileExists(archive)) set.Remove(archive);
+      if (!copying) set.Remove(fs::JoinPath(destination, kArchiveName));
       ok = CommitSet(set);
     }
-    if (ok) {
+    if (ok && mode == kMirrorSave) {
       std::string archive = fs::JoinPath(source, kArchiveName);
       if (fs::FileExists(archive)) fs::DeleteFile(archive);
     }

@@ -194,6 +194,25 @@ TEST_F(FolderTransfer, MirrorSaveMakesTheProjectFolderEqualToTheWorkCopy) {
   ASSERT_TRUE(vorn::MirrorFolder(work, project, vorn::kMirrorSave));
   EXPECT_EQ(ReadBytes(project + "/Bukken.vrn"), "older");
   EXPECT_EQ(view_.windows.back().text, "デ ー タ を 保 存 中 で す");
+
+  // The archive copy a compressed save left in the work folder stays out of
+  // a plain save into a new folder, and leaves the work folder with it.
+  Put(work + "/VornData.Lzh", "archive copy of the last compressed save");
+  const std::string other = dir_ / "Other";
+  ASSERT_TRUE(vorn::MirrorFolder(work, other, vorn::kMirrorSave));
+  EXPECT_EQ(Files(other), (std::vector<std::string>{"Bukken.vrn", "RangeMaxNew2.vrn", "物件名.Txt"}));
+  EXPECT_FALSE(fs::FileExists(work + "/VornData.Lzh"));
+}
+
+// Copying a compressed project copies its archive and leaves the source whole.
+TEST_F(FolderTransfer, ProjectCopyOfACompressedProjectKeepsItsArchive) {
+  const std::string project = dir_ / "P", work = dir_ / "W";
+  MakeWork(work);
+  ASSERT_TRUE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  const vorn::test::FolderFiles before = vorn::test::SnapshotFolder(project);
+  ASSERT_TRUE(vorn::MirrorFolder(project, dir_ / "Copy", vorn::kMirrorCopy));
+  EXPECT_EQ(vorn::test::SnapshotFolder(project), before);
+  EXPECT_EQ(vorn::test::SnapshotFolder(dir_ / "Copy"), before);
 }
 
 TEST_F(FolderTransfer, MirrorReadCreatesTheWorkFolderAndCopyUsesItsText) {

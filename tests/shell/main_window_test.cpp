@@ -318,6 +318,50 @@ TEST_F(MainWindowTest, ExitAsksAndDeletesTheWorkCopyOnlyWhenAccepted) {
   EXPECT_FALSE(pfs::DirectoryExists(Tmp()));
 }
 
+// A project just saved, plainly or compressed, is unchanged: quitting asks
+// only whether to quit, also when the work folder holds the archive copy of
+// an earlier compressed save. File times count in two seconds: between the
+// steps every file grows older by four, as if the user took that long.
+TEST_F(MainWindowTest, ExitRightAfterASaveAsksOnlyWhetherToQuit) {
+  struct Case {
+    std::vector<bool> compressed;  // the saves as, one after the other, each into a new folder
+  };
+  const Case cases[] = {{{false}}, {{true}}, {{true, false}}, {{false, true}}, {{true, true}}};
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.compressed);
+    test::TempFolder where;
+    test::WriteBytes(Tmp() + "/Bukken.vrn", test::HeaderBytes("保存"));
+    TSecondMenu& m = Start();
+    test::WriteBytes(Tmp() + "/Fsz1.vrn", "plan");
+    auto age = [&] {
+      for (const std::string& folder : {Tmp(), where / "保存0", where / "保存1"}) {
+        for (const std::string& name : pfs::ListFiles(folder, "*")) {
+          const std::string path = folder + "/" + name;
+          pfs::SetFileModifiedTime(path, *pfs::FileModifiedTime(path) - 4);
+        }
+      }
+    };
+    for (std::size_t i = 0; i < c.compressed.size(); ++i) {
+      age();
+      driver.OnModal("FileForm", [&, i](ui::TForm& form) {
+        auto& f = static_cast<TFileForm&>(form);
+        driver.ClickFolder(f.ftvp_file31, where.path());
+        f.ed_File31.SetText("保存" + std::to_string(i));
+        driver.Click(c.compressed[i] ? f.bt_File33 : f.bt_File31);
+      });
+      driver.ClickMenu(m.mn_Smn_122);
+      ASSERT_EQ(m.DialogResult, kDialogDone) << what;
+    }
+    age();
+    const std::size_t before = driver.Boxes().size();
+    driver.Answer(ui::mrYes, "ＶＯＲＮを終了してよろしいですか。");
+    driver.ClickMenu(m.mn_Smn_191);
+    EXPECT_EQ(Texts(before), (std::vector<std::string>{"ＶＯＲＮを終了してよろしいですか。\r\r"})) << what;
+    EXPECT_EQ(m.CloseAccepted, 1) << what;
+    menu.reset();
+  }
+}
+
 TEST_F(MainWindowTest, OlderPlansAndMissingHeaderStopTheEditors) {
   std::vector<std::string> opened;
   auto record = [&](const char* name) {
