@@ -2,8 +2,13 @@
 // bays, a column at every node and a girder between every two neighbours
 // along X on every floor): a rectangle round a block of 4 x 3 nodes moved
 // 0.5 m in X and back on the next iteration, every file of the move written
-// to a temporary work folder.
+// to a temporary work folder (under $TMPDIR when set, else /tmp). The second
+// benchmark times the move's save alone: the commit of the set of files the
+// move writes.
 // Run: build-release/bench/composite/window/bench_composite_window (ms per move).
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -11,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "composite/window/edit/ve_move.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "section_plan.h"
 
@@ -42,8 +48,20 @@ test::SectionPlan Building(const std::string& dir) {
   return s;
 }
 
+void FlushFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+std::string BenchFolderPattern() {
+  const char* tmp = std::getenv("TMPDIR");
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/vorn-ve-bench-XXXXXX";
+}
+
 void BM_VeMove30Floors300Nodes(benchmark::State& state) {
-  std::string pattern = "/tmp/vorn-ve-bench-XXXXXX";
+  std::string pattern = BenchFolderPattern();
   if (!mkdtemp(pattern.data())) {
     state.SkipWithError("no temporary folder");
     return;
@@ -59,9 +77,42 @@ void BM_VeMove30Floors300Nodes(benchmark::State& state) {
     benchmark::DoNotOptimize(MoveVePoints(m, dX, 0, {}));
     dX = -dX;
   }
-  platform::fs::RemoveFolder(pattern);
+  platform::fs::RemoveTree(pattern);
 }
 BENCHMARK(BM_VeMove30Floors300Nodes)->Unit(benchmark::kMillisecond);
+
+void BM_VeMoveSave30Floors300Nodes(benchmark::State& state) {
+  std::string pattern = BenchFolderPattern();
+  if (!mkdtemp(pattern.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  test::SectionPlan s = Building(pattern);
+  TComplexModel& m = s.m;
+  m.CurFloor = 1;
+  float dX = 0.5f;
+  std::int64_t files = 0;
+  for (auto _ : state) {
+    // The move gathers its files in an outer set (its own joins it); only
+    // the commit of that set is timed.
+    state.PauseTiming();
+    const float x1 = 29.0f, x2 = 49.0f, y1 = 29.0f, y2 = 43.0f;
+    m.TestOutline = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
+    platform::fs::FileSetScope save;
+    benchmark::DoNotOptimize(MoveVePoints(m, dX, 0, {}));
+    dX = -dX;
+    files = static_cast<std::int64_t>(platform::fs::ListFiles(pattern, "*").size());
+    // What the last save left for the file system to finish (freeing the
+    // old contents' blocks) reaches the disk now, as it does in the seconds
+    // a user takes between two moves, not inside the timed save.
+    FlushFolder(pattern);
+    state.ResumeTiming();
+    save.Commit();
+  }
+  state.counters["files"] = static_cast<double>(files);
+  platform::fs::RemoveTree(pattern);
+}
+BENCHMARK(BM_VeMoveSave30Floors300Nodes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorn

@@ -37,6 +37,8 @@ constexpr std::string_view kWritePrefix = ".vorn-write-";
 constexpr std::string_view kCopyPrefix = ".vorn-copy-";
 // A file moved out of its name while its replacement is made (KeepAside).
 constexpr std::string_view kKeptPrefix = ".vorn-kept-";
+// A second name of a target's old content while the new file takes its name.
+constexpr std::string_view kGonePrefix = ".vorn-gone-";
 
 constexpr std::string_view kJournalHead = "vorn-file-set 1\n";
 constexpr std::string_view kJournalEnd = "end\n";
@@ -193,6 +195,12 @@ std::optional<std::vector<JournalLine>> ParseJournal(const std::string& text) {
 // ones, then drops the journal. A new file that is gone was renamed already.
 // When putting a file in place fails, *failedLine is its line.
 int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines, std::size_t* failedLine = nullptr) {
+  // A target's old content keeps a second name until the set stands: a
+  // rename that dropped its last name would free its blocks inside the
+  // commit the folder's flush waits for (with online discard, a long wait
+  // for a set of many files). Freed afterwards, they go with a later commit
+  // of the file system's own.
+  std::vector<std::string> gone;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const JournalLine& l = lines[i];
     const std::string target = In(osDir, l.name);
@@ -201,7 +209,11 @@ int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines,
       e = Unlink(target);
     } else {
       const std::string temp = In(osDir, std::string(kNewPrefix) + l.name);
-      if (Exists(temp)) e = RenameOver(temp, target);
+      if (Exists(temp)) {
+        const std::string second = In(osDir, std::string(kGonePrefix) + l.name);
+        if (link(target.c_str(), second.c_str()) == 0) gone.push_back(second);
+        e = RenameOver(temp, target);
+      }
     }
     if (e) {
       if (failedLine) *failedLine = i;
@@ -216,7 +228,11 @@ int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines,
   // journal's removal to reach the disk.
   bool removes = false;
   for (const JournalLine& l : lines) removes = removes || l.remove;
-  return removes ? SyncFolder(osDir) : 0;
+  if (removes) {
+    if (int e = SyncFolder(osDir)) return e;
+  }
+  for (const std::string& g : gone) unlink(g.c_str());
+  return 0;
 }
 
 // A journal left by a killed commit: finished. 0 when there was none or it is
@@ -255,7 +271,7 @@ int RemoveUnfinished(const std::string& osDir, bool strayWrites, std::vector<std
       news.emplace_back(name);
     } else if (StartsWith(name, kOldPrefix)) {
       olds.emplace_back(name);
-    } else if (name == kJournalTempName ||
+    } else if (name == kJournalTempName || StartsWith(name, kGonePrefix) ||
                (strayWrites && (StartsWith(name, kWritePrefix) || StartsWith(name, kCopyPrefix)))) {
       strays.emplace_back(name);
     }
