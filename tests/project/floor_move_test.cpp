@@ -10,7 +10,6 @@
 #include "project/floor_move.h"
 #include "project/old_files.h"
 #include "lists/list_records.h"
-#include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -125,10 +124,7 @@ TEST_F(FloorMoveTest, TheMovedListsReachTheDiskInTheOrderOfASet) {
   columnMap[4] = 3;
   girderMap[3] = 2;
   girderMap[4] = 3;
-  platform::fs::RecordFileOps(true);
-  Move(3, 4);
-  const auto ops = platform::fs::RecordedFileOps();
-  platform::fs::RecordFileOps(false);
+  const auto ops = test::RecordedOpsOf([&] { Move(3, 4); });
   const std::string folder = platform::fs::OsPath(work.path());
   EXPECT_GE(test::RenamesInto(ops, folder), 10);  // the journal, 8 lists and the count table
   EXPECT_EQ(test::SaveOrderFaults(ops, folder), std::vector<std::string>{});

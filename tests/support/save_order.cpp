@@ -53,6 +53,19 @@ std::vector<std::string> SaveOrderFaults(const std::vector<TFileOpRecord>& ops, 
   return faults;
 }
 
+std::vector<TFileOpRecord> RecordedOpsOf(const std::function<void()>& save) {
+  platform::fs::RecordFileOps(true);
+  try {
+    save();
+  } catch (...) {
+    platform::fs::RecordFileOps(false);
+    throw;
+  }
+  std::vector<TFileOpRecord> ops = platform::fs::RecordedFileOps();
+  platform::fs::RecordFileOps(false);
+  return ops;
+}
+
 int RenamesInto(const std::vector<TFileOpRecord>& ops, const std::string& osFolder) {
   int n = 0;
   for (const TFileOpRecord& op : ops) {

@@ -4,6 +4,7 @@
 // only the order can show that a file was renamed into place before its
 // content was flushed.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace vorn::test {
 // that no flush of the folder follows. Empty when the order holds.
 std::vector<std::string> SaveOrderFaults(const std::vector<platform::fs::TFileOpRecord>& ops,
                                          const std::string& osFolder);
+
+// The operations `save` makes, recorded as they are done.
+std::vector<platform::fs::TFileOpRecord> RecordedOpsOf(const std::function<void()>& save);
 
 // The number of renames into the folder.
 int RenamesInto(const std::vector<platform::fs::TFileOpRecord>& ops, const std::string& osFolder);

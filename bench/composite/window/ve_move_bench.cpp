@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -55,62 +56,70 @@ void FlushFolder(const std::string& folder) {
   close(fd);
 }
 
-std::string BenchFolderPattern() {
-  const char* tmp = std::getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/vorn-ve-bench-XXXXXX";
-}
+// The building in a fresh folder (under $TMPDIR when set, else /tmp), with
+// the move's rectangle round nodes 5 ... 8 along X on rows 5 ... 7; the
+// folder goes with the object.
+class TMoveBench {
+ public:
+  TMoveBench() {
+    const char* tmp = std::getenv("TMPDIR");
+    folder_ = std::string(tmp && *tmp ? tmp : "/tmp") + "/vorn-ve-bench-XXXXXX";
+    if (!mkdtemp(folder_.data())) {
+      folder_.clear();
+      return;
+    }
+    plan_.emplace(Building(folder_));
+    plan_->m.CurFloor = 1;
+  }
+  ~TMoveBench() {
+    if (!folder_.empty()) platform::fs::RemoveTree(folder_);
+  }
+  bool ok() const { return plan_.has_value(); }
+  const std::string& folder() const { return folder_; }
+  // Moves the nodes 0.5 m in X, or back on every second call.
+  void Move() {
+    TComplexModel& m = plan_->m;
+    const float x1 = 29.0f, x2 = 49.0f, y1 = 29.0f, y2 = 43.0f;
+    m.TestOutline = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
+    benchmark::DoNotOptimize(MoveVePoints(m, dX_, 0, {}));
+    dX_ = -dX_;
+  }
+
+ private:
+  std::string folder_;
+  std::optional<test::SectionPlan> plan_;
+  float dX_ = 0.5f;
+};
 
 void BM_VeMove30Floors300Nodes(benchmark::State& state) {
-  std::string pattern = BenchFolderPattern();
-  if (!mkdtemp(pattern.data())) {
+  TMoveBench bench;
+  if (!bench.ok()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  test::SectionPlan s = Building(pattern);
-  TComplexModel& m = s.m;
-  m.CurFloor = 1;
-  float dX = 0.5f;
-  for (auto _ : state) {
-    // Nodes 5 ... 8 along X on rows 5 ... 7, moved there and back.
-    const float x1 = 29.0f, x2 = 49.0f, y1 = 29.0f, y2 = 43.0f;
-    m.TestOutline = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
-    benchmark::DoNotOptimize(MoveVePoints(m, dX, 0, {}));
-    dX = -dX;
-  }
-  platform::fs::RemoveTree(pattern);
+  for (auto _ : state) bench.Move();
 }
 BENCHMARK(BM_VeMove30Floors300Nodes)->Unit(benchmark::kMillisecond);
 
 void BM_VeMoveSave30Floors300Nodes(benchmark::State& state) {
-  std::string pattern = BenchFolderPattern();
-  if (!mkdtemp(pattern.data())) {
+  TMoveBench bench;
+  if (!bench.ok()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  test::SectionPlan s = Building(pattern);
-  TComplexModel& m = s.m;
-  m.CurFloor = 1;
-  float dX = 0.5f;
-  std::int64_t files = 0;
   for (auto _ : state) {
     // The move gathers its files in an outer set (its own joins it); only
     // the commit of that set is timed.
     state.PauseTiming();
-    const float x1 = 29.0f, x2 = 49.0f, y1 = 29.0f, y2 = 43.0f;
-    m.TestOutline = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
     platform::fs::FileSetScope save;
-    benchmark::DoNotOptimize(MoveVePoints(m, dX, 0, {}));
-    dX = -dX;
-    files = static_cast<std::int64_t>(platform::fs::ListFiles(pattern, "*").size());
+    bench.Move();
     // What the last save left for the file system to finish (freeing the
     // old contents' blocks) reaches the disk now, as it does in the seconds
     // a user takes between two moves, not inside the timed save.
-    FlushFolder(pattern);
+    FlushFolder(bench.folder());
     state.ResumeTiming();
     save.Commit();
   }
-  state.counters["files"] = static_cast<double>(files);
-  platform::fs::RemoveTree(pattern);
 }
 BENCHMARK(BM_VeMoveSave30Floors300Nodes)->Unit(benchmark::kMillisecond);
 

@@ -54,10 +54,7 @@ class SaveOrderTest : public LoadTest {
   // Records what `save` does and checks its order in `folder`, where the
   // save puts a set of files (a fresh folder, so every file is new).
   void ExpectOrdered(const char* kind, const std::string& folder, const std::function<void()>& save) {
-    pfs::RecordFileOps(true);
-    save();
-    const std::vector<pfs::TFileOpRecord> ops = pfs::RecordedFileOps();
-    pfs::RecordFileOps(false);
+    const std::vector<pfs::TFileOpRecord> ops = RecordedOpsOf(save);
     const std::string os = pfs::OsPath(folder);
     // A set renames its journal and at least one file.
     EXPECT_GE(RenamesInto(ops, os), 2) << kind;

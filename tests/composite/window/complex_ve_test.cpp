@@ -309,10 +309,7 @@ TEST_F(ComplexVeTest, TheMoveReachesTheDiskInTheOrderOfASet) {
     Select(w, 4.5f, 4.5f, 5.6f, 5.6f);
     ASSERT_TRUE(w.SaveFloorData());
     driver.Type(w.Edit23ms, "500");
-    fs::RecordFileOps(true);
-    driver.Click(w.BitBtn6ms);
-    const auto ops = fs::RecordedFileOps();
-    fs::RecordFileOps(false);
+    const auto ops = test::RecordedOpsOf([&] { driver.Click(w.BitBtn6ms); });
     ASSERT_EQ(w.Model.NodesOf(2)[3].X, 5.5f);
     const std::string folder = fs::OsPath(project.dir());
     EXPECT_GE(test::RenamesInto(ops, folder), 10);
