@@ -237,11 +237,20 @@ bool MirrorFolder(const std::string& sourceText, const std::string& destinationT
     // The changed files, the strays and the archive copy change as one set:
     // a save cut short at any instant leaves the destination's old files or
     // all of the new ones (see platform/fs/file_set.h).
+    //
+    // The archive copy that a compressed save leaves in the work folder is no
+    // project file: a plain save ends without an archive on either side (one
+    // carried over would make the change test compare the work copy with an
+    // archive older than the save), and reading a project into its work
+    // folder drops an old one there. A project copy copies a compressed
+    // project's archive like any file and leaves its source as it is.
+    const bool copying = mode == kMirrorCopy;
     fs::FileSet set;
     for (const NormalFile& f : files) {
       if (IsReadOnly(f.path)) ClearReadOnly(f.path);
       std::string target = fs::JoinPath(destination, f.name);
-      if (ok && (!fs::FileExists(target) || DosFileTime(target) != DosFileTime(f.path))) {
+      const bool skip = !copying && EqualsName(f.name, kArchiveName);
+      if (ok && !skip && (!fs::FileExists(target) || DosFileTime(target) != DosFileTime(f.path))) {
         if (fs::DirectoryExists(target) || !set.Copy(f.path, target)) ok = false;
       }
       progress.Advance(f.size);
@@ -251,11 +260,10 @@ bool MirrorFolder(const std::string& sourceText, const std::string& destinationT
       for (const NormalFile& f : NormalFiles(destination)) {
         if (!fs::FileExists(fs::JoinPath(source, f.name))) set.Remove(f.path);
       }
-      const std::string archive = fs::JoinPath(destination, kArchiveName);
-      if (fs::FileExists(archive)) set.Remove(archive);
+      if (!copying) set.Remove(fs::JoinPath(destination, kArchiveName));
       ok = CommitSet(set);
     }
-    if (ok) {
+    if (ok && mode == kMirrorSave) {
       std::string archive = fs::JoinPath(source, kArchiveName);
       if (fs::FileExists(archive)) fs::DeleteFile(archive);
     }
@@ -275,9 +283,21 @@ bool ArchiveTransfer(const std::string& sourceText, const std::string& destinati
     ok = RunUnlha("E -m -n1 -gn1 " + Quoted(archive) + " " + Quoted(destination + "/")) == 0;
   } else {
     std::string archive = fs::JoinPath(source, kArchiveName);
-    if (fs::FileExists(archive)) fs::DeleteFile(archive);
-    int rc = RunUnlha("A -m -n1 -gn1 " + Quoted(archive) + " " + Quoted(source + "/*.*") + " ");
-    if (rc == 0 && fs::FileExists(archive)) {
+    // The archive of the last compressed save leaves its name (the archiver
+    // would add to it) but stays whole beside it until the new one is.
+    const bool hadArchive = fs::FileExists(archive);
+    const bool kept = !hadArchive || fs::KeepAside(archive);
+    const int rc = kept ? RunUnlha("A -m -n1 -gn1 " + Quoted(archive) + " " + Quoted(source + "/*.*") + " ") : -1;
+    const bool made = rc == 0 && fs::FileExists(archive);
+    if (hadArchive && kept) {
+      if (made) {
+        fs::DropKept(archive);
+      } else {
+        if (fs::FileExists(archive)) fs::DeleteFile(archive);
+        fs::PutBackKept(archive);
+      }
+    }
+    if (made) {
       // The new archive and name file replace the project folder's files as
       // one set; a failed or killed save leaves them all as they were.
       fs::FileSet set;

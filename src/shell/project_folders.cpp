@@ -21,6 +21,26 @@ namespace {
 
 std::string WorkFolderOf(const std::string& folder) { return pfs::JoinPath(folder, kWorkFolderName); }
 
+// What the recoveries found since the user was last told.
+std::vector<pfs::TFileSetRecovery>& FoundRecoveries() {
+  static std::vector<pfs::TFileSetRecovery> found;
+  return found;
+}
+
+void Recover(const std::string& folder) { pfs::RecoverFileSets(folder, &FoundRecoveries()); }
+
+// The files of a notice: a long list is cut after a few lines.
+constexpr std::size_t kNoticeFilesShown = 8;
+
+std::string FolderLabel(const ProjectFolderFields& f, const std::string& folder) {
+  auto same = [](const std::string& a, const std::string& b) {
+    return !a.empty() && txt::UpperAscii(StripBackslash(a)) == txt::UpperAscii(StripBackslash(b));
+  };
+  if (same(folder, f.WorkFolder)) return "作業中のデータ";
+  if (same(folder, f.ProgFolder)) return "プログラムの設定";
+  return "物件フォルダー";
+}
+
 }  // namespace
 
 void InitFolderFields(ProjectFolderFields& f, const std::string& progFolder) {
@@ -75,12 +95,30 @@ bool HasUnfinishedWorkCopy(const std::string& folder) {
 }
 
 void RecoverProjectFolders(const ProjectFolderFields& f) {
-  if (!f.ProjectFolder.empty() && f.ProjectFolder != f.ProgFolder) pfs::RecoverFileSets(f.ProjectFolder);
-  if (!f.WorkFolder.empty()) pfs::RecoverFileSets(f.WorkFolder);
+  if (!f.ProjectFolder.empty() && f.ProjectFolder != f.ProgFolder) Recover(f.ProjectFolder);
+  if (!f.WorkFolder.empty()) Recover(f.WorkFolder);
+  // The program folder holds the print settings and the shared copies.
+  if (!f.ProgFolder.empty()) Recover(f.ProgFolder);
+}
+
+std::string TakeRecoveryNotice(const ProjectFolderFields& f) {
+  std::vector<pfs::TFileSetRecovery> found;
+  found.swap(FoundRecoveries());
+  if (found.empty()) return std::string();
+  std::string text = "前回の保存は途中で中断されていました。";
+  for (const pfs::TFileSetRecovery& r : found) {
+    text += "\r\r" + FolderLabel(f, r.Folder) +
+            (r.RolledForward ? "は、保存した状態になっています。" : "は、保存する前の状態に戻っています。");
+    text += "\r対象ファイル：";
+    for (std::size_t i = 0; i < r.Files.size() && i < kNoticeFilesShown; ++i) text += "\r　" + r.Files[i];
+    if (r.Files.size() > kNoticeFilesShown)
+      text += "\r　ほか " + std::to_string(r.Files.size() - kNoticeFilesShown) + " ファイル";
+  }
+  return text + "\r\r内容を確認してください。";
 }
 
 bool TransferProjectToWork(const ProjectFolderFields& f) {
-  if (!f.ProjectFolder.empty()) pfs::RecoverFileSets(f.ProjectFolder);
+  if (!f.ProjectFolder.empty()) Recover(f.ProjectFolder);
   if (pfs::FileExists(pfs::JoinPath(f.ProjectFolder, kArchiveName)))
     return ArchiveTransfer(f.ProjectFolder, f.WorkFolder, kArchiveExtract);
   return MirrorFolder(f.ProjectFolder, f.WorkFolder, kMirrorRead);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/folder_transfer.h"
 
@@ -64,9 +65,17 @@ bool IsWorkFolderName(const std::string& name);
 // A project whose "Tmp" still holds "物件名.Txt": an earlier run did not end normally.
 bool HasUnfinishedWorkCopy(const std::string& folder);
 
-// Finishes or undoes what a save killed half-way left in the project folder
-// and in the work copy (platform/fs/file_set.h), before anything reads them.
+// Finishes or undoes what a save killed half-way left in the project folder,
+// in the work copy and in the program folder (its settings and shared
+// copies) (platform/fs/file_set.h), before anything reads them. What it
+// finished or undid is kept for TakeRecoveryNotice.
 void RecoverProjectFolders(const ProjectFolderFields& f);
+
+// The message that tells the user what the recoveries since the last call
+// found: that the last save was interrupted, whether each folder now holds
+// the saved or the earlier state, and the files concerned. Empty when they
+// found nothing.
+std::string TakeRecoveryNotice(const ProjectFolderFields& f);
 
 // Fills the work folder from the project folder (after recovering the
 // project folder): extracts "VornData.Lzh" when the project holds one,

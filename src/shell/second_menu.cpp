@@ -540,6 +540,15 @@ bool TSecondMenu::SaveOffer(bool exiting) {
   }
 }
 
+// A save that an earlier run did not finish was rolled forward or back by
+// the recovery: the user learns which state the project is in now.
+void TSecondMenu::ShowRecoveryNotice() {
+  const std::string text = TakeRecoveryNotice(*this);
+  if (text.empty()) return;
+  Beep();
+  ui::MessageDlg(text, ui::mtWarning, ui::mbOK);
+}
+
 void TSecondMenu::DiscardWorkCopy() {
   if (!WorkFolder.empty()) ClearWorkFolder(WorkFolder);
 }
@@ -554,6 +563,7 @@ void TSecondMenu::mn_Smn_101Click(ui::TObject*) {
   std::memset(&Bukken, 0, sizeof Bukken);
   if (!pfs::DirectoryExists(WorkFolder)) pfs::ForceDirectories(WorkFolder);
   RecoverProjectFolders(*this);
+  ShowRecoveryNotice();
   ReadProjectHeader(WorkDir);
   ProjectName = Bukken.Build.str();
   SetCaptionWithName();
@@ -578,6 +588,7 @@ void TSecondMenu::mn_Smn_102Click(ui::TObject*) {
   }
   if (DialogResult == kDialogCancelled) return;
   RecoverProjectFolders(*this);
+  ShowRecoveryNotice();
   ReadProjectHeader(WorkDir);
   ProjectName = Bukken.Build.str();
   SetCaptionWithName();
@@ -617,6 +628,7 @@ void TSecondMenu::HistoryMenu1HistorySelected(ui::TObject*, const std::string& F
     TransferProjectToWork(*this);
   }
   RecoverProjectFolders(*this);
+  ShowRecoveryNotice();
   if (!pfs::FileExists(WorkDir + kProjectNameFile)) {
     SetCaptionWithoutName();
     mn_Smn_121.SetEnabled(false);

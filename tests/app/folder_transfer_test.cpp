@@ -17,6 +17,7 @@
 #include "app/normal_files.h"
 #include "app/transfer_view.h"
 #include "platform/fs/fault_points.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/write_failure.h"
@@ -193,6 +194,25 @@ TEST_F(FolderTransfer, MirrorSaveMakesTheProjectFolderEqualToTheWorkCopy) {
   ASSERT_TRUE(vorn::MirrorFolder(work, project, vorn::kMirrorSave));
   EXPECT_EQ(ReadBytes(project + "/Bukken.vrn"), "older");
   EXPECT_EQ(view_.windows.back().text, "デ ー タ を 保 存 中 で す");
+
+  // The archive copy a compressed save left in the work folder stays out of
+  // a plain save into a new folder, and leaves the work folder with it.
+  Put(work + "/VornData.Lzh", "archive copy of the last compressed save");
+  const std::string other = dir_ / "Other";
+  ASSERT_TRUE(vorn::MirrorFolder(work, other, vorn::kMirrorSave));
+  EXPECT_EQ(Files(other), (std::vector<std::string>{"Bukken.vrn", "RangeMaxNew2.vrn", "物件名.Txt"}));
+  EXPECT_FALSE(fs::FileExists(work + "/VornData.Lzh"));
+}
+
+// Copying a compressed project copies its archive and leaves the source whole.
+TEST_F(FolderTransfer, ProjectCopyOfACompressedProjectKeepsItsArchive) {
+  const std::string project = dir_ / "P", work = dir_ / "W";
+  MakeWork(work);
+  ASSERT_TRUE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  const vorn::test::FolderFiles before = vorn::test::SnapshotFolder(project);
+  ASSERT_TRUE(vorn::MirrorFolder(project, dir_ / "Copy", vorn::kMirrorCopy));
+  EXPECT_EQ(vorn::test::SnapshotFolder(project), before);
+  EXPECT_EQ(vorn::test::SnapshotFolder(dir_ / "Copy"), before);
 }
 
 TEST_F(FolderTransfer, MirrorReadCreatesTheWorkFolderAndCopyUsesItsText) {
@@ -279,6 +299,47 @@ TEST_F(FolderTransfer, FailedCompressedSaveLeavesTheProjectFolderUntouched) {
   EXPECT_FALSE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
   EXPECT_EQ(view_.errors.back(), "ERROR_NOT_FIND_FILE\rファイルが見つかりません。\r");
   EXPECT_EQ(ReadBytes(project + "/Bukken.vrn"), "old data");
+}
+
+// A compressed save killed at any of its points: once the next open has
+// recovered both folders, the work copy keeps an archive, the old or the new
+// one, and the project folder holds its old or its new state (the new one
+// only with the new archive in the work copy).
+TEST_F(FolderTransfer, AKilledCompressedSaveKeepsAWholeArchiveInTheWorkCopy) {
+  using vorn::test::FolderFiles;
+  using vorn::test::SnapshotFolder;
+  const std::string project = dir_ / "P", work = dir_ / "W";
+  MakeWork(work);
+  ASSERT_TRUE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  Put(work + "/Grid.vrn", "grid", kT0 + 10);
+  const FolderFiles oldWork = SnapshotFolder(work), oldProject = SnapshotFolder(project);
+  fs::ResetFaultPoints();
+  ASSERT_TRUE(vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress));
+  const std::int64_t points = fs::FaultPointsPassed();
+  const FolderFiles newWork = SnapshotFolder(work), newProject = SnapshotFolder(project);
+  ASSERT_NE(newWork.at("VornData.Lzh"), oldWork.at("VornData.Lzh"));
+  ASSERT_GE(points, 5);
+  bool sawOld = false, sawNew = false;
+  for (std::int64_t k = 1; k <= points; ++k) {
+    vorn::test::RestoreFolder(work, oldWork);
+    vorn::test::RestoreFolder(project, oldProject);
+    fs::ResetFaultPoints();
+    ASSERT_TRUE(vorn::test::RunKilledAt(k, [&] { vorn::ArchiveTransfer(work, project, vorn::kArchiveCompress); }))
+        << k;
+    ASSERT_TRUE(fs::RecoverFileSets(work));
+    ASSERT_TRUE(fs::RecoverFileSets(project));
+    const FolderFiles w = SnapshotFolder(work), p = SnapshotFolder(project);
+    EXPECT_TRUE(w == oldWork || w == newWork) << "work copy, killed at point " << k << " of " << points;
+    EXPECT_TRUE(p == oldProject || p == newProject) << "project, killed at point " << k << " of " << points;
+    if (p == newProject) {
+      EXPECT_EQ(w, newWork) << k;
+    }
+    sawOld = sawOld || p == oldProject;
+    sawNew = sawNew || p == newProject;
+  }
+  EXPECT_TRUE(sawOld);
+  EXPECT_TRUE(sawNew);
+  fs::ResetFaultPoints();
 }
 
 // A save onto a full or read-only drive fails, keeps every file of the

@@ -11,7 +11,9 @@
 #include "project/old_files.h"
 #include "lists/list_records.h"
 #include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "support/save_order.h"
 #include "support/temp_folder.h"
 
 namespace vorn {
@@ -112,6 +114,20 @@ TEST_F(FloorMoveTest, ABasementFloorAddedUnderTwoFloorsMovesEveryListAndItsCompa
   EXPECT_EQ((std::vector<std::int32_t>{c[101], c[102], c[103], c[104]}), (std::vector<std::int32_t>{1, 0, 2, 1}));
   EXPECT_EQ(c[0], 7);
   EXPECT_EQ(c[203], 4);
+}
+
+// The moved lists and the count table are one set: every file is flushed
+// before it takes its name, and the folder after the renames.
+TEST_F(FloorMoveTest, TheMovedListsReachTheDiskInTheOrderOfASet) {
+  Build({{2, 2}, {3, 1}}, {{1, 1}, {2, 2}, {3, 1}});
+  columnMap[3] = 2;
+  columnMap[4] = 3;
+  girderMap[3] = 2;
+  girderMap[4] = 3;
+  const auto ops = test::RecordedOpsOf([&] { Move(3, 4); });
+  const std::string folder = platform::fs::OsPath(work.path());
+  EXPECT_GE(test::RenamesInto(ops, folder), 10);  // the journal, 8 lists and the count table
+  EXPECT_EQ(test::SaveOrderFaults(ops, folder), std::vector<std::string>{});
 }
 
 TEST_F(FloorMoveTest, TwoNewFloorsMappedToOneOldFloorBothGetFullCopies) {

@@ -14,11 +14,14 @@
 #include "shell/editor_windows.h"
 #include "shell/file_form.h"
 #include "shell/second_menu.h"
+#include "plan/model/print_settings_file.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "main_window_fixture.h"
 #include "shell_fixture.h"
+#include "support/fault_child.h"
 
 namespace vorn {
 namespace {
@@ -316,6 +319,102 @@ TEST_F(MainWindowTest, ExitAsksAndDeletesTheWorkCopyOnlyWhenAccepted) {
   EXPECT_EQ(Texts(before).size(), 1u);  // unchanged: only the first question
   EXPECT_EQ(m.CloseAccepted, 1);
   EXPECT_FALSE(pfs::DirectoryExists(Tmp()));
+}
+
+// A project just saved, plainly or compressed, is unchanged: quitting asks
+// only whether to quit, also when the work folder holds the archive copy of
+// an earlier compressed save. File times count in two seconds: between the
+// steps every file grows older by four, as if the user took that long.
+TEST_F(MainWindowTest, ExitRightAfterASaveAsksOnlyWhetherToQuit) {
+  struct Case {
+    std::vector<bool> compressed;  // the saves as, one after the other, each into a new folder
+  };
+  const Case cases[] = {{{false}}, {{true}}, {{true, false}}, {{false, true}}, {{true, true}}};
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.compressed);
+    test::TempFolder where;
+    test::WriteBytes(Tmp() + "/Bukken.vrn", test::HeaderBytes("保存"));
+    TSecondMenu& m = Start();
+    test::WriteBytes(Tmp() + "/Fsz1.vrn", "plan");
+    auto age = [&] {
+      for (const std::string& folder : {Tmp(), where / "保存0", where / "保存1"}) {
+        for (const std::string& name : pfs::ListFiles(folder, "*")) {
+          const std::string path = folder + "/" + name;
+          pfs::SetFileModifiedTime(path, *pfs::FileModifiedTime(path) - 4);
+        }
+      }
+    };
+    for (std::size_t i = 0; i < c.compressed.size(); ++i) {
+      age();
+      driver.OnModal("FileForm", [&, i](ui::TForm& form) {
+        auto& f = static_cast<TFileForm&>(form);
+        driver.ClickFolder(f.ftvp_file31, where.path());
+        f.ed_File31.SetText("保存" + std::to_string(i));
+        driver.Click(c.compressed[i] ? f.bt_File33 : f.bt_File31);
+      });
+      driver.ClickMenu(m.mn_Smn_122);
+      ASSERT_EQ(m.DialogResult, kDialogDone) << what;
+    }
+    age();
+    const std::size_t before = driver.Boxes().size();
+    driver.Answer(ui::mrYes, "ＶＯＲＮを終了してよろしいですか。");
+    driver.ClickMenu(m.mn_Smn_191);
+    EXPECT_EQ(Texts(before), (std::vector<std::string>{"ＶＯＲＮを終了してよろしいですか。\r\r"})) << what;
+    EXPECT_EQ(m.CloseAccepted, 1) << what;
+    menu.reset();
+  }
+}
+
+// A save killed half-way is finished or undone when its folder is opened
+// next, and one message tells the user which state the project is in now
+// and which files the save concerned.
+TEST_F(MainWindowTest, OpeningAfterAKilledSaveTellsWhatTheRecoveryDid) {
+  struct Case {
+    std::int64_t killAt;  // of the save below: 2 writes, 2 flushes, the journal's 4 points, 2 renames ...
+    const char* grid;     // Grid.vrn afterwards
+    const char* state;
+  };
+  const Case cases[] = {{3, "grid of 旧", "物件フォルダーは、保存する前の状態に戻っています。"},
+                        {10, "new grid", "物件フォルダーは、保存した状態になっています。"}};
+  for (const Case& c : cases) {
+    const std::string folder = P(std::to_string(c.killAt));
+    test::MakeProject(folder, "旧");
+    ASSERT_TRUE(test::RunKilledAt(c.killAt, [&] {
+      pfs::FileSet set;
+      set.Write(folder + "/Grid.vrn", "new grid");
+      set.Write(folder + "/Fsz1.vrn", "new plan");
+      set.Commit();
+    }));
+    TSecondMenu& m = Start();
+    const std::size_t before = driver.Boxes().size();
+    driver.Answer(ui::mrOk, std::string("前回の保存は途中で中断されていました。\r\r") + c.state +
+                                "\r対象ファイル：\r　Fsz1.vrn\r　Grid.vrn\r\r内容を確認してください。");
+    OpenViaDialog(folder);
+    EXPECT_EQ(Texts(before).size(), 1u) << c.killAt;
+    EXPECT_EQ(test::ReadBytes(m.WorkDir + "Grid.vrn"), c.grid) << c.killAt;
+    EXPECT_TRUE(pfs::ListFiles(folder, ".*").empty()) << c.killAt;
+    // Told once: the next open of the project says nothing.
+    OpenViaDialog(folder);
+    EXPECT_EQ(Texts(before).size(), 1u) << c.killAt;
+    menu.reset();
+  }
+}
+
+// The program folder's own saves (the plan print settings) are recovered at
+// start-up as well, with the same message.
+TEST_F(MainWindowTest, StartUpRecoversAKilledSaveOfTheProgramFolder) {
+  TPlanPrintSettings s;
+  s.CalibrationPrinter = "Office";
+  s.ABLength = 3400;
+  s.Measured = "14.400";
+  ASSERT_TRUE(test::RunKilledAt(3, [&] { SavePlanPrintSettings(prog.path(), s); }));
+  ASSERT_FALSE(pfs::ListFiles(prog.path(), ".vorn-*").empty());
+  driver.Answer(ui::mrOk, "前回の保存は途中で中断されていました。\r\rプログラムの設定は、保存する前の状態に戻っています。"
+                          "\r対象ファイル：\r　FszMesuring.vrn\r　FszMesuringPrinter.vrn\r\r内容を確認してください。");
+  Start();
+  EXPECT_TRUE(pfs::ListFiles(prog.path(), ".vorn-*").empty());
+  EXPECT_FALSE(Exists(prog / "FszMesuring.vrn"));
+  EXPECT_EQ(driver.Boxes().size(), 1u);
 }
 
 TEST_F(MainWindowTest, OlderPlansAndMissingHeaderStopTheEditors) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/input_checks.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -106,6 +107,11 @@ bool LoadPlanPrintSettings(const std::string& progDir, TPlanPrintSettings& s, co
 }
 
 void SavePlanPrintSettings(const std::string& progDir, const TPlanPrintSettings& s) {
+  // The printer's calibration and the settings file change together: a save
+  // cut short never pairs a new calibration with the old line widths.
+  // (FileCalibration below reads the settings file, which the set has not
+  // changed yet: it still holds the calibration of the program's printer.)
+  fs::FileSetScope files;
   TFszMesuringRec r{};
   std::int32_t ab = s.ABLength;
   std::string measured = s.Measured;
@@ -132,6 +138,7 @@ void SavePlanPrintSettings(const std::string& progDir, const TPlanPrintSettings&
   r.RSlabLetter = s.RSlabLetter;
   r.SlabLetter = s.SlabLetter;
   fs::WriteBlockFile(fs::JoinPath(progDir, kFszMesuringFileName), r);
+  files.Commit();
 }
 
 bool ParseMeasuredValue(const std::string& text, long double& value) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace vorn::platform::fs {
 
@@ -13,6 +14,10 @@ std::atomic<std::int64_t> passed{0};
 std::atomic<std::int64_t> killAt{0};
 std::atomic<std::int64_t> failFrom{0};
 std::atomic<int> failError{0};
+
+std::atomic<bool> recording{false};
+std::mutex recordMutex;
+std::vector<TFileOpRecord> records;
 
 }  // namespace
 
@@ -32,6 +37,17 @@ void ArmFaultError(std::int64_t point, int error) {
   failError = error;
 }
 
+void RecordFileOps(bool on) {
+  std::lock_guard<std::mutex> lock(recordMutex);
+  records.clear();
+  recording = on;
+}
+
+std::vector<TFileOpRecord> RecordedFileOps() {
+  std::lock_guard<std::mutex> lock(recordMutex);
+  return records;
+}
+
 int PassFaultPoint() {
   const std::int64_t n = ++passed;
   if (killAt != 0 && n == killAt) {
@@ -41,6 +57,12 @@ int PassFaultPoint() {
   }
   if (failFrom != 0 && n >= failFrom) return failError;
   return 0;
+}
+
+void NoteFileOp(TFileOp op, const std::string& path, const std::string& target) {
+  if (!recording) return;
+  std::lock_guard<std::mutex> lock(recordMutex);
+  records.push_back({op, path, target});
 }
 
 }  // namespace vorn::platform::fs

@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
@@ -31,6 +35,10 @@ constexpr std::string_view kOldPrefix = ".vorn-old-";
 // Temporaries of single-file writes (WriteFileAtomic) and of staged copies.
 constexpr std::string_view kWritePrefix = ".vorn-write-";
 constexpr std::string_view kCopyPrefix = ".vorn-copy-";
+// A file moved out of its name while its replacement is made (KeepAside).
+constexpr std::string_view kKeptPrefix = ".vorn-kept-";
+// A second name of a target's old content while the new file takes its name.
+constexpr std::string_view kGonePrefix = ".vorn-gone-";
 
 constexpr std::string_view kJournalHead = "vorn-file-set 1\n";
 constexpr std::string_view kJournalEnd = "end\n";
@@ -48,9 +56,8 @@ bool Exists(const std::string& osPath) {
 
 // ---- the operations of a commit, each behind a fault point ----
 
-// Writes a new file and starts its way to the disk without waiting; FlushFile
-// waits. Writing every file of a set first and then waiting for each lets the
-// disk work on all of them at once.
+// Writes a new file and starts its way to the disk without waiting; the
+// flushes of a commit wait for all its files at once (FlushTogether).
 int WriteTemp(const std::string& osPath, const std::string& bytes, const std::optional<std::time_t>& modified) {
   if (int e = PassFaultPoint()) return e;
   int fd = open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -66,35 +73,87 @@ int WriteTemp(const std::string& osPath, const std::string& bytes, const std::op
     futimens(fd, times);
   }
   if (!bytes.empty()) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  return close(fd) == 0 ? 0 : errno;
+  if (close(fd) != 0) return errno;
+  NoteFileOp(TFileOp::Write, osPath);
+  return 0;
 }
 
-int FlushFile(const std::string& osPath) {
-  if (int e = PassFaultPoint()) return e;
-  int fd = open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
+int FsyncPath(const std::string& osPath, int flags) {
+  int fd = open(osPath.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (fd < 0) return errno;
   int e = fsync(fd) == 0 ? 0 : errno;
   close(fd);
+  if (!e) NoteFileOp(flags & O_DIRECTORY ? TFileOp::FlushFolder : TFileOp::FlushFile, osPath);
   return e;
+}
+
+// Flushes the files in parallel and returns the error of each (0: on disk).
+// One file after the other, each flush would be a journal commit and a wait
+// of its own; flushed side by side, the file system commits them together,
+// so a set of a hundred files waits about as long as one file. Every file is
+// still flushed on its own descriptor, so this holds on any file system.
+std::vector<int> FsyncAll(const std::vector<std::string>& osPaths) {
+  std::vector<int> errors(osPaths.size(), 0);
+  constexpr std::size_t kOnOwnThread = 2;
+  constexpr std::size_t kMaxThreads = 32;
+  if (osPaths.size() <= kOnOwnThread) {
+    for (std::size_t i = 0; i < osPaths.size(); ++i) errors[i] = FsyncPath(osPaths[i], 0);
+    return errors;
+  }
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < osPaths.size();) errors[i] = FsyncPath(osPaths[i], 0);
+  };
+  {
+    std::vector<std::thread> threads;
+    try {
+      for (std::size_t t = 1; t < std::min(osPaths.size(), kMaxThreads); ++t) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      // Fewer threads, the same flushes.
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+  }
+  return errors;
+}
+
+// Flushes every file of `osPaths` together. The first `passed` of them have
+// passed their fault points already; the others pass theirs first, in order.
+// On failure *failed is the index of the file.
+int FlushTogether(const std::vector<std::string>& osPaths, std::size_t passed, std::size_t* failed) {
+  for (std::size_t i = passed; i < osPaths.size(); ++i) {
+    if (int e = PassFaultPoint()) {
+      *failed = i;
+      return e;
+    }
+  }
+  const std::vector<int> errors = FsyncAll(osPaths);
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    if (errors[i]) {
+      *failed = i;
+      return errors[i];
+    }
+  }
+  return 0;
 }
 
 int SyncFolder(const std::string& osDir) {
   if (int e = PassFaultPoint()) return e;
-  int fd = open(osDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int e = fsync(fd) == 0 ? 0 : errno;
-  close(fd);
-  return e;
+  return FsyncPath(osDir, O_DIRECTORY);
 }
 
 int RenameOver(const std::string& from, const std::string& to) {
   if (int e = PassFaultPoint()) return e;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  if (std::rename(from.c_str(), to.c_str()) != 0) return errno;
+  NoteFileOp(TFileOp::Rename, from, to);
+  return 0;
 }
 
 int Unlink(const std::string& osPath) {
   if (int e = PassFaultPoint()) return e;
-  return unlink(osPath.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+  if (unlink(osPath.c_str()) != 0 && errno != ENOENT) return errno;
+  NoteFileOp(TFileOp::Remove, osPath);
+  return 0;
 }
 
 // ---- the journal ----
@@ -136,6 +195,12 @@ std::optional<std::vector<JournalLine>> ParseJournal(const std::string& text) {
 // ones, then drops the journal. A new file that is gone was renamed already.
 // When putting a file in place fails, *failedLine is its line.
 int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines, std::size_t* failedLine = nullptr) {
+  // A target's old content keeps a second name until the set stands: a
+  // rename that dropped its last name would free its blocks inside the
+  // commit the folder's flush waits for (with online discard, a long wait
+  // for a set of many files). Freed afterwards, they go with a later commit
+  // of the file system's own.
+  std::vector<std::string> gone;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const JournalLine& l = lines[i];
     const std::string target = In(osDir, l.name);
@@ -144,7 +209,11 @@ int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines,
       e = Unlink(target);
     } else {
       const std::string temp = In(osDir, std::string(kNewPrefix) + l.name);
-      if (Exists(temp)) e = RenameOver(temp, target);
+      if (Exists(temp)) {
+        const std::string second = In(osDir, std::string(kGonePrefix) + l.name);
+        if (link(target.c_str(), second.c_str()) == 0) gone.push_back(second);
+        e = RenameOver(temp, target);
+      }
     }
     if (e) {
       if (failedLine) *failedLine = i;
@@ -159,11 +228,16 @@ int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines,
   // journal's removal to reach the disk.
   bool removes = false;
   for (const JournalLine& l : lines) removes = removes || l.remove;
-  return removes ? SyncFolder(osDir) : 0;
+  if (removes) {
+    if (int e = SyncFolder(osDir)) return e;
+  }
+  for (const std::string& g : gone) unlink(g.c_str());
+  return 0;
 }
 
-// A journal left by a killed commit: finished. 0 when there was none or it is done.
-int FinishJournal(const std::string& osDir) {
+// A journal left by a killed commit: finished. 0 when there was none or it is
+// done. The names it held go to *names.
+int FinishJournal(const std::string& osDir, std::vector<std::string>* names = nullptr) {
   const std::string journal = In(osDir, kJournalName);
   if (!Exists(journal)) return 0;
   std::optional<std::string> text = ReadOsFile(journal);
@@ -172,6 +246,9 @@ int FinishJournal(const std::string& osDir) {
   // Only a complete journal is ever put in place; anything else is not ours
   // to follow.
   if (!lines) return unlink(journal.c_str()) == 0 ? 0 : errno;
+  if (names) {
+    for (const JournalLine& l : *lines) names->push_back(l.name);
+  }
   return RollForward(osDir, *lines);
 }
 
@@ -179,23 +256,50 @@ int FinishJournal(const std::string& osDir) {
 // the temporaries of single writes and copies. Files that an earlier version
 // moved aside come back when that save was cut short before its last file
 // was in (a new file of it is still there); otherwise that save had finished.
-int RemoveUnfinished(const std::string& osDir, bool strayWrites) {
+// The names of the files the unfinished set concerned go to *undone (rolled
+// back) or *finished (an earlier version's save that had finished).
+int RemoveUnfinished(const std::string& osDir, bool strayWrites, std::vector<std::string>* undone = nullptr,
+                     std::vector<std::string>* finished = nullptr) {
   DIR* d = opendir(osDir.c_str());
   if (!d) return errno;
-  std::vector<std::string> news, olds, strays;
+  std::vector<std::string> news, olds, strays, kept;
   while (dirent* e = readdir(d)) {
     std::string_view name = e->d_name;
-    if (StartsWith(name, kNewPrefix)) {
+    if (StartsWith(name, kKeptPrefix)) {
+      kept.emplace_back(name);
+    } else if (StartsWith(name, kNewPrefix)) {
       news.emplace_back(name);
     } else if (StartsWith(name, kOldPrefix)) {
       olds.emplace_back(name);
-    } else if (name == kJournalTempName ||
+    } else if (name == kJournalTempName || StartsWith(name, kGonePrefix) ||
                (strayWrites && (StartsWith(name, kWritePrefix) || StartsWith(name, kCopyPrefix)))) {
       strays.emplace_back(name);
     }
   }
   closedir(d);
+  if (undone) {
+    for (const std::string& n : news) undone->push_back(n.substr(kNewPrefix.size()));
+  }
+  for (const std::string& old : olds) {
+    std::vector<std::string>* to = news.empty() ? finished : undone;
+    if (to) to->push_back(old.substr(kOldPrefix.size()));
+  }
   int failed = 0;
+  // A kept file whose replacement never came goes back to its name; one
+  // whose replacement is whole under the name is no longer needed.
+  for (const std::string& k : kept) {
+    const std::string path = In(osDir, k);
+    const std::string name = k.substr(kKeptPrefix.size());
+    const std::string target = In(osDir, name);
+    int rc = 0;
+    if (Exists(target)) {
+      rc = unlink(path.c_str());
+    } else {
+      rc = std::rename(path.c_str(), target.c_str());
+      if (rc == 0 && undone) undone->push_back(name);
+    }
+    if (rc != 0 && !failed) failed = errno;
+  }
   for (const std::string& old : olds) {
     const std::string path = In(osDir, old);
     const std::string target = In(osDir, old.substr(kOldPrefix.size()));
@@ -316,25 +420,43 @@ void FileSet::Commit() {
       Fail(e.path, err);
     }
   }
-  {
-    std::size_t t = 0;
-    for (const Entry* e : changes) {
-      if (e->remove) continue;
-      if (int err = FlushFile(written[t++])) {
-        discard();
-        Fail(e->path, err);
-      }
-    }
+  std::vector<const Entry*> writtenEntries;
+  for (const Entry* e : changes) {
+    if (!e->remove) writtenEntries.push_back(e);
   }
 
-  // The journal goes in under its final name in one step, so it is either
-  // absent (the old set stands) or whole (the new set wins).
+  // The new files and the journal are flushed together (the journal names
+  // the set, so it is written first); the journal then goes in under its
+  // final name in one step, so it is either absent (the old set stands) or
+  // whole, with every new file on the disk (the new set wins).
   const std::string journalTemp = In(osDir, kJournalTempName);
   const std::string journal = In(osDir, kJournalName);
-  written.push_back(journalTemp);
-  int err = WriteTemp(journalTemp, JournalText(lines), std::nullopt);
-  if (!err) err = FlushFile(journalTemp);
-  if (!err) err = RenameOver(journalTemp, journal);
+  {
+    // Fault points in the order: the files' flushes, the journal's write and
+    // flush; the flushes themselves all go after the journal's write.
+    std::vector<std::string> flushes = written;
+    int err = 0;
+    std::size_t failed = 0;
+    std::size_t passed = 0;
+    for (; passed < flushes.size(); ++passed) {
+      if ((err = PassFaultPoint())) break;
+    }
+    if (err) {
+      discard();
+      Fail(writtenEntries[passed]->path, err);
+    }
+    written.push_back(journalTemp);
+    err = WriteTemp(journalTemp, JournalText(lines), std::nullopt);
+    if (!err) {
+      flushes.push_back(journalTemp);
+      err = FlushTogether(flushes, passed, &failed);
+    }
+    if (err) {
+      discard();
+      Fail(failed < writtenEntries.size() ? writtenEntries[failed]->path : firstPath, err);
+    }
+  }
+  int err = RenameOver(journalTemp, journal);
   if (!err) err = SyncFolder(osDir);
   if (err) {
     unlink(journal.c_str());
@@ -348,6 +470,36 @@ void FileSet::Commit() {
   if (int e = RollForward(osDir, lines, &failedLine))
     Fail(failedLine < changes.size() ? changes[failedLine]->path : firstPath, e);
   entries_.clear();
+}
+
+namespace {
+
+// The operating-system paths of a file and of its kept copy.
+std::pair<std::string, std::string> KeptPaths(std::string_view path) {
+  const std::string os = OsPath(path);
+  const std::size_t slash = os.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : os.substr(0, slash);
+  const std::string name = slash == std::string::npos ? os : os.substr(slash + 1);
+  return {os, In(dir, std::string(kKeptPrefix) + name)};
+}
+
+bool Noted(int error) {
+  if (error) NoteWriteError(error);
+  return error == 0;
+}
+
+}  // namespace
+
+bool KeepAside(std::string_view path) {
+  const auto [os, kept] = KeptPaths(path);
+  return Noted(RenameOver(os, kept));
+}
+
+bool DropKept(std::string_view path) { return Noted(Unlink(KeptPaths(path).second)); }
+
+bool PutBackKept(std::string_view path) {
+  const auto [os, kept] = KeptPaths(path);
+  return Noted(RenameOver(kept, os));
 }
 
 FileSetScope::FileSetScope() : previous_(gathering), outermost_(gathering == nullptr) {
@@ -368,12 +520,30 @@ void FileSetScope::Commit() {
 
 FileSet* FileSetScope::Gathering() { return gathering; }
 
-bool RecoverFileSets(std::string_view folder) {
+bool RecoverFileSets(std::string_view folder, std::vector<TFileSetRecovery>* done) {
   const std::string osDir = OsPath(folder.empty() ? "." : folder);
   struct stat st;
   if (stat(osDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
-  bool ok = FinishJournal(osDir) == 0;
-  return RemoveUnfinished(osDir, true) == 0 && ok;
+  std::vector<std::string> forward, back, finished;
+  bool ok = FinishJournal(osDir, &forward) == 0;
+  ok = RemoveUnfinished(osDir, true, &back, &finished) == 0 && ok;
+  if (done) {
+    // Names on disk are UTF-8; the program's texts are CP932.
+    auto add = [&](bool rolledForward, std::vector<std::string>& names) {
+      if (names.empty()) return;
+      std::sort(names.begin(), names.end());
+      names.erase(std::unique(names.begin(), names.end()), names.end());
+      TFileSetRecovery r;
+      r.Folder = std::string(folder);
+      r.RolledForward = rolledForward;
+      for (const std::string& n : names) r.Files.push_back(text::FromUtf8(n));
+      done->push_back(std::move(r));
+    };
+    forward.insert(forward.end(), finished.begin(), finished.end());
+    add(true, forward);
+    add(false, back);
+  }
+  return ok;
 }
 
 }  // namespace vorn::platform::fs

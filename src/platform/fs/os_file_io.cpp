@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/fs/deferred_removals.h"
+#include "platform/fs/fault_points.h"
 #include "platform/fs/write_failure.h"
 
 namespace vorn::platform::fs {
@@ -105,8 +106,20 @@ bool ReplaceOsFile(const std::string& target, std::string_view bytes, bool regul
     NoteWriteError(EEXIST);
     return false;
   }
+  if (int e = PassFaultPoint()) {
+    close(fd);
+    unlink(temp.c_str());
+    NoteWriteError(e);
+    return false;
+  }
   if (!WriteAllAndClose(fd, bytes)) {
     unlink(temp.c_str());
+    return false;
+  }
+  NoteFileOp(TFileOp::Write, temp);
+  if (int e = PassFaultPoint()) {
+    unlink(temp.c_str());
+    NoteWriteError(e);
     return false;
   }
   if (!PutInPlace(temp, target, regularTarget)) {
@@ -114,6 +127,7 @@ bool ReplaceOsFile(const std::string& target, std::string_view bytes, bool regul
     unlink(temp.c_str());
     return false;
   }
+  NoteFileOp(TFileOp::Rename, temp, target);
   return true;
 }
 

@@ -24,8 +24,10 @@
 #include "plan/model/fsz_file.h"
 #include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/save_order.h"
 #include "support/modal_script.h"
 #include "support/temp_folder.h"
 
@@ -379,6 +381,21 @@ TEST(VeShift, EmptyIsZeroMillimetresAreMetresAndTextIsRefused) {
   EXPECT_EQ(m, -0.25f);  // -250 / 1000
   EXPECT_FALSE(VeShiftOf("1,5", m, message));
   EXPECT_EQ(message, FloatConversionMessage("1,5"));
+}
+
+// Every file of a move is flushed before it takes its name, and the folder
+// after the renames (the move's files are one set).
+TEST_F(ComplexVeTest, TheMoveReachesTheDiskInTheOrderOfASet) {
+  WithWindow([&](Tcomplex& w) {
+    Select(w, 4.5f, 4.5f, 5.6f, 5.6f);
+    ASSERT_TRUE(w.SaveFloorData());
+    driver.Type(w.Edit23ms, "500");
+    const auto ops = test::RecordedOpsOf([&] { driver.Click(w.BitBtn6ms); });
+    ASSERT_EQ(w.Model.NodesOf(2)[3].X, 5.5f);
+    const std::string folder = fs::OsPath(project.dir());
+    EXPECT_GE(test::RenamesInto(ops, folder), 10);
+    EXPECT_EQ(test::SaveOrderFaults(ops, folder), std::vector<std::string>{});
+  });
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "plan/model/print_settings_file.h"
+#include "platform/fs/fault_points.h"
+#include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
+#include "support/fault_child.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -110,6 +113,41 @@ TEST(PlanPrintSettingsFile, CalibrationIsKeptPerPrinter) {
   TPlanPrintSettings back;
   LoadPrinterCalibration(prog.path(), "Office", back);
   EXPECT_EQ(back.Measured, "14.850");
+}
+
+// The printer's calibration and the settings file are saved together: a save
+// killed at any of its points leaves, once the next start has recovered the
+// program folder, the old pair or the new pair, never a new calibration with
+// the old line widths.
+TEST(PlanPrintSettingsFile, AKilledSaveLeavesTheOldOrTheNewSettingsWhole) {
+  TempFolder prog;
+  TPlanPrintSettings before;
+  before.CalibrationPrinter = "Office";
+  before.ABLength = 3400;
+  before.Measured = "14.400";
+  SavePlanPrintSettings(prog.path(), before);
+  const FolderFiles oldState = SnapshotFolder(prog.path());
+  TPlanPrintSettings after = before;
+  after.ABLength = 3300;
+  after.Measured = "14.200";
+  after.ColLine = 5;
+  after.PrtBeam = true;
+  platform::fs::ResetFaultPoints();
+  SavePlanPrintSettings(prog.path(), after);
+  const std::int64_t points = platform::fs::FaultPointsPassed();
+  const FolderFiles newState = SnapshotFolder(prog.path());
+  ASSERT_EQ(newState.size(), 2u);
+  ASSERT_NE(newState, oldState);
+  ASSERT_GE(points, 4);
+  for (std::int64_t k = 1; k <= points; ++k) {
+    RestoreFolder(prog.path(), oldState);
+    platform::fs::ResetFaultPoints();
+    ASSERT_TRUE(RunKilledAt(k, [&] { SavePlanPrintSettings(prog.path(), after); })) << k;
+    ASSERT_TRUE(platform::fs::RecoverFileSets(prog.path()));
+    const FolderFiles found = SnapshotFolder(prog.path());
+    EXPECT_TRUE(found == oldState || found == newState) << "killed at point " << k << " of " << points;
+  }
+  platform::fs::ResetFaultPoints();
 }
 
 TEST(PlanPrintSettingsFile, MeasuredValueMustBeAPositiveNumber) {
