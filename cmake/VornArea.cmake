@@ -1,10 +1,13 @@
 # Helpers that give every area of the source tree the same shape:
 # one static library per area, one GoogleTest executable per area.
 
-# Flags every target of ours gets: sources are UTF-8, text in the program is CP932.
+# Flags every target of ours gets: sources are UTF-8, text in the program is
+# CP932. -pthread everywhere: the libraries of some areas (glib under
+# libsecret) bring it along, and it defines _REENTRANT, which keeps GCC from
+# using a precompiled header made without it (and the reverse).
 function(vorn_target_flags target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra
+    -Wall -Wextra -pthread
     -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()
 
