@@ -1,11 +1,19 @@
 # Helpers that give every area of the source tree the same shape:
 # one static library per area, one GoogleTest executable per area.
 
-# Flags every target of ours gets: sources are UTF-8, text in the program is CP932.
+# Flags every target of ours gets: sources are UTF-8, text in the program is
+# CP932. -pthread everywhere: the libraries of some areas (glib under
+# libsecret) bring it along, and it defines _REENTRANT, which keeps GCC from
+# using a precompiled header made without it (and the reverse).
+# clang writes literals in UTF-8 only: a clang build shows that the code is
+# standard C++ and compiles, but the program's texts are GCC's CP932 ones.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(VORN_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP932)
+else()
+  set(VORN_CHARSET_FLAGS)
+endif()
 function(vorn_target_flags target)
-  target_compile_options(${target} PRIVATE
-    -Wall -Wextra
-    -finput-charset=UTF-8 -fexec-charset=CP932)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -pthread ${VORN_CHARSET_FLAGS})
 endfunction()
 
 # Headers most sources include, precompiled when VORN_PCH is on: standard

@@ -15,7 +15,7 @@ namespace {
 
 using i64 = std::int64_t;
 
-int I(i64 v) { return static_cast<int>(v); }
+int I(i64 v) { return PicInt(v); }
 
 // PicRound(v) div 2.
 i64 Half(long double v) { return PicRound(v) / 2; }

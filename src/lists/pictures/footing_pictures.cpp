@@ -30,7 +30,7 @@ TBarSpread Spread(i64 n, i64 span) {
   return s;
 }
 
-int I(i64 v) { return static_cast<int>(v); }
+int I(i64 v) { return PicInt(v); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace {
 
 using i64 = std::int64_t;
 
-int I(i64 v) { return static_cast<int>(v); }
+int I(i64 v) { return PicInt(v); }
 
 float OrTenth(float v) {
   v = PicSize(v);

@@ -132,6 +132,7 @@ long double NearBox(long double pixels) {
 
 std::int64_t PicRound(long double pixels) { return Round(NearBox(pixels)); }
 std::int64_t PicTrunc(long double pixels) { return Trunc(NearBox(pixels)); }
+int PicInt(std::int64_t pixels) { return static_cast<int>(std::clamp(pixels, -kPicFar, kPicFar)); }
 
 bool PicSizeAccepted(float metres) {
   return std::isfinite(metres) && metres >= kListSizeMin && metres <= kListSizeMax;

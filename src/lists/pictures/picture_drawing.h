@@ -96,6 +96,9 @@ std::int64_t PicDrawLimit(std::int64_t count, std::int64_t spanPixels);
 inline constexpr std::int64_t kPicFar = std::int64_t{1} << 30;
 std::int64_t PicRound(long double pixels);
 std::int64_t PicTrunc(long double pixels);
+// A pixel position as the canvas takes it, within kPicFar either way: the
+// few pixels the drawing helpers add or take away stay inside int.
+int PicInt(std::int64_t pixels);
 
 // A size (metres) as the list editor accepts it: finite, within its limits.
 bool PicSizeAccepted(float metres);

@@ -12,7 +12,7 @@ namespace {
 
 using i64 = std::int64_t;
 
-int I(i64 v) { return static_cast<int>(v); }
+int I(i64 v) { return PicInt(v); }
 
 // The pixel layout of one pitch.
 struct TVoidLayout {

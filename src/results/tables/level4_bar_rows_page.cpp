@@ -176,8 +176,10 @@ void TblDrawBarRowsPage(platform::gfx::TCanvas& canvas, int viewWidth, int viewH
 
 int TblPrintBarRowsHalves(TTblPageJob& job, const TPrt430TextRec& t, const TTblHalfDraw& draw) {
   int pages = 0;
-  for (const auto& [empty, mode] : {std::pair{t.EmptyA, kTblModePageA}, std::pair{t.EmptyB, kTblModePageB}}) {
-    if (empty != 0 || !TblJobRunning(job)) continue;
+  for (const auto& half : {std::pair{t.EmptyA, kTblModePageA}, std::pair{t.EmptyB, kTblModePageB}}) {
+    // A named variable, not a structured binding: C++17 lets no lambda capture those.
+    const auto mode = half.second;
+    if (half.first != 0 || !TblJobRunning(job)) continue;
     TblDrawPage(job, [&](platform::gfx::TCanvas& canvas, int width, int height, int pageNo) {
       draw(canvas, width, height, mode, pageNo);
     });

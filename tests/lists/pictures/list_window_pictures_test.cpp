@@ -162,6 +162,33 @@ TEST_F(ListWindowPicturesTest, FootingPageDrawsPlanAndSectionOnceWhenAnEntryIsSh
   SaveBox(form->pbPic3, "list_pictures_footing_section.png");
 }
 
+// A footing whose list file holds a size the editor never accepts: both
+// boxes show their frame and the message, which fits inside the frame.
+TEST_F(ListWindowPicturesTest, AFootingWithADamagedSizeShowsTheFrameAndTheMessage) {
+  TFootingLstRec f{};
+  f.Name = "F1";
+  f.SizeX = 1e30f;
+  f.SizeY = 1.8f;
+  f.H1 = 0.6f;
+  f.BaseBarX = test::CountRow(2, 2000000000);
+  files.FootingList = {f};
+  files.SaveMemberLists(kListFooting);
+  Open(kListFooting);
+  ShowEntry(0);
+  for (ui::TPaintBox* box : {&form->pbPic2, &form->pbPic3}) {
+    gfx::TRecordingCanvas rec;
+    FootingPic_Paint2(FootingPic_Setup(f), rec, box->Width(), box->Height(), box->Color());
+    const std::vector<test::TText> texts = test::Texts(test::Take(rec));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "寸法が範囲外です");
+    const int right = texts[0].x + box->Canvas().TextWidth(texts[0].text);
+    EXPECT_LT(right, box->Width() - 3) << "the message runs over the frame";
+    EXPECT_EQ(box->ShownPixel(2, box->Height() / 2), gfx::clBlack);                  // the frame
+    EXPECT_EQ(box->ShownPixel(box->Width() - 3, box->Height() / 2), gfx::clBlack);  // its right edge
+  }
+  SaveBox(form->pbPic2, "list_pictures_footing_refused.png");
+}
+
 TEST_F(ListWindowPicturesTest, VoidSheetDrawsEachBlockInItsBox) {
   TVoidLstRec v{};
   v.Name = "VS1";

@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,28 +260,66 @@ TEST(ParadoxFile, CutAndForeignFilesAreRefused) {
   }
 }
 
+// A limit on the size of the files this process writes, for the life of the
+// object: a write past it fails as on a full disk (EFBIG), where no small
+// drive can be mounted.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = SIG_DFL;
+};
+
 // A write onto a full drive or into a read-only folder is refused with its
-// cause and leaves the old table as it was.
+// cause and leaves the old table as it was. A small tmpfs stands for the
+// drive where the test may mount one; otherwise a file size limit stands for
+// the full disk and a folder without write permission for the read-only one.
 TEST(ParadoxFile, AFailedWriteNamesItsCauseAndKeepsTheOldTable) {
   TempFolder dir;
   const std::string folder = dir / "drive";
   ASSERT_TRUE(fs::ForceDirectories(folder));
   test::ScratchMount drive(folder, 64, false);
-  if (!drive.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
   const Rows small = MakeRows(10);
   WriteTableFile(folder + "/T.DB", small.image, small.order);
   const auto before = test::SnapshotFolder(folder);
 
   const Rows big = MakeRows(8000);  // about 180 KB
-  std::string error = ErrorOf([&] { WriteTableFile(folder + "/T.DB", big.image, big.order); });
-  EXPECT_TRUE(Has(error, "T.DB") && Has(error, "容量不足")) << error;
+  {
+    std::optional<FileSizeLimit> limit;
+    if (!drive.mounted()) limit.emplace(64 * 1024);
+    const std::string error = ErrorOf([&] { WriteTableFile(folder + "/T.DB", big.image, big.order); });
+    EXPECT_TRUE(Has(error, "T.DB") && Has(error, "容量不足")) << error;
+  }
   EXPECT_EQ(test::SnapshotFolder(folder), before);
 
-  ASSERT_EQ(mount(nullptr, fs::OsPath(folder).c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << errno;
-  error = ErrorOf([&] { WriteTableFile(folder + "/T.DB", small.image, {0, 1}); });
-  EXPECT_TRUE(Has(error, "T.DB") && Has(error, "書き込み禁止")) << error;
+  std::string cause = "書き込み禁止";
+  if (drive.mounted()) {
+    ASSERT_EQ(mount(nullptr, fs::OsPath(folder).c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << errno;
+  } else if (geteuid() != 0) {
+    ASSERT_EQ(chmod(fs::OsPath(folder).c_str(), 0555), 0);
+    cause = "アクセス権がありません";
+  } else {
+    GTEST_SKIP() << "neither a tmpfs nor a folder's permissions can keep this process from writing";
+  }
+  const std::string error = ErrorOf([&] { WriteTableFile(folder + "/T.DB", small.image, {0, 1}); });
+  EXPECT_TRUE(Has(error, "T.DB") && Has(error, cause)) << error;
   EXPECT_EQ(test::SnapshotFolder(folder), before);
   EXPECT_EQ(LayerRows(ReadTableFile(folder + "/T.DB")), small.text);
+  if (!drive.mounted()) chmod(fs::OsPath(folder).c_str(), 0755);
 }
 
 }  // namespace

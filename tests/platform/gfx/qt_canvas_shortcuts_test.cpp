@@ -323,6 +323,10 @@ TEST(QtCanvasShortcuts, APlansPaintIsThePaintersOwnWithEveryPenMappingAndShownPa
     // (its pixels at another stride).
     FastAndReference pair(QSize(230, 170));
     auto& [fast, reference, onFast, onReference, fastChanges, referenceChanges] = pair;
+    // The lambda below names the canvases through the pair: C++17 lets no
+    // lambda capture a structured binding.
+    qt::QtCanvas& fastCanvas = pair.onFast;
+    qt::QtCanvas& referenceCanvas = pair.onReference;
     QImage fast2(157, 190, QImage::Format_RGB32), reference2(157, 190, QImage::Format_RGB32);
     fast2.fill(Qt::white);
     reference2.fill(Qt::white);
@@ -332,11 +336,11 @@ TEST(QtCanvasShortcuts, APlansPaintIsThePaintersOwnWithEveryPenMappingAndShownPa
       if (c.device == Device::Painter) {
         fastPainter.emplace(&toFast);
         referencePainter.emplace(&toReference);
-        onFast.AttachPainter(&*fastPainter, c.origin);
-        onReference.AttachPainter(&*referencePainter, c.origin);
+        fastCanvas.AttachPainter(&*fastPainter, c.origin);
+        referenceCanvas.AttachPainter(&*referencePainter, c.origin);
       } else {
-        onFast.AttachImage(&toFast, c.origin);
-        onReference.AttachImage(&toReference, c.origin);
+        fastCanvas.AttachImage(&toFast, c.origin);
+        referenceCanvas.AttachImage(&toReference, c.origin);
       }
     };
     for (qt::QtCanvas* cv : {&onFast, &onReference}) {
