@@ -7,18 +7,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../window_bench_home.h"
 #include "fixtures/bay_grid_project.h"
 #include "fixtures/whole_run.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/gfx/printer.h"
-#include "platform/ui/application.h"
 #include "results/combined/combined_run.h"
 
 namespace {
@@ -34,16 +32,12 @@ class TQuietMessages : public TAllPrintMessages {
 };
 
 void BM_CombinedPrint(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::ui::Application().Initialize();
-  std::string pattern = "/tmp/vorn-bench-XXXXXX";
-  const char* made = mkdtemp(pattern.data());
-  if (!made) {
+  const bench::TWindowBenchHome bench;
+  const std::string& home = bench.path;
+  if (home.empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string home = made;  // ASCII, so the same in CP932
-  setenv("VORN_HOME", home.c_str(), 1);
   const int projects = static_cast<int>(state.range(0));
   const test::TBayGrid building{3, 10, 8, 6.0f};
   std::vector<TAllPrintRow> rows;
@@ -76,7 +70,6 @@ void BM_CombinedPrint(benchmark::State& state) {
     }
   }
   gfx::SetPdfWrittenHandler(nullptr);
-  platform::fs::RemoveTree(home);
 }
 BENCHMARK(BM_CombinedPrint)->ArgName("projects")->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 

@@ -6,12 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <memory>
 #include <string>
 
-#include "platform/fs/files.h"
+#include "../window_bench_home.h"
 #include "platform/ui/application.h"
 #include "shell/second_menu.h"
 
@@ -27,19 +25,13 @@ void StartAndClose(const std::string& home) {
 }
 
 void BM_MainWindowStart(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::ui::Application().Initialize();
-  std::string pattern = "/tmp/vorn-bench-XXXXXX";
-  const char* made = mkdtemp(pattern.data());
-  if (!made) {
+  const bench::TWindowBenchHome home;
+  if (home.path.empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string home = made;  // ASCII, so the same in CP932
-  setenv("VORN_HOME", home.c_str(), 1);
-  StartAndClose(home);  // the first start fills the data folder
-  for (auto _ : state) StartAndClose(home);
-  platform::fs::RemoveTree(home);
+  StartAndClose(home.path);  // the first start fills the data folder
+  for (auto _ : state) StartAndClose(home.path);
 }
 BENCHMARK(BM_MainWindowStart)->Unit(benchmark::kMillisecond);
 

@@ -7,11 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <string>
 #include <vector>
 
+#include "../../window_bench_home.h"
 #include "fixtures/bay_grid_project.h"
 #include "lists/member_lists.h"
 #include "lists/print/member_print_commands.h"
@@ -20,30 +19,14 @@
 #include "platform/fs/paths.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
-#include "platform/ui/application.h"
 
 namespace {
 
 using namespace vorn;
 namespace gfx = platform::gfx;
 
-// A fresh data folder below /tmp for the PDF files, the building beside it.
-struct TBenchHome {
-  TBenchHome() {
-    std::string pattern = "/tmp/vorn-bench-XXXXXX";
-    if (char* made = mkdtemp(pattern.data())) path = made;
-    setenv("VORN_HOME", path.c_str(), 1);
-  }
-  ~TBenchHome() {
-    if (!path.empty()) platform::fs::RemoveTree(path);
-  }
-  std::string path;  // ASCII, so the same in CP932
-};
-
 void BM_PrintAllMemberLists(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::ui::Application().Initialize();
-  TBenchHome home;
+  const bench::TWindowBenchHome home;
   const int floors = static_cast<int>(state.range(0));
   const test::TBayGrid building{floors, 10, 8, 6.0f};
   test::SetBayGridTables(building);
