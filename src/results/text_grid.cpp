@@ -12,6 +12,7 @@ void TTextGrid::Reset(int cols, int rows) {
   WidthFactor = 1;
   ThinCols.clear();
   WideCols.clear();
+  WiderCols.clear();
   Texts.assign(static_cast<std::size_t>(cols) * rows, std::string());
 }
 

@@ -3,7 +3,8 @@
 // and writes as CSV. Cells are addressed (column, row) from 0. The builder
 // also says how wide the columns are to be shown: a default width of
 // (grid width - WidthMargin) div WidthDivisor * WidthFactor, separator
-// columns 1 pixel wide and wide columns twice the default.
+// columns 1 pixel wide, wide columns twice the default and wider columns (for
+// a heading longer than the others) a quarter more.
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct TTextGrid {
   int WidthFactor = 1;
   std::vector<int> ThinCols;
   std::vector<int> WideCols;
+  std::vector<int> WiderCols;
   std::vector<std::string> Texts;
 
   // cols x rows empty cells; the width hints are reset too.

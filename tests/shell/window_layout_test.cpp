@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/msg_window.h"
 #include "calc/core/calc_run.h"
@@ -21,6 +22,7 @@
 #include "plan/model/floor_plan_files.h"
 #include "plan_project.h"
 #include "project/head_data.h"
+#include "results/window/check_list_window.h"
 #include "shell_fixture.h"
 #include "spec/window/shiyo_add_form.h"
 #include "spec/window/shiyo_window.h"
@@ -40,10 +42,11 @@ class WindowLayout : public test::MainWindowFixture {
   }
 
   // A PNG of the window in $VORN_SCREENSHOT_DIR (else the test's folder),
-  // named after the form.
-  void Screenshot(ui::TForm& form) {
+  // named after the form and, for one of its states, `state`.
+  void Screenshot(ui::TForm& form, const std::string& state = "") {
     const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
-    const std::string path = (dir && *dir ? std::string(dir) : prog.path()) + "/window_" + form.Name + ".png";
+    const std::string path =
+        (dir && *dir ? std::string(dir) : prog.path()) + "/window_" + form.Name + state + ".png";
     EXPECT_TRUE(driver.SavePng(form, path)) << path;
   }
 
@@ -136,8 +139,7 @@ TEST_F(WindowLayout, PlanAndListWindows) {
     // The column page with its hoop sheet, as a picture of its own.
     auto& f = static_cast<TListMenu&>(form);
     driver.ClickTab(f.pcListControl, 1);
-    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
-    EXPECT_TRUE(driver.SavePng(form, (dir && *dir ? std::string(dir) : prog.path()) + "/window_ListMenu_column.png"));
+    Screenshot(form, "_column");
     // The member overview of 一覧表/印刷.
     CheckModal("MemberLst", [&] { driver.Click(f.btSecLst); });
   });
@@ -164,6 +166,22 @@ TEST_F(WindowLayout, CalculationAndResultWindows) {
     driver.ChooseItem(f.cbCalcFl, 1);
     driver.Answer(ui::mrOk, "データがありません");
     CheckModal("CalcMemo", [&] { driver.Click(f.Button1); });
+    // The check list as it is read after the run: each view fills the
+    // grid with its own headings, in columns that scale with the window.
+    CheckModal("vornResultCheck", [&] { driver.Click(f.Panel16); }, [&](ui::TForm& form) {
+      auto& check = static_cast<TvornResultCheck&>(form);
+      driver.ProcessEvents();  // maximized before a view measures its grid
+      const std::pair<ui::TControl*, const char*> views[] = {
+          {&check.btResultCon, "_concrete"}, {&check.Button2, "_formwork"}, {&check.Button3, "_rebar"},
+          {&check.Button4, "_welds"},        {&check.Button1, "_counts"},   {&check.Button5, "_areas"},
+          {&check.CheckBox1, "_inner"}};
+      for (const auto& [control, state] : views) {
+        SCOPED_TRACE(state);
+        driver.Click(*control);
+        driver.CheckLayoutOnEveryPage(check);
+        Screenshot(check, state);
+      }
+    });
   });
 }
 

@@ -244,6 +244,9 @@ void ShowMemberAreas(bool inner, TTextGrid& g, TCheckListAverages& averages) {
   g.WidthMargin = 20;
   g.WidthDivisor = 17;
   g.ThinCols = {2, 4};
+  // "壁(開口控除)" is longer than the four-character headings the columns are
+  // sized for; the divisor leaves a column's room spare, so it takes some.
+  g.WiderCols = {9};
   g.Cell(5, 0) = "部材面積";
   for (int c = 6; c <= 9; ++c) g.Cell(c, 0) = "←";
   g.Cell(11, 0) = "部材長さ";

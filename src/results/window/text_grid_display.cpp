@@ -10,6 +10,7 @@ void ShowTextGrid(platform::ui::TStringGrid& g, const TTextGrid& texts) {
   g.SetDefaultColWidth(width);
   for (int c : texts.ThinCols) g.SetColWidths(c, 1);
   for (int c : texts.WideCols) g.SetColWidths(c, width * 2);
+  for (int c : texts.WiderCols) g.SetColWidths(c, width * 5 / 4);
   for (int r = 0; r < texts.RowCount; ++r)
     for (int c = 0; c < texts.ColCount; ++c)
       if (!texts.Cell(c, r).empty()) g.SetCells(c, r, texts.Cell(c, r));
