@@ -15,13 +15,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <functional>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/db/db_error.h"
+#include "platform/db/db_error_text.h"
 #include "platform/db/paradox_probe.h"
 #include "platform/db/table.h"
 #include "platform/fs/files.h"
@@ -55,6 +55,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace vorn::platform::db {
 namespace {
 
+using test::DbErrorOf;
 using test::TempFolder;
 
 const std::vector<TFieldDef> kFields{{"ID", TFieldType::ftInteger, 0},
@@ -99,15 +100,6 @@ std::vector<std::vector<std::string>> LayerRows(const TTableImage& image) {
                     FieldIsNull(image.Fields[2], p) ? "" : std::to_string(FieldNumber(image.Fields[2], p))});
   }
   return rows;
-}
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EDatabaseError& e) {
-    return e.what();
-  }
-  return "(no error)";
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -220,7 +212,7 @@ TEST(ParadoxFile, HostileFilesAreRefusedNamingTheFile) {
     TTable table;
     table.SetDatabaseName(dir.path());
     table.SetTableName("T.DB");
-    EXPECT_TRUE(Has(ErrorOf([&] { table.Open(); }), dir / "T.DB")) << name;
+    EXPECT_TRUE(Has(DbErrorOf([&] { table.Open(); }), dir / "T.DB")) << name;
     EXPECT_FALSE(table.Active());
   }
 }
@@ -301,7 +293,7 @@ TEST(ParadoxFile, AFailedWriteNamesItsCauseAndKeepsTheOldTable) {
   {
     std::optional<FileSizeLimit> limit;
     if (!drive.mounted()) limit.emplace(64 * 1024);
-    const std::string error = ErrorOf([&] { WriteTableFile(folder + "/T.DB", big.image, big.order); });
+    const std::string error = DbErrorOf([&] { WriteTableFile(folder + "/T.DB", big.image, big.order); });
     EXPECT_TRUE(Has(error, "T.DB") && Has(error, "容量不足")) << error;
   }
   EXPECT_EQ(test::SnapshotFolder(folder), before);
@@ -315,7 +307,7 @@ TEST(ParadoxFile, AFailedWriteNamesItsCauseAndKeepsTheOldTable) {
   } else {
     GTEST_SKIP() << "neither a tmpfs nor a folder's permissions can keep this process from writing";
   }
-  const std::string error = ErrorOf([&] { WriteTableFile(folder + "/T.DB", small.image, {0, 1}); });
+  const std::string error = DbErrorOf([&] { WriteTableFile(folder + "/T.DB", small.image, {0, 1}); });
   EXPECT_TRUE(Has(error, "T.DB") && Has(error, cause)) << error;
   EXPECT_EQ(test::SnapshotFolder(folder), before);
   EXPECT_EQ(LayerRows(ReadTableFile(folder + "/T.DB")), small.text);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/db/db_error.h"
+#include "platform/db/db_error_text.h"
 #include "platform/db/paradox_file.h"
 #include "platform/db/paradox_probe.h"
 #include "platform/fs/files.h"
@@ -22,6 +22,7 @@
 namespace vorn::platform::db {
 namespace {
 
+using test::DbErrorOf;
 using test::TempFolder;
 
 const std::vector<TFieldDef> kFields{
@@ -56,14 +57,6 @@ class Table : public ::testing::Test {
   std::vector<int> All() {
     table.First();
     return Rest();
-  }
-  std::string ErrorOf(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const EDatabaseError& e) {
-      return e.what();
-    }
-    return "(no error)";
   }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -139,7 +132,7 @@ TEST_F(Table, RangeIsAnIntervalInKeyOrderWithBothEndsIncluded) {
   table.SetRange({2}, {2});
   table.SetIndexName("");
   EXPECT_EQ(All().size(), 5u);
-  EXPECT_NE(ErrorOf([&] { table.SetIndexName("Nope"); }).find("Nope"), std::string::npos);
+  EXPECT_NE(DbErrorOf([&] { table.SetIndexName("Nope"); }).find("Nope"), std::string::npos);
 }
 
 TEST_F(Table, FindKeyMatchesLeadingFieldsWithinTheRange) {
@@ -160,7 +153,7 @@ TEST_F(Table, FindKeyMatchesLeadingFieldsWithinTheRange) {
   table.SetIndexName("");
   EXPECT_TRUE(table.FindKey({1}));
   EXPECT_FALSE(table.FindKey({4}));
-  EXPECT_TRUE(Has(ErrorOf([&] { table.FindKey({"x"}); }), "ID"));  // a text for a number
+  EXPECT_TRUE(Has(DbErrorOf([&] { table.FindKey({"x"}); }), "ID"));  // a text for a number
 }
 
 TEST_F(Table, TextKeysIgnoreAsciiCaseButNeverTouchTrailBytes) {
@@ -195,7 +188,7 @@ TEST_F(Table, PostPlacesTheRowByItsKeyAndRefusesATakenKey) {
 
   table.Insert();
   table.FieldByName("ID").SetAsInteger(2);
-  const std::string taken = ErrorOf([&] { table.Post(); });
+  const std::string taken = DbErrorOf([&] { table.Post(); });
   EXPECT_TRUE(Has(taken, "T.DB")) << taken;
   EXPECT_EQ(table.State(), TDataSetState::dsInsert);  // the edit is kept
   table.FieldByName("ID").SetAsInteger(5);
@@ -203,7 +196,7 @@ TEST_F(Table, PostPlacesTheRowByItsKeyAndRefusesATakenKey) {
   EXPECT_EQ(All(), (std::vector<int>{5, 2, 1}));  // A empty sorts first
 
   table.First();
-  EXPECT_TRUE(Has(ErrorOf([&] { table.FieldByName("A").SetAsInteger(1); }), "編集中ではありません"));
+  EXPECT_TRUE(Has(DbErrorOf([&] { table.FieldByName("A").SetAsInteger(1); }), "編集中ではありません"));
   table.Edit();
   table.FieldByName("A").SetAsInteger(99);
   table.Cancel();
@@ -345,8 +338,8 @@ TEST_F(Table, FieldsConvertAndCutCharTextsOnCharacterBoundaries) {
   name.SetAsString("1.5");
   EXPECT_DOUBLE_EQ(name.AsFloat(), 1.5);
   name.SetAsString("D13");
-  EXPECT_TRUE(Has(ErrorOf([&] { name.AsInteger(); }), "Name"));
-  EXPECT_TRUE(Has(ErrorOf([&] { table.FieldByName("Val").SetAsString("x"); }), "Val"));
+  EXPECT_TRUE(Has(DbErrorOf([&] { name.AsInteger(); }), "Name"));
+  EXPECT_TRUE(Has(DbErrorOf([&] { table.FieldByName("Val").SetAsString("x"); }), "Val"));
   table.FieldByName("Val").SetAsString("2.5");
   EXPECT_EQ(table.FieldByName("Val").AsString(), "2.5");
   // A Numeric read as an integer rounds half to even: 2.5 -> 2.
@@ -360,7 +353,7 @@ TEST_F(Table, FieldsConvertAndCutCharTextsOnCharacterBoundaries) {
   EXPECT_EQ(table.FieldByName("B").AsInteger(), 0);
   EXPECT_EQ(table.FieldByName("B").AsFloat(), 0.0);
   table.Post();
-  EXPECT_TRUE(Has(ErrorOf([&] { table.FieldByName("Missing"); }), "Missing"));
+  EXPECT_TRUE(Has(DbErrorOf([&] { table.FieldByName("Missing"); }), "Missing"));
 }
 
 TEST_F(Table, ChangesReachTheFileOnFlushOrCloseAndOnlyThen) {
@@ -414,24 +407,24 @@ TEST_F(Table, DamagedOrForeignFilesAreRefusedNamingTheFile) {
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(fs::WriteFile(dir / "T.DB", c.bytes));
-    const std::string error = ErrorOf([&] { table.Open(); });
+    const std::string error = DbErrorOf([&] { table.Open(); });
     EXPECT_TRUE(Has(error, dir / "T.DB")) << c.why << ": " << error;
     EXPECT_FALSE(table.Active()) << c.why;
   }
   ASSERT_TRUE(fs::DeleteFile(dir / "T.DB"));
-  EXPECT_TRUE(Has(ErrorOf([&] { table.Open(); }), dir / "T.DB"));
+  EXPECT_TRUE(Has(DbErrorOf([&] { table.Open(); }), dir / "T.DB"));
 }
 
 TEST_F(Table, OpenRefusesAFileWithoutTheFieldsTheProgramReads) {
   table.SetFieldDefs({{"ID", TFieldType::ftInteger, 0}, {"Total", TFieldType::ftFloat, 0}});
-  std::string error = ErrorOf([&] { table.Open(); });
+  std::string error = DbErrorOf([&] { table.Open(); });
   EXPECT_TRUE(Has(error, "Total") && Has(error, "T.DB")) << error;
   table.SetFieldDefs({{"Name", TFieldType::ftFloat, 0}});  // text where a number is expected
-  error = ErrorOf([&] { table.Open(); });
+  error = DbErrorOf([&] { table.Open(); });
   EXPECT_TRUE(Has(error, "Name") && Has(error, "T.DB")) << error;
   table.SetFieldDefs({{"val", TFieldType::ftFloat, 0}, {"B", TFieldType::ftFloat, 0}});  // Integer serves a number
   table.AddIndex("Bad", {"A", "Gone"});
-  error = ErrorOf([&] { table.Open(); });
+  error = DbErrorOf([&] { table.Open(); });
   EXPECT_TRUE(Has(error, "Gone")) << error;
 }
 

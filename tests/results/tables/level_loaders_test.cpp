@@ -11,7 +11,7 @@
 
 #include "fixtures/result_tables_project.h"
 #include "platform/db/db_error.h"
-#include "results/tables/db_error_text.h"
+#include "platform/db/db_error_text.h"
 #include "support/temp_folder.h"
 
 namespace vorn {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/db/db_error.h"
-#include "results/tables/db_error_text.h"
+#include "platform/db/db_error_text.h"
 #include "platform/db/paradox_file.h"
 #include "platform/db/paradox_probe.h"
 #include "platform/fs/files.h"

@@ -11,11 +11,11 @@
 #include <map>
 #include <set>
 
+#include "platform/db/db_error_text.h"
 #include "platform/fs/files.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
 #include "results/page_probe.h"
-#include "results/tables/db_error_text.h"
 #include "results/tables/selection_grid_marks.h"
 #include "results/tables/table_pages_probe.h"
 #include "support/pdf_ink.h"

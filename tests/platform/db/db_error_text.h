@@ -1,5 +1,6 @@
 #pragma once
-// The message of the table error a call throws, for the tests of the result tables.
+// The message of the table error a call throws, for the tests of the table
+// layer and of what builds on it.
 
 #include <functional>
 #include <string>
