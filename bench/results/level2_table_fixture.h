@@ -2,11 +2,9 @@
 // A ﾚﾍﾞﾙ2.DB of 30 floors x 15 member kinds in a temporary folder: members
 // spread over the floors and kinds, their level-3 totals, the level-4 totals
 // of each kind, each floor and the grand total. Name.DB and ﾚﾍﾞﾙ1.DB stay empty.
-#include <stdlib.h>
-
 #include <string>
 
-#include "platform/fs/files.h"
+#include "fixtures/bench_folder.h"
 #include "results/tables/result_table_codes.h"
 #include "results/tables/result_table_layouts.h"
 #include "results/tables/result_tables.h"
@@ -17,9 +15,7 @@ class TLevel2Table {
  public:
   // rows: the whole table; level-2 members fill what the totals leave.
   explicit TLevel2Table(int rows = 10000) {
-    std::string pattern = "/tmp/vorn-bench-XXXXXX";
-    folder_ = mkdtemp(pattern.data());
-    vorn::Prt_OpenTables(tables, folder_);
+    vorn::Prt_OpenTables(tables, folder_.path);
     auto& t = tables.tbl_Lvl2;
     t.Open();
     int ordinal = 0;
@@ -43,13 +39,11 @@ class TLevel2Table {
     add(vorn::kLevelTotal, vorn::kAllCode, vorn::kAllCode, vorn::kAllCode);
     t.Close();
   }
-  ~TLevel2Table() { vorn::platform::fs::RemoveTree(folder_); }
-
   vorn::TPrtTables tables;
-  const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return folder_.path; }
 
  private:
-  std::string folder_;
+  vorn::test::TBenchFolder folder_;
 };
 
 }  // namespace vorn::bench

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/bench_folder.h"
 #include "level2_table_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -27,7 +28,7 @@ constexpr int kRowsEach = 9000 + 30 * 15 + 15 + 30 + 1;
 // two bar names, Print.ini (rebar in m) and the name file.
 class TMergeProject {
  public:
-  explicit TMergeProject(int n) : table_(kRowsEach), folder_(table_.Folder()) {
+  explicit TMergeProject(int n) : table_(kRowsEach) {
     auto& name = table_.tables.tbl_Name;
     name.Open();
     name.Insert();
@@ -41,14 +42,13 @@ class TMergeProject {
     name.FieldByName("建築面積").SetAsFloat(100 + n);
     name.Post();
     name.Close();
-    fs::WriteFile(fs::JoinPath(folder_, "Print.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n");
-    fs::WriteFile(fs::JoinPath(folder_, "物件名.Txt"), "物件" + std::to_string(n) + "\r\n");
+    fs::WriteFile(fs::JoinPath(table_.Folder(), "Print.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n");
+    fs::WriteFile(fs::JoinPath(table_.Folder(), "物件名.Txt"), "物件" + std::to_string(n) + "\r\n");
   }
-  std::string GridFolder() const { return folder_ + "/"; }
+  std::string GridFolder() const { return table_.Folder() + "/"; }
 
  private:
   vorn::bench::TLevel2Table table_;
-  std::string folder_;
 };
 
 void BM_MergeTenProjects(benchmark::State& state) {
@@ -58,10 +58,13 @@ void BM_MergeTenProjects(benchmark::State& state) {
     projects.push_back(std::make_unique<TMergeProject>(n));
     rows.push_back({"物件" + std::to_string(n), projects.back()->GridFolder()});
   }
-  std::string pattern = "/tmp/vorn-bench-XXXXXX";
-  const std::string prog = mkdtemp(pattern.data());
+  const vorn::test::TBenchFolder prog;
+  if (prog.path.empty()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
   vorn::TMergeTables m;
-  m.ProgFolder = prog;
+  m.ProgFolder = prog.path;
   for (auto _ : state) {
     if (!vorn::Lvl_All_Merge(m, rows)) state.SkipWithError("the merge refused");
   }
@@ -70,9 +73,8 @@ void BM_MergeTenProjects(benchmark::State& state) {
   if (const char* keep = std::getenv("VORN_BENCH_KEEP")) {
     fs::ForceDirectories(keep);
     for (const char* file : {vorn::kNameTableFile, vorn::kLvl2TableFile})
-      fs::CopyFile(fs::JoinPath(prog, file), fs::JoinPath(keep, file));
+      fs::CopyFile(fs::JoinPath(prog.path, file), fs::JoinPath(keep, file));
   }
-  fs::RemoveTree(prog);
 }
 BENCHMARK(BM_MergeTenProjects)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
