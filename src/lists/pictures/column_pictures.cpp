@@ -349,8 +349,7 @@ TColumnPic ColumnPic_Setup(const TMemberLists& m) {
     v.nB = ColumnRowBars(rec.MainBarB);
     v.Foot.Extra = ColumnRowBars(rec.FootBar);
     v.Head.Extra = ColumnRowBars(rec.HeadBar);
-    for (float size : {rec.SizeX, rec.SizeY, rec.SizeZ, rec.HoopX, rec.HoopY})
-      if (!PicSizeAccepted(size)) v.Refused = true;
+    v.Refused = !PicSizesAccepted({rec.SizeX, rec.SizeY, rec.SizeZ, rec.HoopX, rec.HoopY});
   };
   if (!v.Pedestal) {
     fill(m.ColumnBuf, m.ColumnAddBuf);

@@ -46,8 +46,7 @@ TFootingPic FootingPic_Setup(const TFootingLstRec& f) {
   v.nHH = PicBarCount(f.SkirtBarX, v.PicY);
   v.nVH = PicBarCount(f.SkirtBarY, v.PicX);
   v.nHoop = PicBarCount(f.HoopBar, v.PicX);
-  for (float size : {f.SizeX, f.SizeY, f.H1, f.H2, f.H3})
-    if (!PicSizeAccepted(size)) v.Refused = true;
+  v.Refused = !PicSizesAccepted({f.SizeX, f.SizeY, f.H1, f.H2, f.H3});
   return v;
 }
 

@@ -134,8 +134,7 @@ TGirderPic GirderPic_Setup(const TMemberLists& m) {
     v.FootWidth = PicSize(footing.SizeX);
     v.FootH1 = PicSize(footing.H1);
     v.FootH2 = PicSize(footing.H2);
-    for (float size : {footing.SizeX, footing.H1, footing.H2})
-      if (!PicSizeAccepted(size)) v.Refused = true;
+    v.Refused = !PicSizesAccepted({footing.SizeX, footing.H1, footing.H2});
   }
   const TGirderLstRec& g = m.GirderBuf;
   v.Pos[0] = PositionOf(g.WidthA, g.DepthA, g.StpWidthA, g.StpHeightA, g.TopBarA, g.BottomBarA, g.SubStpBarA,
@@ -146,9 +145,9 @@ TGirderPic GirderPic_Setup(const TMemberLists& m) {
                         g.StpBarC);
   v.Top = PicSize(g.TopLevel);
   v.WebBar = g.WebBar;
-  for (float size : {g.WidthA, g.DepthA, g.StpWidthA, g.StpHeightA, g.WidthB, g.DepthB, g.StpWidthB, g.StpHeightB,
-                     g.WidthC, g.DepthC, g.StpWidthC, g.StpHeightC, g.TopLevel})
-    if (!PicSizeAccepted(size)) v.Refused = true;
+  if (!PicSizesAccepted({g.WidthA, g.DepthA, g.StpWidthA, g.StpHeightA, g.WidthB, g.DepthB, g.StpWidthB,
+                         g.StpHeightB, g.WidthC, g.DepthC, g.StpWidthC, g.StpHeightC, g.TopLevel}))
+    v.Refused = true;
   return v;
 }
 

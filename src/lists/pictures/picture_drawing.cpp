@@ -134,8 +134,9 @@ std::int64_t PicRound(long double pixels) { return Round(NearBox(pixels)); }
 std::int64_t PicTrunc(long double pixels) { return Trunc(NearBox(pixels)); }
 int PicInt(std::int64_t pixels) { return static_cast<int>(std::clamp(pixels, -kPicFar, kPicFar)); }
 
-bool PicSizeAccepted(float metres) {
-  return std::isfinite(metres) && metres >= kListSizeMin && metres <= kListSizeMax;
+bool PicSizesAccepted(std::initializer_list<float> metres) {
+  return std::all_of(metres.begin(), metres.end(),
+                     [](float m) { return std::isfinite(m) && m >= kListSizeMin && m <= kListSizeMax; });
 }
 
 void PicRefused(gfx::TCanvas& c, int width, int height, gfx::TColor background) {

@@ -5,6 +5,7 @@
 // that keeps a damaged count from drawing the same pixel millions of times.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "platform/gfx/canvas.h"
@@ -100,8 +101,9 @@ std::int64_t PicTrunc(long double pixels);
 // few pixels the drawing helpers add or take away stay inside int.
 int PicInt(std::int64_t pixels);
 
-// A size (metres) as the list editor accepts it: finite, within its limits.
-bool PicSizeAccepted(float metres);
+// Whether every size (metres) is one the list editor accepts: finite, within
+// its limits.
+bool PicSizesAccepted(std::initializer_list<float> metres);
 
 // The picture of a member whose record holds a size the editor never
 // accepts: the cleared box, its frame and "寸法が範囲外です".

@@ -87,7 +87,7 @@ TVoidBarGroups VoidBarGroups(const TVoidBarLine& line) {
 void VoidPic_Paint(gfx::TCanvas& c, int frameWidth, int frameHeight, gfx::TColor background,
                    const TVoidLstRec& voids, const std::string& pitchText, std::int32_t n, std::int32_t box, float w,
                    float g) {
-  if (!PicSizeAccepted(w) || !PicSizeAccepted(g) || !PicSizeAccepted(voids.VoidD))
+  if (!PicSizesAccepted({w, g, voids.VoidD}))
     return PicRefused(c, frameWidth, frameHeight, background);
   BeginPicture(c, frameWidth, frameHeight, background);
   w = PicSize(w);
