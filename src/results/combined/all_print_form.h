@@ -101,8 +101,8 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
   // Grid rows 1..20 as the run takes them.
   std::vector<TAllPrintRow> GridRows() const;
 
-  // The combined table print's tables and their merge (results/tables):
-  // no control starts them. Lvl_All_Merge merges the grid's projects into
+  // The combined table print's tables and their merge (results/tables),
+  // which "集計表印刷" starts. Lvl_All_Merge merges the grid's projects into
   // fresh combined tables in the program folder; the others are its steps.
   TMergeTables MergeTables;
   bool Lvl_All_Merge();
