@@ -190,9 +190,7 @@ void LoadLevelRows(TLevelSource& s, int level, bool first, Data& data) {
 int Lvl1RowGroup(db::TTable& t) {
   const std::int32_t detail2 = t.FieldByName("明細区分2").AsInteger();
   if (const std::optional<int> g = Lvl1GroupNumber(detail2)) return *g;
-  throw db::EDatabaseError("テーブル「" + t.FilePath() + "」の行（ﾚｺｰﾄﾞ序数 " +
-                           std::to_string(t.FieldByName("ﾚｺｰﾄﾞ序数").AsInteger()) + "）の明細区分2 " +
-                           std::to_string(detail2) + " から明細のグループが読めません。印刷を中止します。");
+  throw RowValueError(t, "明細区分2", detail2, "から明細のグループが読めません。印刷を中止します。");
 }
 
 }  // namespace

@@ -67,11 +67,16 @@ std::string TblKindName(int kind) {
   return std::string();
 }
 
+db::EDatabaseError RowValueError(db::TTable& table, const std::string& field, std::int64_t value,
+                                 const std::string& why) {
+  return db::EDatabaseError("テーブル「" + table.FilePath() + "」の行（ﾚｺｰﾄﾞ序数 " +
+                            std::to_string(table.FieldByName("ﾚｺｰﾄﾞ序数").AsInteger()) + "）の" + field + " " +
+                            std::to_string(value) + " " + why);
+}
+
 int KindColumnOf(db::TTable& table, int kind) {
   if (kind < 1 || kind > kResultKindCount)
-    throw db::EDatabaseError("テーブル「" + table.FilePath() + "」の行（ﾚｺｰﾄﾞ序数 " +
-                             std::to_string(table.FieldByName("ﾚｺｰﾄﾞ序数").AsInteger()) + "）の部材区分 " +
-                             std::to_string(kind) + " は 1 から 15 のどれでもありません。");
+    throw RowValueError(table, "部材区分", kind, "は 1 から 15 のどれでもありません。");
   return kind - 1;
 }
 

@@ -2,13 +2,15 @@
 // Reading the rows of the result tables the way every reader of them does:
 // a Numeric field as a fixed-point amount, the field names of the numbered
 // slots (built once), the flag digits of Name.DB, the move to the next row of
-// a page and the member-kind column of a level-4 row.
+// a page, the member-kind column of a level-4 row and the error of a row's
+// value that cannot be taken.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/db/db_error.h"
 #include "platform/db/table.h"
 #include "results/tables/level_page_data.h"
 
@@ -41,6 +43,11 @@ void MoveOnRow(platform::db::TTable& table, bool& first);
 // The name of member kind 1 to 15 (部材区分): "基礎" … "階段", then the
 // names of the miscellaneous parts 1 to 3 (ZatsuNames).
 std::string TblKindName(int kind);
+
+// The error of a value of the current row that a reader cannot take:
+// "テーブル「(file)」の行（ﾚｺｰﾄﾞ序数 n）の(field) (value) (why)".
+platform::db::EDatabaseError RowValueError(platform::db::TTable& table, const std::string& field,
+                                           std::int64_t value, const std::string& why);
 
 // The column of a level-4 row of member kind `kind` in the member-kind order:
 // kind - 1. A kind outside 1 to 15 throws platform::db::EDatabaseError
