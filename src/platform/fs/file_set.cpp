@@ -477,10 +477,7 @@ namespace {
 // The operating-system paths of a file and of its kept copy.
 std::pair<std::string, std::string> KeptPaths(std::string_view path) {
   const std::string os = OsPath(path);
-  const std::size_t slash = os.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : os.substr(0, slash);
-  const std::string name = slash == std::string::npos ? os : os.substr(slash + 1);
-  return {os, In(dir, std::string(kKeptPrefix) + name)};
+  return {os, In(OsFolderOf(os), std::string(kKeptPrefix) + os.substr(os.rfind('/') + 1))};
 }
 
 bool Noted(int error) {
