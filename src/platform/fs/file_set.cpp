@@ -117,16 +117,9 @@ std::vector<int> FsyncAll(const std::vector<std::string>& osPaths) {
   return errors;
 }
 
-// Flushes every file of `osPaths` together. The first `passed` of them have
-// passed their fault points already; the others pass theirs first, in order.
-// On failure *failed is the index of the file.
-int FlushTogether(const std::vector<std::string>& osPaths, std::size_t passed, std::size_t* failed) {
-  for (std::size_t i = passed; i < osPaths.size(); ++i) {
-    if (int e = PassFaultPoint()) {
-      *failed = i;
-      return e;
-    }
-  }
+// Flushes every file of `osPaths` together (their fault points are passed
+// already). On failure *failed is the index of the file.
+int FlushTogether(const std::vector<std::string>& osPaths, std::size_t* failed) {
   const std::vector<int> errors = FsyncAll(osPaths);
   for (std::size_t i = 0; i < errors.size(); ++i) {
     if (errors[i]) {
@@ -396,7 +389,8 @@ void FileSet::Commit() {
   }
 
   std::vector<JournalLine> lines;
-  std::vector<std::string> written;  // temporaries made so far
+  std::vector<std::string> written;          // temporaries made so far
+  std::vector<const Entry*> writtenEntries;  // the entry of each new file, in that order
   auto discard = [&] {
     for (const std::string& t : written) unlink(t.c_str());
   };
@@ -415,14 +409,11 @@ void FileSet::Commit() {
     if (e.remove) continue;
     const std::string temp = In(osDir, std::string(kNewPrefix) + name);
     written.push_back(temp);
+    writtenEntries.push_back(change);
     if (int err = WriteTemp(temp, e.bytes, e.modified)) {
       discard();
       Fail(e.path, err);
     }
-  }
-  std::vector<const Entry*> writtenEntries;
-  for (const Entry* e : changes) {
-    if (!e->remove) writtenEntries.push_back(e);
   }
 
   // The new files and the journal are flushed together (the journal names
@@ -431,32 +422,24 @@ void FileSet::Commit() {
   // whole, with every new file on the disk (the new set wins).
   const std::string journalTemp = In(osDir, kJournalTempName);
   const std::string journal = In(osDir, kJournalName);
-  {
-    // Fault points in the order: the files' flushes, the journal's write and
-    // flush; the flushes themselves all go after the journal's write.
-    std::vector<std::string> flushes = written;
-    int err = 0;
-    std::size_t failed = 0;
-    std::size_t passed = 0;
-    for (; passed < flushes.size(); ++passed) {
-      if ((err = PassFaultPoint())) break;
-    }
-    if (err) {
+  // Fault points in the order: the files' flushes, the journal's write and
+  // flush; the flushes themselves all go after the journal's write.
+  for (std::size_t i = 0; i < writtenEntries.size(); ++i) {
+    if (int err = PassFaultPoint()) {
       discard();
-      Fail(writtenEntries[passed]->path, err);
-    }
-    written.push_back(journalTemp);
-    err = WriteTemp(journalTemp, JournalText(lines), std::nullopt);
-    if (!err) {
-      flushes.push_back(journalTemp);
-      err = FlushTogether(flushes, passed, &failed);
-    }
-    if (err) {
-      discard();
-      Fail(failed < writtenEntries.size() ? writtenEntries[failed]->path : firstPath, err);
+      Fail(writtenEntries[i]->path, err);
     }
   }
-  int err = RenameOver(journalTemp, journal);
+  written.push_back(journalTemp);
+  std::size_t failed = 0;
+  int err = WriteTemp(journalTemp, JournalText(lines), std::nullopt);
+  if (!err && (err = PassFaultPoint())) failed = writtenEntries.size();
+  if (!err) err = FlushTogether(written, &failed);
+  if (err) {
+    discard();
+    Fail(failed < writtenEntries.size() ? writtenEntries[failed]->path : firstPath, err);
+  }
+  err = RenameOver(journalTemp, journal);
   if (!err) err = SyncFolder(osDir);
   if (err) {
     unlink(journal.c_str());
@@ -477,10 +460,7 @@ namespace {
 // The operating-system paths of a file and of its kept copy.
 std::pair<std::string, std::string> KeptPaths(std::string_view path) {
   const std::string os = OsPath(path);
-  const std::size_t slash = os.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : os.substr(0, slash);
-  const std::string name = slash == std::string::npos ? os : os.substr(slash + 1);
-  return {os, In(dir, std::string(kKeptPrefix) + name)};
+  return {os, In(OsFolderOf(os), std::string(kKeptPrefix) + os.substr(os.rfind('/') + 1))};
 }
 
 bool Noted(int error) {
