@@ -57,6 +57,19 @@ Command MakeCommand(const std::vector<std::string>& argv, const std::string& wor
   _exit(127);
 }
 
+// In the middle process: waits up to `waitMs` for its child `program` to
+// end; 0 when it ended well or still runs, else its exit status (128 for a
+// signal).
+int Watch(pid_t program, int waitMs) {
+  for (int waited = 0; waited <= waitMs; waited += 10) {
+    int status = 0;
+    if (waitpid(program, &status, WNOHANG) == program) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    const timespec tick{0, 10 * 1000 * 1000};
+    nanosleep(&tick, nullptr);
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string RunningProgram() {
@@ -67,43 +80,7 @@ std::string RunningProgram() {
 }
 
 bool RunProgram(const std::vector<std::string>& argv, const std::string& workFolder, std::string* error) {
-  if (argv.empty()) {
-    if (error) *error = "起動するプログラムが指定されていません。";
-    return false;
-  }
-  Command command = MakeCommand(argv, workFolder);
-
-  // The exec error travels back through a close-on-exec pipe; the grandchild
-  // is adopted by init, so nothing waits for the program.
-  int pipeFds[2];
-  if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-    if (error) *error = "プログラムを起動できません。";
-    return false;
-  }
-  pid_t child = fork();
-  if (child < 0) {
-    close(pipeFds[0]);
-    close(pipeFds[1]);
-    if (error) *error = "プログラムを起動できません。";
-    return false;
-  }
-  if (child == 0) {
-    close(pipeFds[0]);
-    pid_t grandchild = fork();
-    if (grandchild != 0) _exit(grandchild < 0 ? 1 : 0);
-    ExecCommand(command, pipeFds[1]);
-  }
-  close(pipeFds[1]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  int err = 0;
-  ssize_t n = read(pipeFds[0], &err, sizeof err);
-  close(pipeFds[0]);
-  if (n == static_cast<ssize_t>(sizeof err) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    if (error) *error = "プログラム「" + argv[0] + "」を起動できません。";
-    return false;
-  }
-  return true;
+  return RunProgramWatched(argv, workFolder, 0, error);
 }
 
 bool RunProgramWatched(const std::vector<std::string>& argv, const std::string& workFolder, int waitMs,
@@ -144,16 +121,7 @@ bool RunProgramWatched(const std::vector<std::string>& argv, const std::string& 
       const bool started = program > 0 && read(execPipe[0], &err, sizeof err) == 0;
       close(execPipe[0]);
       if (started) {
-        outcome = 0;
-        for (int waited = 0; waited <= waitMs; waited += 10) {
-          int status = 0;
-          if (waitpid(program, &status, WNOHANG) == program) {
-            outcome = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-            break;
-          }
-          const timespec tick{0, 10 * 1000 * 1000};
-          nanosleep(&tick, nullptr);
-        }
+        outcome = waitMs > 0 ? Watch(program, waitMs) : 0;
       } else if (program > 0) {
         waitpid(program, nullptr, 0);
       }

@@ -17,7 +17,8 @@ bool RunProgram(const std::vector<std::string>& argv, const std::string& workFol
 // Starts the program as RunProgram does and watches it for up to `waitMs`
 // milliseconds: false with a CP932 reason in `error` when it could not be
 // started or ended with a failure status within that time; true when it
-// ended well or still runs (it is then left to run on its own).
+// ended well or still runs (it is then left to run on its own). With
+// `waitMs` 0 it is not watched: RunProgram.
 bool RunProgramWatched(const std::vector<std::string>& argv, const std::string& workFolder, int waitMs,
                        std::string* error = nullptr);
 

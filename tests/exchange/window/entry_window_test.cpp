@@ -13,6 +13,7 @@
 #include "platform/ui/timer.h"
 #include "platform/gfx/color.h"
 #include "platform/net/form_encoding.h"
+#include "support/modal_script.h"
 
 namespace vorn::test {
 namespace {
@@ -211,9 +212,7 @@ TEST_F(EntryWindow, AStalledReplyLeavesTheProgramAliveAndCanBeStopped) {
     boxText = box.lbWait.Caption();
     boxShown = box.Visible() && ui::testing::UiDriver::LayoutProblems(box).empty();
     Screenshot("waiting");
-    const char* shots = std::getenv("VORN_SCREENSHOT_DIR");
-    EXPECT_TRUE(driver.SavePng(box, std::string(shots && *shots ? shots : std::getenv("VORN_HOME")) +
-                                        "/window_OVWait.png"));
+    SaveScreenshot(driver, box, "window_OVWait.png", std::getenv("VORN_HOME"));
     clicked = Clock::now();
     driver.Click(box.bnAbort);
   };

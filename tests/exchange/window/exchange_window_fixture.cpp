@@ -93,6 +93,14 @@ void ExchangeWindowTest::ChooseRegion(int index) {
   driver.ProcessEvents();
 }
 
+void ExchangeWindowTest::SignInMember() {
+  SaveLogin("TK77_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  form->Profile.RegName = "博多太郎";
+  form->bnInfPut.SetEnabled(true);
+  form->bnInfGet.SetEnabled(true);
+}
+
 std::vector<std::string> ExchangeWindowTest::Bodies() {
   std::vector<std::string> bodies;
   for (const SeenRequest& seen : server.Requests()) bodies.push_back(FormDecode(seen.body));

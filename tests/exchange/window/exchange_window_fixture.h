@@ -29,6 +29,9 @@ class ExchangeWindowTest : public ::testing::Test {
   void SaveLogin(const std::string& memberNo, const std::string& password);
   // Chooses a region in the list as the user does (the site check runs).
   void ChooseRegion(int index = 0);
+  // Member TK77 of both sides with a saved password, the region chosen and
+  // both role buttons enabled, as the member lists and forms need.
+  void SignInMember();
 
   // The request bodies the server received, form-decoded (CP932).
   std::vector<std::string> Bodies();

@@ -8,14 +8,6 @@ namespace {
 
 class WindowLayoutExchange : public ExchangeWindowTest {
  protected:
-  // A signed-in member of both sides.
-  void Member() {
-    SaveLogin("TK77_2024/01/01", "chkyes:pw9");
-    ChooseRegion(0);
-    f().Profile.RegName = "博多太郎";
-    f().bnInfPut.SetEnabled(true);
-    f().bnInfGet.SetEnabled(true);
-  }
   void Check(const std::string& where) {
     SCOPED_TRACE(where);
     driver.CheckLayout(f());
@@ -32,7 +24,7 @@ TEST_F(WindowLayoutExchange, EntryAndApplicationForm) {
 }
 
 TEST_F(WindowLayoutExchange, ProjectFormGenresAndContractors) {
-  Member();
+  SignInMember();
   Check("signed in");
   driver.Click(f().bnInfPut);
   driver.Click(f().bnManWanted);

@@ -9,11 +9,7 @@ class MemberWindow : public ExchangeWindowTest {
  protected:
   void SetUp() override {
     ExchangeWindowTest::SetUp();
-    SaveLogin("TK77_2024/01/01", "chkyes:pw9");
-    ChooseRegion(0);
-    f().Profile.RegName = "博多太郎";
-    f().bnInfPut.SetEnabled(true);
-    f().bnInfGet.SetEnabled(true);
+    SignInMember();
   }
   void OpenContractors(const std::string& reply) {
     driver.Click(f().bnInfPut);

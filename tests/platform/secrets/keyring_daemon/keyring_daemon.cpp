@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/wait_until.h"
+
 namespace vorn::test {
 
 namespace {
@@ -236,7 +238,7 @@ void KeyringDaemon::StartKeyring() {
   // The daemon left its starter and takes its name on the bus a moment
   // later; the bus then names its process, so that it can be ended by its id.
   keyringPid_ = -1;
-  for (int tries = 0; tries < 500 && keyringPid_ <= 1; ++tries) {
+  WaitUntil([&] {
     int askOut = -1;
     const pid_t ask = Spawn({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
                              "/", "org.freedesktop.DBus.GetConnectionUnixProcessID",
@@ -246,12 +248,9 @@ void KeyringDaemon::StartKeyring() {
     ::close(askOut);
     ::waitpid(ask, nullptr, 0);
     const std::size_t at = reply.rfind("uint32 ");
-    if (at != std::string::npos) {
-      keyringPid_ = std::atoi(reply.c_str() + at + 7);
-    } else {
-      ::usleep(10000);
-    }
-  }
+    if (at != std::string::npos) keyringPid_ = std::atoi(reply.c_str() + at + 7);
+    return keyringPid_ > 1;
+  });
   if (keyringPid_ <= 1) throw std::runtime_error("gnome-keyring-daemon is not on the bus");
 }
 
@@ -259,7 +258,7 @@ void KeyringDaemon::EndKeyring() {
   if (keyringPid_ <= 1) return;
   ::kill(keyringPid_, SIGTERM);
   // Not our child: wait until it is gone (it writes its keyrings first).
-  for (int i = 0; i < 500 && Alive(keyringPid_); ++i) ::usleep(10000);
+  WaitUntil([&] { return !Alive(keyringPid_); });
   keyringPid_ = -1;
 }
 
