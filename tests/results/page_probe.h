@@ -3,17 +3,16 @@
 // a routine on the PDF printer to read its text back and render its page.
 
 #include <gtest/gtest.h>
-#include <stdio.h>
 
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/gfx/printer.h"
+#include "support/pdf_ink.h"
 #include "support/run_command.h"
 #include "platform/text/cp932.h"
 #include "results/pages/report_device.h"
@@ -98,22 +97,17 @@ inline std::string ScreenshotDir() {
 inline double PdfPageInk(const std::string& pdf, const std::string& name, double x0, double y0, double x1,
                          double y1, int page = 1) {
   const std::string base = ScreenshotDir() + "/" + name;
-  const std::string range = " -r 100 -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-                            platform::fs::OsPath(pdf) + "' '";
-  RunCommand("pdftoppm -png" + range + base + "'");
-  RunCommand("pdftoppm -gray" + range + base + "'");
-  std::optional<std::string> bytes = platform::fs::ReadFile(base + ".pgm");
-  platform::fs::DeleteFile(base + ".pgm");
-  if (!bytes) return 0;
-  int w = 0, h = 0, maxv = 0, consumed = 0;
-  if (std::sscanf(bytes->c_str(), "P5 %d %d %d%n", &w, &h, &maxv, &consumed) != 3) return 0;
-  const std::size_t start = static_cast<std::size_t>(consumed) + 1;
-  if (bytes->size() < start + static_cast<std::size_t>(w) * h) return 0;
+  const std::string file = platform::fs::OsPath(pdf);
+  RunCommand("pdftoppm -png -r 100 -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+             file + "' '" + base + "'");
+  const TGreyPage grey = RenderGreyPage(file, base, page, 100);
+  if (grey.Empty()) return 0;
+  const int w = grey.Width, h = grey.Height;
   long ink = 0, all = 0;
   for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
     for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) {
       ++all;
-      if (static_cast<unsigned char>((*bytes)[start + static_cast<std::size_t>(y) * w + x]) < 160) ++ink;
+      if (grey.At(x, y) < 160) ++ink;
     }
   return all ? static_cast<double>(ink) / all : 0;
 }

@@ -73,6 +73,15 @@ class ReadmePictures : public MainWindowFixture {
     pictures.push_back(path);
   }
 
+  // Every picture taken is a PNG file.
+  void ExpectPicturesArePngs() {
+    for (const std::string& path : pictures) {
+      const std::optional<std::string> bytes = pfs::ReadFile(path);
+      ASSERT_TRUE(bytes.has_value()) << path;
+      EXPECT_EQ(bytes->substr(0, 4), "\x89PNG") << path;
+    }
+  }
+
   // Opens the modal window `formName` by `open`, runs `inside` while it is
   // open (which pictures it), then closes it.
   void InWindow(const std::string& formName, const std::function<void()>& open,
@@ -161,31 +170,15 @@ TEST_F(ReadmePictures, AFirstBuildingFromTheHeaderToTheCompressedSave) {
   EXPECT_TRUE(pfs::FileExists(saved + "VornData.Lzh"));
   EXPECT_TRUE(pfs::FileExists(saved + "物件名.Txt"));
 
-  for (const std::string& path : pictures) {
-    const std::optional<std::string> bytes = pfs::ReadFile(path);
-    ASSERT_TRUE(bytes.has_value()) << path;
-    EXPECT_EQ(bytes->substr(0, 4), "\x89PNG") << path;
-  }
+  ExpectPicturesArePngs();
 }
 
 // The windows beyond the first building, on the same building with its
 // composite data (thickened girders, slits, openings) written as the
 // composite-member window writes them.
 TEST_F(ReadmePictures, BeyondTheFirstBuilding) {
-  InstallEditorWindows();
-  Start();
+  StartOnBuilding();
   TSecondMenu& m = *menu;
-  TBayGrid g;
-  g.Floors = 3;
-  g.BaysX = 3;
-  g.BaysY = 2;
-  SetBayGridTables(g);
-  Bukken.Build = "二階建ての例";
-  {
-    TCalcProject project(m.WorkDir, g.Floors);
-    AddBayGridProject(project, g);
-    WriteBayGridProject(project, g);
-  }
 
   InWindow("complex", [&] { driver.Click(m.Button11); }, [&](ui::TForm& form) {
     auto& w = static_cast<Tcomplex&>(form);
@@ -243,11 +236,7 @@ TEST_F(ReadmePictures, BeyondTheFirstBuilding) {
   m.ExchangeWindow->Close();
   driver.ProcessEvents();
 
-  for (const std::string& path : pictures) {
-    const std::optional<std::string> bytes = pfs::ReadFile(path);
-    ASSERT_TRUE(bytes.has_value()) << path;
-    EXPECT_EQ(bytes->substr(0, 4), "\x89PNG") << path;
-  }
+  ExpectPicturesArePngs();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // go to $VORN_SCREENSHOT_DIR (else the test's folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -22,6 +21,7 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "results/combined/all_print_form.h"
 #include "results/tables/table_print_form.h"
+#include "support/modal_script.h"
 
 namespace vorn {
 namespace {
@@ -32,9 +32,7 @@ namespace gfx = platform::gfx;
 class WindowLayoutOfLaterWindows : public test::MainWindowFixture {
  protected:
   void Screenshot(ui::TControl& control, const std::string& name) {
-    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
-    const std::string path = (dir && *dir ? std::string(dir) : prog.path()) + "/window_" + name + ".png";
-    EXPECT_TRUE(driver.SavePng(control, path)) << path;
+    test::SaveScreenshot(driver, control, "window_" + name + ".png", prog.path());
   }
   // The check on every page of the form, with a note of where it was made.
   void Check(ui::TForm& form, const std::string& where) {

@@ -3,7 +3,6 @@
 // windows. Each page of every page control is checked.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "project/head_data.h"
 #include "results/window/check_list_window.h"
 #include "shell_fixture.h"
+#include "support/modal_script.h"
 #include "spec/window/shiyo_add_form.h"
 #include "spec/window/shiyo_window.h"
 
@@ -44,10 +44,7 @@ class WindowLayout : public test::MainWindowFixture {
   // A PNG of the window in $VORN_SCREENSHOT_DIR (else the test's folder),
   // named after the form and, for one of its states, `state`.
   void Screenshot(ui::TForm& form, const std::string& state = "") {
-    const char* dir = std::getenv("VORN_SCREENSHOT_DIR");
-    const std::string path =
-        (dir && *dir ? std::string(dir) : prog.path()) + "/window_" + form.Name + state + ".png";
-    EXPECT_TRUE(driver.SavePng(form, path)) << path;
+    test::SaveScreenshot(driver, form, "window_" + form.Name + state + ".png", prog.path());
   }
 
   // Opens the modal form `formName` by `open`, checks it on every page, runs

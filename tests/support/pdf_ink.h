@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "support/run_command.h"
 
@@ -23,11 +24,21 @@ struct TPdfInk {
   double Width = 0, Height = 0;                     // the sheet
 };
 
-// Page `page` of the PDF (an operating-system path) at `dpi`; a pixel is
-// dark below half grey.
-inline TPdfInk PdfPageInk(const std::string& pdf, int page = 1, int dpi = 150) {
-  TPdfInk ink;
-  const std::string base = pdf + "-ink";
+// Page `page` of the PDF (an operating-system path) rendered in grey at
+// `dpi`: one byte a pixel (0 black, 255 white), row by row. pdftoppm writes it
+// to <base>.pgm, which is read and removed; no pixels when the page could not
+// be rendered or read.
+struct TGreyPage {
+  int Width = 0, Height = 0;
+  std::string Pixels;
+  bool Empty() const { return Pixels.empty(); }
+  unsigned char At(int x, int y) const {
+    return static_cast<unsigned char>(Pixels[static_cast<std::size_t>(y) * Width + x]);
+  }
+};
+
+inline TGreyPage RenderGreyPage(const std::string& pdf, const std::string& base, int page, int dpi) {
+  TGreyPage grey;
   RunCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " + std::to_string(page) +
              " -singlefile -gray '" + pdf + "' '" + base + "' 2>/dev/null");
   std::ifstream f(base + ".pgm", std::ios::binary);
@@ -35,21 +46,37 @@ inline TPdfInk PdfPageInk(const std::string& pdf, int page = 1, int dpi = 150) {
   int w = 0, h = 0, max = 0;
   f >> magic >> w >> h >> max;
   f.get();
-  if (magic != "P5" || w <= 0 || h <= 0 || max != 255) {
+  if (magic == "P5" && w > 0 && h > 0 && max == 255) {
+    std::string pixels(static_cast<std::size_t>(w) * h, '\0');
+    f.read(&pixels[0], static_cast<std::streamsize>(pixels.size()));
+    if (f.gcount() == static_cast<std::streamsize>(pixels.size())) {
+      grey.Width = w;
+      grey.Height = h;
+      grey.Pixels = std::move(pixels);
+    }
+  }
+  f.close();
+  std::remove((base + ".pgm").c_str());
+  return grey;
+}
+
+// Page `page` of the PDF (an operating-system path) at `dpi`; a pixel is
+// dark below half grey.
+inline TPdfInk PdfPageInk(const std::string& pdf, int page = 1, int dpi = 150) {
+  TPdfInk ink;
+  const TGreyPage grey = RenderGreyPage(pdf, pdf + "-ink", page, dpi);
+  if (grey.Empty()) {
     ADD_FAILURE() << "no page image of " << pdf;
     return ink;
   }
-  std::string pixels(static_cast<std::size_t>(w) * h, '\0');
-  f.read(&pixels[0], static_cast<std::streamsize>(pixels.size()));
-  f.close();
-  std::remove((base + ".pgm").c_str());
+  const int w = grey.Width, h = grey.Height;
   const double pt = 72.0 / dpi;
   ink.Width = w * pt;
   ink.Height = h * pt;
   int left = w, top = h, right = -1, bottom = -1;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * w + x]) < 128) {
+      if (grey.At(x, y) < 128) {
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);

@@ -152,10 +152,10 @@ void TForm::SetActiveControl(TWinControl* control) {
 
 namespace {
 
-// The part of the window's screen that windows may take (without panels and
-// task bars).
-QRect AvailableArea(QWidget* w) {
-  QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+// The part of the screen that windows may take (without panels and task
+// bars); the primary screen's when no screen is given.
+QRect AvailableArea(QScreen* screen) {
+  if (!screen) screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
@@ -175,8 +175,7 @@ QMargins FrameMargins(QWidget* w) {
 }  // namespace
 
 TRect ScreenWorkArea() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect area = AvailableArea(nullptr);
   return gfx::Rect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
 }
 
@@ -189,7 +188,7 @@ void TForm::PlaceOnScreen() {
   if (a && !a->isVisible()) a = nullptr;
   // A dialog opens on its owner's screen.
   if (a && a->screen() && w->screen() != a->screen()) w->setScreen(a->screen());
-  const QRect area = AvailableArea(w);
+  const QRect area = AvailableArea(w->screen());
   const QMargins frame = FrameMargins(w);
   const QSize room = area.size().shrunkBy(frame);
   if (w->width() > room.width() || w->height() > room.height()) {

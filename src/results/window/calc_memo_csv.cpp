@@ -7,6 +7,7 @@
 
 #include "app/program_tables.h"
 #include "calc/core/calc_workspace.h"
+#include "platform/fs/paths.h"
 #include "platform/ui/message_box.h"
 #include "results/csv/level_csv.h"
 #include "results/csv/total_csv.h"
@@ -34,9 +35,7 @@ std::string Done(const std::string& files, const std::vector<std::int32_t>& repl
     message += "\r\n\r\n次の階のファイルは、名前が同じ後の階のファイルで置き換えられました：";
     for (std::size_t i = 0; i < replaced.size(); ++i) message += (i ? "、" : "") + FloorNames[replaced[i]].str();
   }
-  std::string folder = CalcWork().WorkDir;
-  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return message + "\r\n\r\n作成場所：" + folder +
+  return message + "\r\n\r\n作成場所：" + platform::fs::ExcludeTrailingSlash(CalcWork().WorkDir) +
          "\r\n（作業中のデータのフォルダーです。物件を保存すると、物件と一緒に保存されます。）";
 }
 
