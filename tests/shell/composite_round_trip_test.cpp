@@ -321,26 +321,26 @@ TEST_F(CompositeRoundTrip, WhatTheWindowEntersIsWhatTheBuildingWritesAndSurvives
   ASSERT_EQ(entered.Slits.size(), 2u);
   ASSERT_EQ(writtenSlits.size(), 2u);
   for (std::size_t k = 0; k < 2; ++k) {
-  SCOPED_TRACE(k);
-  const TRegSlitRec& s = entered.Slits[k];
-  const TRegSlitRec& c = writtenSlits[k];
-  EXPECT_EQ(c.SlitBarPattern, s.SlitBarPattern);
-  EXPECT_EQ(c.SlitTypeName.str(), s.SlitTypeName.str());
-  EXPECT_EQ(c.SlitWallName.str(), s.SlitWallName.str());
-  EXPECT_EQ(c.SlitMemberIndex, s.SlitMemberIndex);
-  EXPECT_EQ(c.SlitLineIndex, s.SlitLineIndex);
-  EXPECT_EQ(c.SlitFirstSegment, s.SlitFirstSegment);
-  EXPECT_EQ(c.SlitFloor, s.SlitFloor);
-  EXPECT_EQ(c.SlitPickIndex, s.SlitPickIndex);
-  EXPECT_EQ(c.SlitPosition, s.SlitPosition);
-  EXPECT_NEAR(c.SlitLength, s.SlitLength, 1e-4);
-  EXPECT_NEAR(c.SlitStartX, s.SlitStartX, 1e-4);
-  EXPECT_NEAR(c.SlitStartY, s.SlitStartY, 1e-4);
-  EXPECT_NEAR(c.SlitEndX, s.SlitEndX, 1e-4);
-  EXPECT_NEAR(c.SlitEndY, s.SlitEndY, 1e-4);
-  EXPECT_EQ(c.SlitLengthText.str(), s.SlitLengthText.str());
-  EXPECT_NEAR(c.SlitPlanX, s.SlitPlanX, 1e-4);
-  EXPECT_NEAR(c.SlitPlanY, s.SlitPlanY, 1e-4);
+    SCOPED_TRACE(k);
+    const TRegSlitRec& s = entered.Slits[k];
+    const TRegSlitRec& c = writtenSlits[k];
+    EXPECT_EQ(c.SlitBarPattern, s.SlitBarPattern);
+    EXPECT_EQ(c.SlitTypeName.str(), s.SlitTypeName.str());
+    EXPECT_EQ(c.SlitWallName.str(), s.SlitWallName.str());
+    EXPECT_EQ(c.SlitMemberIndex, s.SlitMemberIndex);
+    EXPECT_EQ(c.SlitLineIndex, s.SlitLineIndex);
+    EXPECT_EQ(c.SlitFirstSegment, s.SlitFirstSegment);
+    EXPECT_EQ(c.SlitFloor, s.SlitFloor);
+    EXPECT_EQ(c.SlitPickIndex, s.SlitPickIndex);
+    EXPECT_EQ(c.SlitPosition, s.SlitPosition);
+    EXPECT_NEAR(c.SlitLength, s.SlitLength, 1e-4);
+    EXPECT_NEAR(c.SlitStartX, s.SlitStartX, 1e-4);
+    EXPECT_NEAR(c.SlitStartY, s.SlitStartY, 1e-4);
+    EXPECT_NEAR(c.SlitEndX, s.SlitEndX, 1e-4);
+    EXPECT_NEAR(c.SlitEndY, s.SlitEndY, 1e-4);
+    EXPECT_EQ(c.SlitLengthText.str(), s.SlitLengthText.str());
+    EXPECT_NEAR(c.SlitPlanX, s.SlitPlanX, 1e-4);
+    EXPECT_NEAR(c.SlitPlanY, s.SlitPlanY, 1e-4);
   }
 
   const std::vector<TFloorData> before = AllFloors();
