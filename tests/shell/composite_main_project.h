@@ -12,10 +12,10 @@
 #include <iterator>
 #include <string>
 
+#include "app/program_tables.h"
 #include "composite/complex_project.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
-#include "app/program_tables.h"
 #include "shell_fixture.h"
 
 namespace vorn::test {

@@ -5,9 +5,7 @@
 // entered.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,10 +14,10 @@
 #include "composite/complex_project.h"
 #include "composite/window/complex_window.h"
 #include "composite_main_project.h"
-#include "platform/fs/files.h"
-#include "platform/fs/record_stream.h"
 #include "composite_menu_fixture.h"
 #include "main_window_fixture.h"
+#include "platform/fs/files.h"
+#include "platform/fs/record_stream.h"
 #include "shell_fixture.h"
 #include "support/modal_script.h"
 

@@ -145,12 +145,12 @@ void ChoosePanel(Tcomplex& w, int choice) {
   for (int k = 0; k < 3; ++k) panels[k]->SetColor(k == choice ? gfx::clLime : gfx::clWhite);
 }
 
-// The run marks of the current floor at the start node of the picked
-// girder's segment (the girder's part in the section is yellow).
-std::vector<const TGirderRunRec*> GirderStartMarks(const TComplexModel& m) {
-  std::vector<const TGirderRunRec*> marks;
+// The run mark of the current floor at the start node of the picked
+// girder's segment (the girder's part in the section is yellow), the last
+// one there when several are; nullptr when there is none.
+const TGirderRunRec* GirderStartMark(const TComplexModel& m) {
   const std::int32_t floor = m.CurFloor;
-  if (floor < 1 || floor >= static_cast<std::int32_t>(m.SectionMembers.size())) return marks;
+  if (floor < 1 || floor >= static_cast<std::int32_t>(m.SectionMembers.size())) return nullptr;
   std::int32_t node = 0;
   bool found = false;
   for (const TSectionPartRec& part : m.SectionMembers[static_cast<std::size_t>(floor)]) {
@@ -159,10 +159,11 @@ std::vector<const TGirderRunRec*> GirderStartMarks(const TComplexModel& m) {
       break;
     }
   }
-  if (!found) return marks;
+  if (!found) return nullptr;
+  const TGirderRunRec* last = nullptr;
   for (const TGirderRunRec& mark : m.SectionGridMarks[static_cast<std::size_t>(floor)])
-    if (mark.Node1 == node) marks.push_back(&mark);
-  return marks;
+    if (mark.Node1 == node) last = &mark;
+  return last;
 }
 
 }  // namespace
@@ -322,7 +323,7 @@ void Tcomplex::ShowMashiBar() {
   // A start and end typed before any thickness count from the girder's
   // segment start, as they do once a thickness is entered, not from
   // wherever the last girder left the origin.
-  for (const TGirderRunRec* mark : GirderStartMarks(Model)) View.MashiOrigin = View.MashiSegStart = mark->Position;
+  if (const TGirderRunRec* mark = GirderStartMark(Model)) View.MashiOrigin = View.MashiSegStart = mark->Position;
   Panel30.SetAlign(ui::alBottom);
   Panel30.SetHeight(kBarHeight);
   Panel19.Realign();
@@ -398,22 +399,19 @@ void Tcomplex::ClearMashiInput() {
 
 void Tcomplex::RefreshMashiEdit() {
   if (Model.EditMode != kComplexModeMashi) return;
-  const std::vector<const TGirderRunRec*> marks = GirderStartMarks(Model);
-  if (marks.empty()) return;
-  for (const TGirderRunRec* at : marks) {
-    const TGirderRunRec& mark = *at;
-    View.MashiOrigin = mark.Position;
-    View.MashiSegStart = mark.Position;
-    View.RangePickArmed = true;
-    // The start mark's line stands as the section's highlight: the first move
-    // takes it back like a grid mark, and a click before any move measures
-    // from it.
-    View.ShownGuideX1 = View.ShownGuideX2 = mark.Position;
-    View.ShownGuideY1 = -kGridMarkReach;
-    View.ShownGuideY2 = kGridMarkReach;
-    View.SectionHoverPart = kNoIndex;
-    View.SectionHoverShown = true;
-  }
+  const TGirderRunRec* mark = GirderStartMark(Model);
+  if (!mark) return;
+  View.MashiOrigin = mark->Position;
+  View.MashiSegStart = mark->Position;
+  View.RangePickArmed = true;
+  // The start mark's line stands as the section's highlight: the first move
+  // takes it back like a grid mark, and a click before any move measures
+  // from it.
+  View.ShownGuideX1 = View.ShownGuideX2 = mark->Position;
+  View.ShownGuideY1 = -kGridMarkReach;
+  View.ShownGuideY2 = kGridMarkReach;
+  View.SectionHoverPart = kNoIndex;
+  View.SectionHoverShown = true;
   PaintBox5.Invalidate();
 }
 

@@ -83,8 +83,7 @@ void Tcomplex::Edit4KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   const float typedH = input.Height != kNotSet ? input.Height : Model.FreeOpeningH;
   TWallBox wall;
   const bool wallShown = SectionShown && PickedWallBox(Model, Model.CurFloor, wall);
-  const std::string problem = FreeOpeningSizeProblem(typedW != kNotSet ? typedW : 8888.0f,
-                                                     typedH != kNotSet ? typedH : 8888.0f, wallShown ? &wall : nullptr);
+  const std::string problem = FreeOpeningSizeProblem(typedW, typedH, wallShown ? &wall : nullptr);
   if (!problem.empty()) {
     ui::MessageDlg(problem, ui::mtError, ui::mbOK);
     return;

@@ -135,12 +135,11 @@ void TComplexTablePanel::EndSpecChange() {
   // The panel goes back to the entry it was borrowed from; no row is marked
   // for a change any more, and the read-out stops asking for a row click.
   if (!W.RestoreEntryPanel()) return;
-  NumberRows();
+  if (GridRowMap.Current(W.Model)) NumberRows();
   RefreshReadout();
 }
 
 void TComplexTablePanel::NumberRows() {
-  if (!GridRowMap.Current(W.Model)) return;
   for (std::size_t r = 1; r <= GridRowMap.Rows.size(); ++r) W.StringGrid4.SetCells(0, static_cast<int>(r), std::to_string(r));
 }
 
@@ -148,9 +147,7 @@ void TComplexTablePanel::RefreshReadout() {
   if (GridRowMap.Mode != kComplexModeMashi || !GridRowMap.Current(W.Model)) return;
   const int row = W.StringGrid4.Row();
   const std::int32_t index = GridRowMap.IndexOf(row);
-  if (index < 0) return;
-  TMashiconRec& r = W.Model.Data.MashiList[static_cast<std::size_t>(index)];
-  memoNote.Lines().Assign(MashiSpecReadout(r, row, KindItems(true), KindItems(false), W.SpecChangeOn));
+  if (index >= 0) WriteReadout(index, row);
 }
 
 void TComplexTablePanel::btnDataShowClick() {
@@ -234,6 +231,10 @@ void TComplexTablePanel::StringGrid4MouseMove(int x, int y) {
 void TComplexTablePanel::ShowHoverReadout(std::int32_t index, int row) {
   platform::gfx::TCanvas& c = W.PaintBox1.Canvas();
   DrawFloorMashi(c, W.Model, W.View, index);
+  WriteReadout(index, row);
+}
+
+void TComplexTablePanel::WriteReadout(std::int32_t index, int row) {
   TMashiconRec& r = W.Model.Data.MashiList[static_cast<std::size_t>(index)];
   memoNote.Lines().Assign(MashiSpecReadout(r, row, KindItems(true), KindItems(false), W.SpecChangeOn));
 }
@@ -256,9 +257,8 @@ void TComplexTablePanel::HighlightSlitWall(std::int32_t index) {
 }
 
 void TComplexTablePanel::MarkChangeRow() {
-  ui::TStringGrid& g = W.StringGrid4;
-  for (std::size_t r = 1; r <= GridRowMap.Rows.size(); ++r) g.SetCells(0, static_cast<int>(r), std::to_string(r));
-  g.SetCells(0, g.Row(), "*変更");
+  NumberRows();
+  W.StringGrid4.SetCells(0, W.StringGrid4.Row(), "*変更");
   RefreshReadout();
 }
 

@@ -56,6 +56,8 @@ class TComplexTablePanel {
   void NumberRows();
   void RefreshReadout();
   void ShowHoverReadout(std::int32_t index, int row);
+  // The note memo's read-out of thickening `index`, shown on grid row `row`.
+  void WriteReadout(std::int32_t index, int row);
   void HighlightSlitWall(std::int32_t index);
   std::vector<std::string> KindItems(bool concrete) const;
 };

@@ -39,7 +39,8 @@ bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box) {
 
 std::string FreeOpeningSizeProblem(float width, float height, const TWallBox* wall) {
   constexpr float kHalfMillimetre = 0.0005f;  // the size is kept to the millimetre
-  const auto whole = [](float v) { return v == static_cast<float>(kWholeWall); };
+  // A side not typed yet is checked as one as long as the wall.
+  const auto whole = [](float v) { return v == kFullWallSize || v == kNotSet; };
   if ((!whole(width) && width < kHalfMillimetre) || (!whole(height) && height < kHalfMillimetre))
     return kFreeOpeningNotPositive;
   if (wall == nullptr) return {};

@@ -40,9 +40,9 @@ std::vector<GeomPoint> PlacedOpeningCorners(const TComplexModel& m, const TFixAl
 bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box);
 
 // What is wrong with a free opening of width x height m (8888: as wide or
-// as high as the wall) for the wall shown, or nullptr for none: a side that
-// is not positive (to the millimetre), or, when `wall` is given, a side
-// longer than the wall's.
+// as high as the wall; kNotSet, a side not typed yet, counts alike) for the
+// wall shown, or nullptr for none: a side that is not positive (to the
+// millimetre), or, when `wall` is given, a side longer than the wall's.
 inline constexpr char kFreeOpeningNotPositive[] =
     "任意開口の幅と高さは0より大きい値にしてください。（壁の左下隅から右上へ指定します）";
 std::string FreeOpeningSizeProblem(float width, float height, const TWallBox* wall);

@@ -162,8 +162,7 @@ std::string EnterLevelFace(TMashiPanel& p, TMashiconRec& w, const TMashiGirder& 
   if (!IsLevel(face)) return NoFaceMessage(w, kLevelFaceFirst);
   long double mm = 0;
   std::string message;
-  if (!ReadNumber(p.Atsu1, 0, mm, message)) return message;
-  if (!TypedMillimetres(TrimBlanks(p.Atsu1).empty() ? "0" : p.Atsu1, "SL -", mm, message)) return message;
+  if (!ReadNumber(p.Atsu1, 0, mm, message) || !WithinTypedMillimetres(mm, "SL -", message)) return message;
   p.Atsu1 = Num_Str0(static_cast<float>(mm));
   const float v = static_cast<float>(mm / 1000.0L);
   const float bottomRel = g.Bottom - g.SL;
@@ -198,8 +197,7 @@ std::string EnterSideFace(TMashiPanel& p, TMashiconRec& w, const TMashiGirder& g
   if (!IsSide(face)) return NoFaceMessage(w, kSideFaceFirst);
   long double mm = 0;
   std::string message;
-  if (!ReadNumber(p.Atsu2, 0, mm, message)) return message;
-  if (!TypedMillimetres(TrimBlanks(p.Atsu2).empty() ? "0" : p.Atsu2, "W =", mm, message)) return message;
+  if (!ReadNumber(p.Atsu2, 0, mm, message) || !WithinTypedMillimetres(mm, "W =", message)) return message;
   p.Atsu2 = Num_Str0(static_cast<float>(mm));
   if (mm < 1.0L) return kSideFaceRefused;
   const float width = static_cast<float>(mm / 1000.0L);

@@ -119,11 +119,13 @@ bool TypedMillimetres(const std::string& text, const std::string& field, long do
     message = field + ": " + FloatConversionMessage(text);
     return false;
   }
-  if (!(std::fabs(mm) <= kLongestTypedMm)) {
-    message = field + " (mm): " + RangeMessage(Num_Str0(static_cast<float>(-kLongestTypedMm)), Num_Str0(static_cast<float>(kLongestTypedMm)));
-    return false;
-  }
-  return true;
+  return WithinTypedMillimetres(mm, field, message);
+}
+
+bool WithinTypedMillimetres(long double mm, const std::string& field, std::string& message) {
+  if (std::fabs(mm) <= kLongestTypedMm) return true;
+  message = field + " (mm): " + RangeMessage(Num_Str0(static_cast<float>(-kLongestTypedMm)), Num_Str0(static_cast<float>(kLongestTypedMm)));
+  return false;
 }
 
 std::vector<std::string> StepRulerTexts(const TComplexViewState& v, int stepRow) {

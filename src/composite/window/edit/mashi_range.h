@@ -45,6 +45,8 @@ TMashiRangeEntry SetMashiRange(TComplexViewState& v, float x);
 // message, naming the field, of a text that is no number or out of range.
 inline constexpr long double kLongestTypedMm = 99999;
 bool TypedMillimetres(const std::string& text, const std::string& field, long double& mm, std::string& message);
+// The range half of that check, for a number already read.
+bool WithinTypedMillimetres(long double mm, const std::string& field, std::string& message);
 
 // The step ruler's three candidates around HoverPos for the step box row
 // (0 "100mm", 1 "10mm", 2 "1mm"): the position below, at and above it in
