@@ -113,11 +113,8 @@ std::string DesignationText(std::string_view member, std::string_view comment, i
 }
 
 std::string CheckOneLine(std::string_view field, std::string_view value) {
-  for (char ch : value) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || c == 0x7F) {
-      return "改行や制御文字は送信できません（" + std::string(field) + "）。";
-    }
+  if (platform::text::HasControlCharacter(value)) {
+    return "改行や制御文字は送信できません（" + std::string(field) + "）。";
   }
   if (value.size() > kOneLineBytes) {
     return "長すぎるため送信できません（" + std::string(field) + "）。" + std::to_string(kOneLineBytes) +

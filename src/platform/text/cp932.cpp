@@ -145,6 +145,14 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
   return LowerAscii(a) == LowerAscii(b);
 }
 
+bool HasControlCharacter(std::string_view s) {
+  for (const char ch : s) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x20 || b == 0x7F) return true;
+  }
+  return false;
+}
+
 std::string ToUtf8(std::string_view cp932) {
   return Convert("UTF-8", "CP932", cp932, "\xEF\xBF\xBD", SkipCp932);
 }

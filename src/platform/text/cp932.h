@@ -37,6 +37,11 @@ std::string UpperAscii(std::string_view s);
 std::string LowerAscii(std::string_view s);
 bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
 
+// Whether the text holds a control character (a byte below 0x20, or 0x7F):
+// no lead or trail byte of a double-byte character falls there, so a byte
+// scan is exact.
+bool HasControlCharacter(std::string_view s);
+
 // Conversions. Bytes that cannot be converted become '?' (U+FFFD for UTF-8
 // and UTF-16 targets); the conversions never fail.
 std::string ToUtf8(std::string_view cp932);

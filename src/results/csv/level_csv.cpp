@@ -51,12 +51,6 @@ void EmptyLists(TCalcWorkspace& ws) {
   ws.Lvl2List4.Free();
 }
 
-bool HasControlCharacter(std::string_view s) {
-  for (char ch : s)
-    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) return true;
-  return false;
-}
-
 }  // namespace
 
 std::string Level1FileLabel(std::int32_t floor) {
@@ -72,7 +66,7 @@ std::vector<std::int32_t> Csv_Level1(std::int32_t kind, std::int32_t first, std:
   first = std::max(first, 1);
   last = std::min({last, FloorCount, kMaxFloors});
   for (std::int32_t f = first; f <= last; ++f)
-    if (HasControlCharacter(Level1FileLabel(f)))
+    if (platform::text::HasControlCharacter(Level1FileLabel(f)))
       throw TCalcError("階「" + FloorNames[f].str() + "」の名前は CSV ファイルの名前にできません。");
   std::map<std::string, std::int32_t> written;
   std::vector<std::int32_t> replaced;

@@ -13,6 +13,7 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "platform/text/cp932.h"
 #include "results/csv/csv_file.h"
 #include "results/lists/list_floor_file.h"
 #include "results/lists/list_sheet.h"
@@ -86,19 +87,13 @@ void AppendBlock(TCsvText& out, std::int32_t direction) {
   out.Line("");
 }
 
-bool HasControlCharacter(std::string_view s) {
-  for (char ch : s)
-    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) return true;
-  return false;
-}
-
 // Checks the labels of the floors, then writes one file per floor; the floors
 // whose file a later floor replaced.
 template <class MakeText>
 std::vector<std::int32_t> WritePerFloor(std::int32_t first, std::int32_t last, const std::string& suffix,
                                         MakeText makeText) {
   for (std::int32_t f = first; f <= last; ++f)
-    if (HasControlCharacter(ListFloorLabel(f)))
+    if (platform::text::HasControlCharacter(ListFloorLabel(f)))
       throw TCalcError("階「" + FloorNames[f].str() + "」の名前は CSV ファイルの名前にできません。");
   std::map<std::string, std::int32_t> written;
   std::vector<std::int32_t> replaced;
