@@ -80,10 +80,6 @@ class TProjectAdder {
   std::string path_;
 };
 
-std::string RecalculateText(const TAllPrintRow& row) {
-  return row.Name + "のデータはもう一度計算をかけなおしてください。" + kStop;
-}
-
 std::string KindItem(TotalKind k, const std::string& item) { return CombinedKindName(k) + " " + item; }
 std::string Number(int n) { return std::to_string(n); }
 
@@ -162,6 +158,10 @@ void TakeFirstProject(TAllPrintData& d, const TAllPrintRow& row, const std::stri
 
 }  // namespace
 
+std::string AllPrint_RecalculateText(const TAllPrintRow& row) {
+  return row.Name + "のデータはもう一度計算をかけなおしてください。" + kStop;
+}
+
 TAllPrintData::TAllPrintData()
     : Totals(std::make_unique<TLevelTotals>()), AllBukkenMain(kAllPrintRowCount + 1) {
   std::memset(AllBukkenMain.data(), 0, AllBukkenMain.size() * sizeof(TBukkenMainRec));
@@ -202,7 +202,7 @@ std::unique_ptr<TAllPrintData> ReadAllPrintProjects(const std::vector<TAllPrintR
       const std::string resultPath = row.Folder + kResultOut4File;
       // Without its summary the project was never calculated (or is stored
       // only as an archive); reading on would add the row before's areas again.
-      if (!platform::fs::FileExists(mainPath)) throw TRefusal{RecalculateText(row)};
+      if (!platform::fs::FileExists(mainPath)) throw TRefusal{AllPrint_RecalculateText(row)};
       TBukkenMainRec& rec = data->AllBukkenMain[r];
       ReadFixed(row, mainPath, rec);
       if (r > 1) {
@@ -215,7 +215,7 @@ std::unique_ptr<TAllPrintData> ReadAllPrintProjects(const std::vector<TAllPrintR
       areas.Add(data->AllAreaSums[2], rec.ConstructionArea, "施工面積", "");
       // The settings are compared first: a project whose settings differ is
       // told so, since calculating it again alone would not make it fit.
-      if (!platform::fs::FileExists(resultPath)) throw TRefusal{RecalculateText(row)};
+      if (!platform::fs::FileExists(resultPath)) throw TRefusal{AllPrint_RecalculateText(row)};
       ReadFixed(row, resultPath, *result);
       TProjectAdder totals(row, resultPath);
       AddResultOut4(*data->Totals, *result, totals);

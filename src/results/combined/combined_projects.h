@@ -66,6 +66,10 @@ extern const char* const kAllPrintUnitDiffers;
 extern const char* const kAllPrintBarsDiffer;
 extern const char* const kAllPrintLossRatesDiffer;
 
+// The refusal of a project that holds no results (or results older than the
+// files the print reads): it must be calculated again.
+std::string AllPrint_RecalculateText(const TAllPrintRow& row);
+
 // AllPrint_Check: the message of the first rebar setting in which `current`
 // differs from `previous` (output unit; bar names and unit weights row by
 // row; loss rates), each field compared as its stored text; empty when they agree.

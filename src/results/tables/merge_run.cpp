@@ -64,7 +64,7 @@ class TMergeRun {
       copied_.push_back(row.Folder);
       if (!PrtData_TmpCopy(row.Folder)) {
         // No result tables: the project was never calculated, or before the tables existed.
-        Error(m_, row.Name + "のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。");
+        Error(m_, AllPrint_RecalculateText(row));
         return false;
       }
       TPrintIniRec settings;
