@@ -24,7 +24,7 @@ bool WriteLoginValue(std::string_view block, std::string_view suffix, std::strin
                      platform::secrets::SecretStore& store) {
   if (suffix == kPasswordSuffix) {
     // Never left in the settings file, whatever an older version wrote there.
-    platform::registry::DeleteValue(kLoginKey.substr(0, kLoginKey.size() - 1),
+    platform::registry::DeleteValue(kLoginSection,
                                     ValueName(block, suffix));
     if (!store.Available()) return false;
     if (text.empty()) {

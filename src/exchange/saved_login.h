@@ -14,6 +14,8 @@ namespace vorn::exchange {
 
 // The settings key the block's values lie under.
 inline constexpr std::string_view kLoginKey = "\\VornMenu\\Exchange\\";
+// The same key as a section name of the settings file, without the last "\".
+inline constexpr std::string_view kLoginSection = kLoginKey.substr(0, kLoginKey.size() - 1);
 
 // Writes one value of the block's saved login ("_01", "_02", "_05", "_06");
 // false when it could not be kept.

@@ -7,7 +7,7 @@
 #include "exchange/saved_login.h"
 #include "exchange/site_address.h"
 #include "platform/fs/files.h"
-#include "platform/fs/paths.h"
+#include "platform/registry/registry.h"
 
 namespace vorn::exchange {
 
@@ -36,10 +36,10 @@ std::vector<std::string> SiteSetupLines(const SiteSettings& settings) {
   } else {
     return lines;
   }
-  const std::string file = platform::fs::JoinPath(platform::fs::DataFolder(), "registry.ini");
+  const std::string file = platform::registry::FilePath();
   lines.insert(lines.end(),
                {"",
-                "設定ファイル " + file + " の [" + std::string(kLoginKey.substr(0, kLoginKey.size() - 1)) +
+                "設定ファイル " + file + " の [" + std::string(kLoginSection) +
                     "] の項に、次の行を書いてください。",
                 "SiteHost=サイトのホスト名（例 orvex.example.jp、ポート番号があれば orvex.example.jp:8443）",
                 "サイトの証明書が標準の認証局のものでなければ、その認証局の証明書（PEM 形式）のファイルも：",

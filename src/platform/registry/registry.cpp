@@ -23,8 +23,6 @@ using Store = std::map<std::string, Key>;  // lower-cased normalised path -> key
 
 std::string g_problem;
 
-std::string FilePath() { return fs::JoinPath(fs::DataFolder(), "registry.ini"); }
-
 // "\VornMenu\HistoryFile", "VornMenu\HistoryFile\" -> "\VornMenu\HistoryFile".
 std::string Normalise(std::string_view key) {
   std::string out = "\\";
@@ -130,6 +128,8 @@ bool Save(const Store& store) {
 }
 
 }  // namespace
+
+std::string FilePath() { return fs::JoinPath(fs::DataFolder(), "registry.ini"); }
 
 std::optional<std::string> ReadString(std::string_view key, std::string_view name) {
   Store store = Load();

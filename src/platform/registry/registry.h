@@ -13,6 +13,9 @@
 
 namespace vorn::platform::registry {
 
+// The file the settings are kept in, for telling a user where to write one.
+std::string FilePath();
+
 // Key paths and names are CP932 text; keys compare without regard to ASCII case.
 std::optional<std::string> ReadString(std::string_view key, std::string_view name);
 std::string ReadString(std::string_view key, std::string_view name, std::string_view fallback);
