@@ -358,9 +358,7 @@ void TForm::RunModalLoop() {
 TModalResult TForm::ShowModal() {
   modalResult_ = mrNone;
   modal_ = true;
-  QWidget* w = detail::PeerOf(*this).widget;
-  w->setWindowModality(Qt::ApplicationModal);
-  Show();
+  BeginModalShow();
   if (ModalHook()) {
     TNestedLoop nested;  // the script stands in for the modal loop
     TModalResult r = ModalHook()(*this);
@@ -371,8 +369,7 @@ TModalResult TForm::ShowModal() {
   TCloseAction action = AskCloseAction(caHide);
   (void)action;
   modal_ = false;
-  Hide();
-  w->setWindowModality(Qt::NonModal);
+  EndModalShow();
   return modalResult_;
 }
 
