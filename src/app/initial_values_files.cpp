@@ -47,6 +47,22 @@ void ResetFixedBelowItemNames() {
   for (int i = 0; i < 10; ++i) RangeBelow.Names[i] = i < 3 ? kFixedItems[i] : "";
 }
 
+void SetRangeBelowDefaults(bool fixedUnits) {
+  ResetFixedBelowItemNames();
+  if (fixedUnits)
+    for (int i = 0; i < 3; ++i) RangeBelow.Units[i] = 3;
+  for (auto& part : RangeBelow.Parts) part = TRangeBelowPart{};
+  auto give = [](int p, float blinding, float gravel) {
+    TRangeBelowPart& part = RangeBelow.Parts[p];
+    part.Items[0] = 1;
+    part.Thickness[0] = blinding;
+    part.Items[1] = 2;
+    part.Thickness[1] = gravel;
+  };
+  for (int p = 0; p < 5; ++p) give(p, RangeMax.BlindingThickness[p], RangeMax.ListExtra[p]);
+  for (int p = 5; p < 8; ++p) give(p, 0.05f, 0.06f);
+}
+
 bool ReadRangeMaxFile(const std::string& dir) { return ReadIfPresent(dir + kRangeMaxFile, RangeMax); }
 bool ReadBarKikakuFile(const std::string& dir) { return ReadIfPresent(dir + kBarKikakuFile, BarKikaku); }
 bool ReadRangeBelowFile(const std::string& dir) { return ReadIfPresent(dir + kRangeBelowFile, RangeBelow); }

@@ -23,6 +23,14 @@ void SetRangeMaxDefaults(bool projectCreation);
 // Sub-base item names 1 ... 3 := 捨コン, 地業, ﾗｯﾌﾟﾙ; names 4 ... 10 emptied.
 void ResetFixedBelowItemNames();
 
+// The sub-base rows a folder starts with when it has no "RangeBelowItem.vrn"
+// of its own: the fixed item names, every position emptied, then under each
+// member position (基礎下 ... 壁下) 捨コン and 地業 with that position's older
+// thickness values of RangeMax (blinding thickness, ListExtra 0 ... 4), and
+// under 他１ ... 他３ 捨コン 0.05 and 地業 0.06. With `fixedUnits` the three
+// fixed items are also set to m3; otherwise the units stay as they are.
+void SetRangeBelowDefaults(bool fixedUnits);
+
 // Each reads its file of `dir` (ending in "/") into the program-wide record
 // when the file exists; false when it does not. A file of the wrong size
 // throws platform::fs::RecordFileError and leaves the record as it was.

@@ -70,27 +70,6 @@ void ConvertShiyoType(const std::string& dir) {
   pfs::WriteBlockFile(dir + kShiyoTypeNewFile, rec);
 }
 
-// Step 7: the sub-base items from the older thickness values in RangeMax.
-void BuildRangeBelow(bool shared) {
-  for (auto& name : RangeBelow.Names) name = "";
-  ResetFixedBelowItemNames();
-  if (shared)
-    for (int i = 0; i < 3; ++i) RangeBelow.Units[i] = 3;
-  for (auto& part : RangeBelow.Parts) part = TRangeBelowPart{};
-  for (int p = 0; p < 5; ++p) {
-    RangeBelow.Parts[p].Items[0] = 1;
-    RangeBelow.Parts[p].Thickness[0] = RangeMax.BlindingThickness[p];
-    RangeBelow.Parts[p].Items[1] = 2;
-    RangeBelow.Parts[p].Thickness[1] = RangeMax.ListExtra[p];
-  }
-  for (int p = 5; p < 8; ++p) {
-    RangeBelow.Parts[p].Items[0] = 1;
-    RangeBelow.Parts[p].Thickness[0] = 0.05f;
-    RangeBelow.Parts[p].Items[1] = 2;
-    RangeBelow.Parts[p].Thickness[1] = 0.06f;
-  }
-}
-
 void Convert(const std::string& dir, bool shared) {
   const bool haveOld = pfs::FileExists(dir + kRangeMaxOldFile);
   const bool haveNew = pfs::FileExists(dir + kRangeMaxNewFile);
@@ -115,7 +94,7 @@ void Convert(const std::string& dir, bool shared) {
   ConvertShiyoType(dir);
   if (!pfs::FileExists(dir + kRangeBelowFile)) {
     if (!shared) ReadRangeMaxFile(dir);
-    BuildRangeBelow(shared);
+    SetRangeBelowDefaults(shared);
     WriteRangeBelowFile(dir);
   }
 }

@@ -41,8 +41,11 @@ void LoadCommonTables(const std::string& workDir, const std::string& progDir, bo
   ResetFixedBelowItemNames();
   if (!opened)
     for (int i = 0; i < 3; ++i) RangeBelow.Units[i] = 3;
-  if (!ReadIfPresent(workDir + "RangeBelowItem.vrn", RangeBelow))
-    ReadIfPresent(progDir + "RangeBelowItem.vrn", RangeBelow);
+  // Without the project's own rows or the shared copy the project starts from
+  // the default rows, not from what an earlier project left in memory: every
+  // window that writes the table then writes the same rows, whichever of them
+  // the user opens first.
+  if (!ReadRangeBelowFile(workDir) && !ReadRangeBelowFile(progDir)) SetRangeBelowDefaults(false);
 
   LoadInpCond(InpCond, progDir);
 

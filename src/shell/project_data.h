@@ -4,7 +4,8 @@
 // miscellaneous parts, the wall-type mode, the header and the floor tables.
 // A new project takes the built-in defaults and the shared copies of the
 // program folder; an opened project its own files first. Missing files are
-// never errors: every file is read only when it exists.
+// never errors: every file is read only when it exists. Sub-base rows that
+// neither folder holds are the default rows (SetRangeBelowDefaults).
 
 #include <functional>
 #include <string>

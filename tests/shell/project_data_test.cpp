@@ -89,5 +89,47 @@ TEST_F(ProjectDataTest, DamagedFloorCountIsReportedAndNoFileIsDeleted) {
   EXPECT_EQ(FloorCount, 4);  // the floor tables are left alone
 }
 
+// Sub-base rows: the project's own, else the shared copy, else the default
+// rows, for a new and an opened project alike; rows that an earlier project
+// left in memory are never taken over.
+TEST_F(ProjectDataTest, SubBaseRowsComeFromTheProjectTheSharedCopyOrTheDefaults) {
+  struct Case {
+    const char* what;
+    bool own, shared;
+    float footingBlinding;  // entry 1 of 基礎下
+    float other1Gravel;     // entry 2 of 他１
+  };
+  const Case cases[] = {
+      {"no file", false, false, 0.05f, 0.06f},
+      {"shared copy", false, true, 0.07f, 0.0f},
+      {"own and shared", true, true, 0.09f, 0.0f},
+  };
+  auto withFooting = [](float blinding) {
+    TRangeBelowRec t{};
+    t.Parts[0].Items[0] = 1;
+    t.Parts[0].Thickness[0] = blinding;
+    return std::string(reinterpret_cast<const char*>(&t), sizeof t);
+  };
+  for (const Case& c : cases) {
+    for (bool opened : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (opened ? ", opened" : ", new"));
+      test::TempFolder w, p;
+      platform::fs::ForceDirectories(w.path());
+      platform::fs::ForceDirectories(p.path());
+      if (c.own) test::WriteBytes(w.path() + "/RangeBelowItem.vrn", withFooting(0.09f));
+      if (c.shared) test::WriteBytes(p.path() + "/RangeBelowItem.vrn", withFooting(0.07f));
+      RangeBelow.Parts[0].Items[0] = 4;  // what the project before left
+      RangeBelow.Parts[0].Thickness[0] = 0.5f;
+      if (opened) Data_Read(w.path() + "/", p.path() + "/");
+      else Data_Init(w.path() + "/", p.path() + "/");
+      EXPECT_EQ(RangeBelow.Parts[0].Items[0], 1);
+      EXPECT_FLOAT_EQ(RangeBelow.Parts[0].Thickness[0], c.footingBlinding);
+      EXPECT_FLOAT_EQ(RangeBelow.Parts[5].Thickness[1], c.other1Gravel);
+      // Loading writes nothing.
+      EXPECT_EQ(test::Exists(w.path() + "/RangeBelowItem.vrn"), c.own);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorn
