@@ -11,6 +11,7 @@
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
 #include "platform/text/cp932.h"
+#include "results/tables/merge_tables.h"
 
 namespace vorn {
 
@@ -95,8 +96,15 @@ bool HasUnfinishedWorkCopy(const std::string& folder) {
 }
 
 void RecoverProjectFolders(const ProjectFolderFields& f) {
-  if (!f.ProjectFolder.empty() && f.ProjectFolder != f.ProgFolder) Recover(f.ProjectFolder);
-  if (!f.WorkFolder.empty()) Recover(f.WorkFolder);
+  if (!f.ProjectFolder.empty() && f.ProjectFolder != f.ProgFolder) {
+    Recover(f.ProjectFolder);
+    RemoveLeftPrintTemp(f.ProjectFolder);
+  }
+  if (!f.WorkFolder.empty()) {
+    Recover(f.WorkFolder);
+    // A work copy chosen in the combined print dialog may hold one as well.
+    RemoveLeftPrintTemp(f.WorkFolder);
+  }
   // The program folder holds the print settings and the shared copies.
   if (!f.ProgFolder.empty()) Recover(f.ProgFolder);
 }

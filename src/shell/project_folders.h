@@ -68,7 +68,9 @@ bool HasUnfinishedWorkCopy(const std::string& folder);
 // Finishes or undoes what a save killed half-way left in the project folder,
 // in the work copy and in the program folder (its settings and shared
 // copies) (platform/fs/file_set.h), before anything reads them. What it
-// finished or undid is kept for TakeRecoveryNotice.
+// finished or undid is kept for TakeRecoveryNotice. The temporary folder
+// that a table merge cut short left in the project folder or its work copy
+// is removed without a word.
 void RecoverProjectFolders(const ProjectFolderFields& f);
 
 // The message that tells the user what the recoveries since the last call

@@ -1,6 +1,7 @@
 // The main window driven as a user does: start-up, New, Open, the recent
 // projects, Save as, Exit, the checks before the editors and the passes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -14,11 +15,13 @@
 #include "shell/editor_windows.h"
 #include "shell/file_form.h"
 #include "shell/second_menu.h"
+#include "fixtures/result_tables_project.h"
 #include "plan/model/print_settings_file.h"
 #include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "results/tables/merge_run.h"
 #include "main_window_fixture.h"
 #include "shell_fixture.h"
 #include "support/fault_child.h"
@@ -415,6 +418,43 @@ TEST_F(MainWindowTest, StartUpRecoversAKilledSaveOfTheProgramFolder) {
   EXPECT_TRUE(pfs::ListFiles(prog.path(), ".vorn-*").empty());
   EXPECT_FALSE(Exists(prog / "FszMesuring.vrn"));
   EXPECT_EQ(driver.Boxes().size(), 1u);
+}
+
+// A table merge killed half-way leaves its temporary folder, second names of
+// the tables, in the project folder or in the work copy it merged. Opening
+// the project removes it, by the dialog and from the recent projects with
+// the unfinished work copy taken over; the project's own files stay as they were.
+TEST_F(MainWindowTest, OpeningRemovesWhatACutShortTableMergeLeft) {
+  for (const bool workCopy : {false, true}) {
+    const std::string folder = P(workCopy ? "Recent" : "Dialog");
+    const std::string merged = workCopy ? folder + "/Tmp" : folder;
+    test::MakeProject(folder, "アルファ");
+    if (workCopy) test::MakeProject(merged, "アルファ作業中");
+    test::WriteResultTablesProject(merged, "0");
+    const test::FolderFiles before = test::SnapshotFolder(merged);
+    TMergeTables tables;
+    tables.ProgFolder = prog.path();
+    // The merge's first write is the combined tables', after the copy.
+    ASSERT_TRUE(test::RunKilledAt(1, [&] { Lvl_All_Merge(tables, {{"アルファ", merged + "/"}}); }));
+    ASSERT_TRUE(Exists(merged + "/PrnTmp/Name.DB")) << workCopy;
+    TSecondMenu& m = Start();
+    const std::size_t boxes = driver.Boxes().size();
+    if (workCopy) {
+      m.HistoryMenu1.AddEntry(folder);
+      driver.Answer(ui::mrYes, "前回、作業中の物件を読込みますか。");
+      driver.ClickMenu(*m.mn_Smn_100.Items(m.mn_Smn_100.IndexOf(&m.mn_Smn_L10) + 1));
+    } else {
+      OpenViaDialog(folder);
+    }
+    EXPECT_EQ(m.WorkFolder, folder + "/Tmp") << workCopy;
+    EXPECT_FALSE(pfs::DirectoryExists(merged + "/PrnTmp")) << workCopy;
+    EXPECT_EQ(test::SnapshotFolder(merged), before) << workCopy;
+    struct stat table;
+    ASSERT_EQ(stat(pfs::OsPath(merged + "/Name.DB").c_str(), &table), 0);
+    EXPECT_EQ(table.st_nlink, 1u) << workCopy;
+    EXPECT_EQ(driver.Boxes().size(), boxes + (workCopy ? 1 : 0)) << "only the question of the work copy";
+    menu.reset();
+  }
 }
 
 TEST_F(MainWindowTest, OlderPlansAndMissingHeaderStopTheEditors) {

@@ -18,6 +18,12 @@ namespace {
 
 namespace ui = platform::ui;
 
+// The table print's refusal without result tables, which the calculation does not make.
+const char* const kNoResultTablesText =
+    "この物件には結果テーブル（Name.DB、ﾚﾍﾞﾙ1.DB、ﾚﾍﾞﾙ2.DB）がありません。\r\r"
+    "結果テーブルは積算基準・計算処理では作成されません。\r\r"
+    "積算基準印刷メニューは、結果テーブルを持つ物件だけを印刷できます。";
+
 TEST_F(MainWindowFixture, TablePrintOpensOnTheResultTablesOfTheWorkFolder) {
   TSecondMenu& m = StartOnCalcProject();
   std::string caption, firstFloor;
@@ -28,7 +34,7 @@ TEST_F(MainWindowFixture, TablePrintOpensOnTheResultTablesOfTheWorkFolder) {
     driver.Answer(ui::mrOk, kCalcDoneMessage);
     driver.Click(f.btStart);
     // No tables yet: the warning, and nothing opens.
-    driver.Answer(ui::mrOk, "積算基準結果が存在しません。\r\r積算基準・計算処理を実行して下さい。");
+    driver.Answer(ui::mrOk, kNoResultTablesText);
     f.Button2.SetFocus();
     driver.PressKey(f, ui::VK_SPACE);
     EXPECT_EQ(opened, 0);

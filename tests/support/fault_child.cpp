@@ -1,6 +1,7 @@
 #include "support/fault_child.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -83,6 +84,36 @@ ScratchMount::ScratchMount(const std::string& folder, int kilobytes, bool readOn
 
 ScratchMount::~ScratchMount() {
   if (mounted_) umount2(os_.c_str(), MNT_DETACH);
+}
+
+bool ScratchMount::MakeReadOnly() {
+  return mounted_ && mount(nullptr, os_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const std::string& folder, const std::function<void()>& fill)
+    : mount_(folder, 4096, false), os_(pfs::OsPath(folder)) {
+  fill();
+  if (mount_.mounted()) {
+    ready_ = mount_.MakeReadOnly();
+    return;
+  }
+  chmod(os_.c_str(), 0555);
+  // Whether the permission keeps this process out is tried, not guessed from its user.
+  const std::string probe = os_ + "/.write-probe";
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  ready_ = fd < 0;
+  if (fd >= 0) {
+    close(fd);
+    unlink(probe.c_str());
+  }
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+  if (!mount_.mounted()) chmod(os_.c_str(), 0755);
+}
+
+std::string ReadOnlyFolder::Cause() const {
+  return mount_.mounted() ? "原因：書き込み禁止" : "原因：アクセス権がありません";
 }
 
 }  // namespace vorn::test

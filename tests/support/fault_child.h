@@ -32,10 +32,34 @@ class ScratchMount {
   ScratchMount(const ScratchMount&) = delete;
   ScratchMount& operator=(const ScratchMount&) = delete;
   bool mounted() const { return mounted_; }
+  // Makes the mounted tmpfs read-only, keeping what it holds.
+  bool MakeReadOnly();
 
  private:
   std::string os_;
   bool mounted_ = false;
+};
+
+// An existing folder, filled by `fill`, that this process then cannot write:
+// a scratch tmpfs remounted read-only where the test may mount one, else the
+// folder without write permission. Ready() is false where neither keeps this
+// process out (root, who ignores permissions, without mounts): the caller
+// skips that case, saying why. Cause() is what a refused write gives as its
+// cause ("原因：…", platform/fs/write_failure.h). The folder is writable
+// again, and unmounted, when the object goes.
+class ReadOnlyFolder {
+ public:
+  ReadOnlyFolder(const std::string& folder, const std::function<void()>& fill);
+  ~ReadOnlyFolder();
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  bool Ready() const { return ready_; }
+  std::string Cause() const;
+
+ private:
+  ScratchMount mount_;
+  std::string os_;
+  bool ready_ = false;
 };
 
 }  // namespace vorn::test

@@ -22,7 +22,12 @@ namespace pfs = platform::fs;
 
 namespace {
 
-constexpr const char kNoTableResultsMessage[] = "積算基準結果が存在しません。\r\r積算基準・計算処理を実行して下さい。";
+// The table print reads only result tables that came with the project; the
+// calculation makes none, so it is no use asking for it.
+constexpr const char kNoTableResultsMessage[] =
+    "この物件には結果テーブル（Name.DB、ﾚﾍﾞﾙ1.DB、ﾚﾍﾞﾙ2.DB）がありません。\r\r"
+    "結果テーブルは積算基準・計算処理では作成されません。\r\r"
+    "積算基準印刷メニューは、結果テーブルを持つ物件だけを印刷できます。";
 
 void ShowError(const std::exception& e) { ui::MessageDlg(e.what(), ui::mtError, ui::mbOK); }
 

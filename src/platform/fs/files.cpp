@@ -214,7 +214,12 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
 }
 
 bool CreateFolder(std::string_view path) {
-  return mkdir(OsPath(path).c_str(), 0777) == 0;
+  if (mkdir(OsPath(path).c_str(), 0777) == 0) return true;
+  // A folder that cannot be made (read-only drive, full disk, no right)
+  // keeps its cause for LastWriteError; one that is there already is no
+  // failed write.
+  if (errno != EEXIST) NoteWriteError(errno);
+  return false;
 }
 
 bool ForceDirectories(std::string_view path) {

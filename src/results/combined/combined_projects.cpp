@@ -12,6 +12,7 @@
 
 namespace vorn {
 
+const char* const kAllPrintStop = "\r\n印刷を中止します。";
 const char* const kAllPrintUnitDiffers =
     "鉄筋出力単位（Ｋｇ / ｍ）の設定が同一ではありません。\r\r同じ設定で計算をかけなおしてから、統合してください。";
 const char* const kAllPrintBarsDiffer =
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kBukkenMainFile = "BukkenMain.vrn";
 constexpr const char* kResultOut4File = "ResultOut4.vrn";
-constexpr const char* kStop = "\r\n印刷を中止します。";
 
 // A refusal that ends the reading; its text is what the user is told.
 struct TRefusal {
@@ -51,10 +51,10 @@ template <class T>
 void ReadFixed(const TAllPrintRow& row, const std::string& path, T& out) {
   const std::optional<std::string> bytes = platform::fs::ReadFile(path);
   if (!bytes)
-    throw TRefusal{row.Name + "のファイル「" + path + "」を読み込めません。" + kStop};
+    throw TRefusal{row.Name + "のファイル「" + path + "」を読み込めません。" + kAllPrintStop};
   if (bytes->size() < sizeof(T))
     throw TRefusal{row.Name + "のファイル「" + path + "」は途中で切れています（" + std::to_string(bytes->size()) +
-                   " バイト、必要な長さは " + std::to_string(sizeof(T)) + " バイト）。" + kStop};
+                   " バイト、必要な長さは " + std::to_string(sizeof(T)) + " バイト）。" + kAllPrintStop};
   std::memcpy(&out, bytes->data(), sizeof(T));
 }
 
@@ -70,7 +70,7 @@ class TProjectAdder {
     const std::optional<long double> v = TextNumber(text.view());
     if (!v)
       throw TRefusal{row_.Name + "のファイル「" + path_ + "」の値「" + text.str() + "」（" + block +
-                     (where.empty() ? "" : " " + where) + "）は数値ではありません。" + kStop};
+                     (where.empty() ? "" : " " + where) + "）は数値ではありません。" + kAllPrintStop};
     const std::optional<long double> sum = TextNumber(acc.view());
     acc = Num_Str2D(static_cast<double>(sum.value_or(0) + *v));
   }
@@ -137,7 +137,7 @@ float RecordNumber(const TAllPrintRow& row, const std::string& path, std::string
   const std::optional<long double> v = TextNumber(text);
   if (!v)
     throw TRefusal{row.Name + "のファイル「" + path + "」の値「" + std::string(text) + "」（" + field + " 行 " +
-                   Number(index) + "）は数値ではありません。" + kStop};
+                   Number(index) + "）は数値ではありません。" + kAllPrintStop};
   return static_cast<float>(*v);
 }
 
@@ -159,7 +159,7 @@ void TakeFirstProject(TAllPrintData& d, const TAllPrintRow& row, const std::stri
 }  // namespace
 
 std::string AllPrint_RecalculateText(const TAllPrintRow& row) {
-  return row.Name + "のデータはもう一度計算をかけなおしてください。" + kStop;
+  return row.Name + "のデータはもう一度計算をかけなおしてください。" + kAllPrintStop;
 }
 
 TAllPrintData::TAllPrintData()

@@ -61,6 +61,8 @@ struct TAllPrintData {
   const TBukkenMainRec& First() const { return AllBukkenMain[1]; }
 };
 
+// The end of every refusal that names a project: "印刷を中止します。" on a line of its own.
+extern const char* const kAllPrintStop;
 // The three messages of the comparison, in its order.
 extern const char* const kAllPrintUnitDiffers;
 extern const char* const kAllPrintBarsDiffer;

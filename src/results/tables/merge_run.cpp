@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/folder_transfer.h"
 #include "platform/db/db_error.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/write_failure.h"
 #include "results/tables/level_merge.h"
 #include "results/tables/name_merge.h"
 #include "results/tables/print_settings_check.h"
@@ -32,6 +34,26 @@ bool RemoveCombinedTables(TMergeTables& m) {
     }
   }
   return true;
+}
+
+// Why a project cannot be merged, in the user's words. The calculation
+// writes no result tables, so asking for it again would not help.
+std::string TmpCopyRefusal(const TAllPrintRow& row, const TTmpCopyResult& copy) {
+  switch (copy.Failure) {
+    case TTmpCopyFailure::CannotWrite: {
+      const std::string cause = fs::WriteFailureCause(copy.Error);
+      return row.Name + "のフォルダー「" + fs::ExcludeTrailingSlash(row.Folder) + "」に書き込めません。\r\r" +
+             "集計表印刷は、このフォルダーに作業用フォルダー「" + kPrintTempFolder + "」を作って結果テーブルを写します。" +
+             (cause.empty() ? "" : "\r\r" + cause) + kAllPrintStop;
+    }
+    case TTmpCopyFailure::Archive:
+      return row.Name + "の書庫「" + fs::JoinPath(row.Folder, kArchiveName) + "」から結果テーブルを取り出せません。" +
+             kAllPrintStop;
+    default:
+      return row.Name + "には結果テーブル（Name.DB、ﾚﾍﾞﾙ2.DB）がありません。\r\r" +
+             "結果テーブルは積算基準・計算処理では作成されません。\r\r" +
+             "集計表印刷は、結果テーブルを持つ物件だけを印刷できます。" + kAllPrintStop;
+  }
 }
 
 class TMergeRun {
@@ -62,9 +84,11 @@ class TMergeRun {
     for (std::size_t k = 0; k < rows_.size(); ++k) {
       const TAllPrintRow& row = rows_[k];
       copied_.push_back(row.Folder);
-      if (!PrtData_TmpCopy(row.Folder)) {
-        // No result tables: the project was never calculated, or before the tables existed.
-        Error(m_, AllPrint_RecalculateText(row));
+      const TTmpCopyResult copy = PrtData_TmpFill(row.Folder);
+      if (copy.Failure != TTmpCopyFailure::None) {
+        // A folder the copy did not make is not this merge's to remove.
+        if (!copy.Made) copied_.pop_back();
+        Error(m_, TmpCopyRefusal(row, copy));
         return false;
       }
       TPrintIniRec settings;
@@ -139,6 +163,9 @@ bool Lvl_All_Merge(TMergeTables& m, const std::vector<TAllPrintRow>& gridRows) {
     if (m.Messages) m.Messages->Warn("物件が選択されていません。\r");
     return false;
   }
+  // What a merge cut short left in any chosen project goes first, also from
+  // the projects after one that this merge refuses.
+  for (const TAllPrintRow& row : taken) RemoveLeftPrintTemp(row.Folder);
   return TMergeRun(m, std::move(taken)).Run();
 }
 

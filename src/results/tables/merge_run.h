@@ -6,7 +6,11 @@
 // order. First each project's tables and "Print.ini" are copied into its
 // temporary folder, its rebar output unit is compared with the first
 // project's (Data_Check) and its tables are opened once; any refusal stops
-// the merge before the combined tables are touched. Then the combined tables
+// the merge before the combined tables are touched: a project that carries
+// no result tables (the calculation makes none), whose folder cannot take
+// the temporary copy, or whose archive cannot be read is refused with that
+// cause. A temporary folder that a merge cut short left in any chosen
+// project is removed before the first copy. Then the combined tables
 // are made afresh, the names of all projects merged and sorted, and the level
 // rows of each project added, its temporary folder removed after it.
 //

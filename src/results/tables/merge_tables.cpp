@@ -1,5 +1,6 @@
 #include "results/tables/merge_tables.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "app/folder_transfer.h"
@@ -7,6 +8,8 @@
 #include "platform/db/db_error.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/write_failure.h"
+#include "platform/lha/lha_errors.h"
 #include "results/tables/result_table_layouts.h"
 #include "results/tables/result_tables.h"
 
@@ -44,7 +47,7 @@ bool OpenPair(TMergeTables& m, db::TTable& name, db::TTable& level, const std::s
 
 }  // namespace
 
-std::string PrintTempFolder(const std::string& projectFolder) { return projectFolder + kPrintTempFolder; }
+std::string PrintTempFolder(const std::string& projectFolder) { return fs::JoinPath(projectFolder, kPrintTempFolder); }
 
 bool TmpOpenTables(TMergeTables& m) { return OpenPair(m, m.tbl_Name1, m.tbl_Lvl21, m.ProgFolder); }
 
@@ -68,27 +71,52 @@ void DataCloseTables(TMergeTables& m) {
   m.tbl_Lvl22.Close();
 }
 
-bool PrtData_TmpCopy(const std::string& projectFolder) {
+TTmpCopyResult PrtData_TmpFill(const std::string& projectFolder) {
+  using F = TTmpCopyFailure;
   const std::string temp = PrintTempFolder(projectFolder);
-  // Tables left by a merge that was cut short must not stand in for the project's.
-  if (fs::DirectoryExists(temp)) RemoveFolderTree(temp);
+  const std::string archive = fs::JoinPath(projectFolder, kArchiveName);
+  const bool packed = fs::FileExists(archive);
+  // The tables come only with a project that carries them; without them
+  // there is nothing to copy, and the folder is left as it is.
+  if (!packed && !fs::FileExists(fs::JoinPath(projectFolder, kNameTableFile))) return {F::NoTables, 0, false};
+  fs::ClearWriteError();
+  errno = 0;
+  // Tables left by a merge that was cut short must not stand in for the
+  // project's; a folder that keeps them cannot be written (nor can they be removed).
+  if (!RemoveLeftPrintTemp(projectFolder)) return {F::CannotWrite, errno, false};
   // (Linux has no hidden attribute; the folder keeps its name.)
-  fs::ForceDirectories(temp);
+  if (!fs::ForceDirectories(temp)) return {F::CannotWrite, fs::LastWriteError(), false};
   const std::vector<std::string> masks = {"Name*.*", "ﾚﾍﾞﾙ*.*", kPrintIniFile};
-  const std::string archive = projectFolder + kArchiveName;
-  if (fs::FileExists(archive)) {
-    ExtractArchiveMembers(archive, temp, masks);
+  if (packed) {
+    switch (ExtractArchiveMembers(archive, temp, masks)) {
+      case 0: break;
+      case platform::lha::kErrorDiskSpace: return {F::CannotWrite, ENOSPC, true};
+      case platform::lha::kErrorReadOnly:
+      case platform::lha::kErrorCannotWrite:
+      case platform::lha::kErrorMakeDirectory:
+      case platform::lha::kErrorTmpOpen: return {F::CannotWrite, fs::LastWriteError(), true};
+      default: return {F::Archive, 0, true};
+    }
   } else {
     // The copies are only read, and removed after the merge: a second name of
     // each file serves as well as a copy of its bytes, which for the large
     // level tables took most of the merge's time.
     for (const std::string& mask : masks)
       for (const std::string& file : fs::ListFiles(projectFolder, mask)) {
-        const std::string from = projectFolder + file, to = fs::JoinPath(temp, file);
-        if (!fs::LinkFile(from, to)) fs::CopyFile(from, to);
+        const std::string from = fs::JoinPath(projectFolder, file), to = fs::JoinPath(temp, file);
+        if (!fs::LinkFile(from, to) && !fs::CopyFile(from, to)) return {F::CannotWrite, fs::LastWriteError(), true};
       }
   }
-  return fs::FileExists(fs::JoinPath(temp, kNameTableFile));
+  return {fs::FileExists(fs::JoinPath(temp, kNameTableFile)) ? F::None : F::NoTables, 0, true};
+}
+
+bool PrtData_TmpCopy(const std::string& projectFolder) {
+  return PrtData_TmpFill(projectFolder).Failure == TTmpCopyFailure::None;
+}
+
+bool RemoveLeftPrintTemp(const std::string& projectFolder) {
+  const std::string temp = PrintTempFolder(projectFolder);
+  return !fs::DirectoryExists(temp) || RemoveFolderTree(temp);
 }
 
 bool PrtData_TmpDelete(const std::string& projectFolder) {

@@ -45,7 +45,7 @@ struct TMergeTables {
   platform::db::TTable tbl_Lvl22;  // the project's ﾚﾍﾞﾙ2.DB in its PrnTmp
 };
 
-// The project's temporary folder: folder + "PrnTmp".
+// The project's temporary folder: folder + "/PrnTmp".
 std::string PrintTempFolder(const std::string& projectFolder);
 
 // Closes, binds to the program folder and opens the combined tables in the
@@ -63,12 +63,31 @@ void CheckTables(TMergeTables& m, const std::string& folder);
 void TmpCloseTables(TMergeTables& m);
 void DataCloseTables(TMergeTables& m);
 
+// Why the temporary copy of a project holds no tables.
+enum class TTmpCopyFailure {
+  None,         // the temporary folder holds "Name.DB"
+  NoTables,     // neither the loose files nor the archive carry "Name.DB"
+  CannotWrite,  // the temporary folder could not be made, emptied or filled
+  Archive,      // the archive could not be read (the archiver has told why)
+};
+struct TTmpCopyResult {
+  TTmpCopyFailure Failure = TTmpCopyFailure::None;
+  int Error = 0;      // the errno of a failed write, 0 when unknown
+  bool Made = false;  // the temporary folder was made afresh: it is the caller's to remove
+};
+
 // Fills folder + "PrnTmp" afresh (a copy left by an earlier run is removed
 // first): "Name*.*", "ﾚﾍﾞﾙ*.*" and "Print.ini" extracted from the archive
 // "VornData.Lzh" when the folder holds one (an archiver failure is told as
 // every archiver call tells it), else copied from the folder's loose files.
-// True when the temporary folder holds "Name.DB" afterwards.
+// A folder with neither the archive nor "Name.DB" is not written to.
+TTmpCopyResult PrtData_TmpFill(const std::string& projectFolder);
+// The same; true when the temporary folder holds "Name.DB" afterwards.
 bool PrtData_TmpCopy(const std::string& projectFolder);
+// Removes what a merge that was cut short (the program killed during it)
+// left: folder + "PrnTmp" with the second names of the project's files in
+// it. Nothing is shown; false when it is still there.
+bool RemoveLeftPrintTemp(const std::string& projectFolder);
 // Deletes folder + "PrnTmp" with its files; a failure is told by the
 // deletion itself. False when the folder is still there.
 bool PrtData_TmpDelete(const std::string& projectFolder);

@@ -15,6 +15,12 @@
 namespace vorn::test {
 namespace {
 
+// The table print's refusal without result tables, which the calculation does not make.
+const char* const kNoResultTablesText =
+    "この物件には結果テーブル（Name.DB、ﾚﾍﾞﾙ1.DB、ﾚﾍﾞﾙ2.DB）がありません。\r\r"
+    "結果テーブルは積算基準・計算処理では作成されません。\r\r"
+    "積算基準印刷メニューは、結果テーブルを持つ物件だけを印刷できます。";
+
 // The conditions of a last run that equal what the window shows on the
 // fixture project (the project's specification, loss rates set, pattern 3,
 // stirrup joints from 1.5 m).
@@ -264,12 +270,13 @@ TEST_F(CalcMenuTest, TablePrintWithoutResultTablesBeepsAndWarns) {
     EXPECT_EQ(f.Button2.Width(), 0);
     // Only the keyboard reaches it.
     f.Button2.SetFocus();
-    driver.Answer(ui::mrOk, "積算基準結果が存在しません。\r\r積算基準・計算処理を実行して下さい。");
+    driver.Answer(ui::mrOk, kNoResultTablesText);
     driver.PressKey(f, ui::VK_SPACE);
   });
   EXPECT_EQ(opened, 0);
   EXPECT_EQ(driver.Beeps(), 1);
-  EXPECT_EQ(driver.Boxes().size(), 1u);
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes()[0].Text, kNoResultTablesText);
 }
 
 // Shift+F6 opens the span panel; 切替 twice and 決定 keep the rule and store it

@@ -9,11 +9,13 @@
 
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program_tables.h"
+#include "fixtures/combined_projects.h"
 #include "fixtures/merge_projects.h"
 #include "merge_probe.h"
 #include "platform/clock/clock.h"
@@ -32,6 +34,7 @@
 #include "results/tables/all_total_page.h"
 #include "results/tables/table_row_fields.h"
 #include "results/tables/table_pages_probe.h"
+#include "support/fault_child.h"
 #include "support/private_cupsd.h"
 
 namespace vorn::test {
@@ -302,8 +305,10 @@ std::string TwoDecimals(double v) {
 // 集計表印刷 as a user meets it: disabled until a project is chosen; for A
 // and B it merges, asks for the printer and prints the combined tables to a
 // PDF file whose pages hold the project list and the sums of the two
-// projects' own grand totals. A project without result tables, and a pair
-// with different rebar output units, are refused by name; nothing printed.
+// projects' own grand totals. Refused by name and cause, nothing printed: a
+// project without result tables (one never calculated, and two that this
+// program calculated, which makes no tables), a pair with different rebar
+// output units, and A's tables in a folder that cannot be written.
 TEST_F(CombinedTablePrint, TheButtonMergesAndPrintsTheChosenProjects) {
   std::vector<std::string> files;
   gfx::SetPdfWrittenHandler([&](const std::string& path) { files.push_back(path); });
@@ -355,16 +360,26 @@ TEST_F(CombinedTablePrint, TheButtonMergesAndPrintsTheChosenProjects) {
   for (double sum : {a.Concrete + b.Concrete, a.Formwork + b.Formwork, a.Excavation + b.Excavation})
     EXPECT_NE(totals.find(TwoDecimals(sum)), std::string::npos) << TwoDecimals(sum) << "\n" << totals;
 
+  WriteProjectA(dir / "CalcA");  // calculated by this program
+  WriteProjectB(dir / "CalcB");
+  platform::fs::ForceDirectories(dir / "RO");
+  ReadOnlyFolder readOnly(dir / "RO", [&] { CopyProjectFolder(dir / "A", dir / "RO"); });
   const struct {
     std::vector<const char*> projects;
     std::string message;
   } refusals[] = {
-      {{"A", "D"}, "第四物件のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。"},
+      {{"A", "D"}, NoTablesRefusal("第四物件")},
+      {{"CalcA", "CalcB"}, NoTablesRefusal("試験物件")},
       {{"A", "C"},
        "試験物件と、\r\r第三物件は、\r\r鉄筋出力単位（Ｋｇ / ｍ）の設定が同一ではありません。\r\r"
        "鉄筋出力単位（Ｋｇ / ｍ）の設定を同一にして、\r\r積算基準処理を実行後、再度出力して下さい。\r\r"},
+      {{"RO"}, NotWritableRefusal("試験物件", dir / "RO", readOnly.Cause())},
   };
   for (const auto& refusal : refusals) {
+    if (refusal.projects[0] == std::string("RO") && !readOnly.Ready()) {
+      std::cerr << "[ SKIPPED  ] the read-only folder: this process writes whatever a folder's permissions say\n";
+      continue;
+    }
     const std::size_t before = driver.Boxes().size();
     run(refusal.projects, false);
     ASSERT_EQ(driver.Boxes().size(), before + 1) << refusal.message;

@@ -29,6 +29,18 @@ class TMergeLog : public TMergeMessages, public TransferView {
   std::vector<std::string> steps;  // the gauge's moves
 };
 
+// The refusals of a project that the merge cannot copy, as the user reads them.
+inline std::string NoTablesRefusal(const std::string& name) {
+  return name + "には結果テーブル（Name.DB、ﾚﾍﾞﾙ2.DB）がありません。\r\r" +
+         "結果テーブルは積算基準・計算処理では作成されません。\r\r" +
+         "集計表印刷は、結果テーブルを持つ物件だけを印刷できます。\r\n印刷を中止します。";
+}
+inline std::string NotWritableRefusal(const std::string& name, const std::string& folder, const std::string& cause) {
+  return name + "のフォルダー「" + folder + "」に書き込めません。\r\r" +
+         "集計表印刷は、このフォルダーに作業用フォルダー「PrnTmp」を作って結果テーブルを写します。\r\r" + cause +
+         "\r\n印刷を中止します。";
+}
+
 // A value read back from a table, with two decimals kept exactly: the
 // amount in ten-thousandths.
 inline std::int64_t Raw(double value) { return TTblAmount::FromDouble(value).Raw; }

@@ -5,7 +5,9 @@
 #include "results/tables/merge_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <iostream>
 #include <map>
 #include <tuple>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "results/tables/combined_page_data.h"
 #include "results/tables/level_merge.h"
 #include "results/tables/name_merge.h"
+#include "support/fault_child.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -245,11 +248,10 @@ TEST_F(TableMerge, RefusalsStopBeforeTheCombinedTablesAndLeaveNoTemporaryFolder)
   } cases[] = {
       {"units differ", {{"試験物件", a}, {"第二物件", b}, {"第三物件", c}}, {unitMessage}},
       {"unreadable table", {{"試験物件", a}, {"第五物件", e}}, {"table:ﾃｰﾌﾞﾙを開けません"}},
-      {"no tables", {{"試験物件", a}, {"第四物件", d}},
-       {"error:第四物件のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。"}},
+      {"no tables", {{"試験物件", a}, {"第四物件", d}}, {"error:" + NoTablesRefusal("第四物件")}},
       {"damaged archive", {{"第六物件", f}},
        {"archiver:ERROR_FILE_STYLE\r指定されたファイルは\r有効なLZH書庫ではありません。\r",
-        "error:第六物件のデータはもう一度計算をかけなおしてください。\r\n印刷を中止します。"}},
+        "error:第六物件の書庫「" + f + "VornData.Lzh」から結果テーブルを取り出せません。\r\n印刷を中止します。"}},
       {"no name record", {{"試験物件", a}, {"第七物件", h}},
        {"error:テーブル「" + h + "PrnTmp/Name.DB」にﾚｺｰﾄﾞ序数 1 の行がありません。"}},
       {"nothing chosen", {{"", ""}, {"試験物件", ""}}, {"warn:物件が選択されていません。\r"}},
@@ -265,6 +267,76 @@ TEST_F(TableMerge, RefusalsStopBeforeTheCombinedTablesAndLeaveNoTemporaryFolder)
     EXPECT_FALSE(m.tbl_Name1.Active() || m.tbl_Lvl21.Active() || m.tbl_Name2.Active() || m.tbl_Lvl22.Active());
     EXPECT_EQ(TCombinedTables(Prog()).Dump(), merged) << t.what;
   }
+}
+
+// A project that cannot take the temporary copy is refused with its folder
+// and the cause: a read-only folder, also one that still holds an earlier
+// copy (which must not stand in for the project's tables), and a full drive
+// under an archived project. The folders keep what they held.
+TEST_F(TableMerge, AFolderThatCannotBeWrittenIsRefusedByNameAndCause) {
+  const std::string a = Project("A"), b = Project("B");
+  const auto readOnly = [&](const char* name, bool leftCopy) {
+    const std::string folder = dir / name;
+    fs::ForceDirectories(folder);
+    return std::make_unique<ReadOnlyFolder>(folder, [&] {
+      CopyProjectFolder(dir / "A", folder);
+      if (leftCopy) WriteBytes(folder + "/PrnTmp/Name.DB", "stale");
+    });
+  };
+  const auto plain = readOnly("RO", false), leftCopy = readOnly("RO2", true);
+  for (const auto& [folder, ro] : {std::pair{dir / "RO", plain.get()}, std::pair{dir / "RO2", leftCopy.get()}}) {
+    if (!ro->Ready()) {
+      std::cerr << "[ SKIPPED  ] " << folder << ": this process writes whatever a folder's permissions say\n";
+      continue;
+    }
+    const auto before = Snapshot(folder);
+    log.texts.clear();
+    EXPECT_FALSE(Merge({{"試験物件", a}, {"読取専用", folder + "/"}})) << folder;
+    EXPECT_EQ(log.texts, std::vector<std::string>{"error:" + NotWritableRefusal("読取専用", folder, ro->Cause())}) << folder;
+    EXPECT_EQ(Snapshot(folder), before) << folder;
+    EXPECT_FALSE(fs::DirectoryExists(a + "PrnTmp"));
+  }
+
+  // B's archive on a drive with room for it and not for the tables in it.
+  const std::string full = dir / "FullB";
+  fs::ForceDirectories(full);
+  const std::int64_t packed = fs::FileSize(b + "VornData.Lzh");
+  ScratchMount drive(full, static_cast<int>((packed + 4095) / 4096 * 4 + 16), false);
+  if (!drive.mounted()) {
+    std::cerr << "[ SKIPPED  ] a full drive: no tmpfs can be mounted here\n";
+    return;
+  }
+  CopyProjectFolder(dir / "B", full);
+  ASSERT_TRUE(fs::FileExists(full + "/VornData.Lzh"));
+  log.texts.clear();
+  EXPECT_FALSE(Merge({{"第二物件", full + "/"}}));
+  EXPECT_EQ(log.texts, (std::vector<std::string>{"archiver:ERROR_DISK_SPACE\rディスクの空きが足りません。\r",
+                                                 "error:" + NotWritableRefusal("第二物件", full, "原因：容量不足")}));
+  EXPECT_FALSE(fs::DirectoryExists(full + "/PrnTmp"));
+}
+
+// A merge killed after the copies leaves them in the projects' folders,
+// second names of their tables: the next merge removes them from every
+// project chosen, also when it refuses the first one and copies nothing.
+TEST_F(TableMerge, WhatACutShortMergeLeftGoesWithTheNextMerge) {
+  const std::string a = Project("A"), b = Project("B");
+  const std::string d = dir / "D/";
+  WriteProjectNameFile(dir / "D", "第四物件");
+  const auto before = Snapshot(a);
+  // The first write of the merge is the combined tables', after every copy.
+  ASSERT_TRUE(RunKilledAt(1, [&] { Merge({{"試験物件", a}, {"第二物件", b}}); }));
+  ASSERT_TRUE(fs::FileExists(a + "PrnTmp/Name.DB"));
+  ASSERT_TRUE(fs::DirectoryExists(b + "PrnTmp"));
+  struct stat own;
+  ASSERT_EQ(stat(fs::OsPath(a + "Name.DB").c_str(), &own), 0);
+  EXPECT_EQ(own.st_nlink, 2u) << "the copy is a second name of the table";
+
+  EXPECT_FALSE(Merge({{"第四物件", d}, {"試験物件", a}, {"第二物件", b}}));
+  EXPECT_EQ(log.texts, std::vector<std::string>{"error:" + NoTablesRefusal("第四物件")});
+  for (const std::string& project : {a, b, d}) EXPECT_FALSE(fs::DirectoryExists(project + "PrnTmp")) << project;
+  EXPECT_EQ(Snapshot(a), before);
+  ASSERT_EQ(stat(fs::OsPath(a + "Name.DB").c_str(), &own), 0);
+  EXPECT_EQ(own.st_nlink, 1u);
 }
 
 TEST_F(TableMerge, ThePageDataTakesTheMergedKindsAndWeights) {
