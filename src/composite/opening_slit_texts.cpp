@@ -176,6 +176,10 @@ TFreeOpeningInput ParseFreeOpeningSize(std::string_view typed) {
   return in;
 }
 
+bool IsFreeOpeningSize(const TFixSizeRec& size) {
+  return size.SizeName.view().substr(0, sizeof kFreeOpeningNamePrefix - 1) == kFreeOpeningNamePrefix;
+}
+
 TFixSizeRec FreeOpeningSizeRecord(const TFixSizeRec& outline) {
   TFixSizeRec r = outline;
   r.ListName = outline.SizeName.view();

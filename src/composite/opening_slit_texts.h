@@ -55,6 +55,11 @@ struct TFreeOpeningInput {
 };
 TFreeOpeningInput ParseFreeOpeningSize(std::string_view text);
 
+// A free opening's size is named this followed by the number of sizes
+// listed before it.
+inline constexpr char kFreeOpeningNamePrefix[] = "Fx";
+bool IsFreeOpeningSize(const TFixSizeRec& size);
+
 // The size record of a free opening from the outline being placed: shape
 // "1", the outline's width and height as three-decimal texts of 6
 // characters (a "8888" already in the template stays), list name = its name.

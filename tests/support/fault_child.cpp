@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <thread>
 
 #include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
@@ -42,6 +44,39 @@ bool RunKilledAt(std::int64_t point, const std::function<void()>& work) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
   ADD_FAILURE() << "the saving child ended otherwise at point " << point << " (status " << status << ")";
   return false;
+}
+
+std::optional<int> RunChildWithin(std::chrono::seconds bound, const std::function<int()>& work) {
+  pid_t pid = fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "fork failed";
+    return std::nullopt;
+  }
+  if (pid == 0) {
+    int code = 3;
+    try {
+      code = work();
+    } catch (...) {
+    }
+    _exit(code);
+  }
+  const auto until = std::chrono::steady_clock::now() + bound;
+  int status = 0;
+  pid_t ended = 0;
+  for (;;) {
+    ended = waitpid(pid, &status, WNOHANG);
+    if (ended < 0 && errno == EINTR) continue;
+    if (ended != 0 || std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (ended == 0) {
+    kill(pid, SIGKILL);
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    return std::nullopt;
+  }
+  if (ended < 0 || !WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
 }
 
 FolderFiles SnapshotFolder(const std::string& folder) {

@@ -1,11 +1,14 @@
 #pragma once
 // Tools of the tests that cut a save short: a child process killed at one
 // numbered fault point of the file layer, a snapshot of a folder to compare
-// what the kill left, and a small tmpfs to make a disk full or read-only.
+// what the kill left, and a small tmpfs to make a disk full or read-only;
+// and a child process that a hang cannot keep from ending.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace vorn::test {
@@ -15,6 +18,12 @@ namespace vorn::test {
 // child was killed there, false when it ran to its end; any other end (an
 // exception, a crash) fails the test.
 bool RunKilledAt(std::int64_t point, const std::function<void()>& work);
+
+// Runs `work` in a child process and returns the code it returns (3 for an
+// exception). Nullopt when the child crashed, or ran past `bound` and was
+// killed: the bound only keeps a hang from stalling the run, it measures
+// nothing.
+std::optional<int> RunChildWithin(std::chrono::seconds bound, const std::function<int()>& work);
 
 // Every file of the folder, hidden ones included, by its name on disk.
 using FolderFiles = std::map<std::string, std::string>;

@@ -118,8 +118,10 @@ void TField::SetAsFloat(double value) const {
       break;
     case TFieldType::ftInteger: {
       double v = std::nearbyint(value);
-      const double lo = Def().Size == 2 ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int32_t>::min();
+      // The lowest value of the width has the bytes of an empty field (the
+      // sign bit is stored inverted): it is out of range like the others.
       const double hi = Def().Size == 2 ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int32_t>::max();
+      const double lo = -hi;
       if (!(v >= lo && v <= hi)) NotANumber(FormatNumber(value));
       PutFieldInteger(Def(), row, static_cast<std::int32_t>(v));
       break;

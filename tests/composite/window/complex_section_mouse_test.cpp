@@ -11,6 +11,7 @@
 
 #include "app/number_format.h"
 #include "composite/window/complex_window_fixture.h"
+#include "composite/window/edit/elevation_openings.h"
 #include "composite/window/edit/section_mouse.h"
 
 namespace vorn {
@@ -109,6 +110,52 @@ TEST_F(ComplexSectionMouse, AFreeOpeningDrawnHigherThanTheWallIsListedWithH) {
     // Cut to the wall's height.
     EXPECT_NEAR(size.MaxY - size.MinY, wall.MaxY - wall.MinY, 1e-4);
     EXPECT_EQ(w.Model.ChosenOpening, rows);
+  });
+}
+
+// Typed while the elevation shows the walls of the line (通り壁入力) and no
+// wall of it is picked yet, a free opening is listed unchecked; a click on a
+// wall it does not fit places nothing and says why, with both sizes. One that
+// fits is placed.
+TEST_F(ComplexSectionMouse, AFreeOpeningLargerThanTheWallClickedIsNotPlacedAndTheClickSaysWhy) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnOpening);
+    driver.ClickItem(w.RadioGroup1, 1);
+    ClickOnPlan(w, 2.0, 5.0);  // W1 on line Y2
+    ASSERT_EQ(w.SectionShown, 1);
+    // W1's part on the elevation: 4.2 m long, 3.5 m high.
+    TWallBox wall;
+    const auto& parts = w.Model.SectionMembers[2];
+    const auto w1 = std::find_if(parts.begin(), parts.end(), [](const TSectionPartRec& p) {
+      return p.Kind == kSectionWall && p.Name.str() == "W1";
+    });
+    ASSERT_NE(w1, parts.end());
+    ASSERT_TRUE(WallBoxOfPart(w.Model, 2, static_cast<std::int32_t>(w1 - parts.begin()), wall));
+    ASSERT_NEAR(wall.Right - wall.Left, 4.2f, 1e-4);
+    ASSERT_NEAR(wall.Top - wall.Bottom, 3.5f, 1e-4);
+    const float midX = (wall.Left + wall.Right) / 2, midY = std::round((wall.Bottom + wall.Top) / 2 * 100) / 100;
+    auto& fixes = w.Model.Data.FloorFixes[2];
+    const std::size_t before = fixes.size();
+    const int rows = w.ListBox1.Items.Count();
+
+    driver.Click(w.CheckBox9);
+    driver.Type(w.Edit4, "20*1");
+    driver.PressKey(w.Edit4, ui::VK_RETURN);
+    ASSERT_EQ(w.ListBox1.Items.Count(), rows + 1);
+    ASSERT_EQ(w.ListBox1.Items[rows], " Fx" + std::to_string(rows) + " (20.000x1.000) ");
+    driver.Answer(ui::mrOk, "任意開口 20.000x1.000 が壁 4.200x3.500 からはみ出します。");
+    Click(w, midX, midY);
+    EXPECT_EQ(fixes.size(), before);
+
+    // A free opening that fits the wall clicked goes in.
+    driver.Click(w.CheckBox9);
+    driver.Type(w.Edit4, "1*1");
+    driver.PressKey(w.Edit4, ui::VK_RETURN);
+    ASSERT_EQ(w.ListBox1.Items.Count(), rows + 2);
+    Click(w, midX, midY);
+    ASSERT_EQ(fixes.size(), before + 1);
+    EXPECT_EQ(fixes.back().Name.str(), "Fx" + std::to_string(rows + 1));
   });
 }
 

@@ -11,7 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -240,6 +242,59 @@ TEST(ParadoxFile, EveryDamagedByteOfHeaderAndFirstBlockIsReadOrRefused) {
   // Both happen: a changed value inside a record reads, a changed count does not.
   EXPECT_GT(read, 0);
   EXPECT_GT(refused, 0);
+}
+
+// A block chain that comes back to a block it passed is refused, also when
+// the blocks it loops through hold no records, so that the records counted
+// never grow: through the file and through a table, as the print path opens
+// one. The read runs in a child, so that a reader that never ends fails the
+// test instead of stalling the run.
+TEST(ParadoxFile, ABlockChainThatLoopsIsRefused) {
+  const Rows rows = MakeRows(150);  // two 2 KB blocks of 92 and 58 records
+  const std::string sound = BuildTableFile(rows.image, rows.order, "T.DB");
+  const std::size_t headerSize = static_cast<unsigned char>(sound[2]) | static_cast<unsigned char>(sound[3]) << 8;
+  constexpr std::size_t kBlock = 0x800;
+  ASSERT_EQ(sound.size(), headerSize + 2 * kBlock);
+  constexpr int kEmpty = -1;  // a block without records: its last record's offset below 0
+  struct Case {
+    const char* chain;
+    int next1, next2;      // the blocks' next block
+    int records1, records2;  // the records each block holds
+  } cases[] = {
+      {"1->2->1, both empty", 2, 1, kEmpty, kEmpty},
+      {"1->1, empty", 1, 0, kEmpty, kEmpty},
+      {"1->2->2, the first full", 2, 2, 92, kEmpty},
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chain);
+    std::string bytes = sound;
+    const auto put = [&](std::size_t at, int v) {
+      bytes[at] = static_cast<char>(v & 0xFF);
+      bytes[at + 1] = static_cast<char>(v >> 8 & 0xFF);
+    };
+    const int counted = std::max(c.records1, 0) + std::max(c.records2, 0);
+    put(0x06, counted);
+    put(0x08, 0);
+    const int next[] = {c.next1, c.next2}, held[] = {c.records1, c.records2};
+    for (std::size_t b = 0; b < 2; ++b) {
+      put(headerSize + b * kBlock, next[b]);
+      put(headerSize + b * kBlock + 4, held[b] == kEmpty ? -22 : (held[b] - 1) * 22);
+    }
+    test::WriteBytes(dir / "loop.DB", bytes);
+    const std::optional<int> parsed = test::RunChildWithin(std::chrono::seconds(20), [&] {
+      const ReadOutcome out = ReadWatched(bytes, "loop.DB");
+      return !out.read && Has(out.error, "loop.DB") ? 0 : 1;
+    });
+    EXPECT_EQ(parsed, 0) << "nullopt: the read did not end";
+    const std::optional<int> opened = test::RunChildWithin(std::chrono::seconds(20), [&] {
+      TTable table;
+      table.SetDatabaseName(dir.path());
+      table.SetTableName("loop.DB");
+      return Has(DbErrorOf([&] { table.Open(); }), dir / "loop.DB") && !table.Active() ? 0 : 1;
+    });
+    EXPECT_EQ(opened, 0) << "nullopt: the open did not end";
+  }
 }
 
 TEST(ParadoxFile, CutAndForeignFilesAreRefused) {

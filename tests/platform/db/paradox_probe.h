@@ -16,7 +16,7 @@ namespace vorn::test {
 
 struct ProbedField {
   std::string name;
-  int type = 0;  // pxfLong, pxfAlpha, pxfNumber …
+  int type = 0;  // pxfLong, pxfShort, pxfAlpha, pxfNumber …
   int size = 0;
 };
 
@@ -46,6 +46,10 @@ inline std::string ProbedValue(pxdoc_t* doc, const pxfield_t& f, char* data) {
     case pxfLong: {
       long v = 0;
       return PX_get_data_long(doc, data, f.px_flen, &v) > 0 ? std::to_string(v) : "";
+    }
+    case pxfShort: {
+      short v = 0;
+      return PX_get_data_short(doc, data, f.px_flen, &v) > 0 ? std::to_string(v) : "";
     }
     case pxfNumber: {
       double v = 0;
@@ -87,8 +91,8 @@ inline ProbedTable ProbeTable(const std::string& path, bool withRows = false) {
   return t;
 }
 
-// Writes a keyed table with pxlib: the fields (pxfLong, pxfAlpha, pxfNumber
-// with their sizes) and rows of values as text (a Long or Number from its
+// Writes a keyed table with pxlib: the fields (pxfLong, pxfShort, pxfAlpha,
+// pxfNumber with their sizes) and rows of values as text (a Long or Number from its
 // digits; "" leaves the field empty). False when pxlib refuses.
 inline bool WritePxlibTable(const std::string& path, const std::string& tableName,
                             const std::vector<ProbedField>& fields,
@@ -120,6 +124,8 @@ inline bool WritePxlibTable(const std::string& path, const std::string& tableNam
         PX_put_data_alpha(doc, at, fields[i].size, text.data());
       } else if (fields[i].type == pxfLong) {
         PX_put_data_long(doc, at, fields[i].size, std::stoi(v));
+      } else if (fields[i].type == pxfShort) {
+        PX_put_data_short(doc, at, fields[i].size, static_cast<short>(std::stoi(v)));
       } else {
         PX_put_data_double(doc, at, fields[i].size, std::stod(v));
       }

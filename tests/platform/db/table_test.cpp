@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -426,6 +427,58 @@ TEST_F(Table, OpenRefusesAFileWithoutTheFieldsTheProgramReads) {
   table.AddIndex("Bad", {"A", "Gone"});
   error = DbErrorOf([&] { table.Open(); });
   EXPECT_TRUE(Has(error, "Gone")) << error;
+}
+
+// The format keeps a number with its sign bit inverted and calls all bytes
+// zero empty, so the lowest Integer (and the lowest Short) would be stored
+// as an empty field: it is refused naming the field, as a value beyond the
+// field's range is, and the field keeps its value. The values next to it are
+// kept, and pxlib reads them back from the file.
+TEST(TableFiles, TheLowestIntegerAndShortAreRefusedNotStoredEmpty) {
+  TempFolder dir;
+  ASSERT_TRUE(test::WritePxlibTable(dir / "S.DB", "S.DB", {{"ID", pxfLong, 4}, {"L", pxfLong, 4}, {"S", pxfShort, 2}},
+                                    {{"1", "5", "5"}}));
+  TTable table;
+  table.SetDatabaseName(dir.path());
+  table.SetTableName("S.DB");
+  table.Open();
+  table.First();
+  table.Edit();
+  struct Case {
+    const char* field;
+    double value;
+    bool kept;
+  } cases[] = {
+      {"L", -2147483648.0, false}, {"L", 2147483648.0, false}, {"L", 2147483647.0, true}, {"L", -2147483647.0, true},
+      {"S", -32768.0, false},      {"S", 32768.0, false},      {"S", 32767.0, true},      {"S", -32767.0, true},
+  };
+  for (const Case& c : cases) {
+    const TField field = table.FieldByName(c.field);
+    const std::string text = std::to_string(static_cast<long long>(c.value));
+    SCOPED_TRACE(std::string(c.field) + " = " + text);
+    const std::int32_t before = field.AsInteger();
+    std::vector<std::function<void()>> setters{[&] { field.SetAsFloat(c.value); },
+                                               [&] { field.SetAsString(text); }};
+    if (c.value >= -2147483648.0 && c.value <= 2147483647.0)
+      setters.push_back([&] { field.SetAsInteger(static_cast<std::int32_t>(c.value)); });
+    for (const auto& set : setters) {
+      const std::string error = DbErrorOf(set);
+      if (c.kept) {
+        EXPECT_EQ(error, "(no error)");
+        EXPECT_FALSE(field.IsNull());
+        EXPECT_EQ(field.AsInteger(), static_cast<std::int32_t>(c.value));
+      } else {
+        EXPECT_NE(error.find(std::string("フィールド「") + c.field + "」"), std::string::npos) << error;
+        EXPECT_FALSE(field.IsNull());
+        EXPECT_EQ(field.AsInteger(), before);
+      }
+    }
+  }
+  table.Post();
+  table.Close();
+  const test::ProbedTable probe = test::ProbeTable(dir / "S.DB", true);
+  ASSERT_EQ(probe.rows.size(), 1u);
+  EXPECT_EQ(probe.rows[0], (std::vector<std::string>{"1", "-2147483647", "-32767"}));
 }
 
 TEST(TableFiles, CreationRefusesAnExistingFileAndAnUnfitFieldList) {

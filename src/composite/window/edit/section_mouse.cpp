@@ -91,6 +91,19 @@ TSectionMouseResult OpeningClick(const TSectionCanvases& c, TComplexModel& m, TC
     return r;
   }
   const std::int32_t row = m.ChosenOpening;
+  // A free opening listed for another wall (or before a wall was picked)
+  // may not fit the wall clicked: say why, as the typed size is told.
+  const TFixSizeRec& chosen = m.Data.FixSizeList[static_cast<std::size_t>(row)];
+  if (IsFreeOpeningSize(chosen)) {
+    const TWallBox wall = WallOfView(v);
+    const float width = WholeWall(chosen.SizeA) ? kFullWallSize : chosen.MaxX - chosen.MinX;
+    const float height = WholeWall(chosen.SizeB) ? kFullWallSize : chosen.MaxY - chosen.MinY;
+    const std::string problem = FreeOpeningSizeProblem(width, height, &wall);
+    if (!problem.empty()) {
+      m.Tell(problem);
+      return r;
+    }
+  }
   const THeldOpening held = HoldOpeningInWall(v, m.Data.FixSizeList[static_cast<std::size_t>(row)], v.ViewCursorX,
                                               v.ViewCursorY);
   const float wallLeft = std::min(v.WallBoxX1, v.WallBoxX2);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/number_format.h"
+#include "composite/opening_slit_texts.h"
 #include "composite/outline_geometry.h"
 #include "composite/window/edit/elevation_openings.h"
 #include "composite/window/views/elevation_fixtures.h"
@@ -247,7 +248,7 @@ bool ElevationPixelToPos(gfx::TCanvas& section, TComplexModel& m, TComplexViewSt
   TFixSizeRec& f = m.OpeningTemplate;
   f = TFixSizeRec{};
   f.ShapeCode = 1;
-  f.SizeName = ("Fx" + std::to_string(m.Data.FixSizeList.size())).substr(0, 6);
+  f.SizeName = (kFreeOpeningNamePrefix + std::to_string(m.Data.FixSizeList.size())).substr(0, 6);
   f.OutlinePointCount = 4;
   const float xs[4] = {-hw, -hw, hw, hw}, ys[4] = {-hh, hh, hh, -hh};
   std::copy(xs, xs + 4, f.OutlineX);
