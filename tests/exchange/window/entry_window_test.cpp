@@ -410,6 +410,101 @@ TEST_F(MessageWindow, DesignationsGoProjectByProject) {
   EXPECT_EQ(MemoLines()[2], "送付いただいた [ 2 通 ] で参加者を指名しました。");
 }
 
+// CR LF ends a record of the texts: a comment of two lines goes as one
+// line of its record, the memo keeps what was typed.
+TEST_F(MessageWindow, ATwoLineCommentGoesAsOneRecordEach) {
+  SignIn(Reactions());
+  OpenReactions(7);
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Type(f().mmComment, "お願いします");
+  driver.PressKey(f().mmComment, ui::VK_RETURN);
+  driver.Type(f().mmComment, "明日連絡します");
+  driver.Click(f().bnAssign);
+  driver.ClickItem(f().ListBox1, 1);
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"お願いします", "明日連絡します"}));
+  Screenshot("two_line_comment");
+  server.QueueReply("irepliedall:2");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(),
+            "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件A[07\\;MsgNum:2\\;"
+            "OVMem:FO9\\;msgcontent:お願いします 明日連絡します\\;BidState:0\\;\r\n"
+            "OVMem:OS4\\;msgcontent:お願いします 明日連絡します\\;BidState:0\\;\r\n"
+            "\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
+
+  // an application the same way, every kind of line break one blank; any
+  // other control byte is refused, naming the field
+  driver.Click(f().bnInfGet);
+  server.QueueReply("1?案件A-07]FO1_t1?");
+  driver.Click(f().bnPJOpen);
+  driver.ClickItem(f().ListBox2, 7);
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Paste(f().mmComment, "参加\t希望");
+  driver.Answer(ui::mrOk, "制御文字は送信できません（コメント）。");
+  driver.Click(f().bnAssign);
+  EXPECT_TRUE(f().Applications.empty());
+  EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"参加\t希望"}));
+  f().mmComment.Clear();
+  driver.Paste(f().mmComment, "参加\r\n希望\nです\r\n\r\n以上\r\n");
+  driver.Click(f().bnAssign);
+  server.QueueReply("igotmsg:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(),
+            "iwanna:joinyourpj\\;UserID:12345\\;PassWord:pw9\\;MsgNum:1\\;"
+            "Project:FO1_案件A[07\\;msgcontent:参加 希望 です  以上\\;BidState:0\\;\r\nRegStr:B00\\;");
+}
+
+// The comment goes with 会員指定; one typed after the last of them is not
+// dropped without a word.
+TEST_F(MessageWindow, ACommentNoDesignationCarriesIsAskedAbout) {
+  const std::string question = "コメント欄の文章はどの会員指定にも入っていません。コメントなしで送信しますか？";
+  SignIn(Reactions());
+  OpenReactions(7);
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Click(f().bnAssign);
+  driver.ClickItem(f().ListBox1, 1);
+  driver.Click(f().bnAssign);
+  driver.Type(f().mmComment, "明日連絡します");
+
+  // いいえ: back to the panel, nothing sent, the comment still there
+  const int sent = server.RequestCount();
+  driver.Answer(ui::mrNo, question);
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(server.RequestCount(), sent);
+  ASSERT_FALSE(driver.Boxes().empty());
+  EXPECT_EQ(driver.Boxes().back().Type, ui::mtConfirmation);
+  EXPECT_EQ(driver.Boxes().back().Buttons, ui::mbYesNo);
+  EXPECT_EQ(driver.Boxes().back().DefaultButton, ui::mbNo);
+  EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"明日連絡します"}));
+  EXPECT_GT(f().pnBid.Height(), 0);
+
+  // designated again with the comment: it goes, and nothing is asked
+  driver.Click(f().bnCancel);  // the one shown: OS4
+  driver.Click(f().bnAssign);
+  const std::size_t boxes = driver.Boxes().size();
+  server.QueueReply("irepliedall:2");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(driver.Boxes().size(), boxes);
+  EXPECT_EQ(LastBody(),
+            "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件A[07\\;MsgNum:2\\;"
+            "OVMem:FO9\\;msgcontent:\\;BidState:0\\;\r\n"
+            "OVMem:OS4\\;msgcontent:明日連絡します\\;BidState:0\\;\r\n"
+            "\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
+
+  // はい: sent without it
+  OpenReactions(7);
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Click(f().bnAssign);
+  driver.Type(f().mmComment, "追記");
+  driver.Answer(ui::mrYes, question);
+  server.QueueReply("irepliedall:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(),
+            "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件A[07\\;MsgNum:1\\;"
+            "OVMem:FO9\\;msgcontent:\\;BidState:0\\;\r\n\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
+  EXPECT_EQ(MemoLines()[2], "送付いただいた [ 1 通 ] で参加者を指名しました。");
+}
+
 TEST_F(MessageWindow, ARepliesAcknowledgementNamesTheSameFileTwice) {
   SignIn(Reactions());
   for (int round = 0; round < 2; ++round) {
