@@ -3,15 +3,20 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <stdexcept>
 
@@ -314,6 +319,96 @@ void ConnectRelay::Run() {
     ::close(upstream);
     ::close(client);
   }
+}
+
+struct RawTlsServer::Tls {
+  SSL_CTX* ctx = nullptr;
+  ~Tls() { SSL_CTX_free(ctx); }
+};
+
+RawTlsServer::RawTlsServer(const std::string& certFile, const std::string& keyFile, std::string reply)
+    : tls_(std::make_unique<Tls>()), reply_(std::move(reply)) {
+  tls_->ctx = SSL_CTX_new(TLS_server_method());
+  if (tls_->ctx == nullptr ||
+      SSL_CTX_use_certificate_file(tls_->ctx, certFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+      SSL_CTX_use_PrivateKey_file(tls_->ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+    throw std::runtime_error("raw TLS server cannot load its certificate");
+  }
+  listener_ = ListenOnLoopback(port_);
+  thread_ = std::thread([this] { Run(); });
+}
+
+RawTlsServer::~RawTlsServer() {
+  ::shutdown(listener_, SHUT_RDWR);
+  thread_.join();
+  ::close(listener_);
+}
+
+std::string RawTlsServer::Url(const std::string& path) const {
+  return "https://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+int RawTlsServer::RequestCount() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return count_;
+}
+
+void RawTlsServer::Run() {
+  // A client that hangs up in the middle of a reply must not end the test
+  // run: the write fails instead.
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+  for (;;) {
+    const int client = ::accept(listener_, nullptr, nullptr);
+    if (client < 0) return;
+    Serve(client);
+    ::close(client);
+  }
+}
+
+void RawTlsServer::Serve(int client) {
+  SSL* ssl = SSL_new(tls_->ctx);
+  SSL_set_fd(ssl, client);
+  std::string request;
+  auto readMore = [&] {
+    char buffer[4096];
+    const int got = SSL_read(ssl, buffer, sizeof buffer);
+    if (got > 0) request.append(buffer, static_cast<std::size_t>(got));
+    return got > 0;
+  };
+  std::size_t headEnd = std::string::npos;
+  bool whole = false;
+  if (SSL_accept(ssl) == 1) {
+    while ((headEnd = request.find("\r\n\r\n")) == std::string::npos && readMore()) {
+    }
+  }
+  if (headEnd != std::string::npos) {
+    std::string head = request.substr(0, headEnd);
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
+    const std::string key = "\r\ncontent-length:";
+    const std::size_t at = head.find(key);
+    const std::size_t length = at == std::string::npos ? 0 : std::stoul(head.substr(at + key.size()));
+    while (request.size() < headEnd + 4 + length && readMore()) {
+    }
+    whole = request.size() >= headEnd + 4 + length;
+  }
+  if (whole) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++count_;
+    }
+    for (std::size_t done = 0; done < reply_.size();) {
+      const int chunk = static_cast<int>(std::min<std::size_t>(reply_.size() - done, 16384));
+      const int sent = SSL_write(ssl, reply_.data() + done, chunk);
+      if (sent <= 0) break;
+      done += static_cast<std::size_t>(sent);
+    }
+    SSL_shutdown(ssl);
+  }
+  SSL_free(ssl);
 }
 
 int UnusedPort() {

@@ -98,6 +98,31 @@ class ConnectRelay {
   std::vector<std::string> targets_;
 };
 
+// A hostile site on 127.0.0.1: a bare TLS server (certificate and key as
+// for TlsTestServer) that reads each request, head and body, answers it with
+// `reply` byte for byte, whatever it holds, and closes the connection.
+class RawTlsServer {
+ public:
+  RawTlsServer(const std::string& certFile, const std::string& keyFile, std::string reply);
+  ~RawTlsServer();
+  int port() const { return port_; }
+  std::string Url(const std::string& path) const;
+  // Connections whose request was read whole.
+  int RequestCount();
+
+ private:
+  void Run();
+  void Serve(int client);
+  struct Tls;
+  std::unique_ptr<Tls> tls_;
+  std::string reply_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  int count_ = 0;
+};
+
 // A port on 127.0.0.1 where nothing listens (bound, then closed).
 int UnusedPort();
 
