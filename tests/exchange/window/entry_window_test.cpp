@@ -44,6 +44,14 @@ class EntryWindow : public ExchangeWindowTest {
     ChooseRegion(0);
     Enter(EntryReply("AB_12", messages));
   }
+  // The one open project `name` (積算, owner FO1) shown for an application.
+  void OpenTheOpenProject(const std::string& name = "案件A") {
+    driver.Click(f().bnInfGet);
+    server.QueueReply("1?" + name + "-07]FO1_t1?");
+    driver.Click(f().bnPJOpen);
+    driver.ClickItem(f().ListBox2, 7);
+    driver.ClickItem(f().ListBox1, 0);
+  }
   // The orderer's reactions to his projects of one type code.
   void OpenReactions(int type) {
     driver.Click(f().bnInfPut);
@@ -333,11 +341,7 @@ TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
 
 TEST_F(MessageWindow, ACommentThatWouldEndItsFieldIsNotTaken) {
   SignIn();
-  driver.Click(f().bnInfGet);
-  server.QueueReply("1?案件A-07]FO1_t1?");
-  driver.Click(f().bnPJOpen);
-  driver.ClickItem(f().ListBox2, 7);
-  driver.ClickItem(f().ListBox1, 0);
+  OpenTheOpenProject();
   driver.Type(f().mmComment, "a\\;MsgNum:9");
   driver.Answer(ui::mrOk, "送信できない文字列が含まれています（コメント）。");
   driver.Click(f().bnAssign);
@@ -434,11 +438,7 @@ TEST_F(MessageWindow, ATwoLineCommentGoesAsOneRecordEach) {
 
   // an application the same way, every kind of line break one blank; any
   // other control byte is refused, naming the field
-  driver.Click(f().bnInfGet);
-  server.QueueReply("1?案件A-07]FO1_t1?");
-  driver.Click(f().bnPJOpen);
-  driver.ClickItem(f().ListBox2, 7);
-  driver.ClickItem(f().ListBox1, 0);
+  OpenTheOpenProject();
   driver.Paste(f().mmComment, "参加\t希望");
   driver.Answer(ui::mrOk, "制御文字は送信できません（コメント）。");
   driver.Click(f().bnAssign);
@@ -599,11 +599,7 @@ TEST_F(MessageWindow, TheFirstMessageShowsAsSoonAsItsListIsFilled) {
 
 TEST_F(MessageWindow, TheOrderersCommentStartsEmpty) {
   SignIn(Reactions());
-  driver.Click(f().bnInfGet);
-  server.QueueReply("1?案件X-07]FO1_t1?");
-  driver.Click(f().bnPJOpen);
-  driver.ClickItem(f().ListBox2, 7);
-  driver.ClickItem(f().ListBox1, 0);
+  OpenTheOpenProject("案件X");
   driver.Type(f().mmComment, "参加を希望します");
   driver.ClickItem(f().rgBidState, 1);
   driver.Click(f().bnAssign);

@@ -266,106 +266,96 @@ void Relay(int a, int b) {
 
 }  // namespace
 
-ConnectRelay::ConnectRelay() {
+LoopbackAcceptor::LoopbackAcceptor(std::function<void(int client)> serve) : serve_(std::move(serve)) {
   listener_ = ListenOnLoopback(port_);
-  thread_ = std::thread([this] { Run(); });
+  thread_ = std::thread([this] {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    for (;;) {
+      const int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) return;
+      serve_(client);
+      ::close(client);
+    }
+  });
 }
 
-ConnectRelay::~ConnectRelay() {
+LoopbackAcceptor::~LoopbackAcceptor() {
   ::shutdown(listener_, SHUT_RDWR);
   thread_.join();
   ::close(listener_);
 }
+
+ConnectRelay::ConnectRelay() : acceptor_([this](int client) { Serve(client); }) {}
 
 std::vector<std::string> ConnectRelay::Targets() {
   std::lock_guard<std::mutex> lock(mutex_);
   return targets_;
 }
 
-void ConnectRelay::Run() {
-  for (;;) {
-    const int client = ::accept(listener_, nullptr, nullptr);
-    if (client < 0) return;
-    std::string head;
-    char ch;
-    while (head.find("\r\n\r\n") == std::string::npos && ::recv(client, &ch, 1, 0) == 1) {
-      head += ch;
-    }
-    // "CONNECT 127.0.0.1:port HTTP/1.1"
-    const std::string prefix = "CONNECT 127.0.0.1:";
-    const std::size_t end = head.find(' ', prefix.size());
-    if (head.compare(0, prefix.size(), prefix) != 0 || end == std::string::npos) {
-      SendAll(client, "HTTP/1.1 403 Forbidden\r\n\r\n", 26);
-      ::close(client);
-      continue;
-    }
-    const int targetPort = std::stoi(head.substr(prefix.size(), end - prefix.size()));
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      targets_.push_back(head.substr(8, end - 8));
-    }
-    const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(targetPort));
-    if (::connect(upstream, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-      const char ok[] = "HTTP/1.1 200 Connection established\r\n\r\n";
-      SendAll(client, ok, sizeof ok - 1);
-      Relay(client, upstream);
-    } else {
-      SendAll(client, "HTTP/1.1 502 Bad Gateway\r\n\r\n", 28);
-    }
-    ::close(upstream);
-    ::close(client);
+void ConnectRelay::Serve(int client) {
+  std::string head;
+  char ch;
+  while (head.find("\r\n\r\n") == std::string::npos && ::recv(client, &ch, 1, 0) == 1) {
+    head += ch;
   }
+  // "CONNECT 127.0.0.1:port HTTP/1.1"
+  const std::string prefix = "CONNECT 127.0.0.1:";
+  const std::size_t end = head.find(' ', prefix.size());
+  if (head.compare(0, prefix.size(), prefix) != 0 || end == std::string::npos) {
+    SendAll(client, "HTTP/1.1 403 Forbidden\r\n\r\n", 26);
+    return;
+  }
+  const int targetPort = std::stoi(head.substr(prefix.size(), end - prefix.size()));
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    targets_.push_back(head.substr(8, end - 8));
+  }
+  const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<uint16_t>(targetPort));
+  if (::connect(upstream, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+    const char ok[] = "HTTP/1.1 200 Connection established\r\n\r\n";
+    SendAll(client, ok, sizeof ok - 1);
+    Relay(client, upstream);
+  } else {
+    SendAll(client, "HTTP/1.1 502 Bad Gateway\r\n\r\n", 28);
+  }
+  ::close(upstream);
 }
 
 struct RawTlsServer::Tls {
-  SSL_CTX* ctx = nullptr;
+  Tls(const std::string& certFile, const std::string& keyFile) : ctx(SSL_CTX_new(TLS_server_method())) {
+    if (ctx == nullptr || SSL_CTX_use_certificate_file(ctx, certFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+      SSL_CTX_free(ctx);
+      throw std::runtime_error("raw TLS server cannot load its certificate");
+    }
+  }
   ~Tls() { SSL_CTX_free(ctx); }
+  Tls(const Tls&) = delete;
+  Tls& operator=(const Tls&) = delete;
+  SSL_CTX* ctx;
 };
 
 RawTlsServer::RawTlsServer(const std::string& certFile, const std::string& keyFile, std::string reply)
-    : tls_(std::make_unique<Tls>()), reply_(std::move(reply)) {
-  tls_->ctx = SSL_CTX_new(TLS_server_method());
-  if (tls_->ctx == nullptr ||
-      SSL_CTX_use_certificate_file(tls_->ctx, certFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
-      SSL_CTX_use_PrivateKey_file(tls_->ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
-    throw std::runtime_error("raw TLS server cannot load its certificate");
-  }
-  listener_ = ListenOnLoopback(port_);
-  thread_ = std::thread([this] { Run(); });
-}
+    : tls_(std::make_unique<Tls>(certFile, keyFile)),
+      reply_(std::move(reply)),
+      acceptor_([this](int client) { Serve(client); }) {}
 
-RawTlsServer::~RawTlsServer() {
-  ::shutdown(listener_, SHUT_RDWR);
-  thread_.join();
-  ::close(listener_);
-}
+RawTlsServer::~RawTlsServer() = default;
 
 std::string RawTlsServer::Url(const std::string& path) const {
-  return "https://127.0.0.1:" + std::to_string(port_) + path;
+  return "https://127.0.0.1:" + std::to_string(port()) + path;
 }
 
 int RawTlsServer::RequestCount() {
   std::lock_guard<std::mutex> lock(mutex_);
   return count_;
-}
-
-void RawTlsServer::Run() {
-  // A client that hangs up in the middle of a reply must not end the test
-  // run: the write fails instead.
-  sigset_t pipe;
-  sigemptyset(&pipe);
-  sigaddset(&pipe, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-  for (;;) {
-    const int client = ::accept(listener_, nullptr, nullptr);
-    if (client < 0) return;
-    Serve(client);
-    ::close(client);
-  }
 }
 
 void RawTlsServer::Serve(int client) {
