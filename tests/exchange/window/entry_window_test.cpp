@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 #include <tuple>
 
 #include "exchange/reply_reading.h"
@@ -57,6 +58,13 @@ class EntryWindow : public ExchangeWindowTest {
     driver.Click(f().bnInfPut);
     driver.Click(f().bnConfirmMsg);
     driver.ClickItem(f().ListBox2, type);
+  }
+  // 会員指定 on each of the lines of the reactions, in turn.
+  void Designate(std::initializer_list<int> lines) {
+    for (int line : lines) {
+      driver.ClickItem(f().ListBox1, line);
+      driver.Click(f().bnAssign);
+    }
   }
 };
 
@@ -423,9 +431,7 @@ TEST_F(MessageWindow, ATwoLineCommentGoesAsOneRecordEach) {
   driver.Type(f().mmComment, "お願いします");
   driver.PressKey(f().mmComment, ui::VK_RETURN);
   driver.Type(f().mmComment, "明日連絡します");
-  driver.Click(f().bnAssign);
-  driver.ClickItem(f().ListBox1, 1);
-  driver.Click(f().bnAssign);
+  Designate({0, 1});
   EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"お願いします", "明日連絡します"}));
   Screenshot("two_line_comment");
   server.QueueReply("irepliedall:2");
@@ -460,10 +466,7 @@ TEST_F(MessageWindow, ACommentNoDesignationCarriesIsAskedAbout) {
   const std::string question = "コメント欄の文章はどの会員指定にも入っていません。コメントなしで送信しますか？";
   SignIn(Reactions());
   OpenReactions(7);
-  driver.ClickItem(f().ListBox1, 0);
-  driver.Click(f().bnAssign);
-  driver.ClickItem(f().ListBox1, 1);
-  driver.Click(f().bnAssign);
+  Designate({0, 1});
   driver.Type(f().mmComment, "明日連絡します");
 
   // いいえ: back to the panel, nothing sent, the comment still there
@@ -547,10 +550,7 @@ TEST_F(MessageWindow, TheSampleCommentFillsTheMemo) {
 TEST_F(MessageWindow, DesignationsByTheMouseStayWithOneProject) {
   SignIn(Reactions());
   OpenReactions(7);
-  driver.ClickItem(f().ListBox1, 0);
-  driver.Click(f().bnAssign);
-  driver.ClickItem(f().ListBox1, 1);
-  driver.Click(f().bnAssign);
+  Designate({0, 1});
   driver.ClickItem(f().ListBox1, 2);  // 案件B
   EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"希望"}));
   driver.Answer(ui::mrOk, "ＰＪ単位で指名します！いま異なるＰＪで参加者を指名しようとしています。");
