@@ -83,9 +83,13 @@ const Keys& TextKeys() {
 }
 
 std::string MessageText(std::string_view firstKey, std::string_view first, std::string_view firstField,
-                        std::string_view comment, int bidState, std::string& error) {
+                        std::string_view typed, int bidState, std::string& error) {
+  const std::string comment = CommentLine(typed);
   error = CheckOneLine(firstField, first);
   if (error.empty()) error = CheckSendable(firstField, first, TextKeys());
+  if (error.empty() && platform::text::HasControlCharacter(comment)) {
+    error = "制御文字は送信できません（コメント）。";
+  }
   if (error.empty()) error = CheckSendable("コメント", comment, TextKeys());
   if (!error.empty()) return {};
   const std::string head = std::string(firstKey) + std::string(first) + std::string(kFieldSeparator) +
@@ -101,6 +105,21 @@ std::string MessageText(std::string_view firstKey, std::string_view first, std::
 }
 
 }  // namespace
+
+std::string CommentLine(std::string_view comment) {
+  while (!comment.empty() && (comment.back() == '\r' || comment.back() == '\n')) comment.remove_suffix(1);
+  std::string line;
+  line.reserve(comment.size());
+  for (std::size_t i = 0; i < comment.size(); ++i) {
+    if (comment[i] == '\r' || comment[i] == '\n') {
+      line += ' ';
+      if (comment[i] == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') ++i;  // CR LF is one break
+    } else {
+      line += comment[i];
+    }
+  }
+  return line;
+}
 
 std::string ApplicationText(std::string_view project, std::string_view comment, int bidState,
                             std::string& error) {

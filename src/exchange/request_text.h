@@ -45,10 +45,16 @@ RequestText BuildMemberRequest(const ExchangeSite& site, std::string_view operat
                                const std::vector<std::string>& values,
                                const std::vector<std::string>& texts = {});
 
+// The comment of an application or a designation as it goes out: the texts
+// are records of one line each (CR LF ends a record), so each line break of
+// the memo (CR LF, CR or LF) becomes one blank; those at the end are dropped.
+std::string CommentLine(std::string_view comment);
+
 // The texts of "joinyourpj" and "assign": fields of their own, each closed by
-// "\;". Each part is checked as a value is; the comment gives way so that the
-// whole text holds 255 bytes. `error` gets the refusal when a part may not
-// be sent (the text is then empty).
+// "\;". Each part is checked as a value is; the comment goes as CommentLine
+// gives it, refused when another control byte remains, and gives way so that
+// the whole text holds 255 bytes. `error` gets the refusal when a part may
+// not be sent (the text is then empty).
 inline constexpr std::size_t kMessageTextBytes = 255;
 std::string ApplicationText(std::string_view project, std::string_view comment, int bidState,
                             std::string& error);

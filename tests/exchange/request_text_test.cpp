@@ -80,6 +80,44 @@ TEST(RequestTextTest, ApplicationsAndDesignationsCarryTheirTexts) {
   EXPECT_FALSE(BuildMemberRequest(site, "checkmypjs", {}, {"x"}).ok());
 }
 
+// CR LF ends a record of the texts, so a comment goes as one line of its
+// record; other control bytes are refused.
+TEST(RequestTextTest, ACommentGoesAsOneLineOfItsRecord) {
+  struct Case {
+    const char* why;
+    std::string comment;
+    std::string sent;  // empty: refused
+  } cases[] = {
+      {"two lines", "お願いします\r\n明日連絡します", "お願いします 明日連絡します"},
+      {"LF and CR alone", "a\nb\rc", "a b c"},
+      {"an empty line between", "a\r\n\r\nb", "a  b"},
+      {"breaks at the end", "a\r\n\r\n", "a"},
+      {"a tab", "a\tb", ""},
+      {"a NUL", std::string("a\0b", 3), ""},
+      {"DEL", "a\x7F", ""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::string designation = DesignationText("FO9", c.comment, 1, error);
+    if (c.sent.empty()) {
+      EXPECT_EQ(designation, "") << c.why;
+      EXPECT_EQ(error, "制御文字は送信できません（コメント）。") << c.why;
+    } else {
+      EXPECT_EQ(error, "") << c.why;
+      EXPECT_EQ(designation, "OVMem:FO9\\;msgcontent:" + c.sent + "\\;BidState:1\\;") << c.why;
+    }
+    const std::string application = ApplicationText("9_案件[07", c.comment, 2, error);
+    EXPECT_EQ(application, c.sent.empty() ? "" : "Project:9_案件[07\\;msgcontent:" + c.sent + "\\;BidState:2\\;")
+        << c.why;
+  }
+  // the blanks count against the record's 255 bytes like any byte
+  std::string error;
+  const std::string cut = DesignationText("FO9", std::string(100, 'a') + "\r\n" + std::string(200, 'b'), 0, error);
+  EXPECT_EQ(cut.size(), kMessageTextBytes);
+  EXPECT_EQ(cut.find('\r'), std::string::npos);
+  EXPECT_NE(cut.find(std::string(100, 'a') + " b"), std::string::npos);
+}
+
 TEST(RequestTextTest, UnknownOperationIsNotBuilt) {
   EXPECT_FALSE(BuildRequest("knowipx", {"B00"}).ok());
   EXPECT_TRUE(OperationKeys("nothing").empty());

@@ -41,5 +41,35 @@ TEST(SiteOverHttpsTest, TheServerProgramReceivesTheEncodedRequest) {
   EXPECT_EQ(failed.message, "サイトと通信できませんでした。\r\nサーバの証明書を確認できませんでした。");
 }
 
+// What a member met against hostile sites: the lead, then the cause in
+// Japanese.
+TEST(SiteOverHttpsTest, AHostileSitesReplyIsToldInJapanese) {
+  test::TempFolder folder;
+  const test::TestCertificates certs(folder.path());
+  const struct {
+    const char* why;
+    std::string reply;
+    std::string cause;
+  } cases[] = {
+      {"garbage", "\x83\x53\x83\x7E garbage\r\n", "サイトの応答が壊れています。"},
+      {"a NUL in a header", std::string("HTTP/1.0 200 OK\r\nX-A: a\0b\r\n\r\nOK", 33), "サイトの応答が壊れています。"},
+      {"one 2 MB header line", "HTTP/1.0 200 OK\r\nX-Big: " + std::string(2 << 20, 'a') + "\r\n\r\nOK",
+       "応答のヘッダーが大きすぎます。"},
+  };
+  platform::net::CurlTransport transport;
+  for (const auto& c : cases) {
+    test::RawTlsServer server(certs.serverCert, certs.serverKey, c.reply);
+    ExchangeSite site;
+    SetSiteHost(site, "127.0.0.1:" + std::to_string(server.port()));
+    site.BlockCode = "B00";
+    site.CaFile = certs.caFile;
+    site.ReplyText = "earlier";
+    const RequestResult result = Request_Response(site, transport, BuildRequest("knowip", {"B03"}).text);
+    EXPECT_FALSE(result.ok) << c.why;
+    EXPECT_EQ(site.ReplyText, "") << c.why;
+    EXPECT_EQ(result.message, "サイトと通信できませんでした。\r\n" + c.cause) << c.why;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::exchange

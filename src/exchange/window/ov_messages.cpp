@@ -20,13 +20,6 @@ std::string DatePart(const std::string& date, std::size_t from, std::size_t coun
   return from < date.size() ? date.substr(from, count) : std::string();
 }
 
-// The comment as typed: its lines, without a line break after the last.
-std::string CommentOf(const ui::TMemo& memo) {
-  std::string text = memo.Text();
-  while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
-  return text;
-}
-
 }  // namespace
 
 // --- open projects and applications
@@ -121,7 +114,7 @@ void TOV::bnConfirmMsgClick(ui::TObject*) {
   MessageSide = 0;
   ExchangeState = 6;
   bnAssign.SetCaption("会員指定");
-  designations_.assign(kMessagesPerSide, std::string());
+  designations_.assign(kMessagesPerSide, Designation());
   designationCount_ = 0;
   OpenMessageView();
 }
@@ -245,7 +238,7 @@ void TOV::bnAssignClick(ui::TObject*) {
   if (ExchangeState == 5) {
     if (shownLine_ < 0 || static_cast<int>(Applications.size()) >= kMaxChosen) return;
     std::string error;
-    const std::string text = ApplicationText(CurrentProject, CommentOf(mmComment), rgBidState.ItemIndex(), error);
+    const std::string text = ApplicationText(CurrentProject, mmComment.Text(), rgBidState.ItemIndex(), error);
     if (!error.empty()) {
       ui::MessageDlg(error, ui::mtWarning, ui::mbOK);
       return;
@@ -263,18 +256,27 @@ void TOV::bnAssignClick(ui::TObject*) {
       return;
     }
     std::string error;
-    const std::string text = DesignationText(SenderOf(m), CommentOf(mmComment), rgBidState.ItemIndex(), error);
+    const std::string text = DesignationText(SenderOf(m), mmComment.Text(), rgBidState.ItemIndex(), error);
     if (!error.empty()) {
       ui::MessageDlg(error, ui::mtWarning, ui::mbOK);
       return;
     }
-    std::string& place = designations_[static_cast<std::size_t>(slot)];
-    if (place.empty()) ++designationCount_;
-    place = text;
+    Designation& place = designations_[static_cast<std::size_t>(slot)];
+    if (place.text.empty()) ++designationCount_;
+    place = {text, CommentLine(mmComment.Text())};
     bnCancel.SetEnabled(true);
     if (designationCount_ >= kMaxChosen) bnAssign.SetEnabled(false);
     MarkChosenLine(true);
   }
+}
+
+bool TOV::CommentLeftOut() const {
+  const std::string comment = CommentLine(mmComment.Text());
+  if (comment.find_first_not_of(' ') == std::string::npos) return false;
+  for (const Designation& d : designations_) {
+    if (!d.text.empty() && d.comment == comment) return false;
+  }
+  return true;
 }
 
 void TOV::bnCancelClick(ui::TObject*) {
@@ -289,9 +291,9 @@ void TOV::bnCancelClick(ui::TObject*) {
   } else if (ExchangeState == 6) {
     const int slot = ChosenSlot();
     if (slot < 0) return;
-    std::string& place = designations_[static_cast<std::size_t>(slot)];
-    if (!place.empty()) {
-      place.clear();
+    Designation& place = designations_[static_cast<std::size_t>(slot)];
+    if (!place.text.empty()) {
+      place = Designation();
       --designationCount_;
     }
     if (designationCount_ == 0) {
@@ -322,12 +324,19 @@ void TOV::bnEntryMsgClick(ui::TObject*) {
                "後日、ＰＪ参加募集者からの伝言をお待ちください。"});
   } else if (ExchangeState == 6) {
     std::vector<std::string> texts;
-    for (const std::string& text : designations_) {
-      if (!text.empty() && texts.size() < 4) texts.push_back(text);
+    for (const Designation& d : designations_) {
+      if (!d.text.empty() && texts.size() < 4) texts.push_back(d.text);
     }
     std::string footprint;
     for (const Message& m : Messages.sides[0].kept) {
       if (m.file.find(CurrentProject) != std::string::npos) footprint += SenderSizeOf(m) + "/";
+    }
+    // The comment goes with 会員指定; one typed after the last of them
+    // would be lost without a word.
+    if (CommentLeftOut() &&
+        ui::MessageDlg("コメント欄の文章はどの会員指定にも入っていません。コメントなしで送信しますか？",
+                       ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+      return;
     }
     if (texts.empty() &&
         ui::MessageDlg("この " + PJBreak() + " に参加申込した全員に断り伝言を送ろうとしています？　よろしいですか？",

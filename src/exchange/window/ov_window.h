@@ -289,6 +289,8 @@ class TOV : public platform::ui::TForm {
   void ListMessagesOfType(int code);
   int ChosenSlot() const;
   void MarkChosenLine(bool mark);
+  // True when the comment memo holds text that no designation carries.
+  bool CommentLeftOut() const;
   void ShowEntryRefusal(bool waiting);
 
   std::unique_ptr<platform::net::HttpTransport> transport_;
@@ -299,7 +301,13 @@ class TOV : public platform::ui::TForm {
   int funcRowHeight_ = 34;
   int chosenType_ = -1;
   int shownLine_ = -1;  // the ListBox1 line whose message or project is open
-  std::vector<std::string> designations_;  // per message slot of side 0
+  // A designation as 会員指定 took it: the text sent and the comment it
+  // carries (as CommentLine gives it); an empty text is none.
+  struct Designation {
+    std::string text;
+    std::string comment;
+  };
+  std::vector<Designation> designations_;  // per message slot of side 0
   int designationCount_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/net/curl_failure.h"
 #include "platform/text/cp932.h"
 
 namespace vorn::platform::net {
@@ -116,28 +117,16 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
   return bytes;
 }
 
-std::string FailureText(CURLcode code, const Sink& sink) {
-  if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return "応答が大きすぎます。";
-  switch (code) {
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-      return "接続できませんでした。";
-    case CURLE_OPERATION_TIMEDOUT:
-      return "時間内に応答がありませんでした。";
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-      return "サーバの証明書を確認できませんでした。";
-    case CURLE_SSL_CONNECT_ERROR:
-      return "暗号化通信を確立できませんでした。";
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-      return "通信が途中で切れました。";
-    default:
-      return curl_easy_strerror(code);
-  }
+// What the failed transfer showed, for telling its cause.
+TransferFacts FactsOf(CURL* curl, const Sink& sink) {
+  TransferFacts facts;
+  facts.replyTooLarge = sink.tooLarge;
+  long requestBytes = 0;
+  curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &requestBytes);
+  facts.requestSent = requestBytes > 0;
+  curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &facts.headerBytes);
+  curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &facts.proxyStatus);
+  return facts;
 }
 
 HttpReply Failure(std::string why) {
@@ -199,7 +188,7 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
       reply.cancelled = true;
       return reply;
     }
-    if (code != CURLE_OK) return Failure(FailureText(code, sink));
+    if (code != CURLE_OK) return Failure(CurlFailureText(code, FactsOf(c, sink)));
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 200 && status <= 299) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 #include <tuple>
 
 #include "exchange/reply_reading.h"
@@ -44,11 +45,26 @@ class EntryWindow : public ExchangeWindowTest {
     ChooseRegion(0);
     Enter(EntryReply("AB_12", messages));
   }
+  // The one open project `name` (積算, owner FO1) shown for an application.
+  void OpenTheOpenProject(const std::string& name = "案件A") {
+    driver.Click(f().bnInfGet);
+    server.QueueReply("1?" + name + "-07]FO1_t1?");
+    driver.Click(f().bnPJOpen);
+    driver.ClickItem(f().ListBox2, 7);
+    driver.ClickItem(f().ListBox1, 0);
+  }
   // The orderer's reactions to his projects of one type code.
   void OpenReactions(int type) {
     driver.Click(f().bnInfPut);
     driver.Click(f().bnConfirmMsg);
     driver.ClickItem(f().ListBox2, type);
+  }
+  // 会員指定 on each of the lines of the reactions, in turn.
+  void Designate(std::initializer_list<int> lines) {
+    for (int line : lines) {
+      driver.ClickItem(f().ListBox1, line);
+      driver.Click(f().bnAssign);
+    }
   }
 };
 
@@ -333,11 +349,7 @@ TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
 
 TEST_F(MessageWindow, ACommentThatWouldEndItsFieldIsNotTaken) {
   SignIn();
-  driver.Click(f().bnInfGet);
-  server.QueueReply("1?案件A-07]FO1_t1?");
-  driver.Click(f().bnPJOpen);
-  driver.ClickItem(f().ListBox2, 7);
-  driver.ClickItem(f().ListBox1, 0);
+  OpenTheOpenProject();
   driver.Type(f().mmComment, "a\\;MsgNum:9");
   driver.Answer(ui::mrOk, "送信できない文字列が含まれています（コメント）。");
   driver.Click(f().bnAssign);
@@ -410,6 +422,92 @@ TEST_F(MessageWindow, DesignationsGoProjectByProject) {
   EXPECT_EQ(MemoLines()[2], "送付いただいた [ 2 通 ] で参加者を指名しました。");
 }
 
+// CR LF ends a record of the texts: a comment of two lines goes as one
+// line of its record, the memo keeps what was typed.
+TEST_F(MessageWindow, ATwoLineCommentGoesAsOneRecordEach) {
+  SignIn(Reactions());
+  OpenReactions(7);
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Type(f().mmComment, "お願いします");
+  driver.PressKey(f().mmComment, ui::VK_RETURN);
+  driver.Type(f().mmComment, "明日連絡します");
+  Designate({0, 1});
+  EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"お願いします", "明日連絡します"}));
+  Screenshot("two_line_comment");
+  server.QueueReply("irepliedall:2");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(),
+            "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件A[07\\;MsgNum:2\\;"
+            "OVMem:FO9\\;msgcontent:お願いします 明日連絡します\\;BidState:0\\;\r\n"
+            "OVMem:OS4\\;msgcontent:お願いします 明日連絡します\\;BidState:0\\;\r\n"
+            "\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
+
+  // an application the same way, every kind of line break one blank; any
+  // other control byte is refused, naming the field
+  OpenTheOpenProject();
+  driver.Paste(f().mmComment, "参加\t希望");
+  driver.Answer(ui::mrOk, "制御文字は送信できません（コメント）。");
+  driver.Click(f().bnAssign);
+  EXPECT_TRUE(f().Applications.empty());
+  EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"参加\t希望"}));
+  f().mmComment.Clear();
+  driver.Paste(f().mmComment, "参加\r\n希望\nです\r\n\r\n以上\r\n");
+  driver.Click(f().bnAssign);
+  server.QueueReply("igotmsg:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(),
+            "iwanna:joinyourpj\\;UserID:12345\\;PassWord:pw9\\;MsgNum:1\\;"
+            "Project:FO1_案件A[07\\;msgcontent:参加 希望 です  以上\\;BidState:0\\;\r\nRegStr:B00\\;");
+}
+
+// The comment goes with 会員指定; one typed after the last of them is not
+// dropped without a word.
+TEST_F(MessageWindow, ACommentNoDesignationCarriesIsAskedAbout) {
+  const std::string question = "コメント欄の文章はどの会員指定にも入っていません。コメントなしで送信しますか？";
+  SignIn(Reactions());
+  OpenReactions(7);
+  Designate({0, 1});
+  driver.Type(f().mmComment, "明日連絡します");
+
+  // いいえ: back to the panel, nothing sent, the comment still there
+  const int sent = server.RequestCount();
+  driver.Answer(ui::mrNo, question);
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(server.RequestCount(), sent);
+  ASSERT_FALSE(driver.Boxes().empty());
+  EXPECT_EQ(driver.Boxes().back().Type, ui::mtConfirmation);
+  EXPECT_EQ(driver.Boxes().back().Buttons, ui::mbYesNo);
+  EXPECT_EQ(driver.Boxes().back().DefaultButton, ui::mbNo);
+  EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"明日連絡します"}));
+  EXPECT_GT(f().pnBid.Height(), 0);
+
+  // designated again with the comment: it goes, and nothing is asked
+  driver.Click(f().bnCancel);  // the one shown: OS4
+  driver.Click(f().bnAssign);
+  const std::size_t boxes = driver.Boxes().size();
+  server.QueueReply("irepliedall:2");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(driver.Boxes().size(), boxes);
+  EXPECT_EQ(LastBody(),
+            "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件A[07\\;MsgNum:2\\;"
+            "OVMem:FO9\\;msgcontent:\\;BidState:0\\;\r\n"
+            "OVMem:OS4\\;msgcontent:明日連絡します\\;BidState:0\\;\r\n"
+            "\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
+
+  // はい: sent without it
+  OpenReactions(7);
+  driver.ClickItem(f().ListBox1, 0);
+  driver.Click(f().bnAssign);
+  driver.Type(f().mmComment, "追記");
+  driver.Answer(ui::mrYes, question);
+  server.QueueReply("irepliedall:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(),
+            "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件A[07\\;MsgNum:1\\;"
+            "OVMem:FO9\\;msgcontent:\\;BidState:0\\;\r\n\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
+  EXPECT_EQ(MemoLines()[2], "送付いただいた [ 1 通 ] で参加者を指名しました。");
+}
+
 TEST_F(MessageWindow, ARepliesAcknowledgementNamesTheSameFileTwice) {
   SignIn(Reactions());
   for (int round = 0; round < 2; ++round) {
@@ -452,10 +550,7 @@ TEST_F(MessageWindow, TheSampleCommentFillsTheMemo) {
 TEST_F(MessageWindow, DesignationsByTheMouseStayWithOneProject) {
   SignIn(Reactions());
   OpenReactions(7);
-  driver.ClickItem(f().ListBox1, 0);
-  driver.Click(f().bnAssign);
-  driver.ClickItem(f().ListBox1, 1);
-  driver.Click(f().bnAssign);
+  Designate({0, 1});
   driver.ClickItem(f().ListBox1, 2);  // 案件B
   EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"希望"}));
   driver.Answer(ui::mrOk, "ＰＪ単位で指名します！いま異なるＰＪで参加者を指名しようとしています。");
@@ -504,11 +599,7 @@ TEST_F(MessageWindow, TheFirstMessageShowsAsSoonAsItsListIsFilled) {
 
 TEST_F(MessageWindow, TheOrderersCommentStartsEmpty) {
   SignIn(Reactions());
-  driver.Click(f().bnInfGet);
-  server.QueueReply("1?案件X-07]FO1_t1?");
-  driver.Click(f().bnPJOpen);
-  driver.ClickItem(f().ListBox2, 7);
-  driver.ClickItem(f().ListBox1, 0);
+  OpenTheOpenProject("案件X");
   driver.Type(f().mmComment, "参加を希望します");
   driver.ClickItem(f().rgBidState, 1);
   driver.Click(f().bnAssign);

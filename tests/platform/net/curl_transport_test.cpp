@@ -103,6 +103,44 @@ TEST_F(CurlTransportTest, EveryFailureIsReportedWithoutABody) {
   EXPECT_EQ(otherPort.RequestCount(), 0);
 }
 
+// Sites that answer with anything but a sound reply: each failure names its
+// cause in Japanese, never libcurl's English text.
+TEST_F(CurlTransportTest, AHostileReplyIsToldByItsCause) {
+  std::string manyHeaders = "HTTP/1.0 200 OK\r\n";
+  for (int i = 0; i < 4000; ++i) manyHeaders += "X-H" + std::to_string(i) + ": " + std::string(90, 'a') + "\r\n";
+  manyHeaders += "\r\nbody";
+  const struct {
+    const char* why;
+    std::string reply;
+    std::string error;
+  } cases[] = {
+      {"not HTTP", "hello there\r\n\r\n", "サイトの応答が壊れています。"},
+      {"a NUL in a header", std::string("HTTP/1.0 200 OK\r\nX-A: a\0b\r\n\r\nbody", 35), "サイトの応答が壊れています。"},
+      {"a bad length", "HTTP/1.0 200 OK\r\nContent-Length: -5\r\n\r\nabc", "サイトの応答が壊れています。"},
+      {"one 2 MB header line", "HTTP/1.0 200 OK\r\nX-Big: " + std::string(2 << 20, 'a') + "\r\n\r\nbody",
+       "応答のヘッダーが大きすぎます。"},
+      {"400 KB of headers", manyHeaders, "応答のヘッダーが大きすぎます。"},
+      {"a body cut short", "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nabc", "応答が途中で途切れました。"},
+      {"a broken chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
+       "応答の受信中に通信が切れたか、応答が壊れています。"},
+      {"nothing", "", "サイトが応答を返さずに接続を閉じました。"},
+  };
+  for (const auto& c : cases) {
+    test::RawTlsServer site(certs_->serverCert, certs_->serverKey, c.reply);
+    const HttpReply reply = transport.Post(PostTo(site.Url("/cgi-bin/OVHost.dll")));
+    EXPECT_FALSE(reply.ok) << c.why;
+    EXPECT_EQ(reply.body, "") << c.why;
+    EXPECT_EQ(reply.error, c.error) << c.why;
+    EXPECT_EQ(site.RequestCount(), 1) << c.why;
+  }
+  // a proxy that will not relay to the site
+  test::ConnectRelay relay;
+  HttpPost post = PostTo("https://localhost:9/cgi-bin/OVHost.dll");
+  post.proxyHost = "127.0.0.1";
+  post.proxyPort = relay.port();
+  EXPECT_EQ(transport.Post(post).error, "プロキシが中継を断りました（応答コード 403）。");
+}
+
 TEST_F(CurlTransportTest, WhileAReplyStallsTheCallerRunsAndCanStopIt) {
   test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
   server.StallNextPost();

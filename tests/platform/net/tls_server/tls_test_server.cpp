@@ -3,15 +3,20 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <stdexcept>
 
@@ -261,59 +266,139 @@ void Relay(int a, int b) {
 
 }  // namespace
 
-ConnectRelay::ConnectRelay() {
+LoopbackAcceptor::LoopbackAcceptor(std::function<void(int client)> serve) : serve_(std::move(serve)) {
   listener_ = ListenOnLoopback(port_);
-  thread_ = std::thread([this] { Run(); });
+  thread_ = std::thread([this] {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    for (;;) {
+      const int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) return;
+      serve_(client);
+      ::close(client);
+    }
+  });
 }
 
-ConnectRelay::~ConnectRelay() {
+LoopbackAcceptor::~LoopbackAcceptor() {
   ::shutdown(listener_, SHUT_RDWR);
   thread_.join();
   ::close(listener_);
 }
+
+ConnectRelay::ConnectRelay() : acceptor_([this](int client) { Serve(client); }) {}
 
 std::vector<std::string> ConnectRelay::Targets() {
   std::lock_guard<std::mutex> lock(mutex_);
   return targets_;
 }
 
-void ConnectRelay::Run() {
-  for (;;) {
-    const int client = ::accept(listener_, nullptr, nullptr);
-    if (client < 0) return;
-    std::string head;
-    char ch;
-    while (head.find("\r\n\r\n") == std::string::npos && ::recv(client, &ch, 1, 0) == 1) {
-      head += ch;
+void ConnectRelay::Serve(int client) {
+  std::string head;
+  char ch;
+  while (head.find("\r\n\r\n") == std::string::npos && ::recv(client, &ch, 1, 0) == 1) {
+    head += ch;
+  }
+  // "CONNECT 127.0.0.1:port HTTP/1.1"
+  const std::string prefix = "CONNECT 127.0.0.1:";
+  const std::size_t end = head.find(' ', prefix.size());
+  if (head.compare(0, prefix.size(), prefix) != 0 || end == std::string::npos) {
+    SendAll(client, "HTTP/1.1 403 Forbidden\r\n\r\n", 26);
+    return;
+  }
+  const int targetPort = std::stoi(head.substr(prefix.size(), end - prefix.size()));
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    targets_.push_back(head.substr(8, end - 8));
+  }
+  const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<uint16_t>(targetPort));
+  if (::connect(upstream, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+    const char ok[] = "HTTP/1.1 200 Connection established\r\n\r\n";
+    SendAll(client, ok, sizeof ok - 1);
+    Relay(client, upstream);
+  } else {
+    SendAll(client, "HTTP/1.1 502 Bad Gateway\r\n\r\n", 28);
+  }
+  ::close(upstream);
+}
+
+struct RawTlsServer::Tls {
+  Tls(const std::string& certFile, const std::string& keyFile) : ctx(SSL_CTX_new(TLS_server_method())) {
+    if (ctx == nullptr || SSL_CTX_use_certificate_file(ctx, certFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+      SSL_CTX_free(ctx);
+      throw std::runtime_error("raw TLS server cannot load its certificate");
     }
-    // "CONNECT 127.0.0.1:port HTTP/1.1"
-    const std::string prefix = "CONNECT 127.0.0.1:";
-    const std::size_t end = head.find(' ', prefix.size());
-    if (head.compare(0, prefix.size(), prefix) != 0 || end == std::string::npos) {
-      SendAll(client, "HTTP/1.1 403 Forbidden\r\n\r\n", 26);
-      ::close(client);
-      continue;
+  }
+  ~Tls() { SSL_CTX_free(ctx); }
+  Tls(const Tls&) = delete;
+  Tls& operator=(const Tls&) = delete;
+  SSL_CTX* ctx;
+};
+
+RawTlsServer::RawTlsServer(const std::string& certFile, const std::string& keyFile, std::string reply)
+    : tls_(std::make_unique<Tls>(certFile, keyFile)),
+      reply_(std::move(reply)),
+      acceptor_([this](int client) { Serve(client); }) {}
+
+RawTlsServer::~RawTlsServer() = default;
+
+std::string RawTlsServer::Url(const std::string& path) const {
+  return "https://127.0.0.1:" + std::to_string(port()) + path;
+}
+
+int RawTlsServer::RequestCount() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return count_;
+}
+
+void RawTlsServer::Serve(int client) {
+  SSL* ssl = SSL_new(tls_->ctx);
+  SSL_set_fd(ssl, client);
+  std::string request;
+  auto readMore = [&] {
+    char buffer[4096];
+    const int got = SSL_read(ssl, buffer, sizeof buffer);
+    if (got > 0) request.append(buffer, static_cast<std::size_t>(got));
+    return got > 0;
+  };
+  std::size_t headEnd = std::string::npos;
+  bool whole = false;
+  if (SSL_accept(ssl) == 1) {
+    while ((headEnd = request.find("\r\n\r\n")) == std::string::npos && readMore()) {
     }
-    const int targetPort = std::stoi(head.substr(prefix.size(), end - prefix.size()));
+  }
+  if (headEnd != std::string::npos) {
+    std::string head = request.substr(0, headEnd);
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
+    const std::string key = "\r\ncontent-length:";
+    const std::size_t at = head.find(key);
+    const std::size_t length = at == std::string::npos ? 0 : std::stoul(head.substr(at + key.size()));
+    while (request.size() < headEnd + 4 + length && readMore()) {
+    }
+    whole = request.size() >= headEnd + 4 + length;
+  }
+  if (whole) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      targets_.push_back(head.substr(8, end - 8));
+      ++count_;
     }
-    const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(targetPort));
-    if (::connect(upstream, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-      const char ok[] = "HTTP/1.1 200 Connection established\r\n\r\n";
-      SendAll(client, ok, sizeof ok - 1);
-      Relay(client, upstream);
-    } else {
-      SendAll(client, "HTTP/1.1 502 Bad Gateway\r\n\r\n", 28);
+    for (std::size_t done = 0; done < reply_.size();) {
+      const int chunk = static_cast<int>(std::min<std::size_t>(reply_.size() - done, 16384));
+      const int sent = SSL_write(ssl, reply_.data() + done, chunk);
+      if (sent <= 0) break;
+      done += static_cast<std::size_t>(sent);
     }
-    ::close(upstream);
-    ::close(client);
+    SSL_shutdown(ssl);
   }
+  SSL_free(ssl);
 }
 
 int UnusedPort() {

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -80,22 +81,58 @@ class TlsTestServer {
   std::condition_variable stallEnd_;
 };
 
+// Takes connections on 127.0.0.1 at a free port, one after the other, in a
+// thread of its own, and hands each to `serve`; the connection is closed
+// when serve returns. A peer that hangs up early makes a write fail, never
+// ends the test run.
+class LoopbackAcceptor {
+ public:
+  explicit LoopbackAcceptor(std::function<void(int client)> serve);
+  ~LoopbackAcceptor();
+  int port() const { return port_; }
+
+ private:
+  std::function<void(int)> serve_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
 // An HTTP proxy on 127.0.0.1 that takes CONNECT to 127.0.0.1 only and relays
 // bytes both ways; it records every CONNECT target.
 class ConnectRelay {
  public:
   ConnectRelay();
-  ~ConnectRelay();
-  int port() const { return port_; }
+  int port() const { return acceptor_.port(); }
   std::vector<std::string> Targets();
 
  private:
-  void Run();
-  int listener_ = -1;
-  int port_ = 0;
-  std::thread thread_;
+  void Serve(int client);
   std::mutex mutex_;
   std::vector<std::string> targets_;
+  LoopbackAcceptor acceptor_;  // last: it stops before the rest goes
+};
+
+// A hostile site on 127.0.0.1: a bare TLS server (certificate and key as
+// for TlsTestServer) that reads each request, head and body, answers it with
+// `reply` byte for byte, whatever it holds, and closes the connection.
+class RawTlsServer {
+ public:
+  RawTlsServer(const std::string& certFile, const std::string& keyFile, std::string reply);
+  ~RawTlsServer();
+  int port() const { return acceptor_.port(); }
+  std::string Url(const std::string& path) const;
+  // Connections whose request was read whole.
+  int RequestCount();
+
+ private:
+  void Serve(int client);
+  struct Tls;
+  std::unique_ptr<Tls> tls_;
+  std::string reply_;
+  std::mutex mutex_;
+  int count_ = 0;
+  LoopbackAcceptor acceptor_;  // last: it stops before the rest goes
 };
 
 // A port on 127.0.0.1 where nothing listens (bound, then closed).

@@ -1,0 +1,24 @@
+#pragma once
+// Why a transfer failed, in Japanese: a true cause for each libcurl code the
+// transport can meet. Where one code has more than one cause, what the
+// transfer showed besides the code decides.
+
+#include <curl/curl.h>
+
+#include <string>
+
+namespace vorn::platform::net {
+
+// What a failed transfer showed besides its code.
+struct TransferFacts {
+  bool replyTooLarge = false;  // the body went over the transport's limit
+  bool requestSent = false;    // the request had gone out whole
+  long headerBytes = 0;        // bytes of the reply's header lines taken in
+  long proxyStatus = 0;        // the proxy's answer to CONNECT; 0 without one
+};
+
+// The cause, one sentence; a code outside the transport's reach still gets a
+// Japanese text (with its number), never libcurl's English one.
+std::string CurlFailureText(CURLcode code, const TransferFacts& facts);
+
+}  // namespace vorn::platform::net
