@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_tables.h"
 #include "calc/core/calc_options.h"
+#include "calc/core/calc_workspace.h"
+#include "fixtures/results_project.h"
 #include "fixtures/bay_grid_project.h"
 #include "fixtures/whole_run.h"
 #include "platform/fs/files.h"
@@ -75,10 +79,6 @@ class PatternTwoLevel1CellFit : public ::testing::Test {
   }
   void TearDown() override { measure.Abort(); }
 
-  // The member total line stands over the cells right of its column (the
-  // quantity columns of the groups), where the page's rules run through.
-  static int TotalSpans(const std::string& text) { return text.rfind("計  ", 0) == 0 ? 1 << 30 : 0; }
-
   gfx::TPrinter measure;
   std::unique_ptr<MeasuredSheets> sheets;
 };
@@ -91,11 +91,7 @@ TEST_F(PatternTwoLevel1CellFit, TheBayGridBuildingsDetailPages) {
   SetBayGridTables(kBuilding);
   ResetAllTotals();
   TempFolder work, prog;
-  {
-    TCalcProject p(work.path(), kBuilding.Floors);
-    AddBayGridProject(p, kBuilding);
-    WriteBayGridProject(p, kBuilding);
-  }
+  WriteBayGridBuilding(work.path(), kBuilding);
   TWholeRun run(work.path(), prog.path());
   ASSERT_EQ(run.Run(), TCalcRunEnd::Completed);
   std::vector<std::string> drawn;
@@ -107,7 +103,7 @@ TEST_F(PatternTwoLevel1CellFit, TheBayGridBuildingsDetailPages) {
           if (c.Name == "TextOut") drawn.push_back(c.Text);
       if (sheets->Sheets().empty()) continue;
       ExpectNoTextCrossesALine(sheets->Sheets(), sheets->canvas,
-                               FloorNames[floor].str() + " kind " + std::to_string(kind), TotalSpans);
+                               FloorNames[floor].str() + " kind " + std::to_string(kind));
       sheets->Clear();
     }
   }
@@ -129,6 +125,54 @@ TEST_F(PatternTwoLevel1CellFit, TheBayGridBuildingsDetailPages) {
     bool found = false;
     for (const std::string& t : drawn) found = found || t.rfind(std::string(seen).substr(0, 4), 0) == 0;
     EXPECT_TRUE(found) << platform::text::ToUtf8(seen);
+  }
+}
+
+// A wall and a column whose fields hold the longest texts they can: member
+// name and kinds of 20 bytes, a location of 34, formulas of 100 characters,
+// a wall's long texts near their 200 with an opening of a 20-byte name, the
+// foundation-wall text and the opening reveal, and the largest counts.
+TEST_F(PatternTwoLevel1CellFit, MembersWithTheLongestTexts) {
+  TempFolder work;
+  TCalcWorkspace ws;
+  ws.WorkDir = work.path();
+  FloorNames[1] = "ＰＨ１２";
+  Bukken.Build = "試験物件";
+  const std::string wide = "ＷＷＷＷＷＷＷＷＷＷ";  // 20 bytes
+  std::string formula;
+  while (formula.size() < 100) formula += "9.99+";
+  formula.resize(100);
+  auto line = [&](std::int32_t code, const std::string& f, const char* quantity) {
+    TLevel1Rec r = Level1Line(code, wide.c_str(), f.c_str(), quantity, "99999.99", "999.9");
+    r.Name2 = wide;
+    r.Name3 = "ＤＤ";
+    return r;
+  };
+  const std::vector<TLevel1Rec> member = {
+      Level1Line(0, wide.c_str(), "ＸＸＸＸＸＸＸＸＸＸＸＸＸＸＸＸＸ..", "", ""),
+      line(101, formula, "=99999.99*999"),
+      line(201, formula, "=99999.99*999"),
+      line(2101, "99.99+99.99+99.99-" + formula, "=9999.99*999"),  // a wall's two rows
+      line(2101, formula, "=9999.99*999*999"),
+      line(2102, formula, "=9999.99*999*999"),
+  };
+  TLevel1Rec slashed = line(2101, formula, "=9999.99*999*999");
+  slashed.Name2 = "ＷＷＷＷ/ＷＷＷＷＷ";
+  std::vector<TLevel1Rec> lines = member;
+  lines.push_back(slashed);
+  TSubRec sub;
+  std::memset(&sub, 0, sizeof sub);
+  const std::string part = "9.99+9.99+9.99+9.99";
+  sub.ConDetail = part + "A" + part + "#B" + wide + "?" + part + "#C" + part + "c" + part + "#D" + part +
+                  "<基礎壁分>" + part;
+  sub.KataDetail = part + "A" + part + "#B" + wide + "?" + part + "#C" + part + "#D" + part + "c" + part + "#E" + part;
+  for (const auto& [kind, stem] : {std::pair{3, "C-"}, std::pair{7, "W-"}}) {
+    SCOPED_TRACE(kind);
+    WriteLevel1File(work.path(), std::string(stem) + "Level1_", 1, lines);
+    platform::fs::WriteCountedFile(work / (std::string(stem) + "Sub_1.vrn"), std::vector<TSubRec>{sub});
+    PrintLevel1Detail(*sheets, 1, kind);
+    ExpectNoTextCrossesALine(sheets->Sheets(), sheets->canvas, "kind " + std::to_string(kind));
+    sheets->Clear();
   }
 }
 

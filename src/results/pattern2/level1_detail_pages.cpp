@@ -309,14 +309,17 @@ struct TDetailPrinter {
     const double kata = static_cast<double>(CellValue(block.BlockKataTotal));
     const double kg = static_cast<double>(CellValue(block.BlockReBarKg));
     const bool noConcrete = block.BlockConTotal == "0.00";
-    canvas.Font.SetSize(10);
-    canvas.TextOut(CellX(g, 4), y, "計  " + block.BlockConTotal + "m3");
-    canvas.TextOut(CellX(g, 14), y,
-                   "計  " + block.BlockKataTotal + "m2 (" + Num_Str3(noConcrete ? 0.0f : static_cast<float>(kata / con)) +
-                       "m2/m3)");
-    canvas.TextOut(CellX(g, 26), y,
-                   "計  " + Num_Str2D(kg / 1000) + "t" + " (" +
-                       Num_Str3(noConcrete ? 0.0f : static_cast<float>(kg / 1000 / con)) + "t/m3)");
+    // Each total stands over its group's size cells and ends before the
+    // places column's rule.
+    Pattern2CellText(canvas, CellX(g, 4), y, g.EdgeX(10), "計  " + block.BlockConTotal + "m3", 10);
+    Pattern2CellText(canvas, CellX(g, 14), y, g.EdgeX(20),
+                     "計  " + block.BlockKataTotal + "m2 (" +
+                         Num_Str3(noConcrete ? 0.0f : static_cast<float>(kata / con)) + "m2/m3)",
+                     10);
+    Pattern2CellText(canvas, CellX(g, 26), y, g.EdgeX(32),
+                     "計  " + Num_Str2D(kg / 1000) + "t" + " (" +
+                         Num_Str3(noConcrete ? 0.0f : static_cast<float>(kg / 1000 / con)) + "t/m3)",
+                     10);
     ++counter;
     const int ry = g.T + (counter % kPageRows) * g.RH;
     ReportLine(canvas, g.X0, ry, g.W, ry);
