@@ -46,9 +46,7 @@ class BayGridPlanPrint : public ::testing::Test {
   // as the plan window does.
   std::unique_ptr<TFszModel> Load(const TBayGrid& g, int floor) {
     SetBayGridTables(g);
-    TCalcProject p(dir.path(), g.Floors);
-    AddBayGridProject(p, g);
-    WriteBayGridProject(p, g);
+    WriteBayGridBuilding(dir.path(), g);
     CurFloor = floor;
     std::unique_ptr<TFszModel> m = NewFszModel();
     m->WorkDir = dir.path();
