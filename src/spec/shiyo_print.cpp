@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gfx/printer.h"
+#include "platform/gfx/text_fit.h"
 #include "spec/shiyo_page_rows.h"
 #include "spec/shiyo_page_view.h"
 
@@ -23,7 +24,7 @@ struct Sheet {
     G = W * 89 / 1000;
     X0 = G / 120;
     Y0 = 25 * H / 300;
-    CW = (W - X0) / 12;
+    CW = (W - X0) / kShiyoGridCols;
     N = rows + 1;
     RH = (H - Y0) / N;
     B = H - RH;
@@ -31,7 +32,17 @@ struct Sheet {
   }
   int X(int c) const { return X0 + CW * c + G / 60; }
   int Y(int r) const { return Y0 + RH * r + TY; }
+  // The rule right of column c: the next column's, the frame after the last.
+  int Right(int c) const { return c + 1 < kShiyoGridCols ? X0 + CW * (c + 1) : W; }
 };
+
+// The text of cell (col, row) at size 8, ending a margin (G div 120) before
+// the cell's right rule: set smaller and at last cut to do so.
+void CellText(gfx::TCanvas& c, const Sheet& s, int col, int row, const std::string& text) {
+  if (text.empty()) return;
+  const int x = s.X(col);
+  c.TextOut(x, s.Y(row), gfx::FitTextToWidth(c, text, s.Right(col) - s.G / 120 - x, 8));
+}
 
 void Line(gfx::TCanvas& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
@@ -97,7 +108,7 @@ void PrintShiyoPageSheet(const TShiyoData& data, int page, int spec, int subPage
         const std::string top = PageText(cell, page, r->Offset + kTopBarOffset).str();
         text = main + (main == top ? std::string("(〃)") : "(" + top + ")");
       }
-      if (!text.empty()) c.TextOut(s.X(col), s.Y(row), text);
+      CellText(c, s, col, row, text);
     }
   }
   printer.EndDoc();
@@ -112,7 +123,7 @@ void PrintShiyoCoefficientSheet(const TShiyoData& data, int spec) {
   for (int col = 0; col < 10; ++col) {
     if (col >= 2 && v.Coefficients[col][0].empty()) break;  // no symbol: the table ends
     for (int row = 0; row < 31; ++row) {
-      if (!v.Coefficients[col][row].empty()) c.TextOut(s.X(col), s.Y(row), v.Coefficients[col][row]);
+      CellText(c, s, col, row, v.Coefficients[col][row]);
     }
   }
   printer.EndDoc();

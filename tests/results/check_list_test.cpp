@@ -257,6 +257,58 @@ TEST_F(CheckListTest, PrintOfMemberAreasCarriesTheAverages) {
   EXPECT_EQ(TextAt(d, 15 + 12 * 388, 425 + 1 * 114), "   大梁");
 }
 
+// Every rule of the three prints ends at the frame (W 7006), the rule between
+// the total and the share row (page row 37) included: on the 18-column pages
+// of the member counts it reaches to the frame's right side, not 19 columns
+// along (5 + 19 x 388 = 7377, over the sheet's edge).
+TEST_F(CheckListTest, EveryRuleOfThePrintsEndsAtTheFrame) {
+  Lvl_TotalAll();
+  struct Case {
+    const char* print;
+    std::function<void(TRecordingReportDevice&)> draw;
+    int shareRuleEnd;  // x where the rule above the share row ends
+  };
+  const Case cases[] = {
+      {"quantities",
+       [](TRecordingReportDevice& d) {
+         TTextGrid g;
+         ASSERT_TRUE(ShowQuantityCheck(1, g));
+         PrintQuantityCheck(d, g);
+       },
+       5 + 19 * 318},
+      {"member counts",
+       [](TRecordingReportDevice& d) {
+         TTextGrid g;
+         ShowMemberCounts(g);
+         PrintMemberCounts(d, g);
+       },
+       7006},
+      {"member areas",
+       [](TRecordingReportDevice& d) {
+         TTextGrid g;
+         TCheckListAverages a;
+         ShowMemberAreas(false, g, a);
+         PrintMemberAreas(d, g, a);
+       },
+       5 + 15 * 388},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.print);
+    TRecordingReportDevice d = A4Landscape();
+    c.draw(d);
+    const auto& calls = d.Recording().Calls;
+    int lines = 0;
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+      if (calls[i].Name != "LineTo") continue;
+      ++lines;
+      EXPECT_LE(calls[i].Args[0], 7006) << calls[i - 1].ToString() << " " << calls[i].ToString();
+    }
+    EXPECT_GT(lines, 0);
+    const int rowH = (4961 - 100 - 405) / 39, shareRule = 405 + 37 * rowH;  // rowH 114
+    EXPECT_TRUE(HasLine(d, 5, shareRule, c.shareRuleEnd, shareRule)) << shareRule;
+  }
+}
+
 // ---- CSV ------------------------------------------------------------------
 
 TEST_F(CheckListTest, CsvTextsOfCountsEndWithTwoCommas) {

@@ -133,11 +133,7 @@ void ResetTables() {
 TEST(WholeRunGolden, EveryFileOfTheRunIsAsBefore) {
   ResetTables();
   TempFolder dir, prog;
-  {
-    TCalcProject p(dir.path(), kBuilding.Floors);
-    AddBayGridProject(p, kBuilding);
-    WriteBayGridProject(p, kBuilding);
-  }
+  WriteBayGridBuilding(dir.path(), kBuilding);
   TWholeRun run(dir.path(), prog.path());
   const std::string first = RunAndDigest(run, dir.path());
   // The building really is computed: every member kind leaves its totals.

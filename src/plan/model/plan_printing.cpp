@@ -41,6 +41,31 @@ std::string Count(std::int32_t n) { return Num_Str0(static_cast<float>(n)); }
 
 int Len(const std::string& s) { return static_cast<int>(s.size()); }
 
+void Widen(TPlanExtents& e, long double x, long double y) {
+  e.MinX = std::min(e.MinX, F(x));
+  e.MaxX = std::max(e.MaxX, F(x));
+  e.MinY = std::min(e.MinY, F(y));
+  e.MaxY = std::max(e.MaxY, F(y));
+}
+
+// Widens e by an arc as the canvas draws it: counter-clockwise as seen on the
+// page, which is counter-clockwise in plan coordinates, around (cx, cy) from
+// the direction of `from` to that of `to` (a whole circle when they agree),
+// radius r: its ends and each of its four points farthest along an axis.
+void WidenByArc(TPlanExtents& e, long double cx, long double cy, long double r, GeomPoint from, GeomPoint to) {
+  constexpr long double kTurn = 2 * 3.14159265358979323846L;
+  const long double a = std::atan2(static_cast<long double>(from.y) - cy, static_cast<long double>(from.x) - cx);
+  const long double b = std::atan2(static_cast<long double>(to.y) - cy, static_cast<long double>(to.x) - cx);
+  long double sweep = std::fmod(b - a + 2 * kTurn, kTurn);
+  if (sweep == 0) sweep = kTurn;
+  Widen(e, cx + r * std::cos(a), cy + r * std::sin(a));
+  Widen(e, cx + r * std::cos(b), cy + r * std::sin(b));
+  for (int k = 0; k < 4; ++k) {
+    const long double axis = k * kTurn / 4;
+    if (std::fmod(axis - a + 2 * kTurn, kTurn) <= sweep) Widen(e, cx + r * std::cos(axis), cy + r * std::sin(axis));
+  }
+}
+
 }  // namespace
 
 std::int32_t EffectiveABLength(const TPlanPrintSettings& s, const TPlanPrintDevice& page) {
@@ -68,15 +93,73 @@ TPlanPrint::TPlanPrint(TFszModel& m, TPlanPrintSettings& s, TPlanPrintDevice& pa
   target_.PrintRPlateLabel = [this](std::int32_t i) { PrintRPlateLabel(i); };
 }
 
+TPlanExtents TPlanPrint::PrintedPlanExtents() {
+  printed_ = FszPlanExtents(m_);
+  const std::int32_t part = m_.CurPart;
+  const std::uint8_t printing = PlanPrinting;
+  auto restore = [&] {
+    measuring_ = false;
+    m_.CurPart = part;
+    m_.StripFootingPass = 0;
+    PlanPrinting = printing;
+  };
+  measuring_ = true;
+  PlanPrinting = 1;  // the runs come to PrintGBWMember
+  try {
+    WalkMemberPasses();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+  printed_.ExtentX = F(std::fabs(static_cast<long double>(printed_.MinX)) + std::fabs(printed_.MaxX));
+  printed_.ExtentY = F(std::fabs(static_cast<long double>(printed_.MinY)) + std::fabs(printed_.MaxY));
+  return printed_;
+}
+
+void TPlanPrint::WidenByRunOutline(std::int32_t row, std::int32_t first) {
+  for (int i = 0; i < 8; ++i) Widen(printed_, MemberOutlineX[i], MemberOutlineY[i]);
+  const TFszGBWRec& g = m_.GBW[row][first];
+  if (g.Kind != 2) return;
+  // The two sides are arcs as DrawMemberOutline draws them.
+  const long double inner = static_cast<long double>(g.ArcRadius) + MemberRun.Offset - MemberRun.WidthB / 2.0L;
+  const long double outer = static_cast<long double>(g.ArcRadius) + MemberRun.Offset + MemberRun.WidthB / 2.0L;
+  auto at = [](int i) { return GeomPoint{MemberOutlineX[i], MemberOutlineY[i]}; };
+  WidenByArc(printed_, g.ArcCentreX, g.ArcCentreY, std::fabs(inner), at(1), at(2));
+  WidenByArc(printed_, g.ArcCentreX, g.ArcCentreY, std::fabs(outer), at(6), at(5));
+}
+
+void TPlanPrint::WidenByNodeOutline() {
+  auto at = [](int i) { return GeomPoint{NodeOutlineX[i], NodeOutlineY[i]}; };
+  auto points = [&](int n) {
+    for (int i = 0; i < n; ++i) Widen(printed_, NodeOutlineX[i], NodeOutlineY[i]);
+  };
+  if (!NodeShape.IsColumn) {
+    points(12);
+  } else if (NodeShape.ColShape == kColumnCircle) {
+    const GeomPoint east{F(static_cast<long double>(NodeOutlineX[0]) + NodeOutlineX[1]), NodeOutlineY[0]};
+    WidenByArc(printed_, NodeOutlineX[0], NodeOutlineY[0], NodeOutlineX[1], east, east);
+  } else if (NodeShape.ColShape == kColumnArcSide) {
+    points(4);
+    if (NodeOutlineX[6] > 0) WidenByArc(printed_, NodeOutlineX[4], NodeOutlineY[4], NodeOutlineX[7], at(3), at(0));
+  } else {
+    points(4);
+  }
+}
+
 void TPlanPrint::SetupPlanPrint(long double s0) {
-  const TPlanExtents e = FszPlanExtents(m_);
+  const TPlanExtents e = PrintedPlanExtents();
   const int w = page_.PageWidth(), h = page_.PageHeight();
+  // The plan is centred kPlanAboveCentre pixels above the page's middle: it
+  // fits when both its halves stay on the sheet and above the title block.
+  const int middle = h / 2 - kPlanAboveCentre, titleTop = h - Units(250, kAlongHeight);
   int i = 1;
   long double s = s0;
   for (; i <= kMaxReduction; ++i) {
     s = s0 / i;
-    if (PlanRnd(e.ExtentX * s * 1000.0L) < w - Units(100, kAlongWidth) &&
-        PlanRnd(e.ExtentY * s * 1000.0L) < h - Units(250, kAlongHeight)) {
+    const int half = PlanRnd(e.ExtentY * s * 1000.0L / 2);
+    if (PlanRnd(e.ExtentX * s * 1000.0L) < w - Units(100, kAlongWidth) && middle - half >= 0 &&
+        middle + half < titleTop) {
       break;
     }
   }
@@ -312,7 +395,12 @@ void TPlanPrint::PrintGBWMember(std::int32_t row, std::int32_t first, std::int32
   c_.Pen.Mode = gfx::pmCopy;
   if (m_.SubMode == kWallOpeningsSubMode) return;
   if (!member) {
-    PrintPlanSegments(row, first, last);
+    // Its points are among the plan's own.
+    if (!measuring_) PrintPlanSegments(row, first, last);
+    return;
+  }
+  if (measuring_) {
+    WidenByRunOutline(row, first);
     return;
   }
   PrintRunOutline(row, first);
@@ -345,6 +433,10 @@ void TPlanPrint::PrintFszNode(std::int32_t node) {
     if (own.empty()) break;
     FszNodeOutline(m_, node);
     if (pass == 1 && (m_.UpperNodeIndex == 9999 || NodeShape.Name.empty())) break;
+    if (measuring_) {
+      WidenByNodeOutline();
+      continue;
+    }
     auto px = [&](std::int32_t i) {
       return gfx::TPoint{PlanToScreenX(m_, NodeOutlineX[i]), PlanToScreenY(m_, NodeOutlineY[i])};
     };
@@ -381,6 +473,7 @@ void TPlanPrint::PrintFszNode(std::int32_t node) {
 }
 
 void TPlanPrint::PrintWallOpenings(std::int32_t row, std::int32_t first, std::int32_t last) {
+  if (measuring_) return;
   const int h = Units(s_.FixLetter, kAlongHeight);
   const float turns = LineAngleTurns(MemberOutlineX[3], MemberOutlineY[3], MemberOutlineX[0], MemberOutlineY[0]);
   UseLabelFont(h, PlanRnd(static_cast<long double>(turns) * 3600.0L));
@@ -415,6 +508,20 @@ void TPlanPrint::PrintSlabLabel(std::int32_t region) {
 void TPlanPrint::PrintRPlateLabel(std::int32_t region) {
   if (region < 0 || region >= kFszRegionCapacity) return;
   PrintRegionLabel(m_.RPlateRegion[region], region, s_.RSlabLetter, RPlateNumbers);
+}
+
+void TPlanPrint::WalkMemberPasses() {
+  m_.CurPart = kPartWalls;
+  WalkAllRuns();
+  m_.CurPart = kPartGirders;
+  GirderCounter = 0;
+  m_.StripFootingPass = 1;
+  WalkAllRuns();
+  m_.StripFootingPass = 0;
+  GirderCounter = 0;
+  WalkAllRuns();
+  m_.CurPart = kPartNodes;
+  for (std::int32_t i = 0; i < m_.ColumnCount && i < kFszNodeCapacity; ++i) PrintFszNode(i);
 }
 
 void TPlanPrint::WalkAllRuns() {
@@ -459,17 +566,7 @@ bool TPlanPrint::PrintFramingPlan() {
     RPlateNumbers = s_.PrtRNum;
     GirderCounter = WallCounter = 0;
 
-    m_.CurPart = kPartWalls;
-    WalkAllRuns();
-    m_.CurPart = kPartGirders;
-    GirderCounter = 0;
-    m_.StripFootingPass = 1;
-    WalkAllRuns();
-    m_.StripFootingPass = 0;
-    GirderCounter = 0;
-    WalkAllRuns();
-    m_.CurPart = kPartNodes;
-    for (std::int32_t i = 0; i < m_.ColumnCount && i < kFszNodeCapacity; ++i) PrintFszNode(i);
+    WalkMemberPasses();
     if (s_.PrtFix) {
       m_.CurPart = kPartWalls;
       m_.SubMode = kWallOpeningsSubMode;

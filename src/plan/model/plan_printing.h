@@ -12,6 +12,7 @@
 
 #include "plan/model/fsz_model.h"
 #include "plan/model/plan_drawing.h"
+#include "plan/model/plan_extents.h"
 #include "plan/model/plan_print_page.h"
 #include "plan/model/print_settings_file.h"
 
@@ -41,8 +42,16 @@ class TPlanPrint {
   bool PrintFramingPlan();
 
   // The steps, each on the running job.
-  // Print scale, scale denominator and origin for the plan from the base scale.
+  // Print scale, scale denominator and origin for what the print draws of the
+  // plan (PrintedPlanExtents) from the base scale: the largest of 1/100,
+  // 1/200, ... at which it is narrower than the page less 100 units and,
+  // placed 100 pixels above the page's centre, lies below the sheet's top
+  // and above the title block.
   void SetupPlanPrint(long double s0);
+  // The extents, in plan metres, of the plan's points and nodes and of the
+  // outline of every wall, strip footing, girder, footing and column the
+  // print draws; nothing is drawn.
+  TPlanExtents PrintedPlanExtents();
   void PrintTitleBlock();
   void PrintGridLines();
   void PrintXSpans();
@@ -75,12 +84,20 @@ class TPlanPrint {
   void PrintPlanSegments(std::int32_t row, std::int32_t first, std::int32_t last);
   void PrintRegionLabel(const TFszSlabRec& r, std::int32_t region, std::int32_t letter, bool numbers);
   void WalkAllRuns();
+  // Walls, strip footings, girders and nodes, in the print's order.
+  void WalkMemberPasses();
+  void WidenByRunOutline(std::int32_t row, std::int32_t first);
+  void WidenByNodeOutline();
 
   TFszModel& m_;
   TPlanPrintSettings& s_;
   TPlanPrintDevice& page_;
   platform::gfx::TCanvas& c_;
   TPlanDrawTarget target_;
+  // While set, the member passes widen printed_ by each outline instead of
+  // printing it.
+  bool measuring_ = false;
+  TPlanExtents printed_;
 };
 
 // The measuring sheet (its own job): the segment A-B at half the page width;

@@ -128,6 +128,10 @@ void PrintMemberCounts(TReportDevice& device, const TTextGrid& grid) {
   layout.ColMap.emplace_back(19, 17);
   layout.FloorPad = [](int) { return 8; };
   for (int col = 1; col <= 17; ++col) layout.VRules.emplace_back(col, (col == 1 || col == 2) ? 4 : 1);
+  // The page has no ratio columns beside the total: every row's rule, the
+  // one above the share row too, runs to the frame (19 columns would reach
+  // past the 18-column page's edge).
+  layout.LastHRuleEndCols = 0;
   PrintCheckPages(device, grid, layout, nullptr);
 }
 

@@ -24,6 +24,7 @@ std::uint8_t Lvl1PagePending = 0;
 namespace {
 
 constexpr int kPageRows = 29;  // rows 0, 1 headings, 2..28 blocks
+constexpr int kNameColumns = 3;  // the name column's cells end at the rule of column 3
 constexpr int kMaxBlocks = 10001;
 constexpr int kMaxPasses = 10001;
 
@@ -184,25 +185,26 @@ struct TDetailPrinter {
   // Locations under the name, as far as the block's tallest column reaches.
   void Locations(const TMemoPageGrid& g, int row, std::string text, int tallest) {
     platform::gfx::TCanvas& canvas = device.Canvas();
-    const int x = g.X0 + MemoMarginUnit / 60;
+    const int x = g.X0 + MemoMarginUnit / 60, right = g.EdgeX(kNameColumns);
     auto y = [&](int r) { return g.T + (row + r) * g.RH + g.T / 12; };
+    auto put = [&](int r, const std::string& piece) { Pattern2CellText(canvas, x, y(r), right, piece, 8); };
     canvas.Font.SetSize(8);
     int r = 1;
     for (std::size_t bang = text.find('!'); bang != std::string::npos && r <= tallest; bang = text.find('!')) {
-      canvas.TextOut(x, y(r), text.substr(0, bang));
+      put(r, text.substr(0, bang));
       text.erase(0, bang + 1);
       ++r;
     }
     if (r <= tallest && text.find('!') == std::string::npos) {
       if (text.size() <= 16) {
-        canvas.TextOut(x, y(r), text);
+        put(r, text);
       } else {
         const std::string first = platform::text::CutBytes(text, platform::text::IsLeadByte(
                                                                          static_cast<unsigned char>(text[15]))
                                                                          ? 17
                                                                          : 16);
-        canvas.TextOut(x, y(r), first);
-        canvas.TextOut(x, y(r + 1), platform::text::CutBytes(text.substr(first.size()), 12));
+        put(r, first);
+        put(r + 1, platform::text::CutBytes(text.substr(first.size()), 12));
       }
     }
     canvas.Font.SetSize(10);
@@ -251,8 +253,8 @@ struct TDetailPrinter {
         const TLevel1Rec& rec = *records[i];
         if (rec.ItemCode == 0) {
           if (!firstPass) continue;
-          canvas.Font.SetSize(10);
-          canvas.TextOut(g.X0 + MemoMarginUnit / 60, g.T + row * g.RH + g.T / 12, name);
+          Pattern2CellText(canvas, g.X0 + MemoMarginUnit / 60, g.T + row * g.RH + g.T / 12, g.EdgeX(kNameColumns),
+                           name, 10);
           Locations(g, row, locations, std::max({remaining[0], remaining[1], remaining[2]}));
           firstPass = false;
           continue;
@@ -307,14 +309,17 @@ struct TDetailPrinter {
     const double kata = static_cast<double>(CellValue(block.BlockKataTotal));
     const double kg = static_cast<double>(CellValue(block.BlockReBarKg));
     const bool noConcrete = block.BlockConTotal == "0.00";
-    canvas.Font.SetSize(10);
-    canvas.TextOut(CellX(g, 4), y, "計  " + block.BlockConTotal + "m3");
-    canvas.TextOut(CellX(g, 14), y,
-                   "計  " + block.BlockKataTotal + "m2 (" + Num_Str3(noConcrete ? 0.0f : static_cast<float>(kata / con)) +
-                       "m2/m3)");
-    canvas.TextOut(CellX(g, 26), y,
-                   "計  " + Num_Str2D(kg / 1000) + "t" + " (" +
-                       Num_Str3(noConcrete ? 0.0f : static_cast<float>(kg / 1000 / con)) + "t/m3)");
+    // Each total stands over its group's size cells and ends before the
+    // places column's rule.
+    Pattern2CellText(canvas, CellX(g, 4), y, g.EdgeX(10), "計  " + block.BlockConTotal + "m3", 10);
+    Pattern2CellText(canvas, CellX(g, 14), y, g.EdgeX(20),
+                     "計  " + block.BlockKataTotal + "m2 (" +
+                         Num_Str3(noConcrete ? 0.0f : static_cast<float>(kata / con)) + "m2/m3)",
+                     10);
+    Pattern2CellText(canvas, CellX(g, 26), y, g.EdgeX(32),
+                     "計  " + Num_Str2D(kg / 1000) + "t" + " (" +
+                         Num_Str3(noConcrete ? 0.0f : static_cast<float>(kg / 1000 / con)) + "t/m3)",
+                     10);
     ++counter;
     const int ry = g.T + (counter % kPageRows) * g.RH;
     ReportLine(canvas, g.X0, ry, g.W, ry);

@@ -9,6 +9,7 @@
 #include "calc/core/calc_errors.h"
 #include "calc/core/calc_workspace.h"
 #include "results/pattern2/level1_long_texts.h"
+#include "results/pattern2/pattern2_frame.h"
 #include "results/totals/total_text.h"
 
 namespace vorn {
@@ -18,8 +19,10 @@ namespace {
 constexpr int kConKindCol = 3, kConSizeCol = 4, kConPlacesCol = 10, kConQtyCol = 11;
 constexpr int kKataKindCol = 13, kKataSizeCol = 14, kKataPlacesCol = 20, kKataQtyCol = 21;
 constexpr int kShapeCol = 23, kSizeCol = 25, kFormulaCol = 26, kLengthCol = 32, kBarsCol = 34, kPlacesCol = 35,
-              kMetresCol = 36, kWeldCol = 38;
+              kMetresCol = 36, kWeldCol = 38, kLastCol = 40;
 
+// The columns of a concrete or formwork line; each cell ends at the rule
+// where the next one begins, the quantity's two columns later.
 struct TGroup {
   int KindCol, SizeCol, PlacesCol, QtyCol;
   bool Formwork;
@@ -30,22 +33,23 @@ constexpr TGroup kFormwork{kKataKindCol, kKataSizeCol, kKataPlacesCol, kKataQtyC
 int X(const TLevel1Block& b, int c) { return b.Grid.EdgeX(c) + MemoMarginUnit / 60; }
 int Y0(const TLevel1Block& b, int row) { return b.Grid.EdgeY(row) + b.Grid.T / 12; }
 
-void Text(const TLevel1Block& b, int x, int y, const std::string& s, int size) {
-  b.Canvas.Font.SetSize(size);
-  if (!s.empty()) b.Canvas.TextOut(x, y, s);
+// The text of a cell from x to the rule at the left edge of column `end`
+// (the frame after the last column), kept inside it.
+void Text(const TLevel1Block& b, int x, int end, int y, const std::string& s, int size) {
+  Pattern2CellText(b.Canvas, x, y, end >= kLastCol ? b.Grid.W : b.Grid.EdgeX(end), s, size);
 }
 
 // A formula written out, in the size its length asks for.
-void Formula(const TLevel1Block& b, int x, int y, const std::string& text) {
+void Formula(const TLevel1Block& b, int x, int end, int y, const std::string& text) {
   const std::string printed = FormulaPrintText(text);
-  Text(b, x, y, printed, FormulaPrintSize(printed));
+  Text(b, x, end, y, printed, FormulaPrintSize(printed));
 }
 
 // Two halves of a part broken at its first "c": the first on the row, five
 // blanks and the second a half row lower, both at size 8.
-void Halves(const TLevel1Block& b, int x, int y, const std::string& first, const std::string& second) {
-  Text(b, x, y, FormulaPrintText(first), 8);
-  Text(b, x, y + b.Grid.RH / 2, "     " + FormulaPrintText(second), 8);
+void Halves(const TLevel1Block& b, int x, int end, int y, const std::string& first, const std::string& second) {
+  Text(b, x, end, y, FormulaPrintText(first), 8);
+  Text(b, x, end, y + b.Grid.RH / 2, "     " + FormulaPrintText(second), 8);
   b.Canvas.Font.SetSize(10);
 }
 
@@ -71,7 +75,7 @@ std::string AfterStar(const std::string& text) {
 }
 
 // The girder half-row rule of concrete p3 and p4.
-void GirderHalfRow(const TLevel1Block& b, int x, int y, std::string part) {
+void GirderHalfRow(const TLevel1Block& b, int x, int end, int y, std::string part) {
   const bool negative = !part.empty() && part[0] == '-';
   if (negative) part.erase(0, 1);
   std::string first, second;
@@ -91,22 +95,22 @@ void GirderHalfRow(const TLevel1Block& b, int x, int y, std::string part) {
     }
   const double a = EvalOrZero(first), v2 = EvalOrZero(second);
   if (a != 0 && v2 != 0) {
-    Halves(b, x, y, "-(" + first, negative ? second + ")" : second);
+    Halves(b, x, end, y, "-(" + first, negative ? second + ")" : second);
     return;
   }
   std::string shown;
   if (v2 == 0) shown = negative ? "-" + first : first;
   else if (negative) shown = !second.empty() && second[0] == '-' ? second.substr(1) : "-" + second;
   else shown = second;
-  Formula(b, x, y, shown);
+  Formula(b, x, end, y, shown);
 }
 
 // Draws the size rows; returns how many rows were drawn (or would be, when draw is false).
 int SizeRows(const TLevel1Block& b, const TGroup& grp, const TLongParts& p, bool useLong, int row, bool draw) {
-  const int x = X(b, grp.SizeCol);
+  const int x = X(b, grp.SizeCol), end = grp.PlacesCol;
   const int y0 = Y0(b, row);
   const int rh = b.Grid.RH;
-  if (draw) Formula(b, x, y0, p.Main);
+  if (draw) Formula(b, x, end, y0, p.Main);
   int rows = 1;
   if (!useLong) return rows;
   const int kind = b.RenderKind;
@@ -116,8 +120,8 @@ int SizeRows(const TLevel1Block& b, const TGroup& grp, const TLongParts& p, bool
       if (draw) {
         const auto [slope1, slope2] = AtBreak(p.Parts[0]);
         const int ys = b.Grid.EdgeY(row) + b.Grid.T / 60 + rh;
-        Formula(b, x, ys, slope1);
-        Formula(b, x, ys + rh / 2, slope2);
+        Formula(b, x, end, ys, slope1);
+        Formula(b, x, end, ys + rh / 2, slope2);
       }
       ++rows;
     }
@@ -129,12 +133,12 @@ int SizeRows(const TLevel1Block& b, const TGroup& grp, const TLongParts& p, bool
       if (part.empty()) continue;
       if (draw) {
         if (!grp.Formwork && (i == 2 || i == 3)) {
-          GirderHalfRow(b, x, y(), part);
+          GirderHalfRow(b, x, end, y(), part);
         } else if (grp.Formwork && part.find('c') != std::string::npos) {
           const auto [first, second] = AtBreak(part);
-          Halves(b, x, y(), first, second);
+          Halves(b, x, end, y(), first, second);
         } else {
-          Formula(b, x, y(), part);
+          Formula(b, x, end, y(), part);
         }
       }
       ++rows;
@@ -147,21 +151,21 @@ int SizeRows(const TLevel1Block& b, const TGroup& grp, const TLongParts& p, bool
       if (draw) {
         if (part.find('c') != std::string::npos) {
           const auto [first, second] = AtBreak(part);
-          Halves(b, x, y(), first, second);
+          Halves(b, x, end, y(), first, second);
         } else {
-          Formula(b, x, y(), part);
+          Formula(b, x, end, y(), part);
         }
       }
       ++rows;
     };
     if (!p.Parts.empty() && !p.Parts[0].empty()) {
-      if (draw) Formula(b, x, y(), p.Parts[0]);
+      if (draw) Formula(b, x, end, y(), p.Parts[0]);
       ++rows;
     }
     for (const TOpeningPiece& piece : OpeningPieces(p.Openings)) {
       if (draw) {
-        Text(b, X(b, grp.KindCol), y(), piece.Name.empty() ? "開口" : piece.Name, 6);
-        Formula(b, x, y(), "-" + piece.Formula);
+        Text(b, X(b, grp.KindCol), grp.SizeCol, y(), piece.Name.empty() ? "開口" : piece.Name, 6);
+        Formula(b, x, end, y(), "-" + piece.Formula);
       }
       ++rows;
     }
@@ -169,18 +173,18 @@ int SizeRows(const TLevel1Block& b, const TGroup& grp, const TLongParts& p, bool
     if (!p.Extra.empty()) {
       if (draw) {
         if (!grp.Formwork) {
-          Text(b, X(b, grp.KindCol), y(), "1SL下", 6);
+          Text(b, X(b, grp.KindCol), grp.SizeCol, y(), "1SL下", 6);
           if (p.Extra.find('c') == std::string::npos) {
             TFormula f;
             f.SetText(p.Extra);
-            Formula(b, x, y(), "(" + p.Extra + "=" + Num_Str2D(f.HasError() ? 0.0 : f.Value) + ")");
+            Formula(b, x, end, y(), "(" + p.Extra + "=" + Num_Str2D(f.HasError() ? 0.0 : f.Value) + ")");
           }
         } else if (p.Extra.find('c') == std::string::npos) {
           const std::string printed = FormulaPrintText(p.Extra);
-          Text(b, x, y(), "開口部抱き型枠  " + printed, FormulaPrintSize(printed));
+          Text(b, x, end, y(), "開口部抱き型枠  " + printed, FormulaPrintSize(printed));
         } else {
           const auto [first, second] = AtBreak(p.Extra);
-          Halves(b, x, y(), first, second);
+          Halves(b, x, end, y(), first, second);
         }
       }
       ++rows;
@@ -215,7 +219,7 @@ void PrintQuantityLine(TLevel1Block& b, const TGroup& grp, const TLevel1Rec& rec
   std::string kind = rec.Name2.str();
   const std::string name1 = rec.Name1.str();
   if (name1.find("打増控除") != std::string::npos || name1.find("梁側面打増分") != std::string::npos) kind = "梁打増";
-  Text(b, X(b, grp.KindCol), Y0(b, row), kind, 6);
+  Text(b, X(b, grp.KindCol), grp.SizeCol, Y0(b, row), kind, 6);
   b.Canvas.Font.SetSize(10);
   if (grp.Formwork && b.MemberKind == 1) FoldFootingBracket(b);
   bool useLong = false;
@@ -231,10 +235,10 @@ void PrintQuantityLine(TLevel1Block& b, const TGroup& grp, const TLevel1Rec& rec
   for (const std::string& entry : QuantityEntries(parts, b.RenderKind, grp.Formwork)) {
     if (entry.empty()) continue;
     const int y = Y0(b, row) + k * b.Grid.RH;
-    Text(b, X(b, grp.PlacesCol), y, placesText, 9);
+    Text(b, X(b, grp.PlacesCol), grp.QtyCol, y, placesText, 9);
     const double v = CellValue(Num_Str2D(EvalOrZero(WithoutBreaks(entry))));
     const std::string q = Num_Str2D(places * v);
-    Text(b, X(b, grp.QtyCol), y, PadLeft(q, 7), 9);
+    Text(b, X(b, grp.QtyCol), grp.QtyCol + 2, y, PadLeft(q, 7), 9);
     total = Num_Str2D(static_cast<double>(CellValue(total) + CellValue(q)));
     ++k;
   }
@@ -297,15 +301,15 @@ void PrintRebarLine(TLevel1Block& b, const TLevel1Rec& rec, int row) {
       else if (lower == "ア") lower = "アンカ";
     }
     const int yu = b.Grid.EdgeY(row) + b.Grid.T / 50;
-    Text(b, X(b, kShapeCol), yu, upper, 6);
-    Text(b, X(b, kShapeCol), yu + rh / 2, PadLeft(lower, 13), 6);
+    Text(b, X(b, kShapeCol), kSizeCol, yu, upper, 6);
+    Text(b, X(b, kShapeCol), kSizeCol, yu + rh / 2, PadLeft(lower, 13), 6);
   } else {
-    Text(b, X(b, kShapeCol), y0, shape, 6);
-    if (deduction) Text(b, X(b, kShapeCol), y0 + rh, "(開口控除)", 6);
+    Text(b, X(b, kShapeCol), kSizeCol, y0, shape, 6);
+    if (deduction) Text(b, X(b, kShapeCol), kSizeCol, y0 + rh, "(開口控除)", 6);
   }
   // Size.
-  Text(b, X(b, kSizeCol), y0, rec.Name3.str(), 10);
-  if (deduction) Text(b, X(b, kSizeCol), y0 + rh, rec.Name3.str(), 10);
+  Text(b, X(b, kSizeCol), kFormulaCol, y0, rec.Name3.str(), 10);
+  if (deduction) Text(b, X(b, kSizeCol), kFormulaCol, y0 + rh, rec.Name3.str(), 10);
   // Length.
   const std::string quantity = rec.Quantity.str();
   const std::size_t star = quantity.find('*');
@@ -313,10 +317,10 @@ void PrintRebarLine(TLevel1Block& b, const TLevel1Rec& rec, int row) {
   const double grossValue = deduction ? CellValue(Num_Str2D(EvalOrZero(gross))) : 0;
   const double deductedValue = deduction ? CellValue(Num_Str2D(EvalOrZero(deducted))) : 0;
   if (deduction) {
-    Text(b, X(b, kLengthCol), y0, PadLeft(Num_Str2D(grossValue), 7), 10);
-    Text(b, X(b, kLengthCol), y0 + rh, PadLeft(Num_Str2D(deductedValue), 7), 10);
+    Text(b, X(b, kLengthCol), kBarsCol, y0, PadLeft(Num_Str2D(grossValue), 7), 10);
+    Text(b, X(b, kLengthCol), kBarsCol, y0 + rh, PadLeft(Num_Str2D(deductedValue), 7), 10);
   } else {
-    Text(b, X(b, kLengthCol), y0, PadLeft(length, 7), 10);
+    Text(b, X(b, kLengthCol), kBarsCol, y0, PadLeft(length, 7), 10);
   }
   // Bars and places.
   const std::string rest = star == std::string::npos ? "" : quantity.substr(star + 1);
@@ -327,13 +331,13 @@ void PrintRebarLine(TLevel1Block& b, const TLevel1Rec& rec, int row) {
   if (threeFactors || b.RenderKind != 7 || rec.ItemCode == 2102) {
     bars = threeFactors ? rest.substr(0, star2) : rest;
     WholeNumber(b, rec, bars, 0);
-    Text(b, X(b, kBarsCol), y0, PadLeft(bars, 3), 10);
+    Text(b, X(b, kBarsCol), kPlacesCol, y0, PadLeft(bars, 3), 10);
     places = WholeNumber(b, rec, threeFactors ? rest.substr(star2 + 1) : "", 1) + b.Duplicates;
-    Text(b, X(b, kPlacesCol), y0, PadLeft(std::to_string(places), 3), 10);
+    Text(b, X(b, kPlacesCol), kMetresCol, y0, PadLeft(std::to_string(places), 3), 10);
   } else {
     places = WholeNumber(b, rec, rest, 0) + b.Duplicates;
-    Text(b, X(b, kPlacesCol), y0, PadLeft(std::to_string(places), 3), 10);
-    if (deduction) Text(b, X(b, kPlacesCol), y0 + rh, PadLeft(std::to_string(places), 3), 10);
+    Text(b, X(b, kPlacesCol), kMetresCol, y0, PadLeft(std::to_string(places), 3), 10);
+    if (deduction) Text(b, X(b, kPlacesCol), kMetresCol, y0 + rh, PadLeft(std::to_string(places), 3), 10);
   }
   // Weight.
   const std::string metreTerm = threeFactors ? length + "*" + bars : length;
@@ -348,23 +352,24 @@ void PrintRebarLine(TLevel1Block& b, const TLevel1Rec& rec, int row) {
   // Metres.
   if (deduction) {
     const std::string p = std::to_string(places);
-    Text(b, X(b, kMetresCol), y0, PadLeft(Num_Str2D(EvalOrZero(Num_Str2D(grossValue) + "*" + p)), 7), 10);
-    Text(b, X(b, kMetresCol), y0 + rh, PadLeft(Num_Str2D(EvalOrZero(Num_Str2D(deductedValue) + "*" + p)), 7), 10);
+    Text(b, X(b, kMetresCol), kWeldCol, y0, PadLeft(Num_Str2D(EvalOrZero(Num_Str2D(grossValue) + "*" + p)), 7), 10);
+    Text(b, X(b, kMetresCol), kWeldCol, y0 + rh,
+         PadLeft(Num_Str2D(EvalOrZero(Num_Str2D(deductedValue) + "*" + p)), 7), 10);
   } else {
-    Text(b, X(b, kMetresCol), y0, PadLeft(Num_Str2D(places * m), 7), 10);
+    Text(b, X(b, kMetresCol), kWeldCol, y0, PadLeft(Num_Str2D(places * m), 7), 10);
   }
   // Formula.
   b.Canvas.Font.SetSize(9);
   if (deduction) {
-    Formula(b, X(b, kFormulaCol), y0, gross);
-    Formula(b, X(b, kFormulaCol), y0 + rh, deducted);
+    Formula(b, X(b, kFormulaCol), kLengthCol, y0, gross);
+    Formula(b, X(b, kFormulaCol), kLengthCol, y0 + rh, deducted);
   } else {
-    Formula(b, X(b, kFormulaCol), y0, formula);
+    Formula(b, X(b, kFormulaCol), kLengthCol, y0, formula);
   }
   // Welds of every place.
   const std::string welds = rec.Remark.str();
   if (!welds.empty() && welds != "0.0" && welds != "0.00" && welds != "0")
-    Text(b, X(b, kWeldCol), y0, PadLeft(Num_Str1(static_cast<float>(CellValue(welds) * places)), 6), 9);
+    Text(b, X(b, kWeldCol), kLastCol, y0, PadLeft(Num_Str1(static_cast<float>(CellValue(welds) * places)), 6), 9);
   b.Canvas.Font.SetSize(10);
   b.ReBarRows += deduction ? 2 : 1;
 }

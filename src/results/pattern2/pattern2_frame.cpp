@@ -1,6 +1,7 @@
 #include "results/pattern2/pattern2_frame.h"
 
 #include "app/program_tables.h"
+#include "platform/gfx/text_fit.h"
 
 namespace vorn {
 
@@ -41,6 +42,11 @@ void Pattern2Header(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, cons
   MemoPageNumber(canvas, g, 12);
   canvas.Font.SetSize(10);
   canvas.Pen.Width = 2;
+}
+
+void Pattern2CellText(platform::gfx::TCanvas& canvas, int x, int y, int right, const std::string& text, int points) {
+  const std::string fitted = platform::gfx::FitTextToWidth(canvas, text, right - MemoMarginUnit / 120 - x, points);
+  if (!fitted.empty()) canvas.TextOut(x, y, fitted);
 }
 
 std::string Pattern2Cell(const std::string& stored, bool weld) {

@@ -33,6 +33,11 @@ void Pattern2Header(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, cons
 inline int CellX(const TMemoPageGrid& g, int c) { return g.InsetX(c); }
 inline int CellY(const TMemoPageGrid& g, int k) { return g.EdgeY(k) + g.T / 12; }
 
+// Text at (x, y) of a cell whose right rule stands at `right`, in a font of
+// `points`: it ends a margin (MemoMarginUnit div 120) before the rule, set
+// smaller and at last cut to do so. Nothing for an empty text.
+void Pattern2CellText(platform::gfx::TCanvas& canvas, int x, int y, int right, const std::string& text, int points);
+
 // Writes the texts of a page: nothing for an empty text; rows with the text
 // offset, rows 5..7 of the total columns with their own (top div 30), columns
 // with the standard indent or the heading indent (base div 10).

@@ -13,25 +13,12 @@
 #include "platform/text/cp932.h"
 #include "support/pdf_ink.h"
 #include "support/run_command.h"
+#include "support/text_over_lines.h"
 
 namespace vorn::test {
 namespace {
 
 namespace gfx = platform::gfx;
-
-// A recording canvas that measures text with another canvas's font engine.
-class MeasuringCanvas : public gfx::TRecordingCanvas {
- public:
-  explicit MeasuringCanvas(gfx::TCanvas& real) : TRecordingCanvas(600), real_(real) {}
-  gfx::TSize TextExtent(const std::string& text) override { return Measure(Font, text); }
-  gfx::TSize Measure(const gfx::TFont& font, const std::string& text) {
-    real_.Font = font;
-    return real_.TextExtent(text);
-  }
-
- private:
-  gfx::TCanvas& real_;
-};
 
 // The PDF printer's landscape page, recorded job by job and measured with its canvas.
 class MeasuredPage : public TPlanPrintDevice {
@@ -56,31 +43,6 @@ class MeasuredPage : public TPlanPrintDevice {
  private:
   int width_, height_;
 };
-
-struct Segment {
-  int x, top, bottom, pen;
-};
-
-// The vertical lines of a page: column lines (MoveTo then LineTo at the same
-// x) and the frame's sides.
-std::vector<Segment> VerticalLines(const Calls& calls) {
-  std::vector<Segment> lines;
-  int mx = 0, my = 0;
-  for (const auto& c : calls) {
-    if (c.Name == "MoveTo") {
-      mx = c.Args[0];
-      my = c.Args[1];
-    } else if (c.Name == "LineTo") {
-      if (c.Args[0] == mx) lines.push_back({mx, std::min(my, c.Args[1]), std::max(my, c.Args[1]), c.Pen.Width});
-      mx = c.Args[0];
-      my = c.Args[1];
-    } else if (c.Name == "Rectangle") {
-      lines.push_back({c.Args[0], c.Args[1], c.Args[3], c.Pen.Width});
-      lines.push_back({c.Args[2], c.Args[1], c.Args[3], c.Pen.Width});
-    }
-  }
-  return lines;
-}
 
 // The longest content of a bar row: two four-character designations, two
 // five-digit values and a five-digit multiplier.
@@ -133,28 +95,7 @@ class CellFitTest : public MemberPageTest {
   // page's layout stands over empty cells pass lines left of a bound.
   void ExpectNoTextCrossesALine(const std::string& what,
                                 const std::function<int(const std::string&)>& spans = nullptr) {
-    ASSERT_FALSE(page->jobs.empty()) << what;
-    int texts = 0;
-    for (const Calls& job : page->jobs) {
-      const std::vector<Segment> lines = VerticalLines(job);
-      for (const auto& c : job) {
-        if (c.Name != "TextOut" || c.Text.empty()) continue;
-        ++texts;
-        const gfx::TSize size = page->canvas.Measure(c.Font, c.Text);
-        const std::size_t blanks = c.Text.find_first_not_of(' ');
-        if (blanks == std::string::npos) continue;
-        const int inkLeft = c.Args[0] + page->canvas.Measure(c.Font, c.Text.substr(0, blanks)).cx;
-        const int right = c.Args[0] + size.cx, top = c.Args[1], bottom = c.Args[1] + size.cy;
-        const int free = spans ? spans(c.Text) : 0;
-        for (const Segment& l : lines) {
-          if (l.x <= inkLeft || l.x < free || l.bottom <= top || l.top >= bottom) continue;
-          EXPECT_LT(right, l.x - l.pen / 2)
-              << what << ": \"" << platform::text::ToUtf8(c.Text) << "\" at " << c.Args[0] << "," << c.Args[1]
-              << " reaches over the line at " << l.x;
-        }
-      }
-    }
-    EXPECT_GT(texts, 0) << what;
+    test::ExpectNoTextCrossesALine(page->jobs, page->canvas, what, spans);
   }
 
   // The basic-data and the rebar pages of a kind, each checked.

@@ -1,0 +1,180 @@
+// The pattern-2 level-1 detail pages keep every text inside its cell: the
+// pages of a whole building as the calculation leaves them, and members
+// whose fields hold the longest texts they can. Texts are measured as the
+// PDF printer draws them (its own canvas at its page size), the same check
+// the member-list pages' cell-fit test makes.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/program_tables.h"
+#include "calc/core/calc_options.h"
+#include "calc/core/calc_workspace.h"
+#include "fixtures/results_project.h"
+#include "fixtures/bay_grid_project.h"
+#include "fixtures/whole_run.h"
+#include "platform/fs/files.h"
+#include "platform/fs/record_stream.h"
+#include "platform/gfx/printer.h"
+#include "results/pages/page_frame.h"
+#include "results/pages/report_options.h"
+#include "results/pattern2/level1_detail_pages.h"
+#include "results/totals/level_totals.h"
+#include "support/pdf_ink.h"
+#include "support/temp_folder.h"
+#include "support/text_over_lines.h"
+
+namespace vorn::test {
+namespace {
+
+namespace gfx = platform::gfx;
+using gfx::TCanvasCall;
+using Calls = std::vector<TCanvasCall>;
+
+// The PDF printer's landscape page, recorded sheet by sheet and measured with its canvas.
+class MeasuredSheets : public TReportDevice {
+ public:
+  MeasuredSheets(gfx::TCanvas& real, int width, int height) : canvas(real), width_(width), height_(height) {}
+  gfx::TCanvas& Canvas() override { return canvas; }
+  int PageWidth() const override { return width_; }
+  int PageHeight() const override { return height_; }
+  void NewPage() override {
+    sheets.push_back(canvas.Calls);
+    canvas.Clear();
+  }
+  // The sheets drawn: those ended, and the last when something is on it.
+  std::vector<Calls> Sheets() const {
+    std::vector<Calls> all = sheets;
+    if (!canvas.Calls.empty()) all.push_back(canvas.Calls);
+    return all;
+  }
+  void Clear() {
+    sheets.clear();
+    canvas.Clear();
+  }
+
+  MeasuringCanvas canvas;
+  std::vector<Calls> sheets;
+
+ private:
+  int width_, height_;
+};
+
+class PatternTwoLevel1CellFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReportOptions = TReportOptions{};
+    MemoPageNumberOn = 0;
+    MemoPageStartNo = 1;
+    MemoPageCount = 0;
+    measure.UsePdf();
+    measure.SetOrientation(gfx::poLandscape);
+    measure.BeginDoc();
+    sheets = std::make_unique<MeasuredSheets>(measure.Canvas(), measure.PageWidth(), measure.PageHeight());
+  }
+  void TearDown() override { measure.Abort(); }
+
+  gfx::TPrinter measure;
+  std::unique_ptr<MeasuredSheets> sheets;
+};
+
+// The detail pages of every floor and member kind of a building of 3 x 2
+// bays: formwork kinds such as "普通型枠" and bar shapes such as
+// "*(中央)中央ﾄｯﾌﾟ筋" and "終了主筋(４隅）" end before the rule of their cell.
+TEST_F(PatternTwoLevel1CellFit, TheBayGridBuildingsDetailPages) {
+  constexpr TBayGrid kBuilding{3, 3, 2, 6.0f};
+  SetBayGridTables(kBuilding);
+  ResetAllTotals();
+  TempFolder work, prog;
+  WriteBayGridBuilding(work.path(), kBuilding);
+  TWholeRun run(work.path(), prog.path());
+  ASSERT_EQ(run.Run(), TCalcRunEnd::Completed);
+  std::vector<std::string> drawn;
+  for (int floor = 1; floor <= kBuilding.Floors; ++floor) {
+    for (int kind = 1; kind <= 11; ++kind) {
+      PrintLevel1Detail(*sheets, floor, kind);
+      for (const Calls& sheet : sheets->Sheets())
+        for (const TCanvasCall& c : sheet)
+          if (c.Name == "TextOut") drawn.push_back(c.Text);
+      if (sheets->Sheets().empty()) continue;
+      ExpectNoTextCrossesALine(sheets->Sheets(), sheets->canvas,
+                               FloorNames[floor].str() + " kind " + std::to_string(kind));
+      sheets->Clear();
+    }
+  }
+  // The footings' and the girders' pages on the PDF printer, for a person to
+  // look at ($VORN_SCREENSHOT_DIR).
+  gfx::TPrinter pdf;
+  pdf.UsePdf();
+  pdf.SetOrientation(gfx::poLandscape);
+  pdf.BeginDoc();
+  TPrinterReportDevice device(pdf);
+  PrintLevel1Detail(device, 1, 1);
+  PrintLevel1Detail(device, 2, 4);
+  pdf.EndDoc();
+  const std::string file = platform::fs::OsPath(pdf.LastPdfFile());
+  ExpectInkOnPrintableArea(file);
+  for (int page = 1; page <= 3; ++page) KeepPagePng(file, "level1_detail_" + std::to_string(page), page);
+  // The texts the pages were seen to overprint are on them.
+  for (const char* seen : {"普通型枠", "*(中央)中央ﾄｯﾌﾟ筋", "終了主筋(４隅）"}) {
+    bool found = false;
+    for (const std::string& t : drawn) found = found || t.rfind(std::string(seen).substr(0, 4), 0) == 0;
+    EXPECT_TRUE(found) << platform::text::ToUtf8(seen);
+  }
+}
+
+// A wall and a column whose fields hold the longest texts they can: member
+// name and kinds of 20 bytes, a location of 34, formulas of 100 characters,
+// a wall's long texts near their 200 with an opening of a 20-byte name, the
+// foundation-wall text and the opening reveal, and the largest counts.
+TEST_F(PatternTwoLevel1CellFit, MembersWithTheLongestTexts) {
+  TempFolder work;
+  TCalcWorkspace ws;
+  ws.WorkDir = work.path();
+  FloorNames[1] = "ＰＨ１２";
+  Bukken.Build = "試験物件";
+  const std::string wide = "ＷＷＷＷＷＷＷＷＷＷ";  // 20 bytes
+  std::string formula;
+  while (formula.size() < 100) formula += "9.99+";
+  formula.resize(100);
+  auto line = [&](std::int32_t code, const std::string& f, const char* quantity) {
+    TLevel1Rec r = Level1Line(code, wide.c_str(), f.c_str(), quantity, "99999.99", "999.9");
+    r.Name2 = wide;
+    r.Name3 = "ＤＤ";
+    return r;
+  };
+  const std::vector<TLevel1Rec> member = {
+      Level1Line(0, wide.c_str(), "ＸＸＸＸＸＸＸＸＸＸＸＸＸＸＸＸＸ..", "", ""),
+      line(101, formula, "=99999.99*999"),
+      line(201, formula, "=99999.99*999"),
+      line(2101, "99.99+99.99+99.99-" + formula, "=9999.99*999"),  // a wall's two rows
+      line(2101, formula, "=9999.99*999*999"),
+      line(2102, formula, "=9999.99*999*999"),
+  };
+  TLevel1Rec slashed = line(2101, formula, "=9999.99*999*999");
+  slashed.Name2 = "ＷＷＷＷ/ＷＷＷＷＷ";
+  std::vector<TLevel1Rec> lines = member;
+  lines.push_back(slashed);
+  TSubRec sub;
+  std::memset(&sub, 0, sizeof sub);
+  const std::string part = "9.99+9.99+9.99+9.99";
+  sub.ConDetail = part + "A" + part + "#B" + wide + "?" + part + "#C" + part + "c" + part + "#D" + part +
+                  "<基礎壁分>" + part;
+  sub.KataDetail = part + "A" + part + "#B" + wide + "?" + part + "#C" + part + "#D" + part + "c" + part + "#E" + part;
+  for (const auto& [kind, stem] : {std::pair{3, "C-"}, std::pair{7, "W-"}}) {
+    SCOPED_TRACE(kind);
+    WriteLevel1File(work.path(), std::string(stem) + "Level1_", 1, lines);
+    platform::fs::WriteCountedFile(work / (std::string(stem) + "Sub_1.vrn"), std::vector<TSubRec>{sub});
+    PrintLevel1Detail(*sheets, 1, kind);
+    ExpectNoTextCrossesALine(sheets->Sheets(), sheets->canvas, "kind " + std::to_string(kind));
+    sheets->Clear();
+  }
+}
+
+}  // namespace
+}  // namespace vorn::test
