@@ -48,6 +48,7 @@ class PrintRunWindow : public ResultsTest {
   void TearDown() override {
     // Later tests print to PDF with no one to answer a box.
     platform::gfx::SetPdfWrittenHandler({});
+    platform::gfx::SetNothingPrintedHandler({});
     SetResultReportPrinter(nullptr);
     ResultsTest::TearDown();
   }
@@ -151,6 +152,35 @@ TEST_F(PrintRunWindow, ReportReachesTheCupsQueueWithItsTitle) {
   const std::string pdf = cupsd.OutputFile("Office");
   EXPECT_NE(RunCommand("pdfinfo '" + pdf + "'").find("842 x 595 pts (A4)"), std::string::npos);
   EXPECT_NE(PdfPageText(pdf, 1).find(platform::text::ToUtf8("試験物件・部位別総集計表")), std::string::npos);
+}
+
+// 印刷実行 with no section ticked, on a CUPS queue: the report has no page,
+// so no job reaches the queue and the user hears that nothing was printed.
+// With the conditions sheet ticked that sheet is the run's one job, and the
+// empty report goes unsaid.
+TEST_F(PrintRunWindow, NoSectionSendsNoJobToTheCupsQueueAndSaysSo) {
+  PrivateCupsd cupsd({{"Office", PrivateCupsd::QueueState::Idle, "", true}});
+  ASSERT_TRUE(cupsd.Running());
+  SetResultReportPrinter(nullptr);
+  ui::Application().Initialize();
+  const std::string folder = platform::fs::JoinPath(platform::fs::DataFolder(), "print");
+  const std::size_t kept = platform::fs::ListFiles(folder, "*.pdf").size();
+  Open(100, [&](TCalcMemo& f) {
+    driver.AnswerPrintDialog(true, "Office", platform::gfx::poLandscape);
+    driver.Answer(ui::mrOk, "印刷するページがありません。");
+    driver.Click(f.btnStartPrt);
+    EXPECT_EQ(f.btnStartPrt.Caption(), "印刷実行");
+    EXPECT_EQ(cupsd.LastJobId("Office"), 0) << "no job reached the queue";
+
+    driver.ClickItem(f.rgCalcCondition, 0);
+    driver.AnswerPrintDialog(true, "Office", platform::gfx::poLandscape);
+    driver.Click(f.btnStartPrt);
+  });
+  platform::gfx::Printer().UsePdf();
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  ASSERT_EQ(cupsd.LastJobId("Office"), 1) << "the conditions sheet alone";
+  EXPECT_EQ(cupsd.WaitForJob("Office", 1).Title, platform::text::ToUtf8("試験物件・計算条件"));
+  EXPECT_EQ(platform::fs::ListFiles(folder, "*.pdf").size(), kept) << "no file left behind";
 }
 
 TEST_F(PrintRunWindow, PatternTwoEverySection) {

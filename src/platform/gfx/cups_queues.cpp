@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/text/cp932.h"
@@ -111,11 +112,15 @@ TMargins A4Margins(const std::string& cupsName) {
   cups_size_t size;
   if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, named.dest, info, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT,
                              &size)) {
-    // libcups gives hundredths of a millimetre.
-    m.Left = size.left / 100.0;
-    m.Top = size.top / 100.0;
-    m.Right = size.right / 100.0;
-    m.Bottom = size.bottom / 100.0;
+    // libcups gives hundredths of a millimetre. A queue may offer A4 only
+    // without borders (a print-to-PDF queue does); a page on its whole sheet
+    // would put the report's frames on the sheet's edges, so no side gets
+    // less than the usual margin.
+    const TMargins usual = UsualA4Margins();
+    m.Left = std::max(size.left / 100.0, usual.Left);
+    m.Top = std::max(size.top / 100.0, usual.Top);
+    m.Right = std::max(size.right / 100.0, usual.Right);
+    m.Bottom = std::max(size.bottom / 100.0, usual.Bottom);
   }
   cupsFreeDestInfo(info);
   return m;

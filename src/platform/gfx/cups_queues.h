@@ -28,7 +28,8 @@ struct TMargins {
 // The margins of a usual office A4 printer: 12 points (1/6 inch) each side.
 // The PDF printer has them, so a page reads the same in the file and on paper.
 TMargins UsualA4Margins();
-// The queue's margins; UsualA4Margins when the queue names none.
+// The queue's margins, each at least the usual one (a queue that offers A4
+// only without borders reports none); UsualA4Margins when it names none.
 TMargins A4Margins(const std::string& cupsName);
 
 // The outcome of handing a file to a queue: a job id above 0, or 0 and the

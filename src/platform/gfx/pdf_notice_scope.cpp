@@ -12,6 +12,7 @@ namespace {
 struct TGathered {
   int depth = 0;
   std::vector<std::string> paths;
+  int jobsWithPage = 0, jobsWithout = 0;
   std::function<void(const std::string&, const std::vector<std::string>&)> handler;
 };
 
@@ -29,6 +30,9 @@ TPdfNoticeScope::~TPdfNoticeScope() {
   if (--g.depth > 0) return;
   std::vector<std::string> paths = std::move(g.paths);
   g.paths.clear();
+  const bool nothingPrinted = g.jobsWithPage == 0 && g.jobsWithout > 0;
+  g.jobsWithPage = g.jobsWithout = 0;
+  if (nothingPrinted) TellNothingPrinted();
   if (paths.empty()) return;
   if (paths.size() == 1 || !g.handler) {
     for (const std::string& p : paths) TellPdfWritten(p);
@@ -49,6 +53,15 @@ bool GatherPdfNotice(const std::string& path) {
   if (g.depth == 0) return false;
   g.paths.push_back(path);
   return true;
+}
+
+void NoteJobEnded(bool hadPage) {
+  TGathered& g = Gathered();
+  if (g.depth == 0) {
+    if (!hadPage) TellNothingPrinted();
+    return;
+  }
+  ++(hadPage ? g.jobsWithPage : g.jobsWithout);
 }
 
 }  // namespace vorn::platform::gfx

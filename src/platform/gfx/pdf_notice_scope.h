@@ -1,7 +1,8 @@
 #pragma once
-// Gathers the notices of the PDF files written while it lives into one: a
+// Gathers the notices of the print jobs ended while it lives into one: a
 // command that prints many jobs (a member list prints each page as a job of
-// its own) tells the user once, when it ends, instead of once per file.
+// its own) tells the user once, when it ends, instead of once per file, and
+// says that nothing was printed only when none of its jobs had a page.
 // Scopes may nest; the outermost one tells.
 
 #include <functional>
@@ -26,5 +27,8 @@ void SetPdfFilesWrittenHandler(
 
 // For the printer: true when a scope gathers `path` (the caller then tells nothing).
 bool GatherPdfNotice(const std::string& path);
+// For the printer: a job ended, with a page or with none. Outside a scope a
+// job with none is told at once through the nothing-printed handler.
+void NoteJobEnded(bool hadPage);
 
 }  // namespace vorn::platform::gfx

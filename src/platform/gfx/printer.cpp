@@ -18,6 +18,7 @@
 namespace vorn::platform::gfx {
 
 const char* const kPdfPrinterName = "ＰＤＦ ファイル";
+const char* const kNothingPrintedMessage = "印刷するページがありません。";
 
 namespace {
 
@@ -26,6 +27,11 @@ constexpr int kPdfDpi = kReferencePixelsPerInch;
 constexpr int kSystemDpi = 1200;
 
 std::function<void(const std::string&)>& PdfWrittenHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
+}
+
+std::function<void(const std::string&)>& NothingPrintedHandler() {
   static std::function<void(const std::string&)> handler;
   return handler;
 }
@@ -97,6 +103,15 @@ struct TPrinter::Impl {
     const QMarginsF upright(margins.Left, margins.Top, margins.Right, margins.Bottom);
     const QMarginsF turned(margins.Bottom, margins.Left, margins.Top, margins.Right);
     printer->setPageMargins(landscape ? turned : upright, QPageLayout::Millimeter);
+  }
+
+  // Ends the open job and removes its file: nothing of it goes out.
+  void Discard() {
+    printer->abort();
+    if (painter.isActive()) painter.end();
+    canvas.Detach();
+    printing = false;
+    platform::fs::DeleteFile(outputFile);
   }
 
   // Hands the finished file of a system printer's job to its queue; the file
@@ -199,6 +214,14 @@ void TPrinter::NewPage() {
 
 void TPrinter::EndDoc() {
   if (!impl_->printing) throw EPrinter("印刷中ではありません。");
+  // Qt's PDF engine writes a blank sheet for a job that drew nothing; such a
+  // job has no page, so nothing is written or sent.
+  if (!impl_->canvas.PainterUsed()) {
+    impl_->Discard();
+    NoteJobEnded(false);
+    return;
+  }
+  NoteJobEnded(true);
   impl_->painter.end();
   impl_->canvas.Detach();
   impl_->printing = false;
@@ -212,12 +235,8 @@ void TPrinter::EndDoc() {
 
 void TPrinter::Abort() {
   if (!impl_->printing) return;
-  impl_->printer->abort();
-  if (impl_->painter.isActive()) impl_->painter.end();
-  impl_->canvas.Detach();
-  impl_->printing = false;
+  impl_->Discard();
   impl_->aborted = true;
-  platform::fs::DeleteFile(impl_->outputFile);
 }
 
 std::vector<std::string> TPrinter::SystemPrinters() {
@@ -243,6 +262,14 @@ void TellPdfWritten(const std::string& path) {
 
 void SetPdfWrittenHandler(std::function<void(const std::string& path)> handler) {
   PdfWrittenHandler() = std::move(handler);
+}
+
+void TellNothingPrinted() {
+  if (NothingPrintedHandler()) NothingPrintedHandler()(kNothingPrintedMessage);
+}
+
+void SetNothingPrintedHandler(std::function<void(const std::string& message)> handler) {
+  NothingPrintedHandler() = std::move(handler);
 }
 
 void SetPrintFailedHandler(std::function<void(const std::string& message)> handler) {

@@ -4,7 +4,9 @@
 // Two kinds of printer stand behind it:
 // - a system printer, one of the desktop's CUPS queues. The program-wide
 //   printer starts on the queue CUPS names its default. Pages are laid out at
-//   1,200 dots per inch on the printable area of A4 that the queue reports,
+//   1,200 dots per inch on the printable area of A4 that the queue reports
+//   (no side nearer the edge than the usual 12 points, so a queue that
+//   offers A4 only without borders gets no frame on the sheet's edge),
 //   drawn into a PDF file under <data folder>/print/ and, at EndDoc, handed to
 //   the queue through libcups with the job's Title. The file is removed once
 //   the queue took the job. When the queue rejects jobs or is stopped, or no
@@ -16,7 +18,9 @@
 //   <data folder>/print/<yyyymmdd-hhmmss>-<n>.pdf and the PDF-written handler
 //   is told the file. It is the printer when CUPS has no queue.
 // Abort ends a job on either printer: nothing of it is sent and its file is
-// removed.
+// removed. A job that drew nothing has no page to print: EndDoc then sends
+// and keeps nothing (no blank sheet) and the nothing-printed handler is told
+// (once for a TPdfNoticeScope in which no job had a page).
 //
 // Drawing does not depend on the resolution: positions come from PageWidth
 // and PageHeight, font sizes are in points, and a pen of width w is as thick
@@ -98,6 +102,12 @@ TPrinter& Printer();
 void SetPdfWrittenHandler(std::function<void(const std::string& path)> handler);
 // Tells the PDF-written handler of `path` (TPdfNoticeScope gathers such notices).
 void TellPdfWritten(const std::string& path);
+// Called with kNothingPrintedMessage (CP932) when jobs ended with nothing
+// drawn and so printed nothing; the GUI shows it.
+extern const char* const kNothingPrintedMessage;
+void SetNothingPrintedHandler(std::function<void(const std::string& message)> handler);
+// Tells the nothing-printed handler.
+void TellNothingPrinted();
 // Called when a system printer did not take a job: a message (CP932) naming
 // the printer, the reason and the PDF file kept; the GUI shows it.
 void SetPrintFailedHandler(std::function<void(const std::string& message)> handler);

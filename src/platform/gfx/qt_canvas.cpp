@@ -34,6 +34,7 @@ class QtCanvas::Scope {
  public:
   Scope(QtCanvas& canvas, bool changesMore = false) {
     if (canvas.painter_) {
+      canvas.painterUsed_ = true;
       painter_ = canvas.painter_;
       painter_->save();
       saved_ = true;
@@ -115,6 +116,7 @@ void QtCanvas::AttachPainter(QPainter* painter, QPoint origin) {
   EndHeld();
   fontInUse_.Metrics.reset();
   painter_ = painter;
+  painterUsed_ = false;
   image_ = nullptr;
   origin_ = origin;
 }

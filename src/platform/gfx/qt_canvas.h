@@ -36,6 +36,9 @@ class QtCanvas : public TCanvas {
   void AttachImage(QImage* image, QPoint origin = QPoint());
   // Draws through an open painter (printer page, widget paint event).
   void AttachPainter(QPainter* painter, QPoint origin = QPoint());
+  // Whether a drawing call reached the painter since it was attached (a
+  // print job that drew nothing has no page).
+  bool PainterUsed() const { return painterUsed_; }
   void Detach();
   void SetOrigin(QPoint origin) { origin_ = origin; }
   QPoint Origin() const { return origin_; }
@@ -203,6 +206,7 @@ class QtCanvas : public TCanvas {
 
   QImage* image_ = nullptr;
   QPainter* painter_ = nullptr;
+  bool painterUsed_ = false;
   QPoint origin_;
   double penScale_ = 1.0;
   std::function<void()> changed_;

@@ -32,6 +32,7 @@ void TApplication::Initialize() {
     for (const std::string& name : names) list += "\r" + name;
     MessageDlg("印刷内容をＰＤＦファイルに出力しました。\r\r" + folder + list, mtInformation, mbOK);
   });
+  gfx::SetNothingPrintedHandler([](const std::string& message) { MessageDlg(message, mtInformation, mbOK); });
   gfx::SetPrintFailedHandler([](const std::string& message) { MessageDlg(message, mtError, mbOK); });
 }
 

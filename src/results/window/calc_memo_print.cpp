@@ -6,6 +6,7 @@
 #include "calc/core/calc_workspace.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/ui/message_box.h"
 #include "results/pages/page_frame.h"
 #include "results/pages/report_printer.h"
@@ -73,7 +74,12 @@ void TCalcMemo::btnStartPrtClick(ui::TObject*) {
     ReportOptions = ReportOptionsFromControls();
     btnStartPrt.SetCaption("印刷中");
     btnStartPrt.Repaint();  // the run keeps the event loop waiting
-    PrintRunJobs(ResultReportPrinter(), run);
+    {
+      // The conditions sheet and the report are one command: the user hears
+      // once where they went, and of nothing printed only when neither had a page.
+      platform::gfx::TPdfNoticeScope notices;
+      PrintRunJobs(ResultReportPrinter(), run);
+    }
   } catch (const std::exception& e) {
     // The open document was aborted: nothing half printed goes out.
     btnStartPrt.SetCaption("印刷実行");

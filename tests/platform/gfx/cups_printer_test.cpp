@@ -1,7 +1,9 @@
 // The printer on a CUPS queue of a cupsd the test starts itself: a job
-// arrives whole with its title, an aborted job sends nothing, and a queue or
-// scheduler that does not take the job leaves the PDF and a message naming
-// the printer and the reason.
+// arrives whole with its title, an aborted job and a job without a page send
+// nothing, a queue's margins are kept but never below the usual ones, and a
+// queue or scheduler that does not take the job leaves the PDF and a message
+// naming the printer and the reason.
+#include <cups/cups.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -11,6 +13,7 @@
 
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
 #include "support/pdf_ink.h"
@@ -41,7 +44,11 @@ class CupsPrinter : public ::testing::Test {
                               {"Stopped", PrivateCupsd::QueueState::Stopped, "Out of toner", false},
                               {"PDF", PrivateCupsd::QueueState::Idle, "", false},
                               // Four margins, each its own (points): left 14, bottom 20, right 24, top 32.
-                              {"Margins", PrivateCupsd::QueueState::Idle, "", false, {14, 20, 24, 32}}});
+                              {"Margins", PrivateCupsd::QueueState::Idle, "", false, {14, 20, 24, 32}},
+                              // A4 on the whole sheet, as a print-to-PDF queue offers it.
+                              {"Borderless", PrivateCupsd::QueueState::Idle, "", false, {0, 0, 0, 0}},
+                              // Left and right under the usual 12 points, top and bottom above.
+                              {"Narrow", PrivateCupsd::QueueState::Idle, "", false, {0, 30, 6, 20}}});
   }
   static void TearDownTestSuite() {
     delete cupsd;
@@ -50,8 +57,12 @@ class CupsPrinter : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(cupsd->Running());
     SetPrintFailedHandler([this](const std::string& m) { failures.push_back(m); });
+    SetNothingPrintedHandler([this](const std::string& m) { nothingPrinted.push_back(m); });
   }
-  void TearDown() override { SetPrintFailedHandler(nullptr); }
+  void TearDown() override {
+    SetPrintFailedHandler(nullptr);
+    SetNothingPrintedHandler(nullptr);
+  }
 
   // A two-page landscape job with a line of text on each page.
   void PrintTwoPages(TPrinter& p, const std::string& title) {
@@ -67,6 +78,7 @@ class CupsPrinter : public ::testing::Test {
 
   static PrivateCupsd* cupsd;
   std::vector<std::string> failures;
+  std::vector<std::string> nothingPrinted;
 };
 
 PrivateCupsd* CupsPrinter::cupsd = nullptr;
@@ -75,7 +87,8 @@ TEST_F(CupsPrinter, StartsOnTheDefaultQueueAndKeepsThePdfPrinterApart) {
   TPrinter p;
   EXPECT_FALSE(p.IsPdf());
   EXPECT_EQ(p.PrinterName(), "Vorn");
-  EXPECT_THAT(TPrinter::SystemPrinters(), ::testing::UnorderedElementsAre("Vorn", "Rejecting", "Stopped", "PDF", "Margins"));
+  EXPECT_THAT(TPrinter::SystemPrinters(), ::testing::UnorderedElementsAre("Vorn", "Rejecting", "Stopped", "PDF", "Margins",
+                                                                          "Borderless", "Narrow"));
   EXPECT_EQ(TPrinter::DefaultSystemPrinter(), "Vorn");
   // A queue named "PDF" is a queue; the program's PDF printer has a name no queue can take.
   ASSERT_TRUE(p.UseSystemPrinter("PDF"));
@@ -118,46 +131,138 @@ TEST_F(CupsPrinter, JobArrivesWithItsTitleOnA4AndLeavesNoFile) {
             std::string::npos);
 }
 
-// A queue whose four margins differ: the page is its printable area, upright
-// and turned a quarter counter-clockwise for landscape, and the page's top
-// left corner lies at the area's top left on the sheet.
-TEST_F(CupsPrinter, EveryMarginOfTheQueueHasItsOwnSide) {
+// A4 as libcups reports it for the queue: its name and margins (hundredths
+// of a millimetre).
+cups_size_t A4AsLibcupsReportsIt(const std::string& queue) {
+  cups_size_t size{};
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+  if (!dest) return size;
+  if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+    cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    cupsFreeDestInfo(info);
+  }
+  cupsFreeDests(1, dest);
+  return size;
+}
+
+// Each side of the page keeps the queue's margin, but never less than the
+// usual 12 pt: the page is that printable area, upright and turned a quarter
+// counter-clockwise for landscape, and its top left corner lies at the
+// area's top left on the sheet.
+TEST_F(CupsPrinter, EverySideKeepsTheQueuesMarginButNoLessThanTwelvePoints) {
+  // The queue that offers A4 only without borders, as libcups reports it.
+  const cups_size_t borderless = A4AsLibcupsReportsIt("Borderless");
+  EXPECT_STREQ(borderless.media, "iso_a4_210x297mm_borderless");
+  EXPECT_EQ(borderless.left + borderless.top + borderless.right + borderless.bottom, 0);
   struct Case {
+    const char* queue;
     TPrinterOrientation orientation;
     double width, height;  // points
     double left, top;      // points from the sheet's edge
   } cases[] = {
       // Upright: 595 - 14 - 24 by 842 - 32 - 20.
-      {poPortrait, 557, 790, 14, 32},
+      {"Margins", poPortrait, 557, 790, 14, 32},
       // Turned: the sheet's bottom margin on the left, its left on the top.
-      {poLandscape, 790, 557, 20, 14},
+      {"Margins", poLandscape, 790, 557, 20, 14},
+      // No margins at all: 12 pt on every side, 595 - 24 by 842 - 24.
+      {"Borderless", poPortrait, 571, 818, 12, 12},
+      {"Borderless", poLandscape, 818, 571, 12, 12},
+      // Left 0 and right 6 become 12; top 20 and bottom 30 stay.
+      {"Narrow", poPortrait, 571, 792, 12, 20},
+      {"Narrow", poLandscape, 792, 571, 30, 12},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.orientation);
+    SCOPED_TRACE(std::string(c.queue) + (c.orientation == poLandscape ? " landscape" : " portrait"));
     TPrinter p;
-    ASSERT_TRUE(p.UseSystemPrinter("Margins"));
+    ASSERT_TRUE(p.UseSystemPrinter(c.queue));
     p.SetOrientation(c.orientation);
     EXPECT_NEAR(p.PageWidth(), c.width / 72 * 1200, 3);
     EXPECT_NEAR(p.PageHeight(), c.height / 72 * 1200, 3);
     // A frame round the whole page, as the report pages draw theirs.
     p.Title = "余白";
-    const int before = cupsd->LastJobId("Margins");
+    const int before = cupsd->LastJobId(c.queue);
     p.BeginDoc();
     p.Canvas().Pen.Width = 2;
     p.Canvas().Brush.Style = bsClear;
     p.Canvas().Rectangle(0, 0, p.PageWidth(), p.PageHeight());
     p.EndDoc();
     ASSERT_TRUE(failures.empty());
-    const int id = cupsd->LastJobId("Margins");
+    const int id = cupsd->LastJobId(c.queue);
     ASSERT_GT(id, before);
-    EXPECT_EQ(cupsd->WaitForJob("Margins", id).State, 9);
-    const test::TPdfInk ink = test::PdfPageInk(cupsd->OutputFile("Margins"));
+    EXPECT_EQ(cupsd->WaitForJob(c.queue, id).State, 9);
+    const test::TPdfInk ink = test::PdfPageInk(cupsd->OutputFile(c.queue));
     ASSERT_TRUE(ink.Any);
     EXPECT_NEAR(ink.Left, c.left, 1);
     EXPECT_NEAR(ink.Top, c.top, 1);
     EXPECT_NEAR(ink.Right - ink.Left, c.width, 1);
     EXPECT_NEAR(ink.Bottom - ink.Top, c.height, 1);
   }
+}
+
+// A job that draws nothing, on a queue and on the PDF printer, with or
+// without page breaks (measuring a text draws nothing): no job reaches the
+// queue, no file is written or kept, and the user hears that nothing was
+// printed instead.
+TEST_F(CupsPrinter, AJobWithoutAPageStartsNothingAndSaysSo) {
+  struct Case {
+    const char* printer;
+    int pageBreaks;
+  } cases[] = {{"Vorn", 0}, {"Vorn", 2}, {kPdfPrinterName, 0}, {kPdfPrinterName, 1}};
+  std::vector<std::string> written;
+  SetPdfWrittenHandler([&](const std::string& path) { written.push_back(path); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(text::ToUtf8(c.printer) + " " + std::to_string(c.pageBreaks));
+    nothingPrinted.clear();
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter(c.printer));
+    const std::size_t kept = PdfsKept();
+    const int before = cupsd->LastJobId("Vorn");
+    p.Title = "空の印刷";
+    p.BeginDoc();
+    EXPECT_GT(p.Canvas().TextWidth("集計表"), 0);
+    for (int i = 0; i < c.pageBreaks; ++i) p.NewPage();
+    p.EndDoc();
+    EXPECT_FALSE(p.Printing());
+    EXPECT_FALSE(p.Aborted());
+    EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue";
+    EXPECT_EQ(PdfsKept(), kept) << "no file written or kept";
+    EXPECT_EQ(p.LastPdfFile(), "");
+    EXPECT_TRUE(written.empty());
+    EXPECT_TRUE(failures.empty());
+    EXPECT_THAT(nothingPrinted, ::testing::ElementsAre("印刷するページがありません。"));
+  }
+  SetPdfWrittenHandler(nullptr);
+}
+
+// A command of several jobs says that nothing was printed only when none of
+// its jobs had a page, and then once.
+TEST_F(CupsPrinter, ACommandSaysNothingWasPrintedOnlyWhenNoJobHadAPage) {
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  auto job = [&p](bool drawn) {
+    p.Title = drawn ? "印刷する" : "空の印刷";
+    p.BeginDoc();
+    if (drawn) p.Canvas().TextOut(100, 100, "集計表");
+    p.EndDoc();
+  };
+  const std::size_t jobs = cupsd->Jobs("Vorn").size();
+  {
+    TPdfNoticeScope command;
+    job(true);
+    job(false);
+  }
+  EXPECT_TRUE(nothingPrinted.empty());
+  EXPECT_EQ(cupsd->Jobs("Vorn").size(), jobs + 1) << "the job with a page alone";
+  const int id = cupsd->LastJobId("Vorn");
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", id).Title, text::ToUtf8("印刷する"));
+  {
+    TPdfNoticeScope command;
+    job(false);
+    job(false);
+    EXPECT_TRUE(nothingPrinted.empty()) << "told when the command ends";
+  }
+  EXPECT_EQ(nothingPrinted.size(), 1u);
+  EXPECT_EQ(cupsd->Jobs("Vorn").size(), jobs + 1);
 }
 
 TEST_F(CupsPrinter, AbortedJobSendsNothingAndLeavesNoFile) {

@@ -3,17 +3,22 @@
 // member kind and the level-1 groups, a whole run on the recording printer
 // with the progress seen where the messages are processed, a cancel by a
 // second click, a busy printer, an error inside a job, closing during a
-// run, an empty Name.DB, the layout and a screenshot.
+// run, an empty Name.DB, a level with nothing to print on a CUPS queue, the
+// layout and a screenshot.
 
 #include "results/tables/table_print_form.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/gfx/printer.h"
 #include "platform/gfx/recording_canvas.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/application.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "results/page_probe.h"
 #include "results/pages/report_printer.h"
 #include "results/tables/table_pages_probe.h"
+#include "support/private_cupsd.h"
 
 namespace vorn::test {
 namespace {
@@ -256,6 +261,32 @@ TEST_F(PrintForm, AnEmptyNameTableKeepsTheRowsAtOpeningAndLeavesTheHeadingsAfter
       },
       empty.path());
   EXPECT_TRUE(printer.Documents.empty());
+}
+
+// On a CUPS queue: a ticked level with no marked row has no page, so no job
+// reaches the queue and the user hears that nothing was printed; beside a
+// level that prints, the empty one goes unsaid.
+TEST_F(PrintForm, ALevelWithNoRowsSendsNoJobToTheCupsQueueAndSaysSo) {
+  PrivateCupsd cupsd({{"Office", PrivateCupsd::QueueState::Idle, "", true}});
+  ASSERT_TRUE(cupsd.Running());
+  SetResultReportPrinter(nullptr);
+  ui::Application().Initialize();
+  ASSERT_TRUE(gfx::Printer().UseSystemPrinter("Office"));
+  Show([&](TPrint_Form& f) {
+    driver.Click(f.chb_Prt_11);  // no cell marked: no level-1 row to print
+    driver.Answer(ui::mrOk, "印刷するページがありません。");
+    driver.Click(f.bt_Prt_34);
+    EXPECT_EQ(f.bt_Prt_34.Caption(), "印刷開始");
+    EXPECT_EQ(cupsd.LastJobId("Office"), 0) << "no job reached the queue";
+    driver.Click(f.chb_Prt_14);  // the totals print whatever the grid holds
+    driver.Click(f.bt_Prt_34);
+  });
+  gfx::Printer().UsePdf();
+  gfx::SetPdfWrittenHandler({});
+  gfx::SetNothingPrintedHandler({});
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  ASSERT_EQ(cupsd.LastJobId("Office"), 1) << "the level-4 job alone";
+  EXPECT_EQ(cupsd.WaitForJob("Office", 1).Title, platform::text::ToUtf8("Vorn 部位別総集計表"));
 }
 
 TEST_F(PrintForm, LayoutAndScreenshotWithMarks) {
