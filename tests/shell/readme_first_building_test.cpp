@@ -44,9 +44,6 @@ class ReadmeFirstBuilding : public MainWindowFixture {
     driver.ClickCell(grid, col, row);
     Enter(grid, text);
   }
-  static std::size_t PdfReports() {
-    return pfs::ListFiles(pfs::JoinPath(pfs::DataFolder(), "print"), "*.pdf").size();
-  }
 
   // リスト部: a name with Enter; for sizes, Enter in the empty コピー box
   // and the sizes into the cells the input steps through.
