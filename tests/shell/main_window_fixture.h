@@ -11,6 +11,8 @@
 #include "app/path_routines.h"
 #include "fixtures/calc_project.h"
 #include "plan/model/floor_plan_files.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 #include "shell/editor_windows.h"
 #include "shell/second_menu.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -58,6 +60,10 @@ class MainWindowFixture : public ::testing::Test {
     return m;
   }
   std::string Tmp() const { return prog / "Tmp"; }
+  // The reports printed so far as PDF files into the data folder.
+  static std::size_t PdfReports() {
+    return platform::fs::ListFiles(platform::fs::JoinPath(platform::fs::DataFolder(), "print"), "*.pdf").size();
+  }
 
   TempFolder prog;
   platform::ui::testing::UiDriver driver;

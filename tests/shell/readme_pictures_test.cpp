@@ -96,10 +96,6 @@ class ReadmePictures : public MainWindowFixture {
     EXPECT_TRUE(shown) << formName;
   }
 
-  static std::size_t PdfReports() {
-    return pfs::ListFiles(pfs::JoinPath(pfs::DataFolder(), "print"), "*.pdf").size();
-  }
-
   std::string folder;
   std::vector<std::string> pictures;
 };

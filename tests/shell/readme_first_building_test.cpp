@@ -1,0 +1,312 @@
+// The README's first building, followed as a newcomer follows it: from the
+// empty project of a fresh start, every step through the windows of the main
+// window by the clicks and keys the README names, to the level-4 report as a
+// PDF. It keeps the README's ways in: the コピー box and 追加部編集モード of
+// the member lists, the keyboard way to the automatic coefficients, placing
+// members by name with the kind box and one opening on one wall. Also run on
+// the laptop's 1366 x 768, where the list window's lower buttons need a scroll.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/program_tables.h"
+#include "calc/core/calc_run.h"
+#include "calc/window/calc_menu_window.h"
+#include "grid/window/grid_line_window.h"
+#include "lists/window/list_menu.h"
+#include "main_window_fixture.h"
+#include "openings/window/tategu_window.h"
+#include "plan/editor/fsz_window.h"
+#include "plan/model/plan_view_transform.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "project/head_data.h"
+#include "results/window/calc_memo_window.h"
+#include "spec/window/shiyo_window.h"
+
+namespace vorn::test {
+namespace {
+
+namespace ui = platform::ui;
+namespace pfs = platform::fs;
+
+class ReadmeFirstBuilding : public MainWindowFixture {
+ protected:
+  void Enter(ui::TWinControl& box, const std::string& text) {
+    driver.Type(box, text);
+    driver.PressKey(box, ui::VK_RETURN);
+  }
+  void EnterCell(ui::TStringGrid& grid, int col, int row, const std::string& text) {
+    driver.ClickCell(grid, col, row);
+    Enter(grid, text);
+  }
+
+  // リスト部: a name with Enter; for sizes, Enter in the empty コピー box
+  // and the sizes into the cells the input steps through.
+  void NewEntry(TListMenu& f, const std::string& name, const std::vector<std::string>& sizes) {
+    driver.Click(f.cbLstName);
+    f.cbLstName.SetText("");
+    Enter(f.cbLstName, name);
+    ASSERT_TRUE(f.cbCopy.Focused()) << name;
+    if (sizes.empty()) return;
+    driver.PressKey(f.cbCopy, ui::VK_RETURN);
+    for (const std::string& size : sizes) {
+      ASSERT_TRUE(f.edInp.Focused()) << name;
+      f.edInp.SelectAll();
+      Enter(f.edInp, size);
+    }
+  }
+  // Types `text` in the コピー box and presses Enter.
+  void CopyFrom(TListMenu& f, const std::string& text) {
+    f.cbCopy.SetText("");
+    Enter(f.cbCopy, text);
+  }
+
+  // 伏図: the pixel of grid point k and of the middle of segment (row, seg).
+  static int NodeX(const TFszModel& m, int k) { return m.Column[k].ScreenX + m.Column[k].PixelDX; }
+  static int NodeY(const TFszModel& m, int k) { return m.Column[k].ScreenY + m.Column[k].PixelDY; }
+  static int End(std::int32_t node) { return node < 0 ? node + 10000 : node; }
+  void ClickAt(TFsz& w, int x, int y) {
+    driver.MouseMove(w.pbFszH, x, y);
+    driver.MouseDown(w.pbFszH, x, y);
+    driver.MouseUp(w.pbFszH, x, y);
+  }
+  void ClickSpan(TFsz& w, int row, int seg) {
+    const TFszModel& m = w.Model();
+    const TFszGBWRec& g = m.GBW[row][seg];
+    ClickAt(w, (NodeX(m, End(g.StColumn)) + NodeX(m, End(g.EdColumn))) / 2,
+            (NodeY(m, End(g.StColumn)) + NodeY(m, End(g.EdColumn))) / 2);
+  }
+  // The box that a click opened: the name typed over its text, Enter.
+  void Name(ui::TComboBox& box, const std::string& name) {
+    ASSERT_TRUE(box.Focused()) << name;
+    box.SetText("");
+    Enter(box, name);
+  }
+};
+
+TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
+  InstallEditorWindows();
+  TSecondMenu& m = Start();
+
+  // 1. 物件概要: name, no basement, two floors above ground, story heights.
+  driver.OnModal("HeadData", [&](ui::TForm& form) {
+    auto& f = static_cast<THeadData&>(form);
+    driver.Activate(f);
+    for (auto [edit, text] : {std::pair<ui::TEdit*, const char*>{&f.edBuild, "試しの建物"},
+                              {&f.edKaisu1, "0"},
+                              {&f.edKaisu2, "2"}}) {
+      edit->SetText("");
+      Enter(*edit, text);
+    }
+    for (int r = 1; r < f.sgrKaiDaka.RowCount(); ++r) EnterCell(f.sgrKaiDaka, 1, r, "3.5");
+    driver.Click(f.btClose);
+  });
+  driver.Click(m.Button1);
+  ASSERT_EQ(FloorCount, 3);  // 基礎, 1F/2G, 2F/RG
+
+  // 2. 通り芯: spans 6, 6 across and 6 up, ended by Enter on empty cells.
+  driver.OnModal("GridLine", [&](ui::TForm& form) {
+    auto& f = static_cast<TGridLine&>(form);
+    driver.Click(f.BitBtn1);
+    Enter(f.sgrSpan, "6");
+    Enter(f.sgrSpan, "6");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    Enter(f.sgrSpan, "6");
+    driver.Answer(ui::mrOk, "基本線入力はこれで終了してよろしいですか？");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    EXPECT_EQ(f.BitBtn1.Caption(), "再入力");
+    f.Close();
+  });
+  driver.Click(m.Button13);
+  ASSERT_TRUE(pfs::FileExists(m.WorkDir + "Grid.vrn"));
+
+  // 3. リスト部.
+  driver.OnModal("ListMenu", [&](ui::TForm& form) {
+    auto& f = static_cast<TListMenu&>(form);
+    NewEntry(f, "F1", {"2", "2"});
+    // 登録/次へ<F2> lies below a small screen's lower edge: the window scrolls to it.
+    driver.Click(f.btNext);
+    EXPECT_EQ(f.Lists.CountListEntries(kListFooting), 1);
+    EXPECT_TRUE(f.cbLstFloor.Width() == 0) << "the footings have no floor box";
+
+    driver.ClickTab(f.pcListControl, 1);
+    EXPECT_EQ(f.Lists.CurFloor, 2) << "the columns start on the floor above 基礎";
+    NewEntry(f, "C1", {"0.6", "0.6"});
+    driver.PressKey(f, ui::VK_F2);
+
+    // A girder list per floor: the footing girder on 基礎, G1 on the two
+    // floors above as a copy of it from the floor chosen beside the box.
+    driver.ClickTab(f.pcListControl, 2);
+    driver.PressKey(f, ui::VK_F5);
+    ASSERT_EQ(f.Lists.CurFloor, 1);
+    NewEntry(f, "FG1", {"0.4", "1.2"});
+    driver.PressKey(f, ui::VK_F2);
+    for (int floor : {2, 3}) {
+      driver.PressKey(f, ui::VK_F6);
+      ASSERT_EQ(f.Lists.CurFloor, floor);
+      NewEntry(f, "G1", {});
+      driver.ChooseItem(f.cbCopyFl, FloorCount - 1);
+      CopyFrom(f, "FG1");
+      EXPECT_TRUE(f.btNext.Focused());
+      EXPECT_EQ(f.Lists.GirderLists[floor][0].WidthB, 0.4f) << floor;
+      driver.PressKey(f, ui::VK_F2);
+    }
+    // In 追加部編集モード the copy takes the additional part alone (G1 of
+    // 2F/RG given a concrete formula as if typed).
+    f.Lists.GirderLists[3][0].AddPart.ConFormula[0] = "1.5";
+    NewEntry(f, "G2", {});
+    driver.PressKey(f.cbCopy, ui::VK_ESCAPE);
+    driver.ChooseItem(f.cbCopyFl, FloorCount - 3);
+    EXPECT_EQ(f.Label31.Caption(), "追加部編集モード");
+    driver.Answer(ui::mrNo, "追加部のみのコピー");
+    CopyFrom(f, "G1");
+    EXPECT_EQ(f.Lists.GirderLists[3][1].WidthB, 0.0f);
+    EXPECT_EQ(f.Lists.GirderLists[3][1].AddPart.ConFormula[0].str(), "1.5");
+    driver.PressKey(f, ui::VK_ESCAPE);
+    EXPECT_EQ(f.Label31.Caption(), "通常モード[ESC]切替");
+
+    for (auto [page, name, question] : {std::tuple<int, const char*, const char*>{3, "FS1", "モチアミ配筋ですか"},
+                                        {5, "W1", "ダブル配筋ですか"}}) {
+      driver.ClickTab(f.pcListControl, page);
+      EXPECT_TRUE(f.cbLstFloor.Width() == 0) << name << ": one list for the building";
+      driver.Answer(ui::mrNo, question);
+      NewEntry(f, name, {"0.3"});
+      driver.PressKey(f, ui::VK_F2);
+    }
+    f.Close();
+  });
+  driver.Click(m.Button3);
+
+  // 4. 仕様書: the standard coefficient table, then 全部位 by Tab and Space.
+  driver.OnModal("Shiyo", [&](ui::TForm& form) {
+    auto& f = static_cast<TShiyo&>(form);
+    driver.Click(f.BitBtn7);
+    driver.Click(f.Button4);  // 標準設定
+    EXPECT_EQ(f.StringGrid1.Cells(1, 0), "L1");
+    EXPECT_EQ(f.StringGrid1.Cells(2, 0), "L2");
+    driver.Click(f.BitBtn7);  // 係数閉じる
+    driver.PressKey(f, ui::VK_TAB);
+    ASSERT_TRUE(f.BitBtn8.Focused());
+    driver.Answer(ui::mrYes, "の仕様データの全部位に対し係数を自動設定します。");
+    driver.PressKey(f, ui::VK_SPACE);
+    EXPECT_EQ(f.Data->Cell(0, 0, 0).F.LapLength.str(), "L1");
+    // With the table open, the second Tab reaches 表示部位.
+    driver.Click(f.BitBtn7);
+    driver.PressKey(f, ui::VK_TAB);
+    driver.PressKey(f, ui::VK_TAB);
+    EXPECT_TRUE(f.BitBtn9.Focused());
+    driver.Answer(ui::mrYes, "のデータと同じ場所に保存しますか");
+    driver.Answer(ui::mrNo, "共有データとして保存しますか");
+    f.Close();
+  });
+  driver.Click(m.Button9);
+
+  // 6. 建具開口: one door type.
+  driver.OnModal("fm_Tategu", [&](ui::TForm& form) {
+    auto& f = static_cast<Tfm_Tategu&>(form);
+    driver.ProcessEvents();
+    EnterCell(f.sgrTategu, 1, 1, "01");
+    EnterCell(f.sgrTategu, 2, 1, "D1");
+    EnterCell(f.sgrTategu, 4, 1, "0.9");
+    EnterCell(f.sgrTategu, 5, 1, "2.1");
+    f.Close();
+  });
+  driver.Click(m.Button7);
+
+  // 5. 伏図, and the opening on one wall.
+  driver.OnModal("Fsz", [&](ui::TForm& form) {
+    auto& f = static_cast<TFsz&>(form);
+    TFszModel& pm = f.Model();
+    ASSERT_EQ(pm.ColumnCount, 6);
+    EXPECT_EQ(f.cbFloor.Text(), FloorNames[1].str());
+    // 名称, a click on a point, the name in the box, Enter.
+    driver.Click(f.bbItem1);
+    ClickAt(f, NodeX(pm, 0), NodeY(pm, 0));
+    Name(f.cbxFCName, "F1");
+    EXPECT_EQ(pm.Column[0].Name.str(), "F1");
+    // A rectangle over every point names them all.
+    driver.Click(f.bbItem1);
+    int left = NodeX(pm, 0), top = NodeY(pm, 0), right = left, bottom = top;
+    for (int k = 1; k < pm.ColumnCount; ++k) {
+      left = std::min(left, NodeX(pm, k)), right = std::max(right, NodeX(pm, k));
+      top = std::min(top, NodeY(pm, k)), bottom = std::max(bottom, NodeY(pm, k));
+    }
+    driver.MouseMove(f.pbFszH, left - 10, top - 10);
+    driver.MouseDown(f.pbFszH, left - 10, top - 10);
+    driver.MouseMove(f.pbFszH, right + 10, bottom + 10, ui::ssLeft);
+    driver.MouseUp(f.pbFszH, right + 10, bottom + 10);
+    Name(f.cbxFCName, "F1");
+    for (int k = 0; k < pm.ColumnCount; ++k) EXPECT_EQ(pm.Column[k].Name.str(), "F1") << k;
+    // The kind box: 梁 names spans, 耐圧版 the dots of the panels.
+    driver.ChooseItem(f.cbPart, 1);
+    for (int r = 0; r < pm.GBWGroupnumber; ++r)
+      for (int s = 0; s < pm.GBWMemberNum[r]; ++s) {
+        ClickSpan(f, r, s);
+        Name(f.cbxGName, "FG1");
+        EXPECT_EQ(pm.GBW[r][s].Name.str(), "FG1") << r << "," << s;
+      }
+    driver.ChooseItem(f.cbPart, 3);
+    ASSERT_EQ(pm.RPlateCount, 2);
+    for (int k = 0; k < pm.RPlateCount; ++k) {
+      ClickAt(f, PlanToScreenX(pm, pm.RPlateRegion[k].LabelX), PlanToScreenY(pm, pm.RPlateRegion[k].LabelY));
+      Name(f.cbxSName, "FS1");
+      EXPECT_EQ(pm.RPlateRegion[k].Name.str(), "FS1") << k;
+    }
+    // 1F: a column, a wall and on it one opening.
+    driver.ChooseItem(f.cbFloor, FloorCount - 2);
+    driver.ChooseItem(f.cbPart, 0);
+    ClickAt(f, NodeX(pm, 0), NodeY(pm, 0));
+    Name(f.cbxFCName, "C1");
+    EXPECT_EQ(pm.Column[0].Name.str(), "C1");
+    driver.ChooseItem(f.cbPart, 2);
+    ClickSpan(f, 0, 0);
+    Name(f.cbxWName, "W1");
+    EXPECT_EQ(pm.GBW[0][0].WName.str(), "W1");
+    driver.Click(f.bbItem4);  // 開口
+    ASSERT_EQ(f.lbxFixList.Items.Count(), 1);
+    driver.ClickItem(f.lbxFixList, 0);
+    ClickSpan(f, 0, 0);
+    ASSERT_TRUE(f.edSPWFormulaEntry.Focused());
+    EXPECT_EQ(f.edSPWFormulaEntry.Text(), "D1");
+    driver.PressKey(f.edSPWFormulaEntry, ui::VK_RETURN);
+    ASSERT_EQ(pm.FixAllList.size(), 1u);
+    EXPECT_EQ(pm.FixAllList[0].Name.str(), "D1");
+    // Or a size typed as W*H.
+    ClickSpan(f, 0, 0);
+    ASSERT_TRUE(f.edSPWFormulaEntry.Focused());
+    f.edSPWFormulaEntry.SetText("");
+    Enter(f.edSPWFormulaEntry, "0.9*2.1");
+    ASSERT_EQ(pm.FixAllList.size(), 2u);
+    EXPECT_EQ(pm.FixAllList[1].Name.str(), "0.9*2.1");
+    f.Close();
+  });
+  driver.Click(m.Button2);
+
+  // 7 to 9. The run, and level 4 of 結果印刷パタン１ as a PDF.
+  const std::size_t pdfsBefore = PdfReports();
+  driver.OnModal("CalcMenu", [&](ui::TForm& form) {
+    auto& f = static_cast<TCalcMenu&>(form);
+    driver.ProcessEvents();
+    driver.Answer(ui::mrOk, kCalcDoneMessage);
+    driver.Click(f.btStart);
+    driver.OnModal("CalcMemo", [&](ui::TForm& w) {
+      auto& memo = static_cast<TCalcMemo&>(w);
+      driver.Click(memo.cbLevel4);
+      driver.AnswerPrintDialog(true);
+      driver.Click(memo.btnStartPrt);
+      w.Close();
+    });
+    driver.Click(f.Button6);
+    f.Close();
+  });
+  driver.Click(m.Button6);
+  EXPECT_EQ(PdfReports(), pdfsBefore + 1);
+}
+
+}  // namespace
+}  // namespace vorn::test
