@@ -163,5 +163,36 @@ TEST(ScreenPlacement, AWindowLargerThanTheScreenOpensInsideItAndScrolls) {
   EXPECT_LE(e.Bottom, area.Bottom);
 }
 
+// The check finds a window that stands past any edge of the screen's free
+// area by no more than 20 pixels (under a window manager, its frame as the
+// window manager reports it), and finds nothing once it is back.
+TEST(ScreenPlacement, LayoutCheckFindsAWindowPastAnEdge) {
+  UiDriver driver;
+  const TRect area = ScreenWorkArea();
+  TForm form("EdgeForm");
+  form.SetBounds(area.Left + 100, area.Top + 100, 400, 300);
+  form.Show();
+  driver.ProcessEvents();
+  const int left = form.Left(), top = form.Top();
+  ASSERT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+  };
+  const Case cases[] = {
+      {"past the left edge", [&] { form.SetLeft(area.Left - 20); }},
+      {"past the top edge", [&] { form.SetTop(area.Top - 20); }},
+      {"past the right edge", [&] { form.SetLeft(area.Right - form.Width() + 20); }},
+      {"past the bottom edge", [&] { form.SetTop(area.Bottom - form.Height() + 20); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.move();
+    EXPECT_TRUE(Mentions(UiDriver::LayoutProblems(form), "does not lie on the screen's free area"));
+    form.SetBounds(left, top, form.Width(), form.Height());
+    EXPECT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
+  }
+}
+
 }  // namespace
 }  // namespace vorn::platform::ui
