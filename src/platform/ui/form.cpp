@@ -110,60 +110,6 @@ void TForm::SetCaption(const std::string& caption) {
   detail::PeerOf(*this).widget->setWindowTitle(qt::ToQString(caption));
 }
 
-void TForm::ApplyWindowFlags() {
-  QWidget* w = detail::PeerOf(*this).widget;
-  Qt::WindowFlags flags = Qt::Window;
-  if (borderStyle_ == bsDialog) flags = Qt::Dialog;
-  if (borderStyle_ == bsToolWindow) flags = Qt::Tool;
-  if (borderStyle_ == bsNone) flags |= Qt::FramelessWindowHint;
-  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (borderIcons_ & biSystemMenu) {
-    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (borderIcons_ & biMaximize && borderStyle_ == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
-  }
-  bool visible = w->isVisible();
-  w->setWindowFlags(flags);
-  if (visible) w->show();
-}
-
-void TForm::SetBorderStyle(TFormBorderStyle style) {
-  borderStyle_ = style;
-  ApplyWindowFlags();
-}
-
-void TForm::SetBorderIcons(unsigned icons) {
-  borderIcons_ = icons;
-  ApplyWindowFlags();
-}
-
-void TForm::SetWindowState(TWindowState state) {
-  windowState_ = state;
-  QWidget* w = detail::PeerOf(*this).widget;
-  if (state == wsMaximized) w->setWindowState(Qt::WindowMaximized);
-  else if (state == wsMinimized) w->setWindowState(Qt::WindowMinimized);
-  else w->setWindowState(Qt::WindowNoState);
-}
-
-void TForm::SetClientSize(int width, int height) {
-  detail::Peer& p = detail::PeerOf(*this);
-  // Before the first show the layout has not placed the client yet, so its
-  // size says nothing; the only thing above the client is the menu bar.
-  int extraH = 0;
-  if (auto* layout = static_cast<QVBoxLayout*>(p.widget->layout()); layout && layout->menuBar())
-    extraH = layout->menuBar()->sizeHint().height();
-  p.widget->resize(width, height + extraH);
-  // Place the client now, so its size reads right before the first show.
-  if (QLayout* layout = p.widget->layout()) {
-    layout->invalidate();
-    layout->activate();
-  }
-}
-
-void TForm::SetActiveControl(TWinControl* control) {
-  if (control) control->SetFocus();
-}
-
 namespace {
 
 // The part of the screen that windows may take (without panels and task
@@ -196,6 +142,66 @@ QMargins FrameMargins(QWidget* w) {
 }
 
 }  // namespace
+
+void TForm::ApplyWindowFlags() {
+  QWidget* w = detail::PeerOf(*this).widget;
+  Qt::WindowFlags flags = Qt::Window;
+  if (borderStyle_ == bsDialog) flags = Qt::Dialog;
+  if (borderStyle_ == bsToolWindow) flags = Qt::Tool;
+  if (borderStyle_ == bsNone) flags |= Qt::FramelessWindowHint;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (borderIcons_ & biSystemMenu) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons_ & biMaximize && borderStyle_ == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  bool visible = w->isVisible();
+  w->setWindowFlags(flags);
+  if (visible) w->show();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(unsigned icons) {
+  borderIcons_ = icons;
+  ApplyWindowFlags();
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  QWidget* w = detail::PeerOf(*this).widget;
+  if (state == wsMaximized && w->isVisible() && !w->isMaximized()) {
+    // A window manager maximises the window a while later; the window takes
+    // the screen's free area at once, so that what the caller lays out next
+    // reads the new size.
+    w->setGeometry(AvailableArea(w->screen()).marginsRemoved(FrameMargins(w)));
+  }
+  if (state == wsMaximized) w->setWindowState(Qt::WindowMaximized);
+  else if (state == wsMinimized) w->setWindowState(Qt::WindowMinimized);
+  else w->setWindowState(Qt::WindowNoState);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  detail::Peer& p = detail::PeerOf(*this);
+  // Before the first show the layout has not placed the client yet, so its
+  // size says nothing; the only thing above the client is the menu bar.
+  int extraH = 0;
+  if (auto* layout = static_cast<QVBoxLayout*>(p.widget->layout()); layout && layout->menuBar())
+    extraH = layout->menuBar()->sizeHint().height();
+  p.widget->resize(width, height + extraH);
+  // Place the client now, so its size reads right before the first show.
+  if (QLayout* layout = p.widget->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control) control->SetFocus();
+}
 
 TRect ScreenWorkArea() {
   const QRect area = AvailableArea(nullptr);
