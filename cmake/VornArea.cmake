@@ -135,7 +135,8 @@ endfunction()
 # vorn_test(<name> [RECURSE] DEPS <targets>...)
 # Builds every .cpp of the calling folder (RECURSE: and its subfolders) into
 # test_<name> and registers its cases with CTest. Tests run offscreen with
-# their own data folder.
+# their own data folder; the suites named UnderWindowManager* need a window
+# manager and run only through vorn_test_under_window_manager.
 function(vorn_test name)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
   vorn_collect_sources(sources ARG_RECURSE)
@@ -149,7 +150,20 @@ function(vorn_test name)
   vorn_reuse_pch(${target} test ${ARG_DEPS} vorn_test_support)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
+    TEST_FILTER "-UnderWindowManager*"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# vorn_test_under_window_manager(<name> <target> <gtest filter>)
+# Runs the cases of test_<target> that the filter picks on the laptop's
+# 1366 x 768 screen of an X display of their own with a window manager
+# (Xvfb and openbox, started by the test set-up), where windows have title
+# bars and borders as on a desktop, as the test
+# <name>.UnderWindowManager1366x768.
+function(vorn_test_under_window_manager name target filter)
+  add_test(NAME ${name}.UnderWindowManager1366x768 COMMAND ${target} --gtest_filter=${filter})
+  set_tests_properties(${name}.UnderWindowManager1366x768 PROPERTIES
+    ENVIRONMENT "VORN_TEST_WINDOW_MANAGER=1366x768" TIMEOUT 900)
 endfunction()
 
 # vorn_test_on_screens(<name> <target> <gtest filter>)

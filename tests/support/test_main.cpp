@@ -1,14 +1,19 @@
 // Test start-up: every test process gets its own data folder ($VORN_HOME), so
 // no test ever touches the user's, sees no print scheduler but its own, and
-// runs the GUI offscreen.
+// runs the GUI offscreen, or, with VORN_TEST_WINDOW_MANAGER ("1366x768"), on
+// an X display of its own under a window manager.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <exception>
+#include <memory>
 #include <string>
 
 #include "platform/fs/files.h"
+#include "support/window_manager_display.h"
 
 namespace {
 
@@ -28,16 +33,32 @@ class DataFolderEnvironment : public ::testing::Environment {
     // test driver rightly finds their right-hand controls out of reach).
     // VORN_TEST_SCREEN ("1366x768") runs the tests on a smaller screen, as the
     // layout check does for the laptops estimators use.
+    int width = 1920, height = 1080;
+    const char* managed = getenv("VORN_TEST_WINDOW_MANAGER");
+    if (const char* screen = managed ? managed : getenv("VORN_TEST_SCREEN")) {
+      int w = 0, h = 0;
+      if (sscanf(screen, "%dx%d", &w, &h) == 2 && w >= 640 && h >= 480) {
+        width = w;
+        height = h;
+      }
+    }
+    if (managed) {
+      // The windows with title bars and borders, placed by openbox as on
+      // a desktop, on a screen of that size.
+      try {
+        display_ = std::make_unique<vorn::test::WindowManagerDisplay>(width, height);
+      } catch (const std::exception& e) {
+        FAIL() << e.what();
+      }
+      setenv("DISPLAY", display_->Name().c_str(), 1);
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+      const std::string runtime = home_ + "/run";
+      mkdir(runtime.c_str(), 0700);
+      setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+      return;
+    }
     const char* platform = getenv("QT_QPA_PLATFORM");
     if (!platform || std::string(platform) == "offscreen") {
-      int width = 1920, height = 1080;
-      if (const char* screen = getenv("VORN_TEST_SCREEN")) {
-        int w = 0, h = 0;
-        if (sscanf(screen, "%dx%d", &w, &h) == 2 && w >= 640 && h >= 480) {
-          width = w;
-          height = h;
-        }
-      }
       std::string config = home_ + "/offscreen-screen.json";
       if (FILE* f = fopen(config.c_str(), "w")) {
         fprintf(f,
@@ -49,10 +70,14 @@ class DataFolderEnvironment : public ::testing::Environment {
       }
     }
   }
-  void TearDown() override { vorn::platform::fs::RemoveTree(home_); }
+  void TearDown() override {
+    display_.reset();
+    vorn::platform::fs::RemoveTree(home_);
+  }
 
  private:
   std::string home_;
+  std::unique_ptr<vorn::test::WindowManagerDisplay> display_;
 };
 
 }  // namespace

@@ -762,6 +762,12 @@ void TOV::HideListPair() {
 }
 
 void TOV::ShowListPair(int list1Width, int totalWidth) {
+  // Beside the first list, the second shows a count of up to two digits
+  // and the longest type name whole next to its scroll bar (a window
+  // manager's title bar leaves the lists too short for all 29 types).
+  constexpr int kTypeListWidth = 130;
+  if (list1Width > 0 && list1Width < totalWidth)
+    list1Width = std::max(0, std::min(list1Width, totalWidth - 3 - kTypeListWidth));
   pnListBox.SetWidth(totalWidth);
   pnListBox1.SetWidth(list1Width);
   Splitter2.SetWidth(list1Width > 0 ? 3 : 0);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/ui/containers.h"
@@ -297,8 +298,25 @@ TForm* TControl::OwnerForm() const {
   return dynamic_cast<TForm*>(const_cast<TControl*>(c));
 }
 
-int TControl::Left() const { return peer_->widget ? peer_->widget->x() : 0; }
-int TControl::Top() const { return peer_->widget ? peer_->widget->y() : 0; }
+namespace detail {
+
+QRect FrameGeometry(QWidget* window) {
+  QWindow* handle = window->windowHandle();
+  if (handle && window->isVisible()) return handle->frameGeometry();
+  return QRect(window->pos(), window->frameGeometry().size());
+}
+
+}  // namespace detail
+
+// A window's position is that of its frame.
+int TControl::Left() const {
+  QWidget* w = peer_->widget;
+  return !w ? 0 : w->isWindow() ? detail::FrameGeometry(w).x() : w->x();
+}
+int TControl::Top() const {
+  QWidget* w = peer_->widget;
+  return !w ? 0 : w->isWindow() ? detail::FrameGeometry(w).y() : w->y();
+}
 int TControl::Width() const { return peer_->widget ? peer_->widget->width() : 0; }
 int TControl::Height() const { return peer_->widget ? peer_->widget->height() : 0; }
 int TControl::ClientWidth() const { return peer_->client ? peer_->client->width() : Width(); }
@@ -313,7 +331,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
   QWidget* w = peer_->widget;
-  if (w->isWindow()) {
+  if (w->isWindow() && w->isVisible() && w->windowHandle()) {
+    // The frame at (left, top), as the window manager draws it.
+    const QMargins frame = w->windowHandle()->frameMargins();
+    w->setGeometry(left + frame.left(), top + frame.top(), width, height);
+  } else if (w->isWindow()) {
     w->move(left, top);
     w->resize(width, height);
   } else {

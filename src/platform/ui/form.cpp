@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <map>
+
 #include "platform/ui/application.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/peer.h"
@@ -31,6 +33,18 @@ class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* form) : form_(form) {}
   TForm* form_;
+  // Shown, and not yet on the screen.
+  bool showing = false;
+
+  // The window manager frames the window when it maps it; the window is
+  // exposed after that.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (showing && e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+      showing = false;
+      if (form_) form_->HandleExposed();
+    }
+    return false;
+  }
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -96,6 +110,39 @@ void TForm::SetCaption(const std::string& caption) {
   detail::PeerOf(*this).widget->setWindowTitle(qt::ToQString(caption));
 }
 
+namespace {
+
+// The part of the screen that windows may take (without panels and task
+// bars); the primary screen's when no screen is given.
+QRect AvailableArea(QScreen* screen) {
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The frame the window manager last reported around a window of the kind.
+QMargins& ReportedFrame(Qt::WindowType kind) {
+  static std::map<Qt::WindowType, QMargins> frames;
+  return frames[kind];
+}
+
+// What the window manager adds around the window (title bar, borders), as it
+// reports it once it has framed the window. Before that, the frame it gave a
+// window of the same kind, else a usual title bar and border, except on
+// displays that draw none.
+QMargins FrameMargins(QWidget* w) {
+  if (w->windowFlags() & Qt::FramelessWindowHint) return QMargins();
+  w->createWinId();
+  QMargins m = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+  QMargins& known = ReportedFrame(w->windowType());
+  if (!m.isNull()) return known = m;
+  if (!known.isNull()) return known;
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return m;
+  return QMargins(4, 30, 4, 4);
+}
+
+}  // namespace
+
 void TForm::ApplyWindowFlags() {
   QWidget* w = detail::PeerOf(*this).widget;
   Qt::WindowFlags flags = Qt::Window;
@@ -126,6 +173,12 @@ void TForm::SetBorderIcons(unsigned icons) {
 void TForm::SetWindowState(TWindowState state) {
   windowState_ = state;
   QWidget* w = detail::PeerOf(*this).widget;
+  if (state == wsMaximized && w->isVisible() && !w->isMaximized()) {
+    // A window manager maximises the window a while later; the window takes
+    // the screen's free area at once, so that what the caller lays out next
+    // reads the new size.
+    w->setGeometry(AvailableArea(w->screen()).marginsRemoved(FrameMargins(w)));
+  }
   if (state == wsMaximized) w->setWindowState(Qt::WindowMaximized);
   else if (state == wsMinimized) w->setWindowState(Qt::WindowMinimized);
   else w->setWindowState(Qt::WindowNoState);
@@ -150,30 +203,6 @@ void TForm::SetActiveControl(TWinControl* control) {
   if (control) control->SetFocus();
 }
 
-namespace {
-
-// The part of the screen that windows may take (without panels and task
-// bars); the primary screen's when no screen is given.
-QRect AvailableArea(QScreen* screen) {
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-// What the window manager adds around the window (title bar, borders). Known
-// once the window has been shown; before that, a usual title bar and border
-// are assumed, except on displays that draw none.
-QMargins FrameMargins(QWidget* w) {
-  if (w->windowFlags() & Qt::FramelessWindowHint) return QMargins();
-  w->createWinId();
-  QMargins m = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-  if (!m.isNull()) return m;
-  const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return m;
-  return QMargins(4, 30, 4, 4);
-}
-
-}  // namespace
-
 TRect ScreenWorkArea() {
   const QRect area = AvailableArea(nullptr);
   return gfx::Rect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
@@ -190,6 +219,11 @@ void TForm::PlaceOnScreen() {
   if (a && a->screen() && w->screen() != a->screen()) w->setScreen(a->screen());
   const QRect area = AvailableArea(w->screen());
   const QMargins frame = FrameMargins(w);
+  // A dialog keeps its size; it changes here only to fit the screen.
+  if (borderStyle_ != bsSizeable) {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
   const QSize room = area.size().shrunkBy(frame);
   if (w->width() > room.width() || w->height() > room.height()) {
     // Larger than the screen: the window takes the screen's size and its
@@ -204,15 +238,26 @@ void TForm::PlaceOnScreen() {
     w->resize(std::min(size.width(), room.width()), std::min(size.height(), room.height()));
   }
   // A window's position is that of its frame.
-  QRect outer(w->pos(), w->size().grownBy(frame));
-  if (Position != poDesigned) outer.moveCenter(a ? a->frameGeometry().center() : area.center());
+  QRect outer(detail::FrameGeometry(w).topLeft(), w->size().grownBy(frame));
+  if (Position != poDesigned) outer.moveCenter(a ? detail::FrameGeometry(a).center() : area.center());
   // The title bar and the left and top edges on the screen; the rest too
   // where it fits.
   outer.moveRight(std::min(outer.right(), area.right()));
   outer.moveBottom(std::min(outer.bottom(), area.bottom()));
   outer.moveLeft(std::max(outer.left(), area.left()));
   outer.moveTop(std::max(outer.top(), area.top()));
-  w->move(outer.topLeft());
+  // The client's own place: before the window manager has framed the
+  // window, the toolkit may take a frame position for the client's.
+  w->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), w->size()));
+  if (borderStyle_ != bsSizeable) w->setFixedSize(w->size());
+}
+
+void TForm::HandleExposed() {
+  // Placed with a guessed frame, or moved by a show handler before the frame
+  // was known: placed again with the frame the window manager drew.
+  QWidget* w = detail::PeerOf(*this).widget;
+  if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  if (!AvailableArea(w->screen()).contains(detail::FrameGeometry(w))) PlaceOnScreen();
 }
 
 void TForm::MakeScrollable() {
@@ -240,7 +285,10 @@ void TForm::MakeScrollable() {
 void TForm::Show() {
   QWidget* w = detail::PeerOf(*this).widget;
   if (windowState_ != wsMaximized) PlaceOnScreen();
-  if (borderStyle_ != bsSizeable) w->setFixedSize(w->size());
+  else if (borderStyle_ != bsSizeable) w->setFixedSize(w->size());
+  w->createWinId();
+  w->windowHandle()->installEventFilter(w);
+  static_cast<FormWidget*>(w)->showing = !w->isVisible();
   SetVisible(true);
   if (windowState_ == wsMaximized) w->showMaximized();
   w->raise();

@@ -95,6 +95,8 @@ class TForm : public TWinControl {
   void HandleHidden();
   void HandleActivation(bool active);
   void HandleMessage(int msg, int wParam, int lParam);
+  // The window is on the screen, framed by the window manager.
+  void HandleExposed();
 
  // Asks OnCloseQuery whether the form may close.
   bool CloseQuery() { return CloseQueryAllows(); }
@@ -107,8 +109,8 @@ class TForm : public TWinControl {
   TCloseAction AskCloseAction(TCloseAction action);
   void ApplyWindowFlags();
   // Centres the window as its position asks (a dialog on its owner) and keeps
-  // it on its screen's free area; a window larger than that area shrinks to
-  // it and its content scrolls.
+  // it, frame and title bar included, on its screen's free area; a window
+  // larger than that area shrinks to it and its content scrolls.
   void PlaceOnScreen();
   void MakeScrollable();
 

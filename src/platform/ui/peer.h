@@ -38,6 +38,11 @@ TControl* ControlOf(QWidget* widget);
 // The widget into which the children of `parent` go (nullptr: top level).
 QWidget* ParentWidget(TWinControl* parent);
 
+// A window with its frame: on the screen, as the window manager reports it
+// (the widget's own idea of its frame may lag behind); hidden, at its
+// position with the frame it last had.
+QRect FrameGeometry(QWidget* window);
+
 // Forwards the Qt events of a control's widgets to the control.
 class EventFilter : public QObject {
  public:

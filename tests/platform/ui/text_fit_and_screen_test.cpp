@@ -1,7 +1,8 @@
 // The layout check's text tests (buttons, check boxes, radio items, list and
 // combo items, fixed grid cells) and the placement of windows on the
 // screen's free area: a window larger than that area opens inside it and
-// scrolls, a dialog centres on its owner.
+// scrolls, a dialog centres on its owner, and under a window manager the
+// frame and title bar lie on the screen too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,8 +15,11 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/peer.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/wait_until.h"
+#include "support/window_manager_display.h"
 
 namespace vorn::platform::ui {
 namespace {
@@ -161,6 +165,98 @@ TEST(ScreenPlacement, AWindowLargerThanTheScreenOpensInsideItAndScrolls) {
   const TRect e = Bounds(dialog);
   EXPECT_LE(e.Right, area.Right);
   EXPECT_LE(e.Bottom, area.Bottom);
+}
+
+// The check finds a window that stands past any edge of the screen's free
+// area by no more than 20 pixels (under a window manager, its frame as the
+// window manager reports it), and finds nothing once it is back.
+TEST(ScreenPlacement, LayoutCheckFindsAWindowPastAnEdge) {
+  UiDriver driver;
+  const TRect area = ScreenWorkArea();
+  TForm form("EdgeForm");
+  form.SetBounds(area.Left + 100, area.Top + 100, 400, 300);
+  form.Show();
+  driver.ProcessEvents();
+  const int left = form.Left(), top = form.Top();
+  ASSERT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+  };
+  const Case cases[] = {
+      {"past the left edge", [&] { form.SetLeft(area.Left - 20); }},
+      {"past the top edge", [&] { form.SetTop(area.Top - 20); }},
+      {"past the right edge", [&] { form.SetLeft(area.Right - form.Width() + 20); }},
+      {"past the bottom edge", [&] { form.SetTop(area.Bottom - form.Height() + 20); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.move();
+    EXPECT_TRUE(Mentions(UiDriver::LayoutProblems(form), "does not lie on the screen's free area"));
+    form.SetBounds(left, top, form.Width(), form.Height());
+    EXPECT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
+  }
+}
+
+// Under a window manager (openbox on a laptop's 1366 x 768 screen of the
+// test's own): every kind of window opens with its frame, title bar
+// included, on the screen's free area as the display server has it, so that
+// the user can move it by its title bar; a window larger than that area
+// scrolls its content.
+TEST(UnderWindowManager, EveryKindOfWindowOpensWithItsTitleBarOnTheScreen) {
+  UiDriver driver;
+  const TRect area = ScreenWorkArea();
+  // A small owner at the screen's top left: a dialog centred on it would
+  // stand above the screen.
+  TForm owner("OwnerForm");
+  owner.SetBounds(area.Left, area.Top, 300, 100);
+  owner.Show();
+  struct Case {
+    const char* what;
+    int width, height;
+    std::function<void(TForm&)> design;
+  };
+  const Case cases[] = {
+      {"a window larger than the screen, centred on it", 1288, 1032,
+       [](TForm& f) { f.Position = poScreenCenter; }},
+      {"a dialog centred on its owner", 400, 300,
+       [](TForm& f) {
+         f.SetBorderStyle(bsDialog);
+         f.Position = poOwnerFormCenter;
+       }},
+      {"a dialog taller than the screen", 500, 900,
+       [](TForm& f) {
+         f.SetBorderStyle(bsDialog);
+         f.Position = poOwnerFormCenter;
+       }},
+      {"a window designed at the screen's corner", 500, 400, [&](TForm& f) { f.SetBounds(area.Left, area.Top, 500, 400); }},
+      {"a window that its show handler moves to the corner", 500, 400,
+       [&](TForm& f) { f.OnShow = [&f, &area](TObject*) { f.SetBounds(area.Left, area.Top, 500, 400); }; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm form("PlacedForm", &owner);
+    form.SetBounds(200, 200, c.width, c.height);
+    c.design(form);
+    form.Show();
+    EXPECT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
+    EXPECT_EQ(form.ClientWidth(), c.width);  // the content keeps its size
+    EXPECT_EQ(form.ClientHeight(), c.height);
+    // As the display server has it, once it has caught up with the toolkit.
+    QWidget* w = detail::PeerOf(form).widget;
+    test::ServerWindow s;
+    test::WaitUntil([&] {
+      s = test::QueryServerWindow(w->winId());
+      return s.X == w->geometry().x() && s.Y == w->geometry().y() && s.Width == w->width() &&
+             s.Height == w->height();
+    });
+    EXPECT_GT(s.FrameTop, 0) << "no title bar";
+    EXPECT_GE(s.Y - s.FrameTop, area.Top);
+    EXPECT_GE(s.X - s.FrameLeft, area.Left);
+    EXPECT_LE(s.X + s.Width + s.FrameRight, area.Right);
+    EXPECT_LE(s.Y + s.Height + s.FrameBottom, area.Bottom);
+    form.Hide();
+  }
 }
 
 }  // namespace

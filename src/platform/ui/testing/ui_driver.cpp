@@ -957,21 +957,44 @@ void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& 
 
 }  // namespace
 
+namespace {
+
+std::string Geometry(const QRect& r) {
+  return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x " +
+         std::to_string(r.height()) + ")";
+}
+
+// The window on its screen's free area, its frame (title bar and borders,
+// as the window manager reports them) included: a window larger than that
+// shrinks to it and scrolls its content, so nothing may stand out of it.
+void CheckPlace(QWidget* window, std::vector<std::string>& problems) {
+  if (!window->isVisible() || !window->screen() || !window->windowHandle()) return;
+  QWindow* handle = window->windowHandle();
+  const QString platform = QGuiApplication::platformName();
+  const bool framed = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
+                      !(window->windowFlags() & Qt::FramelessWindowHint);
+  // A window manager frames and places the window when it maps it.
+  (void)QTest::qWaitFor([&] { return handle->isExposed() && (!framed || !handle->frameMargins().isNull()); }, 20000);
+  if (framed && handle->frameMargins().isNull()) {
+    problems.push_back("the window has no frame from the window manager");
+    return;
+  }
+  const QRect area = window->screen()->availableGeometry();
+  const QRect frame = detail::FrameGeometry(window), client = window->geometry();
+  if (!area.contains(frame))
+    problems.push_back("the window " + Geometry(frame) + " does not lie on the screen's free area " +
+                       Geometry(area) + (frame.top() < area.top() && client.top() >= area.top()
+                                             ? ": its title bar lies above it"
+                                             : ""));
+}
+
+}  // namespace
+
 std::vector<std::string> UiDriver::LayoutProblems(TForm& form) {
   for (int i = 0; i < 3; ++i) QApplication::processEvents(QEventLoop::AllEvents);
   std::vector<std::string> problems;
   QWidget* window = PeerOf(form).widget;
-  // The window on its screen's free area: a window larger than that shrinks
-  // to it and scrolls its content, so nothing may stand out of it.
-  if (window->isVisible() && window->screen()) {
-    const QRect area = window->screen()->availableGeometry(), frame = window->frameGeometry();
-    if (!area.contains(frame))
-      problems.push_back("the window (" + std::to_string(frame.x()) + ", " + std::to_string(frame.y()) + ", " +
-                         std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
-                         ") does not lie on the screen's free area (" + std::to_string(area.x()) + ", " +
-                         std::to_string(area.y()) + ", " + std::to_string(area.width()) + " x " +
-                         std::to_string(area.height()) + ")");
-  }
+  CheckPlace(window, problems);
   for (TControl* child : form.Controls()) CheckControl(*child, window, problems);
   return problems;
 }

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <libsecret/secret.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,65 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/wait_until.h"
 
 namespace vorn::test {
 
 namespace {
-
-// Runs argv with stdin fed from `input` and stdout into a pipe; returns the
-// child's pid and the read end of its stdout.
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            const std::string& input, int& stdoutFd, bool endsWithTest = false) {
-  int in[2], out[2];
-  if (::pipe(in) != 0 || ::pipe(out) != 0) throw std::runtime_error("pipe failed");
-  const pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    // A daemon that lives as long as the test process goes with it, even when
-    // the test crashes.
-    if (endsWithTest) ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    ::dup2(in[0], 0);
-    ::dup2(out[1], 1);
-    // Their chatter stays out of the test's output, and no daemon holds it open.
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 2);
-    ::close(null);
-    ::close(in[0]);
-    ::close(in[1]);
-    ::close(out[0]);
-    ::close(out[1]);
-    for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    ::execvp(args[0], args.data());
-    ::_exit(127);
-  }
-  ::close(in[0]);
-  ::close(out[1]);
-  if (!input.empty()) (void)!::write(in[1], input.data(), input.size());
-  ::close(in[1]);
-  stdoutFd = out[0];
-  return pid;
-}
-
-// The first line the child writes (its marker), without the line end.
-std::string ReadLine(int fd) {
-  std::string line;
-  char ch;
-  while (::read(fd, &ch, 1) == 1 && ch != '\n') line += ch;
-  return line;
-}
-
-// Everything the child writes until it closes its output.
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[512];
-  ssize_t got;
-  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
-  return text;
-}
 
 // True while the process runs (a process that ended but was not yet reaped
 // by its parent counts as ended).

@@ -1,0 +1,48 @@
+#pragma once
+// An X display of the test process's own with a window manager on it: Xvfb
+// on a display number the server picks itself (other test runs have theirs
+// at the same time), with one screen of the asked size, and openbox
+// managing it with its stock configuration. The toolkit then draws there
+// (xcb) instead of offscreen, with title bars and borders around the
+// windows as on a desktop. Both are children of the test process and go
+// with it; the constructor returns once the window manager has taken the
+// screen, the destructor ends both by their ids.
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace vorn::test {
+
+class WindowManagerDisplay {
+ public:
+  // Throws when the display or the window manager does not start.
+  WindowManagerDisplay(int width, int height);
+  ~WindowManagerDisplay();
+  WindowManagerDisplay(const WindowManagerDisplay&) = delete;
+  WindowManagerDisplay& operator=(const WindowManagerDisplay&) = delete;
+
+  // ":<n>", for DISPLAY.
+  const std::string& Name() const { return name_; }
+
+ private:
+  void End();
+
+  std::string folder_;
+  std::string name_;
+  pid_t server_ = 0;
+  pid_t manager_ = 0;
+  int managerOut_ = -1;
+};
+
+// A top-level window as the X server and the window manager have it: the
+// client area in screen pixels and what the window manager draws around it
+// (_NET_FRAME_EXTENTS), on the display DISPLAY names. All zero when the
+// window is unknown or not framed.
+struct ServerWindow {
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  int FrameLeft = 0, FrameRight = 0, FrameTop = 0, FrameBottom = 0;
+};
+ServerWindow QueryServerWindow(unsigned long window);
+
+}  // namespace vorn::test
