@@ -18,6 +18,7 @@
 #include "fixtures/combined_projects.h"
 #include "fixtures/result_tables_project.h"
 #include "main_window_fixture.h"
+#include "platform/fs/files.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "results/combined/all_print_form.h"
 #include "results/tables/table_print_form.h"
@@ -162,6 +163,31 @@ TEST_F(WindowLayoutOfLaterWindows, CombinedPrintDialogWithTwoProjects) {
     Check(f, "two projects");
     for (int col = 0; col < f.sgr_Prt_21.ColCount(); ++col) ColumnShowsWhole(f.sgr_Prt_21, col);
     Screenshot(f, "fm_All_Print_Form_projects");
+    driver.Click(f.bt_File33);
+  });
+  driver.ClickMenu(m.mn_Smn_311);
+  EXPECT_TRUE(shown);
+}
+
+// A project of the longest name its header takes (40 bytes, twenty
+// full-width characters) shows whole in the name panel and in the grid.
+TEST_F(WindowLayoutOfLaterWindows, CombinedPrintDialogWithTheLongestName) {
+  test::TempFolder projects;
+  const std::string folder = projects / "Long";
+  platform::fs::ForceDirectories(folder);
+  test::WriteNameFile(folder, "鉄筋コンクリート造集合住宅新築工事第二期");
+  InstallEditorWindows();
+  TSecondMenu& m = Start();
+  bool shown = false;
+  driver.OnModal("fm_All_Print_Form", [&](ui::TForm& form) {
+    shown = true;
+    auto& f = static_cast<Tfm_All_Print_Form&>(form);
+    driver.ClickFolder(f.ftvp_file11, folder);
+    Check(f, "the longest name chosen");
+    driver.Click(f.bt_File31);
+    Check(f, "the longest name in the grid");
+    ColumnShowsWhole(f.sgr_Prt_21, 1);
+    Screenshot(f, "fm_All_Print_Form_longest_name");
     driver.Click(f.bt_File33);
   });
   driver.ClickMenu(m.mn_Smn_311);
