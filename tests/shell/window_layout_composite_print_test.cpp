@@ -18,6 +18,7 @@
 #include "fixtures/combined_projects.h"
 #include "fixtures/result_tables_project.h"
 #include "main_window_fixture.h"
+#include "platform/fs/files.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "results/combined/all_print_form.h"
 #include "results/tables/table_print_form.h"
@@ -58,6 +59,22 @@ class WindowLayoutOfLaterWindows : public test::MainWindowFixture {
   }
   void PickOnPlan(Tcomplex& w, float x, float y) {
     ClickAt(w.PaintBox1, w.View.Plan().ToPixelX(x), w.View.Plan().ToPixelY(y));
+  }
+
+  // Opens the combined print dialog from the main window's menu, runs
+  // `script` in it and closes it by "ｷｬﾝｾﾙ".
+  void InCombinedPrintDialog(const std::function<void(Tfm_All_Print_Form&)>& script) {
+    InstallEditorWindows();
+    TSecondMenu& m = Start();
+    bool shown = false;
+    driver.OnModal("fm_All_Print_Form", [&](ui::TForm& form) {
+      shown = true;
+      auto& f = static_cast<Tfm_All_Print_Form&>(form);
+      script(f);
+      driver.Click(f.bt_File33);
+    });
+    driver.ClickMenu(m.mn_Smn_311);
+    EXPECT_TRUE(shown);
   }
 
   test::ComplexProject project;
@@ -149,12 +166,7 @@ TEST_F(WindowLayoutOfLaterWindows, CombinedPrintDialogWithTwoProjects) {
   test::TempFolder projects;
   test::WriteProjectA(projects / "A");
   test::WriteProjectB(projects / "B");
-  InstallEditorWindows();
-  TSecondMenu& m = Start();
-  bool shown = false;
-  driver.OnModal("fm_All_Print_Form", [&](ui::TForm& form) {
-    shown = true;
-    auto& f = static_cast<Tfm_All_Print_Form&>(form);
+  InCombinedPrintDialog([&](Tfm_All_Print_Form& f) {
     for (const char* folder : {"A", "B"}) {
       driver.ClickFolder(f.ftvp_file11, projects / folder);
       driver.Click(f.bt_File31);
@@ -162,10 +174,24 @@ TEST_F(WindowLayoutOfLaterWindows, CombinedPrintDialogWithTwoProjects) {
     Check(f, "two projects");
     for (int col = 0; col < f.sgr_Prt_21.ColCount(); ++col) ColumnShowsWhole(f.sgr_Prt_21, col);
     Screenshot(f, "fm_All_Print_Form_projects");
-    driver.Click(f.bt_File33);
   });
-  driver.ClickMenu(m.mn_Smn_311);
-  EXPECT_TRUE(shown);
+}
+
+// A project of the longest name its header takes (40 bytes, twenty
+// full-width characters) shows whole in the name panel and in the grid.
+TEST_F(WindowLayoutOfLaterWindows, CombinedPrintDialogWithTheLongestName) {
+  test::TempFolder projects;
+  const std::string folder = projects / "Long";
+  platform::fs::ForceDirectories(folder);
+  test::WriteNameFile(folder, "鉄筋コンクリート造集合住宅新築工事第二期");
+  InCombinedPrintDialog([&](Tfm_All_Print_Form& f) {
+    driver.ClickFolder(f.ftvp_file11, folder);
+    Check(f, "the longest name chosen");
+    driver.Click(f.bt_File31);
+    Check(f, "the longest name in the grid");
+    ColumnShowsWhole(f.sgr_Prt_21, 1);
+    Screenshot(f, "fm_All_Print_Form_longest_name");
+  });
 }
 
 TEST_F(WindowLayoutOfLaterWindows, TablePrintWindow) {

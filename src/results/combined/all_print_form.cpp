@@ -1,5 +1,6 @@
 #include "results/combined/all_print_form.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "app/path_routines.h"
 #include "app/text_routines.h"
 #include "platform/fs/files.h"
+#include "platform/gfx/bitmap.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/message_box.h"
@@ -98,6 +100,21 @@ class TBoxMessages : public TAllPrintMessages {
   void Tell(const std::string& text) override { ui::ShowMessage(text); }
 };
 
+// The client width at which the grid's name column, four elevenths of the
+// grid, shows the longest name a project header takes (40 bytes: twenty
+// full-width characters) whole in the window's font. The columns keep their
+// proportions, so the folder column grows with it; never narrower than the
+// width that leaves that column room for a project's path.
+int ClientWidthForNames(const gfx::TFont& font, int leftPanel) {
+  std::string widest;
+  for (int i = 0; i < 20; ++i) widest += "国";
+  gfx::TBitmap measure(1, 1);
+  measure.Canvas().Font = font;
+  const int column = measure.Canvas().TextWidth(widest) + 6;  // the cell's margins
+  const int w = (column + 3) / 4;
+  return std::max(720, leftPanel + 11 * w);
+}
+
 }  // namespace
 
 std::string Dir_Cnv(const std::string& text) {
@@ -144,10 +161,11 @@ Tfm_All_Print_Form::Tfm_All_Print_Form(ui::TForm* owner, const TAllPrintFolders&
   Position = ui::poScreenCenter;
   SetFontName("ＭＳ Ｐゴシック");
   SetFontSize(9);
-  SetClientSize(720, 387);  // room in the folder column for a project's path
+  constexpr int kLeftPanel = 289;
+  SetClientSize(ClientWidthForNames(Font(), kLeftPanel), 387);
 
   pn_File10.SetAlign(ui::alLeft);
-  pn_File10.SetWidth(289);
+  pn_File10.SetWidth(kLeftPanel);
   pn_File10.SetBevelOuter(ui::TPanel::bvNone);
   lbl_File30.SetAlign(ui::alTop);
   lbl_File30.SetHeight(18);

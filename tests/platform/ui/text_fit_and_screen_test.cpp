@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+
 #include "platform/text/cp932.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -167,6 +169,25 @@ TEST(ScreenPlacement, AWindowLargerThanTheScreenOpensInsideItAndScrolls) {
   EXPECT_LE(e.Bottom, area.Bottom);
 }
 
+// Moves the window's frame to (left, top). Under a window manager the move is
+// a request that it answers later, and an answer to an earlier move that
+// arrived after the next check would put the window back where it was: the
+// wait ends once the display server has the frame there and the toolkit has
+// taken every answer sent before.
+void MoveFrameTo(TForm& form, int left, int top) {
+  form.SetBounds(left, top, form.Width(), form.Height());
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  const unsigned long id = detail::PeerOf(form).widget->winId();
+  test::WaitUntil([&] {
+    const test::ServerWindow s = test::QueryServerWindow(id);
+    return s.FrameTop > 0 && s.X - s.FrameLeft == left && s.Y - s.FrameTop == top;
+  });
+  test::WaitUntil([&] {
+    QGuiApplication::sync();
+    return form.Left() == left && form.Top() == top;
+  });
+}
+
 // The check finds a window that stands past any edge of the screen's free
 // area by no more than 20 pixels (under a window manager, its frame as the
 // window manager reports it), and finds nothing once it is back.
@@ -181,19 +202,19 @@ TEST(ScreenPlacement, LayoutCheckFindsAWindowPastAnEdge) {
   ASSERT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
   struct Case {
     const char* what;
-    std::function<void()> move;
+    int left, top;
   };
   const Case cases[] = {
-      {"past the left edge", [&] { form.SetLeft(area.Left - 20); }},
-      {"past the top edge", [&] { form.SetTop(area.Top - 20); }},
-      {"past the right edge", [&] { form.SetLeft(area.Right - form.Width() + 20); }},
-      {"past the bottom edge", [&] { form.SetTop(area.Bottom - form.Height() + 20); }},
+      {"past the left edge", area.Left - 20, top},
+      {"past the top edge", left, area.Top - 20},
+      {"past the right edge", area.Right - form.Width() + 20, top},
+      {"past the bottom edge", left, area.Bottom - form.Height() + 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    c.move();
+    MoveFrameTo(form, c.left, c.top);
     EXPECT_TRUE(Mentions(UiDriver::LayoutProblems(form), "does not lie on the screen's free area"));
-    form.SetBounds(left, top, form.Width(), form.Height());
+    MoveFrameTo(form, left, top);
     EXPECT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
   }
 }

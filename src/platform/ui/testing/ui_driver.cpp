@@ -266,9 +266,22 @@ void ScrollWindowTo(QWidget* target, QPoint local, bool boxesToo = true) {
 
 }  // namespace
 
+// A click on a window that is not active makes it active first, as the
+// window manager does. The activation comes before the point is aimed at:
+// what it brings (a window manager maximizing the window, say) moves the
+// controls, and a click aimed before would land where the control was.
+void UiDriver::ActivateWindowOf(QWidget* target) {
+  if (!target || !target->isVisible()) return;
+  QWidget* window = target->window();
+  std::string modal;
+  if (window->isActiveWindow() || BlockedByModal(window, modal)) return;
+  if (auto* form = dynamic_cast<TForm*>(detail::ControlOf(window))) Activate(*form);
+}
+
 bool UiDriver::Aim(TControl& control, QWidget* target, QPoint local, const char* action, bool hitTest,
                    QWidget*& window, QPoint& at) {
   if (!Reachable(control, action)) return false;
+  ActivateWindowOf(target);
   ScrollWindowTo(target, local, false);
   if (!target || !target->isVisible()) {
     ADD_FAILURE() << action << " on " << Describe(control) << ": it is not shown (its window is closed, or a "
@@ -297,15 +310,12 @@ bool UiDriver::Aim(TControl& control, QWidget* target, QPoint local, const char*
       return false;
     }
   }
-  // A click on a window that is not active makes it active first, as the
-  // window manager does.
-  if (!window->isActiveWindow())
-    if (auto* form = dynamic_cast<TForm*>(detail::ControlOf(window))) Activate(*form);
   return true;
 }
 
 bool UiDriver::AimAtCentre(TControl& control, QWidget* target, const char* action, QWidget*& window, QPoint& at) {
   if (!Reachable(control, action)) return false;
+  ActivateWindowOf(target);
   if (target) ScrollWindowTo(target, target->rect().center());
   QRect visible = target && target->isVisible() ? VisiblePart(target, target->rect()) : QRect();
   if (visible.isEmpty()) {

@@ -146,6 +146,8 @@ class UiDriver {
   bool Aim(TControl& control, QWidget* target, QPoint local, const char* action, bool hitTest, QWidget*& window,
            QPoint& at);
   bool AimAtCentre(TControl& control, QWidget* target, const char* action, QWidget*& window, QPoint& at);
+  // Activates the window of `target` unless it is active or a modal window blocks it.
+  void ActivateWindowOf(QWidget* target);
   // Clicks the control unless it has the focus; false (and a failure) when it does not get it.
   bool GiveFocus(TWinControl& control, const char* action);
   struct Expected {
