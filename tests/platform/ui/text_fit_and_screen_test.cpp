@@ -225,6 +225,9 @@ TEST(ScreenPlacement, LayoutCheckFindsAWindowPastAnEdge) {
 // the user can move it by its title bar; a window larger than that area
 // scrolls its content.
 TEST(UnderWindowManager, EveryKindOfWindowOpensWithItsTitleBarOnTheScreen) {
+  // Run as ScreenPlacement.UnderWindowManager1366x768; a run of the whole
+  // program offscreen (the shuffled pass) has no frames to check.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a window manager";
   UiDriver driver;
   const TRect area = ScreenWorkArea();
   // A small owner at the screen's top left: a dialog centred on it would
