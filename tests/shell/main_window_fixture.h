@@ -10,6 +10,7 @@
 
 #include "app/path_routines.h"
 #include "fixtures/calc_project.h"
+#include "fixtures/program_tables_reset.h"
 #include "plan/model/floor_plan_files.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -35,6 +36,9 @@ inline void WriteCalcProjectFolder(const std::string& workDir,
 class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A fresh start: no program-wide state of a window an earlier test
+    // opened (the list window's last page, the current floor, ...).
+    ResetProgramTables();
     Reg_DeleteKey("VornMenu\\");
     Editors() = EditorWindows{};
   }

@@ -241,7 +241,9 @@ TEST_F(EntryWindow, AStalledReplyLeavesTheProgramAliveAndCanBeStopped) {
   EXPECT_LT(ended - clicked, std::chrono::seconds(1));
   EXPECT_EQ(boxText, "サイトの応答を待っています：サイト入場");
   EXPECT_TRUE(boxShown);
-  // the program's timer went on ticking through the wait
+  // the program's timer went on ticking through the wait: a request that
+  // held the event loop would leave a gap of the whole 1.2 s wait; the bound
+  // leaves room for a loaded two-core machine's scheduling
   Clock::duration longest{};
   Clock::time_point last = start;
   for (const Clock::time_point& tick : ticks) {
@@ -249,7 +251,7 @@ TEST_F(EntryWindow, AStalledReplyLeavesTheProgramAliveAndCanBeStopped) {
     longest = std::max(longest, tick - last);
     last = tick;
   }
-  EXPECT_LE(longest, std::chrono::milliseconds(200));
+  EXPECT_LE(longest, std::chrono::milliseconds(500));
   EXPECT_GT(ticks.size(), 10u);
   // a failed request: its message, nothing taken or stored
   EXPECT_TRUE(MemoHas("サイトと通信できませんでした。"));
