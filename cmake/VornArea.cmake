@@ -159,11 +159,13 @@ endfunction()
 # 1366 x 768 screen of an X display of their own with a window manager
 # (Xvfb and openbox, started by the test set-up), where windows have title
 # bars and borders as on a desktop, as the test
-# <name>.UnderWindowManager1366x768.
+# <name>.UnderWindowManager1366x768. They run alone: the window manager
+# answers moves while the toolkit waits, and among a full load of other tests
+# its answers came late enough to fail a check now and then.
 function(vorn_test_under_window_manager name target filter)
   add_test(NAME ${name}.UnderWindowManager1366x768 COMMAND ${target} --gtest_filter=${filter})
   set_tests_properties(${name}.UnderWindowManager1366x768 PROPERTIES
-    ENVIRONMENT "VORN_TEST_WINDOW_MANAGER=1366x768" TIMEOUT 900)
+    ENVIRONMENT "VORN_TEST_WINDOW_MANAGER=1366x768" TIMEOUT 900 RUN_SERIAL TRUE)
 endfunction()
 
 # vorn_test_on_screens(<name> <target> <gtest filter>)

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/fs/files.h"
@@ -58,22 +60,49 @@ WindowManagerDisplay::WindowManagerDisplay(int width, int height) {
     // Openbox with the stock configuration; whatever it keeps goes into the
     // temporary home.
     const std::string home = folder_;
-    // Its output stays open while it runs: a write to a closed pipe would end it.
-    manager_ = Spawn({"openbox", "--sm-disable"},
-                     {"DISPLAY=" + name_, "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                      "XDG_CACHE_HOME=" + home + "/cache", "XDG_DATA_HOME=" + home + "/data"},
-                     "", managerOut_, true);
     // It has taken the screen once the root names its check window.
     auto managing = [&] {
       return Output({"xprop", "-display", name_, "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
              std::string::npos;
     };
-    WaitUntil([&] {
-      if (Running(manager_)) return managing();
-      manager_ = 0;  // ended, and reaped
-      return true;
-    });
+    // Now and then, on a loaded machine, it ends at its start (exit status
+    // 1); started again, it takes the screen.
+    for (int attempt = 0; attempt < 3 && !managing(); ++attempt) {
+      if (managerOut_ >= 0) ::close(managerOut_);
+      // Its output stays open while it runs: a write to a closed pipe would end it.
+      manager_ = Spawn({"openbox", "--sm-disable"},
+                       {"DISPLAY=" + name_, "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                        "XDG_CACHE_HOME=" + home + "/cache", "XDG_DATA_HOME=" + home + "/data"},
+                       "", managerOut_, true);
+      WaitUntil([&] {
+        if (Running(manager_)) return managing();
+        manager_ = 0;  // ended, and reaped
+        return true;
+      });
+    }
     if (!managing()) throw std::runtime_error("openbox did not take the screen " + name_);
+    // It names its check window before it handles windows, and a window
+    // mapped at its start can be lost: it stays unmapped and unframed for
+    // good. A probe window shows when it manages windows:
+    // one it has not listed as a client after a few seconds is given up and
+    // another mapped. The tests start once the probe has gone again.
+    auto clients = [&] {
+      const std::string list = Output({"xprop", "-display", name_, "-root", "_NET_CLIENT_LIST"});
+      return list.find("0x") != std::string::npos;
+    };
+    bool framed = false;
+    for (int attempt = 0; attempt < 10 && !framed; ++attempt) {
+      int probeOut = -1;
+      const pid_t probe =
+          Spawn({"xev", "-display", name_, "-name", "vorn-probe", "-event", "structure"}, {}, "", probeOut, true);
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+      while (!(framed = clients()) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      EndChild(probe);
+      ::close(probeOut);
+    }
+    if (!framed || !WaitUntil([&] { return !clients(); }))
+      throw std::runtime_error("openbox did not manage a window on " + name_);
   } catch (...) {
     End();
     throw;

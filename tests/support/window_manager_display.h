@@ -5,8 +5,8 @@
 // managing it with its stock configuration. The toolkit then draws there
 // (xcb) instead of offscreen, with title bars and borders around the
 // windows as on a desktop. Both are children of the test process and go
-// with it; the constructor returns once the window manager has taken the
-// screen, the destructor ends both by their ids.
+// with it; the constructor returns once the window manager has framed a
+// probe window, the destructor ends both by their ids.
 
 #include <sys/types.h>
 

@@ -198,8 +198,10 @@ TEST(ScreenPlacement, LayoutCheckFindsAWindowPastAnEdge) {
   form.SetBounds(area.Left + 100, area.Top + 100, 400, 300);
   form.Show();
   driver.ProcessEvents();
-  const int left = form.Left(), top = form.Top();
+  // Where it stands once the window manager has framed it (the layout check
+  // waits for that): the toolkit's idea of the frame before is a guess.
   ASSERT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
+  const int left = form.Left(), top = form.Top();
   struct Case {
     const char* what;
     int left, top;

@@ -989,6 +989,9 @@ void CheckPlace(QWidget* window, std::vector<std::string>& problems) {
     problems.push_back("the window has no frame from the window manager");
     return;
   }
+  // A move or resize the window manager has not answered yet (the placing
+  // when it was exposed, say): the toolkit keeps the former frame until then.
+  (void)QTest::qWaitFor([&] { return handle->geometry() == window->geometry(); }, 5000);
   const QRect area = window->screen()->availableGeometry();
   const QRect frame = detail::FrameGeometry(window), client = window->geometry();
   if (!area.contains(frame))
