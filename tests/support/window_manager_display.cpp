@@ -83,9 +83,9 @@ WindowManagerDisplay::WindowManagerDisplay(int width, int height) {
     if (!managing()) throw std::runtime_error("openbox did not take the screen " + name_);
     // It names its check window before it handles windows, and a window
     // mapped at its start can be lost: it stays unmapped and unframed for
-    // good. A probe window shows when it manages windows:
-    // one it has not listed as a client after a few seconds is given up and
-    // another mapped. The tests start once the probe has gone again.
+    // good. A probe window shows when it manages windows: one it has not
+    // listed as a client after a few seconds is given up and another
+    // mapped. The tests start once the probe has gone again.
     auto clients = [&] {
       const std::string list = Output({"xprop", "-display", name_, "-root", "_NET_CLIENT_LIST"});
       return list.find("0x") != std::string::npos;
