@@ -1,16 +1,20 @@
 // The README's first building, followed as a newcomer follows it: from the
 // empty project of a fresh start, every step through the windows of the main
 // window by the clicks and keys the README names, to the level-4 report as a
-// PDF. It keeps the README's ways in: the コピー box and 追加部編集モード of
-// the member lists, the keyboard way to the automatic coefficients, placing
-// members by name with the kind box and one opening on one wall. Also run on
-// the laptop's 1366 x 768, where the list window's lower buttons need a scroll.
+// PDF. It keeps the README's ways in: the cells of the member lists that
+// fill others and the cursor that passes over them, the コピー box with its
+// floor box and 追加部編集モード, the sub-base rows, the keyboard way to the
+// automatic coefficients and the widenings they set, placing members by name
+// with the kind box and one opening on one wall in the README's order. Also
+// run on the laptop's 1366 x 768, where the list window's lower buttons need
+// a scroll.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/program_tables.h"
@@ -58,6 +62,18 @@ class ReadmeFirstBuilding : public MainWindowFixture {
       ASSERT_TRUE(f.edInp.Focused()) << name;
       f.edInp.SelectAll();
       Enter(f.edInp, size);
+    }
+  }
+  // Types each text into the open bar cell and presses Enter; "" confirms
+  // the cell as it is (an empty cell, which then takes its default).
+  void Bars(TListMenu& f, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+      ASSERT_TRUE(f.edIron1.Focused()) << text;
+      if (!text.empty()) {
+        f.edIron1.SelectAll();
+        driver.Type(f.edIron1, text);
+      }
+      driver.PressKey(f.edIron1, ui::VK_RETURN);
     }
   }
   // Types `text` in the コピー box and presses Enter.
@@ -129,6 +145,11 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
   driver.OnModal("ListMenu", [&](ui::TForm& form) {
     auto& f = static_cast<TListMenu&>(form);
     NewEntry(f, "F1", {"2", "2"});
+    // The sub-base rows: 捨コン shows the number of the setting chosen in the
+    // box above it (1, 基礎下), 地業 the value a new entry keeps.
+    EXPECT_EQ(f.cbBelow.Text(), "基礎下");
+    EXPECT_EQ(f.sgrExtra.Cells(1, 1), "     1.000");
+    EXPECT_EQ(f.sgrExtra.Cells(1, 2), "     0.050");
     // 登録/次へ<F2> lies below a small screen's lower edge: the window scrolls to it.
     driver.Click(f.btNext);
     EXPECT_EQ(f.Lists.CountListEntries(kListFooting), 1);
@@ -137,6 +158,16 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     driver.ClickTab(f.pcListControl, 1);
     EXPECT_EQ(f.Lists.CurFloor, 2) << "the columns start on the floor above 基礎";
     NewEntry(f, "C1", {"0.6", "0.6"});
+    // An empty Gﾌｰﾌﾟ row copies Cﾌｰﾌﾟ with 1.5 times its pitch (100 * 1.5 =
+    // 150), an empty ｷｿ柱ﾌｰﾌﾟ row Gﾌｰﾌﾟ.
+    driver.ClickCell(f.sgrIron, 1, 7);
+    Bars(f, {"D10", "@100", "", ""});
+    EXPECT_EQ(f.sgrIron.Cells(1, 8), "D10");
+    EXPECT_EQ(f.sgrIron.Cells(2, 8), "@150");
+    driver.ClickCell(f.sgrIron, 1, 12);
+    Bars(f, {"", ""});
+    EXPECT_EQ(f.sgrIron.Cells(1, 12), "D10");
+    EXPECT_EQ(f.sgrIron.Cells(2, 12), "@150");
     driver.PressKey(f, ui::VK_F2);
 
     // A girder list per floor: the footing girder on 基礎, G1 on the two
@@ -144,12 +175,38 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     driver.ClickTab(f.pcListControl, 2);
     driver.PressKey(f, ui::VK_F5);
     ASSERT_EQ(f.Lists.CurFloor, 1);
+    // 梁巾 at 外端 fills 中央, 内端 and STP巾 and the cursor goes to 梁成,
+    // which fills the same way and goes to 梁天; Enter there, to the bars.
     NewEntry(f, "FG1", {"0.4", "1.2"});
+    EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(1, 4)) << "梁天";
+    const TGirderLstRec& g = f.Lists.GirderBuf;
+    EXPECT_EQ(std::vector<float>({g.WidthB, g.WidthC, g.StpWidthA, g.StpWidthB, g.StpWidthC}),
+              std::vector<float>(5, 0.4f));
+    EXPECT_EQ(std::vector<float>({g.DepthB, g.DepthC, g.StpHeightA, g.StpHeightB, g.StpHeightC}),
+              std::vector<float>(5, 1.2f));
+    driver.PressKey(f.edInp, ui::VK_RETURN);
+    // 上端筋: the empty cells at 中央 and 内端 copy 外端. 下端筋: "0" keeps them
+    // empty. ＳＴＰ: 外端 goes to 中央 and 内端, and after the pitch the cursor
+    // goes on to 補助STP at 外端.
+    Bars(f, {"D22", "4", "", "", "", "", "D22", "3", "0", "0", "D10", "@200"});
+    EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(1, 7)) << "補助STP";
+    for (auto [col, row, text] : {std::tuple<int, int, const char*>{3, 1, "D22"},
+                                  {3, 2, "本4"},
+                                  {2, 3, "D"},
+                                  {3, 3, "D"},
+                                  {3, 5, "D10"},
+                                  {3, 6, "@200"}})
+      EXPECT_EQ(f.sgrIron.Cells(col, row), text) << col << "," << row;
     driver.PressKey(f, ui::VK_F2);
     for (int floor : {2, 3}) {
       driver.PressKey(f, ui::VK_F6);
       ASSERT_EQ(f.Lists.CurFloor, floor);
+      EXPECT_EQ(f.cbCopyFl.Text(), FloorNames[floor].str()) << "the floor box starts at the floor shown";
       NewEntry(f, "G1", {});
+      if (floor == 2) {
+        driver.Answer(ui::mrOk, "該当する名称が登録されていません");
+        CopyFrom(f, "FG1");
+      }
       driver.ChooseItem(f.cbCopyFl, FloorCount - 1);
       CopyFrom(f, "FG1");
       EXPECT_TRUE(f.btNext.Focused());
@@ -160,6 +217,8 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     // 2F/RG given a concrete formula as if typed).
     f.Lists.GirderLists[3][0].AddPart.ConFormula[0] = "1.5";
     NewEntry(f, "G2", {});
+    driver.PressKey(f.cbLstName, ui::VK_ESCAPE);
+    EXPECT_EQ(f.Label31.Caption(), "通常モード[ESC]切替") << "Esc in the name box switches nothing";
     driver.PressKey(f.cbCopy, ui::VK_ESCAPE);
     driver.ChooseItem(f.cbCopyFl, FloorCount - 3);
     EXPECT_EQ(f.Label31.Caption(), "追加部編集モード");
@@ -178,6 +237,18 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
       NewEntry(f, name, {"0.3"});
       driver.PressKey(f, ui::VK_F2);
     }
+    // 壁厚(上部) fills 壁厚(底部) and the cursor goes to the bars; a double
+    // wall's 外側 rows fill the 内側 rows, which the cursor passes over, and
+    // 開口補強縦 takes D16, one size above D13.
+    driver.Answer(ui::mrYes, "ダブル配筋ですか");
+    NewEntry(f, "W2", {"0.2"});
+    EXPECT_EQ(f.Lists.WallBuf.ThickBottom, 0.2f);
+    Bars(f, {"D13", "@200"});
+    EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(1, 3)) << "横筋(外側)";
+    EXPECT_EQ(f.sgrIron.Cells(1, 2), "D13");
+    EXPECT_EQ(f.sgrIron.Cells(2, 2), "@200");
+    EXPECT_EQ(f.sgrIron.Cells(1, 8), "D16");
+    driver.PressKey(f, ui::VK_F2);
     f.Close();
   });
   driver.Click(m.Button3);
@@ -195,6 +266,12 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     driver.Answer(ui::mrYes, "の仕様データの全部位に対し係数を自動設定します。");
     driver.PressKey(f, ui::VK_SPACE);
     EXPECT_EQ(f.Data->Cell(0, 0, 0).F.LapLength.str(), "L1");
+    // It sets the sub-base widenings of 基礎, 地中梁 and 壁 too.
+    const TShiyoCell& cell = f.Data->Cell(0, 0, 0);
+    EXPECT_EQ(std::vector<float>({cell.F.BlindingDepth, cell.F.SubBaseDepth, cell.F.RubbleDepth,
+                                  cell.FG.BlindingDepth, cell.FG.SubBaseDepth, cell.W.BlindingDepth,
+                                  cell.W.SubBaseDepth}),
+              std::vector<float>(7, 0.1f));
     // With the table open, the second Tab reaches 表示部位.
     driver.Click(f.BitBtn7);
     driver.PressKey(f, ui::VK_TAB);
@@ -269,20 +346,35 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     EXPECT_EQ(pm.GBW[0][0].WName.str(), "W1");
     driver.Click(f.bbItem4);  // 開口
     ASSERT_EQ(f.lbxFixList.Items.Count(), 1);
-    driver.ClickItem(f.lbxFixList, 0);
+    // The wall, then position 2 and x2, and last the type, whose name goes
+    // into the box.
     ClickSpan(f, 0, 0);
+    ASSERT_TRUE(f.edSPWFormulaEntry.Focused());
+    driver.Click(f.pnFix2);
+    driver.Click(f.bbMul2);
+    driver.ClickItem(f.lbxFixList, 0);
     ASSERT_TRUE(f.edSPWFormulaEntry.Focused());
     EXPECT_EQ(f.edSPWFormulaEntry.Text(), "D1");
     driver.PressKey(f.edSPWFormulaEntry, ui::VK_RETURN);
-    ASSERT_EQ(pm.FixAllList.size(), 1u);
-    EXPECT_EQ(pm.FixAllList[0].Name.str(), "D1");
+    ASSERT_EQ(pm.FixAllList.size(), 2u) << "x2";
+    for (const TFixAllRec& opening : pm.FixAllList)
+      EXPECT_EQ(std::make_pair(opening.Name.str(), opening.PosCode), std::make_pair(std::string("D1"), 2));
+    // Position A starts the box with W*, the wall's whole width; the height
+    // completes it.
+    ClickSpan(f, 0, 0);
+    driver.Click(f.pnFix10);
+    EXPECT_EQ(f.edSPWFormulaEntry.Text(), "W*");
+    Enter(f.edSPWFormulaEntry, "0.6");
+    ASSERT_EQ(pm.FixAllList.size(), 3u) << "the click on the wall set the count back to x1";
+    EXPECT_EQ(pm.FixAllList[2].Name.str(), "W*0.6");
     // Or a size typed as W*H.
     ClickSpan(f, 0, 0);
+    driver.Click(f.pnFix5);
     ASSERT_TRUE(f.edSPWFormulaEntry.Focused());
-    f.edSPWFormulaEntry.SetText("");
+    EXPECT_EQ(f.edSPWFormulaEntry.Text(), "") << "choosing a position empties the box";
     Enter(f.edSPWFormulaEntry, "0.9*2.1");
-    ASSERT_EQ(pm.FixAllList.size(), 2u);
-    EXPECT_EQ(pm.FixAllList[1].Name.str(), "0.9*2.1");
+    ASSERT_EQ(pm.FixAllList.size(), 4u);
+    EXPECT_EQ(pm.FixAllList[3].Name.str(), "0.9*2.1");
     f.Close();
   });
   driver.Click(m.Button2);
