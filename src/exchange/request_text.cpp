@@ -73,6 +73,10 @@ std::string UnsendableMessage(std::string_view field) {
   return "送信できない文字列が含まれています（" + std::string(field) + "）。";
 }
 
+std::string UnholdableMessage(std::string_view field) {
+  return "シフトJISにない文字（絵文字や一部の漢字・記号）は送信できません（" + std::string(field) + "）。";
+}
+
 namespace {
 
 // The keys inside the texts and those of the two requests that carry them.
@@ -83,7 +87,7 @@ const Keys& TextKeys() {
 }
 
 std::string MessageText(std::string_view firstKey, std::string_view first, std::string_view firstField,
-                        std::string_view typed, int bidState, std::string& error) {
+                        std::string_view typed, int bidState, std::string& error, std::size_t* commentRoom) {
   const std::string comment = CommentLine(typed);
   error = CheckOneLine(firstField, first);
   if (error.empty()) error = CheckSendable(firstField, first, TextKeys());
@@ -101,6 +105,7 @@ std::string MessageText(std::string_view firstKey, std::string_view first, std::
     error = UnsendableMessage(firstField);
     return {};
   }
+  if (commentRoom) *commentRoom = kMessageTextBytes - fixed;
   return head + platform::text::CutBytes(comment, kMessageTextBytes - fixed) + tail;
 }
 
@@ -122,13 +127,13 @@ std::string CommentLine(std::string_view comment) {
 }
 
 std::string ApplicationText(std::string_view project, std::string_view comment, int bidState,
-                            std::string& error) {
-  return MessageText("Project:", project, "Project", comment, bidState, error);
+                            std::string& error, std::size_t* commentRoom) {
+  return MessageText("Project:", project, "Project", comment, bidState, error, commentRoom);
 }
 
 std::string DesignationText(std::string_view member, std::string_view comment, int bidState,
-                            std::string& error) {
-  return MessageText("OVMem:", member, "OVMem", comment, bidState, error);
+                            std::string& error, std::size_t* commentRoom) {
+  return MessageText("OVMem:", member, "OVMem", comment, bidState, error, commentRoom);
 }
 
 std::string CheckOneLine(std::string_view field, std::string_view value) {
@@ -145,10 +150,14 @@ std::string CheckOneLine(std::string_view field, std::string_view value) {
 std::string CheckSendable(std::string_view field, std::string_view value, const Keys& keys) {
   // Byte-wise on purpose: the server splits the text byte by byte, so a "\;"
   // whose backslash is the second byte of a character still ends the field.
-  if (value.find(kFieldSeparator) != std::string_view::npos ||
-      value.find("RegStr:") != std::string_view::npos) {
-    return UnsendableMessage(field);
+  // The user sees no backslash in 表; or ソ;, so the refusal names the
+  // characters as typed and the way round it.
+  if (const std::size_t at = value.find(kFieldSeparator); at != std::string_view::npos) {
+    const std::size_t from = platform::text::IsTrailByteAt(value, at) ? at - 1 : at;
+    return UnsendableMessage(field) + "「" + std::string(value.substr(from, at + 2 - from)) +
+           "」はサイトで区切りと読まれます。半角の「;」を全角の「；」に替えてください。";
   }
+  if (value.find("RegStr:") != std::string_view::npos) return UnsendableMessage(field);
   for (std::string_view key : keys) {
     if (!IsTextsMark(key) && value.find(key) != std::string_view::npos) {
       return UnsendableMessage(field);

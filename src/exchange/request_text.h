@@ -33,6 +33,10 @@ struct RequestText {
 // "送信できない文字列が含まれています（" + field + "）。"
 std::string UnsendableMessage(std::string_view field);
 
+// The refusal of a typed text that holds a character CP932 has no code for
+// (it would reach the site as '?').
+std::string UnholdableMessage(std::string_view field);
+
 // Builds the request of `operation` from one value per key of its table (the
 // text marks take no value) and, for "joinyourpj" and "assign", the texts;
 // "MsgNum:" is the number of texts, written by the builder.
@@ -54,12 +58,13 @@ std::string CommentLine(std::string_view comment);
 // "\;". Each part is checked as a value is; the comment goes as CommentLine
 // gives it, refused when another control byte remains, and gives way so that
 // the whole text holds 255 bytes. `error` gets the refusal when a part may
-// not be sent (the text is then empty).
+// not be sent (the text is then empty); `commentRoom`, when given, the bytes
+// the comment may take (a longer CommentLine is cut to them).
 inline constexpr std::size_t kMessageTextBytes = 255;
 std::string ApplicationText(std::string_view project, std::string_view comment, int bidState,
-                            std::string& error);
+                            std::string& error, std::size_t* commentRoom = nullptr);
 std::string DesignationText(std::string_view member, std::string_view comment, int bidState,
-                            std::string& error);
+                            std::string& error, std::size_t* commentRoom = nullptr);
 
 // A value of a one-line field: no line break or other control byte (the
 // server reads a request line by line), at most kOneLineBytes bytes. The

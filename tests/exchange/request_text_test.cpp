@@ -128,24 +128,32 @@ TEST(RequestTextTest, RefusesValuesThatWouldEndTheirFieldEarly) {
     const char* why;
     std::string value;
     bool refused;
+    std::string separator;  // the characters the refusal names as the separator
   } cases[] = {
-      {"separator", "a\\;b", true},
-      // byte-wise: the 5C of ソ followed by ";" still reads as a separator
-      {"separator behind ソ", "ソ;", true},
-      {"backslash alone", "a\\b", false},
-      {"semicolon alone", "a;b", false},
-      {"a key of the request", "xPassWord:y", true},
-      {"the key without its colon", "PassWord", false},
-      {"the block field", "RegStr:B00", true},
-      {"a key of another request", "OVB:x", false},
-      {"表 (0x5C trail) alone", "表示", false},
+      {"separator", "a\\;b", true, "\\;"},
+      // byte-wise: the 5C of ソ followed by ";" still reads as a separator;
+      // the refusal names the characters as the user typed them
+      {"separator behind ソ", "ソ;", true, "ソ;"},
+      {"separator behind 表", "予定表;", true, "表;"},
+      {"backslash alone", "a\\b", false, ""},
+      {"semicolon alone", "a;b", false, ""},
+      {"a key of the request", "xPassWord:y", true, ""},
+      {"the key without its colon", "PassWord", false, ""},
+      {"the block field", "RegStr:B00", true, ""},
+      {"a key of another request", "OVB:x", false, ""},
+      {"表 (0x5C trail) alone", "表示", false, ""},
   };
   for (const Case& c : cases) {
     const RequestText request = BuildRequest("uniqueid", {c.value, "", "", "", "", "", "", "", "",
                                                           "", "", "", ""});
     EXPECT_EQ(!request.ok(), c.refused) << c.why;
     if (c.refused) {
-      EXPECT_EQ(request.error, "送信できない文字列が含まれています（Zip）。") << c.why;
+      EXPECT_EQ(request.error,
+                "送信できない文字列が含まれています（Zip）。" +
+                    (c.separator.empty() ? std::string()
+                                         : "「" + c.separator +
+                                               "」はサイトで区切りと読まれます。半角の「;」を全角の「；」に替えてください。"))
+          << c.why;
       EXPECT_TRUE(request.text.empty());
     }
   }

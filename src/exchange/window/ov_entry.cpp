@@ -67,7 +67,7 @@ void TOV::bnEntryClick(ui::TObject*) {
 
 void TOV::MessageIntake() {
   Messages = TakeInMessages(Site.ReplyText);
-  designations_.assign(kMessagesPerSide, Designation());
+  designations_.assign(kMessagesPerSide, ChosenText());
   designationCount_ = 0;
   MemoLines(MessageSummary(Messages, TodayShortDate(), Profile.RegName, MemberSide));
 }

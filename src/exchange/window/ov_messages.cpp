@@ -106,6 +106,9 @@ void TOV::ResetBidPanel() {
   mmComment.Clear();
   rgBidState.SetItemIndex(0);
   shownLine_ = -1;
+  // Nothing is chosen yet, whatever the last view left.
+  bnAssign.SetEnabled(true);
+  bnCancel.SetEnabled(false);
 }
 
 // --- reactions and replies
@@ -114,7 +117,7 @@ void TOV::bnConfirmMsgClick(ui::TObject*) {
   MessageSide = 0;
   ExchangeState = 6;
   bnAssign.SetCaption("会員指定");
-  designations_.assign(kMessagesPerSide, Designation());
+  designations_.assign(kMessagesPerSide, ChosenText());
   designationCount_ = 0;
   OpenMessageView();
 }
@@ -234,16 +237,38 @@ void TOV::MarkChosenLine(bool mark) {
   shownLine_ = line;
 }
 
+std::optional<TOV::ChosenText> TOV::ChooseWithComment(const std::string& first) {
+  if (!mmComment.TextFitsCp932()) {
+    ui::MessageDlg(UnholdableMessage("コメント"), ui::mtWarning, ui::mbOK);
+    return std::nullopt;
+  }
+  const std::string typed = mmComment.Text();
+  std::string error;
+  std::size_t room = 0;
+  const std::string text = ExchangeState == 5 ? ApplicationText(first, typed, rgBidState.ItemIndex(), error, &room)
+                                              : DesignationText(first, typed, rgBidState.ItemIndex(), error, &room);
+  if (!error.empty()) {
+    ui::MessageDlg(error, ui::mtWarning, ui::mbOK);
+    return std::nullopt;
+  }
+  // The record holds what it holds; the user decides before it is cut.
+  const std::string comment = CommentLine(typed);
+  if (comment.size() > room &&
+      ui::MessageDlg("コメントが長すぎます。伝言に入るのは先頭の " + std::to_string(room) + " バイト（全角 " +
+                         std::to_string(room / 2) + " 文字）までで、残りは送られません。切り詰めて" +
+                         bnAssign.Caption() + "しますか？",
+                     ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+    return std::nullopt;
+  }
+  return ChosenText{text, comment};
+}
+
 void TOV::bnAssignClick(ui::TObject*) {
   if (ExchangeState == 5) {
     if (shownLine_ < 0 || static_cast<int>(Applications.size()) >= kMaxChosen) return;
-    std::string error;
-    const std::string text = ApplicationText(CurrentProject, mmComment.Text(), rgBidState.ItemIndex(), error);
-    if (!error.empty()) {
-      ui::MessageDlg(error, ui::mtWarning, ui::mbOK);
-      return;
-    }
-    Applications.push_back(text);
+    std::optional<ChosenText> chosen = ChooseWithComment(CurrentProject);
+    if (!chosen) return;
+    Applications.push_back(std::move(*chosen));
     bnCancel.SetEnabled(true);
     if (static_cast<int>(Applications.size()) >= kMaxChosen) bnAssign.SetEnabled(false);
     MarkChosenLine(true);
@@ -255,15 +280,11 @@ void TOV::bnAssignClick(ui::TObject*) {
       ui::MessageDlg("ＰＪ単位で指名します！いま異なるＰＪで参加者を指名しようとしています。", ui::mtWarning, ui::mbOK);
       return;
     }
-    std::string error;
-    const std::string text = DesignationText(SenderOf(m), mmComment.Text(), rgBidState.ItemIndex(), error);
-    if (!error.empty()) {
-      ui::MessageDlg(error, ui::mtWarning, ui::mbOK);
-      return;
-    }
-    Designation& place = designations_[static_cast<std::size_t>(slot)];
+    std::optional<ChosenText> chosen = ChooseWithComment(SenderOf(m));
+    if (!chosen) return;
+    ChosenText& place = designations_[static_cast<std::size_t>(slot)];
     if (place.text.empty()) ++designationCount_;
-    place = {text, CommentLine(mmComment.Text())};
+    place = std::move(*chosen);
     bnCancel.SetEnabled(true);
     if (designationCount_ >= kMaxChosen) bnAssign.SetEnabled(false);
     MarkChosenLine(true);
@@ -273,7 +294,7 @@ void TOV::bnAssignClick(ui::TObject*) {
 bool TOV::CommentLeftOut() const {
   const std::string comment = CommentLine(mmComment.Text());
   if (comment.find_first_not_of(' ') == std::string::npos) return false;
-  for (const Designation& d : designations_) {
+  for (const ChosenText& d : ExchangeState == 5 ? Applications : designations_) {
     if (!d.text.empty() && d.comment == comment) return false;
   }
   return true;
@@ -281,9 +302,9 @@ bool TOV::CommentLeftOut() const {
 
 void TOV::bnCancelClick(ui::TObject*) {
   if (ExchangeState == 5) {
-    std::vector<std::string> kept;
-    for (const std::string& text : Applications) {
-      if (text.find(CurrentProject) == std::string::npos) kept.push_back(text);
+    std::vector<ChosenText> kept;
+    for (ChosenText& chosen : Applications) {
+      if (chosen.text.find(CurrentProject) == std::string::npos) kept.push_back(std::move(chosen));
     }
     Applications = std::move(kept);
     if (Applications.empty()) bnCancel.SetEnabled(false);
@@ -291,9 +312,9 @@ void TOV::bnCancelClick(ui::TObject*) {
   } else if (ExchangeState == 6) {
     const int slot = ChosenSlot();
     if (slot < 0) return;
-    Designation& place = designations_[static_cast<std::size_t>(slot)];
+    ChosenText& place = designations_[static_cast<std::size_t>(slot)];
     if (!place.text.empty()) {
-      place = Designation();
+      place = ChosenText();
       --designationCount_;
     }
     if (designationCount_ == 0) {
@@ -309,12 +330,22 @@ void TOV::bnCancelClick(ui::TObject*) {
 }
 
 void TOV::bnEntryMsgClick(ui::TObject*) {
+  if (ExchangeState != 5 && ExchangeState != 6) return;
+  // The comment goes with ＰＪ指定 or 会員指定; one typed after the last of
+  // them would be lost without a word.
+  if (CommentLeftOut() &&
+      ui::MessageDlg("コメント欄の文章はどの" + bnAssign.Caption() + "にも入っていません。コメントなしで送信しますか？",
+                     ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+    return;
+  }
   const std::string& n = Profile.RegName;
   if (ExchangeState == 5) {
-    if (!MemberRequest("joinyourpj", {}, Applications)) return;
+    std::vector<std::string> texts;
+    for (const ChosenText& a : Applications) texts.push_back(a.text);
+    if (!MemberRequest("joinyourpj", {}, texts)) return;
     if (Site.ReplyText.compare(0, 8, "igotmsg:") != 0) {
-      MemoLines({n + "様へ", "", "何らかの理由によりＰＪ参加申込の受付ができませんでした。", "",
-                 "Orvex管理部にお問い合わせください。"});
+      FailureLines({n + "様へ", "", "何らかの理由によりＰＪ参加申込の受付ができませんでした。", "",
+                    "Orvex管理部にお問い合わせください。"});
       return;
     }
     const std::string k = OneLineText(Site.ReplyText.substr(8), 40);
@@ -324,29 +355,24 @@ void TOV::bnEntryMsgClick(ui::TObject*) {
                "後日、ＰＪ参加募集者からの伝言をお待ちください。"});
   } else if (ExchangeState == 6) {
     std::vector<std::string> texts;
-    for (const Designation& d : designations_) {
+    for (const ChosenText& d : designations_) {
       if (!d.text.empty() && texts.size() < 4) texts.push_back(d.text);
     }
     std::string footprint;
     for (const Message& m : Messages.sides[0].kept) {
       if (m.file.find(CurrentProject) != std::string::npos) footprint += SenderSizeOf(m) + "/";
     }
-    // The comment goes with 会員指定; one typed after the last of them
-    // would be lost without a word.
-    if (CommentLeftOut() &&
-        ui::MessageDlg("コメント欄の文章はどの会員指定にも入っていません。コメントなしで送信しますか？",
-                       ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
-      return;
-    }
+    // Refusing everyone also removes the posting: nothing undoes it, so
+    // Enter alone does not send it.
     if (texts.empty() &&
         ui::MessageDlg("この " + PJBreak() + " に参加申込した全員に断り伝言を送ろうとしています？　よろしいですか？",
-                       ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) {
+                       ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
       return;
     }
     if (!MemberRequest("assign", {CurrentProject, footprint}, texts)) return;
     if (Site.ReplyText.compare(0, 12, "irepliedall:") != 0) {
-      MemoLines({n + "様へ", "", "何らかの理由により指定された会員への指名伝言の受付ができませんでした。", "",
-                 "Orvex管理部にお問い合わせください。"});
+      FailureLines({n + "様へ", "", "何らかの理由により指定された会員への指名伝言の受付ができませんでした。", "",
+                    "Orvex管理部にお問い合わせください。"});
       return;
     }
     const std::string k = OneLineText(Site.ReplyText.substr(12), 40);

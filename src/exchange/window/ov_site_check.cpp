@@ -51,6 +51,14 @@ void TOV::ShowSaveRefusalOnce() {
 }
 
 void TOV::CkeckIfRegistered() {
+  // A new check ends the last entry: the member's views close and their
+  // buttons wait for the next entry that succeeds, so that nothing goes out
+  // with a password the site has not taken.
+  bnInfPut.SetEnabled(false);
+  bnInfGet.SetEnabled(false);
+  HideListPair();
+  SubFuncState();
+  SetFuncRows(1);
   // Every region works with the Kyushu-Okinawa site and its saved login; no
   // host named by a reply ever receives the login.
   Site.BlockCode = "B00";
@@ -83,8 +91,6 @@ void TOV::CkeckIfRegistered() {
     edpassword1.SetText(login.saveTicked ? std::string(Site.MemberPass.size(), '*') : std::string());
     edpassword2.SetText(std::string());
   } else {
-    bnInfPut.SetEnabled(false);
-    bnInfGet.SetEnabled(false);
     bnCheck.SetCaption("");
     bnCheck.SetEnabled(false);
     bnRegistry.SetCaption("入会申込");

@@ -469,6 +469,8 @@ void TOV::BuildBidPanel() {
   rgBidState.SetColumns(3);
   rgBidState.SetItemIndex(0);
   mmComment.SetWordWrap(true);
+  // A tab could not be sent anyway: Tab moves on, as in the other fields.
+  mmComment.SetWantTabs(false);
   lbBid.AutoSize = false;
   lbComment.AutoSize = false;
   pnBid.OnResize = [this](ui::TObject*) {
@@ -813,6 +815,12 @@ void TOV::MemoLines(const std::vector<std::string>& lines, bool clear) {
   Memo2.Lines().Assign(all);
 }
 
+void TOV::FailureLines(const std::vector<std::string>& lines, bool clear) {
+  MemoLines(lines, clear);
+  // The lists lie over the memo.
+  HideListPair();
+}
+
 void TOV::mnCircumClick(ui::TObject*) {
   pnCircum.SetHeight(pnCircum.Height() > 0 ? 0 : kCircumHeight);
 }
@@ -839,10 +847,14 @@ void TOV::GuidePage(const std::string& file) {
 
 bool TOV::Request(const std::string& operation, const std::vector<std::string>& values,
                   const std::vector<std::string>& texts) {
-  const RequestText request = BuildRequest(operation, values, texts);
+  RequestText request = BuildRequest(operation, values, texts);
+  // A character CP932 has no code for would reach the site as '?'.
+  if (std::string refusal = UnholdableField(operation); request.ok() && !refusal.empty()) {
+    request.error = std::move(refusal);
+  }
   if (!request.ok()) {
     Site.ReplyText.clear();
-    MemoLines({request.error}, false);
+    FailureLines({request.error}, false);
     return false;
   }
   // The handler waits for the reply as before, but the program stays alive
@@ -855,8 +867,41 @@ bool TOV::Request(const std::string& operation, const std::vector<std::string>& 
   wait_->Begin(RequestCaption(operation));
   const RequestResult result = Request_Response(Site, *transport_, request.text, edPxyIp.Text(),
                                                 edPxyPt.Text(), [this] { return wait_->KeepWaiting(); });
-  if (!result.ok) MemoLines(Lines(result.message), false);
+  if (!result.ok) FailureLines(Lines(result.message), false);
   return result.ok;
+}
+
+std::string TOV::UnholdableField(const std::string& operation) const {
+  std::vector<std::pair<const ui::TEdit*, const char*>> edits;
+  // The proxy fields count only together.
+  if (!edPxyIp.Text().empty() && !edPxyPt.Text().empty()) {
+    edits = {{&edPxyIp, "プロキシ"}, {&edPxyPt, "プロキシのポート"}};
+  }
+  if (operation == "freeme") {
+    edits.insert(edits.end(), {{&edpassword1, "RegPassWord"}, {&edpassword2, "NewPassWord"}});
+  } else if (operation == "uniqueid") {
+    edits.insert(edits.end(), {{&edZip, "Zip"}, {&edCity, "City"}, {&edNum, "Num"}, {&edBldg, "Bldg"},
+                               {&edOrg, "Org"}, {&edDept, "Dept"}, {&edName, "Name"}, {&edTel, "Tel"},
+                               {&edFax, "Fax"}, {&edEmail, "EMail"}, {&edPassWord, "PassWord"},
+                               {&edAbri, "Abri"}});
+  } else if (operation == "checkmyresumme") {
+    edits.insert(edits.end(), {{&edestyear, "Establised"}, {&edcirtification, "Cirtification"},
+                               {&edhistory, "History"}, {&edachieve1, "Achieve1"}, {&edachieve2, "Achieve2"},
+                               {&edachieve3, "Achieve3"}, {&edAppeal1, "Appeal1"}, {&edappeal2, "Appeal2"},
+                               {&edappeal3, "Appeal3"}, {&edappeal4, "Appeal4"}, {&edappeal5, "Appeal5"},
+                               {&edsoftware, "Software"}});
+  } else if (operation == "checkmypjform") {
+    edits.insert(edits.end(), {{&edPJTYpe, "PJTypeCom"}, {&edPJArea, "PJAreaCom"}, {&edPJTerm, "PJTermCom"},
+                               {&edPJSubmit, "PJSubmitCom"}, {&edPJPay, "PJPayCom"}, {&edPJName, "PJName"},
+                               {&edPJGeneral1, "PJGeneral1"}, {&edPJGeneral2, "PJGeneral2"},
+                               {&edPJContent1, "PJContent1"}, {&edPJContent2, "PJContent2"},
+                               {&edPJContent3, "PJContent3"}, {&edPJCost, "PJCostCom"},
+                               {&edPJManType, "PJManTYpe"}, {&edPJComment, "PJComment"}});
+  }
+  for (const auto& [edit, field] : edits) {
+    if (!edit->TextFitsCp932()) return UnholdableMessage(field);
+  }
+  return {};
 }
 
 bool TOV::MemberRequest(const std::string& operation, const std::vector<std::string>& values,

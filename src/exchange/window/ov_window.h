@@ -154,7 +154,14 @@ class TOV : public platform::ui::TForm {
   int OpenProjectCount = 0;
   MessageStore Messages;
   int MessageSide = 0;
-  std::vector<std::string> Applications;
+  // An application or designation as ＰＪ指定 or 会員指定 took it: the text
+  // sent and the comment it carries (as CommentLine gives it); an empty
+  // text is none.
+  struct ChosenText {
+    std::string text;
+    std::string comment;
+  };
+  std::vector<ChosenText> Applications;
   std::vector<MemberEntry> Members;  // the member list as shown, in line order
 
   // --- handlers
@@ -239,6 +246,8 @@ class TOV : public platform::ui::TForm {
   void HideWorkArea();
   void LayoutMainButtons();
   void MemoLines(const std::vector<std::string>& lines, bool clear = true);
+  // The memo lines of a failure, the memo uncovered so that they are seen.
+  void FailureLines(const std::vector<std::string>& lines, bool clear = true);
   void ShowSideButtons(int side);
   void ShowProfileLabels();
   void PreviewPage(const std::string& title, const std::string& page, const std::string& next);
@@ -289,8 +298,16 @@ class TOV : public platform::ui::TForm {
   void ListMessagesOfType(int code);
   int ChosenSlot() const;
   void MarkChosenLine(bool mark);
-  // True when the comment memo holds text that no designation carries.
+  // True when the comment memo holds text that no application (state 5) or
+  // designation (state 6) carries.
   bool CommentLeftOut() const;
+  // The application or designation of `first` (project or member) with the
+  // comment memo's text; nothing when the comment cannot go (the user is
+  // told why) or is too long and the user goes back to shorten it.
+  std::optional<ChosenText> ChooseWithComment(const std::string& first);
+  // The refusal of the first field of `operation` whose typed text CP932
+  // cannot hold; empty when every one can.
+  std::string UnholdableField(const std::string& operation) const;
   void ShowEntryRefusal(bool waiting);
 
   std::unique_ptr<platform::net::HttpTransport> transport_;
@@ -301,13 +318,7 @@ class TOV : public platform::ui::TForm {
   int funcRowHeight_ = 34;
   int chosenType_ = -1;
   int shownLine_ = -1;  // the ListBox1 line whose message or project is open
-  // A designation as 会員指定 took it: the text sent and the comment it
-  // carries (as CommentLine gives it); an empty text is none.
-  struct Designation {
-    std::string text;
-    std::string comment;
-  };
-  std::vector<Designation> designations_;  // per message slot of side 0
+  std::vector<ChosenText> designations_;  // per message slot of side 0
   int designationCount_ = 0;
 };
 

@@ -4,7 +4,6 @@ namespace vorn::platform::net {
 
 namespace {
 
-constexpr const char* kBrokenReply = "サイトの応答が壊れています。";
 constexpr const char* kLargeHeader = "応答のヘッダーが大きすぎます。";
 constexpr const char* kLargeReply = "応答が大きすぎます。";
 
@@ -42,7 +41,7 @@ std::string CurlFailureText(CURLcode code, const TransferFacts& facts) {
     // one with a NUL or a bad length in its head.
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_WEIRD_SERVER_REPLY:
-      return kBrokenReply;
+      return kBrokenReplyText;
     case CURLE_FILESIZE_EXCEEDED:
       return kLargeReply;
     // Once the request is out, libcurl runs short of memory only where a

@@ -9,6 +9,9 @@
 
 namespace vorn::platform::net {
 
+// A reply that is no sound HTTP reply.
+inline constexpr const char* kBrokenReplyText = "サイトの応答が壊れています。";
+
 // What a failed transfer showed besides its code.
 struct TransferFacts {
   bool replyTooLarge = false;  // the body went over the transport's limit

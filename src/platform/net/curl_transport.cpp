@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "platform/net/curl_failure.h"
 #include "platform/text/cp932.h"
@@ -104,7 +105,23 @@ Origin OriginOf(const std::string& address) {
 struct Sink {
   std::string body;
   bool tooLarge = false;
+  bool headEnded = false;  // the empty line behind the last head came
 };
+
+// libcurl takes a reply whose connection closes inside its head as a
+// reply without a body; only the empty line that ends the head tells them
+// apart. A status line begins another head (a proxy's answer, a 1xx).
+std::size_t TakeHeaderLine(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  const std::size_t bytes = size * count;
+  const std::string_view line(data, bytes);
+  if (line == "\r\n" || line == "\n") {
+    sink->headEnded = true;
+  } else if (line.compare(0, 5, "HTTP/") == 0) {
+    sink->headEnded = false;
+  }
+  return bytes;
+}
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
@@ -166,6 +183,8 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &TakeHeaderLine);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &sink);
     if (!post.proxyHost.empty()) {
       curl_easy_setopt(c, CURLOPT_PROXY, post.proxyHost.c_str());
       curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(post.proxyPort));
@@ -189,6 +208,7 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
       return reply;
     }
     if (code != CURLE_OK) return Failure(CurlFailureText(code, FactsOf(c, sink)));
+    if (!sink.headEnded) return Failure(kBrokenReplyText);
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 200 && status <= 299) {

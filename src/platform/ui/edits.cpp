@@ -112,6 +112,8 @@ void TEdit::SetImeMode(bool japanese) {
 
 bool TEdit::ImeMode() const { return EditOf(*this)->testAttribute(Qt::WA_InputMethodEnabled); }
 
+bool TEdit::TextFitsCp932() const { return text::IsRepresentable(EditOf(*this)->text().toStdString()); }
+
 TMemo::TMemo(TWinControl* parent) : TWinControl(parent) {
   auto* m = new QPlainTextEdit(detail::ParentWidget(parent));
   detail::Attach(*this, m, nullptr, m);
@@ -154,6 +156,15 @@ void TMemo::SetText(const std::string& t) { Lines().SetText(t); }
 
 void TMemo::SetReadOnly(bool readOnly) {
   static_cast<QPlainTextEdit*>(PeerOf(*this).widget.data())->setReadOnly(readOnly);
+}
+
+void TMemo::SetWantTabs(bool want) {
+  static_cast<QPlainTextEdit*>(PeerOf(*this).widget.data())->setTabChangesFocus(!want);
+}
+
+bool TMemo::TextFitsCp932() const {
+  return text::IsRepresentable(
+      static_cast<QPlainTextEdit*>(PeerOf(*this).widget.data())->toPlainText().toStdString());
 }
 
 void TMemo::SetWordWrap(bool wrap) {

@@ -30,6 +30,9 @@ class TEdit : public TWinControl {
   void SetImeMode(bool japanese);
   // Whether the input method is asked for (SetImeMode(true)).
   bool ImeMode() const;
+  // False when the text holds a character CP932 has no code for (Text()
+  // shows it as '?').
+  bool TextFitsCp932() const;
   TNotifyEvent OnChange;
 
  protected:
@@ -48,6 +51,10 @@ class TMemo : public TWinControl {
   void SetText(const std::string& text);
   void SetReadOnly(bool readOnly);
   void SetWordWrap(bool wrap);
+  // Whether Tab types a tab (true, the default) or moves the focus on.
+  void SetWantTabs(bool want);
+  // As TEdit::TextFitsCp932.
+  bool TextFitsCp932() const;
   void Clear() { SetText(std::string()); }
   TNotifyEvent OnChange;
 

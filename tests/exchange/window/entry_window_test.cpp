@@ -8,12 +8,15 @@
 #include <tuple>
 
 #include "exchange/reply_reading.h"
+#include "exchange/request_text.h"
 #include "exchange/saved_login.h"
+#include "exchange/site_address.h"
 #include "exchange/window/request_wait.h"
 #include "exchange_window_fixture.h"
 #include "platform/ui/timer.h"
 #include "platform/gfx/color.h"
 #include "platform/net/form_encoding.h"
+#include "platform/net/tls_server/tls_test_server.h"
 #include "support/modal_script.h"
 
 namespace vorn::test {
@@ -667,6 +670,251 @@ TEST_F(MessageWindow, LongProjectKeysKeepTheirMessagesAndGoBackWhole) {
   driver.Click(f().bnMsgSend);
   EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:" + reply56 +
                             "\\;TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
+}
+
+// Sends from the list views when they fail: the memo with the cause comes
+// out from under the lists.
+TEST_F(MessageWindow, AFailedSendIsSeenWithItsCause) {
+  SignIn(Reactions());
+  // a site that closes the connection without a word, and one that answers
+  // with anything but the expected status
+  RawTlsServer closing(Certs().serverCert, Certs().serverKey, "");
+  const auto useSite = [&](int port) { exchange::SetSiteHost(f().Site, "127.0.0.1:" + std::to_string(port)); };
+  const struct {
+    const char* why;
+    bool closes;
+    bool application;
+    std::string cause;
+  } cases[] = {
+      {"送付, connection closed", true, true, "サイトが応答を返さずに接続を閉じました。"},
+      {"送付, other reply", false, true, "何らかの理由によりＰＪ参加申込の受付ができませんでした。"},
+      {"最終決定, connection closed", true, false, "サイトが応答を返さずに接続を閉じました。"},
+      {"最終決定, other reply", false, false, "何らかの理由により指定された会員への指名伝言の受付ができませんでした。"},
+  };
+  for (const auto& c : cases) {
+    useSite(server.port());
+    if (c.application) {
+      OpenTheOpenProject();
+    } else {
+      OpenReactions(7);
+    }
+    driver.Click(f().bnAssign);
+    ASSERT_GT(f().pnListBox.Width(), 0) << c.why;
+    if (c.closes) {
+      useSite(closing.port());
+    } else {
+      server.QueueReply("NG");
+    }
+    driver.Click(f().bnEntryMsg);
+    EXPECT_TRUE(MemoHas(c.cause)) << c.why;
+    // nothing lies over the memo any more
+    EXPECT_EQ(f().pnListBox.Width(), 0) << c.why;
+    EXPECT_GT(f().Memo2.Width(), 100) << c.why;
+    EXPECT_GT(f().Memo2.Height(), 100) << c.why;
+  }
+  EXPECT_EQ(closing.RequestCount(), 2);
+  Screenshot("failed_send");
+}
+
+// A reply whose head never ended is no reply: the thanks do not stand.
+TEST_F(MessageWindow, AReplyCutInsideItsHeadIsNoAcknowledgement) {
+  SignIn(Reactions());
+  RawTlsServer cut(Certs().serverCert, Certs().serverKey, "HTTP/1.0 200 OK\r\nContent-Type: text/pl");
+  driver.Click(f().bnInfGet);
+  driver.Click(f().bnHappyMsg);
+  driver.ClickItem(f().ListBox2, 12);
+  exchange::SetSiteHost(f().Site, "127.0.0.1:" + std::to_string(cut.port()));
+  driver.Click(f().bnMsgSend);
+  EXPECT_EQ(cut.RequestCount(), 1);
+  EXPECT_TRUE(MemoHas("サイトの応答が壊れています。"));
+  EXPECT_FALSE(MemoHas("Orvexはあなたの伝言了解メッセージを受付ました。"));
+}
+
+// The comment goes with ＰＪ指定; one typed after the last of them, or with
+// none at all, is asked about before anything is sent.
+TEST_F(MessageWindow, ACommentNoApplicationCarriesIsAskedAbout) {
+  const std::string question = "コメント欄の文章はどのＰＪ指定にも入っていません。コメントなしで送信しますか？";
+  SignIn();
+  for (const bool applied : {true, false}) {
+    OpenTheOpenProject();
+    if (applied) driver.Click(f().bnAssign);
+    driver.Type(f().mmComment, "よろしく");
+    const int sent = server.RequestCount();
+    driver.Answer(ui::mrNo, question);
+    driver.Click(f().bnEntryMsg);
+    EXPECT_EQ(server.RequestCount(), sent) << applied;
+    ASSERT_FALSE(driver.Boxes().empty());
+    EXPECT_EQ(driver.Boxes().back().Text, question);
+    EXPECT_EQ(driver.Boxes().back().DefaultButton, ui::mbNo);
+    EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"よろしく"}));
+    // はい: sent without it
+    driver.Answer(ui::mrYes, question);
+    server.QueueReply("igotmsg:" + std::string(applied ? "1" : "0"));
+    driver.Click(f().bnEntryMsg);
+    EXPECT_EQ(LastBody(), applied ? "iwanna:joinyourpj\\;UserID:12345\\;PassWord:pw9\\;MsgNum:1\\;"
+                                    "Project:FO1_案件A[07\\;msgcontent:\\;BidState:0\\;\r\nRegStr:B00\\;"
+                                  : "iwanna:joinyourpj\\;UserID:12345\\;PassWord:pw9\\;MsgNum:0\\;RegStr:B00\\;");
+  }
+}
+
+// Only blanks and line breaks are no comment: 最終決定 asks nothing.
+TEST_F(MessageWindow, ABlankCommentIsNoCommentLeftOut) {
+  SignIn(Reactions());
+  for (const char* blank : {"   ", "\r\n\r\n", " \r\n \r\n "}) {
+    OpenReactions(7);
+    Designate({0});
+    driver.Paste(f().mmComment, blank);
+    const std::size_t boxes = driver.Boxes().size();
+    const int sent = server.RequestCount();
+    server.QueueReply("irepliedall:1");
+    driver.Click(f().bnEntryMsg);
+    EXPECT_EQ(driver.Boxes().size(), boxes) << blank;
+    EXPECT_EQ(server.RequestCount(), sent + 1) << blank;
+  }
+}
+
+// Characters CP932 has no code for would reach the site as '?': the
+// comment is refused before it is taken, naming it.
+TEST_F(MessageWindow, ACommentCp932CannotHoldIsRefused) {
+  SignIn(Reactions());
+  // 𠮷 (U+20BB7), an emoji (U+1F600), NEL (U+0085)
+  for (const char* utf8 : {"\xF0\xA0\xAE\xB7", "\xF0\x9F\x98\x80", "\xC2\x85"}) {
+    OpenTheOpenProject();
+    driver.PasteUtf8(f().mmComment, utf8);
+    driver.Answer(ui::mrOk, exchange::UnholdableMessage("コメント"));
+    driver.Click(f().bnAssign);
+    EXPECT_TRUE(f().Applications.empty()) << utf8;
+    EXPECT_EQ(driver.Boxes().back().Text, exchange::UnholdableMessage("コメント"));
+    OpenReactions(7);
+    driver.PasteUtf8(f().mmComment, utf8);
+    driver.Answer(ui::mrOk, exchange::UnholdableMessage("コメント"));
+    driver.Click(f().bnAssign);
+    EXPECT_FALSE(f().bnCancel.Enabled()) << utf8;
+    EXPECT_EQ(f().ListBox1.Items[0], "案件A <05/01> 3k");
+  }
+}
+
+// A separator the user cannot see: 表 is 95 5C, so "表;" holds "\;".
+TEST_F(MessageWindow, ACommentWithAHiddenSeparatorNamesItsCharacters) {
+  SignIn();
+  OpenTheOpenProject();
+  driver.Type(f().mmComment, "予定表;");
+  const std::string refusal =
+      "送信できない文字列が含まれています（コメント）。「表;」はサイトで区切りと読まれます。半角の「;」を全角の「；」に替えてください。";
+  driver.Answer(ui::mrOk, refusal);
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(driver.Boxes().back().Text, refusal);
+  EXPECT_TRUE(f().Applications.empty());
+}
+
+// The record holds 255 bytes; a longer comment is cut, but only once the
+// user agrees. 2,000 kanji typed: "Project:FO1_案件A[07\;msgcontent:" is
+// 8 + 12 + 2 + 11 = 33 bytes, "\;BidState:0\;" 14, leaving 255 - 47 = 208
+// bytes, 104 kanji.
+TEST_F(MessageWindow, ALongCommentIsCutOnlyWhenTheUserAgrees) {
+  SignIn();
+  OpenTheOpenProject();
+  std::string comment;
+  for (int i = 0; i < 2000; ++i) comment += "あ";
+  driver.Paste(f().mmComment, comment);
+  const std::string question = "コメントが長すぎます。伝言に入るのは先頭の 208 バイト（全角 104 文字）までで、残りは送られません。切り詰めてＰＪ指定しますか？";
+  driver.Answer(ui::mrNo, question);
+  driver.Click(f().bnAssign);
+  EXPECT_TRUE(f().Applications.empty());
+  EXPECT_EQ(driver.Boxes().back().Text, question);
+  EXPECT_EQ(driver.Boxes().back().DefaultButton, ui::mbNo);
+  driver.Answer(ui::mrYes, question);
+  driver.Click(f().bnAssign);
+  ASSERT_EQ(f().Applications.size(), 1u);
+  server.QueueReply("igotmsg:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(), "iwanna:joinyourpj\\;UserID:12345\\;PassWord:pw9\\;MsgNum:1\\;Project:FO1_案件A[07\\;msgcontent:" +
+                            comment.substr(0, 208) + "\\;BidState:0\\;\r\nRegStr:B00\\;");
+}
+
+// Tab in the comment moves on, as in every other field: a tab could not be
+// sent.
+TEST_F(MessageWindow, TabLeavesTheComment) {
+  SignIn();
+  OpenTheOpenProject();
+  driver.Type(f().mmComment, "参加希望");
+  ASSERT_TRUE(f().mmComment.Focused());
+  driver.PressKey(f().mmComment, ui::VK_TAB);
+  EXPECT_FALSE(f().mmComment.Focused());
+  EXPECT_EQ(f().mmComment.Lines().Items(), (std::vector<std::string>{"参加希望"}));
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(f().Applications.size(), 1u);
+}
+
+// Each view starts with nothing chosen: 会員指定 or ＰＪ指定 enabled, 指定取消
+// not, whatever the last view left.
+TEST_F(MessageWindow, EachViewStartsWithNothingChosen) {
+  SignIn(Reactions());
+  driver.Click(f().bnInfGet);
+  server.QueueReply("3?案件A-07]FO1_t1?案件B-07]FO2_t2?案件C-07]FO3_t3?");
+  driver.Click(f().bnPJOpen);
+  driver.ClickItem(f().ListBox2, 7);
+  for (int line = 0; line < 3; ++line) {
+    driver.ClickItem(f().ListBox1, line);
+    driver.Click(f().bnAssign);
+  }
+  ASSERT_FALSE(f().bnAssign.Enabled());
+  OpenReactions(7);
+  EXPECT_TRUE(f().bnAssign.Enabled());
+  EXPECT_FALSE(f().bnCancel.Enabled());
+  // two designations, then the view again: none of them is left
+  Designate({0, 1});
+  ASSERT_TRUE(f().bnCancel.Enabled());
+  OpenReactions(7);
+  EXPECT_TRUE(f().bnAssign.Enabled());
+  EXPECT_FALSE(f().bnCancel.Enabled());
+  // and the open projects after a designation
+  Designate({0});
+  driver.Click(f().bnInfGet);
+  server.QueueReply("1?案件A-07]FO1_t1?");
+  driver.Click(f().bnPJOpen);
+  EXPECT_TRUE(f().bnAssign.Enabled());
+  EXPECT_FALSE(f().bnCancel.Enabled());
+}
+
+// Refusing every applicant also removes the posting, and nothing undoes it:
+// the question does not default to はい.
+TEST_F(MessageWindow, RefusingEveryoneIsNotTheDefault) {
+  SignIn(Reactions());
+  OpenReactions(7);
+  const int sent = server.RequestCount();
+  driver.Answer(ui::mrNo, "この 案件A に参加申込した全員に断り伝言を送ろうとしています？　よろしいですか？");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(server.RequestCount(), sent);
+  ASSERT_FALSE(driver.Boxes().empty());
+  EXPECT_EQ(driver.Boxes().back().Buttons, ui::mbYesNo);
+  EXPECT_EQ(driver.Boxes().back().DefaultButton, ui::mbNo);
+}
+
+// Choosing the region again ends the entry: until another one succeeds, the
+// member's views stay closed and nothing goes out without its password.
+TEST_F(MessageWindow, AfterAFailedReEntryNoMemberRequestGoes) {
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  driver.Click(f().CheckBox1);  // the password is not kept
+  Enter(EntryReply("AB_12"));
+  OpenTheOpenProject();
+  ASSERT_GT(f().pnBid.Height(), 0);
+  ChooseRegion(0);
+  ASSERT_EQ(f().Site.MemberPass, "");
+  for (ui::TButton* role : {&f().bnInfPut, &f().bnInfGet}) EXPECT_FALSE(role->Enabled());
+  EXPECT_EQ(f().pnListBox.Width(), 0);
+  EXPECT_EQ(f().pnExChgBase.Width(), 0);
+  EXPECT_EQ(f().pnGet.Height(), 0);
+  EXPECT_EQ(f().pnPut.Height(), 0);
+  driver.Type(f().edpassword1, "wrong");
+  Enter("NG");
+  for (ui::TButton* role : {&f().bnInfPut, &f().bnInfGet}) EXPECT_FALSE(role->Enabled());
+  EXPECT_EQ(f().pnGet.Height(), 0);
+  for (const std::string& body : Bodies()) EXPECT_EQ(body.find("UserID:12345\\;PassWord:\\;"), std::string::npos);
+  // an entry that succeeds opens them again
+  Enter(EntryReply("AB_12"));
+  EXPECT_TRUE(f().bnInfGet.Enabled());
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ std::vector<Hostile> HostileTexts() {
           {"too long", std::string(256, 'x'), true}};
 }
 
+// Characters CP932 has no code for, in UTF-8: 𠮷 (U+20BB7), an emoji
+// (U+1F600) and NEL (U+0085); each would go as '?'.
+const char* const kUnholdable[] = {"\xF0\xA0\xAE\xB7", "\xF0\x9F\x98\x80", "\xC2\x85"};
+
 std::string Refusal(const Field& field, const Hostile& hostile) {
   return hostile.tooLong ? "長すぎるため送信できません（" + std::string(field.key) +
                                "）。255 バイト（全角 127 文字）までです。"
@@ -52,6 +56,15 @@ class OneLineFields : public ExchangeWindowTest {
         EXPECT_EQ(server.RequestCount(), sent) << field.key << " " << hostile.why;
         EXPECT_TRUE(MemoHas(Refusal(field, hostile))) << field.key << " " << hostile.why;
         EXPECT_EQ(field.edit->Text(), pasted) << field.key << " " << hostile.why;
+      }
+      for (const char* utf8 : kUnholdable) {
+        field.edit->SetText(valid);
+        driver.PasteUtf8(*field.edit, utf8);
+        ASSERT_FALSE(field.edit->TextFitsCp932()) << field.key;
+        const int sent = server.RequestCount();
+        driver.Click(send);
+        EXPECT_EQ(server.RequestCount(), sent) << field.key << " " << utf8;
+        EXPECT_TRUE(MemoHas(exchange::UnholdableMessage(field.key))) << field.key << " " << utf8;
       }
       field.edit->SetText(valid);
     }
@@ -78,6 +91,12 @@ TEST_F(OneLineFields, TheApplicationFormAndTheProxy) {
     driver.Click(f().bnMsgSend);
     EXPECT_EQ(server.RequestCount(), 0) << hostile.why;
     EXPECT_EQ(MemoLines().back().rfind("プロキシのアドレス「", 0), 0u) << hostile.why;
+  }
+  for (const char* utf8 : kUnholdable) {
+    f().edPxyIp.SetText("proxy");
+    driver.PasteUtf8(f().edPxyIp, utf8);
+    driver.Click(f().bnMsgSend);
+    EXPECT_EQ(MemoLines().back(), exchange::UnholdableMessage("プロキシ")) << utf8;
   }
   EXPECT_EQ(server.RequestCount(), 0);
   // nothing was saved either
@@ -124,6 +143,16 @@ TEST_F(OneLineFields, TheProjectForm) {
       {&f().edPJManType, "PJManTYpe"},  {&f().edPJComment, "PJComment"}};
   for (const Field& field : fields) driver.Type(*field.edit, "1");
   CheckFields(fields, f().bnCheck);
+
+  // the longest value a field holds goes out whole: 255 bytes, one below
+  // the refused 256 above
+  const std::string longest(255, 'x');
+  f().edPJName.Clear();
+  driver.Paste(f().edPJName, longest);
+  const int sent = server.RequestCount();
+  driver.Click(f().bnCheck);
+  EXPECT_EQ(server.RequestCount(), sent + 1);
+  EXPECT_NE(LastBody().find("PJName:" + longest + "\\;"), std::string::npos);
 }
 
 }  // namespace

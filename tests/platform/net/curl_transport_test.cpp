@@ -124,6 +124,9 @@ TEST_F(CurlTransportTest, AHostileReplyIsToldByItsCause) {
       {"a broken chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
        "応答の受信中に通信が切れたか、応答が壊れています。"},
       {"nothing", "", "サイトが応答を返さずに接続を閉じました。"},
+      // the connection closed inside the head: no empty line, so no reply
+      {"a head cut short", "HTTP/1.0 200 OK\r\nContent-Type: text/pl", "サイトの応答が壊れています。"},
+      {"a status line alone", "HTTP/1.0 200 OK\r\n", "サイトの応答が壊れています。"},
   };
   for (const auto& c : cases) {
     test::RawTlsServer site(certs_->serverCert, certs_->serverKey, c.reply);
@@ -139,6 +142,32 @@ TEST_F(CurlTransportTest, AHostileReplyIsToldByItsCause) {
   post.proxyHost = "127.0.0.1";
   post.proxyPort = relay.port();
   EXPECT_EQ(transport.Post(post).error, "プロキシが中継を断りました（応答コード 403）。");
+}
+
+// Whatever a proxy answers to CONNECT instead of 200, a redirect too, is its
+// refusal to relay, told with its code; nothing reaches the site.
+TEST_F(CurlTransportTest, AProxysRefusalIsToldWithItsCode) {
+  test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
+  const struct {
+    const char* head;
+    const char* error;
+  } cases[] = {
+      {"HTTP/1.1 302 Found\r\nLocation: https://127.0.0.1:9/\r\nContent-Length: 0\r\n\r\n",
+       "プロキシが中継を断りました（応答コード 302）。"},
+      {"HTTP/1.1 407 Proxy Authentication Required\r\nContent-Length: 0\r\n\r\n",
+       "プロキシが中継を断りました（応答コード 407）。"},
+      {"HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n", "プロキシが中継を断りました（応答コード 502）。"},
+  };
+  for (const auto& c : cases) {
+    test::ConnectRelay relay(c.head);
+    HttpPost post = PostTo(server.Url("/cgi-bin/OVHost.dll"));
+    post.proxyHost = "127.0.0.1";
+    post.proxyPort = relay.port();
+    const HttpReply reply = transport.Post(post);
+    EXPECT_FALSE(reply.ok) << c.head;
+    EXPECT_EQ(reply.error, c.error) << c.head;
+  }
+  EXPECT_EQ(server.RequestCount(), 0);
 }
 
 TEST_F(CurlTransportTest, WhileAReplyStallsTheCallerRunsAndCanStopIt) {

@@ -508,6 +508,11 @@ void UiDriver::Paste(TWinControl& control, const std::string& text) {
   PressKey(control, 'V', ssCtrl);
 }
 
+void UiDriver::PasteUtf8(TWinControl& control, const std::string& utf8) {
+  QApplication::clipboard()->setText(QString::fromStdString(utf8));
+  PressKey(control, 'V', ssCtrl);
+}
+
 void UiDriver::ClickCell(TStringGrid& grid, int col, int row) {
   TRect r = grid.CellRect(col, row);
   if (r.Width() <= 0) {

@@ -95,6 +95,8 @@ class UiDriver {
   // Puts the text (CP932) on the clipboard and pastes it with Ctrl+V into
   // the control (focused as Type does), line breaks and all.
   void Paste(TWinControl& control, const std::string& text);
+  // The same with a UTF-8 text, for characters CP932 has no code for.
+  void PasteUtf8(TWinControl& control, const std::string& utf8);
   void ClickCell(TStringGrid& grid, int col, int row);
   void DoubleClickCell(TStringGrid& grid, int col, int row);
   // Opens the list of the combo box by a click and clicks the item.

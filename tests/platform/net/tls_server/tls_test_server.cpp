@@ -288,7 +288,8 @@ LoopbackAcceptor::~LoopbackAcceptor() {
   ::close(listener_);
 }
 
-ConnectRelay::ConnectRelay() : acceptor_([this](int client) { Serve(client); }) {}
+ConnectRelay::ConnectRelay(std::string refusal)
+    : refusal_(std::move(refusal)), acceptor_([this](int client) { Serve(client); }) {}
 
 std::vector<std::string> ConnectRelay::Targets() {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -302,6 +303,10 @@ void ConnectRelay::Serve(int client) {
     head += ch;
   }
   // "CONNECT 127.0.0.1:port HTTP/1.1"
+  if (!refusal_.empty()) {
+    SendAll(client, refusal_.data(), refusal_.size());
+    return;
+  }
   const std::string prefix = "CONNECT 127.0.0.1:";
   const std::size_t end = head.find(' ', prefix.size());
   if (head.compare(0, prefix.size(), prefix) != 0 || end == std::string::npos) {

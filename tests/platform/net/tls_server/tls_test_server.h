@@ -99,15 +99,18 @@ class LoopbackAcceptor {
 };
 
 // An HTTP proxy on 127.0.0.1 that takes CONNECT to 127.0.0.1 only and relays
-// bytes both ways; it records every CONNECT target.
+// bytes both ways; it records every CONNECT target. Given a `refusal` (an
+// answer's head, "HTTP/1.1 302 Found\r\nLocation: ...\r\n\r\n"), it
+// answers every CONNECT with it instead.
 class ConnectRelay {
  public:
-  ConnectRelay();
+  explicit ConnectRelay(std::string refusal = {});
   int port() const { return acceptor_.port(); }
   std::vector<std::string> Targets();
 
  private:
   void Serve(int client);
+  std::string refusal_;
   std::mutex mutex_;
   std::vector<std::string> targets_;
   LoopbackAcceptor acceptor_;  // last: it stops before the rest goes
