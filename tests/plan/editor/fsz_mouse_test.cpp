@@ -505,5 +505,47 @@ TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
   EXPECT_TRUE(slabNamed);
 }
 
+// After an entry, the point just named answers a click again at once; after
+// a tool opens its side panel (the plan narrows), a click where no point is
+// opens nothing, however the pointer last hovered.
+TEST_F(FszMouseTest, ClicksAfterAnEntryOrAToolChangeAnswerOnlyOnAPoint) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 0);
+    driver.Click(w.bbItem1);
+    // Node 5 is X2/Y2 of the 4 x 3 grid (nodes row by row, 4 to a row).
+    const int x = NodeX(m, 5), y = NodeY(m, 5);
+    ClickAt(w, x, y);
+    ASSERT_TRUE(w.cbxFCName.Focused());
+    driver.PressKey(w.cbxFCName, ui::VK_END);
+    for (std::size_t i = w.cbxFCName.Text().size(); i > 0; --i) driver.PressKey(w.cbxFCName, ui::VK_BACK);
+    driver.Type(w.cbxFCName, "F1");
+    driver.PressKey(w.cbxFCName, ui::VK_RETURN);
+    ASSERT_EQ(m.Column[5].Name.str(), "F1");
+    ASSERT_FALSE(w.pnInfo.Visible());
+    // The same point again, the pointer not having left it.
+    driver.MouseDown(w.pbFszH, x, y);
+    driver.MouseUp(w.pbFszH, x, y);
+    EXPECT_EQ(Picked(m), std::vector<int>{5});
+    EXPECT_TRUE(w.pnInfo.Visible());
+    EXPECT_TRUE(w.cbxFCName.Focused());
+
+    // A point hovered, then a tool that opens its side panel; a click on an
+    // empty spot between four points.
+    driver.Click(w.bbItem2);  // a tool without a side panel
+    w.pbFszH.Repaint();
+    driver.MouseMove(w.pbFszH, NodeX(m, 6), NodeY(m, 6));
+    ASSERT_EQ(m.Column[6].Status, -2);
+    driver.Click(w.bbItem1);
+    const int ex = (NodeX(m, 5) + NodeX(m, 6)) / 2, ey = (NodeY(m, 5) + NodeY(m, 9)) / 2;
+    ClickAt(w, ex, ey);
+    EXPECT_TRUE(Picked(m).empty());
+    EXPECT_EQ(m.Column[9999].Status, 0) << "no mark on the unused slot";
+    EXPECT_FALSE(w.pnInfo.Visible()) << m.TipText;
+    EXPECT_EQ(w.State.InputPending, 0);
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test
