@@ -285,5 +285,23 @@ TEST(UnderWindowManager, EveryKindOfWindowOpensWithItsTitleBarOnTheScreen) {
   }
 }
 
+// A window the window manager leaves without a frame (one that asks it not
+// to manage it) cannot be moved by a title bar: the check reports it, and
+// reports nothing of the kind for the same window framed.
+TEST(UnderWindowManager, LayoutCheckFindsAWindowTheManagerLeavesUnframed) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a window manager";
+  UiDriver driver;
+  const TRect area = ScreenWorkArea();
+  for (const bool managed : {true, false}) {
+    SCOPED_TRACE(managed ? "framed" : "unframed");
+    TForm form("UnframedForm");
+    form.SetBounds(area.Left + 100, area.Top + 100, 400, 300);
+    detail::PeerOf(form).widget->setWindowFlag(Qt::X11BypassWindowManagerHint, !managed);
+    form.Show();
+    EXPECT_EQ(Mentions(UiDriver::LayoutProblems(form), "no frame from the window manager"), !managed);
+    form.Hide();
+  }
+}
+
 }  // namespace
 }  // namespace vorn::platform::ui

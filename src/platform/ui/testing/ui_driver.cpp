@@ -983,8 +983,11 @@ void CheckPlace(QWidget* window, std::vector<std::string>& problems) {
   const QString platform = QGuiApplication::platformName();
   const bool framed = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
                       !(window->windowFlags() & Qt::FramelessWindowHint);
-  // A window manager frames and places the window when it maps it.
-  (void)QTest::qWaitFor([&] { return handle->isExposed() && (!framed || !handle->frameMargins().isNull()); }, 20000);
+  // A window manager frames and places the window when it maps it; one that
+  // asks the manager to leave it alone never gets a frame to wait for.
+  const bool unmanaged = (window->windowFlags() & Qt::X11BypassWindowManagerHint) != 0;
+  (void)QTest::qWaitFor(
+      [&] { return handle->isExposed() && (!framed || unmanaged || !handle->frameMargins().isNull()); }, 20000);
   if (framed && handle->frameMargins().isNull()) {
     problems.push_back("the window has no frame from the window manager");
     return;
