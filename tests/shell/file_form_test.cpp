@@ -263,7 +263,7 @@ TEST_F(FileFormTest, OpenRefusesWorkFoldersAndFoldersWithoutAProject) {
   EXPECT_EQ(fields.ProjectFolder, prog.path());
 }
 
-// On a laptop's screen the open, save and delete pages show the longest
+// On a laptop's screen the open, save, save-as and delete pages show the longest
 // project name whole (twenty full-width characters, the most a header
 // takes), and each tree shows the chosen folder from its left edge although
 // a folder beside it has a name wider than the tree.
@@ -281,6 +281,7 @@ TEST_F(FileFormTest, PagesShowTheLongestNameAndTheirTreesFromTheLeft) {
   const Case cases[] = {
       {&TFileForm::tbs_Page10, &TFileForm::ftvp_file11, &TFileForm::pn_File11},
       {&TFileForm::tbs_Page20, &TFileForm::ftvp_file21, &TFileForm::pn_File21},
+      {&TFileForm::tbs_Page30, &TFileForm::ftvp_file31, &TFileForm::pn_File31},
       {&TFileForm::tbs_Page40, &TFileForm::ftvp_file41, &TFileForm::pn_File41},
   };
   for (const Case& c : cases) {
