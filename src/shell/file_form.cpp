@@ -1,10 +1,12 @@
 #include "shell/file_form.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/normal_files.h"
 #include "app/path_routines.h"
 #include "app/program_tables.h"
+#include "app/text_width.h"
 #include "shell/history_menu.h"
 #include "app/text_routines.h"
 #include "platform/fs/files.h"
@@ -111,7 +113,11 @@ TFileForm::TFileForm(ProjectFolderFields& menu, THistoryMenu* history, ui::TForm
       history_(history) {
   SetBorderStyle(ui::bsDialog);
   Position = ui::poScreenCenter;
-  SetClientSize(305, 427);
+  // The name panels show the longest project name whole (within their bevel
+  // and margins); the dialog grows by what they need beyond their 210 px.
+  const int panelWidth = std::max(210, LongestProjectNameWidth(Font()) + 6);
+  const int grow = panelWidth - 210;
+  SetClientSize(305 + grow, 427);
   pc_FileForm.Name = "pc_FileForm";
   pc_FileForm.SetAlign(ui::alClient);
   tbs_Page10.Name = "tbs_Page10";
@@ -126,11 +132,11 @@ TFileForm::TFileForm(ProjectFolderFields& menu, THistoryMenu* history, ui::TForm
   BuildPage(tbs_Page40, lbl_File40, ftvp_file41, grp_File40);
 
   // Name and folder panels of the open, save and delete pages.
-  auto panels = [](ui::TLabel& nameLabel, ui::TPanel& name, ui::TLabel& folderLabel, ui::TPanel& folder) {
+  auto panels = [panelWidth](ui::TLabel& nameLabel, ui::TPanel& name, ui::TLabel& folderLabel, ui::TPanel& folder) {
     nameLabel.SetBounds(8, 10, 70, 18);
-    name.SetBounds(80, 6, 210, 24);
+    name.SetBounds(80, 6, panelWidth, 24);
     folderLabel.SetBounds(8, 40, 70, 18);
-    folder.SetBounds(80, 36, 210, 24);
+    folder.SetBounds(80, 36, panelWidth, 24);
     for (ui::TPanel* p : {&name, &folder}) {
       p->SetBevelOuter(ui::TPanel::bvLowered);
       p->SetAlignment(ui::taLeftJustify);
@@ -142,17 +148,17 @@ TFileForm::TFileForm(ProjectFolderFields& menu, THistoryMenu* history, ui::TForm
   panels(lbl_File42, pn_File41, lbl_File43, pn_File42);
 
   lbl_File31.AutoSize = false;
-  lbl_File31.SetBounds(8, 4, 282, 18);
+  lbl_File31.SetBounds(8, 4, 282 + grow, 18);
   lbl_File32.SetBounds(8, 30, 70, 18);
-  pn_File31.SetBounds(80, 26, 210, 24);
+  pn_File31.SetBounds(80, 26, panelWidth, 24);
   pn_File31.SetBevelOuter(ui::TPanel::bvLowered);
   pn_File31.SetAlignment(ui::taLeftJustify);
   Normal(pn_File31, "");
-  lbl_File33.SetBounds(8, 56, 282, 18);
-  ed_File31.SetBounds(8, 74, 282, 24);
+  lbl_File33.SetBounds(8, 56, 282 + grow, 18);
+  ed_File31.SetBounds(8, 74, 282 + grow, 24);
 
-  auto buttons = [](std::initializer_list<ui::TButton*> list) {
-    int x = 290 - 90 * static_cast<int>(list.size()) + 6;
+  auto buttons = [grow](std::initializer_list<ui::TButton*> list) {
+    int x = 290 + grow - 90 * static_cast<int>(list.size()) + 6;
     for (ui::TButton* b : list) {
       b->SetBounds(x, 106, 84, 26);
       x += 90;

@@ -263,5 +263,35 @@ TEST_F(FileFormTest, OpenRefusesWorkFoldersAndFoldersWithoutAProject) {
   EXPECT_EQ(fields.ProjectFolder, prog.path());
 }
 
+// On a laptop's screen the open, save, save-as and delete pages show the longest
+// project name whole (twenty full-width characters, the most a header
+// takes), and each tree shows the chosen folder from its left edge although
+// a folder beside it has a name wider than the tree.
+TEST_F(FileFormTest, PagesShowTheLongestNameAndTheirTreesFromTheLeft) {
+  const std::string longest = "鉄筋コンクリート造集合住宅新築工事第二期";
+  test::MakeProject(P("A"), longest);
+  pfs::ForceDirectories(P(std::string(80, 'x')));
+  SetFolderFieldsFor(fields, P("A"));
+  fields.ProjectName = longest;
+  struct Case {
+    ui::TTabSheet TFileForm::*page;
+    ui::TFolderTree TFileForm::*tree;
+    ui::TPanel TFileForm::*name;
+  };
+  const Case cases[] = {
+      {&TFileForm::tbs_Page10, &TFileForm::ftvp_file11, &TFileForm::pn_File11},
+      {&TFileForm::tbs_Page20, &TFileForm::ftvp_file21, &TFileForm::pn_File21},
+      {&TFileForm::tbs_Page30, &TFileForm::ftvp_file31, &TFileForm::pn_File31},
+      {&TFileForm::tbs_Page40, &TFileForm::ftvp_file41, &TFileForm::pn_File41},
+  };
+  for (const Case& c : cases) {
+    Show(c.page, [&](TFileForm& f) {
+      driver.ClickFolder(f.*c.tree, P("A"));
+      EXPECT_EQ((f.*c.name).Caption(), longest);
+      driver.CheckLayout(f);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace vorn

@@ -178,18 +178,23 @@ TEST_F(WindowLayoutOfLaterWindows, CombinedPrintDialogWithTwoProjects) {
 }
 
 // A project of the longest name its header takes (40 bytes, twenty
-// full-width characters) shows whole in the name panel and in the grid.
+// full-width characters) shows whole in the name panel and in the grid; the
+// tree shows its folder from its left edge although a folder beside it has
+// a name wider than the tree.
 TEST_F(WindowLayoutOfLaterWindows, CombinedPrintDialogWithTheLongestName) {
   test::TempFolder projects;
-  const std::string folder = projects / "Long";
+  const std::string longest = "鉄筋コンクリート造集合住宅新築工事第二期";
+  const std::string folder = projects / longest;
   platform::fs::ForceDirectories(folder);
-  test::WriteNameFile(folder, "鉄筋コンクリート造集合住宅新築工事第二期");
+  platform::fs::ForceDirectories(projects / std::string(80, 'x'));
+  test::WriteNameFile(folder, longest);
   InCombinedPrintDialog([&](Tfm_All_Print_Form& f) {
     driver.ClickFolder(f.ftvp_file11, folder);
     Check(f, "the longest name chosen");
     driver.Click(f.bt_File31);
     Check(f, "the longest name in the grid");
     ColumnShowsWhole(f.sgr_Prt_21, 1);
+    ColumnShowsWhole(f.sgr_Prt_21, 2);
     Screenshot(f, "fm_All_Print_Form_longest_name");
   });
 }

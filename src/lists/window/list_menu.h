@@ -322,6 +322,9 @@ class TListMenu : public platform::ui::TForm, public TListView {
   T* Make(const std::string& name, platform::ui::TWinControl* parent, Args&&... args);
   std::map<std::string, platform::ui::TControl*, std::less<>> named_;
   bool focusLeftPages_ = false;
+  // The focus goes from the bar grid's cell box back to the grid itself (a
+  // click on another cell): that is no entering of the grid.
+  bool barBoxToGrid_ = false;
 };
 
 template <class T, class... Args>

@@ -1,6 +1,8 @@
 // The member-list window's size grid and bar grid: their clicks, keys and
 // focus, and the boxes laid over their cells.
 
+#include <utility>
+
 #include "app/program_tables.h"
 #include "lists/grid_cursor.h"
 #include "lists/size_bar_input.h"
@@ -25,10 +27,16 @@ void TListMenu::EditIronCell() {
 void TListMenu::WireSizeInput() {
   sgrSize.OnClick = [this](ui::TObject*) { EditSizeCell(); };
   sgrSize.OnKeyDown = [this](ui::TObject*, int&, ui::TShiftState) { EditSizeCell(); };
-  sgrIron.OnClick = [this](ui::TObject*) { EditIronCell(); };
+  // The box opens at the press: a question that entering the grid asks
+  // takes the release, and the cell pressed must still get its box.
+  sgrIron.OnMouseDown = [this](ui::TObject*, ui::TMouseButton button, ui::TShiftState, int, int) {
+    if (button == ui::mbLeft) EditIronCell();
+  };
   sgrIron.OnKeyDown = [this](ui::TObject*, int&, ui::TShiftState) { EditIronCell(); };
   sgrSize.OnEnter = [this](ui::TObject*) { SizeGridEntered(Lists, *this); };
-  sgrIron.OnEnter = [this](ui::TObject*) { BarGridEntered(Lists, *this); };
+  sgrIron.OnEnter = [this](ui::TObject*) {
+    if (!std::exchange(barBoxToGrid_, false)) BarGridEntered(Lists, *this);
+  };
   edInp.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
     if (SizeCellKeyDown(Lists, *this, key, edInp.Text())) key = 0;
   };
@@ -41,7 +49,10 @@ void TListMenu::WireSizeInput() {
     edInp.SetHeight(0);
     edInp.SetText("0");
   };
-  edIron1.OnExit = [this](ui::TObject*) { edIron1.SetWidth(0); };
+  edIron1.OnExit = [this](ui::TObject*) {
+    edIron1.SetWidth(0);
+    barBoxToGrid_ = ActiveControl() == &sgrIron;
+  };
 }
 
 }  // namespace vorn

@@ -428,6 +428,10 @@ void TFsz::ClearFszSelection() {
   m.SelRow = m.SelSeg = m.SelNode = m.SelRegion = kNoIndex;
   State.RotNode = State.FaceRow = State.FaceSeg = kNoIndex;
   State.InputPending = 0;
+  // Nothing is hovered any more: the next press on a node, even the one just
+  // entered, highlights it again.
+  State.HoverFound = State.HoverDrawn = 0;
+  State.LastHoverNode = kNoIndex;
   State.ArcStartReady = 1;
   State.RotRefList.clear();
   State.RotRefIdx = 0;

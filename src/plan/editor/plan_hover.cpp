@@ -31,6 +31,12 @@ constexpr std::int32_t kNone = 9999;
 
 bool NodeSlot(std::int32_t k) { return k >= 0 && k < kFszNodeCapacity; }
 
+// A node of this floor: "no node" (9999) is a slot of the arrays too, but
+// highlighting it would name a point that is not on the plan.
+bool LiveNode(const TFszModel& m, std::int32_t k) {
+  return k >= 0 && k < m.ColumnCount && NodeSlot(k) && m.Column[k].PointState != -1;
+}
+
 gfx::TCanvas* Canvas(TPlanHoverLink& link) { return link.Target ? link.Target->Canvas : nullptr; }
 
 void DrawDot(TFszModel& m, TPlanHoverLink& link, std::int32_t k) {
@@ -302,7 +308,7 @@ void HoverNode(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x,
     if (link.SameMembers && link.RefreshSameMembers) link.RefreshSameMembers();
     st.HoverDrawn = 0;
   }
-  if (st.HoverFound != 1 || st.HoverDrawn != 0 || !NodeSlot(m.SelNode)) return;
+  if (st.HoverFound != 1 || st.HoverDrawn != 0 || !LiveNode(m, m.SelNode)) return;
   const std::int32_t k = m.SelNode;
   x = m.Column[k].ScreenX + m.Column[k].PixelDX;
   y = m.Column[k].ScreenY + m.Column[k].PixelDY;

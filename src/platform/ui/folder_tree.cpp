@@ -1,5 +1,7 @@
 #include "platform/ui/folder_tree.h"
 
+#include <algorithm>
+
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -102,9 +104,16 @@ void TFolderTree::Reveal() {
     tree->expand(p);
   }
   tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
-  QRect r = tree->visualRect(index);
-  if (r.isValid() && (r.left() < 0 || r.right() > tree->viewport()->width()))
-    tree->horizontalScrollBar()->setValue(tree->horizontalScrollBar()->value() + r.left() - tree->indentation());
+  // Sideways only as far as the folder's name needs: the tree keeps its left
+  // edge, and the folders above, in view whenever the name shows from there;
+  // a name too deep for that starts one indentation in.
+  QScrollBar* bar = tree->horizontalScrollBar();
+  const QRect r = tree->visualRect(index);
+  if (!r.isValid()) return;
+  const int left = r.left() + bar->value();
+  const int end = left + tree->sizeHintForIndex(index).width();
+  const int needed = std::max(0, end - tree->viewport()->width());
+  bar->setValue(std::min(needed, std::max(0, left - tree->indentation())));
 }
 
 void TFolderTree::SetRoot(const std::string& path) {

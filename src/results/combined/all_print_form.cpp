@@ -8,8 +8,8 @@
 #include "app/msg_window.h"
 #include "app/path_routines.h"
 #include "app/text_routines.h"
+#include "app/text_width.h"
 #include "platform/fs/files.h"
-#include "platform/gfx/bitmap.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/message_box.h"
@@ -106,11 +106,7 @@ class TBoxMessages : public TAllPrintMessages {
 // proportions, so the folder column grows with it; never narrower than the
 // width that leaves that column room for a project's path.
 int ClientWidthForNames(const gfx::TFont& font, int leftPanel) {
-  std::string widest;
-  for (int i = 0; i < 20; ++i) widest += "国";
-  gfx::TBitmap measure(1, 1);
-  measure.Canvas().Font = font;
-  const int column = measure.Canvas().TextWidth(widest) + 6;  // the cell's margins
+  const int column = LongestProjectNameWidth(font) + 6;  // the cell's margins
   const int w = (column + 3) / 4;
   return std::max(720, leftPanel + 11 * w);
 }
@@ -318,8 +314,22 @@ void Tfm_All_Print_Form::bt_File31Click(ui::TObject*) {
   const int row = sgr_Prt_21.Row();
   sgr_Prt_21.SetCells(1, row, name);
   sgr_Prt_21.SetCells(2, row, folderText);
+  WidenForFolder(folderText);
   sgr_Prt_21.SetRow(sgr_Prt_21_NextRow());
   UpdateTablePrintButton();
+}
+
+void Tfm_All_Print_Form::WidenForFolder(const std::string& folderText) {
+  const int needed = TextWidthAt(sgr_Prt_21.Font(), folderText) + 6;  // the cell's margins
+  if (needed <= sgr_Prt_21.ColWidths(2)) return;
+  // The folder column is five elevenths of the grid (FormResize).
+  const int grid = 11 * ((needed + 4) / 5);
+  const ui::TRect area = ui::ScreenWorkArea();
+  const int frame = Width() - ClientWidth();
+  const int client = std::min(ClientWidth() + grid - sgr_Prt_21.Width(), area.Right - area.Left - frame);
+  if (client <= ClientWidth()) return;
+  SetClientSize(client, ClientHeight());
+  if (Left() + Width() > area.Right) SetLeft(std::max(area.Left, area.Right - Width()));
 }
 
 int Tfm_All_Print_Form::sgr_Prt_21_NextRow() {

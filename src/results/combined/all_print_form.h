@@ -128,6 +128,9 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
   void ShowFolder(const std::string& folder);
   // "集計表印刷" is enabled while a grid row holds a project.
   void UpdateTablePrintButton();
+  // Widens the window, as far as the screen's free area allows, until the
+  // folder column shows the folder text whole; the window stays on the screen.
+  void WidenForFolder(const std::string& folderText);
   // Runs a print on the result printer; an error ends it with a message.
   template <class Print>
   void PrintReport(Print print);

@@ -156,8 +156,12 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   StringGrid1.SetFixedCols(0);
   StringGrid1.SetFixedRows(0);
   StringGrid1.SetDefaultRowHeight(16);
+  // As wide as the page grid's columns, so that the standard table's longest
+  // value (10d&0.15m) shows whole; the grid shows its ten columns and its
+  // scroll bar without scrolling sideways.
+  StringGrid1.SetDefaultColWidth(72);
   StringGrid1.SetColWidths(0, StringGrid1.DefaultColWidth() + StringGrid1.DefaultColWidth() / 5);
-  StringGrid1.SetBounds(4, 20, 700, 220);
+  StringGrid1.SetBounds(4, 20, 764, 220);
   StringGrid1.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
   StringGrid2.Name = "StringGrid2";
   StringGrid2.SetColCount(11);
@@ -169,7 +173,7 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   Memo2.Name = "Memo2";
   Memo2.SetReadOnly(true);
   Memo2.SetWordWrap(true);
-  Memo2.SetBounds(710, 20, 300, 266);
+  Memo2.SetBounds(772, 20, 238, 266);
   ListBox1.Name = "ListBox1";
   ListBox1.SetBounds(1014, 20, 110, 200);
   Edit2.Name = "Edit2";

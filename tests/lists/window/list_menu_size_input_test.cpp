@@ -339,5 +339,41 @@ TEST_F(ListMenuSizeInputTest, SlabBottomBarsTickTheBendBox) {
   EXPECT_EQ(form->Lists.SlabBuf.Mochi, 0);
 }
 
+// A click on any cell of the slab bar grid opens its box there, at once,
+// even when entering the grid first asks about a mesh: what is typed goes
+// into that cell, and Enter stores it and moves on within the same pair.
+TEST_F(ListMenuSizeInputTest, AClickedSlabBarCellTakesWhatIsTyped) {
+  Open(kListSlab);
+  // A new slab as a person enters it: its name, Enter on the copy box, the
+  // thickness; the bar grid then asks about a mesh.
+  driver.Click(form->cbLstName);
+  driver.Type(form->cbLstName, "S1");
+  driver.PressKey(form->cbLstName, ui::VK_RETURN);
+  driver.PressKey(form->cbCopy, ui::VK_RETURN);
+  driver.Answer(ui::mrNo, "モチアミ配筋ですか？");
+  Size(1, 1, "0.15");
+  driver.ClickCell(form->sgrIron, 3, 1);  // 短.上, the second pair
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_TRUE(form->edIron1.Focused());
+  EXPECT_EQ(EditCol, 3);
+  EXPECT_EQ(EditRow, 1);
+  driver.Type(form->edIron1, "D10");
+  driver.PressKey(form->edIron1, ui::VK_RETURN);
+  EXPECT_EQ(IronCell(3, 1), "D10");
+  EXPECT_EQ(form->Lists.SlabBuf.ShortTop2.Dia1, 1);
+  EXPECT_EQ(EditCol, 4) << "on to the pair's pitch";
+  EXPECT_EQ(EditRow, 1);
+  // A click on a cell of another row while the box is open elsewhere.
+  driver.ClickCell(form->sgrIron, 1, 3);  // 短.下, the first pair
+  EXPECT_TRUE(form->edIron1.Focused());
+  EXPECT_EQ(EditCol, 1);
+  EXPECT_EQ(EditRow, 3);
+  form->edIron1.SelectAll();
+  driver.Type(form->edIron1, "D13");
+  driver.PressKey(form->edIron1, ui::VK_RETURN);
+  EXPECT_EQ(IronCell(1, 3), "D13");
+  EXPECT_EQ(form->Lists.SlabBuf.ShortBottom1.Dia1, 2);
+}
+
 }  // namespace
 }  // namespace vorn

@@ -28,6 +28,13 @@ class FszMouseTest : public FszWindowTest {
     driver.MouseMove(w.pbFszH, x2, y2, b == ui::mbLeft ? ui::ssLeft : ui::ssRight);
     driver.MouseUp(w.pbFszH, x2, y2, b);
   }
+  // Types over the box's text and presses Enter.
+  void Enter(ui::TComboBox& box, const std::string& text) {
+    driver.PressKey(box, ui::VK_END);
+    for (std::size_t i = box.Text().size(); i > 0; --i) driver.PressKey(box, ui::VK_BACK);
+    driver.Type(box, text);
+    driver.PressKey(box, ui::VK_RETURN);
+  }
   static std::vector<int> Picked(const TFszModel& m) {
     std::vector<int> k;
     for (int i = 0; i < m.ColumnCount; ++i)
@@ -437,30 +444,24 @@ TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
   Floors(3, 3);
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
-    auto enter = [&](ui::TComboBox& box, const std::string& text) {
-      driver.PressKey(box, ui::VK_END);
-      for (std::size_t i = box.Text().size(); i > 0; --i) driver.PressKey(box, ui::VK_BACK);
-      driver.Type(box, text);
-      driver.PressKey(box, ui::VK_RETURN);
-    };
     // A footing name on node 4.
     driver.ChooseItem(w.cbPart, 0);
     driver.Click(w.bbItem1);
     ClickAt(w, NodeX(m, 4), NodeY(m, 4));
     ASSERT_TRUE(w.cbxFCName.Focused());
-    enter(w.cbxFCName, "F3");
+    Enter(w.cbxFCName, "F3");
     // A girder name on the run of row 1, then its levels.
     driver.ChooseItem(w.cbPart, 1);
     driver.Click(w.bbItem1);
     const int gx = (NodeX(m, 3) + NodeX(m, 4)) / 2, gy = NodeY(m, 3);
     ClickAt(w, gx, gy);
     ASSERT_TRUE(w.cbxGName.Focused());
-    enter(w.cbxGName, "FG2");
+    Enter(w.cbxGName, "FG2");
     driver.Click(w.bbItem3);
     driver.MouseMove(w.pbFszH, gx, gy - 40);
     ClickAt(w, gx, gy);
     ASSERT_TRUE(w.cbxSLSt.Focused());
-    enter(w.cbxSLSt, "-0.1");
+    Enter(w.cbxSLSt, "-0.1");
     driver.PressKey(w.cbxSLEd, ui::VK_RETURN);
     // A wall name on the run of row 3 and an opening on it.
     driver.ChooseItem(w.cbPart, 2);
@@ -469,7 +470,7 @@ TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
     const int wx = NodeX(m, n0), wy = (NodeY(m, n0) + NodeY(m, n1)) / 2;
     ClickAt(w, wx, wy);
     ASSERT_TRUE(w.cbxWName.Focused());
-    enter(w.cbxWName, "W2");
+    Enter(w.cbxWName, "W2");
     driver.Click(w.bbItem4);  // the opening panel narrows the plan: its nodes move
     const int ox = NodeX(m, n0), oy = (NodeY(m, n0) + NodeY(m, n1)) / 2;
     ClickAt(w, ox, oy);
@@ -487,7 +488,7 @@ TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
     const int lx = PlanToScreenX(m, m.SlabRegion[0].LabelX), ly = PlanToScreenY(m, m.SlabRegion[0].LabelY);
     ClickAt(w, lx, ly);
     ASSERT_TRUE(w.cbxSName.Focused());
-    enter(w.cbxSName, "S3");
+    Enter(w.cbxSName, "S3");
   });
   PlanFixture probe;
   probe.m().WorkDir = f.dir();
@@ -503,6 +504,45 @@ TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
   bool slabNamed = false;
   for (int i = 0; i < LiveRegionCount(probe.m().SlabCount); ++i) slabNamed |= probe.m().SlabRegion[i].Name.str() == "S3";
   EXPECT_TRUE(slabNamed);
+}
+
+// After an entry, the point just named answers a click again at once; after
+// a tool opens its side panel (the plan narrows), a click where no point is
+// opens nothing, however the pointer last hovered.
+TEST_F(FszMouseTest, ClicksAfterAnEntryOrAToolChangeAnswerOnlyOnAPoint) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 0);
+    driver.Click(w.bbItem1);
+    // Node 5 is X2/Y2 of the 4 x 3 grid (nodes row by row, 4 to a row).
+    const int x = NodeX(m, 5), y = NodeY(m, 5);
+    ClickAt(w, x, y);
+    ASSERT_TRUE(w.cbxFCName.Focused());
+    Enter(w.cbxFCName, "F1");
+    ASSERT_EQ(m.Column[5].Name.str(), "F1");
+    ASSERT_FALSE(w.pnInfo.Visible());
+    // The same point again, the pointer not having left it.
+    driver.MouseDown(w.pbFszH, x, y);
+    driver.MouseUp(w.pbFszH, x, y);
+    EXPECT_EQ(Picked(m), std::vector<int>{5});
+    EXPECT_TRUE(w.pnInfo.Visible());
+    EXPECT_TRUE(w.cbxFCName.Focused());
+
+    // A point hovered, then a tool that opens its side panel; a click on an
+    // empty spot between four points.
+    driver.Click(w.bbItem2);  // a tool without a side panel
+    w.pbFszH.Repaint();
+    driver.MouseMove(w.pbFszH, NodeX(m, 6), NodeY(m, 6));
+    ASSERT_EQ(m.Column[6].Status, -2);
+    driver.Click(w.bbItem1);
+    const int ex = (NodeX(m, 5) + NodeX(m, 6)) / 2, ey = (NodeY(m, 5) + NodeY(m, 9)) / 2;
+    ClickAt(w, ex, ey);
+    EXPECT_TRUE(Picked(m).empty());
+    EXPECT_EQ(m.Column[9999].Status, 0) << "no mark on the unused slot";
+    EXPECT_FALSE(w.pnInfo.Visible()) << m.TipText;
+    EXPECT_EQ(w.State.InputPending, 0);
+  });
 }
 
 }  // namespace

@@ -256,6 +256,61 @@ TEST_F(PlanPrinting_, RegionNamesPrintOnlyForNamedRegionsOfTheTickedKinds) {
   EXPECT_TRUE(TextsOf(Units(30)).empty()) << "mat slabs not ticked";
 }
 
+// A wide wall or girder on the plan's outer line: its near half lies over
+// the grid, only its far half past it. s0 = 3508 / 14310 pixels per mm, so
+// 245.1 pixels a metre at 1/100; the title block's top is at
+// 4961 - 250 * 4961 / 4720 = 4961 - 262 = 4699 and the plan is centred at
+// 4961 / 2 - 100 = 2380. The grid alone, 18.6 m high, is 4560 pixels: from
+// 2380 - 2280 = 100 to 4660, above the title block at 1/100. With a member
+// 1.0 m wide on the lower or the upper line the plan is 19.1 m: half of it
+// 2341 pixels, from 39 to 4721, under the title block, so 1/200.
+TEST_F(PlanPrinting_, AWideMemberOnTheOuterLineFitsAboveTheTitleBlock) {
+  struct Case {
+    const char* what;
+    float lineY;
+    const char* girder;
+    const char* wall;
+    std::int32_t denominator;
+  };
+  const Case cases[] = {
+      {"no member", 0, "", "", 100},
+      {"a wall on the lower line", 0, "", "W1", 200},
+      {"a girder on the lower line", 0, "G1", "", 200},
+      {"a wall on the upper line", 18.6f, "", "W1", 200},
+      {"a girder on the upper line", 18.6f, "G1", "", 200},
+  };
+  const int titleTop = page.height - Units(250);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlanFixture g;
+    TWallLstRec wall{};
+    wall.Name = "W1";
+    wall.ThickTop = wall.ThickBottom = 1.0f;
+    g.m().WallCache = {wall};
+    TGirderLstRec girder{};
+    girder.Name = "G1";
+    girder.WidthA = girder.WidthB = girder.WidthC = 1.0f;
+    girder.DepthA = girder.DepthB = girder.DepthC = 0.8f;
+    g.m().GirderCache[CurFloor] = {girder};
+    const std::int32_t r = AddLine(g.m(), {AddNode(g.m(), 0, c.lineY), AddNode(g.m(), 6, c.lineY)});
+    g.m().GBW[r][0].Name = c.girder;
+    g.m().GBW[r][0].WName = c.wall;
+    AddNode(g.m(), 6, c.lineY == 0 ? 18.6f : 0);
+    TPlanPrint p(g.m(), s, page);
+    ASSERT_TRUE(p.PrintFramingPlan());
+    EXPECT_EQ(s.ScaleDenominator, c.denominator);
+    int outlines = 0;
+    for (const auto& call : page.canvas.CallsNamed("Polyline")) {
+      ++outlines;
+      for (std::size_t k = 1; k < call.Args.size(); k += 2) {
+        EXPECT_GE(call.Args[k], 0) << call.ToString();
+        EXPECT_LT(call.Args[k], titleTop) << call.ToString();
+      }
+    }
+    EXPECT_EQ(outlines, c.denominator == 100 ? 0 : 1);
+  }
+}
+
 TEST_F(PlanPrinting_, WallLabelStandsHalfAMetreBesideTheCentreLine) {
   Row(0, {0, 6}, "", "W15");
   AddNode(m(), 20, 10);

@@ -10,16 +10,21 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QScrollBar>
+#include <QTreeView>
 
+#include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/folder_tree.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/peer.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/window_manager_display.h"
 
@@ -80,6 +85,10 @@ TEST(TextFit, LayoutCheckFindsEveryKindOfTextThatOutgrowsItsControl) {
   grid.SetColWidths(2, 110);
   grid.SetCells(1, 0, "側面厚mm");
   grid.SetCells(0, 1, "Y5[X2-X3]");
+  TPanel panel(&form, "鉄筋コンクリート造集合住宅");
+  panel.Name = "pnName";
+  panel.SetBounds(320, 280, 300, 24);
+  panel.SetAlignment(taLeftJustify);
   form.Show();
   driver.CheckLayout(form);
 
@@ -105,6 +114,8 @@ TEST(TextFit, LayoutCheckFindsEveryKindOfTextThatOutgrowsItsControl) {
        "cell (1, 0) is cut"},
       {"a fixed cell wider than its column", [&] { grid.SetColWidths(0, 50); }, [&] { grid.SetColWidths(0, 110); },
        "cell (0, 1) is cut"},
+      {"a panel's caption wider than its panel", [&] { panel.SetWidth(120); }, [&] { panel.SetWidth(300); },
+       "pnName \"鉄筋コンクリート造集合住宅\" (QWidget) is cut"},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,6 +125,32 @@ TEST(TextFit, LayoutCheckFindsEveryKindOfTextThatOutgrowsItsControl) {
     c.mend();
     EXPECT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
   }
+}
+
+// A folder tree scrolled sideways although its chosen folder's name shows
+// from its left edge is reported; the tree that the program positions on a
+// folder beside a much wider one keeps its left edge in view.
+TEST(TextFit, LayoutCheckFindsAFolderTreeScrolledSideways) {
+  UiDriver driver;
+  test::TempFolder folders;
+  platform::fs::ForceDirectories(folders / "A");
+  platform::fs::ForceDirectories(folders / std::string(120, 'x'));
+  TForm form("TreeForm");
+  form.SetClientSize(300, 300);
+  TFolderTree tree(&form);
+  tree.Name = "tvFolders";
+  tree.SetBounds(8, 8, 280, 280);
+  form.Show();
+  driver.ClickFolder(tree, folders / "A");
+  // The wide folder's row, once read, lets the tree scroll sideways.
+  QScrollBar* bar = static_cast<QTreeView*>(detail::PeerOf(tree).widget.data())->horizontalScrollBar();
+  test::WaitUntil([&] {
+    driver.ProcessEvents();
+    return bar->maximum() > 40;
+  });
+  EXPECT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
+  bar->setValue(40);
+  EXPECT_TRUE(Mentions(UiDriver::LayoutProblems(form), "tvFolders (QTreeView) is scrolled sideways by 40 px"));
 }
 
 // A window larger than the screen's free area opens on it, shrunk to it,
@@ -281,6 +318,24 @@ TEST(UnderWindowManager, EveryKindOfWindowOpensWithItsTitleBarOnTheScreen) {
     EXPECT_GE(s.X - s.FrameLeft, area.Left);
     EXPECT_LE(s.X + s.Width + s.FrameRight, area.Right);
     EXPECT_LE(s.Y + s.Height + s.FrameBottom, area.Bottom);
+    form.Hide();
+  }
+}
+
+// A window the window manager leaves without a frame (one that asks it not
+// to manage it) cannot be moved by a title bar: the check reports it, and
+// reports nothing of the kind for the same window framed.
+TEST(UnderWindowManager, LayoutCheckFindsAWindowTheManagerLeavesUnframed) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a window manager";
+  UiDriver driver;
+  const TRect area = ScreenWorkArea();
+  for (const bool managed : {true, false}) {
+    SCOPED_TRACE(managed ? "framed" : "unframed");
+    TForm form("UnframedForm");
+    form.SetBounds(area.Left + 100, area.Top + 100, 400, 300);
+    detail::PeerOf(form).widget->setWindowFlag(Qt::X11BypassWindowManagerHint, !managed);
+    form.Show();
+    EXPECT_EQ(Mentions(UiDriver::LayoutProblems(form), "no frame from the window manager"), !managed);
     form.Hide();
   }
 }

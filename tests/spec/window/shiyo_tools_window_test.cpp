@@ -135,6 +135,10 @@ TEST_F(ShiyoToolsWindow, CoefficientPanelStandardTableAndGradeList) {
     EXPECT_EQ(f.StringGrid1.Cells(1, 1), "40d");
     EXPECT_EQ(f.StringGrid1.Cells(1, 7), "45d");
     EXPECT_EQ(f.StringGrid1.Cells(7, 8), "15d");
+    // The standard table's longest value, 10d&0.15m under L3s, shows whole.
+    EXPECT_EQ(f.StringGrid1.Cells(4, 1), "10d&0.15m");
+    for (int col = 0; col < f.StringGrid1.ColCount(); ++col)
+      for (const std::string& problem : ui::testing::UiDriver::CutCells(f.StringGrid1, col)) ADD_FAILURE() << problem;
 
     driver.Type(f.Edit2, "SD685");
     driver.PressKey(f.Edit2, ui::VK_RETURN);

@@ -894,12 +894,34 @@ void CheckTexts(TControl& control, QWidget* w, QWidget* window, const std::strin
     }
     return;
   }
+  // A panel's caption shows on one line within its bevel (the panels that
+  // show a project's name or folder).
+  if (auto* panel = dynamic_cast<TPanel*>(&control); panel && !panel->Caption().empty()) {
+    const QString text = qt::ToQString(panel->Caption());
+    TextFits(problems, name, text, TextWidth(QFontMetrics(w->font()), text), w->width() - 4);
+    return;
+  }
   if (auto* grid = dynamic_cast<TStringGrid*>(&control)) {
     for (int r = 0; r < grid->FixedRows() && r < grid->RowCount(); ++r)
       for (int c = 0; c < grid->ColCount(); ++c) CheckCell(*grid, c, r, name, problems);
     for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
       for (int c = 0; c < grid->FixedCols() && c < grid->ColCount(); ++c) CheckCell(*grid, c, r, name, problems);
   }
+}
+
+// A folder tree keeps its left edge, and the folders above the chosen one,
+// in view unless the chosen folder's name would not show from there.
+void CheckTreeScroll(TControl& control, QWidget* w, const std::string& name, std::vector<std::string>& problems) {
+  auto* view = qobject_cast<QTreeView*>(w);
+  if (!view || !dynamic_cast<TFolderTree*>(&control)) return;
+  QScrollBar* bar = view->horizontalScrollBar();
+  const QModelIndex current = view->currentIndex();
+  if (bar->value() <= bar->minimum() || !current.isValid()) return;
+  const int end = view->visualRect(current).left() + bar->value() + view->sizeHintForIndex(current).width();
+  if (end <= view->viewport()->width())
+    problems.push_back(name + " is scrolled sideways by " + std::to_string(bar->value() - bar->minimum()) +
+                       " px, though its folder \"" + current.data().toString().toStdString() +
+                       "\" shows whole from its left edge");
 }
 
 void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& problems) {
@@ -965,6 +987,7 @@ void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& 
   }
 
   CheckTexts(control, w, window, name, problems);
+  CheckTreeScroll(control, w, name, problems);
 
   if (auto* win = dynamic_cast<TWinControl*>(&control))
     for (TControl* child : win->Controls()) CheckControl(*child, window, problems);
@@ -988,8 +1011,11 @@ void CheckPlace(QWidget* window, std::vector<std::string>& problems) {
   const QString platform = QGuiApplication::platformName();
   const bool framed = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
                       !(window->windowFlags() & Qt::FramelessWindowHint);
-  // A window manager frames and places the window when it maps it.
-  (void)QTest::qWaitFor([&] { return handle->isExposed() && (!framed || !handle->frameMargins().isNull()); }, 20000);
+  // A window manager frames and places the window when it maps it; one that
+  // asks the manager to leave it alone never gets a frame to wait for.
+  const bool unmanaged = (window->windowFlags() & Qt::X11BypassWindowManagerHint) != 0;
+  (void)QTest::qWaitFor(
+      [&] { return handle->isExposed() && (!framed || unmanaged || !handle->frameMargins().isNull()); }, 20000);
   if (framed && handle->frameMargins().isNull()) {
     problems.push_back("the window has no frame from the window manager");
     return;
