@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/number_format.h"
 #include "composite/opening_slit_texts.h"
 #include "composite/placed_openings.h"
+#include "openings/opening_wall_fit.h"
 
 namespace vorn {
 
@@ -51,8 +51,9 @@ std::string OutsideWallProblem(const std::string& label, float width, float heig
   const float wallW = std::fabs(wall.Right - wall.Left), wallH = std::fabs(wall.Top - wall.Bottom);
   if ((WholeSide(width) || width <= wallW + kHalfMillimetre) && (WholeSide(height) || height <= wallH + kHalfMillimetre))
     return {};
-  return label + " " + Num_Str3(WholeSide(width) ? wallW : width) + "x" + Num_Str3(WholeSide(height) ? wallH : height) +
-         " が壁 " + Num_Str3(wallW) + "x" + Num_Str3(wallH) + " からはみ出します。" + hint;
+  return OpeningOutsideWallText(label, WholeSide(width) ? wallW : width, WholeSide(height) ? wallH : height, wallW,
+                                wallH) +
+         hint;
 }
 
 }  // namespace
