@@ -114,7 +114,8 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
       const std::string wall = TrimBlanks(t);
       const auto& walls = state.WallNames;
       if (!wall.empty() && !walls.empty() && std::find(walls.begin(), walls.end(), wall) == walls.end()) {
-        result.Message = EasyCellName(row, "壁名称") + " \"" + wall + "\" は壁リストにありません。壁リストの壁名称を入力してください。";
+        result.Message = EasyCellName(row, "壁名称") + " \"" + wall +
+                         "\" は壁リストにありません。壁リストの壁名称を入力してください。";
         return result;
       }
       for (const std::string& line : keiLines) {
