@@ -19,9 +19,16 @@ std::string Path(const std::string& workDir, std::int32_t floor) {
   return fs::JoinPath(workDir, EasyTateguFileName(floor));
 }
 
+bool IsPositionCode(char c) { return (c >= '1' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+constexpr char kNotSaved[] = "この階の建具一括入力は保存されていません。";
+
 std::string NotWholeMessage(int number, const char* column) {
-  return "No" + std::to_string(number) + "の" + column +
-         "が整数ではありません。この階の建具一括入力は保存されていません。";
+  return EasyCellName(number, column) + "が整数ではありません。" + kNotSaved;
+}
+
+void RefuseProblem(const std::string& problem) {
+  if (!problem.empty()) throw EasyTateguError(problem + kNotSaved);
 }
 
 // A whole-number cell; an empty cell counts 0.
@@ -34,18 +41,48 @@ std::int32_t WholeCell(const std::string& cell, int number, const char* column) 
 
 void SetBars(TEasyBarSet& set, const std::string& diameters, const std::string& counts, int number,
              const char* column) {
+  RefuseProblem(EasyCountProblem(diameters, counts, number, column));
   BarPair bars = ParseDiameterPair(diameters);
   std::optional<CountPair> c = ParseCountPair(counts, bars);
-  if (!c) throw EasyTateguError(NotWholeMessage(number, column));
   set.Bar1 = bars.First;
   set.Bar2 = bars.Second;
   set.Count1 = c->First;
   set.Count2 = c->Second;
 }
 
-bool IsPositionCode(char c) { return (c >= '1' && c <= '9') || (c >= 'A' && c <= 'F'); }
-
 }  // namespace
+
+std::string EasyCellName(int number, const char* column) { return "No" + std::to_string(number) + "の" + column; }
+
+std::string EasyPlacesProblem(const std::string& cell, int number) {
+  const std::optional<std::int32_t> v = ParseWholeNumber(cell);
+  if (v && *v >= 1 && *v <= kEasyMaxPlaces) return {};
+  return EasyCellName(number, "箇所数") + " \"" + TrimBlanks(cell) + "\" は 1 から " +
+         std::to_string(kEasyMaxPlaces) + " までの整数で入力してください。";
+}
+
+std::string EasyCountProblem(const std::string& diameters, const std::string& counts, int number,
+                             const char* column) {
+  const std::optional<CountPair> c = ParseCountPair(counts, ParseDiameterPair(diameters));
+  if (c && c->First >= 0 && c->Second >= 0) return {};
+  return EasyCellName(number, column) + " \"" + TrimBlanks(counts) + "\" は 0 以上の整数で入力してください。";
+}
+
+const char* EasyCountColumn(int col) {
+  switch (col) {
+    case 6: return "【縦】総本数";
+    case 8: return "【横】総本数";
+    case 10: return "【斜】総本数";
+    default: return "";
+  }
+}
+
+std::string EasyPositionProblem(const std::string& cell, int number) {
+  const std::string t = TrimBlanks(cell);
+  if (t.size() == 1 && IsPositionCode(static_cast<char>(t[0] >= 'a' && t[0] <= 'f' ? t[0] - 'a' + 'A' : t[0])))
+    return {};
+  return EasyCellName(number, "建具位置") + " \"" + t + "\" は 1～9、A～F のいずれか一文字で入力してください。";
+}
 
 std::string EasyTateguFileName(std::int32_t floor) { return "EasyTategu" + std::to_string(floor) + ".vrn"; }
 
@@ -85,9 +122,14 @@ TEasyTateguRec EasyTateguRecordOf(const EasyTateguRow& row, int number) {
   rec.Wall = row[2];
   rec.Position = row[3];
   rec.Places = WholeCell(row[4], number, "箇所数");
-  SetBars(rec.Vertical, row[5], row[6], number, "【縦】総本数");
-  SetBars(rec.Horizontal, row[7], row[8], number, "【横】総本数");
-  SetBars(rec.Diagonal, row[9], row[10], number, "【斜】総本数");
+  // An empty cell (0) is left to the close check; a count out of range
+  // would take that many openings out of the wall.
+  if (rec.Places != 0) RefuseProblem(EasyPlacesProblem(row[4], number));
+  // Only the first character would be stored: "16" would read as 1.
+  if (TrimBlanks(row[3]).size() > 1) RefuseProblem(EasyPositionProblem(row[3], number));
+  SetBars(rec.Vertical, row[5], row[6], number, EasyCountColumn(6));
+  SetBars(rec.Horizontal, row[7], row[8], number, EasyCountColumn(8));
+  SetBars(rec.Diagonal, row[9], row[10], number, EasyCountColumn(10));
   rec.LengthType = row[11];  // its first character
   rec.DeductConcrete = WholeCell(row[12], number, "コ控除") == 1 ? 1 : 0;
   rec.DeductFormwork = WholeCell(row[13], number, "型控除") == 1 ? 1 : 0;

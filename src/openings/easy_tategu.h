@@ -78,6 +78,24 @@ class EasyTateguError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The most openings one row may count (the places pick list offers 1 ... 100).
+inline constexpr std::int32_t kEasyMaxPlaces = 100;
+
+// "No" + row + "の" + column heading: how a message names a cell.
+std::string EasyCellName(int number, const char* column);
+
+// What is wrong with a places cell (a whole number 1 ... 100), or empty.
+std::string EasyPlacesProblem(const std::string& cell, int number);
+// What is wrong with the count cell `counts` of the bars `diameters` (whole
+// numbers, none below 0), or empty; `column` names it ("【縦】総本数").
+std::string EasyCountProblem(const std::string& diameters, const std::string& counts, int number,
+                             const char* column);
+// The count column's name for the column index 6, 8 or 10 (empty otherwise).
+const char* EasyCountColumn(int col);
+// What is wrong with a position cell (one character 1 ... 9 or A ... F,
+// a lower-case letter taken as its capital), or empty.
+std::string EasyPositionProblem(const std::string& cell, int number);
+
 // The row the grid shows for record `rec` as row `number`.
 EasyTateguRow EasyTateguRowOf(const TEasyTateguRec& rec, int number);
 // The record of grid row `number`; throws EasyTateguError.

@@ -7,6 +7,7 @@
 #include "app/program_tables.h"
 #include "lists/list_counts.h"
 #include "lists/wall_list_record.h"
+#include "openings/easy_tategu.h"
 #include "openings/tategu_files.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -60,7 +61,7 @@ EasyPickLists LoadEasyPickLists(const std::string& workDir) {
 
 std::vector<std::string> EasyPlacesItems() {
   std::vector<std::string> items{"ｶｼｮ"};
-  for (int i = 1; i <= 100; ++i) items.push_back(std::to_string(i));
+  for (int i = 1; i <= kEasyMaxPlaces; ++i) items.push_back(std::to_string(i));
   return items;
 }
 

@@ -1,5 +1,6 @@
 #include "openings/easy_tategu_step.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "app/number_format.h"
@@ -108,6 +109,15 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
   // 3.2 By column.
   switch (col) {
     case 2: {
+      // A wall the list does not hold is never computed: say so here, not
+      // first when the calculation starts.
+      const std::string wall = TrimBlanks(t);
+      const auto& walls = state.WallNames;
+      if (!wall.empty() && !walls.empty() && std::find(walls.begin(), walls.end(), wall) == walls.end()) {
+        result.Message = EasyCellName(row, "壁名称") + " \"" + wall +
+                         "\" は壁リストにありません。壁リストの壁名称を入力してください。";
+        return result;
+      }
       for (const std::string& line : keiLines) {
         const std::size_t slash = line.find('/');
         if (slash == std::string::npos || line.substr(0, slash) != t) continue;
@@ -130,15 +140,18 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
       break;
     }
     case 3: {
-      const int code = PositionCode(t);
-      const std::string trimmed = TrimBlanks(t);
-      if (!trimmed.empty()) {
-        const char first = trimmed[0];
-        const char upper = static_cast<char>(first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first);
-        if (!(first >= '1' && first <= '9') && !(upper >= 'A' && upper <= 'F')) t.clear();
+      // A text that is no position ("16" would be stored as 1) is taken
+      // away with a word, and the counts stay as they are.
+      if (!TrimBlanks(t).empty()) {
+        result.Message = EasyPositionProblem(t, row);
+        if (!result.Message.empty()) {
+          t.clear();
+          result.PadPanel = 0;
+          return result;
+        }
       }
-      result.PadPanel = code;
-      // A position that names no multipliers applies the last ones again.
+      result.PadPanel = PositionCode(t);
+      // An empty position applies the last multipliers again.
       PositionMultipliers(t, state.Multipliers);
       MultiplyCells(cells, state.Multipliers);
       break;
@@ -149,6 +162,15 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
         return result;
       }
       if (t.empty()) t = "1";
+      // The typed count stays to be mended; the row is not committed.
+      result.Message = EasyPlacesProblem(t, row);
+      if (!result.Message.empty()) return result;
+      break;
+    case 6:
+    case 8:
+    case 10:
+      result.Message = EasyCountProblem(cells[static_cast<std::size_t>(col - 1)], t, row, EasyCountColumn(col));
+      if (!result.Message.empty()) return result;
       break;
     case 11:
       if (t.empty()) t = "1";

@@ -16,6 +16,9 @@ namespace vorn {
 // that named one (0 until then), applied again to a position that names none.
 struct TEasyStepState {
   std::array<int, 3> Multipliers{};  // vertical, horizontal, diagonal
+  // The walls of the wall list (lbTateguWall): a typed wall name is checked
+  // against them; no check while the list is empty (no member lists yet).
+  std::vector<std::string> WallNames;
 };
 
 struct TEasyStepResult {

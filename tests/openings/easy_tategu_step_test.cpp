@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "openings/bar_table_fixture.h"
@@ -79,15 +80,12 @@ TEST_F(EasyTateguStep, PositionMultipliesTheCellsAsTheyStandInTheirNormalForm) {
       {"every Enter multiplies again: 2 x 2, 2 x 2, 4 x 4", {"5", "5"},
        {"D13", "本1", "D16", "本1", "D10", "本1"},
        {"D13", "本4", "D16", "本4", "D10", "本16"}, "5", 5},
-      {"0 names no position: the multipliers since opening, 0", {"0"},
+      {"an empty position names none: the multipliers since opening, 0", {""},
        {"D13", "本2", "D13.D10", "本3.2", "D10", "本1"},
        {"D", "本", "D", "本", "D", "本"}, "", 0},
-      {"0 after 5 applies 5's multipliers again", {"5", "0"},
+      {"an empty position after 5 applies 5's multipliers again", {"5", ""},
        {"D13", "本1", "D13", "本1", "D13", "本1"},
        {"D13", "本4", "D13", "本4", "D13", "本16"}, "", 0},
-      {"10 is position 1", {"10"},
-       {"D13", "本2", "D16", "本3", "D10", "本4"},
-       {"D13", "本2", "D16", "本3", "D10", "本4"}, "10", 1},
       {"e is taken as E: 2, 0, 0", {"e"},
        {"D13.D10", "本5", "D16", "本2", "D10", "本1"},
        {"D13.D10", "本6.4", "D", "本", "D", "本"}, "e", 14},
@@ -123,6 +121,55 @@ TEST_F(EasyTateguStep, ChecksOfTheRow) {
   EXPECT_EQ(Row(1)[13], "1");
   Enter(3, 1, "x");
   EXPECT_EQ(Row(1)[3], "");
+}
+
+// Each cell that the file cannot hold as typed, or the calculation could
+// not use, is told on Enter naming its row and column; the cursor stays.
+TEST_F(EasyTateguStep, CellsThatCannotBeStoredAreToldWhereTheyAreTyped) {
+  state.WallNames = {"W1", "W2"};
+  struct Case {
+    int col;
+    const char* typed;
+    const char* message;  // empty: taken
+    const char* kept;     // the cell afterwards
+  };
+  const Case cases[] = {
+      // Places: the pick list's 1 ... 100, both ends taken, one past each refused.
+      {4, "999", "No1の箇所数 \"999\" は 1 から 100 までの整数で入力してください。", "999"},
+      {4, "101", "No1の箇所数 \"101\" は 1 から 100 までの整数で入力してください。", "101"},
+      {4, "0", "No1の箇所数 \"0\" は 1 から 100 までの整数で入力してください。", "0"},
+      {4, "2.5", "No1の箇所数 \"2.5\" は 1 から 100 までの整数で入力してください。", "2.5"},
+      {4, "100", "", "100"},
+      {4, "1", "", "1"},
+      // Positions: one character 1 ... 9 or A ... F; "16" was stored as 1.
+      {3, "16", "No1の建具位置 \"16\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
+      {3, "10", "No1の建具位置 \"10\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
+      {3, "0", "No1の建具位置 \"0\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
+      {3, "G", "No1の建具位置 \"G\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
+      {3, "9", "", "9"},
+      {3, "F", "", "F"},
+      // A wall the wall list does not hold.
+      {2, "WX9", "No1の壁名称 \"WX9\" は壁リストにありません。壁リストの壁名称を入力してください。", "WX9"},
+      {2, "W2", "", "W2"},
+      // Counts: whole numbers, none below 0.
+      {6, "本x", "No1の【縦】総本数 \"本x\" は 0 以上の整数で入力してください。", "本x"},
+      {8, "本-1", "No1の【横】総本数 \"本-1\" は 0 以上の整数で入力してください。", "本-1"},
+      {10, "本1.x", "No1の【斜】総本数 \"本1.x\" は 0 以上の整数で入力してください。", "本1.x"},
+      {10, "本0", "", "本0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + " " + c.typed);
+    model.Rows.clear();
+    model.EntryRow = InitEntryRow(1);
+    model.EntryRow[1] = "AW1";
+    model.EntryRow[5] = model.EntryRow[7] = model.EntryRow[9] = "D13";
+    const TEasyStepResult r = Enter(c.col, 1, c.typed);
+    EXPECT_EQ(r.Message, c.message);
+    EXPECT_EQ(Row(1)[static_cast<std::size_t>(c.col)], c.kept);
+    const bool refused = *c.message != '\0';
+    EXPECT_EQ(r.Col, refused ? c.col : c.col == 4 ? 1 : c.col + 1);
+    EXPECT_EQ(model.DataRows(), !refused && c.col == 4 ? 1 : 0);  // places commit the entry row
+  }
 }
 
 TEST_F(EasyTateguStep, EmptyCellsCopyTheRowAboveAndRowsAreDeleted) {

@@ -81,8 +81,11 @@ void Tcomplex::Edit4KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   // refused: the typed text stays to be mended, nothing is kept of it.
   const float typedW = input.Width != kNotSet ? input.Width : Model.FreeOpeningW;
   const float typedH = input.Height != kNotSet ? input.Height : Model.FreeOpeningH;
+  // Without a wall part picked, the walls of the elevation: one none of
+  // them holds can go on no wall.
   TWallBox wall;
-  const bool wallShown = SectionShown && PickedWallBox(Model, Model.CurFloor, wall);
+  const bool wallShown = SectionShown && (PickedWallBox(Model, Model.CurFloor, wall) ||
+                                          WallBoxForFreeOpening(Model, Model.CurFloor, typedW, typedH, wall));
   const std::string problem = FreeOpeningSizeProblem(typedW, typedH, wallShown ? &wall : nullptr);
   if (!problem.empty()) {
     ui::MessageDlg(problem, ui::mtError, ui::mbOK);

@@ -163,6 +163,7 @@ void TEasyTategu::FormShow() {
   // Opening makes floor 0 floor 1.
   Model.Open();
   Step = TEasyStepState{};  // the multipliers start at 0 with every opening
+  for (int i = 0; i < lbTateguWall.Items.Count(); ++i) Step.WallNames.push_back(lbTateguWall.Items[i]);
   ShowFloorInCombo();
   ShowFloor();
 

@@ -1,16 +1,22 @@
 // Entry commit case of an opening on a wall: the point on the wall run
 // nearest the click (on its chord, or on its arc), and one record per
-// multiple of the opening in the floor's opening list.
+// multiple of the opening in the floor's opening list. An opening the wall
+// cannot hold is refused.
 #include <cmath>
 
+#include "app/program_tables.h"
 #include "app/sentinels.h"
+#include "grid/float_trig.h"
 #include "openings/cell_numbers.h"
+#include "openings/opening_wall_fit.h"
 #include "plan/editor/opening_formula_check.h"
 #include "plan/editor/plan_entry_cases.h"
 #include "plan/editor/plan_entry_reading.h"
 #include "plan/editor/plan_probe.h"
 #include "plan/editor/plan_view_fit.h"
+#include "plan/editor/vertical_section.h"
 #include "plan/model/member_outlines.h"
+#include "plan/model/plan_member_lookup.h"
 
 namespace vorn {
 
@@ -26,6 +32,27 @@ GeomPoint NodePlace(const TFszModel& m, std::int32_t word) {
   const TFszColumnRec& c = m.Column[i];
   return {static_cast<float>(static_cast<long double>(c.X) + c.SetBackX),
           static_cast<float>(static_cast<long double>(c.Y) + c.SetBackY)};
+}
+
+// What keeps the opening `type` (with the wall girder `girder` kept in its
+// name, if any) off the wall run starting at segment `first` of `row`, or
+// empty: a width longer than the run (`length`, 0 for an arc run, which is
+// not measured along) or a height above the wall's, the story height less
+// the girder over the run. Without a story height the height is not known.
+std::string OpeningFitProblem(const TFszModel& m, std::int32_t row, std::int32_t first, float length,
+                              const std::string& type, const std::string& girder) {
+  constexpr float kHalfMillimetre = 0.0005f;  // sizes are kept to the millimetre
+  const std::string over = TrimBlanks(m.GBW[row][first].Name.str());
+  const float story = CurFloor >= 0 && CurFloor < 300 ? Bukken.KaiDaka[CurFloor] : 0.0f;
+  const float height = story > 0 ? story - (over.empty() ? 0.0f : GetFszGirderDepth(m, over)) : 0.0f;
+  const TOpeningSize size =
+      OpeningSize(m, type, length, height, girder.empty() ? 0.0f : GetFszGirderDepth(m, girder));
+  const bool wide = length > 0 && size.W > length + kHalfMillimetre;
+  const bool high = height > 0 && size.H > height + kHalfMillimetre;
+  if (!wide && !high) return {};
+  const bool typedSize = FindText(type, "*") != std::string::npos;
+  return OpeningOutsideWallText(typedSize ? std::string("任意開口") : "建具 " + type, size.W, size.H, length, height) +
+         "壁の大きさ以内で指定してください。";
 }
 
 }  // namespace
@@ -70,6 +97,13 @@ void CommitWallOpening(TEntryContext& c) {
   std::string name = TrimBlanks(typed);
   std::int32_t code = m.FixLocate;
   const std::size_t marker = FindText(name, kGirderMarker);
+  const std::string problem = OpeningFitProblem(m, row, s, straight ? static_cast<float>(LongDoubleDistance(p1, p2)) : 0.0f,
+                                                name.substr(0, marker),
+                                                marker == std::string::npos ? std::string() : name.substr(marker + 3));
+  if (!problem.empty()) {
+    if (m.ShowMessage) m.ShowMessage(problem);
+    return;
+  }
   if (marker != std::string::npos) {
     code += 100 * static_cast<std::int32_t>(name.size() - marker - 3);
     name.erase(marker, 3);

@@ -46,11 +46,8 @@ std::string ReplaceFirst(const std::string& s, char c, const std::string& by) {
   return p == std::string::npos ? s : s.substr(0, p) + by + s.substr(p + 1);
 }
 
-struct TOpeningSize {
-  float W = 0, H = 0;
-};
+}  // namespace
 
-// Size of an opening from its "W*H" text on the wall, or from its type.
 TOpeningSize OpeningSize(const TFszModel& m, std::string name, float lw, float hw, float ds) {
   TOpeningSize size;
   const std::size_t hStar = FindText(text::UpperAscii(name), "H*");
@@ -80,8 +77,6 @@ TOpeningSize OpeningSize(const TFszModel& m, std::string name, float lw, float h
   }
   return size;
 }
-
-}  // namespace
 
 float SectionGirderDepth(const TFszModel& m, const std::string& name) {
   const TGirderSizeResult g = GetFszGirderSize(m, name);

@@ -34,6 +34,15 @@ struct TSectionRect {
   float Y[6] = {};
 };
 
+// An opening's width and height on the wall, metres; 0 x 0 when unknown.
+struct TOpeningSize {
+  float W = 0, H = 0;
+};
+// The size of opening `name` ("W*H" text, W and H standing for the wall's
+// lw and hw, or an opening type of the editor's list; ds is the depth of
+// the wall girder kept with it).
+TOpeningSize OpeningSize(const TFszModel& m, std::string name, float lw, float hw, float ds);
+
 // Depth of a girder in the section: its list entry's centre depth, 0.6 when
 // the list lacks it.
 float SectionGirderDepth(const TFszModel& m, const std::string& name);

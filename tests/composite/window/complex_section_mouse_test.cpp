@@ -13,6 +13,9 @@
 #include "composite/window/complex_window_fixture.h"
 #include "composite/window/edit/elevation_openings.h"
 #include "composite/window/edit/section_mouse.h"
+#include "composite/opening_slit_texts.h"
+#include "composite/placed_openings.h"
+#include "openings/tategu_files.h"
 
 namespace vorn {
 namespace {
@@ -32,6 +35,15 @@ class ComplexSectionMouse : public test::ComplexWindowFixture {
                 fixes.end());
     PickAsThePlanDoes(w, member);
     ASSERT_GT(w.View.SectionPixPerMm, 0.0f);
+  }
+  // The box the opening checks measure W1 by: its part on the elevation,
+  // 4.2 m long and 3.5 m high.
+  static TWallBox PickedW1(const Tcomplex& w) {
+    TWallBox wall;
+    EXPECT_TRUE(PickedWallBox(w.Model, 2, wall));
+    EXPECT_NEAR(wall.Right - wall.Left, 4.2f, 1e-4);
+    EXPECT_NEAR(wall.Top - wall.Bottom, 3.5f, 1e-4);
+    return wall;
   }
   ui::TPoint Pixel(const Tcomplex& w, float x, float y) const {
     const TPlanTransform t = w.View.Section();
@@ -114,9 +126,8 @@ TEST_F(ComplexSectionMouse, AFreeOpeningDrawnHigherThanTheWallIsListedWithH) {
 }
 
 // Typed while the elevation shows the walls of the line (通り壁入力) and no
-// wall of it is picked yet, a free opening is listed unchecked; a click on a
-// wall it does not fit places nothing and says why, with both sizes. One that
-// fits is placed.
+// wall of it is picked yet, a free opening that no wall of the elevation
+// holds is refused with both sizes; one that fits is placed.
 TEST_F(ComplexSectionMouse, AFreeOpeningLargerThanTheWallClickedIsNotPlacedAndTheClickSaysWhy) {
   WithWindow([&](Tcomplex& w) {
     driver.ChooseItem(w.ComboBox1, FloorCount - 2);
@@ -139,23 +150,110 @@ TEST_F(ComplexSectionMouse, AFreeOpeningLargerThanTheWallClickedIsNotPlacedAndTh
     const std::size_t before = fixes.size();
     const int rows = w.ListBox1.Items.Count();
 
+    // No wall of the elevation holds it: refused as it is typed, the text
+    // left to be mended.
     driver.Click(w.CheckBox9);
     driver.Type(w.Edit4, "20*1");
-    driver.PressKey(w.Edit4, ui::VK_RETURN);
-    ASSERT_EQ(w.ListBox1.Items.Count(), rows + 1);
-    ASSERT_EQ(w.ListBox1.Items[rows], " Fx" + std::to_string(rows) + " (20.000x1.000) ");
     driver.Answer(ui::mrOk, "任意開口 20.000x1.000 が壁 4.200x3.500 からはみ出します。");
-    Click(w, midX, midY);
+    driver.PressKey(w.Edit4, ui::VK_RETURN);
+    ASSERT_EQ(w.ListBox1.Items.Count(), rows);
+    EXPECT_EQ(w.Edit4.Text(), "20*1");
+    EXPECT_TRUE(w.CheckBox9.Checked());
     EXPECT_EQ(fixes.size(), before);
 
     // A free opening that fits the wall clicked goes in.
-    driver.Click(w.CheckBox9);
+    w.Edit4.SetText("");
     driver.Type(w.Edit4, "1*1");
     driver.PressKey(w.Edit4, ui::VK_RETURN);
-    ASSERT_EQ(w.ListBox1.Items.Count(), rows + 2);
+    ASSERT_EQ(w.ListBox1.Items.Count(), rows + 1);
     Click(w, midX, midY);
     ASSERT_EQ(fixes.size(), before + 1);
-    EXPECT_EQ(fixes.back().Name.str(), "Fx" + std::to_string(rows + 1));
+    EXPECT_EQ(fixes.back().Name.str(), "Fx" + std::to_string(rows));
+  });
+}
+
+// A catalogue type wider than its wall (SD9, 8.0 x 2.0, on W1's 4.2 x 3.5)
+// was placed without a word, and the wall's concrete and formwork went
+// negative: it is refused with the words a free opening gets. SD1 (1.8 x
+// 2.4) fits and goes in.
+TEST_F(ComplexSectionMouse, ACatalogueOpeningLargerThanTheWallIsNotPlacedAndTheClickSaysWhy) {
+  std::vector<TTategRec> types = ReadTategFile(project.dir()).value();
+  TTategRec sd9{};
+  sd9.Name = "SD9";
+  sd9.Shape = "01";
+  for (auto& size : sd9.Sizes) size.clear();
+  sd9.Sizes[0] = "8.0";
+  sd9.Sizes[1] = "2.0";
+  types.push_back(sd9);
+  WriteTategFile(project.dir(), types);
+  WithWindow([&](Tcomplex& w) {
+    Enter(w, w.btnOpening, "W1");
+    const TWallBox wall = PickedW1(w);
+    const float midX = (wall.Left + wall.Right) / 2, midY = std::round((wall.Bottom + wall.Top) / 2 * 100) / 100;
+    auto& fixes = w.Model.Data.FloorFixes[2];
+    const std::size_t before = fixes.size();
+    struct Case {
+      const char* type;
+      const char* told;  // nullptr: placed
+    };
+    const Case cases[] = {
+        {"SD9", "建具 SD9 8.000x2.000 が壁 4.200x3.500 からはみ出します。壁の大きさ以内の建具を選んでください。"},
+        {"SD1", nullptr},
+    };
+    std::size_t placed = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.type);
+      const std::int32_t row = FindFixSize(w.Model, c.type);
+      ASSERT_NE(row, kNoFixSize);
+      driver.ClickItem(w.ListBox1, row);
+      if (c.told) driver.Answer(ui::mrOk, c.told);
+      Click(w, midX, midY);
+      if (!c.told) ++placed;
+      ASSERT_EQ(fixes.size(), before + placed);
+    }
+    EXPECT_EQ(fixes.back().Name.str(), "SD1");
+  });
+  const auto told = std::count_if(driver.Boxes().begin(), driver.Boxes().end(),
+                                  [](const auto& box) { return box.Text.find("からはみ出します") != std::string::npos; });
+  EXPECT_EQ(told, 1);
+}
+
+// Each side of a typed free opening is measured against the same side of
+// the picked wall: 4 m is wider than W1 is high (3.5 m) but not than it is
+// long (4.2 m), so 4*1 goes on it; 1*4 is higher than the wall.
+TEST_F(ComplexSectionMouse, AFreeOpeningIsMeasuredSideBySideAgainstTheWallItGoesOn) {
+  WithWindow([&](Tcomplex& w) {
+    Enter(w, w.btnOpening, "W1");
+    const TWallBox wall = PickedW1(w);
+    struct Case {
+      const char* typed;
+      const char* told;  // nullptr: listed
+    };
+    const Case cases[] = {
+        {"1*4", "任意開口 1.000x4.000 が壁 4.200x3.500 からはみ出します。"},
+        {"4.201*1", "任意開口 4.201x1.000 が壁 4.200x3.500 からはみ出します。"},  // a millimetre too long
+        {"1*3.501", "任意開口 1.000x3.501 が壁 4.200x3.500 からはみ出します。"},  // a millimetre too high
+        {"4.2*3.5", nullptr},  // the wall's own size
+        {"4*1", nullptr},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      const int rows = w.ListBox1.Items.Count();
+      if (!w.CheckBox9.Checked()) driver.Click(w.CheckBox9);
+      w.Edit4.SetText("");
+      driver.Type(w.Edit4, c.typed);
+      if (c.told) driver.Answer(ui::mrOk, c.told);
+      driver.PressKey(w.Edit4, ui::VK_RETURN);
+      EXPECT_EQ(w.ListBox1.Items.Count(), rows + (c.told ? 0 : 1));
+    }
+    // The last listed, 4*1, placed on the wall's middle.
+    auto& fixes = w.Model.Data.FloorFixes[2];
+    const std::size_t before = fixes.size();
+    Click(w, (wall.Left + wall.Right) / 2, std::round((wall.Bottom + wall.Top) / 2 * 100) / 100);
+    ASSERT_EQ(fixes.size(), before + 1);
+    const TFixSizeRec& size = w.Model.Data.FixSizeList[static_cast<std::size_t>(FindFixSize(w.Model, PlacedSizeName(fixes.back())))];
+    EXPECT_EQ(size.SizeA.str(), "4.000");
+    EXPECT_EQ(size.SizeB.str(), "1.000");
   });
 }
 

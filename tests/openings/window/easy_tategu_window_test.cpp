@@ -294,9 +294,9 @@ TEST_F(EasyTateguWindowTest, PositionsThatNameNoMultipliersApplyTheLastOnes) {
   Show([&](TEasyTategu& f) {
     driver.ClickItem(f.lbTateguName, 0);
     driver.ClickItem(f.lbTateguWall, 0);  // D13, 2 bars, in each direction
-    // "0" names no position: the cell is emptied and the multipliers since
-    // the window opened, 0, apply.
-    Enter(f, 3, 1, "0");
+    // An empty position names none: the multipliers since the window
+    // opened, 0, apply.
+    Enter(f, 3, 1, "");
     EXPECT_EQ(Cell(f, 3, 1), "");
     for (int c : {5, 7, 9}) EXPECT_EQ(Cell(f, c, 1), "D");
     for (int c : {6, 8, 10}) EXPECT_EQ(Cell(f, c, 1), "本");
@@ -312,11 +312,11 @@ TEST_F(EasyTateguWindowTest, PositionsThatNameNoMultipliersApplyTheLastOnes) {
     EXPECT_EQ(Cell(f, 6, 1), "本6.4");
     EXPECT_EQ(Cell(f, 7, 1), "D");
     EXPECT_EQ(Cell(f, 8, 1), "本");
-    // "10" is position 1; "0" after it applies 1, 1, 1 again.
-    Enter(f, 3, 1, "10");
+    // "1" is position 1; an empty position after it applies 1, 1, 1 again.
+    Enter(f, 3, 1, "1");
     EXPECT_EQ(f.pn[0]->Color(), gfx::clAqua);
     EXPECT_EQ(Cell(f, 6, 1), "本6.4");
-    Enter(f, 3, 1, "0");
+    Enter(f, 3, 1, "");
     EXPECT_EQ(Cell(f, 6, 1), "本6.4");
     EXPECT_EQ(f.sgrEasyTategu.Col(), 4);
   });
@@ -393,6 +393,7 @@ TEST_F(EasyTateguWindowTest, NumberCellsThatAreNoWholeNumberLoseNothing) {
     TEasyTategu f(nullptr, workDir);
     driver.OnModal("EasyTategu", [&](ui::TForm&) {
       driver.ProcessEvents();
+      driver.Answer(ui::mrOk, "No1");  // told where it is typed
       Enter(f, bad.col, 1, bad.typed);
       EXPECT_EQ(Cell(f, bad.col, 1), bad.typed);
       // The floor change stays on the floor shown.
@@ -420,6 +421,67 @@ TEST_F(EasyTateguWindowTest, NumberCellsThatAreNoWholeNumberLoseNothing) {
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(bad.col == 4 ? stored[0].Places : stored[0].Vertical.Count1, 2) << bad.typed;
   }
+}
+
+// A places count of 999 on one row took 999 openings out of the wall, "16"
+// was stored as position 1, and a wall the list does not hold or a count
+// that is no number were told only later: each is told where it is typed.
+TEST_F(EasyTateguWindowTest, CellsAreCheckedWhereTheyAreTyped) {
+  WritePickSources();  // AW1; the wall list holds W1
+  Show([&](TEasyTategu& f) {
+    driver.ClickItem(f.lbTateguName, 0);
+    struct Typed {
+      int col;
+      const char* text;
+      const char* message;
+      const char* kept;
+    };
+    const Typed refused[] = {
+        {2, "WX9", "No1の壁名称 \"WX9\" は壁リストにありません。壁リストの壁名称を入力してください。", "WX9"},
+        {3, "16", "No1の建具位置 \"16\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
+        {6, "本x", "No1の【縦】総本数 \"本x\" は 0 以上の整数で入力してください。", "本x"},
+        {4, "999", "No1の箇所数 \"999\" は 1 から 100 までの整数で入力してください。", "999"},
+    };
+    for (const Typed& t : refused) {
+      SCOPED_TRACE(t.text);
+      driver.Answer(ui::mrOk, t.message);
+      Enter(f, t.col, 1, t.text);
+      EXPECT_EQ(Cell(f, t.col, 1), t.kept);
+      EXPECT_EQ(f.sgrEasyTategu.Col(), t.col);  // left to be mended
+      EXPECT_EQ(f.sgrEasyTategu.Row(), 1);
+      EXPECT_EQ(f.Model.DataRows(), 0);
+    }
+    driver.ClickItem(f.lbTateguWall, 0);
+    Enter(f, 3, 1, "5");
+    Enter(f, 6, 1, "本2");
+    Enter(f, 4, 1, "100");  // the last count the pick list offers: committed
+    EXPECT_EQ(f.Model.DataRows(), 1);
+    EXPECT_EQ(f.sgrEasyTategu.Row(), 2);
+  });
+  auto stored = ReadEasyTateguFile(workDir, 1);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Wall.str(), "W1");
+  EXPECT_EQ(stored[0].Position.str(), "5");
+  EXPECT_EQ(stored[0].Places, 100);
+
+  // A file written before the check still holds 999: it is shown, and told
+  // at the close, which keeps the window open until it is mended.
+  WriteEasyTateguFile(workDir, 1, {Rec("AW1", "5", 999)});
+  TEasyTategu f(nullptr, workDir);
+  driver.OnModal("EasyTategu", [&](ui::TForm&) {
+    driver.ProcessEvents();
+    EXPECT_EQ(Cell(f, 4, 1), "999");
+    driver.Answer(ui::mrOk, kCloseQuestion);
+    driver.Answer(ui::mrOk, "No1の箇所数 \"999\" は 1 から 100 までの整数で入力してください。");
+    EXPECT_FALSE(f.CloseQuery());
+    Enter(f, 4, 1, "2");
+    driver.Answer(ui::mrOk, kCloseQuestion);
+    f.Close();
+  });
+  f.ShowModal();
+  stored = ReadEasyTateguFile(workDir, 1);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Places, 2);
 }
 
 TEST_F(EasyTateguWindowTest, PrintsThirtyRowsToAPageAndItsPicture) {

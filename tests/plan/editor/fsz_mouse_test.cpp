@@ -302,6 +302,45 @@ TEST_F(FszMouseTest, OpeningReleasesPrefillTheSizeByPosition) {
   });
 }
 
+// An opening typed for a wall it does not fit was placed without a word,
+// and the wall's quantities went negative in the calculation: the wall
+// clicked refuses it with both sizes; one that fits goes in.
+TEST_F(FszMouseTest, AWallOpeningLongerThanTheWallClickedIsRefused) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 2);
+    driver.Click(w.bbItem4);
+    driver.Click(w.pnFix5);
+    // W1 on the first segment of row 3, clicked half way along it: 3.0 m
+    // between the grid lines, as high as the story (3.0 m, no girder over it).
+    const int n0 = m.GBW[3][0].StColumn, n1 = DecodeNode(m.GBW[3][0].EdColumn);
+    ClickAt(w, NodeX(m, n0), (NodeY(m, n0) + NodeY(m, n1)) / 2);
+    const std::size_t before = m.FixAllList.size();
+    struct Case {
+      const char* typed;
+      const char* told;  // nullptr: placed
+    };
+    const Case cases[] = {
+        {"7*1", "任意開口 7.000x1.000 が壁 3.000x3.000 からはみ出します。壁の大きさ以内で指定してください。"},
+        {"3.001*1", "任意開口 3.001x1.000 が壁 3.000x3.000 からはみ出します。"},
+        {"1*3.001", "任意開口 1.000x3.001 が壁 3.000x3.000 からはみ出します。"},
+        {"3*3", nullptr},  // as large as the wall
+        {"2*1", nullptr},
+    };
+    std::size_t placed = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      w.edSPWFormulaEntry.SetText("");
+      driver.Type(w.edSPWFormulaEntry, c.typed);
+      if (c.told) driver.Answer(ui::mrOk, c.told);
+      driver.PressKey(w.edSPWFormulaEntry, ui::VK_RETURN);
+      if (!c.told) ++placed;
+      EXPECT_EQ(m.FixAllList.size(), before + placed);
+    }
+  });
+}
+
 TEST_F(FszMouseTest, ChosenLinesAreDeletedByTheRightRelease) {
   Floors();
   Show([&](TFsz& w) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "app/program_tables.h"
 #include "list_files.h"
+#include "openings/tategu_files.h"
 #include "plan/editor/opening_formula_check.h"
 #include "plan/editor/plan_entry_commit.h"
 #include "plan/editor/plan_entry_reading.h"
@@ -462,6 +464,52 @@ TEST_F(WallOpenings, OnAnArcRunTheOpeningSitsOnTheArc) {
   ASSERT_EQ(m().FixAllList.size(), 1u);
   EXPECT_NEAR(m().FixAllList[0].AttachX, 2.1213f, 1e-3);
   EXPECT_NEAR(m().FixAllList[0].AttachY, 2.1213f, 1e-3);
+}
+
+// A type or a typed size larger than its wall was placed without a word,
+// and the wall's quantities went negative in the calculation. The wall here:
+// one 6.0 m segment without a girder, the story 4.0 m high.
+TEST_F(WallOpenings, AnOpeningLargerThanItsWallIsRefusedWithBothSizes) {
+  Row(1, 6.0f);
+  m().SelRow = 0;
+  m().SelSeg = 0;
+  ClickAt(3.0f, 0.2f);
+  for (const auto& [name, a, b] : {std::tuple{"SD9", "8.0", "2.0"}, std::tuple{"SD6", "6.0", "4.0"}}) {
+    TTategRec type{};
+    type.Name = name;
+    type.Shape = "01";
+    for (auto& size : type.Sizes) size.clear();
+    type.Sizes[0] = a;
+    type.Sizes[1] = b;
+    m().OpeningCache.push_back(type);
+  }
+  struct Case {
+    const char* typed;
+    const char* told;  // nullptr: placed
+  };
+  const Case cases[] = {
+      {"SD9", "建具 SD9 8.000x2.000 が壁 6.000x4.000 からはみ出します。壁の大きさ以内で指定してください。"},
+      {"6.001*1", "任意開口 6.001x1.000 が壁 6.000x4.000 からはみ出します。壁の大きさ以内で指定してください。"},
+      {"1*4.001", "任意開口 1.000x4.001 が壁 6.000x4.000 からはみ出します。壁の大きさ以内で指定してください。"},
+      // 5 m is higher than the wall but not longer: as wide it fits.
+      {"5*1", nullptr},
+      {"SD6", nullptr},  // as large as the wall
+      {"W*H", nullptr},
+  };
+  std::size_t placed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    f.messages.clear();
+    t.edSPWFormulaEntry = c.typed;
+    Commit(kPartWalls, 4);
+    if (c.told) {
+      EXPECT_EQ(f.messages, std::vector<std::string>{c.told});
+    } else {
+      EXPECT_TRUE(f.messages.empty());
+      ++placed;
+    }
+    EXPECT_EQ(m().FixAllList.size(), placed);
+  }
 }
 
 TEST_F(WallOpenings, RefusedOrMalformedSizesAddNothing) {

@@ -28,6 +28,7 @@
 #include "calc/members/wall/wall_height.h"
 #include "calc/members/wall/wall_lookups.h"
 #include "calc/members/wall/wall_lower_girder.h"
+#include "calc/members/wall/wall_negative_totals.h"
 #include "calc/members/wall/wall_setback.h"
 #include "calc/members/wall/wall_openings.h"
 #include "calc/members/wall/wall_run_walk.h"
@@ -186,6 +187,7 @@ void WallCalcMain() {
 
   if (!ws.PlanMembers[f].Empty() && !ListCacheOf(ws).WallLst.Empty()) WallRuns_Walk(OneWall);
   BulkOpenings_Pass(unlisted);
+  WallTotals_HoldAtZero();
   if (!unlisted.empty()) {
     std::string names;
     for (const std::string& n : unlisted) names += (names.empty() ? "" : ", ") + n;

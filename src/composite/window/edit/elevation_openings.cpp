@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/number_format.h"
 #include "composite/opening_slit_texts.h"
 #include "composite/placed_openings.h"
+#include "openings/opening_wall_fit.h"
 
 namespace vorn {
 
@@ -37,19 +37,63 @@ bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box) {
   return false;
 }
 
+namespace {
+
+constexpr float kHalfMillimetre = 0.0005f;  // sizes are kept to the millimetre
+
+// A side not typed yet is checked as one as long as the wall.
+bool WholeSide(float v) { return v == kFullWallSize || v == kNotSet; }
+
+// The message for an opening `label` of width x height that `wall` cannot
+// hold, or empty; `hint` says how to mend it.
+std::string OutsideWallProblem(const std::string& label, float width, float height, const TWallBox& wall,
+                               const char* hint) {
+  const float wallW = std::fabs(wall.Right - wall.Left), wallH = std::fabs(wall.Top - wall.Bottom);
+  if ((WholeSide(width) || width <= wallW + kHalfMillimetre) && (WholeSide(height) || height <= wallH + kHalfMillimetre))
+    return {};
+  return OpeningOutsideWallText(label, WholeSide(width) ? wallW : width, WholeSide(height) ? wallH : height, wallW,
+                                wallH) +
+         hint;
+}
+
+}  // namespace
+
 std::string FreeOpeningSizeProblem(float width, float height, const TWallBox* wall) {
-  constexpr float kHalfMillimetre = 0.0005f;  // the size is kept to the millimetre
-  // A side not typed yet is checked as one as long as the wall.
-  const auto whole = [](float v) { return v == kFullWallSize || v == kNotSet; };
-  if ((!whole(width) && width < kHalfMillimetre) || (!whole(height) && height < kHalfMillimetre))
+  if ((!WholeSide(width) && width < kHalfMillimetre) || (!WholeSide(height) && height < kHalfMillimetre))
     return kFreeOpeningNotPositive;
   if (wall == nullptr) return {};
-  const float wallW = std::fabs(wall->Right - wall->Left), wallH = std::fabs(wall->Top - wall->Bottom);
-  if ((!whole(width) && width > wallW + kHalfMillimetre) || (!whole(height) && height > wallH + kHalfMillimetre))
-    return "任意開口 " + Num_Str3(whole(width) ? wallW : width) + "x" + Num_Str3(whole(height) ? wallH : height) +
-           " が壁 " + Num_Str3(wallW) + "x" + Num_Str3(wallH) +
-           " からはみ出します。壁の大きさ以内で指定してください。（壁いっぱいは W または H）";
-  return {};
+  return OutsideWallProblem("任意開口", width, height, *wall,
+                            "壁の大きさ以内で指定してください。（壁いっぱいは W または H）");
+}
+
+bool SpansWholeWall(const ShortString<6>& text) {
+  constexpr double kPastAnyWall = 4000.0;
+  return std::fabs(std::strtod(text.str().c_str(), nullptr)) > kPastAnyWall;
+}
+
+bool WallBoxForFreeOpening(const TComplexModel& m, std::int32_t floor, float width, float height, TWallBox& box) {
+  if (floor < 1 || static_cast<std::size_t>(floor) >= m.SectionMembers.size()) return false;
+  const auto& parts = m.SectionMembers[static_cast<std::size_t>(floor)];
+  bool found = false;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    TWallBox part;
+    if (parts[i].Kind != kSectionWall || !WallBoxOfPart(m, floor, static_cast<std::int32_t>(i), part)) continue;
+    if (FreeOpeningSizeProblem(width, height, &part).empty()) {
+      box = part;
+      return true;
+    }
+    if (!found || std::fabs(part.Right - part.Left) > std::fabs(box.Right - box.Left)) box = part;
+    found = true;
+  }
+  return found;
+}
+
+std::string ListedOpeningSizeProblem(const TFixSizeRec& size, const TWallBox& wall) {
+  const float width = SpansWholeWall(size.SizeA) ? kFullWallSize : size.MaxX - size.MinX;
+  const float height = SpansWholeWall(size.SizeB) ? kFullWallSize : size.MaxY - size.MinY;
+  if (IsFreeOpeningSize(size)) return FreeOpeningSizeProblem(width, height, &wall);
+  return OutsideWallProblem("建具 " + size.SizeName.str(), width, height, wall,
+                            "壁の大きさ以内の建具を選んでください。");
 }
 
 std::vector<GeomPoint> SectionPartOutline(const TComplexModel& m, std::int32_t floor, std::int32_t part) {

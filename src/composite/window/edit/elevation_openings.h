@@ -39,6 +39,11 @@ std::vector<GeomPoint> PlacedOpeningCorners(const TComplexModel& m, const TFixAl
 // false when there is none.
 bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box);
 
+// With no wall part picked, the wall part of the floor that a free opening
+// of width x height m is measured against: the first that holds it, else
+// the widest. False when the floor shows no wall.
+bool WallBoxForFreeOpening(const TComplexModel& m, std::int32_t floor, float width, float height, TWallBox& box);
+
 // What is wrong with a free opening of width x height m (8888: as wide or
 // as high as the wall; kNotSet, a side not typed yet, counts alike) for the
 // wall shown, or nullptr for none: a side that is not positive (to the
@@ -46,5 +51,14 @@ bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box);
 inline constexpr char kFreeOpeningNotPositive[] =
     "任意開口の幅と高さは0より大きい値にしてください。（壁の左下隅から右上へ指定します）";
 std::string FreeOpeningSizeProblem(float width, float height, const TWallBox* wall);
+
+// A size text the placement stretches over the wall (8888 and anything
+// past 4000 m).
+bool SpansWholeWall(const ShortString<6>& text);
+
+// What is wrong with the listed opening `size` on `wall`: empty when it fits
+// (to the millimetre; a side of 8888 takes the wall's), else the message
+// that names both sizes. Free and catalogue openings alike.
+std::string ListedOpeningSizeProblem(const TFixSizeRec& size, const TWallBox& wall);
 
 }  // namespace vorn

@@ -23,16 +23,11 @@ namespace {
 using ld = long double;
 
 constexpr float kRayLength = 300.0f;
-constexpr float kWholeWall = 4000.0f;
 constexpr std::int32_t kFreeOpening = -1;
 // ListBox1's tag: erase the preview only; draw only; an opening was removed.
 constexpr std::int32_t kTagErase = 2;
 constexpr std::int32_t kTagDraw = 1;
 constexpr std::int32_t kTagRemoved = 3;
-
-bool WholeWall(const ShortString<6>& text) {
-  return std::fabs(std::strtod(text.str().c_str(), nullptr)) > kWholeWall;
-}
 
 bool Holds8888(const ShortString<6>& text) { return text.view().find("8888") != std::string_view::npos; }
 
@@ -91,18 +86,13 @@ TSectionMouseResult OpeningClick(const TSectionCanvases& c, TComplexModel& m, TC
     return r;
   }
   const std::int32_t row = m.ChosenOpening;
-  // A free opening listed for another wall (or before a wall was picked)
-  // may not fit the wall clicked: say why, as the typed size is told.
-  const TFixSizeRec& chosen = m.Data.FixSizeList[static_cast<std::size_t>(row)];
-  if (IsFreeOpeningSize(chosen)) {
-    const TWallBox wall = WallOfView(v);
-    const float width = WholeWall(chosen.SizeA) ? kFullWallSize : chosen.MaxX - chosen.MinX;
-    const float height = WholeWall(chosen.SizeB) ? kFullWallSize : chosen.MaxY - chosen.MinY;
-    const std::string problem = FreeOpeningSizeProblem(width, height, &wall);
-    if (!problem.empty()) {
-      m.Tell(problem);
-      return r;
-    }
+  // An opening the wall clicked cannot hold would take more than the wall
+  // from its quantities: a catalogue type as much as a free opening listed
+  // for another wall (or before a wall was picked).
+  const std::string problem = ListedOpeningSizeProblem(m.Data.FixSizeList[static_cast<std::size_t>(row)], WallOfView(v));
+  if (!problem.empty()) {
+    m.Tell(problem);
+    return r;
   }
   const THeldOpening held = HoldOpeningInWall(v, m.Data.FixSizeList[static_cast<std::size_t>(row)], v.ViewCursorX,
                                               v.ViewCursorY);
@@ -237,11 +227,11 @@ std::int32_t OpeningUnderCursor(TComplexModel& m, const TComplexViewState& v) {
 THeldOpening HoldOpeningInWall(const TComplexViewState& v, const TFixSizeRec& size, float x, float y) {
   const TWallBox wall = WallOfView(v);
   ld minX = size.MinX, maxX = size.MaxX, minY = size.MinY, maxY = size.MaxY;
-  if (WholeWall(size.SizeA)) {
+  if (SpansWholeWall(size.SizeA)) {
     maxX = (static_cast<ld>(wall.Right) - wall.Left) / 2;
     minX = -maxX;
   }
-  if (size.ShapeCode != 15 && WholeWall(size.SizeB)) {
+  if (size.ShapeCode != 15 && SpansWholeWall(size.SizeB)) {
     maxY = (static_cast<ld>(wall.Top) - wall.Bottom) / 2;
     minY = -maxY;
   }

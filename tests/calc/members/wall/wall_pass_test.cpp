@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calc/core/calc_drivers.h"
 #include "calc/core/calc_run.h"
@@ -111,6 +112,67 @@ TEST_F(WallPassTest, BulkOpeningIsALineOfItsOwnOnItsWall) {
   EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), "3.33");
   EXPECT_EQ(ws->BuzaiList[0].KataTotal[0].str(), "44.40");
   EXPECT_EQ(File("WAreaLen_2.vrn"), Floats({24.0f, 1.8f, 8.6f, 8.0f}));
+}
+
+// An opening larger than its wall, or a bulk row counted 999 times, took
+// more from the wall than it has and the wall's totals went on negative,
+// without a word. They are told and held at zero; the lines keep their working.
+TEST_F(WallPassTest, OpeningsTakingMoreThanTheWallAreToldAndTheTotalsHeldAtZero) {
+  struct Case {
+    const char* why;
+    const char* own;      // an opening of the wall itself at code 2, or none
+    std::int32_t places;  // bulk AW1 rows on W1 at position 2 (0: none)
+    const char* concrete;
+    const char* formwork;
+    std::vector<std::string> told;  // parts of the one message, or none
+  };
+  const Case cases[] = {
+      // 3.60 - 0.27 = 3.33 and 48.00 - 3.60 = 44.40: the wall holds its opening.
+      {"a bulk row the wall holds", nullptr, 1, "3.33", "44.40", {}},
+      // 3.60 - 999 * 0.27 = 3.60 - 269.73 = -266.13; 48.00 - 999 * 3.60 = -3548.40.
+      {"a bulk row of 999 places", nullptr, 999, "0.00", "0.00",
+       {"壁 W1 ", "コンクリート 種別0: -266.13", "型枠 種別0: -3548.40"}},
+      // BIG 9.00 x 3.00 on the 8.00 x 3.00 wall: 3.60 - 9.00*3.00*0.150 = 3.60 - 4.05 = -0.45;
+      // 48.00 - 9.00*3.00*2 = 48.00 - 54.00 = -6.00.
+      {"an opening wider than its wall", "BIG", 0, "0.00", "0.00",
+       {"壁 W1 ", "コンクリート 種別0: -0.45", "型枠 種別0: -6.00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    SetUp();
+    dialog.told.clear();
+    AddOpeningType("BIG", 9.0f, 3.0f);
+    if (c.own) Place(2, c.own, 2);
+    LoadFloors();
+    std::vector<TEasyTateguRec> bulk;
+    if (c.places > 0) {
+      TEasyTateguRec rec{};
+      rec.Name = "AW1";
+      rec.Wall = "W1";
+      rec.Position = "2";
+      rec.Places = c.places;
+      rec.DeductConcrete = rec.DeductFormwork = 1;
+      bulk.push_back(rec);
+    }
+    WriteEasyTateguFile(dir.path(), 2, bulk);
+    Pass(2);
+    ASSERT_EQ(ws->BuzaiList.Count(), 1u);
+    EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), c.concrete);
+    EXPECT_EQ(ws->BuzaiList[0].KataTotal[0].str(), c.formwork);
+    if (c.told.empty()) {
+      EXPECT_TRUE(dialog.told.empty()) << dialog.told.front();
+    } else {
+      ASSERT_EQ(dialog.told.size(), 1u);
+      for (const std::string& part : c.told) EXPECT_NE(dialog.told[0].find(part), std::string::npos) << part;
+    }
+    // The level-2 record that the reports read holds the same total.
+    std::vector<std::string> level2;
+    for (const auto* list : {&ws->Lvl2List1, &ws->Lvl2List2, &ws->Lvl2List3, &ws->Lvl2List4})
+      for (const TLevel2Rec& r : *list)
+        if (r.Name.view() == "W1") level2.push_back(r.ConTotal[0].str());
+    EXPECT_EQ(level2, std::vector<std::string>{c.concrete});
+    TearDown();
+  }
 }
 
 TEST_F(WallPassTest, TwoWallsOfOneNameShareATotalsRecord) {
