@@ -24,7 +24,14 @@ std::string HoldAtZero(ShortString<20>& total, const TBuzaiRec& wall) {
   return was;
 }
 
+// A kind is told by its name where the specification or the initial values
+// give one, by its number otherwise.
+std::string KindName(std::string_view name, int k) {
+  return name.empty() ? "種別" + std::to_string(k + 1) : std::string(name);
+}
+
 void HoldWall(TBuzaiRec& wall, std::int32_t floor) {
+  const TCalcWorkspace& ws = CalcWork();
   std::string held;
   auto hold = [&](ShortString<20>& total, const char* what, const std::string& which) {
     const std::string was = HoldAtZero(total, wall);
@@ -32,8 +39,8 @@ void HoldWall(TBuzaiRec& wall, std::int32_t floor) {
   };
   for (int k = 0; k < kKindCount; ++k) {
     if (wall.ConTotal[k].empty() && wall.KataTotal[k].empty()) continue;
-    hold(wall.ConTotal[k], "コンクリート 種別", std::to_string(k));
-    hold(wall.KataTotal[k], "型枠 種別", std::to_string(k));
+    hold(wall.ConTotal[k], "コンクリート ", KindName(ws.CalcShiyoType.ConTypeNames[k].view(), k));
+    hold(wall.KataTotal[k], "型枠 ", KindName(KataNames[k].view(), k));
   }
   for (int row = 1; row <= kBarRowCount; ++row) {
     if (!wall.BarTotal[row - 1].empty()) hold(wall.BarTotal[row - 1], "鉄筋 ", BarNames[row].str());

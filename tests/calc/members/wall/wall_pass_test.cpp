@@ -126,16 +126,18 @@ TEST_F(WallPassTest, OpeningsTakingMoreThanTheWallAreToldAndTheTotalsHeldAtZero)
     const char* formwork;
     std::vector<std::string> told;  // parts of the one message, or none
   };
+  // The kinds are told by their names: concrete kind 1 of the fixture's
+  // specification is Fc21, formwork kind 1 of the initial values 普通型枠.
   const Case cases[] = {
       // 3.60 - 0.27 = 3.33 and 48.00 - 3.60 = 44.40: the wall holds its opening.
       {"a bulk row the wall holds", nullptr, 1, "3.33", "44.40", {}},
       // 3.60 - 999 * 0.27 = 3.60 - 269.73 = -266.13; 48.00 - 999 * 3.60 = -3548.40.
       {"a bulk row of 999 places", nullptr, 999, "0.00", "0.00",
-       {"壁 W1 ", "コンクリート 種別0: -266.13", "型枠 種別0: -3548.40"}},
+       {"壁 W1 ", "コンクリート Fc21: -266.13", "型枠 普通型枠: -3548.40"}},
       // BIG 9.00 x 3.00 on the 8.00 x 3.00 wall: 3.60 - 9.00*3.00*0.150 = 3.60 - 4.05 = -0.45;
       // 48.00 - 9.00*3.00*2 = 48.00 - 54.00 = -6.00.
       {"an opening wider than its wall", "BIG", 0, "0.00", "0.00",
-       {"壁 W1 ", "コンクリート 種別0: -0.45", "型枠 種別0: -6.00"}},
+       {"壁 W1 ", "コンクリート Fc21: -0.45", "型枠 普通型枠: -6.00"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
