@@ -149,8 +149,13 @@ TEST(TextFit, LayoutCheckFindsAFolderTreeScrolledSideways) {
     return bar->maximum() > 40;
   });
   EXPECT_EQ(Joined(UiDriver::LayoutProblems(form)), "");
-  bar->setValue(40);
-  EXPECT_TRUE(Mentions(UiDriver::LayoutProblems(form), "tvFolders (QTreeView) is scrolled sideways by 40 px"));
+  // Rows still being read in the background bring the tree back to its left
+  // edge now and then, so the sideways scroll is set again until the check
+  // sees it.
+  EXPECT_TRUE(test::WaitUntil([&] {
+    bar->setValue(40);
+    return Mentions(UiDriver::LayoutProblems(form), "tvFolders (QTreeView) is scrolled sideways by 40 px");
+  }));
 }
 
 // A window larger than the screen's free area opens on it, shrunk to it,
