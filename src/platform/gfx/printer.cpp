@@ -11,6 +11,7 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/gfx/cups_queues.h"
+#include "platform/gfx/cups_server.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/qt_canvas.h"
@@ -116,21 +117,27 @@ struct TPrinter::Impl {
 
   // Hands the finished file of a system printer's job to its queue; the file
   // stays, and the user is told, when the queue does not take it.
+  // The wait for the scheduler runs the GUI's timers, which may start the
+  // next job on this printer: the job's names are taken before.
   void Send(const std::string& title) {
-    const cups::TSubmitResult r =
-        cups::SubmitPdf(cupsName, platform::fs::OsPath(outputFile), title);
+    const std::string file = outputFile, shown = systemName;
+    const cups::TSubmitResult r = cups::SubmitPdf(cupsName, platform::fs::OsPath(file), title);
     if (r.JobId > 0) {
-      platform::fs::DeleteFile(outputFile);
+      platform::fs::DeleteFile(file);
       return;
     }
-    lastPdf = outputFile;
-    if (PrintFailedHandler()) PrintFailedHandler()(FailureMessage(systemName, r.Reason, outputFile));
+    lastPdf = file;
+    if (PrintFailedHandler()) PrintFailedHandler()(FailureMessage(shown, r.Reason, file));
   }
 };
 
-TPrinter::TPrinter() : impl_(std::make_unique<Impl>()) {
-  std::string name = DefaultSystemPrinter();
-  if (name.empty() || !UseSystemPrinter(name)) impl_->Make();
+TPrinter::TPrinter() : TPrinter(TOnPdf{}) { StartOnDefault(); }
+
+TPrinter::TPrinter(TOnPdf) : impl_(std::make_unique<Impl>()) { impl_->Make(); }
+
+void TPrinter::StartOnDefault() {
+  const std::string name = DefaultSystemPrinter();
+  if (!name.empty()) UseSystemPrinter(name);
 }
 
 TPrinter::~TPrinter() {
@@ -164,13 +171,15 @@ void TPrinter::UsePdf() {
   impl_->Make();
 }
 
-bool TPrinter::UseSystemPrinter(const std::string& name) {
+bool TPrinter::UseSystemPrinter(const std::string& name, std::string* failure) {
   if (impl_->printing) throw EPrinter("印刷中はプリンタを変更できません。");
   if (name == kPdfPrinterName) {
     UsePdf();
     return true;
   }
-  for (const cups::TQueue& q : cups::Queues()) {
+  const cups::TQueueList all = cups::Queues();
+  if (failure) *failure = all.Failure;
+  for (const cups::TQueue& q : all.Queues) {
     if (q.Name != name) continue;
     impl_->pdf = false;
     impl_->systemName = q.Name;
@@ -239,20 +248,31 @@ void TPrinter::Abort() {
   impl_->aborted = true;
 }
 
-std::vector<std::string> TPrinter::SystemPrinters() {
-  std::vector<std::string> names;
-  for (const cups::TQueue& q : cups::Queues()) names.push_back(q.Name);
-  return names;
-}
+std::vector<std::string> TPrinter::SystemPrinters() { return ListSystemPrinters().Names; }
 
-std::string TPrinter::DefaultSystemPrinter() {
-  for (const cups::TQueue& q : cups::Queues())
-    if (q.IsDefault) return q.Name;
-  return std::string();
+std::string TPrinter::DefaultSystemPrinter() { return ListSystemPrinters().Default; }
+
+TPrinter::TSystemPrinters TPrinter::ListSystemPrinters() {
+  const cups::TQueueList all = cups::Queues();
+  TSystemPrinters list;
+  list.Failure = all.Failure;
+  for (const cups::TQueue& q : all.Queues) {
+    list.Names.push_back(q.Name);
+    if (q.IsDefault) list.Default = q.Name;
+  }
+  return list;
 }
 
 TPrinter& Printer() {
-  static TPrinter printer;
+  // Built on the PDF printer first and moved to the default queue after: the
+  // wait for the scheduler runs the GUI's timers and repaints, and one that
+  // reaches the printer then finds it built.
+  static TPrinter printer{TPrinter::TOnPdf{}};
+  static bool started = false;
+  if (!started) {
+    started = true;
+    printer.StartOnDefault();
+  }
   return printer;
 }
 
@@ -275,5 +295,7 @@ void SetNothingPrintedHandler(std::function<void(const std::string& message)> ha
 void SetPrintFailedHandler(std::function<void(const std::string& message)> handler) {
   PrintFailedHandler() = std::move(handler);
 }
+
+void SetPrintServerWaitHandler(std::function<void()> handler) { cups::SetServerWaitHandler(std::move(handler)); }
 
 }  // namespace vorn::platform::gfx
