@@ -330,9 +330,10 @@ TEST_F(CupsPrinter, RefusedJobKeepsThePdfAndSaysWhy) {
 
 // A scheduler that takes the connection but never answers (a hung cupsd,
 // here one held with SIGSTOP): handing over a job to the queue chosen before,
-// listing the queues and choosing a queue each end within their bound, the
-// calling thread turns the wait handler meanwhile (the GUI repaints there),
-// and the user hears the true cause; the job's PDF is kept.
+// listing the queues, choosing a queue and starting a new printer each end
+// within their bound, the calling thread turns the wait handler meanwhile
+// (the GUI repaints there), and the user hears the true cause; the job's PDF
+// is kept.
 TEST_F(CupsPrinter, AStalledSchedulerHoldsNoCallPastItsBound) {
   using Clock = std::chrono::steady_clock;
   // The scheduler's patience, and 5 s for a loaded machine to notice it ran out.
@@ -372,6 +373,7 @@ TEST_F(CupsPrinter, AStalledSchedulerHoldsNoCallPastItsBound) {
       EXPECT_FALSE(p.UseSystemPrinter("Vorn", &failure));
       EXPECT_EQ(failure, "印刷サーバー（CUPS）が応答しません。");
     });
+    within("a new printer", [] { EXPECT_TRUE(TPrinter().IsPdf()) << "it starts on the PDF printer"; });
   }
   EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue once it went on";
 }
