@@ -6,7 +6,7 @@
 // its timers on firing. No wait on the scheduler is longer than
 // kServerPatienceMs: a scheduler that accepts the connection but says nothing
 // (a stopped or hung cupsd) ends the talk with kNoAnswerText instead of
-// holding the program. Only the cups_*.cpp files and the tests use this header.
+// holding the program. Only the printer's files and the tests use this header.
 
 #include <cups/cups.h>
 
