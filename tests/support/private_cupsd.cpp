@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -163,8 +164,17 @@ PrivateCupsd::~PrivateCupsd() {
 }
 
 void PrivateCupsd::Stop() {
+  if (pid_ > 0) kill(pid_, SIGCONT);  // a stalled daemon ends as any other
   EndChild(pid_);
   pid_ = 0;
+}
+
+PrivateCupsd::Stall::Stall(PrivateCupsd& cupsd) : pid_(cupsd.pid_) {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+PrivateCupsd::Stall::~Stall() {
+  if (pid_ > 0) kill(pid_, SIGCONT);
 }
 
 std::string PrivateCupsd::OutputFile(const std::string& queue) const { return folder_ + "/out/" + queue + ".pdf"; }

@@ -51,6 +51,20 @@ class PrivateCupsd {
   // Ends the daemon now (a scheduler that went away).
   void Stop();
 
+  // Holds the daemon where it stands (SIGSTOP) while it lives, and lets it go
+  // on (SIGCONT) at its end: the socket still takes connections, but no
+  // request gets an answer, as with a scheduler that hangs.
+  class Stall {
+   public:
+    explicit Stall(PrivateCupsd& cupsd);
+    ~Stall();
+    Stall(const Stall&) = delete;
+    Stall& operator=(const Stall&) = delete;
+
+   private:
+    int pid_;
+  };
+
  private:
   std::string folder_;
   std::string oldServer_;

@@ -3,8 +3,9 @@
 #include <cups/cups.h>
 
 #include <algorithm>
-#include <cstring>
 
+#include "platform/gfx/cups_reasons.h"
+#include "platform/gfx/cups_server.h"
 #include "platform/text/cp932.h"
 
 namespace vorn::platform::gfx::cups {
@@ -13,43 +14,24 @@ namespace {
 
 std::string Cp932(const char* utf8) { return utf8 ? text::FromUtf8(utf8) : std::string(); }
 
-// libcups keeps the scheduler it found first; forgetting it makes the next
-// call read CUPS_SERVER and client.conf again.
-void FindSchedulerAnew() { cupsSetServer(nullptr); }
-
 std::string WithDetail(std::string reason, const std::string& detail) {
   return detail.empty() ? reason : reason + "（" + detail + "）";
 }
 
-// One connection to the scheduler for the whole hand-over.
-struct TConnection {
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-  TConnection() = default;
-  ~TConnection() {
-    if (http) httpClose(http);
-  }
-  TConnection(const TConnection&) = delete;
-  TConnection& operator=(const TConnection&) = delete;
-};
-
 // What the scheduler says of a queue now.
 struct TQueueState {
-  bool Found = false;
+  ipp_status_t Status = IPP_STATUS_ERROR_INTERNAL;  // of the question itself
   bool Accepting = true;
   bool Stopped = false;
-  std::string Detail;  // the state message, else the state reasons
+  // The state reasons in Japanese, then the printer's own state message.
+  std::string Detail;
+  bool Found() const { return Status <= IPP_STATUS_OK_CONFLICTING; }
 };
 
-struct TNamedDest {
-  cups_dest_t* dest;
-  explicit TNamedDest(const std::string& cupsName)
-      : dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, cupsName.c_str(), nullptr)) {}
-  ~TNamedDest() {
-    if (dest) cupsFreeDests(1, dest);
-  }
-  TNamedDest(const TNamedDest&) = delete;
-  TNamedDest& operator=(const TNamedDest&) = delete;
-};
+void AddDetail(std::string& detail, const std::string& part) {
+  if (part.empty() || detail.find(part) != std::string::npos) return;
+  detail += detail.empty() ? part : "、" + part;
+}
 
 TQueueState AskQueueState(http_t* http, const std::string& cupsName) {
   TQueueState q;
@@ -62,39 +44,58 @@ TQueueState AskQueueState(http_t* http, const std::string& cupsName) {
                                         "printer-state-reasons"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, kWanted);
   ipp_t* response = cupsDoRequest(http, request, "/");
+  q.Status = cupsLastError();
   if (!response) return q;
-  if (ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
-    q.Found = true;
+  if (q.Found()) {
     if (ipp_attribute_t* a = ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
       q.Accepting = ippGetBoolean(a, 0) != 0;
     if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
       q.Stopped = ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
-    ipp_attribute_t* message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
-    if (message && ippGetString(message, 0, nullptr) && *ippGetString(message, 0, nullptr)) {
-      q.Detail = Cp932(ippGetString(message, 0, nullptr));
-    } else if (ipp_attribute_t* reasons = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
-      const char* first = ippGetString(reasons, 0, nullptr);
-      if (first && std::strcmp(first, "none") != 0) q.Detail = Cp932(first);
+    if (ipp_attribute_t* reasons = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
+      for (int i = 0; i < ippGetCount(reasons); ++i) {
+        const char* keyword = ippGetString(reasons, i, nullptr);
+        AddDetail(q.Detail, StateReasonText(keyword ? keyword : ""));
+      }
     }
+    ipp_attribute_t* message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+    const char* words = message ? ippGetString(message, 0, nullptr) : nullptr;
+    if (words && !IsSchedulerOwnMessage(words)) AddDetail(q.Detail, Cp932(words));
   }
   ippDelete(response);
   return q;
 }
 
+// Why a talk that did not end with the scheduler's answer failed.
+std::string TalkFailure(TTalkOutcome outcome) {
+  if (outcome == TTalkOutcome::NoAnswer) return kNoAnswerText;
+  return WithDetail(kNoConnectionText, SchedulerName());
+}
+
 }  // namespace
 
-std::vector<TQueue> Queues() {
-  FindSchedulerAnew();
-  cups_dest_t* dests = nullptr;
-  const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-  std::vector<TQueue> queues;
-  for (int i = 0; i < n; ++i) {
-    // An instance is a set of saved options on a queue, not a queue of its own.
-    if (dests[i].instance) continue;
-    queues.push_back({Cp932(dests[i].name), dests[i].name, dests[i].is_default != 0});
+TQueueList Queues() {
+  TQueueList list;
+  ipp_status_t status = IPP_STATUS_OK;
+  const TTalkOutcome outcome = TalkToScheduler([&list, &status](http_t* http) {
+    cups_dest_t* dests = nullptr;
+    const int n = cupsGetDests2(http, &dests);
+    // A scheduler without queues answers "not found"; that is no failure.
+    if (n == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+      status = cupsLastError();
+    for (int i = 0; i < n; ++i) {
+      // An instance is a set of saved options on a queue, not a queue of its own.
+      if (dests[i].instance) continue;
+      list.Queues.push_back({Cp932(dests[i].name), dests[i].name, dests[i].is_default != 0});
+    }
+    cupsFreeDests(n, dests);
+  });
+  if (outcome == TTalkOutcome::NoAnswer) {
+    list.Queues.clear();
+    list.Failure = kNoAnswerText;
+  } else if (status != IPP_STATUS_OK) {
+    list.Failure = IppStatusText(status);
   }
-  cupsFreeDests(n, dests);
-  return queues;
+  return list;
 }
 
 TMargins UsualA4Margins() {
@@ -103,57 +104,60 @@ TMargins UsualA4Margins() {
 }
 
 TMargins A4Margins(const std::string& cupsName) {
-  FindSchedulerAnew();
   TMargins m = UsualA4Margins();
-  TNamedDest named(cupsName);
-  if (!named.dest) return m;
-  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, named.dest);
-  if (!info) return m;
-  cups_size_t size;
-  if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, named.dest, info, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT,
-                             &size)) {
-    // libcups gives hundredths of a millimetre. A queue may offer A4 only
-    // without borders (a print-to-PDF queue does); a page on its whole sheet
-    // would put the report's frames on the sheet's edges, so no side gets
-    // less than the usual margin.
-    const TMargins usual = UsualA4Margins();
-    m.Left = std::max(size.left / 100.0, usual.Left);
-    m.Top = std::max(size.top / 100.0, usual.Top);
-    m.Right = std::max(size.right / 100.0, usual.Right);
-    m.Bottom = std::max(size.bottom / 100.0, usual.Bottom);
-  }
-  cupsFreeDestInfo(info);
+  TMargins queue = m;
+  const TTalkOutcome outcome = TalkToScheduler([&cupsName, &queue](http_t* http) {
+    cups_dest_t* dest = cupsGetNamedDest(http, cupsName.c_str(), nullptr);
+    if (!dest) return;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(http, dest)) {
+      cups_size_t size;
+      if (cupsGetDestMediaByName(http, dest, info, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+        // libcups gives hundredths of a millimetre. A queue may offer A4 only
+        // without borders (a print-to-PDF queue does); a page on its whole sheet
+        // would put the report's frames on the sheet's edges, so no side gets
+        // less than the usual margin.
+        const TMargins usual = UsualA4Margins();
+        queue.Left = std::max(size.left / 100.0, usual.Left);
+        queue.Top = std::max(size.top / 100.0, usual.Top);
+        queue.Right = std::max(size.right / 100.0, usual.Right);
+        queue.Bottom = std::max(size.bottom / 100.0, usual.Bottom);
+      }
+      cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+  });
+  if (outcome == TTalkOutcome::Done) m = queue;
   return m;
 }
 
 TSubmitResult SubmitPdf(const std::string& cupsName, const std::string& osPath, const std::string& title) {
-  FindSchedulerAnew();
   TSubmitResult r;
-  TConnection scheduler;
-  if (!scheduler.http) {
-    r.Reason = WithDetail("印刷サーバー（CUPS）に接続できません。", Cp932(cupsServer()));
-    return r;
-  }
-  const TQueueState q = AskQueueState(scheduler.http, cupsName);
-  if (!q.Found) {
-    r.Reason = WithDetail("プリンタが見つかりません。", Cp932(cupsLastErrorString()));
-    return r;
-  }
-  if (!q.Accepting) {
-    r.Reason = WithDetail("プリンタが印刷を受け付けていません。", q.Detail);
-    return r;
-  }
-  // A stopped queue would keep the job without a word until someone starts it again.
-  if (q.Stopped) {
-    r.Reason = WithDetail("プリンタが停止しています。", q.Detail);
-    return r;
-  }
   const std::string utf8Title = text::ToUtf8(title);
-  r.JobId = cupsPrintFile2(scheduler.http, cupsName.c_str(), osPath.c_str(), utf8Title.c_str(), 0, nullptr);
-  if (r.JobId <= 0) {
-    r.JobId = 0;
-    r.Reason = WithDetail("プリンタが印刷を受け付けませんでした。", Cp932(cupsLastErrorString()));
-  }
+  const TTalkOutcome outcome = TalkToScheduler([&](http_t* http) {
+    const TQueueState q = AskQueueState(http, cupsName);
+    if (!q.Found()) {
+      r.Reason = q.Status == IPP_STATUS_ERROR_NOT_FOUND
+                     ? "プリンタが見つかりません。"
+                     : WithDetail("プリンタの状態を確認できません。", IppStatusText(q.Status));
+      return;
+    }
+    if (!q.Accepting) {
+      r.Reason = WithDetail("プリンタが印刷を受け付けていません。", q.Detail);
+      return;
+    }
+    // A stopped queue would keep the job without a word until someone starts it again.
+    if (q.Stopped) {
+      r.Reason = WithDetail("プリンタが停止しています。", q.Detail);
+      return;
+    }
+    r.JobId = cupsPrintFile2(http, cupsName.c_str(), osPath.c_str(), utf8Title.c_str(), 0, nullptr);
+    if (r.JobId <= 0) {
+      r.JobId = 0;
+      r.Reason = WithDetail("プリンタが印刷を受け付けませんでした。", IppStatusText(cupsLastError()));
+    }
+  });
+  // A scheduler that fell silent after it took the job has the job.
+  if (outcome != TTalkOutcome::Done && r.JobId == 0) r.Reason = TalkFailure(outcome);
   return r;
 }
 

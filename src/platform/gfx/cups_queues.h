@@ -1,10 +1,10 @@
 #pragma once
 // The desktop's print queues through libcups: which queues there are, which
 // one is the default, the printable area of A4 on a queue, and handing a
-// finished PDF to a queue with a title. The scheduler is the one libcups
-// finds (CUPS_SERVER, client.conf, the local socket), looked up anew on every
-// call so a scheduler that started or moved is followed. Names and reasons are
-// CP932 text; only printer.cpp and the tests use this header.
+// finished PDF to a queue with a title. Each call is one talk with the
+// scheduler (cups_server.h): found anew, bounded in time, the windows alive
+// while it waits. Names and reasons are CP932 text; only printer.cpp and the
+// tests use this header.
 
 #include <string>
 #include <vector>
@@ -17,8 +17,14 @@ struct TQueue {
   bool IsDefault = false;
 };
 
-// The queues of the scheduler (none when there is no scheduler).
-std::vector<TQueue> Queues();
+// The queues of the scheduler: none when there is no scheduler (no
+// Failure: a desktop without CUPS prints to PDF files), and none with the
+// Failure (CP932) when the scheduler did not answer or refused the list.
+struct TQueueList {
+  std::vector<TQueue> Queues;
+  std::string Failure;
+};
+TQueueList Queues();
 
 // Unprintable margins of A4 on the queue, in millimetres, with the sheet
 // upright (portrait).
@@ -29,7 +35,8 @@ struct TMargins {
 // The PDF printer has them, so a page reads the same in the file and on paper.
 TMargins UsualA4Margins();
 // The queue's margins, each at least the usual one (a queue that offers A4
-// only without borders reports none); UsualA4Margins when it names none.
+// only without borders reports none); UsualA4Margins when it names none or
+// the scheduler does not tell.
 TMargins A4Margins(const std::string& cupsName);
 
 // The outcome of handing a file to a queue: a job id above 0, or 0 and the
@@ -41,7 +48,9 @@ struct TSubmitResult {
 
 // Sends the PDF file (a path in the operating system's encoding) to the queue
 // as one job with the title. A queue that rejects jobs or is stopped, and a
-// scheduler that cannot be reached, get no job and a reason instead.
+// scheduler that cannot be reached, does not answer or refuses the job, get
+// no job and a reason instead: the queue's state reasons and the scheduler's
+// status in Japanese, and the printer's own state message when it set one.
 TSubmitResult SubmitPdf(const std::string& cupsName, const std::string& osPath, const std::string& title);
 
 }  // namespace vorn::platform::gfx::cups

@@ -4,13 +4,14 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <cstdio>
 
 #include "platform/clock/clock.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/gfx/cups_queues.h"
+#include "platform/gfx/cups_server.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/qt_canvas.h"
@@ -62,7 +63,13 @@ std::string FailureMessage(const std::string& printer, const std::string& reason
 }  // namespace
 
 struct TPrinter::Impl {
-  std::unique_ptr<QPrinter> printer;
+  // Each job is written by a PDF writer of its own. Not Qt's printer: making
+  // one asks the desktop's print scheduler for its default queue through
+  // libcups without a time limit, which a scheduler that does not answer
+  // turns into a frozen program.
+  std::unique_ptr<QPdfWriter> writer;
+  QPageLayout layout;
+  int dpi = kPdfDpi;
   QPainter painter;
   qt::QtCanvas canvas{kPdfDpi};
   bool pdf = true;
@@ -80,57 +87,64 @@ struct TPrinter::Impl {
   // document a system printer is handed at the end.
   void Make() {
     qt::EnsureApplication();
-    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    const int dpi = pdf ? kPdfDpi : kSystemDpi;
-    printer->setResolution(dpi);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    // Page coordinates start at the top left of the printable area, as on
-    // Windows; the PDF printer has the area of a usual A4 printer.
-    printer->setFullPage(false);
+    dpi = pdf ? kPdfDpi : kSystemDpi;
     if (pdf) margins = cups::UsualA4Margins();
     Orient();
-    canvas.SetPixelsPerInchOfDevice(printer->resolution());
-    canvas.SetPenScale(static_cast<double>(printer->resolution()) / kReferencePixelsPerInch);
+    canvas.SetPixelsPerInchOfDevice(dpi);
+    canvas.SetPenScale(static_cast<double>(dpi) / kReferencePixelsPerInch);
   }
 
   // Turns the sheet and its printable area: a landscape page lies on the
   // upright sheet turned a quarter counter-clockwise, so its left margin is
   // the sheet's bottom one, its top the sheet's left, and so on.
+  // Page coordinates start at the top left of the printable area (the
+  // layout's standard mode), as on Windows; the PDF printer has the area of a
+  // usual A4 printer.
   void Orient() {
     const bool landscape = orientation == poLandscape;
-    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const QMarginsF upright(margins.Left, margins.Top, margins.Right, margins.Bottom);
     const QMarginsF turned(margins.Bottom, margins.Left, margins.Top, margins.Right);
-    printer->setPageMargins(landscape ? turned : upright, QPageLayout::Millimeter);
+    layout = QPageLayout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         landscape ? turned : upright, QPageLayout::Millimeter);
+  }
+
+  // Ends the job's drawing and closes its file.
+  void Close() {
+    if (painter.isActive()) painter.end();
+    canvas.Detach();
+    writer.reset();
+    printing = false;
   }
 
   // Ends the open job and removes its file: nothing of it goes out.
   void Discard() {
-    printer->abort();
-    if (painter.isActive()) painter.end();
-    canvas.Detach();
-    printing = false;
+    Close();
     platform::fs::DeleteFile(outputFile);
   }
 
   // Hands the finished file of a system printer's job to its queue; the file
   // stays, and the user is told, when the queue does not take it.
+  // The wait for the scheduler runs the GUI's timers, which may start the
+  // next job on this printer: the job's names are taken before.
   void Send(const std::string& title) {
-    const cups::TSubmitResult r =
-        cups::SubmitPdf(cupsName, platform::fs::OsPath(outputFile), title);
+    const std::string file = outputFile, shown = systemName;
+    const cups::TSubmitResult r = cups::SubmitPdf(cupsName, platform::fs::OsPath(file), title);
     if (r.JobId > 0) {
-      platform::fs::DeleteFile(outputFile);
+      platform::fs::DeleteFile(file);
       return;
     }
-    lastPdf = outputFile;
-    if (PrintFailedHandler()) PrintFailedHandler()(FailureMessage(systemName, r.Reason, outputFile));
+    lastPdf = file;
+    if (PrintFailedHandler()) PrintFailedHandler()(FailureMessage(shown, r.Reason, file));
   }
 };
 
-TPrinter::TPrinter() : impl_(std::make_unique<Impl>()) {
-  std::string name = DefaultSystemPrinter();
-  if (name.empty() || !UseSystemPrinter(name)) impl_->Make();
+TPrinter::TPrinter() : TPrinter(TOnPdf{}) { StartOnDefault(); }
+
+TPrinter::TPrinter(TOnPdf) : impl_(std::make_unique<Impl>()) { impl_->Make(); }
+
+void TPrinter::StartOnDefault() {
+  const std::string name = DefaultSystemPrinter();
+  if (!name.empty()) UseSystemPrinter(name);
 }
 
 TPrinter::~TPrinter() {
@@ -145,9 +159,10 @@ void TPrinter::SetOrientation(TPrinterOrientation orientation) {
   impl_->Orient();
 }
 
-int TPrinter::PageWidth() const { return impl_->printer->width(); }
-int TPrinter::PageHeight() const { return impl_->printer->height(); }
-int TPrinter::PixelsPerInch() const { return impl_->printer->resolution(); }
+// As the PDF writer measures its page: the layout's printable area in pixels.
+int TPrinter::PageWidth() const { return impl_->layout.paintRectPixels(impl_->dpi).width(); }
+int TPrinter::PageHeight() const { return impl_->layout.paintRectPixels(impl_->dpi).height(); }
+int TPrinter::PixelsPerInch() const { return impl_->dpi; }
 int TPrinter::PageNumber() const { return impl_->page; }
 bool TPrinter::Printing() const { return impl_->printing; }
 bool TPrinter::Aborted() const { return impl_->aborted; }
@@ -164,13 +179,15 @@ void TPrinter::UsePdf() {
   impl_->Make();
 }
 
-bool TPrinter::UseSystemPrinter(const std::string& name) {
+bool TPrinter::UseSystemPrinter(const std::string& name, std::string* failure) {
   if (impl_->printing) throw EPrinter("印刷中はプリンタを変更できません。");
   if (name == kPdfPrinterName) {
     UsePdf();
     return true;
   }
-  for (const cups::TQueue& q : cups::Queues()) {
+  const cups::TQueueList all = cups::Queues();
+  if (failure) *failure = all.Failure;
+  for (const cups::TQueue& q : all.Queues) {
     if (q.Name != name) continue;
     impl_->pdf = false;
     impl_->systemName = q.Name;
@@ -184,16 +201,21 @@ bool TPrinter::UseSystemPrinter(const std::string& name) {
 
 void TPrinter::BeginDoc() {
   if (impl_->printing) throw EPrinter("印刷中です。");
-  QPrinter& p = *impl_->printer;
-  p.setDocName(qt::ToQString(Title));
   impl_->outputFile = NextPdfPath();
-  p.setOutputFileName(QString::fromStdString(platform::fs::OsPath(impl_->outputFile)));
-  if (!impl_->painter.begin(&p)) throw EPrinter("印刷を開始できません。\r" + impl_->outputFile);
+  impl_->writer = std::make_unique<QPdfWriter>(QString::fromStdString(platform::fs::OsPath(impl_->outputFile)));
+  QPdfWriter& p = *impl_->writer;
+  p.setTitle(qt::ToQString(Title));
+  p.setResolution(impl_->dpi);
+  p.setPageLayout(impl_->layout);
+  if (!impl_->painter.begin(&p)) {
+    impl_->writer.reset();
+    throw EPrinter("印刷を開始できません。\r" + impl_->outputFile);
+  }
   TCanvas& c = impl_->canvas;
   c.Pen = TPen();
   c.Brush = TBrush();
   c.Font = TFont();
-  c.Font.PixelsPerInch = p.resolution();
+  c.Font.PixelsPerInch = impl_->dpi;
   c.Font.SetSize(10);
   c.SetMapMode(MM_TEXT);
   c.SetWindowOrg(0, 0);
@@ -208,7 +230,7 @@ void TPrinter::BeginDoc() {
 
 void TPrinter::NewPage() {
   if (!impl_->printing) throw EPrinter("印刷中ではありません。");
-  impl_->printer->newPage();
+  impl_->writer->newPage();
   impl_->page++;
 }
 
@@ -222,9 +244,7 @@ void TPrinter::EndDoc() {
     return;
   }
   NoteJobEnded(true);
-  impl_->painter.end();
-  impl_->canvas.Detach();
-  impl_->printing = false;
+  impl_->Close();
   if (!impl_->pdf) {
     impl_->Send(Title);
     return;
@@ -239,20 +259,31 @@ void TPrinter::Abort() {
   impl_->aborted = true;
 }
 
-std::vector<std::string> TPrinter::SystemPrinters() {
-  std::vector<std::string> names;
-  for (const cups::TQueue& q : cups::Queues()) names.push_back(q.Name);
-  return names;
-}
+std::vector<std::string> TPrinter::SystemPrinters() { return ListSystemPrinters().Names; }
 
-std::string TPrinter::DefaultSystemPrinter() {
-  for (const cups::TQueue& q : cups::Queues())
-    if (q.IsDefault) return q.Name;
-  return std::string();
+std::string TPrinter::DefaultSystemPrinter() { return ListSystemPrinters().Default; }
+
+TPrinter::TSystemPrinters TPrinter::ListSystemPrinters() {
+  const cups::TQueueList all = cups::Queues();
+  TSystemPrinters list;
+  list.Failure = all.Failure;
+  for (const cups::TQueue& q : all.Queues) {
+    list.Names.push_back(q.Name);
+    if (q.IsDefault) list.Default = q.Name;
+  }
+  return list;
 }
 
 TPrinter& Printer() {
-  static TPrinter printer;
+  // Built on the PDF printer first and moved to the default queue after: the
+  // wait for the scheduler runs the GUI's timers and repaints, and one that
+  // reaches the printer then finds it built.
+  static TPrinter printer{TPrinter::TOnPdf{}};
+  static bool started = false;
+  if (!started) {
+    started = true;
+    printer.StartOnDefault();
+  }
   return printer;
 }
 
@@ -275,5 +306,7 @@ void SetNothingPrintedHandler(std::function<void(const std::string& message)> ha
 void SetPrintFailedHandler(std::function<void(const std::string& message)> handler) {
   PrintFailedHandler() = std::move(handler);
 }
+
+void SetPrintServerWaitHandler(std::function<void()> handler) { cups::SetServerWaitHandler(std::move(handler)); }
 
 }  // namespace vorn::platform::gfx

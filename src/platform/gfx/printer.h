@@ -11,7 +11,9 @@
 //   the queue through libcups with the job's Title. The file is removed once
 //   the queue took the job. When the queue rejects jobs or is stopped, or no
 //   scheduler answers, the file is kept and the print-failed handler is told
-//   the printer's name, the reason and the file;
+//   the printer's name, the reason and the file. No call to the scheduler
+//   waits longer than cups::kServerPatienceMs for it, and while one waits the
+//   print-server wait handler runs every few tens of milliseconds;
 // - the PDF printer (named kPdfPrinterName, a name no CUPS queue can take):
 //   600 dots per inch on the printable area of a usual A4 printer (12 points
 //   in from every edge, cups::UsualA4Margins); each job is written to
@@ -53,6 +55,7 @@ inline constexpr int kReferencePixelsPerInch = 600;
 
 class TPrinter {
  public:
+  // Starts on the queue CUPS names its default, else on the PDF printer.
   TPrinter();
   ~TPrinter();
   TPrinter(const TPrinter&) = delete;
@@ -80,8 +83,10 @@ class TPrinter {
   std::string PrinterName() const;
   void UsePdf();
   // Chooses the CUPS queue of that name (kPdfPrinterName: the PDF printer);
-  // false, and the printer unchanged, when there is no such queue.
-  bool UseSystemPrinter(const std::string& name);
+  // false, and the printer unchanged, when there is no such queue. When the
+  // scheduler did not answer or refused the list, `failure` (if given) gets
+  // why (CP932); it is left empty when the queue is simply not there.
+  bool UseSystemPrinter(const std::string& name, std::string* failure = nullptr);
   // The file the last job left: the PDF printer's output, or the PDF of a
   // system printer's job that could not be sent. Empty when it left none.
   std::string LastPdfFile() const;
@@ -89,8 +94,22 @@ class TPrinter {
   // The CUPS queues, and the one CUPS names its default (empty: none).
   static std::vector<std::string> SystemPrinters();
   static std::string DefaultSystemPrinter();
+  // Both from one question to the scheduler, and why there is no list
+  // although a scheduler runs: it did not answer or refused (CP932; empty
+  // when it answered, or when there is no scheduler at all).
+  struct TSystemPrinters {
+    std::vector<std::string> Names;
+    std::string Default;
+    std::string Failure;
+  };
+  static TSystemPrinters ListSystemPrinters();
 
  private:
+  friend TPrinter& Printer();
+  // On the PDF printer, without asking the scheduler.
+  struct TOnPdf {};
+  explicit TPrinter(TOnPdf);
+  void StartOnDefault();
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
@@ -111,5 +130,9 @@ void TellNothingPrinted();
 // Called when a system printer did not take a job: a message (CP932) naming
 // the printer, the reason and the PDF file kept; the GUI shows it.
 void SetPrintFailedHandler(std::function<void(const std::string& message)> handler);
+// Called again and again while a call waits for the print scheduler, a few
+// tens of milliseconds apart; the GUI repaints its windows and runs its
+// timers there. Empty: the call just waits.
+void SetPrintServerWaitHandler(std::function<void()> handler);
 
 }  // namespace vorn::platform::gfx

@@ -34,6 +34,13 @@ void TApplication::Initialize() {
   });
   gfx::SetNothingPrintedHandler([](const std::string& message) { MessageDlg(message, mtInformation, mbOK); });
   gfx::SetPrintFailedHandler([](const std::string& message) { MessageDlg(message, mtError, mbOK); });
+  // While the print scheduler keeps a call waiting, the windows repaint and
+  // the timers run; mouse and keys wait until the call has ended, so nothing
+  // the user does starts a second job in the middle of one.
+  gfx::SetPrintServerWaitHandler([] {
+    TNestedLoop loop;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
 }
 
 void TApplication::Run(TForm& mainForm) {

@@ -11,8 +11,9 @@ class TForm;
 
 class TApplication {
  public:
-  // Starts the GUI toolkit, routes the system beep to it and lets the PDF
-  // printer tell the user where a job was written.
+  // Starts the GUI toolkit, routes the system beep to it, lets the printer
+  // tell the user where a job was written or why it was not printed, and
+  // keeps the windows painted while the print scheduler is waited for.
   void Initialize();
   // Shows the main form and runs the message loop until it closes.
   void Run(TForm& mainForm);

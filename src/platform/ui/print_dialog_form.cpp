@@ -43,9 +43,13 @@ TPrintDialogForm::TPrintDialogForm()
   btCancel.ModalResult = mrCancel;
 
   gfx::TPrinter& printer = gfx::Printer();
-  queues_ = gfx::TPrinter::SystemPrinters();
+  // One question to the scheduler: a scheduler that does not answer is
+  // waited for once, and the user is told; the PDF file stays a choice.
+  const gfx::TPrinter::TSystemPrinters all = gfx::TPrinter::ListSystemPrinters();
+  if (!all.Failure.empty()) MessageDlg("プリンタの一覧を取得できませんでした。\r" + all.Failure, mtError, mbOK);
+  queues_ = all.Names;
   for (const std::string& q : queues_) cbPrinter.Items.Add(q);
-  const std::string preselect = printer.IsPdf() ? gfx::TPrinter::DefaultSystemPrinter() : printer.PrinterName();
+  const std::string preselect = printer.IsPdf() ? all.Default : printer.PrinterName();
   auto at = std::find(queues_.begin(), queues_.end(), preselect);
   if (at != queues_.end()) cbPrinter.SetItemIndex(static_cast<int>(at - queues_.begin()));
   else if (!queues_.empty()) cbPrinter.SetItemIndex(0);
@@ -67,8 +71,11 @@ bool TPrintDialogForm::Apply() {
       MessageDlg("印刷するプリンタを選んでください。", mtError, mbOK);
       return false;
     }
-    if (!printer.UseSystemPrinter(queues_[static_cast<std::size_t>(i)])) {
-      MessageDlg("プリンタ「" + queues_[static_cast<std::size_t>(i)] + "」が見つかりません。", mtError, mbOK);
+    std::string failure;
+    if (!printer.UseSystemPrinter(queues_[static_cast<std::size_t>(i)], &failure)) {
+      const std::string name = "プリンタ「" + queues_[static_cast<std::size_t>(i)] + "」";
+      MessageDlg(failure.empty() ? name + "が見つかりません。" : name + "を選べませんでした。\r" + failure, mtError,
+                 mbOK);
       return false;
     }
   } else {

@@ -1,18 +1,20 @@
 // The printer on a CUPS queue of a cupsd the test starts itself: a job
 // arrives whole with its title, an aborted job and a job without a page send
 // nothing, a queue's margins are kept but never below the usual ones, and a
-// queue or scheduler that does not take the job leaves the PDF and a message
-// naming the printer and the reason.
+// queue or scheduler that does not take the job (or does not answer) leaves
+// the PDF and a message naming the printer and the reason in Japanese.
 #include <cups/cups.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <memory>
 
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/gfx/cups_server.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
@@ -62,6 +64,7 @@ class CupsPrinter : public ::testing::Test {
   void TearDown() override {
     SetPrintFailedHandler(nullptr);
     SetNothingPrintedHandler(nullptr);
+    SetPrintServerWaitHandler(nullptr);
   }
 
   // A two-page landscape job with a line of text on each page.
@@ -323,6 +326,116 @@ TEST_F(CupsPrinter, RefusedJobKeepsThePdfAndSaysWhy) {
         << "the whole job is in the file kept";
     EXPECT_EQ(cupsd->LastJobId(c.queue), before) << "no job waits in the queue";
   }
+}
+
+// A scheduler that takes the connection but never answers (a hung cupsd,
+// here one held with SIGSTOP): handing over a job to the queue chosen before,
+// listing the queues, choosing a queue and starting a new printer each end
+// within their bound, the calling thread turns the wait handler meanwhile
+// (the GUI repaints there), and the user hears the true cause; the job's PDF
+// is kept.
+TEST_F(CupsPrinter, AStalledSchedulerHoldsNoCallPastItsBound) {
+  using Clock = std::chrono::steady_clock;
+  // The scheduler's patience, and 5 s for a loaded machine to notice it ran out.
+  const auto bound = std::chrono::milliseconds(cups::kServerPatienceMs) + std::chrono::seconds(5);
+  int turns = 0;
+  SetPrintServerWaitHandler([&turns] { ++turns; });
+  auto within = [&](const char* call, const std::function<void()>& run) {
+    SCOPED_TRACE(call);
+    turns = 0;
+    const Clock::time_point start = Clock::now();
+    run();
+    const auto took = Clock::now() - start;
+    EXPECT_LT(took, bound) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_GT(turns, 0) << "the wait handler ran while the call waited";
+  };
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  const int before = cupsd->LastJobId("Vorn");
+  const std::size_t kept = PdfsKept();
+  {
+    PrivateCupsd::Stall stall(*cupsd);
+    within("a job", [&] { PrintTwoPages(p, "応答のない印刷"); });
+    ASSERT_EQ(failures.size(), 1u);
+    const std::string& m = failures[0];
+    EXPECT_EQ(m.substr(0, m.find("\r\r")), "プリンタ「Vorn」で印刷できませんでした。\r印刷サーバー（CUPS）が応答しません。");
+    ASSERT_NE(p.LastPdfFile(), "");
+    EXPECT_NE(m.find(p.LastPdfFile()), std::string::npos);
+    EXPECT_EQ(PdfsKept(), kept + 1);
+
+    within("the list of queues", [] {
+      const TPrinter::TSystemPrinters all = TPrinter::ListSystemPrinters();
+      EXPECT_TRUE(all.Names.empty());
+      EXPECT_EQ(all.Failure, "印刷サーバー（CUPS）が応答しません。");
+    });
+    within("choosing a queue", [&] {
+      std::string failure;
+      EXPECT_FALSE(p.UseSystemPrinter("Vorn", &failure));
+      EXPECT_EQ(failure, "印刷サーバー（CUPS）が応答しません。");
+    });
+    within("a new printer", [] { EXPECT_TRUE(TPrinter().IsPdf()) << "it starts on the PDF printer"; });
+  }
+  EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue once it went on";
+}
+
+// Asks the scheduler as its administrator would (pause, reject, delete).
+bool Administer(ipp_op_t operation, const std::string& queue) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   queue.c_str());
+  ipp_t* request = ippNewRequest(operation);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+  return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
+// What the scheduler says of a queue that does not take the job reaches the
+// user in Japanese: no English of the scheduler's own (the state message it
+// writes when a queue is paused or set to reject without a reason, a state
+// keyword, a status text of libcups), and the job's PDF is kept.
+TEST(CupsPrinterWords, AQueueThatRefusesIsToldInJapanese) {
+  PrivateCupsd cupsd({{"Paused", PrivateCupsd::QueueState::Idle, "", true},
+                      {"Refusing", PrivateCupsd::QueueState::Idle, "", false},
+                      {"Halted", PrivateCupsd::QueueState::Stopped, "", false},
+                      {"Removed", PrivateCupsd::QueueState::Idle, "", false}});
+  ASSERT_TRUE(cupsd.Running());
+  std::vector<std::string> failures;
+  SetPrintFailedHandler([&failures](const std::string& m) { failures.push_back(m); });
+  struct Case {
+    const char* queue;
+    ipp_op_t operation;  // what the administrator did after the queue was chosen
+    const char* reason;  // the message's second line
+  } cases[] = {
+      // cupsd's own state message "Paused"; the keyword "paused"
+      {"Paused", IPP_OP_PAUSE_PRINTER, "プリンタが停止しています。（一時停止中です）"},
+      // cupsd's own state message "Rejecting Jobs"
+      {"Refusing", IPP_OP_CUPS_REJECT_JOBS, "プリンタが印刷を受け付けていません。"},
+      // stopped since the scheduler started: the keyword "paused" alone
+      {"Halted", IPP_OP_CUPS_INVALID, "プリンタが停止しています。（一時停止中です）"},
+      // libcups: "The printer or class does not exist."
+      {"Removed", IPP_OP_CUPS_DELETE_PRINTER, "プリンタが見つかりません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.queue);
+    failures.clear();
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter(c.queue));
+    if (c.operation != IPP_OP_CUPS_INVALID) {
+      ASSERT_TRUE(Administer(c.operation, c.queue)) << cupsLastErrorString();
+    }
+    p.Title = "断られる印刷";
+    p.BeginDoc();
+    p.Canvas().TextOut(100, 100, "一頁");
+    p.EndDoc();
+    ASSERT_EQ(failures.size(), 1u);
+    const std::string& m = failures[0];
+    const std::size_t second = m.find('\r') + 1;
+    EXPECT_EQ(m.substr(second, m.find('\r', second) - second), c.reason) << text::ToUtf8(m);
+    ASSERT_NE(p.LastPdfFile(), "");
+    EXPECT_TRUE(fs::FileExists(p.LastPdfFile()));
+  }
+  SetPrintFailedHandler(nullptr);
 }
 
 }  // namespace

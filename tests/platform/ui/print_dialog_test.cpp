@@ -1,13 +1,20 @@
 // The print dialog on a desktop whose CUPS has a queue named "PDF", as
 // Debian's cups-pdf names its queue: the queue and the program's PDF file are
-// two different choices, and OK prints to the one chosen.
+// two different choices, and OK prints to the one chosen. A scheduler that
+// does not answer leaves the program alive and is named as the cause.
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/gfx/cups_server.h"
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/print_dialog_form.h"
+#include "platform/ui/timer.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/private_cupsd.h"
 #include "support/temp_folder.h"
@@ -93,6 +100,56 @@ TEST(PrintDialog, QueueNamedPdfAndThePdfFileAreTwoChoices) {
   });
   ASSERT_TRUE(dialog.Execute());
   EXPECT_EQ(printer.PrinterName(), "Office");
+  printer.UsePdf();
+}
+
+// The scheduler takes the connection and says nothing (a hung cupsd, here
+// held with SIGSTOP) as the user opens the dialog: the program's timer goes
+// on firing while the list is waited for, the wait ends within its bound,
+// the user is told why there is no printer, and the PDF file is offered.
+TEST(PrintDialog, AStalledSchedulerLeavesTheProgramAliveAndIsNamed) {
+  using Clock = std::chrono::steady_clock;
+  // The scheduler's patience, and 5 s for a loaded machine to notice it ran out.
+  const auto bound = std::chrono::milliseconds(gfx::cups::kServerPatienceMs) + std::chrono::seconds(5);
+  PrivateCupsd cupsd({{"Office", PrivateCupsd::QueueState::Idle, "", true}});
+  ASSERT_TRUE(cupsd.Running());
+  gfx::TPrinter& printer = gfx::Printer();
+  ASSERT_TRUE(printer.UseSystemPrinter("Office"));
+  Application().Initialize();  // the program's handlers, the print scheduler's wait among them
+  {
+    UiDriver driver;
+    TTimer timer;
+    timer.SetInterval(20);
+    int ticks = 0;
+    timer.OnTimer = [&ticks](TObject*) { ++ticks; };
+    timer.SetEnabled(true);
+    int ticksBeforeTheDialog = 0;
+    driver.Answer(mrOk, "プリンタの一覧を取得できませんでした。\r印刷サーバー（CUPS）が応答しません。");
+    driver.OnModal("PrintDialog", [&](TForm& form) {
+      ticksBeforeTheDialog = ticks;
+      auto& f = static_cast<TPrintDialogForm&>(form);
+      EXPECT_EQ(f.cbPrinter.Items.Count(), 0);
+      EXPECT_EQ(f.rgTarget.ItemIndex(), 1) << "the PDF file is chosen";
+      driver.Click(f.btCancel);
+    });
+    PrivateCupsd::Stall stall(cupsd);
+    const Clock::time_point start = Clock::now();
+    TPrintDialog dialog;
+    EXPECT_FALSE(dialog.Execute());
+    const auto took = Clock::now() - start;
+    EXPECT_LT(took, bound) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    // The dialog opens only once the list was waited for: every tick before
+    // it fired during that wait.
+    EXPECT_GT(ticksBeforeTheDialog, 0);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].Type, mtError);
+    EXPECT_EQ(printer.PrinterName(), "Office") << "Cancel changes nothing";
+  }
+  gfx::SetPrintServerWaitHandler(nullptr);
+  gfx::SetPrintFailedHandler(nullptr);
+  gfx::SetPdfWrittenHandler(nullptr);
+  gfx::SetPdfFilesWrittenHandler(nullptr);
+  gfx::SetNothingPrintedHandler(nullptr);
   printer.UsePdf();
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// One talk with the print scheduler: a connection of its own to the scheduler
+// libcups finds now (CUPS_SERVER, client.conf, the local socket), used on a
+// worker thread while the calling thread hands control to the wait handler a
+// few tens of milliseconds apart, so the program's windows go on painting and
+// its timers on firing. No wait on the scheduler is longer than
+// kServerPatienceMs: a scheduler that accepts the connection but says nothing
+// (a stopped or hung cupsd) ends the talk with kNoAnswerText instead of
+// holding the program. Only the printer's files and the tests use this header.
+
+#include <cups/cups.h>
+
+#include <functional>
+#include <string>
+
+namespace vorn::platform::gfx::cups {
+
+// The longest the scheduler may take to accept the connection, and the
+// longest it may leave a request without a byte moving either way. A
+// scheduler on the desktop answers in milliseconds; a job's PDF goes out in
+// bytes that keep moving, however large it is.
+inline constexpr int kServerPatienceMs = 10000;
+// The longest the calling thread waits before the wait handler runs again.
+inline constexpr int kWaitTurnMs = 20;
+
+inline constexpr const char* kNoAnswerText = "印刷サーバー（CUPS）が応答しません。";
+inline constexpr const char* kNoConnectionText = "印刷サーバー（CUPS）に接続できません。";
+
+// Called again and again while a talk waits for the scheduler (the GUI keeps
+// its windows painted); empty: the calling thread just waits.
+void SetServerWaitHandler(std::function<void()> handler);
+
+enum class TTalkOutcome {
+  Done,          // the scheduler took part; `talk` saw its answers
+  NoScheduler,   // no connection could be made (none runs there)
+  NoAnswer,      // it did not answer in time; what `talk` saw is void
+};
+
+// Connects and runs `talk` with the connection on a worker thread; returns
+// once it ended. `talk` must not touch anything the wait handler may change.
+TTalkOutcome TalkToScheduler(const std::function<void(http_t*)>& talk);
+
+// The scheduler's name as libcups finds it now (CP932), for messages.
+std::string SchedulerName();
+
+}  // namespace vorn::platform::gfx::cups
