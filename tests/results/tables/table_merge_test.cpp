@@ -324,6 +324,57 @@ TEST_F(TableMerge, AFolderThatCannotBeWrittenIsRefusedByNameAndCause) {
   EXPECT_FALSE(fs::DirectoryExists(full + "/PrnTmp"));
 }
 
+// The refusals that stop a merge at the program folder, or at a file that
+// stands where the temporary folder goes, say why and that printing stops,
+// as the merge's other refusals do; nothing is changed in any folder.
+TEST_F(TableMerge, RefusalsAtTheProgramFolderOrAFileNamedLikeTheCopyNameTheirCause) {
+  const std::string a = Project("A"), b = Project("B");
+  const auto refused = [&](const std::string& what, const std::vector<std::string>& folders,
+                           const std::string& text) {
+    std::vector<std::map<std::string, std::string>> before;
+    for (const std::string& folder : folders) before.push_back(Snapshot(folder));
+    log.texts.clear();
+    EXPECT_FALSE(Merge({{"試験物件", a}, {"第二物件", b}})) << what;
+    EXPECT_EQ(log.texts, std::vector<std::string>{"error:" + text + "\r\n印刷を中止します。"}) << what;
+    for (std::size_t k = 0; k < folders.size(); ++k) EXPECT_EQ(Snapshot(folders[k]), before[k]) << what;
+    for (const std::string& project : {a, b}) EXPECT_FALSE(fs::DirectoryExists(project + "PrnTmp")) << what;
+  };
+
+  // A file "PrnTmp" in the first project: the temporary folder cannot be made there.
+  WriteBytes(a + "PrnTmp", "利用者のファイル");
+  refused("a file named PrnTmp", {a, b, Prog()},
+          "試験物件のフォルダー「" + fs::ExcludeTrailingSlash(a) + "」に書き込めません。\r\r" +
+              "集計表印刷は、このフォルダーに作業用フォルダー「PrnTmp」を作って結果テーブルを写します。\r\r" +
+              "原因：同じ名前のファイルがあります");
+  EXPECT_EQ(ReadBytes(a + "PrnTmp"), "利用者のファイル");
+  fs::DeleteFile(a + "PrnTmp");
+
+  // A program folder that holds an earlier merge's tables and cannot be written.
+  const std::string locked = dir / "Locked";
+  fs::ForceDirectories(locked);
+  m.ProgFolder = locked;
+  ReadOnlyFolder readOnly(locked, [&] { ASSERT_TRUE(Merge({{"試験物件", a}})); });
+  if (readOnly.Ready()) {
+    refused("a read-only program folder", {a, b, locked},
+            "「" + locked + "/Name.DB」を削除できません。\r\r" + readOnly.Cause());
+  } else {
+    std::cerr << "[ SKIPPED  ] a read-only program folder: this process writes whatever a folder's permissions say\n";
+  }
+
+  // A program folder on a full drive: 16 KB, all of it taken by a file of the user's.
+  const std::string full = dir / "Full";
+  fs::ForceDirectories(full);
+  ScratchMount drive(full, 16, false);
+  if (!drive.mounted()) {
+    std::cerr << "[ SKIPPED  ] a full program folder: no tmpfs can be mounted here\n";
+    return;
+  }
+  WriteBytes(full + "/Other.dat", std::string(16 * 1024, 'x'));
+  m.ProgFolder = full;
+  refused("a full program folder", {a, b, full},
+          "結果テーブル「Name.DB」をフォルダ「" + full + "」に作成できません。\r\r原因：容量不足");
+}
+
 // A merge killed after the copies leaves them in the projects' folders,
 // second names of their tables: the next merge removes them from every
 // project chosen, also when it refuses the first one and copies nothing.
