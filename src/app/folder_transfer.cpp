@@ -172,8 +172,11 @@ bool ClearWorkFolder(const std::string& folderText) {
   std::vector<NormalFile> files = NormalFiles(folder);
   Progress progress(true, kTextClear, true, TotalSize(files));
   bool failed = false;
+  // A read-only file is removed as it is: removing a name needs no write
+  // permission on the file, and a file of the folder may be a second name of
+  // one elsewhere (the merge's copies of a project's tables), whose
+  // permissions must stay as they are.
   for (const NormalFile& f : files) {
-    if (IsReadOnly(f.path)) ClearReadOnly(f.path);
     if (!failed && !fs::DeleteFile(f.path)) failed = true;
     progress.Advance(f.size);
   }

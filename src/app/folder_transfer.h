@@ -23,8 +23,9 @@ bool IsWorkSaved(const std::string& work, const std::string& store);
 // archived file is still in the work copy.
 bool IsWorkArchived(const std::string& work, const std::string& store);
 
-// Deletes the folder with everything in it. False when it does not exist
-// (nothing shown) or when a deletion failed (reported in an error box).
+// Deletes the folder with everything in it, read-only files too, without
+// changing any file's permissions. False when it does not exist (nothing
+// shown) or when a deletion failed (reported in an error box).
 bool ClearWorkFolder(const std::string& folder);
 // Removes the folder and everything in it (hidden files and subfolders too);
 // links are removed, never followed.

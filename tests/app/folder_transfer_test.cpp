@@ -163,10 +163,14 @@ TEST_F(FolderTransfer, ClearWorkFolderRemovesEverythingButNeverFollowsLinks) {
   ASSERT_TRUE(SetReadOnly(work + "/Bukken.vrn"));
   Put(dir_ / "Outside/keep.vrn", "keep");
   ASSERT_EQ(symlink(fs::OsPath(dir_ / "Outside").c_str(), fs::OsPath(work + "/Sub/link").c_str()), 0);
+  // A read-only file with a second name in the folder keeps its permissions.
+  ASSERT_TRUE(SetReadOnly(dir_ / "Outside/keep.vrn"));
+  ASSERT_EQ(link(fs::OsPath(dir_ / "Outside/keep.vrn").c_str(), fs::OsPath(work + "/Keep.vrn").c_str()), 0);
 
   EXPECT_TRUE(vorn::ClearWorkFolder(work + "/"));
   EXPECT_FALSE(fs::DirectoryExists(work));
   EXPECT_EQ(ReadBytes(dir_ / "Outside/keep.vrn"), "keep");
+  EXPECT_TRUE(vorn::IsReadOnly(dir_ / "Outside/keep.vrn"));
   ASSERT_EQ(view_.windows.size(), 1u);
   EXPECT_EQ(view_.windows[0].text, "テ ン ポ ラ リ フ ァ イ ル を 削 除 中 で す");
   EXPECT_TRUE(view_.windows[0].closed);

@@ -102,8 +102,9 @@ TEST_F(PatternTwoLevel1CellFit, TheBayGridBuildingsDetailPages) {
         for (const TCanvasCall& c : sheet)
           if (c.Name == "TextOut") drawn.push_back(c.Text);
       if (sheets->Sheets().empty()) continue;
-      ExpectNoTextCrossesALine(sheets->Sheets(), sheets->canvas,
-                               FloorNames[floor].str() + " kind " + std::to_string(kind));
+      const std::string where = platform::text::ToUtf8(FloorNames[floor].str()) + " kind " + std::to_string(kind);
+      ExpectNoTextCrossesALine(sheets->Sheets(), sheets->canvas, where);
+      ExpectNoTextOverAnother(sheets->Sheets(), sheets->canvas, where);
       sheets->Clear();
     }
   }
@@ -172,6 +173,74 @@ TEST_F(PatternTwoLevel1CellFit, MembersWithTheLongestTexts) {
     platform::fs::WriteCountedFile(work / (std::string(stem) + "Sub_1.vrn"), std::vector<TSubRec>{sub});
     PrintLevel1Detail(*sheets, 1, kind);
     ExpectNoTextCrossesALine(sheets->Sheets(), sheets->canvas, "kind " + std::to_string(kind));
+    sheets->Clear();
+  }
+}
+
+// A member's location longer than 16 bytes goes on two rows of the name
+// column while the row below is still its block's; on the block's last row
+// (its total line's) the next member's name stands below, so the location is
+// fitted into its one row there, smaller and at last cut at a whole character.
+TEST_F(PatternTwoLevel1CellFit, ALongLocationKeepsToTheRowsOfItsBlock) {
+  TempFolder work;
+  TCalcWorkspace ws;
+  ws.WorkDir = work.path();
+  FloorNames[1] = "1F";
+  const std::string location = "Ｘ１Ｘ２Ｙ１Ｙ２通り基礎６００";  // 28 bytes
+  const auto member = [&](const char* name, const std::string& where, int lines) {
+    std::vector<TLevel1Rec> records = {Level1Line(0, name, (where + "..").c_str(), "", "")};
+    for (int k = 0; k < lines; ++k) records.push_back(Level1Line(101, "Fc21", "1.00x1.00x1.00", "=1.00*1", "1.00"));
+    return records;
+  };
+  const struct {
+    const char* what;
+    int lines;  // the first member's concrete lines, one row each
+    // The rows of the name column's texts (rows 0 and 1 hold the headings):
+    // the name on row 2, the location from row 3; the lines end on row
+    // 1 + lines and the total line takes row 2 + lines, so the next member's
+    // name stands on row 3 + lines.
+    std::vector<std::pair<int, std::string>> column;
+  } cases[] = {
+      {"one line: the location's row is the total line's, the next name below it", 1,
+       {{2, "Ｆ１"}, {3, location}, {4, "Ｅ１"}, {5, "Ｙ３"}}},
+      // 16 bytes (the 16th no lead byte), then the next 12.
+      {"three lines: the row below the location is the block's", 3,
+       {{2, "Ｆ１"}, {3, location.substr(0, 16)}, {4, location.substr(16, 12)}, {6, "Ｅ１"}, {7, "Ｙ３"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<TLevel1Rec> records = member("Ｆ１", location, c.lines);
+    for (const TLevel1Rec& r : member("Ｅ１", "Ｙ３", 1)) records.push_back(r);
+    WriteLevel1File(work.path(), "F-Level1_", 1, records);
+    PrintLevel1Detail(*sheets, 1, 1);
+    const std::vector<Calls> pages = sheets->Sheets();
+    ASSERT_EQ(pages.size(), 1u);
+    ExpectNoTextCrossesALine(pages, sheets->canvas, c.what);
+    ExpectNoTextOverAnother(pages, sheets->canvas, c.what);
+    const TMemoPageGrid g = MemoPageGrid(*sheets, 40, 30);
+    std::vector<std::pair<int, std::string>> column;
+    std::vector<int> sizes;
+    for (const TCanvasCall& call : pages[0])
+      if (call.Name == "TextOut" && call.Args[0] == g.X0 + MemoMarginUnit / 60 && call.Args[1] > g.EdgeY(2) &&
+          call.Args[1] < g.EdgeY(29)) {  // rows 2 to 28, not the footer
+        column.emplace_back((call.Args[1] - g.T - g.T / 12) / g.RH, call.Text);
+        sizes.push_back(call.Font.Size());
+      }
+    ASSERT_EQ(column.size(), c.column.size());
+    for (std::size_t k = 0; k < column.size(); ++k) {
+      EXPECT_EQ(column[k].first, c.column[k].first) << k;
+      const std::string& want = c.column[k].second;
+      if (want != location) {
+        EXPECT_EQ(column[k].second, want) << k;
+        continue;
+      }
+      // The whole location fitted into one row: smaller than its 8 pt, and
+      // cut at a whole character (its characters are all full width).
+      EXPECT_LT(sizes[k], 8);
+      EXPECT_FALSE(column[k].second.empty());
+      EXPECT_EQ(want.rfind(column[k].second, 0), 0u) << platform::text::ToUtf8(column[k].second);
+      EXPECT_EQ(column[k].second.size() % 2, 0u) << "half a character";
+    }
     sheets->Clear();
   }
 }

@@ -151,8 +151,11 @@ TEST_F(PatternTwoLevel1Detail, EdgeCases) {
     PrintLevel1Detail(d, 1, 3);
     EXPECT_EQ(d.Pages, 0);
   }
-  // A long location of double-byte characters: 16 bytes, then 12, no character split.
-  Write({Footing("F1", "通り芯Ｘ１通り芯Ｙ１通り芯Ｘ２通り芯")});
+  // A long location of double-byte characters: 16 bytes, then 12, no
+  // character split, on the rows of a block of two lines (rows 2 and 3, the
+  // total on row 4). (On a block of one line the row below the location is
+  // past the block's total line: the location keeps to its row there.)
+  Write({Tall("F1", 2, "通り芯Ｘ１通り芯Ｙ１通り芯Ｘ２通り芯")});
   {
     auto d = A4Landscape();
     PrintLevel1Detail(d, 1, 1);

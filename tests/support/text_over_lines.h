@@ -89,6 +89,37 @@ inline std::vector<std::string> TextsOverLines(const std::vector<platform::gfx::
   return over;
 }
 
+// The texts of one page drawn on one row (at the same y) whose ink (leading
+// blanks left out) meets another's, each pair as a line of its own: a text
+// printed over another. (Texts of neighbouring rows may share some height of
+// their boxes without any ink meeting, so only one row's texts are compared.)
+inline std::vector<std::string> TextsOverTexts(const std::vector<platform::gfx::TCanvasCall>& page,
+                                               MeasuringCanvas& measure) {
+  struct Ink {
+    const platform::gfx::TCanvasCall* call;
+    int left, right;
+  };
+  std::vector<Ink> inks;
+  for (const auto& c : page) {
+    const std::size_t blanks = c.Name == "TextOut" ? c.Text.find_first_not_of(' ') : std::string::npos;
+    if (blanks == std::string::npos) continue;
+    inks.push_back({&c, c.Args[0] + measure.Measure(c.Font, c.Text.substr(0, blanks)).cx,
+                    c.Args[0] + measure.Measure(c.Font, c.Text).cx});
+  }
+  const auto named = [](const Ink& i) {
+    return "\"" + platform::text::ToUtf8(i.call->Text) + "\" at " + std::to_string(i.call->Args[0]) + "," +
+           std::to_string(i.call->Args[1]);
+  };
+  std::vector<std::string> over;
+  for (std::size_t i = 0; i < inks.size(); ++i)
+    for (std::size_t j = i + 1; j < inks.size(); ++j) {
+      const Ink &a = inks[i], &b = inks[j];
+      if (a.call->Args[1] == b.call->Args[1] && a.left < b.right && b.left < a.right)
+        over.push_back(named(b) + " over " + named(a));
+    }
+  return over;
+}
+
 // No text of any page reaches over a line; the first texts that do are named.
 inline void ExpectNoTextCrossesALine(const std::vector<std::vector<platform::gfx::TCanvasCall>>& pages,
                                      MeasuringCanvas& measure, const std::string& what,
@@ -106,6 +137,19 @@ inline void ExpectNoTextCrossesALine(const std::vector<std::vector<platform::gfx
   for (std::size_t i = 0; i < over.size() && i < 20; ++i) listed += "\n  " + over[i];
   EXPECT_TRUE(over.empty()) << what << ": " << over.size() << " texts on " << pagesOver << " of " << pages.size()
                             << " pages reach over a line:" << listed;
+}
+
+// No text of any page is printed over another; the first pairs that are are named.
+inline void ExpectNoTextOverAnother(const std::vector<std::vector<platform::gfx::TCanvasCall>>& pages,
+                                    MeasuringCanvas& measure, const std::string& what) {
+  std::vector<std::string> over;
+  for (const auto& page : pages) {
+    const std::vector<std::string> found = TextsOverTexts(page, measure);
+    over.insert(over.end(), found.begin(), found.end());
+  }
+  std::string listed;
+  for (std::size_t i = 0; i < over.size() && i < 20; ++i) listed += "\n  " + over[i];
+  EXPECT_TRUE(over.empty()) << what << ": " << over.size() << " texts over another:" << listed;
 }
 
 }  // namespace vorn::test

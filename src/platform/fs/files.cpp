@@ -109,7 +109,11 @@ bool DeleteFile(std::string_view path) {
   std::string os = SettledPath(path);
   struct stat st;
   if (lstat(os.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  return unlink(os.c_str()) == 0;
+  if (unlink(os.c_str()) == 0) return true;
+  // A file that cannot be removed (read-only drive or folder) keeps its
+  // cause for LastWriteError.
+  NoteWriteError(errno);
+  return false;
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
@@ -215,10 +219,11 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
 
 bool CreateFolder(std::string_view path) {
   if (mkdir(OsPath(path).c_str(), 0777) == 0) return true;
-  // A folder that cannot be made (read-only drive, full disk, no right)
-  // keeps its cause for LastWriteError; one that is there already is no
-  // failed write.
-  if (errno != EEXIST) NoteWriteError(errno);
+  // A folder that cannot be made (read-only drive, full disk, no right, a
+  // file of that name) keeps its cause for LastWriteError; a folder that is
+  // there already is no failed write.
+  const int error = errno;
+  if (error != EEXIST || !DirectoryExists(path)) NoteWriteError(error);
   return false;
 }
 

@@ -35,6 +35,8 @@ bool WriteFile(std::string_view path, std::string_view bytes);
 // FileSet (file_set.h).
 bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 
+// Removes a file (not a folder). A removal that fails keeps its cause for
+// LastWriteError (write_failure.h).
 bool DeleteFile(std::string_view path);
 // Renames a file or folder; fails when the new name exists.
 bool RenameFile(std::string_view from, std::string_view to);
@@ -62,6 +64,9 @@ std::vector<std::string> ListFolders(std::string_view folder, std::string_view p
 // Windows wildcard match of one name, ASCII case-insensitive.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
 
+// Makes one folder; false when it cannot be made or is there already. The
+// cause of a failure (a file of that name among them) is kept for
+// LastWriteError; a folder that is there already leaves it as it was.
 bool CreateFolder(std::string_view path);
 // Creates the folder and every missing parent.
 bool ForceDirectories(std::string_view path);

@@ -21,15 +21,18 @@ std::string WriteFailureCause(int error) {
     case EFBIG: return "原因：容量不足";
     case EACCES:
     case EPERM: return "原因：アクセス権がありません";
+    case EEXIST: return "原因：同じ名前のファイルがあります";
     default: return "原因：システムエラー " + std::to_string(error);
   }
 }
 
+std::string WithWriteFailureCause(const std::string& text, int error) {
+  const std::string cause = WriteFailureCause(error);
+  return cause.empty() ? text : text + "\r\r" + cause;
+}
+
 std::string WriteFailureMessage(std::string_view path, int error) {
-  std::string message = "ファイル「" + ExtractFileName(path) + "」を書き込めません。";
-  std::string cause = WriteFailureCause(error);
-  if (!cause.empty()) message += "\r\r" + cause;
-  return message;
+  return WithWriteFailureCause("ファイル「" + ExtractFileName(path) + "」を書き込めません。", error);
 }
 
 int LastWriteError() { return lastError; }

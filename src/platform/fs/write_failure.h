@@ -9,9 +9,13 @@
 
 namespace vorn::platform::fs {
 
-// "原因：書き込み禁止", "原因：容量不足", "原因：アクセス権がありません", or, for
-// any other error, its number; "" for 0.
+// "原因：書き込み禁止", "原因：容量不足", "原因：アクセス権がありません",
+// "原因：同じ名前のファイルがあります" (a folder to be made where a file
+// stands), or, for any other error, its number; "" for 0.
 std::string WriteFailureCause(int error);
+// The text followed, after an empty line, by the cause of `error` (the text
+// alone when there is none).
+std::string WithWriteFailureCause(const std::string& text, int error);
 // "ファイル「name」を書き込めません。" followed, after an empty line, by the cause.
 std::string WriteFailureMessage(std::string_view path, int error);
 

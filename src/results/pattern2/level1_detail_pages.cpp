@@ -183,6 +183,9 @@ struct TDetailPrinter {
   }
 
   // Locations under the name, as far as the block's tallest column reaches.
+  // A long last location takes a second row only where that row is still the
+  // block's (down to its total line, and on the page): below it the next
+  // member's name stands, so there the location is fitted into its one row.
   void Locations(const TMemoPageGrid& g, int row, std::string text, int tallest) {
     platform::gfx::TCanvas& canvas = device.Canvas();
     const int x = g.X0 + MemoMarginUnit / 60, right = g.EdgeX(kNameColumns);
@@ -196,7 +199,8 @@ struct TDetailPrinter {
       ++r;
     }
     if (r <= tallest && text.find('!') == std::string::npos) {
-      if (text.size() <= 16) {
+      const bool ownRowBelow = r + 1 <= tallest && row + r + 1 < kPageRows;
+      if (text.size() <= 16 || !ownRowBelow) {
         put(r, text);
       } else {
         const std::string first = platform::text::CutBytes(text, platform::text::IsLeadByte(

@@ -24,12 +24,19 @@ void Error(TMergeTables& m, const std::string& text) {
   if (m.Messages) m.Messages->Error(text);
 }
 
+// A refusal of the merge: its text, the cause of the failed write when one
+// is known, and that printing stops.
+std::string Refusal(const std::string& text, int error) {
+  return fs::WithWriteFailureCause(text, error) + kAllPrintStop;
+}
+
 // Removes the combined tables of an earlier merge: the merge starts from empty ones.
 bool RemoveCombinedTables(TMergeTables& m) {
+  fs::ClearWriteError();
   for (const char* file : {kNameTableFile, kLvl2TableFile}) {
     const std::string path = fs::JoinPath(m.ProgFolder, file);
     if (fs::FileExists(path) && !fs::DeleteFile(path)) {
-      Error(m, "「" + path + "」を削除できません。\r\r");
+      Error(m, Refusal("「" + path + "」を削除できません。", fs::LastWriteError()));
       return false;
     }
   }
@@ -40,12 +47,11 @@ bool RemoveCombinedTables(TMergeTables& m) {
 // writes no result tables, so asking for it again would not help.
 std::string TmpCopyRefusal(const TAllPrintRow& row, const TTmpCopyResult& copy) {
   switch (copy.Failure) {
-    case TTmpCopyFailure::CannotWrite: {
-      const std::string cause = fs::WriteFailureCause(copy.Error);
-      return row.Name + "のフォルダー「" + fs::ExcludeTrailingSlash(row.Folder) + "」に書き込めません。\r\r" +
-             "集計表印刷は、このフォルダーに作業用フォルダー「" + kPrintTempFolder + "」を作って結果テーブルを写します。" +
-             (cause.empty() ? "" : "\r\r" + cause) + kAllPrintStop;
-    }
+    case TTmpCopyFailure::CannotWrite:
+      return Refusal(row.Name + "のフォルダー「" + fs::ExcludeTrailingSlash(row.Folder) + "」に書き込めません。\r\r" +
+                         "集計表印刷は、このフォルダーに作業用フォルダー「" + kPrintTempFolder +
+                         "」を作って結果テーブルを写します。",
+                     copy.Error);
     case TTmpCopyFailure::Archive:
       return row.Name + "の書庫「" + fs::JoinPath(row.Folder, kArchiveName) + "」から結果テーブルを取り出せません。" +
              kAllPrintStop;
@@ -108,7 +114,13 @@ class TMergeRun {
   bool Merge() {
     TmpCloseTables(m_);
     if (!RemoveCombinedTables(m_)) return false;
-    CheckTables(m_, m_.ProgFolder);
+    try {
+      CheckTables(m_, m_.ProgFolder);
+    } catch (const db::EDatabaseError& e) {
+      // The combined tables cannot be made (the refusal names the cause).
+      Error(m_, e.what() + std::string(kAllPrintStop));
+      return false;
+    }
     if (!TmpOpenTables(m_)) return false;
     for (const TAllPrintRow& row : rows_) {
       if (!DataOpenTables(m_, row.Folder)) return false;

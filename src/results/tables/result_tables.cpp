@@ -4,6 +4,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/paradox_file.h"
 #include "platform/fs/files.h"
+#include "platform/fs/write_failure.h"
 #include "results/tables/result_table_layouts.h"
 
 namespace vorn {
@@ -22,6 +23,9 @@ std::string TablePath(const std::string& folder, const std::string& fileName) {
 bool MakeTable(const std::string& folder, const std::string& fileName, const std::vector<db::TFieldDef>& fields) {
   return db::CreateTableFile(TablePath(ShortPathName(folder), fileName), fields);
 }
+
+// A refusal with the cause of the failed write behind it, when one is known.
+std::string WithCause(const std::string& text) { return fs::WithWriteFailureCause(text, fs::LastWriteError()); }
 
 }  // namespace
 
@@ -48,13 +52,14 @@ void Prt_OpenTables(TPrtTables& tables, const std::string& folder) {
 }
 
 void CheckResultTables(const std::string& folder, std::initializer_list<TResultTableStep> steps) {
+  fs::ClearWriteError();
   if (!fs::DirectoryExists(folder) && !fs::CreateFolder(folder))
-    throw db::EDatabaseError("フォルダ「" + folder + "」を作成できません。");
+    throw db::EDatabaseError(WithCause("フォルダ「" + folder + "」を作成できません。"));
   for (const TResultTableStep& step : steps) {
     // A creation that fails stops here: the table gets no index and the caller opens nothing.
     if (!fs::FileExists(TablePath(folder, step.File)) && !step.Make(folder))
-      throw db::EDatabaseError(std::string("結果テーブル「") + step.File + "」をフォルダ「" + folder +
-                               "」に作成できません。");
+      throw db::EDatabaseError(WithCause(std::string("結果テーブル「") + step.File + "」をフォルダ「" + folder +
+                                         "」に作成できません。"));
     // Existing tables too: their index files are not read, the definitions stand in for them.
     if (step.Indexes) AddResultIndexes(*step.Table, *step.Indexes);
   }

@@ -311,6 +311,46 @@ TEST_F(Table, AnIndexBuiltWhenFirstUsedWalksAsOneKeptFromTheOpening) {
   EXPECT_EQ(walk("LateValB"), valB);
 }
 
+// A table opens on the index it was left on, or that was named while it was
+// closed, also before its first opening: that index is built by the opening
+// and the rows walk in its order, with no SetIndexName after the Open.
+TEST_F(Table, AnOpeningOnANamedIndexWalksInThatIndexsOrder) {
+  table.AddIndex("BA", {"B", "A"});
+  table.Open();
+  //     id  a  b
+  Add(1, 2, 30);
+  Add(2, 1, 10);
+  Add(3, 9, 20);
+  Add(4, 0, 30);
+  // By (b, a): (10, 1) id 2, (20, 9) id 3, (30, 0) id 4, (30, 2) id 1.
+  const std::vector<int> byBA = {2, 3, 4, 1};
+  table.SetIndexName("BA");
+  table.Close();
+  table.Open();
+  EXPECT_EQ(table.IndexName(), "BA");
+  EXPECT_EQ(Rest(), byBA) << "reopened on the index it was left on";
+
+  // Another table object on the same file, the index named before its first Open.
+  TTable other;
+  other.SetDatabaseName(dir.path());
+  other.SetTableName("T.DB");
+  other.AddIndex("BA", {"B", "A"});
+  other.SetIndexName("BA");
+  other.Open();
+  std::vector<int> ids;
+  for (; !other.Eof(); other.Next()) ids.push_back(other.FieldByName("ID").AsInteger());
+  EXPECT_EQ(ids, byBA) << "named before the first opening";
+  // Named while closed after an opening on the primary order.
+  table.Close();
+  table.SetIndexName("");
+  table.Open();
+  EXPECT_EQ(Rest(), (std::vector<int>{1, 2, 3, 4}));
+  table.Close();
+  table.SetIndexName("BA");
+  table.Open();
+  EXPECT_EQ(Rest(), byBA) << "named while closed";
+}
+
 TEST_F(Table, FieldsConvertAndCutCharTextsOnCharacterBoundaries) {
   table.Open();
   table.Insert();

@@ -157,37 +157,62 @@ TEST_F(FileSetTest, ACommitFinishesAJournalThatAKilledSaveLeft) {
   EXPECT_EQ(SnapshotFolder(dir.path()), expected);
 }
 
+// Each unfinished save is reported with the files it concerned, in the list
+// of what it became: rolled back (the state before the save) or rolled
+// forward (the saved state stands).
 TEST_F(FileSetTest, RecoveryUndoesWhatEarlierVersionsLeftAndRemovesStrayTemporaries) {
   struct Case {
     const char* what;
     FolderFiles left;
     FolderFiles expected;
+    std::vector<std::string> back, forward;
   };
   const Case cases[] = {
-      // Killed between moving "B" aside and bringing its new file in.
+      // Killed between moving "B" aside and bringing its new file in: both
+      // files the save concerned go back.
       {"between the two renames of one file",
        {{"A.vrn", "new a"}, {".vorn-old-A.vrn", "old a"}, {".vorn-old-B.vrn", "old b"}, {".vorn-new-B.vrn", "new b"}},
-       {{"A.vrn", "old a"}, {"B.vrn", "old b"}}},
+       {{"A.vrn", "old a"}, {"B.vrn", "old b"}},
+       {"A.vrn", "B.vrn"},
+       {}},
       // Killed while the moved-aside files were being removed: the new set was whole.
       {"while removing the old files",
        {{"A.vrn", "new a"}, {"B.vrn", "new b"}, {".vorn-old-B.vrn", "old b"}},
-       {{"A.vrn", "new a"}, {"B.vrn", "new b"}}},
+       {{"A.vrn", "new a"}, {"B.vrn", "new b"}},
+       {},
+       {"B.vrn"}},
       {"while writing the new files",
        {{"A.vrn", "old a"}, {".vorn-new-A.vrn", "new"}, {".vorn-set-new", "vorn-file-set 1\n"}},
-       {{"A.vrn", "old a"}}},
+       {{"A.vrn", "old a"}},
+       {"A.vrn"},
+       {}},
+      // Their targets hold a whole content either way: no save to report.
       {"single writes and copies",
        {{"A.vrn", "a"}, {".vorn-write-12-34", "part"}, {".vorn-copy-1-2-A.vrn", "part"}},
-       {{"A.vrn", "a"}}},
+       {{"A.vrn", "a"}},
+       {},
+       {}},
       // A journal that is not whole was never put in place by a save.
       {"a damaged journal",
        {{"A.vrn", "old a"}, {".vorn-new-A.vrn", "new"}, {".vorn-set", "vorn-file-set 1\nW A.vrn\n"}},
-       {{"A.vrn", "old a"}}},
+       {{"A.vrn", "old a"}},
+       {"A.vrn"},
+       {}},
   };
   for (const Case& c : cases) {
     TempFolder dir;
     for (const auto& [name, bytes] : c.left) WriteBytes(dir / name, bytes);
-    EXPECT_TRUE(fs::RecoverFileSets(dir.path())) << c.what;
+    std::vector<fs::TFileSetRecovery> done;
+    EXPECT_TRUE(fs::RecoverFileSets(dir.path(), &done)) << c.what;
     EXPECT_EQ(SnapshotFolder(dir.path()), c.expected) << c.what;
+    std::vector<std::string> back, forward;
+    for (const fs::TFileSetRecovery& r : done) {
+      EXPECT_EQ(r.Folder, dir.path()) << c.what;
+      std::vector<std::string>& list = r.RolledForward ? forward : back;
+      list.insert(list.end(), r.Files.begin(), r.Files.end());
+    }
+    EXPECT_EQ(back, c.back) << c.what;
+    EXPECT_EQ(forward, c.forward) << c.what;
   }
 }
 

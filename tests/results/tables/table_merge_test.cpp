@@ -18,9 +18,11 @@
 #include "app/text_routines.h"
 #include "fixtures/merge_projects.h"
 #include "merge_probe.h"
+#include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/lha/archive_reader.h"
+#include "platform/text/cp932.h"
 #include "results/tables/combined_page_data.h"
 #include "results/tables/level_merge.h"
 #include "results/tables/name_merge.h"
@@ -73,12 +75,19 @@ class TableMerge : public ::testing::Test {
 
 TempFolder* TableMerge::store_ = nullptr;
 
-// Every file of a folder with its bytes and time; subfolders by name.
+// The permission bits of a file, 0 when it is not there.
+unsigned Mode(const std::string& path) {
+  struct stat st;
+  return stat(fs::OsPath(path).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Every file of a folder with its bytes, time and permission bits; subfolders by name.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
   std::map<std::string, std::string> files;
   for (const std::string& f : fs::ListFiles(folder, "*.*")) {
     const std::string path = fs::JoinPath(folder, f);
-    files[f] = *fs::ReadFile(path) + "@" + std::to_string(*fs::FileModifiedTime(path));
+    files[f] = *fs::ReadFile(path) + "@" + std::to_string(*fs::FileModifiedTime(path)) + " mode " +
+               std::to_string(Mode(path));
   }
   for (const std::string& f : fs::ListFolders(folder, "*.*")) files[f + "/"] = "folder";
   return files;
@@ -315,6 +324,57 @@ TEST_F(TableMerge, AFolderThatCannotBeWrittenIsRefusedByNameAndCause) {
   EXPECT_FALSE(fs::DirectoryExists(full + "/PrnTmp"));
 }
 
+// The refusals that stop a merge at the program folder, or at a file that
+// stands where the temporary folder goes, say why and that printing stops,
+// as the merge's other refusals do; nothing is changed in any folder.
+TEST_F(TableMerge, RefusalsAtTheProgramFolderOrAFileNamedLikeTheCopyNameTheirCause) {
+  const std::string a = Project("A"), b = Project("B");
+  const auto refused = [&](const std::string& what, const std::vector<std::string>& folders,
+                           const std::string& text) {
+    std::vector<std::map<std::string, std::string>> before;
+    for (const std::string& folder : folders) before.push_back(Snapshot(folder));
+    log.texts.clear();
+    EXPECT_FALSE(Merge({{"試験物件", a}, {"第二物件", b}})) << what;
+    EXPECT_EQ(log.texts, std::vector<std::string>{"error:" + text + "\r\n印刷を中止します。"}) << what;
+    for (std::size_t k = 0; k < folders.size(); ++k) EXPECT_EQ(Snapshot(folders[k]), before[k]) << what;
+    for (const std::string& project : {a, b}) EXPECT_FALSE(fs::DirectoryExists(project + "PrnTmp")) << what;
+  };
+
+  // A file "PrnTmp" in the first project: the temporary folder cannot be made there.
+  WriteBytes(a + "PrnTmp", "利用者のファイル");
+  refused("a file named PrnTmp", {a, b, Prog()},
+          "試験物件のフォルダー「" + fs::ExcludeTrailingSlash(a) + "」に書き込めません。\r\r" +
+              "集計表印刷は、このフォルダーに作業用フォルダー「PrnTmp」を作って結果テーブルを写します。\r\r" +
+              "原因：同じ名前のファイルがあります");
+  EXPECT_EQ(ReadBytes(a + "PrnTmp"), "利用者のファイル");
+  fs::DeleteFile(a + "PrnTmp");
+
+  // A program folder that holds an earlier merge's tables and cannot be written.
+  const std::string locked = dir / "Locked";
+  fs::ForceDirectories(locked);
+  m.ProgFolder = locked;
+  ReadOnlyFolder readOnly(locked, [&] { ASSERT_TRUE(Merge({{"試験物件", a}})); });
+  if (readOnly.Ready()) {
+    refused("a read-only program folder", {a, b, locked},
+            "「" + locked + "/Name.DB」を削除できません。\r\r" + readOnly.Cause());
+  } else {
+    std::cerr << "[ SKIPPED  ] a read-only program folder: this process writes whatever a folder's permissions say\n";
+  }
+
+  // A program folder on a full drive: 16 KB, all of it taken by a file of the user's.
+  const std::string full = dir / "Full";
+  fs::ForceDirectories(full);
+  ScratchMount drive(full, 16, false);
+  if (!drive.mounted()) {
+    std::cerr << "[ SKIPPED  ] a full program folder: no tmpfs can be mounted here\n";
+    return;
+  }
+  WriteBytes(full + "/Other.dat", std::string(16 * 1024, 'x'));
+  m.ProgFolder = full;
+  refused("a full program folder", {a, b, full},
+          "結果テーブル「Name.DB」をフォルダ「" + full + "」に作成できません。\r\r原因：容量不足");
+}
+
 // A merge killed after the copies leaves them in the projects' folders,
 // second names of their tables: the next merge removes them from every
 // project chosen, also when it refuses the first one and copies nothing.
@@ -337,6 +397,47 @@ TEST_F(TableMerge, WhatACutShortMergeLeftGoesWithTheNextMerge) {
   EXPECT_EQ(Snapshot(a), before);
   ASSERT_EQ(stat(fs::OsPath(a + "Name.DB").c_str(), &own), 0);
   EXPECT_EQ(own.st_nlink, 1u);
+}
+
+// The permission bits of every file of a folder.
+std::map<std::string, unsigned> Modes(const std::string& folder) {
+  std::map<std::string, unsigned> modes;
+  for (const std::string& f : fs::ListFiles(folder, "*.*")) modes[f] = Mode(fs::JoinPath(folder, f));
+  return modes;
+}
+
+// The temporary copy of a loose project is a second name of each of its
+// files: removing the copy must leave them as they were, read-only ones
+// (its result tables and print settings among them) included; a removal
+// needs no write permission on the file itself. So after a merge, and after
+// a merge killed with the copies in place, or after they went, and the next
+// opening of the project.
+TEST_F(TableMerge, TheProjectsFilesKeepTheirPermissions) {
+  const std::string a = Project("A"), b = Project("B");
+  std::map<std::string, unsigned> readOnly;
+  for (const std::string& f : fs::ListFiles(a, "*.*")) readOnly[f] = 0444;
+  for (const char* f : {"Name.DB", "ﾚﾍﾞﾙ1.DB", "ﾚﾍﾞﾙ2.DB", "Print.ini"}) ASSERT_EQ(readOnly.count(f), 1u);
+  const auto merge = [&] { return Merge({{"試験物件", a}, {"第二物件", b}}); };
+  const auto makeReadOnly = [&] {
+    for (const auto& [f, mode] : readOnly) ASSERT_EQ(chmod(fs::OsPath(a + f).c_str(), mode), 0);
+  };
+
+  makeReadOnly();
+  fs::ResetFaultPoints();
+  ASSERT_TRUE(merge());
+  EXPECT_EQ(Modes(a), readOnly) << "after a merge";
+  // The merge's writes: the combined tables made empty after every copy
+  // (point 1), then written once every copy went (the last point).
+  const std::int64_t last = fs::FaultPointsPassed();
+  ASSERT_GT(last, 1);
+  for (const std::int64_t point : {std::int64_t{1}, last}) {
+    makeReadOnly();
+    ASSERT_TRUE(RunKilledAt(point, merge)) << point;
+    EXPECT_EQ(fs::DirectoryExists(a + "PrnTmp"), point == 1) << point;
+    // What opening the project does with a merge's leftovers.
+    for (const std::string& project : {a, b}) EXPECT_TRUE(RemoveLeftPrintTemp(project)) << point;
+    EXPECT_EQ(Modes(a), readOnly) << "killed at point " << point << " of " << last;
+  }
 }
 
 TEST_F(TableMerge, ThePageDataTakesTheMergedKindsAndWeights) {
