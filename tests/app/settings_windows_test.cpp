@@ -212,5 +212,21 @@ TEST(VersionWindow, ShowsTheInformationLinesAndClosesOnConfirm) {
   EXPECT_TRUE(shown);
 }
 
+TEST(VersionWindow, EnterAndEscCloseItAsItsButtonDoes) {
+  test::TempFolder prog;
+  ui::testing::UiDriver driver;
+  for (int key : {ui::VK_RETURN, ui::VK_ESCAPE}) {
+    TVersion_Form form(prog.path(), prog.path());
+    bool closed = false;
+    driver.OnModal("Version_Form", [&](ui::TForm&) {
+      driver.PressKey(form, key);
+      closed = form.ModalResult() != ui::mrNone;
+      if (!closed) form.Close();
+    });
+    form.ShowModal();
+    EXPECT_TRUE(closed) << key;
+  }
+}
+
 }  // namespace
 }  // namespace vorn

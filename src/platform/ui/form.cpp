@@ -14,6 +14,9 @@
 #include <map>
 
 #include "platform/ui/application.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/string_grid.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/peer.h"
 
@@ -197,6 +200,44 @@ void TForm::SetClientSize(int width, int height) {
     layout->invalidate();
     layout->activate();
   }
+}
+
+namespace {
+
+// The first button of the form, depth first, that has the mark and is on the
+// screen (not on a hidden page or panel) and enabled.
+TButton* MarkedButton(TWinControl& parent, bool (TButton::*marked)() const) {
+  for (TControl* c : parent.Controls()) {
+    auto* win = dynamic_cast<TWinControl*>(c);
+    if (!win) continue;
+    if (auto* b = dynamic_cast<TButton*>(win)) {
+      QWidget* w = detail::PeerOf(*b).widget;
+      if ((b->*marked)() && w && w->isVisible() && w->isEnabled()) return b;
+      continue;
+    }
+    if (TButton* b = MarkedButton(*win, marked)) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool TForm::DialogKey(int key, TWinControl* focused) {
+  if (key == VK_RETURN) {
+    if (auto* b = dynamic_cast<TButton*>(focused)) {
+      b->Click();
+      return true;
+    }
+    // Text boxes of several lines and grids take Enter themselves.
+    if (dynamic_cast<TMemo*>(focused) || dynamic_cast<TRichEdit*>(focused) || dynamic_cast<TStringGrid*>(focused))
+      return false;
+  } else if (key != VK_ESCAPE) {
+    return false;
+  }
+  TButton* b = MarkedButton(*this, key == VK_RETURN ? &TButton::Default : &TButton::Cancel);
+  if (!b) return false;
+  b->Click();
+  return true;
 }
 
 void TForm::SetActiveControl(TWinControl* control) {

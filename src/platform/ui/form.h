@@ -104,6 +104,10 @@ class TForm : public TWinControl {
  private:
   friend class TControl;
   friend class detail::EventFilter;
+  // Enter and Esc that the focused control left unused: Enter presses the
+  // focused button, or the default button; Esc the cancel button. True when
+  // a button took the key.
+  bool DialogKey(int key, TWinControl* focused);
   TWinControl* activeControl_ = nullptr;
   bool CloseQueryAllows();
   TCloseAction AskCloseAction(TCloseAction action);
