@@ -173,6 +173,25 @@ TEST_F(ColorWindowTest, DecideTakesTheNewColours) {
   EXPECT_EQ(ReadColorFile(prog.path()).MsgColor, 0x0080FF);
 }
 
+// Esc cancels as ｷｬﾝｾﾙ does; Enter on the list decides as 決定 does.
+TEST_F(ColorWindowTest, EscCancelsAndEnterDecides) {
+  bool closed = false;
+  ShowWindow([&](Tfm_Color_Form& f) {
+    driver.AnswerColorDialog(true, 0x0080FF);
+    driver.DoubleClickCell(f.StringGrid1, 3, 2);
+    driver.PressKey(f.StringGrid1, ui::VK_ESCAPE);
+    closed = f.ModalResult() != ui::mrNone;
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(msgColor, kStandardMsgColor);
+  ShowWindow([&](Tfm_Color_Form& f) {
+    driver.AnswerColorDialog(true, 0x0080FF);
+    driver.DoubleClickCell(f.StringGrid1, 3, 2);
+    driver.PressKey(f.StringGrid1, ui::VK_RETURN);
+  });
+  EXPECT_EQ(msgColor, 0x0080FF);
+}
+
 TEST_F(ColorWindowTest, AnEmptyColourCellIsPaintedWhite) {
   ShowWindow([this](Tfm_Color_Form& f) {
     f.StringGrid1.SetCells(3, 2, "");

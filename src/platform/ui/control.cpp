@@ -182,7 +182,7 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
         if (down) win->KeyDown(key, shift);
         else win->KeyUp(key, shift);
         if (key == 0) return true;
-        if (down && form && shift == 0 && form->DialogKey(key, win)) return true;
+        if (down && form && shift == 0 && form->HandleDialogKey(key, win)) return true;
       }
       if (down && ke->text().size() == 1) {
         std::string t = qt::FromQString(ke->text());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -57,6 +58,19 @@ class FormWidget : public QWidget {
   void showEvent(QShowEvent* e) override {
     QWidget::showEvent(e);
     if (form_ && !e->spontaneous()) form_->HandleShown();
+  }
+  // Enter and Esc that a control without key handling of its own (a radio
+  // button, a check box) passed on to its window.
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = e->key() == Qt::Key_Escape                             ? VK_ESCAPE
+                    : e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? VK_RETURN
+                                                                              : 0;
+    if (form_ && plain && key != 0) {
+      auto* focused = dynamic_cast<TWinControl*>(detail::ControlOf(QApplication::focusWidget()));
+      if (form_->HandleDialogKey(key, focused)) return;
+    }
+    QWidget::keyPressEvent(e);
   }
   void hideEvent(QHideEvent* e) override {
     QWidget::hideEvent(e);
@@ -222,14 +236,15 @@ TButton* MarkedButton(TWinControl& parent, bool (TButton::*marked)() const) {
 
 }  // namespace
 
-bool TForm::DialogKey(int key, TWinControl* focused) {
+bool TForm::HandleDialogKey(int key, TWinControl* focused) {
   if (key == VK_RETURN) {
     if (auto* b = dynamic_cast<TButton*>(focused)) {
       b->Click();
       return true;
     }
-    // Text boxes of several lines and grids take Enter themselves.
-    if (dynamic_cast<TMemo*>(focused) || dynamic_cast<TRichEdit*>(focused) || dynamic_cast<TStringGrid*>(focused))
+    // Text boxes of several lines and editable grids take Enter themselves.
+    auto* grid = dynamic_cast<TStringGrid*>(focused);
+    if (dynamic_cast<TMemo*>(focused) || dynamic_cast<TRichEdit*>(focused) || (grid && grid->Options() & goEditing))
       return false;
   } else if (key != VK_ESCAPE) {
     return false;
