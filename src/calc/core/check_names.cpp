@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/conversion_messages.h"
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"

@@ -1,5 +1,6 @@
 #include "calc/core/option_take.h"
 
+#include "app/conversion_messages.h"
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
