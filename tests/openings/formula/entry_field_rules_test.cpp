@@ -135,6 +135,7 @@ TEST_F(EntryFieldRules, UnknownBarIsRefusedAndKeepsTheRowsBar) {
   EXPECT_EQ(model.CurOpt.RebarRows[1].Bar, 4);
   // Refused with a message: the cell and the row keep D19.
   EXPECT_FALSE(Enter(3, 1, 2, "D99"));
+  ASSERT_FALSE(view.messages.empty());
   EXPECT_EQ(view.messages.back(), "該当する鉄筋径が登録されていません。");
   EXPECT_EQ(view.Cell(3, 1, 2), "D19");
   EXPECT_EQ(model.CurOpt.RebarRows[1].Bar, 4);
