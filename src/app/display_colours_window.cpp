@@ -62,6 +62,8 @@ Tfm_Color_Form::Tfm_Color_Form(std::int32_t& planColor, std::int32_t& msgColor, 
   Button2.OnClick = [this](ui::TObject* s) { Button2Click(s); };
   Button3.OnClick = [this](ui::TObject* s) { Button3Click(s); };
   Button4.OnClick = [this](ui::TObject* s) { Button4Click(s); };
+  Button3.SetDefault(true);  // Enter decides, Esc cancels
+  Button4.SetCancel(true);
   StringGrid1.OnDblClick = [this](ui::TObject* s) { Button1Click(s); };
   StringGrid1.OnMouseDown = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int px, int py) {
     StringGrid1MouseDown(s, b, sh, px, py);

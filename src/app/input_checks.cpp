@@ -29,14 +29,6 @@ bool TextToSingle(std::string_view text, float& value) {
 
 }  // namespace
 
-std::string IntegerConversionMessage(const std::string& text) {
-  return "'" + text + "' は有効な整数ではありません。";
-}
-
-std::string FloatConversionMessage(const std::string& text) {
-  return "'" + text + "' は有効な浮動小数点数ではありません。";
-}
-
 void ShowCheckMessage(const std::string& text) {
   platform::ui::MessageDlg(text, platform::ui::mtError, platform::ui::mbOK);
 }

@@ -10,6 +10,8 @@
 //   if (InputError == 1) ... restore the field
 
 #include <cstdint>
+
+#include "app/conversion_messages.h"
 #include <string>
 #include <string_view>
 
@@ -41,11 +43,6 @@ std::string RangeMessage(std::string_view minimum, std::string_view maximum);
 // otherwise the value.
 bool CheckedInt(const std::string& text, std::int32_t min, std::int32_t max, std::int32_t& value);
 bool CheckedReal(const std::string& text, float min, float max, float& value);
-
-// The messages of the platform's number conversion of a typed text that is
-// not a whole number / not a number: every editor words them alike.
-std::string IntegerConversionMessage(const std::string& text);
-std::string FloatConversionMessage(const std::string& text);
 
 // Shows one check message in an error box with an OK button.
 void ShowCheckMessage(const std::string& text);

@@ -67,6 +67,9 @@ TVersion_Form::TVersion_Form(const std::string& progDir, std::string workDir, ui
   Button1.Name = "Button1";
   Button1.SetBounds(130, 290, 100, 28);
   Button1.OnClick = [this](ui::TObject* s) { Button1Click(s); };
+  // The one button closes the window: Enter and Esc both press it.
+  Button1.SetDefault(true);
+  Button1.SetCancel(true);
 
   OnShow = [this](ui::TObject* s) { FormShow(s); };
 }

@@ -39,7 +39,11 @@ std::string WallReferenceLine(const TWallLstRec& wall) {
 
 EasyPickLists LoadEasyPickLists(const std::string& workDir) {
   EasyPickLists lists;
-  for (int i = 1; i <= 100; ++i) lists.KeiItems.push_back(BarNames[i].str());
+  for (std::int32_t i = 1; i <= 100; ++i) {
+    if (BarNames[i].empty()) continue;
+    lists.KeiItems.push_back(BarNames[i].str());
+    lists.KeiBarRows.push_back(i);
+  }
   const std::optional<std::string> countBytes = fs::ReadFile(fs::JoinPath(workDir, kSecNumLstFile));
   if (!countBytes) return lists;
   lists.KeiItems.push_back("ﾘｽﾄ部補強筋(参考用)");

@@ -3,6 +3,7 @@
 // opening table, the wall names of the member list and the bar list with
 // one reference line per wall (its opening reinforcement per edge).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,15 @@ struct TWallLstRec;
 struct EasyPickLists {
   std::vector<std::string> WallNames;  // lbTateguWall
   std::vector<std::string> KeiItems;   // lbKei
+  // The BarNames row of each bar item, the first items of KeiItems.
+  std::vector<std::int32_t> KeiBarRows;
 };
 
 // Names of the opening table's records in file order; none without the file.
 std::vector<std::string> LoadEasyOpeningNames(const std::string& workDir);
 
-// BarNames 1 ... 100; with the member-list count file also
+// The bar names of BarNames 1 ... 100 (an empty row is no bar and no line
+// to pick); with the member-list count file also
 // "ﾘｽﾄ部補強筋(参考用)" and, with the wall list, each wall's reference line.
 EasyPickLists LoadEasyPickLists(const std::string& workDir);
 

@@ -319,9 +319,13 @@ void TMxRange::FillBelowGrids() {
     std::int32_t& item = part.Items[j - 1];
     if (item < 1 || item > 10) item = 0;
     sgrBelow.SetCells(0, j, item != 0 ? RangeBelow.Names[item - 1].str() : std::string());
-    sgrBelow.SetCells(1, j, item != 0 ? Num_Str3(part.Thickness[j - 1]) : std::string());
+    sgrBelow.SetCells(1, j, ThicknessText(part, j));
   }
   sgrBelow.SetRow(10);
+}
+
+std::string TMxRange::ThicknessText(const TRangeBelowPart& part, int row) {
+  return part.Items[row - 1] != 0 ? Num_Str3(part.Thickness[row - 1]) : std::string();
 }
 
 void TMxRange::FillGirderPage() {
@@ -561,8 +565,12 @@ void TMxRange::StoreBelowCell(int col, int row) {
     return;
   }
   long double v = 0.0L;
-  // The platform's conversion error of a text that is no number.
-  if (!TryTextToFloat(text, v)) throw std::runtime_error(FloatConversionMessage(text));
+  if (!TryTextToFloat(text, v)) {
+    // The platform's conversion error of a text that is no number; the cell
+    // shows again what is stored.
+    sgrBelow.SetCells(1, row, ThicknessText(part, row));
+    throw std::runtime_error(FloatConversionMessage(text));
+  }
   part.Thickness[row - 1] = static_cast<float>(v);
   sgrBelow.SetCells(1, row, Num_Str3(part.Thickness[row - 1]));
   sgrBelow.SetCol(0);
@@ -606,7 +614,13 @@ void TMxRange::edMm1KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
   auto* edit = static_cast<ui::TEdit*>(Sender);
   float v = 0.0f;
   if (!CheckedReal(edit->Text(), 0.0f, 99.99f, v)) {
-    edit->SetText("0");
+    // Refused: the edit shows again what is stored.
+    const float stored = edit == &edMm1   ? RangeMax.Mm[0]
+                         : edit == &edMm2 ? RangeMax.Mm[1]
+                         : edit == &edMm3 ? RangeMax.Mm[2]
+                         : edit == &edMx1 ? RangeMax.Mx[0]
+                                          : RangeMax.Mx[1];
+    edit->SetText(Num_Str2(stored));
     return;
   }
   const std::string shown = PadLeft(Num_Str2(v), 4);

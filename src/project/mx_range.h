@@ -18,6 +18,8 @@
 
 namespace vorn {
 
+struct TRangeBelowPart;
+
 class TMxRange : public platform::ui::TForm {
  public:
   // `workDir` and `progDir` end with "/". Creating the window runs the
@@ -88,6 +90,8 @@ class TMxRange : public platform::ui::TForm {
   void FillKataGrid();
   void FillIronGrid();
   void FillBelowGrids();
+  // The thickness cell of entry `row` (1..10) of a position: empty without an item.
+  static std::string ThicknessText(const TRangeBelowPart& part, int row);
   void FillGirderPage();
   void StoreKataName(int row);
   void CompactKataNames();

@@ -168,6 +168,10 @@ TFileForm::TFileForm(ProjectFolderFields& menu, THistoryMenu* history, ui::TForm
   buttons({&bt_File21, &bt_File23, &bt_File22});
   buttons({&bt_File31, &bt_File33, &bt_File32});
   buttons({&bt_File41, &bt_File42});
+  // Enter opens or saves; a deletion is never a stray Enter's. Esc cancels
+  // on every page.
+  for (ui::TButton* b : {&bt_File11, &bt_File21, &bt_File31}) b->SetDefault(true);
+  for (ui::TButton* b : {&bt_File12, &bt_File22, &bt_File32, &bt_File42}) b->SetCancel(true);
 
   const std::pair<ui::TControl*, const char*> names[] = {
       {&lbl_File10, "lbl_File10"}, {&ftvp_file11, "ftvp_file11"}, {&grp_File10, "grp_File10"},

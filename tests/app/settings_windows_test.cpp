@@ -173,6 +173,25 @@ TEST_F(ColorWindowTest, DecideTakesTheNewColours) {
   EXPECT_EQ(ReadColorFile(prog.path()).MsgColor, 0x0080FF);
 }
 
+// Esc cancels as ｷｬﾝｾﾙ does; Enter on the list decides as 決定 does.
+TEST_F(ColorWindowTest, EscCancelsAndEnterDecides) {
+  bool closed = false;
+  ShowWindow([&](Tfm_Color_Form& f) {
+    driver.AnswerColorDialog(true, 0x0080FF);
+    driver.DoubleClickCell(f.StringGrid1, 3, 2);
+    driver.PressKey(f.StringGrid1, ui::VK_ESCAPE);
+    closed = f.ModalResult() != ui::mrNone;
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(msgColor, kStandardMsgColor);
+  ShowWindow([&](Tfm_Color_Form& f) {
+    driver.AnswerColorDialog(true, 0x0080FF);
+    driver.DoubleClickCell(f.StringGrid1, 3, 2);
+    driver.PressKey(f.StringGrid1, ui::VK_RETURN);
+  });
+  EXPECT_EQ(msgColor, 0x0080FF);
+}
+
 TEST_F(ColorWindowTest, AnEmptyColourCellIsPaintedWhite) {
   ShowWindow([this](Tfm_Color_Form& f) {
     f.StringGrid1.SetCells(3, 2, "");
@@ -210,6 +229,22 @@ TEST(VersionWindow, ShowsTheInformationLinesAndClosesOnConfirm) {
   });
   form.ShowModal();
   EXPECT_TRUE(shown);
+}
+
+TEST(VersionWindow, EnterAndEscCloseItAsItsButtonDoes) {
+  test::TempFolder prog;
+  ui::testing::UiDriver driver;
+  for (int key : {ui::VK_RETURN, ui::VK_ESCAPE}) {
+    TVersion_Form form(prog.path(), prog.path());
+    bool closed = false;
+    driver.OnModal("Version_Form", [&](ui::TForm&) {
+      driver.PressKey(form, key);
+      closed = form.ModalResult() != ui::mrNone;
+      if (!closed) form.Close();
+    });
+    form.ShowModal();
+    EXPECT_TRUE(closed) << key;
+  }
 }
 
 }  // namespace

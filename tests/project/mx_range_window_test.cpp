@@ -189,6 +189,11 @@ TEST_F(MxRangeTest, WebBarDepthsAreLinkedAndUnknownBarNamesChangeNothing) {
     EXPECT_EQ(f.edMm2.Text(), "1.20");
     EXPECT_EQ(RangeMax.Mm[1], 1.2f);
     EXPECT_EQ(RangeMax.Mx[0], 1.2f);
+    // A refused depth: the message, and the edit shows what is stored.
+    driver.Answer(ui::mrOk);
+    EnterEdit(f.edMx1, "x");
+    EXPECT_EQ(f.edMx1.Text(), "1.20");
+    EXPECT_EQ(RangeMax.Mx[0], 1.2f);
     EnterEdit(f.edKeiH1, "X99");
     EXPECT_EQ(RangeMax.KeiH[0], 2);
     EnterEdit(f.edKeiH1, "D22");
@@ -240,6 +245,7 @@ TEST_F(MxRangeTest, SubBaseItemsAndShiftDeleteOfAnEntry) {
     EXPECT_EQ(driver.Boxes().size(), boxes + 1);
     EXPECT_TRUE(f.Visible());
     EXPECT_EQ(RangeBelow.Parts[0].Thickness[9], 0.15f);
+    EXPECT_EQ(f.sgrBelow.Cells(1, 10), "0.150");  // what is stored, not the refused text
     EXPECT_EQ(RangeBelow.Names[3].str(), "砕石");
   });
 }

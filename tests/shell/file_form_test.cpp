@@ -77,6 +77,28 @@ TEST_F(FileFormTest, SaveAsMakesTheNamedFolderUnderTheChosenParent) {
   EXPECT_EQ(history.List()[0], P("ABC"));
 }
 
+// Esc cancels the dialog as its ｷｬﾝｾﾙ does; Enter in the name saves as 保存 does.
+TEST_F(FileFormTest, SaveAsCancelsOnEscAndSavesOnEnter) {
+  bool cancelled = false;
+  std::int32_t result = Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file31, P());
+    driver.Click(f.ed_File31);
+    driver.PressKey(f.ed_File31, ui::VK_ESCAPE);
+    cancelled = f.ModalResult() != ui::mrNone;
+  });
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(result, kDialogCancelled);
+  EXPECT_FALSE(Exists(P("ABC")));
+
+  result = Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file31, P());
+    driver.Click(f.ed_File31);
+    driver.PressKey(f.ed_File31, ui::VK_RETURN);
+  });
+  EXPECT_EQ(result, kDialogDone);
+  EXPECT_EQ(test::ReadBytes(P("ABC") + "/物件名.Txt"), "ABC\r\n");
+}
+
 TEST_F(FileFormTest, SaveAsRefusesBadNamesAndProjectParents) {
   test::MakeProject(P("Proj"), "既存");
   struct Case {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/conversion_messages.h"
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
@@ -70,7 +71,7 @@ void TCheckGrid::AddRow(const std::string& c1, const std::string& c2, const std:
 long double TDataCheck::Limit(std::string& edit, const char* whenEmpty) const {
   if (edit.empty()) edit = whenEmpty;
   long double value = 0;
-  if (!TryTextToFloat(edit, value)) throw TCalcError("'" + edit + "' は正しい浮動小数点数ではありません。");
+  if (!TryTextToFloat(edit, value)) throw TCalcError(FloatConversionMessage(edit));
   return value;
 }
 

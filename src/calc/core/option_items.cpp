@@ -63,11 +63,8 @@ std::string CountText(double value) {
   return text;
 }
 
-// A count formula with "/" rounds a fraction up to the next whole bar.
 double CountValue(const ShortString<15>& formula) {
-  double c = CalcFormulaValue(SubstOptionVars(formula.view()), formula.view());
-  if (ContainsText(formula.view(), "/") && c - std::trunc(c) > 0) c = std::trunc(c) + 1;
-  return c;
+  return RaisedCount(CalcFormulaValue(SubstOptionVars(formula.view()), formula.view()), formula.view());
 }
 
 std::string Multiplier() { return std::to_string(CurOptRec.Multiplier); }
@@ -175,13 +172,20 @@ void ReadOptionRecords() {
   for (std::size_t i = 0; i < n; ++i) list.Add(r.Read<TOptRec>());
 }
 
-std::string SubstOptionVars(std::string_view text) {
+std::string SubstOptionVars(std::string_view text, const TOptRec& entry) {
   if (text.empty()) return std::string();
   std::string s(text);
-  const std::pair<const char*, float> vars[] = {{"A", CurOptRec.A}, {"a", CurOptRec.A}, {"B", CurOptRec.B},
-                                                {"b", CurOptRec.B}, {"C", CurOptRec.C}, {"c", CurOptRec.C}};
+  const std::pair<const char*, float> vars[] = {{"A", entry.A}, {"a", entry.A}, {"B", entry.B},
+                                                {"b", entry.B}, {"C", entry.C}, {"c", entry.C}};
   for (const auto& [letter, value] : vars) s = Formula_ReplaceChar(s, letter, Num_Str3(value));
   return s;
+}
+
+std::string SubstOptionVars(std::string_view text) { return SubstOptionVars(text, CurOptRec); }
+
+double RaisedCount(double value, std::string_view formula) {
+  if (ContainsText(formula, "/") && value - std::trunc(value) > 0) return std::trunc(value) + 1;
+  return value;
 }
 
 void OptHeaderLine() {

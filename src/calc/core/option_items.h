@@ -15,9 +15,17 @@ namespace vorn {
 // count keeps its whole records, as the formula window does.
 void ReadOptionRecords();
 
-// The text with A/a, B/b and C/c of the current entry put in as 3-decimal
-// numbers (at most 100 replacements per letter).
+struct TOptRec;
+
+// The text with A/a, B/b and C/c of the entry put in as 3-decimal numbers
+// (at most 100 replacements per letter): the calculation and the formula
+// window read an entry's variables alike. Without an entry: the current one.
+std::string SubstOptionVars(std::string_view text, const TOptRec& entry);
 std::string SubstOptionVars(std::string_view text);
+
+// A bar or weld count as the calculation takes it: the value of a count
+// formula holding "/" raised to the next whole bar when it has a fraction.
+double RaisedCount(double value, std::string_view formula);
 
 // For every entry of the kind that applies to CalcFloor: its header line,
 // concrete, formwork, earthwork, further sub-base, slit (walls), rebar and

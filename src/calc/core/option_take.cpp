@@ -1,5 +1,6 @@
 #include "calc/core/option_take.h"
 
+#include "app/conversion_messages.h"
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
@@ -13,13 +14,13 @@ namespace {
 
 float RealOf(const std::string& text) {
   long double value = 0;
-  if (!TryTextToFloat(text, value)) throw TCalcError("'" + text + "' は正しい浮動小数点数ではありません。");
+  if (!TryTextToFloat(text, value)) throw TCalcError(FloatConversionMessage(text));
   return static_cast<float>(value);
 }
 
 float IntegerOf(const std::string& text) {
   std::int32_t value = 0;
-  if (!TryTextToInt(text, value)) throw TCalcError("'" + text + "' は正しい整数ではありません。");
+  if (!TryTextToInt(text, value)) throw TCalcError(IntegerConversionMessage(text));
   return static_cast<float>(value);
 }
 

@@ -1,6 +1,7 @@
 // The rules that take a typed head field or grid cell into the work copy of
 // the entry. A value reaches the entry only through these, on Enter.
 #include <cstring>
+#include <string_view>
 
 #include "app/input_checks.h"
 #include "app/number_format.h"
@@ -13,6 +14,24 @@ namespace {
 
 constexpr const char* kConcreteKindMissing = "該当するコンクリート種類が登録されていません。";
 constexpr const char* kFormworkKindMissing = "該当する型枠種類が登録されていません。";
+constexpr const char* kBarMissing = "該当する鉄筋径が登録されていません。";
+
+// The last BarNames row equal to the text, else, for a text that is the
+// no-bar "D" with a bar name typed after it, that name's row; 0 when none.
+std::int32_t TypedBarRow(const std::string& text) {
+  auto rowOf = [](std::string_view name) {
+    std::int32_t found = 0;
+    for (std::int32_t i = 1; i <= 100; ++i) {
+      if (BarNames[i] == name) found = i;
+    }
+    return found;
+  };
+  if (const std::int32_t row = rowOf(text)) return row;
+  const std::string none = BarNameOf(0, 0);
+  if (text.size() > none.size() && text.compare(0, none.size(), none) == 0)
+    return rowOf(std::string_view(text).substr(none.size()));
+  return 0;
+}
 
 // Position (from 0) of the first floor list item equal to the text; the
 // items list the floor names from the top floor down. -1 when none is.
@@ -108,10 +127,7 @@ std::optional<std::string> TOptCalModel::ReadExtraFactor(const std::string& text
 void TOptCalModel::ReadMemo(const std::string& text) { CurOpt.Memo = text; }
 
 std::string TOptCalModel::LookUpBarName(const std::string& text, int row, bool thresholdMode) {
-  std::int32_t found = 0;
-  for (std::int32_t i = 1; i <= 100; ++i) {
-    if (BarNames[i] == text) found = i;
-  }
+  const std::int32_t found = TypedBarRow(text);
   if (found == 0) return BarNameOf(0, 0);
   if (thresholdMode) {
     StoreWeldThreshold(found);
@@ -119,6 +135,19 @@ std::string TOptCalModel::LookUpBarName(const std::string& text, int row, bool t
     StoreRowBar(found, row);
   }
   return BarNameOf(found, 0);
+}
+
+std::optional<std::string> TOptCalModel::ReadRowBar(const std::string& text, int row) {
+  const std::string none = BarNameOf(0, 0);
+  if (text.empty() || text == none) {
+    StoreRowBar(0, row);
+    return none;
+  }
+  if (TypedBarRow(text) == 0) {
+    View.ShowMessage(kBarMissing);
+    return std::nullopt;
+  }
+  return LookUpBarName(text, row, false);
 }
 
 void TOptCalModel::StoreWeldThreshold(std::int32_t bar) { CurOpt.WeldThreshold = bar; }
@@ -232,7 +261,7 @@ bool TOptCalModel::EnterCell(int col, int gridRow, const std::string& text) {
   if (grid == kGridFormwork && col == 1) return show(ReadFormworkKind(text, row), false);
   if ((grid == kGridRebar || grid == kGridWeld) && col == 1) {
     // The bar decides the rebar row's diameter, so its result follows.
-    return show(LookUpBarName(text, row, false), grid == kGridRebar);
+    return show(ReadRowBar(text, row), grid == kGridRebar);
   }
   if (grid == kGridRebar && col == 3) return show(ReadAnchorCount(text, row), true);
   if (grid == kGridRebar && col == 4) return show(ReadJointCount(text, row), true);

@@ -1,11 +1,11 @@
 // The check of a typed formula or multiplier and the quantity of one grid
 // row, as the result column shows it and the calculation computes it.
-#include <cmath>
 #include <string_view>
 
 #include "app/number_format.h"
 #include "calc/core/bar_counts.h"
 #include "calc/core/formula_text.h"
+#include "calc/core/option_items.h"
 #include "openings/formula/opt_cal_model.h"
 
 namespace vorn {
@@ -69,11 +69,11 @@ float TOptCalModel::RowResultNumber(const std::string& formula, const std::strin
     }
   }
   const double f = ValueOf(Formula1, WithDiameterTerms(text));
-  double m = ValueOf(Formula1, WithDiameterTerms(multiplier));
-  if (rebar && multiplier.find('/') != std::string::npos) {
-    const double whole = std::trunc(m);
-    if (m - whole > 0) m = whole + 1;
-  }
+  // Counts and multipliers read A, B and C as the calculation does, from
+  // their 3-decimal texts: with float32 A = 1.2, A/0.2 would be 6.0000002,
+  // one bar more than the calculation counts.
+  double m = ValueOf(Formula1, WithDiameterTerms(SubstOptionVars(multiplier, CurOpt)));
+  if (rebar) m = RaisedCount(m, multiplier);
   if (warn && f * m > 9999999.0) View.ShowMessage("値が大きすぎます。結果の値は9999999まで有効です。");
   return static_cast<float>(f) * static_cast<float>(m);
 }

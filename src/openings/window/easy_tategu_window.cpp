@@ -188,6 +188,7 @@ void TEasyTategu::LoadEasyPickLists() {
   const EasyPickLists lists = vorn::LoadEasyPickLists(workDir_);
   lbKei.Items.Clear();
   for (const std::string& item : lists.KeiItems) lbKei.Items.Add(item);
+  keiBarRows_ = lists.KeiBarRows;
   lbTateguWall.Items.Clear();
   for (const std::string& name : lists.WallNames) lbTateguWall.Items.Add(name);
 }
@@ -315,7 +316,9 @@ void TEasyTategu::lbNumClick() {
 void TEasyTategu::lbKeiClick() {
   const int i = lbKei.ItemIndex();
   const int col = sgrEasyTategu.Col();
-  if (i < 0 || i >= 20 || !OnDataRow() || (col != 5 && col != 7 && col != 9)) return;
+  // Only the bars of rows 1 ... 20 are picked, not the reference lines.
+  const bool bar = i >= 0 && i < static_cast<int>(keiBarRows_.size()) && keiBarRows_[i] <= 20;
+  if (!bar || !OnDataRow() || (col != 5 && col != 7 && col != 9)) return;
   Pick(col, lbKei.Items[i]);
 }
 

@@ -5,8 +5,10 @@
 // the window keeps the grid and the model's rows alike.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "openings/easy_tategu.h"
 #include "openings/easy_tategu_step.h"
@@ -84,6 +86,7 @@ class TEasyTategu : public platform::ui::TForm {
 
   std::string workDir_;
   bool syncing_ = false;  // radio groups and combos set by the window, not the user
+  std::vector<std::int32_t> keiBarRows_;  // the BarNames row of each bar item of lbKei
 };
 
 // Opens the window modally over the owner, as the main window's 建具一括入力 does.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -20,6 +22,11 @@ void EnsureApplication() {
   static char name[] = "vorn";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  // Qt's own dialogs and their buttons (the colour dialog, the standard
+  // buttons) speak Japanese, as every other text of the program does.
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
 }
 
 QString ToQString(std::string_view cp932) {

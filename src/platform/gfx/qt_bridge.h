@@ -13,8 +13,9 @@
 
 namespace vorn::platform::gfx::qt {
 
-// Creates the one QApplication of the process when there is none yet; without
-// a display (and without QT_QPA_PLATFORM) it runs offscreen.
+// Creates the one QApplication of the process when there is none yet, with
+// Qt's Japanese translation installed; without a display (and without
+// QT_QPA_PLATFORM) it runs offscreen.
 void EnsureApplication();
 
 QString ToQString(std::string_view cp932);

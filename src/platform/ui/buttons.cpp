@@ -78,6 +78,7 @@ void TButton::SetCaption(const std::string& caption) {
 }
 
 void TButton::SetDefault(bool isDefault) {
+  default_ = isDefault;
   static_cast<QPushButton*>(PeerOf(*this).widget.data())->setDefault(isDefault);
 }
 

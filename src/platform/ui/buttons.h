@@ -21,11 +21,22 @@ class TButton : public TWinControl {
   void SetCaption(const std::string& caption) override;
   // A result other than mrNone closes the modal form when the button is clicked.
   TModalResult ModalResult = mrNone;
+  // Enter in the form presses the default button, unless the focus is on
+  // another button (Enter presses that one) or on a control that takes Enter
+  // itself (a memo, an editable grid); Esc presses the cancel button. Only a button on the screen and
+  // enabled answers.
   void SetDefault(bool isDefault);
+  bool Default() const { return default_; }
+  void SetCancel(bool isCancel) { cancel_ = isCancel; }
+  bool Cancel() const { return cancel_; }
   // A picture shown on the button (a copy of the bitmap, at its size).
   void SetGlyph(const gfx::TBitmap& glyph);
   // Presses the button as the user does (OnClick, then the modal result).
   void Click() override;
+
+ private:
+  bool default_ = false;
+  bool cancel_ = false;
 };
 
 // A push button that can stay pressed (the shape buttons of an editor): the

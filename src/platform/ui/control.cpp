@@ -1,7 +1,9 @@
 #include "platform/ui/control.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -19,6 +21,27 @@
 namespace vorn::platform::ui {
 
 namespace detail {
+
+namespace {
+
+// A one-line field that the keyboard or the program moves the focus into has
+// its whole text selected, so what is typed next replaces it (desktop edits do
+// this; Qt alone does it only for Tab). A click places the caret where it
+// falls, and the focus coming back with its window leaves the selection as it
+// was. A handler that places the caret itself does so after this.
+void SelectTextOnEntry(QWidget* focus, Qt::FocusReason reason) {
+  if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    return;
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+    edit->selectAll();
+  } else if (auto* combo = qobject_cast<QComboBox*>(focus)) {
+    if (QLineEdit* line = combo->lineEdit()) line->selectAll();
+  } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus)) {
+    spin->selectAll();
+  }
+}
+
+}  // namespace
 
 Peer& PeerOf(const TControl& control) { return *control.peer_; }
 
@@ -159,6 +182,7 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
         if (down) win->KeyDown(key, shift);
         else win->KeyUp(key, shift);
         if (key == 0) return true;
+        if (down && form && shift == 0 && form->HandleDialogKey(key, win)) return true;
       }
       if (down && ke->text().size() == 1) {
         std::string t = qt::FromQString(ke->text());
@@ -209,6 +233,7 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       if (!form || form->activeControl_ == win) break;
       TWinControl* previous = form->activeControl_;
       form->activeControl_ = win;
+      if (watched == p.focus) SelectTextOnEntry(p.focus, static_cast<QFocusEvent*>(event)->reason());
       // The containers the focus leaves hear of it, innermost first, then
       // those it enters, outermost first. The form itself hears neither, nor
       // does any container hear the form's first focus.

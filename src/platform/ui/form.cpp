@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,6 +15,9 @@
 #include <map>
 
 #include "platform/ui/application.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/string_grid.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/peer.h"
 
@@ -54,6 +58,19 @@ class FormWidget : public QWidget {
   void showEvent(QShowEvent* e) override {
     QWidget::showEvent(e);
     if (form_ && !e->spontaneous()) form_->HandleShown();
+  }
+  // Enter and Esc that a control without key handling of its own (a radio
+  // button, a check box) passed on to its window.
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = e->key() == Qt::Key_Escape                             ? VK_ESCAPE
+                    : e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? VK_RETURN
+                                                                              : 0;
+    if (form_ && plain && key != 0) {
+      auto* focused = dynamic_cast<TWinControl*>(detail::ControlOf(QApplication::focusWidget()));
+      if (form_->HandleDialogKey(key, focused)) return;
+    }
+    QWidget::keyPressEvent(e);
   }
   void hideEvent(QHideEvent* e) override {
     QWidget::hideEvent(e);
@@ -197,6 +214,45 @@ void TForm::SetClientSize(int width, int height) {
     layout->invalidate();
     layout->activate();
   }
+}
+
+namespace {
+
+// The first button of the form, depth first, that has the mark and is on the
+// screen (not on a hidden page or panel) and enabled.
+TButton* MarkedButton(TWinControl& parent, bool (TButton::*marked)() const) {
+  for (TControl* c : parent.Controls()) {
+    auto* win = dynamic_cast<TWinControl*>(c);
+    if (!win) continue;
+    if (auto* b = dynamic_cast<TButton*>(win)) {
+      QWidget* w = detail::PeerOf(*b).widget;
+      if ((b->*marked)() && w && w->isVisible() && w->isEnabled()) return b;
+      continue;
+    }
+    if (TButton* b = MarkedButton(*win, marked)) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool TForm::HandleDialogKey(int key, TWinControl* focused) {
+  if (key == VK_RETURN) {
+    if (auto* b = dynamic_cast<TButton*>(focused)) {
+      b->Click();
+      return true;
+    }
+    // Text boxes of several lines and editable grids take Enter themselves.
+    auto* grid = dynamic_cast<TStringGrid*>(focused);
+    if (dynamic_cast<TMemo*>(focused) || dynamic_cast<TRichEdit*>(focused) || (grid && grid->Options() & goEditing))
+      return false;
+  } else if (key != VK_ESCAPE) {
+    return false;
+  }
+  TButton* b = MarkedButton(*this, key == VK_RETURN ? &TButton::Default : &TButton::Cancel);
+  if (!b) return false;
+  b->Click();
+  return true;
 }
 
 void TForm::SetActiveControl(TWinControl* control) {

@@ -97,6 +97,10 @@ class TForm : public TWinControl {
   void HandleMessage(int msg, int wParam, int lParam);
   // The window is on the screen, framed by the window manager.
   void HandleExposed();
+  // Enter and Esc that the focused control left unused: Enter presses the
+  // focused button, or the default button; Esc the cancel button. True when
+  // a button took the key.
+  bool HandleDialogKey(int key, TWinControl* focused);
 
  // Asks OnCloseQuery whether the form may close.
   bool CloseQuery() { return CloseQueryAllows(); }

@@ -41,6 +41,7 @@ TPrintDialogForm::TPrintDialogForm()
   btCancel.Name = "btCancel";
   btCancel.SetBounds(272, 196, 80, 28);
   btCancel.ModalResult = mrCancel;
+  btCancel.SetCancel(true);
 
   gfx::TPrinter& printer = gfx::Printer();
   // One question to the scheduler: a scheduler that does not answer is

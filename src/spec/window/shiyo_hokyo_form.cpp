@@ -122,7 +122,7 @@ void TShiyoHokyoForm::BoundKeyDown(ui::TEdit& edit, int& key) {
   const std::string text = edit.Text();
   long double v = 0;
   if (!text.empty() && !TryTextToFloat(text, v)) {
-    ui::MessageDlg("'" + text + "' は有効な浮動小数点数ではありません。", ui::mtError, ui::mbOK);
+    ui::MessageDlg(FloatConversionMessage(text), ui::mtError, ui::mbOK);
     return;
   }
   float value = static_cast<float>(v);

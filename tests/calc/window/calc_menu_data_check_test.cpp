@@ -89,5 +89,20 @@ TEST_F(CalcMenuDataCheck, ListsMissingNamesAndWallHeights) {
   EXPECT_FALSE(InWork("JointString.vrn"));
 }
 
+// A limit that is no number stops the check with the program's one wording
+// of the conversion error.
+TEST_F(CalcMenuDataCheck, ALimitThatIsNoNumberIsNamedInTheCommonWording) {
+  Open(1, [&](TCalcMenu& f) {
+    driver.ChooseItem(f.ComboBox1, 2);
+    driver.Click(f.Edit6);
+    f.Edit6.SelectAll();
+    driver.Type(f.Edit6, "ab");
+    driver.Answer(ui::mrOk, "'ab' は有効な浮動小数点数ではありません。");
+    driver.Click(f.Button9);
+    ASSERT_FALSE(driver.Boxes().empty());
+    EXPECT_NE(driver.Boxes().back().Text.find("'ab' は有効な浮動小数点数ではありません。"), std::string::npos);
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -130,14 +130,38 @@ TEST_F(EntryFieldRules, FormulaCellsStoreAcceptedTextAndKeepRefusedOnes) {
   EXPECT_EQ(view.Cell(7, 3, 3), "3.000");
 }
 
-TEST_F(EntryFieldRules, UnknownBarShowsDAndKeepsTheRowsBar) {
+TEST_F(EntryFieldRules, UnknownBarIsRefusedAndKeepsTheRowsBar) {
   ASSERT_TRUE(Enter(3, 1, 2, "D19"));
   EXPECT_EQ(model.CurOpt.RebarRows[1].Bar, 4);
-  ASSERT_TRUE(Enter(3, 1, 2, "D99"));
-  EXPECT_EQ(view.Cell(3, 1, 2), "D");
+  // Refused with a message: the cell and the row keep D19.
+  EXPECT_FALSE(Enter(3, 1, 2, "D99"));
+  ASSERT_FALSE(view.messages.empty());
+  EXPECT_EQ(view.messages.back(), "該当する鉄筋径が登録されていません。");
+  EXPECT_EQ(view.Cell(3, 1, 2), "D19");
   EXPECT_EQ(model.CurOpt.RebarRows[1].Bar, 4);
   ASSERT_TRUE(Enter(12, 1, 1, "D22"));
   EXPECT_EQ(model.CurOpt.WeldRows[0].Bar, 5);
+}
+
+TEST_F(EntryFieldRules, BarCellTakesANameTypedAfterItsD) {
+  struct Case {
+    const char* typed;
+    std::int32_t bar;  // BarNames row stored
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"D13", 2, "D13"},
+      {"DD13", 2, "D13"},  // the whole name typed after the "D" the cell shows
+      {"D", 0, "D"},       // no bar
+      {"", 0, "D"},
+  };
+  for (const Case& c : cases) {
+    model.CurOpt.RebarRows[2].Bar = 9;
+    ASSERT_TRUE(Enter(3, 1, 3, c.typed)) << c.typed;
+    EXPECT_EQ(model.CurOpt.RebarRows[2].Bar, c.bar) << c.typed;
+    EXPECT_EQ(view.Cell(3, 1, 3), c.shown) << c.typed;
+  }
+  EXPECT_TRUE(view.messages.empty());
 }
 
 TEST_F(EntryFieldRules, ShiftDeleteResetsTheRow) {

@@ -213,13 +213,32 @@ TEST_F(EasyTateguWindowTest, BarAndCountTextsInTheFile) {
   probe.ShowModal();
 }
 
+TEST_F(EasyTateguWindowTest, BarListHoldsNoEmptyLineBetweenBars) {
+  BarNames[11] = "D38";  // row 10 stays empty
+  BarNames[21] = "D41";  // past the 20 rows a bar cell takes from the list
+  Show([&](TEasyTategu& f) {
+    const std::vector<std::string> expected = {"D10", "D13", "D16", "D19", "D22", "D25",
+                                               "D29", "D32", "D35", "D38", "D41"};
+    EXPECT_EQ(f.lbKei.Items.Items(), expected);
+    driver.ClickCell(f.sgrEasyTategu, 5, 1);
+    driver.ClickItem(f.lbKei, 9);
+    EXPECT_EQ(Cell(f, 5, 1), "D38");
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 6);
+    driver.ClickCell(f.sgrEasyTategu, 7, 1);
+    driver.ClickItem(f.lbKei, 10);  // D41: row 21, not taken
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 7);
+    EXPECT_NE(Cell(f, 7, 1), "D41");
+  });
+}
+
 TEST_F(EasyTateguWindowTest, TypicalRowByPicks) {
   WritePickSources();
   Show([&](TEasyTategu& f) {
     ASSERT_EQ(f.lbTateguWall.Items.Count(), 1);
-    EXPECT_EQ(f.lbKei.Items.Count(), 102);
-    EXPECT_EQ(f.lbKei.Items[100], "ﾘｽﾄ部補強筋(参考用)");
-    EXPECT_EQ(f.lbKei.Items[101], "W1/D13.本2.0/D13.本2.0/D13.本2.0/");
+    // The nine bars D10 ... D35, then the reference lines.
+    EXPECT_EQ(f.lbKei.Items.Count(), 11);
+    EXPECT_EQ(f.lbKei.Items[9], "ﾘｽﾄ部補強筋(参考用)");
+    EXPECT_EQ(f.lbKei.Items[10], "W1/D13.本2.0/D13.本2.0/D13.本2.0/");
     EXPECT_EQ(f.lbNum.Items[0], "ｶｼｮ");
     EXPECT_EQ(f.lbHonsu.Items[1], "0");
 
@@ -273,7 +292,7 @@ TEST_F(EasyTateguWindowTest, TypicalRowByPicks) {
     EXPECT_EQ(Cell(f, 6, 1), "本3");
     EXPECT_EQ(f.sgrEasyTategu.Col(), 7);
     driver.ClickItem(f.lbHonsu, 2);  // a count in a diameter column: nothing
-    for (int item : {20, 101}) driver.ClickItem(f.lbKei, item);  // only the first 20 bars are picked
+    for (int item : {9, 10}) driver.ClickItem(f.lbKei, item);  // reference lines are no bars to pick
     EXPECT_EQ(Cell(f, 7, 1), "D13");
     EXPECT_EQ(f.sgrEasyTategu.Col(), 7);
     driver.ClickItem(f.lbKei, 3);

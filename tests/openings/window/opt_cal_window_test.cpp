@@ -105,6 +105,86 @@ TEST_F(OptCalWindowTest, HeadFieldsAreStoredOnlyWithEnter) {
   });
 }
 
+// Typed as a person does: Enter moves on, the next field's text is selected
+// and the typing replaces it; only 圧 keeps its caret after the "D" it shows.
+TEST_F(OptCalWindowTest, EnterSelectsTheNextHeadFieldSoTypingReplacesIt) {
+  Show([&](TOptCal& f) {
+    driver.Click(f.edName);
+    driver.Type(f.edName, "N1");
+    driver.PressKey(f.edName, ui::VK_RETURN);
+    ASSERT_TRUE(f.edMember.Focused());
+    driver.Type(f.edMember, "2");  // over the default 1
+    driver.PressKey(f.edMember, ui::VK_RETURN);
+    EXPECT_EQ(f.Model.CurOpt.Multiplier, 2);
+    driver.PressKey(f.cbFromFL, ui::VK_RETURN);
+    driver.PressKey(f.cbToFL, ui::VK_RETURN);
+    ASSERT_TRUE(f.edNumeralA.Focused());
+    driver.Type(f.edNumeralA, "1.2");  // over 0.000
+    driver.PressKey(f.edNumeralA, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), 0u);
+    EXPECT_EQ(f.Model.CurOpt.A, 1.2f);
+    for (auto [edit, text] : {std::pair<ui::TEdit*, const char*>{&f.edNumeralB, "3.5"},
+                              {&f.edNumeralC, "4"},
+                              {&f.edAnchor, "40"},
+                              {&f.edJoint, "45"},
+                              {&f.edyocho, "7"}}) {
+      ASSERT_TRUE(edit->Focused()) << text;
+      driver.Type(*edit, text);
+      driver.PressKey(*edit, ui::VK_RETURN);
+    }
+    EXPECT_EQ(f.Model.CurOpt.B, 3.5f);
+    EXPECT_EQ(f.Model.CurOpt.C, 4.0f);
+    EXPECT_EQ(f.Model.CurOpt.AnchorFactor, 40);
+    EXPECT_EQ(f.Model.CurOpt.LapFactor, 45);
+    EXPECT_EQ(f.Model.CurOpt.ExtraFactor, 7);
+    ASSERT_TRUE(f.edGas.Focused());
+    EXPECT_EQ(f.edGas.Text(), "D");
+    driver.Type(f.edGas, "13");  // after the "D": D13
+    driver.PressKey(f.edGas, ui::VK_RETURN);
+    EXPECT_EQ(f.Model.CurOpt.WeldThreshold, 2);
+  });
+}
+
+// Stair entry A = 1.2, B = 3.5, 定着 40, 圧接 D13: a D13 bar of length B with
+// 定 2 and 本数 A/0.2. The window counts as the calculation does, from the
+// text 1.200: 1.200 / 0.2 = 6 bars (float32 1.2 / 0.2 is 6.0000002, 7 bars).
+// Length 3.5 + 40 x 0.013 x 2 = 4.54 m (no lap term: D13 is at the weld
+// threshold); 4.54 x 6 = 27.240.
+TEST_F(OptCalWindowTest, RebarRowCountsBarsAsTheCalculationAndTakesATypedBarName) {
+  Show([&](TOptCal& f) {
+    driver.Click(*f.PartButtons[7]);  // 階段
+    Confirm(f.edName, "S1");
+    Confirm(f.edNumeralA, "1.2");
+    Confirm(f.edNumeralB, "3.5");
+    Confirm(f.edAnchor, "40");
+    Confirm(f.edyocho, "0");
+    Confirm(f.edGas, "D13");
+    ui::TEdit& editor = *f.GridEditor(kGridRebar);
+    // The 径 cell opens on "D", caret at its end: the whole name typed is taken.
+    driver.ClickCell(f.sgrIronCal, 1, 1);
+    EXPECT_EQ(editor.Text(), "D");
+    driver.Type(editor, "D13");
+    driver.PressKey(editor, ui::VK_RETURN);
+    EXPECT_EQ(f.Model.CurOpt.RebarRows[0].Bar, 2);
+    EXPECT_EQ(f.sgrIronCal.Cells(1, 1), "D13");
+    EXPECT_EQ(EditCol, 2);
+    // Text that names no bar: a message, nothing stored, the editor stays.
+    driver.ClickCell(f.sgrIronCal, 1, 2);
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+    driver.Type(editor, "X5");
+    driver.PressKey(editor, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(f.Model.CurOpt.RebarRows[1].Bar, 0);
+    EXPECT_EQ(EditCol, 1);
+    EXPECT_EQ(EditRow, 2);
+
+    EnterCell(f, kGridRebar, 2, 1, "B");
+    EnterCell(f, kGridRebar, 3, 1, "2");
+    EnterCell(f, kGridRebar, 6, 1, "A/0.2");
+    EXPECT_EQ(f.sgrIronCal.Cells(7, 1), "27.240");
+  });
+}
+
 TEST_F(OptCalWindowTest, NavigationBetweenEntries) {
   Show([&](TOptCal& f) {
     Confirm(f.edName, "E1");

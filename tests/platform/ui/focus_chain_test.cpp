@@ -70,5 +70,47 @@ TEST(FocusChain, ComboTellsItsDropDownAndPlacesTheCaret) {
   EXPECT_EQ(form.cbNames.SelStart(), 4);
 }
 
+// Enter in one edit moves the focus to the next as the program's forms do
+// (SetFocus from the key handler): the next edit's text is selected, so that
+// typing replaces it; Tab the same. A click puts the caret where it falls,
+// and a handler that places the caret after moving the focus keeps its place.
+TEST(FocusChain, FocusByKeyOrProgramSelectsTheTextAClickDoesNot) {
+  testing::UiDriver driver;
+  TChainForm form;
+  form.edInner.OnKeyDown = [&](TObject*, int& key, TShiftState) {
+    if (key != VK_RETURN) return;
+    key = 0;
+    form.edOuter.SetFocus();
+  };
+  form.edOuter.OnKeyDown = [&](TObject*, int& key, TShiftState) {
+    if (key != VK_RETURN) return;
+    key = 0;
+    form.edOutside.SetFocus();
+    form.edOutside.SetSelStart(1);  // a caret the program places itself
+  };
+  form.Show();
+  form.edOuter.SetText("12");
+  form.edOutside.SetText("ab");
+  driver.Click(form.edInner);
+  driver.PressKey(form.edInner, VK_RETURN);
+  ASSERT_TRUE(form.edOuter.Focused());
+  EXPECT_EQ(form.edOuter.SelText(), "12");
+  driver.Type(form.edOuter, "3");
+  EXPECT_EQ(form.edOuter.Text(), "3");  // not "123"
+
+  driver.PressKey(form.edOuter, VK_RETURN);
+  ASSERT_TRUE(form.edOutside.Focused());
+  EXPECT_EQ(form.edOutside.SelStart(), 1);
+  EXPECT_EQ(form.edOutside.SelLength(), 0);
+
+  driver.Click(form.edInner);
+  driver.PressKey(form.edInner, VK_TAB);
+  ASSERT_TRUE(form.edOuter.Focused());
+  EXPECT_EQ(form.edOuter.SelText(), "3");
+
+  driver.Click(form.edOutside);
+  EXPECT_EQ(form.edOutside.SelLength(), 0);
+}
+
 }  // namespace
 }  // namespace vorn::platform::ui

@@ -92,6 +92,18 @@ TEST(PrintDialog, QueueNamedPdfAndThePdfFileAreTwoChoices) {
   });
   EXPECT_FALSE(dialog.Execute());
   EXPECT_TRUE(printer.IsPdf());
+  // Esc cancels as キャンセル does.
+  bool escaped = false;
+  driver.OnModal("PrintDialog", [&](TForm& form) {
+    auto& f = static_cast<TPrintDialogForm&>(form);
+    driver.ClickItem(f.rgTarget, 0);
+    driver.PressKey(f, VK_ESCAPE);
+    escaped = f.ModalResult() == mrCancel;
+    if (!escaped) f.Close();
+  });
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_TRUE(escaped);
+  EXPECT_TRUE(printer.IsPdf());
   driver.OnModal("PrintDialog", [&](TForm& form) {
     auto& f = static_cast<TPrintDialogForm&>(form);
     driver.ClickItem(f.rgTarget, 0);
