@@ -10,11 +10,10 @@
 //   if (InputError == 1) ... restore the field
 
 #include <cstdint>
-
-#include "app/conversion_messages.h"
 #include <string>
 #include <string_view>
 
+#include "app/conversion_messages.h"
 #include "app/number_conversion.h"
 
 namespace vorn {

@@ -6,6 +6,10 @@
 
 namespace vorn {
 
+// Sizes are kept to the millimetre: a side fits up to half a millimetre over.
+inline constexpr float kOpeningSizeSlack = 0.0005f;
+inline bool OpeningSideFits(float side, float wallSide) { return side <= wallSide + kOpeningSizeSlack; }
+
 // label + " " + width "x" height + " が壁 " + wallW "x" wallH + " からはみ出します。"
 std::string OpeningOutsideWallText(const std::string& label, float width, float height, float wallW, float wallH);
 

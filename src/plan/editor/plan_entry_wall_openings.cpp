@@ -41,14 +41,13 @@ GeomPoint NodePlace(const TFszModel& m, std::int32_t word) {
 // the girder over the run. Without a story height the height is not known.
 std::string OpeningFitProblem(const TFszModel& m, std::int32_t row, std::int32_t first, float length,
                               const std::string& type, const std::string& girder) {
-  constexpr float kHalfMillimetre = 0.0005f;  // sizes are kept to the millimetre
   const std::string over = TrimBlanks(m.GBW[row][first].Name.str());
   const float story = CurFloor >= 0 && CurFloor < 300 ? Bukken.KaiDaka[CurFloor] : 0.0f;
   const float height = story > 0 ? story - (over.empty() ? 0.0f : GetFszGirderDepth(m, over)) : 0.0f;
   const TOpeningSize size =
       OpeningSize(m, type, length, height, girder.empty() ? 0.0f : GetFszGirderDepth(m, girder));
-  const bool wide = length > 0 && size.W > length + kHalfMillimetre;
-  const bool high = height > 0 && size.H > height + kHalfMillimetre;
+  const bool wide = length > 0 && !OpeningSideFits(size.W, length);
+  const bool high = height > 0 && !OpeningSideFits(size.H, height);
   if (!wide && !high) return {};
   const bool typedSize = FindText(type, "*") != std::string::npos;
   return OpeningOutsideWallText(typedSize ? std::string("任意開口") : "建具 " + type, size.W, size.H, length, height) +

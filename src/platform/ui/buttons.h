@@ -23,8 +23,8 @@ class TButton : public TWinControl {
   TModalResult ModalResult = mrNone;
   // Enter in the form presses the default button, unless the focus is on
   // another button (Enter presses that one) or on a control that takes Enter
-  // itself (a memo, an editable grid); Esc presses the cancel button. Only a button on the screen and
-  // enabled answers.
+  // itself (a memo, an editable grid); Esc presses the cancel button. Only a
+  // button on the screen and enabled answers.
   void SetDefault(bool isDefault);
   bool Default() const { return default_; }
   void SetCancel(bool isCancel) { cancel_ = isCancel; }

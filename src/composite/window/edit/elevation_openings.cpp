@@ -39,8 +39,6 @@ bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box) {
 
 namespace {
 
-constexpr float kHalfMillimetre = 0.0005f;  // sizes are kept to the millimetre
-
 // A side not typed yet is checked as one as long as the wall.
 bool WholeSide(float v) { return v == kFullWallSize || v == kNotSet; }
 
@@ -49,7 +47,7 @@ bool WholeSide(float v) { return v == kFullWallSize || v == kNotSet; }
 std::string OutsideWallProblem(const std::string& label, float width, float height, const TWallBox& wall,
                                const char* hint) {
   const float wallW = std::fabs(wall.Right - wall.Left), wallH = std::fabs(wall.Top - wall.Bottom);
-  if ((WholeSide(width) || width <= wallW + kHalfMillimetre) && (WholeSide(height) || height <= wallH + kHalfMillimetre))
+  if ((WholeSide(width) || OpeningSideFits(width, wallW)) && (WholeSide(height) || OpeningSideFits(height, wallH)))
     return {};
   return OpeningOutsideWallText(label, WholeSide(width) ? wallW : width, WholeSide(height) ? wallH : height, wallW,
                                 wallH) +
@@ -59,7 +57,7 @@ std::string OutsideWallProblem(const std::string& label, float width, float heig
 }  // namespace
 
 std::string FreeOpeningSizeProblem(float width, float height, const TWallBox* wall) {
-  if ((!WholeSide(width) && width < kHalfMillimetre) || (!WholeSide(height) && height < kHalfMillimetre))
+  if ((!WholeSide(width) && width < kOpeningSizeSlack) || (!WholeSide(height) && height < kOpeningSizeSlack))
     return kFreeOpeningNotPositive;
   if (wall == nullptr) return {};
   return OutsideWallProblem("任意開口", width, height, *wall,
