@@ -1,6 +1,7 @@
 #include "openings/easy_tategu.h"
 
 #include <optional>
+#include <utility>
 
 #include "openings/cell_numbers.h"
 #include "platform/fs/files.h"
@@ -61,11 +62,19 @@ std::string EasyPlacesProblem(const std::string& cell, int number) {
          std::to_string(kEasyMaxPlaces) + " までの整数で入力してください。";
 }
 
+namespace {
+
+std::string CountProblemText(int number, const char* column, const std::string& shown) {
+  return EasyCellName(number, column) + " \"" + shown + "\" は 0 以上の整数で入力してください。";
+}
+
+}  // namespace
+
 std::string EasyCountProblem(const std::string& diameters, const std::string& counts, int number,
                              const char* column) {
   const std::optional<CountPair> c = ParseCountPair(counts, ParseDiameterPair(diameters));
   if (c && c->First >= 0 && c->Second >= 0) return {};
-  return EasyCellName(number, column) + " \"" + TrimBlanks(counts) + "\" は 0 以上の整数で入力してください。";
+  return CountProblemText(number, column, TrimBlanks(counts));
 }
 
 const char* EasyCountColumn(int col) {
@@ -82,6 +91,26 @@ std::string EasyPositionProblem(const std::string& cell, int number) {
   if (t.size() == 1 && IsPositionCode(static_cast<char>(t[0] >= 'a' && t[0] <= 'f' ? t[0] - 'a' + 'A' : t[0])))
     return {};
   return EasyCellName(number, "建具位置") + " \"" + t + "\" は 1～9、A～F のいずれか一文字で入力してください。";
+}
+
+std::vector<std::string> EasyRecordProblems(const TEasyTateguRec& rec, int number) {
+  std::vector<std::string> problems;
+  auto add = [&problems](std::string problem) {
+    if (!problem.empty()) problems.push_back(std::move(problem));
+  };
+  add(EasyPlacesProblem(std::to_string(rec.Places), number));
+  add(EasyPositionProblem(rec.Position.str(), number));
+  // The grid shows a count below 0 as "本" alone, so the record's own numbers
+  // are checked, and told as the count cell would have read them.
+  const TEasyBarSet* sets[3] = {&rec.Vertical, &rec.Horizontal, &rec.Diagonal};
+  for (int k = 0; k < 3; ++k) {
+    const TEasyBarSet& set = *sets[k];
+    if (set.Count1 >= 0 && set.Count2 >= 0) continue;
+    const std::string shown =
+        "本" + std::to_string(set.Count1) + (set.Count2 != 0 ? "." + std::to_string(set.Count2) : std::string());
+    add(CountProblemText(number, EasyCountColumn(6 + 2 * k), shown));
+  }
+  return problems;
 }
 
 std::string EasyTateguFileName(std::int32_t floor) { return "EasyTategu" + std::to_string(floor) + ".vrn"; }

@@ -95,6 +95,10 @@ const char* EasyCountColumn(int col);
 // What is wrong with a position cell (one character 1 ... 9 or A ... F,
 // a lower-case letter taken as its capital), or empty.
 std::string EasyPositionProblem(const std::string& cell, int number);
+// What is wrong with a stored record as the window would have refused it
+// where it was typed (a file edited by hand): places 1 ... 100, a position
+// as above, no count below 0. One line per problem, empty when none.
+std::vector<std::string> EasyRecordProblems(const TEasyTateguRec& rec, int number);
 
 // The row the grid shows for record `rec` as row `number`.
 EasyTateguRow EasyTateguRowOf(const TEasyTateguRec& rec, int number);
