@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/typed_bar_name.h"
 #include "openings/cell_numbers.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -41,7 +42,8 @@ std::int32_t WholeCell(const std::string& cell, int number, const char* column) 
 }
 
 void SetBars(TEasyBarSet& set, const std::string& diameters, const std::string& counts, int number,
-             const char* column) {
+             const char* diameterColumn, const char* column) {
+  RefuseProblem(EasyDiameterProblem(diameters, number, diameterColumn));
   RefuseProblem(EasyCountProblem(diameters, counts, number, column));
   BarPair bars = ParseDiameterPair(diameters);
   std::optional<CountPair> c = ParseCountPair(counts, bars);
@@ -82,6 +84,21 @@ const char* EasyCountColumn(int col) {
     case 6: return "【縦】総本数";
     case 8: return "【横】総本数";
     case 10: return "【斜】総本数";
+    default: return "";
+  }
+}
+
+std::string EasyDiameterProblem(const std::string& cell, int number, const char* column) {
+  const std::string t = TrimBlanks(cell);
+  if (!NamesNoBar(t)) return {};
+  return EasyCellName(number, column) + " \"" + t + "\"：" + kBarNotRegistered;
+}
+
+const char* EasyDiameterColumn(int col) {
+  switch (col) {
+    case 5: return "【縦】径";
+    case 7: return "【横】径";
+    case 9: return "【斜】径";
     default: return "";
   }
 }
@@ -156,9 +173,9 @@ TEasyTateguRec EasyTateguRecordOf(const EasyTateguRow& row, int number) {
   if (rec.Places != 0) RefuseProblem(EasyPlacesProblem(row[4], number));
   // Only the first character would be stored: "16" would read as 1.
   if (TrimBlanks(row[3]).size() > 1) RefuseProblem(EasyPositionProblem(row[3], number));
-  SetBars(rec.Vertical, row[5], row[6], number, EasyCountColumn(6));
-  SetBars(rec.Horizontal, row[7], row[8], number, EasyCountColumn(8));
-  SetBars(rec.Diagonal, row[9], row[10], number, EasyCountColumn(10));
+  SetBars(rec.Vertical, row[5], row[6], number, EasyDiameterColumn(5), EasyCountColumn(6));
+  SetBars(rec.Horizontal, row[7], row[8], number, EasyDiameterColumn(7), EasyCountColumn(8));
+  SetBars(rec.Diagonal, row[9], row[10], number, EasyDiameterColumn(9), EasyCountColumn(10));
   rec.LengthType = row[11];  // its first character
   rec.DeductConcrete = WholeCell(row[12], number, "コ控除") == 1 ? 1 : 0;
   rec.DeductFormwork = WholeCell(row[13], number, "型控除") == 1 ? 1 : 0;

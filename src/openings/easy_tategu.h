@@ -92,6 +92,11 @@ std::string EasyCountProblem(const std::string& diameters, const std::string& co
                              const char* column);
 // The count column's name for the column index 6, 8 or 10 (empty otherwise).
 const char* EasyCountColumn(int col);
+// What is wrong with a diameter cell (a bar size, typed after the cell's "D"
+// or over it, or "D" for none), or empty.
+std::string EasyDiameterProblem(const std::string& cell, int number, const char* column);
+// The diameter column's name for the column index 5, 7 or 9 (empty otherwise).
+const char* EasyDiameterColumn(int col);
 // What is wrong with a position cell (one character 1 ... 9 or A ... F,
 // a lower-case letter taken as its capital), or empty.
 std::string EasyPositionProblem(const std::string& cell, int number);
