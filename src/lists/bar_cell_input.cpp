@@ -3,6 +3,7 @@
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "lists/bar_texts.h"
 #include "lists/list_input_limits.h"
 #include "lists/list_slots.h"
@@ -162,7 +163,9 @@ TBarCell BarCellOf(std::int32_t kind, std::int32_t col, std::int32_t row) {
   }
 }
 
-std::pair<std::int32_t, std::int32_t> ReadDiameterText(std::string_view text) {
+namespace {
+
+std::pair<std::int32_t, std::int32_t> ReadDiameterAsTyped(std::string_view text) {
   if (const std::int32_t whole = BarRowNamed(text, true); whole != 0 && !text.empty()) return {whole, 0};
   std::int32_t first = 0;
   std::int32_t second = 0;
@@ -192,6 +195,23 @@ std::pair<std::int32_t, std::int32_t> ReadDiameterText(std::string_view text) {
   }
   if (second == 0) second = ShortenedSecond(text, first);
   return {first, second};
+}
+
+}  // namespace
+
+std::pair<std::int32_t, std::int32_t> ReadDiameterText(std::string_view text) {
+  for (const std::string& reading : TypedBarReadings(text)) {
+    const auto pair = ReadDiameterAsTyped(reading);
+    if (pair.first != 0) return pair;
+  }
+  return {0, 0};
+}
+
+bool KeepsBarCellEmpty(std::string_view text) {
+  if (IsNoBarText(text)) return true;
+  const std::string none = BarNameOf(0, 0);
+  if (text.compare(0, none.size(), none) == 0) text.remove_prefix(none.size());
+  return !text.empty() && text.find_first_not_of('0') == std::string_view::npos;
 }
 
 std::string ParseDiameterCell(TMemberLists& m, std::string_view text, std::int32_t slot) {

@@ -29,8 +29,12 @@ TBarCell BarCellOf(std::int32_t kind, std::int32_t col, std::int32_t row);
 // The two bar rows (indexes of BarNames) a typed designation names: a whole
 // bar name ("D13"); two names around "." ("D13.D10"); a name and a shortened
 // second one ("D13.10"); two names side by side ("D13D10", the earlier first).
-// (0, 0) when it names no bar.
+// The cell's "D" may stand before what was typed or have been typed over
+// ("13", "13.10": TypedBarReadings). (0, 0) when it names no bar.
 std::pair<std::int32_t, std::int32_t> ReadDiameterText(std::string_view text);
+// A diameter text that leaves the row without a bar on purpose: empty, the
+// cell's "D", or zeros after it or in its place ("0", "D0": no defaults).
+bool KeepsBarCellEmpty(std::string_view text);
 // Stores the designation's bar rows in the slot and returns the cell text
 // ("D" for none, "D13", "D13.D10").
 std::string ParseDiameterCell(TMemberLists& m, std::string_view text, std::int32_t slot);

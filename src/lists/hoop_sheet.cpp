@@ -5,6 +5,7 @@
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "platform/text/cp932.h"
 
 namespace vorn {
@@ -34,15 +35,6 @@ std::optional<float> ReadReal(const std::string& text, TListDialog& dialog) {
   if (TryTextToFloat(text, v)) return static_cast<float>(v);
   dialog.ShowMessage(FloatConversionMessage(text));
   return std::nullopt;
-}
-
-// The bar row whose name is exactly `text` (the last of equal names); 0 for none.
-std::int32_t BarRowNamed(const std::string& text) {
-  std::int32_t found = 0;
-  if (text.empty()) return 0;  // unnamed rows are no bar
-  for (std::int32_t i = 1; i <= 100; ++i)
-    if (BarNames[i].str() == text) found = i;
-  return found;
 }
 
 struct TShapeFields {
@@ -112,7 +104,13 @@ std::optional<std::string> StoreHoopField(TMemberLists& m, TListDialog& dialog, 
   THoopLine& h = target != nullptr ? *target : scratch;
   switch (field) {
     case 1: {
-      const std::int32_t i = BarRowNamed(text);
+      // The box shows "D" for no bar; a size typed after it or over it
+      // names its bar, any other text is refused aloud.
+      const std::int32_t i = IsNoBarText(text) ? 0 : TypedBarRow(text);
+      if (i == 0 && !IsNoBarText(text)) {
+        dialog.ShowMessage(kBarNotRegistered);
+        return std::nullopt;
+      }
       h.Dia = i;
       h.DiaCount = i != 0 ? 1 : 0;
       return BarNameOf(i, 0);

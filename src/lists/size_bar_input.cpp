@@ -3,6 +3,7 @@
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "lists/auto_fill.h"
 #include "lists/bar_cell_input.h"
 #include "lists/bar_row_access.h"
@@ -65,6 +66,14 @@ void EnterBarCell(TMemberLists& m, TListView& view, const std::string& text) {
   const bool zero = HasZero(text);
   switch (cell.role) {
     case TBarCellRole::Diameter: {
+      if (!KeepsBarCellEmpty(text) && ReadDiameterText(text).first == 0) {
+        // Refused aloud: the box shows the bar the row keeps and stays.
+        view.ShowMessage(kBarNotRegistered);
+        const std::string kept = view.CellText("sgrIron", col, row);
+        view.SetText("edIron1", kept);
+        SelectNumberPart(view, kept);
+        return;
+      }
       const std::string shown = EnterBarCellText(m, view, col, row, slot, cell.role, text);
       Redraw(m, view);
       if (shown != "D")

@@ -3,6 +3,7 @@
 #include "app/bar_short_form.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "openings/cell_numbers.h"
 #include "platform/text/cp932.h"
 
@@ -28,11 +29,7 @@ std::int32_t FindBarRow(std::string_view name, bool last) {
   return found;
 }
 
-}  // namespace
-
-std::int32_t BarRowNamed(std::string_view name) { return FindBarRow(name, false); }
-
-BarPair ParseDiameterPair(std::string_view t) {
+BarPair ParsePairAsTyped(std::string_view t) {
   if (std::int32_t whole = FindBarRow(t, true); whole != 0) return {whole, 0};
   std::size_t dot = text::FindChar(t, '.');
   if (dot == std::string_view::npos) return {};
@@ -44,6 +41,20 @@ BarPair ParseDiameterPair(std::string_view t) {
   // Short form: "D13.16" names D16.
   return {a, ShortFormSecondBar(t, a)};
 }
+
+}  // namespace
+
+std::int32_t BarRowNamed(std::string_view name) { return FindBarRow(name, false); }
+
+BarPair ParseDiameterPair(std::string_view t) {
+  for (const std::string& reading : TypedBarReadings(t)) {
+    const BarPair pair = ParsePairAsTyped(reading);
+    if (pair.First != 0) return pair;
+  }
+  return {};
+}
+
+bool NamesNoBar(std::string_view text) { return !IsNoBarText(text) && ParseDiameterPair(text).First == 0; }
 
 std::string DiameterPairText(BarPair pair) { return BarNameOf(pair.First, pair.Second); }
 

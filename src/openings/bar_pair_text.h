@@ -28,8 +28,12 @@ std::int32_t BarRowNamed(std::string_view name);
 // (that row, 0), the last such row; "A.B" gives the rows of A and B (first
 // matches); "A.16" with A a bar name looks for a bar name whose first
 // character replaced by "." occurs in the text, preferring one that starts
-// like A. Anything else gives (0, 0).
+// like A. A field's "D" may stand before what was typed or have been typed
+// over ("13", "13.10": TypedBarReadings). Anything else gives (0, 0).
 BarPair ParseDiameterPair(std::string_view text);
+// A typed diameter text to refuse: neither empty nor the "D" of no bar, and
+// naming no bar.
+bool NamesNoBar(std::string_view text);
 
 // The normal text of a pair (BarNameOf): "D", "D13" or "D13.D10".
 std::string DiameterPairText(BarPair pair);

@@ -1,7 +1,9 @@
 #include "openings/easy_tategu.h"
 
 #include <optional>
+#include <utility>
 
+#include "app/typed_bar_name.h"
 #include "openings/cell_numbers.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -40,7 +42,8 @@ std::int32_t WholeCell(const std::string& cell, int number, const char* column) 
 }
 
 void SetBars(TEasyBarSet& set, const std::string& diameters, const std::string& counts, int number,
-             const char* column) {
+             const char* diameterColumn, const char* column) {
+  RefuseProblem(EasyDiameterProblem(diameters, number, diameterColumn));
   RefuseProblem(EasyCountProblem(diameters, counts, number, column));
   BarPair bars = ParseDiameterPair(diameters);
   std::optional<CountPair> c = ParseCountPair(counts, bars);
@@ -61,11 +64,19 @@ std::string EasyPlacesProblem(const std::string& cell, int number) {
          std::to_string(kEasyMaxPlaces) + " までの整数で入力してください。";
 }
 
+namespace {
+
+std::string CountProblemText(int number, const char* column, const std::string& shown) {
+  return EasyCellName(number, column) + " \"" + shown + "\" は 0 以上の整数で入力してください。";
+}
+
+}  // namespace
+
 std::string EasyCountProblem(const std::string& diameters, const std::string& counts, int number,
                              const char* column) {
   const std::optional<CountPair> c = ParseCountPair(counts, ParseDiameterPair(diameters));
   if (c && c->First >= 0 && c->Second >= 0) return {};
-  return EasyCellName(number, column) + " \"" + TrimBlanks(counts) + "\" は 0 以上の整数で入力してください。";
+  return CountProblemText(number, column, TrimBlanks(counts));
 }
 
 const char* EasyCountColumn(int col) {
@@ -77,11 +88,46 @@ const char* EasyCountColumn(int col) {
   }
 }
 
+std::string EasyDiameterProblem(const std::string& cell, int number, const char* column) {
+  const std::string t = TrimBlanks(cell);
+  if (!NamesNoBar(t)) return {};
+  return EasyCellName(number, column) + " \"" + t + "\"：" + kBarNotRegistered;
+}
+
+const char* EasyDiameterColumn(int col) {
+  switch (col) {
+    case 5: return "【縦】径";
+    case 7: return "【横】径";
+    case 9: return "【斜】径";
+    default: return "";
+  }
+}
+
 std::string EasyPositionProblem(const std::string& cell, int number) {
   const std::string t = TrimBlanks(cell);
   if (t.size() == 1 && IsPositionCode(static_cast<char>(t[0] >= 'a' && t[0] <= 'f' ? t[0] - 'a' + 'A' : t[0])))
     return {};
   return EasyCellName(number, "建具位置") + " \"" + t + "\" は 1～9、A～F のいずれか一文字で入力してください。";
+}
+
+std::vector<std::string> EasyRecordProblems(const TEasyTateguRec& rec, int number) {
+  std::vector<std::string> problems;
+  auto add = [&problems](std::string problem) {
+    if (!problem.empty()) problems.push_back(std::move(problem));
+  };
+  add(EasyPlacesProblem(std::to_string(rec.Places), number));
+  add(EasyPositionProblem(rec.Position.str(), number));
+  // The grid shows a count below 0 as "本" alone, so the record's own numbers
+  // are checked, and told as the count cell would have read them.
+  const TEasyBarSet* sets[3] = {&rec.Vertical, &rec.Horizontal, &rec.Diagonal};
+  for (int k = 0; k < 3; ++k) {
+    const TEasyBarSet& set = *sets[k];
+    if (set.Count1 >= 0 && set.Count2 >= 0) continue;
+    const std::string shown =
+        "本" + std::to_string(set.Count1) + (set.Count2 != 0 ? "." + std::to_string(set.Count2) : std::string());
+    add(CountProblemText(number, EasyCountColumn(6 + 2 * k), shown));
+  }
+  return problems;
 }
 
 std::string EasyTateguFileName(std::int32_t floor) { return "EasyTategu" + std::to_string(floor) + ".vrn"; }
@@ -127,9 +173,9 @@ TEasyTateguRec EasyTateguRecordOf(const EasyTateguRow& row, int number) {
   if (rec.Places != 0) RefuseProblem(EasyPlacesProblem(row[4], number));
   // Only the first character would be stored: "16" would read as 1.
   if (TrimBlanks(row[3]).size() > 1) RefuseProblem(EasyPositionProblem(row[3], number));
-  SetBars(rec.Vertical, row[5], row[6], number, EasyCountColumn(6));
-  SetBars(rec.Horizontal, row[7], row[8], number, EasyCountColumn(8));
-  SetBars(rec.Diagonal, row[9], row[10], number, EasyCountColumn(10));
+  SetBars(rec.Vertical, row[5], row[6], number, EasyDiameterColumn(5), EasyCountColumn(6));
+  SetBars(rec.Horizontal, row[7], row[8], number, EasyDiameterColumn(7), EasyCountColumn(8));
+  SetBars(rec.Diagonal, row[9], row[10], number, EasyDiameterColumn(9), EasyCountColumn(10));
   rec.LengthType = row[11];  // its first character
   rec.DeductConcrete = WholeCell(row[12], number, "コ控除") == 1 ? 1 : 0;
   rec.DeductFormwork = WholeCell(row[13], number, "型控除") == 1 ? 1 : 0;

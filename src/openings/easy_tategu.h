@@ -92,9 +92,18 @@ std::string EasyCountProblem(const std::string& diameters, const std::string& co
                              const char* column);
 // The count column's name for the column index 6, 8 or 10 (empty otherwise).
 const char* EasyCountColumn(int col);
+// What is wrong with a diameter cell (a bar size, typed after the cell's "D"
+// or over it, or "D" for none), or empty.
+std::string EasyDiameterProblem(const std::string& cell, int number, const char* column);
+// The diameter column's name for the column index 5, 7 or 9 (empty otherwise).
+const char* EasyDiameterColumn(int col);
 // What is wrong with a position cell (one character 1 ... 9 or A ... F,
 // a lower-case letter taken as its capital), or empty.
 std::string EasyPositionProblem(const std::string& cell, int number);
+// What is wrong with a stored record as the window would have refused it
+// where it was typed (a file edited by hand): places 1 ... 100, a position
+// as above, no count below 0. One line per problem, empty when none.
+std::vector<std::string> EasyRecordProblems(const TEasyTateguRec& rec, int number);
 
 // The row the grid shows for record `rec` as row `number`.
 EasyTateguRow EasyTateguRowOf(const TEasyTateguRec& rec, int number);

@@ -166,6 +166,17 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
       result.Message = EasyPlacesProblem(t, row);
       if (!result.Message.empty()) return result;
       break;
+    case 5:
+    case 7:
+    case 9: {
+      // A size typed over the cell's "D" or after it is shown by its name;
+      // a text that names no bar stays to be mended, the row not committed.
+      result.Message = EasyDiameterProblem(t, row, EasyDiameterColumn(col));
+      if (!result.Message.empty()) return result;
+      const BarPair bars = ParseDiameterPair(TrimBlanks(t));
+      t = BarNameOf(bars.First, bars.Second);
+      break;
+    }
     case 6:
     case 8:
     case 10:

@@ -7,6 +7,7 @@
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "project/formwork_references.h"
 #include "project/initial_value_converters.h"
 #include "platform/shell/shell.h"
@@ -651,13 +652,18 @@ void TMxRange::edKeiH1KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
   ui::TEdit* hon[5] = {&edHonH1, &edHonH2, &edHonH3, &edHonH4, &edHabaH};
   const int n = static_cast<int>(std::find(kei, kei + 5, edit) - kei);
   if (n >= 5) return;
-  std::int32_t found = 0;
-  for (int row = 1; row <= 100; ++row)
-    if (BarNames[row] == edit->Text()) found = row;
-  if (found != 0) {
-    (n < 4 ? RangeMax.KeiH[n] : RangeMax.HabaD) = found;
-    edit->SetText(BarNameOf(found, 0));
+  // The edit shows "D" for no bar; a size typed after it or over it names
+  // its bar. A text that names none is refused: the edit shows the bar kept.
+  std::int32_t& stored = n < 4 ? RangeMax.KeiH[n] : RangeMax.HabaD;
+  const std::string text = edit->Text();
+  const std::int32_t found = IsNoBarText(text) ? 0 : TypedBarRow(text);
+  if (found == 0 && !IsNoBarText(text)) {
+    edit->SetText(BarNameOf(stored, 0));
+    ErrorBox(kBarNotRegistered);
+    return;
   }
+  stored = found;
+  edit->SetText(BarNameOf(stored, 0));
   hon[n]->SetFocus();
 }
 

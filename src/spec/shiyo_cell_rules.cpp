@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "platform/text/cp932.h"
 #include "spec/shiyo_page_rows.h"
 
@@ -244,24 +246,26 @@ std::string CheckTopBarRange(const std::string& text, std::vector<std::string>& 
   return text;
 }
 
-std::int32_t CheckWeldFromCell(const std::string& text) {
-  std::int32_t slot = 0;
-  for (std::int32_t k = 1; k <= 100; ++k) {
-    if (!BarNames[k].empty() && BarNames[k] == text) slot = k;
-  }
-  return slot;
-}
+std::int32_t CheckWeldFromCell(const std::string& text) { return TypedBarRow(text); }
 
 namespace {
 
-std::string UBarSize(const std::string& text) {
+// What 圧接(D)以上 takes as no bar: what it shows for none, or the "D" of a
+// field without a bar.
+bool IsNoWeldText(const std::string& text) { return IsNoBarText(text) || text == "なし"; }
+
+// The U-bar sizes by their names ("13.10" as D13.D10); "*" and an empty
+// text stand; nullopt when the first size names no bar.
+std::optional<std::string> UBarSize(const std::string& text) {
   if (text == "*") return text;
   const std::size_t point = text.find('.');
-  std::string first = Trim(text.substr(0, point));
-  std::string second = point == std::string::npos ? std::string() : Trim(text.substr(point + 1));
-  if (CheckWeldFromCell(first) == 0) return std::string();
-  if (CheckWeldFromCell(second) == 0) second.clear();
-  return second.empty() ? first : first + "." + second;
+  const std::string first = Trim(text.substr(0, point));
+  const std::string second = point == std::string::npos ? std::string() : Trim(text.substr(point + 1));
+  if (first.empty() && second.empty()) return std::string();
+  const std::int32_t a = TypedBarRow(first);
+  if (a == 0) return std::nullopt;
+  const std::int32_t b = second.empty() ? 0 : TypedBarRow(second);
+  return b == 0 ? BarNames[a].str() : BarNames[a].str() + "." + BarNames[b].str();
 }
 
 }  // namespace
@@ -290,7 +294,13 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
   switch (check.Rule) {
     case R::GradeName: result = text; break;
     case R::Weld: {
-      const std::int32_t slot = CheckWeldFromCell(text);
+      std::int32_t slot = CheckWeldFromCell(text);
+      if (slot == 0 && !IsNoWeldText(text)) {
+        // Refused aloud: the cell shows the size that is kept.
+        r.Messages.push_back(kBarNotRegistered);
+        std::memcpy(&slot, field, sizeof slot);
+        if (slot < 0 || slot > 100) slot = 0;
+      }
       std::memcpy(field, &slot, sizeof slot);
       result = slot > 0 ? BarNames[slot].str() : std::string("なし");
       isText = false;
@@ -311,7 +321,12 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
       result = text == "1" ? "1" : "0";
       isText = false;
       break;
-    case R::UBarSize: result = UBarSize(text); break;
+    case R::UBarSize: {
+      const std::optional<std::string> size = UBarSize(text);
+      if (!size) r.Messages.push_back(kBarNotRegistered);
+      result = size ? *size : PageText(cell, page, offset).str();  // refused: what is kept
+      break;
+    }
     case R::UBarPitch:
       if (text == "*") {
         result = text;

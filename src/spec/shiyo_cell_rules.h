@@ -45,6 +45,7 @@ std::string CheckTermDigits(const std::string& text);
 float CheckMetreValue(const std::string& text);
 std::string CheckExtensionTerm(const std::string& text, std::vector<std::string>& messages);
 std::string CheckTopBarRange(const std::string& text, std::vector<std::string>& messages);
+// The BarNames slot (1 ... 100) a typed 圧接(D)以上 names (TypedBarRow); 0 none.
 std::int32_t CheckWeldFromCell(const std::string& text);
 std::string RejectCountTokens(const std::string& text, std::vector<std::string>& messages);
 std::string RejectSymbolW(const std::string& text, std::vector<std::string>& messages);

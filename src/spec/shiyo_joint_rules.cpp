@@ -7,10 +7,13 @@
 #include "app/formula.h"
 #include "app/input_checks.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 
 namespace vorn {
 
-TBarDesignation ParseBarDesignation(const std::string& text) {
+namespace {
+
+TBarDesignation DesignationAsTyped(const std::string& text) {
   std::int32_t whole = 0;
   for (std::int32_t k = 1; k <= 100; ++k) {
     if (!BarNames[k].empty() && BarNames[k] == text) whole = k;
@@ -34,6 +37,16 @@ TBarDesignation ParseBarDesignation(const std::string& text) {
   if (found == 0) return {};
   if (found >= 2) return firstPos <= lastPos ? TBarDesignation{first, last} : TBarDesignation{last, first};
   return {first, ShortFormSecondBar(text, first)};
+}
+
+}  // namespace
+
+TBarDesignation ParseBarDesignation(const std::string& text) {
+  for (const std::string& reading : TypedBarReadings(text)) {
+    const TBarDesignation d = DesignationAsTyped(reading);
+    if (d.First != 0) return d;
+  }
+  return {};
 }
 
 std::string CheckLengthFormula(const std::string& text, std::string& message) {

@@ -44,6 +44,7 @@ TEST(SiteOverHttpsTest, TheServerProgramReceivesTheEncodedRequest) {
 // What a member met against hostile sites: the lead, then the cause in
 // Japanese.
 TEST(SiteOverHttpsTest, AHostileSitesReplyIsToldInJapanese) {
+  using namespace std::string_literals;  // the literal's own length, its NUL inside
   test::TempFolder folder;
   const test::TestCertificates certs(folder.path());
   const struct {
@@ -52,7 +53,7 @@ TEST(SiteOverHttpsTest, AHostileSitesReplyIsToldInJapanese) {
     std::string cause;
   } cases[] = {
       {"garbage", "\x83\x53\x83\x7E garbage\r\n", "サイトの応答が壊れています。"},
-      {"a NUL in a header", std::string("HTTP/1.0 200 OK\r\nX-A: a\0b\r\n\r\nOK", 33), "サイトの応答が壊れています。"},
+      {"a NUL in a header", "HTTP/1.0 200 OK\r\nX-A: a\0b\r\n\r\nOK"s, "サイトの応答が壊れています。"},
       {"one 2 MB header line", "HTTP/1.0 200 OK\r\nX-Big: " + std::string(2 << 20, 'a') + "\r\n\r\nOK",
        "応答のヘッダーが大きすぎます。"},
   };

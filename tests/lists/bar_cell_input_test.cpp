@@ -28,8 +28,11 @@ TEST_F(BarCellInputTest, DiameterTextsNameOneOrTwoBars) {
   const Case cases[] = {
       {"D13", 2, 0, "D13"},       {"D13.10", 2, 1, "D13.D10"}, {"D13.D10", 2, 1, "D13.D10"},
       {"D13D10", 2, 1, "D13.D10"}, {"D10D13", 1, 2, "D10.D13"}, {"x13", 0, 0, "D"},
-      {"13.D10", 0, 0, "D"},       // the part before "." names no bar
+      {"x13.D10", 0, 0, "D"},      // the part before "." names no bar
       {"", 0, 0, "D"},             {"d13", 0, 0, "D"},  // names compare exactly
+      // Typed after the cell's "D" or over it.
+      {"13", 2, 0, "D13"},         {"DD13", 2, 0, "D13"},       {"13.D10", 2, 1, "D13.D10"},
+      {"13.10", 2, 1, "D13.D10"},  {"DD13.D10", 2, 1, "D13.D10"}, {"0", 0, 0, "D"},
   };
   m.ListKind = kListFooting;
   for (const Case& c : cases) {
@@ -38,6 +41,11 @@ TEST_F(BarCellInputTest, DiameterTextsNameOneOrTwoBars) {
     EXPECT_EQ(m.FootingBuf.BaseBarX.Dia2, c.d2) << c.typed;
     EXPECT_EQ(m.FootingBuf.BaseBarX.DiaCount, c.d1 == 0 ? 0 : c.d2 == 0 ? 1 : 2) << c.typed;
   }
+}
+
+TEST_F(BarCellInputTest, TextsThatKeepTheCellEmptyOnPurpose) {
+  for (const char* text : {"", "D", "0", "D0", "00"}) EXPECT_TRUE(KeepsBarCellEmpty(text)) << text;
+  for (const char* text : {"DD", "x", "D10", "10", "0x", "D 0"}) EXPECT_FALSE(KeepsBarCellEmpty(text)) << text;
 }
 
 TEST_F(BarCellInputTest, AWholeNameTakesItsHighestRow) {

@@ -54,7 +54,7 @@ TEST_F(HoopSheetTest, StoresEachFieldAndGivesItsText) {
   const Case cases[] = {{1, 3, "D13", "D13"},  {2, 3, "@150", "@150"}, {2, 4, "本 4 ", "本4"},
                         {2, 1, "@", "@0"},      {2, 2, "7", "本7"},      {3, 5, "", "0"},
                         {4, 5, "3", "3"},       {5, 5, "1.5m", "1.5m"},  {6, 6, "", "0"},
-                        {7, 6, " 0.3 ", " 0.3 "}, {8, 6, " 2", "2"},     {1, 6, "D99", "D"}};
+                        {7, 6, " 0.3 ", " 0.3 "}, {8, 6, " 2", "2"},     {1, 6, "D", "D"}};
   for (const Case& c : cases) {
     const auto shown = StoreHoopField(m, view, c.field, c.line, c.typed);
     ASSERT_TRUE(shown.has_value()) << c.typed;
@@ -77,6 +77,22 @@ TEST_F(HoopSheetTest, StoresEachFieldAndGivesItsText) {
   EXPECT_EQ(h[5].Dia, 0);
   EXPECT_EQ(h[5].DiaCount, 0);
   EXPECT_TRUE(view.messages.empty());
+}
+
+// The bar box shows "D" for no bar: a size typed after it or over it names
+// its bar; a text naming none is refused aloud and the line keeps its bar.
+TEST_F(HoopSheetTest, ABarTypedAfterOrOverTheDIsKeptAnyOtherRefusedAloud) {
+  THoopLine& h = m.ColumnHoopBuf.Lines[1];
+  for (const char* typed : {"13", "DD13", "D13"}) {
+    h.Dia = 0;
+    EXPECT_EQ(StoreHoopField(m, view, 1, 2, typed), std::optional<std::string>("D13")) << typed;
+    EXPECT_EQ(h.Dia, 6) << typed;
+  }
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(StoreHoopField(m, view, 1, 2, "D99"), std::nullopt);
+  EXPECT_EQ(h.Dia, 6);
+  EXPECT_EQ(h.DiaCount, 1);
+  EXPECT_EQ(view.messages, std::vector<std::string>{"該当する鉄筋径が登録されていません。"});
 }
 
 TEST_F(HoopSheetTest, NoNumberShowsTheConversionErrorAndKeepsTheValue) {

@@ -180,7 +180,7 @@ TEST_F(MxRangeTest, AProjectWithMemberListsKeepsTheNumbersOfItsFormworkKinds) {
   });
 }
 
-TEST_F(MxRangeTest, WebBarDepthsAreLinkedAndUnknownBarNamesChangeNothing) {
+TEST_F(MxRangeTest, WebBarDepthsAreLinkedAndUnknownBarNamesAreRefusedAloud) {
   RangeMax.KeiH[0] = 2;
   Show([this](TMxRange& f) {
     Page(f, 3);
@@ -194,8 +194,11 @@ TEST_F(MxRangeTest, WebBarDepthsAreLinkedAndUnknownBarNamesChangeNothing) {
     EnterEdit(f.edMx1, "x");
     EXPECT_EQ(f.edMx1.Text(), "1.20");
     EXPECT_EQ(RangeMax.Mx[0], 1.2f);
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
     EnterEdit(f.edKeiH1, "X99");
     EXPECT_EQ(RangeMax.KeiH[0], 2);
+    EXPECT_EQ(f.edKeiH1.Text(), "D13");
+    EXPECT_TRUE(f.edKeiH1.Focused());
     EnterEdit(f.edKeiH1, "D22");
     EXPECT_EQ(RangeMax.KeiH[0], 5);
     driver.Answer(ui::mrOk, "0 から 9999 までです。");
@@ -204,6 +207,63 @@ TEST_F(MxRangeTest, WebBarDepthsAreLinkedAndUnknownBarNamesChangeNothing) {
     EXPECT_EQ(RangeMax.HabaH, 300);
   });
   EXPECT_EQ(ValueAt<std::int32_t>(test::ReadBytes(work / "RangeMaxNew2.vrn"), 1888), 5);
+}
+
+// Tab selected 腹筋's "D", so 13 typed over it stayed in the edit and was
+// gone on reopening. By every route a typed size is kept, and a text that
+// names no bar is refused aloud with the edit showing the bar kept.
+TEST_F(MxRangeTest, AWebBarSizeTypedByTabOrEnterIsKeptOrRefusedAloud) {
+  Show([this](TMxRange& f) {
+    Page(f, 3);
+    ASSERT_EQ(f.edKeiH1.Text(), "D");
+    EnterEdit(f.edMx1, "0.6");  // Enter moves on to 腹筋, its "D" selected
+    ASSERT_TRUE(f.edKeiH1.Focused());
+    EXPECT_EQ(f.edKeiH1.SelText(), "D");
+    driver.Type(f.edKeiH1, "13");
+    driver.PressKey(f.edKeiH1, ui::VK_RETURN);
+    EXPECT_EQ(RangeMax.KeiH[0], 2);
+    EXPECT_EQ(f.edKeiH1.Text(), "D13");
+    EXPECT_TRUE(f.edHonH1.Focused());
+
+    driver.Click(f.edMx1);
+    driver.PressKey(f.edMx1, ui::VK_TAB);
+    ASSERT_TRUE(f.edKeiH1.Focused());
+    EXPECT_EQ(f.edKeiH1.SelText(), "D13");
+    driver.Type(f.edKeiH1, "16");
+    driver.PressKey(f.edKeiH1, ui::VK_RETURN);
+    EXPECT_EQ(RangeMax.KeiH[0], 3);
+    EXPECT_EQ(f.edKeiH1.Text(), "D16");
+
+    driver.Click(f.edHonH1);
+    driver.PressKey(f.edHonH1, ui::VK_TAB, ui::ssShift);
+    ASSERT_TRUE(f.edKeiH1.Focused());
+    driver.Type(f.edKeiH1, "D");  // no bar
+    driver.PressKey(f.edKeiH1, ui::VK_RETURN);
+    EXPECT_EQ(RangeMax.KeiH[0], 0);
+
+    driver.Click(f.edHabaD);  // the caret after its "D"
+    driver.Type(f.edHabaD, "10");
+    driver.PressKey(f.edHabaD, ui::VK_RETURN);
+    EXPECT_EQ(RangeMax.HabaD, 1);
+    EXPECT_EQ(driver.Boxes().size(), 0u);
+
+    driver.Click(f.edMx1);
+    driver.PressKey(f.edMx1, ui::VK_TAB);
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+    driver.Type(f.edKeiH1, "13x");
+    driver.PressKey(f.edKeiH1, ui::VK_RETURN);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(RangeMax.KeiH[0], 0);
+    EXPECT_EQ(f.edKeiH1.Text(), "D");
+    EXPECT_TRUE(f.edKeiH1.Focused());
+  });
+  const std::string file = test::ReadBytes(work / "RangeMaxNew2.vrn");
+  EXPECT_EQ(ValueAt<std::int32_t>(file, 1888), 0);  // KeiH[0]
+  EXPECT_EQ(ValueAt<std::int32_t>(file, 1920), 1);  // HabaD: D10
+  Show([this](TMxRange& f) {
+    Page(f, 3);
+    EXPECT_EQ(f.edHabaD.Text(), "D10");
+  });
 }
 
 TEST_F(MxRangeTest, SubBaseItemsAndShiftDeleteOfAnEntry) {

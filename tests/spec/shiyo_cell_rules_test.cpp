@@ -72,6 +72,9 @@ TEST_F(ShiyoCellRules, LengthCells) {
       {kShiyoPageW, 26, "D13.D16", "D13.D16", nullptr},
       {kShiyoPageW, 26, "D13.X", "D13", nullptr},
       {kShiyoPageW, 26, "*", "*", nullptr},
+      // A U-bar size that names no bar once emptied the cell: told, kept.
+      {kShiyoPageW, 26, "X13", "*", "該当する鉄筋径が登録されていません。"},
+      {kShiyoPageW, 26, "13.16", "D13.D16", nullptr},  // typed over the cell's text
       {kShiyoPageW, 27, "200", "200", nullptr},
   };
   for (const Case& c : cases) {
@@ -110,8 +113,25 @@ TEST_F(ShiyoCellRules, SymbolsOfTheNoGradeColumnNeedANoGradeRow) {
 TEST_F(ShiyoCellRules, StoredFieldsByKind) {
   Enter(kShiyoPageF, 1, "D16", 4);
   EXPECT_EQ(data->Cell(4, 0, 0).F.WeldFrom, 3);
-  EXPECT_EQ(Enter(kShiyoPageF, 1, "D99", 4).CellText, "なし");
-  EXPECT_EQ(data->Cell(4, 0, 0).F.WeldFrom, 0);
+  // A text that names no bar, which once stored "none" without a word, is
+  // told and the cell shows the size kept; a size typed over the shown one
+  // or after its "D" is taken; "なし", "D" and an empty text are none.
+  const TShiyoCellResult refused = Enter(kShiyoPageF, 1, "D99", 4);
+  EXPECT_EQ(refused.CellText, "D16");
+  EXPECT_EQ(refused.Messages, std::vector<std::string>{"該当する鉄筋径が登録されていません。"});
+  EXPECT_EQ(data->Cell(4, 0, 0).F.WeldFrom, 3);
+  struct Case {
+    const char* typed;
+    std::int32_t slot;
+    const char* shown;
+  } cases[] = {{"10", 1, "D10"}, {"DD13", 2, "D13"}, {"なし", 0, "なし"}, {"D16", 3, "D16"}, {"D", 0, "なし"},
+               {"", 0, "なし"}};
+  for (const Case& c : cases) {
+    const TShiyoCellResult r = Enter(kShiyoPageF, 1, c.typed, 4);
+    EXPECT_EQ(r.CellText, c.shown) << c.typed;
+    EXPECT_TRUE(r.Messages.empty()) << c.typed;
+    EXPECT_EQ(data->Cell(4, 0, 0).F.WeldFrom, c.slot) << c.typed;
+  }
   EXPECT_EQ(Enter(kShiyoPageF, 7, "0.05", 0).CellText, "0.05");
   EXPECT_EQ(data->Cell(1, 0, 0).F.BottomCover, 0.05f);  // kept in grade column 1
   EXPECT_EQ(data->Cell(0, 0, 0).F.BottomCover, 0.0f);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/input_checks.h"
+#include "app/number_format.h"
+#include "app/typed_bar_name.h"
 #include "composite/composite_bar_rows.h"
 #include "composite/composite_section_model.h"
 #include "composite/section_lookups.h"
@@ -19,6 +21,7 @@
 #include "composite/window/edit/mashi_range.h"
 #include "composite/window/edit/section_hover.h"
 #include "composite/window/views/mashi_sketch.h"
+#include "openings/bar_pair_text.h"
 #include "openings/cell_numbers.h"
 #include "platform/ui/message_box.h"
 
@@ -249,12 +252,23 @@ void Tcomplex::InstallMashiInput() {
     ui::TEdit* honsu = c.Honsu;
     ui::TEdit* formula = c.Formula;
     ui::TEdit* multi = c.Multi;
-    kei->OnKeyDown = [this, kind, kei, honsu](ui::TObject*, int& key, ui::TShiftState) {
-      if (key != ui::VK_RETURN) return;
+    // A size that names no bar is refused aloud; the box shows the sizes
+    // the row keeps and takes the keys again.
+    auto refusedSizes = [this, kind, kei]() {
+      if (!NamesNoBar(kei->Text())) return false;
+      const TLstBarRow* row = BarRowOfKind(kind, View.WorkMashi);
+      kei->SetText(row != nullptr && row->Dia1 >= 0 ? BarNameOf(row->Dia1, row->Dia2) : BarNameOf(0, 0));
+      ShowMessage(kBarNotRegistered);
+      FocusAtEnd(*kei);
+      return true;
+    };
+    kei->OnKeyDown = [this, kind, kei, honsu, refusedSizes](ui::TObject*, int& key, ui::TShiftState) {
+      if (key != ui::VK_RETURN || refusedSizes()) return;
       kei->SetText(ParseBarSizes(kei->Text(), kind, View.WorkMashi));
       FocusAtEnd(*honsu);
     };
-    honsu->OnKeyDown = [this, kind, kei, honsu, formula, multi](ui::TObject*, int& key, ui::TShiftState) {
+    honsu->OnKeyDown = [this, kind, kei, honsu, formula, multi, refusedSizes](ui::TObject*, int& key,
+                                                                             ui::TShiftState) {
       if (key == ui::VK_SPACE) {
         const std::string mark = ToggleCountPitch(kind, View.WorkMashi);
         TLstBarRow* row = BarRowOfKind(kind, View.WorkMashi);
@@ -264,7 +278,7 @@ void Tcomplex::InstallMashiInput() {
         key = 0;  // the blank is not typed
         return;
       }
-      if (key != ui::VK_RETURN) return;
+      if (key != ui::VK_RETURN || refusedSizes()) return;
       ParseBarSizes(kei->Text(), kind, View.WorkMashi);
       if (std::optional<std::string> bad = NotWholeCountPitchPart(honsu->Text(), kind, View.WorkMashi))
         return ShowMessage(IntegerConversionMessage(*bad));

@@ -4,6 +4,9 @@
 // between count and pitch, and a length formula is stored as it is left.
 
 #include "app/input_checks.h"
+#include "app/number_format.h"
+#include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "composite/composite_bar_rows.h"
 #include "composite/mashicon_record.h"
 #include "composite/rule_field_checks.h"
@@ -49,7 +52,12 @@ void TMashiBasisform::ThickeningKeyDown(ui::TObject* Sender, int& Key, ui::TShif
 }
 
 bool TMashiBasisform::CheckShoulderBar() {
-  if (BarRowNamed(edD16.Text()) != 0) return true;
+  // A size typed over the selected designation or after its "D" is shown
+  // by its name ("13" as D13).
+  if (const std::int32_t row = TypedBarRow(edD16.Text())) {
+    edD16.SetText(BarNames[row].str());
+    return true;
+  }
   ui::ShowMessage("肩筋の鉄筋種類が不適当です。再入力してください。");
   return false;
 }
@@ -71,6 +79,14 @@ void TMashiBasisform::e2KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) 
   int record = 0, row = 0;
   RowOf(Sender, record, row);
   auto* edit = static_cast<ui::TEdit*>(Sender);
+  if (NamesNoBar(edit->Text())) {
+    // Refused aloud: the box shows the sizes the row keeps.
+    const TLstBarRow& kept = RowOf(Sender, record, row);
+    edit->SetText(BarNameOf(kept.Dia1, kept.Dia2));
+    ShowCheckMessage(kBarNotRegistered);
+    FocusAtEnd(*edit);
+    return;
+  }
   edit->SetText(ParseBarSizes(edit->Text(), SlitKind(record, row), NoThickening()));
   FocusAtEnd(Group(record).CountPitch[row]);
 }

@@ -1,6 +1,7 @@
 // The hoop sheet's keys and the shape and tie-bar choices beside it on the
 // column and pedestal pages.
 
+#include "app/number_format.h"
 #include "lists/hoop_sheet.h"
 #include "lists/window/list_menu.h"
 #include "platform/text/cp932.h"
@@ -35,7 +36,13 @@ void TListMenu::edHoopKei1KeyDown(ui::TObject* sender, int& key) {
       break;
     case ui::VK_RETURN: {
       const auto shown = StoreHoopField(Lists, *this, field, line, edit->Text());
-      if (!shown) return;  // the conversion error was shown; the focus stays
+      if (!shown) {
+        // The message was shown; the focus stays, a refused bar box showing
+        // the bar its line keeps.
+        if (const THoopLine* h = field == 1 ? HoopLineOfEdit(Lists, line) : nullptr)
+          edit->SetText(BarNameOf(h->Dia, 0));
+        return;
+      }
       edit->SetText(*shown);
       if (field == 1 && *shown == "D") {
         // A line without a bar is done: on to the next line, after the last to 登録.

@@ -6,6 +6,7 @@
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "openings/formula/opt_cal_model.h"
 
 namespace vorn {
@@ -14,25 +15,6 @@ namespace {
 
 constexpr const char* kConcreteKindMissing = "該当するコンクリート種類が登録されていません。";
 constexpr const char* kFormworkKindMissing = "該当する型枠種類が登録されていません。";
-constexpr const char* kBarMissing = "該当する鉄筋径が登録されていません。";
-
-// The last BarNames row equal to the text, else, for a text that is the
-// no-bar "D" with a bar name typed after it, that name's row; 0 when none.
-std::int32_t TypedBarRow(const std::string& text) {
-  auto rowOf = [](std::string_view name) {
-    std::int32_t found = 0;
-    for (std::int32_t i = 1; i <= 100; ++i) {
-      if (BarNames[i] == name) found = i;
-    }
-    return found;
-  };
-  if (const std::int32_t row = rowOf(text)) return row;
-  const std::string none = BarNameOf(0, 0);
-  if (text.size() > none.size() && text.compare(0, none.size(), none) == 0)
-    return rowOf(std::string_view(text).substr(none.size()));
-  return 0;
-}
-
 // Position (from 0) of the first floor list item equal to the text; the
 // items list the floor names from the top floor down. -1 when none is.
 int FloorItemOf(const std::string& text) {
@@ -137,17 +119,28 @@ std::string TOptCalModel::LookUpBarName(const std::string& text, int row, bool t
   return BarNameOf(found, 0);
 }
 
-std::optional<std::string> TOptCalModel::ReadRowBar(const std::string& text, int row) {
-  const std::string none = BarNameOf(0, 0);
-  if (text.empty() || text == none) {
-    StoreRowBar(0, row);
-    return none;
+std::optional<std::string> TOptCalModel::ReadTypedBar(const std::string& text, int row, bool thresholdMode) {
+  if (IsNoBarText(text)) {
+    if (thresholdMode) {
+      StoreWeldThreshold(0);
+    } else {
+      StoreRowBar(0, row);
+    }
+    return BarNameOf(0, 0);
   }
   if (TypedBarRow(text) == 0) {
-    View.ShowMessage(kBarMissing);
+    View.ShowMessage(kBarNotRegistered);
     return std::nullopt;
   }
-  return LookUpBarName(text, row, false);
+  return LookUpBarName(text, row, thresholdMode);
+}
+
+std::optional<std::string> TOptCalModel::ReadRowBar(const std::string& text, int row) {
+  return ReadTypedBar(text, row, false);
+}
+
+std::optional<std::string> TOptCalModel::ReadWeldThreshold(const std::string& text) {
+  return ReadTypedBar(text, 0, true);
 }
 
 void TOptCalModel::StoreWeldThreshold(std::int32_t bar) { CurOpt.WeldThreshold = bar; }

@@ -62,16 +62,17 @@ class TOptCalModel : public TOptEntryStore {
   std::optional<std::string> ReadExtraFactor(const std::string& text);
   void ReadMemo(const std::string& text);
 
-  // The bar named by the text (last equal BarNames row). A field that shows
-  // "D" for no bar puts its caret after that "D", so "D" followed by a bar
-  // name ("DD13") names that bar. Found: stored as the weld threshold
-  // (threshold mode) or as the bar of row `row` of CurGrid; not found:
-  // nothing stored. Returns BarNameOf of what was found ("D" when nothing).
+  // The bar the typed text names (TypedBarRow: "D13", "DD13" or "13").
+  // Found: stored as the weld threshold (threshold mode) or as the bar of
+  // row `row` of CurGrid; not found: nothing stored. Returns BarNameOf of
+  // what was found ("D" when nothing).
   std::string LookUpBarName(const std::string& text, int row, bool thresholdMode);
-  // The bar cell of the rebar and weld grids: an empty text or "D" alone
-  // leaves the row without a bar; a text that names no bar is refused with a
-  // message (nullopt, nothing stored). Returns the text the cell shows.
+  // The bar cell of the rebar and weld grids, and 圧 (the weld threshold):
+  // an empty text or "D" alone leaves it without a bar; a text that names
+  // no bar is refused with a message (nullopt, nothing stored). Returns the
+  // text the field shows.
   std::optional<std::string> ReadRowBar(const std::string& text, int row);
+  std::optional<std::string> ReadWeldThreshold(const std::string& text);
   void StoreWeldThreshold(std::int32_t bar);
   void StoreRowBar(std::int32_t bar, int row);
 
@@ -158,6 +159,7 @@ class TOptCalModel : public TOptEntryStore {
   void MakeSectionFormulas();
 
  private:
+  std::optional<std::string> ReadTypedBar(const std::string& text, int row, bool thresholdMode);
   std::optional<std::string> ReadRowCount(const std::string& text, int row, std::int32_t TOptRebarRow::*field);
   std::optional<std::string> ReadVariable(const std::string& text, float& value, const char* upper,
                                           const char* lower);

@@ -136,7 +136,12 @@ void TOptCal::CellEditorKey(int& key, ui::TShiftState shift) {
   switch (key) {
     case ui::VK_RETURN:
       key = 0;
-      if (Model.EnterCell(col, row, editor->Text())) MoveCellEditor(col, row, TMove::Enter);
+      if (Model.EnterCell(col, row, editor->Text())) {
+        MoveCellEditor(col, row, TMove::Enter);
+      } else if (col == 1 && (Model.CurGrid == kGridRebar || Model.CurGrid == kGridWeld)) {
+        // A refused bar: the editor shows the bar the row keeps, as the cell does.
+        editor->SetText(Grid(Model.CurGrid)->Cells(col, row));
+      }
       return;
     case ui::VK_LEFT:
       if (editor->SelStart() != 0) return;

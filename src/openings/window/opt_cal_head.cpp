@@ -1,5 +1,6 @@
 // The formula window's parts, entry head and navigation: a head field is
 // stored only on Enter, leaving it shows the stored head again.
+#include "app/number_format.h"
 #include "app/program_tables.h"
 #include "openings/window/opt_cal_window.h"
 #include "platform/ui/dialogs.h"
@@ -81,7 +82,10 @@ bool TOptCal::StoreHeadField(ui::TWinControl& field) {
   } else if (&field == &edyocho) {
     ok = take(edyocho, Model.ReadExtraFactor(edyocho.Text()));
   } else if (&field == &edGas) {
-    edGas.SetText(Model.LookUpBarName(edGas.Text(), 0, true));
+    // Refused: the field shows the bar that is stored, the focus stays.
+    const std::optional<std::string> shown = Model.ReadWeldThreshold(edGas.Text());
+    edGas.SetText(shown ? *shown : BarNameOf(Model.CurOpt.WeldThreshold, 0));
+    ok = shown.has_value();
   } else if (&field == &edMemo) {
     Model.ReadMemo(edMemo.Text());
   }

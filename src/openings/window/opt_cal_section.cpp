@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "app/sentinels.h"
+#include "openings/bar_pair_text.h"
 #include "openings/window/opt_cal_window.h"
 
 namespace vorn {
@@ -409,6 +411,12 @@ void TOptCal::edStepListKeyDown(int& key, ui::TShiftState) {
       key = 0;
       const std::string text = edStepList.Text();
       if (col == 1) {
+        if (NamesNoBar(text)) {
+          // Refused aloud: the box shows the sizes the row keeps and stays.
+          edStepList.SetText(Section.DiameterCellText(bar));
+          ShowMessage(kBarNotRegistered);
+          return;
+        }
         sgrListEdit.SetCells(1, row, Section.DiameterCellInput(text, bar));
         if (text == "D") {
           // No bar: the whole row is reset and the next row follows.

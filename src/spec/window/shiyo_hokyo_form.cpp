@@ -2,6 +2,7 @@
 
 #include "app/input_checks.h"
 #include "app/number_format.h"
+#include "app/typed_bar_name.h"
 #include "platform/ui/message_box.h"
 #include "spec/shiyo_data.h"
 #include "spec/shiyo_joint_rules.h"
@@ -152,15 +153,21 @@ TShiyoJointBarRow& TShiyoHokyoForm::RowOf(bool second, int gridRow, bool& rowA) 
   return gridRow <= 6 ? r.VertB2 : r.HorzC2;
 }
 
-void TShiyoHokyoForm::EnterGridCell(ui::TStringGrid& grid, bool second) {
+bool TShiyoHokyoForm::EnterGridCell(ui::TStringGrid& grid, bool second) {
   const int gridRow = grid.Row();
-  if (gridRow < 1) return;
+  if (gridRow < 1) return false;
   bool rowA = false;
   TShiyoJointBarRow& row = RowOf(second, gridRow, rowA);
   const std::string text = grid.Cells(1, gridRow);
   switch ((gridRow - 1) % 3) {
     case 0: {
       const TBarDesignation d = ParseBarDesignation(text);
+      if (d.First == 0 && !IsNoBarText(text)) {
+        // Refused aloud: the cell shows the sizes the row keeps.
+        grid.SetCells(1, gridRow, BarNameOf(row.Dia1, row.Dia2));
+        ui::MessageDlg(kBarNotRegistered, ui::mtWarning, ui::mbOK);
+        return false;
+      }
       row.Dia1 = d.First;
       row.Dia2 = d.Second;
       row.DiaCount = d.First == 0 && d.Second == 0 ? 0 : (d.First == 0 || d.Second == 0 ? 1 : 2);
@@ -180,6 +187,7 @@ void TShiyoHokyoForm::EnterGridCell(ui::TStringGrid& grid, bool second) {
       grid.SetCells(1, gridRow, CountOrPitchText(row, rowA));
       break;
   }
+  return true;
 }
 
 void TShiyoHokyoForm::sgrHokyoF1KeyDown(int& key) {
@@ -194,7 +202,7 @@ void TShiyoHokyoForm::sgrHokyoF1KeyDown(int& key) {
   }
   if (key != ui::VK_RETURN) return;
   key = 0;
-  EnterGridCell(sgrHokyoF1, false);
+  if (!EnterGridCell(sgrHokyoF1, false)) return;
   if (gridRow < 3) sgrHokyoF1.SetRow(gridRow + 1);
   else sgrHokyoF2.SetFocus();
 }
@@ -212,7 +220,7 @@ void TShiyoHokyoForm::sgrHokyoF2KeyDown(int& key) {
   }
   if (key != ui::VK_RETURN) return;
   key = 0;
-  EnterGridCell(sgrHokyoF2, true);
+  if (!EnterGridCell(sgrHokyoF2, true)) return;
   if (gridRow < 9) sgrHokyoF2.SetRow(gridRow + 1);
 }
 

@@ -50,7 +50,9 @@ class TShiyoHokyoForm : public platform::ui::TForm {
   // The bar row a grid row (1 ... 9) edits, and whether it is an A row.
   TShiyoJointBarRow& RowOf(bool second, int gridRow, bool& rowA);
   // Enter in a grid cell: the row's rule by its kind (designation, formula, count).
-  void EnterGridCell(platform::ui::TStringGrid& grid, bool second);
+  // Stores the typed cell of the row; false when it was refused (the cell
+  // shows what is kept and the cursor stays).
+  bool EnterGridCell(platform::ui::TStringGrid& grid, bool second);
 };
 
 }  // namespace vorn

@@ -201,6 +201,32 @@ TEST_F(OptionItemsTest, RebarLengthTermsCountsAndWelds) {
   EXPECT_EQ(Totals().BarTotal[5].str(), "7.00");
 }
 
+// Each variable is put in from its own field, in either case, and a count
+// that comes out whole is not raised: A = 2.000 gives A/0.5 = 4 bars, not 5.
+TEST_F(OptionItemsTest, VariablesKeepTheirOwnValuesAndAnExactCountIsNotRaised) {
+  TOptRec& e = project->AddOptEntry(skStair, "K1", 1, 1);
+  e.A = 2.0f;
+  e.B = 0.5f;
+  e.C = 0.25f;
+  Concrete(e, 0, 0, "A+B+C", "1");
+  Concrete(e, 1, 0, "c*4", "b");
+  Rebar(e, 0, 2, "C*8", "A/0.5");  // D13
+  Rebar(e, 1, 2, "1", "a/0.3");    // 2.000/0.3 = 6.67, raised to 7
+  Apply(skStair, 1);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 5u);
+  // 2.000 + 0.500 + 0.250 = 2.75.
+  EXPECT_EQ(lines[1].FormulaText.str(), "(2.000+0.500+0.250)*1");
+  EXPECT_EQ(lines[1].Result.str(), "2.75");
+  // 0.250 * 4 = 1.00 taken 0.500 times: 0.50.
+  EXPECT_EQ(lines[2].FormulaText.str(), "(0.250*4)*0.500");
+  EXPECT_EQ(lines[2].Result.str(), "0.50");
+  // 0.250 * 8 = 2.00 m a bar, 2.000 / 0.5 = 4 bars exactly.
+  EXPECT_EQ(lines[3].FormulaText.str(), "0.250*8");
+  EXPECT_EQ(lines[3].Quantity.str(), "=2.00*4*1");
+  EXPECT_EQ(lines[4].Quantity.str(), "=1.00*7*1");
+}
+
 TEST_F(OptionItemsTest, JointsOfAWeldedSizeBecomeWelds) {
   TOptRec& e = project->AddOptEntry(skStair, "K1", 1, 1, 3);
   e.WeldThreshold = 4;

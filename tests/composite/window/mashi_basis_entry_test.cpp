@@ -107,9 +107,13 @@ TEST_F(MashiBasisTest, AShoulderBarThatIsNoBarRowIsRefusedOnEnterLeavingAndClosi
     EXPECT_EQ(driver.Boxes().size(), 4u);
     Enter(f.edD16, "D19");
     EXPECT_EQ(driver.Boxes().size(), 4u);
+    // A size typed over the selected designation is shown by its name.
+    Enter(f.edD16, "13");
+    EXPECT_EQ(driver.Boxes().size(), 4u);
+    EXPECT_EQ(f.edD16.Text(), "D13");
     driver.Answer(ui::mrNo, "梁打増補強要領");
   });
-  EXPECT_EQ(MashiBasisV2.ShoulderBar.str(), "D19");
+  EXPECT_EQ(MashiBasisV2.ShoulderBar.str(), "D13");
   EXPECT_EQ(MashiBasisV2.MinThick.str(), "90");
 }
 
@@ -155,7 +159,6 @@ TEST_F(MashiBasisTest, BuiltInValuesAndTheTwoRadioGroups) {
 }
 
 TEST_F(MashiBasisTest, BarEntriesFillTheirRecordsRows) {
-  driver.Answer(ui::mrNo, "構造スリット");
   Show(3, 1, [&](TMashiBasisform& f) {
     TSlitGroup& a = f.Group(0);
     EXPECT_EQ(a.Bar[0].Name, "a2");
@@ -169,9 +172,16 @@ TEST_F(MashiBasisTest, BarEntriesFillTheirRecordsRows) {
     EXPECT_EQ(a.CountPitch[0].SelStart(), static_cast<int>(a.CountPitch[0].Text().size()));
     EXPECT_EQ(a.CountPitch[0].Text(), "@400");  // not redrawn
 
-    Enter(a.Bar[1], "X9");  // no bar: "D"
-    EXPECT_EQ(a.Bar[1].Text(), "D");
-    EXPECT_EQ(SlitShiyo[0].BarA.DiaCount, 0);
+    // A text that names no bar, which once emptied the row without a word:
+    // told, and the box shows the bar the row keeps.
+    Enter(a.Bar[1], "13");  // typed over the box's text: D13
+    EXPECT_EQ(a.Bar[1].Text(), "D13");
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+    Enter(a.Bar[1], "X9");
+    EXPECT_EQ(a.Bar[1].Text(), "D13");
+    EXPECT_EQ(SlitShiyo[0].BarA.Dia1, 2);
+    EXPECT_EQ(SlitShiyo[0].BarA.DiaCount, 1);
+    EXPECT_TRUE(a.Bar[1].Focused());
 
     driver.Click(f.BitBtn3);
     TSlitGroup& h = f.Group(7);
@@ -180,6 +190,7 @@ TEST_F(MashiBasisTest, BarEntriesFillTheirRecordsRows) {
     EXPECT_EQ(SlitShiyo[7].BarB.Dia1, 3);
     EXPECT_EQ(SlitShiyo[7].BarB.DiaCount, 1);
     EXPECT_EQ(SlitShiyo[3].BarB.Dia1, 0);
+    driver.Answer(ui::mrNo, "構造スリット");
   });
 }
 

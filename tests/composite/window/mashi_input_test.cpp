@@ -387,6 +387,56 @@ TEST_F(MashiInputTest, AStoredThickeningIsLoadedIntoThePanelAndChangedWith変更
   });
 }
 
+// The bar boxes of the thickening's specification: a size typed over the
+// box's text (Tab) or after its "D" (Enter from the box before, a click) is
+// kept; a text that names no bar, which once emptied the row without a word,
+// is told and the box shows the sizes the row keeps.
+TEST_F(MashiInputTest, ASizeTypedIntoAThickeningBarBoxByTabOrEnterIsKeptOrRefusedAloud) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    TMashiconRec r{};
+    r.MemberName = "G1";
+    r.IsIron = 1;
+    r.IsAdd1Original = 1;  // the first additional bars taken, no sizes yet
+    w.Model.Data.MashiList = {r};
+    w.SelectedMashi = 0;
+    driver.Click(w.pnTab1);
+    w.LoadMashiToPanel();
+    ASSERT_TRUE(w.edAdd1Kei.Enabled());
+    ASSERT_EQ(w.edAdd1Kei.Text(), "D");
+    const TLstBarRow& add1 = w.View.WorkMashi.Add1Bars;
+    const std::size_t told = driver.Boxes().size();  // those of the opening
+
+    driver.Click(w.edAdd1Kei);  // the caret after the "D"
+    driver.Type(w.edAdd1Kei, "13");
+    driver.PressKey(w.edAdd1Kei, ui::VK_RETURN);
+    EXPECT_EQ(add1.Dia1, 2);
+    EXPECT_EQ(w.edAdd1Kei.Text(), "D13");
+    ASSERT_TRUE(w.edAdd1Honsu.Focused());
+
+    driver.PressKey(w.edAdd1Honsu, ui::VK_TAB, ui::ssShift);  // back, the sizes selected
+    ASSERT_TRUE(w.edAdd1Kei.Focused());
+    EXPECT_EQ(w.edAdd1Kei.SelText(), "D13");
+    driver.Type(w.edAdd1Kei, "16.10");
+    driver.PressKey(w.edAdd1Kei, ui::VK_RETURN);
+    EXPECT_EQ(add1.Dia1, 3);
+    EXPECT_EQ(add1.Dia2, 1);
+    EXPECT_EQ(w.edAdd1Kei.Text(), "D16.D10");
+    EXPECT_EQ(driver.Boxes().size(), told);
+
+    driver.PressKey(w.edAdd1Honsu, ui::VK_TAB, ui::ssShift);
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+    driver.Type(w.edAdd1Kei, "X9");
+    driver.PressKey(w.edAdd1Kei, ui::VK_RETURN);
+    ASSERT_EQ(driver.Boxes().size(), told + 1);
+    EXPECT_EQ(add1.Dia1, 3);
+    EXPECT_EQ(add1.DiaCount, 2);
+    EXPECT_EQ(w.edAdd1Kei.Text(), "D16.D10");
+    EXPECT_TRUE(w.edAdd1Kei.Focused());
+  });
+}
+
 TEST_F(MashiInputTest, OpeningRecalculatesTheThickeningsOfFloorOne) {
   // FG1 lies on Y1 of floor 1; a stale name is replaced by the member's.
   TMashiconRec r{};

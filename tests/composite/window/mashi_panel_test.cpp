@@ -343,6 +343,9 @@ TEST_F(MashiPanel, ABadNumberAnywhereLeavesTheRecordAsItWas) {
       {"thickness", [](TMashiPanel& q) { q.Atsu1 = "x"; }, FloatConversionMessage("x")},
       {"multiplier", [](TMashiPanel& q) { q.Add2.Multi.Text = "2.5"; }, IntegerConversionMessage("2.5")},
       {"pitch", [](TMashiPanel& q) { q.Add1.Honsu.Text = "@200.5"; }, IntegerConversionMessage("200.5")},
+      // A size that names no bar once emptied the section's bars silently.
+      {"bar size", [](TMashiPanel& q) { q.Add2.Kei.Text = "X9"; },
+       "\"X9\"：該当する鉄筋径が登録されていません。"},
   };
   for (const Case& c : cases) {
     p = TMashiPanel{};

@@ -99,6 +99,53 @@ TEST_F(ListMenuSizeInputTest, FootingBarCellsReadDiametersCountsAndTheirMistakes
   EXPECT_EQ(form->Lists.FootingBuf.BaseBarX.Value2, 0);
 }
 
+// The diameter box opens on "D" with the caret after it (a click, or Enter
+// from the cell before), or with the size's digits selected: 13 typed there
+// is D13, and a text that names no bar, which once cleared the row without a
+// word, is refused aloud while the row keeps its bar.
+TEST_F(ListMenuSizeInputTest, ASizeTypedIntoADiameterBoxIsKeptOrRefusedAloud) {
+  Open(kListFooting);
+  const TLstBarRow& x = form->Lists.FootingBuf.BaseBarX;
+  const TLstBarRow& y = form->Lists.FootingBuf.BaseBarY;
+  driver.ClickCell(form->sgrIron, 1, 1);
+  ASSERT_EQ(form->edIron1.Text(), "D");
+  EXPECT_EQ(form->edIron1.SelStart(), 1);
+  driver.Type(form->edIron1, "13");
+  driver.PressKey(form->edIron1, ui::VK_RETURN);
+  EXPECT_EQ(x.Dia1, 2);
+  EXPECT_EQ(IronCell(1, 1), "D13");
+  Iron(2, 1, "本4");  // Enter goes on to the next row's diameter
+  ASSERT_TRUE(form->edIron1.Focused());
+  ASSERT_EQ(EditCol, 1);
+  ASSERT_EQ(EditRow, 2);
+  const std::string shown = form->edIron1.Text();
+  driver.Type(form->edIron1, "16");  // after the D, or over the digits
+  driver.PressKey(form->edIron1, ui::VK_RETURN);
+  EXPECT_EQ(y.Dia1, 3) << shown;
+  EXPECT_EQ(IronCell(1, 2), "D16");
+  EXPECT_EQ(driver.Boxes().size(), 0u);
+
+  driver.ClickCell(form->sgrIron, 1, 1);
+  driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+  form->edIron1.SelectAll();
+  driver.Type(form->edIron1, "X5");
+  driver.PressKey(form->edIron1, ui::VK_RETURN);
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(x.Dia1, 2);
+  EXPECT_EQ(x.DiaCount, 1);
+  EXPECT_EQ(IronCell(1, 1), "D13");
+  EXPECT_EQ(form->edIron1.Text(), "D13");
+  EXPECT_TRUE(form->edIron1.Focused());
+  EXPECT_EQ(EditCol, 1);
+  EXPECT_EQ(EditRow, 1);
+  // "0" still leaves the row empty on purpose, without a word.
+  form->edIron1.SelectAll();
+  driver.Type(form->edIron1, "0");
+  driver.PressKey(form->edIron1, ui::VK_RETURN);
+  EXPECT_EQ(x.DiaCount, 0);
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+}
+
 // A user names a footing, picks its shape and types its sizes down the
 // page with the keys alone: Enter after the name and after the copy box
 // opens the first size cell, and each Enter goes on to the next cell (z is

@@ -52,6 +52,31 @@ TEST_F(EntryFieldRules, HeadNumbersStoreOrGiveTheConversionMessage) {
   EXPECT_EQ(model.CurOpt.WeldThreshold, 3);
 }
 
+// 圧 shows "D" when the entry has no threshold and takes a size typed after
+// that "D" or over it; "D" alone or an empty field is no threshold, and a
+// text that names no bar is refused aloud with the threshold kept.
+TEST_F(EntryFieldRules, WeldThresholdTakesATypedSizeOrRefusesItAloud) {
+  struct Case {
+    const char* typed;
+    std::optional<std::string> shown;  // nullopt: refused
+    std::int32_t stored;               // BarNames row after Enter
+  } cases[] = {
+      {"D16", "D16", 3}, {"DD13", "D13", 2}, {"13", "D13", 2},
+      {"D", "D", 0},  // no threshold, not an unnamed row
+      {"", "D", 0},
+      {"d16", std::nullopt, 9},  {"D99", std::nullopt, 9}, {"13D", std::nullopt, 9},
+  };
+  for (const Case& c : cases) {
+    model.CurOpt.WeldThreshold = 9;
+    view.messages.clear();
+    EXPECT_EQ(model.ReadWeldThreshold(c.typed), c.shown) << c.typed;
+    EXPECT_EQ(model.CurOpt.WeldThreshold, c.stored) << c.typed;
+    const std::vector<std::string> told =
+        c.shown ? std::vector<std::string>{} : std::vector<std::string>{"該当する鉄筋径が登録されていません。"};
+    EXPECT_EQ(view.messages, told) << c.typed;
+  }
+}
+
 TEST_F(EntryFieldRules, FloorsComeFromTheListTopFloorFirst) {
   // Seven floors: item 0 is floor 7, item 5 floor 2.
   const std::string second = FloorNames[2].str();

@@ -503,6 +503,81 @@ TEST_F(EasyTateguWindowTest, CellsAreCheckedWhereTheyAreTyped) {
   EXPECT_EQ(stored[0].Places, 2);
 }
 
+// A diameter cell entered by Tab or Shift+Tab has its "D" selected, so 16
+// typed there was kept as "16" and saved as no bar. A size typed over the
+// "D" or after it is shown by its name; a text that names no bar is told and
+// stays to be mended, as the window's other cells are.
+TEST_F(EasyTateguWindowTest, ASizeTypedIntoABarCellByTabOrEnterIsKeptOrRefusedAloud) {
+  WritePickSources();  // W1 brings D13 with 2 bars in each direction
+  Show([&](TEasyTategu& f) {
+    driver.ClickItem(f.lbTateguName, 0);
+    driver.ClickItem(f.lbTateguWall, 0);
+    Enter(f, 3, 1, "1");
+    Enter(f, 4, 1, "1");
+    ASSERT_EQ(f.Model.DataRows(), 1);
+
+    driver.ClickCell(f.sgrEasyTategu, 5, 1);
+    driver.Click(f.Memo1);
+    driver.PressKey(f.Memo1, ui::VK_TAB);
+    ASSERT_EQ(f.ActiveControl(), &f.sgrEasyTategu);
+    driver.Type(f.sgrEasyTategu, "16");  // over the selected D13
+    driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);
+    EXPECT_EQ(Cell(f, 5, 1), "D16");
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 6);
+
+    driver.ClickCell(f.sgrEasyTategu, 7, 1);
+    driver.PressKey(f.sgrEasyTategu, ui::VK_TAB);  // out to the floor box
+    ASSERT_TRUE(f.cbTateguKai.Focused());
+    driver.PressKey(f.cbTateguKai, ui::VK_TAB, ui::ssShift);
+    ASSERT_EQ(f.ActiveControl(), &f.sgrEasyTategu);  // its cell editor holds the keys
+    driver.Type(f.sgrEasyTategu, "10");
+    driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);
+    EXPECT_EQ(Cell(f, 7, 1), "D10");
+
+    driver.ClickCell(f.sgrEasyTategu, 8, 1);
+    driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);  // Enter on to 【斜】径
+    ASSERT_EQ(f.sgrEasyTategu.Col(), 9);
+    driver.Type(f.sgrEasyTategu, "D19");
+    driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);
+    EXPECT_EQ(Cell(f, 9, 1), "D19");
+    EXPECT_EQ(driver.Boxes().size(), 0u);
+
+    driver.Answer(ui::mrOk, "No1の【縦】径 \"X5\"：該当する鉄筋径が登録されていません。");
+    Enter(f, 5, 1, "X5");
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(Cell(f, 5, 1), "X5");
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 5);  // left to be mended
+    Enter(f, 5, 1, "13");
+    EXPECT_EQ(Cell(f, 5, 1), "D13");
+  });
+  const auto stored = ReadEasyTateguFile(workDir, 1);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Vertical.Bar1, 2);    // D13
+  EXPECT_EQ(stored[0].Horizontal.Bar1, 1);  // D10
+  EXPECT_EQ(stored[0].Diagonal.Bar1, 4);    // D19
+  EXPECT_EQ(stored[0].Diagonal.Count1, 2);
+}
+
+// A hand-edited row still showing a text that names no bar is refused at the
+// save, not stored as no bar.
+TEST_F(EasyTateguWindowTest, ADiameterCellThatNamesNoBarIsNotSavedAsNone) {
+  EasyTateguRow row = InitEntryRow(1);
+  row[1] = "AW1";
+  row[2] = "W1";
+  row[3] = "1";
+  row[4] = "1";
+  row[7] = "13";
+  EXPECT_EQ(EasyTateguRecordOf(row, 1).Horizontal.Bar1, 2);
+  row[7] = "D13x";
+  try {
+    EasyTateguRecordOf(row, 1);
+    ADD_FAILURE() << "stored";
+  } catch (const EasyTateguError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "No1の【横】径 \"D13x\"：該当する鉄筋径が登録されていません。この階の建具一括入力は保存されていません。");
+  }
+}
+
 TEST_F(EasyTateguWindowTest, PrintsThirtyRowsToAPageAndItsPicture) {
   std::vector<TEasyTateguRec> recs;
   for (int i = 1; i <= 31; ++i) recs.push_back(Rec("A" + std::to_string(i)));

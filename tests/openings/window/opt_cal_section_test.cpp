@@ -64,13 +64,23 @@ TEST_F(OptCalSectionTest, BarListCells) {
     };
     // D13 is bar row 2, D16 row 3.
     for (const Diameter& d : {Diameter{"D13.D16", "D13.D16", 2, 3}, Diameter{"D13.16", "D13.D16", 2, 3},
-                              Diameter{"X.D16", "D", 0, 0}, Diameter{"D13", "D13", 2, 0}}) {
+                              Diameter{"13", "D13", 2, 0},  // typed over the box's text
+                              Diameter{"D13", "D13", 2, 0}}) {
       ListCell(f, 1, 1, d.text);
       EXPECT_EQ(f.sgrListEdit.Cells(1, 1), d.shown) << d.text;
       EXPECT_EQ(f.Model.StepKindWork.Bars[0].Bar1, d.bar1) << d.text;
       EXPECT_EQ(f.Model.StepKindWork.Bars[0].Bar2, d.bar2) << d.text;
     }
     EXPECT_EQ(f.ListCol, 2);  // Enter moves one column right
+    // A size that names no bar, which once emptied the row without a word:
+    // told, the box shows the sizes kept and stays on the cell.
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+    ListCell(f, 1, 1, "X.D16");
+    EXPECT_EQ(f.edStepList.Text(), "D13");
+    EXPECT_EQ(f.sgrListEdit.Cells(1, 1), "D13");
+    EXPECT_EQ(f.Model.StepKindWork.Bars[0].Bar1, 2);
+    EXPECT_EQ(f.ListCol, 1);
+    ListCell(f, 1, 1, "D13");
 
     // Two bars, counts (row 4 is counted by default).
     ListCell(f, 1, 4, "D13.D16");

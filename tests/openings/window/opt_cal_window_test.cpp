@@ -145,6 +145,64 @@ TEST_F(OptCalWindowTest, EnterSelectsTheNextHeadFieldSoTypingReplacesIt) {
   });
 }
 
+// Tab selected 圧's "D", so 13 typed over it was lost without a word. By
+// every route into 圧 a typed size is kept: after the "D" (Enter), over the
+// selected text (Tab, Shift+Tab) or where a click put the caret; a text that
+// names no bar is refused aloud and 圧 shows the bar kept.
+TEST_F(OptCalWindowTest, ASizeTypedInto圧ByTabOrEnterIsKeptOrRefusedAloud) {
+  Show([&](TOptCal& f) {
+    Confirm(f.edName, "N1");
+    Confirm(f.edyocho, "5");  // Enter from 余: the caret after the "D"
+    ASSERT_TRUE(f.edGas.Focused());
+    driver.Type(f.edGas, "13");
+    driver.PressKey(f.edGas, ui::VK_RETURN);
+    EXPECT_EQ(f.Model.CurOpt.WeldThreshold, 2);
+    EXPECT_TRUE(f.edMemo.Focused());
+
+    struct Step {
+      const char* route;
+      ui::TWinControl* from;  // Tab (or Shift+Tab) from here; nullptr: a click
+      bool back;
+      const char* typed;
+      std::int32_t stored;
+      const char* shown;
+    };
+    const Step steps[] = {
+        {"Tab from 余, 16 over D13", &f.edyocho, false, "16", 3, "D16"},
+        {"Shift+Tab from メモ, D over D16", &f.edMemo, true, "D", 0, "D"},
+        {"a click, 13 after D", nullptr, false, "13", 2, "D13"},
+        {"Tab from 余, 10 over D13", &f.edyocho, false, "10", 1, "D10"},
+    };
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.route);
+      if (s.from != nullptr) {
+        driver.Click(*s.from);
+        driver.PressKey(*s.from, ui::VK_TAB, s.back ? ui::TShiftState(ui::ssShift) : ui::TShiftState(0));
+        ASSERT_TRUE(f.edGas.Focused());
+        EXPECT_EQ(f.edGas.SelText(), f.edGas.Text());
+      } else {
+        driver.Click(f.edGas);
+      }
+      driver.Type(f.edGas, s.typed);
+      driver.PressKey(f.edGas, ui::VK_RETURN);
+      EXPECT_EQ(f.Model.CurOpt.WeldThreshold, s.stored);
+      EXPECT_EQ(f.edGas.Text(), s.shown);
+    }
+    EXPECT_EQ(driver.Boxes().size(), 0u);
+
+    // Typed over the selection, a text that names no bar: refused aloud, D10 kept.
+    driver.Click(f.edyocho);
+    driver.PressKey(f.edyocho, ui::VK_TAB);
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+    driver.Type(f.edGas, "x");
+    driver.PressKey(f.edGas, ui::VK_RETURN);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(f.Model.CurOpt.WeldThreshold, 1);
+    EXPECT_EQ(f.edGas.Text(), "D10");
+    EXPECT_TRUE(f.edGas.Focused());
+  });
+}
+
 // Stair entry A = 1.2, B = 3.5, 定着 40, 圧接 D13: a D13 bar of length B with
 // 定 2 and 本数 A/0.2. The window counts as the calculation does, from the
 // text 1.200: 1.200 / 0.2 = 6 bars (float32 1.2 / 0.2 is 6.0000002, 7 bars).
@@ -177,6 +235,11 @@ TEST_F(OptCalWindowTest, RebarRowCountsBarsAsTheCalculationAndTakesATypedBarName
     EXPECT_EQ(f.Model.CurOpt.RebarRows[1].Bar, 0);
     EXPECT_EQ(EditCol, 1);
     EXPECT_EQ(EditRow, 2);
+    EXPECT_EQ(editor.Text(), "D");  // what the row keeps, the caret after it
+    driver.Type(editor, "13");
+    driver.PressKey(editor, ui::VK_RETURN);
+    EXPECT_EQ(f.Model.CurOpt.RebarRows[1].Bar, 2);
+    EXPECT_EQ(f.sgrIronCal.Cells(1, 2), "D13");
 
     EnterCell(f, kGridRebar, 2, 1, "B");
     EnterCell(f, kGridRebar, 3, 1, "2");

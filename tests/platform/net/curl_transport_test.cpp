@@ -106,6 +106,7 @@ TEST_F(CurlTransportTest, EveryFailureIsReportedWithoutABody) {
 // Sites that answer with anything but a sound reply: each failure names its
 // cause in Japanese, never libcurl's English text.
 TEST_F(CurlTransportTest, AHostileReplyIsToldByItsCause) {
+  using namespace std::string_literals;  // the literal's own length, its NUL inside
   std::string manyHeaders = "HTTP/1.0 200 OK\r\n";
   for (int i = 0; i < 4000; ++i) manyHeaders += "X-H" + std::to_string(i) + ": " + std::string(90, 'a') + "\r\n";
   manyHeaders += "\r\nbody";
@@ -115,7 +116,7 @@ TEST_F(CurlTransportTest, AHostileReplyIsToldByItsCause) {
     std::string error;
   } cases[] = {
       {"not HTTP", "hello there\r\n\r\n", "サイトの応答が壊れています。"},
-      {"a NUL in a header", std::string("HTTP/1.0 200 OK\r\nX-A: a\0b\r\n\r\nbody", 35), "サイトの応答が壊れています。"},
+      {"a NUL in a header", "HTTP/1.0 200 OK\r\nX-A: a\0b\r\n\r\nbody"s, "サイトの応答が壊れています。"},
       {"a bad length", "HTTP/1.0 200 OK\r\nContent-Length: -5\r\n\r\nabc", "サイトの応答が壊れています。"},
       {"one 2 MB header line", "HTTP/1.0 200 OK\r\nX-Big: " + std::string(2 << 20, 'a') + "\r\n\r\nbody",
        "応答のヘッダーが大きすぎます。"},

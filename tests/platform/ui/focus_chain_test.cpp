@@ -112,5 +112,31 @@ TEST(FocusChain, FocusByKeyOrProgramSelectsTheTextAClickDoesNot) {
   EXPECT_EQ(form.edOutside.SelLength(), 0);
 }
 
+// The focus that comes back with its window finds the edit as it was left:
+// a part of its text selected stays selected, so that what is typed next
+// replaces only that part. The part is chosen while the window is in the
+// background (a handler placing the caret as a window behind a message box
+// does), so the edit first hears of the focus when its window comes back.
+TEST(FocusChain, APartialSelectionSurvivesLeavingTheWindowAndComingBack) {
+  testing::UiDriver driver;
+  TChainForm form;
+  TChainForm other;
+  form.Show();
+  form.edOuter.SetText("D1316");
+  driver.Click(form.edInner);
+  other.Show();
+  driver.Activate(other);
+  driver.Click(other.edInner);
+  form.edOuter.SetFocus();
+  form.edOuter.SetSelStart(3);
+  form.edOuter.SetSelLength(2);
+  driver.Activate(form);
+  ASSERT_TRUE(form.edOuter.Focused());
+  EXPECT_EQ(form.edOuter.SelStart(), 3);
+  EXPECT_EQ(form.edOuter.SelText(), "16");
+  driver.Type(form.edOuter, "9");
+  EXPECT_EQ(form.edOuter.Text(), "D139");
+}
+
 }  // namespace
 }  // namespace vorn::platform::ui

@@ -46,8 +46,17 @@ TEST_F(ShiyoHokyoFormTest, EntriesGoIntoTheShownSpecificationAndAreSavedWithIt) 
       driver.Answer(ui::mrOk, "ゼロによる除算はできません");
       EnterCell(d.sgrHokyoF2, 2, "35d/0");
       EXPECT_EQ(d.sgrHokyoF2.Cells(1, 2), "");
+      // A size typed over the cell's "D" is kept; a text that names no bar,
+      // which once emptied the row without a word, is told, and the cell
+      // shows the sizes kept with the cursor on it.
+      EnterCell(d.sgrHokyoF2, 4, "13");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 4), "D13");
+      EXPECT_EQ(ShiyoFgHokyo[1].VertB2.Dia1, 2);
+      driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
       EnterCell(d.sgrHokyoF2, 4, "X");
-      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 4), "D");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 4), "D13");
+      EXPECT_EQ(ShiyoFgHokyo[1].VertB2.Dia1, 2);
+      EXPECT_EQ(d.sgrHokyoF2.Row(), 4);
 
       Bound(d.edHokyo12, "0.7");
       EXPECT_EQ(d.edHokyo21.Text(), "0.7");

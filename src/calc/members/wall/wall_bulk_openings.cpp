@@ -54,8 +54,17 @@ void BulkOpenings_Pass(std::vector<std::string>& unlisted) {
   TLineMemberWork& l = LineWork();
   const std::int32_t f = ws.CalcFloor;
   const std::vector<TEasyTateguRec> records = ReadEasyTateguFile(ws.WorkDir, f);
+  // A row the window would have refused (a file edited by hand) is left out:
+  // a negative count of places or bars would add to the wall instead of
+  // taking from it. The rows left out are told together, once.
+  std::string refused;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const TEasyTateguRec& rec = records[i];
+    const std::vector<std::string> problems = EasyRecordProblems(rec, static_cast<int>(i + 1));
+    if (!problems.empty()) {
+      for (const std::string& problem : problems) refused += "\r\n" + problem;
+      continue;
+    }
     ws.WallRunElem = static_cast<std::int32_t>(i);
     w.BelowSLDepth = 0;
     w.BelowSLVolume = 0;
@@ -66,11 +75,6 @@ void BulkOpenings_Pass(std::vector<std::string>& unlisted) {
     TWallOpeningEntry entry;
     entry.Name = rec.Name.view();
     entry.Position = BulkPosition_Of(rec.Position.view());
-    if (entry.Position < 0) {
-      CalcInform(FloorNames[f].str() + "：建具一括入力 No" + std::to_string(i + 1) + " (" + rec.Wall.str() +
-                 ") の建具位置 \"" + rec.Position.str() + "\" が正しくありません。位置 0 として計算します。");
-      entry.Position = 0;
-    }
     w.WallOpeningList.assign(1, entry);
 
     if (!WallLst_Load()) {
@@ -95,6 +99,7 @@ void BulkOpenings_Pass(std::vector<std::string>& unlisted) {
     if (ZatsuCode_Of(ws.CurMemberName.view()) > 0) BulkOpeningZatsu_Commit(static_cast<std::int32_t>(i), rec.Name.view());
     else BulkOpening_Commit(static_cast<std::int32_t>(i), rec.Name.view());
   }
+  if (!refused.empty()) CalcInform(FloorNames[f].str() + "：建具一括入力の次の行は計算しません。" + refused);
 }
 
 void BulkOpeningBars_Calc(const TEasyTateguRec& rec) {

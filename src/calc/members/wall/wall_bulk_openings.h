@@ -13,7 +13,8 @@ namespace vorn {
 
 // Computes and files every bulk record of the calculation floor. Records
 // whose wall the list does not hold are not computed; their wall names are
-// added to `unlisted` (once each).
+// added to `unlisted` (once each). Records the window would have refused
+// where they were typed are left out and told together.
 void BulkOpenings_Pass(std::vector<std::string>& unlisted);
 
 // The concrete and formwork lines of the bulk record in hand (its opening is

@@ -4,9 +4,11 @@
 
 #include "app/input_checks.h"
 #include "app/number_format.h"
+#include "app/typed_bar_name.h"
 #include "composite/composite_bar_rows.h"
 #include "composite/rule_files.h"
 #include "composite/window/edit/mashi_range.h"
+#include "openings/bar_pair_text.h"
 #include "openings/cell_numbers.h"
 
 namespace vorn {
@@ -345,6 +347,8 @@ std::string CheckMashiPanel(TMashiPanel& p, TMashiconRec& w, TSectionRead which)
     if (!SectionRead(p, kind, which)) continue;
     TBarSection& s = SectionOfKind(p, kind);
     if (!(kind == kHoopKind && p.HoopSameAsStirrup)) {
+      // A size that names no bar would leave the section without its bars.
+      if (NamesNoBar(s.Kei.Text)) return "\"" + s.Kei.Text + "\"：" + kBarNotRegistered;
       // The count is read with the sizes the section then has.
       ParseBarSizes(s.Kei.Text, kind, trial);
       if (std::optional<std::string> bad = NotWholeCountPitchPart(s.Honsu.Text, kind, trial))

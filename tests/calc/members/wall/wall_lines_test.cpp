@@ -114,23 +114,6 @@ TEST_F(WallLinesTest, PositionOfABulkRecordIsOneHexadecimalDigit) {
   for (const Case& c : cases) EXPECT_EQ(BulkPosition_Of(c.text), c.value) << c.text;
 }
 
-TEST_F(WallLinesTest, BulkRecordWithABadPositionIsNamedAndTakenAtPositionZero) {
-  LoadFloors();
-  TEasyTateguRec rec{};
-  rec.Name = "AW1";
-  rec.Wall = "W1";
-  rec.Position = "Z";
-  rec.Places = 2;
-  rec.DeductConcrete = 1;
-  WriteEasyTateguFile(dir.path(), 2, {rec});
-  Pass(2);
-  ASSERT_EQ(dialog.told.size(), 1u);
-  EXPECT_EQ(dialog.told[0], "1F：建具一括入力 No1 (W1) の建具位置 \"Z\" が正しくありません。位置 0 として計算します。");
-  ASSERT_EQ(ws->CalcLineList.Count(), 2u);
-  EXPECT_EQ(ws->CalcLineList[1].ConQty.str(), "=-0.27*2");
-  EXPECT_EQ(ws->CalcLineList[1].ConResult.str(), "-0.54");
-}
-
 TEST_F(WallLinesTest, WallsThatCannotBeComputedAsDrawnAreNamed) {
   // W1 given a height of 0 at both ends; W9 on X1 is in no list, nor is the
   // bulk record's W8.

@@ -2,6 +2,7 @@
 // with its openings, the bulk openings, the totals by name, the connection
 // areas the girder pass deducts, and the wall files of the floor.
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -131,9 +132,9 @@ TEST_F(WallPassTest, OpeningsTakingMoreThanTheWallAreToldAndTheTotalsHeldAtZero)
   const Case cases[] = {
       // 3.60 - 0.27 = 3.33 and 48.00 - 3.60 = 44.40: the wall holds its opening.
       {"a bulk row the wall holds", nullptr, 1, "3.33", "44.40", {}},
-      // 3.60 - 999 * 0.27 = 3.60 - 269.73 = -266.13; 48.00 - 999 * 3.60 = -3548.40.
-      {"a bulk row of 999 places", nullptr, 999, "0.00", "0.00",
-       {"壁 W1 ", "コンクリート Fc21: -266.13", "型枠 普通型枠: -3548.40"}},
+      // 3.60 - 100 * 0.27 = 3.60 - 27.00 = -23.40; 48.00 - 100 * 3.60 = -312.00.
+      {"a bulk row of 100 places", nullptr, 100, "0.00", "0.00",
+       {"壁 W1 ", "コンクリート Fc21: -23.40", "型枠 普通型枠: -312.00"}},
       // BIG 9.00 x 3.00 on the 8.00 x 3.00 wall: 3.60 - 9.00*3.00*0.150 = 3.60 - 4.05 = -0.45;
       // 48.00 - 9.00*3.00*2 = 48.00 - 54.00 = -6.00.
       {"an opening wider than its wall", "BIG", 0, "0.00", "0.00",
@@ -175,6 +176,96 @@ TEST_F(WallPassTest, OpeningsTakingMoreThanTheWallAreToldAndTheTotalsHeldAtZero)
     EXPECT_EQ(level2, std::vector<std::string>{c.concrete});
     TearDown();
   }
+}
+
+// A bulk file edited by hand, read unchecked: -1 place added an opening to
+// W1 (3.60 + 0.27 = 3.87 m3), the most negative count some 580 million m3,
+// and a count of -1 bars was told as openings taking more than the wall.
+// Such a row is left out and told once with the window's own words.
+TEST_F(WallPassTest, BulkRowsTheWindowRefusesAreLeftOutAndToldOnceNotAddedToTheWall) {
+  struct Case {
+    const char* why;
+    std::int32_t places;
+    const char* position;
+    std::int32_t vertical1, diagonal2;  // counts of D13 and D10
+    const char* told;                   // the line naming the row, or none: computed
+  };
+  const Case cases[] = {
+      {"-1 place", -1, "2", 2, 0, "No1の箇所数 \"-1\" は 1 から 100 までの整数で入力してください。"},
+      {"the most negative count", INT32_MIN, "2", 2, 0,
+       "No1の箇所数 \"-2147483648\" は 1 から 100 までの整数で入力してください。"},
+      {"no place", 0, "2", 2, 0, "No1の箇所数 \"0\" は 1 から 100 までの整数で入力してください。"},
+      {"101 places", 101, "2", 2, 0, "No1の箇所数 \"101\" は 1 から 100 までの整数で入力してください。"},
+      {"position 0", 1, "0", 2, 0, "No1の建具位置 \"0\" は 1～9、A～F のいずれか一文字で入力してください。"},
+      {"position G", 1, "G", 2, 0, "No1の建具位置 \"G\" は 1～9、A～F のいずれか一文字で入力してください。"},
+      {"no position", 1, "", 2, 0, "No1の建具位置 \"\" は 1～9、A～F のいずれか一文字で入力してください。"},
+      {"-1 vertical bar", 1, "2", -1, 0, "No1の【縦】総本数 \"本-1\" は 0 以上の整数で入力してください。"},
+      {"-1 second diagonal bar", 1, "2", 2, -1,
+       "No1の【斜】総本数 \"本2.-1\" は 0 以上の整数で入力してください。"},
+      // The edges the window takes: computed, nothing told.
+      {"1 place", 1, "1", 0, 0, nullptr},
+      {"position F", 1, "F", 2, 0, nullptr},
+      {"position f, taken as F", 1, "f", 2, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    SetUp();
+    dialog.told.clear();
+    LoadFloors();
+    TEasyTateguRec rec{};
+    rec.Name = "AW1";
+    rec.Wall = "W1";
+    rec.Position = c.position;
+    rec.Places = c.places;
+    rec.Vertical = {2, 0, c.vertical1, 0};  // D13
+    rec.Diagonal = {2, 1, 2, c.diagonal2};  // D13 and D10
+    rec.DeductConcrete = rec.DeductFormwork = 1;
+    WriteEasyTateguFile(dir.path(), 2, {rec});
+    Pass(2);
+    ASSERT_EQ(ws->BuzaiList.Count(), 1u);
+    if (c.told != nullptr) {
+      // The wall alone: 8.00 * 3.00 * 0.150 = 3.60 m3, 8.00 * 3.00 * 2 = 48.00 m2.
+      EXPECT_EQ(ws->CalcLineList.Count(), 1u);
+      EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), "3.60");
+      EXPECT_EQ(ws->BuzaiList[0].KataTotal[0].str(), "48.00");
+      ASSERT_EQ(dialog.told.size(), 1u);
+      EXPECT_EQ(dialog.told[0], std::string("1F：建具一括入力の次の行は計算しません。\r\n") + c.told);
+    } else {
+      // 3.60 - 0.27 = 3.33 m3 with the one opening.
+      EXPECT_EQ(ws->CalcLineList.Count(), 2u);
+      EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), "3.33");
+      EXPECT_TRUE(dialog.told.empty()) << dialog.told.front();
+    }
+    TearDown();
+  }
+}
+
+// Several rows left out are told in one message, each with its number; the
+// rows between them are computed.
+TEST_F(WallPassTest, BulkRowsLeftOutAreToldTogetherAndTheOthersComputed) {
+  LoadFloors();
+  std::vector<TEasyTateguRec> rows(3);
+  for (TEasyTateguRec& rec : rows) {
+    rec.Name = "AW1";
+    rec.Wall = "W1";
+    rec.Position = "2";
+    rec.Places = 1;
+    rec.DeductConcrete = 1;
+  }
+  rows[0].Places = -1;
+  rows[2].Position = "Z";
+  rows[2].Places = 200;
+  WriteEasyTateguFile(dir.path(), 2, rows);
+  Pass(2);
+  ASSERT_EQ(dialog.told.size(), 1u);
+  EXPECT_EQ(dialog.told[0],
+            "1F：建具一括入力の次の行は計算しません。"
+            "\r\nNo1の箇所数 \"-1\" は 1 から 100 までの整数で入力してください。"
+            "\r\nNo3の箇所数 \"200\" は 1 から 100 までの整数で入力してください。"
+            "\r\nNo3の建具位置 \"Z\" は 1～9、A～F のいずれか一文字で入力してください。");
+  ASSERT_EQ(ws->CalcLineList.Count(), 2u);
+  EXPECT_EQ(Block(1).Heading.str(), "建具一括入力　　No2   AW1");
+  EXPECT_EQ(ws->BuzaiList[0].ConTotal[0].str(), "3.33");  // 3.60 - 0.27
 }
 
 TEST_F(WallPassTest, TwoWallsOfOneNameShareATotalsRecord) {
