@@ -92,6 +92,9 @@ std::string EasyCountProblem(const std::string& diameters, const std::string& co
                              const char* column);
 // The count column's name for the column index 6, 8 or 10 (empty otherwise).
 const char* EasyCountColumn(int col);
+// A position cell as it is kept: without blanks around it, a lower-case
+// a ... f as its capital (the close check and the calculation read capitals).
+std::string EasyPositionText(const std::string& cell);
 // What is wrong with a position cell (one character 1 ... 9 or A ... F,
 // a lower-case letter taken as its capital), or empty.
 std::string EasyPositionProblem(const std::string& cell, int number);
