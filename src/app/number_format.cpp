@@ -236,6 +236,11 @@ std::string Num_Str3(float x) { return MemoizedText<ThreeDecimals>(x); }
 std::string Num_Str3D(double x) { return FixedText(x, 3); }
 std::string Num_Str5(float x) { return FixedText(x, 5); }
 
+std::string MultiplierText(float x) {
+  const std::string t = Num_Str3(x);
+  return t.find(".000") != std::string::npos ? Num_Str0(x) : t;
+}
+
 std::string Num_Str3Trim(float x) {
   std::string t = FixedText(x, 3);
   // Only the plain form has decimals to trim; an exponent form keeps its digits.

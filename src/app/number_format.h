@@ -37,6 +37,9 @@ std::string Num_Str3(float x);      // 3 decimals
 std::string Num_Str3D(double x);    // 3 decimals of a float64
 std::string Num_Str3Trim(float x);  // 3 decimals without trailing zeros and point
 std::string Num_Str5(float x);      // 5 decimals
+// A multiplier or bar count as a quantity writes it behind a length or a
+// formula: 3 decimals, or none when the 3-decimal text holds ".000".
+std::string MultiplierText(float x);
 // `decimals` decimals with "," between thousands ("12,345.68"), at most 10
 // significant digits, as the report pages show quantities; more than 10
 // integer digits give the exponent form of FixedText.

@@ -1,13 +1,16 @@
 #include "lists/add_parts.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "app/formula.h"
+#include "app/formula_groups.h"
+#include "app/formula_letters.h"
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/term_pieces.h"
+#include "lists/add_part_quantity.h"
 #include "lists/bar_cell_input.h"
 #include "lists/cell_editor_placement.h"
 #include "platform/text/cp932.h"
@@ -106,19 +109,6 @@ bool LetterAllowed(std::int32_t kind, std::int32_t grid, char c) {
   return letters.find(upper) != std::string_view::npos;
 }
 
-// Evaluates one text of a result: false when it does not read or divides by
-// zero. An empty text is 0, as the evaluator gives it.
-bool EvalPart(TFormula& formula, const std::string& text, double& value) {
-  try {
-    formula.SetText(text);
-  } catch (const TEEvaluateError&) {
-    return false;
-  }
-  if (formula.HasError() && !text.empty()) return false;
-  value = formula.HasError() ? 0.0 : formula.Value;
-  return true;
-}
-
 // The kind typed in column 1 of the concrete or formwork grid: 1..count, else "*".
 std::string KindText(const std::string& text, std::int32_t count) {
   std::int32_t value = 0;
@@ -211,27 +201,43 @@ void CalcAddResult(TMemberLists& m, TListView& view, std::int32_t grid, std::int
   if (!AddLinesOf(m, grid, l) || line < 0 || line >= kAddRows) return;
   const char* name = AddGridName(grid);
   const std::int32_t row = line + 1;
-  std::string f = view.CellText(name, 2, row);
-  std::string x = view.CellText(name, 3, row);
+  const std::string f = view.CellText(name, 2, row);
+  const std::string x = view.CellText(name, 3, row);
   auto noResult = [&] {
     view.SetCell(name, kResultCol, row, kNoResult);
     l.result[line] = 0.0f;
   };
   if (HasDimensionLetter(f) || HasDimensionLetter(x)) return noResult();
-  TFormula formula;
-  if (grid == kAddGridRebar) {
-    formula.SetVariable("t", AddRebarDiaMm(m, line) / 1000.0);
-    f = ReplaceSingleByte(f, 'd', "*t");
-    x = ReplaceSingleByte(x, 'd', "*t");
-  }
+  // The figure the calculation makes of the line for one member placed once.
   // A stored text that no longer reads (a symbol that reads 0 under a
   // division, say) shows no result instead of stopping the display.
-  double fv = 0.0, xv = 0.0;
-  if (!EvalPart(formula, f, fv) || !EvalPart(formula, x, xv)) return noResult();
-  if (fv * xv > 9999999.0) view.ShowMessage("値が大きすぎます。結果の値は9999999まで有効です。");
-  const float result = static_cast<float>(fv) * static_cast<float>(xv);
-  view.SetCell(name, kResultCol, row, grid == kAddGridRebar ? Num_Str2(result) : Num_Str3(result));
-  l.result[line] = result;
+  TFormula formula;
+  const TFormulaValue value = [&formula](std::string_view text, std::string_view) {
+    return FormulaTextValue(formula, text);
+  };
+  constexpr std::int32_t kPlacedOnce = 1;
+  TAddFigure figure;
+  try {
+    if (grid == kAddGridRebar) {
+      // Lengths in diameters ("40d") become metres piece by piece, as the
+      // calculation writes them out.
+      const std::int32_t d = AddRebarDiaMm(m, line);
+      formula.SetVariable("t", d / 1000.0);
+      auto pieces = [&](const std::string& text) {
+        return ReplacePieces(text, kAddPieceSeparators,
+                             [&](std::string_view piece) { return DiameterPiece(piece, d, value); });
+      };
+      const double length = value(Formula_ReplaceChar(pieces(f), "d", "*t"), f);
+      figure = AddRebarFigure(length, value(pieces(x), x), x, kPlacedOnce, f, value);
+    } else {
+      figure = AddVolumeFigure(f, static_cast<float>(value(x, x)), kPlacedOnce, f, value);
+    }
+  } catch (const TEEvaluateError&) {
+    return noResult();
+  }
+  if (figure.Result > 9999999.0f) view.ShowMessage("値が大きすぎます。結果の値は9999999まで有効です。");
+  view.SetCell(name, kResultCol, row, grid == kAddGridRebar ? Num_Str2(figure.Result) : Num_Str3(figure.Result));
+  l.result[line] = figure.Result;
 }
 
 std::string SpecSymbolAsOne(const TAddPartState& state, const std::string& token) {

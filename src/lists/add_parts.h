@@ -46,8 +46,9 @@ void ShowAddParts(TMemberLists& m, TListView& view);
 void ShowAddRow(TMemberLists& m, TListView& view, std::int32_t line);
 
 // Computes the result of a line from the texts of its row, shows it and
-// stores it. A text with a dimension letter, or one that does not read or
-// divides by zero, gives "##.##" and 0.
+// stores it: the figure the calculation makes of the line for one member
+// placed once (add_part_quantity.h). A text with a dimension letter, or one
+// that does not read or divides by zero, gives "##.##" and 0.
 void CalcAddResult(TMemberLists& m, TListView& view, std::int32_t grid, std::int32_t line);
 
 // The typed formula or multiplier checked for the page (symbols of the

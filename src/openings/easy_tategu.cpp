@@ -103,11 +103,16 @@ const char* EasyDiameterColumn(int col) {
   }
 }
 
+std::string EasyPositionText(const std::string& cell) {
+  std::string t = TrimBlanks(cell);
+  if (t.size() == 1 && t[0] >= 'a' && t[0] <= 'f') t[0] = static_cast<char>(t[0] - 'a' + 'A');
+  return t;
+}
+
 std::string EasyPositionProblem(const std::string& cell, int number) {
-  const std::string t = TrimBlanks(cell);
-  if (t.size() == 1 && IsPositionCode(static_cast<char>(t[0] >= 'a' && t[0] <= 'f' ? t[0] - 'a' + 'A' : t[0])))
-    return {};
-  return EasyCellName(number, "建具位置") + " \"" + t + "\" は 1～9、A～F のいずれか一文字で入力してください。";
+  if (const std::string t = EasyPositionText(cell); t.size() == 1 && IsPositionCode(t[0])) return {};
+  return EasyCellName(number, "建具位置") + " \"" + TrimBlanks(cell) +
+         "\" は 1～9、A～F のいずれか一文字で入力してください。";
 }
 
 std::vector<std::string> EasyRecordProblems(const TEasyTateguRec& rec, int number) {

@@ -97,6 +97,9 @@ const char* EasyCountColumn(int col);
 std::string EasyDiameterProblem(const std::string& cell, int number, const char* column);
 // The diameter column's name for the column index 5, 7 or 9 (empty otherwise).
 const char* EasyDiameterColumn(int col);
+// A position cell as it is kept: without blanks around it, a lower-case
+// a ... f as its capital (the close check and the calculation read capitals).
+std::string EasyPositionText(const std::string& cell);
 // What is wrong with a position cell (one character 1 ... 9 or A ... F,
 // a lower-case letter taken as its capital), or empty.
 std::string EasyPositionProblem(const std::string& cell, int number);

@@ -16,13 +16,10 @@ constexpr int kMultipliers[15][3] = {{1, 1, 1}, {2, 1, 2}, {1, 1, 1}, {1, 2, 2},
 
 // Position code 1 ... 15 of the trimmed text; 0 for none.
 int PositionCode(const std::string& position) {
-  const std::string t = TrimBlanks(position);
+  const std::string t = EasyPositionText(position);
   if (t.empty()) return 0;
   if (t[0] >= '1' && t[0] <= '9') return t[0] - '0';
-  if (t.size() == 1) {
-    const char u = static_cast<char>(t[0] >= 'a' && t[0] <= 'f' ? t[0] - 'a' + 'A' : t[0]);
-    if (u >= 'A' && u <= 'F') return 10 + (u - 'A');
-  }
+  if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'F') return 10 + (t[0] - 'A');
   return 0;
 }
 
@@ -149,6 +146,9 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
           result.PadPanel = 0;
           return result;
         }
+        // Kept as the pad writes it ("a" as "A"), so that the save, the close
+        // check and the calculation read the position that was accepted.
+        t = EasyPositionText(t);
       }
       result.PadPanel = PositionCode(t);
       // An empty position applies the last multipliers again.

@@ -6,7 +6,6 @@
 #include "app/formula_letters.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
-#include "app/rounding.h"
 #include "calc/core/bar_counts.h"
 #include "calc/core/bar_length_formula.h"
 #include "calc/core/calc_errors.h"
@@ -18,6 +17,7 @@
 #include "calc/core/kikaku_find.h"
 #include "calc/core/list_cache.h"
 #include "calc/core/section_kind.h"
+#include "lists/add_part_quantity.h"
 
 namespace vorn {
 
@@ -60,13 +60,6 @@ std::string PutAddVariables(std::string s, const AddVariable* vars, int count) {
   return s;
 }
 
-// A multiplier as written behind a formula: 3 decimals, none when whole.
-std::string MultiplierText(float m) {
-  std::string t = Num_Str3(m);
-  if (ContainsText(t, ".000")) t = Num_Str0(m);
-  return t;
-}
-
 void EvalAddLines(bool concrete) {
   TCalcWorkspace& ws = CalcWork();
   const TLstAddPart& part = CurAddPartOf(ws);
@@ -78,14 +71,10 @@ void EvalAddLines(bool concrete) {
 
     const std::string f = AddFormula_SetVars(formula.view());
     const float m = static_cast<float>(CalcFormulaValue(AddFormula_SetVars(times.view()), times.view()));
-    ShortString<100>& lineFormula = concrete ? line.AddConFormula[i] : line.AddKataFormula[i];
-    lineFormula = "(" + f + ")*" + MultiplierText(m);
-
-    const float v = Formula_EvalNested(lineFormula.view());
-    const std::string qty = Num_Str2(v) + "*" + std::to_string(ws.PlaceCount);
-    const float result = static_cast<float>(CalcFormulaValue(qty, formula.view()));
-    (concrete ? line.AddConResult[i] : line.AddKataResult[i]) = Num_Str2(result);
-    (concrete ? line.AddConQty[i] : line.AddKataQty[i]) = "=" + qty;
+    const TAddFigure figure = AddVolumeFigure(f, m, ws.PlaceCount, formula.view(), CalcFormulaValue);
+    (concrete ? line.AddConFormula[i] : line.AddKataFormula[i]) = figure.Formula;
+    (concrete ? line.AddConResult[i] : line.AddKataResult[i]) = Num_Str2(figure.Result);
+    (concrete ? line.AddConQty[i] : line.AddKataQty[i]) = "=" + figure.Qty;
     (concrete ? line.AddConKind[i] : line.AddKataKind[i]) = concrete ? part.ConKindNo[i] : part.FormKindNo[i];
     (concrete ? line.AddConName[i] : line.AddKataName[i]) = (concrete ? part.ConMemo[i] : part.FormMemo[i]).view();
   }
@@ -148,7 +137,7 @@ std::string AddFormula_SetVars(std::string_view text) {
 }
 
 std::string AddRebarFormula_Expand(std::string_view text, std::int32_t diameter) {
-  return AddFormula_SetVars(ReplaceTermPieces(text, "()*+-/{}", diameter, true));
+  return AddFormula_SetVars(ReplaceTermPieces(text, kAddPieceSeparators, diameter, true));
 }
 
 void EvalAddConcrete() { EvalAddLines(true); }
@@ -181,9 +170,8 @@ void EvalAddRebar() {
     const bool usesS = HasAnyLetter(formula, "sS");
     const bool numbersOnly = !usesL && !usesW && !usesH && !usesS;
 
-    // 3. The bar count; rounded up when it holds a member letter or "/".
+    // 3. The bar count (rounded up in step 9 where it divides or holds a member letter).
     const std::string_view countText = part.BarCount[i].view();
-    const bool roundUp = HasAnyLetter(countText, "lLwWhHCcGgAaBbsS/");
     const std::string count = AddRebarFormula_Expand(countText, d);
 
     // 4. The length with t = d / 1000 for every "d".
@@ -236,15 +224,12 @@ void EvalAddRebar() {
     // 7. The line shows the formula as written out, with its laps.
     line.AddBarFormula[i] = shown;
 
-    // 8. The bar count.
-    double a = CalcFormulaValue(count, countText);
-    if (roundUp && Frac(a) != 0) a = a > 0 ? static_cast<double>(Trunc(a) + 1) : static_cast<double>(Trunc(a) - 1);
-
-    // 9. Quantity and result.
-    const std::string qty = Num_Str2(static_cast<float>(r)) + "*" + MultiplierText(static_cast<float>(a)) + "*" +
-                            std::to_string(ws.PlaceCount);
-    line.AddBarResult[i] = Num_Str2(static_cast<float>(CalcFormulaValue(qty, formula)));
-    line.AddBarQty[i] = "=" + qty;
+    // 8, 9. The bar count, the quantity and the result.
+    const TAddFigure figure =
+        AddRebarFigure(r, CalcFormulaValue(count, countText), countText, ws.PlaceCount, formula, CalcFormulaValue);
+    const double a = figure.Count;
+    line.AddBarResult[i] = Num_Str2(figure.Result);
+    line.AddBarQty[i] = "=" + figure.Qty;
 
     // 10. Name.
     line.AddBarName[i] = part.BarMemo[i].view();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/number_format.h"
-#include "app/number_text_sum.h"
 #include "app/program_tables.h"
+#include "app/term_pieces.h"
 #include "calc/core/bar_length_memo.h"
 #include "calc/core/bar_length_value.h"
 #include "calc/core/calc_dialog.h"
@@ -24,18 +24,6 @@ namespace {
 constexpr std::string_view kTermSeparators = "#&()*+-/{}";
 constexpr int kMaxSymbolPasses = 100;
 constexpr std::size_t kSecondAlternativeBytes = 100;
-
-// The diameter in metres as the text the terms put in for "d"; the last
-// diameter's is kept, as bar after bar of one size asks for it.
-const std::string& DiameterMetres(std::int32_t diameter) {
-  thread_local std::int32_t last = 0;
-  thread_local std::string text = FloatText(0.0L);
-  if (diameter != last) {
-    text = FloatText(static_cast<long double>(diameter) / 1000.0L);
-    last = diameter;
-  }
-  return text;
-}
 
 // The member variables of the running kind put in as 2-decimal texts, the
 // first letter of each (either case) per round.
@@ -116,23 +104,9 @@ std::string LookupSpecSymbol(std::string_view piece, std::int32_t diameter) {
     }
   }
 
-  std::string s(piece);
-  const std::size_t d = FindLetterAnyCase(s, 'd');
-  if (d != std::string::npos) {
-    // A "d" with nothing before it stands for one diameter.
-    const std::string& metres = DiameterMetres(diameter);
-    double product = 0.0;
-    // "40d" is 40 times the diameter; other pieces go through the evaluator.
-    if (d != 0 && d + 1 == s.size() && ProductOfNumberTexts(std::string_view(s).substr(0, d), metres, product)) {
-      s = Num_Str2(static_cast<float>(product));
-    } else {
-      s.replace(d, 1, d == 0 ? metres : "*" + metres);
-      s = Num_Str2(static_cast<float>(TermTextValue(s, piece)));
-    }
-  }
-  const std::size_t m = FindLetterAnyCase(s, 'm');
-  if (m != std::string::npos) s.erase(m, 1);
-  return s;
+  return DiameterPiece(piece, diameter, [](std::string_view text, std::string_view formula) {
+    return TermTextValue(std::string(text), formula);
+  });
 }
 
 void SpecSymbol_Warn(std::string_view piece) {
@@ -159,26 +133,11 @@ void SpecSymbol_Warn(std::string_view piece) {
 
 std::string ReplaceTermPieces(std::string_view text, std::string_view separators,
                               std::int32_t diameter, bool warn) {
-  std::string out;
-  out.reserve(text.size() + 16);
-  std::size_t start = 0, i = 0;
-  auto flush = [&](std::size_t end) {
-    if (end == start) return;
-    std::string piece = LookupSpecSymbol(text.substr(start, end - start), diameter);
-    if (warn) SpecSymbol_Warn(piece);
-    out += piece;
-  };
-  while (i < text.size()) {
-    const std::size_t len = platform::text::CharLength(text, i);
-    if (len == 1 && separators.find(text[i]) != std::string_view::npos) {
-      flush(i);
-      out += text[i];
-      start = i + 1;
-    }
-    i += len;
-  }
-  flush(text.size());
-  return out;
+  return ReplacePieces(text, separators, [&](std::string_view piece) {
+    std::string replaced = LookupSpecSymbol(piece, diameter);
+    if (warn) SpecSymbol_Warn(replaced);
+    return replaced;
+  });
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "calc/core/formula_text.h"
 
-#include "app/number_format.h"
+#include "app/formula_groups.h"
 #include "calc/core/calc_text.h"
 #include "calc/core/calc_workspace.h"
 #include "calc/core/member_kind_names.h"
@@ -38,22 +38,9 @@ double CalcFormulaValue(std::string_view text, std::string_view formula) {
 }
 
 float Formula_EvalNested(std::string_view text) {
-  std::string s(text);
-  for (int n = 0; n < 101; ++n) {
-    std::size_t close = s.find(')');
-    if (close == std::string::npos) break;
-    std::size_t open = close == 0 ? std::string::npos : s.rfind('(', close - 1);
-    if (open == std::string::npos) throw TFormulaTextError(FormulaErrorText(text, s));
-    double value = CalcFormulaValue(std::string_view(s).substr(open + 1, close - open - 1), text);
-    s.replace(open, close - open + 1, Num_Str5(static_cast<float>(value)));
-    std::size_t dashes = s.find("--");
-    if (dashes == 0) {
-      s.erase(0, 2);
-    } else if (dashes != std::string::npos) {
-      s.replace(dashes, 2, "+");
-    }
-  }
-  return static_cast<float>(CalcFormulaValue(s, text));
+  return EvalGroupByGroup(text, [](std::string_view t, std::string_view formula) {
+    return CalcFormulaValue(t, formula);
+  });
 }
 
 }  // namespace vorn

@@ -14,6 +14,7 @@
 #include "calc/core/member_kind_names.h"
 #include "calc/core/opening_cache.h"
 #include "calc/core/option_files.h"
+#include "calc/core/option_quantity.h"
 #include "calc/core/quantity_text.h"
 #include "calc/core/section_kind.h"
 #include "calc/core/weld_names.h"
@@ -56,15 +57,8 @@ std::int32_t DefaultConcreteIndex(const TCalcWorkspace& ws) {
   return ws.CalcShiyoType.ConKind[part][floor - 1];
 }
 
-// The multiplier and count texts: three decimals, or none for a whole number.
-std::string CountText(double value) {
-  std::string text = Num_Str3(static_cast<float>(value));
-  if (ContainsText(text, ".000")) text = Num_Str0(static_cast<float>(value));
-  return text;
-}
-
 double CountValue(const ShortString<15>& formula) {
-  return RaisedCount(CalcFormulaValue(SubstOptionVars(formula.view()), formula.view()), formula.view());
+  return OptCountValue(formula.view(), CurOptRec, CalcFormulaValue);
 }
 
 std::string Multiplier() { return std::to_string(CurOptRec.Multiplier); }
@@ -91,33 +85,11 @@ void StartLine(std::int32_t itemCode, std::string_view name1, std::string_view n
 
 void AppendLine() { CalcWork().Lvl1List.Add(CurLevel1Rec); }
 
-struct TChain {
-  std::string Formula, Qty, Result;
-  double Value = 0;
-};
-
-// The quantity chain of a concrete, formwork, earthwork or further-item row.
-TChain QuantityChain(std::string_view formula, std::string_view multiplier) {
-  TChain c;
-  ShortString<100> field{};
-  field = SubstOptionVars(formula);
-  const double m = CalcFormulaValue(SubstOptionVars(multiplier), multiplier);
-  field = "(" + field.str() + ")*" + CountText(m);
-  c.Formula = field.str();
-  const float d = Formula_EvalNested(c.Formula);
-  const std::string qty = Num_Str2(d) + "*" + Multiplier();
-  c.Value = CalcFormulaValue(qty);
-  ShortString<30> q{};
-  q = "=" + qty;
-  c.Qty = q.str();
-  c.Result = Num_Str2(static_cast<float>(c.Value));
-  return c;
-}
-
 // A row of the chain: its line and its total, when its value is not zero.
 void ChainRow(std::int32_t itemCode, std::string_view name1, std::string_view name2, const TOptEarthRow& row,
               ShortString<20>& total) {
-  const TChain c = QuantityChain(row.Formula.view(), row.Multiplier.view());
+  const TOptQuantity c =
+      OptRowQuantity(row.Formula.view(), row.Multiplier.view(), CurOptRec, CurOptRec.Multiplier, CalcFormulaValue);
   if (std::fabs(c.Value) <= 0.0001) return;
   StartLine(itemCode, name1, name2, "");
   CurLevel1Rec.FormulaText = c.Formula;
@@ -247,7 +219,8 @@ void OptSlitLengths() {
       const TOptEarthRow* rows = EarthSlot(CurOptRec, g);
       for (int i = 0; i < kOptEarthRows; ++i) {
         const double m = CalcFormulaValue(SubstOptionVars(rows[i].Multiplier.view()), rows[i].Multiplier.view());
-        const std::string formula = "(" + SubstOptionVars(rows[i].Formula.view()) + ")*" + CountText(m);
+        const std::string formula =
+            "(" + SubstOptionVars(rows[i].Formula.view()) + ")*" + MultiplierText(static_cast<float>(m));
         const float d = Formula_EvalNested(formula);
         const double v = CalcFormulaValue(Num_Str2(d) + "*" + Multiplier());
         if (std::fabs(v) <= 0.0001) continue;
@@ -286,30 +259,14 @@ void OptRebarLines() {
     ShortString<20>& barTotal = BarTotalOf(CurBuzaiRec, s);  // refuses a size outside the bar rows
     const std::string barName = BarNames[s].str();
     StartLine(2102, "鉄筋", row.Memo.view(), barName);
-    const std::int32_t dia = BarDia_Number(s);
-    f.SetVariable("t", dia / 1000.0);
-    std::string terms = row.Formula.str();
-    if (row.AnchorCount != 0)
-      terms += "+" + std::to_string(CurOptRec.AnchorFactor) + "d*" + std::to_string(row.AnchorCount);
-    if (row.ExtraCount != 0)
-      terms += "+" + std::to_string(CurOptRec.ExtraFactor) + "d*" + std::to_string(row.ExtraCount);
-    bool welded = false;
-    if (dia < BarDia_NumberOr100(CurOptRec.WeldThreshold)) {
-      if (row.LapCount != 0)
-        terms += "+" + std::to_string(CurOptRec.LapFactor) + "d*" + std::to_string(row.LapCount);
-    } else {
-      welded = true;
-    }
-    ShortString<100> field{};
-    field = SubstOptionVars(terms);
-    const double length = CalcFormulaValue(Formula_ReplaceChar(field.view(), "d", "*t"), field.view());
-    const double count = CountValue(row.BarCount);
-    const std::string qty = Num_Str2(static_cast<float>(length)) + "*" + CountText(count) + "*" + Multiplier();
-    const double r = CalcFormulaValue(qty);
-    CurLevel1Rec.FormulaText = field;
-    CurLevel1Rec.Quantity = "=" + qty;
-    CurLevel1Rec.Result = Num_Str2(static_cast<float>(r));
-    if (welded) {
+    f.SetVariable("t", BarDia_Number(s) / 1000.0);
+    const TOptQuantity q = OptRebarQuantity(row.Formula.view(), row.BarCount.view(), row, CurOptRec,
+                                            CurOptRec.Multiplier, CalcFormulaValue);
+    const double count = q.Count;
+    CurLevel1Rec.FormulaText = q.Formula;
+    CurLevel1Rec.Quantity = q.Qty;
+    CurLevel1Rec.Result = q.Result;
+    if (q.Welded) {
       const double w = CalcFormulaValue(std::to_string(row.LapCount) + "*" + Num_Str2(static_cast<float>(count)) +
                                         "*" + Multiplier());
       CurLevel1Rec.Remark = Num_Str2(static_cast<float>(w));

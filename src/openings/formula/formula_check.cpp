@@ -2,10 +2,11 @@
 // row, as the result column shows it and the calculation computes it.
 #include <string_view>
 
+#include "app/formula_groups.h"
 #include "app/number_format.h"
 #include "calc/core/bar_counts.h"
 #include "calc/core/formula_text.h"
-#include "calc/core/option_items.h"
+#include "calc/core/option_quantity.h"
 #include "openings/formula/opt_cal_model.h"
 
 namespace vorn {
@@ -17,16 +18,6 @@ constexpr std::string_view kFormulaCharacters = "()*+-./0123456789ABCabc";
 // The calculation reads every "d" of a formula as "*t", t the bar diameter
 // in metres: "40d" is 40 diameters. Screen and calculation read alike.
 std::string WithDiameterTerms(std::string_view text) { return Formula_ReplaceChar(text, "d", "*t"); }
-
-// The value of a stored text; a text the evaluator cannot read counts 0.
-double ValueOf(TFormula& formula, const std::string& text) {
-  try {
-    formula.SetText(text.empty() ? std::string("0") : text);
-  } catch (const TEEvaluateError&) {
-    return 0.0;
-  }
-  return formula.HasError() ? 0.0 : formula.Value;
-}
 
 }  // namespace
 
@@ -56,26 +47,26 @@ std::string TOptCalModel::CheckFormulaText(const std::string& text) {
 
 float TOptCalModel::RowResultNumber(const std::string& formula, const std::string& multiplier, int row,
                                     bool warn) {
-  std::string text = formula.empty() ? std::string("0") : formula;
-  const bool rebar = CurGrid == kGridRebar && row >= 0 && row < kOptRebarRows;
-  if (rebar) {
-    const TOptRebarRow& r = CurOpt.RebarRows[row];
-    const std::int32_t d = BarDiameterOf(row);
-    Formula1.SetVariable("t", static_cast<double>(d) / 1000.0);
-    text += "+" + std::to_string(CurOpt.AnchorFactor) + "d*" + std::to_string(r.AnchorCount);
-    text += "+" + std::to_string(CurOpt.ExtraFactor) + "d*" + std::to_string(r.ExtraCount);
-    if (d < WeldThresholdDiameter(CurOpt.WeldThreshold)) {
-      text += "+" + std::to_string(CurOpt.LapFactor) + "d*" + std::to_string(r.LapCount);
+  // The figure the calculation writes on the row's line for the entry
+  // counted once; a text that does not read (a stored one, or A, B or C
+  // now 0 under a division) makes no figure.
+  const TFormulaValue value = [this](std::string_view text, std::string_view) {
+    return FormulaTextValue(Formula1, text);
+  };
+  constexpr std::int32_t kCountedOnce = 1;
+  double figure = 0.0;
+  try {
+    if (CurGrid == kGridRebar && row >= 0 && row < kOptRebarRows) {
+      Formula1.SetVariable("t", static_cast<double>(BarDiameterOf(row)) / 1000.0);
+      figure = OptRebarQuantity(formula, multiplier, CurOpt.RebarRows[row], CurOpt, kCountedOnce, value).Value;
+    } else {
+      figure = OptRowQuantity(formula, multiplier, CurOpt, kCountedOnce, value).Value;
     }
+  } catch (const TEEvaluateError&) {
+    return 0.0f;
   }
-  const double f = ValueOf(Formula1, WithDiameterTerms(text));
-  // Counts and multipliers read A, B and C as the calculation does, from
-  // their 3-decimal texts: with float32 A = 1.2, A/0.2 would be 6.0000002,
-  // one bar more than the calculation counts.
-  double m = ValueOf(Formula1, WithDiameterTerms(SubstOptionVars(multiplier, CurOpt)));
-  if (rebar) m = RaisedCount(m, multiplier);
-  if (warn && f * m > 9999999.0) View.ShowMessage("値が大きすぎます。結果の値は9999999まで有効です。");
-  return static_cast<float>(f) * static_cast<float>(m);
+  if (warn && figure > 9999999.0) View.ShowMessage("値が大きすぎます。結果の値は9999999まで有効です。");
+  return static_cast<float>(figure);
 }
 
 std::string TOptCalModel::RowResultValue(const std::string& formula, const std::string& multiplier, int row) {

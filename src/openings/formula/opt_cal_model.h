@@ -99,7 +99,9 @@ class TOptCalModel : public TOptEntryStore {
   // ---- Formula check and row result.
   // The accepted text, "DEL" for an empty one, empty when refused (after its message).
   std::string CheckFormulaText(const std::string& text);
-  // The quantity of a row of CurGrid with three decimals.
+  // The quantity of a row of CurGrid with three decimals: the figure the
+  // calculation writes on the row's line for the entry counted once
+  // (option_quantity.h); 0 for a row whose texts do not read.
   std::string RowResultValue(const std::string& formula, const std::string& multiplier, int row);
   // The value RowResultValue formats (the joint count of generation uses it).
   float RowResultNumber(const std::string& formula, const std::string& multiplier, int row, bool warn);

@@ -5,7 +5,13 @@
 
 #include "app/initial_values_files.h"
 #include "app/input_checks.h"
+#include "app/number_format.h"
 #include "app/program_tables.h"
+#include "calc/core/added_formulas.h"
+#include "calc/core/calc_workspace.h"
+#include "calc/core/current_records.h"
+#include "calc/core/section_kind.h"
+#include "fixtures/calc_globals_reset.h"
 #include "fixtures/program_tables_reset.h"
 #include "lists/window/list_menu.h"
 #include "platform/gfx/color.h"
@@ -142,6 +148,70 @@ TEST_F(ListMenuAddTest, ResultsOfConcreteFormworkAndRebarLines) {
   EXPECT_EQ(a.FormKindNo[2], 5);
   Enter(form->sgrAddC, 1, 3, "1");  // no concrete kinds beyond the specification's
   EXPECT_EQ(form->sgrAddC.Cells(1, 3), "*");
+}
+
+// The result column showed formula x multiplier unrounded, a "/" count not
+// raised: 2 m x 10/3 bars showed 6.67 where the calculation and the report
+// have 8.00. It now shows the figure the calculation makes of the line for
+// one member placed once; the same lines fed to the calculation give it.
+TEST_F(ListMenuAddTest, ResultColumnShowsTheCalculationsFigureOfAMemberPlacedOnce) {
+  Open(kListWall);
+  struct Line {
+    int grid;  // 0 concrete, 1 formwork, 2 rebar
+    int row;
+    const char* dia;  // rebar
+    const char* formula;
+    const char* times;
+    const char* shown;
+  };
+  const Line lines[] = {
+      // 1/3 written 0.333 behind the formula: (36)*0.333 = 11.988, 11.99.
+      {0, 1, "", "36", "1/3", "11.990"},
+      // (1/3) carried as 0.33333: 0.33333*3000 = 999.99.
+      {0, 2, "", "(1/3)*3000", "1", "999.990"},
+      // (2*3)*2 = 12.
+      {1, 1, "", "2*3", "2", "12.000"},
+      // 10/3 = 3.33 raised to 4 bars: 2.00*4*1.
+      {2, 1, "D13", "2", "10/3", "8.00"},
+      // 1.005 m written 1.01: 1.01*7*1 = 7.07.
+      {2, 2, "D13", "1.005", "7", "7.07"},
+      // 35d of D19 = 0.665, written 0.67 piece by piece: 1+0.67+0.67.
+      {2, 3, "D19", "1+35d+35d", "1", "2.34"},
+      // 40d of D13 = 0.52: 0.52*4*1.
+      {2, 4, "D13", "40d", "4", "2.08"},
+  };
+  ui::TStringGrid* grids[] = {&form->sgrAddC, &form->sgrAddK, &form->sgrAddT};
+  for (const Line& l : lines) {
+    SCOPED_TRACE(l.formula);
+    ui::TStringGrid& g = *grids[l.grid];
+    if (l.grid == 2) Enter(g, 1, l.row, l.dia);
+    Enter(g, 2, l.row, l.formula);
+    Enter(g, 3, l.row, l.times);
+    EXPECT_EQ(g.Cells(4, l.row), l.shown);
+  }
+  EXPECT_TRUE(driver.Boxes().empty());
+
+  // The calculation of a wall placed once, over the same lines.
+  test::ResetCalcGlobals();
+  TCalcWorkspace ws;
+  ws.CalcSection = skWall;
+  ws.PlaceCount = 1;
+  ws.CurMemberName = "W1";
+  const TLstAddPart& part = form->Lists.WallBuf.AddPart;
+  CurAddPartOf(ws) = part;
+  EvalAddConcrete();
+  EvalAddFormwork();
+  EvalAddRebar();
+  for (const Line& l : lines) {
+    SCOPED_TRACE(l.formula);
+    const int i = l.row - 1;
+    const ShortString<10>& calc = l.grid == 0   ? CurCalcLine.AddConResult[i]
+                                  : l.grid == 1 ? CurCalcLine.AddKataResult[i]
+                                                : CurCalcLine.AddBarResult[i];
+    const float stored = l.grid == 0 ? part.ConResult[i] : l.grid == 1 ? part.FormResult[i] : part.BarResult[i];
+    EXPECT_EQ(calc.str(), Num_Str2(stored));
+    EXPECT_EQ(TextValue(calc.view()), TextValue(l.shown));
+  }
 }
 
 TEST_F(ListMenuAddTest, FormulaChecksByPage) {

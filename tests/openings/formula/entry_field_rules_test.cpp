@@ -36,7 +36,8 @@ TEST_F(EntryFieldRules, HeadNumbersStoreOrGiveTheConversionMessage) {
   EXPECT_EQ(model.ReadVariableA("0.12345"), "0.123");
   EXPECT_EQ(model.ReadVariableB("2"), "2.000");
   model.CurGrid = kGridConcrete;
-  EXPECT_EQ(model.RowResultValue("a*B", "1", 0), "0.247");
+  // As the calculation reads them: "0.123*2.000" = 0.246, with 2 decimals 0.25.
+  EXPECT_EQ(model.RowResultValue("a*B", "1", 0), "0.250");
   EXPECT_EQ(model.ReadVariableC("1,5"), std::nullopt);
   EXPECT_EQ(view.messages.back(), "'1,5' は有効な浮動小数点数ではありません。");
 

@@ -1,8 +1,18 @@
 // The formula check by grid and the result of a grid row.
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/number_format.h"
+#include "calc/core/calc_workspace.h"
+#include "calc/core/gas_names.h"
+#include "calc/core/level_records.h"
+#include "calc/core/option_items.h"
+#include "calc/core/section_kind.h"
+#include "fixtures/calc_globals_reset.h"
+#include "openings/opt_records.h"
 #include "opt_cal_fixture.h"
+#include "support/temp_folder.h"
 
 namespace vorn::test {
 namespace {
@@ -74,11 +84,67 @@ TEST_F(FormulaCheck, RebarRowAddsAnchorageExtraAndLapBelowTheWeldThreshold) {
   r.LapCount = 1;
   model.CurOpt.AnchorFactor = 40;
   model.CurOpt.LapFactor = 45;
-  // 2.5 + 40 x 0.013 x 2 + 45 x 0.013 = 4.125 m, ten bars.
-  EXPECT_EQ(model.RowResultValue("2.5", "10", 0), "41.250");
+  // 2.5 + 40 x 0.013 x 2 + 45 x 0.013 = 4.125 m, written 4.13 as the
+  // calculation's line has it; ten bars: 41.30.
+  EXPECT_EQ(model.RowResultValue("2.5", "10", 0), "41.300");
   model.CurOpt.WeldThreshold = 2;  // D13 and up are welded: no lap length
   EXPECT_EQ(model.RowResultValue("2.5", "10", 0), "35.400");
   EXPECT_TRUE(view.messages.empty());
+}
+
+// Over the rebar lengths 1.001 ... 3.000 m with 7 bars, 1,800 of the 2,000
+// results differed at 2 decimals from the calculation's lines (7 x 1.005 =
+// 7.035 against 1.01 x 7 = 7.07). The same rows calculated give every
+// figure the result column shows.
+TEST_F(FormulaCheck, RebarRowsOfEveryLengthGiveTheFigureOfTheCalculation) {
+  constexpr int kLengths = 2000;
+  auto lengthText = [](int n) {
+    const int mm = 1001 + n;
+    const std::string frac = std::to_string(mm % 1000);
+    return std::to_string(mm / 1000) + "." + std::string(3 - frac.size(), '0') + frac;
+  };
+  // The rows as entries of a stair on floor 1, thirty rows to an entry.
+  std::vector<TOptRec> entries(kLengths / kOptRebarRows + 1);
+  for (TOptRec& e : entries) {
+    std::memset(static_cast<void*>(&e), 0, sizeof e);
+    e.Name = "R";
+    e.Multiplier = 1;
+    e.FloorFrom = e.FloorTo = 1;
+  }
+  for (int n = 0; n < kLengths; ++n) {
+    TOptRebarRow& r = entries[static_cast<std::size_t>(n / kOptRebarRows)].RebarRows[n % kOptRebarRows];
+    r.Bar = 2;  // D13
+    r.Formula = lengthText(n);
+    r.BarCount = "7";
+  }
+  TempFolder work;
+  WriteBytes(work / OptEntryFileName(skStair),
+             std::string(reinterpret_cast<const char*>(entries.data()), entries.size() * sizeof(TOptRec)));
+  TOptSecNumFile counts{};
+  counts.Counts[skStair - 1] = static_cast<std::int32_t>(entries.size());
+  WriteBytes(work / kOptSecNumFile, std::string(reinterpret_cast<const char*>(&counts), sizeof counts));
+
+  ResetCalcGlobals();
+  TCalcWorkspace ws;
+  ws.WorkDir = work.path();
+  ws.CalcSection = skStair;
+  ws.CalcFloor = 1;
+  BuildGasNames();
+  OptionCalcMain();
+  std::vector<std::string> results;
+  for (const TLevel1Rec& line : ws.Lvl1List)
+    if (line.ItemCode == 2102) results.push_back(line.Result.str());
+  ASSERT_EQ(results.size(), static_cast<std::size_t>(kLengths));
+
+  model.CurGrid = kGridRebar;
+  model.CurOpt.RebarRows[0].Bar = 2;
+  int differing = 0;
+  for (int n = 0; n < kLengths; ++n) {
+    const std::string shown = model.RowResultValue(lengthText(n), "7", 0);
+    if (TextValue(shown) != TextValue(results[static_cast<std::size_t>(n)]) && ++differing <= 3)
+      ADD_FAILURE() << lengthText(n) << " m: " << shown << " against " << results[static_cast<std::size_t>(n)];
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(FormulaCheck, CountsWithDivisionRoundUpInTheRebarGridOnly) {

@@ -319,14 +319,14 @@ TEST_F(EasyTateguWindowTest, PositionsThatNameNoMultipliersApplyTheLastOnes) {
     EXPECT_EQ(Cell(f, 3, 1), "");
     for (int c : {5, 7, 9}) EXPECT_EQ(Cell(f, c, 1), "D");
     for (int c : {6, 8, 10}) EXPECT_EQ(Cell(f, c, 1), "本");
-    // Typed anew; "e" is taken as E (2, 0, 0) and kept as typed.
+    // Typed anew; "e" is taken as E (2, 0, 0) and kept as its capital.
     Enter(f, 5, 1, "D13.D10");
     Enter(f, 6, 1, "本5");
     Enter(f, 7, 1, "D16");
     Enter(f, 8, 1, "本2");
     Enter(f, 3, 1, "e");
     EXPECT_EQ(f.pn[13]->Color(), gfx::clAqua);
-    EXPECT_EQ(Cell(f, 3, 1), "e");
+    EXPECT_EQ(Cell(f, 3, 1), "E");
     EXPECT_EQ(Cell(f, 5, 1), "D13.D10");
     EXPECT_EQ(Cell(f, 6, 1), "本6.4");
     EXPECT_EQ(Cell(f, 7, 1), "D");
@@ -339,6 +339,51 @@ TEST_F(EasyTateguWindowTest, PositionsThatNameNoMultipliersApplyTheLastOnes) {
     EXPECT_EQ(Cell(f, 6, 1), "本6.4");
     EXPECT_EQ(f.sgrEasyTategu.Col(), 4);
   });
+}
+
+// "a" typed as the position was taken (as A) and stored as typed, and the
+// close then called it no position: the capital is kept where it is typed,
+// so the cell, the file and the close check read the same position.
+TEST_F(EasyTateguWindowTest, ALowerCasePositionIsKeptAsItsCapital) {
+  WritePickSources();  // AW1; W1 with D13, 2 bars, in each direction
+  struct Case {
+    const char* typed;
+    const char* kept;
+    int panel;                         // index of the lit pad panel: A is the tenth
+    const char *vert, *horz, *diag;  // counts: A (0, 1, 0), F (1, 0, 0) times 2 bars
+  };
+  const Case cases[] = {
+      {"a", "A", 9, "本", "本2", "本"},
+      {"f", "F", 14, "本2", "本", "本"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WriteEasyTateguFile(workDir, 1, {});
+    TEasyTategu f(nullptr, workDir);
+    driver.OnModal("EasyTategu", [&](ui::TForm&) {
+      driver.ProcessEvents();
+      driver.ClickItem(f.lbTateguName, 0);
+      driver.ClickItem(f.lbTateguWall, 0);
+      Enter(f, 3, 1, c.typed);
+      EXPECT_EQ(Cell(f, 3, 1), c.kept);
+      EXPECT_EQ(f.pn[static_cast<std::size_t>(c.panel)]->Color(), gfx::clAqua);
+      EXPECT_EQ(Cell(f, 6, 1), c.vert);
+      EXPECT_EQ(Cell(f, 8, 1), c.horz);
+      EXPECT_EQ(Cell(f, 10, 1), c.diag);
+      Enter(f, 4, 1, "1");  // committed
+      ASSERT_EQ(f.Model.DataRows(), 1);
+      // The close finds nothing to mend.
+      driver.Answer(ui::mrOk, kCloseQuestion);
+      EXPECT_TRUE(f.CloseQuery());
+      EXPECT_EQ(f.Memo1.Text(), "");
+      driver.Answer(ui::mrOk, kCloseQuestion);
+      f.Close();
+    });
+    f.ShowModal();
+    const auto stored = ReadEasyTateguFile(workDir, 1);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Position.str(), c.kept);
+  }
 }
 
 TEST_F(EasyTateguWindowTest, ChecksCopiesAndRowDelete) {

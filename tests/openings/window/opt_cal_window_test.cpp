@@ -11,7 +11,13 @@
 #include <vector>
 
 #include "app/path_routines.h"
+#include "app/number_format.h"
 #include "app/program_tables.h"
+#include "calc/core/calc_workspace.h"
+#include "calc/core/gas_names.h"
+#include "calc/core/option_items.h"
+#include "calc/core/section_kind.h"
+#include "fixtures/calc_globals_reset.h"
 #include "lists/list_counts.h"
 #include "openings/bar_table_fixture.h"
 #include "openings/formula/opt_cal_start.h"
@@ -246,6 +252,62 @@ TEST_F(OptCalWindowTest, RebarRowCountsBarsAsTheCalculationAndTakesATypedBarName
     EnterCell(f, kGridRebar, 6, 1, "A/0.2");
     EXPECT_EQ(f.sgrIronCal.Cells(7, 1), "27.240");
   });
+}
+
+// The result column multiplied the unrounded length by the count (4.545 m
+// x 6 showed 27.270) where the calculation's line writes the length with 2
+// decimals, a count with 3 and carries a bracketed group with 5 (27.30). It
+// now shows the figure of the calculation's line for the entry counted once;
+// the entry saved by the window, calculated, gives the same figures.
+TEST_F(OptCalWindowTest, ResultColumnsShowTheFigureOfTheCalculationsLine) {
+  struct Row {
+    int grid, row;
+    const char* bar;  // rebar
+    const char* formula;
+    const char* count;  // multiplier or bar count
+    const char* shown;
+  };
+  const Row rows[] = {
+      // B = 1.2 put in as "1.200", 1/3 written 0.333: (1.200*30)*0.333 = 11.988, 11.99.
+      {kGridConcrete, 1, "", "B*30", "1/3", "11.990"},
+      // (1/3) carried as 0.33333: 0.33333*3000 = 999.99.
+      {kGridConcrete, 2, "", "(1/3)*3000", "1", "999.990"},
+      // 4.545 m written 4.55: 4.55*6*1 = 27.30.
+      {kGridRebar, 1, "D13", "4.545", "6", "27.300"},
+      // A = 1.115 written 1.12: 1.12*9*1 = 10.08.
+      {kGridRebar, 2, "D13", "A", "9", "10.080"},
+  };
+  std::vector<std::string> shown;
+  Show([&](TOptCal& f) {
+    driver.Click(*f.PartButtons[7]);  // 階段: a new entry on floor 2
+    Confirm(f.edName, "S1");
+    Confirm(f.edNumeralA, "1.115");
+    Confirm(f.edNumeralB, "1.2");
+    for (const Row& r : rows) {
+      const bool rebar = r.grid == kGridRebar;
+      if (rebar) EnterCell(f, r.grid, 1, r.row, r.bar);
+      EnterCell(f, r.grid, 2, r.row, r.formula);
+      EnterCell(f, r.grid, rebar ? 6 : 3, r.row, r.count);
+      shown.push_back(f.Grid(r.grid)->Cells(rebar ? 7 : 4, r.row));
+    }
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+  ASSERT_EQ(shown.size(), std::size(rows));
+
+  ResetCalcGlobals();
+  TCalcWorkspace ws;
+  BuildGasNames();
+  ws.WorkDir = work.path();
+  ws.CalcSection = skStair;
+  ws.CalcFloor = 2;
+  OptionCalcMain();
+  // The entry's heading, then a line for each row, in grid order.
+  ASSERT_EQ(ws.Lvl1List.Count(), 1 + std::size(rows));
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    SCOPED_TRACE(rows[k].formula);
+    EXPECT_EQ(shown[k], rows[k].shown);
+    EXPECT_EQ(TextValue(ws.Lvl1List[k + 1].Result.view()), TextValue(shown[k]));
+  }
 }
 
 TEST_F(OptCalWindowTest, NavigationBetweenEntries) {
