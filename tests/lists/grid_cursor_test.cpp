@@ -55,6 +55,7 @@ TEST_F(GridCursorTest, FootingAndColumnShapesDecideTheSizesAsked) {
     EXPECT_EQ(view.handOff, std::make_tuple(std::string("sgrSizeE"), 1, 1));
   }
   m.FootingBuf.Shape = 5;
+  EXPECT_EQ(SizeNext(kListFooting, {1, 2}), Cell(1, 3));  // the trapezoid alone takes z
   EXPECT_EQ(SizeNext(kListFooting, {1, 6}), Cell(1, 1));
   EXPECT_EQ(view.focus, "edIron1");
 

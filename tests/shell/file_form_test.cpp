@@ -285,6 +285,45 @@ TEST_F(FileFormTest, OpenRefusesWorkFoldersAndFoldersWithoutAProject) {
   EXPECT_EQ(fields.ProjectFolder, prog.path());
 }
 
+// Each page's tree is taller than its view; a click on a row away from its
+// middle leaves the rows where they are: the row that turns blue is the
+// folder the page takes (the rows once moved under the pointer during the
+// press and another row lit).
+TEST_F(FileFormTest, EachPageHighlightsTheFolderItTakesNotTheOneThatMovedUnderThePointer) {
+  for (int i = 10; i < 40; ++i) test::MakeProject(P("K" + std::to_string(i)), "物件K" + std::to_string(i));
+  // Every page starts on K20: the open page on the last project, the save
+  // page on the store folder, the others on the parent of a project in it.
+  fields.StoreFolder = P("K20");
+  fields.ProjectFolder = P("K20") + "/ABC";
+  struct Case {
+    ui::TTabSheet TFileForm::*page;
+    ui::TFolderTree TFileForm::*tree;
+    std::string* taken;
+    ui::TPanel TFileForm::*name;  // the panel that names the taken project, if the page has one
+    std::string lastFolder;
+  };
+  const Case cases[] = {
+      {&TFileForm::tbs_Page10, &TFileForm::ftvp_file11, &OpenSelFolder, &TFileForm::pn_File11, P("K20")},
+      {&TFileForm::tbs_Page20, &TFileForm::ftvp_file21, &SaveSelFolder, nullptr, P("K20")},
+      {&TFileForm::tbs_Page30, &TFileForm::ftvp_file31, &SaveAsSelFolder, nullptr, P("K20")},
+      {&TFileForm::tbs_Page40, &TFileForm::ftvp_file41, &DeleteSelFolder, &TFileForm::pn_File41, P("K20") + "/ABC"},
+  };
+  for (const Case& c : cases) {
+    fields.LastFolder = c.lastFolder;
+    Show(c.page, [&](TFileForm& f) {
+      for (const char* k : {"K23", "K17"}) {  // below the middle, above it
+        SCOPED_TRACE(k);
+        driver.ClickFolder(f.*c.tree, P(k));
+        EXPECT_EQ(driver.HighlightedFolder(f.*c.tree), P(k));
+        EXPECT_EQ(*c.taken, P(k));
+        if (c.name) {
+          EXPECT_EQ((f.*c.name).Caption(), std::string("物件") + k);
+        }
+      }
+    });
+  }
+}
+
 // On a laptop's screen the open, save, save-as and delete pages show the longest
 // project name whole (twenty full-width characters, the most a header
 // takes), and each tree shows the chosen folder from its left edge although

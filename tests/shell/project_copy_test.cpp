@@ -130,6 +130,29 @@ TEST_F(ProjectCopyTest, WithoutHistoryBothTreesStartBesideTheProgramFolder) {
   });
 }
 
+// Both trees are taller than their view; a click on a row away from the
+// middle leaves the rows where they are: the row that turns blue is the
+// folder the dialog takes (the rows once moved under the pointer during the
+// press and another row lit).
+TEST_F(ProjectCopyTest, BothTreesHighlightTheFolderTakenNotTheOneThatMovedUnderThePointer) {
+  for (int i = 10; i < 40; ++i) test::MakeProject(P("K" + std::to_string(i)), "物件K" + std::to_string(i));
+  test::MakeProject(P("K20") + "/ABC", "ABC");  // the last project: both trees start on K20
+  RegWriteString("\\VornMenu\\HistoryFile\\Count", "1");
+  RegWriteString("\\VornMenu\\HistoryFile\\H0", P("K20") + "/ABC");
+  Show([&](TDataCopy_Form& f) {
+    for (const char* k : {"K23", "K17"}) {  // below the middle, above it
+      SCOPED_TRACE(k);
+      driver.ClickFolder(f.ftvp_file11, P(k));
+      EXPECT_EQ(driver.HighlightedFolder(f.ftvp_file11), P(k));
+      EXPECT_EQ(CopySrcFolder, P(k));
+      EXPECT_EQ(f.pn_File11.Caption(), std::string("物件") + k);
+      driver.ClickFolder(f.ftvp_file21, P(k));
+      EXPECT_EQ(driver.HighlightedFolder(f.ftvp_file21), P(k));
+      EXPECT_EQ(CopyDstFolder, P(k));
+    }
+  });
+}
+
 TEST_F(ProjectCopyTest, MainWindowDeleteCommandOpensTheDeletePage) {
   Editors() = EditorWindows{};
   auto menu = std::make_unique<TSecondMenu>(prog.path());

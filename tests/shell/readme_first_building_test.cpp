@@ -1,9 +1,11 @@
 // The README's first building, followed as a newcomer follows it: from the
 // empty project of a fresh start, every step through the windows of the main
 // window by the clicks and keys the README names, to the level-4 report as a
-// PDF. It keeps the README's ways in: the cells of the member lists that
-// fill others and the cursor that passes over them, the コピー box with its
-// floor box and 追加部編集モード, the sub-base rows, the keyboard way to the
+// PDF. It keeps the README's ways in: the name box and its prefix, the
+// footing cells a first building needs, the cells of the member lists that
+// fill others and the cursor that passes over them, the questions of the
+// slab and wall pages and where the keys go after them, the コピー box with
+// its floor box and 追加部編集モード, the sub-base rows, the keyboard way to the
 // automatic coefficients and the widenings they set, placing members by name
 // with the kind box and one opening on one wall in the README's order. Also
 // run on the laptop's 1366 x 768, where the list window's lower buttons need
@@ -58,8 +60,12 @@ class ReadmeFirstBuilding : public MainWindowFixture {
     ASSERT_TRUE(f.cbCopy.Focused()) << name;
     if (sizes.empty()) return;
     driver.PressKey(f.cbCopy, ui::VK_RETURN);
+    Sizes(f, sizes);
+  }
+  // Types each size over the open size cell and presses Enter.
+  void Sizes(TListMenu& f, const std::vector<std::string>& sizes) {
     for (const std::string& size : sizes) {
-      ASSERT_TRUE(f.edInp.Focused()) << name;
+      ASSERT_TRUE(f.edInp.Focused()) << size;
       f.edInp.SelectAll();
       Enter(f.edInp, size);
     }
@@ -144,7 +150,19 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
   // 3. リスト部.
   driver.OnModal("ListMenu", [&](ui::TForm& form) {
     auto& f = static_cast<TListMenu&>(form);
-    NewEntry(f, "F1", {"2", "2"});
+    driver.Activate(f);
+    EXPECT_EQ(f.cbLstName.Text(), "F") << "the prefix on opening";
+    // The footing cells a first building needs: Enter after ｻｲｽﾞ y goes to
+    // h1, past ｻｲｽﾞ z; Enter alone keeps h2 0 for a flat top; Enter after h3
+    // goes to the bars.
+    NewEntry(f, "F1", {"2", "2", "0.5"});
+    EXPECT_EQ(EditRow, 5) << "h2";
+    driver.PressKey(f.edInp, ui::VK_RETURN);
+    Sizes(f, {"-1.5"});
+    EXPECT_TRUE(f.edIron1.Focused()) << "the bars";
+    EXPECT_EQ(std::vector<float>({f.Lists.FootingBuf.SizeX, f.Lists.FootingBuf.SizeY, f.Lists.FootingBuf.H1,
+                                  f.Lists.FootingBuf.H2, f.Lists.FootingBuf.H3}),
+              std::vector<float>({2.0f, 2.0f, 0.5f, 0.0f, -1.5f}));
     // The sub-base rows: 捨コン shows the number of the setting chosen in the
     // box above it (1, 基礎下), 地業 the value a new entry keeps.
     EXPECT_EQ(f.cbBelow.Text(), "基礎下");
@@ -157,6 +175,7 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
 
     driver.ClickTab(f.pcListControl, 1);
     EXPECT_EQ(f.Lists.CurFloor, 2) << "the columns start on the floor above 基礎";
+    EXPECT_EQ(f.cbLstName.Text(), "C") << "the prefix on a page change";
     NewEntry(f, "C1", {"0.6", "0.6"});
     // An empty Gﾌｰﾌﾟ row copies Cﾌｰﾌﾟ with 1.5 times its pitch (100 * 1.5 =
     // 150), an empty ｷｿ柱ﾌｰﾌﾟ row Gﾌｰﾌﾟ.
@@ -197,12 +216,18 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
                                   {3, 5, "D10"},
                                   {3, 6, "@200"}})
       EXPECT_EQ(f.sgrIron.Cells(col, row), text) << col << "," << row;
+    // 登録/次へ<F2> leaves the page's prefix in the name box; ▲ (F6) leaves
+    // it empty with the cursor in it, so the whole name is typed there.
     driver.PressKey(f, ui::VK_F2);
+    EXPECT_EQ(f.cbLstName.Text(), "FG");
     for (int floor : {2, 3}) {
       driver.PressKey(f, ui::VK_F6);
       ASSERT_EQ(f.Lists.CurFloor, floor);
       EXPECT_EQ(f.cbCopyFl.Text(), FloorNames[floor].str()) << "the floor box starts at the floor shown";
-      NewEntry(f, "G1", {});
+      ASSERT_TRUE(f.cbLstName.Focused());
+      EXPECT_EQ(f.cbLstName.Text(), "") << floor;
+      Enter(f.cbLstName, "G1");
+      ASSERT_TRUE(f.cbCopy.Focused());
       if (floor == 2) {
         driver.Answer(ui::mrOk, "該当する名称が登録されていません");
         CopyFrom(f, "FG1");
@@ -210,6 +235,7 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
       driver.ChooseItem(f.cbCopyFl, FloorCount - 1);
       CopyFrom(f, "FG1");
       EXPECT_TRUE(f.btNext.Focused());
+      EXPECT_EQ(f.Lists.GirderLists[floor][0].Name.str(), "G1") << floor;
       EXPECT_EQ(f.Lists.GirderLists[floor][0].WidthB, 0.4f) << floor;
       driver.PressKey(f, ui::VK_F2);
     }
@@ -228,20 +254,88 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     EXPECT_EQ(f.Lists.GirderLists[3][1].AddPart.ConFormula[0].str(), "1.5");
     driver.PressKey(f, ui::VK_ESCAPE);
     EXPECT_EQ(f.Label31.Caption(), "通常モード[ESC]切替");
+    // ▼ ▲ (F5, F6) put the cursor in the name box. Coming from another
+    // control it brings the prefix; when it was there already the box shows
+    // the new entry's empty name, so a 1 typed there is the whole name.
+    driver.Click(f.cbCopy);
+    driver.PressKey(f, ui::VK_F5);
+    ASSERT_EQ(f.Lists.CurFloor, 2);
+    ASSERT_TRUE(f.cbLstName.Focused());
+    EXPECT_EQ(f.cbLstName.Text(), "G");
+    driver.PressKey(f, ui::VK_F6);
+    ASSERT_EQ(f.Lists.CurFloor, 3);
+    ASSERT_TRUE(f.cbLstName.Focused());
+    EXPECT_EQ(f.cbLstName.Text(), "");
+    Enter(f.cbLstName, "1");
+    ASSERT_EQ(f.Lists.CountListEntries(kListGirder), 3);
+    EXPECT_EQ(f.Lists.GirderLists[3][2].Name.str(), "1");
 
-    for (auto [page, name, question] : {std::tuple<int, const char*, const char*>{3, "FS1", "モチアミ配筋ですか"},
-                                        {5, "W1", "ダブル配筋ですか"}}) {
-      driver.ClickTab(f.pcListControl, page);
-      EXPECT_TRUE(f.cbLstFloor.Width() == 0) << name << ": one list for the building";
-      driver.Answer(ui::mrNo, question);
-      NewEntry(f, name, {"0.3"});
-      driver.PressKey(f, ui::VK_F2);
+    driver.ClickTab(f.pcListControl, 3);
+    EXPECT_TRUE(f.cbLstFloor.Width() == 0) << "耐圧版: one list for the building";
+    driver.Answer(ui::mrNo, "モチアミ配筋ですか");
+    NewEntry(f, "FS1", {"0.3"});
+    driver.PressKey(f, ui::VK_F2);
+
+    // スラブ: entering the bar grid of an entry without bars asks about a
+    // mesh. After either answer the cursor stands on the first cell of 短.上
+    // and the keys typed next go there. はい ticks モチアミ配筋: the first
+    // pair of a row fills its other three pairs, and after the pitch the
+    // cursor goes on to the next row.
+    driver.ClickTab(f.pcListControl, 4);
+    auto* mesh = dynamic_cast<ui::TCheckBox*>(f.ControlNamed("chkMochiS"));
+    ASSERT_NE(mesh, nullptr);
+    const std::vector<int> pairs{1, 3, 5, 7};
+    auto row1 = [&](int col) { return f.sgrIron.Cells(col, 1) + " " + f.sgrIron.Cells(col + 1, 1); };
+    auto typedFirst = [&](const char* question, ui::TModalResult answer, const char* name) {
+      driver.Answer(answer, question);
+      NewEntry(f, name, {"0.15"});
+      ASSERT_TRUE(f.edIron1.Focused()) << name;
+      ASSERT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(1, 1)) << name;
+      driver.Type(f.edIron1, "D10");
+      driver.PressKey(f.edIron1, ui::VK_RETURN);
+      EXPECT_EQ(f.sgrIron.Cells(1, 1), "D10") << name;
+    };
+    typedFirst("モチアミ配筋ですか", ui::mrYes, "S1");
+    EXPECT_TRUE(mesh->Checked());
+    Bars(f, {"@200"});
+    for (int col : pairs) EXPECT_EQ(row1(col), "D10 @200") << col;
+    EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(1, 3)) << "短.下";
+    Bars(f, {"D13", "@150"});
+    for (int col : pairs)
+      EXPECT_EQ(f.sgrIron.Cells(col, 3) + " " + f.sgrIron.Cells(col + 1, 3), "D13 @150") << col;
+    driver.PressKey(f, ui::VK_F2);
+    // いいえ: each pair takes its own bars; the third pair also fills the
+    // fourth while it is empty, and the cursor goes on to the next row.
+    typedFirst("モチアミ配筋ですか", ui::mrNo, "S2");
+    EXPECT_FALSE(mesh->Checked());
+    EXPECT_EQ(row1(3), "D @");
+    Bars(f, {"@200", "D10", "@200", "D13", "@150"});
+    EXPECT_EQ(row1(5), "D13 @150");
+    EXPECT_EQ(row1(7), "D13 @150");
+    EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(1, 3)) << "短.下";
+    driver.PressKey(f, ui::VK_F2);
+
+    // 壁: a new wall asks "ダブル配筋ですか？" as its sizes are entered;
+    // いいえ makes a single wall, はい a double one (配筋 under the sizes
+    // shows which), and the cursor then stands on 壁厚(上部).
+    driver.ClickTab(f.pcListControl, 5);
+    EXPECT_TRUE(f.cbLstFloor.Width() == 0) << "壁: one list for the building";
+    for (auto [name, answer, layers, thickness] :
+         {std::tuple<const char*, ui::TModalResult, int, const char*>{"W1", ui::mrNo, 0, "0.3"},
+          {"W2", ui::mrYes, 1, "0.2"}}) {
+      driver.Answer(answer, "ダブル配筋ですか");
+      NewEntry(f, name, {});
+      driver.PressKey(f.cbCopy, ui::VK_RETURN);
+      EXPECT_EQ(f.rgWall.ItemIndex(), layers) << name;
+      ASSERT_TRUE(f.edInp.Focused()) << name;
+      EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(1, 1)) << name << ": 壁厚(上部)";
+      Sizes(f, {thickness});
+      EXPECT_EQ(f.Lists.WallBuf.ThickTop, std::stof(thickness)) << name;
+      if (layers == 0) driver.PressKey(f, ui::VK_F2);
     }
     // 壁厚(上部) fills 壁厚(底部) and the cursor goes to the bars; a double
     // wall's 外側 rows fill the 内側 rows, which the cursor passes over, and
     // 開口補強縦 takes D16, one size above D13.
-    driver.Answer(ui::mrYes, "ダブル配筋ですか");
-    NewEntry(f, "W2", {"0.2"});
     EXPECT_EQ(f.Lists.WallBuf.ThickBottom, 0.2f);
     Bars(f, {"D13", "@200"});
     EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(1, 3)) << "横筋(外側)";

@@ -29,6 +29,11 @@ std::string PathOf(const QFileSystemModel* model, const QModelIndex& index) {
   return path;
 }
 
+// Some of the folder's row lies in the tree's view.
+bool Shown(QTreeView* tree, const QModelIndex& index) {
+  return tree->visualRect(index).intersects(tree->viewport()->rect());
+}
+
 }  // namespace
 
 TFolderTree::TFolderTree(TWinControl* parent) : TWinControl(parent) {
@@ -87,9 +92,16 @@ bool TFolderTree::SetSelectedFolder(const std::string& path) {
   QString os = QString::fromStdString(platform::fs::OsPath(path));
   QModelIndex index = ModelOf(*this)->index(os);
   if (!index.isValid()) return false;
-  revealing_ = ModelOf(*this)->filePath(index).toStdString();
-  TreeOf(*this)->setCurrentIndex(index);
-  Reveal();
+  QTreeView* tree = TreeOf(*this);
+  // The windows choose the folder the tree reports once more, from their
+  // change handler, while the user's press is still going on: a folder the
+  // user clicked (or reached by keys) keeps its rows where they are, or the
+  // press highlights the row that moved under the pointer while the window
+  // takes the one clicked.
+  const bool inView = index == tree->currentIndex() && Shown(tree, index);
+  if (!inView) revealing_ = ModelOf(*this)->filePath(index).toStdString();
+  tree->setCurrentIndex(index);
+  if (!inView) Reveal();
   return true;
 }
 

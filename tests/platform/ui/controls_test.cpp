@@ -365,10 +365,57 @@ TEST(Controls, FolderTreeReportsThePathOnChangeClickAndDoubleClick) {
   tree.OnFolderClick = [&](TObject*, const std::string& p) { log.push_back("click " + p); };
   tree.OnFolderDblClick = [&](TObject*, const std::string& p) { log.push_back("double " + p); };
   form.Show();
+  // The tree that gets the focus with its window, no folder chosen, takes its first row.
+  driver.Activate(form);
+  log.clear();
   std::string target = dir / "物件A";
   driver.ClickFolder(tree, target, true);
   EXPECT_EQ(log, (std::vector<std::string>{"change " + target, "click " + target, "double " + target}));
   EXPECT_FALSE(tree.SetSelectedFolder(dir / "ない"));
+}
+
+// The windows choose the folder the tree reports again from their change
+// handlers, in the middle of the press. A click on a row away from the middle
+// of a tree taller than its view leaves the rows where they are: the row that
+// turns blue is the folder reported, and a double click's second press lands
+// on the same row.
+TEST(Controls, FolderTreeHighlightsTheClickedRowNotTheOneThatMovedUnderThePointer) {
+  vorn::test::TempFolder dir;
+  for (int i = 10; i < 40; ++i) platform::fs::ForceDirectories(dir / ("F" + std::to_string(i)));
+  UiDriver driver;
+  TForm form("TreeForm");
+  form.SetClientSize(300, 200);
+  TFolderTree tree(&form);
+  tree.SetBounds(8, 8, 280, 180);
+  tree.SetRoot(dir.path());
+  std::vector<std::string> log;
+  auto choose = [&](const char* what) {
+    return [&, what](TObject*, const std::string& p) {
+      log.push_back(what + p);
+      tree.SetSelectedFolder(p);
+    };
+  };
+  tree.OnFolderChange = choose("change ");
+  tree.OnFolderClick = choose("click ");
+  tree.OnFolderDblClick = choose("double ");
+  form.Show();
+  ASSERT_TRUE(tree.SetSelectedFolder(dir / "F20"));
+  struct Case {
+    const char* folder;
+    bool doubleClick;
+  };
+  // Below the middle, above it, and a double click below it.
+  for (const Case& c : {Case{"F23", false}, Case{"F17", false}, Case{"F22", true}}) {
+    SCOPED_TRACE(c.folder);
+    const std::string target = dir / c.folder;
+    log.clear();
+    driver.ClickFolder(tree, target, c.doubleClick);
+    EXPECT_EQ(driver.HighlightedFolder(tree), target);
+    EXPECT_EQ(tree.SelectedFolder(), target);
+    std::vector<std::string> expected{"change " + target, "click " + target};
+    if (c.doubleClick) expected.push_back("double " + target);
+    EXPECT_EQ(log, expected);
+  }
 }
 
 TEST(Controls, ColourAndPrintDialogsAreAnsweredByTheScript) {

@@ -137,6 +137,29 @@ TEST_F(AllPrintForm, TreeClicksShowTheProjectOrSayThereIsNone) {
   });
 }
 
+// A tree taller than its view, a click on a row away from its middle: the
+// row that turns blue is the folder the panels show and 物件決定 adds (the
+// rows once moved under the pointer during the press and another row lit).
+TEST_F(AllPrintForm, TheHighlightedFolderIsTheOneAddedNotTheOneThatMovedUnderThePointer) {
+  for (int i = 10; i < 40; ++i) WriteBytes(dir / ("K" + std::to_string(i)) + "/物件名.Txt", "物件K" + std::to_string(i) + "\r\n");
+  TAllPrintFolders folders;
+  folders.LastFolder = dir / "K20";
+  Show(
+      [&](Tfm_All_Print_Form& f) {
+        for (const char* k : {"K23", "K17"}) {  // below the middle, above it
+          SCOPED_TRACE(k);
+          driver.ClickFolder(f.ftvp_file11, dir / k);
+          EXPECT_EQ(driver.HighlightedFolder(f.ftvp_file11), dir / k);
+          EXPECT_EQ(f.AllPrintFolder, dir / k);
+          EXPECT_EQ(f.pn_File12.Caption(), k);
+        }
+        driver.Click(f.bt_File31);
+        EXPECT_EQ(f.sgr_Prt_21.Cells(1, 1), "物件K17");
+        EXPECT_EQ(f.sgr_Prt_21.Cells(2, 1), dir / "K17/");
+      },
+      folders);
+}
+
 TEST_F(AllPrintForm, AddingProjects) {
   WriteBytes(dir / "tmp/物件名.Txt", "作業\r\n");
   WriteBytes(dir / "X/Tmp/物件名.Txt", "作業\r\n");

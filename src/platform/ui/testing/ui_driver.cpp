@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileSystemModel>
 #include <QWheelEvent>
 #include <QCheckBox>
 #include <QComboBox>
@@ -645,15 +646,36 @@ void UiDriver::ClickMenu(TMenuItem& item) {
 void UiDriver::ClickFolder(TFolderTree& tree, const std::string& path, bool doubleClick) {
   if (!Reachable(tree, "clicking a folder")) return;
   auto* view = static_cast<QTreeView*>(PeerOf(tree).widget.data());
-  if (!tree.SetSelectedFolder(path)) {
+  auto* model = static_cast<QFileSystemModel*>(view->model());
+  const QString os = QString::fromStdString(platform::fs::OsPath(path));
+  if (!platform::fs::DirectoryExists(path) || !model->index(os).isValid()) {
     ADD_FAILURE() << "clicking a folder of " << Describe(tree) << ": no folder " << text::ToUtf8(path);
     return;
   }
-  // The tree reads folders in the background: wait until the row stays put.
+  // As a person does: open the folders above it and scroll until its row
+  // shows, without choosing it before the click. The tree reads and sorts
+  // folders in the background (an index goes stale), so the row is looked
+  // up anew until it stays put.
   QRect r, last;
   for (int i = 0, still = 0; i < 200 && still < 3; ++i) {
+    const QModelIndex index = model->index(os);
+    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) {
+      if (model->canFetchMore(p)) model->fetchMore(p);
+      if (!view->isExpanded(p)) view->expand(p);
+    }
     ProcessEvents();
-    r = view->visualRect(view->currentIndex());
+    r = view->visualRect(model->index(os));
+    // Scrolled to the nearest edge, or to the middle where the window cuts
+    // the tree's edge away; the sideways position stays.
+    for (auto hint : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtCenter}) {
+      if (!r.isValid() || !VisiblePart(view->viewport(), r).isEmpty()) break;
+      QScrollBar* sideways = view->horizontalScrollBar();
+      const int keep = sideways->value();
+      view->scrollTo(model->index(os), hint);
+      sideways->setValue(keep);
+      ProcessEvents();
+      r = view->visualRect(model->index(os));
+    }
     still = r == last && r.isValid() ? still + 1 : 0;
     last = r;
     if (still < 3) QThread::msleep(5);
@@ -669,6 +691,19 @@ void UiDriver::ClickFolder(TFolderTree& tree, const std::string& path, bool doub
   if (doubleClick) QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   else QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
+}
+
+std::string UiDriver::HighlightedFolder(TFolderTree& tree) {
+  ProcessEvents();
+  auto* view = static_cast<QTreeView*>(PeerOf(tree).widget.data());
+  auto* model = static_cast<QFileSystemModel*>(view->model());
+  std::string rows;
+  for (const QModelIndex& i : view->selectionModel()->selectedRows()) {
+    std::string path = text::FromUtf8(model->filePath(i).toStdString());
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    rows += (rows.empty() ? "" : "|") + path;
+  }
+  return rows;
 }
 
 void UiDriver::Activate(TForm& form) {

@@ -109,8 +109,13 @@ class UiDriver {
   void ToggleItem(TCheckListBox& list, int index);
   // Runs an enabled, visible menu item of a window that is not blocked.
   void ClickMenu(TMenuItem& item);
-  // Opens the tree down to the folder and clicks (or double clicks) it.
+  // Opens the tree down to the folder and scrolls until its row shows, as a
+  // person does (the tree does not choose it before), then clicks (or double
+  // clicks) the row where it stands.
   void ClickFolder(TFolderTree& tree, const std::string& path, bool doubleClick = false);
+  // The folder of the row the tree shows highlighted (rows joined by "|"
+  // should there be several; empty when none).
+  std::string HighlightedFolder(TFolderTree& tree);
   // Makes the form the active window (the one before it loses activation).
   void Activate(TForm& form);
 
