@@ -85,6 +85,17 @@ class PatternTwoLevel1CellFit : public ::testing::Test {
   std::unique_ptr<MeasuredSheets> sheets;
 };
 
+// A work folder for level-1 files with the calculation's workspace open on
+// it and floor 1 named 1F.
+struct TLevel1Folder {
+  TLevel1Folder() {
+    ws.WorkDir = work.path();
+    FloorNames[1] = "1F";
+  }
+  TempFolder work;
+  TCalcWorkspace ws;
+};
+
 // The detail pages of every floor and member kind of a building of 3 x 2
 // bays: formwork kinds such as "普通型枠" and bar shapes such as
 // "*(中央)中央ﾄｯﾌﾟ筋" and "終了主筋(４隅）" end before the rule of their cell.
@@ -202,10 +213,7 @@ std::vector<TNameColumnText> NameColumn(const Calls& page, const TMemoPageGrid& 
 // the total line's and the next member's name stands below), the location
 // keeps to its one row, smaller still and at last cut at a whole character.
 TEST_F(PatternTwoLevel1CellFit, ALongLocationKeepsToTheRowsOfItsBlock) {
-  TempFolder work;
-  TCalcWorkspace ws;
-  ws.WorkDir = work.path();
-  FloorNames[1] = "1F";
+  TLevel1Folder folder;
   const std::string location = "Ｘ１Ｘ２Ｙ１Ｙ２通り基礎６００";  // 28 bytes, 14 full-width characters
   const auto member = [&](const char* name, const std::string& where, int lines) {
     std::vector<TLevel1Rec> records = {Level1Line(0, name, (where + "..").c_str(), "", "")};
@@ -216,7 +224,7 @@ TEST_F(PatternTwoLevel1CellFit, ALongLocationKeepsToTheRowsOfItsBlock) {
     SCOPED_TRACE(lines);
     std::vector<TLevel1Rec> records = member("Ｆ１", location, lines);
     for (const TLevel1Rec& r : member("Ｅ１", "Ｙ３", 1)) records.push_back(r);
-    WriteLevel1File(work.path(), "F-Level1_", 1, records);
+    WriteLevel1File(folder.work.path(), "F-Level1_", 1, records);
     PrintLevel1Detail(*sheets, 1, 1);
     const std::vector<Calls> pages = sheets->Sheets();
     ASSERT_EQ(pages.size(), 1u);
@@ -272,10 +280,7 @@ std::string WithoutBlanks(std::string text) {
 // does not hold takes the row's two halves, as a bar shape's upper and lower
 // text do. Before, 普通型枠 was set in 5 pt and still printed as 普通型.
 TEST_F(PatternTwoLevel1CellFit, TheKindsANewProjectHoldsPrintWhole) {
-  TempFolder work;
-  TCalcWorkspace ws;
-  ws.WorkDir = work.path();
-  FloorNames[1] = "1F";
+  TLevel1Folder folder;
   SetRangeMaxDefaults(true);
   std::vector<std::string> kinds;
   for (int k = 0; k < 5; ++k) kinds.push_back(RangeMax.KataNames[k].str());
@@ -290,7 +295,7 @@ TEST_F(PatternTwoLevel1CellFit, TheKindsANewProjectHoldsPrintWhole) {
     records.push_back(formwork);
   }
   records.push_back(Level1Line(201, "梁側面打増分", "0.10x4", "=0.40*1", "0.40"));
-  WriteLevel1File(work.path(), "F-Level1_", 1, records);
+  WriteLevel1File(folder.work.path(), "F-Level1_", 1, records);
   PrintLevel1Detail(*sheets, 1, 1);
   const std::vector<Calls> pages = sheets->Sheets();
   ASSERT_EQ(pages.size(), 1u);
@@ -321,16 +326,13 @@ TEST_F(PatternTwoLevel1CellFit, TheKindsANewProjectHoldsPrintWhole) {
 // before the one on its right. Before, 2500 was set in 9 pt to end a half
 // indent before the right rule and touched both.
 TEST_F(PatternTwoLevel1CellFit, AFourDigitBarCountKeepsClearOfItsRules) {
-  TempFolder work;
-  TCalcWorkspace ws;
-  ws.WorkDir = work.path();
-  FloorNames[1] = "1F";
+  TLevel1Folder folder;
   BarNames[1] = "D10";
   BarWeights[1] = 0.56f;
   TLevel1Rec bar = Level1Line(2101, "C1", "0.70", "=0.70*2500*3", "5250.00");
   bar.Name2 = "巾止筋Y";
   bar.Name3 = "D10";
-  WriteLevel1File(work.path(), "C-Level1_", 1, {Level1Line(0, "C1", "0..", "", ""), bar});
+  WriteLevel1File(folder.work.path(), "C-Level1_", 1, {Level1Line(0, "C1", "0..", "", ""), bar});
   PrintLevel1Detail(*sheets, 1, 3);
   const std::vector<Calls> pages = sheets->Sheets();
   ASSERT_EQ(pages.size(), 1u);

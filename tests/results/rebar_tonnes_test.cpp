@@ -18,7 +18,6 @@
 #include "page_probe.h"
 #include "page_test_base.h"
 #include "platform/fs/record_stream.h"
-#include "platform/clock/clock.h"
 #include "platform/fs/files.h"
 #include "results/csv/total_csv.h"
 #include "results/pages/level4_summary_page.h"
@@ -77,12 +76,7 @@ class RebarTonnes : public ::testing::Test {
   void SetUp() override {
     SetBayGridTables(kBuilding);
     ResetAllTotals();
-    ReportOptions = TReportOptions{};
-    Lvl4KaiMode = 0;
-    MemoPageNumberOn = 0;
-    MemoPageStartNo = 1;
-    MemoPageCount = 0;
-    platform::clock::SetNowSource({});
+    ResetReportPageState();
     WriteBayGridBuilding(work.path(), kBuilding);
   }
   void TearDown() override { ResetAllTotals(); }
