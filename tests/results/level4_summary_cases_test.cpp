@@ -232,7 +232,10 @@ TEST_F(SummaryCases, EarthworkAndBuildingBlocks) {
     EXPECT_EQ(TextAt(d, Col(36), Line(25)), floorArea ? "      0.04" : "");  // 8.50 / 200
     EXPECT_EQ(TextAt(d, Col(38), Line(25)), "m3/延");
     EXPECT_EQ(TextAt(d, Col(36), Line(29)), "      3.86");
-    EXPECT_EQ(TextAt(d, Col(36), Line(33)), "     25.00");  // 3.5 welds / 0.140 t
+    // 3.5 welds / 0.140228 t, the loss-inclusive kilograms D10 100 m x 0.560 x
+    // 1.04 = 58.24 and D13 80 m x 0.995 x 1.03 = 81.988 in tonnes (not the
+    // rounded 0.140 t, which gave 25.00).
+    EXPECT_EQ(TextAt(d, Col(36), Line(33)), "     24.96");
   }
 }
 

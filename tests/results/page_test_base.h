@@ -10,16 +10,22 @@
 
 namespace vorn::test {
 
+// The report options and page state of a fresh print run, the clock the
+// system's.
+inline void ResetReportPageState() {
+  ReportOptions = TReportOptions{};
+  Lvl4KaiMode = 0;
+  MemoPageNumberOn = 0;
+  MemoPageStartNo = 1;
+  MemoPageCount = 0;
+  platform::clock::SetNowSource({});
+}
+
 class PageTest : public ResultsTest {
  protected:
   void SetUp() override {
     ResultsTest::SetUp();
-    ReportOptions = TReportOptions{};
-    Lvl4KaiMode = 0;
-    MemoPageNumberOn = 0;
-    MemoPageStartNo = 1;
-    MemoPageCount = 0;
-    platform::clock::SetNowSource({});
+    ResetReportPageState();
   }
   void TearDown() override {
     platform::clock::SetNowSource({});

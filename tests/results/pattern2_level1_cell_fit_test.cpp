@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/initial_values_files.h"
 #include "app/program_tables.h"
 #include "calc/core/calc_options.h"
 #include "calc/core/calc_workspace.h"
@@ -81,6 +83,17 @@ class PatternTwoLevel1CellFit : public ::testing::Test {
 
   gfx::TPrinter measure;
   std::unique_ptr<MeasuredSheets> sheets;
+};
+
+// A work folder for level-1 files with the calculation's workspace open on
+// it and floor 1 named 1F.
+struct TLevel1Folder {
+  TLevel1Folder() {
+    ws.WorkDir = work.path();
+    FloorNames[1] = "1F";
+  }
+  TempFolder work;
+  TCalcWorkspace ws;
 };
 
 // The detail pages of every floor and member kind of a building of 3 x 2
@@ -177,72 +190,208 @@ TEST_F(PatternTwoLevel1CellFit, MembersWithTheLongestTexts) {
   }
 }
 
-// A member's location longer than 16 bytes goes on two rows of the name
-// column while the row below is still its block's; on the block's last row
-// (its total line's) the next member's name stands below, so the location is
-// fitted into its one row there, smaller and at last cut at a whole character.
+// The texts of the name column under the member names of a page (rows 2 to
+// 28, not the footer), with their rows and sizes.
+struct TNameColumnText {
+  int row;
+  std::string text;
+  int size;
+};
+std::vector<TNameColumnText> NameColumn(const Calls& page, const TMemoPageGrid& g) {
+  std::vector<TNameColumnText> column;
+  for (const TCanvasCall& call : page)
+    if (call.Name == "TextOut" && call.Args[0] == g.X0 + MemoMarginUnit / 60 && call.Args[1] > g.EdgeY(2) &&
+        call.Args[1] < g.EdgeY(29))
+      column.push_back({(call.Args[1] - g.T) / g.RH, call.Text, call.Font.Size()});
+  return column;
+}
+
+// A member's location wider than the name column is broken over the rows of
+// its block (down to its total line) and written whole, in the largest
+// legible size that takes the fewest rows. Where the block has too few rows
+// for it even at the least legible size (one line, the location's row is
+// the total line's and the next member's name stands below), the location
+// keeps to its one row, smaller still and at last cut at a whole character.
 TEST_F(PatternTwoLevel1CellFit, ALongLocationKeepsToTheRowsOfItsBlock) {
-  TempFolder work;
-  TCalcWorkspace ws;
-  ws.WorkDir = work.path();
-  FloorNames[1] = "1F";
-  const std::string location = "Ｘ１Ｘ２Ｙ１Ｙ２通り基礎６００";  // 28 bytes
+  TLevel1Folder folder;
+  const std::string location = "Ｘ１Ｘ２Ｙ１Ｙ２通り基礎６００";  // 28 bytes, 14 full-width characters
   const auto member = [&](const char* name, const std::string& where, int lines) {
     std::vector<TLevel1Rec> records = {Level1Line(0, name, (where + "..").c_str(), "", "")};
     for (int k = 0; k < lines; ++k) records.push_back(Level1Line(101, "Fc21", "1.00x1.00x1.00", "=1.00*1", "1.00"));
     return records;
   };
-  const struct {
-    const char* what;
-    int lines;  // the first member's concrete lines, one row each
-    // The rows of the name column's texts (rows 0 and 1 hold the headings):
-    // the name on row 2, the location from row 3; the lines end on row
-    // 1 + lines and the total line takes row 2 + lines, so the next member's
-    // name stands on row 3 + lines.
-    std::vector<std::pair<int, std::string>> column;
-  } cases[] = {
-      {"one line: the location's row is the total line's, the next name below it", 1,
-       {{2, "Ｆ１"}, {3, location}, {4, "Ｅ１"}, {5, "Ｙ３"}}},
-      // 16 bytes (the 16th no lead byte), then the next 12.
-      {"three lines: the row below the location is the block's", 3,
-       {{2, "Ｆ１"}, {3, location.substr(0, 16)}, {4, location.substr(16, 12)}, {6, "Ｅ１"}, {7, "Ｙ３"}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<TLevel1Rec> records = member("Ｆ１", location, c.lines);
+  for (const int lines : {1, 3}) {
+    SCOPED_TRACE(lines);
+    std::vector<TLevel1Rec> records = member("Ｆ１", location, lines);
     for (const TLevel1Rec& r : member("Ｅ１", "Ｙ３", 1)) records.push_back(r);
-    WriteLevel1File(work.path(), "F-Level1_", 1, records);
+    WriteLevel1File(folder.work.path(), "F-Level1_", 1, records);
     PrintLevel1Detail(*sheets, 1, 1);
     const std::vector<Calls> pages = sheets->Sheets();
     ASSERT_EQ(pages.size(), 1u);
-    ExpectNoTextCrossesALine(pages, sheets->canvas, c.what);
-    ExpectNoTextOverAnother(pages, sheets->canvas, c.what);
-    const TMemoPageGrid g = MemoPageGrid(*sheets, 40, 30);
-    std::vector<std::pair<int, std::string>> column;
-    std::vector<int> sizes;
-    for (const TCanvasCall& call : pages[0])
-      if (call.Name == "TextOut" && call.Args[0] == g.X0 + MemoMarginUnit / 60 && call.Args[1] > g.EdgeY(2) &&
-          call.Args[1] < g.EdgeY(29)) {  // rows 2 to 28, not the footer
-        column.emplace_back((call.Args[1] - g.T - g.T / 12) / g.RH, call.Text);
-        sizes.push_back(call.Font.Size());
+    ExpectNoTextCrossesALine(pages, sheets->canvas, "location");
+    ExpectNoTextOverAnother(pages, sheets->canvas, "location");
+    // The name on row 2, the location from row 3; the lines end on row
+    // 1 + lines and the total line takes row 2 + lines, so the next member's
+    // name stands on row 3 + lines.
+    const std::vector<TNameColumnText> column = NameColumn(pages[0], MemoPageGrid(*sheets, 40, 30));
+    ASSERT_GE(column.size(), 4u);
+    EXPECT_EQ(column.front().row, 2);
+    EXPECT_EQ(column.front().text, "Ｆ１");
+    EXPECT_EQ(column[column.size() - 2].row, 3 + lines);
+    EXPECT_EQ(column[column.size() - 2].text, "Ｅ１");
+    EXPECT_EQ(column.back().text, "Ｙ３");
+    std::string written;
+    for (std::size_t k = 1; k + 2 < column.size(); ++k) {
+      EXPECT_EQ(column[k].row, 2 + static_cast<int>(k));
+      written += column[k].text;
+    }
+    if (lines == 3) {
+      // 14 full-width characters are wider than the column at 8 pt: whole
+      // on the block's rows 3 .. 5, all in one legible size.
+      EXPECT_GE(column.size(), 5u);
+      EXPECT_EQ(written, location);
+      for (std::size_t k = 1; k + 2 < column.size(); ++k) {
+        EXPECT_GE(column[k].size, 6) << k;
+        EXPECT_EQ(column[k].size, column[1].size) << k;
       }
-    ASSERT_EQ(column.size(), c.column.size());
-    for (std::size_t k = 0; k < column.size(); ++k) {
-      EXPECT_EQ(column[k].first, c.column[k].first) << k;
-      const std::string& want = c.column[k].second;
-      if (want != location) {
-        EXPECT_EQ(column[k].second, want) << k;
-        continue;
-      }
-      // The whole location fitted into one row: smaller than its 8 pt, and
-      // cut at a whole character (its characters are all full width).
-      EXPECT_LT(sizes[k], 8);
-      EXPECT_FALSE(column[k].second.empty());
-      EXPECT_EQ(want.rfind(column[k].second, 0), 0u) << platform::text::ToUtf8(column[k].second);
-      EXPECT_EQ(column[k].second.size() % 2, 0u) << "half a character";
+    } else {
+      // One row: smaller than 6 pt, and cut at a whole character (its
+      // characters are all full width).
+      ASSERT_EQ(column.size(), 4u);
+      EXPECT_LT(column[1].size, 6);
+      EXPECT_FALSE(written.empty());
+      EXPECT_EQ(location.rfind(written, 0), 0u) << platform::text::ToUtf8(written);
+      EXPECT_EQ(written.size() % 2, 0u) << "half a character";
     }
     sheets->Clear();
   }
+}
+
+// The text of a page's cell as written, its pieces (two half rows, or rows
+// of a location) put together without the blanks a line was broken at.
+std::string WithoutBlanks(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return text;
+}
+
+// The formwork kinds of a new project, the widest concrete kind its six
+// bytes hold, and 梁打増 (put for a girder's side thickening) are printed
+// whole in the kind columns at 6 pt: a kind one line of the narrow column
+// does not hold takes the row's two halves, as a bar shape's upper and lower
+// text do. Before, 普通型枠 was set in 5 pt and still printed as 普通型.
+TEST_F(PatternTwoLevel1CellFit, TheKindsANewProjectHoldsPrintWhole) {
+  TLevel1Folder folder;
+  SetRangeMaxDefaults(true);
+  std::vector<std::string> kinds;
+  for (int k = 0; k < 5; ++k) kinds.push_back(RangeMax.KataNames[k].str());
+  ASSERT_EQ(kinds[0], "普通型枠");
+  std::vector<TLevel1Rec> records = {Level1Line(0, "F1", "X1..", "", "")};
+  TLevel1Rec concrete = Level1Line(101, "F1", "1.00x1.00x1.00", "=1.00*1", "1.00");
+  concrete.Name2 = "ＦＣ３";  // six bytes, the capacity of a concrete kind's name
+  records.push_back(concrete);
+  for (const std::string& kind : kinds) {
+    TLevel1Rec formwork = Level1Line(201, "F1", "1.00x4", "=4.00*1", "4.00");
+    formwork.Name2 = kind;
+    records.push_back(formwork);
+  }
+  records.push_back(Level1Line(201, "梁側面打増分", "0.10x4", "=0.40*1", "0.40"));
+  WriteLevel1File(folder.work.path(), "F-Level1_", 1, records);
+  PrintLevel1Detail(*sheets, 1, 1);
+  const std::vector<Calls> pages = sheets->Sheets();
+  ASSERT_EQ(pages.size(), 1u);
+  ExpectNoTextCrossesALine(pages, sheets->canvas, "kinds");
+  ExpectNoTextOverAnother(pages, sheets->canvas, "kinds");
+  // The kind texts of each row of the concrete (column 3) and formwork
+  // (column 13) kind columns, rows 2 .. 8.
+  const TMemoPageGrid g = MemoPageGrid(*sheets, 40, 30);
+  auto kindRow = [&](int column, int row) {
+    std::string text;
+    for (const TCanvasCall& call : pages[0])
+      if (call.Name == "TextOut" && call.Args[0] == g.EdgeX(column) + MemoMarginUnit / 60 &&
+          call.Args[1] >= g.EdgeY(row) && call.Args[1] < g.EdgeY(row + 1)) {
+        EXPECT_GE(call.Font.Size(), 6) << platform::text::ToUtf8(call.Text);
+        text += call.Text;
+      }
+    return text;
+  };
+  EXPECT_EQ(kindRow(3, 2), "ＦＣ３");
+  for (std::size_t k = 0; k < kinds.size(); ++k)
+    EXPECT_EQ(kindRow(13, 2 + static_cast<int>(k)), kinds[k]) << platform::text::ToUtf8(kinds[k]);
+  EXPECT_EQ(kindRow(13, 7), "梁打増");
+}
+
+// A bar count of four digits in the column laid out for three (本) is set
+// smaller to keep clear of both its rules: it starts the standard indent
+// (MemoMarginUnit div 60) after the rule on its left and ends twice that
+// before the one on its right. Before, 2500 was set in 9 pt to end a half
+// indent before the right rule and touched both.
+TEST_F(PatternTwoLevel1CellFit, AFourDigitBarCountKeepsClearOfItsRules) {
+  TLevel1Folder folder;
+  BarNames[1] = "D10";
+  BarWeights[1] = 0.56f;
+  TLevel1Rec bar = Level1Line(2101, "C1", "0.70", "=0.70*2500*3", "5250.00");
+  bar.Name2 = "巾止筋Y";
+  bar.Name3 = "D10";
+  WriteLevel1File(folder.work.path(), "C-Level1_", 1, {Level1Line(0, "C1", "0..", "", ""), bar});
+  PrintLevel1Detail(*sheets, 1, 3);
+  const std::vector<Calls> pages = sheets->Sheets();
+  ASSERT_EQ(pages.size(), 1u);
+  const TMemoPageGrid g = MemoPageGrid(*sheets, 40, 30);
+  const TCanvasCall* count = nullptr;
+  for (const TCanvasCall& call : pages[0])
+    if (call.Name == "TextOut" && call.Text == "2500") count = &call;
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->Args[0], g.EdgeX(34) + MemoMarginUnit / 60);
+  EXPECT_LE(count->Args[0] + sheets->canvas.Measure(count->Font, count->Text).cx,
+            g.EdgeX(35) - MemoMarginUnit / 30);
+  EXPECT_GE(count->Font.Size(), 6);
+}
+
+// The locations of the bay-grid building's 1F columns and walls as the
+// calculation writes them, each under its block whole: a column's is its
+// node, its shape, its height and the depth of the girder above, which the
+// level-1 CSV carries too; a wall's keeps its place on the plan, [#line.segment],
+// which tells the walls on Y1 apart where the heading names no crossing line
+// (the calculation names one only where a wall meets the line). Before, the
+// columns' locations were set in 5 pt and cut after their height, and all
+// three walls read "Y1:～".
+TEST_F(PatternTwoLevel1CellFit, LocationsPrintWholeAndTellMembersApart) {
+  constexpr TBayGrid kBuilding{3, 3, 2, 6.0f};
+  SetBayGridTables(kBuilding);
+  ResetAllTotals();
+  TempFolder work, prog;
+  WriteBayGridBuilding(work.path(), kBuilding);
+  TWholeRun run(work.path(), prog.path());
+  ASSERT_EQ(run.Run(), TCalcRunEnd::Completed);
+  // The name column's texts of every page of a kind on 1F (floor 2), put
+  // together without blanks (a location broken over rows reads whole).
+  const TMemoPageGrid g = MemoPageGrid(*sheets, 40, 30);
+  auto written = [&](int kind) {
+    sheets->Clear();
+    PrintLevel1Detail(*sheets, 2, kind);
+    ExpectNoTextCrossesALine(sheets->Sheets(), sheets->canvas, "kind " + std::to_string(kind));
+    ExpectNoTextOverAnother(sheets->Sheets(), sheets->canvas, "kind " + std::to_string(kind));
+    std::string all;
+    for (const Calls& page : sheets->Sheets())
+      for (const TNameColumnText& t : NameColumn(page, g)) {
+        EXPECT_GE(t.size, 6) << platform::text::ToUtf8(t.text);
+        all += t.text;
+      }
+    return WithoutBlanks(all);
+  };
+  // Columns C1 .. C4 on nodes 0 .. 11, node n taking C(n mod 4 + 1): 角柱,
+  // 円柱, 角＋円柱 and 台形柱, 3.60 m high (the story height), no girder
+  // depth above.
+  const std::string columns = written(3);
+  const char* const shapes[] = {"角柱", "円柱", "角＋円柱", "台形柱"};
+  for (int node = 0; node < 12; ++node) {
+    const std::string location = std::to_string(node) + shapes[node % 4] + "柱高=3.60m↑梁成=0.00m";
+    EXPECT_NE(columns.find(location), std::string::npos) << platform::text::ToUtf8(location);
+  }
+  // W1 on the three segments of line 1 (Y1).
+  const std::string walls = written(7);
+  for (const char* place : {"Y1:～[#1.1]", "Y1:～[#1.2]", "Y1:～[#1.3]"})
+    EXPECT_NE(walls.find(place), std::string::npos) << platform::text::ToUtf8(place);
 }
 
 }  // namespace

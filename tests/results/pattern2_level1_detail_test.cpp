@@ -151,16 +151,22 @@ TEST_F(PatternTwoLevel1Detail, EdgeCases) {
     PrintLevel1Detail(d, 1, 3);
     EXPECT_EQ(d.Pages, 0);
   }
-  // A long location of double-byte characters: 16 bytes, then 12, no
-  // character split, on the rows of a block of two lines (rows 2 and 3, the
-  // total on row 4). (On a block of one line the row below the location is
-  // past the block's total line: the location keeps to its row there.)
+  // A long location of double-byte characters, whole on the rows of a block
+  // of two lines (rows 2 and 3, the total on row 4: the location has rows 3
+  // and 4), no character split. The name column holds 530 - 5 - 15 = 510
+  // pixels; a byte is half the font's height wide on the recording page:
+  // at 8 pt (67 pixels) 15 bytes, at 7 pt (58) 17, three rows for 36 bytes
+  // of whole characters either way; at 6 pt (50) 20, two rows.
   Write({Tall("F1", 2, "通り芯Ｘ１通り芯Ｙ１通り芯Ｘ２通り芯")});
   {
     auto d = A4Landscape();
     PrintLevel1Detail(d, 1, 1);
-    EXPECT_EQ(TextAt(d, 15, Y(3)), "通り芯Ｘ１通り芯");
-    EXPECT_EQ(TextAt(d, 15, Y(4)), "Ｙ１通り芯Ｘ");
+    EXPECT_EQ(TextAt(d, 15, Y(3)), "通り芯Ｘ１通り芯Ｙ１");
+    EXPECT_EQ(TextAt(d, 15, Y(4)), "通り芯Ｘ２通り芯");
+    const std::vector<TCanvasCall> texts = Texts(d);
+    const TCanvasCall* second = FindText(texts, "通り芯Ｘ２通り芯");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Font.Size(), 6);
   }
 }
 

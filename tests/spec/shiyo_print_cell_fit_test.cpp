@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "spec/shiyo_page_rows.h"
 #include "spec/shiyo_print.h"
 #include "support/pdf_ink.h"
+#include "support/pdf_words.h"
 #include "support/run_command.h"
 
 namespace vorn {
@@ -26,32 +26,8 @@ namespace {
 
 namespace gfx = platform::gfx;
 
-struct TWord {
-  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // points from the sheet's top left
-  std::string text;                               // UTF-8
-};
-
-double Attribute(const std::string& tag, const std::string& name) {
-  const std::size_t at = tag.find(name + "=\"");
-  return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + name.size() + 2);
-}
-
-// The words of page 1 of the PDF with their boxes, and the sheet's size.
-std::vector<TWord> PdfWords(const std::string& pdf, double& sheetWidth, double& sheetHeight) {
-  const std::string html = test::RunCommand("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null");
-  const std::size_t page = html.find("<page ");
-  sheetWidth = page == std::string::npos ? 0 : Attribute(html.substr(page, 80), "width");
-  sheetHeight = page == std::string::npos ? 0 : Attribute(html.substr(page, 80), "height");
-  std::vector<TWord> words;
-  for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
-    const std::size_t close = html.find('>', at), end = html.find("</word>", at);
-    if (close == std::string::npos || end == std::string::npos) break;
-    const std::string tag = html.substr(at, close - at);
-    words.push_back({Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax"), Attribute(tag, "yMax"),
-                     html.substr(close + 1, end - close - 1)});
-  }
-  return words;
-}
+using test::PdfWords;
+using test::TPdfWord;
 
 class ShiyoSheetCellFit : public ::testing::Test {
  protected:
@@ -84,7 +60,7 @@ class ShiyoSheetCellFit : public ::testing::Test {
     const std::string pdf = platform::fs::OsPath(gfx::Printer().LastPdfFile());
     ASSERT_FALSE(pdf.empty()) << what;
     double sheetWidth = 0, sheetHeight = 0;
-    const std::vector<TWord> words = PdfWords(pdf, sheetWidth, sheetHeight);
+    const std::vector<TPdfWord> words = PdfWords(pdf, 1, sheetWidth, sheetHeight);
     ASSERT_FALSE(words.empty()) << what;
     // The sheet's rules in device pixels (600 per inch) on the printable
     // area, which lies centred on the sheet.
@@ -97,7 +73,7 @@ class ShiyoSheetCellFit : public ::testing::Test {
     for (int i = 1; i < kShiyoGridCols; ++i) rules.push_back(left + (X0 + CW * i - 1) * pt);
     rules.push_back(left + (W - 1 - 3) * pt);
     int inside = 0;
-    for (const TWord& w : words) {
+    for (const TPdfWord& w : words) {
       if (w.yMin < top + Y0 * pt) continue;  // the title
       ++inside;
       for (double rule : rules) {

@@ -13,6 +13,7 @@
 #include "plan/model/plan_member_lookup.h"
 #include "plan/model/plan_view_transform.h"
 #include "plan/model/region_labels.h"
+#include "plan/model/region_tracing.h"
 
 namespace vorn {
 
@@ -494,7 +495,11 @@ void TPlanPrint::PrintRegionLabel(const TFszSlabRec& r, std::int32_t region, std
     if (text.size() == 1) text = " " + text;
   }
   if (text.empty()) return;
-  const int px = PlanToScreenX(m_, r.LabelX), py = PlanToScreenY(m_, r.LabelY);
+  // The label point comes from the outline: the stored one is only as fresh
+  // as the part's last rebuild on screen.
+  GeomPoint at{r.LabelX, r.LabelY};
+  RegionLabelPoint(m_, r, at);
+  const int px = PlanToScreenX(m_, at.x), py = PlanToScreenY(m_, at.y);
   c_.TextOut(px - (Len(text) * h) / 4, py - h / 2, text);
   const int a = PlanRnd(static_cast<long double>(Len(text)) * h / 3.5L);
   c_.Arc(px - a, py - a, px + a + 1, py + a + 1, px + a + 1, py, px + a + 1, py);

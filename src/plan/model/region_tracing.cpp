@@ -522,19 +522,10 @@ void MakeRegions(TFszModel& m, KindRefs k) {
   // 10: label points.
   for (std::int32_t i = 0; i < count; ++i) {
     TFszSlabRec& r = k.regions[i];
-    const int n = OutlineLength(r.SPoint, kFszOutlineSlots);
-    if (n == 0) continue;
-    const std::int32_t h = static_cast<std::int32_t>(Round(n / 2.0L));
-    const GeomPoint p0 = MovedPos(m, r.SPoint[0]);
-    GeomPoint mid = MovedPos(m, r.SPoint[std::min(h, n - 1)]);
-    if (n % 2 == 1 && h >= 1) {
-      const GeomPoint a = MovedPos(m, r.SPoint[h]);
-      const GeomPoint b = MovedPos(m, r.SPoint[h - 1]);
-      mid = GeomPoint{static_cast<float>((static_cast<long double>(a.x) + b.x) / 2),
-                      static_cast<float>((static_cast<long double>(a.y) + b.y) / 2)};
-    }
-    r.LabelX = static_cast<float>((static_cast<long double>(p0.x) + mid.x) / 2);
-    r.LabelY = static_cast<float>((static_cast<long double>(p0.y) + mid.y) / 2);
+    GeomPoint p;
+    if (!RegionLabelPoint(m, r, p)) continue;
+    r.LabelX = p.x;
+    r.LabelY = p.y;
   }
 
   // 12: below-slab code of unnamed regions.
@@ -558,6 +549,25 @@ void MakeRegions(TFszModel& m, KindRefs k) {
 }
 
 }  // namespace
+
+bool RegionLabelPoint(const TFszModel& m, const TFszSlabRec& r, GeomPoint& p) {
+  const int n = OutlineLength(r.SPoint, kFszOutlineSlots);
+  if (n == 0) return false;
+  for (int k = 0; k < n; ++k)
+    if (r.SPoint[k] < 0 || r.SPoint[k] >= kFszNodeCapacity) return false;
+  const std::int32_t h = static_cast<std::int32_t>(Round(n / 2.0L));
+  const GeomPoint p0 = MovedPos(m, r.SPoint[0]);
+  GeomPoint mid = MovedPos(m, r.SPoint[std::min(h, n - 1)]);
+  if (n % 2 == 1 && h >= 1) {
+    const GeomPoint a = MovedPos(m, r.SPoint[h]);
+    const GeomPoint b = MovedPos(m, r.SPoint[h - 1]);
+    mid = GeomPoint{static_cast<float>((static_cast<long double>(a.x) + b.x) / 2),
+                    static_cast<float>((static_cast<long double>(a.y) + b.y) / 2)};
+  }
+  p = GeomPoint{static_cast<float>((static_cast<long double>(p0.x) + mid.x) / 2),
+                static_cast<float>((static_cast<long double>(p0.y) + mid.y) / 2)};
+  return true;
+}
 
 bool SameRegionCycle(const std::vector<std::int32_t>& path, const std::int32_t* outline, int slots) {
   std::size_t a = 0;

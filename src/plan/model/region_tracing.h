@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "grid/plane_geometry.h"
 #include "plan/model/fsz_model.h"
 
 namespace vorn {
@@ -33,6 +34,15 @@ void MakeSlabRegions(TFszModel& m);
 // Makes the model's TraceRegions hook run the two routines above (part 3 mat
 // slabs, 4 slabs), so that saving a floor rebuilds stale regions.
 void InstallRegionTracing(TFszModel& m);
+
+// The label point of a region, from the moved positions of its outline's
+// corners: half-way between corner 0 and the corner half-way round (n / 2,
+// halves to even), or the middle of the side that ends there when the
+// corners are odd in number. A rebuild stores it; plan printing takes it
+// from the outline itself, so a region is labelled in its place whether or
+// not its part was opened since the floor was loaded. False, p untouched,
+// for an outline without corners or one naming no node.
+bool RegionLabelPoint(const TFszModel& m, const TFszSlabRec& r, GeomPoint& p);
 
 // Whether the vertex cycle `path` equals `outline` (both up to their first
 // value above 9000), rotated or reversed and rotated.

@@ -131,6 +131,22 @@ void AddResultOut4(TLevelTotals& t, const TResultOut4Rec& rec, TProjectAdder& ad
   add.Add(g.Weld, rec.GrandWeld, "圧接総量", "");
 }
 
+// The tonnes of the projects together, from the kilograms of their added
+// quantities, with the two decimals of every added cell: each project's
+// ResultOut4.vrn holds its tonnes rounded, and adding those would round
+// every project's tonnes before the sum.
+void TonnesFromKilograms(TAllPrintData& d) {
+  const TRebarUnit unit = d.RebarUnit();
+  auto& item = d.Totals->Lvl4ItemTotal;
+  for (int r = 1; r <= kBarRowCount; ++r) {
+    SetCell(item.ReBarT[r], RebarTonnes(item.ReBarQty, r, r, unit), TCellFormat::Two);
+    SetCell(item.ReBarLossT[r], RebarLossTonnes(item.ReBarQty, r, r, unit), TCellFormat::Two);
+  }
+  auto& g = d.Totals->Lvl4GrandSum;
+  SetCell(g.ReBarT, RebarTonnes(item.ReBarQty, 1, kBarRowCount, unit), TCellFormat::Two);
+  SetCell(g.ReBarLossT, RebarLossTonnes(item.ReBarQty, 1, kBarRowCount, unit), TCellFormat::Two);
+}
+
 // A number of the first project's record (unit weight, loss rate).
 float RecordNumber(const TAllPrintRow& row, const std::string& path, std::string_view text, const char* field,
                    int index) {
@@ -226,6 +242,7 @@ std::unique_ptr<TAllPrintData> ReadAllPrintProjects(const std::vector<TAllPrintR
     messages.Tell(refusal.Text);
     return nullptr;
   }
+  TonnesFromKilograms(*data);
   return data;
 }
 

@@ -2,8 +2,9 @@
 // The projects of a combined print, read and added together: for every grid
 // row, "BukkenMain.vrn" and "ResultOut4.vrn" of its folder; the rebar settings
 // compared with the row before (AllPrint_Check); the areas and every level-4
-// total text added into the run's own level-4 tables (AllPrint_Sum); names,
-// unit weights and loss rates taken from the first project.
+// total text added into the run's own level-4 tables (AllPrint_Sum), the
+// tonnes then worked out from the added quantities; names, unit weights and
+// loss rates taken from the first project.
 //
 // The run adds into an instance of the level tables of its own, never into
 // the open project's LevelTotals(), so no page, CSV file or check list of the
@@ -17,6 +18,7 @@
 #include "calc/core/calc_records.h"
 #include "calc/core/level_records.h"
 #include "results/totals/level_totals.h"
+#include "results/totals/rebar_weights.h"
 
 namespace vorn {
 
@@ -59,6 +61,9 @@ struct TAllPrintData {
 
   TAllPrintData();
   const TBukkenMainRec& First() const { return AllBukkenMain[1]; }
+  // The first project's unit, unit weights and loss rates, which every
+  // project shares, for the weights of the added quantities.
+  TRebarUnit RebarUnit() const { return TRebarUnit{AllKgOutput == 1, AllBarWeights, AllLossRates}; }
 };
 
 // The end of every refusal that names a project: "印刷を中止します。" on a line of its own.

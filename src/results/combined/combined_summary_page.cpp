@@ -50,9 +50,10 @@ TSummary Compute(const TAllPrintData& d) {
       AddToCell(s.lumpQty, V(item.ReBarQty[r]), kTwo);
       AddToCell(s.lumpNet, V(item.ReBarKg[r]), kTwo);
       AddToCell(s.lumpLossKg, V(item.ReBarLossKg[r]), kTwo);
-      AddToCell(s.lumpLossT, V(item.ReBarLossT[r]), kTwo);
       for (TotalKind k = 0; k < kTotalKindCount; ++k) AddToCell(s.kindLumpBar[k], V(bui.ReBar[k][r]), kTwo);
     }
+    const TRebarUnit unit = d.RebarUnit();
+    SetCell(s.lumpLossT, RebarLossTonnes(item.ReBarQty, e, kBarRowCount, unit), kTwo);
   }
   if (s.cols.lumpWelds) {
     const int h = s.cols.weldItems[summary::kMaxWeldColumns - 1];
@@ -270,7 +271,8 @@ void DrawBuildingData(TCombinedPage& p, const TAllPrintData& d, const TSummary& 
     p.Cell(38, 20 + i, "m2", 0, 7);
   }
   p.Text(p.DataX(34), 24, "      躯 体 比 率", 9);
-  const long double ct = V(gs.Con), ft = V(gs.Kata), lt = V(gs.ReBarLossT), pt = V(s.weldTotal);
+  const long double lt = RebarLossTonnes(d.Totals->Lvl4ItemTotal.ReBarQty, 1, kBarRowCount, d.RebarUnit());
+  const long double ct = V(gs.Con), ft = V(gs.Kata), pt = V(s.weldTotal);
   const long double a2 = CellValue(d.AllAreaSums[1].view()), a3 = CellValue(d.AllAreaSums[2].view());
   const struct {
     const char* label;

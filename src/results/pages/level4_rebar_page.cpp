@@ -11,6 +11,7 @@
 #include "results/pages/rebar_sheet.h"
 #include "results/pages/report_options.h"
 #include "results/totals/level_totals.h"
+#include "results/totals/rebar_weights.h"
 #include "results/totals/weld_order.h"
 
 namespace vorn {
@@ -143,13 +144,13 @@ void Lvl4ReBar_Print(TReportDevice& device) {
         s.Column(19, col, QuantityCell(CellValue(item.ReBarKg[r]), ton));
         s.Column(20, col, PadLeft(Num_Str2(ws.LossRates[r]) + "%", 12));
         s.Column(21, col, QuantityCell(CellValue(item.ReBarLossKg[r]), ton));
-        s.Column(22, col, QuantityCell(CellValue(item.ReBarLossT[r]), false));
+        s.Column(22, col, QuantityCell(RebarLossTonnes(item.ReBarQty, r, r, ws), false));
       }
       s.Total(17, QuantityCell(netKg, ton));
       if (netKg != 0) s.Percent(17, PadLeft("100.0", 5));
       s.Total(19, QuantityCell(netKg, ton));
       s.Total(21, QuantityCell(CellValue(t.Lvl4GrandSum.ReBarLossKg), ton));
-      s.Total(22, QuantityCell(CellValue(t.Lvl4GrandSum.ReBarLossT), false));
+      s.Total(22, QuantityCell(RebarLossTonnes(item.ReBarQty, 1, kBarRowCount, ws), false));
       if (weldsLive) {
         s.Rules(25, 42);
         s.WeldHead(25, weldChunk);

@@ -4,6 +4,7 @@
 #include "app/program_tables.h"
 #include "results/pages/level4_summary_values.h"
 #include "results/pages/report_options.h"
+#include "results/totals/rebar_weights.h"
 
 namespace vorn::summary {
 
@@ -55,7 +56,9 @@ void DrawRebarTotalsBlock(TCanvas& c, const TMemoPageGrid& g, const TSummaryValu
   Cell(c, g, 4, 19, "m2", 0, 7);
   ReportText(c, g.InsetX(5), LineY(g, 19), " Net重量", 9);
   ReportText(c, g.InsetX(0), LineY(g, 20), "鉄筋総量", 9);
-  Cell(c, g, 2, 20, Grouped2(CellValue(gs.ReBarLossT)), 10, 7);
+  // The loss-inclusive tonnes of all bar rows, from their kilograms.
+  const std::string lossT = Grouped2(RebarLossTonnes(item.ReBarQty, 1, kBarRowCount, ws));
+  Cell(c, g, 2, 20, lossT, 10, 7);
   Cell(c, g, 4, 20, " t", 0, 7);
   ReportText(c, g.InsetX(5), LineY(g, 20), " ロス率", 9);
   ReportText(c, g.InsetX(0), LineY(g, 21), "圧接総計", 9);
@@ -78,11 +81,11 @@ void DrawRebarTotalsBlock(TCanvas& c, const TMemoPageGrid& g, const TSummaryValu
     Cell(c, g, col, 19, TonConverted(CellValue(lumped ? v.lumpNetKg : item.ReBarKg[r]), v.ton), 10, 7);
     if (!lumped) Cell(c, g, col, 20, Num_Str2(ws.LossRates[r]) + "%", 10, 7);
     Cell(c, g, col, 21, TonConverted(CellValue(lumped ? v.lumpLossKg : item.ReBarLossKg[r]), v.ton), 10, 7);
-    Cell(c, g, col, 22, Grouped2(CellValue(lumped ? v.lumpLossT : item.ReBarLossT[r])), 10, 7);
+    Cell(c, g, col, 22, Grouped2(RebarLossTonnes(item.ReBarQty, r, lumped ? kBarRowCount : r, ws)), 10, 7);
   }
   Cell(c, g, 26, 19, TonConverted(CellValue(gs.ReBarNetKg), v.ton), 10, 7);
   Cell(c, g, 26, 21, TonConverted(CellValue(gs.ReBarLossKg), v.ton), 10, 7);
-  Cell(c, g, 26, 22, Grouped2(CellValue(gs.ReBarLossT)), 10, 7);
+  Cell(c, g, 26, 22, lossT, 10, 7);
 }
 
 void DrawEarthworkBlock(TCanvas& c, const TMemoPageGrid& g, const TLevelTotals& t, const TCalcWorkspace& ws) {
@@ -170,7 +173,8 @@ void DrawBuildingBlock(TCanvas& c, const TMemoPageGrid& g, const TSummaryValues&
   }
   ReportText(c, g.InsetX(34), LineY(g, 24), "      躯 体 比 率", 9);
   const auto& gs = t.Lvl4GrandSum;
-  const long double con = CellValue(gs.Con), kata = CellValue(gs.Kata), lossT = CellValue(gs.ReBarLossT);
+  const long double con = CellValue(gs.Con), kata = CellValue(gs.Kata);
+  const long double lossT = RebarLossTonnes(t.Lvl4ItemTotal.ReBarQty, 1, kBarRowCount, ws);
   const long double floorArea = CellValue(main.TotalFloorArea.view());
   const long double siteArea = CellValue(main.ConstructionArea.view());
   const struct {

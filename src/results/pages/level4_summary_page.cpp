@@ -53,7 +53,7 @@ TSummaryValues BuildSummaryValues(const TLevelTotals& t, const TCalcWorkspace& w
   v.ton = v.kg && ws.IsTonOutput == 1;
   const auto& item = t.Lvl4ItemTotal;
   static_cast<TSummaryColumns&>(v) = SummaryColumns(item);
-  for (TTotalCell* c : {&v.lumpQty, &v.lumpNetKg, &v.lumpLossT, &v.lumpLossKg}) ResetCell(*c, kTwo);
+  for (TTotalCell* c : {&v.lumpQty, &v.lumpNetKg, &v.lumpLossKg}) ResetCell(*c, kTwo);
   ResetCell(v.lumpWelds_, kOne);
   ResetCell(v.weldTotal, kOne);
   const int rows = RowCount(byFloor);
@@ -71,7 +71,6 @@ TSummaryValues BuildSummaryValues(const TLevelTotals& t, const TCalcWorkspace& w
     for (int r = from; r <= kBarRowCount; ++r) {
       AddToCell(v.lumpQty, CellValue(item.ReBarQty[r]), kTwo);
       AddToCell(v.lumpNetKg, CellValue(item.ReBarKg[r]), kTwo);
-      AddToCell(v.lumpLossT, CellValue(item.ReBarLossT[r]), kThree);
       AddToCell(v.lumpLossKg, CellValue(item.ReBarLossKg[r]), kTwo);
     }
     for (int row = firstRow; row < rows; ++row)

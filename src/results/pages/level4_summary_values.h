@@ -36,7 +36,7 @@ struct TSummaryValues : TSummaryColumns {
   bool byFloor = false;
   bool kg = false;    // IsKgOutput
   bool ton = false;   // IsKgOutput and IsTonOutput: kg shown as t
-  TTotalCell lumpQty{}, lumpWelds_{}, weldTotal{}, lumpNetKg{}, lumpLossT{}, lumpLossKg{};
+  TTotalCell lumpQty{}, lumpWelds_{}, weldTotal{}, lumpNetKg{}, lumpLossKg{};
   // Per row (kind 0..14, or floor 1..FloorCount at the floor's index).
   std::vector<TTotalCell> rowLumpQty, rowLumpWelds, rowWeight;
 };

@@ -9,6 +9,7 @@
 #include "results/pattern2/pattern2_frame.h"
 #include "results/pattern2/report_kinds.h"
 #include "results/totals/level_totals.h"
+#include "results/totals/rebar_weights.h"
 
 namespace vorn {
 
@@ -99,7 +100,7 @@ void PrintFloorTotals(TReportDevice& device, std::int32_t floor) {
   text(CellX(g, 4), 7, nonZero(t.Lvl4FloorSum.Kata[floor]));
   for (int j = 0; j < bars.Count(); ++j) {
     text(barX(j), 6,
-         PadLeft(ColumnSum(bars, j, [&](int r) { return kai.ReBarT[floor][r]; }, TCellFormat::Two), 10));
+         PadLeft(FormatTotal(RebarTonnes(kai.ReBar[floor], bars.First(j), bars.End(j), ws), TCellFormat::Two), 10));
     text(barX(j), 7,
          PadLeft(ColumnSum(bars, j, [&](int r) { return kai.ReBar[floor][r]; }, TCellFormat::Two), 10));
   }

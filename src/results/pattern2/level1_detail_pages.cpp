@@ -11,7 +11,7 @@
 #include "calc/core/calc_options.h"
 #include "calc/core/calc_workspace.h"
 #include "calc/core/current_records.h"
-#include "platform/text/cp932.h"
+#include "platform/gfx/text_fit.h"
 #include "results/level1_lines.h"
 #include "results/pattern2/level1_line_printers.h"
 #include "results/pattern2/pattern2_frame.h"
@@ -27,6 +27,7 @@ constexpr int kPageRows = 29;  // rows 0, 1 headings, 2..28 blocks
 constexpr int kNameColumns = 3;  // the name column's cells end at the rule of column 3
 constexpr int kMaxBlocks = 10001;
 constexpr int kMaxPasses = 10001;
+constexpr int kLocationPoints = 8;
 
 enum TGroupIndex { kCon = 0, kKata = 1, kBar = 2 };
 
@@ -67,18 +68,26 @@ int RenderKind(std::int32_t kind, const std::string& name) {
   return kind;
 }
 
-// The location of a member: its heading text before "..", without a "[…]" prefix.
+// The location of a member: its heading text before "..", without a "[…]"
+// prefix and without the blanks at its end. A wall's heading begins with its
+// number and its place on the plan, "[#line.segment]": the place stays,
+// after the rest, for it tells walls apart whose crossing lines are not
+// named in the heading ("Y1:～[#1.1]", "Y1:～[#1.2]").
 std::string Location(const TLevel1Rec& head) {
   std::string loc = head.FormulaText.str();
   const std::size_t dots = loc.find("..");
   if (dots != std::string::npos) loc.erase(dots);
+  std::string place;
   if (loc.find('[') != std::string::npos || loc.find(']') != std::string::npos) {
-    const std::size_t close = loc.find(']');
+    const std::size_t open = loc.find('['), close = loc.find(']');
+    if (open != std::string::npos && close != std::string::npos && open < close && loc.compare(open, 2, "[#") == 0)
+      place = loc.substr(open, close - open + 1);
     if (close != std::string::npos) loc.erase(0, close + 1);
     const std::size_t again = loc.find(']');
     if (again != std::string::npos) loc.erase(0, again + 1);
   }
-  return loc;
+  while (!loc.empty() && loc.back() == ' ') loc.pop_back();
+  return loc + place;
 }
 
 struct TBlock {
@@ -182,33 +191,67 @@ struct TDetailPrinter {
     canvas.Font.SetSize(10);
   }
 
-  // Locations under the name, as far as the block's tallest column reaches.
-  // A long last location takes a second row only where that row is still the
-  // block's (down to its total line, and on the page): below it the next
-  // member's name stands, so there the location is fitted into its one row.
-  void Locations(const TMemoPageGrid& g, int row, std::string text, int tallest) {
+  // Locations under the name, each from a row of its own, on the rows of
+  // the block (down to its total line, and on the page). Each is written
+  // whole, broken over rows where it is wider than the column (between its
+  // fields where it can), in the legible size that takes the fewest rows
+  // (the largest of those), when they fit the block's rows. Where even the
+  // least legible size needs more rows than the block has, every location
+  // gets a row for its head (what tells the members apart comes first), the
+  // rows left over go to their tails in order, and a location's last row
+  // takes the rest of it set smaller and cut; locations beyond the rows are
+  // not listed.
+  void Locations(const TMemoPageGrid& g, int row, const std::string& text, int tallest) {
     platform::gfx::TCanvas& canvas = device.Canvas();
     const int x = g.X0 + MemoMarginUnit / 60, right = g.EdgeX(kNameColumns);
+    const int width = Pattern2TextWidth(x, right);
+    const int rows = std::min(tallest, kPageRows - 1 - row);
     auto y = [&](int r) { return g.T + (row + r) * g.RH + g.T / 12; };
-    auto put = [&](int r, const std::string& piece) { Pattern2CellText(canvas, x, y(r), right, piece, 8); };
-    canvas.Font.SetSize(8);
-    int r = 1;
-    for (std::size_t bang = text.find('!'); bang != std::string::npos && r <= tallest; bang = text.find('!')) {
-      put(r, text.substr(0, bang));
-      text.erase(0, bang + 1);
-      ++r;
+    std::vector<std::string> pieces;
+    for (std::size_t from = 0;;) {
+      const std::size_t bang = text.find('!', from);
+      pieces.push_back(text.substr(from, bang == std::string::npos ? std::string::npos : bang - from));
+      if (bang == std::string::npos) break;
+      from = bang + 1;
     }
-    if (r <= tallest && text.find('!') == std::string::npos) {
-      const bool ownRowBelow = r + 1 <= tallest && row + r + 1 < kPageRows;
-      if (text.size() <= 16 || !ownRowBelow) {
-        put(r, text);
-      } else {
-        const std::string first = platform::text::CutBytes(text, platform::text::IsLeadByte(
-                                                                         static_cast<unsigned char>(text[15]))
-                                                                         ? 17
-                                                                         : 16);
-        put(r, first);
-        put(r + 1, platform::text::CutBytes(text.substr(first.size()), 12));
+    auto wrap = [&](const std::string& piece, int maxLines) {
+      std::vector<std::string> lines = platform::gfx::WrapTextToWidth(canvas, piece, width, maxLines);
+      if (lines.empty()) lines.emplace_back();  // an empty location keeps its row
+      return lines;
+    };
+    if (rows >= 1) {
+      // The size that takes the fewest rows, the largest of those.
+      int best = 0, bestRows = rows + 1;
+      for (int size = kLocationPoints; size >= kPattern2LeastLegible; --size) {
+        canvas.Font.SetSize(size);
+        int needed = 0;
+        for (const std::string& piece : pieces) needed += static_cast<int>(wrap(piece, 0).size());
+        if (needed < bestRows) {
+          best = size;
+          bestRows = needed;
+        }
+      }
+      if (bestRows <= rows) {
+        canvas.Font.SetSize(best);
+        int r = 1;
+        for (const std::string& piece : pieces)
+          for (const std::string& line : wrap(piece, 0)) {
+            if (!line.empty()) canvas.TextOut(x, y(r), line);
+            ++r;
+          }
+        canvas.Font.SetSize(10);
+        return;
+      }
+      canvas.Font.SetSize(kPattern2LeastLegible);
+      const int listed = std::min(static_cast<int>(pieces.size()), rows);
+      int spare = rows - listed, r = 1;
+      for (int i = 0; i < listed; ++i) {
+        const int wanted = static_cast<int>(wrap(pieces[i], 0).size());
+        const int given = 1 + std::min(spare, wanted - 1);
+        spare -= given - 1;
+        const std::vector<std::string> lines = wrap(pieces[i], given);
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) canvas.TextOut(x, y(r++), lines[k]);  // never empty
+        Pattern2CellText(canvas, x, y(r++), right, lines.back(), kPattern2LeastLegible);
       }
     }
     canvas.Font.SetSize(10);

@@ -33,21 +33,37 @@ constexpr TGroup kFormwork{kKataKindCol, kKataSizeCol, kKataPlacesCol, kKataQtyC
 int X(const TLevel1Block& b, int c) { return b.Grid.EdgeX(c) + MemoMarginUnit / 60; }
 int Y0(const TLevel1Block& b, int row) { return b.Grid.EdgeY(row) + b.Grid.T / 12; }
 
-// The text of a cell from x to the rule at the left edge of column `end`
-// (the frame after the last column), kept inside it.
+// The rule at the left edge of column `end` (the frame after the last column).
+int Right(const TLevel1Block& b, int end) { return end >= kLastCol ? b.Grid.W : b.Grid.EdgeX(end); }
+
+// The text of a cell from x to the rule of column `end`, kept inside it.
 void Text(const TLevel1Block& b, int x, int end, int y, const std::string& s, int size) {
-  Pattern2CellText(b.Canvas, x, y, end >= kLastCol ? b.Grid.W : b.Grid.EdgeX(end), s, size);
+  Pattern2CellText(b.Canvas, x, y, Right(b, end), s, size);
 }
 
-// A formula written out, in the size its length asks for.
-void Formula(const TLevel1Block& b, int x, int end, int y, const std::string& text) {
+// A text of one page row (a kind, a bar shape, an opening's name, a
+// formula): whole on its row, on two half rows where one line at a legible
+// size does not hold it.
+void RowText(const TLevel1Block& b, int x, int end, int row, const std::string& s, int size) {
+  Pattern2RowText(b.Canvas, b.Grid, x, b.Grid.EdgeY(row), Right(b, end), s, size);
+}
+
+// A formula written out on a page row, in the size its length asks for.
+void Formula(const TLevel1Block& b, int x, int end, int row, const std::string& text) {
+  const std::string printed = FormulaPrintText(text);
+  RowText(b, x, end, row, printed, FormulaPrintSize(printed));
+}
+
+// A formula at y, a half row of its own (a footing's slope).
+void FormulaAt(const TLevel1Block& b, int x, int end, int y, const std::string& text) {
   const std::string printed = FormulaPrintText(text);
   Text(b, x, end, y, printed, FormulaPrintSize(printed));
 }
 
 // Two halves of a part broken at its first "c": the first on the row, five
 // blanks and the second a half row lower, both at size 8.
-void Halves(const TLevel1Block& b, int x, int end, int y, const std::string& first, const std::string& second) {
+void Halves(const TLevel1Block& b, int x, int end, int row, const std::string& first, const std::string& second) {
+  const int y = Y0(b, row);
   Text(b, x, end, y, FormulaPrintText(first), 8);
   Text(b, x, end, y + b.Grid.RH / 2, "     " + FormulaPrintText(second), 8);
   b.Canvas.Font.SetSize(10);
@@ -75,7 +91,7 @@ std::string AfterStar(const std::string& text) {
 }
 
 // The girder half-row rule of concrete p3 and p4.
-void GirderHalfRow(const TLevel1Block& b, int x, int end, int y, std::string part) {
+void GirderHalfRow(const TLevel1Block& b, int x, int end, int row, std::string part) {
   const bool negative = !part.empty() && part[0] == '-';
   if (negative) part.erase(0, 1);
   std::string first, second;
@@ -95,33 +111,32 @@ void GirderHalfRow(const TLevel1Block& b, int x, int end, int y, std::string par
     }
   const double a = EvalOrZero(first), v2 = EvalOrZero(second);
   if (a != 0 && v2 != 0) {
-    Halves(b, x, end, y, "-(" + first, negative ? second + ")" : second);
+    Halves(b, x, end, row, "-(" + first, negative ? second + ")" : second);
     return;
   }
   std::string shown;
   if (v2 == 0) shown = negative ? "-" + first : first;
   else if (negative) shown = !second.empty() && second[0] == '-' ? second.substr(1) : "-" + second;
   else shown = second;
-  Formula(b, x, end, y, shown);
+  Formula(b, x, end, row, shown);
 }
 
 // Draws the size rows; returns how many rows were drawn (or would be, when draw is false).
 int SizeRows(const TLevel1Block& b, const TGroup& grp, const TLongParts& p, bool useLong, int row, bool draw) {
   const int x = X(b, grp.SizeCol), end = grp.PlacesCol;
-  const int y0 = Y0(b, row);
   const int rh = b.Grid.RH;
-  if (draw) Formula(b, x, end, y0, p.Main);
+  if (draw) Formula(b, x, end, row, p.Main);
   int rows = 1;
   if (!useLong) return rows;
   const int kind = b.RenderKind;
-  auto y = [&] { return y0 + rows * rh; };
+  auto at = [&] { return row + rows; };
   if (kind == 1) {
     if (!p.Parts.empty() && !p.Parts[0].empty()) {
       if (draw) {
         const auto [slope1, slope2] = AtBreak(p.Parts[0]);
         const int ys = b.Grid.EdgeY(row) + b.Grid.T / 60 + rh;
-        Formula(b, x, end, ys, slope1);
-        Formula(b, x, end, ys + rh / 2, slope2);
+        FormulaAt(b, x, end, ys, slope1);
+        FormulaAt(b, x, end, ys + rh / 2, slope2);
       }
       ++rows;
     }
@@ -133,12 +148,12 @@ int SizeRows(const TLevel1Block& b, const TGroup& grp, const TLongParts& p, bool
       if (part.empty()) continue;
       if (draw) {
         if (!grp.Formwork && (i == 2 || i == 3)) {
-          GirderHalfRow(b, x, end, y(), part);
+          GirderHalfRow(b, x, end, at(), part);
         } else if (grp.Formwork && part.find('c') != std::string::npos) {
           const auto [first, second] = AtBreak(part);
-          Halves(b, x, end, y(), first, second);
+          Halves(b, x, end, at(), first, second);
         } else {
-          Formula(b, x, end, y(), part);
+          Formula(b, x, end, at(), part);
         }
       }
       ++rows;
@@ -151,21 +166,21 @@ int SizeRows(const TLevel1Block& b, const TGroup& grp, const TLongParts& p, bool
       if (draw) {
         if (part.find('c') != std::string::npos) {
           const auto [first, second] = AtBreak(part);
-          Halves(b, x, end, y(), first, second);
+          Halves(b, x, end, at(), first, second);
         } else {
-          Formula(b, x, end, y(), part);
+          Formula(b, x, end, at(), part);
         }
       }
       ++rows;
     };
     if (!p.Parts.empty() && !p.Parts[0].empty()) {
-      if (draw) Formula(b, x, end, y(), p.Parts[0]);
+      if (draw) Formula(b, x, end, at(), p.Parts[0]);
       ++rows;
     }
     for (const TOpeningPiece& piece : OpeningPieces(p.Openings)) {
       if (draw) {
-        Text(b, X(b, grp.KindCol), grp.SizeCol, y(), piece.Name.empty() ? "開口" : piece.Name, 6);
-        Formula(b, x, end, y(), "-" + piece.Formula);
+        RowText(b, X(b, grp.KindCol), grp.SizeCol, at(), piece.Name.empty() ? "開口" : piece.Name, 6);
+        Formula(b, x, end, at(), "-" + piece.Formula);
       }
       ++rows;
     }
@@ -173,18 +188,18 @@ int SizeRows(const TLevel1Block& b, const TGroup& grp, const TLongParts& p, bool
     if (!p.Extra.empty()) {
       if (draw) {
         if (!grp.Formwork) {
-          Text(b, X(b, grp.KindCol), grp.SizeCol, y(), "1SL下", 6);
+          RowText(b, X(b, grp.KindCol), grp.SizeCol, at(), "1SL下", 6);
           if (p.Extra.find('c') == std::string::npos) {
             TFormula f;
             f.SetText(p.Extra);
-            Formula(b, x, end, y(), "(" + p.Extra + "=" + Num_Str2D(f.HasError() ? 0.0 : f.Value) + ")");
+            Formula(b, x, end, at(), "(" + p.Extra + "=" + Num_Str2D(f.HasError() ? 0.0 : f.Value) + ")");
           }
         } else if (p.Extra.find('c') == std::string::npos) {
           const std::string printed = FormulaPrintText(p.Extra);
-          Text(b, x, end, y(), "開口部抱き型枠  " + printed, FormulaPrintSize(printed));
+          RowText(b, x, end, at(), "開口部抱き型枠  " + printed, FormulaPrintSize(printed));
         } else {
           const auto [first, second] = AtBreak(p.Extra);
-          Halves(b, x, end, y(), first, second);
+          Halves(b, x, end, at(), first, second);
         }
       }
       ++rows;
@@ -219,7 +234,7 @@ void PrintQuantityLine(TLevel1Block& b, const TGroup& grp, const TLevel1Rec& rec
   std::string kind = rec.Name2.str();
   const std::string name1 = rec.Name1.str();
   if (name1.find("打増控除") != std::string::npos || name1.find("梁側面打増分") != std::string::npos) kind = "梁打増";
-  Text(b, X(b, grp.KindCol), grp.SizeCol, Y0(b, row), kind, 6);
+  RowText(b, X(b, grp.KindCol), grp.SizeCol, row, kind, 6);
   b.Canvas.Font.SetSize(10);
   if (grp.Formwork && b.MemberKind == 1) FoldFootingBracket(b);
   bool useLong = false;
@@ -304,8 +319,8 @@ void PrintRebarLine(TLevel1Block& b, const TLevel1Rec& rec, int row) {
     Text(b, X(b, kShapeCol), kSizeCol, yu, upper, 6);
     Text(b, X(b, kShapeCol), kSizeCol, yu + rh / 2, PadLeft(lower, 13), 6);
   } else {
-    Text(b, X(b, kShapeCol), kSizeCol, y0, shape, 6);
-    if (deduction) Text(b, X(b, kShapeCol), kSizeCol, y0 + rh, "(開口控除)", 6);
+    RowText(b, X(b, kShapeCol), kSizeCol, row, shape, 6);
+    if (deduction) RowText(b, X(b, kShapeCol), kSizeCol, row + 1, "(開口控除)", 6);
   }
   // Size.
   Text(b, X(b, kSizeCol), kFormulaCol, y0, rec.Name3.str(), 10);
@@ -361,10 +376,10 @@ void PrintRebarLine(TLevel1Block& b, const TLevel1Rec& rec, int row) {
   // Formula.
   b.Canvas.Font.SetSize(9);
   if (deduction) {
-    Formula(b, X(b, kFormulaCol), kLengthCol, y0, gross);
-    Formula(b, X(b, kFormulaCol), kLengthCol, y0 + rh, deducted);
+    Formula(b, X(b, kFormulaCol), kLengthCol, row, gross);
+    Formula(b, X(b, kFormulaCol), kLengthCol, row + 1, deducted);
   } else {
-    Formula(b, X(b, kFormulaCol), kLengthCol, y0, formula);
+    Formula(b, X(b, kFormulaCol), kLengthCol, row, formula);
   }
   // Welds of every place.
   const std::string welds = rec.Remark.str();

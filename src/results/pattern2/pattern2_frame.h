@@ -33,10 +33,34 @@ void Pattern2Header(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, cons
 inline int CellX(const TMemoPageGrid& g, int c) { return g.InsetX(c); }
 inline int CellY(const TMemoPageGrid& g, int k) { return g.EdgeY(k) + g.T / 12; }
 
+// The smallest size a text of the detail pages is set in while it still
+// reads well: that of their kinds and bar shapes. A text that would need a
+// smaller one takes a second line first where it can.
+inline constexpr int kPattern2LeastLegible = 6;
+
+// The width a text at x has at its own size in a cell whose right rule
+// stands at `right`: it may run to a margin (MemoMarginUnit div 120) before
+// the rule.
+int Pattern2TextWidth(int x, int right);
+
 // Text at (x, y) of a cell whose right rule stands at `right`, in a font of
-// `points`: it ends a margin (MemoMarginUnit div 120) before the rule, set
-// smaller and at last cut to do so. Nothing for an empty text.
+// `points`. A text too wide for that drops the blanks that pad it to the
+// right first, then is set smaller and at last cut, to end twice the
+// standard indent (MemoMarginUnit div 30) before the rule, so that a text
+// that would fill its cell keeps clear of both its rules.
+// Nothing for an empty text.
 void Pattern2CellText(platform::gfx::TCanvas& canvas, int x, int y, int right, const std::string& text, int points);
+
+// Text of a cell one row high whose top edge is at `top`: on one line (at
+// the row's text offset, top + T div 12) in `points`, or smaller down to the
+// least legible size, kept clear of the rules as above; when one line does
+// not hold it there, on two lines,
+// the first at top + T div 50 and the second half a row lower (as a bar
+// shape's upper and lower text stand), in the largest size from `points`
+// down to the least legible that holds both; only when two lines at that
+// size do not hold it either is the second set smaller still and cut.
+void Pattern2RowText(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, int x, int top, int right,
+                     const std::string& text, int points);
 
 // Writes the texts of a page: nothing for an empty text; rows with the text
 // offset, rows 5..7 of the total columns with their own (top div 30), columns

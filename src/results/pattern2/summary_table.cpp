@@ -7,6 +7,7 @@
 #include "results/pattern2/pattern2_frame.h"
 #include "results/pattern2/table_rows.h"
 #include "results/pattern2/total_tables.h"
+#include "results/totals/rebar_weights.h"
 
 namespace vorn {
 
@@ -89,12 +90,12 @@ void PrintSummaryTable(TReportDevice& device) {
       text(barX(j), row(1), PadLeft(others ? "他" : BarNames[r].str(), 5));
       text(barX(j), row(3), PadLeft(others ? "(*)" : "(" + Num_Str3(BarWeights[r]) + ")", 11));
       text(barX(j), lossY,
-           PadLeft(ColumnValue(bars, j, [&](int e) { return item.ReBarLossT[e]; }, TCellFormat::Two), 10));
+           PadLeft(FormatTotal(RebarLossTonnes(item.ReBarQty, r, bars.End(j), ws), TCellFormat::Two), 10));
       canvas.Font.SetSize(6);
       text(barX(j), lossY + g.RH / 2, PadLeft(others ? "(*)" : "(" + Num_Str2(ws.LossRates[r]) + "%増)", 17));
       canvas.Font.SetSize(10);
       text(barX(j), row(6),
-           PadLeft(ColumnValue(bars, j, [&](int e) { return item.ReBarT[e]; }, TCellFormat::Two), 10));
+           PadLeft(FormatTotal(RebarTonnes(item.ReBarQty, r, bars.End(j), ws), TCellFormat::Two), 10));
       text(barX(j), row(7),
            PadLeft(ColumnValue(bars, j, [&](int e) { return item.ReBarQty[e]; }, TCellFormat::Two), 10));
     }

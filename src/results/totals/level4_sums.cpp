@@ -2,6 +2,7 @@
 
 #include "app/program_tables.h"
 #include "calc/core/calc_errors.h"
+#include "results/totals/rebar_weights.h"
 
 namespace vorn {
 
@@ -130,7 +131,7 @@ void SumByKind(TLevelTotals& t, int floors, bool earthwork) {
     }
 }
 
-void SumByFloor(TLevelTotals& t, int floors, bool kg) {
+void SumByFloor(TLevelTotals& t, int floors, const TCalcWorkspace& ws) {
   auto& kai = t.Lvl4KaiTotal;
   for (int f = 1; f <= floors; ++f) {
     for (TotalKind k = 0; k < kTotalKindCount; ++k) {
@@ -139,10 +140,7 @@ void SumByFloor(TLevelTotals& t, int floors, bool kg) {
       for (int r = 1; r <= kBarRowCount; ++r) Add(kai.ReBar[f][r], t.Lvl3ReBarTotal()[k][f][r], kTwo);
       for (int w = 1; w <= kWeldCount; ++w) Add(kai.Weld[f][w], t.Lvl3WeldTotal()[k][f][w], kOne);
     }
-    for (int r = 1; r <= kBarRowCount; ++r) {
-      long double q = CellValue(kai.ReBar[f][r]);
-      SetCell(kai.ReBarT[f][r], kg ? q / 1000 : q * BarWeights[r] / 1000, kTwo);
-    }
+    for (int r = 1; r <= kBarRowCount; ++r) SetCell(kai.ReBarT[f][r], RebarTonnes(kai.ReBar[f], r, r, ws), kTwo);
   }
 }
 

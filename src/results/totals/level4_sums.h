@@ -25,9 +25,8 @@ void Add(TTotalCell& to, const TTotalCell& from, TCellFormat format);
 void SumByKind(TLevelTotals& t, int floors, bool earthwork);
 
 // Per floor over all kinds into Lvl4KaiTotal, with each bar row's weight in
-// t (two decimals): the rebar cell / 1000 in kg output, else times the bar
-// row's unit weight / 1000.
-void SumByFloor(TLevelTotals& t, int floors, bool kg);
+// t (two decimals) from its kilograms (rebar_weights.h).
+void SumByFloor(TLevelTotals& t, int floors, const TCalcWorkspace& ws);
 
 // Lvl3KindFloorSum of every kind and floor: the sums over its items.
 void SumKindFloor(TLevelTotals& t, int floors);

@@ -14,6 +14,7 @@
 #include "results/totals/level4_sums.h"
 #include "results/totals/level_totals.h"
 #include "results/totals/loss_rate_file.h"
+#include "results/totals/rebar_weights.h"
 
 namespace vorn {
 
@@ -80,22 +81,22 @@ void SumByItem(TLevelTotals& t, const TCalcWorkspace& ws) {
     for (int r = 1; r <= kBarRowCount; ++r) Add(item.ReBarQty[r], t.Lvl4BuiTotal.ReBar[k][r], kTwo);
     for (int w = 1; w <= kWeldCount; ++w) Add(item.Weld[w], t.Lvl4BuiTotal.Weld[k][w], kOne);
   }
+  // Each row's weights from its unrounded kilograms: the net and the
+  // loss-inclusive tonnes are those kilograms in tonnes, rounded once.
   for (int r = 1; r <= kBarRowCount; ++r) {
-    const long double q = CellValue(item.ReBarQty[r]);
-    const long double u = BarWeights[r];
-    const long double p = ws.LossRates[r];
     if (kg)
       item.ReBarKg[r].assign(item.ReBarQty[r].view());
     else
-      SetCell(item.ReBarKg[r], q * u, kTwo);
-    SetCell(item.ReBarT[r], kg ? q / 1000 : q * u / 1000, kThree);
-    SetCell(item.ReBarLossT[r], CellValue(item.ReBarT[r]) * (100 + p) / 100, kThree);
-    SetCell(item.ReBarLossKg[r], (kg ? q : q * u) * (100 + p) / 100, kTwo);
+      SetCell(item.ReBarKg[r], RebarKg(item.ReBarQty, r, r, ws), kTwo);
+    SetCell(item.ReBarT[r], RebarTonnes(item.ReBarQty, r, r, ws), kThree);
+    SetCell(item.ReBarLossT[r], RebarLossTonnes(item.ReBarQty, r, r, ws), kThree);
+    SetCell(item.ReBarLossKg[r], RebarLossKg(item.ReBarQty, r, r, ws), kTwo);
   }
 }
 
-// Step 8: the grand totals.
-void SumGrand(TLevelTotals& t, bool kg) {
+// Step 8: the grand totals; the tonnes from the kilograms of all bar rows.
+void SumGrand(TLevelTotals& t, const TCalcWorkspace& ws) {
+  const bool kg = ws.IsKgOutput != 0;
   auto& g = t.Lvl4GrandSum;
   auto& bui = t.Lvl4BuiTotal;
   for (TotalKind k = 0; k <= 13; ++k)
@@ -112,11 +113,9 @@ void SumGrand(TLevelTotals& t, bool kg) {
     for (int x = kExtraFirst; x <= kExtraLast; ++x) Add(g.Extra[x], bui.Extra[x][k], kTwo);
     for (int e = 0; e < kEarthCount; ++e) Add(g.Earth[e], bui.Earth[e][k], kTwo);
   }
-  for (int r = 1; r <= kBarRowCount; ++r) {
-    Add(g.ReBarT, t.Lvl4ItemTotal.ReBarT[r], kTwo);
-    Add(g.ReBarLossT, t.Lvl4ItemTotal.ReBarLossT[r], kThree);
-    Add(g.ReBarLossKg, t.Lvl4ItemTotal.ReBarLossKg[r], kTwo);
-  }
+  SetCell(g.ReBarT, RebarTonnes(t.Lvl4ItemTotal.ReBarQty, 1, kBarRowCount, ws), kTwo);
+  SetCell(g.ReBarLossT, RebarLossTonnes(t.Lvl4ItemTotal.ReBarQty, 1, kBarRowCount, ws), kThree);
+  for (int r = 1; r <= kBarRowCount; ++r) Add(g.ReBarLossKg, t.Lvl4ItemTotal.ReBarLossKg[r], kTwo);
 }
 
 }  // namespace
@@ -184,11 +183,10 @@ void Lvl_TotalAll() {
     throw;
   }
   ResetLevel4(t, floors, true);
-  const bool kg = ws.IsKgOutput != 0;
   SumByKind(t, floors, true);
-  SumByFloor(t, floors, kg);
+  SumByFloor(t, floors, ws);
   SumByItem(t, ws);
-  SumGrand(t, kg);
+  SumGrand(t, ws);
   SumKindFloor(t, floors);
   t.Order = TTotalsOrder::Calculation;
 }

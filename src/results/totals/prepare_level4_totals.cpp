@@ -6,6 +6,7 @@
 #include "results/totals/level4_sums.h"
 #include "results/totals/level_total_all.h"
 #include "results/totals/level_totals.h"
+#include "results/totals/rebar_weights.h"
 
 namespace vorn {
 
@@ -15,7 +16,7 @@ constexpr TCellFormat kTwo = TCellFormat::Two;
 constexpr TCellFormat kOne = TCellFormat::One;
 
 // Per item over all kinds, with each bar row's design and loss-inclusive
-// weight in t; the loss-inclusive weight is taken from the design weight's text.
+// weight in t, both from the row's unrounded kilograms.
 void SumItems(TLevelTotals& t, const TCalcWorkspace& ws) {
   auto& item = t.Lvl4ItemTotal;
   for (TotalKind k = 0; k < kTotalKindCount; ++k) {
@@ -27,14 +28,12 @@ void SumItems(TLevelTotals& t, const TCalcWorkspace& ws) {
     for (int w = 1; w <= kWeldCount; ++w) Add(item.Weld[w], t.Lvl4BuiTotal.Weld[k][w], kOne);
   }
   for (int r = 1; r <= kBarRowCount; ++r) {
-    const long double q = CellValue(item.ReBarQty[r]);
-    SetCell(item.ReBarT[r], ws.IsKgOutput ? q / 1000 : q * BarWeights[r] / 1000, kTwo);
-    SetCell(item.ReBarLossT[r], (100 + static_cast<long double>(ws.LossRates[r])) / 100 * CellValue(item.ReBarT[r]),
-            kTwo);
+    SetCell(item.ReBarT[r], RebarTonnes(item.ReBarQty, r, r, ws), kTwo);
+    SetCell(item.ReBarLossT[r], RebarLossTonnes(item.ReBarQty, r, r, ws), kTwo);
   }
 }
 
-void SumGrand(TLevelTotals& t) {
+void SumGrand(TLevelTotals& t, const TCalcWorkspace& ws) {
   auto& g = t.Lvl4GrandSum;
   const auto& bui = t.Lvl4BuiTotal;
   for (TotalKind k = 0; k <= 13; ++k)
@@ -45,10 +44,8 @@ void SumGrand(TLevelTotals& t) {
     for (int r = 1; r <= kBarRowCount; ++r) Add(g.ReBarKg, bui.ReBar[k][r], kTwo);
     for (int w = 1; w <= kWeldCount; ++w) Add(g.Weld, bui.Weld[k][w], kOne);
   }
-  for (int r = 1; r <= kBarRowCount; ++r) {
-    Add(g.ReBarT, t.Lvl4ItemTotal.ReBarT[r], kTwo);
-    Add(g.ReBarLossT, t.Lvl4ItemTotal.ReBarLossT[r], kTwo);
-  }
+  SetCell(g.ReBarT, RebarTonnes(t.Lvl4ItemTotal.ReBarQty, 1, kBarRowCount, ws), kTwo);
+  SetCell(g.ReBarLossT, RebarLossTonnes(t.Lvl4ItemTotal.ReBarQty, 1, kBarRowCount, ws), kTwo);
 }
 
 }  // namespace
@@ -68,9 +65,9 @@ void PrepareLevel4Totals() {
   }
   ResetLevel4(t, floors, false);
   SumByKind(t, floors, false);
-  SumByFloor(t, floors, ws.IsKgOutput != 0);
+  SumByFloor(t, floors, ws);
   SumItems(t, ws);
-  SumGrand(t);
+  SumGrand(t, ws);
   SumKindFloor(t, floors);
   t.Order = TTotalsOrder::Report;
 }

@@ -59,6 +59,16 @@ void SetFloors(int floors, int basements, int current) {
   for (int f = 1; f <= floors; ++f) FloorNames[f] = "F" + std::to_string(f);
 }
 
+void SetRegionOutline(const TFszModel& m, TFszSlabRec& region, const std::vector<std::pair<float, float>>& corners) {
+  for (int k = 0; k < kFszOutlineSlots; ++k) region.SPoint[k] = 9999;
+  for (std::size_t k = 0; k < corners.size() && k < static_cast<std::size_t>(kFszOutlineSlots); ++k)
+    for (std::int32_t n = 0; n < m.ColumnCount; ++n)
+      if (m.Column[n].X == corners[k].first && m.Column[n].Y == corners[k].second) {
+        region.SPoint[k] = n;
+        break;
+      }
+}
+
 std::int32_t AddNode(TFszModel& m, float x, float y) {
   const std::int32_t n = m.ColumnCount;
   m.Points[n] = TGridPointRec{};

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plan/model/fsz_model.h"
@@ -24,6 +25,10 @@ void SetFloors(int floors, int basements, int current);
 
 // Appends a node (and its point) at (x, y); returns its index.
 std::int32_t AddNode(TFszModel& m, float x, float y);
+// Gives the region the outline of the nodes standing at these plan points,
+// in order (counter-clockwise, as tracing stores it); its other outline
+// slots empty.
+void SetRegionOutline(const TFszModel& m, TFszSlabRec& region, const std::vector<std::pair<float, float>>& corners);
 // Appends a line through the nodes (straight segments, or arcs of `radius`
 // around (cx, cy) when kind is 2), with the member records a fresh line gets.
 std::int32_t AddLine(TFszModel& m, const std::vector<std::int32_t>& nodes, std::int32_t kind = 0,

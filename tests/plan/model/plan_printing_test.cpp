@@ -218,6 +218,9 @@ TEST_F(PlanPrinting_, NumbersCountGirdersAndWallsFromZeroAndRegionsFromOne) {
     m().SlabRegion[i].LabelX = 0.5f * i;
     m().SlabRegion[i].LabelY = 1;
   }
+  // Region 0 is the lower bay, whose label point is half-way between its
+  // corners 0 and 2: ((0 + 6) / 2, (0 + 3) / 2) = (3, 1.5).
+  SetRegionOutline(m(), m().SlabRegion[0], {{0, 0}, {6, 0}, {6, 3}, {0, 3}});
   s.PrtGNum = s.PrtWNum = s.PrtSNum = true;
   s.BeamLetter = 40;
   s.WallLetter = 50;
@@ -230,7 +233,7 @@ TEST_F(PlanPrinting_, NumbersCountGirdersAndWallsFromZeroAndRegionsFromOne) {
   // Each region number sits in a circle of radius length x h / 3.5 around its label point.
   const int h = Units(70);
   const int a = PlanRnd(2.0L * h / 3.5L);
-  const int px = PlanToScreenX(m(), 0), py = PlanToScreenY(m(), 1);
+  const int px = PlanToScreenX(m(), 3), py = PlanToScreenY(m(), 1.5f);
   const auto text = Texts(h).at(0);
   EXPECT_EQ(text.Args, (std::vector<int>{px - (2 * h) / 4, py - h / 2}));
   bool circle = false;

@@ -100,10 +100,10 @@ class PlanPdf : public ::testing::Test {
       for (std::int32_t k = 0; k < m.GBWMemberNum[r]; ++k) m.GBW[r][k].Name = floor == 1 ? "FG1" : "G1";
     }
     for (std::int32_t k = 0; k < m.GBWMemberNum[3]; ++k) m.GBW[3][k].WName = "W18";
+    // The first bay's slab: its label point is the bay's centre (3, 3).
     m.SlabCount = 1;
     m.SlabRegion[0].Name = "S1";
-    m.SlabRegion[0].LabelX = 3;
-    m.SlabRegion[0].LabelY = 3;
+    SetRegionOutline(m, m.SlabRegion[0], {{0, 0}, {6, 0}, {6, 6}, {0, 6}});
   }
 
   TempFolder out;

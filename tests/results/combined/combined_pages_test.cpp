@@ -133,9 +133,10 @@ TEST_F(CombinedPages, SummaryOfAAndB) {
       {g.X(8), g.Y(18), "      0.560"},
       {g.X(8), g.Y(19), "      84.00"},
       {g.X(26), g.Y(19), "     163.60"},
-      // Nt: A's rows 0.056 and 0.080 t added with two decimals, "0.06" then "0.14";
-      // B's 0.028 t as "0.03"; 0.14 + 0.03
-      {g.X(2), g.Y(20), "       0.17"},
+      // Nt from the kilograms of the added quantities: 150.00 m x 0.560 +
+      // 80.00 m x 0.995 = 84.00 + 79.60 = 163.60 kg = 0.1636 t (not the
+      // projects' rounded tonnes added: A's 0.06 + 0.08, B's 0.03 = 0.17)
+      {g.X(2), g.Y(20), "       0.16"},
       {g.X(8), g.Y(20), "     4.00%"},
       {g.X(10), g.Y(20), "     3.00%"},
       {g.X(8), g.Y(21), "      87.36"},
@@ -156,9 +157,10 @@ TEST_F(CombinedPages, SummaryOfAAndB) {
       {g.X(36), g.Y(25), "       0.04"},  // 10.30 / 260.00
       {6459, 4005, "       4.35"},      // 型枠比率 m2/m3: 44.80 / 10.30
       {g.X(38), 4005, "m2/m3"},
-      // 圧接比率 Pt / Lt': A 0.058 + 0.082 t (58.24 and 81.988 kg), B 0.029 t (29.12 kg):
-      // 0.169 stored "0.17"; 4.5 / 0.17 = 26.47
-      {g.X(36), g.Y(33), "      26.47"},
+      // 圧接比率 Pt / Lt', Lt' from the kilograms: D10 150.00 m x 0.560 x 1.04 =
+      // 87.36 kg, D13 80.00 m x 0.995 x 1.03 = 81.988 kg, together 0.169348 t;
+      // 4.5 / 0.169348 = 26.57 (not 4.5 / 0.17, the tonnes rounded first)
+      {g.X(36), g.Y(33), "      26.57"},
   });
   EXPECT_EQ(FindText(texts, "       5.40")->Font.Size(), 7);
   EXPECT_EQ(FindText(texts, "基礎")->Font.Size(), 9);
@@ -180,8 +182,8 @@ TEST_F(CombinedPages, SummaryOfAAndB) {
 }
 
 // The nine frame ratios, each from numbers that give every other pairing of
-// its quantity and area another text: Ct 120, Ft 840, Lt' 60 t, Pt 630,
-// areas 250 (建築), 400 (延), 500 (施).
+// its quantity and area another text: Ct 120, Ft 840, Lt' 60 t (60,000 kg of
+// bar row 1 without loss), Pt 630, areas 250 (建築), 400 (延), 500 (施).
 TEST_F(CombinedPages, AllNineFrameRatiosWithTheirLabelsAndUnits) {
   TBukkenMainRec main = SyntheticMain("比率");
   main.BuildingArea = "250.00";
@@ -190,7 +192,7 @@ TEST_F(CombinedPages, AllNineFrameRatiosWithTheirLabelsAndUnits) {
   auto out = EmptyResultOut4();
   out->GrandCon = "120.00";
   out->GrandKata = "840.00";
-  out->GrandReBarLossT = "60.00";
+  out->ItemReBarQty[0] = "60000.00";
   out->ItemWeld[0] = "630.0";
   auto& d = *PrintSynthetic(main, *out)[0].Device;
   const Geometry g = kSummary;
