@@ -4,6 +4,7 @@
 // arcs, chosen segments, openings and deletions.
 #include <gtest/gtest.h>
 
+#include "app/sentinels.h"
 #include "fsz_window_fixture.h"
 #include "plan/editor/plan_rotation_refs.h"
 #include "plan/model/plan_view_transform.h"
@@ -694,16 +695,24 @@ TEST_F(FszMouseTest, ClicksAfterAnEntryOrAToolChangeAnswerOnlyOnAPoint) {
     EXPECT_TRUE(w.cbxFCName.Focused());
 
     // A point hovered, then a tool that opens its side panel; a click on an
-    // empty spot between four points.
+    // empty spot between four points. The floor's unused node slots hold
+    // zeros, as after every load: slot 9999 ("no node") looks like a point.
+    ASSERT_LT(m.ColumnCount, 9999);
+    ASSERT_EQ(m.Column[9999].PointState, 0);
     driver.Click(w.bbItem2);  // a tool without a side panel
     w.pbFszH.Repaint();
     driver.MouseMove(w.pbFszH, NodeX(m, 6), NodeY(m, 6));
     ASSERT_EQ(m.Column[6].Status, -2);
     driver.Click(w.bbItem1);
+    // The tool change left nothing hovered: no point found, none drawn.
+    EXPECT_EQ(w.State.HoverFound, 0);
+    EXPECT_EQ(w.State.HoverDrawn, 0);
+    EXPECT_EQ(w.State.LastHoverNode, kNoIndex);
     const int ex = (NodeX(m, 5) + NodeX(m, 6)) / 2, ey = (NodeY(m, 5) + NodeY(m, 9)) / 2;
     ClickAt(w, ex, ey);
     EXPECT_TRUE(Picked(m).empty());
     EXPECT_EQ(m.Column[9999].Status, 0) << "no mark on the unused slot";
+    EXPECT_EQ(m.TipText.find("#9999"), std::string::npos) << m.TipText;
     EXPECT_FALSE(w.pnInfo.Visible()) << m.TipText;
     EXPECT_EQ(w.State.InputPending, 0);
   });
