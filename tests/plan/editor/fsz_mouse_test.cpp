@@ -365,19 +365,17 @@ TEST_F(FszMouseTest, AWallOpeningIsMeasuredAgainstTheWallsClearLengthAndTheGirde
 // crossing W1); no girder over it, so the story's 3.0 m high.
 TEST_F(FszMouseTest, AWallBetweenTwoCrossingWallsIsMeasuredBetweenTheirFaces) {
   ReadmeFloors();
-  CurFloor = 2;
-  ASSERT_TRUE(LoadFloorPlan(f.m()));
-  TFszModel& p = f.m();
-  // Y2 from X1 to X2 (row 1, nodes 4 and 5); X1 and X2 (rows 3 and 4) each
-  // one run from Y1 to Y3 through Y2.
-  p.Column[4].Name.clear();
-  p.Column[5].Name.clear();
-  p.GBW[1][0].WName = "W1";
-  for (const std::int32_t row : {3, 4}) {
-    JoinRun(p, row, 0, 1);
-    p.GBW[row][0].WName = p.GBW[row][1].WName = "W1";
-  }
-  SaveFloorPlan(p);
+  EditFloor(2, [](TFszModel& p) {
+    // Y2 from X1 to X2 (row 1, nodes 4 and 5); X1 and X2 (rows 3 and 4)
+    // each one run from Y1 to Y3 through Y2.
+    p.Column[4].Name.clear();
+    p.Column[5].Name.clear();
+    p.GBW[1][0].WName = "W1";
+    for (const std::int32_t row : {3, 4}) {
+      JoinRun(p, row, 0, 1);
+      p.GBW[row][0].WName = p.GBW[row][1].WName = "W1";
+    }
+  });
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
     StartWallOpenings(w);
@@ -399,10 +397,7 @@ TEST_F(FszMouseTest, AWallBetweenTwoCrossingWallsIsMeasuredBetweenTheirFaces) {
 // elsewhere) waits, and the opening goes where that click was.
 TEST_F(FszMouseTest, InTheOpeningToolEveryClickOnAWallOpensItsBoxEvenAfterAnEmptyClick) {
   ReadmeFloors();
-  CurFloor = 2;
-  ASSERT_TRUE(LoadFloorPlan(f.m()));
-  f.m().GBW[2][2].WName = "W1";  // Y3 from X3 to X4
-  SaveFloorPlan(f.m());
+  EditFloor(2, [](TFszModel& p) { p.GBW[2][2].WName = "W1"; });  // Y3 from X3 to X4
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
     StartWallOpenings(w);

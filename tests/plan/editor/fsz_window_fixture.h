@@ -74,6 +74,14 @@ class FszWindowTest : public ::testing::Test {
     }
     CurFloor = 1;
   }
+  // Loads a floor's plan, lets `edit` change it and saves it.
+  void EditFloor(int floor, const std::function<void(TFszModel&)>& edit) {
+    CurFloor = floor;
+    ASSERT_TRUE(LoadFloorPlan(f.m()));
+    edit(f.m());
+    SaveFloorPlan(f.m());
+    CurFloor = 1;
+  }
   void Show(const std::function<void(TFsz&)>& script) {
     TFsz form(nullptr, f.dir() + "/", 0x00E9DBB8, 0x00E2FBFE);
     driver.OnModal("Fsz", [&](ui::TForm&) {

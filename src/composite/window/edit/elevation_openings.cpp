@@ -26,10 +26,6 @@ const TSectionPartRec* PartOf(const TComplexModel& m, std::int32_t floor, std::i
 // A size text standing for the wall's whole width or height.
 bool WholeWall(const ShortString<6>& text) { return std::strtod(text.str().c_str(), nullptr) == kWholeWall; }
 
-}  // namespace
-
-namespace {
-
 // The first wall part of the floor picked on the plan (yellow), or -1.
 std::int32_t PickedWallPart(const TComplexModel& m, std::int32_t floor) {
   if (floor < 1 || static_cast<std::size_t>(floor) >= m.SectionMembers.size()) return -1;
