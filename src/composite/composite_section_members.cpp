@@ -9,6 +9,7 @@
 #include "composite/composite_section_geometry.h"
 #include "composite/composite_section_model.h"
 #include "composite/composite_section_passes.h"
+#include "composite/exported_clear_length.h"
 #include "composite/section_lookups.h"
 
 namespace vorn {
@@ -34,15 +35,11 @@ struct TRunMember {
 };
 
 // The first four corner points of the member's outline; false for fewer.
-bool Corners(TComplexModel& m, std::int32_t floor, const TComplexRec& member, GeomPoint (&c)[4]) {
-  const auto& points = m.PointsOf(floor);
-  int found = 0;
-  for (std::int32_t i = std::max(member.FirstPoint, 0);
-       i < member.EndPoint && static_cast<std::size_t>(i) < points.size() && found < 4; ++i) {
-    const TComplexPtRec& p = points[static_cast<std::size_t>(i)];
-    if (p.Corner != 0) c[found++] = GeomPoint{p.X, p.Y};
-  }
-  return found == 4;
+bool Corners(const TComplexModel& m, std::int32_t floor, const TComplexRec& member, GeomPoint (&c)[4]) {
+  TComplexPtRec p[4];
+  if (!MemberCorners(m, floor, member, p)) return false;
+  for (int k = 0; k < 4; ++k) c[k] = GeomPoint{p[k].X, p[k].Y};
+  return true;
 }
 
 // The member with its nodes, corners and run entry; false when it has fewer

@@ -83,9 +83,9 @@ void Tcomplex::Edit4KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   const float typedH = input.Height != kNotSet ? input.Height : Model.FreeOpeningH;
   // Without a wall part picked, the walls of the elevation: one none of
   // them holds can go on no wall.
-  TWallBox wall;
-  const bool wallShown = SectionShown && (PickedWallBox(Model, Model.CurFloor, wall) ||
-                                          WallBoxForFreeOpening(Model, Model.CurFloor, typedW, typedH, wall));
+  TWallSize wall;
+  const bool wallShown = SectionShown && (PickedWallSize(Model, Model.CurFloor, wall) ||
+                                          WallSizeForFreeOpening(Model, Model.CurFloor, typedW, typedH, wall));
   const std::string problem = FreeOpeningSizeProblem(typedW, typedH, wallShown ? &wall : nullptr);
   if (!problem.empty()) {
     ui::MessageDlg(problem, ui::mtError, ui::mbOK);

@@ -110,11 +110,23 @@ bool TFsz::CheckOpeningFormula() {
     ui::ShowMessage(kOpeningFormulaError);
     return false;
   }
-  ui::TListBox& sizes = !region ? lbxFixList : (m.SubMode == 3 ? lbxSPOPen : lbxSPStep);
-  if (sizes.Items.IndexOf(text) < 0) sizes.Items.Add(text);
   edSPWFormulaEntry.SetFocus();
   edSPWFormulaEntry.SetSelStart(static_cast<int>(text.size()));
   return true;
+}
+
+void TFsz::EnterOpening() {
+  const TFszModel& m = Model();
+  const bool region = m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs;
+  const std::string text = edSPWFormulaEntry.Text();
+  if (!CheckOpeningFormula()) return;
+  // A refused size (a wall too small for it) is not offered again.
+  if (!CommitEntry()) return;
+  ui::TListBox& sizes = !region ? lbxFixList : (m.SubMode == 3 ? lbxSPOPen : lbxSPStep);
+  if (sizes.Items.IndexOf(text) < 0) sizes.Items.Add(text);
+  ShowPlanInfo();
+  pbFszH.Invalidate();
+  PlaceInfoPanel(State.FixClickX, State.FixClickY, m.TipText);
 }
 
 void TFsz::DeleteRegionListEntry() {
@@ -272,12 +284,7 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
           case 3:
           case 4:
             if (source == 1 && enter) {
-              // A refused size commits nothing.
-              if (!CheckOpeningFormula()) return;
-              if (!CommitEntry()) return;
-              ShowPlanInfo();
-              pbFszH.Invalidate();
-              PlaceInfoPanel(State.FixClickX, State.FixClickY, m.TipText);
+              EnterOpening();
             } else if (source == 4 && key == ui::VK_DELETE) {
               DeleteRegionListEntry();
             }
@@ -309,11 +316,7 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
             return;
           case 4:
             if (source == 1 && enter) {
-              if (!CheckOpeningFormula()) return;
-              if (!CommitEntry()) return;
-              ShowPlanInfo();
-              pbFszH.Invalidate();
-              PlaceInfoPanel(State.FixClickX, State.FixClickY, m.TipText);
+              EnterOpening();
             } else if (source == 4 && key == ui::VK_DELETE) {
               DeleteWallOpeningEntry();
             }

@@ -7,6 +7,7 @@
 #include "plan/editor/plan_captures.h"
 #include "plan/editor/plan_element_drawing.h"
 #include "plan/editor/plan_entry_reading.h"
+#include "plan/editor/plan_hover.h"
 #include "plan/editor/plan_line_adding.h"
 #include "plan/model/plan_shared_routines.h"
 #include "plan/model/plan_view_transform.h"
@@ -37,6 +38,7 @@ void TFsz::PlanMouseDown(int& x, int& y) {
   const bool right = State.RightButton == 1;
   TPlanHoverLink link = HoverLink();
   if (m.CurPart == kPartNodes) HoverNode(m, State, link, x, y);
+  if (m.CurPart == kPartWalls && m.SubMode == kWallOpeningsTool && !right) PickWallForOpening(x, y);
   if (m.CurPart != kPartLines) return;
   switch (m.SubMode) {
     case 1:
@@ -108,6 +110,29 @@ void TFsz::PlanMouseDown(int& x, int& y) {
     default:
       return;
   }
+}
+
+void TFsz::PickWallForOpening(int x, int y) {
+  TFszModel& m = Model();
+  if (State.InputPending == 1) {
+    // The hover stands still while the entry of a picked wall waits: a
+    // press on another wall, or on the same one elsewhere, lets that pick
+    // go; a press beside any wall keeps it.
+    if (!RunUnderPointer(m, State, x, y)) return;
+    State.InputPending = 0;
+    for (std::int32_t k = 0; k < m.ColumnCount && k < kFszNodeCapacity; ++k) {
+      if (m.Column[k].Status == kMarkChosen || m.Column[k].Status == kMarkRunEnd) m.Column[k].Status = 0;
+    }
+    for (std::int32_t r = 0; r < m.GBWGroupnumber && r < kFszLineCapacity; ++r) {
+      for (std::int32_t s = 0; s < m.GBWMemberNum[r] && s < kFszSegmentCapacity; ++s) {
+        if (m.GBW[r][s].WStatus == kMarkPicked) m.GBW[r][s].WStatus = 0;
+      }
+    }
+  }
+  // The run under the press is the one hovered, as after a move there.
+  TPlanHoverLink link = HoverLink();
+  int hx = x, hy = y;
+  HoverMemberRun(m, State, link, hx, hy);
 }
 
 void TFsz::PlanMouseUp(int& x, int& y) {

@@ -176,12 +176,16 @@ void TFsz::ShowRotationReference() {
   }
 }
 
-void TFsz::ReleaseMembers(std::int32_t, int x, int y) {
+void TFsz::ReleaseMembers(std::int32_t count, int x, int y) {
   TFszModel& m = Model();
   const bool right = State.RightButton == 1;
   const bool walls = m.CurPart == kPartWalls;
   const std::int32_t tool = m.SubMode;
   auto repaint = [this] { pbFszH.Repaint(); };
+  // In 開口 a click that took no wall leaves all as it was: the entry of a
+  // wall picked before goes on waiting; without one the hover goes on (a
+  // value awaited for nothing would stop it, and every later click).
+  if (walls && tool == kWallOpeningsTool && !right && count == 0) return;
   if (tool == 6) {
     if (right) return;
     ShowSpanRuns(m, &pbFszH.Canvas());

@@ -322,6 +322,9 @@ class TFsz : public platform::ui::TForm {
   // and acts at once in a few tools; the release captures and runs the
   // tool's action (left prepares the entry, right applies).
   void PlanMouseDown(int& x, int& y);
+  // In 開口 a left press on a wall makes its run the hovered one, also while
+  // the entry of a wall picked before waits.
+  void PickWallForOpening(int x, int y);
   void PlanMouseUp(int& x, int& y);
   void CaptureWallEndNodes(int x, int y);
   // Tool Zm: a click zooms by 1.2 (left) or 0.8 (right) around the pointer,
@@ -383,12 +386,16 @@ class TFsz : public platform::ui::TForm {
   // The size text of an opening or step; false after "記述に誤りがあります".
   // A part that is no number throws TEntryConversionError.
   bool CheckOpeningFormula();
+  // Enter in the opening entry: the check, the commit, and only for an
+  // opening or step the commit took, its size in the kind's size list.
+  void EnterOpening();
   void DeleteWallOpeningEntry();
   // Delete in the list of a region's openings (tool 3) or steps (tool 4).
   void DeleteRegionListEntry();
   // The panel texts as the entry commit reads them.
   TPlanEntryTexts EntryTexts() const;
-  // ApplyPlanEntry with the panel's texts; false when a conversion stopped it.
+  // ApplyPlanEntry with the panel's texts; false when a conversion stopped it
+  // or the entry was refused.
   bool CommitEntry(const std::string& listPick = std::string(), std::int32_t listTag = 0);
 
   // The opening panel (fsz_opening_panel.cpp).

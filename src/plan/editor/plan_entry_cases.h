@@ -14,6 +14,9 @@ struct TEntryContext {
   TPlanEditorState& st;
   const TPlanEntryTexts& t;
   TPlanEntryLink& link;
+  // Set by a case that took nothing of the entry (it says why where the
+  // user can mend it).
+  bool Refused = false;
 };
 
 // Mark of an element the commit writes into.

@@ -70,7 +70,7 @@ bool ApplyPlanEntry(TFszModel& m, TPlanEditorState& st, const TPlanEntryTexts& t
     if (m.ShowMessage) m.ShowMessage(e.what());
     return false;
   }
-  return true;
+  return !c.Refused;
 }
 
 }  // namespace vorn

@@ -13,7 +13,7 @@
 namespace vorn {
 
 // Runs the case of m.CurPart / m.SubMode; false when a conversion error
-// stopped it.
+// stopped it or the case refused the entry (and said why).
 bool ApplyPlanEntry(TFszModel& m, TPlanEditorState& st, const TPlanEntryTexts& t, TPlanEntryLink& link);
 
 }  // namespace vorn

@@ -36,9 +36,9 @@ GeomPoint NodePlace(const TFszModel& m, std::int32_t word) {
 
 // What keeps the opening `type` (with the wall girder `girder` kept in its
 // name, if any) off the wall run starting at segment `first` of `row`, or
-// empty: a width longer than the run (`length`, 0 for an arc run, which is
-// not measured along) or a height above the wall's, the story height less
-// the girder over the run. Without a story height the height is not known.
+// empty: a width longer than the run's clear `length` or a height above the
+// wall's, the story height less the girder over the run. Without a story
+// height the height is not known.
 std::string OpeningFitProblem(const TFszModel& m, std::int32_t row, std::int32_t first, float length,
                               const std::string& type, const std::string& girder) {
   const std::string over = TrimBlanks(m.GBW[row][first].Name.str());
@@ -62,17 +62,23 @@ void CommitWallOpening(TEntryContext& c) {
   if (!CheckOpeningFormula(typed, TOpeningForm::Wall)) {
     if (m.ShowMessage) m.ShowMessage(kOpeningFormulaError);
     if (c.link.FocusBox) c.link.FocusBox("edSPWFormulaEntry");
+    c.Refused = true;
     return;
   }
   const std::int32_t row = m.SelRow, seg = m.SelSeg;
-  if (row < 0 || row >= kFszLineCapacity || seg < 0 || seg >= kFszSegmentCapacity) return;
+  if (row < 0 || row >= kFszLineCapacity || seg < 0 || seg >= kFszSegmentCapacity) {
+    c.Refused = true;  // no wall picked
+    return;
+  }
 
   const std::int32_t part = m.CurPart;
   m.CurPart = kPartWalls;
   TPlanDrawTarget walk;
   const std::int32_t run = FindDrawGBWRun(m, c.link.Target ? *c.link.Target : walk, row, seg);
-  m.CurPart = part;
   const std::int32_t s = run / 1000, e = run % 1000;
+  // Between the faces of what stands at its ends, as the calculation takes it.
+  const float clearLength = RunClearLength(m, row, s, e);
+  m.CurPart = part;
   const TFszGBWRec& first = m.GBW[row][s];
   const bool straight = first.Kind == kItemStraight;
   const GeomPoint p1 = NodePlace(m, straight ? first.StColumn : first.ArcStNode);
@@ -90,17 +96,18 @@ void CommitWallOpening(TEntryContext& c) {
   }
   if (!found) {
     if (m.ShowMessage) m.ShowMessage(kClickNearMessage);
+    c.Refused = true;
     return;
   }
 
   std::string name = TrimBlanks(typed);
   std::int32_t code = m.FixLocate;
   const std::size_t marker = FindText(name, kGirderMarker);
-  const std::string problem = OpeningFitProblem(m, row, s, straight ? static_cast<float>(LongDoubleDistance(p1, p2)) : 0.0f,
-                                                name.substr(0, marker),
+  const std::string problem = OpeningFitProblem(m, row, s, clearLength, name.substr(0, marker),
                                                 marker == std::string::npos ? std::string() : name.substr(marker + 3));
   if (!problem.empty()) {
     if (m.ShowMessage) m.ShowMessage(problem);
+    c.Refused = true;
     return;
   }
   if (marker != std::string::npos) {

@@ -235,6 +235,15 @@ std::vector<std::int32_t> HoverCandidates(const TFszModel& m, TPlanEditorState& 
   return ids;
 }
 
+// Whether the pointer's diagonals meet segment s of row r (the chord of its
+// run, or its arc); `run` is its run.
+bool MeetsRun(const TFszModel& m, std::int32_t r, std::int32_t s, const SegmentRec (&d)[2], bool alone, bool walls,
+              TRun& run) {
+  const TFszGBWRec& g = m.GBW[r][s];
+  run = RunOf(m, r, s, alone, walls);
+  return g.Kind == kItemArc ? MeetsArc(m, g, d) : MeetsChord(NodePlace(m, run.StNode), NodePlace(m, run.EdNode), d);
+}
+
 bool RunEndTool(const TFszModel& m) {
   const std::int32_t t = m.SubMode;
   return (m.CurPart == kPartGirders && (t == 3 || t == 4)) || (m.CurPart == kPartWalls && t == 3) ||
@@ -331,10 +340,11 @@ void HoverNode(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x,
   st.HoverDrawn = 1;
 }
 
-void HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y) {
-  if (st.InputPending == 1 || st.ArcInProgress == 1) return;
+bool HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y) {
+  if (st.InputPending == 1 || st.ArcInProgress == 1) return false;
   SegmentRec d[2];
-  if (!Diagonals(m, x, y, d)) return;
+  if (!Diagonals(m, x, y, d)) return false;
+  bool taken = false;
   const std::int32_t part = m.CurPart;
   const bool walls = part == kPartWalls;
   const bool alone = part == kPartMatSlabs || part == kPartSlabs || part == kPartLines;
@@ -344,11 +354,10 @@ void HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, in
     const std::int32_t r = id / kFszSegmentCapacity, s = id % kFszSegmentCapacity;
     TFszGBWRec& g = m.GBW[r][s];
     if (g.Kind == kItemDeleted) continue;
-    const TRun run = RunOf(m, r, s, alone, walls);
+    TRun run{};
+    if (!MeetsRun(m, r, s, d, alone, walls, run)) continue;
     const GeomPoint a = NodePlace(m, run.StNode), b = NodePlace(m, run.EdNode);
     const bool arc = g.Kind == kItemArc;
-    const bool hit = arc ? MeetsArc(m, g, d) : MeetsChord(a, b, d);
-    if (!hit) continue;
     st.RunHitX = x;
     st.RunHitY = y;
     bool eligible = false;
@@ -426,7 +435,23 @@ void HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, in
                 Num_Str3(length) + "m";
     Show(m, link, x, y);
     st.HoverFound = 0;
+    taken = true;
   }
+  return taken;
+}
+
+bool RunUnderPointer(const TFszModel& m, TPlanEditorState& st, int x, int y) {
+  SegmentRec d[2];
+  if (!Diagonals(m, x, y, d)) return false;
+  const std::int32_t part = m.CurPart;
+  const bool walls = part == kPartWalls;
+  const bool alone = part == kPartMatSlabs || part == kPartSlabs || part == kPartLines;
+  for (const std::int32_t id : HoverCandidates(m, st, d, alone, walls)) {
+    const std::int32_t r = id / kFszSegmentCapacity, s = id % kFszSegmentCapacity;
+    TRun run{};
+    if (m.GBW[r][s].Kind != kItemDeleted && MeetsRun(m, r, s, d, alone, walls, run)) return true;
+  }
+  return false;
 }
 
 namespace {

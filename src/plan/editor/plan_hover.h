@@ -32,7 +32,11 @@ struct TPlanHoverLink {
 inline constexpr int kHoverReach = 5;
 
 void HoverNode(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y);
-void HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y);
+// True when it took a run under the pointer (one not highlighted yet).
+bool HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y);
+// Whether a run that HoverMemberRun tests lies under the pointer, whatever
+// its marks and whether a value is awaited; changes nothing.
+bool RunUnderPointer(const TFszModel& m, TPlanEditorState& st, int x, int y);
 void HoverRPlateLabel(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y);
 void HoverSlabLabel(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y);
 void HoverLine(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y);

@@ -45,6 +45,9 @@ enum : std::int32_t {
   kPartLines = 6,
 };
 
+// The tool (SubMode) of the wall part that places openings: 開口.
+inline constexpr std::int32_t kWallOpeningsTool = 4;
+
 // The description of the font of rotated name labels (a logical font).
 struct TLabelFont {
   std::int32_t Height;

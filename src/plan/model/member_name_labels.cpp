@@ -15,7 +15,6 @@ namespace {
 // Part list items of the plan window.
 constexpr std::int32_t kPartItemGirders = 1;
 constexpr std::int32_t kPartItemWalls = 2;
-constexpr std::int32_t kWallOpeningsTool = 4;
 // Distinct opening labels per wall segment.
 constexpr std::size_t kMaxOpeningLabels = 101;
 

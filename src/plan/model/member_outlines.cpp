@@ -32,7 +32,6 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559L;
 constexpr float kEdgeExtension = 1.0f;   // second chance: the hit column edge, lengthened
 constexpr std::int32_t kBeamTopTool = 3;
 constexpr std::int32_t kPartItemGirders = 1;
-constexpr std::int32_t kWallOpeningsTool = 4;
 
 float F(long double v) { return static_cast<float>(v); }
 

@@ -92,6 +92,11 @@ void DrawMemberOutline(platform::gfx::TCanvas& c, const TFszModel& m, const TFsz
 // Fills MemberOutlineX/Y and MemberFrameX/Y for the run.
 void FszMemberOutline(TFszModel& m, std::int32_t row, std::int32_t first, std::int32_t last);
 
+// The clear length of the run first..last of a row in the current part: the
+// outline FszMemberOutline cuts at what stands at the run's ends, measured
+// by MemberClearLength as the calculation measures the member (m).
+float RunClearLength(TFszModel& m, std::int32_t row, std::int32_t first, std::int32_t last);
+
 // Members of other rows meeting node k (MemberRun.Junctions).
 void FindJunctionMembers(TFszModel& m, std::int32_t row, std::string_view name, std::int32_t node);
 

@@ -36,13 +36,20 @@ class ComplexSectionMouse : public test::ComplexWindowFixture {
     PickAsThePlanDoes(w, member);
     ASSERT_GT(w.View.SectionPixPerMm, 0.0f);
   }
-  // The box the opening checks measure W1 by: its part on the elevation,
-  // 4.2 m long and 3.5 m high.
+  // W1's part on the elevation: 4.2 m long at its foot, where it meets the
+  // column of Y2:X2 drawn slanting down to the footing below, and 3.5 m
+  // high. An opening is measured against W1's clear length as the plan and
+  // the calculation take it: 4.8 m, from X1 (no column) to the face of C1
+  // (0.6 m) on X2, whose node is set back 0.1 m: 5.0 + 0.1 - 0.3.
   static TWallBox PickedW1(const Tcomplex& w) {
     TWallBox wall;
     EXPECT_TRUE(PickedWallBox(w.Model, 2, wall));
     EXPECT_NEAR(wall.Right - wall.Left, 4.2f, 1e-4);
     EXPECT_NEAR(wall.Top - wall.Bottom, 3.5f, 1e-4);
+    TWallSize size;
+    EXPECT_TRUE(PickedWallSize(w.Model, 2, size));
+    EXPECT_NEAR(size.Length, 4.8f, 1e-4);
+    EXPECT_NEAR(size.Height, 3.5f, 1e-4);
     return wall;
   }
   ui::TPoint Pixel(const Tcomplex& w, float x, float y) const {
@@ -154,7 +161,7 @@ TEST_F(ComplexSectionMouse, AFreeOpeningLargerThanTheWallClickedIsNotPlacedAndTh
     // left to be mended.
     driver.Click(w.CheckBox9);
     driver.Type(w.Edit4, "20*1");
-    driver.Answer(ui::mrOk, "任意開口 20.000x1.000 が壁 4.200x3.500 からはみ出します。");
+    driver.Answer(ui::mrOk, "任意開口 20.000x1.000 が壁 4.800x3.500 からはみ出します。");
     driver.PressKey(w.Edit4, ui::VK_RETURN);
     ASSERT_EQ(w.ListBox1.Items.Count(), rows);
     EXPECT_EQ(w.Edit4.Text(), "20*1");
@@ -172,7 +179,7 @@ TEST_F(ComplexSectionMouse, AFreeOpeningLargerThanTheWallClickedIsNotPlacedAndTh
   });
 }
 
-// A catalogue type wider than its wall (SD9, 8.0 x 2.0, on W1's 4.2 x 3.5)
+// A catalogue type wider than its wall (SD9, 8.0 x 2.0, on W1's 4.8 x 3.5)
 // was placed without a word, and the wall's concrete and formwork went
 // negative: it is refused with the words a free opening gets. SD1 (1.8 x
 // 2.4) fits and goes in.
@@ -197,7 +204,7 @@ TEST_F(ComplexSectionMouse, ACatalogueOpeningLargerThanTheWallIsNotPlacedAndTheC
       const char* told;  // nullptr: placed
     };
     const Case cases[] = {
-        {"SD9", "建具 SD9 8.000x2.000 が壁 4.200x3.500 からはみ出します。壁の大きさ以内の建具を選んでください。"},
+        {"SD9", "建具 SD9 8.000x2.000 が壁 4.800x3.500 からはみ出します。壁の大きさ以内の建具を選んでください。"},
         {"SD1", nullptr},
     };
     std::size_t placed = 0;
@@ -220,7 +227,8 @@ TEST_F(ComplexSectionMouse, ACatalogueOpeningLargerThanTheWallIsNotPlacedAndTheC
 
 // Each side of a typed free opening is measured against the same side of
 // the picked wall: 4 m is wider than W1 is high (3.5 m) but not than it is
-// long (4.2 m), so 4*1 goes on it; 1*4 is higher than the wall.
+// long (4.8 m), so 4*1 goes on it; 1*4 is higher than the wall. A side
+// typed as W or H is the wall's own: W*3.6 is 4.8 m wide and too high.
 TEST_F(ComplexSectionMouse, AFreeOpeningIsMeasuredSideBySideAgainstTheWallItGoesOn) {
   WithWindow([&](Tcomplex& w) {
     Enter(w, w.btnOpening, "W1");
@@ -230,10 +238,12 @@ TEST_F(ComplexSectionMouse, AFreeOpeningIsMeasuredSideBySideAgainstTheWallItGoes
       const char* told;  // nullptr: listed
     };
     const Case cases[] = {
-        {"1*4", "任意開口 1.000x4.000 が壁 4.200x3.500 からはみ出します。"},
-        {"4.201*1", "任意開口 4.201x1.000 が壁 4.200x3.500 からはみ出します。"},  // a millimetre too long
-        {"1*3.501", "任意開口 1.000x3.501 が壁 4.200x3.500 からはみ出します。"},  // a millimetre too high
-        {"4.2*3.5", nullptr},  // the wall's own size
+        {"1*4", "任意開口 1.000x4.000 が壁 4.800x3.500 からはみ出します。"},
+        {"4.801*1", "任意開口 4.801x1.000 が壁 4.800x3.500 からはみ出します。"},  // a millimetre too long
+        {"1*3.501", "任意開口 1.000x3.501 が壁 4.800x3.500 からはみ出します。"},  // a millimetre too high
+        {"W*3.6", "任意開口 4.800x3.600 が壁 4.800x3.500 からはみ出します。"},
+        {"4.8*H", nullptr},
+        {"4.8*3.5", nullptr},  // the wall's own size
         {"4*1", nullptr},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 // arcs, chosen segments, openings and deletions.
 #include <gtest/gtest.h>
 
+#include "app/sentinels.h"
 #include "fsz_window_fixture.h"
 #include "plan/editor/plan_rotation_refs.h"
 #include "plan/model/plan_view_transform.h"
@@ -34,6 +35,36 @@ class FszMouseTest : public FszWindowTest {
     for (std::size_t i = box.Text().size(); i > 0; --i) driver.PressKey(box, ui::VK_BACK);
     driver.Type(box, text);
     driver.PressKey(box, ui::VK_RETURN);
+  }
+  // Floor 2 in the floor box, 壁 in the kind box, 開口, position 5 (the
+  // wall's middle).
+  void StartWallOpenings(TFsz& w) {
+    driver.ChooseItem(w.cbFloor, FloorCount - 2);
+    driver.ChooseItem(w.cbPart, 2);
+    driver.Click(w.bbItem4);
+    driver.Click(w.pnFix5);
+  }
+  struct OpeningCase {
+    const char* typed;
+    const char* told;  // the message's start; nullptr: placed
+  };
+  // Each size typed into the entry of the wall picked and Enter: told and
+  // refused, or placed.
+  template <std::size_t N>
+  void EnterOpenings(TFsz& w, const OpeningCase (&cases)[N]) {
+    const std::size_t before = w.Model().FixAllList.size();
+    std::size_t placed = 0;
+    for (const OpeningCase& c : cases) {
+      SCOPED_TRACE(c.typed);
+      const std::size_t told = driver.Boxes().size();
+      w.edSPWFormulaEntry.SetText("");
+      driver.Type(w.edSPWFormulaEntry, c.typed);
+      if (c.told) driver.Answer(ui::mrOk, c.told);
+      driver.PressKey(w.edSPWFormulaEntry, ui::VK_RETURN);
+      if (!c.told) ++placed;
+      EXPECT_EQ(driver.Boxes().size(), told + (c.told ? 1 : 0));
+      EXPECT_EQ(w.Model().FixAllList.size(), before + placed);
+    }
   }
   static std::vector<int> Picked(const TFszModel& m) {
     std::vector<int> k;
@@ -302,42 +333,132 @@ TEST_F(FszMouseTest, OpeningReleasesPrefillTheSizeByPosition) {
   });
 }
 
-// An opening typed for a wall it does not fit was placed without a word,
-// and the wall's quantities went negative in the calculation: the wall
-// clicked refuses it with both sizes; one that fits goes in.
-TEST_F(FszMouseTest, AWallOpeningLongerThanTheWallClickedIsRefused) {
-  Floors();
+// The plan measured an opening against the grid span of its wall (6 m for
+// W1 on Y1:X1-X2) and placed 5.8 m on a wall the calculation and the
+// composite window take as 5.4 m long: the clear length between the faces
+// of what stands at the wall's ends is what an opening is measured against,
+// and the height is the story less the girder over the wall.
+TEST_F(FszMouseTest, AWallOpeningIsMeasuredAgainstTheWallsClearLengthAndTheGirderOverIt) {
+  ReadmeFloors();
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
-    driver.ChooseItem(w.cbPart, 2);
-    driver.Click(w.bbItem4);
-    driver.Click(w.pnFix5);
-    // W1 on the first segment of row 3, clicked half way along it: 3.0 m
-    // between the grid lines, as high as the story (3.0 m, no girder over it).
-    const int n0 = m.GBW[3][0].StColumn, n1 = DecodeNode(m.GBW[3][0].EdColumn);
-    ClickAt(w, NodeX(m, n0), (NodeY(m, n0) + NodeY(m, n1)) / 2);
-    const std::size_t before = m.FixAllList.size();
-    struct Case {
-      const char* typed;
-      const char* told;  // nullptr: placed
+    StartWallOpenings(w);
+    // W1 half way between the columns on X1 and X2 (nodes 0 and 1).
+    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, NodeY(m, 0));
+    ASSERT_EQ(m.SelRow, 0);
+    // 5.4 = 6.0 - 0.3 - 0.3 (the span less half of each 0.6 m column);
+    // 2.4 = 3.0 - 0.6 (the story less G1's depth).
+    const OpeningCase cases[] = {
+        {"5.401*1", "任意開口 5.401x1.000 が壁 5.400x2.400 からはみ出します。壁の大きさ以内で指定してください。"},
+        {"5.8*1", "任意開口 5.800x1.000 が壁 5.400x2.400 からはみ出します。"},
+        {"1*2.5", "任意開口 1.000x2.500 が壁 5.400x2.400 からはみ出します。"},
+        {"W*2.5", "任意開口 5.400x2.500 が壁 5.400x2.400 からはみ出します。"},
+        {"5.4*1", nullptr},  // as long as the wall
+        {"1*2.4", nullptr},  // as high
     };
-    const Case cases[] = {
-        {"7*1", "任意開口 7.000x1.000 が壁 3.000x3.000 からはみ出します。壁の大きさ以内で指定してください。"},
-        {"3.001*1", "任意開口 3.001x1.000 が壁 3.000x3.000 からはみ出します。"},
-        {"1*3.001", "任意開口 1.000x3.001 が壁 3.000x3.000 からはみ出します。"},
-        {"3*3", nullptr},  // as large as the wall
-        {"2*1", nullptr},
-    };
-    std::size_t placed = 0;
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.typed);
-      w.edSPWFormulaEntry.SetText("");
-      driver.Type(w.edSPWFormulaEntry, c.typed);
-      if (c.told) driver.Answer(ui::mrOk, c.told);
-      driver.PressKey(w.edSPWFormulaEntry, ui::VK_RETURN);
-      if (!c.told) ++placed;
-      EXPECT_EQ(m.FixAllList.size(), before + placed);
+    EnterOpenings(w, cases);
+  });
+}
+
+// A wall between two walls that run on through its end points, no column
+// there: it ends at their faces. 5.82 = 6.0 - 0.09 - 0.09 (half of each
+// crossing W1); no girder over it, so the story's 3.0 m high.
+TEST_F(FszMouseTest, AWallBetweenTwoCrossingWallsIsMeasuredBetweenTheirFaces) {
+  ReadmeFloors();
+  EditFloor(2, [](TFszModel& p) {
+    // Y2 from X1 to X2 (row 1, nodes 4 and 5); X1 and X2 (rows 3 and 4)
+    // each one run from Y1 to Y3 through Y2.
+    p.Column[4].Name.clear();
+    p.Column[5].Name.clear();
+    p.GBW[1][0].WName = "W1";
+    for (const std::int32_t row : {3, 4}) {
+      JoinRun(p, row, 0, 1);
+      p.GBW[row][0].WName = p.GBW[row][1].WName = "W1";
     }
+  });
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    StartWallOpenings(w);
+    ClickAt(w, (NodeX(m, 4) + NodeX(m, 5)) / 2, NodeY(m, 4));
+    ASSERT_EQ(m.SelRow, 1);
+    const OpeningCase cases[] = {
+        {"5.821*1", "任意開口 5.821x1.000 が壁 5.820x3.000 からはみ出します。"},
+        {"5.82*1", nullptr},
+    };
+    EnterOpenings(w, cases);
+  });
+}
+
+// In 開口 a click on an empty spot of the plan left the entry waiting for a
+// value: the hover stood still, and no later click on the wall opened its
+// box or said a word until 開口 was pressed off and on. An empty click now
+// changes nothing, before or after Esc; a click on a wall opens its box,
+// also while the entry of another wall (or of the same wall, clicked
+// elsewhere) waits, and the opening goes where that click was.
+TEST_F(FszMouseTest, InTheOpeningToolEveryClickOnAWallOpensItsBoxEvenAfterAnEmptyClick) {
+  ReadmeFloors();
+  EditFloor(2, [](TFszModel& p) { p.GBW[2][2].WName = "W1"; });  // Y3 from X3 to X4
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    StartWallOpenings(w);
+    ASSERT_FALSE(w.pnInfo.Visible());
+    // The middle of the bay X2-X3 / Y1-Y2, no line near; W1 on Y1 between
+    // nodes 0 and 1.
+    const int ex = (NodeX(m, 1) + NodeX(m, 2)) / 2, ey = (NodeY(m, 1) + NodeY(m, 5)) / 2;
+    const int wy = NodeY(m, 0);
+    for (const bool esc : {false, true}) {
+      SCOPED_TRACE(esc ? "Esc first" : "the first click");
+      if (esc) driver.PressKey(w.edSPWFormulaEntry, ui::VK_ESCAPE);
+      ClickAt(w, ex, ey);
+      EXPECT_EQ(w.State.InputPending, 0);
+      EXPECT_FALSE(w.pnInfo.Visible());
+      ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, wy);
+      EXPECT_EQ(m.SelRow, 0);
+      EXPECT_TRUE(w.pnInfo.Visible());
+      EXPECT_TRUE(w.edSPWFormulaEntry.Focused());
+    }
+    // While W1 on Y1 waits: an empty click keeps it; W1 on Y3 clicked takes over.
+    ClickAt(w, ex, ey);
+    EXPECT_EQ(m.SelRow, 0);
+    EXPECT_EQ(w.State.InputPending, 1);
+    ClickAt(w, (NodeX(m, 10) + NodeX(m, 11)) / 2, NodeY(m, 10));
+    EXPECT_EQ(m.SelRow, 2);
+    EXPECT_TRUE(w.pnInfo.Visible());
+    // Back on W1 on Y1 a quarter along it, then three quarters along it: the
+    // opening goes to the last click, past the middle (x 3 m).
+    const int quarter = (NodeX(m, 1) - NodeX(m, 0)) / 4;
+    ClickAt(w, NodeX(m, 0) + quarter, wy);
+    ClickAt(w, NodeX(m, 1) - quarter, wy);
+    ASSERT_EQ(m.SelRow, 0);
+    const OpeningCase placed[] = {{"1*1", nullptr}};
+    EnterOpenings(w, placed);
+    ASSERT_FALSE(m.FixAllList.empty());
+    EXPECT_EQ(m.FixAllList.back().Row, 0);
+    EXPECT_GT(m.FixAllList.back().AttachX, 4.0f);
+  });
+}
+
+// A size refused for the wall clicked was added all the same to the sizes
+// listed under the opening types (建具符号(W*H)): a refused entry leaves no
+// trace in the list or the floor's openings; one placed is listed.
+TEST_F(FszMouseTest, ARefusedOpeningSizeIsNotListed) {
+  ReadmeFloors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    StartWallOpenings(w);
+    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, NodeY(m, 0));
+    const int listed = w.lbxFixList.Items.Count();
+    // W1 is 5.4 x 2.4 (see above).
+    const OpeningCase cases[] = {
+        {"7*1", "任意開口 7.000x1.000 が壁 5.400x2.400 からはみ出します。"},
+        {"1*3", "任意開口 1.000x3.000 が壁 5.400x2.400 からはみ出します。"},
+        {"1*1", nullptr},
+    };
+    EnterOpenings(w, cases);
+    EXPECT_EQ(w.lbxFixList.Items.IndexOf("7*1"), -1);
+    EXPECT_EQ(w.lbxFixList.Items.IndexOf("1*3"), -1);
+    EXPECT_GE(w.lbxFixList.Items.IndexOf("1*1"), 0);
+    EXPECT_EQ(w.lbxFixList.Items.Count(), listed + 1);
   });
 }
 
@@ -569,16 +690,24 @@ TEST_F(FszMouseTest, ClicksAfterAnEntryOrAToolChangeAnswerOnlyOnAPoint) {
     EXPECT_TRUE(w.cbxFCName.Focused());
 
     // A point hovered, then a tool that opens its side panel; a click on an
-    // empty spot between four points.
+    // empty spot between four points. The floor's unused node slots hold
+    // zeros, as after every load: slot 9999 ("no node") looks like a point.
+    ASSERT_LT(m.ColumnCount, 9999);
+    ASSERT_EQ(m.Column[9999].PointState, 0);
     driver.Click(w.bbItem2);  // a tool without a side panel
     w.pbFszH.Repaint();
     driver.MouseMove(w.pbFszH, NodeX(m, 6), NodeY(m, 6));
     ASSERT_EQ(m.Column[6].Status, -2);
     driver.Click(w.bbItem1);
+    // The tool change left nothing hovered: no point found, none drawn.
+    EXPECT_EQ(w.State.HoverFound, 0);
+    EXPECT_EQ(w.State.HoverDrawn, 0);
+    EXPECT_EQ(w.State.LastHoverNode, kNoIndex);
     const int ex = (NodeX(m, 5) + NodeX(m, 6)) / 2, ey = (NodeY(m, 5) + NodeY(m, 9)) / 2;
     ClickAt(w, ex, ey);
     EXPECT_TRUE(Picked(m).empty());
     EXPECT_EQ(m.Column[9999].Status, 0) << "no mark on the unused slot";
+    EXPECT_EQ(m.TipText.find("#9999"), std::string::npos) << m.TipText;
     EXPECT_FALSE(w.pnInfo.Visible()) << m.TipText;
     EXPECT_EQ(w.State.InputPending, 0);
   });

@@ -466,6 +466,33 @@ TEST_F(WallOpenings, OnAnArcRunTheOpeningSitsOnTheArc) {
   EXPECT_NEAR(m().FixAllList[0].AttachY, 2.1213f, 1e-3);
 }
 
+// An arc wall was not measured at all, so any length went on it: it is
+// measured along its arc, as the calculation measures it. A quarter circle
+// of radius 3 m without columns at its ends: 3 * pi / 2 = 4.712 m along it
+// (the mean of its two faces), 4.243 m along its chord.
+TEST_F(WallOpenings, AnArcWallIsMeasuredAlongItsArc) {
+  const std::int32_t a = AddNode(m(), 3, 0), b = AddNode(m(), 0, 3);
+  AddLine(m(), {a, b}, 2, 3.0f, 0, 0);
+  m().GBW[0][0].WName = "W1";
+  TWallLstRec w1{};
+  w1.Name = "W1";
+  w1.ThickTop = 0.2f;
+  m().WallCache = {w1};
+  m().SelRow = 0;
+  m().SelSeg = 0;
+  ClickAt(2.1f, 2.1f);
+  for (const char* typed : {"4.713*1", "4.8*1"}) {
+    f.messages.clear();
+    t.edSPWFormulaEntry = typed;
+    EXPECT_FALSE(Commit(kPartWalls, 4)) << typed;
+    ASSERT_EQ(f.messages.size(), 1u) << typed;
+    EXPECT_NE(f.messages[0].find(" が壁 4.712x"), std::string::npos) << f.messages[0];
+  }
+  t.edSPWFormulaEntry = "4.712*1";  // longer than the chord
+  EXPECT_TRUE(Commit(kPartWalls, 4));
+  EXPECT_EQ(m().FixAllList.size(), 1u);
+}
+
 // A type or a typed size larger than its wall was placed without a word,
 // and the wall's quantities went negative in the calculation. The wall here:
 // one 6.0 m segment without a girder, the story 4.0 m high.
@@ -501,7 +528,8 @@ TEST_F(WallOpenings, AnOpeningLargerThanItsWallIsRefusedWithBothSizes) {
     SCOPED_TRACE(c.typed);
     f.messages.clear();
     t.edSPWFormulaEntry = c.typed;
-    Commit(kPartWalls, 4);
+    // The window lists a size only when the commit took it.
+    EXPECT_EQ(Commit(kPartWalls, 4), c.told == nullptr);
     if (c.told) {
       EXPECT_EQ(f.messages, std::vector<std::string>{c.told});
     } else {
@@ -520,7 +548,7 @@ TEST_F(WallOpenings, RefusedOrMalformedSizesAddNothing) {
   for (const char* text : {"1.2*-0.9", "*0.9", "0.9*"}) {
     f.messages.clear();
     t.edSPWFormulaEntry = text;
-    EXPECT_TRUE(Commit(kPartWalls, 4));
+    EXPECT_FALSE(Commit(kPartWalls, 4)) << "refused: " << text;
     EXPECT_EQ(f.messages, (std::vector<std::string>{"記述に誤りがあります"})) << text;
   }
   t.edSPWFormulaEntry = "a*0.9";

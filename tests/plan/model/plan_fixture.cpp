@@ -12,16 +12,16 @@
 
 namespace vorn::test {
 
-void WriteGridFile(const std::string& dir, int nX, int nY, float span) {
+void WriteGridFile(const std::string& dir, int nX, int nY, float spanX, float spanY) {
   platform::fs::ByteWriter w;
   w.WriteInt32(nX);
   w.WriteInt32(nY);
   w.WriteInt32(nX * nY);
-  for (int i = 0; i < nX * nY; ++i) w.Write(TGridBaseRec{(i % nX) * span, (i / nX) * span, 0, 0});
+  for (int i = 0; i < nX * nY; ++i) w.Write(TGridBaseRec{(i % nX) * spanX, (i / nX) * spanY, 0, 0});
   for (int i = 0; i < nX * nY; ++i) {
     TGridPointRec p{};
-    p.X = (i % nX) * span;
-    p.Y = (i / nX) * span;
+    p.X = (i % nX) * spanX;
+    p.Y = (i / nX) * spanY;
     w.Write(p);
   }
   w.WriteInt32(nX + nY);
@@ -45,12 +45,14 @@ void WriteGridFile(const std::string& dir, int nX, int nY, float span) {
     n = "X" + std::to_string(c + 1);
     w.Write(n);
   }
-  for (int c = 0; c < nX; ++c) w.Write(c + 1 < nX ? span * 1000 : 0.0f);
-  for (int r = 0; r < nY; ++r) w.Write(r + 1 < nY ? span * 1000 : 0.0f);
+  for (int c = 0; c < nX; ++c) w.Write(c + 1 < nX ? spanX * 1000 : 0.0f);
+  for (int r = 0; r < nY; ++r) w.Write(r + 1 < nY ? spanY * 1000 : 0.0f);
   for (int c = 0; c <= nX + nY + 1; ++c) w.Write(GridName{});
   w.WriteInt32(0);
   w.Save(dir + "/Grid.vrn");
 }
+
+void WriteGridFile(const std::string& dir, int nX, int nY, float span) { WriteGridFile(dir, nX, nY, span, span); }
 
 void SetFloors(int floors, int basements, int current) {
   FloorCount = floors;
@@ -136,10 +138,12 @@ void PlanFixture::Reopen() {
   model_->ShowMessage = [this](const std::string& t) { messages.push_back(t); };
 }
 
-void PlanFixture::GridFloor(int nX, int nY, float span) {
-  WriteGridFile(folder_.path(), nX, nY, span);
+void PlanFixture::GridFloor(int nX, int nY, float spanX, float spanY) {
+  WriteGridFile(folder_.path(), nX, nY, spanX, spanY);
   ASSERT_TRUE(ResetFloorToGrid(*model_));
 }
+
+void PlanFixture::GridFloor(int nX, int nY, float span) { GridFloor(nX, nY, span, span); }
 
 // A floor of every node kind (rectangular, round, arc-sided and trapezoid
 // columns, footings with and without their list entry, columns of the floor

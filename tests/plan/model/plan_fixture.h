@@ -18,6 +18,8 @@ namespace vorn::test {
 // Writes "Grid.vrn" with nX X lines and nY Y lines spaced `span` metres apart:
 // streets 0..nY-1 are the Y lines, nY..nY+nX-1 the X lines.
 void WriteGridFile(const std::string& dir, int nX, int nY, float span);
+// The same with the X lines spanX and the Y lines spanY metres apart.
+void WriteGridFile(const std::string& dir, int nX, int nY, float spanX, float spanY);
 
 // The floor tables of a project with `floors` floors and `basements` basement
 // floors; floor names "F1", "F2", ...; CurFloor = `current`.
@@ -53,6 +55,7 @@ class PlanFixture {
   std::vector<std::string> messages;
   // A floor reset from a grid of nX x nY points.
   void GridFloor(int nX, int nY, float span = 1.0f);
+  void GridFloor(int nX, int nY, float spanX, float spanY);
   // A fresh model on the same folder (as after closing and reopening).
   void Reopen();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "composite/exported_clear_length.h"
 #include "composite/opening_slit_texts.h"
 #include "composite/placed_openings.h"
 #include "openings/opening_wall_fit.h"
@@ -25,16 +26,42 @@ const TSectionPartRec* PartOf(const TComplexModel& m, std::int32_t floor, std::i
 // A size text standing for the wall's whole width or height.
 bool WholeWall(const ShortString<6>& text) { return std::strtod(text.str().c_str(), nullptr) == kWholeWall; }
 
+// The first wall part of the floor picked on the plan (yellow), or -1.
+std::int32_t PickedWallPart(const TComplexModel& m, std::int32_t floor) {
+  if (floor < 1 || static_cast<std::size_t>(floor) >= m.SectionMembers.size()) return -1;
+  const auto& parts = m.SectionMembers[static_cast<std::size_t>(floor)];
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].Kind == kSectionWall && parts[i].Colour == kMarkPicked) return static_cast<std::int32_t>(i);
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box) {
-  if (floor < 1 || static_cast<std::size_t>(floor) >= m.SectionMembers.size()) return false;
-  const auto& parts = m.SectionMembers[static_cast<std::size_t>(floor)];
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (parts[i].Kind == kSectionWall && parts[i].Colour == kMarkPicked)
-      return WallBoxOfPart(m, floor, static_cast<std::int32_t>(i), box);
+  const std::int32_t part = PickedWallPart(m, floor);
+  return part >= 0 && WallBoxOfPart(m, floor, part, box);
+}
+
+TWallSize WallSizeOf(const TComplexModel& m, std::int32_t floor, std::int32_t part, const TWallBox& box) {
+  TWallSize size;
+  size.Length = std::fabs(box.Right - box.Left);
+  size.Height = std::fabs(box.Top - box.Bottom);
+  const TSectionPartRec* p = PartOf(m, floor, part);
+  const std::int32_t member = p ? PlanMemberOfPart(m, floor, *p) : -1;
+  if (member >= 0) {
+    const float clear = ExportedClearLength(m, floor, m.MembersOf(floor)[static_cast<std::size_t>(member)]);
+    if (clear >= 0) size.Length = clear;
   }
-  return false;
+  return size;
+}
+
+bool PickedWallSize(const TComplexModel& m, std::int32_t floor, TWallSize& size) {
+  const std::int32_t part = PickedWallPart(m, floor);
+  TWallBox box;
+  if (part < 0 || !WallBoxOfPart(m, floor, part, box)) return false;
+  size = WallSizeOf(m, floor, part, box);
+  return true;
 }
 
 namespace {
@@ -44,9 +71,9 @@ bool WholeSide(float v) { return v == kFullWallSize || v == kNotSet; }
 
 // The message for an opening `label` of width x height that `wall` cannot
 // hold, or empty; `hint` says how to mend it.
-std::string OutsideWallProblem(const std::string& label, float width, float height, const TWallBox& wall,
+std::string OutsideWallProblem(const std::string& label, float width, float height, const TWallSize& wall,
                                const char* hint) {
-  const float wallW = std::fabs(wall.Right - wall.Left), wallH = std::fabs(wall.Top - wall.Bottom);
+  const float wallW = wall.Length, wallH = wall.Height;
   if ((WholeSide(width) || OpeningSideFits(width, wallW)) && (WholeSide(height) || OpeningSideFits(height, wallH)))
     return {};
   return OpeningOutsideWallText(label, WholeSide(width) ? wallW : width, WholeSide(height) ? wallH : height, wallW,
@@ -56,7 +83,7 @@ std::string OutsideWallProblem(const std::string& label, float width, float heig
 
 }  // namespace
 
-std::string FreeOpeningSizeProblem(float width, float height, const TWallBox* wall) {
+std::string FreeOpeningSizeProblem(float width, float height, const TWallSize* wall) {
   if ((!WholeSide(width) && width < kOpeningSizeSlack) || (!WholeSide(height) && height < kOpeningSizeSlack))
     return kFreeOpeningNotPositive;
   if (wall == nullptr) return {};
@@ -69,24 +96,25 @@ bool SpansWholeWall(const ShortString<6>& text) {
   return std::fabs(std::strtod(text.str().c_str(), nullptr)) > kPastAnyWall;
 }
 
-bool WallBoxForFreeOpening(const TComplexModel& m, std::int32_t floor, float width, float height, TWallBox& box) {
+bool WallSizeForFreeOpening(const TComplexModel& m, std::int32_t floor, float width, float height, TWallSize& size) {
   if (floor < 1 || static_cast<std::size_t>(floor) >= m.SectionMembers.size()) return false;
   const auto& parts = m.SectionMembers[static_cast<std::size_t>(floor)];
   bool found = false;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    TWallBox part;
-    if (parts[i].Kind != kSectionWall || !WallBoxOfPart(m, floor, static_cast<std::int32_t>(i), part)) continue;
+    TWallBox box;
+    if (parts[i].Kind != kSectionWall || !WallBoxOfPart(m, floor, static_cast<std::int32_t>(i), box)) continue;
+    const TWallSize part = WallSizeOf(m, floor, static_cast<std::int32_t>(i), box);
     if (FreeOpeningSizeProblem(width, height, &part).empty()) {
-      box = part;
+      size = part;
       return true;
     }
-    if (!found || std::fabs(part.Right - part.Left) > std::fabs(box.Right - box.Left)) box = part;
+    if (!found || part.Length > size.Length) size = part;
     found = true;
   }
   return found;
 }
 
-std::string ListedOpeningSizeProblem(const TFixSizeRec& size, const TWallBox& wall) {
+std::string ListedOpeningSizeProblem(const TFixSizeRec& size, const TWallSize& wall) {
   const float width = SpansWholeWall(size.SizeA) ? kFullWallSize : size.MaxX - size.MinX;
   const float height = SpansWholeWall(size.SizeB) ? kFullWallSize : size.MaxY - size.MinY;
   if (IsFreeOpeningSize(size)) return FreeOpeningSizeProblem(width, height, &wall);

@@ -39,10 +39,21 @@ std::vector<GeomPoint> PlacedOpeningCorners(const TComplexModel& m, const TFixAl
 // false when there is none.
 bool PickedWallBox(const TComplexModel& m, std::int32_t floor, TWallBox& box);
 
+// What an opening on a wall part is measured against: the wall's clear
+// length, as the plan and the calculation measure the wall (ExportedClearLength
+// of its plan member; the box's width for a part without one), and its
+// height on the elevation (the box's).
+struct TWallSize {
+  float Length = 0, Height = 0;
+};
+TWallSize WallSizeOf(const TComplexModel& m, std::int32_t floor, std::int32_t part, const TWallBox& box);
+// The size of the first wall part picked on the plan; false for none.
+bool PickedWallSize(const TComplexModel& m, std::int32_t floor, TWallSize& size);
+
 // With no wall part picked, the wall part of the floor that a free opening
 // of width x height m is measured against: the first that holds it, else
-// the widest. False when the floor shows no wall.
-bool WallBoxForFreeOpening(const TComplexModel& m, std::int32_t floor, float width, float height, TWallBox& box);
+// the longest. False when the floor shows no wall.
+bool WallSizeForFreeOpening(const TComplexModel& m, std::int32_t floor, float width, float height, TWallSize& size);
 
 // What is wrong with a free opening of width x height m (8888: as wide or
 // as high as the wall; kNotSet, a side not typed yet, counts alike) for the
@@ -50,7 +61,7 @@ bool WallBoxForFreeOpening(const TComplexModel& m, std::int32_t floor, float wid
 // millimetre), or, when `wall` is given, a side longer than the wall's.
 inline constexpr char kFreeOpeningNotPositive[] =
     "任意開口の幅と高さは0より大きい値にしてください。（壁の左下隅から右上へ指定します）";
-std::string FreeOpeningSizeProblem(float width, float height, const TWallBox* wall);
+std::string FreeOpeningSizeProblem(float width, float height, const TWallSize* wall);
 
 // A size text the placement stretches over the wall (8888 and anything
 // past 4000 m).
@@ -59,6 +70,6 @@ bool SpansWholeWall(const ShortString<6>& text);
 // What is wrong with the listed opening `size` on `wall`: empty when it fits
 // (to the millimetre; a side of 8888 takes the wall's), else the message
 // that names both sizes. Free and catalogue openings alike.
-std::string ListedOpeningSizeProblem(const TFixSizeRec& size, const TWallBox& wall);
+std::string ListedOpeningSizeProblem(const TFixSizeRec& size, const TWallSize& wall);
 
 }  // namespace vorn

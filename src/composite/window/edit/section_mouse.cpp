@@ -89,7 +89,8 @@ TSectionMouseResult OpeningClick(const TSectionCanvases& c, TComplexModel& m, TC
   // An opening the wall clicked cannot hold would take more than the wall
   // from its quantities: a catalogue type as much as a free opening listed
   // for another wall (or before a wall was picked).
-  const std::string problem = ListedOpeningSizeProblem(m.Data.FixSizeList[static_cast<std::size_t>(row)], WallOfView(v));
+  const std::string problem = ListedOpeningSizeProblem(m.Data.FixSizeList[static_cast<std::size_t>(row)],
+                                                       WallSizeOf(m, m.ViewFloor, v.SectionPartIndex, WallOfView(v)));
   if (!problem.empty()) {
     m.Tell(problem);
     return r;

@@ -9,6 +9,7 @@
 #include "calc/members/girder/girder_lists.h"
 #include "calc/members/member_work.h"
 #include "plan/model/junction_rules.h"
+#include "plan/model/member_clear_length.h"
 
 namespace vorn {
 
@@ -25,15 +26,14 @@ constexpr ld kSteep = 0.3f;
 GeomPoint Corner(const float* c, int face) { return GeomPoint{c[2 * face], c[2 * face + 1]}; }
 
 // Clear length between start corners st and end corners ed (face 0 X, Y,
-// face 1 X, Y): the mean over both faces, along the face arcs for arc runs.
+// face 1 X, Y), as every window measures a member.
 ld ClearLength(const float* st, const float* ed) {
   const TLineMemberWork& l = LineWork();
-  if (l.RunGBWRec.Kind == 0) return (Distance(Corner(st, 0), Corner(ed, 0)) + Distance(Corner(st, 1), Corner(ed, 1))) / 2;
+  const TClearFaces faces{{Corner(st, 0), Corner(st, 1)}, {Corner(ed, 0), Corner(ed, 1)}};
+  if (l.RunGBWRec.Kind == 0) return MemberClearLength(faces);
   if (l.RunGBWRec.Kind != 2) return 0;
-  const float cx = l.RunGBWRec.ArcCenterX, cy = l.RunGBWRec.ArcCenterY;
-  const ld a0 = ArcLength_Calc(st[0], st[1], cx, cy, ed[0], ed[1], l.FaceRadius0);
-  const ld a1 = ArcLength_Calc(st[2], st[3], cx, cy, ed[2], ed[3], l.FaceRadius1);
-  return (a0 + a1) / 2;
+  return MemberClearLength(
+      faces, TFaceArcs{{l.RunGBWRec.ArcCenterX, l.RunGBWRec.ArcCenterY}, {l.FaceRadius0, l.FaceRadius1}});
 }
 
 // The girder list record of the member in hand, null when its index lies
