@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -392,6 +393,41 @@ TEST_F(PatternTwoLevel1CellFit, LocationsPrintWholeAndTellMembersApart) {
   const std::string walls = written(7);
   for (const char* place : {"Y1:～[#1.1]", "Y1:～[#1.2]", "Y1:～[#1.3]"})
     EXPECT_NE(walls.find(place), std::string::npos) << platform::text::ToUtf8(place);
+}
+
+// The same long location as the last of a block's locations, on the page's
+// last row (row 28) while the block goes on to the next page: the row below
+// is the footer's, not the block's, so the location stays in its one row.
+// Twenty-six members alike are one block with their locations one per row:
+// the name on row 2, locations 1 to 25 on rows 3 to 27, the 26th on row 28;
+// thirty lines (one row each) carry the block past the page.
+TEST_F(PatternTwoLevel1CellFit, ALongLastLocationOnThePagesLastRowStaysInThatRow) {
+  TLevel1Folder folder;
+  const std::string location = "Ｘ１Ｘ２Ｙ１Ｙ２通り基礎６００";  // 28 bytes
+  std::vector<TLevel1Rec> records;
+  for (int m = 1; m <= 26; ++m) {
+    const std::string where = m < 26 ? "Y" + std::to_string(m) : location;
+    records.push_back(Level1Line(0, "Ｆ１", (where + "..").c_str(), "", ""));
+    for (int k = 0; k < 30; ++k) records.push_back(Level1Line(101, "Fc21", "1.00x1.00x1.00", "=1.00*1", "1.00"));
+  }
+  WriteLevel1File(folder.work.path(), "F-Level1_", 1, records);
+  PrintLevel1Detail(*sheets, 1, 1);
+  const std::vector<Calls> pages = sheets->Sheets();
+  ASSERT_EQ(pages.size(), 2u);
+  const TMemoPageGrid g = MemoPageGrid(*sheets, 40, 30);
+  std::map<int, std::string> column;  // row: text of the name column on the first page
+  for (const TCanvasCall& call : pages[0])
+    if (call.Name == "TextOut" && call.Args[0] == g.X0 + MemoMarginUnit / 60 && call.Args[1] > g.EdgeY(2))
+      column[(call.Args[1] - g.T - g.T / 12) / g.RH] = call.Text;
+  EXPECT_EQ(column[2], "Ｆ１");
+  EXPECT_EQ(column[3], "Y1");
+  EXPECT_EQ(column[27], "Y25");
+  const std::string last = column[28];
+  EXPECT_FALSE(last.empty());
+  EXPECT_EQ(location.rfind(last, 0), 0u) << "row 28 holds the start of the location, fitted: "
+                                         << platform::text::ToUtf8(last);
+  EXPECT_EQ(column.count(29), 0u) << "the location beside the page's last row went on into row 29, the footer's: "
+                                  << platform::text::ToUtf8(column[29]);
 }
 
 }  // namespace

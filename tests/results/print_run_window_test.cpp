@@ -18,6 +18,7 @@
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
+#include "platform/ui/print_dialog_form.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "results/pages/page_frame.h"
 #include "results/pages/report_printer.h"
@@ -181,6 +182,41 @@ TEST_F(PrintRunWindow, NoSectionSendsNoJobToTheCupsQueueAndSaysSo) {
   ASSERT_EQ(cupsd.LastJobId("Office"), 1) << "the conditions sheet alone";
   EXPECT_EQ(cupsd.WaitForJob("Office", 1).Title, platform::text::ToUtf8("試験物件・計算条件"));
   EXPECT_EQ(platform::fs::ListFiles(folder, "*.pdf").size(), kept) << "no file left behind";
+}
+
+// Both patterns print on landscape sheets: the print dialog shows 横 when it
+// opens, though the printer stood upright before, and offers no 縦 (which
+// the report would not follow). The sheets reach the queue landscape.
+TEST_F(PrintRunWindow, TheDialogShowsTheLandscapeTheReportPrintsIn) {
+  PrivateCupsd cupsd({{"Office", PrivateCupsd::QueueState::Idle, "", true}});
+  ASSERT_TRUE(cupsd.Running());
+  SetResultReportPrinter(nullptr);
+  platform::gfx::TPrinter& p = platform::gfx::Printer();
+  for (const std::int32_t pattern : {100, 2}) {
+    SCOPED_TRACE(pattern);
+    p.UsePdf();
+    p.SetOrientation(platform::gfx::poPortrait);
+    const int before = cupsd.LastJobId("Office");
+    Open(pattern, [&](TCalcMemo& f) {
+      if (!f.cbLevel4.Checked()) driver.Click(f.cbLevel4);
+      driver.OnModal("PrintDialog", [&](ui::TForm& form) {
+        auto& d = static_cast<ui::TPrintDialogForm&>(form);
+        EXPECT_EQ(d.rgOrientation.ItemIndex(), 1) << "the dialog shows 縦; the report prints 横";
+        EXPECT_FALSE(d.rgOrientation.Enabled()) << "縦 is offered; the report would print 横 regardless";
+        driver.ClickItem(d.rgTarget, 0);
+        driver.ChooseItem(d.cbPrinter, d.cbPrinter.Items.IndexOf("Office"));
+        driver.Click(d.btOK);
+      });
+      driver.Click(f.btnStartPrt);
+    });
+    const int job = cupsd.LastJobId("Office");
+    ASSERT_GT(job, before);
+    EXPECT_EQ(cupsd.WaitForJob("Office", job).State, 9);
+    // A4 turned: 842 pt wide, 595 pt high.
+    EXPECT_NE(RunCommand("pdfinfo '" + cupsd.OutputFile("Office") + "'").find("842 x 595 pts (A4)"),
+              std::string::npos);
+  }
+  p.UsePdf();
 }
 
 TEST_F(PrintRunWindow, PatternTwoEverySection) {

@@ -102,7 +102,7 @@ PrivateCupsd::PrivateCupsd(const std::vector<Queue>& queues) {
   for (const char* sub : {"/spool", "/tmp", "/cache", "/state", "/log", "/ppd", "/out"})
     mkdir((folder_ + sub).c_str(), 0755);
   chmod((folder_ + "/out").c_str(), 01777);
-  const std::string socket = folder_ + "/cups.sock";
+  const std::string socket = Socket();
   Write(folder_ + "/cupsd.conf", "Listen " + socket +
                                      "\nBrowsing No\nLogLevel info\nWebInterface No\n"
                                      "<Location />\nOrder allow,deny\nAllow all\n</Location>\n");
@@ -180,12 +180,14 @@ PrivateCupsd::Stall::~Stall() {
 std::string PrivateCupsd::OutputFile(const std::string& queue) const { return folder_ + "/out/" + queue + ".pdf"; }
 
 std::vector<PrivateCupsd::Job> PrivateCupsd::Jobs(const std::string& queue) const {
-  cupsSetServer(nullptr);  // CUPS_SERVER as it stands now
-  cups_job_t* jobs = nullptr;
-  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
   std::vector<Job> out;
+  http_t* http = httpConnect2(Socket().c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
+  if (!http) return out;
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(http, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
   for (int i = 0; i < n; ++i) out.push_back({jobs[i].id, jobs[i].state, jobs[i].title ? jobs[i].title : ""});
   cupsFreeJobs(n, jobs);
+  httpClose(http);
   return out;
 }
 

@@ -39,9 +39,12 @@ class PrivateCupsd {
   // False (and a test failure with the daemon's log) when it did not start.
   bool Running() const { return pid_ > 0; }
   const std::string& Folder() const { return folder_; }
+  // The daemon's own socket (what CUPS_SERVER names while the object lives).
+  std::string Socket() const { return folder_ + "/cups.sock"; }
   // The file the queue's device writes each job into (OS path).
   std::string OutputFile(const std::string& queue) const;
-  // Every job of the queue, finished ones included.
+  // Every job of the queue, finished ones included, asked on the daemon's
+  // own socket whatever CUPS_SERVER names.
   std::vector<Job> Jobs(const std::string& queue) const;
   // Waits until the job has ended (completed, cancelled or aborted) and
   // returns it; a test failure when it has not ended after a generous while.

@@ -139,7 +139,8 @@ class TCalcMenu : public platform::ui::TForm {
   platform::ui::TPanel Panel10, Panel11, Panel12;
   platform::ui::TEdit Edit3, Edit33, Edit4, Edit5, Edit6;
   platform::ui::TStringGrid sgrLst;
-  platform::ui::TPrintDialog PrintDialog1;
+  // The data-check lists are laid out on landscape sheets.
+  platform::ui::TPrintDialog PrintDialog1{platform::ui::TPrintOrientationOffer::LandscapeOnly};
 
   // Handlers.
   void FormShow(platform::ui::TObject* Sender);

@@ -76,7 +76,8 @@ class TMemberLst : public platform::ui::TForm {
   platform::ui::TButton bbDownM{this, "▼"};
   platform::ui::TButton bbUpM{this, "▲"};
   platform::ui::TStringGrid sgrMember{this};
-  platform::ui::TPrintDialog PrintDialog1;
+  // The member-list pages are laid out on landscape sheets.
+  platform::ui::TPrintDialog PrintDialog1{platform::ui::TPrintOrientationOffer::LandscapeOnly};
 
   void FormShow();
   void FormResize();

@@ -38,7 +38,8 @@ void TOptCal::btnEraseClick() { Model.EraseEntry(); }
 void TOptCal::btREinputClick() { edName.SetFocus(); }
 
 void TOptCal::Button1Click() {
-  ui::TPrintDialog dialog;
+  // The part's formulas are laid out on landscape sheets.
+  ui::TPrintDialog dialog(ui::TPrintOrientationOffer::LandscapeOnly);
   if (!dialog.Execute()) return;
   Model.PrintShownPart(WorkDir);
 }

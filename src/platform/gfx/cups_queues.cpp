@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/gfx/cups_reasons.h"
 #include "platform/gfx/cups_server.h"
@@ -71,6 +72,62 @@ std::string TalkFailure(TTalkOutcome outcome) {
   return WithDetail(kNoConnectionText, SchedulerName());
 }
 
+std::string JobText(int jobId) { return "ジョブ " + std::to_string(jobId); }
+
+// What the scheduler said of a job's document.
+struct TDocumentAnswer {
+  bool Answered = false;  // it answered at all (else the status is libcups's own)
+  ipp_status_t Status = IPP_STATUS_ERROR_INTERNAL;
+};
+
+// Sends the file as the one document of the job and reads the scheduler's
+// answer; an error of our own when the file could not be read to its end
+// (the scheduler then has only part of it).
+TDocumentAnswer SendDocument(http_t* http, const std::string& cupsName, int jobId, const std::string& osPath) {
+  TDocumentAnswer a;
+  cups_file_t* file = cupsFileOpen(osPath.c_str(), "rb");
+  if (!file) {
+    a.Status = IPP_STATUS_ERROR_DOCUMENT_ACCESS;
+    return a;
+  }
+  const std::size_t slash = osPath.rfind('/');
+  const std::string name = slash == std::string::npos ? osPath : osPath.substr(slash + 1);
+  http_status_t status = cupsStartDocument(http, cupsName.c_str(), jobId, name.c_str(), CUPS_FORMAT_PDF, 1);
+  char buffer[32768];
+  ssize_t bytes;
+  while (status == HTTP_STATUS_CONTINUE && (bytes = cupsFileRead(file, buffer, sizeof buffer)) > 0)
+    status = cupsWriteRequestData(http, buffer, static_cast<std::size_t>(bytes));
+  // libcups reads -1 at the end as on an error: the end is asked for.
+  const bool whole = status == HTTP_STATUS_CONTINUE && cupsFileEOF(file);
+  cupsFileClose(file);
+  // As cupsFinishDocument, but telling an answer from none.
+  httpFlushWrite(http);
+  char resource[HTTP_MAX_URI];
+  std::snprintf(resource, sizeof resource, "/printers/%s", cupsName.c_str());
+  ipp_t* response = cupsGetResponse(http, resource);
+  a.Answered = response != nullptr;
+  a.Status = cupsLastError();
+  ippDelete(response);
+  if (!whole && a.Status <= IPP_STATUS_OK_CONFLICTING) a.Status = IPP_STATUS_ERROR_DOCUMENT_ACCESS;
+  return a;
+}
+
+// The state of the job as the scheduler has it; 0 when it does not tell.
+int AskJobState(http_t* http, int jobId) {
+  char uri[HTTP_MAX_URI];
+  std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%d", jobId);
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  int state = 0;
+  if (response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+    if (ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) state = ippGetInteger(a, 0);
+  ippDelete(response);
+  return state;
+}
+
 }  // namespace
 
 TQueueList Queues() {
@@ -89,9 +146,9 @@ TQueueList Queues() {
     }
     cupsFreeDests(n, dests);
   });
-  if (outcome == TTalkOutcome::NoAnswer) {
+  if (outcome != TTalkOutcome::Done) {
     list.Queues.clear();
-    list.Failure = kNoAnswerText;
+    list.Failure = TalkFailure(outcome);
   } else if (status != IPP_STATUS_OK) {
     list.Failure = IppStatusText(status);
   }
@@ -150,15 +207,60 @@ TSubmitResult SubmitPdf(const std::string& cupsName, const std::string& osPath, 
       r.Reason = WithDetail("プリンタが停止しています。", q.Detail);
       return;
     }
-    r.JobId = cupsPrintFile2(http, cupsName.c_str(), osPath.c_str(), utf8Title.c_str(), 0, nullptr);
+    r.JobId = cupsCreateJob(http, cupsName.c_str(), utf8Title.c_str(), 0, nullptr);
     if (r.JobId <= 0) {
       r.JobId = 0;
       r.Reason = WithDetail("プリンタが印刷を受け付けませんでした。", IppStatusText(cupsLastError()));
+      return;
     }
+    const TDocumentAnswer sent = SendDocument(http, cupsName, r.JobId, osPath);
+    if (sent.Answered && sent.Status <= IPP_STATUS_OK_CONFLICTING) {
+      r.Confirmed = true;
+      return;
+    }
+    // Refused: the job without its document is withdrawn, so the queue holds
+    // nothing of it. Without an answer the job is the user's to cancel: it
+    // may print yet.
+    if (sent.Answered && cupsCancelJob2(http, nullptr, r.JobId, 0) <= IPP_STATUS_OK_CONFLICTING) {
+      r.JobId = 0;
+      r.Reason = WithDetail("プリンタが印刷を受け付けませんでした。", IppStatusText(sent.Status));
+      return;
+    }
+    r.Reason = WithDetail("印刷サーバー（CUPS）が" + JobText(r.JobId) +
+                              " を受け付けた後、印刷内容を受け取ったか確かめられませんでした。",
+                          IppStatusText(sent.Status));
   });
-  // A scheduler that fell silent after it took the job has the job.
-  if (outcome != TTalkOutcome::Done && r.JobId == 0) r.Reason = TalkFailure(outcome);
+  if (r.Confirmed) return r;
+  if (r.JobId > 0) {
+    if (outcome == TTalkOutcome::NoAnswer)
+      r.Reason = "印刷サーバー（CUPS）が" + JobText(r.JobId) + " を受け付けた後、応答しなくなりました。";
+  } else if (outcome != TTalkOutcome::Done) {
+    r.Reason = TalkFailure(outcome);
+  }
   return r;
+}
+
+TCancelResult CancelJob(int jobId) {
+  TCancelResult c;
+  ipp_status_t status = IPP_STATUS_ERROR_INTERNAL;
+  int state = 0;
+  const TTalkOutcome outcome = TalkToScheduler([&](http_t* http) {
+    status = cupsCancelJob2(http, nullptr, jobId, 0);
+    // Refused as not possible: the job has ended one way or another.
+    if (status == IPP_STATUS_ERROR_NOT_POSSIBLE) state = AskJobState(http, jobId);
+  });
+  if (outcome != TTalkOutcome::Done) {
+    c.Reason = TalkFailure(outcome);
+  } else if (status <= IPP_STATUS_OK_CONFLICTING) {
+    c.State = TCancelResult::Cancelled;
+  } else if (state == IPP_JSTATE_COMPLETED) {
+    c.State = TCancelResult::Printed;
+  } else if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
+    c.State = TCancelResult::Ended;
+  } else {
+    c.Reason = IppStatusText(status);
+  }
+  return c;
 }
 
 }  // namespace vorn::platform::gfx::cups

@@ -17,9 +17,9 @@ struct TQueue {
   bool IsDefault = false;
 };
 
-// The queues of the scheduler: none when there is no scheduler (no
-// Failure: a desktop without CUPS prints to PDF files), and none with the
-// Failure (CP932) when the scheduler did not answer or refused the list.
+// The queues of the scheduler; none, with the Failure (CP932), when no
+// scheduler could be reached (a desktop without CUPS still prints to PDF
+// files), or when it did not answer or refused the list.
 struct TQueueList {
   std::vector<TQueue> Queues;
   std::string Failure;
@@ -39,10 +39,17 @@ TMargins UsualA4Margins();
 // the scheduler does not tell.
 TMargins A4Margins(const std::string& cupsName);
 
-// The outcome of handing a file to a queue: a job id above 0, or 0 and the
-// reason (CP932) why the queue did not take it.
+// The outcome of handing a file to a queue:
+// - Confirmed: the queue took the job (JobId) and the scheduler confirmed its
+//   whole document;
+// - a JobId above 0, not Confirmed: the queue took the job, but the scheduler
+//   did not confirm its document (it stopped answering, or the talk broke
+//   off): the job may still print, or may be lost. Reason (CP932) says what
+//   happened after it took the job;
+// - JobId 0: the queue has no job of it; Reason (CP932) says why.
 struct TSubmitResult {
   int JobId = 0;
+  bool Confirmed = false;
   std::string Reason;
 };
 
@@ -52,5 +59,17 @@ struct TSubmitResult {
 // no job and a reason instead: the queue's state reasons and the scheduler's
 // status in Japanese, and the printer's own state message when it set one.
 TSubmitResult SubmitPdf(const std::string& cupsName, const std::string& osPath, const std::string& title);
+
+// The outcome of asking the scheduler to cancel a job.
+struct TCancelResult {
+  enum TState {
+    Cancelled,      // it is cancelled now
+    Printed,        // it had printed already
+    Ended,          // it had been cancelled or aborted already
+    NotCancelled,   // the scheduler did not cancel it; Reason (CP932) says why
+  } State = NotCancelled;
+  std::string Reason;
+};
+TCancelResult CancelJob(int jobId);
 
 }  // namespace vorn::platform::gfx::cups

@@ -6,12 +6,17 @@
 // its timers on firing. No wait on the scheduler is longer than
 // kServerPatienceMs: a scheduler that accepts the connection but says nothing
 // (a stopped or hung cupsd) ends the talk with kNoAnswerText instead of
-// holding the program. Only the printer's files and the tests use this header.
+// holding the program. Once a scheduler did not answer, every talk with it
+// ends at once as not answered until the user acts again
+// (ForgetSchedulerSilence): one thing the user does waits at most one bound.
+// Only the printer's files and the tests use this header.
 
 #include <cups/cups.h>
 
 #include <functional>
 #include <string>
+
+#include "platform/gfx/printer.h"
 
 namespace vorn::platform::gfx::cups {
 
@@ -26,14 +31,17 @@ inline constexpr int kWaitTurnMs = 20;
 inline constexpr const char* kNoAnswerText = "印刷サーバー（CUPS）が応答しません。";
 inline constexpr const char* kNoConnectionText = "印刷サーバー（CUPS）に接続できません。";
 
-// Called again and again while a talk waits for the scheduler (the GUI keeps
+// Told each step of a talk that has to wait for the scheduler (the GUI keeps
 // its windows painted); empty: the calling thread just waits.
-void SetServerWaitHandler(std::function<void()> handler);
+void SetServerWaitHandler(std::function<void(TServerWait)> handler);
+
+// The user acted: a scheduler that did not answer before is asked again.
+void ForgetSchedulerSilence();
 
 enum class TTalkOutcome {
   Done,          // the scheduler took part; `talk` saw its answers
   NoScheduler,   // no connection could be made (none runs there)
-  NoAnswer,      // it did not answer in time; what `talk` saw is void
+  NoAnswer,      // it did not answer in time, now or a moment ago; what `talk` saw is void
 };
 
 // Connects and runs `talk` with the connection on a worker thread; returns

@@ -42,6 +42,11 @@ std::function<void(const std::string&)>& PrintFailedHandler() {
   return handler;
 }
 
+std::function<void(const TUnconfirmedJob&)>& JobUnconfirmedHandler() {
+  static std::function<void(const TUnconfirmedJob&)> handler;
+  return handler;
+}
+
 std::string NextPdfPath() {
   std::string folder = platform::fs::JoinPath(platform::fs::DataFolder(), "print");
   platform::fs::ForceDirectories(folder);
@@ -55,9 +60,49 @@ std::string NextPdfPath() {
   }
 }
 
+std::string KeptText(const std::string& kept) { return "印刷内容は次のＰＤＦファイルに保存しました。\r" + kept; }
+
 std::string FailureMessage(const std::string& printer, const std::string& reason, const std::string& kept) {
-  return "プリンタ「" + printer + "」で印刷できませんでした。\r" + reason +
-         "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" + kept;
+  return "プリンタ「" + printer + "」で印刷できませんでした。\r" + reason + "\r\r" + KeptText(kept);
+}
+
+std::string JobName(const std::string& printer, int jobId) {
+  return "プリンタ「" + printer + "」のジョブ " + std::to_string(jobId);
+}
+
+// A job the queue took whose document the scheduler did not confirm.
+std::string UnconfirmedMessage(const std::string& printer, const cups::TSubmitResult& r, const std::string& kept) {
+  return "プリンタ「" + printer + "」で印刷されたか確かめられませんでした。\r" + r.Reason +
+         "\rこのジョブは、あとで印刷されることも、失われることもあります。\r\r" + KeptText(kept);
+}
+
+TJobCancelOutcome CancelUnconfirmed(const std::string& printer, int jobId) {
+  // The user asked for it: the scheduler is asked even if it was silent a moment ago.
+  cups::ForgetSchedulerSilence();
+  const cups::TCancelResult c = cups::CancelJob(jobId);
+  const std::string job = JobName(printer, jobId);
+  switch (c.State) {
+    case cups::TCancelResult::Cancelled:
+      return {false, job + "を取り消しました。"};
+    case cups::TCancelResult::Printed:
+      return {false, job + "は、すでに印刷を終えていました。"};
+    case cups::TCancelResult::Ended:
+      return {false, job + "は、すでに取り消されたか中止されていました。"};
+    case cups::TCancelResult::NotCancelled:
+      break;
+  }
+  return {true, job + "を取り消せませんでした。\r" + c.Reason + "\rこのジョブは、あとで印刷されることがあります。"};
+}
+
+void TellUnconfirmed(const std::string& printer, const cups::TSubmitResult& r, const std::string& kept) {
+  const std::string message = UnconfirmedMessage(printer, r, kept);
+  if (!JobUnconfirmedHandler()) {
+    if (PrintFailedHandler()) PrintFailedHandler()(message);
+    return;
+  }
+  const int jobId = r.JobId;
+  JobUnconfirmedHandler()({message + "\r\rジョブ " + std::to_string(jobId) + " を取り消しますか？",
+                           [printer, jobId] { return CancelUnconfirmed(printer, jobId); }});
 }
 
 }  // namespace
@@ -123,18 +168,19 @@ struct TPrinter::Impl {
   }
 
   // Hands the finished file of a system printer's job to its queue; the file
-  // stays, and the user is told, when the queue does not take it.
-  // The wait for the scheduler runs the GUI's timers, which may start the
-  // next job on this printer: the job's names are taken before.
+  // stays, and the user is told, unless the scheduler confirmed the whole
+  // document. The wait for the scheduler runs the GUI's timers, which may
+  // start the next job on this printer: the job's names are taken before.
   void Send(const std::string& title) {
     const std::string file = outputFile, shown = systemName;
     const cups::TSubmitResult r = cups::SubmitPdf(cupsName, platform::fs::OsPath(file), title);
-    if (r.JobId > 0) {
+    if (r.Confirmed) {
       platform::fs::DeleteFile(file);
       return;
     }
     lastPdf = file;
-    if (PrintFailedHandler()) PrintFailedHandler()(FailureMessage(shown, r.Reason, file));
+    if (r.JobId > 0) TellUnconfirmed(shown, r, file);
+    else if (PrintFailedHandler()) PrintFailedHandler()(FailureMessage(shown, r.Reason, file));
   }
 };
 
@@ -307,6 +353,14 @@ void SetPrintFailedHandler(std::function<void(const std::string& message)> handl
   PrintFailedHandler() = std::move(handler);
 }
 
-void SetPrintServerWaitHandler(std::function<void()> handler) { cups::SetServerWaitHandler(std::move(handler)); }
+void SetJobUnconfirmedHandler(std::function<void(const TUnconfirmedJob& job)> handler) {
+  JobUnconfirmedHandler() = std::move(handler);
+}
+
+void SetPrintServerWaitHandler(std::function<void(TServerWait step)> handler) {
+  cups::SetServerWaitHandler(std::move(handler));
+}
+
+void ForgetPrintServerSilence() { cups::ForgetSchedulerSilence(); }
 
 }  // namespace vorn::platform::gfx

@@ -8,12 +8,17 @@
 //   (no side nearer the edge than the usual 12 points, so a queue that
 //   offers A4 only without borders gets no frame on the sheet's edge),
 //   drawn into a PDF file under <data folder>/print/ and, at EndDoc, handed to
-//   the queue through libcups with the job's Title. The file is removed once
-//   the queue took the job. When the queue rejects jobs or is stopped, or no
-//   scheduler answers, the file is kept and the print-failed handler is told
-//   the printer's name, the reason and the file. No call to the scheduler
-//   waits longer than cups::kServerPatienceMs for it, and while one waits the
-//   print-server wait handler runs every few tens of milliseconds;
+//   the queue through libcups with the job's Title. The file is removed only
+//   once the scheduler confirmed the whole document. When the queue rejects
+//   jobs or is stopped, or no scheduler answers, the file is kept and the
+//   print-failed handler is told the printer's name, the reason and the file;
+//   when the queue took the job but the scheduler did not confirm its
+//   document, the file is kept and the job-unconfirmed handler is told (the
+//   job may still print, or may be lost). No call to the scheduler waits
+//   longer than cups::kServerPatienceMs for it, and while one waits the
+//   print-server wait handler runs every few tens of milliseconds; once the
+//   scheduler did not answer, later calls say so at once until the user acts
+//   again (ForgetPrintServerSilence);
 // - the PDF printer (named kPdfPrinterName, a name no CUPS queue can take):
 //   600 dots per inch on the printable area of a usual A4 printer (12 points
 //   in from every edge, cups::UsualA4Margins); each job is written to
@@ -94,9 +99,9 @@ class TPrinter {
   // The CUPS queues, and the one CUPS names its default (empty: none).
   static std::vector<std::string> SystemPrinters();
   static std::string DefaultSystemPrinter();
-  // Both from one question to the scheduler, and why there is no list
-  // although a scheduler runs: it did not answer or refused (CP932; empty
-  // when it answered, or when there is no scheduler at all).
+  // Both from one question to the scheduler, and why there is no list: no
+  // scheduler could be reached, it did not answer or it refused (CP932;
+  // empty when it answered).
   struct TSystemPrinters {
     std::vector<std::string> Names;
     std::string Default;
@@ -130,9 +135,36 @@ void TellNothingPrinted();
 // Called when a system printer did not take a job: a message (CP932) naming
 // the printer, the reason and the PDF file kept; the GUI shows it.
 void SetPrintFailedHandler(std::function<void(const std::string& message)> handler);
-// Called again and again while a call waits for the print scheduler, a few
-// tens of milliseconds apart; the GUI repaints its windows and runs its
-// timers there. Empty: the call just waits.
-void SetPrintServerWaitHandler(std::function<void()> handler);
+// A job a system printer's queue took (its id named by the scheduler) but
+// whose whole document the scheduler did not confirm: it may still print, or
+// may be lost; its PDF is kept. The user decides whether to cancel it.
+struct TJobCancelOutcome {
+  bool Failed = false;  // the job could not be cancelled and may still print
+  std::string Message;  // CP932, for the user
+};
+struct TUnconfirmedJob {
+  // CP932: the printer, the job, why it is unconfirmed, what may become of
+  // it, the PDF kept, and whether to cancel it.
+  std::string Question;
+  // Asks the scheduler to cancel the job (the user asked for it: a scheduler
+  // silent a moment ago is asked again); what came of it.
+  std::function<TJobCancelOutcome()> Cancel;
+};
+// Called for such a job; the GUI asks the question. Without a handler the
+// print-failed handler is told the same without the question.
+void SetJobUnconfirmedHandler(std::function<void(const TUnconfirmedJob& job)> handler);
+
+// The steps of a call that waits for the print scheduler.
+enum class TServerWait {
+  Begins,  // it has to wait
+  Turn,    // it still waits (again and again, a few tens of milliseconds apart)
+  Ends,    // it has ended
+};
+// Told each step while a call waits for the print scheduler; the GUI repaints
+// its windows and runs its timers in the turns. Empty: the call just waits.
+void SetPrintServerWaitHandler(std::function<void(TServerWait step)> handler);
+// The user acted: a scheduler that did not answer before is asked again at
+// the next call.
+void ForgetPrintServerSilence();
 
 }  // namespace vorn::platform::gfx

@@ -10,6 +10,7 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/form.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/print_server_wait.h"
 
 namespace vorn::platform::ui {
 
@@ -34,13 +35,13 @@ void TApplication::Initialize() {
   });
   gfx::SetNothingPrintedHandler([](const std::string& message) { MessageDlg(message, mtInformation, mbOK); });
   gfx::SetPrintFailedHandler([](const std::string& message) { MessageDlg(message, mtError, mbOK); });
-  // While the print scheduler keeps a call waiting, the windows repaint and
-  // the timers run; mouse and keys wait until the call has ended, so nothing
-  // the user does starts a second job in the middle of one.
-  gfx::SetPrintServerWaitHandler([] {
-    TNestedLoop loop;
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // The job may print yet or be lost: the user decides whether to cancel it.
+  gfx::SetJobUnconfirmedHandler([](const gfx::TUnconfirmedJob& job) {
+    if (MessageDlg(job.Question, mtWarning, mbYesNo, mbNo) != mrYes) return;
+    const gfx::TJobCancelOutcome outcome = job.Cancel();
+    MessageDlg(outcome.Message, outcome.Failed ? mtError : mtInformation, mbOK);
   });
+  InstallPrintServerWait();
 }
 
 void TApplication::Run(TForm& mainForm) {

@@ -12,8 +12,10 @@ class TForm;
 class TApplication {
  public:
   // Starts the GUI toolkit, routes the system beep to it, lets the printer
-  // tell the user where a job was written or why it was not printed, and
-  // keeps the windows painted while the print scheduler is waited for.
+  // tell the user where a job was written or why it was not printed (and ask
+  // whether to cancel a job the scheduler did not confirm), and keeps the
+  // windows painted while the print scheduler is waited for
+  // (print_server_wait.h).
   void Initialize();
   // Shows the main form and runs the message loop until it closes.
   void Run(TForm& mainForm);

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 
+#include "platform/gfx/printer.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/ui/print_dialog_form.h"
 
@@ -29,9 +30,11 @@ bool TColorDialog::Execute() {
 }
 
 bool TPrintDialog::Execute() {
+  // Shown as it will print, whoever answers the dialog.
+  if (Orientation == TPrintOrientationOffer::LandscapeOnly) gfx::Printer().SetOrientation(gfx::poLandscape);
   if (Hook())
     if (std::optional<bool> answer = Hook()("TPrintDialog", *this)) return *answer;
-  TPrintDialogForm form;
+  TPrintDialogForm form(Orientation);
   return form.ShowModal() == mrOk;
 }
 

@@ -16,11 +16,24 @@ class TColorDialog : public TObject {
   bool Execute();
 };
 
-// Chooses the printer (a CUPS queue or the PDF printer) and the paper
-// orientation of the program-wide printer, in the form TPrintDialogForm
-// ("PrintDialog").
+// What the print dialog offers of the paper's orientation, so that it shows
+// the orientation the pages will print in:
+// - Choice: the printer's orientation, for the user to change; what prints
+//   after the dialog follows it;
+// - LandscapeOnly: pages laid out for landscape alone; the dialog turns the
+//   printer to landscape, shows it and offers no other;
+// - EachReportItsOwn: the reports that follow each print in their own
+//   orientation; the dialog offers none.
+enum class TPrintOrientationOffer { Choice, LandscapeOnly, EachReportItsOwn };
+
+// Chooses the printer (a CUPS queue or the PDF printer) and, as offered, the
+// paper orientation of the program-wide printer, in the form
+// TPrintDialogForm ("PrintDialog").
 class TPrintDialog : public TObject {
  public:
+  explicit TPrintDialog(TPrintOrientationOffer orientation = TPrintOrientationOffer::Choice)
+      : Orientation(orientation) {}
+  TPrintOrientationOffer Orientation;
   bool Execute();
 };
 

@@ -12,13 +12,14 @@ constexpr int kPrinterItem = 0;
 constexpr int kPdfItem = 1;
 }  // namespace
 
-TPrintDialogForm::TPrintDialogForm()
+TPrintDialogForm::TPrintDialogForm(TPrintOrientationOffer orientation)
     : TForm("PrintDialog"),
       rgTarget(this, "出力先"),
       cbPrinter(this, csDropDownList),
       rgOrientation(this, "用紙の向き"),
       btOK(this, "OK"),
-      btCancel(this, "キャンセル") {
+      btCancel(this, "キャンセル"),
+      orientation_(orientation) {
   SetCaption("印刷");
   SetBorderStyle(bsDialog);
   SetBorderIcons(biSystemMenu);
@@ -47,7 +48,8 @@ TPrintDialogForm::TPrintDialogForm()
   // One question to the scheduler: a scheduler that does not answer is
   // waited for once, and the user is told; the PDF file stays a choice.
   const gfx::TPrinter::TSystemPrinters all = gfx::TPrinter::ListSystemPrinters();
-  if (!all.Failure.empty()) MessageDlg("プリンタの一覧を取得できませんでした。\r" + all.Failure, mtError, mbOK);
+  listFailure_ = all.Failure;
+  if (!listFailure_.empty()) TellListFailure();
   queues_ = all.Names;
   for (const std::string& q : queues_) cbPrinter.Items.Add(q);
   const std::string preselect = printer.IsPdf() ? all.Default : printer.PrinterName();
@@ -56,7 +58,12 @@ TPrintDialogForm::TPrintDialogForm()
   else if (!queues_.empty()) cbPrinter.SetItemIndex(0);
   rgTarget.SetItemIndex(printer.IsPdf() || queues_.empty() ? kPdfItem : kPrinterItem);
   cbPrinter.SetEnabled(rgTarget.ItemIndex() == kPrinterItem);
-  rgOrientation.SetItemIndex(printer.Orientation() == gfx::poLandscape ? 1 : 0);
+  // The orientation the pages will print in; none where each report takes its own.
+  if (orientation_ == TPrintOrientationOffer::EachReportItsOwn)
+    rgOrientation.SetItemIndex(-1);
+  else
+    rgOrientation.SetItemIndex(printer.Orientation() == gfx::poLandscape ? 1 : 0);
+  rgOrientation.SetEnabled(orientation_ == TPrintOrientationOffer::Choice);
 
   rgTarget.OnClick = [this](TObject* s) { rgTargetClick(s); };
   btOK.OnClick = [this](TObject* s) { btOKClick(s); };
@@ -64,12 +71,18 @@ TPrintDialogForm::TPrintDialogForm()
 
 void TPrintDialogForm::rgTargetClick(TObject*) { cbPrinter.SetEnabled(rgTarget.ItemIndex() == kPrinterItem); }
 
+void TPrintDialogForm::TellListFailure() {
+  MessageDlg("プリンタの一覧を取得できませんでした。\r" + listFailure_, mtError, mbOK);
+}
+
 bool TPrintDialogForm::Apply() {
   gfx::TPrinter& printer = gfx::Printer();
   if (rgTarget.ItemIndex() == kPrinterItem) {
     const int i = cbPrinter.ItemIndex();
     if (i < 0 || i >= static_cast<int>(queues_.size())) {
-      MessageDlg("印刷するプリンタを選んでください。", mtError, mbOK);
+      // No list: the user hears why again, not to choose from nothing.
+      if (queues_.empty() && !listFailure_.empty()) TellListFailure();
+      else MessageDlg("印刷するプリンタを選んでください。", mtError, mbOK);
       return false;
     }
     std::string failure;
@@ -82,7 +95,8 @@ bool TPrintDialogForm::Apply() {
   } else {
     printer.UsePdf();
   }
-  printer.SetOrientation(rgOrientation.ItemIndex() == 1 ? gfx::poLandscape : gfx::poPortrait);
+  if (orientation_ == TPrintOrientationOffer::Choice)
+    printer.SetOrientation(rgOrientation.ItemIndex() == 1 ? gfx::poLandscape : gfx::poPortrait);
   return true;
 }
 

@@ -69,7 +69,8 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
   platform::ui::TButton bt_File36;  // 集計表印刷
   platform::ui::TButton bt_File35;  // 印刷実行
   platform::ui::TStringGrid sgr_Prt_21;
-  platform::ui::TPrintDialog PrinterSetupDialog1;
+  // The combined pages and tables are laid out on landscape sheets.
+  platform::ui::TPrintDialog PrinterSetupDialog1{platform::ui::TPrintOrientationOffer::LandscapeOnly};
 
   // The folder chosen in the tree; the one "物件決定" adds.
   std::string AllPrintFolder;

@@ -49,7 +49,8 @@ class TPrint_Form : public platform::ui::TForm {
   platform::ui::TButton bt_Prt_34;  // 印刷実行
   platform::ui::TCheckBox cb_Prt_41;  // 実行日付印刷
   platform::ui::TStringGrid sgr_Prt_01;
-  platform::ui::TPrintDialog PrinterSetupDialog1;
+  // Level 1 prints upright, levels 2 to 4 on landscape sheets.
+  platform::ui::TPrintDialog PrinterSetupDialog1{platform::ui::TPrintOrientationOffer::EachReportItsOwn};
 
   TPrtTables Tables;         // tbl_Name, tbl_Lvl1, tbl_Lvl2
   TPrtSelectionGrid Grid;    // what sgr_Prt_01 shows

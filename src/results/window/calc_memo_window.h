@@ -74,7 +74,8 @@ class TCalcMemo : public platform::ui::TForm {
   platform::ui::TCheckBox cbDateDisplay;
   platform::ui::TButton btnStartPrt;
   platform::ui::TStringGrid sgrSlitLength;  // the lists' scratch table, never shown
-  platform::ui::TPrintDialog printDlg_A4;
+  // Both patterns and the conditions sheet are laid out on landscape sheets.
+  platform::ui::TPrintDialog printDlg_A4{platform::ui::TPrintOrientationOffer::LandscapeOnly};
 
   void FormShow(platform::ui::TObject* Sender);
   void FormResize(platform::ui::TObject* Sender);

@@ -264,6 +264,24 @@ TEST_F(FileSetTest, AFailedWriteNamesTheFileAndTheCauseAndChangesNothing) {
   EXPECT_EQ(fs::WriteFailureCause(EIO), "原因：システムエラー 5");
 }
 
+// A message gets the cause after an empty line only when there is one: a
+// write that failed without an error of the system (0) keeps its text alone,
+// with no empty line under it.
+TEST(WriteFailureCause, AMessageWithoutACauseHasNoEmptyLineAdded) {
+  const struct {
+    int error;
+    const char* message;
+  } cases[] = {
+      {0, "書けません。"},
+      {EROFS, "書けません。\r\r原因：書き込み禁止"},
+      {EIO, "書けません。\r\r原因：システムエラー 5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fs::WithWriteFailureCause("書けません。", c.error), c.message)
+        << "error " << c.error << ": the line break and cause are added only when there is a cause";
+  }
+}
+
 TEST_F(FileSetTest, AFullOrReadOnlyDiskIsRefusedWithItsCause) {
   TempFolder dir;
   fs::ForceDirectories(dir / "disk");

@@ -9,8 +9,11 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -18,6 +21,7 @@
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "support/job_silence_relay.h"
 #include "support/pdf_ink.h"
 #include "support/private_cupsd.h"
 
@@ -58,6 +62,8 @@ class CupsPrinter : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(cupsd->Running());
+    // A scheduler found silent by an earlier test is asked again.
+    ForgetPrintServerSilence();
     SetPrintFailedHandler([this](const std::string& m) { failures.push_back(m); });
     SetNothingPrintedHandler([this](const std::string& m) { nothingPrinted.push_back(m); });
   }
@@ -65,6 +71,8 @@ class CupsPrinter : public ::testing::Test {
     SetPrintFailedHandler(nullptr);
     SetNothingPrintedHandler(nullptr);
     SetPrintServerWaitHandler(nullptr);
+    SetJobUnconfirmedHandler(nullptr);
+    ForgetPrintServerSilence();
   }
 
   // A two-page landscape job with a line of text on each page.
@@ -328,34 +336,65 @@ TEST_F(CupsPrinter, RefusedJobKeepsThePdfAndSaysWhy) {
   }
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The scheduler's patience, and 5 s for a loaded machine to notice it ran out.
+const auto kBound = std::chrono::milliseconds(cups::kServerPatienceMs) + std::chrono::seconds(5);
+// The longest stretch of a wait without a turn of the wait handler that still
+// counts as turning throughout: a turn is due every cups::kWaitTurnMs (20 ms);
+// a quarter of the patience leaves a loaded machine ample room and still
+// fails a call that waits out the scheduler before it turns the handler.
+const auto kLongestWithoutATurn = std::chrono::milliseconds(cups::kServerPatienceMs / 4);
+
+// Runs a call with the wait handler installed and checks that it ended within
+// the bound and, when it had to wait, turned the handler throughout.
+class TimedCall {
+ public:
+  TimedCall() {
+    SetPrintServerWaitHandler([this](TServerWait step) {
+      if (step == TServerWait::Turn) turns_.push_back(Clock::now());
+    });
+  }
+  ~TimedCall() { SetPrintServerWaitHandler(nullptr); }
+  // The turns the call made.
+  std::size_t Run(const char* call, const std::function<void()>& run) {
+    SCOPED_TRACE(call);
+    turns_.clear();
+    const Clock::time_point start = Clock::now();
+    run();
+    const Clock::time_point end = Clock::now();
+    EXPECT_LT(end - start, kBound) << Ms(end - start) << " ms";
+    if (turns_.empty()) return 0;
+    auto longest = std::max(turns_.front() - start, end - turns_.back());
+    for (std::size_t i = 1; i < turns_.size(); ++i) longest = std::max(longest, turns_[i] - turns_[i - 1]);
+    EXPECT_LT(Ms(longest), Ms(kLongestWithoutATurn))
+        << "the wait handler stood still for " << Ms(longest) << " ms of a " << Ms(end - start)
+        << " ms wait: the call waited before it turned the handler, not throughout";
+    return turns_.size();
+  }
+
+ private:
+  static long long Ms(Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
+  std::vector<Clock::time_point> turns_;
+};
+
 // A scheduler that takes the connection but never answers (a hung cupsd,
 // here one held with SIGSTOP): handing over a job to the queue chosen before,
 // listing the queues, choosing a queue and starting a new printer each end
-// within their bound, the calling thread turns the wait handler meanwhile
-// (the GUI repaints there), and the user hears the true cause; the job's PDF
-// is kept.
+// within their bound (each a user action of its own), the calling thread
+// turns the wait handler throughout (the GUI repaints there), and the user
+// hears the true cause; the job's PDF is kept.
 TEST_F(CupsPrinter, AStalledSchedulerHoldsNoCallPastItsBound) {
-  using Clock = std::chrono::steady_clock;
-  // The scheduler's patience, and 5 s for a loaded machine to notice it ran out.
-  const auto bound = std::chrono::milliseconds(cups::kServerPatienceMs) + std::chrono::seconds(5);
-  int turns = 0;
-  SetPrintServerWaitHandler([&turns] { ++turns; });
-  auto within = [&](const char* call, const std::function<void()>& run) {
-    SCOPED_TRACE(call);
-    turns = 0;
-    const Clock::time_point start = Clock::now();
-    run();
-    const auto took = Clock::now() - start;
-    EXPECT_LT(took, bound) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
-    EXPECT_GT(turns, 0) << "the wait handler ran while the call waited";
-  };
+  TimedCall timed;
+  // Each call waits a bound: 10 s at 20 ms a turn, some hundreds of turns.
+  const std::size_t kSomeTurns = 50;
   TPrinter p;
   ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
   const int before = cupsd->LastJobId("Vorn");
   const std::size_t kept = PdfsKept();
   {
     PrivateCupsd::Stall stall(*cupsd);
-    within("a job", [&] { PrintTwoPages(p, "応答のない印刷"); });
+    EXPECT_GT(timed.Run("a job", [&] { PrintTwoPages(p, "応答のない印刷"); }), kSomeTurns);
     ASSERT_EQ(failures.size(), 1u);
     const std::string& m = failures[0];
     EXPECT_EQ(m.substr(0, m.find("\r\r")), "プリンタ「Vorn」で印刷できませんでした。\r印刷サーバー（CUPS）が応答しません。");
@@ -363,19 +402,154 @@ TEST_F(CupsPrinter, AStalledSchedulerHoldsNoCallPastItsBound) {
     EXPECT_NE(m.find(p.LastPdfFile()), std::string::npos);
     EXPECT_EQ(PdfsKept(), kept + 1);
 
-    within("the list of queues", [] {
-      const TPrinter::TSystemPrinters all = TPrinter::ListSystemPrinters();
-      EXPECT_TRUE(all.Names.empty());
-      EXPECT_EQ(all.Failure, "印刷サーバー（CUPS）が応答しません。");
-    });
-    within("choosing a queue", [&] {
-      std::string failure;
-      EXPECT_FALSE(p.UseSystemPrinter("Vorn", &failure));
-      EXPECT_EQ(failure, "印刷サーバー（CUPS）が応答しません。");
-    });
-    within("a new printer", [] { EXPECT_TRUE(TPrinter().IsPdf()) << "it starts on the PDF printer"; });
+    ForgetPrintServerSilence();  // the user acts again
+    EXPECT_GT(timed.Run("the list of queues",
+                        [] {
+                          const TPrinter::TSystemPrinters all = TPrinter::ListSystemPrinters();
+                          EXPECT_TRUE(all.Names.empty());
+                          EXPECT_EQ(all.Failure, "印刷サーバー（CUPS）が応答しません。");
+                        }),
+              kSomeTurns);
+    ForgetPrintServerSilence();
+    EXPECT_GT(timed.Run("choosing a queue",
+                        [&] {
+                          std::string failure;
+                          EXPECT_FALSE(p.UseSystemPrinter("Vorn", &failure));
+                          EXPECT_EQ(failure, "印刷サーバー（CUPS）が応答しません。");
+                        }),
+              kSomeTurns);
+    ForgetPrintServerSilence();
+    EXPECT_GT(timed.Run("a new printer", [] { EXPECT_TRUE(TPrinter().IsPdf()) << "it starts on the PDF printer"; }),
+              kSomeTurns);
   }
   EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue once it went on";
+}
+
+// The first print after start-up with a silent scheduler: the printer starts
+// (asking for the default queue) and the print dialog lists the queues at
+// once after. One user action waits one bound: the list is not asked for
+// again a moment after the scheduler did not answer, and the user hears the
+// same cause. Once the user acts again, the scheduler is asked anew.
+TEST_F(CupsPrinter, OneActionWaitsOneBoundNotOnePerQuestion) {
+  TimedCall timed;
+  {
+    PrivateCupsd::Stall stall(*cupsd);
+    EXPECT_GT(timed.Run("the printer's start", [] { EXPECT_TRUE(TPrinter().IsPdf()); }), 0u);
+    EXPECT_EQ(timed.Run("the dialog's list a moment after",
+                        [] {
+                          const TPrinter::TSystemPrinters all = TPrinter::ListSystemPrinters();
+                          EXPECT_TRUE(all.Names.empty());
+                          EXPECT_EQ(all.Failure, "印刷サーバー（CUPS）が応答しません。");
+                        }),
+              0u)
+        << "the list waited for the scheduler again: a second bound in one action";
+  }
+  ForgetPrintServerSilence();  // the user acts again; the scheduler answers by now
+  const TPrinter::TSystemPrinters all = TPrinter::ListSystemPrinters();
+  EXPECT_EQ(all.Failure, "");
+  EXPECT_EQ(all.Default, "Vorn");
+}
+
+// No scheduler runs at all: the list is empty and says why, as a job does,
+// naming where the scheduler was looked for.
+TEST_F(CupsPrinter, NoSchedulerIsNamedAsTheCause) {
+  const std::string server = getenv("CUPS_SERVER");
+  const std::string gone = cupsd->Folder() + "/gone.sock";
+  setenv("CUPS_SERVER", gone.c_str(), 1);
+  const TPrinter::TSystemPrinters all = TPrinter::ListSystemPrinters();
+  std::string failure;
+  TPrinter p;
+  const bool chosen = p.UseSystemPrinter("Vorn", &failure);
+  setenv("CUPS_SERVER", server.c_str(), 1);
+  const std::string cause = "印刷サーバー（CUPS）に接続できません。（" + gone + "）";
+  EXPECT_TRUE(all.Names.empty());
+  EXPECT_EQ(all.Failure, cause);
+  EXPECT_FALSE(chosen);
+  EXPECT_EQ(failure, cause);
+  EXPECT_TRUE(p.IsPdf());
+}
+
+// The scheduler took the job (named its id) and fell silent while the
+// document went out; here a relay in front of the private cupsd passes the
+// document on and drops the scheduler's answer. The job is not counted
+// printed: the PDF is kept, and the user hears which job, that the scheduler
+// stopped answering after it took it, and that it may still print or be lost.
+// It does print here, once the scheduler has the document.
+TEST_F(CupsPrinter, AJobTheSchedulerDidNotConfirmIsNotCountedPrinted) {
+  std::vector<TUnconfirmedJob> unconfirmed;
+  SetJobUnconfirmedHandler([&](const TUnconfirmedJob& job) { unconfirmed.push_back(job); });
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  const std::size_t kept = PdfsKept();
+  int job = 0;
+  {
+    test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Document::Delivered);
+    ASSERT_TRUE(relay.Running());
+    PrintTwoPages(p, "確認のない印刷");
+    job = relay.SilencedJob();
+  }
+  SetJobUnconfirmedHandler(nullptr);
+  ASSERT_GT(job, 0) << "the scheduler named the job before it fell silent";
+  EXPECT_TRUE(failures.empty());
+  ASSERT_EQ(unconfirmed.size(), 1u) << "the user is told of the job";
+  ASSERT_NE(p.LastPdfFile(), "");
+  const std::string n = std::to_string(job);
+  EXPECT_EQ(unconfirmed[0].Question,
+            "プリンタ「Vorn」で印刷されたか確かめられませんでした。\r印刷サーバー（CUPS）がジョブ " + n +
+                " を受け付けた後、応答しなくなりました。\rこのジョブは、あとで印刷されることも、失われることもあります。"
+                "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                p.LastPdfFile() + "\r\rジョブ " + n + " を取り消しますか？");
+  EXPECT_EQ(PdfsKept(), kept + 1) << "the PDF of a job not confirmed is kept";
+  EXPECT_NE(Output("pdftotext -enc UTF-8 '" + fs::OsPath(p.LastPdfFile()) + "' -").find(text::ToUtf8("二頁目の合計")),
+            std::string::npos)
+      << "the whole job is in the file kept";
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", job).State, 9) << "the job printed after all";
+  // Asked to cancel it now, the user hears that it has printed.
+  const TJobCancelOutcome late = unconfirmed[0].Cancel();
+  EXPECT_FALSE(late.Failed);
+  EXPECT_EQ(late.Message, "プリンタ「Vorn」のジョブ " + n + "は、すでに印刷を終えていました。");
+}
+
+// The same, with the document lost on the way: the job waits in the queue.
+// The user asks to cancel it: while the scheduler is still silent that fails
+// within the bound and says the job may yet print; once it answers, the job
+// is cancelled.
+TEST_F(CupsPrinter, AJobNotConfirmedIsCancelledWhenTheUserAsksAndTheSchedulerAnswers) {
+  std::vector<TUnconfirmedJob> unconfirmed;
+  SetJobUnconfirmedHandler([&](const TUnconfirmedJob& job) { unconfirmed.push_back(job); });
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Document::Lost);
+  ASSERT_TRUE(relay.Running());
+  PrintTwoPages(p, "取り消す印刷");
+  SetJobUnconfirmedHandler(nullptr);
+  const int job = relay.SilencedJob();
+  ASSERT_GT(job, 0);
+  ASSERT_EQ(unconfirmed.size(), 1u);
+  const std::string name = "プリンタ「Vorn」のジョブ " + std::to_string(job);
+  {
+    PrivateCupsd::Stall stall(*cupsd);
+    TimedCall timed;
+    TJobCancelOutcome outcome;
+    timed.Run("cancelling while the scheduler is silent", [&] { outcome = unconfirmed[0].Cancel(); });
+    EXPECT_TRUE(outcome.Failed);
+    EXPECT_EQ(outcome.Message, name + "を取り消せませんでした。\r印刷サーバー（CUPS）が応答しません。\r"
+                                      "このジョブは、あとで印刷されることがあります。");
+  }
+  for (const PrivateCupsd::Job& j : cupsd->Jobs("Vorn")) {
+    if (j.Id == job) {
+      EXPECT_LT(j.State, 7) << "the job still waits for its document";
+    }
+  }
+  const TJobCancelOutcome outcome = unconfirmed[0].Cancel();
+  EXPECT_FALSE(outcome.Failed);
+  EXPECT_EQ(outcome.Message, name + "を取り消しました。");
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", job).State, 7) << "cancelled";
+  const TJobCancelOutcome again = unconfirmed[0].Cancel();
+  EXPECT_FALSE(again.Failed);
+  EXPECT_EQ(again.Message, name + "は、すでに取り消されたか中止されていました。");
+  EXPECT_NE(p.LastPdfFile(), "");
+  EXPECT_TRUE(fs::FileExists(p.LastPdfFile())) << "the PDF stays for the user to print again";
 }
 
 // Asks the scheduler as its administrator would (pause, reject, delete).

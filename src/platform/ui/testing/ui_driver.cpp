@@ -104,7 +104,13 @@ UiDriver::UiDriver() {
     if (kind == "TPrintDialog") {
       if (a.printer == gfx::kPdfPrinterName) gfx::Printer().UsePdf();
       else gfx::Printer().UseSystemPrinter(a.printer);
-      gfx::Printer().SetOrientation(a.orientation);
+      const TPrintOrientationOffer offer = static_cast<TPrintDialog&>(dialog).Orientation;
+      if (a.orientation && offer == TPrintOrientationOffer::EachReportItsOwn)
+        ADD_FAILURE() << "the print dialog offers no orientation: each report prints in its own";
+      else if (a.orientation && offer == TPrintOrientationOffer::LandscapeOnly && *a.orientation != gfx::poLandscape)
+        ADD_FAILURE() << "the print dialog offers landscape alone";
+      else if (a.orientation)
+        gfx::Printer().SetOrientation(*a.orientation);
     }
     return std::optional<bool>(true);
   });
@@ -130,10 +136,11 @@ void UiDriver::OnModal(const std::string& formName, std::function<void(TForm&)> 
 }
 
 void UiDriver::AnswerColorDialog(bool ok, TColor color) {
-  dialogs_.push_back({"TColorDialog", ok, color, std::string(), gfx::poPortrait});
+  dialogs_.push_back({"TColorDialog", ok, color, std::string(), std::nullopt});
 }
 
-void UiDriver::AnswerPrintDialog(bool ok, const std::string& printer, gfx::TPrinterOrientation orientation) {
+void UiDriver::AnswerPrintDialog(bool ok, const std::string& printer,
+                                 std::optional<gfx::TPrinterOrientation> orientation) {
   dialogs_.push_back({"TPrintDialog", ok, gfx::clBlack, printer, orientation});
 }
 

@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,12 @@ class UiDriver {
   void OnModal(const std::string& formName, std::function<void(TForm&)> script);
   // The next colour / print dialog is confirmed (ok) with these choices or
   // cancelled. Without such an answer, a print dialog shows its form
-  // "PrintDialog" when OnModal holds a script for it.
+  // "PrintDialog" when OnModal holds a script for it. A print dialog keeps
+  // the orientation it shows unless one is given; one it does not offer
+  // fails the test.
   void AnswerColorDialog(bool ok, TColor color = gfx::clBlack);
   void AnswerPrintDialog(bool ok, const std::string& printer = gfx::kPdfPrinterName,
-                         gfx::TPrinterOrientation orientation = gfx::poPortrait);
+                         std::optional<gfx::TPrinterOrientation> orientation = std::nullopt);
 
   // A left click at the visible centre of the control.
   void Click(TControl& control);
@@ -169,7 +172,7 @@ class UiDriver {
     bool ok;
     TColor color;
     std::string printer;
-    gfx::TPrinterOrientation orientation;
+    std::optional<gfx::TPrinterOrientation> orientation;
   };
   std::deque<DialogAnswer> dialogs_;
   int beeps_ = 0;
