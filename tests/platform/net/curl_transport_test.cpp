@@ -28,6 +28,17 @@ class CurlTransportTest : public ::testing::Test {
     return post;
   }
 
+  // Posts once to a site that answers `reply` byte for byte, which must
+  // fail without a body; the error told.
+  std::string ErrorFromHostileSite(const std::string& reply, const char* why) {
+    test::RawTlsServer site(certs_->serverCert, certs_->serverKey, reply);
+    const HttpReply answer = transport.Post(PostTo(site.Url("/cgi-bin/OVHost.dll")));
+    EXPECT_FALSE(answer.ok) << why;
+    EXPECT_EQ(answer.body, "") << why;
+    EXPECT_EQ(site.RequestCount(), 1) << why;
+    return answer.error;
+  }
+
   static test::TempFolder* folder_;
   static test::TestCertificates* certs_;
   CurlTransport transport;
@@ -128,14 +139,7 @@ TEST_F(CurlTransportTest, AHostileReplyIsToldByItsCause) {
       {"a head cut short", "HTTP/1.0 200 OK\r\nContent-Type: text/pl", "サイトの応答が壊れています。"},
       {"a status line alone", "HTTP/1.0 200 OK\r\n", "サイトの応答が壊れています。"},
   };
-  for (const auto& c : cases) {
-    test::RawTlsServer site(certs_->serverCert, certs_->serverKey, c.reply);
-    const HttpReply reply = transport.Post(PostTo(site.Url("/cgi-bin/OVHost.dll")));
-    EXPECT_FALSE(reply.ok) << c.why;
-    EXPECT_EQ(reply.body, "") << c.why;
-    EXPECT_EQ(reply.error, c.error) << c.why;
-    EXPECT_EQ(site.RequestCount(), 1) << c.why;
-  }
+  for (const auto& c : cases) EXPECT_EQ(ErrorFromHostileSite(c.reply, c.why), c.error) << c.why;
   // a proxy that will not relay to the site
   test::ConnectRelay relay;
   HttpPost post = PostTo("https://localhost:9/cgi-bin/OVHost.dll");
@@ -166,14 +170,7 @@ TEST_F(CurlTransportTest, AFailureIsToldByWhatFailedNotByTheHeadBeforeIt) {
       {"a 100 Continue head, then a head cut short",
        "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\nContent-Type: text/pl", "サイトの応答が壊れています。"},
   };
-  for (const auto& c : cases) {
-    test::RawTlsServer site(certs_->serverCert, certs_->serverKey, c.reply);
-    const HttpReply reply = transport.Post(PostTo(site.Url("/cgi-bin/OVHost.dll")));
-    EXPECT_FALSE(reply.ok) << c.why;
-    EXPECT_EQ(reply.body, "") << c.why;
-    EXPECT_EQ(reply.error, c.error) << c.why;
-    EXPECT_EQ(site.RequestCount(), 1) << c.why;
-  }
+  for (const auto& c : cases) EXPECT_EQ(ErrorFromHostileSite(c.reply, c.why), c.error) << c.why;
 }
 
 // Whatever a proxy answers to CONNECT instead of 200, a redirect too, is its
