@@ -1,5 +1,6 @@
 #include "platform/ui/edits.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -180,6 +181,10 @@ void TMemo::ScrollToShow(int index) {
   if (!line.isValid()) return;
   // The bar counts the rows of the view (a wrapped line takes several): its
   // value is the row on top, and at its maximum the last row shows whole.
+  // Text grown past the view brings the scroll bar, which narrows the rows,
+  // but Qt shows the bar by a queued call: that call runs first, or the rows
+  // would be counted before they wrap anew and the last one fall short.
+  QCoreApplication::sendPostedEvents(m, QEvent::MetaCall);
   QScrollBar* bar = m->verticalScrollBar();
   bar->setValue(std::min(bar->maximum(), line.firstLineNumber()));
 }
