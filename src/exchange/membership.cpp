@@ -1,6 +1,7 @@
 #include "exchange/membership.h"
 
 #include "exchange/code_tables.h"
+#include "exchange/field_labels.h"
 #include "exchange/reply_reading.h"
 #include "exchange/request_text.h"
 #include "exchange/site_address.h"
@@ -55,7 +56,7 @@ ApplicationReply ReadApplicationReply(std::string_view reply) {
   const int underscore = PosSearch("_", rest);
   const std::string number(underscore > 0 ? rest.substr(0, static_cast<std::size_t>(underscore - 1))
                                           : rest);
-  if (!IsSafePagePart(number) || !CheckSendable("UserID", number, {}).empty()) {
+  if (!IsSafePagePart(number) || !CheckSendable(FieldLabel({}, "UserID:"), number, {}).empty()) {
     read.text = DisplayText(reply, 999);
     return read;
   }

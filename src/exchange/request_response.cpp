@@ -1,6 +1,7 @@
 #include "exchange/request_response.h"
 
 #include "app/input_checks.h"
+#include "exchange/field_labels.h"
 #include "exchange/reply_reading.h"
 #include "exchange/request_text.h"
 #include "exchange/site_address.h"
@@ -40,7 +41,7 @@ RequestResult Request_Response(ExchangeSite& site, platform::net::HttpTransport&
     result.message = std::string(kNoContactMessage) + "\r\n" + kNoSiteMessage;
     return result;
   }
-  if (std::string refusal = CheckSendable("RegStr", site.BlockCode, {}); !refusal.empty()) {
+  if (std::string refusal = CheckSendable(FieldLabel({}, "RegStr:"), site.BlockCode, {}); !refusal.empty()) {
     result.message = std::move(refusal);
     return result;
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "exchange/field_labels.h"
 #include "platform/text/cp932.h"
 
 namespace vorn::exchange {
@@ -55,11 +56,6 @@ std::string CheckTextSendable(std::string_view text, const std::vector<std::stri
   return {};
 }
 
-// The key as the user reads it in a refusal: without its colon.
-std::string_view FieldName(std::string_view key) {
-  return key.empty() || key.back() != ':' ? key : key.substr(0, key.size() - 1);
-}
-
 }  // namespace
 
 const std::vector<std::string_view>& OperationKeys(std::string_view operation) {
@@ -73,8 +69,12 @@ std::string UnsendableMessage(std::string_view field) {
   return "送信できない文字列が含まれています（" + std::string(field) + "）。";
 }
 
-std::string UnholdableMessage(std::string_view field) {
-  return "シフトJISにない文字（絵文字や一部の漢字・記号）は送信できません（" + std::string(field) + "）。";
+std::string CharacterRefusal(std::string_view field, char32_t c, bool oneLine) {
+  const std::string why = !platform::text::IsControlCodePoint(c) ? "シフトJISにない文字（絵文字や一部の漢字・記号）"
+                          : oneLine                              ? "改行や制御文字"
+                                                                 : "制御文字";
+  return why + "は送信できません（" + std::string(field) + "）。" + platform::text::CodePointName(c) +
+         " が含まれています。";
 }
 
 namespace {
@@ -86,15 +86,18 @@ const Keys& TextKeys() {
   return keys;
 }
 
-std::string MessageText(std::string_view firstKey, std::string_view first, std::string_view firstField,
-                        std::string_view typed, int bidState, std::string& error, std::size_t* commentRoom) {
+std::string MessageText(std::string_view firstKey, std::string_view first, std::string_view typed, int bidState,
+                        std::string& error, std::size_t* commentRoom) {
   const std::string comment = CommentLine(typed);
+  const std::string firstField = FieldLabel({}, firstKey);
+  const std::string commentField = FieldLabel({}, "msgcontent:");
   error = CheckOneLine(firstField, first);
   if (error.empty()) error = CheckSendable(firstField, first, TextKeys());
-  if (error.empty() && platform::text::HasControlCharacter(comment)) {
-    error = "制御文字は送信できません（コメント）。";
+  if (const std::size_t at = platform::text::FindControlCharacter(comment);
+      error.empty() && at != std::string::npos) {
+    error = CharacterRefusal(commentField, static_cast<unsigned char>(comment[at]), false);
   }
-  if (error.empty()) error = CheckSendable("コメント", comment, TextKeys());
+  if (error.empty()) error = CheckSendable(commentField, comment, TextKeys());
   if (!error.empty()) return {};
   const std::string head = std::string(firstKey) + std::string(first) + std::string(kFieldSeparator) +
                            "msgcontent:";
@@ -128,17 +131,17 @@ std::string CommentLine(std::string_view comment) {
 
 std::string ApplicationText(std::string_view project, std::string_view comment, int bidState,
                             std::string& error, std::size_t* commentRoom) {
-  return MessageText("Project:", project, "Project", comment, bidState, error, commentRoom);
+  return MessageText("Project:", project, comment, bidState, error, commentRoom);
 }
 
 std::string DesignationText(std::string_view member, std::string_view comment, int bidState,
                             std::string& error, std::size_t* commentRoom) {
-  return MessageText("OVMem:", member, "OVMem", comment, bidState, error, commentRoom);
+  return MessageText("OVMem:", member, comment, bidState, error, commentRoom);
 }
 
 std::string CheckOneLine(std::string_view field, std::string_view value) {
-  if (platform::text::HasControlCharacter(value)) {
-    return "改行や制御文字は送信できません（" + std::string(field) + "）。";
+  if (const std::size_t at = platform::text::FindControlCharacter(value); at != std::string_view::npos) {
+    return CharacterRefusal(field, static_cast<unsigned char>(value[at]), true);
   }
   if (value.size() > kOneLineBytes) {
     return "長すぎるため送信できません（" + std::string(field) + "）。" + std::to_string(kOneLineBytes) +
@@ -202,8 +205,9 @@ RequestText BuildRequest(std::string_view operation, const std::vector<std::stri
     }
     const std::string value =
         key == "MsgNum:" ? std::to_string(texts.size()) : values[next++];
-    std::string refusal = CheckOneLine(FieldName(key), value);
-    if (refusal.empty()) refusal = CheckSendable(FieldName(key), value, keys);
+    const std::string field = FieldLabel(operation, key);
+    std::string refusal = CheckOneLine(field, value);
+    if (refusal.empty()) refusal = CheckSendable(field, value, keys);
     if (!refusal.empty()) {
       request.error = std::move(refusal);
       return request;

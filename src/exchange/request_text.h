@@ -33,9 +33,13 @@ struct RequestText {
 // "送信できない文字列が含まれています（" + field + "）。"
 std::string UnsendableMessage(std::string_view field);
 
-// The refusal of a typed text that holds a character CP932 has no code for
-// (it would reach the site as '?').
-std::string UnholdableMessage(std::string_view field);
+// The refusal of a character `field` may not send, naming it by its code
+// (U+XXXX: it has no glyph, or CP932 has no code for it and the message could
+// not show it): a control character (C0, DEL, C1, U+2028, U+2029) with the
+// control wording, of a one-line field ("改行や制御文字…") or of the comment,
+// where line breaks are allowed ("制御文字…"); any other character CP932
+// has no code for (it would reach the site as '?') with the Shift-JIS wording.
+std::string CharacterRefusal(std::string_view field, char32_t c, bool oneLine);
 
 // Builds the request of `operation` from one value per key of its table (the
 // text marks take no value) and, for "joinyourpj" and "assign", the texts;
@@ -68,12 +72,14 @@ std::string DesignationText(std::string_view member, std::string_view comment, i
 
 // A value of a one-line field: no line break or other control byte (the
 // server reads a request line by line), at most kOneLineBytes bytes. The
-// empty text when it may be sent, otherwise the refusal naming `field`.
+// empty text when it may be sent, otherwise the refusal naming `field` (and
+// the character).
 inline constexpr std::size_t kOneLineBytes = 255;
 std::string CheckOneLine(std::string_view field, std::string_view value);
 
 // The empty text when `value` may be sent in a request whose keys are
-// `keys` (plus "RegStr:"), otherwise the refusal naming `field`.
+// `keys` (plus "RegStr:"), otherwise the refusal naming `field`. Refusals
+// name a field by its label (FieldLabel), as the user sees it.
 std::string CheckSendable(std::string_view field, std::string_view value,
                           const std::vector<std::string_view>& keys);
 

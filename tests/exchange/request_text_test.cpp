@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "exchange/field_labels.h"
+
 namespace vorn::exchange {
 namespace {
 
@@ -86,28 +90,29 @@ TEST(RequestTextTest, ACommentGoesAsOneLineOfItsRecord) {
   struct Case {
     const char* why;
     std::string comment;
-    std::string sent;  // empty: refused
+    std::string sent;  // the comment as sent; for a refused one, the character named
   } cases[] = {
       {"two lines", "お願いします\r\n明日連絡します", "お願いします 明日連絡します"},
       {"LF and CR alone", "a\nb\rc", "a b c"},
       {"an empty line between", "a\r\n\r\nb", "a  b"},
       {"breaks at the end", "a\r\n\r\n", "a"},
-      {"a tab", "a\tb", ""},
-      {"a NUL", std::string("a\0b", 3), ""},
-      {"DEL", "a\x7F", ""},
+      {"a tab", "a\tb", "U+0009"},
+      {"a NUL", std::string("a\0b", 3), "U+0000"},
+      {"DEL", "a\x7F", "U+007F"},
   };
   for (const Case& c : cases) {
     std::string error;
     const std::string designation = DesignationText("FO9", c.comment, 1, error);
-    if (c.sent.empty()) {
+    const bool refused = c.sent.rfind("U+", 0) == 0;
+    if (refused) {
       EXPECT_EQ(designation, "") << c.why;
-      EXPECT_EQ(error, "制御文字は送信できません（コメント）。") << c.why;
+      EXPECT_EQ(error, "制御文字は送信できません（コメント）。" + c.sent + " が含まれています。") << c.why;
     } else {
       EXPECT_EQ(error, "") << c.why;
       EXPECT_EQ(designation, "OVMem:FO9\\;msgcontent:" + c.sent + "\\;BidState:1\\;") << c.why;
     }
     const std::string application = ApplicationText("9_案件[07", c.comment, 2, error);
-    EXPECT_EQ(application, c.sent.empty() ? "" : "Project:9_案件[07\\;msgcontent:" + c.sent + "\\;BidState:2\\;")
+    EXPECT_EQ(application, refused ? "" : "Project:9_案件[07\\;msgcontent:" + c.sent + "\\;BidState:2\\;")
         << c.why;
   }
   // the blanks count against the record's 255 bytes like any byte
@@ -149,7 +154,7 @@ TEST(RequestTextTest, RefusesValuesThatWouldEndTheirFieldEarly) {
     EXPECT_EQ(!request.ok(), c.refused) << c.why;
     if (c.refused) {
       EXPECT_EQ(request.error,
-                "送信できない文字列が含まれています（Zip）。" +
+                "送信できない文字列が含まれています（郵便番号）。" +
                     (c.separator.empty() ? std::string()
                                          : "「" + c.separator +
                                                "」はサイトで区切りと読まれます。半角の「;」を全角の「；」に替えてください。"))
@@ -167,7 +172,75 @@ TEST(RequestTextTest, RefusesValuesThatWouldEndTheirFieldEarly) {
   // a member's own password with a key in it is refused too
   site.MemberPass = "UserID:1";
   EXPECT_EQ(BuildMemberRequest(site, "checkmembers", {}).error,
-            "送信できない文字列が含まれています（PassWord）。");
+            "送信できない文字列が含まれています（ﾊﾟｽﾜｰﾄﾞ）。");
+}
+
+// A refusal names the field as the window labels it, never by the site's
+// key; a field the user does not type is named as the window shows it.
+TEST(RequestTextTest, RefusalsNameTheFieldByItsLabel) {
+  const struct {
+    std::string operation;
+    std::string key;
+    std::string label;
+  } cases[] = {
+      {"freeme", "RegPassWord:", "現ﾊﾟｽﾜｰﾄﾞ"},
+      {"freeme", "NewPassWord:", "新ﾊﾟｽﾜｰﾄﾞ"},
+      {"uniqueid", "Name:", "担当者"},
+      {"checkmyresumme", "Name:", "会員名称"},  // the same key, the résumé's profile
+      {"checkmyresumme", "Appeal5:", "ｱﾋﾟｰﾙの5行目"},
+      {"checkmypjform", "PJName:", "PJ名称"},
+      {"checkmypjform", "PJTypeCom:", "募集分野の記入欄"},
+      {"checkmypjform", "PJManTYpe:", "会員希望"},
+      {"checkmypjform", "PJComment:", "コメント"},
+      {"checkmypjform", "submitstyle:", "PJ名称"},  // "edit" + the project's name
+      {"checkmyresumme", "submitstyle:", "送付形式"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FieldLabel(c.operation, c.key), c.label) << c.operation << " " << c.key;
+    // built from the key: a separator in the value, and a line break
+    std::vector<std::string> values(OperationKeys(c.operation).size(), "1");
+    const auto at = std::find(OperationKeys(c.operation).begin(), OperationKeys(c.operation).end(), c.key) -
+                    OperationKeys(c.operation).begin();
+    values[static_cast<std::size_t>(at)] = "a\\;b";
+    EXPECT_EQ(BuildRequest(c.operation, values).error.rfind("送信できない文字列が含まれています（" + c.label + "）。", 0),
+              0u)
+        << c.key;
+    values[static_cast<std::size_t>(at)] = "a\r\nb";
+    EXPECT_EQ(BuildRequest(c.operation, values).error,
+              "改行や制御文字は送信できません（" + c.label + "）。U+000D が含まれています。")
+        << c.key;
+  }
+  // every key of every request has a label of the window, none its own name
+  for (const char* operation : {"knowip", "uniqueid", "freeme", "checkmyresumme", "checkmypjform", "pjcontent",
+                                "checkmypjs", "checkopenpjs", "joinyourpj", "assign", "sayagreed", "sample",
+                                "checkmembers"}) {
+    for (std::string_view key : OperationKeys(operation)) {
+      if (key.front() == '<') continue;  // where the texts go
+      const std::string label = FieldLabel(operation, key);
+      EXPECT_FALSE(label.empty()) << key;
+      EXPECT_NE(label + ":", key) << operation;
+    }
+  }
+  for (const char* key : {"RegStr:", "msgcontent:", "BidState:", "OVMem:"}) EXPECT_NE(FieldLabel({}, key) + ":", key);
+}
+
+// A character the site cannot be sent is named by its code: a control
+// character with the control wording, whatever its range, any other
+// character CP932 has no code for as a Shift-JIS fault.
+TEST(RequestTextTest, ACharacterRefusalNamesTheCharacterAndItsKind) {
+  const struct {
+    char32_t c;
+    bool oneLine;
+    std::string refusal;
+  } cases[] = {
+      {0x85, false, "制御文字は送信できません（コメント）。U+0085 が含まれています。"},  // NEL, C1
+      {0x2028, true, "改行や制御文字は送信できません（コメント）。U+2028 が含まれています。"},
+      {0x2029, false, "制御文字は送信できません（コメント）。U+2029 が含まれています。"},
+      {0x1F600, false, "シフトJISにない文字（絵文字や一部の漢字・記号）は送信できません（コメント）。U+1F600 が含まれています。"},
+      {0x20BB7, true, "シフトJISにない文字（絵文字や一部の漢字・記号）は送信できません（コメント）。U+20BB7 が含まれています。"},
+      {0xA0, false, "シフトJISにない文字（絵文字や一部の漢字・記号）は送信できません（コメント）。U+00A0 が含まれています。"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CharacterRefusal("コメント", c.c, c.oneLine), c.refusal);
 }
 
 }  // namespace

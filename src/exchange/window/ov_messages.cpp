@@ -1,6 +1,7 @@
 // Open projects and applications (contractor side), reactions and
 // designations (orderer side), replies and their acknowledgement.
 #include "exchange/code_tables.h"
+#include "exchange/field_labels.h"
 #include "exchange/reply_reading.h"
 #include "exchange/request_text.h"
 #include "exchange/window/ov_window.h"
@@ -238,8 +239,8 @@ void TOV::MarkChosenLine(bool mark) {
 }
 
 std::optional<TOV::ChosenText> TOV::ChooseWithComment(const std::string& first) {
-  if (!mmComment.TextFitsCp932()) {
-    ui::MessageDlg(UnholdableMessage("コメント"), ui::mtWarning, ui::mbOK);
+  if (const std::optional<char32_t> c = mmComment.FirstCharNotInCp932()) {
+    ui::MessageDlg(CharacterRefusal(FieldLabel({}, "msgcontent:"), *c, false), ui::mtWarning, ui::mbOK);
     return std::nullopt;
   }
   const std::string typed = mmComment.Text();
@@ -300,6 +301,14 @@ bool TOV::CommentLeftOut() const {
   return true;
 }
 
+std::string TOV::CommentLeftOutQuestion() const {
+  const std::string& chosen = bnAssign.Caption();
+  const bool any = ExchangeState == 5 ? !Applications.empty() : designationCount_ > 0;
+  return "コメント欄の文章はどの" + chosen + "にも入っていないため、送られません。" +
+         (any ? "送られるのは、それぞれ" + chosen + "したときのコメントです。" : std::string()) +
+         "このまま送信しますか？";
+}
+
 void TOV::bnCancelClick(ui::TObject*) {
   if (ExchangeState == 5) {
     std::vector<ChosenText> kept;
@@ -331,11 +340,10 @@ void TOV::bnCancelClick(ui::TObject*) {
 
 void TOV::bnEntryMsgClick(ui::TObject*) {
   if (ExchangeState != 5 && ExchangeState != 6) return;
-  // The comment goes with ＰＪ指定 or 会員指定; one typed after the last of
-  // them would be lost without a word.
+  // The comment goes with ＰＪ指定 or 会員指定, as it stood then; one typed
+  // or changed after the last of them would be lost without a word.
   if (CommentLeftOut() &&
-      ui::MessageDlg("コメント欄の文章はどの" + bnAssign.Caption() + "にも入っていません。コメントなしで送信しますか？",
-                     ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+      ui::MessageDlg(CommentLeftOutQuestion(), ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
     return;
   }
   const std::string& n = Profile.RegName;

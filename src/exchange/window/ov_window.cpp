@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exchange/code_tables.h"
+#include "exchange/field_labels.h"
 #include "exchange/request_response.h"
 #include "exchange/request_text.h"
 #include "exchange/site_address.h"
@@ -214,7 +215,8 @@ void TOV::BuildLeftColumn() {
   Panel13.SetAlign(ui::alTop);
   ComboBox1.Items.Assign({});
   for (const RegionSite& region : RegionSites()) ComboBox1.Items.Add(region.item);
-  ComboBox1.SetText("Orvex（技術者交流サイト）");
+  // The box names the site until a region is chosen; the name is no region.
+  ComboBox1.SetTextHint("Orvex（技術者交流サイト）");
   ComboBox1.PopupMenu = &pmCircum;
 
   pnEntry.SetBevelOuter(ui::TPanel::bvNone);
@@ -811,14 +813,19 @@ void TOV::ExChgBaseShow() {
 
 void TOV::MemoLines(const std::vector<std::string>& lines, bool clear) {
   std::vector<std::string> all = clear ? std::vector<std::string>() : Memo2.Lines().Items();
+  // What is added stands apart from what the memo held and is scrolled to:
+  // however long the memo has grown, the newest text is the one seen.
+  if (!all.empty() && !all.back().empty() && !lines.empty() && !lines.front().empty()) all.push_back("");
+  const int first = static_cast<int>(all.size());
   all.insert(all.end(), lines.begin(), lines.end());
   Memo2.Lines().Assign(all);
+  if (!clear) Memo2.ScrollToShow(first);
 }
 
 void TOV::FailureLines(const std::vector<std::string>& lines, bool clear) {
-  MemoLines(lines, clear);
-  // The lists lie over the memo.
+  // The lists lie over the memo; the memo takes its width before it scrolls.
   HideListPair();
+  MemoLines(lines, clear);
 }
 
 void TOV::mnCircumClick(ui::TObject*) {
@@ -872,34 +879,39 @@ bool TOV::Request(const std::string& operation, const std::vector<std::string>& 
 }
 
 std::string TOV::UnholdableField(const std::string& operation) const {
-  std::vector<std::pair<const ui::TEdit*, const char*>> edits;
+  struct Typed {
+    const ui::TEdit* edit;
+    std::string label;
+  };
+  std::vector<Typed> typed;
   // The proxy fields count only together.
   if (!edPxyIp.Text().empty() && !edPxyPt.Text().empty()) {
-    edits = {{&edPxyIp, "プロキシ"}, {&edPxyPt, "プロキシのポート"}};
+    typed = {{&edPxyIp, "プロキシ"}, {&edPxyPt, "プロキシのポート"}};
   }
+  std::vector<std::pair<const ui::TEdit*, const char*>> keyed;
   if (operation == "freeme") {
-    edits.insert(edits.end(), {{&edpassword1, "RegPassWord"}, {&edpassword2, "NewPassWord"}});
+    keyed = {{&edpassword1, "RegPassWord:"}, {&edpassword2, "NewPassWord:"}};
   } else if (operation == "uniqueid") {
-    edits.insert(edits.end(), {{&edZip, "Zip"}, {&edCity, "City"}, {&edNum, "Num"}, {&edBldg, "Bldg"},
-                               {&edOrg, "Org"}, {&edDept, "Dept"}, {&edName, "Name"}, {&edTel, "Tel"},
-                               {&edFax, "Fax"}, {&edEmail, "EMail"}, {&edPassWord, "PassWord"},
-                               {&edAbri, "Abri"}});
+    keyed = {{&edZip, "Zip:"},   {&edCity, "City:"},   {&edNum, "Num:"},          {&edBldg, "Bldg:"},
+             {&edOrg, "Org:"},   {&edDept, "Dept:"},   {&edName, "Name:"},        {&edTel, "Tel:"},
+             {&edFax, "Fax:"},   {&edEmail, "EMail:"}, {&edPassWord, "PassWord:"}, {&edAbri, "Abri:"}};
   } else if (operation == "checkmyresumme") {
-    edits.insert(edits.end(), {{&edestyear, "Establised"}, {&edcirtification, "Cirtification"},
-                               {&edhistory, "History"}, {&edachieve1, "Achieve1"}, {&edachieve2, "Achieve2"},
-                               {&edachieve3, "Achieve3"}, {&edAppeal1, "Appeal1"}, {&edappeal2, "Appeal2"},
-                               {&edappeal3, "Appeal3"}, {&edappeal4, "Appeal4"}, {&edappeal5, "Appeal5"},
-                               {&edsoftware, "Software"}});
+    keyed = {{&edestyear, "Establised:"}, {&edcirtification, "Cirtification:"}, {&edhistory, "History:"},
+             {&edachieve1, "Achieve1:"},  {&edachieve2, "Achieve2:"},           {&edachieve3, "Achieve3:"},
+             {&edAppeal1, "Appeal1:"},    {&edappeal2, "Appeal2:"},             {&edappeal3, "Appeal3:"},
+             {&edappeal4, "Appeal4:"},    {&edappeal5, "Appeal5:"},             {&edsoftware, "Software:"}};
   } else if (operation == "checkmypjform") {
-    edits.insert(edits.end(), {{&edPJTYpe, "PJTypeCom"}, {&edPJArea, "PJAreaCom"}, {&edPJTerm, "PJTermCom"},
-                               {&edPJSubmit, "PJSubmitCom"}, {&edPJPay, "PJPayCom"}, {&edPJName, "PJName"},
-                               {&edPJGeneral1, "PJGeneral1"}, {&edPJGeneral2, "PJGeneral2"},
-                               {&edPJContent1, "PJContent1"}, {&edPJContent2, "PJContent2"},
-                               {&edPJContent3, "PJContent3"}, {&edPJCost, "PJCostCom"},
-                               {&edPJManType, "PJManTYpe"}, {&edPJComment, "PJComment"}});
+    keyed = {{&edPJTYpe, "PJTypeCom:"},       {&edPJArea, "PJAreaCom:"},       {&edPJTerm, "PJTermCom:"},
+             {&edPJSubmit, "PJSubmitCom:"},   {&edPJPay, "PJPayCom:"},         {&edPJName, "PJName:"},
+             {&edPJGeneral1, "PJGeneral1:"},  {&edPJGeneral2, "PJGeneral2:"},  {&edPJContent1, "PJContent1:"},
+             {&edPJContent2, "PJContent2:"},  {&edPJContent3, "PJContent3:"},  {&edPJCost, "PJCostCom:"},
+             {&edPJManType, "PJManTYpe:"},    {&edPJComment, "PJComment:"}};
   }
-  for (const auto& [edit, field] : edits) {
-    if (!edit->TextFitsCp932()) return UnholdableMessage(field);
+  for (const auto& [edit, key] : keyed) typed.push_back({edit, FieldLabel(operation, key)});
+  for (const Typed& field : typed) {
+    if (const std::optional<char32_t> c = field.edit->FirstCharNotInCp932()) {
+      return CharacterRefusal(field.label, *c, true);
+    }
   }
   return {};
 }

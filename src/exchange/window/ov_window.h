@@ -301,6 +301,8 @@ class TOV : public platform::ui::TForm {
   // True when the comment memo holds text that no application (state 5) or
   // designation (state 6) carries.
   bool CommentLeftOut() const;
+  // The question before a send that leaves it out: what goes and what not.
+  std::string CommentLeftOutQuestion() const;
   // The application or designation of `first` (project or member) with the
   // comment memo's text; nothing when the comment cannot go (the user is
   // told why) or is too long and the user goes back to shorten it.

@@ -44,16 +44,16 @@ std::string CurlFailureText(CURLcode code, const TransferFacts& facts) {
       return kBrokenReplyText;
     case CURLE_FILESIZE_EXCEEDED:
       return kLargeReply;
-    // Once the request is out, libcurl runs short of memory only where a
-    // header line outgrows its buffer limit (CURL_MAX_HTTP_HEADER).
+    // Inside the head of the reply, libcurl runs short of memory only where
+    // a header line outgrows its buffer limit (CURL_MAX_HTTP_HEADER).
     case CURLE_OUT_OF_MEMORY:
-      return facts.requestSent ? kLargeHeader : "メモリが足りません。";
+      return facts.requestSent && !facts.headEnded ? kLargeHeader : "メモリが足りません。";
     case CURLE_RECV_ERROR:
       if (facts.proxyStatus >= 300) {
         return "プロキシが中継を断りました（応答コード " + std::to_string(facts.proxyStatus) + "）。";
       }
-      // libcurl stops taking header lines once all of them pass its limit.
-      if (facts.headerBytes >= CURL_MAX_HTTP_HEADER) return kLargeHeader;
+      // A large head that libcurl took is no fault: only its refusal is.
+      if (facts.headersRefused && !facts.headEnded) return kLargeHeader;
       return "応答の受信中に通信が切れたか、応答が壊れています。";
     default:
       return "通信中に予期しない障害が起きました（コード " + std::to_string(static_cast<int>(code)) + "）。";

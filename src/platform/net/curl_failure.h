@@ -16,7 +16,13 @@ inline constexpr const char* kBrokenReplyText = "サイトの応答が壊れて�
 struct TransferFacts {
   bool replyTooLarge = false;  // the body went over the transport's limit
   bool requestSent = false;    // the request had gone out whole
-  long headerBytes = 0;        // bytes of the reply's header lines taken in
+  // The empty line that ends the reply's head had come (a status line after
+  // it, of a 1xx answer's successor, begins a head again): what failed after
+  // it was the body, never the head.
+  bool headEnded = false;
+  // libcurl refused the head as larger than its limit for all header lines
+  // together (its own error said so; the error is read, never shown).
+  bool headersRefused = false;
   long proxyStatus = 0;        // the proxy's answer to CONNECT; 0 without one
 };
 

@@ -106,7 +106,12 @@ struct Sink {
   std::string body;
   bool tooLarge = false;
   bool headEnded = false;  // the empty line behind the last head came
+  char error[CURL_ERROR_SIZE] = {};  // libcurl's own words: read, never shown
 };
+
+// How libcurl words its refusal of a head whose header lines together pass
+// its limit (a CURLE_RECV_ERROR like a broken connection).
+constexpr std::string_view kHeadersRefused = "Too large response headers";
 
 // libcurl takes a reply whose connection closes inside its head as a
 // reply without a body; only the empty line that ends the head tells them
@@ -141,7 +146,8 @@ TransferFacts FactsOf(CURL* curl, const Sink& sink) {
   long requestBytes = 0;
   curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &requestBytes);
   facts.requestSent = requestBytes > 0;
-  curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &facts.headerBytes);
+  facts.headEnded = sink.headEnded;
+  facts.headersRefused = std::string_view(sink.error).compare(0, kHeadersRefused.size(), kHeadersRefused) == 0;
   curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &facts.proxyStatus);
   return facts;
 }
@@ -185,6 +191,7 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &TakeHeaderLine);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &sink);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, sink.error);
     if (!post.proxyHost.empty()) {
       curl_easy_setopt(c, CURLOPT_PROXY, post.proxyHost.c_str());
       curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(post.proxyPort));

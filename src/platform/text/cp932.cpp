@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 namespace vorn::platform::text {
@@ -145,12 +146,24 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
   return LowerAscii(a) == LowerAscii(b);
 }
 
-bool HasControlCharacter(std::string_view s) {
-  for (const char ch : s) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 0x20 || b == 0x7F) return true;
+std::size_t FindControlCharacter(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x20 || b == 0x7F) return i;
   }
-  return false;
+  return std::string_view::npos;
+}
+
+bool HasControlCharacter(std::string_view s) { return FindControlCharacter(s) != std::string_view::npos; }
+
+bool IsControlCodePoint(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+std::string CodePointName(char32_t c) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+  return name;
 }
 
 std::string ToUtf8(std::string_view cp932) {
@@ -181,6 +194,28 @@ std::string FromUtf16(std::u16string_view utf16) {
 
 bool IsRepresentable(std::string_view utf8) {
   return ToUtf8(FromUtf8(utf8)) == utf8;
+}
+
+std::optional<char32_t> FirstUnrepresentable(std::string_view utf8) {
+  if (IsRepresentable(utf8)) return std::nullopt;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = Utf8SequenceLength(lead);
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = i + k < utf8.size() ? static_cast<unsigned char>(utf8[i + k]) : 0;
+      if ((next & 0xC0) != 0x80) {
+        length = k;
+        c = 0xFFFD;
+        break;
+      }
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (length == 1 && lead >= 0x80) c = 0xFFFD;
+    if (!IsRepresentable(utf8.substr(i, length))) return c;
+    i += length;
+  }
+  return 0xFFFD;  // the whole failed, no part alone: a broken sequence at the end
 }
 
 }  // namespace vorn::platform::text

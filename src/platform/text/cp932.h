@@ -3,6 +3,7 @@
 // Conversion to UTF-8/UTF-16 happens only at the edges (GUI, disk names, terminal).
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,19 @@ std::string UpperAscii(std::string_view s);
 std::string LowerAscii(std::string_view s);
 bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
 
-// Whether the text holds a control character (a byte below 0x20, or 0x7F):
-// no lead or trail byte of a double-byte character falls there, so a byte
-// scan is exact.
+// The position of the first control character (a byte below 0x20, or 0x7F),
+// npos when there is none: no lead or trail byte of a double-byte character
+// falls there, so a byte scan is exact.
+std::size_t FindControlCharacter(std::string_view s);
 bool HasControlCharacter(std::string_view s);
+
+// Whether a character is a control character: C0, DEL, C1, and the line and
+// paragraph separators U+2028 and U+2029.
+bool IsControlCodePoint(char32_t c);
+
+// How a message names a character it cannot show (one without a glyph, or
+// one CP932 has no code for): "U+" and at least four upper-case hex digits.
+std::string CodePointName(char32_t c);
 
 // Conversions. Bytes that cannot be converted become '?' (U+FFFD for UTF-8
 // and UTF-16 targets); the conversions never fail.
@@ -51,5 +61,9 @@ std::string FromUtf16(std::u16string_view utf16);
 
 // True when the UTF-8 text converts to CP932 without loss.
 bool IsRepresentable(std::string_view utf8);
+
+// The first character of the UTF-8 text that CP932 has no code for (a broken
+// byte counts as U+FFFD); none when the whole text converts.
+std::optional<char32_t> FirstUnrepresentable(std::string_view utf8);
 
 }  // namespace vorn::platform::text

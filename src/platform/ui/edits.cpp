@@ -1,7 +1,9 @@
 #include "platform/ui/edits.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -112,7 +114,11 @@ void TEdit::SetImeMode(bool japanese) {
 
 bool TEdit::ImeMode() const { return EditOf(*this)->testAttribute(Qt::WA_InputMethodEnabled); }
 
-bool TEdit::TextFitsCp932() const { return text::IsRepresentable(EditOf(*this)->text().toStdString()); }
+bool TEdit::TextFitsCp932() const { return !FirstCharNotInCp932(); }
+
+std::optional<char32_t> TEdit::FirstCharNotInCp932() const {
+  return text::FirstUnrepresentable(EditOf(*this)->text().toStdString());
+}
 
 TMemo::TMemo(TWinControl* parent) : TWinControl(parent) {
   auto* m = new QPlainTextEdit(detail::ParentWidget(parent));
@@ -162,9 +168,25 @@ void TMemo::SetWantTabs(bool want) {
   static_cast<QPlainTextEdit*>(PeerOf(*this).widget.data())->setTabChangesFocus(!want);
 }
 
-bool TMemo::TextFitsCp932() const {
-  return text::IsRepresentable(
+bool TMemo::TextFitsCp932() const { return !FirstCharNotInCp932(); }
+
+std::optional<char32_t> TMemo::FirstCharNotInCp932() const {
+  return text::FirstUnrepresentable(
       static_cast<QPlainTextEdit*>(PeerOf(*this).widget.data())->toPlainText().toStdString());
+}
+
+void TMemo::ScrollToShow(int index) {
+  auto* m = static_cast<QPlainTextEdit*>(PeerOf(*this).widget.data());
+  const QTextBlock line = m->document()->findBlockByNumber(std::max(0, index));
+  if (!line.isValid()) return;
+  // The bar counts the rows of the view (a wrapped line takes several): its
+  // value is the row on top, and at its maximum the last row shows whole.
+  // Text grown past the view brings the scroll bar, which narrows the rows,
+  // but Qt shows the bar by a queued call: that call runs first, or the rows
+  // would be counted before they wrap anew and the last one fall short.
+  QCoreApplication::sendPostedEvents(m, QEvent::MetaCall);
+  QScrollBar* bar = m->verticalScrollBar();
+  bar->setValue(std::min(bar->maximum(), line.firstLineNumber()));
 }
 
 void TMemo::SetWordWrap(bool wrap) {

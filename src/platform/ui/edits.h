@@ -1,6 +1,7 @@
 #pragma once
 // Edits, memos, rich edits and spin edits. Lengths and selections count CP932 bytes.
 
+#include <optional>
 #include <string>
 
 #include "platform/ui/control.h"
@@ -33,6 +34,8 @@ class TEdit : public TWinControl {
   // False when the text holds a character CP932 has no code for (Text()
   // shows it as '?').
   bool TextFitsCp932() const;
+  // The first such character, to name it; none when the text fits.
+  std::optional<char32_t> FirstCharNotInCp932() const;
   TNotifyEvent OnChange;
 
  protected:
@@ -53,9 +56,14 @@ class TMemo : public TWinControl {
   void SetWordWrap(bool wrap);
   // Whether Tab types a tab (true, the default) or moves the focus on.
   void SetWantTabs(bool want);
-  // As TEdit::TextFitsCp932.
+  // As TEdit::TextFitsCp932 and TEdit::FirstCharNotInCp932.
   bool TextFitsCp932() const;
+  std::optional<char32_t> FirstCharNotInCp932() const;
   void Clear() { SetText(std::string()); }
+  // Scrolls so that line `index` and as many of the lines after it as fit
+  // are in view: for text added at the end, which would otherwise lie below
+  // the fold.
+  void ScrollToShow(int index);
   TNotifyEvent OnChange;
 
  protected:

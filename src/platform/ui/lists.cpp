@@ -110,6 +110,18 @@ void TComboBox::SetText(const std::string& text) {
   }
 }
 
+void TComboBox::SetTextHint(const std::string& hint) {
+  QComboBox* c = ComboOf(*this);
+  // Qt chooses the first item when the hint goes while none is chosen.
+  const int index = c->currentIndex();
+  syncing_ = true;
+  c->setPlaceholderText(qt::ToQString(hint));
+  c->setCurrentIndex(index);
+  syncing_ = false;
+}
+
+std::string TComboBox::TextHint() const { return qt::FromQString(ComboOf(*this)->placeholderText()); }
+
 void TComboBox::SetMaxLength(int bytes) { maxLength_ = std::max(0, bytes); }
 
 int TComboBox::SelStart() const {

@@ -19,6 +19,10 @@ class TComboBox : public TWinControl {
   void SetItemIndex(int index);
   std::string Text() const;
   void SetText(const std::string& text);
+  // What a list-only box shows, greyed, while no item is chosen: it is no
+  // item (ItemIndex() stays -1, Text() empty).
+  void SetTextHint(const std::string& hint);
+  std::string TextHint() const;
   void SetMaxLength(int bytes);
   // The caret of an editable box, in bytes of its text.
   int SelStart() const;

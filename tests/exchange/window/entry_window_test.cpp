@@ -465,10 +465,12 @@ TEST_F(MessageWindow, ATwoLineCommentGoesAsOneRecordEach) {
             "Project:FO1_案件A[07\\;msgcontent:参加 希望 です  以上\\;BidState:0\\;\r\nRegStr:B00\\;");
 }
 
-// The comment goes with 会員指定; one typed after the last of them is not
-// dropped without a word.
+// The comment goes with 会員指定, as it stood then; one typed after the last
+// of them is not dropped without a word, and the question says what goes.
 TEST_F(MessageWindow, ACommentNoDesignationCarriesIsAskedAbout) {
-  const std::string question = "コメント欄の文章はどの会員指定にも入っていません。コメントなしで送信しますか？";
+  const std::string question =
+      "コメント欄の文章はどの会員指定にも入っていないため、送られません。"
+      "送られるのは、それぞれ会員指定したときのコメントです。このまま送信しますか？";
   SignIn(Reactions());
   OpenReactions(7);
   Designate({0, 1});
@@ -499,17 +501,20 @@ TEST_F(MessageWindow, ACommentNoDesignationCarriesIsAskedAbout) {
             "OVMem:OS4\\;msgcontent:明日連絡します\\;BidState:0\\;\r\n"
             "\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
 
-  // はい: sent without it
+  // pins: はい sends what each designation took, not nothing: the comment
+  // as it stood at 会員指定 goes, the text added since does not
   OpenReactions(7);
   driver.ClickItem(f().ListBox1, 0);
+  driver.Type(f().mmComment, "お願いします");
   driver.Click(f().bnAssign);
-  driver.Type(f().mmComment, "追記");
+  driver.Type(f().mmComment, "。追記");
   driver.Answer(ui::mrYes, question);
   server.QueueReply("irepliedall:1");
   driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(driver.Boxes().back().Text, question);
   EXPECT_EQ(LastBody(),
             "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件A[07\\;MsgNum:1\\;"
-            "OVMem:FO9\\;msgcontent:\\;BidState:0\\;\r\n\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
+            "OVMem:FO9\\;msgcontent:お願いします\\;BidState:0\\;\r\n\\;FootPrint:12k/13k/\\;RegStr:B00\\;");
   EXPECT_EQ(MemoLines()[2], "送付いただいた [ 1 通 ] で参加者を指名しました。");
 }
 
@@ -731,11 +736,13 @@ TEST_F(MessageWindow, AReplyCutInsideItsHeadIsNoAcknowledgement) {
 }
 
 // The comment goes with ＰＪ指定; one typed after the last of them, or with
-// none at all, is asked about before anything is sent.
+// none at all, is asked about before anything is sent, saying what goes.
 TEST_F(MessageWindow, ACommentNoApplicationCarriesIsAskedAbout) {
-  const std::string question = "コメント欄の文章はどのＰＪ指定にも入っていません。コメントなしで送信しますか？";
   SignIn();
   for (const bool applied : {true, false}) {
+    const std::string question =
+        "コメント欄の文章はどのＰＪ指定にも入っていないため、送られません。" +
+        std::string(applied ? "送られるのは、それぞれＰＪ指定したときのコメントです。" : "") + "このまま送信しますか？";
     OpenTheOpenProject();
     if (applied) driver.Click(f().bnAssign);
     driver.Type(f().mmComment, "よろしく");
@@ -774,22 +781,35 @@ TEST_F(MessageWindow, ABlankCommentIsNoCommentLeftOut) {
 }
 
 // Characters CP932 has no code for would reach the site as '?': the
-// comment is refused before it is taken, naming it.
-TEST_F(MessageWindow, ACommentCp932CannotHoldIsRefused) {
+// comment is refused before it is taken, naming the character by its code.
+// Pins: an invisible control character (NEL, C1) was told as an emoji and
+// not named.
+TEST_F(MessageWindow, ACommentCp932CannotHoldIsRefusedNamingTheCharacter) {
   SignIn(Reactions());
-  // 𠮷 (U+20BB7), an emoji (U+1F600), NEL (U+0085)
-  for (const char* utf8 : {"\xF0\xA0\xAE\xB7", "\xF0\x9F\x98\x80", "\xC2\x85"}) {
+  const std::string notInShiftJis = "シフトJISにない文字（絵文字や一部の漢字・記号）は送信できません（コメント）。";
+  const struct {
+    const char* utf8;
+    std::string refusal;
+  } cases[] = {
+      {"\xF0\xA0\xAE\xB7", notInShiftJis + "U+20BB7 が含まれています。"},  // 𠮷
+      {"\xF0\x9F\x98\x80", notInShiftJis + "U+1F600 が含まれています。"},  // an emoji
+      {"\xC2\x85", "制御文字は送信できません（コメント）。U+0085 が含まれています。"},  // NEL
+      {"\xC2\x9F", "制御文字は送信できません（コメント）。U+009F が含まれています。"},  // the last of C1
+  };
+  for (const auto& c : cases) {
     OpenTheOpenProject();
-    driver.PasteUtf8(f().mmComment, utf8);
-    driver.Answer(ui::mrOk, exchange::UnholdableMessage("コメント"));
+    driver.Type(f().mmComment, "参加");
+    driver.PasteUtf8(f().mmComment, c.utf8);
+    driver.Answer(ui::mrOk, c.refusal);
     driver.Click(f().bnAssign);
-    EXPECT_TRUE(f().Applications.empty()) << utf8;
-    EXPECT_EQ(driver.Boxes().back().Text, exchange::UnholdableMessage("コメント"));
+    EXPECT_TRUE(f().Applications.empty()) << c.utf8;
+    EXPECT_EQ(driver.Boxes().back().Text, c.refusal);
     OpenReactions(7);
-    driver.PasteUtf8(f().mmComment, utf8);
-    driver.Answer(ui::mrOk, exchange::UnholdableMessage("コメント"));
+    driver.PasteUtf8(f().mmComment, c.utf8);
+    driver.Answer(ui::mrOk, c.refusal);
     driver.Click(f().bnAssign);
-    EXPECT_FALSE(f().bnCancel.Enabled()) << utf8;
+    EXPECT_EQ(driver.Boxes().back().Text, c.refusal);
+    EXPECT_FALSE(f().bnCancel.Enabled()) << c.utf8;
     EXPECT_EQ(f().ListBox1.Items[0], "案件A <05/01> 3k");
   }
 }
@@ -830,6 +850,53 @@ TEST_F(MessageWindow, ALongCommentIsCutOnlyWhenTheUserAgrees) {
   driver.Click(f().bnEntryMsg);
   EXPECT_EQ(LastBody(), "iwanna:joinyourpj\\;UserID:12345\\;PassWord:pw9\\;MsgNum:1\\;Project:FO1_案件A[07\\;msgcontent:" +
                             comment.substr(0, 208) + "\\;BidState:0\\;\r\nRegStr:B00\\;");
+}
+
+// Pins: a comment of exactly the bytes it may take was asked about as too
+// long. 104 kanji are 208 bytes, the room worked out above (255 - 47): it
+// goes whole without a question; one byte more (a letter) asks.
+TEST_F(MessageWindow, ACommentOfExactlyItsRoomGoesWithoutAQuestion) {
+  SignIn();
+  OpenTheOpenProject();
+  std::string comment;
+  for (int i = 0; i < 104; ++i) comment += "あ";
+  ASSERT_EQ(comment.size(), 208u);
+  driver.Paste(f().mmComment, comment);
+  const std::size_t boxes = driver.Boxes().size();
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(driver.Boxes().size(), boxes);
+  ASSERT_EQ(f().Applications.size(), 1u);
+  EXPECT_EQ(f().Applications[0].text, "Project:FO1_案件A[07\\;msgcontent:" + comment + "\\;BidState:0\\;");
+  EXPECT_EQ(f().Applications[0].text.size(), exchange::kMessageTextBytes);
+  driver.Click(f().bnCancel);
+  driver.Type(f().mmComment, "a");
+  driver.Answer(ui::mrNo, "伝言に入るのは先頭の 208 バイト（全角 104 文字）まで");
+  driver.Click(f().bnAssign);
+  EXPECT_TRUE(f().Applications.empty());
+}
+
+// Pins: causes were added below the fold with nothing between them, so a
+// further failure changed nothing on the screen. Fifteen failed 送付 in a
+// row: each cause stands apart from the one before and is in view.
+TEST_F(MessageWindow, EachFailedSendIsSeenApartFromTheLast) {
+  SignIn();
+  RawTlsServer closing(Certs().serverCert, Certs().serverKey, "");
+  OpenTheOpenProject();
+  driver.Click(f().bnAssign);
+  exchange::SetSiteHost(f().Site, "127.0.0.1:" + std::to_string(closing.port()));
+  for (int send = 1; send <= 15; ++send) {
+    driver.Click(f().bnEntryMsg);
+    const std::vector<std::string> lines = MemoLines();
+    ASSERT_GE(lines.size(), 3u);
+    const int last = static_cast<int>(lines.size()) - 1;
+    ASSERT_EQ(lines[static_cast<std::size_t>(last)], "サイトが応答を返さずに接続を閉じました。") << send;
+    ASSERT_EQ(lines[static_cast<std::size_t>(last - 1)], "サイトと通信できませんでした。") << send;
+    EXPECT_EQ(lines[static_cast<std::size_t>(last - 2)], "") << send;
+    EXPECT_TRUE(ui::testing::UiDriver::LineInView(f().Memo2, last - 1)) << send;
+    EXPECT_TRUE(ui::testing::UiDriver::LineInView(f().Memo2, last)) << send;
+  }
+  EXPECT_EQ(closing.RequestCount(), 15);
+  Screenshot("fifteenth_failed_send");
 }
 
 // Tab in the comment moves on, as in every other field: a tab could not be

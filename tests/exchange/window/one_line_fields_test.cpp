@@ -1,43 +1,60 @@
 // Every one-line field of the exchange window against pasted line breaks,
-// control bytes and texts longer than a field holds: the request is not
-// sent, the memo names the field, and the text stays in the field.
+// control bytes, separators, characters CP932 has no code for and texts
+// longer than a field holds: the request is not sent, the memo names the
+// field by the label beside it (never by the site's key) and the character
+// by its code, and the text stays in the field.
+#include <algorithm>
 #include <functional>
 
 #include "exchange/request_text.h"
 #include "exchange/saved_login.h"
 #include "exchange_window_fixture.h"
+#include "platform/text/cp932.h"
 
 namespace vorn::test {
 namespace {
 
 struct Field {
   ui::TEdit* edit;
-  const char* key;  // as the refusal names it
+  const char* label;  // as the refusal names it: the label beside the field
 };
 
 struct Hostile {
   const char* why;
   std::string text;
-  bool tooLong;
+  std::string refusal;  // with "%s" where the field's name goes
 };
 
+std::string Named(const std::string& refusal, const std::string& label) {
+  std::string text = refusal;
+  text.replace(text.find("%s"), 2, label);
+  return text;
+}
+
 std::vector<Hostile> HostileTexts() {
-  return {{"CR LF", "組織\r\n名", false},
-          {"LF", "a\nb", false},
-          {"CR", "a\rb", false},
-          {"tab", "a\tb", false},
-          {"too long", std::string(256, 'x'), true}};
+  const std::string breakOrControl = "改行や制御文字は送信できません（%s）。";
+  return {{"CR LF", "組織\r\n名", breakOrControl + "U+000D が含まれています。"},
+          {"LF", "a\nb", breakOrControl + "U+000A が含まれています。"},
+          {"CR", "a\rb", breakOrControl + "U+000D が含まれています。"},
+          {"tab", "a\tb", breakOrControl + "U+0009 が含まれています。"},
+          {"too long", std::string(256, 'x'), "長すぎるため送信できません（%s）。255 バイト（全角 127 文字）までです。"},
+          {"separator", "a\\;b",
+           "送信できない文字列が含まれています（%s）。「\\;」はサイトで区切りと読まれます。"
+           "半角の「;」を全角の「；」に替えてください。"}};
 }
 
-// Characters CP932 has no code for, in UTF-8: 𠮷 (U+20BB7), an emoji
-// (U+1F600) and NEL (U+0085); each would go as '?'.
-const char* const kUnholdable[] = {"\xF0\xA0\xAE\xB7", "\xF0\x9F\x98\x80", "\xC2\x85"};
-
-std::string Refusal(const Field& field, const Hostile& hostile) {
-  return hostile.tooLong ? "長すぎるため送信できません（" + std::string(field.key) +
-                               "）。255 バイト（全角 127 文字）までです。"
-                         : "改行や制御文字は送信できません（" + std::string(field.key) + "）。";
-}
+// Characters CP932 has no code for, in UTF-8, each of which would go as '?':
+// 𠮷 (U+20BB7) and an emoji (U+1F600) are told as such; NEL (U+0085, C1)
+// and the line separator (U+2028) are control characters and told as those.
+const struct {
+  const char* utf8;
+  const char* refusal;
+} kUnholdable[] = {
+    {"\xF0\xA0\xAE\xB7", "シフトJISにない文字（絵文字や一部の漢字・記号）は送信できません（%s）。U+20BB7 が含まれています。"},
+    {"\xF0\x9F\x98\x80", "シフトJISにない文字（絵文字や一部の漢字・記号）は送信できません（%s）。U+1F600 が含まれています。"},
+    {"\xC2\x85", "改行や制御文字は送信できません（%s）。U+0085 が含まれています。"},
+    {"\xE2\x80\xA8", "改行や制御文字は送信できません（%s）。U+2028 が含まれています。"},
+};
 
 class OneLineFields : public ExchangeWindowTest {
  protected:
@@ -50,23 +67,52 @@ class OneLineFields : public ExchangeWindowTest {
         field.edit->SetText(valid);
         driver.Paste(*field.edit, hostile.text);
         const std::string pasted = field.edit->Text();
-        ASSERT_NE(pasted.find(hostile.text), std::string::npos) << field.key << " " << hostile.why;
+        ASSERT_NE(pasted.find(hostile.text), std::string::npos) << field.label << " " << hostile.why;
         const int sent = server.RequestCount();
         driver.Click(send);
-        EXPECT_EQ(server.RequestCount(), sent) << field.key << " " << hostile.why;
-        EXPECT_TRUE(MemoHas(Refusal(field, hostile))) << field.key << " " << hostile.why;
-        EXPECT_EQ(field.edit->Text(), pasted) << field.key << " " << hostile.why;
+        EXPECT_EQ(server.RequestCount(), sent) << field.label << " " << hostile.why;
+        EXPECT_TRUE(MemoHas(Named(hostile.refusal, field.label))) << field.label << " " << hostile.why;
+        EXPECT_EQ(field.edit->Text(), pasted) << field.label << " " << hostile.why;
       }
-      for (const char* utf8 : kUnholdable) {
+      for (const auto& unholdable : kUnholdable) {
         field.edit->SetText(valid);
-        driver.PasteUtf8(*field.edit, utf8);
-        ASSERT_FALSE(field.edit->TextFitsCp932()) << field.key;
+        driver.PasteUtf8(*field.edit, unholdable.utf8);
+        ASSERT_FALSE(field.edit->TextFitsCp932()) << field.label;
         const int sent = server.RequestCount();
         driver.Click(send);
-        EXPECT_EQ(server.RequestCount(), sent) << field.key << " " << utf8;
-        EXPECT_TRUE(MemoHas(exchange::UnholdableMessage(field.key))) << field.key << " " << utf8;
+        EXPECT_EQ(server.RequestCount(), sent) << field.label << " " << unholdable.utf8;
+        EXPECT_TRUE(MemoHas(Named(unholdable.refusal, field.label))) << field.label << " " << unholdable.utf8;
       }
       field.edit->SetText(valid);
+    }
+  }
+  // Each name a refusal gives is the caption of a label of the window, or
+  // begins with one ("PJ概要の2行目"), leaving out the mark of a required
+  // field and the blanks that space the caption out.
+  void ExpectLabelsShown(const std::vector<Field>& fields) {
+    std::vector<std::string> captions;
+    CollectCaptions(f(), captions);
+    for (const Field& field : fields) {
+      const std::string name = field.label;
+      const bool shown = std::any_of(captions.begin(), captions.end(), [&](const std::string& caption) {
+        return !caption.empty() && name.compare(0, caption.size(), caption) == 0 &&
+               (name.size() == caption.size() || name.compare(caption.size(), 2, "の") == 0);
+      });
+      EXPECT_TRUE(shown) << platform::text::ToUtf8(name);
+    }
+  }
+  static void CollectCaptions(ui::TWinControl& parent, std::vector<std::string>& captions) {
+    for (ui::TControl* child : parent.Controls()) {
+      if (auto* label = dynamic_cast<ui::TLabel*>(child)) {
+        std::string caption;
+        const std::string raw = label->Caption();
+        for (std::size_t i = 0; i < raw.size(); i += platform::text::CharLength(raw, i)) {
+          const std::string c = raw.substr(i, platform::text::CharLength(raw, i));
+          if (c != "*" && c != " " && c != "　") caption += c;
+        }
+        captions.push_back(caption);
+      }
+      if (auto* win = dynamic_cast<ui::TWinControl*>(child)) CollectCaptions(*win, captions);
     }
   }
 };
@@ -75,9 +121,10 @@ TEST_F(OneLineFields, TheApplicationFormAndTheProxy) {
   ChooseRegion(0);
   driver.Click(f().bnRegistry);
   const std::vector<Field> fields = {
-      {&f().edZip, "Zip"},   {&f().edCity, "City"},   {&f().edNum, "Num"},       {&f().edBldg, "Bldg"},
-      {&f().edOrg, "Org"},   {&f().edDept, "Dept"},   {&f().edName, "Name"},     {&f().edTel, "Tel"},
-      {&f().edFax, "Fax"},   {&f().edEmail, "EMail"}, {&f().edPassWord, "PassWord"}, {&f().edAbri, "Abri"}};
+      {&f().edZip, "郵便番号"}, {&f().edCity, "市区町村"},  {&f().edNum, "番地"},           {&f().edBldg, "建物.階"},
+      {&f().edOrg, "組織名"},   {&f().edDept, "部課名"},    {&f().edName, "担当者"},        {&f().edTel, "TEL"},
+      {&f().edFax, "FAX"},      {&f().edEmail, "E-Mail"},   {&f().edPassWord, "ﾊﾟｽﾜｰﾄﾞ"}, {&f().edAbri, "貴殿略称"}};
+  ExpectLabelsShown(fields);
   for (const Field& field : fields) driver.Type(*field.edit, "1");
   driver.ChooseItem(f().cbPref, 39);
   CheckFields(fields, f().bnMsgSend);
@@ -92,11 +139,11 @@ TEST_F(OneLineFields, TheApplicationFormAndTheProxy) {
     EXPECT_EQ(server.RequestCount(), 0) << hostile.why;
     EXPECT_EQ(MemoLines().back().rfind("プロキシのアドレス「", 0), 0u) << hostile.why;
   }
-  for (const char* utf8 : kUnholdable) {
+  for (const auto& unholdable : kUnholdable) {
     f().edPxyIp.SetText("proxy");
-    driver.PasteUtf8(f().edPxyIp, utf8);
+    driver.PasteUtf8(f().edPxyIp, unholdable.utf8);
     driver.Click(f().bnMsgSend);
-    EXPECT_EQ(MemoLines().back(), exchange::UnholdableMessage("プロキシ")) << utf8;
+    EXPECT_EQ(MemoLines().back(), Named(unholdable.refusal, "プロキシ")) << unholdable.utf8;
   }
   EXPECT_EQ(server.RequestCount(), 0);
   // nothing was saved either
@@ -109,7 +156,9 @@ TEST_F(OneLineFields, TheSignInPasswords) {
   ASSERT_TRUE(f().edpassword1.Enabled());
   driver.Type(f().edpassword1, "pw");
   driver.Type(f().edpassword2, "pw2");
-  CheckFields({{&f().edpassword1, "RegPassWord"}, {&f().edpassword2, "NewPassWord"}}, f().bnEntry);
+  const std::vector<Field> fields = {{&f().edpassword1, "現ﾊﾟｽﾜｰﾄﾞ"}, {&f().edpassword2, "新ﾊﾟｽﾜｰﾄﾞ"}};
+  ExpectLabelsShown(fields);
+  CheckFields(fields, f().bnEntry);
   EXPECT_FALSE(store.Read("exchange-login/B00_02"));
 }
 
@@ -120,10 +169,11 @@ TEST_F(OneLineFields, TheResumeForm) {
   driver.Click(f().bnRegistry);
   driver.ChooseItem(f().cbCareer, 7);
   const std::vector<Field> fields = {
-      {&f().edestyear, "Establised"}, {&f().edcirtification, "Cirtification"}, {&f().edhistory, "History"},
-      {&f().edachieve1, "Achieve1"},  {&f().edachieve2, "Achieve2"},           {&f().edachieve3, "Achieve3"},
-      {&f().edAppeal1, "Appeal1"},    {&f().edappeal2, "Appeal2"},             {&f().edappeal3, "Appeal3"},
-      {&f().edappeal4, "Appeal4"},    {&f().edappeal5, "Appeal5"},             {&f().edsoftware, "Software"}};
+      {&f().edestyear, "創業"},         {&f().edcirtification, "資格"},   {&f().edhistory, "職歴"},
+      {&f().edachieve1, "実績の1行目"}, {&f().edachieve2, "実績の2行目"}, {&f().edachieve3, "実績の3行目"},
+      {&f().edAppeal1, "ｱﾋﾟｰﾙの1行目"}, {&f().edappeal2, "ｱﾋﾟｰﾙの2行目"}, {&f().edappeal3, "ｱﾋﾟｰﾙの3行目"},
+      {&f().edappeal4, "ｱﾋﾟｰﾙの4行目"}, {&f().edappeal5, "ｱﾋﾟｰﾙの5行目"}, {&f().edsoftware, "ｿﾌﾄ"}};
+  ExpectLabelsShown(fields);
   for (const Field& field : fields) driver.Type(*field.edit, "1");
   CheckFields(fields, f().bnMsgSend);
 }
@@ -136,11 +186,14 @@ TEST_F(OneLineFields, TheProjectForm) {
   driver.Click(f().bnManWanted);
   driver.ChooseItem(f().cbPJType, 7);
   const std::vector<Field> fields = {
-      {&f().edPJTYpe, "PJTypeCom"},     {&f().edPJArea, "PJAreaCom"},     {&f().edPJTerm, "PJTermCom"},
-      {&f().edPJSubmit, "PJSubmitCom"}, {&f().edPJPay, "PJPayCom"},       {&f().edPJName, "PJName"},
-      {&f().edPJGeneral1, "PJGeneral1"}, {&f().edPJGeneral2, "PJGeneral2"}, {&f().edPJContent1, "PJContent1"},
-      {&f().edPJContent2, "PJContent2"}, {&f().edPJContent3, "PJContent3"}, {&f().edPJCost, "PJCostCom"},
-      {&f().edPJManType, "PJManTYpe"},  {&f().edPJComment, "PJComment"}};
+      {&f().edPJTYpe, "募集分野の記入欄"},    {&f().edPJArea, "募集地域の記入欄"},
+      {&f().edPJTerm, "参加期間の記入欄"},    {&f().edPJSubmit, "納品形態の記入欄"},
+      {&f().edPJPay, "支払条件の記入欄"},     {&f().edPJName, "PJ名称"},
+      {&f().edPJGeneral1, "PJ概要の1行目"},   {&f().edPJGeneral2, "PJ概要の2行目"},
+      {&f().edPJContent1, "依頼内容の1行目"}, {&f().edPJContent2, "依頼内容の2行目"},
+      {&f().edPJContent3, "依頼内容の3行目"}, {&f().edPJCost, "PJ料金の記入欄"},
+      {&f().edPJManType, "会員希望"},         {&f().edPJComment, "コメント"}};
+  ExpectLabelsShown(fields);
   for (const Field& field : fields) driver.Type(*field.edit, "1");
   CheckFields(fields, f().bnCheck);
 

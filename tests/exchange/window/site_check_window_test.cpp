@@ -51,6 +51,26 @@ TEST_F(SiteCheckWindow, TheSavedLoginDecidesTheState) {
   EXPECT_EQ(server.RequestCount(), 0);
 }
 
+// Pins: the list-only box once showed nothing at first, not even the
+// site's name. The name shows until a region is chosen and is none: no block,
+// no check, nothing sent; a region chosen by the keys replaces it.
+TEST_F(SiteCheckWindow, TheRegionBoxNamesTheSiteUntilARegionIsChosen) {
+  EXPECT_EQ(f().ComboBox1.TextHint(), "Orvex（技術者交流サイト）");
+  EXPECT_EQ(f().ComboBox1.ItemIndex(), -1);
+  EXPECT_EQ(f().ComboBox1.Text(), "");
+  EXPECT_EQ(f().Site.BlockCode, "");
+  EXPECT_FALSE(f().bnEntry.Enabled());
+  EXPECT_FALSE(f().bnRegistry.Enabled());
+  driver.CheckLayout(f());
+  Screenshot("first_open");
+  driver.PressKey(f().ComboBox1, ui::VK_DOWN);
+  EXPECT_EQ(f().ComboBox1.ItemIndex(), 0);
+  EXPECT_EQ(f().ComboBox1.Text(), "Orvex（九州・沖縄）");
+  EXPECT_EQ(f().Site.BlockCode, "B00");
+  EXPECT_TRUE(f().bnRegistry.Enabled());
+  EXPECT_EQ(server.RequestCount(), 0);
+}
+
 TEST_F(SiteCheckWindow, WithoutALoginTheApplicationIsOffered) {
   ChooseRegion(0);
   EXPECT_EQ(f().ExchangeState, 0);

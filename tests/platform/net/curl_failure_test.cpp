@@ -13,8 +13,11 @@ TEST(CurlFailureTest, EachCodeTheTransportMeetsHasItsJapaneseCause) {
   TransferFacts none;
   TransferFacts sent;
   sent.requestSent = true;
-  TransferFacts manyHeaders = sent;
-  manyHeaders.headerBytes = 300 * 1024;
+  TransferFacts headRefused = sent;
+  headRefused.headersRefused = true;
+  // a head libcurl took, however large, then a failure in the body
+  TransferFacts afterTheHead = sent;
+  afterTheHead.headEnded = true;
   TransferFacts proxyRefused;
   proxyRefused.proxyStatus = 403;
   TransferFacts bodyTooLarge = sent;
@@ -28,7 +31,9 @@ TEST(CurlFailureTest, EachCodeTheTransportMeetsHasItsJapaneseCause) {
       {CURLE_WEIRD_SERVER_REPLY, sent, "サイトの応答が壊れています。"},    // a NUL in a header
       {CURLE_OUT_OF_MEMORY, sent, "応答のヘッダーが大きすぎます。"},       // one 2 MB header line
       {CURLE_OUT_OF_MEMORY, none, "メモリが足りません。"},
-      {CURLE_RECV_ERROR, manyHeaders, "応答のヘッダーが大きすぎます。"},
+      {CURLE_OUT_OF_MEMORY, afterTheHead, "メモリが足りません。"},
+      {CURLE_RECV_ERROR, headRefused, "応答のヘッダーが大きすぎます。"},
+      {CURLE_RECV_ERROR, afterTheHead, "応答の受信中に通信が切れたか、応答が壊れています。"},
       {CURLE_RECV_ERROR, proxyRefused, "プロキシが中継を断りました（応答コード 403）。"},
       {CURLE_RECV_ERROR, sent, "応答の受信中に通信が切れたか、応答が壊れています。"},
       {CURLE_WRITE_ERROR, bodyTooLarge, "応答が大きすぎます。"},

@@ -28,6 +28,17 @@ class CurlTransportTest : public ::testing::Test {
     return post;
   }
 
+  // Posts once to a site that answers `reply` byte for byte, which must
+  // fail without a body; the error told.
+  std::string ErrorFromHostileSite(const std::string& reply, const char* why) {
+    test::RawTlsServer site(certs_->serverCert, certs_->serverKey, reply);
+    const HttpReply answer = transport.Post(PostTo(site.Url("/cgi-bin/OVHost.dll")));
+    EXPECT_FALSE(answer.ok) << why;
+    EXPECT_EQ(answer.body, "") << why;
+    EXPECT_EQ(site.RequestCount(), 1) << why;
+    return answer.error;
+  }
+
   static test::TempFolder* folder_;
   static test::TestCertificates* certs_;
   CurlTransport transport;
@@ -129,20 +140,38 @@ TEST_F(CurlTransportTest, AHostileReplyIsToldByItsCause) {
       {"a head cut short", "HTTP/1.0 200 OK\r\nContent-Type: text/pl", "サイトの応答が壊れています。"},
       {"a status line alone", "HTTP/1.0 200 OK\r\n", "サイトの応答が壊れています。"},
   };
-  for (const auto& c : cases) {
-    test::RawTlsServer site(certs_->serverCert, certs_->serverKey, c.reply);
-    const HttpReply reply = transport.Post(PostTo(site.Url("/cgi-bin/OVHost.dll")));
-    EXPECT_FALSE(reply.ok) << c.why;
-    EXPECT_EQ(reply.body, "") << c.why;
-    EXPECT_EQ(reply.error, c.error) << c.why;
-    EXPECT_EQ(site.RequestCount(), 1) << c.why;
-  }
+  for (const auto& c : cases) EXPECT_EQ(ErrorFromHostileSite(c.reply, c.why), c.error) << c.why;
   // a proxy that will not relay to the site
   test::ConnectRelay relay;
   HttpPost post = PostTo("https://localhost:9/cgi-bin/OVHost.dll");
   post.proxyHost = "127.0.0.1";
   post.proxyPort = relay.port();
   EXPECT_EQ(transport.Post(post).error, "プロキシが中継を断りました（応答コード 403）。");
+}
+
+// What failed is told, not what the reply held before it: a head libcurl
+// took is no header fault, and a head that ends is the last head only when
+// no status line follows it.
+TEST_F(CurlTransportTest, AFailureIsToldByWhatFailedNotByTheHeadBeforeIt) {
+  // 100 header lines of 1 KB: 100 * 1024 = 102,400 bytes of values alone,
+  // past CURL_MAX_HTTP_HEADER (100 * 1024), which libcurl applies to one line;
+  // all lines together it refuses only past 300 * 1024, so it takes this head
+  std::string largeHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n";
+  for (int i = 0; i < 100; ++i) largeHead += "X-H" + std::to_string(i) + ": " + std::string(1024, 'a') + "\r\n";
+  const struct {
+    const char* why;
+    std::string reply;
+    std::string error;
+  } cases[] = {
+      // pins: a large head taken is not told as "応答のヘッダーが大きすぎます。"
+      {"a large head, then a broken chunk", largeHead + "\r\nzz\r\n",
+       "応答の受信中に通信が切れたか、応答が壊れています。"},
+      // pins: a status line begins a head again, so the 1xx head's empty
+      // line does not end the reply's head
+      {"a 100 Continue head, then a head cut short",
+       "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\nContent-Type: text/pl", "サイトの応答が壊れています。"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorFromHostileSite(c.reply, c.why), c.error) << c.why;
 }
 
 // Whatever a proxy answers to CONNECT instead of 200, a redirect too, is its

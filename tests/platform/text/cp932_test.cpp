@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/text/short_string.h"
 
 namespace txt = vorn::platform::text;
@@ -109,6 +111,45 @@ TEST(Cp932, ConversionReplacesWhatCannotBeConverted) {
   // Characters the program's reports rely on.
   EXPECT_EQ(txt::ToUtf8("㎡"), "\xE3\x8E\xA1");
   EXPECT_EQ(txt::FromUtf8("\xE3\x8E\xA1"), "㎡");
+}
+
+// A message names a character it cannot show by its code: the first one
+// CP932 has no code for, told a control character or not.
+TEST(Cp932, TheFirstCharacterCp932CannotHoldIsFoundAndNamed) {
+  const struct {
+    const char* why;
+    std::string utf8;
+    std::optional<char32_t> first;
+  } cases[] = {
+      // UTF-8 written out: 柱 is E6 9F B1, 表 E8 A1 A8
+      {"all fits", "\xE6\x9F\xB1\t\xE8\xA1\xA8", std::nullopt},
+      {"a four-byte kanji after 柱", "\xE6\x9F\xB1\xF0\xA0\xAE\xB7" "a", 0x20BB7},
+      {"an emoji before NEL", "a\xF0\x9F\x98\x80\xC2\x85", 0x1F600},
+      {"NEL (C1, two bytes)", "a\xC2\x85", 0x85},
+      {"line separator (three bytes)", "\xE2\x80\xA8", 0x2028},
+      {"a broken byte", "a\xFF", 0xFFFD},
+  };
+  for (const auto& c : cases) EXPECT_EQ(txt::FirstUnrepresentable(c.utf8), c.first) << c.why;
+
+  // control characters at the edges of their ranges
+  const struct {
+    char32_t c;
+    bool control;
+    const char* name;
+  } points[] = {
+      {0x00, true, "U+0000"},   {0x1F, true, "U+001F"},   {0x20, false, "U+0020"},  {0x7E, false, "U+007E"},
+      {0x7F, true, "U+007F"},   {0x80, true, "U+0080"},   {0x9F, true, "U+009F"},   {0xA0, false, "U+00A0"},
+      {0x2027, false, "U+2027"}, {0x2028, true, "U+2028"}, {0x2029, true, "U+2029"}, {0x202A, false, "U+202A"},
+      {0x1F600, false, "U+1F600"},
+  };
+  for (const auto& p : points) {
+    EXPECT_EQ(txt::IsControlCodePoint(p.c), p.control) << p.name;
+    EXPECT_EQ(txt::CodePointName(p.c), p.name);
+  }
+  // in CP932 text: the trail byte 0x5C of 表 is no control, the tab is
+  EXPECT_EQ(txt::FindControlCharacter("表示	"), 4u);
+  EXPECT_EQ(txt::FindControlCharacter("表示"), std::string::npos);
+  EXPECT_EQ(txt::FindControlCharacter("a"), 1u);
 }
 
 TEST(ShortString, AssignKeepsBytesBehindTheText) {

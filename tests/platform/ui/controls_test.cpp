@@ -208,6 +208,41 @@ TEST(Controls, EditLimitsItsTextInBytesWithoutSplittingACharacter) {
   EXPECT_EQ(edit.SelText(), "AB");
 }
 
+// A list-only box with a hint paints it while no item is chosen: the same
+// box without it looks otherwise. The hint is no item, and an item chosen
+// covers it.
+TEST(Controls, AListOnlyBoxShowsItsHintUntilAnItemIsChosen) {
+  vorn::test::TempFolder dir;
+  UiDriver driver;
+  TForm form("HintForm");
+  TComboBox box(&form, csDropDownList);
+  box.Items.Assign({"九州", "中国"});
+  box.SetBounds(0, 0, 200, 24);
+  const std::string hint = "地域を選んでください";
+  box.SetTextHint(hint);
+  form.Show();
+  int saved = 0;
+  const auto picture = [&] {
+    const std::string file = dir / (std::to_string(++saved) + ".png");
+    EXPECT_TRUE(driver.SavePng(box, file));
+    return vorn::test::ReadBytes(file);
+  };
+  const std::string hinted = picture();
+  EXPECT_EQ(box.ItemIndex(), -1);
+  EXPECT_EQ(box.Text(), "");
+  EXPECT_EQ(box.TextHint(), hint);
+  box.SetTextHint("");
+  EXPECT_NE(picture(), hinted);
+  EXPECT_EQ(box.ItemIndex(), -1);  // no item comes in its place
+  box.SetTextHint(hint);
+  EXPECT_EQ(picture(), hinted);
+  box.SetItemIndex(1);
+  EXPECT_EQ(box.Text(), "中国");
+  const std::string chosen = picture();
+  box.SetTextHint("");
+  EXPECT_EQ(picture(), chosen);
+}
+
 TEST(Controls, ChangesByTheProgramRaiseTheClickHandlers) {
   TForm form("ClickForm");
   TCheckBox check(&form, "分離");

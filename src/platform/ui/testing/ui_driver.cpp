@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -724,6 +727,14 @@ void UiDriver::Activate(TForm& form) {
 void UiDriver::ProcessEvents() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents(QEventLoop::AllEvents);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool UiDriver::LineInView(TMemo& memo, int index) {
+  auto* m = static_cast<QPlainTextEdit*>(PeerOf(memo).widget.data());
+  const QTextBlock line = m->document()->findBlockByNumber(index);
+  if (!line.isValid() || !m->isVisible()) return false;
+  const QRect row = m->cursorRect(QTextCursor(line));
+  return row.top() >= 0 && row.bottom() < m->viewport()->height();
 }
 
 bool UiDriver::SavePng(TControl& control, const std::string& path) {

@@ -23,6 +23,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/edits.h"
 #include "platform/ui/folder_tree.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
@@ -123,6 +124,9 @@ class UiDriver {
   void Activate(TForm& form);
 
   void ProcessEvents();
+  // Whether line `index` of the memo (its first row, when it wraps) shows
+  // whole in the memo's view, as scrolled now.
+  static bool LineInView(TMemo& memo, int index);
   // Saves what the control shows as a PNG file.
   bool SavePng(TControl& control, const std::string& path);
   // The same picture in at most 256 colours (the most frequent ones; every
