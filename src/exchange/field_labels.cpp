@@ -113,4 +113,10 @@ std::string FieldLabel(std::string_view operation, std::string_view key) {
   return std::string(!key.empty() && key.back() == ':' ? key.substr(0, key.size() - 1) : key);
 }
 
+bool IsSecretField(std::string_view label) {
+  for (std::string_view key : {"PassWord:", "RegPassWord:", "NewPassWord:"})
+    if (label == FieldLabel({}, key)) return true;
+  return false;
+}
+
 }  // namespace vorn::exchange

@@ -12,4 +12,8 @@ namespace vorn::exchange {
 // A key the requests do not use names itself (without its colon).
 std::string FieldLabel(std::string_view operation, std::string_view key);
 
+// Whether a field so labelled holds a password: its refusals never quote the
+// characters typed there, which the field itself masks.
+bool IsSecretField(std::string_view label);
+
 }  // namespace vorn::exchange

@@ -73,8 +73,9 @@ std::string CharacterRefusal(std::string_view field, char32_t c, bool oneLine) {
   const std::string why = !platform::text::IsControlCodePoint(c) ? "シフトJISにない文字（絵文字や一部の漢字・記号）"
                           : oneLine                              ? "改行や制御文字"
                                                                  : "制御文字";
-  return why + "は送信できません（" + std::string(field) + "）。" + platform::text::CodePointName(c) +
-         " が含まれています。";
+  const std::string refusal = why + "は送信できません（" + std::string(field) + "）。";
+  if (IsSecretField(field)) return refusal;
+  return refusal + platform::text::CodePointName(c) + " が含まれています。";
 }
 
 namespace {
@@ -156,6 +157,9 @@ std::string CheckSendable(std::string_view field, std::string_view value, const 
   // The user sees no backslash in 表; or ソ;, so the refusal names the
   // characters as typed and the way round it.
   if (const std::size_t at = value.find(kFieldSeparator); at != std::string_view::npos) {
+    if (IsSecretField(field)) {
+      return UnsendableMessage(field) + "半角の「;」がサイトで区切りと読まれます。全角の「；」に替えてください。";
+    }
     const std::size_t from = platform::text::IsTrailByteAt(value, at) ? at - 1 : at;
     return UnsendableMessage(field) + "「" + std::string(value.substr(from, at + 2 - from)) +
            "」はサイトで区切りと読まれます。半角の「;」を全角の「；」に替えてください。";

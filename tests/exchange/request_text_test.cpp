@@ -206,8 +206,10 @@ TEST(RequestTextTest, RefusalsNameTheFieldByItsLabel) {
               0u)
         << c.key;
     values[static_cast<std::size_t>(at)] = "a\r\nb";
+    // a password's refusal names no character of it (ARefusalInAPasswordFieldQuotesNothingOfIt)
     EXPECT_EQ(BuildRequest(c.operation, values).error,
-              "改行や制御文字は送信できません（" + c.label + "）。U+000D が含まれています。")
+              "改行や制御文字は送信できません（" + c.label + "）。" +
+                  (IsSecretField(c.label) ? "" : "U+000D が含まれています。"))
         << c.key;
   }
   // every key of every request has a label of the window, none its own name
@@ -227,6 +229,36 @@ TEST(RequestTextTest, RefusalsNameTheFieldByItsLabel) {
 // A character the site cannot be sent is named by its code: a control
 // character with the control wording, whatever its range, any other
 // character CP932 has no code for as a Shift-JIS fault.
+// A password field masks what is typed, so its refusals say what kind of
+// character is wrong but quote none of the password: not the character
+// before a separator, not a code point.
+TEST(RequestTextTest, ARefusalInAPasswordFieldQuotesNothingOfIt) {
+  const struct {
+    const char* operation;
+    std::size_t at;  // the password's place among the request's values
+    const char* label;
+  } fields[] = {{"freeme", 2, "現ﾊﾟｽﾜｰﾄﾞ"}, {"freeme", 3, "新ﾊﾟｽﾜｰﾄﾞ"}, {"uniqueid", 12, "ﾊﾟｽﾜｰﾄﾞ"}};
+  for (const auto& f : fields) {
+    std::vector<std::string> values(OperationKeys(f.operation).size(), "1");
+    ASSERT_LT(f.at, values.size()) << f.operation;
+    ASSERT_EQ(FieldLabel(f.operation, OperationKeys(f.operation)[f.at]), f.label);
+    values[f.at] = "予定表;x";
+    EXPECT_EQ(BuildRequest(f.operation, values).error,
+              std::string("送信できない文字列が含まれています（") + f.label +
+                  "）。半角の「;」がサイトで区切りと読まれます。全角の「；」に替えてください。")
+        << f.label;
+    values[f.at] = "pa\tss";
+    EXPECT_EQ(BuildRequest(f.operation, values).error,
+              std::string("改行や制御文字は送信できません（") + f.label + "）。")
+        << f.label;
+    EXPECT_EQ(CharacterRefusal(f.label, 0x1F600, true),
+              std::string("シフトJISにない文字（絵文字や一部の漢字・記号）は送信できません（") + f.label + "）。");
+  }
+  // a field that is no password still names the character
+  EXPECT_FALSE(IsSecretField("会員番号"));
+  EXPECT_FALSE(IsSecretField("ﾊﾟｽﾜｰﾄﾞ確認"));
+}
+
 TEST(RequestTextTest, ACharacterRefusalNamesTheCharacterAndItsKind) {
   const struct {
     char32_t c;

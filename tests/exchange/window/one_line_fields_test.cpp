@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "exchange/field_labels.h"
 #include "exchange/request_text.h"
 #include "exchange/saved_login.h"
 #include "exchange_window_fixture.h"
@@ -28,6 +29,18 @@ struct Hostile {
 std::string Named(const std::string& refusal, const std::string& label) {
   std::string text = refusal;
   text.replace(text.find("%s"), 2, label);
+  return text;
+}
+
+// The refusal a field gives: a password's quotes no character of it, so
+// the character or separator it names is left out there.
+std::string Expected(const std::string& refusal, const std::string& label) {
+  const std::string text = Named(refusal, label);
+  if (!exchange::IsSecretField(label)) return text;
+  const std::size_t named = text.find("）。") + std::string("）。").size();
+  if (text.find("区切り") != std::string::npos)
+    return text.substr(0, named) + "半角の「;」がサイトで区切りと読まれます。全角の「；」に替えてください。";
+  if (text.find("U+") != std::string::npos) return text.substr(0, named);
   return text;
 }
 
@@ -71,7 +84,7 @@ class OneLineFields : public ExchangeWindowTest {
         const int sent = server.RequestCount();
         driver.Click(send);
         EXPECT_EQ(server.RequestCount(), sent) << field.label << " " << hostile.why;
-        EXPECT_TRUE(MemoHas(Named(hostile.refusal, field.label))) << field.label << " " << hostile.why;
+        EXPECT_TRUE(MemoHas(Expected(hostile.refusal, field.label))) << field.label << " " << hostile.why;
         EXPECT_EQ(field.edit->Text(), pasted) << field.label << " " << hostile.why;
       }
       for (const auto& unholdable : kUnholdable) {
@@ -81,7 +94,7 @@ class OneLineFields : public ExchangeWindowTest {
         const int sent = server.RequestCount();
         driver.Click(send);
         EXPECT_EQ(server.RequestCount(), sent) << field.label << " " << unholdable.utf8;
-        EXPECT_TRUE(MemoHas(Named(unholdable.refusal, field.label))) << field.label << " " << unholdable.utf8;
+        EXPECT_TRUE(MemoHas(Expected(unholdable.refusal, field.label))) << field.label << " " << unholdable.utf8;
       }
       field.edit->SetText(valid);
     }
