@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ostream>
 #include <random>
+#include <utility>
 
 #include "app/program_tables.h"
 #include "plan/editor/plan_editor_state.h"
@@ -106,7 +107,8 @@ class HoverIndex : public ::testing::Test {
     ClearPlanData(*model);
     RandomFloor(*model, seed);
     for (TPlanEditorState& st : states) {
-      st = TPlanEditorState{};
+      TPlanEditorState fresh;
+      st = std::move(fresh);
       TPlanDrawTarget none;
       PaintFloorPlan(*model, st, none, kWidth, kHeight);
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_tables.h"
@@ -300,7 +301,8 @@ TEST(PlanPaintItems, RunsToldToDrawNothingLeaveAllAsTheFormerDrawingOfEveryRun) 
     WalkFloor(f.m(), random);
     // The fit: the screen positions of the grid, points and nodes.
     TPlanPaintMemo::Enabled = false;
-    st = TPlanEditorState{};
+    TPlanEditorState fresh;
+    st = std::move(fresh);
     TPlanDrawTarget fit;
     fit.Canvas = &now.image.Canvas();
     PaintFloorPlan(f.m(), st, fit, 360, 260, {});

@@ -89,7 +89,8 @@ void StartWays(const TFszModel& m, int width, int height, std::initializer_list<
   const Globals start = Globals::Take();
   for (Way* w : ways) {
     *w->m = m;
-    w->st = TPlanEditorState{};
+    TPlanEditorState fresh;
+    w->st = std::move(fresh);
     w->globals = start;
     w->image.SetSize(0, 0);
     w->image.SetSize(width, height);
@@ -218,7 +219,9 @@ TEST(PlanPaintMemo, RepaintsPutBackAreThoseComputedAfresh) {
     f.m().CurPart = kPartGirders;
     *kept.m = f.m();
     *afresh.m = f.m();
-    kept.st = afresh.st = TPlanEditorState{};
+    TPlanEditorState fresh;
+    afresh.st = fresh;
+    kept.st = std::move(fresh);
     const Globals start = Globals::Take();
     kept.globals = afresh.globals = start;
     Setting s;
