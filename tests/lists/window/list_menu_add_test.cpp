@@ -334,14 +334,16 @@ TEST_F(ListMenuAddTest, CursorTabMemoAndShiftDelete) {
 }
 
 // The rebar lines' diameter, reached by Tab (the window's key for the
-// additional grids: the third press opens the rebar grid), by Enter from
-// the line above and by a click: a size typed after the "D" or over the
-// selected size is taken; "D" or nothing leaves the line without a bar; any
-// other text is refused aloud and the box shows the bar the line keeps.
+// additional grids, from anywhere, the bar grid's box too: the third press
+// opens the rebar grid), by Enter from the line above and by a click: a
+// size typed after the "D" or over the selected size is taken; "D" or
+// nothing leaves the line without a bar; any other text is refused aloud
+// and the box shows the bar the line keeps.
 TEST_F(ListMenuAddTest, ARebarLineDiameterTypedByTabOrEnterIsKeptOrRefusedAloud) {
   Open(kListColumn);
   const TLstAddPart& a = form->Lists.ColumnBuf.AddPart;
-  driver.Click(form->cbLstName);
+  driver.ClickCell(form->sgrIron, 1, 1);
+  ASSERT_TRUE(form->edIron1.Focused());
   for (int press = 0; press < 3; ++press) driver.PressKey(*form, ui::VK_TAB);
   ASSERT_TRUE(form->edAdd3.Focused());
   EXPECT_GT(form->edAdd3.Width(), 0);
