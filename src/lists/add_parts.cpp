@@ -10,9 +10,11 @@
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/term_pieces.h"
+#include "app/typed_bar_name.h"
 #include "lists/add_part_quantity.h"
 #include "lists/bar_cell_input.h"
 #include "lists/cell_editor_placement.h"
+#include "lists/grid_cursor.h"
 #include "platform/text/cp932.h"
 
 namespace vorn {
@@ -114,15 +116,6 @@ std::string KindText(const std::string& text, std::int32_t count) {
   std::int32_t value = 0;
   if (TryTextToInt(text, value) && value >= 1 && value <= count) return std::to_string(value);
   return "*";
-}
-
-void SelectAddNumberPart(TListView& view, const char* edit, const std::string& text) {
-  const std::size_t at = text.find_first_of("0123456789.");
-  if (at == std::string::npos) {
-    view.Select(edit, static_cast<std::int32_t>(text.size()), 0);
-    return;
-  }
-  view.Select(edit, static_cast<std::int32_t>(at), static_cast<std::int32_t>(text.size() - at));
 }
 
 }  // namespace
@@ -326,7 +319,7 @@ void BeginAddEdit(TMemberLists&, TListView& view, std::int32_t col, std::int32_t
   EditRow = row;
   view.Focus(edit);
   if (grid == kAddGridRebar && col == 1)
-    SelectAddNumberPart(view, edit, text);
+    SelectNumberPart(view, text, edit);
   else
     view.Select(edit, static_cast<std::int32_t>(text.size()), 0);
 }
@@ -386,7 +379,13 @@ bool AddCellKeyDown(TMemberLists& m, const TAddPartState& state, TListView& view
     case kKeyEnter: {
       if (col == 1) {
         if (grid == kAddGridRebar) {
+          // "D" or nothing leaves the line without a bar; a text that names
+          // none is refused and the line keeps its bar.
           const std::int32_t dia = ReadDiameterText(text).first;
+          if (dia == 0 && !IsNoBarText(text)) {
+            RefuseDiameterText(view, name, AddEditName(grid), col, row);
+            return true;
+          }
           StoreAddRebarDia(m, dia, line);
           view.SetCell(name, 1, row, BarNameOf(dia, 0));
         } else {

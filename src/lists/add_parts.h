@@ -82,7 +82,8 @@ void EditAddCell(TMemberLists& m, TListView& view, std::int32_t grid, std::int32
 void MoveAddCursor(TMemberLists& m, const TAddPartState& state, TListView& view, std::int32_t col,
                    std::int32_t row, std::int32_t move, std::int32_t grid);
 
-// A key in a grid's editor: Enter commits, arrows move (left and right only
+// A key in a grid's editor: Enter commits (a diameter that names no bar is
+// refused aloud and the editing stays), arrows move (left and right only
 // from the ends of the text), Shift+Delete empties the line. `text` is the
 // editor's text. True when the key was used (the editor must not see it).
 bool AddCellKeyDown(TMemberLists& m, const TAddPartState& state, TListView& view, int key, bool shift,

@@ -4,6 +4,7 @@
 
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "lists/bar_row_access.h"
 #include "lists/cell_editor_placement.h"
 #include "lists/list_grid_dims.h"
@@ -239,15 +240,23 @@ bool SlabBarNext(const TMemberLists& m, TListView& view, std::int32_t col, std::
   return true;
 }
 
-void SelectNumberPart(TListView& view, std::string_view text) {
+void SelectNumberPart(TListView& view, std::string_view text, std::string_view edit) {
   if (text.empty()) return;
   const std::size_t at = text.find_first_of("0123456789.");
   const auto length = static_cast<std::int32_t>(text.size());
   if (at == std::string_view::npos) {
-    view.Select("edIron1", length, 0);
+    view.Select(edit, length, 0);
   } else {
-    view.Select("edIron1", static_cast<std::int32_t>(at), length - static_cast<std::int32_t>(at));
+    view.Select(edit, static_cast<std::int32_t>(at), length - static_cast<std::int32_t>(at));
   }
+}
+
+void RefuseDiameterText(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
+                        std::int32_t row) {
+  view.ShowMessage(kBarNotRegistered);
+  const std::string kept = view.CellText(grid, col, row);
+  view.SetText(edit, kept);
+  SelectNumberPart(view, kept, edit);
 }
 
 void AdvanceAfterDia(TMemberLists& m, TListView& view, std::int32_t& col, std::int32_t& row, std::int32_t slot) {

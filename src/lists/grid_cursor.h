@@ -30,10 +30,16 @@ void MoveBarCursor(TMemberLists& m, TListView& view, std::int32_t col, std::int3
 bool GirderBarNext(TListView& view, std::int32_t col, std::int32_t row);
 bool SlabBarNext(const TMemberLists& m, TListView& view, std::int32_t col, std::int32_t row);
 
-// Selects the number of a count or pitch text in "edIron1" (from its first
-// digit or "." to the end), so typing replaces it and keeps the mark; the
-// caret goes to the end of a text without one.
-void SelectNumberPart(TListView& view, std::string_view text);
+// Selects the number of a count, pitch or bar text in the cell box `edit`
+// (from its first digit or "." to the end), so typing replaces it and keeps
+// the mark; the caret goes to the end of a text without one.
+void SelectNumberPart(TListView& view, std::string_view text, std::string_view edit = "edIron1");
+
+// Refuses a typed diameter that names no bar, aloud: the message, then the
+// box `edit` over cell (col, row) of `grid` shows again the bar the cell
+// keeps, its size selected, and the editing stays on that cell.
+void RefuseDiameterText(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
+                        std::int32_t row);
 
 // Where the bar cursor goes after Enter confirmed a diameter cell whose row
 // has no diameter: past the row's count cells. col and row are the caller's

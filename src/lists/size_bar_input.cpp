@@ -3,7 +3,6 @@
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
-#include "app/typed_bar_name.h"
 #include "lists/auto_fill.h"
 #include "lists/bar_cell_input.h"
 #include "lists/bar_row_access.h"
@@ -67,11 +66,7 @@ void EnterBarCell(TMemberLists& m, TListView& view, const std::string& text) {
   switch (cell.role) {
     case TBarCellRole::Diameter: {
       if (!KeepsBarCellEmpty(text) && ReadDiameterText(text).first == 0) {
-        // Refused aloud: the box shows the bar the row keeps and stays.
-        view.ShowMessage(kBarNotRegistered);
-        const std::string kept = view.CellText("sgrIron", col, row);
-        view.SetText("edIron1", kept);
-        SelectNumberPart(view, kept);
+        RefuseDiameterText(view, "sgrIron", "edIron1", col, row);
         return;
       }
       const std::string shown = EnterBarCellText(m, view, col, row, slot, cell.role, text);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/program_tables.h"
+#include "app/typed_bar_name.h"
 #include "openings/cell_numbers.h"
 #include "plan/editor/fsz_window.h"
 #include "plan/editor/opening_formula_check.h"
@@ -112,6 +113,17 @@ bool TFsz::CheckOpeningFormula() {
   }
   edSPWFormulaEntry.SetFocus();
   edSPWFormulaEntry.SetSelStart(static_cast<int>(text.size()));
+  return true;
+}
+
+bool TFsz::RefuseWallEndBars() {
+  if (!NamesNoWallEndBar(cbxWCBD.Text())) return false;
+  ui::ShowMessage(kBarNotRegistered);
+  const TFszModel& m = Model();
+  const bool node = m.SelNode >= 0 && m.SelNode < kFszNodeCapacity;
+  cbxWCBD.SetText(node ? WallEndBarsText(m.NodeIron[m.SelNode]) : std::string());
+  FocusField(cbxWCBD);
+  cbxWCBD.SetSelStart(static_cast<int>(cbxWCBD.Text().size()));
   return true;
 }
 
@@ -322,13 +334,16 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
             }
             return;
           case 11:
+            // A bar text that names no bar goes no further, from either box.
             if (source == 1) {
               if (enter) {
+                if (RefuseWallEndBars()) return;
                 AddEntryHistory(cbxWCBD);
                 return FocusField(cbxWCBN);
               }
               if (down) FocusField(cbxWCBN);
             } else if (source == 2) {
+              if (enter && RefuseWallEndBars()) return;
               if (enter) return entry(cbxWCBN);
               if (up) FocusField(cbxWCBD);
             }

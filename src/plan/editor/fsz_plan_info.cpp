@@ -9,6 +9,7 @@
 #include "app/program_tables.h"
 #include "plan/editor/fsz_window.h"
 #include "plan/editor/info_panel_layout.h"
+#include "plan/editor/plan_entry_reading.h"
 #include "plan/model/plan_shared_routines.h"
 
 namespace vorn {
@@ -149,8 +150,7 @@ void TFsz::ShowPlanInfo() {
         lbSpanStName.SetCaption(m.LineNames[m.SelRow].str());
       } else if (tool == 11 && walls && node) {
         const TFszIronRec& iron = m.NodeIron[m.SelNode];
-        std::string bars = BarIndexName(&iron.Bar1);
-        if (iron.Bar2 > 0) bars += "." + BarIndexName(&iron.Bar2);
+        const std::string bars = WallEndBarsText(iron);
         std::string counts = std::to_string(iron.Count1);
         if (iron.Count2 > 0) counts += "." + std::to_string(iron.Count2);
         cbxWCBD.SetText(bars);

@@ -386,6 +386,10 @@ class TFsz : public platform::ui::TForm {
   // The size text of an opening or step; false after "記述に誤りがあります".
   // A part that is no number throws TEntryConversionError.
   bool CheckOpeningFormula();
+  // A wall-end bar text that names no bar, refused aloud: the box shows the
+  // picked node's bars again and keeps the focus. False when it names bars
+  // or clears them.
+  bool RefuseWallEndBars();
   // Enter in the opening entry: the check, the commit, and only for an
   // opening or step the commit took, its size in the kind's size list.
   void EnterOpening();

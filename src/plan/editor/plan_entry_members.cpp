@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/sentinels.h"
+#include "app/typed_bar_name.h"
 #include "openings/cell_numbers.h"
 #include "plan/editor/plan_entry_cases.h"
 #include "plan/editor/plan_entry_reading.h"
@@ -209,16 +210,20 @@ void CommitWallName(TEntryContext& c) {
 
 void CommitWallEndBars(TEntryContext& c) {
   TFszModel& m = c.m;
-  std::string bars = c.t.cbxWCBD;
+  const std::string bars = c.t.cbxWCBD;
   const std::string counts = c.t.cbxWCBN;
-  const bool clear = bars.empty() || bars == kResetWord || TrimBlanks(bars) == "0" || counts.empty() ||
-                     counts == kResetWord || TrimBlanks(counts) == "0";
+  // A bar text that names no bar takes nothing; the nodes keep their bars.
+  if (NamesNoWallEndBar(bars)) {
+    if (m.ShowMessage) m.ShowMessage(kBarNotRegistered);
+    if (c.link.FocusBox) c.link.FocusBox("cbxWCBD");
+    c.Refused = true;
+    return;
+  }
+  const bool clear =
+      ClearsWallEndBars(bars) || counts.empty() || counts == kResetWord || TrimBlanks(counts) == "0";
   std::int32_t bar1 = 0, bar2 = 0, count1 = 0, count2 = 0;
   if (!clear) {
-    std::string rows = BarNameToIndex(bars);
-    // A bare diameter ("13") reads as a D bar.
-    if (rows == "0/0") rows = BarNameToIndex("D" + bars);
-    SplitPair(rows, '/', bar1, bar2);
+    SplitPair(WallEndBarRows(bars), '/', bar1, bar2);
     SplitPair(counts, '.', count1, count2);
     if (bar1 == 0 || count1 == 0) bar1 = count1 = 0;
     if (bar2 == 0 || count2 == 0) bar2 = count2 = 0;

@@ -2,7 +2,9 @@
 
 #include "app/input_checks.h"
 #include "app/sentinels.h"
+#include "app/typed_bar_name.h"
 #include "openings/cell_numbers.h"
+#include "plan/model/plan_shared_routines.h"
 #include "platform/text/cp932.h"
 
 namespace vorn {
@@ -29,6 +31,28 @@ float LevelOrUnsetByFirst(const std::string& text) {
 float LevelOrUnsetWhole(const std::string& text) {
   if (text == kResetWord || text == "*") return kNotSet;
   return EntryNumber(text);
+}
+
+std::string WallEndBarRows(const std::string& text) {
+  for (const std::string& reading : TypedBarReadings(text)) {
+    const std::string rows = BarNameToIndex(reading);
+    if (rows != "0/0") return rows;
+  }
+  return "0/0";
+}
+
+bool ClearsWallEndBars(const std::string& text) {
+  return IsNoBarText(text) || text == kResetWord || TrimBlanks(text) == "0";
+}
+
+bool NamesNoWallEndBar(const std::string& text) {
+  return !ClearsWallEndBars(text) && WallEndBarRows(text) == "0/0";
+}
+
+std::string WallEndBarsText(const TFszIronRec& iron) {
+  std::string bars = BarIndexName(&iron.Bar1);
+  if (iron.Bar2 > 0) bars += "." + BarIndexName(&iron.Bar2);
+  return bars;
 }
 
 std::string CutName(const std::string& text, std::size_t bytes) { return platform::text::CutBytes(text, bytes); }

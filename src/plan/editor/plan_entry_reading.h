@@ -40,6 +40,18 @@ float LevelOrUnsetWhole(const std::string& text);
 // cut to 6 bytes on a character boundary.
 std::string TakeEntryName(TFszModel& m, const TPlanEntryTexts& t, const std::string& box, int lastIndex);
 
+// The wall-end bar box: the bar rows "a/b" (BarNameToIndex) its text names,
+// a size typed after the box's "D" or over it read as that bar ("13" as
+// D13); "0/0" when it names none.
+std::string WallEndBarRows(const std::string& text);
+// A bar text that takes the end bars off the nodes: empty, "D", the reset
+// word or "0" (blanks aside).
+bool ClearsWallEndBars(const std::string& text);
+// A bar text that is neither a bar nor a clearing one: refused aloud.
+bool NamesNoWallEndBar(const std::string& text);
+// What the box shows of a node's end bars: "D13", "D13.D10", empty for none.
+std::string WallEndBarsText(const TFszIronRec& iron);
+
 // The first `bytes` bytes of a text, never half a double-byte character.
 std::string CutName(const std::string& text, std::size_t bytes);
 

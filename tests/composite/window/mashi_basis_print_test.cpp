@@ -85,8 +85,11 @@ TEST_F(MashiBasisPrint, APrintThatCannotStartShowsTheErrorAndChangesNothing) {
 TEST_F(MashiBasisTest, EveryPageKeepsItsControlsInReachAndInSight) {
   Show(1, 0, [&](TMashiBasisform& f) {
     EXPECT_EQ(f.Caption(), "");
-    EXPECT_EQ(f.Width(), 1288);
-    EXPECT_EQ(f.Height(), 1032);
+    // The content keeps its designed size; on a screen too small for it
+    // (1366 x 768 under a window manager) the window fits the screen and
+    // scrolls, which the layout check holds.
+    EXPECT_EQ(f.ClientWidth(), 1288);
+    EXPECT_EQ(f.ClientHeight(), 1032);
     driver.CheckLayout(f);
     Screenshot(f, "window_MashiBasisform_page1.png");
     driver.Click(f.BitBtn2);

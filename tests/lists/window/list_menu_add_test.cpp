@@ -333,6 +333,92 @@ TEST_F(ListMenuAddTest, CursorTabMemoAndShiftDelete) {
   EXPECT_EQ(form->edAdd1.Width(), 0);
 }
 
+// The rebar lines' diameter, reached by Tab (the window's key for the
+// additional grids, from anywhere, the bar grid's box too: the third press
+// opens the rebar grid), by Enter from the line above and by a click: a
+// size typed after the "D" or over the selected size is taken; "D" or
+// nothing leaves the line without a bar; any other text is refused aloud
+// and the box shows the bar the line keeps.
+TEST_F(ListMenuAddTest, ARebarLineDiameterTypedByTabOrEnterIsKeptOrRefusedAloud) {
+  Open(kListColumn);
+  const TLstAddPart& a = form->Lists.ColumnBuf.AddPart;
+  driver.ClickCell(form->sgrIron, 1, 1);
+  ASSERT_TRUE(form->edIron1.Focused());
+  for (int press = 0; press < 3; ++press) driver.PressKey(*form, ui::VK_TAB);
+  ASSERT_TRUE(form->edAdd3.Focused());
+  EXPECT_GT(form->edAdd3.Width(), 0);
+  ASSERT_EQ(EditCol, 1);
+  ASSERT_EQ(EditRow, 1);
+  EXPECT_EQ(form->edAdd3.Text(), "D");
+  EXPECT_EQ(form->edAdd3.SelStart(), 1);  // the caret after the D
+  driver.Type(form->edAdd3, "13");
+  driver.PressKey(form->edAdd3, ui::VK_RETURN);
+  EXPECT_EQ(a.BarDia[0], 2);
+  EXPECT_EQ(form->sgrAddT.Cells(1, 1), "D13");
+  EXPECT_EQ(EditCol, 2);
+
+  // Shift+Tab is the same key here: three presses come back to the rebar
+  // grid's first line without formula, its size selected.
+  for (int press = 0; press < 3; ++press) driver.PressKey(*form, ui::VK_TAB, ui::ssShift);
+  ASSERT_TRUE(form->edAdd3.Focused());
+  ASSERT_EQ(EditRow, 1);
+  EXPECT_EQ(form->edAdd3.SelText(), "13");
+  driver.Type(form->edAdd3, "16");
+  driver.PressKey(form->edAdd3, ui::VK_RETURN);
+  EXPECT_EQ(a.BarDia[0], 3);
+  EXPECT_EQ(form->sgrAddT.Cells(1, 1), "D16");
+
+  // Enter from the count of line 1 opens line 2's diameter.
+  Enter(form->sgrAddT, 2, 1, "40d");
+  Enter(form->sgrAddT, 3, 1, "4");
+  ASSERT_TRUE(form->edAdd3.Focused());
+  ASSERT_EQ(EditCol, 1);
+  ASSERT_EQ(EditRow, 2);
+  driver.Type(form->edAdd3, "10");
+  driver.PressKey(form->edAdd3, ui::VK_RETURN);
+  EXPECT_EQ(a.BarDia[1], 1);
+  EXPECT_EQ(form->sgrAddT.Cells(1, 2), "D10");
+  EXPECT_TRUE(driver.Boxes().empty());
+
+  // Texts that name no bar: refused, the line keeps D10 and the box shows
+  // it, the size selected for the next try.
+  driver.ClickCell(form->sgrAddT, 1, 2);
+  ASSERT_EQ(form->edAdd3.SelText(), "10");
+  for (const char* typed : {"X9", "D99", "0"}) {
+    SCOPED_TRACE(typed);
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+    form->edAdd3.SelectAll();
+    driver.Type(form->edAdd3, typed);
+    driver.PressKey(form->edAdd3, ui::VK_RETURN);
+    EXPECT_EQ(Message(), "該当する鉄筋径が登録されていません。");
+    EXPECT_EQ(a.BarDia[1], 1);
+    EXPECT_EQ(form->sgrAddT.Cells(1, 2), "D10");
+    EXPECT_EQ(form->edAdd3.Text(), "D10");
+    EXPECT_EQ(form->edAdd3.SelText(), "10");
+    EXPECT_TRUE(form->edAdd3.Focused());
+    EXPECT_EQ(EditCol, 1);
+    EXPECT_EQ(EditRow, 2);
+  }
+  const std::size_t told = driver.Boxes().size();
+  driver.Type(form->edAdd3, "16");
+  driver.PressKey(form->edAdd3, ui::VK_RETURN);
+  EXPECT_EQ(a.BarDia[1], 3);
+  // "D" and nothing leave the line without a bar, without a word.
+  for (const char* typed : {"D", ""}) {
+    SCOPED_TRACE(typed);
+    Enter(form->sgrAddT, 1, 2, "13");
+    ASSERT_EQ(a.BarDia[1], 2);
+    driver.ClickCell(form->sgrAddT, 1, 2);
+    form->edAdd3.SelectAll();
+    driver.PressKey(form->edAdd3, ui::VK_BACK);
+    if (*typed) driver.Type(form->edAdd3, typed);
+    driver.PressKey(form->edAdd3, ui::VK_RETURN);
+    EXPECT_EQ(a.BarDia[1], 0);
+    EXPECT_EQ(form->sgrAddT.Cells(1, 2), "D");
+  }
+  EXPECT_EQ(driver.Boxes().size(), told);
+}
+
 TEST_F(ListMenuAddTest, EditModeKindHelpAndCalculationSwitches) {
   Open(kListColumn);
   driver.Click(form->btAddCMemo);  // the memo column of the concrete grid

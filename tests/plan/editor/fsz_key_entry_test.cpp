@@ -152,6 +152,84 @@ TEST_F(FszKeyEntryTest, TheFoundationFloorTakesFootingNamesOnly) {
   });
 }
 
+// The wall-end bar box, by Enter on to the count box and by Tab and
+// Shift+Tab between the two: a size typed over the text is taken ("13" is
+// D13), nothing takes the bars off, and any other text
+// is refused aloud: the box shows the picked node's bars again and keeps the
+// focus, and the nodes keep their bars and their marks.
+TEST_F(FszKeyEntryTest, AWallEndBarTypedByTabOrEnterIsKeptOrRefusedAloud) {
+  Floors();
+  BarNames[1] = "D10";
+  BarNames[2] = "D13";
+  BarNames[3] = "D16";
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    const TFszIronRec& iron = m.NodeIron[0];
+    auto bars = [&] { return std::vector<int>{iron.Bar1, iron.Count1, iron.Bar2, iron.Count2}; };
+    auto pick = [&](const TFszIronRec& held) {
+      m.NodeIron[0] = held;
+      Pick(w, 2, &w.bbItem5, [](TFszModel& mm) {
+        mm.Column[0].Status = -2;
+        mm.SelNode = 0;
+      });
+    };
+    pick(TFszIronRec{2, 0, 4, 0, {}});
+    ASSERT_EQ(w.cbxWCBD.Text(), "D13");
+    Enter(w.cbxWCBD, "16");
+    EXPECT_TRUE(w.cbxWCBN.Focused());
+    Enter(w.cbxWCBN, "3");
+    EXPECT_EQ(bars(), (std::vector<int>{3, 3, 0, 0}));
+    EXPECT_EQ(m.Column[0].Status, 0);
+
+    // Shift+Tab from the count selects the bar text; what is typed replaces it.
+    pick(TFszIronRec{3, 0, 3, 0, {}});
+    driver.Click(w.cbxWCBN);
+    driver.PressKey(w.cbxWCBN, ui::VK_TAB, ui::ssShift);
+    ASSERT_TRUE(w.cbxWCBD.Focused());
+    driver.Type(w.cbxWCBD, "13");
+    EXPECT_EQ(w.cbxWCBD.Text(), "13");
+    driver.PressKey(w.cbxWCBD, ui::VK_TAB);
+    ASSERT_TRUE(w.cbxWCBN.Focused());
+    driver.Type(w.cbxWCBN, "5");
+    driver.PressKey(w.cbxWCBN, ui::VK_RETURN);
+    EXPECT_EQ(bars(), (std::vector<int>{2, 5, 0, 0}));
+    EXPECT_TRUE(driver.Boxes().empty());
+
+    // Refused on Enter in the bar box, and on Enter in the count box after Tab.
+    for (const bool byTab : {false, true}) {
+      SCOPED_TRACE(byTab ? "Tab" : "Enter");
+      pick(TFszIronRec{2, 0, 4, 0, {}});
+      driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+      if (byTab) {
+        Retype(w.cbxWCBD, w.cbxWCBD.Text(), "X9");
+        driver.PressKey(w.cbxWCBD, ui::VK_TAB);
+        ASSERT_TRUE(w.cbxWCBN.Focused());
+        driver.PressKey(w.cbxWCBN, ui::VK_RETURN);
+      } else {
+        Enter(w.cbxWCBD, "X9");
+      }
+      ASSERT_FALSE(driver.Boxes().empty());
+      EXPECT_EQ(driver.Boxes().back().Text, "該当する鉄筋径が登録されていません。");
+      EXPECT_EQ(w.cbxWCBD.Text(), "D13");
+      EXPECT_TRUE(w.cbxWCBD.Focused());
+      EXPECT_EQ(bars(), (std::vector<int>{2, 4, 0, 0}));
+      EXPECT_EQ(m.Column[0].Status, -2);
+      w.ResetFszEditMode();
+    }
+    // Nothing and "0" take the bars off, without a word. (A "D" typed alone
+    // is completed to the first bar of the box's list, D10.)
+    const std::size_t told = driver.Boxes().size();
+    for (const char* typed : {"", "0"}) {
+      SCOPED_TRACE(typed);
+      pick(TFszIronRec{2, 0, 4, 0, {}});
+      Enter(w.cbxWCBD, typed);
+      Enter(w.cbxWCBN, "4");
+      EXPECT_EQ(bars(), (std::vector<int>{0, 0, 0, 0}));
+    }
+    EXPECT_EQ(driver.Boxes().size(), told);
+  });
+}
+
 TEST_F(FszKeyEntryTest, ThePositionPadSetsTheSizeStartAndTheBarCounts) {
   Floors();
   Show([&](TFsz& w) {

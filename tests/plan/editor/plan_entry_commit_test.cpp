@@ -360,6 +360,10 @@ TEST_F(EntryCommit, EndCodesAndWallEndBars) {
       {"13", "3", 2, 3, 0, 0},
       {"初期化", "3", 0, 0, 0, 0},
       {"D16", "0.2", 0, 0, 0, 0},
+      // The box's "D" for none, and a size typed after it.
+      {"D", "3", 0, 0, 0, 0},
+      {"", "3", 0, 0, 0, 0},
+      {"DD16", "3", 3, 3, 0, 0},
   };
   for (const Case& c : cases) {
     m().NodeIron[0] = TFszIronRec{9, 9, 9, 9, {7, 7, 7}};
@@ -374,6 +378,27 @@ TEST_F(EntryCommit, EndCodesAndWallEndBars) {
           << c.bars << " x " << c.counts;
     }
     EXPECT_EQ(m().NodeIron[0].reserved[0], 7);
+  }
+
+  // A bar text that names no bar takes nothing, aloud: the nodes keep their
+  // bars and their marks, and the bar box gets the focus.
+  std::vector<std::string> told, focused;
+  m().ShowMessage = [&](const std::string& s) { told.push_back(s); };
+  link.FocusBox = [&](const std::string& s) { focused.push_back(s); };
+  for (const char* bars : {"X9", "D99", "13X", "0.5"}) {
+    SCOPED_TRACE(bars);
+    told.clear();
+    focused.clear();
+    m().NodeIron[0] = TFszIronRec{2, 0, 4, 0, {7, 7, 7}};
+    m().Column[0].Status = -2;
+    t.cbxWCBD = bars;
+    t.cbxWCBN = "3";
+    EXPECT_FALSE(Commit(kPartWalls, 11));
+    EXPECT_EQ(told, std::vector<std::string>{"該当する鉄筋径が登録されていません。"});
+    EXPECT_EQ(focused, std::vector<std::string>{"cbxWCBD"});
+    const TFszIronRec& iron = m().NodeIron[0];
+    EXPECT_EQ((std::vector<int>{iron.Bar1, iron.Count1, iron.Bar2, iron.Count2}), (std::vector<int>{2, 4, 0, 0}));
+    EXPECT_EQ(m().Column[0].Status, -2);
   }
 }
 
