@@ -146,6 +146,9 @@ TEST_F(CupsPrinter, JobArrivesWithItsTitleOnA4AndLeavesNoFile) {
 // of a millimetre).
 cups_size_t A4AsLibcupsReportsIt(const std::string& queue) {
   cups_size_t size{};
+  // libcups keeps the scheduler it last read on this thread; a test that
+  // pointed CUPS_SERVER elsewhere for a while must not leave it there.
+  cupsSetServer(nullptr);
   cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
   if (!dest) return size;
   if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
