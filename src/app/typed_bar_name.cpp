@@ -5,19 +5,16 @@
 
 namespace vorn {
 
-namespace {
-
-// The last row 1 ... 100 named exactly `name`; an empty name is no bar.
-std::int32_t LastRowNamed(std::string_view name) {
+std::int32_t FindBarRow(std::string_view name, bool last) {
   if (name.empty()) return 0;
   std::int32_t found = 0;
   for (std::int32_t i = 1; i <= 100; ++i) {
-    if (BarNames[i].view() == name) found = i;
+    if (BarNames[i].view() != name) continue;
+    found = i;
+    if (!last) break;
   }
   return found;
 }
-
-}  // namespace
 
 std::vector<std::string> TypedBarReadings(std::string_view text) {
   const std::string none = BarNameOf(0, 0);
@@ -32,7 +29,7 @@ std::vector<std::string> TypedBarReadings(std::string_view text) {
 
 std::int32_t TypedBarRow(std::string_view text) {
   for (const std::string& reading : TypedBarReadings(text)) {
-    if (const std::int32_t row = LastRowNamed(reading)) return row;
+    if (const std::int32_t row = FindBarRow(reading, true)) return row;
   }
   return 0;
 }

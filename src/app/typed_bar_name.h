@@ -11,6 +11,10 @@
 
 namespace vorn {
 
+// The first (or, with `last`, the last) BarNames row 1 ... 100 named exactly
+// `name`; 0 when none is. An empty name never matches the unnamed rows.
+std::int32_t FindBarRow(std::string_view name, bool last);
+
 // The message for a typed text that names no bar.
 inline constexpr char kBarNotRegistered[] = "該当する鉄筋径が登録されていません。";
 

@@ -24,17 +24,6 @@ std::size_t FindOnBoundary(std::string_view s, std::string_view needle) {
   return std::string_view::npos;
 }
 
-// The lowest or highest bar row named exactly `text`; 0 when none.
-std::int32_t BarRowNamed(std::string_view text, bool highest) {
-  std::int32_t found = 0;
-  for (std::int32_t r = 1; r <= kBarRows; ++r) {
-    if (BarNames[r].empty() || BarNames[r].view() != text) continue;
-    found = r;
-    if (!highest) break;
-  }
-  return found;
-}
-
 // The second bar of a designation whose second name is shortened to "."
 // and its digits ("D13.10"): the highest row whose name, its first character
 // written as ".", occurs in the text, preferring names that begin like the
@@ -166,14 +155,14 @@ TBarCell BarCellOf(std::int32_t kind, std::int32_t col, std::int32_t row) {
 namespace {
 
 std::pair<std::int32_t, std::int32_t> ReadDiameterAsTyped(std::string_view text) {
-  if (const std::int32_t whole = BarRowNamed(text, true); whole != 0 && !text.empty()) return {whole, 0};
+  if (const std::int32_t whole = FindBarRow(text, true); whole != 0 && !text.empty()) return {whole, 0};
   std::int32_t first = 0;
   std::int32_t second = 0;
   const std::size_t point = text.find('.');
   if (point != std::string_view::npos) {
-    first = BarRowNamed(text.substr(0, point), false);
+    first = FindBarRow(text.substr(0, point), false);
     if (first == 0) return {0, 0};
-    second = BarRowNamed(text.substr(point + 1), false);
+    second = FindBarRow(text.substr(point + 1), false);
   } else {
     std::int32_t lowest = 0, highest = 0;
     std::size_t lowestAt = 0, highestAt = 0;

@@ -13,22 +13,6 @@ namespace text = platform::text;
 
 namespace {
 
-constexpr int kBarRows = 100;
-
-// First (or last) row 1 ... 100 whose bar name equals the text; an empty
-// text never matches the empty rows.
-std::int32_t FindBarRow(std::string_view name, bool last) {
-  if (name.empty()) return 0;
-  std::int32_t found = 0;
-  for (int i = 1; i <= kBarRows; ++i) {
-    if (BarNames[i].view() == name) {
-      found = i;
-      if (!last) break;
-    }
-  }
-  return found;
-}
-
 BarPair ParsePairAsTyped(std::string_view t) {
   if (std::int32_t whole = FindBarRow(t, true); whole != 0) return {whole, 0};
   std::size_t dot = text::FindChar(t, '.');

@@ -14,11 +14,7 @@ namespace vorn {
 namespace {
 
 TBarDesignation DesignationAsTyped(const std::string& text) {
-  std::int32_t whole = 0;
-  for (std::int32_t k = 1; k <= 100; ++k) {
-    if (!BarNames[k].empty() && BarNames[k] == text) whole = k;
-  }
-  if (whole != 0) return {whole, 0};
+  if (const std::int32_t whole = FindBarRow(text, true)) return {whole, 0};
   std::int32_t first = 0, last = 0;
   std::size_t firstPos = 0, lastPos = 0;
   int found = 0;
