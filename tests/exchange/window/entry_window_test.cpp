@@ -827,6 +827,53 @@ TEST_F(MessageWindow, ACommentWithAHiddenSeparatorNamesItsCharacters) {
   EXPECT_TRUE(f().Applications.empty());
 }
 
+// A site key in the comment would begin a field of its own on the server:
+// the refusal names it and the way round it, as the separator's does.
+// Pins: "Project:案件Aについて" was refused without saying what to change.
+TEST_F(MessageWindow, ACommentWithASiteKeyNamesTheKey) {
+  SignIn(Reactions());
+  const std::string refusal =
+      "送信できない文字列が含まれています（コメント）。「Project:」はサイトで項目名と読まれます。"
+      "半角の「:」を全角の「：」に替えてください。";
+  OpenTheOpenProject();
+  driver.Type(f().mmComment, "Project:案件Aについて");
+  driver.Answer(ui::mrOk, refusal);
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(driver.Boxes().back().Text, refusal);
+  EXPECT_TRUE(f().Applications.empty());
+  // a designation's comment the same
+  OpenReactions(7);
+  driver.Type(f().mmComment, "Project:案件Aについて");
+  driver.Answer(ui::mrOk, refusal);
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(driver.Boxes().back().Text, refusal);
+  EXPECT_FALSE(f().bnCancel.Enabled());
+  // with the full-width colon the comment goes
+  f().mmComment.Clear();
+  driver.Type(f().mmComment, "Project：案件Aについて");
+  driver.Click(f().bnAssign);
+  EXPECT_TRUE(f().bnCancel.Enabled());
+}
+
+// What the conversion writes as a CP932 character is sent as that
+// character: 〜 as 81 60, − 81 7C, ‖ 81 61, — 81 5C, ¢ 81 91, £ 81 92,
+// ¬ 81 CA (月 is 8C 8E).
+// Pins: "1月〜3月" was refused as not in Shift-JIS.
+TEST_F(MessageWindow, ACommentWithCharactersTheConversionWritesIsSent) {
+  SignIn();
+  OpenTheOpenProject();
+  driver.PasteUtf8(f().mmComment, "1\xE6\x9C\x88\xE3\x80\x9C" "3\xE6\x9C\x88\xE2\x88\x92\xE2\x80\x96"
+                                  "\xE2\x80\x94\xC2\xA2\xC2\xA3\xC2\xAC");
+  driver.Click(f().bnAssign);
+  ASSERT_EQ(f().Applications.size(), 1u);
+  server.QueueReply("igotmsg:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_NE(LastBody().find("\\;msgcontent:1\x8C\x8E\x81\x60" "3\x8C\x8E\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92"
+                            "\x81\xCA\\;BidState:0\\;"),
+            std::string::npos);
+  EXPECT_EQ(MemoLines()[2], "送付いただいた [ 1 通 ] のＰＪ参加申込を受付ました。");
+}
+
 // The record holds 255 bytes; a longer comment is cut, but only once the
 // user agrees. 2,000 kanji typed: "Project:FO1_案件A[07\;msgcontent:" is
 // 8 + 12 + 2 + 11 = 33 bytes, "\;BidState:0\;" 14, leaving 255 - 47 = 208
