@@ -352,6 +352,22 @@ TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
   EXPECT_EQ(f().pnListBox.Width(), 0);
 }
 
+// Pins: an open-project list whose connection closed after its first entry
+// was shown with one project and nothing in the memo.
+TEST_F(MessageWindow, AnOpenProjectListCutShortIsToldAndTheListBeforeStays) {
+  SignIn();
+  OpenTheOpenProject();
+  driver.Click(f().bnInfGet);
+  server.QueueReply("2?案件B-12]FO2_t2?");
+  driver.Click(f().bnPJOpen);
+  EXPECT_EQ(MemoLines().back(), "サイトからの応答が途中で切れているため、ＰＪの一覧を受け取れませんでした。");
+  EXPECT_EQ(f().ListBox2.Items[7], "1 > 積算          ");
+  EXPECT_EQ(f().ListBox2.Items[12], "0 > 管工事        ");
+  EXPECT_EQ(f().OpenProjectCount, 1);
+  ASSERT_EQ(f().Projects.size(), 1u);
+  EXPECT_EQ(f().Projects[0].name, "案件A");
+}
+
 TEST_F(MessageWindow, ACommentThatWouldEndItsFieldIsNotTaken) {
   SignIn();
   OpenTheOpenProject();
