@@ -46,24 +46,30 @@ std::string ValueOf(std::string_view reply, std::string_view key) {
 
 }  // namespace
 
-std::optional<ProjectListReply> ReadProjectList(std::string_view reply) {
+std::optional<ProjectListReply> ReadProjectList(std::string_view reply, std::string* refusal) {
+  auto refuse = [refusal](const char* why) {
+    if (refusal) *refusal = why;
+    return std::nullopt;
+  };
   const std::size_t mark = FindChar(reply, '?');
-  if (mark == npos) return std::nullopt;
+  if (mark == npos) return refuse(kBadReplyMessage);
   const auto count = ReplyCount(reply.substr(0, mark), 999999);
-  if (!count) return std::nullopt;
+  if (!count) return refuse(kBadReplyMessage);
   ProjectListReply list;
   list.count = *count;
   std::string_view rest = reply.substr(mark + 1);
-  for (int i = 0; i < list.count && !rest.empty(); ++i) {
+  for (int i = 0; i < list.count; ++i) {
+    // No "?" left: the connection closed before the list was whole.
     const std::size_t end = FindChar(rest, '?');
+    if (end == npos) return refuse(kProjectListCut);
     const auto entry = ReadEntry(rest.substr(0, end));
-    if (!entry) return std::nullopt;
+    if (!entry) return refuse(kBadReplyMessage);
     if (static_cast<int>(list.entries.size()) < kProjectListCapacity) {
       list.entries.push_back(*entry);
     } else {
       ++list.leftOut;
     }
-    rest = end == npos ? std::string_view() : rest.substr(end + 1);
+    rest = rest.substr(end + 1);
   }
   return list;
 }

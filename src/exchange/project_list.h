@@ -31,11 +31,19 @@ struct ProjectListReply {
   int leftOut = 0;                    // entries beyond the capacity
 };
 
+// The memo's line for a project list that ends before the entries its
+// count announced.
+inline constexpr const char* kProjectListCut =
+    "サイトからの応答が途中で切れているため、ＰＪの一覧を受け取れませんでした。";
+
 // Reads a counted project list ("?" after the count and after each entry).
-// Nothing when the count is no whole number or an entry lacks its "-", "]"
-// or "_", has a type code outside 00-28, or a name or owner that could not
-// name a page.
-std::optional<ProjectListReply> ReadProjectList(std::string_view reply);
+// Nothing when the count is no whole number, when the reply ends before as
+// many entries as it counts, each closed by its "?" (it was cut: a last
+// entry without its "?" may have lost the end of its title), or when an
+// entry lacks its "-", "]" or "_", has a type code outside 00-28, or a name
+// or owner that could not name a page. `refusal`, when given, then gets the
+// line to show: kProjectListCut for a reply cut short, else kBadReplyMessage.
+std::optional<ProjectListReply> ReadProjectList(std::string_view reply, std::string* refusal = nullptr);
 
 // The key the site names a project by: owner + "_" + name + "[" + code.
 std::string ProjectKey(const ProjectEntry& entry);

@@ -46,14 +46,38 @@ const std::map<std::string_view, Keys>& OperationTable() {
 
 bool IsTextsMark(std::string_view key) { return key == kTextsMark || key == kClosedTextsMark; }
 
-std::string CheckTextSendable(std::string_view text, const std::vector<std::string_view>& keys) {
-  if (text.find("RegStr:") != std::string_view::npos) return UnsendableMessage("伝言");
-  for (std::string_view key : keys) {
-    if (!IsTextsMark(key) && text.find(key) != std::string_view::npos) {
-      return UnsendableMessage("伝言");
+// The characters of `value` that a match of `length` bytes at `at` takes,
+// from the whole character whose trail byte it may begin in: the user sees
+// no backslash in 表; and no "R" in the コ of コegStr:.
+std::string Quoted(std::string_view value, std::size_t at, std::size_t length) {
+  const std::size_t from = platform::text::IsTrailByteAt(value, at) ? at - 1 : at;
+  return std::string(value.substr(from, at + length - from));
+}
+
+// The refusal of a value that holds a key of its request ("RegStr:" or one
+// of `keys`) where the server would take it for the start of a field. Byte-wise
+// on purpose, as the separator's check. It names the first such key and the
+// way round it: every key ends in a colon, which no trail byte can be.
+std::string KeyRefusal(std::string_view field, std::string_view value, const Keys& keys) {
+  std::size_t first = std::string_view::npos;
+  std::string_view found;
+  auto look = [&](std::string_view key) {
+    const std::size_t at = value.find(key);
+    if (at < first) {
+      first = at;
+      found = key;
     }
+  };
+  look("RegStr:");
+  for (std::string_view key : keys) {
+    if (!IsTextsMark(key)) look(key);
   }
-  return {};
+  if (first == std::string_view::npos) return {};
+  if (IsSecretField(field)) {
+    return UnsendableMessage(field) + "サイトで項目名と読まれる語があります。半角の「:」を全角の「：」に替えてください。";
+  }
+  return UnsendableMessage(field) + "「" + Quoted(value, first, found.size()) +
+         "」はサイトで項目名と読まれます。半角の「:」を全角の「：」に替えてください。";
 }
 
 }  // namespace
@@ -160,17 +184,10 @@ std::string CheckSendable(std::string_view field, std::string_view value, const 
     if (IsSecretField(field)) {
       return UnsendableMessage(field) + "半角の「;」がサイトで区切りと読まれます。全角の「；」に替えてください。";
     }
-    const std::size_t from = platform::text::IsTrailByteAt(value, at) ? at - 1 : at;
-    return UnsendableMessage(field) + "「" + std::string(value.substr(from, at + 2 - from)) +
+    return UnsendableMessage(field) + "「" + Quoted(value, at, kFieldSeparator.size()) +
            "」はサイトで区切りと読まれます。半角の「;」を全角の「；」に替えてください。";
   }
-  if (value.find("RegStr:") != std::string_view::npos) return UnsendableMessage(field);
-  for (std::string_view key : keys) {
-    if (!IsTextsMark(key) && value.find(key) != std::string_view::npos) {
-      return UnsendableMessage(field);
-    }
-  }
-  return {};
+  return KeyRefusal(field, value, keys);
 }
 
 RequestText BuildRequest(std::string_view operation, const std::vector<std::string>& values,
@@ -198,7 +215,7 @@ RequestText BuildRequest(std::string_view operation, const std::vector<std::stri
       for (const std::string& body : texts) {
         // The texts hold fields of their own, closed by "\;" (ApplicationText,
         // DesignationText check their parts); the request's keys stay out.
-        if (std::string refusal = CheckTextSendable(body, keys); !refusal.empty()) {
+        if (std::string refusal = KeyRefusal("伝言", body, keys); !refusal.empty()) {
           request.error = std::move(refusal);
           return request;
         }

@@ -78,8 +78,10 @@ inline constexpr std::size_t kOneLineBytes = 255;
 std::string CheckOneLine(std::string_view field, std::string_view value);
 
 // The empty text when `value` may be sent in a request whose keys are
-// `keys` (plus "RegStr:"), otherwise the refusal naming `field`. Refusals
-// name a field by its label (FieldLabel), as the user sees it.
+// `keys` (plus "RegStr:"), otherwise the refusal naming `field` and what to
+// change: the separator or the first key it holds, as typed ("表;",
+// "Project:"), except in a password, whose characters are never quoted.
+// Refusals name a field by its label (FieldLabel), as the user sees it.
 std::string CheckSendable(std::string_view field, std::string_view value,
                           const std::vector<std::string_view>& keys);
 

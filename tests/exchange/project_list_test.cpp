@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/reply_reading.h"
+
 namespace vorn::exchange {
 namespace {
 
@@ -23,29 +25,44 @@ TEST(ProjectListTest, EntriesAreReadInReplyOrder) {
 }
 
 TEST(ProjectListTest, ARepliesDefectRefusesTheWholeList) {
+  const std::string bad = kBadReplyMessage;
+  const std::string cut = kProjectListCut;
   struct Case {
     const char* reply;
-    bool reads;
+    std::string refusal;  // empty: the list reads
   } cases[] = {
-      {"0?", true},
-      {"1?A-00]X_t?", true},
-      {"1?A-28]X_t?", true},
-      {"1?A-29]X_t?", false},  // one past the last type code
-      {"1?A-3X]X_t?", false},
-      {"1?A-]X_t?", false},
-      {"1?A07]X_t?", false},   // no "-"
-      {"1?A-07X_t?", false},   // no "]"
-      {"1?A-07]Xt?", false},   // no "_"
-      {"1?-07]X_t?", false},   // no name
-      {"1?A-07]_t?", false},   // no owner
-      {"1?A/B-07]X_t?", false},  // a name that could lead elsewhere
-      {"x?A-07]X_t?", false},
-      {"?A-07]X_t?", false},
-      {"1", false},
-      {"2?A-01]X_t?B-0", false},  // the second entry is cut short
-      {"3?A-01]X_t?", true},      // fewer entries than counted: what is there
+      {"0?", ""},
+      {"1?A-00]X_t?", ""},
+      {"1?A-28]X_t?", ""},
+      {"1?A-29]X_t?", bad},  // one past the last type code
+      {"1?A-3X]X_t?", bad},
+      {"1?A-]X_t?", bad},
+      {"1?A07]X_t?", bad},   // no "-"
+      {"1?A-07X_t?", bad},   // no "]"
+      {"1?A-07]Xt?", bad},   // no "_"
+      {"1?-07]X_t?", bad},   // no name
+      {"1?A-07]_t?", bad},   // no owner
+      {"1?A/B-07]X_t?", bad},  // a name that could lead elsewhere
+      {"x?A-07]X_t?", bad},
+      {"?A-07]X_t?", bad},
+      {"1", bad},
+      // pins: a list shorter than its count was shown short without a word
+      {"2?A-01]X_t?B-0", cut},        // the second entry is cut short
+      {"2?A-01]X_t?B-01]X_ti", cut},  // the same, only its "?" missing
+      {"1?A-01]X_t", cut},            // one entry, its "?" missing
+      {"2?A-01]X_t?", cut},           // one entry below the count
+      {"3?A-01]X_t?", cut},
+      {"1?", cut},                    // nothing behind the count
+      {"2?A-01]X_t?B-01]X_t?", ""},   // as many as counted, each closed
+      {"1?A-01]X_t?B-01]", ""},       // text behind the counted entries is not read
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadProjectList(c.reply).has_value(), c.reads) << c.reply;
+  for (const Case& c : cases) {
+    std::string refusal = "unchanged";
+    const auto list = ReadProjectList(c.reply, &refusal);
+    EXPECT_EQ(list.has_value(), c.refusal.empty()) << c.reply;
+    EXPECT_EQ(refusal, c.refusal.empty() ? "unchanged" : c.refusal) << c.reply;
+    EXPECT_EQ(ReadProjectList(c.reply).has_value(), c.refusal.empty()) << c.reply;  // without the line too
+  }
 }
 
 TEST(ProjectListTest, TheListHolds778EntriesAndCountsTheRest) {

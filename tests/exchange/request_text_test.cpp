@@ -129,22 +129,29 @@ TEST(RequestTextTest, UnknownOperationIsNotBuilt) {
 }
 
 TEST(RequestTextTest, RefusesValuesThatWouldEndTheirFieldEarly) {
+  const std::string separator = "」はサイトで区切りと読まれます。半角の「;」を全角の「；」に替えてください。";
+  const std::string key = "」はサイトで項目名と読まれます。半角の「:」を全角の「：」に替えてください。";
   struct Case {
     const char* why;
     std::string value;
     bool refused;
-    std::string separator;  // the characters the refusal names as the separator
+    std::string tail;  // what the refusal says behind the field's name
   } cases[] = {
-      {"separator", "a\\;b", true, "\\;"},
+      {"separator", "a\\;b", true, "「\\;" + separator},
       // byte-wise: the 5C of ソ followed by ";" still reads as a separator;
       // the refusal names the characters as the user typed them
-      {"separator behind ソ", "ソ;", true, "ソ;"},
-      {"separator behind 表", "予定表;", true, "表;"},
+      {"separator behind ソ", "ソ;", true, "「ソ;" + separator},
+      {"separator behind 表", "予定表;", true, "「表;" + separator},
       {"backslash alone", "a\\b", false, ""},
       {"semicolon alone", "a;b", false, ""},
-      {"a key of the request", "xPassWord:y", true, ""},
+      // a key is named as it stands, so that the user knows what to change
+      {"a key of the request", "xPassWord:y", true, "「PassWord:" + key},
       {"the key without its colon", "PassWord", false, ""},
-      {"the block field", "RegStr:B00", true, ""},
+      {"the block field", "RegStr:B00", true, "「RegStr:" + key},
+      // the first in the text, though Zip: comes first among the keys
+      {"two keys", "Tel:1 Zip:2", true, "「Tel:" + key},
+      // コ is 83 52: its trail byte "R" begins "RegStr:" byte-wise
+      {"a key behind the trail byte of コ", "コegStr:", true, "「コegStr:" + key},
       {"a key of another request", "OVB:x", false, ""},
       {"表 (0x5C trail) alone", "表示", false, ""},
   };
@@ -153,26 +160,23 @@ TEST(RequestTextTest, RefusesValuesThatWouldEndTheirFieldEarly) {
                                                           "", "", "", ""});
     EXPECT_EQ(!request.ok(), c.refused) << c.why;
     if (c.refused) {
-      EXPECT_EQ(request.error,
-                "送信できない文字列が含まれています（郵便番号）。" +
-                    (c.separator.empty() ? std::string()
-                                         : "「" + c.separator +
-                                               "」はサイトで区切りと読まれます。半角の「;」を全角の「；」に替えてください。"))
-          << c.why;
+      EXPECT_EQ(request.error, "送信できない文字列が含まれています（郵便番号）。" + c.tail) << c.why;
       EXPECT_TRUE(request.text.empty());
     }
   }
   // the texts of an application are checked as well: they hold fields of
   // their own, but none of the request's keys
   ExchangeSite site;
-  for (const char* bad : {"badRegStr:x", "a\\;MsgNum:9\\;", "UserID:1"}) {
+  for (const auto& [bad, named] : {std::pair{"badRegStr:x", "RegStr:"}, std::pair{"a\\;MsgNum:9\\;", "MsgNum:"},
+                                   std::pair{"UserID:1", "UserID:"}}) {
     const RequestText join = BuildMemberRequest(site, "joinyourpj", {}, {"ok", bad});
-    EXPECT_EQ(join.error, "送信できない文字列が含まれています（伝言）。") << bad;
+    EXPECT_EQ(join.error, "送信できない文字列が含まれています（伝言）。「" + std::string(named) + key) << bad;
   }
-  // a member's own password with a key in it is refused too
+  // a member's own password with a key in it is refused too, quoting none of it
   site.MemberPass = "UserID:1";
   EXPECT_EQ(BuildMemberRequest(site, "checkmembers", {}).error,
-            "送信できない文字列が含まれています（ﾊﾟｽﾜｰﾄﾞ）。");
+            "送信できない文字列が含まれています（ﾊﾟｽﾜｰﾄﾞ）。"
+            "サイトで項目名と読まれる語があります。半角の「:」を全角の「：」に替えてください。");
 }
 
 // A refusal names the field as the window labels it, never by the site's
@@ -246,6 +250,11 @@ TEST(RequestTextTest, ARefusalInAPasswordFieldQuotesNothingOfIt) {
     EXPECT_EQ(BuildRequest(f.operation, values).error,
               std::string("送信できない文字列が含まれています（") + f.label +
                   "）。半角の「;」がサイトで区切りと読まれます。全角の「；」に替えてください。")
+        << f.label;
+    values[f.at] = "pwRegStr:x";
+    EXPECT_EQ(BuildRequest(f.operation, values).error,
+              std::string("送信できない文字列が含まれています（") + f.label +
+                  "）。サイトで項目名と読まれる語があります。半角の「:」を全角の「：」に替えてください。")
         << f.label;
     values[f.at] = "pa\tss";
     EXPECT_EQ(BuildRequest(f.operation, values).error,

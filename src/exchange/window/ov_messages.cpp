@@ -40,9 +40,10 @@ void TOV::bnPJOpenClick(ui::TObject*) {
 
 void TOV::WannaSeeOpenPJ() {
   if (!MemberRequest("checkopenpjs", {})) return;
-  const std::optional<ProjectListReply> list = ReadProjectList(Site.ReplyText);
+  std::string refusal;
+  const std::optional<ProjectListReply> list = ReadProjectList(Site.ReplyText, &refusal);
   if (!list) {
-    MemoLines({kBadReplyMessage}, false);
+    MemoLines({refusal}, false);
     return;
   }
   OpenProjectCount = list->count;

@@ -208,9 +208,10 @@ void TOV::bnEditManWantedClick(ui::TObject*) {
 
 void TOV::WannaCheckMyPJ() {
   if (!MemberRequest("checkmypjs", {})) return;
-  const std::optional<ProjectListReply> list = ReadProjectList(Site.ReplyText);
+  std::string refusal;
+  const std::optional<ProjectListReply> list = ReadProjectList(Site.ReplyText, &refusal);
   if (!list) {
-    MemoLines({kBadReplyMessage}, false);
+    MemoLines({refusal}, false);
     return;
   }
   if (list->count == 0) {

@@ -884,9 +884,9 @@ std::string TOV::UnholdableField(const std::string& operation) const {
     std::string label;
   };
   std::vector<Typed> typed;
-  // The proxy fields count only together.
+  // The proxy fields count only together; they are named by their labels.
   if (!edPxyIp.Text().empty() && !edPxyPt.Text().empty()) {
-    typed = {{&edPxyIp, "プロキシ"}, {&edPxyPt, "プロキシのポート"}};
+    typed = {{&edPxyIp, lbPxyIp.Caption()}, {&edPxyPt, lbPxyPt.Caption()}};
   }
   std::vector<std::pair<const ui::TEdit*, const char*>> keyed;
   if (operation == "freeme") {

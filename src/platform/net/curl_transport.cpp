@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -170,7 +172,13 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
   }
   std::string address = post.url;
   bool asPost = true;
+  // One limit for the whole post: each hop gets what the ones before left.
+  const auto deadline = std::chrono::steady_clock::now() + limit_;
   for (int hop = 0; hop <= kMaxRedirects; ++hop) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    // libcurl takes a limit of 0 as none.
+    if (left.count() <= 0) return Failure(CurlFailureText(CURLE_OPERATION_TIMEDOUT, TransferFacts()));
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
     if (!curl) return Failure("通信の準備ができませんでした。");
     CURL* c = curl.get();
@@ -183,8 +191,8 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!post.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, post.caFile.c_str());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, 60L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(kConnectLimit, left).count()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);

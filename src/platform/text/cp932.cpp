@@ -107,12 +107,16 @@ std::size_t SkipUtf16(const char*, std::size_t) { return 2; }
 
 // Runs one iconv conversion; an unconvertible or broken input unit is replaced by
 // `replacement` (already in the target code) and the conversion goes on.
+// `firstFailure`, when given, gets the input offset of the first such unit
+// (npos when there is none).
 std::string Convert(const char* to, const char* from, std::string_view in,
-                    std::string_view replacement, SkipFn skipUnit) {
+                    std::string_view replacement, SkipFn skipUnit,
+                    std::size_t* firstFailure = nullptr) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
   }
+  if (firstFailure) *firstFailure = std::string_view::npos;
   std::string out;
   out.reserve(in.size() * 2 + 8);
   char* inPtr = const_cast<char*>(in.data());
@@ -124,6 +128,9 @@ std::string Convert(const char* to, const char* from, std::string_view in,
     std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
     out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
     if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      if (firstFailure && *firstFailure == std::string_view::npos) {
+        *firstFailure = static_cast<std::size_t>(inPtr - in.data());
+      }
       out.append(replacement);
       std::size_t skip = skipUnit(inPtr, inLeft);
       if (skip > inLeft) skip = inLeft;
@@ -134,6 +141,25 @@ std::string Convert(const char* to, const char* from, std::string_view in,
   }
   iconv_close(cd);
   return out;
+}
+
+// The code point of the UTF-8 sequence at `at`; U+FFFD for a broken one
+// (a stray byte, a cut or overlong sequence, a surrogate).
+char32_t CodePointAt(std::string_view utf8, std::size_t at) {
+  constexpr char32_t kBroken = 0xFFFD;
+  const auto lead = static_cast<unsigned char>(utf8[at]);
+  if (lead < 0x80) return lead;
+  if (lead < 0xC2 || lead > 0xF4) return kBroken;
+  const std::size_t length = Utf8SequenceLength(lead);
+  char32_t c = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = at + k < utf8.size() ? static_cast<unsigned char>(utf8[at + k]) : 0;
+    if ((next & 0xC0) != 0x80) return kBroken;
+    c = (c << 6) | (next & 0x3F);
+  }
+  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kBroken;
+  return c;
 }
 
 }  // namespace
@@ -192,30 +218,15 @@ std::string FromUtf16(std::u16string_view utf16) {
   return Convert("CP932", "UTF-16LE", bytes, "?", SkipUtf16);
 }
 
-bool IsRepresentable(std::string_view utf8) {
-  return ToUtf8(FromUtf8(utf8)) == utf8;
+std::optional<char32_t> FirstUnrepresentable(std::string_view utf8) {
+  // The conversion itself decides: what it writes as a CP932 character
+  // (〜 U+301C as 81 60, as ～ U+FF5E is) fits, what it replaces does not.
+  std::size_t at = std::string_view::npos;
+  Convert("CP932", "UTF-8", utf8, "?", SkipUtf8, &at);
+  if (at == std::string_view::npos) return std::nullopt;
+  return CodePointAt(utf8, at);
 }
 
-std::optional<char32_t> FirstUnrepresentable(std::string_view utf8) {
-  if (IsRepresentable(utf8)) return std::nullopt;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t length = Utf8SequenceLength(lead);
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = i + k < utf8.size() ? static_cast<unsigned char>(utf8[i + k]) : 0;
-      if ((next & 0xC0) != 0x80) {
-        length = k;
-        c = 0xFFFD;
-        break;
-      }
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (length == 1 && lead >= 0x80) c = 0xFFFD;
-    if (!IsRepresentable(utf8.substr(i, length))) return c;
-    i += length;
-  }
-  return 0xFFFD;  // the whole failed, no part alone: a broken sequence at the end
-}
+bool IsRepresentable(std::string_view utf8) { return !FirstUnrepresentable(utf8); }
 
 }  // namespace vorn::platform::text

@@ -59,11 +59,14 @@ std::string FromUtf8(std::string_view utf8);
 std::u16string ToUtf16(std::string_view cp932);
 std::string FromUtf16(std::u16string_view utf16);
 
-// True when the UTF-8 text converts to CP932 without loss.
-bool IsRepresentable(std::string_view utf8);
-
 // The first character of the UTF-8 text that CP932 has no code for (a broken
-// byte counts as U+FFFD); none when the whole text converts.
+// byte counts as U+FFFD); none when the whole text converts. It is what
+// FromUtf8 and FromUtf16 replace by '?': a character they write as a CP932
+// character fits, also where reading it back gives its CP932 form rather
+// than itself (〜 U+301C, − U+2212, ‖ U+2016, — U+2014, ¢ £ ¬, and ¥ U+00A5
+// and ‾ U+203E as the single bytes 5C and 7E).
 std::optional<char32_t> FirstUnrepresentable(std::string_view utf8);
+// True when it finds none.
+bool IsRepresentable(std::string_view utf8);
 
 }  // namespace vorn::platform::text

@@ -352,6 +352,22 @@ TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
   EXPECT_EQ(f().pnListBox.Width(), 0);
 }
 
+// Pins: an open-project list whose connection closed after its first entry
+// was shown with one project and nothing in the memo.
+TEST_F(MessageWindow, AnOpenProjectListCutShortIsToldAndTheListBeforeStays) {
+  SignIn();
+  OpenTheOpenProject();
+  driver.Click(f().bnInfGet);
+  server.QueueReply("2?案件B-12]FO2_t2?");
+  driver.Click(f().bnPJOpen);
+  EXPECT_EQ(MemoLines().back(), "サイトからの応答が途中で切れているため、ＰＪの一覧を受け取れませんでした。");
+  EXPECT_EQ(f().ListBox2.Items[7], "1 > 積算          ");
+  EXPECT_EQ(f().ListBox2.Items[12], "0 > 管工事        ");
+  EXPECT_EQ(f().OpenProjectCount, 1);
+  ASSERT_EQ(f().Projects.size(), 1u);
+  EXPECT_EQ(f().Projects[0].name, "案件A");
+}
+
 TEST_F(MessageWindow, ACommentThatWouldEndItsFieldIsNotTaken) {
   SignIn();
   OpenTheOpenProject();
@@ -825,6 +841,53 @@ TEST_F(MessageWindow, ACommentWithAHiddenSeparatorNamesItsCharacters) {
   driver.Click(f().bnAssign);
   EXPECT_EQ(driver.Boxes().back().Text, refusal);
   EXPECT_TRUE(f().Applications.empty());
+}
+
+// A site key in the comment would begin a field of its own on the server:
+// the refusal names it and the way round it, as the separator's does.
+// Pins: "Project:案件Aについて" was refused without saying what to change.
+TEST_F(MessageWindow, ACommentWithASiteKeyNamesTheKey) {
+  SignIn(Reactions());
+  const std::string refusal =
+      "送信できない文字列が含まれています（コメント）。「Project:」はサイトで項目名と読まれます。"
+      "半角の「:」を全角の「：」に替えてください。";
+  OpenTheOpenProject();
+  driver.Type(f().mmComment, "Project:案件Aについて");
+  driver.Answer(ui::mrOk, refusal);
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(driver.Boxes().back().Text, refusal);
+  EXPECT_TRUE(f().Applications.empty());
+  // a designation's comment the same
+  OpenReactions(7);
+  driver.Type(f().mmComment, "Project:案件Aについて");
+  driver.Answer(ui::mrOk, refusal);
+  driver.Click(f().bnAssign);
+  EXPECT_EQ(driver.Boxes().back().Text, refusal);
+  EXPECT_FALSE(f().bnCancel.Enabled());
+  // with the full-width colon the comment goes
+  f().mmComment.Clear();
+  driver.Type(f().mmComment, "Project：案件Aについて");
+  driver.Click(f().bnAssign);
+  EXPECT_TRUE(f().bnCancel.Enabled());
+}
+
+// What the conversion writes as a CP932 character is sent as that
+// character: 〜 as 81 60, − 81 7C, ‖ 81 61, — 81 5C, ¢ 81 91, £ 81 92,
+// ¬ 81 CA (月 is 8C 8E).
+// Pins: "1月〜3月" was refused as not in Shift-JIS.
+TEST_F(MessageWindow, ACommentWithCharactersTheConversionWritesIsSent) {
+  SignIn();
+  OpenTheOpenProject();
+  driver.PasteUtf8(f().mmComment, "1\xE6\x9C\x88\xE3\x80\x9C" "3\xE6\x9C\x88\xE2\x88\x92\xE2\x80\x96"
+                                  "\xE2\x80\x94\xC2\xA2\xC2\xA3\xC2\xAC");
+  driver.Click(f().bnAssign);
+  ASSERT_EQ(f().Applications.size(), 1u);
+  server.QueueReply("igotmsg:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_NE(LastBody().find("\\;msgcontent:1\x8C\x8E\x81\x60" "3\x8C\x8E\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92"
+                            "\x81\xCA\\;BidState:0\\;"),
+            std::string::npos);
+  EXPECT_EQ(MemoLines()[2], "送付いただいた [ 1 通 ] のＰＪ参加申込を受付ました。");
 }
 
 // The record holds 255 bytes; a longer comment is cut, but only once the

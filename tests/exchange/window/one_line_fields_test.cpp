@@ -1,8 +1,9 @@
 // Every one-line field of the exchange window against pasted line breaks,
-// control bytes, separators, characters CP932 has no code for and texts
-// longer than a field holds: the request is not sent, the memo names the
-// field by the label beside it (never by the site's key) and the character
-// by its code, and the text stays in the field.
+// control bytes, separators, site keys, characters CP932 has no code for
+// and texts longer than a field holds: the request is not sent, the memo
+// names the field by the label beside it (never by the site's key) and the
+// character or text to change, and the text stays in the field. What the
+// conversion writes as a CP932 character goes out as that character.
 #include <algorithm>
 #include <functional>
 
@@ -40,6 +41,8 @@ std::string Expected(const std::string& refusal, const std::string& label) {
   const std::size_t named = text.find("）。") + std::string("）。").size();
   if (text.find("区切り") != std::string::npos)
     return text.substr(0, named) + "半角の「;」がサイトで区切りと読まれます。全角の「；」に替えてください。";
+  if (text.find("項目名") != std::string::npos)
+    return text.substr(0, named) + "サイトで項目名と読まれる語があります。半角の「:」を全角の「：」に替えてください。";
   if (text.find("U+") != std::string::npos) return text.substr(0, named);
   return text;
 }
@@ -53,7 +56,11 @@ std::vector<Hostile> HostileTexts() {
           {"too long", std::string(256, 'x'), "長すぎるため送信できません（%s）。255 バイト（全角 127 文字）までです。"},
           {"separator", "a\\;b",
            "送信できない文字列が含まれています（%s）。「\\;」はサイトで区切りと読まれます。"
-           "半角の「;」を全角の「；」に替えてください。"}};
+           "半角の「;」を全角の「；」に替えてください。"},
+          // a key of every request
+          {"site key", "aRegStr:b",
+           "送信できない文字列が含まれています（%s）。「RegStr:」はサイトで項目名と読まれます。"
+           "半角の「:」を全角の「：」に替えてください。"}};
 }
 
 // Characters CP932 has no code for, in UTF-8, each of which would go as '?':
@@ -68,6 +75,15 @@ const struct {
     {"\xC2\x85", "改行や制御文字は送信できません（%s）。U+0085 が含まれています。"},
     {"\xE2\x80\xA8", "改行や制御文字は送信できません（%s）。U+2028 が含まれています。"},
 };
+
+// Characters the conversion writes as CP932 ones, in UTF-8, and what goes
+// out: "1月〜3月" and − ‖ — ¢ £ ¬ as the CP932 characters 81 60, 81 7C,
+// 81 61, 81 5C, 81 91, 81 92 and 81 CA (月 is 8C 8E).
+const struct {
+  const char* utf8;
+  const char* cp932;
+} kConverted = {"1\xE6\x9C\x88\xE3\x80\x9C" "3\xE6\x9C\x88\xE2\x88\x92\xE2\x80\x96\xE2\x80\x94\xC2\xA2\xC2\xA3\xC2\xAC",
+                "1\x8C\x8E\x81\x60" "3\x8C\x8E\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA"};
 
 class OneLineFields : public ExchangeWindowTest {
  protected:
@@ -96,6 +112,16 @@ class OneLineFields : public ExchangeWindowTest {
         EXPECT_EQ(server.RequestCount(), sent) << field.label << " " << unholdable.utf8;
         EXPECT_TRUE(MemoHas(Expected(unholdable.refusal, field.label))) << field.label << " " << unholdable.utf8;
       }
+      // pins: these were refused as not in Shift-JIS, though the
+      // conversion writes each as one CP932 character
+      field.edit->SetText(valid);
+      driver.PasteUtf8(*field.edit, kConverted.utf8);
+      ASSERT_TRUE(field.edit->TextFitsCp932()) << field.label;
+      const int sent = server.RequestCount();
+      server.QueueReply("NG");  // the site refuses: the form stays for the next field
+      driver.Click(send);
+      EXPECT_EQ(server.RequestCount(), sent + 1) << field.label;
+      EXPECT_NE(LastBody().find(kConverted.cp932), std::string::npos) << field.label;
       field.edit->SetText(valid);
     }
   }
@@ -144,21 +170,28 @@ TEST_F(OneLineFields, TheApplicationFormAndTheProxy) {
 
   // the proxy's address: a host name or address alone
   driver.ClickMenu(f().mnCircum);
+  const std::vector<Field> proxy = {{&f().edPxyIp, "ﾌﾟﾛｷｼ"}, {&f().edPxyPt, "ﾎﾟｰﾄ"}};
+  ExpectLabelsShown(proxy);
   driver.Type(f().edPxyPt, "8080");
+  const int sent = server.RequestCount();
   for (const Hostile& hostile : HostileTexts()) {
     f().edPxyIp.SetText("proxy");
     driver.Paste(f().edPxyIp, hostile.text);
     driver.Click(f().bnMsgSend);
-    EXPECT_EQ(server.RequestCount(), 0) << hostile.why;
+    EXPECT_EQ(server.RequestCount(), sent) << hostile.why;
     EXPECT_EQ(MemoLines().back().rfind("プロキシのアドレス「", 0), 0u) << hostile.why;
   }
-  for (const auto& unholdable : kUnholdable) {
-    f().edPxyIp.SetText("proxy");
-    driver.PasteUtf8(f().edPxyIp, unholdable.utf8);
-    driver.Click(f().bnMsgSend);
-    EXPECT_EQ(MemoLines().back(), Named(unholdable.refusal, "プロキシ")) << unholdable.utf8;
+  // pins: the two were named "プロキシ" and "プロキシのポート", which no label says
+  for (const Field& field : proxy) {
+    for (const auto& unholdable : kUnholdable) {
+      f().edPxyIp.SetText("proxy");
+      f().edPxyPt.SetText("8080");
+      driver.PasteUtf8(*field.edit, unholdable.utf8);
+      driver.Click(f().bnMsgSend);
+      EXPECT_EQ(MemoLines().back(), Named(unholdable.refusal, field.label)) << field.label << " " << unholdable.utf8;
+    }
   }
-  EXPECT_EQ(server.RequestCount(), 0);
+  EXPECT_EQ(server.RequestCount(), sent);
   // nothing was saved either
   EXPECT_EQ(exchange::ReadLoginValue("B00", "_01", store), "");
 }

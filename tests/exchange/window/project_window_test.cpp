@@ -170,6 +170,17 @@ TEST_F(ProjectWindow, AnEmptyOrDefectiveListLeavesTheListAsItWas) {
   Orderer(f().bnEditManWanted);
   EXPECT_EQ(MemoLines().back(), "サイトからの応答が正しくありません。");
   EXPECT_EQ(f().ListBox1.Items[0], "No.1 事務所ビル  <案件A>    [07: 積算          ]");
+  // pins: a list cut short was shown short without a word; both ends of
+  // the cut, after an entry's "?" and inside an entry
+  for (const char* cut : {"2?案件B-07]12345_x?", "2?案件B-07]12345_x?案件C-07]12345_y"}) {
+    server.QueueReply(cut);
+    Orderer(f().bnEditManWanted);
+    EXPECT_EQ(MemoLines().back(), "サイトからの応答が途中で切れているため、ＰＪの一覧を受け取れませんでした。") << cut;
+    ASSERT_EQ(f().ListBox1.Items.Count(), 1) << cut;
+    EXPECT_EQ(f().ListBox1.Items[0], "No.1 事務所ビル  <案件A>    [07: 積算          ]") << cut;
+    ASSERT_EQ(f().Projects.size(), 1u);
+    EXPECT_EQ(f().Projects[0].name, "案件A");
+  }
 }
 
 TEST_F(ProjectWindow, TheSampleProjectFillsTheForm) {

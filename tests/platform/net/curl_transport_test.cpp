@@ -227,6 +227,32 @@ TEST_F(CurlTransportTest, WhileAReplyStallsTheCallerRunsAndCanStopIt) {
   EXPECT_EQ(next.body, "OK技");
 }
 
+// One post waits one limit in all, however many redirects it follows.
+// Each hop of the slow loop takes at least kSlowHop = 300 ms, so a limit of
+// 1000 ms runs out inside the fourth hop: hop k begins no earlier than
+// (k - 1) x 300 ms, and 3 x 300 = 900 < 1000 <= 4 x 300 = 1200. Six hops
+// (the first and five redirects) would need at least 6 x 300 = 1800 ms.
+// Pins: the limit held per hop, so the loop ran its six hops, each within
+// it, and ended as "転送が多すぎます。".
+TEST_F(CurlTransportTest, OneLimitHoldsForThePostAndAllItsRedirects) {
+  test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
+  CurlTransport limited(std::chrono::milliseconds(1000));
+  HttpPost post = PostTo(server.Url("/redirect-slow"));
+  post.whileWaiting = [] { return true; };  // waiting as the window does
+  const HttpReply reply = limited.Post(post);
+  EXPECT_FALSE(reply.ok);
+  EXPECT_FALSE(reply.cancelled);
+  EXPECT_EQ(reply.body, "");
+  EXPECT_EQ(reply.error, "時間内に応答がありませんでした。");
+  EXPECT_LE(server.SlowHops(), 4);
+  // a limit used up before a hop begins ends the post there (libcurl would
+  // take the 0 ms left as no limit at all)
+  const HttpReply none = CurlTransport(std::chrono::milliseconds(0)).Post(PostTo(server.Url("/cgi-bin/OVHost.dll")));
+  EXPECT_FALSE(none.ok);
+  EXPECT_EQ(none.error, "時間内に応答がありませんでした。");
+  EXPECT_EQ(server.RequestCount(), 0);
+}
+
 TEST_F(CurlTransportTest, GoesThroughTheProxyByConnect) {
   test::TlsTestServer server(certs_->serverCert, certs_->serverKey);
   test::ConnectRelay relay;

@@ -152,6 +152,49 @@ TEST(Cp932, TheFirstCharacterCp932CannotHoldIsFoundAndNamed) {
   EXPECT_EQ(txt::FindControlCharacter("a"), 1u);
 }
 
+// A character the conversion writes as a CP932 character fits, even where
+// reading the bytes back gives their own character instead (〜 U+301C comes
+// back as ～ U+FF5E): the check asks the conversion, so the two never part.
+// Pins: the seven double-byte ones were refused as not in Shift-JIS.
+TEST(Cp932, WhatTheConversionWritesFitsAsThatCharacter) {
+  const struct {
+    const char* why;
+    std::string utf8;
+    std::u16string utf16;
+    std::string cp932;
+  } cases[] = {
+      // UTF-8 written out; the CP932 bytes are those of the look-alike the
+      // table holds: ～ 81 60, － 81 7C, ∥ 81 61, ― 81 5C, ￠ 81 91, ￡ 81 92, ￢ 81 CA
+      {"wave dash U+301C", "\xE3\x80\x9C", u"\u301C", "\x81\x60"},
+      {"minus sign U+2212", "\xE2\x88\x92", u"\u2212", "\x81\x7C"},
+      {"double vertical line U+2016", "\xE2\x80\x96", u"\u2016", "\x81\x61"},
+      {"em dash U+2014 (trail byte 5C)", "\xE2\x80\x94", u"\u2014", "\x81\x5C"},
+      {"cent sign U+00A2", "\xC2\xA2", u"\u00A2", "\x81\x91"},
+      {"pound sign U+00A3", "\xC2\xA3", u"\u00A3", "\x81\x92"},
+      {"not sign U+00AC", "\xC2\xAC", u"\u00AC", "\x81\xCA"},
+      // the two single-byte ones: JIS X 0201 has ¥ at 5C and ‾ at 7E
+      {"yen sign U+00A5", "\xC2\xA5", u"\u00A5", "\x5C"},
+      {"overline U+203E", "\xE2\x80\xBE", u"\u203E", "\x7E"},
+      // as a user types it: 1月〜3月
+      {"1月〜3月", "1\xE6\x9C\x88\xE3\x80\x9C" "3\xE6\x9C\x88", u"1\u6708\u301C" "3\u6708",
+       "1\x8C\x8E\x81\x60" "3\x8C\x8E"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(txt::FirstUnrepresentable(c.utf8), std::nullopt) << c.why;
+    EXPECT_TRUE(txt::IsRepresentable(c.utf8)) << c.why;
+    EXPECT_EQ(txt::FromUtf8(c.utf8), c.cp932) << c.why;
+    // the same from UTF-16, as the windows hand text over
+    EXPECT_EQ(txt::FromUtf16(c.utf16), c.cp932) << c.why;
+  }
+  // a character CP932 lacks is still found behind them: 𠮷 U+20BB7
+  EXPECT_EQ(txt::FirstUnrepresentable("\xE3\x80\x9C\xF0\xA0\xAE\xB7"), 0x20BB7);
+  // broken sequences are told as U+FFFD, never as the code they spell:
+  // an overlong NUL (C0 80) and a surrogate (ED A0 80)
+  EXPECT_EQ(txt::FirstUnrepresentable("a\xC0\x80"), 0xFFFD);
+  EXPECT_EQ(txt::FirstUnrepresentable("a\xED\xA0\x80"), 0xFFFD);
+  EXPECT_EQ(txt::FirstUnrepresentable("a\xE3\x80"), 0xFFFD);  // cut at the end
+}
+
 TEST(ShortString, AssignKeepsBytesBehindTheText) {
   txt::ShortString<8> s{};
   static_assert(sizeof(s) == 9);

@@ -171,6 +171,15 @@ TlsTestServer::TlsTestServer(const std::string& certFile, const std::string& key
   any("/redirect-loop", [](const httplib::Request&, httplib::Response& res) {
     res.set_redirect("/redirect-loop", 307);
   });
+  // A slow site: the answer waits, unless the server is ending.
+  any("/redirect-slow", [this](const httplib::Request&, httplib::Response& res) {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      ++slowHops_;
+      stallEnd_.wait_for(lock, kSlowHop, [this] { return released_; });
+    }
+    res.set_redirect("/redirect-slow", 307);
+  });
   port_ = s.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("test server cannot bind");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -214,6 +223,11 @@ void TlsTestServer::ReleaseStalls() {
     released_ = true;
   }
   stallEnd_.notify_all();
+}
+
+int TlsTestServer::SlowHops() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return slowHops_;
 }
 
 int TlsTestServer::RequestCount() {

@@ -4,6 +4,7 @@
 // a CONNECT relay standing in for a member's proxy. Nothing here reaches any
 // other address.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -47,8 +48,10 @@ struct SeenRequest {
 //   /redirect-same            -> 307 to /cgi-bin/OVHost.dll (followed)
 //   /redirect-loop            -> 307 to itself
 //   /redirect-port            -> 307 to https://127.0.0.1:<RedirectPort>/cgi-bin/OVHost.dll
+//   /redirect-slow            -> 307 to itself, each answer kSlowHop late
 class TlsTestServer {
  public:
+  static constexpr std::chrono::milliseconds kSlowHop{300};
   TlsTestServer(const std::string& certFile, const std::string& keyFile);
   ~TlsTestServer();
   int port() const { return port_; }
@@ -65,6 +68,8 @@ class TlsTestServer {
   // ends (or ReleaseStalls); it is recorded as it arrives.
   void StallNextPost();
   void ReleaseStalls();
+  // Requests /redirect-slow has taken so far.
+  int SlowHops();
 
  private:
   std::unique_ptr<httplib::SSLServer> server_;
@@ -76,6 +81,7 @@ class TlsTestServer {
   std::vector<SeenRequest> seen_;
   std::deque<std::string> replies_;
   int count_ = 0;
+  int slowHops_ = 0;
   bool stallNext_ = false;
   bool released_ = false;
   std::condition_variable stallEnd_;
