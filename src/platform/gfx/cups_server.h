@@ -46,7 +46,13 @@ enum class TTalkOutcome {
 
 // Connects and runs `talk` with the connection on a worker thread; returns
 // once it ended. `talk` must not touch anything the wait handler may change.
+// A talk that stands still longer than the patience (since it began or last
+// called NoteTalkProgress) has its connection shut down and ends as not
+// answered: one request waits one bound, whichever of libcups's waits it is in.
 TTalkOutcome TalkToScheduler(const std::function<void(http_t*)>& talk);
+
+// For `talk`: it begins a request, or moved part of a document.
+void NoteTalkProgress();
 
 // The scheduler's name as libcups finds it now (CP932), for messages.
 std::string SchedulerName();

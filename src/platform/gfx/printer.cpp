@@ -5,14 +5,17 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/clock/clock.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/write_failure.h"
 #include "platform/gfx/cups_queues.h"
 #include "platform/gfx/cups_server.h"
 #include "platform/gfx/qt_bridge.h"
+#include "platform/gfx/pdf_file.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/qt_canvas.h"
 
@@ -58,6 +61,14 @@ std::string NextPdfPath() {
     std::string path = platform::fs::JoinPath(folder, std::string(stamp) + "-" + std::to_string(n) + ".pdf");
     if (!platform::fs::FileExists(path)) return path;
   }
+}
+
+// A job's PDF that could not be written whole: where, and the system's cause.
+// `printer` is the queue the job was for (empty: the PDF printer).
+std::string PdfNotWrittenMessage(const std::string& file, int error, const std::string& printer) {
+  std::string text = "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" + fs::ExtractFileDir(file);
+  if (!printer.empty()) text += "\rプリンタ「" + printer + "」には何も送っていません。";
+  return fs::WithWriteFailureCause(text, error);
 }
 
 std::string KeptText(const std::string& kept) { return "印刷内容は次のＰＤＦファイルに保存しました。\r" + kept; }
@@ -112,6 +123,7 @@ struct TPrinter::Impl {
   // one asks the desktop's print scheduler for its default queue through
   // libcups without a time limit, which a scheduler that does not answer
   // turns into a frozen program.
+  std::unique_ptr<TPdfFile> file;
   std::unique_ptr<QPdfWriter> writer;
   QPageLayout layout;
   int dpi = kPdfDpi;
@@ -153,12 +165,17 @@ struct TPrinter::Impl {
                          landscape ? turned : upright, QPageLayout::Millimeter);
   }
 
-  // Ends the job's drawing and closes its file.
-  void Close() {
-    if (painter.isActive()) painter.end();
+  // Ends the job's drawing and closes its file; the first error (errno)
+  // that left the file not whole, 0 when it is.
+  int Close() {
+    const bool ended = !painter.isActive() || painter.end();
     canvas.Detach();
     writer.reset();
+    int error = file ? file->Finish() : 0;
+    if (error == 0 && !ended) error = EIO;
+    file.reset();
     printing = false;
+    return error;
   }
 
   // Ends the open job and removes its file: nothing of it goes out.
@@ -248,13 +265,20 @@ bool TPrinter::UseSystemPrinter(const std::string& name, std::string* failure) {
 void TPrinter::BeginDoc() {
   if (impl_->printing) throw EPrinter("印刷中です。");
   impl_->outputFile = NextPdfPath();
-  impl_->writer = std::make_unique<QPdfWriter>(QString::fromStdString(platform::fs::OsPath(impl_->outputFile)));
+  impl_->file = std::make_unique<TPdfFile>(platform::fs::OsPath(impl_->outputFile));
+  if (const int error = impl_->file->Error()) {
+    impl_->file.reset();
+    throw EPrinter(fs::WithWriteFailureCause("印刷を開始できません。\r" + impl_->outputFile, error));
+  }
+  impl_->writer = std::make_unique<QPdfWriter>(impl_->file.get());
   QPdfWriter& p = *impl_->writer;
   p.setTitle(qt::ToQString(Title));
   p.setResolution(impl_->dpi);
   p.setPageLayout(impl_->layout);
   if (!impl_->painter.begin(&p)) {
     impl_->writer.reset();
+    impl_->file.reset();
+    platform::fs::DeleteFile(impl_->outputFile);
     throw EPrinter("印刷を開始できません。\r" + impl_->outputFile);
   }
   TCanvas& c = impl_->canvas;
@@ -290,7 +314,12 @@ void TPrinter::EndDoc() {
     return;
   }
   NoteJobEnded(true);
-  impl_->Close();
+  // A file not whole is neither sent nor kept: a printer would print it cut
+  // short, and a file named as kept would not open.
+  if (const int error = impl_->Close()) {
+    platform::fs::DeleteFile(impl_->outputFile);
+    throw EPrinter(PdfNotWrittenMessage(impl_->outputFile, error, impl_->pdf ? "" : impl_->systemName));
+  }
   if (!impl_->pdf) {
     impl_->Send(Title);
     return;
