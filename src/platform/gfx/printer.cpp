@@ -14,6 +14,7 @@
 #include "platform/fs/write_failure.h"
 #include "platform/gfx/cups_queues.h"
 #include "platform/gfx/cups_server.h"
+#include "platform/gfx/kept_job_notice.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/gfx/pdf_file.h"
 #include "platform/gfx/pdf_notice_scope.h"
@@ -40,16 +41,6 @@ std::function<void(const std::string&)>& NothingPrintedHandler() {
   return handler;
 }
 
-std::function<void(const std::string&)>& PrintFailedHandler() {
-  static std::function<void(const std::string&)> handler;
-  return handler;
-}
-
-std::function<void(const TUnconfirmedJob&)>& JobUnconfirmedHandler() {
-  static std::function<void(const TUnconfirmedJob&)> handler;
-  return handler;
-}
-
 std::string NextPdfPath() {
   std::string folder = platform::fs::JoinPath(platform::fs::DataFolder(), "print");
   platform::fs::ForceDirectories(folder);
@@ -69,51 +60,6 @@ std::string PdfNotWrittenMessage(const std::string& file, int error, const std::
   std::string text = "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" + fs::ExtractFileDir(file);
   if (!printer.empty()) text += "\rプリンタ「" + printer + "」には何も送っていません。";
   return fs::WithWriteFailureCause(text, error);
-}
-
-std::string KeptText(const std::string& kept) { return "印刷内容は次のＰＤＦファイルに保存しました。\r" + kept; }
-
-std::string FailureMessage(const std::string& printer, const std::string& reason, const std::string& kept) {
-  return "プリンタ「" + printer + "」で印刷できませんでした。\r" + reason + "\r\r" + KeptText(kept);
-}
-
-std::string JobName(const std::string& printer, int jobId) {
-  return "プリンタ「" + printer + "」のジョブ " + std::to_string(jobId);
-}
-
-// A job the queue took whose document the scheduler did not confirm.
-std::string UnconfirmedMessage(const std::string& printer, const cups::TSubmitResult& r, const std::string& kept) {
-  return "プリンタ「" + printer + "」で印刷されたか確かめられませんでした。\r" + r.Reason +
-         "\rこのジョブは、あとで印刷されることも、失われることもあります。\r\r" + KeptText(kept);
-}
-
-TJobCancelOutcome CancelUnconfirmed(const std::string& printer, int jobId) {
-  // The user asked for it: the scheduler is asked even if it was silent a moment ago.
-  cups::ForgetSchedulerSilence();
-  const cups::TCancelResult c = cups::CancelJob(jobId);
-  const std::string job = JobName(printer, jobId);
-  switch (c.State) {
-    case cups::TCancelResult::Cancelled:
-      return {false, job + "を取り消しました。"};
-    case cups::TCancelResult::Printed:
-      return {false, job + "は、すでに印刷を終えていました。"};
-    case cups::TCancelResult::Ended:
-      return {false, job + "は、すでに取り消されたか中止されていました。"};
-    case cups::TCancelResult::NotCancelled:
-      break;
-  }
-  return {true, job + "を取り消せませんでした。\r" + c.Reason + "\rこのジョブは、あとで印刷されることがあります。"};
-}
-
-void TellUnconfirmed(const std::string& printer, const cups::TSubmitResult& r, const std::string& kept) {
-  const std::string message = UnconfirmedMessage(printer, r, kept);
-  if (!JobUnconfirmedHandler()) {
-    if (PrintFailedHandler()) PrintFailedHandler()(message);
-    return;
-  }
-  const int jobId = r.JobId;
-  JobUnconfirmedHandler()({message + "\r\rジョブ " + std::to_string(jobId) + " を取り消しますか？",
-                           [printer, jobId] { return CancelUnconfirmed(printer, jobId); }});
 }
 
 }  // namespace
@@ -196,8 +142,7 @@ struct TPrinter::Impl {
       return;
     }
     lastPdf = file;
-    if (r.JobId > 0) TellUnconfirmed(shown, r, file);
-    else if (PrintFailedHandler()) PrintFailedHandler()(FailureMessage(shown, r.Reason, file));
+    TellKeptJob({shown, file, r});
   }
 };
 
@@ -378,18 +323,14 @@ void SetNothingPrintedHandler(std::function<void(const std::string& message)> ha
   NothingPrintedHandler() = std::move(handler);
 }
 
-void SetPrintFailedHandler(std::function<void(const std::string& message)> handler) {
-  PrintFailedHandler() = std::move(handler);
-}
-
-void SetJobUnconfirmedHandler(std::function<void(const TUnconfirmedJob& job)> handler) {
-  JobUnconfirmedHandler() = std::move(handler);
-}
-
 void SetPrintServerWaitHandler(std::function<void(TServerWait step)> handler) {
   cups::SetServerWaitHandler(std::move(handler));
 }
 
-void ForgetPrintServerSilence() { cups::ForgetSchedulerSilence(); }
+void ForgetPrintServerSilence() {
+  // A press within a print command (a box's OK, a click on its cancel
+  // button) is no new action: the command waits one bound in all.
+  if (!InPrintCommand()) cups::ForgetSchedulerSilence();
+}
 
 }  // namespace vorn::platform::gfx

@@ -686,6 +686,94 @@ TEST_F(CupsPrinter, AJobNotConfirmedIsCancelledWhenTheUserAsksAndTheSchedulerAns
   EXPECT_TRUE(fs::FileExists(p.LastPdfFile())) << "the PDF stays for the user to print again";
 }
 
+// A print command of a job per page (as 異物件統合印刷 and the member lists
+// print) to a scheduler that does not answer: the first job waits the bound,
+// the others are kept as PDF files at once, and one message names them all
+// when the command ends. A press within the command (a box's OK, a click on
+// its cancel button, either of which the GUI takes for a new action) makes
+// no job wait again.
+TEST_F(CupsPrinter, ACommandWaitsOneBoundAndNamesEveryFileItKeptOnce) {
+  SetPrintFailedHandler([this](const std::string& m) {
+    failures.push_back(m);
+    ForgetPrintServerSilence();  // the OK that closes the box
+  });
+  TimedCall timed;
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  const int before = cupsd->LastJobId("Vorn");
+  const std::size_t kept = PdfsKept();
+  std::vector<std::string> files;
+  {
+    PrivateCupsd::Stall stall(*cupsd);
+    timed.Run("a command of three jobs", [&] {
+      TPdfNoticeScope command;
+      for (const char* page : {"一頁", "二頁", "三頁"}) {
+        p.Title = page;
+        p.BeginDoc();
+        p.Canvas().TextOut(100, 100, page);
+        p.EndDoc();
+        files.push_back(p.LastPdfFile());
+        ForgetPrintServerSilence();  // a click on the command's cancel button
+      }
+      EXPECT_TRUE(failures.empty()) << "told when the command ends";
+    });
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(failures[0], "プリンタ「Vorn」で印刷できませんでした。\r印刷サーバー（CUPS）が応答しません。"
+                         "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                             PrintFolder() + "\r" + fs::ExtractFileName(files[0]) + "\r" +
+                             fs::ExtractFileName(files[1]) + "\r" + fs::ExtractFileName(files[2]));
+  EXPECT_EQ(PdfsKept(), kept + 3);
+  EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue";
+}
+
+// The same command where the first job's document went out unconfirmed: the
+// others are kept at once, and the one message tells both ends and asks
+// whether to cancel the job the queue took.
+TEST_F(CupsPrinter, ACommandAsksOnceOfTheJobTheQueueTookAndNamesTheOthers) {
+  std::vector<TUnconfirmedJob> unconfirmed;
+  SetJobUnconfirmedHandler([&](const TUnconfirmedJob& job) { unconfirmed.push_back(job); });
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  std::vector<std::string> files;
+  int job = 0;
+  {
+    test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Cut::DocumentLost);
+    ASSERT_TRUE(relay.Running());
+    TPdfNoticeScope command;
+    for (const char* page : {"一頁", "二頁", "三頁"}) {
+      p.Title = page;
+      p.BeginDoc();
+      p.Canvas().TextOut(100, 100, page);
+      p.EndDoc();
+      files.push_back(p.LastPdfFile());
+    }
+    job = relay.SilencedJob();
+    EXPECT_TRUE(unconfirmed.empty()) << "told when the command ends";
+  }
+  SetJobUnconfirmedHandler(nullptr);
+  ASSERT_GT(job, 0);
+  EXPECT_TRUE(failures.empty());
+  ASSERT_EQ(unconfirmed.size(), 1u);
+  ASSERT_EQ(files.size(), 3u);
+  const std::string n = std::to_string(job);
+  EXPECT_EQ(unconfirmed[0].Question,
+            "プリンタ「Vorn」で印刷されたか確かめられませんでした。\r印刷サーバー（CUPS）がジョブ " + n +
+                " を受け付けた後、応答しなくなりました。\rこのジョブは、あとで印刷されることも、失われることもあります。"
+                "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                files[0] +
+                "\r\rプリンタ「Vorn」で印刷できませんでした。\r印刷サーバー（CUPS）が応答しません。"
+                "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                PrintFolder() + "\r" + fs::ExtractFileName(files[1]) + "\r" + fs::ExtractFileName(files[2]) +
+                "\r\rジョブ " + n + " を取り消しますか？");
+  EXPECT_EQ(cupsd->LastJobId("Vorn"), job) << "the queue took the first job alone";
+  const TJobCancelOutcome outcome = unconfirmed[0].Cancel();
+  EXPECT_FALSE(outcome.Failed);
+  EXPECT_EQ(outcome.Message, "プリンタ「Vorn」のジョブ " + n + "を取り消しました。");
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", job).State, 7) << "cancelled";
+}
+
 // Asks the scheduler as its administrator would (pause, reject, delete).
 bool Administer(ipp_op_t operation, const std::string& queue) {
   char uri[HTTP_MAX_URI];
