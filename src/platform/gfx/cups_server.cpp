@@ -68,7 +68,7 @@ thread_local TTalkWatch* talkWatch = nullptr;
 // timeout callback ends as not answered, with the later waits short.
 constexpr auto kWatchGrace = std::chrono::milliseconds(1500);
 
-// The scheduler libcups finds now (UTF-8).// The scheduler libcups finds now (UTF-8).
+// The scheduler libcups finds now (UTF-8).
 std::string CurrentScheduler() {
   cupsSetServer(nullptr);  // CUPS_SERVER and client.conf as they stand now
   const char* name = cupsServer();

@@ -3,12 +3,13 @@
 // libcups finds now (CUPS_SERVER, client.conf, the local socket), used on a
 // worker thread while the calling thread hands control to the wait handler a
 // few tens of milliseconds apart, so the program's windows go on painting and
-// its timers on firing. No wait on the scheduler is longer than
-// kServerPatienceMs: a scheduler that accepts the connection but says nothing
-// (a stopped or hung cupsd) ends the talk with kNoAnswerText instead of
-// holding the program. Once a scheduler did not answer, every talk with it
-// ends at once as not answered until the user acts again
-// (ForgetSchedulerSilence): one thing the user does waits at most one bound.
+// its timers on firing. No request waits for the scheduler longer than
+// kServerPatienceMs and a moment's grace: a scheduler that accepts the
+// connection but says nothing (a stopped or hung cupsd) ends the talk with
+// kNoAnswerText instead of holding the program. Once a scheduler did not
+// answer, every talk with it ends at once as not answered until the user
+// acts again (ForgetSchedulerSilence): one thing the user does waits at most
+// one bound.
 // Only the printer's files and the tests use this header.
 
 #include <cups/cups.h>

@@ -90,6 +90,21 @@ class CupsPrinter : public ::testing::Test {
     p.EndDoc();
   }
 
+  // Three one-page jobs, as a command prints a job per page; the file each
+  // left (empty where it left none). `afterEach` runs after each job.
+  std::vector<std::string> PrintAJobPerPage(TPrinter& p, const std::function<void()>& afterEach = nullptr) {
+    std::vector<std::string> files;
+    for (const char* page : {"一頁", "二頁", "三頁"}) {
+      p.Title = page;
+      p.BeginDoc();
+      p.Canvas().TextOut(100, 100, page);
+      p.EndDoc();
+      files.push_back(p.LastPdfFile());
+      if (afterEach) afterEach();
+    }
+    return files;
+  }
+
   static PrivateCupsd* cupsd;
   std::vector<std::string> failures;
   std::vector<std::string> nothingPrinted;
@@ -707,14 +722,8 @@ TEST_F(CupsPrinter, ACommandWaitsOneBoundAndNamesEveryFileItKeptOnce) {
     PrivateCupsd::Stall stall(*cupsd);
     timed.Run("a command of three jobs", [&] {
       TPdfNoticeScope command;
-      for (const char* page : {"一頁", "二頁", "三頁"}) {
-        p.Title = page;
-        p.BeginDoc();
-        p.Canvas().TextOut(100, 100, page);
-        p.EndDoc();
-        files.push_back(p.LastPdfFile());
-        ForgetPrintServerSilence();  // a click on the command's cancel button
-      }
+      // After each job, a click on the command's cancel button.
+      files = PrintAJobPerPage(p, [] { ForgetPrintServerSilence(); });
       EXPECT_TRUE(failures.empty()) << "told when the command ends";
     });
   }
@@ -742,13 +751,7 @@ TEST_F(CupsPrinter, ACommandAsksOnceOfTheJobTheQueueTookAndNamesTheOthers) {
     test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Cut::DocumentLost);
     ASSERT_TRUE(relay.Running());
     TPdfNoticeScope command;
-    for (const char* page : {"一頁", "二頁", "三頁"}) {
-      p.Title = page;
-      p.BeginDoc();
-      p.Canvas().TextOut(100, 100, page);
-      p.EndDoc();
-      files.push_back(p.LastPdfFile());
-    }
+    files = PrintAJobPerPage(p);
     job = relay.SilencedJob();
     EXPECT_TRUE(unconfirmed.empty()) << "told when the command ends";
   }
