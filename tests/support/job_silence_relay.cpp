@@ -42,15 +42,46 @@ int JobIdIn(const std::string& bytes) {
 }
 
 struct Connection {
+  enum State {
+    Passing,        // every byte both ways
+    AwaitingHead,   // a Create-Job went out: its answer passes up to the end of its head
+    Closing,        // the job's document goes out: the connection ends at the answer
+    Silent,         // the scheduler's bytes are dropped
+  } state = Passing;
   int client = -1, server = -1;
   std::string toClient, toServer;
-  std::string seen;  // the scheduler's last bytes, for an attribute split between two reads
-  bool silent = false;
+  std::string seen;     // the scheduler's last bytes, for an attribute split between two reads
+  std::string request;  // the program's bytes while a Create-Job is looked for
+  std::string answer;   // the scheduler's bytes held while a head is looked for
   ~Connection() {
     if (client >= 0) close(client);
     if (server >= 0) close(server);
   }
 };
+
+// Whether the program's bytes hold a Create-Job request: after an HTTP head,
+// the IPP version (two bytes) and the operation 0x0005.
+bool HoldsCreateJob(const std::string& bytes) {
+  for (std::size_t at = bytes.find("\r\n\r\n"); at != std::string::npos; at = bytes.find("\r\n\r\n", at + 1)) {
+    const std::size_t op = at + 4 + 2;
+    if (op + 2 <= bytes.size() && bytes[op] == '\0' && bytes[op + 1] == '\x05') return true;
+  }
+  return false;
+}
+
+// Moves the whole interim heads (HTTP 1xx, as "100 Continue") at the front
+// of `answer` to `out`; then the length of the final head at its front, or 0
+// while that is not whole yet.
+std::size_t FinalHead(std::string& answer, std::string& out) {
+  for (;;) {
+    const std::size_t end = answer.find("\r\n\r\n");
+    if (end == std::string::npos) return 0;
+    const bool interim = answer.compare(0, 10, "HTTP/1.1 1") == 0 || answer.compare(0, 10, "HTTP/1.0 1") == 0;
+    if (!interim) return end + 4;
+    out += answer.substr(0, end + 4);
+    answer.erase(0, end + 4);
+  }
+}
 
 // Reads what is there; false when the peer closed or failed.
 bool ReadInto(int fd, std::string& out) {
@@ -69,8 +100,8 @@ bool WriteFrom(int fd, std::string& pending) {
 
 }  // namespace
 
-JobSilenceRelay::JobSilenceRelay(const PrivateCupsd& cupsd, Document document)
-    : target_(cupsd.Socket()), socket_(cupsd.Folder() + "/relay.sock"), document_(document) {
+JobSilenceRelay::JobSilenceRelay(const PrivateCupsd& cupsd, Cut cut)
+    : target_(cupsd.Socket()), socket_(cupsd.Folder() + "/relay.sock"), cut_(cut) {
   sockaddr_un a;
   const int fd = UnixSocket();
   if (fd < 0 || !Address(socket_, a) || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
@@ -139,20 +170,57 @@ void JobSilenceRelay::Run() {
       std::string bytes;
       if (client.revents & (POLLIN | POLLHUP | POLLERR)) {
         open = ReadInto(c.client, bytes) && !(bytes.empty() && (client.revents & (POLLHUP | POLLERR)));
-        if (!(c.silent && document_ == Document::Lost)) c.toServer += bytes;
+        if (!(c.state == Connection::Silent && cut_ == Cut::DocumentLost)) c.toServer += bytes;
+        if (cut_ == Cut::AfterCreateJobHead && c.state == Connection::Passing && !cutMade_) {
+          c.request += bytes;
+          if (HoldsCreateJob(c.request)) {
+            c.state = Connection::AwaitingHead;
+            c.request.clear();
+          }
+        }
         bytes.clear();
       }
       if (open && (server.revents & (POLLIN | POLLHUP | POLLERR))) {
-        // A scheduler that closes ends the connection, silent or not.
+        // A scheduler that closes ends the connection, whatever the cut.
         open = ReadInto(c.server, bytes) && !(bytes.empty() && (server.revents & (POLLHUP | POLLERR)));
-        if (!c.silent) {
-          c.toClient += bytes;
-          c.seen = c.seen.substr(c.seen.size() > 32 ? c.seen.size() - 32 : 0) + bytes;
-          const int job = silencedJob_ == 0 ? JobIdIn(c.seen) : 0;
-          if (job > 0) {
-            silencedJob_ = job;
-            c.silent = true;
+        switch (c.state) {
+          case Connection::Passing: {
+            c.toClient += bytes;
+            c.seen = c.seen.substr(c.seen.size() > 32 ? c.seen.size() - 32 : 0) + bytes;
+            const bool byJobId = cut_ != Cut::AfterCreateJobHead;
+            const int job = byJobId && !cutMade_ ? JobIdIn(c.seen) : 0;
+            if (job > 0) {
+              silencedJob_ = job;
+              cutMade_ = true;
+              c.state = cut_ == Cut::ClosedBeforeConfirming ? Connection::Closing : Connection::Silent;
+            }
+            break;
           }
+          case Connection::AwaitingHead:
+            c.answer += bytes;
+            if (const std::size_t head = FinalHead(c.answer, c.toClient)) {
+              c.toClient += c.answer.substr(0, head);
+              c.answer.clear();
+              cutMade_ = true;
+              c.state = Connection::Silent;
+            }
+            break;
+          case Connection::Closing:
+            // Interim answers pass (the document waits for a "100 Continue");
+            // the scheduler's answer to the document ends the connection.
+            c.answer += bytes;
+            // The rest of the answer that named the job, should it come apart.
+            if (c.answer.compare(0, 5, "HTTP/") != 0) {
+              c.toClient += c.answer;
+              c.answer.clear();
+            }
+            if (FinalHead(c.answer, c.toClient)) {
+              if (!c.toClient.empty()) WriteFrom(c.client, c.toClient);
+              open = false;
+            }
+            break;
+          case Connection::Silent:
+            break;
         }
       }
       if (open && (client.revents & POLLOUT)) open = WriteFrom(c.client, c.toClient);

@@ -15,8 +15,21 @@ namespace {
 
 std::string Cp932(const char* utf8) { return utf8 ? text::FromUtf8(utf8) : std::string(); }
 
+// A Create-Job whose answer never came whole, though the scheduler did not
+// fall silent: the connection ended.
+constexpr const char* kClosedBeforeAnswerText = "印刷サーバー（CUPS）が、印刷の受け付けを知らせる前に接続を切りました。";
+
 std::string WithDetail(std::string reason, const std::string& detail) {
   return detail.empty() ? reason : reason + "（" + detail + "）";
+}
+
+// The request of a queue at the scheduler (its path and its URI).
+std::string QueueResource(const std::string& cupsName) { return "/printers/" + cupsName; }
+std::string QueueUri(const std::string& cupsName) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   cupsName.c_str());
+  return uri;
 }
 
 // What the scheduler says of a queue now.
@@ -35,12 +48,10 @@ void AddDetail(std::string& detail, const std::string& part) {
 }
 
 TQueueState AskQueueState(http_t* http, const std::string& cupsName) {
+  NoteTalkProgress();
   TQueueState q;
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                   cupsName.c_str());
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, QueueUri(cupsName).c_str());
   static const char* const kWanted[] = {"printer-is-accepting-jobs", "printer-state", "printer-state-message",
                                         "printer-state-reasons"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, kWanted);
@@ -74,6 +85,40 @@ std::string TalkFailure(TTalkOutcome outcome) {
 
 std::string JobText(int jobId) { return "ジョブ " + std::to_string(jobId); }
 
+// What came of asking the queue for a new job.
+struct TJobAnswer {
+  int JobId = 0;
+  // The scheduler's answer was read, or it refused the request outright;
+  // otherwise it may have made the job all the same.
+  bool Answered = false;
+  ipp_status_t Status = IPP_STATUS_ERROR_INTERNAL;
+};
+
+TJobAnswer CreateJob(http_t* http, const std::string& cupsName, const std::string& utf8Title) {
+  NoteTalkProgress();
+  TJobAnswer a;
+  ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, QueueUri(cupsName).c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, utf8Title.c_str());
+  ipp_t* response = cupsDoRequest(http, request, QueueResource(cupsName).c_str());
+  a.Status = cupsLastError();
+  a.Answered = response != nullptr || httpGetStatus(http) >= HTTP_STATUS_BAD_REQUEST;
+  if (response && a.Status <= IPP_STATUS_OK_CONFLICTING)
+    if (ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER)) a.JobId = ippGetInteger(id, 0);
+  ippDelete(response);
+  return a;
+}
+
+// Where the job the scheduler may have made without naming it can be found:
+// it has no document and will not print.
+std::string UnnamedJobText(const std::string& cupsName, const std::string& title) {
+  return "印刷サーバーに、この印刷のジョブが印刷されないまま残っていることがあります。"
+         "\r印刷サーバーが応答するようになったら、プリンタ「" +
+         Cp932(cupsName.c_str()) + "」のユーザー「" + Cp932(cupsUser()) + "」の最後のジョブ（「" + title +
+         "」）を確かめてください。";
+}
+
 // What the scheduler said of a job's document.
 struct TDocumentAnswer {
   bool Answered = false;  // it answered at all (else the status is libcups's own)
@@ -95,16 +140,16 @@ TDocumentAnswer SendDocument(http_t* http, const std::string& cupsName, int jobI
   http_status_t status = cupsStartDocument(http, cupsName.c_str(), jobId, name.c_str(), CUPS_FORMAT_PDF, 1);
   char buffer[32768];
   ssize_t bytes;
-  while (status == HTTP_STATUS_CONTINUE && (bytes = cupsFileRead(file, buffer, sizeof buffer)) > 0)
+  while (status == HTTP_STATUS_CONTINUE && (bytes = cupsFileRead(file, buffer, sizeof buffer)) > 0) {
     status = cupsWriteRequestData(http, buffer, static_cast<std::size_t>(bytes));
+    NoteTalkProgress();
+  }
   // libcups reads -1 at the end as on an error: the end is asked for.
   const bool whole = status == HTTP_STATUS_CONTINUE && cupsFileEOF(file);
   cupsFileClose(file);
   // As cupsFinishDocument, but telling an answer from none.
   httpFlushWrite(http);
-  char resource[HTTP_MAX_URI];
-  std::snprintf(resource, sizeof resource, "/printers/%s", cupsName.c_str());
-  ipp_t* response = cupsGetResponse(http, resource);
+  ipp_t* response = cupsGetResponse(http, QueueResource(cupsName).c_str());
   a.Answered = response != nullptr;
   a.Status = cupsLastError();
   ippDelete(response);
@@ -114,6 +159,7 @@ TDocumentAnswer SendDocument(http_t* http, const std::string& cupsName, int jobI
 
 // The state of the job as the scheduler has it; 0 when it does not tell.
 int AskJobState(http_t* http, int jobId) {
+  NoteTalkProgress();
   char uri[HTTP_MAX_URI];
   std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%d", jobId);
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
@@ -166,7 +212,9 @@ TMargins A4Margins(const std::string& cupsName) {
   const TTalkOutcome outcome = TalkToScheduler([&cupsName, &queue](http_t* http) {
     cups_dest_t* dest = cupsGetNamedDest(http, cupsName.c_str(), nullptr);
     if (!dest) return;
+    NoteTalkProgress();
     if (cups_dinfo_t* info = cupsCopyDestInfo(http, dest)) {
+      NoteTalkProgress();
       cups_size_t size;
       if (cupsGetDestMediaByName(http, dest, info, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
         // libcups gives hundredths of a millimetre. A queue may offer A4 only
@@ -207,12 +255,14 @@ TSubmitResult SubmitPdf(const std::string& cupsName, const std::string& osPath, 
       r.Reason = WithDetail("プリンタが停止しています。", q.Detail);
       return;
     }
-    r.JobId = cupsCreateJob(http, cupsName.c_str(), utf8Title.c_str(), 0, nullptr);
-    if (r.JobId <= 0) {
-      r.JobId = 0;
-      r.Reason = WithDetail("プリンタが印刷を受け付けませんでした。", IppStatusText(cupsLastError()));
+    const TJobAnswer job = CreateJob(http, cupsName, utf8Title);
+    if (job.JobId <= 0) {
+      r.UnnamedJob = !job.Answered;
+      r.Reason = r.UnnamedJob ? std::string(kClosedBeforeAnswerText)
+                              : WithDetail("プリンタが印刷を受け付けませんでした。", IppStatusText(job.Status));
       return;
     }
+    r.JobId = job.JobId;
     const TDocumentAnswer sent = SendDocument(http, cupsName, r.JobId, osPath);
     if (sent.Answered && sent.Status <= IPP_STATUS_OK_CONFLICTING) {
       r.Confirmed = true;
@@ -226,14 +276,19 @@ TSubmitResult SubmitPdf(const std::string& cupsName, const std::string& osPath, 
       r.Reason = WithDetail("プリンタが印刷を受け付けませんでした。", IppStatusText(sent.Status));
       return;
     }
-    r.Reason = WithDetail("印刷サーバー（CUPS）が" + JobText(r.JobId) +
-                              " を受け付けた後、印刷内容を受け取ったか確かめられませんでした。",
-                          IppStatusText(sent.Status));
+    const std::string taken = "印刷サーバー（CUPS）が" + JobText(r.JobId) + " を受け付けた後、";
+    // No answer and no error: the connection ended before the scheduler confirmed.
+    r.Reason = !sent.Answered && sent.Status <= IPP_STATUS_OK_CONFLICTING
+                   ? taken + "印刷内容を受け取ったと知らせる前に接続を切りました。"
+                   : WithDetail(taken + "印刷内容を受け取ったか確かめられませんでした。", IppStatusText(sent.Status));
   });
   if (r.Confirmed) return r;
   if (r.JobId > 0) {
     if (outcome == TTalkOutcome::NoAnswer)
       r.Reason = "印刷サーバー（CUPS）が" + JobText(r.JobId) + " を受け付けた後、応答しなくなりました。";
+  } else if (r.UnnamedJob) {
+    if (outcome == TTalkOutcome::NoAnswer) r.Reason = kNoAnswerText;
+    r.Reason += "\r" + UnnamedJobText(cupsName, title);
   } else if (outcome != TTalkOutcome::Done) {
     r.Reason = TalkFailure(outcome);
   }
@@ -245,6 +300,7 @@ TCancelResult CancelJob(int jobId) {
   ipp_status_t status = IPP_STATUS_ERROR_INTERNAL;
   int state = 0;
   const TTalkOutcome outcome = TalkToScheduler([&](http_t* http) {
+    NoteTalkProgress();
     status = cupsCancelJob2(http, nullptr, jobId, 0);
     // Refused as not possible: the job has ended one way or another.
     if (status == IPP_STATUS_ERROR_NOT_POSSIBLE) state = AskJobState(http, jobId);

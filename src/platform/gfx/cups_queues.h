@@ -46,10 +46,15 @@ TMargins A4Margins(const std::string& cupsName);
 //   did not confirm its document (it stopped answering, or the talk broke
 //   off): the job may still print, or may be lost. Reason (CP932) says what
 //   happened after it took the job;
-// - JobId 0: the queue has no job of it; Reason (CP932) says why.
+// - JobId 0: the queue has no job of it; Reason (CP932) says why. With
+//   UnnamedJob, the scheduler did not answer the request for a job (it fell
+//   silent, or the talk broke off): it may have made one all the same, which
+//   holds no document and will not print; Reason also says where it can be
+//   found (the user's last job on the queue).
 struct TSubmitResult {
   int JobId = 0;
   bool Confirmed = false;
+  bool UnnamedJob = false;
   std::string Reason;
 };
 

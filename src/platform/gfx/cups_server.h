@@ -3,12 +3,13 @@
 // libcups finds now (CUPS_SERVER, client.conf, the local socket), used on a
 // worker thread while the calling thread hands control to the wait handler a
 // few tens of milliseconds apart, so the program's windows go on painting and
-// its timers on firing. No wait on the scheduler is longer than
-// kServerPatienceMs: a scheduler that accepts the connection but says nothing
-// (a stopped or hung cupsd) ends the talk with kNoAnswerText instead of
-// holding the program. Once a scheduler did not answer, every talk with it
-// ends at once as not answered until the user acts again
-// (ForgetSchedulerSilence): one thing the user does waits at most one bound.
+// its timers on firing. No request waits for the scheduler longer than
+// kServerPatienceMs and a moment's grace: a scheduler that accepts the
+// connection but says nothing (a stopped or hung cupsd) ends the talk with
+// kNoAnswerText instead of holding the program. Once a scheduler did not
+// answer, every talk with it ends at once as not answered until the user
+// acts again (ForgetSchedulerSilence): one thing the user does waits at most
+// one bound.
 // Only the printer's files and the tests use this header.
 
 #include <cups/cups.h>
@@ -46,7 +47,13 @@ enum class TTalkOutcome {
 
 // Connects and runs `talk` with the connection on a worker thread; returns
 // once it ended. `talk` must not touch anything the wait handler may change.
+// A talk that stands still longer than the patience (since it began or last
+// called NoteTalkProgress) has its connection shut down and ends as not
+// answered: one request waits one bound, whichever of libcups's waits it is in.
 TTalkOutcome TalkToScheduler(const std::function<void(http_t*)>& talk);
+
+// For `talk`: it begins a request, or moved part of a document.
+void NoteTalkProgress();
 
 // The scheduler's name as libcups finds it now (CP932), for messages.
 std::string SchedulerName();

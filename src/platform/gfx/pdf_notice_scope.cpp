@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/fs/paths.h"
+#include "platform/gfx/kept_job_notice.h"
 #include "platform/gfx/printer.h"
 
 namespace vorn::platform::gfx {
@@ -12,6 +13,7 @@ namespace {
 struct TGathered {
   int depth = 0;
   std::vector<std::string> paths;
+  std::vector<TKeptJob> kept;
   int jobsWithPage = 0, jobsWithout = 0;
   std::function<void(const std::string&, const std::vector<std::string>&)> handler;
 };
@@ -30,17 +32,19 @@ TPdfNoticeScope::~TPdfNoticeScope() {
   if (--g.depth > 0) return;
   std::vector<std::string> paths = std::move(g.paths);
   g.paths.clear();
+  std::vector<TKeptJob> kept = std::move(g.kept);
+  g.kept.clear();
   const bool nothingPrinted = g.jobsWithPage == 0 && g.jobsWithout > 0;
   g.jobsWithPage = g.jobsWithout = 0;
   if (nothingPrinted) TellNothingPrinted();
-  if (paths.empty()) return;
-  if (paths.size() == 1 || !g.handler) {
+  if (paths.size() == 1 || (!paths.empty() && !g.handler)) {
     for (const std::string& p : paths) TellPdfWritten(p);
-    return;
+  } else if (!paths.empty()) {
+    std::vector<std::string> names;
+    for (const std::string& p : paths) names.push_back(fs::ExtractFileName(p));
+    g.handler(fs::ExtractFileDir(paths.front()), names);
   }
-  std::vector<std::string> names;
-  for (const std::string& p : paths) names.push_back(fs::ExtractFileName(p));
-  g.handler(fs::ExtractFileDir(paths.front()), names);
+  TellKeptJobs(kept);
 }
 
 void SetPdfFilesWrittenHandler(
@@ -54,6 +58,15 @@ bool GatherPdfNotice(const std::string& path) {
   g.paths.push_back(path);
   return true;
 }
+
+bool GatherKeptJob(const TKeptJob& job) {
+  TGathered& g = Gathered();
+  if (g.depth == 0) return false;
+  g.kept.push_back(job);
+  return true;
+}
+
+bool InPrintCommand() { return Gathered().depth > 0; }
 
 void NoteJobEnded(bool hadPage) {
   TGathered& g = Gathered();

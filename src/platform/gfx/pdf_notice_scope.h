@@ -1,15 +1,21 @@
 #pragma once
-// Gathers the notices of the print jobs ended while it lives into one: a
-// command that prints many jobs (a member list prints each page as a job of
-// its own) tells the user once, when it ends, instead of once per file, and
-// says that nothing was printed only when none of its jobs had a page.
-// Scopes may nest; the outermost one tells.
+// A print command: gathers the notices of the print jobs ended while it lives
+// into one: a command that prints many jobs (a member list prints each page
+// as a job of its own) tells the user once, when it ends, instead of once per
+// file, of the PDF files written and of the jobs whose PDF a system printer's
+// queue or scheduler left kept, and says that nothing was printed only when
+// none of its jobs had a page. It is one user action: a scheduler that did
+// not answer one of its jobs is not asked again for the rest (they are kept
+// as PDF files at once), whatever the user presses before it ends. Scopes
+// may nest; the outermost one tells.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace vorn::platform::gfx {
+
+struct TKeptJob;
 
 class TPdfNoticeScope {
  public:
@@ -27,6 +33,10 @@ void SetPdfFilesWrittenHandler(
 
 // For the printer: true when a scope gathers `path` (the caller then tells nothing).
 bool GatherPdfNotice(const std::string& path);
+// For the printer: true when a scope gathers the kept job (the caller then tells nothing).
+bool GatherKeptJob(const TKeptJob& job);
+// Whether a print command runs.
+bool InPrintCommand();
 // For the printer: a job ended, with a page or with none. Outside a scope a
 // job with none is told at once through the nothing-printed handler.
 void NoteJobEnded(bool hadPage);

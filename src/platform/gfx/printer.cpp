@@ -5,14 +5,18 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/clock/clock.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/write_failure.h"
 #include "platform/gfx/cups_queues.h"
 #include "platform/gfx/cups_server.h"
+#include "platform/gfx/kept_job_notice.h"
 #include "platform/gfx/qt_bridge.h"
+#include "platform/gfx/pdf_file.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/qt_canvas.h"
 
@@ -37,16 +41,6 @@ std::function<void(const std::string&)>& NothingPrintedHandler() {
   return handler;
 }
 
-std::function<void(const std::string&)>& PrintFailedHandler() {
-  static std::function<void(const std::string&)> handler;
-  return handler;
-}
-
-std::function<void(const TUnconfirmedJob&)>& JobUnconfirmedHandler() {
-  static std::function<void(const TUnconfirmedJob&)> handler;
-  return handler;
-}
-
 std::string NextPdfPath() {
   std::string folder = platform::fs::JoinPath(platform::fs::DataFolder(), "print");
   platform::fs::ForceDirectories(folder);
@@ -60,49 +54,12 @@ std::string NextPdfPath() {
   }
 }
 
-std::string KeptText(const std::string& kept) { return "印刷内容は次のＰＤＦファイルに保存しました。\r" + kept; }
-
-std::string FailureMessage(const std::string& printer, const std::string& reason, const std::string& kept) {
-  return "プリンタ「" + printer + "」で印刷できませんでした。\r" + reason + "\r\r" + KeptText(kept);
-}
-
-std::string JobName(const std::string& printer, int jobId) {
-  return "プリンタ「" + printer + "」のジョブ " + std::to_string(jobId);
-}
-
-// A job the queue took whose document the scheduler did not confirm.
-std::string UnconfirmedMessage(const std::string& printer, const cups::TSubmitResult& r, const std::string& kept) {
-  return "プリンタ「" + printer + "」で印刷されたか確かめられませんでした。\r" + r.Reason +
-         "\rこのジョブは、あとで印刷されることも、失われることもあります。\r\r" + KeptText(kept);
-}
-
-TJobCancelOutcome CancelUnconfirmed(const std::string& printer, int jobId) {
-  // The user asked for it: the scheduler is asked even if it was silent a moment ago.
-  cups::ForgetSchedulerSilence();
-  const cups::TCancelResult c = cups::CancelJob(jobId);
-  const std::string job = JobName(printer, jobId);
-  switch (c.State) {
-    case cups::TCancelResult::Cancelled:
-      return {false, job + "を取り消しました。"};
-    case cups::TCancelResult::Printed:
-      return {false, job + "は、すでに印刷を終えていました。"};
-    case cups::TCancelResult::Ended:
-      return {false, job + "は、すでに取り消されたか中止されていました。"};
-    case cups::TCancelResult::NotCancelled:
-      break;
-  }
-  return {true, job + "を取り消せませんでした。\r" + c.Reason + "\rこのジョブは、あとで印刷されることがあります。"};
-}
-
-void TellUnconfirmed(const std::string& printer, const cups::TSubmitResult& r, const std::string& kept) {
-  const std::string message = UnconfirmedMessage(printer, r, kept);
-  if (!JobUnconfirmedHandler()) {
-    if (PrintFailedHandler()) PrintFailedHandler()(message);
-    return;
-  }
-  const int jobId = r.JobId;
-  JobUnconfirmedHandler()({message + "\r\rジョブ " + std::to_string(jobId) + " を取り消しますか？",
-                           [printer, jobId] { return CancelUnconfirmed(printer, jobId); }});
+// A job's PDF that could not be written whole: where, and the system's cause.
+// `printer` is the queue the job was for (empty: the PDF printer).
+std::string PdfNotWrittenMessage(const std::string& file, int error, const std::string& printer) {
+  std::string text = "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" + fs::ExtractFileDir(file);
+  if (!printer.empty()) text += "\rプリンタ「" + printer + "」には何も送っていません。";
+  return fs::WithWriteFailureCause(text, error);
 }
 
 }  // namespace
@@ -112,6 +69,7 @@ struct TPrinter::Impl {
   // one asks the desktop's print scheduler for its default queue through
   // libcups without a time limit, which a scheduler that does not answer
   // turns into a frozen program.
+  std::unique_ptr<TPdfFile> file;
   std::unique_ptr<QPdfWriter> writer;
   QPageLayout layout;
   int dpi = kPdfDpi;
@@ -153,12 +111,17 @@ struct TPrinter::Impl {
                          landscape ? turned : upright, QPageLayout::Millimeter);
   }
 
-  // Ends the job's drawing and closes its file.
-  void Close() {
-    if (painter.isActive()) painter.end();
+  // Ends the job's drawing and closes its file; the first error (errno)
+  // that left the file not whole, 0 when it is.
+  int Close() {
+    const bool ended = !painter.isActive() || painter.end();
     canvas.Detach();
     writer.reset();
+    int error = file ? file->Finish() : 0;
+    if (error == 0 && !ended) error = EIO;
+    file.reset();
     printing = false;
+    return error;
   }
 
   // Ends the open job and removes its file: nothing of it goes out.
@@ -179,8 +142,7 @@ struct TPrinter::Impl {
       return;
     }
     lastPdf = file;
-    if (r.JobId > 0) TellUnconfirmed(shown, r, file);
-    else if (PrintFailedHandler()) PrintFailedHandler()(FailureMessage(shown, r.Reason, file));
+    TellKeptJob({shown, file, r});
   }
 };
 
@@ -248,13 +210,20 @@ bool TPrinter::UseSystemPrinter(const std::string& name, std::string* failure) {
 void TPrinter::BeginDoc() {
   if (impl_->printing) throw EPrinter("印刷中です。");
   impl_->outputFile = NextPdfPath();
-  impl_->writer = std::make_unique<QPdfWriter>(QString::fromStdString(platform::fs::OsPath(impl_->outputFile)));
+  impl_->file = std::make_unique<TPdfFile>(platform::fs::OsPath(impl_->outputFile));
+  if (const int error = impl_->file->Error()) {
+    impl_->file.reset();
+    throw EPrinter(fs::WithWriteFailureCause("印刷を開始できません。\r" + impl_->outputFile, error));
+  }
+  impl_->writer = std::make_unique<QPdfWriter>(impl_->file.get());
   QPdfWriter& p = *impl_->writer;
   p.setTitle(qt::ToQString(Title));
   p.setResolution(impl_->dpi);
   p.setPageLayout(impl_->layout);
   if (!impl_->painter.begin(&p)) {
     impl_->writer.reset();
+    impl_->file.reset();
+    platform::fs::DeleteFile(impl_->outputFile);
     throw EPrinter("印刷を開始できません。\r" + impl_->outputFile);
   }
   TCanvas& c = impl_->canvas;
@@ -290,7 +259,12 @@ void TPrinter::EndDoc() {
     return;
   }
   NoteJobEnded(true);
-  impl_->Close();
+  // A file not whole is neither sent nor kept: a printer would print it cut
+  // short, and a file named as kept would not open.
+  if (const int error = impl_->Close()) {
+    platform::fs::DeleteFile(impl_->outputFile);
+    throw EPrinter(PdfNotWrittenMessage(impl_->outputFile, error, impl_->pdf ? "" : impl_->systemName));
+  }
   if (!impl_->pdf) {
     impl_->Send(Title);
     return;
@@ -349,18 +323,14 @@ void SetNothingPrintedHandler(std::function<void(const std::string& message)> ha
   NothingPrintedHandler() = std::move(handler);
 }
 
-void SetPrintFailedHandler(std::function<void(const std::string& message)> handler) {
-  PrintFailedHandler() = std::move(handler);
-}
-
-void SetJobUnconfirmedHandler(std::function<void(const TUnconfirmedJob& job)> handler) {
-  JobUnconfirmedHandler() = std::move(handler);
-}
-
 void SetPrintServerWaitHandler(std::function<void(TServerWait step)> handler) {
   cups::SetServerWaitHandler(std::move(handler));
 }
 
-void ForgetPrintServerSilence() { cups::ForgetSchedulerSilence(); }
+void ForgetPrintServerSilence() {
+  // A press within a print command (a box's OK, a click on its cancel
+  // button) is no new action: the command waits one bound in all.
+  if (!InPrintCommand()) cups::ForgetSchedulerSilence();
+}
 
 }  // namespace vorn::platform::gfx

@@ -14,16 +14,21 @@
 //   print-failed handler is told the printer's name, the reason and the file;
 //   when the queue took the job but the scheduler did not confirm its
 //   document, the file is kept and the job-unconfirmed handler is told (the
-//   job may still print, or may be lost). No call to the scheduler waits
-//   longer than cups::kServerPatienceMs for it, and while one waits the
+//   job may still print, or may be lost). No request to the scheduler waits
+//   much longer than cups::kServerPatienceMs for it, and while one waits the
 //   print-server wait handler runs every few tens of milliseconds; once the
 //   scheduler did not answer, later calls say so at once until the user acts
-//   again (ForgetPrintServerSilence);
+//   again (ForgetPrintServerSilence). Within a print command
+//   (TPdfNoticeScope) these handlers are told once, when it ends, of every
+//   job it kept;
 // - the PDF printer (named kPdfPrinterName, a name no CUPS queue can take):
 //   600 dots per inch on the printable area of a usual A4 printer (12 points
 //   in from every edge, cups::UsualA4Margins); each job is written to
 //   <data folder>/print/<yyyymmdd-hhmmss>-<n>.pdf and the PDF-written handler
 //   is told the file. It is the printer when CUPS has no queue.
+// A job's PDF that could not be written whole (a full disk, a read-only
+// drive) is neither sent nor kept: EndDoc removes it and throws EPrinter
+// naming the folder and the cause.
 // Abort ends a job on either printer: nothing of it is sent and its file is
 // removed. A job that drew nothing has no page to print: EndDoc then sends
 // and keeps nothing (no blank sheet) and the nothing-printed handler is told
@@ -164,7 +169,8 @@ enum class TServerWait {
 // its windows and runs its timers in the turns. Empty: the call just waits.
 void SetPrintServerWaitHandler(std::function<void(TServerWait step)> handler);
 // The user acted: a scheduler that did not answer before is asked again at
-// the next call.
+// the next call, unless a print command runs (TPdfNoticeScope): what the
+// user does within it starts no new action.
 void ForgetPrintServerSilence();
 
 }  // namespace vorn::platform::gfx

@@ -7,11 +7,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -85,6 +88,21 @@ class CupsPrinter : public ::testing::Test {
     p.NewPage();
     p.Canvas().TextOut(600, 600, "二頁目の合計");
     p.EndDoc();
+  }
+
+  // Three one-page jobs, as a command prints a job per page; the file each
+  // left (empty where it left none). `afterEach` runs after each job.
+  std::vector<std::string> PrintAJobPerPage(TPrinter& p, const std::function<void()>& afterEach = nullptr) {
+    std::vector<std::string> files;
+    for (const char* page : {"一頁", "二頁", "三頁"}) {
+      p.Title = page;
+      p.BeginDoc();
+      p.Canvas().TextOut(100, 100, page);
+      p.EndDoc();
+      files.push_back(p.LastPdfFile());
+      if (afterEach) afterEach();
+    }
+    return files;
   }
 
   static PrivateCupsd* cupsd;
@@ -339,6 +357,78 @@ TEST_F(CupsPrinter, RefusedJobKeepsThePdfAndSaysWhy) {
   }
 }
 
+// Holds the size a file of this process may reach while it lives, as a disk
+// that fills up stops a file there: a write past it fails (EFBIG), and the
+// signal the kernel sends with that failure is ignored meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t oldSignal_ = SIG_DFL;
+};
+
+// A job whose PDF the disk cannot hold, on a queue and on the PDF printer,
+// with the disk full from the start (not a byte of it written) or filling up
+// within it (the file cut short, its end missing): the job's end says that
+// the PDF could not be written, with the folder and the cause; nothing
+// reaches the queue, no file is left or named as kept.
+TEST_F(CupsPrinter, APdfTheDiskCannotHoldIsNeitherSentNorKept) {
+  struct Case {
+    const char* printer;
+    rlim_t room;  // bytes the file may take
+  } cases[] = {{"Vorn", 0}, {"Vorn", 3000}, {kPdfPrinterName, 0}, {kPdfPrinterName, 3000}};
+  std::vector<std::string> written;
+  SetPdfWrittenHandler([&](const std::string& path) { written.push_back(path); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(text::ToUtf8(c.printer) + " " + std::to_string(c.room));
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter(c.printer));
+    const int before = cupsd->LastJobId("Vorn");
+    const std::size_t kept = PdfsKept();
+    std::string message;
+    {
+      FileSizeLimit disk(c.room);
+      try {
+        PrintTwoPages(p, "入りきらない印刷");
+      } catch (const EPrinter& e) {
+        message = e.what();
+      }
+    }
+    const std::string sent = p.IsPdf() ? "" : "\rプリンタ「Vorn」には何も送っていません。";
+    EXPECT_EQ(message, "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" + PrintFolder() + sent +
+                           "\r\r原因：容量不足");
+    EXPECT_FALSE(p.Printing());
+    EXPECT_EQ(PdfsKept(), kept) << "the partial file is removed";
+    EXPECT_EQ(p.LastPdfFile(), "");
+    EXPECT_TRUE(written.empty()) << text::ToUtf8(written.empty() ? "" : written[0]);
+    EXPECT_TRUE(failures.empty()) << text::ToUtf8(failures.empty() ? "" : failures[0]);
+    EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue";
+    written.clear();
+    failures.clear();
+  }
+  SetPdfWrittenHandler(nullptr);
+  // With room again, the next job prints whole.
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  PrintTwoPages(p, "入りきる印刷");
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", cupsd->LastJobId("Vorn")).State, 9);
+}
+
 using Clock = std::chrono::steady_clock;
 
 // The scheduler's patience, and 5 s for a loaded machine to notice it ran out.
@@ -472,45 +562,101 @@ TEST_F(CupsPrinter, NoSchedulerIsNamedAsTheCause) {
   EXPECT_TRUE(p.IsPdf());
 }
 
-// The scheduler took the job (named its id) and fell silent while the
-// document went out; here a relay in front of the private cupsd passes the
-// document on and drops the scheduler's answer. The job is not counted
-// printed: the PDF is kept, and the user hears which job, that the scheduler
-// stopped answering after it took it, and that it may still print or be lost.
-// It does print here, once the scheduler has the document.
+// The scheduler took the job (named its id), the document went out, and no
+// confirmation came: the scheduler fell silent, or it closed the connection
+// where its answer was due; here a relay in front of the private cupsd passes
+// the document on and drops the scheduler's answer. The job is not counted
+// printed: the PDF is kept, and the user hears which job, what became of
+// the talk after it took it (no code of an answer that never came), and that
+// it may still print or be lost. It does print here, once the scheduler has
+// the document.
 TEST_F(CupsPrinter, AJobTheSchedulerDidNotConfirmIsNotCountedPrinted) {
-  std::vector<TUnconfirmedJob> unconfirmed;
-  SetJobUnconfirmedHandler([&](const TUnconfirmedJob& job) { unconfirmed.push_back(job); });
+  const struct {
+    test::JobSilenceRelay::Cut cut;
+    const char* after;  // what the scheduler did after it took the job
+  } cases[] = {
+      {test::JobSilenceRelay::Cut::DocumentDelivered, "応答しなくなりました。"},
+      {test::JobSilenceRelay::Cut::ClosedBeforeConfirming, "印刷内容を受け取ったと知らせる前に接続を切りました。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    ForgetPrintServerSilence();
+    std::vector<TUnconfirmedJob> unconfirmed;
+    SetJobUnconfirmedHandler([&](const TUnconfirmedJob& job) { unconfirmed.push_back(job); });
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+    const std::size_t kept = PdfsKept();
+    int job = 0;
+    {
+      test::JobSilenceRelay relay(*cupsd, c.cut);
+      ASSERT_TRUE(relay.Running());
+      PrintTwoPages(p, "確認のない印刷");
+      job = relay.SilencedJob();
+    }
+    SetJobUnconfirmedHandler(nullptr);
+    ASSERT_GT(job, 0) << "the scheduler named the job before the talk broke off";
+    EXPECT_TRUE(failures.empty());
+    ASSERT_EQ(unconfirmed.size(), 1u) << "the user is told of the job";
+    ASSERT_NE(p.LastPdfFile(), "");
+    const std::string n = std::to_string(job);
+    EXPECT_EQ(unconfirmed[0].Question,
+              "プリンタ「Vorn」で印刷されたか確かめられませんでした。\r印刷サーバー（CUPS）がジョブ " + n +
+                  " を受け付けた後、" + c.after +
+                  "\rこのジョブは、あとで印刷されることも、失われることもあります。"
+                  "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                  p.LastPdfFile() + "\r\rジョブ " + n + " を取り消しますか？");
+    EXPECT_EQ(PdfsKept(), kept + 1) << "the PDF of a job not confirmed is kept";
+    EXPECT_NE(
+        Output("pdftotext -enc UTF-8 '" + fs::OsPath(p.LastPdfFile()) + "' -").find(text::ToUtf8("二頁目の合計")),
+        std::string::npos)
+        << "the whole job is in the file kept";
+    EXPECT_EQ(cupsd->WaitForJob("Vorn", job).State, 9) << "the job printed after all";
+    // Asked to cancel it now, the user hears that it has printed.
+    const TJobCancelOutcome late = unconfirmed[0].Cancel();
+    EXPECT_FALSE(late.Failed);
+    EXPECT_EQ(late.Message, "プリンタ「Vorn」のジョブ " + n + "は、すでに印刷を終えていました。");
+  }
+}
+
+// The scheduler stops right after the head of its answer to the request for
+// a job: it made the job, but its id never arrives. The print waits one
+// bound, not one for the answer and another to empty the connection; the
+// PDF is kept, and the user hears that the scheduler may hold a job of this
+// print that will not print, and where to find it: the user's last job on
+// the queue, under the print's title.
+TEST_F(CupsPrinter, AStopInTheAnswerForANewJobWaitsOneBoundAndSaysWhereTheJobIs) {
+  TimedCall timed;
   TPrinter p;
   ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  const int before = cupsd->LastJobId("Vorn");
   const std::size_t kept = PdfsKept();
-  int job = 0;
   {
-    test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Document::Delivered);
+    test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Cut::AfterCreateJobHead);
     ASSERT_TRUE(relay.Running());
-    PrintTwoPages(p, "確認のない印刷");
-    job = relay.SilencedJob();
+    timed.Run("a job", [&] { PrintTwoPages(p, "名のない印刷"); });
+    EXPECT_TRUE(relay.CutMade());
   }
-  SetJobUnconfirmedHandler(nullptr);
-  ASSERT_GT(job, 0) << "the scheduler named the job before it fell silent";
-  EXPECT_TRUE(failures.empty());
-  ASSERT_EQ(unconfirmed.size(), 1u) << "the user is told of the job";
+  ASSERT_EQ(failures.size(), 1u);
   ASSERT_NE(p.LastPdfFile(), "");
-  const std::string n = std::to_string(job);
-  EXPECT_EQ(unconfirmed[0].Question,
-            "プリンタ「Vorn」で印刷されたか確かめられませんでした。\r印刷サーバー（CUPS）がジョブ " + n +
-                " を受け付けた後、応答しなくなりました。\rこのジョブは、あとで印刷されることも、失われることもあります。"
-                "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
-                p.LastPdfFile() + "\r\rジョブ " + n + " を取り消しますか？");
-  EXPECT_EQ(PdfsKept(), kept + 1) << "the PDF of a job not confirmed is kept";
-  EXPECT_NE(Output("pdftotext -enc UTF-8 '" + fs::OsPath(p.LastPdfFile()) + "' -").find(text::ToUtf8("二頁目の合計")),
-            std::string::npos)
-      << "the whole job is in the file kept";
-  EXPECT_EQ(cupsd->WaitForJob("Vorn", job).State, 9) << "the job printed after all";
-  // Asked to cancel it now, the user hears that it has printed.
-  const TJobCancelOutcome late = unconfirmed[0].Cancel();
-  EXPECT_FALSE(late.Failed);
-  EXPECT_EQ(late.Message, "プリンタ「Vorn」のジョブ " + n + "は、すでに印刷を終えていました。");
+  EXPECT_EQ(failures[0], "プリンタ「Vorn」で印刷できませんでした。\r印刷サーバー（CUPS）が応答しません。"
+                         "\r印刷サーバーに、この印刷のジョブが印刷されないまま残っていることがあります。"
+                         "\r印刷サーバーが応答するようになったら、プリンタ「Vorn」のユーザー「" +
+                             text::FromUtf8(cupsUser()) +
+                             "」の最後のジョブ（「名のない印刷」）を確かめてください。"
+                             "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                             p.LastPdfFile());
+  EXPECT_EQ(PdfsKept(), kept + 1);
+  // The job is where the message says: the last of the queue, with the title, not printed.
+  const int id = cupsd->LastJobId("Vorn");
+  ASSERT_EQ(id, before + 1) << "the scheduler made the job";
+  for (const PrivateCupsd::Job& j : cupsd->Jobs("Vorn")) {
+    if (j.Id != id) continue;
+    EXPECT_EQ(j.Title, text::ToUtf8("名のない印刷"));
+    EXPECT_NE(j.State, 9) << "it holds no document";
+  }
+  // Cleared away, as the user would, so that it holds up no later job.
+  cupsSetServer(nullptr);
+  EXPECT_LE(cupsCancelJob2(CUPS_HTTP_DEFAULT, nullptr, id, 0), IPP_STATUS_OK_CONFLICTING) << cupsLastErrorString();
 }
 
 // The same, with the document lost on the way: the job waits in the queue.
@@ -522,7 +668,7 @@ TEST_F(CupsPrinter, AJobNotConfirmedIsCancelledWhenTheUserAsksAndTheSchedulerAns
   SetJobUnconfirmedHandler([&](const TUnconfirmedJob& job) { unconfirmed.push_back(job); });
   TPrinter p;
   ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
-  test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Document::Lost);
+  test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Cut::DocumentLost);
   ASSERT_TRUE(relay.Running());
   PrintTwoPages(p, "取り消す印刷");
   SetJobUnconfirmedHandler(nullptr);
@@ -553,6 +699,82 @@ TEST_F(CupsPrinter, AJobNotConfirmedIsCancelledWhenTheUserAsksAndTheSchedulerAns
   EXPECT_EQ(again.Message, name + "は、すでに取り消されたか中止されていました。");
   EXPECT_NE(p.LastPdfFile(), "");
   EXPECT_TRUE(fs::FileExists(p.LastPdfFile())) << "the PDF stays for the user to print again";
+}
+
+// A print command of a job per page (as 異物件統合印刷 and the member lists
+// print) to a scheduler that does not answer: the first job waits the bound,
+// the others are kept as PDF files at once, and one message names them all
+// when the command ends. A press within the command (a box's OK, a click on
+// its cancel button, either of which the GUI takes for a new action) makes
+// no job wait again.
+TEST_F(CupsPrinter, ACommandWaitsOneBoundAndNamesEveryFileItKeptOnce) {
+  SetPrintFailedHandler([this](const std::string& m) {
+    failures.push_back(m);
+    ForgetPrintServerSilence();  // the OK that closes the box
+  });
+  TimedCall timed;
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  const int before = cupsd->LastJobId("Vorn");
+  const std::size_t kept = PdfsKept();
+  std::vector<std::string> files;
+  {
+    PrivateCupsd::Stall stall(*cupsd);
+    timed.Run("a command of three jobs", [&] {
+      TPdfNoticeScope command;
+      // After each job, a click on the command's cancel button.
+      files = PrintAJobPerPage(p, [] { ForgetPrintServerSilence(); });
+      EXPECT_TRUE(failures.empty()) << "told when the command ends";
+    });
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(failures[0], "プリンタ「Vorn」で印刷できませんでした。\r印刷サーバー（CUPS）が応答しません。"
+                         "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                             PrintFolder() + "\r" + fs::ExtractFileName(files[0]) + "\r" +
+                             fs::ExtractFileName(files[1]) + "\r" + fs::ExtractFileName(files[2]));
+  EXPECT_EQ(PdfsKept(), kept + 3);
+  EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue";
+}
+
+// The same command where the first job's document went out unconfirmed: the
+// others are kept at once, and the one message tells both ends and asks
+// whether to cancel the job the queue took.
+TEST_F(CupsPrinter, ACommandAsksOnceOfTheJobTheQueueTookAndNamesTheOthers) {
+  std::vector<TUnconfirmedJob> unconfirmed;
+  SetJobUnconfirmedHandler([&](const TUnconfirmedJob& job) { unconfirmed.push_back(job); });
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  std::vector<std::string> files;
+  int job = 0;
+  {
+    test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Cut::DocumentLost);
+    ASSERT_TRUE(relay.Running());
+    TPdfNoticeScope command;
+    files = PrintAJobPerPage(p);
+    job = relay.SilencedJob();
+    EXPECT_TRUE(unconfirmed.empty()) << "told when the command ends";
+  }
+  SetJobUnconfirmedHandler(nullptr);
+  ASSERT_GT(job, 0);
+  EXPECT_TRUE(failures.empty());
+  ASSERT_EQ(unconfirmed.size(), 1u);
+  ASSERT_EQ(files.size(), 3u);
+  const std::string n = std::to_string(job);
+  EXPECT_EQ(unconfirmed[0].Question,
+            "プリンタ「Vorn」で印刷されたか確かめられませんでした。\r印刷サーバー（CUPS）がジョブ " + n +
+                " を受け付けた後、応答しなくなりました。\rこのジョブは、あとで印刷されることも、失われることもあります。"
+                "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                files[0] +
+                "\r\rプリンタ「Vorn」で印刷できませんでした。\r印刷サーバー（CUPS）が応答しません。"
+                "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                PrintFolder() + "\r" + fs::ExtractFileName(files[1]) + "\r" + fs::ExtractFileName(files[2]) +
+                "\r\rジョブ " + n + " を取り消しますか？");
+  EXPECT_EQ(cupsd->LastJobId("Vorn"), job) << "the queue took the first job alone";
+  const TJobCancelOutcome outcome = unconfirmed[0].Cancel();
+  EXPECT_FALSE(outcome.Failed);
+  EXPECT_EQ(outcome.Message, "プリンタ「Vorn」のジョブ " + n + "を取り消しました。");
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", job).State, 7) << "cancelled";
 }
 
 // Asks the scheduler as its administrator would (pause, reject, delete).
