@@ -9,6 +9,7 @@
 #include "app/rounding.h"
 #include "composite/outline_geometry.h"
 #include "composite/pick_geometry.h"
+#include "composite/window/views/plan_fixture_labels.h"
 #include "composite/window/views/plan_frame.h"
 #include "composite/window/views/shared_drawing.h"
 
@@ -156,9 +157,9 @@ void DrawPlanView(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v) {
         DrawFloorMashi(c, m, v);
         break;
       case kComplexModeOpening:
-        if (v.CheckBox2Checked) CallHook(v.DrawPlanFixLabels, c);
+        if (v.CheckBox8Checked) DrawPlanFixLabels(c, m, v);
         break;
-      case kComplexModeSlit: CallHook(v.DrawPlanSlitLabels, c); break;
+      case kComplexModeSlit: DrawPlanSlitLabels(c, m, v); break;
       case kComplexModeAttached:
         if (v.EditStage == 1 || v.EditStage == 2) CallHook(v.DrawAttachPreview, c);
         break;
