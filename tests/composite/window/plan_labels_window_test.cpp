@@ -22,15 +22,6 @@ namespace gfx = platform::gfx;
 
 class PlanLabels : public test::BayGridWindow {
  protected:
-  // A drag on the plan from (x1, y1) to (x2, y2) m with the keys held.
-  void DragOnPlan(Tcomplex& w, float x1, float y1, float x2, float y2, ui::TShiftState s) {
-    const TPlanTransform t = w.View.Plan();
-    driver.MouseDown(w.PaintBox1, t.ToPixelX(x1), t.ToPixelY(y1), ui::mbLeft, s);
-    driver.MouseMove(w.PaintBox1, t.ToPixelX((x1 + x2) / 2), t.ToPixelY((y1 + y2) / 2), s);
-    driver.MouseMove(w.PaintBox1, t.ToPixelX(x2), t.ToPixelY(y2), s);
-    driver.MouseUp(w.PaintBox1, t.ToPixelX(x2), t.ToPixelY(y2), ui::mbLeft, s);
-    driver.ProcessEvents();
-  }
   // What the plan shows in the box a label of `text` takes at the plan
   // point (x, y): the text starts 6 pixels a character / 2 left of the
   // point and 4 pixels above it. Counts the pixels of the ground colour
