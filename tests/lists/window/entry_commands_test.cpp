@@ -356,14 +356,17 @@ TEST_F(EntryCommandsTest, OptionsStoreTheirFieldsAndPicturesRedrawWhenStale) {
   Open(kListGirder);
   ShowEntry(0);
   pictures.calls.clear();
+  // Nothing pending: each box draws its picture again from the last set-up.
   form->PictureStale = 0;
   for (ui::TPaintBox* box : {&form->pbPic1, &form->pbPic2, &form->pbPic3}) box->Repaint();
-  EXPECT_EQ(pictures.calls, std::vector<std::string>({"GirderA"}));
+  EXPECT_EQ(pictures.calls, std::vector<std::string>({"GirderA", "GirderB", "GirderC"}));
   pictures.calls.clear();
+  // Pending: the first paint of each box sets the pictures up (the boxes the
+  // first repaint brought along included); the repaints after that draw.
   form->RedrawPictures(true);
   for (ui::TPaintBox* box : {&form->pbPic1, &form->pbPic2, &form->pbPic3}) box->Repaint();
   EXPECT_EQ(pictures.calls, std::vector<std::string>({"GirderA", "GirderSetup", "GirderA", "GirderSetup", "GirderB",
-                                                      "GirderSetup", "GirderC"}));
+                                                      "GirderSetup", "GirderC", "GirderB", "GirderC"}));
   EXPECT_EQ(form->PictureStale, 0);
   InstallListPictures(nullptr);
 
