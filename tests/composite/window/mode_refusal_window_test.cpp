@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "composite/window/bay_grid_window.h"
+#include "composite/window/views/plan_frame.h"
 #include "composite/window/views/plan_painting.h"
 #include "platform/ui/message_box.h"
 
@@ -43,6 +44,26 @@ TPlanArea AreaOf(Tcomplex& w) {
           w.Panel17.Width(), w.Model.EditMode};
 }
 
+// The plan fills the room its scroll box gives it, fitted to that room at
+// zoom 1, the rulers as long as its sides, no side panel, no mode: the plan
+// as the window shows it outside the modes. (Under a window manager the
+// window may settle to its maximised size while the test runs: the fit is
+// checked against the room the plan has now.)
+void ExpectPlanAsOutsideTheModes(Tcomplex& w) {
+  const TPlanArea now = AreaOf(w);
+  EXPECT_EQ(now.BoxWidth, now.RoomWidth);
+  EXPECT_EQ(now.BoxHeight, now.RoomHeight);
+  EXPECT_EQ(now.RulerWidth, now.BoxWidth);
+  EXPECT_EQ(now.RulerHeight, now.BoxHeight);
+  EXPECT_EQ(now.SideWidth, 0);
+  EXPECT_EQ(now.Mode, kComplexModeNone);
+  TComplexViewState fitted = w.View;
+  CalcPlanScale(fitted, now.RoomWidth, now.RoomHeight);
+  EXPECT_EQ(now.OriginX, fitted.PlanOriginX);
+  EXPECT_EQ(now.OriginY, fitted.PlanOriginY);
+  EXPECT_EQ(now.Scale, fitted.PlanPixPerMm);
+}
+
 class ModeRefusal : public test::BayGridWindow {};
 
 TEST_F(ModeRefusal, ARefusedModeLeavesThePlanItsRulersAndPanelsAsTheyWere) {
@@ -74,7 +95,7 @@ TEST_F(ModeRefusal, ARefusedModeLeavesThePlanItsRulersAndPanelsAsTheyWere) {
       EXPECT_EQ(texts, std::vector<std::string>{kNoTargetMessage});
       ASSERT_EQ(meanwhile.size(), 1u);
       EXPECT_EQ(meanwhile[0], before);
-      EXPECT_EQ(AreaOf(w), before);
+      ExpectPlanAsOutsideTheModes(w);
       EXPECT_TRUE(button.Enabled());
       EXPECT_FALSE(w.Model.ModeButtonsLocked);
     });
@@ -88,14 +109,14 @@ TEST_F(ModeRefusal, APaintThatFindsNothingToWorkOnLeavesTheModeWithThePlanFitted
   WithWindow([&](Tcomplex& w) {
     driver.ChooseItem(w.ComboBox1, 2);  // 基礎
     driver.ProcessEvents();
-    const TPlanArea before = AreaOf(w);
     driver.Answer(ui::mrOk, kNoTargetMessage);
     w.ResetModeButtons();
     w.Model.EditMode = kComplexModeOpening;
     w.SetupModePanel();
+    ASSERT_EQ(w.Panel17.Width(), 200);
     w.PaintBox1.Invalidate();
     driver.ProcessEvents();
-    EXPECT_EQ(AreaOf(w), before);
+    ExpectPlanAsOutsideTheModes(w);
     EXPECT_FALSE(w.Model.ModeButtonsLocked);
   });
   EXPECT_EQ(driver.Boxes().back().Text, kNoTargetMessage);
