@@ -1,15 +1,18 @@
 #include "composite/composite_data.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
+#include "composite/placed_openings.h"
 #include "openings/cell_numbers.h"
 #include "openings/tategu_files.h"
 #include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "platform/text/cp932.h"
 
 namespace vorn {
 
@@ -28,6 +31,14 @@ std::vector<T> ReadIfPresent(const std::string& path) {
 float HalfOf(const ShortString<6>& size) {
   std::optional<double> v = ParseDecimalNumber(size.str());
   return v ? static_cast<float>(*v / 2) : 0.0f;
+}
+
+bool IsOpeningTypeName(const CompositeData& d, std::string_view name) {
+  const std::size_t types =
+      std::min(static_cast<std::size_t>(std::max<std::int32_t>(d.OpeningTypeCount, 0)), d.FixSizeList.size());
+  for (std::size_t i = 0; i < types; ++i)
+    if (d.FixSizeList[i].SizeName.view() == name) return true;
+  return false;
 }
 
 }  // namespace
@@ -77,6 +88,34 @@ void CompositeData::SaveFixSizeList(const std::string& workDir) const {
   w.Save(fs::JoinPath(workDir, kFixSizeFile));
 }
 
+std::vector<TFixAllRec> CompositeData::FixesForFile(std::int32_t floor) const {
+  std::vector<TFixAllRec> fixes;
+  if (floor >= 0 && static_cast<std::size_t>(floor) < FloorFixes.size()) fixes = FloorFixes[floor];
+  std::vector<bool> used(PlanSizeTexts.size(), false);
+  for (TFixAllRec& fix : fixes) {
+    bool restored = false;
+    for (std::size_t k = 0; k < PlanSizeTexts.size() && !restored; ++k) {
+      const TPlanSizeText& e = PlanSizeTexts[k];
+      if (used[k] || e.Floor != floor || std::memcmp(&e.Renamed, &fix, sizeof fix) != 0) continue;
+      fix.Name = e.PlanName;
+      used[k] = restored = true;
+    }
+    if (restored) continue;
+    // Moved, copied or placed here: a size of the opening list keeps its name.
+    const std::string size = PlacedSizeName(fix);
+    if (IsOpeningTypeName(*this, size)) continue;
+    for (const TPlanSizeText& e : PlanSizeTexts) {
+      if (PlacedSizeName(e.Renamed) != size) continue;
+      TFixAllRec plan = e.Renamed;
+      plan.Name = e.PlanName;
+      const std::string tail = fix.Name.str().substr(size.size());
+      fix.Name = platform::text::CutBytes(PlacedSizeName(plan) + tail, sizeof fix.Name - 1);
+      break;
+    }
+  }
+  return fixes;
+}
+
 void CompositeData::SaveCompositeFloorData(const std::string& workDir, std::int32_t curFloor,
                                            std::int32_t floorCount) const {
   // The floor's additions and every floor's slits and openings change together.
@@ -86,11 +125,9 @@ void CompositeData::SaveCompositeFloorData(const std::string& workDir, std::int3
   fs::WriteCountedFile(fs::JoinPath(workDir, MashiconFileName(curFloor)), mashi);
   for (std::int32_t f = 1; f <= floorCount; ++f) {
     static const std::vector<TRegSlitRec> kNoSlits;
-    static const std::vector<TFixAllRec> kNoFixes;
     const auto& slits = static_cast<std::size_t>(f) < FloorSlits.size() ? FloorSlits[f] : kNoSlits;
-    const auto& fixes = static_cast<std::size_t>(f) < FloorFixes.size() ? FloorFixes[f] : kNoFixes;
     fs::WriteCountedFile(fs::JoinPath(workDir, RegSlitFileName(f)), slits);
-    fs::WriteCountedFile(fs::JoinPath(workDir, FixAllFileName(f)), fixes);
+    fs::WriteCountedFile(fs::JoinPath(workDir, FixAllFileName(f)), FixesForFile(f));
   }
   files.Commit();
 }

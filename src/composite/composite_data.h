@@ -37,6 +37,16 @@ class CompositeData {
   std::vector<TFixSizeRec> FixSizeList;
   // Number of opening types FixSizeList starts with.
   std::int32_t OpeningTypeCount = 0;
+  // The placed openings that the opening check gave the name of their size
+  // in place of the size text the plan holds ("2*1" became "Fx5"): each as
+  // renamed, with the whole name the plan gave it. The files get the plan's
+  // texts back (FixesForFile).
+  struct TPlanSizeText {
+    std::int32_t Floor = 0;
+    TFixAllRec Renamed{};
+    std::string PlanName;
+  };
+  std::vector<TPlanSizeText> PlanSizeTexts;
 
   // Rebuilds FixSizeList from "Tateg.vrn" / "TategWallG.vrn" and the extra
   // records of "ComplexFixSize.vrn".
@@ -44,8 +54,15 @@ class CompositeData {
   // Writes "ComplexFixSize.vrn": OpeningTypeCount, the list's count, the list.
   void SaveFixSizeList(const std::string& workDir) const;
 
+  // The floor's placed openings as the files take them: an opening renamed
+  // by the opening check and unchanged since gets its plan text again; any
+  // other opening of a free size made or found for plan texts gets the first
+  // of those texts (the same size as the plan writes it), the characters its
+  // position code drops kept.
+  std::vector<TFixAllRec> FixesForFile(std::int32_t floor) const;
+
   // Writes the current floor's thickenings, then the slits and openings of
-  // every floor. The placed openings are written as they are: +68 holds the
+  // every floor, the openings as FixesForFile gives them. +68 holds the
   // number of openings at the place, which a save must not reset.
   void SaveCompositeFloorData(const std::string& workDir, std::int32_t curFloor, std::int32_t floorCount) const;
   // Reads the current floor's thickenings; those whose girder index is not

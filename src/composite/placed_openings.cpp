@@ -127,7 +127,9 @@ void CheckPlacedOpenings(TComplexModel& m) {
         m.Data.FixSizeList.push_back(NewSize(fx, sizes.Width, sizes.Height));
         k = static_cast<std::int32_t>(m.Data.FixSizeList.size()) - 1;
       }
+      const std::string planName = fixes[i].Name.str();
       Rename(fixes[i], m.Data.FixSizeList[static_cast<std::size_t>(k)].SizeName.str());
+      m.Data.PlanSizeTexts.push_back({f, fixes[i], planName});
       ++i;
     }
     // An opening without a name has no size to be placed by: it goes, and

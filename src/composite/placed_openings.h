@@ -4,7 +4,8 @@
 // and the count told per floor; one whose name no size carries is removed
 // after a question, kept with a placeholder size, or, for a free
 // size written "W*H", given the size of that width and height (made when
-// there is none yet).
+// there is none yet); the size text it had is kept in the model's
+// PlanSizeTexts for the files.
 
 #include <cstdint>
 #include <string>

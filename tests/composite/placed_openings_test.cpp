@@ -124,5 +124,40 @@ TEST(PlacedOpenings, AFreeSizeFoundInTheListTakesItsNameAndKeepsTheDroppedTail) 
   EXPECT_EQ(PlacedSizeName(m.Data.FloorFixes[1][1]), "Fx0");
 }
 
+// The files take the plan's size texts back: an opening unchanged since the
+// check its own text; one moved, copied to another floor or placed anew with
+// a size made for plan texts the first of those texts, its tail kept; an
+// opening type its name.
+TEST(PlacedOpenings, TheFilesGetTheSizeTextsThePlanHolds) {
+  TComplexModel m;
+  m.FloorCount = 2;
+  m.Resize();
+  m.Data.FixSizeList = {SizeRecord("AW1", "1", "2.000", "1.000")};
+  m.Data.FixSizeList[0].SizeName = "AW1";
+  m.Data.OpeningTypeCount = 1;
+  TFixAllRec typed{}, again{}, tailed{}, wide{}, type{};
+  typed.Name = "2*1";         // the opening type's sizes: named AW1
+  again.Name = "2.0*1";       // the same
+  tailed.Name = "0.9*2.1G1";  // a new size Fx1, a girder name of 2 characters behind
+  tailed.PosCode = 205;
+  wide.Name = "W*0.6";  // a new size Fx2
+  type.Name = "AW1";
+  m.Data.FloorFixes[1] = {typed, again, tailed, wide, type};
+  CheckPlacedOpenings(m);
+  EXPECT_EQ(Names(m.Data.FloorFixes[1]), (std::vector<std::string>{"AW1", "AW1", "Fx1G1", "Fx2", "AW1"}));
+  EXPECT_EQ(Names(m.Data.FixesForFile(1)), (std::vector<std::string>{"2*1", "2.0*1", "0.9*2.1G1", "W*0.6", "AW1"}));
+
+  // Moved along the wall: the typed opening of an opening type keeps that
+  // type's name; the free sizes their texts.
+  for (TFixAllRec& f : m.Data.FloorFixes[1]) f.ResetValue = 1.5f;
+  EXPECT_EQ(Names(m.Data.FixesForFile(1)), (std::vector<std::string>{"AW1", "AW1", "0.9*2.1G1", "W*0.6", "AW1"}));
+  // Copied to floor 2, one of them with a girder name of 3 characters.
+  TFixAllRec copied = m.Data.FloorFixes[1][3];
+  copied.Name = "Fx2G12";
+  copied.PosCode = 305;
+  m.Data.FloorFixes[2] = {m.Data.FloorFixes[1][2], copied};
+  EXPECT_EQ(Names(m.Data.FixesForFile(2)), (std::vector<std::string>{"0.9*2.1G1", "W*0.6G12"}));
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -7,6 +7,7 @@
 
 #include "composite/pick_geometry.h"
 #include "composite/window/complex_window.h"
+#include "composite/window/views/plan_painting.h"
 
 namespace vorn {
 
@@ -89,8 +90,14 @@ void Tcomplex::EnterMode(std::int32_t mode) {
   Model.EditMode = mode;
 }
 
+bool Tcomplex::RefuseModeWithoutTargets(std::int32_t mode) {
+  if (!ModeRefusedOnFloor(Model, mode)) return false;
+  Model.Tell(kNoTargetMessage);
+  return true;
+}
+
 void Tcomplex::btnMashiClick(ui::TObject*) {
-  if (Model.ModeButtonsLocked) return;
+  if (Model.ModeButtonsLocked || RefuseModeWithoutTargets(kComplexModeMashi)) return;
   StringGrid4.SetRow(StringGrid4.FixedRows());
   ResetSelection();
   ResetModeButtons();
@@ -105,7 +112,7 @@ void Tcomplex::btnMashiClick(ui::TObject*) {
 }
 
 void Tcomplex::btnOpeningClick(ui::TObject*) {
-  if (Model.ModeButtonsLocked) return;
+  if (Model.ModeButtonsLocked || RefuseModeWithoutTargets(kComplexModeOpening)) return;
   Model.FreeOpeningW = kNotSet;
   Model.FreeOpeningH = kNotSet;
   EnterMode(kComplexModeOpening);
@@ -117,7 +124,7 @@ void Tcomplex::btnOpeningClick(ui::TObject*) {
 }
 
 void Tcomplex::btnSlitClick(ui::TObject*) {
-  if (Model.ModeButtonsLocked) return;
+  if (Model.ModeButtonsLocked || RefuseModeWithoutTargets(kComplexModeSlit)) return;
   EnterMode(kComplexModeSlit);
   // No wall is shown yet: the table and the slit list show the current floor
   // until a wall of another floor is picked (全階入力).

@@ -105,10 +105,12 @@ void Tcomplex::WireEvents() {
   PaintBox6.OnPaint = [this](ui::TObject*) {
     if (Input.DrawLevelRuler) Input.DrawLevelRuler(PaintBox6.Canvas());
   };
-  // The plan painting leaves a mode that has nothing to work on through these.
+  // The plan painting leaves a mode that has nothing to work on through these;
+  // the plan is fitted again once the side panel has gone.
   View.LeaveModePanels = [this] {
     ResetModeButtons();
     HideSidePanel();
+    CloseDetailPanel();
   };
   View.ShowComplexDataGrid = [this] { ShowComplexDataGrid(); };
   View.DrawFrameStartMark = [this](platform::gfx::TCanvas& c) {

@@ -32,6 +32,7 @@ void Tcomplex::CopyControlsToView() {
   View.N8Checked = N8->Checked();
   View.RadioGroup1Index = RadioGroup1.ItemIndex();
   View.CheckBox2Checked = CheckBox2.Checked();
+  View.CheckBox8Checked = CheckBox8.Checked();
   View.CheckBox9Checked = CheckBox9.Checked();
   View.CheckBox10Checked = CheckBox10.Checked();
   View.ListBox1Index = ListBox1.ItemIndex();

@@ -371,6 +371,9 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void ShowTab(platform::ui::TPanel& tab, const std::string& caption, int width);
   void ResetSpecTexts();
   void EnterMode(std::int32_t mode);
+  // A mode button on a floor without a member for the mode: the message,
+  // and the plan, its rulers and the panels stay as they are.
+  bool RefuseModeWithoutTargets(std::int32_t mode);
   void SectionCheckClick(platform::ui::TMenuItem* item, platform::ui::TMenuItem* other, bool current);
   void RunPopupCommand(std::int32_t command);
   // The slit types into ComboBox3, item `keep` selected while the list holds it, else item 0.

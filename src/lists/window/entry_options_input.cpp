@@ -101,24 +101,31 @@ void TListMenu::pbPic1Paint() {
   }
 }
 
+bool TListMenu::SetUpPictures(TListPictures& p) {
+  if (PictureStale == 2) {
+    switch (ListKind) {
+      case kListFooting: p.FootingPic_Setup(Lists); break;
+      case kListColumn:
+      case kListPedestal: p.ColumnPic_Setup(Lists); break;
+      case kListGirder: p.GirderPic_Setup(Lists); break;
+      default: return false;
+    }
+    PictureKind = ListKind;
+  }
+  return PictureKind == ListKind;
+}
+
+// Every paint draws the whole picture: a scroll or an uncovering repaints
+// any part of the box, with or without a fresh set-up.
 void TListMenu::pbPic2Paint() {
   TListPictures* p = ListPictures();
-  if (p == nullptr || PictureStale != 2) return;
+  if (p == nullptr || !SetUpPictures(*p)) return;
   ui::TPaintBox& box = pbPic2;
   switch (ListKind) {
-    case kListFooting:
-      p->FootingPic_Setup(Lists);
-      p->FootingPic_Paint2(box.Canvas(), box.Width(), box.Height(), box.Color());
-      break;
+    case kListFooting: p->FootingPic_Paint2(box.Canvas(), box.Width(), box.Height(), box.Color()); break;
     case kListColumn:
-    case kListPedestal:
-      p->ColumnPic_Setup(Lists);
-      p->ColumnPic_Paint2(box.Canvas(), box.Width(), box.Height(), box.Color());
-      break;
-    case kListGirder:
-      p->GirderPic_Setup(Lists);
-      p->GirderPic_PaintB(box.Canvas(), box.Width(), box.Height(), box.Color());
-      break;
+    case kListPedestal: p->ColumnPic_Paint2(box.Canvas(), box.Width(), box.Height(), box.Color()); break;
+    case kListGirder: p->GirderPic_PaintB(box.Canvas(), box.Width(), box.Height(), box.Color()); break;
     default: break;
   }
 }
@@ -139,21 +146,12 @@ void TListMenu::pbVoid1Paint(ui::TObject* sender) {
 void TListMenu::pbPic3Paint() {
   TListPictures* p = ListPictures();
   ui::TPaintBox& box = pbPic3;
-  if (p != nullptr && PictureStale == 2) {
+  if (p != nullptr && SetUpPictures(*p)) {
     switch (ListKind) {
-      case kListFooting:
-        p->FootingPic_Setup(Lists);
-        p->FootingPic_Paint3(box.Canvas(), box.Width(), box.Height(), box.Color());
-        break;
+      case kListFooting: p->FootingPic_Paint3(box.Canvas(), box.Width(), box.Height(), box.Color()); break;
       case kListColumn:
-      case kListPedestal:
-        p->ColumnPic_Setup(Lists);
-        p->ColumnPic_Paint3(box.Canvas(), box.Width(), box.Height(), box.Color());
-        break;
-      case kListGirder:
-        p->GirderPic_Setup(Lists);
-        p->GirderPic_PaintC(box.Canvas(), box.Width(), box.Height(), box.Color());
-        break;
+      case kListPedestal: p->ColumnPic_Paint3(box.Canvas(), box.Width(), box.Height(), box.Color()); break;
+      case kListGirder: p->GirderPic_PaintC(box.Canvas(), box.Width(), box.Height(), box.Color()); break;
       default: break;
     }
   }

@@ -31,6 +31,8 @@
 
 namespace vorn {
 
+class TListPictures;
+
 // The placeholders of one page.
 struct TListPagePanels {
   explicit TListPagePanels(platform::ui::TTabSheet* sheet);
@@ -59,6 +61,9 @@ class TListMenu : public platform::ui::TForm, public TListView {
   TAddPartState AddState;
   std::array<std::uint8_t, 3>& MemoShown = AddState.MemoShown;
   std::int32_t PictureStale = 0;
+  // The page kind the pictures' values were last set up for (0 none yet):
+  // a paint without a pending set-up draws them again from those values.
+  std::int32_t PictureKind = 0;
   std::uint8_t GridResetting = 0;
   // The name combo's list was dropped down: its next change is a pick.
   std::uint8_t NameDropped = 0;
@@ -185,6 +190,9 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void pbPic1Paint();
   void pbPic2Paint();
   void pbPic3Paint();
+  // Sets the page's pictures up while a set-up is pending; whether they have
+  // values of this page to draw from.
+  bool SetUpPictures(TListPictures& p);
   // The paint handler of the six void boxes; the box number is the sender's.
   void pbVoid1Paint(platform::ui::TObject* sender);
 

@@ -49,6 +49,15 @@ class BayGridWindow : public ::testing::Test {
     driver.MouseClick(w.PaintBox1, px, py);
     driver.ProcessEvents();
   }
+  // A drag on the plan from (x1, y1) to (x2, y2) m through its middle, the keys held.
+  void DragOnPlan(Tcomplex& w, float x1, float y1, float x2, float y2, platform::ui::TShiftState s) {
+    const TPlanTransform t = w.View.Plan();
+    driver.MouseDown(w.PaintBox1, t.ToPixelX(x1), t.ToPixelY(y1), platform::ui::mbLeft, s);
+    driver.MouseMove(w.PaintBox1, t.ToPixelX((x1 + x2) / 2), t.ToPixelY((y1 + y2) / 2), s);
+    driver.MouseMove(w.PaintBox1, t.ToPixelX(x2), t.ToPixelY(y2), s);
+    driver.MouseUp(w.PaintBox1, t.ToPixelX(x2), t.ToPixelY(y2), platform::ui::mbLeft, s);
+    driver.ProcessEvents();
+  }
   TempFolder dir, prog;
   platform::ui::testing::UiDriver driver;
 };

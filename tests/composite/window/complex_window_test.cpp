@@ -80,6 +80,41 @@ TEST_F(ComplexWindowTest, OpenedAndClosedWithoutAChangeLeavesEveryFileAsItWas) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// The plan's openings typed as sizes keep the texts the plan holds: the
+// window names them by their size records ("Fx4") while it is open and
+// writes the typed texts back.
+TEST_F(ComplexWindowTest, AFirstOpeningAndClosingLeavesTheTypedSizesOfThePlanAndEveryFileAsItWas) {
+  const std::string file = project.file("FixAll2.vrn");
+  std::vector<TFixAllRec> placed = fs::ReadCountedFile<TFixAllRec>(file, 100);
+  ASSERT_EQ(placed.size(), 4u);
+  ASSERT_EQ(placed[2].Name.str(), "W*1.2");
+  for (const char* typed : {"2*1", "2.0*1.0", "W*0.6"}) {
+    placed.push_back(placed[2]);
+    placed.back().Name = typed;
+  }
+  fs::WriteCountedFile(file, placed);
+  const auto before = Snapshot();
+  WithWindow([&](Tcomplex& w) {
+    // Named by their sizes meanwhile: W*1.2 took Fx4 (four opening types
+    // before it), ZZ9 kept the placeholder size 5, 2*1 the new Fx6, which
+    // 2.0*1.0 shares (the same texts 2.000 and 1.000), W*0.6 Fx7.
+    std::vector<std::string> names;
+    for (const TFixAllRec& f : w.Model.Data.FloorFixes[2]) names.push_back(f.Name.str());
+    EXPECT_EQ(names, (std::vector<std::string>{"AW1", "AW1-2", "Fx4", "ZZ9", "Fx6", "Fx6", "Fx7"}));
+  });
+  // The window adds files of its own (rules, slits of every floor, the
+  // sizes); those there before keep their bytes.
+  const auto after = Snapshot();
+  for (const auto& [name, bytes] : before) {
+    const auto now = after.find(name);
+    ASSERT_NE(now, after.end()) << name;
+    EXPECT_TRUE(now->second == bytes) << name;
+  }
+  std::vector<std::string> names;
+  for (const TFixAllRec& f : fs::ReadCountedFile<TFixAllRec>(file, 100)) names.push_back(f.Name.str());
+  EXPECT_EQ(names, (std::vector<std::string>{"AW1", "AW1-2", "W*1.2", "ZZ9", "2*1", "2.0*1.0", "W*0.6"}));
+}
+
 TEST_F(ComplexWindowTest, ModeButtonsLockAndTheEndButtonLeavesTheModeWithPopupItemsReset) {
   WithWindow([&](Tcomplex& w) {
     driver.ChooseItem(w.ComboBox1, FloorCount - 2);  // floor 2 holds the walls

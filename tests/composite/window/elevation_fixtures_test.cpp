@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "composite/complex_project.h"
 #include "composite/outline_geometry.h"
 #include "composite/window/views/elevation_fixtures.h"
@@ -172,17 +175,27 @@ TEST_F(Elevation, PlanLabelsOfOpeningsAndSlits) {
 }
 
 TEST_F(Elevation, ThePlanShowsTheLabelsInModesTwoAndThree) {
-  InstallPlanFixtureLabels(m, v);
+  const auto labels = [&] {
+    std::vector<std::string> texts;
+    for (const auto& call : c.CallsNamed("TextOut")) texts.push_back(call.Text);
+    return texts;
+  };
   m.EditMode = kComplexModeSlit;
   DrawPlanView(c, m, v);
-  std::size_t vh = 0;
-  for (const auto& call : c.CallsNamed("TextOut")) vh += call.Text == "V" || call.Text == "H";
-  EXPECT_EQ(vh, m.Data.FloorSlits[2].size());
-  c.Clear();
-  m.EditMode = kComplexModeOpening;
-  v.CheckBox2Checked = true;
-  DrawPlanView(c, m, v);
-  EXPECT_EQ(c.CallsNamed("TextOut").size(), m.Data.FloorFixes[2].size());
+  const auto& slits = m.Data.FloorSlits[2];
+  std::vector<std::string> want;
+  for (const TRegSlitRec& s : slits) want.push_back(s.SlitPosition % 2 ? "H" : "V");
+  EXPECT_EQ(labels(), want);
+  // Openings while 伏図内に開口名称を表示 is ticked.
+  std::vector<std::string> names;
+  for (const TFixAllRec& f : m.Data.FloorFixes[2]) names.push_back(f.Name.str());
+  for (bool shown : {true, false}) {
+    c.Clear();
+    m.EditMode = kComplexModeOpening;
+    v.CheckBox8Checked = shown;
+    DrawPlanView(c, m, v);
+    EXPECT_EQ(labels(), shown ? names : std::vector<std::string>{}) << shown;
+  }
 }
 
 }  // namespace

@@ -418,8 +418,6 @@ TEST_F(PlanPainting, GridLinesCrossTheWholeBoxAndInvalidateTheRulers) {
 
 TEST_F(PlanPainting, EachModeAddsItsExtras) {
   std::string drawn;
-  v.DrawPlanFixLabels = [&](gfx::TCanvas&) { drawn += "fix "; };
-  v.DrawPlanSlitLabels = [&](gfx::TCanvas&) { drawn += "slit "; };
   v.DrawAttachPreview = [&](gfx::TCanvas&) { drawn += "attach "; };
   v.DrawFrameStartMark = [&](gfx::TCanvas&) { drawn += "start "; };
   v.DrawVeSelection = [&](gfx::TCanvas&) { drawn += "ve "; };
@@ -430,10 +428,8 @@ TEST_F(PlanPainting, EachModeAddsItsExtras) {
     std::int32_t row, btnTag;
     const char* want;
   };
+  // The labels of modes 2 and 3: ElevationFixtures.ThePlanShowsTheLabelsInModesTwoAndThree.
   const Case cases[] = {
-      {kComplexModeOpening, 0, true, false, -1, 0, "fix "},
-      {kComplexModeOpening, 0, false, false, -1, 0, ""},
-      {kComplexModeSlit, 0, false, false, -1, 0, "slit "},
       {kComplexModeAttached, 1, false, false, -1, 0, "attach "},
       {kComplexModeAttached, 2, false, false, -1, 0, "attach "},
       {kComplexModeAttached, 3, false, false, -1, 0, ""},

@@ -362,5 +362,55 @@ TEST_F(ListWindowPicturesTest, GirderPageWithTheStripFootingOfTheSavedList) {
   EXPECT_FLOAT_EQ(saved.SizeX, 1.2f);
 }
 
+// A girder on the girder page, its three pictures at the foot of the page:
+// on a screen lower than the window (1366 x 768) they stand partly below the
+// fold, and a person scrolls down to them. Every part the scroll brings into
+// view shows the picture, as a fresh drawing of the entry does.
+TEST_F(ListWindowPicturesTest, GirderPicturesScrolledIntoViewAreWhole) {
+  TGirderLstRec g{};
+  g.Name = "FG1";
+  g.WidthA = g.WidthB = g.WidthC = g.StpWidthA = g.StpWidthB = g.StpWidthC = 0.4f;
+  g.DepthA = g.DepthB = g.DepthC = g.StpHeightA = g.StpHeightB = g.StpHeightC = 0.8f;
+  g.TopBarA = g.TopBarB = g.TopBarC = test::CountRow(3, 4);
+  g.BottomBarA = g.BottomBarB = g.BottomBarC = test::CountRow(3, 4);
+  g.StpBarA = g.StpBarB = g.StpBarC = test::CountRow(1, 200);
+  files.GirderLists[1] = {g};
+  TNunoLstRec nuno{};
+  nuno.StripFootingName = "なし";
+  files.NunoLists[1] = {nuno};
+  files.SaveMemberLists(kListGirder);
+  Open(kListGirder);
+  ShowEntry(0);
+  ui::TPaintBox* boxes[] = {&form->pbPic1, &form->pbPic2, &form->pbPic3};
+  // The pointer down to the foot of each picture, the window scrolled as
+  // far as it takes.
+  for (ui::TPaintBox* box : boxes) driver.MouseMove(*box, box->Width() / 2, box->Height() - 2);
+  std::vector<std::vector<gfx::TColor>> scrolled;
+  for (ui::TPaintBox* box : boxes) {
+    const ui::TRect r = box->VisibleRect();
+    ASSERT_EQ(r.Bottom, box->Height()) << box->Name;
+    std::vector<gfx::TColor>& shown = scrolled.emplace_back();
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) shown.push_back(box->ShownPixel(x, y));
+  }
+  form->RedrawPictures(true);
+  driver.ProcessEvents();
+  for (std::size_t k = 0; k < std::size(boxes); ++k) {
+    ui::TPaintBox& box = *boxes[k];
+    const ui::TRect r = box.VisibleRect();
+    const gfx::TColor ground = gfx::ColorToRGB(box.Color());
+    std::size_t i = 0, differ = 0, drawn = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x, ++i) {
+        const gfx::TColor now = box.ShownPixel(x, y);
+        differ += i >= scrolled[k].size() || scrolled[k][i] != now;
+        drawn += now != ground;
+      }
+    EXPECT_EQ(differ, 0u) << box.Name;
+    EXPECT_GT(drawn, 0u) << box.Name;
+  }
+  Screenshot("list_pictures_girder_scrolled.png");
+}
+
 }  // namespace
 }  // namespace vorn

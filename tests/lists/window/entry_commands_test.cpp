@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "app/program_tables.h"
@@ -355,15 +357,23 @@ TEST_F(EntryCommandsTest, OptionsStoreTheirFieldsAndPicturesRedrawWhenStale) {
   files.SaveMemberLists(kListGirder);
   Open(kListGirder);
   ShowEntry(0);
-  pictures.calls.clear();
-  form->PictureStale = 0;
-  for (ui::TPaintBox* box : {&form->pbPic1, &form->pbPic2, &form->pbPic3}) box->Repaint();
-  EXPECT_EQ(pictures.calls, std::vector<std::string>({"GirderA"}));
+  // The pictures in view (below the fold of a laptop's screen).
+  driver.MouseMove(form->pbPic3, 2, form->pbPic3.Height() - 2);
+  // Pending: the first paint of each box sets the pictures up; paints after
+  // that (the boxes a repaint brings along) only draw.
   pictures.calls.clear();
   form->RedrawPictures(true);
   for (ui::TPaintBox* box : {&form->pbPic1, &form->pbPic2, &form->pbPic3}) box->Repaint();
-  EXPECT_EQ(pictures.calls, std::vector<std::string>({"GirderA", "GirderSetup", "GirderA", "GirderSetup", "GirderB",
-                                                      "GirderSetup", "GirderC"}));
+  const std::vector<std::string> first = {"GirderA", "GirderSetup", "GirderA", "GirderSetup",
+                                          "GirderB", "GirderSetup", "GirderC"};
+  ASSERT_GE(pictures.calls.size(), first.size());
+  EXPECT_EQ(std::vector<std::string>(pictures.calls.begin(), pictures.calls.begin() + static_cast<std::ptrdiff_t>(first.size())), first);
+  EXPECT_EQ(std::count(pictures.calls.begin(), pictures.calls.end(), "GirderSetup"), 3);
+  EXPECT_EQ(form->PictureStale, 0);
+  // Nothing pending: each box draws its picture again from the last set-up.
+  pictures.calls.clear();
+  for (ui::TPaintBox* box : {&form->pbPic1, &form->pbPic2, &form->pbPic3}) box->Repaint();
+  EXPECT_EQ(pictures.calls, std::vector<std::string>({"GirderA", "GirderB", "GirderC"}));
   EXPECT_EQ(form->PictureStale, 0);
   InstallListPictures(nullptr);
 

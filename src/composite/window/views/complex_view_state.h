@@ -100,6 +100,7 @@ struct TComplexViewState {
   bool N8Checked = false;    // 断面確認（全階）
   std::int32_t RadioGroup1Index = -1;  // 断面設定: row 0 single walls / per floor, row 1 line / all floors
   bool CheckBox2Checked = false;   // 自動で拡大図を表示する
+  bool CheckBox8Checked = false;   // 伏図内に開口名称を表示 (mode 2)
   bool CheckBox9Checked = false;   // 任意開口の作成と設定
   bool CheckBox10Checked = false;  // 寸法その他情報の表示
   std::int32_t ListBox1Index = -1; // selected row; -1 none
@@ -184,9 +185,6 @@ struct TComplexViewState {
   float HoverPos = 0;
 
   // --- Drawing that later editing code adds to the plan ------------------------
-  // Labels of the floor's openings (mode 2) and slits (mode 3).
-  std::function<void(platform::gfx::TCanvas&)> DrawPlanFixLabels;
-  std::function<void(platform::gfx::TCanvas&)> DrawPlanSlitLabels;
   // The attached-member preview of mode 4 (stages 1 and 2).
   std::function<void(platform::gfx::TCanvas&)> DrawAttachPreview;
   // The start mark of the chosen frame (mode 20).

@@ -61,9 +61,4 @@ void DrawPlanSlitLabels(gfx::TCanvas& c, const TComplexModel& m, const TComplexV
   for (std::int32_t i = 0; i < n; ++i) DrawPlanSlitLabel(c, m, v, i);
 }
 
-void InstallPlanFixtureLabels(const TComplexModel& m, TComplexViewState& v) {
-  v.DrawPlanFixLabels = [&m, &v](gfx::TCanvas& c) { DrawPlanFixLabels(c, m, v); };
-  v.DrawPlanSlitLabels = [&m, &v](gfx::TCanvas& c) { DrawPlanSlitLabels(c, m, v); };
-}
-
 }  // namespace vorn

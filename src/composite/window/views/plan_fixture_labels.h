@@ -22,7 +22,4 @@ void DrawPlanSlitLabel(platform::gfx::TCanvas& c, const TComplexModel& m, const 
                        std::int32_t index);
 void DrawPlanSlitLabels(platform::gfx::TCanvas& c, const TComplexModel& m, const TComplexViewState& v);
 
-// Sets the plan painting's hooks of modes 2 and 3 to the two label routines.
-void InstallPlanFixtureLabels(const TComplexModel& m, TComplexViewState& v);
-
 }  // namespace vorn

@@ -9,6 +9,7 @@
 #include "app/rounding.h"
 #include "composite/outline_geometry.h"
 #include "composite/pick_geometry.h"
+#include "composite/window/views/plan_fixture_labels.h"
 #include "composite/window/views/plan_frame.h"
 #include "composite/window/views/shared_drawing.h"
 
@@ -119,6 +120,13 @@ bool IsTargetKind(std::int32_t editMode, std::int32_t kind) {
   }
 }
 
+bool ModeRefusedOnFloor(const TComplexModel& m, std::int32_t editMode) {
+  if (editMode != kComplexModeMashi && editMode != kComplexModeOpening && editMode != kComplexModeSlit) return false;
+  const auto& members = m.MembersOf(m.CurFloor);
+  return std::none_of(members.begin(), members.end(),
+                      [&](const TComplexRec& r) { return r.ShapeCode != -1 && IsTargetKind(editMode, r.Part); });
+}
+
 bool FrameChosen(const TComplexModel& m, const TComplexViewState& v) {
   return m.EditMode == kComplexModeFrame && v.EditStage == kFrameChosenStage;
 }
@@ -136,16 +144,14 @@ void DrawPlanView(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v) {
       DrawPlanMember(c, m, v, m.CurFloor, static_cast<std::int32_t>(i));
     }
   }
-  bool anyTarget = false;
   std::int32_t yellow = -1;
   for (std::size_t i = 0; i < members.size(); ++i) {
     const TComplexRec& r = members[i];
     if (r.ShapeCode == -1 || !IsTargetKind(mode, r.Part)) continue;
     DrawPlanMember(c, m, v, m.CurFloor, static_cast<std::int32_t>(i));
-    anyTarget = true;
     if (r.ColourMark == kMarkPicked) yellow = static_cast<std::int32_t>(i);
   }
-  if (!anyTarget && (mode == kComplexModeMashi || mode == kComplexModeOpening || mode == kComplexModeSlit)) {
+  if (ModeRefusedOnFloor(m, mode)) {
     v.NotePaintMessage(kNoTargetMessage);
     v.NoTargetRefused = true;
   } else {
@@ -156,9 +162,9 @@ void DrawPlanView(gfx::TCanvas& c, TComplexModel& m, TComplexViewState& v) {
         DrawFloorMashi(c, m, v);
         break;
       case kComplexModeOpening:
-        if (v.CheckBox2Checked) CallHook(v.DrawPlanFixLabels, c);
+        if (v.CheckBox8Checked) DrawPlanFixLabels(c, m, v);
         break;
-      case kComplexModeSlit: CallHook(v.DrawPlanSlitLabels, c); break;
+      case kComplexModeSlit: DrawPlanSlitLabels(c, m, v); break;
       case kComplexModeAttached:
         if (v.EditStage == 1 || v.EditStage == 2) CallHook(v.DrawAttachPreview, c);
         break;

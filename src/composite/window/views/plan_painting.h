@@ -30,6 +30,10 @@ inline constexpr char kNoTargetMessage[] = "対象部材がないため入力で
 // The mode works on some member kinds (1, 2, 3 and 20) and greys the rest.
 bool ModeHasTargets(std::int32_t editMode);
 bool IsTargetKind(std::int32_t editMode, std::int32_t kind);
+// Modes 1, 2 and 3 refuse a floor without a member of their kinds
+// (対象部材がないため入力できません！): the window asks before it enters the
+// mode, the painting after.
+bool ModeRefusedOnFloor(const TComplexModel& m, std::int32_t editMode);
 // A formwork frame is chosen: mode 20 in stage 10.
 bool FrameChosen(const TComplexModel& m, const TComplexViewState& v);
 
