@@ -899,10 +899,11 @@ TEST_F(MessageWindow, EachFailedSendIsSeenApartFromTheLast) {
   Screenshot("fifteenth_failed_send");
 }
 
-// Failures whose cause wraps over several rows of the memo: the memo is
-// scrolled by its rows, not by its lines, so the newest cause shows whole
-// however many wrapped causes stand above it. The cause is the proxy
-// address refused before any request (a host with its port typed into it).
+// Failures whose cause wraps over several rows of the memo: the newest
+// cause shows whole, down to its last row, however many wrapped causes
+// stand above it (a view brought only to the start of its line would leave
+// its last rows below the fold). The cause is the proxy address refused
+// before any request (a host with its port typed into it).
 TEST_F(MessageWindow, EachFailureThatWrapsIsSeenWholeUnderTheOthers) {
   SignIn();
   OpenTheOpenProject();
