@@ -14,13 +14,12 @@ namespace {
 const char* const kPrefixes[11] = {"F-Level1_", "BC-Level1_", "C-Level1_",  "G-Level1_",  "R-Level1_", "S-Level1_",
                                    "W-Level1_", "STR-Level1_", "Z1-Level1_", "Z2-Level1_", "Z3-Level1_"};
 
-bool Printable(const TLevel1Rec& rec) {
-  const bool result = !rec.Result.empty() && rec.Result != "0.00";
-  const bool weld = !rec.Remark.empty() && rec.Remark != "0.0";
-  return result || weld;
-}
-
 }  // namespace
+
+bool Level1LineNonZero(const TLevel1Rec& rec, bool weldsCount) {
+  if (!rec.Result.empty() && rec.Result != "0.00") return true;
+  return weldsCount && !rec.Remark.empty() && rec.Remark != "0.0";
+}
 
 const char* Level1Prefix(std::int32_t kind) { return kind >= 1 && kind <= 11 ? kPrefixes[kind - 1] : ""; }
 
@@ -90,7 +89,7 @@ std::vector<const TLevel1Rec*> ChosenLevel1Lines(const std::vector<const TLevel1
       continue;
     }
     const int kind = Level1ItemKind(rec->ItemCode);
-    if (kind < 0 || !ticks[kind] || !Printable(*rec)) continue;
+    if (kind < 0 || !ticks[kind] || !Level1LineNonZero(*rec)) continue;
     if (heading) {
       out.push_back(heading);
       heading = nullptr;

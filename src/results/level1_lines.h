@@ -27,6 +27,13 @@ void Sub_FileLoad(std::int32_t floor, std::int32_t kind);
 // a heading line (code 0) or an unknown code.
 int Level1ItemKind(std::int32_t itemCode);
 
+// Whether a line has a quantity to show: a result text other than empty
+// and "0.00", or, where `weldsCount`, a pressure-weld text other than empty
+// and "0.0". The texts are compared as the calculation stores them (its
+// zero is written "0.00", welds "0.0"); the result window, the level-1
+// pages and CSV file and the pattern-2 detail pages all ask here.
+bool Level1LineNonZero(const TLevel1Rec& rec, bool weldsCount = true);
+
 // The lines to show, in list order: a line with a result other than empty and
 // "0.00", or a weld count other than empty and "0.0", whose item kind is
 // ticked; a heading line when a chosen line follows it in its block.

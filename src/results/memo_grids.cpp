@@ -3,6 +3,7 @@
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "calc/core/calc_workspace.h"
+#include "results/level1_lines.h"
 #include "results/totals/level_totals.h"
 
 namespace vorn {
@@ -36,9 +37,7 @@ TGridText MemoLevel1Grid() {
                          std::string(36, '*'), std::string(36, '*'), std::string(30, '*')});
       continue;
     }
-    const bool result = !rec.Result.empty() && rec.Result != "0.00";
-    const bool weld = !rec.Remark.empty() && rec.Remark != "0.0";
-    if (!result && !weld) continue;
+    if (!Level1LineNonZero(rec)) continue;
     g.Cells.push_back({rec.Name1.str(), rec.Name2.str(), rec.Name3.str(), rec.FormulaText.str(), rec.Quantity.str(),
                        rec.Result.str(), rec.Remark.str()});
   }

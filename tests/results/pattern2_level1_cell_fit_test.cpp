@@ -27,6 +27,7 @@
 #include "results/pages/page_frame.h"
 #include "results/pages/report_options.h"
 #include "results/pattern2/level1_detail_pages.h"
+#include "results/pattern2/pattern2_frame.h"
 #include "results/totals/level_totals.h"
 #include "support/pdf_ink.h"
 #include "support/temp_folder.h"
@@ -393,6 +394,62 @@ TEST_F(PatternTwoLevel1CellFit, LocationsPrintWholeAndTellMembersApart) {
   const std::string walls = written(7);
   for (const char* place : {"Y1:～[#1.1]", "Y1:～[#1.2]", "Y1:～[#1.3]"})
     EXPECT_NE(walls.find(place), std::string::npos) << platform::text::ToUtf8(place);
+}
+
+// Three members alike, each located on one row, in a block of three rows
+// (three concrete lines): the three locations take the block's rows 3 to 5
+// at the locations' own size, 8 pt; they are not set smaller, for they fit.
+TEST_F(PatternTwoLevel1CellFit, LocationsThatFillTheirBlockExactlyKeepTheirSize) {
+  TLevel1Folder folder;
+  std::vector<TLevel1Rec> records;
+  for (const char* where : {"Y1..", "Y2..", "Y3.."}) {
+    records.push_back(Level1Line(0, "Ｆ１", where, "", ""));
+    for (int k = 0; k < 3; ++k) records.push_back(Level1Line(101, "Fc21", "1.00x1.00x1.00", "=1.00*1", "1.00"));
+  }
+  WriteLevel1File(folder.work.path(), "F-Level1_", 1, records);
+  PrintLevel1Detail(*sheets, 1, 1);
+  const std::vector<Calls> pages = sheets->Sheets();
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<TNameColumnText> column = NameColumn(pages[0], MemoPageGrid(*sheets, 40, 30));
+  ASSERT_EQ(column.size(), 4u);
+  EXPECT_EQ(column[0].text, "Ｆ１");
+  const char* const locations[] = {"Y1", "Y2", "Y3"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(column[k + 1].row, 3 + k);
+    EXPECT_EQ(column[k + 1].text, locations[k]);
+    EXPECT_EQ(column[k + 1].size, 8);
+  }
+}
+
+// A row's text that one line holds at 6 pt, the least legible size, and at
+// no larger size, is written on one line at 6 pt, not on two half rows: the
+// cell is made exactly as wide as the text at 6 pt needs, up to twice the
+// standard indent before its right rule.
+TEST_F(PatternTwoLevel1CellFit, ARowTextThatFitsOneLineOnlyAtTheLeastSizeTakesOneLine) {
+  const TMemoPageGrid g = Pattern2Page(*sheets, 40, 30);
+  gfx::TCanvas& canvas = sheets->canvas;
+  const std::string text = "1.00+2.00+3.00+4.00+5.00+6.00+7.00";
+  gfx::TFont font = canvas.Font;
+  font.SetSize(6);
+  const int at6 = sheets->canvas.Measure(font, text).cx;
+  font.SetSize(7);
+  const int at7 = sheets->canvas.Measure(font, text).cx;
+  const int x = g.EdgeX(26) + MemoMarginUnit / 60, top = g.EdgeY(2);
+  const int right = x + at6 + MemoMarginUnit / 30;
+  // Too wide at 7 pt even with the margin of a text set in its own size.
+  ASSERT_GT(at7, Pattern2TextWidth(x, right));
+  sheets->Clear();
+  Pattern2RowText(canvas, g, x, top, right, text, 7);
+  const std::vector<Calls> pages = sheets->Sheets();
+  ASSERT_EQ(pages.size(), 1u);
+  std::vector<TCanvasCall> written;
+  for (const TCanvasCall& c : pages[0])
+    if (c.Name == "TextOut") written.push_back(c);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].Text, text);
+  EXPECT_EQ(written[0].Font.Size(), 6);
+  EXPECT_EQ(written[0].Args, (std::vector<int>{x, top + g.T / 12}));
 }
 
 // The same long location as the last of a block's locations, on the page's

@@ -151,6 +151,18 @@ TEST_F(PatternTwoLevel1Detail, EdgeCases) {
     PrintLevel1Detail(d, 1, 3);
     EXPECT_EQ(d.Pages, 0);
   }
+  // Pressure welds count only on a rebar line: a bar line of result "0.00"
+  // with 2.0 welds prints, a concrete line of "0.00" with a weld text does not.
+  for (const std::int32_t code : {2101, 101}) {
+    SCOPED_TRACE(code);
+    TLevel1Rec line = Level1Line(code, "F1", "4.70", "=4.70*0*1", "0.00", "2.0");
+    line.Name2 = "ベース";
+    line.Name3 = "D19";
+    Write({{Level1Line(0, "F1", "X1..", "", ""), line}});
+    auto d = A4Landscape();
+    PrintLevel1Detail(d, 1, 1);
+    EXPECT_EQ(d.Pages, code == 2101 ? 1 : 0);
+  }
   // A long location of double-byte characters, whole on the rows of a block
   // of two lines (rows 2 and 3, the total on row 4: the location has rows 3
   // and 4), no character split. The name column holds 530 - 5 - 15 = 510

@@ -31,11 +31,8 @@ constexpr int kLocationPoints = 8;
 
 enum TGroupIndex { kCon = 0, kKata = 1, kBar = 2 };
 
-bool NonZero(const TLevel1Rec& rec) {
-  if (!rec.Result.empty() && rec.Result != "0.00") return true;
-  const bool rebar = rec.ItemCode == 2101 || rec.ItemCode == 2102;
-  return rebar && !rec.Remark.empty() && rec.Remark != "0.0";
-}
+// Only a rebar line's pressure welds count.
+bool NonZero(const TLevel1Rec& rec) { return Level1LineNonZero(rec, rec.ItemCode == 2101 || rec.ItemCode == 2102); }
 
 int GroupOf(std::int32_t code) {
   if (code == 101 || code == 102) return kCon;

@@ -126,6 +126,26 @@ TEST_F(AddedFormulaTest, ConcreteAndFormworkLines) {
   EXPECT_EQ(line.AddKataName[1].view(), "側面");
 }
 
+// A line's volume is rounded to 2 decimals before it is multiplied by the
+// members placed: (0.333)*1 = 0.333, written 0.33; 0.33*3 = 0.99 (0.333*3 =
+// 0.999 would show 1.00).
+TEST_F(AddedFormulaTest, AVolumeIsRoundedBeforeItIsMultipliedByThePlaces) {
+  ws->CalcSection = skGirder;
+  ws->PlaceCount = 3;
+  TLstAddPart& p = Part();
+  p.ConFormula[0] = "0.333";
+  p.ConTimes[0] = "1";
+  p.FormFormula[0] = "0.333";
+  p.FormTimes[0] = "1";
+  EvalAddConcrete();
+  EvalAddFormwork();
+  const TCalcLineRec& line = CurCalcLine;
+  EXPECT_EQ(line.AddConQty[0].view(), "=0.33*3");
+  EXPECT_EQ(line.AddConResult[0].view(), "0.99");
+  EXPECT_EQ(line.AddKataQty[0].view(), "=0.33*3");
+  EXPECT_EQ(line.AddKataResult[0].view(), "0.99");
+}
+
 TEST_F(AddedFormulaTest, UnreadableAdditionalFormulaStopsNamingTheMember) {
   ws->CalcSection = skGirder;
   Part().ConFormula[4] = "A*";

@@ -267,6 +267,53 @@ TEST_F(ComplexSectionMouse, AFreeOpeningIsMeasuredSideBySideAgainstTheWallItGoes
   });
 }
 
+// A free opening is measured again when it is clicked onto a wall, against
+// that wall: one listed earlier may not fit it. W*3.6 is listed while floor
+// 2 is 3.6 m high, before any wall is picked (全階入力 shows the walls of the
+// line; W1 then is 4.8 x 3.6 and holds it). The story is then lowered to
+// 3.5 m: on W1, now 4.8 x 3.5, W*3.6 is W1's 4.8 m wide and 3.6 m high, 0.1 m
+// higher than the wall, and it is refused with nothing placed.
+TEST_F(ComplexSectionMouse, AFreeOpeningListedEarlierIsMeasuredAgainstTheWallItIsClickedOnto) {
+  // The unknown ZZ9 (10000 x 10000 m, over the whole elevation) is let go.
+  driver.Answer(ui::mrYes, "ZZ9");
+  Bukken.KaiDaka[2] = 3.6f;
+  WithWindow(
+      [&](Tcomplex& w) {
+        driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+        driver.Click(w.btnOpening);
+        driver.ClickItem(w.RadioGroup1, 1);
+        ClickOnPlan(w, 2.0, 5.0);  // line Y2
+        ASSERT_EQ(w.SectionShown, 1);
+        TWallBox none;
+        ASSERT_FALSE(PickedWallBox(w.Model, 2, none));
+        const int rows = w.ListBox1.Items.Count();
+        driver.Click(w.CheckBox9);
+        driver.Type(w.Edit4, "W*3.6");
+        driver.PressKey(w.Edit4, ui::VK_RETURN);
+        ASSERT_EQ(w.ListBox1.Items.Count(), rows + 1);
+      },
+      false);
+  Bukken.KaiDaka[2] = 3.5f;
+  WithWindow(
+      [&](Tcomplex& w) {
+        driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+        driver.Click(w.btnOpening);
+        ClickOnPlan(w, 2.0, 5.0);  // W1 on line Y2, picked
+        const TWallBox wall = PickedW1(w);
+        const int row = w.ListBox1.Items.Count() - 1;
+        const TFixSizeRec& listed = w.Model.Data.FixSizeList[static_cast<std::size_t>(row)];
+        ASSERT_TRUE(SpansWholeWall(listed.SizeA));
+        ASSERT_EQ(listed.SizeB.str(), "3.600");
+        driver.ClickItem(w.ListBox1, row);
+        auto& fixes = w.Model.Data.FloorFixes[2];
+        const std::size_t before = fixes.size();
+        driver.Answer(ui::mrOk, "任意開口 4.800x3.600 が壁 4.800x3.500 からはみ出します。");
+        Click(w, (wall.Left + wall.Right) / 2, std::round((wall.Bottom + wall.Top) / 2 * 100) / 100);
+        EXPECT_EQ(fixes.size(), before);
+      },
+      false);
+}
+
 TEST_F(ComplexSectionMouse, WithoutAChosenOpeningTheMoveSaysSo) {
   WithWindow([&](Tcomplex& w) {
     Enter(w, w.btnOpening, "W1");

@@ -962,6 +962,34 @@ TEST_F(MessageWindow, EachFailedSendIsSeenApartFromTheLast) {
   Screenshot("fifteenth_failed_send");
 }
 
+// Failures whose cause wraps over several rows of the memo: the newest
+// cause shows whole, down to its last row, however many wrapped causes
+// stand above it (a view brought only to the start of its line would leave
+// its last rows below the fold). The cause is the proxy address refused
+// before any request (a host with its port typed into it).
+TEST_F(MessageWindow, EachFailureThatWrapsIsSeenWholeUnderTheOthers) {
+  SignIn();
+  OpenTheOpenProject();
+  driver.Click(f().bnAssign);
+  const std::string proxy = "proxy-of-the-estimating-office.building-department.example.jp:8080";
+  driver.ClickMenu(f().mnCircum);
+  driver.Type(f().edPxyIp, proxy);
+  driver.Type(f().edPxyPt, "8080");
+  const int requests = server.RequestCount();
+  for (int send = 1; send <= 15; ++send) {
+    driver.Click(f().bnEntryMsg);
+    const std::vector<std::string> lines = MemoLines();
+    ASSERT_GE(lines.size(), 2u);
+    const int last = static_cast<int>(lines.size()) - 1;
+    ASSERT_EQ(lines[static_cast<std::size_t>(last)].rfind("プロキシのアドレス「" + proxy.substr(0, 40), 0), 0u) << send;
+    EXPECT_EQ(lines[static_cast<std::size_t>(last - 1)], "") << send;
+    ASSERT_GE(ui::testing::UiDriver::LineRows(f().Memo2, last), 2) << "the cause does not wrap";
+    EXPECT_TRUE(ui::testing::UiDriver::LineInView(f().Memo2, last)) << send;
+  }
+  EXPECT_EQ(server.RequestCount(), requests);
+  Screenshot("fifteenth_wrapped_failure");
+}
+
 // Tab in the comment moves on, as in every other field: a tab could not be
 // sent.
 TEST_F(MessageWindow, TabLeavesTheComment) {

@@ -171,6 +171,8 @@ TEST_F(ListMenuAddTest, ResultColumnShowsTheCalculationsFigureOfAMemberPlacedOnc
       {0, 2, "", "(1/3)*3000", "1", "999.990"},
       // (2*3)*2 = 12.
       {1, 1, "", "2*3", "2", "12.000"},
+      // A multiplier with decimals is written with them: (2)*1.050 = 2.1.
+      {1, 2, "", "2", "1.05", "2.100"},
       // 10/3 = 3.33 raised to 4 bars: 2.00*4*1.
       {2, 1, "D13", "2", "10/3", "8.00"},
       // 1.005 m written 1.01: 1.01*7*1 = 7.07.

@@ -351,6 +351,44 @@ TEST_F(CombinedPages, SummaryLumpsFromTheNinthBarRowAndTheFourthWeldItem) {
   }
 }
 
+// The grand 計上重量 of two projects in kg, bar row 1 at 1 kg and a loss
+// rate of 4 %: the projects' 7,735.38 + 67,165.44 = 74,900.82 kg in tonnes
+// with their loss, 74,900.82 x 1.04 = 77,896.8528 kg = 77.90 t. Not the
+// design tonnes, 74.90, nor the projects' own loss tonnes added: 7,735.38 x
+// 1.04 = 8,044.7952 kg = 8.04 t and 67,165.44 x 1.04 = 69,852.0576 kg =
+// 69.85 t, together 77.89.
+TEST_F(CombinedPages, TheGrandLossTonnesComeFromTheKilogramsOfBothProjectsWithTheirLoss) {
+  TBukkenMainRec main = SyntheticMain("損失");
+  main.LossRates[0] = "4.00";
+  struct Project {
+    const char* folder;
+    const char* kg;      // net
+    const char* tonnes;  // net kg / 1000
+    const char* lossKg;  // kg x 1.04
+    const char* lossT;   // loss kg / 1000
+  };
+  const Project projects[] = {{"S", "7735.38", "7.74", "8044.80", "8.04"},
+                              {"T", "67165.44", "67.17", "69852.06", "69.85"}};
+  for (const Project& p : projects) {
+    auto out = Used(1, 0);
+    out->BuiReBar[kLvl2F][0] = out->ItemReBarQty[0] = out->ItemReBarKg[0] = p.kg;
+    out->GrandReBarKg = out->GrandReBarNetKg = p.kg;
+    out->ItemReBarT[0] = out->GrandReBarT = p.tonnes;
+    out->ItemReBarLossKg[0] = out->GrandReBarLossKg = p.lossKg;
+    out->ItemReBarLossT[0] = out->GrandReBarLossT = p.lossT;
+    WriteSyntheticProject(dir / p.folder, main, *out);
+  }
+  auto& docs = Print({{"損失", dir / "S/"}, {"損失", dir / "T/"}});
+  ASSERT_EQ(docs.size(), 3u);
+  const Geometry g = kSummary;
+  ExpectTexts(*docs[0].Device, {
+      {g.X(8), g.Y(22), "      77.90"},   // 計上重量 of bar row 1
+      {g.X(26), g.Y(22), "      77.90"},  // and of all rows
+  });
+  EXPECT_EQ(TextAt(*docs[2].Device, kRebar.X(2), kRebar.Y(22)), "       77.90");
+  EXPECT_EQ(TextAt(*docs[2].Device, kRebar.X(22), kRebar.Y(22)), "       77.90");
+}
+
 TEST_F(CombinedPages, WeldTextsOnTheSummaryAndTheRebarPage) {
   // Twelve welds of one item, stored "12.00" after the run's addition.
   auto out = Used(1, 1, "12");

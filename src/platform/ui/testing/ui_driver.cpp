@@ -733,8 +733,15 @@ bool UiDriver::LineInView(TMemo& memo, int index) {
   auto* m = static_cast<QPlainTextEdit*>(PeerOf(memo).widget.data());
   const QTextBlock line = m->document()->findBlockByNumber(index);
   if (!line.isValid() || !m->isVisible()) return false;
-  const QRect row = m->cursorRect(QTextCursor(line));
-  return row.top() >= 0 && row.bottom() < m->viewport()->height();
+  QTextCursor end(line);
+  end.movePosition(QTextCursor::EndOfBlock);
+  return m->cursorRect(QTextCursor(line)).top() >= 0 && m->cursorRect(end).bottom() < m->viewport()->height();
+}
+
+int UiDriver::LineRows(TMemo& memo, int index) {
+  auto* m = static_cast<QPlainTextEdit*>(PeerOf(memo).widget.data());
+  const QTextBlock line = m->document()->findBlockByNumber(index);
+  return line.isValid() ? line.lineCount() : 0;
 }
 
 bool UiDriver::SavePng(TControl& control, const std::string& path) {

@@ -124,9 +124,11 @@ class UiDriver {
   void Activate(TForm& form);
 
   void ProcessEvents();
-  // Whether line `index` of the memo (its first row, when it wraps) shows
+  // Whether line `index` of the memo, every row of it when it wraps, shows
   // whole in the memo's view, as scrolled now.
   static bool LineInView(TMemo& memo, int index);
+  // The rows line `index` of the memo takes as it wraps now (0: no such line).
+  static int LineRows(TMemo& memo, int index);
   // Saves what the control shows as a PNG file.
   bool SavePng(TControl& control, const std::string& path);
   // The same picture in at most 256 colours (the most frequent ones; every
