@@ -664,43 +664,54 @@ void UiDriver::ClickFolder(TFolderTree& tree, const std::string& path, bool doub
   }
   // As a person does: open the folders above it and scroll until its row
   // shows, without choosing it before the click. The tree reads and sorts
-  // folders in the background (an index goes stale), so the row is looked
-  // up anew until it stays put.
-  QRect r, last;
-  for (int i = 0, still = 0; i < 200 && still < 3; ++i) {
-    const QModelIndex index = model->index(os);
-    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) {
-      if (model->canFetchMore(p)) model->fetchMore(p);
-      if (!view->isExpanded(p)) view->expand(p);
-    }
-    ProcessEvents();
-    r = view->visualRect(model->index(os));
-    // Scrolled to the nearest edge, or to the middle where the window cuts
-    // the tree's edge away; the sideways position stays.
-    for (auto hint : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtCenter}) {
-      if (!r.isValid() || !VisiblePart(view->viewport(), r).isEmpty()) break;
-      QScrollBar* sideways = view->horizontalScrollBar();
-      const int keep = sideways->value();
-      view->scrollTo(model->index(os), hint);
-      sideways->setValue(keep);
+  // folders in the background (an index goes stale), and other programs make
+  // and remove folders beside the ones a test uses (the tree shows the whole
+  // file system), so the row is looked up anew until it stays put, and the
+  // click goes only where the folder's row still is once the window is aimed
+  // at.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    QRect r, last;
+    for (int i = 0, still = 0; i < 200 && still < 3; ++i) {
+      const QModelIndex index = model->index(os);
+      for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) {
+        if (model->canFetchMore(p)) model->fetchMore(p);
+        if (!view->isExpanded(p)) view->expand(p);
+      }
       ProcessEvents();
       r = view->visualRect(model->index(os));
+      // Scrolled to the nearest edge, or to the middle where the window cuts
+      // the tree's edge away; the sideways position stays.
+      for (auto hint : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtCenter}) {
+        if (!r.isValid() || !VisiblePart(view->viewport(), r).isEmpty()) break;
+        QScrollBar* sideways = view->horizontalScrollBar();
+        const int keep = sideways->value();
+        view->scrollTo(model->index(os), hint);
+        sideways->setValue(keep);
+        ProcessEvents();
+        r = view->visualRect(model->index(os));
+      }
+      still = r == last && r.isValid() ? still + 1 : 0;
+      last = r;
+      if (still < 3) QThread::msleep(5);
     }
-    still = r == last && r.isValid() ? still + 1 : 0;
-    last = r;
-    if (still < 3) QThread::msleep(5);
-  }
-  r = VisiblePart(view->viewport(), r);
-  if (r.isEmpty()) {
-    ADD_FAILURE() << "clicking a folder of " << Describe(tree) << ": " << text::ToUtf8(path) << " is not shown in it";
+    r = VisiblePart(view->viewport(), r);
+    if (r.isEmpty()) {
+      ADD_FAILURE() << "clicking a folder of " << Describe(tree) << ": " << text::ToUtf8(path) << " is not shown in it";
+      return;
+    }
+    QWidget* window;
+    QPoint at;
+    if (!Aim(tree, view->viewport(), r.center(), "clicking a folder", true, window, at)) return;
+    // Aiming lets the window take in what came meanwhile, rows that moved
+    // among them; the press and release below are delivered at once.
+    if (view->indexAt(view->viewport()->mapFrom(window, at)) != model->index(os)) continue;
+    if (doubleClick) QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    else QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    ProcessEvents();
     return;
   }
-  QWidget* window;
-  QPoint at;
-  if (!Aim(tree, view->viewport(), r.center(), "clicking a folder", true, window, at)) return;
-  if (doubleClick) QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-  else QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-  ProcessEvents();
+  ADD_FAILURE() << "clicking a folder of " << Describe(tree) << ": the row of " << text::ToUtf8(path)
+                << " kept moving";
 }
 
 std::string UiDriver::HighlightedFolder(TFolderTree& tree) {
