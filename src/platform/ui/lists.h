@@ -40,6 +40,8 @@ class TComboBox : public TWinControl {
 
  protected:
   void ColorChanged() override;
+  bool HoldsUncheckedInput() const override;
+  void InputChecked() override;
 
  private:
   void Rebuild();
