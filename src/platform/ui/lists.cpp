@@ -152,6 +152,10 @@ void TComboBox::SetSelStart(int byteOffset) {
   e->setCursorPosition(static_cast<int>(qt::ToQString(cp.substr(0, cut)).size()));
 }
 
+void TComboBox::SelectAll() {
+  if (QLineEdit* e = ComboOf(*this)->lineEdit()) e->selectAll();
+}
+
 void TComboBox::CloseUp() { ComboOf(*this)->hidePopup(); }
 
 bool TComboBox::DroppedDown() const {
