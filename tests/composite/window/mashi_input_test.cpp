@@ -58,6 +58,20 @@ class MashiInputTest : public test::ComplexWindowFixture {
     w.ShowMashiBar();
     driver.ProcessEvents();
   }
+  // A thickening of G1 on the second floor that takes the first additional
+  // bars, no sizes yet, shown in the specification panel.
+  void OpenAdd1Thickening(Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    TMashiconRec r{};
+    r.MemberName = "G1";
+    r.IsIron = 1;
+    r.IsAdd1Original = 1;
+    w.Model.Data.MashiList = {r};
+    w.SelectedMashi = 0;
+    driver.Click(w.pnTab1);
+    w.LoadMashiToPanel();
+  }
   // A face clicked in the cross-section goes into the next slot.
   static void ClickFace(Tcomplex& w, std::int32_t face) {
     w.View.WorkMashi.FaceCodes[w.View.WorkMashi.FaceCount] = face;
@@ -397,16 +411,7 @@ TEST_F(MashiInputTest, AStoredThickeningIsLoadedIntoThePanelAndChangedWith変更
 // is told and the box shows the sizes the row keeps.
 TEST_F(MashiInputTest, ASizeTypedIntoAThickeningBarBoxByTabOrEnterIsKeptOrRefusedAloud) {
   WithWindow([&](Tcomplex& w) {
-    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
-    driver.Click(w.btnMashi);
-    TMashiconRec r{};
-    r.MemberName = "G1";
-    r.IsIron = 1;
-    r.IsAdd1Original = 1;  // the first additional bars taken, no sizes yet
-    w.Model.Data.MashiList = {r};
-    w.SelectedMashi = 0;
-    driver.Click(w.pnTab1);
-    w.LoadMashiToPanel();
+    OpenAdd1Thickening(w);
     ASSERT_TRUE(w.edAdd1Kei.Enabled());
     ASSERT_EQ(w.edAdd1Kei.Text(), "D");
     const TLstBarRow& add1 = w.View.WorkMashi.Add1Bars;
@@ -446,16 +451,7 @@ TEST_F(MashiInputTest, ASizeTypedIntoAThickeningBarBoxByTabOrEnterIsKeptOrRefuse
 // box keeping the focus and the sizes kept.
 TEST_F(MashiInputTest, AThickeningBarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
   WithWindow([&](Tcomplex& w) {
-    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
-    driver.Click(w.btnMashi);
-    TMashiconRec r{};
-    r.MemberName = "G1";
-    r.IsIron = 1;
-    r.IsAdd1Original = 1;
-    w.Model.Data.MashiList = {r};
-    w.SelectedMashi = 0;
-    driver.Click(w.pnTab1);
-    w.LoadMashiToPanel();
+    OpenAdd1Thickening(w);
     const TLstBarRow& add1 = w.View.WorkMashi.Add1Bars;
     const std::pair<bool, const char*> ways[] = {{true, "Tab"}, {false, "a click on the count"}};
     std::int32_t expected = 3;

@@ -69,6 +69,15 @@ class EasyTateguWindowTest : public ::testing::Test {
     driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);
   }
   std::string Cell(TEasyTategu& f, int col, int row) { return f.sgrEasyTategu.Cells(col, row); }
+  // Row 1 stored from the picks: AW1 on W1 (its bars D13, 2 a direction),
+  // position 1, one place.
+  void StoreFirstRow(TEasyTategu& f) {
+    driver.ClickItem(f.lbTateguName, 0);
+    driver.ClickItem(f.lbTateguWall, 0);
+    Enter(f, 3, 1, "1");
+    Enter(f, 4, 1, "1");
+    ASSERT_EQ(f.Model.DataRows(), 1);
+  }
   static TEasyTateguRec Rec(const std::string& name, const std::string& position = "1", int places = 1) {
     TEasyTateguRec r{};
     r.Name = name;
@@ -555,12 +564,7 @@ TEST_F(EasyTateguWindowTest, CellsAreCheckedWhereTheyAreTyped) {
 TEST_F(EasyTateguWindowTest, ASizeTypedIntoABarCellByTabOrEnterIsKeptOrRefusedAloud) {
   WritePickSources();  // W1 brings D13 with 2 bars in each direction
   Show([&](TEasyTategu& f) {
-    driver.ClickItem(f.lbTateguName, 0);
-    driver.ClickItem(f.lbTateguWall, 0);
-    Enter(f, 3, 1, "1");
-    Enter(f, 4, 1, "1");
-    ASSERT_EQ(f.Model.DataRows(), 1);
-
+    StoreFirstRow(f);
     driver.ClickCell(f.sgrEasyTategu, 5, 1);
     driver.Click(f.Memo1);
     driver.PressKey(f.Memo1, ui::VK_TAB);
@@ -648,12 +652,7 @@ TEST_F(EasyTateguWindowTest, ABarCellLeftWithoutEnterIsStoredOrRefusedAloud) {
       driver.Type(f.sgrEasyTategu, text);  // over the cell's D13
     };
     Show([&](TEasyTategu& f) {
-      driver.ClickItem(f.lbTateguName, 0);
-      driver.ClickItem(f.lbTateguWall, 0);
-      Enter(f, 3, 1, "1");
-      Enter(f, 4, 1, "1");
-      ASSERT_EQ(f.Model.DataRows(), 1);
-
+      StoreFirstRow(f);
       typeInto(f, "abc");
       driver.Answer(ui::mrOk, std::string("No1の") + c.column + " \"abc\"：該当する鉄筋径が登録されていません。");
       const std::size_t boxes = driver.Boxes().size();
