@@ -36,4 +36,9 @@ std::int32_t TypedBarRow(std::string_view text) {
 
 bool IsNoBarText(std::string_view text) { return text.empty() || text == BarNameOf(0, 0); }
 
+bool ReadTypedBar(std::string_view text, std::int32_t& row) {
+  row = IsNoBarText(text) ? 0 : TypedBarRow(text);
+  return row != 0 || IsNoBarText(text);
+}
+
 }  // namespace vorn

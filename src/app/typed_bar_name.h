@@ -32,4 +32,9 @@ std::int32_t TypedBarRow(std::string_view text);
 // that such a field shows.
 bool IsNoBarText(std::string_view text);
 
+// What a bar field takes from its typed text: the bar row it names, or 0 for
+// no bar (IsNoBarText). False when the text is neither: the field refuses it
+// with kBarNotRegistered.
+bool ReadTypedBar(std::string_view text, std::int32_t& row);
+
 }  // namespace vorn

@@ -370,12 +370,13 @@ void MoveAddCursor(TMemberLists& m, const TAddPartState& state, TListView& view,
 }
 
 bool AddCellKeyDown(TMemberLists& m, const TAddPartState& state, TListView& view, int key, bool shift,
-                    std::int32_t grid, const std::string& text, bool caretAtStart, bool caretAtEnd) {
+                    std::int32_t grid, const std::string& text, bool caretAtStart, bool caretAtEnd, bool* stored) {
   const std::int32_t col = EditCol;
   const std::int32_t row = EditRow;
   const std::int32_t line = row - 1;
   const char* name = AddGridName(grid);
   switch (key) {
+    case kAddCellLeave:
     case kKeyEnter: {
       if (col == 1) {
         if (grid == kAddGridRebar) {
@@ -411,7 +412,8 @@ bool AddCellKeyDown(TMemberLists& m, const TAddPartState& state, TListView& view
         view.SetCell(name, col, row, text);
         CalcAddResult(m, view, grid, line);
       }
-      MoveAddCursor(m, state, view, col, row, 1, grid);
+      if (stored != nullptr) *stored = true;
+      if (key == kKeyEnter) MoveAddCursor(m, state, view, col, row, 1, grid);
       return true;
     }
     case kKeyLeft:

@@ -86,7 +86,11 @@ void MoveAddCursor(TMemberLists& m, const TAddPartState& state, TListView& view,
 // refused aloud and the editing stays), arrows move (left and right only
 // from the ends of the text), Shift+Delete empties the line. `text` is the
 // editor's text. True when the key was used (the editor must not see it).
+// kAddCellLeave checks and stores the cell as Enter does without moving on
+// (the editor is left another way); `stored` tells whether the cell passed.
+inline constexpr int kAddCellLeave = -1;
 bool AddCellKeyDown(TMemberLists& m, const TAddPartState& state, TListView& view, int key, bool shift,
-                    std::int32_t grid, const std::string& text, bool caretAtStart, bool caretAtEnd);
+                    std::int32_t grid, const std::string& text, bool caretAtStart, bool caretAtEnd,
+                    bool* stored = nullptr);
 
 }  // namespace vorn

@@ -144,16 +144,32 @@ bool StoreExtraValue(TMemberLists& m, float value, std::int32_t row) {
   return true;
 }
 
+bool StoreSizeECell(TMemberLists& m, TListView& view, const std::string& text) {
+  float value = 0.0f;
+  if (!ReadNumber(view, "edSizeE", text, value)) return false;
+  if (!StoreSizeEValue(m, value, EditRow, EditCol)) {
+    view.SetText("edSizeE", "0");
+    return false;
+  }
+  view.SetCell("sgrSizeE", EditCol, EditRow, PadLeft(Num_Str3(value), 10));
+  return true;
+}
+
+bool StoreExtraCell(TMemberLists& m, TListView& view, const std::string& text) {
+  float value = 0.0f;
+  if (!ReadNumber(view, "edExtra", text, value)) return false;
+  if (!StoreExtraValue(m, value, EditRow)) {
+    view.SetText("edExtra", "0");
+    return false;
+  }
+  const bool slab = m.ListKind == kListRPlate || m.ListKind == kListSlab;
+  view.SetCell("sgrExtra", EditCol, EditRow, PadLeft(Num_Str3(value), slab ? 5 : 10));
+  return true;
+}
+
 bool SizeEKeyDown(TMemberLists& m, TListView& view, int key, const std::string& text) {
   if (key == kKeyEnter) {
-    float value = 0.0f;
-    if (!ReadNumber(view, "edSizeE", text, value)) return true;
-    if (!StoreSizeEValue(m, value, EditRow, EditCol)) {
-      view.SetText("edSizeE", "0");
-      return true;
-    }
-    view.SetCell("sgrSizeE", EditCol, EditRow, PadLeft(Num_Str3(value), 10));
-    MoveSizeECursor(m, view, EditCol, EditRow, kMoveNext);
+    if (StoreSizeECell(m, view, text)) MoveSizeECursor(m, view, EditCol, EditRow, kMoveNext);
     return true;
   }
   if (const int direction = DirectionOfArrow(key)) {
@@ -165,15 +181,7 @@ bool SizeEKeyDown(TMemberLists& m, TListView& view, int key, const std::string& 
 
 bool ExtraKeyDown(TMemberLists& m, TListView& view, int key, const std::string& text) {
   if (key == kKeyEnter) {
-    float value = 0.0f;
-    if (!ReadNumber(view, "edExtra", text, value)) return true;
-    if (!StoreExtraValue(m, value, EditRow)) {
-      view.SetText("edExtra", "0");
-      return true;
-    }
-    const bool slab = m.ListKind == kListRPlate || m.ListKind == kListSlab;
-    view.SetCell("sgrExtra", EditCol, EditRow, PadLeft(Num_Str3(value), slab ? 5 : 10));
-    MoveExtraCursor(m, view, EditCol, EditRow, kMoveNext);
+    if (StoreExtraCell(m, view, text)) MoveExtraCursor(m, view, EditCol, EditRow, kMoveNext);
     return true;
   }
   if (const int direction = DirectionOfArrow(key)) {

@@ -23,6 +23,10 @@ void MoveExtraCursor(TMemberLists& m, TListView& view, std::int32_t col, std::in
 // the key was used.
 bool SizeEKeyDown(TMemberLists& m, TListView& view, int key, const std::string& text);
 bool ExtraKeyDown(TMemberLists& m, TListView& view, int key, const std::string& text);
+// What Enter stores from the boxes, without moving on (the boxes left
+// another way); false when refused.
+bool StoreSizeECell(TMemberLists& m, TListView& view, const std::string& text);
+bool StoreExtraCell(TMemberLists& m, TListView& view, const std::string& text);
 
 // Range check (its message) and store; false when out of range.
 bool StoreSizeEValue(TMemberLists& m, float value, std::int32_t row, std::int32_t col);

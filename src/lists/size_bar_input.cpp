@@ -39,26 +39,29 @@ bool TextCellAccepted(TListView& view, const std::string& text, std::string_view
   return true;
 }
 
-void StoreSizeText(TMemberLists& m, TListView& view, const std::string& text) {
+bool StoreSizeText(TMemberLists& m, TListView& view, const std::string& text) {
   const std::int32_t col = EditCol, row = EditRow;
   if (m.ListKind == kListWall) {
-    if (!TextCellAccepted(view, text, "()*+-./0123456789Hh")) return;
+    if (!TextCellAccepted(view, text, "()*+-./0123456789Hh")) return false;
     m.WallBuf.TaperHeight = text;
     view.SetCell("sgrSize", col, row, m.WallBuf.TaperHeight.str());
   } else {
-    if (!TextCellAccepted(view, text, "()*+-./0123456789Ldl")) return;
+    if (!TextCellAccepted(view, text, "()*+-./0123456789Ldl")) return false;
     if (col == 1) m.GirderBuf.HaunchA = text;
     if (col == 3) m.GirderBuf.HaunchC = text;
     view.SetCell("sgrSize", col, row, col == 3 ? m.GirderBuf.HaunchC.str() : m.GirderBuf.HaunchA.str());
   }
-  MoveSizeCursor(m, view, col, row, kMoveNext);
+  return true;
 }
 
 bool HasZero(const std::string& text) { return text.find('0') != std::string::npos; }
 
 void Redraw(const TMemberLists& m, TListView& view) { view.RedrawPictures(m.ListKind == kListGirder); }
 
-void EnterBarCell(TMemberLists& m, TListView& view, const std::string& text) {
+// Stores the bar cell being edited and what follows from it; `moveOn` (Enter)
+// also fills an empty cell from the defaults and moves the cursor on. False
+// when the text is refused.
+bool EnterBarCell(TMemberLists& m, TListView& view, const std::string& text, bool moveOn) {
   std::int32_t col = EditCol, row = EditRow;
   const TBarCell cell = BarCellOf(m.ListKind, col, row);
   const std::int32_t slot = cell.slot;
@@ -67,37 +70,64 @@ void EnterBarCell(TMemberLists& m, TListView& view, const std::string& text) {
     case TBarCellRole::Diameter: {
       if (!KeepsBarCellEmpty(text) && ReadDiameterText(text).first == 0) {
         RefuseDiameterText(view, "sgrIron", "edIron1", col, row);
-        return;
+        return false;
       }
       const std::string shown = EnterBarCellText(m, view, col, row, slot, cell.role, text);
       Redraw(m, view);
       if (shown != "D")
         FillBarSiblings(m, view, col, row, slot, cell.role);
-      else if (!zero)
+      else if (!zero && moveOn)
         FillEmptyBarCell(m, view, col, row, slot, cell.role);
+      if (!moveOn) return true;
       if (BarRowDiaCount(m, slot) > 0)
         MoveBarCursor(m, view, EditCol, EditRow, kMoveNext);
       else
         AdvanceAfterDia(m, view, col, row, slot);
-      return;
+      return true;
     }
     case TBarCellRole::Values:
       EnterBarCellText(m, view, col, row, slot, cell.role, text);
       Redraw(m, view);
-      if (!BarRowHasValues(m, slot) && !zero) FillEmptyBarCell(m, view, col, row, slot, cell.role);
+      if (moveOn && !BarRowHasValues(m, slot) && !zero) FillEmptyBarCell(m, view, col, row, slot, cell.role);
       break;
     case TBarCellRole::Times:
       EnterBarCellText(m, view, col, row, slot, cell.role, text);
       Redraw(m, view);
-      if (BarRowTimes(m, slot) == 0 && !zero) FillEmptyBarCell(m, view, col, row, slot, cell.role);
+      if (moveOn && BarRowTimes(m, slot) == 0 && !zero) FillEmptyBarCell(m, view, col, row, slot, cell.role);
       break;
     default: break;
   }
   if (cell.role != TBarCellRole::None) FillBarSiblings(m, view, col, row, slot, cell.role);
-  MoveBarCursor(m, view, EditCol, EditRow, kMoveNext);
+  if (moveOn) MoveBarCursor(m, view, EditCol, EditRow, kMoveNext);
+  return true;
 }
 
 }  // namespace
+
+bool StoreSizeCell(TMemberLists& m, TListView& view, const std::string& text) {
+  if ((m.ListKind == kListWall || m.ListKind == kListGirder) && EditRow == 3) return StoreSizeText(m, view, text);
+  InputText = text;
+  IntMode = 0;
+  CheckNumText(InputText);
+  long double number = 0;
+  if (InputError != 0 || !TryTextToFloat(text, number)) {
+    view.SetText("edInp", "0");
+    return false;
+  }
+  const float value = static_cast<float>(number);
+  if (!StoreSizeValue(m, value, EditRow, EditCol)) {
+    view.SetText("edInp", "0");
+    return false;
+  }
+  view.SetCell("sgrSize", EditCol, EditRow, PadLeft(Num_Str3(value), 10));
+  Redraw(m, view);
+  FillSizeSiblings(m, view, value, EditRow);
+  return true;
+}
+
+bool StoreBarCell(TMemberLists& m, TListView& view, const std::string& text) {
+  return EnterBarCell(m, view, text, false);
+}
 
 bool SizeCellKeyDown(TMemberLists& m, TListView& view, int key, const std::string& text) {
   if (const int move = MoveOfArrow(key)) {
@@ -105,27 +135,7 @@ bool SizeCellKeyDown(TMemberLists& m, TListView& view, int key, const std::strin
     return true;
   }
   if (key != kKeyEnter) return false;
-  if ((m.ListKind == kListWall || m.ListKind == kListGirder) && EditRow == 3) {
-    StoreSizeText(m, view, text);
-    return true;
-  }
-  InputText = text;
-  IntMode = 0;
-  CheckNumText(InputText);
-  long double number = 0;
-  if (InputError != 0 || !TryTextToFloat(text, number)) {
-    view.SetText("edInp", "0");
-    return true;
-  }
-  const float value = static_cast<float>(number);
-  if (!StoreSizeValue(m, value, EditRow, EditCol)) {
-    view.SetText("edInp", "0");
-    return true;
-  }
-  view.SetCell("sgrSize", EditCol, EditRow, PadLeft(Num_Str3(value), 10));
-  Redraw(m, view);
-  FillSizeSiblings(m, view, value, EditRow);
-  MoveSizeCursor(m, view, EditCol, EditRow, kMoveNext);
+  if (StoreSizeCell(m, view, text)) MoveSizeCursor(m, view, EditCol, EditRow, kMoveNext);
   return true;
 }
 
@@ -146,7 +156,7 @@ bool BarCellKeyDown(TMemberLists& m, TListView& view, int key, const std::string
     return true;
   }
   if (key != kKeyEnter) return false;
-  EnterBarCell(m, view, text);
+  EnterBarCell(m, view, text, true);
   return true;
 }
 

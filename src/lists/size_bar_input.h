@@ -18,6 +18,12 @@ namespace vorn {
 bool SizeCellKeyDown(TMemberLists& m, TListView& view, int key, const std::string& text);
 bool BarCellKeyDown(TMemberLists& m, TListView& view, int key, const std::string& text);
 
+// What Enter stores from the box, without moving on: the boxes left another
+// way (Tab, a click) store through these. False when the text is refused
+// (told; the box shows what the cell keeps, or "0" for a size).
+bool StoreSizeCell(TMemberLists& m, TListView& view, const std::string& text);
+bool StoreBarCell(TMemberLists& m, TListView& view, const std::string& text);
+
 // The size grid takes the focus: on the wall page a named wall without top
 // thickness is asked "ダブル配筋ですか？"; then the editing starts at (1, 1).
 void SizeGridEntered(TMemberLists& m, TListView& view);

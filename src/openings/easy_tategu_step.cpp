@@ -96,10 +96,10 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
     result.Row = model.DataRows() + 1;
     return result;
   }
-  if (key != kStepEnter) return result;
+  if (key != kStepEnter && key != kStepLeave) return result;
 
-  // 3.1 An empty cell takes the cell above.
-  if (t.empty() && row > 1) {
+  // 3.1 An empty cell takes the cell above (on Enter).
+  if (key == kStepEnter && t.empty() && row > 1) {
     t = RowAt(model, row - 1)[static_cast<std::size_t>(col)];
   }
 
@@ -113,6 +113,7 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
       if (!wall.empty() && !walls.empty() && std::find(walls.begin(), walls.end(), wall) == walls.end()) {
         result.Message = EasyCellName(row, "壁名称") + " \"" + wall +
                          "\" は壁リストにありません。壁リストの壁名称を入力してください。";
+        result.Refused = true;
         return result;
       }
       for (const std::string& line : keiLines) {
@@ -144,6 +145,7 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
         if (!result.Message.empty()) {
           t.clear();
           result.PadPanel = 0;
+          result.Refused = true;
           return result;
         }
         // Kept as the pad writes it ("a" as "A"), so that the save, the close
@@ -159,12 +161,14 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
     case 4:
       if (TrimBlanks(cells[1]).empty()) {
         result.Message = "建具名から入力してください";
+        result.Refused = true;
         return result;
       }
       if (t.empty()) t = "1";
       // The typed count stays to be mended; the row is not committed.
       result.Message = EasyPlacesProblem(t, row);
-      if (!result.Message.empty()) return result;
+      result.Refused = !result.Message.empty();
+      if (result.Refused) return result;
       break;
     case 5:
     case 7:
@@ -172,7 +176,8 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
       // A size typed over the cell's "D" or after it is shown by its name;
       // a text that names no bar stays to be mended, the row not committed.
       result.Message = EasyDiameterProblem(t, row, EasyDiameterColumn(col));
-      if (!result.Message.empty()) return result;
+      result.Refused = !result.Message.empty();
+      if (result.Refused) return result;
       const BarPair bars = ParseDiameterPair(TrimBlanks(t));
       t = BarNameOf(bars.First, bars.Second);
       break;
@@ -181,7 +186,8 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
     case 8:
     case 10:
       result.Message = EasyCountProblem(cells[static_cast<std::size_t>(col - 1)], t, row, EasyCountColumn(col));
-      if (!result.Message.empty()) return result;
+      result.Refused = !result.Message.empty();
+      if (result.Refused) return result;
       break;
     case 11:
       if (t.empty()) t = "1";
@@ -204,6 +210,7 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
   }
 
   // 3.3 Cursor move and commit.
+  if (key == kStepLeave) return result;
   result.Col = col == 14 ? 1 : col + 1;
   result.Row = col == 14 ? row + 1 : row;
   if ((col == 4 || col == 14) && row == entryRow) {

@@ -27,10 +27,15 @@ struct TEasyStepResult {
   int RadioColumn = 0;          // 11 ... 14: the radio group of that column shows RadioItem
   int RadioItem = -1;           // -1 none
   int PadPanel = -1;            // ShowPositionPad: 0 all silver, 1 ... 15 the aqua panel, -1 untouched
+  bool Refused = false;         // the cell's text was refused (Message says why): the cursor stays
 };
 
 inline constexpr int kStepEnter = 13;
 inline constexpr int kStepDelete = 46;
+// Leaving the cell another way than by Enter (Tab, a click): the cell is
+// checked and taken as Enter takes it, without moving on, committing the
+// entry row or filling an empty cell from above.
+inline constexpr int kStepLeave = -1;
 
 // The multipliers of a position text (a first character 1 ... 9, or exactly
 // one letter A ... F, a lower-case one taken as its capital); false when it

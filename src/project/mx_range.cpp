@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/bar_field_caret.h"
 #include "app/initial_values_files.h"
 #include "app/input_checks.h"
 #include "app/number_format.h"
@@ -106,6 +107,7 @@ void TMxRange::BuildPages() {
   sgrKataName.SetCells(1, 0, "タイプ名");
   sgrKataName.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrKataNameKeyDown(s, k, sh); };
   sgrKataName.OnExit = [this](ui::TObject* s) { sgrKataNameExit(s); };
+  sgrKataName.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreKataName(sgrKataName.Row()); };
 
   sgrIronKind.Name = "sgrIronKind";
   sgrIronKind.SetBounds(8, 8, 420, 420);
@@ -121,9 +123,11 @@ void TMxRange::BuildPages() {
   edKei.SetMaxLength(4);
   edKei.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { edKeiKeyDown(s, k, sh); };
   edKei.OnExit = [this](ui::TObject* s) { edKeiExit(s); };
+  edKei.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreIronCell(ironCol_, ironRow_, false); };
   edWeight.Name = "edWeight";
   edWeight.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { edWeightKeyDown(s, k, sh); };
   edWeight.OnExit = [this](ui::TObject* s) { edKeiExit(s); };
+  edWeight.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreIronCell(ironCol_, ironRow_, false); };
 
   sgrBelowReg.Name = "sgrBelowReg";
   sgrBelowReg.SetBounds(8, 8, 300, 262);
@@ -135,6 +139,7 @@ void TMxRange::BuildPages() {
   sgrBelowReg.SetOptions(options);
   sgrBelowReg.OnEnter = [this](ui::TObject* s) { sgrBelowRegEnter(s); };
   sgrBelowReg.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrBelowRegKeyDown(s, k, sh); };
+  sgrBelowReg.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreBelowRegCell(sgrBelowReg.Col(), sgrBelowReg.Row()); };
   PageControl1.Name = "PageControl1";
   PageControl1.SetBounds(320, 8, 310, 30);
   for (const char* caption : kPositionCaptions)
@@ -151,6 +156,7 @@ void TMxRange::BuildPages() {
   sgrBelow.SetOptions(options);
   sgrBelow.OnEnter = [this](ui::TObject* s) { sgrBelowEnter(s); };
   sgrBelow.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrBelowKeyDown(s, k, sh); };
+  sgrBelow.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBelowCell(sgrBelow.Col(), sgrBelow.Row()); };
   auto note = [this](ui::TWinControl* parent, const char* text, int x, int y, int w) {
     auto l = std::make_unique<ui::TLabel>(parent, text);
     l->SetBounds(x, y, w, 18);
@@ -188,12 +194,19 @@ void TMxRange::BuildGirderPage() {
   for (int y : {36, 66}) note("m未満", 162, y);
   for (int y : {36, 66, 96, 126}) note("本", 324, y);
   note("巾止筋", 150, 170);
-  for (ui::TEdit* e : {&edMm1, &edMm2, &edMm3, &edMx1, &edMx2})
+  // Each field is stored by the same check on Enter and on every other way out.
+  for (ui::TEdit* e : {&edMm1, &edMm2, &edMm3, &edMx1, &edMx2}) {
     e->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { edMm1KeyDown(s, k, sh); };
-  for (ui::TEdit* e : {&edKeiH1, &edKeiH2, &edKeiH3, &edKeiH4, &edHabaD})
+    e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = StoreDepth(*e); };
+  }
+  for (ui::TEdit* e : {&edKeiH1, &edKeiH2, &edKeiH3, &edKeiH4, &edHabaD}) {
     e->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { edKeiH1KeyDown(s, k, sh); };
-  for (ui::TEdit* e : {&edHonH1, &edHonH2, &edHonH3, &edHonH4, &edHabaH})
+    e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = StoreWebBar(*e); };
+  }
+  for (ui::TEdit* e : {&edHonH1, &edHonH2, &edHonH3, &edHonH4, &edHabaH}) {
     e->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { edHonH1KeyDown(s, k, sh); };
+    e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = StoreWebCount(*e); };
+  }
 }
 
 void TMxRange::BuildJointPage() {
@@ -349,6 +362,7 @@ void TMxRange::FillGirderPage() {
 // ---- page 1: formwork kinds ------------------------------------------------------
 
 void TMxRange::StoreKataName(int row) {
+  if (row < 1 || row > 100) return;
   std::string text = sgrKataName.Cells(1, row);
   if (!text.empty()) {
     for (int r = 1; r < row; ++r) {
@@ -373,7 +387,6 @@ void TMxRange::StoreKataName(int row) {
   }
   KataNames[row - 1] = text;
   sgrKataName.SetCells(1, row, KataNames[row - 1].str());
-  if (!text.empty() && row < 100) sgrKataName.SetRow(row + 1);
 }
 
 void TMxRange::sgrKataNameKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
@@ -381,7 +394,9 @@ void TMxRange::sgrKataNameKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   Key = 0;
   sgrKataName.SetEditorMode(false);
   const int row = sgrKataName.Row();
-  if (row >= 1 && row <= 100) StoreKataName(row);
+  if (row < 1 || row > 100) return;
+  StoreKataName(row);
+  if (!KataNames[row - 1].empty() && row < 100) sgrKataName.SetRow(row + 1);
 }
 
 // The non-empty names of the 101 slots move to the front in their order.
@@ -435,7 +450,7 @@ void TMxRange::sgrIronKindKeyDown(ui::TObject*, int&, ui::TShiftState) {
   MoveIronCell(sgrIronKind.Col(), sgrIronKind.Row());
 }
 
-void TMxRange::StoreIronCell(int col, int row, bool deleteGrade) {
+bool TMxRange::StoreIronCell(int col, int row, bool deleteGrade) {
   if (col == 1) {
     std::string text = edKei.Text();
     if (!text.empty()) {
@@ -449,26 +464,33 @@ void TMxRange::StoreIronCell(int col, int row, bool deleteGrade) {
       }
     }
     BarNames[row] = text;
+    edKei.SetText(BarNames[row].str());
     sgrIronKind.SetCells(1, row, BarNames[row].str());
-    MoveIronCell(2, row);
   } else if (col == 2) {
     float v = 0.0f;
-    if (!CheckedReal(edWeight.Text(), -99.99f, 99.99f, v)) return;
+    if (!CheckedReal(edWeight.Text(), -99.99f, 99.99f, v)) return false;
     BarWeights[row] = v;
+    edWeight.SetText(PadLeft(Num_Str3(BarWeights[row]), 8));
     sgrIronKind.SetCells(2, row, PadLeft(Num_Str3(BarWeights[row]), 8));
-    MoveIronCell(3, row);
   } else {
     const std::string text = deleteGrade ? std::string() : edWeight.Text();
     if (deleteGrade || !text.empty() || row == 1) BarKikaku[row] = text;
     else BarKikaku[row] = BarKikaku[row - 1];
+    edWeight.SetText(BarKikaku[row].str());
     sgrIronKind.SetCells(3, row, BarKikaku[row].str());
-    MoveIronCell(1, std::min(row + 1, 100));
   }
+  return true;
+}
+
+void TMxRange::EnterIronCell(int col, int row, bool deleteGrade) {
+  if (!StoreIronCell(col, row, deleteGrade)) return;
+  if (col == 3) MoveIronCell(1, std::min(row + 1, 100));
+  else MoveIronCell(col + 1, row);
 }
 
 void TMxRange::edKeiKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   switch (Key) {
-    case ui::VK_RETURN: StoreIronCell(ironCol_, ironRow_, false); break;
+    case ui::VK_RETURN: EnterIronCell(ironCol_, ironRow_, false); break;
     case ui::VK_UP: MoveIronCell(ironCol_, std::max(1, ironRow_ - 1)); break;
     case ui::VK_DOWN: MoveIronCell(ironCol_, std::min(100, ironRow_ + 1)); break;
     case ui::VK_LEFT: MoveIronCell(ironCol_ == 1 ? 3 : ironCol_ - 1, ironRow_); break;
@@ -480,7 +502,7 @@ void TMxRange::edKeiKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
 
 void TMxRange::edWeightKeyDown(ui::TObject* Sender, int& Key, ui::TShiftState Shift) {
   if (Key == ui::VK_DELETE && ironCol_ == 3) {
-    StoreIronCell(3, ironRow_, true);
+    EnterIronCell(3, ironRow_, true);
     Key = 0;
     return;
   }
@@ -502,6 +524,7 @@ void TMxRange::sgrBelowRegEnter(ui::TObject*) {
 }
 
 void TMxRange::StoreBelowRegCell(int col, int row) {
+  if (row < 1 || row > 10) return;
   if (row <= 3) {
     ErrorBox("捨コン、地業、ラップルは固定です。変更できません。");
     RangeBelow.Names[0] = "捨コン";
@@ -517,13 +540,10 @@ void TMxRange::StoreBelowRegCell(int col, int row) {
   if (col == 1) {
     RangeBelow.Names[row - 1] = sgrBelowReg.Cells(1, row);
     sgrBelowReg.SetCells(1, row, RangeBelow.Names[row - 1].str());
-    sgrBelowReg.SetCol(2);
   } else if (col == 2) {
     const std::string text = sgrBelowReg.Cells(2, row);
     RangeBelow.Units[row - 1] = text == "２" || text == "2" ? 2 : 3;
     sgrBelowReg.SetCells(2, row, UnitText(RangeBelow.Units[row - 1]));
-    sgrBelowReg.SetCol(1);
-    sgrBelowReg.SetRow(std::min(row + 1, 10));
   }
 }
 
@@ -532,7 +552,16 @@ void TMxRange::sgrBelowRegKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   Key = 0;
   sgrBelowReg.SetEditorMode(false);
   const int row = sgrBelowReg.Row();
-  if (row >= 1 && row <= 10) StoreBelowRegCell(sgrBelowReg.Col(), row);
+  const int col = sgrBelowReg.Col();
+  if (row < 1 || row > 10) return;
+  StoreBelowRegCell(col, row);
+  if (row <= 3) return;
+  if (col == 1) {
+    sgrBelowReg.SetCol(2);
+  } else if (col == 2) {
+    sgrBelowReg.SetCol(1);
+    sgrBelowReg.SetRow(std::min(row + 1, 10));
+  }
 }
 
 void TMxRange::PageControl1Change(ui::TObject*) {
@@ -545,7 +574,8 @@ void TMxRange::sgrBelowEnter(ui::TObject*) {
   FillBelowGrids();
 }
 
-void TMxRange::StoreBelowCell(int col, int row) {
+bool TMxRange::StoreBelowCell(int col, int row) {
+  if (row < 1 || row > 10) return true;
   TRangeBelowPart& part = RangeBelow.Parts[std::clamp(BelowPart, 1, 15) - 1];
   std::int32_t& item = part.Items[row - 1];
   const std::string text = sgrBelow.Cells(col, row);
@@ -559,11 +589,10 @@ void TMxRange::StoreBelowCell(int col, int row) {
     } else {
       ErrorBox("上の表の番号で入力してください。");
       sgrBelow.SetCells(0, row, "");
-      return;
+      return false;
     }
     sgrBelow.SetCells(0, row, item >= 1 && item <= 10 ? RangeBelow.Names[item - 1].str() : std::string());
-    sgrBelow.SetCol(1);
-    return;
+    return true;
   }
   long double v = 0.0L;
   if (!TryTextToFloat(text, v)) {
@@ -574,8 +603,7 @@ void TMxRange::StoreBelowCell(int col, int row) {
   }
   part.Thickness[row - 1] = static_cast<float>(v);
   sgrBelow.SetCells(1, row, Num_Str3(part.Thickness[row - 1]));
-  sgrBelow.SetCol(0);
-  sgrBelow.SetRow(std::min(row + 1, 10));
+  return true;
 }
 
 // Deletes one entry of the position: the entries below move up and the last
@@ -604,81 +632,120 @@ void TMxRange::sgrBelowKeyDown(ui::TObject*, int& Key, ui::TShiftState Shift) {
   if (Key != ui::VK_RETURN) return;
   Key = 0;
   sgrBelow.SetEditorMode(false);
-  StoreBelowCell(sgrBelow.Col(), row);
+  const int col = sgrBelow.Col();
+  if (!StoreBelowCell(col, row)) return;
+  if (col == 0) {
+    sgrBelow.SetCol(1);
+  } else {
+    sgrBelow.SetCol(0);
+    sgrBelow.SetRow(std::min(row + 1, 10));
+  }
 }
 
 // ---- page 4: web bars and tie bars -----------------------------------------------
 
-void TMxRange::edMm1KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
-  if (Key != ui::VK_RETURN) return;
-  Key = 0;
-  auto* edit = static_cast<ui::TEdit*>(Sender);
+bool TMxRange::StoreDepth(ui::TEdit& edit) {
   float v = 0.0f;
-  if (!CheckedReal(edit->Text(), 0.0f, 99.99f, v)) {
+  if (!CheckedReal(edit.Text(), 0.0f, 99.99f, v)) {
     // Refused: the edit shows again what is stored.
-    const float stored = edit == &edMm1   ? RangeMax.Mm[0]
-                         : edit == &edMm2 ? RangeMax.Mm[1]
-                         : edit == &edMm3 ? RangeMax.Mm[2]
-                         : edit == &edMx1 ? RangeMax.Mx[0]
-                                          : RangeMax.Mx[1];
-    edit->SetText(Num_Str2(stored));
-    return;
+    const float stored = &edit == &edMm1   ? RangeMax.Mm[0]
+                         : &edit == &edMm2 ? RangeMax.Mm[1]
+                         : &edit == &edMm3 ? RangeMax.Mm[2]
+                         : &edit == &edMx1 ? RangeMax.Mx[0]
+                                           : RangeMax.Mx[1];
+    edit.SetText(Num_Str2(stored));
+    return false;
   }
   const std::string shown = PadLeft(Num_Str2(v), 4);
-  if (edit == &edMm1) {
+  if (&edit == &edMm1) {
     RangeMax.Mm[0] = v;
     edMm1.SetText(shown);
-    edMx1.SetFocus();
-  } else if (edit == &edMm2 || edit == &edMx1) {
+  } else if (&edit == &edMm2 || &edit == &edMx1) {
     RangeMax.Mm[1] = v;
     RangeMax.Mx[0] = v;
     edMm2.SetText(shown);
     edMx1.SetText(shown);
-    (edit == &edMm2 ? edMx2 : edKeiH1).SetFocus();
   } else {
     RangeMax.Mm[2] = v;
     RangeMax.Mx[1] = v;
     edMm3.SetText(shown);
     edMx2.SetText(shown);
-    (edit == &edMm3 ? edKeiH3 : edKeiH2).SetFocus();
   }
+  return true;
+}
+
+void TMxRange::edMm1KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
+  if (Key != ui::VK_RETURN) return;
+  Key = 0;
+  auto* edit = static_cast<ui::TEdit*>(Sender);
+  if (!StoreDepth(*edit)) return;
+  ui::TEdit* next = edit == &edMm1   ? &edMx1
+                    : edit == &edMm2 ? &edMx2
+                    : edit == &edMx1 ? &edKeiH1
+                    : edit == &edMm3 ? &edKeiH3
+                                     : &edKeiH2;
+  next->SetFocus();
+  if (next != &edMx1 && next != &edMx2) PlaceBarFieldCaret(*next);
+}
+
+namespace {
+constexpr int kWebRows = 5;  // 腹筋 rows 1 ... 4 and 巾止筋
+}  // namespace
+
+int TMxRange::WebRowOf(const ui::TEdit& edit) const {
+  const ui::TEdit* rows[kWebRows][2] = {
+      {&edKeiH1, &edHonH1}, {&edKeiH2, &edHonH2}, {&edKeiH3, &edHonH3}, {&edKeiH4, &edHonH4}, {&edHabaD, &edHabaH}};
+  for (int n = 0; n < kWebRows; ++n)
+    if (rows[n][0] == &edit || rows[n][1] == &edit) return n;
+  return -1;
+}
+
+bool TMxRange::StoreWebBar(ui::TEdit& edit) {
+  const int n = WebRowOf(edit);
+  if (n < 0) return true;
+  // The edit shows "D" for no bar; a size typed after it or over it names
+  // its bar. A text that names none is refused: the edit shows the bar kept.
+  std::int32_t& stored = n < 4 ? RangeMax.KeiH[n] : RangeMax.HabaD;
+  std::int32_t found = 0;
+  if (!ReadTypedBar(edit.Text(), found)) {
+    edit.SetText(BarNameOf(stored, 0));
+    ErrorBox(kBarNotRegistered);
+    return false;
+  }
+  stored = found;
+  edit.SetText(BarNameOf(stored, 0));
+  return true;
 }
 
 void TMxRange::edKeiH1KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN) return;
   Key = 0;
   auto* edit = static_cast<ui::TEdit*>(Sender);
-  ui::TEdit* kei[5] = {&edKeiH1, &edKeiH2, &edKeiH3, &edKeiH4, &edHabaD};
-  ui::TEdit* hon[5] = {&edHonH1, &edHonH2, &edHonH3, &edHonH4, &edHabaH};
-  const int n = static_cast<int>(std::find(kei, kei + 5, edit) - kei);
-  if (n >= 5) return;
-  // The edit shows "D" for no bar; a size typed after it or over it names
-  // its bar. A text that names none is refused: the edit shows the bar kept.
-  std::int32_t& stored = n < 4 ? RangeMax.KeiH[n] : RangeMax.HabaD;
-  const std::string text = edit->Text();
-  const std::int32_t found = IsNoBarText(text) ? 0 : TypedBarRow(text);
-  if (found == 0 && !IsNoBarText(text)) {
-    edit->SetText(BarNameOf(stored, 0));
-    ErrorBox(kBarNotRegistered);
-    return;
-  }
-  stored = found;
-  edit->SetText(BarNameOf(stored, 0));
+  ui::TEdit* hon[kWebRows] = {&edHonH1, &edHonH2, &edHonH3, &edHonH4, &edHabaH};
+  const int n = WebRowOf(*edit);
+  if (n < 0 || !StoreWebBar(*edit)) return;
   hon[n]->SetFocus();
+}
+
+bool TMxRange::StoreWebCount(ui::TEdit& edit) {
+  const int n = WebRowOf(edit);
+  if (n < 0) return true;
+  std::int32_t v = 0;
+  if (!CheckedInt(edit.Text(), 0, 9999, v)) return false;
+  (n < 4 ? RangeMax.HonH[n] : RangeMax.HabaH) = v;
+  edit.SetText(std::to_string(v));
+  return true;
 }
 
 void TMxRange::edHonH1KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN) return;
   Key = 0;
   auto* edit = static_cast<ui::TEdit*>(Sender);
-  std::int32_t v = 0;
-  if (!CheckedInt(edit->Text(), 0, 9999, v)) return;
-  ui::TEdit* hon[5] = {&edHonH1, &edHonH2, &edHonH3, &edHonH4, &edHabaH};
-  ui::TEdit* next[5] = {&edMm2, &edMm3, &edKeiH4, &edHabaD, &edMm1};
-  const int n = static_cast<int>(std::find(hon, hon + 5, edit) - hon);
-  if (n >= 5) return;
-  (n < 4 ? RangeMax.HonH[n] : RangeMax.HabaH) = v;
+  ui::TEdit* next[kWebRows] = {&edMm2, &edMm3, &edKeiH4, &edHabaD, &edMm1};
+  const int n = WebRowOf(*edit);
+  if (n < 0 || !StoreWebCount(*edit)) return;
   next[n]->SetFocus();
+  if (next[n] == &edKeiH4 || next[n] == &edHabaD) PlaceBarFieldCaret(*next[n]);
 }
 
 void ShowMxRange(const std::string& workDir, const std::string& progDir, ui::TForm* owner) {

@@ -93,12 +93,20 @@ class TMxRange : public platform::ui::TForm {
   // The thickness cell of entry `row` (1..10) of a position: empty without an item.
   static std::string ThicknessText(const TRangeBelowPart& part, int row);
   void FillGirderPage();
+  // The stores of the cells and edits, on Enter and on every other way out
+  // (OnLeaveCheck); false when the value is refused. Enter moves on after.
   void StoreKataName(int row);
   void CompactKataNames();
-  void StoreIronCell(int col, int row, bool deleteGrade);
+  bool StoreIronCell(int col, int row, bool deleteGrade);
+  void EnterIronCell(int col, int row, bool deleteGrade);
   void MoveIronCell(int col, int row);
   void StoreBelowRegCell(int col, int row);
-  void StoreBelowCell(int col, int row);
+  bool StoreBelowCell(int col, int row);
+  bool StoreDepth(platform::ui::TEdit& edit);
+  bool StoreWebBar(platform::ui::TEdit& edit);
+  bool StoreWebCount(platform::ui::TEdit& edit);
+  // The web-bar row (0 ... 3, 4 for the tie bars) of a bar or count edit; -1 for others.
+  int WebRowOf(const platform::ui::TEdit& edit) const;
   void DeleteBelowEntry(int row);
   platform::ui::TCheckBox* JotBox(int i);
 

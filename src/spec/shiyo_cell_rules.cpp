@@ -298,6 +298,7 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
       if (slot == 0 && !IsNoWeldText(text)) {
         // Refused aloud: the cell shows the size that is kept.
         r.Messages.push_back(kBarNotRegistered);
+        r.Refused = true;
         std::memcpy(&slot, field, sizeof slot);
         if (slot < 0 || slot > 100) slot = 0;
       }
@@ -323,7 +324,10 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
       break;
     case R::UBarSize: {
       const std::optional<std::string> size = UBarSize(text);
-      if (!size) r.Messages.push_back(kBarNotRegistered);
+      if (!size) {
+        r.Messages.push_back(kBarNotRegistered);
+        r.Refused = true;
+      }
       result = size ? *size : PageText(cell, page, offset).str();  // refused: what is kept
       break;
     }

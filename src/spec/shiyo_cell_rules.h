@@ -29,6 +29,7 @@ TShiyoRowCheck ShiyoRowCheck(int page, int row);
 struct TShiyoCellResult {
   std::string CellText;               // what the cell shows afterwards
   std::vector<std::string> Messages;  // shown in order
+  bool Refused = false;               // nothing stored: the cell shows what is kept
 };
 
 // Checks the text typed into (grade column, row) of the page and stores it

@@ -1,6 +1,7 @@
 // The input initial values window driven as the estimator uses it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -216,9 +217,10 @@ TEST_F(MxRangeTest, AWebBarSizeTypedByTabOrEnterIsKeptOrRefusedAloud) {
   Show([this](TMxRange& f) {
     Page(f, 3);
     ASSERT_EQ(f.edKeiH1.Text(), "D");
-    EnterEdit(f.edMx1, "0.6");  // Enter moves on to 腹筋, its "D" selected
+    EnterEdit(f.edMx1, "0.6");  // Enter moves on to 腹筋, the caret after its "D"
     ASSERT_TRUE(f.edKeiH1.Focused());
-    EXPECT_EQ(f.edKeiH1.SelText(), "D");
+    EXPECT_EQ(f.edKeiH1.SelText(), "");
+    EXPECT_EQ(f.edKeiH1.SelStart(), 1);
     driver.Type(f.edKeiH1, "13");
     driver.PressKey(f.edKeiH1, ui::VK_RETURN);
     EXPECT_EQ(RangeMax.KeiH[0], 2);
@@ -264,6 +266,123 @@ TEST_F(MxRangeTest, AWebBarSizeTypedByTabOrEnterIsKeptOrRefusedAloud) {
     Page(f, 3);
     EXPECT_EQ(f.edHabaD.Text(), "D10");
   });
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// The ways out of a field of page 4 other than Enter.
+enum class Way { Tab, ShiftTab, Click, PageChange, Close };
+
+struct PageFourCase {
+  const char* name;
+  ui::TEdit TMxRange::*field;
+  Way way;
+  const char* good;       // stored and shown as `shown`
+  const char* shown;
+  std::size_t offset;     // where the record file holds the value
+  std::int32_t stored;    // what it holds then (a bar row, a count; a depth in hundredths)
+  const char* bad;        // refused with `message`
+  const char* message;
+  const char* kept;       // what the field shows after the refusal
+};
+
+// 16 is bar row 3 of the standard bars (D10, D13, D16, ...); 腹筋 row n at
+// 1888 + 4(n - 1), 巾止筋 at 1920, the counts at 1904 + 4(n - 1), m未満 of
+// row 1 (Mx[1], linked to m以上 of row 2) at 1880.
+const PageFourCase kPageFourCases[] = {
+    {"腹筋1, Tab", &TMxRange::edKeiH1, Way::Tab, "16", "D16", 1888, 3, "abc", "該当する鉄筋径が登録されていません。", "D"},
+    {"腹筋2, Shift+Tab", &TMxRange::edKeiH2, Way::ShiftTab, "D16", "D16", 1892, 3, "D16x", "該当する鉄筋径が登録されていません。", "D"},
+    {"腹筋3, a click", &TMxRange::edKeiH3, Way::Click, "16", "D16", 1896, 3, "16x", "該当する鉄筋径が登録されていません。", "D"},
+    {"腹筋4, a page change", &TMxRange::edKeiH4, Way::PageChange, "16", "D16", 1900, 3, "abc", "該当する鉄筋径が登録されていません。", "D"},
+    {"巾止筋, the close", &TMxRange::edHabaD, Way::Close, "16", "D16", 1920, 3, "abc", "該当する鉄筋径が登録されていません。", "D"},
+    {"巾止筋, Tab", &TMxRange::edHabaD, Way::Tab, "16", "D16", 1920, 3, "D99", "該当する鉄筋径が登録されていません。", "D"},
+    {"腹筋1, a click", &TMxRange::edKeiH1, Way::Click, "16", "D16", 1888, 3, "abc", "該当する鉄筋径が登録されていません。", "D"},
+    {"腹筋1, a page change", &TMxRange::edKeiH1, Way::PageChange, "D16", "D16", 1888, 3, "abc", "該当する鉄筋径が登録されていません。", "D"},
+    {"腹筋1, the close", &TMxRange::edKeiH1, Way::Close, "16", "D16", 1888, 3, "abc", "該当する鉄筋径が登録されていません。", "D"},
+    // Not bars: the same check on leaving as on Enter (0.8 m is 80 hundredths).
+    {"m未満, Shift+Tab", &TMxRange::edMx1, Way::ShiftTab, "0.8", "0.80", 1880, 80, "x", "値を再入力してください", "0.00"},
+    {"本, a click", &TMxRange::edHonH1, Way::Click, "3", "3", 1904, 3, "10000", "0 から 9999 までです。", "10000"},
+};
+
+// Typed 16 into a web-bar box and left it by Tab or a click: the box
+// showed 16, and the record kept no bar (D after a page change or reopening).
+// Every way out stores a value that passes and shows it as stored; one that
+// fails is told as on Enter and the focus stays in the box.
+TEST_F(MxRangeTest, AValueLeftByTabAClickAPageChangeOrTheCloseIsStoredOrRefusedAloud) {
+  for (const PageFourCase& c : kPageFourCases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto type = [&](TMxRange& f, const char* text) {
+      ui::TEdit& edit = f.*c.field;
+      driver.Click(edit);
+      driver.PressKey(edit, 'A', ui::ssCtrl);
+      driver.Type(edit, text);
+    };
+    auto leave = [&](TMxRange& f) {
+      ui::TEdit& edit = f.*c.field;
+      switch (c.way) {
+        case Way::Tab: driver.PressKey(edit, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(edit, ui::VK_TAB, ui::ssShift); break;
+        case Way::Click: driver.Click(f.edMm3); break;
+        case Way::PageChange: driver.ClickTab(f.pcMxRange, 4); break;
+        case Way::Close: f.Close(); break;  // the title bar's close
+      }
+    };
+    test::TempFolder folder;
+    const std::string dir = folder.path() + "/";
+    TMxRange form(dir, prog.path() + "/");
+    driver.OnModal("MxRange", [&](ui::TForm&) {
+      TMxRange& f = form;
+      driver.Activate(f);
+      Page(f, 3);
+      ui::TEdit& edit = f.*c.field;
+      const std::size_t boxes = driver.Boxes().size();
+      type(f, c.bad);
+      driver.Answer(ui::mrOk, c.message);
+      leave(f);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(edit.Focused());
+      EXPECT_EQ(edit.Text(), c.kept);
+      EXPECT_EQ(f.pcMxRange.ActivePageIndex(), 3);
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+
+      type(f, c.good);
+      if (c.way == Way::Close) driver.Answer(ui::mrNo, "共有データとして保存しますか？");
+      leave(f);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);  // the close asks its question after
+      if (c.way == Way::Close) {
+        EXPECT_EQ(f.ModalResult(), ui::mrCancel);
+        return;
+      }
+      EXPECT_FALSE(edit.Focused());
+      if (c.way == Way::PageChange) {
+        EXPECT_EQ(f.pcMxRange.ActivePageIndex(), 4);
+        driver.ClickTab(f.pcMxRange, 3);  // the page shows the record again
+      }
+      EXPECT_EQ(Trimmed(edit.Text()), c.shown);
+      driver.Answer(ui::mrNo, "共有データとして保存しますか？");
+      driver.Click(f.btEnd);
+    });
+    form.ShowModal();
+    const std::string file = test::ReadBytes(folder / "RangeMaxNew2.vrn");
+    if (c.offset == 1880) {
+      EXPECT_EQ(std::lround(ValueAt<float>(file, c.offset) * 100), c.stored);
+    } else {
+      EXPECT_EQ(ValueAt<std::int32_t>(file, c.offset), c.stored);
+    }
+    SetUp();
+    TMxRange again(dir, prog.path() + "/");
+    driver.OnModal("MxRange", [&](ui::TForm&) {
+      Page(again, 3);
+      EXPECT_EQ(Trimmed((again.*c.field).Text()), c.shown);
+      driver.Answer(ui::mrNo, "共有データとして保存しますか？");
+      again.Close();
+    });
+    again.ShowModal();
+  }
 }
 
 TEST_F(MxRangeTest, SubBaseItemsAndShiftDeleteOfAnEntry) {

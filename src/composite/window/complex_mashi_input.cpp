@@ -185,19 +185,29 @@ void Tcomplex::InstallMashiInput() {
     PaintBox10.Invalidate();
   };
   // Enter in a thickness edit: the face in the current slot takes it.
+  // The same store on Enter and on every other way out of the edit.
   auto thickness = [this](ui::TEdit& edit, std::string TMashiPanel::*text,
                           std::string (*enter)(TMashiPanel&, TMashiconRec&, const TMashiGirder&)) {
-    edit.OnKeyUp = [this, &edit, text, enter](ui::TObject*, int& key, ui::TShiftState) {
-      if (key != ui::VK_RETURN) return;
+    auto store = [this, &edit, text, enter]() {
       TMashiPanel p = ReadPanel(*this);
       const std::string message = enter(p, View.WorkMashi, GirderOf(*this));
-      edit.SetText(p.*text);
       PaintBox4.Invalidate();
       // A refused value stays in its edit for the user to mend.
-      if (!message.empty()) return ShowMessage(message);
+      if (!message.empty()) {
+        ShowMessage(message);
+        return false;
+      }
+      edit.SetText(p.*text);
       RefreshMashiEdit();
-      Edit2.SetFocus();
       PaintBox10.Invalidate();
+      return true;
+    };
+    edit.OnKeyUp = [this, store](ui::TObject*, int& key, ui::TShiftState) {
+      if (key == ui::VK_RETURN && store()) Edit2.SetFocus();
+    };
+    // An edit emptied holds no face to take: it is left without a word.
+    edit.OnLeaveCheck = [&edit, store](ui::TObject*, bool& accept) {
+      accept = TrimBlanks(edit.Text()).empty() || store();
     };
   };
   thickness(edAtsu1, &TMashiPanel::Atsu1, EnterLevelFace);
@@ -262,11 +272,15 @@ void Tcomplex::InstallMashiInput() {
       FocusAtEnd(*kei);
       return true;
     };
-    kei->OnKeyDown = [this, kind, kei, honsu, refusedSizes](ui::TObject*, int& key, ui::TShiftState) {
-      if (key != ui::VK_RETURN || refusedSizes()) return;
+    auto storeSizes = [this, kind, kei, refusedSizes]() {
+      if (refusedSizes()) return false;
       kei->SetText(ParseBarSizes(kei->Text(), kind, View.WorkMashi));
-      FocusAtEnd(*honsu);
+      return true;
     };
+    kei->OnKeyDown = [honsu, storeSizes](ui::TObject*, int& key, ui::TShiftState) {
+      if (key == ui::VK_RETURN && storeSizes()) FocusAtEnd(*honsu);
+    };
+    kei->OnLeaveCheck = [storeSizes](ui::TObject*, bool& accept) { accept = storeSizes(); };
     honsu->OnKeyDown = [this, kind, kei, honsu, formula, multi, refusedSizes](ui::TObject*, int& key,
                                                                              ui::TShiftState) {
       if (key == ui::VK_SPACE) {
@@ -284,6 +298,14 @@ void Tcomplex::InstallMashiInput() {
         return ShowMessage(IntegerConversionMessage(*bad));
       honsu->SetText(ParseCountPitch(honsu->Text(), kind, View.WorkMashi));
       FocusAtEnd(multi != nullptr ? *multi : *formula);
+    };
+    honsu->OnLeaveCheck = [this, kind, honsu](ui::TObject*, bool& accept) {
+      if (std::optional<std::string> bad = NotWholeCountPitchPart(honsu->Text(), kind, View.WorkMashi)) {
+        ShowMessage(IntegerConversionMessage(*bad));
+        accept = false;
+        return;
+      }
+      honsu->SetText(ParseCountPitch(honsu->Text(), kind, View.WorkMashi));
     };
     formula->OnExit = [this, kind, formula](ui::TObject*) {
       ShortString<100>* into[] = {&View.WorkMashi.KataFormula, &View.WorkMashi.HoopFormula,

@@ -74,21 +74,25 @@ TLstBarRow& TMashiBasisform::RowOf(ui::TObject* Sender, int& record, int& row) {
   return row == 0 ? rec.Dowel : row == 1 ? rec.BarA : rec.BarB;
 }
 
+bool TMashiBasisform::StoreSlitBar(ui::TEdit& edit) {
+  int record = 0, row = 0;
+  const TLstBarRow& kept = RowOf(&edit, record, row);
+  if (NamesNoBar(edit.Text())) {
+    // Refused aloud: the box shows the sizes the row keeps.
+    edit.SetText(BarNameOf(kept.Dia1, kept.Dia2));
+    ShowCheckMessage(kBarNotRegistered);
+    FocusAtEnd(edit);
+    return false;
+  }
+  edit.SetText(ParseBarSizes(edit.Text(), SlitKind(record, row), NoThickening()));
+  return true;
+}
+
 void TMashiBasisform::e2KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN) return;
   int record = 0, row = 0;
   RowOf(Sender, record, row);
-  auto* edit = static_cast<ui::TEdit*>(Sender);
-  if (NamesNoBar(edit->Text())) {
-    // Refused aloud: the box shows the sizes the row keeps.
-    const TLstBarRow& kept = RowOf(Sender, record, row);
-    edit->SetText(BarNameOf(kept.Dia1, kept.Dia2));
-    ShowCheckMessage(kBarNotRegistered);
-    FocusAtEnd(*edit);
-    return;
-  }
-  edit->SetText(ParseBarSizes(edit->Text(), SlitKind(record, row), NoThickening()));
-  FocusAtEnd(Group(record).CountPitch[row]);
+  if (StoreSlitBar(*static_cast<ui::TEdit*>(Sender))) FocusAtEnd(Group(record).CountPitch[row]);
 }
 
 void TMashiBasisform::a3KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
@@ -106,36 +110,46 @@ void TMashiBasisform::a3KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) 
     edit->SetSelStart(static_cast<int>(mark.size()));
     return;
   }
+  if (StoreSlitCountPitch(*edit)) FocusAtEnd(Group(record).Formula[row]);
+}
+
+bool TMashiBasisform::StoreSlitCountPitch(ui::TEdit& edit) {
+  int record = 0, row = 0;
+  RowOf(&edit, record, row);
+  const int kind = SlitKind(record, row);
   // A number that is no whole number changes neither the row nor the edit.
-  if (std::optional<std::string> bad = NotWholeCountPitchPart(edit->Text(), kind, NoThickening())) {
+  if (std::optional<std::string> bad = NotWholeCountPitchPart(edit.Text(), kind, NoThickening())) {
     ShowCheckMessage(IntegerConversionMessage(*bad));
-    return;
+    return false;
   }
-  edit->SetText(ParseCountPitch(edit->Text(), kind, NoThickening()));
-  FocusAtEnd(Group(record).Formula[row]);
+  edit.SetText(ParseCountPitch(edit.Text(), kind, NoThickening()));
+  return true;
 }
 
 void TMashiBasisform::a4KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
   if (Key == ui::VK_RETURN) a4Exit(Sender);
 }
 
-void TMashiBasisform::a4Exit(ui::TObject* Sender) {
+void TMashiBasisform::a4Exit(ui::TObject* Sender) { StoreSlitFormula(*static_cast<ui::TEdit*>(Sender)); }
+
+bool TMashiBasisform::StoreSlitFormula(ui::TEdit& edit) {
+  ui::TEdit* const Sender = &edit;
   int record = 0, row = 0;
   RowOf(Sender, record, row);
   TSlitShiyoRec& rec = SlitShiyo[record];
   ShortString<100>& formula = row == 0 ? rec.DowelFormula : row == 1 ? rec.BarAFormula : rec.BarBFormula;
-  auto* edit = static_cast<ui::TEdit*>(Sender);
   // A one-line formula of 100 bytes: a pasted line break or a longer text
   // is refused, and the formula kept is shown again.
   static const char* const kRows[] = {"差し筋", "補強筋Ａ", "補強筋Ｂ"};
   const std::string problem = OneLineFieldProblem(
-      Group(record).Box.Caption() + " " + kRows[row] + "の長さ式", edit->Text(), ShortString<100>::kCapacity);
+      Group(record).Box.Caption() + " " + kRows[row] + "の長さ式", edit.Text(), ShortString<100>::kCapacity);
   if (!problem.empty()) {
     ShowCheckMessage(problem);
-    edit->SetText(formula.str());
-    return;
+    edit.SetText(formula.str());
+    return false;
   }
-  formula = edit->Text();
+  formula = edit.Text();
+  return true;
 }
 
 bool TMashiBasisform::RebuildSlitTypes() {

@@ -305,6 +305,10 @@ void TMashiBasisform::WireEvents() {
     e->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { ThickeningKeyDown(s, k, sh); };
   edD16.OnExit = [this](ui::TObject* s) { edD16Exit(s); };
   for (ui::TEdit* e : {&ed70, &ed350, &ed2, &ed3}) e->OnExit = [this](ui::TObject* s) { RuleNumberExit(s); };
+  // The checks of Enter and of leaving run before the key, click or close that leaves.
+  edD16.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = CheckShoulderBar(); };
+  for (ui::TEdit* e : {&ed70, &ed350, &ed2, &ed3})
+    e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = CheckRuleNumber(*e); };
   BitBtn4.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };
   BitBtn5.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };
   sgrSlitType.OnExit = [this](ui::TObject* s) { sgrSlitTypeExit(s); };
@@ -316,6 +320,14 @@ void TMashiBasisform::WireEvents() {
       g.CountPitch[row].OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { a3KeyDown(s, k, sh); };
       g.Formula[row].OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { a4KeyDown(s, k, sh); };
       g.Formula[row].OnExit = [this](ui::TObject* s) { a4Exit(s); };
+      ui::TEdit* bar = &g.Bar[row];
+      ui::TEdit* countPitch = &g.CountPitch[row];
+      ui::TEdit* formula = &g.Formula[row];
+      bar->OnLeaveCheck = [this, bar](ui::TObject*, bool& accept) { accept = StoreSlitBar(*bar); };
+      countPitch->OnLeaveCheck = [this, countPitch](ui::TObject*, bool& accept) {
+        accept = StoreSlitCountPitch(*countPitch);
+      };
+      formula->OnLeaveCheck = [this, formula](ui::TObject*, bool& accept) { accept = StoreSlitFormula(*formula); };
     }
   }
 }

@@ -94,6 +94,10 @@ class TMashiBasisform : public platform::ui::TForm {
   void chbEClick(platform::ui::TObject* Sender);
   void ThickeningKeyDown(platform::ui::TObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void edD16Exit(platform::ui::TObject* Sender);
+  // The slit rows' stores, on Enter and on every other way out; false when refused.
+  bool StoreSlitBar(platform::ui::TEdit& edit);
+  bool StoreSlitCountPitch(platform::ui::TEdit& edit);
+  bool StoreSlitFormula(platform::ui::TEdit& edit);
   void e2KeyDown(platform::ui::TObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void a3KeyDown(platform::ui::TObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void a4KeyDown(platform::ui::TObject* Sender, int& Key, platform::ui::TShiftState Shift);

@@ -13,8 +13,10 @@ namespace ui = platform::ui;
 void TListMenu::WireHoopInput() {
   for (std::int32_t line = 1; line <= 6; ++line)
     for (std::int32_t field = 1; field <= 8; ++field)
-      if (auto* e = dynamic_cast<ui::TEdit*>(ControlNamed(HoopEditName(field, line))))
+      if (auto* e = dynamic_cast<ui::TEdit*>(ControlNamed(HoopEditName(field, line)))) {
         e->OnKeyDown = [this](ui::TObject* sender, int& key, ui::TShiftState) { edHoopKei1KeyDown(sender, key); };
+        e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = StoreHoopEdit(*e); };
+      }
   rgCHoop.OnClick = [this](ui::TObject*) { rgCHoopClick(); };
   rgGHoop.OnClick = [this](ui::TObject*) { rgGHoopClick(); };
   rgHabaRange.OnClick = [this](ui::TObject*) { rgHabaRangeClick(); };
@@ -35,16 +37,8 @@ void TListMenu::edHoopKei1KeyDown(ui::TObject* sender, int& key) {
       key = 0;
       break;
     case ui::VK_RETURN: {
-      const auto shown = StoreHoopField(Lists, *this, field, line, edit->Text());
-      if (!shown) {
-        // The message was shown; the focus stays, a refused bar box showing
-        // the bar its line keeps.
-        if (const THoopLine* h = field == 1 ? HoopLineOfEdit(Lists, line) : nullptr)
-          edit->SetText(BarNameOf(h->Dia, 0));
-        return;
-      }
-      edit->SetText(*shown);
-      if (field == 1 && *shown == "D") {
+      if (!StoreHoopEdit(*edit)) return;  // told; the focus stays
+      if (field == 1 && edit->Text() == "D") {
         // A line without a bar is done: on to the next line, after the last to 登録.
         if (line == 6) {
           btNext.SetFocus();
@@ -62,6 +56,20 @@ void TListMenu::edHoopKei1KeyDown(ui::TObject* sender, int& key) {
     default: return;
   }
   RedrawPictures(false);
+}
+
+bool TListMenu::StoreHoopEdit(ui::TEdit& edit) {
+  std::int32_t field = 0, line = 0;
+  if (!HoopEditPlace(edit.Name, field, line)) return true;
+  const auto shown = StoreHoopField(Lists, *this, field, line, edit.Text());
+  if (!shown) {
+    // The message was shown; a refused bar box shows the bar its line keeps.
+    if (const THoopLine* h = field == 1 ? HoopLineOfEdit(Lists, line) : nullptr) edit.SetText(BarNameOf(h->Dia, 0));
+    return false;
+  }
+  edit.SetText(*shown);
+  RedrawPictures(false);
+  return true;
 }
 
 void TListMenu::rgCHoopClick() { StoreHoopShapeC(Lists, rgCHoop.ItemIndex()); }

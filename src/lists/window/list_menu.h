@@ -162,6 +162,8 @@ class TListMenu : public platform::ui::TForm, public TListView {
 
   // ---- the hoop sheet and the shape choices beside it (hoop_input.cpp) ----
   void WireHoopInput();
+  // Stores a hoop box on Enter and on every other way out; false when refused.
+  bool StoreHoopEdit(platform::ui::TEdit& edit);
   void edHoopKei1KeyDown(platform::ui::TObject* sender, int& key);
   void rgCHoopClick();
   void rgGHoopClick();

@@ -47,7 +47,12 @@ void TListMenu::WireCellEntry() {
       const bool atEnd = caret + edit->SelLength() >= static_cast<int>(text.size());
       if (AddCellKeyDown(Lists, AddState, *this, key, (shift & ui::ssShift) != 0, g, text, atStart, atEnd)) key = 0;
     };
-    // An editor that loses the focus disappears; what it held is dropped.
+    // An editor left another way stores what it holds as Enter does, then
+    // disappears.
+    edit->OnLeaveCheck = [this, edit, g](ui::TObject*, bool& accept) {
+      accept = false;
+      AddCellKeyDown(Lists, AddState, *this, kAddCellLeave, false, g, edit->Text(), false, false, &accept);
+    };
     edit->OnExit = [edit](ui::TObject*) { edit->SetWidth(0); };
     memos[g - 1]->OnClick = [this, g](ui::TObject*) { AddMemoSwitch(g); };
   }
@@ -68,6 +73,8 @@ void TListMenu::WireCellEntry() {
   // shows its stored value again.
   edSizeE.OnExit = [this](ui::TObject*) { edSizeE.SetWidth(0); };
   edExtra.OnExit = [this](ui::TObject*) { edExtra.SetWidth(0); };
+  edSizeE.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSizeECell(Lists, *this, edSizeE.Text()); };
+  edExtra.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreExtraCell(Lists, *this, edExtra.Text()); };
   edSizeE.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
     if (key == ui::VK_SPACE) {
       key = 0;

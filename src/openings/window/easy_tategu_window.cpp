@@ -110,6 +110,7 @@ TEasyTategu::TEasyTategu(ui::TForm* owner, std::string workDir)
   sgrEasyTategu.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) {
     sgrEasyTateguKeyDown(key, shift);
   };
+  sgrEasyTategu.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = LeaveCell(); };
   lbTateguName.OnClick = [this](ui::TObject*) { lbTateguNameClick(); };
   lbTateguWall.OnClick = [this](ui::TObject*) { lbTateguWallClick(); };
   lbNum.OnClick = [this](ui::TObject*) { lbNumClick(); };
@@ -263,6 +264,27 @@ void TEasyTategu::StepKey(int key, bool shift) {
   sgrEasyTategu.SetCol(r.Col);
   if (!r.Message.empty()) ui::ShowMessage(r.Message);
   sgrEasyTategu.SetFocus();
+}
+
+bool TEasyTategu::LeaveCell() {
+  const int row = sgrEasyTategu.Row(), col = sgrEasyTategu.Col();
+  if (row < 1 || row > Model.DataRows() + 1) return true;
+  TakeGrid();
+  std::vector<std::string> kei;
+  for (int i = 0; i < lbKei.Items.Count(); ++i) kei.push_back(lbKei.Items[i]);
+  const TEasyStepResult r = StepCell(Model, Step, col, row, kStepLeave, false, kei);
+  if (r.Refused) {
+    // A text kept to be mended stays the user's: leaving again checks it again.
+    const EasyTateguRow& cells = row <= Model.DataRows() ? Model.Rows[static_cast<std::size_t>(row - 1)] : Model.EntryRow;
+    const std::string& kept = cells[static_cast<std::size_t>(col)];
+    if (sgrEasyTategu.Cells(col, row) != kept) sgrEasyTategu.SetCells(col, row, kept);
+  } else {
+    ShowRows();
+  }
+  if (r.RadioColumn >= 11) Mirror(r.RadioColumn, r.RadioItem);
+  if (r.PadPanel >= 0) ShowPositionPad(r.PadPanel);
+  if (!r.Message.empty()) ui::ShowMessage(r.Message);
+  return !r.Refused;
 }
 
 void TEasyTategu::sgrEasyTateguKeyDown(int& key, ui::TShiftState shift) {

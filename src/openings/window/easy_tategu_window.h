@@ -78,6 +78,9 @@ class TEasyTategu : public platform::ui::TForm {
   // The rows can all be stored; otherwise their message is shown.
   bool RowsStorable();
   void StepKey(int key, bool shift);
+  // The cell left another way than by Enter (OnLeaveCheck): checked and
+  // taken as Enter takes it; false when refused.
+  bool LeaveCell();
   // A pick: the cursor to `col`, the cell gets `text`, then Enter.
   void Pick(int col, const std::string& text);
   bool OnDataRow() const;

@@ -3,6 +3,7 @@
 // memo columns, the type strips and the earthwork item lists.
 #include <iterator>
 
+#include "app/bar_field_caret.h"
 #include "app/program_tables.h"
 #include "openings/window/opt_cal_window.h"
 
@@ -102,7 +103,9 @@ void TOptCal::OpenCellEditor(int col, int row) {
   editor->SetFocus();
   const bool selectAll =
       ((code == kGridConcrete || code == kGridFormwork) && col == 1) || (code == kGridRebar && col >= 3 && col <= 5);
-  if (selectAll) {
+  if ((code == kGridRebar || code == kGridWeld) && col == 1) {
+    PlaceBarFieldCaret(*editor);
+  } else if (selectAll) {
     editor->SelectAll();
   } else {
     editor->SetSelStart(static_cast<int>(text.size()));
@@ -136,12 +139,7 @@ void TOptCal::CellEditorKey(int& key, ui::TShiftState shift) {
   switch (key) {
     case ui::VK_RETURN:
       key = 0;
-      if (Model.EnterCell(col, row, editor->Text())) {
-        MoveCellEditor(col, row, TMove::Enter);
-      } else if (col == 1 && (Model.CurGrid == kGridRebar || Model.CurGrid == kGridWeld)) {
-        // A refused bar: the editor shows the bar the row keeps, as the cell does.
-        editor->SetText(Grid(Model.CurGrid)->Cells(col, row));
-      }
+      if (StoreCellEditor(Model.CurGrid)) MoveCellEditor(col, row, TMove::Enter);
       return;
     case ui::VK_LEFT:
       if (editor->SelStart() != 0) return;
@@ -215,8 +213,23 @@ void TOptCal::MoveCellEditor(int col, int row, TMove move) {
   OpenCellEditor(col, row);
 }
 
+bool TOptCal::StoreCellEditor(int code) {
+  ui::TEdit* editor = GridEditor(code);
+  ui::TStringGrid* grid = Grid(code);
+  if (!editor || !grid) return true;
+  Model.CurGrid = code;
+  if (Model.EnterCell(EditCol, EditRow, editor->Text())) {
+    editor->SetText(grid->Cells(EditCol, EditRow));
+    return true;
+  }
+  // A refused bar: the editor shows the bar the row keeps, as the cell does;
+  // another refused text stays to be mended.
+  if (EditCol == 1 && (code == kGridRebar || code == kGridWeld)) editor->SetText(grid->Cells(EditCol, EditRow));
+  return false;
+}
+
 void TOptCal::edGrid1Exit(int code) {
-  // What the editor held without Enter is dropped with it.
+  // What the editor held was stored on the way out (OnLeaveCheck).
   if (ui::TEdit* editor = GridEditor(code)) editor->SetVisible(false);
 }
 

@@ -1,5 +1,7 @@
 // The formula window's parts, entry head and navigation: a head field is
-// stored only on Enter, leaving it shows the stored head again.
+// stored on Enter and on every other way out (OnLeaveCheck); leaving it
+// shows the stored head again.
+#include "app/bar_field_caret.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "openings/window/opt_cal_window.h"
@@ -118,14 +120,11 @@ void TOptCal::HeadKeyDown(ui::TWinControl& field, int& key, ui::TShiftState shif
   ui::TWinControl* next = NextHeadField(field);
   if (!next) return;
   next->SetFocus();
-  if (next == &edGas) {
-    edGas.SetSelStart(static_cast<int>(edGas.Text().size()));
-    edGas.SetSelLength(0);
-  }
+  if (next == &edGas) PlaceBarFieldCaret(edGas);
 }
 
 void TOptCal::edNameExit() {
-  // What was typed without Enter is dropped: the stored head shows again.
+  // What was typed was stored on the way out: the stored head shows again.
   if (closed_ || showingHead_) return;
   Model.ShowEntryHead();
 }

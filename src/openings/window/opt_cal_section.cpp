@@ -3,6 +3,7 @@
 // the formulas made from the section.
 #include <algorithm>
 
+#include "app/bar_field_caret.h"
 #include "app/program_tables.h"
 #include "app/typed_bar_name.h"
 #include "app/sentinels.h"
@@ -87,6 +88,10 @@ void TOptCal::BuildSectionPane() {
   sgrListEdit.OnClick = [this](ui::TObject*) { sgrListEditClick(); };
   edStepList.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { edStepListKeyDown(key, shift); };
   edStepList.OnExit = [this](ui::TObject*) { edStepListExit(); };
+  // Every way out of a cell stores it as Enter does.
+  edStepList.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSectionListCell(); };
+  sgrReBar1Edit.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSizeCell(sgrReBar1Edit, 0); };
+  sgrReBar2Edit.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSizeCell(sgrReBar2Edit, 9); };
   pbMice_ReBar1.OnPaint = [this](ui::TObject*) { pbMice_ReBar1Paint(); };
   // The handrail picture redraws itself too, so that a repaint of its own
   // never leaves it blank.
@@ -331,20 +336,26 @@ void TOptCal::cbStepTypeChange() {
   FillSectionBarList();
 }
 
+bool TOptCal::StoreSizeCell(ui::TStringGrid& grid, int firstSize) {
+  const int col = grid.Col();
+  const std::optional<std::string> shown = Section.SizeCellInput(grid.Cells(col, 1), col + firstSize);
+  if (!shown) return false;
+  grid.SetCells(col, 1, *shown);
+  return true;
+}
+
 void TOptCal::sgrReBar1EditKeyDown(int& key, ui::TShiftState) {
   const int last = Model.CurPart == 8 ? 9 : 6;
   const int col = sgrReBar1Edit.Col();
   if (key == ui::VK_LEFT || key == ui::VK_RIGHT) {
     const int to = std::clamp(col + (key == ui::VK_LEFT ? -1 : 1), 1, last);
     key = 0;
-    sgrReBar1Edit.SetCol(to);
+    if (sgrReBar1Edit.CheckLeave()) sgrReBar1Edit.SetCol(to);
     return;
   }
   if (key != ui::VK_RETURN) return;
   key = 0;
-  const std::optional<std::string> shown = Section.SizeCellInput(sgrReBar1Edit.Cells(col, 1), col);
-  if (!shown) return;
-  sgrReBar1Edit.SetCells(col, 1, *shown);
+  if (!StoreSizeCell(sgrReBar1Edit, 0)) return;
   if (col < last) {
     sgrReBar1Edit.SetCol(col + 1);
   } else if (Model.CurPart == 8) {
@@ -360,14 +371,12 @@ void TOptCal::sgrReBar2EditKeyDown(int& key, ui::TShiftState) {
   if (key == ui::VK_LEFT || key == ui::VK_RIGHT) {
     const int to = std::clamp(col + (key == ui::VK_LEFT ? -1 : 1), 1, 3);
     key = 0;
-    sgrReBar2Edit.SetCol(to);
+    if (sgrReBar2Edit.CheckLeave()) sgrReBar2Edit.SetCol(to);
     return;
   }
   if (key != ui::VK_RETURN) return;
   key = 0;
-  const std::optional<std::string> shown = Section.SizeCellInput(sgrReBar2Edit.Cells(col, 1), col + 9);
-  if (!shown) return;
-  sgrReBar2Edit.SetCells(col, 1, *shown);
+  if (!StoreSizeCell(sgrReBar2Edit, 9)) return;
   if (col < 3) {
     sgrReBar2Edit.SetCol(col + 1);
   } else {
@@ -397,8 +406,42 @@ void TOptCal::PlaceSectionListEditor(int col, int row) {
   edStepList.SetVisible(true);
   edStepList.BringToFront();
   edStepList.SetFocus();
-  edStepList.SetSelStart(static_cast<int>(text.size()));
-  edStepList.SetSelLength(0);
+  if (col == 1) {
+    PlaceBarFieldCaret(edStepList);
+  } else {
+    edStepList.SetSelStart(static_cast<int>(text.size()));
+    edStepList.SetSelLength(0);
+  }
+}
+
+bool TOptCal::StoreSectionListCell() {
+  const int col = ListCol;
+  const int row = ListRow;
+  const int bar = Section.BarRowOfListRow(row);
+  if (bar == 0) return true;
+  const std::string text = edStepList.Text();
+  if (col == 1) {
+    if (NamesNoBar(text)) {
+      // Refused aloud: the box shows the sizes the row keeps and stays.
+      edStepList.SetText(Section.DiameterCellText(bar));
+      ShowMessage(kBarNotRegistered);
+      return false;
+    }
+    sgrListEdit.SetCells(1, row, Section.DiameterCellInput(text, bar));
+    if (text == "D") {
+      // No bar: the whole row is reset.
+      sgrListEdit.SetCells(2, row, Section.CountCellInput("", bar));
+      sgrListEdit.SetCells(3, row, Section.AnchorageCellInput("0", bar, 1));
+      sgrListEdit.SetCells(4, row, Section.AnchorageCellInput("0", bar, 2));
+    }
+  } else if (col == 2) {
+    sgrListEdit.SetCells(2, row, Section.CountCellInput(text, bar));
+  } else {
+    // An empty text keeps what was stored; the cell is empty until the list is filled again.
+    sgrListEdit.SetCells(col, row, Section.AnchorageCellInput(text, bar, col - 2));
+  }
+  edStepList.SetText(sgrListEdit.Cells(col, row));
+  return true;
 }
 
 void TOptCal::edStepListKeyDown(int& key, ui::TShiftState) {
@@ -410,28 +453,11 @@ void TOptCal::edStepListKeyDown(int& key, ui::TShiftState) {
     case ui::VK_RETURN: {
       key = 0;
       const std::string text = edStepList.Text();
-      if (col == 1) {
-        if (NamesNoBar(text)) {
-          // Refused aloud: the box shows the sizes the row keeps and stays.
-          edStepList.SetText(Section.DiameterCellText(bar));
-          ShowMessage(kBarNotRegistered);
-          return;
-        }
-        sgrListEdit.SetCells(1, row, Section.DiameterCellInput(text, bar));
-        if (text == "D") {
-          // No bar: the whole row is reset and the next row follows.
-          sgrListEdit.SetCells(2, row, Section.CountCellInput("", bar));
-          sgrListEdit.SetCells(3, row, Section.AnchorageCellInput("0", bar, 1));
-          sgrListEdit.SetCells(4, row, Section.AnchorageCellInput("0", bar, 2));
-          PlaceSectionListEditor(1, Section.ListRowBelow(row));
-          return;
-        }
-      } else if (col == 2) {
-        sgrListEdit.SetCells(2, row, Section.CountCellInput(text, bar));
-      } else {
-        const std::string shown = Section.AnchorageCellInput(text, bar, col - 2);
-        // An empty text keeps what was stored; the cell is empty until the list is filled again.
-        sgrListEdit.SetCells(col, row, shown);
+      if (!StoreSectionListCell()) return;
+      if (col == 1 && text == "D") {
+        // No bar: the whole row was reset and the next row follows.
+        PlaceSectionListEditor(1, Section.ListRowBelow(row));
+        return;
       }
       if (col < 4) {
         PlaceSectionListEditor(col + 1, row);
@@ -449,19 +475,19 @@ void TOptCal::edStepListKeyDown(int& key, ui::TShiftState) {
       return;
     case ui::VK_LEFT:
       key = 0;
-      PlaceSectionListEditor(std::max(1, col - 1), row);
+      if (edStepList.CheckLeave()) PlaceSectionListEditor(std::max(1, col - 1), row);
       return;
     case ui::VK_RIGHT:
       key = 0;
-      PlaceSectionListEditor(std::min(4, col + 1), row);
+      if (edStepList.CheckLeave()) PlaceSectionListEditor(std::min(4, col + 1), row);
       return;
     case ui::VK_UP:
       key = 0;
-      PlaceSectionListEditor(col, Section.ListRowAbove(row));
+      if (edStepList.CheckLeave()) PlaceSectionListEditor(col, Section.ListRowAbove(row));
       return;
     case ui::VK_DOWN:
       key = 0;
-      PlaceSectionListEditor(col, Section.ListRowBelow(row));
+      if (edStepList.CheckLeave()) PlaceSectionListEditor(col, Section.ListRowBelow(row));
       return;
     default:
       return;

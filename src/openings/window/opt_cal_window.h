@@ -166,6 +166,9 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void sgrConCalKeyDown(int code, int& key, platform::ui::TShiftState shift);
   void edGrid1KeyDown(int code, int& key, platform::ui::TShiftState shift);
   void edGrid1Exit(int code);
+  // Stores what the cell editor of grid `code` holds into its cell, on Enter
+  // and on every other way out; false when it is refused.
+  bool StoreCellEditor(int code);
   void btConMemoClick();
   void btKataMemoClick();
   void btIronMemoClick();
@@ -198,6 +201,10 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void sgrListEditClick();
   void edStepListKeyDown(int& key, platform::ui::TShiftState shift);
   void edStepListExit();
+  // The stores of the section's cells on Enter and every other way out;
+  // false when refused. `firstSize` is the first size the grid holds.
+  bool StoreSectionListCell();
+  bool StoreSizeCell(platform::ui::TStringGrid& grid, int firstSize);
   void pbMice_ReBar1Paint();
   void DrawSectionOutlines();
   void DrawSectionLabels();

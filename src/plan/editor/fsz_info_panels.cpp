@@ -279,6 +279,10 @@ void TFsz::LayoutInfoPanels() {
   bbExtEd.OnClick = [this](ui::TObject*) { bbExtEdClick(); };
   bbSlantEnd.OnClick = [this](ui::TObject*) { bbSlantEndClick(); };
   bbAngleLen.OnClick = [this](ui::TObject*) { bbAngleLenClick(); };
+  // The wall-end bars and their count are one entry that Enter in the count
+  // box commits; a bar text that names no bar is refused on every way out of
+  // its box, as Enter refuses it.
+  cbxWCBD.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = !RefuseWallEndBars(); };
 }
 
 void TFsz::ForwardKeys(ui::TWinControl& field, std::int32_t source) {

@@ -41,6 +41,14 @@ void SelectTextOnEntry(QWidget* focus, Qt::FocusReason reason) {
   }
 }
 
+// Tab and Shift+Tab go to the next field; Ctrl+Tab and Ctrl+PgUp/PgDn turn
+// the page (Alt+Tab belongs to the desktop).
+bool LeavesTheField(const QKeyEvent& ke) {
+  if (ke.modifiers() & Qt::AltModifier) return false;
+  if (ke.key() == Qt::Key_Tab || ke.key() == Qt::Key_Backtab) return true;
+  return (ke.modifiers() & Qt::ControlModifier) && (ke.key() == Qt::Key_PageUp || ke.key() == Qt::Key_PageDown);
+}
+
 }  // namespace
 
 Peer& PeerOf(const TControl& control) { return *control.peer_; }
@@ -168,6 +176,9 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       // the focused control sees it, as on Windows.
       if (QWidget* fw = p.widget->window()->focusWidget(); fw && fw != watched) break;
       auto* ke = static_cast<QKeyEvent*>(event);
+      // A key that leaves the field (or its page) first has what was typed
+      // checked, before any handler moves anything: refused, it is dropped.
+      if (event->type() == QEvent::KeyPress && LeavesTheField(*ke) && !win->CheckLeave()) return true;
       int key = VirtualKeyOf(ke->key(), ke->text());
       TShiftState shift = ShiftOf(ke->modifiers());
       TForm* form = c->OwnerForm();
@@ -611,6 +622,20 @@ void TWinControl::DoEnter() {
   Dispatch([&] {
     if (OnEnter) OnEnter(this);
   });
+}
+
+bool TWinControl::CheckLeave() {
+  if (!OnLeaveCheck || !HoldsUncheckedInput()) return true;
+  bool accept = true;
+  bool ran = false;
+  Dispatch([&] {
+    OnLeaveCheck(this, accept);
+    ran = true;
+  });
+  // A check that failed with an error (told by the dispatch) stored nothing.
+  if (!ran) accept = false;
+  if (accept) InputChecked();
+  return accept;
 }
 
 void TWinControl::DoExit() {

@@ -142,6 +142,19 @@ class TWinControl : public TControl {
   TKeyPressEvent OnKeyPress;
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
+  // The check that Enter runs on what the user typed into the control, run
+  // also on every other way out of it: Tab, Shift+Tab (Ctrl+Tab too), a click
+  // on anything else of its form (a page tab, a button, another cell of a
+  // grid) and the form's close. It stores a value that passes and shows it as
+  // stored; one that fails it refuses aloud and sets Accept false: the focus
+  // stays in the control, and the key, the click or the close is dropped. It
+  // runs only while the control shows text the user changed and the program
+  // has not shown since (a grid: its open cell's), never for what the program
+  // set itself. It stores and shows; the Enter route moves on.
+  TLeaveCheckEvent OnLeaveCheck;
+  // Runs OnLeaveCheck when it is due; true when the value passed or nothing
+  // was due.
+  bool CheckLeave();
 
   const std::vector<TControl*>& Controls() const { return children_; }
   // Lays out the aligned children again (after a size change).
@@ -153,6 +166,11 @@ class TWinControl : public TControl {
   virtual void KeyPress(char& key);
   virtual void DoEnter();
   virtual void DoExit();
+  // Whether the control shows input that the user changed since the program
+  // last showed a value in it (OnLeaveCheck is due), and the mark that it was
+  // checked and stored.
+  virtual bool HoldsUncheckedInput() const { return false; }
+  virtual void InputChecked() {}
 
  private:
   friend class TControl;

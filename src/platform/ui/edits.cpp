@@ -51,6 +51,7 @@ TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
     if (static_cast<int>(bytes.size()) <= maxLength_) return;
     int cursor = e->cursorPosition();
     e->setText(qt::ToQString(text::CutBytes(bytes, static_cast<std::size_t>(maxLength_))));
+    e->setModified(true);  // still the user's text
     e->setCursorPosition(std::min(cursor, static_cast<int>(e->text().size())));
   });
   QObject::connect(e, &QLineEdit::textChanged, [this] {
@@ -67,9 +68,14 @@ std::string TEdit::Text() const { return qt::FromQString(EditOf(*this)->text());
 void TEdit::SetText(const std::string& t) {
   QLineEdit* e = EditOf(*this);
   QString q = qt::ToQString(t);
+  // What the program shows is no input of the user's, even when it equals it.
+  e->setModified(false);
   if (e->text() == q) return;
   e->setText(q);
 }
+
+bool TEdit::HoldsUncheckedInput() const { return EditOf(*this)->isModified(); }
+void TEdit::InputChecked() { EditOf(*this)->setModified(false); }
 
 void TEdit::SetMaxLength(int bytes) { maxLength_ = std::max(0, bytes); }
 

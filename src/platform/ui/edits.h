@@ -40,6 +40,8 @@ class TEdit : public TWinControl {
 
  protected:
   void ColorChanged() override;
+  bool HoldsUncheckedInput() const override;
+  void InputChecked() override;
 
  private:
   int maxLength_ = 0;

@@ -99,6 +99,7 @@ TForm::TModalHook& ModalHook() {
 
 TForm::TForm(const std::string& name, TForm* owner) : TWinControl(nullptr), owner_(owner) {
   qt::EnsureApplication();
+  detail::InstallLeaveGuard();
   Name = name;
   SetVisible(false);
   auto* w = new FormWidget(this);
@@ -398,6 +399,9 @@ void TForm::PostMessage(int msg, int wParam, int lParam) {
 }
 
 bool TForm::CloseQueryAllows() {
+  // The field being typed into is left with the window: a refused value
+  // keeps the window open, the focus in the field.
+  if (activeControl_ && !activeControl_->CheckLeave()) return false;
   bool canClose = true;
   Dispatch([&] {
     if (OnCloseQuery) OnCloseQuery(this, canClose);
@@ -421,6 +425,7 @@ void TForm::HandleCloseRequest() { Close(); }
 
 void TForm::Close() {
   if (modal_) {
+    if (modalResult_ == mrNone && activeControl_ && !activeControl_->CheckLeave()) return;
     if (modalResult_ == mrNone) modalResult_ = mrCancel;
     if (loop_) static_cast<QEventLoop*>(loop_)->quit();
     return;

@@ -63,10 +63,21 @@ TComboBox::TComboBox(TWinControl* parent, TComboBoxStyle style) : TWinControl(pa
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this, c](const QString& t) {
       if (maxLength_ <= 0) return;
       std::string bytes = qt::FromQString(t);
-      if (static_cast<int>(bytes.size()) > maxLength_)
+      if (static_cast<int>(bytes.size()) > maxLength_) {
         c->lineEdit()->setText(qt::ToQString(platform::text::CutBytes(bytes, static_cast<std::size_t>(maxLength_))));
+        c->lineEdit()->setModified(true);  // still the user's text
+      }
     });
   }
+}
+
+bool TComboBox::HoldsUncheckedInput() const {
+  QLineEdit* e = ComboOf(*this)->lineEdit();
+  return e != nullptr && e->isModified();
+}
+
+void TComboBox::InputChecked() {
+  if (QLineEdit* e = ComboOf(*this)->lineEdit()) e->setModified(false);
 }
 
 void TComboBox::ColorChanged() { SetBase(PeerOf(*this).widget, Color()); }
@@ -103,6 +114,7 @@ void TComboBox::SetText(const std::string& text) {
   QString q = qt::ToQString(text);
   if (c->isEditable()) {
     c->setEditText(q);
+    c->lineEdit()->setModified(false);  // shown by the program, even when equal
   } else {
     syncing_ = true;
     c->setCurrentIndex(c->findText(q));
@@ -138,6 +150,10 @@ void TComboBox::SetSelStart(int byteOffset) {
   const std::size_t cut = text::CutPoint(cp, static_cast<std::size_t>(std::max(0, byteOffset)));
   e->deselect();
   e->setCursorPosition(static_cast<int>(qt::ToQString(cp.substr(0, cut)).size()));
+}
+
+void TComboBox::SelectAll() {
+  if (QLineEdit* e = ComboOf(*this)->lineEdit()) e->selectAll();
 }
 
 void TComboBox::CloseUp() { ComboOf(*this)->hidePopup(); }

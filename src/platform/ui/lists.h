@@ -27,6 +27,8 @@ class TComboBox : public TWinControl {
   // The caret of an editable box, in bytes of its text.
   int SelStart() const;
   void SetSelStart(int byteOffset);
+  // Selects the whole text of an editable box.
+  void SelectAll();
   // Closes the item list when it is open.
   void CloseUp();
   bool DroppedDown() const;
@@ -40,6 +42,8 @@ class TComboBox : public TWinControl {
 
  protected:
   void ColorChanged() override;
+  bool HoldsUncheckedInput() const override;
+  void InputChecked() override;
 
  private:
   void Rebuild();

@@ -53,6 +53,10 @@ class EventFilter : public QObject {
   TControl* control_;
 };
 
+// Checks the focused field's typed value before a click elsewhere in its
+// window acts (TWinControl::OnLeaveCheck). Installed with the first form.
+void InstallLeaveGuard();
+
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 int VirtualKeyOf(int qtKey, const QString& text);
 int QtKeyOf(int virtualKey);

@@ -296,6 +296,19 @@ struct TStringGrid::Impl {
     }
   }
 
+  // The open cell holds text the user typed, not checked since.
+  bool EditedCell() const { return editor && editor->isVisible() && Cell(editCol, editRow) != editOriginal; }
+
+  // A move the user makes (a click, a drag, a key) leaves the open cell: what
+  // was typed there is checked first, and a refusal keeps the cell open.
+  bool UserMoveTo(int c, int r, bool extend = false) {
+    if (editor && editor->isVisible() && (c != editCol || r != editRow) && Selectable(c, r) && !grid->CheckLeave()) {
+      if (editor->isVisible()) editor->setFocus();
+      return false;
+    }
+    return MoveTo(c, r, extend);
+  }
+
   // Moves by a step, skipping hidden rows and columns.
   void Step(int dc, int dr, bool extend = false) {
     int c = col, r = row;
@@ -303,7 +316,7 @@ struct TStringGrid::Impl {
       c += dc;
       r += dr;
     } while (c >= fixedCols && c < colCount && r >= fixedRows && r < rowCount && (ColW(c) <= 0 || RowH(r) <= 0));
-    MoveTo(c, r, extend);
+    UserMoveTo(c, r, extend);
   }
 
   void ShowEditor(bool replace, const QString& typed) {
@@ -461,7 +474,7 @@ void GridWidget::mousePressEvent(QMouseEvent* e) {
     setFocus();
     int c, r;
     impl_->CellAt(pos.x(), pos.y(), c, r);
-    if (impl_->Selectable(c, r)) impl_->MoveTo(c, r, e->modifiers() & Qt::ShiftModifier);
+    if (impl_->Selectable(c, r) && !impl_->UserMoveTo(c, r, e->modifiers() & Qt::ShiftModifier)) return;
   }
   impl_->grid->OnMouseDownFromGrid(detail::ButtonOf(e->button()), detail::ShiftOf(e->modifiers(), e->buttons()),
                                    pos.x(), pos.y());
@@ -493,7 +506,7 @@ void GridWidget::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() & Qt::LeftButton) {
     int c, r;
     impl_->CellAt(pos.x(), pos.y(), c, r);
-    if (impl_->Selectable(c, r)) impl_->MoveTo(c, r, true);
+    if (impl_->Selectable(c, r) && !impl_->UserMoveTo(c, r, true)) return;
   }
   impl_->grid->OnMouseMoveFromGrid(detail::ShiftOf(e->modifiers(), e->buttons()), pos.x(), pos.y());
 }
@@ -507,10 +520,10 @@ void GridWidget::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Down: g.Step(0, 1, shift); return;
     case Qt::Key_Left: g.Step(-1, 0, shift); return;
     case Qt::Key_Right: g.Step(1, 0, shift); return;
-    case Qt::Key_PageUp: g.MoveTo(g.col, std::max(g.fixedRows, g.row - page)); return;
-    case Qt::Key_PageDown: g.MoveTo(g.col, std::min(g.rowCount - 1, g.row + page)); return;
-    case Qt::Key_Home: g.MoveTo(g.col, g.fixedRows); return;
-    case Qt::Key_End: g.MoveTo(g.col, g.rowCount - 1); return;
+    case Qt::Key_PageUp: g.UserMoveTo(g.col, std::max(g.fixedRows, g.row - page)); return;
+    case Qt::Key_PageDown: g.UserMoveTo(g.col, std::min(g.rowCount - 1, g.row + page)); return;
+    case Qt::Key_Home: g.UserMoveTo(g.col, g.fixedRows); return;
+    case Qt::Key_End: g.UserMoveTo(g.col, g.rowCount - 1); return;
     case Qt::Key_Tab:
       if (g.options & goTabs) {
         g.Step(1, 0);
@@ -640,7 +653,14 @@ void TStringGrid::SetRowHeights(int row, int height) {
 }
 
 std::string TStringGrid::Cells(int col, int row) const { return impl_->Cell(col, row); }
-void TStringGrid::SetCells(int col, int row, const std::string& text) { impl_->SetCell(col, row, text); }
+void TStringGrid::SetCells(int col, int row, const std::string& text) {
+  impl_->SetCell(col, row, text);
+  // What the program puts in the open cell is no input of the user's.
+  if (col == impl_->editCol && row == impl_->editRow) impl_->editOriginal = impl_->Cell(col, row);
+}
+
+bool TStringGrid::HoldsUncheckedInput() const { return impl_->EditedCell(); }
+void TStringGrid::InputChecked() { impl_->editOriginal = impl_->Cell(impl_->editCol, impl_->editRow); }
 
 void TStringGrid::ClearCells() {
   impl_->cells.clear();

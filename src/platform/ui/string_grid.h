@@ -116,6 +116,8 @@ class TStringGrid : public TWinControl {
  protected:
   void ColorChanged() override;
   void FontChanged() override;
+  bool HoldsUncheckedInput() const override;
+  void InputChecked() override;
 
  private:
   friend struct Impl;

@@ -65,8 +65,14 @@ TShiyoHokyoForm::TShiyoHokyoForm(ui::TForm* owner) : ui::TForm("ShiyoHokyoForm",
   OnKeyPress = [](ui::TObject*, char& key) {
     if (key == '\r') key = 0;
   };
-  for (ui::TEdit* e : {&edHokyo11, &edHokyo12, &edHokyo21, &edHokyo22})
+  // Each field and cell is stored by the same check on Enter and on every
+  // other way out.
+  for (ui::TEdit* e : {&edHokyo11, &edHokyo12, &edHokyo21, &edHokyo22}) {
     e->OnKeyDown = [this, e](ui::TObject*, int& key, ui::TShiftState) { BoundKeyDown(*e, key); };
+    e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = StoreBound(*e); };
+  }
+  sgrHokyoF1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = EnterGridCell(sgrHokyoF1, false); };
+  sgrHokyoF2.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = EnterGridCell(sgrHokyoF2, true); };
   sgrHokyoF1.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { sgrHokyoF1KeyDown(key); };
   sgrHokyoF2.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { sgrHokyoF2KeyDown(key); };
   // Over an open cell editor the Space arrives as a character.
@@ -116,15 +122,12 @@ void TShiyoHokyoForm::ShowJointReinforcement() {
   fill(sgrHokyoF2, 7, heads[2], r.HorzC2, false);
 }
 
-void TShiyoHokyoForm::BoundKeyDown(ui::TEdit& edit, int& key) {
-  const bool enter = key == ui::VK_RETURN;
-  if (!enter && key != ui::VK_SPACE && !(key >= ui::VK_LEFT && key <= ui::VK_DOWN)) return;
-  if (enter) key = 0;
+bool TShiyoHokyoForm::StoreBound(ui::TEdit& edit) {
   const std::string text = edit.Text();
   long double v = 0;
   if (!text.empty() && !TryTextToFloat(text, v)) {
     ui::MessageDlg(FloatConversionMessage(text), ui::mtError, ui::mbOK);
-    return;
+    return false;
   }
   float value = static_cast<float>(v);
   if (value < 0 || value > 99) {
@@ -138,7 +141,15 @@ void TShiyoHokyoForm::BoundKeyDown(ui::TEdit& edit, int& key) {
     r.Upper1 = value;
     (&edit == &edHokyo12 ? edHokyo21 : edHokyo12).SetText(edit.Text());
   }
-  if (!enter) return;
+  edit.SetText(edit.Text());  // what it shows is stored now
+  return true;
+}
+
+void TShiyoHokyoForm::BoundKeyDown(ui::TEdit& edit, int& key) {
+  const bool enter = key == ui::VK_RETURN;
+  if (!enter && key != ui::VK_SPACE && !(key >= ui::VK_LEFT && key <= ui::VK_DOWN)) return;
+  if (enter) key = 0;
+  if (!StoreBound(edit) || !enter) return;
   if (&edit == &edHokyo11) edHokyo12.SetFocus();
   else if (&edit == &edHokyo12) edHokyo21.SetFocus();
   else if (&edit == &edHokyo21) edHokyo22.SetFocus();

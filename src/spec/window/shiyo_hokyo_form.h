@@ -38,6 +38,8 @@ class TShiyoHokyoForm : public platform::ui::TForm {
 
   void FormShow();
   void ShowJointReinforcement();
+  // Stores a bound on Enter and on every other way out; false when refused.
+  bool StoreBound(platform::ui::TEdit& edit);
   void BoundKeyDown(platform::ui::TEdit& edit, int& key);
   void sgrHokyoF1KeyDown(int& key);
   void sgrHokyoF2KeyDown(int& key);

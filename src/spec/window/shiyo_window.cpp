@@ -398,6 +398,17 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   Panel26.OnClick = [this](ui::TObject*) { Panel26Click(); };
   ListBox1.OnClick = [this](ui::TObject*) { ListBox1Click(); };
   Edit2.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) { Edit2KeyDown(key); };
+  // What was typed is stored by the Enter route's check on every other way out too.
+  sgrShiyoBase.OnLeaveCheck = [this](ui::TObject*, bool& accept) {
+    accept = StoreShiyoBaseCell(sgrShiyoBase.Col(), sgrShiyoBase.Row());
+  };
+  sgrConName.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreConName(sgrConName.Row()); };
+  sgrConType.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreConType(); };
+  sgrShiyoType.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreShiyoType(); };
+  StringGrid1.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreCoefficient(StringGrid1.Col(), StringGrid1.Row()); };
+  StringGrid2.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreCountItem(StringGrid2.Col()); };
+  Edit1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreDesignatedName(); };
+  Edit3.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBigCFormula(); };
   Shiyo = this;
 }
 
@@ -674,6 +685,10 @@ void TShiyo::ShowSpecAssignments() {
 void TShiyo::Edit1KeyDown(int& key) {
   if (key != ui::VK_RETURN) return;
   key = 0;
+  StoreDesignatedName();
+}
+
+bool TShiyo::StoreDesignatedName() {
   std::string text = Edit1.Text();
   const auto first = text.find_first_not_of(' ');
   const auto last = text.find_last_not_of(' ');
@@ -683,12 +698,13 @@ void TShiyo::Edit1KeyDown(int& key) {
       if (t != CurTab && Data->DesignatedName(ShiyoPage, ShiyoNo, t).view() == text) {
         ui::ShowMessage(text + "は重複しています");
         Edit1.SetText("");
-        return;
+        return false;
       }
     }
   }
   Ts[CurTab]->SetCaption(text.empty() ? std::string(" ") : text);
   Data->DesignatedName(ShiyoPage, ShiyoNo, CurTab) = platform::text::CutBytes(text, 6);
+  return true;
 }
 
 void TShiyo::Button1Click() {
@@ -734,14 +750,20 @@ void TShiyo::Panel22Click() {
 void TShiyo::Edit3KeyDown(int& key) {
   if (key != ui::VK_RETURN || !IsGirderPage(ShiyoPage)) return;
   key = 0;
+  StoreBigCFormula();
+}
+
+bool TShiyo::StoreBigCFormula() {
+  if (!IsGirderPage(ShiyoPage)) return true;
   TShiyoBigCFormula& stored = ShiyoPage == kShiyoPageFG ? Data->BigCFormulaFG[ShiyoNo] : Data->BigCFormulaG[ShiyoNo];
   const std::string text = Edit3.Text();
   if (text.size() > 12) {
     ui::ShowMessage("１２バイト以内で入力してください");
     Edit3.SetText(stored.str());
-    return;
+    return false;
   }
   if (!text.empty()) stored = text;
+  return true;
 }
 
 // ---- options ----------------------------------------------------------------------------
@@ -857,18 +879,23 @@ void TShiyo::sgrConNameKeyDown(int& key) {
   if (key != ui::VK_RETURN) return;
   key = 0;
   const int row = sgrConName.Row();
-  if (row < 1 || row > 100) return;
+  if (row < 1 || row > 100 || !StoreConName(row)) return;
+  if (!Data->ShiyoTypes.ConTypeNames[row - 1].empty() && row < 100) sgrConName.SetRow(row + 1);
+}
+
+bool TShiyo::StoreConName(int row) {
+  if (row < 1 || row > 100) return true;
   const std::string text = sgrConName.Cells(1, row);
   for (int r = 1; r < row; ++r) {
     if (!text.empty() && sgrConName.Cells(1, r) == text) {
       sgrConName.SetCells(1, row, "");
       ui::ShowMessage("同じ名称がすでに登録されています。");
-      return;
+      return false;
     }
   }
   Data->ShiyoTypes.ConTypeNames[row - 1] = platform::text::CutBytes(text, 6);
   sgrConName.SetCells(1, row, Data->ShiyoTypes.ConTypeNames[row - 1].str());
-  if (!Data->ShiyoTypes.ConTypeNames[row - 1].empty() && row < 100) sgrConName.SetRow(row + 1);
+  return true;
 }
 
 void TShiyo::sgrConNameExit() {
@@ -884,37 +911,45 @@ void TShiyo::sgrConNameExit() {
 void TShiyo::sgrConTypeKeyDown(int& key) {
   if (key != ui::VK_RETURN || DispMode != 0) return;
   key = 0;
+  if (StoreConType()) NextTypeCell(sgrConType);
+}
+
+bool TShiyo::StoreConType() {
   const int col = sgrConType.Col(), row = sgrConType.Row();
   const int part = TypeGridPart(col);
-  if (part < 0 || row < 1 || row > 100) return;
+  if (DispMode != 0 || part < 0 || row < 1 || row > 100) return false;
   const std::string text = sgrConType.Cells(col, row);
   int value = 1;
   std::string message;
   if (!ConcreteTypeValue(Data->ShiyoTypes, text, value, message)) {
     ui::MessageDlg("'" + text + "' は有効な整数ではありません。", ui::mtError, ui::mbOK);
-    return;
+    return false;
   }
   if (!message.empty()) ui::ShowMessage(message);
   Data->ShiyoTypes.ConKind[part][row - 1] = value - 1;
   sgrConType.SetCells(col, row, std::to_string(value));
-  NextTypeCell(sgrConType);
+  return true;
 }
 
 void TShiyo::sgrShiyoTypeKeyDown(int& key) {
   if (key != ui::VK_RETURN) return;
   key = 0;
+  if (StoreShiyoType()) NextTypeCell(sgrShiyoType);
+}
+
+bool TShiyo::StoreShiyoType() {
   const int col = sgrShiyoType.Col(), row = sgrShiyoType.Row();
   const int part = TypeGridPart(col);
-  if (part < 0 || row < 1 || row > 100) return;
+  if (part < 0 || row < 1 || row > 100) return false;
   const std::string text = sgrShiyoType.Cells(col, row);
   int value = 1;
   if (!SpecificationValue(text, value)) {
     ui::MessageDlg("'" + text + "' は有効な整数ではありません。", ui::mtError, ui::mbOK);
-    return;
+    return false;
   }
   Data->ShiyoTypes.SpecNo[part][row - 1] = value - 1;
   sgrShiyoType.SetCells(col, row, std::to_string(value));
-  NextTypeCell(sgrShiyoType);
+  return true;
 }
 
 void TShiyo::btDispModeClick() {
@@ -964,13 +999,30 @@ void TShiyo::ShowMessages(const std::vector<std::string>& messages) {
   for (const std::string& m : messages) ui::MessageDlg(m, ui::mtWarning, ui::mbOK);
 }
 
-void TShiyo::CheckShiyoCell(int col, int row) {
-  if (col < 2 || row < 0 || row >= kShiyoGridRows) return;
+bool TShiyo::CheckShiyoCell(int col, int row) {
+  if (col < 2 || row < 0 || row >= kShiyoGridRows) return true;
   CurTab = pageControl1.ActivePageIndex() < 0 ? 0 : pageControl1.ActivePageIndex();
   const TShiyoCellResult r = vorn::CheckShiyoCell(*Data, ShiyoPage, row, col - 2, ShiyoNo, CurTab, TopBarView != 0,
                                                   sgrShiyoBase.Cells(col, 0), sgrShiyoBase.Cells(col, row));
   ShowMessages(r.Messages);
   sgrShiyoBase.SetCells(col, row, r.CellText);
+  return !r.Refused;
+}
+
+bool TShiyo::StoreShiyoBaseCell(int col, int row) {
+  const int last = sgrShiyoBase.RowCount() - 1;
+  if (sgrShiyoBase.Cells(col, row) == "***" || sgrShiyoBase.Cells(1, row).empty()) return true;
+  // A trailing "-", "<", ">" or "/" fetches the neighbour above, left, right or below.
+  std::string text = sgrShiyoBase.Cells(col, row);
+  if (!text.empty()) {
+    const char mark = text.back();
+    if (mark == '-' && row > 1) text = sgrShiyoBase.Cells(col, row - 1);
+    else if (mark == '<' && col > 1) text = sgrShiyoBase.Cells(col - 1, row);
+    else if (mark == '>' && col <= 10) text = sgrShiyoBase.Cells(col + 1, row);
+    else if (mark == '/' && row < last) text = sgrShiyoBase.Cells(col, row + 1);
+    sgrShiyoBase.SetCells(col, row, text);
+  }
+  return CheckShiyoCell(col, row);
 }
 
 void TShiyo::sgrShiyoBaseKeyDown(int& key, ui::TShiftState) {
@@ -984,17 +1036,8 @@ void TShiyo::sgrShiyoBaseKeyDown(int& key, ui::TShiftState) {
     down(1);
     return;
   }
-  // A trailing "-", "<", ">" or "/" fetches the neighbour above, left, right or below.
-  std::string text = sgrShiyoBase.Cells(col, row);
-  if (!text.empty()) {
-    const char mark = text.back();
-    if (mark == '-' && row > 1) text = sgrShiyoBase.Cells(col, row - 1);
-    else if (mark == '<' && col > 1) text = sgrShiyoBase.Cells(col - 1, row);
-    else if (mark == '>' && col <= 10) text = sgrShiyoBase.Cells(col + 1, row);
-    else if (mark == '/' && row < last) text = sgrShiyoBase.Cells(col, row + 1);
-    sgrShiyoBase.SetCells(col, row, text);
-  }
-  CheckShiyoCell(col, row);
+  // Refused: the cell shows the value kept and the cursor stays on it.
+  if (!StoreShiyoBaseCell(col, row)) return;
   if (sgrShiyoBase.Cells(col, row).empty() || row >= last) return;
   int rows = 1;
   const int page = ShiyoPage;
@@ -1108,11 +1151,7 @@ void TShiyo::StringGrid1KeyDown(int& key, ui::TShiftState shift) {
   }
   if (key != ui::VK_RETURN) return;
   key = 0;
-  std::string text = StringGrid1.Cells(col, row);
-  if ((text == "-" || text == "=") && row > 1) StringGrid1.SetCells(col, row, StringGrid1.Cells(col, row - 1));
-  const TShiyoCellResult r = StoreCoefficientCell(*Data, ShiyoNo, col, row, StringGrid1.Cells(col, row));
-  ShowMessages(r.Messages);
-  StringGrid1.SetCells(col, row, r.CellText);
+  StoreCoefficient(col, row);
   if (col == 0) EnterAcross = 1;
   if (row == 0) EnterAcross = 0;
   const int lastRow = StringGrid1.RowCount() - 1;
@@ -1135,6 +1174,14 @@ void TShiyo::StringGrid1KeyDown(int& key, ui::TShiftState shift) {
   }
 }
 
+void TShiyo::StoreCoefficient(int col, int row) {
+  std::string text = StringGrid1.Cells(col, row);
+  if ((text == "-" || text == "=") && row > 1) StringGrid1.SetCells(col, row, StringGrid1.Cells(col, row - 1));
+  const TShiyoCellResult r = StoreCoefficientCell(*Data, ShiyoNo, col, row, StringGrid1.Cells(col, row));
+  ShowMessages(r.Messages);
+  StringGrid1.SetCells(col, row, r.CellText);
+}
+
 void TShiyo::StringGrid1Exit() {
   // The symbol hidden behind the grid's last column stays as it is.
   for (int k = 0; k < 9; ++k) {
@@ -1151,9 +1198,14 @@ void TShiyo::StringGrid2KeyDown(int& key) {
   key = 0;
   const int col = StringGrid2.Col();
   if (col < 1 || col > 10) return;
+  StoreCountItem(col);
+  if (col < 9) StringGrid2.SetCol(col + 1);
+}
+
+void TShiyo::StoreCountItem(int col) {
+  if (col < 1 || col > 10) return;
   Data->CountItemNames[col - 1] = platform::text::CutBytes(StringGrid2.Cells(col, 1), 20);
   StringGrid2.SetCells(col, 1, Data->CountItemNames[col - 1].str());
-  if (col < 9) StringGrid2.SetCol(col + 1);
 }
 
 void TShiyo::Button2Click() { PrintShiyoPageSheet(*Data, ShiyoPage, ShiyoNo, CurTab, TopBarView != 0); }

@@ -215,7 +215,17 @@ class TShiyo : public platform::ui::TForm {
   void sgrShiyoBaseKeyDown(int& key, platform::ui::TShiftState shift);
   void StringGrid1KeyDown(int& key, platform::ui::TShiftState shift);
   // The cell rules of the page grid: the text of (col, row) checked and stored.
-  void CheckShiyoCell(int col, int row);
+  // The stores of the fields and cells, on Enter and on every other way out
+  // (OnLeaveCheck); false when the value is refused. Enter moves on after.
+  bool CheckShiyoCell(int col, int row);
+  bool StoreShiyoBaseCell(int col, int row);
+  bool StoreConName(int row);
+  bool StoreConType();
+  bool StoreShiyoType();
+  void StoreCoefficient(int col, int row);
+  void StoreCountItem(int col);
+  bool StoreDesignatedName();
+  bool StoreBigCFormula();
   void Panel26Click();
   void ListBox1Click();
   void Edit2KeyDown(int& key);

@@ -117,6 +117,60 @@ TEST_F(MashiBasisTest, AShoulderBarThatIsNoBarRowIsRefusedOnEnterLeavingAndClosi
   EXPECT_EQ(MashiBasisV2.MinThick.str(), "90");
 }
 
+// A slit row's bar box and the shoulder-bar box left without Enter: 16
+// typed into the bar box and left by Tab or a click stayed shown and
+// unstored. Every way out now stores it as Enter does (D16, row 3), or
+// refuses it with Enter's message, the focus kept; the close waits too.
+TEST_F(MashiBasisTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
+  enum class Way { Tab, ShiftTab, Click, Close };
+  const std::pair<Way, const char*> ways[] = {
+      {Way::Tab, "Tab"}, {Way::ShiftTab, "Shift+Tab"}, {Way::Click, "a click"}, {Way::Close, "the close"}};
+  for (const auto& [way, name] : ways) {
+    SCOPED_TRACE(name);
+    auto leave = [&, way = way](TMashiBasisform& f, ui::TEdit& box) {
+      switch (way) {
+        case Way::Tab: driver.PressKey(box, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(box, ui::VK_TAB, ui::ssShift); break;
+        case Way::Click: driver.Click(&box == &f.edD16 ? f.ed350 : f.Group(0).Formula[2]); break;
+        case Way::Close: f.Close(); break;
+      }
+    };
+    // The slit page: 差し筋's bar box of the first group.
+    Show(3, 1, [&](TMashiBasisform& f) {
+      ui::TEdit& box = f.Group(0).Bar[0];
+      const std::string kept = box.Text();
+      Retype(box, "abc");
+      driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+      const std::size_t boxes = driver.Boxes().size();
+      leave(f, box);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(box.Focused());
+      EXPECT_EQ(box.Text(), kept);
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      Retype(box, "16");
+      driver.Answer(ui::mrNo, "構造スリット");
+      leave(f, box);
+      EXPECT_EQ(SlitShiyo[0].Dowel.Dia1, 3);
+      EXPECT_EQ(box.Text(), "D16");
+    });
+    // The thickening page: the shoulder bar, with its own message.
+    Show(1, 0, [&](TMashiBasisform& f) {
+      Retype(f.edD16, "abc");
+      driver.Answer(ui::mrOk, "肩筋の鉄筋種類が不適当です。再入力してください。");
+      const std::size_t boxes = driver.Boxes().size();
+      leave(f, f.edD16);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.edD16.Focused());
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      Retype(f.edD16, "13");
+      driver.Answer(ui::mrNo, "梁打増補強要領");
+      leave(f, f.edD16);
+      EXPECT_EQ(f.edD16.Text(), "D13");
+    });
+    EXPECT_EQ(MashiBasisV2.ShoulderBar.str(), "D13");
+  }
+}
+
 TEST_F(MashiBasisTest, BuiltInValuesAndTheTwoRadioGroups) {
   driver.Answer(ui::mrNo, "梁打増補強要領");
   Show(1, 0, [&](TMashiBasisform& f) {
@@ -238,6 +292,9 @@ TEST_F(MashiBasisTest, CountsPitchesAndTheSpaceKey) {
     EXPECT_EQ(a.CountPitch[0].Text(), "@200.5");
     EXPECT_EQ(SlitShiyo[0].Dowel.Value1, 250);
     EXPECT_TRUE(a.CountPitch[0].Focused());
+    // Left unmended, the close would wait for it: mended, it is stored.
+    Enter(a.CountPitch[0], "@200");
+    EXPECT_EQ(SlitShiyo[0].Dowel.Value1, 200);
     driver.Answer(ui::mrNo, "構造スリット");
   });
 }

@@ -58,6 +58,20 @@ class MashiInputTest : public test::ComplexWindowFixture {
     w.ShowMashiBar();
     driver.ProcessEvents();
   }
+  // A thickening of G1 on the second floor that takes the first additional
+  // bars, no sizes yet, shown in the specification panel.
+  void OpenAdd1Thickening(Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    TMashiconRec r{};
+    r.MemberName = "G1";
+    r.IsIron = 1;
+    r.IsAdd1Original = 1;
+    w.Model.Data.MashiList = {r};
+    w.SelectedMashi = 0;
+    driver.Click(w.pnTab1);
+    w.LoadMashiToPanel();
+  }
   // A face clicked in the cross-section goes into the next slot.
   static void ClickFace(Tcomplex& w, std::int32_t face) {
     w.View.WorkMashi.FaceCodes[w.View.WorkMashi.FaceCount] = face;
@@ -122,6 +136,10 @@ TEST_F(MashiInputTest, TheThicknessLevelCountsFromTheSlTheGirderLabelsShow) {
       ASSERT_EQ(w.View.WorkMashi.FaceCount, c.thickMm == kRefused ? 0 : 1);
       if (c.thickMm != kRefused) {
         EXPECT_NEAR(w.View.WorkMashi.FaceThick[0], c.thickMm / 1000, 1e-4);
+      } else {
+        // The refused value stays to be mended: given up, the edit is left.
+        driver.PressKey(w.edAtsu1, 'A', ui::ssCtrl);
+        driver.PressKey(w.edAtsu1, ui::VK_DELETE);
       }
     }
   });
@@ -393,16 +411,7 @@ TEST_F(MashiInputTest, AStoredThickeningIsLoadedIntoThePanelAndChangedWith変更
 // is told and the box shows the sizes the row keeps.
 TEST_F(MashiInputTest, ASizeTypedIntoAThickeningBarBoxByTabOrEnterIsKeptOrRefusedAloud) {
   WithWindow([&](Tcomplex& w) {
-    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
-    driver.Click(w.btnMashi);
-    TMashiconRec r{};
-    r.MemberName = "G1";
-    r.IsIron = 1;
-    r.IsAdd1Original = 1;  // the first additional bars taken, no sizes yet
-    w.Model.Data.MashiList = {r};
-    w.SelectedMashi = 0;
-    driver.Click(w.pnTab1);
-    w.LoadMashiToPanel();
+    OpenAdd1Thickening(w);
     ASSERT_TRUE(w.edAdd1Kei.Enabled());
     ASSERT_EQ(w.edAdd1Kei.Text(), "D");
     const TLstBarRow& add1 = w.View.WorkMashi.Add1Bars;
@@ -434,6 +443,44 @@ TEST_F(MashiInputTest, ASizeTypedIntoAThickeningBarBoxByTabOrEnterIsKeptOrRefuse
     EXPECT_EQ(add1.DiaCount, 2);
     EXPECT_EQ(w.edAdd1Kei.Text(), "D16.D10");
     EXPECT_TRUE(w.edAdd1Kei.Focused());
+  });
+}
+
+// 16 typed into a thickening's bar box and left by Tab or a click stayed
+// shown, unstored. Now stored as Enter stores it, or refused aloud with the
+// box keeping the focus and the sizes kept.
+TEST_F(MashiInputTest, AThickeningBarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
+  WithWindow([&](Tcomplex& w) {
+    OpenAdd1Thickening(w);
+    const TLstBarRow& add1 = w.View.WorkMashi.Add1Bars;
+    const std::pair<bool, const char*> ways[] = {{true, "Tab"}, {false, "a click on the count"}};
+    std::int32_t expected = 3;
+    for (const auto& [tab, name] : ways) {
+      SCOPED_TRACE(name);
+      auto leave = [&, tab = tab] {
+        if (tab) driver.PressKey(w.edAdd1Kei, ui::VK_TAB);
+        else driver.Click(w.edAdd1Honsu);
+      };
+      const std::string kept = w.edAdd1Kei.Text();
+      driver.Click(w.edAdd1Kei);
+      driver.PressKey(w.edAdd1Kei, 'A', ui::ssCtrl);
+      driver.Type(w.edAdd1Kei, "abc");
+      driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+      const std::size_t told = driver.Boxes().size();
+      leave();
+      ASSERT_EQ(driver.Boxes().size(), told + 1);
+      EXPECT_TRUE(w.edAdd1Kei.Focused());
+      EXPECT_EQ(w.edAdd1Kei.Text(), kept);
+
+      driver.PressKey(w.edAdd1Kei, 'A', ui::ssCtrl);
+      driver.Type(w.edAdd1Kei, expected == 3 ? "16" : "19");
+      leave();
+      EXPECT_EQ(driver.Boxes().size(), told + 1);
+      EXPECT_EQ(add1.Dia1, expected);  // D16 and D19: rows 3 and 4
+      EXPECT_EQ(w.edAdd1Kei.Text(), expected == 3 ? "D16" : "D19");
+      EXPECT_FALSE(w.edAdd1Kei.Focused());
+      expected = 4;
+    }
   });
 }
 

@@ -131,6 +131,8 @@ TEST_F(ListMenuAddTest, ResultsOfConcreteFormworkAndRebarLines) {
   Enter(form->sgrAddT, 2, 1, "40d");
   EXPECT_TRUE(a.BarFormula[0].empty());
   EXPECT_EQ(form->sgrAddT.Cells(2, 1), "");
+  form->edAdd3.SelectAll();
+  driver.PressKey(form->edAdd3, ui::VK_DELETE);  // given up, to enter the diameter first
   Enter(form->sgrAddT, 1, 1, "D13");
   EXPECT_EQ(form->sgrAddT.Cells(1, 1), "D13");
   EXPECT_EQ(a.BarDia[0], 2);
@@ -253,12 +255,16 @@ TEST_F(ListMenuAddTest, FormulaChecksByPage) {
       EXPECT_EQ(g.Cells(2, 1), "") << c.text;  // refused: nothing stored, the cursor stays
       EXPECT_EQ(EditCol, 2) << c.text;
       EXPECT_EQ(EditOf(g).Text(), c.text) << c.text;
+      // The close waits for the text to be mended: refused again, aloud.
+      driver.Answer(ui::mrOk, c.message);
+      form->Close();
+      EXPECT_TRUE(form->Visible()) << c.text;
     } else {
       EXPECT_EQ(driver.Boxes().size(), before) << c.text;
       EXPECT_EQ(g.Cells(2, 1), c.text) << c.text;
       EXPECT_EQ(EditCol, 3) << c.text;
+      form->Close();
     }
-    form->Close();
   }
 }
 
@@ -327,11 +333,13 @@ TEST_F(ListMenuAddTest, CursorTabMemoAndShiftDelete) {
   EXPECT_TRUE(form->Lists.ColumnBuf.AddPart.ConTimes[0].empty());
   EXPECT_EQ(form->Lists.ColumnBuf.AddPart.ConResult[0], 0.0f);
 
-  // Typed and not committed: clicking elsewhere keeps the cell's old text.
+  // Typed without Enter and left by a click elsewhere: stored as Enter
+  // stores it (it was dropped, the cell keeping its old text).
   driver.ClickCell(form->sgrAddC, 2, 2);
   driver.Type(form->edAdd1, "9");
   driver.Click(form->edNumber);
-  EXPECT_EQ(form->sgrAddC.Cells(2, 2), "");
+  EXPECT_EQ(form->sgrAddC.Cells(2, 2), "9");
+  EXPECT_EQ(form->Lists.ColumnBuf.AddPart.ConFormula[1], "9");
   EXPECT_EQ(form->edAdd1.Width(), 0);
 }
 

@@ -146,6 +146,109 @@ TEST_F(ListMenuSizeInputTest, ASizeTypedIntoADiameterBoxIsKeptOrRefusedAloud) {
   EXPECT_EQ(driver.Boxes().size(), 1u);
 }
 
+// 16 typed into a diameter box, a hoop box or 追加部's 径 and left by Tab or a
+// click vanished with the hidden box (the cell kept its old bar). Every way
+// out now stores it as Enter does, or refuses a text that names no bar
+// aloud, the box keeping the focus and showing the bar kept; a page change
+// and the close wait for it.
+TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
+  enum class Box { Diameter, Hoop, AddBar };
+  enum class Way { Tab, ShiftTab, Click, OtherCell, PageChange, Close };
+  struct Case {
+    const char* name;
+    Box box;
+    Way way;
+  };
+  const Case cases[] = {
+      {"diameter box, Tab", Box::Diameter, Way::Tab},
+      {"diameter box, Shift+Tab", Box::Diameter, Way::ShiftTab},
+      {"diameter box, a click on the name", Box::Diameter, Way::Click},
+      {"diameter box, another cell", Box::Diameter, Way::OtherCell},
+      {"diameter box, a page change", Box::Diameter, Way::PageChange},
+      {"diameter box, the close", Box::Diameter, Way::Close},
+      {"hoop box, Tab", Box::Hoop, Way::Tab},
+      {"hoop box, a click on the name", Box::Hoop, Way::Click},
+      {"hoop box, a page change", Box::Hoop, Way::PageChange},
+      {"追加部 径, Tab", Box::AddBar, Way::Tab},
+      {"追加部 径, Shift+Tab", Box::AddBar, Way::ShiftTab},
+      {"追加部 径, a click on the name", Box::AddBar, Way::Click},
+      {"追加部 径, another cell", Box::AddBar, Way::OtherCell},
+      {"追加部 径, the close", Box::AddBar, Way::Close},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.box == Box::Diameter ? kListFooting : kListColumn);
+    auto* hoop = dynamic_cast<ui::TEdit*>(form->ControlNamed("edHoopKei1"));
+    ASSERT_NE(hoop, nullptr);
+    ui::TEdit& box = c.box == Box::Diameter ? form->edIron1 : c.box == Box::Hoop ? *hoop : form->edAdd3;
+    auto open = [&] {
+      const bool over = box.Focused() && box.Width() > 0 && EditCol == 1 && EditRow == 1;
+      if (c.box == Box::Diameter && !over) driver.ClickCell(form->sgrIron, 1, 1);
+      if (c.box == Box::AddBar && !over) driver.ClickCell(form->sgrAddT, 1, 1);
+      if (c.box == Box::Hoop) driver.Click(box);
+      ASSERT_TRUE(box.Focused());
+      box.SelectAll();
+    };
+    auto stored = [&] {
+      if (c.box == Box::Diameter) return form->Lists.FootingBuf.BaseBarX.Dia1;
+      if (c.box == Box::Hoop) return form->Lists.ColumnHoopBuf.Lines[0].Dia;
+      return form->Lists.ColumnBuf.AddPart.BarDia[0];
+    };
+    auto shown = [&] {
+      if (c.box == Box::Diameter) return form->sgrIron.Cells(1, 1);
+      if (c.box == Box::AddBar) return form->sgrAddT.Cells(1, 1);
+      return box.Text();
+    };
+    const int page = form->pcListControl.ActivePageIndex();
+    auto leave = [&] {
+      switch (c.way) {
+        case Way::Tab: driver.PressKey(box, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(box, ui::VK_TAB, ui::ssShift); break;
+        case Way::Click: driver.Click(form->cbLstName); break;
+        case Way::OtherCell:
+          if (c.box == Box::Diameter) driver.ClickCell(form->sgrIron, 1, 2);
+          else driver.ClickCell(form->sgrAddT, 1, 2);
+          break;
+        case Way::PageChange: driver.ClickTab(form->pcListControl, page == 0 ? 2 : 0); break;
+        case Way::Close: form->Close(); break;
+      }
+    };
+
+    open();
+    driver.Type(box, "abc");
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+    const std::size_t boxes = driver.Boxes().size();
+    leave();
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(box.Focused());
+    EXPECT_EQ(box.Text(), "D");
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(form->pcListControl.ActivePageIndex(), page);
+    EXPECT_TRUE(form->Visible());
+
+    if (c.way == Way::PageChange || c.way == Way::Close) {
+      // What is stored then goes with the entry (an unnamed one is not kept);
+      // here the leaving itself is what is tried.
+      open();
+      driver.Type(box, "16");
+      leave();
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      if (c.way == Way::PageChange) {
+        EXPECT_NE(form->pcListControl.ActivePageIndex(), page);
+      } else {
+        EXPECT_FALSE(form->Visible());
+      }
+      continue;
+    }
+    open();
+    driver.Type(box, "16");
+    leave();
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(stored(), 3);  // D16: row 3 of D10, D13, D16 ...
+    EXPECT_EQ(shown(), "D16");
+  }
+}
+
 // A user names a footing, picks its shape and types its sizes down the
 // page with the keys alone: Enter after the name and after the copy box
 // opens the first size cell, and each Enter goes on to the next cell (z is

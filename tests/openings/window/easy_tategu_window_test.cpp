@@ -69,6 +69,15 @@ class EasyTateguWindowTest : public ::testing::Test {
     driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);
   }
   std::string Cell(TEasyTategu& f, int col, int row) { return f.sgrEasyTategu.Cells(col, row); }
+  // Row 1 stored from the picks: AW1 on W1 (its bars D13, 2 a direction),
+  // position 1, one place.
+  void StoreFirstRow(TEasyTategu& f) {
+    driver.ClickItem(f.lbTateguName, 0);
+    driver.ClickItem(f.lbTateguWall, 0);
+    Enter(f, 3, 1, "1");
+    Enter(f, 4, 1, "1");
+    ASSERT_EQ(f.Model.DataRows(), 1);
+  }
   static TEasyTateguRec Rec(const std::string& name, const std::string& position = "1", int places = 1) {
     TEasyTateguRec r{};
     r.Name = name;
@@ -88,7 +97,7 @@ class EasyTateguWindowTest : public ::testing::Test {
     WriteTategFile(workDir, {t});
     TSecNumLstFile counts{};
     counts.Counts[kCountWall] = 1;
-    WriteBytes(work / kSecNumLstFile, std::string(reinterpret_cast<const char*>(&counts), sizeof counts));
+    WriteBytes(workDir + kSecNumLstFile, std::string(reinterpret_cast<const char*>(&counts), sizeof counts));
     TWallLstRec wall;
     std::memset(static_cast<void*>(&wall), 0, sizeof wall);
     wall.Name = "W1";
@@ -97,7 +106,7 @@ class EasyTateguWindowTest : public ::testing::Test {
       row->Value1 = 2;
       row->DiaCount = 1;
     }
-    WriteBytes(work / kWallLstFile, std::string(reinterpret_cast<const char*>(&wall), sizeof wall));
+    WriteBytes(workDir + kWallLstFile, std::string(reinterpret_cast<const char*>(&wall), sizeof wall));
   }
   int ItemOf(ui::TListBox& list, const std::string& text) {
     for (int i = 0; i < list.Items.Count(); ++i)
@@ -555,12 +564,7 @@ TEST_F(EasyTateguWindowTest, CellsAreCheckedWhereTheyAreTyped) {
 TEST_F(EasyTateguWindowTest, ASizeTypedIntoABarCellByTabOrEnterIsKeptOrRefusedAloud) {
   WritePickSources();  // W1 brings D13 with 2 bars in each direction
   Show([&](TEasyTategu& f) {
-    driver.ClickItem(f.lbTateguName, 0);
-    driver.ClickItem(f.lbTateguWall, 0);
-    Enter(f, 3, 1, "1");
-    Enter(f, 4, 1, "1");
-    ASSERT_EQ(f.Model.DataRows(), 1);
-
+    StoreFirstRow(f);
     driver.ClickCell(f.sgrEasyTategu, 5, 1);
     driver.Click(f.Memo1);
     driver.PressKey(f.Memo1, ui::VK_TAB);
@@ -601,6 +605,83 @@ TEST_F(EasyTateguWindowTest, ASizeTypedIntoABarCellByTabOrEnterIsKeptOrRefusedAl
   EXPECT_EQ(stored[0].Horizontal.Bar1, 1);  // D10
   EXPECT_EQ(stored[0].Diagonal.Bar1, 4);    // D19
   EXPECT_EQ(stored[0].Diagonal.Count1, 2);
+}
+
+// "16" and "abc" typed into a 径 cell and left by Tab or a click stayed on
+// screen without a word. Every way out now checks the cell as Enter does:
+// a size is shown as stored (and saved with the floor), a text that names no
+// bar is told as on Enter and stays, with the cursor, to be mended.
+TEST_F(EasyTateguWindowTest, ABarCellLeftWithoutEnterIsStoredOrRefusedAloud) {
+  enum class Way { Tab, ShiftTab, OtherCell, Memo, FloorChange, Close };
+  struct Case {
+    const char* name;
+    int col;  // 5 【縦】径, 7 【横】径, 9 【斜】径
+    Way way;
+    const char* column;
+  };
+  const Case cases[] = {
+      {"縦, Tab", 5, Way::Tab, "【縦】径"},
+      {"横, Shift+Tab", 7, Way::ShiftTab, "【横】径"},
+      {"斜, another cell", 9, Way::OtherCell, "【斜】径"},
+      {"縦, a click on the memo", 5, Way::Memo, "【縦】径"},
+      {"横, a floor change", 7, Way::FloorChange, "【横】径"},
+      {"斜, the close", 9, Way::Close, "【斜】径"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    workDir = folder.path() + "/";
+    CurFloor = 1;
+    WritePickSources();  // W1 brings D13 with 2 bars in each direction
+    // A refused cell drops the click that would open the floor list.
+    auto leave = [&](TEasyTategu& f, bool refused = false) {
+      switch (c.way) {
+        case Way::Tab: driver.PressKey(f.sgrEasyTategu, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(f.sgrEasyTategu, ui::VK_TAB, ui::ssShift); break;
+        case Way::OtherCell: driver.ClickCell(f.sgrEasyTategu, 2, 1); break;
+        case Way::Memo: driver.Click(f.Memo1); break;
+        case Way::FloorChange:
+          if (refused) driver.Click(f.cbTateguKai);
+          else driver.ChooseItem(f.cbTateguKai, FloorCount - 2);  // 2F
+          break;
+        case Way::Close: f.Close(); break;  // the close's question comes once it goes through
+      }
+    };
+    auto typeInto = [&](TEasyTategu& f, const char* text) {
+      driver.ClickCell(f.sgrEasyTategu, c.col, 1);
+      driver.Type(f.sgrEasyTategu, text);  // over the cell's D13
+    };
+    Show([&](TEasyTategu& f) {
+      StoreFirstRow(f);
+      typeInto(f, "abc");
+      driver.Answer(ui::mrOk, std::string("No1の") + c.column + " \"abc\"：該当する鉄筋径が登録されていません。");
+      const std::size_t boxes = driver.Boxes().size();
+      leave(f, true);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(f.ActiveControl(), &f.sgrEasyTategu);
+      EXPECT_EQ(f.sgrEasyTategu.Col(), c.col);
+      EXPECT_EQ(Cell(f, c.col, 1), "abc");
+      EXPECT_EQ(CurFloor, 1);
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);  // given up: the cell's D13 again
+      EXPECT_EQ(Cell(f, c.col, 1), "D13");
+
+      typeInto(f, "16");
+      leave(f);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      if (c.way == Way::Close) return;
+      if (c.way == Way::FloorChange) {
+        EXPECT_EQ(CurFloor, 2);
+        driver.ChooseItem(f.cbTateguKai, FloorCount - 1);  // back to 1F, read from its file
+      }
+      EXPECT_EQ(Cell(f, c.col, 1), "D16");
+    });
+    const auto stored = ReadEasyTateguFile(workDir, 1);
+    ASSERT_EQ(stored.size(), 1u);
+    const TEasyBarSet& group = c.col == 5 ? stored[0].Vertical : c.col == 7 ? stored[0].Horizontal : stored[0].Diagonal;
+    EXPECT_EQ(group.Bar1, 3);  // D16: row 3 of D10 ... D35
+    EXPECT_EQ(group.Count1, 2);
+  }
 }
 
 // A hand-edited row still showing a text that names no bar is refused at the

@@ -131,6 +131,54 @@ TEST_F(OptCalSectionTest, BarListCells) {
   });
 }
 
+// 断面リスト's bar column left without Enter: the size typed was dropped
+// with the hidden box. Each way out now stores it, or refuses it aloud with
+// the focus kept in the box.
+TEST_F(OptCalSectionTest, ABarLeftWithoutEnterIsStoredOrRefusedAloud) {
+  enum class Way { Tab, ShiftTab, SizeCell, ListCell };
+  const std::pair<Way, const char*> ways[] = {
+      {Way::Tab, "Tab"}, {Way::ShiftTab, "Shift+Tab"}, {Way::SizeCell, "a click on a size"},
+      {Way::ListCell, "a click on the count"}};
+  Show([&](TOptCal& f) {
+    OpenStairPane(f);
+    auto leave = [&](Way way) {
+      switch (way) {
+        case Way::Tab: driver.PressKey(f.edStepList, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(f.edStepList, ui::VK_TAB, ui::ssShift); break;
+        case Way::SizeCell: driver.ClickCell(f.sgrReBar1Edit, 2, 1); break;
+        case Way::ListCell: driver.ClickCell(f.sgrListEdit, 2, 1); break;
+      }
+    };
+    // 16 and 19 are rows 3 and 4 of D10 ... D35.
+    std::int32_t bar = 3;
+    for (const auto& [way, name] : ways) {
+      SCOPED_TRACE(name);
+      auto open = [&] {
+        if (f.edStepList.Visible() && f.ListCol == 1 && f.ListRow == 1) driver.Click(f.edStepList);
+        else driver.ClickCell(f.sgrListEdit, 1, 1);
+        f.edStepList.SelectAll();
+      };
+      open();
+      driver.Type(f.edStepList, bar == 3 ? "16" : "19");
+      leave(way);
+      EXPECT_EQ(f.Model.StepKindWork.Bars[0].Bar1, bar);
+      EXPECT_EQ(f.sgrListEdit.Cells(1, 1), bar == 3 ? "D16" : "D19");
+      const std::string kept = f.sgrListEdit.Cells(1, 1);
+
+      open();
+      driver.Type(f.edStepList, "abc");
+      driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+      const std::size_t boxes = driver.Boxes().size();
+      leave(way);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.edStepList.Focused());
+      EXPECT_EQ(f.edStepList.Text(), kept);
+      EXPECT_EQ(f.Model.StepKindWork.Bars[0].Bar1, bar);
+      bar = bar == 3 ? 4 : 3;
+    }
+  });
+}
+
 TEST_F(OptCalSectionTest, SizesChooserCancelAndFormulas) {
   // One stair section in the list already, with a bar in its third row.
   TStepKindRec first{};
@@ -155,6 +203,7 @@ TEST_F(OptCalSectionTest, SizesChooserCancelAndFormulas) {
     SizeCell(f.sgrReBar1Edit, 6, "x");  // not a number: a message, nothing stored
     EXPECT_EQ(driver.Boxes().size(), 1u);
     EXPECT_EQ(f.Model.StepKindWork.Width, 0.0f);
+    driver.PressKey(f.sgrReBar1Edit, ui::VK_ESCAPE);  // the typed text given up
 
     // Item 1 copies the bars of the first section, the name stays; 初期化 clears them.
     driver.Click(f.cbStepType);

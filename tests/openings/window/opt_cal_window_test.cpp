@@ -71,18 +71,20 @@ TEST_F(OptCalWindowTest, StartingPartAndThePageLeftBehind) {
   EXPECT_EQ(ListPageKind, kListSlab);
 }
 
-TEST_F(OptCalWindowTest, HeadFieldsAreStoredOnlyWithEnter) {
+TEST_F(OptCalWindowTest, HeadFieldsAreStoredOnEnterAndOnLeaving) {
   Show([&](TOptCal& f) {
     ASSERT_EQ(f.Model.CurPart, 1);
-    // A name left with the mouse is dropped.
-    driver.Click(f.edName);
-    driver.Type(f.edName, "X1");
-    driver.Click(f.edMember);
-    EXPECT_EQ(f.edName.Text(), "");
-    EXPECT_EQ(f.Model.PartCounts[0], 0);
     // btNext on the unnamed entry does nothing.
     driver.Click(f.btNext);
     EXPECT_EQ(f.Model.CurEntry, 0);
+    // A name left with the mouse is stored as Enter stores it (it was
+    // dropped, and the field showed the stored head again).
+    driver.Click(f.edName);
+    driver.Type(f.edName, "X1");
+    driver.Click(f.edMember);
+    EXPECT_EQ(f.edName.Text(), "X1");
+    EXPECT_EQ(f.Model.CurOpt.Name.str(), "X1");
+    EXPECT_EQ(f.Model.PartCounts[0], 1);
     // A multiplier confirmed before the name stays.
     Confirm(f.edMember, "3");
     EXPECT_TRUE(f.cbFromFL.Focused());
@@ -430,6 +432,9 @@ TEST_F(OptCalWindowTest, CellEditorsMoveThroughTheGrids) {
     EXPECT_EQ(EditCol, 2);
     EXPECT_EQ(EditRow, 5);
     EXPECT_EQ(driver.Boxes().size(), 1u);
+    // Mended, it is stored: the window may close.
+    EnterCell(f, kGridConcrete, 2, 5, "2*3");
+    EXPECT_EQ(f.Model.CurOpt.ConcreteRows[4].Formula.str(), "2*3");
   });
 }
 

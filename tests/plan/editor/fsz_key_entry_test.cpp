@@ -195,18 +195,20 @@ TEST_F(FszKeyEntryTest, AWallEndBarTypedByTabOrEnterIsKeptOrRefusedAloud) {
     EXPECT_EQ(bars(), (std::vector<int>{2, 5, 0, 0}));
     EXPECT_TRUE(driver.Boxes().empty());
 
-    // Refused on Enter in the bar box, and on Enter in the count box after Tab.
-    for (const bool byTab : {false, true}) {
-      SCOPED_TRACE(byTab ? "Tab" : "Enter");
+    // Refused on Enter in the bar box, and on leaving it by Tab, Shift+Tab
+    // or a click on the count box (Tab once took it on to the count box,
+    // and Enter there refused it).
+    for (const char* way : {"Enter", "Tab", "Shift+Tab", "a click"}) {
+      SCOPED_TRACE(way);
+      const std::string by = way;
       pick(TFszIronRec{2, 0, 4, 0, {}});
       driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
-      if (byTab) {
-        Retype(w.cbxWCBD, w.cbxWCBD.Text(), "X9");
-        driver.PressKey(w.cbxWCBD, ui::VK_TAB);
-        ASSERT_TRUE(w.cbxWCBN.Focused());
-        driver.PressKey(w.cbxWCBN, ui::VK_RETURN);
-      } else {
+      if (by == "Enter") {
         Enter(w.cbxWCBD, "X9");
+      } else {
+        Retype(w.cbxWCBD, w.cbxWCBD.Text(), "X9");
+        if (by == "a click") driver.Click(w.cbxWCBN);
+        else driver.PressKey(w.cbxWCBD, ui::VK_TAB, by == "Tab" ? ui::TShiftState(0) : ui::TShiftState(ui::ssShift));
       }
       ASSERT_FALSE(driver.Boxes().empty());
       EXPECT_EQ(driver.Boxes().back().Text, "該当する鉄筋径が登録されていません。");

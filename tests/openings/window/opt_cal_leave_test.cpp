@@ -1,0 +1,162 @@
+// The formula window's bar fields left without Enter: by Tab, Shift+Tab, a
+// click on another field or cell, a part change or the window's close.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "openings/window/opt_cal_window.h"
+#include "openings/window/opt_cal_window_fixture.h"
+
+namespace vorn::test {
+namespace {
+
+constexpr const char* kNoSuchBar = "該当する鉄筋径が登録されていません。";
+
+enum class Field { Gas, RebarBar };
+enum class Way { Tab, ShiftTab, Click, OtherCell, PartChange, Close };
+
+struct LeaveCase {
+  const char* name;
+  Field field;
+  Way way;
+  const char* typed;    // over the whole text, or after the caret Enter placed
+  std::int32_t stored;  // the bar row kept: 16 is row 3 of D10 ... D35
+  const char* shown;
+};
+
+ui::TEdit& FieldOf(TOptCal& f, Field field) {
+  return field == Field::Gas ? f.edGas : *f.GridEditor(kGridRebar);
+}
+
+std::int32_t StoredOf(TOptCal& f, Field field) {
+  return field == Field::Gas ? f.Model.CurOpt.WeldThreshold : f.Model.CurOpt.RebarRows[0].Bar;
+}
+
+std::string ShownOf(TOptCal& f, Field field) {
+  return field == Field::Gas ? f.edGas.Text() : f.Grid(kGridRebar)->Cells(1, 1);
+}
+
+class OptCalLeaveTest : public OptCalWindowTest {
+ protected:
+  // Puts the field's text under the keys: 圧 entered by Enter from 余, the
+  // cell by a click on it.
+  void Reach(TOptCal& f, Field field) {
+    if (field == Field::Gas) {
+      Confirm(f.edyocho, "0");
+      ASSERT_TRUE(f.edGas.Focused());
+    } else {
+      driver.ClickCell(*f.Grid(kGridRebar), 1, 1);
+      ASSERT_TRUE(f.GridEditor(kGridRebar)->Focused());
+    }
+  }
+  void Leave(TOptCal& f, Field field, Way way) {
+    ui::TEdit& edit = FieldOf(f, field);
+    switch (way) {
+      case Way::Tab: driver.PressKey(edit, ui::VK_TAB); break;
+      case Way::ShiftTab: driver.PressKey(edit, ui::VK_TAB, ui::ssShift); break;
+      case Way::Click: driver.Click(f.edMember); break;
+      case Way::OtherCell: driver.ClickCell(*f.Grid(kGridRebar), 2, 2); break;
+      case Way::PartChange: driver.Click(*f.PartButtons[2]); break;
+      case Way::Close: f.Close(); break;
+    }
+  }
+};
+
+const LeaveCase kCases[] = {
+    {"圧, Tab", Field::Gas, Way::Tab, "16", 3, "D16"},
+    {"圧, Shift+Tab", Field::Gas, Way::ShiftTab, "16", 3, "D16"},
+    {"圧, a click", Field::Gas, Way::Click, "16", 3, "D16"},
+    {"圧, a part change", Field::Gas, Way::PartChange, "16", 3, "D16"},
+    {"圧, the close", Field::Gas, Way::Close, "16", 3, "D16"},
+    {"径, Tab", Field::RebarBar, Way::Tab, "16", 3, "D16"},
+    {"径, Shift+Tab", Field::RebarBar, Way::ShiftTab, "16", 3, "D16"},
+    {"径, a click", Field::RebarBar, Way::Click, "16", 3, "D16"},
+    {"径, another cell", Field::RebarBar, Way::OtherCell, "16", 3, "D16"},
+    {"径, a part change", Field::RebarBar, Way::PartChange, "16", 3, "D16"},
+};
+
+// 16 typed into 圧 or a 径 cell and left by Tab or a click stayed on screen
+// and was gone from the entry (圧 drew the stored head over it, the cell's
+// editor was hidden). Now every way out stores it as Enter does.
+TEST_F(OptCalLeaveTest, ABarSizeLeftWithoutEnterIsStoredAndShownAsStored) {
+  for (const LeaveCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    workDir = folder.path() + "/";
+    ListPageKind = 0;  // the window opens on 基礎
+    Show([&](TOptCal& f) {
+      Confirm(f.edName, "N1");
+      Reach(f, c.field);
+      driver.Type(FieldOf(f, c.field), c.typed);
+      Leave(f, c.field, c.way);
+      EXPECT_TRUE(driver.Boxes().empty());
+      if (c.way == Way::PartChange || c.way == Way::Close) return;
+      // Another cell takes the same editor along.
+      EXPECT_EQ(FieldOf(f, c.field).Focused(), c.way == Way::OtherCell);
+      EXPECT_EQ(StoredOf(f, c.field), c.stored);
+      EXPECT_EQ(ShownOf(f, c.field), c.shown);
+    });
+    // Read back from the files: the entry N1 of 基礎.
+    ListPageKind = 0;
+    Show([&](TOptCal& f) {
+      ASSERT_EQ(f.Model.CurPart, 1);
+      driver.Click(f.btBack);
+      EXPECT_EQ(f.edName.Text(), "N1");
+      EXPECT_EQ(StoredOf(f, c.field), c.stored);
+      EXPECT_EQ(ShownOf(f, c.field), c.shown);
+    });
+  }
+}
+
+// abc and D99 left by Tab vanished without a word. Refused aloud now, by the
+// same message as on Enter: the field shows the bar kept, the focus stays,
+// and the part change or the close waits.
+TEST_F(OptCalLeaveTest, ATextThatNamesNoBarIsRefusedAloudOnEveryWayOut) {
+  for (const LeaveCase& c : kCases) {
+    for (const char* typed : {"abc", "99"}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + typed);
+      ListPageKind = 0;
+      Show([&](TOptCal& f) {
+        Confirm(f.edName, "N1");
+        Reach(f, c.field);
+        const std::size_t boxes = driver.Boxes().size();
+        driver.Type(FieldOf(f, c.field), typed);
+        driver.Answer(ui::mrOk, kNoSuchBar);
+        Leave(f, c.field, c.way);
+        ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_TRUE(FieldOf(f, c.field).Focused());
+        EXPECT_EQ(FieldOf(f, c.field).Text(), "D");
+        EXPECT_EQ(StoredOf(f, c.field), 0);
+        EXPECT_EQ(ShownOf(f, c.field), "D");
+        EXPECT_EQ(f.Model.CurPart, 1);
+        EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      });
+    }
+  }
+}
+
+// Entered by Enter, 圧 holding D16 has the size selected, so 19 typed makes
+// D19 (the caret stood after D16: D1619, cut to D161). Holding only the D,
+// the caret stands after it.
+TEST_F(OptCalLeaveTest, EnterInto圧SelectsAWholeSizeAndStandsAfterABareD) {
+  Show([&](TOptCal& f) {
+    Confirm(f.edName, "N1");
+    Confirm(f.edyocho, "0");
+    ASSERT_TRUE(f.edGas.Focused());
+    EXPECT_EQ(f.edGas.SelLength(), 0);
+    EXPECT_EQ(f.edGas.SelStart(), 1);
+    driver.Type(f.edGas, "16");
+    driver.PressKey(f.edGas, ui::VK_RETURN);
+    EXPECT_EQ(f.Model.CurOpt.WeldThreshold, 3);
+    Confirm(f.edyocho, "0");
+    ASSERT_TRUE(f.edGas.Focused());
+    EXPECT_EQ(f.edGas.SelText(), "D16");
+    driver.Type(f.edGas, "19");
+    driver.PressKey(f.edGas, ui::VK_RETURN);
+    EXPECT_EQ(f.Model.CurOpt.WeldThreshold, 4);
+    EXPECT_EQ(f.edGas.Text(), "D19");
+  });
+}
+
+}  // namespace
+}  // namespace vorn::test

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/string_grid.h"
+#include "platform/ui/testing/ui_driver.h"
+
+namespace vorn::platform::ui {
+namespace {
+
+constexpr const char* kRefused = "数字で入力してください。";
+
+// A value is digits; it is stored as "D" and the digits. Anything else is
+// refused aloud and the field shows the stored value again, as the
+// program's Enter routes do.
+bool StoreTyped(const std::string& text, std::string& stored) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    MessageDlg(kRefused, mtWarning, mbOK);
+    return false;
+  }
+  stored = "D" + text;
+  return true;
+}
+
+// One field of each kind on the first page, with a check that runs on
+// leaving: a one-line edit, an editable combo box and a grid's cell editor.
+// Beside the pages: another edit and a button.
+class TLeaveForm : public TForm {
+ public:
+  TLeaveForm() : TForm("LeaveForm") {
+    SetBounds(0, 0, 460, 320);
+    pages.SetBounds(0, 0, 440, 220);
+    edSize.SetBounds(10, 10, 80, 22);
+    cbSize.SetBounds(10, 40, 80, 22);
+    sgSize.SetBounds(10, 70, 200, 80);
+    sgSize.SetColCount(3);
+    sgSize.SetRowCount(3);
+    sgSize.SetOptions(kDefaultGridOptions | goEditing);
+    edOther.SetBounds(10, 240, 80, 22);
+    btOther.SetBounds(200, 240, 80, 26);
+    btOther.OnClick = [this](TObject*) { ++clicks; };
+    edSize.SetText("D");
+    cbSize.SetText("D");
+    edSize.OnLeaveCheck = [this](TObject*, bool& accept) {
+      accept = StoreTyped(edSize.Text(), stored);
+      edSize.SetText(stored);
+    };
+    cbSize.OnLeaveCheck = [this](TObject*, bool& accept) {
+      accept = StoreTyped(cbSize.Text(), stored);
+      cbSize.SetText(stored);
+    };
+    sgSize.OnLeaveCheck = [this](TObject*, bool& accept) {
+      cell = {sgSize.Col(), sgSize.Row()};
+      accept = StoreTyped(sgSize.Cells(sgSize.Col(), sgSize.Row()), stored);
+      sgSize.SetCells(sgSize.Col(), sgSize.Row(), stored);
+    };
+  }
+  TPageControl pages{this};
+  TTabSheet first{&pages, "一"};
+  TTabSheet second{&pages, "二"};
+  TEdit edSize{&first};
+  TComboBox cbSize{&first};
+  TStringGrid sgSize{&first};
+  TEdit edOther{this};
+  TButton btOther{this, "他"};
+  std::string stored = "D";
+  std::pair<int, int> cell{0, 0};
+  int clicks = 0;
+};
+
+enum class Kind { Edit, Combo, Grid };
+enum class Way { Tab, ShiftTab, ClickEdit, ClickButton, PageTab, Close, OtherCell };
+
+struct LeaveCase {
+  Kind kind;
+  Way way;
+  const char* name;
+};
+
+TWinControl& Field(TLeaveForm& f, Kind kind) {
+  if (kind == Kind::Edit) return f.edSize;
+  if (kind == Kind::Combo) return f.cbSize;
+  return f.sgSize;
+}
+
+std::string Shown(TLeaveForm& f, Kind kind) {
+  if (kind == Kind::Edit) return f.edSize.Text();
+  if (kind == Kind::Combo) return f.cbSize.Text();
+  return f.sgSize.Cells(1, 1);
+}
+
+void TypeInto(testing::UiDriver& driver, TLeaveForm& f, Kind kind, const std::string& text) {
+  if (kind == Kind::Grid) {
+    driver.ClickCell(f.sgSize, 1, 1);
+    driver.Type(f.sgSize, text);
+    return;
+  }
+  TWinControl& field = Field(f, kind);
+  driver.Click(field);
+  driver.PressKey(field, 'A', ssCtrl);  // typed over the whole text
+  driver.Type(field, text);
+}
+
+void Leave(testing::UiDriver& driver, TLeaveForm& f, Kind kind, Way way) {
+  TWinControl& field = Field(f, kind);
+  switch (way) {
+    case Way::Tab: driver.PressKey(field, VK_TAB); break;
+    case Way::ShiftTab: driver.PressKey(field, VK_TAB, ssShift); break;
+    case Way::ClickEdit: driver.Click(f.edOther); break;
+    case Way::ClickButton: driver.Click(f.btOther); break;
+    case Way::PageTab: driver.ClickTab(f.pages, 1); break;
+    case Way::Close: f.Close(); break;
+    case Way::OtherCell: driver.ClickCell(f.sgSize, 2, 2); break;
+  }
+}
+
+// The field holds the focus; a grid, with the cell typed into open.
+bool StillIn(TLeaveForm& f, Kind kind) {
+  if (kind != Kind::Grid) return Field(f, kind).Focused();
+  return f.ActiveControl() == &f.sgSize && f.sgSize.EditorMode() &&
+         std::make_pair(f.sgSize.Col(), f.sgSize.Row()) == std::make_pair(1, 1);
+}
+
+const LeaveCase kCases[] = {
+    {Kind::Edit, Way::Tab, "edit, Tab"},
+    {Kind::Edit, Way::ShiftTab, "edit, Shift+Tab"},
+    {Kind::Edit, Way::ClickEdit, "edit, a click on another edit"},
+    {Kind::Edit, Way::ClickButton, "edit, a click on a button"},
+    {Kind::Edit, Way::PageTab, "edit, a click on another page's tab"},
+    {Kind::Edit, Way::Close, "edit, the window's close"},
+    {Kind::Combo, Way::Tab, "combo box, Tab"},
+    {Kind::Combo, Way::ShiftTab, "combo box, Shift+Tab"},
+    {Kind::Combo, Way::ClickButton, "combo box, a click on a button"},
+    {Kind::Combo, Way::PageTab, "combo box, a click on another page's tab"},
+    {Kind::Grid, Way::Tab, "grid cell, Tab"},
+    {Kind::Grid, Way::ShiftTab, "grid cell, Shift+Tab"},
+    {Kind::Grid, Way::ClickEdit, "grid cell, a click on another edit"},
+    {Kind::Grid, Way::OtherCell, "grid cell, a click on another cell"},
+    {Kind::Grid, Way::Close, "grid cell, the window's close"},
+};
+
+// Whatever way the user leaves a field, a value typed into it is checked as
+// Enter checks it: a value that passes is stored and shown as stored and the
+// way out goes on; one that fails is told, the field shows what is stored and
+// keeps the focus, and the key, click, page change or close is dropped.
+TEST(LeaveCheck, EveryWayOutOfEveryKindOfFieldChecksWhatWasTyped) {
+  for (const LeaveCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    testing::UiDriver driver;
+    TLeaveForm f;
+    f.Show();
+    TypeInto(driver, f, c.kind, "16");
+    Leave(driver, f, c.kind, c.way);
+    EXPECT_EQ(f.stored, "D16");
+    EXPECT_EQ(Shown(f, c.kind), "D16");
+    if (c.kind == Kind::Grid) {
+      EXPECT_EQ(f.cell, std::make_pair(1, 1));
+    }
+    if (c.way == Way::OtherCell) {
+      EXPECT_EQ(std::make_pair(f.sgSize.Col(), f.sgSize.Row()), std::make_pair(2, 2));
+    }
+    EXPECT_EQ(f.clicks, c.way == Way::ClickButton ? 1 : 0);
+    EXPECT_EQ(f.pages.ActivePageIndex(), c.way == Way::PageTab ? 1 : 0);
+    EXPECT_EQ(f.Visible(), c.way != Way::Close);
+    EXPECT_TRUE(driver.Boxes().empty());
+    f.Close();
+    f.Hide();
+
+    TLeaveForm g;
+    g.Show();
+    TypeInto(driver, g, c.kind, "1x");
+    driver.Answer(mrOk, kRefused);
+    Leave(driver, g, c.kind, c.way);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(g.stored, "D");
+    EXPECT_EQ(Shown(g, c.kind), "D");
+    EXPECT_TRUE(StillIn(g, c.kind));
+    EXPECT_EQ(g.clicks, 0);
+    EXPECT_EQ(g.pages.ActivePageIndex(), 0);
+    EXPECT_TRUE(g.Visible());
+    // What the field shows now is stored: leaving again says nothing.
+    Leave(driver, g, c.kind, c.way);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+  }
+}
+
+// A text the program shows is no input: leaving it checks nothing, even when
+// the check would refuse it.
+TEST(LeaveCheck, WhatTheProgramShowsIsNotCheckedOnLeaving) {
+  testing::UiDriver driver;
+  TLeaveForm f;
+  f.Show();
+  driver.Click(f.edSize);
+  f.edSize.SetText("abc");
+  driver.PressKey(f.edSize, VK_TAB);
+  EXPECT_TRUE(driver.Boxes().empty());
+  EXPECT_EQ(f.edSize.Text(), "abc");
+  driver.ClickCell(f.sgSize, 1, 1);
+  driver.PressKey(f.sgSize, VK_F2);  // the editor opens on what the cell holds
+  driver.ClickCell(f.sgSize, 2, 2);
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
+// A modal window's close (its title bar, Esc) waits for a refused value the
+// same way: the window stays, and closes once the field holds a stored value.
+TEST(LeaveCheck, AModalWindowsCloseWaitsForARefusedValue) {
+  testing::UiDriver driver;
+  TLeaveForm owner;
+  bool closedOnce = false;
+  driver.OnModal("LeaveForm", [&](TForm& form) {
+    auto& f = static_cast<TLeaveForm&>(form);
+    TypeInto(driver, f, Kind::Edit, "1x");
+    driver.Answer(mrOk, kRefused);
+    f.Close();
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    closedOnce = driver.Boxes().size() == 1;
+    TypeInto(driver, f, Kind::Edit, "19");
+    f.Close();
+    EXPECT_EQ(f.ModalResult(), mrCancel);
+    EXPECT_EQ(f.stored, "D19");
+  });
+  TLeaveForm modal;
+  modal.ShowModal();
+  EXPECT_TRUE(closedOnce);
+}
+
+}  // namespace
+}  // namespace vorn::platform::ui
