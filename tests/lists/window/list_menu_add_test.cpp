@@ -214,6 +214,32 @@ TEST_F(ListMenuAddTest, ResultColumnShowsTheCalculationsFigureOfAMemberPlacedOnc
   }
 }
 
+// A bar named "D9.5" had two diameters: the result column read 9 mm (its
+// digits and points as a whole number), the calculation 95 mm (its digits):
+// 40d showed 0.36 and was calculated as 3.80 m. Both read the whole number
+// before the point now, 9 mm.
+TEST_F(ListMenuAddTest, ABarNamedWithAPointHasOneDiameterInTheResultColumnAndTheCalculation) {
+  BarNames[10] = "D9.5";
+  Open(kListWall);
+  Enter(form->sgrAddT, 1, 1, "D9.5");
+  ASSERT_EQ(form->Lists.WallBuf.AddPart.BarDia[0], 10);
+  Enter(form->sgrAddT, 2, 1, "40d");
+  Enter(form->sgrAddT, 3, 1, "1");
+  // 40 x 0.009 = 0.36 m, one bar.
+  EXPECT_EQ(form->sgrAddT.Cells(4, 1), "0.36");
+  EXPECT_TRUE(driver.Boxes().empty());
+
+  // The calculation of a wall placed once, over the same line.
+  test::ResetCalcGlobals();
+  TCalcWorkspace ws;
+  ws.CalcSection = skWall;
+  ws.PlaceCount = 1;
+  ws.CurMemberName = "W1";
+  CurAddPartOf(ws) = form->Lists.WallBuf.AddPart;
+  EvalAddRebar();
+  EXPECT_EQ(CurCalcLine.AddBarResult[0].str(), "0.36");
+}
+
 TEST_F(ListMenuAddTest, FormulaChecksByPage) {
   struct Case {
     std::int32_t kind;
