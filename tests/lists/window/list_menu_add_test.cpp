@@ -57,6 +57,19 @@ class ListMenuAddTest : public ::testing::Test {
     const auto& boxes = driver.Boxes();
     return boxes.empty() ? std::string() : boxes.back().Text;
   }
+  // The calculation of the additional part of a wall placed once, over the
+  // lines the window holds; CurCalcLine then holds its figures.
+  void CalculateWallPlacedOnce() {
+    test::ResetCalcGlobals();
+    TCalcWorkspace ws;
+    ws.CalcSection = skWall;
+    ws.PlaceCount = 1;
+    ws.CurMemberName = "W1";
+    CurAddPartOf(ws) = form->Lists.WallBuf.AddPart;
+    EvalAddConcrete();
+    EvalAddFormwork();
+    EvalAddRebar();
+  }
 
   test::TempFolder dir;
   ui::testing::UiDriver driver;
@@ -192,16 +205,8 @@ TEST_F(ListMenuAddTest, ResultColumnShowsTheCalculationsFigureOfAMemberPlacedOnc
   EXPECT_TRUE(driver.Boxes().empty());
 
   // The calculation of a wall placed once, over the same lines.
-  test::ResetCalcGlobals();
-  TCalcWorkspace ws;
-  ws.CalcSection = skWall;
-  ws.PlaceCount = 1;
-  ws.CurMemberName = "W1";
+  CalculateWallPlacedOnce();
   const TLstAddPart& part = form->Lists.WallBuf.AddPart;
-  CurAddPartOf(ws) = part;
-  EvalAddConcrete();
-  EvalAddFormwork();
-  EvalAddRebar();
   for (const Line& l : lines) {
     SCOPED_TRACE(l.formula);
     const int i = l.row - 1;
@@ -230,13 +235,7 @@ TEST_F(ListMenuAddTest, ABarNamedWithAPointHasOneDiameterInTheResultColumnAndThe
   EXPECT_TRUE(driver.Boxes().empty());
 
   // The calculation of a wall placed once, over the same line.
-  test::ResetCalcGlobals();
-  TCalcWorkspace ws;
-  ws.CalcSection = skWall;
-  ws.PlaceCount = 1;
-  ws.CurMemberName = "W1";
-  CurAddPartOf(ws) = form->Lists.WallBuf.AddPart;
-  EvalAddRebar();
+  CalculateWallPlacedOnce();
   EXPECT_EQ(CurCalcLine.AddBarResult[0].str(), "0.36");
 }
 
