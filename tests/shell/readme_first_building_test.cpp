@@ -33,6 +33,7 @@
 #include "plan/model/plan_view_transform.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/print_dialog_form.h"
@@ -548,7 +549,9 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     f.Close();
   });
   driver.Click(m.Button6);
+  // The program's notices of PDF files leave with this test.
   platform::gfx::SetPdfWrittenHandler({});
+  platform::gfx::SetPdfFilesWrittenHandler({});
   EXPECT_EQ(PdfReports(), pdfsBefore + 1);
   const auto told = std::find_if(driver.Boxes().begin(), driver.Boxes().end(), [](const ui::testing::TRecordedBox& b) {
     return b.Text.find("プリンタの一覧を取得できませんでした。") != std::string::npos;

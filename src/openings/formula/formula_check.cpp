@@ -5,7 +5,6 @@
 #include "app/formula_groups.h"
 #include "app/number_format.h"
 #include "calc/core/bar_counts.h"
-#include "calc/core/formula_text.h"
 #include "calc/core/option_quantity.h"
 #include "openings/formula/opt_cal_model.h"
 
