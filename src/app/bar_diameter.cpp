@@ -6,19 +6,21 @@ namespace vorn {
 
 namespace {
 
-// The digits of the name; -1 when the row is outside the table or the name
-// holds no digit (an empty or blank name among them).
+// The whole number of the name's digits before its first point; -1 when
+// the row is outside the table or the name holds no digit (an empty or blank
+// name among them).
 std::int32_t DigitsOfName(std::int32_t barRow) {
   if (barRow < 0 || barRow > 100) return -1;
   std::int64_t value = 0;
   bool any = false;
+  bool point = false;
   for (char c : BarNames[barRow].view()) {
-    // Bytes 65..122 ("A".."z") are blanked; of the rest only digits are kept.
-    // A digit byte is never part of a double-byte character.
-    if (c >= '0' && c <= '9') {
-      any = true;
-      if (value < 100000000) value = value * 10 + (c - '0');
-    }
+    // Only digits and the point count; a digit or point byte is never part
+    // of a double-byte character.
+    if (c == '.') point = true;
+    if (c < '0' || c > '9') continue;
+    any = true;
+    if (!point && value < 100000000) value = value * 10 + (c - '0');
   }
   return any ? static_cast<std::int32_t>(value) : -1;
 }

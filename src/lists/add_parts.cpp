@@ -1,8 +1,8 @@
 #include "lists/add_parts.h"
 
-#include <cstdlib>
 #include <string>
 
+#include "app/bar_diameter.h"
 #include "app/formula.h"
 #include "app/formula_groups.h"
 #include "app/formula_letters.h"
@@ -182,11 +182,8 @@ void ShowAddParts(TMemberLists& m, TListView& view) {
 
 std::int32_t AddRebarDiaMm(const TMemberLists& m, std::int32_t line) {
   std::int32_t* dia = BarDiaOf(const_cast<TMemberLists&>(m), line);
-  if (dia == nullptr || *dia < 0 || *dia > 100) return 0;
-  std::string digits;
-  for (char c : BarNames[*dia].str())
-    if ((c >= '0' && c <= '9') || c == '.') digits += c;
-  return std::atoi(digits.c_str());
+  // The calculation's reading of the bar's name, so "40d" previews its figure.
+  return dia == nullptr ? 0 : BarDia_Number(*dia);
 }
 
 void CalcAddResult(TMemberLists& m, TListView& view, std::int32_t grid, std::int32_t line) {

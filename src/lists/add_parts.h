@@ -58,7 +58,8 @@ std::string CheckAddFormula(const TMemberLists& m, const TAddPartState& state, T
                             std::int32_t line, const std::string& text);
 // A piece of a formula that equals a specification symbol becomes "1".
 std::string SpecSymbolAsOne(const TAddPartState& state, const std::string& token);
-// The nominal diameter in millimetres of the line's bar (13 for "D13"), 0 for none.
+// The nominal diameter in millimetres of the line's bar as BarDia_Number reads
+// it (13 for "D13", 9 for "D9.5"), 0 for none.
 std::int32_t AddRebarDiaMm(const TMemberLists& m, std::int32_t line);
 
 // True when the text holds one of the letters A B C E F G H L S W (either

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 
 #include "app/bar_field_caret.h"
 #include "app/initial_values_files.h"
@@ -119,8 +121,9 @@ void TMxRange::BuildPages() {
   for (int c = 0; c < 4; ++c) sgrIronKind.SetCells(c, 0, ironHeaders[c]);
   sgrIronKind.OnClick = [this](ui::TObject* s) { sgrIronKindClick(s); };
   sgrIronKind.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrIronKindKeyDown(s, k, sh); };
+  // No length limit on edKei: a limit would cut a longer name ("D12.7" to
+  // "D12.") without a word; Enter refuses it naming the length instead.
   edKei.Name = "edKei";
-  edKei.SetMaxLength(4);
   edKei.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { edKeiKeyDown(s, k, sh); };
   edKei.OnExit = [this](ui::TObject* s) { edKeiExit(s); };
   edKei.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreIronCell(ironCol_, ironRow_, false); };
@@ -453,6 +456,13 @@ void TMxRange::sgrIronKindKeyDown(ui::TObject*, int&, ui::TShiftState) {
 bool TMxRange::StoreIronCell(int col, int row, bool deleteGrade) {
   if (col == 1) {
     std::string text = edKei.Text();
+    // The table keeps 4 bytes of a name: a longer one stays in the edit
+    // to be shortened, never stored cut (a cut "D12." would read as 12 mm).
+    constexpr std::size_t kNameBytes = std::decay_t<decltype(BarNames[0])>::kCapacity;
+    if (text.size() > kNameBytes) {
+      ErrorBox("径の名称は半角" + std::to_string(kNameBytes) + "文字以内で入力して下さい");
+      return;
+    }
     if (!text.empty()) {
       for (int r = 1; r < row; ++r) {
         if (BarNames[r] == text) {

@@ -130,6 +130,28 @@ TEST_F(MxRangeTest, BarNamesAreComparedWithTheRowsAboveOnly) {
   EXPECT_EQ(driver.Boxes().size(), 3u);  // the last is the shared-copy question
 }
 
+// The name edit of the bar rows stopped at 4 bytes: "D12.7" typed became
+// "D12." and was registered so, a 12 mm bar by its name. A name longer than
+// the table keeps is refused naming the length and stays in the edit to be
+// shortened; one of 4 bytes is taken whole.
+TEST_F(MxRangeTest, ABarNameLongerThanTheTableKeepsIsRefusedNamingTheLength) {
+  Show([this](TMxRange& f) {
+    Page(f, 1);
+    driver.Answer(ui::mrOk, "径の名称は半角4文字以内で入力して下さい");
+    EnterBar(f, 1, 10, "D12.7");
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(BarNames[10].empty());
+    EXPECT_EQ(f.sgrIronKind.Cells(1, 10), "");
+    EXPECT_EQ(f.edKei.Text(), "D12.7");
+    EXPECT_TRUE(f.edKei.Focused());
+    EnterBar(f, 1, 10, "D9.5");
+    EXPECT_EQ(BarNames[10].str(), "D9.5");
+    EXPECT_EQ(f.sgrIronKind.Cells(1, 10), "D9.5");
+    EXPECT_TRUE(f.edWeight.Visible()) << "Enter moves on to the weight";
+  });
+  EXPECT_EQ(driver.Boxes().size(), 2u);  // the last is the shared-copy question
+}
+
 TEST_F(MxRangeTest, AnEmptyGradeTakesTheGradeAboveExceptOnTheFirstRow) {
   Show([this](TMxRange& f) {
     Page(f, 1);

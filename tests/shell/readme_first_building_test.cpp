@@ -6,10 +6,12 @@
 // fill others and the cursor that passes over them, the questions of the
 // slab and wall pages and where the keys go after them, the コピー box with
 // its floor box and 追加部編集モード, the sub-base rows, the keyboard way to the
-// automatic coefficients and the widenings they set, placing members by name
-// with the kind box and one opening on one wall in the README's order. Also
-// run on the laptop's 1366 x 768, where the list window's lower buttons need
-// a scroll.
+// automatic coefficients and the widenings they set, the opening types by
+// Enter, placing members by name with the kind box (the whole name typed over
+// the box's text) and one opening on one wall in the README's order, a row of
+// 建具一括入力 by its picks, and the print without a print server. Also run on
+// the laptop's 1366 x 768, where the list window's lower buttons need a
+// scroll.
 
 #include <gtest/gtest.h>
 
@@ -25,11 +27,16 @@
 #include "grid/window/grid_line_window.h"
 #include "lists/window/list_menu.h"
 #include "main_window_fixture.h"
+#include "openings/window/easy_tategu_window.h"
 #include "openings/window/tategu_window.h"
 #include "plan/editor/fsz_window.h"
 #include "plan/model/plan_view_transform.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/gfx/pdf_notice_scope.h"
+#include "platform/gfx/printer.h"
+#include "platform/ui/application.h"
+#include "platform/ui/print_dialog_form.h"
 #include "project/head_data.h"
 #include "results/window/calc_memo_window.h"
 #include "spec/window/shiyo_window.h"
@@ -103,10 +110,10 @@ class ReadmeFirstBuilding : public MainWindowFixture {
     ClickAt(w, (NodeX(m, End(g.StColumn)) + NodeX(m, End(g.EdColumn))) / 2,
             (NodeY(m, End(g.StColumn)) + NodeY(m, End(g.EdColumn))) / 2);
   }
-  // The box that a click opened: the name typed over its text, Enter.
+  // The box that a click opened, its text selected: the whole name typed
+  // over it, Enter.
   void Name(ui::TComboBox& box, const std::string& name) {
     ASSERT_TRUE(box.Focused()) << name;
-    box.SetText("");
     Enter(box, name);
   }
 };
@@ -377,14 +384,23 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
   });
   driver.Click(m.Button9);
 
-  // 6. 建具開口: one door type.
+  // 6. 建具開口: two door types by Enter. The name of row 1 makes the shape
+  // 01 and goes on to ａ; after ｂ, the last size of shape 01, the next row's
+  // name offers the letters of the name before, which the name typed replaces.
   driver.OnModal("fm_Tategu", [&](ui::TForm& form) {
     auto& f = static_cast<Tfm_Tategu&>(form);
     driver.ProcessEvents();
-    EnterCell(f.sgrTategu, 1, 1, "01");
-    EnterCell(f.sgrTategu, 2, 1, "D1");
-    EnterCell(f.sgrTategu, 4, 1, "0.9");
-    EnterCell(f.sgrTategu, 5, 1, "2.1");
+    driver.ClickCell(f.sgrTategu, 2, 1);
+    Enter(f.sgrTategu, "D1");
+    EXPECT_EQ(f.sgrTategu.Cells(1, 1), "01");
+    EXPECT_EQ(f.sgrTategu.Col(), 4) << "ａ";
+    Enter(f.sgrTategu, "0.9");
+    Enter(f.sgrTategu, "2.1");
+    EXPECT_EQ(std::make_pair(f.sgrTategu.Col(), f.sgrTategu.Row()), std::make_pair(2, 2));
+    EXPECT_EQ(f.sgrTategu.Cells(2, 2), "D");
+    for (const char* text : {"D2", "0.8", "2.0"}) Enter(f.sgrTategu, text);
+    EXPECT_EQ(f.sgrTategu.Cells(2, 2), "D2");
+    EXPECT_EQ(f.sgrTategu.Cells(5, 2), "2.000");
     f.Close();
   });
   driver.Click(m.Button7);
@@ -395,9 +411,10 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     TFszModel& pm = f.Model();
     ASSERT_EQ(pm.ColumnCount, 6);
     EXPECT_EQ(f.cbFloor.Text(), FloorNames[1].str());
-    // 名称, a click on a point, the name in the box, Enter.
+    // 名称, a click on a point, the whole name typed over the prefix, Enter.
     driver.Click(f.bbItem1);
     ClickAt(f, NodeX(pm, 0), NodeY(pm, 0));
+    EXPECT_EQ(f.cbxFCName.Text(), "F") << "the kind's prefix";
     Name(f.cbxFCName, "F1");
     EXPECT_EQ(pm.Column[0].Name.str(), "F1");
     // A rectangle over every point names them all.
@@ -428,9 +445,14 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
       Name(f.cbxSName, "FS1");
       EXPECT_EQ(pm.RPlateRegion[k].Name.str(), "FS1") << k;
     }
-    // 1F: a column, a wall and on it one opening.
+    // 1F: a column, a wall and on it one opening. The box offers the name
+    // entered last; a 1 alone is the whole name "1".
     driver.ChooseItem(f.cbFloor, FloorCount - 2);
     driver.ChooseItem(f.cbPart, 0);
+    ClickAt(f, NodeX(pm, 0), NodeY(pm, 0));
+    EXPECT_EQ(f.cbxFCName.Text(), "F1") << "the name entered last";
+    Name(f.cbxFCName, "1");
+    EXPECT_EQ(pm.Column[0].Name.str(), "1");
     ClickAt(f, NodeX(pm, 0), NodeY(pm, 0));
     Name(f.cbxFCName, "C1");
     EXPECT_EQ(pm.Column[0].Name.str(), "C1");
@@ -439,7 +461,7 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     Name(f.cbxWName, "W1");
     EXPECT_EQ(pm.GBW[0][0].WName.str(), "W1");
     driver.Click(f.bbItem4);  // 開口
-    ASSERT_EQ(f.lbxFixList.Items.Count(), 1);
+    ASSERT_EQ(f.lbxFixList.Items.Count(), 2);
     // The wall, then position 2 and x2, and last the type, whose name goes
     // into the box.
     ClickSpan(f, 0, 0);
@@ -469,11 +491,41 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     Enter(f.edSPWFormulaEntry, "0.9*2.1");
     ASSERT_EQ(pm.FixAllList.size(), 4u);
     EXPECT_EQ(pm.FixAllList[3].Name.str(), "0.9*2.1");
+    // A line without a wall takes no opening: Y1 from X2 to X3.
+    driver.Answer(ui::mrOk, "壁の無い位置には開口を配置できません。");
+    ClickSpan(f, 0, 1);
+    EXPECT_EQ(pm.FixAllList.size(), 4u);
     f.Close();
   });
   driver.Click(m.Button2);
 
-  // 7 to 9. The run, and level 4 of 結果印刷パタン１ as a PDF.
+  // 建具一括入力: on the top floor after 伏図; 階 chooses 1F/2G. A row by the
+  // picks: the type, the wall, position 5 and the count, which stores the row.
+  driver.OnModal("EasyTategu", [&](ui::TForm& form) {
+    auto& f = static_cast<TEasyTategu&>(form);
+    driver.ProcessEvents();
+    EXPECT_EQ(f.cbTateguKai.Text(), FloorNames[FloorCount].str()) << "the top floor";
+    driver.ChooseItem(f.cbTateguKai, FloorCount - 2);
+    ASSERT_EQ(CurFloor, 2);
+    driver.ClickItem(f.lbTateguName, f.lbTateguName.Items.IndexOf("D2"));
+    // W1, the wall on 1F/2G: a single wall without bars brings none.
+    driver.ClickItem(f.lbTateguWall, f.lbTateguWall.Items.IndexOf("W1"));
+    EXPECT_EQ(f.sgrEasyTategu.Cells(2, 1), "W1");
+    EXPECT_EQ(f.sgrEasyTategu.Cells(5, 1), "D");
+    driver.Click(*f.pn[4]);  // 5
+    EXPECT_EQ(f.sgrEasyTategu.Cells(3, 1), "5");
+    driver.ClickItem(f.lbNum, f.lbNum.Items.IndexOf("1"));
+    EXPECT_EQ(f.sgrEasyTategu.Row(), 2) << "the row is stored, the cursor on the next";
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 1);
+    driver.Answer(ui::mrOk, "建具一括入力の作業を終了してもいいですか？");
+    f.Close();
+  });
+  driver.Click(m.btEasyTategu);
+
+  // 7 to 9. The run, and level 4 of 結果印刷パタン１ as a PDF: no print
+  // server runs here, so the dialog says why and offers the PDF file; the
+  // program names the file.
+  ui::Application().Initialize();
   const std::size_t pdfsBefore = PdfReports();
   driver.OnModal("CalcMenu", [&](ui::TForm& form) {
     auto& f = static_cast<TCalcMenu&>(form);
@@ -483,7 +535,13 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     driver.OnModal("CalcMemo", [&](ui::TForm& w) {
       auto& memo = static_cast<TCalcMemo&>(w);
       driver.Click(memo.cbLevel4);
-      driver.AnswerPrintDialog(true);
+      driver.Answer(ui::mrOk, "プリンタの一覧を取得できませんでした。");
+      driver.OnModal("PrintDialog", [&](ui::TForm& dialog) {
+        auto& d = static_cast<ui::TPrintDialogForm&>(dialog);
+        EXPECT_EQ(d.rgTarget.ItemIndex(), 1) << "ＰＤＦ ファイル";
+        driver.Click(d.btOK);
+      });
+      driver.Answer(ui::mrOk, "印刷内容をＰＤＦファイルに出力しました。");
       driver.Click(memo.btnStartPrt);
       w.Close();
     });
@@ -491,7 +549,15 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     f.Close();
   });
   driver.Click(m.Button6);
+  // The program's notices of PDF files leave with this test.
+  platform::gfx::SetPdfWrittenHandler({});
+  platform::gfx::SetPdfFilesWrittenHandler({});
   EXPECT_EQ(PdfReports(), pdfsBefore + 1);
+  const auto told = std::find_if(driver.Boxes().begin(), driver.Boxes().end(), [](const ui::testing::TRecordedBox& b) {
+    return b.Text.find("プリンタの一覧を取得できませんでした。") != std::string::npos;
+  });
+  ASSERT_NE(told, driver.Boxes().end());
+  EXPECT_NE(told->Text.find("印刷サーバー（CUPS）に接続できません。"), std::string::npos) << "the cause";
 }
 
 }  // namespace

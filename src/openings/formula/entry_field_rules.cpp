@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* kConcreteKindMissing = "該当するコンクリート種類が登録されていません。";
 constexpr const char* kFormworkKindMissing = "該当する型枠種類が登録されていません。";
+
+// A formula or count longer than its cell keeps; the characters it may hold
+// are all half-width, one byte each.
+std::string FormulaLengthMessage(std::size_t capacity) {
+  return "式は" + std::to_string(capacity) + "文字以内で入力して下さい";
+}
+
 // Position (from 0) of the first floor list item equal to the text; the
 // items list the floor names from the top floor down. -1 when none is.
 int FloorItemOf(const std::string& text) {
@@ -239,7 +246,14 @@ bool TOptCalModel::EnterCell(int col, int gridRow, const std::string& text) {
   };
 
   if (col == FormulaColumn(grid) || col == MultiplierColumn(grid)) {
-    const std::string checked = CheckFormulaText(text);
+    // The cell keeps so many bytes: a longer text is refused whole, never
+    // cut into another formula.
+    const std::size_t capacity = CellCapacity(grid, col);
+    if (text.size() > capacity) {
+      View.ShowMessage(FormulaLengthMessage(capacity));
+      return false;
+    }
+    const std::string checked = CheckFormulaText(text, col, row);
     if (checked.empty()) return false;
     if (col == FormulaColumn(grid)) {
       StoreRowFormula(text, row);

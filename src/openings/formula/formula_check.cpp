@@ -5,7 +5,6 @@
 #include "app/formula_groups.h"
 #include "app/number_format.h"
 #include "calc/core/bar_counts.h"
-#include "calc/core/formula_text.h"
 #include "calc/core/option_quantity.h"
 #include "openings/formula/opt_cal_model.h"
 
@@ -15,13 +14,9 @@ namespace {
 
 constexpr std::string_view kFormulaCharacters = "()*+-./0123456789ABCabc";
 
-// The calculation reads every "d" of a formula as "*t", t the bar diameter
-// in metres: "40d" is 40 diameters. Screen and calculation read alike.
-std::string WithDiameterTerms(std::string_view text) { return Formula_ReplaceChar(text, "d", "*t"); }
-
 }  // namespace
 
-std::string TOptCalModel::CheckFormulaText(const std::string& text) {
+std::string TOptCalModel::CheckFormulaText(const std::string& text, int col, int row) {
   if (text.empty()) return "DEL";
   // "d" (bar diameters) belongs to the rebar grid and every grid after it:
   // the earthwork and weld grids.
@@ -32,17 +27,34 @@ std::string TOptCalModel::CheckFormulaText(const std::string& text) {
     View.ShowMessage("使用できない文字が表記されています");
     return "";
   }
+  // The text is read as the calculation reads its cell, by the calculation's
+  // own routine for the row, the row's other cell taken as 1: only a rebar
+  // length reads "d" as "*t" (40d is 40 diameters); everywhere else "d" is a
+  // letter without a value, 0, so "1+d" is 1 and "2d" cannot be computed.
+  // What the calculation would stop on is refused here, where it is typed.
+  const bool formula = col == FormulaColumn(CurGrid);
   try {
-    Formula1.SetText(WithDiameterTerms(text));
+    CalculatedRowFigure(formula ? text : "1", formula ? "1" : text, row);
   } catch (const TEEvaluateError&) {
-    View.ShowMessage("ゼロによる除算はできません");
-    return "";
-  }
-  if (Formula1.HasError()) {
-    View.ShowMessage("式の表記が正しくありません");
+    // A text that does not parse leaves its error in the evaluator; a
+    // division by zero is thrown after a clean parse.
+    View.ShowMessage(Formula1.HasError() ? "式の表記が正しくありません" : "ゼロによる除算はできません");
     return "";
   }
   return text;
+}
+
+double TOptCalModel::CalculatedRowFigure(const std::string& formula, const std::string& multiplier, int row) {
+  const TFormulaValue value = [this](std::string_view text, std::string_view) {
+    return FormulaTextValue(Formula1, text);
+  };
+  constexpr std::int32_t kCountedOnce = 1;
+  if (CurGrid == kGridRebar && row >= 0 && row < kOptRebarRows) {
+    Formula1.SetVariable("t", static_cast<double>(BarDiameterOf(row)) / 1000.0);
+    return OptRebarQuantity(formula, multiplier, CurOpt.RebarRows[row], CurOpt, kCountedOnce, value).Value;
+  }
+  // The weld grid's count reads as a multiplier does.
+  return OptRowQuantity(formula, multiplier, CurOpt, kCountedOnce, value).Value;
 }
 
 float TOptCalModel::RowResultNumber(const std::string& formula, const std::string& multiplier, int row,
@@ -50,18 +62,9 @@ float TOptCalModel::RowResultNumber(const std::string& formula, const std::strin
   // The figure the calculation writes on the row's line for the entry
   // counted once; a text that does not read (a stored one, or A, B or C
   // now 0 under a division) makes no figure.
-  const TFormulaValue value = [this](std::string_view text, std::string_view) {
-    return FormulaTextValue(Formula1, text);
-  };
-  constexpr std::int32_t kCountedOnce = 1;
   double figure = 0.0;
   try {
-    if (CurGrid == kGridRebar && row >= 0 && row < kOptRebarRows) {
-      Formula1.SetVariable("t", static_cast<double>(BarDiameterOf(row)) / 1000.0);
-      figure = OptRebarQuantity(formula, multiplier, CurOpt.RebarRows[row], CurOpt, kCountedOnce, value).Value;
-    } else {
-      figure = OptRowQuantity(formula, multiplier, CurOpt, kCountedOnce, value).Value;
-    }
+    figure = CalculatedRowFigure(formula, multiplier, row);
   } catch (const TEEvaluateError&) {
     return 0.0f;
   }

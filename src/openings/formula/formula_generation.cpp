@@ -77,7 +77,7 @@ void TOptCalModel::PutGeneratedCell(const std::string& text, int grid, int col, 
       break;
     case 3:
     case 4: {
-      if (CheckFormulaText(text).empty()) return;
+      if (CheckFormulaText(text, col == 3 ? FormulaColumn(grid) : MultiplierColumn(grid), row).empty()) return;
       if (col == 3) {
         StoreRowFormula(text, row);
         View.SetCellText(grid, FormulaColumn(grid), gridRow, text);
@@ -114,7 +114,7 @@ void TOptCalModel::PutGeneratedFormula(const std::string& text, int grid, int co
                                        const std::string& memo) {
   // A longer text cut to the cell would read as another number ("*123." of
   // 123.456): refused instead, like any refused cell.
-  const std::size_t capacity = col == 3 ? 25 : 15;
+  const std::size_t capacity = CellCapacity(grid, col == 3 ? FormulaColumn(grid) : MultiplierColumn(grid));
   if (text.size() > capacity) {
     View.ShowMessage(memo + " の計算式が" + std::to_string(capacity) +
                      "バイトを超えるため作成できません。\r\n寸法を確認してください。");

@@ -97,8 +97,11 @@ class TOptCalModel : public TOptEntryStore {
   void ShowRowResult(int row);
 
   // ---- Formula check and row result.
-  // The accepted text, "DEL" for an empty one, empty when refused (after its message).
-  std::string CheckFormulaText(const std::string& text);
+  // The text typed in column `col` (the formula or the multiplier, bar count
+  // or weld count column of CurGrid) of row `row`, read as the calculation
+  // reads that cell: the accepted text, "DEL" for an empty one, empty when
+  // refused (after its message).
+  std::string CheckFormulaText(const std::string& text, int col, int row);
   // The quantity of a row of CurGrid with three decimals: the figure the
   // calculation writes on the row's line for the entry counted once
   // (option_quantity.h); 0 for a row whose texts do not read.
@@ -161,6 +164,10 @@ class TOptCalModel : public TOptEntryStore {
   void MakeSectionFormulas();
 
  private:
+  // The quantity of row `row` of CurGrid as the calculation computes it
+  // (option_quantity.h) for the entry counted once; throws TEEvaluateError
+  // where the calculation would stop.
+  double CalculatedRowFigure(const std::string& formula, const std::string& multiplier, int row);
   std::optional<std::string> ReadTypedBar(const std::string& text, int row, bool thresholdMode);
   std::optional<std::string> ReadRowCount(const std::string& text, int row, std::int32_t TOptRebarRow::*field);
   std::optional<std::string> ReadVariable(const std::string& text, float& value, const char* upper,

@@ -51,6 +51,13 @@ int MultiplierColumn(int grid) {
   return 2;
 }
 
+std::size_t CellCapacity(int grid, int col) {
+  if (col < 1) return 0;
+  if (col == FormulaColumn(grid)) return ShortString<25>::kCapacity;
+  if (col == MultiplierColumn(grid)) return ShortString<15>::kCapacity;
+  return 0;
+}
+
 ShortString<25>* FormulaField(TOptRec& rec, int grid, int row) {
   return const_cast<ShortString<25>*>(FormulaField(static_cast<const TOptRec&>(rec), grid, row));
 }

@@ -2,6 +2,8 @@
 // The fourteen formula grids of the formula window by number (CurGrid), their
 // data rows, and which earthwork slot each earthwork grid shows.
 
+#include <cstddef>
+
 #include "openings/opt_records.h"
 
 namespace vorn {
@@ -30,6 +32,9 @@ int ResultColumn(int grid);
 // multiplier, bar count or weld count (3, 3, 6, 2).
 int FormulaColumn(int grid);
 int MultiplierColumn(int grid);
+// The bytes the entry keeps of the text of column `col`: 25 of a formula,
+// 15 of a multiplier, bar count or weld count; 0 for the other columns.
+std::size_t CellCapacity(int grid, int col);
 // The stored formula and multiplier of row 0 ... of a grid in an entry;
 // nullptr where the grid has none or the row lies outside it.
 ShortString<25>* FormulaField(TOptRec& rec, int grid, int row);

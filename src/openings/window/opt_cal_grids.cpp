@@ -27,12 +27,13 @@ bool IsMemoColumn(int code, int col) {
   return ((code == kGridConcrete || code == kGridFormwork) && col == 5) || (code == kGridRebar && col == 8);
 }
 
-// The editor's length limit in a column (the formula, multiplier and memo
-// fields' capacities, the bar names, the kind and count numbers).
+// The editor's length limit in a column (the memo field's capacity, the bar
+// names, the kind and count numbers). A formula, multiplier or count is
+// typed whole: one longer than its cell is refused on Enter naming the
+// length, where a limit here would cut it into another, wrong formula.
 int EditorLimit(int code, int col) {
   if (IsMemoColumn(code, col)) return 12;
-  if (col == FormulaColumn(code)) return 25;
-  if (col == MultiplierColumn(code)) return 15;
+  if (col == FormulaColumn(code) || col == MultiplierColumn(code)) return 0;
   if (col == 1) return code == kGridRebar || code == kGridWeld ? 4 : 3;
   if (code == kGridRebar && col >= 3 && col <= 5) return 2;
   return 0;

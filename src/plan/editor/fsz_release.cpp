@@ -7,6 +7,7 @@
 
 #include "app/program_tables.h"
 #include "plan/editor/fsz_window.h"
+#include "plan/editor/plan_editor_messages.h"
 #include "plan/editor/plan_element_drawing.h"
 #include "plan/editor/plan_line_adding.h"
 #include "plan/editor/plan_line_overlays.h"
@@ -186,6 +187,13 @@ void TFsz::ReleaseMembers(std::int32_t count, int x, int y) {
   // wall picked before goes on waiting; without one the hover goes on (a
   // value awaited for nothing would stop it, and every later click).
   if (walls && tool == kWallOpeningsTool && !right && count == 0) return;
+  // A line without a wall takes no opening: said at the click, before the
+  // box opens for one.
+  if (walls && tool == kWallOpeningsTool && !right && !SegmentHasWall(m, m.SelRow, m.SelSeg)) {
+    ClearFszSelection();
+    ui::ShowMessage(plan_messages::kNoWallForOpening);
+    return;
+  }
   if (tool == 6) {
     if (right) return;
     ShowSpanRuns(m, &pbFszH.Canvas());

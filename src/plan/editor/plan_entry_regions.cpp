@@ -1,5 +1,7 @@
 // Entry commit cases of slab and mat-slab regions: name, level, one more
 // opening or level step, and the treatment below the region.
+#include <string>
+
 #include "app/sentinels.h"
 #include "plan/editor/opening_formula_check.h"
 #include "plan/editor/plan_entry_cases.h"
@@ -11,6 +13,14 @@ namespace {
 
 // Region entries hold at most five openings and five steps.
 constexpr std::int32_t kRegionListCapacity = 5;
+
+// The regions of several marked that kept their lists as they were, full,
+// named as the panel's heading names them ("#2", its name after it).
+std::string FullRegionsMessage(bool plates, bool openings, const std::string& regions) {
+  const std::string what = openings ? "開口" : "段差";
+  return std::string(plates ? "耐圧版 " : "スラブ ") + regions + " は" + what + "の登録数が上限（" +
+         std::to_string(kRegionListCapacity) + "）のため、この" + what + "を追加できませんでした。";
+}
 
 }  // namespace
 
@@ -46,6 +56,11 @@ void CommitRegionEntry(TEntryContext& c) {
       return;
   }
   // Stale regions (count below 0) are not visited.
+  std::string full;
+  auto tellFull = [&](std::int32_t i, const TFszSlabRec& r) {
+    full += (full.empty() ? "#" : "、#") + std::to_string(i + 1);
+    if (!r.Name.empty()) full += "(" + r.Name.str() + ")";
+  };
   for (std::int32_t i = 0; i < count && i < kFszRegionCapacity; ++i) {
     TFszSlabRec& r = regions[i];
     if (r.Status != kEntryTarget) continue;
@@ -65,6 +80,8 @@ void CommitRegionEntry(TEntryContext& c) {
           r.OpenName[n] = CutName(text, 12);
           r.OpenMulti[n] = m.FixMulti;
           r.OpenCount = n + 1;
+        } else if (r.OpenCount >= kRegionListCapacity) {
+          tellFull(i, r);
         }
         break;
       case 4:
@@ -73,6 +90,8 @@ void CommitRegionEntry(TEntryContext& c) {
           r.StepPos[n] = m.FixLocate;
           r.StepSpec[n] = CutName(text, 12);
           r.StepCount = n + 1;
+        } else if (r.StepCount >= kRegionListCapacity) {
+          tellFull(i, r);
         }
         break;
       case 5:
@@ -83,6 +102,9 @@ void CommitRegionEntry(TEntryContext& c) {
         break;
     }
   }
+  // A full region keeps its list as it was: it is named, since the panel
+  // warns only of the region it shows.
+  if (!full.empty() && m.ShowMessage) m.ShowMessage(FullRegionsMessage(plates, tool == 3, full));
 }
 
 }  // namespace vorn

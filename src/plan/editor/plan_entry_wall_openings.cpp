@@ -10,6 +10,7 @@
 #include "openings/cell_numbers.h"
 #include "openings/opening_wall_fit.h"
 #include "plan/editor/opening_formula_check.h"
+#include "plan/editor/plan_editor_messages.h"
 #include "plan/editor/plan_entry_cases.h"
 #include "plan/editor/plan_entry_reading.h"
 #include "plan/editor/plan_probe.h"
@@ -68,6 +69,13 @@ void CommitWallOpening(TEntryContext& c) {
   const std::int32_t row = m.SelRow, seg = m.SelSeg;
   if (row < 0 || row >= kFszLineCapacity || seg < 0 || seg >= kFszSegmentCapacity) {
     c.Refused = true;  // no wall picked
+    return;
+  }
+  // A segment picked without a wall (by the hover before a right click): the
+  // opening would stand on nothing and be dropped at the next save.
+  if (!SegmentHasWall(m, row, seg)) {
+    if (m.ShowMessage) m.ShowMessage(plan_messages::kNoWallForOpening);
+    c.Refused = true;
     return;
   }
 

@@ -146,12 +146,6 @@ void RestoreStaleCount(TFszModel& m, std::int32_t part) {
   if (count < 0) count = LiveRegionCount(count);
 }
 
-bool WallNamed(const TFszModel& m, const TFixAllRec& f) {
-  if (f.Row < 0 || f.Row >= m.GBWGroupnumber) return false;
-  if (f.Seg < 0 || f.Seg >= m.GBWMemberNum[f.Row]) return false;
-  return m.GBW[f.Row][f.Seg].WName.len != 0;
-}
-
 }  // namespace
 
 bool HasFszVersion(const std::string& workDir) {
@@ -210,7 +204,7 @@ void SaveFloorPlan(TFszModel& m) {
   // the user may have cleared a wall name without meaning to lose them.
   std::size_t before = m.FixAllList.size();
   m.FixAllList.erase(std::remove_if(m.FixAllList.begin(), m.FixAllList.end(),
-                                    [&](const TFixAllRec& f) { return !WallNamed(m, f); }),
+                                    [&](const TFixAllRec& f) { return !SegmentHasWall(m, f.Row, f.Seg); }),
                      m.FixAllList.end());
   std::size_t dropped = before - m.FixAllList.size();
   if (dropped > 0) {

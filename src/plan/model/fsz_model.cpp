@@ -110,4 +110,10 @@ void ClearPlanData(TFszModel& m) {
   m.SlabCount = 0;
 }
 
+bool SegmentHasWall(const TFszModel& m, std::int32_t row, std::int32_t seg) {
+  if (row < 0 || row >= m.GBWGroupnumber || row >= kFszLineCapacity) return false;
+  if (seg < 0 || seg >= m.GBWMemberNum[row] || seg >= kFszSegmentCapacity) return false;
+  return m.GBW[row][seg].WName.len != 0;
+}
+
 }  // namespace vorn

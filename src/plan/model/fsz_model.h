@@ -188,6 +188,12 @@ std::unique_ptr<TFszModel> NewFszModel();
 // stay. Only slots below the previous counts are reset.
 void ClearPlanData(TFszModel& m);
 
+// Whether segment `seg` of member row `row` carries a wall (it has a wall
+// name); false outside the floor's rows and segments. A wall opening stands
+// only on such a segment: the plan refuses one elsewhere and drops one left
+// there when it saves.
+bool SegmentHasWall(const TFszModel& m, std::int32_t row, std::int32_t seg);
+
 // Node reference of a member record: below 0 it is node - 10000.
 inline std::int32_t DecodeNode(std::int32_t v) { return v < 0 ? v + kRunThroughShift : v; }
 

@@ -15,18 +15,22 @@ namespace {
 
 using test::SharedRoutinesTest;
 
-TEST_F(SharedRoutinesTest, BarDiameterIsTheDigitsOfTheName) {
+TEST_F(SharedRoutinesTest, BarDiameterIsTheWholeNumberOfTheName) {
   struct Case {
     const char* name;
     std::int32_t number;
     std::int32_t or100;
   };
   const Case cases[] = {
-      {"D10", 10, 10}, {"SD13", 13, 13}, {"", 0, 100},     {"10.5", 105, 105}, {" D25", 25, 25},
-      {"D", 0, 100},   {"Φ9", 9, 9},     {"D10S", 10, 10}, {"D0", 0, 0},
+      {"D10", 10, 10}, {"SD13", 13, 13}, {"", 0, 100},     {" D25", 25, 25}, {"D", 0, 100},
+      {"Φ9", 9, 9},     {"D10S", 10, 10}, {"D0", 0, 0},
+      // The whole number before the point: "D9.5" was read as 95 mm, where
+      // the member lists' preview read 9.
+      {"D9.5", 9, 9}, {"10.5", 10, 10}, {"1.2.", 1, 1},
+      {"D.5", 0, 0},  // a digit, but none before the point
   };
-  // Every digit is taken, a point is not (a name holds 4 bytes, so "D10.5"
-  // is written here as "10.5").
+  // Every digit before the first point is taken, every other character
+  // passed over (a name holds 4 bytes, so "D10.5" is written "10.5").
   for (const Case& c : cases) {
     BarNames[7] = c.name;
     EXPECT_EQ(BarDia_Number(7), c.number) << c.name;

@@ -57,6 +57,19 @@ class ListMenuAddTest : public ::testing::Test {
     const auto& boxes = driver.Boxes();
     return boxes.empty() ? std::string() : boxes.back().Text;
   }
+  // The calculation of the additional part of a wall placed once, over the
+  // lines the window holds; CurCalcLine then holds its figures.
+  void CalculateWallPlacedOnce() {
+    test::ResetCalcGlobals();
+    TCalcWorkspace ws;
+    ws.CalcSection = skWall;
+    ws.PlaceCount = 1;
+    ws.CurMemberName = "W1";
+    CurAddPartOf(ws) = form->Lists.WallBuf.AddPart;
+    EvalAddConcrete();
+    EvalAddFormwork();
+    EvalAddRebar();
+  }
 
   test::TempFolder dir;
   ui::testing::UiDriver driver;
@@ -196,16 +209,8 @@ TEST_F(ListMenuAddTest, ResultColumnShowsTheCalculationsFigureOfAMemberPlacedOnc
   EXPECT_TRUE(driver.Boxes().empty());
 
   // The calculation of a wall placed once, over the same lines.
-  test::ResetCalcGlobals();
-  TCalcWorkspace ws;
-  ws.CalcSection = skWall;
-  ws.PlaceCount = 1;
-  ws.CurMemberName = "W1";
+  CalculateWallPlacedOnce();
   const TLstAddPart& part = form->Lists.WallBuf.AddPart;
-  CurAddPartOf(ws) = part;
-  EvalAddConcrete();
-  EvalAddFormwork();
-  EvalAddRebar();
   for (const Line& l : lines) {
     SCOPED_TRACE(l.formula);
     const int i = l.row - 1;
@@ -216,6 +221,26 @@ TEST_F(ListMenuAddTest, ResultColumnShowsTheCalculationsFigureOfAMemberPlacedOnc
     EXPECT_EQ(calc.str(), Num_Str2(stored));
     EXPECT_EQ(TextValue(calc.view()), TextValue(l.shown));
   }
+}
+
+// A bar named "D9.5" had two diameters: the result column read 9 mm (its
+// digits and points as a whole number), the calculation 95 mm (its digits):
+// 40d showed 0.36 and was calculated as 3.80 m. Both read the whole number
+// before the point now, 9 mm.
+TEST_F(ListMenuAddTest, ABarNamedWithAPointHasOneDiameterInTheResultColumnAndTheCalculation) {
+  BarNames[10] = "D9.5";
+  Open(kListWall);
+  Enter(form->sgrAddT, 1, 1, "D9.5");
+  ASSERT_EQ(form->Lists.WallBuf.AddPart.BarDia[0], 10);
+  Enter(form->sgrAddT, 2, 1, "40d");
+  Enter(form->sgrAddT, 3, 1, "1");
+  // 40 x 0.009 = 0.36 m, one bar.
+  EXPECT_EQ(form->sgrAddT.Cells(4, 1), "0.36");
+  EXPECT_TRUE(driver.Boxes().empty());
+
+  // The calculation of a wall placed once, over the same line.
+  CalculateWallPlacedOnce();
+  EXPECT_EQ(CurCalcLine.AddBarResult[0].str(), "0.36");
 }
 
 TEST_F(ListMenuAddTest, FormulaChecksByPage) {

@@ -47,7 +47,7 @@ TEST_F(FormulaCheck, AcceptsRefusesAndNamesTheFault) {
     SCOPED_TRACE(std::string(c.text) + " in grid " + std::to_string(c.grid));
     view.messages.clear();
     model.CurGrid = c.grid;
-    EXPECT_EQ(model.CheckFormulaText(c.text), c.result);
+    EXPECT_EQ(model.CheckFormulaText(c.text, FormulaColumn(c.grid), 0), c.result);
     if (c.message) {
       ASSERT_EQ(view.messages.size(), 1u);
       EXPECT_EQ(view.messages[0], c.message);
@@ -57,22 +57,44 @@ TEST_F(FormulaCheck, AcceptsRefusesAndNamesTheFault) {
   }
 }
 
-TEST_F(FormulaCheck, DiameterLetterFromTheRebarGridOn) {
-  // Grids 1 and 2 (concrete, formwork) refuse "d"; the rebar grid 3 and every
-  // grid after it (earthwork, weld) take it, e.g. 12 "2d" and 13 "0.5d".
-  for (int grid = 1; grid <= 14; ++grid) {
-    SCOPED_TRACE("grid " + std::to_string(grid));
-    model.CurGrid = grid;
-    for (const char* text : {"2d", "0.5d", "2+40d"}) {
-      view.messages.clear();
-      EXPECT_EQ(model.CheckFormulaText(text), grid >= 3 ? text : "") << text;
-      EXPECT_EQ(view.messages, grid >= 3 ? std::vector<std::string>{}
-                                         : std::vector<std::string>{"使用できない文字が表記されています"})
-          << text;
+// Grids 1 and 2 (concrete, formwork) refuse "d"; the rebar grid 3 and every
+// grid after it (earthwork, weld) take the letter, each cell as the
+// calculation reads it: only a rebar length reads "d" as "*t" (40d is 40
+// diameters); a bar count, an earthwork text and a weld count give "d" to
+// the evaluator as a letter without a value, 0, so "2d" there cannot be
+// computed and "1+d" is 1. The earthwork grids took "2d" and "40d" (the
+// calculation then stopped) and refused "1+d".
+TEST_F(FormulaCheck, DiameterLetterIsReadCellByCellAsTheCalculationReadsIt) {
+  constexpr const char* kUnreadable = "式の表記が正しくありません";
+  constexpr const char* kForeign = "使用できない文字が表記されています";
+  model.CurOpt.RebarRows[0].Bar = 2;  // D13
+  for (int grid = 1; grid <= kOptGridCount; ++grid) {
+    for (const int col : {FormulaColumn(grid), MultiplierColumn(grid)}) {
+      if (col == 0) continue;  // the weld grid has no formula column
+      SCOPED_TRACE("grid " + std::to_string(grid) + ", column " + std::to_string(col));
+      model.CurGrid = grid;
+      const bool length = grid == kGridRebar && col == 2;
+      const bool letter = grid >= kGridRebar && !length;
+      struct Case {
+        const char* text;
+        const char* told;  // nullptr: taken
+      };
+      const Case cases[] = {
+          {"2d", grid < kGridRebar ? kForeign : length ? nullptr : kUnreadable},
+          {"0.5d", grid < kGridRebar ? kForeign : length ? nullptr : kUnreadable},
+          {"2+40d", grid < kGridRebar ? kForeign : length ? nullptr : kUnreadable},
+          // "1+*t" as a length; 1 + 0 elsewhere.
+          {"1+d", grid < kGridRebar ? kForeign : letter ? nullptr : kUnreadable},
+          // "2**t" as a length; 2 x 0 elsewhere.
+          {"2*d", grid < kGridRebar ? kForeign : letter ? nullptr : kUnreadable},
+          {"2*A+b", nullptr},
+      };
+      for (const Case& c : cases) {
+        view.messages.clear();
+        EXPECT_EQ(model.CheckFormulaText(c.text, col, 0), c.told ? "" : c.text) << c.text;
+        EXPECT_EQ(view.messages, c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{}) << c.text;
+      }
     }
-    view.messages.clear();
-    EXPECT_EQ(model.CheckFormulaText("2*A+b"), "2*A+b");
-    EXPECT_TRUE(view.messages.empty());
   }
 }
 
@@ -165,8 +187,11 @@ TEST_F(FormulaCheck, ResultAboveTheLimitWarnsAndStillShows) {
 TEST_F(FormulaCheck, DiametersAreTheCalculationsOwn) {
   model.CurOpt.RebarRows[0].Bar = 0;
   model.CurOpt.RebarRows[1].Bar = 9;  // D35
+  BarNames[10] = "D9.5";
+  model.CurOpt.RebarRows[2].Bar = 10;
   EXPECT_EQ(model.BarDiameterOf(0), 0);
   EXPECT_EQ(model.BarDiameterOf(1), 35);
+  EXPECT_EQ(model.BarDiameterOf(2), 9);  // the whole number before the point, not 95
   EXPECT_EQ(TOptCalModel::WeldThresholdDiameter(0), 100);
   EXPECT_EQ(TOptCalModel::WeldThresholdDiameter(3), 16);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/program_tables.h"
 #include "calc/core/calc_workspace.h"
 #include "calc/core/gas_names.h"
+#include "calc/core/level_records.h"
 #include "calc/core/option_items.h"
 #include "calc/core/section_kind.h"
 #include "fixtures/calc_globals_reset.h"
@@ -310,6 +312,128 @@ TEST_F(OptCalWindowTest, ResultColumnsShowTheFigureOfTheCalculationsLine) {
     EXPECT_EQ(shown[k], rows[k].shown);
     EXPECT_EQ(TextValue(ws.Lvl1List[k + 1].Result.view()), TextValue(shown[k]));
   }
+}
+
+// The earthwork and weld grids and the bar count read "d" as "*t" where the
+// calculation reads it as a letter without a value: they took "2d" (the run
+// then stopped on it) and refused "1+d" (which the calculation reads as 1).
+// Each cell now takes what the calculation computes and refuses what it
+// cannot: the entry the window saves is calculated to the figures it shows,
+// and each refused text, put in its cell, stops the calculation.
+TEST_F(OptCalWindowTest, EachCellTakesADiameterLetterAsTheCalculationReadsIt) {
+  constexpr int kNegiri = 4;  // the earthwork grid of slot 1, 根伐
+  struct Typed {
+    int grid, col, row;
+    const char* text;
+    bool taken;
+  };
+  const Typed typed[] = {
+      {kGridRebar, 1, 1, "D13", true},  {kGridRebar, 2, 1, "40d", true}, {kGridRebar, 6, 1, "2d", false},
+      {kGridRebar, 6, 1, "2", true},    {kGridRebar, 1, 2, "D13", true}, {kGridRebar, 2, 2, "40d", true},
+      {kGridRebar, 6, 2, "1+d", true},  {kNegiri, 1, 1, "2d", false},    {kNegiri, 1, 1, "40d", false},
+      {kNegiri, 1, 1, "1+d", true},     {kNegiri, 2, 1, "2", true},      {kNegiri, 1, 2, "3", true},
+      {kNegiri, 2, 2, "2d", false},     {kNegiri, 2, 2, "1+d", true},    {kGridWeld, 1, 1, "D13", true},
+      {kGridWeld, 2, 1, "2d", false},   {kGridWeld, 2, 1, "1+d", true},
+  };
+  struct Shown {
+    int grid, col, row;
+    const char* text;
+  };
+  const Shown shown[] = {
+      {kGridRebar, 7, 1, "1.040"},  // 40 x 0.013 = 0.52 m, x 2 bars
+      {kGridRebar, 7, 2, "0.520"},  // 0.52 m x (1 + 0) bars
+      {kNegiri, 3, 1, "2.000"},     // (1 + 0) x 2
+      {kNegiri, 3, 2, "3.000"},     // (3) x (1 + 0)
+  };
+  std::size_t refused = 0;
+  std::vector<std::string> figures;
+  Show([&](TOptCal& f) {
+    driver.Click(*f.PartButtons[7]);  // 階段: a new entry on floor 2
+    Confirm(f.edName, "S1");
+    for (const Typed& t : typed) {
+      SCOPED_TRACE(t.text);
+      if (!t.taken) {
+        driver.Answer(ui::mrOk, "式の表記が正しくありません");
+        ++refused;
+      }
+      EnterCell(f, t.grid, t.col, t.row, t.text);
+      EXPECT_EQ(driver.Boxes().size(), refused);
+    }
+    for (const Shown& s : shown) figures.push_back(f.Grid(s.grid)->Cells(s.col, s.row));
+  });
+  ASSERT_EQ(figures.size(), std::size(shown));
+  for (std::size_t k = 0; k < std::size(shown); ++k) EXPECT_EQ(figures[k], shown[k].text) << k;
+
+  const std::string file = work / OptEntryFileName(skStair);
+  const std::string saved = ReadBytes(file);
+  ASSERT_EQ(saved.size(), sizeof(TOptRec));
+  TOptRec entry;
+  std::memcpy(static_cast<void*>(&entry), saved.data(), sizeof entry);
+  auto calculate = [&](const TOptRec& rec) {
+    WriteBytes(file, Bytes(rec));
+    ResetCalcGlobals();
+    auto ws = std::make_unique<TCalcWorkspace>();
+    BuildGasNames();
+    ws->WorkDir = work.path();
+    ws->CalcSection = skStair;
+    ws->CalcFloor = 2;
+    OptionCalcMain();
+    return ws;
+  };
+  {
+    const std::unique_ptr<TCalcWorkspace> ws = calculate(entry);
+    // 根伐, 鉄筋 and 圧接 in the calculation's order; a weld line's count is its remark.
+    std::vector<std::string> lines;
+    for (const TLevel1Rec& line : ws->Lvl1List) {
+      if (line.ItemCode == 0) continue;
+      const bool weld = line.Name1.str() == "圧接";
+      lines.push_back(line.Name1.str() + " " + (weld ? line.Remark.str() : line.Result.str()));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"根伐 2.00", "根伐 3.00", "鉄筋 1.04", "鉄筋 0.52", "圧接 1.00"}));
+  }
+  for (const Typed& t : typed) {
+    if (t.taken) continue;
+    SCOPED_TRACE(t.text);
+    TOptRec rec = entry;
+    const int row = t.row - 1;
+    if (t.col == FormulaColumn(t.grid)) {
+      *FormulaField(rec, t.grid, row) = t.text;
+    } else {
+      *MultiplierField(rec, t.grid, row) = t.text;
+    }
+    EXPECT_THROW(calculate(rec), TEEvaluateError);
+  }
+}
+
+// A formula typed past its cell's 25 characters was cut in the editor and
+// then refused as a wrong formula ("(1.25+2.5+3.75+4.125)*(2."). The editor
+// now keeps the whole text and Enter refuses it naming the length; a text
+// as long as the cell is taken whole, in the formula and in the count.
+TEST_F(OptCalWindowTest, AFormulaLongerThanItsCellIsRefusedNamingItsLengthNeverCut) {
+  const std::string tooLong = "(1.25+2.5+3.75+4.125)*(2.5+0.75)*(1.25+0.3)*(0.45+0.15)*2.0+10";
+  ASSERT_EQ(tooLong.size(), 62u);
+  const std::string whole = "(1.25+2.5+3.75+4.125)*2.0";  // 25 characters
+  Show([&](TOptCal& f) {
+    ui::TEdit& editor = *f.GridEditor(kGridConcrete);
+    driver.Answer(ui::mrOk, "式は25文字以内で入力して下さい");
+    EnterCell(f, kGridConcrete, 2, 1, tooLong);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(editor.Text(), tooLong) << "kept whole for correction";
+    EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(2, 1));
+    EXPECT_EQ(f.Model.CurOpt.ConcreteRows[0].Formula.str(), "");
+    EnterCell(f, kGridConcrete, 2, 1, whole);
+    EXPECT_EQ(f.Model.CurOpt.ConcreteRows[0].Formula.str(), whole);
+    // 16 characters of a multiplier, then 15.
+    driver.Answer(ui::mrOk, "式は15文字以内で入力して下さい");
+    EnterCell(f, kGridConcrete, 3, 1, "1+1+1+1+1+1+1+10");
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+    EXPECT_EQ(f.Model.CurOpt.ConcreteRows[0].Multiplier.str(), "");
+    EnterCell(f, kGridConcrete, 3, 1, "1+1+1+1+1+1+1+1");
+    EXPECT_EQ(f.Model.CurOpt.ConcreteRows[0].Multiplier.str(), "1+1+1+1+1+1+1+1");
+    // (1.25 + 2.5 + 3.75 + 4.125) x 2.0 = 23.25; x 8 = 186.
+    EXPECT_EQ(f.sgrConCal.Cells(4, 1), "186.000");
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+  });
 }
 
 TEST_F(OptCalWindowTest, NavigationBetweenEntries) {

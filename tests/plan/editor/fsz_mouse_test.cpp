@@ -462,6 +462,86 @@ TEST_F(FszMouseTest, ARefusedOpeningSizeIsNotListed) {
   });
 }
 
+// 開口 on a line without a wall (Y1 between X2 and X3) opened the box for
+// it and listed the opening; only closing 伏図 said "壁の無い位置の開口 1
+// 箇所を削除しました。". The click there is refused, saying there is no wall,
+// and opens no box; a right click over that line with a size in the box
+// places nothing either. A wall clicked after it takes its opening.
+TEST_F(FszMouseTest, AnOpeningOnALineWithoutAWallIsRefusedWhereItIsPicked) {
+  ReadmeFloors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    StartWallOpenings(w);
+    const int bare = (NodeX(m, 1) + NodeX(m, 2)) / 2, y1 = NodeY(m, 1);
+    driver.Answer(ui::mrOk, "壁の無い位置には開口を配置できません。");
+    ClickAt(w, bare, y1);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_FALSE(w.pnInfo.Visible()) << "no box opens";
+    EXPECT_EQ(w.State.InputPending, 0);
+    EXPECT_TRUE(m.FixAllList.empty());
+    // W1 on Y1 between X1 and X2 takes one.
+    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, y1);
+    ASSERT_TRUE(w.pnInfo.Visible());
+    const OpeningCase placed[] = {{"1*1", nullptr}};
+    EnterOpenings(w, placed);
+    ASSERT_EQ(m.FixAllList.size(), 1u);
+    // The size chosen in the list, which the box of the hovered line then
+    // holds: a right click over the bare line.
+    const int listed = w.lbxFixList.Items.IndexOf("1*1");
+    ASSERT_GE(listed, 0);
+    driver.ClickItem(w.lbxFixList, listed);
+    driver.MouseMove(w.pbFszH, bare, y1);
+    driver.Answer(ui::mrOk, "壁の無い位置には開口を配置できません。");
+    driver.MouseDown(w.pbFszH, bare, y1, ui::mbRight);
+    driver.MouseUp(w.pbFszH, bare, y1, ui::mbRight);
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+    EXPECT_EQ(m.FixAllList.size(), 1u);
+  });
+}
+
+// With several slab regions marked, a region already holding five openings
+// kept its list, as it must, and nothing was said: the panel's "登録数が上限!"
+// speaks of the region it shows only. The full region is now named.
+TEST_F(FszMouseTest, AFullRegionOfSeveralMarkedIsNamedWhenItTakesNoOpening) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbPart, 4);  // スラブ
+    ASSERT_GE(LiveRegionCount(m.SlabCount), 2);
+    driver.Click(w.bbItem3);  // 開口
+    const int x0 = PlanToScreenX(m, m.SlabRegion[0].LabelX), y0 = PlanToScreenY(m, m.SlabRegion[0].LabelY);
+    const int x1 = PlanToScreenX(m, m.SlabRegion[1].LabelX), y1 = PlanToScreenY(m, m.SlabRegion[1].LabelY);
+    TFszSlabRec& full = m.SlabRegion[1];
+    full.Name = "S2";
+    full.OpenCount = 5;
+    for (int i = 0; i < 5; ++i) {
+      full.OpenPos[i] = 5;
+      full.OpenName[i] = "0.5*0.5";
+      full.OpenMulti[i] = 1;
+    }
+    // The first region's dot hovered (its panel opens), then a rectangle
+    // over both dots.
+    driver.MouseMove(w.pbFszH, x0, y0);
+    ASSERT_EQ(m.SelRegion, 0);
+    const int left = std::min(x0, x1) - 10, top = std::min(y0, y1) - 10;
+    const int right = std::max(x0, x1) + 10, bottom = std::max(y0, y1) + 10;
+    driver.MouseMove(w.pbFszH, left, top);
+    driver.MouseDown(w.pbFszH, left, top);
+    driver.MouseMove(w.pbFszH, right, bottom, ui::ssLeft);
+    driver.MouseUp(w.pbFszH, right, bottom);
+    ASSERT_EQ(std::make_pair(m.SlabRegion[0].Status, full.Status), std::make_pair(-2, -2)) << "both marked";
+    ASSERT_TRUE(w.edSPWFormulaEntry.Focused());
+    driver.Type(w.edSPWFormulaEntry, "0.6*0.6");
+    driver.Answer(ui::mrOk, "スラブ #2(S2) は開口の登録数が上限（5）のため、この開口を追加できませんでした。");
+    driver.PressKey(w.edSPWFormulaEntry, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    ASSERT_EQ(m.SlabRegion[0].OpenCount, 1);
+    EXPECT_EQ(m.SlabRegion[0].OpenName[0].str(), "0.6*0.6");
+    EXPECT_EQ(full.OpenCount, 5) << "the full region as it was";
+    EXPECT_EQ(full.OpenName[4].str(), "0.5*0.5");
+  });
+}
+
 TEST_F(FszMouseTest, ChosenLinesAreDeletedByTheRightRelease) {
   Floors();
   Show([&](TFsz& w) {

@@ -434,11 +434,16 @@ class WallOpenings : public EntryCommit {
     st.RunHitX = 100 + static_cast<int>(x * 100);
     st.RunHitY = 1500 - static_cast<int>(y * 100);
   }
+  // W1 on every segment of the row: an opening stands only on a wall.
+  void Wall(std::int32_t row) {
+    for (std::int32_t s = 0; s < m().GBWMemberNum[row]; ++s) m().GBW[row][s].WName = "W1";
+  }
 };
 
 TEST_F(WallOpenings, AnOpeningGoesToTheFootOfThePerpendicularOnTheRun) {
   Row(3, 3.0f);
   JoinRun(m(), 0, 0, 2);
+  Wall(0);
   for (int s = 0; s < 3; ++s) m().GBW[0][s].WStatus = -2;
   m().SelRow = 0;
   m().SelSeg = 1;
@@ -481,6 +486,7 @@ TEST_F(WallOpenings, AnOpeningGoesToTheFootOfThePerpendicularOnTheRun) {
 TEST_F(WallOpenings, OnAnArcRunTheOpeningSitsOnTheArc) {
   const std::int32_t a = AddNode(m(), 3, 0), b = AddNode(m(), 0, 3);
   AddLine(m(), {a, b}, 2, 3.0f, 0, 0);
+  Wall(0);
   m().SelRow = 0;
   m().SelSeg = 0;
   ClickAt(1.8f, 1.8f);
@@ -523,6 +529,7 @@ TEST_F(WallOpenings, AnArcWallIsMeasuredAlongItsArc) {
 // one 6.0 m segment without a girder, the story 4.0 m high.
 TEST_F(WallOpenings, AnOpeningLargerThanItsWallIsRefusedWithBothSizes) {
   Row(1, 6.0f);
+  Wall(0);
   m().SelRow = 0;
   m().SelSeg = 0;
   ClickAt(3.0f, 0.2f);
@@ -567,6 +574,7 @@ TEST_F(WallOpenings, AnOpeningLargerThanItsWallIsRefusedWithBothSizes) {
 
 TEST_F(WallOpenings, RefusedOrMalformedSizesAddNothing) {
   Row(1, 3.0f);
+  Wall(0);
   m().SelRow = 0;
   m().SelSeg = 0;
   ClickAt(1.5f, 0.2f);
@@ -621,7 +629,11 @@ TEST_F(EntryCommit, RegionNamesLevelsOpeningsStepsAndBelowCodes) {
   m().FixLocate = 7;
   m().FixMulti = 2;
   t.edSPWFormulaEntry = "L*0.9";
+  f.messages.clear();
   Commit(kPartSlabs, 3);
+  // The full region is named (the panel warns of the region it shows only).
+  EXPECT_EQ(f.messages, std::vector<std::string>{
+                            "スラブ #2 は開口の登録数が上限（5）のため、この開口を追加できませんでした。"});
   EXPECT_EQ(m().SlabRegion[0].OpenCount, 1);
   EXPECT_EQ(m().SlabRegion[0].OpenName[0].str(), "L*0.9");
   EXPECT_EQ(m().SlabRegion[0].OpenPos[0], 7);
@@ -631,9 +643,15 @@ TEST_F(EntryCommit, RegionNamesLevelsOpeningsStepsAndBelowCodes) {
   EXPECT_EQ(m().SlabRegion[0].Status, -2) << "marks stay for the reset";
 
   t.edSPWFormulaEntry = "1.0*0.5*0.15";
+  m().SlabRegion[2].StepCount = 5;
+  m().SlabRegion[2].Name = "S3";
+  f.messages.clear();
   Commit(kPartSlabs, 4);
   EXPECT_EQ(m().SlabRegion[0].StepCount, 1);
   EXPECT_EQ(m().SlabRegion[0].StepSpec[0].str(), "1.0*0.5*0.15");
+  EXPECT_EQ(m().SlabRegion[2].StepCount, 5);
+  EXPECT_EQ(f.messages, std::vector<std::string>{
+                            "スラブ #3(S3) は段差の登録数が上限（5）のため、この段差を追加できませんでした。"});
   // A refused step adds nothing.
   f.messages.clear();
   t.edSPWFormulaEntry = "0.9*0.6*-0.15";
