@@ -461,7 +461,7 @@ bool TMxRange::StoreIronCell(int col, int row, bool deleteGrade) {
     constexpr std::size_t kNameBytes = std::decay_t<decltype(BarNames[0])>::kCapacity;
     if (text.size() > kNameBytes) {
       ErrorBox("径の名称は半角" + std::to_string(kNameBytes) + "文字以内で入力して下さい");
-      return;
+      return false;
     }
     if (!text.empty()) {
       for (int r = 1; r < row; ++r) {
