@@ -279,15 +279,20 @@ void TFsz::LayoutInfoPanels() {
   bbExtEd.OnClick = [this](ui::TObject*) { bbExtEdClick(); };
   bbSlantEnd.OnClick = [this](ui::TObject*) { bbSlantEndClick(); };
   bbAngleLen.OnClick = [this](ui::TObject*) { bbAngleLenClick(); };
-  // The wall-end bars and their count are one entry that Enter in the count
-  // box commits; a bar text that names no bar is refused on every way out of
-  // its box, as Enter refuses it.
-  cbxWCBD.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = !RefuseWallEndBars(); };
+  // The face, point-mode and side buttons set up the entry typed beside
+  // them: a click on one leaves the field waiting for Enter.
+  for (ui::TButton* b : {&bbFCRefFace1, &bbFCRefFace2, &bbGRefFace, &bbWRefFace, &bbXingAddOnLine, &bbAngleLen, &bbAngle})
+    b->SetEntryClicks({ui::mbLeft});
 }
 
 void TFsz::ForwardKeys(ui::TWinControl& field, std::int32_t source) {
-  field.OnKeyDown = [this, source](ui::TObject*, int& key, ui::TShiftState) {
-    if (IsEntryKey(key)) PlanKeyEntry(key, source);
+  field.OnKeyDown = [this, &field, source](ui::TObject*, int& key, ui::TShiftState) {
+    if (key == ui::VK_RETURN) EnterEntryField(field, source, false);
+    else if (IsEntryKey(key)) PlanKeyEntry(key, source);
+  };
+  // A field left any other way runs what Enter runs there.
+  field.OnLeaveCheck = [this, &field, source](ui::TObject*, bool& accept) {
+    accept = EnterEntryField(field, source, true);
   };
 }
 

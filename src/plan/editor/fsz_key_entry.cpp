@@ -4,6 +4,7 @@
 // opening and step lists.
 
 #include <string>
+#include <vector>
 
 #include "app/program_tables.h"
 #include "app/typed_bar_name.h"
@@ -34,6 +35,14 @@ bool IsEmpty(const std::string& text) { return text.empty(); }
 
 void TFsz::FocusField(ui::TWinControl& field) {
   if (field.Visible()) field.SetFocus();
+}
+
+std::vector<ui::TWinControl*> TFsz::EntryFields() {
+  return {&cbxFCName,        &cbxFCRefFace1,   &cbxFCRefFace2, &cbxFCHeight,     &cbxSetBackX,    &cbxSetBackY,
+          &cbxSetBackH,      &cbxGL,           &cbxGName,      &cbxGRefFace,     &cbxSLSt,        &cbxSLEd,
+          &cbxSName,         &cbxSLevel,       &edSPWFormulaEntry, &cbxWName,    &cbxWRefFace,    &cbxWallHeightSt,
+          &cbxWallHeightEd,  &cbxWCBD,         &cbxWCBN,       &cbxXingAddOnLine, &cbxAddXingX,   &cbxAddXingY,
+          &cbxSlantHigh,     &cbxAngle,        &cbxAngleLen,   &cbxGBWR,         &cbxStreetName};
 }
 
 TPlanEntryTexts TFsz::EntryTexts() const {
@@ -76,11 +85,7 @@ bool TFsz::CommitEntry(const std::string& listPick, std::int32_t listTag) {
   link.Target = &target_;
   link.FocusHidden = [this] { edDumyDel.SetFocus(); };
   link.FocusBox = [this](const std::string& name) {
-    for (ui::TWinControl* box : std::initializer_list<ui::TWinControl*>{
-             &cbxFCName, &cbxFCRefFace1, &cbxFCRefFace2, &cbxFCHeight, &cbxSetBackX, &cbxSetBackY, &cbxSetBackH,
-             &cbxGL, &cbxGName, &cbxGRefFace, &cbxSLSt, &cbxSLEd, &cbxSName, &cbxSLevel, &edSPWFormulaEntry,
-             &cbxWName, &cbxWRefFace, &cbxWallHeightSt, &cbxWallHeightEd, &cbxWCBD, &cbxWCBN, &cbxXingAddOnLine,
-             &cbxAddXingX, &cbxAddXingY, &cbxSlantHigh, &cbxAngle, &cbxAngleLen})
+    for (ui::TWinControl* box : EntryFields())
       if (box->Name == name) FocusField(*box);
   };
   return ApplyPlanEntry(Model(), State, t, link);
@@ -127,18 +132,19 @@ bool TFsz::RefuseWallEndBars() {
   return true;
 }
 
-void TFsz::EnterOpening() {
+bool TFsz::EnterOpening() {
   const TFszModel& m = Model();
   const bool region = m.CurPart == kPartMatSlabs || m.CurPart == kPartSlabs;
   const std::string text = edSPWFormulaEntry.Text();
-  if (!CheckOpeningFormula()) return;
+  if (!CheckOpeningFormula()) return false;
   // A refused size (a wall too small for it) is not offered again.
-  if (!CommitEntry()) return;
+  if (!CommitEntry()) return false;
   ui::TListBox& sizes = !region ? lbxFixList : (m.SubMode == 3 ? lbxSPOPen : lbxSPStep);
   if (sizes.Items.IndexOf(text) < 0) sizes.Items.Add(text);
   ShowPlanInfo();
   pbFszH.Invalidate();
   PlaceInfoPanel(State.FixClickX, State.FixClickY, m.TipText);
+  return true;
 }
 
 void TFsz::DeleteRegionListEntry() {
@@ -188,20 +194,43 @@ void TFsz::DeleteWallOpeningEntry() {
   ClearFszSelection();
 }
 
-void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
+bool TFsz::EnterEntryField(ui::TWinControl& field, std::int32_t source, bool leaving) {
+  leavingField_ = leaving;
+  int key = ui::VK_RETURN;
+  const bool taken = PlanKeyEntry(key, source);
+  leavingField_ = false;
+  // Taken, what the field shows is stored (or handed on to its partner);
+  // refused, the field keeps the focus while its panel stays open.
+  if (taken) field.MarkInputChecked();
+  else if (pnInfo.Visible()) FocusField(field);
+  return taken;
+}
+
+bool TFsz::PlanKeyEntry(int& key, std::int32_t source) {
   TFszModel& m = Model();
   const bool enter = key == ui::VK_RETURN;
   const bool esc = key == ui::VK_ESCAPE;
   const bool up = key == ui::VK_UP;
   const bool down = key == ui::VK_DOWN;
-  auto reset = [this] { ClearFszSelection(); };
+  auto reset = [this] {
+    ClearFszSelection();
+    return true;
+  };
   auto commitAndReset = [this] {
-    if (CommitEntry()) ClearFszSelection();
+    if (!CommitEntry()) return false;
+    ClearFszSelection();
+    return true;
   };
   auto entry = [&](ui::TComboBox& box) {
-    if (!enter) return;
+    if (!enter) return true;
     AddEntryHistory(box);
-    commitAndReset();
+    return commitAndReset();
+  };
+  // Enter moves on to the partner box, whose Enter commits both; a field
+  // left another way goes where that way leads.
+  auto moveTo = [this](ui::TWinControl& partner) {
+    if (!leavingField_) FocusField(partner);
+    return true;
   };
   const std::int32_t tool = m.SubMode;
   try {
@@ -210,13 +239,14 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
         if (esc) return reset();
         switch (tool) {
           case 1:
-            if (!enter) return;
+            if (!enter) return true;
             AddEntryHistory(cbxFCName);
             {
               const std::string name = cbxFCName.Text();
               if (CurFloor == 1 && !name.empty() && name[0] != 'F' && name[0] != 'f') {
                 ui::ShowMessage(kNoColumnOnFoundation);
-                return reset();
+                reset();
+                return false;
               }
             }
             return commitAndReset();
@@ -225,28 +255,28 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
               if (enter) {
                 AddEntryHistory(cbxFCRefFace1);
                 if (State.FaceChoice2 > 9998) return commitAndReset();
-                return FocusField(cbxFCRefFace2);
+                return moveTo(cbxFCRefFace2);
               }
               if (down && State.FaceChoice2 < 9999) FocusField(cbxFCRefFace2);
             } else if (source == 2 && State.FaceChoice2 < 9999) {
               if (enter) return entry(cbxFCRefFace2);
               if (up) FocusField(cbxFCRefFace1);
             }
-            return;
+            return true;
           case 4:
-            if (source == 1) entry(cbxFCHeight);
-            return;
+            if (source == 1) return entry(cbxFCHeight);
+            return true;
           case 5:
             if (source == 1) {
               if (enter) {
                 AddEntryHistory(cbxSetBackX);
-                return FocusField(cbxSetBackY);
+                return moveTo(cbxSetBackY);
               }
               if (down) FocusField(cbxSetBackY);
             } else if (source == 2) {
               if (enter) {
                 AddEntryHistory(cbxSetBackY);
-                return FocusField(cbxSetBackH);
+                return moveTo(cbxSetBackH);
               }
               if (up) FocusField(cbxSetBackX);
               if (down) FocusField(cbxSetBackH);
@@ -254,13 +284,13 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
               if (enter) return entry(cbxSetBackH);
               if (up) FocusField(cbxSetBackY);
             }
-            return;
+            return true;
           case 6:
           case 11:
-            if (source == 1) entry(cbxGL);
-            return;
+            if (source == 1) return entry(cbxGL);
+            return true;
           default:
-            return;
+            return true;
         }
       case kPartGirders:
         if (tool == 6) return reset();  // span tool: every forwarded key ends it
@@ -272,20 +302,20 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
             if (source == 1) {
               if (enter) {
                 AddEntryHistory(cbxSLSt);
-                cbxSLEd.SetText(cbxSLSt.Text());
-                return FocusField(cbxSLEd);
+                cbxSLEd.SetTypedText(cbxSLSt.Text());
+                return moveTo(cbxSLEd);
               }
               if (down) FocusField(cbxSLEd);
             } else if (source == 2) {
               if (enter) return entry(cbxSLEd);
               if (up) FocusField(cbxSLSt);
             }
-            return;
+            return true;
           case 4:
-            if (enter) commitAndReset();
-            return;
+            if (enter) return commitAndReset();
+            return true;
           default:
-            return;
+            return true;
         }
       case kPartMatSlabs:
       case kPartSlabs:
@@ -295,17 +325,14 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
           case 2: return entry(cbxSLevel);
           case 3:
           case 4:
-            if (source == 1 && enter) {
-              EnterOpening();
-            } else if (source == 4 && key == ui::VK_DELETE) {
-              DeleteRegionListEntry();
-            }
-            return;
+            if (source == 1 && enter) return EnterOpening();
+            if (source == 4 && key == ui::VK_DELETE) DeleteRegionListEntry();
+            return true;
           case 5:
-            if (enter) commitAndReset();
-            return;
+            if (enter) return commitAndReset();
+            return true;
           default:
-            return;
+            return true;
         }
       case kPartWalls:
         if (tool == 6) return reset();
@@ -317,39 +344,36 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
             if (source == 1) {
               if (enter) {
                 AddEntryHistory(cbxWallHeightSt);
-                cbxWallHeightEd.SetText(cbxWallHeightSt.Text());
-                return FocusField(cbxWallHeightEd);
+                cbxWallHeightEd.SetTypedText(cbxWallHeightSt.Text());
+                return moveTo(cbxWallHeightEd);
               }
               if (down) FocusField(cbxWallHeightEd);
             } else if (source == 2) {
               if (enter) return entry(cbxWallHeightEd);
               if (up) FocusField(cbxWallHeightSt);
             }
-            return;
+            return true;
           case 4:
-            if (source == 1 && enter) {
-              EnterOpening();
-            } else if (source == 4 && key == ui::VK_DELETE) {
-              DeleteWallOpeningEntry();
-            }
-            return;
+            if (source == 1 && enter) return EnterOpening();
+            if (source == 4 && key == ui::VK_DELETE) DeleteWallOpeningEntry();
+            return true;
           case 11:
             // A bar text that names no bar goes no further, from either box.
             if (source == 1) {
               if (enter) {
-                if (RefuseWallEndBars()) return;
+                if (RefuseWallEndBars()) return false;
                 AddEntryHistory(cbxWCBD);
-                return FocusField(cbxWCBN);
+                return moveTo(cbxWCBN);
               }
               if (down) FocusField(cbxWCBN);
             } else if (source == 2) {
-              if (enter && RefuseWallEndBars()) return;
+              if (enter && RefuseWallEndBars()) return false;
               if (enter) return entry(cbxWCBN);
               if (up) FocusField(cbxWCBD);
             }
-            return;
+            return true;
           default:
-            return;
+            return true;
         }
       case kPartLines:
         if (tool == 9) {
@@ -357,34 +381,34 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
           reset();
           for (ui::TPaintBox* box : {&pbFszH, &pbXStreet, &pbYStreet}) box->SetAlign(ui::alClient);
           State.LastScrollX = State.LastScrollY = 0;
-          return;
+          return true;
         }
         if (esc) return reset();
         switch (tool) {
           case 1:
             if (source == 1 && enter && !IsEmpty(cbxXingAddOnLine.Text())) {
               InvalidateRegions(m);
-              entry(cbxXingAddOnLine);
+              return entry(cbxXingAddOnLine);
             }
-            return;
+            return true;
           case 2:
             if (source == 1) {
               if (enter) {
                 AddEntryHistory(cbxAddXingX);
-                return FocusField(cbxAddXingY);
+                return moveTo(cbxAddXingY);
               }
               if (down) FocusField(cbxAddXingY);
             } else if (source == 2) {
               if (enter && !IsEmpty(cbxAddXingX.Text()) && !IsEmpty(cbxAddXingY.Text())) return entry(cbxAddXingY);
               if (up) FocusField(cbxAddXingX);
             }
-            return;
+            return true;
           case 4: {
-            if (!enter) return;
+            if (!enter) return true;
             const float rise = EntryNumber(cbxGBWR.Text());
             if (rise <= 0.1f && rise >= -0.1f) {
               ui::ShowMessage(kNoArc);
-              return;
+              return false;
             }
             InvalidateRegions(m);
             AddEntryHistory(cbxGBWR);
@@ -393,10 +417,10 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
             PlanArc_Center(m, State, rise, &target_);
             State.InputPending = 0;
             State.ArcPending = 1;
-            return;
+            return true;
           }
           case 21:
-            if (!enter) return;
+            if (!enter) return true;
             InvalidateRegions(m);
             AddEntryHistory(cbxStreetName);
             MergeStreets(m, State, cbxStreetName.Text());
@@ -405,13 +429,13 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
           case 22:
             if (source == 1 && enter) {
               AddEntryHistory(cbxSlantHigh);
-              CommitEntry();
+              return CommitEntry();
             }
-            return;
+            return true;
           case 100:
             if (source == 1) {
               if (enter && !IsEmpty(cbxAngleLen.Text())) {
-                FocusField(cbxAngle);
+                moveTo(cbxAngle);
                 AddEntryHistory(cbxAngleLen);
               } else if (down) {
                 FocusField(cbxAngle);
@@ -420,15 +444,16 @@ void TFsz::PlanKeyEntry(int& key, std::int32_t source) {
               if (enter && !IsEmpty(cbxAngle.Text())) return entry(cbxAngle);
               if (down) FocusField(cbxAngleLen);
             }
-            return;
+            return true;
           default:
-            return;
+            return true;
         }
       default:
-        return;
+        return true;
     }
   } catch (const TEntryConversionError& e) {
     ui::ShowMessage(e.what());
+    return false;
   }
 }
 

@@ -101,6 +101,14 @@ void TFsz::LayoutOpeningPanel() {
   lbxSPOPen.OnClick = [this, pick](ui::TObject*) { pick(lbxSPOPen); };
   lbxSPStep.OnClick = [this, pick](ui::TObject*) { pick(lbxSPStep); };
   lbxFixList.OnClick = [this](ui::TObject*) { lbxFixListClick(); };
+  // The position, the multiplier and a picked line make up the opening typed
+  // in the entry: choosing them leaves the entry waiting for Enter or the
+  // click on the wall.
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{
+           &pnFix1, &pnFix2, &pnFix3, &pnFix4, &pnFix5, &pnFix6, &pnFix7, &pnFix8, &pnFix9, &pnFix10, &pnFix11,
+           &pnFix12, &pnFix13, &pnFix14, &pnFix15, &bbMul1, &bbMul2, &bbMul3, &bbMul4, &bbMul5, &bbMul6, &bbMul7,
+           &bbMul8, &bbMul9, &bbMul10, &lbxFixList, &lbxSPOPen, &lbxSPStep})
+    c->SetEntryClicks({ui::mbLeft});
 }
 
 void TFsz::EnterSizeLine(const std::string& line) {

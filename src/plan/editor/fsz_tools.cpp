@@ -425,6 +425,9 @@ void TFsz::ClearFszSelection() {
   m.TargetSelected = 0;
   edDumyDel.SetFocus();
   HideInfoPanel();
+  // The entry ends here, taken or given up: what its fields still show is
+  // no value waiting to be stored when the panel opens on the next pick.
+  for (ui::TWinControl* field : EntryFields()) field->MarkInputChecked();
   m.SelRow = m.SelSeg = m.SelNode = m.SelRegion = kNoIndex;
   State.RotNode = State.FaceRow = State.FaceSeg = kNoIndex;
   State.InputPending = 0;

@@ -124,6 +124,11 @@ TFsz::TFsz(ui::TForm* owner, std::string workDir, std::int32_t planColor, std::i
   lbxListName.OnMouseUp = [this](ui::TObject*, ui::TMouseButton b, ui::TShiftState, int, int) {
     lbxListNameMouseUp(b);
   };
+  // The member-name list offers the name for the entry instead of the typed
+  // one (its right click applies it), and the right button on the plan
+  // applies the entry as the fields show it: neither leaves the field.
+  lbxListName.SetEntryClicks({ui::mbLeft, ui::mbRight});
+  pbFszH.SetEntryClicks({ui::mbRight});
 
   OnShow = [this](ui::TObject*) { FormShow(); };
   OnClose = [this](ui::TObject*, ui::TCloseAction&) { FormClose(); };

@@ -377,8 +377,16 @@ class TFsz : public platform::ui::TForm {
   void lbxListNameMouseUp(platform::ui::TMouseButton button);
 
   // Keyboard entry (fsz_key_entry.cpp): Enter, Esc, arrows and Delete of
-  // the panel fields; `source` is the field number of the key table.
-  void PlanKeyEntry(int& key, std::int32_t source);
+  // the panel fields; `source` is the field number of the key table. False
+  // when Enter's row refused the entry aloud.
+  bool PlanKeyEntry(int& key, std::int32_t source);
+  // Enter's row for `field`, run by Enter and, `leaving`, by every other way
+  // out of the field (Tab, Shift+Tab, a click in the plan or elsewhere, the
+  // close), which goes where it leads instead of to the partner box. A
+  // refusal keeps the focus in the field; false then.
+  bool EnterEntryField(platform::ui::TWinControl& field, std::int32_t source, bool leaving);
+  // The panel's entry fields, each with an Enter row of the key table.
+  std::vector<platform::ui::TWinControl*> EntryFields();
   // Adds the combo's trimmed text to its list and to the member-name list
   // when no entry equals it.
   void AddEntryHistory(platform::ui::TComboBox& combo);
@@ -391,8 +399,9 @@ class TFsz : public platform::ui::TForm {
   // or clears them.
   bool RefuseWallEndBars();
   // Enter in the opening entry: the check, the commit, and only for an
-  // opening or step the commit took, its size in the kind's size list.
-  void EnterOpening();
+  // opening or step the commit took, its size in the kind's size list. False
+  // when the check or the commit refused it.
+  bool EnterOpening();
   void DeleteWallOpeningEntry();
   // Delete in the list of a region's openings (tool 3) or steps (tool 4).
   void DeleteRegionListEntry();
@@ -450,6 +459,8 @@ class TFsz : public platform::ui::TForm {
   bool floorShown_ = false;
   // The pick mark of the member-name list: 1 while its line is applied.
   std::int32_t lbxListNameTag_ = 0;
+  // True while Enter's row runs for a field left another way.
+  bool leavingField_ = false;
   // The lines of the floor-copy list as last filled.
   std::vector<TCopyFloorLine> copyLines_;
   // What the hover and mouse routines ask of the window.

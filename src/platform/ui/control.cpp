@@ -178,7 +178,14 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       auto* ke = static_cast<QKeyEvent*>(event);
       // A key that leaves the field (or its page) first has what was typed
       // checked, before any handler moves anything: refused, it is dropped.
-      if (event->type() == QEvent::KeyPress && LeavesTheField(*ke) && !win->CheckLeave()) return true;
+      if (event->type() == QEvent::KeyPress && LeavesTheField(*ke)) {
+        if (!win->CheckLeave()) return true;
+        // A check that took the focus out of the control (its store closed
+        // the field's panel) has led the user out already: the key would
+        // move on from where the store put the focus, a field too far.
+        QWidget* now = QApplication::focusWidget();
+        if (!now || (now != p.widget && !p.widget->isAncestorOf(now))) return true;
+      }
       int key = VirtualKeyOf(ke->key(), ke->text());
       TShiftState shift = ShiftOf(ke->modifiers());
       TForm* form = c->OwnerForm();
@@ -525,6 +532,15 @@ void TControl::Click() {
   Dispatch([&] {
     if (OnClick) OnClick(this);
   });
+}
+
+void TControl::SetEntryClicks(std::initializer_list<TMouseButton> buttons) {
+  entryClicks_ = 0;
+  for (TMouseButton b : buttons) entryClicks_ |= 1u << b;
+  if (!IsEntryClick(mbLeft)) return;
+  detail::Peer& p = *peer_;
+  for (QWidget* w : {p.widget.data(), p.focus.data()})
+    if (w) w->setFocusPolicy(Qt::NoFocus);
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -2,6 +2,7 @@
 // The base of every control: position, size, alignment, visibility, colour,
 // font, and the mouse, key and focus events that all controls share.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,15 @@ class TControl : public TObject {
   // Raises OnClick as the control's own click does (panels used as buttons).
   virtual void Click();
 
+  // Clicks of `buttons` on this control belong to the entry being made in
+  // the field that holds the focus (a mode button or a position pad beside
+  // it, a list that hands it a text, the button that applies it on a
+  // picture): such a click is no way out of the field, and its OnLeaveCheck
+  // does not run. A control whose left clicks belong to an entry takes no
+  // focus, so that the field keeps it.
+  void SetEntryClicks(std::initializer_list<TMouseButton> buttons);
+  bool IsEntryClick(TMouseButton button) const { return (entryClicks_ & (1u << button)) != 0; }
+
  protected:
   virtual void FontChanged();
   virtual void ColorChanged();
@@ -124,6 +134,7 @@ class TControl : public TObject {
   bool parentFont_ = true;
   std::string hint_;
   std::string caption_;
+  unsigned entryClicks_ = 0;
 };
 
 // A control that takes the keyboard focus and can hold other controls.
@@ -155,6 +166,9 @@ class TWinControl : public TControl {
   // Runs OnLeaveCheck when it is due; true when the value passed or nothing
   // was due.
   bool CheckLeave();
+  // What the control shows is stored: an Enter route took it without showing
+  // it again. Leaving checks nothing until the user changes it.
+  void MarkInputChecked() { InputChecked(); }
 
   const std::vector<TControl*>& Controls() const { return children_; }
   // Lays out the aligned children again (after a size change).

@@ -398,10 +398,12 @@ void TForm::PostMessage(int msg, int wParam, int lParam) {
   QCoreApplication::postEvent(detail::PeerOf(*this).widget, new PostedMessage(msg, wParam, lParam));
 }
 
+bool TForm::CheckActiveLeave() { return !activeControl_ || activeControl_->CheckLeave(); }
+
 bool TForm::CloseQueryAllows() {
   // The field being typed into is left with the window: a refused value
   // keeps the window open, the focus in the field.
-  if (activeControl_ && !activeControl_->CheckLeave()) return false;
+  if (!CheckActiveLeave()) return false;
   bool canClose = true;
   Dispatch([&] {
     if (OnCloseQuery) OnCloseQuery(this, canClose);
@@ -425,7 +427,7 @@ void TForm::HandleCloseRequest() { Close(); }
 
 void TForm::Close() {
   if (modal_) {
-    if (modalResult_ == mrNone && activeControl_ && !activeControl_->CheckLeave()) return;
+    if (modalResult_ == mrNone && !CheckActiveLeave()) return;
     if (modalResult_ == mrNone) modalResult_ = mrCancel;
     if (loop_) static_cast<QEventLoop*>(loop_)->quit();
     return;

@@ -62,6 +62,11 @@ class TForm : public TWinControl {
   void SetActiveControl(TWinControl* control);
   // The control that has (or last had) the focus on this form.
   TWinControl* ActiveControl() const { return activeControl_; }
+  // Runs the leave check of the control that holds the focus (its
+  // OnLeaveCheck), for a key of the window that leaves the field without
+  // moving the focus: it stores the entry, turns to another entry, floor or
+  // page. False when the value was refused: the key must then do nothing.
+  bool CheckActiveLeave();
   TForm* Owner() const { return owner_; }
 
   // Posts a message to the form itself; OnMessage handles it once the message loop runs.

@@ -61,24 +61,20 @@ TComboBox::TComboBox(TWinControl* parent, TComboBoxStyle style) : TWinControl(pa
   });
   if (c->lineEdit()) {
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this, c](const QString& t) {
+      // The user's text, also where the box then completes it from its
+      // items (the completion sets the text as the program would).
+      typed_ = true;
       if (maxLength_ <= 0) return;
       std::string bytes = qt::FromQString(t);
-      if (static_cast<int>(bytes.size()) > maxLength_) {
+      if (static_cast<int>(bytes.size()) > maxLength_)
         c->lineEdit()->setText(qt::ToQString(platform::text::CutBytes(bytes, static_cast<std::size_t>(maxLength_))));
-        c->lineEdit()->setModified(true);  // still the user's text
-      }
     });
   }
 }
 
-bool TComboBox::HoldsUncheckedInput() const {
-  QLineEdit* e = ComboOf(*this)->lineEdit();
-  return e != nullptr && e->isModified();
-}
+bool TComboBox::HoldsUncheckedInput() const { return typed_; }
 
-void TComboBox::InputChecked() {
-  if (QLineEdit* e = ComboOf(*this)->lineEdit()) e->setModified(false);
-}
+void TComboBox::InputChecked() { typed_ = false; }
 
 void TComboBox::ColorChanged() { SetBase(PeerOf(*this).widget, Color()); }
 
@@ -114,12 +110,17 @@ void TComboBox::SetText(const std::string& text) {
   QString q = qt::ToQString(text);
   if (c->isEditable()) {
     c->setEditText(q);
-    c->lineEdit()->setModified(false);  // shown by the program, even when equal
+    typed_ = false;  // shown by the program, even when equal
   } else {
     syncing_ = true;
     c->setCurrentIndex(c->findText(q));
     syncing_ = false;
   }
+}
+
+void TComboBox::SetTypedText(const std::string& text) {
+  SetText(text);
+  typed_ = ComboOf(*this)->isEditable();
 }
 
 void TComboBox::SetTextHint(const std::string& hint) {

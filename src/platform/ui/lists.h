@@ -19,6 +19,10 @@ class TComboBox : public TWinControl {
   void SetItemIndex(int index);
   std::string Text() const;
   void SetText(const std::string& text);
+  // Shows `text` as the user's input, not yet checked: a value the program
+  // carries over from the box the user typed it into. Leaving this box runs
+  // its OnLeaveCheck as if the user had typed it here.
+  void SetTypedText(const std::string& text);
   // What a list-only box shows, greyed, while no item is chosen: it is no
   // item (ItemIndex() stays -1, Text() empty).
   void SetTextHint(const std::string& hint);
@@ -49,6 +53,8 @@ class TComboBox : public TWinControl {
   void Rebuild();
   bool syncing_ = false;
   int maxLength_ = 0;
+  // The text shows the user's typing since the program last set it.
+  bool typed_ = false;
 };
 
 class TListBox : public TWinControl {

@@ -25,6 +25,21 @@ class FszKeyEntryTest : public FszWindowTest {
     Retype(box, box.Text(), text);
     driver.PressKey(box, ui::VK_RETURN);
   }
+  // The ways out of a panel field other than Enter: a click on the empty
+  // corner of the plan away from the panel, or on a tool button.
+  enum class Way { Tab, ShiftTab, PlanClick, ToolClick };
+  static const char* NameOf(Way way) {
+    constexpr const char* kNames[] = {"Tab", "Shift+Tab", "a click in the plan", "a click on a tool button"};
+    return kNames[static_cast<int>(way)];
+  }
+  void Leave(TFsz& w, ui::TWinControl& field, Way way) {
+    switch (way) {
+      case Way::Tab: driver.PressKey(field, ui::VK_TAB); break;
+      case Way::ShiftTab: driver.PressKey(field, ui::VK_TAB, ui::ssShift); break;
+      case Way::PlanClick: driver.MouseClick(w.pbFszH, w.pbFszH.Width() - 5, w.pbFszH.Height() - 5); break;
+      case Way::ToolClick: driver.Click(w.bbItem2); break;
+    }
+  }
   // A tool chosen by its buttons, then an element picked (as the mouse code
   // does: marked, selected) and the panel opened beside it.
   void Pick(TFsz& w, int partItem, ui::TButton* tool, const std::function<void(TFszModel&)>& mark) {
@@ -232,6 +247,295 @@ TEST_F(FszKeyEntryTest, AWallEndBarTypedByTabOrEnterIsKeptOrRefusedAloud) {
   });
 }
 
+// A field left by Tab, Shift+Tab or a click in the plan runs Enter's row:
+// the value typed is taken by the picked members and the pick ends, then
+// the click picks afresh (the corner clicked holds nothing). Once, the
+// typed name stayed shown and the next pick put the old one back.
+TEST_F(FszKeyEntryTest, AFieldLeftAnyWayTakesItsValueAsEnterDoes) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    auto pickRun = [](TFszModel& mm) {
+      mm.GBW[1][0].Status = -2;
+      mm.SelRow = 1;
+      mm.SelSeg = 0;
+    };
+    struct Row {
+      const char* name;
+      int partItem;
+      ui::TButton* tool;
+      std::function<void(TFszModel&)> mark;
+      ui::TComboBox* box;
+      const char* typed;
+      // What the picked member holds, as the box would show it.
+      std::function<std::string()> stored;
+      std::function<void()> clear;
+    } rows[] = {
+        {"footing name", 0, &w.bbItem1,
+         [](TFszModel& mm) {
+           mm.Column[4].Status = -2;
+           mm.SelNode = 4;
+         },
+         &w.cbxFCName, "F5", [&] { return m.Column[4].Name.str(); }, [&] { m.Column[4].Name = ""; }},
+        {"girder name", 1, &w.bbItem1, pickRun, &w.cbxGName, "G7", [&] { return m.GBW[1][0].Name.str(); },
+         [&] { m.GBW[1][0].Name = ""; }},
+        {"wall name", 2, &w.bbItem1,
+         [](TFszModel& mm) {
+           mm.GBW[1][0].WStatus = -2;
+           mm.SelRow = 1;
+           mm.SelSeg = 0;
+         },
+         &w.cbxWName, "W3", [&] { return m.GBW[1][0].WName.str(); }, [&] { m.GBW[1][0].WName = ""; }},
+        // The end box of the girder levels commits both ends; the start box
+        // holds the same level, so the whole run lies at it.
+        {"girder end level", 1, &w.bbItem3, pickRun, &w.cbxSLEd, "0.3",
+         [&] {
+           const TFszGBWRec& g = m.GBW[1][0];
+           return g.TopLevelSt == 0.3f && g.TopLevelEd == 0.3f ? std::string("0.3") : std::string("-");
+         },
+         [&] { m.GBW[1][0].TopLevelSt = m.GBW[1][0].TopLevelEd = 0.0f; }},
+    };
+    for (const Row& r : rows) {
+      for (Way way : {Way::Tab, Way::ShiftTab, Way::PlanClick}) {
+        SCOPED_TRACE(std::string(r.name) + ", " + NameOf(way));
+        r.clear();
+        Pick(w, r.partItem, r.tool, r.mark);
+        if (r.box == &w.cbxSLEd) w.cbxSLSt.SetText("0.3");
+        driver.Click(*r.box);
+        Retype(*r.box, r.box->Text(), r.typed);
+        Leave(w, *r.box, way);
+        EXPECT_EQ(r.stored(), r.typed);
+        EXPECT_GE(r.box->Items.IndexOf(r.typed), 0) << "kept in the box's history";
+        if (way != Way::PlanClick) {
+          EXPECT_FALSE(w.pnInfo.Visible()) << "the pick ends as on Enter";
+          EXPECT_TRUE(w.edDumyDel.Focused()) << "the key goes no further";
+        }
+        w.ResetFszEditMode();
+      }
+    }
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+}
+
+// A field the user did not change is left without taking anything: the
+// name box shows the picked girder's name, or what the program put there.
+TEST_F(FszKeyEntryTest, AnUntouchedFieldIsLeftWithoutTakingIt) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    for (Way way : {Way::Tab, Way::PlanClick}) {
+      SCOPED_TRACE(NameOf(way));
+      Pick(w, 1, &w.bbItem1, [](TFszModel& mm) {
+        mm.GBW[1][0].Status = -2;
+        mm.SelRow = 1;
+        mm.SelSeg = 0;
+      });
+      w.cbxGName.SetText("G9");
+      driver.Click(w.cbxGName);
+      Leave(w, w.cbxGName, way);
+      EXPECT_EQ(m.GBW[1][0].Name.str(), "");
+      w.ResetFszEditMode();
+    }
+  });
+}
+
+// The start box of a pair hands its value to the end box as Enter does,
+// and takes nothing itself; the end box then holds the user's value: left
+// without a change, it commits both.
+TEST_F(FszKeyEntryTest, TheStartBoxOfAPairHandsItsValueOnAndTheEndBoxTakesBoth) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    auto pick = [&] {
+      Pick(w, 1, &w.bbItem3, [](TFszModel& mm) {
+        mm.GBW[1][0].Status = -2;
+        mm.SelRow = 1;
+        mm.SelSeg = 0;
+      });
+    };
+    for (Way way : {Way::Tab, Way::ShiftTab, Way::PlanClick}) {
+      SCOPED_TRACE(NameOf(way));
+      pick();
+      w.cbxSLEd.SetText("");
+      const float level = m.GBW[1][0].TopLevelSt;
+      driver.Click(w.cbxSLSt);
+      Retype(w.cbxSLSt, w.cbxSLSt.Text(), "0.25");
+      Leave(w, w.cbxSLSt, way);
+      EXPECT_EQ(w.cbxSLEd.Text(), "0.25");
+      EXPECT_EQ(m.GBW[1][0].TopLevelSt, level) << "nothing taken before the end box";
+      EXPECT_TRUE(driver.Boxes().empty());
+      w.ResetFszEditMode();
+    }
+    // Tab on from the end box: both ends at 0.25.
+    pick();
+    driver.Click(w.cbxSLSt);
+    Retype(w.cbxSLSt, w.cbxSLSt.Text(), "0.25");
+    driver.PressKey(w.cbxSLSt, ui::VK_TAB);
+    ASSERT_TRUE(w.cbxSLEd.Focused());
+    driver.PressKey(w.cbxSLEd, ui::VK_TAB);
+    EXPECT_EQ(m.GBW[1][0].TopLevelSt, 0.25f);
+    EXPECT_EQ(m.GBW[1][0].TopLevelEd, 0.25f);
+    EXPECT_FALSE(w.pnInfo.Visible());
+  });
+}
+
+// Where Enter refuses, leaving refuses the same way: told once, nothing
+// taken, the key or click dropped (the tool stays), and the field keeps the
+// focus with the text typed. On the foundation floor a column name ends the
+// pick as Enter does.
+TEST_F(FszKeyEntryTest, AValueEnterRefusesIsRefusedOnLeavingToo) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    for (Way way : {Way::Tab, Way::ShiftTab, Way::PlanClick, Way::ToolClick}) {
+      SCOPED_TRACE(NameOf(way));
+      // An arc rise of a tenth: no circle; the arc tool waits for another.
+      Pick(w, -1, &w.bbRLineAdd, [](TFszModel& mm) {
+        mm.AnchorNode = 0;
+        mm.EndNode = 1;
+      });
+      driver.Click(w.cbxGBWR);
+      Retype(w.cbxGBWR, w.cbxGBWR.Text(), "0.1");
+      const std::size_t before = driver.Boxes().size();
+      driver.Answer(ui::mrOk, "円を作成できません");
+      Leave(w, w.cbxGBWR, way);
+      const std::size_t told = driver.Boxes().size();
+      EXPECT_EQ(told, before + 1);
+      EXPECT_EQ(w.State.ArcPending, 0);
+      EXPECT_EQ(m.SubMode, 4);
+      EXPECT_TRUE(w.cbxGBWR.Focused());
+      EXPECT_EQ(w.cbxGBWR.Text(), "0.1");
+      driver.PressKey(w.cbxGBWR, ui::VK_ESCAPE);  // given up: the next click goes on
+      // A slab opening whose size multiplies to below 0.
+      driver.ChooseItem(w.cbFloor, 0);
+      Pick(w, 4, &w.bbItem3, [](TFszModel& mm) {
+        mm.SelRegion = 0;
+        mm.SlabRegion[0].Status = -2;
+      });
+      const std::int32_t openings = m.SlabRegion[0].OpenCount;
+      driver.Click(w.edSPWFormulaEntry);
+      Retype(w.edSPWFormulaEntry, w.edSPWFormulaEntry.Text(), "0.9*-0.6");
+      driver.Answer(ui::mrOk, "記述に誤りがあります");
+      Leave(w, w.edSPWFormulaEntry, way);
+      EXPECT_EQ(driver.Boxes().size(), told + 1);
+      EXPECT_EQ(m.SlabRegion[0].OpenCount, openings);
+      EXPECT_EQ(m.SubMode, 3);
+      EXPECT_TRUE(w.edSPWFormulaEntry.Focused());
+      EXPECT_EQ(w.edSPWFormulaEntry.Text(), "0.9*-0.6");
+      driver.PressKey(w.edSPWFormulaEntry, ui::VK_ESCAPE);
+      // A column on the foundation floor.
+      driver.ChooseItem(w.cbFloor, FloorCount - 1);
+      Pick(w, 0, &w.bbItem1, [](TFszModel& mm) {
+        mm.Column[4].Status = -2;
+        mm.SelNode = 4;
+      });
+      const std::string name = m.Column[4].Name.str();
+      driver.Click(w.cbxFCName);
+      Retype(w.cbxFCName, w.cbxFCName.Text(), "C1");
+      driver.Answer(ui::mrOk, "基礎階で柱は入力できません");
+      Leave(w, w.cbxFCName, way);
+      EXPECT_EQ(driver.Boxes().size(), told + 2);
+      EXPECT_EQ(m.Column[4].Name.str(), name);
+      EXPECT_EQ(m.Column[4].Status, 0) << "the pick ends, as on Enter";
+      EXPECT_EQ(m.SubMode, 1);
+      w.ResetFszEditMode();
+    }
+  });
+}
+
+// The window's close takes what is typed, as Enter would, before the floor
+// is saved.
+TEST_F(FszKeyEntryTest, TheCloseTakesATypedName) {
+  Floors();
+  Show([&](TFsz& w) {
+    Pick(w, 0, &w.bbItem1, [](TFszModel& mm) {
+      mm.Column[0].Status = -2;
+      mm.SelNode = 0;
+    });
+    driver.Click(w.cbxFCName);
+    Retype(w.cbxFCName, w.cbxFCName.Text(), "F9");
+  });
+  EXPECT_EQ(SavedName(1), "F9");
+}
+
+// The opening panel's pad and multipliers and the face buttons set up the
+// entry typed beside them: a click on one leaves the field waiting for
+// Enter, which then takes the entry once. The right button on the plan
+// applies the entry as the fields show it, once.
+TEST_F(FszKeyEntryTest, ClicksThatSetUpAnEntryLeaveItsFieldWaiting) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbFloor, 0);
+    auto pickSlab = [&] {
+      Pick(w, 4, &w.bbItem3, [](TFszModel& mm) {
+        mm.SelRegion = 0;
+        mm.SlabRegion[0].Status = -2;
+      });
+    };
+    pickSlab();
+    const std::int32_t openings = m.SlabRegion[0].OpenCount;
+    driver.Click(w.edSPWFormulaEntry);
+    Retype(w.edSPWFormulaEntry, w.edSPWFormulaEntry.Text(), "0.9*0.6");
+    driver.Click(w.bbMul3);
+    EXPECT_EQ(m.SlabRegion[0].OpenCount, openings) << "the multiplier takes nothing";
+    EXPECT_TRUE(w.edSPWFormulaEntry.Focused());
+    driver.PressKey(w.edSPWFormulaEntry, ui::VK_RETURN);
+    ASSERT_EQ(m.SlabRegion[0].OpenCount, openings + 1);
+    EXPECT_EQ(m.SlabRegion[0].OpenMulti[openings], 3);
+    // A point by angle, typed and applied by the right button on the plan:
+    // one point, without a word (taken twice, the second time finds no
+    // line picked and says the point cannot be made).
+    w.ResetFszEditMode();
+    Pick(w, -1, &w.bbAngleLn, [&](TFszModel& mm) {
+      mm.SelRow = 1;
+      mm.SelSeg = 0;
+      w.State.InputPending = 1;  // as the left click on the line leaves it: the hover waits
+    });
+    const std::int32_t nodes = m.ColumnCount;
+    driver.Click(w.cbxAngleLen);
+    Retype(w.cbxAngleLen, w.cbxAngleLen.Text(), "1");
+    driver.Click(w.cbxAngle);
+    Retype(w.cbxAngle, w.cbxAngle.Text(), "45");
+    driver.MouseClick(w.pbFszH, w.pbFszH.Width() - 5, w.pbFszH.Height() - 5, ui::mbRight);
+    EXPECT_EQ(m.ColumnCount, nodes + 1);
+
+    // A name picked in the member-name list instead of the one typed: the
+    // list's right click applies it.
+    Pick(w, 1, &w.bbItem1, [](TFszModel& mm) {
+      mm.GBW[1][0].Status = -2;
+      mm.SelRow = 1;
+      mm.SelSeg = 0;
+    });
+    w.lbxListName.Items.Clear();
+    w.lbxListName.Items.Add("G5");
+    driver.Click(w.cbxGName);
+    Retype(w.cbxGName, w.cbxGName.Text(), "G8");
+    driver.ClickItem(w.lbxListName, 0);
+    EXPECT_TRUE(w.cbxGName.Focused());
+    driver.MouseClick(w.lbxListName, 10, 5, ui::mbRight);
+    EXPECT_EQ(m.GBW[1][0].Name.str(), "G5");
+
+    // The face button of a girder's offset.
+    Pick(w, 1, &w.bbItem2, [](TFszModel& mm) {
+      mm.GBW[1][0].Status = -2;
+      mm.SelRow = 1;
+      mm.SelSeg = 0;
+    });
+    driver.Click(w.cbxGRefFace);
+    Retype(w.cbxGRefFace, w.cbxGRefFace.Text(), "0.1");
+    const std::int32_t rule = w.State.FaceChoice1;
+    driver.Click(w.bbGRefFace);
+    EXPECT_NE(w.State.FaceChoice1, rule) << "the next face rule";
+    EXPECT_TRUE(w.cbxGRefFace.Focused());
+    EXPECT_EQ(m.GBW[1][0].GFaceOffset, 0.0f) << "nothing taken yet";
+    driver.PressKey(w.cbxGRefFace, ui::VK_RETURN);
+    EXPECT_EQ(m.GBW[1][0].GFaceOffset, 0.1f);
+    EXPECT_EQ(m.GBW[1][0].GFaceRule, w.State.FaceChoice1);
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+}
+
 TEST_F(FszKeyEntryTest, ThePositionPadSetsTheSizeStartAndTheBarCounts) {
   Floors();
   Show([&](TFsz& w) {
@@ -352,6 +656,7 @@ TEST_F(FszKeyEntryTest, AnArcRiseOfATenthOrLessMakesNoCircle) {
     driver.Answer(ui::mrOk, "");
     Enter(w.cbxGBWR, "abc");
     EXPECT_EQ(driver.Boxes().size(), 2u) << "a text that is no number is told";
+    driver.PressKey(w.cbxGBWR, ui::VK_ESCAPE);  // the arc given up: the close asks nothing
   });
 }
 

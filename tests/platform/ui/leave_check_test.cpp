@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/paint_box.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/testing/ui_driver.h"
 
@@ -46,6 +47,9 @@ class TLeaveForm : public TForm {
     btOther.SetBounds(200, 240, 80, 26);
     btOther.OnClick = [this](TObject*) { ++clicks; };
     edSize.SetText("D");
+    // The box completes "1" to "16" from its items: what it then shows is
+    // still the user's typing.
+    cbSize.Items.Add("16");
     cbSize.SetText("D");
     edSize.OnLeaveCheck = [this](TObject*, bool& accept) {
       accept = StoreTyped(edSize.Text(), stored);
@@ -228,6 +232,108 @@ TEST(LeaveCheck, AModalWindowsCloseWaitsForARefusedValue) {
   TLeaveForm modal;
   modal.ShowModal();
   EXPECT_TRUE(closedOnce);
+}
+
+// A field with the parts of its entry beside it in a scroll box: a mode
+// button and a picture whose right button applies the entry; a button that
+// closes the panel; and what the store may do to the window.
+class TEntryForm : public TForm {
+ public:
+  TEntryForm() : TForm("EntryForm") {
+    SetBounds(0, 0, 420, 300);
+    box.SetBounds(0, 0, 400, 200);
+    picture.SetBounds(0, 0, 380, 180);
+    panel.SetBounds(10, 10, 200, 80);
+    edValue.SetBounds(4, 4, 80, 22);
+    btMode.SetBounds(90, 4, 60, 26);
+    btClose.SetBounds(90, 40, 60, 26);
+    edNext.SetBounds(10, 220, 80, 22);
+    btMode.SetEntryClicks({mbLeft});
+    picture.SetEntryClicks({mbRight});
+    btMode.OnClick = [this](TObject*) { ++modes; };
+    btClose.OnClick = [this](TObject*) { ++closes; };
+    picture.OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, int, int) {
+      ++presses;
+      if (b == mbRight) ++applies;
+    };
+    edValue.OnLeaveCheck = [this](TObject*, bool& accept) {
+      stored = edValue.Text();
+      ++checks;
+      // The store ends the entry: the panel closes, the focus goes aside.
+      if (closePanel) {
+        panel.Hide();
+        edNext.SetFocus();
+      }
+      accept = true;
+    };
+  }
+  TScrollBox box{this};
+  TPaintBox picture{&box};
+  TPanel panel{&box};
+  TEdit edValue{&panel};
+  TButton btMode{&panel, "モード"};
+  TButton btClose{&panel, "他"};
+  TEdit edNext{this};
+  std::string stored;
+  bool closePanel = false;
+  int checks = 0, modes = 0, closes = 0, presses = 0, applies = 0;
+};
+
+// A click on a part of the entry (a mode button beside the field, the right
+// button on a picture that applies the entry) leaves the field where it is:
+// no check, and the focus stays in the field, even where the click would
+// hand it to the scroll box round them.
+TEST(LeaveCheck, AClickOnAPartOfTheEntryDoesNotLeaveTheField) {
+  testing::UiDriver driver;
+  TEntryForm f;
+  f.Show();
+  driver.Click(f.edValue);
+  driver.Type(f.edValue, "16");
+  driver.Click(f.btMode);
+  EXPECT_EQ(f.modes, 1);
+  driver.MouseClick(f.picture, 300, 150, mbRight);
+  EXPECT_EQ(f.applies, 1);
+  EXPECT_EQ(f.checks, 0);
+  EXPECT_TRUE(f.edValue.Focused());
+  // Another button leaves it.
+  driver.Click(f.btClose);
+  EXPECT_EQ(f.checks, 1);
+  EXPECT_EQ(f.stored, "16");
+  EXPECT_EQ(f.closes, 1);
+}
+
+// A store that closes the field's panel and puts the focus elsewhere has led
+// the user out already: the Tab that left goes no further, and a click on a
+// button of the closed panel does not fall through to what lies beneath.
+TEST(LeaveCheck, AWayOutThatTheStoreTookAwayActsOnNothing) {
+  testing::UiDriver driver;
+  for (const bool byTab : {true, false}) {
+    SCOPED_TRACE(byTab ? "Tab" : "a click on a button of the panel");
+    TEntryForm f;
+    f.Show();
+    f.closePanel = true;
+    driver.Click(f.edValue);
+    driver.Type(f.edValue, "16");
+    if (byTab) driver.PressKey(f.edValue, VK_TAB);
+    else driver.Click(f.btClose);
+    EXPECT_EQ(f.stored, "16");
+    EXPECT_TRUE(f.edNext.Focused()) << "where the store put the focus";
+    EXPECT_EQ(f.closes, 0);
+    EXPECT_EQ(f.presses, 0) << "nor a press on the picture under it";
+    f.Hide();
+  }
+}
+
+// A value the program carries over from the field the user typed it into is
+// checked on leaving as if typed there.
+TEST(LeaveCheck, ATextCarriedOverAsTypedIsCheckedOnLeaving) {
+  testing::UiDriver driver;
+  TLeaveForm f;
+  f.Show();
+  driver.Click(f.cbSize);
+  f.cbSize.SetTypedText("19");
+  driver.PressKey(f.cbSize, VK_TAB);
+  EXPECT_EQ(f.stored, "D19");
 }
 
 }  // namespace
