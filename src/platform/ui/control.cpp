@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -179,12 +180,12 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       // A key that leaves the field (or its page) first has what was typed
       // checked, before any handler moves anything: refused, it is dropped.
       if (event->type() == QEvent::KeyPress && LeavesTheField(*ke)) {
+        QPointer<QWidget> before = QApplication::focusWidget();
         if (!win->CheckLeave()) return true;
-        // A check that took the focus out of the control (its store closed
-        // the field's panel) has led the user out already: the key would
-        // move on from where the store put the focus, a field too far.
-        QWidget* now = QApplication::focusWidget();
-        if (!now || (now != p.widget && !p.widget->isAncestorOf(now))) return true;
+        // A check that moved the focus itself (its store closed the field's
+        // panel) has led the user out already: the key would move on from
+        // where the store put the focus, a field too far.
+        if (QApplication::focusWidget() != before) return true;
       }
       int key = VirtualKeyOf(ke->key(), ke->text());
       TShiftState shift = ShiftOf(ke->modifiers());
