@@ -212,6 +212,16 @@ void TListMenu::FloorChosen() {
 
 void TListMenu::FormKeyDown(int& key) {
   const bool floorPage = ListKind == kListColumn || ListKind == kListGirder || ListKind == kListPedestal;
+  // A key that turns to another entry or floor, or puts the cursor into the
+  // hoops, leaves the field: what was typed there is stored first, or
+  // refused with the key dropped and the cursor kept.
+  const bool hoopPage = ListKind == kListColumn || ListKind == kListPedestal;
+  const bool leaves = key == ui::VK_F1 || key == ui::VK_F2 || (hoopPage && key == ui::VK_F3) ||
+                      (floorPage && (key == ui::VK_F5 || key == ui::VK_F6));
+  if (leaves && !CheckActiveLeave()) {
+    key = 0;
+    return;
+  }
   switch (key) {
     case ui::VK_F1: {
       // In an additional-formula editor F1 then switches its memo column.

@@ -13,9 +13,17 @@ namespace ui = platform::ui;
 
 void TOptCal::FormKeyDown(int& key, ui::TShiftState shift) {
   if (shift & (ui::ssCtrl | ui::ssAlt)) return;
-  if (key == ui::VK_F1 && btBack.Enabled()) btBackClick();
-  if (key == ui::VK_F2 && btFore.Enabled()) btForeClick();
-  if (key == ui::VK_F7 && btNext.Enabled()) btNextClick();
+  ui::TButton* button = key == ui::VK_F1 ? &btBack : key == ui::VK_F2 ? &btFore : key == ui::VK_F7 ? &btNext : nullptr;
+  if (button == nullptr || !button->Enabled()) return;
+  // The key stores the entry and turns to another: the field typed into is
+  // left first, its value stored or refused (the key then does nothing).
+  if (!CheckActiveLeave()) {
+    key = 0;
+    return;
+  }
+  if (button == &btBack) btBackClick();
+  if (button == &btFore) btForeClick();
+  if (button == &btNext) btNextClick();
 }
 
 void TOptCal::FormKeyPress(char& key) {

@@ -153,7 +153,9 @@ TEST_F(ListMenuSizeInputTest, ASizeTypedIntoADiameterBoxIsKeptOrRefusedAloud) {
 // and the close wait for it.
 TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
   enum class Box { Diameter, Hoop, AddBar };
-  enum class Way { Tab, ShiftTab, Click, OtherCell, PageChange, Close };
+  // F2 (登録/次へ), F5 (the floor below) and F3 (into the hoops) leave the
+  // box without moving the focus first.
+  enum class Way { Tab, ShiftTab, Click, OtherCell, PageChange, Close, NextEntry, FloorDown, HoopKey };
   struct Case {
     const char* name;
     Box box;
@@ -174,6 +176,9 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
       {"追加部 径, a click on the name", Box::AddBar, Way::Click},
       {"追加部 径, another cell", Box::AddBar, Way::OtherCell},
       {"追加部 径, the close", Box::AddBar, Way::Close},
+      {"diameter box, F2", Box::Diameter, Way::NextEntry},
+      {"hoop box, F5", Box::Hoop, Way::FloorDown},
+      {"追加部 径, F3", Box::AddBar, Way::HoopKey},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,8 +216,12 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
           break;
         case Way::PageChange: driver.ClickTab(form->pcListControl, page == 0 ? 2 : 0); break;
         case Way::Close: form->Close(); break;
+        case Way::NextEntry: driver.PressKey(box, ui::VK_F2); break;
+        case Way::FloorDown: driver.PressKey(box, ui::VK_F5); break;
+        case Way::HoopKey: driver.PressKey(box, ui::VK_F3); break;
       }
     };
+    const std::int32_t floor = form->Lists.CurFloor;
 
     open();
     driver.Type(box, "abc");
@@ -224,9 +233,10 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
     EXPECT_EQ(box.Text(), "D");
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(form->pcListControl.ActivePageIndex(), page);
+    EXPECT_EQ(form->Lists.CurFloor, floor);
     EXPECT_TRUE(form->Visible());
 
-    if (c.way == Way::PageChange || c.way == Way::Close) {
+    if (c.way == Way::PageChange || c.way == Way::Close || c.way == Way::FloorDown) {
       // What is stored then goes with the entry (an unnamed one is not kept);
       // here the leaving itself is what is tried.
       open();
@@ -235,6 +245,8 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);
       if (c.way == Way::PageChange) {
         EXPECT_NE(form->pcListControl.ActivePageIndex(), page);
+      } else if (c.way == Way::FloorDown) {
+        EXPECT_NE(form->Lists.CurFloor, floor);
       } else {
         EXPECT_FALSE(form->Visible());
       }

@@ -1,5 +1,6 @@
 // The formula window's bar fields left without Enter: by Tab, Shift+Tab, a
-// click on another field or cell, a part change or the window's close.
+// click on another field or cell, a part change, F7 (登録＆新規入力へ) or the
+// window's close.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,7 @@ namespace {
 constexpr const char* kNoSuchBar = "該当する鉄筋径が登録されていません。";
 
 enum class Field { Gas, RebarBar };
-enum class Way { Tab, ShiftTab, Click, OtherCell, PartChange, Close };
+enum class Way { Tab, ShiftTab, Click, OtherCell, PartChange, NextEntry, Close };
 
 struct LeaveCase {
   const char* name;
@@ -57,6 +58,7 @@ class OptCalLeaveTest : public OptCalWindowTest {
       case Way::Click: driver.Click(f.edMember); break;
       case Way::OtherCell: driver.ClickCell(*f.Grid(kGridRebar), 2, 2); break;
       case Way::PartChange: driver.Click(*f.PartButtons[2]); break;
+      case Way::NextEntry: driver.PressKey(edit, ui::VK_F7); break;
       case Way::Close: f.Close(); break;
     }
   }
@@ -67,12 +69,14 @@ const LeaveCase kCases[] = {
     {"圧, Shift+Tab", Field::Gas, Way::ShiftTab, "16", 3, "D16"},
     {"圧, a click", Field::Gas, Way::Click, "16", 3, "D16"},
     {"圧, a part change", Field::Gas, Way::PartChange, "16", 3, "D16"},
+    {"圧, F7", Field::Gas, Way::NextEntry, "16", 3, "D16"},
     {"圧, the close", Field::Gas, Way::Close, "16", 3, "D16"},
     {"径, Tab", Field::RebarBar, Way::Tab, "16", 3, "D16"},
     {"径, Shift+Tab", Field::RebarBar, Way::ShiftTab, "16", 3, "D16"},
     {"径, a click", Field::RebarBar, Way::Click, "16", 3, "D16"},
     {"径, another cell", Field::RebarBar, Way::OtherCell, "16", 3, "D16"},
     {"径, a part change", Field::RebarBar, Way::PartChange, "16", 3, "D16"},
+    {"径, F7", Field::RebarBar, Way::NextEntry, "16", 3, "D16"},
 };
 
 // 16 typed into 圧 or a 径 cell and left by Tab or a click stayed on screen
@@ -90,7 +94,7 @@ TEST_F(OptCalLeaveTest, ABarSizeLeftWithoutEnterIsStoredAndShownAsStored) {
       driver.Type(FieldOf(f, c.field), c.typed);
       Leave(f, c.field, c.way);
       EXPECT_TRUE(driver.Boxes().empty());
-      if (c.way == Way::PartChange || c.way == Way::Close) return;
+      if (c.way == Way::PartChange || c.way == Way::NextEntry || c.way == Way::Close) return;
       // Another cell takes the same editor along.
       EXPECT_EQ(FieldOf(f, c.field).Focused(), c.way == Way::OtherCell);
       EXPECT_EQ(StoredOf(f, c.field), c.stored);
@@ -120,6 +124,7 @@ TEST_F(OptCalLeaveTest, ATextThatNamesNoBarIsRefusedAloudOnEveryWayOut) {
         Confirm(f.edName, "N1");
         Reach(f, c.field);
         const std::size_t boxes = driver.Boxes().size();
+        const std::int32_t entry = f.Model.CurEntry;
         driver.Type(FieldOf(f, c.field), typed);
         driver.Answer(ui::mrOk, kNoSuchBar);
         Leave(f, c.field, c.way);
@@ -129,6 +134,7 @@ TEST_F(OptCalLeaveTest, ATextThatNamesNoBarIsRefusedAloudOnEveryWayOut) {
         EXPECT_EQ(StoredOf(f, c.field), 0);
         EXPECT_EQ(ShownOf(f, c.field), "D");
         EXPECT_EQ(f.Model.CurPart, 1);
+        EXPECT_EQ(f.Model.CurEntry, entry) << "the entry on screen stays";
         EXPECT_EQ(f.ModalResult(), ui::mrNone);
       });
     }
