@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "app/bar_field_caret.h"
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/typed_bar_name.h"
@@ -269,7 +270,8 @@ void Tcomplex::InstallMashiInput() {
       const TLstBarRow* row = BarRowOfKind(kind, View.WorkMashi);
       kei->SetText(row != nullptr && row->Dia1 >= 0 ? BarNameOf(row->Dia1, row->Dia2) : BarNameOf(0, 0));
       ShowMessage(kBarNotRegistered);
-      FocusAtEnd(*kei);
+      kei->SetFocus();
+      PlaceBarFieldCaret(*kei);
       return true;
     };
     auto storeSizes = [this, kind, kei, refusedSizes]() {
@@ -328,7 +330,9 @@ void Tcomplex::InstallMashiInput() {
     if (multi == nullptr) continue;
     ui::TEdit* name = c.Name;
     name->OnKeyDown = [kei](ui::TObject*, int& key, ui::TShiftState) {
-      if (key == ui::VK_RETURN) FocusAtEnd(*kei);
+      if (key != ui::VK_RETURN) return;
+      kei->SetFocus();
+      PlaceBarFieldCaret(*kei);
     };
     multi->OnKeyDown = [multi, formula](ui::TObject*, int& key, ui::TShiftState) {
       if (key != ui::VK_RETURN) return;

@@ -3,6 +3,7 @@
 // bar or count/pitch entry into its row and moves on, Space switches a row
 // between count and pitch, and a length formula is stored as it is left.
 
+#include "app/bar_field_caret.h"
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
@@ -81,7 +82,8 @@ bool TMashiBasisform::StoreSlitBar(ui::TEdit& edit) {
     // Refused aloud: the box shows the sizes the row keeps.
     edit.SetText(BarNameOf(kept.Dia1, kept.Dia2));
     ShowCheckMessage(kBarNotRegistered);
-    FocusAtEnd(edit);
+    edit.SetFocus();
+    PlaceBarFieldCaret(edit);
     return false;
   }
   edit.SetText(ParseBarSizes(edit.Text(), SlitKind(record, row), NoThickening()));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bar_field_caret.h"
 #include "app/program_tables.h"
 #include "app/typed_bar_name.h"
 #include "openings/cell_numbers.h"
@@ -128,7 +129,7 @@ bool TFsz::RefuseWallEndBars() {
   const bool node = m.SelNode >= 0 && m.SelNode < kFszNodeCapacity;
   cbxWCBD.SetText(node ? WallEndBarsText(m.NodeIron[m.SelNode]) : std::string());
   FocusField(cbxWCBD);
-  cbxWCBD.SetSelStart(static_cast<int>(cbxWCBD.Text().size()));
+  PlaceBarFieldCaret(cbxWCBD);
   return true;
 }
 

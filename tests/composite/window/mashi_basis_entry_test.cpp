@@ -227,7 +227,8 @@ TEST_F(MashiBasisTest, BarEntriesFillTheirRecordsRows) {
     EXPECT_EQ(a.CountPitch[0].Text(), "@400");  // not redrawn
 
     // A text that names no bar, which once emptied the row without a word:
-    // told, and the box shows the bar the row keeps.
+    // told, and the box shows the bar the row keeps, selected, so the size
+    // typed next replaces it (the caret once stood after it: D1316).
     Enter(a.Bar[1], "13");  // typed over the box's text: D13
     EXPECT_EQ(a.Bar[1].Text(), "D13");
     driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
@@ -236,6 +237,11 @@ TEST_F(MashiBasisTest, BarEntriesFillTheirRecordsRows) {
     EXPECT_EQ(SlitShiyo[0].BarA.Dia1, 2);
     EXPECT_EQ(SlitShiyo[0].BarA.DiaCount, 1);
     EXPECT_TRUE(a.Bar[1].Focused());
+    EXPECT_EQ(a.Bar[1].SelText(), "D13");
+    driver.Type(a.Bar[1], "16");
+    driver.PressKey(a.Bar[1], ui::VK_RETURN);
+    EXPECT_EQ(a.Bar[1].Text(), "D16");
+    EXPECT_EQ(SlitShiyo[0].BarA.Dia1, 3);
 
     driver.Click(f.BitBtn3);
     TSlitGroup& h = f.Group(7);

@@ -406,9 +406,11 @@ TEST_F(MashiInputTest, AStoredThickeningIsLoadedIntoThePanelAndChangedWith変更
 }
 
 // The bar boxes of the thickening's specification: a size typed over the
-// box's text (Tab) or after its "D" (Enter from the box before, a click) is
-// kept; a text that names no bar, which once emptied the row without a word,
-// is told and the box shows the sizes the row keeps.
+// box's text (Tab, Enter from the name before it, the refusal) or after its
+// "D" (a click) is kept; a text that names no bar, which once emptied the
+// row without a word, is told and the box shows the sizes the row keeps,
+// selected for the size typed next (the caret once stood after them:
+// 13 typed gave D16.D1013).
 TEST_F(MashiInputTest, ASizeTypedIntoAThickeningBarBoxByTabOrEnterIsKeptOrRefusedAloud) {
   WithWindow([&](Tcomplex& w) {
     OpenAdd1Thickening(w);
@@ -443,6 +445,21 @@ TEST_F(MashiInputTest, ASizeTypedIntoAThickeningBarBoxByTabOrEnterIsKeptOrRefuse
     EXPECT_EQ(add1.DiaCount, 2);
     EXPECT_EQ(w.edAdd1Kei.Text(), "D16.D10");
     EXPECT_TRUE(w.edAdd1Kei.Focused());
+    EXPECT_EQ(w.edAdd1Kei.SelText(), "D16.D10");
+    driver.Type(w.edAdd1Kei, "13");
+    driver.PressKey(w.edAdd1Kei, ui::VK_RETURN);
+    EXPECT_EQ(w.edAdd1Kei.Text(), "D13");
+
+    // Enter in the name goes on to the bar box with its size selected.
+    driver.Click(w.edAdd1Name);
+    driver.PressKey(w.edAdd1Name, ui::VK_RETURN);
+    ASSERT_TRUE(w.edAdd1Kei.Focused());
+    EXPECT_EQ(w.edAdd1Kei.SelText(), "D13");
+    driver.Type(w.edAdd1Kei, "19");
+    driver.PressKey(w.edAdd1Kei, ui::VK_RETURN);
+    EXPECT_EQ(add1.Dia1, 4);
+    EXPECT_EQ(w.edAdd1Kei.Text(), "D19");
+    EXPECT_EQ(driver.Boxes().size(), told + 1);
   });
 }
 

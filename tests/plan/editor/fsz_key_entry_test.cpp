@@ -231,6 +231,10 @@ TEST_F(FszKeyEntryTest, AWallEndBarTypedByTabOrEnterIsKeptOrRefusedAloud) {
       EXPECT_TRUE(w.cbxWCBD.Focused());
       EXPECT_EQ(bars(), (std::vector<int>{2, 4, 0, 0}));
       EXPECT_EQ(m.Column[0].Status, -2);
+      // The bars shown again are selected: a size typed replaces them (the
+      // caret once stood after them: D1316).
+      driver.Type(w.cbxWCBD, "16");
+      EXPECT_EQ(w.cbxWCBD.Text(), "16");
       w.ResetFszEditMode();
     }
     // Nothing and "0" take the bars off, without a word. (A "D" typed alone
