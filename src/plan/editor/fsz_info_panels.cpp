@@ -281,7 +281,8 @@ void TFsz::LayoutInfoPanels() {
   bbAngleLen.OnClick = [this](ui::TObject*) { bbAngleLenClick(); };
   // The face, point-mode and side buttons set up the entry typed beside
   // them: a click on one leaves the field waiting for Enter.
-  for (ui::TButton* b : {&bbFCRefFace1, &bbFCRefFace2, &bbGRefFace, &bbWRefFace, &bbXingAddOnLine, &bbAngleLen, &bbAngle})
+  for (ui::TButton* b :
+       {&bbFCRefFace1, &bbFCRefFace2, &bbGRefFace, &bbWRefFace, &bbXingAddOnLine, &bbAngleLen, &bbAngle})
     b->SetEntryClicks({ui::mbLeft});
 }
 

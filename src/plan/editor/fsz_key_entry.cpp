@@ -39,11 +39,10 @@ void TFsz::FocusField(ui::TWinControl& field) {
 }
 
 std::vector<ui::TWinControl*> TFsz::EntryFields() {
-  return {&cbxFCName,        &cbxFCRefFace1,   &cbxFCRefFace2, &cbxFCHeight,     &cbxSetBackX,    &cbxSetBackY,
-          &cbxSetBackH,      &cbxGL,           &cbxGName,      &cbxGRefFace,     &cbxSLSt,        &cbxSLEd,
-          &cbxSName,         &cbxSLevel,       &edSPWFormulaEntry, &cbxWName,    &cbxWRefFace,    &cbxWallHeightSt,
-          &cbxWallHeightEd,  &cbxWCBD,         &cbxWCBN,       &cbxXingAddOnLine, &cbxAddXingX,   &cbxAddXingY,
-          &cbxSlantHigh,     &cbxAngle,        &cbxAngleLen,   &cbxGBWR,         &cbxStreetName};
+  return {&cbxFCName, &cbxFCRefFace1, &cbxFCRefFace2, &cbxFCHeight, &cbxSetBackX, &cbxSetBackY, &cbxSetBackH,
+          &cbxGL, &cbxGName, &cbxGRefFace, &cbxSLSt, &cbxSLEd, &cbxSName, &cbxSLevel, &edSPWFormulaEntry,
+          &cbxWName, &cbxWRefFace, &cbxWallHeightSt, &cbxWallHeightEd, &cbxWCBD, &cbxWCBN, &cbxXingAddOnLine,
+          &cbxAddXingX, &cbxAddXingY, &cbxSlantHigh, &cbxAngle, &cbxAngleLen, &cbxGBWR, &cbxStreetName};
 }
 
 TPlanEntryTexts TFsz::EntryTexts() const {
@@ -228,8 +227,10 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source) {
     return commitAndReset();
   };
   // Enter moves on to the partner box, whose Enter commits both; a field
-  // left another way goes where that way leads.
-  auto moveTo = [this](ui::TWinControl& partner) {
+  // left another way goes where that way leads. The partner now holds the
+  // entry not yet taken: leaving it takes the entry as its Enter does.
+  auto moveTo = [this](ui::TComboBox& partner) {
+    partner.SetTypedText(partner.Text());
     if (!leavingField_) FocusField(partner);
     return true;
   };
@@ -303,7 +304,7 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source) {
             if (source == 1) {
               if (enter) {
                 AddEntryHistory(cbxSLSt);
-                cbxSLEd.SetTypedText(cbxSLSt.Text());
+                cbxSLEd.SetText(cbxSLSt.Text());
                 return moveTo(cbxSLEd);
               }
               if (down) FocusField(cbxSLEd);
@@ -345,7 +346,7 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source) {
             if (source == 1) {
               if (enter) {
                 AddEntryHistory(cbxWallHeightSt);
-                cbxWallHeightEd.SetTypedText(cbxWallHeightSt.Text());
+                cbxWallHeightEd.SetText(cbxWallHeightSt.Text());
                 return moveTo(cbxWallHeightEd);
               }
               if (down) FocusField(cbxWallHeightEd);

@@ -169,7 +169,7 @@ TEST_F(FszKeyEntryTest, TheFoundationFloorTakesFootingNamesOnly) {
 
 // The wall-end bar box, by Enter on to the count box and by Tab and
 // Shift+Tab between the two: a size typed over the text is taken ("13" is
-// D13), nothing takes the bars off, and any other text
+// D13) when the count box is left, nothing takes the bars off, and any other text
 // is refused aloud: the box shows the picked node's bars again and keeps the
 // focus, and the nodes keep their bars and their marks.
 TEST_F(FszKeyEntryTest, AWallEndBarTypedByTabOrEnterIsKeptOrRefusedAloud) {
@@ -208,6 +208,18 @@ TEST_F(FszKeyEntryTest, AWallEndBarTypedByTabOrEnterIsKeptOrRefusedAloud) {
     driver.Type(w.cbxWCBN, "5");
     driver.PressKey(w.cbxWCBN, ui::VK_RETURN);
     EXPECT_EQ(bars(), (std::vector<int>{2, 5, 0, 0}));
+    EXPECT_TRUE(driver.Boxes().empty());
+
+    // Typed and left by Tab, the bars wait in the count box, and leaving that
+    // box (here by a click on the plan) takes them with the count it shows.
+    pick(TFszIronRec{2, 0, 4, 0, {}});
+    driver.Click(w.cbxWCBD);
+    Retype(w.cbxWCBD, w.cbxWCBD.Text(), "16");
+    driver.PressKey(w.cbxWCBD, ui::VK_TAB);
+    ASSERT_TRUE(w.cbxWCBN.Focused());
+    EXPECT_EQ(bars(), (std::vector<int>{2, 4, 0, 0})) << "nothing taken before the count box";
+    driver.MouseClick(w.pbFszH, w.pbFszH.Width() - 5, w.pbFszH.Height() - 5);
+    EXPECT_EQ(bars(), (std::vector<int>{3, 4, 0, 0}));
     EXPECT_TRUE(driver.Boxes().empty());
 
     // Refused on Enter in the bar box, and on leaving it by Tab, Shift+Tab
