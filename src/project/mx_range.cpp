@@ -714,12 +714,14 @@ bool TMxRange::StoreWebBar(ui::TEdit& edit) {
   const int n = WebRowOf(edit);
   if (n < 0) return true;
   // The edit shows "D" for no bar; a size typed after it or over it names
-  // its bar. A text that names none is refused: the edit shows the bar kept.
+  // its bar. A text that names none is refused: the edit shows the bar kept,
+  // ready for the size typed next.
   std::int32_t& stored = n < 4 ? RangeMax.KeiH[n] : RangeMax.HabaD;
   std::int32_t found = 0;
   if (!ReadTypedBar(edit.Text(), found)) {
     edit.SetText(BarNameOf(stored, 0));
     ErrorBox(kBarNotRegistered);
+    PlaceBarFieldCaret(edit);
     return false;
   }
   stored = found;

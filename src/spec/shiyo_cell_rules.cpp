@@ -276,6 +276,7 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
   if (gradeColumn == 0 && row == 0) {
     r.Messages.push_back("この欄には入力できません。この列の入力は規格が設定されていない場合に適用されます。");
     r.CellText = "規格なし";
+    r.Refused = true;
     return r;
   }
   const TShiyoRowCheck check = ShiyoRowCheck(page, row);
@@ -298,7 +299,6 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
       if (slot == 0 && !IsNoWeldText(text)) {
         // Refused aloud: the cell shows the size that is kept.
         r.Messages.push_back(kBarNotRegistered);
-        r.Refused = true;
         std::memcpy(&slot, field, sizeof slot);
         if (slot < 0 || slot > 100) slot = 0;
       }
@@ -310,6 +310,7 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
     case R::Length: result = CheckLengthTerm(data, page, spec, gradeName, text, r.Messages); break;
     case R::Metres: {
       const float v = CheckMetreValue(text);
+      r.Refused = InputError != 0;  // told by the numeric check; 0 is stored
       std::memcpy(field, &v, sizeof v);
       result = Num_Str2(v);
       isText = false;
@@ -324,10 +325,7 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
       break;
     case R::UBarSize: {
       const std::optional<std::string> size = UBarSize(text);
-      if (!size) {
-        r.Messages.push_back(kBarNotRegistered);
-        r.Refused = true;
-      }
+      if (!size) r.Messages.push_back(kBarNotRegistered);
       result = size ? *size : PageText(cell, page, offset).str();  // refused: what is kept
       break;
     }
@@ -355,6 +353,7 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
   }
   if (isText) StoreText(cell, page, offset, result);
   r.CellText = result;
+  r.Refused = r.Refused || !r.Messages.empty();
   return r;
 }
 
@@ -376,6 +375,7 @@ TShiyoCellResult StoreCoefficientCell(TShiyoData& data, int spec, int col, int r
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower.size() == 1 && std::strchr("gdcwhlab", lower[0]) != nullptr) {
       r.Messages.push_back(t + "は単独では使用できません" + t + "1," + t + "2はＯＫ");
+      r.Refused = true;
       return r;
     }
     data.Symbols[spec][col - 1] = platform::text::CutBytes(t, 5);
@@ -385,6 +385,7 @@ TShiyoCellResult StoreCoefficientCell(TShiyoData& data, int spec, int col, int r
   if (row < 1 || row > kShiyoGradeRows) return r;
   if (data.SymbolGrades[spec][row - 1].empty() || data.Symbols[spec][col - 1].empty()) {
     r.Messages.push_back("規格・記号が登録されていない欄には入力できません。");
+    r.Refused = true;
     return r;
   }
   data.SymbolValues[spec][col - 1][row - 1] = platform::text::CutBytes(t, 10);

@@ -29,7 +29,10 @@ TShiyoRowCheck ShiyoRowCheck(int page, int row);
 struct TShiyoCellResult {
   std::string CellText;               // what the cell shows afterwards
   std::vector<std::string> Messages;  // shown in order
-  bool Refused = false;               // nothing stored: the cell shows what is kept
+  // Refused aloud (a message was shown, the numeric check's own too): the
+  // cell shows what is stored now, the value kept or what the refusal
+  // stores ("0", 0, empty), and the editing stays on the cell.
+  bool Refused = false;
 };
 
 // Checks the text typed into (grade column, row) of the page and stores it

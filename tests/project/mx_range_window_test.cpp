@@ -148,8 +148,22 @@ TEST_F(MxRangeTest, ABarNameLongerThanTheTableKeepsIsRefusedNamingTheLength) {
     EXPECT_EQ(BarNames[10].str(), "D9.5");
     EXPECT_EQ(f.sgrIronKind.Cells(1, 10), "D9.5");
     EXPECT_TRUE(f.edWeight.Visible()) << "Enter moves on to the weight";
+
+    // Left by Tab, the name is refused the same way and kept with the caret
+    // after it, where one Backspace shortens it.
+    driver.ClickCell(f.sgrIronKind, 1, 11);
+    f.edKei.SetText("");
+    driver.Type(f.edKei, "D8.55");
+    driver.Answer(ui::mrOk, "径の名称は半角4文字以内で入力して下さい");
+    driver.PressKey(f.edKei, ui::VK_TAB);
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+    EXPECT_TRUE(f.edKei.Focused());
+    EXPECT_EQ(f.edKei.Text(), "D8.55");
+    driver.PressKey(f.edKei, ui::VK_BACK);
+    driver.PressKey(f.edKei, ui::VK_TAB);
+    EXPECT_EQ(BarNames[11].str(), "D8.5");
   });
-  EXPECT_EQ(driver.Boxes().size(), 2u);  // the last is the shared-copy question
+  EXPECT_EQ(driver.Boxes().size(), 3u);  // the last is the shared-copy question
 }
 
 TEST_F(MxRangeTest, AnEmptyGradeTakesTheGradeAboveExceptOnTheFirstRow) {
@@ -404,6 +418,71 @@ TEST_F(MxRangeTest, AValueLeftByTabAClickAPageChangeOrTheCloseIsStoredOrRefusedA
       again.Close();
     });
     again.ShowModal();
+  }
+}
+
+// 腹筋 and 巾止筋 holding D13: abc typed and refused on leaving showed D13
+// again with the caret after it, so 16 typed next made D1316, refused in
+// turn. The bar shown again is selected, whatever way out refused it, and the
+// size typed next replaces it.
+TEST_F(MxRangeTest, AWebBarShownAgainAfterARefusalIsReplacedByTheNextSize) {
+  struct Case {
+    const char* name;
+    ui::TEdit TMxRange::*field;
+    std::int32_t* stored;
+    Way way;
+    bool enter;  // Enter instead of `way`
+  };
+  const Case cases[] = {
+      {"腹筋1, Tab", &TMxRange::edKeiH1, &RangeMax.KeiH[0], Way::Tab, false},
+      {"腹筋2, Shift+Tab", &TMxRange::edKeiH2, &RangeMax.KeiH[1], Way::ShiftTab, false},
+      {"腹筋3, a click", &TMxRange::edKeiH3, &RangeMax.KeiH[2], Way::Click, false},
+      {"腹筋4, a page change", &TMxRange::edKeiH4, &RangeMax.KeiH[3], Way::PageChange, false},
+      {"巾止筋, the close", &TMxRange::edHabaD, &RangeMax.HabaD, Way::Close, false},
+      {"巾止筋, Enter", &TMxRange::edHabaD, &RangeMax.HabaD, Way::Tab, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (std::int32_t& bar : RangeMax.KeiH) bar = 2;  // D13
+    RangeMax.HabaD = 2;
+    const std::size_t told = driver.Boxes().size();
+    test::TempFolder folder;  // no record of an earlier case
+    TMxRange form(folder.path() + "/", prog.path() + "/");
+    driver.OnModal("MxRange", [&](ui::TForm&) {
+      TMxRange& f = form;
+      driver.Activate(f);
+      Page(f, 3);
+      ui::TEdit& edit = f.*c.field;
+      ASSERT_EQ(edit.Text(), "D13");
+      driver.Click(edit);
+      driver.PressKey(edit, 'A', ui::ssCtrl);
+      driver.Type(edit, "abc");
+      driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+      if (c.enter) {
+        driver.PressKey(edit, ui::VK_RETURN);
+      } else {
+        switch (c.way) {
+          case Way::Tab: driver.PressKey(edit, ui::VK_TAB); break;
+          case Way::ShiftTab: driver.PressKey(edit, ui::VK_TAB, ui::ssShift); break;
+          case Way::Click: driver.Click(f.edMm3); break;
+          case Way::PageChange: driver.ClickTab(f.pcMxRange, 4); break;
+          case Way::Close: f.Close(); break;
+        }
+      }
+      ASSERT_EQ(driver.Boxes().size(), told + 1);
+      ASSERT_TRUE(edit.Focused());
+      EXPECT_EQ(edit.Text(), "D13");
+      driver.Type(edit, "16");
+      EXPECT_EQ(edit.Text(), "16");
+      driver.PressKey(edit, ui::VK_RETURN);
+      EXPECT_EQ(edit.Text(), "D16");
+      EXPECT_EQ(*c.stored, 3);  // D16
+      EXPECT_EQ(driver.Boxes().size(), told + 1);
+      driver.Answer(ui::mrNo, "共有データとして保存しますか？");
+      driver.Click(f.btEnd);
+    });
+    form.ShowModal();
   }
 }
 

@@ -63,8 +63,13 @@ bool TListMenu::StoreHoopEdit(ui::TEdit& edit) {
   if (!HoopEditPlace(edit.Name, field, line)) return true;
   const auto shown = StoreHoopField(Lists, *this, field, line, edit.Text());
   if (!shown) {
-    // The message was shown; a refused bar box shows the bar its line keeps.
-    if (const THoopLine* h = field == 1 ? HoopLineOfEdit(Lists, line) : nullptr) edit.SetText(BarNameOf(h->Dia, 0));
+    // The message was shown; a refused bar box shows the bar its line keeps,
+    // its size selected as when the cursor comes to the box, so the size
+    // typed next replaces it.
+    if (const THoopLine* h = field == 1 ? HoopLineOfEdit(Lists, line) : nullptr) {
+      edit.SetText(BarNameOf(h->Dia, 0));
+      MoveHoopCursor(Lists, *this, field, line, kHoopStay);
+    }
     return false;
   }
   edit.SetText(*shown);

@@ -223,9 +223,12 @@ bool TOptCal::StoreCellEditor(int code) {
     editor->SetText(grid->Cells(EditCol, EditRow));
     return true;
   }
-  // A refused bar: the editor shows the bar the row keeps, as the cell does;
-  // another refused text stays to be mended.
-  if (EditCol == 1 && (code == kGridRebar || code == kGridWeld)) editor->SetText(grid->Cells(EditCol, EditRow));
+  // A refused bar: the editor shows the bar the row keeps, as the cell does,
+  // ready for the size typed next; another refused text stays to be mended.
+  if (EditCol == 1 && (code == kGridRebar || code == kGridWeld)) {
+    editor->SetText(grid->Cells(EditCol, EditRow));
+    PlaceBarFieldCaret(*editor);
+  }
   return false;
 }
 

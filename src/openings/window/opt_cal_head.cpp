@@ -93,10 +93,12 @@ bool TOptCal::StoreHeadField(ui::TWinControl& field) {
   } else if (&field == &edyocho) {
     ok = take(edyocho, Model.ReadExtraFactor(edyocho.Text()));
   } else if (&field == &edGas) {
-    // Refused: the field shows the bar that is stored, the focus stays.
+    // Refused: the field shows the bar that is stored, ready for the size
+    // typed next, and the focus stays.
     const std::optional<std::string> shown = Model.ReadWeldThreshold(edGas.Text());
     edGas.SetText(shown ? *shown : BarNameOf(Model.CurOpt.WeldThreshold, 0));
     ok = shown.has_value();
+    if (!ok) PlaceBarFieldCaret(edGas);
   } else if (&field == &edMemo) {
     Model.ReadMemo(edMemo.Text());
   }

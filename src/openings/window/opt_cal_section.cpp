@@ -422,9 +422,11 @@ bool TOptCal::StoreSectionListCell() {
   const std::string text = edStepList.Text();
   if (col == 1) {
     if (NamesNoBar(text)) {
-      // Refused aloud: the box shows the sizes the row keeps and stays.
+      // Refused aloud: the box shows the sizes the row keeps, ready for the
+      // size typed next, and stays.
       edStepList.SetText(Section.DiameterCellText(bar));
       ShowMessage(kBarNotRegistered);
+      PlaceBarFieldCaret(edStepList);
       return false;
     }
     sgrListEdit.SetCells(1, row, Section.DiameterCellInput(text, bar));

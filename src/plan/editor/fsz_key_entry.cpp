@@ -360,10 +360,12 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source) {
             if (source == 4 && key == ui::VK_DELETE) DeleteWallOpeningEntry();
             return true;
           case 11:
-            // A bar text that names no bar goes no further, from either box.
+            // A bar text that names no bar goes no further, from either box;
+            // one that names bars shows them as the box shows a node's.
             if (source == 1) {
               if (enter) {
                 if (RefuseWallEndBars()) return false;
+                cbxWCBD.SetText(TakenWallEndBarsText(cbxWCBD.Text()));
                 AddEntryHistory(cbxWCBD);
                 return moveTo(cbxWCBN);
               }

@@ -223,7 +223,9 @@ void CommitWallEndBars(TEntryContext& c) {
       ClearsWallEndBars(bars) || counts.empty() || counts == kResetWord || TrimBlanks(counts) == "0";
   std::int32_t bar1 = 0, bar2 = 0, count1 = 0, count2 = 0;
   if (!clear) {
-    SplitPair(WallEndBarRows(bars), '/', bar1, bar2);
+    const TFszIronRec named = WallEndBarsOf(bars);
+    bar1 = named.Bar1;
+    bar2 = named.Bar2;
     SplitPair(counts, '.', count1, count2);
     if (bar1 == 0 || count1 == 0) bar1 = count1 = 0;
     if (bar2 == 0 || count2 == 0) bar2 = count2 = 0;

@@ -55,6 +55,19 @@ std::string WallEndBarsText(const TFszIronRec& iron) {
   return bars;
 }
 
+TFszIronRec WallEndBarsOf(const std::string& text) {
+  TFszIronRec iron{};
+  const std::string rows = WallEndBarRows(text);
+  const std::size_t slash = platform::text::FindChar(rows, '/');
+  iron.Bar1 = EntryInteger(rows.substr(0, slash));
+  iron.Bar2 = slash == std::string::npos ? 0 : EntryInteger(rows.substr(slash + 1));
+  return iron;
+}
+
+std::string TakenWallEndBarsText(const std::string& text) {
+  return ClearsWallEndBars(text) ? text : WallEndBarsText(WallEndBarsOf(text));
+}
+
 std::string CutName(const std::string& text, std::size_t bytes) { return platform::text::CutBytes(text, bytes); }
 
 std::string TakeEntryName(TFszModel& m, const TPlanEntryTexts& t, const std::string& box, int lastIndex) {

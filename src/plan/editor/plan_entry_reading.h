@@ -51,6 +51,13 @@ bool ClearsWallEndBars(const std::string& text);
 bool NamesNoWallEndBar(const std::string& text);
 // What the box shows of a node's end bars: "D13", "D13.D10", empty for none.
 std::string WallEndBarsText(const TFszIronRec& iron);
+// The bar rows a wall-end bar text names, as Bar1 and Bar2 (0: none; the
+// counts 0).
+TFszIronRec WallEndBarsOf(const std::string& text);
+// What the bar box shows once its typed text is taken: the bars it names as
+// the box shows a node's ("19" as "D19", "13.10" as "D13.D10"); a text that
+// takes the bars off as typed.
+std::string TakenWallEndBarsText(const std::string& text);
 
 // The first `bytes` bytes of a text, never half a double-byte character.
 std::string CutName(const std::string& text, std::size_t bytes);

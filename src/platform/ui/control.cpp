@@ -652,6 +652,7 @@ bool TWinControl::CheckLeave() {
   // A check that failed with an error (told by the dispatch) stored nothing.
   if (!ran) accept = false;
   if (accept) InputChecked();
+  else InputRefused();
   return accept;
 }
 

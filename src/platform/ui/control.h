@@ -185,6 +185,10 @@ class TWinControl : public TControl {
   // checked and stored.
   virtual bool HoldsUncheckedInput() const { return false; }
   virtual void InputChecked() {}
+  // OnLeaveCheck refused what the control shows: a grid selects its open
+  // cell's text whole, as when the cell opens, so what is typed next
+  // replaces it. A field places its caret in its own check.
+  virtual void InputRefused() {}
 
  private:
   friend class TControl;

@@ -393,8 +393,14 @@ struct TStringGrid::Impl {
     line[static_cast<std::size_t>(c)] = t;
     TRect rect = CellRect(c, r);
     if (rect.Width() > 0) widget->viewport()->update(rect.Left, rect.Top, rect.Width() + 1, rect.Height() + 1);
-    if (editor && editor->isVisible() && c == editCol && r == editRow && gfx::qt::FromQString(editor->text()) != t)
+    // A text the program puts in place of the open cell's shows as when the
+    // editor opens on it: whole and selected, so that what is typed next
+    // replaces it (a refused entry shown again as stored). The same text
+    // leaves the user's caret where it is.
+    if (editor && editor->isVisible() && c == editCol && r == editRow && gfx::qt::FromQString(editor->text()) != t) {
       editor->setText(gfx::qt::ToQString(t));
+      editor->selectAll();
+    }
   }
 
   bool InSelection(int c, int r) const {
@@ -661,6 +667,9 @@ void TStringGrid::SetCells(int col, int row, const std::string& text) {
 
 bool TStringGrid::HoldsUncheckedInput() const { return impl_->EditedCell(); }
 void TStringGrid::InputChecked() { impl_->editOriginal = impl_->Cell(impl_->editCol, impl_->editRow); }
+void TStringGrid::InputRefused() {
+  if (impl_->editor && impl_->editor->isVisible()) impl_->editor->selectAll();
+}
 
 void TStringGrid::ClearCells() {
   impl_->cells.clear();

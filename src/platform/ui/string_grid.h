@@ -54,6 +54,8 @@ class TStringGrid : public TWinControl {
   void SetRowHeights(int row, int height);
 
   std::string Cells(int col, int row) const;
+  // A text put into the cell whose editor is open replaces the editor's
+  // text, selected whole (the program's value, not the user's input).
   void SetCells(int col, int row, const std::string& text);
   // Empties every cell.
   void ClearCells();
@@ -118,6 +120,7 @@ class TStringGrid : public TWinControl {
   void FontChanged() override;
   bool HoldsUncheckedInput() const override;
   void InputChecked() override;
+  void InputRefused() override;
 
  private:
   friend struct Impl;

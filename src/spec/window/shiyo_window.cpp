@@ -405,7 +405,9 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   sgrConName.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreConName(sgrConName.Row()); };
   sgrConType.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreConType(); };
   sgrShiyoType.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreShiyoType(); };
-  StringGrid1.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreCoefficient(StringGrid1.Col(), StringGrid1.Row()); };
+  StringGrid1.OnLeaveCheck = [this](ui::TObject*, bool& accept) {
+    accept = StoreCoefficient(StringGrid1.Col(), StringGrid1.Row());
+  };
   StringGrid2.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreCountItem(StringGrid2.Col()); };
   Edit1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreDesignatedName(); };
   Edit3.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBigCFormula(); };
@@ -1151,7 +1153,7 @@ void TShiyo::StringGrid1KeyDown(int& key, ui::TShiftState shift) {
   }
   if (key != ui::VK_RETURN) return;
   key = 0;
-  StoreCoefficient(col, row);
+  if (!StoreCoefficient(col, row)) return;  // told: the editing stays on the cell
   if (col == 0) EnterAcross = 1;
   if (row == 0) EnterAcross = 0;
   const int lastRow = StringGrid1.RowCount() - 1;
@@ -1174,12 +1176,13 @@ void TShiyo::StringGrid1KeyDown(int& key, ui::TShiftState shift) {
   }
 }
 
-void TShiyo::StoreCoefficient(int col, int row) {
+bool TShiyo::StoreCoefficient(int col, int row) {
   std::string text = StringGrid1.Cells(col, row);
   if ((text == "-" || text == "=") && row > 1) StringGrid1.SetCells(col, row, StringGrid1.Cells(col, row - 1));
   const TShiyoCellResult r = StoreCoefficientCell(*Data, ShiyoNo, col, row, StringGrid1.Cells(col, row));
   ShowMessages(r.Messages);
   StringGrid1.SetCells(col, row, r.CellText);
+  return !r.Refused;
 }
 
 void TShiyo::StringGrid1Exit() {

@@ -222,7 +222,7 @@ class TShiyo : public platform::ui::TForm {
   bool StoreConName(int row);
   bool StoreConType();
   bool StoreShiyoType();
-  void StoreCoefficient(int col, int row);
+  bool StoreCoefficient(int col, int row);
   void StoreCountItem(int col);
   bool StoreDesignatedName();
   bool StoreBigCFormula();

@@ -261,6 +261,71 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
   }
 }
 
+// A bar box holding D13, abc typed and refused on leaving or on Enter: the
+// hoop box showed D13 again with the caret after it, so 16 typed next made
+// D1316. Each box shows the bar kept with its size selected, as when the
+// cursor comes to it, and the size typed next replaces it.
+TEST_F(ListMenuSizeInputTest, ABarBoxShownAgainAfterARefusalTakesTheNextSize) {
+  enum class Box { Diameter, Hoop, AddBar };
+  enum class Way { Tab, ShiftTab, Click, Enter };
+  struct Case {
+    const char* name;
+    Box box;
+    Way way;
+  };
+  const Case cases[] = {
+      {"diameter box, Tab", Box::Diameter, Way::Tab},
+      {"diameter box, Enter", Box::Diameter, Way::Enter},
+      {"hoop box, Tab", Box::Hoop, Way::Tab},
+      {"hoop box, Shift+Tab", Box::Hoop, Way::ShiftTab},
+      {"hoop box, a click on the name", Box::Hoop, Way::Click},
+      {"hoop box, Enter", Box::Hoop, Way::Enter},
+      {"追加部 径, a click on the name", Box::AddBar, Way::Click},
+      {"追加部 径, Enter", Box::AddBar, Way::Enter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.box == Box::Diameter ? kListFooting : kListColumn);
+    auto* hoop = dynamic_cast<ui::TEdit*>(form->ControlNamed("edHoopKei1"));
+    ASSERT_NE(hoop, nullptr);
+    ui::TEdit& box = c.box == Box::Diameter ? form->edIron1 : c.box == Box::Hoop ? *hoop : form->edAdd3;
+    auto open = [&] {
+      if (c.box == Box::Diameter) driver.ClickCell(form->sgrIron, 1, 1);
+      if (c.box == Box::AddBar) driver.ClickCell(form->sgrAddT, 1, 1);
+      if (c.box == Box::Hoop) driver.Click(box);
+      ASSERT_TRUE(box.Focused());
+      box.SelectAll();
+    };
+    auto stored = [&] {
+      if (c.box == Box::Diameter) return form->Lists.FootingBuf.BaseBarX.Dia1;
+      if (c.box == Box::Hoop) return form->Lists.ColumnHoopBuf.Lines[0].Dia;
+      return form->Lists.ColumnBuf.AddPart.BarDia[0];
+    };
+    open();
+    driver.Type(box, "13");
+    driver.PressKey(box, ui::VK_RETURN);
+    ASSERT_EQ(stored(), 2);  // D13
+    open();
+    driver.Type(box, "abc");
+    driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
+    const std::size_t boxes = driver.Boxes().size();
+    switch (c.way) {
+      case Way::Tab: driver.PressKey(box, ui::VK_TAB); break;
+      case Way::ShiftTab: driver.PressKey(box, ui::VK_TAB, ui::ssShift); break;
+      case Way::Click: driver.Click(form->cbLstName); break;
+      case Way::Enter: driver.PressKey(box, ui::VK_RETURN); break;
+    }
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    ASSERT_TRUE(box.Focused());
+    EXPECT_EQ(box.Text(), "D13");
+    driver.Type(box, "16");
+    EXPECT_EQ(box.Text(), "D16");
+    driver.PressKey(box, ui::VK_RETURN);
+    EXPECT_EQ(stored(), 3);  // D16
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+  }
+}
+
 // A user names a footing, picks its shape and types its sizes down the
 // page with the keys alone: Enter after the name and after the copy box
 // opens the first size cell, and each Enter goes on to the next cell (z is

@@ -595,7 +595,9 @@ TEST_F(EasyTateguWindowTest, ASizeTypedIntoABarCellByTabOrEnterIsKeptOrRefusedAl
     Enter(f, 5, 1, "X5");
     ASSERT_EQ(driver.Boxes().size(), 1u);
     EXPECT_EQ(Cell(f, 5, 1), "X5");
-    EXPECT_EQ(f.sgrEasyTategu.Col(), 5);  // left to be mended
+    EXPECT_EQ(f.sgrEasyTategu.Col(), 5);  // left to be mended or typed over
+    driver.Type(f.sgrEasyTategu, "1");
+    EXPECT_EQ(Cell(f, 5, 1), "1");
     Enter(f, 5, 1, "13");
     EXPECT_EQ(Cell(f, 5, 1), "D13");
   });
@@ -610,7 +612,8 @@ TEST_F(EasyTateguWindowTest, ASizeTypedIntoABarCellByTabOrEnterIsKeptOrRefusedAl
 // "16" and "abc" typed into a 径 cell and left by Tab or a click stayed on
 // screen without a word. Every way out now checks the cell as Enter does:
 // a size is shown as stored (and saved with the floor), a text that names no
-// bar is told as on Enter and stays, with the cursor, to be mended.
+// bar is told as on Enter and stays, with the cursor, to be mended or typed
+// over.
 TEST_F(EasyTateguWindowTest, ABarCellLeftWithoutEnterIsStoredOrRefusedAloud) {
   enum class Way { Tab, ShiftTab, OtherCell, Memo, FloorChange, Close };
   struct Case {
@@ -663,6 +666,10 @@ TEST_F(EasyTateguWindowTest, ABarCellLeftWithoutEnterIsStoredOrRefusedAloud) {
       EXPECT_EQ(Cell(f, c.col, 1), "abc");
       EXPECT_EQ(CurFloor, 1);
       EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      // Kept, selected as after Enter's refusal: what is typed replaces it
+      // (it once went after it: abc1).
+      driver.Type(f.sgrEasyTategu, "1");
+      EXPECT_EQ(Cell(f, c.col, 1), "1");
       driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);  // given up: the cell's D13 again
       EXPECT_EQ(Cell(f, c.col, 1), "D13");
 

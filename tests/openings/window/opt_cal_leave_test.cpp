@@ -141,6 +141,57 @@ TEST_F(OptCalLeaveTest, ATextThatNamesNoBarIsRefusedAloudOnEveryWayOut) {
   }
 }
 
+// 圧 and a 径 cell holding D13: abc refused on leaving (or on Enter) showed
+// D13 again with the caret after it, so 16 typed next made D1316 (圧 cut it
+// to D131). The bar shown again is selected and the size typed replaces it.
+TEST_F(OptCalLeaveTest, ABarShownAgainAfterARefusalIsReplacedByTheNextSize) {
+  struct Case {
+    const char* name;
+    Field field;
+    Way way;
+    bool enter;  // Enter instead of `way`
+  };
+  const Case cases[] = {
+      {"圧, Tab", Field::Gas, Way::Tab, false},
+      {"圧, Shift+Tab", Field::Gas, Way::ShiftTab, false},
+      {"圧, a click", Field::Gas, Way::Click, false},
+      {"圧, the close", Field::Gas, Way::Close, false},
+      {"圧, Enter", Field::Gas, Way::Tab, true},
+      {"径, Tab", Field::RebarBar, Way::Tab, false},
+      {"径, another cell", Field::RebarBar, Way::OtherCell, false},
+      {"径, F7", Field::RebarBar, Way::NextEntry, false},
+      {"径, Enter", Field::RebarBar, Way::Tab, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListPageKind = 0;
+    Show([&](TOptCal& f) {
+      Confirm(f.edName, "N1");
+      Reach(f, c.field);
+      driver.Type(FieldOf(f, c.field), "13");
+      driver.PressKey(FieldOf(f, c.field), ui::VK_RETURN);
+      ASSERT_EQ(StoredOf(f, c.field), 2);  // D13
+      Reach(f, c.field);
+      ui::TEdit& edit = FieldOf(f, c.field);
+      ASSERT_EQ(edit.Text(), "D13");
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Type(edit, "abc");
+      driver.Answer(ui::mrOk, kNoSuchBar);
+      if (c.enter) driver.PressKey(edit, ui::VK_RETURN);
+      else Leave(f, c.field, c.way);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      ASSERT_TRUE(edit.Focused());
+      EXPECT_EQ(edit.Text(), "D13");
+      driver.Type(edit, "16");
+      EXPECT_EQ(edit.Text(), "16");
+      driver.PressKey(edit, ui::VK_RETURN);
+      EXPECT_EQ(StoredOf(f, c.field), 3);  // D16
+      EXPECT_EQ(ShownOf(f, c.field), "D16");
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    });
+  }
+}
+
 // Entered by Enter, 圧 holding D16 has the size selected, so 19 typed makes
 // D19 (the caret stood after D16: D1619, cut to D161). Holding only the D,
 // the caret stands after it.

@@ -133,7 +133,8 @@ TEST_F(OptCalSectionTest, BarListCells) {
 
 // 断面リスト's bar column left without Enter: the size typed was dropped
 // with the hidden box. Each way out now stores it, or refuses it aloud with
-// the focus kept in the box.
+// the focus kept in the box, whose sizes shown again are selected: the size
+// typed next replaces them (the caret once stood after them: D1619).
 TEST_F(OptCalSectionTest, ABarLeftWithoutEnterIsStoredOrRefusedAloud) {
   enum class Way { Tab, ShiftTab, SizeCell, ListCell };
   const std::pair<Way, const char*> ways[] = {
@@ -174,6 +175,11 @@ TEST_F(OptCalSectionTest, ABarLeftWithoutEnterIsStoredOrRefusedAloud) {
       EXPECT_TRUE(f.edStepList.Focused());
       EXPECT_EQ(f.edStepList.Text(), kept);
       EXPECT_EQ(f.Model.StepKindWork.Bars[0].Bar1, bar);
+      driver.Type(f.edStepList, bar == 3 ? "16" : "19");
+      EXPECT_EQ(f.edStepList.Text(), bar == 3 ? "16" : "19");
+      driver.PressKey(f.edStepList, ui::VK_RETURN);
+      EXPECT_EQ(f.Model.StepKindWork.Bars[0].Bar1, bar);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
       bar = bar == 3 ? 4 : 3;
     }
   });

@@ -793,5 +793,43 @@ TEST_F(FszMouseTest, ClicksAfterAnEntryOrAToolChangeAnswerOnlyOnAPoint) {
   });
 }
 
+// 端補: 19 typed into the bar box of a clicked wall end and left by Tab (or
+// Enter) stayed "19" on screen while the count box went on with it. The box
+// now shows the bar as stored ("D19"); 3 typed into the count box and a click
+// elsewhere on the plan give the wall end both, and clicked again it shows
+// them.
+TEST_F(FszMouseTest, AWallEndBarLeftForTheCountShowsAsStoredAndIsTakenWithIt) {
+  ReadmeFloors();
+  BarNames[1] = "D10";
+  BarNames[2] = "D13";
+  BarNames[3] = "D16";
+  BarNames[4] = "D19";
+  for (const bool enter : {false, true}) {
+    SCOPED_TRACE(enter ? "Enter" : "Tab");
+    Show([&](TFsz& w) {
+      TFszModel& m = w.Model();
+      driver.ChooseItem(w.cbFloor, FloorCount - 2);  // W1 on the first line of floor 2
+      driver.ChooseItem(w.cbPart, 2);                 // 壁
+      driver.Click(w.bbItem5);                        // 端補
+      ClickAt(w, NodeX(m, 0), NodeY(m, 0));           // the wall's end at the first node
+      ASSERT_TRUE(w.cbxWCBD.Focused());
+      driver.Type(w.cbxWCBD, "19");
+      driver.PressKey(w.cbxWCBD, enter ? ui::VK_RETURN : ui::VK_TAB);
+      EXPECT_EQ(w.cbxWCBD.Text(), "D19");
+      ASSERT_TRUE(w.cbxWCBN.Focused());
+      driver.Type(w.cbxWCBN, "3");  // over its selected text
+      EXPECT_EQ(w.cbxWCBN.Text(), "3");
+      ClickAt(w, w.pbFszH.Width() - 5, w.pbFszH.Height() - 5);
+      const TFszIronRec& iron = m.NodeIron[0];
+      EXPECT_EQ(std::make_pair(iron.Bar1, iron.Count1), std::make_pair(4, 3));  // D19 is bar row 4
+      EXPECT_EQ(iron.Bar2, 0);
+      ClickAt(w, NodeX(m, 0), NodeY(m, 0));
+      EXPECT_EQ(w.cbxWCBD.Text(), "D19");
+      EXPECT_EQ(w.cbxWCBN.Text(), "3");
+      EXPECT_TRUE(driver.Boxes().empty());
+    });
+  }
+}
+
 }  // namespace
 }  // namespace vorn::test

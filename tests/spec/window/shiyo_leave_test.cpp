@@ -2,6 +2,7 @@
 // click on another cell or field, a sub-page change or the window's close.
 #include <string>
 
+#include "app/input_checks.h"
 #include "shiyo_window_fixture.h"
 #include "spec/shiyo_cell_rules.h"
 #include "spec/window/shiyo_hokyo_form.h"
@@ -40,11 +41,13 @@ class ShiyoLeaveTest : public ShiyoWindowTest {
     driver.Click(c.wallPage ? f.btW : f.btF);
     driver.ClickCell(f.sgrShiyoBase, 2, RowOf(c));
   }
-  void Leave(TShiyo& f, const LeaveCase& c) {
-    switch (c.way) {
+  void Leave(TShiyo& f, const LeaveCase& c) { Leave(f, c.way, RowOf(c)); }
+  // Leaves the cell of column 2, `row`.
+  void Leave(TShiyo& f, Way way, int row) {
+    switch (way) {
       case Way::Tab: driver.PressKey(f.sgrShiyoBase, ui::VK_TAB); break;
       case Way::ShiftTab: driver.PressKey(f.sgrShiyoBase, ui::VK_TAB, ui::ssShift); break;
-      case Way::OtherCell: driver.ClickCell(f.sgrShiyoBase, 2, RowOf(c) + 1); break;
+      case Way::OtherCell: driver.ClickCell(f.sgrShiyoBase, 2, row + 1); break;
       case Way::Field: driver.Click(f.Edit1); break;
       case Way::SubPage: driver.ClickTab(f.pageControl1, 1); break;
       case Way::Close: f.Close(); break;
@@ -89,7 +92,8 @@ TEST_F(ShiyoLeaveTest, ASizeLeftWithoutEnterIsStoredAndSaved) {
 
 // abc left by Tab stayed shown without a word. Refused aloud now, as on
 // Enter: the cell shows the value kept and keeps the cursor, and the click,
-// sub-page change or close waits.
+// sub-page change or close waits. The value shown again is selected, so the
+// size typed next replaces it (13 once made なし13, refused in turn).
 TEST_F(ShiyoLeaveTest, ATextThatNamesNoBarIsRefusedAloud) {
   for (const LeaveCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -108,6 +112,114 @@ TEST_F(ShiyoLeaveTest, ATextThatNamesNoBarIsRefusedAloud) {
       EXPECT_EQ(Stored(f, c), stored);
       EXPECT_EQ(f.pageControl1.ActivePageIndex(), 0);
       EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      driver.Type(f.sgrShiyoBase, "13");
+      EXPECT_EQ(f.sgrShiyoBase.Cells(2, RowOf(c)), "13");
+      driver.PressKey(f.sgrShiyoBase, ui::VK_RETURN);
+      EXPECT_EQ(Stored(f, c), "D13");
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      driver.Answer(ui::mrNo, kSaveProject);
+      driver.Answer(ui::mrNo, kSaveShared);
+    });
+  }
+}
+
+// A length or metre cell told of a mistake ("abc" in 継手, "1x" in 捨ｺﾝﾌｶｼ)
+// stored what such a mistake stores ("0", 0) and let the cursor go on: Tab
+// went to 仕様コピー, a click to the cell clicked, Enter down. Every way out
+// now stays on the cell, which shows that value selected, so what is typed
+// next replaces it; the page keeps its scroll, the headings in view.
+TEST_F(ShiyoLeaveTest, ACellToldOfAMistakeKeepsTheCursorHoweverItIsLeft) {
+  enum class Kind { Length, Metre };
+  struct Case {
+    const char* name;
+    Kind kind;
+    Way way;
+    bool enter;  // Enter instead of `way`
+  };
+  const Case cases[] = {
+      {"継手, Enter", Kind::Length, Way::Tab, true},
+      {"継手, Tab", Kind::Length, Way::Tab, false},
+      {"継手, Shift+Tab", Kind::Length, Way::ShiftTab, false},
+      {"継手, another cell", Kind::Length, Way::OtherCell, false},
+      {"継手, a click on the name", Kind::Length, Way::Field, false},
+      {"継手, a sub-page change", Kind::Length, Way::SubPage, false},
+      {"継手, the close", Kind::Length, Way::Close, false},
+      {"捨ｺﾝﾌｶｼ, Enter", Kind::Metre, Way::Tab, true},
+      {"捨ｺﾝﾌｶｼ, Tab", Kind::Metre, Way::Tab, false},
+      {"捨ｺﾝﾌｶｼ, another cell", Kind::Metre, Way::OtherCell, false},
+      {"捨ｺﾝﾌｶｼ, the close", Kind::Metre, Way::Close, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show([&](TShiyo& f) {
+      const bool metre = c.kind == Kind::Metre;
+      const int row = metre ? 4 : 2;  // 基礎: 継手(d,m), 捨ｺﾝﾌｶｼ(m)
+      TShiyoFRec& rec = f.Data->Cell(0, 0, 0).F;
+      rec.LapLength = "35d";
+      rec.BlindingDepth = 0.1f;
+      driver.Click(f.btF);
+      ASSERT_EQ(f.sgrShiyoBase.Cells(2, row), metre ? "0.10" : "35d");
+      driver.ClickCell(f.sgrShiyoBase, 2, row);
+      const int scrolled = f.sbPage.VertScrollPos();
+      driver.Type(f.sgrShiyoBase, metre ? "1x" : "abc");
+      if (metre) driver.Answer(ui::mrOk, kReenterMessage);
+      else driver.Answer(ui::mrOk, "aは使用できません\r\n例　40d  0.15m");
+      const std::size_t boxes = driver.Boxes().size();
+      if (c.enter) {
+        driver.PressKey(f.sgrShiyoBase, ui::VK_RETURN);
+      } else {
+        Leave(f, c.way, row);
+      }
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(f.ActiveControl(), &f.sgrShiyoBase);
+      EXPECT_EQ(f.sgrShiyoBase.Col(), 2);
+      EXPECT_EQ(f.sgrShiyoBase.Row(), row);
+      EXPECT_EQ(f.pageControl1.ActivePageIndex(), 0);
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      EXPECT_EQ(f.sbPage.VertScrollPos(), scrolled);
+      EXPECT_EQ(scrolled, 0) << "the headings (指定名称, 規格) in view";
+      // What the mistake stores, shown as stored.
+      EXPECT_EQ(f.sgrShiyoBase.Cells(2, row), metre ? "0.00" : "0");
+      if (metre) EXPECT_EQ(rec.BlindingDepth, 0.0f);
+      else EXPECT_EQ(rec.LapLength.str(), "0");
+
+      // Typed over and left by Tab: stored, and the cursor goes on.
+      driver.Type(f.sgrShiyoBase, metre ? "0.15" : "40");
+      EXPECT_EQ(f.sgrShiyoBase.Cells(2, row), metre ? "0.15" : "40");
+      driver.PressKey(f.sgrShiyoBase, ui::VK_TAB);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      if (metre) EXPECT_EQ(rec.BlindingDepth, 0.15f);
+      else EXPECT_EQ(rec.LapLength.str(), "40d");  // a bare number is in d
+      EXPECT_NE(f.ActiveControl(), &f.sgrShiyoBase);
+      driver.Answer(ui::mrNo, kSaveProject);
+      driver.Answer(ui::mrNo, kSaveShared);
+    });
+  }
+}
+
+// The coefficient table's cells are told of their mistakes by the same
+// rules, and the cursor stays there too: L alone as a symbol (refused: the
+// cell is emptied, nothing stored) left by Tab or Enter.
+TEST_F(ShiyoLeaveTest, ACoefficientCellToldOfAMistakeKeepsTheCursor) {
+  for (const bool enter : {false, true}) {
+    SCOPED_TRACE(enter ? "Enter" : "Tab");
+    const std::size_t told = driver.Boxes().size();
+    Show([&](TShiyo& f) {
+      driver.Click(f.BitBtn7);  // 係数
+      driver.ClickCell(f.StringGrid1, 8, 0);
+      driver.Type(f.StringGrid1, "L");
+      driver.Answer(ui::mrOk, "Lは単独では使用できませんL1,L2はＯＫ");
+      driver.PressKey(f.StringGrid1, enter ? ui::VK_RETURN : ui::VK_TAB);
+      ASSERT_EQ(driver.Boxes().size(), told + 1);
+      EXPECT_EQ(f.ActiveControl(), &f.StringGrid1);
+      EXPECT_EQ(f.StringGrid1.Col(), 8);
+      EXPECT_EQ(f.StringGrid1.Row(), 0);
+      EXPECT_EQ(f.StringGrid1.Cells(8, 0), "");
+      EXPECT_EQ(f.Data->Symbols[0][7].str(), "");
+      driver.Type(f.StringGrid1, "L5");
+      driver.PressKey(f.StringGrid1, ui::VK_TAB);
+      EXPECT_EQ(f.Data->Symbols[0][7].str(), "L5");
+      EXPECT_EQ(driver.Boxes().size(), told + 1);
       driver.Answer(ui::mrNo, kSaveProject);
       driver.Answer(ui::mrNo, kSaveShared);
     });
