@@ -215,6 +215,12 @@ void TScrollBox::UpdateRange() {
   area->widget()->resize(std::max(w, view.width()), std::max(h, view.height()));
 }
 
+void TScrollBox::ShowFromStart(const TRect& area) {
+  auto least = [](int low, int high, int view) { return std::max(0, std::min(low, high - view)); };
+  SetHorzScrollPos(least(area.Left, area.Right, ViewWidth()));
+  SetVertScrollPos(least(area.Top, area.Bottom, ViewHeight()));
+}
+
 int TScrollBox::ViewWidth() const {
   return static_cast<QScrollArea*>(PeerOf(*this).widget.data())->viewport()->width();
 }

@@ -57,6 +57,10 @@ class TScrollBox : public TWinControl {
   int VertScrollPos() const;
   void SetHorzScrollPos(int pos);
   void SetVertScrollPos(int pos);
+  // Scrolls to the least positions at which `area` (in the box's content)
+  // shows whole, so that as much of the box's start (its headings) shows
+  // with it; an area larger than the view shows its top left corner.
+  void ShowFromStart(const TRect& area);
   // Makes the scroll range cover every child again; children aligned to the
   // client fill the visible area.
   void UpdateRange();

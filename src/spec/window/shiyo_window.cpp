@@ -1008,7 +1008,13 @@ bool TShiyo::CheckShiyoCell(int col, int row) {
                                                   sgrShiyoBase.Cells(col, 0), sgrShiyoBase.Cells(col, row));
   ShowMessages(r.Messages);
   sgrShiyoBase.SetCells(col, row, r.CellText);
-  return !r.Refused;
+  if (!r.Refused) return true;
+  // The editing stays on the cell: in view, with the headings (指定名称,
+  // 規格) above it as far as the page leaves room.
+  const ui::TRect cell = sgrShiyoBase.CellRect(col, row);
+  const int left = sgrShiyoBase.Left(), top = sgrShiyoBase.Top();
+  sbPage.ShowFromStart(ui::TRect{left + cell.Left, top + cell.Top, left + cell.Right, top + cell.Bottom});
+  return false;
 }
 
 bool TShiyo::StoreShiyoBaseCell(int col, int row) {

@@ -14,7 +14,9 @@ constexpr const char* kNoSuchBar = "該当する鉄筋径が登録されてい�
 constexpr const char* kSaveProject = "のデータと同じ場所に保存しますか？";
 constexpr const char* kSaveShared = "共有データとして保存しますか？";
 
-enum class Way { Tab, ShiftTab, OtherCell, Field, SubPage, Close };
+// FarCell: a cell low on the page, which a small screen shows only once the
+// page is scrolled down (the headings then scrolled away).
+enum class Way { Tab, ShiftTab, OtherCell, FarCell, Field, SubPage, Close };
 
 struct LeaveCase {
   const char* name;
@@ -48,6 +50,7 @@ class ShiyoLeaveTest : public ShiyoWindowTest {
       case Way::Tab: driver.PressKey(f.sgrShiyoBase, ui::VK_TAB); break;
       case Way::ShiftTab: driver.PressKey(f.sgrShiyoBase, ui::VK_TAB, ui::ssShift); break;
       case Way::OtherCell: driver.ClickCell(f.sgrShiyoBase, 2, row + 1); break;
+      case Way::FarCell: driver.ClickCell(f.sgrShiyoBase, 2, 45); break;
       case Way::Field: driver.Click(f.Edit1); break;
       case Way::SubPage: driver.ClickTab(f.pageControl1, 1); break;
       case Way::Close: f.Close(); break;
@@ -127,7 +130,8 @@ TEST_F(ShiyoLeaveTest, ATextThatNamesNoBarIsRefusedAloud) {
 // stored what such a mistake stores ("0", 0) and let the cursor go on: Tab
 // went to 仕様コピー, a click to the cell clicked, Enter down. Every way out
 // now stays on the cell, which shows that value selected, so what is typed
-// next replaces it; the page keeps its scroll, the headings in view.
+// next replaces it; the page shows the cell with the headings above it, also
+// after a click far down the page had scrolled them away (1366 x 768).
 TEST_F(ShiyoLeaveTest, ACellToldOfAMistakeKeepsTheCursorHoweverItIsLeft) {
   enum class Kind { Length, Metre };
   struct Case {
@@ -141,6 +145,7 @@ TEST_F(ShiyoLeaveTest, ACellToldOfAMistakeKeepsTheCursorHoweverItIsLeft) {
       {"継手, Tab", Kind::Length, Way::Tab, false},
       {"継手, Shift+Tab", Kind::Length, Way::ShiftTab, false},
       {"継手, another cell", Kind::Length, Way::OtherCell, false},
+      {"継手, a cell far down the page", Kind::Length, Way::FarCell, false},
       {"継手, a click on the name", Kind::Length, Way::Field, false},
       {"継手, a sub-page change", Kind::Length, Way::SubPage, false},
       {"継手, the close", Kind::Length, Way::Close, false},
@@ -160,7 +165,6 @@ TEST_F(ShiyoLeaveTest, ACellToldOfAMistakeKeepsTheCursorHoweverItIsLeft) {
       driver.Click(f.btF);
       ASSERT_EQ(f.sgrShiyoBase.Cells(2, row), metre ? "0.10" : "35d");
       driver.ClickCell(f.sgrShiyoBase, 2, row);
-      const int scrolled = f.sbPage.VertScrollPos();
       driver.Type(f.sgrShiyoBase, metre ? "1x" : "abc");
       if (metre) driver.Answer(ui::mrOk, kReenterMessage);
       else driver.Answer(ui::mrOk, "aは使用できません\r\n例　40d  0.15m");
@@ -176,8 +180,11 @@ TEST_F(ShiyoLeaveTest, ACellToldOfAMistakeKeepsTheCursorHoweverItIsLeft) {
       EXPECT_EQ(f.sgrShiyoBase.Row(), row);
       EXPECT_EQ(f.pageControl1.ActivePageIndex(), 0);
       EXPECT_EQ(f.ModalResult(), ui::mrNone);
-      EXPECT_EQ(f.sbPage.VertScrollPos(), scrolled);
-      EXPECT_EQ(scrolled, 0) << "the headings (指定名称, 規格) in view";
+      // The cell ends within the view with the page at its start, where the
+      // headings (指定名称, 規格) show.
+      ASSERT_LE(f.sgrShiyoBase.Top() + f.sgrShiyoBase.CellRect(2, row).Bottom, f.sbPage.ViewHeight());
+      EXPECT_EQ(f.sbPage.VertScrollPos(), 0);
+      EXPECT_EQ(f.sbPage.HorzScrollPos(), 0);
       // What the mistake stores, shown as stored.
       EXPECT_EQ(f.sgrShiyoBase.Cells(2, row), metre ? "0.00" : "0");
       if (metre) EXPECT_EQ(rec.BlindingDepth, 0.0f);
