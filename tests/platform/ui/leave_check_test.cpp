@@ -194,6 +194,32 @@ TEST(LeaveCheck, EveryWayOutOfEveryKindOfFieldChecksWhatWasTyped) {
   }
 }
 
+// A grid's open cell refused on leaving shows its text selected, whether the
+// check put the stored value back or kept what was typed to be mended, so
+// what is typed next replaces it (it once went after it: D7, 1x7).
+TEST(LeaveCheck, AGridCellRefusedOnLeavingIsTypedOverNext) {
+  for (const bool keeps : {false, true}) {
+    for (const LeaveCase& c : kCases) {
+      if (c.kind != Kind::Grid) continue;
+      SCOPED_TRACE(std::string(c.name) + (keeps ? ", the typed text kept" : ", the stored value shown"));
+      testing::UiDriver driver;
+      TLeaveForm f;
+      f.Show();
+      if (keeps)
+        f.sgSize.OnLeaveCheck = [&f](TObject*, bool& accept) { accept = StoreTyped(f.sgSize.Cells(1, 1), f.stored); };
+      TypeInto(driver, f, Kind::Grid, "1x");
+      driver.Answer(mrOk, kRefused);
+      Leave(driver, f, Kind::Grid, c.way);
+      ASSERT_EQ(driver.Boxes().size(), 1u);
+      ASSERT_TRUE(StillIn(f, Kind::Grid));
+      EXPECT_EQ(Shown(f, Kind::Grid), keeps ? "1x" : "D");
+      driver.Type(f.sgSize, "7");
+      EXPECT_EQ(Shown(f, Kind::Grid), "7");
+      f.Hide();
+    }
+  }
+}
+
 // A text the program shows is no input: leaving it checks nothing, even when
 // the check would refuse it.
 TEST(LeaveCheck, WhatTheProgramShowsIsNotCheckedOnLeaving) {

@@ -67,6 +67,36 @@ TEST_F(ScrollViewFixture, WithoutScrollBarsTheWholeBoxIsViewAndStillScrolls) {
   EXPECT_EQ(box.HorzScrollPos(), 700);
 }
 
+// An area of the content is shown by the least scroll that holds it whole:
+// none while it fits with the start, its far edge at the view's edge when
+// it lies beyond, its near edge at the start when it is larger than the view.
+TEST_F(ScrollViewFixture, AnAreaIsShownWithAsMuchOfTheStartAsItLeavesRoomFor) {
+  plan.SetAlign(alNone);
+  plan.SetBounds(0, 0, 3000, 2000);
+  box.UpdateRange();
+  driver.ProcessEvents();
+  const int w = box.ViewWidth(), h = box.ViewHeight();
+  struct Case {
+    const char* name;
+    TRect area;
+    int x, y;  // the scroll positions then
+  };
+  const Case cases[] = {
+      {"fits with the start", TRect{w - 20, h - 20, w, h}, 0, 0},
+      {"a pixel beyond", TRect{w - 20, h - 19, w + 1, h + 1}, 1, 1},
+      {"far down and right", TRect{1000, 1500, 1040, 1520}, 1040 - w, 1520 - h},
+      {"larger than the view", TRect{100, 200, 100 + w + 50, 200 + h + 50}, 100, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.SetHorzScrollPos(1500);  // scrolled elsewhere first
+    box.SetVertScrollPos(1200);
+    box.ShowFromStart(c.area);
+    EXPECT_EQ(box.HorzScrollPos(), c.x);
+    EXPECT_EQ(box.VertScrollPos(), c.y);
+  }
+}
+
 TEST_F(ScrollViewFixture, TheArrowsAndTheBarBesideTheThumbScrollByTheStepsOfTheVisibleLength) {
   plan.SetAlign(alNone);
   plan.SetBounds(0, 0, 3000, 2000);

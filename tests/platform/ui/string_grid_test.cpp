@@ -156,6 +156,22 @@ TEST_F(GridFixture, EditorOverTheCellWritesItAndReportsEveryChange) {
   EXPECT_EQ(grid.Cells(2, 3), "12");
 }
 
+// A value the program puts into the open cell in place of what the editor
+// shows (a refused entry shown as stored) is selected, as when the editor
+// opens, so what is typed next replaces it; the same text put back leaves
+// the user's caret where it was.
+TEST_F(GridFixture, AValueTheProgramPutsIntoTheOpenCellIsTypedOver) {
+  grid.SetOptions(grid.Options() | goEditing);
+  driver.ClickCell(grid, 2, 3);
+  driver.Type(grid, "12");
+  grid.SetCells(2, 3, "12");
+  driver.Type(grid, "3");
+  EXPECT_EQ(grid.Cells(2, 3), "123");
+  grid.SetCells(2, 3, "D5");
+  driver.Type(grid, "6");
+  EXPECT_EQ(grid.Cells(2, 3), "6");
+}
+
 TEST_F(GridFixture, EscapeInTheEditorRestoresTheCell) {
   grid.SetOptions(grid.Options() | goEditing);
   grid.SetCells(1, 1, "元");
