@@ -59,6 +59,34 @@ class ListMenuSizeInputTest : public ::testing::Test {
   void IronAsIs(int col, int row) { Enter(form->sgrIron, form->edIron1, col, row, "", false); }
   std::string IronCell(int col, int row) { return form->sgrIron.Cells(col, row); }
 
+  // The three kinds of bar box: a footing's diameter cell box, a column's
+  // first hoop box and its 追加部 径 box (each on row 1 of its grid).
+  enum class BarBox { Diameter, Hoop, AddBar };
+  void OpenBarPage(BarBox b) { Open(b == BarBox::Diameter ? kListFooting : kListColumn); }
+  ui::TEdit& BarBoxEdit(BarBox b) {
+    if (b == BarBox::Diameter) return form->edIron1;
+    if (b == BarBox::AddBar) return form->edAdd3;
+    auto* hoop = dynamic_cast<ui::TEdit*>(form->ControlNamed("edHoopKei1"));
+    EXPECT_NE(hoop, nullptr);
+    return hoop ? *hoop : form->edIron1;
+  }
+  // Brings the cursor to the box (a click on its cell unless the box is
+  // already over it) with its text selected.
+  void OpenBarBox(BarBox b) {
+    ui::TEdit& box = BarBoxEdit(b);
+    const bool over = box.Focused() && box.Width() > 0 && EditCol == 1 && EditRow == 1;
+    if (b == BarBox::Diameter && !over) driver.ClickCell(form->sgrIron, 1, 1);
+    if (b == BarBox::AddBar && !over) driver.ClickCell(form->sgrAddT, 1, 1);
+    if (b == BarBox::Hoop) driver.Click(box);
+    ASSERT_TRUE(box.Focused());
+    box.SelectAll();
+  }
+  std::int32_t StoredBar(BarBox b) {
+    if (b == BarBox::Diameter) return form->Lists.FootingBuf.BaseBarX.Dia1;
+    if (b == BarBox::Hoop) return form->Lists.ColumnHoopBuf.Lines[0].Dia;
+    return form->Lists.ColumnBuf.AddPart.BarDia[0];
+  }
+
   test::TempFolder dir;
   ui::testing::UiDriver driver;
   std::unique_ptr<TListMenu> form;
@@ -152,7 +180,7 @@ TEST_F(ListMenuSizeInputTest, ASizeTypedIntoADiameterBoxIsKeptOrRefusedAloud) {
 // aloud, the box keeping the focus and showing the bar kept; a page change
 // and the close wait for it.
 TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
-  enum class Box { Diameter, Hoop, AddBar };
+  using Box = BarBox;
   // F2 (登録/次へ), F5 (the floor below) and F3 (into the hoops) leave the
   // box without moving the focus first.
   enum class Way { Tab, ShiftTab, Click, OtherCell, PageChange, Close, NextEntry, FloorDown, HoopKey };
@@ -182,23 +210,10 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Open(c.box == Box::Diameter ? kListFooting : kListColumn);
-    auto* hoop = dynamic_cast<ui::TEdit*>(form->ControlNamed("edHoopKei1"));
-    ASSERT_NE(hoop, nullptr);
-    ui::TEdit& box = c.box == Box::Diameter ? form->edIron1 : c.box == Box::Hoop ? *hoop : form->edAdd3;
-    auto open = [&] {
-      const bool over = box.Focused() && box.Width() > 0 && EditCol == 1 && EditRow == 1;
-      if (c.box == Box::Diameter && !over) driver.ClickCell(form->sgrIron, 1, 1);
-      if (c.box == Box::AddBar && !over) driver.ClickCell(form->sgrAddT, 1, 1);
-      if (c.box == Box::Hoop) driver.Click(box);
-      ASSERT_TRUE(box.Focused());
-      box.SelectAll();
-    };
-    auto stored = [&] {
-      if (c.box == Box::Diameter) return form->Lists.FootingBuf.BaseBarX.Dia1;
-      if (c.box == Box::Hoop) return form->Lists.ColumnHoopBuf.Lines[0].Dia;
-      return form->Lists.ColumnBuf.AddPart.BarDia[0];
-    };
+    OpenBarPage(c.box);
+    ui::TEdit& box = BarBoxEdit(c.box);
+    auto open = [&] { OpenBarBox(c.box); };
+    auto stored = [&] { return StoredBar(c.box); };
     auto shown = [&] {
       if (c.box == Box::Diameter) return form->sgrIron.Cells(1, 1);
       if (c.box == Box::AddBar) return form->sgrAddT.Cells(1, 1);
@@ -266,7 +281,7 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
 // D1316. Each box shows the bar kept with its size selected, as when the
 // cursor comes to it, and the size typed next replaces it.
 TEST_F(ListMenuSizeInputTest, ABarBoxShownAgainAfterARefusalTakesTheNextSize) {
-  enum class Box { Diameter, Hoop, AddBar };
+  using Box = BarBox;
   enum class Way { Tab, ShiftTab, Click, Enter };
   struct Case {
     const char* name;
@@ -285,22 +300,10 @@ TEST_F(ListMenuSizeInputTest, ABarBoxShownAgainAfterARefusalTakesTheNextSize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Open(c.box == Box::Diameter ? kListFooting : kListColumn);
-    auto* hoop = dynamic_cast<ui::TEdit*>(form->ControlNamed("edHoopKei1"));
-    ASSERT_NE(hoop, nullptr);
-    ui::TEdit& box = c.box == Box::Diameter ? form->edIron1 : c.box == Box::Hoop ? *hoop : form->edAdd3;
-    auto open = [&] {
-      if (c.box == Box::Diameter) driver.ClickCell(form->sgrIron, 1, 1);
-      if (c.box == Box::AddBar) driver.ClickCell(form->sgrAddT, 1, 1);
-      if (c.box == Box::Hoop) driver.Click(box);
-      ASSERT_TRUE(box.Focused());
-      box.SelectAll();
-    };
-    auto stored = [&] {
-      if (c.box == Box::Diameter) return form->Lists.FootingBuf.BaseBarX.Dia1;
-      if (c.box == Box::Hoop) return form->Lists.ColumnHoopBuf.Lines[0].Dia;
-      return form->Lists.ColumnBuf.AddPart.BarDia[0];
-    };
+    OpenBarPage(c.box);
+    ui::TEdit& box = BarBoxEdit(c.box);
+    auto open = [&] { OpenBarBox(c.box); };
+    auto stored = [&] { return StoredBar(c.box); };
     open();
     driver.Type(box, "13");
     driver.PressKey(box, ui::VK_RETURN);
