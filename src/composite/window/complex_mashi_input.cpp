@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/bar_field_caret.h"
 #include "app/input_checks.h"
@@ -170,6 +173,20 @@ const TGirderRunRec* GirderStartMark(const TComplexModel& m) {
   return last;
 }
 
+// These edits take Enter on its release. A release whose press the edit did
+// not see (the Enter that closed a message box about the edit, released
+// over it once it has the focus again) is no Enter: it would refuse the same
+// text again, box after box.
+void OnEnterReleased(ui::TEdit& edit, std::function<void()> enter) {
+  auto pressed = std::make_shared<bool>(false);
+  edit.OnKeyDown = [pressed](ui::TObject*, int& key, ui::TShiftState) { *pressed = key == ui::VK_RETURN; };
+  edit.OnKeyUp = [pressed, enter = std::move(enter)](ui::TObject*, int& key, ui::TShiftState) {
+    if (key != ui::VK_RETURN || !*pressed) return;
+    *pressed = false;
+    enter();
+  };
+}
+
 }  // namespace
 
 void Tcomplex::InstallMashiInput() {
@@ -203,9 +220,9 @@ void Tcomplex::InstallMashiInput() {
       PaintBox10.Invalidate();
       return true;
     };
-    edit.OnKeyUp = [this, store](ui::TObject*, int& key, ui::TShiftState) {
-      if (key == ui::VK_RETURN && store()) Edit2.SetFocus();
-    };
+    OnEnterReleased(edit, [this, store] {
+      if (store()) Edit2.SetFocus();
+    });
     // An edit emptied holds no face to take: it is left without a word.
     edit.OnLeaveCheck = [&edit, store](ui::TObject*, bool& accept) {
       accept = TrimBlanks(edit.Text()).empty() || store();
@@ -214,22 +231,35 @@ void Tcomplex::InstallMashiInput() {
   thickness(edAtsu1, &TMashiPanel::Atsu1, EnterLevelFace);
   thickness(edAtsu2, &TMashiPanel::Atsu2, EnterSideFace);
   // Both range edits feed the same operation: the first position is the start.
+  // It runs on Enter and on every other way out, so that OK never applies a
+  // range other than the one shown. Gives the edit that shows the position
+  // taken (2 or 3), 0 for an empty edit, -1 for a refusal (told).
   for (ui::TEdit* edit : {&Edit2, &Edit3}) {
-    edit->OnKeyUp = [this, edit](ui::TObject*, int& key, ui::TShiftState) {
-      if (key != ui::VK_RETURN) return;
+    auto store = [this, edit]() {
       const std::string text = TrimBlanks(edit->Text());
-      if (text.empty()) return;
+      if (text.empty()) return 0;
       long double mm = 0;
       std::string message;
-      if (!TypedMillimetres(text, edit == &Edit2 ? "始点" : "終点", mm, message)) return ShowMessage(message);
+      if (!TypedMillimetres(text, edit == &Edit2 ? "始点" : "終点", mm, message)) {
+        ShowMessage(message);
+        return -1;
+      }
       const TMashiRangeEntry shown = SetMashiRange(View, static_cast<float>(mm / 1000.0L) + View.MashiOrigin);
-      if (!shown.Message.empty()) return ShowMessage(shown.Message);
+      if (!shown.Message.empty()) {
+        ShowMessage(shown.Message);
+        return -1;
+      }
       (shown.Edit == 2 ? Edit2 : Edit3).SetText(shown.Text);
-      if (shown.Edit == 2) Edit3.SetFocus();
-      else Button7.SetFocus();
       PaintBox2.Invalidate();
       PaintBox5.Invalidate();
+      return shown.Edit == 2 ? 2 : 3;
     };
+    OnEnterReleased(*edit, [this, store] {
+      const int shown = store();
+      if (shown == 2) Edit3.SetFocus();
+      else if (shown == 3) Button7.SetFocus();
+    });
+    edit->OnLeaveCheck = [store](ui::TObject*, bool& accept) { accept = store() >= 0; };
   }
   Button6.OnClick = [this](ui::TObject*) { ClearMashiInput(); };
   Button7.OnClick = [this](ui::TObject*) { ApplyMashi(); };
@@ -334,19 +364,23 @@ void Tcomplex::InstallMashiInput() {
       kei->SetFocus();
       PlaceBarFieldCaret(*kei);
     };
-    multi->OnKeyDown = [multi, formula](ui::TObject*, int& key, ui::TShiftState) {
-      if (key != ui::VK_RETURN) return;
-      if (TrimBlanks(multi->Text()).empty()) multi->SetText("1");
-      FocusAtEnd(*formula);
-    };
-    // An empty multiplier counts as 1 here too, as on Enter and in 変更決定.
-    multi->OnExit = [this, kind, multi](ui::TObject*) {
+    // An empty multiplier counts as 1, as in 変更決定. Stored on Enter and on
+    // every way out; a text that is no whole number is told and keeps the
+    // focus.
+    auto storeTimes = [this, kind, multi]() {
       if (TrimBlanks(multi->Text()).empty()) multi->SetText("1");
       std::int32_t times = 0;
-      if (!TryTextToInt(TrimBlanks(multi->Text()), times))
-        return ShowMessage(IntegerConversionMessage(TrimBlanks(multi->Text())));
+      if (!TryTextToInt(TrimBlanks(multi->Text()), times)) {
+        ShowMessage(IntegerConversionMessage(TrimBlanks(multi->Text())));
+        return false;
+      }
       BarRowOfKind(kind, View.WorkMashi)->Times = times;
+      return true;
     };
+    multi->OnKeyDown = [formula, storeTimes](ui::TObject*, int& key, ui::TShiftState) {
+      if (key == ui::VK_RETURN && storeTimes()) FocusAtEnd(*formula);
+    };
+    multi->OnLeaveCheck = [storeTimes](ui::TObject*, bool& accept) { accept = storeTimes(); };
   }
   CheckBox3.OnClick = [this](ui::TObject*) {
     if (MashiPanelWriting) return;

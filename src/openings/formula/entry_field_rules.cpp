@@ -1,5 +1,6 @@
 // The rules that take a typed head field or grid cell into the work copy of
-// the entry. A value reaches the entry only through these, on Enter.
+// the entry. A value reaches the entry only through these, on Enter or when
+// the user leaves the field.
 #include <cstring>
 #include <string_view>
 

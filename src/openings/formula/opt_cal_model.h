@@ -45,9 +45,9 @@ class TOptCalModel : public TOptEntryStore {
   // Fills ChgBuzaiItems from RangeBelow (items 6 ... 8 and 13 ... 19).
   void FillChgBuzaiItems();
 
-  // ---- Head fields: the rule applied on Enter. A text that is no number
-  // where one is needed gives the conversion message, stores nothing and
-  // returns nullopt; otherwise the text the field shows.
+  // ---- Head fields: the rule applied on Enter and on leaving. A text that
+  // is no number where one is needed gives the conversion message, stores
+  // nothing and returns nullopt; otherwise the text the field shows.
   std::string ReadEntryName(const std::string& text);
   std::optional<std::string> ReadMultiplier(const std::string& text);
   // The chosen item's text, empty when none is chosen; returns the item to show.

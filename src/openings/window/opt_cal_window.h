@@ -248,7 +248,8 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void ToggleMemo(int code);
   void ScrollStrip(platform::ui::TStringGrid& strip, int step);
   void GoToNextPart();
-  // Stores the head field on Enter; false when its text was refused.
+  // Stores the head field on Enter and on every other way out; false when its
+  // text was refused.
   bool StoreHeadField(platform::ui::TWinControl& field);
   platform::ui::TWinControl* NextHeadField(platform::ui::TWinControl& field);
   bool PaneOpen() const { return bnToList.Caption() == "キャンセル"; }

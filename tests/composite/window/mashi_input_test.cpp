@@ -501,6 +501,84 @@ TEST_F(MashiInputTest, AThickeningBarBoxLeftWithoutEnterIsStoredOrRefusedAloud) 
   });
 }
 
+// 始点 and 終点 took a position only on Enter: 1000 typed and left by Tab or
+// a click stayed shown while OK applied the range held before. The
+// multiplier told a text that is no number on leaving and let the cursor go.
+// Both now take what passes on every way out, and keep the focus, told, on
+// what does not; closing that message with Enter does not bring it back.
+TEST_F(MashiInputTest, ARangeAndAMultiplierLeftWithoutEnterAreTakenOrRefusedAloud) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    ClickOnPlan(w, 2.0, 0.0);  // G1, from the line's first node
+    ASSERT_EQ(w.Model.SelectedMember, test::MemberNamed(w.Model, 2, "G1"));
+    ASSERT_FLOAT_EQ(w.View.MashiOrigin, 0.0f);
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Click(w.Edit2);
+    driver.Type(w.Edit2, "1000");
+    driver.PressKey(w.Edit2, ui::VK_TAB);
+    EXPECT_FLOAT_EQ(w.View.MashiStart, 1.0f);
+    EXPECT_FALSE(w.Edit2.Focused());
+    driver.Click(w.Edit3);
+    driver.Type(w.Edit3, "2500");
+    driver.Click(w.Edit2);
+    EXPECT_FLOAT_EQ(w.View.MashiEnd, 2.5f);
+    EXPECT_EQ(driver.Boxes().size(), boxes);
+
+    driver.Click(w.Button6);  // UnDo
+    ASSERT_FLOAT_EQ(w.View.MashiStart, kNotSet);
+    driver.Click(w.Edit2);
+    driver.Type(w.Edit2, "12a");
+    driver.Answer(ui::mrOk, "始点");
+    driver.PressKey(w.Edit2, ui::VK_TAB, ui::ssShift);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(w.Edit2.Focused());
+    EXPECT_EQ(w.Edit2.Text(), "12a");
+    EXPECT_FLOAT_EQ(w.View.MashiStart, kNotSet);
+    // These edits take Enter on its release. The Enter that closes the box
+    // is released over the edit: no Enter there, or the box came back
+    // after every Enter that closed it.
+    driver.ReleaseKey(w.Edit2, ui::VK_RETURN);
+    driver.Answer(ui::mrOk, "始点");
+    driver.PressKey(w.Edit2, ui::VK_RETURN);
+    driver.ReleaseKey(w.Edit2, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 2);
+    EXPECT_TRUE(w.Edit2.Focused());
+    // Emptied, the edit holds no position and is left without a word.
+    driver.PressKey(w.Edit2, 'A', ui::ssCtrl);
+    driver.PressKey(w.Edit2, ui::VK_DELETE);
+  });
+  // Opened again: the first opening's question on the unknown opening is
+  // not asked again.
+  WithWindow(
+      [&](Tcomplex& w) {
+        OpenAdd1Thickening(w);
+        const TLstBarRow& add1 = *BarRowOfKind(kAdd1Kind, w.View.WorkMashi);
+        const std::size_t told = driver.Boxes().size();
+        driver.Click(w.edAdd1Multi);
+        driver.PressKey(w.edAdd1Multi, 'A', ui::ssCtrl);
+        driver.Type(w.edAdd1Multi, "3");
+        driver.PressKey(w.edAdd1Multi, ui::VK_TAB);
+        EXPECT_EQ(add1.Times, 3);
+        driver.Click(w.edAdd1Multi);
+        driver.PressKey(w.edAdd1Multi, 'A', ui::ssCtrl);
+        driver.Type(w.edAdd1Multi, "x");
+        driver.Answer(ui::mrOk, "'x' は有効な整数ではありません。");
+        driver.Click(w.edAdd1Honsu);
+        ASSERT_EQ(driver.Boxes().size(), told + 1);
+        EXPECT_TRUE(w.edAdd1Multi.Focused());
+        EXPECT_EQ(add1.Times, 3);
+        // Emptied, it counts as 1.
+        driver.PressKey(w.edAdd1Multi, 'A', ui::ssCtrl);
+        driver.PressKey(w.edAdd1Multi, ui::VK_DELETE);
+        driver.PressKey(w.edAdd1Multi, ui::VK_TAB, ui::ssShift);
+        EXPECT_EQ(w.edAdd1Multi.Text(), "1");
+        EXPECT_EQ(add1.Times, 1);
+        EXPECT_EQ(driver.Boxes().size(), told + 1);
+      },
+      false);
+}
+
 TEST_F(MashiInputTest, OpeningRecalculatesTheThickeningsOfFloorOne) {
   // FG1 lies on Y1 of floor 1; a stale name is replaced by the member's.
   TMashiconRec r{};

@@ -514,6 +514,15 @@ void UiDriver::PressKey(TWinControl& control, int virtualKey, TShiftState shift)
   ProcessEvents();
 }
 
+void UiDriver::ReleaseKey(TWinControl& control, int virtualKey) {
+  if (!GiveFocus(control, "key release")) return;
+  QWidget* window = PeerOf(control).widget->window();
+  const QString txt = virtualKey == VK_RETURN ? QStringLiteral("\r") : QString();
+  QTest::sendKeyEvent(QTest::Release, window->windowHandle(), static_cast<Qt::Key>(detail::QtKeyOf(virtualKey)), txt,
+                      Qt::NoModifier);
+  ProcessEvents();
+}
+
 void UiDriver::Paste(TWinControl& control, const std::string& text) {
   QApplication::clipboard()->setText(qt::ToQString(text));
   PressKey(control, 'V', ssCtrl);

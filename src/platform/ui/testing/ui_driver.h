@@ -96,6 +96,9 @@ class UiDriver {
   // Presses a key with the control focused (as Type); on a form, the key goes
   // to whatever has the focus in it.
   void PressKey(TWinControl& control, int virtualKey, TShiftState shift = 0);
+  // Releases a key whose press went elsewhere, as the Enter that closed a
+  // message box is released over the field that has the focus again.
+  void ReleaseKey(TWinControl& control, int virtualKey);
   // Puts the text (CP932) on the clipboard and pastes it with Ctrl+V into
   // the control (focused as Type does), line breaks and all.
   void Paste(TWinControl& control, const std::string& text);
