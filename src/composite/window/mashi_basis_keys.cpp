@@ -135,9 +135,8 @@ void TMashiBasisform::a4KeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) 
 void TMashiBasisform::a4Exit(ui::TObject* Sender) { StoreSlitFormula(*static_cast<ui::TEdit*>(Sender)); }
 
 bool TMashiBasisform::StoreSlitFormula(ui::TEdit& edit) {
-  ui::TEdit* const Sender = &edit;
   int record = 0, row = 0;
-  RowOf(Sender, record, row);
+  RowOf(&edit, record, row);
   TSlitShiyoRec& rec = SlitShiyo[record];
   ShortString<100>& formula = row == 0 ? rec.DowelFormula : row == 1 ? rec.BarAFormula : rec.BarBFormula;
   // A one-line formula of 100 bytes: a pasted line break or a longer text

@@ -195,10 +195,8 @@ void TFsz::DeleteWallOpeningEntry() {
 }
 
 bool TFsz::EnterEntryField(ui::TWinControl& field, std::int32_t source, bool leaving) {
-  leavingField_ = leaving;
   int key = ui::VK_RETURN;
-  const bool taken = PlanKeyEntry(key, source);
-  leavingField_ = false;
+  const bool taken = PlanKeyEntry(key, source, leaving);
   // Taken, what the field shows is stored (or handed on to its partner);
   // refused, the field keeps the focus while its panel stays open.
   if (taken) field.MarkInputChecked();
@@ -206,7 +204,7 @@ bool TFsz::EnterEntryField(ui::TWinControl& field, std::int32_t source, bool lea
   return taken;
 }
 
-bool TFsz::PlanKeyEntry(int& key, std::int32_t source) {
+bool TFsz::PlanKeyEntry(int& key, std::int32_t source, bool leaving) {
   TFszModel& m = Model();
   const bool enter = key == ui::VK_RETURN;
   const bool esc = key == ui::VK_ESCAPE;
@@ -229,9 +227,9 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source) {
   // Enter moves on to the partner box, whose Enter commits both; a field
   // left another way goes where that way leads. The partner now holds the
   // entry not yet taken: leaving it takes the entry as its Enter does.
-  auto moveTo = [this](ui::TComboBox& partner) {
+  auto moveTo = [this, leaving](ui::TComboBox& partner) {
     partner.SetTypedText(partner.Text());
-    if (!leavingField_) FocusField(partner);
+    if (!leaving) FocusField(partner);
     return true;
   };
   const std::int32_t tool = m.SubMode;

@@ -377,9 +377,11 @@ class TFsz : public platform::ui::TForm {
   void lbxListNameMouseUp(platform::ui::TMouseButton button);
 
   // Keyboard entry (fsz_key_entry.cpp): Enter, Esc, arrows and Delete of
-  // the panel fields; `source` is the field number of the key table. False
-  // when Enter's row refused the entry aloud.
-  bool PlanKeyEntry(int& key, std::int32_t source);
+  // the panel fields; `source` is the field number of the key table;
+  // `leaving`: Enter's row run for a field left another way, which goes where
+  // that way leads instead of to the partner box. False when Enter's row
+  // refused the entry aloud.
+  bool PlanKeyEntry(int& key, std::int32_t source, bool leaving = false);
   // Enter's row for `field`, run by Enter and, `leaving`, by every other way
   // out of the field (Tab, Shift+Tab, a click in the plan or elsewhere, the
   // close), which goes where it leads instead of to the partner box. A
@@ -459,8 +461,6 @@ class TFsz : public platform::ui::TForm {
   bool floorShown_ = false;
   // The pick mark of the member-name list: 1 while its line is applied.
   std::int32_t lbxListNameTag_ = 0;
-  // True while Enter's row runs for a field left another way.
-  bool leavingField_ = false;
   // The lines of the floor-copy list as last filled.
   std::vector<TCopyFloorLine> copyLines_;
   // What the hover and mouse routines ask of the window.

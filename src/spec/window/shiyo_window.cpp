@@ -1017,9 +1017,13 @@ bool TShiyo::CheckShiyoCell(int col, int row) {
   return false;
 }
 
+bool TShiyo::TakesNoInput(int col, int row) const {
+  return sgrShiyoBase.Cells(col, row) == "***" || sgrShiyoBase.Cells(1, row).empty();
+}
+
 bool TShiyo::StoreShiyoBaseCell(int col, int row) {
   const int last = sgrShiyoBase.RowCount() - 1;
-  if (sgrShiyoBase.Cells(col, row) == "***" || sgrShiyoBase.Cells(1, row).empty()) return true;
+  if (TakesNoInput(col, row)) return true;
   // A trailing "-", "<", ">" or "/" fetches the neighbour above, left, right or below.
   std::string text = sgrShiyoBase.Cells(col, row);
   if (!text.empty()) {
@@ -1040,7 +1044,7 @@ void TShiyo::sgrShiyoBaseKeyDown(int& key, ui::TShiftState) {
   key = 0;
   const int last = sgrShiyoBase.RowCount() - 1;
   auto down = [&](int rows) { sgrShiyoBase.SetRow(std::min(last, sgrShiyoBase.Row() + rows)); };
-  if (sgrShiyoBase.Cells(col, row) == "***" || sgrShiyoBase.Cells(1, row).empty()) {
+  if (TakesNoInput(col, row)) {
     down(1);
     return;
   }

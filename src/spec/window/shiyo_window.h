@@ -219,6 +219,9 @@ class TShiyo : public platform::ui::TForm {
   // (OnLeaveCheck); false when the value is refused. Enter moves on after.
   bool CheckShiyoCell(int col, int row);
   bool StoreShiyoBaseCell(int col, int row);
+  // A page cell that takes no input: "***" (grade column 0 only) or a row
+  // without an item label.
+  bool TakesNoInput(int col, int row) const;
   bool StoreConName(int row);
   bool StoreConType();
   bool StoreShiyoType();
