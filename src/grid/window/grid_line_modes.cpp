@@ -47,20 +47,27 @@ void TGridLine::ClearEditMode() {
 
 void TGridLine::ShowSpanGrid() {
   if (GridMode != kGridModeBaseLines) return;
+  sgrSpan.SetVisible(true);
   sgrSpan.SetHeight(55);
   sgrSpan.SetCol(1);
   sgrSpan.SetRow(0);
   sgrSpan.SetFocus();
 }
 
+// A hidden span grid takes no keys: Enter there once rebuilt the lattice
+// from cells the user could not see.
 void TGridLine::HideSpanGrid() {
+  if (ActiveControl() == &sgrSpan) edDummy.SetFocus();
   sgrSpan.SetHeight(0);
+  sgrSpan.SetVisible(false);
   GridEdit.HoverFound = false;
 }
 
+// A closed panel's boxes take no keys (Tab no longer reaches them).
 void TGridLine::CloseHintPanel() {
   pnInfo.SetBounds(0, 0, 0, 0);
   edDummy.SetFocus();
+  pnInfo.SetVisible(false);
   GridEdit.HintPanelOpen = false;
 }
 
@@ -98,29 +105,30 @@ void HideAngleLabels(TGridLine& f) {
 
 }  // namespace
 
+// The re-entry of a grid that was saved is asked before anything changes:
+// いいえ leaves the grid, the mode, the span grid (hidden) and the focus as
+// they were. Once the span grid kept the focus, hidden, and the next Enter
+// rebuilt every point of the lattice onto the first one.
 void TGridLine::BitBtn1Click() {
+  const bool reentry = platform::fs::FileExists(workDir_ + kGridFileName) && GridModel.StreetCount > 1;
+  if (reentry &&
+      ui::MessageDlg("この物件データを再入力（初期化）しますか？", ui::mtConfirmation, ui::mbYesNo, ui::mbNo, "確認") !=
+          ui::mrYes)
+    return;
   HideAngleLabels(*this);
   GridMode = kGridModeNone;
   SetModeButtonColours();
   ClearEditMode();
-  GridMode = kGridModeBaseLines;
-  ShowSpanGrid();
-  GridModel.GridEstablished = false;
-  if (platform::fs::FileExists(workDir_ + kGridFileName) && GridModel.StreetCount > 1) {
-    if (ui::MessageDlg("この物件データを再入力（初期化）しますか？", ui::mtConfirmation, ui::mbYesNo, ui::mbNo, "確認") !=
-        ui::mrYes) {
-      HideSpanGrid();
-      return;
-    }
+  if (reentry) {
     for (int c = 1; c < sgrSpan.ColCount(); ++c) {
       sgrSpan.SetCells(c, 0, "");
       sgrSpan.SetCells(c, 1, "");
     }
     ClearGridAndEditor();
-    ClearEditMode();
-    GridMode = kGridModeBaseLines;
-    ShowSpanGrid();
   }
+  GridMode = kGridModeBaseLines;
+  ShowSpanGrid();
+  GridModel.GridEstablished = false;
 }
 
 namespace {

@@ -46,7 +46,11 @@ void TGridLine::RedrawItem(std::int32_t street, std::int32_t item, std::int32_t 
 void TGridLine::ShowHint(int x, int y, const std::string& text) {
   ui::TPanel* panels[] = {&pnInfoXingMove, &pnInfoAddOnLine, &pnInfoXY,     &pnInfoR,
                           &pnInfoStreetName, &pnInfoMsg,     &pnInfoAngleLn};
-  for (ui::TPanel* p : panels) p->SetBounds(0, 16, 0, 0);
+  // Only the mode's own boxes show, and only they take keys.
+  for (ui::TPanel* p : panels) {
+    p->SetBounds(0, 16, 0, 0);
+    p->SetVisible(false);
+  }
   const int width = 108;
   int height = -2;
   ui::TPanel* shown = nullptr;
@@ -64,7 +68,10 @@ void TGridLine::ShowHint(int x, int y, const std::string& text) {
     case kGridModePointByAngle: shown = &pnInfoAngleLn; height = 40; break;
     default: break;
   }
-  if (shown) shown->SetBounds(0, 16, width, height);
+  if (shown) {
+    shown->SetBounds(0, 16, width, height);
+    shown->SetVisible(true);
+  }
   const int panelHeight = height + 16;
   // Next to the position, on the other side when it would leave the view.
   const int viewRight = sbxPBbase.HorzScrollPos() + ViewWidth();
@@ -74,6 +81,7 @@ void TGridLine::ShowHint(int x, int y, const std::string& text) {
   if (left + width > viewRight - 4) left = x - width - 18;
   if (top + panelHeight > viewBottom - 4) top = y - panelHeight - 18;
   pnInfo.SetBounds(left, top, width, panelHeight);
+  pnInfo.SetVisible(true);
   pnInfo.BringToFront();
   lbInfo.SetCaption(text);
 }

@@ -220,8 +220,10 @@ TGridLine::~TGridLine() { Timer1.SetEnabled(false); }
 
 void TGridLine::FormCreate() {
   sgrSpan.SetHeight(0);
+  sgrSpan.SetVisible(false);
   FitBoxesToParents();
   pnInfo.SetBounds(0, 0, 0, 0);
+  pnInfo.SetVisible(false);
   rectActive_ = false;
   Display_Color_Set();
 }

@@ -131,5 +131,53 @@ TEST_F(GridWindowTest, ReenteringTheBaseLinesOfAnExistingGridAsksFirst) {
   // The plans of the earlier grid do not exist: nothing is asked on close.
 }
 
+// 再入力 answered いいえ on a 4 x 3 grid: the span grid once kept the focus,
+// hidden, in the base-line mode, and the next Enter rebuilt the lattice from
+// its empty cells, every point on the first; the close then told 36 pairs
+// and wrote the collapsed grid. Now いいえ changes nothing: the mode stays
+// with its red button, the span grid stays hidden and takes no key, the grid
+// stays established. Enter then presses the button the click left the focus
+// on, which asks again; the close writes the file as it was, byte for byte.
+TEST_F(GridWindowTest, NoToTheReentryLeavesTheGridItsModeAndTheFocusAsTheyWere) {
+  WriteGrid({6, 7.5, 5}, {4, 3});
+  Show([](TGridLine&) {});  // the file as the window draws and writes it
+  const std::string written = ReadBytes(workDir + kGridFileName);
+  Show([&](TGridLine& f) {
+    driver.Click(f.BitBtn2);
+    driver.Answer(ui::mrNo, "この物件データを再入力（初期化）しますか？");
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(GridMode, kGridModeMovePoint);
+    EXPECT_EQ(f.BitBtn2.Font().Color, platform::gfx::clRed);
+    EXPECT_FALSE(f.sgrSpan.Visible());
+    EXPECT_NE(f.ActiveControl(), &f.sgrSpan);
+    EXPECT_TRUE(GridModel.GridEstablished);
+    EXPECT_EQ(f.BitBtn1.Caption(), "再入力");
+    driver.Answer(ui::mrNo, "この物件データを再入力（初期化）しますか？");
+    driver.PressKey(f, ui::VK_RETURN);
+    EXPECT_EQ(GridModel.PointCount, 12);
+    EXPECT_EQ(f.lblXspn.Caption(), "X=18.500m");
+    EXPECT_EQ(f.lblYspn.Caption(), "Y=7.000m");
+    driver.Answer(ui::mrNo, "入力済みの伏図データを初期化しますか？");
+  });
+  EXPECT_EQ(driver.Boxes().size(), 3u) << "no pair of points told at the close";
+  EXPECT_EQ(ReadBytes(workDir + kGridFileName), written);
+}
+
+// Confirmed, the base lines hide the span grid, and it no longer keeps the
+// focus: Enter once moved its hidden cursor and rebuilt the lattice from it,
+// so a span typed there changed the grid without a word.
+TEST_F(GridWindowTest, TheFinishedSpanGridTakesNoKeys) {
+  Show([&](TGridLine& f) {
+    EnterSpans(f, {"6", "6"}, {"4"});
+    ASSERT_TRUE(GridModel.GridEstablished);
+    EXPECT_FALSE(f.sgrSpan.Visible());
+    EXPECT_TRUE(f.edDummy.Focused());
+    driver.PressKey(f, ui::VK_RETURN);
+    EXPECT_EQ(f.sgrSpan.Col(), 1);
+    EXPECT_EQ(f.sgrSpan.Row(), 0);
+    EXPECT_EQ(GridModel.PointCount, 6);
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test
