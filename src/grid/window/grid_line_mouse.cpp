@@ -438,29 +438,11 @@ void TGridLine::MouseUpLeft(int, int) {
 }
 
 void TGridLine::MouseUpRight(int, int) {
-  const std::int32_t s = E().HoverStreet;
-  const std::int32_t k = E().HoverItem;
   switch (GridMode) {
-    case kGridModeMovePoint: {
-      const long double dx = BoxValue(edXingMoveX);
-      const long double dy = BoxValue(edXingMoveY);
-      Refused(MovePoint(GridModel, E().HoverPoint, dx, dy));
-      ResetEditState();
-      break;
-    }
-    case kGridModePointOff: {
-      const long double dx = BoxValue(edLocalX);
-      const long double dy = BoxValue(edLocalY);
-      Refused(AddPointOffLine(GridModel, dx, dy));
-      ResetEditState();
-      break;
-    }
-    case kGridModePointOn: {
-      const long double v = BoxValue(edLocalXY);
-      Refused(AddPointsOnLine(GridModel, s, k, v, AddOnLineMode));
-      ResetEditState();
-      break;
-    }
+    // The boxes are read as they show.
+    case kGridModeMovePoint: ApplyPointMove(); break;
+    case kGridModePointOff: ApplyPointOff(); break;
+    case kGridModePointOn: ApplyPointOn(); break;
     case kGridModeAddLine: AddStraightLine(); break;
     case kGridModeDeletePointLines:
       DeleteSelectedItems(GridModel);
@@ -500,15 +482,7 @@ void TGridLine::MouseUpRight(int, int) {
       break;
     case kGridModeZoom: ZoomAt(ui::mbRight); break;
     case kGridModeNaming: ApplyNaming(); break;
-    case kGridModePointByAngle: {
-      long double length = 0.0L, angle = 0.0L;
-      std::optional<long double> l, a;
-      if (ComboValue(cbxAngleLen, length)) l = length;
-      if (ComboValue(cbxAngle, angle)) a = angle;
-      Refused(AddPointByAngle(GridModel, s, k, l, a, AngleRefToggle));
-      ResetEditState();
-      break;
-    }
+    case kGridModePointByAngle: ApplyPointByAngle(); break;
     default: break;
   }
 }
@@ -555,15 +529,16 @@ void TGridLine::AddStraightLine() {
   Refused(r);
 }
 
-void TGridLine::ComputeArc() {
+bool TGridLine::ComputeArc() {
   const long double rise = BoxValue(edLocalR);
   const GridResult r = ArcThroughPoints(GridModel, E().FirstPoint, E().SecondPoint, E().ArcSide, rise);
   if (r.refused) {
     Refuse(r.message);
-    return;
+    return false;
   }
   pbGrid.Repaint();
   DrawArcPreview(pbGrid.Canvas(), GridModel, GridView);
+  return true;
 }
 
 void TGridLine::AddArc() {

@@ -23,14 +23,23 @@ TEST_F(GridWindowTest, SpanCellsAcceptOnlyPositiveNumbersAndRowEndsJump) {
       const char* shown;
       int colAfter;
     };
+    // A span that shows as 0.000 or less keeps what was typed, is told, and
+    // counts no line.
     for (const Case& c : {Case{"0", "0", 1}, Case{"-3", "-3", 1}, Case{"0.00004", "0.00004", 1},
                           Case{"6", "   6.000", 2}, Case{"12.34567", "  12.346", 3}}) {
       SCOPED_TRACE(c.typed);
       f.sgrSpan.SetCells(f.sgrSpan.Col(), 0, "");
       driver.Type(f.sgrSpan, c.typed);
+      const bool refused = c.colAfter == 1;
+      if (refused) driver.Answer(ui::mrOk, "スパンは0.001ｍ以上の数値を入力して下さい。");
+      const std::size_t boxes = driver.Boxes().size();
       driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+      EXPECT_EQ(driver.Boxes().size(), boxes + (refused ? 1 : 0));
       EXPECT_EQ(f.sgrSpan.Cells(c.colAfter - (c.colAfter > 1 ? 1 : 0), 0), c.shown);
       EXPECT_EQ(f.sgrSpan.Col(), c.colAfter);
+      if (refused) {
+        EXPECT_EQ(GridModel.XLineCount, 0);
+      }
     }
     EXPECT_EQ(GridModel.XLineCount, 3);
     EXPECT_EQ(f.sgrSpan.Cells(0, 0), "X=3通");
