@@ -387,7 +387,7 @@ TEST_F(GridLeaveTest, TextEnterRefusesIsRefusedAloudOnLeavingAHintBox) {
       driver.PressKey(f.edXingMoveX, ui::VK_RETURN);
       ASSERT_TRUE(f.edXingMoveY.Focused());
       driver.Answer(ui::mrOk, kNoNumber);
-      Leave(f, f.edXingMoveY, way == Way::ModeButton ? Way::Tab : way);
+      Leave(f, f.edXingMoveY, way);
       EXPECT_EQ(driver.Boxes().size(), boxes + 3);
       EXPECT_TRUE(f.edXingMoveX.Focused()) << "the box holding abc";
       EXPECT_FLOAT_EQ(GridModel.Points[5].DX, 0.0f);
