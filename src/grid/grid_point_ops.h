@@ -19,6 +19,10 @@ inline constexpr std::int32_t kAddOnLineLength = 1;     // "実長±"
 inline constexpr std::int32_t kAddOnLineCount = 2;      // "個  数"
 inline constexpr std::int32_t kAddOnLineXDistance = 3;  // "X直±"
 
+// Whether a lattice of xLineCount x yLineCount lines fits the grid's tables
+// (RebuildLattice refuses one that does not).
+bool LatticeFits(const TGridModel& model, std::int32_t xLineCount, std::int32_t yLineCount);
+
 // Builds the lattice of xLineCount x yLineCount base points and points from
 // the span cells (metres; xSpanCells[j] is span cell j + 1 of the X row, a
 // missing cell reads 0), the spans in millimetres, the street count and the

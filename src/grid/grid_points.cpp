@@ -27,14 +27,17 @@ ld Cell(const std::vector<long double>& cells, std::int32_t column) {
 
 }  // namespace
 
+bool LatticeFits(const TGridModel& model, std::int32_t nX, std::int32_t nY) {
+  const bool defaultStreets = !model.GridEstablished;
+  return !(nX < 0 || nY < 0 || static_cast<long long>(nX) * nY > kGridMaxPoints || nX + nY > kGridMaxStreets ||
+           nX >= kGridMaxNames || nY >= kGridMaxNames ||
+           (defaultStreets && (nX - 1 > kGridMaxItems || nY - 1 > kGridMaxItems)));
+}
+
 GridResult RebuildLattice(TGridModel& model, std::int32_t nX, std::int32_t nY,
                           const std::vector<long double>& xSpanCells, const std::vector<long double>& ySpanCells) {
   const bool defaultStreets = !model.GridEstablished;
-  if (nX < 0 || nY < 0 || static_cast<long long>(nX) * nY > kGridMaxPoints || nX + nY > kGridMaxStreets ||
-      nX >= kGridMaxNames || nY >= kGridMaxNames ||
-      (defaultStreets && (nX - 1 > kGridMaxItems || nY - 1 > kGridMaxItems))) {
-    return GridResult::Refuse(grid_messages::kTooManyLatticePoints);
-  }
+  if (!LatticeFits(model, nX, nY)) return GridResult::Refuse(grid_messages::kTooManyLatticePoints);
   model.XLineCount = nX;
   model.YLineCount = nY;
 

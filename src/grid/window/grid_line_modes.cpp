@@ -1,7 +1,10 @@
 // The edit modes of the grid-line window: the mode buttons, what choosing a
 // mode resets, the base-line input in the span grid and the keyboard state
-// machine that every box of the hint panel feeds.
+// machine that every box of the hint panel feeds. What a box or a span cell
+// shows is taken by Enter and, the same way, by every other way out of it
+// (its OnLeaveCheck): a value is never left shown and unused.
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,6 +13,7 @@
 #include "app/rounding.h"
 #include "grid/grid_file.h"
 #include "grid/grid_line_ops.h"
+#include "grid/grid_messages.h"
 #include "grid/grid_point_ops.h"
 #include "grid/street_merge.h"
 #include "grid/window/grid_coincidence.h"
@@ -31,6 +35,9 @@ void TGridLine::ResetEditState() {
   HideSpanGrid();
   CloseHintPanel();
   GridEdit.ResetOperation();
+  // The operation ends here, taken or given up: what the boxes still show
+  // waits for no store when the panel opens on the next pick.
+  for (ui::TWinControl* box : HintBoxes()) box->MarkInputChecked();
   lbInfo.SetCaption("");
   for (std::int32_t i = 0; i < GridModel.PointCount && i < kGridMaxPoints; ++i)
     GridModel.Points[i].Mark = kPointMarkPlain;
@@ -47,21 +54,33 @@ void TGridLine::ClearEditMode() {
 
 void TGridLine::ShowSpanGrid() {
   if (GridMode != kGridModeBaseLines) return;
+  sgrSpan.SetVisible(true);
   sgrSpan.SetHeight(55);
   sgrSpan.SetCol(1);
   sgrSpan.SetRow(0);
   sgrSpan.SetFocus();
 }
 
+// A hidden span grid takes no keys: Enter there once rebuilt the lattice
+// from cells the user could not see.
 void TGridLine::HideSpanGrid() {
+  if (ActiveControl() == &sgrSpan) edDummy.SetFocus();
   sgrSpan.SetHeight(0);
+  sgrSpan.SetVisible(false);
   GridEdit.HoverFound = false;
 }
 
+// A closed panel's boxes take no keys (Tab no longer reaches them).
 void TGridLine::CloseHintPanel() {
   pnInfo.SetBounds(0, 0, 0, 0);
   edDummy.SetFocus();
+  pnInfo.SetVisible(false);
   GridEdit.HintPanelOpen = false;
+}
+
+std::vector<ui::TWinControl*> TGridLine::HintBoxes() {
+  return {&edXingMoveX, &edXingMoveY, &edLocalXY, &edLocalX, &edLocalY,
+          &edLocalR,    &edStreetName, &cbxAngleLen, &cbxAngle};
 }
 
 void TGridLine::SetModeButtonColours() {
@@ -98,38 +117,50 @@ void HideAngleLabels(TGridLine& f) {
 
 }  // namespace
 
+// The re-entry of a grid that was saved is asked before anything changes:
+// いいえ leaves the grid, the mode, the span grid (hidden) and the focus as
+// they were. Once the span grid kept the focus, hidden, and the next Enter
+// rebuilt every point of the lattice onto the first one.
 void TGridLine::BitBtn1Click() {
+  if (!TakePendingEntry()) return;
+  const bool reentry = platform::fs::FileExists(workDir_ + kGridFileName) && GridModel.StreetCount > 1;
+  if (reentry &&
+      ui::MessageDlg("この物件データを再入力（初期化）しますか？", ui::mtConfirmation, ui::mbYesNo, ui::mbNo, "確認") !=
+          ui::mrYes)
+    return;
   HideAngleLabels(*this);
   GridMode = kGridModeNone;
   SetModeButtonColours();
   ClearEditMode();
-  GridMode = kGridModeBaseLines;
-  ShowSpanGrid();
-  GridModel.GridEstablished = false;
-  if (platform::fs::FileExists(workDir_ + kGridFileName) && GridModel.StreetCount > 1) {
-    if (ui::MessageDlg("この物件データを再入力（初期化）しますか？", ui::mtConfirmation, ui::mbYesNo, ui::mbNo, "確認") !=
-        ui::mrYes) {
-      HideSpanGrid();
-      return;
-    }
+  if (reentry) {
     for (int c = 1; c < sgrSpan.ColCount(); ++c) {
       sgrSpan.SetCells(c, 0, "");
       sgrSpan.SetCells(c, 1, "");
     }
     ClearGridAndEditor();
-    ClearEditMode();
-    GridMode = kGridModeBaseLines;
-    ShowSpanGrid();
   }
+  GridMode = kGridModeBaseLines;
+  ShowSpanGrid();
+  GridModel.GridEstablished = false;
 }
 
 namespace {
 
 void EnterMode(TGridLine& f, std::int32_t mode) {
+  if (!f.TakePendingEntry()) return;
   HideAngleLabels(f);
   f.ClearEditMode();
   GridMode = mode;
   f.SetModeButtonColours();
+}
+
+// Enter in the first box of a pair: the value goes on with the second box,
+// which holds the entry as typed, so leaving it takes the entry too.
+template <typename Box>
+bool HandOn(Box& second, bool leaving) {
+  second.SetTypedText(second.Text());
+  if (!leaving) second.SetFocus();
+  return true;
 }
 
 }  // namespace
@@ -182,15 +213,22 @@ long double TGridLine::BoxValue(ui::TEdit& box) {
     return 0.0L;
   }
   long double v = 0.0L;
-  if (!TryTextToFloat(text, v)) throw std::invalid_argument(ConversionErrorText(text));
+  if (!TryTextToFloat(text, v)) RefuseBoxText(box, text);
   return v;
 }
 
 bool TGridLine::ComboValue(ui::TComboBox& box, long double& value) {
   const std::string text = box.Text();
   if (text.empty()) return false;
-  if (!TryTextToFloat(text, value)) throw std::invalid_argument(ConversionErrorText(text));
+  if (!TryTextToFloat(text, value)) RefuseBoxText(box, text);
   return true;
+}
+
+// A box whose text is no number is refused with the conversion message and
+// takes the focus, whichever box or click applied the entry.
+void TGridLine::RefuseBoxText(ui::TWinControl& box, const std::string& text) {
+  if (pnInfo.Visible()) box.SetFocus();
+  throw std::invalid_argument(ConversionErrorText(text));
 }
 
 void TGridLine::Refuse(const std::string& message) {
@@ -205,102 +243,121 @@ void TGridLine::Refused(const GridResult& result) {
 // ---- keyboard -----------------------------------------------------------------------------
 
 void TGridLine::GridKeyInput(int key, int box) {
-  const bool enter = key == ui::VK_RETURN;
-  const bool esc = key == ui::VK_ESCAPE;
-  switch (GridMode) {
-    case kGridModeBaseLines:
-      if (box == 1 && enter) SpanEnter();
-      break;
-    case kGridModeMovePoint:
-      if (box == 1) {
-        if (enter || key == ui::VK_DOWN) edXingMoveY.SetFocus();
-        else if (esc) ResetEditState();
-      } else {
-        if (enter) {
-          const long double dx = BoxValue(edXingMoveX);
-          const long double dy = BoxValue(edXingMoveY);
-          Refused(MovePoint(GridModel, GridEdit.HoverPoint, dx, dy));
-          ResetEditState();
-        } else if (esc) {
-          ResetEditState();
-        } else if (key == ui::VK_UP) {
-          edXingMoveX.SetFocus();
-        }
-      }
-      break;
-    case kGridModePointOff:
-      if (box == 1) {
-        if (enter || key == ui::VK_DOWN) edLocalY.SetFocus();
-        else if (esc) ResetEditState();
-      } else {
-        if (enter) {
-          const long double dx = BoxValue(edLocalX);
-          const long double dy = BoxValue(edLocalY);
-          Refused(AddPointOffLine(GridModel, dx, dy));
-          ResetEditState();
-        } else if (esc) {
-          ResetEditState();
-        } else if (key == ui::VK_UP) {
-          edLocalX.SetFocus();
-        }
-      }
-      break;
-    case kGridModePointOn:
-      if (box != 1) break;
-      if (enter) {
-        const long double v = BoxValue(edLocalXY);
-        Refused(AddPointsOnLine(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, v, AddOnLineMode));
-        ResetEditState();
-      } else if (esc) {
-        ResetEditState();
-      }
-      break;
-    case kGridModeAddArc:
-      if (enter) {
-        const long double rise = BoxValue(edLocalR);
-        if (std::fabs(rise) <= 0.1L) {
-          Refuse("円を作成できません");
-        } else {
-          GridEdit.ArcFirstPickStage = false;
-          ComputeArc();
-          GridEdit.RadiusEntered = true;
-        }
-      } else if (esc) {
-        ResetEditState();
-      }
-      break;
-    case kGridModeNaming:
-      if (enter) {
-        if (GridEdit.LastShownStreet >= 0 && GridEdit.LastShownStreet < GridModel.StreetCount)
-          SetStreetName(GridModel, GridEdit.LastShownStreet, edStreetName.Text());
-        GridMode = kGridModeStreetName;
-        ResetEditState();
-      } else if (esc) {
-        ResetEditState();
-      }
-      break;
-    case kGridModePointByAngle:
-      if (box == 1) {
-        if (enter || key == ui::VK_DOWN) cbxAngle.SetFocus();
-        else if (esc) ResetEditState();
-      } else {
-        if (enter) {
-          long double length = 0.0L, angle = 0.0L;
-          std::optional<long double> l, a;
-          if (ComboValue(cbxAngleLen, length)) l = length;
-          if (ComboValue(cbxAngle, angle)) a = angle;
-          Refused(AddPointByAngle(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, l, a, AngleRefToggle));
-          ResetEditState();
-        } else if (esc) {
-          ResetEditState();
-        } else if (key == ui::VK_UP) {
-          cbxAngleLen.SetFocus();
-        }
-      }
-      break;
-    default:
-      break;
+  if (GridMode == kGridModeBaseLines) {
+    if (box == 1 && key == ui::VK_RETURN) SpanEnter();
+    return;
   }
+  const bool pair =
+      GridMode == kGridModeMovePoint || GridMode == kGridModePointOff || GridMode == kGridModePointByAngle;
+  if (key == ui::VK_RETURN || (pair && box == 1 && key == ui::VK_DOWN)) {
+    // Down in the first box of a pair moves on as Enter does.
+    EnterHintBox(box, false);
+  } else if (key == ui::VK_ESCAPE) {
+    // Esc gives the operation up; the point-on-line mode has one box.
+    if (pair || GridMode == kGridModeAddArc || GridMode == kGridModeNaming ||
+        (GridMode == kGridModePointOn && box == 1))
+      ResetEditState();
+  } else if (pair && box == 2 && key == ui::VK_UP) {
+    if (GridMode == kGridModeMovePoint) edXingMoveX.SetFocus();
+    else if (GridMode == kGridModePointOff) edLocalX.SetFocus();
+    else cbxAngleLen.SetFocus();
+  }
+}
+
+bool TGridLine::EnterHintBox(int box, bool leaving) {
+  switch (GridMode) {
+    case kGridModeMovePoint: return box == 1 ? HandOn(edXingMoveY, leaving) : ApplyPointMove();
+    case kGridModePointOff: return box == 1 ? HandOn(edLocalY, leaving) : ApplyPointOff();
+    case kGridModePointOn: return box == 1 ? ApplyPointOn() : true;
+    case kGridModeAddArc: return StoreArcRise();
+    case kGridModeNaming: return StoreStreetName();
+    case kGridModePointByAngle: return box == 1 ? HandOn(cbxAngle, leaving) : ApplyPointByAngle();
+    default: return true;
+  }
+}
+
+bool TGridLine::EnterHintField(ui::TWinControl& field, int box, bool leaving) {
+  // A text that is no number throws from here (the box holding it takes the
+  // focus, the dispatch tells the message).
+  if (!EnterHintBox(box, leaving)) {
+    if (pnInfo.Visible() && field.Visible()) field.SetFocus();
+    return false;
+  }
+  field.MarkInputChecked();
+  // The click that left the box ends the operation: it picks afresh, not
+  // what lay under the pointer before the panel opened.
+  if (leaving && !GridEdit.HintPanelOpen) {
+    GridEdit.HoverPoint = kNoIndex;
+    GridEdit.HoverStreet = kNoIndex;
+    GridEdit.HoverItem = kNoIndex;
+  }
+  return true;
+}
+
+bool TGridLine::TakePendingEntry() {
+  ui::TWinControl* second = nullptr;
+  if (GridMode == kGridModeMovePoint) second = &edXingMoveY;
+  else if (GridMode == kGridModePointOff) second = &edLocalY;
+  else if (GridMode == kGridModePointByAngle) second = &cbxAngle;
+  return !second || second->CheckLeave();
+}
+
+bool TGridLine::ApplyPointMove() {
+  const long double dx = BoxValue(edXingMoveX);
+  const long double dy = BoxValue(edXingMoveY);
+  const GridResult r = MovePoint(GridModel, GridEdit.HoverPoint, dx, dy);
+  Refused(r);
+  ResetEditState();
+  return !r.refused;
+}
+
+bool TGridLine::ApplyPointOff() {
+  const long double dx = BoxValue(edLocalX);
+  const long double dy = BoxValue(edLocalY);
+  const GridResult r = AddPointOffLine(GridModel, dx, dy);
+  Refused(r);
+  ResetEditState();
+  return !r.refused;
+}
+
+bool TGridLine::ApplyPointOn() {
+  const long double v = BoxValue(edLocalXY);
+  const GridResult r = AddPointsOnLine(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, v, AddOnLineMode);
+  Refused(r);
+  ResetEditState();
+  return !r.refused;
+}
+
+bool TGridLine::ApplyPointByAngle() {
+  long double length = 0.0L, angle = 0.0L;
+  std::optional<long double> l, a;
+  if (ComboValue(cbxAngleLen, length)) l = length;
+  if (ComboValue(cbxAngle, angle)) a = angle;
+  const GridResult r =
+      AddPointByAngle(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, l, a, AngleRefToggle);
+  Refused(r);
+  ResetEditState();
+  return !r.refused;
+}
+
+bool TGridLine::StoreArcRise() {
+  const long double rise = BoxValue(edLocalR);
+  if (std::fabs(rise) <= 0.1L) {
+    Refuse("円を作成できません");
+    return false;
+  }
+  GridEdit.ArcFirstPickStage = false;
+  const bool shown = ComputeArc();
+  GridEdit.RadiusEntered = true;
+  return shown;
+}
+
+bool TGridLine::StoreStreetName() {
+  if (GridEdit.LastShownStreet >= 0 && GridEdit.LastShownStreet < GridModel.StreetCount)
+    SetStreetName(GridModel, GridEdit.LastShownStreet, edStreetName.Text());
+  GridMode = kGridModeStreetName;
+  ResetEditState();
+  return true;
 }
 
 // ---- base-line input ---------------------------------------------------------------------
@@ -308,15 +365,13 @@ void TGridLine::GridKeyInput(int key, int box) {
 void TGridLine::SpanEnter() {
   int col = sgrSpan.Col();
   int row = sgrSpan.Row();
-  const std::string text = sgrSpan.Cells(col, row);
-  if (!text.empty()) {
-    // 1. A typed span is rounded to 0.1 mm and shown with three decimals.
-    std::string shown;
-    if (FormatSpanCell(text, shown)) {
-      sgrSpan.SetCells(col, row, shown);
-      sgrSpan.SetCol(col + 1);
-    }
-  } else if (sgrSpan.Cells(col + 1, row).empty()) {
+  if (!sgrSpan.Cells(col, row).empty() || col < (row == 0 ? GridModel.XLineCount : GridModel.YLineCount)) {
+    // 1. A typed span is stored and the cursor moves on; a refused one
+    // (an emptied span too) stays.
+    if (StoreSpanCell(col, row)) sgrSpan.SetCol(col + 1);
+    return;
+  }
+  if (sgrSpan.Cells(col + 1, row).empty()) {
     // 2. The end of a row.
     if (row == 0) {
       sgrSpan.SetCol(1);
@@ -343,14 +398,37 @@ void TGridLine::SpanEnter() {
   // 3. Line counts, header cells, lattice.
   col = sgrSpan.Col();
   row = sgrSpan.Row();
-  if (row == 0) GridModel.XLineCount = std::max(GridModel.XLineCount, col);
-  else GridModel.YLineCount = std::max(GridModel.YLineCount, col);
-  sgrSpan.SetCells(0, 0, "X=" + std::to_string(GridModel.XLineCount) + "通");
-  sgrSpan.SetCells(0, 1, "Y=" + std::to_string(GridModel.YLineCount) + "通");
-  RebuildFromSpanGrid();
+  RebuildFromSpanGrid(row == 0 ? std::max(GridModel.XLineCount, col) : GridModel.XLineCount,
+                      row == 0 ? GridModel.YLineCount : std::max(GridModel.YLineCount, col));
 }
 
-void TGridLine::RebuildFromSpanGrid() {
+bool TGridLine::StoreSpanCell(int col, int row) {
+  const std::string text = sgrSpan.Cells(col, row);
+  std::int32_t xLines = GridModel.XLineCount;
+  std::int32_t yLines = GridModel.YLineCount;
+  std::int32_t& lines = row == 0 ? xLines : yLines;
+  // A span emptied between two lines would put them on one another.
+  if (text.empty()) {
+    if (col >= lines) return true;
+    Refuse(kSpanTooShort);
+    return false;
+  }
+  // A typed span is rounded to 0.1 mm and shown with three decimals.
+  std::string shown;
+  if (!FormatSpanCell(text, shown)) {
+    Refuse(kSpanTooShort);
+    return false;
+  }
+  lines = std::max(lines, col + 1);
+  if (!LatticeFits(GridModel, xLines, yLines)) {
+    Refuse(grid_messages::kTooManyLatticePoints);
+    return false;
+  }
+  sgrSpan.SetCells(col, row, shown);
+  return RebuildFromSpanGrid(xLines, yLines);
+}
+
+bool TGridLine::RebuildFromSpanGrid(std::int32_t xLines, std::int32_t yLines) {
   auto cellsOf = [this](int row, std::int32_t lineCount) {
     std::vector<long double> values;
     for (int c = 1; c <= lineCount - 1 && c < sgrSpan.ColCount(); ++c) {
@@ -365,11 +443,15 @@ void TGridLine::RebuildFromSpanGrid() {
     }
     return values;
   };
-  const std::vector<long double> xs = cellsOf(0, GridModel.XLineCount);
-  const std::vector<long double> ys = cellsOf(1, GridModel.YLineCount);
-  Refused(RebuildLattice(GridModel, GridModel.XLineCount, GridModel.YLineCount, xs, ys));
+  const std::vector<long double> xs = cellsOf(0, xLines);
+  const std::vector<long double> ys = cellsOf(1, yLines);
+  const GridResult r = RebuildLattice(GridModel, xLines, yLines, xs, ys);
+  Refused(r);
+  sgrSpan.SetCells(0, 0, "X=" + std::to_string(GridModel.XLineCount) + "通");
+  sgrSpan.SetCells(0, 1, "Y=" + std::to_string(GridModel.YLineCount) + "通");
   ShowSpanTotals();
   pbGrid.Repaint();
+  return !r.refused;
 }
 
 }  // namespace vorn

@@ -46,7 +46,11 @@ void TGridLine::RedrawItem(std::int32_t street, std::int32_t item, std::int32_t 
 void TGridLine::ShowHint(int x, int y, const std::string& text) {
   ui::TPanel* panels[] = {&pnInfoXingMove, &pnInfoAddOnLine, &pnInfoXY,     &pnInfoR,
                           &pnInfoStreetName, &pnInfoMsg,     &pnInfoAngleLn};
-  for (ui::TPanel* p : panels) p->SetBounds(0, 16, 0, 0);
+  // Only the mode's own boxes show, and only they take keys.
+  for (ui::TPanel* p : panels) {
+    p->SetBounds(0, 16, 0, 0);
+    p->SetVisible(false);
+  }
   const int width = 108;
   int height = -2;
   ui::TPanel* shown = nullptr;
@@ -64,7 +68,10 @@ void TGridLine::ShowHint(int x, int y, const std::string& text) {
     case kGridModePointByAngle: shown = &pnInfoAngleLn; height = 40; break;
     default: break;
   }
-  if (shown) shown->SetBounds(0, 16, width, height);
+  if (shown) {
+    shown->SetBounds(0, 16, width, height);
+    shown->SetVisible(true);
+  }
   const int panelHeight = height + 16;
   // Next to the position, on the other side when it would leave the view.
   const int viewRight = sbxPBbase.HorzScrollPos() + ViewWidth();
@@ -74,6 +81,7 @@ void TGridLine::ShowHint(int x, int y, const std::string& text) {
   if (left + width > viewRight - 4) left = x - width - 18;
   if (top + panelHeight > viewBottom - 4) top = y - panelHeight - 18;
   pnInfo.SetBounds(left, top, width, panelHeight);
+  pnInfo.SetVisible(true);
   pnInfo.BringToFront();
   lbInfo.SetCaption(text);
 }
@@ -430,29 +438,11 @@ void TGridLine::MouseUpLeft(int, int) {
 }
 
 void TGridLine::MouseUpRight(int, int) {
-  const std::int32_t s = E().HoverStreet;
-  const std::int32_t k = E().HoverItem;
   switch (GridMode) {
-    case kGridModeMovePoint: {
-      const long double dx = BoxValue(edXingMoveX);
-      const long double dy = BoxValue(edXingMoveY);
-      Refused(MovePoint(GridModel, E().HoverPoint, dx, dy));
-      ResetEditState();
-      break;
-    }
-    case kGridModePointOff: {
-      const long double dx = BoxValue(edLocalX);
-      const long double dy = BoxValue(edLocalY);
-      Refused(AddPointOffLine(GridModel, dx, dy));
-      ResetEditState();
-      break;
-    }
-    case kGridModePointOn: {
-      const long double v = BoxValue(edLocalXY);
-      Refused(AddPointsOnLine(GridModel, s, k, v, AddOnLineMode));
-      ResetEditState();
-      break;
-    }
+    // The boxes are read as they show.
+    case kGridModeMovePoint: ApplyPointMove(); break;
+    case kGridModePointOff: ApplyPointOff(); break;
+    case kGridModePointOn: ApplyPointOn(); break;
     case kGridModeAddLine: AddStraightLine(); break;
     case kGridModeDeletePointLines:
       DeleteSelectedItems(GridModel);
@@ -492,15 +482,7 @@ void TGridLine::MouseUpRight(int, int) {
       break;
     case kGridModeZoom: ZoomAt(ui::mbRight); break;
     case kGridModeNaming: ApplyNaming(); break;
-    case kGridModePointByAngle: {
-      long double length = 0.0L, angle = 0.0L;
-      std::optional<long double> l, a;
-      if (ComboValue(cbxAngleLen, length)) l = length;
-      if (ComboValue(cbxAngle, angle)) a = angle;
-      Refused(AddPointByAngle(GridModel, s, k, l, a, AngleRefToggle));
-      ResetEditState();
-      break;
-    }
+    case kGridModePointByAngle: ApplyPointByAngle(); break;
     default: break;
   }
 }
@@ -547,15 +529,16 @@ void TGridLine::AddStraightLine() {
   Refused(r);
 }
 
-void TGridLine::ComputeArc() {
+bool TGridLine::ComputeArc() {
   const long double rise = BoxValue(edLocalR);
   const GridResult r = ArcThroughPoints(GridModel, E().FirstPoint, E().SecondPoint, E().ArcSide, rise);
   if (r.refused) {
     Refuse(r.message);
-    return;
+    return false;
   }
   pbGrid.Repaint();
   DrawArcPreview(pbGrid.Canvas(), GridModel, GridView);
+  return true;
 }
 
 void TGridLine::AddArc() {

@@ -71,6 +71,8 @@ TGridLine::TGridLine(ui::TForm* owner, std::string workDir, std::int32_t planCol
     c->SetBounds(x + 124, 2, 40, 0);
   edDummy.Name = "edDummy";
   edDummy.SetBounds(0, 0, 0, 0);
+  // It holds the focus out of sight: nothing can be typed into it.
+  edDummy.SetReadOnly(true);
 
   // Span input.
   sgrSpan.Name = "sgrSpan";
@@ -187,12 +189,17 @@ TGridLine::TGridLine(ui::TForm* owner, std::string workDir, std::int32_t planCol
   btcheckg.OnClick = [this](ui::TObject*) { btcheckgClick(); };
 
   // Enter, Esc, the arrows and Delete of the hint boxes go to the keyboard
-  // state machine; the span grid passes Enter and the arrows only.
+  // state machine, Enter through EnterHintField, which keeps the focus in a
+  // box whose entry is refused; a box left any other way runs the same Enter
+  // row. The span grid passes Enter and the arrows only.
   auto route = [this](ui::TWinControl& box, int number) {
-    box.OnKeyDown = [this, number](ui::TObject*, int& key, ui::TShiftState) {
-      if (key == ui::VK_RETURN || key == ui::VK_ESCAPE || (key >= ui::VK_LEFT && key <= ui::VK_DOWN) ||
-          key == ui::VK_DELETE)
+    box.OnKeyDown = [this, &box, number](ui::TObject*, int& key, ui::TShiftState) {
+      if (key == ui::VK_RETURN) EnterHintField(box, number, false);
+      else if (key == ui::VK_ESCAPE || (key >= ui::VK_LEFT && key <= ui::VK_DOWN) || key == ui::VK_DELETE)
         GridKeyInput(key, number);
+    };
+    box.OnLeaveCheck = [this, &box, number](ui::TObject*, bool& accept) {
+      accept = EnterHintField(box, number, true);
     };
   };
   for (ui::TWinControl* box : std::initializer_list<ui::TWinControl*>{&edXingMoveX, &edLocalX, &edLocalXY, &edLocalR,
@@ -208,6 +215,13 @@ TGridLine::TGridLine(ui::TForm* owner, std::string workDir, std::int32_t planCol
       GridKeyInput(key, 1);
     }
   };
+  // A span cell left any way is stored as Enter stores it, or refused aloud.
+  sgrSpan.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSpanCell(sgrSpan.Col(), sgrSpan.Row()); };
+  // The right button on the drawing applies the entry as the boxes show it,
+  // and the choice buttons of the panel set up the entry typed beside them:
+  // neither leaves the box.
+  pbGrid.SetEntryClicks({ui::mbRight});
+  for (ui::TButton* b : {&bbAddOnLine, &bbAngleLen, &bbAngle}) b->SetEntryClicks({ui::mbLeft});
 
   Timer1.SetEnabled(false);
   Timer1.SetInterval(60);
@@ -220,8 +234,10 @@ TGridLine::~TGridLine() { Timer1.SetEnabled(false); }
 
 void TGridLine::FormCreate() {
   sgrSpan.SetHeight(0);
+  sgrSpan.SetVisible(false);
   FitBoxesToParents();
   pnInfo.SetBounds(0, 0, 0, 0);
+  pnInfo.SetVisible(false);
   rectActive_ = false;
   Display_Color_Set();
 }
@@ -272,6 +288,10 @@ void TGridLine::FormShow() {
 }
 
 void TGridLine::FormCloseQuery(bool& canClose) {
+  if (!TakePendingEntry()) {
+    canClose = false;
+    return;
+  }
   const auto pairs = CoincidingPairsChecked(GridModel);
   for (const auto& [i, j] : pairs) ui::ShowMessage(CoincidingPairText(i, j));
   if (pairs.empty()) return;
@@ -334,6 +354,7 @@ void TGridLine::pbStreetYPaint() {
 // ---- zoom and whole view -----------------------------------------------------------
 
 void TGridLine::BitBtn12Click() {
+  if (!TakePendingEntry()) return;
   for (ui::TControl* c : std::initializer_list<ui::TControl*>{&Label1, &Label2, &Label3, &Label4}) c->SetHeight(0);
   ResetEditState();
   GridMode = kGridModeZoom;
@@ -342,6 +363,7 @@ void TGridLine::BitBtn12Click() {
 }
 
 void TGridLine::BitBtn13Click() {
+  if (!TakePendingEntry()) return;
   for (ui::TControl* c : std::initializer_list<ui::TControl*>{&Label1, &Label2, &Label3, &Label4}) c->SetHeight(0);
   WholeView();
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "grid/grid_model.h"
 #include "platform/ui/buttons.h"
@@ -136,6 +137,24 @@ class TGridLine : public platform::ui::TForm {
 
   // The keyboard state machine; box is 1 or 2.
   void GridKeyInput(int key, int box);
+  // What Enter does in a box of the hint panel, run by Enter and by every
+  // other way out of the box (`leaving`: the focus goes where that way
+  // leads): the first box of a pair hands its value on to the second, which
+  // then holds the entry as typed; the last box applies the operation. False
+  // when the entry was refused (told).
+  bool EnterHintBox(int box, bool leaving);
+  // Stores the span of cell (col, row) of sgrSpan as Enter does: shown with
+  // three decimals, its column counted in, the lattice rebuilt. A span below
+  // 0.001 m (an emptied one between two lines too), a text that is no number
+  // or a lattice too large is refused aloud and changes nothing; an empty
+  // cell beyond the lines holds nothing to store.
+  bool StoreSpanCell(int col, int row);
+  // Takes the entry that waits in the second box of a pair (handed on by the
+  // first, or typed there and left by Up), as Enter there would: before a
+  // mode button ends the operation and before the close. False when refused.
+  bool TakePendingEntry();
+  // The boxes of the hint panel the user types into.
+  std::vector<platform::ui::TWinControl*> HintBoxes();
 
   // Operations shared by the handlers.
   void ResetEditState();
@@ -159,7 +178,20 @@ class TGridLine : public platform::ui::TForm {
  private:
   // Base-line input: Enter in the span grid.
   void SpanEnter();
-  void RebuildFromSpanGrid();
+  // Rebuilds the lattice of xLines x yLines lines from the span cells, with
+  // the header cells and the totals; refused (told, false) when it would not fit.
+  bool RebuildFromSpanGrid(std::int32_t xLines, std::int32_t yLines);
+  // The Enter row of a hint box run for `field`: a refusal keeps the focus
+  // in it while its panel is open; a taken entry leaves nothing to check.
+  bool EnterHintField(platform::ui::TWinControl& field, int box, bool leaving);
+  // The operations the hint boxes enter: by Enter in their last box, by
+  // leaving it, and by the right click, which reads the boxes as shown.
+  bool ApplyPointMove();
+  bool ApplyPointOff();
+  bool ApplyPointOn();
+  bool ApplyPointByAngle();
+  bool StoreArcRise();
+  bool StoreStreetName();
   // Zoom on mouse up of the zoom mode.
   void ZoomAt(platform::ui::TMouseButton button);
   void WholeView();
@@ -175,11 +207,13 @@ class TGridLine : public platform::ui::TForm {
   void MouseUpRight(int x, int y);
   void AddStraightLine();
   void AddArc();
-  void ComputeArc();
+  // Computes and shows the arc of the picked points; false when refused (told).
+  bool ComputeArc();
   void ApplyNaming();
   // Shows a refusal of an operation.
   void Refuse(const std::string& message);
   void Refused(const GridResult& result);
+  [[noreturn]] void RefuseBoxText(platform::ui::TWinControl& box, const std::string& text);
   long double BoxValue(platform::ui::TEdit& box);
   bool ComboValue(platform::ui::TComboBox& box, long double& value);
   int ViewWidth() const;

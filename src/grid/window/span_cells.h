@@ -6,6 +6,9 @@
 
 namespace vorn {
 
+// The refusal of a span that shows as 0.000 or less.
+inline constexpr const char kSpanTooShort[] = "スパンは0.001ｍ以上の数値を入力して下さい。";
+
 // A typed span (metres) rounded to 0.1 mm and shown with three decimals,
 // padded on the left with blanks to 8 characters ("6" -> "   6.000"). False
 // when the rounded value is not positive: the cell keeps what was typed.

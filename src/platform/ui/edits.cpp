@@ -74,6 +74,11 @@ void TEdit::SetText(const std::string& t) {
   e->setText(q);
 }
 
+void TEdit::SetTypedText(const std::string& text) {
+  SetText(text);
+  EditOf(*this)->setModified(true);
+}
+
 bool TEdit::HoldsUncheckedInput() const { return EditOf(*this)->isModified(); }
 void TEdit::InputChecked() { EditOf(*this)->setModified(false); }
 

@@ -15,6 +15,10 @@ class TEdit : public TWinControl {
   std::string Text() const;
   // Raises OnChange, as a change by the user does.
   void SetText(const std::string& text);
+  // Shows `text` as the user's input, not yet checked: a value the program
+  // carries over from the box the user typed it into. Leaving this box runs
+  // its OnLeaveCheck as if the user had typed it here.
+  void SetTypedText(const std::string& text);
   int MaxLength() const { return maxLength_; }
   // The most bytes the text may hold (0: no limit); typing beyond it is refused.
   void SetMaxLength(int bytes);

@@ -15,6 +15,7 @@
 #include "grid/window/grid_line_window.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace vorn::test {
 
@@ -31,6 +32,14 @@ class GridWindowTest : public ::testing::Test {
   void Show(const std::function<void(TGridLine&)>& script) {
     TGridLine form(nullptr, workDir, 0x00E9DBB8);
     driver.OnModal("GridLine", [&](ui::TForm&) {
+      // Under a window manager the window is maximised a while after it
+      // shows, and the points move with the drawing's size: the script
+      // starts once the window fills the screen's free area (up to its frame).
+      const ui::TRect area = ui::ScreenWorkArea();
+      WaitUntil([&] {
+        driver.ProcessEvents();
+        return form.Width() >= area.Width() - 16 && form.Height() >= area.Height() - 64;
+      });
       driver.ProcessEvents();
       form.pbGrid.Repaint();
       script(form);

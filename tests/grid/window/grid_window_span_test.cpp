@@ -23,14 +23,23 @@ TEST_F(GridWindowTest, SpanCellsAcceptOnlyPositiveNumbersAndRowEndsJump) {
       const char* shown;
       int colAfter;
     };
+    // A span that shows as 0.000 or less keeps what was typed, is told, and
+    // counts no line.
     for (const Case& c : {Case{"0", "0", 1}, Case{"-3", "-3", 1}, Case{"0.00004", "0.00004", 1},
                           Case{"6", "   6.000", 2}, Case{"12.34567", "  12.346", 3}}) {
       SCOPED_TRACE(c.typed);
       f.sgrSpan.SetCells(f.sgrSpan.Col(), 0, "");
       driver.Type(f.sgrSpan, c.typed);
+      const bool refused = c.colAfter == 1;
+      if (refused) driver.Answer(ui::mrOk, "スパンは0.001ｍ以上の数値を入力して下さい。");
+      const std::size_t boxes = driver.Boxes().size();
       driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+      EXPECT_EQ(driver.Boxes().size(), boxes + (refused ? 1 : 0));
       EXPECT_EQ(f.sgrSpan.Cells(c.colAfter - (c.colAfter > 1 ? 1 : 0), 0), c.shown);
       EXPECT_EQ(f.sgrSpan.Col(), c.colAfter);
+      if (refused) {
+        EXPECT_EQ(GridModel.XLineCount, 0);
+      }
     }
     EXPECT_EQ(GridModel.XLineCount, 3);
     EXPECT_EQ(f.sgrSpan.Cells(0, 0), "X=3通");
@@ -129,6 +138,54 @@ TEST_F(GridWindowTest, ReenteringTheBaseLinesOfAnExistingGridAsksFirst) {
     EXPECT_FALSE(GridModel.GridEstablished);
   });
   // The plans of the earlier grid do not exist: nothing is asked on close.
+}
+
+// 再入力 answered いいえ on a 4 x 3 grid: the span grid once kept the focus,
+// hidden, in the base-line mode, and the next Enter rebuilt the lattice from
+// its empty cells, every point on the first; the close then told 36 pairs
+// and wrote the collapsed grid. Now いいえ changes nothing: the mode stays
+// with its red button, the span grid stays hidden and takes no key, the grid
+// stays established. Enter then presses the button the click left the focus
+// on, which asks again; the close writes the file as it was, byte for byte.
+TEST_F(GridWindowTest, NoToTheReentryLeavesTheGridItsModeAndTheFocusAsTheyWere) {
+  WriteGrid({6, 7.5, 5}, {4, 3});
+  Show([](TGridLine&) {});  // the file as the window draws and writes it
+  const std::string written = ReadBytes(workDir + kGridFileName);
+  Show([&](TGridLine& f) {
+    driver.Click(f.BitBtn2);
+    driver.Answer(ui::mrNo, "この物件データを再入力（初期化）しますか？");
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(GridMode, kGridModeMovePoint);
+    EXPECT_EQ(f.BitBtn2.Font().Color, platform::gfx::clRed);
+    EXPECT_FALSE(f.sgrSpan.Visible());
+    EXPECT_NE(f.ActiveControl(), &f.sgrSpan);
+    EXPECT_TRUE(GridModel.GridEstablished);
+    EXPECT_EQ(f.BitBtn1.Caption(), "再入力");
+    driver.Answer(ui::mrNo, "この物件データを再入力（初期化）しますか？");
+    driver.PressKey(f, ui::VK_RETURN);
+    EXPECT_EQ(GridModel.PointCount, 12);
+    EXPECT_EQ(f.lblXspn.Caption(), "X=18.500m");
+    EXPECT_EQ(f.lblYspn.Caption(), "Y=7.000m");
+    driver.Answer(ui::mrNo, "入力済みの伏図データを初期化しますか？");
+  });
+  EXPECT_EQ(driver.Boxes().size(), 3u) << "no pair of points told at the close";
+  EXPECT_EQ(ReadBytes(workDir + kGridFileName), written);
+}
+
+// Confirmed, the base lines hide the span grid, and it no longer keeps the
+// focus: Enter once moved its hidden cursor and rebuilt the lattice from it,
+// so a span typed there changed the grid without a word.
+TEST_F(GridWindowTest, TheFinishedSpanGridTakesNoKeys) {
+  Show([&](TGridLine& f) {
+    EnterSpans(f, {"6", "6"}, {"4"});
+    ASSERT_TRUE(GridModel.GridEstablished);
+    EXPECT_FALSE(f.sgrSpan.Visible());
+    EXPECT_TRUE(f.edDummy.Focused());
+    driver.PressKey(f, ui::VK_RETURN);
+    EXPECT_EQ(f.sgrSpan.Col(), 1);
+    EXPECT_EQ(f.sgrSpan.Row(), 0);
+    EXPECT_EQ(GridModel.PointCount, 6);
+  });
 }
 
 }  // namespace

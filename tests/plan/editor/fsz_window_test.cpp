@@ -126,6 +126,9 @@ TEST_F(FszWindowTest, TheFloorResetAsksThenRebuildsTheFloorAndDeletesItsFiles) {
     driver.Click(w.bbLineDel);
     EXPECT_EQ(w.Model().Column[0].Name.str(), "F1");
     EXPECT_EQ(w.Model().SubMode, 17);
+    // The key after いいえ finds nothing to act on: the floor stays.
+    driver.PressKey(w, ui::VK_RETURN);
+    EXPECT_EQ(w.Model().Column[0].Name.str(), "F1");
     driver.Answer(ui::mrYes, "この階の伏図データを全部初期化します");
     driver.Click(w.bbLineDel);
     EXPECT_EQ(w.Model().Column[0].Name.str(), "");
