@@ -24,6 +24,7 @@
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "support/fault_child.h"
 #include "support/job_silence_relay.h"
 #include "support/pdf_ink.h"
 #include "support/private_cupsd.h"
@@ -427,6 +428,35 @@ TEST_F(CupsPrinter, APdfTheDiskCannotHoldIsNeitherSentNorKept) {
   PrintTwoPages(p, "入りきる印刷");
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(cupsd->WaitForJob("Vorn", cupsd->LastJobId("Vorn")).State, 9);
+}
+
+// A print folder the program cannot write (a read-only drive): no job
+// starts, and the message names the folder, as no file was made, says for a
+// queue that nothing was sent to it, and gives the cause.
+TEST_F(CupsPrinter, AReadOnlyPrintFolderIsNamedAndNothingIsSent) {
+  fs::ForceDirectories(PrintFolder());
+  test::ReadOnlyFolder readOnly(PrintFolder(), [] {});
+  if (!readOnly.Ready()) GTEST_SKIP() << "this process writes whatever a folder's permissions say";
+  for (const char* printer : {"Vorn", kPdfPrinterName}) {
+    SCOPED_TRACE(text::ToUtf8(printer));
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter(printer));
+    const int before = cupsd->LastJobId("Vorn");
+    std::string message;
+    try {
+      PrintTwoPages(p, "書けない印刷");
+    } catch (const EPrinter& e) {
+      message = e.what();
+    }
+    const std::string sent = p.IsPdf() ? "" : "\rプリンタ「Vorn」には何も送っていません。";
+    EXPECT_EQ(message,
+              "印刷を開始できません。\r印刷内容を書き込むＰＤＦファイルを次のフォルダーに作れませんでした。\r" +
+                  PrintFolder() + sent + "\r\r" + readOnly.Cause());
+    EXPECT_FALSE(p.Printing());
+    EXPECT_EQ(p.LastPdfFile(), "");
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue";
+  }
 }
 
 using Clock = std::chrono::steady_clock;
