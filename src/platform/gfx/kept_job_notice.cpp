@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/fs/paths.h"
 #include "platform/gfx/cups_server.h"
 #include "platform/gfx/pdf_notice_scope.h"
+#include "platform/gfx/print_file_list.h"
 #include "platform/gfx/printer.h"
 
 namespace vorn::platform::gfx {
@@ -22,13 +22,9 @@ std::function<void(const TUnconfirmedJob&)>& JobUnconfirmedHandler() {
   return handler;
 }
 
-// Where the files went: the one file's path, or the folder and the names.
+// Where the files went.
 std::string KeptText(const std::vector<std::string>& files) {
-  std::string text = "印刷内容は次のＰＤＦファイルに保存しました。\r";
-  if (files.size() == 1) return text + files.front();
-  text += fs::ExtractFileDir(files.front());
-  for (const std::string& file : files) text += "\r" + fs::ExtractFileName(file);
-  return text;
+  return "印刷内容は次のＰＤＦファイルに保存しました。\r" + FileListText(files);
 }
 
 // What happened to the job (or to the jobs that share it), without the files.

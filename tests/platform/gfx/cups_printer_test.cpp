@@ -430,6 +430,46 @@ TEST_F(CupsPrinter, APdfTheDiskCannotHoldIsNeitherSentNorKept) {
   EXPECT_EQ(cupsd->WaitForJob("Vorn", cupsd->LastJobId("Vorn")).State, 9);
 }
 
+// The names of the files a message lists after a folder: at most ten, and
+// how many more there are in the folder.
+std::string FirstTenAndHowManyMore(const std::vector<std::string>& files) {
+  std::string list = PrintFolder();
+  for (std::size_t i = 0; i < files.size() && i < 10; ++i) list += "\r" + fs::ExtractFileName(files[i]);
+  if (files.size() > 10)
+    list += "\rほか " + std::to_string(files.size() - 10) + " 個のファイルも、このフォルダーにあります。";
+  return list;
+}
+
+// One page of a job of its own, as a command of a job a page prints it; the
+// file the job left (empty: none).
+std::string PrintAPage(TPrinter& p, int page) {
+  p.Title = "一頁ずつの印刷";
+  p.BeginDoc();
+  p.Canvas().TextOut(100, 100, std::to_string(page) + "頁");
+  p.EndDoc();
+  return p.LastPdfFile();
+}
+
+// A command of a job a page whose every job the queue refused, its file kept:
+// the one message names the folder, the first ten files and how many more
+// there are (every one of them is in the folder), so that it fits the screen
+// however many jobs the command printed.
+TEST_F(CupsPrinter, ACommandThatKeptManyFilesNamesTheFolderTheFirstFilesAndHowManyMore) {
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Rejecting"));
+  std::vector<std::string> files;
+  {
+    TPdfNoticeScope command;
+    for (int page = 1; page <= 14; ++page) files.push_back(PrintAPage(p, page));
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  const std::string& m = failures[0];
+  const std::size_t kept = m.find("印刷内容は次のＰＤＦファイルに保存しました。\r");
+  ASSERT_NE(kept, std::string::npos) << text::ToUtf8(m);
+  EXPECT_EQ(m.substr(kept), "印刷内容は次のＰＤＦファイルに保存しました。\r" + FirstTenAndHowManyMore(files));
+  for (const std::string& file : files) EXPECT_TRUE(fs::FileExists(file)) << text::ToUtf8(file);
+}
+
 // A print folder the program cannot write (a read-only drive): no job
 // starts, and the message names the folder, as no file was made, says for a
 // queue that nothing was sent to it, and gives the cause.
