@@ -63,7 +63,7 @@ void TellKeptJob(const TKeptJob& job) {
   if (!GatherKeptJob(job)) TellKeptJobs({job});
 }
 
-void TellKeptJobs(const std::vector<TKeptJob>& jobs) {
+void TellKeptJobs(const std::vector<TKeptJob>& jobs, const std::string& before, const std::string& after) {
   // Jobs that came to the same end share one account and one list of files,
   // in the order they were printed.
   struct TGroup {
@@ -83,8 +83,9 @@ void TellKeptJobs(const std::vector<TKeptJob>& jobs) {
     same->files.push_back(job.File);
     if (job.Result.JobId > 0) taken.push_back({job.Printer, job.Result.JobId});
   }
-  std::string message;
+  std::string message = before;
   for (const TGroup& g : groups) message += (message.empty() ? "" : "\r\r") + g.happened + "\r\r" + KeptText(g.files);
+  if (!after.empty()) message += (message.empty() ? "" : "\r\r") + after;
   if (message.empty()) return;
   if (taken.empty() || !JobUnconfirmedHandler()) {
     if (PrintFailedHandler()) PrintFailedHandler()(message);

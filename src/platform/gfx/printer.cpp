@@ -281,16 +281,17 @@ void TPrinter::EndDoc() {
   // job has no page, so nothing is written or sent.
   if (!impl_->canvas.PainterUsed()) {
     impl_->Discard();
-    NoteJobEnded(false);
+    NoteJobEnded(0);
     return;
   }
-  NoteJobEnded(true);
   // A file not whole is neither sent nor kept: a printer would print it cut
   // short, and a file named as kept would not open.
   if (const int error = impl_->Close()) {
     platform::fs::DeleteFile(impl_->outputFile);
     throw EPrinter(PdfNotWrittenMessage(PrintFolder(), error, impl_->pdf ? "" : impl_->systemName));
   }
+  // Its pages are printed, or kept as the file, from here on.
+  NoteJobEnded(impl_->page);
   if (!impl_->pdf) {
     impl_->Send(Title);
     return;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/fs/files.h"
@@ -497,6 +498,55 @@ TEST_F(CupsPrinter, AReadOnlyPrintFolderIsNamedAndNothingIsSent) {
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue";
   }
+}
+
+// A command of six jobs, a page each, whose print folder fills up at the
+// fourth, on the PDF printer and on a queue that refuses every job (their
+// files kept): the print stops there, and the command's one message says so,
+// from which page on nothing was printed or kept and why, and then where the
+// three pages before went. Nothing else is told, and no job stays open.
+TEST_F(CupsPrinter, ACommandTheDiskStopsHalfWayNamesThePagesItDidNotPrintInItsOneMessage) {
+  struct Case {
+    const char* printer;
+    std::string files;  // how the message names the files before the stop
+  } cases[] = {{kPdfPrinterName, "印刷内容をＰＤＦファイルに出力しました。\r\r"},
+               {"Rejecting", "印刷内容は次のＰＤＦファイルに保存しました。\r"}};
+  int written = 0;
+  SetPdfWrittenHandler([&](const std::string&) { ++written; });
+  SetPdfFilesWrittenHandler([&](const std::string&, const std::vector<std::string>&) { ++written; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(text::ToUtf8(c.printer));
+    failures.clear();
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter(c.printer));
+    std::vector<std::string> files;
+    std::optional<FileSizeLimit> disk;
+    const bool ended = RunPrintCommand([&] {
+      for (int page = 1; page <= 6; ++page) {
+        if (page == 4) disk.emplace(0);
+        files.push_back(PrintAPage(p, page));
+      }
+    });
+    disk.reset();
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(p.Printing());
+    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(failures.size(), 1u);
+    const std::string& m = failures[0];
+    const std::string sent = p.IsPdf() ? "" : "\rプリンタ「Rejecting」には何も送っていません。";
+    const std::string stop =
+        "印刷を途中で中止しました。4ページ目から後は印刷していません（ＰＤＦファイルにも保存していません）。\r"
+        "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" +
+        PrintFolder() + sent + "\r\r原因：容量不足\r\r";
+    EXPECT_EQ(m.substr(0, stop.size()), stop) << text::ToUtf8(m);
+    const std::size_t list = m.find(c.files);
+    ASSERT_NE(list, std::string::npos) << text::ToUtf8(m);
+    EXPECT_EQ(m.substr(list), c.files + FirstTenAndHowManyMore(files));
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(nothingPrinted.empty());
+  }
+  SetPdfWrittenHandler(nullptr);
+  SetPdfFilesWrittenHandler(nullptr);
 }
 
 using Clock = std::chrono::steady_clock;
