@@ -4,6 +4,7 @@
 #include "app/program_tables.h"
 #include "openings/easy_tategu.h"
 #include "openings/tategu_table.h"
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 
 namespace vorn {
@@ -21,42 +22,46 @@ void PrintOpeningPages(const TOpeningPrintLayout& layout, const std::vector<std:
   const int perBlock = 30;
   const int perPage = perBlock * layout.Blocks;
   const int columns = static_cast<int>(layout.Headings.size());
-  for (std::size_t k = 0; k < records.size(); ++k) {
-    if (k % perPage == 0) {
-      printer.BeginDoc();
+  // One print command: a job a page, one wait for a silent print server in
+  // all and one message at the end.
+  gfx::RunPrintCommand([&] {
+    for (std::size_t k = 0; k < records.size(); ++k) {
+      if (k % perPage == 0) {
+        printer.BeginDoc();
+        gfx::TCanvas& c = printer.Canvas();
+        c.Font.SetSize(8);
+        c.Pen.Width = 3;
+        c.Brush.Style = gfx::bsClear;
+        c.MoveTo(x0, y0);
+        c.LineTo(W - 1, y0);
+        c.LineTo(W - 1, yb - 1);
+        c.LineTo(x0, yb - 1);
+        c.LineTo(x0, y0);
+        for (int q = 1; q < n; ++q) {
+          c.MoveTo(x0 + q * cw, y0);
+          c.LineTo(x0 + q * cw, yb - 1);
+        }
+        for (int q = 1; q <= 30; ++q) {
+          c.MoveTo(x0, y0 + q * rh);
+          c.LineTo(W, y0 + q * rh);
+        }
+        c.TextOut(x0 + 10, y0 - y0 / 6, layout.Title);
+        c.TextOut(x0 + 10, yb + y0 / 75, Bukken.Build.str());
+        c.TextOut((W / 5) * 4, yb + y0 / 75, layout.Footer);
+        for (int b = 0; b < layout.Blocks; ++b)
+          for (int q = 0; q < columns; ++q)
+            c.TextOut(x0 + 10 + (columns * b + q) * cw, y0 + y0 / 30, layout.Headings[q]);
+      }
       gfx::TCanvas& c = printer.Canvas();
-      c.Font.SetSize(8);
-      c.Pen.Width = 3;
-      c.Brush.Style = gfx::bsClear;
-      c.MoveTo(x0, y0);
-      c.LineTo(W - 1, y0);
-      c.LineTo(W - 1, yb - 1);
-      c.LineTo(x0, yb - 1);
-      c.LineTo(x0, y0);
-      for (int q = 1; q < n; ++q) {
-        c.MoveTo(x0 + q * cw, y0);
-        c.LineTo(x0 + q * cw, yb - 1);
-      }
-      for (int q = 1; q <= 30; ++q) {
-        c.MoveTo(x0, y0 + q * rh);
-        c.LineTo(W, y0 + q * rh);
-      }
-      c.TextOut(x0 + 10, y0 - y0 / 6, layout.Title);
-      c.TextOut(x0 + 10, yb + y0 / 75, Bukken.Build.str());
-      c.TextOut((W / 5) * 4, yb + y0 / 75, layout.Footer);
-      for (int b = 0; b < layout.Blocks; ++b)
-        for (int q = 0; q < columns; ++q)
-          c.TextOut(x0 + 10 + (columns * b + q) * cw, y0 + y0 / 30, layout.Headings[q]);
+      const int y = y0 + static_cast<int>(k % perBlock + 1) * rh + y0 / 60;
+      const int b = static_cast<int>((k / perBlock) % layout.Blocks);
+      const std::vector<std::string>& cells = records[k];
+      for (int q = 0; q < columns && q < static_cast<int>(cells.size()); ++q)
+        c.TextOut(x0 + 5 + (columns * b + q) * cw, y, PadLeft(cells[q], 8));
+      if (k % perPage == static_cast<std::size_t>(perPage - 1)) printer.EndDoc();
     }
-    gfx::TCanvas& c = printer.Canvas();
-    const int y = y0 + static_cast<int>(k % perBlock + 1) * rh + y0 / 60;
-    const int b = static_cast<int>((k / perBlock) % layout.Blocks);
-    const std::vector<std::string>& cells = records[k];
-    for (int q = 0; q < columns && q < static_cast<int>(cells.size()); ++q)
-      c.TextOut(x0 + 5 + (columns * b + q) * cw, y, PadLeft(cells[q], 8));
-    if (k % perPage == static_cast<std::size_t>(perPage - 1)) printer.EndDoc();
-  }
-  if (printer.Printing()) printer.EndDoc();
+    if (printer.Printing()) printer.EndDoc();
+  });
 }
 
 void Tategu_Print(TateguTable& table, const std::string& workDir, bool wallTypeMode) {

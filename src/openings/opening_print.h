@@ -2,7 +2,8 @@
 // The ruled landscape pages of the two opening tables: the opening-type
 // table (two blocks of nine columns, 60 rows to a page) and the bulk
 // openings of a floor (one block of fifteen columns, 30 rows). Every page
-// is a print job of its own on the program's printer.
+// is a print job of its own on the program's printer, and the pages are one
+// print command (platform/gfx/pdf_notice_scope.h).
 
 #include <string>
 #include <vector>

@@ -15,6 +15,7 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/application.h"
@@ -49,7 +50,10 @@ class PrintRunWindow : public ResultsTest {
   void TearDown() override {
     // Later tests print to PDF with no one to answer a box.
     platform::gfx::SetPdfWrittenHandler({});
+    platform::gfx::SetPdfFilesWrittenHandler({});
     platform::gfx::SetNothingPrintedHandler({});
+    platform::gfx::SetPrintFailedHandler({});
+    platform::gfx::SetJobUnconfirmedHandler({});
     SetResultReportPrinter(nullptr);
     ResultsTest::TearDown();
   }
@@ -333,6 +337,7 @@ TEST_F(PrintRunWindow, ConditionsSheet) {
 }
 
 TEST_F(PrintRunWindow, BadStartPageAndAnErrorInsideTheJob) {
+  ui::Application().Initialize();  // the program tells of a print that stopped
   Open(100, [&](TCalcMemo& f) {
     driver.Click(f.cbLevel4);
     f.edPage.SetText("");

@@ -10,9 +10,11 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/fs/files.h"
+#include "support/child_main.h"
 #include "support/window_manager_display.h"
 
 namespace {
@@ -83,6 +85,8 @@ class DataFolderEnvironment : public ::testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Started again by one of its tests, as a copy of the program at work.
+  if (const std::optional<int> code = vorn::test::RunChildMain(argc, argv)) return *code;
   ::testing::InitGoogleMock(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new DataFolderEnvironment);
   return RUN_ALL_TESTS();

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gfx/pdf_notice_scope.h"
+
 namespace vorn {
 
 namespace gfx = platform::gfx;
@@ -31,28 +33,32 @@ void DrawFrame(gfx::TCanvas& c, const TCheckPage& p, const std::string& title, c
   c.TextOut((p.W / 5) * 4, p.B + p.T / 75, title);
 }
 
-// Prints the rows one job a page; `row` draws row i (counted from 0) of the grid.
+// Prints the rows one job a page, the pages one print command (one wait for a
+// silent print server in all, one message at the end); `row` draws row i
+// (counted from 0) of the grid.
 void PrintPages(TPlanPrintDevice& page, const TCheckGrid& grid, int perPage, int fontSize, const std::string& title,
                 const std::string& projectName, const std::function<void()>& verticals,
                 const std::function<void(gfx::TCanvas&, const TCheckPage&, int i)>& row) {
   const int rows = PrintableRows(grid);
-  int first = 0;
-  for (int count : PrintPageRows(rows, perPage)) {
-    page.BeginDoc();
-    try {
-      gfx::TCanvas& c = page.Canvas();
-      c.Pen.Width = 3;
-      c.Font.SetSize(fontSize);
-      const TCheckPage p(page);
-      DrawFrame(c, p, title, projectName, verticals);
-      for (int i = first; i < first + count; ++i) row(c, p, i);
-    } catch (...) {
-      page.Abort();
-      throw;
+  gfx::RunPrintCommand([&] {
+    int first = 0;
+    for (int count : PrintPageRows(rows, perPage)) {
+      page.BeginDoc();
+      try {
+        gfx::TCanvas& c = page.Canvas();
+        c.Pen.Width = 3;
+        c.Font.SetSize(fontSize);
+        const TCheckPage p(page);
+        DrawFrame(c, p, title, projectName, verticals);
+        for (int i = first; i < first + count; ++i) row(c, p, i);
+      } catch (...) {
+        page.Abort();
+        throw;
+      }
+      page.EndDoc();
+      first += count;
     }
-    page.EndDoc();
-    first += count;
-  }
+  });
 }
 
 }  // namespace

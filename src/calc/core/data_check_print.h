@@ -1,7 +1,8 @@
 #pragma once
 // The two prints of the data check: the plan-name grid (データ照合) and the
 // list grid (titled with the check item). Each page is a print job of its
-// own, in landscape, drawn with the page geometry of the page size: top T,
+// own, the pages of a print one print command (platform/gfx/pdf_notice_scope.h),
+// in landscape, drawn with the page geometry of the page size: top T,
 // row height D, bottom B, columns of A (plan grid) or E (list grid).
 
 #include <cstdint>

@@ -207,22 +207,14 @@ void TMemberLst::RunPrint(TListPrintCommand command) {
   printer.SetOrientation(gfx::poLandscape);
   TPrinterPlanDevice page(printer, "部材リスト");
   TListPrintJob job{Lists, page, Editor.ConcreteTypeNames, {}};
-  std::string failure;
-  {
-    // One notice of the PDF files for the whole command.
-    gfx::TPdfNoticeScope notices;
-    try {
-      RunListPrint(job, command, kind, floor);
-    } catch (const std::exception& e) {
-      failure = e.what();
-    }
-  }
+  // One print command: one message names the PDF files, or the pages a
+  // failure left unprinted and why.
+  gfx::RunPrintCommand([&] { RunListPrint(job, command, kind, floor); });
   // What the window shows is what copy and erase act on.
   Lists.ListKind = kind;
   Lists.CurFloor = floor;
   RefreshMemberGrid();
   Lists.EntryIndex = entry;
-  if (!failure.empty()) ui::ShowMessage(failure);
   const std::string untold = AddFailureMessage(job.Run.Failures);
   if (!untold.empty()) ui::MessageDlg(untold, ui::mtWarning, ui::mbOK);
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/fs/paths.h"
 #include "platform/gfx/cups_server.h"
 #include "platform/gfx/pdf_notice_scope.h"
+#include "platform/gfx/print_file_list.h"
 #include "platform/gfx/printer.h"
 
 namespace vorn::platform::gfx {
@@ -22,13 +22,9 @@ std::function<void(const TUnconfirmedJob&)>& JobUnconfirmedHandler() {
   return handler;
 }
 
-// Where the files went: the one file's path, or the folder and the names.
+// Where the files went.
 std::string KeptText(const std::vector<std::string>& files) {
-  std::string text = "印刷内容は次のＰＤＦファイルに保存しました。\r";
-  if (files.size() == 1) return text + files.front();
-  text += fs::ExtractFileDir(files.front());
-  for (const std::string& file : files) text += "\r" + fs::ExtractFileName(file);
-  return text;
+  return "印刷内容は次のＰＤＦファイルに保存しました。\r" + FileListText(files);
 }
 
 // What happened to the job (or to the jobs that share it), without the files.
@@ -67,7 +63,7 @@ void TellKeptJob(const TKeptJob& job) {
   if (!GatherKeptJob(job)) TellKeptJobs({job});
 }
 
-void TellKeptJobs(const std::vector<TKeptJob>& jobs) {
+void TellKeptJobs(const std::vector<TKeptJob>& jobs, const std::string& before, const std::string& after) {
   // Jobs that came to the same end share one account and one list of files,
   // in the order they were printed.
   struct TGroup {
@@ -87,8 +83,9 @@ void TellKeptJobs(const std::vector<TKeptJob>& jobs) {
     same->files.push_back(job.File);
     if (job.Result.JobId > 0) taken.push_back({job.Printer, job.Result.JobId});
   }
-  std::string message;
+  std::string message = before;
   for (const TGroup& g : groups) message += (message.empty() ? "" : "\r\r") + g.happened + "\r\r" + KeptText(g.files);
+  if (!after.empty()) message += (message.empty() ? "" : "\r\r") + after;
   if (message.empty()) return;
   if (taken.empty() || !JobUnconfirmedHandler()) {
     if (PrintFailedHandler()) PrintFailedHandler()(message);

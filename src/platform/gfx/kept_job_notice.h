@@ -21,7 +21,11 @@ struct TKeptJob {
 
 // Tells the job at once, or gathers it when a print command runs.
 void TellKeptJob(const TKeptJob& job);
-// Tells the jobs in one message (nothing when there are none).
-void TellKeptJobs(const std::vector<TKeptJob>& jobs);
+// Tells the jobs in one message (nothing when there are none), after
+// `before` and followed by `after` when given (a stopped command's account
+// of the stop and of the files the PDF printer wrote): a message with either
+// is told even without a job.
+void TellKeptJobs(const std::vector<TKeptJob>& jobs, const std::string& before = std::string(),
+                  const std::string& after = std::string());
 
 }  // namespace vorn::platform::gfx

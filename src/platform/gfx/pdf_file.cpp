@@ -16,7 +16,7 @@ constexpr std::size_t kBlock = 65536;
 }  // namespace
 
 TPdfFile::TPdfFile(const std::string& osPath) {
-  fd_ = ::open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  fd_ = ::open(osPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     error_ = errno;
     return;

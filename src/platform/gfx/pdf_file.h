@@ -3,7 +3,9 @@
 // writer. The writer itself goes on past a failed write, so this device
 // checks every write and the close and keeps the first failure's
 // operating-system error: a job cut short by a full disk or a read-only
-// drive is known before it is sent or named as kept. Only printer.cpp uses it.
+// drive is known before it is sent or named as kept. The file is made new,
+// never opened over one that is there: two programs printing on one data
+// folder never write one file. Only printer.cpp uses it.
 
 #include <QIODevice>
 #include <string>
@@ -12,8 +14,8 @@ namespace vorn::platform::gfx {
 
 class TPdfFile : public QIODevice {
  public:
-  // Creates the file at the OS path (emptied if it was there); Error() says
-  // why it could not be.
+  // Creates the file at the OS path only when nothing of that name is there
+  // (Error() then EEXIST: the name is taken); Error() says why it could not be.
   explicit TPdfFile(const std::string& osPath);
   ~TPdfFile() override;
   TPdfFile(const TPdfFile&) = delete;

@@ -1,9 +1,11 @@
 #include "platform/gfx/pdf_notice_scope.h"
 
+#include <exception>
 #include <utility>
 
 #include "platform/fs/paths.h"
 #include "platform/gfx/kept_job_notice.h"
+#include "platform/gfx/print_file_list.h"
 #include "platform/gfx/printer.h"
 
 namespace vorn::platform::gfx {
@@ -15,12 +17,24 @@ struct TGathered {
   std::vector<std::string> paths;
   std::vector<TKeptJob> kept;
   int jobsWithPage = 0, jobsWithout = 0;
+  int pagesEnded = 0;    // pages printed, or kept as files, so far
+  bool stopped = false;  // the command stopped half way
+  std::string why;       // why it stopped
   std::function<void(const std::string&, const std::vector<std::string>&)> handler;
 };
 
 TGathered& Gathered() {
   static TGathered g;
   return g;
+}
+
+// That the command stopped, and from which page on it printed nothing.
+std::string StopText(int pagesEnded, const std::string& why) {
+  const std::string head =
+      pagesEnded == 0 ? std::string("印刷を中止しました。")
+                      : "印刷を途中で中止しました。" + std::to_string(pagesEnded + 1) +
+                            "ページ目から後は印刷していません（ＰＤＦファイルにも保存していません）。";
+  return why.empty() ? head : head + "\r" + why;
 }
 
 }  // namespace
@@ -34,8 +48,18 @@ TPdfNoticeScope::~TPdfNoticeScope() {
   g.paths.clear();
   std::vector<TKeptJob> kept = std::move(g.kept);
   g.kept.clear();
+  const bool stopped = g.stopped;
+  const std::string why = std::move(g.why);
+  g.stopped = false;
+  g.why.clear();
+  const int pagesEnded = g.pagesEnded;
   const bool nothingPrinted = g.jobsWithPage == 0 && g.jobsWithout > 0;
-  g.jobsWithPage = g.jobsWithout = 0;
+  g.jobsWithPage = g.jobsWithout = g.pagesEnded = 0;
+  if (stopped) {
+    // One message: the stop first, then what became of the pages before it.
+    TellKeptJobs(kept, StopText(pagesEnded, why), paths.empty() ? std::string() : PdfWrittenText(paths));
+    return;
+  }
   if (nothingPrinted) TellNothingPrinted();
   if (paths.size() == 1 || (!paths.empty() && !g.handler)) {
     for (const std::string& p : paths) TellPdfWritten(p);
@@ -45,6 +69,24 @@ TPdfNoticeScope::~TPdfNoticeScope() {
     g.handler(fs::ExtractFileDir(paths.front()), names);
   }
   TellKeptJobs(kept);
+}
+
+bool RunPrintCommand(const std::function<void()>& print) {
+  if (InPrintCommand()) {
+    print();
+    return true;
+  }
+  TPdfNoticeScope command;
+  try {
+    print();
+    return true;
+  } catch (const std::exception& e) {
+    // Nothing half drawn stays open to refuse the next print.
+    if (Printer().Printing()) Printer().Abort();
+    Gathered().stopped = true;
+    Gathered().why = e.what();
+  }
+  return false;
 }
 
 void SetPdfFilesWrittenHandler(
@@ -68,13 +110,14 @@ bool GatherKeptJob(const TKeptJob& job) {
 
 bool InPrintCommand() { return Gathered().depth > 0; }
 
-void NoteJobEnded(bool hadPage) {
+void NoteJobEnded(int pages) {
   TGathered& g = Gathered();
   if (g.depth == 0) {
-    if (!hadPage) TellNothingPrinted();
+    if (pages == 0) TellNothingPrinted();
     return;
   }
-  ++(hadPage ? g.jobsWithPage : g.jobsWithout);
+  ++(pages > 0 ? g.jobsWithPage : g.jobsWithout);
+  g.pagesEnded += pages;
 }
 
 }  // namespace vorn::platform::gfx

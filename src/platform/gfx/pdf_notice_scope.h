@@ -8,6 +8,11 @@
 // not answer one of its jobs is not asked again for the rest (they are kept
 // as PDF files at once), whatever the user presses before it ends. Scopes
 // may nest; the outermost one tells.
+//
+// An action that prints several jobs runs as one command through
+// RunPrintCommand: an error that stops it half way (a full disk, a print
+// folder it cannot write) is told in the same one message, with the pages it
+// did not print.
 
 #include <functional>
 #include <string>
@@ -25,6 +30,16 @@ class TPdfNoticeScope {
   TPdfNoticeScope& operator=(const TPdfNoticeScope&) = delete;
 };
 
+// Runs `print` as one print command (a TPdfNoticeScope). When an exception
+// stops it, the job left open on the program's printer is dropped, and the
+// command's one message says, before its account of the files, that the
+// print stopped, from which page on nothing was printed or kept, and why
+// (what() of the exception, CP932); the message goes to the print-failed
+// handler (printer.h), or with the question of an unconfirmed job. False then,
+// true when the command ran to its end. Run within another command it is part
+// of that one: an exception passes on to it.
+bool RunPrintCommand(const std::function<void()>& print);
+
 // Called once when the outermost scope ends and it gathered more than one
 // file: the folder and the file names in the order written. A single file is
 // told through the PDF-written handler, as without a scope.
@@ -37,8 +52,9 @@ bool GatherPdfNotice(const std::string& path);
 bool GatherKeptJob(const TKeptJob& job);
 // Whether a print command runs.
 bool InPrintCommand();
-// For the printer: a job ended, with a page or with none. Outside a scope a
-// job with none is told at once through the nothing-printed handler.
-void NoteJobEnded(bool hadPage);
+// For the printer: a job ended with `pages` pages printed or kept (0: it had
+// none and printed nothing). Outside a scope a job with none is told at once
+// through the nothing-printed handler.
+void NoteJobEnded(int pages);
 
 }  // namespace vorn::platform::gfx

@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -41,25 +43,51 @@ std::function<void(const std::string&)>& NothingPrintedHandler() {
   return handler;
 }
 
-std::string NextPdfPath() {
-  std::string folder = platform::fs::JoinPath(platform::fs::DataFolder(), "print");
-  platform::fs::ForceDirectories(folder);
+std::string PrintFolder() { return fs::JoinPath(fs::DataFolder(), "print"); }
+
+// Makes a job's file in the folder under the first free name of this second,
+// <yyyymmdd-hhmmss>-<n>.pdf. Whether a name is free only its making tells:
+// another job, of this program or of another on the same data folder, may
+// take it between a look and the making, and the two would write one file.
+// `path` gets the name. Nothing, with `error` (errno) saying why, when no
+// file could be made.
+std::unique_ptr<TPdfFile> CreateJobFile(const std::string& folder, std::string& path, int& error) {
+  if (!fs::ForceDirectories(folder)) {
+    // Why the folder cannot be made (a read-only drive, no right to it).
+    error = ::mkdir(fs::OsPath(folder).c_str(), 0777) == 0 ? 0 : errno;
+    if (error != 0 && error != EEXIST) return nullptr;
+  }
   clock::DateTime t = clock::Now();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
                 t.second);
   for (int n = 1;; ++n) {
-    std::string path = platform::fs::JoinPath(folder, std::string(stamp) + "-" + std::to_string(n) + ".pdf");
-    if (!platform::fs::FileExists(path)) return path;
+    path = fs::JoinPath(folder, std::string(stamp) + "-" + std::to_string(n) + ".pdf");
+    auto file = std::make_unique<TPdfFile>(fs::OsPath(path));
+    error = file->Error();
+    if (error == 0) return file;
+    if (error != EEXIST) return nullptr;
   }
 }
 
+// "プリンタ「X」には何も送っていません。" for a job on a queue (`printer`; empty: the PDF printer).
+std::string NothingSent(const std::string& printer) {
+  return printer.empty() ? std::string() : "\rプリンタ「" + printer + "」には何も送っていません。";
+}
+
 // A job's PDF that could not be written whole: where, and the system's cause.
-// `printer` is the queue the job was for (empty: the PDF printer).
-std::string PdfNotWrittenMessage(const std::string& file, int error, const std::string& printer) {
-  std::string text = "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" + fs::ExtractFileDir(file);
-  if (!printer.empty()) text += "\rプリンタ「" + printer + "」には何も送っていません。";
-  return fs::WithWriteFailureCause(text, error);
+std::string PdfNotWrittenMessage(const std::string& folder, int error, const std::string& printer) {
+  return fs::WithWriteFailureCause(
+      "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" + folder + NothingSent(printer), error);
+}
+
+// A job that could not start because its PDF could not be made: the folder
+// (the file never was), and the system's cause.
+std::string PdfNotMadeMessage(const std::string& folder, int error, const std::string& printer) {
+  return fs::WithWriteFailureCause(
+      "印刷を開始できません。\r印刷内容を書き込むＰＤＦファイルを次のフォルダーに作れませんでした。\r" + folder +
+          NothingSent(printer),
+      error);
 }
 
 }  // namespace
@@ -209,12 +237,10 @@ bool TPrinter::UseSystemPrinter(const std::string& name, std::string* failure) {
 
 void TPrinter::BeginDoc() {
   if (impl_->printing) throw EPrinter("印刷中です。");
-  impl_->outputFile = NextPdfPath();
-  impl_->file = std::make_unique<TPdfFile>(platform::fs::OsPath(impl_->outputFile));
-  if (const int error = impl_->file->Error()) {
-    impl_->file.reset();
-    throw EPrinter(fs::WithWriteFailureCause("印刷を開始できません。\r" + impl_->outputFile, error));
-  }
+  const std::string folder = PrintFolder(), queue = impl_->pdf ? "" : impl_->systemName;
+  int error = 0;
+  impl_->file = CreateJobFile(folder, impl_->outputFile, error);
+  if (!impl_->file) throw EPrinter(PdfNotMadeMessage(folder, error, queue));
   impl_->writer = std::make_unique<QPdfWriter>(impl_->file.get());
   QPdfWriter& p = *impl_->writer;
   p.setTitle(qt::ToQString(Title));
@@ -224,7 +250,7 @@ void TPrinter::BeginDoc() {
     impl_->writer.reset();
     impl_->file.reset();
     platform::fs::DeleteFile(impl_->outputFile);
-    throw EPrinter("印刷を開始できません。\r" + impl_->outputFile);
+    throw EPrinter("印刷を開始できません。\r" + PdfNotWrittenMessage(folder, 0, queue));
   }
   TCanvas& c = impl_->canvas;
   c.Pen = TPen();
@@ -255,16 +281,17 @@ void TPrinter::EndDoc() {
   // job has no page, so nothing is written or sent.
   if (!impl_->canvas.PainterUsed()) {
     impl_->Discard();
-    NoteJobEnded(false);
+    NoteJobEnded(0);
     return;
   }
-  NoteJobEnded(true);
   // A file not whole is neither sent nor kept: a printer would print it cut
   // short, and a file named as kept would not open.
   if (const int error = impl_->Close()) {
     platform::fs::DeleteFile(impl_->outputFile);
-    throw EPrinter(PdfNotWrittenMessage(impl_->outputFile, error, impl_->pdf ? "" : impl_->systemName));
+    throw EPrinter(PdfNotWrittenMessage(PrintFolder(), error, impl_->pdf ? "" : impl_->systemName));
   }
+  // Its pages are printed, or kept as the file, from here on.
+  NoteJobEnded(impl_->page);
   if (!impl_->pdf) {
     impl_->Send(Title);
     return;

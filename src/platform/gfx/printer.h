@@ -26,9 +26,14 @@
 //   in from every edge, cups::UsualA4Margins); each job is written to
 //   <data folder>/print/<yyyymmdd-hhmmss>-<n>.pdf and the PDF-written handler
 //   is told the file. It is the printer when CUPS has no queue.
-// A job's PDF that could not be written whole (a full disk, a read-only
-// drive) is neither sent nor kept: EndDoc removes it and throws EPrinter
-// naming the folder and the cause.
+// A job's PDF (on either printer) is a new file: <n> is the first number
+// whose file could be made, never one that is there, so two programs
+// printing on one data folder never share a file.
+// A job whose PDF cannot be made (a read-only print folder) does not start:
+// BeginDoc throws EPrinter naming the folder, that nothing was sent and the
+// cause. A job's PDF that could not be written whole (a full disk, a
+// read-only drive) is neither sent nor kept: EndDoc removes it and throws
+// EPrinter naming the folder and the cause.
 // Abort ends a job on either printer: nothing of it is sent and its file is
 // removed. A job that drew nothing has no page to print: EndDoc then sends
 // and keeps nothing (no blank sheet) and the nothing-printed handler is told

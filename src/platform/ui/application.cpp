@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/paths.h"
 #include "platform/gfx/pdf_notice_scope.h"
+#include "platform/gfx/print_file_list.h"
 #include "platform/gfx/printer.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/shell/shell.h"
@@ -25,13 +27,12 @@ void TApplication::Initialize() {
   qt::EnsureApplication();
   QApplication::setQuitOnLastWindowClosed(false);
   platform::shell::SetBeepHandler([] { QApplication::beep(); });
-  gfx::SetPdfWrittenHandler([](const std::string& path) {
-    MessageDlg("印刷内容をＰＤＦファイルに出力しました。\r\r" + path, mtInformation, mbOK);
-  });
+  gfx::SetPdfWrittenHandler(
+      [](const std::string& path) { MessageDlg(gfx::PdfWrittenText({path}), mtInformation, mbOK); });
   gfx::SetPdfFilesWrittenHandler([](const std::string& folder, const std::vector<std::string>& names) {
-    std::string list;
-    for (const std::string& name : names) list += "\r" + name;
-    MessageDlg("印刷内容をＰＤＦファイルに出力しました。\r\r" + folder + list, mtInformation, mbOK);
+    std::vector<std::string> paths;
+    for (const std::string& name : names) paths.push_back(platform::fs::JoinPath(folder, name));
+    MessageDlg(gfx::PdfWrittenText(paths), mtInformation, mbOK);
   });
   gfx::SetNothingPrintedHandler([](const std::string& message) { MessageDlg(message, mtInformation, mbOK); });
   gfx::SetPrintFailedHandler([](const std::string& message) { MessageDlg(message, mtError, mbOK); });

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/gfx/qt_bridge.h"
 #include "platform/ui/application.h"
@@ -55,6 +58,42 @@ void SetBoxText(QMessageBox& box, const QString& text) {
   // The toolkit's own hard limit of a box's width, less the icon and margins.
   const int room = (screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000)) - 120;
   label->setMinimumWidth(std::min(widest + 2, room));
+}
+
+// The height a box takes beside its text: the title bar a window manager
+// draws, the margins, the row of buttons and the spacing between them, with
+// room to spare for the larger fonts of some desktops.
+constexpr int kBoxHeightBesideText = 180;
+
+// Keeps the box on the screen: a text taller than the room the screen leaves
+// it (a long list of files, say) scrolls in a pane of that height, so that
+// the buttons stay in reach and every line can be read. Called once the box
+// has its icon and buttons (setting an icon lays the box out anew).
+void FitBoxHeight(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!label || !grid || !screen) return;
+  const int room = screen->availableGeometry().height() - kBoxHeightBesideText;
+  const int width = label->minimumWidth();
+  const QRect needed = QFontMetrics(label->font())
+                           .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::TextWordWrap, label->text());
+  if (needed.height() <= room) return;
+  const int index = grid->indexOf(label);
+  if (index < 0) return;
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(index, &row, &column, &rows, &columns);
+  grid->removeWidget(label);
+  auto* pane = new QScrollArea(&box);
+  pane->setObjectName(QStringLiteral("vorn_msgbox_text_pane"));
+  pane->setFrameShape(QFrame::NoFrame);
+  pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  pane->setWidgetResizable(true);
+  pane->setWidget(label);
+  pane->setMinimumWidth(width + pane->verticalScrollBar()->sizeHint().width() + 2);
+  pane->setFixedHeight(room);
+  grid->addWidget(pane, row, column, rows, columns);
 }
 
 struct ButtonInfo {
@@ -130,6 +169,7 @@ TModalResult MessageDlg(const TMessageBoxRequest& request) {
   if (r.DefaultButton == mbNone && first) box.setDefaultButton(first);
   if (!escape && made.size() == 1) escape = first;
   if (escape) box.setEscapeButton(escape);
+  FitBoxHeight(box);
   {
     TNestedLoop loop;
     box.exec();

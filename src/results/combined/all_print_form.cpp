@@ -367,13 +367,9 @@ std::vector<TAllPrintRow> Tfm_All_Print_Form::GridRows() const {
 
 template <class Print>
 void Tfm_All_Print_Form::PrintReport(Print print) {
-  try {
-    // One notice names every file the PDF printer wrote for the run.
-    gfx::TPdfNoticeScope notices;
-    print();
-  } catch (const std::exception& e) {
-    ui::MessageDlg(std::string("印刷を中止しました。\r\n") + e.what(), ui::mtError, ui::mbOK);
-  }
+  // One print command: one message names every file the PDF printer wrote
+  // for the run, or why it stopped and from which page on nothing was printed.
+  gfx::RunPrintCommand(print);
 }
 
 void Tfm_All_Print_Form::bt_File35Click(ui::TObject*) {

@@ -4,7 +4,6 @@
 
 #include "app/fit_font_size.h"
 #include "platform/gfx/pdf_notice_scope.h"
-#include "platform/shell/shell.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "results/pages/report_printer.h"
@@ -236,22 +235,16 @@ void TPrint_Form::bt_Prt_34Click(ui::TObject*) {
   if (ResultReportPrinter().Printing()) return;
   bt_Prt_34.SetCaption(kCancelCaption);
   PrintingFlag = 1;
-  std::string error;
-  try {
-    // One notice names every file the PDF printer wrote for the run.
-    gfx::TPdfNoticeScope notices;
+  // One print command: one message names every file the PDF printer wrote
+  // for the run, or why the run stopped (its job aborted and its tables
+  // closed) and from which page on nothing was printed; the dialog goes back
+  // to idle below.
+  gfx::RunPrintCommand([&] {
     if (chb_Prt_11.Checked()) Lvl1_Print();
     if (chb_Prt_12.Checked()) Lvl2_Print();
     if (chb_Prt_13.Checked()) Lvl3_Print();
     if (chb_Prt_14.Checked()) Lvl4_Print();
-  } catch (const std::exception& e) {
-    // The job is aborted and its tables closed; the dialog goes back to idle below.
-    error = e.what();
-  }
-  if (!error.empty()) {
-    platform::shell::Beep();
-    ui::MessageDlg(error, ui::mtError, ui::mbOK);
-  }
+  });
   try {
     Grid_Disp_Clear();
   } catch (const std::exception& e) {

@@ -74,11 +74,12 @@ void TCalcMemo::btnStartPrtClick(ui::TObject*) {
     ReportOptions = ReportOptionsFromControls();
     btnStartPrt.SetCaption("印刷中");
     btnStartPrt.Repaint();  // the run keeps the event loop waiting
-    {
-      // The conditions sheet and the report are one command: the user hears
-      // once where they went, and of nothing printed only when neither had a page.
-      platform::gfx::TPdfNoticeScope notices;
-      PrintRunJobs(ResultReportPrinter(), run);
+    // The conditions sheet and the report are one command: the user hears
+    // once where they went, of nothing printed only when neither had a page,
+    // and of a failure with the pages it left unprinted.
+    if (!platform::gfx::RunPrintCommand([&] { PrintRunJobs(ResultReportPrinter(), run); })) {
+      btnStartPrt.SetCaption("印刷実行");
+      return;
     }
   } catch (const std::exception& e) {
     // The open document was aborted: nothing half printed goes out.

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/recording_canvas.h"
 
 namespace vorn::test {
@@ -75,6 +77,33 @@ TEST(DataCheckPrint, PlanGridPrintsOneJobAPageAtTheGeometryOfThePage) {
   ASSERT_EQ(second.size(), 3u + 3u);
   EXPECT_EQ(second[5].Text, "C210");
   EXPECT_EQ(second[3].Font.Size(), 8);
+}
+
+// Both prints of two pages: each is one print command, every page's job
+// begun within it (one wait for a silent print server in all, one message at
+// the end; the windows' tests show that on a real queue).
+TEST(DataCheckPrint, BothPrintsAreOnePrintCommandEach) {
+  struct CommandJobs : RecordingJobs {
+    void BeginDoc() override {
+      InCommand.push_back(gfx::InPrintCommand());
+      RecordingJobs::BeginDoc();
+    }
+    std::vector<bool> InCommand;
+  };
+  const struct {
+    const char* print;
+    std::function<void(TPlanPrintDevice&)> run;
+  } prints[] = {
+      {"plan grid", [](TPlanPrintDevice& page) { PrintPlanNameGrid(page, Rows(211), "テスト物件"); }},
+      {"list grid", [](TPlanPrintDevice& page) { PrintListGrid(page, Rows(121), 0, "項目", "テスト物件"); }},
+  };
+  for (const auto& p : prints) {
+    SCOPED_TRACE(p.print);
+    CommandJobs page;
+    p.run(page);
+    EXPECT_EQ(page.InCommand, std::vector<bool>(2, true));
+    EXPECT_FALSE(gfx::InPrintCommand()) << "the command has ended";
+  }
 }
 
 TEST(DataCheckPrint, ListGridCutsLongFindingsOfItemZero) {

@@ -9,6 +9,7 @@
 #include "calc/core/calc_globals.h"
 #include "calc/core/check_names.h"
 #include "calc_menu_fixture.h"
+#include "support/silent_print_server.h"
 
 namespace vorn::test {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(CalcMenuDataCheck, ListsMissingNamesAndWallHeights) {
   });
   EXPECT_EQ(DataCheckMode, 1);
   EXPECT_FALSE(InWork("JointString.vrn"));
+}
+
+// 220 names no list holds, two pages of the plan grid, printed to a print
+// server that does not answer: the print is one command, which waits for the
+// server once in all (the print dialog's question for the queue is that
+// wait) and tells once of the two files it kept (the second page waited
+// again, after the first page's message).
+TEST_F(CalcMenuDataCheck, APrintOfTwoPagesToASilentServerWaitsOnceAndTellsOnce) {
+  for (int i = 0; i < 220; ++i) project->AddNode(2, "C" + std::to_string(100 + i), 0.5f * (i % 20), 0.5f * (i / 20));
+  project->Write();
+  SilentPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  Open(1, [&](TCalcMenu& f) {
+    ASSERT_GT(f.sgrFsz.RowCount(), 211);
+    driver.AnswerPrintDialog(true, "Vorn");
+    ExpectOneCommand(server.Run([&] { driver.Click(f.btnShougouPrt); }), 2);
+  });
 }
 
 // A limit that is no number stops the check with the program's one wording

@@ -19,7 +19,9 @@
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/application.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/fault_child.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -306,6 +308,53 @@ TEST_F(MemberOverviewTest, AllKindsBasicDataPrintsEveryKindPedestalsLastWithOneN
   // The window shows, and acts on, the wall list again.
   EXPECT_EQ(editor->Lists.ListKind, kListWall);
   EXPECT_EQ(form->edRegNum.Text(), "1");
+}
+
+// The same print of seven pages with the print folder on a small drive that
+// holds the first four: the print stops at the fifth, and the command's one
+// message (the program's own) says so, from which page on nothing was
+// printed or kept and why, and where the four pages before went; no second
+// box tells the failure again.
+TEST_F(MemberOverviewTest, APrintAFullDiskStopsSaysInItsOneMessageWhichPagesItDidNotPrint) {
+  PutOneEntryOfEveryKind(files);
+  for (std::int32_t k = kListFooting; k <= kListPedestal; ++k) files.SaveMemberLists(k);
+  Open(kListWall);
+  auto print = [&](const std::string& told) {
+    driver.AnswerPrintDialog(true);
+    driver.Answer(ui::mrOk, "全部位を全階印刷します！<基本データのみ>");
+    if (!told.empty()) driver.Answer(ui::mrOk, told);
+    driver.ClickMenu(form->N8);
+  };
+  // The sizes of the seven files, as a drive counts them (blocks of 4 KB).
+  print("");
+  ASSERT_EQ(pdfs.size(), 7u);
+  std::vector<long> blocks;
+  for (const std::string& pdf : pdfs) blocks.push_back((platform::fs::FileSize(pdf) + 4095) / 4096);
+  const std::string folder = platform::fs::JoinPath(platform::fs::DataFolder(), "print");
+  ScratchMount drive(folder, static_cast<int>(4 * (blocks[0] + blocks[1] + blocks[2] + blocks[3] + blocks[4] / 2)),
+                     false);
+  if (!drive.mounted()) GTEST_SKIP() << "no tmpfs here";
+  ui::Application().Initialize();  // the program's own messages
+  const std::size_t before = driver.Boxes().size();
+  print("印刷を途中で中止しました。");
+  gfx::SetPrintServerWaitHandler(nullptr);
+  gfx::SetPrintFailedHandler(nullptr);
+  gfx::SetJobUnconfirmedHandler(nullptr);
+  gfx::SetNothingPrintedHandler(nullptr);
+  ASSERT_EQ(driver.Boxes().size(), before + 2) << "the question and one message";
+  const ui::testing::TRecordedBox& told = driver.Boxes().back();
+  std::string expected =
+      "印刷を途中で中止しました。5ページ目から後は印刷していません（ＰＤＦファイルにも保存していません）。\r"
+      "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" +
+      folder + "\r\r原因：容量不足\r\r印刷内容をＰＤＦファイルに出力しました。\r\r" + folder;
+  const std::vector<std::string> kept = platform::fs::ListFiles(folder, "*.pdf");
+  ASSERT_EQ(kept.size(), 4u) << "the pages before the stop are kept whole";
+  for (const std::string& name : kept) expected += "\r" + name;
+  EXPECT_EQ(told.Text, expected);
+  EXPECT_EQ(told.Type, ui::mtError);
+  EXPECT_FALSE(gfx::Printer().Printing());
+  // The window shows, and acts on, the wall list again.
+  EXPECT_EQ(editor->Lists.ListKind, kListWall);
 }
 
 TEST_F(MemberOverviewTest, OneKindOnTheFloorShownNamesTheFloor) {

@@ -25,6 +25,7 @@
 #include "shell/second_menu.h"
 #include "support/temp_folder.h"
 #include "support/pdf_ink.h"
+#include "support/silent_print_server.h"
 
 namespace vorn::test {
 namespace {
@@ -709,6 +710,21 @@ TEST_F(EasyTateguWindowTest, ADiameterCellThatNamesNoBarIsNotSavedAsNone) {
     EXPECT_EQ(std::string(e.what()),
               "No1の【横】径 \"D13x\"：該当する鉄筋径が登録されていません。この階の建具一括入力は保存されていません。");
   }
+}
+
+// 61 rows, three pages, to a print server that does not answer: the print
+// is one command, which waits for the server once and tells once of the
+// three files it kept (it waited once a page, with a message each).
+TEST_F(EasyTateguWindowTest, APrintOfThreePagesToASilentServerWaitsOnceAndTellsOnce) {
+  std::vector<TEasyTateguRec> recs;
+  for (int i = 1; i <= 61; ++i) recs.push_back(Rec("A" + std::to_string(i)));
+  WriteEasyTateguFile(workDir, 1, recs);
+  SilentPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  Show([&](TEasyTategu& f) {
+    driver.Answer(ui::mrYes, "印刷を開始してよろしいですか？");
+    ExpectOneCommand(server.Run([&] { driver.Click(f.Button1); }), 3);
+  });
 }
 
 TEST_F(EasyTateguWindowTest, PrintsThirtyRowsToAPageAndItsPicture) {

@@ -30,6 +30,7 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "shell/editor_windows.h"
 #include "shell/second_menu.h"
+#include "support/silent_print_server.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -607,9 +608,9 @@ TEST_F(OptCalWindowTest, EarthworkItemsAndTypeStrips) {
   });
 }
 
-TEST_F(OptCalWindowTest, PrintGivesOneJobAPageAndAScreenshotOfTheRebarGrid) {
-  // One entry with 20 concrete, 20 formwork and 30 rebar rows: 36 lines, two
-  // pages.
+// One entry of the first part with 20 concrete, 20 formwork and 30 rebar
+// rows: 36 lines, two printed pages.
+void WriteAnEntryOfTwoPages(const TempFolder& work) {
   TOptRec rec;
   std::memset(static_cast<void*>(&rec), 0, sizeof rec);
   rec.LinkIndex = 9999;
@@ -624,6 +625,10 @@ TEST_F(OptCalWindowTest, PrintGivesOneJobAPageAndAScreenshotOfTheRebarGrid) {
   counts.Counts[0] = 1;
   WriteBytes(work / kOptSecNumFile, Bytes(counts));
   WriteBytes(work / OptEntryFileName(1), Bytes(rec));
+}
+
+TEST_F(OptCalWindowTest, PrintGivesOneJobAPageAndAScreenshotOfTheRebarGrid) {
+  WriteAnEntryOfTwoPages(work);
   Show([&](TOptCal& f) {
     driver.Click(f.btBack);
     EXPECT_EQ(f.sgrIronCal.Cells(1, 30), "D13");
@@ -633,6 +638,21 @@ TEST_F(OptCalWindowTest, PrintGivesOneJobAPageAndAScreenshotOfTheRebarGrid) {
     driver.AnswerPrintDialog(true);
     driver.Click(f.Button1);
     EXPECT_EQ(jobs.size(), 2u);
+  });
+}
+
+// The two pages printed to a print server that does not answer: the print is
+// one command, which waits for the server once in all (the print dialog's
+// question for the queue is that wait) and tells once of the two files it
+// kept (the second page waited again, after the first page's message).
+TEST_F(OptCalWindowTest, APrintOfTwoPagesToASilentServerWaitsOnceAndTellsOnce) {
+  WriteAnEntryOfTwoPages(work);
+  SilentPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  Show([&](TOptCal& f) {
+    driver.Click(f.btBack);
+    driver.AnswerPrintDialog(true, "Vorn");
+    ExpectOneCommand(server.Run([&] { driver.Click(f.Button1); }), 2);
   });
 }
 

@@ -22,6 +22,7 @@
 #include "shell/second_menu.h"
 #include "support/temp_folder.h"
 #include "support/pdf_ink.h"
+#include "support/silent_print_server.h"
 
 namespace vorn::test {
 namespace {
@@ -180,6 +181,16 @@ TEST_F(TateguWindowTest, PrintsSixtyTypesToAPageAndDotsForZeroSizes) {
     driver.ClickMenu(f.Print1);
     EXPECT_EQ(jobs.size(), 1u);
   });
+}
+
+// 130 types, three pages, to a print server that does not answer: the print
+// is one command, which waits for the server once and tells once of the
+// three files it kept (it waited once a page, with a message each).
+TEST_F(TateguWindowTest, APrintOfThreePagesToASilentServerWaitsOnceAndTellsOnce) {
+  WriteTypes(130);
+  SilentPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  Show([&](Tfm_Tategu& f) { ExpectOneCommand(server.Run([&] { driver.ClickMenu(f.Print1); }), 3); });
 }
 
 TEST_F(TateguWindowTest, NamesAndSizesTheRulesRefuseThroughTheGrid) {

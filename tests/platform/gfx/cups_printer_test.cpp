@@ -16,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/fs/files.h"
@@ -24,6 +25,7 @@
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "support/fault_child.h"
 #include "support/job_silence_relay.h"
 #include "support/pdf_ink.h"
 #include "support/private_cupsd.h"
@@ -427,6 +429,124 @@ TEST_F(CupsPrinter, APdfTheDiskCannotHoldIsNeitherSentNorKept) {
   PrintTwoPages(p, "入りきる印刷");
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(cupsd->WaitForJob("Vorn", cupsd->LastJobId("Vorn")).State, 9);
+}
+
+// The names of the files a message lists after a folder: at most ten, and
+// how many more there are in the folder.
+std::string FirstTenAndHowManyMore(const std::vector<std::string>& files) {
+  std::string list = PrintFolder();
+  for (std::size_t i = 0; i < files.size() && i < 10; ++i) list += "\r" + fs::ExtractFileName(files[i]);
+  if (files.size() > 10)
+    list += "\rほか " + std::to_string(files.size() - 10) + " 個のファイルも、このフォルダーにあります。";
+  return list;
+}
+
+// One page of a job of its own, as a command of a job a page prints it; the
+// file the job left (empty: none).
+std::string PrintAPage(TPrinter& p, int page) {
+  p.Title = "一頁ずつの印刷";
+  p.BeginDoc();
+  p.Canvas().TextOut(100, 100, std::to_string(page) + "頁");
+  p.EndDoc();
+  return p.LastPdfFile();
+}
+
+// A command of a job a page whose every job the queue refused, its file kept:
+// the one message names the folder, the first ten files and how many more
+// there are (every one of them is in the folder), so that it fits the screen
+// however many jobs the command printed.
+TEST_F(CupsPrinter, ACommandThatKeptManyFilesNamesTheFolderTheFirstFilesAndHowManyMore) {
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Rejecting"));
+  std::vector<std::string> files;
+  {
+    TPdfNoticeScope command;
+    for (int page = 1; page <= 14; ++page) files.push_back(PrintAPage(p, page));
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  const std::string& m = failures[0];
+  const std::size_t kept = m.find("印刷内容は次のＰＤＦファイルに保存しました。\r");
+  ASSERT_NE(kept, std::string::npos) << text::ToUtf8(m);
+  EXPECT_EQ(m.substr(kept), "印刷内容は次のＰＤＦファイルに保存しました。\r" + FirstTenAndHowManyMore(files));
+  for (const std::string& file : files) EXPECT_TRUE(fs::FileExists(file)) << text::ToUtf8(file);
+}
+
+// A print folder the program cannot write (a read-only drive): no job
+// starts, and the message names the folder, as no file was made, says for a
+// queue that nothing was sent to it, and gives the cause.
+TEST_F(CupsPrinter, AReadOnlyPrintFolderIsNamedAndNothingIsSent) {
+  fs::ForceDirectories(PrintFolder());
+  test::ReadOnlyFolder readOnly(PrintFolder(), [] {});
+  if (!readOnly.Ready()) GTEST_SKIP() << "this process writes whatever a folder's permissions say";
+  for (const char* printer : {"Vorn", kPdfPrinterName}) {
+    SCOPED_TRACE(text::ToUtf8(printer));
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter(printer));
+    const int before = cupsd->LastJobId("Vorn");
+    std::string message;
+    try {
+      PrintTwoPages(p, "書けない印刷");
+    } catch (const EPrinter& e) {
+      message = e.what();
+    }
+    const std::string sent = p.IsPdf() ? "" : "\rプリンタ「Vorn」には何も送っていません。";
+    EXPECT_EQ(message,
+              "印刷を開始できません。\r印刷内容を書き込むＰＤＦファイルを次のフォルダーに作れませんでした。\r" +
+                  PrintFolder() + sent + "\r\r" + readOnly.Cause());
+    EXPECT_FALSE(p.Printing());
+    EXPECT_EQ(p.LastPdfFile(), "");
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue";
+  }
+}
+
+// A command of six jobs, a page each, whose print folder fills up at the
+// fourth, on the PDF printer and on a queue that refuses every job (their
+// files kept): the print stops there, and the command's one message says so,
+// from which page on nothing was printed or kept and why, and then where the
+// three pages before went. Nothing else is told, and no job stays open.
+TEST_F(CupsPrinter, ACommandTheDiskStopsHalfWayNamesThePagesItDidNotPrintInItsOneMessage) {
+  struct Case {
+    const char* printer;
+    std::string files;  // how the message names the files before the stop
+  } cases[] = {{kPdfPrinterName, "印刷内容をＰＤＦファイルに出力しました。\r\r"},
+               {"Rejecting", "印刷内容は次のＰＤＦファイルに保存しました。\r"}};
+  int written = 0;
+  SetPdfWrittenHandler([&](const std::string&) { ++written; });
+  SetPdfFilesWrittenHandler([&](const std::string&, const std::vector<std::string>&) { ++written; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(text::ToUtf8(c.printer));
+    failures.clear();
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter(c.printer));
+    std::vector<std::string> files;
+    std::optional<FileSizeLimit> disk;
+    const bool ended = RunPrintCommand([&] {
+      for (int page = 1; page <= 6; ++page) {
+        if (page == 4) disk.emplace(0);
+        files.push_back(PrintAPage(p, page));
+      }
+    });
+    disk.reset();
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(p.Printing());
+    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(failures.size(), 1u);
+    const std::string& m = failures[0];
+    const std::string sent = p.IsPdf() ? "" : "\rプリンタ「Rejecting」には何も送っていません。";
+    const std::string stop =
+        "印刷を途中で中止しました。4ページ目から後は印刷していません（ＰＤＦファイルにも保存していません）。\r"
+        "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" +
+        PrintFolder() + sent + "\r\r原因：容量不足\r\r";
+    EXPECT_EQ(m.substr(0, stop.size()), stop) << text::ToUtf8(m);
+    const std::size_t list = m.find(c.files);
+    ASSERT_NE(list, std::string::npos) << text::ToUtf8(m);
+    EXPECT_EQ(m.substr(list), c.files + FirstTenAndHowManyMore(files));
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(nothingPrinted.empty());
+  }
+  SetPdfWrittenHandler(nullptr);
+  SetPdfFilesWrittenHandler(nullptr);
 }
 
 using Clock = std::chrono::steady_clock;

@@ -3,10 +3,15 @@
 
 #include <stdexcept>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "platform/shell/shell.h"
@@ -15,6 +20,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/wait_until.h"
+#include "support/window_manager_display.h"
 
 namespace vorn::platform::ui {
 namespace {
@@ -66,6 +73,61 @@ TEST(MessageBox, ALineThatFitsTheScreenIsNotWrapped) {
   EXPECT_GE(labelWidth, textWidth);
   EXPECT_LT(labelHeight, 3 * lineHeight);  // two lines, not four
   EXPECT_GE(labelHeight, 2 * lineHeight);
+}
+
+// Where a shown top-level widget stands on the screen, its frame included:
+// under a window manager as the display server has it once the window
+// manager has framed it (title bar and borders), offscreen its geometry.
+QRect FrameOnScreen(QWidget& w) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return w.frameGeometry();
+  test::ServerWindow s;
+  test::WaitUntil([&] {
+    s = test::QueryServerWindow(w.winId());
+    return s.FrameTop > 0 && s.Width == w.width() && s.Height == w.height();
+  });
+  return QRect(s.X - s.FrameLeft, s.Y - s.FrameTop, s.Width + s.FrameLeft + s.FrameRight,
+               s.Height + s.FrameTop + s.FrameBottom);
+}
+
+// A real box whose text is taller than the screen (the one message of a
+// command that kept a hundred files, a line each): the box, its title bar
+// and its OK button stay on the screen's free area, and the text scrolls, so
+// that its last line can be brought into view. (Run at 1366 x 768 under a
+// window manager too, MessageBoxes.UnderWindowManager1366x768.)
+TEST(MessageBox, ATextTallerThanTheScreenScrollsAndTheBoxStaysOnIt) {
+  std::string text = "印刷内容は次のＰＤＦファイルに保存しました。\r/home/vorn/.local/share/vorn/print";
+  const int files = 100;
+  for (int n = 1; n <= files; ++n) text += "\r20250301-101500-" + std::to_string(n) + ".pdf";
+  QRect area, frame;
+  int okBottom = 0, boxHeight = 0, labelHeight = 0, lineHeight = 0, lastLineBottom = -1, viewHeight = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    area = box->screen()->availableGeometry();
+    frame = FrameOnScreen(*box);
+    boxHeight = box->height();
+    ASSERT_EQ(box->buttons().size(), 1);
+    QAbstractButton* ok = box->buttons().front();
+    okBottom = ok->mapTo(box, QPoint(0, ok->height())).y();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    labelHeight = label->height();
+    lineHeight = QFontMetrics(label->font()).lineSpacing();
+    if (auto* pane = box->findChild<QScrollArea*>()) {
+      pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+      lastLineBottom = label->mapTo(pane->viewport(), QPoint(0, label->height())).y();
+      viewHeight = pane->viewport()->height();
+    }
+    box->accept();
+  });
+  MessageDlg(text, mtInformation, mbOK);
+  EXPECT_TRUE(area.contains(frame)) << "the box stands at " << frame.x() << "," << frame.y() << " " << frame.width()
+                                    << "x" << frame.height() << " on a free area of " << area.width() << "x"
+                                    << area.height();
+  EXPECT_LE(okBottom, boxHeight) << "the OK button lies within the box";
+  EXPECT_GE(labelHeight, (files + 2) * lineHeight) << "every line of the text is laid out";
+  ASSERT_GE(lastLineBottom, 0) << "the text does not scroll";
+  EXPECT_LE(lastLineBottom, viewHeight) << "scrolled to its end, the last line is in view";
 }
 
 TEST(MessageBox, UnexpectedBoxFailsTheTestWithItsText) {

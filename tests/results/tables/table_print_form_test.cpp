@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/gfx/recording_canvas.h"
 #include "platform/text/cp932.h"
@@ -32,7 +33,15 @@ class PrintForm : public ::testing::Test {
     WriteResultTablesProject(home.path());
     SetResultReportPrinter(&printer);
   }
-  void TearDown() override { SetResultReportPrinter(nullptr); }
+  void TearDown() override {
+    SetResultReportPrinter(nullptr);
+    // Later tests print with no one to answer the program's boxes.
+    gfx::SetPdfWrittenHandler({});
+    gfx::SetPdfFilesWrittenHandler({});
+    gfx::SetNothingPrintedHandler({});
+    gfx::SetPrintFailedHandler({});
+    gfx::SetJobUnconfirmedHandler({});
+  }
 
   // Opens the dialog on the folder, runs the script while it shows, then closes it.
   void Show(const std::function<void(TPrint_Form&)>& script, const std::string& folder = "") {
@@ -201,6 +210,7 @@ TEST_F(PrintForm, ASecondClickCancelsAndABusyPrinterOnlyResetsTheSelection) {
 }
 
 TEST_F(PrintForm, AnErrorInsideAJobIsShownAndTheDialogGoesIdle) {
+  ui::Application().Initialize();  // the program tells of a print that stopped
   TPrtTables t;
   Prt_OpenTables(t, home.path());
   t.tbl_Name.Open();

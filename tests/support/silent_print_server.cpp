@@ -1,0 +1,92 @@
+#include "support/silent_print_server.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/gfx/pdf_notice_scope.h"
+#include "platform/gfx/printer.h"
+#include "platform/text/cp932.h"
+
+namespace vorn::test {
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+int PdfFilesInThePrintFolder() {
+  return static_cast<int>(
+      platform::fs::ListFiles(platform::fs::JoinPath(platform::fs::DataFolder(), "print"), "*.pdf").size());
+}
+
+// How many PDF files a message names, as a path or a name after its folder.
+int PdfFilesNamed(const std::string& message) {
+  int n = 0;
+  for (std::size_t at = message.find(".pdf"); at != std::string::npos; at = message.find(".pdf", at + 1)) ++n;
+  return n;
+}
+
+void ClearHandlers() {
+  gfx::SetPrintServerWaitHandler(nullptr);
+  gfx::SetPrintFailedHandler(nullptr);
+  gfx::SetJobUnconfirmedHandler(nullptr);
+  gfx::SetPdfWrittenHandler(nullptr);
+  gfx::SetPdfFilesWrittenHandler(nullptr);
+  gfx::SetNothingPrintedHandler(nullptr);
+}
+
+}  // namespace
+
+SilentPrintServer::SilentPrintServer() : cupsd_({{"Vorn", PrivateCupsd::QueueState::Idle, "", true}}) {
+  if (!cupsd_.Running()) return;
+  gfx::ForgetPrintServerSilence();
+  ready_ = gfx::Printer().UseSystemPrinter("Vorn");
+  EXPECT_TRUE(ready_) << "the queue Vorn could not be chosen";
+}
+
+SilentPrintServer::~SilentPrintServer() {
+  ClearHandlers();
+  gfx::ForgetPrintServerSilence();
+  gfx::Printer().UsePdf();
+}
+
+SilentPrintServer::Outcome SilentPrintServer::Run(const std::function<void()>& action) {
+  Outcome outcome;
+  auto told = [&outcome](const std::string& message) {
+    outcome.Messages.push_back(message);
+    gfx::ForgetPrintServerSilence();  // the OK that closes the box
+  };
+  gfx::SetPrintServerWaitHandler([&outcome](gfx::TServerWait step) {
+    if (step == gfx::TServerWait::Begins) ++outcome.Waits;
+  });
+  gfx::SetPrintFailedHandler(told);
+  gfx::SetJobUnconfirmedHandler([&](const gfx::TUnconfirmedJob& job) { told(job.Question); });
+  gfx::SetPdfWrittenHandler(told);
+  gfx::SetPdfFilesWrittenHandler([&](const std::string& folder, const std::vector<std::string>& names) {
+    std::string list = folder;
+    for (const std::string& name : names) list += "\r" + name;
+    told(list);
+  });
+  gfx::SetNothingPrintedHandler(told);
+  gfx::ForgetPrintServerSilence();  // the click that starts the action
+  const int before = PdfFilesInThePrintFolder();
+  {
+    PrivateCupsd::Stall stall(cupsd_);
+    action();
+  }
+  outcome.FilesKept = PdfFilesInThePrintFolder() - before;
+  ClearHandlers();
+  return outcome;
+}
+
+void ExpectOneCommand(const SilentPrintServer::Outcome& outcome, int jobs) {
+  EXPECT_EQ(outcome.Waits, 1) << "one wait for the silent server in all";
+  EXPECT_EQ(outcome.FilesKept, jobs);
+  ASSERT_EQ(outcome.Messages.size(), 1u) << "one message at the end";
+  const std::string& m = outcome.Messages[0];
+  EXPECT_EQ(m.rfind("プリンタ「Vorn」で印刷できませんでした。\r印刷サーバー（CUPS）が応答しません。", 0), 0u)
+      << platform::text::ToUtf8(m);
+  EXPECT_EQ(PdfFilesNamed(m), jobs) << platform::text::ToUtf8(m);
+}
+
+}  // namespace vorn::test
