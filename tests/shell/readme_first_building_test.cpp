@@ -7,11 +7,13 @@
 // slab and wall pages and where the keys go after them, the コピー box with
 // its floor box and 追加部編集モード, the sub-base rows, the keyboard way to the
 // automatic coefficients and the widenings they set, the opening types by
-// Enter, placing members by name with the kind box (the whole name typed over
+// Enter, placing members by name (名称 first, and again after a floor change,
+// then the point where it now stands; the kind box; the whole name typed over
 // the box's text) and one opening on one wall in the README's order, a row of
-// 建具一括入力 by its picks, and the print without a print server. Also run on
-// the laptop's 1366 x 768, where the list window's lower buttons need a
-// scroll.
+// 建具一括入力 by its picks, the print without a print server, and the save
+// (上書保存 greyed after 名前を付けて保存 until 開く). Also run on the laptop's
+// 1366 x 768, where the list window's lower buttons need a scroll, and under
+// a window manager.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@
 #include "platform/ui/print_dialog_form.h"
 #include "project/head_data.h"
 #include "results/window/calc_memo_window.h"
+#include "shell/file_form.h"
 #include "spec/window/shiyo_window.h"
 
 namespace vorn::test {
@@ -411,8 +414,16 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     TFszModel& pm = f.Model();
     ASSERT_EQ(pm.ColumnCount, 6);
     EXPECT_EQ(f.cbFloor.Text(), FloorNames[1].str());
-    // 名称, a click on a point, the whole name typed over the prefix, Enter.
+    // The window opens with no tool: a click on a point shows its label and
+    // opens no box.
+    ClickAt(f, NodeX(pm, 0), NodeY(pm, 0));
+    EXPECT_FALSE(f.cbxFCName.Focused()) << "no tool on opening";
+    // 名称 first. Its list of names opens beside the plan, which shrinks: the
+    // click goes where the point now stands. The whole name typed over the
+    // prefix, Enter.
+    const std::pair<int, int> before(NodeX(pm, 0), NodeY(pm, 0));
     driver.Click(f.bbItem1);
+    EXPECT_NE(std::make_pair(NodeX(pm, 0), NodeY(pm, 0)), before) << "the point moved";
     ClickAt(f, NodeX(pm, 0), NodeY(pm, 0));
     EXPECT_EQ(f.cbxFCName.Text(), "F") << "the kind's prefix";
     Name(f.cbxFCName, "F1");
@@ -445,10 +456,13 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
       Name(f.cbxSName, "FS1");
       EXPECT_EQ(pm.RPlateRegion[k].Name.str(), "FS1") << k;
     }
-    // 1F: a column, a wall and on it one opening. The box offers the name
-    // entered last; a 1 alone is the whole name "1".
+    // 1F: a column, a wall and on it one opening. The floor change leaves no
+    // tool either: 名称 again. The box offers the name entered last; a 1
+    // alone is the whole name "1".
     driver.ChooseItem(f.cbFloor, FloorCount - 2);
-    driver.ChooseItem(f.cbPart, 0);
+    ClickAt(f, NodeX(pm, 0), NodeY(pm, 0));
+    EXPECT_FALSE(f.cbxFCName.Focused()) << "no tool after a floor change";
+    driver.Click(f.bbItem1);
     ClickAt(f, NodeX(pm, 0), NodeY(pm, 0));
     EXPECT_EQ(f.cbxFCName.Text(), "F1") << "the name entered last";
     Name(f.cbxFCName, "1");
@@ -558,6 +572,54 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
   });
   ASSERT_NE(told, driver.Boxes().end());
   EXPECT_NE(told->Text.find("印刷サーバー（CUPS）に接続できません。"), std::string::npos) << "the cause";
+
+  // 10. 名前を付けて保存 into a folder: the project becomes a folder of its
+  // name there. 上書保存 stays greyed (Ctrl+S does nothing) until ﾌｧｲﾙ → 開く
+  // opens the project; 名前を付けて保存 again, on the same folder and name,
+  // replaces it after asking.
+  TempFolder parent;
+  const std::string project = parent / "試しの建物";
+  auto saveAs = [&] {
+    driver.OnModal("FileForm", [&](ui::TForm& form) {
+      auto& f = static_cast<TFileForm&>(form);
+      EXPECT_EQ(f.Caption(), "物件に名前を付けて保存");
+      EXPECT_EQ(f.ed_File31.Text(), "試しの建物") << "the folder name";
+      if (!pfs::DirectoryExists(project)) driver.ClickFolder(f.ftvp_file31, parent.path());
+      driver.Click(f.bt_File31);
+    });
+    driver.ClickMenu(m.mn_Smn_122);
+  };
+  saveAs();
+  ASSERT_TRUE(pfs::FileExists(project + "/物件名.Txt"));
+  EXPECT_FALSE(m.mn_Smn_121.Enabled()) << "上書保存 greyed";
+  driver.Activate(m);
+  driver.PressKey(m, 'S', ui::ssCtrl);
+  driver.Answer(ui::mrYes, "この物件はすでに存在しています。");
+  saveAs();
+  EXPECT_FALSE(m.mn_Smn_121.Enabled());
+  driver.OnModal("FileForm", [&](ui::TForm& form) {
+    auto& f = static_cast<TFileForm&>(form);
+    driver.ClickFolder(f.ftvp_file11, project);
+    driver.Click(f.bt_File11);
+  });
+  driver.ClickMenu(m.mn_Smn_102);
+  ASSERT_TRUE(m.mn_Smn_121.Enabled()) << "after 開く";
+  // A change, then Ctrl+S: 上書保存 saves it into the project's folder.
+  driver.OnModal("HeadData", [&](ui::TForm& form) {
+    auto& f = static_cast<THeadData&>(form);
+    Enter(f.edMan, "山田");
+    driver.Click(f.btClose);
+  });
+  driver.Click(m.Button1);
+  EXPECT_EQ(test::ReadBytes(project + "/Bukken.vrn").find("山田"), std::string::npos);
+  driver.OnModal("FileForm", [&](ui::TForm& form) {
+    auto& f = static_cast<TFileForm&>(form);
+    EXPECT_EQ(f.Caption(), "上書保存");
+    driver.Click(f.bt_File21);
+  });
+  driver.Activate(m);
+  driver.PressKey(m, 'S', ui::ssCtrl);
+  EXPECT_NE(test::ReadBytes(project + "/Bukken.vrn").find("山田"), std::string::npos);
 }
 
 }  // namespace

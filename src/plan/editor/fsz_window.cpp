@@ -180,13 +180,22 @@ void TFsz::FormCreate() {
   Display_Color_Set();
 }
 
+// The colours chosen in 表示色変更: the plan colour behind the plan, its
+// rulers, the section pane and the opening pads; the message colour behind
+// the texts the plan shows (the hover label, the opening lists and counts,
+// the span name).
 void TFsz::Display_Color_Set() {
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{&sbYStreet, &pnXY_Check, &sbXStreet, &sbFszH, &cbPart,
-                                                              &cbFloor, &pbFszH, &pbXStreet, &pbYStreet,
-                                                              &pnRulerCorner, &sbFszVBottomL, &pbFszVBottomL}) {
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{
+           &pnFixLocate, &pnOpenLocation1, &pnOPenLocation2, &pnOpenLocation3, &sbFszVBottomL, &sbYStreet,
+           &pnXY_Check, &sbXStreet, &sbFszH, &lbFaceDot2, &cbPart, &cbFloor, &pbFszH, &pbXStreet, &pbYStreet,
+           &pnRulerCorner, &pbFszVBottomL}) {
     c->SetColor(planColor_);
   }
-  (void)msgColor_;
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{&lbFixReBar, &Panel3, &lbOpenSum, &Panel2, &Panel6,
+                                                              &lbxFixList, &lbxSPOPen, &lbxSPStep, &lbInfo, &lbxSPW,
+                                                              &lbSpanStName}) {
+    c->SetColor(msgColor_);
+  }
 }
 
 void TFsz::FormShow() {

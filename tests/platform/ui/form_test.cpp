@@ -7,6 +7,7 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/paint_box.h"
 #include "platform/ui/testing/ui_driver.h"
 
 namespace vorn::platform::ui {
@@ -40,6 +41,34 @@ TEST(Form, ModalFormEndsWithTheResultOfTheButtonItsScriptClicks) {
   EXPECT_FALSE(form.Visible());
   driver.OnModal("AskForm", [&](TForm& f) { f.Close(); });
   EXPECT_EQ(form.ShowModal(), mrCancel);
+}
+
+// A test meets a window as a person does: on the screen and painted. A
+// window manager maps a new window a moment after it is shown, and the
+// window paints nothing before; a view that lays itself out as it paints
+// (the framing plan) still holds its former layout then. A modal form's
+// script and an activation start once the window is exposed.
+TEST(Form, AModalScriptAndAnActivationMeetTheWindowPainted) {
+  UiDriver driver;
+  struct TPaintedForm : TForm {
+    TPaintedForm() : TForm("PaintedForm") {
+      SetBounds(100, 100, 300, 200);
+      box.SetAlign(alClient);
+      box.OnPaint = [this](TObject*) { ++paints; };
+    }
+    TPaintBox box{this};
+    int paints = 0;
+  };
+  TPaintedForm modal;
+  driver.OnModal("PaintedForm", [&](TForm& f) {
+    EXPECT_GT(modal.paints, 0) << "the script starts on a painted window";
+    f.Close();
+  });
+  modal.ShowModal();
+  TPaintedForm shown;
+  shown.Show();
+  driver.Activate(shown);
+  EXPECT_GT(shown.paints, 0) << "activated on the screen";
 }
 
 TEST(Form, CloseQueryThatRefusesKeepsTheFormOpen) {

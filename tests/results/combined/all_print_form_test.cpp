@@ -106,11 +106,14 @@ TEST_F(AllPrintForm, StartsAtTheMostRecentExistingProjectWithNumberedRows) {
   });
   // The last opened project wins over the list.
   Show([&](Tfm_All_Print_Form& f) { EXPECT_EQ(f.AllPrintFolder, A()); }, {A(), "物件名.Txt", ""});
-  // No existing entry and no last folder: no folder chosen.
-  // Count 0 reads H0 alone.
+  // No existing entry and no last folder: the window chooses no folder
+  // (count 0 reads H0 alone, which is gone). On the screen its tree, taking
+  // the focus with the window and no folder chosen, reports its first row,
+  // as every folder tree does, and that row holds no project.
   RegWriteString("\\VornMenu\\HistoryFile\\Count", "0");
   Show([&](Tfm_All_Print_Form& f) {
-    EXPECT_EQ(f.AllPrintFolder, "");
+    EXPECT_EQ(f.AllPrintFolder, "/");
+    EXPECT_EQ(f.ftvp_file11.SelectedFolder(), "/");
     EXPECT_EQ(f.pn_File11.Caption(), "");
   });
 }

@@ -53,6 +53,19 @@ namespace text = vorn::platform::text;
 
 namespace {
 std::string DescribeWidget(QWidget* widget);
+
+// A window is on the screen before the test acts on it, as a person meets
+// it. A window manager maps a new window and exposes it a moment after it is
+// shown (and may move it then); until then the window paints nothing, so a
+// view that lays itself out as it paints (the framing plan after a side
+// panel opened) still has its former layout. The wait ends when the window
+// is exposed or gone; its bound only keeps a broken test from hanging.
+void WaitUntilShown(QWidget* window) {
+  if (!window || !window->isVisible() || !window->windowHandle() || window->windowHandle()->isExposed()) return;
+  QWindow* handle = window->windowHandle();
+  QApplication::processEvents(QEventLoop::AllEvents);  // offscreen: the exposure is queued already
+  (void)QTest::qWaitFor([&] { return !window->isVisible() || handle->isExposed(); }, 20000);
+}
 }  // namespace
 
 UiDriver::UiDriver() {
@@ -81,6 +94,7 @@ UiDriver::UiDriver() {
     }
     auto script = it->second;
     modals_.erase(it);
+    WaitUntilShown(PeerOf(form).widget);
     script(form);
     ProcessEvents();
     if (form.ModalResult() == mrNone) {
@@ -739,6 +753,7 @@ std::string UiDriver::HighlightedFolder(TFolderTree& tree) {
 void UiDriver::Activate(TForm& form) {
   ProcessEvents();  // activations still queued come first
   QWidget* w = PeerOf(form).widget;
+  WaitUntilShown(w);
   w->activateWindow();
   QApplication::setActiveWindow(w);
   ProcessEvents();

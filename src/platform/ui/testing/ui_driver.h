@@ -62,7 +62,8 @@ class UiDriver {
   int Beeps() const { return beeps_; }
 
   // The next modal showing of the form named `formName` runs `script`, which
-  // must close it (a button with a modal result, SetModalResult, Close).
+  // must close it (a button with a modal result, SetModalResult, Close). The
+  // script starts once the window is on the screen (exposed, and so painted).
   void OnModal(const std::string& formName, std::function<void(TForm&)> script);
   // The next colour / print dialog is confirmed (ok) with these choices or
   // cancelled. Without such an answer, a print dialog shows its form
@@ -123,7 +124,8 @@ class UiDriver {
   // The folder of the row the tree shows highlighted (rows joined by "|"
   // should there be several; empty when none).
   std::string HighlightedFolder(TFolderTree& tree);
-  // Makes the form the active window (the one before it loses activation).
+  // Makes the form the active window (the one before it loses activation),
+  // once it is on the screen.
   void Activate(TForm& form);
 
   void ProcessEvents();
