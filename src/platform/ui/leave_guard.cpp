@@ -3,7 +3,8 @@
 // click does anything, and a refused value drops the click, so the focus
 // stays in the field and the button, tab or cell clicked does not act. A
 // click on a part of the field's entry (TControl::SetEntryClicks) is no way
-// out of it.
+// out of it, and a click on a control that gives the entry up (a キャンセル
+// button) puts back what the field stores instead.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -97,6 +98,11 @@ class TLeaveGuard : public QObject {
     if (EntryClick(hit, button)) {
       keepFocus_ = focus;
       entryHit_ = hit;
+      return false;
+    }
+    // A キャンセル button gives the typed text up at the first click.
+    if (TControl* c = ControlOf(hit); c && button == mbLeft && c->GivesUpEntry()) {
+      field->GiveUpInput();
       return false;
     }
     if (!field->CheckLeave()) return true;

@@ -411,6 +411,11 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   StringGrid2.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreCountItem(StringGrid2.Col()); };
   Edit1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreDesignatedName(); };
   Edit3.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBigCFormula(); };
+  // Esc gives up what was typed: the field shows what is stored.
+  Edit1.OnShowStored = [this](ui::TObject*) { Edit1.SetText(Data->DesignatedName(ShiyoPage, ShiyoNo, CurTab).str()); };
+  Edit3.OnShowStored = [this](ui::TObject*) {
+    Edit3.SetText((ShiyoPage == kShiyoPageFG ? Data->BigCFormulaFG[ShiyoNo] : Data->BigCFormulaG[ShiyoNo]).str());
+  };
   Shiyo = this;
 }
 
