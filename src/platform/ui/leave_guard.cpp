@@ -20,6 +20,9 @@ namespace vorn::platform::ui::detail {
 
 namespace {
 
+// The most fields one way out hands an entry through (a pair's boxes).
+constexpr int kHandOns = 4;
+
 class TLeaveGuard : public QObject {
  public:
   using QObject::QObject;
@@ -106,6 +109,16 @@ class TLeaveGuard : public QObject {
       return false;
     }
     if (!field->CheckLeave()) return true;
+    // A check that handed the entry on to another field (the next box of a
+    // pair) gave it the focus: the click leaves that field too, unless it
+    // lands in it.
+    for (int hops = 0; hops < kHandOns; ++hops) {
+      TWinControl* next = form->ActiveControl();
+      QWidget* nextOwn = next ? PeerOf(*next).widget : nullptr;
+      if (!next || next == field || !nextOwn || !hit || nextOwn == hit || nextOwn->isAncestorOf(hit)) break;
+      field = next;
+      if (!field->CheckLeave()) return true;
+    }
     // A store that took away what was clicked (it closed the panel the
     // button stood on) leaves the click nothing to act on: it must not fall
     // through to what lies beneath.

@@ -466,6 +466,44 @@ TEST(LeaveCheck, AWayOutThatTheStoreTookAwayActsOnNothing) {
   }
 }
 
+// A check that hands what was typed on to another field (the first box of a
+// pair to the second) gives that field the focus; a click elsewhere leaves
+// it too, so the entry is taken or refused aloud, not left waiting where the
+// next click drops it. A click on that field only hands the entry on.
+TEST(LeaveCheck, AClickLeavesTheFieldAnEntryIsHandedOnToAsWell) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    bool onPartner;  // the click lands in the field the entry goes to
+  } cases[] = {
+      {"a click on a button", "16", false},
+      {"a click on a button, refused there", "1x", false},
+      {"a click on that field", "16", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::UiDriver driver;
+    TLeaveForm f;
+    f.Show();
+    f.edSize.OnLeaveCheck = [&f](TObject*, bool& accept) {
+      f.cbSize.SetTypedText(f.edSize.Text());
+      f.cbSize.SetFocus();
+      accept = true;
+    };
+    TypeInto(driver, f, Kind::Edit, c.typed);
+    const bool refused = std::string(c.typed) == "1x";
+    if (refused) driver.Answer(mrOk, kRefused);
+    if (c.onPartner) driver.Click(f.cbSize);
+    else driver.Click(f.btOther);
+    EXPECT_EQ(driver.Boxes().size(), refused ? 1u : 0u);
+    EXPECT_EQ(f.stored, c.onPartner || refused ? "D" : "D16");
+    EXPECT_EQ(f.clicks, c.onPartner || refused ? 0 : 1);
+    EXPECT_EQ(f.cbSize.Focused(), c.onPartner || refused);
+    f.cbSize.SetText("D");  // the close then says nothing
+    f.Hide();
+  }
+}
+
 // A value the program carries over from the field the user typed it into is
 // checked on leaving as if typed there.
 TEST(LeaveCheck, ATextCarriedOverAsTypedIsCheckedOnLeaving) {
