@@ -209,13 +209,17 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
       break;
   }
 
-  // 3.3 Cursor move and commit.
+  // 3.3 Cursor move and commit. The cells whose Enter commits the entry row
+  // commit it however they are left: a row that looks complete is kept.
+  const bool commits = (col == 4 || col == 14) && row == entryRow;
+  if (commits) {
+    model.Rows.push_back(model.EntryRow);
+    model.EntryRow = InitEntryRow(model.DataRows() + 1);
+  }
   if (key == kStepLeave) return result;
   result.Col = col == 14 ? 1 : col + 1;
   result.Row = col == 14 ? row + 1 : row;
-  if ((col == 4 || col == 14) && row == entryRow) {
-    model.Rows.push_back(model.EntryRow);
-    model.EntryRow = InitEntryRow(model.DataRows() + 1);
+  if (commits) {
     result.Col = 1;
     result.Row = model.DataRows() + 1;
   }

@@ -33,8 +33,9 @@ struct TEasyStepResult {
 inline constexpr int kStepEnter = 13;
 inline constexpr int kStepDelete = 46;
 // Leaving the cell another way than by Enter (Tab, a click): the cell is
-// checked and taken as Enter takes it, without moving on, committing the
-// entry row or filling an empty cell from above.
+// checked and taken as Enter takes it, committing the entry row where Enter
+// commits it (箇所数, 鉄控除), without moving on or filling an empty cell
+// from above.
 inline constexpr int kStepLeave = -1;
 
 // The multipliers of a position text (a first character 1 ... 9, or exactly

@@ -131,6 +131,9 @@ void TMxRange::BuildPages() {
   edWeight.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { edWeightKeyDown(s, k, sh); };
   edWeight.OnExit = [this](ui::TObject* s) { edKeiExit(s); };
   edWeight.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreIronCell(ironCol_, ironRow_, false); };
+  // Esc gives up what was typed: the box shows its cell as stored.
+  for (ui::TEdit* e : {&edKei, &edWeight})
+    e->OnShowStored = [this, e](ui::TObject*) { e->SetText(sgrIronKind.Cells(ironCol_, ironRow_)); };
 
   sgrBelowReg.Name = "sgrBelowReg";
   sgrBelowReg.SetBounds(8, 8, 300, 262);
@@ -210,6 +213,10 @@ void TMxRange::BuildGirderPage() {
     e->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { edHonH1KeyDown(s, k, sh); };
     e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = StoreWebCount(*e); };
   }
+  // Esc gives up what was typed into any of them: the page shows what is stored.
+  for (ui::TEdit* e : {&edMm1, &edMm2, &edMm3, &edMx1, &edMx2, &edKeiH1, &edKeiH2, &edKeiH3, &edKeiH4, &edHabaD,
+                       &edHonH1, &edHonH2, &edHonH3, &edHonH4, &edHabaH})
+    e->OnShowStored = [this](ui::TObject*) { FillGirderPage(); };
 }
 
 void TMxRange::BuildJointPage() {

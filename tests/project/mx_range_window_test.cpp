@@ -166,6 +166,49 @@ TEST_F(MxRangeTest, ABarNameLongerThanTheTableKeepsIsRefusedNamingTheLength) {
   EXPECT_EQ(driver.Boxes().size(), 3u);  // the last is the shared-copy question
 }
 
+// A bar name longer than the table keeps, or a count beyond 9999, stays in
+// its box to be mended: every way out refused it again, the close too. Esc
+// gives it up: the box shows what is stored, without a word, and the close
+// goes through.
+TEST_F(MxRangeTest, EscGivesUpARefusedTextAndTheCloseGoesThrough) {
+  struct Case {
+    const char* name;
+    int page;
+    const char* typed;
+    const char* message;
+    const char* stored;
+  } cases[] = {
+      {"a bar name", 1, "D12.7", "径の名称は半角4文字以内で入力して下さい", ""},
+      {"a count", 3, "10000", "0 から 9999 までです。", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const std::size_t boxes = driver.Boxes().size();
+    Show([&](TMxRange& f) {
+      Page(f, c.page);
+      ui::TEdit& edit = c.page == 1 ? f.edKei : f.edHonH1;
+      // The bar grid's edit may lie over the cell already.
+      const bool onCell = edit.Visible() && f.sgrIronKind.Col() == 1 && f.sgrIronKind.Row() == 10;
+      if (c.page == 1 && !onCell) driver.ClickCell(f.sgrIronKind, 1, 10);
+      else driver.Click(edit);
+      driver.PressKey(edit, 'A', ui::ssCtrl);
+      driver.Type(edit, c.typed);
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(edit, ui::VK_TAB);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      ASSERT_EQ(edit.Text(), c.typed);
+      driver.PressKey(edit, ui::VK_ESCAPE);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(edit.Text(), c.stored);
+      EXPECT_TRUE(edit.Focused());
+    });
+    EXPECT_EQ(driver.Boxes().size(), boxes + 2) << "then only the shared-copy question";
+    EXPECT_TRUE(BarNames[10].empty());
+    EXPECT_EQ(RangeMax.HonH[0], 0);
+  }
+}
+
 TEST_F(MxRangeTest, AnEmptyGradeTakesTheGradeAboveExceptOnTheFirstRow) {
   Show([this](TMxRange& f) {
     Page(f, 1);

@@ -230,6 +230,9 @@ void Tcomplex::InstallMashiInput() {
   };
   thickness(edAtsu1, &TMashiPanel::Atsu1, EnterLevelFace);
   thickness(edAtsu2, &TMashiPanel::Atsu2, EnterSideFace);
+  // Esc gives up what was typed into a field of the input: it shows what
+  // it showed before (the value taken, or nothing for a step still to come).
+  for (ui::TEdit* e : {&edAtsu1, &edAtsu2, &Edit2, &Edit3}) e->UseShownTextAsStored();
   // Both range edits feed the same operation: the first position is the start.
   // It runs on Enter and on every other way out, so that OK never applies a
   // range other than the one shown. Gives the edit that shows the position
@@ -313,6 +316,8 @@ void Tcomplex::InstallMashiInput() {
       if (key == ui::VK_RETURN && storeSizes()) FocusAtEnd(*honsu);
     };
     kei->OnLeaveCheck = [storeSizes](ui::TObject*, bool& accept) { accept = storeSizes(); };
+    kei->UseShownTextAsStored();
+    honsu->UseShownTextAsStored();
     honsu->OnKeyDown = [this, kind, kei, honsu, formula, multi, refusedSizes](ui::TObject*, int& key,
                                                                              ui::TShiftState) {
       if (key == ui::VK_SPACE) {
@@ -381,6 +386,7 @@ void Tcomplex::InstallMashiInput() {
       if (key == ui::VK_RETURN && storeTimes()) FocusAtEnd(*formula);
     };
     multi->OnLeaveCheck = [storeTimes](ui::TObject*, bool& accept) { accept = storeTimes(); };
+    multi->UseShownTextAsStored();
   }
   CheckBox3.OnClick = [this](ui::TObject*) {
     if (MashiPanelWriting) return;

@@ -63,7 +63,16 @@ void InstallSectionMouseHooks(Tcomplex& w) {
     Apply(w, SectionMouseUpOnWall({&w.PaintBox2.Canvas(), &w.PaintBox1.Canvas()}, w.Model, w.View, x, y, spec));
   };
   w.Input.FaceMouseMove = [&w](int x, int y) { FaceMouseMove(w.PaintBox4.Canvas(), w.Model, w.View, x, y); };
+  // The click on a face is the one a thickness edit asks for: it belongs to
+  // that edit's entry (PaintBox4 takes entry clicks), so a thickness typed
+  // before its face waits for it. Any other field the click leads out of,
+  // the other thickness edit included, is checked first, as any click would.
+  w.PaintBox4.SetEntryClicks({ui::mbLeft});
   w.Input.FaceMouseUp = [&w](ui::TShiftState, int, int) {
+    const int target = FaceClickTarget(w.Model, w.View);
+    if (target == 0) return;
+    ui::TEdit& asking = target == 1 ? w.edAtsu1 : w.edAtsu2;
+    if (w.ActiveControl() != &asking && !w.CheckActiveLeave()) return;
     switch (FaceMouseUp(w.Model, w.View)) {
       case 1:
         w.Label10.SetCaption("SL-");

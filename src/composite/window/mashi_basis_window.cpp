@@ -309,6 +309,9 @@ void TMashiBasisform::WireEvents() {
   edD16.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = CheckShoulderBar(); };
   for (ui::TEdit* e : {&ed70, &ed350, &ed2, &ed3})
     e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = CheckRuleNumber(*e); };
+  // Esc gives up what was typed into a checked field: it shows what it
+  // showed before, as the rules hold it.
+  for (ui::TEdit* e : {&edD16, &ed70, &ed350, &ed2, &ed3}) e->UseShownTextAsStored();
   BitBtn4.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };
   BitBtn5.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };
   sgrSlitType.OnExit = [this](ui::TObject* s) { sgrSlitTypeExit(s); };
@@ -328,6 +331,7 @@ void TMashiBasisform::WireEvents() {
         accept = StoreSlitCountPitch(*countPitch);
       };
       formula->OnLeaveCheck = [this, formula](ui::TObject*, bool& accept) { accept = StoreSlitFormula(*formula); };
+      for (ui::TEdit* e : {bar, countPitch, formula}) e->UseShownTextAsStored();
     }
   }
 }

@@ -212,12 +212,14 @@ void TListMenu::FloorChosen() {
 
 void TListMenu::FormKeyDown(int& key) {
   const bool floorPage = ListKind == kListColumn || ListKind == kListGirder || ListKind == kListPedestal;
-  // A key that turns to another entry or floor, or puts the cursor into the
-  // hoops, leaves the field: what was typed there is stored first, or
-  // refused with the key dropped and the cursor kept.
+  // A key that turns to another entry or floor, puts the cursor into the
+  // hoops or stores the entry as it turns the edit mode (Esc) leaves the
+  // field: what was typed there is stored first, or refused with the key
+  // dropped and the cursor kept.
   const bool hoopPage = ListKind == kListColumn || ListKind == kListPedestal;
   const bool leaves = key == ui::VK_F1 || key == ui::VK_F2 || (hoopPage && key == ui::VK_F3) ||
-                      (floorPage && (key == ui::VK_F5 || key == ui::VK_F6));
+                      (floorPage && (key == ui::VK_F5 || key == ui::VK_F6)) ||
+                      (key == ui::VK_ESCAPE && !cbLstName.Focused());
   if (leaves && !CheckActiveLeave()) {
     key = 0;
     return;

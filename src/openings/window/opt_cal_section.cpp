@@ -90,6 +90,8 @@ void TOptCal::BuildSectionPane() {
   edStepList.OnExit = [this](ui::TObject*) { edStepListExit(); };
   // Every way out of a cell stores it as Enter does.
   edStepList.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSectionListCell(); };
+  // Esc gives up what was typed: the box shows its cell as stored.
+  edStepList.OnShowStored = [this](ui::TObject*) { edStepList.SetText(sgrListEdit.Cells(ListCol, ListRow)); };
   sgrReBar1Edit.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSizeCell(sgrReBar1Edit, 0); };
   sgrReBar2Edit.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSizeCell(sgrReBar2Edit, 9); };
   pbMice_ReBar1.OnPaint = [this](ui::TObject*) { pbMice_ReBar1Paint(); };
@@ -247,6 +249,8 @@ void TOptCal::bnToListClick() {
   EnableEntryCommands(false);
   const int left = bnToList.Left(), top = bnToList.Top(), width = bnToList.Width(), height = bnToList.Height();
   bnToList.SetCaption("キャンセル");
+  // As キャンセル it gives up what is typed in the pane at the first click.
+  bnToList.SetGivesUpEntry(true);
   bnToList.SetWidth(width / 2);
   bnToFormula.SetBounds(left + width / 2, top, width - width / 2, height);
   bnToFormula.SetVisible(true);
@@ -313,6 +317,7 @@ void TOptCal::CloseSectionPane() {
   bnToFormula.SetVisible(false);
   bnToList.SetWidth(bnToList.Width() + bnToFormula.Width());
   bnToList.SetCaption("断面リストの入力");
+  bnToList.SetGivesUpEntry(false);
   EnableEntryCommands(true);
 }
 

@@ -260,14 +260,17 @@ void TOptCal::WireEvents() {
   for (ui::TEdit* e :
        {&edName, &edMember, &edNumeralA, &edNumeralB, &edNumeralC, &edAnchor, &edJoint, &edyocho, &edGas})
     e->OnExit = [this](ui::TObject*) { edNameExit(); };
-  // What was typed into a head field is stored on every way out, as on Enter.
+  // What was typed into a head field is stored on every way out, as on Enter;
+  // Esc gives it up, and the stored head shows again.
   for (ui::TWinControl* field : {static_cast<ui::TWinControl*>(&edName), static_cast<ui::TWinControl*>(&edMember),
                                  static_cast<ui::TWinControl*>(&cbFromFL), static_cast<ui::TWinControl*>(&cbToFL),
                                  static_cast<ui::TWinControl*>(&edNumeralA), static_cast<ui::TWinControl*>(&edNumeralB),
                                  static_cast<ui::TWinControl*>(&edNumeralC), static_cast<ui::TWinControl*>(&edAnchor),
                                  static_cast<ui::TWinControl*>(&edJoint), static_cast<ui::TWinControl*>(&edyocho),
-                                 static_cast<ui::TWinControl*>(&edGas), static_cast<ui::TWinControl*>(&edMemo)})
+                                 static_cast<ui::TWinControl*>(&edGas), static_cast<ui::TWinControl*>(&edMemo)}) {
     field->OnLeaveCheck = [this, field](ui::TObject*, bool& accept) { accept = StoreHeadField(*field); };
+    field->OnShowStored = [this](ui::TObject*) { Model.ShowEntryHead(); };
+  }
   cbFromFL.OnExit = [this](ui::TObject*) { cbFromFLExit(); };
   cbToFL.OnExit = [this](ui::TObject*) { cbToFLExit(); };
   edMemo.OnExit = [this](ui::TObject*) { edMemoExit(); };
@@ -284,6 +287,10 @@ void TOptCal::WireEvents() {
     };
     editor->OnExit = [this, code](ui::TObject*) { edGrid1Exit(code); };
     editor->OnLeaveCheck = [this, code](ui::TObject*, bool& accept) { accept = StoreCellEditor(code); };
+    // Esc gives up what was typed: the editor shows the cell as stored.
+    editor->OnShowStored = [this, code, editor](ui::TObject*) {
+      editor->SetText(Grid(code)->Cells(EditCol, EditRow));
+    };
   }
   btConMemo.OnClick = [this](ui::TObject*) { btConMemoClick(); };
   btKataMemo.OnClick = [this](ui::TObject*) { btKataMemoClick(); };

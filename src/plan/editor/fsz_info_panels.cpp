@@ -288,12 +288,12 @@ void TFsz::LayoutInfoPanels() {
 
 void TFsz::ForwardKeys(ui::TWinControl& field, std::int32_t source) {
   field.OnKeyDown = [this, &field, source](ui::TObject*, int& key, ui::TShiftState) {
-    if (key == ui::VK_RETURN) EnterEntryField(field, source, false);
+    if (key == ui::VK_RETURN) EnterEntryField(field, source);
     else if (IsEntryKey(key)) PlanKeyEntry(key, source);
   };
   // A field left any other way runs what Enter runs there.
   field.OnLeaveCheck = [this, &field, source](ui::TObject*, bool& accept) {
-    accept = EnterEntryField(field, source, true);
+    accept = EnterEntryField(field, source);
   };
 }
 

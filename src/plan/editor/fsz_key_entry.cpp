@@ -84,9 +84,13 @@ bool TFsz::CommitEntry(const std::string& listPick, std::int32_t listTag) {
   TPlanEntryLink link;
   link.Target = &target_;
   link.FocusHidden = [this] { edDumyDel.SetFocus(); };
+  // A refusal that names a box takes the user there.
   link.FocusBox = [this](const std::string& name) {
-    for (ui::TWinControl* box : EntryFields())
-      if (box->Name == name) FocusField(*box);
+    for (ui::TWinControl* box : EntryFields()) {
+      if (box->Name != name) continue;
+      namedBox_ = box;
+      FocusField(*box);
+    }
   };
   return ApplyPlanEntry(Model(), State, t, link);
 }
@@ -127,9 +131,23 @@ bool TFsz::RefuseWallEndBars() {
   const TFszModel& m = Model();
   const bool node = m.SelNode >= 0 && m.SelNode < kFszNodeCapacity;
   cbxWCBD.SetText(node ? WallEndBarsText(m.NodeIron[m.SelNode]) : std::string());
+  namedBox_ = &cbxWCBD;
   FocusField(cbxWCBD);
   PlaceBarFieldCaret(cbxWCBD);
   return true;
+}
+
+template <typename Read>
+bool TFsz::PairBoxReads(ui::TComboBox& box, Read read) {
+  try {
+    read(box.Text());
+    return true;
+  } catch (const TEntryConversionError& e) {
+    ui::ShowMessage(e.what());
+    namedBox_ = &box;
+    FocusField(box);
+    return false;
+  }
 }
 
 bool TFsz::EnterOpening() {
@@ -194,17 +212,20 @@ void TFsz::DeleteWallOpeningEntry() {
   ClearFszSelection();
 }
 
-bool TFsz::EnterEntryField(ui::TWinControl& field, std::int32_t source, bool leaving) {
+bool TFsz::EnterEntryField(ui::TWinControl& field, std::int32_t source) {
   int key = ui::VK_RETURN;
-  const bool taken = PlanKeyEntry(key, source, leaving);
+  namedBox_ = nullptr;
+  const bool taken = PlanKeyEntry(key, source);
   // Taken, what the field shows is stored (or handed on to its partner);
-  // refused, the field keeps the focus while its panel stays open.
+  // refused, the field keeps the focus while its panel stays open, or the
+  // box of its pair that the message names takes it.
   if (taken) field.MarkInputChecked();
-  else if (pnInfo.Visible()) FocusField(field);
+  else if (pnInfo.Visible()) FocusField(namedBox_ ? *namedBox_ : field);
+  namedBox_ = nullptr;
   return taken;
 }
 
-bool TFsz::PlanKeyEntry(int& key, std::int32_t source, bool leaving) {
+bool TFsz::PlanKeyEntry(int& key, std::int32_t source) {
   TFszModel& m = Model();
   const bool enter = key == ui::VK_RETURN;
   const bool esc = key == ui::VK_ESCAPE;
@@ -224,14 +245,26 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source, bool leaving) {
     AddEntryHistory(box);
     return commitAndReset();
   };
-  // Enter moves on to the partner box, whose Enter commits both; a field
-  // left another way goes where that way leads. The partner now holds the
-  // entry not yet taken: leaving it takes the entry as its Enter does.
-  auto moveTo = [this, leaving](ui::TComboBox& partner) {
+  // Enter, and every other way out, moves on to the partner box, whose
+  // Enter commits both: the partner holds the entry not yet taken, and the
+  // focus goes with it. A way out that leads elsewhere (a click on the plan
+  // or on a tool, the close) leaves the partner in turn, which takes the
+  // entry as its Enter does; a click on the partner or Tab stays in it.
+  auto moveTo = [this](ui::TComboBox& partner) {
     partner.SetTypedText(partner.Text());
-    if (!leaving) FocusField(partner);
+    FocusField(partner);
     return true;
   };
+  // The boxes before the one left, each read as the commit reads it before
+  // anything is handed on or taken: a text that is no value is refused in
+  // its own box, which takes the focus so that it can be mended there.
+  auto face = [this] { return PairBoxReads(cbxFCRefFace1, FaceValue); };
+  auto setBack = [this](std::int32_t upTo) {
+    return PairBoxReads(cbxSetBackX, SetBackValue) && (upTo < 2 || PairBoxReads(cbxSetBackY, SetBackValue));
+  };
+  auto level = [this](ui::TComboBox& start) { return PairBoxReads(start, LevelOrUnsetWhole); };
+  auto offX = [this] { return IsEmpty(cbxAddXingX.Text()) || PairBoxReads(cbxAddXingX, EntryNumber); };
+  auto angleLength = [this] { return IsEmpty(cbxAngleLen.Text()) || PairBoxReads(cbxAngleLen, EntryDouble); };
   const std::int32_t tool = m.SubMode;
   try {
     switch (m.CurPart) {
@@ -253,13 +286,14 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source, bool leaving) {
           case 2:
             if (source == 1) {
               if (enter) {
+                if (!face()) return false;
                 AddEntryHistory(cbxFCRefFace1);
                 if (State.FaceChoice2 > 9998) return commitAndReset();
                 return moveTo(cbxFCRefFace2);
               }
               if (down && State.FaceChoice2 < 9999) FocusField(cbxFCRefFace2);
             } else if (source == 2 && State.FaceChoice2 < 9999) {
-              if (enter) return entry(cbxFCRefFace2);
+              if (enter) return face() && entry(cbxFCRefFace2);
               if (up) FocusField(cbxFCRefFace1);
             }
             return true;
@@ -269,19 +303,21 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source, bool leaving) {
           case 5:
             if (source == 1) {
               if (enter) {
+                if (!setBack(1)) return false;
                 AddEntryHistory(cbxSetBackX);
                 return moveTo(cbxSetBackY);
               }
               if (down) FocusField(cbxSetBackY);
             } else if (source == 2) {
               if (enter) {
+                if (!setBack(2)) return false;
                 AddEntryHistory(cbxSetBackY);
                 return moveTo(cbxSetBackH);
               }
               if (up) FocusField(cbxSetBackX);
               if (down) FocusField(cbxSetBackH);
             } else if (source == 3) {
-              if (enter) return entry(cbxSetBackH);
+              if (enter) return setBack(2) && entry(cbxSetBackH);
               if (up) FocusField(cbxSetBackY);
             }
             return true;
@@ -301,13 +337,14 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source, bool leaving) {
           case 3:
             if (source == 1) {
               if (enter) {
+                if (!level(cbxSLSt)) return false;
                 AddEntryHistory(cbxSLSt);
                 cbxSLEd.SetText(cbxSLSt.Text());
                 return moveTo(cbxSLEd);
               }
               if (down) FocusField(cbxSLEd);
             } else if (source == 2) {
-              if (enter) return entry(cbxSLEd);
+              if (enter) return level(cbxSLSt) && entry(cbxSLEd);
               if (up) FocusField(cbxSLSt);
             }
             return true;
@@ -343,13 +380,14 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source, bool leaving) {
           case 3:
             if (source == 1) {
               if (enter) {
+                if (!level(cbxWallHeightSt)) return false;
                 AddEntryHistory(cbxWallHeightSt);
                 cbxWallHeightEd.SetText(cbxWallHeightSt.Text());
                 return moveTo(cbxWallHeightEd);
               }
               if (down) FocusField(cbxWallHeightEd);
             } else if (source == 2) {
-              if (enter) return entry(cbxWallHeightEd);
+              if (enter) return level(cbxWallHeightSt) && entry(cbxWallHeightEd);
               if (up) FocusField(cbxWallHeightSt);
             }
             return true;
@@ -396,12 +434,14 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source, bool leaving) {
           case 2:
             if (source == 1) {
               if (enter) {
+                if (!offX()) return false;
                 AddEntryHistory(cbxAddXingX);
                 return moveTo(cbxAddXingY);
               }
               if (down) FocusField(cbxAddXingY);
             } else if (source == 2) {
-              if (enter && !IsEmpty(cbxAddXingX.Text()) && !IsEmpty(cbxAddXingY.Text())) return entry(cbxAddXingY);
+              if (enter && !IsEmpty(cbxAddXingX.Text()) && !IsEmpty(cbxAddXingY.Text()))
+                return offX() && entry(cbxAddXingY);
               if (up) FocusField(cbxAddXingX);
             }
             return true;
@@ -437,13 +477,14 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source, bool leaving) {
           case 100:
             if (source == 1) {
               if (enter && !IsEmpty(cbxAngleLen.Text())) {
+                if (!angleLength()) return false;
                 moveTo(cbxAngle);
                 AddEntryHistory(cbxAngleLen);
               } else if (down) {
                 FocusField(cbxAngle);
               }
             } else if (source == 2) {
-              if (enter && !IsEmpty(cbxAngle.Text())) return entry(cbxAngle);
+              if (enter && !IsEmpty(cbxAngle.Text())) return angleLength() && entry(cbxAngle);
               if (down) FocusField(cbxAngleLen);
             }
             return true;

@@ -325,6 +325,11 @@ void TFsz::pbFszHMouseDown(ui::TMouseButton button, int x, int y) {
   viewCursorX_ = x - sbFszH.HorzScrollPos();
   viewCursorY_ = y - sbFszH.VertScrollPos();
   if (!floorShown_) return;
+  // A press that ended the entry waiting in the panel (its field was left
+  // by this click) finds nothing hovered: the hover stood still while the
+  // entry waited. It hovers first, as a move there would, so that the pick
+  // and the heading of the box it opens are those of the press.
+  if (button == ui::mbLeft && State.InputPending == 0 && State.HoverDrawn == 0) pbFszHMouseMove(x, y);
   State.RightButton = button == ui::mbRight ? 1 : 0;
   PlanMouseDown(x, y);
 }

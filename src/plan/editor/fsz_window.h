@@ -377,16 +377,19 @@ class TFsz : public platform::ui::TForm {
   void lbxListNameMouseUp(platform::ui::TMouseButton button);
 
   // Keyboard entry (fsz_key_entry.cpp): Enter, Esc, arrows and Delete of
-  // the panel fields; `source` is the field number of the key table;
-  // `leaving`: Enter's row run for a field left another way, which goes where
-  // that way leads instead of to the partner box. False when Enter's row
-  // refused the entry aloud.
-  bool PlanKeyEntry(int& key, std::int32_t source, bool leaving = false);
-  // Enter's row for `field`, run by Enter and, `leaving`, by every other way
-  // out of the field (Tab, Shift+Tab, a click in the plan or elsewhere, the
-  // close), which goes where it leads instead of to the partner box. A
-  // refusal keeps the focus in the field; false then.
-  bool EnterEntryField(platform::ui::TWinControl& field, std::int32_t source, bool leaving);
+  // the panel fields; `source` is the field number of the key table. False
+  // when Enter's row refused the entry aloud.
+  bool PlanKeyEntry(int& key, std::int32_t source);
+  // Enter's row for `field`, run by Enter and by every other way out of the
+  // field (Tab, Shift+Tab, a click in the plan or elsewhere, the close). A
+  // refusal keeps the focus in the field, or gives it to the box of the
+  // field's pair whose text the message names; false then.
+  bool EnterEntryField(platform::ui::TWinControl& field, std::int32_t source);
+  // A box of a pair read as the commit reads it (`read` throws
+  // TEntryConversionError for a text that is no value): refused aloud, the
+  // box becomes the one the message names and takes the focus.
+  template <typename Read>
+  bool PairBoxReads(platform::ui::TComboBox& box, Read read);
   // The panel's entry fields, each with an Enter row of the key table.
   std::vector<platform::ui::TWinControl*> EntryFields();
   // Adds the combo's trimmed text to its list and to the member-name list
@@ -463,6 +466,9 @@ class TFsz : public platform::ui::TForm {
   std::int32_t lbxListNameTag_ = 0;
   // The lines of the floor-copy list as last filled.
   std::vector<TCopyFloorLine> copyLines_;
+  // The box of a pair whose text a refusal of the entry names: it takes the
+  // focus, so that the text is mended where the message points.
+  platform::ui::TWinControl* namedBox_ = nullptr;
   // What the hover and mouse routines ask of the window.
   TPlanHoverLink HoverLink();
   // The release actions by part (fsz_release.cpp).

@@ -15,7 +15,6 @@ namespace vorn {
 
 namespace {
 
-constexpr float kColumnCentre = -9999.0f;    // "柱芯"
 constexpr float kNotSetAbove = 9000.0f;
 constexpr std::int32_t kEraseNode = -200;    // drawn in the plan colour, then -2 again
 
@@ -28,12 +27,6 @@ bool StartsWith(const std::string& s, char upper) {
 }
 
 std::int32_t Nodes(const TFszModel& m) { return m.ColumnCount < kFszNodeCapacity ? m.ColumnCount : kFszNodeCapacity; }
-
-float FaceValue(const std::string& text) {
-  if (text == "柱芯") return kColumnCentre;
-  if (text == "無効") return kNotSet;
-  return EntryNumber(text);
-}
 
 void Say(TFszModel& m, const std::string& text) {
   if (m.ShowMessage) m.ShowMessage(text);
@@ -128,8 +121,7 @@ void CommitNodeBottomLevel(TEntryContext& c) {
 }
 
 void CommitNodeSetBack(TEntryContext& c) {
-  auto read = [](const std::string& s) { return s == kResetWord ? 0.0f : EntryNumber(s); };
-  const float x = read(c.t.cbxSetBackX), y = read(c.t.cbxSetBackY), h = read(c.t.cbxSetBackH);
+  const float x = SetBackValue(c.t.cbxSetBackX), y = SetBackValue(c.t.cbxSetBackY), h = SetBackValue(c.t.cbxSetBackH);
   ForMarkedNodes(c.m, [&](std::int32_t i) {
     TFszColumnRec& n = c.m.Column[i];
     n.SetBackX = x;

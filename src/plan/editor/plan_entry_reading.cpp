@@ -23,6 +23,14 @@ std::int32_t EntryInteger(const std::string& text) {
   return v;
 }
 
+float FaceValue(const std::string& text) {
+  if (text == "柱芯") return kColumnCentre;
+  if (text == "無効") return kNotSet;
+  return EntryNumber(text);
+}
+
+float SetBackValue(const std::string& text) { return text == kResetWord ? 0.0f : EntryNumber(text); }
+
 float LevelOrUnsetByFirst(const std::string& text) {
   if (text == kResetWord || (!text.empty() && text[0] == '*')) return kNotSet;
   return EntryNumber(text);

@@ -29,6 +29,12 @@ float EntryNumber(const std::string& text);
 double EntryDouble(const std::string& text);
 // The whole number of a text; throws TEntryConversionError otherwise.
 std::int32_t EntryInteger(const std::string& text);
+// A node's face offset: "柱芯" kColumnCentre (the footing on the column's
+// centre), "無効" 9999.0 (none); otherwise a number.
+inline constexpr float kColumnCentre = -9999.0f;
+float FaceValue(const std::string& text);
+// A set-back: "初期化" 0; otherwise a number.
+float SetBackValue(const std::string& text);
 // "初期化" or a text beginning with "*": 9999.0; otherwise a number.
 float LevelOrUnsetByFirst(const std::string& text);
 // "初期化" or exactly "*": 9999.0; otherwise a number.

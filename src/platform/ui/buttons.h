@@ -29,6 +29,8 @@ class TButton : public TWinControl {
   bool Default() const { return default_; }
   void SetCancel(bool isCancel) { cancel_ = isCancel; }
   bool Cancel() const { return cancel_; }
+  // The cancel button gives up the entry of the field it leaves.
+  bool GivesUpEntry() const override { return cancel_ || TWinControl::GivesUpEntry(); }
   // A picture shown on the button (a copy of the bitmap, at its size).
   void SetGlyph(const gfx::TBitmap& glyph);
   // Presses the button as the user does (OnClick, then the modal result).

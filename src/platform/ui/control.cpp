@@ -202,6 +202,8 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
         else win->KeyUp(key, shift);
         if (key == 0) return true;
         if (down && form && shift == 0 && form->HandleDialogKey(key, win)) return true;
+        // Esc that nothing of the window took gives up what was typed.
+        if (down && key == VK_ESCAPE && shift == 0 && win->OnShowStored && win->GiveUpInput()) return true;
       }
       if (down && ke->text().size() == 1) {
         std::string t = qt::FromQString(ke->text());
@@ -654,6 +656,22 @@ bool TWinControl::CheckLeave() {
   if (accept) InputChecked();
   else InputRefused();
   return accept;
+}
+
+bool TWinControl::GiveUpInput() {
+  if (!HoldsUncheckedInput()) return false;
+  ShowStoredInput();
+  InputChecked();
+  // As a value shown again after a refusal: what is typed next replaces it.
+  detail::Peer& p = PeerOf(*this);
+  if (p.focus && p.focus->hasFocus()) detail::SelectTextOnEntry(p.focus, Qt::OtherFocusReason);
+  return true;
+}
+
+void TWinControl::ShowStoredInput() {
+  Dispatch([&] {
+    if (OnShowStored) OnShowStored(this);
+  });
 }
 
 void TWinControl::DoExit() {

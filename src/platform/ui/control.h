@@ -108,6 +108,12 @@ class TControl : public TObject {
   // focus, so that the field keeps it.
   void SetEntryClicks(std::initializer_list<TMouseButton> buttons);
   bool IsEntryClick(TMouseButton button) const { return (entryClicks_ & (1u << button)) != 0; }
+  // A click on this control gives up the entry being made in the field that
+  // holds the focus (a キャンセル button beside it): the field puts back what
+  // it stores (TWinControl::GiveUpInput) instead of having it checked, and
+  // the click goes on. A button that Esc presses gives it up too.
+  void SetGivesUpEntry(bool on) { givesUpEntry_ = on; }
+  virtual bool GivesUpEntry() const { return givesUpEntry_; }
 
  protected:
   virtual void FontChanged();
@@ -135,6 +141,7 @@ class TControl : public TObject {
   std::string hint_;
   std::string caption_;
   unsigned entryClicks_ = 0;
+  bool givesUpEntry_ = false;
 };
 
 // A control that takes the keyboard focus and can hold other controls.
@@ -169,6 +176,16 @@ class TWinControl : public TControl {
   // What the control shows is stored: an Enter route took it without showing
   // it again. Leaving checks nothing until the user changes it.
   void MarkInputChecked() { InputChecked(); }
+  // Shows the value the field stores in place of what the user typed. A
+  // field that has it gives its typed text up on Esc, unless a handler of
+  // the window or the field takes Esc for a job of its own (or a cancel
+  // button does): the stored value shows again, selected, without a word.
+  TNotifyEvent OnShowStored;
+  // Gives up the text the user typed and nothing has checked: the field
+  // shows what it stores (OnShowStored; a grid its open cell as the cell
+  // opened) and leaving checks nothing until the user types again. False
+  // when there was no such text.
+  bool GiveUpInput();
 
   const std::vector<TControl*>& Controls() const { return children_; }
   // Lays out the aligned children again (after a size change).
@@ -189,6 +206,8 @@ class TWinControl : public TControl {
   // cell's text whole, as when the cell opens, so what is typed next
   // replaces it. A field places its caret in its own check.
   virtual void InputRefused() {}
+  // Puts back the value the control stores, for GiveUpInput.
+  virtual void ShowStoredInput();
 
  private:
   friend class TControl;

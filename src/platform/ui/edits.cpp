@@ -70,6 +70,7 @@ void TEdit::SetText(const std::string& t) {
   QString q = qt::ToQString(t);
   // What the program shows is no input of the user's, even when it equals it.
   e->setModified(false);
+  shown_ = t;
   if (e->text() == q) return;
   e->setText(q);
 }
@@ -80,7 +81,10 @@ void TEdit::SetTypedText(const std::string& text) {
 }
 
 bool TEdit::HoldsUncheckedInput() const { return EditOf(*this)->isModified(); }
-void TEdit::InputChecked() { EditOf(*this)->setModified(false); }
+void TEdit::InputChecked() {
+  EditOf(*this)->setModified(false);
+  shown_ = Text();
+}
 
 void TEdit::SetMaxLength(int bytes) { maxLength_ = std::max(0, bytes); }
 

@@ -40,6 +40,15 @@ class TEdit : public TWinControl {
   bool TextFitsCp932() const;
   // The first such character, to name it; none when the text fits.
   std::optional<char32_t> FirstCharNotInCp932() const;
+  // The text the program last showed in the edit, or that its check last
+  // took: what the edit stores where the window keeps no copy of its own
+  // (a value entered for a step that has not happened yet).
+  const std::string& ShownText() const { return shown_; }
+  // For an edit whose window keeps no copy of what it stores: Esc puts that
+  // text back (OnShowStored).
+  void UseShownTextAsStored() {
+    OnShowStored = [this](TObject*) { SetText(shown_); };
+  }
   TNotifyEvent OnChange;
 
  protected:
@@ -49,6 +58,7 @@ class TEdit : public TWinControl {
 
  private:
   int maxLength_ = 0;
+  std::string shown_;
 };
 
 class TMemo : public TWinControl {

@@ -252,6 +252,8 @@ bool TForm::HandleDialogKey(int key, TWinControl* focused) {
   }
   TButton* b = MarkedButton(*this, key == VK_RETURN ? &TButton::Default : &TButton::Cancel);
   if (!b) return false;
+  // Esc cancels: what was typed in the field is given up, not checked.
+  if (key == VK_ESCAPE && focused) focused->GiveUpInput();
   b->Click();
   return true;
 }

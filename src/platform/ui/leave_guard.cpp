@@ -3,7 +3,8 @@
 // click does anything, and a refused value drops the click, so the focus
 // stays in the field and the button, tab or cell clicked does not act. A
 // click on a part of the field's entry (TControl::SetEntryClicks) is no way
-// out of it.
+// out of it, and a click on a control that gives the entry up (a キャンセル
+// button) puts back what the field stores instead.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -18,6 +19,9 @@
 namespace vorn::platform::ui::detail {
 
 namespace {
+
+// The most fields one way out hands an entry through (a pair's boxes).
+constexpr int kHandOns = 4;
 
 class TLeaveGuard : public QObject {
  public:
@@ -99,7 +103,22 @@ class TLeaveGuard : public QObject {
       entryHit_ = hit;
       return false;
     }
+    // A キャンセル button gives the typed text up at the first click.
+    if (TControl* c = ControlOf(hit); c && button == mbLeft && c->GivesUpEntry()) {
+      field->GiveUpInput();
+      return false;
+    }
     if (!field->CheckLeave()) return true;
+    // A check that handed the entry on to another field (the next box of a
+    // pair) gave it the focus: the click leaves that field too, unless it
+    // lands in it.
+    for (int hops = 0; hops < kHandOns; ++hops) {
+      TWinControl* next = form->ActiveControl();
+      QWidget* nextOwn = next ? PeerOf(*next).widget : nullptr;
+      if (!next || next == field || !nextOwn || !hit || nextOwn == hit || nextOwn->isAncestorOf(hit)) break;
+      field = next;
+      if (!field->CheckLeave()) return true;
+    }
     // A store that took away what was clicked (it closed the panel the
     // button stood on) leaves the click nothing to act on: it must not fall
     // through to what lies beneath.

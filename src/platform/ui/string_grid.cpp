@@ -678,6 +678,9 @@ void TStringGrid::InputChecked() { impl_->editOriginal = impl_->Cell(impl_->edit
 void TStringGrid::InputRefused() {
   if (impl_->editor && impl_->editor->isVisible()) impl_->editor->selectAll();
 }
+void TStringGrid::ShowStoredInput() {
+  if (impl_->editor && impl_->editor->isVisible()) impl_->SetCell(impl_->editCol, impl_->editRow, impl_->editOriginal);
+}
 
 void TStringGrid::ClearCells() {
   impl_->cells.clear();

@@ -121,6 +121,8 @@ class TStringGrid : public TWinControl {
   bool HoldsUncheckedInput() const override;
   void InputChecked() override;
   void InputRefused() override;
+  // The open cell as it opened.
+  void ShowStoredInput() override;
 
  private:
   friend struct Impl;

@@ -70,6 +70,11 @@ TShiyoHokyoForm::TShiyoHokyoForm(ui::TForm* owner) : ui::TForm("ShiyoHokyoForm",
   for (ui::TEdit* e : {&edHokyo11, &edHokyo12, &edHokyo21, &edHokyo22}) {
     e->OnKeyDown = [this, e](ui::TObject*, int& key, ui::TShiftState) { BoundKeyDown(*e, key); };
     e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = StoreBound(*e); };
+    // Esc gives up what was typed: the bound shows as stored.
+    e->OnShowStored = [this, e](ui::TObject*) {
+      const TShiyoFgHokyoRec& r = Rec();
+      e->SetText(Num_Str2(e == &edHokyo11 ? r.Lower1 : e == &edHokyo22 ? r.Upper2 : r.Upper1));
+    };
   }
   sgrHokyoF1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = EnterGridCell(sgrHokyoF1, false); };
   sgrHokyoF2.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = EnterGridCell(sgrHokyoF2, true); };

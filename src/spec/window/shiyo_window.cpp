@@ -412,6 +412,11 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   Edit1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreDesignatedName(); };
   Edit3.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBigCFormula(); };
   Edit2.OnLeaveCheck = [this](ui::TObject*, bool&) { AddGradeListText(); };
+  // Esc gives up what was typed: the field shows what is stored.
+  Edit1.OnShowStored = [this](ui::TObject*) { Edit1.SetText(Data->DesignatedName(ShiyoPage, ShiyoNo, CurTab).str()); };
+  Edit3.OnShowStored = [this](ui::TObject*) {
+    Edit3.SetText((ShiyoPage == kShiyoPageFG ? Data->BigCFormulaFG[ShiyoNo] : Data->BigCFormulaG[ShiyoNo]).str());
+  };
   Shiyo = this;
 }
 

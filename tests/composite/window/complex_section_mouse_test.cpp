@@ -391,6 +391,61 @@ TEST_F(ComplexSectionMouse, ATopFaceClickedOnTheCrossSectionAsksForTheLevelThick
   });
 }
 
+// A thickness typed before its face is told to click the face first; that
+// click was refused with the same message, again and again, until the edit
+// was emptied. The click on a face belongs to the thickness edit's entry: it
+// goes through and the thickness then waits for Enter. A click on a face
+// that the other edit takes still leaves the edit: its thickness is checked.
+TEST_F(ComplexSectionMouse, AThicknessTypedBeforeItsFaceWaitsForTheClickTheMessageAsksFor) {
+  WithWindow([&](Tcomplex& w) {
+    Enter(w, w.btnMashi, "G1");
+    w.View.WorkMashi.FaceCount = 0;
+    w.View.WorkMashi.FaceCodes[0] = w.View.WorkMashi.FaceCodes[1] = 9999;
+    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH.at(0).Points;
+    const TPlanTransform t = w.View.Cross();
+    float left = r[0].X, right = r[0].X, top = r[0].Y, bottom = r[0].Y;
+    for (const TWorkPoint& p : r) {
+      left = std::min(left, p.X);
+      right = std::max(right, p.X);
+      top = std::max(top, p.Y);
+      bottom = std::min(bottom, p.Y);
+    }
+    auto clickFace = [&](int x, int y, std::int32_t face) {
+      driver.MouseMove(w.PaintBox4, x, y);
+      ASSERT_EQ(w.View.HoverFace, face);
+      driver.MouseClick(w.PaintBox4, x, y);
+    };
+    const int midX = t.ToPixelX((left + right) / 2), midY = t.ToPixelY((top + bottom) / 2);
+
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Type(w.edAtsu1, "100");
+    driver.Answer(ui::mrOk, "打増しする面（上端または下端）を断面図でクリックしてから");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    clickFace(midX, t.ToPixelY(top), kFaceTop);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1) << "the click asked for is no way out of the edit";
+    EXPECT_EQ(w.View.WorkMashi.FaceCodes[0], kFaceTop);
+    EXPECT_TRUE(w.edAtsu1.Focused());
+    EXPECT_EQ(w.edAtsu1.Text(), "100");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    EXPECT_EQ(w.View.WorkMashi.FaceCount, 1);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+
+    // A level typed for the second slot, then a side face clicked: the click
+    // leads to 幅's edit, so the level is checked, refused, and no face taken.
+    driver.Click(w.edAtsu1);
+    w.edAtsu1.SelectAll();
+    driver.Type(w.edAtsu1, "-900");
+    driver.Answer(ui::mrOk, "打増しする面（上端または下端）を断面図でクリックしてから");
+    clickFace(t.ToPixelX(left), midY, kFaceLeft);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 2);
+    EXPECT_EQ(w.View.WorkMashi.FaceCodes[1], 9999);
+    EXPECT_TRUE(w.edAtsu1.Focused());
+    driver.PressKey(w.edAtsu1, 'A', ui::ssCtrl);  // given up: an emptied edit holds no face
+    driver.PressKey(w.edAtsu1, ui::VK_DELETE);
+  });
+}
+
 TEST_F(ComplexSectionMouse, TheLengthOriginIsTakenFromTheLineHighlightedAtTheGirdersStart) {
   WithWindow([&](Tcomplex& w) {
     Enter(w, w.btnMashi, "G1");

@@ -117,6 +117,27 @@ TEST_F(MashiBasisTest, AShoulderBarThatIsNoBarRowIsRefusedOnEnterLeavingAndClosi
   EXPECT_EQ(MashiBasisV2.MinThick.str(), "90");
 }
 
+// A 肩筋 that names no bar row keeps its message on every way out, the close
+// too, so only a bar typed over it got out. Esc gives the text up: the box
+// shows the bar held, without a word, and the close goes through.
+TEST_F(MashiBasisTest, EscGivesUpARefusedShoulderBarAndTheCloseGoesThrough) {
+  Show(1, 0, [&](TMashiBasisform& f) {
+    ASSERT_EQ(f.edD16.Text(), "D16");
+    Retype(f.edD16, "D99");
+    driver.Answer(ui::mrOk, "肩筋の鉄筋種類が不適当です。再入力してください。");
+    driver.PressKey(f.edD16, ui::VK_TAB);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    ASSERT_EQ(f.edD16.Text(), "D99");
+    driver.PressKey(f.edD16, ui::VK_ESCAPE);
+    EXPECT_EQ(f.edD16.Text(), "D16");
+    EXPECT_TRUE(f.edD16.Focused());
+    EXPECT_TRUE(f.CloseQuery());
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    driver.Answer(ui::mrNo, "梁打増補強要領");  // the close's own question
+  });
+  EXPECT_EQ(MashiBasisV2.ShoulderBar.str(), "D16");
+}
+
 // A slit row's bar box and the shoulder-bar box left without Enter: 16
 // typed into the bar box and left by Tab or a click stayed shown and
 // unstored. Every way out now stores it as Enter does (D16, row 3), or

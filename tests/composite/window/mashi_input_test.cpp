@@ -579,6 +579,48 @@ TEST_F(MashiInputTest, ARangeAndAMultiplierLeftWithoutEnterAreTakenOrRefusedAlou
       false);
 }
 
+// A thickness typed before its face, a start that is no length and a
+// multiplier that is no whole number stay in their edits to be mended, and
+// every way out told them again: only emptying the edit got out. Esc gives
+// the text up, without a word: the edit shows what it showed before, and
+// the window closes.
+TEST_F(MashiInputTest, EscGivesUpARefusedEntryWithoutAWord) {
+  struct Case {
+    const char* name;
+    ui::TEdit Tcomplex::*edit;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"a multiplier", &Tcomplex::edAdd1Multi, "x", "'x' は有効な整数ではありません。"},
+      {"a thickness before its face", &Tcomplex::edAtsu1, "-900", "打増しする面（上端または下端）を断面図でクリックしてから"},
+      {"始点", &Tcomplex::Edit2, "12a", "始点"},
+  };
+  WithWindow([&](Tcomplex& w) {
+    OpenAdd1Thickening(w);  // floor 2, 梁増打, the specification panel
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      // G1 picked: the range strip and the thickness edits.
+      if (c.edit == &Tcomplex::edAtsu1) ClickOnPlan(w, 2.0, 0.0);
+      ui::TEdit& edit = w.*c.edit;
+      const std::string shown = edit.Text();
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Click(edit);
+      driver.PressKey(edit, 'A', ui::ssCtrl);
+      driver.Type(edit, c.typed);
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(edit, ui::VK_TAB);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      ASSERT_EQ(edit.Text(), c.typed);
+      driver.PressKey(edit, ui::VK_ESCAPE);
+      EXPECT_EQ(edit.Text(), shown);
+      EXPECT_TRUE(edit.Focused());
+      driver.PressKey(edit, ui::VK_TAB);
+      EXPECT_FALSE(edit.Focused());
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    }
+  });
+}
+
 TEST_F(MashiInputTest, OpeningRecalculatesTheThickeningsOfFloorOne) {
   // FG1 lies on Y1 of floor 1; a stale name is replaced by the member's.
   TMashiconRec r{};

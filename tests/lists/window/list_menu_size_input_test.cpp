@@ -276,6 +276,67 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
   }
 }
 
+// Esc turns the 追加部 edit mode and stores the entry; with a bar, a size or
+// a 追加部 formula typed in the open box it closed the box and dropped the
+// text without a word. It now checks the box as F2 does: a refused text is
+// told once, the mode stays and the box keeps the cursor; a good one is
+// stored before the mode turns.
+TEST_F(ListMenuSizeInputTest, EscChecksTheOpenBoxBeforeItTurnsTheEditMode) {
+  struct Case {
+    const char* name;
+    std::int32_t page;
+    ui::TStringGrid* (*grid)(TListMenu&);
+    ui::TEdit* (*box)(TListMenu&);
+    int col;
+    const char* refused;
+    const char* message;
+    const char* shownAfterRefusal;  // what the box shows then
+    const char* good;
+    const char* stored;  // the cell once Esc took the good text
+  };
+  const Case cases[] = {
+      {"a diameter box", kListFooting, [](TListMenu& f) { return &f.sgrIron; }, [](TListMenu& f) { return &f.edIron1; },
+       1, "abc", "該当する鉄筋径が登録されていません。", "D", "16", "D16"},
+      {"a size box", kListFooting, [](TListMenu& f) { return &f.sgrSize; }, [](TListMenu& f) { return &f.edInp; }, 1,
+       "x", kReenterMessage, "0", "0.5", "     0.500"},
+      {"a 追加部 formula", kListColumn, [](TListMenu& f) { return &f.sgrAddC; }, [](TListMenu& f) { return &f.edAdd1; },
+       2, "AB", "使用できない文字が表記されています", "AB", "A*B", "A*B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.page);
+    // A registered entry, shown again: Esc stores it as it turns the mode.
+    driver.Click(form->cbLstName);
+    form->cbLstName.SetText("");
+    driver.Type(form->cbLstName, c.page == kListFooting ? "F1" : "C1");
+    driver.PressKey(form->cbLstName, ui::VK_RETURN);
+    driver.PressKey(form->cbLstName, ui::VK_F1);
+    ASSERT_EQ(form->Lists.EntryIndex, 0);
+    ui::TStringGrid& grid = *c.grid(*form);
+    ui::TEdit& box = *c.box(*form);
+    const std::uint8_t mode = form->AddEditMode;
+    driver.ClickCell(grid, c.col, 1);
+    ASSERT_TRUE(box.Focused());
+    box.SelectAll();
+    driver.Type(box, c.refused);
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, c.message);
+    driver.PressKey(box, ui::VK_ESCAPE);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(form->AddEditMode, mode);
+    EXPECT_TRUE(box.Focused());
+    EXPECT_EQ(box.Text(), c.shownAfterRefusal);
+
+    box.SelectAll();
+    driver.Type(box, c.good);
+    driver.PressKey(box, ui::VK_ESCAPE);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_NE(form->AddEditMode, mode);
+    EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
+    form.reset();
+  }
+}
+
 // A bar box holding D13, abc typed and refused on leaving or on Enter: the
 // hoop box showed D13 again with the caret after it, so 16 typed next made
 // D1316. Each box shows the bar kept with its size selected, as when the

@@ -692,6 +692,51 @@ TEST_F(EasyTateguWindowTest, ABarCellLeftWithoutEnterIsStoredOrRefusedAloud) {
   }
 }
 
+// A new row whose 箇所数 was typed and left by Tab, Shift+Tab or a click
+// looked complete but was never committed: after OK it was gone without a
+// word, while Enter there keeps it. Every way out of that cell now commits
+// the row as Enter does, and the window has a new entry row below it.
+TEST_F(EasyTateguWindowTest, ANewRowWhosePlacesAreLeftWithoutEnterIsCommittedAndSaved) {
+  enum class Way { Tab, ShiftTab, OtherCell, Memo, Close };
+  const std::pair<Way, const char*> ways[] = {{Way::Tab, "Tab"},
+                                              {Way::ShiftTab, "Shift+Tab"},
+                                              {Way::OtherCell, "a click on another cell"},
+                                              {Way::Memo, "a click on the memo"},
+                                              {Way::Close, "the close"}};
+  for (const auto& [way, name] : ways) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    workDir = folder.path() + "/";
+    CurFloor = 1;
+    WritePickSources();
+    const std::size_t boxes = driver.Boxes().size();
+    Show([&, way = way](TEasyTategu& f) {
+      driver.ClickItem(f.lbTateguName, 0);
+      driver.ClickItem(f.lbTateguWall, 0);
+      Enter(f, 3, 1, "1");
+      ASSERT_EQ(f.sgrEasyTategu.Col(), 4);
+      driver.Type(f.sgrEasyTategu, "3");
+      switch (way) {
+        case Way::Tab: driver.PressKey(f.sgrEasyTategu, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(f.sgrEasyTategu, ui::VK_TAB, ui::ssShift); break;
+        case Way::OtherCell: driver.ClickCell(f.sgrEasyTategu, 2, 1); break;
+        case Way::Memo: driver.Click(f.Memo1); break;
+        case Way::Close: return;  // the close below leaves it
+      }
+      EXPECT_EQ(f.Model.DataRows(), 1);
+      EXPECT_EQ(Cell(f, 4, 1), "3");
+      EXPECT_EQ(Cell(f, 0, 2), "2") << "a new entry row below";
+      EXPECT_EQ(f.sgrEasyTategu.RowCount(), 3);
+    });
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1) << "only the close's question";
+    const auto stored = ReadEasyTateguFile(workDir, 1);
+    EXPECT_EQ(stored.size(), 1u);
+    if (stored.size() != 1u) continue;  // the next way is tried all the same
+    EXPECT_EQ(stored[0].Name.str(), "AW1");
+    EXPECT_EQ(stored[0].Places, 3);
+  }
+}
+
 // A hand-edited row still showing a text that names no bar is refused at the
 // save, not stored as no bar.
 TEST_F(EasyTateguWindowTest, ADiameterCellThatNamesNoBarIsNotSavedAsNone) {

@@ -215,5 +215,49 @@ TEST_F(OptCalLeaveTest, EnterInto圧SelectsAWholeSizeAndStandsAfterABareD) {
   });
 }
 
+// A formula longer than its cell, or a text in A that is no number, stays
+// in its field to be mended: Esc did nothing and every press of the close
+// box told the same message, so only emptying the field got out. Esc now
+// gives the text up: the field shows what is stored, without a word, and
+// the close goes through.
+TEST_F(OptCalLeaveTest, EscGivesUpARefusedTextAndTheCloseGoesThrough) {
+  const std::string tooLong = "(1.25+2.5+3.75+4.125)*(2.5+0.75)*2.0";
+  struct Case {
+    const char* name;
+    bool cell;  // a 計算式 cell's editor; else the head field A
+    std::string typed;
+    const char* message;
+    const char* stored;  // what the field shows again
+  } cases[] = {
+      {"an over-long formula", true, tooLong, "式は25文字以内で入力して下さい", ""},
+      {"A", false, "abc", "'abc' は有効な浮動小数点数ではありません。", "0.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show([&](TOptCal& f) {
+      Confirm(f.edName, "N1");
+      const std::size_t boxes = driver.Boxes().size();
+      ui::TEdit& field = c.cell ? *f.GridEditor(kGridConcrete) : f.edNumeralA;
+      if (c.cell) driver.ClickCell(f.sgrConCal, 2, 1);
+      else driver.Click(field);
+      field.SelectAll();
+      driver.Type(field, c.typed);
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(field, ui::VK_TAB);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      ASSERT_EQ(field.Text(), c.typed) << "kept to be mended";
+      driver.PressKey(field, ui::VK_ESCAPE);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(field.Text(), c.stored);
+      EXPECT_TRUE(field.Focused());
+      f.Close();
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_NE(f.ModalResult(), ui::mrNone) << "closed";
+      EXPECT_EQ(f.Model.CurOpt.ConcreteRows[0].Formula.str(), "");
+      EXPECT_EQ(f.Model.CurOpt.A, 0.0f);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace vorn::test

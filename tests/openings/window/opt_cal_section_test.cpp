@@ -185,6 +185,35 @@ TEST_F(OptCalSectionTest, ABarLeftWithoutEnterIsStoredOrRefusedAloud) {
   });
 }
 
+// キャンセル with a text typed in the pane that its check refuses took two
+// clicks: the first one was the field's way out, refused aloud. It now gives
+// the text up at the first click and the section is as it was at opening.
+TEST_F(OptCalSectionTest, CancelGivesUpWhatIsTypedInThePaneAtTheFirstClick) {
+  for (const bool barList : {true, false}) {
+    SCOPED_TRACE(barList ? "a bar that names no bar" : "a size that is no number");
+    Show([&](TOptCal& f) {
+      OpenStairPane(f);
+      if (barList) {
+        driver.ClickCell(f.sgrListEdit, 1, 1);
+        f.edStepList.SelectAll();
+        driver.Type(f.edStepList, "abc");
+      } else {
+        f.sgrReBar1Edit.SetCells(1, 1, "");
+        driver.ClickCell(f.sgrReBar1Edit, 1, 1);
+        driver.Type(f.sgrReBar1Edit, "x");
+      }
+      driver.Click(f.bnToList);
+      EXPECT_TRUE(driver.Boxes().empty());
+      EXPECT_FALSE(f.pnListBase.Visible());
+      EXPECT_EQ(f.bnToList.Caption(), "断面リストの入力");
+      EXPECT_EQ(f.Model.StepKindWork.Bars[0].Bar1, 0);
+      EXPECT_EQ(f.Model.StepKindWork.SlabThick, 0.0f);
+      // Leaving the pane's button ever after checks the fields as before.
+      EXPECT_FALSE(f.bnToList.GivesUpEntry());
+    });
+  }
+}
+
 TEST_F(OptCalSectionTest, SizesChooserCancelAndFormulas) {
   // One stair section in the list already, with a bar in its third row.
   TStepKindRec first{};

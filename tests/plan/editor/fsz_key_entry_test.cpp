@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "fsz_window_fixture.h"
 #include "plan/editor/info_panel_layout.h"
@@ -356,8 +357,11 @@ TEST_F(FszKeyEntryTest, AnUntouchedFieldIsLeftWithoutTakingIt) {
 }
 
 // The start box of a pair hands its value to the end box as Enter does,
-// and takes nothing itself; the end box then holds the user's value: left
-// without a change, it commits both.
+// and takes nothing itself; the end box then holds the user's value, with
+// the focus: left without a change, it commits both. A way out that leads
+// out of the pair (a click on the plan or on a tool) leaves the end box in
+// turn, so the entry is taken then (it was left waiting in the end box and
+// dropped by the next tool).
 TEST_F(FszKeyEntryTest, TheStartBoxOfAPairHandsItsValueOnAndTheEndBoxTakesBoth) {
   Floors();
   Show([&](TFsz& w) {
@@ -369,16 +373,22 @@ TEST_F(FszKeyEntryTest, TheStartBoxOfAPairHandsItsValueOnAndTheEndBoxTakesBoth) 
         mm.SelSeg = 0;
       });
     };
-    for (Way way : {Way::Tab, Way::ShiftTab, Way::PlanClick}) {
+    for (Way way : {Way::Tab, Way::ShiftTab, Way::PlanClick, Way::ToolClick}) {
       SCOPED_TRACE(NameOf(way));
       pick();
       w.cbxSLEd.SetText("");
-      const float level = m.GBW[1][0].TopLevelSt;
+      m.GBW[1][0].TopLevelSt = m.GBW[1][0].TopLevelEd = 0.0f;
       driver.Click(w.cbxSLSt);
       Retype(w.cbxSLSt, w.cbxSLSt.Text(), "0.25");
       Leave(w, w.cbxSLSt, way);
       EXPECT_EQ(w.cbxSLEd.Text(), "0.25");
-      EXPECT_EQ(m.GBW[1][0].TopLevelSt, level) << "nothing taken before the end box";
+      if (way == Way::Tab || way == Way::ShiftTab) {
+        EXPECT_EQ(m.GBW[1][0].TopLevelSt, 0.0f) << "nothing taken before the end box";
+        EXPECT_TRUE(w.cbxSLEd.Focused()) << "the entry waits there";
+      } else {
+        EXPECT_EQ(m.GBW[1][0].TopLevelSt, 0.25f) << "taken as the pair is left";
+        EXPECT_EQ(m.GBW[1][0].TopLevelEd, 0.25f);
+      }
       EXPECT_TRUE(driver.Boxes().empty());
       w.ResetFszEditMode();
     }
@@ -393,6 +403,140 @@ TEST_F(FszKeyEntryTest, TheStartBoxOfAPairHandsItsValueOnAndTheEndBoxTakesBoth) 
     EXPECT_EQ(m.GBW[1][0].TopLevelEd, 0.25f);
     EXPECT_FALSE(w.pnInfo.Visible());
   });
+}
+
+// 7x in the first box of a pair was handed on unchecked: the refusal came
+// from the other box, naming 7x there. Each start box is now read as the
+// commit reads it when it hands its value on, by Enter or any way out: a
+// text that is no value is told once in its own box, which keeps the focus,
+// and nothing goes to the partner.
+TEST_F(FszKeyEntryTest, AStartBoxIsCheckedWhenItHandsItsValueOn) {
+  Floors();
+  Show([&](TFsz& w) {
+    auto node = [](TFszModel& mm) {
+      mm.Column[4].Status = -2;
+      mm.SelNode = 4;
+    };
+    auto run = [](TFszModel& mm) {
+      mm.GBW[1][0].Status = mm.GBW[1][0].WStatus = -2;
+      mm.SelRow = 1;
+      mm.SelSeg = 0;
+    };
+    struct Pair {
+      const char* name;
+      int partItem;  // -1: the line tools
+      ui::TButton* tool;
+      std::function<void(TFszModel&)> mark;
+      ui::TComboBox* start;
+      ui::TComboBox* partner;
+    } pairs[] = {
+        {"偏芯", 0, &w.bbItem2, node, &w.cbxFCRefFace1, &w.cbxFCRefFace2},
+        {"S.B. X", 0, &w.bbItem5, node, &w.cbxSetBackX, &w.cbxSetBackY},
+        {"S.B. Y", 0, &w.bbItem5, node, &w.cbxSetBackY, &w.cbxSetBackH},
+        {"梁 高低", 1, &w.bbItem3, run, &w.cbxSLSt, &w.cbxSLEd},
+        {"壁 高さ", 2, &w.bbItem3, run, &w.cbxWallHeightSt, &w.cbxWallHeightEd},
+        {"線外", -1, &w.bbXingOffLine, [](TFszModel&) {}, &w.cbxAddXingX, &w.cbxAddXingY},
+        {"角度", -1, &w.bbAngleLn, run, &w.cbxAngleLen, &w.cbxAngle},
+    };
+    for (const Pair& p : pairs) {
+      // Enter, then two of the other ways out.
+      for (const std::optional<Way> way : {std::optional<Way>(), std::optional<Way>(Way::Tab),
+                                           std::optional<Way>(Way::PlanClick)}) {
+        SCOPED_TRACE(std::string(p.name) + ", " + (way ? NameOf(*way) : "Enter"));
+        Pick(w, p.partItem, p.tool, p.mark);
+        w.State.FaceChoice2 = 2;  // 偏芯 of both axes
+        const std::string partner = p.partner->Text();
+        driver.Click(*p.start);
+        Retype(*p.start, p.start->Text(), "7x");
+        const std::size_t boxes = driver.Boxes().size();
+        driver.Answer(ui::mrOk, "'7x' は有効な浮動小数点数ではありません。");
+        if (way) Leave(w, *p.start, *way);
+        else driver.PressKey(*p.start, ui::VK_RETURN);
+        EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_TRUE(p.start->Focused());
+        EXPECT_EQ(p.start->Text(), "7x");
+        EXPECT_EQ(p.partner->Text(), partner) << "nothing handed on";
+        driver.PressKey(*p.start, ui::VK_ESCAPE);
+        w.ResetFszEditMode();
+      }
+    }
+  });
+}
+
+// 7x in 偏芯's first box, Enter: it went on to the second box, whose Enter
+// refused naming 7x, and a click on the first box to mend it brought the
+// same message back, again and again. The message now comes from the box
+// holding 7x, which keeps the focus: a click there says nothing more, and
+// once mended the entry is taken.
+TEST_F(FszKeyEntryTest, AMessageNamingABoxOfAPairLeavesTheUserInIt) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    Pick(w, 0, &w.bbItem2, [](TFszModel& mm) {
+      mm.Column[0].Status = -2;  // F1
+      mm.SelNode = 0;
+    });
+    w.State.FaceChoice2 = 2;  // both axes
+    driver.Click(w.cbxFCRefFace1);
+    Retype(w.cbxFCRefFace1, w.cbxFCRefFace1.Text(), "7x");
+    driver.Answer(ui::mrOk, "'7x' は有効な浮動小数点数ではありません。");
+    driver.PressKey(w.cbxFCRefFace1, ui::VK_RETURN);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(w.cbxFCRefFace1.Focused());
+    driver.Click(w.cbxFCRefFace1);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    Enter(w.cbxFCRefFace1, "0.1");
+    ASSERT_TRUE(w.cbxFCRefFace2.Focused());
+    Enter(w.cbxFCRefFace2, "0.2");
+    EXPECT_EQ(m.Column[0].FaceOffsetY, 0.1f);
+    EXPECT_EQ(m.Column[0].FaceOffsetX, 0.2f);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+  });
+}
+
+// A start level left by a click on the plan was handed on and left waiting
+// in the end box, which the next tool dropped without a word. Leaving a
+// pair's first box for the plan, a tool or the close now takes the entry as
+// Enter in each box would; the set-back's three boxes are taken through.
+TEST_F(FszKeyEntryTest, AStartValueLeftForThePlanOrAnotherToolIsTakenNotDropped) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    auto pickRun = [](TFszModel& mm) {
+      mm.GBW[1][0].Status = -2;
+      mm.SelRow = 1;
+      mm.SelSeg = 0;
+    };
+    Pick(w, 1, &w.bbItem3, pickRun);
+    driver.Click(w.cbxSLSt);
+    Retype(w.cbxSLSt, w.cbxSLSt.Text(), "0.25");
+    Leave(w, w.cbxSLSt, Way::PlanClick);
+    driver.Click(w.bbItem1);  // another tool
+    EXPECT_EQ(m.GBW[1][0].TopLevelSt, 0.25f);
+    EXPECT_EQ(m.GBW[1][0].TopLevelEd, 0.25f);
+
+    Pick(w, 0, &w.bbItem5, [](TFszModel& mm) {
+      mm.Column[4].Status = -2;
+      mm.SelNode = 4;
+    });
+    driver.Click(w.cbxSetBackX);
+    Retype(w.cbxSetBackX, w.cbxSetBackX.Text(), "0.5");
+    Leave(w, w.cbxSetBackX, Way::ToolClick);
+    EXPECT_EQ(m.Column[4].SetBackX, 0.5f);
+    EXPECT_FALSE(w.pnInfo.Visible());
+
+    // The close, which saves the floor after.
+    Pick(w, 1, &w.bbItem3, pickRun);
+    driver.Click(w.cbxSLSt);
+    Retype(w.cbxSLSt, w.cbxSLSt.Text(), "0.3");
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+  PlanFixture probe;
+  probe.m().WorkDir = f.dir();
+  CurFloor = 1;
+  ASSERT_TRUE(LoadFloorPlan(probe.m()));
+  EXPECT_EQ(probe.m().GBW[1][0].TopLevelSt, 0.3f);
+  EXPECT_EQ(probe.m().GBW[1][0].TopLevelEd, 0.3f);
 }
 
 // Where Enter refuses, leaving refuses the same way: told once, nothing

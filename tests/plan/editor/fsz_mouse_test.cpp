@@ -831,5 +831,31 @@ TEST_F(FszMouseTest, AWallEndBarLeftForTheCountShowsAsStoredAndIsTakenWithIt) {
   }
 }
 
+// With the name box open on Y1 X1-X2, a name typed and a click on Y1 X2-X3
+// placed the name on X1-X2 and opened the box on X2-X3, but its heading
+// still read (Y1:X1-X2): the hover had stood still while the name waited.
+// The press that ends the entry hovers where it is, so the heading names
+// the span the box is open on.
+TEST_F(FszMouseTest, TheNameBoxHeadingNamesTheSpanAClickOpensItOn) {
+  ReadmeFloors();  // columns on every point of floor 2: one span a segment
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbFloor, FloorCount - 2);
+    driver.ChooseItem(w.cbPart, 1);  // 梁
+    driver.Click(w.bbItem1);         // 名称
+    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, NodeY(m, 0));
+    ASSERT_TRUE(w.cbxGName.Focused());
+    ASSERT_EQ(w.lbInfo.Caption().rfind("(Y1:X1-X2)", 0), 0u) << w.lbInfo.Caption();
+    w.cbxGName.SelectAll();
+    driver.Type(w.cbxGName, "G2");
+    ClickAt(w, (NodeX(m, 1) + NodeX(m, 2)) / 2, NodeY(m, 0));
+    EXPECT_EQ(m.GBW[0][0].Name.str(), "G2");
+    EXPECT_EQ(m.GBW[0][1].Status, -2) << "the box is open on X2-X3";
+    EXPECT_TRUE(w.cbxGName.Focused());
+    EXPECT_EQ(w.lbInfo.Caption().rfind("(Y1:X2-X3)", 0), 0u) << w.lbInfo.Caption();
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -260,6 +260,122 @@ TEST(LeaveCheck, AModalWindowsCloseWaitsForARefusedValue) {
   EXPECT_TRUE(closedOnce);
 }
 
+// The form's fields as where a refused text stays to be mended (a formula),
+// each with the hook that shows what it stores.
+void KeepRefusedTexts(TLeaveForm& f) {
+  f.edSize.OnLeaveCheck = [&f](TObject*, bool& accept) {
+    accept = StoreTyped(f.edSize.Text(), f.stored);
+    if (accept) f.edSize.SetText(f.stored);
+  };
+  f.cbSize.OnLeaveCheck = [&f](TObject*, bool& accept) {
+    accept = StoreTyped(f.cbSize.Text(), f.stored);
+    if (accept) f.cbSize.SetText(f.stored);
+  };
+  f.sgSize.OnLeaveCheck = [&f](TObject*, bool& accept) { accept = StoreTyped(f.sgSize.Cells(1, 1), f.stored); };
+  f.sgSize.SetCells(1, 1, f.stored);
+  f.edSize.OnShowStored = [&f](TObject*) { f.edSize.SetText(f.stored); };
+  f.cbSize.OnShowStored = [&f](TObject*) { f.cbSize.SetText(f.stored); };
+}
+
+// A refused text that stays in its field could only be mended or emptied:
+// every way out refused it again. Esc, where nothing else of the window
+// takes it, gives the text up: the field shows what it stores, selected,
+// without a word, and leaving it checks nothing. A grid's open cell goes
+// back to what it opened with. A field whose window takes Esc for a job of
+// its own, or that has no stored value to show, keeps the text.
+TEST(LeaveCheck, EscGivesUpARefusedTextWhereTheWindowGivesEscNoOtherJob) {
+  for (const Kind kind : {Kind::Edit, Kind::Combo, Kind::Grid}) {
+    SCOPED_TRACE(kind == Kind::Edit ? "edit" : kind == Kind::Combo ? "combo box" : "grid cell");
+    testing::UiDriver driver;
+    TLeaveForm f;
+    f.Show();
+    KeepRefusedTexts(f);
+    TypeInto(driver, f, kind, "1x");
+    driver.Answer(mrOk, kRefused);
+    Leave(driver, f, kind, Way::Tab);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    ASSERT_EQ(Shown(f, kind), "1x");
+    driver.PressKey(Field(f, kind), VK_ESCAPE);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(Shown(f, kind), "D");
+    EXPECT_EQ(f.ActiveControl(), &Field(f, kind));
+    driver.Type(Field(f, kind), "7");  // the value shown again is typed over
+    EXPECT_EQ(Shown(f, kind), "7");
+    driver.PressKey(Field(f, kind), VK_ESCAPE);
+    Leave(driver, f, kind, Way::ClickButton);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(f.stored, "D");
+    f.Hide();
+  }
+  // Esc with a job of the field's own, and a field without the hook.
+  for (const bool job : {true, false}) {
+    SCOPED_TRACE(job ? "Esc taken by the field" : "no stored value to show");
+    testing::UiDriver driver;
+    TLeaveForm f;
+    f.Show();
+    KeepRefusedTexts(f);
+    int jobs = 0;
+    if (job) {
+      f.edSize.OnKeyDown = [&jobs](TObject*, int& key, TShiftState) {
+        if (key != VK_ESCAPE) return;
+        ++jobs;
+        key = 0;
+      };
+    } else {
+      f.edSize.OnShowStored = nullptr;
+    }
+    TypeInto(driver, f, Kind::Edit, "1x");
+    driver.PressKey(f.edSize, VK_ESCAPE);
+    EXPECT_EQ(f.edSize.Text(), "1x");
+    EXPECT_EQ(jobs, job ? 1 : 0);
+    f.edSize.SetText("");  // given up by the program: the close says nothing
+    f.Hide();
+  }
+}
+
+// A キャンセル button beside a field with a refused text needed two clicks:
+// the first one was taken by the field's check. A control that gives the
+// entry up, and a cancel button (the one Esc presses), give the typed text
+// up at the first click; in a modal window Esc does the same and the window
+// closes at once.
+TEST(LeaveCheck, ACancelButtonGivesUpATypedTextAtTheFirstClick) {
+  for (const Kind kind : {Kind::Edit, Kind::Grid}) {
+    SCOPED_TRACE(kind == Kind::Edit ? "edit" : "grid cell");
+    testing::UiDriver driver;
+    TLeaveForm f;
+    f.Show();
+    KeepRefusedTexts(f);
+    f.btOther.SetGivesUpEntry(true);
+    TypeInto(driver, f, kind, "1x");
+    Leave(driver, f, kind, Way::ClickButton);
+    EXPECT_TRUE(driver.Boxes().empty());
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(Shown(f, kind), "D");
+    EXPECT_EQ(f.stored, "D");
+    f.Hide();
+  }
+  for (const bool byEsc : {false, true}) {
+    SCOPED_TRACE(byEsc ? "Esc" : "a click on the cancel button");
+    testing::UiDriver driver;
+    TLeaveForm modal;
+    TButton cancel(&modal, "キャンセル");
+    cancel.SetBounds(300, 240, 100, 26);
+    cancel.SetCancel(true);
+    cancel.ModalResult = mrCancel;
+    driver.OnModal("LeaveForm", [&](TForm&) {
+      KeepRefusedTexts(modal);
+      TypeInto(driver, modal, Kind::Edit, "1x");
+      if (byEsc) driver.PressKey(modal.edSize, VK_ESCAPE);
+      else driver.Click(cancel);
+      EXPECT_EQ(modal.ModalResult(), mrCancel);
+      if (modal.ModalResult() == mrNone) modal.edSize.SetText("");
+    });
+    EXPECT_EQ(modal.ShowModal(), mrCancel);
+    EXPECT_TRUE(driver.Boxes().empty());
+  }
+}
+
 // A field with the parts of its entry beside it in a scroll box: a mode
 // button and a picture whose right button applies the entry; a button that
 // closes the panel; and what the store may do to the window.
@@ -346,6 +462,44 @@ TEST(LeaveCheck, AWayOutThatTheStoreTookAwayActsOnNothing) {
     EXPECT_TRUE(f.edNext.Focused()) << "where the store put the focus";
     EXPECT_EQ(f.closes, 0);
     EXPECT_EQ(f.presses, 0) << "nor a press on the picture under it";
+    f.Hide();
+  }
+}
+
+// A check that hands what was typed on to another field (the first box of a
+// pair to the second) gives that field the focus; a click elsewhere leaves
+// it too, so the entry is taken or refused aloud, not left waiting where the
+// next click drops it. A click on that field only hands the entry on.
+TEST(LeaveCheck, AClickLeavesTheFieldAnEntryIsHandedOnToAsWell) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    bool onPartner;  // the click lands in the field the entry goes to
+  } cases[] = {
+      {"a click on a button", "16", false},
+      {"a click on a button, refused there", "1x", false},
+      {"a click on that field", "16", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::UiDriver driver;
+    TLeaveForm f;
+    f.Show();
+    f.edSize.OnLeaveCheck = [&f](TObject*, bool& accept) {
+      f.cbSize.SetTypedText(f.edSize.Text());
+      f.cbSize.SetFocus();
+      accept = true;
+    };
+    TypeInto(driver, f, Kind::Edit, c.typed);
+    const bool refused = std::string(c.typed) == "1x";
+    if (refused) driver.Answer(mrOk, kRefused);
+    if (c.onPartner) driver.Click(f.cbSize);
+    else driver.Click(f.btOther);
+    EXPECT_EQ(driver.Boxes().size(), refused ? 1u : 0u);
+    EXPECT_EQ(f.stored, c.onPartner || refused ? "D" : "D16");
+    EXPECT_EQ(f.clicks, c.onPartner || refused ? 0 : 1);
+    EXPECT_EQ(f.cbSize.Focused(), c.onPartner || refused);
+    f.cbSize.SetText("D");  // the close then says nothing
     f.Hide();
   }
 }

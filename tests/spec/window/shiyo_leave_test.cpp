@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/input_checks.h"
+#include "app/number_format.h"
 #include "shiyo_window_fixture.h"
 #include "spec/shiyo_cell_rules.h"
 #include "spec/window/shiyo_hokyo_form.h"
@@ -393,6 +394,54 @@ TEST_F(ShiyoLeaveTest, ANameLeftInTheGradeListFieldIsAdded) {
     });
   }
 }
+
+// The joint dialog's bound abc stays to be mended: every way out and the
+// dialog's close told it again, so only emptying it got out. Esc gives it
+// up, without a word: the bound shows as stored and the dialog closes at
+// once. In the window, Esc gives up a designated name typed and 大C's
+// formula the same way.
+TEST_F(ShiyoLeaveTest, EscGivesUpWhatWasTypedAndTheWayOutGoesOn) {
+  Show([&](TShiyo& f) {
+    const std::size_t boxes = driver.Boxes().size();
+    driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
+      auto& d = static_cast<TShiyoHokyoForm&>(form);
+      driver.Click(d.edHokyo22);
+      driver.PressKey(d.edHokyo22, 'A', ui::ssCtrl);
+      driver.Type(d.edHokyo22, "abc");
+      driver.Answer(ui::mrOk, "'abc' は有効な浮動小数点数ではありません。");
+      driver.PressKey(d.edHokyo22, ui::VK_TAB);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      ASSERT_EQ(d.edHokyo22.Text(), "abc");
+      driver.PressKey(d.edHokyo22, ui::VK_ESCAPE);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(d.edHokyo22.Text(), Num_Str2(ShiyoFgHokyo[0].Upper2));
+      EXPECT_TRUE(d.edHokyo22.Focused());
+      form.Close();
+      EXPECT_EQ(form.ModalResult(), ui::mrCancel);
+      if (form.ModalResult() == ui::mrNone) d.edHokyo22.SetText("");
+    });
+    driver.Click(f.btnHokyoF);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+
+    driver.Click(f.btFG);
+    for (ui::TEdit* field : {&f.Edit1, &f.Edit3}) {
+      SCOPED_TRACE(field->Name);
+      const std::string stored = field->Text();
+      driver.Click(*field);
+      driver.PressKey(*field, 'A', ui::ssCtrl);
+      driver.Type(*field, "C*2");
+      driver.PressKey(*field, ui::VK_ESCAPE);
+      EXPECT_EQ(field->Text(), stored);
+      driver.PressKey(*field, ui::VK_TAB);
+    }
+    EXPECT_EQ(f.Data->DesignatedName(kShiyoPageFG, 0, 0).str(), "");
+    EXPECT_EQ(f.Data->BigCFormulaFG[0].str(), "");
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
 
 }  // namespace
 }  // namespace vorn::test

@@ -202,12 +202,17 @@ void FaceMouseMove(gfx::TCanvas& cross, TComplexModel& m, TComplexViewState& v, 
   HoverCrossFace(cross, m, v, x, y);
 }
 
-int FaceMouseUp(TComplexModel& m, TComplexViewState& v) {
+int FaceClickTarget(const TComplexModel& m, const TComplexViewState& v) {
   if (m.EditMode != kComplexModeMashi) return 0;
   const std::int32_t n = v.WorkMashi.FaceCount;
   if (n < 0 || n > 1) return 0;
-  v.WorkMashi.FaceCodes[n] = v.HoverFace;
   return v.HoverFace == kFaceBottom || v.HoverFace == kFaceTop ? 1 : 2;
+}
+
+int FaceMouseUp(TComplexModel& m, TComplexViewState& v) {
+  const int target = FaceClickTarget(m, v);
+  if (target != 0) v.WorkMashi.FaceCodes[v.WorkMashi.FaceCount] = v.HoverFace;
+  return target;
 }
 
 std::int32_t OpeningUnderCursor(TComplexModel& m, const TComplexViewState& v) {

@@ -63,6 +63,9 @@ void SetMashiOriginFromHighlight(TComplexViewState& v);
 // face); 0 nothing chosen (no free slot, or outside mode 1).
 void FaceMouseMove(platform::gfx::TCanvas& cross, TComplexModel& m, TComplexViewState& v, int x, int y);
 int FaceMouseUp(TComplexModel& m, TComplexViewState& v);
+// The thickness edit a click would give the focus, as FaceMouseUp says it,
+// before the click: nothing changes.
+int FaceClickTarget(const TComplexModel& m, const TComplexViewState& v);
 
 // Mode 2, a catalogue opening: the opening of the wall SelectedMember on
 // the current floor that holds (ViewCursorX, ViewCursorY); -1 none.
