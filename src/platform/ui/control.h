@@ -169,6 +169,14 @@ class TWinControl : public TControl {
   // What the control shows is stored: an Enter route took it without showing
   // it again. Leaving checks nothing until the user changes it.
   void MarkInputChecked() { InputChecked(); }
+  // The field has no value of its own to keep: what it shows is read, as it
+  // shows, by `readers` alone when they act (a search text by its search
+  // button, a password by the button that sends it, a dialog's field by the
+  // OK that reads it), so leaving it any way loses nothing and it needs no
+  // OnLeaveCheck. The mark names the readers so that a look at the field
+  // (and the window tests' field check) sees who uses what it shows.
+  void SetReadAsShownBy(std::initializer_list<TControl*> readers) { readers_.assign(readers); }
+  const std::vector<TControl*>& ReadAsShownBy() const { return readers_; }
 
   const std::vector<TControl*>& Controls() const { return children_; }
   // Lays out the aligned children again (after a size change).
@@ -194,6 +202,7 @@ class TWinControl : public TControl {
   friend class TControl;
   friend class detail::EventFilter;
   std::vector<TControl*> children_;
+  std::vector<TControl*> readers_;
 };
 
 }  // namespace vorn::platform::ui
