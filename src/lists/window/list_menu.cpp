@@ -35,7 +35,11 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   KeyPreview = true;
   pcListControl.SetAlign(ui::alClient);
   tsVoid.SetTabVisible(false);
-  for (int k = 1; k <= 13; ++k) edShow[static_cast<std::size_t>(k)] = std::make_unique<ui::TEdit>(this);
+  // Boxes that show the headings of the slab bars: nothing is typed into them.
+  for (int k = 1; k <= 13; ++k) {
+    edShow[static_cast<std::size_t>(k)] = std::make_unique<ui::TEdit>(this);
+    edShow[static_cast<std::size_t>(k)]->SetReadOnly(true);
+  }
   BuildPages();
   NameControls();
   BuildPageControls();

@@ -14,7 +14,12 @@ void TOptCal::WireCopyEvents() {
   BitBtn3.OnClick = [this](ui::TObject*) { BitBtn3Click(); };
   edBuiName.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { edBuiNameKeyDown(key, shift); };
   edBuiName.OnExit = [this](ui::TObject*) { edBuiNameExit(); };
+  // A name left by Tab, a click or the close is taken as Enter takes it.
+  edBuiName.OnLeaveCheck = [this](ui::TObject*, bool&) { edBuiNameExit(); };
   ComboBox1.OnEnter = [this](ui::TObject*) { ComboBox1Enter(); };
+  // The part to copy from is read by the copy button, which asks for one
+  // when the box names none.
+  ComboBox1.SetReadAsShownBy({&Button2});
   Button2.OnClick = [this](ui::TObject*) { Button2Click(); };
   cbCopyOpt.OnEnter = [this](ui::TObject*) { cbCopyOptEnter(); };
   // A choice from the list, not a click into the box, copies.
