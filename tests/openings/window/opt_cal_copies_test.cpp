@@ -86,6 +86,34 @@ TEST_F(OptCalCopiesTest, MiscPartNamesAndTheirFile) {
   EXPECT_FALSE(platform::fs::FileExists(prog / "ZatsuName.vrn"));
 }
 
+// A name typed over a misc-part button and left by Tab, a click elsewhere or
+// the window's close stayed shown on the editor and was never taken (the
+// close ran no exit). Every way out now takes it as Enter does.
+TEST_F(OptCalCopiesTest, AMiscPartNameLeftWithoutEnterIsTaken) {
+  enum class Way { Tab, Click, Close };
+  const std::pair<const char*, Way> ways[] = {{"Tab", Way::Tab}, {"a click", Way::Click}, {"the close", Way::Close}};
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    ZatsuNames[0] = "雑１";
+    platform::fs::DeleteFile(work / "ZatsuName.vrn");
+    Show([&, way = way](TOptCal& f) {
+      driver.Click(f.BitBtn1);
+      f.edBuiName.SelectAll();
+      driver.Type(f.edBuiName, "外構");
+      driver.Answer(ui::mrNo, "共有データとしても保存しますか？");
+      switch (way) {
+        case Way::Tab: driver.PressKey(f.edBuiName, ui::VK_TAB); break;
+        case Way::Click: driver.ClickItem(f.RadioGroup1, 1); break;
+        case Way::Close: f.Close(); return;
+      }
+      EXPECT_FALSE(f.edBuiName.Visible());
+      EXPECT_EQ(f.PartButtons[8]->Caption(), "外構");
+    });
+    EXPECT_EQ(ZatsuNames[0].str(), "外構");
+    EXPECT_EQ(ReadBytes(work / "ZatsuName.vrn").substr(0, 5), "\x04外構");
+  }
+}
+
 TEST_F(OptCalCopiesTest, CopyFromAnotherPartShiftsParapetLinksAndKeepsStairLinks) {
   WriteEntries(9, {OptEntry("Z1A", kOptParapetLink, 0)});
   WriteSections("ParaKindV1.vrn", std::vector<TParaKindRec>{Parapet("Z1A", 0.15f)});
