@@ -112,59 +112,62 @@ bool TateguTable::HasDuplicate(int row) const {
   return false;
 }
 
-TateguEnterResult TateguTable::Enter(TateguCursor at, bool wallTypeMode) {
+TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
   const int r = at.Row;
   const int c = at.Col;
-  TateguEnterResult result;
-  result.Cursor = at;
+  TateguCheckResult result;
+  auto refuse = [&result](const char* message) {
+    result.Message = message;
+    result.Refused = true;
+    return result;
+  };
   std::string& name = Cell(r, kTateguNameCol);
 
   if (c == kTateguNameCol && StartsWith(text::UpperAscii(TrimBlanks(name)), "FX")) {
-    result.Message = kFxNameMessage;
     name.clear();
-    result.Cursor.Col = kTateguNameCol;
-    return result;
+    return refuse(kFxNameMessage);
   }
 
   if (c == kTateguShapeCol) {
     std::optional<std::string> shape = NormalShape(Cell(r, c));
-    if (!shape) {
-      result.Message = kShapeMessage;
-      return result;
-    }
+    if (!shape) return refuse(kShapeMessage);
     Cell(r, c) = *shape;
   } else if (c == kTateguNameCol) {
     if (Cell(r, kTateguShapeCol).empty()) Cell(r, kTateguShapeCol) = "01";
-    if (Ank_Cut(name).empty()) {
-      result.Message = kFirstLetterMessage;
-      return result;
-    }
-    if (TrimBlanks(name).size() > kNameBytes) {
-      result.Message = kNameLengthMessage;
-      return result;
-    }
+    if (Ank_Cut(name).empty()) return refuse(kFirstLetterMessage);
+    if (TrimBlanks(name).size() > kNameBytes) return refuse(kNameLengthMessage);
+    // A wall-type project tells of the same name and takes it: the wall
+    // girder may still tell the two apart.
     if (HasDuplicate(r)) {
+      if (!wallTypeMode) return refuse(kDuplicateMessage);
       result.Message = kDuplicateMessage;
-      if (!wallTypeMode) return result;
     }
   } else if (c == kTateguWallGirderCol) {
     // A row without a name has nothing to collide with.
-    if (!TrimBlanks(name).empty() && HasDuplicate(r)) {
-      result.Message = kDuplicateMessage;
-      return result;
-    }
+    if (!TrimBlanks(name).empty() && HasDuplicate(r)) return refuse(kDuplicateMessage);
   } else if (c == kTateguHokyoCol) {
     std::string t = TrimBlanks(Cell(r, c));
     Cell(r, c) = (t == "0" || t == "1") ? t : "0";
   } else if (c >= kTateguFirstSizeCol && c <= kTateguLastSizeCol) {
     std::optional<std::string> size = NormalSize(Cell(r, c));
     if (!size) {
-      result.Message = kSizeRangeMessage;
       Cell(r, c).clear();
-      return result;
+      return refuse(kSizeRangeMessage);
     }
     Cell(r, c) = *size;
   }
+  return result;
+}
+
+TateguEnterResult TateguTable::Enter(TateguCursor at, bool wallTypeMode) {
+  const int r = at.Row;
+  const int c = at.Col;
+  TateguEnterResult result;
+  result.Cursor = at;
+  const TateguCheckResult check = Check(at, wallTypeMode);
+  result.Message = check.Message;
+  if (check.Refused) return result;
+  const std::string& name = Cell(r, kTateguNameCol);
 
   const int last = LastSizeColumn(r);
   const int next = std::min(r + 1, kTateguRows);

@@ -39,6 +39,13 @@ struct TateguEnterResult {
   TateguCursor Cursor;
 };
 
+// Outcome of checking one cell as Enter checks it: the message to show
+// (empty for none) and whether the cell's text is refused.
+struct TateguCheckResult {
+  std::string Message;
+  bool Refused = false;
+};
+
 struct TateguReadResult {
   // Number of rows of the file read last (companion files included), 0 when
   // no file was read; the window scrolls by it.
@@ -61,7 +68,11 @@ class TateguTable {
   // shape names none.
   int LastSizeColumn(int row) const;
 
-  // Enter in a cell, as the grid handles it.
+  // Checks the cell and stores it normalised, as Enter does, without moving
+  // on: every way out of a cell runs it.
+  TateguCheckResult Check(TateguCursor at, bool wallTypeMode);
+  // Enter in a cell, as the grid handles it: the check, then the move on
+  // (which completes a row and offers the next row's name).
   TateguEnterResult Enter(TateguCursor at, bool wallTypeMode);
   // F1: inserts an empty row at `row` (row 1000 falls off); Shift+Delete:
   // removes `row`. Both return the cursor row afterwards (1000).

@@ -151,6 +151,10 @@ void THeadData::BuildControls() {
   edYear.OnExit = [this](ui::TObject* s) { edYearExit(s); };
   edMonth.OnExit = [this](ui::TObject* s) { edMonthExit(s); };
   edDay.OnExit = [this](ui::TObject* s) { edDayExit(s); };
+  // What an edit shows is stored, or refused aloud, on every way out of it:
+  // the close box runs no exit handler.
+  for (const EditPlace& p : edits)
+    p.edit->OnLeaveCheck = [this, e = p.edit](ui::TObject*, bool& accept) { accept = StoreEdit(*e); };
 
   const unsigned gridOptions = ui::kDefaultGridOptions | ui::goEditing;
   sgrKaiDaka.Name = "sgrKaiDaka";
@@ -158,6 +162,8 @@ void THeadData::BuildControls() {
   sgrKaiDaka.SetColCount(2);
   sgrKaiDaka.SetOptions(gridOptions);
   sgrKaiDaka.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrKaiDakaKeyDown(s, k, sh); };
+  // A cell left any way but Enter is stored as Enter stores it, or refused.
+  sgrKaiDaka.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreStoryHeight(sgrKaiDaka.Row()); };
   sgrGLine.Name = "sgrGLine";
   sgrGLine.SetBounds(16, 276, 300, 124);
   sgrGLine.SetColCount(2);
@@ -165,12 +171,16 @@ void THeadData::BuildControls() {
   sgrGLine.SetOptions(gridOptions);
   sgrGLine.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrGLineKeyDown(s, k, sh); };
   sgrGLine.OnExit = [this](ui::TObject* s) { sgrGLineExit(s); };
+  sgrGLine.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreGroundLevel(sgrGLine.Row()); };
   sgrFloorName.Name = "sgrFloorName";
   sgrFloorName.SetBounds(340, 20, 0, 356);
   sgrFloorName.SetHint("旧階名の番号で入力します。");
   sgrFloorName.SetOptions(gridOptions);
   sgrFloorName.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrFloorNameKeyDown(s, k, sh); };
   sgrFloorName.OnExit = [this](ui::TObject* s) { sgrFloorNameExit(s); };
+  sgrFloorName.OnLeaveCheck = [this](ui::TObject*, bool&) {
+    StoreFloorNameCell(sgrFloorName.Col(), sgrFloorName.Row());
+  };
 
   Button2.Name = "Button2";
   Button2.SetBounds(340, 384, 120, 26);
@@ -199,6 +209,8 @@ void THeadData::BuildControls() {
   sgrArea.SetOptions(gridOptions);
   sgrArea.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrAreaKeyDown(s, k, sh); };
   sgrArea.OnExit = [this](ui::TObject* s) { sgrAreaExit(s); };
+  // A text that is no number throws: the check fails, told by the dispatch.
+  sgrArea.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreFloorArea(sgrArea.Col()); };
 
   order_ = {&edBuild, &edCode, &edAreaK, &edAreaN, &edAreaS, &edKaisu1, &edKaisu2, &edKaisu3,
             &edYear,  &edMonth, &edDay,  &edMan,   &sgrKaiDaka, &sgrGLine, &sgrArea};
@@ -334,19 +346,16 @@ void THeadData::FormKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   if (Key != ui::VK_UP && Key != ui::VK_DOWN) return;
   ui::TWinControl* active = ActiveControl();
   if (!active) return;
-  if (auto* grid = dynamic_cast<ui::TStringGrid*>(active)) {
-    if (Key == ui::VK_UP && grid->Row() <= 1) {
-      FocusPrevious(*grid);
-      Key = 0;
-    } else if (Key == ui::VK_DOWN && grid->Row() >= grid->RowCount() - 1) {
-      FocusNext(*grid);
-      Key = 0;
-    }
+  auto* grid = dynamic_cast<ui::TStringGrid*>(active);
+  // Up and Down inside a grid move between its cells (the grid checks the
+  // cell left); on its first and last row, as in an edit, they leave it.
+  if (grid && !(Key == ui::VK_UP && grid->Row() <= 1) && !(Key == ui::VK_DOWN && grid->Row() >= grid->RowCount() - 1))
     return;
-  }
-  if (Key == ui::VK_DOWN) FocusNext(*active);
-  else FocusPrevious(*active);
+  const int key = Key;
   Key = 0;
+  if (!CheckActiveLeave()) return;
+  if (key == ui::VK_DOWN) FocusNext(*active);
+  else FocusPrevious(*active);
 }
 
 // ---- edits ----------------------------------------------------------------------
@@ -360,26 +369,47 @@ void THeadData::EditEnter(ui::TObject* Sender) {
 void THeadData::EditKeyDown(ui::TObject* Sender, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN) return;
   Key = 0;
-  FocusNext(*static_cast<ui::TEdit*>(Sender));
+  auto& edit = *static_cast<ui::TEdit*>(Sender);
+  if (!StoreEdit(edit)) return;
+  edit.MarkInputChecked();
+  FocusNext(edit);
 }
 
-void THeadData::edBuildExit(ui::TObject*) {
-  edBuild.SetColor(gfx::clBtnFace);
-  Bukken.Build = Trimmed(edBuild.Text());
+bool THeadData::StoreEdit(ui::TEdit& edit) {
+  if (&edit == &edBuild) Bukken.Build = Trimmed(edBuild.Text());
+  else if (&edit == &edCode) Bukken.Code = edCode.Text();
+  else if (&edit == &edMan) Bukken.Man = edMan.Text();
+  else if (&edit == &edAreaK) return StoreArea(edAreaK, Bukken.AreaK);
+  else if (&edit == &edAreaN) return StoreArea(edAreaN, Bukken.AreaN);
+  else if (&edit == &edAreaS) return StoreArea(edAreaS, Bukken.AreaS);
+  else if (&edit == &edKaisu1) return StoreCount(edKaisu1, 10, Bukken.Kaisu1);
+  else if (&edit == &edKaisu2) return StoreCount(edKaisu2, 100, Bukken.Kaisu2);
+  else if (&edit == &edKaisu3) return StoreCount(edKaisu3, 50, Bukken.Kaisu3);
+  else if (&edit == &edYear) return StoreDatePart(edYear, Bukken.Year);
+  else if (&edit == &edMonth) return StoreDatePart(edMonth, Bukken.Month);
+  else if (&edit == &edDay) return StoreDatePart(edDay, Bukken.Day);
+  return true;
 }
 
-void THeadData::edCodeExit(ui::TObject*) {
-  edCode.SetColor(gfx::clBtnFace);
-  Bukken.Code = edCode.Text();
+void THeadData::LeaveEdit(ui::TEdit& edit) {
+  edit.SetColor(gfx::clBtnFace);
+  StoreEdit(edit);
 }
 
-void THeadData::edManExit(ui::TObject*) {
-  edMan.SetColor(gfx::clBtnFace);
-  Bukken.Man = edMan.Text();
-}
+void THeadData::edBuildExit(ui::TObject*) { LeaveEdit(edBuild); }
+void THeadData::edCodeExit(ui::TObject*) { LeaveEdit(edCode); }
+void THeadData::edManExit(ui::TObject*) { LeaveEdit(edMan); }
+void THeadData::edAreaKExit(ui::TObject*) { LeaveEdit(edAreaK); }
+void THeadData::edAreaNExit(ui::TObject*) { LeaveEdit(edAreaN); }
+void THeadData::edAreaSExit(ui::TObject*) { LeaveEdit(edAreaS); }
+void THeadData::edKaisu1Exit(ui::TObject*) { LeaveEdit(edKaisu1); }
+void THeadData::edKaisu2Exit(ui::TObject*) { LeaveEdit(edKaisu2); }
+void THeadData::edKaisu3Exit(ui::TObject*) { LeaveEdit(edKaisu3); }
+void THeadData::edYearExit(ui::TObject*) { LeaveEdit(edYear); }
+void THeadData::edMonthExit(ui::TObject*) { LeaveEdit(edMonth); }
+void THeadData::edDayExit(ui::TObject*) { LeaveEdit(edDay); }
 
 bool THeadData::StoreArea(ui::TEdit& edit, float& field) {
-  edit.SetColor(gfx::clBtnFace);
   float v = 0.0f;
   if (!CheckedReal(edit.Text(), 0.0f, 1000000000.0f, v)) {
     edit.SetFocus();
@@ -389,14 +419,10 @@ bool THeadData::StoreArea(ui::TEdit& edit, float& field) {
   return true;
 }
 
-void THeadData::edAreaKExit(ui::TObject*) { StoreArea(edAreaK, Bukken.AreaK); }
-void THeadData::edAreaNExit(ui::TObject*) { StoreArea(edAreaN, Bukken.AreaN); }
-void THeadData::edAreaSExit(ui::TObject*) { StoreArea(edAreaS, Bukken.AreaS); }
-
 // The floor tables hold 100 floors: a count may take only the room the other
-// two leave (foundation included), within its own range.
+// two leave (foundation included), within its own range. A new count gives
+// every floor its standard name again.
 bool THeadData::StoreCount(ui::TEdit& edit, std::int32_t fieldMax, std::int32_t& field) {
-  edit.SetColor(gfx::clBtnFace);
   const std::int32_t others = Bukken.Kaisu1 + Bukken.Kaisu2 + Bukken.Kaisu3 - field;
   const std::int32_t room = std::max<std::int32_t>(0, kMaxFloors - 1 - others);
   std::int32_t v = 0;
@@ -405,8 +431,9 @@ bool THeadData::StoreCount(ui::TEdit& edit, std::int32_t fieldMax, std::int32_t&
     return false;
   }
   // Leaving the edit without a new count keeps the floor names as they are.
-  if (v == field) return false;
+  if (v == field) return true;
   field = v;
+  CountsChanged(&field == &Bukken.Kaisu1);
   return true;
 }
 
@@ -420,58 +447,45 @@ void THeadData::CountsChanged(bool basementChanged) {
   btListFloorChange.SetEnabled(NewFloorTotal() != OldFloorTotal());
 }
 
-void THeadData::edKaisu1Exit(ui::TObject*) {
-  if (StoreCount(edKaisu1, 10, Bukken.Kaisu1)) CountsChanged(true);
-}
-
-void THeadData::edKaisu2Exit(ui::TObject*) {
-  if (StoreCount(edKaisu2, 100, Bukken.Kaisu2)) CountsChanged(false);
-}
-
-void THeadData::edKaisu3Exit(ui::TObject*) {
-  if (StoreCount(edKaisu3, 50, Bukken.Kaisu3)) CountsChanged(false);
-}
-
-void THeadData::StoreDatePart(ui::TEdit& edit, std::int32_t& field) {
-  edit.SetColor(gfx::clBtnFace);
+bool THeadData::StoreDatePart(ui::TEdit& edit, std::int32_t& field) {
   InputText = edit.Text();
   IntMode = 1;
   CheckNumText(InputText);
   IntMode = 0;
   if (InputError != 0) {
     edit.SetFocus();
-    return;
+    return false;
   }
   TryTextToInt(InputText, field);
+  return true;
 }
-
-void THeadData::edYearExit(ui::TObject*) { StoreDatePart(edYear, Bukken.Year); }
-void THeadData::edMonthExit(ui::TObject*) { StoreDatePart(edMonth, Bukken.Month); }
-void THeadData::edDayExit(ui::TObject*) { StoreDatePart(edDay, Bukken.Day); }
 
 // ---- grids ----------------------------------------------------------------------
 
-void THeadData::StoreStoryHeight(int row) {
+bool THeadData::StoreStoryHeight(int row) {
+  if (row < 1 || row >= std::min<int>(NewFloorTotal(), kMaxFloors)) return true;
   float v = 0.0f;
   if (!CheckedReal(sgrKaiDaka.Cells(1, row), -99.99f, 99.99f, v)) {
     sgrKaiDaka.SetCells(1, row, "");
-    return;
+    return false;
   }
   Bukken.KaiDaka[row + 1] = v;
-  if (row + 1 < sgrKaiDaka.RowCount()) sgrKaiDaka.SetRow(row + 1);
-  else FocusNext(sgrKaiDaka);
+  return true;
 }
 
 void THeadData::sgrKaiDakaKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN) return;
   Key = 0;
   sgrKaiDaka.SetEditorMode(false);
-  if (sgrKaiDaka.Row() < 1 || sgrKaiDaka.Row() >= std::min<int>(NewFloorTotal(), kMaxFloors)) return;
-  StoreStoryHeight(sgrKaiDaka.Row());
+  const int row = sgrKaiDaka.Row();
+  if (row < 1 || row >= std::min<int>(NewFloorTotal(), kMaxFloors)) return;
+  if (!StoreStoryHeight(row)) return;
+  if (row + 1 < sgrKaiDaka.RowCount()) sgrKaiDaka.SetRow(row + 1);
+  else FocusNext(sgrKaiDaka);
 }
 
 bool THeadData::StoreGroundLevel(int row) {
-  if (row < 1 || row > std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1) return false;
+  if (row < 1 || row > std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1) return true;
   float v = 0.0f;
   if (!CheckedReal(sgrGLine.Cells(1, row), -999.0f, 999.0f, v)) {
     sgrGLine.SetCells(1, row, "");
@@ -486,7 +500,7 @@ void THeadData::sgrGLineKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   Key = 0;
   sgrGLine.SetEditorMode(false);
   const int row = sgrGLine.Row();
-  if (!StoreGroundLevel(row)) return;
+  if (row < 1 || row > std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1 || !StoreGroundLevel(row)) return;
   if (row < Bukken.Kaisu1 + 1) sgrGLine.SetRow(row + 1);
   else FocusNext(sgrGLine);
 }
@@ -500,13 +514,14 @@ void THeadData::sgrGLineExit(ui::TObject*) {
 }
 
 void THeadData::StoreFloorArea(int col) {
+  if (col < 1 || col > std::min<int>(NewFloorTotal(), kMaxFloors)) return;
   std::string text = sgrArea.Cells(col, 1);
   if (text.empty()) text = "0";
   long double v = 0.0L;
   if (!TryTextToFloat(text, v)) {
-    // Emptied as the other grids' refused cells are, so that leaving the
-    // grid does not refuse the same text a second time.
-    sgrArea.SetCells(col, 1, "");
+    // The cell shows the area kept, so that leaving the grid neither refuses
+    // the same text again nor takes an emptied cell as 0.
+    sgrArea.SetCells(col, 1, Num_Str2(FloorAreas[col - 1]));
     throw std::runtime_error(FloatConversionMessage(text));
   }
   FloorAreas[col - 1] = static_cast<float>(v);
@@ -570,18 +585,30 @@ void THeadData::sgrFloorNameKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   sgrFloorName.SetEditorMode(false);
   const int col = sgrFloorName.Col();
   const int row = sgrFloorName.Row();
+  StoreFloorNameCell(col, row);
   if (FloorMoveMode == 1) {
-    StoreMoveCell(col, row);
     const std::int32_t newN = std::min<std::int32_t>(NewFloorTotal(), kMaxFloors);
     sgrFloorName.SetRow(row >= newN ? 1 : row + 1);
     return;
   }
   const int floors = std::min<int>(NewFloorTotal(), kMaxFloors);
   if (col != 1 || row < 1 || row >= floors) return;
-  FloorNames[row + 1] = sgrFloorName.Cells(1, row);
-  sgrFloorName.SetCells(1, row, FloorNames[row + 1].str());
   if (row + 1 < floors) sgrFloorName.SetRow(row + 1);
   else FocusNext(sgrFloorName);
+}
+
+// A floor name (cut to its 10 bytes), or in the floor-move mode the old
+// floor a cell names (a text that is neither an old name nor a number
+// throws the conversion error).
+void THeadData::StoreFloorNameCell(int col, int row) {
+  if (FloorMoveMode == 1) {
+    StoreMoveCell(col, row);
+    return;
+  }
+  const int floors = std::min<int>(NewFloorTotal(), kMaxFloors);
+  if (col != 1 || row < 1 || row >= floors) return;
+  FloorNames[row + 1] = sgrFloorName.Cells(1, row);
+  sgrFloorName.SetCells(1, row, FloorNames[row + 1].str());
 }
 
 void THeadData::sgrFloorNameExit(ui::TObject*) {

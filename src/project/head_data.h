@@ -107,15 +107,22 @@ class THeadData : public platform::ui::TForm {
   void ShowFloorMoveGrid();
   void MoveListFloors();
   void CountsChanged(bool basementChanged);
+  // The routines that store what a field shows, run by Enter, by the field's
+  // leave check (Tab, a click, the close) and by the edits' exit handlers:
+  // false after a refusal, told, with the field still focused.
+  bool StoreEdit(platform::ui::TEdit& edit);
+  void LeaveEdit(platform::ui::TEdit& edit);
   // A floor-count edit: validated against its range and the room left in the
-  // floor tables; false after a refusal (message shown, focus back) and when
-  // the count is unchanged.
+  // floor tables; a new count rebuilds the floor names and grids.
   bool StoreCount(platform::ui::TEdit& edit, std::int32_t fieldMax, std::int32_t& field);
   bool StoreArea(platform::ui::TEdit& edit, float& field);
-  void StoreDatePart(platform::ui::TEdit& edit, std::int32_t& field);
-  void StoreStoryHeight(int row);
+  bool StoreDatePart(platform::ui::TEdit& edit, std::int32_t& field);
+  // A refused story height or ground level empties its cell.
+  bool StoreStoryHeight(int row);
   bool StoreGroundLevel(int row);
+  // A floor area that is no number throws the conversion error.
   void StoreFloorArea(int col);
+  void StoreFloorNameCell(int col, int row);
   void StoreMoveCell(int col, int row);
   void FocusNext(platform::ui::TWinControl& from);
   void FocusPrevious(platform::ui::TWinControl& from);

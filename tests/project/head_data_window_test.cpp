@@ -322,5 +322,184 @@ TEST_F(HeadDataTest, NoLeavesTheFilesAndCancelOrEmptyMapsEndTheMoveMode) {
   EXPECT_EQ(test::ReadBytes(work / "ColumnLstNew2.vrn"), columns);
 }
 
+// The ways out of a field besides Enter.
+enum class Way { Tab, ShiftTab, Click, CloseButton, CloseBox, DownOnLastRow };
+
+struct WayCase {
+  const char* name;
+  Way way;
+};
+
+class HeadDataLeaveTest : public HeadDataTest {
+ protected:
+  // Leaves `field`, which holds the focus, the way asked.
+  void Leave(THeadData& f, ui::TWinControl& field, Way way) {
+    switch (way) {
+      case Way::Tab: driver.PressKey(field, ui::VK_TAB); break;
+      case Way::ShiftTab: driver.PressKey(field, ui::VK_TAB, ui::ssShift); break;
+      case Way::Click: driver.Click(f.edCode); break;
+      case Way::CloseButton: driver.Click(f.btClose); break;
+      case Way::CloseBox: f.Close(); break;  // the title bar's close
+      case Way::DownOnLastRow: driver.PressKey(field, ui::VK_DOWN); break;
+    }
+  }
+  std::string Header() { return test::ReadBytes(work / "Bukken.vrn"); }
+};
+
+// A story height left by Tab, Shift+Tab, a click, 閉じる, the close box or
+// Down on the last row was lost without a word (only Enter stored it), and
+// abc left the same ways got no message: README step 1 then gave every wall
+// a height of 0. Every way out now stores it as Enter does, or refuses it
+// aloud with the cell keeping the focus and the window open.
+TEST_F(HeadDataLeaveTest, AStoryHeightLeftAnyWayIsStoredOrRefusedAloud) {
+  const WayCase ways[] = {{"Tab", Way::Tab},         {"Shift+Tab", Way::ShiftTab},
+                          {"a click", Way::Click},   {"閉じる", Way::CloseButton},
+                          {"the close box", Way::CloseBox}, {"Down on the last row", Way::DownOnLastRow}};
+  for (const WayCase& c : ways) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    OpenedProject(0, 2, 0);
+    const int row = c.way == Way::DownOnLastRow ? 2 : 1;
+    const std::size_t boxes = driver.Boxes().size();
+    Show([&](THeadData& f) {
+      driver.ClickCell(f.sgrKaiDaka, 1, row);
+      driver.Type(f.sgrKaiDaka, "abc");
+      driver.Answer(ui::mrOk, "値を再入力してください!");
+      Leave(f, f.sgrKaiDaka, c.way);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(f.ActiveControl(), &f.sgrKaiDaka);
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      driver.Type(f.sgrKaiDaka, "3.5");
+      Leave(f, f.sgrKaiDaka, c.way);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(Bukken.KaiDaka[row + 1], 3.5f);
+    });
+    EXPECT_EQ(ValueAt<float>(Header(), 144 + 4 * (row + 1)), 3.5f);
+  }
+}
+
+// 担当者 MAN4 or 建築面積 12.5 typed and the window closed by its close box
+// were lost: the edits stored only in their exit handlers, which the close
+// box does not run. A text their check refuses kept the window open on
+// neither way. Both closes now store what the edit shows, or refuse it
+// aloud and stay open.
+TEST_F(HeadDataLeaveTest, AnEditLeftByTheCloseIsStoredOrRefusedAloud) {
+  struct Case {
+    const char* name;
+    ui::TEdit THeadData::*field;
+    const char* bad;  // nullptr: the edit takes any text
+    const char* message;
+    const char* good;
+    std::function<void(const std::string& header)> stored;
+  };
+  const Case cases[] = {
+      {"担当者", &THeadData::edMan, nullptr, nullptr, "MAN4",
+       [](const std::string& h) { EXPECT_EQ(h.substr(120, 5), "\x04MAN4"); }},
+      {"施工場所", &THeadData::edCode, nullptr, nullptr, "名古屋",
+       [](const std::string& h) { EXPECT_EQ(h.substr(41, 7), "\x06名古屋"); }},
+      {"建築面積", &THeadData::edAreaK, "abc", "値を再入力してください!", "12.5",
+       [](const std::string& h) { EXPECT_EQ(ValueAt<float>(h, 84), 12.5f); }},
+      {"地上", &THeadData::edKaisu2, "101", "0 から 99 までです。", "3",
+       [](const std::string& h) { EXPECT_EQ(ValueAt<std::int32_t>(h, 100), 3); }},
+      {"年", &THeadData::edYear, "abc", "値を再入力してください!", "30",
+       [](const std::string& h) { EXPECT_EQ(ValueAt<std::int32_t>(h, 108), 30); }},
+  };
+  for (const Case& c : cases) {
+    for (Way way : {Way::CloseBox, Way::CloseButton}) {
+      SCOPED_TRACE(std::string(c.name) + (way == Way::CloseBox ? ", the close box" : ", 閉じる"));
+      SetUp();
+      OpenedProject(0, 2, 0);
+      const std::size_t boxes = driver.Boxes().size();
+      Show([&](THeadData& f) {
+        ui::TEdit& edit = f.*c.field;
+        if (c.bad) {
+          driver.Click(edit);
+          driver.PressKey(edit, 'A', ui::ssCtrl);
+          driver.Type(edit, c.bad);
+          driver.Answer(ui::mrOk, c.message);
+          Leave(f, edit, way);
+          ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+          EXPECT_EQ(f.ModalResult(), ui::mrNone);
+          EXPECT_TRUE(edit.Focused());
+        }
+        driver.Click(edit);
+        driver.PressKey(edit, 'A', ui::ssCtrl);
+        driver.Type(edit, c.good);
+        Leave(f, edit, way);
+        EXPECT_NE(f.ModalResult(), ui::mrNone);
+      });
+      EXPECT_EQ(driver.Boxes().size(), boxes + (c.bad ? 1 : 0));
+      c.stored(Header());
+    }
+  }
+}
+
+// After typing in a 延面積, GL or floor-name cell, a click on 担当者 did not
+// move the focus: the grid's exit handler ended its editor and the grid
+// took the focus back, so MAN4 went into the cell (and 閉じる then refused
+// it and emptied the cell). The focus now goes where the user clicked, and
+// both the cell and 担当者 keep what was typed.
+TEST_F(HeadDataLeaveTest, AClickOnAnEditAfterAGridCellTakesTheFocusThere) {
+  struct Case {
+    const char* name;
+    ui::TStringGrid THeadData::*grid;
+    int col;
+    const char* typed;
+    bool floorNames;  // the floor-name grid, shown by 階表示の変更
+  };
+  const Case cases[] = {
+      {"延面積", &THeadData::sgrArea, 2, "55", false},
+      {"GL", &THeadData::sgrGLine, 1, "-0.15", false},
+      {"階表示", &THeadData::sgrFloorName, 1, "ロビー", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    OpenedProject(0, 2, 0);
+    Show([&](THeadData& f) {
+      ui::TStringGrid& grid = f.*c.grid;
+      if (c.floorNames) driver.Click(f.Button2);
+      driver.ClickCell(grid, c.col, 1);
+      driver.Type(grid, c.typed);
+      driver.Click(f.edMan);
+      EXPECT_TRUE(f.edMan.Focused());
+      driver.Type(f.edMan, "MAN4");
+      EXPECT_EQ(f.edMan.Text(), "MAN4");
+      EXPECT_EQ(grid.Cells(c.col, 1), c.typed);
+    });
+    EXPECT_EQ(driver.Boxes().size(), 0u);
+    const std::string header = Header();
+    EXPECT_EQ(header.substr(120, 5), "\x04MAN4");
+    if (c.grid == &THeadData::sgrArea) {
+      EXPECT_EQ(ValueAt<float>(test::ReadBytes(work / "KaiArea.vrn"), 4 + 4), 55.0f);
+    } else if (c.grid == &THeadData::sgrGLine) {
+      EXPECT_EQ(ValueAt<float>(header, 1344 + 4), -0.15f);
+    } else {
+      EXPECT_EQ(FloorNames[2].str(), "ロビー");
+    }
+  }
+}
+
+// A floor area refused on leaving emptied its cell, and the next way out of
+// the grid stored the empty cell as 0: a stored 55 became 0. The refused
+// cell now shows the area kept.
+TEST_F(HeadDataLeaveTest, ARefusedFloorAreaKeepsTheAreaStored) {
+  OpenedProject(0, 2, 0);
+  Show([this](THeadData& f) {
+    EnterCell(f.sgrArea, 2, 1, "55");
+    driver.ClickCell(f.sgrArea, 2, 1);
+    driver.Type(f.sgrArea, "abc");
+    driver.Answer(ui::mrOk, "'abc' は有効な浮動小数点数ではありません。");
+    driver.Click(f.edMan);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(f.ActiveControl(), &f.sgrArea);
+    EXPECT_EQ(f.sgrArea.Cells(2, 1), "55.00");
+    driver.Click(f.edMan);
+    EXPECT_TRUE(f.edMan.Focused());
+  });
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(ValueAt<float>(test::ReadBytes(work / "KaiArea.vrn"), 4 + 4), 55.0f);
+}
+
 }  // namespace
 }  // namespace vorn

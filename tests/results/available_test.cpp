@@ -393,6 +393,81 @@ TEST_F(AvailableWindow, BeamFormworkDetailAndTotals) {
   });
 }
 
+// An A or B cell of the slab view left by Tab or a click showed its new
+// value beside the old area and a stale 総面積, and スラブ接続梁長CSV wrote
+// them (abc too) saying it had made the file. Every way out now computes
+// the area and the total as Enter does, or refuses abc aloud with the
+// cursor kept; the CSV holds what the cells show.
+TEST_F(AvailableWindow, AnAOrBCellLeftAnyWayComputesTheAreaOrIsRefused) {
+  enum class Way { Tab, ShiftTab, OtherCell, CsvButton };
+  const struct {
+    const char* name;
+    Way way;
+  } ways[] = {{"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"another cell", Way::OtherCell},
+              {"the CSV button", Way::CsvButton}};
+  const struct {
+    const char* name;
+    int col;
+    const char* typed;
+    const char* area;  // nullptr: refused
+    const char* total;
+  } cases[] = {{"B 1", 6, "1", "6.000", "8.000"}, {"A 8", 5, "8", "2.000", "4.000"}, {"B abc", 6, "abc", nullptr, "3.500"}};
+  const std::string csv = dir / "試験物件スラブ接続梁長.csv";
+  for (const auto& c : cases) {
+    for (const auto& w : ways) {
+      SCOPED_TRACE(std::string(c.name) + ", " + w.name);
+      platform::fs::DeleteFile(csv);
+      Open([&](TVornAvailable& f) {
+        driver.Click(f.BitBtn1);
+        driver.ClickCell(f.sgrMainDisplay, c.col, 2);
+        driver.Type(f.sgrMainDisplay, c.typed);
+        if (!c.area) driver.Answer(ui::mrOk, "NO 2 の接続長さAまたはBが数値ではありません。");
+        else if (w.way == Way::CsvButton) driver.Answer(ui::mrOk, "ＣＳＶファイルを作成しました");
+        const std::size_t boxes = driver.Boxes().size();
+        switch (w.way) {
+          case Way::Tab: driver.PressKey(f.sgrMainDisplay, ui::VK_TAB); break;
+          case Way::ShiftTab: driver.PressKey(f.sgrMainDisplay, ui::VK_TAB, ui::ssShift); break;
+          case Way::OtherCell: driver.ClickCell(f.sgrMainDisplay, 6, 4); break;
+          case Way::CsvButton: driver.Click(f.bnCSV1); break;
+        }
+        EXPECT_EQ(driver.Boxes().size(), boxes + (!c.area || w.way == Way::CsvButton ? 1 : 0));
+        EXPECT_EQ(f.edResult.Text(), c.total);
+        if (!c.area) {
+          EXPECT_EQ(f.ActiveControl(), &f.sgrMainDisplay);
+          EXPECT_EQ(f.sgrMainDisplay.Row(), 2);
+          EXPECT_EQ(f.sgrMainDisplay.Col(), c.col);
+          EXPECT_FALSE(platform::fs::FileExists(csv));
+          driver.Type(f.sgrMainDisplay, "0.5");  // over abc, selected; the close takes it
+          return;
+        }
+        EXPECT_EQ(f.sgrMainDisplay.Cells(7, 2), c.area);
+        if (w.way != Way::CsvButton) return;
+        const auto lines = CsvLines(ReadBytes(csv));
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(CsvCells(lines[4])[c.col], c.typed);
+        EXPECT_EQ(CsvCells(lines[4])[7], c.area);
+      });
+    }
+  }
+}
+
+// A cell Enter refused (its editor closed) was written by スラブ接続梁長CSV
+// with the success message: the button now computes the areas first and
+// writes nothing after the message of a cell that is no number.
+TEST_F(AvailableWindow, TheSlabCsvWritesNoCellThatIsNoNumber) {
+  Open([&](TVornAvailable& f) {
+    driver.Click(f.BitBtn1);
+    driver.ClickCell(f.sgrMainDisplay, 5, 3);
+    driver.Type(f.sgrMainDisplay, "x");
+    driver.Answer(ui::mrOk, "NO 3");
+    driver.PressKey(f.sgrMainDisplay, ui::VK_RETURN);
+    driver.Answer(ui::mrOk, "NO 3");
+    driver.Click(f.bnCSV1);
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+    EXPECT_FALSE(platform::fs::FileExists(dir / "試験物件スラブ接続梁長.csv"));
+  });
+}
+
 TEST_F(AvailableWindow, ACutNameListIsReportedAndItsNamesKept) {
   TAvailableFNFile::Write(dir / "AvailableFN.vrn", {"一", "二"});
   std::string bytes = ReadBytes(dir / "AvailableFN.vrn");

@@ -11,6 +11,7 @@
 #include "calc/core/calc_errors.h"
 #include "calc/core/calc_folders.h"
 #include "calc/core/calc_options.h"
+#include "calc/core/joint_rules.h"
 #include "calc/core/option_check.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -134,10 +135,16 @@ void rg_btn_Read(const std::string& workDir, TCalcOptionControls& c) {
 }
 
 void SaveClosingOptions(TCalcWorkspace& ws, TCalcOptionControls& c) {
-  StrJoint = StirrupJointDepth(c);
-  JointStrings[0] = c.Edit8;
-  JointStrings[1] = c.Edit9;
-  JointStrings[2] = c.Edit11;
+  const float depth = StirrupJointDepth(c);
+  // A joint text that is no number would stay the user's default and be
+  // refused by every later run: it is refused before anything is written.
+  ShortString<5> joints5[3];
+  joints5[0] = c.Edit8;
+  joints5[1] = c.Edit9;
+  joints5[2] = c.Edit11;
+  for (int i = 0; i < 3; ++i) JointString_Check(i, joints5[i].view());
+  StrJoint = depth;
+  for (int i = 0; i < 3; ++i) JointStrings[i] = joints5[i];
   const std::string progDir = CalcProgDir(ws);
   WriteBlock(progDir, kStrJointFile, StrJoint);
   TJointStringFile joints{};

@@ -176,6 +176,19 @@ void TCalcMenu::ShowOptions() {
   syncing_ = false;
 }
 
+bool TCalcMenu::StoreJointText(int index) {
+  ReadOptions();
+  JointEditKeyDown(Options);
+  const std::string& text = index == 0 ? Options.Edit8 : index == 1 ? Options.Edit9 : Options.Edit11;
+  try {
+    JointString_Check(index, text);
+  } catch (const TCalcError& e) {
+    ui::MessageDlg(e.what(), ui::mtError, ui::mbOK);
+    return false;
+  }
+  return true;
+}
+
 void TCalcMenu::FocusNext(ui::TWinControl& to) {
   if (to.Enabled() && to.Visible()) to.SetFocus();
 }
@@ -206,27 +219,21 @@ void TCalcMenu::WireOptionControls() {
     b->OnClick = [this](ui::TObject*) { OnOptions(OptionCheckBoxClick); };
 
   // Enter moves through the general joint rule; any key takes its texts.
-  auto jointKey = [this](ui::TWinControl* next) {
-    return [this, next](ui::TObject*, int& key, ui::TShiftState) {
+  // Enter and every other way out of one of them refuse a text that is no
+  // number at once, rather than when a calculation reads the rule, or the
+  // close saves it: the text stays to be mended.
+  ui::TEdit* jointEdits[3] = {&Edit8, &Edit9, &Edit11};
+  for (int i = 0; i < 3; ++i) {
+    ui::TEdit* next = i < 2 ? jointEdits[i + 1] : nullptr;
+    jointEdits[i]->OnKeyDown = [this, i, next, e = jointEdits[i]](ui::TObject*, int& key, ui::TShiftState) {
       ReadOptions();
       JointEditKeyDown(Options);
-      if (key == ui::VK_RETURN && next) FocusNext(*next);
+      if (key != ui::VK_RETURN || !StoreJointText(i)) return;
+      e->MarkInputChecked();
+      if (next) FocusNext(*next);
     };
-  };
-  Edit8.OnKeyDown = jointKey(&Edit9);
-  Edit9.OnKeyDown = jointKey(&Edit11);
-  Edit11.OnKeyDown = jointKey(nullptr);
-  // Leaving one of them with a text that is no number tells the user at
-  // once, rather than when a calculation reads the rule; the text stays.
-  ui::TEdit* jointEdits[3] = {&Edit8, &Edit9, &Edit11};
-  for (int i = 0; i < 3; ++i)
-    jointEdits[i]->OnExit = [this, i, e = jointEdits[i]](ui::TObject*) {
-      const std::string text = e->Text();
-      OnOptions([i, text](TCalcOptionControls& c) {
-        JointEditKeyDown(c);
-        JointString_Check(i, text);
-      });
-    };
+    jointEdits[i]->OnLeaveCheck = [this, i](ui::TObject*, bool& accept) { accept = StoreJointText(i); };
+  }
 
   // The single-girder rule and its edits.
   auto tanButton = [this](int button) {

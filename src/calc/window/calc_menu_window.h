@@ -200,6 +200,11 @@ class TCalcMenu : public platform::ui::TForm {
   void ShowLimits();
   void ArrangeCheckColumns();
   void FocusNext(platform::ui::TWinControl& to);
+  // The general joint rule's text of edit `index` (0 Edit8, 1 Edit9, 2
+  // Edit11), taken with the other two and checked as a run reads it, on
+  // Enter and on every other way out: false after the message of a text
+  // that is no number.
+  bool StoreJointText(int index);
   platform::ui::TLabel& AddLabel(platform::ui::TWinControl& parent, int x, int y, const char* text);
   platform::ui::TEdit* TanEdit(int i);
   platform::ui::TEdit* RenEdit(int i);

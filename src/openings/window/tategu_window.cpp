@@ -60,6 +60,7 @@ Tfm_Tategu::Tfm_Tategu(ui::TForm* owner, std::string workDir)
   OnClose = [this](ui::TObject*, ui::TCloseAction&) { FormClose(); };
   sgrTategu.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { sgrTateguKeyDown(key, shift); };
   sgrTategu.OnDblClick = [this](ui::TObject*) { sgrTateguDblClick(); };
+  sgrTategu.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = CheckTypedCell(); };
   Button1.OnClick = [this](ui::TObject*) { Button1Click(); };
   lbxWallG.OnClick = [this](ui::TObject*) { lbxWallGClick(); };
   btAdvice.OnEnter = [this](ui::TObject*) { btAdviceEnter(); };
@@ -114,6 +115,21 @@ void Tfm_Tategu::ShowTable() {
 
 void Tfm_Tategu::TakeCell(int row, int col) { Table.Cell(row, col) = sgrTategu.Cells(col, row); }
 
+void Tfm_Tategu::ShowRowChanges(int row) {
+  for (int c = 1; c <= 9; ++c)
+    if (sgrTategu.Cells(c, row) != Table.Cell(row, c)) sgrTategu.SetCells(c, row, Table.Cell(row, c));
+}
+
+bool Tfm_Tategu::CheckTypedCell() {
+  const int row = sgrTategu.Row(), col = sgrTategu.Col();
+  if (row < 1) return true;
+  for (int c = 1; c <= 9; ++c) TakeCell(row, c);
+  const TateguCheckResult r = Table.Check(TateguCursor{row, col}, WallTypeMode != 0);
+  ShowRowChanges(row);
+  if (!r.Message.empty()) ui::ShowMessage(r.Message);
+  return !r.Refused;
+}
+
 void Tfm_Tategu::sgrTateguKeyDown(int& key, ui::TShiftState shift) {
   const int row = sgrTategu.Row(), col = sgrTategu.Col();
   if (row < 1) return;
@@ -147,10 +163,8 @@ void Tfm_Tategu::sgrTateguKeyDown(int& key, ui::TShiftState shift) {
   for (int c = 1; c <= 9; ++c) TakeCell(row, c);
   const TateguEnterResult r = Table.Enter(TateguCursor{row, col}, WallTypeMode != 0);
   // The rule rewrites cells of this row and may fill the next.
-  for (int rr = row - 1; rr <= row + 1; ++rr) {
-    if (rr < 1 || rr > kTateguRows) continue;
-    for (int c = 1; c <= 9; ++c) sgrTategu.SetCells(c, rr, Table.Cell(rr, c));
-  }
+  for (int rr = row - 1; rr <= row + 1; ++rr)
+    if (rr >= 1 && rr <= kTateguRows) ShowRowChanges(rr);
   if (!r.Message.empty()) ui::ShowMessage(r.Message);
   sgrTategu.SetRow(r.Cursor.Row);
   sgrTategu.SetCol(r.Cursor.Col);

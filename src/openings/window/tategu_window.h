@@ -52,6 +52,14 @@ class Tfm_Tategu : public platform::ui::TForm {
   // Grid <-> table: the grid shows the model's cells.
   void ShowTable();
   void TakeCell(int row, int col);
+  // Shows the cells of a row that the table changed; a cell that still
+  // shows what the table holds stays as it is (a refused text the user
+  // typed stays his, to be checked again when he leaves it).
+  void ShowRowChanges(int row);
+  // The cell the cursor is on, checked and stored as Enter does without
+  // moving on, on every other way out of it (Tab, a click, the close):
+  // false after the message of a refused text.
+  bool CheckTypedCell();
   std::string workDir_;
 };
 

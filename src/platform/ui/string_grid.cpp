@@ -369,12 +369,19 @@ struct TStringGrid::Impl {
     editor->setGeometry(r.Left, r.Top, r.Width(), r.Height());
   }
 
+  // The editor is open over its cell: shown, though it is out of sight
+  // while the grid (or a panel round it) is hidden.
+  bool EditorOpen() const { return editor && !editor->isHidden(); }
+
   void CommitEditor() {
-    if (!editor || !editor->isVisible()) return;
-    // The grid takes the focus before its editor goes: hiding a focused
-    // editor would pass the focus on to the next control, and the grid's
-    // exit handler would run in the middle of its own key handler.
-    widget->setFocus();
+    if (!EditorOpen()) return;
+    // An editor that holds the focus hands it to the grid before it goes:
+    // hiding a focused editor would pass the focus on to the next control,
+    // and the grid's exit handler would run in the middle of its own key
+    // handler. An editor ended once the focus has gone elsewhere (by the
+    // grid's exit handler, as a click or Tab takes the focus to another
+    // control) leaves the focus where the user put it.
+    if (widget->window()->focusWidget() == editor) widget->setFocus();
     editor->hide();
     widget->viewport()->update();
   }
@@ -396,8 +403,9 @@ struct TStringGrid::Impl {
     // A text the program puts in place of the open cell's shows as when the
     // editor opens on it: whole and selected, so that what is typed next
     // replaces it (a refused entry shown again as stored). The same text
-    // leaves the user's caret where it is.
-    if (editor && editor->isVisible() && c == editCol && r == editRow && gfx::qt::FromQString(editor->text()) != t) {
+    // leaves the user's caret where it is. An editor open on a hidden grid
+    // takes it too: it shows again with the grid.
+    if (EditorOpen() && c == editCol && r == editRow && gfx::qt::FromQString(editor->text()) != t) {
       editor->setText(gfx::qt::ToQString(t));
       editor->selectAll();
     }

@@ -152,6 +152,7 @@ TVornAvailable::TVornAvailable(ui::TForm* owner)
   Panel4.OnClick = [this](ui::TObject* s) { Panel4Click(s); };
   Panel5.OnClick = [this](ui::TObject* s) { Panel5Click(s); };
   sgrMainDisplay.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrMainDisplayKeyDown(s, k, sh); };
+  sgrMainDisplay.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = TakeSlabToGCell(); };
   Button8.OnClick = [this](ui::TObject* s) { Button8Click(s); };
   Button9.OnClick = [this](ui::TObject* s) { Button9Click(s); };
   bnCSV1.OnClick = [this](ui::TObject* s) { bnCSV1Click(s); };
@@ -297,13 +298,18 @@ void TVornAvailable::Panel5Click(ui::TObject*) {
 
 void TVornAvailable::sgrMainDisplayKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN || AvailView != 1) return;
+  TakeSlabToGCell();
+}
+
+bool TVornAvailable::TakeSlabToGCell() {
+  if (AvailView != 1) return true;
   const int col = sgrMainDisplay.Col(), row = sgrMainDisplay.Row();
   if ((col == 5 || col == 6) && !sgrMainDisplay.Cells(5, row).empty() && !sgrMainDisplay.Cells(6, row).empty()) {
     long double a = 0, b = 0;
     if (TryTextToFloat(sgrMainDisplay.Cells(5, row), a) && TryTextToFloat(sgrMainDisplay.Cells(6, row), b))
       sgrMainDisplay.SetCells(7, row, Num_Str3(static_cast<float>(a) * static_cast<float>(b)));
   }
-  CalcSlabToGArea();
+  return CalcSlabToGArea();
 }
 
 void TVornAvailable::SaveAvailCsv() {
@@ -361,6 +367,10 @@ void TVornAvailable::bnCSV1Click(ui::TObject*) {
   const std::string caption = bnCSV1.Caption();
   const std::size_t at = platform::text::FindText(caption, "CSV");
   const std::string title = caption.substr(0, at == std::string::npos ? caption.size() : at);
+  // The slab view's areas and total are computed again from what the A and
+  // B cells show: the file never holds an area of other values, nor a cell
+  // that is no number.
+  if (AvailView == 1 && !title.empty() && !CalcSlabToGArea()) return;
   std::string name, message;
   if (!ProjectCsvName(title + ".csv", name, message)) {
     ui::MessageDlg(message, ui::mtError, ui::mbOK);

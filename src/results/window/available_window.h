@@ -71,6 +71,10 @@ class TVornAvailable : public platform::ui::TForm {
   // The areas of the shown rows and their total; false after the message of a
   // cell that is no number.
   bool CalcSlabToGArea();
+  // An A or B cell of the slab view, taken as Enter takes it, on Enter and
+  // on every other way out of it: the row's area and the total computed
+  // again; false after the message of a cell that is no number.
+  bool TakeSlabToGCell();
   void SaveAvailCsv();
   void LoadAvailCsv();
 

@@ -411,6 +411,7 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   StringGrid2.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreCountItem(StringGrid2.Col()); };
   Edit1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreDesignatedName(); };
   Edit3.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBigCFormula(); };
+  Edit2.OnLeaveCheck = [this](ui::TObject*, bool&) { AddGradeListText(); };
   Shiyo = this;
 }
 
@@ -464,6 +465,8 @@ void TShiyo::FormShow() {
 
 void TShiyo::FormCloseQuery(bool& canClose) {
   StringGrid1Exit();
+  // The names typed into the grade input are those it would apply.
+  if (btKikaku.Caption() == "規格入力終了") EndGradeInput();
   const std::string name = ProjectName();
   // Saving the shared copy shown over the project's own specification is asked as such.
   const bool overwrite = StoreMode == kShiyoSharedCopy && HasShiyoTypes(workDir_);
@@ -982,6 +985,13 @@ void TShiyo::btKikakuClick() {
     sgrkikakuInput.SetFocus();
     return;
   }
+  EndGradeInput();
+}
+
+void TShiyo::EndGradeInput() {
+  // The grid goes out of sight: a cell being typed into ends here, rather
+  // than showing its text over the row the next 規格入力 empties.
+  sgrkikakuInput.SetEditorMode(false);
   btKikaku.SetCaption("規格入力");
   const bool all = Yes("この規格をすべての部位に適用してもいいですか？");
   std::vector<std::string> names;
@@ -1243,6 +1253,11 @@ void TShiyo::ListBox1Click() {
 void TShiyo::Edit2KeyDown(int& key) {
   if (key != ui::VK_RETURN) return;
   key = 0;
+  AddGradeListText();
+  Edit2.MarkInputChecked();
+}
+
+void TShiyo::AddGradeListText() {
   const std::string text = Edit2.Text();
   if (text.empty()) return;
   ListBox1.Items.Add(text);

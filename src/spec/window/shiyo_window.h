@@ -200,6 +200,10 @@ class TShiyo : public platform::ui::TForm {
   void sgrShiyoTypeKeyDown(int& key);
   void btDispModeClick();
   void btKikakuClick();
+  // 規格入力終了: the grade names the grade input grid shows become those of
+  // the page (or, asked, of every page); the close runs it too while the
+  // grid is shown.
+  void EndGradeInput();
   void Button4Click();
   void Button2Click();
   void btRightCopyClick();
@@ -232,6 +236,9 @@ class TShiyo : public platform::ui::TForm {
   void Panel26Click();
   void ListBox1Click();
   void Edit2KeyDown(int& key);
+  // 文字列追加: the name Edit2 shows goes to the end of the grade list, on
+  // Enter and on every other way out.
+  void AddGradeListText();
 
   // Fills the page grid, tabs and options from the model (SetupShiyoPage).
   void SetupShiyoPage();

@@ -302,6 +302,39 @@ TEST_F(OptionRestoreTest, ClosingStoresTheUsersDefaults) {
   EXPECT_EQ(ws->CalcCustomize, 1);
 }
 
+// A joint text that is no number was saved by the close without a word,
+// as the user's default for every later project. It is refused, naming the
+// setting, before anything is written or taken.
+TEST_F(OptionRestoreTest, ClosingRefusesAJointTextThatIsNoNumber) {
+  c.edSTRJoint = "1.5";
+  c.Edit8 = "16";
+  c.Edit9 = "4.5";
+  c.Edit11 = "8";
+  SaveClosingOptions(*ws, c);
+  const std::string saved = ReadBytes(lfs::JoinPath(prog.path(), "JointString.vrn"));
+  const struct {
+    std::string TCalcOptionControls::*field;
+    const char* text;
+  } cases[] = {{&TCalcOptionControls::Edit8, "D16"}, {&TCalcOptionControls::Edit9, "abc"},
+               {&TCalcOptionControls::Edit11, "7m"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    TCalcOptionControls bad = c;
+    bad.*k.field = k.text;
+    bad.edSTRJoint = "2.5";
+    try {
+      SaveClosingOptions(*ws, bad);
+      ADD_FAILURE() << "saved";
+    } catch (const TCalcError& e) {
+      EXPECT_EQ(std::string(e.what()).find(std::string("鉄筋の継手（定尺長さ）の設定「") + k.text + "」が"), 0u);
+    }
+    EXPECT_EQ(ReadBytes(lfs::JoinPath(prog.path(), "JointString.vrn")), saved);
+    EXPECT_EQ(ReadBytes(Path("JointString.vrn")), saved);
+    EXPECT_EQ(JointStrings[0].str(), "16");
+    EXPECT_EQ(StrJoint, 1.5f);
+  }
+}
+
 TEST(GasNamesTest, PairsOfNeighbouringBarRows) {
   SetUpProjectTables(3);
   const char* names[] = {"D10", "D13", "D16", "D19", "D22", "D25", "D29", "D32", "D35"};

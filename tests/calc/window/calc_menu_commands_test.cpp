@@ -214,6 +214,50 @@ TEST_F(CalcMenuTest, OptionControlsActAtOnce) {
   });
 }
 
+// abc in a joint edit of 鉄筋の継手か所 was told once on leaving it, and the
+// close then saved it without a word. Every way out of the edit, Enter
+// included, now refuses it aloud and keeps the focus there, the close too;
+// the number typed next is what the close saves.
+TEST_F(CalcMenuTest, AJointTextThatIsNoNumberIsRefusedOnEveryWayOut) {
+  enum class Way { Enter, Tab, ShiftTab, Click, CloseBox };
+  const struct {
+    const char* name;
+    Way way;
+  } ways[] = {{"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab},
+              {"a click", Way::Click}, {"the close box", Way::CloseBox}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.name);
+    auto leave = [&](TCalcMenu& f) {
+      switch (w.way) {
+        case Way::Enter: driver.PressKey(f.Edit9, ui::VK_RETURN); break;
+        case Way::Tab: driver.PressKey(f.Edit9, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(f.Edit9, ui::VK_TAB, ui::ssShift); break;
+        case Way::Click: driver.Click(f.edSTRJoint); break;
+        case Way::CloseBox: f.Close(); break;
+      }
+    };
+    const std::size_t boxes = driver.Boxes().size();
+    Open(0, [&](TCalcMenu& f) {
+      Empty(driver, f.Edit9);
+      driver.Type(f.Edit9, "abc");
+      driver.Answer(ui::mrOk, "鉄筋の継手（定尺長さ）の設定「abc」が数値ではありません。");
+      leave(f);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.Edit9.Focused());
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      EXPECT_EQ(f.Edit9.Text(), "abc");
+      Empty(driver, f.Edit9);
+      driver.Type(f.Edit9, "5.5");
+      leave(f);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      if (w.way == Way::Enter) {
+        EXPECT_TRUE(f.Edit11.Focused());
+      }
+    });
+    EXPECT_EQ(platform::fs::ReadFile(dir / "JointString.vrn")->substr(6, 4), "\x03" "5.5");
+  }
+}
+
 // Before the pattern-2 print the options on screen are compared with those
 // of the last run: unchanged, the result window opens unasked; a changed
 // stirrup depth asks with its single line.

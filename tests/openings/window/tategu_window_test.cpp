@@ -380,6 +380,114 @@ TEST_F(TateguWindowTest, OtherProjectsHaveNoGirderColumnAndNoPanel) {
   });
 }
 
+// -1 or abc in a size, abc as a shape or a name beginning with FX, left by
+// Tab, Shift+Tab, a click on another cell or the close box, were written
+// and there after reopening, though Enter refuses all four. Every way out
+// now refuses them aloud as Enter does, the cursor staying on the cell and
+// the window open; what is typed next is taken as Enter takes it.
+TEST_F(TateguWindowTest, WhatEnterRefusesIsRefusedOnEveryWayOut) {
+  enum class Way { Tab, ShiftTab, OtherCell, CloseBox };
+  struct WayCase {
+    const char* name;
+    Way way;
+  };
+  struct Case {
+    const char* name;
+    int col;
+    const char* bad;
+    const char* message;
+    const char* good;
+    std::function<std::string(const TTategRec&)> stored;
+    const char* expected;
+  };
+  const WayCase ways[] = {
+      {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"another cell", Way::OtherCell}, {"the close box", Way::CloseBox}};
+  const Case cases[] = {
+      {"size -1", 4, "-1", "値が入力範囲外です。", "1.5", [](const TTategRec& r) { return r.Sizes[0].str(); }, "1.500"},
+      {"size abc", 5, "abc", "値が入力範囲外です。", "2.5", [](const TTategRec& r) { return r.Sizes[1].str(); }, "2.500"},
+      {"shape abc", 1, "abc", "形状は１から１６の値で入力してください。", "2",
+       [](const TTategRec& r) { return r.Shape.str(); }, "02"},
+      {"name FX1", 2, "FX1", "FXで始まる建具名称は使用できないようになっています。", "AW2",
+       [](const TTategRec& r) { return r.Name.str(); }, "AW2"},
+  };
+  for (const Case& c : cases) {
+    for (const WayCase& w : ways) {
+      SCOPED_TRACE(std::string(c.name) + ", " + w.name);
+      TempFolder folder;
+      workDir = folder.path() + "/";
+      auto leave = [&](Tfm_Tategu& f) {
+        switch (w.way) {
+          case Way::Tab: driver.PressKey(f.sgrTategu, ui::VK_TAB); break;
+          case Way::ShiftTab: driver.PressKey(f.sgrTategu, ui::VK_TAB, ui::ssShift); break;
+          case Way::OtherCell: driver.ClickCell(f.sgrTategu, c.col, 3); break;
+          case Way::CloseBox: f.Close(); break;
+        }
+      };
+      Show([&](Tfm_Tategu& f) {
+        Enter(f, 1, 1, "");
+        Enter(f, 2, 1, "AW1");
+        Enter(f, 4, 1, "0.9");
+        Enter(f, 5, 1, "2");
+        const std::size_t boxes = driver.Boxes().size();
+        driver.ClickCell(f.sgrTategu, c.col, 1);
+        driver.Type(f.sgrTategu, c.bad);
+        driver.Answer(ui::mrOk, c.message);
+        leave(f);
+        ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_EQ(f.ModalResult(), ui::mrNone);
+        EXPECT_EQ(f.ActiveControl(), &f.sgrTategu);
+        EXPECT_EQ(f.sgrTategu.Row(), 1);
+        EXPECT_EQ(f.sgrTategu.Col(), c.col);
+        driver.Type(f.sgrTategu, c.good);
+        leave(f);
+        EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      });
+      const auto recs = ReadTategFile(workDir);
+      ASSERT_TRUE(recs && recs->size() == 1u);
+      EXPECT_EQ(c.stored((*recs)[0]), c.expected);
+    }
+  }
+}
+
+// A text Enter refused was taken as checked: Tab or the close after it let
+// it through to the file. It is refused again on every way out.
+TEST_F(TateguWindowTest, ATextEnterRefusedIsRefusedAgainOnLeaving) {
+  constexpr const char* kShape = "形状は１から１６の値で入力してください。";
+  Show([&](Tfm_Tategu& f) {
+    Enter(f, 2, 1, "AW1");
+    Enter(f, 4, 1, "0.9");
+    Enter(f, 5, 1, "2");
+    for (int i = 0; i < 3; ++i) driver.Answer(ui::mrOk, kShape);
+    Enter(f, 1, 1, "abc");
+    driver.PressKey(f.sgrTategu, ui::VK_TAB);
+    f.Close();
+    EXPECT_EQ(driver.Boxes().size(), 3u);
+    EXPECT_EQ(f.ModalResult(), ui::mrNone);
+    driver.Type(f.sgrTategu, "3");
+  });
+  const auto recs = ReadTategFile(workDir);
+  ASSERT_TRUE(recs && recs->size() == 1u);
+  EXPECT_EQ((*recs)[0].Shape.str(), "03");
+}
+
+// A new row named and left by Tab had no shape (only Enter gives an empty
+// shape "01"): it was shown with its sizes and gone after reopening.
+TEST_F(TateguWindowTest, ARowNamedByTabIsKeptAfterReopening) {
+  Show([&](Tfm_Tategu& f) {
+    driver.ClickCell(f.sgrTategu, 2, 1);
+    driver.Type(f.sgrTategu, "AW5");
+    driver.PressKey(f.sgrTategu, ui::VK_TAB);
+    EXPECT_EQ(f.sgrTategu.Cells(1, 1), "01");
+    Enter(f, 4, 1, "0.9");
+    Enter(f, 5, 1, "2");
+  });
+  Show([&](Tfm_Tategu& f) {
+    EXPECT_EQ(f.sgrTategu.Cells(1, 1), "01");
+    EXPECT_EQ(f.sgrTategu.Cells(2, 1), "AW5");
+    EXPECT_EQ(f.sgrTategu.Cells(5, 1), "2.000");
+  });
+}
+
 TEST(TateguMainWindow, TheOpeningButtonOpensTheTable) {
   TempFolder prog;
   Reg_DeleteKey("VornMenu\\");

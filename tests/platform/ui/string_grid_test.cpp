@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/testing/ui_driver.h"
 
@@ -180,6 +181,51 @@ TEST_F(GridFixture, EscapeInTheEditorRestoresTheCell) {
   EXPECT_EQ(grid.Cells(1, 1), "新");
   driver.PressKey(grid, VK_ESCAPE);
   EXPECT_EQ(grid.Cells(1, 1), "元");
+}
+
+// A grid whose exit handler ends its editor (as the windows' grids do to
+// take the cell) took the focus back from the field the user clicked: the
+// next keys went into the cell. The focus now stays where the user put it,
+// and the cell keeps what was typed there.
+TEST_F(GridFixture, AnEditorEndedByTheExitHandlerLeavesTheFocusWhereTheUserPutIt) {
+  TEdit other{&form};
+  grid.SetBounds(0, 0, 480, 200);
+  other.SetBounds(10, 240, 120, 24);
+  grid.SetOptions(grid.Options() | goEditing);
+  grid.OnExit = [&](TObject*) { grid.SetEditorMode(false); };
+  driver.ClickCell(grid, 1, 1);
+  driver.Type(grid, "55");
+  driver.Click(other);
+  EXPECT_TRUE(other.Focused());
+  EXPECT_FALSE(grid.EditorMode());
+  driver.Type(other, "MAN4");
+  EXPECT_EQ(other.Text(), "MAN4");
+  EXPECT_EQ(grid.Cells(1, 1), "55");
+}
+
+// A grid hidden with its editor open (a panel closed by a button) kept the
+// editor, which showed its old text over a cell the program had emptied
+// meanwhile, and came back with the grid. A text put into the open cell
+// now reaches the hidden editor, and ending the editor of a hidden grid
+// ends it.
+TEST_F(GridFixture, AnEditorOpenOnAHiddenGridFollowsTheProgram) {
+  grid.SetOptions(grid.Options() | goEditing | goAlwaysShowEditor);
+  driver.ClickCell(grid, 1, 1);
+  driver.Type(grid, "SD390");
+  grid.SetVisible(false);
+  grid.SetCells(1, 1, "");
+  grid.SetVisible(true);
+  driver.ProcessEvents();
+  EXPECT_EQ(grid.Cells(1, 1), "");
+  driver.ClickCell(grid, 1, 1);
+  driver.Type(grid, "X");
+  EXPECT_EQ(grid.Cells(1, 1), "X");
+
+  grid.SetVisible(false);
+  grid.SetEditorMode(false);
+  grid.SetVisible(true);
+  driver.ProcessEvents();
+  EXPECT_FALSE(grid.EditorMode());
 }
 
 }  // namespace

@@ -285,5 +285,114 @@ TEST_F(ShiyoLeaveTest, TheJointDialogsCellsAndBoundsAreStoredOnLeaving) {
   });
 }
 
+// A grade name typed into 規格入力's grid and the window closed (はい) was
+// lost without a word: only 規格入力終了 read the grid. The close now ends
+// the grade input as 規格入力終了 does, asking how far it applies.
+TEST_F(ShiyoLeaveTest, AGradeNameTypedAndTheWindowClosedIsKept) {
+  Show([&](TShiyo& f) {
+    driver.Click(f.btF);
+    driver.Answer(ui::mrNo, "規格を表示しますか？");
+    driver.Click(f.btKikaku);
+    driver.ClickCell(f.sgrkikakuInput, 1, 1);
+    driver.Type(f.sgrkikakuInput, "SD390");
+    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
+    driver.Answer(ui::mrYes, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+    f.Close();  // the title bar's close
+  });
+  driver.Answer(ui::mrYes, "用のデータを呼び込みますか？");
+  Show([&](TShiyo& f) {
+    driver.Click(f.btF);
+    EXPECT_EQ(f.sgrShiyoBase.Cells(3, 0), "SD390");
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
+// 規格入力終了 clicked while a cell was being typed into hid the grid with
+// its editor still open; the next 規格入力, on a page without grade names,
+// emptied the rows, but the editor came back showing SD390, what was typed
+// next went after it, and 規格入力終了 applied the cell, not what it showed.
+// The editor now ends with the grade input: the grid shows what it holds.
+TEST_F(ShiyoLeaveTest, TheGradeInputEndsItsCellEditorWithIt) {
+  Show([&](TShiyo& f) {
+    driver.Click(f.btF);
+    driver.Answer(ui::mrNo, "規格を表示しますか？");
+    driver.Click(f.btKikaku);
+    driver.ClickCell(f.sgrkikakuInput, 1, 1);
+    driver.Type(f.sgrkikakuInput, "SD390");
+    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
+    driver.Click(f.btKikaku);
+    EXPECT_EQ(f.Data->Cell(1, 0, 0).F.GradeName.str(), "SD390");
+
+    driver.Click(f.btG);
+    driver.Answer(ui::mrNo, "規格を表示しますか？");
+    driver.Click(f.btKikaku);
+    EXPECT_EQ(f.sgrkikakuInput.Cells(1, 1), "");
+    driver.ClickCell(f.sgrkikakuInput, 1, 1);
+    driver.Type(f.sgrkikakuInput, "SD345");
+    EXPECT_EQ(f.sgrkikakuInput.Cells(1, 1), "SD345");
+    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
+    driver.Click(f.btKikaku);
+    EXPECT_EQ(f.Data->Cell(1, 0, 0).G.GradeName.str(), "SD345");
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
+// A name typed into 文字列追加 and left by Tab, a click or the close kept
+// showing while the grade list never got it (Enter alone added it). Every
+// way out now adds it as Enter does; after Esc the field shows no name the
+// list lacks once it is left. Saved (はい) and reopened, the list has it.
+TEST_F(ShiyoLeaveTest, ANameLeftInTheGradeListFieldIsAdded) {
+  enum class ListWay { Tab, Click, Esc, Close };
+  const struct {
+    const char* name;
+    ListWay way;
+  } ways[] = {{"Tab", ListWay::Tab}, {"a click", ListWay::Click}, {"Esc", ListWay::Esc}, {"the close", ListWay::Close}};
+  auto listed = [](TShiyo& f, const std::string& name) {
+    for (int i = 0; i < f.ListBox1.Items.Count(); ++i)
+      if (f.ListBox1.Items[i] == name) return true;
+    return false;
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.name);
+    TempFolder folder;
+    workDir = folder.path() + "/";
+    std::string shown;  // what the field shows as it is left
+    Show([&](TShiyo& f) {
+      driver.Click(f.BitBtn7);
+      driver.Type(f.Edit2, "SD685");
+      driver.Answer(ui::mrYes, kSaveProject);
+      driver.Answer(ui::mrNo, kSaveShared);
+      switch (w.way) {
+        case ListWay::Tab: driver.PressKey(f.Edit2, ui::VK_TAB); break;
+        case ListWay::Click: driver.Click(f.Edit1); break;
+        case ListWay::Esc: driver.PressKey(f.Edit2, ui::VK_ESCAPE); break;
+        case ListWay::Close: break;
+      }
+      shown = f.Edit2.Text();
+      if (w.way == ListWay::Tab || w.way == ListWay::Click) {
+        EXPECT_FALSE(f.Edit2.Focused());
+        EXPECT_TRUE(listed(f, "SD685"));
+      }
+      f.Close();
+      if (w.way != ListWay::Esc) {
+        EXPECT_EQ(f.Data->GradeList.back(), "SD685");
+      }
+      // Leaving the field again adds nothing twice.
+      int count = 0;
+      for (const std::string& item : f.Data->GradeList) count += item == "SD685";
+      EXPECT_LE(count, 1);
+    });
+    driver.Answer(ui::mrYes, "用のデータを呼び込みますか？");
+    Show([&](TShiyo& f) {
+      EXPECT_TRUE(shown.empty() || listed(f, shown)) << shown;
+      driver.Answer(ui::mrNo, kSaveProject);
+      driver.Answer(ui::mrNo, kSaveShared);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace vorn::test
