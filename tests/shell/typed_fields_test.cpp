@@ -74,21 +74,23 @@ struct PendingField {
   const char* field;
 };
 
-// TEMPORARY: fields other branches mend at the same time (物件概要, 通り芯,
-// 積算基準, 仕様書's grids and 文字列追加, 建具開口, 参考データ). The lead removes
-// this list when merging them; a field listed here that the check no longer
-// reports fails the test, so the list only shrinks.
+// TEMPORARY: fields other branches mend at the same time (通り芯, 仕様書's
+// grids and copy boxes, 参考データ). The lead removes this list when merging
+// them; a field listed here that the check no longer reports fails the test,
+// so the list only shrinks.
 const std::vector<PendingField> kFieldsOtherBranchesMend = {
-    {"HeadData", "edAreaK"}, {"HeadData", "edAreaN"}, {"HeadData", "edAreaS"}, {"HeadData", "edBuild"},
-    {"HeadData", "edCode"}, {"HeadData", "edDay"}, {"HeadData", "edKaisu1"}, {"HeadData", "edKaisu2"},
-    {"HeadData", "edKaisu3"}, {"HeadData", "edMan"}, {"HeadData", "edMonth"}, {"HeadData", "edYear"},
-    {"HeadData", "sgrArea"}, {"HeadData", "sgrFloorName"}, {"HeadData", "sgrGLine"}, {"HeadData", "sgrKaiDaka"},
     {"GridLine", "cbxAngle"}, {"GridLine", "cbxAngleLen"}, {"GridLine", "edDummy"}, {"GridLine", "edLocalR"},
     {"GridLine", "edLocalX"}, {"GridLine", "edLocalXY"}, {"GridLine", "edLocalY"}, {"GridLine", "edStreetName"},
     {"GridLine", "edXingMoveX"}, {"GridLine", "edXingMoveY"}, {"GridLine", "sgrSpan"},
+    {"Shiyo", "cbPageCopy"}, {"Shiyo", "cbShiyoCopy"}, {"Shiyo", "sgrShiyoName"}, {"Shiyo", "sgrkikakuInput"},
+    {"VornAvailable", "cbFileName1"}, {"VornAvailable", "edNomikomi"}, {"VornAvailable", "edResult"}};
+
+// TEMPORARY: fields of this branch's windows not mended yet (the lead has the
+// list in the report). Same rule: a listed field no longer reported fails.
+const std::vector<PendingField> kFieldsNotYetMendedHere = {
     {"CalcMenu", "Edit3"}, {"CalcMenu", "Edit4"}, {"CalcMenu", "Edit5"}, {"CalcMenu", "Edit6"},
-    {"CalcMenu", "Edit7"}, {"CalcMenu", "Edit8"}, {"CalcMenu", "Edit9"}, {"CalcMenu", "Edit10"},
-    {"CalcMenu", "Edit11"}, {"CalcMenu", "Edit12"}, {"CalcMenu", "Edit13"}, {"CalcMenu", "Edit14"},
+    {"CalcMenu", "Edit7"}, {"CalcMenu", "Edit10"},
+    {"CalcMenu", "Edit12"}, {"CalcMenu", "Edit13"}, {"CalcMenu", "Edit14"},
     {"CalcMenu", "Edit15"}, {"CalcMenu", "Edit16"}, {"CalcMenu", "Edit17"}, {"CalcMenu", "Edit18"},
     {"CalcMenu", "Edit19"}, {"CalcMenu", "Edit20"}, {"CalcMenu", "Edit21"}, {"CalcMenu", "Edit22"},
     {"CalcMenu", "Edit23"}, {"CalcMenu", "Edit24"}, {"CalcMenu", "Edit25"}, {"CalcMenu", "Edit26"},
@@ -97,15 +99,6 @@ const std::vector<PendingField> kFieldsOtherBranchesMend = {
     {"CalcMenu", "Edit36"}, {"CalcMenu", "Edit37"}, {"CalcMenu", "Edit38"}, {"CalcMenu", "Edit39"},
     {"CalcMenu", "edSTRJoint"}, {"CalcMenu", "edSlabName1"}, {"CalcMenu", "edSlabName2"},
     {"CalcMenu", "edWallName1"}, {"CalcMenu", "edWallName2"},
-    {"Shiyo", "Edit2"}, {"Shiyo", "cbPageCopy"}, {"Shiyo", "cbShiyoCopy"}, {"Shiyo", "sgrShiyoName"},
-    {"Shiyo", "sgrkikakuInput"},
-    {"fm_Tategu", "sgrTategu"},
-    {"VornAvailable", "cbFileName1"}, {"VornAvailable", "edNomikomi"}, {"VornAvailable", "edResult"},
-    {"VornAvailable", "sgrMainDisplay"}};
-
-// TEMPORARY: fields of this branch's windows not mended yet (the lead has the
-// list in the report). Same rule: a listed field no longer reported fails.
-const std::vector<PendingField> kFieldsNotYetMendedHere = {
     {"ListMenu", "Edit2"}, {"ListMenu", "cbCopy"}, {"ListMenu", "cbLstName"}, {"ListMenu", "edMainBarH"},
     {"ListMenu", "edNumber"}, {"ListMenu", "edSection"}, {"ListMenu", "edXD"}, {"ListMenu", "edXDR"},
     {"ListMenu", "edXU"}, {"ListMenu", "edXUR"}, {"ListMenu", "edYD"}, {"ListMenu", "edYDR"},
