@@ -88,17 +88,6 @@ const std::vector<PendingField> kFieldsOtherBranchesMend = {
 // TEMPORARY: fields of this branch's windows not mended yet (the lead has the
 // list in the report). Same rule: a listed field no longer reported fails.
 const std::vector<PendingField> kFieldsNotYetMendedHere = {
-    {"CalcMenu", "Edit3"}, {"CalcMenu", "Edit4"}, {"CalcMenu", "Edit5"}, {"CalcMenu", "Edit6"},
-    {"CalcMenu", "Edit7"}, {"CalcMenu", "Edit10"},
-    {"CalcMenu", "Edit12"}, {"CalcMenu", "Edit13"}, {"CalcMenu", "Edit14"},
-    {"CalcMenu", "Edit15"}, {"CalcMenu", "Edit16"}, {"CalcMenu", "Edit17"}, {"CalcMenu", "Edit18"},
-    {"CalcMenu", "Edit19"}, {"CalcMenu", "Edit20"}, {"CalcMenu", "Edit21"}, {"CalcMenu", "Edit22"},
-    {"CalcMenu", "Edit23"}, {"CalcMenu", "Edit24"}, {"CalcMenu", "Edit25"}, {"CalcMenu", "Edit26"},
-    {"CalcMenu", "Edit27"}, {"CalcMenu", "Edit28"}, {"CalcMenu", "Edit29"}, {"CalcMenu", "Edit30"},
-    {"CalcMenu", "Edit31"}, {"CalcMenu", "Edit32"}, {"CalcMenu", "Edit33"}, {"CalcMenu", "Edit34"}, {"CalcMenu", "Edit35"},
-    {"CalcMenu", "Edit36"}, {"CalcMenu", "Edit37"}, {"CalcMenu", "Edit38"}, {"CalcMenu", "Edit39"},
-    {"CalcMenu", "edSTRJoint"}, {"CalcMenu", "edSlabName1"}, {"CalcMenu", "edSlabName2"},
-    {"CalcMenu", "edWallName1"}, {"CalcMenu", "edWallName2"},
     {"ListMenu", "Edit2"}, {"ListMenu", "cbCopy"}, {"ListMenu", "cbLstName"}, {"ListMenu", "edMainBarH"},
     {"ListMenu", "edNumber"}, {"ListMenu", "edSection"}, {"ListMenu", "edXD"}, {"ListMenu", "edXDR"},
     {"ListMenu", "edXU"}, {"ListMenu", "edXUR"}, {"ListMenu", "edYD"}, {"ListMenu", "edYDR"},
