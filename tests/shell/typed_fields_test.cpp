@@ -92,8 +92,6 @@ const std::vector<PendingField> kFieldsNotYetMendedHere = {
     {"ListMenu", "edNumber"}, {"ListMenu", "edSection"}, {"ListMenu", "edXD"}, {"ListMenu", "edXDR"},
     {"ListMenu", "edXU"}, {"ListMenu", "edXUR"}, {"ListMenu", "edYD"}, {"ListMenu", "edYDR"},
     {"ListMenu", "edYU"}, {"ListMenu", "edYUR"}, {"ListMenu", "sgrRPlateOpen"}, {"ListMenu", "sgrSlabOpen"},
-    {"EasyTategu", "cbTateguKai"}, {"EasyTategu", "cbTateguCopy"},
-    {"OptCal", "cbCopyOpt"}, {"OptCal", "cbStepType"},
     {"complex", "an unnamed control (QAbstractScrollArea)"}, {"complex", "an unnamed control (QComboBox)"},
     {"complex", "an unnamed control (QLineEdit)"}};
 

@@ -24,6 +24,41 @@ void TOptCal::WireCopyEvents() {
   cbCopyOpt.OnEnter = [this](ui::TObject*) { cbCopyOptEnter(); };
   // A choice from the list, not a click into the box, copies.
   cbCopyOpt.OnSelect = [this](ui::TObject*) { cbCopyOptClick(); };
+  for (ui::TComboBox* box : {&cbCopyOpt, &cbStepType}) {
+    box->OnLeaveCheck = [this, box](ui::TObject*, bool& accept) { accept = TakeTypedChoice(*box); };
+    box->OnKeyDown = [this, box](ui::TObject*, int& key, ui::TShiftState) {
+      if (key != ui::VK_RETURN) return;
+      key = 0;
+      if (TakeTypedChoice(*box)) box->MarkInputChecked();
+    };
+  }
+}
+
+bool TOptCal::TakeTypedChoice(ui::TComboBox& box) {
+  const bool copy = &box == &cbCopyOpt;
+  const std::string typed = box.Text();
+  const int item = box.Items.IndexOf(typed);
+  const std::string shown = copy ? "同部位間コピー" : Model.CurOpt.Name.str();
+  if (item < 0) {
+    box.SetText(shown);
+    box.SelectAll();
+    if (typed.find_first_not_of(' ') == std::string::npos) return true;
+    ShowMessage("「" + typed + "」は" + (copy ? "この部位の入力データ" : "断面リスト") +
+                "の一覧にありません。一覧から選んでください。");
+    return false;
+  }
+  box.SetItemIndex(item);
+  if (!copy) {
+    cbStepTypeChange();
+    return true;
+  }
+  cbCopyOptClick();
+  // Declined, the box reads what it is for again: it copied nothing.
+  if (box.Text() != shown) {
+    box.SetItemIndex(-1);
+    box.SetText(shown);
+  }
+  return true;
 }
 
 // ---- Misc-part names
