@@ -88,10 +88,6 @@ const std::vector<PendingField> kFieldsOtherBranchesMend = {
 // TEMPORARY: fields of this branch's windows not mended yet (the lead has the
 // list in the report). Same rule: a listed field no longer reported fails.
 const std::vector<PendingField> kFieldsNotYetMendedHere = {
-    {"ListMenu", "Edit2"}, {"ListMenu", "cbCopy"}, {"ListMenu", "cbLstName"}, {"ListMenu", "edMainBarH"},
-    {"ListMenu", "edNumber"}, {"ListMenu", "edSection"}, {"ListMenu", "edXD"}, {"ListMenu", "edXDR"},
-    {"ListMenu", "edXU"}, {"ListMenu", "edXUR"}, {"ListMenu", "edYD"}, {"ListMenu", "edYDR"},
-    {"ListMenu", "edYU"}, {"ListMenu", "edYUR"}, {"ListMenu", "sgrRPlateOpen"}, {"ListMenu", "sgrSlabOpen"},
     {"complex", "an unnamed control (QAbstractScrollArea)"}, {"complex", "an unnamed control (QComboBox)"},
     {"complex", "an unnamed control (QLineEdit)"}};
 

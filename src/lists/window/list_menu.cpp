@@ -67,6 +67,10 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   edSection.SetBounds(4, 6, 51, 22);
   cbLstName.SetBounds(110, 6, 90, 22);
   edNumber.SetBounds(204, 6, 44, 22);
+  // The page's caption and the entry's number are shown, not typed: the
+  // window writes them at every entry it shows.
+  edSection.SetReadOnly(true);
+  edNumber.SetReadOnly(true);
   lblMax.SetBounds(252, 10, 30, 16);
   bbBack.SetBounds(284, 6, 22, 22);
   bbFore.SetBounds(308, 6, 22, 22);
