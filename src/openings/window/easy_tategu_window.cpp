@@ -2,6 +2,7 @@
 // position pad, the radio groups, closing and the print.
 #include "openings/window/easy_tategu_window.h"
 
+#include "app/pick_list_message.h"
 #include "app/program_tables.h"
 #include "openings/cell_numbers.h"
 #include "openings/easy_tategu_picks.h"
@@ -403,8 +404,7 @@ bool TEasyTategu::TakeTypedFloor(ui::TComboBox& box) {
   if (item < 0) {
     showAgain();
     if (TrimBlanks(typed).empty()) return true;
-    ui::ShowMessage("「" + typed + "」は階の一覧にありません。" + (copy ? "コピー元の階" : "階") +
-                    "を一覧から選んでください。");
+    ui::ShowMessage(NotInPickListMessage(typed, "階", copy ? "コピー元の階" : "階"));
     return false;
   }
   syncing_ = true;

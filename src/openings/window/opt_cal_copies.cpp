@@ -1,5 +1,6 @@
 // The misc-part names (edited over their buttons) and the two copies: all
 // entries of another part, and one entry of the part into the entry shown.
+#include "app/pick_list_message.h"
 #include "app/program_tables.h"
 #include "openings/window/opt_cal_window.h"
 #include "platform/ui/message_box.h"
@@ -43,8 +44,8 @@ bool TOptCal::TakeTypedChoice(ui::TComboBox& box) {
     box.SetText(shown);
     box.SelectAll();
     if (typed.find_first_not_of(' ') == std::string::npos) return true;
-    ShowMessage("「" + typed + "」は" + (copy ? "この部位の入力データ" : "断面リスト") +
-                "の一覧にありません。一覧から選んでください。");
+    ShowMessage(copy ? NotInPickListMessage(typed, "この部位の入力データ", "コピー元")
+                     : NotInPickListMessage(typed, "断面リスト", "断面"));
     return false;
   }
   box.SetItemIndex(item);
