@@ -85,12 +85,6 @@ const std::vector<PendingField> kFieldsOtherBranchesMend = {
     {"Shiyo", "cbPageCopy"}, {"Shiyo", "cbShiyoCopy"}, {"Shiyo", "sgrShiyoName"}, {"Shiyo", "sgrkikakuInput"},
     {"VornAvailable", "cbFileName1"}, {"VornAvailable", "edNomikomi"}, {"VornAvailable", "edResult"}};
 
-// TEMPORARY: fields of this branch's windows not mended yet (the lead has the
-// list in the report). Same rule: a listed field no longer reported fails.
-const std::vector<PendingField> kFieldsNotYetMendedHere = {
-    {"complex", "an unnamed control (QAbstractScrollArea)"}, {"complex", "an unnamed control (QComboBox)"},
-    {"complex", "an unnamed control (QLineEdit)"}};
-
 bool Listed(const std::vector<PendingField>& list, const std::string& form, const std::string& problem) {
   return std::any_of(list.begin(), list.end(), [&](const PendingField& p) {
     const std::string field = p.field;
@@ -131,15 +125,13 @@ class TypedFields : public test::MainWindowFixture {
     checked_.insert(form.Name);
     const std::vector<std::string> problems = UiDriver::UnkeptFieldsOnEveryPage(form);
     for (const std::string& problem : problems)
-      if (!Listed(kFieldsOtherBranchesMend, form.Name, problem) && !Listed(kFieldsNotYetMendedHere, form.Name, problem))
+      if (!Listed(kFieldsOtherBranchesMend, form.Name, problem))
         ADD_FAILURE() << "typed field of " << form.Name << ": " << problem;
-    for (const auto* list : {&kFieldsOtherBranchesMend, &kFieldsNotYetMendedHere})
-      for (const PendingField& p : *list)
-        if (form.Name == p.form &&
-            std::none_of(problems.begin(), problems.end(), [&](const std::string& problem) {
-              return Listed({p}, form.Name, problem);
-            }))
-          ADD_FAILURE() << form.Name << " " << p.field << " is kept now: take it off the list of fields to mend";
+    for (const PendingField& p : kFieldsOtherBranchesMend)
+      if (form.Name == p.form && std::none_of(problems.begin(), problems.end(), [&](const std::string& problem) {
+            return Listed({p}, form.Name, problem);
+          }))
+        ADD_FAILURE() << form.Name << " " << p.field << " is kept now: take it off the list of fields to mend";
   }
 
   // Opens the modal form `formName` by `open`, checks it, runs `more` while
