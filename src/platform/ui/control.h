@@ -173,7 +173,8 @@ class TWinControl : public TControl {
   // shows, by `readers` alone when they act (a search text by its search
   // button, a password by the button that sends it, a dialog's field by the
   // OK that reads it; the form itself when its close takes the field as it
-  // shows), so leaving it any way loses nothing and it needs no OnLeaveCheck. The mark names the readers so that a look at the field
+  // shows), so leaving it any way loses nothing and it needs no
+  // OnLeaveCheck. The mark names the readers so that a look at the field
   // (and the window tests' field check) sees who uses what it shows.
   void SetReadAsShownBy(std::initializer_list<TControl*> readers) { readers_.assign(readers); }
   const std::vector<TControl*>& ReadAsShownBy() const { return readers_; }

@@ -186,7 +186,8 @@ TEST_F(ComplexOperationsTest, AFloorCopiedOntoItselfReloadsItsStoredThickenings)
 TEST_F(ComplexOperationsTest, AFloorTypedIntoTheFloorCopyBoxCopiesOrIsRefusedAloud) {
   enum class Way { Enter, Tab, ShiftTab, Click, Close };
   const std::pair<const char*, Way> ways[] = {
-      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}, {"the close", Way::Close}};
+      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab},
+      {"a click", Way::Click}, {"the close", Way::Close}};
   bool first = true;
   for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);

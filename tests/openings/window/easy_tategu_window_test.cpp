@@ -173,7 +173,8 @@ TEST_F(EasyTateguWindowTest, FloorsCopiesAndClosing) {
 TEST_F(EasyTateguWindowTest, AFloorTypedIntoAFloorBoxIsChosenOrRefusedAloud) {
   enum class Way { Enter, Tab, ShiftTab, Click, Close };
   const std::pair<const char*, Way> ways[] = {
-      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}, {"the close", Way::Close}};
+      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab},
+      {"a click", Way::Click}, {"the close", Way::Close}};
   for (const bool copy : {false, true}) {
     for (const auto& [name, way] : ways) {
       SCOPED_TRACE(std::string(copy ? "階コピー, " : "階, ") + name);

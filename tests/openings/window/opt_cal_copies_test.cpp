@@ -122,7 +122,8 @@ TEST_F(OptCalCopiesTest, AMiscPartNameLeftWithoutEnterIsTaken) {
 TEST_F(OptCalCopiesTest, AnEntryTypedIntoTheCopyBoxIsCopiedOrRefusedAloud) {
   enum class Way { Enter, Tab, ShiftTab, Click, Close };
   const std::pair<const char*, Way> ways[] = {
-      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}, {"the close", Way::Close}};
+      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab},
+      {"a click", Way::Click}, {"the close", Way::Close}};
   for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);
     TOptRec source = OptEntry("SRC");
