@@ -41,6 +41,8 @@ TMsgWindow::TMsgWindow() : TForm("MsgWindow") {
   MsgBox.SetAlignment(ui::taCenter);
   MsgBox.SetBorder(false);
   MsgBox.SetColor(gfx::clBtnFace);
+  // Message lines only: the window takes no input.
+  MsgBox.SetReadOnly(true);
   MsgBox.SetEnabled(false);
   OnDeactivate = [this](ui::TObject*) { FormDeactivate(); };
 }

@@ -63,8 +63,9 @@ bool Chosen(TMemberLists& m, TListView& view, const TPedestalLevel& level, std::
   return true;
 }
 
-void Leave(TMemberLists& m, TListView& view, const TPedestalLevel& level) {
-  if (m.ListKind == kListPedestal && m.PedestalBuf.*level.field < kNotSet) Chosen(m, view, level, 1);
+bool Leave(TMemberLists& m, TListView& view, const TPedestalLevel& level) {
+  if (m.ListKind != kListPedestal || m.PedestalBuf.*level.field >= kNotSet) return true;
+  return Chosen(m, view, level, 1);
 }
 
 void Enter(TMemberLists& m, TListView& view, const TPedestalLevel& level) {
@@ -165,8 +166,8 @@ std::string SubBaseHelpText() {
 
 bool PedestalTopChosen(TMemberLists& m, TListView& view, std::int32_t item) { return Chosen(m, view, kTop, item); }
 bool PedestalRiseChosen(TMemberLists& m, TListView& view, std::int32_t item) { return Chosen(m, view, kRise, item); }
-void PedestalTopLeave(TMemberLists& m, TListView& view) { Leave(m, view, kTop); }
-void PedestalRiseLeave(TMemberLists& m, TListView& view) { Leave(m, view, kRise); }
+bool PedestalTopLeave(TMemberLists& m, TListView& view) { return Leave(m, view, kTop); }
+bool PedestalRiseLeave(TMemberLists& m, TListView& view) { return Leave(m, view, kRise); }
 void PedestalTopEnter(TMemberLists& m, TListView& view) { Enter(m, view, kTop); }
 void PedestalRiseEnter(TMemberLists& m, TListView& view) { Enter(m, view, kRise); }
 void ApplyPedestalTopToFloor(TMemberLists& m, TListView& view) { ApplyToFloor(m, view, kTop); }

@@ -33,9 +33,10 @@ std::string SubBaseHelpText();
 // (its edit then shows "0"); the stored value stays. True when stored.
 bool PedestalTopChosen(TMemberLists& m, TListView& view, std::int32_t item);
 bool PedestalRiseChosen(TMemberLists& m, TListView& view, std::int32_t item);
-// Leaving the group or the edit: while the value is set, the edit's number.
-void PedestalTopLeave(TMemberLists& m, TListView& view);
-void PedestalRiseLeave(TMemberLists& m, TListView& view);
+// Leaving the group or the edit: while the value is set, the edit's number;
+// false after its message.
+bool PedestalTopLeave(TMemberLists& m, TListView& view);
+bool PedestalRiseLeave(TMemberLists& m, TListView& view);
 // Enter in the edit: the number whatever the group shows, shown with three
 // decimals, then the focus to 登録.
 void PedestalTopEnter(TMemberLists& m, TListView& view);

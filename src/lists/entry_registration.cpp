@@ -77,15 +77,17 @@ std::string EntryCaption(TListView& view) {
 
 }  // namespace
 
-void ListNameEnter(TMemberLists& m, TListView& view) {
+TComboEntry TakeListName(TMemberLists& m, TListView& view, bool aloud) {
   const std::string text = view.ControlText("cbLstName");
   if (Blank(text)) {
     view.SetText("cbLstName", "");
-    return;
+    return TComboEntry::Blank;
   }
-  if (m.CheckListName(text, m.CurFloor, view) != kNoListEntry) {
+  const std::int32_t other = m.CheckListName(text, m.CurFloor, view);
+  if (other != kNoListEntry) {
+    if (aloud && other != kListNameRejected) view.ShowMessage(kListNameTaken);
     PutPrefix(m, view);
-    return;
+    return TComboEntry::Refused;
   }
   const bool fresh = m.EntryIndex >= m.CountListEntries(m.ListKind);
   if (m.ListKind == kListPedestal) {
@@ -98,7 +100,11 @@ void ListNameEnter(TMemberLists& m, TListView& view) {
   m.EntryAppended = 0;
   m.StoreListEntry(m.EntryIndex, m.CurFloor, text, view);
   if (m.EntryAppended != 0) InitNewListEntry(m, view);
-  view.Focus("cbCopy");
+  return TComboEntry::Taken;
+}
+
+void ListNameEnter(TMemberLists& m, TListView& view) {
+  if (TakeListName(m, view, false) == TComboEntry::Taken) view.Focus("cbCopy");
 }
 
 void FillCopyCombo(TMemberLists& m, TListView& view) {
@@ -118,30 +124,39 @@ void CopyFloorChosen(TMemberLists& m, TListView& view, std::int32_t item) {
   view.Focus("cbCopy");
 }
 
-void CopyEnter(TMemberLists& m, TListView& view, bool addEditMode) {
+TComboEntry TakeCopyName(TMemberLists& m, TListView& view, bool addEditMode) {
   const std::string text = view.ControlText("cbCopy");
   if (Blank(text)) {
     view.SetText("cbCopy", "");
-    view.Focus("sgrSize");
-    view.BeginGridEdit("sgrSize", 1, 1);
-    return;
+    return TComboEntry::Blank;
   }
   if (m.CopyFloor == 0) m.CopyFloor = m.CurFloor;
   const std::int32_t source = m.CheckListName(text, m.CopyFloor, view);
   if (source == kNoListEntry) {
     view.ShowMessage("該当する名称が登録されていません");
     view.SetText("cbCopy", "");
-    return;
+    return TComboEntry::Refused;
   }
-  if (source == kListNameRejected) return;
+  if (source == kListNameRejected) return TComboEntry::Refused;
   m.EntryCopied = 0;
   if (addEditMode)
     m.CopyAddPartOnly(m.EntryIndex, source, m.CopyFloor, view);
   else
     m.CopyListEntry(m.EntryIndex, source, m.CopyFloor, false, view);
-  if (m.EntryCopied == 0) return;
+  if (m.EntryCopied == 0) return TComboEntry::Refused;
   view.ShowEntry(false);
-  view.Focus("btNext");
+  return TComboEntry::Taken;
+}
+
+void CopyEnter(TMemberLists& m, TListView& view, bool addEditMode) {
+  switch (TakeCopyName(m, view, addEditMode)) {
+    case TComboEntry::Blank:
+      view.Focus("sgrSize");
+      view.BeginGridEdit("sgrSize", 1, 1);
+      break;
+    case TComboEntry::Taken: view.Focus("btNext"); break;
+    case TComboEntry::Refused: break;
+  }
 }
 
 void RegisterAndNext(TMemberLists& m, TListView& view) {

@@ -13,12 +13,22 @@
 
 namespace vorn {
 
-// Enter in the name combo. Blanks empty the combo; a name of another entry
-// or against the page's rule puts the default prefix back. Otherwise the
-// name enters the working record and the entry is stored (a new one gets
-// its defaults); the focus goes to the copy combo. Only the new blank entry
-// takes the hoop shapes and tie-bar range (columns) or the STR shape
+// What became of a text typed into the name or the copy combo.
+enum class TComboEntry {
+  Blank,    // nothing to take (the combo emptied)
+  Taken,    // named, or copied
+  Refused,  // told; nothing taken
+};
+
+// The name combo's text taken as Enter takes it. Blanks empty the combo; a
+// name of another entry or against the page's rule puts the default prefix
+// back (the rule's message told; `aloud`, the other entry's name is told
+// too, as a store tells it). Otherwise the name enters the working record
+// and the entry is stored (a new one gets its defaults). Only the new blank
+// entry takes the hoop shapes and tie-bar range (columns) or the STR shape
 // (girders) of the entry before it; a registered entry keeps its own.
+TComboEntry TakeListName(TMemberLists& m, TListView& view, bool aloud);
+// Enter in the name combo: TakeListName, then on to the copy combo.
 void ListNameEnter(TMemberLists& m, TListView& view);
 
 // The names offered for copying: the kind's entries on CopyFloor (the
@@ -28,8 +38,12 @@ void ListNameEnter(TMemberLists& m, TListView& view);
 void FillCopyCombo(TMemberLists& m, TListView& view);
 // A floor chosen in "cbCopyFl" (its item index).
 void CopyFloorChosen(TMemberLists& m, TListView& view, std::int32_t item);
-// Enter in the copy combo: blanks start the size input; a name copies that
-// entry (only its additional part in the edit mode) into the current one.
+// The copy combo's text taken as Enter takes it: a name copies that entry
+// (only its additional part in the edit mode) into the current one, which
+// is shown again; a name not found empties the combo. Every refusal is told.
+TComboEntry TakeCopyName(TMemberLists& m, TListView& view, bool addEditMode);
+// Enter in the copy combo: blanks start the size input; a copy goes on to
+// 登録.
 void CopyEnter(TMemberLists& m, TListView& view, bool addEditMode);
 
 // Stores a registered entry and shows the next one; the last pedestal stays.

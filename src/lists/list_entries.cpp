@@ -231,7 +231,7 @@ bool TMemberLists::StoreListEntry(std::int32_t position, std::int32_t floor, std
     }
     const std::int32_t other = CheckListName(cut, CurFloor, dialog);
     if (other == kListNameRejected || (other != kNoListEntry && other != position)) {
-      dialog.ShowMessage("名称を再入力してください（重複）");
+      dialog.ShowMessage(kListNameTaken);
       return false;
     }
     name->assign(cut);

@@ -26,6 +26,8 @@ inline constexpr std::int32_t kNoListEntry = 10000;
 inline constexpr std::int32_t kListNameRejected = -1;
 // Told when an entry is to be stored or registered without a name.
 inline constexpr char kListNameMissing[] = "名称を登録してください";
+// Told when an entry is to be stored under the name of another.
+inline constexpr char kListNameTaken[] = "名称を再入力してください（重複）";
 
 // Outcome of CopyListEntry / CopyAddPartOnly.
 enum class TListCopyResult {

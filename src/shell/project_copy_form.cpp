@@ -115,6 +115,8 @@ TDataCopy_Form::TDataCopy_Form(const ProjectFolderFields& menu, ui::TForm* owner
   ftvp_file21.OnFolderChange = right;
   ftvp_file21.OnFolderClick = right;
   ftvp_file21.OnFolderDblClick = right;
+  // The copy's folder name is read as it shows by the copy button.
+  ed_File22.SetReadAsShownBy({&bt_File11});
   ed_File22.OnKeyUp = [this](ui::TObject* s, int& k, ui::TShiftState sh) { ed_File22KeyUp(s, k, sh); };
   bt_File11.OnClick = [this](ui::TObject* s) { bt_File11Click(s); };
   bt_File12.OnClick = [this](ui::TObject* s) { bt_File12Click(s); };

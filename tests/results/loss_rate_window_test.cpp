@@ -83,26 +83,72 @@ TEST_F(LossRateWindow, RatesWithoutAFileAreFourAndEnterStoresAndMovesOn) {
 
 // A cell that is no number when the window closes: the message, the cell
 // selected, the window open, neither the rates nor the file changed.
+// A bad cell the close meets keeps the window open and the file as it was.
+// It is told at once, when the cell is left (see the leaving test below), so
+// the close meets one only where the cell is left by the close itself.
 TEST_F(LossRateWindow, ABadCellAtClosingKeepsTheWindowAndTheFile) {
   WriteBytes(dir / "LossRateNew.vrn", std::string(400, '\0'));
   Open(0, [&](TLossRateForm& f) {
     EnterRate(f, 3, "1.5");
     driver.ClickCell(f.sgrLossRate, 1, 7);
     driver.Type(f.sgrLossRate, "x");
-    driver.ClickCell(f.sgrLossRate, 1, 2);
     ws->LossRates[3] = 9.0f;  // what the rates held before the close
     ASSERT_EQ(f.sgrLossRate.Cells(1, 7), "x");
     driver.Answer(ui::mrOk, "値を再入力してください!");
     EXPECT_FALSE(f.CloseQuery());  // the window's close asks first
     ASSERT_EQ(driver.Boxes().size(), 1u);
     EXPECT_EQ(f.sgrLossRate.Row(), 7);
+    EXPECT_EQ(f.sgrLossRate.Cells(1, 7), "0.00");
     EXPECT_FLOAT_EQ(ws->LossRates[3], 9.0f);
     EXPECT_FLOAT_EQ(FileRate(3), 0.0f);
-    driver.ClickCell(f.sgrLossRate, 1, 6);
-    EnterRate(f, 7, "1");
+    // The refused cell keeps the cursor, its text selected: typed over.
+    driver.Type(f.sgrLossRate, "1");
+    driver.PressKey(f.sgrLossRate, ui::VK_RETURN);
   });
   EXPECT_FLOAT_EQ(FileRate(3), 1.5f);
   EXPECT_FLOAT_EQ(FileRate(7), 1.0f);
+}
+
+// A rate typed and left without Enter stayed shown and was taken only by
+// the close, and a text that is no number went unsaid until then. Every
+// way out now stores it as Enter does (3 is 3.00), or tells it at once,
+// shows 0.00 and keeps the cursor in the cell, the close waiting.
+TEST_F(LossRateWindow, ARateLeftWithoutEnterIsStoredOrToldAtOnce) {
+  enum class Way { Tab, ShiftTab, OtherCell, Close };
+  const std::pair<const char*, Way> ways[] = {
+      {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"another cell", Way::OtherCell}, {"the close", Way::Close}};
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    auto leave = [&, way = way](TLossRateForm& f) {
+      switch (way) {
+        case Way::Tab: driver.PressKey(f.sgrLossRate, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(f.sgrLossRate, ui::VK_TAB, ui::ssShift); break;
+        case Way::OtherCell: driver.ClickCell(f.sgrLossRate, 1, 2); break;
+        case Way::Close: f.Close(); break;
+      }
+    };
+    WriteBytes(dir / "LossRateNew.vrn", std::string(400, '\0'));
+    Open(0, [&](TLossRateForm& f) {
+      const std::size_t boxes = driver.Boxes().size();
+      driver.ClickCell(f.sgrLossRate, 1, 5);
+      driver.Type(f.sgrLossRate, "abc");
+      driver.Answer(ui::mrOk, "値を再入力してください!");
+      leave(f);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(f.ActiveControl(), &f.sgrLossRate);
+      EXPECT_EQ(f.sgrLossRate.Row(), 5);
+      EXPECT_EQ(f.sgrLossRate.Cells(1, 5), "0.00");
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      driver.Type(f.sgrLossRate, "3");
+      leave(f);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_FLOAT_EQ(ws->LossRates[5], 3.0f);
+      if (way != Way::Close) {
+        EXPECT_EQ(f.sgrLossRate.Cells(1, 5), "3.00");
+      }
+    });
+    EXPECT_FLOAT_EQ(FileRate(5), 3.0f);
+  }
 }
 
 TEST_F(LossRateWindow, AShortFileLoadsItsRowsAndKeepsTheOtherRates) {

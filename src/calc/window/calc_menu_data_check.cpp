@@ -46,6 +46,8 @@ void TCalcMenu::WireDataCheck() {
   btnLstPitchPrt.OnMouseDown = [this](ui::TObject* s, ui::TMouseButton, ui::TShiftState, int, int) {
     btnLstPitchPrtMouseDown(s);
   };
+  // The limits of the check items are read as they show by ﾁｪｯｸ開始.
+  for (ui::TEdit* e : {&Edit3, &Edit33, &Edit4, &Edit5, &Edit6}) e->SetReadAsShownBy({&Button9});
 }
 
 void TCalcMenu::ShowDataCheckLayout() {

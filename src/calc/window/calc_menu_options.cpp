@@ -293,6 +293,19 @@ void TCalcMenu::WireOptionControls() {
       if (key == ui::VK_RETURN) FocusNext(*next);
     };
   }
+
+  // The other option texts are the run's: 計算開始 takes each as it shows
+  // (refusing one that is no number aloud) and the option files keep what
+  // a completed run took, so the close keeps none of them. The stirrup
+  // joint is a run condition, also read as it shows by the comparison
+  // before the result prints, and the close stores it as the user's default.
+  for (int i = 0; i < kTanEditCount; ++i) TanEdit(i)->SetReadAsShownBy({&btStart});
+  for (int i = 0; i < kRenEditCount; ++i) RenEdit(i)->SetReadAsShownBy({&btStart});
+  for (bool upper : {true, false})
+    for (int k = 0; k < 3; ++k) AncEdit(upper, k)->SetReadAsShownBy({&btStart, upper ? &rgGupAnc : &rgGdnAnc});
+  Edit7.SetReadAsShownBy({&btStart, &RadioGroup2});
+  for (ui::TEdit* e : {&edSlabName1, &edSlabName2, &edWallName1, &edWallName2}) e->SetReadAsShownBy({&btStart});
+  edSTRJoint.SetReadAsShownBy({&btStart, &Button4, &Button2, this});
 }
 
 }  // namespace vorn

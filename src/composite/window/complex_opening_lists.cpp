@@ -69,13 +69,22 @@ void Tcomplex::CheckBox9Click(ui::TObject*) {
 }
 
 void Tcomplex::Edit4KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
-  if (Key != ui::VK_RETURN) return;
+  if (Key == ui::VK_RETURN) TakeFreeOpeningSize(false);
+}
+
+bool Tcomplex::TakeFreeOpeningSize(bool leaving) {
   const TFreeOpeningInput input = ParseFreeOpeningSize(Edit4.Text());
-  if (!input.HasStar) return;
+  if (!input.HasStar) {
+    // Enter passes over a text that is no size; leaving it would drop it
+    // without a word.
+    if (!leaving || Edit4.Text().find_first_not_of(' ') == std::string::npos) return true;
+    ui::MessageDlg("任意開口の大きさは 幅*高さ（ｍ）で入力してください。", ui::mtError, ui::mbOK);
+    return false;
+  }
   if (!input.Error.empty()) {
     // A part that is not a number: the conversion message, nothing added.
     ui::MessageDlg(input.Error, ui::mtError, ui::mbOK);
-    return;
+    return false;
   }
   // A size that is no opening, or one the shown wall cannot hold, is
   // refused: the typed text stays to be mended, nothing is kept of it.
@@ -89,11 +98,12 @@ void Tcomplex::Edit4KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   const std::string problem = FreeOpeningSizeProblem(typedW, typedH, wallShown ? &wall : nullptr);
   if (!problem.empty()) {
     ui::MessageDlg(problem, ui::mtError, ui::mbOK);
-    return;
+    return false;
   }
   Model.FreeOpeningW = typedW;
   Model.FreeOpeningH = typedH;
-  if (!input.Complete()) return;
+  // One size alone bounds the opening the mouse spans.
+  if (!input.Complete()) return true;
   const std::string typed = Edit4.Text();
   const float width = Model.FreeOpeningW, height = Model.FreeOpeningH;
   CheckBox9.SetChecked(false);
@@ -107,12 +117,13 @@ void Tcomplex::Edit4KeyDown(ui::TObject*, int& Key, ui::TShiftState) {
     Edit4.SetText(typed);
     Model.FreeOpeningW = width;
     Model.FreeOpeningH = height;
-    return;
+    return false;
   }
   ListBox1.Items.Add(AppendFreeOpeningSize(Model));
   ListBox1.SetItemIndex(Model.PlacingOpening);
   if (Input.RedrawFixtures) Input.RedrawFixtures();
   View.ListBox1Tag = kOutlineNone;
+  return true;
 }
 
 void Tcomplex::RadioGroup4Click(ui::TObject*) { ShowWallInfo(); }

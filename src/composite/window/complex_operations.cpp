@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/pick_list_message.h"
 #include "app/program_tables.h"
 #include "composite/complex_lists.h"
 #include "composite/window/complex_table_panel.h"
@@ -14,6 +15,9 @@ namespace vorn {
 namespace ui = platform::ui;
 
 namespace {
+
+// What the floor-copy box shows while no copy is being chosen.
+constexpr char kFloorCopyCaption[] = "梁増打階コピー";
 
 std::string FloorName(std::int32_t floor) {
   return floor >= 0 && floor < static_cast<std::int32_t>(std::size(FloorNames)) ? FloorNames[floor].str() : "";
@@ -96,7 +100,7 @@ void FloorCopySelect(Tcomplex& w) {
     w.btnMashiClick(&w.btnMashi);
     if (w.Table->IsOpen()) w.ShowComplexDataGrid();
   }
-  w.cbFloorCopy.SetText("梁増打階コピー");
+  w.cbFloorCopy.SetText(kFloorCopyCaption);
 }
 
 void ReloadOpeningsClick(Tcomplex& w, bool allFloors) {
@@ -126,6 +130,30 @@ void InstallComplexOperations(Tcomplex& w) {
   w.btnAllErase.OnClick = [&w](ui::TObject*) { AllEraseClick(w); };
   // A floor name picked from the list starts the copy; the box's own text is its caption.
   w.cbFloorCopy.OnSelect = [&w](ui::TObject*) { FloorCopySelect(w); };
+  // A floor name typed, then Enter or any other way out, starts the copy as
+  // the pick does; another text is told, the caption comes back and the
+  // cursor stays.
+  auto typedFloor = [&w] {
+    ui::TComboBox& box = w.cbFloorCopy;
+    const std::string typed = box.Text();
+    const int item = box.Items.IndexOf(typed);
+    if (item >= 0) {
+      box.SetItemIndex(item);
+      FloorCopySelect(w);
+      return true;
+    }
+    box.SetText(kFloorCopyCaption);
+    box.SelectAll();
+    if (typed.find_first_not_of(' ') == std::string::npos) return true;
+    w.ShowMessage(NotInPickListMessage(typed, "階", "コピー元の階"));
+    return false;
+  };
+  w.cbFloorCopy.OnLeaveCheck = [typedFloor](ui::TObject*, bool& accept) { accept = typedFloor(); };
+  w.cbFloorCopy.OnKeyDown = [&w, typedFloor](ui::TObject*, int& key, ui::TShiftState) {
+    if (key != ui::VK_RETURN) return;
+    key = 0;
+    if (typedFloor()) w.cbFloorCopy.MarkInputChecked();
+  };
   w.btnAllOpeningUpdate.OnClick = [&w](ui::TObject*) { ReloadOpeningsClick(w, true); };
   w.btnAllOpeningUpdate.SetHint("最新の伏図の壁開口部を呼び込みます");
   w.btnOpeningUpdate.OnClick = [&w](ui::TObject*) { ReloadOpeningsClick(w, false); };

@@ -67,6 +67,7 @@ void Tcomplex::WireEvents() {
   ListBox1.OnClick = [this](ui::TObject* s) { ListBox1Click(s); };
   CheckBox9.OnClick = [this](ui::TObject* s) { CheckBox9Click(s); };
   Edit4.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { Edit4KeyDown(s, k, sh); };
+  Edit4.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = TakeFreeOpeningSize(true); };
   RadioGroup4.OnClick = [this](ui::TObject* s) { RadioGroup4Click(s); };
   PaintBox1.OnPaint = [this](ui::TObject* s) { PaintBox1Paint(s); };
   PaintBox1.OnMouseDown = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {

@@ -182,7 +182,7 @@ void TComplexTablePanel::StringGrid4KeyDown(int& key, ui::TShiftState shift) {
     ShowComplexDataGrid();
     return;
   }
-  const int row = g.Row(), col = g.Col();
+  const int row = g.Row();
   if (erase) {
     key = 0;
     if (!DeleteTableRecord(W.Model, GridRowMap, row)) return;
@@ -195,6 +195,16 @@ void TComplexTablePanel::StringGrid4KeyDown(int& key, ui::TShiftState shift) {
     W.PaintBox2.Invalidate();
     return;
   }
+  StoreTableCell();
+}
+
+bool TComplexTablePanel::StoreTableCell() {
+  ui::TStringGrid& g = W.StringGrid4;
+  if (!GridRowMap.Current(W.Model)) {
+    ShowComplexDataGrid();
+    return true;
+  }
+  const int row = g.Row(), col = g.Col();
   const TCellEntry e = EnterTableCell(W.Model, GridRowMap, col, row, g.Cells(col, row));
   if (!e.Message.empty()) W.ShowMessage(e.Message);
   if (GridRowMap.IndexOf(row) >= 0) g.SetCells(col, row, e.Cell);
@@ -216,6 +226,7 @@ void TComplexTablePanel::StringGrid4KeyDown(int& key, ui::TShiftState shift) {
     W.PaintBox2.Invalidate();
   }
   ShowComplexDataGrid();
+  return e.Message.empty();
 }
 
 void TComplexTablePanel::StringGrid4MouseMove(int x, int y) {
@@ -317,6 +328,9 @@ void InstallComplexTable(Tcomplex& w) {
   w.btnSpecChange.OnClick = [&t](ui::TObject*) { t.btnSpecChangeClick(); };
   t.rgScope.OnClick = [&t](ui::TObject*) { t.rgScopeClick(); };
   w.StringGrid4.OnKeyDown = [&t](ui::TObject*, int& key, ui::TShiftState shift) { t.StringGrid4KeyDown(key, shift); };
+  // A cell left another way than by Enter (another cell, a button, the
+  // close) is stored as Enter stores it; a value refused keeps the cursor.
+  w.StringGrid4.OnLeaveCheck = [&t](ui::TObject*, bool& accept) { accept = t.StoreTableCell(); };
   // The read-out follows the pointer over the rows without a button held.
   w.StringGrid4.SetMouseTracking(true);
   w.StringGrid4.OnMouseMove = [&t](ui::TObject*, ui::TShiftState, int x, int y) { t.StringGrid4MouseMove(x, y); };

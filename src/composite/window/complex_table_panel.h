@@ -45,6 +45,9 @@ class TComplexTablePanel {
   void btnTableCloseClick();
   void rgScopeClick();
   void StringGrid4KeyDown(int& key, platform::ui::TShiftState shift);
+  // The cell the grid is on, stored as Enter stores it, and the table shown
+  // again; false after the message of a value refused.
+  bool StoreTableCell();
   void StringGrid4MouseMove(int x, int y);
   void StringGrid4MouseUp();
   void btnSpecChangeClick();

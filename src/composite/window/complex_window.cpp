@@ -189,6 +189,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
       btnSpecChange(&Panel56, "仕様変更") {
   SetCaption("複合部材");
   SetClientSize(1000, 700);
+  NameControls();
   BuildTopBar();
   BuildSidePanel();
   BuildSpecPanel();
@@ -201,6 +202,17 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
   InstallComplexTable(*this);
   InstallComplexOperations(*this);
   InstallComplexVe(*this);
+  // Fields the buttons that use them read as they show: the bar formulas
+  // and names of the specification by OK and 変更決定 (leaving a formula
+  // also keeps it in the thickening being edited), the room levels by the
+  // frame's elevation as it draws, the point shifts by 変更実行. The frame's
+  // room name is stored into the chosen frame as it is left.
+  for (ui::TEdit* e : {&edKataFormula, &edHoopFormula, &edHaraFormula, &edAdd1Formula, &edAdd2Formula, &edAdd1Name,
+                       &edAdd2Name})
+    e->SetReadAsShownBy({&Button7, &Button21});
+  for (ui::TEdit* e : {&edFlCh, &edSlFl}) e->SetReadAsShownBy({&PaintBox2});
+  for (ui::TEdit* e : {&Edit23ms, &Edit22ms}) e->SetReadAsShownBy({&BitBtn6ms});
+  edRoomName.OnLeaveCheck = [this](ui::TObject*, bool&) { UpdateFrameEntry(); };
   InstallMouseHooks(*this);
   InstallSectionMouseHooks(*this);
   InstallAttachPreview(View);
@@ -480,6 +492,59 @@ void Tcomplex::BuildMiddle() {
   Label3.Hide();
   for (ui::TPaintBox* box : {&PaintBox1, &PaintBox2, &PaintBox8, &PaintBox9})
     box->SetColor(kComplexBackColour);
+}
+
+void Tcomplex::NameControls() {
+  // The controls' names, by which the window's code and its checks know
+  // them; five members are called for what they hold (edRoomName is Edit21,
+  // edFlCh Edit22, edSlFl Edit23, cbFloorCopy ComboBox5, rgTarget RadioGroup7).
+  const std::pair<ui::TControl*, const char*> names[] = {
+      {&Panel1, "Panel1"}, {&ComboBox1, "ComboBox1"}, {&btnMashi, "btnMashi"}, {&btnOpening, "btnOpening"},
+      {&btnSlit, "btnSlit"}, {&btnKata, "btnKata"}, {&btnFutai, "btnFutai"}, {&btnFrame, "btnFrame"},
+      {&btnVe, "btnVe"}, {&btnIsho, "btnIsho"}, {&btnDataShow, "btnDataShow"}, {&btnAllErase, "btnAllErase"},
+      {&btnOpeningPos, "btnOpeningPos"}, {&btnAllOpeningUpdate, "btnAllOpeningUpdate"}, {&ComboBox2, "ComboBox2"},
+      {&Button3, "Button3"}, {&cbFloorCopy, "ComboBox5"}, {&Edit1, "Edit1"}, {&ProgressBar1, "ProgressBar1"},
+      {&Panel17, "Panel17"}, {&RadioGroup1, "RadioGroup1"}, {&Button14, "Button14"}, {&pnTabs, "pnTabs"},
+      {&pnTab0, "pnTab0"}, {&pnTab1, "pnTab1"}, {&pnTab2, "pnTab2"}, {&pnFlags, "pnFlags"}, {&cbIsCon, "cbIsCon"},
+      {&cbIsKata, "cbIsKata"}, {&cbIsIron, "cbIsIron"}, {&lblKataKind, "lblKataKind"}, {&lblConKind, "lblConKind"},
+      {&cbKataKind, "cbKataKind"}, {&cbConKind, "cbConKind"}, {&pnMashiList, "pnMashiList"},
+      {&pbMashiSketch, "pbMashiSketch"}, {&pnMashiListHead, "pnMashiListHead"}, {&ListBox2, "ListBox2"},
+      {&Panel25, "Panel25"}, {&PaintBox10, "PaintBox10"}, {&pnSpec, "pnSpec"}, {&gbKata, "gbKata"},
+      {&GroupBox3, "GroupBox3"}, {&gbHoop, "gbHoop"}, {&cbIsKataOriginal, "cbIsKataOriginal"},
+      {&cbIsHoopOriginal, "cbIsHoopOriginal"}, {&cbIsHaraOriginal, "cbIsHaraOriginal"},
+      {&cbIsAdd1Original, "cbIsAdd1Original"}, {&cbIsAdd2Original, "cbIsAdd2Original"}, {&edKataKei, "edKataKei"},
+      {&edKataHonsu, "edKataHonsu"}, {&edKataFormula, "edKataFormula"}, {&edHoopKei, "edHoopKei"},
+      {&edHoopHonsu, "edHoopHonsu"}, {&edHoopFormula, "edHoopFormula"}, {&CheckBox3, "CheckBox3"},
+      {&edHaraKei, "edHaraKei"}, {&edHaraHonsu, "edHaraHonsu"}, {&edHaraFormula, "edHaraFormula"},
+      {&edAdd1Name, "edAdd1Name"}, {&edAdd1Kei, "edAdd1Kei"}, {&edAdd1Honsu, "edAdd1Honsu"},
+      {&edAdd1Multi, "edAdd1Multi"}, {&edAdd1Formula, "edAdd1Formula"}, {&edAdd2Name, "edAdd2Name"},
+      {&edAdd2Kei, "edAdd2Kei"}, {&edAdd2Honsu, "edAdd2Honsu"}, {&edAdd2Multi, "edAdd2Multi"},
+      {&edAdd2Formula, "edAdd2Formula"}, {&Button21, "Button21"}, {&memoFormulaNote, "memoFormulaNote"},
+      {&Memo1, "Memo1"}, {&pnSlit, "pnSlit"}, {&Panel47, "Panel47"}, {&RadioGroup4, "RadioGroup4"},
+      {&GroupBox7, "GroupBox7"}, {&ComboBox3, "ComboBox3"}, {&ListBox3, "ListBox3"}, {&pnOpening, "pnOpening"},
+      {&Panel28, "Panel28"}, {&pnOpeningChecks, "pnOpeningChecks"}, {&CheckBox9, "CheckBox9"},
+      {&CheckBox8, "CheckBox8"}, {&Edit4, "Edit4"}, {&ListBox1, "ListBox1"}, {&rgTarget, "RadioGroup7"},
+      {&gbFrameEntry, "gbFrameEntry"}, {&edRoomName, "Edit21"}, {&Label23, "Label23"}, {&Label25, "Label25"},
+      {&edFlCh, "Edit22"}, {&edSlFl, "Edit23"}, {&ComboBox4, "ComboBox4"}, {&Panel55, "Panel55"},
+      {&pnFrameChecks, "pnFrameChecks"}, {&CheckBox1, "CheckBox1"}, {&CheckBox2, "CheckBox2"},
+      {&CheckBox10, "CheckBox10"}, {&CheckBox11, "CheckBox11"}, {&Panel50, "Panel50"}, {&BitBtn5ms, "BitBtn5ms"},
+      {&BitBtn6ms, "BitBtn6ms"}, {&Label25ms, "Label25ms"}, {&Label23ms, "Label23ms"}, {&Edit23ms, "Edit23ms"},
+      {&Edit22ms, "Edit22ms"}, {&pnSideBottom, "pnSideBottom"}, {&btnFloorErase, "btnFloorErase"},
+      {&btnOpeningUpdate, "btnOpeningUpdate"}, {&Panel2, "Panel2"}, {&Panel59, "Panel59"},
+      {&StringGrid5, "StringGrid5"}, {&Panel4, "Panel4"}, {&Panel14, "Panel14"}, {&PaintBox7, "PaintBox7"},
+      {&Panel16, "Panel16"}, {&Label10, "Label10"}, {&Label11, "Label11"}, {&Label5, "Label5"},
+      {&edAtsu1, "edAtsu1"}, {&edAtsu2, "edAtsu2"}, {&PaintBox4, "PaintBox4"}, {&Panel48, "Panel48"},
+      {&Panel20, "Panel20"}, {&PaintBox6, "PaintBox6"}, {&Panel19, "Panel19"}, {&pnLengthRuler, "pnLengthRuler"},
+      {&PaintBox5, "PaintBox5"}, {&Panel30, "Panel30"}, {&Panel37, "Panel37"}, {&Panel38, "Panel38"},
+      {&Panel33, "Panel33"}, {&Panel34, "Panel34"}, {&Panel35, "Panel35"}, {&Panel10, "Panel10"},
+      {&Label1, "Label1"}, {&Label2, "Label2"}, {&Edit2, "Edit2"}, {&Edit3, "Edit3"}, {&Panel12, "Panel12"},
+      {&Button6, "Button6"}, {&Button7, "Button7"}, {&Panel32, "Panel32"}, {&StringGrid3, "StringGrid3"},
+      {&Panel36, "Panel36"}, {&ScrollBox3, "ScrollBox3"}, {&PaintBox2, "PaintBox2"}, {&Panel42, "Panel42"},
+      {&pnXRuler, "pnXRuler"}, {&pnRulerCorner, "pnRulerCorner"}, {&sbXRuler, "sbXRuler"}, {&PaintBox8, "PaintBox8"},
+      {&sbYRuler, "sbYRuler"}, {&PaintBox9, "PaintBox9"}, {&ScrollBox1, "ScrollBox1"}, {&PaintBox1, "PaintBox1"},
+      {&Label3, "Label3"}, {&Panel56, "Panel56"}, {&StringGrid4, "StringGrid4"}, {&btnTableClose, "btnTableClose"},
+      {&btnSpecChange, "btnSpecChange"}};
+  for (const auto& [control, name] : names) control->Name = name;
 }
 
 void Tcomplex::BuildPopup() {

@@ -325,6 +325,11 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void ListBox1Click(platform::ui::TObject* Sender);
   void CheckBox9Click(platform::ui::TObject* Sender);
   void Edit4KeyDown(platform::ui::TObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  // The free opening's size typed into Edit4, taken as Enter takes it (a
+  // whole size places the opening, one part bounds the mouse's); false after
+  // the message of a size refused. `leaving`: a text that is no size is told
+  // too, which Enter passes over.
+  bool TakeFreeOpeningSize(bool leaving);
   void RadioGroup4Click(platform::ui::TObject* Sender);
   void PaintBox1Paint(platform::ui::TObject* Sender);
   void PaintBox1MouseDown(platform::ui::TObject* Sender, platform::ui::TMouseButton Button,
@@ -365,6 +370,7 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void BuildSidePanel();
   void BuildSpecPanel();
   void BuildMiddle();
+  void NameControls();
   void BuildPopup();
   void WireEvents();
   void ResetPopupItems();

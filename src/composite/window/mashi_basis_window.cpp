@@ -312,6 +312,13 @@ void TMashiBasisform::WireEvents() {
   // Esc gives up what was typed into a checked field: it shows what it
   // showed before, as the rules hold it.
   for (ui::TEdit* e : {&edD16, &ed70, &ed350, &ed2, &ed3}) e->UseShownTextAsStored();
+  // The other rule texts, the slit widths and the slit type names are taken
+  // as they show by the close (which refuses a width that is no number
+  // aloud, and a type name the list cannot take) and by the slit sheet's print.
+  for (ui::TEdit* e : {&ed0, &ed0Sub, &ed35a, &edma, &ed35aa, &edmaa, &ed35b, &ed35c, &edmcc, &edKataPitch})
+    e->SetReadAsShownBy({this});
+  for (auto& group : groups_) group->edSlitZero.SetReadAsShownBy({this, &BitBtn4, &BitBtn5});
+  sgrSlitType.SetReadAsShownBy({this});
   BitBtn4.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };
   BitBtn5.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };
   sgrSlitType.OnExit = [this](ui::TObject* s) { sgrSlitTypeExit(s); };

@@ -267,6 +267,7 @@ void TOV::BuildLeftColumn() {
   Panel3.SetBevelOuter(ui::TPanel::bvNone);
   Panel3.SetAlign(ui::alClient);
   Memo2.SetReadOnly(true);
+  mmMsg.SetReadOnly(true);  // a message the site sent
   Memo2.SetWordWrap(true);
   Memo2.SetAlign(ui::alClient);
   pnListBox.SetBevelOuter(ui::TPanel::bvNone);
@@ -500,6 +501,21 @@ void TOV::Wire() {
   ComboBox1.OnClick = [this](ui::TObject* s) { ComboBox1Click(s); };
   mnCircum.OnClick = [this](ui::TObject* s) { mnCircumClick(s); };
   bnEntry.OnClick = [this](ui::TObject* s) { bnEntryClick(s); };
+  // The forms are the site's, not the program's: each field is read as it
+  // shows by the button that sends it, and nothing else keeps it.
+  edpassword1.SetReadAsShownBy({&bnEntry});
+  edpassword2.SetReadAsShownBy({&bnEntry});
+  // The proxy takes effect with the next request and is saved with the application.
+  for (ui::TEdit* e : {&edPxyIp, &edPxyPt}) e->SetReadAsShownBy({&bnEntry, &bnMsgSend});
+  for (ui::TEdit* e : {&edZip, &edCity, &edNum, &edBldg, &edOrg, &edDept, &edName, &edTel, &edFax, &edEmail,
+                       &edPassWord, &edAbri})
+    e->SetReadAsShownBy({&bnMsgSend});
+  for (ui::TEdit* e : {&edestyear, &edcirtification, &edhistory, &edachieve1, &edachieve2, &edachieve3, &edAppeal1,
+                       &edappeal2, &edappeal3, &edappeal4, &edappeal5, &edsoftware, &edPJTYpe, &edPJArea, &edPJTerm,
+                       &edPJSubmit, &edPJPay, &edPJName, &edPJGeneral1, &edPJGeneral2, &edPJContent1, &edPJContent2,
+                       &edPJContent3, &edPJCost, &edPJManType, &edPJComment})
+    e->SetReadAsShownBy({&bnCheck, &bnMsgSend});
+  mmComment.SetReadAsShownBy({&bnAssign, &bnEntryMsg});
   bnInfPut.OnClick = [this](ui::TObject* s) { bnInfPutClick(s); };
   bnInfGet.OnClick = [this](ui::TObject* s) { bnInfGetClick(s); };
   bnRegistry.OnClick = [this](ui::TObject* s) { bnRegistryClick(s); };

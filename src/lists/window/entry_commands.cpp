@@ -34,6 +34,7 @@ void TListMenu::WireEntryCommands() {
   cbLstName.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
     if (key != ui::VK_RETURN) return;
     ListNameEnter(Lists, *this);
+    cbLstName.MarkInputChecked();
     key = 0;
   };
   cbCopy.OnEnter = [this](ui::TObject*) { FillCopyCombo(Lists, *this); };
@@ -41,6 +42,17 @@ void TListMenu::WireEntryCommands() {
     if (key != ui::VK_RETURN) return;
     CopyEnter(Lists, *this, AddEditMode != 0);
     key = 0;
+  };
+  // A name typed into either combo and left any other way than by Enter
+  // is taken as Enter takes it, without moving on: the name registers the
+  // entry, the copy copies. A refusal is told and keeps the focus; the copy
+  // combo is emptied then, as a name it does not find empties it.
+  cbLstName.OnLeaveCheck = [this](ui::TObject*, bool& accept) {
+    accept = TakeListName(Lists, *this, true) != TComboEntry::Refused;
+  };
+  cbCopy.OnLeaveCheck = [this](ui::TObject*, bool& accept) {
+    accept = TakeCopyName(Lists, *this, AddEditMode != 0) != TComboEntry::Refused;
+    if (!accept) cbCopy.SetText("");
   };
   cbCopyFl.OnClick = [this](ui::TObject*) { CopyFloorChosen(Lists, *this, cbCopyFl.ItemIndex()); };
   btNext.OnClick = [this](ui::TObject*) { RegisterAndNext(Lists, *this); };

@@ -35,7 +35,11 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   KeyPreview = true;
   pcListControl.SetAlign(ui::alClient);
   tsVoid.SetTabVisible(false);
-  for (int k = 1; k <= 13; ++k) edShow[static_cast<std::size_t>(k)] = std::make_unique<ui::TEdit>(this);
+  // Boxes that show the headings of the slab bars: nothing is typed into them.
+  for (int k = 1; k <= 13; ++k) {
+    edShow[static_cast<std::size_t>(k)] = std::make_unique<ui::TEdit>(this);
+    edShow[static_cast<std::size_t>(k)]->SetReadOnly(true);
+  }
   BuildPages();
   NameControls();
   BuildPageControls();
@@ -63,6 +67,10 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   edSection.SetBounds(4, 6, 51, 22);
   cbLstName.SetBounds(110, 6, 90, 22);
   edNumber.SetBounds(204, 6, 44, 22);
+  // The page's caption and the entry's number are shown, not typed: the
+  // window writes them at every entry it shows.
+  edSection.SetReadOnly(true);
+  edNumber.SetReadOnly(true);
   lblMax.SetBounds(252, 10, 30, 16);
   bbBack.SetBounds(284, 6, 22, 22);
   bbFore.SetBounds(308, 6, 22, 22);

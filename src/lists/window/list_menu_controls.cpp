@@ -3,6 +3,7 @@
 // labels and the void page.
 
 #include <algorithm>
+#include <functional>
 
 #include "lists/window/list_menu.h"
 #include "lists/window/shape_glyphs.h"
@@ -174,6 +175,15 @@ void TListMenu::BuildPageControls() {
     box->OnPaint = [this](ui::TObject* sender) { pbVoid1Paint(sender); };
     pbVoid[static_cast<std::size_t>(k)] = box;
   }
+  // The void list lives in the files only: no page shows it, so its fields
+  // show what the file holds and take no typing.
+  std::function<void(ui::TWinControl&)> readOnly = [&readOnly](ui::TWinControl& parent) {
+    for (ui::TControl* c : parent.Controls()) {
+      if (auto* edit = dynamic_cast<ui::TEdit*>(c)) edit->SetReadOnly(true);
+      if (auto* win = dynamic_cast<ui::TWinControl*>(c)) readOnly(*win);
+    }
+  };
+  readOnly(tsVoid);
 }
 
 void TListMenu::SizeHoopSheet(bool column, int ironHeight) {

@@ -77,10 +77,19 @@ void TListMenu::BuildSlabOpeningControls() {
           if (auto* field = EndSettingField(Lists, edit->Name)) *field = platform::text::CutBytes(edit->Text(), 10);
         };
         edit->OnClick = [edit](ui::TObject*) { edit->SelectAll(); };
+        // The text is checked as it is left, by Enter (which then moves on)
+        // and every other way out, the close included: a character it may
+        // not hold puts the default back, with its message, and the warnings
+        // inform. It is checked once, as typed: the focus moving on does not
+        // check again.
         edit->OnKeyDown = [this, edit](ui::TObject*, int& key, ui::TShiftState) {
-          if (key == ui::VK_RETURN) EndSettingEnter(*edit);
+          if (key != ui::VK_RETURN) return;
+          edit->SetText(CheckEndSetting(edit->Text(), *this));
+          EndSettingEnter(*edit);
         };
-        edit->OnExit = [this, edit](ui::TObject*) { edit->SetText(CheckEndSetting(edit->Text(), *this)); };
+        edit->OnLeaveCheck = [this, edit](ui::TObject*, bool&) {
+          edit->SetText(CheckEndSetting(edit->Text(), *this));
+        };
       }
     }
     // The position and deduction buttons sit beside the grid in the openings panel.
@@ -99,6 +108,13 @@ void TListMenu::BuildSlabOpeningControls() {
     grid.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
     grid.OnKeyDown = [this, &grid](ui::TObject*, int& key, ui::TShiftState shift) { OpeningGridKeyDown(grid, key, shift); };
     grid.OnExit = [this](ui::TObject*) { StoreOpeningTable(Lists, *this); };
+    // A cell left another way than by Enter (another cell, Tab, a button,
+    // the close, which stores no table) is checked and stored as Enter
+    // stores it: a size that is no number keeps the cursor.
+    grid.OnLeaveCheck = [this, &grid](ui::TObject*, bool& accept) {
+      accept = (ListKind != kListRPlate && ListKind != kListSlab) ||
+               OpeningCellEnter(Lists, *this, grid.Col(), grid.Row());
+    };
   }
   if (ui::TControl* label = ControlNamed("lblXU"))
     label->OnClick = [this](ui::TObject*) {

@@ -86,6 +86,10 @@ class TEasyTategu : public platform::ui::TForm {
   bool OnDataRow() const;
   void Mirror(int column, int item);
   void ShowFloorInCombo();
+  // A floor typed into 階 or 階コピー, left or entered: a floor of the
+  // list is taken as choosing it takes it; another text is told, the box
+  // shows what it stood on again, selected, and false keeps the focus.
+  bool TakeTypedFloor(platform::ui::TComboBox& box);
 
   std::string workDir_;
   bool syncing_ = false;  // radio groups and combos set by the window, not the user

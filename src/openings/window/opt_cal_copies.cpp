@@ -1,5 +1,6 @@
 // The misc-part names (edited over their buttons) and the two copies: all
 // entries of another part, and one entry of the part into the entry shown.
+#include "app/pick_list_message.h"
 #include "app/program_tables.h"
 #include "openings/window/opt_cal_window.h"
 #include "platform/ui/message_box.h"
@@ -14,11 +15,51 @@ void TOptCal::WireCopyEvents() {
   BitBtn3.OnClick = [this](ui::TObject*) { BitBtn3Click(); };
   edBuiName.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { edBuiNameKeyDown(key, shift); };
   edBuiName.OnExit = [this](ui::TObject*) { edBuiNameExit(); };
+  // A name left by Tab, a click or the close is taken as Enter takes it.
+  edBuiName.OnLeaveCheck = [this](ui::TObject*, bool&) { edBuiNameExit(); };
   ComboBox1.OnEnter = [this](ui::TObject*) { ComboBox1Enter(); };
+  // The part to copy from is read by the copy button, which asks for one
+  // when the box names none.
+  ComboBox1.SetReadAsShownBy({&Button2});
   Button2.OnClick = [this](ui::TObject*) { Button2Click(); };
   cbCopyOpt.OnEnter = [this](ui::TObject*) { cbCopyOptEnter(); };
   // A choice from the list, not a click into the box, copies.
   cbCopyOpt.OnSelect = [this](ui::TObject*) { cbCopyOptClick(); };
+  for (ui::TComboBox* box : {&cbCopyOpt, &cbStepType}) {
+    box->OnLeaveCheck = [this, box](ui::TObject*, bool& accept) { accept = TakeTypedChoice(*box); };
+    box->OnKeyDown = [this, box](ui::TObject*, int& key, ui::TShiftState) {
+      if (key != ui::VK_RETURN) return;
+      key = 0;
+      if (TakeTypedChoice(*box)) box->MarkInputChecked();
+    };
+  }
+}
+
+bool TOptCal::TakeTypedChoice(ui::TComboBox& box) {
+  const bool copy = &box == &cbCopyOpt;
+  const std::string typed = box.Text();
+  const int item = box.Items.IndexOf(typed);
+  const std::string shown = copy ? "同部位間コピー" : Model.CurOpt.Name.str();
+  if (item < 0) {
+    box.SetText(shown);
+    box.SelectAll();
+    if (typed.find_first_not_of(' ') == std::string::npos) return true;
+    ShowMessage(copy ? NotInPickListMessage(typed, "この部位の入力データ", "コピー元")
+                     : NotInPickListMessage(typed, "断面リスト", "断面"));
+    return false;
+  }
+  box.SetItemIndex(item);
+  if (!copy) {
+    cbStepTypeChange();
+    return true;
+  }
+  cbCopyOptClick();
+  // Declined, the box reads what it is for again: it copied nothing.
+  if (box.Text() != shown) {
+    box.SetItemIndex(-1);
+    box.SetText(shown);
+  }
+  return true;
 }
 
 // ---- Misc-part names

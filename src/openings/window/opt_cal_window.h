@@ -190,6 +190,11 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void Button2Click();
   void cbCopyOptEnter();
   void cbCopyOptClick();
+  // A text typed into 同部位間コピー or the section chooser, left or
+  // entered: an item of the list is taken as choosing it takes it; another
+  // text is told, the box shows what it stood on again, selected, and false
+  // keeps the focus.
+  bool TakeTypedChoice(platform::ui::TComboBox& box);
 
   // Section pane (opt_cal_section.cpp).
   void bnToListClick();

@@ -254,6 +254,13 @@ void TFsz::LayoutInfoPanels() {
     ForwardKeys(*f, 2);
   ForwardKeys(cbxSetBackH, 3);
   ForwardKeys(lbxSPW, 4);
+  // Two fields that catch keys, not text: the hidden key-entry field and the
+  // span field, whose every key merges or splits the span runs.
+  edDumyDel.SetReadOnly(true);
+  edspnlength.SetReadOnly(true);
+  // The rename reads both names as they show when it runs.
+  edNameBefore.SetReadAsShownBy({&Panel32});
+  edNameAfter.SetReadAsShownBy({&Panel32});
   edDumyDel.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
     if (key == ui::VK_RETURN || key == ui::VK_ESCAPE) PlanKeyEntry(key, 0);
   };

@@ -172,6 +172,13 @@ TFsz_Prt::TFsz_Prt(TFszModel& fsz, gfx::TPrinter& printer, std::string progDir, 
     Spin(*letters[i].second, letterNames[i], 30, 70, 184, 22 + 24 * i);
   }
 
+  // The settings are read as they show by the buttons that print (the
+  // measured length also by the check sheet's and the printer choice's), and
+  // the close saves them as they show.
+  edScale.SetReadAsShownBy({&bbtb972, &BitBtn1, &bbtb973});
+  for (ui::TSpinEdit* spin : {&seColLine, &seBeamLine, &seWallLIne, &seColLetter, &seBeamLetter, &seWallLetter,
+                              &seFixLetter, &seRSlabLetter, &seSlabletter})
+    spin->SetReadAsShownBy({&bbtb972, &bbtb973});
   cbFszPrtCol.OnClick = [this](ui::TObject* s) { cbFszPrtColClick(s); };
   cbFszPrtCNum.OnClick = [this](ui::TObject* s) { cbFszPrtCNumClick(s); };
   cbFszPrtBeam.OnClick = [this](ui::TObject* s) { cbFszPrtBeamClick(s); };

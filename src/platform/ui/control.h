@@ -186,6 +186,15 @@ class TWinControl : public TControl {
   // opened) and leaving checks nothing until the user types again. False
   // when there was no such text.
   bool GiveUpInput();
+  // The field has no value of its own to keep: what it shows is read, as it
+  // shows, by `readers` alone when they act (a search text by its search
+  // button, a password by the button that sends it, a dialog's field by the
+  // OK that reads it; the form itself when its close takes the field as it
+  // shows), so leaving it any way loses nothing and it needs no
+  // OnLeaveCheck. The mark names the readers so that a look at the field
+  // (and the window tests' field check) sees who uses what it shows.
+  void SetReadAsShownBy(std::initializer_list<TControl*> readers) { readers_.assign(readers); }
+  const std::vector<TControl*>& ReadAsShownBy() const { return readers_; }
 
   const std::vector<TControl*>& Controls() const { return children_; }
   // Lays out the aligned children again (after a size change).
@@ -213,6 +222,7 @@ class TWinControl : public TControl {
   friend class TControl;
   friend class detail::EventFilter;
   std::vector<TControl*> children_;
+  std::vector<TControl*> readers_;
 };
 
 }  // namespace vorn::platform::ui

@@ -109,6 +109,7 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   btMemoDisp.SetBounds(264, 6, 64, 28);
   edMemo3.Name = "edMemo3";
   edMemo3.SetBounds(340, 8, 320, 24);
+  edMemo3.SetReadOnly(true);  // the caption of the grid shown
   edMemo3.SetEnabled(false);
   edMemo3.SetFontSize(12);
 
@@ -224,6 +225,8 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   edPage.Name = "edPage";
   edPage.SetBounds(196, 542, 60, 24);
   edPage.SetText("1");
+  // The first page number is read as it shows by the print button.
+  edPage.SetReadAsShownBy({&btnStartPrt});
   cbDateDisplay.Name = "cbDateDisplay";
   cbDateDisplay.SetBounds(8, 576, 150, 22);
   btnStartPrt.Name = "btnStartPrt";

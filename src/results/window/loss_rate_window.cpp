@@ -60,6 +60,11 @@ TLossRateForm::TLossRateForm(ui::TForm* owner, TCalcOptionControls& rules)
   OnCloseQuery = [this](ui::TObject* s, bool& can) { FormCloseQuery(s, can); };
   OnClose = [this](ui::TObject* s, ui::TCloseAction& a) { FormClose(s, a); };
   sgrLossRate.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrLossRateKeyDown(s, k, sh); };
+  // A rate left another way than by Enter is taken as Enter takes it; one
+  // that is no number is told, shown as 0.00 and keeps the focus.
+  sgrLossRate.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreRateCell(); };
+  // The fixed margin is taken as it shows, unchecked, by the window's close.
+  edYoboriFix.SetReadAsShownBy({this});
 }
 
 TLossRateForm::~TLossRateForm() = default;
@@ -148,8 +153,7 @@ void TLossRateForm::FormShow(ui::TObject*) {
   }
 }
 
-void TLossRateForm::sgrLossRateKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
-  if (Key != ui::VK_RETURN) return;
+bool TLossRateForm::StoreRateCell() {
   TCalcWorkspace& ws = CalcWork();
   const int row = sgrLossRate.Row();
   std::string text = sgrLossRate.Cells(sgrLossRate.Col(), row);
@@ -159,6 +163,13 @@ void TLossRateForm::sgrLossRateKeyDown(ui::TObject*, int& Key, ui::TShiftState) 
   if (InputError == 0) TryTextToFloat(text, value);
   ws.LossRates[row] = InputError == 0 ? static_cast<float>(value) : 0.0f;
   sgrLossRate.SetCells(1, row, Num_Str2(ws.LossRates[row]));
+  return InputError == 0;
+}
+
+void TLossRateForm::sgrLossRateKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
+  if (Key != ui::VK_RETURN) return;
+  StoreRateCell();
+  const int row = sgrLossRate.Row();
   if (row < sgrLossRate.RowCount() - 1) sgrLossRate.SetRow(row + 1);
 }
 

@@ -41,6 +41,9 @@ class TLossRateForm : public platform::ui::TForm {
   void FormClose(platform::ui::TObject* Sender, platform::ui::TCloseAction& Action);
 
  private:
+  // Enter's store of the rate cell the grid is on: the rate, 0 (told) for a
+  // text that is no number, shown back; false for that text.
+  bool StoreRateCell();
   void BuildPatternLabels();
   platform::ui::TLabel& AddLabel(int x, int y, const char* text);
   TCalcOptionControls& rules_;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "calc/core/calc_menu_texts.h"
 #include "calc/core/calc_options.h"
 #include "calc/core/calc_run.h"
@@ -256,6 +258,32 @@ TEST_F(CalcMenuTest, AJointTextThatIsNoNumberIsRefusedOnEveryWayOut) {
     });
     EXPECT_EQ(platform::fs::ReadFile(dir / "JointString.vrn")->substr(6, 4), "\x03" "5.5");
   }
+}
+
+// The option texts are the run's: 計算開始 takes each as it shows, typed
+// and left by Tab or a click without Enter, and the option files of the run
+// keep them (the close keeps none, as it keeps no other option of a run).
+TEST_F(CalcMenuTest, OptionTextsLeftWithoutEnterAreWhatTheRunTakes) {
+  Open(0, [&](TCalcMenu& f) {
+    driver.Click(f.RadioButton3);  // the special continuous-girder rule
+    ASSERT_TRUE(f.Edit18.Enabled());
+    driver.Type(f.Edit18, "9");
+    driver.PressKey(f.Edit18, ui::VK_TAB);
+    Empty(driver, f.Edit35);
+    driver.Type(f.Edit35, "8");
+    driver.PressKey(f.Edit35, ui::VK_TAB, ui::ssShift);
+    driver.Type(f.edSlabName1, "PX");
+    driver.ChooseItem(f.cbSlabName1, 1);
+    driver.Answer(ui::mrOk, kCalcDoneMessage);
+    driver.Click(f.btStart);
+  });
+  const std::string ren = *platform::fs::ReadFile(dir / "GJointNewRen.vrn");
+  EXPECT_EQ(ren.substr(4, 2), "\x01" "9");
+  const std::string anc = *platform::fs::ReadFile(dir / "GAncCon2.vrn");
+  float upperRule1 = 0;
+  std::memcpy(&upperRule1, anc.data() + 8, 4);
+  EXPECT_FLOAT_EQ(upperRule1, 8.0f);
+  EXPECT_EQ(platform::fs::ReadFile(dir / "ZatsuOption.vrn")->substr(0, 3), "\x02" "PX");
 }
 
 // Before the pattern-2 print the options on screen are compared with those

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/number_format.h"
@@ -175,6 +176,56 @@ TEST_F(ComplexSection, EnterWithoutAWallElevationKeepsTheTypedSizeAndAddsNothing
   });
   ASSERT_EQ(driver.Boxes().size(), 2u);
   EXPECT_EQ(driver.Boxes()[1].Text, "pixpermmv異常");
+}
+
+// A size typed into the free opening's box and left without Enter made
+// nothing and said nothing, whatever it held. Every way out (Tab, Shift+Tab,
+// a click, the close) now takes it as Enter does: a whole size becomes the
+// opening to place; a size that is no opening, or a text that is no size,
+// is told and keeps the cursor in the box.
+TEST_F(ComplexSection, AFreeOpeningSizeLeftWithoutEnterIsTakenOrRefusedAloud) {
+  enum class Way { Tab, ShiftTab, Click, Close };
+  const std::pair<const char*, Way> ways[] = {
+      {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}, {"the close", Way::Close}};
+  bool first = true;
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    WithWindow(
+        [&, way = way](Tcomplex& w) {
+          auto leave = [&] {
+            switch (way) {
+              case Way::Tab: driver.PressKey(w.Edit4, ui::VK_TAB); break;
+              case Way::ShiftTab: driver.PressKey(w.Edit4, ui::VK_TAB, ui::ssShift); break;
+              case Way::Click: driver.Click(w.ComboBox2); break;
+              case Way::Close: w.Close(); break;
+            }
+          };
+          OpeningModeOnFloorTwo(w);
+          PickAsThePlanDoes(w, "W1");
+          const std::size_t sizes = w.Model.Data.FixSizeList.size();
+          driver.Click(w.CheckBox9);
+          const std::size_t boxes = driver.Boxes().size();
+          for (const char* refused : {"1.2", "0*1.0"}) {
+            SCOPED_TRACE(refused);
+            w.Edit4.SelectAll();
+            driver.Type(w.Edit4, refused);
+            driver.Answer(ui::mrOk, "任意開口");
+            leave();
+            EXPECT_TRUE(w.Edit4.Focused());
+            EXPECT_EQ(w.Edit4.Text(), refused);
+            EXPECT_EQ(w.ModalResult(), ui::mrNone);
+            EXPECT_EQ(w.Model.Data.FixSizeList.size(), sizes);
+          }
+          ASSERT_EQ(driver.Boxes().size(), boxes + 2);
+          w.Edit4.SelectAll();
+          driver.Type(w.Edit4, "1.0*1.0");
+          leave();
+          EXPECT_EQ(driver.Boxes().size(), boxes + 2);
+          EXPECT_EQ(w.Model.Data.FixSizeList.size(), sizes + 1);
+          EXPECT_FALSE(w.CheckBox9.Checked());
+        },
+        std::exchange(first, false));
+  }
 }
 
 TEST_F(ComplexSection, AFreeOpeningOfNoSizeOrLargerThanItsWallIsRefusedWithAMessage) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/input_checks.h"
@@ -15,6 +16,7 @@
 #include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_window.h"
 #include "composite/window/complex_window_fixture.h"
+#include "platform/fs/record_stream.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/modal_script.h"
 #include "support/temp_folder.h"
@@ -168,6 +170,66 @@ TEST_F(ComplexTableTest, ThickeningCellsTakeLevelsWidthsAndLengthsInMetres) {
     Enter(w, 3, 2, "xx");
     EXPECT_EQ(w.StringGrid4.Cells(3, 2), "側面");
   });
+}
+
+// A thickness typed into the table and left without Enter (Tab, another
+// cell, a click elsewhere, the close) stayed shown and was never stored, and
+// a text that is no number went unsaid. Every way out now stores it as Enter
+// does, or tells it and keeps the cursor in the table.
+TEST_F(ComplexTableTest, AThicknessCellLeftWithoutEnterIsStoredOrRefusedAloud) {
+  enum class Way { Tab, ShiftTab, OtherCell, Click, Close };
+  const std::pair<const char*, Way> ways[] = {{"Tab", Way::Tab},
+                                              {"Shift+Tab", Way::ShiftTab},
+                                              {"another cell", Way::OtherCell},
+                                              {"a click", Way::Click},
+                                              {"the close", Way::Close}};
+  bool first = true;
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    platform::fs::WriteCountedFile(project.file(MashiconFileName(2)), std::vector<TMashiconRec>{});
+    WithWindow(
+        [&, way = way](Tcomplex& w) {
+          ui::TStringGrid& g = w.StringGrid4;
+          auto leave = [&] {
+            switch (way) {
+              case Way::Tab: driver.PressKey(g, ui::VK_TAB); break;
+              case Way::ShiftTab: driver.PressKey(g, ui::VK_TAB, ui::ssShift); break;
+              case Way::OtherCell: driver.ClickCell(g, 2, 1); break;
+              case Way::Click: driver.Click(w.ComboBox2); break;
+              case Way::Close: w.Close(); break;
+            }
+          };
+          OpenTable(w, w.btnMashi);
+          driver.ClickItem(w.Table->rgScope, 0);
+          const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1");
+          auto& list = w.Model.Data.MashiList;
+          list = {Mashi(g1, "G1", 1, 150, 0, 55555.0f, "L")};
+          w.ShowComplexDataGrid();
+          g.SetCells(4, 1, "");
+          driver.ClickCell(g, 4, 1);
+          driver.Type(g, "abc");
+          const std::size_t boxes = driver.Boxes().size();
+          driver.Answer(ui::mrOk, FloatConversionMessage("abc"));
+          leave();
+          ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+          EXPECT_EQ(w.ActiveControl(), &g);
+          EXPECT_EQ(w.ModalResult(), ui::mrNone);
+          EXPECT_EQ(list[0].Atsu1, 150.0f);
+
+          driver.ClickCell(g, 4, 1);
+          g.SetCells(4, 1, "");
+          driver.Type(g, "175");
+          leave();
+          EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+          if (way == Way::Close) return;
+          EXPECT_EQ(list[0].Atsu1, 175.0f);
+          EXPECT_EQ(g.Cells(4, 1), "175");
+        },
+        std::exchange(first, false));
+    const auto saved = platform::fs::ReadCountedFile<TMashiconRec>(project.file(MashiconFileName(2)), 100);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Atsu1, 175.0f);
+  }
 }
 
 TEST(DataTableEntry, ALengthInMetresUpTo99IsStoredAndTheRangeFollows) {

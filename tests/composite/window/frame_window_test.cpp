@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "complex_window_fixture.h"
 #include "composite/window/views/plan_frame.h"
@@ -20,8 +21,9 @@ class FrameWindow : public test::ComplexWindowFixture {
  protected:
   // Runs `script` while the window is up with the frame fixture's floors in
   // place of the project's (floor 1 current, storey 3.5 m), the plan fitted.
-  void WithRooms(const std::function<void(Tcomplex&)>& script) {
-    WithWindow([&](Tcomplex& w) {
+  // `first`: the first window of the test.
+  void WithRooms(const std::function<void(Tcomplex&)>& script, bool first = true) {
+    auto rooms = [&](Tcomplex& w) {
       TComplexModel& m = w.Model;
       m.FloorGX.clear();
       m.FloorGL.clear();
@@ -35,7 +37,8 @@ class FrameWindow : public test::ComplexWindowFixture {
       w.RefitPlan();
       driver.ProcessEvents();
       script(w);
-    });
+    };
+    WithWindow(rooms, first);
   }
   static int X(Tcomplex& w, double x) { return w.View.Plan().ToPixelX(static_cast<float>(x)); }
   static int Y(Tcomplex& w, double y) { return w.View.Plan().ToPixelY(static_cast<float>(y)); }
@@ -138,6 +141,38 @@ TEST_F(FrameWindow, APlanClickPicksTheRoomNamesItAndAClickInItLaterChoosesIt) {
     EXPECT_EQ(w.ListBox1.ItemIndex(), 1);
     EXPECT_EQ(w.Model.Frames.CurFrame, 1);
   });
+}
+
+// The room name the pick puts into Edit21 for the user to rename was stored
+// only by the pick: a name typed over it stayed shown and the frame kept
+// "No.0 内部". Leaving the box any way (Tab, Shift+Tab, a click, the close)
+// now names the chosen frame and its row.
+TEST_F(FrameWindow, ARoomNameTypedOverThePickedOneNamesTheFrameOnEveryWayOut) {
+  enum class Way { Tab, ShiftTab, Click, Close };
+  const std::pair<const char*, Way> ways[] = {
+      {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}, {"the close", Way::Close}};
+  bool first = true;
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    WithRooms(
+        [&, way = way](Tcomplex& w) {
+      w.Button5Click(&w.btnKata);
+      Click(w, 3, 1);
+      ASSERT_TRUE(w.edRoomName.Focused());
+      w.edRoomName.SelectAll();
+      driver.Type(w.edRoomName, "会議室");
+      switch (way) {
+        case Way::Tab: driver.PressKey(w.edRoomName, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(w.edRoomName, ui::VK_TAB, ui::ssShift); break;
+        case Way::Click: driver.Click(w.ComboBox2); break;
+        case Way::Close: w.Close(); break;
+      }
+      ASSERT_EQ(w.Model.Frames.FrameList.size(), 1u);
+      EXPECT_EQ(w.Model.Frames.FrameList[0].RoomName.str(), "会議室");
+      EXPECT_EQ(w.ListBox1.Items[0], "会議室");
+        },
+        std::exchange(first, false));
+  }
 }
 
 TEST_F(FrameWindow, TwoNodesClickedWithTheAuxiliaryTickMakeAFreeOpening) {

@@ -245,7 +245,7 @@ TEST_F(EntryCommandsTest, RegisteringTheBlankEntryWithoutANameSaysSo) {
   driver.PressKey(form->cbLstName, ui::VK_F2);
   EXPECT_EQ(driver.Boxes().size(), 2u);
   EXPECT_EQ(form->cbLstName.Text(), "W") << "then the prefix, as after any F2";
-  // A name typed but not entered is no registration: nothing happens.
+  // A name the box shows, neither typed nor entered, registers nothing.
   form->cbLstName.SetText("W9");
   driver.Click(form->btNext);
   EXPECT_EQ(driver.Boxes().size(), 2u);

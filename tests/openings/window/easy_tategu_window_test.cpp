@@ -166,6 +166,65 @@ TEST_F(EasyTateguWindowTest, FloorsCopiesAndClosing) {
   EXPECT_EQ(ReadBytes(work / "EasyTategu2.vrn"), std::string(4, '\0'));
 }
 
+// A floor typed into 階 or 階コピー was dropped without a word unless the
+// list was opened: 階 showed a floor the window was not on, 階コピー a copy
+// never made. Enter and every way out (Tab, Shift+Tab, a click on the grid,
+// the close) now take a floor of the list as choosing it does; a text that
+// names no floor is told, the box shows what it stood on and keeps the focus.
+TEST_F(EasyTateguWindowTest, AFloorTypedIntoAFloorBoxIsChosenOrRefusedAloud) {
+  enum class Way { Enter, Tab, ShiftTab, Click, Close };
+  const std::pair<const char*, Way> ways[] = {
+      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab},
+      {"a click", Way::Click}, {"the close", Way::Close}};
+  for (const bool copy : {false, true}) {
+    for (const auto& [name, way] : ways) {
+      SCOPED_TRACE(std::string(copy ? "階コピー, " : "階, ") + name);
+      CurFloor = 1;
+      platform::fs::DeleteFile(workDir + "EasyTategu1.vrn");
+      WriteEasyTateguFile(workDir, 2, {Rec("F2")});
+      bool closed = false;
+      Show([&, way = way](TEasyTategu& f) {
+        ui::TComboBox& box = copy ? f.cbTateguCopy : f.cbTateguKai;
+        auto leave = [&] {
+          switch (way) {
+            case Way::Enter: driver.PressKey(box, ui::VK_RETURN); break;
+            case Way::Tab: driver.PressKey(box, ui::VK_TAB); break;
+            case Way::ShiftTab: driver.PressKey(box, ui::VK_TAB, ui::ssShift); break;
+            case Way::Click: driver.ClickCell(f.sgrEasyTategu, 2, 1); break;
+            case Way::Close: closed = f.CloseQuery(); break;
+          }
+        };
+        const std::size_t boxes = driver.Boxes().size();
+        driver.Click(box);
+        box.SelectAll();
+        driver.Type(box, "9F");
+        driver.Answer(ui::mrOk, "「9F」は階の一覧にありません。");
+        leave();
+        ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_TRUE(box.Focused());
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(box.Text(), copy ? "階コピー" : FloorNames[1].str());
+        EXPECT_EQ(CurFloor, 1);
+
+        box.SelectAll();
+        driver.Type(box, FloorNames[2].str());
+        if (copy) driver.Answer(ui::mrOk, FloorNames[1].str() + "に" + FloorNames[2].str() + "のデータをコピーしていいですか？");
+        if (way == Way::Close) driver.Answer(ui::mrOk, kCloseQuestion);
+        leave();
+        // The copy's question and the close's.
+        EXPECT_EQ(driver.Boxes().size(), boxes + 1 + (copy ? 1 : 0) + (way == Way::Close ? 1 : 0));
+        EXPECT_EQ(Cell(f, 1, 1), "F2");
+        EXPECT_EQ(CurFloor, copy ? 1 : 2);
+        EXPECT_EQ(box.Text(), copy ? "階コピー" : FloorNames[2].str());
+        EXPECT_EQ(closed, way == Way::Close);
+      });
+      // The copy is saved to the floor shown; the floor chosen is left shown.
+      ASSERT_EQ(ReadEasyTateguFile(workDir, copy ? 1 : 2).size(), 1u);
+      EXPECT_EQ(ReadEasyTateguFile(workDir, copy ? 1 : 2)[0].Name.str(), "F2");
+    }
+  }
+}
+
 TEST_F(EasyTateguWindowTest, BarAndCountTextsInTheFile) {
   struct Case {
     const char* dia;

@@ -86,6 +86,92 @@ TEST_F(OptCalCopiesTest, MiscPartNamesAndTheirFile) {
   EXPECT_FALSE(platform::fs::FileExists(prog / "ZatsuName.vrn"));
 }
 
+// A name typed over a misc-part button and left by Tab, a click elsewhere or
+// the window's close stayed shown on the editor and was never taken (the
+// close ran no exit). Every way out now takes it as Enter does.
+TEST_F(OptCalCopiesTest, AMiscPartNameLeftWithoutEnterIsTaken) {
+  enum class Way { Tab, Click, Close };
+  const std::pair<const char*, Way> ways[] = {{"Tab", Way::Tab}, {"a click", Way::Click}, {"the close", Way::Close}};
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    ZatsuNames[0] = "雑１";
+    platform::fs::DeleteFile(work / "ZatsuName.vrn");
+    Show([&, way = way](TOptCal& f) {
+      driver.Click(f.BitBtn1);
+      f.edBuiName.SelectAll();
+      driver.Type(f.edBuiName, "外構");
+      driver.Answer(ui::mrNo, "共有データとしても保存しますか？");
+      switch (way) {
+        case Way::Tab: driver.PressKey(f.edBuiName, ui::VK_TAB); break;
+        case Way::Click: driver.ClickItem(f.RadioGroup1, 1); break;
+        case Way::Close: f.Close(); return;
+      }
+      EXPECT_FALSE(f.edBuiName.Visible());
+      EXPECT_EQ(f.PartButtons[8]->Caption(), "外構");
+    });
+    EXPECT_EQ(ZatsuNames[0].str(), "外構");
+    EXPECT_EQ(ReadBytes(work / "ZatsuName.vrn").substr(0, 5), "\x04外構");
+  }
+}
+
+// An entry typed into 同部位間コピー and not chosen from its list copied
+// nothing and said nothing. Enter and every way out (Tab, Shift+Tab, a click,
+// the close) now copy an entry of the list as choosing it does, after the
+// question; a text that names no entry is told, the box reads
+// 同部位間コピー again and keeps the focus.
+TEST_F(OptCalCopiesTest, AnEntryTypedIntoTheCopyBoxIsCopiedOrRefusedAloud) {
+  enum class Way { Enter, Tab, ShiftTab, Click, Close };
+  const std::pair<const char*, Way> ways[] = {
+      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab},
+      {"a click", Way::Click}, {"the close", Way::Close}};
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    TOptRec source = OptEntry("SRC");
+    source.Multiplier = 4;
+    WriteEntries(9, {source, OptEntry("MINE")});
+    Show([&, way = way](TOptCal& f) {
+      auto leave = [&] {
+        switch (way) {
+          case Way::Enter: driver.PressKey(f.cbCopyOpt, ui::VK_RETURN); break;
+          case Way::Tab: driver.PressKey(f.cbCopyOpt, ui::VK_TAB); break;
+          case Way::ShiftTab: driver.PressKey(f.cbCopyOpt, ui::VK_TAB, ui::ssShift); break;
+          case Way::Click: driver.Click(f.edMemo); break;
+          case Way::Close: f.Close(); break;
+        }
+      };
+      driver.Click(*f.PartButtons[8]);
+      driver.Click(f.btBack);  // MINE
+      driver.Click(f.cbCopyOpt);
+      f.cbCopyOpt.SelectAll();
+      driver.Type(f.cbCopyOpt, "XX");
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, "「XX」はこの部位の入力データの一覧にありません。");
+      leave();
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.cbCopyOpt.Focused());
+      EXPECT_EQ(f.cbCopyOpt.Text(), "同部位間コピー");
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      EXPECT_EQ(f.edMember.Text(), "1");
+
+      ASSERT_EQ(f.cbCopyOpt.Items[0], "SRC(2F～2F)");
+      driver.Type(f.cbCopyOpt, "SRC(2F～2F)");
+      driver.Answer(ui::mrYes, "コピーしてもよろしいですか？");
+      leave();
+      EXPECT_EQ(driver.Boxes().size(), boxes + 2);
+      if (way == Way::Close) return;
+      EXPECT_EQ(f.edName.Text(), "MINE");
+      EXPECT_EQ(f.edMember.Text(), "4");
+      EXPECT_EQ(f.cbCopyOpt.Text(), "同部位間コピー");
+    });
+    const std::string entries = ReadBytes(work / OptEntryFileName(9));
+    ASSERT_EQ(entries.size(), 2 * sizeof(TOptRec));
+    TOptRec mine{};
+    std::memcpy(static_cast<void*>(&mine), entries.data() + sizeof(TOptRec), sizeof mine);
+    EXPECT_EQ(mine.Name.str(), "MINE");
+    EXPECT_EQ(mine.Multiplier, 4);
+  }
+}
+
 TEST_F(OptCalCopiesTest, CopyFromAnotherPartShiftsParapetLinksAndKeepsStairLinks) {
   WriteEntries(9, {OptEntry("Z1A", kOptParapetLink, 0)});
   WriteSections("ParaKindV1.vrn", std::vector<TParaKindRec>{Parapet("Z1A", 0.15f)});

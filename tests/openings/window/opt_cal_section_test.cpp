@@ -214,6 +214,57 @@ TEST_F(OptCalSectionTest, CancelGivesUpWhatIsTypedInThePaneAtTheFirstClick) {
   }
 }
 
+// A section typed into the section chooser and not chosen from its list
+// copied nothing and said nothing. Enter and every way out (Tab, Shift+Tab,
+// a click) now take a section of the list as choosing it does; a text that
+// names none is told, the box shows the entry's name again and keeps the
+// focus.
+TEST_F(OptCalSectionTest, ASectionTypedIntoTheChooserIsTakenOrRefusedAloud) {
+  TStepKindRec first{};
+  first.Name = "OLD";
+  first.Bars[2].Bar1 = 3;
+  first.Bars[2].Value1 = 200;
+  first.Bars[2].CountKind = 1;
+  first.Bars[2].BarMode = 1;
+  WriteBytes(work / kStepKindFile, Bytes(std::int32_t{1}) + Bytes(first));
+  enum class Way { Enter, Tab, ShiftTab, Click };
+  const std::pair<const char*, Way> ways[] = {
+      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}};
+  Show([&](TOptCal& f) {
+    OpenStairPane(f, "ST2");
+    for (const auto& [name, way] : ways) {
+      SCOPED_TRACE(name);
+      auto leave = [&, way = way] {
+        switch (way) {
+          case Way::Enter: driver.PressKey(f.cbStepType, ui::VK_RETURN); break;
+          case Way::Tab: driver.PressKey(f.cbStepType, ui::VK_TAB); break;
+          case Way::ShiftTab: driver.PressKey(f.cbStepType, ui::VK_TAB, ui::ssShift); break;
+          case Way::Click: driver.ClickCell(f.sgrReBar1Edit, 1, 1); break;
+        }
+      };
+      driver.ChooseItem(f.cbStepType, 0);  // 初期化: no bars
+      ASSERT_EQ(f.sgrListEdit.Cells(1, 3), "D");
+      driver.Click(f.cbStepType);
+      f.cbStepType.SelectAll();
+      driver.Type(f.cbStepType, "XX");
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, "「XX」は断面リストの一覧にありません。");
+      leave();
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.cbStepType.Focused());
+      EXPECT_EQ(f.cbStepType.Text(), "ST2");
+      EXPECT_EQ(f.sgrListEdit.Cells(1, 3), "D");
+
+      driver.Type(f.cbStepType, "1 OLD");
+      leave();
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(f.sgrListEdit.Cells(1, 3), "D16");
+      EXPECT_EQ(f.sgrListEdit.Cells(2, 3), "@200");
+      EXPECT_EQ(f.Model.StepKindWork.Name.str(), "ST2");
+    }
+  });
+}
+
 TEST_F(OptCalSectionTest, SizesChooserCancelAndFormulas) {
   // One stair section in the list already, with a bar in its third row.
   TStepKindRec first{};

@@ -21,6 +21,9 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QPushButton>
@@ -1176,6 +1179,72 @@ void UiDriver::CheckLayoutOnEveryPage(TForm& form) {
     pages->SetActivePageIndex(shown);
   }
   ProcessEvents();
+}
+
+namespace {
+
+// A field the user types a value into: its own text widget when it is not
+// read-only, an editable combo box, a grid with cell editors.
+bool TakesTypedInput(TWinControl& control) {
+  if (auto* grid = dynamic_cast<TStringGrid*>(&control)) return (grid->Options() & goEditing) != 0;
+  detail::Peer& p = PeerOf(control);
+  QWidget* f = p.focus ? p.focus.data() : p.widget.data();
+  if (!f || f->focusPolicy() == Qt::NoFocus) return false;
+  if (auto* edit = qobject_cast<QLineEdit*>(f)) return !edit->isReadOnly();
+  if (auto* combo = qobject_cast<QComboBox*>(f)) return combo->isEditable();
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(f)) return !spin->isReadOnly();
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(f)) return !plain->isReadOnly();
+  if (auto* rich = qobject_cast<QTextEdit*>(f)) return !rich->isReadOnly();
+  return false;
+}
+
+void CheckKept(TForm& form, TControl& control, std::vector<std::string>& problems) {
+  auto* win = dynamic_cast<TWinControl*>(&control);
+  if (!win) return;
+  if (TakesTypedInput(*win)) {
+    const std::string name = Describe(control);
+    const std::vector<TControl*>& readers = win->ReadAsShownBy();
+    if (!win->OnLeaveCheck && readers.empty())
+      problems.push_back(name + " keeps nothing it shows when left: it has no OnLeaveCheck and no reader");
+    for (TControl* reader : readers)
+      if (!reader || reader->OwnerForm() != &form)
+        problems.push_back(name + " names a reader that is not on its window");
+  }
+  for (TControl* child : win->Controls()) CheckKept(form, *child, problems);
+}
+
+}  // namespace
+
+std::vector<std::string> UiDriver::UnkeptFields(TForm& form) {
+  std::vector<std::string> problems;
+  for (TControl* child : form.Controls()) CheckKept(form, *child, problems);
+  return problems;
+}
+
+void UiDriver::CheckTypedFields(TForm& form) {
+  for (const std::string& problem : UnkeptFieldsOnEveryPage(form))
+    ADD_FAILURE() << "typed field of " << form.Name << ": " << problem;
+}
+
+std::vector<std::string> UiDriver::UnkeptFieldsOnEveryPage(TForm& form) {
+  std::vector<std::string> problems = UnkeptFields(form);
+  auto add = [&problems](const std::vector<std::string>& more) {
+    for (const std::string& p : more)
+      if (std::find(problems.begin(), problems.end(), p) == problems.end()) problems.push_back(p);
+  };
+  std::vector<TPageControl*> controls;
+  CollectPageControls(form, controls);
+  for (TPageControl* pages : controls) {
+    const int shown = pages->ActivePageIndex();
+    for (int i = 0; i < pages->PageCount(); ++i) {
+      if (i == shown) continue;
+      pages->SetActivePageIndex(i);
+      add(UnkeptFields(form));
+    }
+    pages->SetActivePageIndex(shown);
+  }
+  QApplication::processEvents(QEventLoop::AllEvents);
+  return problems;
 }
 
 class PaintedButtonCaptions::Filter : public QObject {

@@ -160,6 +160,23 @@ class UiDriver {
   // (the shown page first; the shown pages are restored after).
   void CheckLayoutOnEveryPage(TForm& form);
 
+  // The field check: every field of the form that the user can type into (an
+  // edit, memo, rich edit or spin box that is not read-only, an editable
+  // combo box, a grid whose cells open an editor) keeps what it shows on
+  // every way out: it has an OnLeaveCheck, or it is marked as read as it
+  // shows by the controls that use it (TWinControl::SetReadAsShownBy), which
+  // must stand on the same form. Fields on pages and panels not shown now,
+  // and those disabled now, are checked too: a page change or another mode
+  // shows or enables them. Returns one line per field that does neither, or
+  // is marked with a reader from elsewhere, each beginning with the field's
+  // name; CheckTypedFields fails the test with them.
+  static std::vector<std::string> UnkeptFields(TForm& form);
+  void CheckTypedFields(TForm& form);
+  // The field check with each page of every page control of the form shown
+  // in turn, for pages that build their fields when shown (the shown pages
+  // are restored after); each field is reported once.
+  static std::vector<std::string> UnkeptFieldsOnEveryPage(TForm& form);
+
  private:
   bool Reachable(TControl& control, const char* action);
   // Checks that a press at `local` of `target` (a widget of the control)

@@ -1,0 +1,334 @@
+// The member-list window's fields left without Enter: by Tab, Shift+Tab, a
+// click elsewhere or the window's close, which runs no exit handler. What a
+// field shows is stored as Enter (or leaving it) stores it, or refused aloud
+// with the focus kept; the close keeps the window open then.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/conversion_messages.h"
+#include "app/program_tables.h"
+#include "fixtures/program_tables_reset.h"
+#include "lists/window/list_menu.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "support/temp_folder.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+
+template <class T>
+T Named(const char* name) {
+  T r{};
+  r.Name = name;
+  return r;
+}
+
+enum class Way { Tab, ShiftTab, Click, Close };
+const std::pair<const char*, Way> kWays[] = {
+    {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}, {"the close", Way::Close}};
+
+// Five floors, one basement (pedestals on floors 2 and 3); bar row 1 D10.
+class ListMenuLeaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ResetProgramTables();
+    BuildFloorNames(1, 3, 0);
+    Bukken.Kaisu1 = 1;
+    BarNames[1] = "D10";
+    files.WorkDir = dir.path();
+    files.FloorCount = FloorCount;
+    files.BasementCount = 1;
+  }
+  void Open(std::int32_t pageKind) {
+    ListPageKind = pageKind;
+    form = std::make_unique<TListMenu>(nullptr, dir.path());
+    form->Show();
+    driver.ProcessEvents();
+  }
+  void ShowEntry(int index) {
+    form->Lists.EntryIndex = index;
+    form->ShowEntry(true);
+    driver.ProcessEvents();
+  }
+  ui::TEdit& Edit(const std::string& name) { return *dynamic_cast<ui::TEdit*>(form->ControlNamed(name)); }
+  // Replaces the field's text as a person does: into it, all selected, typed over.
+  void Retype(ui::TEdit& edit, const std::string& text) {
+    driver.Click(edit);
+    edit.SelectAll();
+    driver.Type(edit, text);
+  }
+  // Leaves `field` the way `way`; a click lands on `elsewhere`.
+  void Leave(ui::TWinControl& field, ui::TControl& elsewhere, Way way) {
+    switch (way) {
+      case Way::Tab: driver.PressKey(field, ui::VK_TAB); break;
+      case Way::ShiftTab: driver.PressKey(field, ui::VK_TAB, ui::ssShift); break;
+      case Way::Click: driver.Click(elsewhere); break;
+      case Way::Close: form->Close(); break;
+    }
+  }
+  // The lists of `kind` as the window left them in the work folder.
+  TMemberLists Saved(std::int32_t kind) {
+    TMemberLists saved;
+    saved.WorkDir = dir.path();
+    saved.FloorCount = FloorCount;
+    saved.BasementCount = 1;
+    saved.LoadMemberLists(kind);
+    return saved;
+  }
+  std::int32_t Count() { return form->Lists.CountListEntries(form->ListKind); }
+
+  test::TempFolder dir;
+  TMemberLists files;
+  ui::testing::UiDriver driver;
+  std::unique_ptr<TListMenu> form;
+};
+
+// A name typed into the name box and left without Enter was no registration:
+// the entry typed next belonged to no name and was dropped with the window.
+// Every way out now registers the name as Enter does; the name of another
+// entry is told (as a store tells it), the prefix comes back and the cursor
+// stays.
+TEST_F(ListMenuLeaveTest, ANameTypedAndLeftRegistersTheEntryOrIsRefusedAloud) {
+  for (const auto& [name, way] : kWays) {
+    SCOPED_TRACE(name);
+    files.WallList = {Named<TWallLstRec>("W1")};
+    files.SaveMemberLists(kListWall);
+    Open(kListWall);
+    ASSERT_EQ(form->Lists.EntryIndex, 1);
+    driver.Click(form->cbLstName);
+    form->cbLstName.SelectAll();
+    driver.Type(form->cbLstName, "W1");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, kListNameTaken);
+    Leave(form->cbLstName, form->cbCopy, way);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(form->cbLstName.Focused());
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->cbLstName.Text(), "W");
+    EXPECT_EQ(Count(), 1);
+
+    driver.Type(form->cbLstName, "2");
+    Leave(form->cbLstName, form->cbCopy, way);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    if (way == Way::Close) {
+      EXPECT_FALSE(form->Visible());
+      const TMemberLists saved = Saved(kListWall);
+      ASSERT_EQ(saved.WallList.size(), 2u);
+      EXPECT_EQ(saved.WallList[1].Name, "W2");
+      EXPECT_EQ(saved.WallList[1].Layers, 1);  // a new entry's defaults
+    } else {
+      ASSERT_EQ(Count(), 2);
+      EXPECT_EQ(form->Lists.WallList[1].Name, "W2");
+      EXPECT_EQ(form->Lists.EntryIndex, 1);
+    }
+  }
+  // A name against the page's rule: the rule's message, the prefix back.
+  Open(kListFooting);
+  driver.Click(form->cbLstName);
+  form->cbLstName.SelectAll();
+  driver.Type(form->cbLstName, "X1");
+  driver.Answer(ui::mrOk, "基礎名は f か F を先頭につけてください");
+  driver.Click(form->cbCopy);
+  EXPECT_TRUE(form->cbLstName.Focused());
+  EXPECT_EQ(form->cbLstName.Text(), "F");
+  EXPECT_EQ(Count(), 0);
+}
+
+// A name typed into the copy box and left without Enter copied nothing and
+// said nothing. Every way out now copies as Enter does; a name not found is
+// told, the box emptied, the cursor kept.
+TEST_F(ListMenuLeaveTest, ACopyNameTypedAndLeftCopiesOrIsRefusedAloud) {
+  for (const auto& [name, way] : kWays) {
+    SCOPED_TRACE(name);
+    TWallLstRec w1 = Named<TWallLstRec>("W1");
+    w1.ThickTop = 0.3f;
+    files.WallList = {w1, Named<TWallLstRec>("W2")};
+    files.SaveMemberLists(kListWall);
+    Open(kListWall);
+    ShowEntry(1);
+    driver.Click(form->cbCopy);
+    driver.Type(form->cbCopy, "W9");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, "該当する名称が登録されていません");
+    Leave(form->cbCopy, form->cbLstName, way);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(form->cbCopy.Focused());
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->cbCopy.Text(), "");
+    EXPECT_FLOAT_EQ(form->Lists.WallBuf.ThickTop, 0.0f);
+
+    driver.Type(form->cbCopy, "W1");
+    Leave(form->cbCopy, form->cbLstName, way);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    const TMemberLists saved = way == Way::Close ? Saved(kListWall) : TMemberLists{};
+    const TWallLstRec& w2 = way == Way::Close ? saved.WallList.at(1) : form->Lists.WallList.at(1);
+    EXPECT_EQ(w2.Name, "W2");
+    EXPECT_FLOAT_EQ(w2.ThickTop, 0.3f);
+  }
+}
+
+// The pedestal's top and main-bar rise were stored as their edits were left
+// by an exit, which the close never runs, and a text that is no number was
+// told as the cursor went on. Every way out now stores them, or tells the
+// text and keeps the cursor in the edit.
+TEST_F(ListMenuLeaveTest, APedestalTopOrRiseLeftWithoutEnterIsStoredOrRefusedAloud) {
+  const struct {
+    const char* edit;
+    float TBColumnLstRec::*field;
+    float kept;  // what the pedestal holds
+    const char* bad;
+    std::string message;
+  } boxes[] = {{"Edit2", &TBColumnLstRec::TopLevel, 0.5f, "abc", FloatConversionMessage("abc")},
+               {"edMainBarH", &TBColumnLstRec::MainBarRise, 0.3f, "-1", "マイナス値は入力できません！"}};
+  for (const auto& b : boxes) {
+    for (const auto& [name, way] : kWays) {
+      SCOPED_TRACE(std::string(b.edit) + ", " + name);
+      files.ColumnLists[2] = {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")};
+      files.ColumnHoopLists[2].resize(2);
+      files.ColumnAddLists[2].resize(2);
+      files.SaveMemberLists(kListColumn);
+      TBColumnLstRec p1 = Named<TBColumnLstRec>("C1");
+      p1.TopLevel = 0.5f;
+      p1.MainBarRise = 0.3f;
+      TBColumnLstRec p2 = p1;
+      p2.Name = "C2";
+      files.PedestalLists[2] = {p1, p2};
+      files.PedestalHoopLists[2].resize(2);
+      files.PedestalAddLists[2].resize(2);
+      files.SaveMemberLists(kListPedestal);
+      Open(kListPedestal);
+      ASSERT_EQ(form->Lists.EntryIndex, 1);
+      ui::TEdit& edit = Edit(b.edit);
+      Retype(edit, b.bad);
+      const std::size_t shown = driver.Boxes().size();
+      driver.Answer(ui::mrOk, b.message);
+      Leave(edit, form->cbCopy, way);
+      ASSERT_EQ(driver.Boxes().size(), shown + 1);
+      EXPECT_TRUE(edit.Focused());
+      EXPECT_TRUE(form->Visible());
+      EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, b.kept);
+
+      Retype(edit, "1.25");
+      Leave(edit, form->cbCopy, way);
+      EXPECT_EQ(driver.Boxes().size(), shown + 1);
+      if (way == Way::Close) {
+        EXPECT_FALSE(form->Visible());
+        EXPECT_FLOAT_EQ(Saved(kListPedestal).PedestalLists[2].at(1).*b.field, 1.25f);
+      } else {
+        EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, 1.25f);
+      }
+    }
+  }
+}
+
+// A void slab S1 with an opening in each of its five rows.
+class ListMenuSlabLeaveTest : public ListMenuLeaveTest {
+ protected:
+  void OpenSlab() {
+    TVoidSlabLstRec v{};
+    v.Flag0 = 1;
+    for (int i = 0; i < 5; ++i) {
+      v.OpenX[i] = 1.0f + i;
+      v.OpenY[i] = 0.5f;
+      v.OpenPos[i] = "A";
+      v.OpenDeductConcrete[i] = 1;
+    }
+    v.EndTopA = "S/4";
+    files.SlabList = {Named<TSlabLstRec>("VS1")};
+    files.SlabVoidList = {v};
+    files.SaveMemberLists(kListSlab);
+    Open(kListSlab);
+    ShowEntry(0);
+  }
+  ui::TStringGrid& Grid() { return form->sgrSlabOpen; }
+  const TVoidSlabLstRec& Shown() { return form->Lists.SlabVoidBuf; }
+  TVoidSlabLstRec SavedVoid() { return Saved(kListSlab).SlabVoidList.at(0); }
+};
+
+// An end setting was checked by its exit only: the close saved x/4 as typed.
+// Every way out now checks it, once: a character it may not hold puts S/4
+// back with its message; a warning is told once.
+TEST_F(ListMenuSlabLeaveTest, AnEndSettingLeftAnyWayIsCheckedOnce) {
+  for (const auto& [name, way] : kWays) {
+    SCOPED_TRACE(name);
+    const bool close = way == Way::Close;
+    OpenSlab();
+    ui::TEdit& edit = Edit("edXU");
+    Retype(edit, close ? "x/4" : "S/2");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, close ? "X は使用できません。初期値に戻します。"
+                                  : "中央部の長さがゼロかマイナス値になる可能性があります。");
+    Leave(edit, form->cbCopy, way);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    if (close) {
+      EXPECT_FALSE(form->Visible());
+      EXPECT_EQ(SavedVoid().EndTopA, "S/4");
+    } else {
+      EXPECT_FALSE(edit.Focused());
+      EXPECT_EQ(Shown().EndTopA, "S/2");
+    }
+  }
+}
+
+// An opening cell was stored by Enter or by the whole table as the grid was
+// left: a click on another cell took nothing and told nothing, and the close
+// lost what the cell showed. Every way out now stores the cell as Enter does, or tells a size that is
+// no number and keeps the cursor on it.
+TEST_F(ListMenuSlabLeaveTest, AnOpeningCellLeftAnyWayIsStoredOrRefusedAloud) {
+  const std::pair<const char*, Way> ways[] = {{"Tab", Way::Tab},
+                                              {"Shift+Tab", Way::ShiftTab},
+                                              {"a click", Way::Click},
+                                              {"another cell", Way::Click},
+                                              {"the close", Way::Close}};
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    const bool otherCell = std::string(name) == "another cell";
+    OpenSlab();
+    auto leave = [&, way = way] {
+      if (otherCell) driver.ClickCell(Grid(), 2, 4);
+      else Leave(Grid(), form->cbCopy, way);
+    };
+    Grid().SetCells(1, 2, "");  // the typed text replaces the cell's
+    driver.ClickCell(Grid(), 1, 2);
+    driver.Type(Grid(), "abc");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, FloatConversionMessage("abc"));
+    leave();
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(form->ActiveControl(), &Grid());
+    EXPECT_EQ(Grid().Col(), 1);
+    EXPECT_EQ(Grid().Row(), 2);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_FLOAT_EQ(Shown().OpenX[1], 2.0f);
+
+    driver.Type(Grid(), "2.5");
+    leave();
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_FLOAT_EQ((way == Way::Close ? SavedVoid() : Shown()).OpenX[1], 2.5f);
+  }
+}
+
+// The page's caption and the entry's number are the window's: typing into
+// them changed what they showed, and the erase question named the typed text.
+TEST_F(ListMenuLeaveTest, TheCaptionAndNumberBoxesTakeNoTyping) {
+  files.WallList = {Named<TWallLstRec>("W1")};
+  files.SaveMemberLists(kListWall);
+  Open(kListWall);
+  ShowEntry(0);
+  const std::string caption = form->edSection.Text(), number = form->edNumber.Text();
+  for (ui::TEdit* box : {&form->edSection, &form->edNumber}) {
+    driver.Click(*box);
+    driver.Type(*box, "x");
+  }
+  EXPECT_EQ(form->edSection.Text(), caption);
+  EXPECT_EQ(form->edNumber.Text(), number);
+  driver.Answer(ui::mrCancel, caption + " ( W1 ) を抹消します");
+  driver.Click(form->bnErase);
+}
+
+}  // namespace
+}  // namespace vorn

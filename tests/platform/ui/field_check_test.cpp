@@ -1,0 +1,91 @@
+// The window tests' field check: every field a user types into keeps what it
+// shows on every way out (an OnLeaveCheck), or is marked as read as it shows
+// by the controls that use it; the check names each field that does neither.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/string_grid.h"
+#include "platform/ui/testing/ui_driver.h"
+
+namespace vorn::platform::ui {
+namespace {
+
+using testing::UiDriver;
+
+// Fields of every kind, kept and not, shown and not: on the first page, on
+// the second (not shown), on a hidden panel, disabled.
+class TFieldForm : public TForm {
+ public:
+  TFieldForm() : TForm("FieldForm") {
+    SetBounds(0, 0, 460, 360);
+    pages.SetBounds(0, 0, 440, 300);
+    const std::pair<TObject*, const char*> names[] = {
+        {&edKept, "edKept"},         {&edReadOnly, "edReadOnly"}, {&edRead, "edRead"},   {&edElsewhere, "edElsewhere"},
+        {&edLost, "edLost"},         {&cbTyped, "cbTyped"},       {&cbList, "cbList"},   {&sgView, "sgView"},
+        {&sgCells, "sgCells"},       {&meNotes, "meNotes"},       {&meLog, "meLog"},     {&reLog, "reLog"},
+        {&seCount, "seCount"},       {&edHidden, "edHidden"},     {&edOff, "edOff"},     {&btRead, "btRead"}};
+    for (const auto& [object, name] : names) object->Name = name;
+    edKept.OnLeaveCheck = [](TObject*, bool&) {};
+    edReadOnly.SetReadOnly(true);
+    edRead.SetReadAsShownBy({&btRead});
+    edElsewhere.SetReadAsShownBy({&other.btOK});
+    sgCells.SetOptions(kDefaultGridOptions | goEditing);
+    meLog.SetReadOnly(true);
+    reLog.SetReadOnly(true);
+    panel.Hide();
+    edOff.SetEnabled(false);
+  }
+  struct TOther : TForm {
+    TOther() : TForm("Other") {}
+    TButton btOK{this, "OK"};
+  } other;
+  TPageControl pages{this};
+  TTabSheet first{&pages, "一"};
+  TTabSheet second{&pages, "二"};
+  TEdit edKept{&first};
+  TEdit edReadOnly{&first};
+  TEdit edRead{&first};
+  TEdit edElsewhere{&first};
+  TEdit edLost{&second};
+  TComboBox cbTyped{&first};
+  TComboBox cbList{&first, csDropDownList};
+  TStringGrid sgView{&first};
+  TStringGrid sgCells{&second};
+  TMemo meNotes{&second};
+  TMemo meLog{&second};
+  TRichEdit reLog{&second};
+  TSpinEdit seCount{&second};
+  TPanel panel{this};
+  TEdit edHidden{&panel};
+  TEdit edOff{this};
+  TButton btRead{this, "読む"};
+};
+
+TEST(FieldCheck, NamesEveryTypedFieldThatNeitherChecksNorHasAReaderOnItsWindow) {
+  UiDriver driver;
+  TFieldForm form;
+  form.Show();
+  driver.ProcessEvents();
+  std::vector<std::string> named;
+  for (const std::string& problem : UiDriver::UnkeptFieldsOnEveryPage(form))
+    named.push_back(problem.substr(0, problem.find(' ')));
+  std::sort(named.begin(), named.end());
+  // Kept: edKept (its check), edRead (its reader). Not typed into:
+  // edReadOnly, cbList, sgView, meLog, reLog. Reported: the rest, on the
+  // page not shown, on the hidden panel and disabled too; edElsewhere for its
+  // reader on another window.
+  EXPECT_EQ(named, (std::vector<std::string>{"cbTyped", "edElsewhere", "edHidden", "edLost", "edOff", "meNotes",
+                                             "seCount", "sgCells"}));
+  EXPECT_EQ(form.pages.ActivePageIndex(), 0);
+}
+
+}  // namespace
+}  // namespace vorn::platform::ui
