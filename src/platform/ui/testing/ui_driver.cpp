@@ -510,7 +510,14 @@ void UiDriver::PressKey(TWinControl& control, int virtualKey, TShiftState shift)
   if (virtualKey == VK_TAB) txt = QStringLiteral("\t");
   if (virtualKey == VK_SPACE) txt = QStringLiteral(" ");
   if (shift & (ssCtrl | ssAlt)) txt.clear();
-  SendKey(window, detail::QtKeyOf(virtualKey), txt, ModifiersOf(shift));
+  int key = detail::QtKeyOf(virtualKey);
+  // Tab with Shift held (Ctrl+Shift+Tab too) reaches the window as Backtab,
+  // Shift still held, without a text: X sends ISO_Left_Tab for it.
+  if (virtualKey == VK_TAB && (shift & ssShift)) {
+    key = Qt::Key_Backtab;
+    txt.clear();
+  }
+  SendKey(window, key, txt, ModifiersOf(shift));
   ProcessEvents();
 }
 
