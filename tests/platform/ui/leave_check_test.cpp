@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/ui/buttons.h"
@@ -200,6 +201,32 @@ TEST(LeaveCheck, EveryWayOutOfEveryKindOfFieldChecksWhatWasTyped) {
     // What the field shows now is stored: leaving again says nothing.
     Leave(driver, g, c.kind, c.way);
     EXPECT_EQ(driver.Boxes().size(), 1u);
+  }
+}
+
+// A check that fails with an error (its store raised: a file it could not
+// write) stored nothing: the error is shown once, and the way out is refused
+// as a refusal is: the focus stays in the field, the button clicked does not
+// act, the page and the window stay.
+TEST(LeaveCheck, ACheckThatFailsWithAnErrorKeepsTheFieldAsARefusalDoes) {
+  for (const Way way : {Way::Tab, Way::ShiftTab, Way::ClickButton, Way::PageTab, Way::Close}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    testing::UiDriver driver;
+    TLeaveForm f;
+    f.Show();
+    f.edSize.OnLeaveCheck = [](TObject*, bool& accept) {
+      accept = true;
+      throw std::runtime_error("ファイルに書き込めません。");
+    };
+    TypeInto(driver, f, Kind::Edit, "16");
+    driver.Answer(mrOk, "ファイルに書き込めません。");
+    Leave(driver, f, Kind::Edit, way);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(StillIn(f, Kind::Edit));
+    EXPECT_EQ(f.clicks, 0);
+    EXPECT_EQ(f.pages.ActivePageIndex(), 0);
+    EXPECT_TRUE(f.Visible());
+    f.Hide();
   }
 }
 
