@@ -148,8 +148,10 @@ TEST(RequestTextTest, RefusesValuesThatWouldEndTheirFieldEarly) {
       {"a key of the request", "xPassWord:y", true, "「PassWord:" + key},
       {"the key without its colon", "PassWord", false, ""},
       {"the block field", "RegStr:B00", true, "「RegStr:" + key},
-      // the first in the text, though Zip: comes first among the keys
+      // the first in the text, though Zip: comes first among the keys; and
+      // the first typed where the keys stand in the same order
       {"two keys", "Tel:1 Zip:2", true, "「Tel:" + key},
+      {"two keys in the keys' order", "Zip:1 Tel:2", true, "「Zip:" + key},
       // コ is 83 52: its trail byte "R" begins "RegStr:" byte-wise
       {"a key behind the trail byte of コ", "コegStr:", true, "「コegStr:" + key},
       {"a key of another request", "OVB:x", false, ""},

@@ -165,10 +165,15 @@ TEST_F(Level1Pages, ChoiceOfLines) {
       Level1Line(0, "F1", "No.1", "", ""),      Level1Line(101, "F1", "0", "0.00", "0.00"),  // a block of zeros
       Level1Line(0, "F2", "No.2", "", ""),      Level1Line(2101, "F2", "bar", "0.00", "0.00", "2.0"),
       Level1Line(501, "F2", "jigyo", "1", "1.00"), Level1Line(505, "F2", "extra", "1", "1.00"),
+      // no weld: the weld text "0.0" is no value; nor is a result left empty
+      Level1Line(0, "F3", "No.3", "", ""),      Level1Line(2101, "F3", "bar", "0.00", "0.00", "0.0"),
+      Level1Line(0, "F4", "No.4", "", ""),      Level1Line(101, "F4", "none", "", ""),
   };
   WriteLines(lines);
   auto& d = Print([](TReportDevice& dev) { Lvl1Memo_Print(dev, 1, skFooting); });
   EXPECT_EQ(FindText(Texts(d), " F1"), nullptr);
+  EXPECT_EQ(FindText(Texts(d), " F3"), nullptr);
+  EXPECT_EQ(FindText(Texts(d), " F4"), nullptr);
   EXPECT_EQ(TextAt(d, 160, 536), " F2");
   EXPECT_EQ(TextAt(d, 6254, 647), "2.0");  // a rebar line with a weld count only
   EXPECT_EQ(TextAt(d, 2198, 647 + 111), "jigyo");

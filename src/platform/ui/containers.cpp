@@ -155,6 +155,10 @@ class ViewportWatcher : public QObject {
 
 TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent) {
   auto* area = new QScrollArea(detail::ParentWidget(parent));
+  // A click on the box or its scroll bars takes no focus from the field that
+  // holds it, as a scroll box is no stop of its own: that field is not left,
+  // and nothing typed there goes unchecked.
+  area->setFocusPolicy(Qt::NoFocus);
   auto* content = new QWidget;
   area->setWidget(content);
   area->setWidgetResizable(false);

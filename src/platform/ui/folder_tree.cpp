@@ -63,6 +63,16 @@ TFolderTree::TFolderTree(TWinControl* parent) : TWinControl(parent) {
   QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, later);
   QObject::connect(model, &QAbstractItemModel::layoutChanged, tree, later);
   QObject::connect(model, &QAbstractItemModel::rowsInserted, tree, later);
+  // Once the user moves the view (the scroll bars, the wheel, a folder opened
+  // or closed), the rows stay where the user put them: folders read later,
+  // and those other programs make, no longer bring the chosen one back.
+  auto userMoved = [this] {
+    if (!inReveal_) revealing_.clear();
+  };
+  QObject::connect(tree->verticalScrollBar(), &QAbstractSlider::actionTriggered, tree, userMoved);
+  QObject::connect(tree->horizontalScrollBar(), &QAbstractSlider::actionTriggered, tree, userMoved);
+  QObject::connect(tree, &QTreeView::expanded, tree, userMoved);
+  QObject::connect(tree, &QTreeView::collapsed, tree, userMoved);
   QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged,
                    [this, model](const QModelIndex& index) {
                      if (!revealing_.empty() && model->filePath(index).toStdString() != revealing_) revealing_.clear();
@@ -111,11 +121,13 @@ void TFolderTree::Reveal() {
   QTreeView* tree = TreeOf(*this);
   QModelIndex index = model->index(QString::fromStdString(revealing_));
   if (!index.isValid()) return;
+  inReveal_ = true;
   for (QModelIndex p = index.parent(); p.isValid(); p = p.parent()) {
     if (model->canFetchMore(p)) model->fetchMore(p);
     tree->expand(p);
   }
   tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  inReveal_ = false;
   // Sideways only as far as the folder's name needs: the tree keeps its left
   // edge, and the folders above, in view whenever the name shows from there;
   // a name too deep for that starts one indentation in.

@@ -32,7 +32,10 @@ class TFolderTree : public TWinControl {
   // Opens the tree down to the chosen folder and scrolls it into view; runs
   // again as the folders on the way are read in the background.
   void Reveal();
-  std::string revealing_;  // the chosen folder's path for the OS, until another is chosen
+  // The chosen folder's path for the OS, until another is chosen or the user
+  // moves the view.
+  std::string revealing_;
+  bool inReveal_ = false;  // the folders Reveal opens are not the user's
   bool revealPosted_ = false;
 };
 

@@ -138,6 +138,30 @@ TEST_F(MashiBasisTest, EscGivesUpARefusedShoulderBarAndTheCloseGoesThrough) {
   EXPECT_EQ(MashiBasisV2.ShoulderBar.str(), "D16");
 }
 
+// 肩筋 emptied and left by a click on the ピッチ＠ item of the group beside
+// it: an empty text names no bar, told with its own message as on Enter; the
+// focus stays and the click does not act. A size then goes, and the click
+// with it.
+TEST_F(MashiBasisTest, AnEmptiedShoulderBarLeftByAClickOnTheGroupBesideIsRefused) {
+  Show(1, 0, [&](TMashiBasisform& f) {
+    ASSERT_EQ(f.RadioGroup14.ItemIndex(), 0);
+    Retype(f.edD16, "");
+    driver.Answer(ui::mrOk, "肩筋の鉄筋種類が不適当です。再入力してください。");
+    driver.ClickItem(f.RadioGroup14, 1);  // ピッチ＠
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(f.edD16.Focused());
+    EXPECT_EQ(f.RadioGroup14.ItemIndex(), 0);
+    EXPECT_TRUE(f.ed3.Enabled());
+    Retype(f.edD16, "19");
+    driver.ClickItem(f.RadioGroup14, 1);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(f.edD16.Text(), "D19");
+    EXPECT_EQ(f.RadioGroup14.ItemIndex(), 1);
+    EXPECT_FALSE(f.ed3.Enabled());
+    driver.Answer(ui::mrNo, "梁打増補強要領");
+  });
+}
+
 // A slit row's bar box and the shoulder-bar box left without Enter: 16
 // typed into the bar box and left by Tab or a click stayed shown and
 // unstored. Every way out now stores it as Enter does (D16, row 3), or
@@ -156,10 +180,13 @@ TEST_F(MashiBasisTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
         case Way::Close: f.Close(); break;
       }
     };
-    // The slit page: 差し筋's bar box of the first group.
+    // The slit page: 差し筋's bar box of the first group, holding two sizes
+    // (a refusal once showed the first alone).
     Show(3, 1, [&](TMashiBasisform& f) {
       ui::TEdit& box = f.Group(0).Bar[0];
-      const std::string kept = box.Text();
+      Enter(box, "D13.D10");
+      const std::string kept = "D13.D10";
+      ASSERT_EQ(box.Text(), kept);
       Retype(box, "abc");
       driver.Answer(ui::mrOk, "該当する鉄筋径が登録されていません。");
       const std::size_t boxes = driver.Boxes().size();

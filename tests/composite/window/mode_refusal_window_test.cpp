@@ -70,13 +70,25 @@ TEST_F(ModeRefusal, ARefusedModeLeavesThePlanItsRulersAndPanelsAsTheyWere) {
   struct Case {
     int floorItem;  // ComboBox1 from the top: 0 2F/RG, 1 1F/2G, 2 基礎
     const char* button;
+    bool wallsDeleted;  // the floor's walls are deleted members (shape code -1)
   };
-  // No wall stands on 基礎.
-  const Case cases[] = {{2, "壁開口"}, {2, "構造スリット"}};
+  // No wall stands on 基礎; on 2F/RG none is left once its walls are
+  // deleted (deleted members once counted as targets).
+  const Case cases[] = {{2, "壁開口", false}, {2, "構造スリット", false}, {0, "構造スリット", true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.button) + " on item " + std::to_string(k.floorItem));
     WithWindow([&](Tcomplex& w) {
       driver.ChooseItem(w.ComboBox1, k.floorItem);
+      if (k.wallsDeleted) {
+        int deleted = 0;
+        for (TComplexRec& r : w.Model.MembersOf(w.Model.CurFloor)) {
+          if (r.Part != kPlanKindWall || r.ShapeCode == -1) continue;
+          r.ShapeCode = -1;
+          ++deleted;
+        }
+        ASSERT_GT(deleted, 0);
+        w.PaintBox1.Invalidate();
+      }
       driver.ProcessEvents();
       const TPlanArea before = AreaOf(w);
       ASSERT_EQ(before.BoxWidth, before.RoomWidth);

@@ -857,9 +857,9 @@ TEST_F(MessageWindow, ACommentWithASiteKeyNamesTheKey) {
   driver.Click(f().bnAssign);
   EXPECT_EQ(driver.Boxes().back().Text, refusal);
   EXPECT_TRUE(f().Applications.empty());
-  // a designation's comment the same
+  // a designation's comment the same; of two keys the first typed is named
   OpenReactions(7);
-  driver.Type(f().mmComment, "Project:案件Aについて");
+  driver.Type(f().mmComment, "Project:案件A UserID:1について");
   driver.Answer(ui::mrOk, refusal);
   driver.Click(f().bnAssign);
   EXPECT_EQ(driver.Boxes().back().Text, refusal);

@@ -59,12 +59,14 @@ class ListMenuSizeInputTest : public ::testing::Test {
   void IronAsIs(int col, int row) { Enter(form->sgrIron, form->edIron1, col, row, "", false); }
   std::string IronCell(int col, int row) { return form->sgrIron.Cells(col, row); }
 
-  // The three kinds of bar box: a footing's diameter cell box, a column's
-  // first hoop box and its 追加部 径 box (each on row 1 of its grid).
-  enum class BarBox { Diameter, Hoop, AddBar };
-  void OpenBarPage(BarBox b) { Open(b == BarBox::Diameter ? kListFooting : kListColumn); }
+  // The kinds of bar box: a footing's and a girder's diameter cell box, a
+  // column's first hoop box and its 追加部 径 box (each on row 1 of its grid).
+  enum class BarBox { Diameter, GirderDiameter, Hoop, AddBar };
+  void OpenBarPage(BarBox b) {
+    Open(b == BarBox::Diameter ? kListFooting : b == BarBox::GirderDiameter ? kListGirder : kListColumn);
+  }
   ui::TEdit& BarBoxEdit(BarBox b) {
-    if (b == BarBox::Diameter) return form->edIron1;
+    if (b == BarBox::Diameter || b == BarBox::GirderDiameter) return form->edIron1;
     if (b == BarBox::AddBar) return form->edAdd3;
     auto* hoop = dynamic_cast<ui::TEdit*>(form->ControlNamed("edHoopKei1"));
     EXPECT_NE(hoop, nullptr);
@@ -75,7 +77,7 @@ class ListMenuSizeInputTest : public ::testing::Test {
   void OpenBarBox(BarBox b) {
     ui::TEdit& box = BarBoxEdit(b);
     const bool over = box.Focused() && box.Width() > 0 && EditCol == 1 && EditRow == 1;
-    if (b == BarBox::Diameter && !over) driver.ClickCell(form->sgrIron, 1, 1);
+    if ((b == BarBox::Diameter || b == BarBox::GirderDiameter) && !over) driver.ClickCell(form->sgrIron, 1, 1);
     if (b == BarBox::AddBar && !over) driver.ClickCell(form->sgrAddT, 1, 1);
     if (b == BarBox::Hoop) driver.Click(box);
     ASSERT_TRUE(box.Focused());
@@ -83,6 +85,7 @@ class ListMenuSizeInputTest : public ::testing::Test {
   }
   std::int32_t StoredBar(BarBox b) {
     if (b == BarBox::Diameter) return form->Lists.FootingBuf.BaseBarX.Dia1;
+    if (b == BarBox::GirderDiameter) return form->Lists.GirderBuf.TopBarA.Dia1;
     if (b == BarBox::Hoop) return form->Lists.ColumnHoopBuf.Lines[0].Dia;
     return form->Lists.ColumnBuf.AddPart.BarDia[0];
   }
@@ -181,9 +184,11 @@ TEST_F(ListMenuSizeInputTest, ASizeTypedIntoADiameterBoxIsKeptOrRefusedAloud) {
 // and the close wait for it.
 TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
   using Box = BarBox;
-  // F2 (登録/次へ), F5 (the floor below) and F3 (into the hoops) leave the
-  // box without moving the focus first.
-  enum class Way { Tab, ShiftTab, Click, OtherCell, PageChange, Close, NextEntry, FloorDown, HoopKey };
+  // F2 (登録/次へ), F5 and F6 (the floor below, above) and F3 (into the
+  // hoops) leave the box without moving the focus first; the floor keys on
+  // every page that has floors, not only those with hoops (大梁's F5 took
+  // floor 1 to 5 without a word).
+  enum class Way { Tab, ShiftTab, Click, OtherCell, PageChange, Close, NextEntry, FloorDown, FloorUp, HoopKey };
   struct Case {
     const char* name;
     Box box;
@@ -206,6 +211,8 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
       {"追加部 径, the close", Box::AddBar, Way::Close},
       {"diameter box, F2", Box::Diameter, Way::NextEntry},
       {"hoop box, F5", Box::Hoop, Way::FloorDown},
+      {"大梁 diameter box, F5", Box::GirderDiameter, Way::FloorDown},
+      {"大梁 diameter box, F6", Box::GirderDiameter, Way::FloorUp},
       {"追加部 径, F3", Box::AddBar, Way::HoopKey},
   };
   for (const Case& c : cases) {
@@ -215,7 +222,7 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
     auto open = [&] { OpenBarBox(c.box); };
     auto stored = [&] { return StoredBar(c.box); };
     auto shown = [&] {
-      if (c.box == Box::Diameter) return form->sgrIron.Cells(1, 1);
+      if (c.box == Box::Diameter || c.box == Box::GirderDiameter) return form->sgrIron.Cells(1, 1);
       if (c.box == Box::AddBar) return form->sgrAddT.Cells(1, 1);
       return box.Text();
     };
@@ -226,13 +233,14 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
         case Way::ShiftTab: driver.PressKey(box, ui::VK_TAB, ui::ssShift); break;
         case Way::Click: driver.Click(form->cbLstName); break;
         case Way::OtherCell:
-          if (c.box == Box::Diameter) driver.ClickCell(form->sgrIron, 1, 2);
+          if (c.box == Box::Diameter || c.box == Box::GirderDiameter) driver.ClickCell(form->sgrIron, 1, 2);
           else driver.ClickCell(form->sgrAddT, 1, 2);
           break;
         case Way::PageChange: driver.ClickTab(form->pcListControl, page == 0 ? 2 : 0); break;
         case Way::Close: form->Close(); break;
         case Way::NextEntry: driver.PressKey(box, ui::VK_F2); break;
         case Way::FloorDown: driver.PressKey(box, ui::VK_F5); break;
+        case Way::FloorUp: driver.PressKey(box, ui::VK_F6); break;
         case Way::HoopKey: driver.PressKey(box, ui::VK_F3); break;
       }
     };
@@ -251,7 +259,8 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
     EXPECT_EQ(form->Lists.CurFloor, floor);
     EXPECT_TRUE(form->Visible());
 
-    if (c.way == Way::PageChange || c.way == Way::Close || c.way == Way::FloorDown) {
+    const bool floorKey = c.way == Way::FloorDown || c.way == Way::FloorUp;
+    if (c.way == Way::PageChange || c.way == Way::Close || floorKey) {
       // What is stored then goes with the entry (an unnamed one is not kept);
       // here the leaving itself is what is tried.
       open();
@@ -260,7 +269,7 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);
       if (c.way == Way::PageChange) {
         EXPECT_NE(form->pcListControl.ActivePageIndex(), page);
-      } else if (c.way == Way::FloorDown) {
+      } else if (floorKey) {
         EXPECT_NE(form->Lists.CurFloor, floor);
       } else {
         EXPECT_FALSE(form->Visible());

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/conversion_messages.h"
 #include "openings/window/opt_cal_window.h"
 #include "openings/window/opt_cal_window_fixture.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 constexpr const char* kNoSuchBar = "該当する鉄筋径が登録されていません。";
 
-enum class Field { Gas, RebarBar };
+// 圧, the 鉄筋計算式 grid's 径 and the 圧接 grid's 径.
+enum class Field { Gas, RebarBar, WeldBar };
 enum class Way { Tab, ShiftTab, Click, OtherCell, PartChange, NextEntry, Close };
 
 struct LeaveCase {
@@ -25,16 +27,20 @@ struct LeaveCase {
   const char* shown;
 };
 
+int GridOf(Field field) { return field == Field::WeldBar ? kGridWeld : kGridRebar; }
+
 ui::TEdit& FieldOf(TOptCal& f, Field field) {
-  return field == Field::Gas ? f.edGas : *f.GridEditor(kGridRebar);
+  return field == Field::Gas ? f.edGas : *f.GridEditor(GridOf(field));
 }
 
 std::int32_t StoredOf(TOptCal& f, Field field) {
-  return field == Field::Gas ? f.Model.CurOpt.WeldThreshold : f.Model.CurOpt.RebarRows[0].Bar;
+  if (field == Field::Gas) return f.Model.CurOpt.WeldThreshold;
+  if (field == Field::WeldBar) return f.Model.CurOpt.WeldRows[0].Bar;
+  return f.Model.CurOpt.RebarRows[0].Bar;
 }
 
 std::string ShownOf(TOptCal& f, Field field) {
-  return field == Field::Gas ? f.edGas.Text() : f.Grid(kGridRebar)->Cells(1, 1);
+  return field == Field::Gas ? f.edGas.Text() : f.Grid(GridOf(field))->Cells(1, 1);
 }
 
 class OptCalLeaveTest : public OptCalWindowTest {
@@ -46,8 +52,8 @@ class OptCalLeaveTest : public OptCalWindowTest {
       Confirm(f.edyocho, "0");
       ASSERT_TRUE(f.edGas.Focused());
     } else {
-      driver.ClickCell(*f.Grid(kGridRebar), 1, 1);
-      ASSERT_TRUE(f.GridEditor(kGridRebar)->Focused());
+      driver.ClickCell(*f.Grid(GridOf(field)), 1, 1);
+      ASSERT_TRUE(f.GridEditor(GridOf(field))->Focused());
     }
   }
   void Leave(TOptCal& f, Field field, Way way) {
@@ -77,6 +83,8 @@ const LeaveCase kCases[] = {
     {"径, another cell", Field::RebarBar, Way::OtherCell, "16", 3, "D16"},
     {"径, a part change", Field::RebarBar, Way::PartChange, "16", 3, "D16"},
     {"径, F7", Field::RebarBar, Way::NextEntry, "16", 3, "D16"},
+    {"圧接 径, Tab", Field::WeldBar, Way::Tab, "16", 3, "D16"},
+    {"圧接 径, a click", Field::WeldBar, Way::Click, "16", 3, "D16"},
 };
 
 // 16 typed into 圧 or a 径 cell and left by Tab or a click stayed on screen
@@ -141,6 +149,40 @@ TEST_F(OptCalLeaveTest, ATextThatNamesNoBarIsRefusedAloudOnEveryWayOut) {
   }
 }
 
+// 倍数 holding a text that is no integer and left by Tab or a click: the
+// integer message as on Enter, nothing stored, the text kept to be mended
+// and the focus kept; a number then goes.
+TEST_F(OptCalLeaveTest, AMultiplierThatIsNoIntegerIsRefusedOnLeaving) {
+  for (const bool byTab : {true, false}) {
+    SCOPED_TRACE(byTab ? "Tab" : "a click on the name");
+    Show([&](TOptCal& f) {
+      Confirm(f.edName, "N1");
+      Confirm(f.edMember, "3");
+      ASSERT_EQ(f.Model.CurOpt.Multiplier, 3);
+      driver.Click(f.edMember);
+      f.edMember.SelectAll();
+      driver.Type(f.edMember, "abc");
+      driver.Answer(ui::mrOk, IntegerConversionMessage("abc"));
+      const std::size_t boxes = driver.Boxes().size();
+      auto leave = [&] {
+        if (byTab) driver.PressKey(f.edMember, ui::VK_TAB);
+        else driver.Click(f.edName);
+      };
+      leave();
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.edMember.Focused());
+      EXPECT_EQ(f.edMember.Text(), "abc");
+      EXPECT_EQ(f.Model.CurOpt.Multiplier, 3);
+      f.edMember.SelectAll();
+      driver.Type(f.edMember, "2");
+      leave();
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_FALSE(f.edMember.Focused());
+      EXPECT_EQ(f.Model.CurOpt.Multiplier, 2);
+    });
+  }
+}
+
 // 圧 and a 径 cell holding D13: abc refused on leaving (or on Enter) showed
 // D13 again with the caret after it, so 16 typed next made D1316 (圧 cut it
 // to D131). The bar shown again is selected and the size typed replaces it.
@@ -161,6 +203,7 @@ TEST_F(OptCalLeaveTest, ABarShownAgainAfterARefusalIsReplacedByTheNextSize) {
       {"径, another cell", Field::RebarBar, Way::OtherCell, false},
       {"径, F7", Field::RebarBar, Way::NextEntry, false},
       {"径, Enter", Field::RebarBar, Way::Tab, true},
+      {"圧接 径, Tab", Field::WeldBar, Way::Tab, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -603,6 +603,29 @@ TEST_F(FszKeyEntryTest, AValueEnterRefusesIsRefusedOnLeavingToo) {
   });
 }
 
+// A click in the box's own text moves the caret there and leaves nothing: a
+// rise that Enter refuses is not checked, and what is typed next goes in
+// where the click put the caret.
+TEST_F(FszKeyEntryTest, AClickInTheBoxsOwnTextMovesTheCaretAndChecksNothing) {
+  Floors();
+  Show([&](TFsz& w) {
+    Pick(w, -1, &w.bbRLineAdd, [](TFszModel& mm) {
+      mm.AnchorNode = 0;
+      mm.EndNode = 1;
+    });
+    driver.Click(w.cbxGBWR);
+    Retype(w.cbxGBWR, w.cbxGBWR.Text(), "0.1");
+    const std::size_t before = driver.Boxes().size();
+    driver.MouseClick(w.cbxGBWR, 6, w.cbxGBWR.Height() / 2);  // before the text's first character
+    EXPECT_EQ(driver.Boxes().size(), before);
+    EXPECT_TRUE(w.cbxGBWR.Focused());
+    driver.Type(w.cbxGBWR, "1");
+    EXPECT_EQ(w.cbxGBWR.Text(), "10.1");
+    EXPECT_EQ(w.Model().SubMode, 4);
+    driver.PressKey(w.cbxGBWR, ui::VK_ESCAPE);
+  });
+}
+
 // The window's close takes what is typed, as Enter would, before the floor
 // is saved.
 TEST_F(FszKeyEntryTest, TheCloseTakesATypedName) {

@@ -27,6 +27,7 @@
 #include "platform/text/cp932.h"
 #include "support/fault_child.h"
 #include "support/job_silence_relay.h"
+#include "support/open_descriptor.h"
 #include "support/pdf_ink.h"
 #include "support/private_cupsd.h"
 
@@ -958,4 +959,45 @@ TEST(CupsPrinterWords, AQueueThatRefusesIsToldInJapanese) {
 }
 
 }  // namespace
+// A job whose PDF lost its descriptor before the job's end (closed behind
+// its back, as a stray close elsewhere in the program would): what the end
+// writes and the close fail (EBADF), so the file is not whole. On a queue and
+// on the PDF printer the end says the PDF could not be written, with the
+// folder and the cause; nothing reaches the queue, no file is left or named.
+TEST_F(CupsPrinter, APdfWhoseDescriptorWasClosedBehindItIsNeitherSentNorKept) {
+  std::vector<std::string> written;
+  SetPdfWrittenHandler([&](const std::string& path) { written.push_back(path); });
+  for (const char* printer : {"Vorn", kPdfPrinterName}) {
+    SCOPED_TRACE(text::ToUtf8(printer));
+    TPrinter p;
+    ASSERT_TRUE(p.UseSystemPrinter(printer));
+    const int before = cupsd->LastJobId("Vorn");
+    const std::size_t kept = PdfsKept();
+    p.Title = "閉じられた印刷";
+    p.BeginDoc();
+    p.Canvas().TextOut(600, 600, "通り芯の一頁目");
+    const std::filesystem::path folder = fs::OsPath(PrintFolder());
+    const int fd = test::OpenDescriptorOf(
+        [&](const std::filesystem::path& f) { return f.parent_path() == folder && f.extension() == ".pdf"; });
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::close(fd), 0);
+    std::string message;
+    try {
+      p.EndDoc();
+    } catch (const EPrinter& e) {
+      message = e.what();
+    }
+    const std::string sent = p.IsPdf() ? "" : "\rプリンタ「Vorn」には何も送っていません。";
+    EXPECT_EQ(message, "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" + PrintFolder() + sent +
+                           "\r\r原因：システムエラー " + std::to_string(EBADF));
+    EXPECT_FALSE(p.Printing());
+    EXPECT_EQ(PdfsKept(), kept) << "the file is removed";
+    EXPECT_EQ(p.LastPdfFile(), "");
+    EXPECT_TRUE(written.empty());
+    EXPECT_TRUE(failures.empty()) << text::ToUtf8(failures.empty() ? "" : failures[0]);
+    EXPECT_EQ(cupsd->LastJobId("Vorn"), before) << "no job reached the queue";
+  }
+  SetPdfWrittenHandler(nullptr);
+}
+
 }  // namespace vorn::platform::gfx

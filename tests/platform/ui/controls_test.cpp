@@ -3,8 +3,12 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileSystemModel>
+#include <QTreeView>
 
 #include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/dialogs.h"
@@ -450,6 +454,74 @@ TEST(Controls, FolderTreeHighlightsTheClickedRowNotTheOneThatMovedUnderThePointe
     std::vector<std::string> expected{"change " + target, "click " + target};
     if (c.doubleClick) expected.push_back("double " + target);
     EXPECT_EQ(log, expected);
+  }
+}
+
+// The tree brings the chosen folder into view again as the folders above it
+// are read; once the user has moved the view (turned the wheel, opened a
+// folder by its arrow), folders listed later leave the rows where the user
+// put them: the next click lands on the folder the pointer was over. (The
+// view went back to the chosen folder whenever any folder was listed.)
+TEST(Controls, FolderTreeStaysWhereTheUserMovedItWhenFoldersAreListed) {
+  for (const bool byWheel : {true, false}) {
+    SCOPED_TRACE(byWheel ? "the wheel, then another program makes a folder" : "a folder opened by its arrow");
+    vorn::test::TempFolder dir;
+    for (int i = 10; i < 40; ++i) platform::fs::ForceDirectories(dir / ("F" + std::to_string(i)));
+    for (int i = 0; i < 10; ++i) platform::fs::ForceDirectories(dir / "F17/S" + std::to_string(i));
+    UiDriver driver;
+    TForm form("TreeForm");
+    form.SetClientSize(300, 200);
+    TFolderTree tree(&form);
+    tree.SetBounds(8, 8, 280, 180);
+    tree.SetRoot(dir.path());
+    form.Show();
+    ASSERT_TRUE(tree.SetSelectedFolder(dir / "F20"));
+    driver.ProcessEvents();
+    QTreeView* view = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == "TreeForm") view = w->findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+    auto* model = static_cast<QFileSystemModel*>(view->model());
+    auto index = [&](const std::string& path) {
+      return model->index(QString::fromStdString(platform::fs::OsPath(path)));
+    };
+    // Waits, as the tree reads and sorts in the background, until the
+    // folder lists all its rows in order.
+    auto listed = [&](const std::string& folder, int rows) {
+      return vorn::test::WaitUntil([&] {
+        driver.ProcessEvents();
+        const QModelIndex parent = index(folder);
+        if (model->rowCount(parent) != rows) return false;
+        for (int r = 1; r < rows; ++r)
+          if (model->index(r - 1, 0, parent).data().toString() > model->index(r, 0, parent).data().toString())
+            return false;
+        return true;
+      });
+    };
+    ASSERT_TRUE(listed(dir.path(), 30));
+    std::string pointed;
+    QPoint at;
+    if (byWheel) {
+      for (int notch = 0; notch < 12; ++notch) driver.Wheel(tree, 100, 100, -1);  // down to the last folders
+      pointed = dir / "F39";
+      const QRect row = view->visualRect(index(pointed));
+      ASSERT_TRUE(view->viewport()->rect().contains(row));
+      at = row.center();
+      platform::fs::ForceDirectories(dir / "F40");
+      ASSERT_TRUE(listed(dir.path(), 31));
+    } else {
+      const QRect row = view->visualRect(index(dir / "F17"));
+      ASSERT_TRUE(view->viewport()->rect().contains(row));
+      driver.MouseClick(tree, row.left() - view->indentation() / 2, row.center().y());
+      ASSERT_TRUE(view->isExpanded(index(dir / "F17")));
+      ASSERT_TRUE(listed(dir / "F17", 10));
+      at = QPoint(row.left() + view->indentation() + 4, row.center().y() + row.height());
+      pointed = dir / "F17/S0";
+    }
+    driver.ProcessEvents();
+    EXPECT_EQ(tree.SelectedFolder(), dir / "F20");
+    driver.MouseClick(tree, at.x(), at.y());
+    EXPECT_EQ(tree.SelectedFolder(), pointed);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/ui/buttons.h"
@@ -79,7 +80,10 @@ class TLeaveForm : public TForm {
 };
 
 enum class Kind { Edit, Combo, Grid };
-enum class Way { Tab, ShiftTab, ClickEdit, ClickButton, PageTab, Close, OtherCell };
+// Ctrl+Tab and Ctrl+Shift+Tab turn the page (of two: either way to the other).
+enum class Way { Tab, ShiftTab, CtrlTab, CtrlShiftTab, ClickEdit, ClickButton, PageTab, Close, OtherCell };
+
+bool TurnsThePage(Way way) { return way == Way::PageTab || way == Way::CtrlTab || way == Way::CtrlShiftTab; }
 
 struct LeaveCase {
   Kind kind;
@@ -116,6 +120,8 @@ void Leave(testing::UiDriver& driver, TLeaveForm& f, Kind kind, Way way) {
   switch (way) {
     case Way::Tab: driver.PressKey(field, VK_TAB); break;
     case Way::ShiftTab: driver.PressKey(field, VK_TAB, ssShift); break;
+    case Way::CtrlTab: driver.PressKey(field, VK_TAB, ssCtrl); break;
+    case Way::CtrlShiftTab: driver.PressKey(field, VK_TAB, ssCtrl | ssShift); break;
     case Way::ClickEdit: driver.Click(f.edOther); break;
     case Way::ClickButton: driver.Click(f.btOther); break;
     case Way::PageTab: driver.ClickTab(f.pages, 1); break;
@@ -134,16 +140,20 @@ bool StillIn(TLeaveForm& f, Kind kind) {
 const LeaveCase kCases[] = {
     {Kind::Edit, Way::Tab, "edit, Tab"},
     {Kind::Edit, Way::ShiftTab, "edit, Shift+Tab"},
+    {Kind::Edit, Way::CtrlTab, "edit, Ctrl+Tab"},
+    {Kind::Edit, Way::CtrlShiftTab, "edit, Ctrl+Shift+Tab"},
     {Kind::Edit, Way::ClickEdit, "edit, a click on another edit"},
     {Kind::Edit, Way::ClickButton, "edit, a click on a button"},
     {Kind::Edit, Way::PageTab, "edit, a click on another page's tab"},
     {Kind::Edit, Way::Close, "edit, the window's close"},
     {Kind::Combo, Way::Tab, "combo box, Tab"},
     {Kind::Combo, Way::ShiftTab, "combo box, Shift+Tab"},
+    {Kind::Combo, Way::CtrlShiftTab, "combo box, Ctrl+Shift+Tab"},
     {Kind::Combo, Way::ClickButton, "combo box, a click on a button"},
     {Kind::Combo, Way::PageTab, "combo box, a click on another page's tab"},
     {Kind::Grid, Way::Tab, "grid cell, Tab"},
     {Kind::Grid, Way::ShiftTab, "grid cell, Shift+Tab"},
+    {Kind::Grid, Way::CtrlShiftTab, "grid cell, Ctrl+Shift+Tab"},
     {Kind::Grid, Way::ClickEdit, "grid cell, a click on another edit"},
     {Kind::Grid, Way::OtherCell, "grid cell, a click on another cell"},
     {Kind::Grid, Way::Close, "grid cell, the window's close"},
@@ -170,7 +180,7 @@ TEST(LeaveCheck, EveryWayOutOfEveryKindOfFieldChecksWhatWasTyped) {
       EXPECT_EQ(std::make_pair(f.sgSize.Col(), f.sgSize.Row()), std::make_pair(2, 2));
     }
     EXPECT_EQ(f.clicks, c.way == Way::ClickButton ? 1 : 0);
-    EXPECT_EQ(f.pages.ActivePageIndex(), c.way == Way::PageTab ? 1 : 0);
+    EXPECT_EQ(f.pages.ActivePageIndex(), TurnsThePage(c.way) ? 1 : 0);
     EXPECT_EQ(f.Visible(), c.way != Way::Close);
     EXPECT_TRUE(driver.Boxes().empty());
     f.Close();
@@ -191,6 +201,32 @@ TEST(LeaveCheck, EveryWayOutOfEveryKindOfFieldChecksWhatWasTyped) {
     // What the field shows now is stored: leaving again says nothing.
     Leave(driver, g, c.kind, c.way);
     EXPECT_EQ(driver.Boxes().size(), 1u);
+  }
+}
+
+// A check that fails with an error (its store raised: a file it could not
+// write) stored nothing: the error is shown once, and the way out is refused
+// as a refusal is: the focus stays in the field, the button clicked does not
+// act, the page and the window stay.
+TEST(LeaveCheck, ACheckThatFailsWithAnErrorKeepsTheFieldAsARefusalDoes) {
+  for (const Way way : {Way::Tab, Way::ShiftTab, Way::ClickButton, Way::PageTab, Way::Close}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    testing::UiDriver driver;
+    TLeaveForm f;
+    f.Show();
+    f.edSize.OnLeaveCheck = [](TObject*, bool& accept) {
+      accept = true;
+      throw std::runtime_error("ファイルに書き込めません。");
+    };
+    TypeInto(driver, f, Kind::Edit, "16");
+    driver.Answer(mrOk, "ファイルに書き込めません。");
+    Leave(driver, f, Kind::Edit, way);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(StillIn(f, Kind::Edit));
+    EXPECT_EQ(f.clicks, 0);
+    EXPECT_EQ(f.pages.ActivePageIndex(), 0);
+    EXPECT_TRUE(f.Visible());
+    f.Hide();
   }
 }
 

@@ -205,6 +205,31 @@ TEST_F(ShiyoLeaveTest, ACellToldOfAMistakeKeepsTheCursorHoweverItIsLeft) {
   }
 }
 
+// A click on the page's scroll bar moves no focus and changes no value: it
+// scrolls the page and checks nothing, also while the open cell holds a text
+// that is refused on leaving; Tab then refuses it.
+TEST_F(ShiyoLeaveTest, AClickOnThePagesScrollBarScrollsAndChecksNothing) {
+  Show([&](TShiyo& f) {
+    f.SetHeight(500);  // the page taller than its view
+    driver.Click(f.btF);
+    driver.ClickCell(f.sgrShiyoBase, 2, 1);
+    driver.Type(f.sgrShiyoBase, "abc");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.ClickScrollBar(f.sbPage, true, true, true);
+    EXPECT_EQ(driver.Boxes().size(), boxes);
+    EXPECT_GT(f.sbPage.VertScrollPos(), 0);
+    EXPECT_EQ(f.ActiveControl(), &f.sgrShiyoBase);
+    EXPECT_TRUE(f.sgrShiyoBase.EditorMode());
+    EXPECT_EQ(f.sgrShiyoBase.Cells(2, 1), "abc");
+    driver.Answer(ui::mrOk, kNoSuchBar);
+    driver.PressKey(f.sgrShiyoBase, ui::VK_TAB);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(f.ActiveControl(), &f.sgrShiyoBase);
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
 // The coefficient table's cells are told of their mistakes by the same
 // rules, and the cursor stays there too: L alone as a symbol (refused: the
 // cell is emptied, nothing stored) left by Tab or Enter.

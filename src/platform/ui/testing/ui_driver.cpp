@@ -527,7 +527,14 @@ void UiDriver::PressKey(TWinControl& control, int virtualKey, TShiftState shift)
   if (virtualKey == VK_TAB) txt = QStringLiteral("\t");
   if (virtualKey == VK_SPACE) txt = QStringLiteral(" ");
   if (shift & (ssCtrl | ssAlt)) txt.clear();
-  SendKey(window, detail::QtKeyOf(virtualKey), txt, ModifiersOf(shift));
+  int key = detail::QtKeyOf(virtualKey);
+  // Tab with Shift held (Ctrl+Shift+Tab too) reaches the window as Backtab,
+  // Shift still held, without a text: X sends ISO_Left_Tab for it.
+  if (virtualKey == VK_TAB && (shift & ssShift)) {
+    key = Qt::Key_Backtab;
+    txt.clear();
+  }
+  SendKey(window, key, txt, ModifiersOf(shift));
   ProcessEvents();
 }
 
@@ -706,13 +713,20 @@ void UiDriver::ClickFolder(TFolderTree& tree, const std::string& path, bool doub
       ProcessEvents();
       r = view->visualRect(model->index(os));
       // Scrolled to the nearest edge, or to the middle where the window cuts
-      // the tree's edge away; the sideways position stays.
+      // the tree's edge away; the sideways position stays. The thumb is
+      // dragged there, so the tree knows the user moved it.
       for (auto hint : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtCenter}) {
         if (!r.isValid() || !VisiblePart(view->viewport(), r).isEmpty()) break;
+        QScrollBar* bar = view->verticalScrollBar();
         QScrollBar* sideways = view->horizontalScrollBar();
-        const int keep = sideways->value();
+        const int from = bar->value(), keep = sideways->value();
         view->scrollTo(model->index(os), hint);
+        const int to = bar->value();
         sideways->setValue(keep);
+        bar->setValue(from);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(to);
+        bar->setSliderDown(false);
         ProcessEvents();
         r = view->visualRect(model->index(os));
       }

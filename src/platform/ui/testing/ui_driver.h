@@ -95,7 +95,8 @@ class UiDriver {
   // cell). Fails when the focus is, or moves, elsewhere.
   void Type(TWinControl& control, const std::string& text);
   // Presses a key with the control focused (as Type); on a form, the key goes
-  // to whatever has the focus in it.
+  // to whatever has the focus in it. The key event is the one the X server's
+  // keyboard gives: Shift+Tab (and Ctrl+Shift+Tab) arrives as Backtab.
   void PressKey(TWinControl& control, int virtualKey, TShiftState shift = 0);
   // Releases a key whose press went elsewhere, as the Enter that closed a
   // message box is released over the field that has the focus again.
