@@ -958,7 +958,6 @@ TEST(CupsPrinterWords, AQueueThatRefusesIsToldInJapanese) {
   SetPrintFailedHandler(nullptr);
 }
 
-}  // namespace
 // A job whose PDF lost its descriptor before the job's end (closed behind
 // its back, as a stray close elsewhere in the program would): what the end
 // writes and the close fail (EBADF), so the file is not whole. On a queue and
@@ -1000,4 +999,5 @@ TEST_F(CupsPrinter, APdfWhoseDescriptorWasClosedBehindItIsNeitherSentNorKept) {
   SetPdfWrittenHandler(nullptr);
 }
 
+}  // namespace
 }  // namespace vorn::platform::gfx
