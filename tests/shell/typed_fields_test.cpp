@@ -8,7 +8,6 @@
 // added later cannot be left out.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -69,30 +68,6 @@ const std::map<std::string, std::string>& SweptWindows() {
   return windows;
 }
 
-struct PendingField {
-  const char* form;
-  const char* field;
-};
-
-// TEMPORARY: fields other branches mend at the same time (通り芯, 仕様書's
-// grids and copy boxes, 参考データ). The lead removes this list when merging
-// them; a field listed here that the check no longer reports fails the test,
-// so the list only shrinks.
-const std::vector<PendingField> kFieldsOtherBranchesMend = {
-    {"GridLine", "cbxAngle"}, {"GridLine", "cbxAngleLen"}, {"GridLine", "edDummy"}, {"GridLine", "edLocalR"},
-    {"GridLine", "edLocalX"}, {"GridLine", "edLocalXY"}, {"GridLine", "edLocalY"}, {"GridLine", "edStreetName"},
-    {"GridLine", "edXingMoveX"}, {"GridLine", "edXingMoveY"}, {"GridLine", "sgrSpan"},
-    {"Shiyo", "cbPageCopy"}, {"Shiyo", "cbShiyoCopy"}, {"Shiyo", "sgrShiyoName"}, {"Shiyo", "sgrkikakuInput"},
-    {"VornAvailable", "cbFileName1"}, {"VornAvailable", "edNomikomi"}, {"VornAvailable", "edResult"}};
-
-bool Listed(const std::vector<PendingField>& list, const std::string& form, const std::string& problem) {
-  return std::any_of(list.begin(), list.end(), [&](const PendingField& p) {
-    const std::string field = p.field;
-    return form == p.form && problem.compare(0, field.size(), field) == 0 &&
-           (problem.size() == field.size() || problem[field.size()] == ' ');
-  });
-}
-
 // The form names the program's sources give their windows.
 std::set<std::string> FormNamesInTheSources() {
   std::set<std::string> names;
@@ -119,19 +94,11 @@ class TypedFields : public test::MainWindowFixture {
     MainWindowFixture::TearDown();
   }
 
-  // The field check of one window: a field reported and not listed fails,
-  // and so does a listed field of the window that is kept now.
+  // The field check of one window: every field it reports fails.
   void Check(ui::TForm& form) {
     checked_.insert(form.Name);
-    const std::vector<std::string> problems = UiDriver::UnkeptFieldsOnEveryPage(form);
-    for (const std::string& problem : problems)
-      if (!Listed(kFieldsOtherBranchesMend, form.Name, problem))
-        ADD_FAILURE() << "typed field of " << form.Name << ": " << problem;
-    for (const PendingField& p : kFieldsOtherBranchesMend)
-      if (form.Name == p.form && std::none_of(problems.begin(), problems.end(), [&](const std::string& problem) {
-            return Listed({p}, form.Name, problem);
-          }))
-        ADD_FAILURE() << form.Name << " " << p.field << " is kept now: take it off the list of fields to mend";
+    for (const std::string& problem : UiDriver::UnkeptFieldsOnEveryPage(form))
+      ADD_FAILURE() << "typed field of " << form.Name << ": " << problem;
   }
 
   // Opens the modal form `formName` by `open`, checks it, runs `more` while

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/pick_list_message.h"
+#include "app/typed_pick.h"
 #include "app/program_tables.h"
 #include "composite/complex_lists.h"
 #include "composite/window/complex_table_panel.h"
@@ -133,27 +133,13 @@ void InstallComplexOperations(Tcomplex& w) {
   // A floor name typed, then Enter or any other way out, starts the copy as
   // the pick does; another text is told, the caption comes back and the
   // cursor stays.
-  auto typedFloor = [&w] {
-    ui::TComboBox& box = w.cbFloorCopy;
-    const std::string typed = box.Text();
-    const int item = box.Items.IndexOf(typed);
-    if (item >= 0) {
-      box.SetItemIndex(item);
-      FloorCopySelect(w);
-      return true;
-    }
-    box.SetText(kFloorCopyCaption);
-    box.SelectAll();
-    if (typed.find_first_not_of(' ') == std::string::npos) return true;
-    w.ShowMessage(NotInPickListMessage(typed, "階", "コピー元の階"));
-    return false;
-  };
-  w.cbFloorCopy.OnLeaveCheck = [typedFloor](ui::TObject*, bool& accept) { accept = typedFloor(); };
-  w.cbFloorCopy.OnKeyDown = [&w, typedFloor](ui::TObject*, int& key, ui::TShiftState) {
-    if (key != ui::VK_RETURN) return;
-    key = 0;
-    if (typedFloor()) w.cbFloorCopy.MarkInputChecked();
-  };
+  WireTypedPick(w.cbFloorCopy, {"階", "コピー元の階", [&w] { w.cbFloorCopy.SetText(kFloorCopyCaption); },
+                                 [&w](const std::string& m) { w.ShowMessage(m); },
+                                 [&w](int item) {
+                                   w.cbFloorCopy.SetItemIndex(item);
+                                   FloorCopySelect(w);
+                                   return true;
+                                 }});
   w.btnAllOpeningUpdate.OnClick = [&w](ui::TObject*) { ReloadOpeningsClick(w, true); };
   w.btnAllOpeningUpdate.SetHint("最新の伏図の壁開口部を呼び込みます");
   w.btnOpeningUpdate.OnClick = [&w](ui::TObject*) { ReloadOpeningsClick(w, false); };

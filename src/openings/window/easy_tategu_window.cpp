@@ -2,7 +2,7 @@
 // position pad, the radio groups, closing and the print.
 #include "openings/window/easy_tategu_window.h"
 
-#include "app/pick_list_message.h"
+#include "app/typed_pick.h"
 #include "app/program_tables.h"
 #include "openings/cell_numbers.h"
 #include "openings/easy_tategu_picks.h"
@@ -108,14 +108,10 @@ TEasyTategu::TEasyTategu(ui::TForm* owner, std::string workDir)
   cbTateguCopy.OnClick = [this](ui::TObject*) {
     if (!syncing_) cbTateguCopyClick();
   };
-  for (ui::TComboBox* box : {&cbTateguKai, &cbTateguCopy}) {
-    box->OnLeaveCheck = [this, box](ui::TObject*, bool& accept) { accept = TakeTypedFloor(*box); };
-    box->OnKeyDown = [this, box](ui::TObject*, int& key, ui::TShiftState) {
-      if (key != ui::VK_RETURN) return;
-      key = 0;
-      if (TakeTypedFloor(*box)) box->MarkInputChecked();
-    };
-  }
+  for (ui::TComboBox* box : {&cbTateguKai, &cbTateguCopy})
+    WireTypedPick(*box, {"階", box == &cbTateguCopy ? "コピー元の階" : "階", [this, box] { ShowFloorBoxAgain(*box); },
+                         [](const std::string& m) { ui::ShowMessage(m); },
+                         [this, box](int item) { return ChooseTypedFloor(*box, item); }});
   Button1.OnClick = [this](ui::TObject*) { Button1Click(); };
   sgrEasyTategu.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) {
     sgrEasyTateguKeyDown(key, shift);
@@ -390,27 +386,18 @@ void TEasyTategu::cbTateguKaiChange() {
   ShowFloor();
 }
 
-bool TEasyTategu::TakeTypedFloor(ui::TComboBox& box) {
-  const bool copy = &box == &cbTateguCopy;
-  const std::string typed = box.Text();
-  const int item = box.Items.IndexOf(typed);
-  auto showAgain = [&] {
-    syncing_ = true;
-    if (copy) box.SetText("階コピー");
-    else ShowFloorInCombo();
-    syncing_ = false;
-    box.SelectAll();
-  };
-  if (item < 0) {
-    showAgain();
-    if (TrimBlanks(typed).empty()) return true;
-    ui::ShowMessage(NotInPickListMessage(typed, "階", copy ? "コピー元の階" : "階"));
-    return false;
-  }
+void TEasyTategu::ShowFloorBoxAgain(ui::TComboBox& box) {
+  syncing_ = true;
+  if (&box == &cbTateguCopy) box.SetText("階コピー");
+  else ShowFloorInCombo();
+  syncing_ = false;
+}
+
+bool TEasyTategu::ChooseTypedFloor(ui::TComboBox& box, int item) {
   syncing_ = true;
   box.SetItemIndex(item);
   syncing_ = false;
-  if (!copy) {
+  if (&box != &cbTateguCopy) {
     if (FloorCount - item == CurFloor) return true;
     cbTateguKaiChange();
     // A row that cannot be stored kept the window on its floor (told).
@@ -419,7 +406,8 @@ bool TEasyTategu::TakeTypedFloor(ui::TComboBox& box) {
   cbTateguCopyClick();
   if (box.Text() == "階コピー") return true;
   // The floor shown is refused as the source (told): nothing is copied.
-  showAgain();
+  ShowFloorBoxAgain(box);
+  box.SelectAll();
   return false;
 }
 

@@ -86,10 +86,10 @@ class TEasyTategu : public platform::ui::TForm {
   bool OnDataRow() const;
   void Mirror(int column, int item);
   void ShowFloorInCombo();
-  // A floor typed into 階 or 階コピー, left or entered: a floor of the
-  // list is taken as choosing it takes it; another text is told, the box
-  // shows what it stood on again, selected, and false keeps the focus.
-  bool TakeTypedFloor(platform::ui::TComboBox& box);
+  // 階 and 階コピー are pick boxes (app/typed_pick.h): what each shows for
+  // itself again, and a typed floor taken as choosing it.
+  void ShowFloorBoxAgain(platform::ui::TComboBox& box);
+  bool ChooseTypedFloor(platform::ui::TComboBox& box, int item);
 
   std::string workDir_;
   bool syncing_ = false;  // radio groups and combos set by the window, not the user

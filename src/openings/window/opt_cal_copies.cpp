@@ -1,6 +1,6 @@
 // The misc-part names (edited over their buttons) and the two copies: all
 // entries of another part, and one entry of the part into the entry shown.
-#include "app/pick_list_message.h"
+#include "app/typed_pick.h"
 #include "app/program_tables.h"
 #include "openings/window/opt_cal_window.h"
 #include "platform/ui/message_box.h"
@@ -26,35 +26,29 @@ void TOptCal::WireCopyEvents() {
   // A choice from the list, not a click into the box, copies.
   cbCopyOpt.OnSelect = [this](ui::TObject*) { cbCopyOptClick(); };
   for (ui::TComboBox* box : {&cbCopyOpt, &cbStepType}) {
-    box->OnLeaveCheck = [this, box](ui::TObject*, bool& accept) { accept = TakeTypedChoice(*box); };
-    box->OnKeyDown = [this, box](ui::TObject*, int& key, ui::TShiftState) {
-      if (key != ui::VK_RETURN) return;
-      key = 0;
-      if (TakeTypedChoice(*box)) box->MarkInputChecked();
-    };
+    const bool copy = box == &cbCopyOpt;
+    WireTypedPick(*box, {copy ? "この部位の入力データ" : "断面リスト", copy ? "コピー元" : "断面",
+                         [this, box] { box->SetText(PickBoxShows(*box)); },
+                         [this](const std::string& m) { ShowMessage(m); },
+                         [this, box](int item) { return ChooseTypedItem(*box, item); }});
   }
 }
 
-bool TOptCal::TakeTypedChoice(ui::TComboBox& box) {
-  const bool copy = &box == &cbCopyOpt;
-  const std::string typed = box.Text();
-  const int item = box.Items.IndexOf(typed);
-  const std::string shown = copy ? "同部位間コピー" : Model.CurOpt.Name.str();
-  if (item < 0) {
-    box.SetText(shown);
-    box.SelectAll();
-    if (typed.find_first_not_of(' ') == std::string::npos) return true;
-    ShowMessage(copy ? NotInPickListMessage(typed, "この部位の入力データ", "コピー元")
-                     : NotInPickListMessage(typed, "断面リスト", "断面"));
-    return false;
-  }
+// What a pick box shows for itself: the copy box its caption, the section
+// chooser the name of the entry shown.
+std::string TOptCal::PickBoxShows(const ui::TComboBox& box) const {
+  return &box == &cbCopyOpt ? "同部位間コピー" : Model.CurOpt.Name.str();
+}
+
+bool TOptCal::ChooseTypedItem(ui::TComboBox& box, int item) {
   box.SetItemIndex(item);
-  if (!copy) {
+  if (&box != &cbCopyOpt) {
     cbStepTypeChange();
     return true;
   }
   cbCopyOptClick();
   // Declined, the box reads what it is for again: it copied nothing.
+  const std::string shown = PickBoxShows(box);
   if (box.Text() != shown) {
     box.SetItemIndex(-1);
     box.SetText(shown);

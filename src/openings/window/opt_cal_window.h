@@ -190,11 +190,10 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void Button2Click();
   void cbCopyOptEnter();
   void cbCopyOptClick();
-  // A text typed into 同部位間コピー or the section chooser, left or
-  // entered: an item of the list is taken as choosing it takes it; another
-  // text is told, the box shows what it stood on again, selected, and false
-  // keeps the focus.
-  bool TakeTypedChoice(platform::ui::TComboBox& box);
+  // 同部位間コピー and the section chooser are pick boxes (app/typed_pick.h):
+  // what each shows for itself, and a typed item taken as choosing it.
+  std::string PickBoxShows(const platform::ui::TComboBox& box) const;
+  bool ChooseTypedItem(platform::ui::TComboBox& box, int item);
 
   // Section pane (opt_cal_section.cpp).
   void bnToListClick();

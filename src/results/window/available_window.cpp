@@ -104,6 +104,9 @@ TVornAvailable::TVornAvailable(ui::TForm* owner)
   lbResult.SetTop(170);
   edResult.Name = "edResult";
   edResult.SetBounds(80, 166, 100, 22);
+  // The total is worked out from the rows by every computation and before
+  // every save: a figure typed over it would be overwritten unseen.
+  edResult.SetReadOnly(true);
   lbFileName.SetLeft(8);
   lbFileName.SetTop(198);
   cbFileName1.Name = "cbFileName1";
@@ -156,6 +159,10 @@ TVornAvailable::TVornAvailable(ui::TForm* owner)
   Button8.OnClick = [this](ui::TObject* s) { Button8Click(s); };
   Button9.OnClick = [this](ui::TObject* s) { Button9Click(s); };
   bnCSV1.OnClick = [this](ui::TObject* s) { bnCSV1Click(s); };
+  // Bの値 is put into the rows by its button and by every build of the slab
+  // view; the file name is read by 保存 and 呼込, which refuse a bad one.
+  edNomikomi.SetReadAsShownBy({&Panel4, &BitBtn1, &cbItems, &cbMemoFlA});
+  cbFileName1.SetReadAsShownBy({&Button8, &Button9});
 }
 
 TVornAvailable::~TVornAvailable() = default;

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/program_tables.h"
+#include "app/typed_pick.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/message_box.h"
 #include "spec/shiyo_cell_rules.h"
@@ -412,6 +413,26 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   Edit1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreDesignatedName(); };
   Edit3.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBigCFormula(); };
   Edit2.OnLeaveCheck = [this](ui::TObject*, bool&) { AddGradeListText(); };
+  // A name typed into a copy list copies as choosing it does; another text
+  // is told and the list reads its caption again.
+  WireTypedPick(cbPageCopy, {"指定名称", "コピー元のページ", [this] { ResetCopyList(cbPageCopy, "ページコピー"); },
+                             [](const std::string& m) { ui::ShowMessage(m); },
+                             [this](int item) {
+                               cbPageCopy.SetItemIndex(item);
+                               cbPageCopySelect();
+                               return true;
+                             }});
+  WireTypedPick(cbShiyoCopy, {"仕様", "コピー元の仕様", [this] { ResetCopyList(cbShiyoCopy, "仕様コピー"); },
+                              [](const std::string& m) { ui::ShowMessage(m); },
+                              [this](int item) {
+                                cbShiyoCopy.SetItemIndex(item);
+                                cbShiyoCopySelect();
+                                return true;
+                              }});
+  // The grade input and the specification names are taken as they show by
+  // the buttons that end them (規格入力終了, 変更終了) and by the close.
+  sgrkikakuInput.SetReadAsShownBy({&btKikaku, this});
+  sgrShiyoName.SetReadAsShownBy({&Button1, this});
   // Esc gives up what was typed: the field shows what is stored.
   Edit1.OnShowStored = [this](ui::TObject*) { Edit1.SetText(Data->DesignatedName(ShiyoPage, ShiyoNo, CurTab).str()); };
   Edit3.OnShowStored = [this](ui::TObject*) {
@@ -472,6 +493,9 @@ void TShiyo::FormCloseQuery(bool& canClose) {
   StringGrid1Exit();
   // The names typed into the grade input are those it would apply.
   if (btKikaku.Caption() == "規格入力終了") EndGradeInput();
+  // So are the specification names being changed: the close ends the change
+  // as 変更終了 does.
+  if (sgrShiyoName.Visible()) Button1Click();
   const std::string name = ProjectName();
   // Saving the shared copy shown over the project's own specification is asked as such.
   const bool overwrite = StoreMode == kShiyoSharedCopy && HasShiyoTypes(workDir_);
@@ -1117,8 +1141,7 @@ void TShiyo::cbPageCopySelect() {
     ClearShiyoBaseGrid();
     SetupShiyoPage();
   }
-  cbPageCopy.SetItemIndex(-1);
-  cbPageCopy.SetText("ページコピー");
+  ResetCopyList(cbPageCopy, "ページコピー");
 }
 
 void TShiyo::cbShiyoCopyEnter() {
@@ -1139,8 +1162,12 @@ void TShiyo::cbShiyoCopySelect() {
     ClearShiyoBaseGrid();
     SetupShiyoPage();
   }
-  cbShiyoCopy.SetItemIndex(-1);
-  cbShiyoCopy.SetText("仕様コピー");
+  ResetCopyList(cbShiyoCopy, "仕様コピー");
+}
+
+void TShiyo::ResetCopyList(ui::TComboBox& list, const std::string& caption) {
+  list.SetItemIndex(-1);
+  list.SetText(caption);
 }
 
 void TShiyo::btRightCopyClick() {

@@ -214,6 +214,8 @@ class TShiyo : public platform::ui::TForm {
   void cbPageCopySelect();
   void cbShiyoCopyEnter();
   void cbShiyoCopySelect();
+  // A copy list shows its caption and no choice again.
+  static void ResetCopyList(platform::ui::TComboBox& list, const std::string& caption);
   void StringGrid1Exit();
   void StringGrid2KeyDown(int& key);
   void sgrShiyoBaseKeyDown(int& key, platform::ui::TShiftState shift);

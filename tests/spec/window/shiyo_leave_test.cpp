@@ -468,5 +468,64 @@ TEST_F(ShiyoLeaveTest, EscGivesUpWhatWasTypedAndTheWayOutGoesOn) {
 }
 
 
+// A name typed into the page or specification copy list and left without a
+// choice from the list was dropped without a word (the list read its caption
+// again). A name of the list now copies as choosing it does, by Enter, Tab or
+// a click; another text is told and the list reads its caption, selected,
+// with the cursor kept.
+TEST_F(ShiyoLeaveTest, ANameTypedIntoACopyListCopiesOrIsRefusedAloud) {
+  Show([&](TShiyo& f) {
+    driver.Click(f.btPtn3);
+    f.Data->DesignatedName(kShiyoPageC, 2, 1) = "C1";
+    driver.Click(f.btC);  // lists the page's designated names
+    for (ui::TComboBox* list : {&f.cbShiyoCopy, &f.cbPageCopy}) {
+      SCOPED_TRACE(list->Name);
+      const bool spec = list == &f.cbShiyoCopy;
+      const std::string caption = spec ? "仕様コピー" : "ページコピー";
+      driver.Click(*list);
+      list->SelectAll();
+      driver.Type(*list, "仕様9");
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, spec ? "「仕様9」は仕様の一覧にありません。コピー元の仕様を一覧から選んでください。"
+                                   : "「仕様9」は指定名称の一覧にありません。コピー元のページを一覧から選んでください。");
+      driver.Click(f.Edit1);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(list->Focused());
+      EXPECT_EQ(list->Text(), caption);
+
+      const std::string item = spec ? "仕様1" : "C1";
+      driver.Type(*list, item);
+      driver.Answer(ui::mrNo, "のデータをコピーしてもよろしいですか？");
+      driver.PressKey(*list, ui::VK_TAB);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 2) << "the copy's question";
+      EXPECT_FALSE(list->Focused());
+      EXPECT_EQ(list->Text(), caption);
+    }
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
+// Specification names typed while 仕様名変更 is open and the window closed
+// (はい) were lost: only 変更終了 took them. The close now ends the change as
+// 変更終了 does.
+TEST_F(ShiyoLeaveTest, ASpecificationNameTypedAndTheWindowClosedIsKept) {
+  Show([&](TShiyo& f) {
+    driver.Click(f.Button1);
+    ASSERT_TRUE(f.sgrShiyoName.Visible());
+    driver.ClickCell(f.sgrShiyoName, 0, 1);
+    driver.Type(f.sgrShiyoName, "一般");
+    driver.Answer(ui::mrYes, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+    f.Close();
+  });
+  driver.Answer(ui::mrYes, "用のデータを呼び込みますか？");
+  Show([&](TShiyo& f) {
+    EXPECT_EQ(f.btPtn2.Caption(), "一般");
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test
