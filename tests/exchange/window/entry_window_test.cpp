@@ -352,6 +352,45 @@ TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
   EXPECT_EQ(f().pnListBox.Width(), 0);
 }
 
+// Pins: a 新ﾊﾟｽﾜｰﾄﾞ was checked at the entry against the keys of the entry
+// alone. "Project:" was taken and then went out in "joinyourpj" as
+// "PassWord:Project:", ahead of the application's own Project: field (the
+// site reads a key's first occurrence); one holding a key of another later
+// request was refused on every such request.
+TEST_F(MessageWindow, ANewPasswordHoldingAKeyOfALaterRequestIsRefusedAtTheEntry) {
+  SaveLogin("12345_2024/01/01", "");
+  ChooseRegion(0);
+  driver.Type(f().edpassword1, "old1");
+  for (const std::string password : {"pwProject:", "PJcode:9", "aUserID:"}) {
+    f().edpassword2.Clear();
+    driver.Type(f().edpassword2, password);
+    const int sent = server.RequestCount();
+    driver.Click(f().bnEntry);
+    EXPECT_EQ(server.RequestCount(), sent) << password;
+    EXPECT_EQ(MemoLines().back(),
+              "送信できない文字列が含まれています（新ﾊﾟｽﾜｰﾄﾞ）。"
+              "サイトで項目名と読まれる語があります。半角の「:」を全角の「：」に替えてください。")
+        << password;
+    EXPECT_EQ(f().pnEntry.Height(), 48) << password;  // the entry waits for another password
+    EXPECT_FALSE(f().bnInfGet.Enabled());
+    ExpectPasswordNowhere(password);
+  }
+  // the colon the message offers is taken, and is what the application sends
+  f().edpassword2.Clear();
+  driver.Type(f().edpassword2, "pwProject：");
+  Enter(EntryReply("AB_12"));
+  EXPECT_EQ(LastBody(), "iwanna:freeme\\;RegUserID:12345\\;NewUserID:12345\\;RegPassWord:old1\\;"
+                        "NewPassWord:pwProject：\\;RegStr:B00\\;");
+  OpenTheOpenProject();
+  driver.Type(f().mmComment, "よろしく");
+  driver.Click(f().bnAssign);
+  server.QueueReply("igotmsg:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(), "iwanna:joinyourpj\\;UserID:12345\\;PassWord:pwProject：\\;MsgNum:1\\;"
+                        "Project:FO1_案件A[07\\;msgcontent:よろしく\\;BidState:0\\;\r\nRegStr:B00\\;");
+  EXPECT_EQ(MemoLines()[2], "送付いただいた [ 1 通 ] のＰＪ参加申込を受付ました。");
+}
+
 // Pins: an open-project list whose connection closed after its first entry
 // was shown with one project and nothing in the memo.
 TEST_F(MessageWindow, AnOpenProjectListCutShortIsToldAndTheListBeforeStays) {
