@@ -26,6 +26,11 @@ void WriteLines(TMsgWindow& w, const std::string& text) {
 TMsgWindow::TMsgWindow() : TForm("MsgWindow") {
   SetCaption("躯体積算（ＶＯＲＮ）");
   SetBorderIcons(0);
+  // A box without buttons, none for the window manager to offer either: of
+  // the size its caller gives it, never left minimised or maximised while
+  // the operation runs.
+  SetBorderStyle(ui::bsSingle);
+  SetKeptNormal(true);
   Position = ui::poScreenCenter;
   gfx::TFont font = Font();
   font.Name = "ＭＳ Ｐゴシック";

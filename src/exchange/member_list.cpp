@@ -9,6 +9,9 @@ namespace vorn::exchange {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
+// An entry's bytes behind its "=": career (2), registration and publication
+// form, and the separator.
+constexpr std::size_t kEntryTail = 5;
 
 bool Holds(const MemberEntry& entry, const std::string& key) {
   return entry.line.find(key) != std::string::npos;
@@ -34,22 +37,30 @@ std::string MemberLine(int number, std::string_view id, int career, bool anonymo
 }
 
 std::optional<std::vector<MemberEntry>> ReadMemberList(std::string_view reply, MemberListKind kind,
-                                                       std::string_view ownId) {
+                                                       std::string_view ownId, std::string* refusal) {
+  auto refuse = [refusal](const char* why) -> std::optional<std::vector<MemberEntry>> {
+    if (refusal) *refusal = why;
+    return std::nullopt;
+  };
   const std::size_t mark = platform::text::FindChar(reply, '\\');
-  if (mark == npos) return std::nullopt;
+  if (mark == npos) return refuse(kBadReplyMessage);
   const auto count = ReplyCount(reply.substr(0, mark), 999999);
-  if (!count) return std::nullopt;
+  if (!count) return refuse(kBadReplyMessage);
   std::vector<MemberEntry> listed;
   std::size_t at = mark + 1;
-  for (int i = 0; i < *count && at < reply.size(); ++i) {
+  for (int i = 0; i < *count; ++i) {
+    // The reply ends before the entry's "=" or before the career, the two
+    // forms and the separator behind it: the connection closed before the
+    // list was whole, or the site counted more entries than it sent.
     const std::size_t equals = platform::text::FindChar(reply, '=', at);
-    if (equals == npos || equals == at || equals + 5 > reply.size()) return std::nullopt;
+    if (equals == npos || equals + kEntryTail >= reply.size()) return refuse(kMemberListCut);
+    if (equals == at) return refuse(kBadReplyMessage);
     const std::string_view id = reply.substr(at, equals - at);
     const auto career = ReplyCount(reply.substr(equals + 1, 2), kTypeCodeCount - 1);
     const auto registration = FormDigit(reply[equals + 3]);
     const auto publication = FormDigit(reply[equals + 4]);
-    if (!career || !registration || !publication) return std::nullopt;
-    at = equals + 6;  // behind the separator
+    if (!career || !registration || !publication) return refuse(kBadReplyMessage);
+    at = equals + kEntryTail + 1;  // behind the separator
     if (*publication == 2) continue;
     const bool wanted = kind == MemberListKind::Contractors ? *registration != 0 : *registration != 1;
     if (!wanted) continue;

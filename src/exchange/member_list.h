@@ -21,14 +21,21 @@ struct MemberEntry {
 // or "2") or orderers (state 8: "0" or "2").
 enum class MemberListKind { Contractors, Orderers };
 
+// The memo's line for a member list that ends before the entries its count
+// announced.
+inline constexpr const char* kMemberListCut =
+    "サイトからの応答が途中で切れているため、会員の一覧を受け取れませんでした。";
+
 // Reads the reply (count, "\", entries of ID, "=", two digits of career,
 // registration form, publication form and one separator) into the listed
 // members with their running numbers; members who publish nothing (form "2")
 // and those of the other side are left out. Nothing when the count is no
-// whole number or an entry lacks its "=", has a career outside 00-28 or a
-// form outside 0-2.
+// whole number, when the reply ends before as many entries as it counts,
+// each with its separator (it was cut), or when an entry has no ID, a career
+// outside 00-28 or a form outside 0-2. `refusal`, when given, then gets the
+// line to show: kMemberListCut for a reply cut short, else kBadReplyMessage.
 std::optional<std::vector<MemberEntry>> ReadMemberList(std::string_view reply, MemberListKind kind,
-                                                       std::string_view ownId);
+                                                       std::string_view ownId, std::string* refusal = nullptr);
 
 // The list line of a member.
 std::string MemberLine(int number, std::string_view id, int career, bool anonymous, bool own);

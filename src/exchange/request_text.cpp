@@ -1,5 +1,7 @@
 #include "exchange/request_text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "exchange/field_labels.h"
@@ -45,6 +47,62 @@ const std::map<std::string_view, Keys>& OperationTable() {
 }
 
 bool IsTextsMark(std::string_view key) { return key == kTextsMark || key == kClosedTextsMark; }
+
+// The keys of the fields inside the texts of "joinyourpj" and "assign".
+constexpr std::string_view kKeysInTexts[] = {"Project:", "msgcontent:", "BidState:", "OVMem:"};
+
+// The keys inside the texts and those of the two requests that carry them.
+const Keys& TextKeys() {
+  static const Keys keys = [] {
+    Keys all(std::begin(kKeysInTexts), std::end(kKeysInTexts));
+    all.insert(all.end(), {"UserID:", "PassWord:", "MsgNum:", "FootPrint:"});
+    return all;
+  }();
+  return keys;
+}
+
+// Every key the site reads in the request of `operation`: its own, and
+// those of the fields inside its texts. The site takes the first
+// occurrence of a key, so a value ahead of the texts that held "Project:"
+// would give the site the project.
+Keys RequestKeys(std::string_view operation) {
+  Keys keys;
+  bool texts = false;
+  for (std::string_view key : OperationKeys(operation)) {
+    if (IsTextsMark(key)) {
+      texts = true;
+    } else {
+      keys.push_back(key);
+    }
+  }
+  if (texts) keys.insert(keys.end(), std::begin(kKeysInTexts), std::end(kKeysInTexts));
+  return keys;
+}
+
+// Whether `key` of `operation` takes a password the member sets now: the
+// application's and the new one of the site entry.
+bool SetsPassword(std::string_view operation, std::string_view key) {
+  return (operation == "uniqueid" && key == "PassWord:") || (operation == "freeme" && key == "NewPassWord:");
+}
+
+// Whether a request of these keys sends the member's password: the site
+// entry and every request of a signed-in member.
+bool SendsMemberPassword(const Keys& keys) {
+  auto has = [&keys](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+  return has("RegPassWord:") || (has("UserID:") && has("PassWord:"));
+}
+
+// The refusal of a password the member sets now in the request of
+// `operation`: it goes out there and in every later request, so it is
+// checked against the keys of each. It quotes none of the password.
+std::string CheckNewPassword(std::string_view operation, std::string_view field, std::string_view password) {
+  std::string refusal = CheckSendable(field, password, RequestKeys(operation));
+  for (const auto& [other, keys] : OperationTable()) {
+    if (!refusal.empty()) break;
+    if (SendsMemberPassword(keys)) refusal = CheckSendable(field, password, RequestKeys(other));
+  }
+  return refusal;
+}
 
 // The characters of `value` that a match of `length` bytes at `at` takes,
 // from the whole character whose trail byte it may begin in: the user sees
@@ -103,13 +161,6 @@ std::string CharacterRefusal(std::string_view field, char32_t c, bool oneLine) {
 }
 
 namespace {
-
-// The keys inside the texts and those of the two requests that carry them.
-const Keys& TextKeys() {
-  static const Keys keys = {"Project:", "msgcontent:", "BidState:", "OVMem:", "UserID:",
-                            "PassWord:", "MsgNum:", "FootPrint:"};
-  return keys;
-}
 
 std::string MessageText(std::string_view firstKey, std::string_view first, std::string_view typed, int bidState,
                         std::string& error, std::size_t* commentRoom) {
@@ -193,6 +244,7 @@ std::string CheckSendable(std::string_view field, std::string_view value, const 
 RequestText BuildRequest(std::string_view operation, const std::vector<std::string>& values,
                          const std::vector<std::string>& texts) {
   const Keys& keys = OperationKeys(operation);
+  const Keys readKeys = RequestKeys(operation);
   RequestText request;
   std::size_t valueCount = 0;
   bool takesTexts = false;
@@ -228,7 +280,12 @@ RequestText BuildRequest(std::string_view operation, const std::vector<std::stri
         key == "MsgNum:" ? std::to_string(texts.size()) : values[next++];
     const std::string field = FieldLabel(operation, key);
     std::string refusal = CheckOneLine(field, value);
-    if (refusal.empty()) refusal = CheckSendable(field, value, keys);
+    if (refusal.empty()) {
+      // A password set now goes out in every later request: it is checked
+      // against the keys of each of them, not only this one's.
+      refusal = SetsPassword(operation, key) ? CheckNewPassword(operation, field, value)
+                                             : CheckSendable(field, value, readKeys);
+    }
     if (!refusal.empty()) {
       request.error = std::move(refusal);
       return request;

@@ -2,8 +2,10 @@
 // The request texts of the site: "iwanna:" + operation + "\;", then each
 // field's key (with its colon), value and "\;" in the order the site expects.
 // The protocol has no escape, so a value that holds the separator "\;" or a
-// key of its own request would end its field early on the server: such a
-// value is refused before anything is sent.
+// key of its own request (or of the fields inside its texts) would end its
+// field early on the server: such a value is refused before anything is
+// sent. A password the member sets (the application's, the entry's new one)
+// goes out in every later request and is checked against the keys of each.
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/ui/form.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/wait_until.h"
+#include "support/window_manager_display.h"
 
 namespace vorn {
 namespace {
@@ -86,6 +90,48 @@ TEST(MsgWindow, LosingActivationDisposesOfItAndTheOperationStillFinishes) {
   OpenMsgWindow("計 算 中 で す", false);
   EXPECT_NE(MsgWindow, nullptr);
   CloseMsgWindow();
+}
+
+// Under a window manager (openbox), which offers to minimise every framed
+// window. Pins: the progress window was sizeable, so the window manager also
+// offered to maximise it, over the whole screen for the rest of the
+// operation.
+TEST(UnderWindowManagerProgress, TheProgressWindowOffersNoMaximiseAndIsNeverLeftMinimised) {
+  // Run as ProgressWindow.UnderWindowManager1366x768.
+  UiDriver driver;
+  if (!std::getenv("VORN_TEST_WINDOW_MANAGER")) GTEST_SKIP() << "needs a window manager";
+  using test::ManagedWindow;
+  OpenMsgWindow("計 算 中 で す", true, 10);
+  ASSERT_NE(MsgWindow, nullptr);
+  const unsigned long id = UiDriver::WindowId(*MsgWindow);
+  auto process = [&driver] { driver.ProcessEvents(); };
+  ManagedWindow m = test::AwaitManagedWindow(
+      id, [](const ManagedWindow& now) { return now.state == ManagedWindow::Normal && MsgWindow && MsgWindow->Active(); },
+      process);
+  ASSERT_NE(MsgWindow, nullptr);
+  ASSERT_EQ(m.state, ManagedWindow::Normal);
+  EXPECT_FALSE(m.offersMaximise);
+  EXPECT_EQ(MsgWindow->Width(), 300);
+  EXPECT_EQ(MsgWindow->Height(), 105);
+  // Minimised as by the button on its title bar: it loses the activation and
+  // goes, or it comes back; it never stays minimised.
+  MsgWindow->SetWindowState(ui::wsMinimized);
+  // Until the window manager has done it, no event of the program's is
+  // taken: the program cannot answer before it is seen.
+  ASSERT_TRUE(test::WaitUntil([id] { return test::QueryManagedWindow(id).state == ManagedWindow::Iconic; }));
+  m = test::AwaitManagedWindow(
+      id,
+      [&](const ManagedWindow& now) {
+        return !MsgWindow || (now.state == ManagedWindow::Normal && MsgWindow->Active());
+      },
+      process);
+  if (MsgWindow) {
+    EXPECT_EQ(m.state, ManagedWindow::Normal);
+  }
+  // The operation closes it as usual.
+  CloseMsgWindow();
+  driver.ProcessEvents();
+  EXPECT_EQ(MsgWindow, nullptr);
 }
 
 }  // namespace

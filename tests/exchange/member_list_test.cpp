@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/code_tables.h"
+#include "exchange/reply_reading.h"
 
 namespace vorn::exchange {
 namespace {
@@ -49,25 +50,39 @@ TEST(MemberListTest, WhoIsListed) {
 }
 
 TEST(MemberListTest, ADefectRefusesTheWholeReply) {
+  const std::string bad = kBadReplyMessage;
+  const std::string cut = kMemberListCut;
   struct Case {
     const char* reply;
-    bool reads;
+    std::string refusal;  // empty: the list reads
   } cases[] = {
-      {"1\\A=2810;", true},
-      {"1\\A=2910;", false},
-      {"1\\A=3X10;", false},
-      {"1\\A=0730;", false},  // registration form 3
-      {"1\\A=0713;", false},  // publication form 3
-      {"1\\A0710;", false},   // no "="
-      {"1\\=0710;", false},   // no ID
-      {"1\\A=07", false},     // cut short
-      {"x\\A=0710;", false},
-      {"0\\", true},
-      {"1", false},
+      {"1\\A=2810;", ""},
+      {"1\\A=2910;", bad},
+      {"1\\A=3X10;", bad},
+      {"1\\A=0730;", bad},  // registration form 3
+      {"1\\A=0713;", bad},  // publication form 3
+      {"1\\=0710;", bad},   // no ID
+      {"x\\A=0710;", bad},
+      {"0\\", ""},
+      {"1", bad},
+      // pins: a list whose reply ended early was read short without a word
+      {"5\\A=0710;B=0710;", cut},  // cut at an entry's end, or counted wrong
+      {"2\\A=0710;B=07", cut},     // inside an entry
+      {"2\\A=0710;B=0710", cut},   // the last entry without its separator
+      {"2\\A=0710;BC", cut},       // inside an ID
+      {"1\\A0710;", cut},          // no "=" up to the end
+      {"1\\A=07", cut},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadMemberList(c.reply, MemberListKind::Contractors, "").has_value(), c.reads) << c.reply;
+    std::string refusal = "unchanged";
+    const auto list = ReadMemberList(c.reply, MemberListKind::Contractors, "", &refusal);
+    EXPECT_EQ(list.has_value(), c.refusal.empty()) << c.reply;
+    EXPECT_EQ(refusal, c.refusal.empty() ? "unchanged" : c.refusal) << c.reply;
   }
+  // a count below the entries sent reads the counted ones
+  const auto counted = ReadMemberList("1\\A=0710;B=0710;", MemberListKind::Contractors, "");
+  ASSERT_TRUE(counted);
+  EXPECT_EQ(Ids(*counted), (std::vector<std::string>{"A"}));
 }
 
 TEST(MemberListTest, ThePrefectureSortKeepsTokyoFromKyotoAndLinesWithoutAKey) {

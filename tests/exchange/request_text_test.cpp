@@ -181,6 +181,71 @@ TEST(RequestTextTest, RefusesValuesThatWouldEndTheirFieldEarly) {
             "サイトで項目名と読まれる語があります。半角の「:」を全角の「：」に替えてください。");
 }
 
+// Pins: a password set at the entry (新ﾊﾟｽﾜｰﾄﾞ) or in the application was
+// checked only against the keys of the request that sets it. "Project:" went
+// out in "joinyourpj" as "PassWord:Project:", ahead of the texts' own
+// Project: field (the site reads a key's first occurrence), and a key of
+// another later request was refused on every such request, with no way out
+// but another password.
+TEST(RequestTextTest, APasswordSetNowIsCheckedAgainstTheKeysOfEveryRequestThatSendsIt) {
+  const std::string refused =
+      "）。サイトで項目名と読まれる語があります。半角の「:」を全角の「：」に替えてください。";
+  auto application = [](const std::string& password) {
+    std::vector<std::string> values(13, "1");
+    values[12] = password;
+    return BuildRequest("uniqueid", values);
+  };
+  auto entry = [](const std::string& current, const std::string& set) {
+    return BuildRequest("freeme", {"1", "1", current, set});
+  };
+  const struct {
+    const char* password;
+    bool refusedAtEntry;        // as the entry's new password
+    bool refusedInApplication;  // as the application's password
+  } cases[] = {
+      {"Project:", true, true},        // inside the texts of joinyourpj and assign
+      {"abOVMem:cd", true, true},      // inside the texts of assign
+      {"x UserID:", true, true},       // every member request
+      {"PJcode:1", true, true},        // pjcontent
+      {"TargetFile:", true, true},     // sayagreed
+      {"IWant:", true, true},          // sample
+      {"PJManTYpe:", true, true},      // checkmypjform
+      {"Cirtification:", true, true},  // checkmyresumme
+      {"RegPassWord:", true, true},    // the next entry
+      {"City:", false, true},          // the application only, which a member never sends again
+      {"OVB:", false, false},          // no request sends it with a password
+      {"pass:word", false, false},
+  };
+  for (const auto& c : cases) {
+    const RequestText set = entry("old", c.password);
+    EXPECT_EQ(set.error, c.refusedAtEntry ? "送信できない文字列が含まれています（新ﾊﾟｽﾜｰﾄﾞ" + refused : "")
+        << c.password;
+    EXPECT_EQ(set.text.empty(), c.refusedAtEntry) << c.password;
+    EXPECT_EQ(application(c.password).error,
+              c.refusedInApplication ? "送信できない文字列が含まれています（ﾊﾟｽﾜｰﾄﾞ" + refused : "")
+        << c.password;
+  }
+  // the current password is the member's way in, and to a new one: it is
+  // checked against the keys of the entry alone
+  EXPECT_TRUE(entry("Project:", "new").ok());
+  EXPECT_EQ(entry("Project:", "").text,
+            "iwanna:freeme\\;RegUserID:1\\;NewUserID:1\\;RegPassWord:Project:\\;NewPassWord:\\;");
+  // a password kept from before is never sent ahead of the texts as one of
+  // their fields
+  ExchangeSite site;
+  site.MemberNo = "123";
+  site.MemberPass = "Project:";
+  std::string error;
+  const std::string text = ApplicationText("9_案件[1", "よろしく", 0, error);
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(BuildMemberRequest(site, "joinyourpj", {}, {text}).error,
+            "送信できない文字列が含まれています（ﾊﾟｽﾜｰﾄﾞ" + refused);
+  site.MemberPass = "msgcontent:";
+  EXPECT_EQ(BuildMemberRequest(site, "assign", {"9_案件[1", "fp"}, {text}).error,
+            "送信できない文字列が含まれています（ﾊﾟｽﾜｰﾄﾞ" + refused);
+  EXPECT_TRUE(BuildMemberRequest(site, "checkmembers", {}).ok());
+}
+
 // A refusal names the field as the window labels it, never by the site's
 // key; a field the user does not type is named as the window shows it.
 TEST(RequestTextTest, RefusalsNameTheFieldByItsLabel) {

@@ -136,4 +136,33 @@ ServerWindow QueryServerWindow(unsigned long window) {
   return w;
 }
 
+ManagedWindow AwaitManagedWindow(unsigned long window, const std::function<bool(const ManagedWindow&)>& done,
+                                 const std::function<void()>& meanwhile) {
+  ManagedWindow m;
+  WaitUntil([&] {
+    meanwhile();
+    m = QueryManagedWindow(window);
+    return done(m);
+  });
+  return m;
+}
+
+ManagedWindow QueryManagedWindow(unsigned long window) {
+  const char* display = ::getenv("DISPLAY");
+  if (!display) return {};
+  char id[32];
+  std::snprintf(id, sizeof id, "0x%lx", window);
+  const std::string text = Output(
+      {"xprop", "-display", display, "-id", id, "WM_STATE", "_NET_WM_STATE", "_NET_WM_ALLOWED_ACTIONS"});
+  auto has = [&text](const char* word) { return text.find(word) != std::string::npos; };
+  // "window state: Normal" (or Iconic) under "WM_STATE(WM_STATE):"
+  ManagedWindow w;
+  w.state = has("window state: Normal") ? ManagedWindow::Normal
+            : has("window state: Iconic") ? ManagedWindow::Iconic
+                                          : ManagedWindow::Withdrawn;
+  w.maximised = has("_NET_WM_STATE_MAXIMIZED_VERT") || has("_NET_WM_STATE_MAXIMIZED_HORZ");
+  w.offersMaximise = has("_NET_WM_ACTION_MAXIMIZE_VERT") || has("_NET_WM_ACTION_MAXIMIZE_HORZ");
+  return w;
+}
+
 }  // namespace vorn::test

@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 namespace vorn::test {
@@ -44,5 +45,22 @@ struct ServerWindow {
   int FrameLeft = 0, FrameRight = 0, FrameTop = 0, FrameBottom = 0;
 };
 ServerWindow QueryServerWindow(unsigned long window);
+
+// What the window manager makes of a top-level window, on the display
+// DISPLAY names: whether it shows it (WM_STATE Normal), holds it minimised
+// (Iconic) or neither, whether it has it maximised (_NET_WM_STATE), and
+// whether it offers the user to maximise it (_NET_WM_ALLOWED_ACTIONS: a
+// button on its title bar and its window menu).
+struct ManagedWindow {
+  enum State { Withdrawn, Normal, Iconic } state = Withdrawn;
+  bool maximised = false;
+  bool offersMaximise = false;
+};
+ManagedWindow QueryManagedWindow(unsigned long window);
+// The window as the window manager has it once `done` says so, or once the
+// wait's bound has passed; `meanwhile` runs before each look (the program's
+// events: it answers what the window manager does as they come).
+ManagedWindow AwaitManagedWindow(unsigned long window, const std::function<bool(const ManagedWindow&)>& done,
+                                 const std::function<void()>& meanwhile);
 
 }  // namespace vorn::test

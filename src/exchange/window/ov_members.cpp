@@ -45,11 +45,13 @@ void TOV::WannaCheckMem() {
   pnSort.SetHeight(kSortBarHeight);
   if (!MemberRequest("checkmembers", {})) return;
   const bool contractors = ExchangeState == 4;
+  std::string refusal;
   auto list = ReadMemberList(Site.ReplyText,
                              contractors ? MemberListKind::Contractors : MemberListKind::Orderers,
-                             Site.MemberNo);
+                             Site.MemberNo, &refusal);
   if (!list) {
-    MemoLines({kBadReplyMessage}, false);
+    // The list shown before stays, with its count.
+    MemoLines({refusal}, false);
     return;
   }
   Members = std::move(*list);

@@ -13,6 +13,9 @@ TOVWait::TOVWait() : ui::TForm("OVWait"), lbWait(this), bnAbort(this, "中止") 
   Position = ui::poScreenCenter;
   SetBorderStyle(ui::bsDialog);
   SetBorderIcons(ui::biSystemMenu);
+  // Minimised, the box would leave the windows ignoring clicks with no 中止
+  // in sight, at this request and every later one.
+  SetKeptNormal(true);
   SetClientSize(320, 96);
   lbWait.AutoSize = false;
   lbWait.SetBounds(12, 14, 296, 36);

@@ -33,6 +33,9 @@ class PostedMessage : public QEvent {
   int msg, wParam, lParam;
 };
 
+// What a window kept normal is never left in.
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm* form) : form_(form) {}
@@ -71,6 +74,20 @@ class FormWidget : public QWidget {
       if (form_->HandleDialogKey(key, focused)) return;
     }
     QWidget::keyPressEvent(e);
+  }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !form_ || !form_->KeptNormal()) return;
+    if (!isVisible() || !(windowState() & kNotNormal)) return;
+    // After the window system has finished with the change: the window is
+    // mapped again, on top and active, as the wait it stands for needs.
+    QTimer::singleShot(0, this, [this] {
+      if (!form_ || !isVisible() || !(windowState() & kNotNormal)) return;
+      setWindowState(windowState() & ~kNotNormal);
+      show();
+      raise();
+      activateWindow();
+    });
   }
   void hideEvent(QHideEvent* e) override {
     QWidget::hideEvent(e);
@@ -170,8 +187,9 @@ void TForm::ApplyWindowFlags() {
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (borderIcons_ & biSystemMenu) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (borderIcons_ & biMaximize && borderStyle_ == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
+    if (borderIcons_ & biMinimize && !keptNormal_) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons_ & biMaximize && borderStyle_ == bsSizeable && !keptNormal_)
+      flags |= Qt::WindowMaximizeButtonHint;
   }
   bool visible = w->isVisible();
   w->setWindowFlags(flags);
@@ -200,6 +218,11 @@ void TForm::SetWindowState(TWindowState state) {
   if (state == wsMaximized) w->setWindowState(Qt::WindowMaximized);
   else if (state == wsMinimized) w->setWindowState(Qt::WindowMinimized);
   else w->setWindowState(Qt::WindowNoState);
+}
+
+void TForm::SetKeptNormal(bool kept) {
+  keptNormal_ = kept;
+  ApplyWindowFlags();
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -343,6 +366,11 @@ void TForm::MakeScrollable() {
 
 void TForm::Show() {
   QWidget* w = detail::PeerOf(*this).widget;
+  if (keptNormal_) {
+    // Hidden while minimised (or maximised), the window would come back so.
+    windowState_ = wsNormal;
+    if (w->windowState() & kNotNormal) w->setWindowState(w->windowState() & ~kNotNormal);
+  }
   if (windowState_ != wsMaximized) PlaceOnScreen();
   else if (borderStyle_ != bsSizeable) w->setFixedSize(w->size());
   w->createWinId();

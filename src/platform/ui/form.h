@@ -58,6 +58,15 @@ class TForm : public TWinControl {
   void SetBorderIcons(unsigned icons);
   void SetWindowState(TWindowState state);
   TWindowState WindowState() const { return windowState_; }
+  // A box that stands for the program while it waits (a request, a long
+  // operation), the one place to follow or stop the wait: the user can
+  // neither minimise nor maximise it. It asks for no such buttons; a window
+  // manager may offer minimise on every framed window all the same (openbox
+  // does), so a minimise or maximise that reaches the box is undone at once,
+  // and each show is normal. Out of sight, such a box would leave the
+  // program ignoring every click with no word and no way to stop.
+  void SetKeptNormal(bool kept);
+  bool KeptNormal() const { return keptNormal_; }
   void SetClientSize(int width, int height);
   void SetActiveControl(TWinControl* control);
   // The control that has (or last had) the focus on this form.
@@ -131,6 +140,7 @@ class TForm : public TWinControl {
   TFormBorderStyle borderStyle_ = bsSizeable;
   unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TWindowState windowState_ = wsNormal;
+  bool keptNormal_ = false;
   std::string caption_;
   TMainMenu* menu_ = nullptr;
 };

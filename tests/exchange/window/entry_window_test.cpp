@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <tuple>
 
@@ -18,6 +19,8 @@
 #include "platform/net/form_encoding.h"
 #include "platform/net/tls_server/tls_test_server.h"
 #include "support/modal_script.h"
+#include "support/wait_until.h"
+#include "support/window_manager_display.h"
 
 namespace vorn::test {
 namespace {
@@ -271,6 +274,73 @@ TEST_F(EntryWindow, AStalledReplyLeavesTheProgramAliveAndCanBeStopped) {
 }
 
 
+// The request's wait box under a window manager (openbox), which offers to
+// minimise it though it asks for no such button. Pins: minimised during a
+// request, the box stayed iconic for good: that request and every later one
+// showed no box and no 中止 while the windows ignored every click.
+class UnderWindowManagerExchange : public EntryWindow {
+ protected:
+  // The box as the window manager has it once `done` says so.
+  test::ManagedWindow Settled(exchange::TOVWait& box, const std::function<bool(const test::ManagedWindow&)>& done) {
+    return test::AwaitManagedWindow(ui::testing::UiDriver::WindowId(box), done, [this] { driver.ProcessEvents(); });
+  }
+};
+
+TEST_F(UnderWindowManagerExchange, AWaitBoxMinimisedDuringARequestComesBackAndShowsAtTheNext) {
+  // Run as WaitBoxExchange.UnderWindowManager1366x768.
+  if (!std::getenv("VORN_TEST_WINDOW_MANAGER")) GTEST_SKIP() << "needs a window manager";
+  using test::ManagedWindow;
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  for (const bool minimise : {true, false}) {
+    SCOPED_TRACE(minimise ? "the request during which the box is minimised" : "the next request");
+    server.StallNextPost();
+    const int sent = server.RequestCount();
+    bool waited = false, sawIconic = false;
+    ManagedWindow seen;
+    ui::TTimer timer;
+    timer.SetInterval(20);
+    timer.OnTimer = [&](ui::TObject*) {
+      // The box is up and the site has the request, which it holds.
+      exchange::TOVWait* box = f().WaitBox();
+      if (waited || !box || !box->Visible() || server.RequestCount() == sent) return;
+      waited = true;
+      timer.SetEnabled(false);
+      // Shown and active, as the toolkit asks once the box is mapped.
+      auto shown = [box](const ManagedWindow& m) { return m.state == ManagedWindow::Normal && box->Active(); };
+      seen = Settled(*box, shown);
+      if (minimise && shown(seen)) {
+        // Minimised through the platform, as by the window manager's button.
+        // Until the window manager has done it, no event of the program's is
+        // taken: the program cannot answer before it is seen.
+        box->SetWindowState(ui::wsMinimized);
+        sawIconic = test::WaitUntil([box] {
+          return test::QueryManagedWindow(ui::testing::UiDriver::WindowId(*box)).state == ManagedWindow::Iconic;
+        });
+        seen = Settled(*box, shown);
+      }
+      // 中止 as the user clicks it; a box out of reach is closed, which
+      // stops the request too.
+      if (shown(seen)) {
+        driver.Click(box->bnAbort);
+      } else {
+        box->Close();
+      }
+    };
+    timer.SetEnabled(true);
+    driver.Click(f().bnEntry);
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(sawIconic, minimise);
+    EXPECT_EQ(seen.state, ManagedWindow::Normal);
+    EXPECT_FALSE(seen.offersMaximise);
+    EXPECT_EQ(MemoLines().back(), "通信を中止しました。");
+    EXPECT_FALSE(f().WaitBox()->Visible());
+    ASSERT_EQ(server.RequestCount(), sent + 1);
+    EXPECT_EQ(Bodies().back(), "iwanna:freeme\\;RegUserID:12345\\;NewUserID:12345\\;RegPassWord:pw9\\;"
+                               "NewPassWord:\\;RegStr:B00\\;");
+  }
+}
+
 TEST_F(EntryWindow, ReplyValuesShowOnOneLineAndAMissingMessageIsADamagedReply) {
   SaveLogin("12345_2024/01/01", "chkyes:pw9");
   ChooseRegion(0);
@@ -350,6 +420,45 @@ TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
             "RegStr:B00\\;");
   EXPECT_EQ(MemoLines()[2], "送付いただいた [ 3 通 ] のＰＪ参加申込を受付ました。");
   EXPECT_EQ(f().pnListBox.Width(), 0);
+}
+
+// Pins: a 新ﾊﾟｽﾜｰﾄﾞ was checked at the entry against the keys of the entry
+// alone. "Project:" was taken and then went out in "joinyourpj" as
+// "PassWord:Project:", ahead of the application's own Project: field (the
+// site reads a key's first occurrence); one holding a key of another later
+// request was refused on every such request.
+TEST_F(MessageWindow, ANewPasswordHoldingAKeyOfALaterRequestIsRefusedAtTheEntry) {
+  SaveLogin("12345_2024/01/01", "");
+  ChooseRegion(0);
+  driver.Type(f().edpassword1, "old1");
+  for (const std::string password : {"pwProject:", "PJcode:9", "aUserID:"}) {
+    f().edpassword2.Clear();
+    driver.Type(f().edpassword2, password);
+    const int sent = server.RequestCount();
+    driver.Click(f().bnEntry);
+    EXPECT_EQ(server.RequestCount(), sent) << password;
+    EXPECT_EQ(MemoLines().back(),
+              "送信できない文字列が含まれています（新ﾊﾟｽﾜｰﾄﾞ）。"
+              "サイトで項目名と読まれる語があります。半角の「:」を全角の「：」に替えてください。")
+        << password;
+    EXPECT_EQ(f().pnEntry.Height(), 48) << password;  // the entry waits for another password
+    EXPECT_FALSE(f().bnInfGet.Enabled());
+    ExpectPasswordNowhere(password);
+  }
+  // the colon the message offers is taken, and is what the application sends
+  f().edpassword2.Clear();
+  driver.Type(f().edpassword2, "pwProject：");
+  Enter(EntryReply("AB_12"));
+  EXPECT_EQ(LastBody(), "iwanna:freeme\\;RegUserID:12345\\;NewUserID:12345\\;RegPassWord:old1\\;"
+                        "NewPassWord:pwProject：\\;RegStr:B00\\;");
+  OpenTheOpenProject();
+  driver.Type(f().mmComment, "よろしく");
+  driver.Click(f().bnAssign);
+  server.QueueReply("igotmsg:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(), "iwanna:joinyourpj\\;UserID:12345\\;PassWord:pwProject：\\;MsgNum:1\\;"
+                        "Project:FO1_案件A[07\\;msgcontent:よろしく\\;BidState:0\\;\r\nRegStr:B00\\;");
+  EXPECT_EQ(MemoLines()[2], "送付いただいた [ 1 通 ] のＰＪ参加申込を受付ました。");
 }
 
 // Pins: an open-project list whose connection closed after its first entry

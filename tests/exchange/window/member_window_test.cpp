@@ -105,5 +105,23 @@ TEST_F(MemberWindow, ADefectiveReplyLeavesTheShownListAsItWas) {
   EXPECT_EQ(messages, 1);
 }
 
+// Pins: a list whose reply ended before the entries it counted (a closed
+// connection, a site that counts wrong) was shown short, "( 2 名)" for five.
+TEST_F(MemberWindow, AListCutShortIsToldAndTheListBeforeStays) {
+  OpenContractors(kMembers);
+  const auto before = f().ListBox2.Items.Items();
+  const std::string caption = f().lbPJCategory.Caption();
+  for (const char* cut : {"5\\TK1=0710;FO2=0710;", "3\\TK1=0710;FO2=0710;OS3=07"}) {
+    OpenContractors(cut);
+    EXPECT_EQ(LastBody(), "iwanna:checkmembers\\;UserID:TK77\\;PassWord:pw9\\;RegStr:B00\\;") << cut;
+    EXPECT_EQ(MemoLines().back(), "サイトからの応答が途中で切れているため、会員の一覧を受け取れませんでした。") << cut;
+    EXPECT_EQ(f().ListBox2.Items.Items(), before) << cut;
+    EXPECT_EQ(f().lbPJCategory.Caption(), caption) << cut;
+    EXPECT_TRUE(ui::testing::UiDriver::LineInView(f().Memo2, static_cast<int>(MemoLines().size()) - 1)) << cut;
+    ASSERT_EQ(f().Members.size(), 5u) << cut;
+    EXPECT_EQ(f().Members[0].id, "KGFO1") << cut;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::test

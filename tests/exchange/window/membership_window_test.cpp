@@ -80,6 +80,24 @@ TEST_F(ApplicationWindow, OptionalRowsGoEmptyInTheSitesOrderAndARefusalIsAdded) 
   EXPECT_EQ(f().lbMemCode.Caption(), "会員番号");
 }
 
+// Pins: the application's password was checked against the keys of the
+// application alone, though every later request sends it.
+TEST_F(ApplicationWindow, APasswordHoldingAKeyOfALaterRequestIsRefusedUnsent) {
+  FillRequired("edPassWord");
+  for (const std::string password : {"pwPJcode:", "Project:1"}) {
+    f().edPassWord.Clear();
+    driver.Type(f().edPassWord, password);
+    driver.Click(f().bnMsgSend);
+    EXPECT_EQ(server.RequestCount(), 0) << password;
+    EXPECT_EQ(MemoLines().back(),
+              "送信できない文字列が含まれています（ﾊﾟｽﾜｰﾄﾞ）。"
+              "サイトで項目名と読まれる語があります。半角の「:」を全角の「：」に替えてください。")
+        << password;
+    EXPECT_EQ(exchange::ReadLoginValue("B00", "_01", store), "");
+    ExpectPasswordNowhere(password);
+  }
+}
+
 TEST_F(ApplicationWindow, AnAcceptedApplicationSavesTheLoginSafely) {
   FillRequired();
   server.QueueReply("OK12345_x");

@@ -796,6 +796,8 @@ int UiDriver::LineRows(TMemo& memo, int index) {
   return line.isValid() ? line.lineCount() : 0;
 }
 
+unsigned long UiDriver::WindowId(TForm& form) { return PeerOf(form).widget->winId(); }
+
 bool UiDriver::SavePng(TControl& control, const std::string& path) {
   ProcessEvents();
   QPixmap pixmap = PeerOf(control).widget->grab();

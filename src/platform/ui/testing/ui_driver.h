@@ -135,6 +135,9 @@ class UiDriver {
   static bool LineInView(TMemo& memo, int index);
   // The rows line `index` of the memo takes as it wraps now (0: no such line).
   static int LineRows(TMemo& memo, int index);
+  // The form's window as the window system names it (under a window
+  // manager, its X window id), to ask the window manager about it.
+  static unsigned long WindowId(TForm& form);
   // Saves what the control shows as a PNG file.
   bool SavePng(TControl& control, const std::string& path);
   // The same picture in at most 256 colours (the most frequent ones; every
