@@ -483,16 +483,33 @@ std::string TControl::Caption() const { return caption_; }
 
 void TControl::SetCaption(const std::string& caption) { caption_ = caption; }
 
+namespace {
+
+// A scroll area (a grid, a scroll box) draws its contents on its viewport,
+// which a paint of the area alone leaves as it was.
+QWidget* PaintedPart(QWidget* widget) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+  return area ? area->viewport() : widget;
+}
+
+}  // namespace
+
 void TControl::Invalidate() {
-  if (peer_->widget) peer_->widget->update();
+  if (!peer_->widget) return;
+  peer_->widget->update();
+  PaintedPart(peer_->widget)->update();
 }
 
 void TControl::Repaint() {
-  if (peer_->widget) peer_->widget->repaint();
+  if (!peer_->widget) return;
+  peer_->widget->repaint();
+  PaintedPart(peer_->widget)->repaint();
 }
 
 void TControl::Update() {
-  if (peer_->widget) peer_->widget->repaint();
+  if (!peer_->widget) return;
+  peer_->widget->repaint();
+  PaintedPart(peer_->widget)->repaint();
 }
 
 TPoint TControl::ScreenToClient(const TPoint& screen) const {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -226,6 +229,28 @@ TEST_F(GridFixture, AnEditorOpenOnAHiddenGridFollowsTheProgram) {
   grid.SetVisible(true);
   driver.ProcessEvents();
   EXPECT_FALSE(grid.EditorMode());
+}
+
+// A grid draws its cells on the viewport of its scroll area, which an update
+// of the area alone leaves as it was: a cell colour, a fixed colour or a
+// column width set while the grid was shown showed only at the next repaint
+// from elsewhere (a click in the grid). Each now redraws the cells at once.
+TEST_F(GridFixture, AColourOrWidthSetWhileShownRedrawsTheCells) {
+  int drawn = 0;
+  grid.OnDrawCell = [&](TObject*, int, int, TRect, unsigned) { ++drawn; };
+  driver.ProcessEvents();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"cell colour", [&] { grid.SetCellColor(1, 1, gfx::clYellow); }},
+      {"fixed colour", [&] { grid.SetFixedColor(gfx::clAqua); }},
+      {"column width", [&] { grid.SetColWidths(2, 90); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    drawn = 0;
+    change();
+    driver.ProcessEvents();
+    EXPECT_GT(drawn, 0);
+  }
 }
 
 }  // namespace
