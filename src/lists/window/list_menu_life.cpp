@@ -260,9 +260,11 @@ void TListMenu::FormKeyDown(int& key) {
     // button is a cancel button.
     case ui::VK_TAB: AddGridTab(); break;
     case ui::VK_ESCAPE:
-      // In the name combo Esc only gives up a name typed there.
+      // In the name combo Esc only gives up a name typed there; on the new
+      // entry the caret goes behind the prefix, as when the box is entered.
       if (!cbLstName.Focused()) AddEditModeSwitch();
-      else cbLstName.GiveUpInput();
+      else if (cbLstName.GiveUpInput() && Lists.EntryIndex >= Lists.CountListEntries(ListKind))
+        Select("cbLstName", static_cast<std::int32_t>(cbLstName.Text().size()), 0);
       break;
     default: return;
   }

@@ -332,8 +332,9 @@ TEST_F(ListMenuLeaveTest, TheCaptionAndNumberBoxesTakeNoTyping) {
 
 // Esc is the 追加部 edit mode's switch everywhere but in the name box,
 // where it did nothing: a name typed there could only be taken. Esc there
-// now gives the name up: the box shows the entry's name (the new entry's
-// prefix), selected, the mode stays, and leaving it names nothing.
+// now gives the name up: the box shows the entry's name, selected (the new
+// entry's prefix with the caret behind it, as when the box is entered),
+// the mode stays, and leaving it names nothing.
 TEST_F(ListMenuLeaveTest, EscInTheNameBoxGivesUpANameTyped) {
   files.WallList = {Named<TWallLstRec>("W1")};
   files.SaveMemberLists(kListWall);
@@ -349,8 +350,8 @@ TEST_F(ListMenuLeaveTest, EscInTheNameBoxGivesUpANameTyped) {
     EXPECT_EQ(form->cbLstName.Text(), shown);
     EXPECT_TRUE(form->cbLstName.Focused());
     EXPECT_EQ(form->AddEditMode, 0);
-    driver.Type(form->cbLstName, "7");  // the name shown again is typed over
-    EXPECT_EQ(form->cbLstName.Text(), "7");
+    driver.Type(form->cbLstName, "7");
+    EXPECT_EQ(form->cbLstName.Text(), registered ? "7" : "W7");
     driver.PressKey(form->cbLstName, ui::VK_ESCAPE);
     driver.Click(form->cbCopy);
     EXPECT_TRUE(form->cbCopy.Focused());
