@@ -25,6 +25,7 @@ bool TakeTypedPick(ui::TComboBox& box, const TypedPick& pick) {
 void WireTypedPick(ui::TComboBox& box, TypedPick pick) {
   auto shared = std::make_shared<TypedPick>(std::move(pick));
   box.OnLeaveCheck = [&box, shared](ui::TObject*, bool& accept) { accept = TakeTypedPick(box, *shared); };
+  box.OnShowStored = [shared](ui::TObject*) { shared->showAgain(); };
   box.OnKeyDown = [&box, shared](ui::TObject*, int& key, ui::TShiftState) {
     if (key != ui::VK_RETURN) return;
     key = 0;

@@ -34,7 +34,8 @@ struct TypedPick {
 bool TakeTypedPick(platform::ui::TComboBox& box, const TypedPick& pick);
 
 // Takes the box's typed text by TakeTypedPick on Enter and, as its leave
-// check, on every other way out (a refusal keeps the focus).
+// check, on every other way out (a refusal keeps the focus). Esc gives the
+// typed text up: the box shows again what it shows for itself (showAgain).
 void WireTypedPick(platform::ui::TComboBox& box, TypedPick pick);
 
 }  // namespace vorn

@@ -138,6 +138,13 @@ std::string NewEntryPrefix(const TMemberLists& m) {
   return prefix;
 }
 
+std::string ShownListName(const TMemberLists& m) {
+  const std::vector<std::string> names = PageNames(m);
+  if (m.EntryIndex >= 0 && static_cast<std::size_t>(m.EntryIndex) < names.size())
+    return names[static_cast<std::size_t>(m.EntryIndex)];
+  return NewEntryPrefix(m);
+}
+
 void FillListNameCombo(TMemberLists& m, TListView& view) {
   const std::vector<std::string> names = PageNames(m);
   view.SetItems("cbLstName", names);

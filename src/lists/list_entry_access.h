@@ -30,6 +30,10 @@ platform::text::ShortString<6>* WorkingName(TMemberLists& m, std::int32_t kind);
 // floor 1 and "G" above for girders, "FS", "S", "W", "C"; none for voids.
 const char* DefaultPrefix(std::int32_t kind, std::int32_t floor);
 
+// What "cbLstName" shows for the entry at EntryIndex: its name; at the
+// new-entry position NewEntryPrefix, as FillListNameCombo presets it.
+std::string ShownListName(const TMemberLists& m);
+
 // Lists the entries' names in "cbLstName"; at the new-entry position it also
 // focuses the combo and presets NewEntryPrefix with the caret behind it.
 void FillListNameCombo(TMemberLists& m, TListView& view);

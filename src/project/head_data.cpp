@@ -152,9 +152,12 @@ void THeadData::BuildControls() {
   edMonth.OnExit = [this](ui::TObject* s) { edMonthExit(s); };
   edDay.OnExit = [this](ui::TObject* s) { edDayExit(s); };
   // What an edit shows is stored, or refused aloud, on every way out of it:
-  // the close box runs no exit handler.
-  for (const EditPlace& p : edits)
+  // the close box runs no exit handler. Esc gives up what was typed: the
+  // edit shows what the project holds.
+  for (const EditPlace& p : edits) {
     p.edit->OnLeaveCheck = [this, e = p.edit](ui::TObject*, bool& accept) { accept = StoreEdit(*e); };
+    p.edit->OnShowStored = [this, e = p.edit](ui::TObject*) { ShowStoredEdit(*e); };
+  }
 
   const unsigned gridOptions = ui::kDefaultGridOptions | ui::goEditing;
   sgrKaiDaka.Name = "sgrKaiDaka";
@@ -229,18 +232,9 @@ void THeadData::FormShow(ui::TObject*) {
   sgrKaiDaka.SetCells(0, 0, "      階");
   sgrKaiDaka.SetCells(1, 0, "     階高");
 
-  edBuild.SetText(Bukken.Build.str());
-  edCode.SetText(Bukken.Code.str());
-  edAreaK.SetText(Num_Str2(Bukken.AreaK));
-  edAreaN.SetText(Num_Str2(Bukken.AreaN));
-  edAreaS.SetText(Num_Str2(Bukken.AreaS));
-  edKaisu1.SetText(std::to_string(Bukken.Kaisu1));
-  edKaisu2.SetText(std::to_string(Bukken.Kaisu2));
-  edKaisu3.SetText(std::to_string(Bukken.Kaisu3));
-  edYear.SetText(std::to_string(Bukken.Year));
-  edMonth.SetText(std::to_string(Bukken.Month));
-  edDay.SetText(std::to_string(Bukken.Day));
-  edMan.SetText(Bukken.Man.str());
+  for (ui::TEdit* e : {&edBuild, &edCode, &edAreaK, &edAreaN, &edAreaS, &edKaisu1, &edKaisu2, &edKaisu3, &edYear,
+                       &edMonth, &edDay, &edMan})
+    ShowStoredEdit(*e);
 
   BuildGLLabels(Bukken.Kaisu1);
   ShowStoryGrid();
@@ -389,6 +383,21 @@ bool THeadData::StoreEdit(ui::TEdit& edit) {
   else if (&edit == &edMonth) return StoreDatePart(edMonth, Bukken.Month);
   else if (&edit == &edDay) return StoreDatePart(edDay, Bukken.Day);
   return true;
+}
+
+void THeadData::ShowStoredEdit(ui::TEdit& edit) {
+  if (&edit == &edBuild) edit.SetText(Bukken.Build.str());
+  else if (&edit == &edCode) edit.SetText(Bukken.Code.str());
+  else if (&edit == &edMan) edit.SetText(Bukken.Man.str());
+  else if (&edit == &edAreaK) edit.SetText(Num_Str2(Bukken.AreaK));
+  else if (&edit == &edAreaN) edit.SetText(Num_Str2(Bukken.AreaN));
+  else if (&edit == &edAreaS) edit.SetText(Num_Str2(Bukken.AreaS));
+  else if (&edit == &edKaisu1) edit.SetText(std::to_string(Bukken.Kaisu1));
+  else if (&edit == &edKaisu2) edit.SetText(std::to_string(Bukken.Kaisu2));
+  else if (&edit == &edKaisu3) edit.SetText(std::to_string(Bukken.Kaisu3));
+  else if (&edit == &edYear) edit.SetText(std::to_string(Bukken.Year));
+  else if (&edit == &edMonth) edit.SetText(std::to_string(Bukken.Month));
+  else if (&edit == &edDay) edit.SetText(std::to_string(Bukken.Day));
 }
 
 void THeadData::LeaveEdit(ui::TEdit& edit) {

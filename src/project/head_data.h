@@ -112,6 +112,9 @@ class THeadData : public platform::ui::TForm {
   // false after a refusal, told, with the field still focused.
   bool StoreEdit(platform::ui::TEdit& edit);
   void LeaveEdit(platform::ui::TEdit& edit);
+  // Shows in the edit the value the project holds for it: on showing, and
+  // when Esc gives up what was typed there.
+  void ShowStoredEdit(platform::ui::TEdit& edit);
   // A floor-count edit: validated against its range and the room left in the
   // floor tables; a new count rebuilds the floor names and grids.
   bool StoreCount(platform::ui::TEdit& edit, std::int32_t fieldMax, std::int32_t& field);

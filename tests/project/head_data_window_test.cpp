@@ -501,5 +501,56 @@ TEST_F(HeadDataLeaveTest, ARefusedFloorAreaKeepsTheAreaStored) {
   EXPECT_EQ(ValueAt<float>(test::ReadBytes(work / "KaiArea.vrn"), 4 + 4), 55.0f);
 }
 
+// A text an edit's check refuses stays there to be mended, and every way
+// out, the close too, told the refusal again: only mending or emptying the
+// edit got out, and Esc did nothing. Esc now gives up what was typed: the
+// edit shows what the project holds, selected, without a word, and the
+// close goes through keeping that.
+TEST_F(HeadDataLeaveTest, EscGivesUpATypedTextWithoutAWordAndTheCloseKeepsTheStoredValue) {
+  struct Case {
+    const char* name;
+    ui::TEdit THeadData::*field;
+    const char* typed;
+    const char* message;  // nullptr: the edit takes any text
+    const char* stored;   // what the edit shows again
+    std::function<void(const std::string& header)> kept;
+  };
+  const Case cases[] = {
+      {"建築面積", &THeadData::edAreaK, "abc", "値を再入力してください!", "12.50",
+       [](const std::string& h) { EXPECT_EQ(ValueAt<float>(h, 84), 12.5f); }},
+      {"地上", &THeadData::edKaisu2, "101", "0 から 99 までです。", "2",
+       [](const std::string& h) { EXPECT_EQ(ValueAt<std::int32_t>(h, 100), 2); }},
+      {"担当者", &THeadData::edMan, "MAN4", nullptr, "",
+       [](const std::string& h) { EXPECT_EQ(h.substr(120, 1), std::string(1, '\0')); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    OpenedProject(0, 2, 0);
+    Bukken.AreaK = 12.5f;
+    const std::size_t boxes = driver.Boxes().size();
+    Show([&](THeadData& f) {
+      ui::TEdit& edit = f.*c.field;
+      driver.Click(edit);
+      driver.PressKey(edit, 'A', ui::ssCtrl);
+      driver.Type(edit, c.typed);
+      if (c.message) {
+        driver.Answer(ui::mrOk, c.message);
+        driver.PressKey(edit, ui::VK_TAB);
+        ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+        ASSERT_EQ(edit.Text(), c.typed) << "kept to be mended";
+      }
+      driver.PressKey(edit, ui::VK_ESCAPE);
+      EXPECT_EQ(edit.Text(), c.stored);
+      EXPECT_EQ(edit.SelText(), c.stored);
+      EXPECT_TRUE(edit.Focused());
+      f.Close();
+      EXPECT_NE(f.ModalResult(), ui::mrNone) << "closed";
+    });
+    EXPECT_EQ(driver.Boxes().size(), boxes + (c.message ? 1 : 0));
+    c.kept(Header());
+  }
+}
+
 }  // namespace
 }  // namespace vorn

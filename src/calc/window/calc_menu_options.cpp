@@ -221,7 +221,8 @@ void TCalcMenu::WireOptionControls() {
   // Enter moves through the general joint rule; any key takes its texts.
   // Enter and every other way out of one of them refuse a text that is no
   // number at once, rather than when a calculation reads the rule, or the
-  // close saves it: the text stays to be mended.
+  // close saves it: the text stays to be mended. Esc gives it up: the edit
+  // shows the text it last took, and the rule holds that text again.
   ui::TEdit* jointEdits[3] = {&Edit8, &Edit9, &Edit11};
   for (int i = 0; i < 3; ++i) {
     ui::TEdit* next = i < 2 ? jointEdits[i + 1] : nullptr;
@@ -233,6 +234,11 @@ void TCalcMenu::WireOptionControls() {
       if (next) FocusNext(*next);
     };
     jointEdits[i]->OnLeaveCheck = [this, i](ui::TObject*, bool& accept) { accept = StoreJointText(i); };
+    jointEdits[i]->OnShowStored = [this, e = jointEdits[i]](ui::TObject*) {
+      e->SetText(e->ShownText());
+      ReadOptions();
+      JointEditKeyDown(Options);
+    };
   }
 
   // The single-girder rule and its edits.

@@ -115,6 +115,15 @@ void Tcomplex::UpdateFrameEntry() {
   Panel55.SetCaption(KindShown(frame.FormworkKind.str()));
 }
 
+void Tcomplex::ShowStoredRoomName() {
+  const int row = ListBox1.ItemIndex();
+  if (row < 0 || static_cast<std::size_t>(row) >= Model.Frames.FrameList.size()) {
+    edRoomName.SetText(edRoomName.ShownText());
+    return;
+  }
+  edRoomName.SetText(Model.Frames.FrameList[static_cast<std::size_t>(row)].RoomName.str());
+}
+
 void Tcomplex::ShowChosenFrame() {
   ListBox1.SetItemIndex(View.ListBox1Index);
   edRoomName.SetText(View.Edit21Text);

@@ -68,6 +68,8 @@ void Tcomplex::WireEvents() {
   CheckBox9.OnClick = [this](ui::TObject* s) { CheckBox9Click(s); };
   Edit4.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { Edit4KeyDown(s, k, sh); };
   Edit4.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = TakeFreeOpeningSize(true); };
+  // Esc gives up a size typed: the edit shows the one it took, or nothing.
+  Edit4.UseShownTextAsStored();
   RadioGroup4.OnClick = [this](ui::TObject* s) { RadioGroup4Click(s); };
   PaintBox1.OnPaint = [this](ui::TObject* s) { PaintBox1Paint(s); };
   PaintBox1.OnMouseDown = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {

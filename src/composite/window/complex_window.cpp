@@ -213,6 +213,8 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
   for (ui::TEdit* e : {&edFlCh, &edSlFl}) e->SetReadAsShownBy({&PaintBox2});
   for (ui::TEdit* e : {&Edit23ms, &Edit22ms}) e->SetReadAsShownBy({&BitBtn6ms});
   edRoomName.OnLeaveCheck = [this](ui::TObject*, bool&) { UpdateFrameEntry(); };
+  // Esc gives up a room name typed: the edit shows the chosen frame's.
+  edRoomName.OnShowStored = [this](ui::TObject*) { ShowStoredRoomName(); };
   InstallMouseHooks(*this);
   InstallSectionMouseHooks(*this);
   InstallAttachPreview(View);

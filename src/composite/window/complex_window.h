@@ -356,6 +356,9 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void CheckBox11Click(platform::ui::TObject* Sender);
   void FillFrameList();
   void UpdateFrameEntry();
+  // The room name of the frame chosen in the list into its edit (with no
+  // frame chosen, what the edit showed before).
+  void ShowStoredRoomName();
   void FramePlanClick(int x, int y);
   // ListBox1 in mode 20: the row's frame chosen, its elevation built.
   void ChooseListedFrame();

@@ -202,6 +202,9 @@ TGridLine::TGridLine(ui::TForm* owner, std::string workDir, std::int32_t planCol
       accept = EnterHintField(box, number, true);
     };
   };
+  // Esc in a hint box gives the whole operation up (ResetEditState), what
+  // the boxes hold with it.
+  pnInfo.SetEscapeHasJob(true);
   for (ui::TWinControl* box : std::initializer_list<ui::TWinControl*>{&edXingMoveX, &edLocalX, &edLocalXY, &edLocalR,
                                                                       &edStreetName, &cbxAngleLen})
     route(*box, 1);

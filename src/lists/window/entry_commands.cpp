@@ -50,6 +50,10 @@ void TListMenu::WireEntryCommands() {
   cbLstName.OnLeaveCheck = [this](ui::TObject*, bool& accept) {
     accept = TakeListName(Lists, *this, true) != TComboEntry::Refused;
   };
+  // Esc, which switches the edit mode everywhere else, gives up a name typed
+  // into the name combo: it shows the entry's name (or the new entry's
+  // prefix) again.
+  cbLstName.OnShowStored = [this](ui::TObject*) { cbLstName.SetText(ShownListName(Lists)); };
   cbCopy.OnLeaveCheck = [this](ui::TObject*, bool& accept) {
     accept = TakeCopyName(Lists, *this, AddEditMode != 0) != TComboEntry::Refused;
     if (!accept) cbCopy.SetText("");

@@ -33,6 +33,8 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   SetCaption("リスト部");
   SetBounds(0, 0, 1280, 900);
   KeyPreview = true;
+  // Esc switches the 追加部 edit mode, in every field but the name combo.
+  SetEscapeHasJob(true);
   pcListControl.SetAlign(ui::alClient);
   tsVoid.SetTabVisible(false);
   // Boxes that show the headings of the slab bars: nothing is typed into them.

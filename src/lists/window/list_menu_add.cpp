@@ -53,6 +53,9 @@ void TListMenu::WireCellEntry() {
       accept = false;
       AddCellKeyDown(Lists, AddState, *this, kAddCellLeave, false, g, edit->Text(), false, false, &accept);
     };
+    // Esc gives up what was typed once its check refused it (FormKeyDown):
+    // the editor shows its cell as stored.
+    edit->OnShowStored = [edit, grid](ui::TObject*) { edit->SetText(grid->Cells(EditCol, EditRow)); };
     edit->OnExit = [edit](ui::TObject*) { edit->SetWidth(0); };
     memos[g - 1]->OnClick = [this, g](ui::TObject*) { AddMemoSwitch(g); };
   }

@@ -2,6 +2,8 @@
 // kind left, stepping between entries and floors, and closing with the save
 // and the pedestal sync.
 
+#include <utility>
+
 #include "app/program_tables.h"
 #include "lists/floor_step.h"
 #include "lists/list_entry_display.h"
@@ -220,7 +222,18 @@ void TListMenu::FormKeyDown(int& key) {
   const bool leaves = key == ui::VK_F1 || key == ui::VK_F2 || (hoopPage && key == ui::VK_F3) ||
                       (floorPage && (key == ui::VK_F5 || key == ui::VK_F6)) ||
                       (key == ui::VK_ESCAPE && !cbLstName.Focused());
+  // A text refused and kept to be mended would trap the user: every Esc
+  // would tell the refusal again, and the close too. Esc pressed again at
+  // once on the text it just refused gives the text up (the field shows what
+  // is stored) and switches nothing; the next Esc switches the mode.
+  ui::TWinControl* refused = std::exchange(escRefused_, nullptr);
+  if (key == ui::VK_ESCAPE && refused && refused == ActiveControl() && refused->OnShowStored &&
+      refused->GiveUpInput()) {
+    key = 0;
+    return;
+  }
   if (leaves && !CheckActiveLeave()) {
+    if (key == ui::VK_ESCAPE) escRefused_ = ActiveControl();
     key = 0;
     return;
   }
@@ -247,7 +260,11 @@ void TListMenu::FormKeyDown(int& key) {
     // button is a cancel button.
     case ui::VK_TAB: AddGridTab(); break;
     case ui::VK_ESCAPE:
+      // In the name combo Esc only gives up a name typed there; on the new
+      // entry the caret goes behind the prefix, as when the box is entered.
       if (!cbLstName.Focused()) AddEditModeSwitch();
+      else if (cbLstName.GiveUpInput() && Lists.EntryIndex >= Lists.CountListEntries(ListKind))
+        Select("cbLstName", static_cast<std::int32_t>(cbLstName.Text().size()), 0);
       break;
     default: return;
   }

@@ -15,8 +15,12 @@ void TOptCal::WireCopyEvents() {
   BitBtn3.OnClick = [this](ui::TObject*) { BitBtn3Click(); };
   edBuiName.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { edBuiNameKeyDown(key, shift); };
   edBuiName.OnExit = [this](ui::TObject*) { edBuiNameExit(); };
-  // A name left by Tab, a click or the close is taken as Enter takes it.
+  // A name left by Tab, a click or the close is taken as Enter takes it;
+  // Esc gives it up, and the edit shows the part's name again.
   edBuiName.OnLeaveCheck = [this](ui::TObject*, bool&) { edBuiNameExit(); };
+  edBuiName.OnShowStored = [this](ui::TObject*) {
+    if (EditedZatsu >= 1 && EditedZatsu <= 3) edBuiName.SetText(ZatsuNames[EditedZatsu - 1].str());
+  };
   ComboBox1.OnEnter = [this](ui::TObject*) { ComboBox1Enter(); };
   // The part to copy from is read by the copy button, which asks for one
   // when the box names none.

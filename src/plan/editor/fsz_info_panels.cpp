@@ -31,6 +31,9 @@ bool IsEntryKey(int key) {
 
 void TFsz::LayoutInfoPanels() {
   pnInfo.Name = "pnInfo";
+  // Esc in a field of the panel resets the pick, giving up the entry and
+  // what its fields hold (PlanKeyEntry).
+  pnInfo.SetEscapeHasJob(true);
   pnInfo.SetBounds(0, 0, 0, 0);
   pnInfo.SetVisible(false);
   lbInfo.Name = "lbInfo";

@@ -685,6 +685,12 @@ bool TWinControl::GiveUpInput() {
   return true;
 }
 
+bool TWinControl::EscapeHasJob() const {
+  for (const TWinControl* c = this; c; c = c->Parent())
+    if (c->escapeHasJob_) return true;
+  return false;
+}
+
 void TWinControl::ShowStoredInput() {
   Dispatch([&] {
     if (OnShowStored) OnShowStored(this);

@@ -186,6 +186,16 @@ class TWinControl : public TControl {
   // opened) and leaving checks nothing until the user types again. False
   // when there was no such text.
   bool GiveUpInput();
+  // Esc has a job of the window's own in this control and in every control
+  // it holds (declared on the form: in the whole window): a key handler of
+  // the window takes Esc there to reset a pick or to switch a mode. That job
+  // decides what becomes of a typed text (it may give it up by GiveUpInput),
+  // so a field there needs no OnShowStored for Esc's sake. The declaration
+  // does nothing to the keys; it tells the reader, and the window tests'
+  // field check, that Esc is taken there on purpose.
+  void SetEscapeHasJob(bool hasJob) { escapeHasJob_ = hasJob; }
+  // Whether this control or a container of it declares such a job.
+  bool EscapeHasJob() const;
   // The field has no value of its own to keep: what it shows is read, as it
   // shows, by `readers` alone when they act (a search text by its search
   // button, a password by the button that sends it, a dialog's field by the
@@ -223,6 +233,7 @@ class TWinControl : public TControl {
   friend class detail::EventFilter;
   std::vector<TControl*> children_;
   std::vector<TControl*> readers_;
+  bool escapeHasJob_ = false;
 };
 
 }  // namespace vorn::platform::ui

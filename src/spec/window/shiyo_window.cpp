@@ -413,6 +413,8 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   Edit1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreDesignatedName(); };
   Edit3.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBigCFormula(); };
   Edit2.OnLeaveCheck = [this](ui::TObject*, bool&) { AddGradeListText(); };
+  // Esc gives up a text not yet added: the edit shows what it showed before.
+  Edit2.UseShownTextAsStored();
   // A name typed into a copy list copies as choosing it does; another text
   // is told and the list reads its caption again.
   WireTypedPick(cbPageCopy, {"指定名称", "コピー元のページ", [this] { ResetCopyList(cbPageCopy, "ページコピー"); },

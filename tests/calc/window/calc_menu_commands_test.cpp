@@ -260,6 +260,35 @@ TEST_F(CalcMenuTest, AJointTextThatIsNoNumberIsRefusedOnEveryWayOut) {
   }
 }
 
+// A joint text refused stays in its edit to be mended, and every way out,
+// the close too, told it again: only mending it got out. Esc gives it up:
+// the edit shows the text it held, the rule holds that text again, and the
+// close saves it without a word.
+TEST_F(CalcMenuTest, EscGivesUpARefusedJointTextAndTheCloseSavesTheOneBefore) {
+  std::string before;
+  const std::size_t boxes = driver.Boxes().size();
+  Open(0, [&](TCalcMenu& f) {
+    before = f.Edit9.Text();
+    ASSERT_FALSE(before.empty());
+    Empty(driver, f.Edit9);
+    driver.Type(f.Edit9, "abc");
+    driver.Answer(ui::mrOk, "鉄筋の継手（定尺長さ）の設定「abc」が数値ではありません。");
+    driver.PressKey(f.Edit9, ui::VK_TAB);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    ASSERT_EQ(f.Edit9.Text(), "abc");
+    driver.PressKey(f.Edit9, ui::VK_ESCAPE);
+    EXPECT_EQ(f.Edit9.Text(), before);
+    EXPECT_EQ(f.Edit9.SelText(), before);
+    EXPECT_TRUE(f.Edit9.Focused());
+    EXPECT_EQ(JointStrings[1].str(), before);
+    f.Close();
+    EXPECT_NE(f.ModalResult(), ui::mrNone) << "closed";
+  });
+  EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+  EXPECT_EQ(platform::fs::ReadFile(dir / "JointString.vrn")->substr(6, 1 + before.size()),
+            std::string(1, static_cast<char>(before.size())) + before);
+}
+
 // The option texts are the run's: 計算開始 takes each as it shows, typed
 // and left by Tab or a click without Enter, and the option files of the run
 // keep them (the close keeps none, as it keeps no other option of a run).

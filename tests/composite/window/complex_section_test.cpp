@@ -228,6 +228,31 @@ TEST_F(ComplexSection, AFreeOpeningSizeLeftWithoutEnterIsTakenOrRefusedAloud) {
   }
 }
 
+// A size refused stays in the box to be mended, and every way out told it
+// again, the close too. Esc gives it up, without a word: the box shows what
+// it held before, and leaving it adds nothing and tells nothing.
+TEST_F(ComplexSection, EscGivesUpARefusedFreeOpeningSize) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    PickAsThePlanDoes(w, "W1");
+    const std::size_t sizes = w.Model.Data.FixSizeList.size();
+    driver.Click(w.CheckBox9);
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Type(w.Edit4, "0*1.0");
+    driver.Answer(ui::mrOk, "任意開口");
+    driver.PressKey(w.Edit4, ui::VK_TAB);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    ASSERT_EQ(w.Edit4.Text(), "0*1.0");
+    driver.PressKey(w.Edit4, ui::VK_ESCAPE);
+    EXPECT_EQ(w.Edit4.Text(), "");
+    EXPECT_TRUE(w.Edit4.Focused());
+    driver.PressKey(w.Edit4, ui::VK_TAB);
+    EXPECT_FALSE(w.Edit4.Focused());
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(w.Model.Data.FixSizeList.size(), sizes);
+  });
+}
+
 TEST_F(ComplexSection, AFreeOpeningOfNoSizeOrLargerThanItsWallIsRefusedWithAMessage) {
   WithWindow([&](Tcomplex& w) {
     OpeningModeOnFloorTwo(w);

@@ -175,6 +175,28 @@ TEST_F(FrameWindow, ARoomNameTypedOverThePickedOneNamesTheFrameOnEveryWayOut) {
   }
 }
 
+// A room name typed over the picked one could only be taken. Esc now gives
+// it up: the box shows the chosen frame's name, selected, and leaving it
+// renames nothing.
+TEST_F(FrameWindow, EscGivesUpARoomNameTyped) {
+  WithRooms([&](Tcomplex& w) {
+    w.Button5Click(&w.btnKata);
+    Click(w, 3, 1);
+    ASSERT_TRUE(w.edRoomName.Focused());
+    const std::string picked = w.edRoomName.Text();
+    w.edRoomName.SelectAll();
+    driver.Type(w.edRoomName, "会議室");
+    driver.PressKey(w.edRoomName, ui::VK_ESCAPE);
+    EXPECT_EQ(w.edRoomName.Text(), picked);
+    EXPECT_EQ(w.edRoomName.SelText(), picked);
+    EXPECT_TRUE(w.edRoomName.Focused());
+    driver.PressKey(w.edRoomName, ui::VK_TAB);
+    ASSERT_EQ(w.Model.Frames.FrameList.size(), 1u);
+    EXPECT_EQ(w.Model.Frames.FrameList[0].RoomName.str(), picked);
+    EXPECT_EQ(w.ListBox1.Items[0], picked);
+  });
+}
+
 TEST_F(FrameWindow, TwoNodesClickedWithTheAuxiliaryTickMakeAFreeOpening) {
   WithRooms([&](Tcomplex& w) {
     w.Button5Click(&w.btnKata);

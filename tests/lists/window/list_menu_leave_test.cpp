@@ -330,5 +330,89 @@ TEST_F(ListMenuLeaveTest, TheCaptionAndNumberBoxesTakeNoTyping) {
   driver.Click(form->bnErase);
 }
 
+// Esc is the 追加部 edit mode's switch everywhere but in the name box,
+// where it did nothing: a name typed there could only be taken. Esc there
+// now gives the name up: the box shows the entry's name, selected (the new
+// entry's prefix with the caret behind it, as when the box is entered),
+// the mode stays, and leaving it names nothing.
+TEST_F(ListMenuLeaveTest, EscInTheNameBoxGivesUpANameTyped) {
+  files.WallList = {Named<TWallLstRec>("W1")};
+  files.SaveMemberLists(kListWall);
+  for (const bool registered : {true, false}) {
+    SCOPED_TRACE(registered ? "a registered entry" : "the new entry");
+    Open(kListWall);
+    ShowEntry(registered ? 0 : 1);
+    const std::string shown = registered ? "W1" : "W";
+    driver.Click(form->cbLstName);
+    form->cbLstName.SelectAll();
+    driver.Type(form->cbLstName, "W5");
+    driver.PressKey(form->cbLstName, ui::VK_ESCAPE);
+    EXPECT_EQ(form->cbLstName.Text(), shown);
+    EXPECT_TRUE(form->cbLstName.Focused());
+    EXPECT_EQ(form->AddEditMode, 0);
+    driver.Type(form->cbLstName, "7");
+    EXPECT_EQ(form->cbLstName.Text(), registered ? "7" : "W7");
+    driver.PressKey(form->cbLstName, ui::VK_ESCAPE);
+    driver.Click(form->cbCopy);
+    EXPECT_TRUE(form->cbCopy.Focused());
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(form->Lists.WallList[0].Name, "W1");
+    EXPECT_TRUE(driver.Boxes().empty());
+  }
+}
+
+// A 追加部 formula refused stays in its editor to be mended, and Esc, the
+// edit mode's switch, checks it first: every Esc told the refusal again, the
+// close too, and only emptying the editor (or an arrow key) got out. Esc
+// pressed again at once on the text it just refused now gives the text up:
+// the editor shows its cell as stored, selected, without a word, and the
+// mode stays; the next Esc switches the mode. A key typed in between makes
+// the text another one, which Esc checks again.
+TEST_F(ListMenuLeaveTest, EscAgainOnAFormulaItJustRefusedGivesItUp) {
+  Open(kListColumn);
+  // A registered entry, shown again: the mode's switch stores it.
+  driver.Click(form->cbLstName);
+  form->cbLstName.SelectAll();
+  driver.Type(form->cbLstName, "C1");
+  driver.PressKey(form->cbLstName, ui::VK_RETURN);
+  driver.PressKey(form->cbLstName, ui::VK_F1);
+  ASSERT_EQ(form->Lists.EntryIndex, 0);
+  ui::TEdit& editor = form->edAdd1;
+  driver.ClickCell(form->sgrAddC, 2, 1);
+  ASSERT_TRUE(editor.Focused());
+  driver.Type(editor, "A*B");
+  driver.PressKey(editor, ui::VK_RETURN);
+  ASSERT_EQ(form->sgrAddC.Cells(2, 1), "A*B");
+  driver.ClickCell(form->sgrAddC, 2, 1);
+  editor.SelectAll();
+  driver.Type(editor, "abc");
+  const std::uint8_t mode = form->AddEditMode;
+  const char* refused = "使用できない文字が表記されています";
+  for (const char* more : {"d", ""}) {
+    SCOPED_TRACE(*more ? "a key typed between" : "Esc again at once");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, refused);
+    driver.PressKey(editor, ui::VK_ESCAPE);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(form->AddEditMode, mode);
+    EXPECT_TRUE(editor.Focused());
+    if (*more) driver.Type(editor, more);
+  }
+  ASSERT_EQ(editor.Text(), "abcd");
+  const std::size_t boxes = driver.Boxes().size();
+  driver.PressKey(editor, ui::VK_ESCAPE);
+  EXPECT_EQ(driver.Boxes().size(), boxes);
+  EXPECT_EQ(editor.Text(), "A*B");
+  EXPECT_EQ(editor.SelText(), "A*B");
+  EXPECT_TRUE(editor.Focused());
+  EXPECT_EQ(form->AddEditMode, mode);
+  driver.PressKey(editor, ui::VK_ESCAPE);
+  EXPECT_NE(form->AddEditMode, mode);
+  EXPECT_EQ(form->sgrAddC.Cells(2, 1), "A*B");
+  form->Close();
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ(driver.Boxes().size(), boxes);
+}
+
 }  // namespace
 }  // namespace vorn

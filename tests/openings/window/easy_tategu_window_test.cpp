@@ -166,6 +166,36 @@ TEST_F(EasyTateguWindowTest, FloorsCopiesAndClosing) {
   EXPECT_EQ(ReadBytes(work / "EasyTategu2.vrn"), std::string(4, '\0'));
 }
 
+// A text typed into a pick box could only be taken or refused: Esc did
+// nothing, and leaving told the refusal. Esc now gives the text up, without
+// a word: the box shows what it shows for itself, selected, and leaving it
+// then chooses nothing and tells nothing.
+TEST_F(EasyTateguWindowTest, EscGivesUpATextTypedIntoAFloorBox) {
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "階コピー" : "階");
+    CurFloor = 1;
+    Show([&](TEasyTategu& f) {
+      ui::TComboBox& box = copy ? f.cbTateguCopy : f.cbTateguKai;
+      const std::string shown = copy ? "階コピー" : FloorNames[1].str();
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Click(box);
+      box.SelectAll();
+      driver.Type(box, "9");
+      driver.PressKey(box, ui::VK_ESCAPE);
+      EXPECT_EQ(box.Text(), shown);
+      EXPECT_TRUE(box.Focused());
+      driver.Type(box, "8");  // the text shown again is typed over
+      EXPECT_EQ(box.Text(), "8");
+      driver.PressKey(box, ui::VK_ESCAPE);
+      driver.PressKey(box, ui::VK_TAB);
+      EXPECT_FALSE(box.Focused());
+      EXPECT_EQ(box.Text(), shown);
+      EXPECT_EQ(driver.Boxes().size(), boxes);
+      EXPECT_EQ(CurFloor, 1);
+    });
+  }
+}
+
 // A floor typed into 階 or 階コピー was dropped without a word unless the
 // list was opened: 階 showed a floor the window was not on, 階コピー a copy
 // never made. Enter and every way out (Tab, Shift+Tab, a click on the grid,

@@ -114,6 +114,28 @@ TEST_F(OptCalCopiesTest, AMiscPartNameLeftWithoutEnterIsTaken) {
   }
 }
 
+// A name typed over a misc-part button could only be taken: Esc did
+// nothing. It now gives the name up: the editor shows the part's name,
+// selected, and leaving it keeps that name.
+TEST_F(OptCalCopiesTest, EscGivesUpAMiscPartNameTyped) {
+  ZatsuNames[0] = "雑１";
+  Show([&](TOptCal& f) {
+    driver.Click(f.BitBtn1);
+    f.edBuiName.SelectAll();
+    driver.Type(f.edBuiName, "外構");
+    driver.PressKey(f.edBuiName, ui::VK_ESCAPE);
+    EXPECT_EQ(f.edBuiName.Text(), "雑１");
+    EXPECT_EQ(f.edBuiName.SelText(), "雑１");
+    EXPECT_TRUE(f.edBuiName.Focused());
+    driver.PressKey(f.edBuiName, ui::VK_TAB);
+    EXPECT_FALSE(f.edBuiName.Visible());
+    EXPECT_EQ(f.PartButtons[8]->Caption(), "雑１");
+    driver.Answer(ui::mrNo, "共有データとしても保存しますか？");
+  });
+  EXPECT_EQ(ZatsuNames[0].str(), "雑１");
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+}
+
 // An entry typed into 同部位間コピー and not chosen from its list copied
 // nothing and said nothing. Enter and every way out (Tab, Shift+Tab, a click,
 // the close) now copy an entry of the list as choosing it does, after the

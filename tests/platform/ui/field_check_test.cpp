@@ -34,6 +34,7 @@ class TFieldForm : public TForm {
         {&seCount, "seCount"},       {&edHidden, "edHidden"},     {&edOff, "edOff"},     {&btRead, "btRead"}};
     for (const auto& [object, name] : names) object->Name = name;
     edKept.OnLeaveCheck = [](TObject*, bool&) {};
+    edKept.OnShowStored = [](TObject*) {};
     edReadOnly.SetReadOnly(true);
     edRead.SetReadAsShownBy({&btRead});
     edElsewhere.SetReadAsShownBy({&other.btOK});
@@ -85,6 +86,67 @@ TEST(FieldCheck, NamesEveryTypedFieldThatNeitherChecksNorHasAReaderOnItsWindow) 
   EXPECT_EQ(named, (std::vector<std::string>{"cbTyped", "edElsewhere", "edHidden", "edLost", "edOff", "meNotes",
                                              "seCount", "sgCells"}));
   EXPECT_EQ(form.pages.ActivePageIndex(), 0);
+}
+
+// Leave-checked fields of every kind, on a window whose cancel button Esc
+// presses or not: with and without the hook that shows what they store, in
+// a panel whose Esc has a job of its own and outside it.
+class TEscForm : public TForm {
+ public:
+  explicit TEscForm(bool withCancel) : TForm(withCancel ? "EscDialog" : "EscForm") {
+    SetBounds(0, 0, 460, 360);
+    const std::pair<TObject*, const char*> names[] = {
+        {&edGivenUp, "edGivenUp"}, {&edKeptOnly, "edKeptOnly"}, {&cbKeptOnly, "cbKeptOnly"},
+        {&sgKept, "sgKept"},       {&meKept, "meKept"},         {&edInJob, "edInJob"},
+        {&edOnPage, "edOnPage"}};
+    for (const auto& [object, name] : names) object->Name = name;
+    for (TWinControl* f : std::initializer_list<TWinControl*>{&edGivenUp, &edKeptOnly, &cbKeptOnly, &sgKept, &meKept,
+                                                              &edInJob, &edOnPage})
+      f->OnLeaveCheck = [](TObject*, bool&) {};
+    edGivenUp.OnShowStored = [](TObject*) {};
+    sgKept.SetOptions(kDefaultGridOptions | goEditing);
+    pnJob.SetEscapeHasJob(true);
+    pages.SetBounds(0, 200, 400, 100);
+    cancel.SetCancel(withCancel);
+  }
+  TEdit edGivenUp{this};
+  TEdit edKeptOnly{this};
+  TComboBox cbKeptOnly{this};
+  TStringGrid sgKept{this};
+  TMemo meKept{this};
+  TPanel pnJob{this};
+  TPanel pnInJob{&pnJob};
+  TEdit edInJob{&pnInJob};
+  TPageControl pages{this};
+  TTabSheet shown{&pages, "一"};
+  TTabSheet hidden{&pages, "二"};
+  TEdit edOnPage{&hidden};
+  TButton cancel{this, "キャンセル"};
+};
+
+// Esc gives up what was typed into a leave-checked edit or editable combo
+// box unless Esc has another job there; the check names a field that has
+// no hook for it (on a page not shown too), and none where the window's
+// cancel button or a container's declared job takes Esc. A grid puts its
+// cell back itself and a memo takes Esc for no line.
+TEST(FieldCheck, NamesALeaveCheckedFieldThatEscCannotGiveUp) {
+  for (const bool withCancel : {false, true}) {
+    SCOPED_TRACE(withCancel ? "a cancel button" : "no cancel button");
+    UiDriver driver;
+    TEscForm form(withCancel);
+    form.Show();
+    driver.ProcessEvents();
+    std::vector<std::string> named;
+    for (const std::string& problem : UiDriver::UnkeptFieldsOnEveryPage(form)) {
+      named.push_back(problem.substr(0, problem.find(' ')));
+      EXPECT_NE(problem.find("Esc"), std::string::npos) << problem;
+    }
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, withCancel ? std::vector<std::string>{}
+                                : (std::vector<std::string>{"cbKeptOnly", "edKeptOnly", "edOnPage"}));
+    EXPECT_TRUE(form.edInJob.EscapeHasJob()) << "declared on a container of a container";
+    EXPECT_FALSE(form.edKeptOnly.EscapeHasJob());
+  }
 }
 
 }  // namespace

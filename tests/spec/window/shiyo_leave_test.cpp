@@ -423,8 +423,9 @@ TEST_F(ShiyoLeaveTest, ANameLeftInTheGradeListFieldIsAdded) {
 // The joint dialog's bound abc stays to be mended: every way out and the
 // dialog's close told it again, so only emptying it got out. Esc gives it
 // up, without a word: the bound shows as stored and the dialog closes at
-// once. In the window, Esc gives up a designated name typed and 大C's
-// formula the same way.
+// once. In the window, Esc gives up a designated name typed, 大C's formula
+// and a name typed into 文字列追加 (which the list then never gets) the
+// same way.
 TEST_F(ShiyoLeaveTest, EscGivesUpWhatWasTypedAndTheWayOutGoesOn) {
   Show([&](TShiyo& f) {
     const std::size_t boxes = driver.Boxes().size();
@@ -449,7 +450,8 @@ TEST_F(ShiyoLeaveTest, EscGivesUpWhatWasTypedAndTheWayOutGoesOn) {
     EXPECT_EQ(driver.Boxes().size(), boxes + 1);
 
     driver.Click(f.btFG);
-    for (ui::TEdit* field : {&f.Edit1, &f.Edit3}) {
+    driver.Click(f.BitBtn7);  // the coefficient panel, with 文字列追加
+    for (ui::TEdit* field : {&f.Edit1, &f.Edit3, &f.Edit2}) {
       SCOPED_TRACE(field->Name);
       const std::string stored = field->Text();
       driver.Click(*field);
@@ -461,6 +463,7 @@ TEST_F(ShiyoLeaveTest, EscGivesUpWhatWasTypedAndTheWayOutGoesOn) {
     }
     EXPECT_EQ(f.Data->DesignatedName(kShiyoPageFG, 0, 0).str(), "");
     EXPECT_EQ(f.Data->BigCFormulaFG[0].str(), "");
+    for (const std::string& item : f.Data->GradeList) EXPECT_NE(item, "C*2");
     EXPECT_EQ(driver.Boxes().size(), boxes + 1);
     driver.Answer(ui::mrNo, kSaveProject);
     driver.Answer(ui::mrNo, kSaveShared);

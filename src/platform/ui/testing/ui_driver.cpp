@@ -1214,7 +1214,25 @@ bool TakesTypedInput(TWinControl& control) {
   return false;
 }
 
-void CheckKept(TForm& form, TControl& control, std::vector<std::string>& problems) {
+// A one-line field (an edit, an editable combo box) whose typed text Esc
+// should give up; a grid puts its open cell back itself.
+bool IsLineField(TWinControl& control) {
+  detail::Peer& p = PeerOf(control);
+  QWidget* f = p.focus ? p.focus.data() : p.widget.data();
+  return qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f);
+}
+
+// The window has a cancel button: Esc presses it, and it gives up what the
+// field holds (TForm::HandleDialogKey).
+bool HasCancelButton(TWinControl& parent) {
+  for (TControl* c : parent.Controls()) {
+    if (auto* b = dynamic_cast<TButton*>(c); b && b->Cancel()) return true;
+    if (auto* win = dynamic_cast<TWinControl*>(c); win && HasCancelButton(*win)) return true;
+  }
+  return false;
+}
+
+void CheckKept(TForm& form, TControl& control, bool escCancels, std::vector<std::string>& problems) {
   auto* win = dynamic_cast<TWinControl*>(&control);
   if (!win) return;
   if (TakesTypedInput(*win)) {
@@ -1225,15 +1243,20 @@ void CheckKept(TForm& form, TControl& control, std::vector<std::string>& problem
     for (TControl* reader : readers)
       if (!reader || reader->OwnerForm() != &form)
         problems.push_back(name + " names a reader that is not on its window");
+    if (win->OnLeaveCheck && IsLineField(*win) && !win->OnShowStored && !escCancels && !win->EscapeHasJob())
+      problems.push_back(name +
+                         " cannot give up a typed text on Esc: it has no OnShowStored, and its window gives Esc no "
+                         "job of its own");
   }
-  for (TControl* child : win->Controls()) CheckKept(form, *child, problems);
+  for (TControl* child : win->Controls()) CheckKept(form, *child, escCancels, problems);
 }
 
 }  // namespace
 
 std::vector<std::string> UiDriver::UnkeptFields(TForm& form) {
   std::vector<std::string> problems;
-  for (TControl* child : form.Controls()) CheckKept(form, *child, problems);
+  const bool escCancels = HasCancelButton(form);
+  for (TControl* child : form.Controls()) CheckKept(form, *child, escCancels, problems);
   return problems;
 }
 

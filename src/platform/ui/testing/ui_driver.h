@@ -169,11 +169,15 @@ class UiDriver {
   // combo box, a grid whose cells open an editor) keeps what it shows on
   // every way out: it has an OnLeaveCheck, or it is marked as read as it
   // shows by the controls that use it (TWinControl::SetReadAsShownBy), which
-  // must stand on the same form. Fields on pages and panels not shown now,
+  // must stand on the same form. A leave-checked edit or editable combo box
+  // must also give up a typed text on Esc (its OnShowStored), unless Esc has
+  // another job there: the window's cancel button, or a job declared by
+  // TWinControl::SetEscapeHasJob. Fields on pages and panels not shown now,
   // and those disabled now, are checked too: a page change or another mode
   // shows or enables them. Returns one line per field that does neither, or
-  // is marked with a reader from elsewhere, each beginning with the field's
-  // name; CheckTypedFields fails the test with them.
+  // is marked with a reader from elsewhere, or cannot be given up by Esc,
+  // each beginning with the field's name; CheckTypedFields fails the test
+  // with them.
   static std::vector<std::string> UnkeptFields(TForm& form);
   void CheckTypedFields(TForm& form);
   // The field check with each page of every page control of the form shown
