@@ -287,9 +287,13 @@ void TGridLine::pbGridMouseDown(ui::TMouseButton button, int x, int y) {
       ComputeArc();
     }
   } else if (GridMode == kGridModeAddArc && button == ui::mbRight) {
+    // The right button adds the arc of the rise the box shows: a rise typed
+    // since the arc was last drawn (or never entered) is taken first, as
+    // Enter takes it, or refused aloud; the arc of an earlier rise is not
+    // added in its place.
     if (edLocalR.Text().empty()) {
       Refuse("R出面長の数値を入力して下さい");
-    } else if (E().RadiusEntered) {
+    } else if (edLocalR.CheckLeave() && E().RadiusEntered) {
       CloseHintPanel();
       E().RubberActive = false;
       E().RubberDrawn = false;

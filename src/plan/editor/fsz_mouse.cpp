@@ -96,6 +96,11 @@ void TFsz::PlanMouseDown(int& x, int& y) {
         ui::ShowMessage(kNoRise);
         return;
       }
+      // The right press adds the arc of the rise the box shows: a rise typed
+      // since the arc was last drawn (or never entered) is taken first, as
+      // Enter takes it, or refused aloud; the arc of an earlier rise is not
+      // added in its place.
+      if (!cbxGBWR.CheckLeave()) return;
       if (State.ArcPending != 1) return;
       InvalidateRegions(m);
       State.RubberLineOn = State.RubberLineDrawn = State.RunHighlighted = State.ArcInProgress = 0;

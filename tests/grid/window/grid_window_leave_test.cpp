@@ -340,6 +340,62 @@ TEST_F(GridLeaveTest, ARiseLeftAnyWayDrawsTheArc) {
   }
 }
 
+// The right click that adds the arc took the rise last drawn: 3 typed over
+// an entered 2 gave the arc of 2, and 3 typed but never entered added
+// nothing, without a word either time. The right click now takes the rise
+// the box shows, as Enter takes it, or refuses it aloud and adds nothing.
+// The chord runs (0, 0) - (12, 0): the arc crosses X2 at the height of its
+// rise, where the point it makes there stands.
+TEST_F(GridLeaveTest, TheRightClickAddsTheArcOfTheRiseTheBoxShows) {
+  struct Case {
+    const char* entered;  // the rise entered by Enter first, or none
+    const char* typed;    // then typed over it, without Enter
+    const char* refusal;  // the message, when the rise shown is refused
+  };
+  const Case cases[] = {
+      {"2", "3", nullptr},
+      {nullptr, "3", nullptr},
+      {"2", "0.05", "円を作成できません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.entered ? c.entered : "-") + " then " + c.typed);
+    TempFolder folder;
+    FreshProject(folder);
+    WriteGrid({6, 6, 6}, {4, 4});
+    const std::size_t boxes = driver.Boxes().size();
+    Show([&](TGridLine& f) {
+      driver.Click(f.BitBtn6);
+      DragPoints(f, 0, 2);
+      ASSERT_TRUE(f.edLocalR.Focused());
+      if (c.entered) {
+        driver.Type(f.edLocalR, c.entered);
+        driver.PressKey(f.edLocalR, ui::VK_RETURN);
+        ASSERT_TRUE(GridEdit.RadiusEntered);
+        Retype(f.edLocalR, f.edLocalR.Text().size(), c.typed);
+      } else {
+        driver.Type(f.edLocalR, c.typed);
+      }
+      if (c.refusal) driver.Answer(ui::mrOk, c.refusal);
+      driver.MouseClick(f.pbGrid, 1, 1, ui::mbRight);
+      if (c.refusal) {
+        EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_EQ(GridModel.StreetCount, 7) << "no arc added";
+        EXPECT_TRUE(f.edLocalR.Focused());
+        EXPECT_EQ(f.edLocalR.Text(), c.typed);
+        driver.PressKey(f.edLocalR, ui::VK_ESCAPE);
+        return;
+      }
+      EXPECT_EQ(driver.Boxes().size(), boxes);
+      ASSERT_EQ(GridModel.StreetCount, 8);
+      EXPECT_EQ(GridModel.StreetItems[7][0].Kind, kItemArc);
+      ASSERT_EQ(GridModel.PointCount, 13);
+      EXPECT_FLOAT_EQ(PointPosition(GridModel, 12).x, 6);
+      EXPECT_FLOAT_EQ(PointPosition(GridModel, 12).y, 3) << "the rise typed, not the one entered before";
+      EXPECT_EQ(f.pnInfo.Width(), 0);
+    });
+  }
+}
+
 // Text that Enter refuses is refused on every way out, told once: the box
 // keeps it and the focus, the operation and its mode stay, the close waits.
 // For a pair, the box that holds the text takes the focus, whichever box

@@ -313,6 +313,54 @@ TEST_F(FszMouseTest, AnArcTakesItsRiseTurnsWithALeftPressAndIsAddedWithARightPre
   });
 }
 
+// The right press added the arc drawn for the rise entered last: 0.8 typed
+// over an entered 0.5 gave the arc of 0.5, and 0.8 typed but never entered
+// added nothing, without a word either time. The right press now takes the
+// rise the box shows, as Enter takes it, or refuses it aloud and adds
+// nothing.
+TEST_F(FszMouseTest, TheRightPressAddsTheArcOfTheRiseTheBoxShows) {
+  struct Case {
+    const char* entered;  // the rise entered by Enter first, or none
+    const char* typed;    // then typed over it, without Enter
+    const char* refusal;  // the message, when the rise shown is refused
+  };
+  const Case cases[] = {
+      {"0.5", "0.8", nullptr},
+      {nullptr, "0.8", nullptr},
+      {"0.5", "0.1", "円を作成できません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.entered ? c.entered : "-") + " then " + c.typed);
+    Floors();
+    const std::size_t boxes = driver.Boxes().size();
+    Show([&](TFsz& w) {
+      TFszModel& m = w.Model();
+      const std::int32_t lines = m.GBWGroupnumber;
+      driver.Click(w.bbRLineAdd);
+      Drag(w, NodeX(m, 0), NodeY(m, 0), NodeX(m, 5), NodeY(m, 5));
+      ASSERT_TRUE(w.cbxGBWR.Focused());
+      if (c.entered) Enter(w.cbxGBWR, c.entered);
+      driver.PressKey(w.cbxGBWR, ui::VK_END);
+      for (std::size_t i = w.cbxGBWR.Text().size(); i > 0; --i) driver.PressKey(w.cbxGBWR, ui::VK_BACK);
+      driver.Type(w.cbxGBWR, c.typed);
+      if (c.refusal) driver.Answer(ui::mrOk, c.refusal);
+      ClickAt(w, NodeX(m, 2), NodeY(m, 2) - 100, ui::mbRight);
+      if (c.refusal) {
+        EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_EQ(m.GBWGroupnumber, lines) << "no arc added";
+        EXPECT_TRUE(w.cbxGBWR.Focused());
+        EXPECT_EQ(w.cbxGBWR.Text(), c.typed);
+        driver.PressKey(w.cbxGBWR, ui::VK_ESCAPE);
+        return;
+      }
+      EXPECT_EQ(driver.Boxes().size(), boxes);
+      ASSERT_EQ(m.GBWGroupnumber, lines + 1);
+      EXPECT_EQ(m.GBW[lines][0].Kind, kItemArc);
+      EXPECT_NEAR(m.GBW[lines][0].ArcRise, 0.8f, 1e-5) << "the rise typed, not the one entered before";
+    });
+  }
+}
+
 TEST_F(FszMouseTest, OpeningReleasesPrefillTheSizeByPosition) {
   Floors();
   Show([&](TFsz& w) {
