@@ -68,12 +68,18 @@ bool Leave(TMemberLists& m, TListView& view, const TPedestalLevel& level) {
   return Chosen(m, view, level, 1);
 }
 
-void Enter(TMemberLists& m, TListView& view, const TPedestalLevel& level) {
-  if (m.ListKind != kListPedestal) return;
+// The edit's number as Enter takes it, whatever the group shows.
+bool StoreTyped(TMemberLists& m, TListView& view, const TPedestalLevel& level) {
+  if (m.ListKind != kListPedestal) return true;
   float v = 0;
-  if (!ReadLevel(view, level, v)) return;
+  if (!ReadLevel(view, level, v)) return false;
   m.PedestalBuf.*level.field = v;
   view.SetText(level.edit, Num_Str3(v));
+  return true;
+}
+
+void Enter(TMemberLists& m, TListView& view, const TPedestalLevel& level) {
+  if (m.ListKind != kListPedestal || !StoreTyped(m, view, level)) return;
   view.Focus("btNext");
 }
 
@@ -168,6 +174,8 @@ bool PedestalTopChosen(TMemberLists& m, TListView& view, std::int32_t item) { re
 bool PedestalRiseChosen(TMemberLists& m, TListView& view, std::int32_t item) { return Chosen(m, view, kRise, item); }
 bool PedestalTopLeave(TMemberLists& m, TListView& view) { return Leave(m, view, kTop); }
 bool PedestalRiseLeave(TMemberLists& m, TListView& view) { return Leave(m, view, kRise); }
+bool PedestalTopTyped(TMemberLists& m, TListView& view) { return StoreTyped(m, view, kTop); }
+bool PedestalRiseTyped(TMemberLists& m, TListView& view) { return StoreTyped(m, view, kRise); }
 void PedestalTopEnter(TMemberLists& m, TListView& view) { Enter(m, view, kTop); }
 void PedestalRiseEnter(TMemberLists& m, TListView& view) { Enter(m, view, kRise); }
 void ApplyPedestalTopToFloor(TMemberLists& m, TListView& view) { ApplyToFloor(m, view, kTop); }

@@ -37,6 +37,11 @@ bool PedestalRiseChosen(TMemberLists& m, TListView& view, std::int32_t item);
 // false after its message.
 bool PedestalTopLeave(TMemberLists& m, TListView& view);
 bool PedestalRiseLeave(TMemberLists& m, TListView& view);
+// A number typed into the edit and left another way than by Enter: taken as
+// Enter takes it, whatever the group shows, without moving on; false after
+// its message.
+bool PedestalTopTyped(TMemberLists& m, TListView& view);
+bool PedestalRiseTyped(TMemberLists& m, TListView& view);
 // Enter in the edit: the number whatever the group shows, shown with three
 // decimals, then the focus to 登録.
 void PedestalTopEnter(TMemberLists& m, TListView& view);

@@ -155,6 +155,9 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
       return refuse(kSizeRangeMessage);
     }
     Cell(r, c) = *size;
+    // A row that kept the name offered to it was never entered by its name;
+    // without a shape the close would drop it.
+    if (Cell(r, kTateguShapeCol).empty() && !TrimBlanks(name).empty()) Cell(r, kTateguShapeCol) = "01";
   }
   return result;
 }

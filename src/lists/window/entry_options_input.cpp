@@ -59,12 +59,13 @@ void TListMenu::WireEntryOptions() {
   top->OnExit = [this](ui::TObject*) { PedestalTopLeave(Lists, *this); };
   edit("Edit2")->OnExit = [this](ui::TObject*) { PedestalTopLeave(Lists, *this); };
   edit("edMainBarH")->OnExit = [this](ui::TObject*) { PedestalRiseLeave(Lists, *this); };
-  // What leaving the edit stores it stores on every way out, the close
-  // included, which runs no exit; a text that is no number (a negative rise)
-  // is told and keeps the focus.
-  edit("Edit2")->OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = PedestalTopLeave(Lists, *this); };
+  // A number typed into the edit is stored on every way out as Enter stores
+  // it, whichever item the group shows, the close included, which runs no
+  // exit; a text that is no number (a negative rise) is told and keeps the
+  // focus.
+  edit("Edit2")->OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = PedestalTopTyped(Lists, *this); };
   edit("edMainBarH")->OnLeaveCheck = [this](ui::TObject*, bool& accept) {
-    accept = PedestalRiseLeave(Lists, *this);
+    accept = PedestalRiseTyped(Lists, *this);
   };
   edit("Edit2")->OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
     if (key == ui::VK_RETURN) PedestalTopEnter(Lists, *this);

@@ -282,7 +282,10 @@ TEST_F(EntryCommandsTest, PedestalPageCommands) {
   driver.Click(Edit("edMainBarH"));
   Edit("edMainBarH").SelectAll();
   driver.Type(Edit("edMainBarH"), "0.4");
-  driver.Click(form->cbCopy);  // leaving stores nothing while it is up to the top
+  driver.Click(form->cbCopy);  // leaving takes what was typed as Enter does, whatever the group shows
+  EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.MainBarRise, 0.4f);
+  driver.ClickItem(Group("rgMainBarH"), 1);
+  driver.ClickItem(Group("rgMainBarH"), 0);
   EXPECT_EQ(form->Lists.PedestalBuf.MainBarRise, 9999.0f);
   driver.Click(Edit("edMainBarH"));
   Edit("edMainBarH").SelectAll();

@@ -10,6 +10,7 @@
 
 #include "app/conversion_messages.h"
 #include "app/program_tables.h"
+#include "app/sentinels.h"
 #include "fixtures/program_tables_reset.h"
 #include "lists/window/list_menu.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -220,6 +221,58 @@ TEST_F(ListMenuLeaveTest, APedestalTopOrRiseLeftWithoutEnterIsStoredOrRefusedAlo
         EXPECT_FLOAT_EQ(Saved(kListPedestal).PedestalLists[2].at(1).*b.field, 1.25f);
       } else {
         EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, 1.25f);
+      }
+    }
+  }
+}
+
+// With its group on the first item (地中梁の天端まで, 基礎柱天端まで) a level
+// typed into the edit was taken by Enter only: left any other way it stayed
+// shown and was dropped with the entry, and a text that is no number was
+// not told. Leaving now takes it as Enter takes it, whatever the group shows.
+TEST_F(ListMenuLeaveTest, APedestalLevelTypedWhileItsGroupSaysNotSetIsStoredOrRefusedOnLeaving) {
+  const struct {
+    const char* edit;
+    float TBColumnLstRec::*field;
+    const char* bad;
+    std::string message;
+  } boxes[] = {{"Edit2", &TBColumnLstRec::TopLevel, "abc", FloatConversionMessage("abc")},
+               {"edMainBarH", &TBColumnLstRec::MainBarRise, "-1", "マイナス値は入力できません！"}};
+  for (const auto& b : boxes) {
+    for (const auto& [name, way] : kWays) {
+      SCOPED_TRACE(std::string(b.edit) + ", " + name);
+      files.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
+      files.ColumnHoopLists[2].resize(1);
+      files.ColumnAddLists[2].resize(1);
+      files.SaveMemberLists(kListColumn);
+      TBColumnLstRec p1 = Named<TBColumnLstRec>("C1");
+      p1.TopLevel = kNotSet;
+      p1.MainBarRise = kNotSet;
+      files.PedestalLists[2] = {p1};
+      files.PedestalHoopLists[2].resize(1);
+      files.PedestalAddLists[2].resize(1);
+      files.SaveMemberLists(kListPedestal);
+      Open(kListPedestal);
+      ASSERT_EQ(form->Lists.EntryIndex, 0);
+      ui::TEdit& edit = Edit(b.edit);
+      Retype(edit, b.bad);
+      const std::size_t shown = driver.Boxes().size();
+      driver.Answer(ui::mrOk, b.message);
+      Leave(edit, form->cbCopy, way);
+      ASSERT_EQ(driver.Boxes().size(), shown + 1);
+      EXPECT_TRUE(edit.Focused());
+      EXPECT_TRUE(form->Visible());
+      EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, kNotSet);
+
+      Retype(edit, "1.25");
+      Leave(edit, form->cbCopy, way);
+      EXPECT_EQ(driver.Boxes().size(), shown + 1);
+      if (way == Way::Close) {
+        EXPECT_FALSE(form->Visible());
+        EXPECT_FLOAT_EQ(Saved(kListPedestal).PedestalLists[2].at(0).*b.field, 1.25f);
+      } else {
+        EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, 1.25f);
+        EXPECT_EQ(edit.Text(), "1.250");
       }
     }
   }

@@ -499,6 +499,36 @@ TEST_F(TateguWindowTest, ARowNamedByTabIsKeptAfterReopening) {
   });
 }
 
+// Enter after a row's last size offers the letters of its name in the next
+// row. Kept as they stand and given sizes, by Enter or a click on another
+// cell, that row looked whole, but its shape was set only as its name was
+// entered: the close dropped it without a word. A size now gives a named row
+// without a shape the shape 01, as its name would.
+TEST_F(TateguWindowTest, ARowKeepingTheOfferedNameAndGivenSizesIsKept) {
+  Show([&](Tfm_Tategu& f) {
+    Enter(f, 2, 1, "AW12");
+    Enter(f, 4, 1, "0.9");
+    Enter(f, 5, 1, "2.1");
+    ASSERT_EQ(f.sgrTategu.Cells(2, 2), "AW");
+    EXPECT_EQ(f.sgrTategu.Cells(1, 2), "");
+    Enter(f, 4, 2, "1.2");
+    EXPECT_EQ(f.sgrTategu.Cells(1, 2), "01");
+    Enter(f, 5, 2, "2.4");
+    ASSERT_EQ(f.sgrTategu.Cells(2, 3), "AW");
+    driver.ClickCell(f.sgrTategu, 4, 3);  // a size left by a click
+    driver.Type(f.sgrTategu, "0.6");
+    driver.ClickCell(f.sgrTategu, 5, 3);
+    EXPECT_EQ(f.sgrTategu.Cells(1, 3), "01");
+  });
+  Show([&](Tfm_Tategu& f) {
+    EXPECT_EQ(f.sgrTategu.Cells(2, 2), "AW");
+    EXPECT_EQ(f.sgrTategu.Cells(1, 2), "01");
+    EXPECT_EQ(f.sgrTategu.Cells(4, 2), "1.200");
+    EXPECT_EQ(f.sgrTategu.Cells(2, 3), "AW");
+    EXPECT_EQ(f.sgrTategu.Cells(4, 3), "0.600");
+  });
+}
+
 TEST(TateguMainWindow, TheOpeningButtonOpensTheTable) {
   TempFolder prog;
   Reg_DeleteKey("VornMenu\\");
