@@ -767,9 +767,13 @@ TEST_F(CupsPrinter, AStopInTheAnswerForANewJobWaitsOneBoundAndSaysWhereTheJobIs)
                              "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
                              p.LastPdfFile());
   EXPECT_EQ(PdfsKept(), kept + 1);
-  // The job is where the message says: the last of the queue, with the title, not printed.
+  // The job is where the message says: the last of the queue, with the title,
+  // not printed. Job numbers count over every queue of the scheduler, so
+  // another queue's jobs of an earlier test may lie between.
+  int made = 0;
+  for (const PrivateCupsd::Job& j : cupsd->Jobs("Vorn")) made += j.Id > before ? 1 : 0;
+  ASSERT_EQ(made, 1) << "the scheduler made the job";
   const int id = cupsd->LastJobId("Vorn");
-  ASSERT_EQ(id, before + 1) << "the scheduler made the job";
   for (const PrivateCupsd::Job& j : cupsd->Jobs("Vorn")) {
     if (j.Id != id) continue;
     EXPECT_EQ(j.Title, text::ToUtf8("名のない印刷"));
