@@ -12,6 +12,7 @@
 #include "platform/fs/files.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "shell_fixture.h"
+#include "support/wait_until.h"
 
 namespace vorn {
 namespace {
@@ -320,6 +321,41 @@ TEST_F(FileFormTest, EachPageHighlightsTheFolderItTakesNotTheOneThatMovedUnderTh
           EXPECT_EQ((f.*c.name).Caption(), std::string("物件") + k);
         }
       }
+    });
+  }
+}
+
+// Each page opens on its folder in view, where the folders above it are
+// read only as the dialog opens: the tree opens them as their rows come in.
+// (The view's own scroll to its new row opened the first of them, which the
+// tree took for the user's: the pages showed "/" at the top and the folder
+// nowhere, and a save went into a folder the user could not see.)
+TEST_F(FileFormTest, EachPageOpensWithItsFolderInView) {
+  std::string deep = P();
+  for (const char* level : {"A", "B", "C"}) {
+    for (int i = 10; i < 40; ++i) pfs::ForceDirectories(deep + "/" + level + std::to_string(i));
+    deep += std::string("/") + level + "33";
+  }
+  test::MakeProject(deep + "/ABC", "ABC");
+  fields.StoreFolder = deep;
+  fields.LastFolder = deep;
+  fields.ProjectFolder = deep + "/ABC";
+  struct Case {
+    ui::TTabSheet TFileForm::*page;
+    ui::TFolderTree TFileForm::*tree;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {&TFileForm::tbs_Page10, &TFileForm::ftvp_file11, deep},
+      {&TFileForm::tbs_Page20, &TFileForm::ftvp_file21, deep},
+      {&TFileForm::tbs_Page30, &TFileForm::ftvp_file31, deep},
+      {&TFileForm::tbs_Page40, &TFileForm::ftvp_file41, deep.substr(0, deep.rfind('/'))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    Show(c.page, [&](TFileForm& f) {
+      EXPECT_TRUE(test::WaitUntil([&] { return driver.FolderInView(f.*c.tree, c.folder); }));
+      EXPECT_EQ(driver.HighlightedFolder(f.*c.tree), c.folder);
     });
   }
 }

@@ -110,7 +110,11 @@ bool TFolderTree::SetSelectedFolder(const std::string& path) {
   // takes the one clicked.
   const bool inView = index == tree->currentIndex() && Shown(tree, index);
   if (!inView) revealing_ = ModelOf(*this)->filePath(index).toStdString();
+  // The view scrolls to its new current row itself and opens the folders
+  // above it: openings of the program's, not the user's.
+  inReveal_ = true;
   tree->setCurrentIndex(index);
+  inReveal_ = false;
   if (!inView) Reveal();
   return true;
 }

@@ -767,6 +767,17 @@ std::string UiDriver::HighlightedFolder(TFolderTree& tree) {
   return rows;
 }
 
+bool UiDriver::FolderInView(TFolderTree& tree, const std::string& path) {
+  ProcessEvents();
+  auto* view = static_cast<QTreeView*>(PeerOf(tree).widget.data());
+  auto* model = static_cast<QFileSystemModel*>(view->model());
+  const QModelIndex index = model->index(QString::fromStdString(platform::fs::OsPath(path)));
+  if (!index.isValid()) return false;
+  const QRect row = view->visualRect(index);
+  return row.isValid() && row.top() >= 0 && row.bottom() < view->viewport()->height() && row.left() >= 0 &&
+         row.left() < view->viewport()->width();
+}
+
 void UiDriver::Activate(TForm& form) {
   ProcessEvents();  // activations still queued come first
   QWidget* w = PeerOf(form).widget;

@@ -125,6 +125,10 @@ class UiDriver {
   // The folder of the row the tree shows highlighted (rows joined by "|"
   // should there be several; empty when none).
   std::string HighlightedFolder(TFolderTree& tree);
+  // The folder's row shows in the tree's view, all of its height and the
+  // start of its name, as the tree stands now (after the events waiting are
+  // handled).
+  bool FolderInView(TFolderTree& tree, const std::string& path);
   // Makes the form the active window (the one before it loses activation),
   // once it is on the screen.
   void Activate(TForm& form);
