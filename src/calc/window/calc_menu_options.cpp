@@ -241,10 +241,13 @@ void TCalcMenu::WireOptionControls() {
     };
   }
 
-  // The single-girder rule and its edits.
+  // The single-girder rule and its edits. A rule button shows every option
+  // again: what the other option edits show is read first, so that a text
+  // typed there and not yet taken stays.
   auto tanButton = [this](int button) {
     return [this, button](ui::TObject*) {
       if (syncing_) return;
+      ReadOptions();
       const bool enabled = TanButtonReleased(Options, button);
       ShowOptions();
       if (enabled) FocusNext(Edit32);
@@ -265,6 +268,7 @@ void TCalcMenu::WireOptionControls() {
   for (ui::TCheckBox* b : {&RadioButton3, &RadioButton4})
     b->OnClick = [this](ui::TObject*) {
       if (syncing_) return;
+      ReadOptions();
       RenButtonReleased(Options);
       ShowOptions();
     };

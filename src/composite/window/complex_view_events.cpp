@@ -112,6 +112,11 @@ void Tcomplex::PaintBox1MouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState 
 }
 
 void Tcomplex::PaintBox2Paint(ui::TObject*) {
+  // With the detail area closed nothing of the section is on screen: a look
+  // at its canvas (the free opening's template) paints it unseen, and that
+  // must not count as a section shown, or the next plan click would take
+  // the elevation for open and never open it.
+  if (Panel4.Height() <= 0) return;
   SpecChangeOn = false;
   if (Input.EndSpecChange) Input.EndSpecChange();
   if (Model.EditMode == kComplexModeFrame) {

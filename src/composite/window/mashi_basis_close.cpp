@@ -53,7 +53,14 @@ bool TMashiBasisform::ReadSlitWidths(std::array<std::int32_t, kSlitShiyoCount>& 
     if (edit.Text().empty()) edit.SetText("0");
     std::int32_t value = 0;
     if (!TryTextToInt(edit.Text(), value)) {
-      ShowCheckMessage(IntegerConversionMessage(edit.Text()));
+      // The width may lie on the other slit page: that page is shown, so
+      // that the field the message names is there to be mended.
+      const int page = group->Record < 4 ? 2 : 3;
+      if (!OnShownPage(edit)) {
+        MashiBasisPage = page;
+        ShowPage(page);
+      }
+      ShowCheckMessage("スリット巾: " + IntegerConversionMessage(edit.Text()));
       if (OnShownPage(edit)) edit.SetFocus();
       return false;
     }

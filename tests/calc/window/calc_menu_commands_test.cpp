@@ -315,6 +315,43 @@ TEST_F(CalcMenuTest, OptionTextsLeftWithoutEnterAreWhatTheRunTakes) {
   EXPECT_EQ(platform::fs::ReadFile(dir / "ZatsuOption.vrn")->substr(0, 3), "\x02" "PX");
 }
 
+// A click on a rule button of the girder joints showed every option again
+// from what the window had read before: a prefix typed in 雑部集計 and an
+// anchorage divisor typed and left were put back to their old texts without
+// a word. They stay, and the run takes them.
+TEST_F(CalcMenuTest, ARuleButtonKeepsTheTextsTypedInTheOtherOptionEdits) {
+  const struct {
+    const char* name;
+    ui::TCheckBox TCalcMenu::*button;
+  } buttons[] = {{"鉄筋長により指定", &TCalcMenu::RadioButton1},
+                 {"スパン長により指定", &TCalcMenu::RadioButton2},
+                 {"連続梁の積算基準通り", &TCalcMenu::RadioButton3}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.name);
+    platform::fs::DeleteFile(dir / "ZatsuOption.vrn");
+    platform::fs::DeleteFile(dir / "GAncCon2.vrn");
+    Open(0, [&](TCalcMenu& f) {
+      driver.Type(f.edSlabName1, "PX");
+      driver.PressKey(f.edSlabName1, ui::VK_TAB);
+      driver.ChooseItem(f.cbSlabName1, 1);
+      Empty(driver, f.Edit35);
+      driver.Type(f.Edit35, "8");
+      driver.Click(f.*b.button);
+      EXPECT_EQ(f.edSlabName1.Text(), "PX");
+      EXPECT_EQ(f.Edit35.Text(), "8");
+      driver.Answer(ui::mrOk, kCalcDoneMessage);
+      driver.Click(f.btStart);
+    });
+    const auto zatsu = platform::fs::ReadFile(dir / "ZatsuOption.vrn");
+    const auto anc = platform::fs::ReadFile(dir / "GAncCon2.vrn");
+    ASSERT_TRUE(zatsu && anc);
+    EXPECT_EQ(zatsu->substr(0, 3), "\x02" "PX");
+    float upperRule1 = 0;
+    std::memcpy(&upperRule1, anc->data() + 8, 4);
+    EXPECT_FLOAT_EQ(upperRule1, 8.0f);
+  }
+}
+
 // Before the pattern-2 print the options on screen are compared with those
 // of the last run: unchanged, the result window opens unasked; a changed
 // stirrup depth asks with its single line.

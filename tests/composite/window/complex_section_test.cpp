@@ -178,6 +178,29 @@ TEST_F(ComplexSection, EnterWithoutAWallElevationKeepsTheTypedSizeAndAddsNothing
   EXPECT_EQ(driver.Boxes()[1].Text, "pixpermmv異常");
 }
 
+// With the detail area closed after an elevation had been shown once
+// (処理終了, then 壁開口 again), the free opening's size drew the section box
+// unseen, which marked the section as shown: every later click on a wall
+// picked it and never opened its elevation again, until 処理終了. The click
+// shows the elevation.
+TEST_F(ComplexSection, AFreeOpeningTypedWithTheDetailAreaClosedLeavesTheWallClickItsElevation) {
+  WithWindow([&](Tcomplex& w) {
+    OpeningModeOnFloorTwo(w);
+    ClickOnPlan(w, 2.0, 5.0);  // W1 on line Y2
+    ASSERT_GT(w.Panel4.Height(), 0);
+    driver.Click(w.Button3);  // 処理終了
+    driver.Click(w.btnOpening);
+    ASSERT_EQ(w.Panel4.Height(), 0);
+    driver.Click(w.CheckBox9);
+    driver.Type(w.Edit4, "1.2*1.0");
+    driver.PressKey(w.Edit4, ui::VK_TAB);
+    EXPECT_EQ(w.SectionShown, 0);
+    ClickOnPlan(w, 2.0, 5.0);
+    EXPECT_GT(w.Panel4.Height(), 0);
+    EXPECT_EQ(w.SectionShown, 1);
+  });
+}
+
 // A size typed into the free opening's box and left without Enter made
 // nothing and said nothing, whatever it held. Every way out (Tab, Shift+Tab,
 // a click, the close) now takes it as Enter does: a whole size becomes the

@@ -167,6 +167,28 @@ TEST_F(MashiBasisClose, ASlitWidthThatIsNoWholeNumberKeepsTheWindowAndWritesNoth
   EXPECT_FALSE(fs::FileExists(prog / kSlitShiyoFile));
 }
 
+// A width that is no whole number on the slit page not shown kept the window
+// open with a message that named no field, and the focus nowhere: the user
+// had to search the pages. The close shows the width's page, names the
+// width and puts the cursor in it.
+TEST_F(MashiBasisClose, ASlitWidthRefusedOnTheOtherPageIsShownNamedAndFocused) {
+  Show(3, 2, [&](TMashiBasisform& f) {  // the double-bar page
+    Retype(f.Group(4).edSlitZero, "abc");
+    driver.PressKey(f.Group(4).edSlitZero, ui::VK_TAB);
+    driver.Click(f.BitBtn2);  // the single-bar page
+    ASSERT_FALSE(f.Panel5.Visible());
+    driver.Answer(ui::mrOk, "スリット巾: 'abc' は有効な整数ではありません。");
+    EXPECT_FALSE(f.CloseQuery());
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(f.Panel5.Visible());
+    EXPECT_EQ(MashiBasisPage, 3);
+    EXPECT_TRUE(f.Group(4).edSlitZero.Focused());
+    Retype(f.Group(4).edSlitZero, "5");
+    driver.Answer(ui::mrNo, "構造スリット");
+  });
+  EXPECT_EQ(SlitShiyo[4].SlitZero, 5);
+}
+
 // Thickening numbers are stored as typed, cut to 5 bytes without splitting a
 // double-byte character; those checked as numbers refuse what is none.
 TEST_F(MashiBasisClose, ThickeningTextsAreCutOnACharacter) {

@@ -234,6 +234,32 @@ TEST_F(MashiInputTest, OkMarksAWholeGirderRangeAsTheWholeGirderAndOneEndingAtIts
   });
 }
 
+// A start typed past the girder's end, then a lower end, made a range from
+// that end out beyond the girder: 7000 and 1000 on the 5 m FG1 stored a
+// thickening 6 m long, which the calculation took as it stood. The range
+// stays on the girder; a start alone at its end is no range and is told.
+TEST_F(MashiInputTest, AStartTypedPastTheGirderEndKeepsTheRangeOnTheGirder) {
+  WithWindow([&](Tcomplex& w) {
+    PickFG1(w);
+    ThickenBottom(w, "7000", "1000");
+    driver.Click(w.Button7);
+    ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
+    const TMashiconRec& r = w.Model.Data.MashiList.back();
+    EXPECT_NEAR(r.LengthCode, 22222.0f, 1e-5);  // attached to the girder's end
+    EXPECT_EQ(r.LengthText.str(), "4.000");
+
+    driver.Click(w.Button6);
+    ClickFace(w, kFaceBottom);
+    driver.Type(w.edAtsu1, "-1500");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    w.Edit2.SetText("7000");
+    driver.PressKey(w.Edit2, ui::VK_RETURN);
+    driver.Answer(ui::mrOk, kEmptyRangeMessage);
+    driver.Click(w.Button7);
+    EXPECT_EQ(w.Model.Data.MashiList.size(), 1u);
+  });
+}
+
 TEST_F(MashiInputTest, ALengthTypedInTheTableForAWholeGirderThickeningSticks) {
   WithWindow([&](Tcomplex& w) {
     // A bottom thickening over the whole of FG1.

@@ -70,6 +70,8 @@ TEST_F(MashiRange, StartsAreClampedAndSnappedToTheGirderStart) {
       {1.0f, 1.0f, "500"},         // at it
       {1.0009f, 1.0f, "500"},      // within 0.001: snapped
       {1.0011f, 1.0011f, "501"},   // beyond 0.001: taken (501.1 mm shown whole)
+      {5.999f, 5.999f, "5499"},    // just inside the girder's end: taken
+      {7.0f, 6.0f, "5500"},        // past the girder's end: its end
   };
   for (const Case& c : cases) {
     v.MashiGirderStart = 1.0f;
@@ -95,6 +97,7 @@ TEST_F(MashiRange, EndsAreClampedToTheGirderEndAndAnEarlierPickBecomesTheStart) 
       {3.0f, 5.998f, 3.0f, 5.998f, "5498"},
       {3.0f, 2.0f, 2.0f, 3.0f, "1500"},     // left of the first: the two exchange
       {3.0f, 0.2f, 1.0f, 3.0f, "-300"},     // and the new start is clamped
+      {7.0f, 3.0f, 3.0f, 6.0f, "2500"},     // a first pick past the girder's end ends the range there
   };
   for (const Case& c : cases) {
     v.MashiGirderStart = 1.0f;

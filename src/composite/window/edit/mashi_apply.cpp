@@ -49,6 +49,11 @@ TMashiApplyResult ApplyMashiRecords(TComplexModel& m, TComplexViewState& v, TMas
   const float dEnd = girderEnd - end;
   float length = end - start;
   if (std::fabs(dStart) < kSnap && std::fabs(dEnd) < kSnap) length = kWholeLength;
+  // A start alone at the girder's end runs to that same end: no range.
+  if (std::fabs(length) < kSnap) {
+    result.Message = kEmptyRangeMessage;
+    return result;
+  }
 
   auto& members = m.MembersOf(m.CurFloor);
   for (std::size_t i = 0; i < members.size(); ++i) {

@@ -93,7 +93,10 @@ void CalcMashiGirderExtent(const TComplexModel& m, TComplexViewState& v) {
 TMashiRangeEntry SetMashiRange(TComplexViewState& v, float x) {
   const float oldStart = v.MashiStart, oldEnd = v.MashiEnd;
   auto clampStart = [&](float p) {
-    return (p < v.MashiGirderStart || std::fabs(p - v.MashiGirderStart) < kSnap) ? v.MashiGirderStart : p;
+    if (p < v.MashiGirderStart || std::fabs(p - v.MashiGirderStart) < kSnap) return v.MashiGirderStart;
+    // A start past the girder's end would become the end of a range that
+    // runs on beyond the girder when a lower end follows.
+    return p > v.MashiGirderEnd ? v.MashiGirderEnd : p;
   };
   if (v.MashiStart > kUnsetAbove) {
     v.MashiStart = clampStart(x);

@@ -23,8 +23,9 @@ namespace vorn {
 void CalcMashiGirderExtent(const TComplexModel& m, TComplexViewState& v);
 
 // One pick or typed position of the range. The first after a reset is the
-// start (clamped to the girder's start, and snapped to it within 0.001 m),
-// every later one the end (clamped and snapped to the girder's end; a
+// start (clamped to the girder's start, and snapped to it within 0.001 m;
+// one past the girder's end is its end, so that no range runs off the
+// girder), every later one the end (clamped and snapped to the girder's end; a
 // position before the start makes it the start and the old start the end).
 // The edit that shows the pick (2 start, 3 end) and its text, mm from
 // MashiOrigin.
