@@ -57,6 +57,16 @@ class ShiyoLeaveTest : public ShiyoWindowTest {
       case Way::Close: f.Close(); break;
     }
   }
+  // 規格入力 on 基礎 (its grade names not shown) and `grade` typed into the
+  // first grade cell, to apply to this part only.
+  void TypeFootingGrade(TShiyo& f, const std::string& grade) {
+    driver.Click(f.btF);
+    driver.Answer(ui::mrNo, "規格を表示しますか？");
+    driver.Click(f.btKikaku);
+    driver.ClickCell(f.sgrkikakuInput, 1, 1);
+    driver.Type(f.sgrkikakuInput, grade);
+    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
+  }
   std::string Stored(TShiyo& f, const LeaveCase& c) {
     TShiyoCell& cell = f.Data->Cell(0, 0, 0);
     if (c.wallPage) return cell.W.UBarVertDia.str();
@@ -316,12 +326,7 @@ TEST_F(ShiyoLeaveTest, TheJointDialogsCellsAndBoundsAreStoredOnLeaving) {
 // the grade input as 規格入力終了 does, asking how far it applies.
 TEST_F(ShiyoLeaveTest, AGradeNameTypedAndTheWindowClosedIsKept) {
   Show([&](TShiyo& f) {
-    driver.Click(f.btF);
-    driver.Answer(ui::mrNo, "規格を表示しますか？");
-    driver.Click(f.btKikaku);
-    driver.ClickCell(f.sgrkikakuInput, 1, 1);
-    driver.Type(f.sgrkikakuInput, "SD390");
-    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
+    TypeFootingGrade(f, "SD390");
     driver.Answer(ui::mrYes, kSaveProject);
     driver.Answer(ui::mrNo, kSaveShared);
     f.Close();  // the title bar's close
@@ -342,12 +347,7 @@ TEST_F(ShiyoLeaveTest, AGradeNameTypedAndTheWindowClosedIsKept) {
 // The editor now ends with the grade input: the grid shows what it holds.
 TEST_F(ShiyoLeaveTest, TheGradeInputEndsItsCellEditorWithIt) {
   Show([&](TShiyo& f) {
-    driver.Click(f.btF);
-    driver.Answer(ui::mrNo, "規格を表示しますか？");
-    driver.Click(f.btKikaku);
-    driver.ClickCell(f.sgrkikakuInput, 1, 1);
-    driver.Type(f.sgrkikakuInput, "SD390");
-    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
+    TypeFootingGrade(f, "SD390");
     driver.Click(f.btKikaku);
     EXPECT_EQ(f.Data->Cell(1, 0, 0).F.GradeName.str(), "SD390");
 
