@@ -7,6 +7,7 @@
 #include "shiyo_window_fixture.h"
 #include "spec/shiyo_cell_rules.h"
 #include "spec/window/shiyo_hokyo_form.h"
+#include "support/refused_entry.h"
 
 namespace vorn::test {
 namespace {
@@ -431,12 +432,8 @@ TEST_F(ShiyoLeaveTest, EscGivesUpWhatWasTypedAndTheWayOutGoesOn) {
     driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
       auto& d = static_cast<TShiyoHokyoForm&>(form);
       driver.Click(d.edHokyo22);
-      driver.PressKey(d.edHokyo22, 'A', ui::ssCtrl);
-      driver.Type(d.edHokyo22, "abc");
-      driver.Answer(ui::mrOk, "'abc' は有効な浮動小数点数ではありません。");
-      driver.PressKey(d.edHokyo22, ui::VK_TAB);
-      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
-      ASSERT_EQ(d.edHokyo22.Text(), "abc");
+      ASSERT_NO_FATAL_FAILURE(
+          test::TypeRefusedByTab(driver, d.edHokyo22, "abc", "'abc' は有効な浮動小数点数ではありません。"));
       driver.PressKey(d.edHokyo22, ui::VK_ESCAPE);
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);
       EXPECT_EQ(d.edHokyo22.Text(), Num_Str2(ShiyoFgHokyo[0].Upper2));
