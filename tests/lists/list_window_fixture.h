@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/program_tables.h"
 #include "fixtures/program_tables_reset.h"
@@ -49,6 +51,23 @@ class ListWindowTest : public ::testing::Test {
   }
   platform::ui::TRadioGroup& Group(const std::string& name) {
     return *dynamic_cast<platform::ui::TRadioGroup*>(form->ControlNamed(name));
+  }
+  // Saves the columns of `floor` with their hoops (empty ones for the rest)
+  // and empty additional parts.
+  void SaveColumns(int floor, std::vector<TColumnLstRec> columns, std::vector<THoopLstRec> hoops = {}) {
+    hoops.resize(columns.size());
+    files.ColumnAddLists[floor].resize(columns.size());
+    files.ColumnLists[floor] = std::move(columns);
+    files.ColumnHoopLists[floor] = std::move(hoops);
+    files.SaveMemberLists(kListColumn);
+  }
+  // The same for the pedestals of `floor`.
+  void SavePedestals(int floor, std::vector<TBColumnLstRec> pedestals, std::vector<TBHoopLstRec> hoops = {}) {
+    hoops.resize(pedestals.size());
+    files.PedestalAddLists[floor].resize(pedestals.size());
+    files.PedestalLists[floor] = std::move(pedestals);
+    files.PedestalHoopLists[floor] = std::move(hoops);
+    files.SaveMemberLists(kListPedestal);
   }
   // Replaces the field's text as a person does: into it, all selected, typed over.
   void Retype(platform::ui::TEdit& edit, const std::string& text) {

@@ -240,10 +240,7 @@ TEST_F(ListWindowPicturesTest, ColumnAndPedestalPages) {
   hoops.Lines[0] = {1, 100, 0, {}, 1, 3, 2, 0, 0, 0, 0};
   hoops.Lines[2] = {1, 100, 0, {}, 1, 2, 2, 0, 0, 0, 0};
   files.BasementCount = 1;
-  files.ColumnLists[2] = {rect, arched};
-  files.ColumnHoopLists[2] = {hoops, hoops};
-  files.ColumnAddLists[2].resize(2);
-  files.SaveMemberLists(kListColumn);
+  SaveColumns(2, {rect, arched}, {hoops, hoops});
   Open(kListColumn);
   ShowEntry(0);
   EXPECT_EQ(form->PictureStale, 0);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "lists/list_test_support.h"
@@ -31,13 +30,6 @@ class ColumnPageTest : public test::ListWindowTest {
     BarNames[1] = "D10";
     BarNames[2] = "D13";
     BarNames[3] = "D16";
-  }
-  void SaveColumns(int floor, std::vector<TColumnLstRec> columns, std::vector<THoopLstRec> hoops) {
-    hoops.resize(columns.size());
-    files.ColumnLists[floor] = std::move(columns);
-    files.ColumnHoopLists[floor] = std::move(hoops);
-    files.ColumnAddLists[floor].resize(files.ColumnLists[floor].size());
-    files.SaveMemberLists(kListColumn);
   }
   std::string Text(const std::string& name) { return Edit(name).Text(); }
   bool Focused(const std::string& name) { return dynamic_cast<ui::TWinControl*>(form->ControlNamed(name))->Focused(); }
@@ -129,10 +121,7 @@ TEST_F(ColumnPageTest, PedestalShowsItsTopRiseAndCorrections) {
   TBHoopLstRec ph{};
   ph.Lines[0] = Hoop(1, 150, 1, 1);
   ph.Lines[0].AdjustXTimes = 4;
-  files.PedestalLists[2] = {p1, p2};
-  files.PedestalHoopLists[2] = {ph, {}};
-  files.PedestalAddLists[2].resize(2);
-  files.SaveMemberLists(kListPedestal);
+  SavePedestals(2, {p1, p2}, {ph});
   Open(kListPedestal);
 
   ShowEntry(0);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "lists/list_test_support.h"
@@ -25,12 +24,6 @@ class EntryCommandsTest : public test::ListWindowTest {
     BarNames[1] = "D10";
   }
   void TearDown() override { WallTypeMode = 0; }
-  void SaveColumns(int floor, std::vector<TColumnLstRec> columns) {
-    files.ColumnHoopLists[floor].resize(columns.size());
-    files.ColumnAddLists[floor].resize(columns.size());
-    files.ColumnLists[floor] = std::move(columns);
-    files.SaveMemberLists(kListColumn);
-  }
   // Types a name into the combo over what it shows and presses Enter.
   void EnterName(const std::string& text) {
     driver.Click(form->cbLstName);
@@ -230,10 +223,7 @@ TEST_F(EntryCommandsTest, PedestalPageCommands) {
   p1.MainBarRise = 9999.0f;
   TBColumnLstRec p2 = p1;
   p2.Name = "C2";
-  files.PedestalLists[2] = {p1, p2};
-  files.PedestalHoopLists[2].resize(2);
-  files.PedestalAddLists[2].resize(2);
-  files.SaveMemberLists(kListPedestal);
+  SavePedestals(2, {p1, p2});
   Open(kListPedestal);
   ASSERT_EQ(form->Lists.EntryIndex, 1);
   EXPECT_FALSE(form->bnErase.Enabled());

@@ -149,19 +149,13 @@ TEST_F(ListMenuLeaveTest, APedestalTopOrRiseLeftWithoutEnterIsStoredOrRefusedAlo
   for (const auto& b : boxes) {
     for (const auto& [name, way] : kWays) {
       SCOPED_TRACE(std::string(b.edit) + ", " + name);
-      files.ColumnLists[2] = {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")};
-      files.ColumnHoopLists[2].resize(2);
-      files.ColumnAddLists[2].resize(2);
-      files.SaveMemberLists(kListColumn);
+      SaveColumns(2, {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")});
       TBColumnLstRec p1 = Named<TBColumnLstRec>("C1");
       p1.TopLevel = 0.5f;
       p1.MainBarRise = 0.3f;
       TBColumnLstRec p2 = p1;
       p2.Name = "C2";
-      files.PedestalLists[2] = {p1, p2};
-      files.PedestalHoopLists[2].resize(2);
-      files.PedestalAddLists[2].resize(2);
-      files.SaveMemberLists(kListPedestal);
+      SavePedestals(2, {p1, p2});
       Open(kListPedestal);
       ASSERT_EQ(form->Lists.EntryIndex, 1);
       ui::TEdit& edit = Edit(b.edit);

@@ -59,11 +59,8 @@ TEST_F(ListMenuLifeTest, PedestalPageWithoutColumnsSaysSo) {
 }
 
 TEST_F(ListMenuLifeTest, PedestalPageShowsItsLastEntryAndClampsThePosition) {
-  files.ColumnLists[2] = {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2"), Named<TColumnLstRec>("C3"),
-                          Named<TColumnLstRec>("C4"), Named<TColumnLstRec>("C5")};
-  files.ColumnHoopLists[2].resize(5);
-  files.ColumnAddLists[2].resize(5);
-  files.SaveMemberLists(kListColumn);
+  SaveColumns(2, {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2"), Named<TColumnLstRec>("C3"),
+                  Named<TColumnLstRec>("C4"), Named<TColumnLstRec>("C5")});
   Open(kListPedestal);
   EXPECT_EQ(form->Lists.CurFloor, 2);
   EXPECT_EQ(form->edNumber.Text(), "No5");
@@ -175,10 +172,7 @@ TEST_F(ListMenuLifeTest, GirderFloorsWrapAndTheStripFootingFollowsFloorOne) {
 }
 
 TEST_F(ListMenuLifeTest, FloorChoiceAndFunctionKeys) {
-  files.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
-  files.ColumnHoopLists[2].resize(1);
-  files.ColumnAddLists[2].resize(1);
-  files.SaveMemberLists(kListColumn);
+  SaveColumns(2, {Named<TColumnLstRec>("C1")});
   Open(kListColumn);
   EXPECT_EQ(form->Lists.CurFloor, 2);
   driver.Answer(ui::mrOk, "柱では基礎階は設定できません");
@@ -196,10 +190,7 @@ TEST_F(ListMenuLifeTest, FloorChoiceAndFunctionKeys) {
 }
 
 TEST_F(ListMenuLifeTest, ClosingSavesAndBringsThePedestalsInStep) {
-  files.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
-  files.ColumnHoopLists[2].resize(1);
-  files.ColumnAddLists[2].resize(1);
-  files.SaveMemberLists(kListColumn);
+  SaveColumns(2, {Named<TColumnLstRec>("C1")});
   files.SaveMemberLists(kListPedestal);  // an empty pedestal file exists
   Open(kListColumn);
   form->Lists.EntryIndex = 0;
