@@ -61,7 +61,8 @@ TEST(TypedFieldsSweep, EveryWindowOfTheProgramIsSwept) {
 TEST_F(TypedFields, MainWindowAndItsDialogs) { WalkMainWindowAndItsDialogs(); }
 TEST_F(TypedFields, ProjectWindows) { WalkProjectWindows(); }
 TEST_F(TypedFields, SpecificationAndOpeningWindows) { WalkSpecificationAndOpeningWindows(); }
-TEST_F(TypedFields, PlanListAndFormulaWindows) { WalkPlanListAndFormulaWindows(); }
+TEST_F(TypedFields, FormulaWindow) { WalkFormulaWindow(); }
+TEST_F(TypedFields, PlanAndListWindows) { WalkPlanAndListWindows(); }
 TEST_F(TypedFields, CompositeWindowAndItsRules) { WalkCompositeWindowAndItsRules(); }
 TEST_F(TypedFields, CalculationAndResultWindows) { WalkCalculationAndResultWindows(); }
 

@@ -30,7 +30,8 @@ class WindowLayout : public test::WindowWalk {
 TEST_F(WindowLayout, MainWindowAndItsDialogs) { WalkMainWindowAndItsDialogs(); }
 TEST_F(WindowLayout, ProjectWindows) { WalkProjectWindows(); }
 TEST_F(WindowLayout, SpecificationAndOpeningWindows) { WalkSpecificationAndOpeningWindows(); }
-TEST_F(WindowLayout, PlanListAndFormulaWindows) { WalkPlanListAndFormulaWindows(); }
+TEST_F(WindowLayout, FormulaWindow) { WalkFormulaWindow(); }
+TEST_F(WindowLayout, PlanAndListWindows) { WalkPlanAndListWindows(); }
 TEST_F(WindowLayout, CompositeWindowAndItsRules) { WalkCompositeWindowAndItsRules(); }
 TEST_F(WindowLayout, CalculationAndResultWindows) { WalkCalculationAndResultWindows(); }
 

@@ -39,9 +39,9 @@ const std::map<std::string, std::string>& WalkedWindows() {
       {"MxRange", "ProjectWindows"},               {"GridLine", "ProjectWindows"},
       {"Shiyo", "SpecificationAndOpeningWindows"}, {"ShiyoHokyoForm", "SpecificationAndOpeningWindows"},
       {"ShiyoAddForm", "SpecificationAndOpeningWindows"}, {"fm_Tategu", "SpecificationAndOpeningWindows"},
-      {"EasyTategu", "SpecificationAndOpeningWindows"}, {"OptCal", "PlanListAndFormulaWindows"},
-      {"Fsz", "PlanListAndFormulaWindows"},        {"Fsz_Prt", "PlanListAndFormulaWindows"},
-      {"ListMenu", "PlanListAndFormulaWindows"},   {"MemberLst", "PlanListAndFormulaWindows"},
+      {"EasyTategu", "SpecificationAndOpeningWindows"}, {"OptCal", "FormulaWindow"},
+      {"Fsz", "PlanAndListWindows"},               {"Fsz_Prt", "PlanAndListWindows"},
+      {"ListMenu", "PlanAndListWindows"},          {"MemberLst", "PlanAndListWindows"},
       {"complex", "CompositeWindowAndItsRules"},   {"MashiBasisform", "CompositeWindowAndItsRules"},
       {"CalcMenu", "CalculationAndResultWindows"}, {"LossRateForm", "CalculationAndResultWindows"},
       {"vornResultCheck", "CalculationAndResultWindows"}, {"VornAvailable", "CalculationAndResultWindows"},
@@ -149,11 +149,17 @@ void WindowWalk::WalkSpecificationAndOpeningWindows() {
   See(add);
 }
 
-void WindowWalk::WalkPlanListAndFormulaWindows() {
-  walk_ = "PlanListAndFormulaWindows";
+void WindowWalk::WalkFormulaWindow() {
+  walk_ = "FormulaWindow";
   StartOnHeader();
   MakePlanProject(Tmp());
   SeeModal("OptCal", [&] { driver.Click(menu->Button4); });
+}
+
+void WindowWalk::WalkPlanAndListWindows() {
+  walk_ = "PlanAndListWindows";
+  StartOnHeader();
+  MakePlanProject(Tmp());
   SeeModal("Fsz", [&] { driver.Click(menu->Button2); }, [&](ui::TForm& form) {
     // The plan print dialog: the street-name tools' fourth button.
     auto& f = static_cast<TFsz&>(form);

@@ -40,7 +40,8 @@ class WindowWalk : public MainWindowFixture {
   void WalkMainWindowAndItsDialogs();
   void WalkProjectWindows();
   void WalkSpecificationAndOpeningWindows();
-  void WalkPlanListAndFormulaWindows();
+  void WalkFormulaWindow();
+  void WalkPlanAndListWindows();
   void WalkCompositeWindowAndItsRules();
   void WalkCalculationAndResultWindows();
 
