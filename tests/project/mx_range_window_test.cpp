@@ -12,6 +12,7 @@
 #include "project/old_files.h"
 #include "platform/fs/files.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/refused_entry.h"
 #include "support/temp_folder.h"
 
 namespace vorn {
@@ -192,12 +193,7 @@ TEST_F(MxRangeTest, EscGivesUpARefusedTextAndTheCloseGoesThrough) {
       const bool onCell = edit.Visible() && f.sgrIronKind.Col() == 1 && f.sgrIronKind.Row() == 10;
       if (c.page == 1 && !onCell) driver.ClickCell(f.sgrIronKind, 1, 10);
       else driver.Click(edit);
-      driver.PressKey(edit, 'A', ui::ssCtrl);
-      driver.Type(edit, c.typed);
-      driver.Answer(ui::mrOk, c.message);
-      driver.PressKey(edit, ui::VK_TAB);
-      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
-      ASSERT_EQ(edit.Text(), c.typed);
+      ASSERT_NO_FATAL_FAILURE(test::TypeRefusedByTab(driver, edit, c.typed, c.message));
       driver.PressKey(edit, ui::VK_ESCAPE);
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);
       EXPECT_EQ(edit.Text(), c.stored);

@@ -7,6 +7,7 @@
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "support/print_handlers.h"
 
 namespace vorn::test {
 
@@ -26,15 +27,6 @@ int PdfFilesNamed(const std::string& message) {
   return n;
 }
 
-void ClearHandlers() {
-  gfx::SetPrintServerWaitHandler(nullptr);
-  gfx::SetPrintFailedHandler(nullptr);
-  gfx::SetJobUnconfirmedHandler(nullptr);
-  gfx::SetPdfWrittenHandler(nullptr);
-  gfx::SetPdfFilesWrittenHandler(nullptr);
-  gfx::SetNothingPrintedHandler(nullptr);
-}
-
 }  // namespace
 
 SilentPrintServer::SilentPrintServer() : cupsd_({{"Vorn", PrivateCupsd::QueueState::Idle, "", true}}) {
@@ -45,7 +37,7 @@ SilentPrintServer::SilentPrintServer() : cupsd_({{"Vorn", PrivateCupsd::QueueSta
 }
 
 SilentPrintServer::~SilentPrintServer() {
-  ClearHandlers();
+  ClearPrintHandlers();
   gfx::ForgetPrintServerSilence();
   gfx::Printer().UsePdf();
 }
@@ -75,7 +67,7 @@ SilentPrintServer::Outcome SilentPrintServer::Run(const std::function<void()>& a
     action();
   }
   outcome.FilesKept = PdfFilesInThePrintFolder() - before;
-  ClearHandlers();
+  ClearPrintHandlers();
   return outcome;
 }
 

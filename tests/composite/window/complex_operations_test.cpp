@@ -184,27 +184,12 @@ TEST_F(ComplexOperationsTest, AFloorCopiedOntoItselfReloadsItsStoredThickenings)
 // after its question; a text that names no floor is told, the caption comes
 // back and the cursor stays.
 TEST_F(ComplexOperationsTest, AFloorTypedIntoTheFloorCopyBoxCopiesOrIsRefusedAloud) {
-  enum class Way { Enter, Tab, ShiftTab, Click, Close };
-  const std::pair<const char*, Way> ways[] = {
-      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab},
-      {"a click", Way::Click}, {"the close", Way::Close}};
-  bool first = true;
-  for (const auto& [name, way] : ways) {
-    SCOPED_TRACE(name);
+  OnEachWay({Way::Enter, Way::Tab, Way::ShiftTab, Way::Click, Way::Close}, [&](Way way, bool first) {
     fs::WriteCountedFile(project.file(MashiconFileName(2)), std::vector<TMashiconRec>{});
     std::int32_t g2 = 0;
     WithWindow(
-        [&, way = way](Tcomplex& w) {
+        [&](Tcomplex& w) {
           ui::TComboBox& box = w.cbFloorCopy;
-          auto leave = [&] {
-            switch (way) {
-              case Way::Enter: driver.PressKey(box, ui::VK_RETURN); break;
-              case Way::Tab: driver.PressKey(box, ui::VK_TAB); break;
-              case Way::ShiftTab: driver.PressKey(box, ui::VK_TAB, ui::ssShift); break;
-              case Way::Click: driver.Click(w.ComboBox2); break;
-              case Way::Close: w.Close(); break;
-            }
-          };
           OnFloor2(w, w.btnMashi);
           g2 = test::MemberNamed(w.Model, 2, "G2");
           fs::WriteCountedFile(project.file(MashiconFileName(2)), std::vector<TMashiconRec>{Mashi(g2, "stored", 11)});
@@ -213,7 +198,7 @@ TEST_F(ComplexOperationsTest, AFloorTypedIntoTheFloorCopyBoxCopiesOrIsRefusedAlo
           driver.Type(box, "9F");
           const std::size_t boxes = driver.Boxes().size();
           driver.Answer(ui::mrOk, "「9F」は階の一覧にありません。");
-          leave();
+          Leave(w, box, way);
           ASSERT_EQ(driver.Boxes().size(), boxes + 1);
           EXPECT_TRUE(box.Focused());
           EXPECT_EQ(box.Text(), "梁増打階コピー");
@@ -223,19 +208,19 @@ TEST_F(ComplexOperationsTest, AFloorTypedIntoTheFloorCopyBoxCopiesOrIsRefusedAlo
           box.SelectAll();
           driver.Type(box, FloorNames[2].str());
           driver.Answer(ui::mrYes, "へ梁増打ﾃﾞｰﾀをコピー");
-          leave();
+          Leave(w, box, way);
           EXPECT_EQ(driver.Boxes().size(), boxes + 2);
           if (way == Way::Close) return;
           ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
           EXPECT_EQ(w.Model.Data.MashiList[0].Atsu1, 11.0f);
           EXPECT_EQ(box.Text(), "梁増打階コピー");
         },
-        std::exchange(first, false));
+        first);
     const std::vector<TMashiconRec> saved = Records<TMashiconRec>(project, MashiconFileName(2));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].Atsu1, 11.0f);
     EXPECT_EQ(saved[0].MemberIndex, g2);
-  }
+  });
 }
 
 TEST_F(ComplexOperationsTest, ACopyFromAFloorWithoutPlacesKeepsOnlyIndicesOfGirdersHere) {

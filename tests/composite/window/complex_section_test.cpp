@@ -207,22 +207,9 @@ TEST_F(ComplexSection, AFreeOpeningTypedWithTheDetailAreaClosedLeavesTheWallClic
 // opening to place; a size that is no opening, or a text that is no size,
 // is told and keeps the cursor in the box.
 TEST_F(ComplexSection, AFreeOpeningSizeLeftWithoutEnterIsTakenOrRefusedAloud) {
-  enum class Way { Tab, ShiftTab, Click, Close };
-  const std::pair<const char*, Way> ways[] = {
-      {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}, {"the close", Way::Close}};
-  bool first = true;
-  for (const auto& [name, way] : ways) {
-    SCOPED_TRACE(name);
+  OnEachWay({Way::Tab, Way::ShiftTab, Way::Click, Way::Close}, [&](Way way, bool first) {
     WithWindow(
-        [&, way = way](Tcomplex& w) {
-          auto leave = [&] {
-            switch (way) {
-              case Way::Tab: driver.PressKey(w.Edit4, ui::VK_TAB); break;
-              case Way::ShiftTab: driver.PressKey(w.Edit4, ui::VK_TAB, ui::ssShift); break;
-              case Way::Click: driver.Click(w.ComboBox2); break;
-              case Way::Close: w.Close(); break;
-            }
-          };
+        [&](Tcomplex& w) {
           OpeningModeOnFloorTwo(w);
           PickAsThePlanDoes(w, "W1");
           const std::size_t sizes = w.Model.Data.FixSizeList.size();
@@ -233,7 +220,7 @@ TEST_F(ComplexSection, AFreeOpeningSizeLeftWithoutEnterIsTakenOrRefusedAloud) {
             w.Edit4.SelectAll();
             driver.Type(w.Edit4, refused);
             driver.Answer(ui::mrOk, "任意開口");
-            leave();
+            Leave(w, w.Edit4, way);
             EXPECT_TRUE(w.Edit4.Focused());
             EXPECT_EQ(w.Edit4.Text(), refused);
             EXPECT_EQ(w.ModalResult(), ui::mrNone);
@@ -242,13 +229,13 @@ TEST_F(ComplexSection, AFreeOpeningSizeLeftWithoutEnterIsTakenOrRefusedAloud) {
           ASSERT_EQ(driver.Boxes().size(), boxes + 2);
           w.Edit4.SelectAll();
           driver.Type(w.Edit4, "1.0*1.0");
-          leave();
+          Leave(w, w.Edit4, way);
           EXPECT_EQ(driver.Boxes().size(), boxes + 2);
           EXPECT_EQ(w.Model.Data.FixSizeList.size(), sizes + 1);
           EXPECT_FALSE(w.CheckBox9.Checked());
         },
-        std::exchange(first, false));
-  }
+        first);
+  });
 }
 
 // A size refused stays in the box to be mended, and every way out told it

@@ -177,28 +177,11 @@ TEST_F(ComplexTableTest, ThickeningCellsTakeLevelsWidthsAndLengthsInMetres) {
 // a text that is no number went unsaid. Every way out now stores it as Enter
 // does, or tells it and keeps the cursor in the table.
 TEST_F(ComplexTableTest, AThicknessCellLeftWithoutEnterIsStoredOrRefusedAloud) {
-  enum class Way { Tab, ShiftTab, OtherCell, Click, Close };
-  const std::pair<const char*, Way> ways[] = {{"Tab", Way::Tab},
-                                              {"Shift+Tab", Way::ShiftTab},
-                                              {"another cell", Way::OtherCell},
-                                              {"a click", Way::Click},
-                                              {"the close", Way::Close}};
-  bool first = true;
-  for (const auto& [name, way] : ways) {
-    SCOPED_TRACE(name);
+  OnEachWay({Way::Tab, Way::ShiftTab, Way::OtherCell, Way::Click, Way::Close}, [&](Way way, bool first) {
     platform::fs::WriteCountedFile(project.file(MashiconFileName(2)), std::vector<TMashiconRec>{});
     WithWindow(
-        [&, way = way](Tcomplex& w) {
+        [&](Tcomplex& w) {
           ui::TStringGrid& g = w.StringGrid4;
-          auto leave = [&] {
-            switch (way) {
-              case Way::Tab: driver.PressKey(g, ui::VK_TAB); break;
-              case Way::ShiftTab: driver.PressKey(g, ui::VK_TAB, ui::ssShift); break;
-              case Way::OtherCell: driver.ClickCell(g, 2, 1); break;
-              case Way::Click: driver.Click(w.ComboBox2); break;
-              case Way::Close: w.Close(); break;
-            }
-          };
           OpenTable(w, w.btnMashi);
           driver.ClickItem(w.Table->rgScope, 0);
           const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1");
@@ -210,7 +193,7 @@ TEST_F(ComplexTableTest, AThicknessCellLeftWithoutEnterIsStoredOrRefusedAloud) {
           driver.Type(g, "abc");
           const std::size_t boxes = driver.Boxes().size();
           driver.Answer(ui::mrOk, FloatConversionMessage("abc"));
-          leave();
+          Leave(w, g, way);
           ASSERT_EQ(driver.Boxes().size(), boxes + 1);
           EXPECT_EQ(w.ActiveControl(), &g);
           EXPECT_EQ(w.ModalResult(), ui::mrNone);
@@ -219,17 +202,17 @@ TEST_F(ComplexTableTest, AThicknessCellLeftWithoutEnterIsStoredOrRefusedAloud) {
           driver.ClickCell(g, 4, 1);
           g.SetCells(4, 1, "");
           driver.Type(g, "175");
-          leave();
+          Leave(w, g, way);
           EXPECT_EQ(driver.Boxes().size(), boxes + 1);
           if (way == Way::Close) return;
           EXPECT_EQ(list[0].Atsu1, 175.0f);
           EXPECT_EQ(g.Cells(4, 1), "175");
         },
-        std::exchange(first, false));
+        first);
     const auto saved = platform::fs::ReadCountedFile<TMashiconRec>(project.file(MashiconFileName(2)), 100);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].Atsu1, 175.0f);
-  }
+  });
 }
 
 TEST(DataTableEntry, ALengthInMetresUpTo99IsStoredAndTheRangeFollows) {

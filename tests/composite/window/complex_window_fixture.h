@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
@@ -46,6 +47,37 @@ class ComplexWindowFixture : public ::testing::Test {
     if (first) driver.Answer(platform::ui::mrNo, "ZZ9");
     RunWhileShown<Tcomplex>(driver, form, "complex", script);
   }
+  // The ways out of a field: Enter, the keys that leave it, another cell of
+  // its grid, a click on another control (the floor box) or the window's close.
+  enum class Way { Enter, Tab, ShiftTab, OtherCell, Click, Close };
+  static const char* NameOf(Way way) {
+    constexpr const char* kNames[] = {"Enter", "Tab", "Shift+Tab", "another cell", "a click", "the close"};
+    return kNames[static_cast<int>(way)];
+  }
+  // Leaves `field` of the window the way `way` (another cell: (2, 1) of the
+  // grid `field`).
+  void Leave(Tcomplex& w, platform::ui::TWinControl& field, Way way) {
+    namespace ui = platform::ui;
+    switch (way) {
+      case Way::Enter: driver.PressKey(field, ui::VK_RETURN); break;
+      case Way::Tab: driver.PressKey(field, ui::VK_TAB); break;
+      case Way::ShiftTab: driver.PressKey(field, ui::VK_TAB, ui::ssShift); break;
+      case Way::OtherCell: driver.ClickCell(dynamic_cast<ui::TStringGrid&>(field), 2, 1); break;
+      case Way::Click: driver.Click(w.ComboBox2); break;
+      case Way::Close: w.Close(); break;
+    }
+  }
+  // Runs `body` for each way, traced with its name; `first` holds for the
+  // first way only (the window's first showing asks about the opening).
+  void OnEachWay(std::initializer_list<Way> ways, const std::function<void(Way way, bool first)>& body) {
+    bool first = true;
+    for (Way way : ways) {
+      SCOPED_TRACE(NameOf(way));
+      body(way, first);
+      first = false;
+    }
+  }
+
   std::map<std::string, std::string> Snapshot() {
     std::map<std::string, std::string> files;
     for (const std::string& name : platform::fs::ListFiles(project.dir())) {

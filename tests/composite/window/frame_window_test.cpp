@@ -148,31 +148,21 @@ TEST_F(FrameWindow, APlanClickPicksTheRoomNamesItAndAClickInItLaterChoosesIt) {
 // "No.0 内部". Leaving the box any way (Tab, Shift+Tab, a click, the close)
 // now names the chosen frame and its row.
 TEST_F(FrameWindow, ARoomNameTypedOverThePickedOneNamesTheFrameOnEveryWayOut) {
-  enum class Way { Tab, ShiftTab, Click, Close };
-  const std::pair<const char*, Way> ways[] = {
-      {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}, {"the close", Way::Close}};
-  bool first = true;
-  for (const auto& [name, way] : ways) {
-    SCOPED_TRACE(name);
+  OnEachWay({Way::Tab, Way::ShiftTab, Way::Click, Way::Close}, [&](Way way, bool first) {
     WithRooms(
-        [&, way = way](Tcomplex& w) {
-      w.Button5Click(&w.btnKata);
-      Click(w, 3, 1);
-      ASSERT_TRUE(w.edRoomName.Focused());
-      w.edRoomName.SelectAll();
-      driver.Type(w.edRoomName, "会議室");
-      switch (way) {
-        case Way::Tab: driver.PressKey(w.edRoomName, ui::VK_TAB); break;
-        case Way::ShiftTab: driver.PressKey(w.edRoomName, ui::VK_TAB, ui::ssShift); break;
-        case Way::Click: driver.Click(w.ComboBox2); break;
-        case Way::Close: w.Close(); break;
-      }
-      ASSERT_EQ(w.Model.Frames.FrameList.size(), 1u);
-      EXPECT_EQ(w.Model.Frames.FrameList[0].RoomName.str(), "会議室");
-      EXPECT_EQ(w.ListBox1.Items[0], "会議室");
+        [&](Tcomplex& w) {
+          w.Button5Click(&w.btnKata);
+          Click(w, 3, 1);
+          ASSERT_TRUE(w.edRoomName.Focused());
+          w.edRoomName.SelectAll();
+          driver.Type(w.edRoomName, "会議室");
+          Leave(w, w.edRoomName, way);
+          ASSERT_EQ(w.Model.Frames.FrameList.size(), 1u);
+          EXPECT_EQ(w.Model.Frames.FrameList[0].RoomName.str(), "会議室");
+          EXPECT_EQ(w.ListBox1.Items[0], "会議室");
         },
-        std::exchange(first, false));
-  }
+        first);
+  });
 }
 
 // A room name typed over the picked one could only be taken. Esc now gives

@@ -25,6 +25,7 @@
 #include "app/number_format.h"
 #include "openings/bar_table_fixture.h"
 #include "platform/fs/record_stream.h"
+#include "support/refused_entry.h"
 
 namespace vorn {
 namespace {
@@ -631,12 +632,7 @@ TEST_F(MashiInputTest, EscGivesUpARefusedEntryWithoutAWord) {
       const std::string shown = edit.Text();
       const std::size_t boxes = driver.Boxes().size();
       driver.Click(edit);
-      driver.PressKey(edit, 'A', ui::ssCtrl);
-      driver.Type(edit, c.typed);
-      driver.Answer(ui::mrOk, c.message);
-      driver.PressKey(edit, ui::VK_TAB);
-      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
-      ASSERT_EQ(edit.Text(), c.typed);
+      ASSERT_NO_FATAL_FAILURE(test::TypeRefusedByTab(driver, edit, c.typed, c.message));
       driver.PressKey(edit, ui::VK_ESCAPE);
       EXPECT_EQ(edit.Text(), shown);
       EXPECT_TRUE(edit.Focused());

@@ -4,6 +4,8 @@
 // takes it, or refused aloud with the focus kept in the field.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,23 @@ class GridLeaveTest : public GridWindowTest {
     workDir = folder.path() + "/";
     GridMode = kGridModeNone;
   }
+  // Runs `body` for each way out, traced with its name, each on a fresh project.
+  void OnEachWay(std::initializer_list<Way> ways, const std::function<void(Way)>& body) {
+    for (Way way : ways) {
+      SCOPED_TRACE(NameOf(way));
+      TempFolder folder;
+      FreshProject(folder);
+      body(way);
+    }
+  }
+  // Shows the window again on what it saved: `check` reads it back, and the
+  // close keeps the plans.
+  void ShowAgain(const std::function<void(TGridLine&)>& check) {
+    Show([&](TGridLine& f) {
+      check(f);
+      driver.Answer(ui::mrNo, kAskPlans);
+    });
+  }
   // Items marked as chosen (for deletion or a merge) on any street.
   static int SelectedItems() {
     int n = 0;
@@ -66,10 +85,7 @@ class GridLeaveTest : public GridWindowTest {
 // screen as typed, and the grid had 2 X lines: the finish, the close and
 // the file knew 6.000 m. Every way out now stores it as Enter does.
 TEST_F(GridLeaveTest, ASpanLeftWithoutEnterIsInTheGridLinesAndInTheFile) {
-  for (Way way : {Way::Tab, Way::ShiftTab, Way::OtherCell, Way::ModeButton, Way::Close}) {
-    SCOPED_TRACE(NameOf(way));
-    TempFolder folder;
-    FreshProject(folder);
+  OnEachWay({Way::Tab, Way::ShiftTab, Way::OtherCell, Way::ModeButton, Way::Close}, [&](Way way) {
     const std::size_t boxes = driver.Boxes().size();
     Show([&](TGridLine& f) {
       driver.Click(f.BitBtn1);
@@ -85,12 +101,11 @@ TEST_F(GridLeaveTest, ASpanLeftWithoutEnterIsInTheGridLinesAndInTheFile) {
       EXPECT_FLOAT_EQ(GridModel.XSpans[1], 7500.0f);
       EXPECT_EQ(f.lblXspn.Caption(), "X=13.500m");
     });
-    Show([&](TGridLine& f) {
+    ShowAgain([&](TGridLine& f) {
       EXPECT_EQ(GridModel.XLineCount, 3);
       EXPECT_EQ(f.lblXspn.Caption(), "X=13.500m");
-      driver.Answer(ui::mrNo, kAskPlans);
     });
-  }
+  });
 }
 
 // The spans of both rows left by clicks, then the finish by Enter: the
@@ -119,11 +134,9 @@ TEST_F(GridLeaveTest, SpansLeftByClicksMakeTheWholeLattice) {
 // the text and the focus, the click, the mode change or the close waits,
 // and no line is counted. The text is selected: the next span replaces it.
 TEST_F(GridLeaveTest, ASpanThatIsNoSpanIsRefusedAloudOnEveryWayOut) {
-  for (Way way : {Way::Tab, Way::ShiftTab, Way::OtherCell, Way::ModeButton, Way::Close}) {
-    for (const char* typed : {"0", "abc"}) {
-      SCOPED_TRACE(std::string(NameOf(way)) + ", " + typed);
-      TempFolder folder;
-      FreshProject(folder);
+  for (const char* typed : {"0", "abc"}) {
+    SCOPED_TRACE(typed);
+    OnEachWay({Way::Tab, Way::ShiftTab, Way::OtherCell, Way::ModeButton, Way::Close}, [&](Way way) {
       const std::size_t boxes = driver.Boxes().size();
       Show([&](TGridLine& f) {
         driver.Click(f.BitBtn1);
@@ -146,7 +159,7 @@ TEST_F(GridLeaveTest, ASpanThatIsNoSpanIsRefusedAloudOnEveryWayOut) {
         EXPECT_EQ(GridModel.XLineCount, 3);
         EXPECT_EQ(driver.Boxes().size(), boxes + 1);
       });
-    }
+    });
   }
 }
 
@@ -189,10 +202,7 @@ TEST_F(GridLeaveTest, AnErasedSpanBetweenTwoLinesIsRefusedAloud) {
 // ends the naming; a click on the drawing picks no street of its own (it
 // once chose the street hovered before the box opened).
 TEST_F(GridLeaveTest, AStreetNameLeftAnyWayNamesTheStreet) {
-  for (Way way : {Way::Tab, Way::ShiftTab, Way::ModeButton, Way::PlanClick, Way::Close}) {
-    SCOPED_TRACE(NameOf(way));
-    TempFolder folder;
-    FreshProject(folder);
+  OnEachWay({Way::Tab, Way::ShiftTab, Way::ModeButton, Way::PlanClick, Way::Close}, [&](Way way) {
     WriteGrid({6, 6, 6}, {4, 4});
     const std::size_t boxes = driver.Boxes().size();
     Show([&](TGridLine& f) {
@@ -210,11 +220,10 @@ TEST_F(GridLeaveTest, AStreetNameLeftAnyWayNamesTheStreet) {
       EXPECT_EQ(f.pnInfo.Width(), 0) << "the naming ends";
       EXPECT_EQ(SelectedItems(), 0);
     });
-    Show([&](TGridLine&) {
+    ShowAgain([&](TGridLine&) {
       EXPECT_EQ(GridModel.StreetNames[4].str(), "XB");
-      driver.Answer(ui::mrNo, kAskPlans);
     });
-  }
+  });
 }
 
 // ---- the boxes of the hint panel ---------------------------------------------------------------
@@ -222,10 +231,7 @@ TEST_F(GridLeaveTest, AStreetNameLeftAnyWayNamesTheStreet) {
 // 3 typed for a point on the line between points 5 and 6 (実長±: 3 m from
 // point 5) and left any way: the point is added as Enter adds it.
 TEST_F(GridLeaveTest, APointOnALineTypedAndLeftAnyWayIsAdded) {
-  for (Way way : {Way::Tab, Way::ShiftTab, Way::ModeButton, Way::PlanClick, Way::Close}) {
-    SCOPED_TRACE(NameOf(way));
-    TempFolder folder;
-    FreshProject(folder);
+  OnEachWay({Way::Tab, Way::ShiftTab, Way::ModeButton, Way::PlanClick, Way::Close}, [&](Way way) {
     WriteGrid({6, 6, 6}, {4, 4});
     const std::size_t boxes = driver.Boxes().size();
     Show([&](TGridLine& f) {
@@ -240,12 +246,11 @@ TEST_F(GridLeaveTest, APointOnALineTypedAndLeftAnyWayIsAdded) {
       EXPECT_FLOAT_EQ(PointPosition(GridModel, 12).x, 9);
       EXPECT_EQ(f.pnInfo.Width(), 0) << "the operation ends";
     });
-    Show([&](TGridLine&) {
+    ShowAgain([&](TGridLine&) {
       ASSERT_EQ(GridModel.PointCount, 13);
       EXPECT_FLOAT_EQ(PointPosition(GridModel, 12).x, 9);
-      driver.Answer(ui::mrNo, kAskPlans);
     });
-  }
+  });
 }
 
 // A point's move is one entry of two boxes: dx typed and left any way is
@@ -253,10 +258,7 @@ TEST_F(GridLeaveTest, APointOnALineTypedAndLeftAnyWayIsAdded) {
 // that box is left, when a mode button ends the operation or at the close
 // (read back from the file).
 TEST_F(GridLeaveTest, AMoveTypedInTheFirstBoxIsMadeOnEveryWayOut) {
-  for (Way way : {Way::Tab, Way::ShiftTab, Way::ModeButton, Way::PlanClick, Way::Close}) {
-    SCOPED_TRACE(NameOf(way));
-    TempFolder folder;
-    FreshProject(folder);
+  OnEachWay({Way::Tab, Way::ShiftTab, Way::ModeButton, Way::PlanClick, Way::Close}, [&](Way way) {
     WriteGrid({6, 6, 6}, {4, 4});
     const std::size_t boxes = driver.Boxes().size();
     Show([&](TGridLine& f) {
@@ -276,12 +278,11 @@ TEST_F(GridLeaveTest, AMoveTypedInTheFirstBoxIsMadeOnEveryWayOut) {
       }
     });
     EXPECT_EQ(driver.Boxes().size(), boxes);
-    Show([&](TGridLine&) {
+    ShowAgain([&](TGridLine&) {
       EXPECT_FLOAT_EQ(GridModel.Points[5].DX, 0.5f);
       EXPECT_FLOAT_EQ(GridModel.Points[5].DY, 0.0f);
-      driver.Answer(ui::mrNo, kAskPlans);
     });
-  }
+  });
 }
 
 // The other pairs: a point off a line (x then y from the picked point) and
@@ -318,10 +319,7 @@ TEST_F(GridLeaveTest, ThePointOfAPairLeftByAModeButtonIsAdded) {
 // right click then adds it; a click on the drawing, which turns the drawn
 // arc over, turns over the arc of the rise typed.
 TEST_F(GridLeaveTest, ARiseLeftAnyWayDrawsTheArc) {
-  for (Way way : {Way::Tab, Way::ShiftTab, Way::PlanClick}) {
-    SCOPED_TRACE(NameOf(way));
-    TempFolder folder;
-    FreshProject(folder);
+  OnEachWay({Way::Tab, Way::ShiftTab, Way::PlanClick}, [&](Way way) {
     WriteGrid({6, 6, 6}, {4, 4});
     Show([&](TGridLine& f) {
       driver.Click(f.BitBtn6);
@@ -337,7 +335,7 @@ TEST_F(GridLeaveTest, ARiseLeftAnyWayDrawsTheArc) {
       EXPECT_EQ(GridModel.StreetCount, 8);
       EXPECT_TRUE(driver.Boxes().empty());
     });
-  }
+  });
 }
 
 // The right click that adds the arc took the rise last drawn: 3 typed over
@@ -401,10 +399,7 @@ TEST_F(GridLeaveTest, TheRightClickAddsTheArcOfTheRiseTheBoxShows) {
 // For a pair, the box that holds the text takes the focus, whichever box
 // was left.
 TEST_F(GridLeaveTest, TextEnterRefusesIsRefusedAloudOnLeavingAHintBox) {
-  for (Way way : {Way::Tab, Way::ShiftTab, Way::ModeButton, Way::PlanClick, Way::Close}) {
-    SCOPED_TRACE(NameOf(way));
-    TempFolder folder;
-    FreshProject(folder);
+  OnEachWay({Way::Tab, Way::ShiftTab, Way::ModeButton, Way::PlanClick, Way::Close}, [&](Way way) {
     WriteGrid({6, 6, 6}, {4, 4});
     const std::size_t boxes = driver.Boxes().size();
     Show([&](TGridLine& f) {
@@ -451,7 +446,7 @@ TEST_F(GridLeaveTest, TextEnterRefusesIsRefusedAloudOnLeavingAHintBox) {
       EXPECT_EQ(f.ModalResult(), ui::mrNone);
       driver.PressKey(f.edXingMoveX, ui::VK_ESCAPE);
     });
-  }
+  });
 }
 
 // Tab went on into the boxes of the panels the window does not show (the

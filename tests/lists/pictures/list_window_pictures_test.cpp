@@ -5,23 +5,18 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/program_tables.h"
 #include "fixtures/bar_rows.h"
-#include "fixtures/program_tables_reset.h"
+#include "lists/list_window_fixture.h"
 #include "lists/pictures/member_pictures.h"
 #include "lists/pictures/picture_calls.h"
 #include "lists/pictures/column_pictures.h"
 #include "lists/pictures/girder_pictures.h"
 #include "lists/pictures/picture_drawing.h"
 #include "lists/pictures/void_picture.h"
-#include "lists/window/list_menu.h"
 #include "platform/gfx/recording_canvas.h"
-#include "platform/ui/testing/ui_driver.h"
-#include "support/temp_folder.h"
 
 namespace vorn {
 namespace {
@@ -53,7 +48,7 @@ class WatchedPictures : public TMemberPictures {
   std::vector<std::string> calls;
 };
 
-class ListWindowPicturesTest : public ::testing::Test {
+class ListWindowPicturesTest : public test::ListWindowTest {
  protected:
   void SetUp() override {
     test::ResetProgramTables();
@@ -68,26 +63,6 @@ class ListWindowPicturesTest : public ::testing::Test {
     form.reset();
     InstallListPictures(nullptr);
   }
-  void Open(std::int32_t pageKind) {
-    ListPageKind = pageKind;
-    form = std::make_unique<TListMenu>(nullptr, dir.path());
-    form->Show();
-    driver.ProcessEvents();
-  }
-  void ShowEntry(int index) {
-    form->Lists.EntryIndex = index;
-    form->ShowEntry(true);
-    driver.ProcessEvents();
-  }
-  void Screenshot(const char* file) {
-    const char* env = std::getenv("VORN_SCREENSHOT_DIR");
-    EXPECT_TRUE(driver.SavePng(*form, (env != nullptr && *env ? std::string(env) : dir.path()) + "/" + file));
-  }
-  // One picture box on its own, to look at closely.
-  void SaveBox(ui::TPaintBox& box, const char* file) {
-    const char* env = std::getenv("VORN_SCREENSHOT_DIR");
-    EXPECT_TRUE(driver.SavePng(box, (env != nullptr && *env ? std::string(env) : dir.path()) + "/" + file));
-  }
   // Every pixel of the 4 x 4 dot box but its corners (a disc) shows the colour.
   static void ExpectDotFilled(ui::TPaintBox& box, int left, int top, gfx::TColor colour) {
     for (int y = top; y < top + 4; ++y)
@@ -99,11 +74,7 @@ class ListWindowPicturesTest : public ::testing::Test {
       }
   }
 
-  test::TempFolder dir;
-  TMemberLists files;
   WatchedPictures pictures;
-  ui::testing::UiDriver driver;
-  std::unique_ptr<TListMenu> form;
 };
 
 TEST_F(ListWindowPicturesTest, FootingPageDrawsPlanAndSectionOnceWhenAnEntryIsShown) {
@@ -158,8 +129,8 @@ TEST_F(ListWindowPicturesTest, FootingPageDrawsPlanAndSectionOnceWhenAnEntryIsSh
   }
   EXPECT_EQ(box.ShownPixel(box.Width() - 10, box.Height() - 10), gfx::ColorToRGB(box.Color()));
   Screenshot("list_pictures_footing.png");
-  SaveBox(form->pbPic2, "list_pictures_footing_plan.png");
-  SaveBox(form->pbPic3, "list_pictures_footing_section.png");
+  Screenshot(form->pbPic2, "list_pictures_footing_plan.png");
+  Screenshot(form->pbPic3, "list_pictures_footing_section.png");
 }
 
 // A footing whose list file holds a size the editor never accepts: both
@@ -186,7 +157,7 @@ TEST_F(ListWindowPicturesTest, AFootingWithADamagedSizeShowsTheFrameAndTheMessag
     EXPECT_EQ(box->ShownPixel(2, box->Height() / 2), gfx::clBlack);                  // the frame
     EXPECT_EQ(box->ShownPixel(box->Width() - 3, box->Height() / 2), gfx::clBlack);  // its right edge
   }
-  SaveBox(form->pbPic2, "list_pictures_footing_refused.png");
+  Screenshot(form->pbPic2, "list_pictures_footing_refused.png");
 }
 
 TEST_F(ListWindowPicturesTest, VoidSheetDrawsEachBlockInItsBox) {
@@ -245,8 +216,8 @@ TEST_F(ListWindowPicturesTest, VoidSheetDrawsEachBlockInItsBox) {
   for (const std::string& problem : ui::testing::UiDriver::LayoutProblems(*form))
     if (problem.find("Void") != std::string::npos) ADD_FAILURE() << problem;
   Screenshot("list_pictures_void.png");
-  SaveBox(*form->pbVoid[1], "list_pictures_void_box1.png");
-  SaveBox(*form->pbVoid[5], "list_pictures_void_box5.png");
+  Screenshot(*form->pbVoid[1], "list_pictures_void_box1.png");
+  Screenshot(*form->pbVoid[5], "list_pictures_void_box5.png");
 }
 
 // The column page: a 600 x 600 column with 12 bars, then one with an arched
@@ -269,10 +240,7 @@ TEST_F(ListWindowPicturesTest, ColumnAndPedestalPages) {
   hoops.Lines[0] = {1, 100, 0, {}, 1, 3, 2, 0, 0, 0, 0};
   hoops.Lines[2] = {1, 100, 0, {}, 1, 2, 2, 0, 0, 0, 0};
   files.BasementCount = 1;
-  files.ColumnLists[2] = {rect, arched};
-  files.ColumnHoopLists[2] = {hoops, hoops};
-  files.ColumnAddLists[2].resize(2);
-  files.SaveMemberLists(kListColumn);
+  SaveColumns(2, {rect, arched}, {hoops, hoops});
   Open(kListColumn);
   ShowEntry(0);
   EXPECT_EQ(form->PictureStale, 0);

@@ -22,6 +22,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/fault_child.h"
+#include "support/print_handlers.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -337,10 +338,7 @@ TEST_F(MemberOverviewTest, APrintAFullDiskStopsSaysInItsOneMessageWhichPagesItDi
   ui::Application().Initialize();  // the program's own messages
   const std::size_t before = driver.Boxes().size();
   print("印刷を途中で中止しました。");
-  gfx::SetPrintServerWaitHandler(nullptr);
-  gfx::SetPrintFailedHandler(nullptr);
-  gfx::SetJobUnconfirmedHandler(nullptr);
-  gfx::SetNothingPrintedHandler(nullptr);
+  test::ClearPrintHandlers();
   ASSERT_EQ(driver.Boxes().size(), before + 2) << "the question and one message";
   const ui::testing::TRecordedBox& told = driver.Boxes().back();
   std::string expected =

@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "app/program_tables.h"
-#include "fixtures/program_tables_reset.h"
-#include "lists/window/list_menu.h"
-#include "platform/ui/testing/ui_driver.h"
-#include "support/temp_folder.h"
+#include "lists/list_test_support.h"
+#include "lists/list_window_fixture.h"
 
 namespace vorn {
 namespace {
 
 namespace ui = platform::ui;
-
-template <class T>
-T Named(const char* name) {
-  T r{};
-  r.Name = name;
-  return r;
-}
+using test::Named;
 
 THoopLine Hoop(int dia, int value, int mode, int diaCount) {
   THoopLine h{};
@@ -31,48 +23,17 @@ THoopLine Hoop(int dia, int value, int mode, int diaCount) {
 
 // Five floors, one basement: columns on 2..5, pedestals on 2 and 3. Bar rows
 // 1..3 are D10, D13, D16.
-class ColumnPageTest : public ::testing::Test {
+class ColumnPageTest : public test::ListWindowTest {
  protected:
   void SetUp() override {
-    test::ResetProgramTables();
-    BuildFloorNames(1, 3, 0);
-    Bukken.Kaisu1 = 1;
+    BuildProject(1, 3);
     BarNames[1] = "D10";
     BarNames[2] = "D13";
     BarNames[3] = "D16";
-    files.WorkDir = dir.path();
-    files.FloorCount = FloorCount;
-    files.BasementCount = 1;
   }
-  void SaveColumns(int floor, std::vector<TColumnLstRec> columns, std::vector<THoopLstRec> hoops) {
-    hoops.resize(columns.size());
-    files.ColumnLists[floor] = std::move(columns);
-    files.ColumnHoopLists[floor] = std::move(hoops);
-    files.ColumnAddLists[floor].resize(files.ColumnLists[floor].size());
-    files.SaveMemberLists(kListColumn);
-  }
-  void Open(std::int32_t pageKind) {
-    ListPageKind = pageKind;
-    form = std::make_unique<TListMenu>(nullptr, dir.path());
-    form->Show();
-    driver.ProcessEvents();
-  }
-  void ShowEntry(int index) {
-    form->Lists.EntryIndex = index;
-    form->ShowEntry(true);
-    driver.ProcessEvents();
-  }
-  ui::TEdit& Edit(const std::string& name) { return *dynamic_cast<ui::TEdit*>(form->ControlNamed(name)); }
   std::string Text(const std::string& name) { return Edit(name).Text(); }
   bool Focused(const std::string& name) { return dynamic_cast<ui::TWinControl*>(form->ControlNamed(name))->Focused(); }
-  ui::TRadioGroup& Group(const std::string& name) { return *dynamic_cast<ui::TRadioGroup*>(form->ControlNamed(name)); }
   std::string Chosen(ui::TRadioGroup& g) { return g.ItemIndex() < 0 ? std::string() : g.Items[g.ItemIndex()]; }
-  // Replaces the edit's text as a person does: select it all, type over it.
-  void Retype(const std::string& name, const std::string& text) {
-    driver.Click(Edit(name));
-    Edit(name).SelectAll();
-    driver.Type(Edit(name), text);
-  }
   // Layout problems of the hoop sheet and the choices beside it.
   std::vector<std::string> HoopLayoutProblems() {
     std::vector<std::string> mine;
@@ -83,15 +44,6 @@ class ColumnPageTest : public ::testing::Test {
     }
     return mine;
   }
-  void Screenshot(const char* file) {
-    const char* env = std::getenv("VORN_SCREENSHOT_DIR");
-    EXPECT_TRUE(driver.SavePng(*form, (env != nullptr && *env ? std::string(env) : dir.path()) + "/" + file));
-  }
-
-  test::TempFolder dir;
-  TMemberLists files;
-  ui::testing::UiDriver driver;
-  std::unique_ptr<TListMenu> form;
 };
 
 TEST_F(ColumnPageTest, ShowsShapesRangesAndTheHoopSheet) {
@@ -169,10 +121,7 @@ TEST_F(ColumnPageTest, PedestalShowsItsTopRiseAndCorrections) {
   TBHoopLstRec ph{};
   ph.Lines[0] = Hoop(1, 150, 1, 1);
   ph.Lines[0].AdjustXTimes = 4;
-  files.PedestalLists[2] = {p1, p2};
-  files.PedestalHoopLists[2] = {ph, {}};
-  files.PedestalAddLists[2].resize(2);
-  files.SaveMemberLists(kListPedestal);
+  SavePedestals(2, {p1, p2}, {ph});
   Open(kListPedestal);
 
   ShowEntry(0);
@@ -198,7 +147,7 @@ TEST_F(ColumnPageTest, HoopKeysStoreMoveAndToggle) {
   Open(kListColumn);
   ShowEntry(0);
 
-  Retype("edHoopKei3", "D13");
+  Retype(Edit("edHoopKei3"), "D13");
   driver.PressKey(Edit("edHoopKei3"), ui::VK_RETURN);
   EXPECT_EQ(form->Lists.ColumnHoopBuf.Lines[2].Dia, 2);
   EXPECT_EQ(form->Lists.ColumnHoopBuf.Lines[2].DiaCount, 1);
@@ -209,11 +158,11 @@ TEST_F(ColumnPageTest, HoopKeysStoreMoveAndToggle) {
   EXPECT_EQ(form->Lists.ColumnHoopBuf.Lines[2].Mode, 1);
   EXPECT_TRUE(Focused("edHoopY3"));
 
-  Retype("edHoopHon4", "本12");
+  Retype(Edit("edHoopHon4"), "本12");
   driver.PressKey(Edit("edHoopHon4"), ui::VK_RETURN);
   EXPECT_EQ(form->Lists.ColumnHoopBuf.Lines[3].Value, 12);
   EXPECT_EQ(form->Lists.ColumnHoopBuf.Lines[3].Mode, 0);
-  Retype("edHoopYM4", "1.5m");
+  Retype(Edit("edHoopYM4"), "1.5m");
   driver.PressKey(Edit("edHoopYM4"), ui::VK_RETURN);
   EXPECT_FLOAT_EQ(form->Lists.ColumnHoopBuf.Lines[3].AdjustX, 1.5f);
   EXPECT_EQ(Text("edHoopYM4"), "1.5m");
@@ -226,7 +175,7 @@ TEST_F(ColumnPageTest, HoopKeysStoreMoveAndToggle) {
 
   // Space flips the mark only; Enter stores.
   form->Lists.ColumnHoopBuf.Lines[0].Value = 8;
-  Retype("edHoopHon1", "本8");
+  Retype(Edit("edHoopHon1"), "本8");
   driver.PressKey(Edit("edHoopHon1"), ui::VK_SPACE);
   EXPECT_EQ(Text("edHoopHon1"), "@");
   driver.PressKey(Edit("edHoopHon1"), ui::VK_SPACE);
@@ -236,7 +185,7 @@ TEST_F(ColumnPageTest, HoopKeysStoreMoveAndToggle) {
 
   // A count that is no number: the conversion error, the value kept, the focus stays.
   form->Lists.ColumnHoopBuf.Lines[0].CountX = 3;
-  Retype("edHoopY1", "x");
+  Retype(Edit("edHoopY1"), "x");
   driver.Answer(ui::mrOk, "'x' は有効な整数ではありません。");
   driver.PressKey(Edit("edHoopY1"), ui::VK_RETURN);
   EXPECT_EQ(form->Lists.ColumnHoopBuf.Lines[0].CountX, 3);
@@ -264,7 +213,7 @@ TEST_F(ColumnPageTest, PedestalHoopCursorStaysOnItsLines) {
   Open(kListPedestal);
   driver.PressKey(Edit("edHoopKei5"), ui::VK_UP);
   EXPECT_TRUE(Focused("edHoopKei5"));
-  Retype("edHoopTMul6", "2");
+  Retype(Edit("edHoopTMul6"), "2");
   driver.PressKey(Edit("edHoopTMul6"), ui::VK_RETURN);
   EXPECT_EQ(form->Lists.PedestalHoopBuf.Lines[1].AdjustYTimes, 2);
   EXPECT_TRUE(Focused("edHoopKei6"));

@@ -2,58 +2,28 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "app/program_tables.h"
-#include "fixtures/program_tables_reset.h"
-#include "lists/window/list_menu.h"
+#include "lists/list_test_support.h"
+#include "lists/list_window_fixture.h"
 #include "lists/window/list_pictures.h"
-#include "platform/ui/testing/ui_driver.h"
-#include "support/temp_folder.h"
 
 namespace vorn {
 namespace {
 
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
-
-template <class T>
-T Named(const char* name) {
-  T r{};
-  r.Name = name;
-  return r;
-}
+using test::Named;
 
 // Five floors, one basement (pedestals on floors 2 and 3).
-class EntryCommandsTest : public ::testing::Test {
+class EntryCommandsTest : public test::ListWindowTest {
  protected:
   void SetUp() override {
-    test::ResetProgramTables();
-    BuildFloorNames(1, 3, 0);
-    Bukken.Kaisu1 = 1;
+    BuildProject(1, 3);
     BarNames[1] = "D10";
-    files.WorkDir = dir.path();
-    files.FloorCount = FloorCount;
-    files.BasementCount = 1;
   }
   void TearDown() override { WallTypeMode = 0; }
-  void SaveColumns(int floor, std::vector<TColumnLstRec> columns) {
-    files.ColumnHoopLists[floor].resize(columns.size());
-    files.ColumnAddLists[floor].resize(columns.size());
-    files.ColumnLists[floor] = std::move(columns);
-    files.SaveMemberLists(kListColumn);
-  }
-  void Open(std::int32_t pageKind) {
-    ListPageKind = pageKind;
-    form = std::make_unique<TListMenu>(nullptr, dir.path());
-    form->Show();
-    driver.ProcessEvents();
-  }
-  void ShowEntry(int index) {
-    form->Lists.EntryIndex = index;
-    form->ShowEntry(true);
-    driver.ProcessEvents();
-  }
   // Types a name into the combo over what it shows and presses Enter.
   void EnterName(const std::string& text) {
     driver.Click(form->cbLstName);
@@ -67,15 +37,6 @@ class EntryCommandsTest : public ::testing::Test {
     driver.Type(form->cbCopy, text);
     driver.PressKey(form->cbCopy, ui::VK_RETURN);
   }
-  ui::TControl& Control(const std::string& name) { return *form->ControlNamed(name); }
-  ui::TEdit& Edit(const std::string& name) { return *dynamic_cast<ui::TEdit*>(form->ControlNamed(name)); }
-  ui::TRadioGroup& Group(const std::string& name) { return *dynamic_cast<ui::TRadioGroup*>(form->ControlNamed(name)); }
-  std::int32_t Count() { return form->Lists.CountListEntries(form->ListKind); }
-
-  test::TempFolder dir;
-  TMemberLists files;
-  ui::testing::UiDriver driver;
-  std::unique_ptr<TListMenu> form;
 };
 
 TEST_F(EntryCommandsTest, GirderNamesByFloor) {
@@ -262,10 +223,7 @@ TEST_F(EntryCommandsTest, PedestalPageCommands) {
   p1.MainBarRise = 9999.0f;
   TBColumnLstRec p2 = p1;
   p2.Name = "C2";
-  files.PedestalLists[2] = {p1, p2};
-  files.PedestalHoopLists[2].resize(2);
-  files.PedestalAddLists[2].resize(2);
-  files.SaveMemberLists(kListPedestal);
+  SavePedestals(2, {p1, p2});
   Open(kListPedestal);
   ASSERT_EQ(form->Lists.EntryIndex, 1);
   EXPECT_FALSE(form->bnErase.Enabled());
@@ -321,9 +279,7 @@ TEST_F(EntryCommandsTest, PedestalPageCommands) {
   for (const std::string& problem : ui::testing::UiDriver::LayoutProblems(*form))
     if (problem.find("Label36") == std::string::npos && problem.find("Label37") == std::string::npos)
       ADD_FAILURE() << problem;
-  const char* env = std::getenv("VORN_SCREENSHOT_DIR");
-  EXPECT_TRUE(driver.SavePng(*form, (env != nullptr && *env ? std::string(env) : dir.path()) +
-                                        "/list_menu_pedestal_page.png"));
+  Screenshot("list_menu_pedestal_page.png");
 }
 
 TEST_F(EntryCommandsTest, AnEmptyCopyFloorSaysSo) {

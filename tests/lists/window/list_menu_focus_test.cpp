@@ -2,16 +2,12 @@
 
 #include <memory>
 
-#include "app/program_tables.h"
-#include "fixtures/program_tables_reset.h"
-#include "lists/window/list_menu.h"
+#include "lists/list_window_fixture.h"
 #include "lists/window/member_overview_opener.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
-#include "platform/ui/testing/ui_driver.h"
 #include "spec/shiyo_file_records.h"
 #include "spec/shiyo_type_record.h"
-#include "support/temp_folder.h"
 
 namespace vorn {
 namespace {
@@ -26,31 +22,15 @@ TWallLstRec Wall(const char* name, std::uint8_t layers) {
 }
 
 // A project of five floors with three walls W0, W1, W2 (ダブル only W1).
-class ListMenuFocusTest : public ::testing::Test {
+class ListMenuFocusTest : public test::ListWindowTest {
  protected:
   void SetUp() override {
-    test::ResetProgramTables();
-    BuildFloorNames(1, 3, 0);
-    Bukken.Kaisu1 = 1;
+    BuildProject(1, 3);
     Bukken.Build = "試験物件";
-    files.WorkDir = dir.path();
-    files.FloorCount = FloorCount;
-    files.BasementCount = 1;
     files.WallList = {Wall("W0", 1), Wall("W1", 2), Wall("W2", 1)};
     files.SaveMemberLists(kListWall);
   }
   void TearDown() override { MemberOverviewOpener = nullptr; }
-  void Open(std::int32_t pageKind) {
-    ListPageKind = pageKind;
-    form = std::make_unique<TListMenu>(nullptr, dir.path());
-    form->Show();
-    driver.ProcessEvents();
-  }
-
-  test::TempFolder dir;
-  TMemberLists files;
-  ui::testing::UiDriver driver;
-  std::unique_ptr<TListMenu> form;
 };
 
 TEST_F(ListMenuFocusTest, PickingANameShowsThatEntryAfterStoringTheOneShown) {

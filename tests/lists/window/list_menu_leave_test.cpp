@@ -9,58 +9,26 @@
 #include <vector>
 
 #include "app/conversion_messages.h"
-#include "app/program_tables.h"
 #include "app/sentinels.h"
-#include "fixtures/program_tables_reset.h"
-#include "lists/window/list_menu.h"
-#include "platform/ui/testing/ui_driver.h"
-#include "support/temp_folder.h"
+#include "lists/list_test_support.h"
+#include "lists/list_window_fixture.h"
 
 namespace vorn {
 namespace {
 
 namespace ui = platform::ui;
-
-template <class T>
-T Named(const char* name) {
-  T r{};
-  r.Name = name;
-  return r;
-}
+using test::Named;
 
 enum class Way { Tab, ShiftTab, Click, Close };
 const std::pair<const char*, Way> kWays[] = {
     {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}, {"the close", Way::Close}};
 
 // Five floors, one basement (pedestals on floors 2 and 3); bar row 1 D10.
-class ListMenuLeaveTest : public ::testing::Test {
+class ListMenuLeaveTest : public test::ListWindowTest {
  protected:
   void SetUp() override {
-    test::ResetProgramTables();
-    BuildFloorNames(1, 3, 0);
-    Bukken.Kaisu1 = 1;
+    BuildProject(1, 3);
     BarNames[1] = "D10";
-    files.WorkDir = dir.path();
-    files.FloorCount = FloorCount;
-    files.BasementCount = 1;
-  }
-  void Open(std::int32_t pageKind) {
-    ListPageKind = pageKind;
-    form = std::make_unique<TListMenu>(nullptr, dir.path());
-    form->Show();
-    driver.ProcessEvents();
-  }
-  void ShowEntry(int index) {
-    form->Lists.EntryIndex = index;
-    form->ShowEntry(true);
-    driver.ProcessEvents();
-  }
-  ui::TEdit& Edit(const std::string& name) { return *dynamic_cast<ui::TEdit*>(form->ControlNamed(name)); }
-  // Replaces the field's text as a person does: into it, all selected, typed over.
-  void Retype(ui::TEdit& edit, const std::string& text) {
-    driver.Click(edit);
-    edit.SelectAll();
-    driver.Type(edit, text);
   }
   // Leaves `field` the way `way`; a click lands on `elsewhere`.
   void Leave(ui::TWinControl& field, ui::TControl& elsewhere, Way way) {
@@ -80,12 +48,6 @@ class ListMenuLeaveTest : public ::testing::Test {
     saved.LoadMemberLists(kind);
     return saved;
   }
-  std::int32_t Count() { return form->Lists.CountListEntries(form->ListKind); }
-
-  test::TempFolder dir;
-  TMemberLists files;
-  ui::testing::UiDriver driver;
-  std::unique_ptr<TListMenu> form;
 };
 
 // A name typed into the name box and left without Enter was no registration:
@@ -188,19 +150,13 @@ TEST_F(ListMenuLeaveTest, APedestalTopOrRiseLeftWithoutEnterIsStoredOrRefusedAlo
   for (const auto& b : boxes) {
     for (const auto& [name, way] : kWays) {
       SCOPED_TRACE(std::string(b.edit) + ", " + name);
-      files.ColumnLists[2] = {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")};
-      files.ColumnHoopLists[2].resize(2);
-      files.ColumnAddLists[2].resize(2);
-      files.SaveMemberLists(kListColumn);
+      SaveColumns(2, {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")});
       TBColumnLstRec p1 = Named<TBColumnLstRec>("C1");
       p1.TopLevel = 0.5f;
       p1.MainBarRise = 0.3f;
       TBColumnLstRec p2 = p1;
       p2.Name = "C2";
-      files.PedestalLists[2] = {p1, p2};
-      files.PedestalHoopLists[2].resize(2);
-      files.PedestalAddLists[2].resize(2);
-      files.SaveMemberLists(kListPedestal);
+      SavePedestals(2, {p1, p2});
       Open(kListPedestal);
       ASSERT_EQ(form->Lists.EntryIndex, 1);
       ui::TEdit& edit = Edit(b.edit);
@@ -282,17 +238,8 @@ TEST_F(ListMenuLeaveTest, APedestalLevelTypedWhileItsGroupSaysNotSetIsStoredOrRe
 class ListMenuSlabLeaveTest : public ListMenuLeaveTest {
  protected:
   void OpenSlab() {
-    TVoidSlabLstRec v{};
-    v.Flag0 = 1;
-    for (int i = 0; i < 5; ++i) {
-      v.OpenX[i] = 1.0f + i;
-      v.OpenY[i] = 0.5f;
-      v.OpenPos[i] = "A";
-      v.OpenDeductConcrete[i] = 1;
-    }
-    v.EndTopA = "S/4";
     files.SlabList = {Named<TSlabLstRec>("VS1")};
-    files.SlabVoidList = {v};
+    files.SlabVoidList = {test::FiveOpeningVoid()};
     files.SaveMemberLists(kListSlab);
     Open(kListSlab);
     ShowEntry(0);

@@ -1,43 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
-#include "app/program_tables.h"
-#include "fixtures/program_tables_reset.h"
-#include "lists/window/list_menu.h"
+#include "lists/list_test_support.h"
+#include "lists/list_window_fixture.h"
 #include "platform/fs/files.h"
-#include "platform/ui/testing/ui_driver.h"
-#include "support/temp_folder.h"
 
 namespace vorn {
 namespace {
 
 namespace ui = platform::ui;
-
-template <class T>
-T Named(const char* name) {
-  T r{};
-  r.Name = name;
-  return r;
-}
+using test::Named;
 
 // A project of five floors (one basement) whose list files the test writes.
-class ListMenuLifeTest : public ::testing::Test {
+class ListMenuLifeTest : public test::ListWindowTest {
  protected:
   void SetUp() override {
-    test::ResetProgramTables();
-    BuildFloorNames(1, 3, 0);  // FloorCount 5
-    Bukken.Kaisu1 = 1;
+    BuildProject(1, 3);  // FloorCount 5
     Bukken.Build = "試験物件";
-    files.WorkDir = dir.path();
-    files.FloorCount = FloorCount;
-    files.BasementCount = 1;
-  }
-  void Open(std::int32_t pageKind) {
-    ListPageKind = pageKind;
-    form = std::make_unique<TListMenu>(nullptr, dir.path());
-    form->Show();
-    driver.ProcessEvents();
   }
   std::string Cell(ui::TStringGrid& g, int col, int row) { return g.Cells(col, row); }
   // Turns to the page of a kind. The test driver has no tab click yet: the
@@ -47,11 +28,6 @@ class ListMenuLifeTest : public ::testing::Test {
     form->pcListControl.OnChange(&form->pcListControl);
     driver.ProcessEvents();
   }
-
-  test::TempFolder dir;
-  TMemberLists files;
-  ui::testing::UiDriver driver;
-  std::unique_ptr<TListMenu> form;
 };
 
 TEST_F(ListMenuLifeTest, OpensOnTheRememberedPage) {
@@ -83,11 +59,8 @@ TEST_F(ListMenuLifeTest, PedestalPageWithoutColumnsSaysSo) {
 }
 
 TEST_F(ListMenuLifeTest, PedestalPageShowsItsLastEntryAndClampsThePosition) {
-  files.ColumnLists[2] = {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2"), Named<TColumnLstRec>("C3"),
-                          Named<TColumnLstRec>("C4"), Named<TColumnLstRec>("C5")};
-  files.ColumnHoopLists[2].resize(5);
-  files.ColumnAddLists[2].resize(5);
-  files.SaveMemberLists(kListColumn);
+  SaveColumns(2, {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2"), Named<TColumnLstRec>("C3"),
+                  Named<TColumnLstRec>("C4"), Named<TColumnLstRec>("C5")});
   Open(kListPedestal);
   EXPECT_EQ(form->Lists.CurFloor, 2);
   EXPECT_EQ(form->edNumber.Text(), "No5");
@@ -199,10 +172,7 @@ TEST_F(ListMenuLifeTest, GirderFloorsWrapAndTheStripFootingFollowsFloorOne) {
 }
 
 TEST_F(ListMenuLifeTest, FloorChoiceAndFunctionKeys) {
-  files.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
-  files.ColumnHoopLists[2].resize(1);
-  files.ColumnAddLists[2].resize(1);
-  files.SaveMemberLists(kListColumn);
+  SaveColumns(2, {Named<TColumnLstRec>("C1")});
   Open(kListColumn);
   EXPECT_EQ(form->Lists.CurFloor, 2);
   driver.Answer(ui::mrOk, "柱では基礎階は設定できません");
@@ -220,10 +190,7 @@ TEST_F(ListMenuLifeTest, FloorChoiceAndFunctionKeys) {
 }
 
 TEST_F(ListMenuLifeTest, ClosingSavesAndBringsThePedestalsInStep) {
-  files.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
-  files.ColumnHoopLists[2].resize(1);
-  files.ColumnAddLists[2].resize(1);
-  files.SaveMemberLists(kListColumn);
+  SaveColumns(2, {Named<TColumnLstRec>("C1")});
   files.SaveMemberLists(kListPedestal);  // an empty pedestal file exists
   Open(kListColumn);
   form->Lists.EntryIndex = 0;

@@ -1,64 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <string>
 
-#include "app/program_tables.h"
-#include "fixtures/program_tables_reset.h"
-#include "lists/window/list_menu.h"
-#include "platform/ui/testing/ui_driver.h"
-#include "support/temp_folder.h"
+#include "lists/list_test_support.h"
+#include "lists/list_window_fixture.h"
 
 namespace vorn {
 namespace {
 
 namespace ui = platform::ui;
-
-template <class T>
-T Named(const char* name) {
-  T r{};
-  r.Name = name;
-  return r;
-}
+using test::Named;
 
 // A slab list with a plain slab S1 and a void slab VS1 with five openings.
-class SlabPageTest : public ::testing::Test {
+class SlabPageTest : public test::ListWindowTest {
  protected:
   void SetUp() override {
-    test::ResetProgramTables();
-    BuildFloorNames(0, 3, 0);
+    BuildProject(0, 3);
     BarNames[1] = "D10";
     BarNames[2] = "D13";
-    files.WorkDir = dir.path();
-    files.FloorCount = FloorCount;
     TSlabLstRec vs = Named<TSlabLstRec>("VS1");
     vs.Thickness = 0.3f;
     vs.ShortTop1 = {2, 1, 250, 0, 1, {}, 2, 0};
-    TVoidSlabLstRec v{};
-    v.Flag0 = 1;
-    for (int i = 0; i < 5; ++i) {
-      v.OpenX[i] = 1.0f + i;
-      v.OpenY[i] = 0.5f;
-      v.OpenPos[i] = "A";
-      v.OpenDeductConcrete[i] = 1;
-    }
+    TVoidSlabLstRec v = test::FiveOpeningVoid();
     v.VoidCounts1[0] = {2, 1};
-    v.EndTopA = "S/4";
     files.SlabList = {Named<TSlabLstRec>("S1"), vs};
     files.SlabVoidList = {{}, v};
     files.SaveMemberLists(kListSlab);
-    ListPageKind = kListSlab;
-    form = std::make_unique<TListMenu>(nullptr, dir.path());
-    form->Show();
-    driver.ProcessEvents();
-  }
-  void ShowEntry(int index) {
-    form->Lists.EntryIndex = index;
-    form->ShowEntry(true);
-    driver.ProcessEvents();
+    Open(kListSlab);
   }
   ui::TStringGrid& Grid() { return form->sgrSlabOpen; }
-  ui::TEdit& Edit(const std::string& name) { return *dynamic_cast<ui::TEdit*>(form->ControlNamed(name)); }
-  ui::TControl& Control(const std::string& name) { return *form->ControlNamed(name); }
   void EnterCell(int col, int row, const std::string& text) {
     Grid().SetCells(col, row, "");  // the typed text replaces the cell's
     driver.ClickCell(Grid(), col, row);
@@ -67,17 +37,10 @@ class SlabPageTest : public ::testing::Test {
   }
   // Leaves the end setting for the next one, as Tab or a click would.
   void EndSetting(const std::string& name, const std::string& text) {
-    driver.Click(Edit(name));
-    Edit(name).SelectAll();
-    driver.Type(Edit(name), text);
+    Retype(Edit(name), text);
     driver.Click(form->cbCopy);
   }
   const TVoidSlabLstRec& Rec() { return form->Lists.SlabVoidBuf; }
-
-  test::TempFolder dir;
-  TMemberLists files;
-  ui::testing::UiDriver driver;
-  std::unique_ptr<TListMenu> form;
 };
 
 TEST_F(SlabPageTest, VoidSlabWithItsOpeningsPanel) {
@@ -89,9 +52,7 @@ TEST_F(SlabPageTest, VoidSlabWithItsOpeningsPanel) {
   EXPECT_EQ(Grid().Cells(1, 3), "3.000");
   EXPECT_EQ(Edit("edXU").Text(), "S/4");
   driver.CheckLayout(*form);
-  const char* env = std::getenv("VORN_SCREENSHOT_DIR");
-  EXPECT_TRUE(driver.SavePng(*form, (env != nullptr && *env ? std::string(env) : dir.path()) +
-                                        "/list_menu_void_slab_openings.png"));
+  Screenshot("list_menu_void_slab_openings.png");
   ShowEntry(0);  // no openings: the panel folds away, the void rows hide
   EXPECT_EQ(Control("pnSlabOpen").Width(), 0);
   EXPECT_EQ(form->sgrIron.RowHeights(2), 0);

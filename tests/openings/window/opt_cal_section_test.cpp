@@ -26,6 +26,17 @@ class OptCalSectionTest : public OptCalWindowTest {
     if (!text.empty()) driver.Type(f.edStepList, text);
     driver.PressKey(f.edStepList, ui::VK_RETURN);
   }
+  // One stair section in the list already, OLD, with a bar in its third
+  // row (D16 @200).
+  void WriteOldSection() {
+    TStepKindRec old{};
+    old.Name = "OLD";
+    old.Bars[2].Bar1 = 3;
+    old.Bars[2].Value1 = 200;
+    old.Bars[2].CountKind = 1;
+    old.Bars[2].BarMode = 1;
+    WriteBytes(work / kStepKindFile, Bytes(std::int32_t{1}) + Bytes(old));
+  }
   void SizeCell(ui::TStringGrid& grid, int col, const std::string& text) {
     grid.SetCells(col, 1, "");  // the typed text replaces the cell's
     driver.ClickCell(grid, col, 1);
@@ -220,13 +231,7 @@ TEST_F(OptCalSectionTest, CancelGivesUpWhatIsTypedInThePaneAtTheFirstClick) {
 // names none is told, the box shows the entry's name again and keeps the
 // focus.
 TEST_F(OptCalSectionTest, ASectionTypedIntoTheChooserIsTakenOrRefusedAloud) {
-  TStepKindRec first{};
-  first.Name = "OLD";
-  first.Bars[2].Bar1 = 3;
-  first.Bars[2].Value1 = 200;
-  first.Bars[2].CountKind = 1;
-  first.Bars[2].BarMode = 1;
-  WriteBytes(work / kStepKindFile, Bytes(std::int32_t{1}) + Bytes(first));
+  WriteOldSection();
   enum class Way { Enter, Tab, ShiftTab, Click };
   const std::pair<const char*, Way> ways[] = {
       {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"Shift+Tab", Way::ShiftTab}, {"a click", Way::Click}};
@@ -266,15 +271,7 @@ TEST_F(OptCalSectionTest, ASectionTypedIntoTheChooserIsTakenOrRefusedAloud) {
 }
 
 TEST_F(OptCalSectionTest, SizesChooserCancelAndFormulas) {
-  // One stair section in the list already, with a bar in its third row.
-  TStepKindRec first{};
-  first.Name = "OLD";
-  first.Bars[2].Bar1 = 3;
-  first.Bars[2].Value1 = 200;
-  first.Bars[2].CountKind = 1;
-  first.Bars[2].BarMode = 1;
-  std::string file = Bytes(std::int32_t{1}) + Bytes(first);
-  WriteBytes(work / kStepKindFile, file);
+  WriteOldSection();
   Show([&](TOptCal& f) {
     OpenStairPane(f, "ST2");
     EXPECT_EQ(f.Model.CurOpt.LinkIndex, 1);

@@ -41,6 +41,19 @@ class FszKeyEntryTest : public FszWindowTest {
       case Way::ToolClick: driver.Click(w.bbItem2); break;
     }
   }
+  // The marks the mouse code leaves on a picked element: the first girder
+  // run of grid row 1, a column node.
+  static void MarkRun(TFszModel& m) {
+    m.GBW[1][0].Status = -2;
+    m.SelRow = 1;
+    m.SelSeg = 0;
+  }
+  static std::function<void(TFszModel&)> MarkNode(std::int32_t node) {
+    return [node](TFszModel& m) {
+      m.Column[node].Status = -2;
+      m.SelNode = node;
+    };
+  }
   // A tool chosen by its buttons, then an element picked (as the mouse code
   // does: marked, selected) and the panel opened beside it.
   void Pick(TFsz& w, int partItem, ui::TButton* tool, const std::function<void(TFszModel&)>& mark) {
@@ -53,18 +66,20 @@ class FszKeyEntryTest : public FszWindowTest {
     w.ShowInfoPanel(120, 120);
     driver.ProcessEvents();
   }
+  // The arc tool on the chord from node 0 to node 1, its rise box shown.
+  void PickArcChord(TFsz& w) {
+    Pick(w, -1, &w.bbRLineAdd, [](TFszModel& m) {
+      m.AnchorNode = 0;
+      m.EndNode = 1;
+    });
+  }
 };
 
 TEST_F(FszKeyEntryTest, EnterCommitsANameAndKeepsEachTypedValueOnce) {
   Floors();
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
-    auto pickRun = [&](TFszModel& mm) {
-      mm.GBW[1][0].Status = -2;
-      mm.SelRow = 1;
-      mm.SelSeg = 0;
-    };
-    Pick(w, 1, &w.bbItem1, pickRun);
+    Pick(w, 1, &w.bbItem1, MarkRun);
     EXPECT_TRUE(w.pnInfoGName.Visible());
     EXPECT_FALSE(w.pnInfoFCName.Visible());
     const int before = w.cbxGName.Items.Count();
@@ -73,14 +88,14 @@ TEST_F(FszKeyEntryTest, EnterCommitsANameAndKeepsEachTypedValueOnce) {
     EXPECT_EQ(m.GBW[1][0].Name.str(), "G5");
     EXPECT_FALSE(w.pnInfo.Visible()) << "the reset closes the panel";
     EXPECT_EQ(w.lbxListName.Items.Count() - listed, 1) << "the member-name list learns it too";
-    Pick(w, -1, &w.bbItem1, pickRun);  // the tool fills the name list afresh
+    Pick(w, -1, &w.bbItem1, MarkRun);  // the tool fills the name list afresh
     const int listedAgain = w.lbxListName.Items.Count();
     Enter(w.cbxGName, " G5 ");
     EXPECT_EQ(w.cbxGName.Items.Count(), before + 1) << "a value differing by blanks is the same";
     EXPECT_EQ(w.lbxListName.Items.Count(), listedAgain);
     EXPECT_EQ(w.cbxGName.Items[before], "G5");
     // Esc ends the tool's pick without a commit.
-    Pick(w, -1, &w.bbItem1, pickRun);
+    Pick(w, -1, &w.bbItem1, MarkRun);
     Retype(w.cbxGName, w.cbxGName.Text(), "G9");
     driver.PressKey(w.cbxGName, ui::VK_ESCAPE);
     EXPECT_EQ(m.GBW[1][0].Name.str(), " G5 ") << "as typed the second time";
@@ -147,10 +162,7 @@ TEST_F(FszKeyEntryTest, TheFoundationFloorTakesFootingNamesOnly) {
       bool stored;
     } cases[] = {{"F2", true}, {"f3", true}, {"C1", false}};
     for (const Case& c : cases) {
-      Pick(w, 0, &w.bbItem1, [](TFszModel& mm) {
-        mm.Column[4].Status = -2;
-        mm.SelNode = 4;
-      });
+      Pick(w, 0, &w.bbItem1, MarkNode(4));
       if (!c.stored) driver.Answer(ui::mrOk, "基礎階で柱は入力できません");
       Enter(w.cbxFCName, c.name);
       EXPECT_EQ(m.Column[4].Name.str(), c.stored ? c.name : "f3") << c.name;
@@ -159,10 +171,7 @@ TEST_F(FszKeyEntryTest, TheFoundationFloorTakesFootingNamesOnly) {
     EXPECT_EQ(driver.Boxes().size(), 1u);
     // On the floor above the basement any name passes here.
     driver.ChooseItem(w.cbFloor, 0);
-    Pick(w, 0, &w.bbItem1, [](TFszModel& mm) {
-      mm.Column[4].Status = -2;
-      mm.SelNode = 4;
-    });
+    Pick(w, 0, &w.bbItem1, MarkNode(4));
     Enter(w.cbxFCName, "C1");
     EXPECT_EQ(m.Column[4].Name.str(), "C1");
   });
@@ -184,10 +193,7 @@ TEST_F(FszKeyEntryTest, AWallEndBarTypedByTabOrEnterIsKeptOrRefusedAloud) {
     auto bars = [&] { return std::vector<int>{iron.Bar1, iron.Count1, iron.Bar2, iron.Count2}; };
     auto pick = [&](const TFszIronRec& held) {
       m.NodeIron[0] = held;
-      Pick(w, 2, &w.bbItem5, [](TFszModel& mm) {
-        mm.Column[0].Status = -2;
-        mm.SelNode = 0;
-      });
+      Pick(w, 2, &w.bbItem5, MarkNode(0));
     };
     pick(TFszIronRec{2, 0, 4, 0, {}});
     ASSERT_EQ(w.cbxWCBD.Text(), "D13");
@@ -272,11 +278,6 @@ TEST_F(FszKeyEntryTest, AFieldLeftAnyWayTakesItsValueAsEnterDoes) {
   Floors();
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
-    auto pickRun = [](TFszModel& mm) {
-      mm.GBW[1][0].Status = -2;
-      mm.SelRow = 1;
-      mm.SelSeg = 0;
-    };
     struct Row {
       const char* name;
       int partItem;
@@ -289,12 +290,9 @@ TEST_F(FszKeyEntryTest, AFieldLeftAnyWayTakesItsValueAsEnterDoes) {
       std::function<void()> clear;
     } rows[] = {
         {"footing name", 0, &w.bbItem1,
-         [](TFszModel& mm) {
-           mm.Column[4].Status = -2;
-           mm.SelNode = 4;
-         },
+         MarkNode(4),
          &w.cbxFCName, "F5", [&] { return m.Column[4].Name.str(); }, [&] { m.Column[4].Name = ""; }},
-        {"girder name", 1, &w.bbItem1, pickRun, &w.cbxGName, "G7", [&] { return m.GBW[1][0].Name.str(); },
+        {"girder name", 1, &w.bbItem1, MarkRun, &w.cbxGName, "G7", [&] { return m.GBW[1][0].Name.str(); },
          [&] { m.GBW[1][0].Name = ""; }},
         {"wall name", 2, &w.bbItem1,
          [](TFszModel& mm) {
@@ -305,7 +303,7 @@ TEST_F(FszKeyEntryTest, AFieldLeftAnyWayTakesItsValueAsEnterDoes) {
          &w.cbxWName, "W3", [&] { return m.GBW[1][0].WName.str(); }, [&] { m.GBW[1][0].WName = ""; }},
         // The end box of the girder levels commits both ends; the start box
         // holds the same level, so the whole run lies at it.
-        {"girder end level", 1, &w.bbItem3, pickRun, &w.cbxSLEd, "0.3",
+        {"girder end level", 1, &w.bbItem3, MarkRun, &w.cbxSLEd, "0.3",
          [&] {
            const TFszGBWRec& g = m.GBW[1][0];
            return g.TopLevelSt == 0.3f && g.TopLevelEd == 0.3f ? std::string("0.3") : std::string("-");
@@ -342,11 +340,7 @@ TEST_F(FszKeyEntryTest, AnUntouchedFieldIsLeftWithoutTakingIt) {
     TFszModel& m = w.Model();
     for (Way way : {Way::Tab, Way::PlanClick}) {
       SCOPED_TRACE(NameOf(way));
-      Pick(w, 1, &w.bbItem1, [](TFszModel& mm) {
-        mm.GBW[1][0].Status = -2;
-        mm.SelRow = 1;
-        mm.SelSeg = 0;
-      });
+      Pick(w, 1, &w.bbItem1, MarkRun);
       w.cbxGName.SetText("G9");
       driver.Click(w.cbxGName);
       Leave(w, w.cbxGName, way);
@@ -367,11 +361,7 @@ TEST_F(FszKeyEntryTest, TheStartBoxOfAPairHandsItsValueOnAndTheEndBoxTakesBoth) 
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
     auto pick = [&] {
-      Pick(w, 1, &w.bbItem3, [](TFszModel& mm) {
-        mm.GBW[1][0].Status = -2;
-        mm.SelRow = 1;
-        mm.SelSeg = 0;
-      });
+      Pick(w, 1, &w.bbItem3, MarkRun);
     };
     for (Way way : {Way::Tab, Way::ShiftTab, Way::PlanClick, Way::ToolClick}) {
       SCOPED_TRACE(NameOf(way));
@@ -413,10 +403,7 @@ TEST_F(FszKeyEntryTest, TheStartBoxOfAPairHandsItsValueOnAndTheEndBoxTakesBoth) 
 TEST_F(FszKeyEntryTest, AStartBoxIsCheckedWhenItHandsItsValueOn) {
   Floors();
   Show([&](TFsz& w) {
-    auto node = [](TFszModel& mm) {
-      mm.Column[4].Status = -2;
-      mm.SelNode = 4;
-    };
+    auto node = MarkNode(4);
     auto run = [](TFszModel& mm) {
       mm.GBW[1][0].Status = mm.GBW[1][0].WStatus = -2;
       mm.SelRow = 1;
@@ -472,10 +459,7 @@ TEST_F(FszKeyEntryTest, AMessageNamingABoxOfAPairLeavesTheUserInIt) {
   Floors();
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
-    Pick(w, 0, &w.bbItem2, [](TFszModel& mm) {
-      mm.Column[0].Status = -2;  // F1
-      mm.SelNode = 0;
-    });
+    Pick(w, 0, &w.bbItem2, MarkNode(0));  // F1
     w.State.FaceChoice2 = 2;  // both axes
     driver.Click(w.cbxFCRefFace1);
     Retype(w.cbxFCRefFace1, w.cbxFCRefFace1.Text(), "7x");
@@ -502,12 +486,7 @@ TEST_F(FszKeyEntryTest, AStartValueLeftForThePlanOrAnotherToolIsTakenNotDropped)
   Floors();
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
-    auto pickRun = [](TFszModel& mm) {
-      mm.GBW[1][0].Status = -2;
-      mm.SelRow = 1;
-      mm.SelSeg = 0;
-    };
-    Pick(w, 1, &w.bbItem3, pickRun);
+    Pick(w, 1, &w.bbItem3, MarkRun);
     driver.Click(w.cbxSLSt);
     Retype(w.cbxSLSt, w.cbxSLSt.Text(), "0.25");
     Leave(w, w.cbxSLSt, Way::PlanClick);
@@ -515,10 +494,7 @@ TEST_F(FszKeyEntryTest, AStartValueLeftForThePlanOrAnotherToolIsTakenNotDropped)
     EXPECT_EQ(m.GBW[1][0].TopLevelSt, 0.25f);
     EXPECT_EQ(m.GBW[1][0].TopLevelEd, 0.25f);
 
-    Pick(w, 0, &w.bbItem5, [](TFszModel& mm) {
-      mm.Column[4].Status = -2;
-      mm.SelNode = 4;
-    });
+    Pick(w, 0, &w.bbItem5, MarkNode(4));
     driver.Click(w.cbxSetBackX);
     Retype(w.cbxSetBackX, w.cbxSetBackX.Text(), "0.5");
     Leave(w, w.cbxSetBackX, Way::ToolClick);
@@ -526,7 +502,7 @@ TEST_F(FszKeyEntryTest, AStartValueLeftForThePlanOrAnotherToolIsTakenNotDropped)
     EXPECT_FALSE(w.pnInfo.Visible());
 
     // The close, which saves the floor after.
-    Pick(w, 1, &w.bbItem3, pickRun);
+    Pick(w, 1, &w.bbItem3, MarkRun);
     driver.Click(w.cbxSLSt);
     Retype(w.cbxSLSt, w.cbxSLSt.Text(), "0.3");
     EXPECT_TRUE(driver.Boxes().empty());
@@ -550,10 +526,7 @@ TEST_F(FszKeyEntryTest, AValueEnterRefusesIsRefusedOnLeavingToo) {
     for (Way way : {Way::Tab, Way::ShiftTab, Way::PlanClick, Way::ToolClick}) {
       SCOPED_TRACE(NameOf(way));
       // An arc rise of a tenth: no circle; the arc tool waits for another.
-      Pick(w, -1, &w.bbRLineAdd, [](TFszModel& mm) {
-        mm.AnchorNode = 0;
-        mm.EndNode = 1;
-      });
+      PickArcChord(w);
       driver.Click(w.cbxGBWR);
       Retype(w.cbxGBWR, w.cbxGBWR.Text(), "0.1");
       const std::size_t before = driver.Boxes().size();
@@ -585,10 +558,7 @@ TEST_F(FszKeyEntryTest, AValueEnterRefusesIsRefusedOnLeavingToo) {
       driver.PressKey(w.edSPWFormulaEntry, ui::VK_ESCAPE);
       // A column on the foundation floor.
       driver.ChooseItem(w.cbFloor, FloorCount - 1);
-      Pick(w, 0, &w.bbItem1, [](TFszModel& mm) {
-        mm.Column[4].Status = -2;
-        mm.SelNode = 4;
-      });
+      Pick(w, 0, &w.bbItem1, MarkNode(4));
       const std::string name = m.Column[4].Name.str();
       driver.Click(w.cbxFCName);
       Retype(w.cbxFCName, w.cbxFCName.Text(), "C1");
@@ -609,10 +579,7 @@ TEST_F(FszKeyEntryTest, AValueEnterRefusesIsRefusedOnLeavingToo) {
 TEST_F(FszKeyEntryTest, AClickInTheBoxsOwnTextMovesTheCaretAndChecksNothing) {
   Floors();
   Show([&](TFsz& w) {
-    Pick(w, -1, &w.bbRLineAdd, [](TFszModel& mm) {
-      mm.AnchorNode = 0;
-      mm.EndNode = 1;
-    });
+    PickArcChord(w);
     driver.Click(w.cbxGBWR);
     Retype(w.cbxGBWR, w.cbxGBWR.Text(), "0.1");
     const std::size_t before = driver.Boxes().size();
@@ -631,10 +598,7 @@ TEST_F(FszKeyEntryTest, AClickInTheBoxsOwnTextMovesTheCaretAndChecksNothing) {
 TEST_F(FszKeyEntryTest, TheCloseTakesATypedName) {
   Floors();
   Show([&](TFsz& w) {
-    Pick(w, 0, &w.bbItem1, [](TFszModel& mm) {
-      mm.Column[0].Status = -2;
-      mm.SelNode = 0;
-    });
+    Pick(w, 0, &w.bbItem1, MarkNode(0));
     driver.Click(w.cbxFCName);
     Retype(w.cbxFCName, w.cbxFCName.Text(), "F9");
   });
@@ -685,11 +649,7 @@ TEST_F(FszKeyEntryTest, ClicksThatSetUpAnEntryLeaveItsFieldWaiting) {
 
     // A name picked in the member-name list instead of the one typed: the
     // list's right click applies it.
-    Pick(w, 1, &w.bbItem1, [](TFszModel& mm) {
-      mm.GBW[1][0].Status = -2;
-      mm.SelRow = 1;
-      mm.SelSeg = 0;
-    });
+    Pick(w, 1, &w.bbItem1, MarkRun);
     w.lbxListName.Items.Clear();
     w.lbxListName.Items.Add("G5");
     driver.Click(w.cbxGName);
@@ -700,11 +660,7 @@ TEST_F(FszKeyEntryTest, ClicksThatSetUpAnEntryLeaveItsFieldWaiting) {
     EXPECT_EQ(m.GBW[1][0].Name.str(), "G5");
 
     // The face button of a girder's offset.
-    Pick(w, 1, &w.bbItem2, [](TFszModel& mm) {
-      mm.GBW[1][0].Status = -2;
-      mm.SelRow = 1;
-      mm.SelSeg = 0;
-    });
+    Pick(w, 1, &w.bbItem2, MarkRun);
     driver.Click(w.cbxGRefFace);
     Retype(w.cbxGRefFace, w.cbxGRefFace.Text(), "0.1");
     const std::int32_t rule = w.State.FaceChoice1;
@@ -827,10 +783,7 @@ TEST_F(FszKeyEntryTest, AWallOpeningLineWhoseIndexNamesNoOpeningRemovesNothing) 
 TEST_F(FszKeyEntryTest, AnArcRiseOfATenthOrLessMakesNoCircle) {
   Floors();
   Show([&](TFsz& w) {
-    Pick(w, -1, &w.bbRLineAdd, [](TFszModel& m) {
-      m.AnchorNode = 0;
-      m.EndNode = 1;
-    });
+    PickArcChord(w);
     driver.Answer(ui::mrOk, "円を作成できません");
     Enter(w.cbxGBWR, "0.1");
     EXPECT_EQ(driver.Boxes().size(), 1u);

@@ -29,6 +29,7 @@
 #include "support/job_silence_relay.h"
 #include "support/open_descriptor.h"
 #include "support/pdf_ink.h"
+#include "support/print_handlers.h"
 #include "support/private_cupsd.h"
 
 namespace vorn::platform::gfx {
@@ -74,10 +75,7 @@ class CupsPrinter : public ::testing::Test {
     SetNothingPrintedHandler([this](const std::string& m) { nothingPrinted.push_back(m); });
   }
   void TearDown() override {
-    SetPrintFailedHandler(nullptr);
-    SetNothingPrintedHandler(nullptr);
-    SetPrintServerWaitHandler(nullptr);
-    SetJobUnconfirmedHandler(nullptr);
+    test::ClearPrintHandlers();
     ForgetPrintServerSilence();
   }
 

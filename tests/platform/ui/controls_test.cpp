@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+#include <string>
+
 #include <QAction>
 #include <QApplication>
 #include <QFileSystemModel>
@@ -413,20 +416,33 @@ TEST(Controls, FolderTreeReportsThePathOnChangeClickAndDoubleClick) {
   EXPECT_FALSE(tree.SetSelectedFolder(dir / "ない"));
 }
 
+// A folder of thirty folders F10 ... F39 (and what `more` adds there before
+// the tree reads it) under the folder tree of a small form, which shows a
+// few of them at a time.
+struct TallFolderTree {
+  explicit TallFolderTree(const std::function<void(const vorn::test::TempFolder&)>& more = nullptr) {
+    for (int i = 10; i < 40; ++i) platform::fs::ForceDirectories(dir / ("F" + std::to_string(i)));
+    if (more) more(dir);
+    form.SetClientSize(300, 200);
+    tree.SetBounds(8, 8, 280, 180);
+    tree.SetRoot(dir.path());
+  }
+  vorn::test::TempFolder dir;
+  TForm form{"TreeForm"};
+  TFolderTree tree{&form};
+};
+
 // The windows choose the folder the tree reports again from their change
 // handlers, in the middle of the press. A click on a row away from the middle
 // of a tree taller than its view leaves the rows where they are: the row that
 // turns blue is the folder reported, and a double click's second press lands
 // on the same row.
 TEST(Controls, FolderTreeHighlightsTheClickedRowNotTheOneThatMovedUnderThePointer) {
-  vorn::test::TempFolder dir;
-  for (int i = 10; i < 40; ++i) platform::fs::ForceDirectories(dir / ("F" + std::to_string(i)));
   UiDriver driver;
-  TForm form("TreeForm");
-  form.SetClientSize(300, 200);
-  TFolderTree tree(&form);
-  tree.SetBounds(8, 8, 280, 180);
-  tree.SetRoot(dir.path());
+  TallFolderTree tall;
+  const vorn::test::TempFolder& dir = tall.dir;
+  TForm& form = tall.form;
+  TFolderTree& tree = tall.tree;
   std::vector<std::string> log;
   auto choose = [&](const char* what) {
     return [&, what](TObject*, const std::string& p) {
@@ -465,15 +481,13 @@ TEST(Controls, FolderTreeHighlightsTheClickedRowNotTheOneThatMovedUnderThePointe
 TEST(Controls, FolderTreeStaysWhereTheUserMovedItWhenFoldersAreListed) {
   for (const bool byWheel : {true, false}) {
     SCOPED_TRACE(byWheel ? "the wheel, then another program makes a folder" : "a folder opened by its arrow");
-    vorn::test::TempFolder dir;
-    for (int i = 10; i < 40; ++i) platform::fs::ForceDirectories(dir / ("F" + std::to_string(i)));
-    for (int i = 0; i < 10; ++i) platform::fs::ForceDirectories(dir / "F17/S" + std::to_string(i));
     UiDriver driver;
-    TForm form("TreeForm");
-    form.SetClientSize(300, 200);
-    TFolderTree tree(&form);
-    tree.SetBounds(8, 8, 280, 180);
-    tree.SetRoot(dir.path());
+    TallFolderTree tall([](const vorn::test::TempFolder& dir) {
+      for (int i = 0; i < 10; ++i) platform::fs::ForceDirectories(dir / "F17/S" + std::to_string(i));
+    });
+    const vorn::test::TempFolder& dir = tall.dir;
+    TForm& form = tall.form;
+    TFolderTree& tree = tall.tree;
     form.Show();
     ASSERT_TRUE(tree.SetSelectedFolder(dir / "F20"));
     driver.ProcessEvents();

@@ -20,6 +20,7 @@
 #include "platform/ui/print_dialog_form.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/print_handlers.h"
 #include "support/private_cupsd.h"
 #include "support/temp_folder.h"
 
@@ -41,12 +42,7 @@ void PrintOnePage() {
 
 // What the program's handlers leave behind, for the tests that follow.
 void UninstallTheProgramsHandlers() {
-  gfx::SetPrintServerWaitHandler(nullptr);
-  gfx::SetPrintFailedHandler(nullptr);
-  gfx::SetJobUnconfirmedHandler(nullptr);
-  gfx::SetPdfWrittenHandler(nullptr);
-  gfx::SetPdfFilesWrittenHandler(nullptr);
-  gfx::SetNothingPrintedHandler(nullptr);
+  test::ClearPrintHandlers();
   gfx::ForgetPrintServerSilence();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/gfx/printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "support/print_handlers.h"
 
 namespace vorn::platform::ui {
 namespace {
@@ -44,12 +45,7 @@ TEST(PrintMessages, ACommandOfManyPdfFilesNamesTheFolderTheFirstFilesAndHowManyM
     EXPECT_EQ(driver.Boxes()[0].Type, mtInformation);
   }
   for (const std::string& file : files) EXPECT_TRUE(fs::FileExists(file)) << "every file is in the folder";
-  gfx::SetPrintServerWaitHandler(nullptr);
-  gfx::SetPrintFailedHandler(nullptr);
-  gfx::SetJobUnconfirmedHandler(nullptr);
-  gfx::SetPdfWrittenHandler(nullptr);
-  gfx::SetPdfFilesWrittenHandler(nullptr);
-  gfx::SetNothingPrintedHandler(nullptr);
+  test::ClearPrintHandlers();
 }
 
 }  // namespace

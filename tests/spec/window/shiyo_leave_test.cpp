@@ -7,6 +7,7 @@
 #include "shiyo_window_fixture.h"
 #include "spec/shiyo_cell_rules.h"
 #include "spec/window/shiyo_hokyo_form.h"
+#include "support/refused_entry.h"
 
 namespace vorn::test {
 namespace {
@@ -56,6 +57,16 @@ class ShiyoLeaveTest : public ShiyoWindowTest {
       case Way::SubPage: driver.ClickTab(f.pageControl1, 1); break;
       case Way::Close: f.Close(); break;
     }
+  }
+  // 規格入力 on 基礎 (its grade names not shown) and `grade` typed into the
+  // first grade cell, to apply to this part only.
+  void TypeFootingGrade(TShiyo& f, const std::string& grade) {
+    driver.Click(f.btF);
+    driver.Answer(ui::mrNo, "規格を表示しますか？");
+    driver.Click(f.btKikaku);
+    driver.ClickCell(f.sgrkikakuInput, 1, 1);
+    driver.Type(f.sgrkikakuInput, grade);
+    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
   }
   std::string Stored(TShiyo& f, const LeaveCase& c) {
     TShiyoCell& cell = f.Data->Cell(0, 0, 0);
@@ -316,12 +327,7 @@ TEST_F(ShiyoLeaveTest, TheJointDialogsCellsAndBoundsAreStoredOnLeaving) {
 // the grade input as 規格入力終了 does, asking how far it applies.
 TEST_F(ShiyoLeaveTest, AGradeNameTypedAndTheWindowClosedIsKept) {
   Show([&](TShiyo& f) {
-    driver.Click(f.btF);
-    driver.Answer(ui::mrNo, "規格を表示しますか？");
-    driver.Click(f.btKikaku);
-    driver.ClickCell(f.sgrkikakuInput, 1, 1);
-    driver.Type(f.sgrkikakuInput, "SD390");
-    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
+    TypeFootingGrade(f, "SD390");
     driver.Answer(ui::mrYes, kSaveProject);
     driver.Answer(ui::mrNo, kSaveShared);
     f.Close();  // the title bar's close
@@ -342,12 +348,7 @@ TEST_F(ShiyoLeaveTest, AGradeNameTypedAndTheWindowClosedIsKept) {
 // The editor now ends with the grade input: the grid shows what it holds.
 TEST_F(ShiyoLeaveTest, TheGradeInputEndsItsCellEditorWithIt) {
   Show([&](TShiyo& f) {
-    driver.Click(f.btF);
-    driver.Answer(ui::mrNo, "規格を表示しますか？");
-    driver.Click(f.btKikaku);
-    driver.ClickCell(f.sgrkikakuInput, 1, 1);
-    driver.Type(f.sgrkikakuInput, "SD390");
-    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
+    TypeFootingGrade(f, "SD390");
     driver.Click(f.btKikaku);
     EXPECT_EQ(f.Data->Cell(1, 0, 0).F.GradeName.str(), "SD390");
 
@@ -432,12 +433,8 @@ TEST_F(ShiyoLeaveTest, EscGivesUpWhatWasTypedAndTheWayOutGoesOn) {
     driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
       auto& d = static_cast<TShiyoHokyoForm&>(form);
       driver.Click(d.edHokyo22);
-      driver.PressKey(d.edHokyo22, 'A', ui::ssCtrl);
-      driver.Type(d.edHokyo22, "abc");
-      driver.Answer(ui::mrOk, "'abc' は有効な浮動小数点数ではありません。");
-      driver.PressKey(d.edHokyo22, ui::VK_TAB);
-      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
-      ASSERT_EQ(d.edHokyo22.Text(), "abc");
+      ASSERT_NO_FATAL_FAILURE(
+          test::TypeRefusedByTab(driver, d.edHokyo22, "abc", "'abc' は有効な浮動小数点数ではありません。"));
       driver.PressKey(d.edHokyo22, ui::VK_ESCAPE);
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);
       EXPECT_EQ(d.edHokyo22.Text(), Num_Str2(ShiyoFgHokyo[0].Upper2));

@@ -1188,10 +1188,10 @@ void CollectPageControls(TWinControl& control, std::vector<TPageControl*>& found
   }
 }
 
-}  // namespace
-
-void UiDriver::CheckLayoutOnEveryPage(TForm& form) {
-  CheckLayout(form);
+// Shows each page of every page control of the form in turn, but the one it
+// shows, and runs `check` with the page control and the page's index; the
+// shown pages are restored after.
+void OnEveryOtherPage(TForm& form, const std::function<void(TPageControl&, int)>& check) {
   std::vector<TPageControl*> controls;
   CollectPageControls(form, controls);
   for (TPageControl* pages : controls) {
@@ -1199,12 +1199,20 @@ void UiDriver::CheckLayoutOnEveryPage(TForm& form) {
     for (int i = 0; i < pages->PageCount(); ++i) {
       if (i == shown) continue;
       pages->SetActivePageIndex(i);
-      for (const std::string& problem : LayoutProblems(form))
-        ADD_FAILURE() << "layout of " << form.Name << ", page " << i << " of " << Describe(*pages) << ": "
-                      << problem;
+      check(*pages, i);
     }
     pages->SetActivePageIndex(shown);
   }
+}
+
+}  // namespace
+
+void UiDriver::CheckLayoutOnEveryPage(TForm& form) {
+  CheckLayout(form);
+  OnEveryOtherPage(form, [&form](TPageControl& pages, int i) {
+    for (const std::string& problem : LayoutProblems(form))
+      ADD_FAILURE() << "layout of " << form.Name << ", page " << i << " of " << Describe(pages) << ": " << problem;
+  });
   ProcessEvents();
 }
 
@@ -1282,17 +1290,7 @@ std::vector<std::string> UiDriver::UnkeptFieldsOnEveryPage(TForm& form) {
     for (const std::string& p : more)
       if (std::find(problems.begin(), problems.end(), p) == problems.end()) problems.push_back(p);
   };
-  std::vector<TPageControl*> controls;
-  CollectPageControls(form, controls);
-  for (TPageControl* pages : controls) {
-    const int shown = pages->ActivePageIndex();
-    for (int i = 0; i < pages->PageCount(); ++i) {
-      if (i == shown) continue;
-      pages->SetActivePageIndex(i);
-      add(UnkeptFields(form));
-    }
-    pages->SetActivePageIndex(shown);
-  }
+  OnEveryOtherPage(form, [&](TPageControl&, int) { add(UnkeptFields(form)); });
   QApplication::processEvents(QEventLoop::AllEvents);
   return problems;
 }
