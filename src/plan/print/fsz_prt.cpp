@@ -176,9 +176,20 @@ TFsz_Prt::TFsz_Prt(TFszModel& fsz, gfx::TPrinter& printer, std::string progDir, 
   // measured length also by the check sheet's and the printer choice's), and
   // the close saves them as they show.
   edScale.SetReadAsShownBy({&bbtb972, &BitBtn1, &bbtb973});
+  // A spin edit holds a number of its range only: one typed outside it is
+  // told with the range when the box is left, where it would otherwise go
+  // back to the value before without a word. Esc shows that value again.
   for (ui::TSpinEdit* spin : {&seColLine, &seBeamLine, &seWallLIne, &seColLetter, &seBeamLetter, &seWallLetter,
-                              &seFixLetter, &seRSlabLetter, &seSlabletter})
-    spin->SetReadAsShownBy({&bbtb972, &bbtb973});
+                              &seFixLetter, &seRSlabLetter, &seSlabletter}) {
+    spin->OnLeaveCheck = [spin](ui::TObject*, bool& accept) {
+      std::int32_t value = 0;
+      accept = CheckedInt(spin->Text(), spin->MinValue(), spin->MaxValue(), value);
+      if (!accept) return;
+      spin->SetValue(value);
+      spin->ShowValue();
+    };
+    spin->OnShowStored = [spin](ui::TObject*) { spin->ShowValue(); };
+  }
   cbFszPrtCol.OnClick = [this](ui::TObject* s) { cbFszPrtColClick(s); };
   cbFszPrtCNum.OnClick = [this](ui::TObject* s) { cbFszPrtCNumClick(s); };
   cbFszPrtBeam.OnClick = [this](ui::TObject* s) { cbFszPrtBeamClick(s); };

@@ -278,5 +278,18 @@ void TSpinEdit::SetMaxValue(int v) { SpinOf(*this)->setMaximum(v); }
 void TSpinEdit::SetIncrement(int v) { SpinOf(*this)->setSingleStep(v); }
 int TSpinEdit::MinValue() const { return SpinOf(*this)->minimum(); }
 int TSpinEdit::MaxValue() const { return SpinOf(*this)->maximum(); }
+std::string TSpinEdit::Text() const { return qt::FromQString(SpinOf(*this)->text()); }
+
+void TSpinEdit::ShowValue() {
+  QSpinBox* s = SpinOf(*this);
+  if (auto* line = s->findChild<QLineEdit*>()) line->setText(QString::number(s->value()));
+}
+
+bool TSpinEdit::HoldsUncheckedInput() const {
+  const QSpinBox* s = SpinOf(*this);
+  return s->text() != QString::number(s->value());
+}
+
+void TSpinEdit::InputRefused() { SpinOf(*this)->selectAll(); }
 
 }  // namespace vorn::platform::ui

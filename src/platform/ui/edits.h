@@ -122,7 +122,18 @@ class TSpinEdit : public TWinControl {
   void SetIncrement(int v);
   int MinValue() const;
   int MaxValue() const;
+  // The text the box shows: a number typed outside the range (the start of
+  // a larger one, as 2 on the way to 25) is shown but not taken, the box
+  // holding the value before.
+  std::string Text() const;
+  // Shows the value the box holds in place of what was typed.
+  void ShowValue();
   TNotifyEvent OnChange;
+
+ protected:
+  // The box shows a text that is not its value: typed, and not taken.
+  bool HoldsUncheckedInput() const override;
+  void InputRefused() override;
 };
 
 }  // namespace vorn::platform::ui

@@ -138,6 +138,35 @@ TEST_F(FszPrtDialog, ClosingStoresTheBoxesAsTheyAreAndSpinEditsKeepTheirRange) {
   Show([&](TFsz_Prt& d) { EXPECT_FALSE(d.cbFszPrtGNum.Checked()) << "number boxes start unticked"; });
 }
 
+// A number typed outside a spin edit's range (2 where letters take 30 to 70)
+// went back to the value before when the box was left, without a word. It
+// is told with the range now, the cursor kept; Esc shows the value held, and
+// a number of the range is taken by Tab or the close.
+TEST_F(FszPrtDialog, ANumberTypedOutsideASpinEditsRangeIsToldOnLeaving) {
+  Show([&](TFsz_Prt& d) {
+    driver.Click(d.bbLetterApo);
+    for (const bool byTab : {true, false}) {
+      SCOPED_TRACE(byTab ? "Tab" : "a click on another box");
+      driver.Click(d.seColLetter);
+      driver.PressKey(d.seColLetter, 'A', ui::ssCtrl);
+      driver.Type(d.seColLetter, "2");
+      driver.Answer(ui::mrOk, "値が入力範囲外です。入力範囲は\r\n30 から 70 までです。");
+      if (byTab) driver.PressKey(d.seColLetter, ui::VK_TAB);
+      else driver.Click(d.seBeamLetter);
+      EXPECT_TRUE(d.seColLetter.Focused());
+      EXPECT_EQ(d.seColLetter.Text(), "2");
+      driver.PressKey(d.seColLetter, ui::VK_ESCAPE);
+      EXPECT_EQ(d.seColLetter.Text(), "60");
+    }
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+    driver.PressKey(d.seColLetter, 'A', ui::ssCtrl);
+    driver.Type(d.seColLetter, "45");
+    driver.PressKey(d.seColLetter, ui::VK_TAB);
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+  });
+  EXPECT_EQ(Int32At(FileBytes(), 33), 45) << "seColLetter";
+}
+
 TEST_F(FszPrtDialog, EmptyMeasuredTextShowsAndPrintsAsTheDefault) {
   WriteSettings("");
   Show([&](TFsz_Prt& d) {
