@@ -282,6 +282,12 @@ TEST_F(AvailableWindow, SlabConnectedLengthsWidthBSaveLoadAndCsv) {
     EXPECT_EQ(f.sgrMainDisplay.Cells(6, 1), "0.25");
     EXPECT_EQ(f.sgrMainDisplay.Cells(7, 1), "1.000");
     EXPECT_EQ(f.edNomikomi.Text(), "abc");
+    // The view built again (スラブ接続梁長) puts B into every row: told the
+    // same, the rows as they were (it put abc into every row and blamed NO 1).
+    driver.Answer(ui::mrOk, "Bの値 'abc' は数値ではありません。");
+    driver.Click(f.BitBtn1);
+    EXPECT_EQ(f.sgrMainDisplay.Cells(6, 1), "0.25");
+    EXPECT_EQ(f.edResult.Text(), "3.500");
 
     // B for every row, then Enter after a change in one row.
     driver.Click(f.edNomikomi);

@@ -212,6 +212,9 @@ void TVornAvailable::ShowAvailData() {
   ShowRightPanel(AvailView == 1 ? &pnSlabToG : &pnGKata);
   const int item = AvailView == 1 ? cbItems.ItemIndex() : cbItems2.ItemIndex();
   AvailFilter = item > 0 ? item : 0;
+  // The slab view puts Bの値 into every row: one that is no number is told
+  // as such, and the rows stay as they were.
+  if (AvailView == 1 && !BValueIsNumber()) return;
   TTextGrid texts;
   if (AvailView == 1)
     ShowSlabToG(texts, edNomikomi.Text());
@@ -282,14 +285,20 @@ void TVornAvailable::Panel5MouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftS
   Panel5.SetBevelOuter(ui::TPanel::bvLowered);
 }
 
+bool TVornAvailable::BValueIsNumber() {
+  const std::string b = edNomikomi.Text();
+  long double value = 0;
+  if (TryTextToFloat(b, value)) return true;
+  ui::MessageDlg("Bの値 '" + b + "' は数値ではありません。", ui::mtError, ui::mbOK);
+  edNomikomi.SetFocus();
+  return false;
+}
+
 void TVornAvailable::Panel4Click(ui::TObject*) {
   const std::string b = edNomikomi.Text();
   // A B that is no number would overwrite every row's B: refuse it first.
-  long double value = 0;
-  if (!TryTextToFloat(b, value)) {
+  if (!BValueIsNumber()) {
     Panel4.SetBevelOuter(ui::TPanel::bvRaised);
-    ui::MessageDlg("Bの値 '" + b + "' は数値ではありません。", ui::mtError, ui::mbOK);
-    edNomikomi.SetFocus();
     return;
   }
   for (int row = 1; row <= AvailRowCount && row < sgrMainDisplay.RowCount(); ++row) sgrMainDisplay.SetCells(6, row, b);

@@ -68,6 +68,8 @@ class TVornAvailable : public platform::ui::TForm {
 
   // The shown view again (AvailView; nothing while it is 0).
   void ShowAvailData();
+  // Bの値 is a number; otherwise told, with the cursor put there.
+  bool BValueIsNumber();
   // The areas of the shown rows and their total; false after the message of a
   // cell that is no number.
   bool CalcSlabToGArea();
