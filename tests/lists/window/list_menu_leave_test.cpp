@@ -136,99 +136,54 @@ TEST_F(ListMenuLeaveTest, ACopyNameTypedAndLeftCopiesOrIsRefusedAloud) {
 
 // The pedestal's top and main-bar rise were stored as their edits were left
 // by an exit, which the close never runs, and a text that is no number was
-// told as the cursor went on. Every way out now stores them, or tells the
-// text and keeps the cursor in the edit.
+// told as the cursor went on. With the group on its first item (地中梁の天端
+// まで, 基礎柱天端まで: no level set) a number typed was taken by Enter only,
+// and a text that is no number was not told. Every way out now stores them
+// as Enter does, whatever the group shows, or tells the text and keeps the
+// cursor in the edit.
 TEST_F(ListMenuLeaveTest, APedestalTopOrRiseLeftWithoutEnterIsStoredOrRefusedAloud) {
   const struct {
     const char* edit;
     float TBColumnLstRec::*field;
-    float kept;  // what the pedestal holds
+    float kept;  // what the pedestal holds when its levels are set
     const char* bad;
     std::string message;
   } boxes[] = {{"Edit2", &TBColumnLstRec::TopLevel, 0.5f, "abc", FloatConversionMessage("abc")},
                {"edMainBarH", &TBColumnLstRec::MainBarRise, 0.3f, "-1", "マイナス値は入力できません！"}};
-  for (const auto& b : boxes) {
-    for (const auto& [name, way] : kWays) {
-      SCOPED_TRACE(std::string(b.edit) + ", " + name);
-      SaveColumns(2, {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")});
-      TBColumnLstRec p1 = Named<TBColumnLstRec>("C1");
-      p1.TopLevel = 0.5f;
-      p1.MainBarRise = 0.3f;
-      TBColumnLstRec p2 = p1;
-      p2.Name = "C2";
-      SavePedestals(2, {p1, p2});
-      Open(kListPedestal);
-      ASSERT_EQ(form->Lists.EntryIndex, 1);
-      ui::TEdit& edit = Edit(b.edit);
-      Retype(edit, b.bad);
-      const std::size_t shown = driver.Boxes().size();
-      driver.Answer(ui::mrOk, b.message);
-      Leave(edit, form->cbCopy, way);
-      ASSERT_EQ(driver.Boxes().size(), shown + 1);
-      EXPECT_TRUE(edit.Focused());
-      EXPECT_TRUE(form->Visible());
-      EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, b.kept);
+  for (const bool levelsSet : {true, false}) {
+    for (const auto& b : boxes) {
+      for (const auto& [name, way] : kWays) {
+        SCOPED_TRACE(std::string(b.edit) + (levelsSet ? ", " : " (no level set), ") + name);
+        SaveColumns(2, {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")});
+        TBColumnLstRec p1 = Named<TBColumnLstRec>("C1");
+        p1.TopLevel = levelsSet ? 0.5f : kNotSet;
+        p1.MainBarRise = levelsSet ? 0.3f : kNotSet;
+        const float level = levelsSet ? b.kept : kNotSet;
+        TBColumnLstRec p2 = p1;
+        p2.Name = "C2";
+        SavePedestals(2, {p1, p2});
+        Open(kListPedestal);
+        ASSERT_EQ(form->Lists.EntryIndex, 1);
+        ui::TEdit& edit = Edit(b.edit);
+        Retype(edit, b.bad);
+        const std::size_t shown = driver.Boxes().size();
+        driver.Answer(ui::mrOk, b.message);
+        Leave(edit, form->cbCopy, way);
+        ASSERT_EQ(driver.Boxes().size(), shown + 1);
+        EXPECT_TRUE(edit.Focused());
+        EXPECT_TRUE(form->Visible());
+        EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, level);
 
-      Retype(edit, "1.25");
-      Leave(edit, form->cbCopy, way);
-      EXPECT_EQ(driver.Boxes().size(), shown + 1);
-      if (way == Way::Close) {
-        EXPECT_FALSE(form->Visible());
-        EXPECT_FLOAT_EQ(Saved(kListPedestal).PedestalLists[2].at(1).*b.field, 1.25f);
-      } else {
-        EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, 1.25f);
-      }
-    }
-  }
-}
-
-// With its group on the first item (地中梁の天端まで, 基礎柱天端まで) a level
-// typed into the edit was taken by Enter only: left any other way it stayed
-// shown and was dropped with the entry, and a text that is no number was
-// not told. Leaving now takes it as Enter takes it, whatever the group shows.
-TEST_F(ListMenuLeaveTest, APedestalLevelTypedWhileItsGroupSaysNotSetIsStoredOrRefusedOnLeaving) {
-  const struct {
-    const char* edit;
-    float TBColumnLstRec::*field;
-    const char* bad;
-    std::string message;
-  } boxes[] = {{"Edit2", &TBColumnLstRec::TopLevel, "abc", FloatConversionMessage("abc")},
-               {"edMainBarH", &TBColumnLstRec::MainBarRise, "-1", "マイナス値は入力できません！"}};
-  for (const auto& b : boxes) {
-    for (const auto& [name, way] : kWays) {
-      SCOPED_TRACE(std::string(b.edit) + ", " + name);
-      files.ColumnLists[2] = {Named<TColumnLstRec>("C1")};
-      files.ColumnHoopLists[2].resize(1);
-      files.ColumnAddLists[2].resize(1);
-      files.SaveMemberLists(kListColumn);
-      TBColumnLstRec p1 = Named<TBColumnLstRec>("C1");
-      p1.TopLevel = kNotSet;
-      p1.MainBarRise = kNotSet;
-      files.PedestalLists[2] = {p1};
-      files.PedestalHoopLists[2].resize(1);
-      files.PedestalAddLists[2].resize(1);
-      files.SaveMemberLists(kListPedestal);
-      Open(kListPedestal);
-      ASSERT_EQ(form->Lists.EntryIndex, 0);
-      ui::TEdit& edit = Edit(b.edit);
-      Retype(edit, b.bad);
-      const std::size_t shown = driver.Boxes().size();
-      driver.Answer(ui::mrOk, b.message);
-      Leave(edit, form->cbCopy, way);
-      ASSERT_EQ(driver.Boxes().size(), shown + 1);
-      EXPECT_TRUE(edit.Focused());
-      EXPECT_TRUE(form->Visible());
-      EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, kNotSet);
-
-      Retype(edit, "1.25");
-      Leave(edit, form->cbCopy, way);
-      EXPECT_EQ(driver.Boxes().size(), shown + 1);
-      if (way == Way::Close) {
-        EXPECT_FALSE(form->Visible());
-        EXPECT_FLOAT_EQ(Saved(kListPedestal).PedestalLists[2].at(0).*b.field, 1.25f);
-      } else {
-        EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, 1.25f);
-        EXPECT_EQ(edit.Text(), "1.250");
+        Retype(edit, "1.25");
+        Leave(edit, form->cbCopy, way);
+        EXPECT_EQ(driver.Boxes().size(), shown + 1);
+        if (way == Way::Close) {
+          EXPECT_FALSE(form->Visible());
+          EXPECT_FLOAT_EQ(Saved(kListPedestal).PedestalLists[2].at(1).*b.field, 1.25f);
+        } else {
+          EXPECT_FLOAT_EQ(form->Lists.PedestalBuf.*b.field, 1.25f);
+          EXPECT_EQ(edit.Text(), "1.250");
+        }
       }
     }
   }
@@ -276,8 +231,8 @@ TEST_F(ListMenuSlabLeaveTest, AnEndSettingLeftAnyWayIsCheckedOnce) {
 
 // An opening cell was stored by Enter or by the whole table as the grid was
 // left: a click on another cell took nothing and told nothing, and the close
-// lost what the cell showed. Every way out now stores the cell as Enter does, or tells a size that is
-// no number and keeps the cursor on it.
+// lost what the cell showed. Every way out now stores the cell as Enter does,
+// or tells a size that is no number and keeps the cursor on it.
 TEST_F(ListMenuSlabLeaveTest, AnOpeningCellLeftAnyWayIsStoredOrRefusedAloud) {
   const std::pair<const char*, Way> ways[] = {{"Tab", Way::Tab},
                                               {"Shift+Tab", Way::ShiftTab},
@@ -289,8 +244,10 @@ TEST_F(ListMenuSlabLeaveTest, AnOpeningCellLeftAnyWayIsStoredOrRefusedAloud) {
     const bool otherCell = std::string(name) == "another cell";
     OpenSlab();
     auto leave = [&, way = way] {
-      if (otherCell) driver.ClickCell(Grid(), 2, 4);
-      else Leave(Grid(), form->cbCopy, way);
+      if (otherCell)
+        driver.ClickCell(Grid(), 2, 4);
+      else
+        Leave(Grid(), form->cbCopy, way);
     };
     Grid().SetCells(1, 2, "");  // the typed text replaces the cell's
     driver.ClickCell(Grid(), 1, 2);
