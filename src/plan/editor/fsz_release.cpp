@@ -183,10 +183,12 @@ void TFsz::ReleaseMembers(std::int32_t count, int x, int y) {
   const bool walls = m.CurPart == kPartWalls;
   const std::int32_t tool = m.SubMode;
   auto repaint = [this] { pbFszH.Repaint(); };
-  // In 開口 a click that took no wall leaves all as it was: the entry of a
-  // wall picked before goes on waiting; without one the hover goes on (a
-  // value awaited for nothing would stop it, and every later click).
-  if (walls && tool == kWallOpeningsTool && !right && count == 0) return;
+  // In 名称, and in 開口 of the walls, a click that took no member leaves all
+  // as it was: the entry of a member picked before goes on waiting; without
+  // one the hover goes on (a value awaited for nothing would stop it, and
+  // every later click). A name box opened on nothing would take a name for
+  // no member, under the heading of whatever was hovered last.
+  if (!right && count == 0 && (tool == 1 || (walls && tool == kWallOpeningsTool))) return;
   // A line without a wall takes no opening: said at the click, before the
   // box opens for one.
   if (walls && tool == kWallOpeningsTool && !right && !SegmentHasWall(m, m.SelRow, m.SelSeg)) {

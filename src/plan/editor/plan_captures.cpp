@@ -6,6 +6,7 @@
 #include "app/program_tables.h"
 #include "grid/plane_geometry.h"
 #include "plan/editor/plan_element_drawing.h"
+#include "plan/editor/plan_hover.h"
 #include "plan/editor/plan_view_fit.h"
 #include "plan/model/member_outlines.h"
 #include "plan/model/node_outlines.h"
@@ -182,11 +183,13 @@ std::int32_t CaptureMembers(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget*
   }
   // The hovered run.
   const std::int32_t length = st.HoverRunEdSeg - st.HoverRunStSeg + 1;
+  bool hoveredTaken = false;
   for (std::int32_t row = 0; row < m.GBWGroupnumber && row < kFszLineCapacity; ++row) {
     for (std::int32_t s = 0; s < m.GBWMemberNum[row] && s < kFszSegmentCapacity; ++s) {
       TFszGBWRec& g = m.GBW[row][s];
       if (g.Status != kMarkHoverRun && g.WStatus != kMarkHoverRun) continue;
       if (count < length) {
+        hoveredTaken = true;
         ++count;
         mark(g) = kMarkPicked;
         st.FaceRow = row;
@@ -201,6 +204,14 @@ std::int32_t CaptureMembers(TFszModel& m, TPlanEditorState& st, TPlanDrawTarget*
       }
     }
   }
+  // The panel these tools open is headed by the member it is open on. The
+  // hover named its run; a run taken otherwise (inside the rectangle, or
+  // crossed by it, with no member hovered or another one) is named here, or
+  // the heading would name whatever was hovered last, even a slab.
+  const bool headedTool = tool >= 1 && tool <= (walls ? 3 : 4);
+  if (headedTool && count > 0 && !hoveredTaken && st.FaceRow >= 0 && st.FaceRow < kFszLineCapacity &&
+      st.FaceSeg >= 0 && st.FaceSeg < kFszSegmentCapacity)
+    m.TipText = MemberRunTipText(m, st, st.FaceRow, st.FaceSeg);
   return count;
 }
 

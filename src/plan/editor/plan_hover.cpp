@@ -356,8 +356,6 @@ bool HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, in
     if (g.Kind == kItemDeleted) continue;
     TRun run{};
     if (!MeetsRun(m, r, s, d, alone, walls, run)) continue;
-    const GeomPoint a = NodePlace(m, run.StNode), b = NodePlace(m, run.EdNode);
-    const bool arc = g.Kind == kItemArc;
     st.RunHitX = x;
     st.RunHitY = y;
     bool eligible = false;
@@ -366,9 +364,6 @@ bool HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, in
     if (walls) eligible = g.WStatus >= 0;
     if (part == kPartLines) eligible = g.Status >= 0 || g.Status == kMarkChosen;
     if (!eligible) continue;
-    const float length = arc ? ArcLength_Calc(a.x, a.y, g.ArcCentreX, g.ArcCentreY, b.x, b.y, g.ArcRadius)
-                             : static_cast<float>(std::hypot(static_cast<long double>(b.x) - a.x,
-                                                             static_cast<long double>(b.y) - a.y));
 
     // The previous highlight goes.
     const std::int32_t pr = m.SelRow;
@@ -426,18 +421,29 @@ bool HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, in
     }
     st.HoverDrawn = 1;
     st.RunHighlighted = 1;
-    std::string n1 = " ", n2 = " ", skip;
-    RunNodeLineNames(m, st, run.StNode, walls, r, n1, skip);
-    if (n1 == " ") RunNodeLineNames(m, st, run.EdNode, walls, r, n1, skip);
-    RunNodeLineNames(m, st, run.EdNode, walls, r, n2, skip);
-    const std::string rowName = m.LineNames[r].str();
-    m.TipText = "(" + (rowName.empty() ? std::string("  ") : rowName) + ":" + n1 + "-" + n2 + ")" + "*" +
-                Num_Str3(length) + "m";
+    m.TipText = MemberRunTipText(m, st, r, s);
     Show(m, link, x, y);
     st.HoverFound = 0;
     taken = true;
   }
   return taken;
+}
+
+std::string MemberRunTipText(const TFszModel& m, const TPlanEditorState& st, std::int32_t r, std::int32_t s) {
+  const bool walls = m.CurPart == kPartWalls;
+  const TRun run = RunOf(m, r, s, RunKind(m) == 2, walls);
+  const TFszGBWRec& g = m.GBW[r][s];
+  const GeomPoint a = NodePlace(m, run.StNode), b = NodePlace(m, run.EdNode);
+  const float length = g.Kind == kItemArc ? ArcLength_Calc(a.x, a.y, g.ArcCentreX, g.ArcCentreY, b.x, b.y, g.ArcRadius)
+                                          : static_cast<float>(std::hypot(static_cast<long double>(b.x) - a.x,
+                                                                          static_cast<long double>(b.y) - a.y));
+  std::string n1 = " ", n2 = " ", skip;
+  RunNodeLineNames(m, st, run.StNode, walls, r, n1, skip);
+  if (n1 == " ") RunNodeLineNames(m, st, run.EdNode, walls, r, n1, skip);
+  RunNodeLineNames(m, st, run.EdNode, walls, r, n2, skip);
+  const std::string rowName = m.LineNames[r].str();
+  return "(" + (rowName.empty() ? std::string("  ") : rowName) + ":" + n1 + "-" + n2 + ")" + "*" + Num_Str3(length) +
+         "m";
 }
 
 bool RunUnderPointer(const TFszModel& m, TPlanEditorState& st, int x, int y) {

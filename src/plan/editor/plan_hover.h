@@ -6,7 +6,9 @@
 // fills the panel's fields and places the panel. While a value is awaited
 // (InputPending) nothing changes. Also the rubber band of a rectangle pick.
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "plan/editor/plan_editor_state.h"
 #include "plan/model/fsz_model.h"
@@ -34,6 +36,9 @@ inline constexpr int kHoverReach = 5;
 void HoverNode(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y);
 // True when it took a run under the pointer (one not highlighted yet).
 bool HoverMemberRun(TFszModel& m, TPlanEditorState& st, TPlanHoverLink& link, int& x, int& y);
+// The heading HoverMemberRun writes for the run of segment s of row r (a
+// valid slot of the current part's rows): "(line:name1-name2)*length m".
+std::string MemberRunTipText(const TFszModel& m, const TPlanEditorState& st, std::int32_t r, std::int32_t s);
 // Whether a run that HoverMemberRun tests lies under the pointer, whatever
 // its marks and whether a value is awaited; changes nothing.
 bool RunUnderPointer(const TFszModel& m, TPlanEditorState& st, int x, int y);

@@ -905,5 +905,49 @@ TEST_F(FszMouseTest, TheNameBoxHeadingNamesTheSpanAClickOpensItOn) {
   });
 }
 
+// Slab #2 hovered in スラブ, then 梁 (or 壁) and 名称: a click beside the
+// girder's line, within its drawn width, took no member yet opened the name
+// box headed "Slab : #2" and froze the hover, so the next click on the line
+// took X2-X3 under that heading; a rectangle across the line took it under
+// that heading too. A click that takes no member opens nothing, and the box
+// is headed by the member it is open on.
+TEST_F(FszMouseTest, TheNameBoxHeadingNamesTheMemberTakenNotASlabHoveredBefore) {
+  ReadmeFloors();
+  struct Case {
+    int item;
+    bool rectangle;  // else a click beside the line, then one on it
+  } cases[] = {{1, false}, {1, true}, {2, false}, {2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item == 1 ? "梁" : "壁") + (c.rectangle ? " rectangle" : " click"));
+    Show([&](TFsz& w) {
+      TFszModel& m = w.Model();
+      ui::TComboBox& box = c.item == 1 ? w.cbxGName : w.cbxWName;
+      driver.ChooseItem(w.cbFloor, FloorCount - 2);
+      driver.ChooseItem(w.cbPart, 4);  // スラブ
+      ASSERT_GE(LiveRegionCount(m.SlabCount), 2);
+      driver.MouseMove(w.pbFszH, PlanToScreenX(m, m.SlabRegion[1].LabelX), PlanToScreenY(m, m.SlabRegion[1].LabelY));
+      ASSERT_EQ(m.TipText, "Slab : #2");
+      driver.ChooseItem(w.cbPart, c.item);
+      driver.Click(w.bbItem1);  // 名称
+      const int x = (NodeX(m, 1) + NodeX(m, 2)) / 2, y = NodeY(m, 1);  // Y1, X2-X3
+      if (c.rectangle) {
+        Drag(w, x - 5, y - 30, x + 5, y + 30);
+      } else {
+        ClickAt(w, x, y + 6);
+        EXPECT_FALSE(w.pnInfo.Visible()) << w.lbInfo.Caption();
+        EXPECT_EQ(w.State.InputPending, 0) << "the hover goes on";
+        ClickAt(w, x, y);
+      }
+      ASSERT_TRUE(box.Focused());
+      EXPECT_EQ(w.lbInfo.Caption().rfind("(Y1:X2-X3)", 0), 0u) << w.lbInfo.Caption();
+      box.SelectAll();
+      driver.Type(box, c.item == 1 ? "G1" : "W1");
+      driver.PressKey(box, ui::VK_RETURN);
+      EXPECT_EQ((c.item == 1 ? m.GBW[0][1].Name : m.GBW[0][1].WName).str(), c.item == 1 ? "G1" : "W1");
+      EXPECT_TRUE(driver.Boxes().empty());
+    });
+  }
+}
+
 }  // namespace
 }  // namespace vorn::test
