@@ -262,6 +262,14 @@ std::int32_t THeadData::OldFloorTotal() const {
   return OldFloorCounts[0] + OldFloorCounts[1] + OldFloorCounts[2] + 1;
 }
 
+std::int32_t THeadData::ShownFloors() const { return std::min<std::int32_t>(NewFloorTotal(), kMaxFloors); }
+
+bool THeadData::IsFloorRow(int row) const { return row >= 1 && row < ShownFloors(); }
+
+std::int32_t THeadData::GroundLevelRows() const { return std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1; }
+
+bool THeadData::IsGroundLevelRow(int row) const { return row >= 1 && row <= GroundLevelRows(); }
+
 bool THeadData::StoryGridShown() const { return sgrKaiDaka.Width() > 0; }
 
 void THeadData::ShowStoryGrid() {
@@ -269,7 +277,7 @@ void THeadData::ShowStoryGrid() {
   sgrFloorName.SetWidth(0);
   Button2.SetCaption("階表示の変更");
   Button3.SetHeight(0);
-  const int floors = std::min<int>(NewFloorTotal(), kMaxFloors);
+  const int floors = ShownFloors();
   sgrKaiDaka.SetRowCount(std::max(2, floors));
   sgrKaiDaka.SetFixedRows(1);
   sgrKaiDaka.SetFixedCols(1);
@@ -292,7 +300,7 @@ void THeadData::ShowStoryGrid() {
 }
 
 void THeadData::ShowGLGrid() {
-  const int rows = std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1;
+  const int rows = GroundLevelRows();
   sgrGLine.SetRowCount(rows + 1);
   sgrGLine.SetFixedRows(1);
   sgrGLine.SetFixedCols(1);
@@ -472,7 +480,7 @@ bool THeadData::StoreDatePart(ui::TEdit& edit, std::int32_t& field) {
 // ---- grids ----------------------------------------------------------------------
 
 bool THeadData::StoreStoryHeight(int row) {
-  if (row < 1 || row >= std::min<int>(NewFloorTotal(), kMaxFloors)) return true;
+  if (!IsFloorRow(row)) return true;
   float v = 0.0f;
   if (!CheckedReal(sgrKaiDaka.Cells(1, row), -99.99f, 99.99f, v)) {
     sgrKaiDaka.SetCells(1, row, "");
@@ -487,14 +495,14 @@ void THeadData::sgrKaiDakaKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   Key = 0;
   sgrKaiDaka.SetEditorMode(false);
   const int row = sgrKaiDaka.Row();
-  if (row < 1 || row >= std::min<int>(NewFloorTotal(), kMaxFloors)) return;
+  if (!IsFloorRow(row)) return;
   if (!StoreStoryHeight(row)) return;
   if (row + 1 < sgrKaiDaka.RowCount()) sgrKaiDaka.SetRow(row + 1);
   else FocusNext(sgrKaiDaka);
 }
 
 bool THeadData::StoreGroundLevel(int row) {
-  if (row < 1 || row > std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1) return true;
+  if (!IsGroundLevelRow(row)) return true;
   float v = 0.0f;
   if (!CheckedReal(sgrGLine.Cells(1, row), -999.0f, 999.0f, v)) {
     sgrGLine.SetCells(1, row, "");
@@ -509,7 +517,7 @@ void THeadData::sgrGLineKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   Key = 0;
   sgrGLine.SetEditorMode(false);
   const int row = sgrGLine.Row();
-  if (row < 1 || row > std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1 || !StoreGroundLevel(row)) return;
+  if (!IsGroundLevelRow(row) || !StoreGroundLevel(row)) return;
   if (row < Bukken.Kaisu1 + 1) sgrGLine.SetRow(row + 1);
   else FocusNext(sgrGLine);
 }
@@ -523,7 +531,7 @@ void THeadData::sgrGLineExit(ui::TObject*) {
 }
 
 void THeadData::StoreFloorArea(int col) {
-  if (col < 1 || col > std::min<int>(NewFloorTotal(), kMaxFloors)) return;
+  if (col < 1 || col > ShownFloors()) return;
   std::string text = sgrArea.Cells(col, 1);
   if (text.empty()) text = "0";
   long double v = 0.0L;
@@ -541,14 +549,14 @@ void THeadData::sgrAreaKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   Key = 0;
   sgrArea.SetEditorMode(false);
   const int col = sgrArea.Col();
-  if (col < 1 || col > std::min<int>(NewFloorTotal(), kMaxFloors)) return;
+  if (col < 1 || col > ShownFloors()) return;
   StoreFloorArea(col);
   if (col + 1 < sgrArea.ColCount()) sgrArea.SetCol(col + 1);
 }
 
 void THeadData::sgrAreaExit(ui::TObject*) {
   sgrArea.SetEditorMode(false);
-  const int floors = std::min<int>(NewFloorTotal(), kMaxFloors);
+  const int floors = ShownFloors();
   for (int c = 1; c <= floors; ++c) StoreFloorArea(c);
 }
 
@@ -559,7 +567,7 @@ void THeadData::Button2Click(ui::TObject*) {
     ShowStoryGrid();
     return;
   }
-  const int floors = std::min<int>(NewFloorTotal(), kMaxFloors);
+  const int floors = ShownFloors();
   sgrFloorName.SetColCount(2);
   sgrFloorName.SetRowCount(std::max(2, floors));
   sgrFloorName.SetFixedRows(1);
@@ -581,7 +589,7 @@ void THeadData::Button2Click(ui::TObject*) {
 
 void THeadData::Button3Click(ui::TObject*) {
   BuildFloorNames(Bukken.Kaisu1, Bukken.Kaisu2, Bukken.Kaisu3);
-  const int floors = std::min<int>(NewFloorTotal(), kMaxFloors);
+  const int floors = ShownFloors();
   for (int r = 1; r < floors; ++r) {
     sgrFloorName.SetCells(0, r, FloorNames[r + 1].str());
     sgrFloorName.SetCells(1, r, FloorNames[r + 1].str());
@@ -596,13 +604,12 @@ void THeadData::sgrFloorNameKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   const int row = sgrFloorName.Row();
   StoreFloorNameCell(col, row);
   if (FloorMoveMode == 1) {
-    const std::int32_t newN = std::min<std::int32_t>(NewFloorTotal(), kMaxFloors);
+    const std::int32_t newN = ShownFloors();
     sgrFloorName.SetRow(row >= newN ? 1 : row + 1);
     return;
   }
-  const int floors = std::min<int>(NewFloorTotal(), kMaxFloors);
-  if (col != 1 || row < 1 || row >= floors) return;
-  if (row + 1 < floors) sgrFloorName.SetRow(row + 1);
+  if (col != 1 || !IsFloorRow(row)) return;
+  if (row + 1 < ShownFloors()) sgrFloorName.SetRow(row + 1);
   else FocusNext(sgrFloorName);
 }
 
@@ -614,15 +621,14 @@ void THeadData::StoreFloorNameCell(int col, int row) {
     StoreMoveCell(col, row);
     return;
   }
-  const int floors = std::min<int>(NewFloorTotal(), kMaxFloors);
-  if (col != 1 || row < 1 || row >= floors) return;
+  if (col != 1 || !IsFloorRow(row)) return;
   FloorNames[row + 1] = sgrFloorName.Cells(1, row);
   sgrFloorName.SetCells(1, row, FloorNames[row + 1].str());
 }
 
 void THeadData::sgrFloorNameExit(ui::TObject*) {
   sgrFloorName.SetEditorMode(false);
-  const std::int32_t newN = std::min<std::int32_t>(NewFloorTotal(), kMaxFloors);
+  const std::int32_t newN = ShownFloors();
   if (FloorMoveMode == 1) {
     auto numberOf = [](std::string text) -> std::int32_t {
       if (text.empty()) text = "0";
@@ -683,7 +689,7 @@ void THeadData::FormClose(ui::TObject*, ui::TCloseAction&) {
   FloorCount = NewFloorTotal();
   WriteHeaderFiles(workDir_);
   std::vector<std::string> labels(GLLabels, GLLabels + 11);
-  labels.resize(static_cast<std::size_t>(std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1));
+  labels.resize(static_cast<std::size_t>(GroundLevelRows()));
   WriteProjectCsv(workDir_, labels);
   LoadInitialValuesOnHeaderClose(workDir_, progDir_);
   LoadInpCond(InpCond, progDir_);

@@ -133,6 +133,14 @@ class THeadData : public platform::ui::TForm {
   bool StoryGridShown() const;
   std::int32_t NewFloorTotal() const;
   std::int32_t OldFloorTotal() const;
+  // The floors the grids show (the tables hold kMaxFloors), and whether a
+  // row of the story-height or floor-name grid is one of them.
+  std::int32_t ShownFloors() const;
+  bool IsFloorRow(int row) const;
+  // The ground-level rows (one a basement floor, ten at the most, and one
+  // for the ground floor), and whether a row is one of them.
+  std::int32_t GroundLevelRows() const;
+  bool IsGroundLevelRow(int row) const;
 
   std::string workDir_;
   std::string progDir_;

@@ -302,30 +302,29 @@ bool TGridLine::TakePendingEntry() {
   return !second || second->CheckLeave();
 }
 
+// The end of an operation of the hint panel, taken or refused (told): the
+// panel closes and the picks go.
+bool TGridLine::EndOperation(const GridResult& result) {
+  Refused(result);
+  ResetEditState();
+  return !result.refused;
+}
+
 bool TGridLine::ApplyPointMove() {
   const long double dx = BoxValue(edXingMoveX);
   const long double dy = BoxValue(edXingMoveY);
-  const GridResult r = MovePoint(GridModel, GridEdit.HoverPoint, dx, dy);
-  Refused(r);
-  ResetEditState();
-  return !r.refused;
+  return EndOperation(MovePoint(GridModel, GridEdit.HoverPoint, dx, dy));
 }
 
 bool TGridLine::ApplyPointOff() {
   const long double dx = BoxValue(edLocalX);
   const long double dy = BoxValue(edLocalY);
-  const GridResult r = AddPointOffLine(GridModel, dx, dy);
-  Refused(r);
-  ResetEditState();
-  return !r.refused;
+  return EndOperation(AddPointOffLine(GridModel, dx, dy));
 }
 
 bool TGridLine::ApplyPointOn() {
   const long double v = BoxValue(edLocalXY);
-  const GridResult r = AddPointsOnLine(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, v, AddOnLineMode);
-  Refused(r);
-  ResetEditState();
-  return !r.refused;
+  return EndOperation(AddPointsOnLine(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, v, AddOnLineMode));
 }
 
 bool TGridLine::ApplyPointByAngle() {
@@ -333,11 +332,7 @@ bool TGridLine::ApplyPointByAngle() {
   std::optional<long double> l, a;
   if (ComboValue(cbxAngleLen, length)) l = length;
   if (ComboValue(cbxAngle, angle)) a = angle;
-  const GridResult r =
-      AddPointByAngle(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, l, a, AngleRefToggle);
-  Refused(r);
-  ResetEditState();
-  return !r.refused;
+  return EndOperation(AddPointByAngle(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, l, a, AngleRefToggle));
 }
 
 bool TGridLine::StoreArcRise() {

@@ -186,6 +186,7 @@ class TGridLine : public platform::ui::TForm {
   bool EnterHintField(platform::ui::TWinControl& field, int box, bool leaving);
   // The operations the hint boxes enter: by Enter in their last box, by
   // leaving it, and by the right click, which reads the boxes as shown.
+  bool EndOperation(const GridResult& result);
   bool ApplyPointMove();
   bool ApplyPointOff();
   bool ApplyPointOn();
