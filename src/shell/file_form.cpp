@@ -198,10 +198,10 @@ TFileForm::TFileForm(ProjectFolderFields& menu, THistoryMenu* history, ui::TForm
   tree(ftvp_file21, [this](ui::TObject* s, const std::string& p) { ftvp_file21Change(s, p); });
   tree(ftvp_file31, [this](ui::TObject* s, const std::string& p) { ftvp_file31Change(s, p); });
   tree(ftvp_file41, [this](ui::TObject* s, const std::string& p) { ftvp_file41Change(s, p); });
-  // Every change of the name, not only a key release, renews the status line:
-  // pasted text and text from the input method come without a key of their own.
   // The new project's name is read as it shows by the two save buttons.
   ed_File31.SetReadAsShownBy({&bt_File31, &bt_File33});
+  // Every change of the name, not only a key release, renews the status line:
+  // pasted text and text from the input method come without a key of their own.
   ed_File31.OnChange = [this](ui::TObject* s) {
     if (showing_) return;
     int key = 0;

@@ -460,7 +460,7 @@ void TControl::SetFontStyle(unsigned style) {
 void TControl::FontChanged() {
   if (!peer_->widget) return;
   peer_->widget->setFont(qt::MakeQFont(font_, 1.0));
-  QWidget* w = peer_->focus ? peer_->focus.data() : peer_->widget.data();
+  QWidget* w = peer_->KeyWidget();
   QPalette pal = w->palette();
   pal.setColor(QPalette::WindowText, qt::ToQColor(font_.Color));
   pal.setColor(QPalette::Text, qt::ToQColor(font_.Color));

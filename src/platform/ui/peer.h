@@ -25,6 +25,8 @@ struct Peer {
   bool ownMouse = false;        // the control raises its mouse events itself (grids)
   bool ownsWidget = true;
   QPalette::ColorRole colorRole = QPalette::Window;
+  // The widget that takes the keys: the focus widget, or the widget itself.
+  QWidget* KeyWidget() const { return focus ? focus.data() : widget.data(); }
 };
 
 // Installs the toolkit widget of a control. `client` defaults to the widget,

@@ -476,9 +476,8 @@ bool UiDriver::GiveFocus(TWinControl& control, const char* action) {
                   << "the focus is on " << DescribeWidget(window->focusWidget());
     return false;
   }
-  detail::Peer& p = PeerOf(control);
   QPoint at;
-  if (!AimAtCentre(control, p.focus ? p.focus.data() : p.widget.data(), action, window, at)) return false;
+  if (!AimAtCentre(control, PeerOf(control).KeyWidget(), action, window, at)) return false;
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   ProcessEvents();
   if (!HoldsFocus(control, window)) {
@@ -878,8 +877,7 @@ bool IsInput(TControl& control) {
     return false;
   if (auto* panel = dynamic_cast<TPanel*>(&control)) return static_cast<bool>(panel->OnClick);
   if (!dynamic_cast<TWinControl*>(&control)) return false;
-  detail::Peer& p = PeerOf(control);
-  QWidget* f = p.focus ? p.focus.data() : p.widget.data();
+  QWidget* f = PeerOf(control).KeyWidget();
   return f && f->focusPolicy() != Qt::NoFocus;
 }
 
@@ -1222,8 +1220,7 @@ namespace {
 // read-only, an editable combo box, a grid with cell editors.
 bool TakesTypedInput(TWinControl& control) {
   if (auto* grid = dynamic_cast<TStringGrid*>(&control)) return (grid->Options() & goEditing) != 0;
-  detail::Peer& p = PeerOf(control);
-  QWidget* f = p.focus ? p.focus.data() : p.widget.data();
+  QWidget* f = PeerOf(control).KeyWidget();
   if (!f || f->focusPolicy() == Qt::NoFocus) return false;
   if (auto* edit = qobject_cast<QLineEdit*>(f)) return !edit->isReadOnly();
   if (auto* combo = qobject_cast<QComboBox*>(f)) return combo->isEditable();
@@ -1236,8 +1233,7 @@ bool TakesTypedInput(TWinControl& control) {
 // A one-line field (an edit, an editable combo box) whose typed text Esc
 // should give up; a grid puts its open cell back itself.
 bool IsLineField(TWinControl& control) {
-  detail::Peer& p = PeerOf(control);
-  QWidget* f = p.focus ? p.focus.data() : p.widget.data();
+  QWidget* f = PeerOf(control).KeyWidget();
   return qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f);
 }
 
