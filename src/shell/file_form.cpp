@@ -38,9 +38,13 @@ const char* const kDriveHint = "物件の存在するドライブの領域が\r\
 
 void Beep() { platform::shell::Beep(); }
 
-// The failed save's message, then why the write failed when the file layer knows.
-std::string SaveFailedMessage() {
-  return std::string("データの保存に失敗しました。\r\r") + kDriveHint + pfs::WriteFailureCause(pfs::LastWriteError());
+// The failed save's message. A work folder that is gone is the cause (the
+// drive need not be full); otherwise the hint on the drive's space, then why
+// the write failed when the file layer knows.
+std::string SaveFailedMessage(const std::string& workFolder) {
+  const std::string text = "データの保存に失敗しました。\r\r";
+  if (!pfs::DirectoryExists(workFolder)) return text + "作業フォルダー「" + workFolder + "」が存在しません。\r\r";
+  return text + kDriveHint + pfs::WriteFailureCause(pfs::LastWriteError());
 }
 
 void ErrorBox(const std::string& text) { ui::MessageDlg(text, ui::mtError, ui::mbOK); }
@@ -414,7 +418,16 @@ bool TFileForm::WriteNameFile(const std::string& folder) {
   }
 }
 
+bool TFileForm::WorkCopyMissing() {
+  if (pfs::DirectoryExists(menu_.WorkFolder)) return false;
+  Beep();
+  ErrorBox(SaveFailedMessage(menu_.WorkFolder));
+  Finish(kDialogFailed);
+  return true;
+}
+
 void TFileForm::SaveTo(bool compressed) {
+  if (WorkCopyMissing()) return;
   Hide();
   RepaintMainWindow();
   pfs::ClearWriteError();
@@ -426,7 +439,7 @@ void TFileForm::SaveTo(bool compressed) {
   ReshowAfterTransfer();
   if (!ok) {
     Beep();
-    ErrorBox(SaveFailedMessage());
+    ErrorBox(SaveFailedMessage(menu_.WorkFolder));
   }
   Finish(ok ? kDialogDone : kDialogFailed);
 }
@@ -435,6 +448,7 @@ void TFileForm::bt_File21Click(ui::TObject*) { SaveTo(false); }
 void TFileForm::bt_File23Click(ui::TObject*) { SaveTo(true); }
 
 void TFileForm::SaveAs(bool compressed) {
+  if (WorkCopyMissing()) return;
   std::string g = StripBackslash(SaveAsSelFolder);
   std::string n = ed_File31.Text();
   if (n.empty()) {
@@ -484,7 +498,7 @@ void TFileForm::SaveAs(bool compressed) {
     menu_.LastFolder = menu_.ProjectFolder;
   } else {
     Beep();
-    ErrorBox(SaveFailedMessage());
+    ErrorBox(SaveFailedMessage(menu_.WorkFolder));
   }
   Finish(ok ? kDialogDone : kDialogFailed);
 }
