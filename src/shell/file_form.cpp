@@ -363,12 +363,19 @@ void TFileForm::bt_File11Click(ui::TObject*) {
     ErrorBox("この場所には物件が存在しません。\r\r");
     return;
   }
+  // Another running copy's work copy is neither taken over nor copied over.
+  TWorkFolderLock claim;
+  if (!ClaimWorkFolder(menu_, f, claim)) {
+    Beep();
+    ui::MessageDlg(ProjectInUseMessage(f, kOpenInUse), ui::mtWarning, ui::mbOK);
+    return;
+  }
   if (OnDiscardWorkCopy) OnDiscardWorkCopy();
   if (HasUnfinishedWorkCopy(f)) {
     Beep();
     if (ui::MessageDlg("この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。",
                        ui::mtWarning, ui::mbYesNo) == ui::mrYes) {
-      SetFolderFieldsFor(menu_, f);
+      SetFolderFieldsFor(menu_, f, claim);
       TookUnfinishedCopy = true;
       Finish(kDialogDone);
       return;
@@ -376,7 +383,7 @@ void TFileForm::bt_File11Click(ui::TObject*) {
   }
   Hide();
   RepaintMainWindow();
-  SetFolderFieldsFor(menu_, f);
+  SetFolderFieldsFor(menu_, f, claim);
   std::int32_t result;
   if (TransferProjectToWork(menu_)) {
     menu_.ProjectName = pn_File11.Caption();
@@ -521,10 +528,13 @@ void TFileForm::bt_File41Click(ui::TObject*) {
   std::string name = ReadFirstLine(NameFileOf(f));
   std::string work = ExpandPathNames(f + "/" + kWorkFolderName);
   bool isOpen = !menu_.WorkFolder.empty() && work == ExpandPathNames(StripBackslash(menu_.WorkFolder));
-  if (HasUnfinishedWorkCopy(f) || isOpen) {
+  const bool inUse = !isOpen && IsWorkFolderOfAnotherCopy(work);
+  if (HasUnfinishedWorkCopy(f) || isOpen || inUse) {
     Beep();
     if (isOpen)
       ui::MessageDlg("この物件は、現在編集中です。\r\rこの物件は、削除できません。", ui::mtWarning, ui::mbOK);
+    else if (inUse)
+      ui::MessageDlg(ProjectInUseMessage(f, "この物件は、削除できません。"), ui::mtWarning, ui::mbOK);
     else
       ui::MessageDlg("この物件は前回の作業が、\r\r正常終了していません\r\rこの物件は、削除できません。", ui::mtWarning,
                      ui::mbOK);
