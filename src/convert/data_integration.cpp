@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/work_folder_lock.h"
 #include "openings/opt_records.h"
 #include "openings/section_records.h"
 #include "openings/tategu_files.h"
@@ -167,6 +168,11 @@ TTougouReport RunDataIntegration(const TTougouContext& context, const TTougouCho
   TRun run{context, message, report};
   if (SameFolder(context.SourceDir, context.WorkDir)) {
     run.Say(kTougouSameFolder);
+    return report;
+  }
+  // Another running copy's work copy is no source: it is that copy's work, half done.
+  if (IsWorkFolderOfAnotherCopy(context.SourceDir)) {
+    run.Say(WorkFolderInUseMessage(context.SourceDir, "", kTougouSourceInUse));
     return report;
   }
   if (!fs::FileExists(run.Src("Bukken.vrn"))) {

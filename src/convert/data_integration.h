@@ -74,6 +74,8 @@ TTougouReport RunDataIntegration(const TTougouContext& context, const TTougouCho
 inline constexpr char kTougouConfirm[] = "実行してよろしいですか？";
 inline constexpr char kTougouCancelled[] = "作業を中止しました。";
 inline constexpr char kTougouSameFolder[] = "同じ物件フォルダーは選択できません。";
+inline constexpr char kTougouSourceInUse[] =
+    "作業中のデータはコピー元にできません。\r\rそのＶＯＲＮで物件を保存してから、物件フォルダーをコピー元に選択して下さい。";
 inline constexpr char kTougouNoProject[] = "コピー元に物件が存在しません。作業を中止します";
 inline constexpr char kTougouGridDiffers[] =
     "コピー元と通り芯が異なります。\r伏図の統合では両者の通り芯が同じである必要があります。\r作業を中止します";

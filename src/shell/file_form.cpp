@@ -38,9 +38,13 @@ const char* const kDriveHint = "物件の存在するドライブの領域が\r\
 
 void Beep() { platform::shell::Beep(); }
 
-// The failed save's message, then why the write failed when the file layer knows.
-std::string SaveFailedMessage() {
-  return std::string("データの保存に失敗しました。\r\r") + kDriveHint + pfs::WriteFailureCause(pfs::LastWriteError());
+// The failed save's message. A work folder that is gone is the cause (the
+// drive need not be full); otherwise the hint on the drive's space, then why
+// the write failed when the file layer knows.
+std::string SaveFailedMessage(const std::string& workFolder) {
+  const std::string text = "データの保存に失敗しました。\r\r";
+  if (!pfs::DirectoryExists(workFolder)) return text + "作業フォルダー「" + workFolder + "」が存在しません。\r\r";
+  return text + kDriveHint + pfs::WriteFailureCause(pfs::LastWriteError());
 }
 
 void ErrorBox(const std::string& text) { ui::MessageDlg(text, ui::mtError, ui::mbOK); }
@@ -359,12 +363,19 @@ void TFileForm::bt_File11Click(ui::TObject*) {
     ErrorBox("この場所には物件が存在しません。\r\r");
     return;
   }
+  // Another running copy's work copy is neither taken over nor copied over.
+  TWorkFolderLock claim;
+  if (!ClaimWorkFolder(menu_, f, claim)) {
+    Beep();
+    ui::MessageDlg(ProjectInUseMessage(f, kOpenInUse), ui::mtWarning, ui::mbOK);
+    return;
+  }
   if (OnDiscardWorkCopy) OnDiscardWorkCopy();
   if (HasUnfinishedWorkCopy(f)) {
     Beep();
     if (ui::MessageDlg("この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。",
                        ui::mtWarning, ui::mbYesNo) == ui::mrYes) {
-      SetFolderFieldsFor(menu_, f);
+      SetFolderFieldsFor(menu_, f, claim);
       TookUnfinishedCopy = true;
       Finish(kDialogDone);
       return;
@@ -372,7 +383,7 @@ void TFileForm::bt_File11Click(ui::TObject*) {
   }
   Hide();
   RepaintMainWindow();
-  SetFolderFieldsFor(menu_, f);
+  SetFolderFieldsFor(menu_, f, claim);
   std::int32_t result;
   if (TransferProjectToWork(menu_)) {
     menu_.ProjectName = pn_File11.Caption();
@@ -414,7 +425,16 @@ bool TFileForm::WriteNameFile(const std::string& folder) {
   }
 }
 
+bool TFileForm::WorkCopyMissing() {
+  if (pfs::DirectoryExists(menu_.WorkFolder)) return false;
+  Beep();
+  ErrorBox(SaveFailedMessage(menu_.WorkFolder));
+  Finish(kDialogFailed);
+  return true;
+}
+
 void TFileForm::SaveTo(bool compressed) {
+  if (WorkCopyMissing()) return;
   Hide();
   RepaintMainWindow();
   pfs::ClearWriteError();
@@ -426,7 +446,7 @@ void TFileForm::SaveTo(bool compressed) {
   ReshowAfterTransfer();
   if (!ok) {
     Beep();
-    ErrorBox(SaveFailedMessage());
+    ErrorBox(SaveFailedMessage(menu_.WorkFolder));
   }
   Finish(ok ? kDialogDone : kDialogFailed);
 }
@@ -435,6 +455,7 @@ void TFileForm::bt_File21Click(ui::TObject*) { SaveTo(false); }
 void TFileForm::bt_File23Click(ui::TObject*) { SaveTo(true); }
 
 void TFileForm::SaveAs(bool compressed) {
+  if (WorkCopyMissing()) return;
   std::string g = StripBackslash(SaveAsSelFolder);
   std::string n = ed_File31.Text();
   if (n.empty()) {
@@ -484,7 +505,7 @@ void TFileForm::SaveAs(bool compressed) {
     menu_.LastFolder = menu_.ProjectFolder;
   } else {
     Beep();
-    ErrorBox(SaveFailedMessage());
+    ErrorBox(SaveFailedMessage(menu_.WorkFolder));
   }
   Finish(ok ? kDialogDone : kDialogFailed);
 }
@@ -507,10 +528,13 @@ void TFileForm::bt_File41Click(ui::TObject*) {
   std::string name = ReadFirstLine(NameFileOf(f));
   std::string work = ExpandPathNames(f + "/" + kWorkFolderName);
   bool isOpen = !menu_.WorkFolder.empty() && work == ExpandPathNames(StripBackslash(menu_.WorkFolder));
-  if (HasUnfinishedWorkCopy(f) || isOpen) {
+  const bool inUse = !isOpen && IsWorkFolderOfAnotherCopy(work);
+  if (HasUnfinishedWorkCopy(f) || isOpen || inUse) {
     Beep();
     if (isOpen)
       ui::MessageDlg("この物件は、現在編集中です。\r\rこの物件は、削除できません。", ui::mtWarning, ui::mbOK);
+    else if (inUse)
+      ui::MessageDlg(ProjectInUseMessage(f, "この物件は、削除できません。"), ui::mtWarning, ui::mbOK);
     else
       ui::MessageDlg("この物件は前回の作業が、\r\r正常終了していません\r\rこの物件は、削除できません。", ui::mtWarning,
                      ui::mbOK);

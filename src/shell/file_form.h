@@ -126,6 +126,9 @@ class TFileForm : public platform::ui::TForm {
   void WarnStatus(const std::string& text);
   void ReshowAfterTransfer();
   bool WriteNameFile(const std::string& folder);
+  // True, after telling the user and ending the dialog as failed, when the
+  // work folder a save would write from is gone: nothing is written then.
+  bool WorkCopyMissing();
 
   ProjectFolderFields& menu_;
   THistoryMenu* history_;

@@ -202,6 +202,17 @@ void TDataCopy_Form::bt_File11Click(ui::TObject*) {
     Refuse("複写する場所が選択されていません。\r\r複写する場所を選択して下さい。");
     return;
   }
+  // Another running copy's work copy is no project to copy, nor a place to copy into.
+  if (IsWorkFolderOfAnotherCopy(CopySrcFolder)) {
+    Refuse(WorkFolderInUseMessage(CopySrcFolder, pn_File11.Caption(),
+                                  "作業中のデータは複写できません。\r\r"
+                                  "そのＶＯＲＮで物件を保存してから、物件フォルダーを複写して下さい。"));
+    return;
+  }
+  if (IsWorkFolderOfAnotherCopy(CopyDstFolder)) {
+    Refuse(WorkFolderInUseMessage(CopyDstFolder, "", "この作業フォルダーの中へは複写できません。\r\r他の場所を選択して下さい。"));
+    return;
+  }
   if (name.empty()) {
     Refuse("複写先のフォルダー名が入力されていません。\r\r複写先のフォルダー名を入力して下さい。");
     return;

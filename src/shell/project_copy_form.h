@@ -1,7 +1,8 @@
 #pragma once
 // The project copy dialog (物件複写): copies every file of a project folder
 // chosen in the left tree into a new folder, named in the edit, inside the
-// place chosen in the right tree. It never touches the open project.
+// place chosen in the right tree. It never touches the open project, and it
+// neither copies from nor into a work folder another running copy holds.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "shell/project_folders.h"
 
 #include <cstring>
+#include <utility>
 
 #include "app/normal_files.h"
 #include "app/path_routines.h"
@@ -63,6 +64,22 @@ void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder) {
   f.WorkDir = ShortPathName(f.WorkFolder) + "/";
 }
 
+bool ClaimWorkFolder(const ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim) {
+  const std::string work = WorkFolderOf(StripBackslash(folder));
+  return f.WorkLock.Holds(work) || claim.Take(work);
+}
+
+void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim) {
+  SetFolderFieldsFor(f, folder);
+  if (claim.Held()) f.WorkLock = std::move(claim);
+  else if (!f.WorkLock.Holds(f.WorkFolder)) f.WorkLock.Release();
+}
+
+std::string ProjectInUseMessage(const std::string& folder, const std::string& whatNow) {
+  const std::string f = StripBackslash(folder);
+  return WorkFolderInUseMessage(WorkFolderOf(f), ReadFirstLine(NameFileOf(f)), whatNow);
+}
+
 bool IsWorkUnchanged(const ProjectFolderFields& f) {
   if (pfs::FileExists(pfs::JoinPath(f.StoreFolder, kArchiveName))) return IsWorkArchived(f.WorkFolder, f.StoreFolder);
   return IsWorkSaved(f.WorkFolder, f.StoreFolder);
@@ -88,8 +105,6 @@ std::string ParentFolder(const std::string& path) {
   std::size_t last = txt::FindLastChar(path, '/');
   return last == std::string::npos ? std::string() : path.substr(0, last);
 }
-
-bool IsWorkFolderName(const std::string& name) { return txt::UpperAscii(name) == "TMP"; }
 
 bool HasUnfinishedWorkCopy(const std::string& folder) {
   return pfs::FileExists(NameFileOf(WorkFolderOf(StripBackslash(folder))));

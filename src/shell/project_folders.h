@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "app/folder_transfer.h"
+#include "app/work_folder_lock.h"
 
 namespace vorn {
-
-// The name of the work folder inside a project folder or the program folder.
-inline constexpr const char* kWorkFolderName = "Tmp";
 
 // The folder fields of the main window, through which every window finds the
 // project files.
@@ -34,6 +32,9 @@ struct ProjectFolderFields {
   std::int32_t MsgColor = 0;
   std::uint8_t CloseAccepted = 0;
   std::uint8_t OpeningsValid = 0;
+  // Holds WorkFolder for this copy of the program while it works there
+  // (app/work_folder_lock.h).
+  TWorkFolderLock WorkLock;
 };
 
 // Results of the project dialog.
@@ -46,6 +47,20 @@ inline constexpr std::int32_t kDialogFailed = 7;
 void InitFolderFields(ProjectFolderFields& f, const std::string& progFolder);
 // Points the fields at a project folder: its work folder is folder + "/Tmp".
 void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder);
+
+// This copy's claim on the work folder of `folder` (the data folder for a new
+// project), made before anything of the open project is given up: true when
+// the fields hold that work folder already or `claim` took it now; false,
+// with nothing taken, when another running copy of the program holds it.
+bool ClaimWorkFolder(const ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim);
+// SetFolderFieldsFor, after which the fields hold the claimed work folder;
+// the one they held before goes free.
+void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim);
+// What a copy tells when another running copy has the project `folder` open:
+// the project's name and work folder, then `whatNow`.
+std::string ProjectInUseMessage(const std::string& folder, const std::string& whatNow);
+// The end of the message when Open or the recent projects meet such a project.
+inline constexpr char kOpenInUse[] = "この物件は開けません。\r\rこの物件の作業は、そのＶＯＲＮで続けて下さい。";
 
 // The change test: true when the work copy holds nothing newer than what was
 // saved (against "VornData.Lzh" when the store folder holds one).
@@ -60,8 +75,6 @@ std::string ReadFirstLine(const std::string& path);
 std::string LastComponent(const std::string& path);
 // The text before the last separator.
 std::string ParentFolder(const std::string& path);
-// True for the reserved work-folder name in any letter case.
-bool IsWorkFolderName(const std::string& name);
 // A project whose "Tmp" still holds "物件名.Txt": an earlier run did not end normally.
 bool HasUnfinishedWorkCopy(const std::string& folder);
 

@@ -49,6 +49,12 @@ void ShowPassCaption(ui::TButton& button, const std::string& caption) {
 
 enum { kPageOpen = 10, kPageSave = 20, kPageSaveAs = 30, kPageDelete = 40 };
 
+// The ends of the messages when another running copy holds a work folder.
+const char* const kNewInUse =
+    "新規作成はできません。\r\r新規作成は、そのＶＯＲＮで行うか、そのＶＯＲＮを終了してから行って下さい。";
+const char* const kEndsInUse = "このＶＯＲＮは終了します。\r\r作業は、起動しているＶＯＲＮで続けて下さい。";
+const char* const kKeptInUse = "この作業フォルダーは削除しません。";
+
 }  // namespace
 
 TSecondMenu::TSecondMenu(const std::string& progFolder)
@@ -550,15 +556,45 @@ void TSecondMenu::ShowRecoveryNotice() {
 }
 
 void TSecondMenu::DiscardWorkCopy() {
-  if (!WorkFolder.empty()) ClearWorkFolder(WorkFolder);
+  if (WorkFolder.empty()) return;
+  // A work folder that another running copy holds is that copy's, even where
+  // this one worked before (its project folder was moved away and another
+  // project opened in its place): it stays.
+  if (IsWorkFolderOfAnotherCopy(WorkFolder)) {
+    Beep();
+    ui::MessageDlg(WorkFolderInUseMessage(WorkFolder, "", kKeptInUse), ui::mtWarning, ui::mbOK);
+    return;
+  }
+  ClearWorkFolder(WorkFolder);
+}
+
+// Another running copy works on a new project in the data folder's work
+// folder. A copy with a project keeps it; one without (just started, or its
+// project was refused) has nothing to work in and ends.
+void TSecondMenu::RefuseNewProject() {
+  const bool ending = !WorkLock.Held();
+  Beep();
+  ui::MessageDlg(WorkFolderInUseMessage(pfs::JoinPath(ProgFolder, kWorkFolderName), "", ending ? kEndsInUse : kNewInUse),
+                 ui::mtWarning, ui::mbOK);
+  if (!ending) return;
+  SetCaptionWithoutName();
+  pn_MainPanel.Hide();
+  mn_Smn_121.SetEnabled(false);
+  mn_Smn_122.SetEnabled(false);
+  Close();
 }
 
 void TSecondMenu::NewProjectMessage() { mn_Smn_101Click(this); }
 
 void TSecondMenu::mn_Smn_101Click(ui::TObject*) {
+  TWorkFolderLock claim;
+  if (!ClaimWorkFolder(*this, ProgFolder, claim)) {
+    RefuseNewProject();
+    return;
+  }
   if (!SaveOffer(false)) return;
   DiscardWorkCopy();
-  SetFolderFieldsFor(*this, ProgFolder);
+  SetFolderFieldsFor(*this, ProgFolder, claim);
   ProjectName.clear();
   std::memset(&Bukken, 0, sizeof Bukken);
   if (!pfs::DirectoryExists(WorkFolder)) pfs::ForceDirectories(WorkFolder);
@@ -599,10 +635,19 @@ void TSecondMenu::mn_Smn_102Click(ui::TObject*) {
 }
 
 void TSecondMenu::HistoryMenu1HistorySelected(ui::TObject*, const std::string& FileName) {
+  const std::string& f = FileName;
+  TWorkFolderLock claim;
+  if (!ClaimWorkFolder(*this, f, claim)) {
+    Beep();
+    ui::MessageDlg(ProjectInUseMessage(f, kOpenInUse), ui::mtWarning, ui::mbOK);
+    return;
+  }
   if (!SaveOffer(false)) return;
   DiscardWorkCopy();
-  const std::string& f = FileName;
   if (!pfs::FileExists(NameFileOf(f))) {
+    // The work copy is gone: this copy holds no work folder until the new
+    // project that follows takes one.
+    WorkLock.Release();
     SetCaptionWithoutName();
     mn_Smn_121.SetEnabled(false);
     mn_Smn_122.SetEnabled(false);
@@ -616,7 +661,7 @@ void TSecondMenu::HistoryMenu1HistorySelected(ui::TObject*, const std::string& F
     Beep();
     bool yes = ui::MessageDlg("この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。",
                               ui::mtWarning, ui::mbYesNo) == ui::mrYes;
-    SetFolderFieldsFor(*this, f);
+    SetFolderFieldsFor(*this, f, claim);
     if (yes) {
       tookUnfinished = true;
     } else {
@@ -624,7 +669,7 @@ void TSecondMenu::HistoryMenu1HistorySelected(ui::TObject*, const std::string& F
       TransferProjectToWork(*this);
     }
   } else {
-    SetFolderFieldsFor(*this, f);
+    SetFolderFieldsFor(*this, f, claim);
     TransferProjectToWork(*this);
   }
   RecoverProjectFolders(*this);
@@ -656,6 +701,7 @@ void TSecondMenu::RefuseOpenedProject(bool keepWorkCopy) {
   ErrorBox("物件概要データに異常があります\r\rこの物件を開くことはできません。\r");
   if (!keepWorkCopy) DiscardWorkCopy();
   WorkFolder.clear();
+  WorkLock.Release();
   SetCaptionWithoutName();
   pn_MainPanel.Hide();
   mn_Smn_121.SetEnabled(false);
@@ -686,6 +732,7 @@ void TSecondMenu::FormCloseQuery(ui::TObject*, bool& CanClose) {
     if (!SaveOffer(true)) return;
   }
   DiscardWorkCopy();
+  WorkLock.Release();
   CloseAccepted = 1;
   CanClose = true;
 }

@@ -149,6 +149,7 @@ class TSecondMenu : public platform::ui::TForm, public ProjectFolderFields {
   void ShowOpenedProject();
   void RefuseOpenedProject(bool keepWorkCopy);
   void DiscardWorkCopy();
+  void RefuseNewProject();
   void ShowRecoveryNotice();
   void PaintLogo();
 

@@ -17,6 +17,7 @@
 #include "shell/second_menu.h"
 #include "fixtures/result_tables_project.h"
 #include "plan/model/print_settings_file.h"
+#include "project/head_data.h"
 #include "platform/fs/file_set.h"
 #include "platform/fs/files.h"
 #include "platform/registry/registry.h"
@@ -624,6 +625,37 @@ TEST_F(MainWindowTest, TheExchangeSiteMenuShowsTheOneWindowMadeAtStart) {
   driver.ClickMenu(menu->mn_Smn_711);
   EXPECT_EQ(exchange::OV, made);
   EXPECT_TRUE(made->Visible());
+}
+
+// A work folder gone from under a running copy: 物件概要 and the save say
+// the folder no longer exists, not that the drive may be full, and the save
+// makes no empty project folder.
+TEST_F(MainWindowTest, AVanishedWorkFolderIsNamedAsTheCause) {
+  InstallEditorWindows();
+  Start();
+  driver.Answer(ui::mrOk, "ファイル「Bukken.vrn」を書き込めません。\r\r原因：フォルダー「" + Tmp() + "」が存在しません");
+  driver.OnModal("HeadData", [this](ui::TForm& form) {
+    auto& f = static_cast<THeadData&>(form);
+    driver.Type(f.edKaisu2, "2");
+    driver.PressKey(f.edKaisu2, ui::VK_RETURN);
+    pfs::RemoveTree(Tmp());
+    driver.Click(f.btClose);
+    if (f.Visible()) f.Close();
+  });
+  driver.Click(menu->Button1);
+
+  driver.Answer(ui::mrOk, "データの保存に失敗しました。\r\r作業フォルダー「" + Tmp() + "」が存在しません。\r\r");
+  driver.OnModal("FileForm", [this](ui::TForm& form) {
+    auto& f = static_cast<TFileForm&>(form);
+    driver.ClickFolder(f.ftvp_file31, parent.path());
+    f.ed_File31.SetText("");
+    driver.Type(f.ed_File31, "Saved");
+    driver.Click(f.bt_File31);
+  });
+  driver.ClickMenu(menu->mn_Smn_122);
+  EXPECT_EQ(menu->DialogResult, kDialogFailed);
+  EXPECT_FALSE(pfs::DirectoryExists(P("Saved")));
+  EXPECT_EQ(menu->ProjectFolder, prog.path()) << "the project stays unsaved";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 
 namespace vorn::platform::fs {
@@ -32,7 +33,12 @@ std::string WithWriteFailureCause(const std::string& text, int error) {
 }
 
 std::string WriteFailureMessage(std::string_view path, int error) {
-  return WithWriteFailureCause("ファイル「" + ExtractFileName(path) + "」を書き込めません。", error);
+  const std::string text = "ファイル「" + ExtractFileName(path) + "」を書き込めません。";
+  // A file that cannot be made because its folder is gone: the folder is the cause.
+  const std::string folder = ExtractFileDir(path);
+  if (error == ENOENT && !folder.empty() && !DirectoryExists(folder))
+    return text + "\r\r原因：フォルダー「" + folder + "」が存在しません";
+  return WithWriteFailureCause(text, error);
 }
 
 int LastWriteError() { return lastError; }

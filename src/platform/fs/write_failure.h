@@ -16,7 +16,9 @@ std::string WriteFailureCause(int error);
 // The text followed, after an empty line, by the cause of `error` (the text
 // alone when there is none).
 std::string WithWriteFailureCause(const std::string& text, int error);
-// "ファイル「name」を書き込めません。" followed, after an empty line, by the cause.
+// "ファイル「name」を書き込めません。" followed, after an empty line, by the
+// cause; a file whose folder is gone names the folder and that it no longer
+// exists ("原因：フォルダー「folder」が存在しません").
 std::string WriteFailureMessage(std::string_view path, int error);
 
 // The error of this thread's last failed write (0 when none since the clear).

@@ -1,0 +1,386 @@
+// Two copies of the program on one data folder, as a user who starts it
+// twice, or who wants a second project open beside the first, has them. The
+// first copy is this test program started again (the work-folder holder):
+// it keeps a new project or project P open with an edit in its work folder
+// until the test lets it go. The second copy is the main window of the test,
+// driven as a user does. Whatever the second copy does and however it ends,
+// the first copy's files stay byte for byte as they were; the second copy
+// tells why it leaves them. A first copy that was killed holds nothing: the
+// next start takes its work back as unfinished work.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "shell/editor_windows.h"
+#include "shell/file_form.h"
+#include "shell/project_copy_form.h"
+#include "shell/second_menu.h"
+#include "convert/tougou_form.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "main_window_fixture.h"
+#include "shell_fixture.h"
+#include "support/child_main.h"
+#include "support/child_process.h"
+#include "support/wait_until.h"
+
+namespace vorn {
+namespace {
+
+namespace ui = platform::ui;
+namespace pfs = platform::fs;
+
+const char* const kInUse = "」は、\r\r別に起動しているＶＯＲＮが使用しています。\r\r";
+const char* const kUnfinished = "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。";
+const char* const kEditName = "Edit.vrn";
+const char* const kEdit = "the first copy's edit";
+
+// The first copy: starts on the data folder ($VORN_HOME), opens the project
+// folder when one is given ("-" for none: it keeps its new project), makes
+// its edit in the work folder, says "ready" and works on until the file `go`
+// is there. Arguments: project folder, go file.
+int HoldWorkFolder(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 2) return 2;
+  ui::testing::UiDriver driver;
+  TSecondMenu menu(pfs::DataFolder());
+  menu.Show();
+  driver.ProcessEvents();
+  if (arguments[0] != "-") menu.HistoryMenu1HistorySelected(nullptr, arguments[0]);
+  if (!menu.pn_MainPanel.Visible() || !driver.Boxes().empty()) return 3;
+  test::WriteBytes(menu.WorkDir + "Bukken.vrn", test::HeaderBytes("第一の作業"));
+  test::WriteBytes(menu.WorkDir + kEditName, kEdit);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  // It works on for as long as the test needs it; it ends with the test at the latest.
+  while (!test::WaitUntil([&] { return pfs::FileExists(arguments[1]); })) {
+  }
+  return 0;
+}
+VORN_CHILD_MAIN("work-folder-holder", HoldWorkFolder);
+
+// Every file and folder below a folder, by its path from there: a folder made
+// inside counts as a change as much as a file.
+using Tree = std::map<std::string, std::string>;
+void AddTree(const std::string& os, const std::string& at, Tree& tree) {
+  DIR* d = opendir(os.c_str());
+  if (!d) return;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string path = os + "/" + name;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      tree[at + name + "/"] = "";
+      AddTree(path, at + name + "/", tree);
+    } else {
+      std::ifstream in(path, std::ios::binary);
+      tree[at + name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+  }
+  closedir(d);
+}
+Tree TreeOf(const std::string& folder) {
+  Tree tree;
+  AddTree(pfs::OsPath(folder), "", tree);
+  return tree;
+}
+Tree WithoutWorkFolder(Tree tree) {
+  for (auto it = tree.begin(); it != tree.end();) it = it->first.rfind("Tmp/", 0) == 0 ? tree.erase(it) : ++it;
+  return tree;
+}
+
+class SecondCopyTest : public test::MainWindowFixture {
+ public:
+  // The ways below drive the window through these.
+  using MainWindowFixture::driver;
+  using MainWindowFixture::menu;
+  using MainWindowFixture::Start;
+  using MainWindowFixture::Tmp;
+
+ protected:
+  void TearDown() override {
+    if (holder_ > 0) {
+      test::WriteBytes(go / "go", "");
+      test::ReadAll(holderOut_);
+      int status = 0;
+      ::waitpid(holder_, &status, 0);
+    }
+    if (holderOut_ >= 0) ::close(holderOut_);
+    MainWindowFixture::TearDown();
+  }
+
+ public:
+
+  std::string P() const { return projects / "P"; }
+  std::string Q() const { return projects / "Q"; }
+
+  // Starts the first copy on project `folder` ("" for its new project) and
+  // waits until it holds its work folder with its edit made.
+  void StartFirstCopy(const std::string& folder) {
+    firstWork_ = folder.empty() ? Tmp() : folder + "/Tmp";
+    holder_ = test::Spawn(test::ChildCommand("work-folder-holder", {folder.empty() ? "-" : folder, go / "go"}),
+                          {"VORN_HOME=" + prog.path()}, "", holderOut_, true);
+    ASSERT_EQ(test::ReadLine(holderOut_), "ready");
+    firstFiles_ = FirstCopyFiles();
+    ASSERT_EQ(firstFiles_.count(kEditName), 1u);
+  }
+  Tree FirstCopyFiles() const { return TreeOf(firstWork_); }
+  // Kills the first copy as a crash does.
+  void KillFirstCopy() {
+    ::kill(holder_, SIGKILL);
+    int status = 0;
+    ::waitpid(holder_, &status, 0);
+    holder_ = 0;
+  }
+
+  // The second copy's 終了, as the user answers it: yes, don't save, yes.
+  void Quit() {
+    if (!menu || !menu->Visible()) return;  // it has ended already
+    if (menu->pn_MainPanel.Visible()) {
+      driver.Answer(ui::mrYes, "ＶＯＲＮを終了してよろしいですか。");
+      if (!IsWorkUnchanged(*menu)) {
+        driver.Answer(ui::mrNo, "現在のデータを保存しますか。");
+        driver.Answer(ui::mrYes, "データを保存せずに､ プログラムを終了しますか。");
+      }
+    }
+    driver.ClickMenu(menu->mn_Smn_191);
+  }
+  void OpenFromRecentList(const std::string& folder) {
+    menu->HistoryMenu1.AddEntry(folder);
+    driver.ClickMenu(*menu->mn_Smn_100.Items(menu->mn_Smn_100.IndexOf(&menu->mn_Smn_L10) + 1));
+  }
+  // The message the second copy gives when it meets the first copy's work folder.
+  static std::string InUse(const std::string& project, const std::string& work, const std::string& whatNow) {
+    return (project.empty() ? "" : "物件「" + project + "」の") + "作業フォルダー「" + work + kInUse + whatNow;
+  }
+
+  test::TempFolder projects, go;
+  std::string firstWork_;
+  Tree firstFiles_;
+  pid_t holder_ = 0;
+  int holderOut_ = -1;
+};
+
+// One way the second copy meets the first copy's work folder.
+struct Way {
+  const char* name;
+  bool firstHoldsP;  // else the first copy keeps its new project in the data folder's "Tmp"
+  // The second copy's steps before the first copy starts (none: it starts after).
+  std::function<void(SecondCopyTest&)> before;
+  // What the second copy does, expecting what it is told.
+  std::function<void(SecondCopyTest&)> act;
+};
+
+void PrintTo(const Way& way, std::ostream* os) { *os << way.name; }
+
+class SecondCopyWay : public SecondCopyTest, public ::testing::WithParamInterface<Way> {};
+
+const char* const kOpenInUseEnd = "この物件は開けません。\r\rこの物件の作業は、そのＶＯＲＮで続けて下さい。";
+
+const Way kWays[] = {
+    // Before, the second copy took the first one's new project as its own
+    // (the first New deletes nothing), and its 終了 deleted it.
+    {"Start", false, nullptr,
+     [](SecondCopyTest& t) {
+       t.driver.Answer(ui::mrOk, t.InUse("", t.Tmp(), "このＶＯＲＮは終了します。\r\r作業は、起動しているＶＯＲＮで続けて下さい。"));
+       t.Start();
+       EXPECT_FALSE(t.menu->Visible()) << "the second copy ends";
+       EXPECT_EQ(t.menu->CloseAccepted, 1);
+     }},
+    // Before, 新規作成 took the first copy's new project over.
+    {"New", false,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.OpenFromRecentList(t.Q());
+     },
+     [](SecondCopyTest& t) {
+       t.driver.Answer(ui::mrOk, t.InUse("", t.Tmp(),
+                                         "新規作成はできません。\r\r新規作成は、そのＶＯＲＮで行うか、"
+                                         "そのＶＯＲＮを終了してから行って下さい。"));
+       t.driver.ClickMenu(t.menu->mn_Smn_101);
+       EXPECT_EQ(t.menu->WorkFolder, t.Q() + "/Tmp") << "the second copy keeps its project";
+       EXPECT_EQ(test::ReadBytes(t.Q() + "/Tmp/Grid.vrn"), "grid of キュー");
+     }},
+    // Before, Open asked the unfinished-work question; No copied P over the
+    // first copy's work, Yes took it over and 終了 deleted it.
+    {"Open", true, nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kOpenInUseEnd));
+       t.driver.OnModal("FileForm", [&t](ui::TForm& form) {
+         auto& f = static_cast<TFileForm&>(form);
+         t.driver.ClickFolder(f.ftvp_file11, t.P());
+         t.driver.Click(f.bt_File11);
+         EXPECT_EQ(f.ModalResult(), ui::mrNone) << "the dialog stays for another choice";
+         t.driver.Click(f.bt_File12);
+       });
+       t.driver.ClickMenu(t.menu->mn_Smn_102);
+       EXPECT_EQ(t.menu->WorkFolder, t.Tmp()) << "the second copy keeps its new project";
+     }},
+    {"RecentList", true, nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kOpenInUseEnd));
+       t.OpenFromRecentList(t.P());
+       EXPECT_EQ(t.menu->WorkFolder, t.Tmp());
+     }},
+    // Before, the first copy's work copy was copied as a project.
+    {"ProjectCopyFrom", true, nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp",
+                                         "作業中のデータは複写できません。\r\r"
+                                         "そのＶＯＲＮで物件を保存してから、物件フォルダーを複写して下さい。"));
+       t.driver.OnModal("DataCopy_Form", [&t](ui::TForm& form) {
+         auto& f = static_cast<TDataCopy_Form&>(form);
+         t.driver.ClickFolder(f.ftvp_file11, t.P() + "/Tmp");
+         t.driver.ClickFolder(f.ftvp_file21, t.projects.path());
+         f.ed_File22.SetText("");
+         t.driver.Type(f.ed_File22, "Copy");
+         t.driver.Click(f.bt_File11);
+         t.driver.Click(f.bt_File12);
+       });
+       t.menu->mn_Smn_181Click(nullptr);
+       EXPECT_FALSE(pfs::DirectoryExists(t.projects / "Copy"));
+     }},
+    // Before, a project was copied into the first copy's work folder.
+    {"ProjectCopyInto", false,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.OpenFromRecentList(t.Q());
+     },
+     [](SecondCopyTest& t) {
+       t.driver.Answer(ui::mrOk, t.InUse("", t.Tmp(), "この作業フォルダーの中へは複写できません。\r\r他の場所を選択して下さい。"));
+       t.driver.OnModal("DataCopy_Form", [&t](ui::TForm& form) {
+         auto& f = static_cast<TDataCopy_Form&>(form);
+         t.driver.ClickFolder(f.ftvp_file11, t.Q());
+         t.driver.ClickFolder(f.ftvp_file21, t.Tmp());
+         f.ed_File22.SetText("");
+         t.driver.Type(f.ed_File22, "Copy");
+         t.driver.Click(f.bt_File11);
+         t.driver.Click(f.bt_File12);
+       });
+       t.menu->mn_Smn_181Click(nullptr);
+     }},
+    // Before, the first copy's half-done work was merged as a source.
+    {"DataIntegration", true, nullptr,
+     [](SecondCopyTest& t) {
+       InstallEditorWindows();
+       test::WriteBytes(t.Tmp() + "/Bukken.vrn", test::HeaderBytes("第二の作業"));
+       t.Start();
+       t.driver.OnModal("Tougouform", [&t](ui::TForm& form) {
+         auto& f = static_cast<TTougouform&>(form);
+         t.driver.ClickFolder(f.DirectoryListBox1, t.P() + "/Tmp");
+         t.driver.ToggleItem(f.clbExtra, 2);  // 仕様書
+         t.driver.Answer(ui::mrYes, kTougouConfirm);
+         t.driver.Answer(ui::mrOk, t.InUse("", t.P() + "/Tmp",
+                                           "作業中のデータはコピー元にできません。\r\rそのＶＯＲＮで物件を保存してから、"
+                                           "物件フォルダーをコピー元に選択して下さい。"));
+         t.driver.Click(f.Button1);
+         f.Close();
+       });
+       t.driver.ClickMenu(t.menu->mn_Smn_211);
+       EXPECT_FALSE(test::Exists(t.Tmp() + "/ShiyoTypeNew.vrn"));
+     }},
+    // Before, the project was refused as an earlier run's unfinished work.
+    {"Delete", true, nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", "この物件は、削除できません。"));
+       t.driver.OnModal("FileForm", [&t](ui::TForm& form) {
+         auto& f = static_cast<TFileForm&>(form);
+         t.driver.ClickFolder(f.ftvp_file41, t.P());
+         t.driver.Click(f.bt_File41);
+         t.driver.Click(f.bt_File42);
+       });
+       t.menu->mn_Smn_182Click(nullptr);
+       EXPECT_TRUE(test::Exists(t.P() + "/Grid.vrn"));
+     }},
+    // The second copy had project P open; P was moved away in the file
+    // manager and the first copy opened another project P in its place.
+    // Before, the second copy's 終了 deleted that project's work folder.
+    {"Quit", true,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.OpenFromRecentList(t.P());
+       ASSERT_TRUE(pfs::RenameFile(t.P(), t.projects / "P-moved"));
+       test::MakeProject(t.P(), "ピー");
+     },
+     [](SecondCopyTest& t) {
+       t.driver.Answer(ui::mrYes, "ＶＯＲＮを終了してよろしいですか。");
+       t.driver.Answer(ui::mrNo, "現在のデータを保存しますか。");
+       t.driver.Answer(ui::mrYes, "データを保存せずに､ プログラムを終了しますか。");
+       t.driver.Answer(ui::mrOk, t.InUse("", t.P() + "/Tmp", "この作業フォルダーは削除しません。"));
+       t.driver.ClickMenu(t.menu->mn_Smn_191);
+       EXPECT_FALSE(t.menu->Visible());
+     }},
+};
+
+TEST_P(SecondCopyWay, LeavesTheFirstCopysWorkFolderAsItWasAndTellsWhy) {
+  const Way& way = GetParam();
+  test::MakeProject(P(), "ピー");
+  test::MakeProject(Q(), "キュー");
+  if (way.before) way.before(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  StartFirstCopy(way.firstHoldsP ? P() : "");
+  ASSERT_FALSE(HasFatalFailure());
+  way.act(*this);
+  Quit();
+  EXPECT_EQ(FirstCopyFiles(), firstFiles_) << "the first copy's work folder";
+  EXPECT_EQ(test::ReadBytes(P() + "/Grid.vrn"), "grid of ピー");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SecondCopyWay, ::testing::ValuesIn(kWays),
+                         [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+
+// A first copy killed as a crash kills it holds nothing: the next start takes
+// its new project back, and Open offers its work on P back as unfinished
+// work; neither folder holds anything of the lock.
+class KilledFirstCopy : public SecondCopyTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KilledFirstCopy, LeavesItsWorkToTheNextStartAsUnfinishedWork) {
+  const bool heldP = GetParam();
+  test::MakeProject(P(), "ピー");
+  const Tree project = TreeOf(P()), data = TreeOf(prog.path());
+  StartFirstCopy(heldP ? P() : "");
+  ASSERT_FALSE(HasFatalFailure());
+  KillFirstCopy();
+  EXPECT_EQ(WithoutWorkFolder(TreeOf(prog.path())), data) << "the data folder holds nothing of the lock";
+  Start();
+  if (heldP) {
+    driver.Answer(ui::mrYes, kUnfinished);
+    driver.OnModal("FileForm", [this](ui::TForm& form) {
+      auto& f = static_cast<TFileForm&>(form);
+      driver.ClickFolder(f.ftvp_file11, P());
+      driver.Click(f.bt_File11);
+    });
+    driver.ClickMenu(menu->mn_Smn_102);
+    EXPECT_EQ(menu->WorkFolder, P() + "/Tmp");
+    EXPECT_EQ(WithoutWorkFolder(TreeOf(P())), project) << "the project folder holds nothing of the lock";
+  } else {
+    EXPECT_EQ(menu->WorkFolder, Tmp());
+  }
+  EXPECT_EQ(test::ReadBytes(menu->WorkDir + kEditName), kEdit);
+  EXPECT_EQ(menu->ProjectName, "第一の作業");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstCopyHeld, KilledFirstCopy, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "ProjectP" : "NewProject");
+                         });
+
+}  // namespace
+}  // namespace vorn
