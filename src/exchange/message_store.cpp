@@ -69,7 +69,10 @@ MessageStore TakeInMessages(std::string_view reply) {
     Message m;
     m.content = DisplayText(content, 255);
     m.date = OneLineText(Read_RecvText(text, numberedDates ? n + "msgDate:" : "msgDate:"), 10);
-    m.sender = OneLineText(Read_RecvText(text, n + "msgFrom:") + ">" + Read_RecvText(text, n + "msgFileSize2:"), 8);
+    m.from = Read_RecvText(text, n + "msgFrom:");
+    const std::string size = Read_RecvText(text, n + "msgFileSize2:");
+    m.fromSize = OneLineText(size, size.size());
+    m.sender = OneLineText(m.from + ">" + size, 8);
     m.file = OneLineText(Read_RecvText(text, n + "msgFile1:"), 255);
     m.fileSize = OneLineText(Read_RecvText(text, n + "msgFileSize1:"), 40);
     if (m.file == "sorry") {
@@ -97,14 +100,17 @@ MessageStore TakeInMessages(std::string_view reply) {
   return store;
 }
 
-std::string SenderOf(const Message& message) {
-  const std::size_t mark = platform::text::FindChar(message.sender, '>');
-  return message.sender.substr(0, mark);
-}
+std::string SenderOf(const Message& message) { return message.from; }
 
-std::string SenderSizeOf(const Message& message) {
-  const std::size_t mark = platform::text::FindChar(message.sender, '>');
-  return mark == npos ? std::string() : message.sender.substr(mark + 1);
+std::string SenderSizeOf(const Message& message) { return message.fromSize; }
+
+std::string SenderRefusal(const Message& message) {
+  if (message.from.empty()) return "この伝言には送り主の会員番号がないため、会員指定できません。";
+  const std::size_t at = platform::text::FindControlCharacter(message.from);
+  if (at == npos) return {};
+  return "この伝言の送り主の会員番号に制御文字 " +
+         platform::text::CodePointName(static_cast<unsigned char>(message.from[at])) +
+         " が含まれているため、会員指定できません。制御文字はサイトへ送れず、除くと別の会員の番号になります。";
 }
 
 std::string FilePartOf(const Message& message) {

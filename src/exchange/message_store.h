@@ -16,6 +16,11 @@ inline constexpr int kMaxMessageCount = 999;
 struct Message {
   std::string date;      // yyyymmdd, at most 10 bytes
   std::string sender;    // sender + ">" + size text, at most 8 bytes
+  // The sender's member number and the size text behind it as the site named
+  // them, whole: the 8 bytes above cut a longer member number into another
+  // member's, and a designation must name the one who applied.
+  std::string from;      // as the reply held it, control bytes and all
+  std::string fromSize;  // on one line
   std::string file;      // project key + "/" + file part, at most 255 bytes
   std::string fileSize;  // at most 40 bytes
   std::string content;   // at most 255 bytes
@@ -39,10 +44,14 @@ struct MessageStore {
 // Takes in the messages of a site-entry reply.
 MessageStore TakeInMessages(std::string_view reply);
 
-// The sender's member number of a message (its sender text up to ">").
+// The sender's member number of a message, whole.
 std::string SenderOf(const Message& message);
-// The size part of the sender text (behind ">").
+// The size text behind the sender, whole.
 std::string SenderSizeOf(const Message& message);
+// Why the sender of a message cannot be designated: he has no member number,
+// or it holds a control byte, which cannot be sent and without which it
+// names another member. Empty when he can be.
+std::string SenderRefusal(const Message& message);
 // The file part of a message: its file behind the first "/".
 std::string FilePartOf(const Message& message);
 

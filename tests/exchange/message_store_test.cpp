@@ -81,9 +81,35 @@ TEST(MessageStoreTest, TextsAreCutToTheirCapacities) {
   EXPECT_EQ(m.content.size(), 255u);
   EXPECT_EQ(m.date, "2024050112");
   EXPECT_EQ(m.sender, "FOFOFOFO");  // "FOFOFOFO>99k" cut to 8 bytes
-  EXPECT_EQ(SenderOf(m), "FOFOFOFO");
-  EXPECT_EQ(SenderSizeOf(m), "");
   EXPECT_EQ(FilePartOf(m), "x");
+}
+
+// The record keeps its 8 bytes of sender and size; the member number and
+// the size go back to the site whole, as the site named them.
+TEST(MessageStoreTest, TheSenderIsKeptWholeBesideTheCutRecord) {
+  const struct {
+    std::string from, size, record, refusal;
+  } cases[] = {
+      {"FO9", "12k", "FO9>12k", ""},
+      {"FOFOFOFO", "99k", "FOFOFOFO", ""},
+      {"FO1234567", "12k", "FO123456", ""},
+      {"FOABCDEFGHIJ", "1234k", "FOABCDEF", ""},
+      {"OS\x01" "4", "13k", "OS4>13k", "制御文字 U+0001 が含まれているため、会員指定できません。"},
+      {"FO\r\n9", "12k", "FO 9>12k", "制御文字 U+000D が含まれているため"},
+      {"", "12k", ">12k", "この伝言には送り主の会員番号がないため、会員指定できません。"},
+  };
+  for (const auto& c : cases) {
+    const auto store = TakeInMessages("OK:1\\;1msgDate:20240501\\;1msgContent:a\\;1msgFrom:" + c.from +
+                                      "\\;1msgFileSize2:" + c.size + "\\;1msgFile1:9_A[01/x\\;1msgFileSize1:1k\\;");
+    ASSERT_EQ(store.sides[0].kept.size(), 1u) << c.from;
+    const Message& m = store.sides[0].kept[0];
+    EXPECT_EQ(m.sender, c.record) << c.from;
+    EXPECT_EQ(SenderOf(m), c.from);
+    EXPECT_EQ(SenderSizeOf(m), c.size);
+    const std::string refusal = SenderRefusal(m);
+    EXPECT_EQ(refusal.empty(), c.refusal.empty()) << c.from;
+    EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+  }
 }
 
 }  // namespace

@@ -282,6 +282,12 @@ void TOV::bnAssignClick(ui::TObject*) {
       ui::MessageDlg("ＰＪ単位で指名します！いま異なるＰＪで参加者を指名しようとしています。", ui::mtWarning, ui::mbOK);
       return;
     }
+    // The designation names the member the site named, or none: the site
+    // tells him he was chosen and removes the posting.
+    if (const std::string refusal = SenderRefusal(m); !refusal.empty()) {
+      ui::MessageDlg(refusal, ui::mtWarning, ui::mbOK);
+      return;
+    }
     std::optional<ChosenText> chosen = ChooseWithComment(SenderOf(m));
     if (!chosen) return;
     ChosenText& place = designations_[static_cast<std::size_t>(slot)];

@@ -802,6 +802,56 @@ TEST_F(MessageWindow, LongProjectKeysKeepTheirMessagesAndGoBackWhole) {
                             "\\;TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
 }
 
+// The site tells a designated member he was chosen and removes the posting:
+// the member number goes as the site named it, longer than the message
+// record's 8 bytes too, and a sender the program cannot name is refused.
+TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
+  const std::string key = "12345_案件A[07";
+  SignIn("OK:5\\;" + Message(1, "20240501", "a", "FO1234567", "12k", key + "/FO1234567_resumme.htm", "3k") +
+         Message(2, "20240502", "b", "FOABCDEFGHIJ", "1234k", key + "/FOABCDEFGHIJ_resumme.htm", "4k") +
+         Message(3, "20240503", "c", "OS\x01" "4", "13k", key + "/OS4_resumme.htm", "5k") +
+         Message(4, "20240504", "d", "", "14k", key + "/x_resumme.htm", "6k") +
+         Message(5, "20240505", "x了解です", "FO7654321", "9k", "FO7654321_案件C[12/FO1_resumme.htm", "2k"));
+  OpenReactions(7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 4);
+  Designate({0, 1});
+  const struct {
+    int line;
+    std::string refusal;
+  } refused[] = {
+      {2, "この伝言の送り主の会員番号に制御文字 U+0001 が含まれているため、会員指定できません。"
+          "制御文字はサイトへ送れず、除くと別の会員の番号になります。"},
+      {3, "この伝言には送り主の会員番号がないため、会員指定できません。"},
+  };
+  for (const auto& r : refused) {
+    driver.ClickItem(f().ListBox1, r.line);
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, r.refusal);
+    driver.Click(f().bnAssign);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1) << r.line;
+    if (driver.Boxes().size() > boxes) {
+      EXPECT_EQ(driver.Boxes().back().Text, r.refusal);
+      EXPECT_EQ(driver.Boxes().back().Type, ui::mtWarning);
+    }
+    EXPECT_EQ(f().ListBox1.Items[r.line].rfind("★", 0), std::string::npos) << r.line;
+    EXPECT_TRUE(f().bnAssign.Enabled());
+  }
+  server.QueueReply("irepliedall:2");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:" + key + "\\;MsgNum:2\\;"
+                        "OVMem:FO1234567\\;msgcontent:\\;BidState:0\\;\r\n"
+                        "OVMem:FOABCDEFGHIJ\\;msgcontent:\\;BidState:0\\;\r\n"
+                        "\\;FootPrint:12k/1234k/13k/14k/\\;RegStr:B00\\;");
+
+  // the acknowledgement of a reply from a long member number: its size whole
+  driver.Click(f().bnInfGet);
+  driver.Click(f().bnHappyMsg);
+  driver.ClickItem(f().ListBox2, 12);
+  driver.Click(f().bnMsgSend);
+  EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:FO7654321_案件C[12\\;"
+                        "TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
+}
+
 // Sends from the list views when they fail: the memo with the cause comes
 // out from under the lists.
 TEST_F(MessageWindow, AFailedSendIsSeenWithItsCause) {
