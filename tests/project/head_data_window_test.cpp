@@ -438,7 +438,8 @@ TEST_F(HeadDataLeaveTest, AnEditLeftByTheCloseIsStoredOrRefusedAloud) {
 // move the focus: the grid's exit handler ended its editor and the grid
 // took the focus back, so MAN4 went into the cell (and 閉じる then refused
 // it and emptied the cell). The focus now goes where the user clicked, and
-// both the cell and 担当者 keep what was typed.
+// both the cell and 担当者 keep what was typed: the top floor's 延面積, the
+// grid's last column, as well as any other.
 TEST_F(HeadDataLeaveTest, AClickOnAnEditAfterAGridCellTakesTheFocusThere) {
   struct Case {
     const char* name;
@@ -449,6 +450,7 @@ TEST_F(HeadDataLeaveTest, AClickOnAnEditAfterAGridCellTakesTheFocusThere) {
   };
   const Case cases[] = {
       {"延面積", &THeadData::sgrArea, 2, "55", false},
+      {"the top floor's 延面積", &THeadData::sgrArea, 3, "66", false},
       {"GL", &THeadData::sgrGLine, 1, "-0.15", false},
       {"階表示", &THeadData::sgrFloorName, 1, "ロビー", true},
   };
@@ -471,7 +473,8 @@ TEST_F(HeadDataLeaveTest, AClickOnAnEditAfterAGridCellTakesTheFocusThere) {
     const std::string header = Header();
     EXPECT_EQ(header.substr(120, 5), "\x04MAN4");
     if (c.grid == &THeadData::sgrArea) {
-      EXPECT_EQ(ValueAt<float>(test::ReadBytes(work / "KaiArea.vrn"), 4 + 4), 55.0f);
+      const std::size_t at = 4 + 4 * static_cast<std::size_t>(c.col - 1);
+      EXPECT_EQ(ValueAt<float>(test::ReadBytes(work / "KaiArea.vrn"), at), std::stof(c.typed));
     } else if (c.grid == &THeadData::sgrGLine) {
       EXPECT_EQ(ValueAt<float>(header, 1344 + 4), -0.15f);
     } else {

@@ -165,33 +165,37 @@ TEST_F(GridLeaveTest, ASpanThatIsNoSpanIsRefusedAloudOnEveryWayOut) {
 
 // 6.000 erased between the first two X lines: Enter made the span 0
 // without a word, and Tab left the cell empty over the old span. Both are
-// refused aloud now; a span typed next is taken.
+// refused aloud now, the span between the last two lines as well as the
+// first; a span typed next is taken.
 TEST_F(GridLeaveTest, AnErasedSpanBetweenTwoLinesIsRefusedAloud) {
-  for (const bool enter : {true, false}) {
-    SCOPED_TRACE(enter ? "Enter" : "Tab");
-    TempFolder folder;
-    FreshProject(folder);
-    const std::size_t boxes = driver.Boxes().size();
-    Show([&](TGridLine& f) {
-      driver.Click(f.BitBtn1);
-      for (const char* span : {"6", "6"}) {
-        driver.Type(f.sgrSpan, span);
+  for (const int span : {1, 2}) {
+    for (const bool enter : {true, false}) {
+      SCOPED_TRACE("span " + std::to_string(span) + (enter ? ", Enter" : ", Tab"));
+      TempFolder folder;
+      FreshProject(folder);
+      const std::size_t boxes = driver.Boxes().size();
+      Show([&](TGridLine& f) {
+        driver.Click(f.BitBtn1);
+        for (const char* typed : {"6", "6"}) {
+          driver.Type(f.sgrSpan, typed);
+          driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+        }
+        driver.ClickCell(f.sgrSpan, span, 0);
+        for (int i = 0; i < 8; ++i) driver.PressKey(f.sgrSpan, ui::VK_BACK);
+        ASSERT_EQ(f.sgrSpan.Cells(span, 0), "");
+        driver.Answer(ui::mrOk, "スパンは0.001ｍ以上の数値を入力して下さい。");
+        driver.PressKey(f.sgrSpan, enter ? ui::VK_RETURN : ui::VK_TAB);
+        EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_EQ(f.ActiveControl(), &f.sgrSpan);
+        EXPECT_EQ(f.sgrSpan.Col(), span);
+        EXPECT_EQ(GridModel.XLineCount, 3);
+        EXPECT_FLOAT_EQ(GridModel.XSpans[span - 1], 6000.0f);
+        EXPECT_EQ(f.lblXspn.Caption(), "X=12.000m");
+        driver.Type(f.sgrSpan, "5");
         driver.PressKey(f.sgrSpan, ui::VK_RETURN);
-      }
-      driver.ClickCell(f.sgrSpan, 1, 0);
-      for (int i = 0; i < 8; ++i) driver.PressKey(f.sgrSpan, ui::VK_BACK);
-      ASSERT_EQ(f.sgrSpan.Cells(1, 0), "");
-      driver.Answer(ui::mrOk, "スパンは0.001ｍ以上の数値を入力して下さい。");
-      driver.PressKey(f.sgrSpan, enter ? ui::VK_RETURN : ui::VK_TAB);
-      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
-      EXPECT_EQ(f.ActiveControl(), &f.sgrSpan);
-      EXPECT_EQ(f.sgrSpan.Col(), 1);
-      EXPECT_FLOAT_EQ(GridModel.XSpans[0], 6000.0f);
-      EXPECT_EQ(f.lblXspn.Caption(), "X=12.000m");
-      driver.Type(f.sgrSpan, "5");
-      driver.PressKey(f.sgrSpan, ui::VK_RETURN);
-      EXPECT_EQ(f.lblXspn.Caption(), "X=11.000m");
-    });
+        EXPECT_EQ(f.lblXspn.Caption(), "X=11.000m");
+      });
+    }
   }
 }
 
@@ -313,6 +317,42 @@ TEST_F(GridLeaveTest, ThePointOfAPairLeftByAModeButtonIsAdded) {
     EXPECT_NEAR(PointPosition(GridModel, 13).y, 4 + std::sqrt(2.0), 1e-5);
     EXPECT_TRUE(driver.Boxes().empty());
   });
+}
+
+// 線外点's dX typed and a mode button pressed at once: the click hands the
+// value on to the dY box, and the mode change takes the entry waiting
+// there, as it does for a point's move (the point is added with dY as it
+// stands, 0), or refuses it aloud and waits.
+TEST_F(GridLeaveTest, ThePendingEntryOfAPointOffALineIsTakenByAModeButton) {
+  struct Case {
+    const char* dx;
+    const char* refusal;  // the point would stand on a line
+  } cases[] = {{"0.5", nullptr}, {"-0.5", "ここに交点は作成できません！"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dx);
+    TempFolder folder;
+    FreshProject(folder);
+    WriteGrid({6, 6, 6}, {4, 4});
+    Show([&](TGridLine& f) {
+      driver.Click(f.BitBtn4);
+      ClickPoint(f, 7);  // (18, 4), the right end of Y2
+      ASSERT_TRUE(f.edLocalX.Focused());
+      driver.Type(f.edLocalX, c.dx);
+      if (c.refusal) driver.Answer(ui::mrOk, c.refusal);
+      driver.Click(f.BitBtn2);
+      EXPECT_EQ(driver.Boxes().size(), c.refusal ? 1u : 0u);
+      if (c.refusal) {
+        EXPECT_EQ(GridMode, kGridModePointOff) << "the mode change waits";
+        EXPECT_EQ(GridModel.PointCount, 12);
+        return;
+      }
+      EXPECT_EQ(GridMode, kGridModeMovePoint);
+      ASSERT_EQ(GridModel.PointCount, 13);
+      EXPECT_FLOAT_EQ(PointPosition(GridModel, 12).x, 18.5f);
+      EXPECT_FLOAT_EQ(PointPosition(GridModel, 12).y, 4.0f);
+      EXPECT_EQ(f.pnInfo.Width(), 0);
+    });
+  }
 }
 
 // The rise of an arc left any way draws the arc as Enter does, and the

@@ -285,6 +285,49 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
   }
 }
 
+// Enter in a bar box stores the cell and moves on: to the next cell, or from
+// the last one to 次へ. Left by Tab or a click, the box stores the cell and
+// stays on it, and the focus goes where the user sent it: Tab from the last
+// count cell to 追加部, not to 次へ (where Enter's move would have held it).
+TEST_F(ListMenuSizeInputTest, ABarBoxLeftByTabOrAClickStoresTheCellWithoutMovingOn) {
+  struct Case {
+    const char* name;
+    int col, row;
+    const char* typed;
+    const char* shown;
+    bool byTab;  // else a click on the name box
+  } cases[] = {
+      {"the first diameter, Tab", 1, 1, "16", "D16", true},
+      {"the first diameter, a click", 1, 1, "16", "D16", false},
+      {"the last count, Tab", 2, 6, "本4", "本4", true},
+      {"the last count, a click", 2, 6, "本4", "本4", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kListFooting);
+    if (c.col == 2) {
+      Iron(1, c.row, "D13");  // Enter goes on to the count
+      ASSERT_EQ(EditCol, c.col);
+      form->edIron1.SelectAll();
+    } else {
+      driver.ClickCell(form->sgrIron, c.col, c.row);
+    }
+    driver.Type(form->edIron1, c.typed);
+    if (c.byTab) driver.PressKey(form->edIron1, ui::VK_TAB);
+    else driver.Click(form->cbLstName);
+    EXPECT_EQ(IronCell(c.col, c.row), c.shown);
+    EXPECT_EQ(form->edIron1.Text(), c.shown) << "the box stays on the cell left";
+    if (c.byTab) {
+      EXPECT_TRUE(form->edAdd1.Focused());
+    } else {
+      EXPECT_TRUE(form->cbLstName.Focused());
+      EXPECT_EQ(EditCol, c.col);
+      EXPECT_EQ(EditRow, c.row);
+    }
+    EXPECT_TRUE(driver.Boxes().empty());
+  }
+}
+
 // Esc turns the 追加部 edit mode and stores the entry; with a bar, a size or
 // a 追加部 formula typed in the open box it closed the box and dropped the
 // text without a word. It now checks the box as F2 does: a refused text is

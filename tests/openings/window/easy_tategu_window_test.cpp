@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_tables.h"
@@ -540,6 +541,31 @@ TEST_F(EasyTateguWindowTest, ChecksCopiesAndRowDelete) {
   EXPECT_EQ(stored[0].LengthType.str(), "2");
   EXPECT_EQ(stored[0].DeductFormwork, 0);
   EXPECT_EQ(stored[0].DeductRebar, 0);
+}
+
+// Enter in an empty cell takes the cell above; a cell emptied and left by
+// Tab is taken empty, as the user left it, and the focus goes on where Tab
+// leads. Enter there afterwards still fills it from above.
+TEST_F(EasyTateguWindowTest, AnEmptiedCellLeftByTabIsNotFilledFromTheRowAbove) {
+  WriteEasyTateguFile(workDir, 1, {Rec("R1"), Rec("R2"), Rec("R3")});
+  Show([&](TEasyTategu& f) {
+    driver.ClickCell(f.sgrEasyTategu, 1, 3);
+    driver.PressKey(f.sgrEasyTategu, ui::VK_END);
+    for (int i = 0; i < 2; ++i) driver.PressKey(f.sgrEasyTategu, ui::VK_BACK);
+    ASSERT_EQ(Cell(f, 1, 3), "");
+    driver.PressKey(f.sgrEasyTategu, ui::VK_TAB);
+    EXPECT_EQ(Cell(f, 1, 3), "");
+    EXPECT_EQ(f.Model.Rows[2][1], "");
+    EXPECT_NE(f.ActiveControl(), &f.sgrEasyTategu) << "Tab goes on out of the grid";
+    EXPECT_TRUE(driver.Boxes().empty());
+
+    Enter(f, 1, 3, "");
+    EXPECT_EQ(Cell(f, 1, 3), "R2");
+    EXPECT_EQ(f.Model.Rows[2][1], "R2");
+  });
+  const auto stored = ReadEasyTateguFile(workDir, 1);
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[2].Name.str(), "R2");
 }
 
 TEST_F(EasyTateguWindowTest, NumberCellsThatAreNoWholeNumberLoseNothing) {

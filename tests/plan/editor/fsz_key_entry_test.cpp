@@ -454,28 +454,52 @@ TEST_F(FszKeyEntryTest, AStartBoxIsCheckedWhenItHandsItsValueOn) {
 // refused naming 7x, and a click on the first box to mend it brought the
 // same message back, again and again. The message now comes from the box
 // holding 7x, which keeps the focus: a click there says nothing more, and
-// once mended the entry is taken.
+// once mended the entry is taken. 7x that reaches the second box's Enter
+// unread (typed over an entered 0.1 and left by Down) is refused the same
+// way: the focus goes to the box holding it, not the box the key was
+// pressed in.
 TEST_F(FszKeyEntryTest, AMessageNamingABoxOfAPairLeavesTheUserInIt) {
-  Floors();
-  Show([&](TFsz& w) {
-    TFszModel& m = w.Model();
-    Pick(w, 0, &w.bbItem2, MarkNode(0));  // F1
-    w.State.FaceChoice2 = 2;  // both axes
-    driver.Click(w.cbxFCRefFace1);
-    Retype(w.cbxFCRefFace1, w.cbxFCRefFace1.Text(), "7x");
-    driver.Answer(ui::mrOk, "'7x' は有効な浮動小数点数ではありません。");
-    driver.PressKey(w.cbxFCRefFace1, ui::VK_RETURN);
-    ASSERT_EQ(driver.Boxes().size(), 1u);
-    EXPECT_TRUE(w.cbxFCRefFace1.Focused());
-    driver.Click(w.cbxFCRefFace1);
-    EXPECT_EQ(driver.Boxes().size(), 1u);
-    Enter(w.cbxFCRefFace1, "0.1");
-    ASSERT_TRUE(w.cbxFCRefFace2.Focused());
-    Enter(w.cbxFCRefFace2, "0.2");
-    EXPECT_EQ(m.Column[0].FaceOffsetY, 0.1f);
-    EXPECT_EQ(m.Column[0].FaceOffsetX, 0.2f);
-    EXPECT_EQ(driver.Boxes().size(), 1u);
-  });
+  for (const bool fromSecond : {false, true}) {
+    SCOPED_TRACE(fromSecond ? "Enter in the second box" : "Enter in the first box");
+    Floors();
+    const std::size_t boxes = driver.Boxes().size();
+    Show([&](TFsz& w) {
+      TFszModel& m = w.Model();
+      Pick(w, 0, &w.bbItem2, MarkNode(0));  // F1
+      w.State.FaceChoice2 = 2;  // both axes
+      const float y = m.Column[0].FaceOffsetY, x = m.Column[0].FaceOffsetX;
+      driver.Click(w.cbxFCRefFace1);
+      if (fromSecond) {
+        Enter(w.cbxFCRefFace1, "0.1");
+        ASSERT_TRUE(w.cbxFCRefFace2.Focused());
+        driver.PressKey(w.cbxFCRefFace2, ui::VK_UP);
+        ASSERT_TRUE(w.cbxFCRefFace1.Focused());
+      }
+      Retype(w.cbxFCRefFace1, w.cbxFCRefFace1.Text(), "7x");
+      driver.Answer(ui::mrOk, "'7x' は有効な浮動小数点数ではありません。");
+      if (fromSecond) {
+        driver.PressKey(w.cbxFCRefFace1, ui::VK_DOWN);
+        ASSERT_TRUE(w.cbxFCRefFace2.Focused());
+        ASSERT_EQ(driver.Boxes().size(), boxes);
+        driver.PressKey(w.cbxFCRefFace2, ui::VK_RETURN);
+      } else {
+        driver.PressKey(w.cbxFCRefFace1, ui::VK_RETURN);
+      }
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(w.cbxFCRefFace1.Focused());
+      EXPECT_EQ(w.cbxFCRefFace1.Text(), "7x");
+      EXPECT_EQ(m.Column[0].FaceOffsetY, y);
+      EXPECT_EQ(m.Column[0].FaceOffsetX, x);
+      driver.Click(w.cbxFCRefFace1);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      Enter(w.cbxFCRefFace1, "0.3");
+      ASSERT_TRUE(w.cbxFCRefFace2.Focused());
+      Enter(w.cbxFCRefFace2, "0.2");
+      EXPECT_EQ(m.Column[0].FaceOffsetY, 0.3f);
+      EXPECT_EQ(m.Column[0].FaceOffsetX, 0.2f);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    });
+  }
 }
 
 // A start level left by a click on the plan was handed on and left waiting

@@ -317,8 +317,7 @@ void KeepRefusedTexts(TLeaveForm& f) {
 // every way out refused it again. Esc, where nothing else of the window
 // takes it, gives the text up: the field shows what it stores, selected,
 // without a word, and leaving it checks nothing. A grid's open cell goes
-// back to what it opened with. A field whose window takes Esc for a job of
-// its own, or that has no stored value to show, keeps the text.
+// back to what it opened with.
 TEST(LeaveCheck, EscGivesUpARefusedTextWhereTheWindowGivesEscNoOtherJob) {
   for (const Kind kind : {Kind::Edit, Kind::Combo, Kind::Grid}) {
     SCOPED_TRACE(kind == Kind::Edit ? "edit" : kind == Kind::Combo ? "combo box" : "grid cell");
@@ -344,7 +343,13 @@ TEST(LeaveCheck, EscGivesUpARefusedTextWhereTheWindowGivesEscNoOtherJob) {
     EXPECT_EQ(f.stored, "D");
     f.Hide();
   }
-  // Esc with a job of the field's own, and a field without the hook.
+}
+
+// A field whose window takes Esc for a job of its own, or that has no stored
+// value to show (a bare edit with a check on leaving), keeps the text Esc
+// left there as typed: leaving it still has it checked, refused aloud with
+// the focus kept, not let through unchecked.
+TEST(LeaveCheck, EscKeepsATextToBeCheckedWhereTheFieldHasAJobForEscOrNoStoredValue) {
   for (const bool job : {true, false}) {
     SCOPED_TRACE(job ? "Esc taken by the field" : "no stored value to show");
     testing::UiDriver driver;
@@ -365,6 +370,12 @@ TEST(LeaveCheck, EscGivesUpARefusedTextWhereTheWindowGivesEscNoOtherJob) {
     driver.PressKey(f.edSize, VK_ESCAPE);
     EXPECT_EQ(f.edSize.Text(), "1x");
     EXPECT_EQ(jobs, job ? 1 : 0);
+    driver.Answer(mrOk, kRefused);
+    driver.PressKey(f.edSize, VK_TAB);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(f.edSize.Focused());
+    EXPECT_EQ(f.edSize.Text(), "1x");
+    EXPECT_EQ(f.stored, "D");
     f.edSize.SetText("");  // given up by the program: the close says nothing
     f.Hide();
   }
@@ -409,6 +420,47 @@ TEST(LeaveCheck, ACancelButtonGivesUpATypedTextAtTheFirstClick) {
     });
     EXPECT_EQ(modal.ShowModal(), mrCancel);
     EXPECT_TRUE(driver.Boxes().empty());
+  }
+}
+
+// キャンセル (or Esc, which presses it) with a cell off the diagonal typed
+// into puts back that cell as it opened and leaves the cell across the
+// diagonal, which holds its own text, alone.
+TEST(LeaveCheck, ACancelPutsBackTheCellTypedIntoAndNoOther) {
+  struct Case {
+    const char* name;
+    std::pair<int, int> typed, across;  // (col, row)
+    bool byEsc;
+  } cases[] = {
+      {"column 2 row 1, キャンセル", {2, 1}, {1, 2}, false},
+      {"column 1 row 2, キャンセル", {1, 2}, {2, 1}, false},
+      {"column 2 row 1, Esc", {2, 1}, {1, 2}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::UiDriver driver;
+    TLeaveForm f;
+    TButton cancel(&f, "キャンセル");
+    cancel.SetBounds(300, 240, 100, 26);
+    cancel.SetCancel(true);
+    int cancels = 0;
+    cancel.OnClick = [&cancels](TObject*) { ++cancels; };
+    f.Show();
+    const auto [col, row] = c.typed;
+    const auto [acrossCol, acrossRow] = c.across;
+    f.sgSize.SetCells(col, row, "D7");
+    f.sgSize.SetCells(acrossCol, acrossRow, "D9");
+    driver.ClickCell(f.sgSize, col, row);
+    driver.Type(f.sgSize, "1x");  // over the cell's text
+    ASSERT_EQ(f.sgSize.Cells(col, row), "1x");
+    if (c.byEsc) driver.PressKey(f.sgSize, VK_ESCAPE);
+    else driver.Click(cancel);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(driver.Boxes().empty());
+    EXPECT_EQ(f.sgSize.Cells(col, row), "D7");
+    EXPECT_EQ(f.sgSize.Cells(acrossCol, acrossRow), "D9");
+    EXPECT_EQ(f.stored, "D");
+    f.Hide();
   }
 }
 

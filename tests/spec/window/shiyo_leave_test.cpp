@@ -4,6 +4,7 @@
 
 #include "app/input_checks.h"
 #include "app/number_format.h"
+#include "platform/fs/files.h"
 #include "shiyo_window_fixture.h"
 #include "spec/shiyo_cell_rules.h"
 #include "spec/window/shiyo_hokyo_form.h"
@@ -345,26 +346,44 @@ TEST_F(ShiyoLeaveTest, AGradeNameTypedAndTheWindowClosedIsKept) {
 // its editor still open; the next 規格入力, on a page without grade names,
 // emptied the rows, but the editor came back showing SD390, what was typed
 // next went after it, and 規格入力終了 applied the cell, not what it showed.
-// The editor now ends with the grade input: the grid shows what it holds.
+// The editor now ends with the grade input, however it ends: by its button,
+// or by the close, which ends it too and here stays in the window (the save
+// into the project fails). The grid shows what it holds.
 TEST_F(ShiyoLeaveTest, TheGradeInputEndsItsCellEditorWithIt) {
-  Show([&](TShiyo& f) {
-    TypeFootingGrade(f, "SD390");
-    driver.Click(f.btKikaku);
-    EXPECT_EQ(f.Data->Cell(1, 0, 0).F.GradeName.str(), "SD390");
+  for (const bool byClose : {false, true}) {
+    SCOPED_TRACE(byClose ? "the close, its save failed" : "規格入力終了");
+    TempFolder folder;
+    workDir = folder.path() + "/";
+    // A folder where the type file goes: the save into the project cannot be done.
+    if (byClose) ASSERT_TRUE(platform::fs::ForceDirectories(workDir + kShiyoTypeFile));
+    Show([&](TShiyo& f) {
+      TypeFootingGrade(f, "SD390");
+      if (byClose) {
+        driver.Answer(ui::mrYes, kSaveProject);
+        driver.Answer(ui::mrOk, "データの保存に失敗しました。");
+        ASSERT_FALSE(f.CloseQuery());
+        ASSERT_TRUE(platform::fs::RemoveFolder(workDir + kShiyoTypeFile));
+      } else {
+        driver.Click(f.btKikaku);
+      }
+      EXPECT_EQ(f.btKikaku.Caption(), "規格入力");
+      EXPECT_EQ(f.Data->Cell(1, 0, 0).F.GradeName.str(), "SD390");
 
-    driver.Click(f.btG);
-    driver.Answer(ui::mrNo, "規格を表示しますか？");
-    driver.Click(f.btKikaku);
-    EXPECT_EQ(f.sgrkikakuInput.Cells(1, 1), "");
-    driver.ClickCell(f.sgrkikakuInput, 1, 1);
-    driver.Type(f.sgrkikakuInput, "SD345");
-    EXPECT_EQ(f.sgrkikakuInput.Cells(1, 1), "SD345");
-    driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
-    driver.Click(f.btKikaku);
-    EXPECT_EQ(f.Data->Cell(1, 0, 0).G.GradeName.str(), "SD345");
-    driver.Answer(ui::mrNo, kSaveProject);
-    driver.Answer(ui::mrNo, kSaveShared);
-  });
+      driver.Click(f.btG);
+      driver.Answer(ui::mrNo, "規格を表示しますか？");
+      driver.Click(f.btKikaku);
+      EXPECT_FALSE(f.sgrkikakuInput.EditorMode());
+      EXPECT_EQ(f.sgrkikakuInput.Cells(1, 1), "");
+      driver.ClickCell(f.sgrkikakuInput, 1, 1);
+      driver.Type(f.sgrkikakuInput, "SD345");
+      EXPECT_EQ(f.sgrkikakuInput.Cells(1, 1), "SD345");
+      driver.Answer(ui::mrNo, "この規格をすべての部位に適用してもいいですか？");
+      driver.Click(f.btKikaku);
+      EXPECT_EQ(f.Data->Cell(1, 0, 0).G.GradeName.str(), "SD345");
+      driver.Answer(ui::mrNo, kSaveProject);
+      driver.Answer(ui::mrNo, kSaveShared);
+    });
+  }
 }
 
 // A name typed into 文字列追加 and left by Tab, a click or the close kept
