@@ -355,7 +355,9 @@ TEST_F(ShiyoLeaveTest, TheGradeInputEndsItsCellEditorWithIt) {
     TempFolder folder;
     workDir = folder.path() + "/";
     // A folder where the type file goes: the save into the project cannot be done.
-    if (byClose) ASSERT_TRUE(platform::fs::ForceDirectories(workDir + kShiyoTypeFile));
+    if (byClose) {
+      ASSERT_TRUE(platform::fs::ForceDirectories(workDir + kShiyoTypeFile));
+    }
     Show([&](TShiyo& f) {
       TypeFootingGrade(f, "SD390");
       if (byClose) {
