@@ -3,11 +3,14 @@
 // window by the clicks and keys the README names, to the level-4 report as a
 // PDF. It keeps the README's ways in: the name box and its prefix, the
 // footing cells a first building needs, the cells of the member lists that
-// fill others and the cursor that passes over them, the questions of the
-// slab and wall pages and where the keys go after them, the コピー box with
-// its floor box and 追加部編集モード, the sub-base rows, the keyboard way to the
-// automatic coefficients and the widenings they set, the opening types by
-// Enter, placing members by name (名称 first, and again after a floor change,
+// fill others and the cursor that passes over them (the Gﾌｰﾌﾟ row cell by
+// cell), the questions of the slab and wall pages and where the keys go
+// after them, the コピー box with its floor box and 追加部編集モード, the sub-base
+// rows, the keyboard way to the automatic coefficients and the widenings
+// they set, the anchorages they leave empty as the bars show them (a double
+// wall's inner face, the edges of a mat slab), those rows filled by keys and
+// the slab edges marked by 外端自動設定 with the bars after, the opening types
+// by Enter, placing members by name (名称 first, and again after a floor change,
 // then the point where it now stands; the kind box; the whole name typed over
 // the box's text) and one opening on one wall in the README's order, a row of
 // 建具一括入力 by its picks, the print without a print server, and the save
@@ -32,6 +35,7 @@
 #include "openings/window/easy_tategu_window.h"
 #include "openings/window/tategu_window.h"
 #include "plan/editor/fsz_window.h"
+#include "plan/model/plan_shared_routines.h"
 #include "plan/model/plan_view_transform.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -119,6 +123,28 @@ class ReadmeFirstBuilding : public MainWindowFixture {
     ASSERT_TRUE(box.Focused()) << name;
     Enter(box, name);
   }
+
+  // 計算結果 from the open 積算基準: the level-1 formulas of the bar lines of
+  // a member kind on a floor.
+  std::vector<std::string> BarFormulas(TCalcMenu& menu, const std::string& kind, int floor) {
+    std::vector<std::string> formulas;
+    driver.OnModal("CalcMemo", [&](ui::TForm& form) {
+      auto& memo = static_cast<TCalcMemo&>(form);
+      driver.ChooseItem(memo.cbMemoSEC, memo.cbMemoSEC.Items.IndexOf(kind));
+      driver.ChooseItem(memo.cbMemoFl, memo.cbMemoFl.Items.IndexOf(FloorNames[floor].str()));
+      driver.Click(memo.btMemoDisp);
+      for (int r = 1; r < memo.sgrMemo.RowCount(); ++r)
+        if (memo.sgrMemo.Cells(0, r) == "鉄筋") formulas.push_back(memo.sgrMemo.Cells(3, r));
+      form.Close();
+    });
+    driver.Click(menu.Button1);
+    return formulas;
+  }
+  // How many of the formulas begin with `start`.
+  static long Starting(const std::vector<std::string>& formulas, const std::string& start) {
+    return std::count_if(formulas.begin(), formulas.end(),
+                         [&](const std::string& f) { return f.compare(0, start.size(), start) == 0; });
+  }
 };
 
 TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
@@ -187,12 +213,18 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     EXPECT_EQ(f.Lists.CurFloor, 2) << "the columns start on the floor above 基礎";
     EXPECT_EQ(f.cbLstName.Text(), "C") << "the prefix on a page change";
     NewEntry(f, "C1", {"0.6", "0.6"});
-    // An empty Gﾌｰﾌﾟ row copies Cﾌｰﾌﾟ with 1.5 times its pitch (100 * 1.5 =
-    // 150), an empty ｷｿ柱ﾌｰﾌﾟ row Gﾌｰﾌﾟ.
+    // An empty Gﾌｰﾌﾟ row copies Cﾌｰﾌﾟ cell by cell: Enter on its 径 the size,
+    // and the cursor stands on its pitch, still "@"; Enter there the pitch
+    // times 1.5 (100 * 1.5 = 150), and on to ダイヤ. An empty ｷｿ柱ﾌｰﾌﾟ row
+    // copies Gﾌｰﾌﾟ the same way.
     driver.ClickCell(f.sgrIron, 1, 7);
-    Bars(f, {"D10", "@100", "", ""});
+    Bars(f, {"D10", "@100", ""});
     EXPECT_EQ(f.sgrIron.Cells(1, 8), "D10");
+    EXPECT_EQ(f.sgrIron.Cells(2, 8), "@");
+    EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(2, 8)) << "the Gﾌｰﾌﾟ pitch";
+    Bars(f, {""});
     EXPECT_EQ(f.sgrIron.Cells(2, 8), "@150");
+    EXPECT_EQ(std::make_pair(EditCol, EditRow), std::make_pair(1, 9)) << "ダイヤ";
     driver.ClickCell(f.sgrIron, 1, 12);
     Bars(f, {"", ""});
     EXPECT_EQ(f.sgrIron.Cells(1, 12), "D10");
@@ -280,10 +312,12 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     ASSERT_EQ(f.Lists.CountListEntries(kListGirder), 3);
     EXPECT_EQ(f.Lists.GirderLists[3][2].Name.str(), "1");
 
+    // FS1, the mat slab of step 5: 0.3 m, a mesh of D13 @200.
     driver.ClickTab(f.pcListControl, 3);
     EXPECT_TRUE(f.cbLstFloor.Width() == 0) << "耐圧版: one list for the building";
-    driver.Answer(ui::mrNo, "モチアミ配筋ですか");
+    driver.Answer(ui::mrYes, "モチアミ配筋ですか");
     NewEntry(f, "FS1", {"0.3"});
+    Bars(f, {"D13", "@200", "D13", "@200", "D13", "@200", "D13", "@200"});
     driver.PressKey(f, ui::VK_F2);
 
     // スラブ: entering the bar grid of an entry without bars asks about a
@@ -352,6 +386,7 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     EXPECT_EQ(f.sgrIron.Cells(1, 2), "D13");
     EXPECT_EQ(f.sgrIron.Cells(2, 2), "@200");
     EXPECT_EQ(f.sgrIron.Cells(1, 8), "D16");
+    Bars(f, {"D13", "@200"});
     driver.PressKey(f, ui::VK_F2);
     f.Close();
   });
@@ -474,6 +509,14 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     ClickSpan(f, 0, 0);
     Name(f.cbxWName, "W1");
     EXPECT_EQ(pm.GBW[0][0].WName.str(), "W1");
+    // The double wall W2 of step 4, under a G1 girder: Y2 from X1 to X2.
+    driver.ChooseItem(f.cbPart, 1);
+    ClickSpan(f, 1, 0);
+    Name(f.cbxGName, "G1");
+    driver.ChooseItem(f.cbPart, 2);
+    ClickSpan(f, 1, 0);
+    Name(f.cbxWName, "W2");
+    EXPECT_EQ(pm.GBW[1][0].WName.str(), "W2");
     driver.Click(f.bbItem4);  // 開口
     ASSERT_EQ(f.lbxFixList.Items.Count(), 2);
     // The wall, then position 2 and x2, and last the type, whose name goes
@@ -513,6 +556,83 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
   });
   driver.Click(m.Button2);
 
+  // A run on what 全部位 filled: no anchorage where the rows it leaves
+  // empty serve. In the bay X1-X2 FS1's bars from Y1 to Y2 and from X1 to
+  // the middle of the girder at X2 (two lines each, top and bottom; the bay
+  // X2-X3 mirrors them), W2's vertical bars on the inner face.
+  driver.OnModal("CalcMenu", [&](ui::TForm& form) {
+    auto& f = static_cast<TCalcMenu&>(form);
+    driver.ProcessEvents();
+    driver.Answer(ui::mrOk, kCalcDoneMessage);
+    driver.Click(f.btStart);
+    const std::vector<std::string> slab = BarFormulas(f, "耐圧版", 1);
+    EXPECT_EQ(Starting(slab, "0.00+5.60+0.00"), 4);
+    EXPECT_EQ(Starting(slab, "0.00+5.60+0.20"), 2);
+    const std::vector<std::string> wall = BarFormulas(f, "壁", 2);
+    EXPECT_EQ(Starting(wall, "0.46+2.30+0.46"), 1) << "the outer face";
+    EXPECT_EQ(Starting(wall, "0.00+2.30+0.00"), 1) << "the inner face";
+    f.Close();
+  });
+  driver.Click(m.Button6);
+
+  // 4 again: L2 in the six (内側) rows of 壁, typed into the column 規格なし;
+  // Enter stores a cell and moves down.
+  driver.Answer(ui::mrYes, "用のデータを呼び込みますか");
+  driver.OnModal("Shiyo", [&](ui::TForm& form) {
+    auto& f = static_cast<TShiyo&>(form);
+    driver.Click(f.btW);
+    EXPECT_EQ(f.sgrShiyoBase.Cells(2, 0), "規格なし");
+    for (int row : {10, 12, 14, 16, 18, 20}) {
+      EXPECT_NE(f.sgrShiyoBase.Cells(1, row).find("(内側"), std::string::npos) << row;
+      driver.ClickCell(f.sgrShiyoBase, 2, row);
+      Enter(f.sgrShiyoBase, "L2");
+      EXPECT_EQ(f.sgrShiyoBase.Row(), row + 1) << row;
+    }
+    for (int k : {1, 3, 5, 7, 9, 11}) EXPECT_EQ(f.Data->Cell(0, 0, 0).W.Anchor[k].str(), "L2") << k;
+    driver.Answer(ui::mrYes, "のデータと同じ場所に保存しますか");
+    driver.Answer(ui::mrNo, "共有データとして保存しますか");
+    f.Close();
+  });
+  driver.Click(m.Button9);
+
+  // 5 again: 外端 on the mat slabs of 基礎. A new plan marks no line (all
+  // grey); 外端自動設定 marks the six lines around the two bays and leaves the
+  // one between them; a click on a line, the mouse come onto it, switches it.
+  driver.OnModal("Fsz", [&](ui::TForm& form) {
+    auto& f = static_cast<TFsz&>(form);
+    TFszModel& pm = f.Model();
+    driver.ChooseItem(f.cbFloor, FloorCount - 1);
+    ASSERT_EQ(f.cbFloor.Text(), FloorNames[1].str());
+    driver.ChooseItem(f.cbPart, 3);
+    driver.Click(f.bbItem7);
+    auto marks = [&](int outer) {
+      int n = 0;
+      for (int r = 0; r < pm.GBWGroupnumber; ++r)
+        for (int s = 0; s < pm.GBWMemberNum[r]; ++s) {
+          const bool grey = pm.GBW[r][s].Status == kSegmentChosen;
+          EXPECT_EQ(grey, pm.RPlateSRDetail[r][s].OuterEnd == 0) << r << "," << s;
+          n += pm.RPlateSRDetail[r][s].OuterEnd == outer;
+        }
+      return n;
+    };
+    EXPECT_EQ(marks(0), 7) << "none marked";
+    driver.Click(f.Button2);
+    EXPECT_EQ(marks(1), 6);
+    EXPECT_EQ(marks(0), 1);
+    int middleRow = -1, middleSeg = -1;
+    for (int r = 0; r < pm.GBWGroupnumber; ++r)
+      for (int s = 0; s < pm.GBWMemberNum[r]; ++s)
+        if (pm.RPlateSRDetail[r][s].OuterEnd == 0) middleRow = r, middleSeg = s;
+    ASSERT_GE(middleRow, 0);
+    for (int outer : {1, 0}) {
+      driver.MouseMove(f.pbFszH, 1, 1);  // off the line before each click
+      ClickSpan(f, middleRow, middleSeg);
+      EXPECT_EQ(pm.RPlateSRDetail[middleRow][middleSeg].OuterEnd, outer);
+    }
+    f.Close();
+  });
+  driver.Click(m.Button2);
+
   // 建具一括入力: on the top floor after 伏図; 階 chooses 1F/2G. A row by the
   // picks: the type, the wall, position 5 and the count, which stores the row.
   driver.OnModal("EasyTategu", [&](ui::TForm& form) {
@@ -546,6 +666,14 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     driver.ProcessEvents();
     driver.Answer(ui::mrOk, kCalcDoneMessage);
     driver.Click(f.btStart);
+    // FS1 anchored at the marked lines (L2, 35 diameters of D13), on into
+    // the next bay at X2; both faces of W2 anchored, in one line.
+    const std::vector<std::string> slab = BarFormulas(f, "耐圧版", 1);
+    EXPECT_EQ(Starting(slab, "0.46+5.60+0.46"), 4);
+    EXPECT_EQ(Starting(slab, "0.46+5.60+0.20"), 2);
+    const std::vector<std::string> wall = BarFormulas(f, "壁", 2);
+    EXPECT_EQ(Starting(wall, "0.46+2.30+0.46"), 1);
+    EXPECT_EQ(Starting(wall, "0.00+"), 0);
     driver.OnModal("CalcMemo", [&](ui::TForm& w) {
       auto& memo = static_cast<TCalcMemo&>(w);
       driver.Click(memo.cbLevel4);

@@ -23,6 +23,7 @@
 #include "fixtures/result_tables_project.h"
 #include "lists/window/list_menu.h"
 #include "main_window_fixture.h"
+#include "plan/editor/fsz_window.h"
 #include "plan/model/floor_plan_files.h"
 #include "plan_fixture.h"
 #include "platform/fs/files.h"
@@ -30,6 +31,7 @@
 #include "results/combined/all_print_form.h"
 #include "results/window/calc_memo_window.h"
 #include "shell/file_form.h"
+#include "spec/window/shiyo_window.h"
 
 namespace vorn::test {
 namespace {
@@ -118,13 +120,31 @@ TEST_F(ReadmePictures, AFirstBuildingFromTheHeaderToTheCompressedSave) {
     Picture(f, "first-building-03-lists.png");
   });
   driver.Answer(ui::mrYes, "用のデータを呼び込みますか");  // the project's own specification
-  InWindow("Shiyo", [&] { driver.Click(m.Button9); }, [&](ui::TForm& f) {
+  // The page 床 after 全部位: its outer-end anchorages filled, the inner-end,
+  // GS and BS rows left empty. The project keeps its own specification.
+  InWindow("Shiyo", [&] { driver.Click(m.Button9); }, [&](ui::TForm& form) {
+    auto& f = static_cast<TShiyo&>(form);
+    driver.Click(f.BitBtn7);  // 係数登録
+    driver.Click(f.Button4);  // 標準設定
+    driver.Click(f.BitBtn7);  // 係数閉じる
+    driver.PressKey(f, ui::VK_TAB);
+    driver.Answer(ui::mrYes, "の仕様データの全部位に対し係数を自動設定します。");
+    driver.PressKey(f, ui::VK_SPACE);
+    driver.Click(f.btS);
     Picture(f, "first-building-04-specification.png");
-    driver.Answer(ui::mrYes, "のデータと同じ場所に保存しますか");
+    driver.Answer(ui::mrNo, "のデータと同じ場所に保存しますか");
     driver.Answer(ui::mrNo, "共有データとして保存しますか");
   });
-  InWindow("Fsz", [&] { driver.Click(m.Button2); },
-           [&](ui::TForm& f) { Picture(f, "first-building-05-plan.png"); });
+  // The foundation floor, then its mat slabs in the tool 外端 after
+  // 外端自動設定: the outside lines outer ends, the inner ones not.
+  InWindow("Fsz", [&] { driver.Click(m.Button2); }, [&](ui::TForm& form) {
+    auto& f = static_cast<TFsz&>(form);
+    Picture(f, "first-building-05-plan.png");
+    driver.ChooseItem(f.cbPart, 3);
+    driver.Click(f.bbItem7);
+    driver.Click(f.Button2);
+    Picture(f, "first-building-05-outer-ends.png");
+  });
   InWindow("OptCal", [&] { driver.Click(m.Button4); },
            [&](ui::TForm& f) { Picture(f, "first-building-06-formulas.png"); });
 
