@@ -77,6 +77,10 @@ void Attach(TControl& control, QWidget* widget, QWidget* client, QWidget* focus)
   widget->installEventFilter(p.filter);
   if (p.focus != widget) p.focus->installEventFilter(p.filter);
   if (p.client != widget) p.client->installEventFilter(p.filter);
+  // The wheel gives no control the focus: the field that has it would be
+  // left without its check (a click on the control runs it).
+  for (QWidget* w : {p.widget.data(), p.focus.data()})
+    if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
   widget->setFont(qt::MakeQFont(control.Font(), 1.0));
   if (control.Parent()) widget->setVisible(control.Visible());
   widget->setEnabled(control.Enabled());

@@ -43,6 +43,7 @@ TComboBox::TComboBox(TWinControl* parent, TComboBoxStyle style) : TWinControl(pa
   c->setEditable(style == csDropDown);
   c->setInsertPolicy(QComboBox::NoInsert);
   detail::Attach(*this, c);
+  detail::HoldWheelUntilFocused(c);
   SetBounds(0, 0, 145, 21);
   SetColor(gfx::clWindow);
   Items.OnChange = [this] { Rebuild(); };

@@ -59,6 +59,11 @@ class EventFilter : public QObject {
 // window acts (TWinControl::OnLeaveCheck). Installed with the first form.
 void InstallLeaveGuard();
 
+// The wheel turns `widget` (a box's item, a count, a page tab) only while
+// the focus is in it; otherwise the turn goes on to its parents.
+void HoldWheelUntilFocused(QWidget* widget);
+bool WheelHeldUntilFocused(const QWidget* widget);
+
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 int VirtualKeyOf(int qtKey, const QString& text);
 int QtKeyOf(int virtualKey);

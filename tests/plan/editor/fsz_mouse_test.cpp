@@ -905,6 +905,31 @@ TEST_F(FszMouseTest, TheNameBoxHeadingNamesTheSpanAClickOpensItOn) {
   });
 }
 
+// G2 typed into the name box open on Y1 X1-X2 and the wheel turned over the
+// floor box: the floor changed, and the name was placed nowhere. The wheel
+// turns no floor while the name box holds the focus; the box keeps the name,
+// and Enter places it.
+TEST_F(FszMouseTest, TheWheelOverTheFloorBoxLeavesTheNameBoxAlone) {
+  ReadmeFloors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbFloor, FloorCount - 2);
+    driver.ChooseItem(w.cbPart, 1);  // 梁
+    driver.Click(w.bbItem1);         // 名称
+    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, NodeY(m, 0));
+    ASSERT_TRUE(w.cbxGName.Focused());
+    w.cbxGName.SelectAll();
+    driver.Type(w.cbxGName, "G2");
+    driver.Wheel(w.cbFloor, -1);
+    EXPECT_EQ(w.cbFloor.ItemIndex(), FloorCount - 2);
+    EXPECT_TRUE(w.cbxGName.Focused());
+    EXPECT_EQ(w.cbxGName.Text(), "G2");
+    driver.PressKey(w.cbxGName, ui::VK_RETURN);
+    EXPECT_EQ(m.GBW[0][0].Name.str(), "G2");
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+}
+
 // Slab #2 hovered in スラブ, then 梁 (or 壁) and 名称: a click beside the
 // girder's line, within its drawn width, took no member yet opened the name
 // box headed "Slab : #2" and froze the hover, so the next click on the line

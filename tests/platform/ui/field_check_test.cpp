@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/peer.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/testing/ui_driver.h"
 
@@ -146,6 +154,57 @@ TEST(FieldCheck, NamesALeaveCheckedFieldThatEscCannotGiveUp) {
                                 : (std::vector<std::string>{"cbKeptOnly", "edKeptOnly", "edOnPage"}));
     EXPECT_TRUE(form.edInJob.EscapeHasJob()) << "declared on a container of a container";
     EXPECT_FALSE(form.edKeptOnly.EscapeHasJob());
+  }
+}
+
+// The program's controls the wheel turns beside widgets of the toolkit put
+// on the window past them: a box and a spin edit the wheel focuses, a tab
+// row and a slider it turns without the focus. A scroll bar only scrolls.
+class TWheelForm : public TForm {
+ public:
+  TWheelForm() : TForm("WheelFieldForm") {
+    SetBounds(0, 0, 460, 360);
+    for (TWinControl* f : std::initializer_list<TWinControl*>{&edSize, &cbName, &seCount}) {
+      f->OnLeaveCheck = [](TObject*, bool&) {};
+      f->OnShowStored = [](TObject*) {};
+    }
+    pages.SetBounds(0, 100, 300, 100);
+    QWidget* client = detail::PeerOf(*this).client;
+    const std::pair<QWidget*, const char*> raw[] = {{new QComboBox(client), "cbRaw"},
+                                                    {new QSpinBox(client), "seRaw"},
+                                                    {new QSlider(client), "slRaw"},
+                                                    {new QScrollBar(client), "sbRaw"}};
+    for (const auto& [widget, name] : raw) widget->setObjectName(name);
+    auto* tabs = new QTabWidget(client);
+    tabs->addTab(new QWidget, "一");
+    tabs->tabBar()->setObjectName("tbRaw");
+  }
+  TEdit edSize{this};
+  TComboBox cbFloor{this, csDropDownList};
+  TComboBox cbName{this};
+  TSpinEdit seCount{this};
+  TPageControl pages{this};
+  TTabSheet first{&pages, "一"};
+};
+
+// The field check names each widget of the window that the wheel focuses or
+// turns without the focus, on a page not shown too, and none of the
+// program's own controls.
+TEST(FieldCheck, NamesAWidgetTheWheelTurnsPastTheFieldsCheck) {
+  UiDriver driver;
+  TWheelForm form;
+  form.Show();
+  driver.ProcessEvents();
+  const std::vector<std::string> problems = UiDriver::UnkeptFieldsOnEveryPage(form);
+  EXPECT_EQ(problems.size(), 4u);
+  for (const char* name : {"cbRaw", "seRaw", "slRaw", "tbRaw"}) {
+    const std::string quoted = std::string("\"") + name + "\"";
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [&](const std::string& p) {
+                              return p.find(quoted) != std::string::npos && p.find("wheel") != std::string::npos;
+                            }),
+              1)
+        << name;
   }
 }
 
