@@ -157,6 +157,53 @@ TEST(FieldCheck, NamesALeaveCheckedFieldThatEscCannotGiveUp) {
   }
 }
 
+// Fields read as they show, of every kind, on a window whose cancel button
+// Esc presses or not; one in a panel whose Esc has a job of its own.
+class TReadEscForm : public TForm {
+ public:
+  explicit TReadEscForm(bool withCancel) : TForm(withCancel ? "ReadEscDialog" : "ReadEscForm") {
+    SetBounds(0, 0, 460, 360);
+    const std::pair<TObject*, const char*> names[] = {{&edRead, "edRead"}, {&cbRead, "cbRead"},
+                                                      {&meRead, "meRead"}, {&sgRead, "sgRead"},
+                                                      {&seRead, "seRead"}, {&seInJob, "seInJob"}};
+    for (const auto& [object, name] : names) object->Name = name;
+    for (TWinControl* f : std::initializer_list<TWinControl*>{&edRead, &cbRead, &meRead, &sgRead, &seRead, &seInJob})
+      f->SetReadAsShownBy({&btRead});
+    sgRead.SetOptions(kDefaultGridOptions | goEditing);
+    pnJob.SetEscapeHasJob(true);
+    cancel.SetCancel(withCancel);
+  }
+  TEdit edRead{this};
+  TComboBox cbRead{this};
+  TMemo meRead{this};
+  TStringGrid sgRead{this};
+  TSpinEdit seRead{this};
+  TPanel pnJob{this};
+  TSpinEdit seInJob{&pnJob};
+  TButton btRead{this, "読む"};
+  TButton cancel{this, "キャンセル"};
+};
+
+// Esc puts back what an edit, a box or a memo read as it shows held when
+// the user came into it, and a grid its open cell; the check names a field
+// of another kind where Esc then does nothing, unless the window's cancel
+// button or a declared job takes Esc there.
+TEST(FieldCheck, NamesAFieldReadAsItShowsThatEscCannotGiveUp) {
+  for (const bool withCancel : {false, true}) {
+    SCOPED_TRACE(withCancel ? "a cancel button" : "no cancel button");
+    UiDriver driver;
+    TReadEscForm form(withCancel);
+    form.Show();
+    driver.ProcessEvents();
+    std::vector<std::string> named;
+    for (const std::string& problem : UiDriver::UnkeptFieldsOnEveryPage(form)) {
+      named.push_back(problem.substr(0, problem.find(' ')));
+      EXPECT_NE(problem.find("Esc"), std::string::npos) << problem;
+    }
+    EXPECT_EQ(named, withCancel ? std::vector<std::string>{} : std::vector<std::string>{"seRead"});
+  }
+}
+
 // The program's controls the wheel turns beside widgets of the toolkit put
 // on the window past them: a box and a spin edit the wheel focuses, a tab
 // row and a slider it turns without the focus. A scroll bar only scrolls.

@@ -1288,6 +1288,23 @@ void CheckKept(TForm& form, TControl& control, bool escCancels, std::vector<std:
   for (TControl* child : win->Controls()) CheckKept(form, *child, escCancels, problems);
 }
 
+// A field read as it shows gives up a typed text on Esc as well: Esc puts
+// back what it held when the user came into it (a one-line edit, an
+// editable combo box, a memo), its OnShowStored shows what it stores, or a
+// grid puts its open cell back. Any other kind leaves Esc to the window's
+// cancel button or to a job the window declares.
+void CheckReadFieldEsc(TControl& control, bool escCancels, std::vector<std::string>& problems) {
+  auto* win = dynamic_cast<TWinControl*>(&control);
+  if (!win) return;
+  if (TakesTypedInput(*win) && !win->ReadAsShownBy().empty() && !win->OnShowStored &&
+      !dynamic_cast<TStringGrid*>(win) && !detail::PutsBackEnteredText(PeerOf(*win).KeyWidget()) && !escCancels &&
+      !win->EscapeHasJob())
+    problems.push_back(Describe(control) +
+                       " cannot give up a typed text on Esc: it is read as it shows, Esc puts back nothing in a field "
+                       "of its kind, and its window gives Esc no job of its own");
+  for (TControl* child : win->Controls()) CheckReadFieldEsc(*child, escCancels, problems);
+}
+
 // A widget whose value the wheel turns: a box's item, a count, a page tab,
 // a slider's position (a scroll bar only scrolls a view).
 bool TurnsByWheel(QWidget* w) {
@@ -1321,6 +1338,7 @@ std::vector<std::string> UiDriver::UnkeptFields(TForm& form) {
   std::vector<std::string> problems;
   const bool escCancels = HasCancelButton(form);
   for (TControl* child : form.Controls()) CheckKept(form, *child, escCancels, problems);
+  for (TControl* child : form.Controls()) CheckReadFieldEsc(*child, escCancels, problems);
   CheckWheel(form, problems);
   return problems;
 }

@@ -180,7 +180,11 @@ class UiDriver {
   // must stand on the same form. A leave-checked edit or editable combo box
   // must also give up a typed text on Esc (its OnShowStored), unless Esc has
   // another job there: the window's cancel button, or a job declared by
-  // TWinControl::SetEscapeHasJob. The wheel must leave a field by no way
+  // TWinControl::SetEscapeHasJob. A field read as it shows must give up a
+  // typed text on Esc too: the platform puts back what it held when the
+  // user came into it (an edit, an editable combo box, a memo; a grid puts
+  // its cell back), or it has an OnShowStored, or Esc has another job
+  // there. The wheel must leave a field by no way
   // out its check misses: no widget of the window takes the focus by the
   // wheel, and none turns its item or page by it (a combo box, a spin edit,
   // a page control's tabs) unless it holds the focus. Fields on pages and
