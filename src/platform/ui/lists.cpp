@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -137,6 +138,11 @@ void TComboBox::SetTextHint(const std::string& hint) {
 std::string TComboBox::TextHint() const { return qt::FromQString(ComboOf(*this)->placeholderText()); }
 
 void TComboBox::SetMaxLength(int bytes) { maxLength_ = std::max(0, bytes); }
+
+void TComboBox::SetCompletionMatchesCase(bool matchCase) {
+  if (QCompleter* completer = ComboOf(*this)->completer())
+    completer->setCaseSensitivity(matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
 
 int TComboBox::SelStart() const {
   QLineEdit* e = ComboOf(*this)->lineEdit();
