@@ -1069,6 +1069,26 @@ void CheckTreeScroll(TControl& control, QWidget* w, const std::string& name, std
                        "\" shows whole from its left edge");
 }
 
+// A grid made high enough for all its rows shows them whole at once: a
+// horizontal scroll bar (columns wider than the grid) must not take the
+// room of its last row, which would then scroll the first away when the
+// cursor reaches it.
+void CheckGridRows(TControl& control, QWidget* w, const std::string& name, std::vector<std::string>& problems) {
+  auto* grid = dynamic_cast<TStringGrid*>(&control);
+  auto* area = qobject_cast<QAbstractScrollArea*>(w);
+  if (!grid || !area) return;
+  int rowsHigh = 0;
+  for (int r = 0; r < grid->RowCount(); ++r)
+    if (grid->RowHeights(r) > 0) rowsHigh += grid->RowHeights(r) + 1;  // a row and its line
+  QScrollBar* bar = area->horizontalScrollBar();
+  const int view = area->viewport()->height();
+  const int room = view + (bar->isVisibleTo(area) ? bar->height() : 0);
+  if (rowsHigh <= room && rowsHigh > view)
+    problems.push_back(name + " cuts its rows: they need " + std::to_string(rowsHigh) + " px and the grid is " +
+                       std::to_string(room) + " px high, but its horizontal scroll bar leaves them " +
+                       std::to_string(view) + " px");
+}
+
 void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& problems) {
   detail::Peer& p = PeerOf(control);
   QWidget* w = p.widget;
@@ -1133,6 +1153,7 @@ void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& 
 
   CheckTexts(control, w, window, name, problems);
   CheckTreeScroll(control, w, name, problems);
+  CheckGridRows(control, w, name, problems);
 
   if (auto* win = dynamic_cast<TWinControl*>(&control))
     for (TControl* child : win->Controls()) CheckControl(*child, window, problems);

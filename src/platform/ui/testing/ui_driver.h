@@ -159,8 +159,9 @@ class UiDriver {
   // label's text is wider or taller than the label unless it wraps or sizes
   // itself; the text of every visible button, check box, radio button (each
   // item of a radio group), list and combo item, tab and fixed grid cell fits
-  // its box at the program's fonts; no visible control lies outside its
-  // parent. Only what is visible now is checked: switch pages and show the
+  // its box at the program's fonts; a grid high enough for all its rows
+  // shows them whole (no scroll bar takes a row's room); no visible control
+  // lies outside its parent. Only what is visible now is checked: switch pages and show the
   // panels of every mode, and check again.
   // Returns one line per problem; CheckLayout fails the test with them.
   static std::vector<std::string> LayoutProblems(TForm& form);
