@@ -36,6 +36,15 @@ class FszMouseTest : public FszWindowTest {
     driver.Type(box, text);
     driver.PressKey(box, ui::VK_RETURN);
   }
+  // Floor 2 in the floor box, 梁 in the kind box, 名称 and a click on the
+  // girder Y1 X1-X2: the name box opens there.
+  void OpenGirderNameBox(TFsz& w) {
+    const TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbFloor, FloorCount - 2);
+    driver.ChooseItem(w.cbPart, 1);  // 梁
+    driver.Click(w.bbItem1);         // 名称
+    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, NodeY(m, 0));
+  }
   // Floor 2 in the floor box, 壁 in the kind box, 開口, position 5 (the
   // wall's middle).
   void StartWallOpenings(TFsz& w) {
@@ -888,10 +897,7 @@ TEST_F(FszMouseTest, TheNameBoxHeadingNamesTheSpanAClickOpensItOn) {
   ReadmeFloors();  // columns on every point of floor 2: one span a segment
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
-    driver.ChooseItem(w.cbFloor, FloorCount - 2);
-    driver.ChooseItem(w.cbPart, 1);  // 梁
-    driver.Click(w.bbItem1);         // 名称
-    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, NodeY(m, 0));
+    OpenGirderNameBox(w);
     ASSERT_TRUE(w.cbxGName.Focused());
     ASSERT_EQ(w.lbInfo.Caption().rfind("(Y1:X1-X2)", 0), 0u) << w.lbInfo.Caption();
     w.cbxGName.SelectAll();
@@ -913,10 +919,7 @@ TEST_F(FszMouseTest, TheWheelOverTheFloorBoxLeavesTheNameBoxAlone) {
   ReadmeFloors();
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
-    driver.ChooseItem(w.cbFloor, FloorCount - 2);
-    driver.ChooseItem(w.cbPart, 1);  // 梁
-    driver.Click(w.bbItem1);         // 名称
-    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, NodeY(m, 0));
+    OpenGirderNameBox(w);
     ASSERT_TRUE(w.cbxGName.Focused());
     w.cbxGName.SelectAll();
     driver.Type(w.cbxGName, "G2");

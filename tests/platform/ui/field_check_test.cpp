@@ -28,6 +28,18 @@ namespace {
 
 using testing::UiDriver;
 
+// The names of the fields the field check reports on every page of the
+// form, sorted; each report must speak of `about`.
+std::vector<std::string> FieldsReported(TForm& form, const std::string& about) {
+  std::vector<std::string> named;
+  for (const std::string& problem : UiDriver::UnkeptFieldsOnEveryPage(form)) {
+    named.push_back(problem.substr(0, problem.find(' ')));
+    EXPECT_NE(problem.find(about), std::string::npos) << problem;
+  }
+  std::sort(named.begin(), named.end());
+  return named;
+}
+
 // Fields of every kind, kept and not, shown and not: on the first page, on
 // the second (not shown), on a hidden panel, disabled.
 class TFieldForm : public TForm {
@@ -144,12 +156,7 @@ TEST(FieldCheck, NamesALeaveCheckedFieldThatEscCannotGiveUp) {
     TEscForm form(withCancel);
     form.Show();
     driver.ProcessEvents();
-    std::vector<std::string> named;
-    for (const std::string& problem : UiDriver::UnkeptFieldsOnEveryPage(form)) {
-      named.push_back(problem.substr(0, problem.find(' ')));
-      EXPECT_NE(problem.find("Esc"), std::string::npos) << problem;
-    }
-    std::sort(named.begin(), named.end());
+    const std::vector<std::string> named = FieldsReported(form, "Esc");
     EXPECT_EQ(named, withCancel ? std::vector<std::string>{}
                                 : (std::vector<std::string>{"cbKeptOnly", "edKeptOnly", "edOnPage"}));
     EXPECT_TRUE(form.edInJob.EscapeHasJob()) << "declared on a container of a container";
@@ -195,12 +202,8 @@ TEST(FieldCheck, NamesAFieldReadAsItShowsThatEscCannotGiveUp) {
     TReadEscForm form(withCancel);
     form.Show();
     driver.ProcessEvents();
-    std::vector<std::string> named;
-    for (const std::string& problem : UiDriver::UnkeptFieldsOnEveryPage(form)) {
-      named.push_back(problem.substr(0, problem.find(' ')));
-      EXPECT_NE(problem.find("Esc"), std::string::npos) << problem;
-    }
-    EXPECT_EQ(named, withCancel ? std::vector<std::string>{} : std::vector<std::string>{"seRead"});
+    EXPECT_EQ(FieldsReported(form, "Esc"),
+              withCancel ? std::vector<std::string>{} : std::vector<std::string>{"seRead"});
   }
 }
 
