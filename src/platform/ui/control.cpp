@@ -307,7 +307,6 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       if (!form || form->activeControl_ == win) break;
       TWinControl* previous = form->activeControl_;
       form->activeControl_ = win;
-      if (ReadAsShownWithoutStore(*win)) TypedTextOf(p.focus, p.enteredText);
       if (watched == p.focus) SelectTextOnEntry(p.focus, static_cast<QFocusEvent*>(event)->reason());
       // The containers the focus leaves hear of it, innermost first, then
       // those it enters, outermost first. The form itself hears neither, nor
@@ -330,6 +329,9 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       for (auto it = entered.rbegin(); it != entered.rend(); ++it)
         if (!holds(left, *it)) (*it)->DoEnter();
       win->DoEnter();
+      // What the field shows as the user comes in, its enter handler's text
+      // included, is what Esc puts back in a field read as it shows.
+      if (ReadAsShownWithoutStore(*win)) TypedTextOf(p.focus, p.enteredText);
       break;
     }
     case QEvent::Resize:

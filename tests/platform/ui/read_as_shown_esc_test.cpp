@@ -25,6 +25,7 @@ class TReadForm : public TForm {
     cbName.SetBounds(10, 40, 120, 22);
     meNote.SetBounds(10, 70, 200, 60);
     edJob.SetBounds(10, 140, 120, 22);
+    edFilled.SetBounds(150, 140, 120, 22);
     edOther.SetBounds(10, 170, 120, 22);
     btRead.SetBounds(250, 10, 80, 26);
     edName.SetText("abc");
@@ -32,8 +33,12 @@ class TReadForm : public TForm {
     cbName.SetText("A1");
     meNote.SetText("一行目");
     edJob.SetText("job");
-    for (TWinControl* f : std::initializer_list<TWinControl*>{&edName, &cbName, &meNote, &edJob})
+    for (TWinControl* f : std::initializer_list<TWinControl*>{&edName, &cbName, &meNote, &edJob, &edFilled})
       f->SetReadAsShownBy({&btRead});
+    // An empty field shows an example as the cursor comes in.
+    edFilled.OnEnter = [this](TObject*) {
+      if (edFilled.Text().empty()) edFilled.SetText("例");
+    };
     edJob.OnKeyDown = [this](TObject*, int& key, TShiftState) {
       if (key != VK_ESCAPE) return;
       ++jobs;
@@ -46,6 +51,7 @@ class TReadForm : public TForm {
   TComboBox cbName{this};
   TMemo meNote{this};
   TEdit edJob{this};
+  TEdit edFilled{this};
   TEdit edOther{this};
   TButton btRead{this, "読む"};
   int jobs = 0;
@@ -59,8 +65,8 @@ std::string TextOf(TWinControl& field) {
 
 // Esc there did nothing: what was typed stayed, though Esc gives up a typed
 // text in every other field. It puts back what the field held when the user
-// came into it, selected, and keeps the focus: what the program showed, or
-// what the user left there the time before.
+// came into it, selected, and keeps the focus: what the program showed (its
+// enter handler too), or what the user left there the time before.
 TEST(ReadAsShownEsc, EscPutsBackWhatTheFieldHeldWhenTheUserCameIn) {
   UiDriver driver;
   TReadForm form;
@@ -92,6 +98,12 @@ TEST(ReadAsShownEsc, EscPutsBackWhatTheFieldHeldWhenTheUserCameIn) {
       EXPECT_EQ(TextOf(*field), "q");
     }
   }
+  // What the field's enter handler shows is what it held as the user came in.
+  driver.Click(form.edFilled);
+  driver.PressKey(form.edFilled, 'A', ssCtrl);
+  driver.Type(form.edFilled, "xyz");
+  driver.PressKey(form.edFilled, VK_ESCAPE);
+  EXPECT_EQ(form.edFilled.Text(), "例");
   // Where the window gives Esc a job, the job takes it and the text stays.
   driver.Click(form.edJob);
   driver.PressKey(form.edJob, 'A', ssCtrl);
