@@ -11,9 +11,18 @@ std::string NotInPickListMessage(const std::string& typed, const std::string& li
   return "「" + typed + "」は" + list + "の一覧にありません。" + what + "を一覧から選んでください。";
 }
 
+namespace {
+
+// The one rule by which a pick box takes a typed text: it names the item
+// spelled exactly so, case and all. The box completes what is typed by the
+// same rule (WireTypedPick), so it never completes to a text it refuses.
+int PickedItem(const ui::TComboBox& box, const std::string& typed) { return box.Items.IndexOf(typed); }
+
+}  // namespace
+
 bool TakeTypedPick(ui::TComboBox& box, const TypedPick& pick) {
   const std::string typed = box.Text();
-  const int item = box.Items.IndexOf(typed);
+  const int item = PickedItem(box, typed);
   if (item >= 0) return pick.choose(item);
   pick.showAgain();
   box.SelectAll();
@@ -24,6 +33,7 @@ bool TakeTypedPick(ui::TComboBox& box, const TypedPick& pick) {
 
 void WireTypedPick(ui::TComboBox& box, TypedPick pick) {
   auto shared = std::make_shared<TypedPick>(std::move(pick));
+  box.SetCompletionMatchesCase(true);  // as PickedItem takes an item
   box.OnLeaveCheck = [&box, shared](ui::TObject*, bool& accept) { accept = TakeTypedPick(box, *shared); };
   box.OnShowStored = [shared](ui::TObject*) { shared->showAgain(); };
   box.OnKeyDown = [&box, shared](ui::TObject*, int& key, ui::TShiftState) {

@@ -460,6 +460,26 @@ TEST_F(MxRangeTest, AValueLeftByTabAClickAPageChangeOrTheCloseIsStoredOrRefusedA
   }
 }
 
+// 0.8 typed into m未満 and the wheel turned over the page tabs: the page
+// changed and the depth was lost without a word. The wheel turns no page
+// while the field holds the focus; the field keeps the depth, and Tab
+// stores it.
+TEST_F(MxRangeTest, TheWheelOverThePageTabsLeavesTheFieldBeingTypedInto) {
+  Show([this](TMxRange& f) {
+    Page(f, 3);
+    driver.Click(f.edMx1);
+    driver.PressKey(f.edMx1, 'A', ui::ssCtrl);
+    driver.Type(f.edMx1, "0.8");
+    driver.Wheel(f.pcMxRange, -1);
+    EXPECT_EQ(f.pcMxRange.ActivePageIndex(), 3);
+    EXPECT_TRUE(f.edMx1.Focused());
+    EXPECT_EQ(f.edMx1.Text(), "0.8");
+    driver.PressKey(f.edMx1, ui::VK_TAB);
+    EXPECT_EQ(Trimmed(f.edMx1.Text()), "0.80");
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+}
+
 // 腹筋 and 巾止筋 holding D13: abc typed and refused on leaving showed D13
 // again with the caret after it, so 16 typed next made D1316, refused in
 // turn. The bar shown again is selected, whatever way out refused it, and the

@@ -259,6 +259,7 @@ void TScrollBox::SetVertScrollPos(int pos) {
 TPageControl::TPageControl(TWinControl* parent) : TWinControl(parent) {
   auto* tabs = new QTabWidget(detail::ParentWidget(parent));
   detail::Attach(*this, tabs);
+  detail::HoldWheelUntilFocused(tabs->tabBar());
   SetBounds(0, 0, 289, 193);
   QObject::connect(tabs, &QTabWidget::currentChanged, [this](int) {
     ShowCurrentPage();

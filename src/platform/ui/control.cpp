@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -42,6 +43,33 @@ void SelectTextOnEntry(QWidget* focus, Qt::FocusReason reason) {
   }
 }
 
+// The text of a field the user types into, as it shows: a one-line edit,
+// an editable combo box, a memo; false for any other widget.
+bool TypedTextOf(const QWidget* focus, QString& text) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(focus)) {
+    text = edit->text();
+  } else if (auto* combo = qobject_cast<const QComboBox*>(focus); combo && combo->isEditable()) {
+    text = combo->currentText();
+  } else if (auto* memo = qobject_cast<const QPlainTextEdit*>(focus)) {
+    text = memo->toPlainText();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ShowTypedText(QWidget* focus, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->setText(text);
+  else if (auto* combo = qobject_cast<QComboBox*>(focus)) combo->setEditText(text);
+  else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus)) memo->setPlainText(text);
+}
+
+// A field read as it shows keeps no value of its own that Esc could show:
+// it notes what it holds as the user comes into it, and Esc puts that back.
+bool ReadAsShownWithoutStore(const TWinControl& field) {
+  return !field.ReadAsShownBy().empty() && !field.OnShowStored;
+}
+
 // Tab and Shift+Tab go to the next field; Ctrl+Tab and Ctrl+PgUp/PgDn turn
 // the page (Alt+Tab belongs to the desktop).
 bool LeavesTheField(const QKeyEvent& ke) {
@@ -53,6 +81,26 @@ bool LeavesTheField(const QKeyEvent& ke) {
 }  // namespace
 
 Peer& PeerOf(const TControl& control) { return *control.peer_; }
+
+bool PutsBackEnteredText(const QWidget* focus) {
+  QString text;
+  return TypedTextOf(focus, text);
+}
+
+namespace {
+
+// Esc in a field read as it shows: the text it held when the user came
+// into it shows again, selected. False when it shows that text still.
+bool PutBackEnteredText(const TWinControl& field) {
+  Peer& p = PeerOf(field);
+  QString now;
+  if (!ReadAsShownWithoutStore(field) || !TypedTextOf(p.focus, now) || now == p.enteredText) return false;
+  ShowTypedText(p.focus, p.enteredText);
+  SelectTextOnEntry(p.focus, Qt::OtherFocusReason);
+  return true;
+}
+
+}  // namespace
 
 TControl* ControlOf(QWidget* widget) {
   for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
@@ -77,6 +125,10 @@ void Attach(TControl& control, QWidget* widget, QWidget* client, QWidget* focus)
   widget->installEventFilter(p.filter);
   if (p.focus != widget) p.focus->installEventFilter(p.filter);
   if (p.client != widget) p.client->installEventFilter(p.filter);
+  // The wheel gives no control the focus: the field that has it would be
+  // left without its check (a click on the control runs it).
+  for (QWidget* w : {p.widget.data(), p.focus.data()})
+    if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
   widget->setFont(qt::MakeQFont(control.Font(), 1.0));
   if (control.Parent()) widget->setVisible(control.Visible());
   widget->setEnabled(control.Enabled());
@@ -204,6 +256,7 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
         if (down && form && shift == 0 && form->HandleDialogKey(key, win)) return true;
         // Esc that nothing of the window took gives up what was typed.
         if (down && key == VK_ESCAPE && shift == 0 && win->OnShowStored && win->GiveUpInput()) return true;
+        if (down && key == VK_ESCAPE && shift == 0 && PutBackEnteredText(*win)) return true;
       }
       if (down && ke->text().size() == 1) {
         std::string t = qt::FromQString(ke->text());
@@ -276,6 +329,9 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       for (auto it = entered.rbegin(); it != entered.rend(); ++it)
         if (!holds(left, *it)) (*it)->DoEnter();
       win->DoEnter();
+      // What the field shows as the user comes in, its enter handler's text
+      // included, is what Esc puts back in a field read as it shows.
+      if (ReadAsShownWithoutStore(*win)) TypedTextOf(p.focus, p.enteredText);
       break;
     }
     case QEvent::Resize:

@@ -202,7 +202,10 @@ class TWinControl : public TControl {
   // OK that reads it; the form itself when its close takes the field as it
   // shows), so leaving it any way loses nothing and it needs no
   // OnLeaveCheck. The mark names the readers so that a look at the field
-  // (and the window tests' field check) sees who uses what it shows.
+  // (and the window tests' field check) sees who uses what it shows. Esc
+  // that nothing of the window takes puts back, selected, the text such a
+  // field held when the user came into it (an edit, an editable combo box,
+  // a memo), unless the field has an OnShowStored of its own.
   void SetReadAsShownBy(std::initializer_list<TControl*> readers) { readers_.assign(readers); }
   const std::vector<TControl*>& ReadAsShownBy() const { return readers_; }
 

@@ -259,6 +259,7 @@ TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(parent) {
   auto* s = new QSpinBox(detail::ParentWidget(parent));
   s->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   detail::Attach(*this, s);
+  detail::HoldWheelUntilFocused(s);
   SetBounds(0, 0, 121, 22);
   QObject::connect(s, &QSpinBox::valueChanged, [this](int) {
     Dispatch([&] {

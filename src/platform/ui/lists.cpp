@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -43,6 +44,7 @@ TComboBox::TComboBox(TWinControl* parent, TComboBoxStyle style) : TWinControl(pa
   c->setEditable(style == csDropDown);
   c->setInsertPolicy(QComboBox::NoInsert);
   detail::Attach(*this, c);
+  detail::HoldWheelUntilFocused(c);
   SetBounds(0, 0, 145, 21);
   SetColor(gfx::clWindow);
   Items.OnChange = [this] { Rebuild(); };
@@ -136,6 +138,11 @@ void TComboBox::SetTextHint(const std::string& hint) {
 std::string TComboBox::TextHint() const { return qt::FromQString(ComboOf(*this)->placeholderText()); }
 
 void TComboBox::SetMaxLength(int bytes) { maxLength_ = std::max(0, bytes); }
+
+void TComboBox::SetCompletionMatchesCase(bool matchCase) {
+  if (QCompleter* completer = ComboOf(*this)->completer())
+    completer->setCaseSensitivity(matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
 
 int TComboBox::SelStart() const {
   QLineEdit* e = ComboOf(*this)->lineEdit();

@@ -24,6 +24,8 @@ struct Peer {
   bool clickOnMouseUp = false;  // controls without a click of their own (panels, labels, paint boxes)
   bool ownMouse = false;        // the control raises its mouse events itself (grids)
   bool ownsWidget = true;
+  // What a field read as it shows held when the user came into it, for Esc.
+  QString enteredText;
   QPalette::ColorRole colorRole = QPalette::Window;
   // The widget that takes the keys: the focus widget, or the widget itself.
   QWidget* KeyWidget() const { return focus ? focus.data() : widget.data(); }
@@ -58,6 +60,17 @@ class EventFilter : public QObject {
 // Checks the focused field's typed value before a click elsewhere in its
 // window acts (TWinControl::OnLeaveCheck). Installed with the first form.
 void InstallLeaveGuard();
+
+// Esc in a field read as it shows (TWinControl::SetReadAsShownBy) that has
+// no OnShowStored puts back the text the field held when the user came into
+// it; whether `focus` (a control's key widget) is a field of a kind that can:
+// a one-line edit, an editable combo box, a memo.
+bool PutsBackEnteredText(const QWidget* focus);
+
+// The wheel turns `widget` (a box's item, a count, a page tab) only while
+// the focus is in it; otherwise the turn goes on to its parents.
+void HoldWheelUntilFocused(QWidget* widget);
+bool WheelHeldUntilFocused(const QWidget* widget);
 
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 int VirtualKeyOf(int qtKey, const QString& text);

@@ -186,10 +186,25 @@ struct TStringGrid::Impl {
     widget->viewport()->update();
   }
 
+  // Every row and column fits the grid's whole area, the room of both
+  // scroll bars included: neither bar is needed. Counted from the view
+  // alone, each bar shown takes room that the other's rows or columns need,
+  // and a grid that once showed both kept them.
+  bool FitsWithoutBars() const {
+    int w = 0, h = 0;
+    for (int c = 0; c < colCount; ++c)
+      if (ColW(c) > 0) w += ColW(c) + kLine;
+    for (int r = 0; r < rowCount; ++r)
+      if (RowH(r) > 0) h += RowH(r) + kLine;
+    const QRect area = widget->contentsRect();
+    return w <= area.width() && h <= area.height();
+  }
+
   void UpdateScrollBars() {
     updatingScroll = true;
-    int rows = std::max(0, rowCount - fixedRows - std::max(1, VisibleRows()));
-    int cols = std::max(0, colCount - fixedCols - std::max(1, VisibleCols()));
+    const bool fits = topRow == fixedRows && leftCol == fixedCols && FitsWithoutBars();
+    int rows = fits ? 0 : std::max(0, rowCount - fixedRows - std::max(1, VisibleRows()));
+    int cols = fits ? 0 : std::max(0, colCount - fixedCols - std::max(1, VisibleCols()));
     widget->verticalScrollBar()->setRange(0, std::max(rows, topRow - fixedRows));
     widget->verticalScrollBar()->setValue(topRow - fixedRows);
     widget->horizontalScrollBar()->setRange(0, std::max(cols, leftCol - fixedCols));

@@ -170,7 +170,10 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   StringGrid2.SetFixedCols(0);
   StringGrid2.SetFixedRows(0);
   StringGrid2.SetDefaultRowHeight(18);
-  StringGrid2.SetBounds(4, 244, 700, 42);
+  // As wide as the coefficient grid above, its eleven columns sharing the
+  // width: no scroll bar covers the names' row, and both rows show whole.
+  StringGrid2.SetDefaultColWidth(68);
+  StringGrid2.SetBounds(4, 244, 764, 42);
   Memo2.Name = "Memo2";
   Memo2.SetReadOnly(true);
   Memo2.SetWordWrap(true);

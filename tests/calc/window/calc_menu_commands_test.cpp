@@ -315,6 +315,27 @@ TEST_F(CalcMenuTest, OptionTextsLeftWithoutEnterAreWhatTheRunTakes) {
   EXPECT_EQ(platform::fs::ReadFile(dir / "ZatsuOption.vrn")->substr(0, 3), "\x02" "PX");
 }
 
+// Esc in an option text that 計算開始 reads as it shows did nothing, though
+// Esc gives up what was typed in every other field of the window. It puts
+// back what the text held when the cursor came into it, selected.
+TEST_F(CalcMenuTest, EscInAnOptionTextPutsBackWhatItHeld) {
+  Open(0, [&](TCalcMenu& f) {
+    driver.Click(f.RadioButton3);  // the special continuous-girder rule
+    for (ui::TEdit* edit : {&f.Edit18, &f.Edit35, &f.edSlabName1, &f.edSTRJoint}) {
+      SCOPED_TRACE(edit->Name);
+      const std::string shown = edit->Text();
+      driver.Click(*edit);
+      driver.PressKey(*edit, 'A', ui::ssCtrl);
+      driver.Type(*edit, "9x");
+      driver.PressKey(*edit, ui::VK_ESCAPE);
+      EXPECT_EQ(edit->Text(), shown);
+      EXPECT_EQ(edit->SelText(), shown);
+      EXPECT_TRUE(edit->Focused());
+    }
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+}
+
 // A click on a rule button of the girder joints showed every option again
 // from what the window had read before: a prefix typed in 雑部集計 and an
 // anchorage divisor typed and left were put back to their old texts without

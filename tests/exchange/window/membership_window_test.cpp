@@ -45,6 +45,25 @@ TEST_F(ApplicationWindow, TheFormOpensMaximisedWithItsRows) {
   Screenshot("application");
 }
 
+// Esc in a field of the site's form, which 送信 reads as it shows, did
+// nothing, though Esc gives up what was typed in every other window. It puts
+// back what the field held when the cursor came into it, selected.
+TEST_F(ApplicationWindow, EscPutsBackWhatAFieldHeldWhenTheCursorCameIn) {
+  driver.Type(f().edCity, "福岡市");
+  driver.PressKey(f().edCity, ui::VK_ESCAPE);
+  EXPECT_EQ(f().edCity.Text(), "");
+  driver.Type(f().edCity, "福岡市");
+  driver.Click(f().edNum);
+  driver.Click(f().edCity);
+  driver.PressKey(f().edCity, 'A', ui::ssCtrl);
+  driver.Type(f().edCity, "博多区");
+  driver.PressKey(f().edCity, ui::VK_ESCAPE);
+  EXPECT_EQ(f().edCity.Text(), "福岡市");
+  EXPECT_EQ(f().edCity.SelText(), "福岡市");
+  EXPECT_TRUE(f().edCity.Focused());
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
 TEST_F(ApplicationWindow, EveryRequiredRowMustBeFilled) {
   for (const char* skip : {"edZip", "cbPref", "edCity", "edNum", "edName", "edAbri", "edTel", "edPassWord"}) {
     SCOPED_TRACE(skip);

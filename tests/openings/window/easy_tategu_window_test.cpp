@@ -256,6 +256,30 @@ TEST_F(EasyTateguWindowTest, AFloorTypedIntoAFloorBoxIsChosenOrRefusedAloud) {
   }
 }
 
+// A name typed into a cell and the wheel turned over 階: the floor changed
+// and the name was lost without a word. The wheel turns no floor while the
+// cell is open; the cell keeps the name, and Tab stores it.
+TEST_F(EasyTateguWindowTest, TheWheelOverTheFloorBoxLeavesTheOpenCellAlone) {
+  WriteEasyTateguFile(workDir, 1, {Rec("F1")});
+  Show([&](TEasyTategu& f) {
+    driver.ClickCell(f.sgrEasyTategu, 1, 1);
+    ASSERT_TRUE(f.sgrEasyTategu.EditorMode());
+    driver.Type(f.sgrEasyTategu, "AW9");
+    ASSERT_EQ(Cell(f, 1, 1), "AW9");
+    driver.Wheel(f.cbTateguKai, -1);
+    EXPECT_EQ(CurFloor, 1);
+    EXPECT_EQ(f.cbTateguKai.Text(), FloorNames[1].str());
+    EXPECT_EQ(f.ActiveControl(), &f.sgrEasyTategu);
+    EXPECT_TRUE(f.sgrEasyTategu.EditorMode());
+    EXPECT_EQ(Cell(f, 1, 1), "AW9");
+    driver.PressKey(f.sgrEasyTategu, ui::VK_TAB);
+    EXPECT_EQ(Cell(f, 1, 1), "AW9");
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+  ASSERT_EQ(ReadEasyTateguFile(workDir, 1).size(), 1u);
+  EXPECT_EQ(ReadEasyTateguFile(workDir, 1)[0].Name.str(), "AW9");
+}
+
 TEST_F(EasyTateguWindowTest, BarAndCountTextsInTheFile) {
   struct Case {
     const char* dia;

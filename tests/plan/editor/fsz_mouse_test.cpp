@@ -36,6 +36,15 @@ class FszMouseTest : public FszWindowTest {
     driver.Type(box, text);
     driver.PressKey(box, ui::VK_RETURN);
   }
+  // Floor 2 in the floor box, 梁 in the kind box, 名称 and a click on the
+  // girder Y1 X1-X2: the name box opens there.
+  void OpenGirderNameBox(TFsz& w) {
+    const TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbFloor, FloorCount - 2);
+    driver.ChooseItem(w.cbPart, 1);  // 梁
+    driver.Click(w.bbItem1);         // 名称
+    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, NodeY(m, 0));
+  }
   // Floor 2 in the floor box, 壁 in the kind box, 開口, position 5 (the
   // wall's middle).
   void StartWallOpenings(TFsz& w) {
@@ -888,10 +897,7 @@ TEST_F(FszMouseTest, TheNameBoxHeadingNamesTheSpanAClickOpensItOn) {
   ReadmeFloors();  // columns on every point of floor 2: one span a segment
   Show([&](TFsz& w) {
     TFszModel& m = w.Model();
-    driver.ChooseItem(w.cbFloor, FloorCount - 2);
-    driver.ChooseItem(w.cbPart, 1);  // 梁
-    driver.Click(w.bbItem1);         // 名称
-    ClickAt(w, (NodeX(m, 0) + NodeX(m, 1)) / 2, NodeY(m, 0));
+    OpenGirderNameBox(w);
     ASSERT_TRUE(w.cbxGName.Focused());
     ASSERT_EQ(w.lbInfo.Caption().rfind("(Y1:X1-X2)", 0), 0u) << w.lbInfo.Caption();
     w.cbxGName.SelectAll();
@@ -901,6 +907,28 @@ TEST_F(FszMouseTest, TheNameBoxHeadingNamesTheSpanAClickOpensItOn) {
     EXPECT_EQ(m.GBW[0][1].Status, -2) << "the box is open on X2-X3";
     EXPECT_TRUE(w.cbxGName.Focused());
     EXPECT_EQ(w.lbInfo.Caption().rfind("(Y1:X2-X3)", 0), 0u) << w.lbInfo.Caption();
+    EXPECT_TRUE(driver.Boxes().empty());
+  });
+}
+
+// G2 typed into the name box open on Y1 X1-X2 and the wheel turned over the
+// floor box: the floor changed, and the name was placed nowhere. The wheel
+// turns no floor while the name box holds the focus; the box keeps the name,
+// and Enter places it.
+TEST_F(FszMouseTest, TheWheelOverTheFloorBoxLeavesTheNameBoxAlone) {
+  ReadmeFloors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    OpenGirderNameBox(w);
+    ASSERT_TRUE(w.cbxGName.Focused());
+    w.cbxGName.SelectAll();
+    driver.Type(w.cbxGName, "G2");
+    driver.Wheel(w.cbFloor, -1);
+    EXPECT_EQ(w.cbFloor.ItemIndex(), FloorCount - 2);
+    EXPECT_TRUE(w.cbxGName.Focused());
+    EXPECT_EQ(w.cbxGName.Text(), "G2");
+    driver.PressKey(w.cbxGName, ui::VK_RETURN);
+    EXPECT_EQ(m.GBW[0][0].Name.str(), "G2");
     EXPECT_TRUE(driver.Boxes().empty());
   });
 }

@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/peer.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/testing/ui_driver.h"
 
@@ -19,6 +27,18 @@ namespace vorn::platform::ui {
 namespace {
 
 using testing::UiDriver;
+
+// The names of the fields the field check reports on every page of the
+// form, sorted; each report must speak of `about`.
+std::vector<std::string> FieldsReported(TForm& form, const std::string& about) {
+  std::vector<std::string> named;
+  for (const std::string& problem : UiDriver::UnkeptFieldsOnEveryPage(form)) {
+    named.push_back(problem.substr(0, problem.find(' ')));
+    EXPECT_NE(problem.find(about), std::string::npos) << problem;
+  }
+  std::sort(named.begin(), named.end());
+  return named;
+}
 
 // Fields of every kind, kept and not, shown and not: on the first page, on
 // the second (not shown), on a hidden panel, disabled.
@@ -136,16 +156,105 @@ TEST(FieldCheck, NamesALeaveCheckedFieldThatEscCannotGiveUp) {
     TEscForm form(withCancel);
     form.Show();
     driver.ProcessEvents();
-    std::vector<std::string> named;
-    for (const std::string& problem : UiDriver::UnkeptFieldsOnEveryPage(form)) {
-      named.push_back(problem.substr(0, problem.find(' ')));
-      EXPECT_NE(problem.find("Esc"), std::string::npos) << problem;
-    }
-    std::sort(named.begin(), named.end());
+    const std::vector<std::string> named = FieldsReported(form, "Esc");
     EXPECT_EQ(named, withCancel ? std::vector<std::string>{}
                                 : (std::vector<std::string>{"cbKeptOnly", "edKeptOnly", "edOnPage"}));
     EXPECT_TRUE(form.edInJob.EscapeHasJob()) << "declared on a container of a container";
     EXPECT_FALSE(form.edKeptOnly.EscapeHasJob());
+  }
+}
+
+// Fields read as they show, of every kind, on a window whose cancel button
+// Esc presses or not; one in a panel whose Esc has a job of its own.
+class TReadEscForm : public TForm {
+ public:
+  explicit TReadEscForm(bool withCancel) : TForm(withCancel ? "ReadEscDialog" : "ReadEscForm") {
+    SetBounds(0, 0, 460, 360);
+    const std::pair<TObject*, const char*> names[] = {{&edRead, "edRead"}, {&cbRead, "cbRead"},
+                                                      {&meRead, "meRead"}, {&sgRead, "sgRead"},
+                                                      {&seRead, "seRead"}, {&seInJob, "seInJob"}};
+    for (const auto& [object, name] : names) object->Name = name;
+    for (TWinControl* f : std::initializer_list<TWinControl*>{&edRead, &cbRead, &meRead, &sgRead, &seRead, &seInJob})
+      f->SetReadAsShownBy({&btRead});
+    sgRead.SetOptions(kDefaultGridOptions | goEditing);
+    pnJob.SetEscapeHasJob(true);
+    cancel.SetCancel(withCancel);
+  }
+  TEdit edRead{this};
+  TComboBox cbRead{this};
+  TMemo meRead{this};
+  TStringGrid sgRead{this};
+  TSpinEdit seRead{this};
+  TPanel pnJob{this};
+  TSpinEdit seInJob{&pnJob};
+  TButton btRead{this, "読む"};
+  TButton cancel{this, "キャンセル"};
+};
+
+// Esc puts back what an edit, a box or a memo read as it shows held when
+// the user came into it, and a grid its open cell; the check names a field
+// of another kind where Esc then does nothing, unless the window's cancel
+// button or a declared job takes Esc there.
+TEST(FieldCheck, NamesAFieldReadAsItShowsThatEscCannotGiveUp) {
+  for (const bool withCancel : {false, true}) {
+    SCOPED_TRACE(withCancel ? "a cancel button" : "no cancel button");
+    UiDriver driver;
+    TReadEscForm form(withCancel);
+    form.Show();
+    driver.ProcessEvents();
+    EXPECT_EQ(FieldsReported(form, "Esc"),
+              withCancel ? std::vector<std::string>{} : std::vector<std::string>{"seRead"});
+  }
+}
+
+// The program's controls the wheel turns beside widgets of the toolkit put
+// on the window past them: a box and a spin edit the wheel focuses, a tab
+// row and a slider it turns without the focus. A scroll bar only scrolls.
+class TWheelForm : public TForm {
+ public:
+  TWheelForm() : TForm("WheelFieldForm") {
+    SetBounds(0, 0, 460, 360);
+    for (TWinControl* f : std::initializer_list<TWinControl*>{&edSize, &cbName, &seCount}) {
+      f->OnLeaveCheck = [](TObject*, bool&) {};
+      f->OnShowStored = [](TObject*) {};
+    }
+    pages.SetBounds(0, 100, 300, 100);
+    QWidget* client = detail::PeerOf(*this).client;
+    const std::pair<QWidget*, const char*> raw[] = {{new QComboBox(client), "cbRaw"},
+                                                    {new QSpinBox(client), "seRaw"},
+                                                    {new QSlider(client), "slRaw"},
+                                                    {new QScrollBar(client), "sbRaw"}};
+    for (const auto& [widget, name] : raw) widget->setObjectName(name);
+    auto* tabs = new QTabWidget(client);
+    tabs->addTab(new QWidget, "一");
+    tabs->tabBar()->setObjectName("tbRaw");
+  }
+  TEdit edSize{this};
+  TComboBox cbFloor{this, csDropDownList};
+  TComboBox cbName{this};
+  TSpinEdit seCount{this};
+  TPageControl pages{this};
+  TTabSheet first{&pages, "一"};
+};
+
+// The field check names each widget of the window that the wheel focuses or
+// turns without the focus, on a page not shown too, and none of the
+// program's own controls.
+TEST(FieldCheck, NamesAWidgetTheWheelTurnsPastTheFieldsCheck) {
+  UiDriver driver;
+  TWheelForm form;
+  form.Show();
+  driver.ProcessEvents();
+  const std::vector<std::string> problems = UiDriver::UnkeptFieldsOnEveryPage(form);
+  EXPECT_EQ(problems.size(), 4u);
+  for (const char* name : {"cbRaw", "seRaw", "slRaw", "tbRaw"}) {
+    const std::string quoted = std::string("\"") + name + "\"";
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [&](const std::string& p) {
+                              return p.find(quoted) != std::string::npos && p.find("wheel") != std::string::npos;
+                            }),
+              1)
+        << name;
   }
 }
 

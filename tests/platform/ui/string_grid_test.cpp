@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
@@ -57,6 +58,28 @@ TEST_F(GridFixture, LargeGridKeepsItsCellsAndScrollsByTopRowAndLeftCol) {
   grid.SetRowCount(10);
   grid.SetRowCount(10000);
   EXPECT_EQ(grid.Cells(399, 9999), "");
+}
+
+// A grid grown from a size that needed both scroll bars to one that holds
+// every row and column kept both bars: each took the room that the other's
+// rows or columns needed, so the grid scrolled by a row and a column and its
+// first ones could go. Now it shows every cell whole without a bar, and the
+// layout check finds no row cut.
+TEST_F(GridFixture, AGridThatHoldsEveryCellShowsNoScrollBar) {
+  grid.SetBounds(0, 0, 200, 100);
+  driver.ProcessEvents();
+  grid.SetBounds(0, 0, 6 * 61, 12 * 21);  // each column and row with its line
+  driver.ProcessEvents();
+  EXPECT_EQ(grid.VisibleRowCount(), 11);
+  EXPECT_EQ(grid.VisibleColCount(), 5);
+  const TRect last = grid.CellRect(5, 11);
+  EXPECT_EQ(last.Right, grid.ClientWidth() - 1);
+  EXPECT_EQ(last.Bottom, grid.ClientHeight() - 1);
+  driver.ClickCell(grid, 5, 11);
+  driver.Wheel(grid, 30, 30, -1);
+  EXPECT_EQ(grid.TopRow(), 1);
+  EXPECT_EQ(grid.LeftCol(), 1);
+  EXPECT_EQ(UiDriver::LayoutProblems(form), std::vector<std::string>{});
 }
 
 TEST_F(GridFixture, ZeroWidthOrHeightHidesAndKeysSkipIt) {

@@ -1,5 +1,6 @@
-// The mouse wheel as a form hears it, once a turn, the popup menu a
-// press keeps away, and a press with both buttons held.
+// The mouse wheel as a form hears it, once a turn, and what it turns while
+// a field is typed into; the popup menu a press keeps away, and a press with
+// both buttons held.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <QMenu>
 
 #include "platform/ui/containers.h"
+#include "platform/ui/edits.h"
 #include "platform/ui/form.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/paint_box.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -58,15 +61,100 @@ TEST(WheelAndPopup, TheFormHearsEachTurnOnceWithThePointerPosition) {
     handled = handle;
   };
   // The paint box, its scroll box's client and its viewport all see the
-  // turn on its way up: the form hears it once.
+  // turn on its way up: the form hears it once, and the box, left the turn,
+  // scrolls down.
   driver.Wheel(form.pbView, 40, 50, -1);
   EXPECT_EQ(deltas, (std::vector<int>{-120}));
   EXPECT_EQ(seen.X, 40);
   EXPECT_EQ(seen.Y, 50);
+  const int scrolled = form.box.VertScrollPos();
+  EXPECT_GT(scrolled, 0);
+  // A turn the form handles goes no further.
   handle = true;
-  driver.Wheel(form.pbView, 10, 20, 2);
+  driver.Wheel(form.pbView, 10, scrolled + 20, 2);
   EXPECT_EQ(deltas, (std::vector<int>{-120, 240}));
   EXPECT_EQ(seen.X, 10);
+  EXPECT_EQ(seen.Y, scrolled + 20);
+  EXPECT_EQ(form.box.VertScrollPos(), scrolled);
+}
+
+// A leave-checked edit beside every kind of control the wheel turns: a list
+// box, an editable box, a spin edit and a page control's tabs; a list box
+// in a scroll box that can scroll.
+class TTurnedForm : public TForm {
+ public:
+  TTurnedForm() : TForm("TurnedForm") {
+    SetClientSize(420, 300);
+    edSize.SetBounds(10, 10, 80, 22);
+    cbFloor.SetBounds(100, 10, 80, 22);
+    cbName.SetBounds(190, 10, 80, 22);
+    seCount.SetBounds(280, 10, 80, 22);
+    pages.SetBounds(10, 40, 200, 100);
+    box.SetBounds(220, 40, 180, 100);
+    cbInBox.SetBounds(10, 10, 80, 22);
+    pnTall.SetBounds(0, 40, 100, 400);  // the box scrolls
+    for (TComboBox* c : {&cbFloor, &cbName, &cbInBox}) {
+      for (const char* item : {"1F", "2F", "3F"}) c->Items.Add(item);
+      c->SetItemIndex(1);
+    }
+    seCount.SetMinValue(0);
+    seCount.SetMaxValue(9);
+    seCount.SetValue(5);
+    edSize.OnLeaveCheck = [this](TObject*, bool&) { ++checks; };
+    edSize.OnShowStored = [](TObject*) {};
+    OnMouseWheel = [this](TObject*, TShiftState, int, int, int, bool&) { ++heard; };
+  }
+  TEdit edSize{this};
+  TComboBox cbFloor{this, csDropDownList};
+  TComboBox cbName{this};
+  TSpinEdit seCount{this};
+  TPageControl pages{this};
+  TTabSheet first{&pages, "一"};
+  TTabSheet second{&pages, "二"};
+  TScrollBox box{this};
+  TComboBox cbInBox{&box, csDropDownList};
+  TPanel pnTall{&box};
+  int checks = 0;
+  int heard = 0;
+};
+
+// A floor box or a page tab turned by the wheel while a size was typed into
+// another field changed the floor or the page past the size's check (the box
+// took the focus from the field as well). Only the control that holds the
+// focus turns by the wheel; over another one the wheel goes on to its
+// parents, as over a label: the form hears it, a scroll box scrolls.
+TEST(WheelAndPopup, TheWheelTurnsOnlyTheControlThatHoldsTheFocus) {
+  UiDriver driver;
+  TTurnedForm form;
+  form.Show();
+  driver.ProcessEvents();
+  driver.Type(form.edSize, "12");
+  driver.Wheel(form.cbFloor, -1);
+  driver.Wheel(form.cbName, 1);
+  driver.Wheel(form.seCount, 1);
+  driver.Wheel(form.pages, -1);
+  EXPECT_EQ(form.cbFloor.ItemIndex(), 1);
+  EXPECT_EQ(form.cbName.ItemIndex(), 1);
+  EXPECT_EQ(form.seCount.Value(), 5);
+  EXPECT_EQ(form.pages.ActivePageIndex(), 0);
+  EXPECT_TRUE(form.edSize.Focused());
+  EXPECT_EQ(form.edSize.Text(), "12");
+  EXPECT_EQ(form.checks, 0);
+  EXPECT_EQ(form.heard, 4);
+  driver.Wheel(form.cbInBox, -1);
+  EXPECT_EQ(form.cbInBox.ItemIndex(), 1);
+  EXPECT_GT(form.box.VertScrollPos(), 0);
+  EXPECT_TRUE(form.edSize.Focused());
+
+  // Clicked, a box holds the focus (the size is checked as it leaves) and
+  // turns by the wheel.
+  driver.Click(form.cbName);
+  EXPECT_EQ(form.checks, 1);
+  driver.Wheel(form.cbName, -1);
+  EXPECT_EQ(form.cbName.ItemIndex(), 2);
+  driver.Click(form.seCount);
+  driver.Wheel(form.seCount, 1);
+  EXPECT_EQ(form.seCount.Value(), 6);
 }
 
 TEST(WheelAndPopup, APressCanKeepThePopupAwayAndBothButtonsShowInTheShiftState) {

@@ -242,6 +242,31 @@ TEST_F(ShiyoLeaveTest, AClickOnThePagesScrollBarScrollsAndChecksNothing) {
   });
 }
 
+// 40 typed into 基礎's 継手 and the wheel turned over the sub-page tabs: the
+// sub-page changed and the length was lost without a word. The wheel turns
+// no sub-page while the cell is open; the cell keeps the length, and Tab
+// stores it.
+TEST_F(ShiyoLeaveTest, TheWheelOverTheSubPageTabsLeavesTheOpenCellAlone) {
+  Show([&](TShiyo& f) {
+    TShiyoFRec& rec = f.Data->Cell(0, 0, 0).F;
+    rec.LapLength = "35d";
+    driver.Click(f.btF);
+    driver.ClickCell(f.sgrShiyoBase, 2, 2);  // 継手
+    driver.Type(f.sgrShiyoBase, "40");
+    driver.Wheel(f.pageControl1, -1);
+    EXPECT_EQ(f.pageControl1.ActivePageIndex(), 0);
+    EXPECT_EQ(f.ActiveControl(), &f.sgrShiyoBase);
+    EXPECT_TRUE(f.sgrShiyoBase.EditorMode());
+    EXPECT_EQ(f.sgrShiyoBase.Cells(2, 2), "40");
+    EXPECT_EQ(rec.LapLength.str(), "35d");
+    driver.PressKey(f.sgrShiyoBase, ui::VK_TAB);
+    EXPECT_EQ(rec.LapLength.str(), "40d");
+    EXPECT_TRUE(driver.Boxes().empty());
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
 // The coefficient table's cells are told of their mistakes by the same
 // rules, and the cursor stays there too: L alone as a symbol (refused: the
 // cell is emptied, nothing stored) left by Tab or Enter.

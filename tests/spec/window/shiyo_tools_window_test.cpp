@@ -150,6 +150,40 @@ TEST_F(ShiyoToolsWindow, CoefficientPanelStandardTableAndGradeList) {
   });
 }
 
+// 箇所集計's grid was 42 px high with eleven 64 px columns in 700 px: its
+// horizontal scroll bar covered the row of names (項目名 and the names of
+// N0 to N9 showed a few pixels high), and a name typed there scrolled the
+// grid, so that the first row was gone. Both rows show whole at once, and
+// stay so as a name is typed into the last column.
+TEST_F(ShiyoToolsWindow, BothRowsOfTheCountItemGridShowWhole) {
+  Show([&](TShiyo& f) {
+    driver.Click(f.btF);
+    driver.Click(f.BitBtn7);
+    ui::TStringGrid& grid = f.StringGrid2;
+    ASSERT_EQ(grid.Cells(0, 0), "箇所集計");
+    ASSERT_EQ(grid.Cells(0, 1), "項目名");
+    auto bothRowsWhole = [&] {
+      for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < grid.ColCount(); ++col) {
+          const ui::TRect cell = grid.CellRect(col, row);
+          EXPECT_GT(cell.Width(), 0) << col << ", " << row;
+          EXPECT_LE(cell.Right, grid.ClientWidth()) << col << ", " << row;
+          EXPECT_LE(cell.Bottom, grid.ClientHeight()) << col << ", " << row;
+        }
+      }
+    };
+    bothRowsWhole();
+    EnterCell(grid, 10, 1, "手すり");  // N9
+    EXPECT_EQ(f.Data->CountItemNames[9].str(), "手すり");
+    EXPECT_EQ(grid.TopRow(), 0);
+    EXPECT_EQ(grid.LeftCol(), 0);
+    bothRowsWhole();
+    Screenshot(f, "spec_window_count_items.png");
+    driver.CheckLayout(f);
+    CloseWithoutSaving();
+  });
+}
+
 // The grid shows nine symbols; the tenth, which only a file can hold, is
 // written back unchanged when the coefficients are edited and saved.
 TEST_F(ShiyoToolsWindow, TheTenthSymbolSurvivesAnEditOfTheCoefficientsAndASave) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileSystemModel>
@@ -42,6 +43,7 @@
 #include <QTreeView>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "platform/fs/files.h"
 #include "platform/shell/shell.h"
@@ -389,18 +391,38 @@ void UiDriver::MouseClick(TControl& control, int x, int y, TMouseButton button, 
   ProcessEvents();
 }
 
-void UiDriver::Wheel(TControl& control, int x, int y, int notches, TShiftState shift) {
-  QWidget* window;
-  QPoint at;
-  if (!Aim(control, MouseTarget(control), QPoint(x, y), "wheel", true, window, at)) return;
-  QWidget* hit = WidgetAt(window, at);
-  const QPoint local = hit->mapFrom(window, at);
-  QWheelEvent event(QPointF(local), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches),
+namespace {
+
+// A turn of the wheel as the window system delivers it: to the window,
+// which hands it to the widget under the pointer (and the parents, while
+// each leaves it unused) and gives the focus to a widget the wheel focuses.
+void TurnWheel(QWidget* window, QPoint at, int notches, TShiftState shift) {
+  QWheelEvent event(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches),
                     QTestPrivate::qtestMouseButtons, ModifiersOf(shift), Qt::NoScrollPhase, false);
   // Each turn its own time, as the window system stamps them.
   static ulong stamp = 0;
   event.setTimestamp(++stamp);
-  QApplication::sendEvent(hit, &event);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QApplication::instance()->notify(window->windowHandle(), &event);
+}
+
+}  // namespace
+
+void UiDriver::Wheel(TControl& control, int x, int y, int notches, TShiftState shift) {
+  QWidget* window;
+  QPoint at;
+  if (!Aim(control, MouseTarget(control), QPoint(x, y), "wheel", true, window, at)) return;
+  TurnWheel(window, at, notches, shift);
+  ProcessEvents();
+}
+
+void UiDriver::Wheel(TControl& control, int notches, TShiftState shift) {
+  QWidget* target = PeerOf(control).widget;
+  if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
+  QWidget* window;
+  QPoint at;
+  if (!AimAtCentre(control, target, "wheel", window, at)) return;
+  TurnWheel(window, at, notches, shift);
   ProcessEvents();
 }
 
@@ -1047,6 +1069,26 @@ void CheckTreeScroll(TControl& control, QWidget* w, const std::string& name, std
                        "\" shows whole from its left edge");
 }
 
+// A grid made high enough for all its rows shows them whole at once: a
+// horizontal scroll bar (columns wider than the grid) must not take the
+// room of its last row, which would then scroll the first away when the
+// cursor reaches it.
+void CheckGridRows(TControl& control, QWidget* w, const std::string& name, std::vector<std::string>& problems) {
+  auto* grid = dynamic_cast<TStringGrid*>(&control);
+  auto* area = qobject_cast<QAbstractScrollArea*>(w);
+  if (!grid || !area) return;
+  int rowsHigh = 0;
+  for (int r = 0; r < grid->RowCount(); ++r)
+    if (grid->RowHeights(r) > 0) rowsHigh += grid->RowHeights(r) + 1;  // a row and its line
+  QScrollBar* bar = area->horizontalScrollBar();
+  const int view = area->viewport()->height();
+  const int room = view + (bar->isVisibleTo(area) ? bar->height() : 0);
+  if (rowsHigh <= room && rowsHigh > view)
+    problems.push_back(name + " cuts its rows: they need " + std::to_string(rowsHigh) + " px and the grid is " +
+                       std::to_string(room) + " px high, but its horizontal scroll bar leaves them " +
+                       std::to_string(view) + " px");
+}
+
 void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& problems) {
   detail::Peer& p = PeerOf(control);
   QWidget* w = p.widget;
@@ -1111,6 +1153,7 @@ void CheckControl(TControl& control, QWidget* window, std::vector<std::string>& 
 
   CheckTexts(control, w, window, name, problems);
   CheckTreeScroll(control, w, name, problems);
+  CheckGridRows(control, w, name, problems);
 
   if (auto* win = dynamic_cast<TWinControl*>(&control))
     for (TControl* child : win->Controls()) CheckControl(*child, window, problems);
@@ -1266,12 +1309,58 @@ void CheckKept(TForm& form, TControl& control, bool escCancels, std::vector<std:
   for (TControl* child : win->Controls()) CheckKept(form, *child, escCancels, problems);
 }
 
+// A field read as it shows gives up a typed text on Esc as well: Esc puts
+// back what it held when the user came into it (a one-line edit, an
+// editable combo box, a memo), its OnShowStored shows what it stores, or a
+// grid puts its open cell back. Any other kind leaves Esc to the window's
+// cancel button or to a job the window declares.
+void CheckReadFieldEsc(TControl& control, bool escCancels, std::vector<std::string>& problems) {
+  auto* win = dynamic_cast<TWinControl*>(&control);
+  if (!win) return;
+  if (TakesTypedInput(*win) && !win->ReadAsShownBy().empty() && !win->OnShowStored &&
+      !dynamic_cast<TStringGrid*>(win) && !detail::PutsBackEnteredText(PeerOf(*win).KeyWidget()) && !escCancels &&
+      !win->EscapeHasJob())
+    problems.push_back(Describe(control) +
+                       " cannot give up a typed text on Esc: it is read as it shows, Esc puts back nothing in a field "
+                       "of its kind, and its window gives Esc no job of its own");
+  for (TControl* child : win->Controls()) CheckReadFieldEsc(*child, escCancels, problems);
+}
+
+// A widget whose value the wheel turns: a box's item, a count, a page tab,
+// a slider's position (a scroll bar only scrolls a view).
+bool TurnsByWheel(QWidget* w) {
+  if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTabBar*>(w)) return true;
+  return qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w);
+}
+
+// The wheel leaves the field being typed into by no way its check misses:
+// it gives no widget of the window the focus, and it turns no value of a
+// widget that does not hold the focus (the platform holds the turn back).
+void CheckWheel(TForm& form, std::vector<std::string>& problems) {
+  QWidget* window = PeerOf(form).widget;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window) continue;  // a box's open list, another window
+    // A widget of the toolkit's own by the name it was given.
+    std::string name = DescribeWidget(w);
+    if (const QString own = w->objectName(); !own.isEmpty() && !own.startsWith(QLatin1String("qt_")))
+      name += " \"" + own.toStdString() + "\"";
+    if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+      problems.push_back(name + " takes the focus by the wheel: the field that has it is left unchecked");
+    else if (TurnsByWheel(w) && !detail::WheelHeldUntilFocused(w))
+      problems.push_back(name +
+                         " turns by the wheel without the focus: its item or page changes past the check of the "
+                         "field being typed into");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> UiDriver::UnkeptFields(TForm& form) {
   std::vector<std::string> problems;
   const bool escCancels = HasCancelButton(form);
   for (TControl* child : form.Controls()) CheckKept(form, *child, escCancels, problems);
+  for (TControl* child : form.Controls()) CheckReadFieldEsc(*child, escCancels, problems);
+  CheckWheel(form, problems);
   return problems;
 }
 

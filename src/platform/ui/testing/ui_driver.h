@@ -84,9 +84,13 @@ class UiDriver {
   void MouseUp(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
   void MouseClick(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
   // Turns the mouse wheel by `notches` (positive away from the user, 120 a
-  // notch) with the pointer at (x, y) of the control; the widget under the
-  // pointer gets it, and its parents when it leaves it unused.
+  // notch) with the pointer at (x, y) of the control; the window gets it as
+  // from the window system: the widget under the pointer, and its parents
+  // when it leaves it unused.
   void Wheel(TControl& control, int x, int y, int notches, TShiftState shift = 0);
+  // The same at the visible centre of the control (of a page control: of its
+  // tab row).
+  void Wheel(TControl& control, int notches, TShiftState shift = 0);
   // Clicks a scroll bar of the box: its arrow, or (`page`) the bar beside the
   // thumb; `forward` towards the end (right, down), else towards the start.
   void ClickScrollBar(TScrollBox& box, bool vertical, bool page, bool forward);
@@ -155,8 +159,9 @@ class UiDriver {
   // label's text is wider or taller than the label unless it wraps or sizes
   // itself; the text of every visible button, check box, radio button (each
   // item of a radio group), list and combo item, tab and fixed grid cell fits
-  // its box at the program's fonts; no visible control lies outside its
-  // parent. Only what is visible now is checked: switch pages and show the
+  // its box at the program's fonts; a grid high enough for all its rows
+  // shows them whole (no scroll bar takes a row's room); no visible control
+  // lies outside its parent. Only what is visible now is checked: switch pages and show the
   // panels of every mode, and check again.
   // Returns one line per problem; CheckLayout fails the test with them.
   static std::vector<std::string> LayoutProblems(TForm& form);
@@ -176,12 +181,20 @@ class UiDriver {
   // must stand on the same form. A leave-checked edit or editable combo box
   // must also give up a typed text on Esc (its OnShowStored), unless Esc has
   // another job there: the window's cancel button, or a job declared by
-  // TWinControl::SetEscapeHasJob. Fields on pages and panels not shown now,
-  // and those disabled now, are checked too: a page change or another mode
-  // shows or enables them. Returns one line per field that does neither, or
-  // is marked with a reader from elsewhere, or cannot be given up by Esc,
-  // each beginning with the field's name; CheckTypedFields fails the test
-  // with them.
+  // TWinControl::SetEscapeHasJob. A field read as it shows must give up a
+  // typed text on Esc too: the platform puts back what it held when the
+  // user came into it (an edit, an editable combo box, a memo; a grid puts
+  // its cell back), or it has an OnShowStored, or Esc has another job
+  // there. The wheel must leave a field by no way
+  // out its check misses: no widget of the window takes the focus by the
+  // wheel, and none turns its item or page by it (a combo box, a spin edit,
+  // a page control's tabs) unless it holds the focus. Fields on pages and
+  // panels not shown now, and those disabled now, are checked too: a page
+  // change or another mode shows or enables them. Returns one line per field
+  // that does neither, or is marked with a reader from elsewhere, or cannot
+  // be given up by Esc, and per widget the wheel turns past a check, each
+  // beginning with the field's or widget's name; CheckTypedFields fails the
+  // test with them.
   static std::vector<std::string> UnkeptFields(TForm& form);
   void CheckTypedFields(TForm& form);
   // The field check with each page of every page control of the form shown
