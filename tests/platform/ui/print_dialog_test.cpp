@@ -265,6 +265,40 @@ TEST(PrintDialog, NoSchedulerIsToldWithItsCause) {
   }
 }
 
+// The program's printer started while no scheduler ran, so it stands on the
+// PDF file for want of the default queue: once the scheduler answers, the
+// dialog offers that queue, not the PDF file. A PDF file the user chose
+// stays the choice.
+TEST(PrintDialog, TheDefaultQueueFoundAgainIsOfferedNotThePdfFileTheStartFellBackOn) {
+  PrivateCupsd cupsd({{"Office", PrivateCupsd::QueueState::Idle, "", true}});
+  ASSERT_TRUE(cupsd.Running());
+  gfx::TPrinter& printer = gfx::Printer();
+  const std::string server = getenv("CUPS_SERVER");
+  setenv("CUPS_SERVER", (cupsd.Folder() + "/gone.sock").c_str(), 1);
+  printer.StartOnDefault();
+  setenv("CUPS_SERVER", server.c_str(), 1);
+  ASSERT_TRUE(printer.SeeksDefault());
+  UiDriver driver;
+  TPrintDialog dialog;
+  driver.OnModal("PrintDialog", [&](TForm& form) {
+    auto& f = static_cast<TPrintDialogForm&>(form);
+    EXPECT_EQ(f.rgTarget.ItemIndex(), 0) << "the default queue is offered";
+    EXPECT_EQ(f.cbPrinter.Text(), "Office");
+    EXPECT_TRUE(f.cbPrinter.Enabled());
+    driver.Click(f.btOK);
+  });
+  ASSERT_TRUE(dialog.Execute());
+  EXPECT_EQ(printer.PrinterName(), "Office");
+  printer.UsePdf();
+  driver.OnModal("PrintDialog", [&](TForm& form) {
+    auto& f = static_cast<TPrintDialogForm&>(form);
+    EXPECT_EQ(f.rgTarget.ItemIndex(), 1) << "the PDF file chosen";
+    driver.Click(f.btCancel);
+  });
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_TRUE(printer.IsPdf());
+}
+
 // The dialog shows the orientation the pages will print in: the printer's,
 // for the user to change, where the pages follow it; landscape alone, not
 // to be changed, where the pages are laid out for it; none where each
