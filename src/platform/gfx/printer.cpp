@@ -194,9 +194,13 @@ void TPrinter::StartOnDefault() {
     Choose(q.Name, q.CupsName);
     return;
   }
+  UsePdfForWantOfAQueue();
+  impl_->unreached = all.Failure;
+}
+
+void TPrinter::UsePdfForWantOfAQueue() {
   UsePdf();
   impl_->seekingDefault = true;
-  impl_->unreached = all.Failure;
 }
 
 bool TPrinter::SeeksDefault() const { return impl_->seekingDefault; }

@@ -30,7 +30,8 @@
 // not found (the scheduler has none, or could not be reached or did not
 // answer), the printer stands on the PDF printer and looks for it again at
 // each print that offers no print dialog (SeekDefault), until it is found or
-// the user chooses a printer. A job the PDF printer wrote because the
+// the user chooses a printer (the PDF file of a print dialog that offered no
+// queue is no choice). A job the PDF printer wrote because the
 // scheduler could not be reached is told as kept for that reason (the
 // print-failed handler: the default printer, the cause and the file), not
 // as a plain PDF file.
@@ -109,6 +110,9 @@ class TPrinter {
   std::string PrinterName() const;
   // Chooses the PDF printer.
   void UsePdf();
+  // The PDF printer where no queue could be chosen (a print dialog without
+  // one): it is no choice, and the printer seeks its default queue.
+  void UsePdfForWantOfAQueue();
   // Chooses the CUPS queue of that name (kPdfPrinterName: the PDF printer);
   // false, and the printer unchanged, when there is no such queue. When the
   // scheduler did not answer or refused the list, `failure` (if given) gets

@@ -95,6 +95,9 @@ bool TPrintDialogForm::Apply() {
                  mbOK);
       return false;
     }
+  } else if (queues_.empty()) {
+    // The PDF file taken where no queue was offered is no choice of it.
+    printer.UsePdfForWantOfAQueue();
   } else {
     printer.UsePdf();
   }
