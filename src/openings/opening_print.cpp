@@ -13,7 +13,8 @@ namespace gfx = platform::gfx;
 
 void PrintOpeningPages(const TOpeningPrintLayout& layout, const std::vector<std::vector<std::string>>& records) {
   if (records.empty()) return;
-  gfx::TPrinter& printer = gfx::Printer();
+  // No print dialog: the default queue is looked for again while it was not found.
+  gfx::TPrinter& printer = gfx::PrinterForPrint();
   printer.SetOrientation(gfx::poLandscape);
   printer.Title = layout.Footer;
   const int W = printer.PageWidth(), H = printer.PageHeight();

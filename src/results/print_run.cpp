@@ -48,7 +48,7 @@ class TSections {
  public:
   TSections(TReportDevice& device, const TRunRange& range) : device_(device), range_(range) {}
   TReportDevice& device() { return device_; }
-  void Begin(const char* title) { entries_.push_back({title, std::to_string(MemoPageCount + 1)}); }
+  void Begin(const char* title) { entries_.push_back({title, std::to_string(std::int64_t{MemoPageCount} + 1)}); }
   template <class F>
   void EachFloor(F f) {
     for (std::int32_t floor = std::max(range_.FirstFloor, 1); floor <= std::min(range_.LastFloor, FloorCount); ++floor)
@@ -181,6 +181,22 @@ std::vector<TContentsEntry> PrintRunSections(TReportDevice& device, const TPrint
     Pattern1(s, run, range);
   Lists(s, run, range);
   return s.Entries();
+}
+
+bool StartPageFits(const TPrintRun& run, std::int32_t& largest) {
+  largest = kLastPageNumber;
+  if (run.StartPage <= 1 || (run.Pattern != 2 && run.Pattern != 100)) return true;
+  // The sheets a run numbers follow from its rows, not from the page's size:
+  // any page counts them (this one is A4 landscape at 600 dots per inch).
+  TBlankReportDevice blank(6817, 4758);
+  Lvl1PagePending = 0;
+  MemoPageCount = 0;
+  PrintRunSections(blank, run);
+  const std::int32_t sheets = MemoPageCount;
+  Lvl1PagePending = 0;
+  MemoPageCount = 0;
+  if (sheets > 1) largest = kLastPageNumber - (sheets - 1);
+  return run.StartPage <= largest;
 }
 
 void PrintRunJobs(TReportPrinter& printer, const TPrintRun& run) {

@@ -45,6 +45,13 @@ struct TPrintRun {
 // The sections of the run on `device` (the job is open): the contents entries.
 std::vector<TContentsEntry> PrintRunSections(TReportDevice& device, const TPrintRun& run);
 
+// Whether every numbered sheet of the run (after the stored conditions are
+// in the workspace) carries a number no larger than kLastPageNumber;
+// `largest` gets the largest start page with which it would. A run from
+// page 1 cannot pass it; any other is drawn first on a page that keeps
+// nothing, to count its sheets.
+bool StartPageFits(const TPrintRun& run, std::int32_t& largest);
+
 // The whole run after the stored conditions are in the workspace: the
 // conditions sheet when asked for, then the pages and the contents sheet in
 // one document. MemoPageNumberOn, MemoPageStartNo and MemoPageCount are set

@@ -77,8 +77,10 @@ void BeginSheet(gfx::TPrinter& printer, const Sheet& s, const std::string& title
   c.Font.SetSize(8);
 }
 
+// The program's printer, landscape; no print dialog is offered, so the
+// default queue is looked for again while it was not found.
 gfx::TPrinter& LandscapePrinter() {
-  gfx::TPrinter& printer = gfx::Printer();
+  gfx::TPrinter& printer = gfx::PrinterForPrint();
   printer.SetOrientation(gfx::poLandscape);
   return printer;
 }

@@ -24,6 +24,7 @@
 #include "results/pages/report_printer.h"
 #include "results/window/check_list_window.h"
 #include "support/pdf_ink.h"
+#include "support/returning_print_server.h"
 
 namespace vorn::test {
 namespace {
@@ -539,6 +540,28 @@ TEST_F(CheckListWindow, PrintGoesToThePrinterAsOneLandscapeJob) {
   EXPECT_NE(pdf, before);
   EXPECT_EQ(platform::gfx::Printer().Orientation(), platform::gfx::poLandscape);
   EXPECT_NE(PdfPageText(pdf).find(platform::text::ToUtf8("部材数")), std::string::npos);
+}
+
+// The print (no print dialog) as the program's first print while no print
+// server runs: it goes to a PDF file, told with the default printer and
+// the cause. Once the server answers, the same print goes to the default
+// queue.
+TEST_F(CheckListWindow, APrintAfterTheServerAnswersGoesToTheDefaultQueue) {
+  ReturningPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  driver.OnModal("vornResultCheck", [&](ui::TForm& form) {
+    driver.ProcessEvents();
+    auto& f = static_cast<TvornResultCheck&>(form);
+    driver.Click(f.Button1);
+    const auto print = [&] {
+      driver.Answer(ui::mrYes, "印刷しますか");
+      driver.Click(f.Button6);
+    };
+    const ReturningPrintServer::Outcome first = server.FirstPrint(print);
+    server.ExpectTheQueueOnceItAnswers(first, server.PrintAgain(print), 1);
+    form.Close();
+  });
+  OpenResultCheck(nullptr);
 }
 
 }  // namespace

@@ -298,6 +298,85 @@ TEST_F(PrintRunWindow, PartialRangeAndPageNumbers) {
   EXPECT_EQ(contents[4].Text, "       3");
 }
 
+// The largest number a sheet carries is 2147483647. A run of three numbered
+// sheets prints from 2147483645 at most: its sheets carry 2147483645 to
+// 2147483647, as the run from 1 carries 1 to 3 on sheets otherwise the
+// same, and the box reads 2147483648 after. A start page above it, or
+// below 1, is refused with the range as the box refuses a text that is no
+// number: before anything is printed, the box takes the focus and keeps
+// what was typed, and no sheet wraps to a negative number.
+TEST_F(PrintRunWindow, AStartPageWhoseLastSheetWouldPassTheLargestNumberIsRefusedWithTheRange) {
+  const std::string forThisRun = "値が入力範囲外です。入力範囲は\r\n1 から 2147483645 までです。";
+  const std::string forAnyRun = "値が入力範囲外です。入力範囲は\r\n1 から 2147483647 までです。";
+  struct Case {
+    const char* typed;    // null: the box as the run before left it
+    std::string refusal;  // empty: it prints
+    bool dialog;          // the print dialog is asked for first
+    const char* after;    // what the box reads after a print
+  } cases[] = {
+      {"1", "", true, "4"},
+      {"2147483647", forThisRun, true, ""},  // the sheets after it would wrap
+      {"2147483646", forThisRun, true, ""},
+      {"2147483648", forAnyRun, false, ""},
+      {"0", forAnyRun, false, ""},
+      {"-5", forAnyRun, false, ""},
+      {"2147483645", "", true, "2147483648"},
+      {nullptr, forAnyRun, false, ""},
+  };
+  Open(100, [&](TCalcMemo& f) {
+    // Level 3 of 1F and 2F with their concrete and formwork tables, and the
+    // opening list: three numbered sheets.
+    driver.Click(f.cbLevel3);
+    driver.PressKey(f.edPage, ui::VK_F6, ui::ssShift);
+    for (int item : {3, 4, 5}) driver.ToggleItem(f.CheckListBox1, item);
+    driver.Click(f.Panel3);
+    driver.Click(f.cbTateguLength);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed ? c.typed : "as left");
+      if (c.typed) {
+        f.edPage.SetText("");
+        driver.Type(f.edPage, c.typed);
+      }
+      const std::string typed = f.edPage.Text();
+      const std::size_t documents = printer.Documents.size();
+      if (c.dialog) driver.AnswerPrintDialog(true);
+      if (!c.refusal.empty()) driver.Answer(ui::mrOk, c.refusal);
+      driver.Click(f.btnStartPrt);
+      if (c.refusal.empty()) {
+        ASSERT_EQ(printer.Documents.size(), documents + 1);
+        EXPECT_EQ(f.edPage.Text(), c.after);
+        continue;
+      }
+      ASSERT_FALSE(driver.Boxes().empty());
+      EXPECT_EQ(driver.Boxes().back().Text, c.refusal);
+      EXPECT_EQ(printer.Documents.size(), documents) << "nothing printed";
+      EXPECT_EQ(f.edPage.Text(), typed);
+      EXPECT_TRUE(f.edPage.Focused());
+      EXPECT_EQ(f.btnStartPrt.Caption(), "印刷実行");
+    }
+  });
+  ASSERT_EQ(printer.Documents.size(), 2u);
+  Doc &fromOne = printer.Documents[0], &run = printer.Documents[1];
+  ASSERT_EQ(fromOne.Device->Pages, 3);
+  ASSERT_EQ(run.Device->Pages, 3);
+  for (int sheet = 0; sheet < 3; ++sheet) {
+    SCOPED_TRACE(sheet);
+    // Every text of a sheet, but for the number the same in both runs.
+    auto texts = [sheet](Doc& doc, std::string& number) {
+      std::vector<std::string> out;
+      for (const TCanvasCall& c : Texts(*doc.Device, sheet)) {
+        if (c.Text.rfind("No ", 0) == 0) number += c.Text;
+        else out.push_back(c.Text + "@" + std::to_string(c.Args[0]) + "," + std::to_string(c.Args[1]));
+      }
+      return out;
+    };
+    std::string small, large;
+    EXPECT_EQ(texts(run, large), texts(fromOne, small));
+    EXPECT_EQ(small, "No          " + std::to_string(1 + sheet));
+    EXPECT_EQ(large, "No " + std::to_string(2147483645 + sheet));
+  }
+}
+
 TEST_F(PrintRunWindow, ConditionsSheet) {
   TCalcConditionRec cond = LastCondition;
   cond.YoboriPattern = 4;

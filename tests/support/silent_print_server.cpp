@@ -2,32 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fs/files.h"
-#include "platform/fs/paths.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
+#include "support/print_folder_files.h"
 #include "support/print_handlers.h"
 
 namespace vorn::test {
 
 namespace gfx = platform::gfx;
-
-namespace {
-
-int PdfFilesInThePrintFolder() {
-  return static_cast<int>(
-      platform::fs::ListFiles(platform::fs::JoinPath(platform::fs::DataFolder(), "print"), "*.pdf").size());
-}
-
-// How many PDF files a message names, as a path or a name after its folder.
-int PdfFilesNamed(const std::string& message) {
-  int n = 0;
-  for (std::size_t at = message.find(".pdf"); at != std::string::npos; at = message.find(".pdf", at + 1)) ++n;
-  return n;
-}
-
-}  // namespace
 
 SilentPrintServer::SilentPrintServer() : cupsd_({{"Vorn", PrivateCupsd::QueueState::Idle, "", true}}) {
   if (!cupsd_.Running()) return;
@@ -44,22 +27,10 @@ SilentPrintServer::~SilentPrintServer() {
 
 SilentPrintServer::Outcome SilentPrintServer::Run(const std::function<void()>& action) {
   Outcome outcome;
-  auto told = [&outcome](const std::string& message) {
-    outcome.Messages.push_back(message);
-    gfx::ForgetPrintServerSilence();  // the OK that closes the box
-  };
   gfx::SetPrintServerWaitHandler([&outcome](gfx::TServerWait step) {
     if (step == gfx::TServerWait::Begins) ++outcome.Waits;
   });
-  gfx::SetPrintFailedHandler(told);
-  gfx::SetJobUnconfirmedHandler([&](const gfx::TUnconfirmedJob& job) { told(job.Question); });
-  gfx::SetPdfWrittenHandler(told);
-  gfx::SetPdfFilesWrittenHandler([&](const std::string& folder, const std::vector<std::string>& names) {
-    std::string list = folder;
-    for (const std::string& name : names) list += "\r" + name;
-    told(list);
-  });
-  gfx::SetNothingPrintedHandler(told);
+  GatherPrintMessages(outcome.Messages);
   gfx::ForgetPrintServerSilence();  // the click that starts the action
   const int before = PdfFilesInThePrintFolder();
   {

@@ -163,9 +163,10 @@ std::array<TSlitSpecTexts, kSlitShiyoCount> TMashiBasisform::SlitSpecTexts() con
 }
 
 void TMashiBasisform::BitBtn4Click(ui::TObject*) {
-  // The program's printer as it stands, without a dialog; a failure reaches
-  // the error box of the event dispatch and nothing is kept of the job.
-  TPrinterPlanDevice page(gfx::Printer(), "構造スリット仕様");
+  // The program's printer, without a dialog (the default queue looked for
+  // again while it was not found); a failure reaches the error box of the
+  // event dispatch and nothing is kept of the job.
+  TPrinterPlanDevice page(gfx::PrinterForPrint(), "構造スリット仕様");
   PrintSlitSpecs(page, SlitSpecTexts());
 }
 

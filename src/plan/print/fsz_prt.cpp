@@ -304,6 +304,7 @@ void TFsz_Prt::bbtb972Click(ui::TObject*) {
     ui::MessageDlg("スラブ名称とスラブ番号は同時に印刷できません。", ui::mtError, ui::mbOK);
     return;
   }
+  SeekPrinter();
   std::string measured = platform::text::CutBytes(edScale.Text(), kMeasuredCapacity);
   if (measured.empty()) measured = kDefaultMeasuredText;
   edScale.SetText(measured);
@@ -328,10 +329,9 @@ void TFsz_Prt::bbLetterApoClick(ui::TObject*) {
 
 std::string TFsz_Prt::CalibrationPrinter() const { return printer_.IsPdf() ? std::string() : printer_.PrinterName(); }
 
-void TFsz_Prt::bbtb973Click(ui::TObject*) {
-  if (!PrintDialog1.Execute()) return;
+void TFsz_Prt::FollowPrinter() {
   if (CalibrationPrinter() == Settings.CalibrationPrinter) return;
-  // The calibration measured so far belongs to the printer left; the one chosen brings its own.
+  // The calibration measured so far belongs to the printer left; the one in use brings its own.
   TakeControls();
   Settings.Measured = platform::text::CutBytes(edScale.Text(), kMeasuredCapacity);
   SavePlanPrintSettings(progDir_, Settings);
@@ -339,9 +339,22 @@ void TFsz_Prt::bbtb973Click(ui::TObject*) {
   edScale.SetText(Settings.Measured);
 }
 
-void TFsz_Prt::bbtb974Click(ui::TObject*) { PrintScaleMeasureSheet(Page(), Settings); }
+void TFsz_Prt::SeekPrinter() {
+  printer_.SeekDefault();
+  FollowPrinter();
+}
+
+void TFsz_Prt::bbtb973Click(ui::TObject*) {
+  if (PrintDialog1.Execute()) FollowPrinter();
+}
+
+void TFsz_Prt::bbtb974Click(ui::TObject*) {
+  SeekPrinter();
+  PrintScaleMeasureSheet(Page(), Settings);
+}
 
 void TFsz_Prt::BitBtn1Click(ui::TObject*) {
+  SeekPrinter();
   const std::string measured = edScale.Text();
   if (!CheckMeasured(measured)) return;
   PrintScaleCheckSheet(Page(), Settings, measured);

@@ -108,6 +108,12 @@ class TFsz_Prt : public platform::ui::TForm {
   TPlanPrintDevice& Page();
   // The printer whose calibration the dialog holds (empty: the PDF printer).
   std::string CalibrationPrinter() const;
+  // The calibration follows the printer: when another printer is in use,
+  // the one held goes back to its printer and that printer's own comes in.
+  void FollowPrinter();
+  // Before a print (no print dialog is needed): the printer seeks its
+  // default queue (gfx::TPrinter::SeekDefault), and the calibration follows.
+  void SeekPrinter();
 
   TFszModel& fsz_;
   platform::gfx::TPrinter& printer_;

@@ -32,7 +32,8 @@ std::string Happened(const TKeptJob& job) {
   if (job.Result.JobId > 0)
     return "プリンタ「" + job.Printer + "」で印刷されたか確かめられませんでした。\r" + job.Result.Reason +
            "\rこのジョブは、あとで印刷されることも、失われることもあります。";
-  return "プリンタ「" + job.Printer + "」で印刷できませんでした。\r" + job.Result.Reason;
+  const std::string printer = job.Printer.empty() ? "既定のプリンタ" : "プリンタ「" + job.Printer + "」";
+  return printer + "で印刷できませんでした。\r" + job.Result.Reason;
 }
 
 std::string JobName(const std::string& printer, int jobId) {

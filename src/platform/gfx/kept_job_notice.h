@@ -1,7 +1,8 @@
 #pragma once
 // What the user hears of a system printer's job whose PDF was kept: a queue
 // or scheduler that did not take it, or a job the queue took whose document
-// the scheduler did not confirm (the user may cancel it). Inside a print
+// the scheduler did not confirm (the user may cancel it); or of a job the
+// PDF printer wrote because the default queue could not be reached. Inside a print
 // command (TPdfNoticeScope) the jobs are gathered and told in one message
 // when it ends: a command that prints a job per page says once which files
 // it kept. Only the printer's files use this header.
@@ -14,7 +15,7 @@
 namespace vorn::platform::gfx {
 
 struct TKeptJob {
-  std::string Printer;  // CP932, as shown
+  std::string Printer;  // CP932, as shown; empty: the default queue, not reached
   std::string File;     // the PDF kept
   cups::TSubmitResult Result;  // not confirmed; a JobId above 0: the queue took it
 };

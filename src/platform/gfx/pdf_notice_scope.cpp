@@ -1,5 +1,6 @@
 #include "platform/gfx/pdf_notice_scope.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -18,6 +19,10 @@ struct TGathered {
   std::vector<TKeptJob> kept;
   int jobsWithPage = 0, jobsWithout = 0;
   int pagesEnded = 0;    // pages printed, or kept as files, so far
+  bool queueTook = false;  // a queue took a job of the command
+  // The pages each queue printed, its scheduler confirming them, in the
+  // order the queues first took a job.
+  std::vector<std::pair<std::string, int>> pagesSent;
   bool stopped = false;  // the command stopped half way
   std::string why;       // why it stopped
   std::function<void(const std::string&, const std::vector<std::string>&)> handler;
@@ -28,12 +33,19 @@ TGathered& Gathered() {
   return g;
 }
 
-// That the command stopped, and from which page on it printed nothing.
-std::string StopText(int pagesEnded, const std::string& why) {
-  const std::string head =
-      pagesEnded == 0 ? std::string("印刷を中止しました。")
-                      : "印刷を途中で中止しました。" + std::to_string(pagesEnded + 1) +
-                            "ページ目から後は印刷していません（ＰＤＦファイルにも保存していません）。";
+// That the command stopped, how many of the pages before a queue printed,
+// and from which page on it printed nothing.
+std::string StopText(int pagesEnded, const std::vector<std::pair<std::string, int>>& pagesSent,
+                     const std::string& why) {
+  std::string head = pagesEnded == 0 ? "印刷を中止しました。" : "印刷を途中で中止しました。";
+  if (pagesEnded > 0) {
+    const std::string before = std::to_string(pagesEnded) + "ページ目まで";
+    for (const auto& [printer, pages] : pagesSent)
+      head += (pages == pagesEnded ? before + "は" : before + "のうち" + std::to_string(pages) + "ページを") +
+              "プリンタ「" + printer + "」に送りました。";
+    head += std::to_string(pagesEnded + 1) +
+            "ページ目から後は印刷していません（ＰＤＦファイルにも保存していません）。";
+  }
   return why.empty() ? head : head + "\r" + why;
 }
 
@@ -53,11 +65,15 @@ TPdfNoticeScope::~TPdfNoticeScope() {
   g.stopped = false;
   g.why.clear();
   const int pagesEnded = g.pagesEnded;
+  const std::vector<std::pair<std::string, int>> pagesSent = std::move(g.pagesSent);
+  g.pagesSent.clear();
+  g.queueTook = false;
   const bool nothingPrinted = g.jobsWithPage == 0 && g.jobsWithout > 0;
   g.jobsWithPage = g.jobsWithout = g.pagesEnded = 0;
   if (stopped) {
     // One message: the stop first, then what became of the pages before it.
-    TellKeptJobs(kept, StopText(pagesEnded, why), paths.empty() ? std::string() : PdfWrittenText(paths));
+    TellKeptJobs(kept, StopText(pagesEnded, pagesSent, why),
+                 paths.empty() ? std::string() : PdfWrittenText(paths));
     return;
   }
   if (nothingPrinted) TellNothingPrinted();
@@ -119,5 +135,17 @@ void NoteJobEnded(int pages) {
   ++(pages > 0 ? g.jobsWithPage : g.jobsWithout);
   g.pagesEnded += pages;
 }
+
+void NoteJobTaken(const std::string& printer, int pages, bool confirmed) {
+  TGathered& g = Gathered();
+  if (g.depth == 0) return;
+  g.queueTook = true;
+  if (!confirmed) return;
+  auto at = std::find_if(g.pagesSent.begin(), g.pagesSent.end(), [&](const auto& s) { return s.first == printer; });
+  if (at == g.pagesSent.end()) at = g.pagesSent.insert(g.pagesSent.end(), {printer, 0});
+  at->second += pages;
+}
+
+bool QueueTookAJob() { return Gathered().depth > 0 && Gathered().queueTook; }
 
 }  // namespace vorn::platform::gfx

@@ -33,8 +33,9 @@ class TPdfNoticeScope {
 // Runs `print` as one print command (a TPdfNoticeScope). When an exception
 // stops it, the job left open on the program's printer is dropped, and the
 // command's one message says, before its account of the files, that the
-// print stopped, from which page on nothing was printed or kept, and why
-// (what() of the exception, CP932); the message goes to the print-failed
+// print stopped, how many of the pages before the stop a queue printed
+// (confirmed by its scheduler), from which page on nothing was printed or
+// kept, and why (what() of the exception, CP932); the message goes to the print-failed
 // handler (printer.h), or with the question of an unconfirmed job. False then,
 // true when the command ran to its end. Run within another command it is part
 // of that one: an exception passes on to it.
@@ -56,5 +57,10 @@ bool InPrintCommand();
 // none and printed nothing). Outside a scope a job with none is told at once
 // through the nothing-printed handler.
 void NoteJobEnded(int pages);
+// For the printer: the queue `printer` (CP932) took a job of `pages` pages;
+// `confirmed`: its scheduler confirmed the whole document.
+void NoteJobTaken(const std::string& printer, int pages, bool confirmed);
+// Whether a queue took a job of the print command that runs (false outside one).
+bool QueueTookAJob();
 
 }  // namespace vorn::platform::gfx

@@ -70,9 +70,12 @@ std::unique_ptr<TPdfFile> CreateJobFile(const std::string& folder, std::string& 
   }
 }
 
-// "プリンタ「X」には何も送っていません。" for a job on a queue (`printer`; empty: the PDF printer).
+// "プリンタ「X」には何も送っていません。" for a job on a queue (`printer`; empty:
+// the PDF printer). Not within a print command whose queue took a job
+// already: the command's message says what it sent.
 std::string NothingSent(const std::string& printer) {
-  return printer.empty() ? std::string() : "\rプリンタ「" + printer + "」には何も送っていません。";
+  return printer.empty() || QueueTookAJob() ? std::string()
+                                            : "\rプリンタ「" + printer + "」には何も送っていません。";
 }
 
 // A job's PDF that could not be written whole: where, and the system's cause.
@@ -104,6 +107,10 @@ struct TPrinter::Impl {
   QPainter painter;
   qt::QtCanvas canvas{kPdfDpi};
   bool pdf = true;
+  // On the PDF printer for want of the default queue, and why it could not
+  // be reached (CP932; empty: the scheduler answered and has none).
+  bool seekingDefault = false;
+  std::string unreached;
   std::string systemName;  // CP932, as shown
   std::string cupsName;    // as the scheduler knows it
   cups::TMargins margins;
@@ -158,13 +165,15 @@ struct TPrinter::Impl {
     platform::fs::DeleteFile(outputFile);
   }
 
-  // Hands the finished file of a system printer's job to its queue; the file
-  // stays, and the user is told, unless the scheduler confirmed the whole
-  // document. The wait for the scheduler runs the GUI's timers, which may
-  // start the next job on this printer: the job's names are taken before.
-  void Send(const std::string& title) {
+  // Hands the finished file of a system printer's job of `pages` pages to its
+  // queue; the file stays, and the user is told, unless the scheduler
+  // confirmed the whole document. The wait for the scheduler runs the GUI's
+  // timers, which may start the next job on this printer: the job's names
+  // are taken before.
+  void Send(const std::string& title, int pages) {
     const std::string file = outputFile, shown = systemName;
     const cups::TSubmitResult r = cups::SubmitPdf(cupsName, platform::fs::OsPath(file), title);
+    if (r.JobId > 0) NoteJobTaken(shown, pages, r.Confirmed);
     if (r.Confirmed) {
       platform::fs::DeleteFile(file);
       return;
@@ -179,8 +188,36 @@ TPrinter::TPrinter() : TPrinter(TOnPdf{}) { StartOnDefault(); }
 TPrinter::TPrinter(TOnPdf) : impl_(std::make_unique<Impl>()) { impl_->Make(); }
 
 void TPrinter::StartOnDefault() {
-  const std::string name = DefaultSystemPrinter();
-  if (!name.empty()) UseSystemPrinter(name);
+  const cups::TQueueList all = cups::Queues();
+  for (const cups::TQueue& q : all.Queues) {
+    if (!q.IsDefault) continue;
+    Choose(q.Name, q.CupsName);
+    return;
+  }
+  UsePdfForWantOfAQueue();
+  impl_->unreached = all.Failure;
+}
+
+void TPrinter::UsePdfForWantOfAQueue() {
+  UsePdf();
+  impl_->seekingDefault = true;
+}
+
+bool TPrinter::SeeksDefault() const { return impl_->seekingDefault; }
+
+void TPrinter::SeekDefault() {
+  if (impl_->seekingDefault && !impl_->printing && !InPrintCommand()) StartOnDefault();
+}
+
+void TPrinter::Choose(const std::string& name, const std::string& cupsName) {
+  if (impl_->printing) throw EPrinter("印刷中はプリンタを変更できません。");
+  impl_->pdf = false;
+  impl_->seekingDefault = false;
+  impl_->unreached.clear();
+  impl_->systemName = name;
+  impl_->cupsName = cupsName;
+  impl_->margins = cups::A4Margins(cupsName);
+  impl_->Make();
 }
 
 TPrinter::~TPrinter() {
@@ -210,6 +247,8 @@ std::string TPrinter::LastPdfFile() const { return impl_->lastPdf; }
 void TPrinter::UsePdf() {
   if (impl_->printing) throw EPrinter("印刷中はプリンタを変更できません。");
   impl_->pdf = true;
+  impl_->seekingDefault = false;
+  impl_->unreached.clear();
   impl_->systemName.clear();
   impl_->cupsName.clear();
   impl_->Make();
@@ -225,11 +264,7 @@ bool TPrinter::UseSystemPrinter(const std::string& name, std::string* failure) {
   if (failure) *failure = all.Failure;
   for (const cups::TQueue& q : all.Queues) {
     if (q.Name != name) continue;
-    impl_->pdf = false;
-    impl_->systemName = q.Name;
-    impl_->cupsName = q.CupsName;
-    impl_->margins = cups::A4Margins(q.CupsName);
-    impl_->Make();
+    Choose(q.Name, q.CupsName);
     return true;
   }
   return false;
@@ -293,10 +328,15 @@ void TPrinter::EndDoc() {
   // Its pages are printed, or kept as the file, from here on.
   NoteJobEnded(impl_->page);
   if (!impl_->pdf) {
-    impl_->Send(Title);
+    impl_->Send(Title, impl_->page);
     return;
   }
   impl_->lastPdf = impl_->outputFile;
+  if (!impl_->unreached.empty()) {
+    // Written for want of the default queue: kept, with why it was not reached.
+    TellKeptJob({std::string(), impl_->outputFile, {0, false, false, impl_->unreached}});
+    return;
+  }
   if (!GatherPdfNotice(impl_->outputFile)) TellPdfWritten(impl_->outputFile);
 }
 
@@ -321,16 +361,27 @@ TPrinter::TSystemPrinters TPrinter::ListSystemPrinters() {
   return list;
 }
 
+namespace {
+bool programPrinterStarted = false;
+}
+
 TPrinter& Printer() {
   // Built on the PDF printer first and moved to the default queue after: the
   // wait for the scheduler runs the GUI's timers and repaints, and one that
   // reaches the printer then finds it built.
   static TPrinter printer{TPrinter::TOnPdf{}};
-  static bool started = false;
-  if (!started) {
-    started = true;
+  if (!programPrinterStarted) {
+    programPrinterStarted = true;
     printer.StartOnDefault();
   }
+  return printer;
+}
+
+TPrinter& PrinterForPrint() {
+  // A printer that starts now has just looked.
+  const bool started = programPrinterStarted;
+  TPrinter& printer = Printer();
+  if (started) printer.SeekDefault();
   return printer;
 }
 

@@ -26,6 +26,15 @@
 //   in from every edge, cups::UsualA4Margins); each job is written to
 //   <data folder>/print/<yyyymmdd-hhmmss>-<n>.pdf and the PDF-written handler
 //   is told the file. It is the printer when CUPS has no queue.
+// A printer starts on the queue CUPS names its default. While that queue was
+// not found (the scheduler has none, or could not be reached or did not
+// answer), the printer stands on the PDF printer and looks for it again at
+// each print that offers no print dialog (SeekDefault), until it is found or
+// the user chooses a printer (the PDF file of a print dialog that offered no
+// queue is no choice). A job the PDF printer wrote because the
+// scheduler could not be reached is told as kept for that reason (the
+// print-failed handler: the default printer, the cause and the file), not
+// as a plain PDF file.
 // A job's PDF (on either printer) is a new file: <n> is the first number
 // whose file could be made, never one that is there, so two programs
 // printing on one data folder never share a file.
@@ -33,7 +42,9 @@
 // BeginDoc throws EPrinter naming the folder, that nothing was sent and the
 // cause. A job's PDF that could not be written whole (a full disk, a
 // read-only drive) is neither sent nor kept: EndDoc removes it and throws
-// EPrinter naming the folder and the cause.
+// EPrinter naming the folder and the cause. Within a print command in which
+// a queue took a job already, neither says that nothing was sent: the
+// command's message tells what was (TPdfNoticeScope).
 // Abort ends a job on either printer: nothing of it is sent and its file is
 // removed. A job that drew nothing has no page to print: EndDoc then sends
 // and keeps nothing (no blank sheet) and the nothing-printed handler is told
@@ -70,7 +81,8 @@ inline constexpr int kReferencePixelsPerInch = 600;
 
 class TPrinter {
  public:
-  // Starts on the queue CUPS names its default, else on the PDF printer.
+  // Starts on the queue CUPS names its default, else on the PDF printer
+  // (StartOnDefault).
   TPrinter();
   ~TPrinter();
   TPrinter(const TPrinter&) = delete;
@@ -96,7 +108,11 @@ class TPrinter {
   bool IsPdf() const;
   // kPdfPrinterName for the PDF printer, else the queue's name.
   std::string PrinterName() const;
+  // Chooses the PDF printer.
   void UsePdf();
+  // The PDF printer where no queue could be chosen (a print dialog without
+  // one): it is no choice, and the printer seeks its default queue.
+  void UsePdfForWantOfAQueue();
   // Chooses the CUPS queue of that name (kPdfPrinterName: the PDF printer);
   // false, and the printer unchanged, when there is no such queue. When the
   // scheduler did not answer or refused the list, `failure` (if given) gets
@@ -105,6 +121,18 @@ class TPrinter {
   // The file the last job left: the PDF printer's output, or the PDF of a
   // system printer's job that could not be sent. Empty when it left none.
   std::string LastPdfFile() const;
+
+  // Moves to the queue CUPS names its default, as a printer starts (one
+  // question to the scheduler). When there is none, or the scheduler could
+  // not be reached, it stands on the PDF printer and seeks the queue.
+  void StartOnDefault();
+  // Whether the printer stands on the PDF printer for want of the default
+  // queue (no printer was chosen since).
+  bool SeeksDefault() const;
+  // Before a print that offers no print dialog: a printer that seeks the
+  // default queue looks it up again (StartOnDefault); otherwise, and while
+  // a job or a print command runs (it prints on one printer), nothing.
+  void SeekDefault();
 
   // The CUPS queues, and the one CUPS names its default (empty: none).
   static std::vector<std::string> SystemPrinters();
@@ -124,13 +152,16 @@ class TPrinter {
   // On the PDF printer, without asking the scheduler.
   struct TOnPdf {};
   explicit TPrinter(TOnPdf);
-  void StartOnDefault();
+  void Choose(const std::string& name, const std::string& cupsName);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 
 // The program-wide printer.
 TPrinter& Printer();
+// The program-wide printer for a print that offers no print dialog: it seeks
+// its default queue first (SeekDefault).
+TPrinter& PrinterForPrint();
 
 // Called with the path of every PDF job written; the GUI tells the user.
 void SetPdfWrittenHandler(std::function<void(const std::string& path)> handler);

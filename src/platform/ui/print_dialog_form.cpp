@@ -56,7 +56,10 @@ TPrintDialogForm::TPrintDialogForm(TPrintOrientationOffer orientation)
   auto at = std::find(queues_.begin(), queues_.end(), preselect);
   if (at != queues_.end()) cbPrinter.SetItemIndex(static_cast<int>(at - queues_.begin()));
   else if (!queues_.empty()) cbPrinter.SetItemIndex(0);
-  rgTarget.SetItemIndex(printer.IsPdf() || queues_.empty() ? kPdfItem : kPrinterItem);
+  // A printer on the PDF file only for want of the default queue offers
+  // that queue once the list names it.
+  const bool pdfChosen = printer.IsPdf() && !(printer.SeeksDefault() && !all.Default.empty());
+  rgTarget.SetItemIndex(pdfChosen || queues_.empty() ? kPdfItem : kPrinterItem);
   cbPrinter.SetEnabled(rgTarget.ItemIndex() == kPrinterItem);
   // The orientation the pages will print in; none where each report takes its own.
   if (orientation_ == TPrintOrientationOffer::EachReportItsOwn)
@@ -92,6 +95,9 @@ bool TPrintDialogForm::Apply() {
                  mbOK);
       return false;
     }
+  } else if (queues_.empty()) {
+    // The PDF file taken where no queue was offered is no choice of it.
+    printer.UsePdfForWantOfAQueue();
   } else {
     printer.UsePdf();
   }

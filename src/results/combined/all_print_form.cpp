@@ -373,6 +373,8 @@ void Tfm_All_Print_Form::PrintReport(Print print) {
 }
 
 void Tfm_All_Print_Form::bt_File35Click(ui::TObject*) {
+  // The print dialog is a button of its own, which the user may pass by.
+  ResultReportPrinter().SeekDefault();
   TBoxMessages messages;
   PrintReport([&] { RunAllPrint(GridRows(), ResultReportPrinter(), messages); });
 }

@@ -81,10 +81,12 @@ void PrtDateHeader(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, int s
   ReportText(canvas, (g.W / 5) * 4, g.T - g.T / 4, text, size);
 }
 
+std::int64_t NextMemoPageNumber() { return static_cast<std::int64_t>(MemoPageStartNo) + MemoPageCount; }
+
 void MemoPageNumber(platform::gfx::TCanvas& canvas, const TMemoPageGrid& g, int size) {
   std::string text = "No ";
   if (MemoPageNumberOn == 1) {
-    const std::string number = std::to_string(MemoPageStartNo + MemoPageCount);
+    const std::string number = std::to_string(NextMemoPageNumber());
     text += PadLeft(number, number.size() > 10 ? 14 : 10);
   }
   const int x = (g.W / 7) * 6;

@@ -5,6 +5,7 @@
 // across every page routine of a print run.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/gfx/canvas.h"
@@ -17,6 +18,12 @@ extern std::uint8_t MemoPageNumberOn;  // 1: print page numbers
 extern std::int32_t MemoPageStartNo;   // number of the run's first sheet
 extern std::int32_t MemoPageCount;     // sheets drawn so far in the run
 extern std::int32_t MemoMarginUnit;    // margin unit of the page routine drawing now
+
+// The largest number a sheet carries (the start page is a 32-bit number).
+inline constexpr std::int32_t kLastPageNumber = std::numeric_limits<std::int32_t>::max();
+// The number of the run's next sheet, MemoPageStartNo + MemoPageCount (in
+// 64 bits: it never wraps).
+std::int64_t NextMemoPageNumber();
 
 // The grid of one page routine (device units; integer divisions truncate).
 struct TMemoPageGrid {

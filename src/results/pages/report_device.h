@@ -37,6 +37,23 @@ class TPrinterReportDevice : public TReportDevice {
   platform::gfx::TPrinter& printer_;
 };
 
+// A page of a given size that keeps nothing drawn on it (its canvas forgets
+// each sheet at the page break): a run drawn on it only counts its sheets.
+class TBlankReportDevice : public TReportDevice {
+ public:
+  TBlankReportDevice(int width, int height)
+      : canvas_(platform::gfx::kReferencePixelsPerInch), width_(width), height_(height) {}
+  platform::gfx::TCanvas& Canvas() override { return canvas_; }
+  int PageWidth() const override { return width_; }
+  int PageHeight() const override { return height_; }
+  void NewPage() override { canvas_.Clear(); }
+
+ private:
+  platform::gfx::TRecordingCanvas canvas_;
+  int width_;
+  int height_;
+};
+
 // A page of a given size that records every drawing call; NewPage is
 // recorded as a call named "NewPage" and counted.
 class TRecordingReportDevice : public TReportDevice {

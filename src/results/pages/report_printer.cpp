@@ -29,6 +29,8 @@ void TProgramReportPrinter::Abort() {
   if (gfx::Printer().Printing()) gfx::Printer().Abort();
 }
 
+void TProgramReportPrinter::SeekDefault() { gfx::PrinterForPrint(); }
+
 namespace {
 TReportPrinter* installed = nullptr;
 }

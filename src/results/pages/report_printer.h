@@ -23,6 +23,9 @@ class TReportPrinter {
   virtual TReportDevice& Device() = 0;
   virtual void EndDoc() = 0;
   virtual void Abort() = 0;
+  // Before a print that offers no print dialog: a printer that stands on
+  // the PDF printer for want of its default queue looks for it again.
+  virtual void SeekDefault() = 0;
 };
 
 // The program's printer (platform::gfx::Printer()).
@@ -34,6 +37,7 @@ class TProgramReportPrinter : public TReportPrinter {
   TReportDevice& Device() override;
   void EndDoc() override;
   void Abort() override;
+  void SeekDefault() override;
 
  private:
   std::unique_ptr<TPrinterReportDevice> device_;
@@ -58,6 +62,7 @@ class TRecordingReportPrinter : public TReportPrinter {
   TReportDevice& Device() override { return *Documents.back().Device; }
   void EndDoc() override { Documents.back().Ended = true; }
   void Abort() override { Documents.back().Aborted = true; }
+  void SeekDefault() override {}
 
   struct TDocument {
     std::unique_ptr<TRecordingReportDevice> Device;

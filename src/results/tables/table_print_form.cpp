@@ -233,6 +233,8 @@ void TPrint_Form::bt_Prt_34Click(ui::TObject*) {
     return;
   }
   if (ResultReportPrinter().Printing()) return;
+  // The print dialog is a button of its own, which the user may pass by.
+  ResultReportPrinter().SeekDefault();
   bt_Prt_34.SetCaption(kCancelCaption);
   PrintingFlag = 1;
   // One print command: one message names every file the PDF printer wrote

@@ -50,14 +50,32 @@ TPrintRun TCalcMemo::PrintRunFromControls() const {
   return run;
 }
 
+bool TCalcMemo::StartPageFromBox(std::int32_t& page) {
+  const std::string text = edPage.Text();
+  long double typed = 0;
+  std::string refusal;
+  if (!TryTextToInt(text, page))
+    // A whole number past the largest page number is out of range, not unreadable.
+    refusal = TryTextToFloat(text, typed) && typed > kLastPageNumber ? StartPageRange(kLastPageNumber)
+                                                                      : std::string(kReenterMessage);
+  else if (page < 1)
+    refusal = StartPageRange(kLastPageNumber);
+  if (refusal.empty()) return true;
+  RefuseStartPage(refusal);
+  return false;
+}
+
+std::string TCalcMemo::StartPageRange(std::int32_t largest) { return RangeMessage("1", std::to_string(largest)); }
+
+void TCalcMemo::RefuseStartPage(const std::string& message) {
+  ui::ShowMessage(message);
+  edPage.SetFocus();
+}
+
 void TCalcMemo::btnStartPrtClick(ui::TObject*) {
   TPrintRun run = PrintRunFromControls();
   // The start page is checked before anything is asked or written.
-  if (run.PageNumbers && !TryTextToInt(edPage.Text(), run.StartPage)) {
-    ui::ShowMessage("値を再入力してください!");
-    edPage.SetFocus();
-    return;
-  }
+  if (run.PageNumbers && !StartPageFromBox(run.StartPage)) return;
   if (!printDlg_A4.Execute()) return;
   TCalcWorkspace& ws = CalcWork();
   try {
@@ -74,6 +92,14 @@ void TCalcMemo::btnStartPrtClick(ui::TObject*) {
     ReportOptions = ReportOptionsFromControls();
     btnStartPrt.SetCaption("印刷中");
     btnStartPrt.Repaint();  // the run keeps the event loop waiting
+    // Nor does the run's last sheet carry a number past the largest; this is
+    // known once the run is counted, before anything is printed.
+    std::int32_t largest = kLastPageNumber;
+    if (run.PageNumbers && !StartPageFits(run, largest)) {
+      btnStartPrt.SetCaption("印刷実行");
+      RefuseStartPage(StartPageRange(largest));
+      return;
+    }
     // The conditions sheet and the report are one command: the user hears
     // once where they went, of nothing printed only when neither had a page,
     // and of a failure with the pages it left unprinted.
@@ -88,7 +114,7 @@ void TCalcMemo::btnStartPrtClick(ui::TObject*) {
     return;
   }
   btnStartPrt.SetCaption("印刷実行");
-  if (MemoPageNumberOn) edPage.SetText(std::to_string(MemoPageStartNo + MemoPageCount));
+  if (MemoPageNumberOn) edPage.SetText(std::to_string(NextMemoPageNumber()));
 }
 
 }  // namespace vorn

@@ -114,6 +114,13 @@ class TCalcMemo : public platform::ui::TForm {
 
  private:
   void PrintPanelLayout();
+  // The start page typed: a whole number from 1 to the largest page number;
+  // otherwise refused (RefuseStartPage) and false.
+  bool StartPageFromBox(std::int32_t& page);
+  // The range a start page may take, as the refusal names it.
+  static std::string StartPageRange(std::int32_t largest);
+  // Tells why the start page is refused; the box takes the focus.
+  void RefuseStartPage(const std::string& message);
   void FillFloorList(platform::ui::TComboBox& list);
   void PutMiscNames();
   // The checks and loads before an export; false (after its message) when

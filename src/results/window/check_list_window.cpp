@@ -179,8 +179,10 @@ void TvornResultCheck::Button6Click(ui::TObject*) {
     return;
   const std::int32_t view = CheckListView;
   if (view < 1 || view > 6) return;
-  // One landscape job on the result printer; a failure drops the half-drawn document.
+  // One landscape job on the result printer, which offers no print dialog;
+  // a failure drops the half-drawn document.
   TReportPrinter& printer = ResultReportPrinter();
+  printer.SeekDefault();
   printer.BeginDoc(ReportJobTitle("チェックリスト"));
   try {
     TReportDevice& device = printer.Device();

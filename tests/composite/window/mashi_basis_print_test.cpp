@@ -10,8 +10,9 @@
 #include "platform/fs/paths.h"
 #include "platform/gfx/printer.h"
 #include "platform/text/cp932.h"
-#include "support/run_command.h"
 #include "support/pdf_ink.h"
+#include "support/returning_print_server.h"
+#include "support/run_command.h"
 
 namespace vorn::test {
 namespace {
@@ -78,6 +79,21 @@ TEST_F(MashiBasisPrint, APrintThatCannotStartShowsTheErrorAndChangesNothing) {
     EXPECT_TRUE(jobs.empty());
     EXPECT_FALSE(gfx::Printer().Printing());
     EXPECT_EQ(std::memcmp(&before, &SlitShiyo[0], sizeof before), 0);
+    driver.Answer(ui::mrNo, "構造スリット");
+  });
+}
+
+// The print (no print dialog) as the program's first print while no print
+// server runs: it goes to a PDF file, told with the default printer and
+// the cause. Once the server answers, the same print goes to the default
+// queue.
+TEST_F(MashiBasisPrint, APrintAfterTheServerAnswersGoesToTheDefaultQueue) {
+  ReturningPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  Show(3, 1, [&](TMashiBasisform& f) {
+    const auto print = [&] { driver.Click(f.BitBtn4); };
+    const ReturningPrintServer::Outcome first = server.FirstPrint(print);
+    server.ExpectTheQueueOnceItAnswers(first, server.PrintAgain(print), 1);
     driver.Answer(ui::mrNo, "構造スリット");
   });
 }

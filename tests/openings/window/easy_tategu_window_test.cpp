@@ -26,6 +26,7 @@
 #include "shell/second_menu.h"
 #include "support/temp_folder.h"
 #include "support/pdf_ink.h"
+#include "support/returning_print_server.h"
 #include "support/silent_print_server.h"
 
 namespace vorn::test {
@@ -908,6 +909,24 @@ TEST_F(EasyTateguWindowTest, APrintOfThreePagesToASilentServerWaitsOnceAndTellsO
   Show([&](TEasyTategu& f) {
     driver.Answer(ui::mrYes, "印刷を開始してよろしいですか？");
     ExpectOneCommand(server.Run([&] { driver.Click(f.Button1); }), 3);
+  });
+}
+
+// The program's first print, 建具一括入力 (no print dialog), while no print
+// server runs: it goes to a PDF file, told with the default printer and
+// the cause. Once the server answers, the same print goes to the default
+// queue.
+TEST_F(EasyTateguWindowTest, APrintAfterTheServerAnswersGoesToTheDefaultQueue) {
+  WriteEasyTateguFile(workDir, 1, {Rec("A1")});
+  ReturningPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  Show([&](TEasyTategu& f) {
+    const auto print = [&] {
+      driver.Answer(ui::mrYes, "印刷を開始してよろしいですか？");
+      driver.Click(f.Button1);
+    };
+    const ReturningPrintServer::Outcome first = server.FirstPrint(print);
+    server.ExpectTheQueueOnceItAnswers(first, server.PrintAgain(print), 1);
   });
 }
 

@@ -22,6 +22,7 @@
 #include "shell/second_menu.h"
 #include "support/temp_folder.h"
 #include "support/pdf_ink.h"
+#include "support/returning_print_server.h"
 #include "support/silent_print_server.h"
 
 namespace vorn::test {
@@ -191,6 +192,21 @@ TEST_F(TateguWindowTest, APrintOfThreePagesToASilentServerWaitsOnceAndTellsOnce)
   SilentPrintServer server;
   ASSERT_TRUE(server.Ready());
   Show([&](Tfm_Tategu& f) { ExpectOneCommand(server.Run([&] { driver.ClickMenu(f.Print1); }), 3); });
+}
+
+// The program's first print, 建具開口 (no print dialog), while the print
+// server is silent: its two pages go to PDF files, told once with the
+// default printer and the cause. Once the server answers, the same print
+// goes to the default queue.
+TEST_F(TateguWindowTest, APrintAfterTheServerAnswersAgainGoesToTheDefaultQueue) {
+  WriteTypes(61);
+  ReturningPrintServer server(ReturningPrintServer::Away::Silent);
+  ASSERT_TRUE(server.Ready());
+  Show([&](Tfm_Tategu& f) {
+    const auto print = [&] { driver.ClickMenu(f.Print1); };
+    const ReturningPrintServer::Outcome first = server.FirstPrint(print);
+    server.ExpectTheQueueOnceItAnswers(first, server.PrintAgain(print), 2);
+  });
 }
 
 TEST_F(TateguWindowTest, NamesAndSizesTheRulesRefuseThroughTheGrid) {

@@ -14,6 +14,7 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "recording_print_page.h"
 #include "support/private_cupsd.h"
+#include "support/returning_print_server.h"
 #include "support/temp_folder.h"
 
 namespace vorn::test {
@@ -291,6 +292,39 @@ TEST_F(FszPrtDialog, ChoosingAnotherPrinterBringsItsOwnCalibration) {
   TPlanPrintSettings plotter;
   LoadPrinterCalibration(prog.path(), "Plotter", plotter);
   EXPECT_EQ(plotter.Measured, "14.400");
+}
+
+// The plan and its two calibration sheets (no print dialog) as the
+// program's first print while no print server runs: each goes to a PDF
+// file, told with the default printer and the cause. Once the server
+// answers, the same print goes to the default queue, with the queue's own
+// calibration; the PDF printer's stays in its place.
+TEST_F(FszPrtDialog, APrintAfterTheServerAnswersGoesToTheDefaultQueueWithItsCalibration) {
+  TPlanPrintSettings pdf;
+  pdf.Measured = "14.850";
+  SavePlanPrintSettings(prog.path(), pdf);
+  TPlanPrintSettings queue = pdf;
+  queue.CalibrationPrinter = "Vorn";
+  queue.Measured = "14.400";
+  SavePlanPrintSettings(prog.path(), queue);
+  ReturningPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  gfx::TPrinter& program = gfx::Printer();
+  program.UsePdf();
+  TFsz_Prt form(f.m(), program, prog.path(), nullptr);
+  driver.OnModal("Fsz_Prt", [&](ui::TForm&) {
+    for (ui::TButton* button : {&form.bbtb972, &form.bbtb974, &form.BitBtn1}) {
+      SCOPED_TRACE(button->Name);
+      const auto print = [&] { driver.Click(*button); };
+      const ReturningPrintServer::Outcome first = server.FirstPrint(print);
+      EXPECT_EQ(form.edScale.Text(), "14.850") << "the PDF printer's calibration";
+      server.ExpectTheQueueOnceItAnswers(first, server.PrintAgain(print), 1);
+      EXPECT_EQ(form.edScale.Text(), "14.400") << "the queue's own calibration";
+    }
+    form.Close();
+  });
+  form.ShowModal();
+  EXPECT_EQ(FileBytes().substr(4, 7), std::string("\x06" "14.850")) << "the PDF printer's stays in its place";
 }
 
 }  // namespace

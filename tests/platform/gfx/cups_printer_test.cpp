@@ -499,53 +499,113 @@ TEST_F(CupsPrinter, AReadOnlyPrintFolderIsNamedAndNothingIsSent) {
   }
 }
 
-// A command of six jobs, a page each, whose print folder fills up at the
-// fourth, on the PDF printer and on a queue that refuses every job (their
-// files kept): the print stops there, and the command's one message says so,
-// from which page on nothing was printed or kept and why, and then where the
-// three pages before went. Nothing else is told, and no job stays open.
-TEST_F(CupsPrinter, ACommandTheDiskStopsHalfWayNamesThePagesItDidNotPrintInItsOneMessage) {
+// A command of six jobs, a page each, whose print folder fills up at a job,
+// on the PDF printer, on a queue that refuses every job (their files kept)
+// and on a queue that prints them: the print stops there, and the command's
+// one message says so, what became of the pages before it (printed by the
+// queue, or in the files it names) and that nothing from the page named on
+// was printed or kept, and why. It says that nothing was sent to the queue
+// only when nothing was. Nothing else is told, and no job stays open.
+TEST_F(CupsPrinter, ACommandTheDiskStopsSaysTrulyWhatBecameOfItsPages) {
+  const std::string full = "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" + PrintFolder();
+  const std::string cause = "\r\r原因：容量不足";
+  const std::string after = "ページ目から後は印刷していません（ＰＤＦファイルにも保存していません）。\r";
   struct Case {
     const char* printer;
-    std::string files;  // how the message names the files before the stop
-  } cases[] = {{kPdfPrinterName, "印刷内容をＰＤＦファイルに出力しました。\r\r"},
-               {"Rejecting", "印刷内容は次のＰＤＦファイルに保存しました。\r"}};
+    int stop;           // the page at which the disk is full
+    std::string head;   // the message up to its account of the files
+    std::string files;  // how it names the files of the pages before (empty: it names none)
+  } cases[] = {
+      {kPdfPrinterName, 4, "印刷を途中で中止しました。4" + after + full + cause,
+       "\r\r印刷内容をＰＤＦファイルに出力しました。\r\r"},
+      {kPdfPrinterName, 1, "印刷を中止しました。\r" + full + cause, ""},
+      {"Rejecting", 4, "印刷を途中で中止しました。4" + after + full + "\rプリンタ「Rejecting」には何も送っていません。" + cause,
+       "印刷内容は次のＰＤＦファイルに保存しました。\r"},
+      {"Rejecting", 1, "印刷を中止しました。\r" + full + "\rプリンタ「Rejecting」には何も送っていません。" + cause, ""},
+      {"Vorn", 4, "印刷を途中で中止しました。3ページ目まではプリンタ「Vorn」に送りました。4" + after + full + cause, ""},
+      {"Vorn", 1, "印刷を中止しました。\r" + full + "\rプリンタ「Vorn」には何も送っていません。" + cause, ""},
+  };
   int written = 0;
   SetPdfWrittenHandler([&](const std::string&) { ++written; });
   SetPdfFilesWrittenHandler([&](const std::string&, const std::vector<std::string>&) { ++written; });
   for (const Case& c : cases) {
-    SCOPED_TRACE(text::ToUtf8(c.printer));
+    SCOPED_TRACE(text::ToUtf8(c.printer) + " " + std::to_string(c.stop));
     failures.clear();
     TPrinter p;
     ASSERT_TRUE(p.UseSystemPrinter(c.printer));
+    const int before = cupsd->LastJobId("Vorn");
     std::vector<std::string> files;
     std::optional<FileSizeLimit> disk;
     const bool ended = RunPrintCommand([&] {
       for (int page = 1; page <= 6; ++page) {
-        if (page == 4) disk.emplace(0);
+        if (page == c.stop) disk.emplace(0);
         files.push_back(PrintAPage(p, page));
       }
     });
     disk.reset();
     EXPECT_FALSE(ended);
     EXPECT_FALSE(p.Printing());
-    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(files.size(), static_cast<std::size_t>(c.stop - 1));
     ASSERT_EQ(failures.size(), 1u);
     const std::string& m = failures[0];
-    const std::string sent = p.IsPdf() ? "" : "\rプリンタ「Rejecting」には何も送っていません。";
-    const std::string stop =
-        "印刷を途中で中止しました。4ページ目から後は印刷していません（ＰＤＦファイルにも保存していません）。\r"
-        "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" +
-        PrintFolder() + sent + "\r\r原因：容量不足\r\r";
-    EXPECT_EQ(m.substr(0, stop.size()), stop) << text::ToUtf8(m);
-    const std::size_t list = m.find(c.files);
-    ASSERT_NE(list, std::string::npos) << text::ToUtf8(m);
-    EXPECT_EQ(m.substr(list), c.files + FirstTenAndHowManyMore(files));
+    EXPECT_EQ(m.substr(0, c.head.size()), c.head) << text::ToUtf8(m);
+    if (c.files.empty()) {
+      EXPECT_EQ(m, c.head) << text::ToUtf8(m);
+    } else {
+      const std::size_t list = m.find(c.files);
+      ASSERT_NE(list, std::string::npos) << text::ToUtf8(m);
+      EXPECT_EQ(m.substr(list), c.files + FirstTenAndHowManyMore(files));
+    }
+    if (std::string(c.printer) == "Vorn") {
+      EXPECT_EQ(cupsd->LastJobId("Vorn") - before, c.stop - 1) << "the pages before went to the queue";
+      for (const std::string& file : files) EXPECT_EQ(file, "") << "none of them kept";
+    }
     EXPECT_EQ(written, 0);
     EXPECT_TRUE(nothingPrinted.empty());
   }
   SetPdfWrittenHandler(nullptr);
   SetPdfFilesWrittenHandler(nullptr);
+}
+
+// The same on a queue that took the first page's job but whose scheduler
+// broke the talk off before confirming it, and printed the second: the
+// message says that one of the two pages went to the printer, asks of the
+// job not confirmed, and never says that nothing was sent.
+TEST_F(CupsPrinter, ACommandTheDiskStopsAfterAJobNotConfirmedSaysWhatWentToThePrinter) {
+  std::vector<TUnconfirmedJob> unconfirmed;
+  SetJobUnconfirmedHandler([&](const TUnconfirmedJob& job) { unconfirmed.push_back(job); });
+  TPrinter p;
+  ASSERT_TRUE(p.UseSystemPrinter("Vorn"));
+  std::vector<std::string> files;
+  int job = 0;
+  {
+    test::JobSilenceRelay relay(*cupsd, test::JobSilenceRelay::Cut::ClosedBeforeConfirming);
+    ASSERT_TRUE(relay.Running());
+    std::optional<FileSizeLimit> disk;
+    EXPECT_FALSE(RunPrintCommand([&] {
+      for (int page = 1; page <= 4; ++page) {
+        if (page == 3) disk.emplace(0);
+        files.push_back(PrintAPage(p, page));
+      }
+    }));
+    job = relay.SilencedJob();
+  }
+  SetJobUnconfirmedHandler(nullptr);
+  ASSERT_GT(job, 0);
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_TRUE(failures.empty());
+  ASSERT_EQ(unconfirmed.size(), 1u);
+  const std::string& m = unconfirmed[0].Question;
+  EXPECT_EQ(m.substr(0, m.find("\r\r")),
+            "印刷を途中で中止しました。2ページ目までのうち1ページをプリンタ「Vorn」に送りました。"
+            "3ページ目から後は印刷していません（ＰＤＦファイルにも保存していません）。\r"
+            "印刷内容を次のフォルダーのＰＤＦファイルに書き込めませんでした。\r" +
+                PrintFolder())
+      << text::ToUtf8(m);
+  EXPECT_EQ(m.find("何も送っていません"), std::string::npos) << text::ToUtf8(m);
+  EXPECT_NE(m.find(files[0]), std::string::npos) << "the file of the job not confirmed is named";
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", job).State, 9);
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", cupsd->LastJobId("Vorn")).State, 9) << "the second page printed";
 }
 
 using Clock = std::chrono::steady_clock;
@@ -660,6 +720,62 @@ TEST_F(CupsPrinter, OneActionWaitsOneBoundNotOnePerQuestion) {
   const TPrinter::TSystemPrinters all = TPrinter::ListSystemPrinters();
   EXPECT_EQ(all.Failure, "");
   EXPECT_EQ(all.Default, "Vorn");
+}
+
+// The scheduler is silent as the program starts its printer at its first
+// print, which offers no print dialog: the print goes to a PDF file, and
+// its one message says that the default printer could not be printed on,
+// and why, where the file is. Once the scheduler answers again, the same
+// print goes to the default queue. A printer the user chose (the PDF file
+// here) stays as chosen.
+TEST_F(CupsPrinter, APrintAfterTheSchedulerAnswersAgainGoesToTheDefaultQueue) {
+  SetPrintFailedHandler([this](const std::string& m) {
+    failures.push_back(m);
+    ForgetPrintServerSilence();  // the OK that closes the box
+  });
+  std::vector<std::string> written;
+  SetPdfWrittenHandler([&](const std::string& path) { written.push_back(path); });
+  TPrinter& program = Printer();
+  // As a print without a dialog does: the printer first, then the command.
+  auto print = [&] {
+    TPrinter& p = PrinterForPrint();
+    RunPrintCommand([&] { PrintTwoPages(p, "既定のプリンタへの印刷"); });
+    return p.LastPdfFile();
+  };
+  const int before = cupsd->LastJobId("Vorn");
+  std::string kept;
+  {
+    PrivateCupsd::Stall stall(*cupsd);
+    program.StartOnDefault();  // as the program starts its printer
+    EXPECT_TRUE(program.IsPdf());
+    EXPECT_TRUE(program.SeeksDefault());
+    kept = print();
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0], "既定のプリンタで印刷できませんでした。\r印刷サーバー（CUPS）が応答しません。"
+                         "\r\r印刷内容は次のＰＤＦファイルに保存しました。\r" +
+                             kept);
+  EXPECT_TRUE(written.empty()) << "told once, with the cause";
+  EXPECT_TRUE(fs::FileExists(kept));
+  EXPECT_EQ(cupsd->LastJobId("Vorn"), before);
+
+  failures.clear();
+  EXPECT_EQ(print(), "") << "no file kept";
+  EXPECT_FALSE(program.IsPdf());
+  EXPECT_EQ(program.PrinterName(), "Vorn");
+  EXPECT_FALSE(program.SeeksDefault());
+  EXPECT_TRUE(failures.empty());
+  EXPECT_TRUE(written.empty());
+  ASSERT_EQ(cupsd->LastJobId("Vorn"), before + 1);
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", before + 1).State, 9) << "the default queue printed it";
+
+  program.UsePdf();
+  EXPECT_FALSE(program.SeeksDefault());
+  print();
+  EXPECT_TRUE(program.IsPdf()) << "the PDF file chosen stays";
+  EXPECT_EQ(written.size(), 1u);
+  EXPECT_EQ(cupsd->LastJobId("Vorn"), before + 1);
+  SetPdfWrittenHandler(nullptr);
 }
 
 // No scheduler runs at all: the list is empty and says why, as a job does,

@@ -265,6 +265,51 @@ TEST(PrintDialog, NoSchedulerIsToldWithItsCause) {
   }
 }
 
+// The program's printer started while no scheduler ran, so it stands on the
+// PDF file for want of the default queue. A dialog opened while the
+// scheduler is still away offers the PDF file alone, and its OK is no choice
+// of it: once the scheduler answers, the dialog offers the default queue,
+// not the PDF file. A PDF file the user chose stays the choice.
+TEST(PrintDialog, TheDefaultQueueFoundAgainIsOfferedNotThePdfFileTheStartFellBackOn) {
+  PrivateCupsd cupsd({{"Office", PrivateCupsd::QueueState::Idle, "", true}});
+  ASSERT_TRUE(cupsd.Running());
+  gfx::TPrinter& printer = gfx::Printer();
+  const std::string server = getenv("CUPS_SERVER");
+  const std::string gone = cupsd.Folder() + "/gone.sock";
+  setenv("CUPS_SERVER", gone.c_str(), 1);
+  printer.StartOnDefault();
+  ASSERT_TRUE(printer.SeeksDefault());
+  UiDriver driver;
+  TPrintDialog dialog;
+  driver.Answer(mrOk, "プリンタの一覧を取得できませんでした。\r印刷サーバー（CUPS）に接続できません。（" + gone + "）");
+  driver.OnModal("PrintDialog", [&](TForm& form) {
+    auto& f = static_cast<TPrintDialogForm&>(form);
+    EXPECT_EQ(f.rgTarget.ItemIndex(), 1) << "the PDF file alone";
+    driver.Click(f.btOK);
+  });
+  ASSERT_TRUE(dialog.Execute());
+  EXPECT_TRUE(printer.IsPdf());
+  EXPECT_TRUE(printer.SeeksDefault()) << "no queue was offered to choose from";
+  setenv("CUPS_SERVER", server.c_str(), 1);
+  driver.OnModal("PrintDialog", [&](TForm& form) {
+    auto& f = static_cast<TPrintDialogForm&>(form);
+    EXPECT_EQ(f.rgTarget.ItemIndex(), 0) << "the default queue is offered";
+    EXPECT_EQ(f.cbPrinter.Text(), "Office");
+    EXPECT_TRUE(f.cbPrinter.Enabled());
+    driver.Click(f.btOK);
+  });
+  ASSERT_TRUE(dialog.Execute());
+  EXPECT_EQ(printer.PrinterName(), "Office");
+  printer.UsePdf();
+  driver.OnModal("PrintDialog", [&](TForm& form) {
+    auto& f = static_cast<TPrintDialogForm&>(form);
+    EXPECT_EQ(f.rgTarget.ItemIndex(), 1) << "the PDF file chosen";
+    driver.Click(f.btCancel);
+  });
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_TRUE(printer.IsPdf());
+}
+
 // The dialog shows the orientation the pages will print in: the printer's,
 // for the user to change, where the pages follow it; landscape alone, not
 // to be changed, where the pages are laid out for it; none where each

@@ -18,6 +18,7 @@
 #include "platform/gfx/recording_canvas.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "results/pages/report_printer.h"
+#include "support/returning_print_server.h"
 
 namespace vorn::test {
 namespace {
@@ -275,6 +276,24 @@ TEST_F(AllPrintForm, PrintingLeavesTheGridAndPrintsTheSameAgain) {
     driver.Click(f.bt_File35);
     EXPECT_EQ(printer.Documents.size(), 6u);
     EXPECT_EQ(f.sgr_Prt_21.Cells(2, 3), C() + "/");
+  });
+}
+
+// 印刷実行 without the print dialog (a button of its own) as the program's
+// first print while no print server runs: the three pages go to PDF files,
+// told once with the default printer and the cause. Once the server
+// answers, the same print goes to the default queue.
+TEST_F(AllPrintForm, APrintAfterTheServerAnswersGoesToTheDefaultQueue) {
+  SetResultReportPrinter(nullptr);
+  ReturningPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  Show([&](Tfm_All_Print_Form& f) {
+    driver.Answer(ui::mrNo);  // A's work copy is not read
+    Add(f, A());
+    Add(f, B());
+    const auto print = [&] { driver.Click(f.bt_File35); };
+    const ReturningPrintServer::Outcome first = server.FirstPrint(print);
+    server.ExpectTheQueueOnceItAnswers(first, server.PrintAgain(print), 3);
   });
 }
 

@@ -20,6 +20,7 @@
 #include "results/pages/report_printer.h"
 #include "results/tables/table_pages_probe.h"
 #include "support/private_cupsd.h"
+#include "support/returning_print_server.h"
 
 namespace vorn::test {
 namespace {
@@ -308,6 +309,22 @@ TEST_F(PrintForm, LayoutAndScreenshotWithMarks) {
     f.Grid.Repaint();
     driver.CheckLayoutOnEveryPage(f);
     EXPECT_TRUE(driver.SavePng(f, ScreenshotDir() + "/table_print_form.png"));
+  });
+}
+
+// 印刷開始 without the print dialog (a button of its own) as the program's
+// first print while no print server runs: the totals go to a PDF file,
+// told with the default printer and the cause. Once the server answers, the
+// same print goes to the default queue.
+TEST_F(PrintForm, APrintAfterTheServerAnswersGoesToTheDefaultQueue) {
+  SetResultReportPrinter(nullptr);
+  ReturningPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  Show([&](TPrint_Form& f) {
+    driver.Click(f.chb_Prt_14);
+    const auto print = [&] { driver.Click(f.bt_Prt_34); };
+    const ReturningPrintServer::Outcome first = server.FirstPrint(print);
+    server.ExpectTheQueueOnceItAnswers(first, server.PrintAgain(print), 1);
   });
 }
 

@@ -2,6 +2,7 @@
 // PDF printer: one job each, the grade columns that are named, the girder
 // anchorage with its top-bar text.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/text/cp932.h"
 #include "shiyo_window_fixture.h"
 #include "support/pdf_ink.h"
+#include "support/returning_print_server.h"
 
 namespace vorn::test {
 namespace {
@@ -70,6 +72,32 @@ TEST_F(ShiyoPrint, PageSheetPrintsTheNamedGradesAndTheTopBarTexts) {
     EXPECT_NE(sheet.find("L3Hb"), std::string::npos);
     EXPECT_NE(sheet.find("SD490"), std::string::npos);
     EXPECT_NE(sheet.find("10d&0.15m"), std::string::npos);
+    driver.Answer(ui::mrNo, "のデータと同じ場所に保存しますか？");
+    driver.Answer(ui::mrNo, "共有データとして保存しますか？");
+  });
+}
+
+// Each sheet (no print dialog) as the program's first print while no print
+// server runs: it goes to a PDF file, told with the default printer and the
+// cause. Once the server answers, the same sheet goes to the default queue.
+TEST_F(ShiyoPrint, ASheetPrintedAfterTheServerAnswersGoesToTheDefaultQueue) {
+  auto data = std::make_unique<TShiyoData>();
+  data->Cell(1, 0, 0).FG.GradeName = "SDX1";
+  TShiyoFgHokyoSet fg{};
+  SaveShiyoCopy(*data, fg, workDir);
+  driver.Answer(ui::mrYes, "用のデータを呼び込みますか？");
+  ReturningPrintServer server;
+  ASSERT_TRUE(server.Ready());
+  Show([&](TShiyo& f) {
+    auto expectTheQueue = [&](const std::function<void()>& print) {
+      const ReturningPrintServer::Outcome first = server.FirstPrint(print);
+      server.ExpectTheQueueOnceItAnswers(first, server.PrintAgain(print), 1);
+    };
+    driver.Click(f.btFG);
+    expectTheQueue([&] { driver.Click(f.Button2); });
+    driver.Click(f.BitBtn7);
+    driver.Click(f.Button4);
+    expectTheQueue([&] { driver.Click(f.Panel26); });
     driver.Answer(ui::mrNo, "のデータと同じ場所に保存しますか？");
     driver.Answer(ui::mrNo, "共有データとして保存しますか？");
   });
