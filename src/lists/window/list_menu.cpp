@@ -33,8 +33,9 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   SetCaption("リスト部");
   SetBounds(0, 0, 1280, 900);
   KeyPreview = true;
-  // Esc switches the 追加部 edit mode, in every field but the name combo.
-  SetEscapeHasJob(true);
+  // Esc switches the 追加部 edit mode, in every field but the name combo,
+  // once the field it leaves has taken what was typed there.
+  SetEscapeJob(ui::TEscapeJob::LeavesField);
   pcListControl.SetAlign(ui::alClient);
   tsVoid.SetTabVisible(false);
   // Boxes that show the headings of the slab bars: nothing is typed into them.

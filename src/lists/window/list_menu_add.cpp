@@ -78,6 +78,8 @@ void TListMenu::WireCellEntry() {
   edExtra.OnExit = [this](ui::TObject*) { edExtra.SetWidth(0); };
   edSizeE.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSizeECell(Lists, *this, edSizeE.Text()); };
   edExtra.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreExtraCell(Lists, *this, edExtra.Text()); };
+  edSizeE.UseShownTextAsStored();
+  edExtra.UseShownTextAsStored();
   edSizeE.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
     if (key == ui::VK_SPACE) {
       key = 0;

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
@@ -177,6 +178,13 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       // the focused control sees it, as on Windows.
       if (QWidget* fw = p.widget->window()->focusWidget(); fw && fw != watched) break;
       auto* ke = static_cast<QKeyEvent*>(event);
+      // Where Esc leaves the field before its job, Esc on a text the check
+      // has just refused gives the text up: the check would refuse it again
+      // at every Esc, and the close too.
+      if (event->type() == QEvent::KeyPress && std::exchange(win->justRefused_, false) &&
+          ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier &&
+          win->EscapeJob() == TEscapeJob::LeavesField && win->CanShowStoredInput() && win->GiveUpInput())
+        return true;
       // A key that leaves the field (or its page) first has what was typed
       // checked, before any handler moves anything: refused, it is dropped.
       if (event->type() == QEvent::KeyPress && LeavesTheField(*ke)) {
@@ -672,10 +680,12 @@ bool TWinControl::CheckLeave() {
   if (!ran) accept = false;
   if (accept) InputChecked();
   else InputRefused();
+  justRefused_ = !accept && HoldsUncheckedInput();
   return accept;
 }
 
 bool TWinControl::GiveUpInput() {
+  justRefused_ = false;
   if (!HoldsUncheckedInput()) return false;
   ShowStoredInput();
   InputChecked();
@@ -685,10 +695,10 @@ bool TWinControl::GiveUpInput() {
   return true;
 }
 
-bool TWinControl::EscapeHasJob() const {
+TEscapeJob TWinControl::EscapeJob() const {
   for (const TWinControl* c = this; c; c = c->Parent())
-    if (c->escapeHasJob_) return true;
-  return false;
+    if (c->escapeJob_ != TEscapeJob::None) return c->escapeJob_;
+  return TEscapeJob::None;
 }
 
 void TWinControl::ShowStoredInput() {

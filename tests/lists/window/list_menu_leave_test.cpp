@@ -371,5 +371,59 @@ TEST_F(ListMenuLeaveTest, EscAgainOnAFormulaItJustRefusedGivesItUp) {
   EXPECT_EQ(driver.Boxes().size(), boxes);
 }
 
+// Esc checks the box it leaves before it switches the 追加部 edit mode, and
+// a refused text stays to be mended; but only the formula editors and the
+// name box could give such a text up: in the hoop boxes and the pedestal's
+// level every Esc told the refusal again, and the close too, until a number
+// was typed. In every box the second Esc now gives the refused text up: the
+// box shows what it held, the mode stays, and the window closes.
+TEST_F(ListMenuLeaveTest, TheSecondEscGivesUpATextEveryBoxRefused) {
+  const struct {
+    std::int32_t page;
+    const char* box;
+    const char* bad;
+    std::string message;
+  } cases[] = {{kListColumn, "edHoopHon1", "@abc", "'abc' は有効な整数ではありません。"},
+               {kListColumn, "edHoopY1", "abc", "'abc' は有効な整数ではありません。"},
+               {kListColumn, "edHoopYM1", "abc", "'abc' は有効な浮動小数点数ではありません。"},
+               {kListPedestal, "Edit2", "abc", FloatConversionMessage("abc")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    THoopLstRec hoops{};
+    hoops.Lines[0].Dia = 1;
+    hoops.Lines[0].DiaCount = 1;
+    hoops.Lines[0].Value = 100;
+    hoops.Lines[0].Mode = 1;
+    hoops.Lines[0].CountX = 2;
+    hoops.Lines[0].AdjustX = 0.25f;
+    SaveColumns(2, {Named<TColumnLstRec>("C1")}, {hoops});
+    TBColumnLstRec pedestal = Named<TBColumnLstRec>("C1");
+    pedestal.TopLevel = 0.5f;
+    SavePedestals(2, {pedestal});
+    Open(c.page);
+    ShowEntry(0);
+    ui::TEdit& box = Edit(c.box);
+    const std::string held = box.Text();
+    Retype(box, c.bad);
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, c.message);
+    driver.PressKey(box, ui::VK_ESCAPE);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(box.Text(), c.bad);
+    EXPECT_EQ(form->AddEditMode, 0);
+    driver.PressKey(box, ui::VK_ESCAPE);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(box.Text(), held);
+    EXPECT_EQ(box.SelText(), held);
+    EXPECT_TRUE(box.Focused());
+    EXPECT_EQ(form->AddEditMode, 0);
+    driver.PressKey(box, ui::VK_ESCAPE);
+    EXPECT_EQ(form->AddEditMode, 1);
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+  }
+}
+
 }  // namespace
 }  // namespace vorn
