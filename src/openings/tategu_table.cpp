@@ -112,7 +112,7 @@ bool TateguTable::HasDuplicate(int row) const {
   return false;
 }
 
-TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
+TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode, const std::string& held) {
   const int r = at.Row;
   const int c = at.Col;
   TateguCheckResult result;
@@ -124,7 +124,7 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
   std::string& name = Cell(r, kTateguNameCol);
 
   if (c == kTateguNameCol && StartsWith(text::UpperAscii(TrimBlanks(name)), "FX")) {
-    name.clear();
+    name = held;
     return refuse(kFxNameMessage);
   }
 
@@ -151,7 +151,7 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
   } else if (c >= kTateguFirstSizeCol && c <= kTateguLastSizeCol) {
     std::optional<std::string> size = NormalSize(Cell(r, c));
     if (!size) {
-      Cell(r, c).clear();
+      Cell(r, c) = held;
       return refuse(kSizeRangeMessage);
     }
     Cell(r, c) = *size;
@@ -162,12 +162,12 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
   return result;
 }
 
-TateguEnterResult TateguTable::Enter(TateguCursor at, bool wallTypeMode) {
+TateguEnterResult TateguTable::Enter(TateguCursor at, bool wallTypeMode, const std::string& held) {
   const int r = at.Row;
   const int c = at.Col;
   TateguEnterResult result;
   result.Cursor = at;
-  const TateguCheckResult check = Check(at, wallTypeMode);
+  const TateguCheckResult check = Check(at, wallTypeMode, held);
   result.Message = check.Message;
   if (check.Refused) return result;
   const std::string& name = Cell(r, kTateguNameCol);
