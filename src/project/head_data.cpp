@@ -483,7 +483,8 @@ bool THeadData::StoreStoryHeight(int row) {
   if (!IsFloorRow(row)) return true;
   float v = 0.0f;
   if (!CheckedReal(sgrKaiDaka.Cells(1, row), -99.99f, 99.99f, v)) {
-    sgrKaiDaka.SetCells(1, row, "");
+    // Refused: the cell shows the height kept, selected.
+    sgrKaiDaka.SetCells(1, row, Num_Str2(Bukken.KaiDaka[row + 1]));
     return false;
   }
   Bukken.KaiDaka[row + 1] = v;
@@ -505,7 +506,7 @@ bool THeadData::StoreGroundLevel(int row) {
   if (!IsGroundLevelRow(row)) return true;
   float v = 0.0f;
   if (!CheckedReal(sgrGLine.Cells(1, row), -999.0f, 999.0f, v)) {
-    sgrGLine.SetCells(1, row, "");
+    sgrGLine.SetCells(1, row, Num_Str3(Bukken.GLine[row]));
     return false;
   }
   Bukken.GLine[row] = v;
@@ -524,8 +525,8 @@ void THeadData::sgrGLineKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
 
 void THeadData::sgrGLineExit(ui::TObject*) {
   sgrGLine.SetEditorMode(false);
-  // A cell emptied by a refused entry has had its message: leaving it asks
-  // nothing again and keeps the stored level.
+  // An empty cell stores nothing: leaving it asks nothing and keeps the
+  // stored level.
   if (sgrGLine.Cells(1, sgrGLine.Row()).empty()) return;
   StoreGroundLevel(sgrGLine.Row());
 }

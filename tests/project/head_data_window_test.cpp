@@ -222,15 +222,37 @@ TEST_F(HeadDataTest, LettersInANumberCellGiveOneMessageAndLoseNothing) {
   EXPECT_EQ(Bukken.Build.str(), "入力中の物件");
 }
 
-TEST_F(HeadDataTest, StoryHeightsOutsideTheRangeEmptyTheCell) {
+// A story height or ground level refused (outside the range, no number)
+// emptied the cell while the value stayed stored: Esc left it empty. The
+// cell now shows the value kept, selected, on Enter and every other way
+// out, and Esc leaves it.
+TEST_F(HeadDataTest, ARefusedStoryHeightOrLevelShowsTheValueKept) {
   Show([this](THeadData& f) {
     Enter(f.edKaisu2, "1");
+    EnterCell(f.sgrKaiDaka, 1, 1, "3.2");
     driver.Answer(ui::mrOk, "までです。");
     EnterCell(f.sgrKaiDaka, 1, 1, "100");
-    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "");
-    EXPECT_EQ(Bukken.KaiDaka[2], 0.0f);
-    EnterCell(f.sgrKaiDaka, 1, 1, "-5");
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.20");
+    EXPECT_EQ(Bukken.KaiDaka[2], 3.2f);
+    driver.PressKey(f.sgrKaiDaka, ui::VK_ESCAPE);
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.20");
+    driver.ClickCell(f.sgrKaiDaka, 1, 1);
+    driver.Type(f.sgrKaiDaka, "abc");
+    driver.Answer(ui::mrOk, "値を再入力してください!");
+    driver.PressKey(f.sgrKaiDaka, ui::VK_TAB);
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.20");
+    EXPECT_EQ(Bukken.KaiDaka[2], 3.2f);
+    driver.Type(f.sgrKaiDaka, "-5");  // the value shown is selected: replaced
+    driver.PressKey(f.sgrKaiDaka, ui::VK_RETURN);
     EXPECT_EQ(Bukken.KaiDaka[2], -5.0f);
+
+    EnterCell(f.sgrGLine, 1, 1, "1.5");
+    driver.ClickCell(f.sgrGLine, 1, 1);
+    driver.Type(f.sgrGLine, "abc");
+    driver.Answer(ui::mrOk, "値を再入力してください!");
+    driver.PressKey(f.sgrGLine, ui::VK_TAB);
+    EXPECT_EQ(f.sgrGLine.Cells(1, 1), "1.500");
+    EXPECT_EQ(Bukken.GLine[1], 1.5f);
   });
 }
 
