@@ -382,7 +382,9 @@ void TListMenu::Select(std::string_view control, std::int32_t start, std::int32_
     e->SetSelStart(start);
     e->SetSelLength(length);
   } else if (auto* cb = dynamic_cast<ui::TComboBox*>(ControlNamed(control))) {
-    cb->SetSelStart(start);
+    // A combo box selects its whole text or nothing.
+    if (start == 0 && length > 0 && length >= static_cast<std::int32_t>(cb->Text().size())) cb->SelectAll();
+    else cb->SetSelStart(start);
   }
 }
 

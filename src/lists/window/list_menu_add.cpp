@@ -151,6 +151,13 @@ void TListMenu::AddGridTab() {
 
 void TListMenu::AddEditModeSwitch() {
   AddState.AddEditMode = AddState.AddEditMode ? 0 : 1;
+  // A new entry, not yet named, lives in its working record alone: showing
+  // it again from the lists would clear what the box just stored there.
+  if (Lists.EntryIndex >= Lists.CountListEntries(ListKind)) {
+    ShowAddParts(Lists, *this);
+    Focus("cbLstName");
+    return;
+  }
   StoreIfRegistered();
   ShowEntry(false);
 }

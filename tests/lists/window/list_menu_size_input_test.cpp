@@ -307,7 +307,7 @@ TEST_F(ListMenuSizeInputTest, EscChecksTheOpenBoxBeforeItTurnsTheEditMode) {
       {"a diameter box", kListFooting, [](TListMenu& f) { return &f.sgrIron; }, [](TListMenu& f) { return &f.edIron1; },
        1, "abc", "該当する鉄筋径が登録されていません。", "D", "16", "D16"},
       {"a size box", kListFooting, [](TListMenu& f) { return &f.sgrSize; }, [](TListMenu& f) { return &f.edInp; }, 1,
-       "x", kReenterMessage, "0", "0.5", "     0.500"},
+       "x", kReenterMessage, "     0.000", "0.5", "     0.500"},
       {"a 追加部 formula", kListColumn, [](TListMenu& f) { return &f.sgrAddC; }, [](TListMenu& f) { return &f.edAdd1; },
        2, "AB", "使用できない文字が表記されています", "AB", "A*B", "A*B"},
   };
@@ -341,6 +341,59 @@ TEST_F(ListMenuSizeInputTest, EscChecksTheOpenBoxBeforeItTurnsTheEditMode) {
     driver.PressKey(box, ui::VK_ESCAPE);
     EXPECT_EQ(driver.Boxes().size(), boxes + 1);
     EXPECT_NE(form->AddEditMode, mode);
+    EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
+    form.reset();
+  }
+}
+
+// On a new entry, not yet named, a bar, a size or a 追加部 formula typed into
+// the open box and followed by Esc was dropped without a word (the grid kept
+// D, 0.000 or nothing), while Tab stored it: Esc turned the mode by showing
+// the entry again from the lists, which holds no new entry. Esc now checks
+// and stores the box as Tab does on every entry, and the entry named next
+// keeps what was typed.
+TEST_F(ListMenuSizeInputTest, EscOnANewEntryStoresTheOpenBoxAsTabDoes) {
+  struct Case {
+    const char* name;
+    std::int32_t page;
+    ui::TStringGrid* (*grid)(TListMenu&);
+    ui::TEdit* (*box)(TListMenu&);
+    int col;
+    const char* typed;
+    const char* stored;  // the cell once Esc took the text
+    const char* entry;   // the name the entry is given after
+  };
+  const Case cases[] = {
+      {"a diameter box", kListFooting, [](TListMenu& f) { return &f.sgrIron; }, [](TListMenu& f) { return &f.edIron1; },
+       1, "16", "D16", "F1"},
+      {"a size box", kListFooting, [](TListMenu& f) { return &f.sgrSize; }, [](TListMenu& f) { return &f.edInp; }, 1,
+       "2.5", "     2.500", "F1"},
+      {"a 追加部 formula", kListColumn, [](TListMenu& f) { return &f.sgrAddC; }, [](TListMenu& f) { return &f.edAdd1; },
+       2, "2.5*0.3", "2.5*0.3", "C1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.page);
+    ASSERT_EQ(form->Lists.EntryIndex, form->Lists.CountListEntries(form->ListKind));
+    ui::TStringGrid& grid = *c.grid(*form);
+    ui::TEdit& box = *c.box(*form);
+    const std::uint8_t mode = form->AddEditMode;
+    driver.ClickCell(grid, c.col, 1);
+    ASSERT_TRUE(box.Focused());
+    box.SelectAll();
+    driver.Type(box, c.typed);
+    driver.PressKey(box, ui::VK_ESCAPE);
+    EXPECT_TRUE(driver.Boxes().empty());
+    EXPECT_NE(form->AddEditMode, mode);
+    EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
+    // Named now, the entry keeps what was typed.
+    driver.Click(form->cbLstName);
+    form->cbLstName.SetText("");
+    driver.Type(form->cbLstName, c.entry);
+    driver.PressKey(form->cbLstName, ui::VK_RETURN);
+    ASSERT_EQ(form->Lists.CountListEntries(form->ListKind), 1);
+    driver.PressKey(form->cbLstName, ui::VK_F1);
+    ASSERT_EQ(form->Lists.EntryIndex, 0);
     EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
     form.reset();
   }
@@ -460,19 +513,24 @@ TEST_F(ListMenuSizeInputTest, SizeCellsCheckNumbersAndFormulaTexts) {
   Size(1, 3, "H/2");
   EXPECT_EQ(form->Lists.WallBuf.TaperHeight, "H/2");
   EXPECT_EQ(form->sgrSize.Cells(1, 3), "H/2");
+  // A refused text once left the box empty or 0, which Enter then stored:
+  // the box shows what its cell keeps, selected.
   driver.Answer(ui::mrOk, "表記が正しくありません");
   Size(1, 3, "H÷2");
-  EXPECT_EQ(form->edInp.Text(), "");
+  EXPECT_EQ(form->edInp.Text(), "H/2");
+  EXPECT_EQ(form->edInp.SelText(), "H/2");
   EXPECT_EQ(form->Lists.WallBuf.TaperHeight, "H/2");
   driver.Answer(ui::mrOk, RangeMessage("-99.99", "99.99"));
   Size(1, 1, "100");
-  EXPECT_EQ(form->edInp.Text(), "0");
+  EXPECT_EQ(form->edInp.Text(), "     0.200");
   EXPECT_FLOAT_EQ(form->Lists.WallBuf.ThickTop, 0.2f);
   driver.Answer(ui::mrOk, kReenterMessage);
   form->edInp.SelectAll();
   driver.Type(form->edInp, "x");
   driver.PressKey(form->edInp, ui::VK_RETURN);
-  EXPECT_EQ(form->edInp.Text(), "0");
+  EXPECT_EQ(form->edInp.Text(), "     0.200");
+  driver.PressKey(form->edInp, ui::VK_RETURN);  // Enter on it keeps the size
+  EXPECT_FLOAT_EQ(form->Lists.WallBuf.ThickTop, 0.2f);
 }
 
 TEST_F(ListMenuSizeInputTest, GirderSizesAndBarsFillAlongTheMember) {
