@@ -115,8 +115,10 @@ void THeadData::BuildControls() {
     p.edit->OnEnter = [this](ui::TObject* s) { EditEnter(s); };
     p.edit->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { EditKeyDown(s, k, sh); };
   }
+  // The edits take no more than their records keep.
   edBuild.SetMaxLength(40);
   edCode.SetMaxLength(40);
+  edMan.SetMaxLength(20);
   label("物件名", 16, 16);
   label("施工場所", 16, 44);
   label("建築面積", 16, 72);

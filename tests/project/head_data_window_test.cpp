@@ -400,6 +400,21 @@ TEST_F(HeadDataLeaveTest, AStoryHeightLeftAnyWayIsStoredOrRefusedAloud) {
   }
 }
 
+// 担当者 keeps 20 bytes: a longer name was stored cut while the edit showed
+// it whole. The edit takes no more than its record keeps, as 物件名 and
+// 施工場所 do, and shows what is stored.
+TEST_F(HeadDataTest, ThePersonInChargeTakesNoMoreThanItsRecordKeeps) {
+  Show([this](THeadData& f) {
+    Enter(f.edKaisu2, "1");
+    Enter(f.edMan, "ABCDEFGHIJKLMNOPQRSTUVWXY");
+    EXPECT_EQ(f.edMan.Text(), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(Bukken.Man.str(), f.edMan.Text());
+    Enter(f.edMan, "担当者の名前は長すぎる");  // 22 bytes: cut on a character
+    EXPECT_EQ(f.edMan.Text(), "担当者の名前は長すぎ");
+    EXPECT_EQ(Bukken.Man.str(), f.edMan.Text());
+  });
+}
+
 // 担当者 MAN4 or 建築面積 12.5 typed and the window closed by its close box
 // were lost: the edits stored only in their exit handlers, which the close
 // box does not run. A text their check refuses kept the window open on
