@@ -236,23 +236,25 @@ TEST_F(HeadDataTest, ARefusedStoryHeightOrLevelShowsTheValueKept) {
     EXPECT_EQ(Bukken.KaiDaka[2], 3.2f);
     driver.PressKey(f.sgrKaiDaka, ui::VK_ESCAPE);
     EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.20");
-    driver.ClickCell(f.sgrKaiDaka, 1, 1);
-    driver.Type(f.sgrKaiDaka, "abc");
-    driver.Answer(ui::mrOk, "値を再入力してください!");
-    driver.PressKey(f.sgrKaiDaka, ui::VK_TAB);
-    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.20");
-    EXPECT_EQ(Bukken.KaiDaka[2], 3.2f);
-    driver.Type(f.sgrKaiDaka, "-5");  // the value shown is selected: replaced
-    driver.PressKey(f.sgrKaiDaka, ui::VK_RETURN);
-    EXPECT_EQ(Bukken.KaiDaka[2], -5.0f);
-
     EnterCell(f.sgrGLine, 1, 1, "1.5");
-    driver.ClickCell(f.sgrGLine, 1, 1);
-    driver.Type(f.sgrGLine, "abc");
-    driver.Answer(ui::mrOk, "値を再入力してください!");
-    driver.PressKey(f.sgrGLine, ui::VK_TAB);
-    EXPECT_EQ(f.sgrGLine.Cells(1, 1), "1.500");
-    EXPECT_EQ(Bukken.GLine[1], 1.5f);
+    const struct {
+      ui::TStringGrid* grid;
+      const char* shown;
+      const float* stored;
+      float kept;
+    } cells[] = {{&f.sgrKaiDaka, "3.20", &Bukken.KaiDaka[2], 3.2f}, {&f.sgrGLine, "1.500", &Bukken.GLine[1], 1.5f}};
+    for (const auto& c : cells) {
+      SCOPED_TRACE(c.grid->Name);
+      driver.ClickCell(*c.grid, 1, 1);
+      driver.Type(*c.grid, "abc");
+      driver.Answer(ui::mrOk, "値を再入力してください!");
+      driver.PressKey(*c.grid, ui::VK_TAB);
+      EXPECT_EQ(c.grid->Cells(1, 1), c.shown);
+      EXPECT_EQ(*c.stored, c.kept);
+      driver.Type(*c.grid, "-5");  // the value shown is selected: replaced
+      driver.PressKey(*c.grid, ui::VK_RETURN);
+      EXPECT_EQ(*c.stored, -5.0f);
+    }
   });
 }
 

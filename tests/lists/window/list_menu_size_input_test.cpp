@@ -289,7 +289,11 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftWithoutEnterIsStoredOrRefusedAloud) {
 // a 追加部 formula typed in the open box it closed the box and dropped the
 // text without a word. It now checks the box as F2 does: a refused text is
 // told once, the mode stays and the box keeps the cursor; a good one is
-// stored before the mode turns.
+// stored before the mode turns. On a new entry, not yet named, Esc still
+// dropped the good text (the grid kept D, 0.000 or nothing) while Tab
+// stored it: the mode turned by showing the entry again from the lists,
+// which hold no new entry. Esc now stores the box as Tab does on every
+// entry, and the new entry named next keeps what was typed.
 TEST_F(ListMenuSizeInputTest, EscChecksTheOpenBoxBeforeItTurnsTheEditMode) {
   struct Case {
     const char* name;
@@ -307,95 +311,53 @@ TEST_F(ListMenuSizeInputTest, EscChecksTheOpenBoxBeforeItTurnsTheEditMode) {
       {"a diameter box", kListFooting, [](TListMenu& f) { return &f.sgrIron; }, [](TListMenu& f) { return &f.edIron1; },
        1, "abc", "該当する鉄筋径が登録されていません。", "D", "16", "D16"},
       {"a size box", kListFooting, [](TListMenu& f) { return &f.sgrSize; }, [](TListMenu& f) { return &f.edInp; }, 1,
-       "x", kReenterMessage, "     0.000", "0.5", "     0.500"},
+       "x", kReenterMessage, "     0.000", "2.5", "     2.500"},
       {"a 追加部 formula", kListColumn, [](TListMenu& f) { return &f.sgrAddC; }, [](TListMenu& f) { return &f.edAdd1; },
-       2, "AB", "使用できない文字が表記されています", "AB", "A*B", "A*B"},
+       2, "AB", "使用できない文字が表記されています", "AB", "2.5*0.3", "2.5*0.3"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Open(c.page);
-    // A registered entry, shown again: Esc stores it as it turns the mode.
-    driver.Click(form->cbLstName);
-    form->cbLstName.SetText("");
-    driver.Type(form->cbLstName, c.page == kListFooting ? "F1" : "C1");
-    driver.PressKey(form->cbLstName, ui::VK_RETURN);
-    driver.PressKey(form->cbLstName, ui::VK_F1);
-    ASSERT_EQ(form->Lists.EntryIndex, 0);
-    ui::TStringGrid& grid = *c.grid(*form);
-    ui::TEdit& box = *c.box(*form);
-    const std::uint8_t mode = form->AddEditMode;
-    driver.ClickCell(grid, c.col, 1);
-    ASSERT_TRUE(box.Focused());
-    box.SelectAll();
-    driver.Type(box, c.refused);
-    const std::size_t boxes = driver.Boxes().size();
-    driver.Answer(ui::mrOk, c.message);
-    driver.PressKey(box, ui::VK_ESCAPE);
-    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
-    EXPECT_EQ(form->AddEditMode, mode);
-    EXPECT_TRUE(box.Focused());
-    EXPECT_EQ(box.Text(), c.shownAfterRefusal);
+  for (const bool registered : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (registered ? ", a registered entry" : ", a new entry"));
+      Open(c.page);
+      const std::string name = c.page == kListFooting ? "F1" : "C1";
+      auto nameEntry = [&] {
+        driver.Click(form->cbLstName);
+        form->cbLstName.SetText("");
+        driver.Type(form->cbLstName, name);
+        driver.PressKey(form->cbLstName, ui::VK_RETURN);
+        driver.PressKey(form->cbLstName, ui::VK_F1);
+        ASSERT_EQ(form->Lists.EntryIndex, 0);
+      };
+      // A registered entry, shown again: Esc stores it as it turns the mode.
+      if (registered) nameEntry();
+      ui::TStringGrid& grid = *c.grid(*form);
+      ui::TEdit& box = *c.box(*form);
+      const std::uint8_t mode = form->AddEditMode;
+      driver.ClickCell(grid, c.col, 1);
+      ASSERT_TRUE(box.Focused());
+      box.SelectAll();
+      driver.Type(box, c.refused);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(box, ui::VK_ESCAPE);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(form->AddEditMode, mode);
+      EXPECT_TRUE(box.Focused());
+      EXPECT_EQ(box.Text(), c.shownAfterRefusal);
 
-    box.SelectAll();
-    driver.Type(box, c.good);
-    driver.PressKey(box, ui::VK_ESCAPE);
-    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
-    EXPECT_NE(form->AddEditMode, mode);
-    EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
-    form.reset();
-  }
-}
-
-// On a new entry, not yet named, a bar, a size or a 追加部 formula typed into
-// the open box and followed by Esc was dropped without a word (the grid kept
-// D, 0.000 or nothing), while Tab stored it: Esc turned the mode by showing
-// the entry again from the lists, which holds no new entry. Esc now checks
-// and stores the box as Tab does on every entry, and the entry named next
-// keeps what was typed.
-TEST_F(ListMenuSizeInputTest, EscOnANewEntryStoresTheOpenBoxAsTabDoes) {
-  struct Case {
-    const char* name;
-    std::int32_t page;
-    ui::TStringGrid* (*grid)(TListMenu&);
-    ui::TEdit* (*box)(TListMenu&);
-    int col;
-    const char* typed;
-    const char* stored;  // the cell once Esc took the text
-    const char* entry;   // the name the entry is given after
-  };
-  const Case cases[] = {
-      {"a diameter box", kListFooting, [](TListMenu& f) { return &f.sgrIron; }, [](TListMenu& f) { return &f.edIron1; },
-       1, "16", "D16", "F1"},
-      {"a size box", kListFooting, [](TListMenu& f) { return &f.sgrSize; }, [](TListMenu& f) { return &f.edInp; }, 1,
-       "2.5", "     2.500", "F1"},
-      {"a 追加部 formula", kListColumn, [](TListMenu& f) { return &f.sgrAddC; }, [](TListMenu& f) { return &f.edAdd1; },
-       2, "2.5*0.3", "2.5*0.3", "C1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Open(c.page);
-    ASSERT_EQ(form->Lists.EntryIndex, form->Lists.CountListEntries(form->ListKind));
-    ui::TStringGrid& grid = *c.grid(*form);
-    ui::TEdit& box = *c.box(*form);
-    const std::uint8_t mode = form->AddEditMode;
-    driver.ClickCell(grid, c.col, 1);
-    ASSERT_TRUE(box.Focused());
-    box.SelectAll();
-    driver.Type(box, c.typed);
-    driver.PressKey(box, ui::VK_ESCAPE);
-    EXPECT_TRUE(driver.Boxes().empty());
-    EXPECT_NE(form->AddEditMode, mode);
-    EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
-    // Named now, the entry keeps what was typed.
-    driver.Click(form->cbLstName);
-    form->cbLstName.SetText("");
-    driver.Type(form->cbLstName, c.entry);
-    driver.PressKey(form->cbLstName, ui::VK_RETURN);
-    ASSERT_EQ(form->Lists.CountListEntries(form->ListKind), 1);
-    driver.PressKey(form->cbLstName, ui::VK_F1);
-    ASSERT_EQ(form->Lists.EntryIndex, 0);
-    EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
-    form.reset();
+      box.SelectAll();
+      driver.Type(box, c.good);
+      driver.PressKey(box, ui::VK_ESCAPE);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_NE(form->AddEditMode, mode);
+      EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
+      if (!registered) {
+        // Named now, the new entry keeps what was typed.
+        nameEntry();
+        EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
+      }
+      form.reset();
+    }
   }
 }
 
