@@ -1,9 +1,5 @@
 #include "composite/thickening_rule_texts.h"
 
-#include "composite/rule_field_checks.h"
-#include "openings/cell_numbers.h"
-#include "platform/text/cp932.h"
-
 namespace vorn {
 
 const char* ThickeningTextName(TThickeningText field) {
@@ -24,23 +20,6 @@ const char* ThickeningTextName(TThickeningText field) {
     case TThickeningText::WidePitch: return "梁巾を超える場合の肩筋のピッチ";
   }
   return "";
-}
-
-std::string ThickeningTextProblem(TThickeningText field, const std::string& text) {
-  std::string t = TrimBlanks(text);
-  const std::string letter = platform::text::LowerAscii(t);
-  const bool takesA = field == TThickeningText::CutAnchorM || field == TThickeningText::OneDirTopM ||
-                      field == TThickeningText::OneDirSideM || field == TThickeningText::TwoDirM;
-  if (takesA && (letter == "a" || (letter == "b" && field == TThickeningText::TwoDirM))) return {};
-  if (field == TThickeningText::WidePitch) {
-    std::string digits;
-    for (char c : t)
-      if (c != '@') digits += c;
-    t = digits;
-  }
-  const bool whole = field == TThickeningText::WidePitch;
-  constexpr long double kAny = 1e30L;
-  return NumberFieldProblem(ThickeningTextName(field), t, -kAny, kAny, whole);
 }
 
 }  // namespace vorn

@@ -1,10 +1,9 @@
 #pragma once
 // The number texts of the beam-thickening rules (梁打増補強要領) that the
-// rules window takes as typed and the calculation reads: the name the
-// messages give each, and what each may hold. The rules window refuses on
-// its close what the calculation would refuse, naming the same field.
-
-#include <string>
+// rules window takes as typed and the calculation reads, and the name the
+// messages of both give each (ThickeningTextProblem, rule_field_checks.h,
+// says what each may hold). The calculation links this without anything of
+// the windows.
 
 namespace vorn {
 
@@ -30,12 +29,5 @@ inline constexpr char kThickeningRulesWindow[] = "複合部材の一般仕様書
 
 // The field's name in messages.
 const char* ThickeningTextName(TThickeningText field);
-
-// What is wrong with `text` for a field of CutAnchorD ... WidePitch (the
-// others the window checks as they are left, with their ranges), naming it;
-// empty when the text can be taken: a number (a whole one for the pitch; an
-// empty text is 0), "a" (or "b") where the rule takes a thickness, "@"
-// before the pitch.
-std::string ThickeningTextProblem(TThickeningText field, const std::string& text);
 
 }  // namespace vorn
