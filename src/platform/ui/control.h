@@ -13,6 +13,8 @@ namespace vorn::platform::ui {
 
 class TControl;
 class TWinControl;
+class TForm;
+class TPopupMenu;
 
 // What a key handler of the window does with Esc in a field (declared on the
 // field or a container of it, TWinControl::SetEscapeJob).
@@ -27,8 +29,6 @@ enum class TEscapeJob {
   // (GiveUpInput): a field there needs its OnShowStored.
   LeavesField,
 };
-class TForm;
-class TPopupMenu;
 
 namespace detail {
 struct Peer;  // the toolkit object behind a control
