@@ -42,4 +42,21 @@ std::string NumberFieldProblem(const std::string& field, const std::string& text
   return {};
 }
 
+std::string ThickeningTextProblem(TThickeningText field, const std::string& text) {
+  std::string t = TrimBlanks(text);
+  const std::string letter = platform::text::LowerAscii(t);
+  const bool takesA = field == TThickeningText::CutAnchorM || field == TThickeningText::OneDirTopM ||
+                      field == TThickeningText::OneDirSideM || field == TThickeningText::TwoDirM;
+  if (takesA && (letter == "a" || (letter == "b" && field == TThickeningText::TwoDirM))) return {};
+  if (field == TThickeningText::WidePitch) {
+    std::string digits;
+    for (char c : t)
+      if (c != '@') digits += c;
+    t = digits;
+  }
+  const bool whole = field == TThickeningText::WidePitch;
+  constexpr long double kAny = 1e30L;
+  return NumberFieldProblem(ThickeningTextName(field), t, -kAny, kAny, whole);
+}
+
 }  // namespace vorn

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "composite/thickening_rule_texts.h"
+
 namespace vorn {
 
 // A text for a one-line field of `bytes` bytes (Shift-JIS: a full-width
@@ -19,5 +21,11 @@ std::string OneLineFieldProblem(const std::string& field, const std::string& tex
 // an empty text counts as 0.
 std::string NumberFieldProblem(const std::string& field, const std::string& text, long double min, long double max,
                                bool whole);
+
+// A beam-thickening rule text of CutAnchorD ... WidePitch (the others the
+// rules window checks as they are left, with their ranges): a number (a
+// whole one for the pitch), "a" (or "b") where the rule takes a thickness,
+// "@" before the pitch, as the calculation reads them.
+std::string ThickeningTextProblem(TThickeningText field, const std::string& text);
 
 }  // namespace vorn

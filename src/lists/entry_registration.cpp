@@ -1,5 +1,6 @@
 #include "lists/entry_registration.h"
 
+#include "app/length_messages.h"
 #include "lists/bar_texts.h"
 #include "lists/entry_switches.h"
 #include "lists/hoop_sheet.h"
@@ -11,6 +12,9 @@
 namespace vorn {
 
 namespace {
+
+// The bytes an entry record keeps of its name.
+constexpr std::size_t kNameBytes = 6;
 
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
@@ -83,10 +87,24 @@ TComboEntry TakeListName(TMemberLists& m, TListView& view, bool aloud) {
     view.SetText("cbLstName", "");
     return TComboEntry::Blank;
   }
+  // A name longer than the entry keeps is told, to be shortened, rather
+  // than cut to a name nobody typed.
+  if (text.size() > kNameBytes) {
+    view.ShowMessage(NameLengthMessage(kNameBytes));
+    return TComboEntry::Refused;
+  }
   const std::int32_t other = m.CheckListName(text, m.CurFloor, view);
   if (other != kNoListEntry) {
     if (aloud && other != kListNameRejected) view.ShowMessage(kListNameTaken);
-    PutPrefix(m, view);
+    // The new entry shows the page's prefix again, a registered one its own
+    // name, selected.
+    if (m.EntryIndex >= m.CountListEntries(m.ListKind)) {
+      PutPrefix(m, view);
+    } else {
+      const std::string name = ShownListName(m);
+      view.SetText("cbLstName", name);
+      view.Select("cbLstName", 0, static_cast<std::int32_t>(name.size()));
+    }
     return TComboEntry::Refused;
   }
   const bool fresh = m.EntryIndex >= m.CountListEntries(m.ListKind);
@@ -94,7 +112,7 @@ TComboEntry TakeListName(TMemberLists& m, TListView& view, bool aloud) {
     // Pedestals take their names from their columns.
     view.SetText("cbLstName", m.PedestalBuf.Name.str());
   } else if (auto* name = WorkingName(m, m.ListKind)) {
-    name->assign(platform::text::CutBytes(text, 6));
+    name->assign(platform::text::CutBytes(text, kNameBytes));
   }
   NameAdditions(m, view, text, fresh);
   m.EntryAppended = 0;
@@ -182,7 +200,7 @@ void ReInputEntry(TMemberLists& m, TListView& view) {
   const std::string name = view.ControlText("cbLstName");
   m.ClearListEntry();
   // The entry keeps its name.
-  if (auto* working = WorkingName(m, m.ListKind)) working->assign(platform::text::CutBytes(name, 6));
+  if (auto* working = WorkingName(m, m.ListKind)) working->assign(platform::text::CutBytes(name, kNameBytes));
   view.SetText("cbLstName", name);
   InitNewListEntry(m, view);
   m.StoreListEntry(m.EntryIndex, m.CurFloor, name, view);

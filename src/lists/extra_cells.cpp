@@ -18,12 +18,10 @@ constexpr std::int32_t kExtraGrid = 6;
 void OpenBox(TListView& view, const char* grid, const char* edit, std::int32_t kindOfGrid, std::int32_t col,
              std::int32_t row) {
   PlaceCellEditor(view, col, row, kindOfGrid);
-  const std::string text = view.CellText(grid, col, row);
-  view.SetText(edit, text);
   EditCol = col;
   EditRow = row;
   view.Focus(edit);
-  view.Select(edit, 0, static_cast<std::int32_t>(text.size()));
+  ShowCellInBox(view, grid, edit, col, row);
 }
 
 // The wrapping moves of both grids over rows 1..R-1 and columns 1..C-1;
@@ -57,13 +55,14 @@ int DirectionOfArrow(int key) {
   }
 }
 
-// The typed number, or false after the check's message with "0" in the box.
-bool ReadNumber(TListView& view, const char* edit, const std::string& text, float& value) {
+// The typed number, or false after the check's message, the box showing its
+// cell's value again.
+bool ReadNumber(TListView& view, const char* grid, const char* edit, const std::string& text, float& value) {
   InputText = text;
   IntMode = 0;
   CheckNumText(InputText);
   if (InputError != 0) {
-    view.SetText(edit, "0");
+    ShowCellInBox(view, grid, edit, EditCol, EditRow);
     return false;
   }
   long double v = 0;
@@ -146,9 +145,9 @@ bool StoreExtraValue(TMemberLists& m, float value, std::int32_t row) {
 
 bool StoreSizeECell(TMemberLists& m, TListView& view, const std::string& text) {
   float value = 0.0f;
-  if (!ReadNumber(view, "edSizeE", text, value)) return false;
+  if (!ReadNumber(view, "sgrSizeE", "edSizeE", text, value)) return false;
   if (!StoreSizeEValue(m, value, EditRow, EditCol)) {
-    view.SetText("edSizeE", "0");
+    ShowCellInBox(view, "sgrSizeE", "edSizeE", EditCol, EditRow);
     return false;
   }
   view.SetCell("sgrSizeE", EditCol, EditRow, PadLeft(Num_Str3(value), 10));
@@ -157,9 +156,9 @@ bool StoreSizeECell(TMemberLists& m, TListView& view, const std::string& text) {
 
 bool StoreExtraCell(TMemberLists& m, TListView& view, const std::string& text) {
   float value = 0.0f;
-  if (!ReadNumber(view, "edExtra", text, value)) return false;
+  if (!ReadNumber(view, "sgrExtra", "edExtra", text, value)) return false;
   if (!StoreExtraValue(m, value, EditRow)) {
-    view.SetText("edExtra", "0");
+    ShowCellInBox(view, "sgrExtra", "edExtra", EditCol, EditRow);
     return false;
   }
   const bool slab = m.ListKind == kListRPlate || m.ListKind == kListSlab;

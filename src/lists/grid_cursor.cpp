@@ -101,12 +101,16 @@ void BeginSizeEdit(TMemberLists& m, TListView& view, std::int32_t col, std::int3
     }
   }
   PlaceCellEditor(view, col, row, kSizeGrid);
-  const std::string text = view.CellText("sgrSize", col, row);
-  view.SetText("edInp", text);
   EditCol = col;
   EditRow = row;
   view.Focus("edInp");
-  view.Select("edInp", 0, static_cast<std::int32_t>(text.size()));
+  ShowCellInBox(view, "sgrSize", "edInp", col, row);
+}
+
+void ShowCellInBox(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col, std::int32_t row) {
+  const std::string text = view.CellText(grid, col, row);
+  view.SetText(edit, text);
+  view.Select(edit, 0, static_cast<std::int32_t>(text.size()));
 }
 
 void MoveSizeCursor(TMemberLists& m, TListView& view, std::int32_t col, std::int32_t row, std::int32_t move) {

@@ -35,6 +35,11 @@ bool SlabBarNext(const TMemberLists& m, TListView& view, std::int32_t col, std::
 // the mark; the caret goes to the end of a text without one.
 void SelectNumberPart(TListView& view, std::string_view text, std::string_view edit = "edIron1");
 
+// The box `edit` over cell (col, row) of `grid` shows the cell's text,
+// selected, so what is typed next replaces it: as the box opens, and again
+// once the box's text is refused, the cell keeping its value.
+void ShowCellInBox(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col, std::int32_t row);
+
 // Refuses a typed diameter that names no bar, aloud: the message, then the
 // box `edit` over cell (col, row) of `grid` shows again the bar the cell
 // keeps, its size selected, and the editing stays on that cell.

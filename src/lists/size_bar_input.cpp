@@ -33,7 +33,7 @@ bool TextCellAccepted(TListView& view, const std::string& text, std::string_view
   for (char c : text)
     if (allowed.find(c) == std::string_view::npos) {
       view.ShowMessage("表記が正しくありません");
-      view.SetText("edInp", "");
+      ShowCellInBox(view, "sgrSize", "edInp", EditCol, EditRow);
       return false;
     }
   return true;
@@ -110,13 +110,14 @@ bool StoreSizeCell(TMemberLists& m, TListView& view, const std::string& text) {
   IntMode = 0;
   CheckNumText(InputText);
   long double number = 0;
+  // Refused: the box shows the size the cell keeps.
   if (InputError != 0 || !TryTextToFloat(text, number)) {
-    view.SetText("edInp", "0");
+    ShowCellInBox(view, "sgrSize", "edInp", EditCol, EditRow);
     return false;
   }
   const float value = static_cast<float>(number);
   if (!StoreSizeValue(m, value, EditRow, EditCol)) {
-    view.SetText("edInp", "0");
+    ShowCellInBox(view, "sgrSize", "edInp", EditCol, EditRow);
     return false;
   }
   view.SetCell("sgrSize", EditCol, EditRow, PadLeft(Num_Str3(value), 10));

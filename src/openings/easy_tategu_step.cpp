@@ -138,12 +138,11 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
       break;
     }
     case 3: {
-      // A text that is no position ("16" would be stored as 1) is taken
-      // away with a word, and the counts stay as they are.
+      // A text that is no position ("16" would be stored as 1) is told and
+      // stays to be mended (it was emptied), and the counts stay as they are.
       if (!TrimBlanks(t).empty()) {
         result.Message = EasyPositionProblem(t, row);
         if (!result.Message.empty()) {
-          t.clear();
           result.PadPanel = 0;
           result.Refused = true;
           return result;

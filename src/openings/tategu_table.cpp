@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "openings/cell_numbers.h"
 #include "openings/tategu_files.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr char kShapeMessage[] = "形状は１から１６の値で入力してください。（上図参照）";
 constexpr char kFirstLetterMessage[] = "一文字目はアルファベットを入力して下さい";
-constexpr char kNameLengthMessage[] = "名称は６文字以内で入力して下さい";
 constexpr char kDuplicateMessage[] = "同じ名称はすでに登録されています。";
 constexpr char kSizeRangeMessage[] = "値が入力範囲外です。入力範囲は\r0 から 99.999 までです。";
 constexpr char kFxNameMessage[] = "FXで始まる建具名称は使用できないようになっています。";
@@ -112,11 +112,11 @@ bool TateguTable::HasDuplicate(int row) const {
   return false;
 }
 
-TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
+TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode, const std::string& held) {
   const int r = at.Row;
   const int c = at.Col;
   TateguCheckResult result;
-  auto refuse = [&result](const char* message) {
+  auto refuse = [&result](const std::string& message) {
     result.Message = message;
     result.Refused = true;
     return result;
@@ -124,7 +124,7 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
   std::string& name = Cell(r, kTateguNameCol);
 
   if (c == kTateguNameCol && StartsWith(text::UpperAscii(TrimBlanks(name)), "FX")) {
-    name.clear();
+    name = held;
     return refuse(kFxNameMessage);
   }
 
@@ -135,7 +135,7 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
   } else if (c == kTateguNameCol) {
     if (Cell(r, kTateguShapeCol).empty()) Cell(r, kTateguShapeCol) = "01";
     if (Ank_Cut(name).empty()) return refuse(kFirstLetterMessage);
-    if (TrimBlanks(name).size() > kNameBytes) return refuse(kNameLengthMessage);
+    if (TrimBlanks(name).size() > kNameBytes) return refuse(NameLengthMessage(kNameBytes));
     // A wall-type project tells of the same name and takes it: the wall
     // girder may still tell the two apart.
     if (HasDuplicate(r)) {
@@ -151,7 +151,7 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
   } else if (c >= kTateguFirstSizeCol && c <= kTateguLastSizeCol) {
     std::optional<std::string> size = NormalSize(Cell(r, c));
     if (!size) {
-      Cell(r, c).clear();
+      Cell(r, c) = held;
       return refuse(kSizeRangeMessage);
     }
     Cell(r, c) = *size;
@@ -162,12 +162,12 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode) {
   return result;
 }
 
-TateguEnterResult TateguTable::Enter(TateguCursor at, bool wallTypeMode) {
+TateguEnterResult TateguTable::Enter(TateguCursor at, bool wallTypeMode, const std::string& held) {
   const int r = at.Row;
   const int c = at.Col;
   TateguEnterResult result;
   result.Cursor = at;
-  const TateguCheckResult check = Check(at, wallTypeMode);
+  const TateguCheckResult check = Check(at, wallTypeMode, held);
   result.Message = check.Message;
   if (check.Refused) return result;
   const std::string& name = Cell(r, kTateguNameCol);
@@ -250,7 +250,7 @@ void TateguTable::ImportCsv(const std::string& bytes, TateguReadResult& result, 
       continue;
     }
     if (name.size() > kNameBytes) {
-      result.Messages.push_back(CsvRowMessage(lineNo, kNameLengthMessage));
+      result.Messages.push_back(CsvRowMessage(lineNo, NameLengthMessage(kNameBytes)));
       continue;
     }
     if (names.count(name) != 0) {

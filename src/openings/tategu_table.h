@@ -69,11 +69,14 @@ class TateguTable {
   int LastSizeColumn(int row) const;
 
   // Checks the cell and stores it normalised, as Enter does, without moving
-  // on: every way out of a cell runs it.
-  TateguCheckResult Check(TateguCursor at, bool wallTypeMode);
+  // on: every way out of a cell runs it. `held` is what the cell held before
+  // the typing: a text refused for good (a size out of range, an FX name)
+  // gives way to it, so a typo never loses the value; another refused text
+  // stays to be mended.
+  TateguCheckResult Check(TateguCursor at, bool wallTypeMode, const std::string& held);
   // Enter in a cell, as the grid handles it: the check, then the move on
   // (which completes a row and offers the next row's name).
-  TateguEnterResult Enter(TateguCursor at, bool wallTypeMode);
+  TateguEnterResult Enter(TateguCursor at, bool wallTypeMode, const std::string& held);
   // F1: inserts an empty row at `row` (row 1000 falls off); Shift+Delete:
   // removes `row`. Both return the cursor row afterwards (1000).
   int InsertRow(int row);

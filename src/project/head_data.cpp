@@ -115,8 +115,10 @@ void THeadData::BuildControls() {
     p.edit->OnEnter = [this](ui::TObject* s) { EditEnter(s); };
     p.edit->OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { EditKeyDown(s, k, sh); };
   }
+  // The edits take no more than their records keep.
   edBuild.SetMaxLength(40);
   edCode.SetMaxLength(40);
+  edMan.SetMaxLength(20);
   label("物件名", 16, 16);
   label("施工場所", 16, 44);
   label("建築面積", 16, 72);
@@ -483,7 +485,8 @@ bool THeadData::StoreStoryHeight(int row) {
   if (!IsFloorRow(row)) return true;
   float v = 0.0f;
   if (!CheckedReal(sgrKaiDaka.Cells(1, row), -99.99f, 99.99f, v)) {
-    sgrKaiDaka.SetCells(1, row, "");
+    // Refused: the cell shows the height kept, selected.
+    sgrKaiDaka.SetCells(1, row, Num_Str2(Bukken.KaiDaka[row + 1]));
     return false;
   }
   Bukken.KaiDaka[row + 1] = v;
@@ -505,7 +508,7 @@ bool THeadData::StoreGroundLevel(int row) {
   if (!IsGroundLevelRow(row)) return true;
   float v = 0.0f;
   if (!CheckedReal(sgrGLine.Cells(1, row), -999.0f, 999.0f, v)) {
-    sgrGLine.SetCells(1, row, "");
+    sgrGLine.SetCells(1, row, Num_Str3(Bukken.GLine[row]));
     return false;
   }
   Bukken.GLine[row] = v;
@@ -524,8 +527,8 @@ void THeadData::sgrGLineKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
 
 void THeadData::sgrGLineExit(ui::TObject*) {
   sgrGLine.SetEditorMode(false);
-  // A cell emptied by a refused entry has had its message: leaving it asks
-  // nothing again and keeps the stored level.
+  // An empty cell stores nothing: leaving it asks nothing and keeps the
+  // stored level.
   if (sgrGLine.Cells(1, sgrGLine.Row()).empty()) return;
   StoreGroundLevel(sgrGLine.Row());
 }

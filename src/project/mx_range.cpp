@@ -109,7 +109,7 @@ void TMxRange::BuildPages() {
   sgrKataName.SetCells(1, 0, "タイプ名");
   sgrKataName.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrKataNameKeyDown(s, k, sh); };
   sgrKataName.OnExit = [this](ui::TObject* s) { sgrKataNameExit(s); };
-  sgrKataName.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreKataName(sgrKataName.Row()); };
+  sgrKataName.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreKataName(sgrKataName.Row()); };
 
   sgrIronKind.Name = "sgrIronKind";
   sgrIronKind.SetBounds(8, 8, 420, 420);
@@ -342,7 +342,7 @@ void TMxRange::FillBelowGrids() {
   for (int j = 1; j <= 10; ++j) {
     std::int32_t& item = part.Items[j - 1];
     if (item < 1 || item > 10) item = 0;
-    sgrBelow.SetCells(0, j, item != 0 ? RangeBelow.Names[item - 1].str() : std::string());
+    sgrBelow.SetCells(0, j, ItemText(part, j));
     sgrBelow.SetCells(1, j, ThicknessText(part, j));
   }
   sgrBelow.SetRow(10);
@@ -350,6 +350,11 @@ void TMxRange::FillBelowGrids() {
 
 std::string TMxRange::ThicknessText(const TRangeBelowPart& part, int row) {
   return part.Items[row - 1] != 0 ? Num_Str3(part.Thickness[row - 1]) : std::string();
+}
+
+std::string TMxRange::ItemText(const TRangeBelowPart& part, int row) {
+  const std::int32_t item = part.Items[row - 1];
+  return item >= 1 && item <= 10 ? RangeBelow.Names[item - 1].str() : std::string();
 }
 
 void TMxRange::FillGirderPage() {
@@ -371,15 +376,16 @@ void TMxRange::FillGirderPage() {
 
 // ---- page 1: formwork kinds ------------------------------------------------------
 
-void TMxRange::StoreKataName(int row) {
-  if (row < 1 || row > 100) return;
-  std::string text = sgrKataName.Cells(1, row);
+bool TMxRange::StoreKataName(int row) {
+  if (row < 1 || row > 100) return true;
+  const std::string text = sgrKataName.Cells(1, row);
   if (!text.empty()) {
     for (int r = 1; r < row; ++r) {
       if (sgrKataName.Cells(1, r) == text) {
+        // Refused: the kind keeps its name, shown again.
         ErrorBox("同じ名称がすでに登録されています");
-        text.clear();
-        break;
+        sgrKataName.SetCells(1, row, KataNames[row - 1].str());
+        return false;
       }
     }
   }
@@ -392,11 +398,12 @@ void TMxRange::StoreKataName(int row) {
       ErrorBox("この型枠種類はリスト部などで番号により使われています。\r"
                "後の種類の番号が変わるため、抹消できません。");
       sgrKataName.SetCells(1, row, KataNames[row - 1].str());
-      return;
+      return false;
     }
   }
   KataNames[row - 1] = text;
   sgrKataName.SetCells(1, row, KataNames[row - 1].str());
+  return true;
 }
 
 void TMxRange::sgrKataNameKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
@@ -404,8 +411,7 @@ void TMxRange::sgrKataNameKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   Key = 0;
   sgrKataName.SetEditorMode(false);
   const int row = sgrKataName.Row();
-  if (row < 1 || row > 100) return;
-  StoreKataName(row);
+  if (row < 1 || row > 100 || !StoreKataName(row)) return;
   if (!KataNames[row - 1].empty() && row < 100) sgrKataName.SetRow(row + 1);
 }
 
@@ -462,7 +468,7 @@ void TMxRange::sgrIronKindKeyDown(ui::TObject*, int&, ui::TShiftState) {
 
 bool TMxRange::StoreIronCell(int col, int row, bool deleteGrade) {
   if (col == 1) {
-    std::string text = edKei.Text();
+    const std::string text = edKei.Text();
     // The table keeps 4 bytes of a name: a longer one stays in the edit
     // to be shortened, never stored cut (a cut "D12." would read as 12 mm).
     constexpr std::size_t kNameBytes = std::decay_t<decltype(BarNames[0])>::kCapacity;
@@ -473,10 +479,10 @@ bool TMxRange::StoreIronCell(int col, int row, bool deleteGrade) {
     if (!text.empty()) {
       for (int r = 1; r < row; ++r) {
         if (BarNames[r] == text) {
+          // Refused: the row keeps its bar name, shown again.
           ErrorBox("同じ名称がすでに登録されています。");
-          edKei.SetText("");
-          text.clear();
-          break;
+          edKei.SetText(BarNames[row].str());
+          return false;
         }
       }
     }
@@ -604,11 +610,12 @@ bool TMxRange::StoreBelowCell(int col, int row) {
       while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
       item = std::stoi(text.substr(0, std::min<std::size_t>(n, 9)));
     } else {
+      // Refused: the entry keeps its item, shown again.
       ErrorBox("上の表の番号で入力してください。");
-      sgrBelow.SetCells(0, row, "");
+      sgrBelow.SetCells(0, row, ItemText(part, row));
       return false;
     }
-    sgrBelow.SetCells(0, row, item >= 1 && item <= 10 ? RangeBelow.Names[item - 1].str() : std::string());
+    sgrBelow.SetCells(0, row, ItemText(part, row));
     return true;
   }
   long double v = 0.0L;

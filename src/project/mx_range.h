@@ -92,10 +92,12 @@ class TMxRange : public platform::ui::TForm {
   void FillBelowGrids();
   // The thickness cell of entry `row` (1..10) of a position: empty without an item.
   static std::string ThicknessText(const TRangeBelowPart& part, int row);
+  // The name cell of entry `row` (1..10) of a position: the item's name.
+  static std::string ItemText(const TRangeBelowPart& part, int row);
   void FillGirderPage();
   // The stores of the cells and edits, on Enter and on every other way out
   // (OnLeaveCheck); false when the value is refused. Enter moves on after.
-  void StoreKataName(int row);
+  bool StoreKataName(int row);
   void CompactKataNames();
   bool StoreIronCell(int col, int row, bool deleteGrade);
   void EnterIronCell(int col, int row, bool deleteGrade);

@@ -3,13 +3,16 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/typed_bar_name.h"
 #include "platform/text/cp932.h"
 #include "spec/shiyo_page_rows.h"
+#include "spec/shiyo_page_view.h"
 
 namespace vorn {
 
@@ -289,6 +292,8 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
   int offset = row == 0 ? 0 : def->Offset;
   if (def && def->Anchorage && topBarView) offset += kTopBarOffset;
   std::uint8_t* field = PageRecordBytes(cell, page) + offset;
+  // A refused text stores nothing: the record is put back as it was.
+  const TShiyoCell kept = cell;
 
   std::string result;
   bool isText = true;
@@ -296,12 +301,7 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
     case R::GradeName: result = text; break;
     case R::Weld: {
       std::int32_t slot = CheckWeldFromCell(text);
-      if (slot == 0 && !IsNoWeldText(text)) {
-        // Refused aloud: the cell shows the size that is kept.
-        r.Messages.push_back(kBarNotRegistered);
-        std::memcpy(&slot, field, sizeof slot);
-        if (slot < 0 || slot > 100) slot = 0;
-      }
+      if (slot == 0 && !IsNoWeldText(text)) r.Messages.push_back(kBarNotRegistered);
       std::memcpy(field, &slot, sizeof slot);
       result = slot > 0 ? BarNames[slot].str() : std::string("なし");
       isText = false;
@@ -310,7 +310,7 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
     case R::Length: result = CheckLengthTerm(data, page, spec, gradeName, text, r.Messages); break;
     case R::Metres: {
       const float v = CheckMetreValue(text);
-      r.Refused = InputError != 0;  // told by the numeric check; 0 is stored
+      r.Refused = InputError != 0;  // told by the numeric check
       std::memcpy(field, &v, sizeof v);
       result = Num_Str2(v);
       isText = false;
@@ -326,7 +326,7 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
     case R::UBarSize: {
       const std::optional<std::string> size = UBarSize(text);
       if (!size) r.Messages.push_back(kBarNotRegistered);
-      result = size ? *size : PageText(cell, page, offset).str();  // refused: what is kept
+      result = size.value_or(std::string());
       break;
     }
     case R::UBarPitch:
@@ -346,14 +346,15 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
     if (!result.empty() && (check.Bans & kBanH)) result = RejectSymbolH(result, r.Messages);
     if (!result.empty() && (check.Bans & kBanC)) result = RejectSymbolC(result, r.Messages);
   }
-  if (result.size() >= 11) {
-    r.Messages.push_back("10バイト以内で入力してください");
-    result.clear();
-    if (!isText) std::memset(field, 0, check.Rule == R::Flag ? 1 : 4);
+  if (result.size() > TShiyoText::kCapacity) r.Messages.push_back(ByteLengthMessage(TShiyoText::kCapacity));
+  r.Refused = r.Refused || !r.Messages.empty();
+  if (r.Refused) {
+    cell = kept;
+    r.CellText = row == 0 ? PageText(cell, page, 0).str() : ShiyoFieldText(cell, page, *def, offset);
+    return r;
   }
   if (isText) StoreText(cell, page, offset, result);
   r.CellText = result;
-  r.Refused = r.Refused || !r.Messages.empty();
   return r;
 }
 
@@ -364,33 +365,44 @@ TShiyoCellResult StoreCoefficientCell(TShiyoData& data, int spec, int col, int r
     r.CellText = "規格↓記号→";
     return r;
   }
-  if (col == 0) {
-    if (row >= 1 && row <= kShiyoGradeRows) data.SymbolGrades[spec][row - 1] = platform::text::CutBytes(t, 10);
-    r.CellText = t;
+  // A refused text stores nothing: the cell shows what its field keeps. A
+  // text longer than its field is refused too, rather than cut.
+  auto refuse = [&r](std::string message, std::string kept) {
+    r.Messages.push_back(std::move(message));
+    r.Refused = true;
+    r.CellText = std::move(kept);
     return r;
+  };
+  auto take = [&r, &t](auto& field) {
+    field = t;
+    r.CellText = field.str();
+    return r;
+  };
+  if (col == 0) {
+    if (row < 1 || row > kShiyoGradeRows) {
+      r.CellText = t;
+      return r;
+    }
+    TShiyoGradeText& grade = data.SymbolGrades[spec][row - 1];
+    if (t.size() > grade.kCapacity) return refuse(NameLengthMessage(grade.kCapacity), grade.str());
+    return take(grade);
   }
   if (col < 1 || col > 9) return r;
+  platform::text::ShortString<5>& symbol = data.Symbols[spec][col - 1];
   if (row == 0) {
     std::string lower = t;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.size() == 1 && std::strchr("gdcwhlab", lower[0]) != nullptr) {
-      r.Messages.push_back(t + "は単独では使用できません" + t + "1," + t + "2はＯＫ");
-      r.Refused = true;
-      return r;
-    }
-    data.Symbols[spec][col - 1] = platform::text::CutBytes(t, 5);
-    r.CellText = t;
-    return r;
+    if (lower.size() == 1 && std::strchr("gdcwhlab", lower[0]) != nullptr)
+      return refuse(t + "は単独では使用できません" + t + "1," + t + "2はＯＫ", symbol.str());
+    if (t.size() > symbol.kCapacity) return refuse(ByteLengthMessage(symbol.kCapacity), symbol.str());
+    return take(symbol);
   }
   if (row < 1 || row > kShiyoGradeRows) return r;
-  if (data.SymbolGrades[spec][row - 1].empty() || data.Symbols[spec][col - 1].empty()) {
-    r.Messages.push_back("規格・記号が登録されていない欄には入力できません。");
-    r.Refused = true;
-    return r;
-  }
-  data.SymbolValues[spec][col - 1][row - 1] = platform::text::CutBytes(t, 10);
-  r.CellText = t;
-  return r;
+  TShiyoGradeText& value = data.SymbolValues[spec][col - 1][row - 1];
+  if (data.SymbolGrades[spec][row - 1].empty() || symbol.empty())
+    return refuse("規格・記号が登録されていない欄には入力できません。", value.str());
+  if (t.size() > value.kCapacity) return refuse(ByteLengthMessage(value.kCapacity), value.str());
+  return take(value);
 }
 
 }  // namespace vorn

@@ -29,9 +29,9 @@ TShiyoRowCheck ShiyoRowCheck(int page, int row);
 struct TShiyoCellResult {
   std::string CellText;               // what the cell shows afterwards
   std::vector<std::string> Messages;  // shown in order
-  // Refused aloud (a message was shown, the numeric check's own too): the
-  // cell shows what is stored now, the value kept or what the refusal
-  // stores ("0", 0, empty), and the editing stays on the cell.
+  // Refused aloud (a message was shown, the numeric check's own too):
+  // nothing is stored, the cell shows the value kept, and the editing stays
+  // on the cell.
   bool Refused = false;
 };
 

@@ -89,18 +89,21 @@ bool IsPlainNumberText(const std::string& text) {
 
 namespace {
 
-// A part of a count or pitch: 0 unless it is a plain number that passes the
-// integer check and the range 0 ... 30000.
-std::int32_t CheckedPart(const std::string& part) {
+// A part of a count or pitch: 0 unless it is a plain number; one that fails
+// the integer check or the range 0 ... 30000 sets `refused` after the
+// check's message.
+std::int32_t CheckedPart(const std::string& part, bool& refused) {
   if (!IsPlainNumberText(part)) return 0;
   IntMode = 1;
   IntMin = 0;
   IntMax = 30000;
   std::string t = part;
   CheckNumText(t);
-  if (InputError != 0) return 0;
-  CheckRangeText(t);
-  if (InputError != 0) return 0;
+  if (InputError == 0) CheckRangeText(t);
+  if (InputError != 0) {
+    refused = true;
+    return 0;
+  }
   std::int32_t v = 0;
   TryTextToInt(t, v);
   return v;
@@ -114,26 +117,29 @@ std::string Blanked(std::string text, const std::string& mark) {
 
 }  // namespace
 
-void ParseCountOrPitch(TShiyoJointBarRow& row, const std::string& text) {
+bool ParseCountOrPitch(TShiyoJointBarRow& row, const std::string& text) {
   std::int32_t v1 = 0, v2 = 0;
+  bool refused = false;
   if (row.Mode == 1) {
-    v1 = CheckedPart(Blanked(text, "@"));
+    v1 = CheckedPart(Blanked(text, "@"), refused);
   } else {
     const std::string t = Blanked(text, "本");
     const std::size_t point = t.find('.');
     if (point != std::string::npos) {
-      v1 = CheckedPart(t.substr(0, point));
-      v2 = CheckedPart(t.substr(point + 1));
+      v1 = CheckedPart(t.substr(0, point), refused);
+      if (!refused) v2 = CheckedPart(t.substr(point + 1), refused);
     } else if (row.DiaCount == 1) {
-      v1 = CheckedPart(t);
+      v1 = CheckedPart(t, refused);
     } else if (row.DiaCount >= 2) {
-      const std::int32_t total = CheckedPart(t);
+      const std::int32_t total = CheckedPart(t, refused);
       v2 = total / 2;
       v1 = total - v2;
     }
   }
+  if (refused) return false;
   row.Value1 = v1;
   row.Value2 = row.Mode == 1 ? 0 : v2;
+  return true;
 }
 
 std::string FormatCountOrPitch(std::uint8_t mode, std::int32_t sizes, std::int32_t value1, std::int32_t value2) {

@@ -30,9 +30,10 @@ std::string CheckLengthFormula(const std::string& text, std::string& message);
 bool IsPlainNumberText(const std::string& text);
 
 // Reads a count (本) or a pitch (@) into the row by its mode and number of
-// sizes. A part that fails the numeric or the range check (0 ... 30000)
-// shows that check's message and counts 0.
-void ParseCountOrPitch(TShiyoJointBarRow& row, const std::string& text);
+// sizes; a part that is no plain number counts 0. A part that fails the
+// numeric or the range check (0 ... 30000) shows that check's message:
+// false then, and the row keeps its values.
+bool ParseCountOrPitch(TShiyoJointBarRow& row, const std::string& text);
 // "本" / "@" alone without a size, "本3", "本3.2", "@250".
 std::string FormatCountOrPitch(std::uint8_t mode, std::int32_t sizes, std::int32_t value1, std::int32_t value2);
 // The text of the row's count cell; a row without a size is set back to

@@ -7,9 +7,7 @@
 
 namespace vorn {
 
-namespace {
-
-std::string FieldText(const TShiyoCell& cell, int page, const TShiyoPageRow& row, int offset) {
+std::string ShiyoFieldText(const TShiyoCell& cell, int page, const TShiyoPageRow& row, int offset) {
   const std::uint8_t* p = PageRecordBytes(cell, page) + offset;
   switch (row.Kind) {
     case TShiyoFieldKind::Text:
@@ -29,6 +27,8 @@ std::string FieldText(const TShiyoCell& cell, int page, const TShiyoPageRow& row
   }
   return std::string();
 }
+
+namespace {
 
 void SetOptions(TShiyoPageView& v, const TShiyoCell& last, const TShiyoCell& first, int page) {
   switch (page) {
@@ -140,7 +140,7 @@ TShiyoPageView SetupShiyoPage(const TShiyoData& data, int page, int spec, int su
         v.Cells[k + 2][row.Row] = "***";
       } else {
         const TShiyoCell& source = row.FromColumn1 ? data.Cell(1, spec, subPage) : cell;
-        v.Cells[k + 2][row.Row] = FieldText(source, page, row, offset);
+        v.Cells[k + 2][row.Row] = ShiyoFieldText(source, page, row, offset);
       }
     }
   }

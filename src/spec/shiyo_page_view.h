@@ -39,6 +39,10 @@ struct TShiyoPageView {
 // `subPage` (0 ... 10); topBarView shows the top-bar anchorage of a girder page.
 TShiyoPageView SetupShiyoPage(const TShiyoData& data, int page, int spec, int subPage, bool topBarView);
 
+// What a page cell shows of the field of `row` kept at `offset` of the
+// cell's page record.
+std::string ShiyoFieldText(const TShiyoCell& cell, int page, const TShiyoPageRow& row, int offset);
+
 // All 22 top-bar anchorage texts equal their main-bar texts, in all ten
 // grade columns of the specification and sub-page.
 bool TopBarsSameAsMain(const TShiyoData& data, int page, int spec, int subPage);

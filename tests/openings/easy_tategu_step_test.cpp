@@ -120,7 +120,7 @@ TEST_F(EasyTateguStep, ChecksOfTheRow) {
   EXPECT_EQ(Enter(13, 1, "2").Message, "０か１のいずれかの数値を入力してください。");
   EXPECT_EQ(Row(1)[13], "1");
   Enter(3, 1, "x");
-  EXPECT_EQ(Row(1)[3], "");
+  EXPECT_EQ(Row(1)[3], "x");
 }
 
 // Each cell that the file cannot hold as typed, or the calculation could
@@ -142,10 +142,11 @@ TEST_F(EasyTateguStep, CellsThatCannotBeStoredAreToldWhereTheyAreTyped) {
       {4, "100", "", "100"},
       {4, "1", "", "1"},
       // Positions: one character 1 ... 9 or A ... F; "16" was stored as 1.
-      {3, "16", "No1の建具位置 \"16\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
-      {3, "10", "No1の建具位置 \"10\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
-      {3, "0", "No1の建具位置 \"0\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
-      {3, "G", "No1の建具位置 \"G\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
+      // A refused one stays to be mended (it emptied the cell).
+      {3, "16", "No1の建具位置 \"16\" は 1～9、A～F のいずれか一文字で入力してください。", "16"},
+      {3, "10", "No1の建具位置 \"10\" は 1～9、A～F のいずれか一文字で入力してください。", "10"},
+      {3, "0", "No1の建具位置 \"0\" は 1～9、A～F のいずれか一文字で入力してください。", "0"},
+      {3, "G", "No1の建具位置 \"G\" は 1～9、A～F のいずれか一文字で入力してください。", "G"},
       {3, "9", "", "9"},
       {3, "F", "", "F"},
       // A wall the wall list does not hold.

@@ -158,6 +158,7 @@ TEST(TateguTable, EnterNormalisesOrRefusesEachColumn) {
     const char* typed;
     const char* kept;
     const char* message;
+    const char* held = "";  // what the cell held before the typing
   } cases[] = {
       {kTateguShapeCol, "7", "07", ""},
       {kTateguShapeCol, "", "01", ""},
@@ -167,6 +168,9 @@ TEST(TateguTable, EnterNormalisesOrRefusesEachColumn) {
       {kTateguNameCol, "fx1", "", "FXで始まる建具名称は使用できないようになっています。"},
       {kTateguNameCol, "FX", "", "FXで始まる建具名称は使用できないようになっています。"},
       {kTateguNameCol, "Fx9", "", "FXで始まる建具名称は使用できないようになっています。"},
+      // A refused name or size never loses the value the cell held.
+      {kTateguNameCol, "FX2", "AW1", "FXで始まる建具名称は使用できないようになっています。", "AW1"},
+      {kTateguFirstSizeCol, "abc", "1.200", "値が入力範囲外です。入力範囲は\r0 から 99.999 までです。", "1.200"},
       {kTateguNameCol, "ABCDEFGH", "ABCDEFGH", "名称は６文字以内で入力して下さい"},
       {kTateguNameCol, "１A", "１A", "一文字目はアルファベットを入力して下さい"},
       {kTateguNameCol, "AB", "AB", ""},
@@ -181,7 +185,7 @@ TEST(TateguTable, EnterNormalisesOrRefusesEachColumn) {
   for (const Case& c : cases) {
     TateguTable t;
     t.Cell(3, c.col) = c.typed;
-    TateguEnterResult r = t.Enter({3, c.col}, false);
+    TateguEnterResult r = t.Enter({3, c.col}, false, c.held);
     EXPECT_EQ(t.Cell(3, c.col), c.kept) << c.typed;
     EXPECT_EQ(r.Message, c.message) << c.typed;
     if (*c.message != '\0') {
@@ -196,7 +200,7 @@ TEST(TateguTable, EnterOnTheLastSizeFinishesTheRow) {
   t.Cell(1, kTateguHokyoCol) = "1";
   Fill(t, 2, "01", "AW12");
   t.Cell(2, kTateguHokyoCol) = "0";
-  TateguEnterResult r = t.Enter({2, 5}, false);  // size ｂ of shape 1
+  TateguEnterResult r = t.Enter({2, 5}, false, "");  // size ｂ of shape 1
   EXPECT_EQ(r.Cursor.Row, 3);
   EXPECT_EQ(r.Cursor.Col, kTateguNameCol);
   EXPECT_EQ(t.Cell(2, kTateguHokyoCol), "1");  // flag of the row above
@@ -204,11 +208,11 @@ TEST(TateguTable, EnterOnTheLastSizeFinishesTheRow) {
 
   // Name goes on to size ａ; a size before the last goes right.
   t.Cell(3, kTateguNameCol) = "AW13";
-  EXPECT_EQ(t.Enter({3, kTateguNameCol}, false).Cursor.Col, kTateguFirstSizeCol);
+  EXPECT_EQ(t.Enter({3, kTateguNameCol}, false, "").Cursor.Col, kTateguFirstSizeCol);
   EXPECT_EQ(t.Cell(3, kTateguShapeCol), "01");
-  EXPECT_EQ(t.Enter({3, kTateguFirstSizeCol}, false).Cursor.Col, kTateguFirstSizeCol + 1);
+  EXPECT_EQ(t.Enter({3, kTateguFirstSizeCol}, false, "").Cursor.Col, kTateguFirstSizeCol + 1);
   // From the flag: down, to the name when the next row has none.
-  TateguEnterResult down = t.Enter({3, kTateguHokyoCol}, false);
+  TateguEnterResult down = t.Enter({3, kTateguHokyoCol}, false, "");
   EXPECT_EQ(down.Cursor.Row, 4);
   EXPECT_EQ(down.Cursor.Col, kTateguNameCol);
 }
@@ -219,17 +223,17 @@ TEST(TateguTable, DuplicateNamesAreRefusedUnlessTheWallGirderDiffers) {
   t.Cell(1, kTateguWallGirderCol) = "G1";
   t.Cell(2, kTateguNameCol) = "AW1";
   t.Cell(2, kTateguWallGirderCol) = "G1";
-  TateguEnterResult same = t.Enter({2, kTateguNameCol}, false);
+  TateguEnterResult same = t.Enter({2, kTateguNameCol}, false, "");
   EXPECT_EQ(same.Message, "同じ名称はすでに登録されています。");
   EXPECT_EQ(same.Cursor.Col, kTateguNameCol);
   // A wall-type project shows the message and goes on.
-  EXPECT_EQ(t.Enter({2, kTateguNameCol}, true).Cursor.Col, kTateguFirstSizeCol);
-  EXPECT_EQ(t.Enter({2, kTateguWallGirderCol}, true).Message, "同じ名称はすでに登録されています。");
+  EXPECT_EQ(t.Enter({2, kTateguNameCol}, true, "").Cursor.Col, kTateguFirstSizeCol);
+  EXPECT_EQ(t.Enter({2, kTateguWallGirderCol}, true, "").Message, "同じ名称はすでに登録されています。");
 
   t.Cell(2, kTateguWallGirderCol) = "G2";
-  TateguEnterResult other = t.Enter({2, kTateguNameCol}, true);
+  TateguEnterResult other = t.Enter({2, kTateguNameCol}, true, "");
   EXPECT_EQ(other.Message, "");
-  EXPECT_EQ(t.Enter({2, kTateguWallGirderCol}, true).Message, "");
+  EXPECT_EQ(t.Enter({2, kTateguWallGirderCol}, true, "").Message, "");
 }
 
 TEST(TateguTable, InsertAndDeleteShiftRowsAndLeaveTheCursorOnTheLastRow) {

@@ -222,15 +222,39 @@ TEST_F(HeadDataTest, LettersInANumberCellGiveOneMessageAndLoseNothing) {
   EXPECT_EQ(Bukken.Build.str(), "入力中の物件");
 }
 
-TEST_F(HeadDataTest, StoryHeightsOutsideTheRangeEmptyTheCell) {
+// A story height or ground level refused (outside the range, no number)
+// emptied the cell while the value stayed stored: Esc left it empty. The
+// cell now shows the value kept, selected, on Enter and every other way
+// out, and Esc leaves it.
+TEST_F(HeadDataTest, ARefusedStoryHeightOrLevelShowsTheValueKept) {
   Show([this](THeadData& f) {
     Enter(f.edKaisu2, "1");
+    EnterCell(f.sgrKaiDaka, 1, 1, "3.2");
     driver.Answer(ui::mrOk, "までです。");
     EnterCell(f.sgrKaiDaka, 1, 1, "100");
-    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "");
-    EXPECT_EQ(Bukken.KaiDaka[2], 0.0f);
-    EnterCell(f.sgrKaiDaka, 1, 1, "-5");
-    EXPECT_EQ(Bukken.KaiDaka[2], -5.0f);
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.20");
+    EXPECT_EQ(Bukken.KaiDaka[2], 3.2f);
+    driver.PressKey(f.sgrKaiDaka, ui::VK_ESCAPE);
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.20");
+    EnterCell(f.sgrGLine, 1, 1, "1.5");
+    const struct {
+      ui::TStringGrid* grid;
+      const char* shown;
+      const float* stored;
+      float kept;
+    } cells[] = {{&f.sgrKaiDaka, "3.20", &Bukken.KaiDaka[2], 3.2f}, {&f.sgrGLine, "1.500", &Bukken.GLine[1], 1.5f}};
+    for (const auto& c : cells) {
+      SCOPED_TRACE(c.grid->Name);
+      driver.ClickCell(*c.grid, 1, 1);
+      driver.Type(*c.grid, "abc");
+      driver.Answer(ui::mrOk, "値を再入力してください!");
+      driver.PressKey(*c.grid, ui::VK_TAB);
+      EXPECT_EQ(c.grid->Cells(1, 1), c.shown);
+      EXPECT_EQ(*c.stored, c.kept);
+      driver.Type(*c.grid, "-5");  // the value shown is selected: replaced
+      driver.PressKey(*c.grid, ui::VK_RETURN);
+      EXPECT_EQ(*c.stored, -5.0f);
+    }
   });
 }
 
@@ -376,6 +400,21 @@ TEST_F(HeadDataLeaveTest, AStoryHeightLeftAnyWayIsStoredOrRefusedAloud) {
     });
     EXPECT_EQ(ValueAt<float>(Header(), 144 + 4 * (row + 1)), 3.5f);
   }
+}
+
+// 担当者 keeps 20 bytes: a longer name was stored cut while the edit showed
+// it whole. The edit takes no more than its record keeps, as 物件名 and
+// 施工場所 do, and shows what is stored.
+TEST_F(HeadDataTest, ThePersonInChargeTakesNoMoreThanItsRecordKeeps) {
+  Show([this](THeadData& f) {
+    Enter(f.edKaisu2, "1");
+    Enter(f.edMan, "ABCDEFGHIJKLMNOPQRSTUVWXY");
+    EXPECT_EQ(f.edMan.Text(), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(Bukken.Man.str(), f.edMan.Text());
+    Enter(f.edMan, "担当者の名前は長すぎる");  // 22 bytes: cut on a character
+    EXPECT_EQ(f.edMan.Text(), "担当者の名前は長すぎ");
+    EXPECT_EQ(Bukken.Man.str(), f.edMan.Text());
+  });
 }
 
 // 担当者 MAN4 or 建築面積 12.5 typed and the window closed by its close box

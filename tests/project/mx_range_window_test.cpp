@@ -205,6 +205,34 @@ TEST_F(MxRangeTest, EscGivesUpARefusedTextAndTheCloseGoesThrough) {
   }
 }
 
+// A formwork kind or bar renamed to a name a row above holds was told and
+// then stored empty: the kind's or bar's name was lost, the cursor moving on.
+// Both are refused now: the row keeps its name, shown again and selected,
+// and the cursor stays.
+TEST_F(MxRangeTest, ANameThatARowAboveHoldsKeepsTheRowsName) {
+  Show([this](TMxRange& f) {
+    const std::string kind = f.sgrKataName.Cells(1, 2);
+    ASSERT_FALSE(kind.empty());
+    driver.Answer(ui::mrOk, "同じ名称がすでに登録されています");
+    EnterCell(f.sgrKataName, 1, 2, f.sgrKataName.Cells(1, 1));
+    EXPECT_EQ(KataNames[1].str(), kind);
+    EXPECT_EQ(f.sgrKataName.Cells(1, 2), kind);
+    EXPECT_EQ(f.sgrKataName.Row(), 2);
+    driver.Type(f.sgrKataName, "鋼製型枠");  // the name shown is selected: replaced
+    driver.PressKey(f.sgrKataName, ui::VK_RETURN);
+    EXPECT_EQ(KataNames[1].str(), "鋼製型枠");
+
+    Page(f, 1);
+    EnterBar(f, 1, 12, "D99");
+    ASSERT_EQ(BarNames[12].str(), "D99");
+    driver.Answer(ui::mrOk, "同じ名称がすでに登録されています。");
+    EnterBar(f, 1, 12, BarNames[1].str());
+    EXPECT_EQ(BarNames[12].str(), "D99");
+    EXPECT_EQ(f.edKei.Text(), "D99");
+    EXPECT_TRUE(f.edKei.Focused());
+  });
+}
+
 TEST_F(MxRangeTest, AnEmptyGradeTakesTheGradeAboveExceptOnTheFirstRow) {
   Show([this](TMxRange& f) {
     Page(f, 1);
@@ -575,8 +603,15 @@ TEST_F(MxRangeTest, SubBaseItemsAndShiftDeleteOfAnEntry) {
     EnterCell(f.sgrBelow, 1, 10, "0.15");
     EXPECT_EQ(RangeBelow.Parts[0].Items[9], 4);
     EXPECT_EQ(RangeBelow.Parts[0].Thickness[9], 0.15f);
+    // A name that is no number of the table above keeps the item the entry
+    // holds, shown again (it emptied the cell).
+    const std::string item9 = f.sgrBelow.Cells(0, 9);
+    ASSERT_FALSE(item9.empty());
     driver.Answer(ui::mrOk, "上の表の番号で入力してください。");
     EnterCell(f.sgrBelow, 0, 9, "型枠");
+    EXPECT_EQ(f.sgrBelow.Cells(0, 9), item9);
+    driver.PressKey(f.sgrBelow, ui::VK_ESCAPE);
+    EXPECT_EQ(f.sgrBelow.Cells(0, 9), item9);
     // Letters in a thickness cell: one message; the window and its values stay.
     const std::size_t boxes = driver.Boxes().size();
     driver.Answer(ui::mrOk, "'abc' は有効な浮動小数点数ではありません。");

@@ -63,10 +63,13 @@ TEST_F(LossRateWindow, RatesWithoutAFileAreFourAndEnterStoresAndMovesOn) {
     EXPECT_EQ(f.sgrLossRate.Row(), 6);
     EXPECT_FLOAT_EQ(ws->LossRates[5], 3.0f);
 
+    // A text that is no number is told; the cell shows the rate it held,
+    // and the cursor stays on it.
     driver.Answer(ui::mrOk, "値を再入力してください!");
     EnterRate(f, 8, "abc");
     EXPECT_EQ(driver.Boxes().size(), 1u);
-    EXPECT_EQ(f.sgrLossRate.Cells(1, 8), "0.00");
+    EXPECT_EQ(f.sgrLossRate.Cells(1, 8), "4.00");
+    EXPECT_EQ(f.sgrLossRate.Row(), 8);
 
     f.sgrLossRate.SetTopRow(90);  // scrolled down to the last row
     EnterRate(f, 100, "2.5");
@@ -76,7 +79,7 @@ TEST_F(LossRateWindow, RatesWithoutAFileAreFourAndEnterStoresAndMovesOn) {
   EXPECT_EQ(platform::fs::FileSize(dir / "LossRateNew.vrn"), 400);
   EXPECT_FLOAT_EQ(FileRate(1), 4.0f);
   EXPECT_FLOAT_EQ(FileRate(5), 3.0f);  // bytes 16..19
-  EXPECT_FLOAT_EQ(FileRate(8), 0.0f);
+  EXPECT_FLOAT_EQ(FileRate(8), 4.0f);
   EXPECT_FLOAT_EQ(FileRate(100), 2.5f);
   EXPECT_EQ(rules.rgYoboriItem3, "ﾊﾟﾀﾝ4(固定)=" + YoboriFixed.str());
 }
@@ -111,8 +114,10 @@ TEST_F(LossRateWindow, ABadCellAtClosingKeepsTheWindowAndTheFile) {
 
 // A rate typed and left without Enter stayed shown and was taken only by
 // the close, and a text that is no number went unsaid until then. Every
-// way out now stores it as Enter does (3 is 3.00), or tells it at once,
-// shows 0.00 and keeps the cursor in the cell, the close waiting.
+// way out now stores it as Enter does (3 is 3.00), or tells it at once and
+// keeps the cursor in the cell, the close waiting. The refused cell showed
+// 0.00 and the close stored it: it now shows the rate it held (4.00),
+// selected, and Esc leaves it.
 TEST_F(LossRateWindow, ARateLeftWithoutEnterIsStoredOrToldAtOnce) {
   enum class Way { Tab, ShiftTab, OtherCell, Close };
   const std::pair<const char*, Way> ways[] = {
@@ -127,7 +132,7 @@ TEST_F(LossRateWindow, ARateLeftWithoutEnterIsStoredOrToldAtOnce) {
         case Way::Close: f.Close(); break;
       }
     };
-    WriteBytes(dir / "LossRateNew.vrn", std::string(400, '\0'));
+    platform::fs::DeleteFile(dir / "LossRateNew.vrn");
     Open(0, [&](TLossRateForm& f) {
       const std::size_t boxes = driver.Boxes().size();
       driver.ClickCell(f.sgrLossRate, 1, 5);
@@ -137,8 +142,11 @@ TEST_F(LossRateWindow, ARateLeftWithoutEnterIsStoredOrToldAtOnce) {
       ASSERT_EQ(driver.Boxes().size(), boxes + 1);
       EXPECT_EQ(f.ActiveControl(), &f.sgrLossRate);
       EXPECT_EQ(f.sgrLossRate.Row(), 5);
-      EXPECT_EQ(f.sgrLossRate.Cells(1, 5), "0.00");
+      EXPECT_EQ(f.sgrLossRate.Cells(1, 5), "4.00");
+      EXPECT_FLOAT_EQ(ws->LossRates[5], 4.0f);
       EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      driver.PressKey(f.sgrLossRate, ui::VK_ESCAPE);
+      EXPECT_EQ(f.sgrLossRate.Cells(1, 5), "4.00");
       driver.Type(f.sgrLossRate, "3");
       leave(f);
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);

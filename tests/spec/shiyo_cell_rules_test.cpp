@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "app/program_tables.h"
@@ -55,14 +56,15 @@ TEST_F(ShiyoCellRules, LengthCells) {
       {kShiyoPageF, 8, "L1", "L1", nullptr},  // the column's grade has an L1 value
       {kShiyoPageW, 9, "N0", "N0", nullptr},
       {kShiyoPageW, 9, "N0+35d", "N0+35d", nullptr},
-      {kShiyoPageW, 9, "N0*2", "0", "N0は倍数できません。"},
-      {kShiyoPageW, 9, "2*N0", "0", "N0は倍数できません。"},
-      {kShiyoPageW, 9, "N1/2", "0", "N1は除算できません。"},
+      // A refused text shows the text the cell keeps (once "0" or empty).
+      {kShiyoPageW, 9, "N0*2", "N0+35d", "N0は倍数できません。"},
+      {kShiyoPageW, 9, "2*N0", "N0+35d", "N0は倍数できません。"},
+      {kShiyoPageW, 9, "N1/2", "N0+35d", "N1は除算できません。"},
       {kShiyoPageW, 9, "35d*2+N0", "35d*2+N0", nullptr},
       {kShiyoPageF, 8, "0.15m+0.1m", "0.15m+0.1m", nullptr},  // each run of digits is its own number
-      {kShiyoPageW, 9, "H+35d", "0", "Hは使用できません\r\n例　40d  0.15m"},
-      {kShiyoPageC, 2, "C+35d", "0", "Cは使用できません\r\n例　40d  0.15m"},
-      {kShiyoPageF, 8, "35d+35d+35d", "", "10バイト以内で入力してください"},
+      {kShiyoPageW, 9, "H+35d", "35d*2+N0", "Hは使用できません\r\n例　40d  0.15m"},
+      {kShiyoPageC, 2, "C+35d", "", "Cは使用できません\r\n例　40d  0.15m"},
+      {kShiyoPageF, 8, "35d+35d+35d", "0.15m+0.1m", "10バイト以内で入力してください"},
       {kShiyoPageF, 2, "N0", "", "この欄では箇所指定は使用できません。"},
       {kShiyoPageFG, 18, "C+35d", "", "この欄ではCは使用できません。"},
       {kShiyoPageFG, 8, "W+35d", "", "この欄ではWは使用できません。"},
@@ -91,13 +93,45 @@ TEST_F(ShiyoCellRules, LengthCells) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ShiyoCellRules, BadNumberGivesBothMessagesAndStoresZero) {
+TEST_F(ShiyoCellRules, BadNumberGivesBothMessagesAndKeepsTheLength) {
+  Enter(kShiyoPageF, 8, "40");
   const TShiyoCellResult r = Enter(kShiyoPageF, 8, "1.2.3m");
-  EXPECT_EQ(r.CellText, "0");
+  EXPECT_TRUE(r.Refused);
+  EXPECT_EQ(r.CellText, "40d");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "値を再入力してください!");
   EXPECT_EQ(r.Messages, std::vector<std::string>{"入力が不適切です"});
-  EXPECT_EQ(data->Cell(1, 0, 0).F.ExtraLength[0].str(), "0");
+  EXPECT_EQ(data->Cell(1, 0, 0).F.ExtraLength[0].str(), "40d");
+}
+
+// A refused text stored "0", 0, "0.00m" or an empty text over the value the
+// cell held: 捨ｺﾝﾌｶｼ holding 0.10 and given abc was 0.00. Nothing is stored
+// now, and the cell shows the value kept.
+TEST_F(ShiyoCellRules, ARefusedTextKeepsTheValueStored) {
+  const struct {
+    int page;
+    int row;
+    int column;
+    const char* held;  // typed first, and taken
+    const char* shown;
+    const char* bad;
+  } cases[] = {{kShiyoPageF, 4, 0, "0.1", "0.10", "abc"},           // 捨ｺﾝﾌｶｼ, metres
+               {kShiyoPageF, 8, 1, "40", "40d", "x"},               // a length
+               {kShiyoPageF, 8, 1, "40", "40d", "35d+35d+35d"},     // too long
+               {kShiyoPageC, 4, 1, "H/2", "H/2", "x"},              // an extension
+               {kShiyoPageFG, 34, 1, "L/4+D", "L/4+D", "x"},        // a top-bar range
+               {kShiyoPageFG, 8, 1, "35d", "35d", "W+35d"},         // a banned symbol
+               {kShiyoPageW, 27, 1, "200", "200", "x"},             // a U-bar pitch
+               {kShiyoPageF, 0, 2, "SD345", "SD345", "SD345678901"}};  // a grade name
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.bad) + " on page " + std::to_string(c.page) + " row " + std::to_string(c.row));
+    ASSERT_EQ(Enter(c.page, c.row, c.held, c.column).CellText, c.shown);
+    const TShiyoCell before = data->Cell(c.column, 0, 0);
+    const TShiyoCellResult r = Enter(c.page, c.row, c.bad, c.column);
+    EXPECT_TRUE(r.Refused);
+    EXPECT_EQ(r.CellText, c.shown);
+    EXPECT_EQ(std::memcmp(&before, &data->Cell(c.column, 0, 0), sizeof before), 0);
+  }
 }
 
 TEST_F(ShiyoCellRules, SymbolsOfTheNoGradeColumnNeedANoGradeRow) {
@@ -164,6 +198,31 @@ TEST_F(ShiyoCellRules, CoefficientCells) {
   EXPECT_EQ(data->SymbolValues[0][1][0].str(), "35d");
   StoreCoefficientCell(*data, 0, 0, 2, "SD345");
   EXPECT_EQ(data->SymbolGrades[0][1].str(), "SD345");
+}
+
+// A refused coefficient cell showed empty over the text its field keeps, and
+// a text longer than its field was stored cut while the cell showed it
+// whole. Both are refused now, the cell showing what the field keeps.
+TEST_F(ShiyoCellRules, ARefusedCoefficientCellShowsWhatItsFieldKeeps) {
+  const struct {
+    int col, row;
+    const char* typed;
+    const char* message;
+    const char* kept;
+  } cases[] = {{1, 0, "l", "lは単独では使用できませんl1,l2はＯＫ", "L1"},
+               {1, 0, "L12345", "5バイト以内で入力してください", "L1"},
+               {0, 1, "SD295678901", "名称は１０文字以内で入力して下さい", "SD295"},
+               {1, 1, "35d+35d+35d", "10バイト以内で入力してください", "40d"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const TShiyoCellResult r = StoreCoefficientCell(*data, 0, c.col, c.row, c.typed);
+    EXPECT_TRUE(r.Refused);
+    EXPECT_EQ(r.Messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(r.CellText, c.kept);
+  }
+  EXPECT_EQ(data->Symbols[0][0].str(), "L1");
+  EXPECT_EQ(data->SymbolGrades[0][0].str(), "SD295");
+  EXPECT_EQ(data->SymbolValues[0][0][0].str(), "40d");
 }
 
 }  // namespace

@@ -74,12 +74,14 @@ TEST_F(ShiyoJointRules, CountsAndPitches) {
   ParseCountOrPitch(one, "本3");
   EXPECT_EQ(one.Value1, 3);
   EXPECT_TRUE(boxes.empty());
-  ParseCountOrPitch(one, "3本");  // blanks behind the number
-  EXPECT_EQ(one.Value1, 0);
+  // A part that fails a check is told, and the row keeps its count (it
+  // became 0).
+  EXPECT_FALSE(ParseCountOrPitch(one, "3本"));  // blanks behind the number
+  EXPECT_EQ(one.Value1, 3);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "値を再入力してください!");
-  ParseCountOrPitch(one, "30001");
-  EXPECT_EQ(one.Value1, 0);
+  EXPECT_FALSE(ParseCountOrPitch(one, "30001"));
+  EXPECT_EQ(one.Value1, 3);
   EXPECT_EQ(boxes.back(), "値が入力範囲外です。入力範囲は\r\n0 から 30000 までです。");
   ParseCountOrPitch(one, "30000");
   EXPECT_EQ(one.Value1, 30000);

@@ -74,29 +74,32 @@ bool ParseInteger(std::string_view text, std::int64_t& value) {
 
 namespace {
 
-[[noreturn]] void ThrowOptionText(std::string_view text, std::string_view what, const char* expected) {
+[[noreturn]] void ThrowOptionText(std::string_view text, std::string_view what, std::string_view window,
+                                  const char* expected) {
   std::string message(what);
   message += "「";
   message += text;
   message += "」が";
   message += expected;
-  message += "ではありません。\r\n積算基準の設定を確認してください。";
+  message += "ではありません。\r\n";
+  message += window;
+  message += "の設定を確認してください。";
   throw TCalcError(message);
 }
 
 }  // namespace
 
-long double OptionNumber(std::string_view text, std::string_view what) {
+long double OptionNumber(std::string_view text, std::string_view what, std::string_view window) {
   long double value = 0;
-  if (!ParseNumber(text, value)) ThrowOptionText(text, what, "数値");
+  if (!ParseNumber(text, value)) ThrowOptionText(text, what, window, "数値");
   return value;
 }
 
-std::int32_t OptionInteger(std::string_view text, std::string_view what) {
+std::int32_t OptionInteger(std::string_view text, std::string_view what, std::string_view window) {
   std::int64_t value = 0;
   if (!ParseInteger(text, value) || value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::int32_t>::max())
-    ThrowOptionText(text, what, "整数");
+    ThrowOptionText(text, what, window, "整数");
   return static_cast<std::int32_t>(value);
 }
 

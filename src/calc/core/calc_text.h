@@ -31,10 +31,14 @@ bool ParseNumber(std::string_view text, long double& value);
 // Reads an integer (optional sign, digits, blanks around it allowed).
 bool ParseInteger(std::string_view text, std::int64_t& value);
 
+// The window that holds most options of the calculation.
+inline constexpr char kCalcOptionsWindow[] = "積算基準";
+
 // The value of an option text; a text that is no number throws TCalcError
-// naming the option (`what`) and the text.
-long double OptionNumber(std::string_view text, std::string_view what);
+// naming the option (`what`), the text and the window that holds it, where
+// the user mends it.
+long double OptionNumber(std::string_view text, std::string_view what, std::string_view window);
 // The same for an option that must be an integer.
-std::int32_t OptionInteger(std::string_view text, std::string_view what);
+std::int32_t OptionInteger(std::string_view text, std::string_view what, std::string_view window);
 
 }  // namespace vorn

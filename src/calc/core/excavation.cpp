@@ -24,7 +24,8 @@ float ExcavationAllowance(float depth) {
       result = depth < 1.5f ? 0.5L : d * 0.5L / 2.0L + 0.5L;
       break;
     case 4:
-      result = OptionNumber(YoboriFixed.view(), "余掘（ﾊﾟﾀﾝ4）の固定値");
+      // Set in 積算基準's 余掘パタン説明 (the margin window).
+      result = OptionNumber(YoboriFixed.view(), "余掘（ﾊﾟﾀﾝ4）の固定値", "積算基準の余掘パタン説明");
       break;
     case 3:
       if (depth < 1.5f) {

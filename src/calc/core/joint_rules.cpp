@@ -33,7 +33,7 @@ long double TwoDecimals(long double value) {
 long double BracketValue(const ShortString<6>& text, const char* what) {
   std::string_view t = text.view();
   if (TrimBlanks(t).empty()) return 0;
-  return TwoDecimals(OptionNumber(t, what));
+  return TwoDecimals(OptionNumber(t, what, kCalcOptionsWindow));
 }
 
 // Steps 4 to 6 of the bracket rule: L[0..2] lengths, s the step, c[0..2]
@@ -66,14 +66,14 @@ void ReadBracketSet(const ShortString<6>* texts, const char* what, long double l
 namespace {
 
 long double StockLength(std::string_view text, long double whenEmpty) {
-  return TrimBlanks(text).empty() ? whenEmpty : OptionNumber(text, kJointStringOption);
+  return TrimBlanks(text).empty() ? whenEmpty : OptionNumber(text, kJointStringOption, kCalcOptionsWindow);
 }
 
 }  // namespace
 
 TJointStock JointStrings_Read() {
   TJointStock r;
-  r.Threshold = OptionInteger(JointStrings[0].view(), kJointStringOption);
+  r.Threshold = OptionInteger(JointStrings[0].view(), kJointStringOption, kCalcOptionsWindow);
   r.UpTo = StockLength(JointStrings[1].view(), 6.0L);
   r.Above = StockLength(JointStrings[2].view(), 7.0L);
   return r;
@@ -81,7 +81,7 @@ TJointStock JointStrings_Read() {
 
 void JointString_Check(int index, std::string_view text) {
   if (index == 0)
-    OptionInteger(text, kJointStringOption);
+    OptionInteger(text, kJointStringOption, kCalcOptionsWindow);
   else
     StockLength(text, 0);
 }
@@ -92,7 +92,8 @@ std::int32_t Joint_Count(std::int32_t barRow, std::int32_t weldFromRow, std::uin
   const TJointStock rule = JointStrings_Read();
   const long double stock = BarDia_Number(barRow) > rule.Threshold ? rule.Above : rule.UpTo;
   if (stock == 0) {
-    throw TCalcError(std::string(kJointStringOption) + "の定尺長さが 0 です。\r\n積算基準の設定を確認してください。");
+    throw TCalcError(std::string(kJointStringOption) + "の定尺長さが 0 です。\r\n" + kCalcOptionsWindow +
+                     "の設定を確認してください。");
   }
   return static_cast<std::int32_t>(Trunc(static_cast<long double>(length) / stock));
 }
@@ -104,7 +105,7 @@ float GJointTan_Count(std::int32_t barRow, std::int32_t weldFromRow, std::uint8_
   // The threshold diameter D; an empty text stands for 999.
   std::string_view dText = GJointTanTexts[7].view();
   const std::int32_t threshold =
-      TrimBlanks(dText).empty() ? 999 : OptionInteger(dText, kGirderTanOption);
+      TrimBlanks(dText).empty() ? 999 : OptionInteger(dText, kGirderTanOption, kCalcOptionsWindow);
   const ShortString<6>* set = threshold < BarDia_Number(barRow) ? &GJointTanTexts[8] : &GJointTanTexts[0];
   long double len[3], step, count[3];
   ReadBracketSet(set, kGirderTanOption, len, step, count);

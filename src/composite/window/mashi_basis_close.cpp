@@ -1,14 +1,18 @@
 // Closing the rules window and printing its slit sheet. Closing checks the
-// shoulder-bar designation and every slit width before anything is stored,
+// shoulder-bar designation, every slit width and every number text of the
+// thickening page before anything is stored,
 // so a bad entry keeps the window open with the project's files untouched;
 // then the five rule files go into the work folder as one set, and the
 // shown page's files into the program folder when the user wants them
 // shared.
 
 #include <exception>
+#include <utility>
 
 #include "app/input_checks.h"
+#include "composite/rule_field_checks.h"
 #include "composite/rule_files.h"
+#include "composite/thickening_rule_texts.h"
 #include "composite/slit_spec_print.h"
 #include "composite/window/mashi_basis_window.h"
 #include "plan/model/plan_print_page.h"
@@ -69,6 +73,32 @@ bool TMashiBasisform::ReadSlitWidths(std::array<std::int32_t, kSlitShiyoCount>& 
   return true;
 }
 
+bool TMashiBasisform::CheckThickeningTexts() {
+  const std::pair<ui::TEdit*, TThickeningText> texts[] = {
+      {&ed0, TThickeningText::CutAnchorD},    {&ed0Sub, TThickeningText::CutAnchorM},
+      {&ed35a, TThickeningText::OneDirTopD},  {&edma, TThickeningText::OneDirTopM},
+      {&ed35aa, TThickeningText::OneDirSideD}, {&edmaa, TThickeningText::OneDirSideM},
+      {&ed35b, TThickeningText::TwoDirD1},    {&ed35c, TThickeningText::TwoDirD2},
+      {&edmcc, TThickeningText::TwoDirM},     {&edKataPitch, TThickeningText::WidePitch}};
+  for (const auto& [edit, field] : texts) {
+    std::string problem = OneLineFieldProblem(ThickeningTextName(field), edit->Text(), ShortString<5>::kCapacity);
+    if (problem.empty()) problem = ThickeningTextProblem(field, edit->Text());
+    if (problem.empty()) continue;
+    // The text may lie on the thickening page while a slit page shows.
+    if (!OnShownPage(*edit)) {
+      MashiBasisPage = 1;
+      ShowPage(1);
+    }
+    ShowCheckMessage(problem);
+    if (OnShownPage(*edit)) {
+      edit->SetFocus();
+      edit->SelectAll();
+    }
+    return false;
+  }
+  return true;
+}
+
 void TMashiBasisform::StoreThickeningPage() {
   TMashiBasisV2Rec& m = MashiBasisV2;
   TMashiBasisV2SubRec& sub = MashiBasisV2Sub;
@@ -112,7 +142,7 @@ void TMashiBasisform::FormCloseQuery(ui::TObject*, bool& CanClose) {
     return;
   }
   std::array<std::int32_t, kSlitShiyoCount> widths{};
-  if (!ReadSlitWidths(widths) || !CheckRuleNumbers() || !RebuildSlitTypes()) {
+  if (!ReadSlitWidths(widths) || !CheckRuleNumbers() || !CheckThickeningTexts() || !RebuildSlitTypes()) {
     CanClose = false;
     return;
   }

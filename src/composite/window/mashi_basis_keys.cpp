@@ -12,6 +12,7 @@
 #include "composite/mashicon_record.h"
 #include "composite/rule_field_checks.h"
 #include "composite/rule_files.h"
+#include "composite/thickening_rule_texts.h"
 #include "composite/window/mashi_basis_window.h"
 #include "openings/bar_pair_text.h"
 #include "platform/ui/message_box.h"
@@ -177,19 +178,20 @@ void TMashiBasisform::sgrSlitTypeExit(ui::TObject*) { RebuildSlitTypes(); }
 bool TMashiBasisform::CheckRuleNumber(ui::TEdit& edit) {
   struct Rule {
     const ui::TEdit* Edit;
-    const char* Field;
+    TThickeningText Field;
     long double Max;
     bool Whole;
   };
   // mm fields and bar counts of the 5-byte rule texts.
-  const Rule rules[] = {{&ed70, "鉄筋を計上する打増し厚 (mm)", 99999, false},
-                        {&ed350, "肩筋の本数を分ける梁巾 (mm)", 99999, false},
-                        {&ed2, "梁巾以下の肩筋の本数", 99, true},
-                        {&ed3, "梁巾を超える肩筋の本数", 99, true}};
+  const Rule rules[] = {{&ed70, TThickeningText::MinThick, 99999, false},
+                        {&ed350, TThickeningText::WidthLimit, 99999, false},
+                        {&ed2, TThickeningText::CountNarrow, 99, true},
+                        {&ed3, TThickeningText::CountWide, 99, true}};
   for (const Rule& r : rules) {
     if (r.Edit != &edit) continue;
-    std::string problem = OneLineFieldProblem(r.Field, edit.Text(), ShortString<5>::kCapacity);
-    if (problem.empty()) problem = NumberFieldProblem(r.Field, edit.Text(), 0, r.Max, r.Whole);
+    const std::string field = ThickeningTextName(r.Field);
+    std::string problem = OneLineFieldProblem(field, edit.Text(), ShortString<5>::kCapacity);
+    if (problem.empty()) problem = NumberFieldProblem(field, edit.Text(), 0, r.Max, r.Whole);
     if (problem.empty()) {
       lastGood_[&edit] = edit.Text();
       return true;

@@ -140,6 +140,10 @@ class TMashiBasisform : public platform::ui::TForm {
   // taken gets its message and its last good text back; false then.
   bool CheckRuleNumbers();
   bool CheckRuleNumber(platform::ui::TEdit& edit);
+  // The thickening page's other number texts, which the close takes as they
+  // show: the first the calculation could not read (or too long for its
+  // record) gets its message, naming it, and the cursor; false then.
+  bool CheckThickeningTexts();
   // The text each checked edit and type-grid row last held when it was
   // taken (filled when the window is shown).
   std::map<const platform::ui::TEdit*, std::string> lastGood_;

@@ -58,6 +58,8 @@ void TListMenu::WireEntryCommands() {
     accept = TakeCopyName(Lists, *this, AddEditMode != 0) != TComboEntry::Refused;
     if (!accept) cbCopy.SetText("");
   };
+  // The copy box keeps no value of its own: a name given up empties it.
+  cbCopy.OnShowStored = [this](ui::TObject*) { cbCopy.SetText(""); };
   cbCopyFl.OnClick = [this](ui::TObject*) { CopyFloorChosen(Lists, *this, cbCopyFl.ItemIndex()); };
   btNext.OnClick = [this](ui::TObject*) { RegisterAndNext(Lists, *this); };
   btNext.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {

@@ -67,6 +67,9 @@ void TListMenu::WireEntryOptions() {
   edit("edMainBarH")->OnLeaveCheck = [this](ui::TObject*, bool& accept) {
     accept = PedestalRiseTyped(Lists, *this);
   };
+  // Esc on a text refused gives it up: the edit shows the level stored.
+  edit("Edit2")->UseShownTextAsStored();
+  edit("edMainBarH")->UseShownTextAsStored();
   edit("Edit2")->OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
     if (key == ui::VK_RETURN) PedestalTopEnter(Lists, *this);
   };

@@ -16,6 +16,8 @@ void TListMenu::WireHoopInput() {
       if (auto* e = dynamic_cast<ui::TEdit*>(ControlNamed(HoopEditName(field, line)))) {
         e->OnKeyDown = [this](ui::TObject* sender, int& key, ui::TShiftState) { edHoopKei1KeyDown(sender, key); };
         e->OnLeaveCheck = [this, e](ui::TObject*, bool& accept) { accept = StoreHoopEdit(*e); };
+        // Esc on a text refused gives it up: the box shows the line's value.
+        e->UseShownTextAsStored();
       }
   rgCHoop.OnClick = [this](ui::TObject*) { rgCHoopClick(); };
   rgGHoop.OnClick = [this](ui::TObject*) { rgGHoopClick(); };

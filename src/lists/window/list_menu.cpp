@@ -33,8 +33,9 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   SetCaption("リスト部");
   SetBounds(0, 0, 1280, 900);
   KeyPreview = true;
-  // Esc switches the 追加部 edit mode, in every field but the name combo.
-  SetEscapeHasJob(true);
+  // Esc switches the 追加部 edit mode, in every field but the name combo,
+  // once the field it leaves has taken what was typed there.
+  SetEscapeJob(ui::TEscapeJob::LeavesField);
   pcListControl.SetAlign(ui::alClient);
   tsVoid.SetTabVisible(false);
   // Boxes that show the headings of the slab bars: nothing is typed into them.
@@ -381,7 +382,9 @@ void TListMenu::Select(std::string_view control, std::int32_t start, std::int32_
     e->SetSelStart(start);
     e->SetSelLength(length);
   } else if (auto* cb = dynamic_cast<ui::TComboBox*>(ControlNamed(control))) {
-    cb->SetSelStart(start);
+    // A combo box selects its whole text or nothing.
+    if (start == 0 && length > 0 && length >= static_cast<std::int32_t>(cb->Text().size())) cb->SelectAll();
+    else cb->SetSelStart(start);
   }
 }
 

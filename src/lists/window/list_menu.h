@@ -335,9 +335,6 @@ class TListMenu : public platform::ui::TForm, public TListView {
   // The focus goes from the bar grid's cell box back to the grid itself (a
   // click on another cell): that is no entering of the grid.
   bool barBoxToGrid_ = false;
-  // The field whose text the Esc just pressed refused: Esc again at once
-  // gives the text up instead of checking it again.
-  platform::ui::TWinControl* escRefused_ = nullptr;
 };
 
 template <class T, class... Args>

@@ -78,6 +78,8 @@ void TListMenu::WireCellEntry() {
   edExtra.OnExit = [this](ui::TObject*) { edExtra.SetWidth(0); };
   edSizeE.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSizeECell(Lists, *this, edSizeE.Text()); };
   edExtra.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreExtraCell(Lists, *this, edExtra.Text()); };
+  edSizeE.UseShownTextAsStored();
+  edExtra.UseShownTextAsStored();
   edSizeE.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
     if (key == ui::VK_SPACE) {
       key = 0;
@@ -149,6 +151,13 @@ void TListMenu::AddGridTab() {
 
 void TListMenu::AddEditModeSwitch() {
   AddState.AddEditMode = AddState.AddEditMode ? 0 : 1;
+  // A new entry, not yet named, lives in its working record alone: showing
+  // it again from the lists would clear what the box just stored there.
+  if (Lists.EntryIndex >= Lists.CountListEntries(ListKind)) {
+    ShowAddParts(Lists, *this);
+    Focus("cbLstName");
+    return;
+  }
   StoreIfRegistered();
   ShowEntry(false);
 }

@@ -222,18 +222,10 @@ void TListMenu::FormKeyDown(int& key) {
   const bool leaves = key == ui::VK_F1 || key == ui::VK_F2 || (hoopPage && key == ui::VK_F3) ||
                       (floorPage && (key == ui::VK_F5 || key == ui::VK_F6)) ||
                       (key == ui::VK_ESCAPE && !cbLstName.Focused());
-  // A text refused and kept to be mended would trap the user: every Esc
-  // would tell the refusal again, and the close too. Esc pressed again at
-  // once on the text it just refused gives the text up (the field shows what
-  // is stored) and switches nothing; the next Esc switches the mode.
-  ui::TWinControl* refused = std::exchange(escRefused_, nullptr);
-  if (key == ui::VK_ESCAPE && refused && refused == ActiveControl() && refused->OnShowStored &&
-      refused->GiveUpInput()) {
-    key = 0;
-    return;
-  }
+  // A text refused and kept to be mended would trap the user, every Esc
+  // telling the refusal again: Esc on a text just refused never reaches
+  // here, it gives the text up (TEscapeJob::LeavesField).
   if (leaves && !CheckActiveLeave()) {
-    if (key == ui::VK_ESCAPE) escRefused_ = ActiveControl();
     key = 0;
     return;
   }

@@ -49,9 +49,12 @@ void TListMenu::WireSizeInput() {
     edInp.SetHeight(0);
     edInp.SetText("0");
   };
-  // Every way out of a box stores what it holds as Enter does.
+  // Every way out of a box stores what it holds as Enter does; Esc on a
+  // text refused gives it up, the box showing its cell as it opened.
   edInp.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreSizeCell(Lists, *this, edInp.Text()); };
   edIron1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBarCell(Lists, *this, edIron1.Text()); };
+  edInp.UseShownTextAsStored();
+  edIron1.UseShownTextAsStored();
   edIron1.OnExit = [this](ui::TObject*) {
     edIron1.SetWidth(0);
     barBoxToGrid_ = ActiveControl() == &sgrIron;

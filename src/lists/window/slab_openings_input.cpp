@@ -90,6 +90,7 @@ void TListMenu::BuildSlabOpeningControls() {
         edit->OnLeaveCheck = [this, edit](ui::TObject*, bool&) {
           edit->SetText(CheckEndSetting(edit->Text(), *this));
         };
+        edit->UseShownTextAsStored();
       }
     }
     // The position and deduction buttons sit beside the grid in the openings panel.

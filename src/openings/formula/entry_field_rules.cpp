@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/typed_bar_name.h"
@@ -34,7 +35,11 @@ int FloorItemOf(const std::string& text) {
 
 }  // namespace
 
-std::string TOptCalModel::ReadEntryName(const std::string& text) {
+std::optional<std::string> TOptCalModel::ReadEntryName(const std::string& text) {
+  if (text.size() > CurOpt.Name.kCapacity) {
+    View.ShowMessage(NameLengthMessage(CurOpt.Name.kCapacity));
+    return std::nullopt;
+  }
   const std::string shown = text.empty() ? std::string("***") : text;
   CurOpt.Name = shown;
   CountNamedEntry();

@@ -47,8 +47,9 @@ class TOptCalModel : public TOptEntryStore {
 
   // ---- Head fields: the rule applied on Enter and on leaving. A text that
   // is no number where one is needed gives the conversion message, stores
-  // nothing and returns nullopt; otherwise the text the field shows.
-  std::string ReadEntryName(const std::string& text);
+  // nothing and returns nullopt; otherwise the text the field shows. A name
+  // longer than the entry keeps is told alike.
+  std::optional<std::string> ReadEntryName(const std::string& text);
   std::optional<std::string> ReadMultiplier(const std::string& text);
   // The chosen item's text, empty when none is chosen; returns the item to show.
   int ReadFloorFrom(const std::string& chosen);

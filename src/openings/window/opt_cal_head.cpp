@@ -71,7 +71,7 @@ bool TOptCal::StoreHeadField(ui::TWinControl& field) {
   showingHead_ = true;  // the stores below set texts, not the user
   bool ok = true;
   if (&field == &edName) {
-    edName.SetText(Model.ReadEntryName(edName.Text()));
+    ok = take(edName, Model.ReadEntryName(edName.Text()));
   } else if (&field == &edMember) {
     ok = take(edMember, Model.ReadMultiplier(edMember.Text()));
   } else if (&field == &cbFromFL) {

@@ -123,8 +123,10 @@ void Tfm_Tategu::ShowRowChanges(int row) {
 bool Tfm_Tategu::CheckTypedCell() {
   const int row = sgrTategu.Row(), col = sgrTategu.Col();
   if (row < 1) return true;
+  // The table holds what the cell showed before the typing.
+  const std::string held = Table.Cell(row, col);
   for (int c = 1; c <= 9; ++c) TakeCell(row, c);
-  const TateguCheckResult r = Table.Check(TateguCursor{row, col}, WallTypeMode != 0);
+  const TateguCheckResult r = Table.Check(TateguCursor{row, col}, WallTypeMode != 0, held);
   ShowRowChanges(row);
   if (!r.Message.empty()) ui::ShowMessage(r.Message);
   return !r.Refused;
@@ -160,8 +162,9 @@ void Tfm_Tategu::sgrTateguKeyDown(int& key, ui::TShiftState shift) {
   }
   if (key != ui::VK_RETURN) return;
   key = 0;
+  const std::string held = Table.Cell(row, col);
   for (int c = 1; c <= 9; ++c) TakeCell(row, c);
-  const TateguEnterResult r = Table.Enter(TateguCursor{row, col}, WallTypeMode != 0);
+  const TateguEnterResult r = Table.Enter(TateguCursor{row, col}, WallTypeMode != 0, held);
   // The rule rewrites cells of this row and may fill the next.
   for (int rr = row - 1; rr <= row + 1; ++rr)
     if (rr >= 1 && rr <= kTateguRows) ShowRowChanges(rr);

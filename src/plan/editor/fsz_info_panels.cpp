@@ -246,6 +246,10 @@ void TFsz::LayoutInfoPanels() {
   edDumyDel.Name = "edDumyDel";
   edDumyDel.SetBounds(0, 0, 1, 1);
 
+  // A member's name keeps 6 bytes: the name boxes take no more, and show
+  // the name as it is stored.
+  for (ui::TComboBox* name : {&cbxFCName, &cbxGName, &cbxWName, &cbxSName}) name->SetMaxLength(6);
+
   // Field numbers of the key table.
   for (ui::TWinControl* f : std::initializer_list<ui::TWinControl*>{
            &cbxFCName, &cbxFCHeight, &cbxSetBackX, &cbxGName, &cbxWName, &cbxSLSt, &cbxWallHeightSt,

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
@@ -229,6 +230,13 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       // the focused control sees it, as on Windows.
       if (QWidget* fw = p.widget->window()->focusWidget(); fw && fw != watched) break;
       auto* ke = static_cast<QKeyEvent*>(event);
+      // Where Esc leaves the field before its job, Esc on a text the check
+      // has just refused gives the text up: the check would refuse it again
+      // at every Esc, and the close too.
+      if (event->type() == QEvent::KeyPress && std::exchange(win->justRefused_, false) &&
+          ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier &&
+          win->EscapeJob() == TEscapeJob::LeavesField && win->CanShowStoredInput() && win->GiveUpInput())
+        return true;
       // A key that leaves the field (or its page) first has what was typed
       // checked, before any handler moves anything: refused, it is dropped.
       if (event->type() == QEvent::KeyPress && LeavesTheField(*ke)) {
@@ -728,10 +736,12 @@ bool TWinControl::CheckLeave() {
   if (!ran) accept = false;
   if (accept) InputChecked();
   else InputRefused();
+  justRefused_ = !accept && HoldsUncheckedInput();
   return accept;
 }
 
 bool TWinControl::GiveUpInput() {
+  justRefused_ = false;
   if (!HoldsUncheckedInput()) return false;
   ShowStoredInput();
   InputChecked();
@@ -741,10 +751,10 @@ bool TWinControl::GiveUpInput() {
   return true;
 }
 
-bool TWinControl::EscapeHasJob() const {
+TEscapeJob TWinControl::EscapeJob() const {
   for (const TWinControl* c = this; c; c = c->Parent())
-    if (c->escapeHasJob_) return true;
-  return false;
+    if (c->escapeJob_ != TEscapeJob::None) return c->escapeJob_;
+  return TEscapeJob::None;
 }
 
 void TWinControl::ShowStoredInput() {

@@ -16,6 +16,20 @@ class TWinControl;
 class TForm;
 class TPopupMenu;
 
+// What a key handler of the window does with Esc in a field (declared on the
+// field or a container of it, TWinControl::SetEscapeJob).
+enum class TEscapeJob {
+  None,
+  // It gives up the pick being made (on a drawing), what the fields of the
+  // pick hold with it: a field there needs no OnShowStored for Esc's sake.
+  GivesUpEntry,
+  // It leaves the field as Tab does, its check first, and then does a job
+  // of the window's own (switches a mode). A text that check refused is
+  // given up by the next Esc before the window's handler hears it
+  // (GiveUpInput): a field there needs its OnShowStored.
+  LeavesField,
+};
+
 namespace detail {
 struct Peer;  // the toolkit object behind a control
 class EventFilter;
@@ -175,7 +189,10 @@ class TWinControl : public TControl {
   bool CheckLeave();
   // What the control shows is stored: an Enter route took it without showing
   // it again. Leaving checks nothing until the user changes it.
-  void MarkInputChecked() { InputChecked(); }
+  void MarkInputChecked() {
+    justRefused_ = false;
+    InputChecked();
+  }
   // Shows the value the field stores in place of what the user typed. A
   // field that has it gives its typed text up on Esc, unless a handler of
   // the window or the field takes Esc for a job of its own (or a cancel
@@ -188,14 +205,20 @@ class TWinControl : public TControl {
   bool GiveUpInput();
   // Esc has a job of the window's own in this control and in every control
   // it holds (declared on the form: in the whole window): a key handler of
-  // the window takes Esc there to reset a pick or to switch a mode. That job
-  // decides what becomes of a typed text (it may give it up by GiveUpInput),
-  // so a field there needs no OnShowStored for Esc's sake. The declaration
-  // does nothing to the keys; it tells the reader, and the window tests'
-  // field check, that Esc is taken there on purpose.
-  void SetEscapeHasJob(bool hasJob) { escapeHasJob_ = hasJob; }
-  // Whether this control or a container of it declares such a job.
-  bool EscapeHasJob() const;
+  // the window takes Esc there to reset a pick or to switch a mode. The
+  // declaration tells the reader, and the window tests' field check, that
+  // Esc is taken there on purpose and what becomes of a typed text; beyond
+  // the give-up of a refused text (TEscapeJob::LeavesField) it does nothing
+  // to the keys. SetEscapeHasJob(true) declares TEscapeJob::GivesUpEntry.
+  void SetEscapeJob(TEscapeJob job) { escapeJob_ = job; }
+  void SetEscapeHasJob(bool hasJob) { SetEscapeJob(hasJob ? TEscapeJob::GivesUpEntry : TEscapeJob::None); }
+  // The job declared on this control or the nearest container that
+  // declares one.
+  TEscapeJob EscapeJob() const;
+  bool EscapeHasJob() const { return EscapeJob() != TEscapeJob::None; }
+  // The control shows a text its OnLeaveCheck refused, and no key has been
+  // pressed in it since.
+  bool JustRefused() const { return justRefused_; }
   // The field has no value of its own to keep: what it shows is read, as it
   // shows, by `readers` alone when they act (a search text by its search
   // button, a password by the button that sends it, a dialog's field by the
@@ -230,13 +253,17 @@ class TWinControl : public TControl {
   virtual void InputRefused() {}
   // Puts back the value the control stores, for GiveUpInput.
   virtual void ShowStoredInput();
+  // Whether ShowStoredInput has a value to put back (OnShowStored; a grid's
+  // open cell always has).
+  virtual bool CanShowStoredInput() const { return static_cast<bool>(OnShowStored); }
 
  private:
   friend class TControl;
   friend class detail::EventFilter;
   std::vector<TControl*> children_;
   std::vector<TControl*> readers_;
-  bool escapeHasJob_ = false;
+  TEscapeJob escapeJob_ = TEscapeJob::None;
+  bool justRefused_ = false;
 };
 
 }  // namespace vorn::platform::ui

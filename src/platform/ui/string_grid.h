@@ -123,6 +123,7 @@ class TStringGrid : public TWinControl {
   void InputRefused() override;
   // The open cell as it opened.
   void ShowStoredInput() override;
+  bool CanShowStoredInput() const override { return true; }
 
  private:
   friend struct Impl;

@@ -61,7 +61,8 @@ TLossRateForm::TLossRateForm(ui::TForm* owner, TCalcOptionControls& rules)
   OnClose = [this](ui::TObject* s, ui::TCloseAction& a) { FormClose(s, a); };
   sgrLossRate.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrLossRateKeyDown(s, k, sh); };
   // A rate left another way than by Enter is taken as Enter takes it; one
-  // that is no number is told, shown as 0.00 and keeps the focus.
+  // that is no number is told and keeps the focus, the cell showing the
+  // rate it held.
   sgrLossRate.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreRateCell(); };
   // The fixed margin is taken as it shows, unchecked, by the window's close.
   edYoboriFix.SetReadAsShownBy({this});
@@ -161,14 +162,15 @@ bool TLossRateForm::StoreRateCell() {
   CheckNumText(text);
   long double value = 0;
   if (InputError == 0) TryTextToFloat(text, value);
-  ws.LossRates[row] = InputError == 0 ? static_cast<float>(value) : 0.0f;
+  // A refused text keeps the rate stored: the cell shows it again.
+  if (InputError == 0) ws.LossRates[row] = static_cast<float>(value);
   sgrLossRate.SetCells(1, row, Num_Str2(ws.LossRates[row]));
   return InputError == 0;
 }
 
 void TLossRateForm::sgrLossRateKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN) return;
-  StoreRateCell();
+  if (!StoreRateCell()) return;  // told: the cursor stays on the rate
   const int row = sgrLossRate.Row();
   if (row < sgrLossRate.RowCount() - 1) sgrLossRate.SetRow(row + 1);
 }

@@ -136,8 +136,9 @@ bool TShiyoHokyoForm::StoreBound(ui::TEdit& edit) {
   }
   float value = static_cast<float>(v);
   if (value < 0 || value > 99) {
-    value = 0;
-    edit.SetText("0");
+    // Refused aloud (it became 0 without a word): the bound stays.
+    ui::MessageDlg(RangeMessage("0", "99"), ui::mtError, ui::mbOK);
+    return false;
   }
   TShiyoFgHokyoRec& r = Rec();
   if (&edit == &edHokyo11) r.Lower1 = value;
@@ -193,15 +194,22 @@ bool TShiyoHokyoForm::EnterGridCell(ui::TStringGrid& grid, bool second) {
     case 1: {
       std::string message;
       const std::string formula = CheckLengthFormula(text, message);
-      if (!message.empty()) ui::MessageDlg(message, ui::mtWarning, ui::mbOK);
+      if (!message.empty()) {
+        // Refused aloud: the cell shows the formula the row keeps.
+        grid.SetCells(1, gridRow, row.LengthFormula.str());
+        ui::MessageDlg(message, ui::mtWarning, ui::mbOK);
+        return false;
+      }
       row.LengthFormula = formula;
       grid.SetCells(1, gridRow, formula);
       break;
     }
-    default:
-      ParseCountOrPitch(row, text);
+    default: {
+      const bool taken = ParseCountOrPitch(row, text);  // told when refused
       grid.SetCells(1, gridRow, CountOrPitchText(row, rowA));
+      if (!taken) return false;
       break;
+    }
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include "app/length_messages.h"
 #include "app/program_tables.h"
 #include "app/typed_pick.h"
 #include "platform/text/cp932.h"
@@ -732,17 +733,26 @@ bool TShiyo::StoreDesignatedName() {
   const auto first = text.find_first_not_of(' ');
   const auto last = text.find_last_not_of(' ');
   text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+  TShiyoDesignatedName& stored = Data->DesignatedName(ShiyoPage, ShiyoNo, CurTab);
+  // A designated name is compared with member names, which have at most 6
+  // bytes: a longer one is told, to be shortened, rather than cut.
+  constexpr std::size_t kNameBytes = 6;
+  if (text.size() > kNameBytes) {
+    ui::ShowMessage(NameLengthMessage(kNameBytes));
+    return false;
+  }
   if (!text.empty()) {
     for (int t = 0; t < kShiyoSubPages; ++t) {
       if (t != CurTab && Data->DesignatedName(ShiyoPage, ShiyoNo, t).view() == text) {
+        // Refused: the sub-page keeps its name, shown again.
         ui::ShowMessage(text + "は重複しています");
-        Edit1.SetText("");
+        Edit1.SetText(stored.str());
         return false;
       }
     }
   }
   Ts[CurTab]->SetCaption(text.empty() ? std::string(" ") : text);
-  Data->DesignatedName(ShiyoPage, ShiyoNo, CurTab) = platform::text::CutBytes(text, 6);
+  stored = text;
   return true;
 }
 
@@ -927,7 +937,8 @@ bool TShiyo::StoreConName(int row) {
   const std::string text = sgrConName.Cells(1, row);
   for (int r = 1; r < row; ++r) {
     if (!text.empty() && sgrConName.Cells(1, r) == text) {
-      sgrConName.SetCells(1, row, "");
+      // Refused: the type keeps its name, shown again.
+      sgrConName.SetCells(1, row, Data->ShiyoTypes.ConTypeNames[row - 1].str());
       ui::ShowMessage("同じ名称がすでに登録されています。");
       return false;
     }

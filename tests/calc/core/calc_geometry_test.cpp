@@ -52,8 +52,16 @@ TEST_F(SharedRoutinesTest, ExcavationAllowanceByPattern) {
   YoboriPattern = 4;
   YoboriFixed = "0.5";
   for (float depth : {0.5f, 2.5f, 8.0f}) EXPECT_FLOAT_EQ(ExcavationAllowance(depth), 0.5f);
+  // A fixed margin that is no number stops the run, naming the window
+  // where it is set (it sent the user to 積算基準 alone).
   YoboriFixed = "0.5m";
-  EXPECT_THROW(ExcavationAllowance(1.0f), TCalcError);
+  try {
+    ExcavationAllowance(1.0f);
+    ADD_FAILURE() << "no error";
+  } catch (const TCalcError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "余掘（ﾊﾟﾀﾝ4）の固定値「0.5m」が数値ではありません。\r\n積算基準の余掘パタン説明の設定を確認してください。");
+  }
 }
 
 TEST(ArcMeasure, LengthAndRiseOfQuarterAndThreeQuarterTurns) {

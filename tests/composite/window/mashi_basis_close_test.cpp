@@ -189,19 +189,46 @@ TEST_F(MashiBasisClose, ASlitWidthRefusedOnTheOtherPageIsShownNamedAndFocused) {
   EXPECT_EQ(SlitShiyo[4].SlitZero, 5);
 }
 
-// Thickening numbers are stored as typed, cut to 5 bytes without splitting a
-// double-byte character; those checked as numbers refuse what is none.
-TEST_F(MashiBasisClose, ThickeningTextsAreCutOnACharacter) {
+// The thickening texts the close takes as they show were stored as typed: "."
+// left in 側面 m (or 1234あ, cut to 1234) was saved, and every later run
+// stopped on it with a message that sent the user to 積算基準. The close
+// now refuses a text the run cannot read, or one longer than its record,
+// naming it, with the thickening page shown and the cursor in the text; "a"
+// (a thickness) and numbers are taken.
+TEST_F(MashiBasisClose, AThickeningTextTheRunCannotReadIsRefusedByTheClose) {
+  std::string before[5];
+  for (int k = 0; k < 5; ++k) before[k] = Project(kAllFiles[k]);
   Show(1, 0, [&](TMashiBasisform& f) {
     driver.Answer(ui::mrOk, "鉄筋を計上する打増し厚");
     Retype(f.ed70, "あいう");
-    Retype(f.ed0Sub, "1234あ");
     Retype(f.ed350, "12345");
+    Retype(f.edmaa, ".");
+    Retype(f.ed0Sub, "1234あ");
+    driver.Click(f.BitBtn2);  // a slit page
+    ASSERT_FALSE(f.edmaa.Focused());
+    driver.Answer(ui::mrOk, "打増し部が切れた場合の定着(m)は半角5文字");
+    EXPECT_FALSE(f.CloseQuery());
+    EXPECT_EQ(MashiBasisPage, 1);
+    EXPECT_TRUE(f.ed0Sub.Focused());
+    Retype(f.ed0Sub, "a");
+    driver.Answer(ui::mrOk, "副帯筋 側面の場合(m): '.' は有効な浮動小数点数ではありません。");
+    EXPECT_FALSE(f.CloseQuery());
+    EXPECT_TRUE(f.edmaa.Focused());
+    EXPECT_EQ(f.edmaa.SelText(), ".");
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(Project(kAllFiles[k]), before[k]) << kAllFiles[k];
+    Retype(f.edmaa, "0.1");
+    driver.ClickItem(f.RadioGroup14, 1);  // bars at a pitch
+    Retype(f.edKataPitch, "@x");
+    driver.Answer(ui::mrOk, "梁巾を超える場合の肩筋のピッチ: 'x' は有効な整数ではありません。");
+    EXPECT_FALSE(f.CloseQuery());
+    Retype(f.edKataPitch, "@250");
     driver.Answer(ui::mrNo, "梁打増補強要領");
   });
   EXPECT_EQ(MashiBasisV2.MinThick.str(), "70");
-  EXPECT_EQ(MashiBasisV2Sub.CutAnchorM.str(), "1234");
   EXPECT_EQ(MashiBasisV2.WidthLimit.str(), "12345");
+  EXPECT_EQ(MashiBasisV2Sub.CutAnchorM.str(), "a");
+  EXPECT_EQ(MashiBasisV2Sub.OneDirSideM.str(), "0.1");
+  EXPECT_EQ(MashiBasisV2.WidePitch.str(), "@250");
   EXPECT_EQ(fs::FileSize(work / kMashiBasisV2File), 76);
 }
 

@@ -113,13 +113,14 @@ TEST_F(ListMenuAddTest, CornerCutsAndExtrasStoreAndMoveOn) {
   driver.Type(form->edExtra, "100");
   driver.Answer(ui::mrOk, RangeMessage("-99.99", "99.99"));
   driver.PressKey(form->edExtra, ui::VK_RETURN);
-  EXPECT_EQ(form->edExtra.Text(), "0");
+  // A refused value once left 0 in the box: it shows what its cell keeps.
+  EXPECT_EQ(form->edExtra.Text(), "1.500");
   EXPECT_FLOAT_EQ(form->Lists.SlabBuf.GravelBed, 1.5f);
   form->edExtra.SelectAll();
   driver.Type(form->edExtra, "x");
   driver.Answer(ui::mrOk, kReenterMessage);
   driver.PressKey(form->edExtra, ui::VK_RETURN);
-  EXPECT_EQ(form->edExtra.Text(), "0");
+  EXPECT_EQ(form->edExtra.Text(), "1.500");
 }
 
 TEST_F(ListMenuAddTest, ResultsOfConcreteFormworkAndRebarLines) {

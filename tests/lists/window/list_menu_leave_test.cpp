@@ -101,6 +101,49 @@ TEST_F(ListMenuLeaveTest, ANameTypedAndLeftRegistersTheEntryOrIsRefusedAloud) {
   EXPECT_EQ(Count(), 0);
 }
 
+// A name longer than the 6 bytes an entry keeps, typed as a new entry's name
+// and left by Tab or Enter, was registered cut (CLONGNAME9 as CLONGN) while
+// the box showed it whole. It is told now, saying how long a name may be;
+// nothing is registered and the box keeps the text, to be shortened. A
+// registered entry renamed to another entry's name showed the page's prefix
+// over its own name: it shows its name again.
+TEST_F(ListMenuLeaveTest, ANameTooLongIsToldAndATakenOneShowsTheEntrysName) {
+  for (const bool enter : {false, true}) {
+    SCOPED_TRACE(enter ? "Enter" : "Tab");
+    SaveColumns(2, {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")});
+    Open(kListColumn);
+    ASSERT_EQ(form->Lists.EntryIndex, 2);
+    driver.Click(form->cbLstName);
+    form->cbLstName.SelectAll();
+    driver.Type(form->cbLstName, "CLONGNAME9");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+    driver.PressKey(form->cbLstName, enter ? ui::VK_RETURN : ui::VK_TAB);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(form->cbLstName.Text(), "CLONGNAME9");
+    EXPECT_TRUE(form->cbLstName.Focused());
+    form->cbLstName.SelectAll();
+    driver.Type(form->cbLstName, "CLONG");
+    driver.PressKey(form->cbLstName, enter ? ui::VK_RETURN : ui::VK_TAB);
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(form->Lists.ColumnLists[2][2].Name, "CLONG");
+
+    ShowEntry(0);
+    driver.Click(form->cbLstName);
+    form->cbLstName.SelectAll();
+    driver.Type(form->cbLstName, "C2");
+    driver.Answer(ui::mrOk, kListNameTaken);
+    driver.PressKey(form->cbLstName, ui::VK_TAB);
+    EXPECT_EQ(form->cbLstName.Text(), "C1");
+    driver.Type(form->cbLstName, "C7");  // the name shown is selected: replaced
+    EXPECT_EQ(form->cbLstName.Text(), "C7");
+    driver.PressKey(form->cbLstName, ui::VK_ESCAPE);
+    EXPECT_EQ(form->cbLstName.Text(), "C1");
+    EXPECT_EQ(form->Lists.ColumnLists[2][0].Name, "C1");
+  }
+}
+
 // A name typed into the copy box and left without Enter copied nothing and
 // said nothing. Every way out now copies as Enter does; a name not found is
 // told, the box emptied, the cursor kept.
@@ -369,6 +412,60 @@ TEST_F(ListMenuLeaveTest, EscAgainOnAFormulaItJustRefusedGivesItUp) {
   form->Close();
   EXPECT_FALSE(form->Visible());
   EXPECT_EQ(driver.Boxes().size(), boxes);
+}
+
+// Esc checks the box it leaves before it switches the 追加部 edit mode, and
+// a refused text stays to be mended; but only the formula editors and the
+// name box could give such a text up: in the hoop boxes and the pedestal's
+// level every Esc told the refusal again, and the close too, until a number
+// was typed. In every box the second Esc now gives the refused text up: the
+// box shows what it held, the mode stays, and the window closes.
+TEST_F(ListMenuLeaveTest, TheSecondEscGivesUpATextEveryBoxRefused) {
+  const struct {
+    std::int32_t page;
+    const char* box;
+    const char* bad;
+    std::string message;
+  } cases[] = {{kListColumn, "edHoopHon1", "@abc", "'abc' は有効な整数ではありません。"},
+               {kListColumn, "edHoopY1", "abc", "'abc' は有効な整数ではありません。"},
+               {kListColumn, "edHoopYM1", "abc", "'abc' は有効な浮動小数点数ではありません。"},
+               {kListPedestal, "Edit2", "abc", FloatConversionMessage("abc")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    THoopLstRec hoops{};
+    hoops.Lines[0].Dia = 1;
+    hoops.Lines[0].DiaCount = 1;
+    hoops.Lines[0].Value = 100;
+    hoops.Lines[0].Mode = 1;
+    hoops.Lines[0].CountX = 2;
+    hoops.Lines[0].AdjustX = 0.25f;
+    SaveColumns(2, {Named<TColumnLstRec>("C1")}, {hoops});
+    TBColumnLstRec pedestal = Named<TBColumnLstRec>("C1");
+    pedestal.TopLevel = 0.5f;
+    SavePedestals(2, {pedestal});
+    Open(c.page);
+    ShowEntry(0);
+    ui::TEdit& box = Edit(c.box);
+    const std::string held = box.Text();
+    Retype(box, c.bad);
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, c.message);
+    driver.PressKey(box, ui::VK_ESCAPE);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(box.Text(), c.bad);
+    EXPECT_EQ(form->AddEditMode, 0);
+    driver.PressKey(box, ui::VK_ESCAPE);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(box.Text(), held);
+    EXPECT_EQ(box.SelText(), held);
+    EXPECT_TRUE(box.Focused());
+    EXPECT_EQ(form->AddEditMode, 0);
+    driver.PressKey(box, ui::VK_ESCAPE);
+    EXPECT_EQ(form->AddEditMode, 1);
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+  }
 }
 
 }  // namespace

@@ -332,7 +332,11 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftByTabOrAClickStoresTheCellWithoutMoving
 // a 追加部 formula typed in the open box it closed the box and dropped the
 // text without a word. It now checks the box as F2 does: a refused text is
 // told once, the mode stays and the box keeps the cursor; a good one is
-// stored before the mode turns.
+// stored before the mode turns. On a new entry, not yet named, Esc still
+// dropped the good text (the grid kept D, 0.000 or nothing) while Tab
+// stored it: the mode turned by showing the entry again from the lists,
+// which hold no new entry. Esc now stores the box as Tab does on every
+// entry, and the new entry named next keeps what was typed.
 TEST_F(ListMenuSizeInputTest, EscChecksTheOpenBoxBeforeItTurnsTheEditMode) {
   struct Case {
     const char* name;
@@ -350,42 +354,53 @@ TEST_F(ListMenuSizeInputTest, EscChecksTheOpenBoxBeforeItTurnsTheEditMode) {
       {"a diameter box", kListFooting, [](TListMenu& f) { return &f.sgrIron; }, [](TListMenu& f) { return &f.edIron1; },
        1, "abc", "該当する鉄筋径が登録されていません。", "D", "16", "D16"},
       {"a size box", kListFooting, [](TListMenu& f) { return &f.sgrSize; }, [](TListMenu& f) { return &f.edInp; }, 1,
-       "x", kReenterMessage, "0", "0.5", "     0.500"},
+       "x", kReenterMessage, "     0.000", "2.5", "     2.500"},
       {"a 追加部 formula", kListColumn, [](TListMenu& f) { return &f.sgrAddC; }, [](TListMenu& f) { return &f.edAdd1; },
-       2, "AB", "使用できない文字が表記されています", "AB", "A*B", "A*B"},
+       2, "AB", "使用できない文字が表記されています", "AB", "2.5*0.3", "2.5*0.3"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Open(c.page);
-    // A registered entry, shown again: Esc stores it as it turns the mode.
-    driver.Click(form->cbLstName);
-    form->cbLstName.SetText("");
-    driver.Type(form->cbLstName, c.page == kListFooting ? "F1" : "C1");
-    driver.PressKey(form->cbLstName, ui::VK_RETURN);
-    driver.PressKey(form->cbLstName, ui::VK_F1);
-    ASSERT_EQ(form->Lists.EntryIndex, 0);
-    ui::TStringGrid& grid = *c.grid(*form);
-    ui::TEdit& box = *c.box(*form);
-    const std::uint8_t mode = form->AddEditMode;
-    driver.ClickCell(grid, c.col, 1);
-    ASSERT_TRUE(box.Focused());
-    box.SelectAll();
-    driver.Type(box, c.refused);
-    const std::size_t boxes = driver.Boxes().size();
-    driver.Answer(ui::mrOk, c.message);
-    driver.PressKey(box, ui::VK_ESCAPE);
-    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
-    EXPECT_EQ(form->AddEditMode, mode);
-    EXPECT_TRUE(box.Focused());
-    EXPECT_EQ(box.Text(), c.shownAfterRefusal);
+  for (const bool registered : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (registered ? ", a registered entry" : ", a new entry"));
+      Open(c.page);
+      const std::string name = c.page == kListFooting ? "F1" : "C1";
+      auto nameEntry = [&] {
+        driver.Click(form->cbLstName);
+        form->cbLstName.SetText("");
+        driver.Type(form->cbLstName, name);
+        driver.PressKey(form->cbLstName, ui::VK_RETURN);
+        driver.PressKey(form->cbLstName, ui::VK_F1);
+        ASSERT_EQ(form->Lists.EntryIndex, 0);
+      };
+      // A registered entry, shown again: Esc stores it as it turns the mode.
+      if (registered) nameEntry();
+      ui::TStringGrid& grid = *c.grid(*form);
+      ui::TEdit& box = *c.box(*form);
+      const std::uint8_t mode = form->AddEditMode;
+      driver.ClickCell(grid, c.col, 1);
+      ASSERT_TRUE(box.Focused());
+      box.SelectAll();
+      driver.Type(box, c.refused);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(box, ui::VK_ESCAPE);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(form->AddEditMode, mode);
+      EXPECT_TRUE(box.Focused());
+      EXPECT_EQ(box.Text(), c.shownAfterRefusal);
 
-    box.SelectAll();
-    driver.Type(box, c.good);
-    driver.PressKey(box, ui::VK_ESCAPE);
-    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
-    EXPECT_NE(form->AddEditMode, mode);
-    EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
-    form.reset();
+      box.SelectAll();
+      driver.Type(box, c.good);
+      driver.PressKey(box, ui::VK_ESCAPE);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_NE(form->AddEditMode, mode);
+      EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
+      if (!registered) {
+        // Named now, the new entry keeps what was typed.
+        nameEntry();
+        EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
+      }
+      form.reset();
+    }
   }
 }
 
@@ -503,19 +518,24 @@ TEST_F(ListMenuSizeInputTest, SizeCellsCheckNumbersAndFormulaTexts) {
   Size(1, 3, "H/2");
   EXPECT_EQ(form->Lists.WallBuf.TaperHeight, "H/2");
   EXPECT_EQ(form->sgrSize.Cells(1, 3), "H/2");
+  // A refused text once left the box empty or 0, which Enter then stored:
+  // the box shows what its cell keeps, selected.
   driver.Answer(ui::mrOk, "表記が正しくありません");
   Size(1, 3, "H÷2");
-  EXPECT_EQ(form->edInp.Text(), "");
+  EXPECT_EQ(form->edInp.Text(), "H/2");
+  EXPECT_EQ(form->edInp.SelText(), "H/2");
   EXPECT_EQ(form->Lists.WallBuf.TaperHeight, "H/2");
   driver.Answer(ui::mrOk, RangeMessage("-99.99", "99.99"));
   Size(1, 1, "100");
-  EXPECT_EQ(form->edInp.Text(), "0");
+  EXPECT_EQ(form->edInp.Text(), "     0.200");
   EXPECT_FLOAT_EQ(form->Lists.WallBuf.ThickTop, 0.2f);
   driver.Answer(ui::mrOk, kReenterMessage);
   form->edInp.SelectAll();
   driver.Type(form->edInp, "x");
   driver.PressKey(form->edInp, ui::VK_RETURN);
-  EXPECT_EQ(form->edInp.Text(), "0");
+  EXPECT_EQ(form->edInp.Text(), "     0.200");
+  driver.PressKey(form->edInp, ui::VK_RETURN);  // Enter on it keeps the size
+  EXPECT_FLOAT_EQ(form->Lists.WallBuf.ThickTop, 0.2f);
 }
 
 TEST_F(ListMenuSizeInputTest, GirderSizesAndBarsFillAlongTheMember) {

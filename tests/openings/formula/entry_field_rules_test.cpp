@@ -9,20 +9,24 @@ namespace {
 
 using EntryFieldRules = OptCalTest;
 
-TEST_F(EntryFieldRules, NameKeepsSixBytesAndCountsTheNewEntry) {
+// A name longer than the entry's 6 bytes was stored cut while the field
+// showed it whole: it is told now, saying how long a name may be, and
+// nothing is stored. A double-byte character counts two bytes.
+TEST_F(EntryFieldRules, NameOfSixBytesCountsTheNewEntryALongerOneIsTold) {
   model.CurEntry = 0;
-  EXPECT_EQ(model.ReadEntryName("ABCDEFGH"), "ABCDEFGH");
+  EXPECT_EQ(model.ReadEntryName("ABCDEFGH"), std::nullopt);
+  EXPECT_EQ(view.messages, std::vector<std::string>{"名称は６文字以内で入力して下さい"});
+  EXPECT_EQ(model.PartCounts[0], 0);
+  EXPECT_EQ(model.ReadEntryName("ABCDEF"), "ABCDEF");
   EXPECT_EQ(model.CurOpt.Name.str(), "ABCDEF");
   EXPECT_EQ(model.PartCounts[0], 1);
   EXPECT_EQ(view.counts[0], std::string(12, ' ') + "1");
   EXPECT_EQ(model.ReadEntryName(""), "***");
   EXPECT_EQ(model.CurOpt.Name.str(), "***");
   EXPECT_EQ(model.PartCounts[0], 1);  // counted once
-  // A cut never halves a double-byte character.
-  model.ReadEntryName("階段ABC");
+  EXPECT_EQ(model.ReadEntryName("階段ABC"), std::nullopt);  // 7 bytes
+  EXPECT_EQ(model.ReadEntryName("階段AB"), "階段AB");
   EXPECT_EQ(model.CurOpt.Name.str(), "階段AB");
-  model.ReadEntryName("A階段階");
-  EXPECT_EQ(model.CurOpt.Name.str(), "A階段");
 }
 
 TEST_F(EntryFieldRules, HeadNumbersStoreOrGiveTheConversionMessage) {

@@ -652,7 +652,8 @@ TEST_F(EasyTateguWindowTest, CellsAreCheckedWhereTheyAreTyped) {
     };
     const Typed refused[] = {
         {2, "WX9", "No1の壁名称 \"WX9\" は壁リストにありません。壁リストの壁名称を入力してください。", "WX9"},
-        {3, "16", "No1の建具位置 \"16\" は 1～9、A～F のいずれか一文字で入力してください。", ""},
+        // A refused position stays to be mended (it emptied the cell).
+        {3, "16", "No1の建具位置 \"16\" は 1～9、A～F のいずれか一文字で入力してください。", "16"},
         {6, "本x", "No1の【縦】総本数 \"本x\" は 0 以上の整数で入力してください。", "本x"},
         {4, "999", "No1の箇所数 \"999\" は 1 から 100 までの整数で入力してください。", "999"},
     };

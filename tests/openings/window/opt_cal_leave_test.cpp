@@ -183,6 +183,28 @@ TEST_F(OptCalLeaveTest, AMultiplierThatIsNoIntegerIsRefusedOnLeaving) {
   }
 }
 
+// A name longer than the entry's 6 bytes (ABCDEFGH) was stored cut while
+// the field showed it whole: it is told, kept to be shortened, and the
+// focus stays, on Enter and on leaving.
+TEST_F(OptCalLeaveTest, ANameLongerThanTheEntryKeepsIsTold) {
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "Tab");
+    Show([&](TOptCal& f) {
+      Confirm(f.edName, "N1");
+      driver.Click(f.edName);
+      f.edName.SelectAll();
+      driver.Type(f.edName, "ABCDEFGH");
+      driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+      driver.PressKey(f.edName, enter ? ui::VK_RETURN : ui::VK_TAB);
+      EXPECT_TRUE(f.edName.Focused());
+      EXPECT_EQ(f.edName.Text(), "ABCDEFGH");
+      EXPECT_EQ(f.Model.CurOpt.Name.str(), "N1");
+      driver.PressKey(f.edName, ui::VK_ESCAPE);
+      EXPECT_EQ(f.edName.Text(), "N1");
+    });
+  }
+}
+
 // 圧 and a 径 cell holding D13: abc refused on leaving (or on Enter) showed
 // D13 again with the caret after it, so 16 typed next made D1316 (圧 cut it
 // to D131). The bar shown again is selected and the size typed replaces it.

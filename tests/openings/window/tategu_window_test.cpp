@@ -476,6 +476,51 @@ TEST_F(TateguWindowTest, WhatEnterRefusesIsRefusedOnEveryWayOut) {
   }
 }
 
+// A size typed over a stored one and refused emptied the cell: Esc showed it
+// empty and the close stored it so. The refusal now shows the value the cell
+// held, selected, however the cell is left: the next keys replace it, Esc
+// leaves it and the close stores it.
+TEST_F(TateguWindowTest, ARefusedSizeShowsTheSizeItHeld) {
+  enum class Way { Enter, Tab, ShiftTab, OtherCell, CloseBox };
+  const std::pair<const char*, Way> ways[] = {{"Enter", Way::Enter},
+                                              {"Tab", Way::Tab},
+                                              {"Shift+Tab", Way::ShiftTab},
+                                              {"another cell", Way::OtherCell},
+                                              {"the close box", Way::CloseBox}};
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    workDir = folder.path() + "/";
+    Show([&](Tfm_Tategu& f) {
+      Enter(f, 2, 1, "AW1");
+      Enter(f, 4, 1, "0.9");
+      Enter(f, 5, 1, "1.2");
+      driver.ClickCell(f.sgrTategu, 5, 1);
+      driver.Type(f.sgrTategu, "abc");
+      driver.Answer(ui::mrOk, "値が入力範囲外です。");
+      switch (way) {
+        case Way::Enter: driver.PressKey(f.sgrTategu, ui::VK_RETURN); break;
+        case Way::Tab: driver.PressKey(f.sgrTategu, ui::VK_TAB); break;
+        case Way::ShiftTab: driver.PressKey(f.sgrTategu, ui::VK_TAB, ui::ssShift); break;
+        case Way::OtherCell: driver.ClickCell(f.sgrTategu, 4, 3); break;
+        case Way::CloseBox: f.Close(); break;
+      }
+      EXPECT_EQ(f.ModalResult(), ui::mrNone);
+      EXPECT_EQ(f.sgrTategu.Col(), 5);
+      EXPECT_EQ(f.sgrTategu.Cells(5, 1), "1.200");
+      driver.Type(f.sgrTategu, "3");  // the value shown is selected: replaced
+      EXPECT_EQ(f.sgrTategu.Cells(5, 1), "3");
+      driver.PressKey(f.sgrTategu, ui::VK_ESCAPE);
+      EXPECT_EQ(f.sgrTategu.Cells(5, 1), "1.200");
+      driver.PressKey(f.sgrTategu, ui::VK_ESCAPE);
+      EXPECT_EQ(f.sgrTategu.Cells(5, 1), "1.200");
+    });
+    const auto recs = ReadTategFile(workDir);
+    ASSERT_TRUE(recs && recs->size() == 1u);
+    EXPECT_EQ((*recs)[0].Sizes[1].str(), "1.200");
+  }
+}
+
 // A text Enter refused was taken as checked: Tab or the close after it let
 // it through to the file. It is refused again on every way out.
 TEST_F(TateguWindowTest, ATextEnterRefusedIsRefusedAgainOnLeaving) {

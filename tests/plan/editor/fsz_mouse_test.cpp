@@ -746,6 +746,12 @@ TEST_F(FszMouseTest, NamesEnteredWithMouseAndKeysAreSavedWithTheFloor) {
     driver.Click(w.bbItem1);
     ClickAt(w, NodeX(m, 4), NodeY(m, 4));
     ASSERT_TRUE(w.cbxFCName.Focused());
+    // A name longer than the 6 bytes a member keeps was placed cut while the
+    // box showed it whole: the box takes no more than 6 bytes.
+    driver.PressKey(w.cbxFCName, ui::VK_END);
+    for (std::size_t i = w.cbxFCName.Text().size(); i > 0; --i) driver.PressKey(w.cbxFCName, ui::VK_BACK);
+    driver.Type(w.cbxFCName, "FLONGNAME9");
+    EXPECT_EQ(w.cbxFCName.Text(), "FLONGN");
     Enter(w.cbxFCName, "F3");
     // A girder name on the run of row 1, then its levels.
     driver.ChooseItem(w.cbPart, 1);

@@ -258,5 +258,35 @@ TEST(FieldCheck, NamesAWidgetTheWheelTurnsPastTheFieldsCheck) {
   }
 }
 
+// Where Esc leaves the field before a job of the window's own (a mode's
+// switch), a text the field refused is given up by the next Esc, which
+// needs the field's hook: the check names a field without it there, as
+// where Esc has no job. Where the job gives up the whole pick, it does not.
+TEST(FieldCheck, NamesAFieldWhoseRefusedTextTheSecondEscCannotGiveUp) {
+  for (const TEscapeJob job : {TEscapeJob::LeavesField, TEscapeJob::GivesUpEntry}) {
+    SCOPED_TRACE(job == TEscapeJob::LeavesField ? "Esc leaves the field" : "Esc gives up the pick");
+    UiDriver driver;
+    TForm form("EscJobForm");
+    TEdit edBare(&form);
+    TEdit edHooked(&form);
+    edBare.Name = "edBare";
+    edHooked.Name = "edHooked";
+    edHooked.SetTop(30);
+    for (TEdit* e : {&edBare, &edHooked}) e->OnLeaveCheck = [](TObject*, bool&) {};
+    edHooked.UseShownTextAsStored();
+    form.SetEscapeJob(job);
+    form.Show();
+    driver.ProcessEvents();
+    const std::vector<std::string> problems = UiDriver::UnkeptFields(form);
+    if (job == TEscapeJob::GivesUpEntry) {
+      EXPECT_TRUE(problems.empty());
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("edBare ", 0), 0u) << problems[0];
+    EXPECT_NE(problems[0].find("second Esc"), std::string::npos) << problems[0];
+  }
+}
+
 }  // namespace
 }  // namespace vorn::platform::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/input_checks.h"
 #include "platform/gfx/recording_canvas.h"
 #include "shiyo_window_fixture.h"
 #include "spec/shiyo_joint_rules.h"
@@ -43,9 +44,18 @@ TEST_F(ShiyoHokyoFormTest, EntriesGoIntoTheShownSpecificationAndAreSavedWithIt) 
       EXPECT_EQ(ShiyoFgHokyo[1].VertA2.Dia2, 3);
       EnterCell(d.sgrHokyoF2, 2, "35d/D");
       EXPECT_EQ(ShiyoFgHokyo[1].VertA2.LengthFormula.str(), "35d/D");
+      // A refused formula, count or bound once stored an empty formula or 0
+      // over the value kept: each is refused now, the value kept and shown.
       driver.Answer(ui::mrOk, "ゼロによる除算はできません");
       EnterCell(d.sgrHokyoF2, 2, "35d/0");
-      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 2), "");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 2), "35d/D");
+      EXPECT_EQ(ShiyoFgHokyo[1].VertA2.LengthFormula.str(), "35d/D");
+      EXPECT_EQ(d.sgrHokyoF2.Row(), 2);
+      driver.Answer(ui::mrOk, RangeMessage("0", "30000"));
+      EnterCell(d.sgrHokyoF2, 3, "30001");
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 3), "本3.2");
+      EXPECT_EQ(ShiyoFgHokyo[1].VertA2.Value1, 3);
+      EXPECT_EQ(d.sgrHokyoF2.Row(), 3);
       // A size typed over the cell's "D" is kept; a text that names no bar,
       // which once emptied the row without a word, is told, and the cell
       // shows the sizes kept with the cursor on it.
@@ -61,8 +71,13 @@ TEST_F(ShiyoHokyoFormTest, EntriesGoIntoTheShownSpecificationAndAreSavedWithIt) 
       Bound(d.edHokyo12, "0.7");
       EXPECT_EQ(d.edHokyo21.Text(), "0.7");
       EXPECT_EQ(ShiyoFgHokyo[1].Upper1, 0.7f);
+      Bound(d.edHokyo22, "1.5");
+      driver.Answer(ui::mrOk, RangeMessage("0", "99"));
       Bound(d.edHokyo22, "100");
-      EXPECT_EQ(d.edHokyo22.Text(), "0");
+      EXPECT_EQ(d.edHokyo22.Text(), "100");
+      EXPECT_EQ(ShiyoFgHokyo[1].Upper2, 1.5f);
+      driver.PressKey(d.edHokyo22, ui::VK_ESCAPE);
+      EXPECT_EQ(d.edHokyo22.Text(), "1.50");
 
 
       driver.Click(d.btnNormalSet);

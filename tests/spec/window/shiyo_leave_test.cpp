@@ -142,9 +142,10 @@ TEST_F(ShiyoLeaveTest, ATextThatNamesNoBarIsRefusedAloud) {
 // A length or metre cell told of a mistake ("abc" in 継手, "1x" in 捨ｺﾝﾌｶｼ)
 // stored what such a mistake stores ("0", 0) and let the cursor go on: Tab
 // went to 仕様コピー, a click to the cell clicked, Enter down. Every way out
-// now stays on the cell, which shows that value selected, so what is typed
-// next replaces it; the page shows the cell with the headings above it, also
-// after a click far down the page had scrolled them away (1366 x 768).
+// now stays on the cell; nothing is stored, and the cell shows the value it
+// held (35d, 0.10) selected, so what is typed next replaces it and Esc
+// leaves it. The page shows the cell with the headings above it, also after
+// a click far down the page had scrolled them away (1366 x 768).
 TEST_F(ShiyoLeaveTest, ACellToldOfAMistakeKeepsTheCursorHoweverItIsLeft) {
   enum class Kind { Length, Metre };
   struct Case {
@@ -198,10 +199,13 @@ TEST_F(ShiyoLeaveTest, ACellToldOfAMistakeKeepsTheCursorHoweverItIsLeft) {
       ASSERT_LE(f.sgrShiyoBase.Top() + f.sgrShiyoBase.CellRect(2, row).Bottom, f.sbPage.ViewHeight());
       EXPECT_EQ(f.sbPage.VertScrollPos(), 0);
       EXPECT_EQ(f.sbPage.HorzScrollPos(), 0);
-      // What the mistake stores, shown as stored.
-      EXPECT_EQ(f.sgrShiyoBase.Cells(2, row), metre ? "0.00" : "0");
-      if (metre) EXPECT_EQ(rec.BlindingDepth, 0.0f);
-      else EXPECT_EQ(rec.LapLength.str(), "0");
+      // The value kept, shown again; Esc leaves it.
+      EXPECT_EQ(f.sgrShiyoBase.Cells(2, row), metre ? "0.10" : "35d");
+      if (metre) EXPECT_EQ(rec.BlindingDepth, 0.1f);
+      else EXPECT_EQ(rec.LapLength.str(), "35d");
+      driver.PressKey(f.sgrShiyoBase, ui::VK_ESCAPE);
+      EXPECT_EQ(f.sgrShiyoBase.Cells(2, row), metre ? "0.10" : "35d");
+      EXPECT_EQ(f.ActiveControl(), &f.sgrShiyoBase);
 
       // Typed over and left by Tab: stored, and the cursor goes on.
       driver.Type(f.sgrShiyoBase, metre ? "0.15" : "40");
@@ -309,6 +313,31 @@ TEST_F(ShiyoLeaveTest, ANonBarCellAndAFieldAreStoredOnLeaving) {
     driver.Type(f.Edit1, "FG");  // a designated name on sub-page 0
     driver.ClickTab(f.pageControl1, 1);
     EXPECT_EQ(f.Data->DesignatedName(kShiyoPageFG, 0, 0).str(), "FG");
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
+// A concrete type renamed to the name of a type above was told and emptied:
+// the type lost its name. It is refused now, the cell showing the type's own
+// name, selected, and Esc leaving it.
+TEST_F(ShiyoLeaveTest, AConcreteTypeRenamedToATakenNameKeepsItsName) {
+  Show([&](TShiyo& f) {
+    const std::string first = "FC21", second = "FC24";
+    driver.ClickCell(f.sgrConName, 1, 1);
+    driver.Type(f.sgrConName, first);
+    driver.ClickCell(f.sgrConName, 1, 2);
+    driver.Type(f.sgrConName, second);
+    driver.ClickCell(f.sgrConName, 1, 3);
+    driver.ClickCell(f.sgrConName, 1, 2);
+    driver.Type(f.sgrConName, first);
+    driver.Answer(ui::mrOk, "同じ名称がすでに登録されています。");
+    driver.ClickCell(f.sgrConName, 1, 4);
+    EXPECT_EQ(f.sgrConName.Row(), 2);
+    EXPECT_EQ(f.sgrConName.Cells(1, 2), second);
+    EXPECT_EQ(f.Data->ShiyoTypes.ConTypeNames[1].str(), second);
+    driver.PressKey(f.sgrConName, ui::VK_ESCAPE);
+    EXPECT_EQ(f.sgrConName.Cells(1, 2), second);
     driver.Answer(ui::mrNo, kSaveProject);
     driver.Answer(ui::mrNo, kSaveShared);
   });

@@ -161,19 +161,31 @@ TEST_F(ShiyoWindowTest, DesignatedNamesAndTheBigColumnCondition) {
   Show([&](TShiyo& f) {
     driver.Click(f.btG);
     ChooseTab(f, 2);
+    // A name longer than 6 bytes was cut without a word (the tab showed it
+    // whole until the page was rebuilt): it is told now, to be shortened.
     driver.Type(f.Edit1, "ABCDEFGH");
+    driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
     driver.PressKey(f.Edit1, ui::VK_RETURN);
-    EXPECT_EQ(f.Ts[2]->Caption(), "ABCDEFGH");  // whole until the page is rebuilt
-    EXPECT_EQ(f.Data->DesignatedName(kShiyoPageG, 0, 2).str(), "ABCDEF");
-    driver.Click(f.btG);
+    EXPECT_EQ(f.Edit1.Text(), "ABCDEFGH");
+    EXPECT_TRUE(f.Edit1.Focused());
+    EXPECT_EQ(f.Data->DesignatedName(kShiyoPageG, 0, 2).str(), "");
+    driver.PressKey(f.Edit1, ui::VK_BACK);
+    driver.PressKey(f.Edit1, ui::VK_BACK);
+    driver.PressKey(f.Edit1, ui::VK_RETURN);
     EXPECT_EQ(f.Ts[2]->Caption(), "ABCDEF");
+    EXPECT_EQ(f.Data->DesignatedName(kShiyoPageG, 0, 2).str(), "ABCDEF");
 
+    // The name of another sub-page is refused: the edit showed empty; it
+    // shows the sub-page's own name now.
     ChooseTab(f, 3);
+    driver.Type(f.Edit1, "XY");
+    driver.PressKey(f.Edit1, ui::VK_RETURN);
+    f.Edit1.SelectAll();
     driver.Type(f.Edit1, "ABCDEF");
     driver.Answer(ui::mrOk, "ABCDEFは重複しています");
     driver.PressKey(f.Edit1, ui::VK_RETURN);
-    EXPECT_EQ(f.Edit1.Text(), "");
-    EXPECT_EQ(f.Data->DesignatedName(kShiyoPageG, 0, 3).str(), "");
+    EXPECT_EQ(f.Edit1.Text(), "XY");
+    EXPECT_EQ(f.Data->DesignatedName(kShiyoPageG, 0, 3).str(), "XY");
 
     driver.Type(f.Edit3, "C/2+0.150000");  // 12 bytes
     driver.PressKey(f.Edit3, ui::VK_RETURN);

@@ -78,8 +78,8 @@ UiDriver::UiDriver() {
   QApplication::setQuitOnLastWindowClosed(false);
   SetMessageBoxHook([this](const TMessageBoxRequest& r) {
     TRecordedBox box{r.Text, r.Caption, r.Type, r.Buttons, r.DefaultButton, mrNone};
-    if (answers_.empty()) {
-      ADD_FAILURE() << "unexpected message box: " << text::ToUtf8(r.Text);
+    if (answers_.empty() || answerUnexpected_) {
+      if (!answerUnexpected_) ADD_FAILURE() << "unexpected message box: " << text::ToUtf8(r.Text);
       box.Answer = (r.Buttons & mbCancel) ? mrCancel : (r.Buttons & mbNo) ? mrNo : mrOk;
     } else {
       Expected e = answers_.front();
@@ -1301,10 +1301,17 @@ void CheckKept(TForm& form, TControl& control, bool escCancels, std::vector<std:
     for (TControl* reader : readers)
       if (!reader || reader->OwnerForm() != &form)
         problems.push_back(name + " names a reader that is not on its window");
-    if (win->OnLeaveCheck && IsLineField(*win) && !win->OnShowStored && !escCancels && !win->EscapeHasJob())
-      problems.push_back(name +
-                         " cannot give up a typed text on Esc: it has no OnShowStored, and its window gives Esc no "
-                         "job of its own");
+    if (win->OnLeaveCheck && IsLineField(*win) && !win->OnShowStored && !escCancels) {
+      const TEscapeJob job = win->EscapeJob();
+      if (job == TEscapeJob::None)
+        problems.push_back(name +
+                           " cannot give up a typed text on Esc: it has no OnShowStored, and its window gives Esc "
+                           "no job of its own");
+      else if (job == TEscapeJob::LeavesField)
+        problems.push_back(name +
+                           " cannot give up a refused text on a second Esc: it has no OnShowStored, and Esc's job "
+                           "in its window checks the field first");
+    }
   }
   for (TControl* child : win->Controls()) CheckKept(form, *child, escCancels, problems);
 }
@@ -1354,6 +1361,21 @@ void CheckWheel(TForm& form, std::vector<std::string>& problems) {
 }
 
 }  // namespace
+
+bool UiDriver::IsTypedField(TWinControl& control) { return TakesTypedInput(control); }
+
+bool UiDriver::HasFocus(TControl& control) {
+  QWidget* w = PeerOf(control).widget;
+  return w && HoldsFocus(control, w->window());
+}
+
+bool UiDriver::InReach(TControl& control) {
+  for (TControl* c = &control; c; c = c->Parent())
+    if (!c->Enabled()) return false;
+  QWidget* w = PeerOf(control).widget;
+  if (!w || !w->isVisible() || w->width() <= 0 || w->height() <= 0) return false;
+  return !VisiblePart(w, w->rect()).isEmpty() || ScrolledOutOfView(w);
+}
 
 std::vector<std::string> UiDriver::UnkeptFields(TForm& form) {
   std::vector<std::string> problems;

@@ -60,6 +60,11 @@ class UiDriver {
   void Answer(TModalResult answer, const std::string& textPart = std::string());
   const std::vector<TRecordedBox>& Boxes() const { return boxes_; }
   int Beeps() const { return beeps_; }
+  // While on, every message box is recorded and answered as an unexpected
+  // one is (キャンセル, else いいえ, else OK) without failing the test, and
+  // the answers queued wait until it is off: for a sweep over fields whose
+  // messages it cannot know.
+  void AnswerUnexpectedBoxes(bool on) { answerUnexpected_ = on; }
 
   // The next modal showing of the form named `formName` runs `script`, which
   // must close it (a button with a modal result, SetModalResult, Close). The
@@ -181,26 +186,38 @@ class UiDriver {
   // must stand on the same form. A leave-checked edit or editable combo box
   // must also give up a typed text on Esc (its OnShowStored), unless Esc has
   // another job there: the window's cancel button, or a job declared by
-  // TWinControl::SetEscapeHasJob. A field read as it shows must give up a
-  // typed text on Esc too: the platform puts back what it held when the
+  // TWinControl::SetEscapeJob that gives up the whole pick (a job that
+  // checks the field first needs the field's OnShowStored for the second
+  // Esc, which gives up a refused text). A field read as it shows must give
+  // up a typed text on Esc too: the platform puts back what it held when the
   // user came into it (an edit, an editable combo box, a memo; a grid puts
   // its cell back), or it has an OnShowStored, or Esc has another job
-  // there. The wheel must leave a field by no way
-  // out its check misses: no widget of the window takes the focus by the
-  // wheel, and none turns its item or page by it (a combo box, a spin edit,
-  // a page control's tabs) unless it holds the focus. Fields on pages and
-  // panels not shown now, and those disabled now, are checked too: a page
-  // change or another mode shows or enables them. Returns one line per field
-  // that does neither, or is marked with a reader from elsewhere, or cannot
-  // be given up by Esc, and per widget the wheel turns past a check, each
-  // beginning with the field's or widget's name; CheckTypedFields fails the
-  // test with them.
+  // there. The wheel must leave a field by no way out its check misses: no
+  // widget of the window takes the focus by the wheel, and none turns its
+  // item or page by it (a combo box, a spin edit, a page control's tabs)
+  // unless it holds the focus. Fields on pages and panels not shown now, and
+  // those disabled now, are checked too: a page change or another mode shows
+  // or enables them. Returns one line per field that does neither, or is
+  // marked with a reader from elsewhere, or cannot be given up by Esc, and
+  // per widget the wheel turns past a check, each beginning with the field's
+  // or widget's name; CheckTypedFields fails the test with them.
   static std::vector<std::string> UnkeptFields(TForm& form);
   void CheckTypedFields(TForm& form);
   // The field check with each page of every page control of the form shown
   // in turn, for pages that build their fields when shown (the shown pages
   // are restored after); each field is reported once.
   static std::vector<std::string> UnkeptFieldsOnEveryPage(TForm& form);
+  // Whether the field check takes the control for a field the user types
+  // into (an edit, memo, rich edit or spin box that is not read-only, an
+  // editable combo box, a grid whose cells open an editor).
+  static bool IsTypedField(TWinControl& control);
+  // Whether a click can reach the control now: it is on the screen in a
+  // shown window, enabled with its containers, and a part of it shows or a
+  // scroll area scrolls to it.
+  static bool InReach(TControl& control);
+  // Whether the keyboard focus of the control's window is in the control
+  // (a grid: in its cell editor too).
+  static bool HasFocus(TControl& control);
 
  private:
   bool Reachable(TControl& control, const char* action);
@@ -229,6 +246,7 @@ class UiDriver {
   };
   std::deque<DialogAnswer> dialogs_;
   int beeps_ = 0;
+  bool answerUnexpected_ = false;
 };
 
 // Records the caption of every push button as it is painted, while it lives.

@@ -2,6 +2,7 @@
 // web bars by the thickening rules or as entered, additional bars, and the
 // completion of their lines.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,14 +149,31 @@ TEST_F(ThickenedPartBarsTest, ShoulderAnchorageAndSizeRule) {
   EXPECT_EQ(Lines()[0].Size, "D19");
 }
 
-TEST_F(ThickenedPartBarsTest, RuleTextThatIsNoNumberStopsNamingTheRule) {
-  MashiBasisV2.CountNarrow = "x";
-  Thicken(1, 0.1f, 0);
-  try {
-    Compute();
-    FAIL() << "no error";
-  } catch (const TCalcError& e) {
-    EXPECT_NE(std::string(e.what()).find("肩筋の本数"), std::string::npos) << e.what();
+// A rule text that is no number stops the run; the message sent the user to
+// 積算基準, while the rules are set in the composite-member window's rules
+// window: it names that window and the field.
+TEST_F(ThickenedPartBarsTest, RuleTextThatIsNoNumberStopsNamingTheWindowAndTheRule) {
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+    const char* message;
+  } cases[] = {{"肩筋の本数", [] { MashiBasisV2.CountNarrow = "x"; },
+                "梁打増補強要領: 梁巾以下の肩筋の本数「x」が整数ではありません。\r\n"
+                "複合部材の一般仕様書（梁打増補強要領）の設定を確認してください。"},
+               {"側面 m", [] { MashiBasisV2Sub.OneDirSideM = "."; },
+                "梁打増補強要領: 副帯筋 側面の場合(m)「.」が数値ではありません。\r\n"
+                "複合部材の一般仕様書（梁打増補強要領）の設定を確認してください。"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetRuleGlobals();
+    c.spoil();
+    Thicken(1, 0.1f, 0);
+    try {
+      Compute();
+      ADD_FAILURE() << "no error";
+    } catch (const TCalcError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
   }
 }
 

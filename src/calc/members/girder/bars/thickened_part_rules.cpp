@@ -12,6 +12,7 @@
 #include "calc/members/girder/girder_thickenings.h"
 #include "calc/members/member_work.h"
 #include "composite/rule_files.h"
+#include "composite/thickening_rule_texts.h"
 #include "platform/text/cp932.h"
 
 namespace vorn {
@@ -22,28 +23,32 @@ using ld = long double;
 
 std::string Trimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
 
+// The rule's name in the run's messages, which name the window that holds
+// it too.
+std::string What(TThickeningText field) { return std::string("梁打増補強要領: ") + ThickeningTextName(field); }
+
 // A rule number; an empty rule reads as 0.
-ld RuleNumber(std::string_view text, const char* what) {
+ld RuleNumber(std::string_view text, const std::string& what) {
   const std::string t = Trimmed(text);
-  return t.empty() ? 0 : OptionNumber(t, what);
+  return t.empty() ? 0 : OptionNumber(t, what, kThickeningRulesWindow);
 }
-std::int32_t RuleInteger(std::string_view text, const char* what) {
+std::int32_t RuleInteger(std::string_view text, const std::string& what) {
   const std::string t = Trimmed(text);
-  return t.empty() ? 0 : OptionInteger(t, what);
+  return t.empty() ? 0 : OptionInteger(t, what, kThickeningRulesWindow);
 }
 // A d-factor as the term "<factor>d".
-std::string DTerm(std::string_view text, const char* what) {
+std::string DTerm(std::string_view text, TThickeningText field) {
   const std::string t = Trimmed(text);
-  if (!t.empty()) OptionNumber(t, what);
+  if (!t.empty()) OptionNumber(t, What(field), kThickeningRulesWindow);
   return (t.empty() ? std::string("0") : t) + "d";
 }
 // A metres extra: a number as written, or a thickness by its letter.
-std::string MTerm(std::string_view text, const char* what, ld a, ld b, bool takesB) {
+std::string MTerm(std::string_view text, TThickeningText field, ld a, ld b, bool takesB) {
   const std::string t = platform::text::LowerAscii(Trimmed(text));
   if (t.empty()) return "0";
   if (t == "a") return N3(a);
   if (t == "b" && takesB) return N3(b);
-  OptionNumber(t, what);
+  OptionNumber(t, What(field), kThickeningRulesWindow);
   return t;
 }
 
@@ -53,7 +58,7 @@ TThickenRules ThickenRules_Read(ld a, ld b) {
   const TMashiBasisV2Rec& v = MashiBasisV2;
   const TMashiBasisV2SubRec& s = MashiBasisV2Sub;
   TThickenRules r;
-  r.MinThick = RuleNumber(v.MinThick.view(), "梁打増補強要領: 鉄筋を計上する打増し厚") / 1000;
+  r.MinThick = RuleNumber(v.MinThick.view(), What(TThickeningText::MinThick)) / 1000;
   r.FixedSize = 0;
   for (int k = 1; k <= 100; ++k) {
     if (BarNames[k].view() == v.ShoulderBar.view()) {
@@ -61,30 +66,30 @@ TThickenRules ThickenRules_Read(ld a, ld b) {
       break;
     }
   }
-  r.WidthLimit = RuleNumber(v.WidthLimit.view(), "梁打増補強要領: 肩筋の梁巾") / 1000;
-  r.CountNarrow = RuleInteger(v.CountNarrow.view(), "梁打増補強要領: 肩筋の本数");
-  r.CountWide = RuleInteger(v.CountWide.view(), "梁打増補強要領: 肩筋の本数(梁巾超)");
+  r.WidthLimit = RuleNumber(v.WidthLimit.view(), What(TThickeningText::WidthLimit)) / 1000;
+  r.CountNarrow = RuleInteger(v.CountNarrow.view(), What(TThickeningText::CountNarrow));
+  r.CountWide = RuleInteger(v.CountWide.view(), What(TThickeningText::CountWide));
   std::string pitch;
   for (char c : v.WidePitch.view())
     if (c != '@') pitch += c;
-  r.WidePitch = RuleInteger(pitch, "梁打増補強要領: 肩筋のピッチ");
+  r.WidePitch = RuleInteger(pitch, What(TThickeningText::WidePitch));
   r.WideByCount = v.WideByCount != 0;
   r.ShoulderRule = v.ShoulderRule;
-  r.StopTerm = DTerm(v.CutAnchorD.view(), "梁打増補強要領: 打増し部が切れた場合の定着");
-  r.OneDirTopD = DTerm(v.OneDirTopD.view(), "梁打増補強要領: 副帯筋(梁巾＋打増し厚＊２＋)");
-  r.OneDirSideD = DTerm(v.OneDirSideD.view(), "梁打増補強要領: 副帯筋(梁成＋打増し厚＊２＋)");
-  r.TwoDirD1 = DTerm(v.TwoDirD1.view(), "梁打増補強要領: 副帯筋(２方向)");
-  r.TwoDirD2 = DTerm(v.TwoDirD2.view(), "梁打増補強要領: 副帯筋(２方向)");
+  r.StopTerm = DTerm(v.CutAnchorD.view(), TThickeningText::CutAnchorD);
+  r.OneDirTopD = DTerm(v.OneDirTopD.view(), TThickeningText::OneDirTopD);
+  r.OneDirSideD = DTerm(v.OneDirSideD.view(), TThickeningText::OneDirSideD);
+  r.TwoDirD1 = DTerm(v.TwoDirD1.view(), TThickeningText::TwoDirD1);
+  r.TwoDirD2 = DTerm(v.TwoDirD2.view(), TThickeningText::TwoDirD2);
   const std::string cut = platform::text::LowerAscii(Trimmed(s.CutAnchorM.view()));
   if (cut == "a") {
     r.ExtraA = a;
     r.ExtraB = b;
   } else {
-    r.ExtraA = r.ExtraB = RuleNumber(cut, "梁打増補強要領: 打増し部が切れた場合の定着(m)");
+    r.ExtraA = r.ExtraB = RuleNumber(cut, What(TThickeningText::CutAnchorM));
   }
-  r.OneDirTopM = MTerm(s.OneDirTopM.view(), "梁打増補強要領: 副帯筋(梁巾＋打増し厚＊２＋)(m)", a, b, false);
-  r.OneDirSideM = MTerm(s.OneDirSideM.view(), "梁打増補強要領: 副帯筋(梁成＋打増し厚＊２＋)(m)", b, b, false);
-  r.TwoDirM = MTerm(s.TwoDirM.view(), "梁打増補強要領: 副帯筋(２方向)(m)", a, b, true);
+  r.OneDirTopM = MTerm(s.OneDirTopM.view(), TThickeningText::OneDirTopM, a, b, false);
+  r.OneDirSideM = MTerm(s.OneDirSideM.view(), TThickeningText::OneDirSideM, b, b, false);
+  r.TwoDirM = MTerm(s.TwoDirM.view(), TThickeningText::TwoDirM, a, b, true);
   const std::string reset = Trimmed(s.ResetToD.view());
   r.ResetToD = !reset.empty() && reset != "0";
   return r;

@@ -1,0 +1,21 @@
+#include "app/length_messages.h"
+
+namespace vorn {
+
+namespace {
+
+// The number in full-width digits, as the name messages write it.
+std::string WideDigits(std::size_t n) {
+  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::string wide;
+  for (const char c : std::to_string(n)) wide += kDigits[c - '0'];
+  return wide;
+}
+
+}  // namespace
+
+std::string NameLengthMessage(std::size_t bytes) { return "名称は" + WideDigits(bytes) + "文字以内で入力して下さい"; }
+
+std::string ByteLengthMessage(std::size_t bytes) { return std::to_string(bytes) + "バイト以内で入力してください"; }
+
+}  // namespace vorn
