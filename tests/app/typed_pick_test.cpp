@@ -1,11 +1,13 @@
 // A pick box typed into as a user types: the text names an item by the
 // item's own spelling, and any other text is told and gives way to what the
-// box shows for itself.
+// box shows for itself. What the box completes a text to is one it takes.
 #include "app/typed_pick.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/edits.h"
@@ -19,29 +21,36 @@ namespace {
 
 namespace ui = platform::ui;
 
-constexpr const char* kCaption = "階コピー";
-
-// A floor copy box, as the windows that copy a floor have it, and an edit
-// beside it to leave it for.
+// A pick box, as the windows that copy a floor or an item have it, showing
+// its caption, and an edit beside it to leave it for.
 class TPickForm : public ui::TForm {
  public:
-  TPickForm() : ui::TForm("PickForm") {
+  TPickForm(std::initializer_list<const char*> items, std::string caption, std::string list, std::string what)
+      : ui::TForm("PickForm"), caption_(std::move(caption)) {
     SetBounds(0, 0, 300, 120);
-    cbFloor.SetBounds(10, 10, 120, 22);
+    cbPick.SetBounds(10, 10, 120, 22);
     edOther.SetBounds(10, 50, 120, 22);
-    for (const char* floor : {"1F", "2F", "RF"}) cbFloor.Items.Add(floor);
-    cbFloor.SetText(kCaption);
-    WireTypedPick(cbFloor, {"階", "コピー元の階", [this] { cbFloor.SetText(kCaption); },
-                            [](const std::string& m) { ui::ShowMessage(m); },
-                            [this](int item) {
-                              chosen.push_back(item);
-                              cbFloor.SetText(kCaption);
-                              return true;
-                            }});
+    for (const char* item : items) cbPick.Items.Add(item);
+    cbPick.SetText(caption_);
+    TypedPick pick;
+    pick.list = std::move(list);
+    pick.what = std::move(what);
+    pick.showAgain = [this] { cbPick.SetText(caption_); };
+    pick.tell = [](const std::string& m) { ui::MessageDlg(m, ui::mtWarning, ui::mbOK); };
+    pick.choose = [this](int item) {
+      chosen.push_back(item);
+      cbPick.SetText(caption_);
+      return true;
+    };
+    WireTypedPick(cbPick, std::move(pick));
+    edOther.SetReadAsShownBy({this});
   }
-  ui::TComboBox cbFloor{this};
+  ui::TComboBox cbPick{this};
   ui::TEdit edOther{this};
   std::vector<int> chosen;
+
+ private:
+  std::string caption_;
 };
 
 // A floor name typed as the list spells it is the choice of that floor, on
@@ -49,6 +58,7 @@ class TPickForm : public ui::TForm {
 // box takes items by their own spelling, so it is told, the box shows its
 // caption again, selected, keeps the focus, and nothing is copied.
 TEST(TypedPick, AnItemIsTakenByItsOwnSpellingAndAnotherCaseIsToldAsNoItem) {
+  const char* const caption = "階コピー";
   struct Case {
     const char* typed;
     int key;
@@ -60,27 +70,66 @@ TEST(TypedPick, AnItemIsTakenByItsOwnSpellingAndAnotherCaseIsToldAsNoItem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.key == ui::VK_TAB ? ", Tab" : ", Enter"));
     ui::testing::UiDriver driver;
-    TPickForm f;
+    TPickForm f({"1F", "2F", "RF"}, caption, "階", "コピー元の階");
     f.Show();
-    driver.Click(f.cbFloor);
-    f.cbFloor.SelectAll();
-    driver.Type(f.cbFloor, c.typed);
-    ASSERT_EQ(f.cbFloor.Text(), c.typed);
+    driver.Click(f.cbPick);
+    f.cbPick.SelectAll();
+    driver.Type(f.cbPick, c.typed);
+    ASSERT_EQ(f.cbPick.Text(), c.typed);
     const bool refused = c.chosen < 0;
     if (refused)
       driver.Answer(ui::mrOk, "「" + std::string(c.typed) + "」は階の一覧にありません。コピー元の階を一覧から選んでください。");
-    driver.PressKey(f.cbFloor, c.key);
+    driver.PressKey(f.cbPick, c.key);
     EXPECT_EQ(driver.Boxes().size(), refused ? 1u : 0u);
     EXPECT_EQ(f.chosen, refused ? std::vector<int>{} : std::vector<int>{c.chosen});
-    EXPECT_EQ(f.cbFloor.Text(), kCaption);
+    EXPECT_EQ(f.cbPick.Text(), caption);
     if (refused) {
-      EXPECT_TRUE(f.cbFloor.Focused());
+      EXPECT_TRUE(f.cbPick.Focused());
       // What the box shows is its own again: leaving it asks nothing more.
-      driver.PressKey(f.cbFloor, ui::VK_TAB);
+      driver.PressKey(f.cbPick, ui::VK_TAB);
       EXPECT_EQ(driver.Boxes().size(), 1u);
       EXPECT_TRUE(f.chosen.empty());
     }
     f.Hide();
+  }
+}
+
+// `aa` typed into a pick box holding AAA showed aaA (the completion ignored
+// case and kept the letters typed), and Tab refused it: "「aaA」は…の一覧に
+// ありません". The box completes only to an item spelled as typed, as it
+// takes items: `aa` stays `aa` and is refused as typed, `AA` completes to
+// AAA and is taken.
+TEST(TypedPick, TheBoxCompletesOnlyToAnItemItTakes) {
+  const char* const caption = "コピー";
+  const struct {
+    const char* typed;
+    const char* shown;  // what the box shows, completed
+    int item;           // the item Tab takes; -1: refused
+  } cases[] = {{"aa", "aa", -1}, {"AA", "AAA", 0}, {"ab", "ab", -1}, {"Ab", "Abc", 1}, {"b", "b", -1}};
+  ui::testing::UiDriver driver;
+  TPickForm form({"AAA", "Abc", "B1"}, caption, "項目", "コピー元");
+  form.Show();
+  driver.ProcessEvents();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    form.chosen.clear();
+    driver.Click(form.cbPick);
+    form.cbPick.SelectAll();
+    driver.Type(form.cbPick, c.typed);
+    EXPECT_EQ(form.cbPick.Text(), c.shown);
+    const std::size_t boxes = driver.Boxes().size();
+    if (c.item < 0) driver.Answer(ui::mrOk, std::string("「") + c.typed + "」は項目の一覧にありません。");
+    driver.PressKey(form.cbPick, ui::VK_TAB);
+    if (c.item < 0) {
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(form.cbPick.Focused());
+      EXPECT_TRUE(form.chosen.empty());
+    } else {
+      EXPECT_EQ(driver.Boxes().size(), boxes);
+      EXPECT_EQ(form.chosen, std::vector<int>{c.item});
+      EXPECT_TRUE(form.edOther.Focused());
+    }
+    EXPECT_EQ(form.cbPick.Text(), caption);
   }
 }
 
