@@ -374,6 +374,13 @@ struct TStringGrid::Impl {
   void PlaceEditor() {
     if (!editor || !editor->isVisible()) return;
     TRect r = CellRect(editCol, editRow);
+    if (r.Width() <= 0 && EditedCell()) {
+      // A text typed and not yet checked stays open out of sight (the wheel
+      // or the scroll bar took its cell away): every way out still checks
+      // it, and scrolling back shows it again.
+      editor->move(-editor->width() - 1, -editor->height() - 1);
+      return;
+    }
     if (r.Width() <= 0) {
       // The cell left the view (the program scrolled away from it): the keys
       // stay with the grid, not with the next control in the tab order.
@@ -691,7 +698,10 @@ void TStringGrid::SetCells(int col, int row, const std::string& text) {
 bool TStringGrid::HoldsUncheckedInput() const { return impl_->EditedCell(); }
 void TStringGrid::InputChecked() { impl_->editOriginal = impl_->Cell(impl_->editCol, impl_->editRow); }
 void TStringGrid::InputRefused() {
-  if (impl_->editor && impl_->editor->isVisible()) impl_->editor->selectAll();
+  if (!impl_->editor || !impl_->editor->isVisible()) return;
+  // A cell the wheel took out of sight comes back to be mended.
+  impl_->ScrollIntoView();
+  impl_->editor->selectAll();
 }
 void TStringGrid::ShowStoredInput() {
   if (impl_->editor && impl_->editor->isVisible()) impl_->SetCell(impl_->editCol, impl_->editRow, impl_->editOriginal);

@@ -256,6 +256,37 @@ TEST(LeaveCheck, AGridCellRefusedOnLeavingIsTypedOverNext) {
   }
 }
 
+// The wheel over a grid scrolls the cell typed into out of sight; the text is
+// still being typed, not stored: every way out checks it (a mistyped shape
+// of the opening-type table was once stored unchecked), and a refusal
+// brings the cell back into sight, open.
+TEST(LeaveCheck, AGridCellScrolledAwayByTheWheelIsStillCheckedOnLeaving) {
+  for (const LeaveCase& c : kCases) {
+    if (c.kind != Kind::Grid || c.way == Way::OtherCell) continue;
+    SCOPED_TRACE(c.name);
+    for (const char* typed : {"1x", "16"}) {
+      const bool refused = std::string(typed) == "1x";
+      testing::UiDriver driver;
+      TLeaveForm f;
+      f.sgSize.SetRowCount(30);
+      f.Show();
+      TypeInto(driver, f, Kind::Grid, typed);
+      driver.Wheel(f.sgSize, 30, 30, -3);
+      ASSERT_GT(f.sgSize.TopRow(), 1) << "the typed cell is out of sight";
+      if (refused) driver.Answer(mrOk, kRefused);
+      Leave(driver, f, Kind::Grid, c.way);
+      EXPECT_EQ(driver.Boxes().size(), refused ? 1u : 0u);
+      EXPECT_EQ(f.stored, refused ? "D" : "D16");
+      EXPECT_EQ(Shown(f, Kind::Grid), refused ? "D" : "D16");
+      EXPECT_EQ(f.Visible(), refused || c.way != Way::Close);
+      if (!refused) continue;
+      EXPECT_EQ(f.sgSize.TopRow(), 1);
+      EXPECT_TRUE(StillIn(f, Kind::Grid));
+      f.Hide();
+    }
+  }
+}
+
 // A text the program shows is no input: leaving it checks nothing, even when
 // the check would refuse it.
 TEST(LeaveCheck, WhatTheProgramShowsIsNotCheckedOnLeaving) {
