@@ -71,7 +71,7 @@ bool PositionMultipliers(const std::string& position, std::array<int, 3>& multip
 }
 
 TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col, int row, int key, bool shift,
-                         const std::vector<std::string>& keiLines) {
+                         const std::vector<std::string>& keiLines, const std::string& held) {
   TEasyStepResult result;
   result.Col = col;
   result.Row = row;
@@ -189,21 +189,22 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
       if (result.Refused) return result;
       break;
     case 11:
-      if (t.empty()) t = "1";
-      if (t != "1" && t != "2" && t != "3") {
-        result.Message = "縦補強筋の長さは１，２，３のうちのいずれかの数値を入力してください。";
-        t = "1";
-      }
-      break;
     case 12:
     case 13:
-    case 14:
+    case 14: {
       if (t.empty()) t = "1";
-      if (t != "0" && t != "1") {
-        result.Message = "０か１のいずれかの数値を入力してください。";
-        t = "1";
+      const bool length = col == 11;
+      if (length ? (t != "1" && t != "2" && t != "3") : (t != "0" && t != "1")) {
+        result.Message = length ? "縦補強筋の長さは１，２，３のうちのいずれかの数値を入力してください。"
+                                : "０か１のいずれかの数値を入力してください。";
+        // A typo never turns the choice stored (a 3, a 0) into a 1: the cell
+        // shows it again and the row is not committed.
+        t = held;
+        result.Refused = true;
+        return result;
       }
       break;
+    }
     default:
       break;
   }

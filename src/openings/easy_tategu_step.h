@@ -44,8 +44,10 @@ inline constexpr int kStepLeave = -1;
 bool PositionMultipliers(const std::string& position, std::array<int, 3>& multipliers);
 
 // One key at (col, row): Enter commits the cell, Delete with shift removes a
-// stored row. `keiLines` are the items of lbKei (reference lines "W1/D13本2/...").
+// stored row. `keiLines` are the items of lbKei (reference lines "W1/D13本2/...");
+// `held` is what the cell stored before the typing, shown again when a
+// length type or a deduction switch is refused.
 TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col, int row, int key, bool shift,
-                         const std::vector<std::string>& keiLines);
+                         const std::vector<std::string>& keiLines, const std::string& held);
 
 }  // namespace vorn

@@ -30,8 +30,10 @@ class EasyTateguStep : public ::testing::Test {
     model.Open();
   }
   TEasyStepResult Enter(int col, int row, const std::string& text) {
-    (row <= model.DataRows() ? model.Rows[row - 1] : model.EntryRow)[col] = text;
-    return StepCell(model, state, col, row, kStepEnter, false, kei);
+    std::string& cell = (row <= model.DataRows() ? model.Rows[row - 1] : model.EntryRow)[col];
+    const std::string held = cell;
+    cell = text;
+    return StepCell(model, state, col, row, kStepEnter, false, kei, held);
   }
   const EasyTateguRow& Row(int row) { return row <= model.DataRows() ? model.Rows[row - 1] : model.EntryRow; }
 };
@@ -115,10 +117,17 @@ TEST_F(EasyTateguStep, ChecksOfTheRow) {
   EXPECT_EQ(noName.Message, "建具名から入力してください");
   EXPECT_EQ(model.DataRows(), 0);
   EXPECT_EQ(noName.Col, 4);
-  EXPECT_EQ(Enter(11, 1, "4").Message, "縦補強筋の長さは１，２，３のうちのいずれかの数値を入力してください。");
-  EXPECT_EQ(Row(1)[11], "1");
+  // A refused length type or switch keeps the choice the cell held, and the
+  // cursor stays on it.
+  Enter(11, 1, "3");
+  const TEasyStepResult length = Enter(11, 1, "4");
+  EXPECT_EQ(length.Message, "縦補強筋の長さは１，２，３のうちのいずれかの数値を入力してください。");
+  EXPECT_TRUE(length.Refused);
+  EXPECT_EQ(length.Col, 11);
+  EXPECT_EQ(Row(1)[11], "3");
+  Enter(13, 1, "0");
   EXPECT_EQ(Enter(13, 1, "2").Message, "０か１のいずれかの数値を入力してください。");
-  EXPECT_EQ(Row(1)[13], "1");
+  EXPECT_EQ(Row(1)[13], "0");
   Enter(3, 1, "x");
   EXPECT_EQ(Row(1)[3], "x");
 }
@@ -183,7 +192,7 @@ TEST_F(EasyTateguStep, EmptyCellsCopyTheRowAboveAndRowsAreDeleted) {
   model.Rows[2][2] = "";
   Enter(2, 3, "");  // takes row 2's wall
   EXPECT_EQ(model.Rows[2][2], model.Rows[1][2]);
-  const TEasyStepResult del = StepCell(model, state, 1, 2, kStepDelete, true, kei);
+  const TEasyStepResult del = StepCell(model, state, 1, 2, kStepDelete, true, kei, "");
   EXPECT_EQ(model.DataRows(), 2);
   EXPECT_EQ(model.Rows[1][1], "A3");
   EXPECT_EQ(del.Row, 3);

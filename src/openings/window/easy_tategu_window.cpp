@@ -257,12 +257,19 @@ void TEasyTategu::ShowPositionPad(int code) {
   for (int k = 0; k < 15; ++k) pn[k]->SetColor(k + 1 == code ? gfx::clAqua : gfx::clSilver);
 }
 
+std::string TEasyTategu::StoredCell(int col, int row) const {
+  if (row < 1 || row > Model.DataRows() + 1 || col < 0 || col >= 15) return std::string();
+  const EasyTateguRow& cells = row <= Model.DataRows() ? Model.Rows[static_cast<std::size_t>(row - 1)] : Model.EntryRow;
+  return cells[static_cast<std::size_t>(col)];
+}
+
 void TEasyTategu::StepKey(int key, bool shift) {
-  TakeGrid();
   const int row = sgrEasyTategu.Row(), col = sgrEasyTategu.Col();
+  const std::string held = StoredCell(col, row);
+  TakeGrid();
   std::vector<std::string> kei;
   for (int i = 0; i < lbKei.Items.Count(); ++i) kei.push_back(lbKei.Items[i]);
-  const TEasyStepResult r = StepCell(Model, Step, col, row, key, shift, kei);
+  const TEasyStepResult r = StepCell(Model, Step, col, row, key, shift, kei, held);
   ShowRows();
   if (r.RadioColumn >= 11) Mirror(r.RadioColumn, r.RadioItem);
   if (r.PadPanel >= 0) ShowPositionPad(r.PadPanel);
@@ -275,10 +282,11 @@ void TEasyTategu::StepKey(int key, bool shift) {
 bool TEasyTategu::LeaveCell() {
   const int row = sgrEasyTategu.Row(), col = sgrEasyTategu.Col();
   if (row < 1 || row > Model.DataRows() + 1) return true;
+  const std::string held = StoredCell(col, row);
   TakeGrid();
   std::vector<std::string> kei;
   for (int i = 0; i < lbKei.Items.Count(); ++i) kei.push_back(lbKei.Items[i]);
-  const TEasyStepResult r = StepCell(Model, Step, col, row, kStepLeave, false, kei);
+  const TEasyStepResult r = StepCell(Model, Step, col, row, kStepLeave, false, kei, held);
   if (r.Refused) {
     // A text kept to be mended stays the user's: leaving again checks it again.
     const EasyTateguRow& cells = row <= Model.DataRows() ? Model.Rows[static_cast<std::size_t>(row - 1)] : Model.EntryRow;

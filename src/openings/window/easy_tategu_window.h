@@ -73,6 +73,8 @@ class TEasyTategu : public platform::ui::TForm {
   void LoadEasyOpeningNames();
   void LoadEasyPickLists();
   void TakeGrid();
+  // What the model stores for a cell of the grid (the entry row's too).
+  std::string StoredCell(int col, int row) const;
   void ShowRows();
   void ShowFloor();
   // The rows can all be stored; otherwise their message is shown.

@@ -537,7 +537,7 @@ TEST_F(EasyTateguWindowTest, ChecksCopiesAndRowDelete) {
       driver.Answer(ui::mrOk, c.message);
       Enter(f, c.col, 1, c.typed);
       EXPECT_EQ(Cell(f, c.col, 1), "1") << c.col;
-      EXPECT_EQ(f.sgrEasyTategu.Col(), c.col + 1) << c.col;
+      EXPECT_EQ(f.sgrEasyTategu.Col(), c.col) << c.col;
     }
     Enter(f, 13, 1, "0");
     EXPECT_EQ(f.rgKatawaku.ItemIndex(), 0);  // the radio group mirrors the cell
@@ -830,6 +830,67 @@ TEST_F(EasyTateguWindowTest, ABarCellLeftWithoutEnterIsStoredOrRefusedAloud) {
     const TEasyBarSet& group = c.col == 5 ? stored[0].Vertical : c.col == 7 ? stored[0].Horizontal : stored[0].Diagonal;
     EXPECT_EQ(group.Bar1, 3);  // D16: row 3 of D10 ... D35
     EXPECT_EQ(group.Count1, 2);
+  }
+}
+
+// A length type or a deduction switch typed wrong once became 1, whatever
+// the row held: a 3 (階高) or a 0 (しない) was lost to a typo with a message
+// that named no change. Every way out now refuses it, the cell shows the
+// stored choice again, selected, with the cursor on it, and the file keeps it.
+TEST_F(EasyTateguWindowTest, ARefusedLengthOrDeductionKeepsTheChoiceStored) {
+  enum class Way { Enter, Tab, OtherCell, Close };
+  const std::pair<Way, const char*> ways[] = {
+      {Way::Enter, "Enter"}, {Way::Tab, "Tab"}, {Way::OtherCell, "another cell"}, {Way::Close, "the close"}};
+  struct Case {
+    int col;
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {11, "5", "縦補強筋の長さは１，２，３のうちのいずれかの数値を入力してください。"},
+      {13, "2", "０か１のいずれかの数値を入力してください。"},
+      {14, "x", "０か１のいずれかの数値を入力してください。"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [way, wayName] : ways) {
+      SCOPED_TRACE(std::string(wayName) + ", column " + std::to_string(c.col));
+      TempFolder folder;
+      workDir = folder.path() + "/";
+      TEasyTateguRec rec = Rec("R1");
+      rec.LengthType = "3";
+      rec.DeductFormwork = rec.DeductRebar = 0;
+      WriteEasyTateguFile(workDir, 1, {rec});
+      const std::string held = c.col == 11 ? "3" : "0";
+      Show([&](TEasyTategu& f) {
+        driver.ClickCell(f.sgrEasyTategu, c.col, 1);
+        driver.Type(f.sgrEasyTategu, c.typed);
+        driver.Answer(ui::mrOk, c.message);
+        const std::size_t boxes = driver.Boxes().size();
+        switch (way) {
+          case Way::Enter: driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN); break;
+          case Way::Tab: driver.PressKey(f.sgrEasyTategu, ui::VK_TAB); break;
+          case Way::OtherCell: driver.ClickCell(f.sgrEasyTategu, 2, 1); break;
+          case Way::Close: f.Close(); break;
+        }
+        ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_EQ(f.ModalResult(), ui::mrNone);
+        EXPECT_EQ(f.ActiveControl(), &f.sgrEasyTategu);
+        EXPECT_EQ(f.sgrEasyTategu.Row(), 1);
+        EXPECT_EQ(f.sgrEasyTategu.Col(), c.col);
+        EXPECT_EQ(Cell(f, c.col, 1), held);
+        EXPECT_EQ(f.Model.DataRows(), 1);
+        // Shown as stored, selected: the next key replaces it.
+        driver.Type(f.sgrEasyTategu, "1");
+        EXPECT_EQ(Cell(f, c.col, 1), "1");
+        driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);
+        EXPECT_EQ(Cell(f, c.col, 1), held);
+      });
+      const auto stored = ReadEasyTateguFile(workDir, 1);
+      ASSERT_EQ(stored.size(), 1u);
+      EXPECT_EQ(stored[0].LengthType.str(), "3");
+      EXPECT_EQ(stored[0].DeductFormwork, 0);
+      EXPECT_EQ(stored[0].DeductRebar, 0);
+    }
   }
 }
 
