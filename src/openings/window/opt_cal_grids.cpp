@@ -93,6 +93,16 @@ void TOptCal::PlaceGridEditor(int col, int row) {
   editor->BringToFront();
 }
 
+void TOptCal::FollowGridScroll(int code) {
+  ui::TStringGrid* grid = Grid(code);
+  ui::TEdit* editor = GridEditor(code);
+  if (!grid || !editor || !editor->Visible() || code != Model.CurGrid) return;
+  const ui::TRect cell = grid->CellRect(EditCol, EditRow);
+  // Still open, and still checked on every way out, while out of sight.
+  if (cell.Width() <= 0) editor->SetBounds(-editor->Width() - 1, -editor->Height() - 1, editor->Width(), editor->Height());
+  else editor->SetBounds(grid->Left() + cell.Left, grid->Top() + cell.Top, editor->Width(), editor->Height());
+}
+
 void TOptCal::OpenCellEditor(int col, int row) {
   const int code = Model.CurGrid;
   ui::TStringGrid* grid = Grid(code);

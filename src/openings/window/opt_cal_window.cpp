@@ -278,6 +278,7 @@ void TOptCal::WireEvents() {
   for (int code = 1; code <= kOptGridCount; ++code) {
     ui::TStringGrid* grid = Grid(code);
     grid->OnClick = [this, code](ui::TObject*) { sgrConCalClick(code); };
+    grid->OnTopLeftChanged = [this, code](ui::TObject*) { FollowGridScroll(code); };
     grid->OnKeyDown = [this, code](ui::TObject*, int& key, ui::TShiftState shift) {
       sgrConCalKeyDown(code, key, shift);
     };
@@ -286,7 +287,11 @@ void TOptCal::WireEvents() {
       edGrid1KeyDown(code, key, shift);
     };
     editor->OnExit = [this, code](ui::TObject*) { edGrid1Exit(code); };
-    editor->OnLeaveCheck = [this, code](ui::TObject*, bool& accept) { accept = StoreCellEditor(code); };
+    editor->OnLeaveCheck = [this, code](ui::TObject*, bool& accept) {
+      accept = StoreCellEditor(code);
+      // A refused cell the wheel took out of sight comes back to be mended.
+      if (!accept && Grid(code)->CellRect(EditCol, EditRow).Width() <= 0) Grid(code)->SetTopRow(EditRow);
+    };
     // Esc gives up what was typed: the editor shows the cell as stored.
     editor->OnShowStored = [this, code, editor](ui::TObject*) {
       editor->SetText(Grid(code)->Cells(EditCol, EditRow));

@@ -223,6 +223,9 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void GridClickCell();
   void OpenCellEditor(int col, int row);
   void PlaceGridEditor(int col, int row);
+  // The grid scrolled under its open editor: the editor follows its cell,
+  // out of sight while the cell is, so that it never covers another row.
+  void FollowGridScroll(int code);
   void CellEditorKey(int& key, platform::ui::TShiftState shift);
   enum class TMove { Enter, Up, Down, Left, Right };
   void MoveCellEditor(int col, int row, TMove move);

@@ -437,6 +437,49 @@ TEST_F(OptCalWindowTest, AFormulaLongerThanItsCellIsRefusedNamingItsLengthNeverC
   });
 }
 
+// The wheel over a formula grid scrolled the rows under the open cell editor,
+// which stayed where it was: the formula typed for row 1 showed over row 8
+// and went to row 1 out of sight. The editor now follows its cell (out of
+// sight while the cell is), its text still goes to its own row, and a
+// refusal brings the cell back into sight.
+TEST_F(OptCalWindowTest, TheWheelOverAFormulaGridMovesTheOpenEditorWithItsCell) {
+  Show([&](TOptCal& f) {
+    ui::TStringGrid& grid = f.sgrConCal;
+    ui::TEdit& editor = *f.GridEditor(kGridConcrete);
+    driver.ClickCell(grid, 2, 1);
+    ASSERT_TRUE(editor.Focused());
+    driver.Type(editor, "2+3");
+    driver.Wheel(grid, 30, 30, -3);
+    ASSERT_GT(grid.TopRow(), 1) << "row 1 is out of sight";
+    const ui::TRect shown = grid.CellRect(2, grid.TopRow());
+    EXPECT_FALSE(editor.Top() < grid.Top() + shown.Bottom && editor.Top() + editor.Height() > grid.Top() + shown.Top)
+        << "the editor covers row " << grid.TopRow();
+    EXPECT_TRUE(editor.Focused());
+    driver.Wheel(grid, 30, 30, 3);
+    ASSERT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(editor.Top(), grid.Top() + grid.CellRect(2, 1).Top);
+    driver.Wheel(grid, 30, 30, -3);
+    driver.PressKey(editor, ui::VK_TAB);
+    EXPECT_EQ(f.Model.CurOpt.ConcreteRows[0].Formula.str(), "2+3");
+    EXPECT_TRUE(driver.Boxes().empty());
+    // A text refused out of sight comes back into sight to be mended.
+    driver.Wheel(grid, 30, 30, 3);
+    driver.ClickCell(grid, 2, 1);
+    editor.SelectAll();
+    driver.Type(editor, "2d");
+    driver.Wheel(grid, 30, 30, -3);
+    ASSERT_GT(grid.TopRow(), 1);
+    driver.Answer(ui::mrOk, "使用できない文字が表記されています");
+    driver.PressKey(editor, ui::VK_TAB);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(editor.Focused());
+    EXPECT_GT(grid.CellRect(2, 1).Width(), 0) << "row 1 in sight";
+    EXPECT_EQ(editor.Top(), grid.Top() + grid.CellRect(2, 1).Top);
+    EXPECT_EQ(f.Model.CurOpt.ConcreteRows[0].Formula.str(), "2+3");
+    driver.PressKey(editor, ui::VK_ESCAPE);  // given up, for the close
+  });
+}
+
 TEST_F(OptCalWindowTest, NavigationBetweenEntries) {
   Show([&](TOptCal& f) {
     Confirm(f.edName, "E1");
