@@ -557,7 +557,11 @@ TEST_F(CupsPrinter, ACommandTheDiskStopsSaysTrulyWhatBecameOfItsPages) {
       EXPECT_EQ(m.substr(list), c.files + FirstTenAndHowManyMore(files));
     }
     if (std::string(c.printer) == "Vorn") {
-      EXPECT_EQ(cupsd->LastJobId("Vorn") - before, c.stop - 1) << "the pages before went to the queue";
+      // The scheduler numbers jobs over all its queues, so count the queue's
+      // jobs since, not the numbers between.
+      const std::vector<test::PrivateCupsd::Job> jobs = cupsd->Jobs("Vorn");
+      EXPECT_EQ(std::count_if(jobs.begin(), jobs.end(), [&](const auto& j) { return j.Id > before; }), c.stop - 1)
+          << "the pages before went to the queue";
       for (const std::string& file : files) EXPECT_EQ(file, "") << "none of them kept";
     }
     EXPECT_EQ(written, 0);
