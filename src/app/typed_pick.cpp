@@ -14,8 +14,8 @@ std::string NotInPickListMessage(const std::string& typed, const std::string& li
 namespace {
 
 // The one rule by which a pick box takes a typed text: it names the item
-// spelled exactly so, case and all. The box completes what is typed by the
-// same rule (WireTypedPick), so it never completes to a text it refuses.
+// spelled exactly so, case and all. An editable box completes what is typed
+// by the same rule, so it never completes to a text it refuses.
 int PickedItem(const ui::TComboBox& box, const std::string& typed) { return box.Items.IndexOf(typed); }
 
 }  // namespace
@@ -33,7 +33,6 @@ bool TakeTypedPick(ui::TComboBox& box, const TypedPick& pick) {
 
 void WireTypedPick(ui::TComboBox& box, TypedPick pick) {
   auto shared = std::make_shared<TypedPick>(std::move(pick));
-  box.SetCompletionMatchesCase(true);  // as PickedItem takes an item
   box.OnLeaveCheck = [&box, shared](ui::TObject*, bool& accept) { accept = TakeTypedPick(box, *shared); };
   box.OnShowStored = [shared](ui::TObject*) { shared->showAgain(); };
   box.OnKeyDown = [&box, shared](ui::TObject*, int& key, ui::TShiftState) {

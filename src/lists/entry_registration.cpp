@@ -121,8 +121,10 @@ TComboEntry TakeListName(TMemberLists& m, TListView& view, bool aloud) {
   return TComboEntry::Taken;
 }
 
-void ListNameEnter(TMemberLists& m, TListView& view) {
-  if (TakeListName(m, view, false) == TComboEntry::Taken) view.Focus("cbCopy");
+TComboEntry ListNameEnter(TMemberLists& m, TListView& view) {
+  const TComboEntry taken = TakeListName(m, view, false);
+  if (taken == TComboEntry::Taken) view.Focus("cbCopy");
+  return taken;
 }
 
 void FillCopyCombo(TMemberLists& m, TListView& view) {

@@ -29,7 +29,7 @@ enum class TComboEntry {
 // (girders) of the entry before it; a registered entry keeps its own.
 TComboEntry TakeListName(TMemberLists& m, TListView& view, bool aloud);
 // Enter in the name combo: TakeListName, then on to the copy combo.
-void ListNameEnter(TMemberLists& m, TListView& view);
+TComboEntry ListNameEnter(TMemberLists& m, TListView& view);
 
 // The names offered for copying: the kind's entries on CopyFloor (the
 // current entry's own name left out on its own floor). Sets CopyFloor to

@@ -311,6 +311,7 @@ TEST_F(AvailableWindow, SlabConnectedLengthsWidthBSaveLoadAndCsv) {
     driver.Answer(ui::mrOk, "NO 3");
     driver.PressKey(f.sgrMainDisplay, ui::VK_RETURN);
     EXPECT_EQ(f.edResult.Text(), "10.000");
+    driver.PressKey(f.sgrMainDisplay, ui::VK_ESCAPE);
     driver.ClickCell(f.sgrMainDisplay, 5, 3);
     driver.Type(f.sgrMainDisplay, "4.000");
     driver.PressKey(f.sgrMainDisplay, ui::VK_RETURN);
@@ -457,7 +458,34 @@ TEST_F(AvailableWindow, AnAOrBCellLeftAnyWayComputesTheAreaOrIsRefused) {
   }
 }
 
-// A cell Enter refused (its editor closed) was written by スラブ接続梁長CSV
+// Enter on an A or B cell that is no number told the row and closed the
+// cell on that text: it showed `abc` where 0.25 stood, Esc no longer gave it
+// up, and a click went on to another cell without a word. The cell stays
+// open on the text to be mended, and Esc shows the value it held.
+TEST_F(AvailableWindow, ACellEnterRefusesStaysOpenAndEscGivesItUp) {
+  Open([&](TVornAvailable& f) {
+    driver.Click(f.BitBtn1);
+    const std::string held = f.sgrMainDisplay.Cells(6, 2);
+    const std::string total = f.edResult.Text();
+    driver.ClickCell(f.sgrMainDisplay, 6, 2);
+    driver.Type(f.sgrMainDisplay, "abc");
+    driver.Answer(ui::mrOk, "NO 2 の接続長さAまたはBが数値ではありません。");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.PressKey(f.sgrMainDisplay, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(f.sgrMainDisplay.EditorMode());
+    EXPECT_EQ(f.sgrMainDisplay.Cells(6, 2), "abc");
+    driver.PressKey(f.sgrMainDisplay, ui::VK_ESCAPE);
+    EXPECT_EQ(f.sgrMainDisplay.Cells(6, 2), held);
+    EXPECT_EQ(f.edResult.Text(), total);
+    // Nothing stays to be refused: another cell is reached without a word.
+    driver.ClickCell(f.sgrMainDisplay, 6, 4);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(f.sgrMainDisplay.Row(), 4);
+  });
+}
+
+// A cell Enter refused was written by スラブ接続梁長CSV
 // with the success message: the button now computes the areas first and
 // writes nothing after the message of a cell that is no number.
 TEST_F(AvailableWindow, TheSlabCsvWritesNoCellThatIsNoNumber) {
@@ -471,6 +499,7 @@ TEST_F(AvailableWindow, TheSlabCsvWritesNoCellThatIsNoNumber) {
     driver.Click(f.bnCSV1);
     EXPECT_EQ(driver.Boxes().size(), 2u);
     EXPECT_FALSE(platform::fs::FileExists(dir / "試験物件スラブ接続梁長.csv"));
+    driver.PressKey(f.sgrMainDisplay, ui::VK_ESCAPE);  // the text refused, given up
   });
 }
 

@@ -2,6 +2,8 @@
 // (also F2 and Enter on it), re-input, erase, the pedestal's "柱と同じ", the
 // column/pedestal link box and the help buttons beside them.
 
+#include <string>
+
 #include "lists/entry_registration.h"
 #include "lists/list_entry_access.h"
 #include "lists/window/list_menu.h"
@@ -33,8 +35,12 @@ void TListMenu::WireEntryCommands() {
   cbLstName.OnEnter = [this](ui::TObject*) { FillListNameCombo(Lists, *this); };
   cbLstName.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
     if (key != ui::VK_RETURN) return;
-    ListNameEnter(Lists, *this);
-    cbLstName.MarkInputChecked();
+    const std::string typed = cbLstName.Text();
+    // A name refused with the text kept (too long) stays to be mended, as
+    // after Tab: leaving tells it again and Esc gives it up. Any other
+    // outcome shows what the entry holds.
+    if (ListNameEnter(Lists, *this) != TComboEntry::Refused || cbLstName.Text() != typed)
+      cbLstName.MarkInputChecked();
     key = 0;
   };
   cbCopy.OnEnter = [this](ui::TObject*) { FillCopyCombo(Lists, *this); };

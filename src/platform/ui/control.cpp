@@ -701,9 +701,15 @@ void TWinControl::Realign() {
 }
 
 void TWinControl::KeyDown(int& key, TShiftState shift) {
+  bool ran = false;
   Dispatch([&] {
     if (OnKeyDown) OnKeyDown(this, key, shift);
+    ran = true;
   });
+  // A handler that failed with an error (told by the dispatch) has refused
+  // the key: it goes no further, so Enter neither closes a grid's cell on
+  // the text refused nor presses the window's default button.
+  if (!ran) key = 0;
 }
 
 void TWinControl::KeyUp(int& key, TShiftState shift) {

@@ -43,6 +43,11 @@ TComboBox::TComboBox(TWinControl* parent, TComboBoxStyle style) : TWinControl(pa
   auto* c = new DropDownComboBox(detail::ParentWidget(parent), this);
   c->setEditable(style == csDropDown);
   c->setInsertPolicy(QComboBox::NoInsert);
+  // An editable box completes what is typed only to an item that begins
+  // with it in the same case: Qt's own completion ignores case and keeps
+  // the letters typed, so `f` showed `f1` for an item `F1`, a text that is
+  // neither what was typed nor an item (a name no list holds).
+  if (QCompleter* completer = c->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
   detail::Attach(*this, c);
   detail::HoldWheelUntilFocused(c);
   SetBounds(0, 0, 145, 21);
@@ -138,11 +143,6 @@ void TComboBox::SetTextHint(const std::string& hint) {
 std::string TComboBox::TextHint() const { return qt::FromQString(ComboOf(*this)->placeholderText()); }
 
 void TComboBox::SetMaxLength(int bytes) { maxLength_ = std::max(0, bytes); }
-
-void TComboBox::SetCompletionMatchesCase(bool matchCase) {
-  if (QCompleter* completer = ComboOf(*this)->completer())
-    completer->setCaseSensitivity(matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
-}
 
 int TComboBox::SelStart() const {
   QLineEdit* e = ComboOf(*this)->lineEdit();

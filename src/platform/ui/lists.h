@@ -28,11 +28,6 @@ class TComboBox : public TWinControl {
   void SetTextHint(const std::string& hint);
   std::string TextHint() const;
   void SetMaxLength(int bytes);
-  // An editable box completes what is typed from its items: to an item that
-  // begins with the typed text in the same case (true), or in any case,
-  // keeping the letters as typed (false, the default: "aa" shows "aaA" for
-  // an item "AAA").
-  void SetCompletionMatchesCase(bool matchCase);
   // The caret of an editable box, in bytes of its text.
   int SelStart() const;
   void SetSelStart(int byteOffset);

@@ -314,7 +314,9 @@ void TVornAvailable::Panel5Click(ui::TObject*) {
 
 void TVornAvailable::sgrMainDisplayKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN || AvailView != 1) return;
-  TakeSlabToGCell();
+  // A cell refused stays open on what was typed, to be mended or given up
+  // by Esc: the grid's own Enter would close it on a value nothing stored.
+  if (!TakeSlabToGCell()) Key = 0;
 }
 
 bool TVornAvailable::TakeSlabToGCell() {

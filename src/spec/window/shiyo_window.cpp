@@ -501,7 +501,10 @@ void TShiyo::FormCloseQuery(bool& canClose) {
   if (btKikaku.Caption() == "規格入力終了") EndGradeInput();
   // So are the specification names being changed: the close ends the change
   // as 変更終了 does.
-  if (sgrShiyoName.Visible()) Button1Click();
+  if (sgrShiyoName.Visible() && !EndNameChange()) {
+    canClose = false;
+    return;
+  }
   const std::string name = ProjectName();
   // Saving the shared copy shown over the project's own specification is asked as such.
   const bool overwrite = StoreMode == kShiyoSharedCopy && HasShiyoTypes(workDir_);
@@ -766,11 +769,26 @@ void TShiyo::Button1Click() {
     Button1.SetCaption("変更終了");
     return;
   }
-  for (int r = 0; r < 10; ++r) Data->ShiyoNames[r] = platform::text::CutBytes(sgrShiyoName.Cells(0, r), 20);
+  EndNameChange();
+}
+
+bool TShiyo::EndNameChange() {
+  // A name longer than a specification keeps is told, to be shortened,
+  // rather than cut: the list stays open with the cursor on it.
+  constexpr std::size_t kNameBytes = TShiyoName::kCapacity;
+  for (int r = 0; r < 10; ++r) {
+    if (sgrShiyoName.Cells(0, r).size() <= kNameBytes) continue;
+    ui::ShowMessage(NameLengthMessage(kNameBytes));
+    sgrShiyoName.SetRow(r);
+    sgrShiyoName.SetFocus();
+    return false;
+  }
+  for (int r = 0; r < 10; ++r) Data->ShiyoNames[r] = sgrShiyoName.Cells(0, r);
   CaptionPatternButtons();
   sgrShiyoName.SetVisible(false);
   MarkPattern();
   Button1.SetCaption("仕様名変更");
+  return true;
 }
 
 // ---- top-bar view and big-column condition -----------------------------------------

@@ -174,6 +174,8 @@ class TShiyo : public platform::ui::TForm {
   void pageControl1Change();
   void Edit1KeyDown(int& key);
   void Button1Click();
+  // 変更終了: takes the names typed, or tells one too long and keeps the list open.
+  bool EndNameChange();
   void CheckBox1Click();
   void Panel22Click();
   void Edit3KeyDown(int& key);

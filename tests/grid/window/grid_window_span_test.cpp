@@ -56,6 +56,46 @@ TEST_F(GridWindowTest, SpanCellsAcceptOnlyPositiveNumbersAndRowEndsJump) {
     driver.PressKey(f.sgrSpan, ui::VK_RETURN);
     EXPECT_EQ(GridModel.YLineCount, 1);
     EXPECT_FALSE(GridModel.GridEstablished);
+    // It stays to be mended; Esc gives it up, and the close asks nothing.
+    driver.PressKey(f.sgrSpan, ui::VK_ESCAPE);
+    EXPECT_EQ(f.sgrSpan.Cells(1, 1), "");
+  });
+}
+
+// Enter on a span that is no number closed the cell on that text: the grid
+// showed `abc` where 6 m stood stored, Esc no longer gave it up, a click
+// went on to another cell without a word, and every later Enter refused
+// the row again for the text left in it. The cell now stays open on the
+// text to be mended, and Esc shows the span stored.
+TEST_F(GridWindowTest, ASpanThatIsNoNumberStaysOpenToBeMendedOrGivenUp) {
+  Show([&](TGridLine& f) {
+    driver.Click(f.BitBtn1);
+    driver.Type(f.sgrSpan, "6");
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    for (int col : {2, 1}) {
+      SCOPED_TRACE(col);
+      const std::string held = f.sgrSpan.Cells(col, 0);
+      driver.ClickCell(f.sgrSpan, col, 0);
+      driver.Type(f.sgrSpan, "abc");
+      driver.Answer(ui::mrOk, "'abc' は有効な浮動小数点数ではありません。");
+      const std::size_t boxes = driver.Boxes().size();
+      driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.sgrSpan.EditorMode());
+      EXPECT_EQ(f.sgrSpan.Cells(col, 0), "abc");
+      driver.PressKey(f.sgrSpan, ui::VK_ESCAPE);
+      EXPECT_EQ(f.sgrSpan.Cells(col, 0), held);
+    }
+    EXPECT_EQ(GridModel.XLineCount, 2);
+    EXPECT_EQ(f.lblXspn.Caption(), "X=6.000m");
+    // The row takes its next span as if nothing had been refused.
+    driver.ClickCell(f.sgrSpan, 2, 0);
+    driver.Type(f.sgrSpan, "4");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.PressKey(f.sgrSpan, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), boxes);
+    EXPECT_EQ(GridModel.XLineCount, 3);
+    EXPECT_EQ(f.lblXspn.Caption(), "X=10.000m");
   });
 }
 

@@ -144,6 +144,33 @@ TEST_F(ListMenuLeaveTest, ANameTooLongIsToldAndATakenOneShowsTheEntrysName) {
   }
 }
 
+// Enter on a name too long told it and kept the text, but took the text as
+// checked: Esc no longer gave it up, and a click elsewhere left the box
+// without a word, the long name shown over an entry nothing registered. The
+// text now stays to be mended as after Tab: leaving tells it again, Esc
+// gives it up to the new entry's prefix.
+TEST_F(ListMenuLeaveTest, ANameTooLongRefusedByEnterStaysToBeMendedOrGivenUp) {
+  SaveColumns(2, {Named<TColumnLstRec>("C1"), Named<TColumnLstRec>("C2")});
+  Open(kListColumn);
+  driver.Click(form->cbLstName);
+  form->cbLstName.SelectAll();
+  driver.Type(form->cbLstName, "CLONGNAME9");
+  driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+  driver.PressKey(form->cbLstName, ui::VK_RETURN);
+  const std::size_t boxes = driver.Boxes().size();
+  driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+  driver.Click(form->cbCopy);
+  EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+  EXPECT_TRUE(form->cbLstName.Focused());
+  EXPECT_EQ(form->cbLstName.Text(), "CLONGNAME9");
+  driver.PressKey(form->cbLstName, ui::VK_ESCAPE);
+  EXPECT_EQ(form->cbLstName.Text(), "C");
+  EXPECT_EQ(form->AddEditMode, 0);
+  driver.Click(form->cbCopy);
+  EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+  EXPECT_EQ(Count(), 2);
+}
+
 // A name typed into the copy box and left without Enter copied nothing and
 // said nothing. Every way out now copies as Enter does; a name not found is
 // told, the box emptied, the cursor kept.

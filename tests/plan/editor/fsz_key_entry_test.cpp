@@ -177,6 +177,31 @@ TEST_F(FszKeyEntryTest, TheFoundationFloorTakesFootingNamesOnly) {
   });
 }
 
+// The name box completes from the names typed before, in their own case:
+// `f` typed where F2 was named showed `f2` (the completion ignored case and
+// kept the letter typed), and Enter placed "f2", a name no list holds.
+TEST_F(FszKeyEntryTest, TheNameBoxCompletesOnlyToANameSpelledAsTyped) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    Pick(w, 0, &w.bbItem1, MarkNode(4));
+    Enter(w.cbxFCName, "F2");
+    ASSERT_EQ(m.Column[4].Name.str(), "F2");
+    const struct {
+      const char* typed;
+      const char* shown;
+    } cases[] = {{"f", "f"}, {"F", "F2"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      Pick(w, 0, &w.bbItem1, MarkNode(5));
+      Retype(w.cbxFCName, w.cbxFCName.Text(), c.typed);
+      EXPECT_EQ(w.cbxFCName.Text(), c.shown);
+      driver.PressKey(w.cbxFCName, ui::VK_RETURN);
+      EXPECT_EQ(m.Column[5].Name.str(), c.shown);
+    }
+  });
+}
+
 // The wall-end bar box, by Enter on to the count box and by Tab and
 // Shift+Tab between the two: a size typed over the text is taken ("13" is
 // D13) when the count box is left, nothing takes the bars off, and any other text

@@ -278,6 +278,46 @@ TEST(GuardedHandlers, AThrowingHandlerAtEveryModalDepthShowsOneBoxAndEveryFormKe
   for (const auto& box : driver.Boxes()) EXPECT_EQ(box.Type, mtError);
 }
 
+// An Enter handler that fails with an error has refused the key: the grid's
+// cell stays open on the text typed (once closed on it, it showed a value
+// nothing had stored and Esc no longer gave it up), and an edit's Enter
+// does not go on to press the window's default button.
+TEST(GuardedHandlers, AKeyHandlerThatFailsKeepsItsKeyFromGoingOn) {
+  UiDriver driver;
+  EditedGridForm window;
+  TStringGrid& grid = window.grid;
+  grid.OnKeyDown = [](TObject*, int& key, TShiftState) {
+    if (key == VK_RETURN) throw std::runtime_error("'x' は有効な浮動小数点数ではありません。");
+  };
+  grid.SetCells(1, 1, "6.000");
+  TEdit edit(&window.form);
+  edit.SetBounds(10, 165, 100, 21);
+  edit.OnKeyDown = grid.OnKeyDown;
+  TButton ok(&window.form, "OK");
+  ok.SetBounds(150, 165, 75, 25);
+  ok.SetDefault(true);
+  int clicks = 0;
+  ok.OnClick = [&](TObject*) { ++clicks; };
+  window.form.Show();
+
+  driver.ClickCell(grid, 1, 1);
+  driver.Type(grid, "x");
+  driver.Answer(mrOk, "'x' は有効な浮動小数点数ではありません。");
+  driver.PressKey(grid, VK_RETURN);
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_TRUE(grid.EditorMode());
+  EXPECT_EQ(grid.Cells(1, 1), "x");
+  driver.PressKey(grid, VK_ESCAPE);
+  EXPECT_EQ(grid.Cells(1, 1), "6.000");
+
+  driver.Type(edit, "x");
+  driver.Answer(mrOk, "'x' は有効な浮動小数点数ではありません。");
+  driver.PressKey(edit, VK_RETURN);
+  EXPECT_EQ(driver.Boxes().size(), 2u);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(edit.Focused());
+}
+
 // The same in the real modal loop that a button's handler runs (no script
 // standing in for it): the exception must not cross the loop.
 TEST(GuardedHandlers, AThrowingHandlerInsideARealModalLoopIsShownAndTheLoopGoesOn) {

@@ -602,5 +602,36 @@ TEST_F(ShiyoLeaveTest, ASpecificationNameTypedAndTheWindowClosedIsKept) {
   });
 }
 
+// A specification name longer than the 20 bytes a name keeps was cut
+// without a word by 変更終了 and by the close, while the list of names
+// showed it whole. It is told now, saying how long a name may be, and the
+// list stays open with the cursor on it, to be shortened.
+TEST_F(ShiyoLeaveTest, ASpecificationNameTooLongIsToldAndKeptToBeShortened) {
+  Show([&](TShiyo& f) {
+    const std::string caption = f.btPtn2.Caption();
+    driver.Click(f.Button1);
+    driver.ClickCell(f.sgrShiyoName, 0, 1);
+    driver.Type(f.sgrShiyoName, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, "名称は２０文字以内で入力して下さい");
+    driver.Click(f.Button1);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(f.sgrShiyoName.Visible());
+    EXPECT_EQ(f.sgrShiyoName.Row(), 1);
+    EXPECT_EQ(f.sgrShiyoName.Cells(0, 1), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(f.btPtn2.Caption(), caption);
+    driver.Answer(ui::mrOk, "名称は２０文字以内で入力して下さい");
+    EXPECT_FALSE(f.CloseQuery());
+    EXPECT_EQ(driver.Boxes().size(), boxes + 2);
+    EXPECT_TRUE(f.sgrShiyoName.Focused());
+    driver.Type(f.sgrShiyoName, "ABCDEFGHIJKLMNOPQRST");  // over the name, selected
+    driver.Click(f.Button1);
+    EXPECT_FALSE(f.sgrShiyoName.Visible());
+    EXPECT_EQ(f.btPtn2.Caption(), "ABCDEFGHIJKLMNOPQRST");
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test
