@@ -197,7 +197,9 @@ bool TMashiBasisform::CheckRuleNumber(ui::TEdit& edit) {
       return true;
     }
     ShowCheckMessage(problem);
+    // The value kept shows selected, so the value typed next replaces it.
     edit.SetText(lastGood_[&edit]);
+    edit.SelectAll();
     return false;
   }
   return true;

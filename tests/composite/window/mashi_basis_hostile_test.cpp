@@ -127,5 +127,41 @@ TEST_F(MashiBasisTest, TheThickeningNumbersRefuseNonsenseNamingTheFieldAndKeepTh
   EXPECT_EQ(MashiBasisV2.CountWide.str(), "3");
 }
 
+// After a refusal the field shows its last good value selected, as when
+// the user comes into it: the value typed next replaces it instead of
+// following it (70 and a typed 9 made 709, taken without a word).
+TEST_F(MashiBasisTest, ARefusedNumberShowsItsLastValueSelectedSoTheNextKeysReplaceIt) {
+  struct Field {
+    ui::TEdit TMashiBasisform::*Edit;
+    const char* Name;
+  };
+  const Field fields[] = {{&TMashiBasisform::ed70, "鉄筋を計上する打増し厚"},
+                          {&TMashiBasisform::ed350, "肩筋の本数を分ける梁巾"},
+                          {&TMashiBasisform::ed2, "梁巾以下の肩筋の本数"},
+                          {&TMashiBasisform::ed3, "梁巾を超える肩筋の本数"}};
+  Show(1, 0, [&](TMashiBasisform& f) {
+    for (const Field& field : fields) {
+      SCOPED_TRACE(field.Name);
+      ui::TEdit& edit = f.*field.Edit;
+      const std::string good = edit.Text();
+      Retype(edit, "abc");
+      driver.Answer(ui::mrOk, field.Name);
+      driver.PressKey(edit, ui::VK_TAB);
+      EXPECT_TRUE(edit.Focused());
+      EXPECT_EQ(edit.Text(), good);
+      EXPECT_EQ(edit.SelStart(), 0);
+      EXPECT_EQ(edit.SelLength(), static_cast<int>(good.size()));
+      driver.Type(edit, "9");
+      driver.PressKey(edit, ui::VK_TAB);
+      EXPECT_EQ(edit.Text(), "9");
+    }
+    driver.Answer(ui::mrNo, "梁打増補強要領");
+  });
+  EXPECT_EQ(MashiBasisV2.MinThick.str(), "9");
+  EXPECT_EQ(MashiBasisV2.WidthLimit.str(), "9");
+  EXPECT_EQ(MashiBasisV2.CountNarrow.str(), "9");
+  EXPECT_EQ(MashiBasisV2.CountWide.str(), "9");
+}
+
 }  // namespace
 }  // namespace vorn::test
