@@ -148,6 +148,7 @@ bool TMashiBasisform::StoreSlitFormula(ui::TEdit& edit) {
   if (!problem.empty()) {
     ShowCheckMessage(problem);
     edit.SetText(formula.str());
+    edit.SelectAll();
     return false;
   }
   formula = edit.Text();

@@ -163,5 +163,25 @@ TEST_F(MashiBasisTest, ARefusedNumberShowsItsLastValueSelectedSoTheNextKeysRepla
   EXPECT_EQ(MashiBasisV2.CountWide.str(), "9");
 }
 
+// The same in a slit length formula refused for its length: the formula
+// kept shows selected, and the one typed next replaces it.
+TEST_F(MashiBasisTest, ARefusedSlitFormulaShowsTheKeptOneSelected) {
+  Show(3, 2, [&](TMashiBasisform& f) {
+    ui::TEdit& edit = f.Group(4).Formula[0];
+    Enter(edit, "L+35d");
+    Retype(edit, std::string(101, 'L'));
+    driver.Answer(ui::mrOk, "の長さ式");
+    driver.PressKey(edit, ui::VK_TAB);
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_EQ(edit.Text(), "L+35d");
+    EXPECT_EQ(edit.SelStart(), 0);
+    EXPECT_EQ(edit.SelLength(), 5);
+    driver.Type(edit, "W");
+    driver.PressKey(edit, ui::VK_TAB);
+    EXPECT_EQ(SlitShiyo[4].DowelFormula.str(), "W");
+    driver.Answer(ui::mrNo, "構造スリット");
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test
