@@ -38,15 +38,16 @@ bool HasControl(const std::string& s) {
 TEST_F(MashiBasisTest, EveryCheckedFieldRefusesWhatItCannotHoldAndKeepsItsLastGoodValue) {
   const std::string slitFile = fs::JoinPath(work.path(), "ComplexSlitShiyo.vrn");
   Show(3, 2, [&](TMashiBasisform& f) {
-    // The length formulas of every group: one line of 100 bytes; any
-    // formula text that fits is taken as it is.
+    // The length formulas of every group: one line of 100 bytes that the
+    // calculation can read ("abc" and "1e308" are no formula of it); any
+    // other text that fits is taken as it is.
     for (int record = 4; record < 8; ++record) {
       for (int row = 0; row < 3; ++row) {
         ui::TEdit& edit = f.Group(record).Formula[static_cast<std::size_t>(row)];
         Enter(edit, "L+35d");
         for (const std::string& text : kHostile) {
           SCOPED_TRACE(std::to_string(record) + "/" + std::to_string(row) + " " + text.substr(0, 12));
-          const bool refused = HasControl(text) || text.size() > 100;
+          const bool refused = HasControl(text) || text.size() > 100 || text == "abc" || text == "1e308";
           if (refused) driver.Answer(ui::mrOk, "の長さ式");
           driver.Click(edit);
           edit.SetText(text);  // pasted
@@ -163,13 +164,13 @@ TEST_F(MashiBasisTest, ARefusedNumberShowsItsLastValueSelectedSoTheNextKeysRepla
   EXPECT_EQ(MashiBasisV2.CountWide.str(), "9");
 }
 
-// The same in a slit length formula refused for its length: the formula
-// kept shows selected, and the one typed next replaces it.
+// The same in a slit length formula refused: the formula kept shows
+// selected, and the one typed next replaces it.
 TEST_F(MashiBasisTest, ARefusedSlitFormulaShowsTheKeptOneSelected) {
   Show(3, 2, [&](TMashiBasisform& f) {
     ui::TEdit& edit = f.Group(4).Formula[0];
     Enter(edit, "L+35d");
-    Retype(edit, std::string(101, 'L'));
+    Retype(edit, "L+" + std::string(99, '1'));
     driver.Answer(ui::mrOk, "の長さ式");
     driver.PressKey(edit, ui::VK_TAB);
     EXPECT_TRUE(edit.Focused());
@@ -181,6 +182,31 @@ TEST_F(MashiBasisTest, ARefusedSlitFormulaShowsTheKeptOneSelected) {
     EXPECT_EQ(SlitShiyo[4].DowelFormula.str(), "W");
     driver.Answer(ui::mrNo, "構造スリット");
   });
+}
+
+// A slit formula the calculation cannot read stopped every later run at the
+// first wall with such a slit, with a message naming the wall: it is
+// refused here, naming the field, however it is left, and nothing of it is
+// kept.
+TEST_F(MashiBasisTest, ASlitFormulaTheCalculationCannotReadIsRefusedNamingIt) {
+  const std::string field = "垂直スリットﾊﾟﾀﾝ１ 差し筋の長さ式「45d+45d+*」は計算できません。";
+  Show(3, 2, [&](TMashiBasisform& f) {
+    ui::TEdit& edit = f.Group(4).Formula[0];
+    Enter(edit, "45d+45d");
+    for (int way = 0; way < 3; ++way) {
+      SCOPED_TRACE(way);
+      Retype(edit, "45d+45d+*");
+      driver.Answer(ui::mrOk, field);
+      if (way == 0) driver.PressKey(edit, ui::VK_RETURN);
+      else if (way == 1) driver.PressKey(edit, ui::VK_TAB);
+      else driver.Click(f.Group(4).Bar[0]);
+      EXPECT_TRUE(edit.Focused());
+      EXPECT_EQ(edit.Text(), "45d+45d");
+      EXPECT_EQ(SlitShiyo[4].DowelFormula.str(), "45d+45d");
+    }
+    driver.Answer(ui::mrNo, "構造スリット");
+  });
+  EXPECT_EQ(driver.Boxes().size(), 4u);
 }
 
 }  // namespace
