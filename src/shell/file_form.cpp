@@ -34,6 +34,8 @@ namespace {
 
 const char* const kNoProject = "物件データが存在しません。";
 const char* const kNameMissing = "フォルダー名称を入力して下さい";
+const char* const kNameTooLong =
+    "フォルダー名称が長すぎます。\r\r英数字で255文字、かなや漢字で85文字までにして下さい。";
 const char* const kDriveHint = "物件の存在するドライブの領域が\r\r足りない可能性があります。\r\r";
 
 void Beep() { platform::shell::Beep(); }
@@ -467,6 +469,13 @@ void TFileForm::SaveAs(bool compressed) {
   if (IsWorkFolderName(n) || !pfs::IsSafeFileName(n)) {
     Beep();
     ErrorBox("このフォルダーは使用できません。\r\r他のフォルダー名に変更して下さい。");
+    return;
+  }
+  // A name the file system cannot hold would fail the save as a full drive
+  // does, and leave the project's folder fields on a folder that cannot be.
+  if (!pfs::FitsOneFileName(n)) {
+    Beep();
+    ErrorBox(kNameTooLong);
     return;
   }
   if (IsProjectFolder(g)) {

@@ -138,6 +138,47 @@ TEST_F(FileFormTest, SaveAsRefusesBadNamesAndProjectParents) {
   EXPECT_EQ(driver.Boxes().size(), boxes);
 }
 
+// A name longer than the file system keeps (255 bytes as UTF-8: a kana is
+// three) is refused before anything is written, naming the limit; the
+// project's folders stay as they were. The longest name that fits saves.
+TEST_F(FileFormTest, SaveAsRefusesANameTheFileSystemCannotHold) {
+  const std::string kana = "あ";  // two bytes here, three on disk
+  std::string eightySixKana;
+  for (int i = 0; i < 86; ++i) eightySixKana += kana;
+  const std::string tooLong[] = {std::string(256, 'a'), eightySixKana};
+  const std::string before = fields.ProjectFolder, store = fields.StoreFolder;
+  for (const std::string& name : tooLong) {
+    for (ui::TButton TFileForm::*button : {&TFileForm::bt_File31, &TFileForm::bt_File33}) {
+      SCOPED_TRACE(std::to_string(name.size()));
+      driver.Answer(ui::mrOk);
+      std::int32_t result = Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+        driver.ClickFolder(f.ftvp_file31, P());
+        driver.Click(f.ed_File31);
+        f.ed_File31.SelectAll();
+        driver.Type(f.ed_File31, name);
+        driver.Click(f.*button);
+        EXPECT_EQ(f.ModalResult(), ui::mrNone);  // the dialog stays
+        EXPECT_EQ(f.ed_File31.Text(), name);     // to be mended
+      });
+      EXPECT_EQ(result, kDialogCancelled);
+      EXPECT_EQ(LastBox(), "フォルダー名称が長すぎます。\r\r英数字で255文字、かなや漢字で85文字までにして下さい。");
+      EXPECT_EQ(fields.ProjectFolder, before);
+      EXPECT_EQ(fields.StoreFolder, store);
+    }
+  }
+  const std::string longest = eightySixKana.substr(kana.size());
+  std::int32_t result = Show(&TFileForm::tbs_Page30, [&](TFileForm& f) {
+    driver.ClickFolder(f.ftvp_file31, P());
+    driver.Click(f.ed_File31);
+    f.ed_File31.SelectAll();
+    driver.Type(f.ed_File31, longest);
+    driver.Click(f.bt_File31);
+  });
+  EXPECT_EQ(result, kDialogDone);
+  EXPECT_EQ(fields.ProjectFolder, P(longest));
+  EXPECT_TRUE(Exists(P(longest) + "/Grid.vrn"));
+}
+
 TEST_F(FileFormTest, SaveAsOverAnExistingProjectAsksFirst) {
   test::MakeProject(P("ABC"), "ＡＢＣＤＥＦＧＨＩＪ");
   driver.Answer(ui::mrNo, "この物件はすでに存在しています。\r\r上書きしますか。\r\r上書きすると");

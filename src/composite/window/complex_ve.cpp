@@ -53,7 +53,9 @@ bool Tcomplex::CheckVeShift(ui::TEdit& edit) {
     return true;
   }
   ShowCheckMessage(problem);
+  // The shift kept shows selected, so the shift typed next replaces it.
   edit.SetText(good);
+  edit.SelectAll();
   return false;
 }
 

@@ -12,6 +12,7 @@
 #include "composite/mashicon_record.h"
 #include "composite/rule_field_checks.h"
 #include "composite/rule_files.h"
+#include "composite/slit_formula.h"
 #include "composite/thickening_rule_texts.h"
 #include "composite/window/mashi_basis_window.h"
 #include "openings/bar_pair_text.h"
@@ -143,11 +144,15 @@ bool TMashiBasisform::StoreSlitFormula(ui::TEdit& edit) {
   // A one-line formula of 100 bytes: a pasted line break or a longer text
   // is refused, and the formula kept is shown again.
   static const char* const kRows[] = {"差し筋", "補強筋Ａ", "補強筋Ｂ"};
-  const std::string problem = OneLineFieldProblem(
-      Group(record).Box.Caption() + " " + kRows[row] + "の長さ式", edit.Text(), ShortString<100>::kCapacity);
+  const std::string field = Group(record).Box.Caption() + " " + kRows[row] + "の長さ式";
+  // A formula the calculation cannot read would stop every run at the
+  // first wall with such a slit, naming the wall, not this window.
+  std::string problem = OneLineFieldProblem(field, edit.Text(), ShortString<100>::kCapacity);
+  if (problem.empty()) problem = SlitFormulaProblem(field, edit.Text());
   if (!problem.empty()) {
     ShowCheckMessage(problem);
     edit.SetText(formula.str());
+    edit.SelectAll();
     return false;
   }
   formula = edit.Text();
@@ -197,7 +202,9 @@ bool TMashiBasisform::CheckRuleNumber(ui::TEdit& edit) {
       return true;
     }
     ShowCheckMessage(problem);
+    // The value kept shows selected, so the value typed next replaces it.
     edit.SetText(lastGood_[&edit]);
+    edit.SelectAll();
     return false;
   }
   return true;

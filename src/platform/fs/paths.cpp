@@ -1,5 +1,6 @@
 #include "platform/fs/paths.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "platform/fs/files.h"
@@ -85,6 +86,8 @@ bool IsSafeFileName(std::string_view name) {
   }
   return true;
 }
+
+bool FitsOneFileName(std::string_view name) { return txt::ToUtf8(name).size() <= NAME_MAX; }
 
 std::string DataFolder() {
   std::string folder;

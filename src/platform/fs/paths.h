@@ -25,6 +25,10 @@ std::string ExcludeTrailingSlash(std::string_view path);
 // ".." part, no control character and no character Windows forbids (:*?"<>|).
 bool IsSafeFileName(std::string_view name);
 
+// True when the name, spelled as the file system keeps it (UTF-8), fits one
+// file or folder name there (255 bytes): a longer one cannot be made.
+bool FitsOneFileName(std::string_view name);
+
 // The program's data folder (the Windows program folder): $VORN_HOME when set,
 // else $XDG_DATA_HOME/vorn, else ~/.local/share/vorn. Created when missing.
 std::string DataFolder();

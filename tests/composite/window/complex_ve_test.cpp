@@ -239,6 +239,34 @@ TEST_F(ComplexVeTest, TheShiftBoxesRefuseWhatIsNoShiftNamingTheBoxAndKeepTheLast
   });
 }
 
+// After a refusal the box shows its last good shift selected, as when the
+// user comes into it: the shift typed next replaces it instead of following
+// it (250 and a typed 9 made 2509, taken without a word).
+TEST_F(ComplexVeTest, ARefusedShiftShowsTheLastGoodOneSelectedSoTheNextKeysReplaceIt) {
+  WithWindow([&](Tcomplex& w) {
+    Select(w, 4.5f, 4.5f, 5.6f, 5.6f);
+    const std::pair<ui::TEdit*, const char*> boxes[] = {{&w.Edit23ms, "X方向の移動距離"},
+                                                       {&w.Edit22ms, "Y方向の移動距離"}};
+    for (const auto& [box, name] : boxes) {
+      SCOPED_TRACE(name);
+      driver.Click(*box);
+      driver.Type(*box, "250");
+      driver.PressKey(*box, ui::VK_RETURN);
+      driver.Click(*box);
+      box->SelectAll();
+      driver.Type(*box, "abc");
+      driver.Answer(ui::mrOk, name);
+      driver.PressKey(*box, ui::VK_RETURN);
+      EXPECT_TRUE(box->Focused());
+      EXPECT_EQ(box->Text(), "250");
+      EXPECT_EQ(box->SelStart(), 0);
+      EXPECT_EQ(box->SelLength(), 3);
+      driver.Type(*box, "9");
+      EXPECT_EQ(box->Text(), "9");
+    }
+  });
+}
+
 TEST_F(ComplexVeTest, AShiftThatIsNoNumberStopsBeforeAnythingIsSaved) {
   WithWindow([&](Tcomplex& w) {
     Select(w, 4.5f, 4.5f, 5.6f, 5.6f);

@@ -364,10 +364,13 @@ TEST_F(MashiBasisTest, FormulasAreStoredWhenLeftAndRefusedWhenTheyDoNotFit) {
     driver.Click(e.Bar[0]);  // leaving it
     EXPECT_EQ(SlitShiyo[4].DowelFormula.str(), "H");
 
-    // 98 bytes and a double-byte character end at byte 100: taken whole.
-    // 99 and the character would end at byte 101: refused with a message,
-    // the formula kept shown again.
-    const std::string fits = std::string(98, 'L') + "あ";
+    // A formula of 100 bytes is taken whole; 99 bytes and a double-byte
+    // character would end at byte 101: refused with a message, the formula
+    // kept shown again.
+    std::string fits = "L";
+    for (int k = 0; k < 49; ++k) fits += "+1";
+    fits += "0";
+    ASSERT_EQ(fits.size(), 100u);
     Retype(e.Formula[1], fits);
     driver.Click(e.Bar[0]);
     EXPECT_EQ(SlitShiyo[4].BarAFormula.str(), fits);

@@ -38,15 +38,16 @@ bool HasControl(const std::string& s) {
 TEST_F(MashiBasisTest, EveryCheckedFieldRefusesWhatItCannotHoldAndKeepsItsLastGoodValue) {
   const std::string slitFile = fs::JoinPath(work.path(), "ComplexSlitShiyo.vrn");
   Show(3, 2, [&](TMashiBasisform& f) {
-    // The length formulas of every group: one line of 100 bytes; any
-    // formula text that fits is taken as it is.
+    // The length formulas of every group: one line of 100 bytes that the
+    // calculation can read ("abc" and "1e308" are no formula of it); any
+    // other text that fits is taken as it is.
     for (int record = 4; record < 8; ++record) {
       for (int row = 0; row < 3; ++row) {
         ui::TEdit& edit = f.Group(record).Formula[static_cast<std::size_t>(row)];
         Enter(edit, "L+35d");
         for (const std::string& text : kHostile) {
           SCOPED_TRACE(std::to_string(record) + "/" + std::to_string(row) + " " + text.substr(0, 12));
-          const bool refused = HasControl(text) || text.size() > 100;
+          const bool refused = HasControl(text) || text.size() > 100 || text == "abc" || text == "1e308";
           if (refused) driver.Answer(ui::mrOk, "の長さ式");
           driver.Click(edit);
           edit.SetText(text);  // pasted
@@ -125,6 +126,87 @@ TEST_F(MashiBasisTest, TheThickeningNumbersRefuseNonsenseNamingTheFieldAndKeepTh
   EXPECT_EQ(MashiBasisV2.WidthLimit.str(), "350");
   EXPECT_EQ(MashiBasisV2.CountNarrow.str(), "2");
   EXPECT_EQ(MashiBasisV2.CountWide.str(), "3");
+}
+
+// After a refusal the field shows its last good value selected, as when
+// the user comes into it: the value typed next replaces it instead of
+// following it (70 and a typed 9 made 709, taken without a word).
+TEST_F(MashiBasisTest, ARefusedNumberShowsItsLastValueSelectedSoTheNextKeysReplaceIt) {
+  struct Field {
+    ui::TEdit TMashiBasisform::*Edit;
+    const char* Name;
+  };
+  const Field fields[] = {{&TMashiBasisform::ed70, "鉄筋を計上する打増し厚"},
+                          {&TMashiBasisform::ed350, "肩筋の本数を分ける梁巾"},
+                          {&TMashiBasisform::ed2, "梁巾以下の肩筋の本数"},
+                          {&TMashiBasisform::ed3, "梁巾を超える肩筋の本数"}};
+  Show(1, 0, [&](TMashiBasisform& f) {
+    for (const Field& field : fields) {
+      SCOPED_TRACE(field.Name);
+      ui::TEdit& edit = f.*field.Edit;
+      const std::string good = edit.Text();
+      Retype(edit, "abc");
+      driver.Answer(ui::mrOk, field.Name);
+      driver.PressKey(edit, ui::VK_TAB);
+      EXPECT_TRUE(edit.Focused());
+      EXPECT_EQ(edit.Text(), good);
+      EXPECT_EQ(edit.SelStart(), 0);
+      EXPECT_EQ(edit.SelLength(), static_cast<int>(good.size()));
+      driver.Type(edit, "9");
+      driver.PressKey(edit, ui::VK_TAB);
+      EXPECT_EQ(edit.Text(), "9");
+    }
+    driver.Answer(ui::mrNo, "梁打増補強要領");
+  });
+  EXPECT_EQ(MashiBasisV2.MinThick.str(), "9");
+  EXPECT_EQ(MashiBasisV2.WidthLimit.str(), "9");
+  EXPECT_EQ(MashiBasisV2.CountNarrow.str(), "9");
+  EXPECT_EQ(MashiBasisV2.CountWide.str(), "9");
+}
+
+// The same in a slit length formula refused: the formula kept shows
+// selected, and the one typed next replaces it.
+TEST_F(MashiBasisTest, ARefusedSlitFormulaShowsTheKeptOneSelected) {
+  Show(3, 2, [&](TMashiBasisform& f) {
+    ui::TEdit& edit = f.Group(4).Formula[0];
+    Enter(edit, "L+35d");
+    Retype(edit, "L+" + std::string(99, '1'));
+    driver.Answer(ui::mrOk, "の長さ式");
+    driver.PressKey(edit, ui::VK_TAB);
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_EQ(edit.Text(), "L+35d");
+    EXPECT_EQ(edit.SelStart(), 0);
+    EXPECT_EQ(edit.SelLength(), 5);
+    driver.Type(edit, "W");
+    driver.PressKey(edit, ui::VK_TAB);
+    EXPECT_EQ(SlitShiyo[4].DowelFormula.str(), "W");
+    driver.Answer(ui::mrNo, "構造スリット");
+  });
+}
+
+// A slit formula the calculation cannot read stopped every later run at the
+// first wall with such a slit, with a message naming the wall: it is
+// refused here, naming the field, however it is left, and nothing of it is
+// kept.
+TEST_F(MashiBasisTest, ASlitFormulaTheCalculationCannotReadIsRefusedNamingIt) {
+  const std::string field = "垂直スリットﾊﾟﾀﾝ１ 差し筋の長さ式「45d+45d+*」は計算できません。";
+  Show(3, 2, [&](TMashiBasisform& f) {
+    ui::TEdit& edit = f.Group(4).Formula[0];
+    Enter(edit, "45d+45d");
+    for (int way = 0; way < 3; ++way) {
+      SCOPED_TRACE(way);
+      Retype(edit, "45d+45d+*");
+      driver.Answer(ui::mrOk, field);
+      if (way == 0) driver.PressKey(edit, ui::VK_RETURN);
+      else if (way == 1) driver.PressKey(edit, ui::VK_TAB);
+      else driver.Click(f.Group(4).Bar[0]);
+      EXPECT_TRUE(edit.Focused());
+      EXPECT_EQ(edit.Text(), "45d+45d");
+      EXPECT_EQ(SlitShiyo[4].DowelFormula.str(), "45d+45d");
+    }
+    driver.Answer(ui::mrNo, "構造スリット");
+  });
+  EXPECT_EQ(driver.Boxes().size(), 4u);
 }
 
 }  // namespace

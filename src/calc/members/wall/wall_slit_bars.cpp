@@ -18,6 +18,7 @@
 #include "calc/members/member_work.h"
 #include "calc/members/wall/wall_bar_rules.h"
 #include "composite/rule_files.h"
+#include "composite/slit_formula.h"
 #include "platform/text/cp932.h"
 #include "calc/core/bar_line.h"
 
@@ -25,7 +26,6 @@ namespace vorn {
 
 namespace {
 
-using platform::text::LowerAscii;
 using platform::text::UpperAscii;
 
 bool IsVerticalSlit(std::int32_t code) { return code % 2 == 0; }
@@ -45,11 +45,7 @@ std::string SlitCode(const TRegSlitRec& slit) {
 // values put in (lower case: h, w, a, l).
 std::string GroupFormula(std::string_view formula, float l) {
   const TCalcWorkspace& ws = CalcWork();
-  std::string t = LowerAscii(formula);
-  t = Formula_ReplaceChar(t, "h", N2(ws.WallHeight));
-  t = Formula_ReplaceChar(t, "w", N2(ws.MemberLength));
-  t = Formula_ReplaceChar(t, "a", N2(LineWork().WallThick1));
-  return Formula_ReplaceChar(t, "l", N3(l));
+  return SlitFormulaWithValues(formula, N2(ws.WallHeight), N2(ws.MemberLength), N2(LineWork().WallThick1), N3(l));
 }
 
 void AddDowels(std::int32_t size, std::int32_t count) {
