@@ -140,6 +140,13 @@ class ReadmeFirstBuilding : public MainWindowFixture {
     driver.Click(menu.Button1);
     return formulas;
   }
+  // Closes 仕様書 as the README does: its data saved where the project's is,
+  // not as shared data.
+  void CloseKeepingTheDataWithTheProject(ui::TForm& f) {
+    driver.Answer(ui::mrYes, "のデータと同じ場所に保存しますか");
+    driver.Answer(ui::mrNo, "共有データとして保存しますか");
+    f.Close();
+  }
   // How many of the formulas begin with `start`.
   static long Starting(const std::vector<std::string>& formulas, const std::string& start) {
     return std::count_if(formulas.begin(), formulas.end(),
@@ -416,9 +423,7 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
     driver.PressKey(f, ui::VK_TAB);
     driver.PressKey(f, ui::VK_TAB);
     EXPECT_TRUE(f.BitBtn9.Focused());
-    driver.Answer(ui::mrYes, "のデータと同じ場所に保存しますか");
-    driver.Answer(ui::mrNo, "共有データとして保存しますか");
-    f.Close();
+    CloseKeepingTheDataWithTheProject(f);
   });
   driver.Click(m.Button9);
 
@@ -589,9 +594,7 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
       EXPECT_EQ(f.sgrShiyoBase.Row(), row + 1) << row;
     }
     for (int k : {1, 3, 5, 7, 9, 11}) EXPECT_EQ(f.Data->Cell(0, 0, 0).W.Anchor[k].str(), "L2") << k;
-    driver.Answer(ui::mrYes, "のデータと同じ場所に保存しますか");
-    driver.Answer(ui::mrNo, "共有データとして保存しますか");
-    f.Close();
+    CloseKeepingTheDataWithTheProject(f);
   });
   driver.Click(m.Button9);
 
