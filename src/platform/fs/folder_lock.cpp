@@ -36,10 +36,21 @@ int OpenFolder(std::string_view folder) {
   return ::open(OsPath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+FolderId IdOf(const struct stat& st) {
+  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
 FolderId IdOf(int fd) {
   struct stat st;
-  if (::fstat(fd, &st) != 0) return {0, 0};
-  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+  return ::fstat(fd, &st) == 0 ? IdOf(st) : FolderId{0, 0};
+}
+
+// The exclusive lock on `fd`, without waiting: 0 when taken, else the error
+// (EWOULDBLOCK: another descriptor holds it).
+int TryLockExclusive(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (errno != EINTR) return errno;
+  return 0;
 }
 
 }  // namespace
@@ -66,34 +77,29 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
 bool FolderLock::Take(std::string_view folder) {
   Release();
   const int fd = OpenFolder(folder);
+  FolderId id{0, 0};
   if (fd < 0) {
     // Nothing to lock: the work there fails or goes on as it would have.
     struct stat st;
-    if (::stat(OsPath(folder).c_str(), &st) == 0) {
-      device_ = static_cast<unsigned long long>(st.st_dev);
-      inode_ = static_cast<unsigned long long>(st.st_ino);
+    if (::stat(OsPath(folder).c_str(), &st) == 0) id = IdOf(st);
+  } else {
+    id = IdOf(fd);
+    const int error = TryLockExclusive(fd);
+    if (error == EWOULDBLOCK) {
+      ::close(fd);
+      return false;
     }
-    held_ = true;
-    return true;
-  }
-  const FolderId id = IdOf(fd);
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    const bool taken = errno != EWOULDBLOCK;  // a file system without locks keeps no one out
-    ::close(fd);
-    if (taken) {
-      held_ = true;
-      device_ = id.first;
-      inode_ = id.second;
+    if (error != 0) {
+      ::close(fd);  // a file system without locks keeps no one out
+    } else {
+      fd_ = fd;
+      std::lock_guard<std::mutex> guard(heldMutex);
+      HeldHere().insert(id);
     }
-    return taken;
   }
-  fd_ = fd;
   held_ = true;
   device_ = id.first;
   inode_ = id.second;
-  std::lock_guard<std::mutex> guard(heldMutex);
-  HeldHere().insert(id);
   return true;
 }
 
@@ -121,13 +127,8 @@ bool FolderLockedByAnotherProcess(std::string_view folder) {
   const int fd = OpenFolder(folder);
   if (fd < 0) return false;
   bool locked = false;
-  if (!HeldHereNow(IdOf(fd))) {
-    int rc;
-    while ((rc = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    locked = rc != 0 && errno == EWOULDBLOCK;
-    // A successful probe's lock goes with the descriptor.
-  }
+  // A successful probe's lock goes with the descriptor.
+  if (!HeldHereNow(IdOf(fd))) locked = TryLockExclusive(fd) == EWOULDBLOCK;
   ::close(fd);
   return locked;
 }
