@@ -289,8 +289,7 @@ bool TEasyTategu::LeaveCell() {
   const TEasyStepResult r = StepCell(Model, Step, col, row, kStepLeave, false, kei, held);
   if (r.Refused) {
     // A text kept to be mended stays the user's: leaving again checks it again.
-    const EasyTateguRow& cells = row <= Model.DataRows() ? Model.Rows[static_cast<std::size_t>(row - 1)] : Model.EntryRow;
-    const std::string& kept = cells[static_cast<std::size_t>(col)];
+    const std::string kept = StoredCell(col, row);
     if (sgrEasyTategu.Cells(col, row) != kept) sgrEasyTategu.SetCells(col, row, kept);
   } else {
     ShowRows();
