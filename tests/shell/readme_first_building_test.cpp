@@ -147,6 +147,17 @@ class ReadmeFirstBuilding : public MainWindowFixture {
     driver.Answer(ui::mrNo, "共有データとして保存しますか");
     f.Close();
   }
+  // 計算開始 in the open 積算基準, then the level-1 bar formulas of the mat
+  // slabs (耐圧版) of 基礎 and of the walls of 1F.
+  struct TSlabAndWallBars {
+    std::vector<std::string> Slab, Wall;
+  };
+  TSlabAndWallBars CalculateSlabAndWallBars(TCalcMenu& menu) {
+    driver.ProcessEvents();
+    driver.Answer(ui::mrOk, kCalcDoneMessage);
+    driver.Click(menu.btStart);
+    return {BarFormulas(menu, "耐圧版", 1), BarFormulas(menu, "壁", 2)};
+  }
   // How many of the formulas begin with `start`.
   static long Starting(const std::vector<std::string>& formulas, const std::string& start) {
     return std::count_if(formulas.begin(), formulas.end(),
@@ -567,15 +578,11 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
   // X2-X3 mirrors them), W2's vertical bars on the inner face.
   driver.OnModal("CalcMenu", [&](ui::TForm& form) {
     auto& f = static_cast<TCalcMenu&>(form);
-    driver.ProcessEvents();
-    driver.Answer(ui::mrOk, kCalcDoneMessage);
-    driver.Click(f.btStart);
-    const std::vector<std::string> slab = BarFormulas(f, "耐圧版", 1);
-    EXPECT_EQ(Starting(slab, "0.00+5.60+0.00"), 4);
-    EXPECT_EQ(Starting(slab, "0.00+5.60+0.20"), 2);
-    const std::vector<std::string> wall = BarFormulas(f, "壁", 2);
-    EXPECT_EQ(Starting(wall, "0.46+2.30+0.46"), 1) << "the outer face";
-    EXPECT_EQ(Starting(wall, "0.00+2.30+0.00"), 1) << "the inner face";
+    const TSlabAndWallBars bars = CalculateSlabAndWallBars(f);
+    EXPECT_EQ(Starting(bars.Slab, "0.00+5.60+0.00"), 4);
+    EXPECT_EQ(Starting(bars.Slab, "0.00+5.60+0.20"), 2);
+    EXPECT_EQ(Starting(bars.Wall, "0.46+2.30+0.46"), 1) << "the outer face";
+    EXPECT_EQ(Starting(bars.Wall, "0.00+2.30+0.00"), 1) << "the inner face";
     f.Close();
   });
   driver.Click(m.Button6);
@@ -666,17 +673,13 @@ TEST_F(ReadmeFirstBuilding, FromAnEmptyProjectToTheLevelFourReport) {
   const std::size_t pdfsBefore = PdfReports();
   driver.OnModal("CalcMenu", [&](ui::TForm& form) {
     auto& f = static_cast<TCalcMenu&>(form);
-    driver.ProcessEvents();
-    driver.Answer(ui::mrOk, kCalcDoneMessage);
-    driver.Click(f.btStart);
     // FS1 anchored at the marked lines (L2, 35 diameters of D13), on into
     // the next bay at X2; both faces of W2 anchored, in one line.
-    const std::vector<std::string> slab = BarFormulas(f, "耐圧版", 1);
-    EXPECT_EQ(Starting(slab, "0.46+5.60+0.46"), 4);
-    EXPECT_EQ(Starting(slab, "0.46+5.60+0.20"), 2);
-    const std::vector<std::string> wall = BarFormulas(f, "壁", 2);
-    EXPECT_EQ(Starting(wall, "0.46+2.30+0.46"), 1);
-    EXPECT_EQ(Starting(wall, "0.00+"), 0);
+    const TSlabAndWallBars bars = CalculateSlabAndWallBars(f);
+    EXPECT_EQ(Starting(bars.Slab, "0.46+5.60+0.46"), 4);
+    EXPECT_EQ(Starting(bars.Slab, "0.46+5.60+0.20"), 2);
+    EXPECT_EQ(Starting(bars.Wall, "0.46+2.30+0.46"), 1);
+    EXPECT_EQ(Starting(bars.Wall, "0.00+"), 0);
     driver.OnModal("CalcMemo", [&](ui::TForm& w) {
       auto& memo = static_cast<TCalcMemo&>(w);
       driver.Click(memo.cbLevel4);
