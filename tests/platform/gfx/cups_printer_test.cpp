@@ -770,15 +770,20 @@ TEST_F(CupsPrinter, APrintAfterTheSchedulerAnswersAgainGoesToTheDefaultQueue) {
   EXPECT_FALSE(program.SeeksDefault());
   EXPECT_TRUE(failures.empty());
   EXPECT_TRUE(written.empty());
-  ASSERT_EQ(cupsd->LastJobId("Vorn"), before + 1);
-  EXPECT_EQ(cupsd->WaitForJob("Vorn", before + 1).State, 9) << "the default queue printed it";
+  // The scheduler numbers jobs over all its queues: the queue's own jobs
+  // since are counted, not the numbers between.
+  std::vector<test::PrivateCupsd::Job> jobs = cupsd->Jobs("Vorn");
+  jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [&](const auto& j) { return j.Id <= before; }), jobs.end());
+  ASSERT_EQ(jobs.size(), 1u);
+  const int job = jobs[0].Id;
+  EXPECT_EQ(cupsd->WaitForJob("Vorn", job).State, 9) << "the default queue printed it";
 
   program.UsePdf();
   EXPECT_FALSE(program.SeeksDefault());
   print();
   EXPECT_TRUE(program.IsPdf()) << "the PDF file chosen stays";
   EXPECT_EQ(written.size(), 1u);
-  EXPECT_EQ(cupsd->LastJobId("Vorn"), before + 1);
+  EXPECT_EQ(cupsd->LastJobId("Vorn"), job);
   SetPdfWrittenHandler(nullptr);
 }
 
