@@ -98,27 +98,32 @@ TEST(TypedPick, AnItemIsTakenByItsOwnSpellingAndAnotherCaseIsToldAsNoItem) {
 // case and kept the letters typed), and Tab refused it: "「aaA」は…の一覧に
 // ありません". The box completes only to an item spelled as typed, as it
 // takes items: `aa` stays `aa` and is refused as typed, `AA` completes to
-// AAA and is taken.
+// AAA and is taken. The completion taken back by Backspace leaves `A`, the
+// start of two items and the name of none: refused.
 TEST(TypedPick, TheBoxCompletesOnlyToAnItemItTakes) {
   const char* const caption = "コピー";
   const struct {
     const char* typed;
-    const char* shown;  // what the box shows, completed
+    bool backspace;     // the completion taken back
+    const char* shown;  // what the box shows then
     int item;           // the item Tab takes; -1: refused
-  } cases[] = {{"aa", "aa", -1}, {"AA", "AAA", 0}, {"ab", "ab", -1}, {"Ab", "Abc", 1}, {"b", "b", -1}};
+  } cases[] = {{"aa", false, "aa", -1}, {"AA", false, "AAA", 0}, {"ab", false, "ab", -1},
+               {"Ab", false, "Abc", 1}, {"b", false, "b", -1},   {"A", false, "AAA", 0},
+               {"A", true, "A", -1}};
   ui::testing::UiDriver driver;
   TPickForm form({"AAA", "Abc", "B1"}, caption, "項目", "コピー元");
   form.Show();
   driver.ProcessEvents();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(c.typed) + (c.backspace ? ", Backspace" : ""));
     form.chosen.clear();
     driver.Click(form.cbPick);
     form.cbPick.SelectAll();
     driver.Type(form.cbPick, c.typed);
+    if (c.backspace) driver.PressKey(form.cbPick, ui::VK_BACK);
     EXPECT_EQ(form.cbPick.Text(), c.shown);
     const std::size_t boxes = driver.Boxes().size();
-    if (c.item < 0) driver.Answer(ui::mrOk, std::string("「") + c.typed + "」は項目の一覧にありません。");
+    if (c.item < 0) driver.Answer(ui::mrOk, std::string("「") + c.shown + "」は項目の一覧にありません。");
     driver.PressKey(form.cbPick, ui::VK_TAB);
     if (c.item < 0) {
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);

@@ -233,6 +233,26 @@ TEST_F(MxRangeTest, ANameThatARowAboveHoldsKeepsTheRowsName) {
   });
 }
 
+// Tab out of a formwork kind renamed to a name a row above holds is
+// refused as Enter is: told, the cursor stays on the row, which keeps its
+// name.
+TEST_F(MxRangeTest, ANameThatARowAboveHoldsIsRefusedWhenLeftByTab) {
+  Show([this](TMxRange& f) {
+    const std::string kind = f.sgrKataName.Cells(1, 2);
+    ASSERT_FALSE(kind.empty());
+    driver.ClickCell(f.sgrKataName, 1, 2);
+    driver.Type(f.sgrKataName, f.sgrKataName.Cells(1, 1));
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, "同じ名称がすでに登録されています");
+    driver.PressKey(f.sgrKataName, ui::VK_TAB);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(ui::testing::UiDriver::HasFocus(f.sgrKataName));
+    EXPECT_EQ(f.sgrKataName.Row(), 2);
+    EXPECT_EQ(KataNames[1].str(), kind);
+    EXPECT_EQ(f.sgrKataName.Cells(1, 2), kind);
+  });
+}
+
 TEST_F(MxRangeTest, AnEmptyGradeTakesTheGradeAboveExceptOnTheFirstRow) {
   Show([this](TMxRange& f) {
     Page(f, 1);

@@ -232,6 +232,27 @@ TEST_F(MashiBasisClose, AThickeningTextTheRunCannotReadIsRefusedByTheClose) {
   EXPECT_EQ(fs::FileSize(work / kMashiBasisV2File), 76);
 }
 
+// The run reads the letters of the metres texts as thicknesses where it
+// has them: "a" in every one, "b" in ２方向 alone. The close takes each
+// where the run reads it and refuses "b" elsewhere, naming the text.
+TEST_F(MashiBasisClose, AThicknessLetterIsTakenOnlyWhereTheRunReadsIt) {
+  Show(1, 0, [&](TMashiBasisform& f) {
+    Retype(f.edma, "b");
+    Retype(f.edmaa, "a");
+    Retype(f.edmcc, "b");
+    driver.Answer(ui::mrOk, "副帯筋 上端（下端）の場合(m): 'b' は有効な浮動小数点数ではありません。");
+    EXPECT_FALSE(f.CloseQuery());
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_TRUE(f.edma.Focused());
+    Retype(f.edma, "0.2");
+    driver.Answer(ui::mrNo, "梁打増補強要領");
+  });
+  EXPECT_EQ(driver.Boxes().size(), 2u) << "then only the shared-copy question";
+  EXPECT_EQ(MashiBasisV2Sub.OneDirTopM.str(), "0.2");
+  EXPECT_EQ(MashiBasisV2Sub.OneDirSideM.str(), "a");
+  EXPECT_EQ(MashiBasisV2Sub.TwoDirM.str(), "b");
+}
+
 // A project file that cannot be replaced (a folder stands in its place):
 // the reason, the window open with the entries; closing once the way is
 // clear writes the five files.

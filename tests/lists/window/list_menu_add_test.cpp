@@ -123,6 +123,29 @@ TEST_F(ListMenuAddTest, CornerCutsAndExtrasStoreAndMoveOn) {
   EXPECT_EQ(form->edExtra.Text(), "1.500");
 }
 
+// A corner cut out of range is told and its box shows again what its own
+// cell keeps, not the cell across the diagonal.
+TEST_F(ListMenuAddTest, ARefusedCornerCutShowsItsOwnCellAgain) {
+  Open(kListFooting);
+  driver.ClickCell(form->sgrSizeE, 2, 1);
+  driver.Type(form->edSizeE, "2");
+  driver.PressKey(form->edSizeE, ui::VK_RETURN);
+  ASSERT_EQ(EditCol, 1);  // on to (1, 2)
+  ASSERT_EQ(EditRow, 2);
+  form->edSizeE.SelectAll();
+  driver.Type(form->edSizeE, "9");
+  driver.PressKey(form->edSizeE, ui::VK_RETURN);
+  ASSERT_EQ(form->sgrSizeE.Cells(1, 2), "     9.000");
+  driver.ClickCell(form->sgrSizeE, 2, 1);
+  driver.Type(form->edSizeE, "100000");
+  const std::size_t boxes = driver.Boxes().size();
+  driver.Answer(ui::mrOk, RangeMessage("0.00", "99999.99"));
+  driver.PressKey(form->edSizeE, ui::VK_RETURN);
+  EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+  EXPECT_EQ(form->edSizeE.Text(), "     2.000");  // as its cell shows it
+  EXPECT_FLOAT_EQ(form->Lists.FootingBuf.CutAY, 2.0f);
+}
+
 TEST_F(ListMenuAddTest, ResultsOfConcreteFormworkAndRebarLines) {
   Open(kListColumn);
   TLstAddPart& a = form->Lists.ColumnBuf.AddPart;

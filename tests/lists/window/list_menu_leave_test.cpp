@@ -104,7 +104,8 @@ TEST_F(ListMenuLeaveTest, ANameTypedAndLeftRegistersTheEntryOrIsRefusedAloud) {
 // A name longer than the 6 bytes an entry keeps, typed as a new entry's name
 // and left by Tab or Enter, was registered cut (CLONGNAME9 as CLONGN) while
 // the box showed it whole. It is told now, saying how long a name may be;
-// nothing is registered and the box keeps the text, to be shortened. A
+// nothing is registered and the box keeps the text, to be shortened (a
+// name of the full 6 bytes is taken without a word). A
 // registered entry renamed to another entry's name showed the page's prefix
 // over its own name: it shows its name again.
 TEST_F(ListMenuLeaveTest, ANameTooLongIsToldAndATakenOneShowsTheEntrysName) {
@@ -124,10 +125,11 @@ TEST_F(ListMenuLeaveTest, ANameTooLongIsToldAndATakenOneShowsTheEntrysName) {
     EXPECT_EQ(form->cbLstName.Text(), "CLONGNAME9");
     EXPECT_TRUE(form->cbLstName.Focused());
     form->cbLstName.SelectAll();
-    driver.Type(form->cbLstName, "CLONG");
+    driver.Type(form->cbLstName, "C12345");
     driver.PressKey(form->cbLstName, enter ? ui::VK_RETURN : ui::VK_TAB);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
     ASSERT_EQ(Count(), 3);
-    EXPECT_EQ(form->Lists.ColumnLists[2][2].Name, "CLONG");
+    EXPECT_EQ(form->Lists.ColumnLists[2][2].Name, "C12345");
 
     ShowEntry(0);
     driver.Click(form->cbLstName);

@@ -4,10 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QFileSystemModel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "platform/fs/files.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/paint_box.h"
+#include "platform/ui/peer.h"
 #include "platform/ui/progress.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -213,6 +217,25 @@ TEST(Controls, EditLimitsItsTextInBytesWithoutSplittingACharacter) {
   EXPECT_EQ(edit.SelStart(), 6);
   EXPECT_EQ(edit.SelLength(), 2);
   EXPECT_EQ(edit.SelText(), "AB");
+}
+
+// The scroll bar of a memo counts rows, a line that wraps taking several:
+// brought to the line after one wrapped over three rows, it shows row 3.
+TEST(Controls, AMemoScrollsToALineByTheRowsTheLinesAboveWrapOver) {
+  UiDriver driver;
+  TForm form("MemoForm");
+  form.SetBounds(0, 0, 300, 200);
+  TMemo memo(&form);
+  memo.SetBounds(10, 10, 180, 60);
+  std::vector<std::string> lines = {"サイトと通信できませんでした。プロキシのアドレスを確かめてから送り直してください。"};
+  for (int i = 1; i <= 8; ++i) lines.push_back("行" + std::to_string(i));
+  memo.Lines().Assign(lines);
+  form.Show();
+  driver.ProcessEvents();
+  ASSERT_EQ(UiDriver::LineRows(memo, 0), 3);
+  memo.ScrollToShow(1);
+  EXPECT_EQ(static_cast<QPlainTextEdit*>(detail::PeerOf(memo).widget.data())->verticalScrollBar()->value(), 3);
+  EXPECT_TRUE(UiDriver::LineInView(memo, 1));
 }
 
 // A list-only box with a hint paints it while no item is chosen: the same
