@@ -852,6 +852,92 @@ TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
                         "TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
 }
 
+// Pins: a member number longer than a value is read (999 bytes) read as
+// none, and 会員指定 said the message had no sender; one longer than a
+// designation holds was refused as an unsendable string of the field.
+TEST_F(MessageWindow, ASenderTooLongToDesignateIsToldSo) {
+  const std::string key = "12345_案件A[07";
+  const std::string fits = "FO" + std::string(220, '1');  // 222 bytes
+  SignIn("OK:3\\;" + Message(1, "20240501", "a", "FO" + std::string(1998, '2'), "12k", key + "/a.htm", "3k") +
+         Message(2, "20240502", "b", fits + "3", "13k", key + "/b.htm", "4k") +
+         Message(3, "20240503", "c", fits, "14k", key + "/c.htm", "5k"));
+  OpenReactions(7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 3);
+  const std::string told = "この伝言の送り主の会員番号は長すぎるため、会員指定できません。"
+                           "指名の伝言に入る会員番号は 222 バイトまでです。";
+  for (int line : {0, 1}) {
+    driver.ClickItem(f().ListBox1, line);
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, told);
+    driver.Click(f().bnAssign);
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1) << line;
+    EXPECT_EQ(driver.Boxes().back().Text, told) << line;
+    EXPECT_EQ(driver.Boxes().back().Type, ui::mtWarning) << line;
+    EXPECT_EQ(f().ListBox1.Items[line].rfind("★", 0), std::string::npos) << line;
+  }
+  Designate({2});
+  server.QueueReply("irepliedall:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:" + key + "\\;MsgNum:1\\;OVMem:" +
+                            fits + "\\;msgcontent:\\;BidState:0\\;\r\n\\;FootPrint:12k/13k/14k/\\;RegStr:B00\\;");
+}
+
+// Pins: the FootPrint took the sizes through the display filter: "1<01>k"
+// went as "1k", a size holding "/" added an entry, and one size of 300
+// bytes stopped 最終決定 for the whole project with a refusal of the field
+// that nothing the user changes mends. Each size goes as the applicant gave
+// it, or nothing goes and the box names him and his size; 了解 the same.
+TEST_F(MessageWindow, TheFootPrintHoldsTheSizesAsTheApplicantsGaveThem) {
+  const std::string nines(300, '9');
+  SignIn("OK:6\\;" + Message(1, "20240501", "a", "FO1", "1\x01k", "12345_案件A[07/FO1.htm", "3k") +
+         Message(2, "20240502", "b", "FO2", "1k/FO8", "12345_案件B[07/FO2.htm", "3k") +
+         Message(3, "20240503", "c", "FO3", nines, "12345_案件C[07/FO3.htm", "3k") +
+         Message(4, "20240504", "d", "FO4", "１２ｋ 3", "12345_案件D[07/FO4.htm", "3k") +
+         Message(5, "20240505", "e", "FO5", "9k", "12345_案件D[07/FO5.htm", "3k") +
+         Message(6, "20240506", "x了解です", "FO6", "2k/FO7", "FO6_案件E[12/FO1_resumme.htm", "2k"));
+  const struct {
+    int line;
+    std::string refusal;
+  } refused[] = {
+      {0, "会員 FO1 の伝言のサイズに制御文字 U+0001 が含まれているため、送信できません。"
+          "制御文字はサイトへ送れず、除くと別のサイズになります。"},
+      {1, "会員 FO2 の伝言のサイズ「1k/FO8」に「/」が含まれているため、送信できません。"
+          "サイトは「/」でサイズを区切り、別の伝言のサイズと読みます。"},
+      {2, "会員 FO3 の伝言のサイズ「" + nines.substr(0, 40) + "…」（300 バイト）は長すぎるため、送信できません。"
+          "サイズはすべての伝言の分を「/」でつないで 255 バイトまでしか送れません。"},
+  };
+  for (const auto& r : refused) {
+    OpenReactions(7);
+    Designate({r.line});
+    const int sent = server.RequestCount();
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, r.refusal);
+    driver.Click(f().bnEntryMsg);
+    EXPECT_EQ(server.RequestCount(), sent) << r.line;
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1) << r.line;
+    EXPECT_EQ(driver.Boxes().back().Text, r.refusal);
+    EXPECT_EQ(driver.Boxes().back().Type, ui::mtWarning);
+    // the designation stands, the view stays
+    EXPECT_EQ(f().ListBox1.Items[r.line].rfind("★", 0), 0u) << r.line;
+  }
+  OpenReactions(7);
+  Designate({3});
+  server.QueueReply("irepliedall:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件D[07\\;MsgNum:1\\;"
+                        "OVMem:FO4\\;msgcontent:\\;BidState:0\\;\r\n\\;FootPrint:１２ｋ 3/9k/\\;RegStr:B00\\;");
+
+  // the acknowledgement of a reply carries its sender's size the same way
+  driver.Click(f().bnInfGet);
+  driver.Click(f().bnHappyMsg);
+  driver.ClickItem(f().ListBox2, 12);
+  const int sent = server.RequestCount();
+  driver.Answer(ui::mrOk, "会員 FO6 の伝言のサイズ「2k/FO7」に「/」が含まれているため、送信できません。");
+  driver.Click(f().bnMsgSend);
+  EXPECT_EQ(server.RequestCount(), sent);
+  EXPECT_FALSE(MemoHas("Orvexはあなたの伝言了解メッセージを受付ました。"));
+}
+
 // Sends from the list views when they fail: the memo with the cause comes
 // out from under the lists.
 TEST_F(MessageWindow, AFailedSendIsSeenWithItsCause) {
