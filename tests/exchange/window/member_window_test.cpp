@@ -141,8 +141,8 @@ TEST_F(MemberWindow, AListAsLongAsAReplyMayBeIsShownAtOnce) {
   ASSERT_EQ(reply.size(), 960006u);
   const auto start = std::chrono::steady_clock::now();
   OpenContractors(reply);
-  const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took, std::chrono::seconds(5));
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_LT(took.count(), 5000);
   ASSERT_EQ(f().ListBox2.Items.Count(), kCount);
   EXPECT_EQ(f().lbPJCategory.Caption(), "公開を許可している受注者 ( 80000 名) のリスト");
   EXPECT_EQ(IdOfLine(kCount - 1), "FO9999");
