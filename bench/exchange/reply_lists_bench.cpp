@@ -34,7 +34,7 @@ void BM_ReadMemberList(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(reply.size()) + " bytes");
 }
-BENCHMARK(BM_ReadMemberList)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMemberList)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 // A project list of entries of 24 bytes ("案件00042-07]FO1_題名?") that
 // fills 1 MiB.
