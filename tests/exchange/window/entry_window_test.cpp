@@ -804,16 +804,23 @@ TEST_F(MessageWindow, LongProjectKeysKeepTheirMessagesAndGoBackWhole) {
 
 // The site tells a designated member he was chosen and removes the posting:
 // the member number goes as the site named it, longer than the message
-// record's 8 bytes too, and a sender the program cannot name is refused.
+// record's 8 bytes too, and a sender the program cannot name is refused,
+// saying why. Pins: a member number longer than a value is read (999
+// bytes) was told as none, one longer than a designation holds (222 bytes)
+// as an unsendable string of the field.
 TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
   const std::string key = "12345_案件A[07";
-  SignIn("OK:5\\;" + Message(1, "20240501", "a", "FO1234567", "12k", key + "/FO1234567_resumme.htm", "3k") +
+  SignIn("OK:7\\;" + Message(1, "20240501", "a", "FO1234567", "12k", key + "/FO1234567_resumme.htm", "3k") +
          Message(2, "20240502", "b", "FOABCDEFGHIJ", "1234k", key + "/FOABCDEFGHIJ_resumme.htm", "4k") +
          Message(3, "20240503", "c", "OS\x01" "4", "13k", key + "/OS4_resumme.htm", "5k") +
          Message(4, "20240504", "d", "", "14k", key + "/x_resumme.htm", "6k") +
-         Message(5, "20240505", "x了解です", "FO7654321", "9k", "FO7654321_案件C[12/FO1_resumme.htm", "2k"));
+         Message(5, "20240505", "x了解です", "FO7654321", "9k", "FO7654321_案件C[12/FO1_resumme.htm", "2k") +
+         Message(6, "20240506", "e", "FO" + std::string(1998, '2'), "15k", key + "/a_resumme.htm", "7k") +
+         Message(7, "20240507", "f", "FO" + std::string(221, '3'), "16k", key + "/b_resumme.htm", "8k"));
   OpenReactions(7);
-  ASSERT_EQ(f().ListBox1.Items.Count(), 4);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 6);
+  const std::string tooLong = "この伝言の送り主の会員番号は長すぎるため、会員指定できません。"
+                              "指名の伝言に入る会員番号は 222 バイトまでです。";
   Designate({0, 1});
   const struct {
     int line;
@@ -822,6 +829,8 @@ TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
       {2, "この伝言の送り主の会員番号に制御文字 U+0001 が含まれているため、会員指定できません。"
           "制御文字はサイトへ送れず、除くと別の会員の番号になります。"},
       {3, "この伝言には送り主の会員番号がないため、会員指定できません。"},
+      {4, tooLong},  // 2000 bytes
+      {5, tooLong},  // 223 bytes
   };
   for (const auto& r : refused) {
     driver.ClickItem(f().ListBox1, r.line);
@@ -841,7 +850,7 @@ TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
   EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:" + key + "\\;MsgNum:2\\;"
                         "OVMem:FO1234567\\;msgcontent:\\;BidState:0\\;\r\n"
                         "OVMem:FOABCDEFGHIJ\\;msgcontent:\\;BidState:0\\;\r\n"
-                        "\\;FootPrint:12k/1234k/13k/14k/\\;RegStr:B00\\;");
+                        "\\;FootPrint:12k/1234k/13k/14k/15k/16k/\\;RegStr:B00\\;");
 
   // the acknowledgement of a reply from a long member number: its size whole
   driver.Click(f().bnInfGet);
@@ -850,36 +859,6 @@ TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
   driver.Click(f().bnMsgSend);
   EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:FO7654321_案件C[12\\;"
                         "TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
-}
-
-// Pins: a member number longer than a value is read (999 bytes) read as
-// none, and 会員指定 said the message had no sender; one longer than a
-// designation holds was refused as an unsendable string of the field.
-TEST_F(MessageWindow, ASenderTooLongToDesignateIsToldSo) {
-  const std::string key = "12345_案件A[07";
-  const std::string fits = "FO" + std::string(220, '1');  // 222 bytes
-  SignIn("OK:3\\;" + Message(1, "20240501", "a", "FO" + std::string(1998, '2'), "12k", key + "/a.htm", "3k") +
-         Message(2, "20240502", "b", fits + "3", "13k", key + "/b.htm", "4k") +
-         Message(3, "20240503", "c", fits, "14k", key + "/c.htm", "5k"));
-  OpenReactions(7);
-  ASSERT_EQ(f().ListBox1.Items.Count(), 3);
-  const std::string told = "この伝言の送り主の会員番号は長すぎるため、会員指定できません。"
-                           "指名の伝言に入る会員番号は 222 バイトまでです。";
-  for (int line : {0, 1}) {
-    driver.ClickItem(f().ListBox1, line);
-    const std::size_t boxes = driver.Boxes().size();
-    driver.Answer(ui::mrOk, told);
-    driver.Click(f().bnAssign);
-    ASSERT_EQ(driver.Boxes().size(), boxes + 1) << line;
-    EXPECT_EQ(driver.Boxes().back().Text, told) << line;
-    EXPECT_EQ(driver.Boxes().back().Type, ui::mtWarning) << line;
-    EXPECT_EQ(f().ListBox1.Items[line].rfind("★", 0), std::string::npos) << line;
-  }
-  Designate({2});
-  server.QueueReply("irepliedall:1");
-  driver.Click(f().bnEntryMsg);
-  EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:" + key + "\\;MsgNum:1\\;OVMem:" +
-                            fits + "\\;msgcontent:\\;BidState:0\\;\r\n\\;FootPrint:12k/13k/14k/\\;RegStr:B00\\;");
 }
 
 // Pins: the FootPrint took the sizes through the display filter: "1<01>k"
