@@ -120,13 +120,17 @@ std::string SenderRefusal(const Message& message) {
 
 namespace {
 
+// A text of the site as a refusal quotes it: on one line, a long one cut.
+std::string Excerpt(const std::string& text) {
+  constexpr std::size_t kShown = 40;
+  return OneLineText(text, kShown) + (text.size() > kShown ? "…" : "");
+}
+
 // The sender as a refusal names him.
 std::string SenderName(const Message& message) {
   if (message.fromOverlong) return "会員番号の長すぎる送り主";
   if (message.from.empty()) return "会員番号のない送り主";
-  constexpr std::size_t kShown = 40;
-  const std::string shown = OneLineText(message.from, kShown);
-  return "会員 " + shown + (shown.size() < message.from.size() ? "…" : "");
+  return "会員 " + Excerpt(message.from);
 }
 
 // Why the size text of `message` cannot go into a FootPrint that holds
@@ -143,8 +147,7 @@ std::string SizeRefusal(const Message& message, std::size_t taken, std::string_v
     return whose + "に制御文字 " + platform::text::CodePointName(static_cast<unsigned char>(size[at])) +
            " が含まれているため、送信できません。制御文字はサイトへ送れず、除くと別のサイズになります。";
   }
-  constexpr std::size_t kShown = 40;
-  const std::string shown = OneLineText(size, kShown) + (size.size() > kShown ? "…" : "");
+  const std::string shown = Excerpt(size);
   // The site splits the FootPrint at every "/" byte.
   if (size.find('/') != std::string::npos) {
     return whose + "「" + shown + "」に「/」が含まれているため、送信できません。サイトは「/」でサイズを区切り、" +
