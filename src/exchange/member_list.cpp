@@ -47,20 +47,23 @@ std::optional<std::vector<MemberEntry>> ReadMemberList(std::string_view reply, M
   const auto count = ReplyCount(reply.substr(0, mark), 999999);
   if (!count) return refuse(kBadReplyMessage);
   std::vector<MemberEntry> listed;
-  std::size_t at = mark + 1;
+  // The entries still to read. Each starts a character (the separator before
+  // it is one byte), so each search starts there: the reply is read once,
+  // not again from its first byte for every entry.
+  std::string_view rest = reply.substr(mark + 1);
   for (int i = 0; i < *count; ++i) {
     // The reply ends before the entry's "=" or before the career, the two
     // forms and the separator behind it: the connection closed before the
     // list was whole, or the site counted more entries than it sent.
-    const std::size_t equals = platform::text::FindChar(reply, '=', at);
-    if (equals == npos || equals + kEntryTail >= reply.size()) return refuse(kMemberListCut);
-    if (equals == at) return refuse(kBadReplyMessage);
-    const std::string_view id = reply.substr(at, equals - at);
-    const auto career = ReplyCount(reply.substr(equals + 1, 2), kTypeCodeCount - 1);
-    const auto registration = FormDigit(reply[equals + 3]);
-    const auto publication = FormDigit(reply[equals + 4]);
+    const std::size_t equals = platform::text::FindChar(rest, '=');
+    if (equals == npos || equals + kEntryTail >= rest.size()) return refuse(kMemberListCut);
+    if (equals == 0) return refuse(kBadReplyMessage);
+    const std::string_view id = rest.substr(0, equals);
+    const auto career = ReplyCount(rest.substr(equals + 1, 2), kTypeCodeCount - 1);
+    const auto registration = FormDigit(rest[equals + 3]);
+    const auto publication = FormDigit(rest[equals + 4]);
     if (!career || !registration || !publication) return refuse(kBadReplyMessage);
-    at = equals + kEntryTail + 1;  // behind the separator
+    rest.remove_prefix(equals + kEntryTail + 1);  // behind the separator
     if (*publication == 2) continue;
     const bool wanted = kind == MemberListKind::Contractors ? *registration != 0 : *registration != 1;
     if (!wanted) continue;

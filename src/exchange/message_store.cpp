@@ -5,6 +5,7 @@
 #include "exchange/code_tables.h"
 #include "exchange/project_list.h"
 #include "exchange/reply_reading.h"
+#include "exchange/request_text.h"
 #include "platform/text/cp932.h"
 
 namespace vorn::exchange {
@@ -45,22 +46,23 @@ MessageStore TakeInMessages(std::string_view reply) {
   }
   if (*count == 0) return store;
   const int first = PosSearch("msgDate:", reply);
-  const std::string_view text =
-      first > 2 ? reply.substr(static_cast<std::size_t>(first - 3)) : reply;
+  // Every message's keys are looked up in this one text: its bytes are
+  // classed once for all of them.
+  ReplySearch text(first > 2 ? reply.substr(static_cast<std::size_t>(first - 3)) : reply);
   // A reply that announces more messages than it holds was cut or garbled:
   // none of it is trusted (the messages stay on the site for the next entry).
   for (int i = 1; i <= *count; ++i) {
     const std::string n = std::to_string(i);
-    if (PosSearch(n + "msgFile1:", text) == 0 && PosSearch(n + "msgContent:", text) == 0) {
+    if (text.Pos(n + "msgFile1:") == 0 && text.Pos(n + "msgContent:") == 0) {
       store.damaged = true;
       return store;
     }
   }
   // Each message has its own date; a reply of the older form holds only one.
-  const bool numberedDates = PosSearch("1msgDate:", text) > 0;
+  const bool numberedDates = text.Pos("1msgDate:") > 0;
   for (int i = 1; i <= *count; ++i) {
     const std::string n = std::to_string(i);
-    std::string content = Read_RecvText(text, n + "msgContent:");
+    std::string content = text.Value(n + "msgContent:");
     int side = 0;
     if (!content.empty() && content[0] == 'x') {
       side = 1;
@@ -68,13 +70,12 @@ MessageStore TakeInMessages(std::string_view reply) {
     }
     Message m;
     m.content = DisplayText(content, 255);
-    m.date = OneLineText(Read_RecvText(text, numberedDates ? n + "msgDate:" : "msgDate:"), 10);
-    m.from = Read_RecvText(text, n + "msgFrom:");
-    const std::string size = Read_RecvText(text, n + "msgFileSize2:");
-    m.fromSize = OneLineText(size, size.size());
-    m.sender = OneLineText(m.from + ">" + size, 8);
-    m.file = OneLineText(Read_RecvText(text, n + "msgFile1:"), 255);
-    m.fileSize = OneLineText(Read_RecvText(text, n + "msgFileSize1:"), 40);
+    m.date = OneLineText(text.Value(numberedDates ? n + "msgDate:" : "msgDate:"), 10);
+    m.from = text.Value(n + "msgFrom:", &m.fromOverlong);
+    m.fromSize = text.Value(n + "msgFileSize2:", &m.fromSizeOverlong);
+    m.sender = OneLineText(m.from + ">" + m.fromSize, 8);
+    m.file = OneLineText(text.Value(n + "msgFile1:"), 255);
+    m.fileSize = OneLineText(text.Value(n + "msgFileSize1:"), 40);
     if (m.file == "sorry") {
       // A refusal notice shows as one line of the summary.
       store.refusals.push_back(OneLineText(content, 255));
@@ -105,12 +106,76 @@ std::string SenderOf(const Message& message) { return message.from; }
 std::string SenderSizeOf(const Message& message) { return message.fromSize; }
 
 std::string SenderRefusal(const Message& message) {
+  if (message.fromOverlong || message.from.size() > DesignationMemberRoom()) {
+    return "この伝言の送り主の会員番号は長すぎるため、会員指定できません。指名の伝言に入る会員番号は " +
+           std::to_string(DesignationMemberRoom()) + " バイトまでです。";
+  }
   if (message.from.empty()) return "この伝言には送り主の会員番号がないため、会員指定できません。";
   const std::size_t at = platform::text::FindControlCharacter(message.from);
   if (at == npos) return {};
   return "この伝言の送り主の会員番号に制御文字 " +
          platform::text::CodePointName(static_cast<unsigned char>(message.from[at])) +
          " が含まれているため、会員指定できません。制御文字はサイトへ送れず、除くと別の会員の番号になります。";
+}
+
+namespace {
+
+// A text of the site as a refusal quotes it: on one line, a long one cut.
+std::string Excerpt(const std::string& text) {
+  constexpr std::size_t kShown = 40;
+  return OneLineText(text, kShown) + (text.size() > kShown ? "…" : "");
+}
+
+// The sender as a refusal names him.
+std::string SenderName(const Message& message) {
+  if (message.fromOverlong) return "会員番号の長すぎる送り主";
+  if (message.from.empty()) return "会員番号のない送り主";
+  return "会員 " + Excerpt(message.from);
+}
+
+// Why the size text of `message` cannot go into a FootPrint that holds
+// `taken` bytes before it; empty when it can.
+std::string SizeRefusal(const Message& message, std::size_t taken, std::string_view operation) {
+  const std::string size = SenderSizeOf(message);
+  const std::string whose = SenderName(message) + " の伝言のサイズ";
+  const std::string tooLong = "サイズはすべての伝言の分を「/」でつないで " + std::to_string(kOneLineBytes) +
+                              " バイトまでしか送れません。";
+  if (message.fromSizeOverlong) {
+    return whose + "は " + std::to_string(kReplyValueBytes) + " バイトを超えて長すぎるため、送信できません。" + tooLong;
+  }
+  if (const std::size_t at = platform::text::FindControlCharacter(size); at != npos) {
+    return whose + "に制御文字 " + platform::text::CodePointName(static_cast<unsigned char>(size[at])) +
+           " が含まれているため、送信できません。制御文字はサイトへ送れず、除くと別のサイズになります。";
+  }
+  const std::string shown = Excerpt(size);
+  // The site splits the FootPrint at every "/" byte.
+  if (size.find('/') != std::string::npos) {
+    return whose + "「" + shown + "」に「/」が含まれているため、送信できません。サイトは「/」でサイズを区切り、" +
+           "別の伝言のサイズと読みます。";
+  }
+  if (taken + size.size() + 1 > kOneLineBytes) {
+    return whose + "「" + shown + "」（" + std::to_string(size.size()) + " バイト）は長すぎるため、送信できません。" +
+           tooLong;
+  }
+  if (!CheckValue(operation, "FootPrint:", size).empty()) {
+    return whose + "「" + shown + "」はサイトで区切りや項目名と読まれる文字を含むため、送信できません。";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string FootPrint(const std::vector<Message>& messages, std::string_view project, std::string_view operation,
+                      std::string& refusal) {
+  refusal.clear();
+  std::string footprint;
+  for (const Message& m : messages) {
+    if (m.file.find(project) == std::string::npos) continue;
+    refusal = SizeRefusal(m, footprint.size(), operation);
+    if (!refusal.empty()) return {};
+    footprint += SenderSizeOf(m) + "/";
+  }
+  return footprint;
 }
 
 std::string FilePartOf(const Message& message) {

@@ -20,7 +20,11 @@ struct Message {
   // them, whole: the 8 bytes above cut a longer member number into another
   // member's, and a designation must name the one who applied.
   std::string from;      // as the reply held it, control bytes and all
-  std::string fromSize;  // on one line
+  std::string fromSize;  // the same
+  // The reply held a member number or a size text longer than a value can
+  // be read (999 bytes): the text above is then empty, though one was sent.
+  bool fromOverlong = false;
+  bool fromSizeOverlong = false;
   std::string file;      // project key + "/" + file part, at most 255 bytes
   std::string fileSize;  // at most 40 bytes
   std::string content;   // at most 255 bytes
@@ -48,10 +52,19 @@ MessageStore TakeInMessages(std::string_view reply);
 std::string SenderOf(const Message& message);
 // The size text behind the sender, whole.
 std::string SenderSizeOf(const Message& message);
-// Why the sender of a message cannot be designated: he has no member number,
-// or it holds a control byte, which cannot be sent and without which it
-// names another member. Empty when he can be.
+// Why the sender of a message cannot be designated: his member number is
+// longer than a designation holds, he has none, or it holds a control byte,
+// which cannot be sent and without which it names another member. Empty
+// when he can be.
 std::string SenderRefusal(const Message& message);
+// The FootPrint of the request `operation` ("assign", "sayagreed") about
+// `project`: the size text of each of `messages` whose file holds the
+// project, as the site gave it, each followed by "/". When one cannot go so
+// (a control byte, a "/" of its own, more than the field holds, or what the
+// site reads as a separator or a key), `refusal` gets the message naming
+// its sender and the size, and the FootPrint is empty.
+std::string FootPrint(const std::vector<Message>& messages, std::string_view project, std::string_view operation,
+                      std::string& refusal);
 // The file part of a message: its file behind the first "/".
 std::string FilePartOf(const Message& message);
 

@@ -1,7 +1,5 @@
 #include "exchange/reply_reading.h"
 
-#include <vector>
-
 #include "exchange/request_text.h"
 #include "platform/text/cp932.h"
 
@@ -9,41 +7,39 @@ namespace vorn::exchange {
 
 namespace {
 
-enum class ByteClass : unsigned char { Single, Lead, Trail };
-
-// The class of every byte of `text`, scanned from its start.
-std::vector<ByteClass> ByteClasses(std::string_view text) {
-  std::vector<ByteClass> classes(text.size(), ByteClass::Single);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (platform::text::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
-      classes[i] = ByteClass::Lead;
-      classes[++i] = ByteClass::Trail;
-    }
-  }
-  return classes;
-}
-
 constexpr std::size_t kSliceBytes = 9999;
 constexpr int kMaxTries = 10000;
-constexpr std::size_t kValueWindow = 999;
 
 }  // namespace
 
-int PosSearch(std::string_view sub, std::string_view text) {
-  if (sub.empty() || text.empty()) return 0;
-  const std::vector<ByteClass> subClasses = ByteClasses(sub);
-  std::vector<ByteClass> textClasses;  // built at the first match only
-  std::size_t from = 0;                // 0-based start of the slice
+ReplySearch::ByteClass ReplySearch::ClassAt(std::size_t pos) {
+  // Classed from the start of the text and kept: however many searches
+  // follow, no byte is classed twice.
+  while (classes_.size() <= pos) {
+    const std::size_t i = classes_.size();
+    if (platform::text::IsLeadByte(static_cast<unsigned char>(text_[i])) && i + 1 < text_.size()) {
+      classes_.push_back(ByteClass::Lead);
+      classes_.push_back(ByteClass::Trail);
+    } else {
+      classes_.push_back(ByteClass::Single);
+    }
+  }
+  return classes_[pos];
+}
+
+int ReplySearch::Pos(std::string_view sub) {
+  if (sub.empty() || text_.empty()) return 0;
+  ReplySearch subClasses(sub);
+  std::size_t from = 0;  // 0-based start of the slice
   for (int tries = 0; tries < kMaxTries; ++tries) {
-    if (from >= text.size()) return 0;
-    const std::string_view slice = text.substr(from, kSliceBytes);
+    if (from >= text_.size()) return 0;
+    const std::string_view slice = text_.substr(from, kSliceBytes);
     const std::size_t r = slice.find(sub);
     if (r == std::string_view::npos) return 0;
     const std::size_t at = from + r;
-    if (textClasses.empty()) textClasses = ByteClasses(text);
     bool same = true;
     for (std::size_t i = 0; i < sub.size() && same; ++i) {
-      same = subClasses[i] == textClasses[at + i];
+      same = subClasses.ClassAt(i) == ClassAt(at + i);
     }
     if (same) return static_cast<int>(at + 1);
     from = at + sub.size();
@@ -51,13 +47,22 @@ int PosSearch(std::string_view sub, std::string_view text) {
   return 0;
 }
 
-std::string Read_RecvText(std::string_view replyText, std::string_view key) {
-  const int p = PosSearch(key, replyText);
+std::string ReplySearch::Value(std::string_view key, bool* overlong) {
+  if (overlong) *overlong = false;
+  const int p = Pos(key);
   if (p == 0) return {};
-  const std::string_view rest = replyText.substr(p - 1 + key.size(), kValueWindow);
+  const std::string_view behind = text_.substr(p - 1 + key.size());
+  const std::string_view rest = behind.substr(0, kReplyValueBytes);
   const int s = PosSearch(kFieldSeparator, rest);
+  if (s == 0 && overlong) *overlong = behind.size() > kReplyValueBytes;
   if (s <= 1) return {};
   return std::string(rest.substr(0, s - 1));
+}
+
+int PosSearch(std::string_view sub, std::string_view text) { return ReplySearch(text).Pos(sub); }
+
+std::string Read_RecvText(std::string_view replyText, std::string_view key, bool* overlong) {
+  return ReplySearch(replyText).Value(key, overlong);
 }
 
 std::string DisplayText(std::string_view text, std::size_t maxBytes) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorn::exchange {
 
@@ -17,9 +18,30 @@ namespace vorn::exchange {
 int PosSearch(std::string_view sub, std::string_view text);
 
 // The value behind `key` (with its colon) in `replyText` up to "\;", within
-// 999 bytes behind the key; empty when the key is missing or the value is
-// empty or longer. The first occurrence of the key wins.
-std::string Read_RecvText(std::string_view replyText, std::string_view key);
+// kReplyValueBytes behind the key; empty when the key is missing or the
+// value is empty or longer. The first occurrence of the key wins.
+// `overlong`, when given, tells the last case apart: the key stands there,
+// with more than kReplyValueBytes behind it and no "\;" among them.
+inline constexpr std::size_t kReplyValueBytes = 999;
+std::string Read_RecvText(std::string_view replyText, std::string_view key, bool* overlong = nullptr);
+
+// The two searches above over one reply that many keys are looked up in:
+// the classes of its bytes are worked out once, from its start and only as
+// far as a match needed them, where each search on its own classes the
+// reply again.
+class ReplySearch {
+ public:
+  explicit ReplySearch(std::string_view text) : text_(text) {}
+  int Pos(std::string_view sub);
+  std::string Value(std::string_view key, bool* overlong = nullptr);
+
+ private:
+  enum class ByteClass : unsigned char { Single, Lead, Trail };
+  ByteClass ClassAt(std::size_t pos);
+
+  std::string_view text_;
+  std::vector<ByteClass> classes_;  // of the bytes classed so far
+};
 
 // A reply's text made fit for showing: control bytes other than CR and LF
 // dropped, cut to at most `maxBytes` without splitting a character.

@@ -162,6 +162,14 @@ std::string CharacterRefusal(std::string_view field, char32_t c, bool oneLine) {
 
 namespace {
 
+// A message text is its head, the comment and its tail.
+std::string MessageHead(std::string_view firstKey, std::string_view first) {
+  return std::string(firstKey) + std::string(first) + std::string(kFieldSeparator) + "msgcontent:";
+}
+std::string MessageTail(int bidState) {
+  return std::string(kFieldSeparator) + "BidState:" + std::to_string(bidState) + std::string(kFieldSeparator);
+}
+
 std::string MessageText(std::string_view firstKey, std::string_view first, std::string_view typed, int bidState,
                         std::string& error, std::size_t* commentRoom) {
   const std::string comment = CommentLine(typed);
@@ -175,10 +183,8 @@ std::string MessageText(std::string_view firstKey, std::string_view first, std::
   }
   if (error.empty()) error = CheckSendable(commentField, comment, TextKeys());
   if (!error.empty()) return {};
-  const std::string head = std::string(firstKey) + std::string(first) + std::string(kFieldSeparator) +
-                           "msgcontent:";
-  const std::string tail = std::string(kFieldSeparator) + "BidState:" + std::to_string(bidState) +
-                           std::string(kFieldSeparator);
+  const std::string head = MessageHead(firstKey, first);
+  const std::string tail = MessageTail(bidState);
   const std::size_t fixed = head.size() + tail.size();
   if (fixed > kMessageTextBytes) {
     error = UnsendableMessage(firstField);
@@ -215,6 +221,11 @@ std::string DesignationText(std::string_view member, std::string_view comment, i
   return MessageText("OVMem:", member, comment, bidState, error, commentRoom);
 }
 
+std::size_t DesignationMemberRoom() {
+  // The states of rgBidState are one digit each.
+  return kMessageTextBytes - MessageHead("OVMem:", "").size() - MessageTail(0).size();
+}
+
 std::string CheckOneLine(std::string_view field, std::string_view value) {
   if (const std::size_t at = platform::text::FindControlCharacter(value); at != std::string_view::npos) {
     return CharacterRefusal(field, static_cast<unsigned char>(value[at]), true);
@@ -241,10 +252,18 @@ std::string CheckSendable(std::string_view field, std::string_view value, const 
   return KeyRefusal(field, value, keys);
 }
 
+std::string CheckValue(std::string_view operation, std::string_view key, std::string_view value) {
+  const std::string field = FieldLabel(operation, key);
+  if (std::string refusal = CheckOneLine(field, value); !refusal.empty()) return refusal;
+  // A password set now goes out in every later request: it is checked
+  // against the keys of each of them, not only this one's.
+  return SetsPassword(operation, key) ? CheckNewPassword(operation, field, value)
+                                      : CheckSendable(field, value, RequestKeys(operation));
+}
+
 RequestText BuildRequest(std::string_view operation, const std::vector<std::string>& values,
                          const std::vector<std::string>& texts) {
   const Keys& keys = OperationKeys(operation);
-  const Keys readKeys = RequestKeys(operation);
   RequestText request;
   std::size_t valueCount = 0;
   bool takesTexts = false;
@@ -278,15 +297,7 @@ RequestText BuildRequest(std::string_view operation, const std::vector<std::stri
     }
     const std::string value =
         key == "MsgNum:" ? std::to_string(texts.size()) : values[next++];
-    const std::string field = FieldLabel(operation, key);
-    std::string refusal = CheckOneLine(field, value);
-    if (refusal.empty()) {
-      // A password set now goes out in every later request: it is checked
-      // against the keys of each of them, not only this one's.
-      refusal = SetsPassword(operation, key) ? CheckNewPassword(operation, field, value)
-                                             : CheckSendable(field, value, readKeys);
-    }
-    if (!refusal.empty()) {
+    if (std::string refusal = CheckValue(operation, key, value); !refusal.empty()) {
       request.error = std::move(refusal);
       return request;
     }

@@ -43,6 +43,12 @@ std::string UnsendableMessage(std::string_view field);
 // has no code for (it would reach the site as '?') with the Shift-JIS wording.
 std::string CharacterRefusal(std::string_view field, char32_t c, bool oneLine);
 
+// The empty text when `value` may go as the field `key` of the request of
+// `operation`, otherwise the refusal naming the field: CheckOneLine, then
+// CheckSendable with the keys the site reads in that request (for a password
+// set now, in every later request too).
+std::string CheckValue(std::string_view operation, std::string_view key, std::string_view value);
+
 // Builds the request of `operation` from one value per key of its table (the
 // text marks take no value) and, for "joinyourpj" and "assign", the texts;
 // "MsgNum:" is the number of texts, written by the builder.
@@ -71,6 +77,10 @@ std::string ApplicationText(std::string_view project, std::string_view comment, 
                             std::string& error, std::size_t* commentRoom = nullptr);
 std::string DesignationText(std::string_view member, std::string_view comment, int bidState,
                             std::string& error, std::size_t* commentRoom = nullptr);
+
+// The most bytes of a member number a designation text holds: with an
+// empty comment its text is still at most kMessageTextBytes.
+std::size_t DesignationMemberRoom();
 
 // A value of a one-line field: no line break or other control byte (the
 // server reads a request line by line), at most kOneLineBytes bytes. The

@@ -47,6 +47,11 @@ TEST(MemberListTest, WhoIsListed) {
   const auto orderers = ReadMemberList(reply, MemberListKind::Orderers, "");
   ASSERT_TRUE(orderers);
   EXPECT_EQ(Ids(*orderers), (std::vector<std::string>{"HK4", "KT5", "AM6"}));
+  // IDs of double-byte characters are read whole, entry by entry: a "="
+  // behind a lead byte is that character's second byte
+  const auto doubleByte = ReadMemberList("3\\表=0710;\x81=A=0710;FO7=0710;", MemberListKind::Contractors, "");
+  ASSERT_TRUE(doubleByte);
+  EXPECT_EQ(Ids(*doubleByte), (std::vector<std::string>{"表", "\x81=A", "FO7"}));
 }
 
 TEST(MemberListTest, ADefectRefusesTheWholeReply) {

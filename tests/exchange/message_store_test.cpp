@@ -97,6 +97,13 @@ TEST(MessageStoreTest, TheSenderIsKeptWholeBesideTheCutRecord) {
       {"OS\x01" "4", "13k", "OS4>13k", "制御文字 U+0001 が含まれているため、会員指定できません。"},
       {"FO\r\n9", "12k", "FO 9>12k", "制御文字 U+000D が含まれているため"},
       {"", "12k", ">12k", "この伝言には送り主の会員番号がないため、会員指定できません。"},
+      // pins: one longer than a value is read (999 bytes) was told as none;
+      // a designation's 255 bytes hold 222 of a member number
+      {"FO" + std::string(1998, '1'), "12k", ">12k", "この伝言の送り主の会員番号は長すぎるため、会員指定できません。"},
+      {"FO" + std::string(221, '1'), "12k", "FO111111", "指名の伝言に入る会員番号は 222 バイトまでです。"},
+      {"FO" + std::string(220, '1'), "12k", "FO111111", ""},
+      // pins: the size went through the display filter, its control byte lost
+      {"FO9", "1\x01k", "FO9>1k", ""},
   };
   for (const auto& c : cases) {
     const auto store = TakeInMessages("OK:1\\;1msgDate:20240501\\;1msgContent:a\\;1msgFrom:" + c.from +
@@ -104,12 +111,75 @@ TEST(MessageStoreTest, TheSenderIsKeptWholeBesideTheCutRecord) {
     ASSERT_EQ(store.sides[0].kept.size(), 1u) << c.from;
     const Message& m = store.sides[0].kept[0];
     EXPECT_EQ(m.sender, c.record) << c.from;
-    EXPECT_EQ(SenderOf(m), c.from);
+    EXPECT_EQ(SenderOf(m), c.from.size() < 999 ? c.from : "");
     EXPECT_EQ(SenderSizeOf(m), c.size);
     const std::string refusal = SenderRefusal(m);
     EXPECT_EQ(refusal.empty(), c.refusal.empty()) << c.from;
     EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
   }
+}
+
+// Pins: the FootPrint took each size through the display filter (a control
+// byte vanished, a line break became a blank), a "/" of a size made two
+// entries of one, and a size of 300 bytes stopped the whole request with a
+// refusal of the field, which nothing the user changes mends.
+TEST(MessageStoreTest, TheFootPrintHoldsEachSizeAsGivenOrNamesTheOneThatCannotGo) {
+  const auto messageOf = [](const std::string& from, const std::string& size, const std::string& project = "9_A[01") {
+    Message m;
+    m.from = from;
+    m.fromSize = size;
+    m.file = project + "/x.htm";
+    return m;
+  };
+  const std::string nines(300, '9');
+  const std::string hundred(100, '8');
+  const struct {
+    const char* why;
+    std::vector<Message> messages;
+    std::string footprint, refusal;
+  } cases[] = {
+      {"as given, another project's left out",
+       {messageOf("FO1", "12k"), messageOf("FO2", "１２ｋ 3"), messageOf("FO3", "9k", "9_B[01")}, "12k/１２ｋ 3/", ""},
+      {"control byte",
+       {messageOf("FO1", "12k"), messageOf("FO2", "1\x01k")},
+       "",
+       "会員 FO2 の伝言のサイズに制御文字 U+0001 が含まれているため、送信できません。"
+       "制御文字はサイトへ送れず、除くと別のサイズになります。"},
+      {"line break", {messageOf("FO2", "1\r\nk")}, "", "会員 FO2 の伝言のサイズに制御文字 U+000D が含まれているため"},
+      {"slash",
+       {messageOf("FO2", "1k/FO8")},
+       "",
+       "会員 FO2 の伝言のサイズ「1k/FO8」に「/」が含まれているため、送信できません。"
+       "サイトは「/」でサイズを区切り、別の伝言のサイズと読みます。"},
+      {"300 bytes",
+       {messageOf("FO1", "12k"), messageOf("FO2", nines)},
+       "",
+       "会員 FO2 の伝言のサイズ「" + std::string(40, '9') +
+           "…」（300 バイト）は長すぎるため、送信できません。"
+           "サイズはすべての伝言の分を「/」でつないで 255 バイトまでしか送れません。"},
+      {"three of 100 bytes: the third does not fit",
+       {messageOf("FO1", hundred), messageOf("FO2", hundred), messageOf("FO3", hundred)},
+       "",
+       "会員 FO3 の伝言のサイズ「" + std::string(40, '8') + "…」（100 バイト）は長すぎるため"},
+      {"exactly 255 bytes", {messageOf("FO1", std::string(126, '7')), messageOf("FO2", std::string(127, '7'))},
+       std::string(126, '7') + "/" + std::string(127, '7') + "/", ""},
+      {"a separator behind a trail byte", {messageOf("FO2", "表;")}, "",
+       "会員 FO2 の伝言のサイズ「表;」はサイトで区切りや項目名と読まれる文字を含むため、送信できません。"},
+      {"a key", {messageOf("FO2", "1kRegStr:B01")}, "", "「1kRegStr:B01」はサイトで区切りや項目名と読まれる"},
+  };
+  for (const auto& c : cases) {
+    std::string refusal = "unchanged";
+    EXPECT_EQ(FootPrint(c.messages, "9_A[01", "assign", refusal), c.footprint) << c.why;
+    EXPECT_EQ(refusal.empty(), c.refusal.empty()) << c.why << ": " << refusal;
+    EXPECT_NE(refusal.find(c.refusal), std::string::npos) << c.why << ": " << refusal;
+  }
+  // one longer than a value is read: the reply held it, the message had one
+  Message overlong = messageOf("FO2", "");
+  overlong.fromSizeOverlong = true;
+  std::string refusal;
+  EXPECT_EQ(FootPrint({overlong}, "9_A[01", "sayagreed", refusal), "");
+  EXPECT_EQ(refusal, "会員 FO2 の伝言のサイズは 999 バイトを超えて長すぎるため、送信できません。"
+                     "サイズはすべての伝言の分を「/」でつないで 255 バイトまでしか送れません。");
 }
 
 }  // namespace

@@ -347,6 +347,17 @@ void TOV::bnCancelClick(ui::TObject*) {
 
 void TOV::bnEntryMsgClick(ui::TObject*) {
   if (ExchangeState != 5 && ExchangeState != 6) return;
+  // The FootPrint goes with the sizes as the applicants gave them, or
+  // nothing goes: asked nothing first, since no answer would send it.
+  std::string footprint;
+  if (ExchangeState == 6) {
+    std::string refusal;
+    footprint = FootPrint(Messages.sides[0].kept, CurrentProject, "assign", refusal);
+    if (!refusal.empty()) {
+      ui::MessageDlg(refusal, ui::mtWarning, ui::mbOK);
+      return;
+    }
+  }
   // The comment goes with ＰＪ指定 or 会員指定, as it stood then; one typed
   // or changed after the last of them would be lost without a word.
   if (CommentLeftOut() &&
@@ -372,10 +383,6 @@ void TOV::bnEntryMsgClick(ui::TObject*) {
     std::vector<std::string> texts;
     for (const ChosenText& d : designations_) {
       if (!d.text.empty() && texts.size() < 4) texts.push_back(d.text);
-    }
-    std::string footprint;
-    for (const Message& m : Messages.sides[0].kept) {
-      if (m.file.find(CurrentProject) != std::string::npos) footprint += SenderSizeOf(m) + "/";
     }
     // Refusing everyone also removes the posting: nothing undoes it, so
     // Enter alone does not send it.
@@ -406,8 +413,12 @@ void TOV::AcknowledgeReply() {
   if (slot < 0) return;
   const Message& m = Messages.sides[1].kept[static_cast<std::size_t>(slot)];
   CurrentProject = m.project;
-  const std::string footprint =
-      m.file.find(CurrentProject) != std::string::npos ? SenderSizeOf(m) + "/" : std::string();
+  std::string refusal;
+  const std::string footprint = FootPrint({m}, CurrentProject, "sayagreed", refusal);
+  if (!refusal.empty()) {
+    ui::MessageDlg(refusal, ui::mtWarning, ui::mbOK);
+    return;
+  }
   // The file part is computed each time; the message keeps its file, so a
   // second acknowledgement names the same file.
   if (!MemberRequest("sayagreed", {CurrentProject, FilePartOf(m), footprint})) return;

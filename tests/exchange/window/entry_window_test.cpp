@@ -804,16 +804,23 @@ TEST_F(MessageWindow, LongProjectKeysKeepTheirMessagesAndGoBackWhole) {
 
 // The site tells a designated member he was chosen and removes the posting:
 // the member number goes as the site named it, longer than the message
-// record's 8 bytes too, and a sender the program cannot name is refused.
+// record's 8 bytes too, and a sender the program cannot name is refused,
+// saying why. Pins: a member number longer than a value is read (999
+// bytes) was told as none, one longer than a designation holds (222 bytes)
+// as an unsendable string of the field.
 TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
   const std::string key = "12345_案件A[07";
-  SignIn("OK:5\\;" + Message(1, "20240501", "a", "FO1234567", "12k", key + "/FO1234567_resumme.htm", "3k") +
+  SignIn("OK:7\\;" + Message(1, "20240501", "a", "FO1234567", "12k", key + "/FO1234567_resumme.htm", "3k") +
          Message(2, "20240502", "b", "FOABCDEFGHIJ", "1234k", key + "/FOABCDEFGHIJ_resumme.htm", "4k") +
          Message(3, "20240503", "c", "OS\x01" "4", "13k", key + "/OS4_resumme.htm", "5k") +
          Message(4, "20240504", "d", "", "14k", key + "/x_resumme.htm", "6k") +
-         Message(5, "20240505", "x了解です", "FO7654321", "9k", "FO7654321_案件C[12/FO1_resumme.htm", "2k"));
+         Message(5, "20240505", "x了解です", "FO7654321", "9k", "FO7654321_案件C[12/FO1_resumme.htm", "2k") +
+         Message(6, "20240506", "e", "FO" + std::string(1998, '2'), "15k", key + "/a_resumme.htm", "7k") +
+         Message(7, "20240507", "f", "FO" + std::string(221, '3'), "16k", key + "/b_resumme.htm", "8k"));
   OpenReactions(7);
-  ASSERT_EQ(f().ListBox1.Items.Count(), 4);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 6);
+  const std::string tooLong = "この伝言の送り主の会員番号は長すぎるため、会員指定できません。"
+                              "指名の伝言に入る会員番号は 222 バイトまでです。";
   Designate({0, 1});
   const struct {
     int line;
@@ -822,6 +829,8 @@ TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
       {2, "この伝言の送り主の会員番号に制御文字 U+0001 が含まれているため、会員指定できません。"
           "制御文字はサイトへ送れず、除くと別の会員の番号になります。"},
       {3, "この伝言には送り主の会員番号がないため、会員指定できません。"},
+      {4, tooLong},  // 2000 bytes
+      {5, tooLong},  // 223 bytes
   };
   for (const auto& r : refused) {
     driver.ClickItem(f().ListBox1, r.line);
@@ -841,7 +850,7 @@ TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
   EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:" + key + "\\;MsgNum:2\\;"
                         "OVMem:FO1234567\\;msgcontent:\\;BidState:0\\;\r\n"
                         "OVMem:FOABCDEFGHIJ\\;msgcontent:\\;BidState:0\\;\r\n"
-                        "\\;FootPrint:12k/1234k/13k/14k/\\;RegStr:B00\\;");
+                        "\\;FootPrint:12k/1234k/13k/14k/15k/16k/\\;RegStr:B00\\;");
 
   // the acknowledgement of a reply from a long member number: its size whole
   driver.Click(f().bnInfGet);
@@ -850,6 +859,62 @@ TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
   driver.Click(f().bnMsgSend);
   EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:FO7654321_案件C[12\\;"
                         "TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
+}
+
+// Pins: the FootPrint took the sizes through the display filter: "1<01>k"
+// went as "1k", a size holding "/" added an entry, and one size of 300
+// bytes stopped 最終決定 for the whole project with a refusal of the field
+// that nothing the user changes mends. Each size goes as the applicant gave
+// it, or nothing goes and the box names him and his size; 了解 the same.
+TEST_F(MessageWindow, TheFootPrintHoldsTheSizesAsTheApplicantsGaveThem) {
+  const std::string nines(300, '9');
+  SignIn("OK:6\\;" + Message(1, "20240501", "a", "FO1", "1\x01k", "12345_案件A[07/FO1.htm", "3k") +
+         Message(2, "20240502", "b", "FO2", "1k/FO8", "12345_案件B[07/FO2.htm", "3k") +
+         Message(3, "20240503", "c", "FO3", nines, "12345_案件C[07/FO3.htm", "3k") +
+         Message(4, "20240504", "d", "FO4", "１２ｋ 3", "12345_案件D[07/FO4.htm", "3k") +
+         Message(5, "20240505", "e", "FO5", "9k", "12345_案件D[07/FO5.htm", "3k") +
+         Message(6, "20240506", "x了解です", "FO6", "2k/FO7", "FO6_案件E[12/FO1_resumme.htm", "2k"));
+  const struct {
+    int line;
+    std::string refusal;
+  } refused[] = {
+      {0, "会員 FO1 の伝言のサイズに制御文字 U+0001 が含まれているため、送信できません。"
+          "制御文字はサイトへ送れず、除くと別のサイズになります。"},
+      {1, "会員 FO2 の伝言のサイズ「1k/FO8」に「/」が含まれているため、送信できません。"
+          "サイトは「/」でサイズを区切り、別の伝言のサイズと読みます。"},
+      {2, "会員 FO3 の伝言のサイズ「" + nines.substr(0, 40) + "…」（300 バイト）は長すぎるため、送信できません。"
+          "サイズはすべての伝言の分を「/」でつないで 255 バイトまでしか送れません。"},
+  };
+  for (const auto& r : refused) {
+    OpenReactions(7);
+    Designate({r.line});
+    const int sent = server.RequestCount();
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, r.refusal);
+    driver.Click(f().bnEntryMsg);
+    EXPECT_EQ(server.RequestCount(), sent) << r.line;
+    ASSERT_EQ(driver.Boxes().size(), boxes + 1) << r.line;
+    EXPECT_EQ(driver.Boxes().back().Text, r.refusal);
+    EXPECT_EQ(driver.Boxes().back().Type, ui::mtWarning);
+    // the designation stands, the view stays
+    EXPECT_EQ(f().ListBox1.Items[r.line].rfind("★", 0), 0u) << r.line;
+  }
+  OpenReactions(7);
+  Designate({3});
+  server.QueueReply("irepliedall:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:12345_案件D[07\\;MsgNum:1\\;"
+                        "OVMem:FO4\\;msgcontent:\\;BidState:0\\;\r\n\\;FootPrint:１２ｋ 3/9k/\\;RegStr:B00\\;");
+
+  // the acknowledgement of a reply carries its sender's size the same way
+  driver.Click(f().bnInfGet);
+  driver.Click(f().bnHappyMsg);
+  driver.ClickItem(f().ListBox2, 12);
+  const int sent = server.RequestCount();
+  driver.Answer(ui::mrOk, "会員 FO6 の伝言のサイズ「2k/FO7」に「/」が含まれているため、送信できません。");
+  driver.Click(f().bnMsgSend);
+  EXPECT_EQ(server.RequestCount(), sent);
+  EXPECT_FALSE(MemoHas("Orvexはあなたの伝言了解メッセージを受付ました。"));
 }
 
 // Sends from the list views when they fail: the memo with the cause comes

@@ -1,4 +1,7 @@
 // The member lists through the window: who is listed, their pages, the sorts.
+#include <chrono>
+#include <cstdio>
+
 #include "exchange/reply_reading.h"
 #include "exchange_window_fixture.h"
 
@@ -121,6 +124,30 @@ TEST_F(MemberWindow, AListCutShortIsToldAndTheListBeforeStays) {
     ASSERT_EQ(f().Members.size(), 5u) << cut;
     EXPECT_EQ(f().Members[0].id, "KGFO1") << cut;
   }
+}
+
+// Pins: the list was read by looking for each entry's "=" from the reply's
+// first byte, so a list under the 1 MiB a reply may hold kept the window
+// busy for over half a minute, 中止 or not. It is read in well under a
+// second; the bound leaves room for any loaded machine.
+TEST_F(MemberWindow, AListAsLongAsAReplyMayBeIsShownAtOnce) {
+  constexpr int kCount = 80000;
+  std::string reply = std::to_string(kCount) + "\\";
+  char entry[16];
+  for (int i = 0; i < kCount; ++i) {
+    std::snprintf(entry, sizeof entry, "FO%04d=0710;", i % 10000);
+    reply += entry;
+  }
+  ASSERT_EQ(reply.size(), 960006u);
+  const auto start = std::chrono::steady_clock::now();
+  OpenContractors(reply);
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_LT(took.count(), 5000);
+  ASSERT_EQ(f().ListBox2.Items.Count(), kCount);
+  EXPECT_EQ(f().lbPJCategory.Caption(), "公開を許可している受注者 ( 80000 名) のリスト");
+  EXPECT_EQ(IdOfLine(kCount - 1), "FO9999");
+  driver.ClickItem(f().ListBox2, 0);
+  EXPECT_EQ(f().WebBrowser3.Address(), Site("pubdir/B00/OR/FO0000real.htm"));
 }
 
 }  // namespace
