@@ -82,7 +82,7 @@ bool TFsz::CommitEntry(const std::string& listPick, std::int32_t listTag) {
   t.lbxListNamePick = listPick;
   t.lbxListNameTag = listTag;
   TPlanEntryLink link;
-  link.Target = &target_;
+  link.Target = &DrawTarget();
   link.FocusHidden = [this] { edDumyDel.SetFocus(); };
   // A refusal that names a box takes the user there.
   link.FocusBox = [this](const std::string& name) {
@@ -456,7 +456,7 @@ bool TFsz::PlanKeyEntry(int& key, std::int32_t source) {
             AddEntryHistory(cbxGBWR);
             State.ArcStartReady = 0;
             State.ArcPreviewDrawn = 1;
-            PlanArc_Center(m, State, rise, &target_);
+            PlanArc_Center(m, State, rise, &DrawTarget());
             State.InputPending = 0;
             State.ArcPending = 1;
             return true;

@@ -77,7 +77,7 @@ void TFsz::PlanMouseDown(int& x, int& y) {
           if (row >= 0 && row < kFszLineCapacity) DrawFszArc(pbFszH.Canvas(), m, State, row, 0);
           State.ArcSide = -State.ArcSide;
           try {
-            PlanArc_Center(m, State, EntryNumber(cbxGBWR.Text()), &target_);
+            PlanArc_Center(m, State, EntryNumber(cbxGBWR.Text()), &DrawTarget());
           } catch (const TEntryConversionError& e) {
             ui::ShowMessage(e.what());
           }
@@ -153,7 +153,7 @@ void TFsz::PlanMouseUp(int& x, int& y) {
   State.ClickY = State.MouseY = m.RubberY2;
   switch (m.CurPart) {
     case kPartNodes:
-      ReleaseNodes(CaptureNodes(m, State, &target_, rect, x, y), x, y);
+      ReleaseNodes(CaptureNodes(m, State, &DrawTarget(), rect, x, y), x, y);
       break;
     case kPartGirders:
     case kPartWalls:
@@ -161,11 +161,11 @@ void TFsz::PlanMouseUp(int& x, int& y) {
         CaptureWallEndNodes(x, y);
         break;
       }
-      ReleaseMembers(CaptureMembers(m, State, &target_, rect, x, y), x, y);
+      ReleaseMembers(CaptureMembers(m, State, &DrawTarget(), rect, x, y), x, y);
       break;
     case kPartMatSlabs:
     case kPartSlabs:
-      ReleaseRegions(CaptureRegions(m, State, &target_, rect, x, y), x, y);
+      ReleaseRegions(CaptureRegions(m, State, &DrawTarget(), rect, x, y), x, y);
       break;
     case kPartLines:
       ReleaseLines(x, y);
@@ -177,7 +177,7 @@ void TFsz::PlanMouseUp(int& x, int& y) {
 
 void TFsz::CaptureWallEndNodes(int x, int y) {
   TFszModel& m = Model();
-  const std::int32_t count = CaptureNodes(m, State, &target_, CaptureRectOf(m), x, y);
+  const std::int32_t count = CaptureNodes(m, State, &DrawTarget(), CaptureRectOf(m), x, y);
   if (State.RightButton == 1) return ApplyAndReset();
   if (count > 0) {
     ShowPlanInfo();

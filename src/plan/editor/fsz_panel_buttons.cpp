@@ -15,12 +15,12 @@ namespace gfx = platform::gfx;
 
 void TFsz::bbRevRefLineClick() {
   if (Model().TargetSelected != 1) return;
-  NextRotationAxis(Model(), State, &target_);
+  NextRotationAxis(Model(), State, &DrawTarget());
 }
 
 void TFsz::bbRevolveClick() {
   if (Model().TargetSelected != 1) return;
-  RotateQuarterTurn(Model(), State, &target_);
+  RotateQuarterTurn(Model(), State, &DrawTarget());
 }
 
 void TFsz::bbFCRefFace1Click() {

@@ -131,7 +131,7 @@ void TFsz::ReleaseNodes(std::int32_t count, int x, int y) {
             const TFszLineRec& l = m.Line[r][s];
             if (l.Kind != kItemDeleted && (l.StColumn == k || l.EdColumn == k)) {
               m.GBW[r][s].Status = kMarkPicked;
-              const std::int32_t run = FindDrawGBWRun(m, target_, r, s);
+              const std::int32_t run = FindDrawGBWRun(m, DrawTarget(), r, s);
               s = std::max(run % 1000, s) + 1;
             } else {
               ++s;
@@ -314,7 +314,7 @@ void TFsz::ReleaseRegions(std::int32_t count, int x, int y) {
       TFszGBWRec& g = m.GBW[r][s];
       g.Status = g.Status == kMarkHoverRun ? kMarkChosen : 0;
       DrawFszGBWSegment(pbFszH.Canvas(), m, r, s);
-      if (mat) DrawGBWMember(m, target_, r, s, s);
+      if (mat) DrawGBWMember(m, DrawTarget(), r, s, s);
       if (m.SubMode == 11) StoreOuterEndMarks(m);
       return;
     }
@@ -409,7 +409,7 @@ void TFsz::ReleaseLines(int x, int y) {
       if (!segment) return;
       m.GBW[r][s].Status = m.GBW[r][s].Status == kMarkHoverRun ? kMarkChosen : 0;
       DrawFszGBWSegment(c, m, r, s);
-      DrawGBWMember(m, target_, r, s, s);
+      DrawGBWMember(m, DrawTarget(), r, s, s);
       return;
     case 9:
       return ZoomByRubberBand();

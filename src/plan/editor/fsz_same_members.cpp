@@ -24,8 +24,7 @@ constexpr std::int32_t kMaxRunsPerRow = 100000;
 void TFsz::MarkSameMembers(const std::string& text) {
   TFszModel& m = Model();
   if (!cbComrade.Checked()) return;
-  target_.NameLabels = cbName.Checked();
-  target_.PartItemIndex = cbPart.ItemIndex();
+  TPlanDrawTarget& target = DrawTarget();
   std::int32_t c = 0;
   const std::int32_t tool = m.SubMode;
   switch (m.CurPart) {
@@ -41,7 +40,7 @@ void TFsz::MarkSameMembers(const std::string& text) {
         else continue;
         if (value != text) continue;
         m.Column[k].Status = kSameMark;
-        DrawFszColumn(m, target_, k);
+        DrawFszColumn(m, target, k);
         ++c;
       }
       break;
@@ -51,7 +50,7 @@ void TFsz::MarkSameMembers(const std::string& text) {
       for (std::int32_t r = 0; r < m.GBWGroupnumber && r < kFszLineCapacity; ++r) {
         std::int32_t s = 0;
         for (std::int32_t runs = 0; s < m.GBWMemberNum[r] && runs < kMaxRunsPerRow; ++runs) {
-          const std::int32_t found = FindDrawGBWRun(m, target_, r, s);
+          const std::int32_t found = FindDrawGBWRun(m, target, r, s);
           const std::int32_t first = found / 1000;
           const std::int32_t last = found % 1000;
           if (first < 0 || first >= kFszSegmentCapacity) break;
@@ -88,8 +87,8 @@ void TFsz::MarkSameMembers(const std::string& text) {
         if ((tool == 2 || tool == 5) && TrimBlanks(r.Name.str()).empty()) continue;
         if (value != text) continue;
         r.Status = kSameMark;
-        if (mat) DrawRPlateLabel(m, target_, k);
-        else DrawSlabLabel(m, target_, k);
+        if (mat) DrawRPlateLabel(m, target, k);
+        else DrawSlabLabel(m, target, k);
         ++c;
       }
       break;

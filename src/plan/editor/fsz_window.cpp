@@ -345,11 +345,15 @@ void TFsz::pbFszHMouseMove(int x, int y) {
   PlanMouseMove(Model(), State, link, sbFszH.Color(), x, y);
 }
 
-TPlanHoverLink TFsz::HoverLink() {
+TPlanDrawTarget& TFsz::DrawTarget() {
   target_.NameLabels = cbName.Checked();
   target_.PartItemIndex = cbPart.ItemIndex();
+  return target_;
+}
+
+TPlanHoverLink TFsz::HoverLink() {
   TPlanHoverLink link;
-  link.Target = &target_;
+  link.Target = &DrawTarget();
   link.ShowPlanInfo = [this] { ShowPlanInfo(); };
   link.PlacePanel = [this](int px, int py) { PlaceInfoPanel(px, py, Model().TipText); };
   link.RefreshSameMembers = [this] {
@@ -415,7 +419,7 @@ void TFsz::FormDestroy() {
 void TFsz::pbFszHPaint() {
   if (PlanPrinting == 1) return;
   TFszModel& m = *model_;
-  const TXYCheckState xy = PaintFloorPlan(m, State, target_, pbFszH.Width(), pbFszH.Height(), [this] {
+  const TXYCheckState xy = PaintFloorPlan(m, State, DrawTarget(), pbFszH.Width(), pbFszH.Height(), [this] {
     pbXStreet.Invalidate();
     pbYStreet.Invalidate();
   });

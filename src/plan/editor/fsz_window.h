@@ -469,6 +469,10 @@ class TFsz : public platform::ui::TForm {
   // The box of a pair whose text a refusal of the entry names: it takes the
   // focus, so that the text is mended where the message points.
   platform::ui::TWinControl* namedBox_ = nullptr;
+  // The plan box as every drawing on it takes it: its canvas, and 名 and the
+  // part box as they stand now. A click on either repaints at once, so no
+  // drawing may read them from a copy taken at an earlier pointer move.
+  TPlanDrawTarget& DrawTarget();
   // What the hover and mouse routines ask of the window.
   TPlanHoverLink HoverLink();
   // The release actions by part (fsz_release.cpp).

@@ -1,7 +1,8 @@
 // The plan window as a user switches tools within a part (girders, walls,
 // slabs), picks a run between switches and chooses region lines: the
 // repaints after a switch are given the outlines of the last full repaint
-// (no outline reads the tool, the selection, the marks or the regions), and
+// (no outline reads the tool, the selection, the marks or the regions),
+// but for the first after a pick, whose repaint drew only the marks, and
 // the window shows after every step what it shows with every repaint
 // computed whole, with the same floor and program-wide values.
 #include <gtest/gtest.h>
@@ -76,11 +77,14 @@ TEST_F(FszToolRepaintTest, SwitchingToolsIsGivenTheOutlinesAndShowsWhatAFullRepa
     const std::size_t i = RepaintedStep(kept, name);
     return kept[i].GivenBack - kept[i - 1].GivenBack;
   };
-  for (const char* name : {"girder levels", "girder names again", "girder faces after a pick", "girder levels again",
-                           "wall openings", "wall names again", "slab region lines", "slab outer ends",
-                           "slab names again"}) {
+  for (const char* name : {"girder levels", "girder names again", "girder levels again", "wall openings",
+                           "wall names again", "slab region lines", "slab outer ends", "slab names again"}) {
     EXPECT_GE(given(name), 1) << name;
   }
+  // The pick drew only the marks it set, so the switch right after it is
+  // computed whole (and keeps its outlines for the switches after it).
+  const std::size_t picked = RepaintedStep(kept, "run picked");
+  EXPECT_EQ(kept[picked].Damage - kept[picked - 1].Damage, 1);
 }
 
 }  // namespace
