@@ -64,7 +64,7 @@ void BM_MergeTenProjects(benchmark::State& state) {
     return;
   }
   vorn::TMergeTables m;
-  m.ProgFolder = prog.path;
+  m.TableFolder = prog.path;
   for (auto _ : state) {
     if (!vorn::Lvl_All_Merge(m, rows)) state.SkipWithError("the merge refused");
   }

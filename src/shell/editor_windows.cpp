@@ -130,7 +130,8 @@ void InstallEditorWindows() {
     form.ShowModal();
   });
   Install(e.AllPrint, [](ui::TForm* owner, const std::string& caption) {
-    Tfm_All_Print_Form form(owner, {SecondMenu->LastFolder, SecondMenu->ProjectNameFile, SecondMenu->ProgFolder});
+    Tfm_All_Print_Form form(owner, {SecondMenu->LastFolder, SecondMenu->ProjectNameFile,
+                                    CombinedTableFolder(SecondMenu->WorkFolder)});
     form.SetCaption(caption);
     form.ShowModal();
   });

@@ -51,6 +51,22 @@ std::string SaveFailedMessage(const std::string& workFolder) {
 
 void ErrorBox(const std::string& text) { ui::MessageDlg(text, ui::mtError, ui::mbOK); }
 
+// The ends of the message when a save meets a project that another running
+// copy has open.
+const char* const kSaveInUse = "この物件には上書保存できません。\r\r名前を付けて保存で、他のフォルダーに保存して下さい。";
+const char* const kSaveAsInUse = "この物件には保存できません。\r\r他のフォルダー名を指定して下さい。";
+
+// This copy's hold on the project folder `folder` (ClaimWorkFolder) for as
+// long as `claim` lives: another copy cannot open it meanwhile. False, after
+// naming the project and that another running copy has it open, when one does.
+bool ClaimOrTell(const ProjectFolderFields& menu, const std::string& folder, TWorkFolderLock& claim,
+                 const char* whatNow) {
+  if (ClaimWorkFolder(menu, folder, claim)) return true;
+  Beep();
+  ui::MessageDlg(ProjectInUseMessage(folder, whatNow), ui::mtWarning, ui::mbOK);
+  return false;
+}
+
 void Warn(ui::TControl& c, const std::string& text) {
   c.SetCaption(text);
   c.SetColor(gfx::clRed);
@@ -367,11 +383,7 @@ void TFileForm::bt_File11Click(ui::TObject*) {
   }
   // Another running copy's work copy is neither taken over nor copied over.
   TWorkFolderLock claim;
-  if (!ClaimWorkFolder(menu_, f, claim)) {
-    Beep();
-    ui::MessageDlg(ProjectInUseMessage(f, kOpenInUse), ui::mtWarning, ui::mbOK);
-    return;
-  }
+  if (!ClaimOrTell(menu_, f, claim, kOpenInUse)) return;
   if (OnDiscardWorkCopy) OnDiscardWorkCopy();
   if (HasUnfinishedWorkCopy(f)) {
     Beep();
@@ -437,6 +449,10 @@ bool TFileForm::WorkCopyMissing() {
 
 void TFileForm::SaveTo(bool compressed) {
   if (WorkCopyMissing()) return;
+  // The store folder may be a project that another copy opened after this
+  // one saved it there: its files are that copy's now.
+  TWorkFolderLock claim;
+  if (!ClaimOrTell(menu_, menu_.StoreFolder, claim, kSaveInUse)) return;
   Hide();
   RepaintMainWindow();
   pfs::ClearWriteError();
@@ -484,6 +500,10 @@ void TFileForm::SaveAs(bool compressed) {
     return;
   }
   std::string target = g + "/" + n;
+  // A project another copy has open is never written over, nor asked about;
+  // held from here to the end of the save, no copy opens it meanwhile.
+  TWorkFolderLock claim;
+  if (!ClaimOrTell(menu_, target, claim, kSaveAsInUse)) return;
   if (IsProjectFolder(target)) {
     Beep();
     std::string question = compressed ? "この物件はすでに存在しています。\r\r上書きしますか。上書きすると以前のデータは削除されます。"

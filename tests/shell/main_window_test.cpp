@@ -434,7 +434,7 @@ TEST_F(MainWindowTest, OpeningRemovesWhatACutShortTableMergeLeft) {
     test::WriteResultTablesProject(merged, "0");
     const test::FolderFiles before = test::SnapshotFolder(merged);
     TMergeTables tables;
-    tables.ProgFolder = prog.path();
+    tables.TableFolder = prog.path();
     // The merge's first write is the combined tables', after the copy.
     ASSERT_TRUE(test::RunKilledAt(1, [&] { Lvl_All_Merge(tables, {{"アルファ", merged + "/"}}); }));
     ASSERT_TRUE(Exists(merged + "/PrnTmp/Name.DB")) << workCopy;

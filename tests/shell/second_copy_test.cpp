@@ -6,7 +6,8 @@
 // driven as a user does. Whatever the second copy does and however it ends,
 // the first copy's files stay byte for byte as they were; the second copy
 // tells why it leaves them. A first copy that was killed holds nothing: the
-// next start takes its work back as unfinished work.
+// next start takes its work back as unfinished work. Two copies that print
+// combined tables at once each print the tables they merged.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -27,9 +28,15 @@
 #include "shell/project_copy_form.h"
 #include "shell/second_menu.h"
 #include "convert/tougou_form.h"
+#include "fixtures/merge_projects.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/gfx/printer.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/print_dialog_form.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "results/combined/all_print_form.h"
+#include "results/page_probe.h"
 #include "main_window_fixture.h"
 #include "shell_fixture.h"
 #include "support/child_main.h"
@@ -40,6 +47,7 @@ namespace vorn {
 namespace {
 
 namespace ui = platform::ui;
+namespace gfx = platform::gfx;
 namespace pfs = platform::fs;
 
 const char* const kInUse = "」は、\r\r別に起動しているＶＯＲＮが使用しています。\r\r";
@@ -69,6 +77,36 @@ int HoldWorkFolder(const std::vector<std::string>& arguments) {
   return 0;
 }
 VORN_CHILD_MAIN("work-folder-holder", HoldWorkFolder);
+
+// A second copy that prints combined tables: starts on the data folder (its
+// new project there), chooses the project folders given in 異物件統合印刷,
+// prints them with 集計表印刷 to a PDF file and says "printed <file>".
+int PrintCombinedTables(const std::vector<std::string>& arguments) {
+  ui::testing::UiDriver driver;
+  InstallEditorWindows();
+  TSecondMenu menu(pfs::DataFolder());
+  menu.Show();
+  driver.ProcessEvents();
+  if (!menu.pn_MainPanel.Visible() || !driver.Boxes().empty()) return 3;
+  std::string pdf;
+  gfx::SetPdfWrittenHandler([&pdf](const std::string& path) { pdf = path; });
+  driver.OnModal("fm_All_Print_Form", [&](ui::TForm& form) {
+    auto& f = static_cast<Tfm_All_Print_Form&>(form);
+    for (const std::string& folder : arguments) {
+      driver.ClickFolder(f.ftvp_file11, folder);
+      driver.Click(f.bt_File31);
+    }
+    driver.AnswerPrintDialog(true, gfx::kPdfPrinterName);
+    driver.Click(f.bt_File36);
+    driver.Click(f.bt_File33);
+  });
+  driver.ClickMenu(menu.mn_Smn_311);
+  if (pdf.empty() || !driver.Boxes().empty()) return 4;
+  std::printf("printed %s\n", pdf.c_str());
+  std::fflush(stdout);
+  return 0;
+}
+VORN_CHILD_MAIN("combined-table-printer", PrintCombinedTables);
 
 // Every file and folder below a folder, by its path from there: a folder made
 // inside counts as a change as much as a file.
@@ -107,6 +145,7 @@ class SecondCopyTest : public test::MainWindowFixture {
   // The ways below drive the window through these.
   using MainWindowFixture::driver;
   using MainWindowFixture::menu;
+  using MainWindowFixture::prog;
   using MainWindowFixture::Start;
   using MainWindowFixture::Tmp;
 
@@ -126,6 +165,7 @@ class SecondCopyTest : public test::MainWindowFixture {
 
   std::string P() const { return projects / "P"; }
   std::string Q() const { return projects / "Q"; }
+  std::string R() const { return projects / "R"; }
 
   // Starts the first copy on project `folder` ("" for its new project) and
   // waits until it holds its work folder with its edit made.
@@ -162,6 +202,23 @@ class SecondCopyTest : public test::MainWindowFixture {
     menu->HistoryMenu1.AddEntry(folder);
     driver.ClickMenu(*menu->mn_Smn_100.Items(menu->mn_Smn_100.IndexOf(&menu->mn_Smn_L10) + 1));
   }
+  // 名前を付けて保存 into the projects' folder under `name` by `button` (保存 or
+  // 圧縮保存): true when the dialog stayed, to be left by ｷｬﾝｾﾙ.
+  bool SaveAs(const std::string& name, ui::TButton TFileForm::*button) {
+    bool stayed = false;
+    driver.OnModal("FileForm", [&](ui::TForm& form) {
+      auto& f = static_cast<TFileForm&>(form);
+      driver.ClickFolder(f.ftvp_file31, projects.path());
+      driver.Click(f.ed_File31);
+      f.ed_File31.SelectAll();
+      driver.Type(f.ed_File31, name);
+      driver.Click(f.*button);
+      stayed = f.ModalResult() == ui::mrNone;
+      if (stayed) driver.Click(f.bt_File32);
+    });
+    driver.ClickMenu(menu->mn_Smn_122);
+    return stayed;
+  }
   // The message the second copy gives when it meets the first copy's work folder.
   static std::string InUse(const std::string& project, const std::string& work, const std::string& whatNow) {
     return (project.empty() ? "" : "物件「" + project + "」の") + "作業フォルダー「" + work + kInUse + whatNow;
@@ -177,7 +234,9 @@ class SecondCopyTest : public test::MainWindowFixture {
 // One way the second copy meets the first copy's work folder.
 struct Way {
   const char* name;
-  bool firstHoldsP;  // else the first copy keeps its new project in the data folder's "Tmp"
+  // The project folder the first copy holds ("P", "R"); none: it keeps its
+  // new project in the data folder's "Tmp".
+  const char* first;
   // The second copy's steps before the first copy starts (none: it starts after).
   std::function<void(SecondCopyTest&)> before;
   // What the second copy does, expecting what it is told.
@@ -189,11 +248,12 @@ void PrintTo(const Way& way, std::ostream* os) { *os << way.name; }
 class SecondCopyWay : public SecondCopyTest, public ::testing::WithParamInterface<Way> {};
 
 const char* const kOpenInUseEnd = "この物件は開けません。\r\rこの物件の作業は、そのＶＯＲＮで続けて下さい。";
+const char* const kSaveAsInUseEnd = "この物件には保存できません。\r\r他のフォルダー名を指定して下さい。";
 
 const Way kWays[] = {
     // Before, the second copy took the first one's new project as its own
     // (the first New deletes nothing), and its 終了 deleted it.
-    {"Start", false, nullptr,
+    {"Start", nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.driver.Answer(ui::mrOk, t.InUse("", t.Tmp(), "このＶＯＲＮは終了します。\r\r作業は、起動しているＶＯＲＮで続けて下さい。"));
        t.Start();
@@ -201,7 +261,7 @@ const Way kWays[] = {
        EXPECT_EQ(t.menu->CloseAccepted, 1);
      }},
     // Before, 新規作成 took the first copy's new project over.
-    {"New", false,
+    {"New", nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.OpenFromRecentList(t.Q());
@@ -216,7 +276,7 @@ const Way kWays[] = {
      }},
     // Before, Open asked the unfinished-work question; No copied P over the
     // first copy's work, Yes took it over and 終了 deleted it.
-    {"Open", true, nullptr,
+    {"Open", "P", nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kOpenInUseEnd));
@@ -230,7 +290,7 @@ const Way kWays[] = {
        t.driver.ClickMenu(t.menu->mn_Smn_102);
        EXPECT_EQ(t.menu->WorkFolder, t.Tmp()) << "the second copy keeps its new project";
      }},
-    {"RecentList", true, nullptr,
+    {"RecentList", "P", nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kOpenInUseEnd));
@@ -238,7 +298,7 @@ const Way kWays[] = {
        EXPECT_EQ(t.menu->WorkFolder, t.Tmp());
      }},
     // Before, the first copy's work copy was copied as a project.
-    {"ProjectCopyFrom", true, nullptr,
+    {"ProjectCopyFrom", "P", nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp",
@@ -257,7 +317,7 @@ const Way kWays[] = {
        EXPECT_FALSE(pfs::DirectoryExists(t.projects / "Copy"));
      }},
     // Before, a project was copied into the first copy's work folder.
-    {"ProjectCopyInto", false,
+    {"ProjectCopyInto", nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.OpenFromRecentList(t.Q());
@@ -276,7 +336,7 @@ const Way kWays[] = {
        t.menu->mn_Smn_181Click(nullptr);
      }},
     // Before, the first copy's half-done work was merged as a source.
-    {"DataIntegration", true, nullptr,
+    {"DataIntegration", "P", nullptr,
      [](SecondCopyTest& t) {
        InstallEditorWindows();
        test::WriteBytes(t.Tmp() + "/Bukken.vrn", test::HeaderBytes("第二の作業"));
@@ -296,7 +356,7 @@ const Way kWays[] = {
        EXPECT_FALSE(test::Exists(t.Tmp() + "/ShiyoTypeNew.vrn"));
      }},
     // Before, the project was refused as an earlier run's unfinished work.
-    {"Delete", true, nullptr,
+    {"Delete", "P", nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", "この物件は、削除できません。"));
@@ -312,7 +372,7 @@ const Way kWays[] = {
     // The second copy had project P open; P was moved away in the file
     // manager and the first copy opened another project P in its place.
     // Before, the second copy's 終了 deleted that project's work folder.
-    {"Quit", true,
+    {"Quit", "P",
      [](SecondCopyTest& t) {
        t.Start();
        t.OpenFromRecentList(t.P());
@@ -327,6 +387,44 @@ const Way kWays[] = {
        t.driver.ClickMenu(t.menu->mn_Smn_191);
        EXPECT_FALSE(t.menu->Visible());
      }},
+    // Before, 名前を付けて保存 asked only whether to write over P, and yes
+    // wrote the second copy's project into the first copy's project folder.
+    {"SaveAs", "P", nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kSaveAsInUseEnd));
+       EXPECT_TRUE(t.SaveAs("P", &TFileForm::bt_File31)) << "the dialog stays for another name";
+       EXPECT_EQ(t.menu->ProjectFolder, t.prog.path()) << "the second copy keeps its new project";
+     }},
+    {"SaveAsCompressed", "P", nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kSaveAsInUseEnd));
+       EXPECT_TRUE(t.SaveAs("P", &TFileForm::bt_File33));
+       EXPECT_EQ(t.menu->ProjectFolder, t.prog.path());
+     }},
+    // The second copy saved its project Q as R, and the first copy opened R.
+    // Before, the second copy's 上書保存 wrote its changed project over R.
+    {"Save", "R",
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.OpenFromRecentList(t.Q());
+       ASSERT_FALSE(t.SaveAs("R", &TFileForm::bt_File31));
+     },
+     [](SecondCopyTest& t) {
+       // A file R lacks: a save copies it whatever the clock says.
+       test::WriteBytes(t.menu->WorkDir + "Second.vrn", "the second copy's edit");
+       t.driver.Answer(ui::mrOk, t.InUse("キュー", t.R() + "/Tmp",
+                                         "この物件には上書保存できません。\r\r"
+                                         "名前を付けて保存で、他のフォルダーに保存して下さい。"));
+       t.driver.OnModal("FileForm", [&t](ui::TForm& form) {
+         auto& f = static_cast<TFileForm&>(form);
+         t.driver.Click(f.bt_File21);
+         EXPECT_EQ(f.ModalResult(), ui::mrNone) << "the dialog stays";
+         t.driver.Click(f.bt_File22);
+       });
+       t.driver.ClickMenu(t.menu->mn_Smn_121);
+     }},
 };
 
 TEST_P(SecondCopyWay, LeavesTheFirstCopysWorkFolderAsItWasAndTellsWhy) {
@@ -335,11 +433,16 @@ TEST_P(SecondCopyWay, LeavesTheFirstCopysWorkFolderAsItWasAndTellsWhy) {
   test::MakeProject(Q(), "キュー");
   if (way.before) way.before(*this);
   ASSERT_FALSE(HasFatalFailure());
-  StartFirstCopy(way.firstHoldsP ? P() : "");
+  const std::string held = way.first ? projects / way.first : "";
+  StartFirstCopy(held);
   ASSERT_FALSE(HasFatalFailure());
+  const Tree project = held.empty() ? Tree() : TreeOf(held);
   way.act(*this);
   Quit();
   EXPECT_EQ(FirstCopyFiles(), firstFiles_) << "the first copy's work folder";
+  if (!held.empty()) {
+    EXPECT_EQ(TreeOf(held), project) << "the first copy's project folder";
+  }
   EXPECT_EQ(test::ReadBytes(P() + "/Grid.vrn"), "grid of ピー");
 }
 
@@ -381,6 +484,57 @@ INSTANTIATE_TEST_SUITE_P(FirstCopyHeld, KilledFirstCopy, ::testing::Values(false
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "ProjectP" : "NewProject");
                          });
+
+// Two copies print combined tables (集計表印刷) at once: the second merges
+// and prints its project C while the first one's print dialog is open after
+// its merge of A and B. Each prints the tables it merged: the first A and B
+// in m with the concrete 10.30, the second C in kg with 1.80. Before, both
+// merged into the data folder's tables, and the first printed C's totals.
+TEST_F(SecondCopyTest, EachCopyPrintsTheCombinedTablesItMerged) {
+  test::WriteMergeProjectA(projects / "A");
+  test::WriteMergeProjectB(projects / "B");
+  test::WriteMergeProjectC(projects / "C");
+  test::MakeProject(Q(), "キュー");
+  InstallEditorWindows();
+  Start();
+  OpenFromRecentList(Q());  // the data folder's "Tmp" is free for the second copy
+  std::string ours, theirs;
+  int status = -1;
+  gfx::SetPdfWrittenHandler([&ours](const std::string& path) { ours = path; });
+  driver.OnModal("fm_All_Print_Form", [&](ui::TForm& form) {
+    auto& f = static_cast<Tfm_All_Print_Form&>(form);
+    for (const char* project : {"A", "B"}) {
+      driver.ClickFolder(f.ftvp_file11, projects / project);
+      driver.Click(f.bt_File31);
+    }
+    driver.OnModal("PrintDialog", [&](ui::TForm& dialog) {
+      int out = -1;
+      const pid_t second = test::Spawn(test::ChildCommand("combined-table-printer", {projects / "C"}),
+                                       {"VORN_HOME=" + prog.path()}, "", out, true);
+      theirs = test::ReadLine(out);
+      test::ReadAll(out);
+      ::close(out);
+      ::waitpid(second, &status, 0);
+      auto& d = static_cast<ui::TPrintDialogForm&>(dialog);
+      driver.ClickItem(d.rgTarget, 1);  // the PDF file
+      driver.Click(d.btOK);
+    });
+    driver.Answer(ui::mrOk, "プリンタの一覧を取得できませんでした。");  // no print server here
+    driver.Click(f.bt_File36);
+    driver.Click(f.bt_File33);
+  });
+  driver.ClickMenu(menu->mn_Smn_311);
+  gfx::SetPdfWrittenHandler({});
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_EQ(theirs.rfind("printed ", 0), 0u) << theirs;
+  ASSERT_FALSE(ours.empty());
+  const std::string ourTotals = test::PdfPageText(ours, 2), theirTotals = test::PdfPageText(theirs.substr(8), 2);
+  EXPECT_NE(ourTotals.find(platform::text::ToUtf8("総集計表（ｍ計）")), std::string::npos) << ourTotals;
+  EXPECT_NE(ourTotals.find("10.30"), std::string::npos) << ourTotals;
+  EXPECT_NE(theirTotals.find(platform::text::ToUtf8("総集計表（Ｋｇ計）")), std::string::npos) << theirTotals;
+  EXPECT_NE(theirTotals.find("1.80"), std::string::npos) << theirTotals;
+  EXPECT_EQ(theirTotals.find("10.30"), std::string::npos) << theirTotals;
+}
 
 }  // namespace
 }  // namespace vorn

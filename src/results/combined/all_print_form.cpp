@@ -152,7 +152,7 @@ Tfm_All_Print_Form::Tfm_All_Print_Form(ui::TForm* owner, const TAllPrintFolders&
       sgr_Prt_21(this),
       folders_(folders),
       mergeMessages_(std::make_unique<TMergeBoxes>()) {
-  MergeTables.ProgFolder = folders_.ProgFolder.empty() ? pfs::DataFolder() : folders_.ProgFolder;
+  MergeTables.TableFolder = folders_.TableFolder;
   MergeTables.Messages = mergeMessages_.get();
   Position = ui::poScreenCenter;
   SetFontName("ＭＳ Ｐゴシック");

@@ -7,8 +7,8 @@
 // starts with an empty grid, and no project file, registry value or field of
 // the main window is changed. "集計表印刷" prints the same projects from their
 // result tables instead: it merges them into the combined tables of the
-// program folder and prints the combined table pages; it is enabled while a
-// project is chosen.
+// table folder, a folder of this copy's own (merge_tables.h), and prints the
+// combined table pages; it is enabled while a project is chosen.
 //
 // Folder texts of the grid end in "/" (the saved project) or "/Tmp/" (its
 // unfinished work copy). A double click in the tree only chooses the folder.
@@ -35,7 +35,7 @@ namespace vorn {
 struct TAllPrintFolders {
   std::string LastFolder;                     // last opened project; may be empty
   std::string ProjectNameFile = "物件名.Txt";  // the name file of every project folder
-  std::string ProgFolder;                     // the program folder: the combined tables; the data folder when empty
+  std::string TableFolder;                    // the combined tables (CombinedTableFolder of the work folder)
 };
 
 // The text without one trailing separator (only the last byte is tested).
@@ -104,7 +104,7 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
 
   // The combined table print's tables and their merge (results/tables),
   // which "集計表印刷" starts. Lvl_All_Merge merges the grid's projects into
-  // fresh combined tables in the program folder; the others are its steps.
+  // fresh combined tables in the table folder; the others are its steps.
   TMergeTables MergeTables;
   bool Lvl_All_Merge();
   bool TmpOpenTables();

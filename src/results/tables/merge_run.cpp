@@ -34,7 +34,7 @@ std::string Refusal(const std::string& text, int error) {
 bool RemoveCombinedTables(TMergeTables& m) {
   fs::ClearWriteError();
   for (const char* file : {kNameTableFile, kLvl2TableFile}) {
-    const std::string path = fs::JoinPath(m.ProgFolder, file);
+    const std::string path = fs::JoinPath(m.TableFolder, file);
     if (fs::FileExists(path) && !fs::DeleteFile(path)) {
       Error(m, Refusal("「" + path + "」を削除できません。", fs::LastWriteError()));
       return false;
@@ -115,7 +115,7 @@ class TMergeRun {
     TmpCloseTables(m_);
     if (!RemoveCombinedTables(m_)) return false;
     try {
-      CheckTables(m_, m_.ProgFolder);
+      CheckTables(m_, m_.TableFolder);
     } catch (const db::EDatabaseError& e) {
       // The combined tables cannot be made (the refusal names the cause).
       Error(m_, e.what() + std::string(kAllPrintStop));
@@ -173,6 +173,11 @@ bool Lvl_All_Merge(TMergeTables& m, const std::vector<TAllPrintRow>& gridRows) {
     if (gridRows[r].Filled()) taken.push_back(gridRows[r]);
   if (taken.empty()) {
     if (m.Messages) m.Messages->Warn("物件が選択されていません。\r");
+    return false;
+  }
+  // Only while a project is being opened or refused has a copy no work folder.
+  if (m.TableFolder.empty()) {
+    Error(m, std::string("作業中の物件がないため、集計表を作成できません。") + kAllPrintStop);
     return false;
   }
   // What a merge cut short left in any chosen project goes first, also from

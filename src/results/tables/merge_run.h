@@ -3,7 +3,8 @@
 // combined tables, before the combined table print.
 //
 // Every grid row with a project name and a folder text takes part, in grid
-// order. First each project's tables and "Print.ini" are copied into its
+// order, merged into the combined tables of the table folder (refused without
+// one). First each project's tables and "Print.ini" are copied into its
 // temporary folder, its rebar output unit is compared with the first
 // project's (Data_Check) and its tables are opened once; any refusal stops
 // the merge before the combined tables are touched: a project that carries

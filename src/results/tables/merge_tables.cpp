@@ -49,7 +49,11 @@ bool OpenPair(TMergeTables& m, db::TTable& name, db::TTable& level, const std::s
 
 std::string PrintTempFolder(const std::string& projectFolder) { return fs::JoinPath(projectFolder, kPrintTempFolder); }
 
-bool TmpOpenTables(TMergeTables& m) { return OpenPair(m, m.tbl_Name1, m.tbl_Lvl21, m.ProgFolder); }
+std::string CombinedTableFolder(const std::string& workFolder) {
+  return workFolder.empty() ? std::string() : fs::JoinPath(fs::ExcludeTrailingSlash(workFolder), kCombinedTableFolder);
+}
+
+bool TmpOpenTables(TMergeTables& m) { return OpenPair(m, m.tbl_Name1, m.tbl_Lvl21, m.TableFolder); }
 
 bool DataOpenTables(TMergeTables& m, const std::string& projectFolder) {
   if (projectFolder.empty()) return true;

@@ -1,12 +1,21 @@
 #pragma once
 // The tables of the merge of several projects: the combined "Name.DB" and
-// "ﾚﾍﾞﾙ2.DB" in the program folder, and the same two tables of the project
+// "ﾚﾍﾞﾙ2.DB" in the table folder, and the same two tables of the project
 // being merged, read from its temporary folder "PrnTmp", into which the
 // project's tables and "Print.ini" are copied (or extracted from its archive
 // "VornData.Lzh") for the length of the merge.
 //
 // Project folders are given as the combined print dialog's grid holds them:
 // ending with "/". The project's own files are only read.
+//
+// The combined tables are made afresh for each print and read back by it,
+// after the print dialog: a second copy of the program on the same data
+// folder merging its own projects meanwhile must not change them. So each
+// copy keeps them in its own work folder, which no other running copy uses
+// (app/work_folder_lock.h), in a subfolder that saves and archives leave out
+// (they take the normal files only) and the table-based printing of the open
+// project, which reads the tables of the same names in the work folder
+// itself, never sees.
 
 #include <string>
 
@@ -15,6 +24,7 @@
 namespace vorn {
 
 inline constexpr const char* kPrintTempFolder = "PrnTmp";
+inline constexpr const char* kCombinedTableFolder = "PrnAll";
 inline constexpr const char* kTableOpenFailed = "ﾃｰﾌﾞﾙを開けません";
 
 // What the merge tells the user; the combined print dialog shows it in
@@ -37,7 +47,7 @@ class TMergeMessages {
 };
 
 struct TMergeTables {
-  std::string ProgFolder;  // the program folder, where the combined tables live
+  std::string TableFolder;  // where the combined tables live (CombinedTableFolder)
   TMergeMessages* Messages = nullptr;
   platform::db::TTable tbl_Name1;  // combined Name.DB: one record, ﾚｺｰﾄﾞ序数 1
   platform::db::TTable tbl_Lvl21;  // combined ﾚﾍﾞﾙ2.DB
@@ -47,8 +57,11 @@ struct TMergeTables {
 
 // The project's temporary folder: folder + "/PrnTmp".
 std::string PrintTempFolder(const std::string& projectFolder);
+// The folder of the combined tables of the copy whose work folder is
+// `workFolder`: workFolder + "/PrnAll"; empty without a work folder.
+std::string CombinedTableFolder(const std::string& workFolder);
 
-// Closes, binds to the program folder and opens the combined tables in the
+// Closes, binds to the table folder and opens the combined tables in the
 // primary order. A table that cannot be opened shows "ﾃｰﾌﾞﾙを開けません"
 // and gives false (the merge stops there); one opened before it stays open.
 bool TmpOpenTables(TMergeTables& m);

@@ -683,18 +683,18 @@ class CombinedTablePrintJob : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetZatsuNames();
-    m.ProgFolder = dir / "prog";
+    m.TableFolder = dir / "prog";
     m.Messages = &log;
   }
   // Name.DB with the flag texts given, ﾚﾍﾞﾙ2.DB with the rows.
   void Write(const std::string& barFlags, const std::string& weldFlags, const std::vector<TTableRow>& levels) {
-    platform::fs::RemoveTree(m.ProgFolder);
-    platform::fs::ForceDirectories(m.ProgFolder);
-    Prt_MakeNameTable(m.ProgFolder);
-    Prt_MakeLvl2Table(m.ProgFolder);
+    platform::fs::RemoveTree(m.TableFolder);
+    platform::fs::ForceDirectories(m.TableFolder);
+    Prt_MakeNameTable(m.TableFolder);
+    Prt_MakeLvl2Table(m.TableFolder);
     platform::db::TTable name, level;
-    BindResultTable(name, m.ProgFolder, kNameTableFile, NameTableFields());
-    BindResultTable(level, m.ProgFolder, kLvl2TableFile, Lvl2TableFields());
+    BindResultTable(name, m.TableFolder, kNameTableFile, NameTableFields());
+    BindResultTable(level, m.TableFolder, kLvl2TableFile, Lvl2TableFields());
     TTableRow record = {{"ﾚｺｰﾄﾞ序数", 1}, {"単位区分", "0"}, {"鉄筋FLG", barFlags}, {"圧接FLG", weldFlags}};
     for (int n = 1; n <= 11; ++n) record.emplace_back(TblSlotFields().BarNames[n - 1], "B" + std::to_string(n));
     AddRows(name, {record});

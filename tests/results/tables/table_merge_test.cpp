@@ -53,7 +53,7 @@ class TableMerge : public ::testing::Test {
     for (auto& zatsu : ZatsuNames) zatsu.clear();
     ZatsuNames[2] = "雑３";
     fs::ForceDirectories(Prog());
-    m.ProgFolder = Prog();
+    m.TableFolder = Prog();
     m.Messages = &log;
     SetTransferView(&log);
   }
@@ -324,10 +324,11 @@ TEST_F(TableMerge, AFolderThatCannotBeWrittenIsRefusedByNameAndCause) {
   EXPECT_FALSE(fs::DirectoryExists(full + "/PrnTmp"));
 }
 
-// The refusals that stop a merge at the program folder, or at a file that
-// stands where the temporary folder goes, say why and that printing stops,
-// as the merge's other refusals do; nothing is changed in any folder.
-TEST_F(TableMerge, RefusalsAtTheProgramFolderOrAFileNamedLikeTheCopyNameTheirCause) {
+// The refusals that stop a merge at the table folder (or the want of one),
+// or at a file that stands where the temporary folder goes, say why and that
+// printing stops, as the merge's other refusals do; nothing is changed in any
+// folder.
+TEST_F(TableMerge, RefusalsAtTheTableFolderOrAFileNamedLikeTheCopyNameTheirCause) {
   const std::string a = Project("A"), b = Project("B");
   const auto refused = [&](const std::string& what, const std::vector<std::string>& folders,
                            const std::string& text) {
@@ -340,6 +341,12 @@ TEST_F(TableMerge, RefusalsAtTheProgramFolderOrAFileNamedLikeTheCopyNameTheirCau
     for (const std::string& project : {a, b}) EXPECT_FALSE(fs::DirectoryExists(project + "PrnTmp")) << what;
   };
 
+  // A copy without a work folder (only while a project is being opened or
+  // refused) has no table folder of its own, and no other is written.
+  m.TableFolder.clear();
+  refused("no table folder", {a, b, Prog()}, "作業中の物件がないため、集計表を作成できません。");
+  m.TableFolder = Prog();
+
   // A file "PrnTmp" in the first project: the temporary folder cannot be made there.
   WriteBytes(a + "PrnTmp", "利用者のファイル");
   refused("a file named PrnTmp", {a, b, Prog()},
@@ -349,29 +356,29 @@ TEST_F(TableMerge, RefusalsAtTheProgramFolderOrAFileNamedLikeTheCopyNameTheirCau
   EXPECT_EQ(ReadBytes(a + "PrnTmp"), "利用者のファイル");
   fs::DeleteFile(a + "PrnTmp");
 
-  // A program folder that holds an earlier merge's tables and cannot be written.
+  // A table folder that holds an earlier merge's tables and cannot be written.
   const std::string locked = dir / "Locked";
   fs::ForceDirectories(locked);
-  m.ProgFolder = locked;
+  m.TableFolder = locked;
   ReadOnlyFolder readOnly(locked, [&] { ASSERT_TRUE(Merge({{"試験物件", a}})); });
   if (readOnly.Ready()) {
-    refused("a read-only program folder", {a, b, locked},
+    refused("a read-only table folder", {a, b, locked},
             "「" + locked + "/Name.DB」を削除できません。\r\r" + readOnly.Cause());
   } else {
-    std::cerr << "[ SKIPPED  ] a read-only program folder: this process writes whatever a folder's permissions say\n";
+    std::cerr << "[ SKIPPED  ] a read-only table folder: this process writes whatever a folder's permissions say\n";
   }
 
-  // A program folder on a full drive: 16 KB, all of it taken by a file of the user's.
+  // A table folder on a full drive: 16 KB, all of it taken by a file of the user's.
   const std::string full = dir / "Full";
   fs::ForceDirectories(full);
   ScratchMount drive(full, 16, false);
   if (!drive.mounted()) {
-    std::cerr << "[ SKIPPED  ] a full program folder: no tmpfs can be mounted here\n";
+    std::cerr << "[ SKIPPED  ] a full table folder: no tmpfs can be mounted here\n";
     return;
   }
   WriteBytes(full + "/Other.dat", std::string(16 * 1024, 'x'));
-  m.ProgFolder = full;
-  refused("a full program folder", {a, b, full},
+  m.TableFolder = full;
+  refused("a full table folder", {a, b, full},
           "結果テーブル「Name.DB」をフォルダ「" + full + "」に作成できません。\r\r原因：容量不足");
 }
 
@@ -488,9 +495,9 @@ class MergeRules : public ::testing::Test {
  protected:
   void SetUp() override {
     for (auto& zatsu : ZatsuNames) zatsu.clear();
-    m.ProgFolder = dir / "prog";
+    m.TableFolder = dir / "prog";
     m.Messages = &log;
-    CheckTables(m, m.ProgFolder);
+    CheckTables(m, m.TableFolder);
   }
   // The project's tables in <folder>/PrnTmp, as the temporary copy leaves them.
   std::string Project(const char* folder, const TTableRow& name, const std::vector<TTableRow>& rows) {
@@ -508,7 +515,7 @@ class MergeRules : public ::testing::Test {
   }
   void Combined(const TTableRow& name) {
     db::TTable n;
-    BindResultTable(n, m.ProgFolder, kNameTableFile, NameTableFields());
+    BindResultTable(n, m.TableFolder, kNameTableFile, NameTableFields());
     AddRows(n, {name});
   }
   void Names(const std::string& project) {
@@ -552,7 +559,7 @@ TEST_F(MergeRules, NamesMatchInEitherWidthAndOverflowIntoTheLastSlot) {
   Names(p1);
   Names(p2);
   {
-    TCombinedTables t(m.ProgFolder);
+    TCombinedTables t(m.TableFolder);
     EXPECT_EQ(t.Name("ｺﾝｸﾘｰﾄ名称2"), "Fc21 ");  // the slot keeps its own text
     EXPECT_EQ(t.Name("ｺﾝｸﾘｰﾄ名称4"), "Fc27");
     EXPECT_EQ(t.Name("ｺﾝｸﾘｰﾄ名称5"), "その他");  // Fc36 found no slot: Fc30 gives way
@@ -561,7 +568,7 @@ TEST_F(MergeRules, NamesMatchInEitherWidthAndOverflowIntoTheLastSlot) {
   }
   Levels(p1);
   Levels(p2);
-  TCombinedTables t(m.ProgFolder);
+  TCombinedTables t(m.TableFolder);
   ASSERT_TRUE(t.Row(1));
   EXPECT_EQ(t.RowRaw("ｺﾝｸﾘｰﾄ2"), 50000);  // P1's Fc21 1.0 + P2's Ｆｃ21 4.0
   EXPECT_EQ(t.RowRaw("ｺﾝｸﾘｰﾄ5"), 100000);  // その他: P1's Fc30 2.0 + P2's Fc36 8.0
@@ -575,7 +582,7 @@ TEST_F(MergeRules, ABarOrWeldNameAfterAFreeSlotIsNotFoundAndTakesThatSlot) {
                                       {"圧接名称01", "D13"}},
                                 {});
   Names(p);
-  TCombinedTables t(m.ProgFolder);
+  TCombinedTables t(m.TableFolder);
   EXPECT_EQ(t.Name("鉄筋名称02"), "D13");
   EXPECT_EQ(t.Name("鉄筋名称03"), "D13");
   EXPECT_EQ(t.Name("圧接名称02"), "D13");
@@ -590,7 +597,7 @@ TEST_F(MergeRules, TheSortPutsNamesInOrderWithTheirWeightsAndFreeSlotsLast) {
             {"ロス比率05", 8.0},   {"圧接名称01", "D13/D10"}, {"圧接名称02", "D10"}, {"圧接名称03", "その他"},
             {"圧接名称04", "/"},   {"圧接名称05", "D13"}});
   Sort();
-  TCombinedTables t(m.ProgFolder);
+  TCombinedTables t(m.TableFolder);
   const std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> bars = {
       {"D10", 30000, 40000}, {"D13", 10000, 20000}, {"D25", 70000, 80000}, {"その他", 50000, 60000}, {"", 0, 0}};
   for (int k = 0; k < 5; ++k) {
@@ -624,13 +631,13 @@ TEST_F(MergeRules, TheLevelMergeAddsAndTheUnitDecidesTheWeights) {
       {"kg", k1, 1, 500000, 520000, 500000, 18000},
   };
   for (const auto& c : cases) {
-    fs::DeleteFile(m.ProgFolder + "/Name.DB");
-    fs::DeleteFile(m.ProgFolder + "/ﾚﾍﾞﾙ2.DB");
-    CheckTables(m, m.ProgFolder);
+    fs::DeleteFile(m.TableFolder + "/Name.DB");
+    fs::DeleteFile(m.TableFolder + "/ﾚﾍﾞﾙ2.DB");
+    CheckTables(m, m.TableFolder);
     Names(c.project);
     Sort();
     Levels(c.project, c.times);
-    TCombinedTables t(m.ProgFolder);
+    TCombinedTables t(m.TableFolder);
     EXPECT_EQ(t.Name("鉄筋名称01"), "D10") << c.what;
     EXPECT_EQ(t.Name("鉄筋名称02"), "D13") << c.what;
     EXPECT_EQ(t.NameRaw("単位重量01"), c.weight) << c.what;
@@ -657,7 +664,7 @@ TEST_F(MergeRules, ThePageDataReadsAtMostFifteenRowsByKindOrByCount) {
   rows.push_back(Lvl2Row(19, 4, kAllCode, "", kAllCode, "", kAllCode, "", 1, {{"ｺﾝｸﾘｰﾄ1", 9.0}}));
   {
     db::TTable l;
-    BindResultTable(l, m.ProgFolder, kLvl2TableFile, Lvl2TableFields());
+    BindResultTable(l, m.TableFolder, kLvl2TableFile, Lvl2TableFields());
     AddRows(l, rows);
   }
   ASSERT_TRUE(TmpOpenTables(m));
