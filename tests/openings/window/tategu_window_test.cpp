@@ -521,6 +521,36 @@ TEST_F(TateguWindowTest, ARefusedSizeShowsTheSizeItHeld) {
   }
 }
 
+// 開口周りコ型補強 holding 1, 5 or x typed over it and left by Enter or Tab
+// showed 0, and the close wrote 0: a typo dropped the reinforcement. It is
+// refused aloud, the cell shows the 1 it held, and the close keeps it.
+TEST_F(TateguWindowTest, ATypoOverTheReinforcementFlagKeepsTheFlag) {
+  for (const bool byTab : {false, true}) {
+    SCOPED_TRACE(byTab ? "Tab" : "Enter");
+    TempFolder folder;
+    workDir = folder.path() + "/";
+    Show([&](Tfm_Tategu& f) {
+      Enter(f, 2, 1, "AW1");
+      Enter(f, 4, 1, "0.9");
+      Enter(f, 5, 1, "1.2");
+      Enter(f, 9, 1, "1");
+      const std::size_t boxes = driver.Boxes().size();
+      for (const char* typo : {"5", "x"}) {
+        driver.ClickCell(f.sgrTategu, 9, 1);
+        driver.Type(f.sgrTategu, typo);
+        driver.Answer(ui::mrOk, "０か１のいずれかの数値を入力してください。");
+        driver.PressKey(f.sgrTategu, byTab ? ui::VK_TAB : ui::VK_RETURN);
+        EXPECT_EQ(f.sgrTategu.Cells(9, 1), "1") << typo;
+        EXPECT_EQ(f.sgrTategu.Col(), 9) << typo;
+      }
+      EXPECT_EQ(driver.Boxes().size(), boxes + 2);
+    });
+    const auto flags = ReadTategHokyoFile(workDir);
+    ASSERT_TRUE(flags && flags->size() == 1u);
+    EXPECT_EQ((*flags)[0].str(), "1");
+  }
+}
+
 // A text Enter refused was taken as checked: Tab or the close after it let
 // it through to the file. It is refused again on every way out.
 TEST_F(TateguWindowTest, ATextEnterRefusedIsRefusedAgainOnLeaving) {
