@@ -278,9 +278,12 @@ bool TGridLine::EnterHintBox(int box, bool leaving) {
 
 bool TGridLine::EnterHintField(ui::TWinControl& field, int box, bool leaving) {
   // A text that is no number throws from here (the box holding it takes the
-  // focus, the dispatch tells the message).
+  // focus, the dispatch tells the message). A refusal that put the cursor
+  // into another box of the panel (the one still empty) leaves it there.
   if (!EnterHintBox(box, leaving)) {
-    if (pnInfo.Visible() && field.Visible()) field.SetFocus();
+    const std::vector<ui::TWinControl*> boxes = HintBoxes();
+    const bool inABox = std::any_of(boxes.begin(), boxes.end(), [](ui::TWinControl* b) { return b->Focused(); });
+    if (pnInfo.Visible() && field.Visible() && !inABox) field.SetFocus();
     return false;
   }
   field.MarkInputChecked();
@@ -332,6 +335,15 @@ bool TGridLine::ApplyPointByAngle() {
   std::optional<long double> l, a;
   if (ComboValue(cbxAngleLen, length)) l = length;
   if (ComboValue(cbxAngle, angle)) a = angle;
+  // A length typed without its angle (or an angle without its length) adds
+  // no point: it is refused aloud, and the panel waits with the cursor in
+  // the empty box, the value typed kept.
+  if (GridEdit.HintPanelOpen && l.has_value() != a.has_value()) {
+    Refuse(l ? grid_messages::kNoAngle : grid_messages::kNoAngleLength);
+    ui::TComboBox& empty = l ? cbxAngle : cbxAngleLen;
+    if (pnInfo.Visible()) empty.SetFocus();
+    return false;
+  }
   return EndOperation(AddPointByAngle(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, l, a, AngleRefToggle));
 }
 
