@@ -278,12 +278,12 @@ bool TGridLine::EnterHintBox(int box, bool leaving) {
 
 bool TGridLine::EnterHintField(ui::TWinControl& field, int box, bool leaving) {
   // A text that is no number throws from here (the box holding it takes the
-  // focus, the dispatch tells the message). A refusal that put the cursor
-  // into another box of the panel (the one still empty) leaves it there.
+  // focus, the dispatch tells the message). A refusal that named another
+  // box of the panel (the one still empty) leaves the cursor there.
+  refusalFocus_ = nullptr;
   if (!EnterHintBox(box, leaving)) {
-    const std::vector<ui::TWinControl*> boxes = HintBoxes();
-    const bool inABox = std::any_of(boxes.begin(), boxes.end(), [](ui::TWinControl* b) { return b->Focused(); });
-    if (pnInfo.Visible() && field.Visible() && !inABox) field.SetFocus();
+    ui::TWinControl& to = refusalFocus_ ? *refusalFocus_ : field;
+    if (pnInfo.Visible() && to.Visible()) to.SetFocus();
     return false;
   }
   field.MarkInputChecked();
@@ -339,9 +339,10 @@ bool TGridLine::ApplyPointByAngle() {
   // no point: it is refused aloud, and the panel waits with the cursor in
   // the empty box, the value typed kept.
   if (GridEdit.HintPanelOpen && l.has_value() != a.has_value()) {
-    Refuse(l ? grid_messages::kNoAngle : grid_messages::kNoAngleLength);
     ui::TComboBox& empty = l ? cbxAngle : cbxAngleLen;
+    refusalFocus_ = &empty;
     if (pnInfo.Visible()) empty.SetFocus();
+    Refuse(l ? grid_messages::kNoAngle : grid_messages::kNoAngleLength);
     return false;
   }
   return EndOperation(AddPointByAngle(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, l, a, AngleRefToggle));

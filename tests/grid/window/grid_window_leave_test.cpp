@@ -605,6 +605,8 @@ TEST_F(GridLeaveTest, TheRightClickAndTheChoiceButtonsLeaveNoBox) {
     EXPECT_TRUE(f.cbxAngleLen.Focused());
     EXPECT_EQ(GridModel.PointCount, 18);
     EXPECT_TRUE(driver.Boxes().empty());
+    // A length without its angle would be refused by the close: given up.
+    driver.PressKey(f.cbxAngleLen, ui::VK_ESCAPE);
   });
 }
 
