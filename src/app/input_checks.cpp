@@ -86,6 +86,8 @@ void CheckRangeValue(float& value) {
   }
 }
 
+bool IsZeroOrOneText(std::string_view text) { return text == "0" || text == "1"; }
+
 bool CheckedInt(const std::string& text, std::int32_t min, std::int32_t max, std::int32_t& value) {
   InputText = text;
   IntMode = 1;

@@ -46,4 +46,10 @@ bool CheckedReal(const std::string& text, float min, float max, float& value);
 // Shows one check message in an error box with an OK button.
 void ShowCheckMessage(const std::string& text);
 
+// A switch typed as a number (有=1, 無=0): "0" or "1". Any other text is
+// refused with kZeroOrOneMessage and the switch keeps its setting: a typo
+// never flips it.
+inline constexpr const char* kZeroOrOneMessage = "０か１のいずれかの数値を入力してください。";
+bool IsZeroOrOneText(std::string_view text);
+
 }  // namespace vorn

@@ -10,6 +10,10 @@ inline constexpr const char kNoPointFromInput[] = "この指定では交点が�
 inline constexpr const char kPointNotDeletable[] =
     "指定不可！基準点、単独線の終点、複数線の交点、関係線間の角度など";
 
+// A point by angle typed with one of its two values.
+inline constexpr const char kNoAngle[] = "角度の数値を入力して下さい";
+inline constexpr const char kNoAngleLength[] = "長さの数値を入力して下さい";
+
 // Arcs.
 inline constexpr const char kNoCentre[] = "中心点を求められません";
 inline constexpr const char kConcentric[] = "同心円です";

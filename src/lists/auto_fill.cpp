@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "app/number_format.h"
 #include "app/program_tables.h"
@@ -228,14 +229,16 @@ void FillWallSiblings(TMemberLists& m, TListView& view, std::int32_t col, std::i
 
 }  // namespace
 
-std::string EnterBarCellText(TMemberLists& m, TListView& view, std::int32_t col, std::int32_t row,
-                             std::int32_t slot, TBarCellRole role, const std::string& text) {
+std::optional<std::string> EnterBarCellText(TMemberLists& m, TListView& view, std::int32_t col, std::int32_t row,
+                                            std::int32_t slot, TBarCellRole role, const std::string& text) {
   std::string shown;
   switch (role) {
     case TBarCellRole::Diameter: shown = ParseDiameterCell(m, text, slot); break;
     case TBarCellRole::Values: {
       std::string typed = text;
-      shown = ParseBarCountText(m, typed, slot);
+      std::optional<std::string> parsed = ParseBarCountText(m, typed, slot);
+      if (!parsed) return std::nullopt;
+      shown = std::move(*parsed);
       break;
     }
     case TBarCellRole::Times: shown = ParseTimesCell(m, text, slot); break;
@@ -297,9 +300,8 @@ void FillEmptyBarCell(TMemberLists& m, TListView& view, std::int32_t col, std::i
           text = std::to_string((m.GirderBuf.WebBar.Value1 + m.GirderBuf.WebBar.Value2) / 2);
         }
         if (text.empty()) return;
-        const std::string shown = EnterBarCellText(m, view, col, row, slot, role, text);
+        EnterBarCellText(m, view, col, row, slot, role, text);
         FillBarSiblings(m, view, col, row, slot, role);
-        (void)shown;
       }
       break;
     case kListWall:

@@ -8,6 +8,7 @@
 // may move EditCol, EditRow so that the next move passes over what they filled.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "lists/bar_cell_input.h"
@@ -28,8 +29,9 @@ void FillBarSiblings(TMemberLists& m, TListView& view, std::int32_t col, std::in
                      TBarCellRole role);
 
 // Enters a text into a bar cell through the entry routine of its role and
-// shows the result there; returns the cell's new text.
-std::string EnterBarCellText(TMemberLists& m, TListView& view, std::int32_t col, std::int32_t row,
-                             std::int32_t slot, TBarCellRole role, const std::string& text);
+// shows the result there; returns the cell's new text, or nullopt when the
+// routine refused the text (told; the cell keeps what it showed).
+std::optional<std::string> EnterBarCellText(TMemberLists& m, TListView& view, std::int32_t col, std::int32_t row,
+                                            std::int32_t slot, TBarCellRole role, const std::string& text);
 
 }  // namespace vorn

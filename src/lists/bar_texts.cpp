@@ -4,7 +4,6 @@
 #include "lists/bar_row_access.h"
 #include "lists/list_input_limits.h"
 #include "lists/list_slots.h"
-#include "platform/text/cp932.h"
 
 namespace vorn {
 
@@ -17,18 +16,27 @@ bool In(std::int32_t slot, std::int32_t first, std::int32_t last) { return slot 
 
 bool SlabKind(std::int32_t kind) { return kind == kListRPlate || kind == kListSlab; }
 
-// A typed number 0..30000: the check's message and 0 when it does not read
-// or lies outside; a text that is no plain number is 0 without a message.
-std::int32_t CheckedCount(std::string text) {
-  if (!IsPlainNumberText(text)) return 0;
-  IntMode = 1;
-  IntMin = 0;
-  IntMax = kListBarValueMax;
-  CheckNumText(text);
-  if (InputError == 0) CheckRangeText(text);
-  if (InputError != 0) return 0;
+// Blanks the cell's own mark typed before the number: the one the cell
+// shows, and one typed again over its selected number ("@@150").
+void BlankLeadingMarks(std::string& text, std::string_view mark) {
+  for (std::size_t at = 0;; at += mark.size()) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (text.compare(at, mark.size(), mark) != 0) return;
+    text.replace(at, mark.size(), mark.size(), ' ');
+  }
+}
+
+// A typed count or pitch 0..30000, blanks alone being 0; nullopt after the
+// message of a text that is no number or lies outside.
+std::optional<std::int32_t> CheckedCount(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return 0;
   std::int32_t value = 0;
-  return TryTextToInt(text, value) ? value : 0;
+  if (!IsPlainNumberText(text)) {
+    ShowCheckMessage(kReenterMessage);
+    return std::nullopt;
+  }
+  if (!CheckedInt(text, 0, kListBarValueMax, value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -123,36 +131,32 @@ bool IsPlainNumberText(std::string_view text) {
   return any;
 }
 
-std::string ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot) {
+std::optional<std::string> ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot) {
   const bool voidCount = SlabKind(m.ListKind) && In(slot, 19, 34);
   const std::int32_t d = BarRowDiaCount(m, slot);
   const TLstBarRow* row = SlotBarRow(m, slot);
   const std::uint8_t mode = voidCount || row == nullptr ? 0 : row->Mode;
-  std::int32_t value1 = 0;
-  std::int32_t value2 = 0;
-  if (mode == 0) {
-    const std::size_t mark = platform::text::FindText(text, kCountMark);
-    if (mark != std::string::npos) text.replace(mark, 2, "  ");
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos) {
-      if (d == 1) {
-        value1 = CheckedCount(text);
-      } else if (d == 2) {
-        const std::int32_t n = CheckedCount(text);
-        value2 = n / 2;
-        value1 = n - value2;
-      }
-    } else {
-      value1 = CheckedCount(text.substr(0, point));
-      value2 = CheckedCount(text.substr(point + 1));
-    }
-  } else {
-    const std::size_t mark = text.find('@');
-    if (mark != std::string::npos) text[mark] = ' ';
+  BlankLeadingMarks(text, mode == 0 ? kCountMark : kPitchMark);
+  std::optional<std::int32_t> value1 = 0;
+  std::optional<std::int32_t> value2 = 0;
+  const std::size_t point = mode == 0 ? text.find('.') : std::string::npos;
+  if (point != std::string::npos) {
+    value1 = CheckedCount(text.substr(0, point));
+    if (value1) value2 = CheckedCount(text.substr(point + 1));
+  } else if (mode == 1 || d == 1) {
     value1 = CheckedCount(text);
+  } else if (d == 2) {
+    if (const std::optional<std::int32_t> n = CheckedCount(text)) {
+      value2 = *n / 2;
+      value1 = *n - *value2;
+    } else {
+      value1 = std::nullopt;
+    }
   }
-  const std::string cell = BarRowText(m, value1, value2, d, mode, slot);
-  StoreListValues(m, value1, value2, slot);
+  // Refused aloud: the slot keeps what it held.
+  if (!value1 || !value2) return std::nullopt;
+  const std::string cell = BarRowText(m, *value1, *value2, d, mode, slot);
+  StoreListValues(m, *value1, *value2, slot);
   return cell;
 }
 

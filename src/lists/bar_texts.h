@@ -4,6 +4,7 @@
 // flipping a row between count and pitch.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,11 +43,13 @@ std::string ListEntryName(const TMemberLists& m, std::int32_t i);
 // digit or ".".
 bool IsPlainNumberText(std::string_view text);
 
-// Reads a typed count-or-pitch text into the slot (counts 0..30000, the
-// check's message for a number that does not read or lies outside, 0 then),
-// stores the values and returns the cell's new text. `text` keeps the text
-// with its mark blanked, as it was read.
-std::string ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot);
+// Reads a typed count-or-pitch text into the slot (counts 0..30000; the
+// cell's own mark typed before the number, once or twice, is taken as the
+// mark), stores the values and returns the cell's new text. A text that is
+// no number, or a number outside, is refused after the check's message:
+// nullopt, and the slot keeps its values. `text` keeps the text with its
+// marks blanked, as it was read.
+std::optional<std::string> ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot);
 
 // Flips a flippable slot's row between count and pitch and returns its new
 // mark; a count-only row is set to count. Slab void-count slots: unchanged.

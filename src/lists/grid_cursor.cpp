@@ -255,12 +255,17 @@ void SelectNumberPart(TListView& view, std::string_view text, std::string_view e
   }
 }
 
-void RefuseDiameterText(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
-                        std::int32_t row) {
-  view.ShowMessage(kBarNotRegistered);
+void ShowKeptBarText(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
+                     std::int32_t row) {
   const std::string kept = view.CellText(grid, col, row);
   view.SetText(edit, kept);
   SelectNumberPart(view, kept, edit);
+}
+
+void RefuseDiameterText(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
+                        std::int32_t row) {
+  view.ShowMessage(kBarNotRegistered);
+  ShowKeptBarText(view, grid, edit, col, row);
 }
 
 void AdvanceAfterDia(TMemberLists& m, TListView& view, std::int32_t& col, std::int32_t& row, std::int32_t slot) {

@@ -40,9 +40,14 @@ void SelectNumberPart(TListView& view, std::string_view text, std::string_view e
 // once the box's text is refused, the cell keeping its value.
 void ShowCellInBox(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col, std::int32_t row);
 
+// After a refusal of what the box `edit` over cell (col, row) of `grid`
+// held (told): the box shows again the bar text the cell keeps, its number
+// selected, and the editing stays on that cell.
+void ShowKeptBarText(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
+                     std::int32_t row);
+
 // Refuses a typed diameter that names no bar, aloud: the message, then the
-// box `edit` over cell (col, row) of `grid` shows again the bar the cell
-// keeps, its size selected, and the editing stays on that cell.
+// box shows again the bar the cell keeps (ShowKeptBarText).
 void RefuseDiameterText(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
                         std::int32_t row);
 

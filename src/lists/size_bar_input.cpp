@@ -72,7 +72,8 @@ bool EnterBarCell(TMemberLists& m, TListView& view, const std::string& text, boo
         RefuseDiameterText(view, "sgrIron", "edIron1", col, row);
         return false;
       }
-      const std::string shown = EnterBarCellText(m, view, col, row, slot, cell.role, text);
+      const std::string shown =
+          EnterBarCellText(m, view, col, row, slot, cell.role, text).value_or(std::string());
       Redraw(m, view);
       if (shown != "D")
         FillBarSiblings(m, view, col, row, slot, cell.role);
@@ -86,7 +87,10 @@ bool EnterBarCell(TMemberLists& m, TListView& view, const std::string& text, boo
       return true;
     }
     case TBarCellRole::Values:
-      EnterBarCellText(m, view, col, row, slot, cell.role, text);
+      if (!EnterBarCellText(m, view, col, row, slot, cell.role, text)) {
+        ShowKeptBarText(view, "sgrIron", "edIron1", col, row);
+        return false;
+      }
       Redraw(m, view);
       if (moveOn && !BarRowHasValues(m, slot) && !zero) FillEmptyBarCell(m, view, col, row, slot, cell.role);
       break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/input_checks.h"
 #include "app/number_format.h"
 #include "openings/cell_numbers.h"
 
@@ -194,9 +195,9 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
     case 14: {
       if (t.empty()) t = "1";
       const bool length = col == 11;
-      if (length ? (t != "1" && t != "2" && t != "3") : (t != "0" && t != "1")) {
+      if (length ? (t != "1" && t != "2" && t != "3") : !IsZeroOrOneText(t)) {
         result.Message = length ? "縦補強筋の長さは１，２，３のうちのいずれかの数値を入力してください。"
-                                : "０か１のいずれかの数値を入力してください。";
+                                : kZeroOrOneMessage;
         // A typo never turns the choice stored (a 3, a 0) into a 1: the cell
         // shows it again and the row is not committed.
         t = held;

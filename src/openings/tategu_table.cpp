@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/input_checks.h"
 #include "app/length_messages.h"
 #include "app/number_format.h"
 #include "openings/cell_numbers.h"
@@ -146,8 +147,14 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode, const s
     // A row without a name has nothing to collide with.
     if (!TrimBlanks(name).empty() && HasDuplicate(r)) return refuse(kDuplicateMessage);
   } else if (c == kTateguHokyoCol) {
-    std::string t = TrimBlanks(Cell(r, c));
-    Cell(r, c) = (t == "0" || t == "1") ? t : "0";
+    // An emptied cell reads as none; a typo never turns the flag stored
+    // (a 1) into a 0: the cell shows it again.
+    const std::string t = TrimBlanks(Cell(r, c));
+    if (!t.empty() && !IsZeroOrOneText(t)) {
+      Cell(r, c) = held;
+      return refuse(kZeroOrOneMessage);
+    }
+    Cell(r, c) = t.empty() ? "0" : t;
   } else if (c >= kTateguFirstSizeCol && c <= kTateguLastSizeCol) {
     std::optional<std::string> size = NormalSize(Cell(r, c));
     if (!size) {

@@ -268,6 +268,8 @@ std::int32_t THeadData::ShownFloors() const { return std::min<std::int32_t>(NewF
 
 bool THeadData::IsFloorRow(int row) const { return row >= 1 && row < ShownFloors(); }
 
+bool THeadData::IsStoryRow(int row) const { return row >= 1 && row < std::max(2, ShownFloors()); }
+
 std::int32_t THeadData::GroundLevelRows() const { return std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1; }
 
 bool THeadData::IsGroundLevelRow(int row) const { return row >= 1 && row <= GroundLevelRows(); }
@@ -482,7 +484,7 @@ bool THeadData::StoreDatePart(ui::TEdit& edit, std::int32_t& field) {
 // ---- grids ----------------------------------------------------------------------
 
 bool THeadData::StoreStoryHeight(int row) {
-  if (!IsFloorRow(row)) return true;
+  if (!IsStoryRow(row)) return true;
   float v = 0.0f;
   if (!CheckedReal(sgrKaiDaka.Cells(1, row), -99.99f, 99.99f, v)) {
     // Refused: the cell shows the height kept, selected.
@@ -498,7 +500,7 @@ void THeadData::sgrKaiDakaKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   Key = 0;
   sgrKaiDaka.SetEditorMode(false);
   const int row = sgrKaiDaka.Row();
-  if (!IsFloorRow(row)) return;
+  if (!IsStoryRow(row)) return;
   if (!StoreStoryHeight(row)) return;
   if (row + 1 < sgrKaiDaka.RowCount()) sgrKaiDaka.SetRow(row + 1);
   else FocusNext(sgrKaiDaka);

@@ -137,6 +137,10 @@ class THeadData : public platform::ui::TForm {
   // row of the story-height or floor-name grid is one of them.
   std::int32_t ShownFloors() const;
   bool IsFloorRow(int row) const;
+  // Whether a row of the story-height grid takes a height: a floor's row,
+  // or the one row of a project without floors yet, whose height is the
+  // lowest floor's once the floors are set.
+  bool IsStoryRow(int row) const;
   // The ground-level rows (one a basement floor, ten at the most, and one
   // for the ground floor), and whether a row is one of them.
   std::int32_t GroundLevelRows() const;

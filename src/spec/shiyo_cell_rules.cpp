@@ -319,9 +319,15 @@ TShiyoCellResult CheckShiyoCell(TShiyoData& data, int page, int row, int gradeCo
     case R::Extension: result = CheckExtensionTerm(text, r.Messages); break;
     case R::Range: result = CheckTopBarRange(text, r.Messages); break;
     case R::Flag:
+      isText = false;
+      // An emptied cell reads as 無; a typo never turns the flag stored (a
+      // 1) into a 0: it is refused, and the cell shows the flag again.
+      if (!text.empty() && !IsZeroOrOneText(text)) {
+        r.Messages.push_back(kZeroOrOneMessage);
+        break;
+      }
       *field = text == "1" ? 1 : 0;
       result = text == "1" ? "1" : "0";
-      isText = false;
       break;
     case R::UBarSize: {
       const std::optional<std::string> size = UBarSize(text);

@@ -118,12 +118,19 @@ std::string Blanked(std::string text, const std::string& mark) {
 }  // namespace
 
 bool ParseCountOrPitch(TShiyoJointBarRow& row, const std::string& text) {
+  // A row without a bar size holds no count or pitch: one typed there
+  // would be gone without a word.
+  const std::string mark = row.Mode == 1 ? "@" : "本";
+  if (row.DiaCount <= 0 && Blanked(text, mark).find_first_not_of(' ') != std::string::npos) {
+    ShowCheckMessage(kJointSizeFirstMessage);
+    return false;
+  }
   std::int32_t v1 = 0, v2 = 0;
   bool refused = false;
   if (row.Mode == 1) {
-    v1 = CheckedPart(Blanked(text, "@"), refused);
+    v1 = CheckedPart(Blanked(text, mark), refused);
   } else {
-    const std::string t = Blanked(text, "本");
+    const std::string t = Blanked(text, mark);
     const std::size_t point = t.find('.');
     if (point != std::string::npos) {
       v1 = CheckedPart(t.substr(0, point), refused);

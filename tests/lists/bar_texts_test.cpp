@@ -74,11 +74,13 @@ class ParseBarCountTest : public ::testing::Test {
     m.ListKind = kListGirder;
   }
   // Parses `typed` into a row with the given diameter count and mode.
+  // Parses `typed` into a row with the given diameter count and mode; "refused"
+  // when the text is refused.
   std::string Parse(std::string typed, std::int32_t slot, std::int32_t diaCount, std::uint8_t mode = 0) {
     TLstBarRow* row = SlotBarRow(m, slot);
     row->DiaCount = diaCount;
     row->Mode = mode;
-    return ParseBarCountText(m, typed, slot);
+    return ParseBarCountText(m, typed, slot).value_or("refused");
   }
   std::vector<std::string> Boxes() const {
     std::vector<std::string> texts;
@@ -99,7 +101,8 @@ TEST_F(ParseBarCountTest, CountsOnOneAndTwoDiameters) {
   const Case cases[] = {
       {"本12", 1, 12, 0, "本12"}, {"12", 1, 12, 0, "本12"}, {"9", 2, 5, 4, "本5.4"},
       {"3.6", 2, 3, 6, "本3.6"},  {"本5", 2, 3, 2, "本3.2"}, {"12", 0, 0, 0, "本"},  // no diameter: nothing
-      {"abc", 1, 0, 0, "本0"},    // no plain number: 0 without a message
+      {"本本12", 1, 12, 0, "本12"},  // the mark typed again over the selected count
+      {"本", 1, 0, 0, "本0"},        // the mark alone: no count
       {"30000", 1, 30000, 0, "本30000"},
   };
   for (const Case& c : cases) {
@@ -110,19 +113,42 @@ TEST_F(ParseBarCountTest, CountsOnOneAndTwoDiameters) {
   EXPECT_TRUE(driver.Boxes().empty());
 }
 
-TEST_F(ParseBarCountTest, RefusedNumbersStoreZeroAfterTheirMessage) {
-  driver.Answer(ui::mrOk);
-  EXPECT_EQ(Parse("本30001", 4, 1), "本0");
-  driver.Answer(ui::mrOk);
-  EXPECT_EQ(Parse("5本", 4, 1), "本0");  // "5  " does not read as a number
-  driver.Answer(ui::mrOk);
-  EXPECT_EQ(Parse("@12.5", 7, 1, 1), "@0");
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{kRangeMessage, "値を再入力してください!", "値を再入力してください!"}));
-  EXPECT_EQ(m.GirderBuf.StpBarA.Value1, 0);
-
-  EXPECT_EQ(Parse("@150", 7, 1, 1), "@150");
-  EXPECT_EQ(m.GirderBuf.StpBarA.Value1, 150);
+// A pitch typed with its @ over the selected digits of @200 read "@@150",
+// no plain number, and stored 0 without a word; a refused number stored 0
+// after its message. The cell's own mark before the number is the mark, and
+// a text that is still no number, or lies outside, is refused aloud: the
+// row keeps what it held.
+TEST_F(ParseBarCountTest, ATypedMarkIsTheMarkAndARefusedTextKeepsTheRow) {
+  EXPECT_EQ(Parse("@200", 7, 1, 1), "@200");
+  EXPECT_EQ(Parse("@@150", 7, 1, 1), "@150");
+  EXPECT_EQ(Parse(" @ @ 120", 7, 1, 1), "@120");
+  EXPECT_EQ(m.GirderBuf.StpBarA.Value1, 120);
   EXPECT_EQ(m.GirderBuf.StpBarA.Mode, 1);
+  EXPECT_TRUE(Boxes().empty());
+  const struct {
+    const char* typed;
+    const char* message;
+  } pitches[] = {{"@@abc", "値を再入力してください!"},
+                 {"@12.5", "値を再入力してください!"},
+                 {"150@", "値を再入力してください!"},  // a mark behind the number
+                 {"本150", "値を再入力してください!"},  // the other mode's mark
+                 {"@30001", kRangeMessage}};
+  for (const auto& p : pitches) {
+    const std::size_t told = Boxes().size();
+    driver.Answer(ui::mrOk);
+    EXPECT_EQ(Parse(p.typed, 7, 1, 1), "refused") << p.typed;
+    ASSERT_EQ(Boxes().size(), told + 1) << p.typed;
+    EXPECT_EQ(Boxes().back(), p.message) << p.typed;
+    EXPECT_EQ(m.GirderBuf.StpBarA.Value1, 120) << p.typed;
+  }
+  EXPECT_EQ(Parse("本5", 4, 2), "本3.2");
+  for (const char* typed : {"5本", "本30001", "3.x", "abc"}) {
+    driver.Answer(ui::mrOk);
+    EXPECT_EQ(Parse(typed, 4, 2), "refused") << typed;
+    EXPECT_EQ(m.GirderBuf.BottomBarA.Value1, 3) << typed;
+    EXPECT_EQ(m.GirderBuf.BottomBarA.Value2, 2) << typed;
+  }
+  EXPECT_EQ(Boxes().size(), 9u);
 }
 
 TEST_F(ParseBarCountTest, SlabVoidCountsTakeTheRowAbovesDiameters) {

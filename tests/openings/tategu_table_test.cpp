@@ -180,7 +180,10 @@ TEST(TateguTable, EnterNormalisesOrRefusesEachColumn) {
       {kTateguFirstSizeCol, "100", "", "値が入力範囲外です。入力範囲は\r0 から 99.999 までです。"},
       {kTateguFirstSizeCol, "-1", "", "値が入力範囲外です。入力範囲は\r0 から 99.999 までです。"},
       {kTateguHokyoCol, " 1", "1", ""},
-      {kTateguHokyoCol, "x", "0", ""},
+      {kTateguHokyoCol, "", "0", "", "1"},  // emptied: none
+      // A typo over the flag stored was 0 without a word.
+      {kTateguHokyoCol, "5", "1", "０か１のいずれかの数値を入力してください。", "1"},
+      {kTateguHokyoCol, "x", "0", "０か１のいずれかの数値を入力してください。", "0"},
   };
   for (const Case& c : cases) {
     TateguTable t;

@@ -128,6 +128,26 @@ TEST_F(HeadDataTest, ANewProjectIsEnteredAndItsCloseLeavesEveryFileOfTheProject)
   EXPECT_EQ(driver.Boxes().size(), 0u);
 }
 
+// A new project without floors: 3.5 typed into the one 階高 row and taken
+// by Enter was dropped, and after 地上 1 the 1F showed 0.00. The row's
+// height is stored, by Enter and by Tab alike, and it is 1F's once the
+// floors are set.
+TEST_F(HeadDataTest, AStoryHeightTypedBeforeTheFloorsIsTheFirstFloors) {
+  Show([this](THeadData& f) {
+    ASSERT_EQ(f.sgrKaiDaka.RowCount(), 2);
+    EnterCell(f.sgrKaiDaka, 1, 1, "3.5");
+    EXPECT_EQ(Bukken.KaiDaka[2], 3.5f);
+    driver.ClickCell(f.sgrKaiDaka, 1, 1);
+    driver.Type(f.sgrKaiDaka, "3.6");
+    driver.PressKey(f.sgrKaiDaka, ui::VK_TAB);
+    Enter(f.edKaisu2, "1");
+    EXPECT_EQ(f.sgrKaiDaka.Cells(0, 1), FloorNames[2].str());
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.60");
+  });
+  EXPECT_EQ(ValueAt<float>(test::ReadBytes(work / "Bukken.vrn"), 144 + 8), 3.6f);
+  EXPECT_EQ(driver.Boxes().size(), 0u);
+}
+
 TEST_F(HeadDataTest, ForbiddenNameCharactersAndNoAboveGroundFloorsRefuseTheClose) {
   Show([this](THeadData& f) {
     Enter(f.edBuild, "A|B");

@@ -415,6 +415,27 @@ TEST_F(PrintRunWindow, ConditionsSheet) {
   EXPECT_TRUE(printer.Documents.empty());
 }
 
+// 0 typed as the start page and refused by 印刷実行, which put the focus
+// back: that focus noted 0 as what the box held, so Esc left 0. Esc puts
+// back the page the box held before.
+TEST_F(PrintRunWindow, EscGivesUpAStartPageThePrintRefused) {
+  Open(100, [&](TCalcMemo& f) {
+    driver.Click(f.cbLevel4);
+    ASSERT_EQ(f.edPage.Text(), "1");
+    driver.Click(f.edPage);
+    driver.PressKey(f.edPage, 'A', ui::ssCtrl);
+    driver.Type(f.edPage, "0");
+    driver.Answer(ui::mrOk, "値が入力範囲外です。");
+    driver.Click(f.btnStartPrt);
+    ASSERT_TRUE(f.edPage.Focused());
+    driver.PressKey(f.edPage, ui::VK_ESCAPE);
+    EXPECT_EQ(f.edPage.Text(), "1");
+    EXPECT_EQ(f.edPage.SelText(), "1");
+  });
+  EXPECT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_TRUE(printer.Documents.empty());
+}
+
 TEST_F(PrintRunWindow, BadStartPageAndAnErrorInsideTheJob) {
   ui::Application().Initialize();  // the program tells of a print that stopped
   Open(100, [&](TCalcMemo& f) {

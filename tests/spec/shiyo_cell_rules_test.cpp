@@ -122,6 +122,7 @@ TEST_F(ShiyoCellRules, ARefusedTextKeepsTheValueStored) {
                {kShiyoPageFG, 34, 1, "L/4+D", "L/4+D", "x"},        // a top-bar range
                {kShiyoPageFG, 8, 1, "35d", "35d", "W+35d"},         // a banned symbol
                {kShiyoPageW, 27, 1, "200", "200", "x"},             // a U-bar pitch
+               {kShiyoPageF, 14, 1, "1", "1", "x"},                 // a hook flag
                {kShiyoPageF, 0, 2, "SD345", "SD345", "SD345678901"}};  // a grade name
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.bad) + " on page " + std::to_string(c.page) + " row " + std::to_string(c.row));
@@ -171,7 +172,13 @@ TEST_F(ShiyoCellRules, StoredFieldsByKind) {
   EXPECT_EQ(data->Cell(0, 0, 0).F.BottomCover, 0.0f);
   EXPECT_EQ(Enter(kShiyoPageF, 14, "1", 3).CellText, "1");
   EXPECT_EQ(data->Cell(3, 0, 0).F.Hooks[0], 1);
-  EXPECT_EQ(Enter(kShiyoPageF, 14, "x", 3).CellText, "0");
+  // A typo over the flag stored it as 0 without a word: it is refused.
+  const TShiyoCellResult typo = Enter(kShiyoPageF, 14, "5", 3);
+  EXPECT_EQ(typo.CellText, "1");
+  EXPECT_EQ(typo.Messages, std::vector<std::string>{"０か１のいずれかの数値を入力してください。"});
+  EXPECT_EQ(data->Cell(3, 0, 0).F.Hooks[0], 1);
+  EXPECT_EQ(Enter(kShiyoPageF, 14, "", 3).CellText, "0");  // emptied: 無
+  EXPECT_EQ(data->Cell(3, 0, 0).F.Hooks[0], 0);
   Enter(kShiyoPageG, 9, "35d", 2, "SD295", true);  // the top-bar view writes the top-bar text
   EXPECT_EQ(data->Cell(2, 0, 0).G.TopAnchor[kAnchorTopColInner].str(), "35d");
   EXPECT_EQ(data->Cell(2, 0, 0).G.Anchor[kAnchorTopColInner].str(), "");

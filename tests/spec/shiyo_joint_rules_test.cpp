@@ -91,8 +91,20 @@ TEST_F(ShiyoJointRules, CountsAndPitches) {
 
   TShiyoJointBarRow none{};
   none.Mode = 0;
+  // Without a size a count or pitch typed was 0 without a word: the size is
+  // asked for; the mark alone stays the row's empty count.
+  const std::size_t told = boxes.size();
+  EXPECT_FALSE(ParseCountOrPitch(none, "3"));
+  EXPECT_FALSE(ParseCountOrPitch(none, "本3.2"));
+  ASSERT_EQ(boxes.size(), told + 2);
+  EXPECT_EQ(boxes.back(), "鉄筋径を先に入力して下さい。");
+  EXPECT_TRUE(ParseCountOrPitch(none, "本"));
+  EXPECT_TRUE(ParseCountOrPitch(none, ""));
+  EXPECT_EQ(boxes.size(), told + 2);
   EXPECT_EQ(CountOrPitchText(none, false), "@");  // B and C rows fall back to pitch
   EXPECT_EQ(none.Mode, 1);
+  EXPECT_FALSE(ParseCountOrPitch(none, "@250"));
+  EXPECT_EQ(none.Value1, 0);
   EXPECT_TRUE(IsPlainNumberText(" 3 "));
   EXPECT_FALSE(IsPlainNumberText("  "));
 }

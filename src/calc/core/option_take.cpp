@@ -103,4 +103,14 @@ void TakeOptionsFromControls(TCalcOptionControls& c) {
   LastCondition2.StrJoint = StrJoint;
 }
 
+bool TakesRealOption(const std::string& text) {
+  long double value = 0;
+  return text.empty() || TryTextToFloat(text, value);
+}
+
+bool TakesIntegerOption(const std::string& text) {
+  std::int32_t value = 0;
+  return TryTextToInt(text, value);
+}
+
 }  // namespace vorn

@@ -3,6 +3,8 @@
 // workspace fields and the option globals, as a run does at its start; the
 // member calculations read only those.
 
+#include <string>
+
 #include "calc/core/option_controls.h"
 
 namespace vorn {
@@ -15,5 +17,11 @@ namespace vorn {
 // edSTRJoint shows the current StrJoint first. A number edit that holds no
 // number throws TCalcError; nothing is taken then.
 void TakeOptionsFromControls(TCalcOptionControls& c);
+
+// Whether the run takes the text of a number edit as it stands: a real
+// (Edit7 and edSTRJoint, whose empty text is their default) or an integer
+// (the anchorage edits).
+bool TakesRealOption(const std::string& text);
+bool TakesIntegerOption(const std::string& text);
 
 }  // namespace vorn

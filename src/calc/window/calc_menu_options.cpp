@@ -5,6 +5,7 @@
 #include "calc/core/calc_errors.h"
 #include "calc/core/joint_rules.h"
 #include "calc/core/option_effects.h"
+#include "calc/core/option_take.h"
 #include "calc/window/calc_menu_window.h"
 
 #include "calc/core/joint_rules.h"
@@ -309,13 +310,16 @@ void TCalcMenu::WireOptionControls() {
   // a completed run took, so the close keeps none of them. The stirrup
   // joint is a run condition, also read as it shows by the comparison
   // before the result prints, and the close stores it as the user's default.
+  // A number text the run refuses is never what its edit held: Esc there
+  // gives it up for the number before.
   for (int i = 0; i < kTanEditCount; ++i) TanEdit(i)->SetReadAsShownBy({&btStart});
   for (int i = 0; i < kRenEditCount; ++i) RenEdit(i)->SetReadAsShownBy({&btStart});
   for (bool upper : {true, false})
-    for (int k = 0; k < 3; ++k) AncEdit(upper, k)->SetReadAsShownBy({&btStart, upper ? &rgGupAnc : &rgGdnAnc});
-  Edit7.SetReadAsShownBy({&btStart, &RadioGroup2});
+    for (int k = 0; k < 3; ++k)
+      AncEdit(upper, k)->SetReadAsShownBy({&btStart, upper ? &rgGupAnc : &rgGdnAnc}, TakesIntegerOption);
+  Edit7.SetReadAsShownBy({&btStart, &RadioGroup2}, TakesRealOption);
   for (ui::TEdit* e : {&edSlabName1, &edSlabName2, &edWallName1, &edWallName2}) e->SetReadAsShownBy({&btStart});
-  edSTRJoint.SetReadAsShownBy({&btStart, &Button4, &Button2, this});
+  edSTRJoint.SetReadAsShownBy({&btStart, &Button4, &Button2, this}, TakesRealOption);
 }
 
 }  // namespace vorn

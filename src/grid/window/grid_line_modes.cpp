@@ -278,9 +278,12 @@ bool TGridLine::EnterHintBox(int box, bool leaving) {
 
 bool TGridLine::EnterHintField(ui::TWinControl& field, int box, bool leaving) {
   // A text that is no number throws from here (the box holding it takes the
-  // focus, the dispatch tells the message).
+  // focus, the dispatch tells the message). A refusal that named another
+  // box of the panel (the one still empty) leaves the cursor there.
+  refusalFocus_ = nullptr;
   if (!EnterHintBox(box, leaving)) {
-    if (pnInfo.Visible() && field.Visible()) field.SetFocus();
+    ui::TWinControl& to = refusalFocus_ ? *refusalFocus_ : field;
+    if (pnInfo.Visible() && to.Visible()) to.SetFocus();
     return false;
   }
   field.MarkInputChecked();
@@ -332,6 +335,16 @@ bool TGridLine::ApplyPointByAngle() {
   std::optional<long double> l, a;
   if (ComboValue(cbxAngleLen, length)) l = length;
   if (ComboValue(cbxAngle, angle)) a = angle;
+  // A length typed without its angle (or an angle without its length) adds
+  // no point: it is refused aloud, and the panel waits with the cursor in
+  // the empty box, the value typed kept.
+  if (GridEdit.HintPanelOpen && l.has_value() != a.has_value()) {
+    ui::TComboBox& empty = l ? cbxAngle : cbxAngleLen;
+    refusalFocus_ = &empty;
+    if (pnInfo.Visible()) empty.SetFocus();
+    Refuse(l ? grid_messages::kNoAngle : grid_messages::kNoAngleLength);
+    return false;
+  }
   return EndOperation(AddPointByAngle(GridModel, GridEdit.HoverStreet, GridEdit.HoverItem, l, a, AngleRefToggle));
 }
 

@@ -231,6 +231,9 @@ class TGridLine : public platform::ui::TForm {
   // Cursor in view coordinates at the last mouse event (the auto-scroll reads it).
   int viewCursorX_ = 0;
   int viewCursorY_ = 0;
+  // The box of the hint panel a refusal put the cursor in (the one whose
+  // value the entry lacks); EnterHintField keeps it there.
+  platform::ui::TWinControl* refusalFocus_ = nullptr;
 };
 
 }  // namespace vorn

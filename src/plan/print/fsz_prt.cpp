@@ -174,8 +174,9 @@ TFsz_Prt::TFsz_Prt(TFszModel& fsz, gfx::TPrinter& printer, std::string progDir, 
 
   // The settings are read as they show by the buttons that print (the
   // measured length also by the check sheet's and the printer choice's), and
-  // the close saves them as they show.
-  edScale.SetReadAsShownBy({&bbtb972, &BitBtn1, &bbtb973});
+  // the close saves them as they show; a measured text that is no length is
+  // refused by the buttons and never saved.
+  edScale.SetReadAsShownBy({&bbtb972, &BitBtn1, &bbtb973}, TakesMeasured);
   // A spin edit holds a number of its range only: one typed outside it is
   // told with the range when the box is left, where it would otherwise go
   // back to the value before without a word. Esc shows that value again.
@@ -284,14 +285,23 @@ void TFsz_Prt::TakeControls() {
 
 void TFsz_Prt::FormClose(ui::TObject*, ui::TCloseAction&) {
   TakeControls();
-  Settings.Measured = platform::text::CutBytes(edScale.Text(), kMeasuredCapacity);
+  KeepMeasured();
   PlanPrinting = 0;
   SavePlanPrintSettings(progDir_, Settings);
 }
 
-bool TFsz_Prt::CheckMeasured(const std::string& text) {
+bool TFsz_Prt::TakesMeasured(const std::string& text) {
   long double v = 0;
-  if (ParseMeasuredValue(text, v)) return true;
+  return ParseMeasuredValue(text, v);
+}
+
+void TFsz_Prt::KeepMeasured() {
+  const std::string shown = platform::text::CutBytes(edScale.Text(), kMeasuredCapacity);
+  if (TakesMeasured(shown)) Settings.Measured = shown;
+}
+
+bool TFsz_Prt::CheckMeasured(const std::string& text) {
+  if (TakesMeasured(text)) return true;
   // Neither a non-number nor 0 may reach the scale: it would divide by zero.
   ShowCheckMessage(kReenterMessage);
   edScale.SetFocus();
@@ -307,8 +317,9 @@ void TFsz_Prt::bbtb972Click(ui::TObject*) {
   SeekPrinter();
   std::string measured = platform::text::CutBytes(edScale.Text(), kMeasuredCapacity);
   if (measured.empty()) measured = kDefaultMeasuredText;
-  edScale.SetText(measured);
+  // A refused text stays the user's, to be mended or given up by Esc.
   if (!CheckMeasured(measured)) return;
+  edScale.SetText(measured);
   Settings.Measured = measured;
   TakeControls();
   TPlanPrint print(fsz_, Settings, Page());
@@ -333,7 +344,7 @@ void TFsz_Prt::FollowPrinter() {
   if (CalibrationPrinter() == Settings.CalibrationPrinter) return;
   // The calibration measured so far belongs to the printer left; the one in use brings its own.
   TakeControls();
-  Settings.Measured = platform::text::CutBytes(edScale.Text(), kMeasuredCapacity);
+  KeepMeasured();
   SavePlanPrintSettings(progDir_, Settings);
   LoadPrinterCalibration(progDir_, CalibrationPrinter(), Settings);
   edScale.SetText(Settings.Measured);

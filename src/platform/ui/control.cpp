@@ -338,8 +338,12 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
         if (!holds(left, *it)) (*it)->DoEnter();
       win->DoEnter();
       // What the field shows as the user comes in, its enter handler's text
-      // included, is what Esc puts back in a field read as it shows.
-      if (ReadAsShownWithoutStore(*win)) TypedTextOf(p.focus, p.enteredText);
+      // included, is what Esc puts back in a field read as it shows; a text
+      // the user typed that its readers refuse is not (the focus a refusal
+      // puts back, a click back after it): Esc gives it up for the one before.
+      if (QString now; ReadAsShownWithoutStore(*win) && TypedTextOf(p.focus, now) &&
+                       !(win->HoldsUncheckedInput() && !win->ReadersTake(qt::FromQString(now))))
+        p.enteredText = now;
       break;
     }
     case QEvent::Resize:

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/types.h"
@@ -228,9 +229,19 @@ class TWinControl : public TControl {
   // (and the window tests' field check) sees who uses what it shows. Esc
   // that nothing of the window takes puts back, selected, the text such a
   // field held when the user came into it (an edit, an editable combo box,
-  // a memo), unless the field has an OnShowStored of its own.
-  void SetReadAsShownBy(std::initializer_list<TControl*> readers) { readers_.assign(readers); }
+  // a memo), unless the field has an OnShowStored of its own. `takes` is
+  // the check the readers run on the text, without a word (a number, a page
+  // in range): a text the user typed that fails it is never what the field
+  // held, so Esc puts back the text before it however the user comes back
+  // into the field, the focus a refusal puts back included. Without it the
+  // readers take any text.
+  void SetReadAsShownBy(std::initializer_list<TControl*> readers, TTextCheck takes = {}) {
+    readers_.assign(readers);
+    readersTake_ = std::move(takes);
+  }
   const std::vector<TControl*>& ReadAsShownBy() const { return readers_; }
+  // Whether the readers take `text` (true without a check).
+  bool ReadersTake(const std::string& text) const { return !readersTake_ || readersTake_(text); }
 
   const std::vector<TControl*>& Controls() const { return children_; }
   // Lays out the aligned children again (after a size change).
@@ -262,6 +273,7 @@ class TWinControl : public TControl {
   friend class detail::EventFilter;
   std::vector<TControl*> children_;
   std::vector<TControl*> readers_;
+  TTextCheck readersTake_;
   TEscapeJob escapeJob_ = TEscapeJob::None;
   bool justRefused_ = false;
 };

@@ -62,6 +62,8 @@ using TMouseWheelEvent =
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 // Accept false refuses the value checked (see TWinControl::OnLeaveCheck).
 using TLeaveCheckEvent = std::function<void(TObject* Sender, bool& Accept)>;
+// Whether a text passes a check, without a word (see TWinControl::SetReadAsShownBy).
+using TTextCheck = std::function<bool(const std::string& Text)>;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;

@@ -161,7 +161,7 @@ TVornAvailable::TVornAvailable(ui::TForm* owner)
   bnCSV1.OnClick = [this](ui::TObject* s) { bnCSV1Click(s); };
   // Bの値 is put into the rows by its button and by every build of the slab
   // view; the file name is read by 保存 and 呼込, which refuse a bad one.
-  edNomikomi.SetReadAsShownBy({&Panel4, &BitBtn1, &cbItems, &cbMemoFlA});
+  edNomikomi.SetReadAsShownBy({&Panel4, &BitBtn1, &cbItems, &cbMemoFlA}, TakesBValue);
   cbFileName1.SetReadAsShownBy({&Button8, &Button9});
 }
 
@@ -285,10 +285,14 @@ void TVornAvailable::Panel5MouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftS
   Panel5.SetBevelOuter(ui::TPanel::bvLowered);
 }
 
+bool TVornAvailable::TakesBValue(const std::string& b) {
+  long double value = 0;
+  return TryTextToFloat(b, value);
+}
+
 bool TVornAvailable::BValueIsNumber() {
   const std::string b = edNomikomi.Text();
-  long double value = 0;
-  if (TryTextToFloat(b, value)) return true;
+  if (TakesBValue(b)) return true;
   ui::MessageDlg("Bの値 '" + b + "' は数値ではありません。", ui::mtError, ui::mbOK);
   edNomikomi.SetFocus();
   return false;

@@ -70,6 +70,8 @@ class TVornAvailable : public platform::ui::TForm {
   void ShowAvailData();
   // Bの値 is a number; otherwise told, with the cursor put there.
   bool BValueIsNumber();
+  // Whether the rows take a text as Bの値: a number.
+  static bool TakesBValue(const std::string& b);
   // The areas of the shown rows and their total; false after the message of a
   // cell that is no number.
   bool CalcSlabToGArea();

@@ -50,16 +50,23 @@ TPrintRun TCalcMemo::PrintRunFromControls() const {
   return run;
 }
 
-bool TCalcMemo::StartPageFromBox(std::int32_t& page) {
-  const std::string text = edPage.Text();
+std::string TCalcMemo::StartPageRefusal(const std::string& text, std::int32_t& page) {
   long double typed = 0;
-  std::string refusal;
   if (!TryTextToInt(text, page))
     // A whole number past the largest page number is out of range, not unreadable.
-    refusal = TryTextToFloat(text, typed) && typed > kLastPageNumber ? StartPageRange(kLastPageNumber)
-                                                                      : std::string(kReenterMessage);
-  else if (page < 1)
-    refusal = StartPageRange(kLastPageNumber);
+    return TryTextToFloat(text, typed) && typed > kLastPageNumber ? StartPageRange(kLastPageNumber)
+                                                                   : std::string(kReenterMessage);
+  if (page < 1) return StartPageRange(kLastPageNumber);
+  return std::string();
+}
+
+bool TCalcMemo::TakesStartPage(const std::string& text) {
+  std::int32_t page = 0;
+  return text.empty() || StartPageRefusal(text, page).empty();
+}
+
+bool TCalcMemo::StartPageFromBox(std::int32_t& page) {
+  const std::string refusal = StartPageRefusal(edPage.Text(), page);
   if (refusal.empty()) return true;
   RefuseStartPage(refusal);
   return false;

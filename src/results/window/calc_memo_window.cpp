@@ -225,8 +225,9 @@ TCalcMemo::TCalcMemo(ui::TForm* owner, std::string progDir)
   edPage.Name = "edPage";
   edPage.SetBounds(196, 542, 60, 24);
   edPage.SetText("1");
-  // The first page number is read as it shows by the print button.
-  edPage.SetReadAsShownBy({&btnStartPrt});
+  // The first page number is read as it shows by the print button, which
+  // refuses a text that is no page.
+  edPage.SetReadAsShownBy({&btnStartPrt}, TakesStartPage);
   cbDateDisplay.Name = "cbDateDisplay";
   cbDateDisplay.SetBounds(8, 576, 150, 22);
   btnStartPrt.Name = "btnStartPrt";

@@ -117,6 +117,11 @@ class TCalcMemo : public platform::ui::TForm {
   // The start page typed: a whole number from 1 to the largest page number;
   // otherwise refused (RefuseStartPage) and false.
   bool StartPageFromBox(std::int32_t& page);
+  // Why a start page typed is refused: empty for a whole number from 1 to
+  // the largest page number, which `page` then holds.
+  static std::string StartPageRefusal(const std::string& text, std::int32_t& page);
+  // Whether 印刷実行 takes the start page box as it shows (empty: no numbers).
+  static bool TakesStartPage(const std::string& text);
   // The range a start page may take, as the refusal names it.
   static std::string StartPageRange(std::int32_t largest);
   // Tells why the start page is refused; the box takes the focus.

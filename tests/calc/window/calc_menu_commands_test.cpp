@@ -336,6 +336,29 @@ TEST_F(CalcMenuTest, EscInAnOptionTextPutsBackWhatItHeld) {
   });
 }
 
+// 0.5 in 周囲長, abc typed and refused by 計算開始 naming the field: a click
+// back into the edit noted abc as what it held, and Esc twice left abc.
+// Esc puts back the number the edit held before the text the run refused.
+TEST_F(CalcMenuTest, EscAfterARunRefusedAnOptionTextPutsBackTheNumberBefore) {
+  Open(0, [&](TCalcMenu& f) {
+    ASSERT_EQ(f.Edit7.Text(), "0.5");
+    driver.Click(f.Edit7);
+    driver.PressKey(f.Edit7, 'A', ui::ssCtrl);
+    driver.Type(f.Edit7, "abc");
+    driver.Answer(ui::mrOk, "開口部の周囲長の集計（ｍ２）の値 'abc' は数値ではありません。");
+    driver.Answer(ui::mrOk, "'abc'");
+    driver.Click(f.btStart);
+    ASSERT_EQ(driver.Boxes().size(), 2u);
+    driver.Click(f.Edit7);
+    driver.PressKey(f.Edit7, ui::VK_ESCAPE);
+    EXPECT_EQ(f.Edit7.Text(), "0.5");
+    EXPECT_EQ(f.Edit7.SelText(), "0.5");
+    driver.PressKey(f.Edit7, ui::VK_ESCAPE);
+    EXPECT_EQ(f.Edit7.Text(), "0.5");
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+  });
+}
+
 // A click on a rule button of the girder joints showed every option again
 // from what the window had read before: a prefix typed in 雑部集計 and an
 // anchorage divisor typed and left were put back to their old texts without

@@ -355,6 +355,49 @@ TEST_F(GridLeaveTest, ThePendingEntryOfAPointOffALineIsTakenByAModeButton) {
   }
 }
 
+// 線外点（角度）: a length typed without an angle, then a mode button: no
+// point and no word, while 線外点's entry is taken or refused aloud. The
+// entry is refused aloud with what it lacks: the mode change waits, the
+// cursor stands in the empty box and the value typed stays. The same for
+// an angle without its length, by Enter and by the right click.
+TEST_F(GridLeaveTest, APointByAngleWithOneOfItsValuesIsRefusedAloud) {
+  WriteGrid({6, 6, 6}, {4, 4});
+  Show([&](TGridLine& f) {
+    driver.Click(f.bbAngleLn);
+    ClickBetween(f, 4, 5);  // (0, 4) -> (6, 4)
+    driver.Type(f.cbxAngleLen, "2");
+    driver.Answer(ui::mrOk, "角度の数値を入力して下さい");
+    driver.Click(f.BitBtn2);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(GridMode, kGridModePointByAngle) << "the mode change waits";
+    EXPECT_EQ(GridModel.PointCount, 12);
+    EXPECT_TRUE(f.cbxAngle.Focused());
+    EXPECT_EQ(f.cbxAngleLen.Text(), "2");
+    driver.Type(f.cbxAngle, "45");
+    driver.PressKey(f.cbxAngle, ui::VK_RETURN);
+    ASSERT_EQ(GridModel.PointCount, 13);
+    EXPECT_NEAR(PointPosition(GridModel, 12).x, std::sqrt(2.0), 1e-5);
+
+    for (const bool rightClick : {false, true}) {
+      SCOPED_TRACE(rightClick ? "the right click" : "Enter");
+      ClickBetween(f, 4, 5);
+      ASSERT_TRUE(f.cbxAngleLen.Focused());
+      Retype(f.cbxAngleLen, f.cbxAngleLen.Text().size(), "");
+      driver.PressKey(f.cbxAngleLen, ui::VK_RETURN);
+      Retype(f.cbxAngle, f.cbxAngle.Text().size(), "90");
+      driver.Answer(ui::mrOk, "長さの数値を入力して下さい");
+      if (rightClick) driver.MouseClick(f.pbGrid, 1, 1, ui::mbRight);
+      else driver.PressKey(f.cbxAngle, ui::VK_RETURN);
+      EXPECT_EQ(GridModel.PointCount, 13);
+      EXPECT_TRUE(f.cbxAngleLen.Focused());
+      EXPECT_EQ(f.cbxAngle.Text(), "90");
+      driver.PressKey(f.cbxAngleLen, ui::VK_ESCAPE);  // gives the entry up
+      EXPECT_EQ(f.pnInfo.Width(), 0);
+    }
+    EXPECT_EQ(driver.Boxes().size(), 3u);
+  });
+}
+
 // The rise of an arc left any way draws the arc as Enter does, and the
 // right click then adds it; a click on the drawing, which turns the drawn
 // arc over, turns over the arc of the rise typed.
@@ -562,6 +605,8 @@ TEST_F(GridLeaveTest, TheRightClickAndTheChoiceButtonsLeaveNoBox) {
     EXPECT_TRUE(f.cbxAngleLen.Focused());
     EXPECT_EQ(GridModel.PointCount, 18);
     EXPECT_TRUE(driver.Boxes().empty());
+    // A length without its angle would be refused by the close: given up.
+    driver.PressKey(f.cbxAngleLen, ui::VK_ESCAPE);
   });
 }
 

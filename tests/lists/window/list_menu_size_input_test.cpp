@@ -111,12 +111,17 @@ TEST_F(ListMenuSizeInputTest, FootingBarCellsReadDiametersCountsAndTheirMistakes
   EXPECT_EQ(IronCell(2, 2), "本3.2");
   EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value1, 3);
   EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value2, 2);
+  // A count refused aloud keeps the row's counts (it stored 0).
   driver.Answer(ui::mrOk, RangeMessage("0", "30000"));
   Iron(2, 2, "本30001");
-  EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value1, 0);
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value1, 3);
   driver.Answer(ui::mrOk, kReenterMessage);
   Iron(2, 2, "5本");
-  EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value1, 0);
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value1, 3);
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarY.Value2, 2);
+  EXPECT_EQ(IronCell(2, 2), "本3.2");
+  EXPECT_EQ(EditCol, 2);
+  EXPECT_EQ(EditRow, 2);
 
   // Space in a count cell flips 本 and @ and clears the values.
   Iron(2, 1, "本4");
@@ -575,6 +580,42 @@ TEST_F(ListMenuSizeInputTest, GirderSizesAndBarsFillAlongTheMember) {
   EXPECT_EQ(form->Lists.GirderBuf.WebBar.Dia1, 0);
   const char* dirEnv = std::getenv("VORN_SCREENSHOT_DIR");
   EXPECT_TRUE(driver.SavePng(*form, std::string(dirEnv ? dirEnv : ".") + "/list_menu_girder_auto_fill.png"));
+}
+
+// FG1's STP 外端 holding @200: the box selects the digits behind its @, so
+// @150 typed gave @@150, which was no plain number and stored @0 without a
+// word (a run then lost a third of the stirrups). The mark typed before the
+// number is the cell's own; a text that is still no number is refused
+// aloud, the box shows the pitch kept and the cursor stays.
+TEST_F(ListMenuSizeInputTest, APitchTypedWithItsMarkIsTakenAndNoNumberIsRefused) {
+  Open(kListGirder);
+  Iron(1, 5, "D10");
+  Iron(1, 6, "@200");
+  ASSERT_EQ(IronCell(1, 6), "@200");
+  const struct {
+    const char* typed;
+    const char* message;
+    const char* shown;
+  } cases[] = {{"@150", nullptr, "@150"}, {"abc", kReenterMessage, "@150"}, {"本120", kReenterMessage, "@150"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    // The box opens over the cell (after a refusal it stays there) with
+    // the digits behind the @ selected.
+    const std::string held = IronCell(1, 6);
+    if (EditCol != 1 || EditRow != 6) driver.ClickCell(form->sgrIron, 1, 6);
+    ASSERT_EQ(form->edIron1.SelText(), held.substr(1));
+    driver.Type(form->edIron1, c.typed);
+    if (c.message) driver.Answer(ui::mrOk, c.message);
+    driver.PressKey(form->edIron1, ui::VK_RETURN);
+    EXPECT_EQ(IronCell(1, 6), c.shown);
+    if (c.message) {
+      EXPECT_EQ(form->edIron1.Text(), c.shown);
+      EXPECT_EQ(EditCol, 1);
+      EXPECT_EQ(EditRow, 6);
+    }
+  }
+  EXPECT_EQ(form->Lists.GirderBuf.StpBarA.Value1, 150);
+  EXPECT_EQ(driver.Boxes().size(), 2u);
 }
 
 TEST_F(ListMenuSizeInputTest, ColumnHoopsFollowTheCHoop) {

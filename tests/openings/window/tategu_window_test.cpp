@@ -72,6 +72,12 @@ class TateguWindowTest : public ::testing::Test {
     if (!text.empty()) driver.Type(f.sgrTategu, text);
     driver.PressKey(f.sgrTategu, ui::VK_RETURN);
   }
+  // Row 1 entered by Enter as AW1 of shape 1, ａ 0.9 and ｂ `b`.
+  void EnterRowAW1(Tfm_Tategu& f, const std::string& b) {
+    Enter(f, 2, 1, "AW1");
+    Enter(f, 4, 1, "0.9");
+    Enter(f, 5, 1, b);
+  }
   // Types stored directly, as the files would hold them.
   void WriteTypes(int n) {
     std::vector<TTategRec> recs(static_cast<std::size_t>(n));
@@ -350,9 +356,7 @@ TEST_F(TateguWindowTest, WallTypeProjectsPickTheWallGirderOfEachType) {
     EXPECT_EQ(f.Panel1.Width(), 0);
 
     // Type AW1 with WG1: name and sizes, then the girder from the list.
-    Enter(f, 2, 1, "AW1");
-    Enter(f, 4, 1, "0.9");
-    Enter(f, 5, 1, "2");
+    EnterRowAW1(f, "2");
     driver.ClickCell(f.sgrTategu, 3, 1);
     driver.DoubleClickCell(f.sgrTategu, 3, 1);  // over the cell's editor
     EXPECT_EQ(f.Panel1.Width(), 300);
@@ -452,9 +456,7 @@ TEST_F(TateguWindowTest, WhatEnterRefusesIsRefusedOnEveryWayOut) {
       };
       Show([&](Tfm_Tategu& f) {
         Enter(f, 1, 1, "");
-        Enter(f, 2, 1, "AW1");
-        Enter(f, 4, 1, "0.9");
-        Enter(f, 5, 1, "2");
+        EnterRowAW1(f, "2");
         const std::size_t boxes = driver.Boxes().size();
         driver.ClickCell(f.sgrTategu, c.col, 1);
         driver.Type(f.sgrTategu, c.bad);
@@ -492,9 +494,7 @@ TEST_F(TateguWindowTest, ARefusedSizeShowsTheSizeItHeld) {
     TempFolder folder;
     workDir = folder.path() + "/";
     Show([&](Tfm_Tategu& f) {
-      Enter(f, 2, 1, "AW1");
-      Enter(f, 4, 1, "0.9");
-      Enter(f, 5, 1, "1.2");
+      EnterRowAW1(f, "1.2");
       driver.ClickCell(f.sgrTategu, 5, 1);
       driver.Type(f.sgrTategu, "abc");
       driver.Answer(ui::mrOk, "値が入力範囲外です。");
@@ -521,14 +521,40 @@ TEST_F(TateguWindowTest, ARefusedSizeShowsTheSizeItHeld) {
   }
 }
 
+// 開口周りコ型補強 holding 1, 5 or x typed over it and left by Enter or Tab
+// showed 0, and the close wrote 0: a typo dropped the reinforcement. It is
+// refused aloud, the cell shows the 1 it held, and the close keeps it.
+TEST_F(TateguWindowTest, ATypoOverTheReinforcementFlagKeepsTheFlag) {
+  for (const bool byTab : {false, true}) {
+    SCOPED_TRACE(byTab ? "Tab" : "Enter");
+    TempFolder folder;
+    workDir = folder.path() + "/";
+    Show([&](Tfm_Tategu& f) {
+      EnterRowAW1(f, "1.2");
+      Enter(f, 9, 1, "1");
+      const std::size_t boxes = driver.Boxes().size();
+      for (const char* typo : {"5", "x"}) {
+        driver.ClickCell(f.sgrTategu, 9, 1);
+        driver.Type(f.sgrTategu, typo);
+        driver.Answer(ui::mrOk, "０か１のいずれかの数値を入力してください。");
+        driver.PressKey(f.sgrTategu, byTab ? ui::VK_TAB : ui::VK_RETURN);
+        EXPECT_EQ(f.sgrTategu.Cells(9, 1), "1") << typo;
+        EXPECT_EQ(f.sgrTategu.Col(), 9) << typo;
+      }
+      EXPECT_EQ(driver.Boxes().size(), boxes + 2);
+    });
+    const auto flags = ReadTategHokyoFile(workDir);
+    ASSERT_TRUE(flags && flags->size() == 1u);
+    EXPECT_EQ((*flags)[0].str(), "1");
+  }
+}
+
 // A text Enter refused was taken as checked: Tab or the close after it let
 // it through to the file. It is refused again on every way out.
 TEST_F(TateguWindowTest, ATextEnterRefusedIsRefusedAgainOnLeaving) {
   constexpr const char* kShape = "形状は１から１６の値で入力してください。";
   Show([&](Tfm_Tategu& f) {
-    Enter(f, 2, 1, "AW1");
-    Enter(f, 4, 1, "0.9");
-    Enter(f, 5, 1, "2");
+    EnterRowAW1(f, "2");
     for (int i = 0; i < 3; ++i) driver.Answer(ui::mrOk, kShape);
     Enter(f, 1, 1, "abc");
     driver.PressKey(f.sgrTategu, ui::VK_TAB);

@@ -195,6 +195,33 @@ TEST_F(FszPrtDialog, MeasuredValueThatIsNoPositiveNumberIsRefusedBeforeAnyPrint)
   EXPECT_EQ(page.begun, 0);
 }
 
+// 14.850 measured, abc typed: 縮尺確認 (or 印刷) refused it and put the
+// focus back, which noted abc as what the edit held, so Esc twice left it
+// and the close wrote it over the calibration. Esc puts back the length
+// held; a close on a text the scale refuses keeps that length.
+TEST_F(FszPrtDialog, ARefusedMeasuredTextIsGivenUpByEscAndNeverSaved) {
+  WriteSettings("14.850");
+  Show([&](TFsz_Prt& d) {
+    for (ui::TButton* reader : {&d.BitBtn1, &d.bbtb972}) {
+      SCOPED_TRACE(reader->Caption());
+      driver.Click(d.edScale);
+      driver.PressKey(d.edScale, 'A', ui::ssCtrl);
+      driver.Type(d.edScale, "abc");
+      driver.Answer(ui::mrOk, "値を再入力してください!");
+      driver.Click(*reader);
+      ASSERT_TRUE(d.edScale.Focused());
+      driver.PressKey(d.edScale, ui::VK_ESCAPE);
+      EXPECT_EQ(d.edScale.Text(), "14.850");
+      EXPECT_EQ(d.edScale.SelText(), "14.850");
+    }
+    driver.PressKey(d.edScale, 'A', ui::ssCtrl);
+    driver.Type(d.edScale, "abc");
+  });
+  EXPECT_EQ(driver.Boxes().size(), 2u);
+  EXPECT_EQ(page.begun, 0);
+  EXPECT_EQ(FileBytes().substr(4, 7), std::string("\x06" "14.850", 7));
+}
+
 TEST_F(FszPrtDialog, SlabNamesAndNumbersTogetherAreRefused) {
   Show([&](TFsz_Prt& d) {
     driver.Click(d.cbFszPrtSlab);

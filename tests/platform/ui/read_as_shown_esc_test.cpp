@@ -8,6 +8,7 @@
 #include "platform/ui/edits.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/testing/ui_driver.h"
 
 namespace vorn::platform::ui {
@@ -112,6 +113,84 @@ TEST(ReadAsShownEsc, EscPutsBackWhatTheFieldHeldWhenTheUserCameIn) {
   EXPECT_EQ(form.jobs, 1);
   EXPECT_EQ(form.edJob.Text(), "xyz");
   EXPECT_TRUE(driver.Boxes().empty());
+}
+
+// A number field read by two buttons that refuse a text that is no number:
+// one puts the focus back into the field, the other leaves it on itself.
+class TNumberForm : public TForm {
+ public:
+  TNumberForm() : TForm("NumberForm") {
+    SetBounds(0, 0, 400, 200);
+    edNumber.SetBounds(10, 10, 120, 22);
+    edOther.SetBounds(10, 40, 120, 22);
+    btBack.SetBounds(250, 10, 80, 26);
+    btStay.SetBounds(250, 40, 80, 26);
+    edNumber.SetText("0.5");
+    edNumber.SetReadAsShownBy({&btBack, &btStay}, IsNumber);
+    btBack.OnClick = [this](TObject*) {
+      if (!IsNumber(edNumber.Text())) {
+        MessageDlg("数値ではありません。", mtError, mbOK);
+        edNumber.SetFocus();
+      }
+    };
+    btStay.OnClick = [this](TObject*) {
+      if (!IsNumber(edNumber.Text())) MessageDlg("数値ではありません。", mtError, mbOK);
+    };
+  }
+  static bool IsNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
+  }
+  TEdit edNumber{this};
+  TEdit edOther{this};
+  TButton btBack{this, "戻す"};
+  TButton btStay{this, "残る"};
+};
+
+// 14.850 in a measured length, abc typed and refused by the button that
+// reads it: the focus the refusal put back noted abc as what the field held
+// when the user came in, and so did a click back into the field, so Esc
+// left abc (and the close then kept it). A text the readers refuse is never
+// what the field held; a text they take, or one the program shows, is.
+TEST(ReadAsShownEsc, ATextTheReadersRefuseIsNeverWhatTheFieldHeld) {
+  UiDriver driver;
+  TNumberForm form;
+  form.Show();
+  driver.ProcessEvents();
+  const struct {
+    const char* name;
+    TButton TNumberForm::*reader;
+  } readers[] = {{"the focus put back", &TNumberForm::btBack}, {"a click back", &TNumberForm::btStay}};
+  for (const auto& r : readers) {
+    SCOPED_TRACE(r.name);
+    driver.Click(form.edNumber);
+    driver.PressKey(form.edNumber, 'A', ssCtrl);
+    driver.Type(form.edNumber, "abc");
+    driver.Answer(mrOk, "数値ではありません。");
+    driver.Click(form.*r.reader);
+    if (!form.edNumber.Focused()) driver.Click(form.edNumber);
+    driver.PressKey(form.edNumber, VK_ESCAPE);
+    EXPECT_EQ(form.edNumber.Text(), "0.5");
+    EXPECT_EQ(form.edNumber.SelText(), "0.5");
+  }
+  EXPECT_EQ(driver.Boxes().size(), 2u);
+  // A number typed and taken is what the field holds the next time.
+  driver.PressKey(form.edNumber, 'A', ssCtrl);
+  driver.Type(form.edNumber, "0.75");
+  driver.Click(form.btStay);
+  driver.Click(form.edNumber);
+  driver.PressKey(form.edNumber, 'A', ssCtrl);
+  driver.Type(form.edNumber, "abc");
+  driver.PressKey(form.edNumber, VK_ESCAPE);
+  EXPECT_EQ(form.edNumber.Text(), "0.75");
+  // What the program shows is held, whatever the check says of it.
+  driver.Click(form.edOther);
+  form.edNumber.SetText("未設定");
+  driver.Click(form.edNumber);
+  driver.PressKey(form.edNumber, 'A', ssCtrl);
+  driver.Type(form.edNumber, "abc");
+  driver.PressKey(form.edNumber, VK_ESCAPE);
+  EXPECT_EQ(form.edNumber.Text(), "未設定");
+  EXPECT_EQ(driver.Boxes().size(), 2u);
 }
 
 }  // namespace

@@ -120,6 +120,36 @@ TEST_F(ShiyoHokyoFormTest, ClearedRowsShowTheirMarksAlone) {
   });
 }
 
+// A count typed on a row without a bar size showed 本 and was gone without
+// a word. The size is asked for first, by Enter and by Tab, with the cursor
+// kept on the count; with the size the count is taken.
+TEST_F(ShiyoHokyoFormTest, ACountOnARowWithoutASizeAsksForTheSizeFirst) {
+  Show([&](TShiyo& f) {
+    driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
+      auto& d = static_cast<TShiyoHokyoForm&>(form);
+      ASSERT_EQ(d.sgrHokyoF1.Cells(1, 1), "D");
+      driver.Answer(ui::mrOk, kJointSizeFirstMessage);
+      EnterCell(d.sgrHokyoF1, 3, "3");
+      EXPECT_EQ(d.sgrHokyoF1.Row(), 3);
+      EXPECT_EQ(d.sgrHokyoF1.Cells(1, 3), "本");
+      driver.Answer(ui::mrOk, kJointSizeFirstMessage);
+      driver.Type(d.sgrHokyoF1, "4");
+      driver.PressKey(d.sgrHokyoF1, ui::VK_TAB);
+      EXPECT_EQ(d.ActiveControl(), &d.sgrHokyoF1);
+      EXPECT_EQ(d.sgrHokyoF1.Row(), 3);
+      EXPECT_EQ(driver.Boxes().size(), 2u);
+      EnterCell(d.sgrHokyoF1, 1, "D13");
+      EnterCell(d.sgrHokyoF1, 3, "3");
+      EXPECT_EQ(d.sgrHokyoF1.Cells(1, 3), "本3");
+      EXPECT_EQ(ShiyoFgHokyo[0].VertA1.Value1, 3);
+      form.Close();
+    });
+    driver.Click(f.btnHokyoF);
+    driver.Answer(ui::mrNo, "のデータと同じ場所に保存しますか？");
+    driver.Answer(ui::mrNo, "共有データとして保存しますか？");
+  });
+}
+
 TEST(JointPictures, TheTextsOfBothPictures) {
   platform::gfx::TRecordingCanvas a, b;
   PaintJointPictures(a, 200, 145, b, 200, 330);

@@ -221,6 +221,29 @@ TEST_F(ShiyoLeaveTest, ACellToldOfAMistakeKeepsTheCursorHoweverItIsLeft) {
   }
 }
 
+// フック有無 (有=1;無=0) holding 1: 5 typed and left by Tab showed 0 and
+// stored 0. It is refused aloud: the cursor stays, the cell shows the 1
+// kept, and the flag is 1.
+TEST_F(ShiyoLeaveTest, ATypoInAHookFlagKeepsTheFlag) {
+  Show([&](TShiyo& f) {
+    TShiyoFRec& rec = f.Data->Cell(0, 0, 0).F;
+    rec.Hooks[0] = 1;
+    driver.Click(f.btF);
+    ASSERT_EQ(f.sgrShiyoBase.Cells(2, 14), "1");
+    driver.ClickCell(f.sgrShiyoBase, 2, 14);
+    driver.Type(f.sgrShiyoBase, "5");
+    driver.Answer(ui::mrOk, kZeroOrOneMessage);
+    driver.PressKey(f.sgrShiyoBase, ui::VK_TAB);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(f.ActiveControl(), &f.sgrShiyoBase);
+    EXPECT_EQ(f.sgrShiyoBase.Row(), 14);
+    EXPECT_EQ(f.sgrShiyoBase.Cells(2, 14), "1");
+    EXPECT_EQ(rec.Hooks[0], 1);
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
 // A click on the page's scroll bar moves no focus and changes no value: it
 // scrolls the page and checks nothing, also while the open cell holds a text
 // that is refused on leaving; Tab then refuses it.
