@@ -28,14 +28,19 @@ struct MergeFixture {
     m->Points[p20].Y = 14;
     p30 = test::AddPointAt(*m, 0, 20);
   }
+  // Adds the street going on from X1's end (8 -> 20) and selects X1, then it.
+  std::int32_t SelectX1AndTheStreetAfterIt(TStreetMergeSelection& sel) {
+    const std::int32_t up = test::AddStraightStreet(*m, {8, p20});
+    EXPECT_TRUE(SelectStreetForMerge(*m, sel, x1).ok());
+    EXPECT_TRUE(SelectStreetForMerge(*m, sel, up).ok());
+    return up;
+  }
 };
 
 TEST(StreetMergeTest, StreetAfterTheChainEnd) {
   MergeFixture f;
-  const std::int32_t up = test::AddStraightStreet(*f.m, {8, f.p20});
   TStreetMergeSelection sel;
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, f.x1).ok());
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, up).ok());
+  const std::int32_t up = f.SelectX1AndTheStreetAfterIt(sel);
   ASSERT_EQ(sel.Streets.size(), 2u);
   EXPECT_EQ(sel.Streets[1].Direction, 1);
   EXPECT_EQ(sel.Streets[1].OrderKey, 101);
@@ -153,10 +158,8 @@ TEST(StreetMergeTest, ArcStreetsJoinOnlyAtTheirArcLink) {
 
 TEST(StreetMergeTest, BrokenSelectionIsNotRenamed) {
   MergeFixture f;
-  const std::int32_t up = test::AddStraightStreet(*f.m, {8, f.p20});
   TStreetMergeSelection sel;
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, f.x1).ok());
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, up).ok());
+  f.SelectX1AndTheStreetAfterIt(sel);
   sel.Streets[1].OrderKey = 102;  // a gap in the chain order
   const std::string before = TGridFile::Bytes(*f.m);
   const GridResult r = MergeStreets(*f.m, sel, "NEW");
@@ -171,10 +174,8 @@ TEST(StreetMergeTest, BrokenSelectionIsNotRenamed) {
 // name may be, and nothing changes: the selection stays to be named again.
 TEST(StreetMergeTest, ANameLongerThanAStreetKeepsIsRefused) {
   MergeFixture f;
-  const std::int32_t up = test::AddStraightStreet(*f.m, {8, f.p20});
   TStreetMergeSelection sel;
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, f.x1).ok());
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, up).ok());
+  f.SelectX1AndTheStreetAfterIt(sel);
   const std::string before = TGridFile::Bytes(*f.m);
   for (const char* name : {"XLONGNAME9", "通り芯Ａ"}) {
     SCOPED_TRACE(name);
