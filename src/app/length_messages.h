@@ -1,10 +1,12 @@
 #pragma once
 // The messages that refuse a typed text longer than the record that keeps
 // it, rather than cut it without a word: every window words them alike. The
-// lengths count bytes, a full-width character two.
+// lengths count bytes, a full-width character two; those of file names
+// count letters as the file system keeps them.
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vorn {
 
@@ -12,5 +14,10 @@ namespace vorn {
 std::string NameLengthMessage(std::size_t bytes);
 // "10バイト以内で入力してください" for a text of 10 bytes.
 std::string ByteLengthMessage(std::size_t bytes);
+// "フォルダー名称が長すぎます。" and how many letters, or kana and kanji, the
+// name may hold, for a typed name that becomes one file or folder name on
+// disk with `suffix` after it ("" for a folder, ".csv" for a CSV file).
+// `what` names the field.
+std::string FileNameLengthMessage(const std::string& what, std::string_view suffix);
 
 }  // namespace vorn

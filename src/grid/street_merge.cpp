@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/length_messages.h"
 #include "grid/grid_line_ops.h"
 #include "grid/grid_messages.h"
 
@@ -12,6 +13,12 @@ namespace {
 void MarkStreet(TGridModel& model, std::int32_t s, std::int32_t mark) {
   for (std::int32_t k = 0; k < model.StreetItemCounts[s]; ++k) model.StreetItems[s][k].Mark = mark;
 }
+
+// A name longer than a street keeps is refused: cut, it could name another
+// street.
+bool StreetNameFits(std::string_view name) { return name.size() <= GridName::kCapacity; }
+
+GridResult RefuseStreetName() { return GridResult::Refuse(NameLengthMessage(GridName::kCapacity)); }
 
 }  // namespace
 
@@ -116,6 +123,7 @@ bool MarkMergeSelection(TGridModel& model) {
 GridResult MergeStreets(TGridModel& model, TStreetMergeSelection& sel, std::string_view name,
                         std::int32_t* joinedStreet) {
   if (sel.empty()) return GridResult::Ok();
+  if (!StreetNameFits(name)) return RefuseStreetName();
 
   // Each selected street's place in the chain; every place must be taken.
   const std::vector<const TStreetMergeSelection::Entry*> byPlace = ChainOrder(sel);
@@ -163,9 +171,10 @@ GridResult MergeStreets(TGridModel& model, TStreetMergeSelection& sel, std::stri
   return GridResult::Ok();
 }
 
-void SetStreetName(TGridModel& model, std::int32_t street, std::string_view name) {
-  if (street < 0 || street >= model.StreetCount) return;
-  model.StreetNames[street] = name;
+GridResult SetStreetName(TGridModel& model, std::int32_t street, std::string_view name) {
+  if (!StreetNameFits(name)) return RefuseStreetName();
+  if (street >= 0 && street < model.StreetCount) model.StreetNames[street] = name;
+  return GridResult::Ok();
 }
 
 }  // namespace vorn

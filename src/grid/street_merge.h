@@ -57,14 +57,16 @@ GridResult SelectStreetForMerge(TGridModel& model, TStreetMergeSelection& select
 bool MarkMergeSelection(TGridModel& model);
 
 // Joins the selected streets into the base street, in chain order, and names
-// it. A broken selection is refused with
-// "指定方法が正しくありません。もう一度やり直してください。", the selection is
-// emptied and the model is left unchanged. Returns the joined street's index
+// it. A name longer than a street keeps is refused, saying how long a name
+// may be, with the model and the selection unchanged. A broken selection is
+// refused with "指定方法が正しくありません。もう一度やり直してください。", the
+// selection is emptied and the model is left unchanged. Returns the joined street's index
 // in `joinedStreet` when it succeeds.
 GridResult MergeStreets(TGridModel& model, TStreetMergeSelection& selection, std::string_view name,
                         std::int32_t* joinedStreet = nullptr);
 
-// Renames a street (the text cut to 6 bytes without splitting a character).
-void SetStreetName(TGridModel& model, std::int32_t street, std::string_view name);
+// Renames a street; a name longer than a street keeps is refused, as
+// MergeStreets refuses it, and the street keeps its name.
+GridResult SetStreetName(TGridModel& model, std::int32_t street, std::string_view name);
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/length_messages.h"
 #include "app/typed_bar_name.h"
 #include "openings/cell_numbers.h"
 #include "platform/fs/files.h"
@@ -56,6 +57,14 @@ void SetBars(TEasyBarSet& set, const std::string& diameters, const std::string& 
 }  // namespace
 
 std::string EasyCellName(int number, const char* column) { return "No" + std::to_string(number) + "の" + column; }
+
+std::string EasyNameProblem(const std::string& cell, int number, const char* column) {
+  // The name and the wall keep as many bytes.
+  constexpr std::size_t kNameBytes = decltype(TEasyTateguRec::Name)::kCapacity;
+  static_assert(decltype(TEasyTateguRec::Wall)::kCapacity == kNameBytes);
+  if (cell.size() <= kNameBytes) return {};
+  return EasyCellName(number, column) + " \"" + cell + "\"：" + NameLengthMessage(kNameBytes);
+}
 
 std::string EasyPlacesProblem(const std::string& cell, int number) {
   const std::optional<std::int32_t> v = ParseWholeNumber(cell);
@@ -169,6 +178,9 @@ EasyTateguRow EasyTateguRowOf(const TEasyTateguRec& rec, int number) {
 
 TEasyTateguRec EasyTateguRecordOf(const EasyTateguRow& row, int number) {
   TEasyTateguRec rec{};
+  // A name cut short would name another opening or wall.
+  RefuseProblem(EasyNameProblem(row[1], number, "建具名称"));
+  RefuseProblem(EasyNameProblem(row[2], number, "壁名称"));
   rec.Name = row[1];
   rec.Wall = row[2];
   rec.Position = row[3];

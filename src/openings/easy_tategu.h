@@ -84,6 +84,9 @@ inline constexpr std::int32_t kEasyMaxPlaces = 100;
 // "No" + row + "の" + column heading: how a message names a cell.
 std::string EasyCellName(int number, const char* column);
 
+// What is wrong with a name cell, 建具名称 or 壁名称 as `column` names it (a
+// name longer than the record keeps), or empty.
+std::string EasyNameProblem(const std::string& cell, int number, const char* column);
 // What is wrong with a places cell (a whole number 1 ... 100), or empty.
 std::string EasyPlacesProblem(const std::string& cell, int number);
 // What is wrong with the count cell `counts` of the bars `diameters` (whole

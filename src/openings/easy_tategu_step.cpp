@@ -104,7 +104,13 @@ TEasyStepResult StepCell(EasyTateguModel& model, TEasyStepState& state, int col,
     t = RowAt(model, row - 1)[static_cast<std::size_t>(col)];
   }
 
-  // 3.2 By column.
+  // 3.2 By column. A name longer than its record keeps stays to be
+  // shortened: cut, it would name another opening or wall.
+  if (col == 1 || col == 2) {
+    result.Message = EasyNameProblem(t, row, col == 1 ? "建具名称" : "壁名称");
+    result.Refused = !result.Message.empty();
+    if (result.Refused) return result;
+  }
   switch (col) {
     case 2: {
       // A wall the list does not hold is never computed: say so here, not

@@ -134,7 +134,6 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode, const s
     if (!shape) return refuse(kShapeMessage);
     Cell(r, c) = *shape;
   } else if (c == kTateguNameCol) {
-    if (Cell(r, kTateguShapeCol).empty()) Cell(r, kTateguShapeCol) = "01";
     if (Ank_Cut(name).empty()) return refuse(kFirstLetterMessage);
     if (TrimBlanks(name).size() > kNameBytes) return refuse(NameLengthMessage(kNameBytes));
     // A wall-type project tells of the same name and takes it: the wall
@@ -143,6 +142,9 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode, const s
       if (!wallTypeMode) return refuse(kDuplicateMessage);
       result.Message = kDuplicateMessage;
     }
+    // A name taken gives a row without a shape the first one; a refused
+    // name leaves the row as it was.
+    if (Cell(r, kTateguShapeCol).empty()) Cell(r, kTateguShapeCol) = "01";
   } else if (c == kTateguWallGirderCol) {
     // A row without a name has nothing to collide with.
     if (!TrimBlanks(name).empty() && HasDuplicate(r)) return refuse(kDuplicateMessage);

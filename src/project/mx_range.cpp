@@ -8,6 +8,7 @@
 #include "app/bar_field_caret.h"
 #include "app/initial_values_files.h"
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/typed_bar_name.h"
@@ -33,6 +34,15 @@ const char* const kPositionHeaders[15] = {" 【基礎下】", " 【梁下】", "
 void ErrorBox(const std::string& text) {
   platform::shell::Beep();
   ui::MessageDlg(text, ui::mtError, ui::mbOK);
+}
+
+// Whether the typed text fits the record's name `slot`; a longer one is
+// refused aloud, saying how long a name may be.
+template <std::size_t N>
+bool NameFits(const std::string& text, const ShortString<N>&) {
+  if (text.size() <= N) return true;
+  ErrorBox(NameLengthMessage(N));
+  return false;
 }
 
 std::string UnitText(std::int32_t unit) { return unit == 2 ? "m2" : unit == 3 ? "m3" : std::string(); }
@@ -145,7 +155,9 @@ void TMxRange::BuildPages() {
   sgrBelowReg.SetOptions(options);
   sgrBelowReg.OnEnter = [this](ui::TObject* s) { sgrBelowRegEnter(s); };
   sgrBelowReg.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrBelowRegKeyDown(s, k, sh); };
-  sgrBelowReg.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreBelowRegCell(sgrBelowReg.Col(), sgrBelowReg.Row()); };
+  sgrBelowReg.OnLeaveCheck = [this](ui::TObject*, bool& accept) {
+    accept = StoreBelowRegCell(sgrBelowReg.Col(), sgrBelowReg.Row());
+  };
   PageControl1.Name = "PageControl1";
   PageControl1.SetBounds(320, 8, 310, 30);
   for (const char* caption : kPositionCaptions)
@@ -379,6 +391,9 @@ void TMxRange::FillGirderPage() {
 bool TMxRange::StoreKataName(int row) {
   if (row < 1 || row > 100) return true;
   const std::string text = sgrKataName.Cells(1, row);
+  // A name longer than a kind keeps stays in the cell to be shortened:
+  // stored cut, two names typed apart could become one.
+  if (!NameFits(text, KataNames[row - 1])) return false;
   if (!text.empty()) {
     for (int r = 1; r < row; ++r) {
       if (sgrKataName.Cells(1, r) == text) {
@@ -409,9 +424,10 @@ bool TMxRange::StoreKataName(int row) {
 void TMxRange::sgrKataNameKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN) return;
   Key = 0;
-  sgrKataName.SetEditorMode(false);
   const int row = sgrKataName.Row();
+  // A refused name stays open in its cell, to be mended or given up by Esc.
   if (row < 1 || row > 100 || !StoreKataName(row)) return;
+  sgrKataName.SetEditorMode(false);
   if (!KataNames[row - 1].empty() && row < 100) sgrKataName.SetRow(row + 1);
 }
 
@@ -497,6 +513,8 @@ bool TMxRange::StoreIronCell(int col, int row, bool deleteGrade) {
     sgrIronKind.SetCells(2, row, PadLeft(Num_Str3(BarWeights[row]), 8));
   } else {
     const std::string text = deleteGrade ? std::string() : edWeight.Text();
+    // A grade is compared whole with the grades of the specifications.
+    if (!NameFits(text, BarKikaku[row])) return false;
     if (deleteGrade || !text.empty() || row == 1) BarKikaku[row] = text;
     else BarKikaku[row] = BarKikaku[row - 1];
     edWeight.SetText(BarKikaku[row].str());
@@ -546,8 +564,8 @@ void TMxRange::sgrBelowRegEnter(ui::TObject*) {
   }
 }
 
-void TMxRange::StoreBelowRegCell(int col, int row) {
-  if (row < 1 || row > 10) return;
+bool TMxRange::StoreBelowRegCell(int col, int row) {
+  if (row < 1 || row > 10) return true;
   if (row <= 3) {
     ErrorBox("捨コン、地業、ラップルは固定です。変更できません。");
     RangeBelow.Names[0] = "捨コン";
@@ -558,27 +576,41 @@ void TMxRange::StoreBelowRegCell(int col, int row) {
       sgrBelowReg.SetCells(1, i, shown[i - 1]);
       sgrBelowReg.SetCells(2, i, "m3");
     }
-    return;
+    return true;
   }
   if (col == 1) {
-    RangeBelow.Names[row - 1] = sgrBelowReg.Cells(1, row);
+    const std::string text = sgrBelowReg.Cells(1, row);
+    if (!NameFits(text, RangeBelow.Names[row - 1])) return false;
+    RangeBelow.Names[row - 1] = text;
     sgrBelowReg.SetCells(1, row, RangeBelow.Names[row - 1].str());
   } else if (col == 2) {
+    // 2 or 3, or the unit as the cell shows it; an empty cell is m3. Any
+    // other text is refused, the unit kept: it once became m3 unsaid.
     const std::string text = sgrBelowReg.Cells(2, row);
-    RangeBelow.Units[row - 1] = text == "２" || text == "2" ? 2 : 3;
+    std::int32_t unit = 0;
+    if (text == "2" || text == "２" || text == UnitText(2)) unit = 2;
+    else if (text.empty() || text == "3" || text == "３" || text == UnitText(3)) unit = 3;
+    if (unit == 0) {
+      ErrorBox("単位は 2（m2）か 3（m3）で入力して下さい。");
+      sgrBelowReg.SetCells(2, row, RangeBelow.Names[row - 1].empty() ? std::string()
+                                                                     : UnitText(RangeBelow.Units[row - 1]));
+      return false;
+    }
+    RangeBelow.Units[row - 1] = unit;
     sgrBelowReg.SetCells(2, row, UnitText(RangeBelow.Units[row - 1]));
   }
+  return true;
 }
 
 void TMxRange::sgrBelowRegKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN) return;
   Key = 0;
-  sgrBelowReg.SetEditorMode(false);
   const int row = sgrBelowReg.Row();
   const int col = sgrBelowReg.Col();
-  if (row < 1 || row > 10) return;
-  StoreBelowRegCell(col, row);
-  if (row <= 3) return;
+  // A refused text stays open in its cell, to be mended or given up by Esc.
+  if (!StoreBelowRegCell(col, row)) return;
+  sgrBelowReg.SetEditorMode(false);
+  if (row <= 3 || row > 10) return;
   if (col == 1) {
     sgrBelowReg.SetCol(2);
   } else if (col == 2) {

@@ -102,7 +102,7 @@ class TMxRange : public platform::ui::TForm {
   bool StoreIronCell(int col, int row, bool deleteGrade);
   void EnterIronCell(int col, int row, bool deleteGrade);
   void MoveIronCell(int col, int row);
-  void StoreBelowRegCell(int col, int row);
+  bool StoreBelowRegCell(int col, int row);
   bool StoreBelowCell(int col, int row);
   bool StoreDepth(platform::ui::TEdit& edit);
   bool StoreWebBar(platform::ui::TEdit& edit);

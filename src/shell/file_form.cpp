@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/length_messages.h"
 #include "app/normal_files.h"
 #include "app/path_routines.h"
 #include "app/program_tables.h"
@@ -34,8 +35,6 @@ namespace {
 
 const char* const kNoProject = "物件データが存在しません。";
 const char* const kNameMissing = "フォルダー名称を入力して下さい";
-const char* const kNameTooLong =
-    "フォルダー名称が長すぎます。\r\r英数字で255文字、かなや漢字で85文字までにして下さい。";
 const char* const kDriveHint = "物件の存在するドライブの領域が\r\r足りない可能性があります。\r\r";
 
 void Beep() { platform::shell::Beep(); }
@@ -491,7 +490,7 @@ void TFileForm::SaveAs(bool compressed) {
   // does, and leave the project's folder fields on a folder that cannot be.
   if (!pfs::FitsOneFileName(n)) {
     Beep();
-    ErrorBox(kNameTooLong);
+    ErrorBox(FileNameLengthMessage("フォルダー名称", ""));
     return;
   }
   if (IsProjectFolder(g)) {

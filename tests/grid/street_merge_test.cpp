@@ -28,14 +28,19 @@ struct MergeFixture {
     m->Points[p20].Y = 14;
     p30 = test::AddPointAt(*m, 0, 20);
   }
+  // Adds the street going on from X1's end (8 -> 20) and selects X1, then it.
+  std::int32_t SelectX1AndTheStreetAfterIt(TStreetMergeSelection& sel) {
+    const std::int32_t up = test::AddStraightStreet(*m, {8, p20});
+    EXPECT_TRUE(SelectStreetForMerge(*m, sel, x1).ok());
+    EXPECT_TRUE(SelectStreetForMerge(*m, sel, up).ok());
+    return up;
+  }
 };
 
 TEST(StreetMergeTest, StreetAfterTheChainEnd) {
   MergeFixture f;
-  const std::int32_t up = test::AddStraightStreet(*f.m, {8, f.p20});
   TStreetMergeSelection sel;
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, f.x1).ok());
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, up).ok());
+  const std::int32_t up = f.SelectX1AndTheStreetAfterIt(sel);
   ASSERT_EQ(sel.Streets.size(), 2u);
   EXPECT_EQ(sel.Streets[1].Direction, 1);
   EXPECT_EQ(sel.Streets[1].OrderKey, 101);
@@ -153,10 +158,8 @@ TEST(StreetMergeTest, ArcStreetsJoinOnlyAtTheirArcLink) {
 
 TEST(StreetMergeTest, BrokenSelectionIsNotRenamed) {
   MergeFixture f;
-  const std::int32_t up = test::AddStraightStreet(*f.m, {8, f.p20});
   TStreetMergeSelection sel;
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, f.x1).ok());
-  ASSERT_TRUE(SelectStreetForMerge(*f.m, sel, up).ok());
+  f.SelectX1AndTheStreetAfterIt(sel);
   sel.Streets[1].OrderKey = 102;  // a gap in the chain order
   const std::string before = TGridFile::Bytes(*f.m);
   const GridResult r = MergeStreets(*f.m, sel, "NEW");
@@ -164,6 +167,25 @@ TEST(StreetMergeTest, BrokenSelectionIsNotRenamed) {
   EXPECT_TRUE(sel.empty());
   EXPECT_EQ(TGridFile::Bytes(*f.m), before);  // not even renamed
   EXPECT_EQ(f.m->StreetNames[f.x1].str(), "X1");
+}
+
+// A name longer than the 6 bytes a street keeps was stored cut (XLONGNAME9
+// named the joined street XLONGN). It is refused now, saying how long a
+// name may be, and nothing changes: the selection stays to be named again.
+TEST(StreetMergeTest, ANameLongerThanAStreetKeepsIsRefused) {
+  MergeFixture f;
+  TStreetMergeSelection sel;
+  f.SelectX1AndTheStreetAfterIt(sel);
+  const std::string before = TGridFile::Bytes(*f.m);
+  for (const char* name : {"XLONGNAME9", "通り芯Ａ"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(MergeStreets(*f.m, sel, name).message, "名称は６文字以内で入力して下さい");
+    EXPECT_EQ(sel.Streets.size(), 2u);
+    EXPECT_EQ(TGridFile::Bytes(*f.m), before);
+  }
+  EXPECT_TRUE(MergeStreets(*f.m, sel, "XLONGN").ok());
+  EXPECT_EQ(f.m->StreetNames[f.x1].str(), "XLONGN");
+  EXPECT_EQ(test::ItemEnds(*f.m, f.x1), (Ends{{0, 4}, {4, 8}, {8, f.p20}}));
 }
 
 TEST(StreetMergeTest, JoinedStreetBeyondItemCapacityIsRefused) {
@@ -190,17 +212,25 @@ TEST(StreetMergeTest, MarkingNeedsASelection) {
   EXPECT_EQ(m->StreetItems[1][0].Mark, kItemMarkHover);  // untouched
 }
 
-TEST(SetStreetNameTest, CutToSixBytesWholeCharacters) {
+// A name longer than the 6 bytes a street keeps was cut (通り芯名 became
+// 通り芯); it is refused now, saying how long a name may be, and the street
+// keeps its name.
+TEST(SetStreetNameTest, ANameThatFitsIsTakenALongerOneRefused) {
   auto m = test::LatticeGrid({3}, {3});
   struct Case {
-    std::string in, out;
+    std::string in, out, message;
   };
-  for (const Case& c : std::vector<Case>{{"ABCDEFGH", "ABCDEF"}, {"通り芯名", "通り芯"}, {"A通り芯", "A通り"}, {"", ""}}) {
-    SCOPED_TRACE(c.out);
-    SetStreetName(*m, 1, c.in);
+  for (const Case& c : std::vector<Case>{{"ABCDEF", "ABCDEF", ""},
+                                         {"ABCDEFGH", "ABCDEF", "名称は６文字以内で入力して下さい"},
+                                         {"通り芯名", "ABCDEF", "名称は６文字以内で入力して下さい"},
+                                         {"A通り芯", "ABCDEF", "名称は６文字以内で入力して下さい"},
+                                         {"通り芯", "通り芯", ""},
+                                         {"", "", ""}}) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(SetStreetName(*m, 1, c.in).message, c.message);
     EXPECT_EQ(m->StreetNames[1].str(), c.out);
   }
-  SetStreetName(*m, 9999, "X");  // no street pointed at: nothing happens
+  EXPECT_TRUE(SetStreetName(*m, 9999, "X").ok());  // no street pointed at: nothing happens
 }
 
 }  // namespace

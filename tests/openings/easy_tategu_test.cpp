@@ -139,7 +139,9 @@ TEST_F(EasyTategu, NonIntegerCellRefusesTheSaveAndKeepsTheFile) {
   } cases[] = {{4, "2.5", "No2の箇所数"}, {6, "本x", "No2の【縦】総本数"}, {13, "yes", "No2の型控除"},
                // Kept whole, these would take 999 openings out of the wall or read "16" as 1.
                {4, "999", "No2の箇所数"}, {4, "-1", "No2の箇所数"}, {3, "16", "No2の建具位置"},
-               {8, "本-1", "No2の【横】総本数"}};
+               {8, "本-1", "No2の【横】総本数"},
+               // Cut to the 6 bytes a name keeps, these would name another opening or wall.
+               {1, "NOSUCHNAME99", "No2の建具名称"}, {2, "WALL123", "No2の壁名称"}};
   for (const Case& c : cases) {
     model.Rows.resize(1);
     model.Rows.push_back(Row(2, "AW2", "D13", "本2"));

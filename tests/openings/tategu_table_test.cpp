@@ -195,6 +195,11 @@ TEST(TateguTable, EnterNormalisesOrRefusesEachColumn) {
       EXPECT_EQ(r.Cursor.Row, 3) << c.typed;
       EXPECT_EQ(r.Cursor.Col, c.col) << c.typed;
     }
+    // A name taken gives the row its first shape; a refused one leaves the
+    // row as it was (it set the shape all the same).
+    if (c.col == kTateguNameCol) {
+      EXPECT_EQ(t.Cell(3, kTateguShapeCol), *c.message ? "" : "01") << c.typed;
+    }
   }
 }
 

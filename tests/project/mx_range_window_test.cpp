@@ -253,6 +253,70 @@ TEST_F(MxRangeTest, ANameThatARowAboveHoldsIsRefusedWhenLeftByTab) {
   });
 }
 
+// A name longer than its record keeps was shown whole and stored cut
+// without a word: formwork kinds typed ABCDEFGHIJ and ABCDEFGHXY on two rows
+// both became ABCDEFGH, a grade SD345ABCDEFG became SD345ABCDE. Such a name
+// is refused now, by Enter and by Tab, saying how long a name may be; it
+// stays in its cell to be shortened, Esc gives it up, and a name that fits
+// is taken.
+TEST_F(MxRangeTest, ANameLongerThanItsRecordIsRefusedAndKeptToBeShortened) {
+  const struct {
+    const char* name;
+    int page, col, row;
+    const char* typed;
+    const char* message;
+    const char* fits;
+  } cases[] = {
+      {"型枠種類", 0, 1, 6, "ABCDEFGHIJ", "名称は８文字以内で入力して下さい", "ABCDEFGH"},
+      {"規格", 1, 3, 4, "SD345ABCDEFG", "名称は１０文字以内で入力して下さい", "SD345ABCDE"},
+      {"捨コン・地業などの名称", 2, 1, 4, "砂利地業ＡＢＣ", "名称は１０文字以内で入力して下さい", "砂利地業Ａ"},
+  };
+  for (const auto& c : cases) {
+    for (const int key : {ui::VK_RETURN, ui::VK_TAB}) {
+      SCOPED_TRACE(std::string(c.name) + (key == ui::VK_RETURN ? ", Enter" : ", Tab"));
+      SetUp();
+      for (const char* file : {"RangeMaxNew2.vrn", "ReinBarTypeNew2.vrn", "RangeBelowItem.vrn"})
+        platform::fs::DeleteFile(work / file);
+      Show([&](TMxRange& f) {
+        Page(f, c.page);
+        ui::TStringGrid* grid = c.page == 0 ? &f.sgrKataName : c.page == 2 ? &f.sgrBelowReg : nullptr;
+        ui::TWinControl& field = grid ? static_cast<ui::TWinControl&>(*grid) : f.edWeight;
+        auto shown = [&] { return grid ? grid->Cells(c.col, c.row) : f.edWeight.Text(); };
+        auto stored = [&] {
+          return c.page == 0 ? KataNames[c.row - 1].str() : c.page == 1 ? BarKikaku[c.row].str()
+                                                                         : RangeBelow.Names[c.row - 1].str();
+        };
+        auto type = [&](const std::string& text) {
+          if (grid) {
+            driver.ClickCell(*grid, c.col, c.row);
+            driver.Type(*grid, text);
+          } else {
+            // The edit may lie over the cell already.
+            if (!f.edWeight.Visible() || f.sgrIronKind.Col() != c.col || f.sgrIronKind.Row() != c.row)
+              driver.ClickCell(f.sgrIronKind, c.col, c.row);
+            f.edWeight.SetText("");
+            driver.Type(f.edWeight, text);
+          }
+        };
+        type(c.typed);
+        const std::size_t boxes = driver.Boxes().size();
+        driver.Answer(ui::mrOk, c.message);
+        driver.PressKey(field, key);
+        EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_EQ(shown(), c.typed);
+        EXPECT_TRUE(ui::testing::UiDriver::HasFocus(field));
+        EXPECT_EQ(stored(), "");
+        driver.PressKey(field, ui::VK_ESCAPE);
+        EXPECT_EQ(shown(), "");
+        type(c.fits);
+        driver.PressKey(field, key);
+        EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_EQ(stored(), c.fits);
+      });
+    }
+  }
+}
+
 TEST_F(MxRangeTest, AnEmptyGradeTakesTheGradeAboveExceptOnTheFirstRow) {
   Show([this](TMxRange& f) {
     Page(f, 1);

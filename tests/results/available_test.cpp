@@ -503,6 +503,55 @@ TEST_F(AvailableWindow, TheSlabCsvWritesNoCellThatIsNoNumber) {
   });
 }
 
+// A name the file system cannot hold failed at the write with "システムエラー
+// 36"; one longer than the 100 bytes the list of names keeps was saved and
+// offered cut the next time, naming no file. Both are refused before
+// anything is written, saying how long a name may be; the name stays in its
+// box to be shortened.
+TEST_F(AvailableWindow, ASaveNameTooLongForTheListOrTheDiskIsRefusedNamingTheLimit) {
+  const struct {
+    const char* what;
+    std::string name;
+    const char* message;
+  } cases[] = {
+      {"101 letters", std::string(101, 'A'), "名称は１００文字以内で入力して下さい"},
+      {"51 kanji", [] {
+         std::string name;
+         for (int i = 0; i < 51; ++i) name += "表";
+         return name;
+       }(),
+       "名称は１００文字以内で入力して下さい"},
+      // 84 half-width kana: 84 bytes here, 252 on disk, with ".csv" past 255.
+      {"84 half-width kana", [] {
+         std::string name;
+         for (int i = 0; i < 84; ++i) name += "ｱ";
+         return name;
+       }(),
+       "ファイル名が長すぎます。\r\r英数字で251文字、かなや漢字で83文字までにして下さい。"},
+  };
+  Open([&](TVornAvailable& f) {
+    driver.Click(f.BitBtn1);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      SetName(f, c.name);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, c.message);
+      driver.Click(f.Button8);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(f.cbFileName1.Text(), c.name);
+      EXPECT_EQ(f.cbFileName1.Items.Count(), 0);
+    }
+    EXPECT_EQ(platform::fs::ListFiles(dir.path(), "*.csv").size(), 0u);
+    // Shortened, the name is taken.
+    SetName(f, std::string(100, 'A'));
+    driver.Click(f.Button8);
+    EXPECT_TRUE(platform::fs::FileExists(dir / (std::string(100, 'A') + ".csv")));
+  });
+  std::vector<std::string> names;
+  ASSERT_TRUE(TAvailableFNFile::Read(dir / "AvailableFN.vrn", names));
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(100, 'A')}));
+}
+
 TEST_F(AvailableWindow, ACutNameListIsReportedAndItsNamesKept) {
   TAvailableFNFile::Write(dir / "AvailableFN.vrn", {"一", "二"});
   std::string bytes = ReadBytes(dir / "AvailableFN.vrn");

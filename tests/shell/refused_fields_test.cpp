@@ -1,19 +1,27 @@
 // Every window of the program keeps what a field held when the field refuses
 // what was typed: after the message the field shows that value again (or
 // gives the typed text up on Esc), and nothing else the window shows has
-// changed. Every window is opened as a user opens it (the walk of
+// changed. And no field cuts, changes or drops a typed text without a word:
+// a text longer than any record, typed in half-width and in full-width
+// letters, is refused aloud, or taken whole as the field showed it when it
+// was left (an edit that takes no more bytes than its record keeps shows
+// no more). Every window is opened as a user opens it (the walk of
 // window_walk.h); in each, every field that checks what is typed (its
-// OnLeaveCheck) and that the user can reach now is given a text it refuses
-// and left by Tab, and Esc is pressed: the field must show what it held and
-// every field of the window what it showed before. A grid is tried in the
-// cells it shows with a value, one per row and one per column. A field added
-// later is held to the rule without a word in this file.
+// OnLeaveCheck) and that the user can reach now is given those texts and a
+// word where a number belongs, each left by Tab: after the first refusal
+// Esc is pressed, and the field must show what it held and every field of
+// the window what it showed before; a long text taken without a word must
+// be what the field shows, and what it stores where it can show that (its
+// OnShowStored). A grid is tried in the cells it shows with a value, one
+// per row and one per column, and in the first empty cell of each column.
+// A field added later is held to the rules without a word in this file.
 //
 // What the fields show stands for the window's data: a value they hold is
 // stored when they are left, so a field that shows what it held stores it
-// again. A field that takes both texts is given back what it held, and a
-// window whose cancel button Esc presses is not tried (Esc closes it). The
-// windows' own tests hold each field to the values it refuses.
+// again. A text a field takes is replaced by what it held, and a window
+// whose cancel button Esc presses is not tried (Esc closes it). The
+// windows' own tests hold each field to the values it refuses, and to what
+// the files keep.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -32,16 +40,66 @@ namespace ui = platform::ui;
 using ui::testing::Describe;
 using ui::testing::UiDriver;
 
-// Texts that fields refuse: a word where a number, a bar, a formula or an
-// item of a list belongs, and a name longer than the record of any name. A
-// field that takes the first is tried with the next.
-const char* const kRefusedTexts[] = {"abc", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"};
+// A text `bytes` long made of `piece` repeated.
+std::string Repeated(const std::string& piece, std::size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += piece;
+  return text.substr(0, bytes);
+}
+
+// No record keeps more than 255 bytes of a text.
+constexpr std::size_t kLongerThanAnyRecord = 260;
+
+// The texts every field is given in turn: a text longer than any record,
+// in half-width and in full-width letters, and a word where a number, a
+// bar, a formula or an item of a list belongs. The long ones come first: a
+// field placed over a cell hides when it is left, and meets the first text
+// only.
+const std::vector<std::string>& TextsToType() {
+  static const std::vector<std::string> texts = {
+      Repeated("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", kLongerThanAnyRecord),
+      Repeated("ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ", kLongerThanAnyRecord), "abc"};
+  return texts;
+}
+
+bool LongerThanAnyRecord(const std::string& text) { return text.size() >= kLongerThanAnyRecord; }
+
+// A text for a message: a long one by its start and its length.
+std::string Brief(const std::string& text) {
+  if (text.size() <= 24) return "\"" + platform::text::ToUtf8(text) + "\"";
+  return "\"" + platform::text::ToUtf8(platform::text::CutBytes(text, 16)) + "...\" (" + std::to_string(text.size()) +
+         " bytes)";
+}
 
 // A cell of a grid, or (-1, -1) for a field of one value.
 struct Place {
   int Col = -1;
   int Row = -1;
 };
+
+// Cells known to read a text they do not take as a value of their own,
+// without a word: a flag reads it as 0, a count or pitch of a row with no
+// bar size as none. They are held to the rule for a text taken once their
+// entry here is removed.
+struct KnownDrop {
+  const char* Form;
+  const char* Field;
+  int Col;
+  std::set<int> Rows;  // empty: every row
+};
+const KnownDrop kKnownDrops[] = {
+    {"fm_Tategu", "sgrTategu", 9, {}},                 // 開口周りコ型補強
+    {"Shiyo", "sgrShiyoBase", 2, {14, 15, 16, 17, 18, 19}},  // フック有無, a base page's flags
+    {"ShiyoHokyoForm", "sgrHokyoF1", 1, {3}},          // 本数 of 基礎接合部の補強
+    {"ShiyoHokyoForm", "sgrHokyoF2", 1, {3, 6, 9}},    // 本数 and ピッチ
+};
+
+bool KnownToDrop(const ui::TForm& form, const ui::TWinControl& field, Place at) {
+  for (const KnownDrop& k : kKnownDrops)
+    if (form.Name == k.Form && field.Name == k.Field && at.Col == k.Col && (k.Rows.empty() || k.Rows.count(at.Row)))
+      return true;
+  return false;
+}
 
 std::string Shown(ui::TWinControl& field, Place at) {
   if (auto* grid = dynamic_cast<ui::TStringGrid*>(&field)) return grid->Cells(at.Col, at.Row);
@@ -103,17 +161,22 @@ void CheckedFields(ui::TWinControl& parent, std::vector<ui::TWinControl*>& field
   }
 }
 
-// The cells of the grid a sweep tries: among those it shows with a value
-// (hidden rows and columns left out), the first of each row and of each
-// column.
+// The cells of the grid a sweep tries, among those it shows (hidden rows
+// and columns left out): of the cells with a value, the first of each row
+// and of each column; and the first empty cell of each column, where a new
+// value is typed.
 std::vector<Place> CellsToTry(ui::TStringGrid& grid) {
   std::vector<Place> cells;
-  std::set<int> rows, cols;
+  std::set<int> rows, cols, emptyCols;
   const int lastRow = std::min(grid.RowCount(), grid.TopRow() + grid.VisibleRowCount());
   const int lastCol = std::min(grid.ColCount(), grid.LeftCol() + grid.VisibleColCount());
   for (int r = grid.TopRow(); r < lastRow; ++r) {
     for (int c = grid.LeftCol(); c < lastCol; ++c) {
-      if (grid.RowHeights(r) <= 0 || grid.ColWidths(c) <= 0 || grid.Cells(c, r).empty()) continue;
+      if (grid.RowHeights(r) <= 0 || grid.ColWidths(c) <= 0) continue;
+      if (grid.Cells(c, r).empty()) {
+        if (emptyCols.insert(c).second) cells.push_back(Place{c, r});
+        continue;
+      }
       if (rows.count(r) && cols.count(c)) continue;
       rows.insert(r);
       cols.insert(c);
@@ -186,7 +249,11 @@ class RefusedFields : public test::WindowWalk {
   bool Enter(ui::TWinControl& field, Place at) {
     if (auto* grid = dynamic_cast<ui::TStringGrid*>(&field)) {
       driver.ClickCell(*grid, at.Col, at.Row);
-      return UiDriver::HasFocus(field) && grid->Col() == at.Col && grid->Row() == at.Row;
+      if (!UiDriver::HasFocus(field) || grid->Col() != at.Col || grid->Row() != at.Row) return false;
+      // A click into the open editor places the caret: its text is selected
+      // as a user selects it.
+      if (grid->EditorMode()) driver.PressKey(field, 'A', ui::ssCtrl);
+      return true;
     }
     driver.Click(field);
     if (!UiDriver::HasFocus(field)) return false;
@@ -195,56 +262,111 @@ class RefusedFields : public test::WindowWalk {
     return true;
   }
 
+  // What became of a text typed into a field and left by Tab.
+  enum class Outcome {
+    NotTyped,         // the field did not keep the focus for the keys
+    Refused,          // told, and the field kept the focus
+    TakenWithAWord,   // told, and the focus moved on
+    TakenWithoutAWord
+  };
+
   // Types `text` into the field (its whole text selected) and leaves it by
-  // Tab; true when the field refused it aloud and kept the focus.
-  bool TypeAndLeave(ui::TWinControl& field, const std::string& text) {
+  // Tab; `left` is what the field showed when it was left. A long text is
+  // typed as a user enters one: its first character, which opens a cell,
+  // then the rest pasted.
+  Outcome TypeAndLeave(ui::TWinControl& field, Place at, const std::string& text, std::string& left) {
     const std::size_t boxes = driver.Boxes().size();
-    if (text.empty()) driver.PressKey(field, ui::VK_DELETE);
-    else driver.Type(field, text);
-    if (!UiDriver::HasFocus(field)) return false;
+    if (text.empty()) {
+      driver.PressKey(field, ui::VK_DELETE);
+    } else if (LongerThanAnyRecord(text)) {
+      const std::size_t first = platform::text::CharLength(text, 0);
+      driver.Type(field, text.substr(0, first));
+      if (UiDriver::HasFocus(field)) driver.Paste(field, text.substr(first));
+    } else {
+      driver.Type(field, text);
+    }
+    if (!UiDriver::HasFocus(field)) return Outcome::NotTyped;
+    left = Shown(field, at);
     driver.PressKey(field, ui::VK_TAB);
-    return driver.Boxes().size() > boxes && UiDriver::HasFocus(field);
+    if (driver.Boxes().size() == boxes) return Outcome::TakenWithoutAWord;
+    return UiDriver::HasFocus(field) ? Outcome::Refused : Outcome::TakenWithAWord;
   }
 
   // A text the field took is replaced by what it held, as a user puts a
   // value back, so that the fields after it meet the window as it was.
   void PutBack(ui::TWinControl& field, Place at, const std::string& held) {
     if (!Reachable(field) || !Enter(field, at) || Shown(field, at) == held) return;
-    if (TypeAndLeave(field, held)) field.GiveUpInput();
+    std::string left;
+    if (TypeAndLeave(field, at, held, left) == Outcome::Refused) field.GiveUpInput();
   }
 
-  // Types the texts of kRefusedTexts into the field in turn until one is
-  // refused, then checks what the refusal and Esc leave.
+  // Esc after a refusal: the field shows what it held, and nothing else
+  // the window shows has changed.
+  void CheckRefusal(ui::TForm& form, ui::TWinControl& field, Place at, const std::string& held,
+                    const std::vector<std::string>& before) {
+    driver.PressKey(field, ui::VK_ESCAPE);
+    EXPECT_EQ(platform::text::ToUtf8(Shown(field, at)), platform::text::ToUtf8(held))
+        << "the field does not show what it held";
+    const std::vector<std::string> after = Snapshot(form);
+    if (after != before) {
+      std::string changed;
+      for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+        if (before[i] != after[i])
+          changed += "\n  " + platform::text::ToUtf8(before[i]) + "  ->  " + platform::text::ToUtf8(after[i]);
+      ADD_FAILURE() << "the window's fields changed:" << changed;
+    }
+    // A field left holding the refused text would refuse every way out.
+    if (Shown(field, at) != held) field.GiveUpInput();
+  }
+
+  // A text taken without a word is what the field shows and stores, as it
+  // showed it when it was left (an edit that takes no more bytes than its
+  // record keeps shows no more when left): never cut, changed or dropped.
+  void CheckTaken(ui::TWinControl& field, Place at, const std::string& left) {
+    if (Shown(field, at) != left)
+      ADD_FAILURE() << "the field shows the text it took cut or changed, without a word: "
+                    << Brief(Shown(field, at)) << " where it showed " << Brief(left);
+    if (at.Col >= 0 || !field.OnShowStored) return;
+    field.OnShowStored(&field);
+    if (Shown(field, at) != left)
+      ADD_FAILURE() << "the field stores the text it took cut or changed, without a word: "
+                    << Brief(Shown(field, at)) << " where it showed " << Brief(left);
+  }
+
+  // Types the texts of TextsToType into the field in turn. The first one it
+  // refuses is checked for what the refusal and Esc leave; a text longer
+  // than any record that it takes without a word is checked for what it
+  // shows and stores.
   void TryField(ui::TForm& form, const std::string& state, ui::TWinControl& field, Place at) {
     std::string where = form.Name + (state.empty() ? "" : " (" + state + ")") + ", " + Describe(field);
     if (at.Col >= 0) where += " cell (" + std::to_string(at.Col) + ", " + std::to_string(at.Row) + ")";
     std::string first;
-    bool entered = false;
-    for (const char* text : kRefusedTexts) {
-      if (!Reachable(field) || !Enter(field, at)) return;
+    bool entered = false, refusalChecked = false;
+    for (const std::string& text : TextsToType()) {
+      if (!Reachable(field) || !Enter(field, at)) break;
       const std::string held = Shown(field, at);
       if (!std::exchange(entered, true)) first = held;
       const std::vector<std::string> before = Snapshot(form);
       const std::size_t boxes = driver.Boxes().size();
-      if (!TypeAndLeave(field, text)) continue;  // taken, or no such keys
-      driver.PressKey(field, ui::VK_ESCAPE);
-      SCOPED_TRACE(where + ", \"" + text + "\" refused with \"" +
-                   platform::text::ToUtf8(driver.Boxes()[boxes].Text) + "\"");
-      EXPECT_EQ(platform::text::ToUtf8(Shown(field, at)), platform::text::ToUtf8(held))
-          << "the field does not show what it held";
-      const std::vector<std::string> after = Snapshot(form);
-      if (after != before) {
-        std::string changed;
-        for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
-          if (before[i] != after[i])
-            changed += "\n  " + platform::text::ToUtf8(before[i]) + "  ->  " + platform::text::ToUtf8(after[i]);
-        ADD_FAILURE() << "the window's fields changed:" << changed;
+      std::string left;
+      const Outcome outcome = TypeAndLeave(field, at, text, left);
+      if (outcome == Outcome::Refused) {
+        if (std::exchange(refusalChecked, true)) {
+          driver.PressKey(field, ui::VK_ESCAPE);
+          if (Shown(field, at) != held) field.GiveUpInput();
+          continue;
+        }
+        SCOPED_TRACE(where + ", " + Brief(text) + " refused with \"" +
+                     platform::text::ToUtf8(driver.Boxes()[boxes].Text) + "\"");
+        CheckRefusal(form, field, at, held, before);
+        continue;
       }
-      // A field left holding the refused text would refuse every way out.
-      if (Shown(field, at) != held) field.GiveUpInput();
-      break;
+      if (outcome == Outcome::TakenWithoutAWord && LongerThanAnyRecord(text) && !KnownToDrop(form, field, at)) {
+        SCOPED_TRACE(where + ", " + Brief(text) + " taken");
+        CheckTaken(field, at, left);
+      }
+      if (outcome != Outcome::NotTyped) PutBack(field, at, first);
     }
-    if (entered) PutBack(field, at, first);
   }
 
   std::set<ui::TWinControl*> swept_;

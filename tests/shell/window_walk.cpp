@@ -16,6 +16,7 @@
 #include "plan_project.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "project/head_data.h"
+#include "project/mx_range.h"
 #include "results/tables/table_print_form.h"
 #include "results/window/check_list_window.h"
 #include "shell/project_copy_form.h"
@@ -124,7 +125,13 @@ void WindowWalk::WalkProjectWindows() {
     driver.PressKey(f.edKaisu2, ui::VK_RETURN);
   });
   driver.Answer(ui::mrNo, "共有データとして保存しますか");
-  SeeModal("MxRange", [&] { driver.Click(menu->Button10); });
+  SeeModal("MxRange", [&] { driver.Click(menu->Button10); }, [&](ui::TForm& form) {
+    // A bar row's grade, typed into the edit a click on its cell places there.
+    auto& f = static_cast<TMxRange&>(form);
+    driver.ClickTab(f.pcMxRange, 1);
+    driver.ClickCell(f.sgrIronKind, 3, 1);
+    See(form, "_grade", Pages::Shown);
+  });
   SeeModal("GridLine", [&] { driver.Click(menu->Button13); });
 }
 

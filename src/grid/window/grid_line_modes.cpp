@@ -361,8 +361,12 @@ bool TGridLine::StoreArcRise() {
 }
 
 bool TGridLine::StoreStreetName() {
-  if (GridEdit.LastShownStreet >= 0 && GridEdit.LastShownStreet < GridModel.StreetCount)
-    SetStreetName(GridModel, GridEdit.LastShownStreet, edStreetName.Text());
+  // A name too long stays in the box to be shortened, the naming open.
+  const GridResult r = SetStreetName(GridModel, GridEdit.LastShownStreet, edStreetName.Text());
+  if (r.refused) {
+    Refuse(r.message);
+    return false;
+  }
   GridMode = kGridModeStreetName;
   ResetEditState();
   return true;

@@ -559,6 +559,12 @@ void TGridLine::AddArc() {
 void TGridLine::ApplyNaming() {
   const GridResult r = MergeStreets(GridModel, E().Merge, edStreetName.Text());
   Refused(r);
+  // A refusal that keeps the selection (a name too long) keeps the naming
+  // open, the name in its box to be shortened.
+  if (r.refused && !E().Merge.empty()) {
+    if (pnInfo.Visible()) edStreetName.SetFocus();
+    return;
+  }
   GridMode = kGridModeStreetName;
   ResetEditState();
 }

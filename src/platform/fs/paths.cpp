@@ -87,7 +87,9 @@ bool IsSafeFileName(std::string_view name) {
   return true;
 }
 
-bool FitsOneFileName(std::string_view name) { return txt::ToUtf8(name).size() <= NAME_MAX; }
+static_assert(kMaxFileNameBytes == NAME_MAX);
+
+bool FitsOneFileName(std::string_view name) { return txt::ToUtf8(name).size() <= kMaxFileNameBytes; }
 
 std::string DataFolder() {
   std::string folder;

@@ -2,6 +2,7 @@
 // Path texts: CP932 with "/" as separator. Helpers never take the trail byte
 // of a double-byte character for a separator.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,11 @@ std::string ExcludeTrailingSlash(std::string_view path);
 // ".." part, no control character and no character Windows forbids (:*?"<>|).
 bool IsSafeFileName(std::string_view name);
 
+// The most bytes one file or folder name takes on disk (spelled in UTF-8).
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+
 // True when the name, spelled as the file system keeps it (UTF-8), fits one
-// file or folder name there (255 bytes): a longer one cannot be made.
+// file or folder name there (kMaxFileNameBytes): a longer one cannot be made.
 bool FitsOneFileName(std::string_view name);
 
 // The program's data folder (the Windows program folder): $VORN_HOME when set,

@@ -11,7 +11,7 @@ namespace vorn {
 
 namespace {
 
-using TFileName100 = platform::text::ShortString<100>;
+using TFileName100 = platform::text::ShortString<kAvailableNameBytes>;
 static_assert(sizeof(TFileName100) == 101);
 
 }  // namespace

@@ -3,12 +3,15 @@
 // which the reference-data window saved its slab-connected tables: an int32
 // count, then that many string[100] names of 101 bytes.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace vorn {
 
 inline constexpr char kAvailableFNFile[] = "AvailableFN.vrn";
+// The most bytes of a name the file keeps.
+inline constexpr std::size_t kAvailableNameBytes = 100;
 
 struct TAvailableFNFile {
   // The names of the file at `path` (none when it is missing). A file that

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "calc/core/calc_workspace.h"
@@ -344,6 +345,16 @@ void TVornAvailable::SaveAvailCsv() {
   }
   if (!AvailNameAllowed(name)) {
     ui::ShowMessage(kAvailNameMessage);
+    return;
+  }
+  // A name longer than the list of names keeps would be offered cut, naming
+  // no file; one the file system cannot hold would fail at the write.
+  if (name.size() > kAvailableNameBytes) {
+    ui::ShowMessage(NameLengthMessage(kAvailableNameBytes));
+    return;
+  }
+  if (!platform::fs::FitsOneFileName(name + ".csv")) {
+    ui::ShowMessage(FileNameLengthMessage("ファイル名", ".csv"));
     return;
   }
   if (platform::fs::FileExists(WorkFile(name + ".csv")) &&

@@ -413,7 +413,14 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   StringGrid1.OnLeaveCheck = [this](ui::TObject*, bool& accept) {
     accept = StoreCoefficient(StringGrid1.Col(), StringGrid1.Row());
   };
-  StringGrid2.OnLeaveCheck = [this](ui::TObject*, bool&) { StoreCountItem(StringGrid2.Col()); };
+  StringGrid2.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreCountItem(StringGrid2.Col()); };
+  // The headings take no input (a text typed there was dropped): the cursor
+  // starts on the first cell that does, and never stands on them.
+  StringGrid1.SetRow(1);
+  StringGrid1.OnSelectCell = [](ui::TObject*, int col, int row, bool& can) { can = col != 0 || row != 0; };
+  StringGrid2.SetRow(1);
+  StringGrid2.SetCol(1);
+  StringGrid2.OnSelectCell = [](ui::TObject*, int col, int row, bool& can) { can = col >= 1 && row == 1; };
   Edit1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreDesignatedName(); };
   Edit3.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBigCFormula(); };
   Edit2.OnLeaveCheck = [this](ui::TObject*, bool&) { AddGradeListText(); };
@@ -953,6 +960,13 @@ void TShiyo::sgrConNameKeyDown(int& key) {
 bool TShiyo::StoreConName(int row) {
   if (row < 1 || row > 100) return true;
   const std::string text = sgrConName.Cells(1, row);
+  // A name longer than a type keeps stays in the cell to be shortened:
+  // stored cut, two names typed apart could become one.
+  auto& stored = Data->ShiyoTypes.ConTypeNames[row - 1];
+  if (text.size() > stored.kCapacity) {
+    ui::ShowMessage(NameLengthMessage(stored.kCapacity));
+    return false;
+  }
   for (int r = 1; r < row; ++r) {
     if (!text.empty() && sgrConName.Cells(1, r) == text) {
       // Refused: the type keeps its name, shown again.
@@ -961,8 +975,8 @@ bool TShiyo::StoreConName(int row) {
       return false;
     }
   }
-  Data->ShiyoTypes.ConTypeNames[row - 1] = platform::text::CutBytes(text, 6);
-  sgrConName.SetCells(1, row, Data->ShiyoTypes.ConTypeNames[row - 1].str());
+  stored = text;
+  sgrConName.SetCells(1, row, stored.str());
   return true;
 }
 
@@ -1287,14 +1301,21 @@ void TShiyo::StringGrid2KeyDown(int& key) {
   key = 0;
   const int col = StringGrid2.Col();
   if (col < 1 || col > 10) return;
-  StoreCountItem(col);
+  if (!StoreCountItem(col)) return;  // told: the name stays to be shortened
   if (col < 9) StringGrid2.SetCol(col + 1);
 }
 
-void TShiyo::StoreCountItem(int col) {
-  if (col < 1 || col > 10) return;
-  Data->CountItemNames[col - 1] = platform::text::CutBytes(StringGrid2.Cells(col, 1), 20);
-  StringGrid2.SetCells(col, 1, Data->CountItemNames[col - 1].str());
+bool TShiyo::StoreCountItem(int col) {
+  if (col < 1 || col > 10) return true;
+  const std::string text = StringGrid2.Cells(col, 1);
+  auto& stored = Data->CountItemNames[col - 1];
+  if (text.size() > stored.kCapacity) {
+    ui::ShowMessage(NameLengthMessage(stored.kCapacity));
+    return false;
+  }
+  stored = text;
+  StringGrid2.SetCells(col, 1, stored.str());
+  return true;
 }
 
 void TShiyo::Button2Click() { PrintShiyoPageSheet(*Data, ShiyoPage, ShiyoNo, CurTab, TopBarView != 0); }

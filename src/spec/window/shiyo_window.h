@@ -234,7 +234,7 @@ class TShiyo : public platform::ui::TForm {
   bool StoreConType();
   bool StoreShiyoType();
   bool StoreCoefficient(int col, int row);
-  void StoreCountItem(int col);
+  bool StoreCountItem(int col);
   bool StoreDesignatedName();
   bool StoreBigCFormula();
   void Panel26Click();

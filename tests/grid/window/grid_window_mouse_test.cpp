@@ -404,17 +404,46 @@ TEST_F(GridMouseTest, StreetsContinuingOneAnotherAreJoinedUnderTheTypedName) {
   });
 }
 
-TEST_F(GridMouseTest, EnterInTheNameBoxRenamesTheStreetCutToSixBytes) {
+// XLONGNAME9 typed into the name box named the street XLONGN, cut to the 6
+// bytes a name keeps without a word. A name too long is refused now, by
+// Enter and by the right button that joins the streets, saying how long a
+// name may be; it stays in the box to be shortened, the naming open, and a
+// name that fits is taken.
+TEST_F(GridMouseTest, ANameTooLongForTheStreetIsToldAndKeptInTheBox) {
+  const std::size_t boxes = driver.Boxes().size();
   ShowLattice([&](TGridLine& f) {
     driver.Click(f.BitBtn10);
-    ClickBetween(f, 1, 5);  // X2
-    driver.MouseClick(f.pbGrid, 1, 1, ui::mbRight);
-    f.edStreetName.SetText("通り芯Ａ");
-    driver.PressKey(f.edStreetName, ui::VK_RETURN);
-    EXPECT_EQ(GridModel.StreetNames[4].str(), "通り芯");
-    EXPECT_EQ(GridMode, kGridModeStreetName);
-    EXPECT_EQ(f.pnInfo.Width(), 0);
+    // X2 (street 4) named by Enter, X3 (street 5) by the right button.
+    for (const bool enter : {true, false}) {
+      SCOPED_TRACE(enter ? "Enter" : "the right button");
+      const std::int32_t street = enter ? 4 : 5;
+      ClickBetween(f, enter ? 1 : 2, enter ? 5 : 6);
+      driver.MouseClick(f.pbGrid, 1, 1, ui::mbRight);
+      ASSERT_EQ(GridMode, kGridModeNaming);
+      const std::string name = GridModel.StreetNames[street].str();
+      auto apply = [&] {
+        if (enter) driver.PressKey(f.edStreetName, ui::VK_RETURN);
+        else driver.MouseClick(f.pbGrid, 1, 1, ui::mbRight);
+      };
+      for (const char* typed : {"XLONGNAME9", "通り芯Ａ"}) {
+        SCOPED_TRACE(typed);
+        f.edStreetName.SetText("");
+        driver.Type(f.edStreetName, typed);
+        driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+        apply();
+        EXPECT_EQ(GridModel.StreetNames[street].str(), name);
+        EXPECT_EQ(GridMode, kGridModeNaming);
+        EXPECT_TRUE(f.edStreetName.Focused());
+        EXPECT_EQ(f.edStreetName.Text(), typed);
+      }
+      driver.PressKey(f.edStreetName, ui::VK_BACK);
+      apply();
+      EXPECT_EQ(GridModel.StreetNames[street].str(), "通り芯");
+      EXPECT_EQ(GridMode, kGridModeStreetName);
+      EXPECT_EQ(f.pnInfo.Width(), 0);
+    }
   });
+  EXPECT_EQ(driver.Boxes().size(), boxes + 4);
 }
 
 // ---- zoom and whole view ---------------------------------------------------------------------

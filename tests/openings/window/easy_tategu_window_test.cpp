@@ -699,6 +699,61 @@ TEST_F(EasyTateguWindowTest, CellsAreCheckedWhereTheyAreTyped) {
   EXPECT_EQ(stored[0].Places, 2);
 }
 
+// NOSUCHNAME99 and AW12345 typed as opening names were saved as NOSUCH and
+// AW1234, cut to the 6 bytes a name keeps without a word. A name or wall
+// longer than that is told now, by Enter and by Tab, and stays in its cell
+// to be shortened; Esc gives it up, and a name that fits is saved whole.
+TEST_F(EasyTateguWindowTest, ANameLongerThanItsRecordIsToldAndNeverSavedCut) {
+  const struct {
+    int col;
+    const char* typed;
+    const char* message;  // empty: taken
+  } names[] = {
+      {1, "NOSUCHNAME99", "No1の建具名称 \"NOSUCHNAME99\"：名称は６文字以内で入力して下さい"},
+      {1, "AW12345", "No1の建具名称 \"AW12345\"：名称は６文字以内で入力して下さい"},
+      {1, "AW1234", ""},
+      {2, "WALL123", "No1の壁名称 \"WALL123\"：名称は６文字以内で入力して下さい"},
+      {2, "WALL12", ""},
+  };
+  Show([&](TEasyTategu& f) {
+    // Left by Tab: each refused in turn, and given up by Esc.
+    for (const auto& n : names) {
+      if (*n.message == '\0') continue;
+      SCOPED_TRACE(std::string(n.typed) + ", Tab");
+      driver.ClickCell(f.sgrEasyTategu, n.col, 1);
+      driver.Type(f.sgrEasyTategu, n.typed);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, n.message);
+      driver.PressKey(f.sgrEasyTategu, ui::VK_TAB);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(Cell(f, n.col, 1), n.typed);
+      EXPECT_EQ(f.sgrEasyTategu.Col(), n.col);
+      driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);
+      EXPECT_EQ(Cell(f, n.col, 1), "");
+    }
+    // By Enter: a name refused stays selected, and the name typed over it
+    // is taken and moves on.
+    driver.ClickCell(f.sgrEasyTategu, 1, 1);
+    for (const auto& n : names) {
+      SCOPED_TRACE(std::string(n.typed) + ", Enter");
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Type(f.sgrEasyTategu, n.typed);
+      if (*n.message != '\0') driver.Answer(ui::mrOk, n.message);
+      driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);
+      EXPECT_EQ(driver.Boxes().size(), boxes + (*n.message != '\0' ? 1 : 0));
+      EXPECT_EQ(Cell(f, n.col, 1), n.typed);
+      EXPECT_EQ(f.sgrEasyTategu.Col(), *n.message != '\0' ? n.col : n.col + 1);
+    }
+    Enter(f, 3, 1, "1");
+    Enter(f, 4, 1, "1");
+    EXPECT_EQ(f.Model.DataRows(), 1);
+  });
+  const auto stored = ReadEasyTateguFile(workDir, 1);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Name.str(), "AW1234");
+  EXPECT_EQ(stored[0].Wall.str(), "WALL12");
+}
+
 // A diameter cell entered by Tab or Shift+Tab has its "D" selected, so 16
 // typed there was kept as "16" and saved as no bar. A size typed over the
 // "D" or after it is shown by its name; a text that names no bar is told and

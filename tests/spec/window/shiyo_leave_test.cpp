@@ -1,6 +1,7 @@
 // The specification window's cells left without Enter: by Tab, Shift+Tab, a
 // click on another cell or field, a sub-page change or the window's close.
 #include <string>
+#include <tuple>
 
 #include "app/input_checks.h"
 #include "app/number_format.h"
@@ -323,6 +324,47 @@ TEST_F(ShiyoLeaveTest, ACoefficientCellToldOfAMistakeKeepsTheCursor) {
   }
 }
 
+// A count item's name longer than the 20 bytes it keeps was stored cut
+// without a word; it is told now, by Enter and by Tab, and stays to be
+// shortened. The headings of the coefficient and count grids took a typed
+// text and dropped it (規格↓記号→ came back unsaid): the cursor never stands
+// on them.
+TEST_F(ShiyoLeaveTest, ACountItemNameTooLongIsToldAndTheHeadingsTakeNoInput) {
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "Tab");
+    Show([&](TShiyo& f) {
+      driver.Click(f.BitBtn7);  // 係数
+      const std::string name = "ABCDEFGHIJKLMNOPQRSTU";
+      driver.ClickCell(f.StringGrid2, 3, 1);
+      driver.Type(f.StringGrid2, name);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, "名称は２０文字以内で入力して下さい");
+      driver.PressKey(f.StringGrid2, enter ? ui::VK_RETURN : ui::VK_TAB);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(f.ActiveControl(), &f.StringGrid2);
+      EXPECT_EQ(f.StringGrid2.Col(), 3);
+      EXPECT_EQ(f.StringGrid2.Cells(3, 1), name);
+      EXPECT_EQ(f.Data->CountItemNames[2].str(), "");
+      driver.PressKey(f.StringGrid2, 'A', ui::ssCtrl);
+      driver.Type(f.StringGrid2, name.substr(0, 20));
+      driver.PressKey(f.StringGrid2, enter ? ui::VK_RETURN : ui::VK_TAB);
+      EXPECT_EQ(f.Data->CountItemNames[2].str(), name.substr(0, 20));
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+
+      for (const auto& [grid, col, row] : {std::tuple<ui::TStringGrid*, int, int>{&f.StringGrid1, 0, 0},
+                                           {&f.StringGrid2, 0, 1},
+                                           {&f.StringGrid2, 4, 0}}) {
+        driver.ClickCell(*grid, 1, 1);
+        driver.ClickCell(*grid, col, row);
+        EXPECT_EQ(grid->Col(), 1);
+        EXPECT_EQ(grid->Row(), 1);
+      }
+      driver.Answer(ui::mrNo, kSaveProject);
+      driver.Answer(ui::mrNo, kSaveShared);
+    });
+  }
+}
+
 // A cell of the specification's other grids and a one-line field are stored
 // on leaving as on Enter too: a concrete type name left by a click.
 TEST_F(ShiyoLeaveTest, ANonBarCellAndAFieldAreStoredOnLeaving) {
@@ -364,6 +406,37 @@ TEST_F(ShiyoLeaveTest, AConcreteTypeRenamedToATakenNameKeepsItsName) {
     driver.Answer(ui::mrNo, kSaveProject);
     driver.Answer(ui::mrNo, kSaveShared);
   });
+}
+
+// FCLONG and then FCLONGER on the next row gave two concrete types named
+// FCLONG: the taken-name check saw the whole text, the store cut it to the
+// 6 bytes a type keeps. A name longer than that is refused now, by Enter and
+// by a click elsewhere, saying how long a name may be, and stays in its cell
+// to be shortened; Esc gives it up.
+TEST_F(ShiyoLeaveTest, AConcreteTypeNameTooLongIsToldAndKeptToBeShortened) {
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "a click");
+    Show([&](TShiyo& f) {
+      driver.ClickCell(f.sgrConName, 1, 1);
+      driver.Type(f.sgrConName, "FCLONG");
+      driver.PressKey(f.sgrConName, ui::VK_RETURN);
+      ASSERT_EQ(f.Data->ShiyoTypes.ConTypeNames[0].str(), "FCLONG");
+      driver.ClickCell(f.sgrConName, 1, 2);
+      driver.Type(f.sgrConName, "FCLONGER");
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+      if (enter) driver.PressKey(f.sgrConName, ui::VK_RETURN);
+      else driver.ClickCell(f.sgrConName, 1, 4);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(f.sgrConName.Row(), 2);
+      EXPECT_EQ(f.sgrConName.Cells(1, 2), "FCLONGER");
+      EXPECT_EQ(f.Data->ShiyoTypes.ConTypeNames[1].str(), "");
+      driver.PressKey(f.sgrConName, ui::VK_ESCAPE);
+      EXPECT_EQ(f.sgrConName.Cells(1, 2), "");
+      driver.Answer(ui::mrNo, kSaveProject);
+      driver.Answer(ui::mrNo, kSaveShared);
+    });
+  }
 }
 
 // The joint reinforcement dialog: a bar cell left by a click on another
