@@ -270,6 +270,12 @@ bool THeadData::IsFloorRow(int row) const { return row >= 1 && row < ShownFloors
 
 bool THeadData::IsStoryRow(int row) const { return row >= 1 && row < std::max(2, ShownFloors()); }
 
+std::string THeadData::StoryHeightText(int row) const {
+  const float height = Bukken.KaiDaka[row + 1];
+  if (!IsFloorRow(row) && height == 0.0f) return "";
+  return Num_Str2(height);
+}
+
 std::int32_t THeadData::GroundLevelRows() const { return std::clamp<std::int32_t>(Bukken.Kaisu1, 0, 10) + 1; }
 
 bool THeadData::IsGroundLevelRow(int row) const { return row >= 1 && row <= GroundLevelRows(); }
@@ -287,11 +293,11 @@ void THeadData::ShowStoryGrid() {
   sgrKaiDaka.SetFixedCols(1);
   for (int r = 1; r < floors; ++r) {
     sgrKaiDaka.SetCells(0, r, FloorNames[r + 1].str());
-    sgrKaiDaka.SetCells(1, r, Num_Str2(Bukken.KaiDaka[r + 1]));
+    sgrKaiDaka.SetCells(1, r, StoryHeightText(r));
   }
   if (floors < 2) {
     sgrKaiDaka.SetCells(0, 1, "");
-    sgrKaiDaka.SetCells(1, 1, "");
+    sgrKaiDaka.SetCells(1, 1, StoryHeightText(1));
   }
   sgrArea.SetColCount(floors + 1);
   sgrArea.SetFixedRows(1);
@@ -488,7 +494,7 @@ bool THeadData::StoreStoryHeight(int row) {
   float v = 0.0f;
   if (!CheckedReal(sgrKaiDaka.Cells(1, row), -99.99f, 99.99f, v)) {
     // Refused: the cell shows the height kept, selected.
-    sgrKaiDaka.SetCells(1, row, Num_Str2(Bukken.KaiDaka[row + 1]));
+    sgrKaiDaka.SetCells(1, row, StoryHeightText(row));
     return false;
   }
   Bukken.KaiDaka[row + 1] = v;

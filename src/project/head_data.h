@@ -141,6 +141,9 @@ class THeadData : public platform::ui::TForm {
   // or the one row of a project without floors yet, whose height is the
   // lowest floor's once the floors are set.
   bool IsStoryRow(int row) const;
+  // The text a story row shows for the height it keeps. The row of a
+  // project without floors is empty until a height is stored in it.
+  std::string StoryHeightText(int row) const;
   // The ground-level rows (one a basement floor, ten at the most, and one
   // for the ground floor), and whether a row is one of them.
   std::int32_t GroundLevelRows() const;

@@ -135,7 +135,16 @@ TEST_F(HeadDataTest, ANewProjectIsEnteredAndItsCloseLeavesEveryFileOfTheProject)
 TEST_F(HeadDataTest, AStoryHeightTypedBeforeTheFloorsIsTheFirstFloors) {
   Show([this](THeadData& f) {
     ASSERT_EQ(f.sgrKaiDaka.RowCount(), 2);
+    // A refused text there shows what the row held: nothing yet, then the
+    // height stored.
+    driver.Answer(ui::mrOk, "値を再入力してください");
+    EnterCell(f.sgrKaiDaka, 1, 1, "abc");
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "");
     EnterCell(f.sgrKaiDaka, 1, 1, "3.5");
+    EXPECT_EQ(Bukken.KaiDaka[2], 3.5f);
+    driver.Answer(ui::mrOk, "値を再入力してください");
+    EnterCell(f.sgrKaiDaka, 1, 1, "abc");
+    EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.50");
     EXPECT_EQ(Bukken.KaiDaka[2], 3.5f);
     driver.ClickCell(f.sgrKaiDaka, 1, 1);
     driver.Type(f.sgrKaiDaka, "3.6");
@@ -145,7 +154,7 @@ TEST_F(HeadDataTest, AStoryHeightTypedBeforeTheFloorsIsTheFirstFloors) {
     EXPECT_EQ(f.sgrKaiDaka.Cells(1, 1), "3.60");
   });
   EXPECT_EQ(ValueAt<float>(test::ReadBytes(work / "Bukken.vrn"), 144 + 8), 3.6f);
-  EXPECT_EQ(driver.Boxes().size(), 0u);
+  EXPECT_EQ(driver.Boxes().size(), 2u);
 }
 
 TEST_F(HeadDataTest, ForbiddenNameCharactersAndNoAboveGroundFloorsRefuseTheClose) {

@@ -77,30 +77,6 @@ struct Place {
   int Row = -1;
 };
 
-// Cells known to read a text they do not take as a value of their own,
-// without a word: a flag reads it as 0, a count or pitch of a row with no
-// bar size as none. They are held to the rule for a text taken once their
-// entry here is removed.
-struct KnownDrop {
-  const char* Form;
-  const char* Field;
-  int Col;
-  std::set<int> Rows;  // empty: every row
-};
-const KnownDrop kKnownDrops[] = {
-    {"fm_Tategu", "sgrTategu", 9, {}},                 // 開口周りコ型補強
-    {"Shiyo", "sgrShiyoBase", 2, {14, 15, 16, 17, 18, 19}},  // フック有無, a base page's flags
-    {"ShiyoHokyoForm", "sgrHokyoF1", 1, {3}},          // 本数 of 基礎接合部の補強
-    {"ShiyoHokyoForm", "sgrHokyoF2", 1, {3, 6, 9}},    // 本数 and ピッチ
-};
-
-bool KnownToDrop(const ui::TForm& form, const ui::TWinControl& field, Place at) {
-  for (const KnownDrop& k : kKnownDrops)
-    if (form.Name == k.Form && field.Name == k.Field && at.Col == k.Col && (k.Rows.empty() || k.Rows.count(at.Row)))
-      return true;
-  return false;
-}
-
 std::string Shown(ui::TWinControl& field, Place at) {
   if (auto* grid = dynamic_cast<ui::TStringGrid*>(&field)) return grid->Cells(at.Col, at.Row);
   if (auto* edit = dynamic_cast<ui::TEdit*>(&field)) return edit->Text();
@@ -361,7 +337,7 @@ class RefusedFields : public test::WindowWalk {
         CheckRefusal(form, field, at, held, before);
         continue;
       }
-      if (outcome == Outcome::TakenWithoutAWord && LongerThanAnyRecord(text) && !KnownToDrop(form, field, at)) {
+      if (outcome == Outcome::TakenWithoutAWord && LongerThanAnyRecord(text)) {
         SCOPED_TRACE(where + ", " + Brief(text) + " taken");
         CheckTaken(field, at, left);
       }
