@@ -39,10 +39,6 @@ std::string TimesText(std::int32_t n);
 // kinds); empty past the end and on the void page.
 std::string ListEntryName(const TMemberLists& m, std::int32_t i);
 
-// True when every character is a digit, "." or a blank and at least one is a
-// digit or ".".
-bool IsPlainNumberText(std::string_view text);
-
 // Reads a typed count-or-pitch text into the slot (counts 0..30000; the
 // cell's own mark typed before the number, once or twice, is taken as the
 // mark), stores the values and returns the cell's new text. A text that is
