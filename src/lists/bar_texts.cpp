@@ -128,6 +128,12 @@ std::optional<std::string> ParseBarCountText(TMemberLists& m, std::string& text,
   return cell;
 }
 
+bool CountNeedsDiameter(const TMemberLists& m, std::string text, std::int32_t slot) {
+  if (BarRowDiaCount(m, slot) > 0) return false;
+  BlankLeadingMarks(text, MarkOf(TypedBarMode(m, slot)));
+  return text.find_first_not_of(' ') != std::string::npos;
+}
+
 std::string ToggleBarMode(TMemberLists& m, std::int32_t slot) {
   if (SlabKind(m.ListKind) && In(slot, 19, 34)) return kCountMark;
   TLstBarRow* row = SlotBarRow(m, slot);

@@ -44,8 +44,16 @@ std::string ListEntryName(const TMemberLists& m, std::int32_t i);
 // mark), stores the values and returns the cell's new text. A text that is
 // no number, or a number outside, is refused after the check's message:
 // nullopt, and the slot keeps its values. `text` keeps the text with its
-// marks blanked, as it was read.
+// marks blanked, as it was read. A slot whose row has no diameter takes 0
+// and 0, whatever the text: CountNeedsDiameter tells where the user typed it.
 std::optional<std::string> ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot);
+
+// True when `text`, typed into the slot's count-or-pitch cell, holds more
+// than the cell's mark while the slot's row (for a slab void count the row
+// above it) has no diameter: such a row holds no count or pitch, and the
+// text would be gone without a word. The cell refuses it with
+// kBarSizeFirstMessage.
+bool CountNeedsDiameter(const TMemberLists& m, std::string text, std::int32_t slot);
 
 // Flips a flippable slot's row between count and pitch and returns its new
 // mark; a count-only row is set to count. Slab void-count slots: unchanged.
