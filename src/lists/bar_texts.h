@@ -44,8 +44,9 @@ std::string ListEntryName(const TMemberLists& m, std::int32_t i);
 // mark), stores the values and returns the cell's new text. A text that is
 // no number, or a number outside, is refused after the check's message:
 // nullopt, and the slot keeps its values. `text` keeps the text with its
-// marks blanked, as it was read. A slot whose row has no diameter takes 0
-// and 0, whatever the text: CountNeedsDiameter tells where the user typed it.
+// marks blanked, as it was read. A row without a diameter shows no values
+// (a pitch, or two counts with a point, are still stored behind its mark):
+// where the user types, CountNeedsDiameter refuses such a text first.
 std::optional<std::string> ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot);
 
 // True when `text`, typed into the slot's count-or-pitch cell, holds more
