@@ -1,8 +1,7 @@
 #include "lists/bar_texts.h"
 
-#include "app/input_checks.h"
+#include "app/typed_bar_value.h"
 #include "lists/bar_row_access.h"
-#include "lists/list_input_limits.h"
 #include "lists/list_slots.h"
 
 namespace vorn {
@@ -26,18 +25,14 @@ void BlankLeadingMarks(std::string& text, std::string_view mark) {
   }
 }
 
-// A typed count or pitch 0..30000, blanks alone being 0; nullopt after the
-// message of a text that is no number or lies outside.
-std::optional<std::int32_t> CheckedCount(const std::string& text) {
-  if (text.find_first_not_of(' ') == std::string::npos) return 0;
-  std::int32_t value = 0;
-  if (!IsPlainNumberText(text)) {
-    ShowCheckMessage(kReenterMessage);
-    return std::nullopt;
-  }
-  if (!CheckedInt(text, 0, kListBarValueMax, value)) return std::nullopt;
-  return value;
+// The mode a count-or-pitch cell of the slot is read in: slab void counts
+// (19..34) are counts.
+std::uint8_t TypedBarMode(const TMemberLists& m, std::int32_t slot) {
+  const TLstBarRow* row = SlotBarRow(m, slot);
+  return (SlabKind(m.ListKind) && In(slot, 19, 34)) || row == nullptr ? 0 : row->Mode;
 }
+
+std::string_view MarkOf(std::uint8_t mode) { return mode == 0 ? kCountMark : kPitchMark; }
 
 }  // namespace
 
@@ -121,43 +116,22 @@ std::string ListEntryName(const TMemberLists& m, std::int32_t i) {
   }
 }
 
-bool IsPlainNumberText(std::string_view text) {
-  bool any = false;
-  for (char c : text) {
-    const bool number = (c >= '0' && c <= '9') || c == '.';
-    if (!number && c != ' ') return false;
-    any = any || number;
-  }
-  return any;
+std::optional<std::string> ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot) {
+  const std::int32_t d = BarRowDiaCount(m, slot);
+  const std::uint8_t mode = TypedBarMode(m, slot);
+  BlankLeadingMarks(text, MarkOf(mode));
+  // Refused aloud: the slot keeps what it held.
+  const std::optional<TBarValues> values = ReadBarValues(text, mode == 1, d);
+  if (!values) return std::nullopt;
+  const std::string cell = BarRowText(m, values->Value1, values->Value2, d, mode, slot);
+  StoreListValues(m, values->Value1, values->Value2, slot);
+  return cell;
 }
 
-std::optional<std::string> ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot) {
-  const bool voidCount = SlabKind(m.ListKind) && In(slot, 19, 34);
-  const std::int32_t d = BarRowDiaCount(m, slot);
-  const TLstBarRow* row = SlotBarRow(m, slot);
-  const std::uint8_t mode = voidCount || row == nullptr ? 0 : row->Mode;
-  BlankLeadingMarks(text, mode == 0 ? kCountMark : kPitchMark);
-  std::optional<std::int32_t> value1 = 0;
-  std::optional<std::int32_t> value2 = 0;
-  const std::size_t point = mode == 0 ? text.find('.') : std::string::npos;
-  if (point != std::string::npos) {
-    value1 = CheckedCount(text.substr(0, point));
-    if (value1) value2 = CheckedCount(text.substr(point + 1));
-  } else if (mode == 1 || d == 1) {
-    value1 = CheckedCount(text);
-  } else if (d == 2) {
-    if (const std::optional<std::int32_t> n = CheckedCount(text)) {
-      value2 = *n / 2;
-      value1 = *n - *value2;
-    } else {
-      value1 = std::nullopt;
-    }
-  }
-  // Refused aloud: the slot keeps what it held.
-  if (!value1 || !value2) return std::nullopt;
-  const std::string cell = BarRowText(m, *value1, *value2, d, mode, slot);
-  StoreListValues(m, *value1, *value2, slot);
-  return cell;
+bool CountNeedsDiameter(const TMemberLists& m, std::string text, std::int32_t slot) {
+  if (BarRowDiaCount(m, slot) > 0) return false;
+  BlankLeadingMarks(text, MarkOf(TypedBarMode(m, slot)));
+  return text.find_first_not_of(' ') != std::string::npos;
 }
 
 std::string ToggleBarMode(TMemberLists& m, std::int32_t slot) {

@@ -39,17 +39,22 @@ std::string TimesText(std::int32_t n);
 // kinds); empty past the end and on the void page.
 std::string ListEntryName(const TMemberLists& m, std::int32_t i);
 
-// True when every character is a digit, "." or a blank and at least one is a
-// digit or ".".
-bool IsPlainNumberText(std::string_view text);
-
 // Reads a typed count-or-pitch text into the slot (counts 0..30000; the
 // cell's own mark typed before the number, once or twice, is taken as the
 // mark), stores the values and returns the cell's new text. A text that is
 // no number, or a number outside, is refused after the check's message:
 // nullopt, and the slot keeps its values. `text` keeps the text with its
-// marks blanked, as it was read.
+// marks blanked, as it was read. A row without a diameter shows no values
+// (a pitch, or two counts with a point, are still stored behind its mark):
+// where the user types, CountNeedsDiameter refuses such a text first.
 std::optional<std::string> ParseBarCountText(TMemberLists& m, std::string& text, std::int32_t slot);
+
+// True when `text`, typed into the slot's count-or-pitch cell, holds more
+// than the cell's mark while the slot's row (for a slab void count the row
+// above it) has no diameter: such a row holds no count or pitch, and the
+// text would be gone without a word. The cell refuses it with
+// kBarSizeFirstMessage.
+bool CountNeedsDiameter(const TMemberLists& m, std::string text, std::int32_t slot);
 
 // Flips a flippable slot's row between count and pitch and returns its new
 // mark; a count-only row is set to count. Slab void-count slots: unchanged.

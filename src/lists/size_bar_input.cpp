@@ -3,6 +3,7 @@
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/typed_bar_value.h"
 #include "lists/auto_fill.h"
 #include "lists/bar_cell_input.h"
 #include "lists/bar_row_access.h"
@@ -87,6 +88,11 @@ bool EnterBarCell(TMemberLists& m, TListView& view, const std::string& text, boo
       return true;
     }
     case TBarCellRole::Values:
+      if (CountNeedsDiameter(m, text, slot)) {
+        view.ShowMessage(kBarSizeFirstMessage);
+        ShowKeptBarText(view, "sgrIron", "edIron1", col, row);
+        return false;
+      }
       if (!EnterBarCellText(m, view, col, row, slot, cell.role, text)) {
         ShowKeptBarText(view, "sgrIron", "edIron1", col, row);
         return false;

@@ -8,6 +8,7 @@
 #include "app/input_checks.h"
 #include "app/program_tables.h"
 #include "app/typed_bar_name.h"
+#include "app/typed_bar_value.h"
 
 namespace vorn {
 
@@ -75,39 +76,7 @@ std::string CheckLengthFormula(const std::string& text, std::string& message) {
   return text;
 }
 
-bool IsPlainNumberText(const std::string& text) {
-  bool digit = false;
-  for (char c : text) {
-    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
-      digit = true;
-    } else if (c != ' ') {
-      return false;
-    }
-  }
-  return digit;
-}
-
 namespace {
-
-// A part of a count or pitch: 0 unless it is a plain number; one that fails
-// the integer check or the range 0 ... 30000 sets `refused` after the
-// check's message.
-std::int32_t CheckedPart(const std::string& part, bool& refused) {
-  if (!IsPlainNumberText(part)) return 0;
-  IntMode = 1;
-  IntMin = 0;
-  IntMax = 30000;
-  std::string t = part;
-  CheckNumText(t);
-  if (InputError == 0) CheckRangeText(t);
-  if (InputError != 0) {
-    refused = true;
-    return 0;
-  }
-  std::int32_t v = 0;
-  TryTextToInt(t, v);
-  return v;
-}
 
 std::string Blanked(std::string text, const std::string& mark) {
   for (std::size_t p = text.find(mark); p != std::string::npos; p = text.find(mark, p))
@@ -118,34 +87,17 @@ std::string Blanked(std::string text, const std::string& mark) {
 }  // namespace
 
 bool ParseCountOrPitch(TShiyoJointBarRow& row, const std::string& text) {
+  const std::string typed = Blanked(text, row.Mode == 1 ? "@" : "本");
   // A row without a bar size holds no count or pitch: one typed there
   // would be gone without a word.
-  const std::string mark = row.Mode == 1 ? "@" : "本";
-  if (row.DiaCount <= 0 && Blanked(text, mark).find_first_not_of(' ') != std::string::npos) {
-    ShowCheckMessage(kJointSizeFirstMessage);
+  if (row.DiaCount <= 0 && typed.find_first_not_of(' ') != std::string::npos) {
+    ShowCheckMessage(kBarSizeFirstMessage);
     return false;
   }
-  std::int32_t v1 = 0, v2 = 0;
-  bool refused = false;
-  if (row.Mode == 1) {
-    v1 = CheckedPart(Blanked(text, mark), refused);
-  } else {
-    const std::string t = Blanked(text, mark);
-    const std::size_t point = t.find('.');
-    if (point != std::string::npos) {
-      v1 = CheckedPart(t.substr(0, point), refused);
-      if (!refused) v2 = CheckedPart(t.substr(point + 1), refused);
-    } else if (row.DiaCount == 1) {
-      v1 = CheckedPart(t, refused);
-    } else if (row.DiaCount >= 2) {
-      const std::int32_t total = CheckedPart(t, refused);
-      v2 = total / 2;
-      v1 = total - v2;
-    }
-  }
-  if (refused) return false;
-  row.Value1 = v1;
-  row.Value2 = row.Mode == 1 ? 0 : v2;
+  const std::optional<TBarValues> values = ReadBarValues(typed, row.Mode == 1, row.DiaCount);
+  if (!values) return false;
+  row.Value1 = values->Value1;
+  row.Value2 = row.Mode == 1 ? 0 : values->Value2;
   return true;
 }
 

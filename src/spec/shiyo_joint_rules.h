@@ -26,15 +26,12 @@ TBarDesignation ParseBarDesignation(const std::string& text);
 // the joint's values; a division by zero written out is still refused.
 std::string CheckLengthFormula(const std::string& text, std::string& message);
 
-// Digits, points and blanks with at least one digit or point.
-bool IsPlainNumberText(const std::string& text);
-
 // Reads a count (本) or a pitch (@) into the row by its mode and number of
-// sizes; a part that is no plain number counts 0. A part that fails the
-// numeric or the range check (0 ... 30000) shows that check's message, and
-// a number typed on a row without a bar size kJointSizeFirstMessage: false
-// then, and the row keeps its values.
-inline constexpr const char kJointSizeFirstMessage[] = "鉄筋径を先に入力して下さい。";
+// sizes (ReadBarValues, the marks blanked wherever they stand). A text the
+// number check refuses (no plain number, no whole number, outside 0 ...
+// 30000) is told with that check's message, and one typed on a row without
+// a bar size with kBarSizeFirstMessage: false then, and the row keeps its
+// values.
 bool ParseCountOrPitch(TShiyoJointBarRow& row, const std::string& text);
 // "本" / "@" alone without a size, "本3", "本3.2", "@250".
 std::string FormatCountOrPitch(std::uint8_t mode, std::int32_t sizes, std::int32_t value1, std::int32_t value2);

@@ -203,14 +203,5 @@ TEST(ListEntryName, NamesOfTheCurrentPageAndFloor) {
   EXPECT_EQ(ListEntryName(m, 0), "");
 }
 
-TEST(IsPlainNumberText, DigitsPointsAndBlanks) {
-  EXPECT_TRUE(IsPlainNumberText(" 12 "));
-  EXPECT_TRUE(IsPlainNumberText("."));
-  EXPECT_FALSE(IsPlainNumberText(""));
-  EXPECT_FALSE(IsPlainNumberText("   "));
-  EXPECT_FALSE(IsPlainNumberText("1a"));
-  EXPECT_FALSE(IsPlainNumberText("-1"));
-}
-
 }  // namespace
 }  // namespace vorn

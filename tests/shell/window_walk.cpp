@@ -23,6 +23,7 @@
 #include "shell/second_menu.h"
 #include "shell_fixture.h"
 #include "spec/window/shiyo_add_form.h"
+#include "spec/window/shiyo_hokyo_form.h"
 #include "spec/window/shiyo_window.h"
 
 namespace vorn::test {
@@ -142,7 +143,12 @@ void WindowWalk::WalkSpecificationAndOpeningWindows() {
     auto& f = static_cast<TShiyo&>(form);
     driver.Click(f.BitBtn7);  // the coefficient panel
     See(f, "_coefficients");
-    SeeModal("ShiyoHokyoForm", [&] { driver.Click(f.btnHokyoF); });
+    // The joint dialog with its rows empty, and with the standard rows, which
+    // have bar sizes and so take counts and pitches.
+    SeeModal("ShiyoHokyoForm", [&] { driver.Click(f.btnHokyoF); }, [&](ui::TForm& form) {
+      driver.Click(static_cast<TShiyoHokyoForm&>(form).btnNormalSet);
+      See(form, "_standard", Pages::Shown);
+    });
     driver.Answer(ui::mrNo, "保存しますか");
     driver.Answer(ui::mrNo, "共有データとして保存しますか");
   });

@@ -105,8 +105,46 @@ TEST_F(ShiyoJointRules, CountsAndPitches) {
   EXPECT_EQ(none.Mode, 1);
   EXPECT_FALSE(ParseCountOrPitch(none, "@250"));
   EXPECT_EQ(none.Value1, 0);
-  EXPECT_TRUE(IsPlainNumberText(" 3 "));
-  EXPECT_FALSE(IsPlainNumberText("  "));
+}
+
+// On a row with a size, letters in a count or pitch (a part that is no
+// plain number) were read as 0 without a word. They are refused aloud with
+// the number check's message, and the row keeps what it held.
+TEST_F(ShiyoJointRules, NoNumberOnARowWithASizeIsRefusedAndTheRowKept) {
+  const struct {
+    std::int32_t sizes;
+    std::uint8_t mode;
+    const char* typed;
+  } cases[] = {
+      {1, 0, "abc"}, {1, 0, "1x"}, {1, 0, "本abc"},
+      {1, 0, "$10"},                  // a hexadecimal number is no count
+      {1, 0, "-3"},                   // nor is a sign
+      {2, 0, "x.2"}, {2, 0, "3.x"},  // either part of two counts
+      {2, 0, "abc"},                  // a total of two counts
+      {1, 1, "@abc"}, {1, 1, "abc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TShiyoJointBarRow row{};
+    row.DiaCount = c.sizes;
+    row.Mode = c.mode;
+    row.Value1 = 4;
+    row.Value2 = c.mode == 0 && c.sizes == 2 ? 2 : 0;
+    const std::size_t told = boxes.size();
+    EXPECT_FALSE(ParseCountOrPitch(row, c.typed));
+    ASSERT_EQ(boxes.size(), told + 1);
+    EXPECT_EQ(boxes.back(), "値を再入力してください!");
+    EXPECT_EQ(row.Value1, 4);
+    EXPECT_EQ(row.Value2, c.mode == 0 && c.sizes == 2 ? 2 : 0);
+  }
+  // The mark alone empties the count, as before, and says nothing.
+  TShiyoJointBarRow row{};
+  row.DiaCount = 1;
+  row.Value1 = 4;
+  const std::size_t told = boxes.size();
+  EXPECT_TRUE(ParseCountOrPitch(row, "本"));
+  EXPECT_EQ(row.Value1, 0);
+  EXPECT_EQ(boxes.size(), told);
 }
 
 TEST_F(ShiyoJointRules, StandardAndClearedRecords) {

@@ -1,10 +1,9 @@
 #include "calc/core/option_check.h"
 
-#include "app/input_checks.h"
 #include "app/number_format.h"
-#include "calc/core/calc_errors.h"
 #include "calc/core/calc_options.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/option_field_numbers.h"
 
 namespace vorn {
 
@@ -16,10 +15,7 @@ std::uint8_t Flag(bool b) { return b ? 1 : 0; }
 
 float StirrupJointDepth(TCalcOptionControls& c) {
   if (c.edSTRJoint.empty()) c.edSTRJoint = Num_Str2(StrJoint);
-  long double depth = 0;
-  if (!TryTextToFloat(c.edSTRJoint, depth))
-    throw TCalcError("梁スターラップの継手の値 '" + c.edSTRJoint + "' は数値ではありません。");
-  return static_cast<float>(depth);
+  return OptionFieldReal(kStrJointFieldName, c.edSTRJoint);
 }
 
 std::string TakeRunConditionsAndCompare(TCalcOptionControls& c) {

@@ -1,9 +1,7 @@
 #include "calc/core/option_effects.h"
 
-#include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
-#include "calc/core/calc_errors.h"
 #include "calc/core/calc_options.h"
 #include "calc/core/calc_workspace.h"
 
@@ -13,12 +11,6 @@ namespace {
 
 std::uint8_t Flag(bool b) { return b ? 1 : 0; }
 
-float RealOf(const char* field, const std::string& text) {
-  long double value = 0;
-  if (!TryTextToFloat(text, value)) throw TCalcError(NotANumberMessage(field, text));
-  return static_cast<float>(value);
-}
-
 void ShowTanState(TCalcOptionControls& c, std::int32_t state) {
   c.RadioButton1 = state == 1;
   c.RadioButton2 = state == 2;
@@ -27,10 +19,6 @@ void ShowTanState(TCalcOptionControls& c, std::int32_t state) {
 }
 
 }  // namespace
-
-std::string NotANumberMessage(const std::string& field, const std::string& text) {
-  return field + "の値 '" + text + "' は数値ではありません。";
-}
 
 void rgLossRateClick(TCalcOptionControls& c) { CalcWork().IsLossRate = Flag(c.rgLossRate != 0); }
 
@@ -44,14 +32,14 @@ void RadioGroup2Click(TCalcOptionControls& c) {
     ws.OpeningAreaLimit = 0;
   } else if (c.RadioGroup2 == 1) {
     if (c.Edit7.empty()) c.Edit7 = "0.00";
-    ws.OpeningAreaLimit = RealOf(kEdit7FieldName, c.Edit7);
+    ws.OpeningAreaLimit = OptionFieldReal(kEdit7FieldName, c.Edit7);
   }
 }
 
 void Edit7KeyDown(TCalcOptionControls& c) {
   if (c.Edit7.empty()) c.Edit7 = "0.00";
   c.RadioGroup2 = 1;
-  CalcWork().OpeningAreaLimit = RealOf(kEdit7FieldName, c.Edit7);
+  CalcWork().OpeningAreaLimit = OptionFieldReal(kEdit7FieldName, c.Edit7);
 }
 
 void OptionCheckBoxClick(TCalcOptionControls& c) {
@@ -107,9 +95,7 @@ void AncRuleClick(TCalcOptionControls& c, bool upper) {
   const int side = upper ? 0 : 1;
   ws.GAncRule[side] = rule;
   if (edit.empty()) edit = rule == 0 ? "10" : "6";
-  std::int32_t value = 0;
-  if (!TryTextToInt(edit, value)) throw TCalcError(NotANumberMessage(upper ? kUpperAncFieldName : kLowerAncFieldName, edit));
-  ws.GAncValues[rule][side] = static_cast<float>(value);
+  ws.GAncValues[rule][side] = OptionFieldInteger(upper ? kUpperAncFieldName : kLowerAncFieldName, edit);
 }
 
 void AncDivisorEditExit(std::string& text) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/core/option_controls.h"
+#include "calc/core/option_field_numbers.h"
 
 namespace vorn {
 
@@ -20,7 +21,7 @@ void RadioGroup1Click(TCalcOptionControls& c);
 void RadioGroup3Click(TCalcOptionControls& c);
 // RadioGroup2: item 0 takes no limit; item 1 fills an empty Edit7 with
 // "0.00" and takes its number. A text that is no number throws TCalcError
-// naming the field; OpeningAreaLimit keeps its value.
+// naming the field (OptionFieldReal); OpeningAreaLimit keeps its value.
 void RadioGroup2Click(TCalcOptionControls& c);
 // Any key in Edit7: an empty edit gets "0.00", RadioGroup2 goes to item 1 and
 // OpeningAreaLimit takes the number the edit holds before the key acts (a
@@ -64,12 +65,5 @@ void AncDivisorEditExit(std::string& text);
 void edSTRJointEnter(TCalcOptionControls& c);
 // Button5: the eight misc options empty and 設定なし, in the controls and globals.
 void ClearMiscOptions(TCalcOptionControls& c);
-
-// The field names the messages of a refused number give.
-inline constexpr const char kEdit7FieldName[] = "開口部の周囲長の集計（ｍ２）";
-inline constexpr const char kUpperAncFieldName[] = "上筋（天端の差）";
-inline constexpr const char kLowerAncFieldName[] = "下筋（下端の差）";
-// "<field>の値 'x' は数値ではありません。"
-std::string NotANumberMessage(const std::string& field, const std::string& text);
 
 }  // namespace vorn

@@ -1,28 +1,16 @@
 #include "calc/core/option_take.h"
 
-#include "app/conversion_messages.h"
-#include "app/input_checks.h"
+#include "app/number_conversion.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
-#include "calc/core/calc_errors.h"
 #include "calc/core/calc_options.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/option_check.h"
+#include "calc/core/option_field_numbers.h"
 
 namespace vorn {
 
 namespace {
-
-float RealOf(const std::string& text) {
-  long double value = 0;
-  if (!TryTextToFloat(text, value)) throw TCalcError(FloatConversionMessage(text));
-  return static_cast<float>(value);
-}
-
-float IntegerOf(const std::string& text) {
-  std::int32_t value = 0;
-  if (!TryTextToInt(text, value)) throw TCalcError(IntegerConversionMessage(text));
-  return static_cast<float>(value);
-}
 
 std::uint8_t Flag(bool b) { return b ? 1 : 0; }
 
@@ -30,15 +18,15 @@ std::uint8_t Flag(bool b) { return b ? 1 : 0; }
 
 void TakeOptionsFromControls(TCalcOptionControls& c) {
   TCalcWorkspace& ws = CalcWork();
-  // Every number first, so a refused text changes nothing.
+  // Every number first, so a refused text changes nothing; each is refused
+  // naming its field, as the field's own check does.
   if (c.Edit7.empty()) c.Edit7 = "0.00";
-  if (c.edSTRJoint.empty()) c.edSTRJoint = Num_Str2(StrJoint);
-  const float areaLimit = c.RadioGroup2 == 0 ? 0.0f : RealOf(c.Edit7);
-  const float strJoint = RealOf(c.edSTRJoint);
+  const float areaLimit = c.RadioGroup2 == 0 ? 0.0f : OptionFieldReal(kEdit7FieldName, c.Edit7);
+  const float strJoint = StirrupJointDepth(c);
   float anc[3][2];
   for (int k = 0; k < 3; ++k) {
-    anc[k][0] = IntegerOf(c.UpperAncEdits[k]);
-    anc[k][1] = IntegerOf(c.LowerAncEdits[k]);
+    anc[k][0] = OptionFieldInteger(kUpperAncFieldName, c.UpperAncEdits[k]);
+    anc[k][1] = OptionFieldInteger(kLowerAncFieldName, c.LowerAncEdits[k]);
   }
 
   ws.ShiyoSource = c.rgShiyoDrive + 1;

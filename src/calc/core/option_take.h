@@ -15,7 +15,8 @@ namespace vorn {
 // LastCondition and LastCondition2. IsKgOutput follows rgKgOrM (the run asks
 // before it computes in metres). An empty Edit7 becomes "0.00" and an empty
 // edSTRJoint shows the current StrJoint first. A number edit that holds no
-// number throws TCalcError; nothing is taken then.
+// number throws TCalcError naming the field (NotANumberMessage); nothing is
+// taken then.
 void TakeOptionsFromControls(TCalcOptionControls& c);
 
 // Whether the run takes the text of a number edit as it stands: a real

@@ -359,6 +359,42 @@ TEST_F(CalcMenuTest, EscAfterARunRefusedAnOptionTextPutsBackTheNumberBefore) {
   });
 }
 
+// 計算開始 refused a number option that is no number with the conversion's
+// own words ("'9x' は有効な浮動小数点数ではありません。"), which do not say
+// which of the window's many fields holds it. The refusal names the field,
+// as the field's own check does; Esc there then puts back its number.
+TEST_F(CalcMenuTest, TheRunNamesTheOptionFieldThatHoldsNoNumber) {
+  Open(0, [&](TCalcMenu& f) {
+    const char* const kUpper = "上筋（天端の差）の値 '9x' は数値ではありません。";
+    const char* const kLower = "下筋（下端の差）の値 '9x' は数値ではありません。";
+    const struct {
+      ui::TEdit* edit;
+      const char* message;
+      std::size_t boxes;  // 周囲長 tells it first as the click leaves it
+    } cases[] = {
+        {&f.Edit7, "開口部の周囲長の集計（ｍ２）の値 '9x' は数値ではありません。", 2},
+        {&f.edSTRJoint, "梁スターラップの継手の値 '9x' は数値ではありません。", 1},
+        {&f.Edit34, kUpper, 1}, {&f.Edit35, kUpper, 1}, {&f.Edit38, kUpper, 1},
+        {&f.Edit36, kLower, 1}, {&f.Edit37, kLower, 1}, {&f.Edit39, kLower, 1},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.edit->Name);
+      const std::string held = c.edit->Text();
+      driver.Click(*c.edit);
+      driver.PressKey(*c.edit, 'A', ui::ssCtrl);
+      driver.Type(*c.edit, "9x");
+      const std::size_t told = driver.Boxes().size();
+      for (std::size_t i = 0; i < c.boxes; ++i) driver.Answer(ui::mrOk, c.message);
+      driver.Click(f.btStart);
+      ASSERT_EQ(driver.Boxes().size(), told + c.boxes);
+      EXPECT_EQ(driver.Boxes().back().Text, c.message);
+      driver.Click(*c.edit);
+      driver.PressKey(*c.edit, ui::VK_ESCAPE);
+      EXPECT_EQ(c.edit->Text(), held);
+    }
+  });
+}
+
 // A click on a rule button of the girder joints showed every option again
 // from what the window had read before: a prefix typed in 雑部集計 and an
 // anchorage divisor typed and left were put back to their old texts without

@@ -10,6 +10,8 @@
 #include "app/input_checks.h"
 #include "app/program_tables.h"
 #include "fixtures/program_tables_reset.h"
+#include "lists/bar_cell_input.h"
+#include "lists/list_slots.h"
 #include "lists/window/list_menu.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "support/temp_folder.h"
@@ -616,6 +618,63 @@ TEST_F(ListMenuSizeInputTest, APitchTypedWithItsMarkIsTakenAndNoNumberIsRefused)
   }
   EXPECT_EQ(form->Lists.GirderBuf.StpBarA.Value1, 150);
   EXPECT_EQ(driver.Boxes().size(), 2u);
+}
+
+// A count or pitch typed on a bar row without a diameter was dropped
+// without a word: the cell showed its mark alone (a pitch, or two counts
+// with a point, were even kept unseen behind it). The row needs its
+// diameter first: told, by Enter and by Tab, the box shows again what the
+// cell held and the cursor stays; the mark alone is taken without a word.
+// With the diameter the same text is taken.
+TEST_F(ListMenuSizeInputTest, ACountOnARowWithoutADiameterAsksForTheDiameterFirst) {
+  const char* const kSizeFirst = "鉄筋径を先に入力して下さい。";
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    int col, row;
+    const char* typed;
+    bool byTab;
+    const char* message;  // nullptr: taken without a word
+  } cases[] = {
+      {"基礎 横ベース, a count", kListFooting, 2, 1, "12", false, kSizeFirst},
+      {"基礎 横ベース, two counts, Tab", kListFooting, 2, 1, "本3.2", true, kSizeFirst},
+      {"基礎 横ベース, letters", kListFooting, 2, 1, "abc", false, kSizeFirst},
+      {"基礎 横ベース, the mark alone", kListFooting, 2, 1, "本", false, nullptr},
+      {"大梁 STP 外端, a pitch", kListGirder, 1, 6, "@150", false, kSizeFirst},
+      {"柱 帯筋, a pitch, Tab", kListColumn, 2, 7, "150", true, kSizeFirst},
+      {"壁 縦筋外, a pitch", kListWall, 2, 1, "200", false, kSizeFirst},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.kind);
+    const TLstBarRow& stored = *SlotBarRow(form->Lists, BarCellOf(c.kind, c.col, c.row).slot);
+    driver.ClickCell(form->sgrIron, c.col, c.row);
+    ASSERT_TRUE(form->edIron1.Focused());
+    ASSERT_EQ(stored.DiaCount, 0);
+    const std::string held = IronCell(c.col, c.row);
+    const std::size_t told = driver.Boxes().size();
+    form->edIron1.SelectAll();
+    driver.Type(form->edIron1, c.typed);
+    if (c.message) driver.Answer(ui::mrOk, c.message);
+    driver.PressKey(form->edIron1, c.byTab ? ui::VK_TAB : ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), told + (c.message ? 1 : 0));
+    EXPECT_EQ(IronCell(c.col, c.row), held);
+    EXPECT_EQ(stored.Value1, 0);
+    EXPECT_EQ(stored.Value2, 0);
+    if (!c.message) continue;
+    EXPECT_EQ(form->edIron1.Text(), held);
+    EXPECT_TRUE(form->edIron1.Focused());
+    EXPECT_EQ(EditCol, c.col);
+    EXPECT_EQ(EditRow, c.row);
+  }
+  // With the diameter given, the count is taken.
+  Open(kListFooting);
+  const std::size_t told = driver.Boxes().size();
+  Iron(1, 1, "D13");
+  Iron(2, 1, "12");
+  EXPECT_EQ(IronCell(2, 1), "本12");
+  EXPECT_EQ(form->Lists.FootingBuf.BaseBarX.Value1, 12);
+  EXPECT_EQ(driver.Boxes().size(), told);
 }
 
 TEST_F(ListMenuSizeInputTest, ColumnHoopsFollowTheCHoop) {

@@ -63,6 +63,29 @@ TEST_F(SlabPageTest, VoidSlabWithItsOpeningsPanel) {
   EXPECT_EQ(Control("pnSlabOpen").Width(), 0);
 }
 
+// A void count typed under a position whose row has no diameter was
+// dropped without a word (the cell showed 本 alone). The row needs its
+// diameter first: told, the box shows again what the cell held and the
+// cursor stays on it.
+TEST_F(SlabPageTest, AVoidCountUnderARowWithoutADiameterAsksForTheDiameterFirst) {
+  ShowEntry(1);
+  ASSERT_EQ(form->sgrIron.Cells(3, 1), "D");  // 短.上 P2
+  driver.ClickCell(form->sgrIron, 3, 2);
+  ASSERT_TRUE(form->edIron1.Focused());
+  const std::string held = form->sgrIron.Cells(3, 2);
+  form->edIron1.SelectAll();
+  driver.Type(form->edIron1, "4");
+  const std::size_t told = driver.Boxes().size();
+  driver.Answer(ui::mrOk, "鉄筋径を先に入力して下さい。");
+  driver.PressKey(form->edIron1, ui::VK_RETURN);
+  EXPECT_EQ(driver.Boxes().size(), told + 1);
+  EXPECT_EQ(form->sgrIron.Cells(3, 2), held);
+  EXPECT_EQ(form->edIron1.Text(), held);
+  EXPECT_EQ(Rec().VoidCounts1[1].Value1, 0);
+  EXPECT_EQ(EditCol, 3);
+  EXPECT_EQ(EditRow, 2);
+}
+
 TEST_F(SlabPageTest, OpeningCellsChecksAndMoves) {
   ShowEntry(1);
   EnterCell(3, 1, "b");

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/input_checks.h"
+#include "app/typed_bar_value.h"
 #include "platform/gfx/recording_canvas.h"
 #include "shiyo_window_fixture.h"
 #include "spec/shiyo_joint_rules.h"
@@ -128,11 +129,11 @@ TEST_F(ShiyoHokyoFormTest, ACountOnARowWithoutASizeAsksForTheSizeFirst) {
     driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
       auto& d = static_cast<TShiyoHokyoForm&>(form);
       ASSERT_EQ(d.sgrHokyoF1.Cells(1, 1), "D");
-      driver.Answer(ui::mrOk, kJointSizeFirstMessage);
+      driver.Answer(ui::mrOk, kBarSizeFirstMessage);
       EnterCell(d.sgrHokyoF1, 3, "3");
       EXPECT_EQ(d.sgrHokyoF1.Row(), 3);
       EXPECT_EQ(d.sgrHokyoF1.Cells(1, 3), "本");
-      driver.Answer(ui::mrOk, kJointSizeFirstMessage);
+      driver.Answer(ui::mrOk, kBarSizeFirstMessage);
       driver.Type(d.sgrHokyoF1, "4");
       driver.PressKey(d.sgrHokyoF1, ui::VK_TAB);
       EXPECT_EQ(d.ActiveControl(), &d.sgrHokyoF1);
@@ -142,6 +143,53 @@ TEST_F(ShiyoHokyoFormTest, ACountOnARowWithoutASizeAsksForTheSizeFirst) {
       EnterCell(d.sgrHokyoF1, 3, "3");
       EXPECT_EQ(d.sgrHokyoF1.Cells(1, 3), "本3");
       EXPECT_EQ(ShiyoFgHokyo[0].VertA1.Value1, 3);
+      form.Close();
+    });
+    driver.Click(f.btnHokyoF);
+    driver.Answer(ui::mrNo, "のデータと同じ場所に保存しますか？");
+    driver.Answer(ui::mrNo, "共有データとして保存しますか？");
+  });
+}
+
+// Letters typed into a count or pitch of a row with a size became 0 without
+// a word. They are refused aloud, by Enter and by Tab: the cell shows what
+// the row keeps and the cursor stays on it.
+TEST_F(ShiyoHokyoFormTest, NoNumberInACountOnARowWithASizeIsRefusedAloud) {
+  Show([&](TShiyo& f) {
+    driver.OnModal("ShiyoHokyoForm", [&](ui::TForm& form) {
+      auto& d = static_cast<TShiyoHokyoForm&>(form);
+      driver.Click(d.btnNormalSet);
+      const struct {
+        ui::TStringGrid* grid;
+        int row;
+        const char* typed;
+        bool byTab;
+        const char* kept;
+        const TShiyoJointBarRow* stored;
+      } cases[] = {
+          {&d.sgrHokyoF1, 3, "abc", false, "本3", &ShiyoFgHokyo[0].VertA1},
+          {&d.sgrHokyoF1, 3, "1x", true, "本3", &ShiyoFgHokyo[0].VertA1},
+          {&d.sgrHokyoF2, 6, "@abc", false, "@250", &ShiyoFgHokyo[0].VertB2},
+          {&d.sgrHokyoF2, 9, "abc", true, "@250", &ShiyoFgHokyo[0].HorzC2},
+      };
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.byTab ? ", Tab" : ", Enter"));
+        const std::size_t told = driver.Boxes().size();
+        driver.Answer(ui::mrOk, kReenterMessage);
+        if (c.byTab) {
+          driver.ClickCell(*c.grid, 1, c.row);
+          for (std::size_t i = c.grid->Cells(1, c.row).size(); i > 0; --i) driver.PressKey(*c.grid, ui::VK_BACK);
+          driver.Type(*c.grid, c.typed);
+          driver.PressKey(*c.grid, ui::VK_TAB);
+        } else {
+          EnterCell(*c.grid, c.row, c.typed);
+        }
+        EXPECT_EQ(driver.Boxes().size(), told + 1);
+        EXPECT_EQ(c.grid->Cells(1, c.row), c.kept);
+        EXPECT_EQ(c.grid->Row(), c.row);
+        EXPECT_EQ(d.ActiveControl(), c.grid);
+        EXPECT_EQ(FormatCountOrPitch(c.stored->Mode, c.stored->DiaCount, c.stored->Value1, c.stored->Value2), c.kept);
+      }
       form.Close();
     });
     driver.Click(f.btnHokyoF);
