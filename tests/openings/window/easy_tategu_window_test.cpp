@@ -763,8 +763,10 @@ TEST_F(EasyTateguWindowTest, ANameLongerThanItsRecordIsToldAndNeverSavedCut) {
 // every way out tells it again, and Esc shows the stored value.
 TEST_F(EasyTateguWindowTest, ATextEnterRefusedIsRefusedAgainOnEveryWayOutUntilEsc) {
   enum class Way { Tab, ShiftTab, OtherCell, Close };
-  const std::pair<Way, const char*> ways[] = {
-      {Way::Tab, "Tab"}, {Way::ShiftTab, "Shift+Tab"}, {Way::OtherCell, "a click on another cell"}, {Way::Close, "the close"}};
+  const std::pair<Way, const char*> ways[] = {{Way::Tab, "Tab"},
+                                              {Way::ShiftTab, "Shift+Tab"},
+                                              {Way::OtherCell, "a click on another cell"},
+                                              {Way::Close, "the close"}};
   const struct {
     int col;
     const char* typed;
