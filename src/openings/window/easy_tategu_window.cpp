@@ -280,6 +280,13 @@ void TEasyTategu::StepKey(int key, bool shift) {
   sgrEasyTategu.SetRow(r.Row);
   sgrEasyTategu.SetCol(r.Col);
   if (!r.Message.empty()) ui::ShowMessage(r.Message);
+  if (r.Refused) {
+    // As when a way out refuses it: the text stays the user's, selected in
+    // the cell's editor, which keeps the focus, so the next key types over
+    // it there and Esc still gives it up.
+    sgrEasyTategu.MarkInputRefused();
+    if (ActiveControl() == &sgrEasyTategu) return;
+  }
   sgrEasyTategu.SetFocus();
 }
 

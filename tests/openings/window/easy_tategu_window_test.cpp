@@ -758,12 +758,14 @@ TEST_F(EasyTateguWindowTest, ANameLongerThanItsRecordIsToldAndNeverSavedCut) {
 
 // After Enter refused a cell, the window drew its rows again, which took the
 // refused text for a stored one: Tab, Shift+Tab, a click or the close then
-// left it shown and unstored without a word, and Esc did not give it up.
-// Refused by Enter, a text stays the user's as it does when refused by Tab:
-// every way out tells it again, and Esc shows the stored value.
+// left it shown and unstored without a word, and Esc did not give it up
+// (nor after a key typed over it). Refused by Enter, a text stays the
+// user's as it does when refused by Tab: selected to be typed over, told
+// again by every way out, and given up by Esc for the stored value.
 TEST_F(EasyTateguWindowTest, ATextEnterRefusedIsRefusedAgainOnEveryWayOutUntilEsc) {
-  enum class Way { Tab, ShiftTab, OtherCell, Close };
-  const std::pair<Way, const char*> ways[] = {{Way::Tab, "Tab"},
+  enum class Way { None, Tab, ShiftTab, OtherCell, Close };
+  const std::pair<Way, const char*> ways[] = {{Way::None, "no way out"},
+                                              {Way::Tab, "Tab"},
                                               {Way::ShiftTab, "Shift+Tab"},
                                               {Way::OtherCell, "a click on another cell"},
                                               {Way::Close, "the close"}};
@@ -789,19 +791,22 @@ TEST_F(EasyTateguWindowTest, ATextEnterRefusedIsRefusedAgainOnEveryWayOutUntilEs
         driver.Answer(ui::mrOk, c.message);
         driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);
         ASSERT_EQ(driver.Boxes().size(), boxes + 1);
-        driver.Answer(ui::mrOk, c.message);
+        if (way != Way::None) driver.Answer(ui::mrOk, c.message);
         switch (way) {
+          case Way::None: break;
           case Way::Tab: driver.PressKey(f.sgrEasyTategu, ui::VK_TAB); break;
           case Way::ShiftTab: driver.PressKey(f.sgrEasyTategu, ui::VK_TAB, ui::ssShift); break;
           case Way::OtherCell: driver.ClickCell(f.sgrEasyTategu, 2, 1); break;
           case Way::Close: f.Close(); break;
         }
-        EXPECT_EQ(driver.Boxes().size(), boxes + 2) << "told again";
+        EXPECT_EQ(driver.Boxes().size(), boxes + (way == Way::None ? 1 : 2)) << "told again";
         EXPECT_EQ(f.ModalResult(), ui::mrNone);
         EXPECT_EQ(f.ActiveControl(), &f.sgrEasyTategu);
         EXPECT_EQ(f.sgrEasyTategu.Col(), c.col);
         EXPECT_EQ(f.sgrEasyTategu.Row(), 1);
         EXPECT_EQ(Cell(f, c.col, 1), c.typed) << "kept to be mended";
+        driver.Type(f.sgrEasyTategu, "Z");
+        EXPECT_EQ(Cell(f, c.col, 1), "Z") << "selected: typed over";
         driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);
         EXPECT_EQ(Cell(f, c.col, 1), c.stored);
       });
