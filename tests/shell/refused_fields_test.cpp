@@ -12,8 +12,11 @@
 // Esc is pressed, and the field must show what it held and every field of
 // the window what it showed before; a long text taken without a word must
 // be what the field shows, and what it stores where it can show that (its
-// OnShowStored). A grid is tried in the cells it shows with a value, one
-// per row and one per column, and in the first empty cell of each column.
+// OnShowStored). The text refused first is typed once more and given Enter
+// before Tab: a text Enter keeps in the field must be refused by Tab aloud
+// again, and given up by Esc, as without the Enter. A grid is tried in the
+// cells it shows with a value, one per row and one per column, and in the
+// first empty cell of each column.
 // A field added later is held to the rules without a word in this file.
 //
 // What the fields show stands for the window's data: a value they hold is
@@ -246,12 +249,10 @@ class RefusedFields : public test::WindowWalk {
     TakenWithoutAWord
   };
 
-  // Types `text` into the field (its whole text selected) and leaves it by
-  // Tab; `left` is what the field showed when it was left. A long text is
+  // Types `text` into the field (its whole text selected). A long text is
   // typed as a user enters one: its first character, which opens a cell,
-  // then the rest pasted.
-  Outcome TypeAndLeave(ui::TWinControl& field, Place at, const std::string& text, std::string& left) {
-    const std::size_t boxes = driver.Boxes().size();
+  // then the rest pasted. False when the field did not keep the focus.
+  bool TypeInto(ui::TWinControl& field, const std::string& text) {
     if (text.empty()) {
       driver.PressKey(field, ui::VK_DELETE);
     } else if (LongerThanAnyRecord(text)) {
@@ -261,7 +262,14 @@ class RefusedFields : public test::WindowWalk {
     } else {
       driver.Type(field, text);
     }
-    if (!UiDriver::HasFocus(field)) return Outcome::NotTyped;
+    return UiDriver::HasFocus(field);
+  }
+
+  // Types `text` into the field (its whole text selected) and leaves it by
+  // Tab; `left` is what the field showed when it was left.
+  Outcome TypeAndLeave(ui::TWinControl& field, Place at, const std::string& text, std::string& left) {
+    const std::size_t boxes = driver.Boxes().size();
+    if (!TypeInto(field, text)) return Outcome::NotTyped;
     left = Shown(field, at);
     driver.PressKey(field, ui::VK_TAB);
     if (driver.Boxes().size() == boxes) return Outcome::TakenWithoutAWord;
@@ -293,6 +301,42 @@ class RefusedFields : public test::WindowWalk {
     }
     // A field left holding the refused text would refuse every way out.
     if (Shown(field, at) != held) field.GiveUpInput();
+  }
+
+  // The field and its cell keep the focus.
+  static bool StillIn(ui::TWinControl& field, Place at) {
+    if (!UiDriver::HasFocus(field)) return false;
+    auto* grid = dynamic_cast<ui::TStringGrid*>(&field);
+    return !grid || (grid->Col() == at.Col && grid->Row() == at.Row);
+  }
+
+  // A text the field refused when left by Tab, typed again and given Enter
+  // first. Where Enter keeps it in the field (refused aloud, or not taken
+  // at all), it is the user's still: Tab refuses it aloud again, and Esc
+  // gives it up as after Tab alone. Where Enter shows another text or moves
+  // on, it was dealt with there, and the field gets back what it held.
+  void LeaveByEnterFirst(ui::TForm& form, ui::TWinControl& field, Place at, const std::string& text,
+                         const std::string& held) {
+    if (!Reachable(field) || !Enter(field, at)) return;
+    SCOPED_TRACE("typed again and given Enter first");
+    const std::vector<std::string> before = Snapshot(form);
+    if (!TypeInto(field, text)) return;
+    const std::string typed = Shown(field, at);
+    driver.PressKey(field, ui::VK_RETURN);
+    if (!form.Visible()) return;
+    if (!StillIn(field, at) || Shown(field, at) != typed) {
+      PutBack(field, at, held);
+      return;
+    }
+    const std::size_t boxes = driver.Boxes().size();
+    driver.PressKey(field, ui::VK_TAB);
+    if (driver.Boxes().size() == boxes || !StillIn(field, at))
+      ADD_FAILURE() << "a text Enter kept in the field is left by Tab without a word";
+    if (!StillIn(field, at)) {
+      PutBack(field, at, held);
+      return;
+    }
+    CheckRefusal(form, field, at, held, before);
   }
 
   // A text taken without a word is what the field shows and stores, as it
@@ -335,6 +379,7 @@ class RefusedFields : public test::WindowWalk {
         SCOPED_TRACE(where + ", " + Brief(text) + " refused with \"" +
                      platform::text::ToUtf8(driver.Boxes()[boxes].Text) + "\"");
         CheckRefusal(form, field, at, held, before);
+        LeaveByEnterFirst(form, field, at, text, held);
         continue;
       }
       if (outcome == Outcome::TakenWithoutAWord && LongerThanAnyRecord(text)) {

@@ -213,6 +213,9 @@ void TEasyTategu::ShowFloor() {
   sgrEasyTategu.SetFocus();
 }
 
+// Only the cells whose text changed are shown again: the open cell showing a
+// text the step refused stays the user's, so that leaving it checks it
+// again and Esc gives it up.
 void TEasyTategu::ShowRows() {
   const int entry = Model.DataRows() + 1;
   if (sgrEasyTategu.RowCount() < entry + 1) sgrEasyTategu.SetRowCount(entry + 1);
@@ -221,7 +224,7 @@ void TEasyTategu::ShowRows() {
       std::string text;
       if (r < entry) text = Model.Rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)];
       else if (r == entry) text = Model.EntryRow[static_cast<std::size_t>(c)];
-      sgrEasyTategu.SetCells(c, r, text);
+      if (sgrEasyTategu.Cells(c, r) != text) sgrEasyTategu.SetCells(c, r, text);
     }
   }
 }
@@ -271,11 +274,19 @@ void TEasyTategu::StepKey(int key, bool shift) {
   for (int i = 0; i < lbKei.Items.Count(); ++i) kei.push_back(lbKei.Items[i]);
   const TEasyStepResult r = StepCell(Model, Step, col, row, key, shift, kei, held);
   ShowRows();
+  if (!r.Refused) sgrEasyTategu.MarkInputChecked();
   if (r.RadioColumn >= 11) Mirror(r.RadioColumn, r.RadioItem);
   if (r.PadPanel >= 0) ShowPositionPad(r.PadPanel);
   sgrEasyTategu.SetRow(r.Row);
   sgrEasyTategu.SetCol(r.Col);
   if (!r.Message.empty()) ui::ShowMessage(r.Message);
+  if (r.Refused) {
+    // As when a way out refuses it: the text stays the user's, selected in
+    // the cell's editor, which keeps the focus, so the next key types over
+    // it there and Esc still gives it up.
+    sgrEasyTategu.MarkInputRefused();
+    if (ActiveControl() == &sgrEasyTategu) return;
+  }
   sgrEasyTategu.SetFocus();
 }
 
@@ -287,13 +298,7 @@ bool TEasyTategu::LeaveCell() {
   std::vector<std::string> kei;
   for (int i = 0; i < lbKei.Items.Count(); ++i) kei.push_back(lbKei.Items[i]);
   const TEasyStepResult r = StepCell(Model, Step, col, row, kStepLeave, false, kei, held);
-  if (r.Refused) {
-    // A text kept to be mended stays the user's: leaving again checks it again.
-    const std::string kept = StoredCell(col, row);
-    if (sgrEasyTategu.Cells(col, row) != kept) sgrEasyTategu.SetCells(col, row, kept);
-  } else {
-    ShowRows();
-  }
+  ShowRows();
   if (r.RadioColumn >= 11) Mirror(r.RadioColumn, r.RadioItem);
   if (r.PadPanel >= 0) ShowPositionPad(r.PadPanel);
   if (!r.Message.empty()) ui::ShowMessage(r.Message);

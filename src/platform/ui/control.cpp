@@ -744,9 +744,8 @@ bool TWinControl::CheckLeave() {
   });
   // A check that failed with an error (told by the dispatch) stored nothing.
   if (!ran) accept = false;
-  if (accept) InputChecked();
-  else InputRefused();
-  justRefused_ = !accept && HoldsUncheckedInput();
+  if (accept) MarkInputChecked();
+  else MarkInputRefused();
   return accept;
 }
 

@@ -194,6 +194,13 @@ class TWinControl : public TControl {
     justRefused_ = false;
     InputChecked();
   }
+  // An Enter route refused what the control shows, as OnLeaveCheck refuses
+  // it: the text stays the user's, selected whole to be typed over, every
+  // way out checks it again and Esc gives it up.
+  void MarkInputRefused() {
+    InputRefused();
+    justRefused_ = HoldsUncheckedInput();
+  }
   // Shows the value the field stores in place of what the user typed. A
   // field that has it gives its typed text up on Esc, unless a handler of
   // the window or the field takes Esc for a job of its own (or a cancel

@@ -519,6 +519,7 @@ TEST_F(EasyTateguWindowTest, ChecksCopiesAndRowDelete) {
     EXPECT_EQ(f.sgrEasyTategu.Row(), 4);
     EXPECT_EQ(f.sgrEasyTategu.Col(), 4);
     EXPECT_EQ(f.Model.DataRows(), 3);
+    driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);  // given up: leaving would tell it again
 
     Enter(f, 1, 3, "");  // an empty cell takes the one above
     EXPECT_EQ(Cell(f, 1, 3), "R2");
@@ -610,21 +611,21 @@ TEST_F(EasyTateguWindowTest, NumberCellsThatAreNoWholeNumberLoseNothing) {
       driver.Answer(ui::mrOk, "No1");  // told where it is typed
       Enter(f, bad.col, 1, bad.typed);
       EXPECT_EQ(Cell(f, bad.col, 1), bad.typed);
-      // The floor change stays on the floor shown.
+      // Each is told again as it leaves the cell. The floor box is not
+      // opened: the window stays on the floor shown.
       driver.Answer(ui::mrOk, "No1");
-      driver.ChooseItem(f.cbTateguKai, FloorCount - 2);
+      driver.Click(f.cbTateguKai);
       EXPECT_EQ(CurFloor, 1);
       EXPECT_EQ(f.cbTateguKai.ItemIndex(), FloorCount - 1);
       EXPECT_EQ(Cell(f, 1, 1), "R1");
       // The print does not start.
-      driver.Answer(ui::mrYes, "印刷を開始してよろしいですか？");
       driver.Answer(ui::mrOk, "No1");
       driver.Click(f.Button1);
       EXPECT_TRUE(jobs.empty());
       // The close keeps the window open.
-      driver.Answer(ui::mrOk, kCloseQuestion);
       driver.Answer(ui::mrOk, "No1");
       EXPECT_FALSE(f.CloseQuery());
+      EXPECT_EQ(Cell(f, bad.col, 1), bad.typed);
       EXPECT_EQ(ReadBytes(work / "EasyTategu1.vrn"), before);
       Enter(f, bad.col, 1, bad.fixed);
       driver.Answer(ui::mrOk, kCloseQuestion);
@@ -665,6 +666,7 @@ TEST_F(EasyTateguWindowTest, CellsAreCheckedWhereTheyAreTyped) {
       EXPECT_EQ(f.sgrEasyTategu.Col(), t.col);  // left to be mended
       EXPECT_EQ(f.sgrEasyTategu.Row(), 1);
       EXPECT_EQ(f.Model.DataRows(), 0);
+      driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);  // given up: leaving would tell it again
     }
     driver.ClickItem(f.lbTateguWall, 0);
     Enter(f, 3, 1, "5");
@@ -752,6 +754,68 @@ TEST_F(EasyTateguWindowTest, ANameLongerThanItsRecordIsToldAndNeverSavedCut) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].Name.str(), "AW1234");
   EXPECT_EQ(stored[0].Wall.str(), "WALL12");
+}
+
+// After Enter refused a cell, the window drew its rows again, which took the
+// refused text for a stored one: Tab, Shift+Tab, a click or the close then
+// left it shown and unstored without a word, and Esc did not give it up
+// (nor after a key typed over it). Refused by Enter, a text stays the
+// user's as it does when refused by Tab: selected to be typed over, told
+// again by every way out, and given up by Esc for the stored value.
+TEST_F(EasyTateguWindowTest, ATextEnterRefusedIsRefusedAgainOnEveryWayOutUntilEsc) {
+  enum class Way { None, Tab, ShiftTab, OtherCell, Close };
+  const std::pair<Way, const char*> ways[] = {{Way::None, "no way out"},
+                                              {Way::Tab, "Tab"},
+                                              {Way::ShiftTab, "Shift+Tab"},
+                                              {Way::OtherCell, "a click on another cell"},
+                                              {Way::Close, "the close"}};
+  const struct {
+    int col;
+    const char* typed;
+    const char* message;
+    const char* stored;
+  } cells[] = {
+      {1, "NOSUCHNAME99", "No1の建具名称 \"NOSUCHNAME99\"：名称は６文字以内で入力して下さい", "R1"},
+      {4, "abc", "No1の箇所数 \"abc\" は 1 から 100 までの整数で入力してください。", "1"},
+  };
+  for (const auto& c : cells) {
+    for (const auto& [way, wayName] : ways) {
+      SCOPED_TRACE(std::string(c.typed) + ", " + wayName);
+      TempFolder folder;
+      workDir = folder.path() + "/";
+      WriteEasyTateguFile(workDir, 1, {Rec("R1")});
+      Show([&, way = way](TEasyTategu& f) {
+        driver.ClickCell(f.sgrEasyTategu, c.col, 1);
+        driver.Type(f.sgrEasyTategu, c.typed);
+        const std::size_t boxes = driver.Boxes().size();
+        driver.Answer(ui::mrOk, c.message);
+        driver.PressKey(f.sgrEasyTategu, ui::VK_RETURN);
+        ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+        if (way != Way::None) driver.Answer(ui::mrOk, c.message);
+        switch (way) {
+          case Way::None: break;
+          case Way::Tab: driver.PressKey(f.sgrEasyTategu, ui::VK_TAB); break;
+          case Way::ShiftTab: driver.PressKey(f.sgrEasyTategu, ui::VK_TAB, ui::ssShift); break;
+          case Way::OtherCell: driver.ClickCell(f.sgrEasyTategu, 2, 1); break;
+          case Way::Close: f.Close(); break;
+        }
+        EXPECT_EQ(driver.Boxes().size(), boxes + (way == Way::None ? 1 : 2)) << "told again";
+        EXPECT_EQ(f.ModalResult(), ui::mrNone);
+        EXPECT_EQ(f.ActiveControl(), &f.sgrEasyTategu);
+        EXPECT_EQ(f.sgrEasyTategu.Col(), c.col);
+        EXPECT_EQ(f.sgrEasyTategu.Row(), 1);
+        EXPECT_EQ(Cell(f, c.col, 1), c.typed) << "kept to be mended";
+        driver.Type(f.sgrEasyTategu, "Z");
+        EXPECT_EQ(Cell(f, c.col, 1), "Z") << "selected: typed over";
+        driver.PressKey(f.sgrEasyTategu, ui::VK_ESCAPE);
+        EXPECT_EQ(Cell(f, c.col, 1), c.stored);
+      });
+      const auto stored = ReadEasyTateguFile(workDir, 1);
+      ASSERT_EQ(stored.size(), 1u);
+      EXPECT_EQ(stored[0].Name.str(), "R1");
+      EXPECT_EQ(stored[0].Places, 1);
+    }
+  }
 }
 
 // A diameter cell entered by Tab or Shift+Tab has its "D" selected, so 16
