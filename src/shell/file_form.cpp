@@ -9,6 +9,7 @@
 #include "app/program_tables.h"
 #include "app/text_width.h"
 #include "shell/history_menu.h"
+#include "shell/project_claim.h"
 #include "app/text_routines.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -54,17 +55,6 @@ void ErrorBox(const std::string& text) { ui::MessageDlg(text, ui::mtError, ui::m
 // copy has open.
 const char* const kSaveInUse = "この物件には上書保存できません。\r\r名前を付けて保存で、他のフォルダーに保存して下さい。";
 const char* const kSaveAsInUse = "この物件には保存できません。\r\r他のフォルダー名を指定して下さい。";
-
-// This copy's hold on the project folder `folder` (ClaimWorkFolder) for as
-// long as `claim` lives: another copy cannot open it meanwhile. False, after
-// naming the project and that another running copy has it open, when one does.
-bool ClaimOrTell(const ProjectFolderFields& menu, const std::string& folder, TWorkFolderLock& claim,
-                 const char* whatNow) {
-  if (ClaimWorkFolder(menu, folder, claim)) return true;
-  Beep();
-  ui::MessageDlg(ProjectInUseMessage(folder, whatNow), ui::mtWarning, ui::mbOK);
-  return false;
-}
 
 void Warn(ui::TControl& c, const std::string& text) {
   c.SetCaption(text);

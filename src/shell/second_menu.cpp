@@ -11,6 +11,7 @@
 #include "app/path_routines.h"
 #include "app/program_tables.h"
 #include "shell/file_form.h"
+#include "shell/project_claim.h"
 #include "shell/project_copy_form.h"
 #include "shell/project_data.h"
 #include "app/version_window.h"
@@ -637,11 +638,7 @@ void TSecondMenu::mn_Smn_102Click(ui::TObject*) {
 void TSecondMenu::HistoryMenu1HistorySelected(ui::TObject*, const std::string& FileName) {
   const std::string& f = FileName;
   TWorkFolderLock claim;
-  if (!ClaimWorkFolder(*this, f, claim)) {
-    Beep();
-    ui::MessageDlg(ProjectInUseMessage(f, kOpenInUse), ui::mtWarning, ui::mbOK);
-    return;
-  }
+  if (!ClaimOrTell(*this, f, claim, kOpenInUse)) return;
   if (!SaveOffer(false)) return;
   DiscardWorkCopy();
   if (!pfs::FileExists(NameFileOf(f))) {

@@ -21,4 +21,14 @@ float OptionFieldInteger(const char* field, const std::string& text) {
   return static_cast<float>(value);
 }
 
+bool TakesRealOption(const std::string& text) {
+  long double value = 0;
+  return text.empty() || TryTextToFloat(text, value);
+}
+
+bool TakesIntegerOption(const std::string& text) {
+  std::int32_t value = 0;
+  return TryTextToInt(text, value);
+}
+
 }  // namespace vorn

@@ -21,4 +21,10 @@ std::string NotANumberMessage(const std::string& field, const std::string& text)
 float OptionFieldReal(const char* field, const std::string& text);
 float OptionFieldInteger(const char* field, const std::string& text);
 
+// Whether those readers take the text of a number edit as it stands,
+// without a word: a real (Edit7 and edSTRJoint, whose empty text is their
+// default) or an integer (the anchorage edits).
+bool TakesRealOption(const std::string& text);
+bool TakesIntegerOption(const std::string& text);
+
 }  // namespace vorn

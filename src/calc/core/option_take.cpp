@@ -1,6 +1,5 @@
 #include "calc/core/option_take.h"
 
-#include "app/number_conversion.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "calc/core/calc_options.h"
@@ -89,16 +88,6 @@ void TakeOptionsFromControls(TCalcOptionControls& c) {
   LastCondition2.IsOpenLackMinus = ws.IsOpenLackMinus;
   LastCondition2.EarthMode = ws.EarthMode;
   LastCondition2.StrJoint = StrJoint;
-}
-
-bool TakesRealOption(const std::string& text) {
-  long double value = 0;
-  return text.empty() || TryTextToFloat(text, value);
-}
-
-bool TakesIntegerOption(const std::string& text) {
-  std::int32_t value = 0;
-  return TryTextToInt(text, value);
 }
 
 }  // namespace vorn

@@ -3,8 +3,6 @@
 // workspace fields and the option globals, as a run does at its start; the
 // member calculations read only those.
 
-#include <string>
-
 #include "calc/core/option_controls.h"
 
 namespace vorn {
@@ -18,11 +16,5 @@ namespace vorn {
 // number throws TCalcError naming the field (NotANumberMessage); nothing is
 // taken then.
 void TakeOptionsFromControls(TCalcOptionControls& c);
-
-// Whether the run takes the text of a number edit as it stands: a real
-// (Edit7 and edSTRJoint, whose empty text is their default) or an integer
-// (the anchorage edits).
-bool TakesRealOption(const std::string& text);
-bool TakesIntegerOption(const std::string& text);
 
 }  // namespace vorn

@@ -5,7 +5,7 @@
 #include "calc/core/calc_errors.h"
 #include "calc/core/joint_rules.h"
 #include "calc/core/option_effects.h"
-#include "calc/core/option_take.h"
+#include "calc/core/option_field_numbers.h"
 #include "calc/window/calc_menu_window.h"
 
 #include "calc/core/joint_rules.h"

@@ -35,6 +35,14 @@ constexpr gfx::TColor kMarkColour = gfx::clRed;
 
 bool Yes(const std::string& text) { return ui::MessageDlg(text, ui::mtConfirmation, ui::mbYesNo) == ui::mrYes; }
 
+// Whether a typed name fits the `bytes` of its record; a longer one is told,
+// to be shortened, rather than cut.
+bool NameFits(const std::string& text, std::size_t bytes) {
+  if (text.size() <= bytes) return true;
+  ui::ShowMessage(NameLengthMessage(bytes));
+  return false;
+}
+
 }  // namespace
 
 TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
@@ -746,11 +754,7 @@ bool TShiyo::StoreDesignatedName() {
   TShiyoDesignatedName& stored = Data->DesignatedName(ShiyoPage, ShiyoNo, CurTab);
   // A designated name is compared with member names, which have at most 6
   // bytes: a longer one is told, to be shortened, rather than cut.
-  constexpr std::size_t kNameBytes = 6;
-  if (text.size() > kNameBytes) {
-    ui::ShowMessage(NameLengthMessage(kNameBytes));
-    return false;
-  }
+  if (!NameFits(text, 6)) return false;
   if (!text.empty()) {
     for (int t = 0; t < kShiyoSubPages; ++t) {
       if (t != CurTab && Data->DesignatedName(ShiyoPage, ShiyoNo, t).view() == text) {
@@ -784,8 +788,7 @@ bool TShiyo::EndNameChange() {
   // rather than cut: the list stays open with the cursor on it.
   constexpr std::size_t kNameBytes = TShiyoName::kCapacity;
   for (int r = 0; r < 10; ++r) {
-    if (sgrShiyoName.Cells(0, r).size() <= kNameBytes) continue;
-    ui::ShowMessage(NameLengthMessage(kNameBytes));
+    if (NameFits(sgrShiyoName.Cells(0, r), kNameBytes)) continue;
     sgrShiyoName.SetRow(r);
     sgrShiyoName.SetFocus();
     return false;
@@ -963,10 +966,7 @@ bool TShiyo::StoreConName(int row) {
   // A name longer than a type keeps stays in the cell to be shortened:
   // stored cut, two names typed apart could become one.
   auto& stored = Data->ShiyoTypes.ConTypeNames[row - 1];
-  if (text.size() > stored.kCapacity) {
-    ui::ShowMessage(NameLengthMessage(stored.kCapacity));
-    return false;
-  }
+  if (!NameFits(text, stored.kCapacity)) return false;
   for (int r = 1; r < row; ++r) {
     if (!text.empty() && sgrConName.Cells(1, r) == text) {
       // Refused: the type keeps its name, shown again.
@@ -1309,10 +1309,7 @@ bool TShiyo::StoreCountItem(int col) {
   if (col < 1 || col > 10) return true;
   const std::string text = StringGrid2.Cells(col, 1);
   auto& stored = Data->CountItemNames[col - 1];
-  if (text.size() > stored.kCapacity) {
-    ui::ShowMessage(NameLengthMessage(stored.kCapacity));
-    return false;
-  }
+  if (!NameFits(text, stored.kCapacity)) return false;
   stored = text;
   StringGrid2.SetCells(col, 1, stored.str());
   return true;
