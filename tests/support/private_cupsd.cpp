@@ -16,6 +16,7 @@
 
 #include "platform/fs/files.h"
 #include "support/child_process.h"
+#include "support/wait_until.h"
 
 namespace vorn::test {
 
@@ -169,8 +170,27 @@ void PrivateCupsd::Stop() {
   pid_ = 0;
 }
 
+namespace {
+
+// Whether the process is stopped by a signal now: the state letter of its
+// /proc stat line, behind the parenthesised command name, is "T".
+bool IsStopped(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t name = line.rfind(')');
+  return name != std::string::npos && name + 2 < line.size() && line[name + 2] == 'T';
+}
+
+}  // namespace
+
 PrivateCupsd::Stall::Stall(PrivateCupsd& cupsd) : pid_(cupsd.pid_) {
-  if (pid_ > 0) kill(pid_, SIGSTOP);
+  if (pid_ <= 0) return;
+  // The signal is sent, not yet taken: on a loaded machine the daemon may
+  // still answer a request that comes now. Only a daemon seen stopped is
+  // silent.
+  kill(pid_, SIGSTOP);
+  WaitUntil([this] { return IsStopped(pid_); });
 }
 
 PrivateCupsd::Stall::~Stall() {

@@ -933,14 +933,21 @@ TEST_F(CupsPrinter, AJobNotConfirmedIsCancelledWhenTheUserAsksAndTheSchedulerAns
     EXPECT_EQ(outcome.Message, name + "を取り消せませんでした。\r印刷サーバー（CUPS）が応答しません。\r"
                                       "このジョブは、あとで印刷されることがあります。");
   }
+  // The request sent into the silence lies in the scheduler's socket, and
+  // the scheduler may still read it once it goes on: the job is then
+  // cancelled by it, which the message above leaves open ("may yet print").
+  // Either way the job never prints, and the cancel asked now says truly
+  // which it was.
   for (const PrivateCupsd::Job& j : cupsd->Jobs("Vorn")) {
     if (j.Id == job) {
-      EXPECT_LT(j.State, 7) << "the job still waits for its document";
+      EXPECT_LE(j.State, 7) << "the job waits for its document or was cancelled, never printed";
     }
   }
   const TJobCancelOutcome outcome = unconfirmed[0].Cancel();
   EXPECT_FALSE(outcome.Failed);
-  EXPECT_EQ(outcome.Message, name + "を取り消しました。");
+  EXPECT_TRUE(outcome.Message == name + "を取り消しました。" ||
+              outcome.Message == name + "は、すでに取り消されたか中止されていました。")
+      << text::ToUtf8(outcome.Message);
   EXPECT_EQ(cupsd->WaitForJob("Vorn", job).State, 7) << "cancelled";
   const TJobCancelOutcome again = unconfirmed[0].Cancel();
   EXPECT_FALSE(again.Failed);
