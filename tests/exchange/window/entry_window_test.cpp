@@ -371,6 +371,41 @@ TEST_F(EntryWindow, ReplyValuesShowOnOneLineAndAMissingMessageIsADamagedReply) {
   EXPECT_TRUE(f().Messages.sides[0].kept.empty());
 }
 
+// Pins: the keys of the messages were looked for in the first 9,999 bytes of
+// the reply only, so an entry with 40 messages of 150-byte comments (over
+// 10 KB; 20 a side, as the store keeps them) kept none of them and told the
+// reply as broken. Every message is taken in, and each view lists its 20.
+TEST_F(EntryWindow, FortyMessagesOfALongReplyAreAllTakenIn) {
+  std::string messages = "OK:40\\;";
+  for (int i = 1; i <= 40; ++i) {
+    const std::string n = std::to_string(i);
+    const bool reply = i > 20;
+    const std::string content = (reply ? "x" : "") + std::string("No.") + n + " " +
+                                std::string(reply ? 145 : 146, 'c').substr(n.size());
+    messages += Message(i, "20240501", content, "FO" + n, n + "k",
+                        reply ? "FO9_案件C[12/FO" + n + "_resumme.htm" : "12345_案件A[07/FO" + n + "_resumme.htm", "3k");
+  }
+  ASSERT_GT(messages.size(), 10000u);
+  SignIn(messages);
+  EXPECT_TRUE(MemoHas("今回 40 通の伝言があります。"));
+  EXPECT_TRUE(MemoHas("  　　  ■ 積算          が 20 通"));
+  EXPECT_TRUE(MemoHas("  　　  ■ 管工事        が 20 通"));
+  EXPECT_FALSE(MemoHas("サイトからの応答が壊れているため、伝言を受け取れませんでした。"));
+  OpenReactions(7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 20);
+  driver.ClickItem(f().ListBox1, 19);
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"No.20 " + std::string(144, 'c')}));
+  driver.Click(f().bnInfGet);
+  driver.Click(f().bnHappyMsg);
+  driver.ClickItem(f().ListBox2, 12);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 20);
+  driver.ClickItem(f().ListBox1, 19);
+  EXPECT_EQ(f().mmMsg.Lines().Items()[0], "No.40 " + std::string(143, 'c'));
+  driver.Click(f().bnMsgSend);
+  EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:FO9_案件C[12\\;"
+                        "TargetFile:FO40_resumme.htm\\;FootPrint:40k/\\;RegStr:B00\\;");
+}
+
 class MessageWindow : public EntryWindow {};
 
 TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
@@ -859,6 +894,57 @@ TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
   driver.Click(f().bnMsgSend);
   EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:FO7654321_案件C[12\\;"
                         "TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
+}
+
+// Pins: each key was read where its text first occurred, so applicant 1's
+// comment "よろしく2msgFrom:FO1" made FO1 the sender of message 2, and 会員指定
+// of applicant 2 (FO4) sent "OVMem:FO1"; a comment holding its own message's
+// key named a sender of its own making. The designation names the member
+// who applied, whatever a comment holds.
+TEST_F(MessageWindow, ADesignationNamesTheApplicantWhateverACommentHolds) {
+  const std::string key = "12345_案件A[07";
+  SignIn("OK:3\\;" + Message(1, "20240501", "よろしく2msgFrom:FO1", "FO1", "11k", key + "/FO1_resumme.htm", "1k") +
+         Message(2, "20240502", "参加します3msgFrom:FO7", "FO4", "14k", key + "/FO4_resumme.htm", "4k") +
+         Message(3, "20240503", "3msgFrom:FO8 3msgFileSize2:99k", "FO5", "15k", key + "/FO5_resumme.htm", "5k"));
+  OpenReactions(7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 3);
+  driver.ClickItem(f().ListBox1, 1);
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"参加します3msgFrom:FO7"}));
+  Designate({1, 2});
+  server.QueueReply("irepliedall:2");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:" + key + "\\;MsgNum:2\\;"
+                        "OVMem:FO4\\;msgcontent:\\;BidState:0\\;\r\n"
+                        "OVMem:FO5\\;msgcontent:\\;BidState:0\\;\r\n"
+                        "\\;FootPrint:11k/14k/15k/\\;RegStr:B00\\;");
+}
+
+// Pins: a comment of 256 to 997 bytes was shown cut to 255 bytes, one of
+// 998 bytes or more empty, with no word. A comment shows whole, a refusal
+// notice in the summary too.
+TEST_F(MessageWindow, ACommentShowsWhole) {
+  const auto comment = [](std::size_t bytes) {
+    std::string text;
+    while (text.size() + 2 <= bytes) text += "表";
+    return text + std::string(bytes - text.size(), 'a');
+  };
+  const std::size_t sizes[] = {255, 256, 997, 998, 3000};
+  std::string messages = "OK:6\\;";
+  for (int i = 1; i <= 5; ++i) {
+    messages += Message(i, "20240501", comment(sizes[i - 1]), "FO" + std::to_string(i), "1k",
+                        "12345_案件A[07/FO" + std::to_string(i) + "_resumme.htm", "3k");
+  }
+  messages += Message(6, "20240501", "x" + comment(1200), "FO6", "1k", "sorry", "1k");
+  SignIn(messages);
+  EXPECT_TRUE(MemoHas("☆ " + comment(1200)));
+  OpenReactions(7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 5);
+  for (int line = 0; line < 5; ++line) {
+    driver.ClickItem(f().ListBox1, line);
+    EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{comment(sizes[line])})) << sizes[line];
+  }
+  driver.CheckLayout(f());
+  Screenshot("long_comment");
 }
 
 // Pins: the FootPrint took the sizes through the display filter: "1<01>k"
