@@ -919,6 +919,45 @@ TEST_F(MessageWindow, ADesignationNamesTheApplicantWhateverACommentHolds) {
                         "\\;FootPrint:11k/14k/15k/\\;RegStr:B00\\;");
 }
 
+// A comment the program sends never holds a key of the message the site
+// makes of it: a reader that takes each key at its first occurrence would
+// read it there. Pins: ＰＪ指定 took "よろしく2msgFrom:FO1" and 送付 sent it.
+TEST_F(MessageWindow, ACommentHoldingAKeyOfItsMessageIsNotTaken) {
+  SignIn(Reactions());
+  const std::string refusal =
+      "送信できない文字列が含まれています（コメント）。「msgFrom:」はサイトで項目名と読まれます。"
+      "半角の「:」を全角の「：」に替えてください。";
+  OpenTheOpenProject();
+  driver.Type(f().mmComment, "よろしく2msgFrom:FO1");
+  driver.Answer(ui::mrOk, refusal);
+  driver.Click(f().bnAssign);
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes().back().Text, refusal);
+  EXPECT_TRUE(f().Applications.empty());
+  // 送付 sends nothing of it: asked about the comment left out, いいえ
+  const int sent = server.RequestCount();
+  driver.Answer(ui::mrNo, "コメント欄の文章はどのＰＪ指定にも入っていないため、送られません。このまま送信しますか？");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(server.RequestCount(), sent);
+  // a designation's comment the same
+  OpenReactions(7);
+  driver.Type(f().mmComment, "了解 1msgFileSize2:1k");
+  driver.Answer(ui::mrOk, "「msgFileSize2:」はサイトで項目名と読まれます。");
+  driver.Click(f().bnAssign);
+  ASSERT_EQ(driver.Boxes().size(), 3u);
+  EXPECT_NE(driver.Boxes().back().Text.find("「msgFileSize2:」"), std::string::npos);
+  EXPECT_FALSE(f().bnCancel.Enabled());
+  // with the full-width colon it goes
+  f().mmComment.Clear();
+  driver.Type(f().mmComment, "よろしく2msgFrom：FO1");
+  driver.Click(f().bnAssign);
+  ASSERT_TRUE(f().bnCancel.Enabled());
+  server.QueueReply("irepliedall:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_NE(LastBody().find("\\;msgcontent:よろしく2msgFrom：FO1\\;"), std::string::npos);
+  for (const std::string& body : Bodies()) EXPECT_EQ(body.find("msgFrom:"), std::string::npos);
+}
+
 // Pins: a comment of 256 to 997 bytes was shown cut to 255 bytes, one of
 // 998 bytes or more empty, with no word. A comment shows whole, a refusal
 // notice in the summary too.
