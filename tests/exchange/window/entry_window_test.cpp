@@ -406,6 +406,45 @@ TEST_F(EntryWindow, FortyMessagesOfALongReplyAreAllTakenIn) {
                         "TargetFile:FO40_resumme.htm\\;FootPrint:40k/\\;RegStr:B00\\;");
 }
 
+// A site may send its reply compressed, as HTTP lets it: the entry reads it
+// decoded. Pins: the compressed bytes were taken for the reply, and the
+// member was warned that someone else might have used his computer.
+TEST_F(EntryWindow, AnEntryReplyTheSiteCompressedIsRead) {
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  RawTlsServer compressing(Certs().serverCert, Certs().serverKey,
+                           "HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n" +
+                               Gzip(EntryReply("AB_12", "OK:1\\;" + Message(1, "20240501", "応募します", "FO9", "12k",
+                                                                           "12345_案件A[07/FO9_resumme.htm", "3k"))));
+  exchange::SetSiteHost(f().Site, "127.0.0.1:" + std::to_string(compressing.port()));
+  driver.Click(f().bnEntry);
+  EXPECT_EQ(compressing.RequestCount(), 1);
+  EXPECT_EQ(f().lbMemName.Caption(), "会員名称：博多太郎");
+  EXPECT_EQ(f().pnEntry.Height(), 0);
+  EXPECT_TRUE(MemoHas("今回 1 通の伝言があります。"));
+  EXPECT_FALSE(MemoHas(" ＜警告＞"));
+}
+
+// Pins: a reply whose head ended its lines with CR alone was told as a site
+// that closed the connection without a reply, under "サイトと通信できません
+// でした。". The site answered: its reply could not be taken, and why.
+TEST_F(EntryWindow, AReplyHeadOfBareCrLineEndsIsToldAsSuch) {
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  RawTlsServer bareCr(Certs().serverCert, Certs().serverKey,
+                      "HTTP/1.0 200 OK\rContent-Type: text/plain\r\r" + EntryReply("AB_12"));
+  exchange::SetSiteHost(f().Site, "127.0.0.1:" + std::to_string(bareCr.port()));
+  driver.Click(f().bnEntry);
+  EXPECT_EQ(bareCr.RequestCount(), 1);
+  const std::vector<std::string> lines = MemoLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "サイトの応答を受け取れませんでした。");
+  EXPECT_EQ(lines.back(), "応答のヘッダーの行が改行（LF）で終わっていません。");
+  EXPECT_FALSE(MemoHas("サイトと通信できませんでした。"));
+  EXPECT_FALSE(MemoHas("サイトが応答を返さずに接続を閉じました。"));
+  EXPECT_EQ(f().pnEntry.Height(), 48);  // for another try
+}
+
 class MessageWindow : public EntryWindow {};
 
 TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
