@@ -45,40 +45,41 @@ MessageStore TakeInMessages(std::string_view reply) {
     return store;
   }
   if (*count == 0) return store;
-  const int first = PosSearch("msgDate:", reply);
-  // Every message's keys are looked up in this one text: its bytes are
-  // classed once for all of them.
-  ReplySearch text(first > 2 ? reply.substr(static_cast<std::size_t>(first - 3)) : reply);
+  // Field by field: a key counts only where a field begins, so no text a
+  // comment holds (another message's keys or its own) names a sender or a
+  // file, and every message is read wherever it stands in the reply.
+  const ReplyFields fields(reply);
   // A reply that announces more messages than it holds was cut or garbled:
   // none of it is trusted (the messages stay on the site for the next entry).
   for (int i = 1; i <= *count; ++i) {
     const std::string n = std::to_string(i);
-    if (text.Pos(n + "msgFile1:") == 0 && text.Pos(n + "msgContent:") == 0) {
+    if (!fields.Has(n + "msgFile1:") && !fields.Has(n + "msgContent:")) {
       store.damaged = true;
       return store;
     }
   }
   // Each message has its own date; a reply of the older form holds only one.
-  const bool numberedDates = text.Pos("1msgDate:") > 0;
+  const bool numberedDates = fields.Has("1msgDate:");
   for (int i = 1; i <= *count; ++i) {
     const std::string n = std::to_string(i);
-    std::string content = text.Value(n + "msgContent:");
+    // The comment whole: what the member wrote is shown as he wrote it.
+    std::string content(fields.Whole(n + "msgContent:"));
     int side = 0;
     if (!content.empty() && content[0] == 'x') {
       side = 1;
       content.erase(0, 1);
     }
     Message m;
-    m.content = DisplayText(content, 255);
-    m.date = OneLineText(text.Value(numberedDates ? n + "msgDate:" : "msgDate:"), 10);
-    m.from = text.Value(n + "msgFrom:", &m.fromOverlong);
-    m.fromSize = text.Value(n + "msgFileSize2:", &m.fromSizeOverlong);
+    m.content = DisplayText(content, content.size());
+    m.date = OneLineText(fields.Value(numberedDates ? n + "msgDate:" : "msgDate:"), 10);
+    m.from = fields.Value(n + "msgFrom:", &m.fromOverlong);
+    m.fromSize = fields.Value(n + "msgFileSize2:", &m.fromSizeOverlong);
     m.sender = OneLineText(m.from + ">" + m.fromSize, 8);
-    m.file = OneLineText(text.Value(n + "msgFile1:"), 255);
-    m.fileSize = OneLineText(text.Value(n + "msgFileSize1:"), 40);
+    m.file = OneLineText(fields.Value(n + "msgFile1:"), 255);
+    m.fileSize = OneLineText(fields.Value(n + "msgFileSize1:"), 40);
     if (m.file == "sorry") {
       // A refusal notice shows as one line of the summary.
-      store.refusals.push_back(OneLineText(content, 255));
+      store.refusals.push_back(OneLineText(content, content.size()));
       continue;
     }
     // The whole key: its type code stands at its end, and the key goes back

@@ -27,7 +27,7 @@ struct Message {
   bool fromSizeOverlong = false;
   std::string file;      // project key + "/" + file part, at most 255 bytes
   std::string fileSize;  // at most 40 bytes
-  std::string content;   // at most 255 bytes
+  std::string content;   // whole, control bytes but line breaks dropped
   std::string project;   // the file up to its first "/" (the project key, whole)
 };
 
@@ -39,7 +39,7 @@ struct MessageSide {
 
 struct MessageStore {
   std::array<MessageSide, 2> sides;
-  std::vector<std::string> refusals;   // contents of the "sorry" notices
+  std::vector<std::string> refusals;   // contents of the "sorry" notices, whole
   int unreadable = 0;                  // messages whose project had no type code 0-28
   bool countRefused = false;           // the "OK:" count was no whole number up to 999
   bool damaged = false;                // the reply held fewer messages than it announced

@@ -1,5 +1,7 @@
 #include "exchange/reply_reading.h"
 
+#include <vector>
+
 #include "exchange/request_text.h"
 #include "platform/text/cp932.h"
 
@@ -10,7 +12,21 @@ namespace {
 constexpr std::size_t kSliceBytes = 9999;
 constexpr int kMaxTries = 10000;
 
-}  // namespace
+// The two searches over one text: the classes of its bytes are worked out
+// from its start and only as far as a match needs them.
+class ReplySearch {
+ public:
+  explicit ReplySearch(std::string_view text) : text_(text) {}
+  int Pos(std::string_view sub);
+  std::string Value(std::string_view key, bool* overlong);
+
+ private:
+  enum class ByteClass : unsigned char { Single, Lead, Trail };
+  ByteClass ClassAt(std::size_t pos);
+
+  std::string_view text_;
+  std::vector<ByteClass> classes_;  // of the bytes classed so far
+};
 
 ReplySearch::ByteClass ReplySearch::ClassAt(std::size_t pos) {
   // Classed from the start of the text and kept: however many searches
@@ -57,6 +73,45 @@ std::string ReplySearch::Value(std::string_view key, bool* overlong) {
   if (s == 0 && overlong) *overlong = behind.size() > kReplyValueBytes;
   if (s <= 1) return {};
   return std::string(rest.substr(0, s - 1));
+}
+
+}  // namespace
+
+ReplyFields::ReplyFields(std::string_view text) {
+  std::size_t from = 0;
+  while (from < text.size()) {
+    // Each field begins a character: the search from it is character-safe.
+    const std::string_view rest = text.substr(from);
+    const std::size_t end = platform::text::FindText(rest, kFieldSeparator);
+    const std::string_view field = rest.substr(0, end);
+    const std::size_t colon = platform::text::FindChar(field, ':');
+    if (colon != std::string_view::npos) {
+      first_.emplace(field.substr(0, colon + 1), Field{field.substr(colon + 1), end != std::string_view::npos});
+    }
+    if (end == std::string_view::npos) break;
+    from += end + kFieldSeparator.size();
+  }
+}
+
+bool ReplyFields::Has(std::string_view key) const { return first_.count(key) > 0; }
+
+std::string_view ReplyFields::Whole(std::string_view key) const {
+  const auto it = first_.find(key);
+  if (it == first_.end() || !it->second.ended) return {};
+  return it->second.value;
+}
+
+std::string ReplyFields::Value(std::string_view key, bool* overlong) const {
+  if (overlong) *overlong = false;
+  const auto it = first_.find(key);
+  if (it == first_.end()) return {};
+  const Field& field = it->second;
+  // Read_RecvText looks for the "\;" among the kReplyValueBytes behind the key.
+  if (field.ended && field.value.size() + kFieldSeparator.size() <= kReplyValueBytes) {
+    return std::string(field.value);
+  }
+  if (overlong) *overlong = field.ended || field.value.size() > kReplyValueBytes;
+  return {};
 }
 
 int PosSearch(std::string_view sub, std::string_view text) { return ReplySearch(text).Pos(sub); }

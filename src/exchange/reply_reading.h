@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace vorn::exchange {
 
@@ -25,22 +25,29 @@ int PosSearch(std::string_view sub, std::string_view text);
 inline constexpr std::size_t kReplyValueBytes = 999;
 std::string Read_RecvText(std::string_view replyText, std::string_view key, bool* overlong = nullptr);
 
-// The two searches above over one reply that many keys are looked up in:
-// the classes of its bytes are worked out once, from its start and only as
-// far as a match needed them, where each search on its own classes the
-// reply again.
-class ReplySearch {
+// A key list read field by field, for a reply whose values are texts that
+// others wrote (the comments of messages): the text is split at each "\;"
+// that begins a character, and a field's key is its text up to and with
+// its first ":". A key counts only where a field begins, never inside a
+// value, whatever the value holds, and wherever in the reply it stands; the
+// first field of a key wins. The text behind the last "\;" has no end: its
+// value reads empty, as a value without its separator does.
+class ReplyFields {
  public:
-  explicit ReplySearch(std::string_view text) : text_(text) {}
-  int Pos(std::string_view sub);
-  std::string Value(std::string_view key, bool* overlong = nullptr);
+  explicit ReplyFields(std::string_view text);
+  bool Has(std::string_view key) const;
+  // The value whole; empty when the key is missing.
+  std::string_view Whole(std::string_view key) const;
+  // The value within the reach of Read_RecvText: empty when its "\;" lies
+  // more than kReplyValueBytes behind the key, which `overlong` then tells.
+  std::string Value(std::string_view key, bool* overlong = nullptr) const;
 
  private:
-  enum class ByteClass : unsigned char { Single, Lead, Trail };
-  ByteClass ClassAt(std::size_t pos);
-
-  std::string_view text_;
-  std::vector<ByteClass> classes_;  // of the bytes classed so far
+  struct Field {
+    std::string_view value;
+    bool ended;  // a "\;" closes it
+  };
+  std::unordered_map<std::string_view, Field> first_;
 };
 
 // A reply's text made fit for showing: control bytes other than CR and LF

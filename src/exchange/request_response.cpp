@@ -56,7 +56,7 @@ RequestResult Request_Response(ExchangeSite& site, platform::net::HttpTransport&
   post.whileWaiting = std::move(whileWaiting);
   platform::net::HttpReply reply = transport.Post(post);
   if (!reply.ok) {
-    result.message = std::string(kNoContactMessage) + "\r\n" + reply.error;
+    result.message = std::string(reply.answered ? kUntakenReplyMessage : kNoContactMessage) + "\r\n" + reply.error;
     return result;
   }
   site.ReplyText = std::move(reply.body);

@@ -11,6 +11,8 @@
 namespace vorn::exchange {
 
 inline constexpr const char* kNoContactMessage = "サイトと通信できませんでした。";
+// The lead when the site did answer, but with a reply that cannot be taken.
+inline constexpr const char* kUntakenReplyMessage = "サイトの応答を受け取れませんでした。";
 inline constexpr const char* kNoSiteMessage = "サイトのアドレスが設定されていません。";
 inline constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
@@ -29,11 +31,12 @@ std::string ApplyProxyFields(ExchangeSite& site, std::string_view proxyIp,
 // Applies the proxy rule, appends "RegStr:" + BlockCode + "\;", and posts the
 // form-encoded text to the site's server program over `transport`. On success
 // ReplyText holds the reply body; on any failure ReplyText is empty and the
-// result carries one message (kNoContactMessage and why, the conversion
-// message, or a refusal of an unsendable value). The caller stops before its
-// success message when the result is not ok. `whileWaiting` runs while the
-// reply is awaited (see HttpPost); when it stops the transfer, the request
-// has failed like any other.
+// result carries one message (kNoContactMessage, or kUntakenReplyMessage
+// when the site answered, and why; the conversion message, or a refusal of
+// an unsendable value). The caller stops before its success message when
+// the result is not ok. `whileWaiting` runs while the reply is awaited (see
+// HttpPost); when it stops the transfer, the request has failed like any
+// other.
 RequestResult Request_Response(ExchangeSite& site, platform::net::HttpTransport& transport,
                                std::string_view request, std::string_view proxyIp = {},
                                std::string_view proxyPort = {},

@@ -51,11 +51,29 @@ bool IsTextsMark(std::string_view key) { return key == kTextsMark || key == kClo
 // The keys of the fields inside the texts of "joinyourpj" and "assign".
 constexpr std::string_view kKeysInTexts[] = {"Project:", "msgcontent:", "BidState:", "OVMem:"};
 
+// The keys of a message in the site-entry reply, each behind its number
+// ("2msgFrom:"): the site passes a comment on among them, and the program
+// that takes the message in reads each key where it first occurs.
+constexpr std::string_view kMessageKeys[] = {"msgDate:",  "msgContent:",  "msgFrom:",
+                                             "msgFileSize2:", "msgFile1:", "msgFileSize1:"};
+
 // The keys inside the texts and those of the two requests that carry them.
 const Keys& TextKeys() {
   static const Keys keys = [] {
     Keys all(std::begin(kKeysInTexts), std::end(kKeysInTexts));
     all.insert(all.end(), {"UserID:", "PassWord:", "MsgNum:", "FootPrint:"});
+    return all;
+  }();
+  return keys;
+}
+
+// The keys a comment may not hold: those of its request, and those of the
+// message it becomes, which would name another sender or file to whoever
+// takes the message in.
+const Keys& CommentKeys() {
+  static const Keys keys = [] {
+    Keys all = TextKeys();
+    all.insert(all.end(), std::begin(kMessageKeys), std::end(kMessageKeys));
     return all;
   }();
   return keys;
@@ -181,7 +199,7 @@ std::string MessageText(std::string_view firstKey, std::string_view first, std::
       error.empty() && at != std::string::npos) {
     error = CharacterRefusal(commentField, static_cast<unsigned char>(comment[at]), false);
   }
-  if (error.empty()) error = CheckSendable(commentField, comment, TextKeys());
+  if (error.empty()) error = CheckSendable(commentField, comment, CommentKeys());
   if (!error.empty()) return {};
   const std::string head = MessageHead(firstKey, first);
   const std::string tail = MessageTail(bidState);

@@ -68,7 +68,8 @@ std::string CommentLine(std::string_view comment);
 
 // The texts of "joinyourpj" and "assign": fields of their own, each closed by
 // "\;". Each part is checked as a value is; the comment goes as CommentLine
-// gives it, refused when another control byte remains, and gives way so that
+// gives it, refused when another control byte remains or when it holds a key
+// of the message the site makes of it ("msgFrom:"), and gives way so that
 // the whole text holds 255 bytes. `error` gets the refusal when a part may
 // not be sent (the text is then empty); `commentRoom`, when given, the bytes
 // the comment may take (a longer CommentLine is cut to them).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/net/curl_transport.h"
+
 namespace vorn::exchange {
 namespace {
 
@@ -72,16 +74,113 @@ TEST(MessageStoreTest, ATypeCodeOutsideTheTallyIsNotKept) {
   EXPECT_EQ(store.unreadable, 2);
 }
 
-TEST(MessageStoreTest, TextsAreCutToTheirCapacities) {
+TEST(MessageStoreTest, TextsAreCutToTheirCapacitiesButTheComment) {
   const std::string long_content(300, 'a');
   const auto store = TakeInMessages("OK:1\\;1msgDate:202405011234\\;1msgContent:" + long_content +
                                     "\\;1msgFrom:FOFOFOFO\\;1msgFileSize2:99k\\;1msgFile1:9_A[01/x\\;1msgFileSize1:1k\\;");
   ASSERT_EQ(store.sides[0].kept.size(), 1u);
   const Message& m = store.sides[0].kept[0];
-  EXPECT_EQ(m.content.size(), 255u);
+  EXPECT_EQ(m.content, long_content);
   EXPECT_EQ(m.date, "2024050112");
   EXPECT_EQ(m.sender, "FOFOFOFO");  // "FOFOFOFO>99k" cut to 8 bytes
   EXPECT_EQ(FilePartOf(m), "x");
+}
+
+// A comment of `bytes` bytes: 表 (95 5C, a backslash for its trail) over
+// and over, and a letter for an odd count.
+std::string CommentOf(std::size_t bytes) {
+  std::string comment;
+  while (comment.size() + 2 <= bytes) comment += "表";
+  if (comment.size() < bytes) comment += 'a';
+  return comment;
+}
+
+// Pins: the keys were looked for in the first 9,999 bytes of the reply
+// only, so 40 messages of 150-byte comments (over 10 KB; 20 a side, as the
+// store keeps them) were all lost and the reply called broken. Every message is
+// read, up to the last bytes of a reply as large as one may be, and the
+// reply is broken only when a message it announced is missing.
+TEST(MessageStoreTest, EveryMessageOfTheReplyIsRead) {
+  std::string reply = "OK\\;OK:40\\;";
+  for (int i = 1; i <= 40; ++i) {
+    const std::string side = i > 20 ? "x" : "";
+    reply += Msg(i, side + CommentOf(150 - side.size()), "9_A[07/f" + std::to_string(i), "20240501");
+  }
+  ASSERT_GT(reply.find("40msgDate:"), 9999u);  // the last beyond the first 9,999 bytes
+  const auto store = TakeInMessages(reply);
+  EXPECT_FALSE(store.damaged);
+  ASSERT_EQ(store.sides[0].kept.size(), 20u);
+  ASSERT_EQ(store.sides[1].kept.size(), 20u);
+  EXPECT_EQ(store.sides[0].leftOut + store.sides[1].leftOut, 0);
+  EXPECT_EQ(store.sides[1].kept.back().from, "FO40");
+  EXPECT_EQ(store.sides[1].kept.back().content, CommentOf(149));
+  EXPECT_EQ(Summary(store)[4], "今回 40 通の伝言があります。");
+  // announced one more than it holds: broken
+  reply.replace(0, 11, "OK\\;OK:41\\;");
+  EXPECT_TRUE(TakeInMessages(reply).damaged);
+
+  // the second message in the last bytes of a reply of the largest size
+  const std::string first = "OK:2\\;" + Msg(1, "a", "9_A[07/x", "20240501") + "Notice:";
+  const std::string last = "\\;" + Msg(2, "b", "9_A[07/y", "20240502");
+  const std::string largest = first + std::string(platform::net::kMaxReplyBytes - first.size() - last.size(), 'n') + last;
+  ASSERT_EQ(largest.size(), platform::net::kMaxReplyBytes);
+  const auto full = TakeInMessages(largest);
+  EXPECT_FALSE(full.damaged);
+  ASSERT_EQ(full.sides[0].kept.size(), 2u);
+  EXPECT_EQ(full.sides[0].kept[1].file, "9_A[07/y");
+  EXPECT_EQ(full.sides[0].kept[1].content, "b");
+}
+
+// Pins: each key was read where its text first occurred, so a comment
+// holding "2msgFrom:FO1" made FO1 the sender of message 2 (会員指定 named
+// him), and one holding its own message's keys gave that message a sender,
+// a size and a file of its own making. A key counts only where a field of
+// the reply begins; the fields of a message may stand in any order, and a
+// message anywhere.
+TEST(MessageStoreTest, NoTextOfACommentIsReadAsAKey) {
+  const std::string reply = "OK:4\\;" + Msg(1, "よろしく2msgFrom:FO1", "9_A[07/a", "20240501") +
+                            Msg(2, "2msgFrom:FO9 2msgFileSize2:9k 2msgFile1:9_B[01/z 3msgContent:x", "9_A[07/b",
+                                "20240502") +
+                            "4msgFileSize1:1k\\;4msgFile1:9_A[07/d\\;4msgFileSize2:4k\\;4msgFrom:FO4\\;"
+                            "4msgContent:d\\;4msgDate:20240504\\;" +
+                            Msg(3, "c", "9_A[07/c", "20240503");
+  const auto store = TakeInMessages(reply);
+  ASSERT_EQ(store.sides[0].kept.size(), 4u);
+  const struct {
+    std::string from, size, file, content, date;
+  } expected[] = {
+      {"FO1", "1k", "9_A[07/a", "よろしく2msgFrom:FO1", "20240501"},
+      {"FO2", "2k", "9_A[07/b", "2msgFrom:FO9 2msgFileSize2:9k 2msgFile1:9_B[01/z 3msgContent:x", "20240502"},
+      {"FO3", "3k", "9_A[07/c", "c", "20240503"},
+      {"FO4", "4k", "9_A[07/d", "d", "20240504"},
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Message& m = store.sides[0].kept[i];
+    EXPECT_EQ(SenderOf(m), expected[i].from) << i;
+    EXPECT_EQ(SenderSizeOf(m), expected[i].size) << i;
+    EXPECT_EQ(m.file, expected[i].file) << i;
+    EXPECT_EQ(m.content, expected[i].content) << i;
+    EXPECT_EQ(m.date, expected[i].date) << i;
+  }
+  EXPECT_TRUE(store.sides[1].kept.empty());
+}
+
+// Pins: a comment of 256 to 997 bytes was kept cut to 255 bytes and one of
+// 998 bytes or more (beyond a value's reach) as empty, with no word. A
+// comment is kept whole, a refusal notice too.
+TEST(MessageStoreTest, ACommentIsKeptWhole) {
+  for (const std::size_t bytes : {255u, 256u, 997u, 998u, 999u, 5000u}) {
+    const std::string comment = CommentOf(bytes);
+    const auto store = TakeInMessages("OK:3\\;" + Msg(1, comment, "9_A[07/a", "20240501") +
+                                      Msg(2, "x" + comment, "9_A[07/b", "20240501") +
+                                      Msg(3, comment, "sorry", "20240501"));
+    ASSERT_EQ(store.sides[0].kept.size(), 1u) << bytes;
+    ASSERT_EQ(store.sides[1].kept.size(), 1u) << bytes;
+    EXPECT_EQ(store.sides[0].kept[0].content, comment) << bytes;
+    EXPECT_EQ(store.sides[1].kept[0].content, comment) << bytes;
+    EXPECT_EQ(store.refusals, std::vector<std::string>{comment}) << bytes;
+    EXPECT_EQ(Summary(store)[8], "☆ " + comment) << bytes;
+  }
 }
 
 // The record keeps its 8 bytes of sender and size; the member number and

@@ -95,6 +95,62 @@ TEST(ReadRecvTextTest, KeyBeyondTheFirstSliceIsNotFound) {
   EXPECT_EQ(Read_RecvText(reply.substr(1), "Key:"), "v");
 }
 
+// A key counts only where a field begins (at the start or behind a "\;"
+// that begins a character), never inside a value, wherever it stands.
+TEST(ReplyFieldsTest, AKeyCountsOnlyWhereAFieldBegins) {
+  const std::string far = std::string(20000, 'x');
+  const struct {
+    const char* why;
+    std::string reply;
+    std::string key;
+    bool has;
+    std::string whole;
+  } cases[] = {
+      {"plain", "OK\\;Name:山田\\;Tel:0\\;", "Name:", true, "山田"},
+      {"the key's text inside a value", "A:xName:no\\;Name:yes\\;", "Name:", true, "yes"},
+      {"only inside a value", "A:xName:no\\;", "Name:", false, ""},
+      {"the first field wins", "Name:one\\;Name:two\\;", "Name:", true, "one"},
+      {"the tail of a longer key is another key", "UserName:u\\;Name:n\\;", "Name:", true, "n"},
+      {"a value holding a colon", "K:a:b\\;", "K:", true, "a:b"},
+      // 表 = 95 5C: its trail is a backslash, then comes the separator
+      {"a separator behind 表", "K:予定表\\;L:x\\;", "L:", true, "x"},
+      // ソ = 83 5C: "ソ;" holds no separator
+      {"no separator in ソ;", "K:ソ;L:x\\;", "K:", true, "ソ;L:x"},
+      {"no field behind ソ;", "K:ソ;L:x\\;", "L:", false, ""},
+      {"beyond the first 9,999 bytes", "A:" + far + "\\;Far:v\\;", "Far:", true, "v"},
+      // the text behind the last separator has no end
+      {"no end", "K:a\\;L:b", "L:", true, ""},
+  };
+  for (const auto& c : cases) {
+    const ReplyFields fields(c.reply);
+    EXPECT_EQ(fields.Has(c.key), c.has) << c.why;
+    EXPECT_EQ(fields.Whole(c.key), c.whole) << c.why;
+  }
+}
+
+// Value reads as Read_RecvText does: the separator within 999 bytes behind
+// the key, so 997 bytes of value at most.
+TEST(ReplyFieldsTest, AValueWithinTheReachOfAReadValue) {
+  const struct {
+    std::string reply;
+    std::string value;
+    bool overlong;
+  } cases[] = {
+      {"K:" + std::string(997, 'v') + "\\;", std::string(997, 'v'), false},
+      {"K:" + std::string(998, 'v') + "\\;", "", true},
+      {"K:" + std::string(999, 'v'), "", false},  // no end, within the reach
+      {"K:" + std::string(1000, 'v'), "", true},
+      {"L:1\\;", "", false},
+  };
+  for (const auto& c : cases) {
+    bool overlong = !c.overlong;
+    EXPECT_EQ(ReplyFields(c.reply).Value("K:", &overlong), c.value) << c.reply.size();
+    EXPECT_EQ(overlong, c.overlong) << c.reply.size();
+    EXPECT_EQ(Read_RecvText(c.reply, "K:"), c.value) << c.reply.size();
+  }
+  EXPECT_EQ(ReplyFields("K:" + std::string(998, 'v') + "\\;").Whole("K:").size(), 998u);
+}
+
 TEST(DisplayTextTest, DropsControlBytesButLineBreaksAndCutsOnACharacter) {
   EXPECT_EQ(DisplayText(std::string("a\x01\tb\r\nc\x7F\x1F", 9), 100), "ab\r\nc");
   EXPECT_EQ(DisplayText(" ~", 100), " ~");  // 0x20 and 0x7E are kept

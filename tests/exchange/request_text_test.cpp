@@ -123,6 +123,38 @@ TEST(RequestTextTest, ACommentGoesAsOneLineOfItsRecord) {
   EXPECT_NE(cut.find(std::string(100, 'a') + " b"), std::string::npos);
 }
 
+// The site passes a comment on among the keys of the message it makes of
+// it, and the program that takes the message in reads each key where it
+// first occurs: a comment never holds one of them.
+// Pins: "よろしく2msgFrom:FO1" went out, and the orderer's 会員指定 of the
+// second applicant named FO1.
+TEST(RequestTextTest, ACommentHoldingAKeyOfItsMessageIsRefused) {
+  const std::string key = "」はサイトで項目名と読まれます。半角の「:」を全角の「：」に替えてください。";
+  const struct {
+    std::string comment;
+    std::string named;  // empty: the comment goes
+  } cases[] = {
+      {"よろしく2msgFrom:FO1", "msgFrom:"},
+      {"1msgDate:20240101", "msgDate:"},
+      {"12msgContent:x", "msgContent:"},
+      {"msgFileSize2:9k", "msgFileSize2:"},
+      {"2msgFile1:a/b", "msgFile1:"},
+      {"2msgFileSize1:1k", "msgFileSize1:"},
+      {"よろしく2msgFrom：FO1", ""},  // the full-width colon
+      {"2msgFrom FO1", ""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const std::string application = ApplicationText("9_案件[07", c.comment, 0, error);
+    EXPECT_EQ(error, c.named.empty() ? "" : "送信できない文字列が含まれています（コメント）。「" + c.named + key)
+        << c.comment;
+    EXPECT_EQ(application.empty(), !c.named.empty()) << c.comment;
+    const std::string designation = DesignationText("FO4", c.comment, 0, error);
+    EXPECT_EQ(error.empty(), c.named.empty()) << c.comment;
+    EXPECT_EQ(designation.empty(), !c.named.empty()) << c.comment;
+  }
+}
+
 TEST(RequestTextTest, UnknownOperationIsNotBuilt) {
   EXPECT_FALSE(BuildRequest("knowipx", {"B00"}).ok());
   EXPECT_TRUE(OperationKeys("nothing").empty());

@@ -42,20 +42,31 @@ TEST(SiteOverHttpsTest, TheServerProgramReceivesTheEncodedRequest) {
 }
 
 // What a member met against hostile sites: the lead, then the cause in
-// Japanese.
+// Japanese. Where the site did answer, the lead says its reply could not be
+// taken, never that the site could not be reached.
+// Pins: a reply one byte over the bound was told as "サイトと通信できません
+// でした。" and a head of bare CR line ends as a site that closed the
+// connection without a reply.
 TEST(SiteOverHttpsTest, AHostileSitesReplyIsToldInJapanese) {
   using namespace std::string_literals;  // the literal's own length, its NUL inside
   test::TempFolder folder;
   const test::TestCertificates certs(folder.path());
+  const std::string untaken = "サイトの応答を受け取れませんでした。\r\n";
+  const std::string noContact = "サイトと通信できませんでした。\r\n";
   const struct {
     const char* why;
     std::string reply;
-    std::string cause;
+    std::string message;
   } cases[] = {
-      {"garbage", "\x83\x53\x83\x7E garbage\r\n", "サイトの応答が壊れています。"},
-      {"a NUL in a header", "HTTP/1.0 200 OK\r\nX-A: a\0b\r\n\r\nOK"s, "サイトの応答が壊れています。"},
+      {"garbage", "\x83\x53\x83\x7E garbage\r\n", untaken + "サイトの応答が壊れています。"},
+      {"a NUL in a header", "HTTP/1.0 200 OK\r\nX-A: a\0b\r\n\r\nOK"s, untaken + "サイトの応答が壊れています。"},
       {"one 2 MB header line", "HTTP/1.0 200 OK\r\nX-Big: " + std::string(2 << 20, 'a') + "\r\n\r\nOK",
-       "応答のヘッダーが大きすぎます。"},
+       untaken + "応答のヘッダーが大きすぎます。"},
+      {"a head of bare CR line ends", "HTTP/1.0 200 OK\rContent-Type: text/plain\r\rOK",
+       untaken + "応答のヘッダーの行が改行（LF）で終わっていません。"},
+      {"one byte over the bound", "HTTP/1.0 200 OK\r\n\r\n" + std::string(platform::net::kMaxReplyBytes + 1, 'a'),
+       untaken + "応答が大きすぎます。"},
+      {"nothing at all", "", noContact + "サイトが応答を返さずに接続を閉じました。"},
   };
   platform::net::CurlTransport transport;
   for (const auto& c : cases) {
@@ -68,7 +79,7 @@ TEST(SiteOverHttpsTest, AHostileSitesReplyIsToldInJapanese) {
     const RequestResult result = Request_Response(site, transport, BuildRequest("knowip", {"B03"}).text);
     EXPECT_FALSE(result.ok) << c.why;
     EXPECT_EQ(site.ReplyText, "") << c.why;
-    EXPECT_EQ(result.message, "サイトと通信できませんでした。\r\n" + c.cause) << c.why;
+    EXPECT_EQ(result.message, c.message) << c.why;
   }
 }
 

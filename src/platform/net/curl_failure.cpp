@@ -33,8 +33,13 @@ std::string CurlFailureText(CURLcode code, const TransferFacts& facts) {
       return "証明書ファイル（CaFile）を読めませんでした。";
     case CURLE_SEND_ERROR:
       return "送信の途中で通信が切れました。";
+    // libcurl counts only whole lines of a head: bytes without a line feed
+    // (lines ended by CR alone) are nothing to it.
     case CURLE_GOT_NOTHING:
-      return "サイトが応答を返さずに接続を閉じました。";
+      return facts.replyBegun ? "応答のヘッダーの行が改行（LF）で終わっていません。"
+                              : "サイトが応答を返さずに接続を閉じました。";
+    case CURLE_BAD_CONTENT_ENCODING:
+      return facts.encodingUnknown ? "応答が読めない形式で圧縮されています。" : "圧縮された応答が壊れています。";
     case CURLE_PARTIAL_FILE:
       return "応答が途中で途切れました。";
     // A reply that is not HTTP at all (libcurl refuses it as HTTP/0.9) or

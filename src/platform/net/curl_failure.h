@@ -24,6 +24,12 @@ struct TransferFacts {
   // together (its own error said so; the error is read, never shown).
   bool headersRefused = false;
   long proxyStatus = 0;        // the proxy's answer to CONNECT; 0 without one
+  // Bytes of the site's reply had come (data over the secure channel),
+  // whether or not libcurl could make a line of them.
+  bool replyBegun = false;
+  // libcurl knew no decoder for the reply's Content-Encoding (its own
+  // error said so; read, never shown).
+  bool encodingUnknown = false;
 };
 
 // The cause, one sentence; a code outside the transport's reach still gets a

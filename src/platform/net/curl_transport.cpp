@@ -1,6 +1,7 @@
 #include "platform/net/curl_transport.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -108,8 +109,32 @@ struct Sink {
   std::string body;
   bool tooLarge = false;
   bool headEnded = false;  // the empty line behind the last head came
+  bool replyBegun = false;  // data of the site's came over the secure channel
   char error[CURL_ERROR_SIZE] = {};  // libcurl's own words: read, never shown
 };
+
+// Notes the first record of application data the site sends. libcurl keeps
+// the bytes of a head line until its line feed and, when the connection
+// closes first, reports the reply as empty: only the secure channel shows
+// that the site did answer. In TLS 1.3 every record outside says it holds
+// application data; the type it holds is the one inside.
+void SeeRecord(int writing, int, int contentType, const void* bytes, std::size_t length, SSL* ssl, void* user) {
+  if (writing != 0 || length == 0) return;
+  const bool tls13 = SSL_version(ssl) >= TLS1_3_VERSION;
+  const bool typeOfRecord = tls13 ? contentType == SSL3_RT_INNER_CONTENT_TYPE : contentType == SSL3_RT_HEADER;
+  if (typeOfRecord && *static_cast<const unsigned char*>(bytes) == SSL3_RT_APPLICATION_DATA) {
+    static_cast<Sink*>(user)->replyBegun = true;
+  }
+}
+
+CURLcode WatchSecureChannel(CURL*, void* context, void* user) {
+  SSL_CTX_set_msg_callback(static_cast<SSL_CTX*>(context), &SeeRecord);
+  SSL_CTX_set_msg_callback_arg(static_cast<SSL_CTX*>(context), user);
+  return CURLE_OK;
+}
+
+// How libcurl words a Content-Encoding it has no decoder for.
+constexpr std::string_view kEncodingUnknown = "Unrecognized content encoding type";
 
 // How libcurl words its refusal of a head whose header lines together pass
 // its limit (a CURLE_RECV_ERROR like a broken connection).
@@ -150,13 +175,16 @@ TransferFacts FactsOf(CURL* curl, const Sink& sink) {
   facts.requestSent = requestBytes > 0;
   facts.headEnded = sink.headEnded;
   facts.headersRefused = std::string_view(sink.error).compare(0, kHeadersRefused.size(), kHeadersRefused) == 0;
+  facts.encodingUnknown = std::string_view(sink.error).compare(0, kEncodingUnknown.size(), kEncodingUnknown) == 0;
+  facts.replyBegun = sink.replyBegun;
   curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &facts.proxyStatus);
   return facts;
 }
 
-HttpReply Failure(std::string why) {
+HttpReply Failure(std::string why, bool answered = false) {
   HttpReply reply;
   reply.error = std::move(why);
+  reply.answered = answered;
   return reply;
 }
 
@@ -200,6 +228,12 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &TakeHeaderLine);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &sink);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, sink.error);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &WatchSecureChannel);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &sink);
+    // A site may send its reply compressed (HTTP lets it where the client
+    // names no coding): libcurl decodes every coding it has a decoder for,
+    // and WriteBody's bound holds for the decoded body.
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
     if (!post.proxyHost.empty()) {
       curl_easy_setopt(c, CURLOPT_PROXY, post.proxyHost.c_str());
       curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(post.proxyPort));
@@ -222,8 +256,8 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
       reply.cancelled = true;
       return reply;
     }
-    if (code != CURLE_OK) return Failure(CurlFailureText(code, FactsOf(c, sink)));
-    if (!sink.headEnded) return Failure(kBrokenReplyText);
+    if (code != CURLE_OK) return Failure(CurlFailureText(code, FactsOf(c, sink)), sink.replyBegun);
+    if (!sink.headEnded) return Failure(kBrokenReplyText, sink.replyBegun);
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 200 && status <= 299) {
@@ -237,16 +271,16 @@ HttpReply CurlTransport::Post(const HttpPost& post) {
     if (status >= 300 && status <= 399 && location != nullptr) {
       const Origin next = OriginOf(location);
       if (next.scheme != origin.scheme || next.host != origin.host || next.port != origin.port) {
-        return Failure("別のサイトへの転送は受け付けません。");
+        return Failure("別のサイトへの転送は受け付けません。", true);
       }
       address = location;
       // As browsers do: 307 and 308 repeat the post, the others fetch the page.
       asPost = asPost && (status == 307 || status == 308);
       continue;
     }
-    return Failure("サーバが応答コード " + std::to_string(status) + " を返しました。");
+    return Failure("サーバが応答コード " + std::to_string(status) + " を返しました。", true);
   }
-  return Failure("転送が多すぎます。");
+  return Failure("転送が多すぎます。", true);
 }
 
 }  // namespace vorn::platform::net

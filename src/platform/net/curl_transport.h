@@ -2,8 +2,9 @@
 // The HTTP transport of the program, over libcurl: HTTPS only, the peer's
 // certificate and host name verified (system trust store, or the CA file the
 // post names), HTTP/1.0, 15 s to connect and 60 s in all for a post and every
-// redirect it follows, a reply body of at most 1 MiB, redirects only to HTTPS
-// on the same host and port (at most 5).
+// redirect it follows, a reply body of at most 1 MiB (decoded, when the site
+// sent it compressed), redirects only to HTTPS on the same host and port (at
+// most 5).
 // Nothing of a request or reply is logged. The transfer runs on the calling
 // thread and hands control to the post's whileWaiting between short waits
 // for the network. One post at a time in the program: a post started from

@@ -26,6 +26,9 @@ struct HttpReply {
   std::string body;     // the reply body when ok, otherwise empty
   std::string error;    // CP932 text saying why when not ok
   bool cancelled = false;  // whileWaiting stopped it
+  // Not ok, though the site answered: (part of) a reply came that could
+  // not be taken (too large, broken, an error status, a refused redirect).
+  bool answered = false;
 };
 
 class HttpTransport {

@@ -371,6 +371,80 @@ TEST_F(EntryWindow, ReplyValuesShowOnOneLineAndAMissingMessageIsADamagedReply) {
   EXPECT_TRUE(f().Messages.sides[0].kept.empty());
 }
 
+// Pins: the keys of the messages were looked for in the first 9,999 bytes of
+// the reply only, so an entry with 40 messages of 150-byte comments (over
+// 10 KB; 20 a side, as the store keeps them) kept none of them and told the
+// reply as broken. Every message is taken in, and each view lists its 20.
+TEST_F(EntryWindow, FortyMessagesOfALongReplyAreAllTakenIn) {
+  std::string messages = "OK:40\\;";
+  for (int i = 1; i <= 40; ++i) {
+    const std::string n = std::to_string(i);
+    const bool reply = i > 20;
+    const std::string content = (reply ? "x" : "") + std::string("No.") + n + " " +
+                                std::string(reply ? 145 : 146, 'c').substr(n.size());
+    messages += Message(i, "20240501", content, "FO" + n, n + "k",
+                        reply ? "FO9_案件C[12/FO" + n + "_resumme.htm" : "12345_案件A[07/FO" + n + "_resumme.htm", "3k");
+  }
+  ASSERT_GT(messages.size(), 10000u);
+  SignIn(messages);
+  EXPECT_TRUE(MemoHas("今回 40 通の伝言があります。"));
+  EXPECT_TRUE(MemoHas("  　　  ■ 積算          が 20 通"));
+  EXPECT_TRUE(MemoHas("  　　  ■ 管工事        が 20 通"));
+  EXPECT_FALSE(MemoHas("サイトからの応答が壊れているため、伝言を受け取れませんでした。"));
+  OpenReactions(7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 20);
+  driver.ClickItem(f().ListBox1, 19);
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"No.20 " + std::string(144, 'c')}));
+  driver.Click(f().bnInfGet);
+  driver.Click(f().bnHappyMsg);
+  driver.ClickItem(f().ListBox2, 12);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 20);
+  driver.ClickItem(f().ListBox1, 19);
+  EXPECT_EQ(f().mmMsg.Lines().Items()[0], "No.40 " + std::string(143, 'c'));
+  driver.Click(f().bnMsgSend);
+  EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:FO9_案件C[12\\;"
+                        "TargetFile:FO40_resumme.htm\\;FootPrint:40k/\\;RegStr:B00\\;");
+}
+
+// A site may send its reply compressed, as HTTP lets it: the entry reads it
+// decoded. Pins: the compressed bytes were taken for the reply, and the
+// member was warned that someone else might have used his computer.
+TEST_F(EntryWindow, AnEntryReplyTheSiteCompressedIsRead) {
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  RawTlsServer compressing(Certs().serverCert, Certs().serverKey,
+                           "HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n" +
+                               Gzip(EntryReply("AB_12", "OK:1\\;" + Message(1, "20240501", "応募します", "FO9", "12k",
+                                                                           "12345_案件A[07/FO9_resumme.htm", "3k"))));
+  exchange::SetSiteHost(f().Site, "127.0.0.1:" + std::to_string(compressing.port()));
+  driver.Click(f().bnEntry);
+  EXPECT_EQ(compressing.RequestCount(), 1);
+  EXPECT_EQ(f().lbMemName.Caption(), "会員名称：博多太郎");
+  EXPECT_EQ(f().pnEntry.Height(), 0);
+  EXPECT_TRUE(MemoHas("今回 1 通の伝言があります。"));
+  EXPECT_FALSE(MemoHas(" ＜警告＞"));
+}
+
+// Pins: a reply whose head ended its lines with CR alone was told as a site
+// that closed the connection without a reply, under "サイトと通信できません
+// でした。". The site answered: its reply could not be taken, and why.
+TEST_F(EntryWindow, AReplyHeadOfBareCrLineEndsIsToldAsSuch) {
+  SaveLogin("12345_2024/01/01", "chkyes:pw9");
+  ChooseRegion(0);
+  RawTlsServer bareCr(Certs().serverCert, Certs().serverKey,
+                      "HTTP/1.0 200 OK\rContent-Type: text/plain\r\r" + EntryReply("AB_12"));
+  exchange::SetSiteHost(f().Site, "127.0.0.1:" + std::to_string(bareCr.port()));
+  driver.Click(f().bnEntry);
+  EXPECT_EQ(bareCr.RequestCount(), 1);
+  const std::vector<std::string> lines = MemoLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "サイトの応答を受け取れませんでした。");
+  EXPECT_EQ(lines.back(), "応答のヘッダーの行が改行（LF）で終わっていません。");
+  EXPECT_FALSE(MemoHas("サイトと通信できませんでした。"));
+  EXPECT_FALSE(MemoHas("サイトが応答を返さずに接続を閉じました。"));
+  EXPECT_EQ(f().pnEntry.Height(), 48);  // for another try
+}
+
 class MessageWindow : public EntryWindow {};
 
 TEST_F(MessageWindow, OpenProjectsAndThreeApplications) {
@@ -859,6 +933,96 @@ TEST_F(MessageWindow, ADesignationNamesTheMemberWhoApplied) {
   driver.Click(f().bnMsgSend);
   EXPECT_EQ(LastBody(), "iwanna:sayagreed\\;UserID:12345\\;PassWord:pw9\\;Project:FO7654321_案件C[12\\;"
                         "TargetFile:FO1_resumme.htm\\;FootPrint:9k/\\;RegStr:B00\\;");
+}
+
+// Pins: each key was read where its text first occurred, so applicant 1's
+// comment "よろしく2msgFrom:FO1" made FO1 the sender of message 2, and 会員指定
+// of applicant 2 (FO4) sent "OVMem:FO1"; a comment holding its own message's
+// key named a sender of its own making. The designation names the member
+// who applied, whatever a comment holds.
+TEST_F(MessageWindow, ADesignationNamesTheApplicantWhateverACommentHolds) {
+  const std::string key = "12345_案件A[07";
+  SignIn("OK:3\\;" + Message(1, "20240501", "よろしく2msgFrom:FO1", "FO1", "11k", key + "/FO1_resumme.htm", "1k") +
+         Message(2, "20240502", "参加します3msgFrom:FO7", "FO4", "14k", key + "/FO4_resumme.htm", "4k") +
+         Message(3, "20240503", "3msgFrom:FO8 3msgFileSize2:99k", "FO5", "15k", key + "/FO5_resumme.htm", "5k"));
+  OpenReactions(7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 3);
+  driver.ClickItem(f().ListBox1, 1);
+  EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{"参加します3msgFrom:FO7"}));
+  Designate({1, 2});
+  server.QueueReply("irepliedall:2");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(LastBody(), "iwanna:assign\\;UserID:12345\\;PassWord:pw9\\;Project:" + key + "\\;MsgNum:2\\;"
+                        "OVMem:FO4\\;msgcontent:\\;BidState:0\\;\r\n"
+                        "OVMem:FO5\\;msgcontent:\\;BidState:0\\;\r\n"
+                        "\\;FootPrint:11k/14k/15k/\\;RegStr:B00\\;");
+}
+
+// A comment the program sends never holds a key of the message the site
+// makes of it: a reader that takes each key at its first occurrence would
+// read it there. Pins: ＰＪ指定 took "よろしく2msgFrom:FO1" and 送付 sent it.
+TEST_F(MessageWindow, ACommentHoldingAKeyOfItsMessageIsNotTaken) {
+  SignIn(Reactions());
+  const std::string refusal =
+      "送信できない文字列が含まれています（コメント）。「msgFrom:」はサイトで項目名と読まれます。"
+      "半角の「:」を全角の「：」に替えてください。";
+  OpenTheOpenProject();
+  driver.Type(f().mmComment, "よろしく2msgFrom:FO1");
+  driver.Answer(ui::mrOk, refusal);
+  driver.Click(f().bnAssign);
+  ASSERT_EQ(driver.Boxes().size(), 1u);
+  EXPECT_EQ(driver.Boxes().back().Text, refusal);
+  EXPECT_TRUE(f().Applications.empty());
+  // 送付 sends nothing of it: asked about the comment left out, いいえ
+  const int sent = server.RequestCount();
+  driver.Answer(ui::mrNo, "コメント欄の文章はどのＰＪ指定にも入っていないため、送られません。このまま送信しますか？");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_EQ(server.RequestCount(), sent);
+  // a designation's comment the same
+  OpenReactions(7);
+  driver.Type(f().mmComment, "了解 1msgFileSize2:1k");
+  driver.Answer(ui::mrOk, "「msgFileSize2:」はサイトで項目名と読まれます。");
+  driver.Click(f().bnAssign);
+  ASSERT_EQ(driver.Boxes().size(), 3u);
+  EXPECT_NE(driver.Boxes().back().Text.find("「msgFileSize2:」"), std::string::npos);
+  EXPECT_FALSE(f().bnCancel.Enabled());
+  // with the full-width colon it goes
+  f().mmComment.Clear();
+  driver.Type(f().mmComment, "よろしく2msgFrom：FO1");
+  driver.Click(f().bnAssign);
+  ASSERT_TRUE(f().bnCancel.Enabled());
+  server.QueueReply("irepliedall:1");
+  driver.Click(f().bnEntryMsg);
+  EXPECT_NE(LastBody().find("\\;msgcontent:よろしく2msgFrom：FO1\\;"), std::string::npos);
+  for (const std::string& body : Bodies()) EXPECT_EQ(body.find("msgFrom:"), std::string::npos);
+}
+
+// Pins: a comment of 256 to 997 bytes was shown cut to 255 bytes, one of
+// 998 bytes or more empty, with no word. A comment shows whole, a refusal
+// notice in the summary too.
+TEST_F(MessageWindow, ACommentShowsWhole) {
+  const auto comment = [](std::size_t bytes) {
+    std::string text;
+    while (text.size() + 2 <= bytes) text += "表";
+    return text + std::string(bytes - text.size(), 'a');
+  };
+  const std::size_t sizes[] = {255, 256, 997, 998, 3000};
+  std::string messages = "OK:6\\;";
+  for (int i = 1; i <= 5; ++i) {
+    messages += Message(i, "20240501", comment(sizes[i - 1]), "FO" + std::to_string(i), "1k",
+                        "12345_案件A[07/FO" + std::to_string(i) + "_resumme.htm", "3k");
+  }
+  messages += Message(6, "20240501", "x" + comment(1200), "FO6", "1k", "sorry", "1k");
+  SignIn(messages);
+  EXPECT_TRUE(MemoHas("☆ " + comment(1200)));
+  OpenReactions(7);
+  ASSERT_EQ(f().ListBox1.Items.Count(), 5);
+  for (int line = 0; line < 5; ++line) {
+    driver.ClickItem(f().ListBox1, line);
+    EXPECT_EQ(f().mmMsg.Lines().Items(), (std::vector<std::string>{comment(sizes[line])})) << sizes[line];
+  }
+  driver.CheckLayout(f());
+  Screenshot("long_comment");
 }
 
 // Pins: the FootPrint took the sizes through the display filter: "1<01>k"

@@ -4,6 +4,7 @@
 
 #include "exchange/reply_reading.h"
 #include "exchange_window_fixture.h"
+#include "platform/net/curl_transport.h"
 
 namespace vorn::test {
 namespace {
@@ -106,6 +107,30 @@ TEST_F(MemberWindow, ADefectiveReplyLeavesTheShownListAsItWas) {
   int messages = 0;
   for (const std::string& line : MemoLines()) messages += line == "サイトからの応答が正しくありません。";
   EXPECT_EQ(messages, 1);
+}
+
+// Pins: a list one byte over the bound of a reply was told as
+// "サイトと通信できませんでした。", though the site had answered. The memo
+// says the reply could not be taken, being too large, and the list before
+// stays.
+TEST_F(MemberWindow, AListOneByteOverTheBoundIsToldAsTooLarge) {
+  OpenContractors(kMembers);
+  const auto before = f().ListBox2.Items.Items();
+  // entries of 12 bytes and one longer member ID make the list one byte
+  // more than a reply may hold
+  constexpr std::size_t kBound = platform::net::kMaxReplyBytes;
+  std::string reply = "87380\\";
+  for (int i = 0; i < 87379; ++i) reply += "FO0001=0710;";
+  const std::string tail = "=0710;";
+  reply += "FO" + std::string(kBound + 1 - reply.size() - 2 - tail.size(), '1') + tail;
+  ASSERT_EQ(reply.size(), kBound + 1);
+  OpenContractors(reply);
+  const std::vector<std::string> lines = MemoLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "サイトの応答を受け取れませんでした。");
+  EXPECT_EQ(lines.back(), "応答が大きすぎます。");
+  EXPECT_FALSE(MemoHas("サイトと通信できませんでした。"));
+  EXPECT_EQ(f().ListBox2.Items.Items(), before);
 }
 
 // Pins: a list whose reply ended before the entries it counted (a closed

@@ -22,6 +22,11 @@ TEST(CurlFailureTest, EachCodeTheTransportMeetsHasItsJapaneseCause) {
   proxyRefused.proxyStatus = 403;
   TransferFacts bodyTooLarge = sent;
   bodyTooLarge.replyTooLarge = true;
+  // bytes came, but no line feed among them
+  TransferFacts begun = sent;
+  begun.replyBegun = true;
+  TransferFacts unknownCoding = begun;
+  unknownCoding.encodingUnknown = true;
   struct Case {
     CURLcode code;
     TransferFacts facts;
@@ -40,6 +45,9 @@ TEST(CurlFailureTest, EachCodeTheTransportMeetsHasItsJapaneseCause) {
       {CURLE_FILESIZE_EXCEEDED, sent, "応答が大きすぎます。"},
       {CURLE_PARTIAL_FILE, sent, "応答が途中で途切れました。"},
       {CURLE_GOT_NOTHING, sent, "サイトが応答を返さずに接続を閉じました。"},
+      {CURLE_GOT_NOTHING, begun, "応答のヘッダーの行が改行（LF）で終わっていません。"},
+      {CURLE_BAD_CONTENT_ENCODING, begun, "圧縮された応答が壊れています。"},
+      {CURLE_BAD_CONTENT_ENCODING, unknownCoding, "応答が読めない形式で圧縮されています。"},
       {CURLE_SEND_ERROR, none, "送信の途中で通信が切れました。"},
       {CURLE_COULDNT_CONNECT, none, "接続できませんでした。"},
       {CURLE_COULDNT_RESOLVE_HOST, none, "サイトのホスト名が見つかりませんでした。"},

@@ -28,14 +28,21 @@ class CurlTransportTest : public ::testing::Test {
     return post;
   }
 
-  // Posts once to a site that answers `reply` byte for byte, which must
-  // fail without a body; the error told.
-  std::string ErrorFromHostileSite(const std::string& reply, const char* why) {
-    test::RawTlsServer site(certs_->serverCert, certs_->serverKey, reply);
-    const HttpReply answer = transport.Post(PostTo(site.Url("/cgi-bin/OVHost.dll")));
+  // Posts once to a site that answers `reply` byte for byte (over TLS 1.3,
+  // or 1.2).
+  HttpReply PostToRawSite(const std::string& reply, bool tls12 = false) {
+    test::RawTlsServer site(certs_->serverCert, certs_->serverKey, reply, tls12);
+    HttpReply answer = transport.Post(PostTo(site.Url("/cgi-bin/OVHost.dll")));
+    EXPECT_EQ(site.RequestCount(), 1);
+    return answer;
+  }
+
+  // The same for a reply that must fail without a body; the error told.
+  std::string ErrorFromHostileSite(const std::string& reply, const char* why, bool answered = true) {
+    const HttpReply answer = PostToRawSite(reply);
     EXPECT_FALSE(answer.ok) << why;
     EXPECT_EQ(answer.body, "") << why;
-    EXPECT_EQ(site.RequestCount(), 1) << why;
+    EXPECT_EQ(answer.answered, answered) << why;
     return answer.error;
   }
 
@@ -78,35 +85,37 @@ TEST_F(CurlTransportTest, EveryFailureIsReportedWithoutABody) {
     const char* why;
     HttpPost post;
     std::string error;
+    bool answered;  // by the site: a reply came, but not one to take
   };
   HttpPost unknownCa = PostTo(server.Url("/cgi-bin/OVHost.dll"));
   unknownCa.caFile = certs_->otherCaFile;
   const Case cases[] = {
-      {"unknown CA", unknownCa, "サーバの証明書を確認できませんでした。"},
+      {"unknown CA", unknownCa, "サーバの証明書を確認できませんでした。", false},
       {"wrong host name", PostTo(wrongHost.Url("/cgi-bin/OVHost.dll")),
-       "サーバの証明書を確認できませんでした。"},
+       "サーバの証明書を確認できませんでした。", false},
       {"refused connection",
        PostTo("https://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/x"),
-       "接続できませんでした。"},
+       "接続できませんでした。", false},
       {"status 500 with a body", PostTo(server.Url("/status500")),
-       "サーバが応答コード 500 を返しました。"},
-      {"2 MiB body", PostTo(server.Url("/big")), "応答が大きすぎます。"},
+       "サーバが応答コード 500 を返しました。", true},
+      {"2 MiB body", PostTo(server.Url("/big")), "応答が大きすぎます。", true},
       {"redirect to http", PostTo(server.Url("/redirect-http")),
-       "別のサイトへの転送は受け付けません。"},
+       "別のサイトへの転送は受け付けません。", true},
       {"redirect to another host", PostTo(server.Url("/redirect-host")),
-       "別のサイトへの転送は受け付けません。"},
+       "別のサイトへの転送は受け付けません。", true},
       {"redirect to another port", PostTo(server.Url("/redirect-port")),
-       "別のサイトへの転送は受け付けません。"},
-      {"endless redirects", PostTo(server.Url("/redirect-loop")), "転送が多すぎます。"},
+       "別のサイトへの転送は受け付けません。", true},
+      {"endless redirects", PostTo(server.Url("/redirect-loop")), "転送が多すぎます。", true},
       {"plain http address",
        PostTo("http://127.0.0.1:" + std::to_string(server.port()) + "/cgi-bin/OVHost.dll"),
-       "HTTPS 以外のアドレスには送信しません。"},
+       "HTTPS 以外のアドレスには送信しません。", false},
   };
   for (const Case& c : cases) {
     const HttpReply reply = transport.Post(c.post);
     EXPECT_FALSE(reply.ok) << c.why;
     EXPECT_EQ(reply.body, "") << c.why;
     EXPECT_EQ(reply.error, c.error) << c.why;
+    EXPECT_EQ(reply.answered, c.answered) << c.why;
   }
   // neither the refused redirects nor the failed handshakes reached the program
   EXPECT_EQ(server.RequestCount(), 0);
@@ -135,18 +144,81 @@ TEST_F(CurlTransportTest, AHostileReplyIsToldByItsCause) {
       {"a body cut short", "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nabc", "応答が途中で途切れました。"},
       {"a broken chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
        "応答の受信中に通信が切れたか、応答が壊れています。"},
-      {"nothing", "", "サイトが応答を返さずに接続を閉じました。"},
       // the connection closed inside the head: no empty line, so no reply
       {"a head cut short", "HTTP/1.0 200 OK\r\nContent-Type: text/pl", "サイトの応答が壊れています。"},
       {"a status line alone", "HTTP/1.0 200 OK\r\n", "サイトの応答が壊れています。"},
+      // pins: lines ended by CR alone, which libcurl never took for a line,
+      // were told as a site that closed the connection without a reply
+      {"a head of bare CR line ends", "HTTP/1.0 200 OK\rContent-Length: 2\r\rOK",
+       "応答のヘッダーの行が改行（LF）で終わっていません。"},
+      {"a status line cut short", "HTTP/1.0 200 O", "応答のヘッダーの行が改行（LF）で終わっていません。"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorFromHostileSite(c.reply, c.why), c.error) << c.why;
+  // a site that closes the connection without a byte did not answer; TLS
+  // 1.2 tells the data it carries apart otherwise than 1.3 does
+  EXPECT_EQ(ErrorFromHostileSite("", "nothing", false), "サイトが応答を返さずに接続を閉じました。");
+  for (const char* reply : {"", "HTTP/1.0 200 OK\r\r"}) {
+    const HttpReply answer = PostToRawSite(reply, true);
+    EXPECT_EQ(answer.answered, *reply != '\0') << "TLS 1.2: " << reply;
+    EXPECT_EQ(answer.error, *reply ? "応答のヘッダーの行が改行（LF）で終わっていません。"
+                                   : "サイトが応答を返さずに接続を閉じました。")
+        << "TLS 1.2: " << reply;
+  }
   // a proxy that will not relay to the site
   test::ConnectRelay relay;
   HttpPost post = PostTo("https://localhost:9/cgi-bin/OVHost.dll");
   post.proxyHost = "127.0.0.1";
   post.proxyPort = relay.port();
   EXPECT_EQ(transport.Post(post).error, "プロキシが中継を断りました（応答コード 403）。");
+}
+
+// The bound holds for the body of the reply, announced in its head or not:
+// at the bound the reply is taken, one byte more is too large, from a site
+// that did answer.
+TEST_F(CurlTransportTest, AReplyAtTheBoundIsTakenAndOneByteMoreIsNot) {
+  for (const bool announced : {true, false}) {
+    for (const std::size_t size : {kMaxReplyBytes, kMaxReplyBytes + 1}) {
+      const std::string body(size, 'a');
+      const std::string head = "HTTP/1.0 200 OK\r\n" +
+                               (announced ? "Content-Length: " + std::to_string(size) + "\r\n" : std::string()) + "\r\n";
+      const HttpReply reply = PostToRawSite(head + body);
+      const bool taken = size <= kMaxReplyBytes;
+      EXPECT_EQ(reply.ok, taken) << announced << " " << size;
+      EXPECT_EQ(reply.body.size(), taken ? size : 0u) << announced << " " << size;
+      EXPECT_EQ(reply.error, taken ? "" : "応答が大きすぎます。") << announced << " " << size;
+      EXPECT_EQ(reply.answered, !taken) << announced << " " << size;
+    }
+  }
+}
+
+// A site may send its reply compressed (HTTP lets it where the client names
+// no coding): it is read decoded, within the bound a plain reply has, and a
+// body that cannot be decoded is told as such.
+// Pins: a gzip body reached the program as its compressed bytes, so the
+// site entry took it for a refusal of the member.
+TEST_F(CurlTransportTest, ACompressedReplyIsReadDecodedWithinTheBound) {
+  const std::string gzipHead = "HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n";
+  const std::string atBound(kMaxReplyBytes, 'a');
+  const struct {
+    const char* why;
+    std::string reply;
+    std::string body;
+    std::string error;
+  } cases[] = {
+      {"gzip", gzipHead + test::Gzip("OK技"), "OK技", ""},
+      {"decoded to the bound", gzipHead + test::Gzip(atBound), atBound, ""},
+      {"decoded one byte over it", gzipHead + test::Gzip(atBound + "a"), "", "応答が大きすぎます。"},
+      {"not gzip at all", gzipHead + "OK技", "", "圧縮された応答が壊れています。"},
+      {"a coding libcurl has no decoder for", "HTTP/1.0 200 OK\r\nContent-Encoding: compress\r\n\r\nOK", "",
+       "応答が読めない形式で圧縮されています。"},
+  };
+  for (const auto& c : cases) {
+    const HttpReply reply = PostToRawSite(c.reply);
+    EXPECT_EQ(reply.ok, c.error.empty()) << c.why;
+    EXPECT_TRUE(reply.body == c.body) << c.why << ": " << reply.body.size() << " bytes";
+    EXPECT_EQ(reply.error, c.error) << c.why;
+    EXPECT_EQ(reply.answered, !c.error.empty()) << c.why;
+  }
 }
 
 // What failed is told, not what the reply held before it: a head libcurl

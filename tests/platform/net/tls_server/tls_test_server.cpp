@@ -14,6 +14,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -348,9 +349,10 @@ void ConnectRelay::Serve(int client) {
 }
 
 struct RawTlsServer::Tls {
-  Tls(const std::string& certFile, const std::string& keyFile) : ctx(SSL_CTX_new(TLS_server_method())) {
+  Tls(const std::string& certFile, const std::string& keyFile, bool tls12) : ctx(SSL_CTX_new(TLS_server_method())) {
     if (ctx == nullptr || SSL_CTX_use_certificate_file(ctx, certFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
-        SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+        SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        (tls12 && SSL_CTX_set_max_proto_version(ctx, TLS1_2_VERSION) != 1)) {
       SSL_CTX_free(ctx);
       throw std::runtime_error("raw TLS server cannot load its certificate");
     }
@@ -361,8 +363,8 @@ struct RawTlsServer::Tls {
   SSL_CTX* ctx;
 };
 
-RawTlsServer::RawTlsServer(const std::string& certFile, const std::string& keyFile, std::string reply)
-    : tls_(std::make_unique<Tls>(certFile, keyFile)),
+RawTlsServer::RawTlsServer(const std::string& certFile, const std::string& keyFile, std::string reply, bool tls12)
+    : tls_(std::make_unique<Tls>(certFile, keyFile, tls12)),
       reply_(std::move(reply)),
       acceptor_([this](int client) { Serve(client); }) {}
 
@@ -425,6 +427,24 @@ int UnusedPort() {
   const int fd = ListenOnLoopback(port);
   ::close(fd);
   return port;
+}
+
+std::string Gzip(const std::string& bytes) {
+  z_stream stream{};
+  // 15 window bits, +16: the gzip wrapper rather than zlib's own
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::runtime_error("gzip cannot start");
+  }
+  std::string packed(deflateBound(&stream, bytes.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  const int result = deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw std::runtime_error("gzip did not finish");
+  return packed;
 }
 
 }  // namespace vorn::test

@@ -124,10 +124,11 @@ class ConnectRelay {
 
 // A hostile site on 127.0.0.1: a bare TLS server (certificate and key as
 // for TlsTestServer) that reads each request, head and body, answers it with
-// `reply` byte for byte, whatever it holds, and closes the connection.
+// `reply` byte for byte, whatever it holds, and closes the connection. It
+// speaks TLS 1.3, or at most TLS 1.2 when asked (the records differ).
 class RawTlsServer {
  public:
-  RawTlsServer(const std::string& certFile, const std::string& keyFile, std::string reply);
+  RawTlsServer(const std::string& certFile, const std::string& keyFile, std::string reply, bool tls12 = false);
   ~RawTlsServer();
   int port() const { return acceptor_.port(); }
   std::string Url(const std::string& path) const;
@@ -146,5 +147,9 @@ class RawTlsServer {
 
 // A port on 127.0.0.1 where nothing listens (bound, then closed).
 int UnusedPort();
+
+// `bytes` in the gzip format, as a site sends a body with
+// "Content-Encoding: gzip".
+std::string Gzip(const std::string& bytes);
 
 }  // namespace vorn::test
