@@ -411,9 +411,11 @@ bool Tfm_All_Print_Form::DataOpenTables(const std::string& projectFolder) {
 void Tfm_All_Print_Form::CheckTables(const std::string& folder) { vorn::CheckTables(MergeTables, folder); }
 void Tfm_All_Print_Form::TmpCloseTables() { vorn::TmpCloseTables(MergeTables); }
 void Tfm_All_Print_Form::DataCloseTables() { vorn::DataCloseTables(MergeTables); }
-bool Tfm_All_Print_Form::PrtData_TmpCopy(const std::string& projectFolder) { return vorn::PrtData_TmpCopy(projectFolder); }
+bool Tfm_All_Print_Form::PrtData_TmpCopy(const std::string& projectFolder) {
+  return vorn::PrtData_TmpCopy(MergeTables, projectFolder);
+}
 bool Tfm_All_Print_Form::PrtData_TmpDelete(const std::string& projectFolder) {
-  return vorn::PrtData_TmpDelete(projectFolder);
+  return vorn::PrtData_TmpDelete(MergeTables, projectFolder);
 }
 void Tfm_All_Print_Form::Name_DataSyukei() { vorn::Name_DataSyukei(MergeTables); }
 void Tfm_All_Print_Form::Name_Data_Sort() { vorn::Name_Data_Sort(MergeTables); }
