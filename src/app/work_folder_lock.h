@@ -29,6 +29,10 @@ class TWorkFolderLock {
   // Holds the work folder `workFolder` for this copy (letting go of the one
   // held before): false, holding nothing, when another running copy holds it.
   bool Take(const std::string& workFolder);
+  // Take, making the folder that holds the work folder when it does not
+  // exist yet (a project folder that a save is about to make); *made tells
+  // whether this call made it.
+  bool TakeMaking(const std::string& workFolder, bool* made);
   void Release() { lock_.Release(); }
   bool Held() const { return lock_.Held(); }
   // True when this lock holds `workFolder` (any spelling of it).
@@ -41,6 +45,12 @@ class TWorkFolderLock {
 // True when `folder` is a work folder that another running copy of the
 // program holds.
 bool IsWorkFolderOfAnotherCopy(const std::string& folder);
+
+// What a copy tells when another running copy uses a project folder that
+// holds no work folder (it saves there; its work copy is elsewhere): the
+// project (when `projectName` is given) and the folder, then `whatNow`.
+std::string FolderInUseMessage(const std::string& folder, const std::string& projectName,
+                               const std::string& whatNow);
 
 // What a copy tells when another running copy uses a work folder: the
 // project (when `projectName` is given) and the folder, that another running

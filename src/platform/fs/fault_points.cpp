@@ -65,7 +65,7 @@ int PassFaultPoint() {
     kill(getpid(), SIGKILL);
     _exit(137);
   }
-  if (pauseAt != 0 && n == pauseAt && pauseWork) pauseWork();
+  if (pauseAt != 0 && n >= pauseAt && pauseWork) pauseWork();
   if (failFrom != 0 && n >= failFrom) return failError;
   return 0;
 }

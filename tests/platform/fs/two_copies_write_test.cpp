@@ -50,7 +50,10 @@ int SaveHeldAtAPoint(const std::vector<std::string>& arguments) {
   if (arguments.size() != 4) return 2;
   const std::string& go = arguments[3];
   fs::ResetFaultPoints();
-  fs::ArmFaultPause(std::stoll(arguments[2]), [&go] {
+  bool held = false;
+  fs::ArmFaultPause(std::stoll(arguments[2]), [&go, &held] {
+    if (held) return;
+    held = true;
     std::printf("held\n");
     std::fflush(stdout);
     while (!vorn::test::WaitUntil([&] { return fs::FileExists(go); })) {
