@@ -376,5 +376,40 @@ TEST_F(TwoCopiesSave, TwoCopiesMergeOneProjectAtOnce) {
   Quit();
 }
 
+// A row of 異物件統合印刷 chose P's unfinished work copy; the first copy then
+// opened P and took that copy as its work. 集計表印刷 and 印刷実行 refuse the
+// row, naming the other copy, and make nothing inside its work folder.
+// Before, 集計表印刷 made its temporary folder inside the other copy's "Tmp"
+// and printed the other copy's live work.
+TEST_F(TwoCopiesSave, APrintRefusesARowThatIsNowAnotherCopysWork) {
+  const std::string work = P() + "/Tmp";
+  test::WriteMergeProjectA(work);
+  const std::string name = ReadFirstLine(work + "/物件名.Txt");
+  test::MakeProject(Q(), "キュー");
+  InstallEditorWindows();
+  Start();
+  OpenFromRecentList(Q());  // the data folder's "Tmp" is free for the first copy
+  const std::size_t printed = PdfReports();
+  driver.OnModal("fm_All_Print_Form", [&](ui::TForm& form) {
+    auto& f = static_cast<Tfm_All_Print_Form&>(form);
+    driver.ClickFolder(f.ftvp_file11, P());
+    driver.Answer(ui::mrYes, "作業中の物件を読込みますか。");
+    driver.Click(f.bt_File31);
+    ASSERT_EQ(f.sgr_Prt_21.Cells(2, 1), work + "/");
+    StartFirstCopy({"open-unfinished=" + P(), "say=ready", "wait=" + go / "end"});
+    ASSERT_EQ(Said(), "ready");
+    const Tree live = TreeOf(work);
+    for (ui::TButton* print : {&f.bt_File36, &f.bt_File35}) {
+      driver.Answer(ui::mrOk, InUse(name, work, "作業中のデータは統合できません。\r\r物件フォルダーを選択し直して下さい。"));
+      driver.Click(*print);
+    }
+    EXPECT_EQ(TreeOf(work), live) << "nothing made in the other copy's work folder";
+    driver.Click(f.bt_File33);
+  });
+  driver.ClickMenu(menu->mn_Smn_311);
+  EXPECT_EQ(PdfReports(), printed);
+  Quit();
+}
+
 }  // namespace
 }  // namespace vorn

@@ -391,6 +391,26 @@ const Way kWays[] = {
        t.driver.Answer(ui::mrOk, t.FolderInUse("第一の作業", t.X(), kDeleteInUseEnd));
        t.Delete(t.X());
      }},
+    // Before, 異物件統合印刷 offered the first copy's live work copy of P as
+    // an earlier run's unfinished work ("この物件は作業のデータが、存在します。"),
+    // and 集計表印刷 then made its temporary folder inside it. The saved
+    // project is taken, and the user told why.
+    {"AllPrintWorkCopy", "P", nullptr, nullptr,
+     [](SecondCopyTest& t) {
+       InstallEditorWindows();
+       t.Start();
+       t.driver.OnModal("fm_All_Print_Form", [&t](ui::TForm& form) {
+         auto& f = static_cast<Tfm_All_Print_Form&>(form);
+         t.driver.ClickFolder(f.ftvp_file11, t.P());
+         t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp",
+                                           "作業中のデータは統合できません。\r\r保存されている物件を選択します。"));
+         t.driver.Click(f.bt_File31);
+         EXPECT_EQ(f.sgr_Prt_21.Cells(2, 1), t.P() + "/");
+         EXPECT_EQ(f.sgr_Prt_21.Cells(1, 1), "ピー");
+         t.driver.Click(f.bt_File33);
+       });
+       t.driver.ClickMenu(t.menu->mn_Smn_311);
+     }},
 };
 
 TEST_P(SecondCopyWay, LeavesTheFirstCopysWorkFolderAsItWasAndTellsWhy) {
