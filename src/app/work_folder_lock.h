@@ -11,6 +11,12 @@
 // copy ends, a crash included, and it leaves nothing on disk: after a crash
 // the next start finds the work copy free and offers it back as unfinished
 // work, and no save, archive or project copy ever carries the lock.
+//
+// The same lock holds a project folder that a copy saves into while its work
+// copy lies elsewhere (after 名前を付けて保存, shell/project_folders.h), and a
+// new folder that a save or a project copy makes: such a folder is made and
+// held in one step (TakeMaking), so that of two copies that make one folder
+// at once one holds it and the other is refused.
 
 #include <string>
 
