@@ -253,7 +253,9 @@ bool MirrorFolder(const std::string& sourceText, const std::string& destinationT
       if (IsReadOnly(f.path)) ClearReadOnly(f.path);
       std::string target = fs::JoinPath(destination, f.name);
       const bool skip = !copying && EqualsName(f.name, kArchiveName);
-      if (ok && !skip && (!fs::FileExists(target) || DosFileTime(target) != DosFileTime(f.path))) {
+      // Every file whose content may differ is copied: one of the same time
+      // may hold another project's bytes (a save over another project).
+      if (ok && !skip && !IsSameFile(f.path, target)) {
         if (fs::DirectoryExists(target) || !set.Copy(f.path, target)) ok = false;
       }
       progress.Advance(f.size);

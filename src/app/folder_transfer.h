@@ -5,8 +5,9 @@
 // shows the progress window through the current TransferView while it runs.
 //
 // Folders are given without a trailing "/"; patterns are folder + "/" + mask.
-// Only normal files take part (hidden files and subfolders are left out), and
-// file times are compared as DOS date-time numbers.
+// Only normal files take part (hidden files and subfolders are left out). The
+// change tests compare file times as DOS date-time numbers; a mirror copies
+// whatever may differ in content.
 
 #include <string>
 #include <vector>
@@ -37,10 +38,11 @@ bool DeleteFolderFiles(const std::string& pattern, bool showProgress);
 bool CopyFolderFiles(const std::string& pattern, const std::string& destination, bool showProgress);
 
 enum MirrorMode { kMirrorRead = 1, kMirrorSave = 2, kMirrorCopy = 3 };
-// Makes the destination hold exactly the source's normal files. The changed
-// files and the deletions go in as one file set, so a failed or killed mirror
-// leaves the destination as it was; platform::fs::LastWriteError tells why a
-// write failed.
+// Makes the destination hold exactly the source's normal files: every file
+// that is not already the same (IsSameFile) is copied with its time, every
+// file the source lacks is removed. The changed files and the deletions go
+// in as one file set, so a failed or killed mirror leaves the destination as
+// it was; platform::fs::LastWriteError tells why a write failed.
 bool MirrorFolder(const std::string& source, const std::string& destination, int mode);
 
 enum ArchiveMode { kArchiveExtract = 1, kArchiveCompress = 2 };

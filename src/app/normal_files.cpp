@@ -61,6 +61,14 @@ std::uint32_t DosFileTime(std::string_view path) {
          (static_cast<std::uint32_t>(tm.tm_min) << 5) | static_cast<std::uint32_t>(tm.tm_sec / 2);
 }
 
+bool IsSameFile(std::string_view from, std::string_view to) {
+  if (!fs::FileExists(to) || fs::FileSize(from) != fs::FileSize(to)) return false;
+  const std::optional<std::time_t> fromTime = fs::FileModifiedTime(from), toTime = fs::FileModifiedTime(to);
+  if (!fromTime || fromTime != toTime) return false;
+  const std::optional<std::string> a = fs::ReadFile(from), b = fs::ReadFile(to);
+  return a && b && *a == *b;
+}
+
 StagedCopy::StagedCopy(std::string from, std::string to) : from_(std::move(from)), to_(std::move(to)) {
   temp_ = fs::JoinPath(fs::ExtractFileDir(to_), ".vorn-copy-" + std::to_string(getpid()) + "-" +
                                                     std::to_string(std::random_device{}()) + "-" +

@@ -30,6 +30,13 @@ bool ClearReadOnly(std::string_view path);
 // 0 for a missing file.
 std::uint32_t DosFileTime(std::string_view path);
 
+// True when the file `to` holds the bytes of `from` and has its last-write
+// time (the whole seconds a copy keeps): a mirror leaves it as it is. The
+// sizes and times are compared first, the bytes only where they agree, so
+// two files of one size whose times fall in one DOS time step still count
+// as different when one byte does.
+bool IsSameFile(std::string_view from, std::string_view to);
+
 // Copies `from` with its time to a hidden name beside `to`; Commit renames that
 // copy over `to` in one step, Discard removes it.
 class StagedCopy {

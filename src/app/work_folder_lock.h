@@ -11,6 +11,12 @@
 // copy ends, a crash included, and it leaves nothing on disk: after a crash
 // the next start finds the work copy free and offers it back as unfinished
 // work, and no save, archive or project copy ever carries the lock.
+//
+// The same lock holds a project folder that a copy saves into while its work
+// copy lies elsewhere (after 名前を付けて保存, shell/project_folders.h), and a
+// new folder that a save or a project copy makes: such a folder is made and
+// held in one step (TakeMaking), so that of two copies that make one folder
+// at once one holds it and the other is refused.
 
 #include <string>
 
@@ -29,6 +35,10 @@ class TWorkFolderLock {
   // Holds the work folder `workFolder` for this copy (letting go of the one
   // held before): false, holding nothing, when another running copy holds it.
   bool Take(const std::string& workFolder);
+  // Take, making the folder that holds the work folder when it does not
+  // exist yet (a project folder that a save is about to make); *made tells
+  // whether this call made it.
+  bool TakeMaking(const std::string& workFolder, bool* made);
   void Release() { lock_.Release(); }
   bool Held() const { return lock_.Held(); }
   // True when this lock holds `workFolder` (any spelling of it).
@@ -41,6 +51,12 @@ class TWorkFolderLock {
 // True when `folder` is a work folder that another running copy of the
 // program holds.
 bool IsWorkFolderOfAnotherCopy(const std::string& folder);
+
+// What a copy tells when another running copy uses a project folder that
+// holds no work folder (it saves there; its work copy is elsewhere): the
+// project (when `projectName` is given) and the folder, then `whatNow`.
+std::string FolderInUseMessage(const std::string& folder, const std::string& projectName,
+                               const std::string& whatNow);
 
 // What a copy tells when another running copy uses a work folder: the
 // project (when `projectName` is given) and the folder, that another running

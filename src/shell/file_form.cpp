@@ -436,12 +436,7 @@ bool TFileForm::WorkCopyMissing() {
   return true;
 }
 
-void TFileForm::SaveTo(bool compressed) {
-  if (WorkCopyMissing()) return;
-  // The store folder may be a project that another copy opened after this
-  // one saved it there: its files are that copy's now.
-  TWorkFolderLock claim;
-  if (!ClaimOrTell(menu_, menu_.StoreFolder, claim, kSaveInUse)) return;
+bool TFileForm::TransferToStore(bool compressed) {
   Hide();
   RepaintMainWindow();
   pfs::ClearWriteError();
@@ -455,6 +450,20 @@ void TFileForm::SaveTo(bool compressed) {
     Beep();
     ErrorBox(SaveFailedMessage(menu_.WorkFolder));
   }
+  return ok;
+}
+
+void TFileForm::SaveTo(bool compressed) {
+  if (WorkCopyMissing()) return;
+  // The store folder may be a project that another copy opened after this
+  // one saved it there: its files are that copy's now. One that is gone
+  // (deleted, moved away) is made and held again before the save writes.
+  TWorkFolderLock claim;
+  bool made = false;
+  if (!ClaimOrTell(menu_, menu_.StoreFolder, claim, kSaveInUse, &made)) return;
+  const bool ok = TransferToStore(compressed);
+  if (ok) KeepStoreFolderHeld(menu_, claim);
+  else if (made) pfs::RemoveFolder(menu_.StoreFolder);
   Finish(ok ? kDialogDone : kDialogFailed);
 }
 
@@ -489,15 +498,23 @@ void TFileForm::SaveAs(bool compressed) {
     return;
   }
   std::string target = g + "/" + n;
-  // A project another copy has open is never written over, nor asked about;
-  // held from here to the end of the save, no copy opens it meanwhile.
+  // A project another copy has open or saves into is never written over, nor
+  // asked about. A folder that does not exist yet is made and held here, so
+  // that of two copies that save under one new name at once one saves and
+  // the other is told; held from here on, no other copy opens or saves over
+  // it while this copy works on it.
   TWorkFolderLock claim;
-  if (!ClaimOrTell(menu_, target, claim, kSaveAsInUse)) return;
+  bool made = false;
+  if (!ClaimOrTell(menu_, target, claim, kSaveAsInUse, &made)) return;
+  // A folder made for a save that does not happen goes again.
+  auto giveUp = [&] {
+    if (made) pfs::RemoveFolder(target);
+  };
   if (IsProjectFolder(target)) {
     Beep();
     std::string question = compressed ? "この物件はすでに存在しています。\r\r上書きしますか。上書きすると以前のデータは削除されます。"
                                        : "この物件はすでに存在しています。\r\r上書きしますか。\r\r上書きすると以前のデータは削除されます。";
-    if (ui::MessageDlg(question, ui::mtWarning, ui::mbYesNo) == ui::mrNo) return;
+    if (ui::MessageDlg(question, ui::mtWarning, ui::mbYesNo) == ui::mrNo) return giveUp();
   } else if (!NormalFiles(target).empty()) {
     // The save makes the folder hold exactly the project's files: files of
     // a folder that is not a project would be deleted without a word.
@@ -505,25 +522,22 @@ void TFileForm::SaveAs(bool compressed) {
     if (ui::MessageDlg("このフォルダーにはすでにファイルが存在しています。\r\r上書きしますか。\r\r"
                        "上書きすると以前のデータは削除されます。",
                        ui::mtWarning, ui::mbYesNo) == ui::mrNo)
-      return;
+      return giveUp();
   }
-  Hide();
-  RepaintMainWindow();
+  // A save that fails leaves the project where it was: the copy goes on
+  // saving into the folder it held, never into the failed target.
+  const std::string projectBefore = menu_.ProjectFolder, storeBefore = menu_.StoreFolder;
   menu_.ProjectFolder = target;
   menu_.StoreFolder = target;
-  pfs::ClearWriteError();
-  bool ok = WriteNameFile(menu_.WorkFolder);
+  const bool ok = TransferToStore(compressed);
   if (ok) {
-    ok = compressed ? ArchiveTransfer(menu_.WorkFolder, menu_.StoreFolder, kArchiveCompress)
-                    : MirrorFolder(menu_.WorkFolder, menu_.StoreFolder, kMirrorSave);
-  }
-  ReshowAfterTransfer();
-  if (ok) {
+    KeepStoreFolderHeld(menu_, claim);
     if (history_) history_->AddEntry(ExpandPathNames(menu_.ProjectFolder));
     menu_.LastFolder = menu_.ProjectFolder;
   } else {
-    Beep();
-    ErrorBox(SaveFailedMessage(menu_.WorkFolder));
+    menu_.ProjectFolder = projectBefore;
+    menu_.StoreFolder = storeBefore;
+    giveUp();
   }
   Finish(ok ? kDialogDone : kDialogFailed);
 }
@@ -546,16 +560,19 @@ void TFileForm::bt_File41Click(ui::TObject*) {
   std::string name = ReadFirstLine(NameFileOf(f));
   std::string work = ExpandPathNames(f + "/" + kWorkFolderName);
   bool isOpen = !menu_.WorkFolder.empty() && work == ExpandPathNames(StripBackslash(menu_.WorkFolder));
-  const bool inUse = !isOpen && IsWorkFolderOfAnotherCopy(work);
-  if (HasUnfinishedWorkCopy(f) || isOpen || inUse) {
+  if (isOpen) {
     Beep();
-    if (isOpen)
-      ui::MessageDlg("この物件は、現在編集中です。\r\rこの物件は、削除できません。", ui::mtWarning, ui::mbOK);
-    else if (inUse)
-      ui::MessageDlg(ProjectInUseMessage(f, "この物件は、削除できません。"), ui::mtWarning, ui::mbOK);
-    else
-      ui::MessageDlg("この物件は前回の作業が、\r\r正常終了していません\r\rこの物件は、削除できません。", ui::mtWarning,
-                     ui::mbOK);
+    ui::MessageDlg("この物件は、現在編集中です。\r\rこの物件は、削除できません。", ui::mtWarning, ui::mbOK);
+    return;
+  }
+  // A project another running copy has open or saves into stays; held to
+  // the end of the deletion, no copy opens or saves into it meanwhile.
+  TWorkFolderLock claim;
+  if (!ClaimOrTell(menu_, f, claim, "この物件は、削除できません。")) return;
+  if (HasUnfinishedWorkCopy(f)) {
+    Beep();
+    ui::MessageDlg("この物件は前回の作業が、\r\r正常終了していません\r\rこの物件は、削除できません。", ui::mtWarning,
+                   ui::mbOK);
     return;
   }
   Beep();

@@ -119,6 +119,9 @@ class TFileForm : public platform::ui::TForm {
                  platform::ui::TPanel& group);
   void Finish(std::int32_t result);
   void SaveTo(bool compressed);
+  // Writes the work copy into the store folder (plain or compressed) with the
+  // dialog hidden; false after telling why it failed.
+  bool TransferToStore(bool compressed);
   void SaveAs(bool compressed);
   void ShowProjectPanels(const std::string& folder, platform::ui::TPanel& name, platform::ui::TPanel& folderName,
                          bool warnWhenMissing);

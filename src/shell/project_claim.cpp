@@ -8,8 +8,8 @@ namespace vorn {
 namespace ui = platform::ui;
 
 bool ClaimOrTell(const ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim,
-                 const char* whatNow) {
-  if (ClaimWorkFolder(f, folder, claim)) return true;
+                 const char* whatNow, bool* made) {
+  if (ClaimWorkFolder(f, folder, claim, made)) return true;
   platform::shell::Beep();
   ui::MessageDlg(ProjectInUseMessage(folder, whatNow), ui::mtWarning, ui::mbOK);
   return false;

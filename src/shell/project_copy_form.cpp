@@ -237,6 +237,15 @@ void TDataCopy_Form::bt_File11Click(ui::TObject*) {
     return;
   std::string source = StripBackslash(ShortPathName(CopySrcFolder));
   std::string destination = Destination();
+  // The new folder is made and held before the copy writes into it: made
+  // meanwhile by another copy (a copy or a save under the same name), it is
+  // that copy's, and this one says it exists.
+  TWorkFolderLock hold;
+  bool made = false;
+  if (!ClaimWorkFolder(menu_, destination, hold, &made) || (!made && pfs::DirectoryExists(destination))) {
+    Refuse("入力されたフォルダー名はすでに存在しています。\r\r複写先のフォルダー名を変更するか、他の場所へ複写して下さい。");
+    return;
+  }
   if (!pfs::DirectoryExists(destination)) pfs::ForceDirectories(destination);
   if (!MirrorFolder(source, destination, kMirrorCopy))
     Refuse("物件の複写に失敗しました。\r\r物件の複写先ドライブの領域が\r\r足りない可能性があります。\r\r");

@@ -64,20 +64,51 @@ void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder) {
   f.WorkDir = ShortPathName(f.WorkFolder) + "/";
 }
 
-bool ClaimWorkFolder(const ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim) {
+namespace {
+
+// True when the fields hold `folder`, as the work copy's or as the store folder.
+bool HoldsFolder(const ProjectFolderFields& f, const std::string& folder) {
   const std::string work = WorkFolderOf(StripBackslash(folder));
-  return f.WorkLock.Holds(work) || claim.Take(work);
+  return f.WorkLock.Holds(work) || f.StoreLock.Holds(work);
+}
+
+}  // namespace
+
+bool ClaimWorkFolder(const ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim, bool* made) {
+  bool madeHere = false;
+  if (made) *made = false;
+  if (HoldsFolder(f, folder)) return true;
+  const std::string work = WorkFolderOf(StripBackslash(folder));
+  if (!made) return claim.Take(work);
+  if (!claim.TakeMaking(work, &madeHere)) return false;
+  *made = madeHere;
+  return true;
 }
 
 void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim) {
   SetFolderFieldsFor(f, folder);
   if (claim.Held()) f.WorkLock = std::move(claim);
+  else if (f.StoreLock.Holds(f.WorkFolder)) f.WorkLock = std::move(f.StoreLock);
   else if (!f.WorkLock.Holds(f.WorkFolder)) f.WorkLock.Release();
+  f.StoreLock.Release();
+}
+
+void KeepStoreFolderHeld(ProjectFolderFields& f, TWorkFolderLock& claim) {
+  const std::string store = WorkFolderOf(StripBackslash(f.StoreFolder));
+  if (f.WorkLock.Holds(store)) f.StoreLock.Release();
+  else if (claim.Held()) f.StoreLock = std::move(claim);
+}
+
+void ReleaseFolders(ProjectFolderFields& f) {
+  f.WorkLock.Release();
+  f.StoreLock.Release();
 }
 
 std::string ProjectInUseMessage(const std::string& folder, const std::string& whatNow) {
   const std::string f = StripBackslash(folder);
-  return WorkFolderInUseMessage(WorkFolderOf(f), ReadFirstLine(NameFileOf(f)), whatNow);
+  const std::string name = ReadFirstLine(NameFileOf(f));
+  if (pfs::DirectoryExists(WorkFolderOf(f))) return WorkFolderInUseMessage(WorkFolderOf(f), name, whatNow);
+  return FolderInUseMessage(f, name, whatNow);
 }
 
 bool IsWorkUnchanged(const ProjectFolderFields& f) {

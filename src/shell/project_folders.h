@@ -35,6 +35,10 @@ struct ProjectFolderFields {
   // Holds WorkFolder for this copy of the program while it works there
   // (app/work_folder_lock.h).
   TWorkFolderLock WorkLock;
+  // Holds StoreFolder where WorkLock does not: after 名前を付けて保存 the
+  // copy saves into a project folder other than the one its work copy lies
+  // in, and no other copy opens, saves over or deletes that project.
+  TWorkFolderLock StoreLock;
 };
 
 // Results of the project dialog.
@@ -48,16 +52,27 @@ void InitFolderFields(ProjectFolderFields& f, const std::string& progFolder);
 // Points the fields at a project folder: its work folder is folder + "/Tmp".
 void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder);
 
-// This copy's claim on the work folder of `folder` (the data folder for a new
-// project), made before anything of the open project is given up: true when
-// the fields hold that work folder already or `claim` took it now; false,
-// with nothing taken, when another running copy of the program holds it.
-bool ClaimWorkFolder(const ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim);
+// This copy's claim on the project folder `folder` (the data folder for a
+// new project), through which it opens, saves or deletes the project, made
+// before anything of the open project is given up: true when the fields hold
+// that folder already (as the work copy's or as the store folder) or `claim`
+// took it now; false, with nothing taken, when another running copy of the
+// program holds it. With `made` given, a folder that does not exist is made
+// first so that it is held before a save writes into it (*made: this claim
+// made it).
+bool ClaimWorkFolder(const ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim,
+                     bool* made = nullptr);
 // SetFolderFieldsFor, after which the fields hold the claimed work folder;
-// the one they held before goes free.
+// the one they held before, and the store folder a save-as held, go free.
 void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim);
-// What a copy tells when another running copy has the project `folder` open:
-// the project's name and work folder, then `whatNow`.
+// After a save into the store folder: the fields hold it from now on (taking
+// over `claim`), and a store folder they held before goes free.
+void KeepStoreFolderHeld(ProjectFolderFields& f, TWorkFolderLock& claim);
+// Lets go of every folder the fields hold (the program ends, or gives up its project).
+void ReleaseFolders(ProjectFolderFields& f);
+// What a copy tells when another running copy has the project `folder` open
+// or saves into it: the project's name and the folder (its work folder when
+// it holds one), then `whatNow`.
 std::string ProjectInUseMessage(const std::string& folder, const std::string& whatNow);
 // The end of the message when Open or the recent projects meet such a project.
 inline constexpr char kOpenInUse[] = "この物件は開けません。\r\rこの物件の作業は、そのＶＯＲＮで続けて下さい。";

@@ -642,9 +642,9 @@ void TSecondMenu::HistoryMenu1HistorySelected(ui::TObject*, const std::string& F
   if (!SaveOffer(false)) return;
   DiscardWorkCopy();
   if (!pfs::FileExists(NameFileOf(f))) {
-    // The work copy is gone: this copy holds no work folder until the new
+    // The work copy is gone: this copy holds no folder until the new
     // project that follows takes one.
-    WorkLock.Release();
+    ReleaseFolders(*this);
     SetCaptionWithoutName();
     mn_Smn_121.SetEnabled(false);
     mn_Smn_122.SetEnabled(false);
@@ -698,7 +698,7 @@ void TSecondMenu::RefuseOpenedProject(bool keepWorkCopy) {
   ErrorBox("物件概要データに異常があります\r\rこの物件を開くことはできません。\r");
   if (!keepWorkCopy) DiscardWorkCopy();
   WorkFolder.clear();
-  WorkLock.Release();
+  ReleaseFolders(*this);
   SetCaptionWithoutName();
   pn_MainPanel.Hide();
   mn_Smn_121.SetEnabled(false);
@@ -729,7 +729,7 @@ void TSecondMenu::FormCloseQuery(ui::TObject*, bool& CanClose) {
     if (!SaveOffer(true)) return;
   }
   DiscardWorkCopy();
-  WorkLock.Release();
+  ReleaseFolders(*this);
   CloseAccepted = 1;
   CanClose = true;
 }

@@ -184,12 +184,12 @@ TEST_F(FolderTransfer, MirrorSaveMakesTheProjectFolderEqualToTheWorkCopy) {
   Put(work + "/.hidden", "h");
   Put(project + "/Old.vrn", "gone from the work copy");
   Put(project + "/VornData.Lzh", "an earlier compressed save");
-  Put(project + "/RangeMaxNew2.vrn", "same time, other bytes");  // time equal: not copied
+  Put(project + "/RangeMaxNew2.vrn", std::string(1944, 'x'));  // same size and time, other bytes
 
   ASSERT_TRUE(vorn::MirrorFolder(work, project, vorn::kMirrorSave));
   EXPECT_EQ(Files(project), (std::vector<std::string>{"Bukken.vrn", "RangeMaxNew2.vrn", "物件名.Txt"}));
   EXPECT_EQ(ReadBytes(project + "/Bukken.vrn"), std::string(1436, '\x01'));
-  EXPECT_EQ(ReadBytes(project + "/RangeMaxNew2.vrn"), "same time, other bytes");
+  EXPECT_EQ(ReadBytes(project + "/RangeMaxNew2.vrn"), std::string(1944, '\x02'));
   EXPECT_EQ(fs::FileModifiedTime(project + "/Bukken.vrn"), kT0);
   EXPECT_FALSE(vorn::IsReadOnly(work + "/Bukken.vrn"));
   EXPECT_FALSE(fs::FileExists(project + "/.hidden"));
@@ -206,6 +206,47 @@ TEST_F(FolderTransfer, MirrorSaveMakesTheProjectFolderEqualToTheWorkCopy) {
   ASSERT_TRUE(vorn::MirrorFolder(work, other, vorn::kMirrorSave));
   EXPECT_EQ(Files(other), (std::vector<std::string>{"Bukken.vrn", "RangeMaxNew2.vrn", "物件名.Txt"}));
   EXPECT_FALSE(fs::FileExists(work + "/VornData.Lzh"));
+}
+
+// A save over another project (名前を付けて保存 over it) leaves the project
+// folder exactly the work copy, whatever the times say: the DOS time of a
+// file steps by two seconds, and two projects' files of one size and one
+// step held each project's own bytes. A file already the same to the byte
+// and the second is left as it is.
+TEST_F(FolderTransfer, MirrorSaveCopiesEveryFileWhoseContentMayDiffer) {
+  struct Case {
+    const char* what;
+    std::string saved;      // in the project folder, at kT0 (an even second)
+    std::string work;       // in the work copy
+    std::time_t workTime;
+    bool rewritten;
+  };
+  const std::string same(64, 'a'), other = std::string(63, 'a') + "b";
+  const Case cases[] = {
+      {"one byte differs, the same second", same, other, kT0, true},
+      {"one byte differs, the next second: the same DOS time", same, other, kT0 + 1, true},
+      {"one byte differs, two seconds on: the next DOS time", same, other, kT0 + 2, true},
+      {"another size, the same second", same, same + "c", kT0, true},
+      {"the same bytes, the next second", same, same, kT0 + 1, true},
+      {"the same bytes and second", same, same, kT0, false},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    const std::string project = dir / "A", work = dir / "B";
+    Put(project + "/物件名.Txt", "Ａの物件\r\n");
+    Put(project + "/GirderLst.vrn", c.saved);
+    Put(project + "/OnlyA.vrn", "A's own file");
+    Put(work + "/物件名.Txt", "Ｂの物件\r\n");
+    Put(work + "/GirderLst.vrn", c.work, c.workTime);
+    struct stat before {};
+    stat(fs::OsPath(project + "/GirderLst.vrn").c_str(), &before);
+    ASSERT_TRUE(vorn::MirrorFolder(work, project, vorn::kMirrorSave)) << c.what;
+    EXPECT_EQ(vorn::test::SnapshotFolder(project), vorn::test::SnapshotFolder(work)) << c.what;
+    EXPECT_EQ(fs::FileModifiedTime(project + "/GirderLst.vrn"), c.workTime) << c.what;
+    struct stat after {};
+    stat(fs::OsPath(project + "/GirderLst.vrn").c_str(), &after);
+    EXPECT_EQ(after.st_ino != before.st_ino, c.rewritten) << c.what;
+  }
 }
 
 // Copying a compressed project copies its archive and leaves the source whole.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <map>
 
 #include "lists/member_lists.h"
 #include "lists/list_test_support.h"
+#include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
 #include "platform/fs/record_stream.h"
 #include "support/fault_child.h"
@@ -346,14 +348,16 @@ TEST(MemberListFiles, WriteErrorMidSaveKeepsListFilesInStepWithCounts) {
   const std::string girders = ReadBytes(dir / kGirderLstFile);
   const std::string counts = ReadBytes(dir / kSecNumLstFile);
 
-  // A folder where the strip-footing file's new content would go.
-  ASSERT_TRUE(fs::ForceDirectories(dir / ".vorn-new-NunoLst.vrn"));
+  // The second new file of the save cannot be written (a full disk).
   m.GirderLists[2].push_back(Named<TGirderLstRec>("G2"));
   m.NunoLists[2].push_back(Nuno("F2"));
+  fs::ResetFaultPoints();
+  fs::ArmFaultError(2, ENOSPC);
   EXPECT_THROW(m.SaveMemberLists(kListGirder), fs::RecordFileError);
+  fs::ResetFaultPoints();
   EXPECT_EQ(ReadBytes(dir / kGirderLstFile), girders);
   EXPECT_EQ(ReadBytes(dir / kSecNumLstFile), counts);
-  EXPECT_FALSE(fs::FileExists(dir / ".vorn-new-GirderLstNew2.vrn"));
+  EXPECT_TRUE(fs::ListFiles(dir.path(), ".vorn-*").empty()) << "no new file of the save is left";
 }
 
 // Pedestal files hold, per floor, as many records as the count table gives the

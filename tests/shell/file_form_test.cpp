@@ -2,6 +2,8 @@
 // open pages on real folders, their refusals, questions and results.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -9,9 +11,11 @@
 #include "app/path_routines.h"
 #include "shell/file_form.h"
 #include "shell/history_menu.h"
+#include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "shell_fixture.h"
+#include "support/fault_child.h"
 #include "support/wait_until.h"
 
 namespace vorn {
@@ -200,6 +204,71 @@ TEST_F(FileFormTest, SaveAsOverAnExistingProjectAsksFirst) {
             kDialogDone);
   EXPECT_EQ(test::ReadBytes(P("ABC") + "/物件名.Txt"), "ABC\r\n");
   EXPECT_TRUE(Exists(P("ABC") + "/VornData.Lzh"));
+}
+
+// 名前を付けて保存 over a project leaves it exactly the work copy: a file of
+// the old project with the size and time of the work copy's holds other
+// bytes (B's project saved over A's member lists), and a file the work copy
+// lacks goes. Before, a file was copied only when its two-second DOS time
+// differed, and A's lists stayed under B's name.
+TEST_F(FileFormTest, SaveAsOverAProjectLeavesItExactlyTheWorkCopy) {
+  constexpr std::time_t kWhen = 1700000000;
+  test::MakeProject(P("ABC"), "Ａの物件");
+  test::WriteBytes(P("ABC") + "/GirderLst.vrn", "A's girders");
+  test::WriteBytes(P("ABC") + "/OnlyA.vrn", "A's own file");
+  test::WriteBytes(fields.WorkDir + "GirderLst.vrn", "B's girders");
+  for (const std::string& path : {P("ABC") + "/GirderLst.vrn", fields.WorkDir + "GirderLst.vrn"})
+    ASSERT_TRUE(pfs::SetFileModifiedTime(path, kWhen)) << path;
+  driver.Answer(ui::mrYes, "上書きしますか。\r\r上書きすると以前のデータは削除されます。");
+  EXPECT_EQ(Show(&TFileForm::tbs_Page30,
+                 [&](TFileForm& f) {
+                   driver.ClickFolder(f.ftvp_file31, P());
+                   driver.Click(f.bt_File31);
+                 }),
+            kDialogDone);
+  EXPECT_EQ(test::SnapshotFolder(P("ABC")), test::SnapshotFolder(fields.WorkFolder));
+  EXPECT_EQ(test::ReadBytes(P("ABC") + "/GirderLst.vrn"), "B's girders");
+}
+
+// A save-as that fails leaves the project where it was: the next 上書保存
+// goes to the project the copy had, never into the failed target, and a
+// folder the save-as made for it goes again. Before, the fields kept the new
+// folder, and 上書保存 wrote the project there.
+TEST_F(FileFormTest, AFailedSaveAsLeavesTheProjectWhereItWas) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "over an existing project" : "into a new folder");
+    test::TempFolder place;
+    OwnProject(place / "Own");
+    const std::string target = place / "New";
+    if (existing) test::MakeProject(target, "既存");
+    const test::FolderFiles before = existing ? test::SnapshotFolder(target) : test::FolderFiles();
+    test::WriteBytes(fields.WorkDir + "Edit.vrn", "an edit");
+    // The save's first write (the first new file into the target) finds the drive full.
+    pfs::ResetFaultPoints();
+    pfs::ArmFaultError(1, ENOSPC);
+    if (existing) driver.Answer(ui::mrYes, "上書きしますか。");
+    driver.Answer(ui::mrOk, "データの保存に失敗しました。\r\r物件の存在するドライブの領域が\r\r足りない可能性があります。"
+                            "\r\r原因：容量不足");
+    EXPECT_EQ(Show(&TFileForm::tbs_Page30,
+                   [&](TFileForm& f) {
+                     driver.ClickFolder(f.ftvp_file31, place.path());
+                     f.ed_File31.SetText("New");
+                     driver.Click(f.bt_File31);
+                   }),
+              kDialogFailed);
+    pfs::ResetFaultPoints();
+    EXPECT_EQ(fields.ProjectFolder, place / "Own");
+    EXPECT_EQ(fields.StoreFolder, place / "Own");
+    EXPECT_NE(fields.LastFolder, target);
+    if (existing) {
+      EXPECT_EQ(test::SnapshotFolder(target), before);
+    } else {
+      EXPECT_FALSE(pfs::DirectoryExists(target));
+    }
+    EXPECT_EQ(Show(&TFileForm::tbs_Page20, [&](TFileForm& f) { driver.Click(f.bt_File21); }), kDialogDone);
+    EXPECT_EQ(test::ReadBytes(place / "Own/Edit.vrn"), "an edit");
+    EXPECT_FALSE(Exists(target + "/Edit.vrn"));
+  }
 }
 
 // Text that comes without a key release of its own (pasted, or committed by

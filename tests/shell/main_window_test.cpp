@@ -22,7 +22,6 @@
 #include "platform/fs/files.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/testing/ui_driver.h"
-#include "results/tables/merge_run.h"
 #include "main_window_fixture.h"
 #include "shell_fixture.h"
 #include "support/fault_child.h"
@@ -421,10 +420,11 @@ TEST_F(MainWindowTest, StartUpRecoversAKilledSaveOfTheProgramFolder) {
   EXPECT_EQ(driver.Boxes().size(), 1u);
 }
 
-// A table merge killed half-way leaves its temporary folder, second names of
-// the tables, in the project folder or in the work copy it merged. Opening
-// the project removes it, by the dialog and from the recent projects with
-// the unfinished work copy taken over; the project's own files stay as they were.
+// A table merge of an earlier version, killed half-way, left its temporary
+// folder, second names of the tables, in the project folder or in the work
+// copy it merged. Opening the project removes it, by the dialog and from the
+// recent projects with the unfinished work copy taken over; the project's
+// own files stay as they were.
 TEST_F(MainWindowTest, OpeningRemovesWhatACutShortTableMergeLeft) {
   for (const bool workCopy : {false, true}) {
     const std::string folder = P(workCopy ? "Recent" : "Dialog");
@@ -433,11 +433,9 @@ TEST_F(MainWindowTest, OpeningRemovesWhatACutShortTableMergeLeft) {
     if (workCopy) test::MakeProject(merged, "アルファ作業中");
     test::WriteResultTablesProject(merged, "0");
     const test::FolderFiles before = test::SnapshotFolder(merged);
-    TMergeTables tables;
-    tables.TableFolder = prog.path();
-    // The merge's first write is the combined tables', after the copy.
-    ASSERT_TRUE(test::RunKilledAt(1, [&] { Lvl_All_Merge(tables, {{"アルファ", merged + "/"}}); }));
-    ASSERT_TRUE(Exists(merged + "/PrnTmp/Name.DB")) << workCopy;
+    ASSERT_TRUE(pfs::ForceDirectories(merged + "/PrnTmp"));
+    for (const char* table : {"Name.DB", "ﾚﾍﾞﾙ2.DB"})
+      ASSERT_TRUE(pfs::LinkFile(merged + "/" + table, merged + "/PrnTmp/" + table)) << table;
     TSecondMenu& m = Start();
     const std::size_t boxes = driver.Boxes().size();
     if (workCopy) {

@@ -1,32 +1,24 @@
 // Two copies of the program on one data folder, as a user who starts it
 // twice, or who wants a second project open beside the first, has them. The
 // first copy is this test program started again (the work-folder holder):
-// it keeps a new project or project P open with an edit in its work folder
-// until the test lets it go. The second copy is the main window of the test,
-// driven as a user does. Whatever the second copy does and however it ends,
-// the first copy's files stay byte for byte as they were; the second copy
-// tells why it leaves them. A first copy that was killed holds nothing: the
-// next start takes its work back as unfinished work. Two copies that print
-// combined tables at once each print the tables they merged.
+// it keeps a new project or project P open with an edit in its work folder,
+// or has saved P as X, until the test lets it go. The second copy is the
+// main window of the test, driven as a user does. Whatever the second copy
+// does and however it ends, the first copy's files stay byte for byte as
+// they were; the second copy tells why it leaves them. A first copy that was
+// killed holds nothing: the next start takes its work back as unfinished
+// work. Two copies that print combined tables at once each print the tables
+// they merged.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <dirent.h>
-
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <ostream>
 #include <string>
 
-#include "shell/editor_windows.h"
-#include "shell/file_form.h"
-#include "shell/project_copy_form.h"
-#include "shell/second_menu.h"
 #include "convert/tougou_form.h"
 #include "fixtures/merge_projects.h"
 #include "platform/fs/files.h"
@@ -37,8 +29,11 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "results/combined/all_print_form.h"
 #include "results/page_probe.h"
-#include "main_window_fixture.h"
-#include "shell_fixture.h"
+#include "second_copy_fixture.h"
+#include "shell/editor_windows.h"
+#include "shell/file_form.h"
+#include "shell/project_copy_form.h"
+#include "shell/second_menu.h"
 #include "support/child_main.h"
 #include "support/child_process.h"
 #include "support/wait_until.h"
@@ -50,17 +45,17 @@ namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 namespace pfs = platform::fs;
 
-const char* const kInUse = "」は、\r\r別に起動しているＶＯＲＮが使用しています。\r\r";
 const char* const kUnfinished = "この物件は前回の作業が、正常終了していません。\r\r前回、作業中の物件を読込みますか。";
 const char* const kEditName = "Edit.vrn";
 const char* const kEdit = "the first copy's edit";
 
 // The first copy: starts on the data folder ($VORN_HOME), opens the project
 // folder when one is given ("-" for none: it keeps its new project), makes
-// its edit in the work folder, says "ready" and works on until the file `go`
-// is there. Arguments: project folder, go file.
+// its edit in the work folder, saves its project as the folder `saveAs`
+// when one is given (名前を付けて保存, 保存), says "ready" and works on until
+// the file `go` is there. Arguments: project folder, go file[, save-as folder].
 int HoldWorkFolder(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 2) return 2;
+  if (arguments.size() != 2 && arguments.size() != 3) return 2;
   ui::testing::UiDriver driver;
   TSecondMenu menu(pfs::DataFolder());
   menu.Show();
@@ -69,6 +64,17 @@ int HoldWorkFolder(const std::vector<std::string>& arguments) {
   if (!menu.pn_MainPanel.Visible() || !driver.Boxes().empty()) return 3;
   test::WriteBytes(menu.WorkDir + "Bukken.vrn", test::HeaderBytes("第一の作業"));
   test::WriteBytes(menu.WorkDir + kEditName, kEdit);
+  if (arguments.size() == 3) {
+    const std::string& target = arguments[2];
+    driver.OnModal("FileForm", [&](ui::TForm& form) {
+      auto& f = static_cast<TFileForm&>(form);
+      driver.ClickFolder(f.ftvp_file31, pfs::ExtractFileDir(target));
+      f.ed_File31.SetText(pfs::ExtractFileName(target));
+      driver.Click(f.bt_File31);
+    });
+    driver.ClickMenu(menu.mn_Smn_122);
+    if (menu.ProjectFolder != target || !driver.Boxes().empty()) return 4;
+  }
   std::printf("ready\n");
   std::fflush(stdout);
   // It works on for as long as the test needs it; it ends with the test at the latest.
@@ -108,47 +114,11 @@ int PrintCombinedTables(const std::vector<std::string>& arguments) {
 }
 VORN_CHILD_MAIN("combined-table-printer", PrintCombinedTables);
 
-// Every file and folder below a folder, by its path from there: a folder made
-// inside counts as a change as much as a file.
-using Tree = std::map<std::string, std::string>;
-void AddTree(const std::string& os, const std::string& at, Tree& tree) {
-  DIR* d = opendir(os.c_str());
-  if (!d) return;
-  while (dirent* e = readdir(d)) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    const std::string path = os + "/" + name;
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
-      tree[at + name + "/"] = "";
-      AddTree(path, at + name + "/", tree);
-    } else {
-      std::ifstream in(path, std::ios::binary);
-      tree[at + name] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-  }
-  closedir(d);
-}
-Tree TreeOf(const std::string& folder) {
-  Tree tree;
-  AddTree(pfs::OsPath(folder), "", tree);
-  return tree;
-}
-Tree WithoutWorkFolder(Tree tree) {
-  for (auto it = tree.begin(); it != tree.end();) it = it->first.rfind("Tmp/", 0) == 0 ? tree.erase(it) : ++it;
-  return tree;
-}
+using test::Tree;
+using test::TreeOf;
+using test::WithoutWorkFolder;
 
-class SecondCopyTest : public test::MainWindowFixture {
- public:
-  // The ways below drive the window through these.
-  using MainWindowFixture::driver;
-  using MainWindowFixture::menu;
-  using MainWindowFixture::prog;
-  using MainWindowFixture::Start;
-  using MainWindowFixture::Tmp;
-
+class SecondCopyTest : public test::SecondCopyFixture {
  protected:
   void TearDown() override {
     if (holder_ > 0) {
@@ -158,21 +128,19 @@ class SecondCopyTest : public test::MainWindowFixture {
       ::waitpid(holder_, &status, 0);
     }
     if (holderOut_ >= 0) ::close(holderOut_);
-    MainWindowFixture::TearDown();
+    SecondCopyFixture::TearDown();
   }
 
  public:
-
-  std::string P() const { return projects / "P"; }
-  std::string Q() const { return projects / "Q"; }
-  std::string R() const { return projects / "R"; }
-
-  // Starts the first copy on project `folder` ("" for its new project) and
-  // waits until it holds its work folder with its edit made.
-  void StartFirstCopy(const std::string& folder) {
+  // Starts the first copy on project `folder` ("" for its new project),
+  // saved as `saveAs` when one is given, and waits until it holds its work
+  // folder with its edit made.
+  void StartFirstCopy(const std::string& folder, const std::string& saveAs = "") {
     firstWork_ = folder.empty() ? Tmp() : folder + "/Tmp";
-    holder_ = test::Spawn(test::ChildCommand("work-folder-holder", {folder.empty() ? "-" : folder, go / "go"}),
-                          {"VORN_HOME=" + prog.path()}, "", holderOut_, true);
+    std::vector<std::string> arguments = {folder.empty() ? "-" : folder, go / "go"};
+    if (!saveAs.empty()) arguments.push_back(saveAs);
+    holder_ = test::Spawn(test::ChildCommand("work-folder-holder", arguments), {"VORN_HOME=" + prog.path()}, "",
+                          holderOut_, true);
     ASSERT_EQ(test::ReadLine(holderOut_), "ready");
     firstFiles_ = FirstCopyFiles();
     ASSERT_EQ(firstFiles_.count(kEditName), 1u);
@@ -186,45 +154,6 @@ class SecondCopyTest : public test::MainWindowFixture {
     holder_ = 0;
   }
 
-  // The second copy's 終了, as the issue's user answers it: yes, don't save, yes.
-  void Quit() {
-    if (!menu || !menu->Visible()) return;  // it has ended already
-    if (menu->pn_MainPanel.Visible()) {
-      driver.Answer(ui::mrYes, "ＶＯＲＮを終了してよろしいですか。");
-      if (!IsWorkUnchanged(*menu)) {
-        driver.Answer(ui::mrNo, "現在のデータを保存しますか。");
-        driver.Answer(ui::mrYes, "データを保存せずに､ プログラムを終了しますか。");
-      }
-    }
-    driver.ClickMenu(menu->mn_Smn_191);
-  }
-  void OpenFromRecentList(const std::string& folder) {
-    menu->HistoryMenu1.AddEntry(folder);
-    driver.ClickMenu(*menu->mn_Smn_100.Items(menu->mn_Smn_100.IndexOf(&menu->mn_Smn_L10) + 1));
-  }
-  // 名前を付けて保存 into the projects' folder under `name` by `button` (保存 or
-  // 圧縮保存): true when the dialog stayed, to be left by ｷｬﾝｾﾙ.
-  bool SaveAs(const std::string& name, ui::TButton TFileForm::*button) {
-    bool stayed = false;
-    driver.OnModal("FileForm", [&](ui::TForm& form) {
-      auto& f = static_cast<TFileForm&>(form);
-      driver.ClickFolder(f.ftvp_file31, projects.path());
-      driver.Click(f.ed_File31);
-      f.ed_File31.SelectAll();
-      driver.Type(f.ed_File31, name);
-      driver.Click(f.*button);
-      stayed = f.ModalResult() == ui::mrNone;
-      if (stayed) driver.Click(f.bt_File32);
-    });
-    driver.ClickMenu(menu->mn_Smn_122);
-    return stayed;
-  }
-  // The message the second copy gives when it meets the first copy's work folder.
-  static std::string InUse(const std::string& project, const std::string& work, const std::string& whatNow) {
-    return (project.empty() ? "" : "物件「" + project + "」の") + "作業フォルダー「" + work + kInUse + whatNow;
-  }
-
-  test::TempFolder projects, go;
   std::string firstWork_;
   Tree firstFiles_;
   pid_t holder_ = 0;
@@ -237,6 +166,8 @@ struct Way {
   // The project folder the first copy holds ("P", "R"); none: it keeps its
   // new project in the data folder's "Tmp".
   const char* first;
+  // The folder the first copy saved that project as ("X"); none: it did not.
+  const char* savedAs;
   // The second copy's steps before the first copy starts (none: it starts after).
   std::function<void(SecondCopyTest&)> before;
   // What the second copy does, expecting what it is told.
@@ -247,13 +178,15 @@ void PrintTo(const Way& way, std::ostream* os) { *os << way.name; }
 
 class SecondCopyWay : public SecondCopyTest, public ::testing::WithParamInterface<Way> {};
 
-const char* const kOpenInUseEnd = "この物件は開けません。\r\rこの物件の作業は、そのＶＯＲＮで続けて下さい。";
-const char* const kSaveAsInUseEnd = "この物件には保存できません。\r\r他のフォルダー名を指定して下さい。";
+using test::kDeleteInUseEnd;
+using test::kOpenInUseEnd;
+using test::kSaveAsInUseEnd;
+using test::kSaveInUseEnd;
 
 const Way kWays[] = {
     // Before, the second copy took the first one's new project as its own
     // (the first New deletes nothing), and its 終了 deleted it.
-    {"Start", nullptr, nullptr,
+    {"Start", nullptr, nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.driver.Answer(ui::mrOk, t.InUse("", t.Tmp(), "このＶＯＲＮは終了します。\r\r作業は、起動しているＶＯＲＮで続けて下さい。"));
        t.Start();
@@ -261,7 +194,7 @@ const Way kWays[] = {
        EXPECT_EQ(t.menu->CloseAccepted, 1);
      }},
     // Before, 新規作成 took the first copy's new project over.
-    {"New", nullptr,
+    {"New", nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.OpenFromRecentList(t.Q());
@@ -276,7 +209,7 @@ const Way kWays[] = {
      }},
     // Before, Open asked the unfinished-work question; No copied P over the
     // first copy's work, Yes took it over and 終了 deleted it.
-    {"Open", "P", nullptr,
+    {"Open", "P", nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kOpenInUseEnd));
@@ -290,7 +223,7 @@ const Way kWays[] = {
        t.driver.ClickMenu(t.menu->mn_Smn_102);
        EXPECT_EQ(t.menu->WorkFolder, t.Tmp()) << "the second copy keeps its new project";
      }},
-    {"RecentList", "P", nullptr,
+    {"RecentList", "P", nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kOpenInUseEnd));
@@ -298,7 +231,7 @@ const Way kWays[] = {
        EXPECT_EQ(t.menu->WorkFolder, t.Tmp());
      }},
     // Before, the first copy's work copy was copied as a project.
-    {"ProjectCopyFrom", "P", nullptr,
+    {"ProjectCopyFrom", "P", nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp",
@@ -317,7 +250,7 @@ const Way kWays[] = {
        EXPECT_FALSE(pfs::DirectoryExists(t.projects / "Copy"));
      }},
     // Before, a project was copied into the first copy's work folder.
-    {"ProjectCopyInto", nullptr,
+    {"ProjectCopyInto", nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.OpenFromRecentList(t.Q());
@@ -336,7 +269,7 @@ const Way kWays[] = {
        t.menu->mn_Smn_181Click(nullptr);
      }},
     // Before, the first copy's half-done work was merged as a source.
-    {"DataIntegration", "P", nullptr,
+    {"DataIntegration", "P", nullptr, nullptr,
      [](SecondCopyTest& t) {
        InstallEditorWindows();
        test::WriteBytes(t.Tmp() + "/Bukken.vrn", test::HeaderBytes("第二の作業"));
@@ -356,7 +289,7 @@ const Way kWays[] = {
        EXPECT_FALSE(test::Exists(t.Tmp() + "/ShiyoTypeNew.vrn"));
      }},
     // Before, the project was refused as an earlier run's unfinished work.
-    {"Delete", "P", nullptr,
+    {"Delete", "P", nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", "この物件は、削除できません。"));
@@ -372,7 +305,7 @@ const Way kWays[] = {
     // The second copy had project P open; P was moved away in the file
     // manager and the first copy opened another project P in its place.
     // Before, the second copy's 終了 deleted that project's work folder.
-    {"Quit", "P",
+    {"Quit", "P", nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.OpenFromRecentList(t.P());
@@ -389,34 +322,36 @@ const Way kWays[] = {
      }},
     // Before, 名前を付けて保存 asked only whether to write over P, and yes
     // wrote the second copy's project into the first copy's project folder.
-    {"SaveAs", "P", nullptr,
+    {"SaveAs", "P", nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kSaveAsInUseEnd));
        EXPECT_TRUE(t.SaveAs("P", &TFileForm::bt_File31)) << "the dialog stays for another name";
        EXPECT_EQ(t.menu->ProjectFolder, t.prog.path()) << "the second copy keeps its new project";
      }},
-    {"SaveAsCompressed", "P", nullptr,
+    {"SaveAsCompressed", "P", nullptr, nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp", kSaveAsInUseEnd));
        EXPECT_TRUE(t.SaveAs("P", &TFileForm::bt_File33));
        EXPECT_EQ(t.menu->ProjectFolder, t.prog.path());
      }},
-    // The second copy saved its project Q as R, and the first copy opened R.
-    // Before, the second copy's 上書保存 wrote its changed project over R.
-    {"Save", "R",
+    // The second copy saved its project Q as R (it holds R since); R was
+    // moved away in the file manager and the first copy opened another
+    // project R in its place. Before, the second copy's 上書保存 wrote its
+    // changed project over that R.
+    {"Save", "R", nullptr,
      [](SecondCopyTest& t) {
        t.Start();
        t.OpenFromRecentList(t.Q());
        ASSERT_FALSE(t.SaveAs("R", &TFileForm::bt_File31));
+       ASSERT_TRUE(pfs::RenameFile(t.R(), t.projects / "R-moved"));
+       test::MakeProject(t.R(), "アール");
      },
      [](SecondCopyTest& t) {
        // A file R lacks: a save copies it whatever the clock says.
        test::WriteBytes(t.menu->WorkDir + "Second.vrn", "the second copy's edit");
-       t.driver.Answer(ui::mrOk, t.InUse("キュー", t.R() + "/Tmp",
-                                         "この物件には上書保存できません。\r\r"
-                                         "名前を付けて保存で、他のフォルダーに保存して下さい。"));
+       t.driver.Answer(ui::mrOk, t.InUse("アール", t.R() + "/Tmp", kSaveInUseEnd));
        t.driver.OnModal("FileForm", [&t](ui::TForm& form) {
          auto& f = static_cast<TFileForm&>(form);
          t.driver.Click(f.bt_File21);
@@ -424,6 +359,57 @@ const Way kWays[] = {
          t.driver.Click(f.bt_File22);
        });
        t.driver.ClickMenu(t.menu->mn_Smn_121);
+     }},
+    // The first copy opened P and saved it as X: it works on X now, its work
+    // copy still in P's "Tmp". Before, X was held by nothing: the second
+    // copy opened it without a word, wrote over it after only the question,
+    // or deleted it.
+    {"OpenSavedAs", "P", "X", nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.FolderInUse("第一の作業", t.X(), kOpenInUseEnd));
+       EXPECT_TRUE(t.OpenViaDialog(t.X())) << "the dialog stays for another choice";
+       EXPECT_EQ(t.menu->WorkFolder, t.Tmp()) << "the second copy keeps its new project";
+     }},
+    {"RecentListSavedAs", "P", "X", nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.FolderInUse("第一の作業", t.X(), kOpenInUseEnd));
+       t.OpenFromRecentList(t.X());
+       EXPECT_EQ(t.menu->WorkFolder, t.Tmp());
+     }},
+    {"SaveAsOverSavedAs", "P", "X", nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.FolderInUse("第一の作業", t.X(), kSaveAsInUseEnd));
+       EXPECT_TRUE(t.SaveAs("X", &TFileForm::bt_File31)) << "the dialog stays for another name";
+       EXPECT_EQ(t.menu->ProjectFolder, t.prog.path());
+     }},
+    {"DeleteSavedAs", "P", "X", nullptr,
+     [](SecondCopyTest& t) {
+       t.Start();
+       t.driver.Answer(ui::mrOk, t.FolderInUse("第一の作業", t.X(), kDeleteInUseEnd));
+       t.Delete(t.X());
+     }},
+    // Before, 異物件統合印刷 offered the first copy's live work copy of P as
+    // an earlier run's unfinished work ("この物件は作業のデータが、存在します。"),
+    // and 集計表印刷 then made its temporary folder inside it. The saved
+    // project is taken, and the user told why.
+    {"AllPrintWorkCopy", "P", nullptr, nullptr,
+     [](SecondCopyTest& t) {
+       InstallEditorWindows();
+       t.Start();
+       t.driver.OnModal("fm_All_Print_Form", [&t](ui::TForm& form) {
+         auto& f = static_cast<Tfm_All_Print_Form&>(form);
+         t.driver.ClickFolder(f.ftvp_file11, t.P());
+         t.driver.Answer(ui::mrOk, t.InUse("ピー", t.P() + "/Tmp",
+                                           "作業中のデータは統合できません。\r\r保存されている物件を選択します。"));
+         t.driver.Click(f.bt_File31);
+         EXPECT_EQ(f.sgr_Prt_21.Cells(2, 1), t.P() + "/");
+         EXPECT_EQ(f.sgr_Prt_21.Cells(1, 1), "ピー");
+         t.driver.Click(f.bt_File33);
+       });
+       t.driver.ClickMenu(t.menu->mn_Smn_311);
      }},
 };
 
@@ -434,14 +420,22 @@ TEST_P(SecondCopyWay, LeavesTheFirstCopysWorkFolderAsItWasAndTellsWhy) {
   if (way.before) way.before(*this);
   ASSERT_FALSE(HasFatalFailure());
   const std::string held = way.first ? projects / way.first : "";
-  StartFirstCopy(held);
+  const std::string savedAs = way.savedAs ? projects / way.savedAs : "";
+  StartFirstCopy(held, savedAs);
   ASSERT_FALSE(HasFatalFailure());
   const Tree project = held.empty() ? Tree() : TreeOf(held);
+  const Tree saved = savedAs.empty() ? Tree() : TreeOf(savedAs);
+  if (!savedAs.empty()) {
+    ASSERT_EQ(saved.count(kEditName), 1u) << "the first copy saved its project there";
+  }
   way.act(*this);
   Quit();
   EXPECT_EQ(FirstCopyFiles(), firstFiles_) << "the first copy's work folder";
   if (!held.empty()) {
     EXPECT_EQ(TreeOf(held), project) << "the first copy's project folder";
+  }
+  if (!savedAs.empty()) {
+    EXPECT_EQ(TreeOf(savedAs), saved) << "the folder the first copy saves into";
   }
   EXPECT_EQ(test::ReadBytes(P() + "/Grid.vrn"), "grid of ピー");
 }

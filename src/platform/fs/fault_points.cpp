@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace vorn::platform::fs {
 
@@ -14,6 +15,8 @@ std::atomic<std::int64_t> passed{0};
 std::atomic<std::int64_t> killAt{0};
 std::atomic<std::int64_t> failFrom{0};
 std::atomic<int> failError{0};
+std::atomic<std::int64_t> pauseAt{0};
+std::function<void()> pauseWork;
 
 std::atomic<bool> recording{false};
 std::mutex recordMutex;
@@ -26,6 +29,8 @@ void ResetFaultPoints() {
   killAt = 0;
   failFrom = 0;
   failError = 0;
+  pauseAt = 0;
+  pauseWork = nullptr;
 }
 
 std::int64_t FaultPointsPassed() { return passed; }
@@ -35,6 +40,11 @@ void ArmFaultKill(std::int64_t point) { killAt = point; }
 void ArmFaultError(std::int64_t point, int error) {
   failFrom = point;
   failError = error;
+}
+
+void ArmFaultPause(std::int64_t point, std::function<void()> pause) {
+  pauseWork = std::move(pause);
+  pauseAt = point;
 }
 
 void RecordFileOps(bool on) {
@@ -55,6 +65,7 @@ int PassFaultPoint() {
     kill(getpid(), SIGKILL);
     _exit(137);
   }
+  if (pauseAt != 0 && n >= pauseAt && pauseWork) pauseWork();
   if (failFrom != 0 && n >= failFrom) return failError;
   return 0;
 }

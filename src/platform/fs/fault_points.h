@@ -13,6 +13,7 @@
 // and checks the order.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ std::int64_t FaultPointsPassed();
 void ArmFaultKill(std::int64_t point);
 // From point `point` on, every operation fails with `error` (an errno value).
 void ArmFaultError(std::int64_t point, int error);
+// From point `point` on, `pause` runs before each operation, which goes on
+// when it returns: a test holds a save at the step it looks for while
+// another process works in the same folder.
+void ArmFaultPause(std::int64_t point, std::function<void()> pause);
 
 // What the file layer does at a point.
 enum class TFileOp {

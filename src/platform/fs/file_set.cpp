@@ -8,12 +8,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 
 #include "platform/fs/fault_points.h"
 #include "platform/fs/files.h"
+#include "platform/fs/held_files.h"
 #include "platform/fs/os_file_io.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/record_stream.h"
@@ -26,10 +31,17 @@ namespace {
 
 // Names of the helpers a commit leaves in the folder while it runs. All start
 // with "." so that the folder transfer and the archive never take them for
-// project files.
-constexpr std::string_view kNewPrefix = ".vorn-new-";
+// project files. Every name of one commit carries the commit's tag, so that
+// commits of several running copies of the program in one folder (the data
+// folder's settings) never meet: the journal ".vorn-set." + tag (first made
+// as ".vorn-set-new." + tag), the new files ".vorn-new." + tag + "." + name.
+// The journal is made first and held (held_files.h) until the commit ends:
+// a set whose journal nobody holds was left by a process that is gone.
+constexpr std::string_view kNewPrefix = ".vorn-new";
 constexpr std::string_view kJournalName = ".vorn-set";
 constexpr std::string_view kJournalTempName = ".vorn-set-new";
+// A second name of a target's old content while the new file takes its name.
+constexpr std::string_view kGonePrefix = ".vorn-gone";
 // Left by earlier versions, which moved each target aside before the new file came in.
 constexpr std::string_view kOldPrefix = ".vorn-old-";
 // Temporaries of single-file writes (WriteFileAtomic) and of staged copies.
@@ -37,13 +49,53 @@ constexpr std::string_view kWritePrefix = ".vorn-write-";
 constexpr std::string_view kCopyPrefix = ".vorn-copy-";
 // A file moved out of its name while its replacement is made (KeepAside).
 constexpr std::string_view kKeptPrefix = ".vorn-kept-";
-// A second name of a target's old content while the new file takes its name.
-constexpr std::string_view kGonePrefix = ".vorn-gone-";
+
+// The helpers' names of one set. The untagged names ("" tag: ".vorn-set",
+// ".vorn-set-new", ".vorn-new-" + name, ".vorn-gone-" + name) are those of
+// earlier versions, which one save at a time wrote; a folder may still hold
+// what such a save left when it was killed.
+struct SetNames {
+  std::string tag;
+  std::string Journal() const { return Tagged(kJournalName); }
+  std::string JournalTemp() const { return Tagged(kJournalTempName); }
+  std::string New(std::string_view name) const { return Named(kNewPrefix, name); }
+  std::string Gone(std::string_view name) const { return Named(kGonePrefix, name); }
+
+ private:
+  std::string Tagged(std::string_view stem) const {
+    return tag.empty() ? std::string(stem) : std::string(stem) + "." + tag;
+  }
+  std::string Named(std::string_view stem, std::string_view name) const {
+    return std::string(stem) + (tag.empty() ? "-" : "." + tag + ".") + std::string(name);
+  }
+};
 
 constexpr std::string_view kJournalHead = "vorn-file-set 1\n";
 constexpr std::string_view kJournalEnd = "end\n";
 
 thread_local FileSet* gathering = nullptr;
+
+// A tag no other commit has, in this process or another: the process, a
+// count and a random number (a process of the same id after a restart).
+std::string NewCommitTag() {
+  static std::atomic<std::uint64_t> commits{0};
+  static std::random_device random;
+  char tag[64];
+  std::snprintf(tag, sizeof tag, "%ld-%llu-%08x", static_cast<long>(getpid()),
+                static_cast<unsigned long long>(++commits), static_cast<unsigned>(random()));
+  return tag;
+}
+
+// The journal's file of a running commit, let go when the commit ends.
+struct HeldJournal {
+  int fd = -1;
+  HeldJournal() = default;
+  HeldJournal(const HeldJournal&) = delete;
+  HeldJournal& operator=(const HeldJournal&) = delete;
+  ~HeldJournal() {
+    if (fd >= 0) close(fd);
+  }
+};
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -74,6 +126,16 @@ int WriteTemp(const std::string& osPath, const std::string& bytes, const std::op
   }
   if (!bytes.empty()) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (close(fd) != 0) return errno;
+  NoteFileOp(TFileOp::Write, osPath);
+  return 0;
+}
+
+// Writes the journal into its held file (made empty) and starts its way to
+// the disk, as WriteTemp does for a new file.
+int WriteHeld(int fd, const std::string& osPath, const std::string& bytes) {
+  if (int e = PassFaultPoint()) return e;
+  if (int e = WriteAllBytes(fd, bytes)) return e;
+  if (!bytes.empty()) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   NoteFileOp(TFileOp::Write, osPath);
   return 0;
 }
@@ -187,7 +249,8 @@ std::optional<std::vector<JournalLine>> ParseJournal(const std::string& text) {
 // Puts every new file of the journal over its target and deletes the removed
 // ones, then drops the journal. A new file that is gone was renamed already.
 // When putting a file in place fails, *failedLine is its line.
-int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines, std::size_t* failedLine = nullptr) {
+int RollForward(const std::string& osDir, const SetNames& set, const std::vector<JournalLine>& lines,
+                std::size_t* failedLine = nullptr) {
   // A target's old content keeps a second name until the set stands: a
   // rename that dropped its last name would free its blocks inside the
   // commit the folder's flush waits for (with online discard, a long wait
@@ -201,9 +264,9 @@ int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines,
     if (l.remove) {
       e = Unlink(target);
     } else {
-      const std::string temp = In(osDir, std::string(kNewPrefix) + l.name);
+      const std::string temp = In(osDir, set.New(l.name));
       if (Exists(temp)) {
-        const std::string second = In(osDir, std::string(kGonePrefix) + l.name);
+        const std::string second = In(osDir, set.Gone(l.name));
         if (link(target.c_str(), second.c_str()) == 0) gone.push_back(second);
         e = RenameOver(temp, target);
       }
@@ -214,7 +277,7 @@ int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines,
     }
   }
   if (int e = SyncFolder(osDir)) return e;
-  if (int e = Unlink(In(osDir, kJournalName))) return e;
+  if (int e = Unlink(In(osDir, set.Journal()))) return e;
   // A journal that a power loss brings back is followed again on the next
   // open. Its renames find no new file and do nothing; its deletions could
   // take a file saved since, so only a set that deletes waits for the
@@ -228,10 +291,10 @@ int RollForward(const std::string& osDir, const std::vector<JournalLine>& lines,
   return 0;
 }
 
-// A journal left by a killed commit: finished. 0 when there was none or it is
+// A journal that its commit left: finished. 0 when there was none or it is
 // done. The names it held go to *names.
-int FinishJournal(const std::string& osDir, std::vector<std::string>* names = nullptr) {
-  const std::string journal = In(osDir, kJournalName);
+int FinishJournal(const std::string& osDir, const SetNames& set, std::vector<std::string>* names) {
+  const std::string journal = In(osDir, set.Journal());
   if (!Exists(journal)) return 0;
   std::optional<std::string> text = ReadOsFile(journal);
   if (!text) return errno ? errno : EIO;
@@ -242,45 +305,129 @@ int FinishJournal(const std::string& osDir, std::vector<std::string>* names = nu
   if (names) {
     for (const JournalLine& l : *lines) names->push_back(l.name);
   }
-  return RollForward(osDir, *lines);
+  return RollForward(osDir, set, *lines);
 }
 
-// Without a journal: the new files of an unfinished set go, and (when asked)
-// the temporaries of single writes and copies. Files that an earlier version
-// moved aside come back when that save was cut short before its last file
-// was in (a new file of it is still there); otherwise that save had finished.
-// The names of the files the unfinished set concerned go to *undone (rolled
-// back) or *finished (an earlier version's save that had finished).
-int RemoveUnfinished(const std::string& osDir, bool strayWrites, std::vector<std::string>* undone = nullptr,
-                     std::vector<std::string>* finished = nullptr) {
+// What a look at a folder found of unfinished saves: the helpers of the sets
+// by tag ("" for an earlier version's), and the other leftovers.
+struct FoundSet {
+  std::vector<std::string> news;   // target names of new files
+  std::vector<std::string> other;  // entry names of the other helpers (journal, second names)
+};
+struct FoundHelpers {
+  std::map<std::string, FoundSet> sets;
+  std::vector<std::string> olds, strays, kept, writes;
+};
+
+// The tag of a tagged helper name "<stem>.<tag>.<name>" (or "<stem>.<tag>"
+// when `named` is false) and the name after it; false for another name.
+bool SplitTagged(std::string_view entry, std::string_view stem, bool named, std::string* tag, std::string* name) {
+  if (!StartsWith(entry, stem) || entry.size() <= stem.size() + 1 || entry[stem.size()] != '.') return false;
+  std::string_view rest = entry.substr(stem.size() + 1);
+  if (!named) {
+    *tag = std::string(rest);
+    return true;
+  }
+  const std::size_t dot = rest.find('.');
+  if (dot == 0 || dot == std::string_view::npos || dot + 1 == rest.size()) return false;
+  *tag = std::string(rest.substr(0, dot));
+  *name = std::string(rest.substr(dot + 1));
+  return true;
+}
+
+int FindHelpers(const std::string& osDir, FoundHelpers* found) {
   DIR* d = opendir(osDir.c_str());
   if (!d) return errno;
-  std::vector<std::string> news, olds, strays, kept;
+  const std::string untaggedNew = std::string(kNewPrefix) + "-";
+  const std::string untaggedGone = std::string(kGonePrefix) + "-";
   while (dirent* e = readdir(d)) {
-    std::string_view name = e->d_name;
-    if (StartsWith(name, kKeptPrefix)) {
-      kept.emplace_back(name);
-    } else if (StartsWith(name, kNewPrefix)) {
-      news.emplace_back(name);
-    } else if (StartsWith(name, kOldPrefix)) {
-      olds.emplace_back(name);
-    } else if (name == kJournalTempName || StartsWith(name, kGonePrefix) ||
-               (strayWrites && (StartsWith(name, kWritePrefix) || StartsWith(name, kCopyPrefix)))) {
-      strays.emplace_back(name);
+    const std::string_view entry = e->d_name;
+    std::string tag, name;
+    if (SplitTagged(entry, kNewPrefix, true, &tag, &name)) {
+      found->sets[tag].news.push_back(name);
+    } else if (SplitTagged(entry, kJournalTempName, false, &tag, &name) ||
+               SplitTagged(entry, kJournalName, false, &tag, &name) ||
+               SplitTagged(entry, kGonePrefix, true, &tag, &name)) {
+      found->sets[tag].other.emplace_back(entry);
+    } else if (StartsWith(entry, untaggedNew)) {
+      found->sets[""].news.emplace_back(entry.substr(untaggedNew.size()));
+    } else if (entry == kJournalTempName || StartsWith(entry, untaggedGone)) {
+      found->strays.emplace_back(entry);
+    } else if (StartsWith(entry, kKeptPrefix)) {
+      found->kept.emplace_back(entry);
+    } else if (StartsWith(entry, kOldPrefix)) {
+      found->olds.emplace_back(entry);
+    } else if (StartsWith(entry, kWritePrefix) || StartsWith(entry, kCopyPrefix)) {
+      found->writes.emplace_back(entry);
     }
   }
   closedir(d);
-  if (undone) {
-    for (const std::string& n : news) undone->push_back(n.substr(kNewPrefix.size()));
+  return 0;
+}
+
+// One tagged set that a look found: left alone while its commit runs (its
+// journal held); a journal that no one holds is finished, and without one
+// the set's new files go, the set rolled back. The names go to *forward or
+// *undone.
+int SettleTaggedSet(const std::string& osDir, const SetNames& set, const FoundSet& found,
+                    std::vector<std::string>* forward, std::vector<std::string>* undone) {
+  // The journal is made under its first name and renamed once: looked for
+  // in that order, a commit that renames it meanwhile is found under the second.
+  THeldFileCheck check = TakeLeftFile(In(osDir, set.JournalTemp()));
+  bool journal = false;
+  if (check.State == THeldFileCheck::Gone) {
+    check = TakeLeftFile(In(osDir, set.Journal()));
+    journal = true;
   }
-  for (const std::string& old : olds) {
+  if (check.State == THeldFileCheck::Live) return 0;
+  int failed = 0;
+  if (journal && check.State == THeldFileCheck::Left) {
+    failed = FinishJournal(osDir, set, forward);
+  } else {
+    // Before its journal stood the set was not saved; with no journal at all
+    // its commit ended without taking its last helpers along.
+    if (undone) undone->insert(undone->end(), found.news.begin(), found.news.end());
+    for (const std::string& name : found.news) {
+      if (unlink(In(osDir, set.New(name)).c_str()) != 0 && errno != ENOENT && !failed) failed = errno;
+    }
+    if (check.State == THeldFileCheck::Left && unlink(In(osDir, set.JournalTemp()).c_str()) != 0 && !failed)
+      failed = errno;
+  }
+  for (const std::string& entry : found.other) {
+    if (StartsWith(entry, kGonePrefix)) unlink(In(osDir, entry).c_str());
+  }
+  if (check.Fd >= 0) close(check.Fd);
+  return failed;
+}
+
+// What killed saves left in the folder, finished or removed; the helpers of
+// commits that still run (in this or another process) stay. Journals are
+// rolled forward; without one, the new files of an unfinished set go, and
+// (when asked) the temporaries of single writes and copies that no one holds.
+// Files that an earlier version moved aside come back when that save was cut
+// short before its last file was in (a new file of it is still there);
+// otherwise that save had finished. The names of the files the unfinished
+// sets concerned go to *forward (rolled forward), *undone (rolled back) or
+// *finished (an earlier version's save that had finished).
+int SettleFolder(const std::string& osDir, bool strayWrites, std::vector<std::string>* forward = nullptr,
+                 std::vector<std::string>* undone = nullptr, std::vector<std::string>* finished = nullptr) {
+  // An earlier version's journal first: its new files are then in place.
+  int failed = FinishJournal(osDir, SetNames{}, forward);
+  FoundHelpers found;
+  if (int e = FindHelpers(osDir, &found)) return failed ? failed : e;
+  for (const auto& [tag, set] : found.sets) {
+    if (tag.empty()) continue;
+    if (int e = SettleTaggedSet(osDir, SetNames{tag}, set, forward, undone); e && !failed) failed = e;
+  }
+  const std::vector<std::string> news = found.sets.count("") ? found.sets[""].news : std::vector<std::string>();
+  if (undone) undone->insert(undone->end(), news.begin(), news.end());
+  for (const std::string& old : found.olds) {
     std::vector<std::string>* to = news.empty() ? finished : undone;
     if (to) to->push_back(old.substr(kOldPrefix.size()));
   }
-  int failed = 0;
   // A kept file whose replacement never came goes back to its name; one
   // whose replacement is whole under the name is no longer needed.
-  for (const std::string& k : kept) {
+  for (const std::string& k : found.kept) {
     const std::string path = In(osDir, k);
     const std::string name = k.substr(kKeptPrefix.size());
     const std::string target = In(osDir, name);
@@ -293,15 +440,24 @@ int RemoveUnfinished(const std::string& osDir, bool strayWrites, std::vector<std
     }
     if (rc != 0 && !failed) failed = errno;
   }
-  for (const std::string& old : olds) {
+  for (const std::string& old : found.olds) {
     const std::string path = In(osDir, old);
     const std::string target = In(osDir, old.substr(kOldPrefix.size()));
     int rc = news.empty() ? unlink(path.c_str()) : std::rename(path.c_str(), target.c_str());
     if (rc != 0 && !failed) failed = errno;
   }
-  for (const std::vector<std::string>* names : {&news, &strays}) {
-    for (const std::string& name : *names) {
-      if (unlink(In(osDir, name).c_str()) != 0 && errno != ENOENT && !failed) failed = errno;
+  std::vector<std::string> strays = found.strays;
+  for (const std::string& name : news) strays.push_back(SetNames{}.New(name));
+  for (const std::string& name : strays) {
+    if (unlink(In(osDir, name).c_str()) != 0 && errno != ENOENT && !failed) failed = errno;
+  }
+  // A single write's temporary is held by its writer until it has its name.
+  if (strayWrites) {
+    for (const std::string& name : found.writes) {
+      const THeldFileCheck check = TakeLeftFile(In(osDir, name));
+      if (check.State == THeldFileCheck::Left && unlink(In(osDir, name).c_str()) != 0 && errno != ENOENT && !failed)
+        failed = errno;
+      if (check.Fd >= 0) close(check.Fd);
     }
   }
   return failed;
@@ -376,8 +532,7 @@ void FileSet::Commit() {
   const std::string& firstPath = entries_.front().path;
 
   // What an earlier killed save left here is finished before this one starts.
-  if (int e = FinishJournal(osDir)) Fail(firstPath, e);
-  if (int e = RemoveUnfinished(osDir, false)) Fail(firstPath, e);
+  if (int e = SettleFolder(osDir, false)) Fail(firstPath, e);
 
   std::vector<const Entry*> changes;
   for (const Entry& e : entries_) {
@@ -388,11 +543,25 @@ void FileSet::Commit() {
     return;
   }
 
+  // The journal's file is made first and held to the end of the commit:
+  // the helpers of this set are never another process's to finish or remove.
+  SetNames set;
+  HeldJournal held;
+  for (int attempt = 0; attempt < 100 && held.fd < 0; ++attempt) {
+    set.tag = NewCommitTag();
+    held.fd = CreateHeldFile(In(osDir, set.JournalTemp()));
+    if (held.fd < 0 && errno != EEXIST) Fail(firstPath, errno);
+  }
+  if (held.fd < 0) Fail(firstPath, EEXIST);
+  const std::string journalTemp = In(osDir, set.JournalTemp());
+  const std::string journal = In(osDir, set.Journal());
+
   std::vector<JournalLine> lines;
   std::vector<std::string> written;          // temporaries made so far
   std::vector<const Entry*> writtenEntries;  // the entry of each new file, in that order
   auto discard = [&] {
     for (const std::string& t : written) unlink(t.c_str());
+    unlink(journalTemp.c_str());
   };
   for (const Entry* change : changes) {
     const Entry& e = *change;
@@ -407,7 +576,7 @@ void FileSet::Commit() {
     }
     lines.push_back({e.remove, name});
     if (e.remove) continue;
-    const std::string temp = In(osDir, std::string(kNewPrefix) + name);
+    const std::string temp = In(osDir, set.New(name));
     written.push_back(temp);
     writtenEntries.push_back(change);
     if (int err = WriteTemp(temp, e.bytes, e.modified)) {
@@ -420,8 +589,6 @@ void FileSet::Commit() {
   // the set, so it is written first); the journal then goes in under its
   // final name in one step, so it is either absent (the old set stands) or
   // whole, with every new file on the disk (the new set wins).
-  const std::string journalTemp = In(osDir, kJournalTempName);
-  const std::string journal = In(osDir, kJournalName);
   // Fault points in the order: the files' flushes, the journal's write and
   // flush; the flushes themselves all go after the journal's write.
   for (std::size_t i = 0; i < writtenEntries.size(); ++i) {
@@ -432,7 +599,7 @@ void FileSet::Commit() {
   }
   written.push_back(journalTemp);
   std::size_t failed = 0;
-  int err = WriteTemp(journalTemp, JournalText(lines), std::nullopt);
+  int err = WriteHeld(held.fd, journalTemp, JournalText(lines));
   if (!err && (err = PassFaultPoint())) failed = writtenEntries.size();
   if (!err) err = FlushTogether(written, &failed);
   if (err) {
@@ -448,9 +615,9 @@ void FileSet::Commit() {
   }
 
   // From here the new set stands; a failure leaves the journal for the next
-  // open to finish.
+  // open to finish (no longer held once the commit has given up).
   std::size_t failedLine = lines.size();
-  if (int e = RollForward(osDir, lines, &failedLine))
+  if (int e = RollForward(osDir, set, lines, &failedLine))
     Fail(failedLine < changes.size() ? changes[failedLine]->path : firstPath, e);
   entries_.clear();
 }
@@ -505,8 +672,7 @@ bool RecoverFileSets(std::string_view folder, std::vector<TFileSetRecovery>* don
   struct stat st;
   if (stat(osDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
   std::vector<std::string> forward, back, finished;
-  bool ok = FinishJournal(osDir, &forward) == 0;
-  ok = RemoveUnfinished(osDir, true, &back, &finished) == 0 && ok;
+  const bool ok = SettleFolder(osDir, true, &forward, &back, &finished) == 0;
   if (done) {
     // Names on disk are UTF-8; the program's texts are CP932.
     auto add = [&](bool rolledForward, std::vector<std::string>& names) {

@@ -103,6 +103,24 @@ bool FolderLock::Take(std::string_view folder) {
   return true;
 }
 
+bool FolderLock::TakeMaking(std::string_view folder, bool* made) {
+  *made = false;
+  const std::string os = OsPath(folder);
+  // A folder that another process removes between its making and its lock
+  // is made again: a lock on a removed folder would keep no one out.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const bool madeNow = ::mkdir(os.c_str(), 0777) == 0;
+    if (!madeNow && errno != EEXIST) break;
+    if (!Take(folder)) return false;
+    if (Holds(folder)) {
+      *made = madeNow;
+      return true;
+    }
+    Release();
+  }
+  return Take(folder);
+}
+
 void FolderLock::Release() {
   if (fd_ >= 0) {
     {

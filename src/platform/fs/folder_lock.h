@@ -32,6 +32,12 @@ class FolderLock {
   // Holds `folder` (releasing what this lock held before): true when taken,
   // false, with nothing held, when another holder has it.
   bool Take(std::string_view folder);
+  // Take for a folder that may not exist yet (a new project's): it is made
+  // first (its parent must exist), so that it can be held before anything
+  // is written into it; *made tells whether this call made it. Of two
+  // processes that make and take one new folder at once, one holds it and
+  // the other is refused. Where the folder cannot be made, as Take.
+  bool TakeMaking(std::string_view folder, bool* made);
   void Release();
   bool Held() const { return held_; }
   // True when this lock holds the folder `folder` names (any spelling of it).

@@ -11,6 +11,7 @@
 
 #include "platform/fs/deferred_removals.h"
 #include "platform/fs/fault_points.h"
+#include "platform/fs/held_files.h"
 #include "platform/fs/write_failure.h"
 
 namespace vorn::platform::fs {
@@ -90,13 +91,15 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool regular
 bool ReplaceOsFile(const std::string& target, std::string_view bytes, bool regularTarget) {
   const std::string dir = OsFolderOf(target);
   // The process id and a counter make the temporary name unique; O_EXCL
-  // refuses a name a crashed process of the same id may have left.
+  // refuses a name a crashed process of the same id may have left. The
+  // temporary is held until it has its place (held_files.h): another running
+  // copy's cleanup of the folder leaves it alone meanwhile.
   static std::atomic<std::uint64_t> writes{0};
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = dir + "/.vorn-write-" + std::to_string(getpid()) + "-" + std::to_string(++writes);
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = CreateHeldFile(temp);
     if (fd < 0 && errno != EEXIST) {
       NoteWriteError(errno);
       return false;
@@ -106,27 +109,24 @@ bool ReplaceOsFile(const std::string& target, std::string_view bytes, bool regul
     NoteWriteError(EEXIST);
     return false;
   }
+  // A second descriptor keeps the hold while the first is closed (a close
+  // may report a failed write) until the file has its name.
+  const int hold = dup(fd);
+  auto fail = [&](int error) {
+    unlink(temp.c_str());
+    if (hold >= 0) close(hold);
+    if (error) NoteWriteError(error);
+    return false;
+  };
   if (int e = PassFaultPoint()) {
     close(fd);
-    unlink(temp.c_str());
-    NoteWriteError(e);
-    return false;
+    return fail(e);
   }
-  if (!WriteAllAndClose(fd, bytes)) {
-    unlink(temp.c_str());
-    return false;
-  }
+  if (!WriteAllAndClose(fd, bytes)) return fail(0);
   NoteFileOp(TFileOp::Write, temp);
-  if (int e = PassFaultPoint()) {
-    unlink(temp.c_str());
-    NoteWriteError(e);
-    return false;
-  }
-  if (!PutInPlace(temp, target, regularTarget)) {
-    NoteWriteError(errno);
-    unlink(temp.c_str());
-    return false;
-  }
+  if (int e = PassFaultPoint()) return fail(e);
+  if (!PutInPlace(temp, target, regularTarget)) return fail(errno);
+  if (hold >= 0) close(hold);
   NoteFileOp(TFileOp::Rename, temp, target);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "app/path_routines.h"
 #include "app/text_routines.h"
 #include "app/text_width.h"
+#include "app/work_folder_lock.h"
 #include "platform/fs/files.h"
 #include "platform/gfx/pdf_notice_scope.h"
 #include "platform/shell/shell.h"
@@ -31,6 +32,11 @@ namespace {
 
 constexpr int kGridRows = kAllPrintRowCount + 1;
 const char* const kNoProjectData = "物件データが存在しません。";
+// The ends of the messages when a chosen project's work copy is another
+// running copy's work folder: when it is chosen, and when a row that names
+// it is printed.
+const char* const kSavedProjectTaken = "作業中のデータは統合できません。\r\r保存されている物件を選択します。";
+const char* const kWorkNotMerged = "作業中のデータは統合できません。\r\r物件フォルダーを選択し直して下さい。";
 
 // A name file that exists but cannot be read.
 struct TNameFileError {
@@ -296,7 +302,11 @@ void Tfm_All_Print_Form::bt_File31Click(ui::TObject*) {
   try {
     const std::string work = f + "/Tmp/" + folders_.ProjectNameFile;
     bool useWork = false;
-    if (pfs::FileExists(work)) {
+    if (pfs::FileExists(work) && IsWorkFolderOfAnotherCopy(f + "/Tmp")) {
+      // The work copy of a project another running copy has open is that
+      // copy's live work, no earlier run's: the saved project is taken.
+      Refuse(WorkFolderInUseMessage(f + "/Tmp", FirstLine(own), kSavedProjectTaken), ui::mtWarning);
+    } else if (pfs::FileExists(work)) {
       platform::shell::Beep();
       useWork = ui::MessageDlg("この物件は作業のデータが、存在します。\r\r作業中の物件を読込みますか。", ui::mtWarning,
                                ui::mbYesNo) == ui::mrYes;
@@ -372,7 +382,17 @@ void Tfm_All_Print_Form::PrintReport(Print print) {
   gfx::RunPrintCommand(print);
 }
 
+bool Tfm_All_Print_Form::RefuseAnotherCopysWork() {
+  for (const TAllPrintRow& row : GridRows()) {
+    if (!row.Filled() || !IsWorkFolderOfAnotherCopy(Dir_Cnv(row.Folder))) continue;
+    Refuse(WorkFolderInUseMessage(Dir_Cnv(row.Folder), row.Name, kWorkNotMerged), ui::mtWarning);
+    return true;
+  }
+  return false;
+}
+
 void Tfm_All_Print_Form::bt_File35Click(ui::TObject*) {
+  if (RefuseAnotherCopysWork()) return;
   // The print dialog is a button of its own, which the user may pass by.
   ResultReportPrinter().SeekDefault();
   TBoxMessages messages;
@@ -380,6 +400,7 @@ void Tfm_All_Print_Form::bt_File35Click(ui::TObject*) {
 }
 
 void Tfm_All_Print_Form::bt_File36Click(ui::TObject*) {
+  if (RefuseAnotherCopysWork()) return;
   bool merged = false;
   try {
     merged = Lvl_All_Merge();
@@ -411,9 +432,11 @@ bool Tfm_All_Print_Form::DataOpenTables(const std::string& projectFolder) {
 void Tfm_All_Print_Form::CheckTables(const std::string& folder) { vorn::CheckTables(MergeTables, folder); }
 void Tfm_All_Print_Form::TmpCloseTables() { vorn::TmpCloseTables(MergeTables); }
 void Tfm_All_Print_Form::DataCloseTables() { vorn::DataCloseTables(MergeTables); }
-bool Tfm_All_Print_Form::PrtData_TmpCopy(const std::string& projectFolder) { return vorn::PrtData_TmpCopy(projectFolder); }
+bool Tfm_All_Print_Form::PrtData_TmpCopy(const std::string& projectFolder) {
+  return vorn::PrtData_TmpCopy(MergeTables, projectFolder);
+}
 bool Tfm_All_Print_Form::PrtData_TmpDelete(const std::string& projectFolder) {
-  return vorn::PrtData_TmpDelete(projectFolder);
+  return vorn::PrtData_TmpDelete(MergeTables, projectFolder);
 }
 void Tfm_All_Print_Form::Name_DataSyukei() { vorn::Name_DataSyukei(MergeTables); }
 void Tfm_All_Print_Form::Name_Data_Sort() { vorn::Name_Data_Sort(MergeTables); }

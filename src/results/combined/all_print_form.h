@@ -129,6 +129,10 @@ class Tfm_All_Print_Form : public platform::ui::TForm {
   void ShowFolder(const std::string& folder);
   // "集計表印刷" is enabled while a grid row holds a project.
   void UpdateTablePrintButton();
+  // True, after telling the user, when a chosen row names the work folder of
+  // another running copy (its project was opened there since the row was
+  // chosen): neither print merges another copy's live work.
+  bool RefuseAnotherCopysWork();
   // Widens the window, as far as the screen's free area allows, until the
   // folder column shows the folder text whole; the window stays on the screen.
   void WidenForFolder(const std::string& folderText);

@@ -45,12 +45,11 @@ bool RemoveCombinedTables(TMergeTables& m) {
 
 // Why a project cannot be merged, in the user's words. The calculation
 // writes no result tables, so asking for it again would not help.
-std::string TmpCopyRefusal(const TAllPrintRow& row, const TTmpCopyResult& copy) {
+std::string TmpCopyRefusal(const TAllPrintRow& row, const TTmpCopyResult& copy, const std::string& tableFolder) {
   switch (copy.Failure) {
     case TTmpCopyFailure::CannotWrite:
-      return Refusal(row.Name + "のフォルダー「" + fs::ExcludeTrailingSlash(row.Folder) + "」に書き込めません。\r\r" +
-                         "集計表印刷は、このフォルダーに作業用フォルダー「" + kPrintTempFolder +
-                         "」を作って結果テーブルを写します。",
+      return Refusal(row.Name + "の結果テーブルを作業フォルダー「" + tableFolder + "」に写せません。\r\r" +
+                         "集計表印刷は、選択した物件の結果テーブルを作業フォルダーに写して集計します。",
                      copy.Error);
     case TTmpCopyFailure::Archive:
       return row.Name + "の書庫「" + fs::JoinPath(row.Folder, kArchiveName) + "」から結果テーブルを取り出せません。" +
@@ -90,15 +89,15 @@ class TMergeRun {
     for (std::size_t k = 0; k < rows_.size(); ++k) {
       const TAllPrintRow& row = rows_[k];
       copied_.push_back(row.Folder);
-      const TTmpCopyResult copy = PrtData_TmpFill(row.Folder);
+      const TTmpCopyResult copy = PrtData_TmpFill(m_, row.Folder);
       if (copy.Failure != TTmpCopyFailure::None) {
         // A folder the copy did not make is not this merge's to remove.
         if (!copy.Made) copied_.pop_back();
-        Error(m_, TmpCopyRefusal(row, copy));
+        Error(m_, TmpCopyRefusal(row, copy, m_.TableFolder));
         return false;
       }
       TPrintIniRec settings;
-      Read_Data(PrintTempFolder(row.Folder) + "/", settings);
+      Read_Data(PrintTempFolder(m_.TableFolder, row.Folder) + "/", settings);
       settings.Name = row.Name;
       if (k == 0) first = settings;
       else if (!Data_Check(first, settings, [this](const std::string& text) { Error(m_, text); })) return false;
@@ -133,7 +132,7 @@ class TMergeRun {
       if (!DataOpenTables(m_, row.Folder)) return false;
       Lvl2_DataSyukei(m_);
       DataCloseTables(m_);
-      PrtData_TmpDelete(row.Folder);
+      PrtData_TmpDelete(m_, row.Folder);
       copied_.erase(std::find(copied_.begin(), copied_.end(), row.Folder));
       Step();
     }
@@ -151,7 +150,7 @@ class TMergeRun {
         // the next merge starts from fresh tables.
       }
     }
-    for (const std::string& folder : copied_) PrtData_TmpDelete(folder);
+    for (const std::string& folder : copied_) PrtData_TmpDelete(m_, folder);
     copied_.clear();
   }
 
@@ -162,7 +161,7 @@ class TMergeRun {
   TMergeTables& m_;
   std::vector<TAllPrintRow> rows_;
   int done_ = 0;
-  std::vector<std::string> copied_;  // project folders whose PrnTmp may exist
+  std::vector<std::string> copied_;  // project folders whose temporary copy may exist
 };
 
 }  // namespace
@@ -180,9 +179,8 @@ bool Lvl_All_Merge(TMergeTables& m, const std::vector<TAllPrintRow>& gridRows) {
     Error(m, std::string("作業中の物件がないため、集計表を作成できません。") + kAllPrintStop);
     return false;
   }
-  // What a merge cut short left in any chosen project goes first, also from
-  // the projects after one that this merge refuses.
-  for (const TAllPrintRow& row : taken) RemoveLeftPrintTemp(row.Folder);
+  // What a merge cut short left in this copy's table folder goes first.
+  RemoveLeftPrintTemps(m.TableFolder);
   return TMergeRun(m, std::move(taken)).Run();
 }
 

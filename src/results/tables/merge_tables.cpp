@@ -1,6 +1,8 @@
 #include "results/tables/merge_tables.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "app/folder_transfer.h"
@@ -47,7 +49,14 @@ bool OpenPair(TMergeTables& m, db::TTable& name, db::TTable& level, const std::s
 
 }  // namespace
 
-std::string PrintTempFolder(const std::string& projectFolder) { return fs::JoinPath(projectFolder, kPrintTempFolder); }
+std::string PrintTempFolder(const std::string& tableFolder, const std::string& projectFolder) {
+  // FNV-1a over the folder text: the grid holds no folder text twice.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : projectFolder) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return fs::JoinPath(tableFolder, std::string(kPrintTempFolder) + digits);
+}
 
 std::string CombinedTableFolder(const std::string& workFolder) {
   return workFolder.empty() ? std::string() : fs::JoinPath(fs::ExcludeTrailingSlash(workFolder), kCombinedTableFolder);
@@ -57,7 +66,7 @@ bool TmpOpenTables(TMergeTables& m) { return OpenPair(m, m.tbl_Name1, m.tbl_Lvl2
 
 bool DataOpenTables(TMergeTables& m, const std::string& projectFolder) {
   if (projectFolder.empty()) return true;
-  return OpenPair(m, m.tbl_Name2, m.tbl_Lvl22, PrintTempFolder(projectFolder));
+  return OpenPair(m, m.tbl_Name2, m.tbl_Lvl22, PrintTempFolder(m.TableFolder, projectFolder));
 }
 
 void CheckTables(TMergeTables& m, const std::string& folder) {
@@ -75,19 +84,19 @@ void DataCloseTables(TMergeTables& m) {
   m.tbl_Lvl22.Close();
 }
 
-TTmpCopyResult PrtData_TmpFill(const std::string& projectFolder) {
+TTmpCopyResult PrtData_TmpFill(const TMergeTables& m, const std::string& projectFolder) {
   using F = TTmpCopyFailure;
-  const std::string temp = PrintTempFolder(projectFolder);
+  const std::string temp = PrintTempFolder(m.TableFolder, projectFolder);
   const std::string archive = fs::JoinPath(projectFolder, kArchiveName);
   const bool packed = fs::FileExists(archive);
   // The tables come only with a project that carries them; without them
-  // there is nothing to copy, and the folder is left as it is.
+  // there is nothing to copy.
   if (!packed && !fs::FileExists(fs::JoinPath(projectFolder, kNameTableFile))) return {F::NoTables, 0, false};
   fs::ClearWriteError();
   errno = 0;
   // Tables left by a merge that was cut short must not stand in for the
   // project's; a folder that keeps them cannot be written (nor can they be removed).
-  if (!RemoveLeftPrintTemp(projectFolder)) return {F::CannotWrite, errno, false};
+  if (fs::DirectoryExists(temp) && !RemoveFolderTree(temp)) return {F::CannotWrite, errno, false};
   // (Linux has no hidden attribute; the folder keeps its name.)
   if (!fs::ForceDirectories(temp)) return {F::CannotWrite, fs::LastWriteError(), false};
   const std::vector<std::string> masks = {"Name*.*", "ﾚﾍﾞﾙ*.*", kPrintIniFile};
@@ -114,19 +123,26 @@ TTmpCopyResult PrtData_TmpFill(const std::string& projectFolder) {
   return {fs::FileExists(fs::JoinPath(temp, kNameTableFile)) ? F::None : F::NoTables, 0, true};
 }
 
-bool PrtData_TmpCopy(const std::string& projectFolder) {
-  return PrtData_TmpFill(projectFolder).Failure == TTmpCopyFailure::None;
+bool PrtData_TmpCopy(const TMergeTables& m, const std::string& projectFolder) {
+  return PrtData_TmpFill(m, projectFolder).Failure == TTmpCopyFailure::None;
+}
+
+bool PrtData_TmpDelete(const TMergeTables& m, const std::string& projectFolder) {
+  const std::string temp = PrintTempFolder(m.TableFolder, projectFolder);
+  ClearWorkFolder(temp);
+  return !fs::DirectoryExists(temp);
+}
+
+bool RemoveLeftPrintTemps(const std::string& tableFolder) {
+  bool ok = true;
+  for (const std::string& name : fs::ListFolders(tableFolder, std::string(kPrintTempFolder) + "*"))
+    ok = RemoveFolderTree(fs::JoinPath(tableFolder, name)) && ok;
+  return ok;
 }
 
 bool RemoveLeftPrintTemp(const std::string& projectFolder) {
-  const std::string temp = PrintTempFolder(projectFolder);
+  const std::string temp = fs::JoinPath(projectFolder, kPrintTempFolder);
   return !fs::DirectoryExists(temp) || RemoveFolderTree(temp);
-}
-
-bool PrtData_TmpDelete(const std::string& projectFolder) {
-  const std::string temp = PrintTempFolder(projectFolder);
-  ClearWorkFolder(temp);
-  return !fs::DirectoryExists(temp);
 }
 
 }  // namespace vorn

@@ -1,17 +1,20 @@
 #pragma once
 // The tables of the merge of several projects: the combined "Name.DB" and
 // "ﾚﾍﾞﾙ2.DB" in the table folder, and the same two tables of the project
-// being merged, read from its temporary folder "PrnTmp", into which the
-// project's tables and "Print.ini" are copied (or extracted from its archive
-// "VornData.Lzh") for the length of the merge.
+// being merged, read from a temporary copy, into which the project's tables
+// and "Print.ini" are copied (or extracted from its archive "VornData.Lzh")
+// for the length of the merge.
 //
 // Project folders are given as the combined print dialog's grid holds them:
-// ending with "/". The project's own files are only read.
+// ending with "/". The project's own files are only read: a merge writes
+// into no project folder, also not one that another running copy of the
+// program has open or saves into, so neither copy's work meets the other's.
 //
 // The combined tables are made afresh for each print and read back by it,
 // after the print dialog: a second copy of the program on the same data
 // folder merging its own projects meanwhile must not change them. So each
-// copy keeps them in its own work folder, which no other running copy uses
+// copy keeps them, and the temporary copies of the projects (one folder
+// "PrnTmp…" each), in its own work folder, which no other running copy uses
 // (app/work_folder_lock.h), in a subfolder that saves and archives leave out
 // (they take the normal files only) and the table-based printing of the open
 // project, which reads the tables of the same names in the work folder
@@ -55,8 +58,10 @@ struct TMergeTables {
   platform::db::TTable tbl_Lvl22;  // the project's ﾚﾍﾞﾙ2.DB in its PrnTmp
 };
 
-// The project's temporary folder: folder + "/PrnTmp".
-std::string PrintTempFolder(const std::string& projectFolder);
+// The temporary copy of a project's tables: a folder of its own in the
+// table folder, "PrnTmp" followed by a number made of the project's folder
+// text, so that the projects of one merge never share one.
+std::string PrintTempFolder(const std::string& tableFolder, const std::string& projectFolder);
 // The folder of the combined tables of the copy whose work folder is
 // `workFolder`: workFolder + "/PrnAll"; empty without a work folder.
 std::string CombinedTableFolder(const std::string& workFolder);
@@ -65,7 +70,7 @@ std::string CombinedTableFolder(const std::string& workFolder);
 // primary order. A table that cannot be opened shows "ﾃｰﾌﾞﾙを開けません"
 // and gives false (the merge stops there); one opened before it stays open.
 bool TmpOpenTables(TMergeTables& m);
-// The same for the project's tables in folder + "PrnTmp"; an empty folder
+// The same for the project's tables in its temporary copy; an empty folder
 // text does nothing and gives true.
 bool DataOpenTables(TMergeTables& m, const std::string& projectFolder);
 // Creates the folder (one level, without a trailing "/") when it is missing,
@@ -89,20 +94,26 @@ struct TTmpCopyResult {
   bool Made = false;  // the temporary folder was made afresh: it is the caller's to remove
 };
 
-// Fills folder + "PrnTmp" afresh (a copy left by an earlier run is removed
-// first): "Name*.*", "ﾚﾍﾞﾙ*.*" and "Print.ini" extracted from the archive
-// "VornData.Lzh" when the folder holds one (an archiver failure is told as
-// every archiver call tells it), else copied from the folder's loose files.
-// A folder with neither the archive nor "Name.DB" is not written to.
-TTmpCopyResult PrtData_TmpFill(const std::string& projectFolder);
+// Fills the project's temporary copy in the table folder afresh (a copy
+// left by an earlier run is removed first): "Name*.*", "ﾚﾍﾞﾙ*.*" and
+// "Print.ini" extracted from the archive "VornData.Lzh" when the project
+// folder holds one (an archiver failure is told as every archiver call tells
+// it), else copied from its loose files. For a folder with neither the
+// archive nor "Name.DB" nothing is written.
+TTmpCopyResult PrtData_TmpFill(const TMergeTables& m, const std::string& projectFolder);
 // The same; true when the temporary folder holds "Name.DB" afterwards.
-bool PrtData_TmpCopy(const std::string& projectFolder);
-// Removes what a merge that was cut short (the program killed during it)
-// left: folder + "PrnTmp" with the second names of the project's files in
-// it. Nothing is shown; false when it is still there.
+bool PrtData_TmpCopy(const TMergeTables& m, const std::string& projectFolder);
+// Deletes the project's temporary copy with its files; a failure is told by
+// the deletion itself. False when the folder is still there.
+bool PrtData_TmpDelete(const TMergeTables& m, const std::string& projectFolder);
+// Removes the temporary copies that a merge cut short (the program killed
+// during it) left in the table folder. False when one is still there.
+bool RemoveLeftPrintTemps(const std::string& tableFolder);
+// Removes what a merge of an earlier version, which made its temporary copy
+// inside the project folder, left there when it was cut short: folder +
+// "PrnTmp" with the second names of the project's files in it. Only for a
+// folder this copy holds (opening it). Nothing is shown; false when it is
+// still there.
 bool RemoveLeftPrintTemp(const std::string& projectFolder);
-// Deletes folder + "PrnTmp" with its files; a failure is told by the
-// deletion itself. False when the folder is still there.
-bool PrtData_TmpDelete(const std::string& projectFolder);
 
 }  // namespace vorn

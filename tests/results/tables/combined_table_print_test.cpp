@@ -362,8 +362,6 @@ TEST_F(CombinedTablePrint, TheButtonMergesAndPrintsTheChosenProjects) {
 
   WriteProjectA(dir / "CalcA");  // calculated by this program
   WriteProjectB(dir / "CalcB");
-  platform::fs::ForceDirectories(dir / "RO");
-  ReadOnlyFolder readOnly(dir / "RO", [&] { CopyProjectFolder(dir / "A", dir / "RO"); });
   const struct {
     std::vector<const char*> projects;
     std::string message;
@@ -373,13 +371,8 @@ TEST_F(CombinedTablePrint, TheButtonMergesAndPrintsTheChosenProjects) {
       {{"A", "C"},
        "試験物件と、\r\r第三物件は、\r\r鉄筋出力単位（Ｋｇ / ｍ）の設定が同一ではありません。\r\r"
        "鉄筋出力単位（Ｋｇ / ｍ）の設定を同一にして、\r\r積算基準処理を実行後、再度出力して下さい。\r\r"},
-      {{"RO"}, NotWritableRefusal("試験物件", dir / "RO", readOnly.Cause())},
   };
   for (const auto& refusal : refusals) {
-    if (refusal.projects[0] == std::string("RO") && !readOnly.Ready()) {
-      std::cerr << "[ SKIPPED  ] the read-only folder: this process writes whatever a folder's permissions say\n";
-      continue;
-    }
     const std::size_t before = driver.Boxes().size();
     run(refusal.projects, false);
     ASSERT_EQ(driver.Boxes().size(), before + 1) << refusal.message;

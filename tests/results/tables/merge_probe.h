@@ -35,9 +35,10 @@ inline std::string NoTablesRefusal(const std::string& name) {
          "結果テーブルは積算基準・計算処理では作成されません。\r\r" +
          "集計表印刷は、結果テーブルを持つ物件だけを印刷できます。\r\n印刷を中止します。";
 }
-inline std::string NotWritableRefusal(const std::string& name, const std::string& folder, const std::string& cause) {
-  return name + "のフォルダー「" + folder + "」に書き込めません。\r\r" +
-         "集計表印刷は、このフォルダーに作業用フォルダー「PrnTmp」を作って結果テーブルを写します。\r\r" + cause +
+inline std::string NotWritableRefusal(const std::string& name, const std::string& tableFolder,
+                                      const std::string& cause) {
+  return name + "の結果テーブルを作業フォルダー「" + tableFolder + "」に写せません。\r\r" +
+         "集計表印刷は、選択した物件の結果テーブルを作業フォルダーに写して集計します。\r\r" + cause +
          "\r\n印刷を中止します。";
 }
 

@@ -66,6 +66,10 @@ class TableMerge : public ::testing::Test {
     return dir / name + "/";
   }
   bool Merge(const std::vector<TAllPrintRow>& rows) { return Lvl_All_Merge(m, rows); }
+  // The temporary copy of a project in the table folder.
+  std::string Temp(const std::string& project) const { return PrintTempFolder(Prog(), project); }
+  // No temporary copy is left in the table folder.
+  bool NoTemporaryCopies() const { return fs::ListFolders(Prog(), "PrnTmp*").empty(); }
 
   static TempFolder* store_;
   TempFolder dir;
@@ -74,6 +78,9 @@ class TableMerge : public ::testing::Test {
 };
 
 TempFolder* TableMerge::store_ = nullptr;
+
+// The second sentence of the refusal of a copy that cannot be written.
+const std::string kCopiedToWork = "集計表印刷は、選択した物件の結果テーブルを作業フォルダーに写して集計します。\r\r";
 
 // The permission bits of a file, 0 when it is not there.
 unsigned Mode(const std::string& path) {
@@ -105,6 +112,7 @@ TEST_F(TableMerge, TheLooseAndTheArchivedProjectMergeIntoFreshTables) {
   EXPECT_EQ(Snapshot(b), beforeB);
   EXPECT_FALSE(fs::DirectoryExists(a + "PrnTmp"));
   EXPECT_FALSE(fs::DirectoryExists(b + "PrnTmp"));
+  EXPECT_TRUE(NoTemporaryCopies());
 
   std::vector<std::string> first;
   {
@@ -186,35 +194,43 @@ TEST_F(TableMerge, TheLooseAndTheArchivedProjectMergeIntoFreshTables) {
 
 TEST_F(TableMerge, TheTemporaryCopyHoldsTheTablesAndThePrintSettings) {
   const std::string a = Project("A"), b = Project("B");
+  const auto beforeA = Snapshot(a), beforeB = Snapshot(b);
   // A stale copy of an earlier run does not stand in for the project's tables.
-  WriteBytes(b + "PrnTmp/Name.DB", "stale");
+  WriteBytes(Temp(b) + "/Name.DB", "stale");
+  // Each project's copy has a folder of its own in the table folder.
+  EXPECT_NE(Temp(a), Temp(b));
+  EXPECT_EQ(fs::ExtractFileDir(Temp(a)), Prog());
   // A's loose files by the three masks (its level-1 table too); B's archive holds two tables.
   const std::pair<std::string, std::vector<std::string>> copies[] = {
       {a, {"Name.DB", "Print.ini", "ﾚﾍﾞﾙ1.DB", "ﾚﾍﾞﾙ2.DB"}}, {b, {"Name.DB", "Print.ini", "ﾚﾍﾞﾙ2.DB"}}};
   for (const auto& [project, files] : copies) {
-    ASSERT_TRUE(PrtData_TmpCopy(project)) << project;
-    EXPECT_EQ(fs::ListFiles(project + "PrnTmp", "*.*"), files) << project;
+    ASSERT_TRUE(PrtData_TmpCopy(m, project)) << project;
+    EXPECT_EQ(fs::ListFiles(Temp(project), "*.*"), files) << project;
   }
+  // The project folders are only read.
+  EXPECT_EQ(Snapshot(a), beforeA);
+  EXPECT_EQ(Snapshot(b), beforeB);
   // The loose files are there byte for byte (as second names of them where
   // the file system allows), and removing the copy leaves them.
   std::map<std::string, std::string> own;
   for (const std::string& file : copies[0].second) {
     own[file] = ReadBytes(a + file);
-    EXPECT_EQ(ReadBytes(a + "PrnTmp/" + file), own[file]) << file;
+    EXPECT_EQ(ReadBytes(Temp(a) + "/" + file), own[file]) << file;
   }
   std::vector<platform::lha::ArchiveFile> packed;
   ASSERT_EQ(platform::lha::ReadArchiveFiles(b + "VornData.Lzh", &packed), 0);
-  for (const auto& file : packed) EXPECT_EQ(ReadBytes(b + "PrnTmp/" + file.name), file.data) << file.name;
+  for (const auto& file : packed) EXPECT_EQ(ReadBytes(Temp(b) + "/" + file.name), file.data) << file.name;
   EXPECT_TRUE(log.texts.empty());
   for (const std::string& project : {a, b}) {
-    EXPECT_TRUE(PrtData_TmpDelete(project));
-    EXPECT_FALSE(fs::DirectoryExists(project + "PrnTmp"));
+    EXPECT_TRUE(PrtData_TmpDelete(m, project));
+    EXPECT_FALSE(fs::DirectoryExists(Temp(project)));
   }
   for (const auto& [file, bytes] : own) EXPECT_EQ(ReadBytes(a + file), bytes) << file;
   // A folder with neither the archive nor the tables.
   const std::string empty = dir / "D/";
   WriteProjectNameFile(dir / "D", "第四物件");
-  EXPECT_FALSE(PrtData_TmpCopy(empty));
+  EXPECT_FALSE(PrtData_TmpCopy(m, empty));
+  EXPECT_FALSE(fs::DirectoryExists(Temp(empty)));
 }
 
 TEST_F(TableMerge, RefusalsStopBeforeTheCombinedTablesAndLeaveNoTemporaryFolder) {
@@ -262,7 +278,7 @@ TEST_F(TableMerge, RefusalsStopBeforeTheCombinedTablesAndLeaveNoTemporaryFolder)
        {"archiver:ERROR_FILE_STYLE\r指定されたファイルは\r有効なLZH書庫ではありません。\r",
         "error:第六物件の書庫「" + f + "VornData.Lzh」から結果テーブルを取り出せません。\r\n印刷を中止します。"}},
       {"no name record", {{"試験物件", a}, {"第七物件", h}},
-       {"error:テーブル「" + h + "PrnTmp/Name.DB」にﾚｺｰﾄﾞ序数 1 の行がありません。"}},
+       {"error:テーブル「" + Temp(h) + "/Name.DB」にﾚｺｰﾄﾞ序数 1 の行がありません。"}},
       {"nothing chosen", {{"", ""}, {"試験物件", ""}}, {"warn:物件が選択されていません。\r"}},
   };
   for (const auto& t : cases) {
@@ -273,17 +289,21 @@ TEST_F(TableMerge, RefusalsStopBeforeTheCombinedTablesAndLeaveNoTemporaryFolder)
       if (row.Folder.empty()) continue;
       EXPECT_FALSE(fs::DirectoryExists(row.Folder + "PrnTmp")) << t.what << row.Folder;
     }
+    EXPECT_TRUE(NoTemporaryCopies()) << t.what;
     EXPECT_FALSE(m.tbl_Name1.Active() || m.tbl_Lvl21.Active() || m.tbl_Name2.Active() || m.tbl_Lvl22.Active());
     EXPECT_EQ(TCombinedTables(Prog()).Dump(), merged) << t.what;
   }
 }
 
-// A project that cannot take the temporary copy is refused with its folder
-// and the cause: a read-only folder, also one that still holds an earlier
-// copy (which must not stand in for the project's tables), and a full drive
-// under an archived project. The folders keep what they held.
-TEST_F(TableMerge, AFolderThatCannotBeWrittenIsRefusedByNameAndCause) {
+// The merge writes into no project folder: a read-only one, also one that
+// still holds a copy an earlier version's merge left in it, is merged and
+// keeps what it held. A project whose copy cannot be written into the table
+// folder (an archived project on a drive with room for the archive and not
+// for the tables in it) is refused with the folder and the cause.
+TEST_F(TableMerge, ProjectFoldersAreOnlyReadAndACopyThatCannotBeWrittenIsRefused) {
   const std::string a = Project("A"), b = Project("B");
+  ASSERT_TRUE(Merge({{"試験物件", a}}));
+  const std::vector<std::string> mergedA = TCombinedTables(Prog()).Dump();
   const auto readOnly = [&](const char* name, bool leftCopy) {
     const std::string folder = dir / name;
     fs::ForceDirectories(folder);
@@ -300,14 +320,15 @@ TEST_F(TableMerge, AFolderThatCannotBeWrittenIsRefusedByNameAndCause) {
     }
     const auto before = Snapshot(folder);
     log.texts.clear();
-    EXPECT_FALSE(Merge({{"試験物件", a}, {"読取専用", folder + "/"}})) << folder;
-    EXPECT_EQ(log.texts, std::vector<std::string>{"error:" + NotWritableRefusal("読取専用", folder, ro->Cause())}) << folder;
+    EXPECT_TRUE(Merge({{"試験物件", folder + "/"}})) << folder;
+    EXPECT_TRUE(log.texts.empty()) << folder;
+    EXPECT_EQ(TCombinedTables(Prog()).Dump(), mergedA) << folder;
     EXPECT_EQ(Snapshot(folder), before) << folder;
-    EXPECT_FALSE(fs::DirectoryExists(a + "PrnTmp"));
+    EXPECT_TRUE(NoTemporaryCopies());
   }
 
-  // B's archive on a drive with room for it and not for the tables in it.
-  const std::string full = dir / "FullB";
+  // A table folder with room for B's archive and not for the tables in it.
+  const std::string full = dir / "Full";
   fs::ForceDirectories(full);
   const std::int64_t packed = fs::FileSize(b + "VornData.Lzh");
   ScratchMount drive(full, static_cast<int>((packed + 4095) / 4096 * 4 + 16), false);
@@ -315,13 +336,15 @@ TEST_F(TableMerge, AFolderThatCannotBeWrittenIsRefusedByNameAndCause) {
     std::cerr << "[ SKIPPED  ] a full drive: no tmpfs can be mounted here\n";
     return;
   }
-  CopyProjectFolder(dir / "B", full);
-  ASSERT_TRUE(fs::FileExists(full + "/VornData.Lzh"));
+  WriteBytes(full + "/Other.dat", std::string(static_cast<std::size_t>(packed), 'x'));
+  m.TableFolder = full;
+  const auto beforeB = Snapshot(b);
   log.texts.clear();
-  EXPECT_FALSE(Merge({{"第二物件", full + "/"}}));
+  EXPECT_FALSE(Merge({{"第二物件", b}}));
   EXPECT_EQ(log.texts, (std::vector<std::string>{"archiver:ERROR_DISK_SPACE\rディスクの空きが足りません。\r",
                                                  "error:" + NotWritableRefusal("第二物件", full, "原因：容量不足")}));
-  EXPECT_FALSE(fs::DirectoryExists(full + "/PrnTmp"));
+  EXPECT_TRUE(fs::ListFolders(full, "PrnTmp*").empty());
+  EXPECT_EQ(Snapshot(b), beforeB);
 }
 
 // The refusals that stop a merge at the table folder (or the want of one),
@@ -339,6 +362,7 @@ TEST_F(TableMerge, RefusalsAtTheTableFolderOrAFileNamedLikeTheCopyNameTheirCause
     EXPECT_EQ(log.texts, std::vector<std::string>{"error:" + text + "\r\n印刷を中止します。"}) << what;
     for (std::size_t k = 0; k < folders.size(); ++k) EXPECT_EQ(Snapshot(folders[k]), before[k]) << what;
     for (const std::string& project : {a, b}) EXPECT_FALSE(fs::DirectoryExists(project + "PrnTmp")) << what;
+    EXPECT_TRUE(fs::ListFolders(m.TableFolder, "PrnTmp*").empty()) << what;
   };
 
   // A copy without a work folder (only while a project is being opened or
@@ -347,14 +371,13 @@ TEST_F(TableMerge, RefusalsAtTheTableFolderOrAFileNamedLikeTheCopyNameTheirCause
   refused("no table folder", {a, b, Prog()}, "作業中の物件がないため、集計表を作成できません。");
   m.TableFolder = Prog();
 
-  // A file "PrnTmp" in the first project: the temporary folder cannot be made there.
-  WriteBytes(a + "PrnTmp", "利用者のファイル");
-  refused("a file named PrnTmp", {a, b, Prog()},
-          "試験物件のフォルダー「" + fs::ExcludeTrailingSlash(a) + "」に書き込めません。\r\r" +
-              "集計表印刷は、このフォルダーに作業用フォルダー「PrnTmp」を作って結果テーブルを写します。\r\r" +
+  // A file where the first project's copy goes: the copy cannot be made.
+  WriteBytes(Temp(a), "利用者のファイル");
+  refused("a file named like the copy", {a, b},
+          "試験物件の結果テーブルを作業フォルダー「" + Prog() + "」に写せません。\r\r" + kCopiedToWork +
               "原因：同じ名前のファイルがあります");
-  EXPECT_EQ(ReadBytes(a + "PrnTmp"), "利用者のファイル");
-  fs::DeleteFile(a + "PrnTmp");
+  EXPECT_EQ(ReadBytes(Temp(a)), "利用者のファイル");
+  fs::DeleteFile(Temp(a));
 
   // A table folder that holds an earlier merge's tables and cannot be written.
   const std::string locked = dir / "Locked";
@@ -378,13 +401,15 @@ TEST_F(TableMerge, RefusalsAtTheTableFolderOrAFileNamedLikeTheCopyNameTheirCause
   }
   WriteBytes(full + "/Other.dat", std::string(16 * 1024, 'x'));
   m.TableFolder = full;
+  // The first project's copy is the first thing the merge writes there.
   refused("a full table folder", {a, b, full},
-          "結果テーブル「Name.DB」をフォルダ「" + full + "」に作成できません。\r\r原因：容量不足");
+          "試験物件の結果テーブルを作業フォルダー「" + full + "」に写せません。\r\r" + kCopiedToWork + "原因：容量不足");
 }
 
-// A merge killed after the copies leaves them in the projects' folders,
-// second names of their tables: the next merge removes them from every
-// project chosen, also when it refuses the first one and copies nothing.
+// A merge killed after the copies leaves them in the table folder, second
+// names of the projects' tables: the next merge removes them all, also when
+// it refuses the first project and copies nothing; the projects' folders
+// were never written.
 TEST_F(TableMerge, WhatACutShortMergeLeftGoesWithTheNextMerge) {
   const std::string a = Project("A"), b = Project("B");
   const std::string d = dir / "D/";
@@ -392,15 +417,16 @@ TEST_F(TableMerge, WhatACutShortMergeLeftGoesWithTheNextMerge) {
   const auto before = Snapshot(a);
   // The first write of the merge is the combined tables', after every copy.
   ASSERT_TRUE(RunKilledAt(1, [&] { Merge({{"試験物件", a}, {"第二物件", b}}); }));
-  ASSERT_TRUE(fs::FileExists(a + "PrnTmp/Name.DB"));
-  ASSERT_TRUE(fs::DirectoryExists(b + "PrnTmp"));
+  ASSERT_TRUE(fs::FileExists(Temp(a) + "/Name.DB"));
+  ASSERT_TRUE(fs::DirectoryExists(Temp(b)));
+  EXPECT_EQ(Snapshot(a), before);
   struct stat own;
   ASSERT_EQ(stat(fs::OsPath(a + "Name.DB").c_str(), &own), 0);
   EXPECT_EQ(own.st_nlink, 2u) << "the copy is a second name of the table";
 
   EXPECT_FALSE(Merge({{"第四物件", d}, {"試験物件", a}, {"第二物件", b}}));
   EXPECT_EQ(log.texts, std::vector<std::string>{"error:" + NoTablesRefusal("第四物件")});
-  for (const std::string& project : {a, b, d}) EXPECT_FALSE(fs::DirectoryExists(project + "PrnTmp")) << project;
+  EXPECT_TRUE(NoTemporaryCopies());
   EXPECT_EQ(Snapshot(a), before);
   ASSERT_EQ(stat(fs::OsPath(a + "Name.DB").c_str(), &own), 0);
   EXPECT_EQ(own.st_nlink, 1u);
@@ -418,7 +444,8 @@ std::map<std::string, unsigned> Modes(const std::string& folder) {
 // (its result tables and print settings among them) included; a removal
 // needs no write permission on the file itself. So after a merge, and after
 // a merge killed with the copies in place, or after they went, and the next
-// opening of the project.
+// merge; and after the opening of a project in which an earlier version's
+// merge left its copy.
 TEST_F(TableMerge, TheProjectsFilesKeepTheirPermissions) {
   const std::string a = Project("A"), b = Project("B");
   std::map<std::string, unsigned> readOnly;
@@ -440,11 +467,15 @@ TEST_F(TableMerge, TheProjectsFilesKeepTheirPermissions) {
   for (const std::int64_t point : {std::int64_t{1}, last}) {
     makeReadOnly();
     ASSERT_TRUE(RunKilledAt(point, merge)) << point;
-    EXPECT_EQ(fs::DirectoryExists(a + "PrnTmp"), point == 1) << point;
-    // What opening the project does with a merge's leftovers.
-    for (const std::string& project : {a, b}) EXPECT_TRUE(RemoveLeftPrintTemp(project)) << point;
+    EXPECT_EQ(fs::DirectoryExists(Temp(a)), point == 1) << point;
+    EXPECT_TRUE(RemoveLeftPrintTemps(Prog())) << point;
     EXPECT_EQ(Modes(a), readOnly) << "killed at point " << point << " of " << last;
   }
+  // An earlier version's leftover in the project folder, as opening removes it.
+  ASSERT_TRUE(fs::ForceDirectories(a + "PrnTmp"));
+  for (const auto& [f, mode] : readOnly) ASSERT_TRUE(fs::LinkFile(a + f, a + "PrnTmp/" + f)) << f;
+  EXPECT_TRUE(RemoveLeftPrintTemp(a));
+  EXPECT_EQ(Modes(a), readOnly) << "after an earlier version's leftover went";
 }
 
 TEST_F(TableMerge, ThePageDataTakesTheMergedKindsAndWeights) {
@@ -499,10 +530,10 @@ class MergeRules : public ::testing::Test {
     m.Messages = &log;
     CheckTables(m, m.TableFolder);
   }
-  // The project's tables in <folder>/PrnTmp, as the temporary copy leaves them.
+  // The project's tables in its temporary copy, as the copy leaves them.
   std::string Project(const char* folder, const TTableRow& name, const std::vector<TTableRow>& rows) {
     const std::string project = dir / folder + "/";
-    const std::string temp = project + "PrnTmp";
+    const std::string temp = PrintTempFolder(m.TableFolder, project);
     fs::ForceDirectories(temp);
     Prt_MakeNameTable(temp);
     Prt_MakeLvl2Table(temp);
