@@ -183,13 +183,15 @@ TEasyTateguRec EasyTateguRecordOf(const EasyTateguRow& row, int number) {
   RefuseProblem(EasyNameProblem(row[2], number, "壁名称"));
   rec.Name = row[1];
   rec.Wall = row[2];
-  rec.Position = row[3];
   rec.Places = WholeCell(row[4], number, "箇所数");
   // An empty cell (0) is left to the close check; a count out of range
   // would take that many openings out of the wall.
   if (rec.Places != 0) RefuseProblem(EasyPlacesProblem(row[4], number));
-  // Only the first character would be stored: "16" would read as 1.
-  if (TrimBlanks(row[3]).size() > 1) RefuseProblem(EasyPositionProblem(row[3], number));
+  // The record keeps one character: "16" would read as 1, and " 1" as no
+  // position at all; the code is stored as the check read it.
+  const std::string position = TrimBlanks(row[3]);
+  if (position.size() > 1) RefuseProblem(EasyPositionProblem(row[3], number));
+  rec.Position = position;
   SetBars(rec.Vertical, row[5], row[6], number, EasyDiameterColumn(5), EasyCountColumn(6));
   SetBars(rec.Horizontal, row[7], row[8], number, EasyDiameterColumn(7), EasyCountColumn(8));
   SetBars(rec.Diagonal, row[9], row[10], number, EasyDiameterColumn(9), EasyCountColumn(10));

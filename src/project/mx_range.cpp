@@ -489,7 +489,7 @@ bool TMxRange::StoreIronCell(int col, int row, bool deleteGrade) {
     // to be shortened, never stored cut (a cut "D12." would read as 12 mm).
     constexpr std::size_t kNameBytes = std::decay_t<decltype(BarNames[0])>::kCapacity;
     if (text.size() > kNameBytes) {
-      ErrorBox("径の名称は半角" + std::to_string(kNameBytes) + "文字以内で入力して下さい");
+      ErrorBox("径の名称は" + ByteLimitWords(kNameBytes, TLimitDigits::Half) + "で入力して下さい");
       return false;
     }
     if (!text.empty()) {

@@ -179,7 +179,7 @@ TEST(StreetMergeTest, ANameLongerThanAStreetKeepsIsRefused) {
   const std::string before = TGridFile::Bytes(*f.m);
   for (const char* name : {"XLONGNAME9", "通り芯Ａ"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(MergeStreets(*f.m, sel, name).message, "名称は６文字以内で入力して下さい");
+    EXPECT_EQ(MergeStreets(*f.m, sel, name).message, "名称は半角６文字（全角３文字）以内で入力して下さい");
     EXPECT_EQ(sel.Streets.size(), 2u);
     EXPECT_EQ(TGridFile::Bytes(*f.m), before);
   }
@@ -221,9 +221,9 @@ TEST(SetStreetNameTest, ANameThatFitsIsTakenALongerOneRefused) {
     std::string in, out, message;
   };
   for (const Case& c : std::vector<Case>{{"ABCDEF", "ABCDEF", ""},
-                                         {"ABCDEFGH", "ABCDEF", "名称は６文字以内で入力して下さい"},
-                                         {"通り芯名", "ABCDEF", "名称は６文字以内で入力して下さい"},
-                                         {"A通り芯", "ABCDEF", "名称は６文字以内で入力して下さい"},
+                                         {"ABCDEFGH", "ABCDEF", "名称は半角６文字（全角３文字）以内で入力して下さい"},
+                                         {"通り芯名", "ABCDEF", "名称は半角６文字（全角３文字）以内で入力して下さい"},
+                                         {"A通り芯", "ABCDEF", "名称は半角６文字（全角３文字）以内で入力して下さい"},
                                          {"通り芯", "通り芯", ""},
                                          {"", "", ""}}) {
     SCOPED_TRACE(c.in);

@@ -162,9 +162,9 @@ TEST_F(EasyTateguStep, CellsThatCannotBeStoredAreToldWhereTheyAreTyped) {
       {2, "WX9", "No1の壁名称 \"WX9\" は壁リストにありません。壁リストの壁名称を入力してください。", "WX9"},
       {2, "W2", "", "W2"},
       // Names longer than the 6 bytes their record keeps (they were saved cut).
-      {1, "AW12345", "No1の建具名称 \"AW12345\"：名称は６文字以内で入力して下さい", "AW12345"},
+      {1, "AW12345", "No1の建具名称 \"AW12345\"：名称は半角６文字（全角３文字）以内で入力して下さい", "AW12345"},
       {1, "AW1234", "", "AW1234"},
-      {2, "WALL123", "No1の壁名称 \"WALL123\"：名称は６文字以内で入力して下さい", "WALL123"},
+      {2, "WALL123", "No1の壁名称 \"WALL123\"：名称は半角６文字（全角３文字）以内で入力して下さい", "WALL123"},
       // Counts: whole numbers, none below 0.
       {6, "本x", "No1の【縦】総本数 \"本x\" は 0 以上の整数で入力してください。", "本x"},
       {8, "本-1", "No1の【横】総本数 \"本-1\" は 0 以上の整数で入力してください。", "本-1"},

@@ -89,6 +89,10 @@ TEST_F(EasyTategu, RecordFieldsFollowTheirCells) {
   EXPECT_EQ(rec.DeductFormwork, 1);
   EXPECT_EQ(rec.DeductRebar, 0);
   EXPECT_EQ(EasyTateguRowOf(rec, 1)[14], "0");
+  // The record keeps one byte of the position: a blank before the code was
+  // kept in place of the code, an opening without a position.
+  row[3] = " 5";
+  EXPECT_EQ(EasyTateguRecordOf(row, 1).Position.str(), "5");
 }
 
 TEST_F(EasyTategu, FloorZeroOpensFloorOneAndAnEmptyFloorSavesNoRows) {

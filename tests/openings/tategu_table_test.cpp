@@ -171,7 +171,7 @@ TEST(TateguTable, EnterNormalisesOrRefusesEachColumn) {
       // A refused name or size never loses the value the cell held.
       {kTateguNameCol, "FX2", "AW1", "FXで始まる建具名称は使用できないようになっています。", "AW1"},
       {kTateguFirstSizeCol, "abc", "1.200", "値が入力範囲外です。入力範囲は\r0 から 99.999 までです。", "1.200"},
-      {kTateguNameCol, "ABCDEFGH", "ABCDEFGH", "名称は６文字以内で入力して下さい"},
+      {kTateguNameCol, "ABCDEFGH", "ABCDEFGH", "名称は半角６文字（全角３文字）以内で入力して下さい"},
       {kTateguNameCol, "１A", "１A", "一文字目はアルファベットを入力して下さい"},
       {kTateguNameCol, "AB", "AB", ""},
       {kTateguFirstSizeCol, "99.999", "99.999", ""},
@@ -333,7 +333,7 @@ TEST(TateguTable, CsvRowsBreakingTheInputRulesAreRefusedByLine) {
   TateguReadResult r = t.Tategu_Read(dir.path(), Always);
   std::vector<std::string> expected = {
       "建具形状.csvの3行目は取り込みませんでした（形状は１から１６の値で入力してください。）",
-      "建具形状.csvの4行目は取り込みませんでした（名称は６文字以内で入力して下さい）",
+      "建具形状.csvの4行目は取り込みませんでした（名称は半角６文字（全角３文字）以内で入力して下さい）",
       "建具形状.csvの5行目は取り込みませんでした（一文字目はアルファベットを入力して下さい）",
       "建具形状.csvの6行目は取り込みませんでした（同じ名称はすでに登録されています。）",
       "建具形状.csvの7行目は取り込みませんでした（寸法は0から99.999の値で入力してください。）",

@@ -138,7 +138,7 @@ TEST_F(MxRangeTest, BarNamesAreComparedWithTheRowsAboveOnly) {
 TEST_F(MxRangeTest, ABarNameLongerThanTheTableKeepsIsRefusedNamingTheLength) {
   Show([this](TMxRange& f) {
     Page(f, 1);
-    driver.Answer(ui::mrOk, "径の名称は半角4文字以内で入力して下さい");
+    driver.Answer(ui::mrOk, "径の名称は半角4文字（全角2文字）以内で入力して下さい");
     EnterBar(f, 1, 10, "D12.7");
     EXPECT_EQ(driver.Boxes().size(), 1u);
     EXPECT_TRUE(BarNames[10].empty());
@@ -155,7 +155,7 @@ TEST_F(MxRangeTest, ABarNameLongerThanTheTableKeepsIsRefusedNamingTheLength) {
     driver.ClickCell(f.sgrIronKind, 1, 11);
     f.edKei.SetText("");
     driver.Type(f.edKei, "D8.55");
-    driver.Answer(ui::mrOk, "径の名称は半角4文字以内で入力して下さい");
+    driver.Answer(ui::mrOk, "径の名称は半角4文字（全角2文字）以内で入力して下さい");
     driver.PressKey(f.edKei, ui::VK_TAB);
     EXPECT_EQ(driver.Boxes().size(), 2u);
     EXPECT_TRUE(f.edKei.Focused());
@@ -179,7 +179,7 @@ TEST_F(MxRangeTest, EscGivesUpARefusedTextAndTheCloseGoesThrough) {
     const char* message;
     const char* stored;
   } cases[] = {
-      {"a bar name", 1, "D12.7", "径の名称は半角4文字以内で入力して下さい", ""},
+      {"a bar name", 1, "D12.7", "径の名称は半角4文字（全角2文字）以内で入力して下さい", ""},
       {"a count", 3, "10000", "0 から 9999 までです。", "0"},
   };
   for (const Case& c : cases) {
@@ -267,9 +267,13 @@ TEST_F(MxRangeTest, ANameLongerThanItsRecordIsRefusedAndKeptToBeShortened) {
     const char* message;
     const char* fits;
   } cases[] = {
-      {"型枠種類", 0, 1, 6, "ABCDEFGHIJ", "名称は８文字以内で入力して下さい", "ABCDEFGH"},
-      {"規格", 1, 3, 4, "SD345ABCDEFG", "名称は１０文字以内で入力して下さい", "SD345ABCDE"},
-      {"捨コン・地業などの名称", 2, 1, 4, "砂利地業ＡＢＣ", "名称は１０文字以内で入力して下さい", "砂利地業Ａ"},
+      {"型枠種類", 0, 1, 6, "ABCDEFGHIJ", "名称は半角８文字（全角４文字）以内で入力して下さい", "ABCDEFGH"},
+      // 8 letters of 9 bytes, and six full-width letters: "名称は８文字以内"
+      // was not true of them; the limit in half- and full-width letters is.
+      {"型枠種類", 0, 1, 6, "KABCDEFあ", "名称は半角８文字（全角４文字）以内で入力して下さい", "KABCDEFG"},
+      {"型枠種類", 0, 1, 6, "あいうえおか", "名称は半角８文字（全角４文字）以内で入力して下さい", "あいうえ"},
+      {"規格", 1, 3, 4, "SD345ABCDEFG", "名称は半角１０文字（全角５文字）以内で入力して下さい", "SD345ABCDE"},
+      {"捨コン・地業などの名称", 2, 1, 4, "砂利地業ＡＢＣ", "名称は半角１０文字（全角５文字）以内で入力して下さい", "砂利地業Ａ"},
   };
   for (const auto& c : cases) {
     for (const int key : {ui::VK_RETURN, ui::VK_TAB}) {

@@ -192,12 +192,12 @@ TEST_F(AvailableTest, SavedTextLoadsBackWithoutHeaders) {
 TEST_F(AvailableTest, NameListFile) {
   const std::string path = dir / "AvailableFN.vrn";
   std::string longName;
-  for (int i = 0; i < 51; ++i) longName += "表";  // 102 bytes
+  for (int i = 0; i < 50; ++i) longName += "表";  // 100 bytes, the most a name keeps
   TAvailableFNFile::Write(path, {"テスト", longName});
   EXPECT_EQ(platform::fs::FileSize(path), 4 + 2 * 101);
   std::vector<std::string> names;
   ASSERT_TRUE(TAvailableFNFile::Read(path, names));
-  EXPECT_EQ(names, (std::vector<std::string>{"テスト", longName.substr(0, 100)}));
+  EXPECT_EQ(names, (std::vector<std::string>{"テスト", longName}));
 
   // A file that holds fewer names than it says keeps the whole ones.
   std::string bytes = ReadBytes(path);
@@ -206,11 +206,6 @@ TEST_F(AvailableTest, NameListFile) {
   WriteBytes(path, bytes.substr(0, 4 + 101 + 50));
   EXPECT_FALSE(TAvailableFNFile::Read(path, names));
   EXPECT_EQ(names, (std::vector<std::string>{"テスト"}));
-
-  // A cut at byte 100 that would split a double-byte character keeps 99 bytes.
-  TAvailableFNFile::Write(path, {"a" + longName});
-  ASSERT_TRUE(TAvailableFNFile::Read(path, names));
-  EXPECT_EQ(names, (std::vector<std::string>{"a" + longName.substr(0, 98)}));
 }
 
 // ---- window ---------------------------------------------------------------
@@ -509,25 +504,27 @@ TEST_F(AvailableWindow, TheSlabCsvWritesNoCellThatIsNoNumber) {
 // anything is written, saying how long a name may be; the name stays in its
 // box to be shortened.
 TEST_F(AvailableWindow, ASaveNameTooLongForTheListOrTheDiskIsRefusedNamingTheLimit) {
+  std::string fiftyKanji;
+  for (int i = 0; i < 50; ++i) fiftyKanji += "表";
   const struct {
     const char* what;
     std::string name;
     const char* message;
   } cases[] = {
-      {"101 letters", std::string(101, 'A'), "名称は１００文字以内で入力して下さい"},
+      {"101 letters", std::string(101, 'A'), "名称は半角１００文字（全角５０文字）以内で入力して下さい"},
       {"51 kanji", [] {
          std::string name;
          for (int i = 0; i < 51; ++i) name += "表";
          return name;
        }(),
-       "名称は１００文字以内で入力して下さい"},
+       "名称は半角１００文字（全角５０文字）以内で入力して下さい"},
       // 84 half-width kana: 84 bytes here, 252 on disk, with ".csv" past 255.
       {"84 half-width kana", [] {
          std::string name;
          for (int i = 0; i < 84; ++i) name += "ｱ";
          return name;
        }(),
-       "ファイル名が長すぎます。\r\r英数字で251文字、かなや漢字で83文字までにして下さい。"},
+       "ファイル名が長すぎます。\r\r半角英数字で251文字、かなや漢字で83文字までにして下さい。"},
   };
   Open([&](TVornAvailable& f) {
     driver.Click(f.BitBtn1);
@@ -542,14 +539,17 @@ TEST_F(AvailableWindow, ASaveNameTooLongForTheListOrTheDiskIsRefusedNamingTheLim
       EXPECT_EQ(f.cbFileName1.Items.Count(), 0);
     }
     EXPECT_EQ(platform::fs::ListFiles(dir.path(), "*.csv").size(), 0u);
-    // Shortened, the name is taken.
+    // Shortened, the name is taken: 100 letters, or 50 kanji.
     SetName(f, std::string(100, 'A'));
     driver.Click(f.Button8);
     EXPECT_TRUE(platform::fs::FileExists(dir / (std::string(100, 'A') + ".csv")));
+    SetName(f, fiftyKanji);
+    driver.Click(f.Button8);
+    EXPECT_TRUE(platform::fs::FileExists(dir / (fiftyKanji + ".csv")));
   });
   std::vector<std::string> names;
   ASSERT_TRUE(TAvailableFNFile::Read(dir / "AvailableFN.vrn", names));
-  EXPECT_EQ(names, (std::vector<std::string>{std::string(100, 'A')}));
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(100, 'A'), fiftyKanji}));
 }
 
 TEST_F(AvailableWindow, ACutNameListIsReportedAndItsNamesKept) {

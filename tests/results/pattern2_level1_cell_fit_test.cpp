@@ -168,7 +168,7 @@ TEST_F(PatternTwoLevel1CellFit, MembersWithTheLongestTexts) {
       Level1Line(0, wide.c_str(), "ＸＸＸＸＸＸＸＸＸＸＸＸＸＸＸＸＸ..", "", ""),
       line(101, formula, "=99999.99*999"),
       line(201, formula, "=99999.99*999"),
-      line(2101, "99.99+99.99+99.99-" + formula, "=9999.99*999"),  // a wall's two rows
+      line(2101, ("99.99+99.99+99.99-" + formula).substr(0, 100), "=9999.99*999"),  // a wall's two rows
       line(2101, formula, "=9999.99*999*999"),
       line(2102, formula, "=9999.99*999*999"),
   };

@@ -165,7 +165,7 @@ TEST_F(FileFormTest, SaveAsRefusesANameTheFileSystemCannotHold) {
         EXPECT_EQ(f.ed_File31.Text(), name);     // to be mended
       });
       EXPECT_EQ(result, kDialogCancelled);
-      EXPECT_EQ(LastBox(), "フォルダー名称が長すぎます。\r\r英数字で255文字、かなや漢字で85文字までにして下さい。");
+      EXPECT_EQ(LastBox(), "フォルダー名称が長すぎます。\r\r半角英数字で255文字、かなや漢字で85文字までにして下さい。");
       EXPECT_EQ(fields.ProjectFolder, before);
       EXPECT_EQ(fields.StoreFolder, store);
     }

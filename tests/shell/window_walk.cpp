@@ -174,8 +174,18 @@ void WindowWalk::WalkPlanAndListWindows() {
   StartOnHeader();
   MakePlanProject(Tmp());
   SeeModal("Fsz", [&] { driver.Click(menu->Button2); }, [&](ui::TForm& form) {
-    // The plan print dialog: the street-name tools' fourth button.
     auto& f = static_cast<TFsz&>(form);
+    // A point's name box, as the 名称 tool opens it on a click on the point.
+    driver.Click(f.bbItem1);
+    const TFszModel& m = f.Model();
+    ASSERT_GT(m.ColumnCount, 0);
+    const int x = m.Column[0].ScreenX + m.Column[0].PixelDX, y = m.Column[0].ScreenY + m.Column[0].PixelDY;
+    driver.MouseMove(f.pbFszH, x, y);
+    driver.MouseDown(f.pbFszH, x, y);
+    driver.MouseUp(f.pbFszH, x, y);
+    See(form, "_point_name", Pages::Shown);
+    driver.PressKey(f.cbxFCName, ui::VK_ESCAPE);
+    // The plan print dialog: the street-name tools' fourth button.
     driver.Click(f.bbStreetName);
     SeeModal("Fsz_Prt", [&] { driver.Click(f.bbRLineAdd); });
   });

@@ -64,7 +64,7 @@ TEST_F(ShiyoCellRules, LengthCells) {
       {kShiyoPageF, 8, "0.15m+0.1m", "0.15m+0.1m", nullptr},  // each run of digits is its own number
       {kShiyoPageW, 9, "H+35d", "35d*2+N0", "Hは使用できません\r\n例　40d  0.15m"},
       {kShiyoPageC, 2, "C+35d", "", "Cは使用できません\r\n例　40d  0.15m"},
-      {kShiyoPageF, 8, "35d+35d+35d", "0.15m+0.1m", "10バイト以内で入力してください"},
+      {kShiyoPageF, 8, "35d+35d+35d", "0.15m+0.1m", "半角10文字（全角5文字）以内で入力してください"},
       {kShiyoPageF, 2, "N0", "", "この欄では箇所指定は使用できません。"},
       {kShiyoPageFG, 18, "C+35d", "", "この欄ではCは使用できません。"},
       {kShiyoPageFG, 8, "W+35d", "", "この欄ではWは使用できません。"},
@@ -217,9 +217,9 @@ TEST_F(ShiyoCellRules, ARefusedCoefficientCellShowsWhatItsFieldKeeps) {
     const char* message;
     const char* kept;
   } cases[] = {{1, 0, "l", "lは単独では使用できませんl1,l2はＯＫ", "L1"},
-               {1, 0, "L12345", "5バイト以内で入力してください", "L1"},
-               {0, 1, "SD295678901", "名称は１０文字以内で入力して下さい", "SD295"},
-               {1, 1, "35d+35d+35d", "10バイト以内で入力してください", "40d"}};
+               {1, 0, "L12345", "半角5文字（全角2文字）以内で入力してください", "L1"},
+               {0, 1, "SD295678901", "名称は半角１０文字（全角５文字）以内で入力して下さい", "SD295"},
+               {1, 1, "35d+35d+35d", "半角10文字（全角5文字）以内で入力してください", "40d"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const TShiyoCellResult r = StoreCoefficientCell(*data, 0, c.col, c.row, c.typed);

@@ -108,7 +108,7 @@ TEST(ShiyoFiles, GradeListKeepsAtMostOneHundredItemsOfTenBytes) {
   TempFolder dir;
   auto d = std::make_unique<TShiyoData>();
   for (int i = 0; i < 120; ++i) d->GradeList.push_back("G" + std::to_string(i));
-  d->GradeList[0] = "ABCDEFGHIJKLMN";
+  d->GradeList[0] = "ABCDEFGHIJ";  // as long as an item keeps
   SaveShiyoTables(*d, TShiyoFgHokyoSet{}, dir.path());
   EXPECT_EQ(fs::FileSize(dir / kShiyoListBoxFile), 4 + 11 * 100);
   std::vector<std::string> read = ReadShiyoGradeList(dir.path());

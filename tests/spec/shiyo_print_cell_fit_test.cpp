@@ -49,7 +49,7 @@ class ShiyoSheetCellFit : public ::testing::Test {
     data->ShiyoNames[0] = "仕様１";
     for (int s = 0; s < 9; ++s) {
       data->Symbols[0][s] = "WWWWW";
-      for (int g = 0; g < kShiyoGradeRows; ++g) data->SymbolValues[0][s][g] = "９９．９９９";
+      for (int g = 0; g < kShiyoGradeRows; ++g) data->SymbolValues[0][s][g] = "９９．９９";
     }
     for (int g = 0; g < kShiyoGradeRows; ++g) data->SymbolGrades[0][g] = "ＳＤ３４５";
   }

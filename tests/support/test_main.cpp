@@ -14,6 +14,8 @@
 #include <string>
 
 #include "platform/fs/files.h"
+#include "platform/text/cp932.h"
+#include "platform/text/fixed_text.h"
 #include "support/child_main.h"
 #include "support/window_manager_display.h"
 
@@ -82,12 +84,21 @@ class DataFolderEnvironment : public ::testing::Environment {
   std::unique_ptr<vorn::test::WindowManagerDisplay> display_;
 };
 
+// A text stored into a fixed record field that it does not fit, where the
+// store was not named a cut: the program cuts it without a word, so the
+// test that reaches it fails, naming the text and the field's size.
+void FailOverlongStore(std::string_view text, std::size_t capacity) {
+  ADD_FAILURE() << "a text of " << text.size() << " bytes stored into a field of " << capacity
+                << " bytes without a named cut: \"" << vorn::platform::text::ToUtf8(text) << "\"";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Started again by one of its tests, as a copy of the program at work.
   if (const std::optional<int> code = vorn::test::RunChildMain(argc, argv)) return *code;
   ::testing::InitGoogleMock(&argc, argv);
+  vorn::platform::text::SetOverlongStoreHandler(FailOverlongStore);
   ::testing::AddGlobalTestEnvironment(new DataFolderEnvironment);
   return RUN_ALL_TESTS();
 }

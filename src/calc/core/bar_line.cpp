@@ -12,18 +12,23 @@ std::int32_t BarLine_Begin(std::string_view name, std::int32_t size) {
   TCalcWorkspace& ws = CalcWork();
   const std::int32_t i = ws.TakeBarLine();
   TCalcLineRec& l = CurCalcLine;
-  l.BarName[i] = name;
+  // The run's own label of the line: the longest (the reverse-bent slab
+  // bars with their support word) lose their last letter, as the reports
+  // have always shown them.
+  l.BarName[i].AssignCut(name);
   l.BarSize[i] = size >= 0 && size <= 100 ? BarNames[size].view() : std::string_view();
   return i;
 }
 
 void BarLine_Finish(std::int32_t line, std::string_view formula, std::string_view multiplier) {
   TCalcLineRec& l = CurCalcLine;
-  l.BarFormula[line] = formula;
+  // The run's own formula and quantity texts, kept as far as their fields
+  // go; the value is that of the stored formula, as the reports show it.
+  l.BarFormula[line].AssignCut(formula);
   const std::string q =
       Num_Str2(static_cast<float>(CalcFormulaValue(l.BarFormula[line].view()))) + std::string(multiplier);
   l.BarResult[line] = Num_Str2(static_cast<float>(CalcFormulaValue(q)));
-  l.BarQty[line] = "=" + q;
+  l.BarQty[line].AssignCut("=" + q);
 }
 
 std::string CountTimesPlace(std::int32_t count) {

@@ -87,12 +87,14 @@ void Honsu_Add(std::string_view memberName, std::int32_t barRow, std::int32_t ba
     const std::size_t pos = FindText(text, token);
     if (pos == std::string::npos) continue;
     THonsuNumberRec rec{};
-    rec.Name = memberName;
+    // The bar-count list shows the first bytes of each text: names of the
+    // project's members and bar lines, and the place text the run makes.
+    rec.Name.AssignCut(memberName);
     rec.BarRow = barRow;
     rec.BarCount = barCount;
     rec.TokenNo = n;
-    rec.LineName = lineName;
-    rec.Place = Honsu_PlaceText();
+    rec.LineName.AssignCut(lineName);
+    rec.Place.AssignCut(Honsu_PlaceText());
     ws.HonsuList.Add(rec);
     text.erase(pos, 2);
   }

@@ -14,7 +14,9 @@ std::int32_t GasJoint_IndexOf(std::string_view pairName) {
   }
   for (int i = kWeldCount; i >= 1; --i) {
     if (ws.GasUsed[i] == 0) {
-      ws.GasNames[i] = pairName;
+      // A pair of two bar names of 4 bytes fits; the cut only shortens the
+      // label of a weld entry, never a quantity.
+      ws.GasNames[i].AssignCut(pairName);
       ws.GasUsed[i] = 1;
       return i;
     }

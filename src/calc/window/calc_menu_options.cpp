@@ -2,7 +2,9 @@
 // option struct, showing the struct, and their immediate effects.
 
 #include "app/input_checks.h"
+#include "app/program_tables.h"
 #include "calc/core/calc_errors.h"
+#include "calc/core/calc_options.h"
 #include "calc/core/joint_rules.h"
 #include "calc/core/option_effects.h"
 #include "calc/core/option_field_numbers.h"
@@ -225,6 +227,11 @@ void TCalcMenu::WireOptionControls() {
   // close saves it: the text stays to be mended. Esc gives it up: the edit
   // shows the text it last took, and the rule holds that text again.
   ui::TEdit* jointEdits[3] = {&Edit8, &Edit9, &Edit11};
+  // The rules keep a few bytes of each text: an edit takes no more, so that
+  // a longer number is never kept cut into another one (123456 as 12345).
+  for (ui::TEdit* e : jointEdits) e->SetMaxLength(static_cast<int>(JointStrings[0].kCapacity));
+  for (int i = 0; i < kTanEditCount; ++i) TanEdit(i)->SetMaxLength(static_cast<int>(GJointTanTexts[0].kCapacity));
+  for (int i = 0; i < kRenEditCount; ++i) RenEdit(i)->SetMaxLength(static_cast<int>(GJointRenTexts[0].kCapacity));
   for (int i = 0; i < 3; ++i) {
     ui::TEdit* next = i < 2 ? jointEdits[i + 1] : nullptr;
     jointEdits[i]->OnKeyDown = [this, i, next, e = jointEdits[i]](ui::TObject*, int& key, ui::TShiftState) {

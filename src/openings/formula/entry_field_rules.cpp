@@ -18,10 +18,9 @@ namespace {
 constexpr const char* kConcreteKindMissing = "該当するコンクリート種類が登録されていません。";
 constexpr const char* kFormworkKindMissing = "該当する型枠種類が登録されていません。";
 
-// A formula or count longer than its cell keeps; the characters it may hold
-// are all half-width, one byte each.
+// A formula or count longer than its cell keeps.
 std::string FormulaLengthMessage(std::size_t capacity) {
-  return "式は" + std::to_string(capacity) + "文字以内で入力して下さい";
+  return "式は" + ByteLimitWords(capacity, TLimitDigits::Half) + "で入力して下さい";
 }
 
 // Position (from 0) of the first floor list item equal to the text; the

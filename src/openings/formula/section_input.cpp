@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "openings/bar_pair_text.h"
@@ -224,13 +225,32 @@ std::string TSectionInput::BarCountCellText(int barRow) {
   }
 }
 
+namespace {
+
+// The anchorage as the record keeps it: a bare number is a multiple of the
+// diameter.
+std::string AnchorageText(const std::string& text) {
+  return text.find_first_of("mMdD") == std::string::npos ? text + "d" : text;
+}
+
+constexpr std::size_t kAnchorageBytes = decltype(TSectionBarRow::Anchor1)::kCapacity;
+
+}  // namespace
+
+std::string TSectionInput::AnchorageTooLong(const std::string& text) {
+  const std::string t = AnchorageText(text);
+  if (t.size() <= kAnchorageBytes) return {};
+  // A cut would be another length ("123456" read as 12345): the text is
+  // refused, saying the "d" it gets where it took one.
+  return (t.size() > text.size() && text.size() <= kAnchorageBytes ? "d を付けて" : "") +
+         ByteLengthMessage(kAnchorageBytes);
+}
+
 std::string TSectionInput::AnchorageCellInput(const std::string& text, int barRow, int which) {
   TSectionBarRow* row = BarRow(barRow);
   if (!row || text.empty()) return std::string();
-  std::string t = text;
-  if (t.find_first_of("mMdD") == std::string::npos) t += "d";
   ShortString<5>& stored = which == 1 ? row->Anchor1 : row->Anchor2;
-  stored = t;  // cut to 5 bytes on a character boundary
+  stored = AnchorageText(text);
   return stored.str();
 }
 

@@ -45,8 +45,12 @@ class TSectionInput {
   // Space in the count cell: counts and pitch change places (rows that are
   // always counts stay counts), both counts become 0. The editor's text.
   std::string ToggleCountKind(int barRow);
-  // `which` 1 or 2. The cell shows what is stored.
+  // `which` 1 or 2. The cell shows what is stored. A bare number gets "d";
+  // the text must fit the record (AnchorageTooLong).
   std::string AnchorageCellInput(const std::string& text, int barRow, int which);
+  // The refusal of an anchorage text that, with the "d" a bare number gets,
+  // is longer than the record keeps; empty when it fits.
+  static std::string AnchorageTooLong(const std::string& text);
   std::string BarCountCellText(int barRow);
   std::string DiameterCellText(int barRow);
   std::string AnchorageCellText(int barRow, int which);

@@ -444,6 +444,11 @@ bool TOptCal::StoreSectionListCell() {
   } else if (col == 2) {
     sgrListEdit.SetCells(2, row, Section.CountCellInput(text, bar));
   } else {
+    if (const std::string tooLong = TSectionInput::AnchorageTooLong(text); !tooLong.empty()) {
+      // Refused aloud: the text stays in the box to be shortened.
+      ShowMessage(tooLong);
+      return false;
+    }
     // An empty text keeps what was stored; the cell is empty until the list is filled again.
     sgrListEdit.SetCells(col, row, Section.AnchorageCellInput(text, bar, col - 2));
   }

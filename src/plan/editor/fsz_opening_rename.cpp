@@ -2,6 +2,7 @@
 // tool bar, its start/end and run buttons, and the opening list's pick while
 // the rename is active.
 
+#include "app/length_messages.h"
 #include "plan/editor/fsz_window.h"
 #include "plan/editor/opening_rename.h"
 #include "platform/gfx/color.h"
@@ -71,8 +72,17 @@ void TFsz::Panel31Click() {
 }
 
 void TFsz::Panel32Click() {
-  FixRenameMode = 0;
   const std::string before = edNameBefore.Text(), after = edNameAfter.Text();
+  // An opening keeps 12 bytes of its name: a longer one would rename every
+  // opening to a name nobody typed. Refused aloud; the rename stays on with
+  // both names, to be mended.
+  constexpr std::size_t kNameBytes = decltype(TFixAllRec::Name)::kCapacity;
+  if (after.size() > kNameBytes) {
+    ui::ShowMessage(NameLengthMessage(kNameBytes));
+    edNameAfter.SetFocus();
+    return;
+  }
+  FixRenameMode = 0;
   auto endRename = [this] {
     Panel31.SetColor(gfx::clBtnFace);
     Panel31.SetCaption(kRenameStart);

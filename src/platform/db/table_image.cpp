@@ -5,6 +5,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/text/cp932.h"
+#include "platform/text/fixed_text.h"
 
 namespace vorn::platform::db {
 
@@ -137,6 +138,8 @@ void PutFieldNumber(const TFileField& field, char* record, double value) {
 
 void PutFieldText(const TFileField& field, char* record, std::string_view text) {
   std::string s(text.substr(0, text.find('\0')));
+  // A text the field cannot hold is the caller's to refuse or to cut by name.
+  text::CheckFixedStore(s, field.Size);
   s = text::CutBytes(s, field.Size);
   PutFieldNull(field, record);
   std::memcpy(record + field.Offset, s.data(), s.size());

@@ -57,7 +57,8 @@ double FieldNumber(const TFileField& field, const char* record);
 std::string FieldText(const TFileField& field, const char* record);
 void PutFieldInteger(const TFileField& field, char* record, std::int32_t value);
 void PutFieldNumber(const TFileField& field, char* record, double value);
-// Cut at the field's size without splitting a double-byte character.
+// A text longer than the field is a program error (platform/text/fixed_text.h),
+// stored cut at the field's size without splitting a double-byte character.
 void PutFieldText(const TFileField& field, char* record, std::string_view text);
 void PutFieldNull(const TFileField& field, char* record);
 

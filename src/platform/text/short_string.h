@@ -2,6 +2,8 @@
 // ShortString<N>: the on-disk short string of the record files: one length byte
 // followed by N bytes of capacity. Records store it whole, including whatever
 // bytes lie behind the text, so assigning keeps those bytes as they were.
+// A store never cuts unasked (fixed_text.h): assign and operator= take a text
+// that fits, AssignCut is the cut a caller names.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <string_view>
 
 #include "platform/text/cp932.h"
+#include "platform/text/fixed_text.h"
 
 namespace vorn::platform::text {
 
@@ -31,9 +34,16 @@ struct ShortString {
     return std::string_view(data, n);
   }
 
-  // Stores the text, cut at the capacity without splitting a double-byte
-  // character. The bytes behind the new text are left untouched.
+  // Stores the text, which must fit: a longer one is a program error, told
+  // to the handler of fixed_text.h, and then cut as AssignCut does. The
+  // bytes behind the new text are left untouched.
   void assign(std::string_view s) {
+    CheckFixedStore(s, N);
+    AssignCut(s);
+  }
+  // Stores as much of the text as fits, cut at the capacity without
+  // splitting a double-byte character: for the stores that must cut.
+  void AssignCut(std::string_view s) {
     std::size_t n = CutPoint(s, N);
     std::memcpy(data, s.data(), n);
     len = static_cast<std::uint8_t>(n);

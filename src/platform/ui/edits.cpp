@@ -45,15 +45,6 @@ TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
   detail::Attach(*this, e);
   SetBounds(0, 0, 121, 21);
   SetColor(gfx::clWindow);
-  QObject::connect(e, &QLineEdit::textEdited, [this, e](const QString& t) {
-    if (maxLength_ <= 0) return;
-    std::string bytes = qt::FromQString(t);
-    if (static_cast<int>(bytes.size()) <= maxLength_) return;
-    int cursor = e->cursorPosition();
-    e->setText(qt::ToQString(text::CutBytes(bytes, static_cast<std::size_t>(maxLength_))));
-    e->setModified(true);  // still the user's text
-    e->setCursorPosition(std::min(cursor, static_cast<int>(e->text().size())));
-  });
   QObject::connect(e, &QLineEdit::textChanged, [this] {
     Dispatch([&] {
       if (OnChange) OnChange(this);
@@ -86,7 +77,10 @@ void TEdit::InputChecked() {
   shown_ = Text();
 }
 
-void TEdit::SetMaxLength(int bytes) { maxLength_ = std::max(0, bytes); }
+void TEdit::SetMaxLength(int bytes) {
+  maxLength_ = std::max(0, bytes);
+  detail::LimitBytes(EditOf(*this), maxLength_);
+}
 
 int TEdit::SelStart() const {
   QLineEdit* e = EditOf(*this);

@@ -20,7 +20,8 @@ class TEdit : public TWinControl {
   // its OnLeaveCheck as if the user had typed it here.
   void SetTypedText(const std::string& text);
   int MaxLength() const { return maxLength_; }
-  // The most bytes the text may hold (0: no limit); typing beyond it is refused.
+  // The most bytes the text may hold (0: no limit): a key or a paste that
+  // would pass it is refused whole, the text and the caret kept.
   void SetMaxLength(int bytes);
   int SelStart() const;
   int SelLength() const;

@@ -67,14 +67,10 @@ TComboBox::TComboBox(TWinControl* parent, TComboBoxStyle style) : TWinControl(pa
     });
   });
   if (c->lineEdit()) {
-    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this, c](const QString& t) {
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this] {
       // The user's text, also where the box then completes it from its
       // items (the completion sets the text as the program would).
       typed_ = true;
-      if (maxLength_ <= 0) return;
-      std::string bytes = qt::FromQString(t);
-      if (static_cast<int>(bytes.size()) > maxLength_)
-        c->lineEdit()->setText(qt::ToQString(platform::text::CutBytes(bytes, static_cast<std::size_t>(maxLength_))));
     });
   }
 }
@@ -142,7 +138,10 @@ void TComboBox::SetTextHint(const std::string& hint) {
 
 std::string TComboBox::TextHint() const { return qt::FromQString(ComboOf(*this)->placeholderText()); }
 
-void TComboBox::SetMaxLength(int bytes) { maxLength_ = std::max(0, bytes); }
+void TComboBox::SetMaxLength(int bytes) {
+  maxLength_ = std::max(0, bytes);
+  detail::LimitBytes(ComboOf(*this)->lineEdit(), maxLength_);
+}
 
 int TComboBox::SelStart() const {
   QLineEdit* e = ComboOf(*this)->lineEdit();

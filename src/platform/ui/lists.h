@@ -27,7 +27,10 @@ class TComboBox : public TWinControl {
   // item (ItemIndex() stays -1, Text() empty).
   void SetTextHint(const std::string& hint);
   std::string TextHint() const;
+  // The most bytes the text of an editable box may hold (0: no limit);
+  // typing beyond it is refused, as in TEdit.
   void SetMaxLength(int bytes);
+  int MaxLength() const { return maxLength_; }
   // The caret of an editable box, in bytes of its text.
   int SelStart() const;
   void SetSelStart(int byteOffset);

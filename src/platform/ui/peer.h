@@ -2,6 +2,7 @@
 // What stands behind a control on the Qt side. Only platform/ui includes this.
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -66,6 +67,10 @@ void InstallLeaveGuard();
 // it; whether `focus` (a control's key widget) is a field of a kind that can:
 // a one-line edit, an editable combo box, a memo.
 bool PutsBackEnteredText(const QWidget* focus);
+
+// Limits the text of a one-line edit to `bytes` bytes of CP932 (0: no
+// limit): a key or a paste that would pass it is refused whole.
+void LimitBytes(QLineEdit* edit, int bytes);
 
 // The wheel turns `widget` (a box's item, a count, a page tab) only while
 // the focus is in it; otherwise the turn goes on to its parents.

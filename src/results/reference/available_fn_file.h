@@ -18,8 +18,8 @@ struct TAvailableFNFile {
   // holds fewer names than its count says, or a count that is no count,
   // gives the whole names it holds and false.
   static bool Read(const std::string& path, std::vector<std::string>& names);
-  // Writes the names, each cut at 100 bytes without splitting a double-byte
-  // character; platform::fs::RecordFileError names the file on failure.
+  // Writes the names, each of at most 100 bytes (the window refuses a longer
+  // one); platform::fs::RecordFileError names the file on failure.
   static void Write(const std::string& path, const std::vector<std::string>& names);
 };
 

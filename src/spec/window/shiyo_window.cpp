@@ -835,7 +835,7 @@ bool TShiyo::StoreBigCFormula() {
   TShiyoBigCFormula& stored = ShiyoPage == kShiyoPageFG ? Data->BigCFormulaFG[ShiyoNo] : Data->BigCFormulaG[ShiyoNo];
   const std::string text = Edit3.Text();
   if (text.size() > 12) {
-    ui::ShowMessage("１２バイト以内で入力してください");
+    ui::ShowMessage(ByteLimitWords(12, TLimitDigits::Full) + "で入力してください");
     Edit3.SetText(stored.str());
     return false;
   }

@@ -216,6 +216,36 @@ TEST_F(CalcMenuTest, OptionControlsActAtOnce) {
   });
 }
 
+// A joint rule keeps 5 bytes of each general text and 6 of each single- and
+// continuous-girder text: 123456 typed into a stock length was kept as 12345,
+// another length, without a word. The edits take no more than their rule
+// keeps: the sixth key is refused, as is a paste that would pass the limit,
+// and a text that fits to the last byte is taken.
+TEST_F(CalcMenuTest, AJointEditTakesNoMoreThanItsRuleKeeps) {
+  Open(0, [&](TCalcMenu& f) {
+    Empty(driver, f.Edit9);
+    driver.Type(f.Edit9, "123456");
+    EXPECT_EQ(f.Edit9.Text(), "12345");
+    driver.PressKey(f.Edit9, ui::VK_RETURN);
+    EXPECT_EQ(JointStrings[1].str(), "12345");
+    Empty(driver, f.Edit8);
+    driver.Paste(f.Edit8, "123456");
+    EXPECT_EQ(f.Edit8.Text(), "");
+    driver.Type(f.Edit8, "13");
+    driver.Click(f.RadioButton3);  // 特殊: the continuous-girder edits
+    ASSERT_TRUE(f.Edit18.Enabled());
+    Empty(driver, f.Edit18);
+    driver.Type(f.Edit18, "1.2345678");
+    EXPECT_EQ(f.Edit18.Text(), "1.2345");
+    driver.PressKey(f.Edit18, ui::VK_RETURN);
+    EXPECT_EQ(GJointRenTexts[0].str(), "1.2345");
+    driver.Click(f.RadioButton1);  // the single-girder edits
+    Empty(driver, f.Edit32);
+    driver.Type(f.Edit32, "1234567");
+    EXPECT_EQ(f.Edit32.Text(), "123456");
+  });
+}
+
 // abc in a joint edit of 鉄筋の継手か所 was told once on leaving it, and the
 // close then saved it without a word. Every way out of the edit, Enter
 // included, now refuses it aloud and keeps the focus there, the close too;

@@ -230,9 +230,12 @@ TEST(DataTableEntry, ALengthInMetresUpTo99IsStoredAndTheRangeFollows) {
     bool stored;
     float length;
   };
-  // 99 is the limit, just above is refused; "L" texts change nothing.
+  // 99 is the limit, just above is refused; "L" texts change nothing. A
+  // text longer than the 20 bytes the record keeps is refused, not kept
+  // cut beside the whole value.
   for (const Case c : {Case{"1.5", true, 1.5f}, Case{"99", true, 99.0f}, Case{"99.01", false, 99.0f},
-                       Case{"2L", false, 99.0f}}) {
+                       Case{"2L", false, 99.0f}, Case{"1.0000000000000000001", false, 99.0f},
+                       Case{"1.000000000000000001", true, 1.0f}}) {
     const TCellEntry e = EnterTableCell(m, map, 7, 1, c.typed);
     EXPECT_EQ(e.Changed, c.stored) << c.typed;
     EXPECT_EQ(m.Data.MashiList[0].RangeLength, c.length) << c.typed;
@@ -301,6 +304,13 @@ TEST_F(ComplexTableTest, SlitRowsFollowTheShownWallsFloorAndAStaleTableChangesNo
     Enter(w, 3, 1, "-1x");
     Enter(w, 4, 1, "1.25");
     EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitLengthText.str(), "1.25");
+    // A length longer than the 6 bytes the slit keeps was stored cut into
+    // another length (1.23456 as 1.2345): it is refused aloud.
+    driver.Answer(ui::mrOk, "半角6文字（全角3文字）以内で入力してください");
+    Enter(w, 4, 1, "1.23456");
+    EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitLengthText.str(), "1.25");
+    Enter(w, 4, 1, "1.2345");
+    EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitLengthText.str(), "1.2345");
     Enter(w, 4, 1, "h");
     EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitLengthText.str(), "H");
     // A length is the wall's width or height or metres.

@@ -429,7 +429,7 @@ TEST_F(GridMouseTest, ANameTooLongForTheStreetIsToldAndKeptInTheBox) {
         SCOPED_TRACE(typed);
         f.edStreetName.SetText("");
         driver.Type(f.edStreetName, typed);
-        driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+        driver.Answer(ui::mrOk, "名称は半角６文字（全角３文字）以内で入力して下さい");
         apply();
         EXPECT_EQ(GridModel.StreetNames[street].str(), name);
         EXPECT_EQ(GridMode, kGridModeNaming);

@@ -118,7 +118,7 @@ TEST_F(ListMenuLeaveTest, ANameTooLongIsToldAndATakenOneShowsTheEntrysName) {
     form->cbLstName.SelectAll();
     driver.Type(form->cbLstName, "CLONGNAME9");
     const std::size_t boxes = driver.Boxes().size();
-    driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+    driver.Answer(ui::mrOk, "名称は半角６文字（全角３文字）以内で入力して下さい");
     driver.PressKey(form->cbLstName, enter ? ui::VK_RETURN : ui::VK_TAB);
     ASSERT_EQ(driver.Boxes().size(), boxes + 1);
     EXPECT_EQ(Count(), 2);
@@ -157,10 +157,10 @@ TEST_F(ListMenuLeaveTest, ANameTooLongRefusedByEnterStaysToBeMendedOrGivenUp) {
   driver.Click(form->cbLstName);
   form->cbLstName.SelectAll();
   driver.Type(form->cbLstName, "CLONGNAME9");
-  driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+  driver.Answer(ui::mrOk, "名称は半角６文字（全角３文字）以内で入力して下さい");
   driver.PressKey(form->cbLstName, ui::VK_RETURN);
   const std::size_t boxes = driver.Boxes().size();
-  driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+  driver.Answer(ui::mrOk, "名称は半角６文字（全角３文字）以内で入力して下さい");
   driver.Click(form->cbCopy);
   EXPECT_EQ(driver.Boxes().size(), boxes + 1);
   EXPECT_TRUE(form->cbLstName.Focused());

@@ -15,7 +15,7 @@ using EntryFieldRules = OptCalTest;
 TEST_F(EntryFieldRules, NameOfSixBytesCountsTheNewEntryALongerOneIsTold) {
   model.CurEntry = 0;
   EXPECT_EQ(model.ReadEntryName("ABCDEFGH"), std::nullopt);
-  EXPECT_EQ(view.messages, std::vector<std::string>{"名称は６文字以内で入力して下さい"});
+  EXPECT_EQ(view.messages, std::vector<std::string>{"名称は半角６文字（全角３文字）以内で入力して下さい"});
   EXPECT_EQ(model.PartCounts[0], 0);
   EXPECT_EQ(model.ReadEntryName("ABCDEF"), "ABCDEF");
   EXPECT_EQ(model.CurOpt.Name.str(), "ABCDEF");
@@ -151,7 +151,8 @@ TEST_F(EntryFieldRules, FormulaCellsStoreAcceptedTextAndKeepRefusedOnes) {
   EXPECT_EQ(view.Cell(1, 4, 1), "0.000");
   ASSERT_TRUE(Enter(1, 4, 1, "99"));  // a result column only moves on
   EXPECT_EQ(view.Cell(1, 4, 1), "0.000");
-  ASSERT_TRUE(Enter(1, 5, 1, "一二三四五六七"));
+  // A memo as long as the row keeps (the memo editor takes no more).
+  ASSERT_TRUE(Enter(1, 5, 1, "一二三四五六"));
   EXPECT_EQ(model.CurOpt.ConcreteRows[0].Memo.str(), "一二三四五六");
   // Earthwork grid 7 shows slot 2.
   ASSERT_TRUE(Enter(7, 1, 3, "1.5"));

@@ -711,10 +711,10 @@ TEST_F(EasyTateguWindowTest, ANameLongerThanItsRecordIsToldAndNeverSavedCut) {
     const char* typed;
     const char* message;  // empty: taken
   } names[] = {
-      {1, "NOSUCHNAME99", "No1の建具名称 \"NOSUCHNAME99\"：名称は６文字以内で入力して下さい"},
-      {1, "AW12345", "No1の建具名称 \"AW12345\"：名称は６文字以内で入力して下さい"},
+      {1, "NOSUCHNAME99", "No1の建具名称 \"NOSUCHNAME99\"：名称は半角６文字（全角３文字）以内で入力して下さい"},
+      {1, "AW12345", "No1の建具名称 \"AW12345\"：名称は半角６文字（全角３文字）以内で入力して下さい"},
       {1, "AW1234", ""},
-      {2, "WALL123", "No1の壁名称 \"WALL123\"：名称は６文字以内で入力して下さい"},
+      {2, "WALL123", "No1の壁名称 \"WALL123\"：名称は半角６文字（全角３文字）以内で入力して下さい"},
       {2, "WALL12", ""},
   };
   Show([&](TEasyTategu& f) {
@@ -775,7 +775,7 @@ TEST_F(EasyTateguWindowTest, ATextEnterRefusedIsRefusedAgainOnEveryWayOutUntilEs
     const char* message;
     const char* stored;
   } cells[] = {
-      {1, "NOSUCHNAME99", "No1の建具名称 \"NOSUCHNAME99\"：名称は６文字以内で入力して下さい", "R1"},
+      {1, "NOSUCHNAME99", "No1の建具名称 \"NOSUCHNAME99\"：名称は半角６文字（全角３文字）以内で入力して下さい", "R1"},
       {4, "abc", "No1の箇所数 \"abc\" は 1 から 100 までの整数で入力してください。", "1"},
   };
   for (const auto& c : cells) {

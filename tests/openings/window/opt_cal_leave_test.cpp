@@ -194,7 +194,7 @@ TEST_F(OptCalLeaveTest, ANameLongerThanTheEntryKeepsIsTold) {
       driver.Click(f.edName);
       f.edName.SelectAll();
       driver.Type(f.edName, "ABCDEFGH");
-      driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+      driver.Answer(ui::mrOk, "名称は半角６文字（全角３文字）以内で入力して下さい");
       driver.PressKey(f.edName, enter ? ui::VK_RETURN : ui::VK_TAB);
       EXPECT_TRUE(f.edName.Focused());
       EXPECT_EQ(f.edName.Text(), "ABCDEFGH");
@@ -294,7 +294,7 @@ TEST_F(OptCalLeaveTest, EscGivesUpARefusedTextAndTheCloseGoesThrough) {
     const char* message;
     const char* stored;  // what the field shows again
   } cases[] = {
-      {"an over-long formula", true, tooLong, "式は25文字以内で入力して下さい", ""},
+      {"an over-long formula", true, tooLong, "式は半角25文字（全角12文字）以内で入力して下さい", ""},
       {"A", false, "abc", "'abc' は有効な浮動小数点数ではありません。", "0.000"},
   };
   for (const Case& c : cases) {

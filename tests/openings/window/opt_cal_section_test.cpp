@@ -102,16 +102,38 @@ TEST_F(OptCalSectionTest, BarListCells) {
     ListCell(f, 2, 4, "本4.2");
     EXPECT_EQ(f.Model.StepKindWork.Bars[3].Value1, 4);
     EXPECT_EQ(f.Model.StepKindWork.Bars[3].Value2, 2);
-    // Anchorages: "d" added to a bare number; a long text is shown as stored.
+    // Anchorages: "d" added to a bare number.
     ListCell(f, 3, 4, "40");
     EXPECT_EQ(f.sgrListEdit.Cells(3, 4), "40d");
     ListCell(f, 4, 4, "40D");
     EXPECT_EQ(f.sgrListEdit.Cells(4, 4), "40D");
     EXPECT_EQ(f.ListRow, 5);  // after column 4 the next bar row
     ListCell(f, 3, 5, "0.35m");
-    ListCell(f, 3, 5, "123456");
-    EXPECT_EQ(f.sgrListEdit.Cells(3, 5), "12345");
-    EXPECT_EQ(f.Model.StepKindWork.Bars[4].Anchor1.str(), "12345");
+    // A text longer than the 5 bytes the row keeps, with its "d", was stored
+    // cut: 123456 became 12345, another length. It is refused aloud and
+    // stays in the box; 4 digits and their "d" fit.
+    const struct {
+      const char* typed;
+      const char* message;
+    } tooLong[] = {{"123456", "半角5文字（全角2文字）以内で入力してください"},
+                   {"12345", "d を付けて半角5文字（全角2文字）以内で入力してください"},
+                   {"0.355m", "半角5文字（全角2文字）以内で入力してください"}};
+    for (const auto& c : tooLong) {
+      SCOPED_TRACE(c.typed);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, c.message);
+      ListCell(f, 3, 5, c.typed);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(driver.Boxes().back().Text, c.message);
+      EXPECT_EQ(f.edStepList.Text(), c.typed);
+      EXPECT_EQ(f.ListCol, 3);
+      EXPECT_EQ(f.Model.StepKindWork.Bars[4].Anchor1.str(), "0.35m");
+      driver.PressKey(f.edStepList, ui::VK_ESCAPE);
+      EXPECT_EQ(f.edStepList.Text(), "0.35m");
+    }
+    ListCell(f, 3, 5, "1234");
+    EXPECT_EQ(f.sgrListEdit.Cells(3, 5), "1234d");
+    EXPECT_EQ(f.Model.StepKindWork.Bars[4].Anchor1.str(), "1234d");
 
     // Space on the handrail end bars: still counts, both counts 0.
     ListCell(f, 1, 17, "D13.D16");

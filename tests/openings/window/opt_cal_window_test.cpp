@@ -416,7 +416,7 @@ TEST_F(OptCalWindowTest, AFormulaLongerThanItsCellIsRefusedNamingItsLengthNeverC
   const std::string whole = "(1.25+2.5+3.75+4.125)*2.0";  // 25 characters
   Show([&](TOptCal& f) {
     ui::TEdit& editor = *f.GridEditor(kGridConcrete);
-    driver.Answer(ui::mrOk, "式は25文字以内で入力して下さい");
+    driver.Answer(ui::mrOk, "式は半角25文字（全角12文字）以内で入力して下さい");
     EnterCell(f, kGridConcrete, 2, 1, tooLong);
     EXPECT_EQ(driver.Boxes().size(), 1u);
     EXPECT_EQ(editor.Text(), tooLong) << "kept whole for correction";
@@ -425,7 +425,7 @@ TEST_F(OptCalWindowTest, AFormulaLongerThanItsCellIsRefusedNamingItsLengthNeverC
     EnterCell(f, kGridConcrete, 2, 1, whole);
     EXPECT_EQ(f.Model.CurOpt.ConcreteRows[0].Formula.str(), whole);
     // 16 characters of a multiplier, then 15.
-    driver.Answer(ui::mrOk, "式は15文字以内で入力して下さい");
+    driver.Answer(ui::mrOk, "式は半角15文字（全角7文字）以内で入力して下さい");
     EnterCell(f, kGridConcrete, 3, 1, "1+1+1+1+1+1+1+10");
     EXPECT_EQ(driver.Boxes().size(), 2u);
     EXPECT_EQ(f.Model.CurOpt.ConcreteRows[0].Multiplier.str(), "");

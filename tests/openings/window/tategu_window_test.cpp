@@ -225,7 +225,7 @@ TEST_F(TateguWindowTest, NamesAndSizesTheRulesRefuseThroughTheGrid) {
   const Case cases[] = {
       {2, "FX", "", "FXで始まる建具名称は使用できないようになっています。"},
       {2, "Fx9", "", "FXで始まる建具名称は使用できないようになっています。"},
-      {2, "ABCDEFGH", "ABCDEFGH", "名称は６文字以内で入力して下さい"},
+      {2, "ABCDEFGH", "ABCDEFGH", "名称は半角６文字（全角３文字）以内で入力して下さい"},
       {2, "１A", "１A", "一文字目はアルファベットを入力して下さい"},
       {2, "AB", "AB", ""},
       {4, "-1", "", "値が入力範囲外です。"},

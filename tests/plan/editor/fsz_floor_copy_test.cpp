@@ -328,15 +328,43 @@ TEST_F(FszFloorCopyTest, TheBulkRenameChangesExactNamesOnly) {
   });
 }
 
-TEST(OpeningRename, ANewNameIsCutAtTwelveBytesBetweenCharacters) {
-  PlanFixture f;
-  TFixAllRec a{};
-  a.Name = "AW1";
-  f.m().FixAllList = {a, a};
-  f.m().FixAllList[1].Name = "AW1 ";
-  EXPECT_EQ(RenameWallOpenings(f.m(), "AW1", "1ＡＢＣＤＥＦ"), 1);  // 13 bytes
-  EXPECT_EQ(f.m().FixAllList[0].Name.str(), "1ＡＢＣＤＥ");
-  EXPECT_EQ(f.m().FixAllList[1].Name.str(), "AW1 ");
+// A new name longer than the 12 bytes an opening keeps was stored cut, a
+// name nobody typed, on every opening of the old name. It is refused aloud;
+// the rename stays on with both names to be mended, and one of 12 bytes is
+// taken whole.
+TEST_F(FszFloorCopyTest, ABulkRenameToANameLongerThanTheRecordIsRefused) {
+  Project();
+  std::vector<TTategRec> types(1);
+  types[0].Name = "AW1";
+  WriteTategFile(f.dir(), types);
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    TFixAllRec a = m.FixAllList.at(0);
+    a.Name = "AW1 ";
+    m.FixAllList.push_back(a);
+    driver.ChooseItem(w.cbPart, 2);
+    driver.Click(w.bbItem4);
+    driver.Click(w.Panel31);
+    driver.ClickItem(w.lbxFixList, 0);
+    ASSERT_EQ(w.edNameBefore.Text(), "AW1");
+    driver.Type(w.edNameAfter, "1ＡＢＣＤＥＦ");  // 13 bytes
+    driver.Answer(ui::mrOk, "名称は半角１２文字（全角６文字）以内で入力して下さい");
+    driver.Click(w.Panel32);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(m.FixAllList[0].Name.str(), "AW1");
+    EXPECT_EQ(FixRenameMode, 100);
+    EXPECT_EQ(w.edNameBefore.Text(), "AW1");
+    EXPECT_EQ(w.edNameAfter.Text(), "1ＡＢＣＤＥＦ");
+    EXPECT_TRUE(w.edNameAfter.Focused());
+    driver.PressKey(w.edNameAfter, ui::VK_BACK);
+    driver.Type(w.edNameAfter, "1");  // 12 bytes
+    driver.Answer(ui::mrYes, "AW1⇒1ＡＢＣＤＥ1\r\n");
+    driver.Click(w.Panel32);
+    EXPECT_EQ(m.FixAllList[0].Name.str(), "1ＡＢＣＤＥ1");
+    EXPECT_EQ(m.FixAllList[1].Name.str(), "AW1 ");
+    EXPECT_EQ(FixRenameMode, 0);
+    EXPECT_EQ(driver.Boxes().size(), 2u);
+  });
 }
 
 // Regions of a 4 x 3 grid of slabs; the test names some and looks at the

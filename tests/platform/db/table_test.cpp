@@ -3,6 +3,7 @@
 
 #include "platform/db/table.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -356,8 +357,10 @@ TEST_F(Table, FieldsConvertAndCutCharTextsOnCharacterBoundaries) {
   table.Insert();
   table.FieldByName("ID").SetAsInteger(1);
   const TField name = table.FieldByName("name");  // field names ignore ASCII case
-  // Name is Char(10): an 11-byte text whose 10th byte starts a double-byte
-  // character keeps 9 bytes; a character ending on byte 10 is kept whole.
+  // Name is Char(10). A longer text is a program error that fails the test
+  // (the caller refuses it or cuts it by name); the table still keeps what
+  // fits: an 11-byte text whose 10th byte starts a double-byte character
+  // keeps 9 bytes, a character ending on byte 10 is kept whole.
   struct Case {
     std::string in, out;
   } cases[] = {
@@ -371,7 +374,11 @@ TEST_F(Table, FieldsConvertAndCutCharTextsOnCharacterBoundaries) {
       {"1234567890", "1234567890"},            // exactly the size
   };
   for (const Case& c : cases) {
-    name.SetAsString(c.in);
+    if (c.in.size() > 10) {
+      EXPECT_NONFATAL_FAILURE(name.SetAsString(c.in), "stored into a field of 10 bytes without a named cut");
+    } else {
+      name.SetAsString(c.in);
+    }
     EXPECT_EQ(name.AsString(), c.out) << c.in;
   }
   name.SetAsString(" 12 ");

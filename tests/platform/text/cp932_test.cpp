@@ -1,9 +1,13 @@
 #include "platform/text/cp932.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/text/fixed_text.h"
 #include "platform/text/short_string.h"
 
 namespace txt = vorn::platform::text;
@@ -202,12 +206,50 @@ TEST(ShortString, AssignKeepsBytesBehindTheText) {
   s = "XY";
   EXPECT_EQ(s.str(), "XY");
   EXPECT_EQ(std::string(s.data, 8), "XYCDEFGH");  // stored whole, as in the files
-  s = "123456789";  // longer than the capacity: cut
+  s.AssignCut("123456789");  // longer than the capacity: cut, as asked
   EXPECT_EQ(s.str(), "12345678");
-  s = "1234567柱";  // a double-byte character that does not fit is dropped whole
+  s.AssignCut("1234567柱");  // a double-byte character that does not fit is dropped whole
   EXPECT_EQ(s.str(), "1234567");
   s.len = 200;  // a damaged length byte reads as the capacity
   EXPECT_EQ(s.size(), 8u);
   s.clear();
   EXPECT_EQ(std::string(s.data, 8), std::string(8, '\0'));
+}
+
+// A store that does not fit, and was not named a cut, fails the test that
+// reaches it (the handler the test start-up installs); the program keeps
+// what fits. A text that fits to the last byte is no error.
+TEST(ShortString, StoreLongerThanTheFieldFailsTheTestUnlessNamedACut) {
+  txt::ShortString<8> s{};
+  s = "ABCDEFGH";  // at the capacity
+  s.assign("表示名称");  // 8 bytes of double-byte characters
+  EXPECT_EQ(s.str(), "表示名称");
+  EXPECT_NONFATAL_FAILURE(s = "123456789", "a text of 9 bytes stored into a field of 8 bytes without a named cut: \"123456789\"");
+  EXPECT_EQ(s.str(), "12345678");
+  EXPECT_NONFATAL_FAILURE(s.assign("1234567柱"), "a text of 9 bytes stored into a field of 8 bytes");
+  EXPECT_EQ(s.str(), "1234567");
+  s.AssignCut("ABCDEFGHI");
+  EXPECT_EQ(s.str(), "ABCDEFGH");
+}
+
+namespace {
+std::vector<std::string> heardStores;
+void NoteStore(std::string_view text, std::size_t capacity) {
+  heardStores.push_back(std::string(text) + "/" + std::to_string(capacity));
+}
+}  // namespace
+
+TEST(FixedText, TheHandlerHearsOnlyOfATextLongerThanTheField) {
+  heardStores.clear();
+  const txt::OverlongStoreHandler before = txt::SetOverlongStoreHandler(&NoteStore);
+  txt::CheckFixedStore("", 0);
+  txt::CheckFixedStore("ABCD", 4);
+  txt::CheckFixedStore("ABCDE", 4);
+  txt::CheckFixedStore("A", 0);
+  txt::ShortString<4> s{};
+  s = "柱柱";
+  s = "柱柱A";
+  EXPECT_EQ(txt::SetOverlongStoreHandler(before), &NoteStore);
+  EXPECT_EQ(heardStores, (std::vector<std::string>{"ABCDE/4", "A/0", "柱柱A/4"}));
+  EXPECT_EQ(s.str(), "柱柱");
 }

@@ -338,7 +338,7 @@ TEST_F(ShiyoLeaveTest, ACountItemNameTooLongIsToldAndTheHeadingsTakeNoInput) {
       driver.ClickCell(f.StringGrid2, 3, 1);
       driver.Type(f.StringGrid2, name);
       const std::size_t boxes = driver.Boxes().size();
-      driver.Answer(ui::mrOk, "名称は２０文字以内で入力して下さい");
+      driver.Answer(ui::mrOk, "名称は半角２０文字（全角１０文字）以内で入力して下さい");
       driver.PressKey(f.StringGrid2, enter ? ui::VK_RETURN : ui::VK_TAB);
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);
       EXPECT_EQ(f.ActiveControl(), &f.StringGrid2);
@@ -424,7 +424,7 @@ TEST_F(ShiyoLeaveTest, AConcreteTypeNameTooLongIsToldAndKeptToBeShortened) {
       driver.ClickCell(f.sgrConName, 1, 2);
       driver.Type(f.sgrConName, "FCLONGER");
       const std::size_t boxes = driver.Boxes().size();
-      driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+      driver.Answer(ui::mrOk, "名称は半角６文字（全角３文字）以内で入力して下さい");
       if (enter) driver.PressKey(f.sgrConName, ui::VK_RETURN);
       else driver.ClickCell(f.sgrConName, 1, 4);
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);
@@ -709,14 +709,14 @@ TEST_F(ShiyoLeaveTest, ASpecificationNameTooLongIsToldAndKeptToBeShortened) {
     driver.ClickCell(f.sgrShiyoName, 0, 1);
     driver.Type(f.sgrShiyoName, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const std::size_t boxes = driver.Boxes().size();
-    driver.Answer(ui::mrOk, "名称は２０文字以内で入力して下さい");
+    driver.Answer(ui::mrOk, "名称は半角２０文字（全角１０文字）以内で入力して下さい");
     driver.Click(f.Button1);
     EXPECT_EQ(driver.Boxes().size(), boxes + 1);
     EXPECT_TRUE(f.sgrShiyoName.Visible());
     EXPECT_EQ(f.sgrShiyoName.Row(), 1);
     EXPECT_EQ(f.sgrShiyoName.Cells(0, 1), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(f.btPtn2.Caption(), caption);
-    driver.Answer(ui::mrOk, "名称は２０文字以内で入力して下さい");
+    driver.Answer(ui::mrOk, "名称は半角２０文字（全角１０文字）以内で入力して下さい");
     EXPECT_FALSE(f.CloseQuery());
     EXPECT_EQ(driver.Boxes().size(), boxes + 2);
     EXPECT_TRUE(f.sgrShiyoName.Focused());

@@ -164,7 +164,7 @@ TEST_F(ShiyoWindowTest, DesignatedNamesAndTheBigColumnCondition) {
     // A name longer than 6 bytes was cut without a word (the tab showed it
     // whole until the page was rebuilt): it is told now, to be shortened.
     driver.Type(f.Edit1, "ABCDEFGH");
-    driver.Answer(ui::mrOk, "名称は６文字以内で入力して下さい");
+    driver.Answer(ui::mrOk, "名称は半角６文字（全角３文字）以内で入力して下さい");
     driver.PressKey(f.Edit1, ui::VK_RETURN);
     EXPECT_EQ(f.Edit1.Text(), "ABCDEFGH");
     EXPECT_TRUE(f.Edit1.Focused());
@@ -192,7 +192,7 @@ TEST_F(ShiyoWindowTest, DesignatedNamesAndTheBigColumnCondition) {
     EXPECT_EQ(f.Data->BigCFormulaG[0].str(), "C/2+0.150000");
     f.Edit3.SetText("");
     driver.Type(f.Edit3, "C/2+0.1500000");  // 13 bytes
-    driver.Answer(ui::mrOk, "１２バイト以内で入力してください");
+    driver.Answer(ui::mrOk, "半角１２文字（全角６文字）以内で入力してください");
     driver.PressKey(f.Edit3, ui::VK_RETURN);
     EXPECT_EQ(f.Edit3.Text(), "C/2+0.150000");
     driver.Answer(ui::mrNo, kSaveProject);

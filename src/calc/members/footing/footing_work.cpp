@@ -19,15 +19,16 @@ std::string PlaceText() { return std::to_string(CalcWork().PlaceCount); }
 
 TLineTexts LineTexts(std::string_view formula, std::string_view times) {
   TLineTexts t;
+  // The run's own texts, cut to the line's fields as the rule says.
   ShortString<100> f{};
-  f = formula;
+  f.AssignCut(formula);
   t.Formula = f.str();
   const std::string q = T2(CalcFormulaValue(t.Formula)) + "*" + std::string(times);
   ShortString<10> r{};
-  r = T2(CalcFormulaValue(q));
+  r.AssignCut(T2(CalcFormulaValue(q)));
   t.Result = r.str();
   ShortString<20> qty{};
-  qty = "=" + q;
+  qty.AssignCut("=" + q);
   t.Qty = qty.str();
   return t;
 }

@@ -35,7 +35,7 @@ void EarthLines_Empty() {
 
 long double StoredTextValue(const std::string& formula) {
   ShortString<100> stored{};
-  stored = formula;
+  stored.AssignCut(formula);
   return CalcFormulaValue(stored.view());
 }
 

@@ -52,7 +52,9 @@ void MergeInto(TPackedRecordList<TCalcLineRec>& lines, TRecordList<TSubRec>& sub
   TCalcLineRec& line = CurCalcLine;
   ClearUncountedEarth(line, ws.EarthMode);
   line.Name = ws.CurMemberName;
-  line.Heading = SlabHeading_Make();
+  // The run's own heading of the slab, from the names around it: it keeps
+  // the first 100 bytes.
+  line.Heading.AssignCut(SlabHeading_Make());
 
   TBuzaiRec& kept = BuzaiRec_Of(totals, line.Name.view());
   kept.MemberCount += ws.PlaceCount;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "composite/composite_bar_rows.h"
@@ -20,8 +21,8 @@ constexpr float kWholeGirder = 55555.0f;
 constexpr float kFromStart = 11111.0f;
 constexpr float kToEnd = 22222.0f;
 constexpr float kLongestLength = 99.0f;  // m; a larger length was typed in mm
-constexpr int kLengthTextBytes = 20;
-constexpr int kSlitLengthBytes = 6;
+constexpr std::size_t kLengthTextBytes = decltype(TMashiconRec::LengthText)::kCapacity;
+constexpr std::size_t kSlitLengthBytes = decltype(TRegSlitRec::SlitLengthText)::kCapacity;
 
 const char* const kPatternNames[] = {"上端", "下端", "側面", "上+側", "下+側"};
 const char* const kSlitSuffixes[] = {"V左", "H下", "V右", "H上", "V左Fx", "H下Fx", "V右Fx", "H上Fx",
@@ -259,8 +260,11 @@ TCellEntry EnterTableCell(TComplexModel& m, const TGridRowMap& map, int col, int
       if (!TypedNumber(typed, value, e.Message)) return e;
       if (value > kLongestLength) {
         e.Message = kLengthUnitMessage;
+      } else if (typed.size() > kLengthTextBytes) {
+        // Cut, the text would show another length than the one taken.
+        e.Message = ByteLengthMessage(kLengthTextBytes);
       } else {
-        r.LengthText = text::CutBytes(typed, kLengthTextBytes);
+        r.LengthText = typed;
         r.RangeLength = value;
         e.Changed = true;
       }
@@ -276,7 +280,12 @@ TCellEntry EnterTableCell(TComplexModel& m, const TGridRowMap& map, int col, int
     float number = 0;
     if (value.empty()) return e;
     if (value != "W" && value != "H" && !TypedNumber(value, number, e.Message)) return e;
-    s.SlitLengthText = text::CutBytes(value, kSlitLengthBytes);
+    // Cut, the text would be another length (1.23456 read as 1.2345).
+    if (value.size() > kSlitLengthBytes) {
+      e.Message = ByteLengthMessage(kSlitLengthBytes);
+      return e;
+    }
+    s.SlitLengthText = value;
     e.Changed = true;
   } else if (map.Mode == kComplexModeSlit && col == 3) {
     TRegSlitRec& s = m.Data.FloorSlits[static_cast<std::size_t>(map.Floor)][i];

@@ -153,7 +153,7 @@ TEST_F(StripBaseFileTest, RecordsAreWrittenWholeAndZeroed) {
   ASSERT_NE(r, nullptr);
   EXPECT_FLOAT_EQ(r->BarLength, 5.8f);
   EXPECT_EQ(g.NunoName.str(), "N1");
-  r->Place = std::string(40, 'x');  // cut at 30 characters
+  r->Place.AssignCut(std::string(40, 'x'));  // cut at 30 characters
   WriteNBaseData();
   const std::string f = File();
   ASSERT_EQ(f.size(), 76u);
