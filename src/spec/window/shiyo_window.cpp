@@ -513,7 +513,10 @@ void TShiyo::FormShow() {
 void TShiyo::FormCloseQuery(bool& canClose) {
   StringGrid1Exit();
   // The names typed into the grade input are those it would apply.
-  if (btKikaku.Caption() == "規格入力終了") EndGradeInput();
+  if (btKikaku.Caption() == "規格入力終了" && !EndGradeInput()) {
+    canClose = false;
+    return;
+  }
   // So are the specification names being changed: the close ends the change
   // as 変更終了 does.
   if (sgrShiyoName.Visible() && !EndNameChange()) {
@@ -1065,7 +1068,16 @@ void TShiyo::btKikakuClick() {
   EndGradeInput();
 }
 
-void TShiyo::EndGradeInput() {
+bool TShiyo::EndGradeInput() {
+  // A grade longer than a grade column keeps is told, to be shortened,
+  // rather than cut: cut, two grades typed apart could become one. The
+  // input stays open with the cursor on it.
+  for (int r = 1; r <= 9; ++r) {
+    if (NameFits(sgrkikakuInput.Cells(1, r), TShiyoText::kCapacity)) continue;
+    sgrkikakuInput.SetRow(r);
+    sgrkikakuInput.SetFocus();
+    return false;
+  }
   // The grid goes out of sight: a cell being typed into ends here, rather
   // than showing its text over the row the next 規格入力 empties.
   sgrkikakuInput.SetEditorMode(false);
@@ -1077,6 +1089,7 @@ void TShiyo::EndGradeInput() {
   sgrkikakuInput.SetVisible(false);
   sgrkikakuInput.SetWidth(0);
   SetupShiyoPage();
+  return true;
 }
 
 void TShiyo::Button4Click() {
