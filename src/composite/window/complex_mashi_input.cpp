@@ -344,11 +344,13 @@ void Tcomplex::InstallMashiInput() {
       }
       honsu->SetText(ParseCountPitch(honsu->Text(), kind, View.WorkMashi));
     };
+    // A formula too long for its record is not kept here: OK and 変更決定
+    // refuse it aloud, never cut.
     formula->OnExit = [this, kind, formula](ui::TObject*) {
       ShortString<100>* into[] = {&View.WorkMashi.KataFormula, &View.WorkMashi.HoopFormula,
                                   &View.WorkMashi.HaraFormula, &View.WorkMashi.Add1Formula,
                                   &View.WorkMashi.Add2Formula};
-      *into[kind - 1] = formula->Text();
+      if (formula->Text().size() <= into[kind - 1]->kCapacity) *into[kind - 1] = formula->Text();
     };
     c.Box->OnClick = [this, kind](ui::TObject*) {
       if (MashiPanelWriting) return;
