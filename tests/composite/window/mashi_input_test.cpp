@@ -25,6 +25,7 @@
 #include "platform/gfx/recording_canvas.h"
 #include "app/length_messages.h"
 #include "app/number_format.h"
+#include "app/typed_bar_value.h"
 #include "openings/bar_table_fixture.h"
 #include "platform/fs/record_stream.h"
 #include "support/refused_entry.h"
@@ -690,6 +691,52 @@ TEST_F(MashiInputTest, AnAdditionalBarNameOrFormulaTooLongIsRefusedBy変更決�
     }
     EXPECT_EQ(w.Model.Data.MashiList[0].Add1Name.str(), "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(w.Model.Data.MashiList[0].Add1Formula.str(), formula100);
+  });
+}
+
+// Letters in a thickening bar's count or pitch were read as 0 without a
+// word, and a count typed on a section without a size was dropped, the box
+// showing its mark alone. Both are refused now by Enter and by every way
+// out: the letters with the number check's message, the count asking for
+// the size first; the box keeps the text, which Esc gives up.
+TEST_F(MashiInputTest, LettersOrACountWithoutASizeInABarBoxAreRefusedAloud) {
+  WithWindow([&](Tcomplex& w) {
+    OpenAdd1Thickening(w);  // 追加鉄筋１ taken, no sizes yet
+    struct Case {
+      const char* name;
+      const char* size;  // typed into the size box first
+      const char* typed;
+      std::string message;
+      bool byTab;
+    } cases[] = {
+        {"a pitch without a size", "D", "@200", kBarSizeFirstMessage, false},
+        {"a pitch without a size, Tab", "D", "@200", kBarSizeFirstMessage, true},
+        {"letters for a pitch", "D13", "@abc", "'abc' は有効な整数ではありません。", false},
+        {"letters for a pitch, Tab", "D13", "@abc", "'abc' は有効な整数ではありません。", true},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      driver.Click(w.edAdd1Kei);
+      driver.PressKey(w.edAdd1Kei, 'A', ui::ssCtrl);
+      driver.Type(w.edAdd1Kei, c.size);
+      driver.PressKey(w.edAdd1Kei, ui::VK_TAB);
+      driver.Click(w.edAdd1Honsu);
+      const std::string held = w.edAdd1Honsu.Text();
+      const TLstBarRow before = *BarRowOfKind(kAdd1Kind, w.View.WorkMashi);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.PressKey(w.edAdd1Honsu, 'A', ui::ssCtrl);
+      driver.Type(w.edAdd1Honsu, c.typed);
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(w.edAdd1Honsu, c.byTab ? ui::VK_TAB : ui::VK_RETURN);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(w.edAdd1Honsu.Focused());
+      EXPECT_EQ(w.edAdd1Honsu.Text(), c.typed);
+      const TLstBarRow& after = *BarRowOfKind(kAdd1Kind, w.View.WorkMashi);
+      EXPECT_EQ(after.Value1, before.Value1);
+      EXPECT_EQ(after.Mode, before.Mode);
+      driver.PressKey(w.edAdd1Honsu, ui::VK_ESCAPE);
+      EXPECT_EQ(w.edAdd1Honsu.Text(), held);
+    }
   });
 }
 

@@ -363,8 +363,7 @@ std::string CheckMashiPanel(TMashiPanel& p, TMashiconRec& w, TSectionRead which)
       if (NamesNoBar(s.Kei.Text)) return "\"" + s.Kei.Text + "\"：" + kBarNotRegistered;
       // The count is read with the sizes the section then has.
       ParseBarSizes(s.Kei.Text, kind, trial);
-      if (std::optional<std::string> bad = NotWholeCountPitchPart(s.Honsu.Text, kind, trial))
-        return IntegerConversionMessage(*bad);
+      if (std::optional<std::string> refusal = CountPitchRefusal(s.Honsu.Text, kind, trial)) return *refusal;
     }
     std::int32_t times = 0;
     if ((kind == kAdd1Kind || kind == kAdd2Kind) && !ReadMultiplier(s.Multi.Text, times, message)) return message;
