@@ -70,6 +70,8 @@ void TOptCal::OpenNameEditor(int zatsu) {
   edBuiName.SetBounds(button.Left(), button.Top(), button.Width(), button.Height());
   edBuiName.SetText(ZatsuNames[zatsu - 1].str());
   EditedZatsu = zatsu;
+  // The editor takes the button's place while it is open.
+  button.SetVisible(false);
   edBuiName.SetVisible(true);
   edBuiName.BringToFront();
   edBuiName.SetFocus();
@@ -88,6 +90,7 @@ void TOptCal::edBuiNameKeyDown(int& key, ui::TShiftState) {
 bool TOptCal::edBuiNameExit() {
   const int zatsu = EditedZatsu;
   if (zatsu < 1 || zatsu > 3) return true;
+  ui::TButton& button = *PartButtons[7 + zatsu];
   const std::string text = edBuiName.Text();
   // A name longer than the part's name keeps is refused aloud and stays in
   // the editor to be shortened: cut, two parts typed apart could take one
@@ -100,10 +103,11 @@ bool TOptCal::edBuiNameExit() {
   // A blank text keeps the name.
   if (!text.empty()) {
     ZatsuNames[zatsu - 1] = text;
-    PartButtons[7 + zatsu]->SetCaption(ZatsuNames[zatsu - 1].str());
+    button.SetCaption(ZatsuNames[zatsu - 1].str());
     if (Model.CurPart == 8 + zatsu) Model.ShowCurrentPart();
   }
   edBuiName.SetVisible(false);
+  button.SetVisible(true);
   return true;
 }
 

@@ -31,6 +31,9 @@ TShiyo* Shiyo = nullptr;
 namespace {
 
 constexpr int kRowHeight = 14;
+// The list of specification names: its ten rows, or three at the least.
+constexpr int kNameListHeight = 186;
+constexpr int kMinNameListHeight = 3 * 18 + 6;
 constexpr gfx::TColor kMarkColour = gfx::clRed;
 
 bool Yes(const std::string& text) { return ui::MessageDlg(text, ui::mtConfirmation, ui::mbYesNo) == ui::mrYes; }
@@ -148,7 +151,7 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   sgrShiyoName.SetDefaultColWidth(130);
   sgrShiyoName.SetDefaultRowHeight(18);
   sgrShiyoName.SetOptions(ui::kDefaultGridOptions | ui::goEditing);
-  sgrShiyoName.SetBounds(6, y + 126, 138, 186);
+  sgrShiyoName.SetBounds(6, y + 126, 138, kNameListHeight);
   sgrShiyoName.SetVisible(false);
 
   pnMiddle.Name = "pnMiddle";
@@ -779,6 +782,10 @@ void TShiyo::Button1Click() {
       const std::string name = Data->ShiyoNames[r].str();
       sgrShiyoName.SetCells(0, r, name.empty() ? "仕様 " + std::to_string(r + 1) : name);
     }
+    // On a low screen the list takes the room left below the panels and
+    // scrolls, rather than run past the bottom of its column.
+    const int room = pnLeft.ClientHeight() - sgrShiyoName.Top() - 4;
+    sgrShiyoName.SetHeight(std::max(kMinNameListHeight, std::min(kNameListHeight, room)));
     sgrShiyoName.SetVisible(true);
     Button1.SetCaption("変更終了");
     return;
