@@ -124,14 +124,20 @@ std::string ParseCountPitch(std::string_view text, int kind, TMashiconRec& workM
   return CountPitchText(v1, v2, row->DiaCount, row->Mode, kind, row);
 }
 
-std::optional<std::string> NotWholeCountPitchPart(std::string_view text, int kind, TMashiconRec& workMashi) {
+bool CountPitchNeedsSize(std::string_view text, int kind, TMashiconRec& workMashi) {
+  const TLstBarRow* row = BarRowOfKind(kind, workMashi);
+  if (row == nullptr || row->DiaCount != 0) return false;
+  return !TrimBlanks(BlankOut(text, row->Mode == kPitchMode ? "@" : "本")).empty();
+}
+
+std::optional<std::string> CountPitchRefusal(std::string_view text, int kind, TMashiconRec& workMashi) {
   const TLstBarRow* row = BarRowOfKind(kind, workMashi);
   if (row == nullptr) return std::nullopt;
   for (const std::string& part : SplitCountPitch(text, *row).texts) {
-    if (!PassesNumberTest(part)) continue;
     const std::string number = TrimBlanks(part);
     std::int32_t value = 0;
-    if (!TryTextToInt(number, value)) return number;
+    if (!number.empty() && (!PassesNumberTest(part) || !TryTextToInt(number, value)))
+      return IntegerConversionMessage(number);
   }
   return std::nullopt;
 }

@@ -25,10 +25,16 @@ std::string ParseBarSizes(std::string_view text, int kind, TMashiconRec& workMas
 // Stores the count or pitch of the text by the row's mode and returns the
 // normal text.
 std::string ParseCountPitch(std::string_view text, int kind, TMashiconRec& workMashi);
-// The number of a count or pitch entry that passes the number test but is
-// no whole number ("@200.5", "本1 2"), trimmed; nullopt when every number
-// of the entry converts (ParseCountPitch would store it as typed).
-std::optional<std::string> NotWholeCountPitchPart(std::string_view text, int kind, TMashiconRec& workMashi);
+// The refusal of a count or pitch entry whose number ParseCountPitch would
+// not store as typed: a part that is no whole number ("@200.5", "本1 2",
+// and letters, "@abc", which it reads as 0), the integer conversion message
+// naming it, trimmed; nullopt when every number of the entry converts.
+std::optional<std::string> CountPitchRefusal(std::string_view text, int kind, TMashiconRec& workMashi);
+// Whether a count or pitch typed holds more than the row's mark while the
+// row has no size: such a row holds none, and the box that takes the typed
+// text refuses it with kBarSizeFirstMessage (app/typed_bar_value.h). Texts
+// the program fills in are not held to it.
+bool CountPitchNeedsSize(std::string_view text, int kind, TMashiconRec& workMashi);
 // Flips the row's mode (kinds 1, 3 and 18 ... 25 stay counts) and returns
 // the new mark, "本" or "@".
 std::string ToggleCountPitch(int kind, TMashiconRec& workMashi);

@@ -6,6 +6,7 @@
 
 #include "app/initial_values_files.h"
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/overview_csv.h"
 #include "app/program_tables.h"
@@ -40,6 +41,8 @@ std::string Trimmed(const std::string& s) {
 }
 
 void Beep() { platform::shell::Beep(); }
+
+bool FloorNameFits(const std::string& name) { return name.size() <= FloorNames[0].kCapacity; }
 
 }  // namespace
 
@@ -183,8 +186,8 @@ void THeadData::BuildControls() {
   sgrFloorName.SetOptions(gridOptions);
   sgrFloorName.OnKeyDown = [this](ui::TObject* s, int& k, ui::TShiftState sh) { sgrFloorNameKeyDown(s, k, sh); };
   sgrFloorName.OnExit = [this](ui::TObject* s) { sgrFloorNameExit(s); };
-  sgrFloorName.OnLeaveCheck = [this](ui::TObject*, bool&) {
-    StoreFloorNameCell(sgrFloorName.Col(), sgrFloorName.Row());
+  sgrFloorName.OnLeaveCheck = [this](ui::TObject*, bool& accept) {
+    accept = StoreFloorNameCell(sgrFloorName.Col(), sgrFloorName.Row());
   };
 
   Button2.Name = "Button2";
@@ -610,10 +613,13 @@ void THeadData::Button3Click(ui::TObject*) {
 void THeadData::sgrFloorNameKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   if (Key != ui::VK_RETURN) return;
   Key = 0;
-  sgrFloorName.SetEditorMode(false);
   const int col = sgrFloorName.Col();
   const int row = sgrFloorName.Row();
-  StoreFloorNameCell(col, row);
+  // A refused name stays open in its cell, to be mended or given up by Esc;
+  // a map cell of the floor move closes before its conversion error.
+  if (FloorMoveMode == 1) sgrFloorName.SetEditorMode(false);
+  if (!StoreFloorNameCell(col, row)) return;
+  sgrFloorName.SetEditorMode(false);
   if (FloorMoveMode == 1) {
     const std::int32_t newN = ShownFloors();
     sgrFloorName.SetRow(row >= newN ? 1 : row + 1);
@@ -624,17 +630,26 @@ void THeadData::sgrFloorNameKeyDown(ui::TObject*, int& Key, ui::TShiftState) {
   else FocusNext(sgrFloorName);
 }
 
-// A floor name (cut to its 10 bytes), or in the floor-move mode the old
-// floor a cell names (a text that is neither an old name nor a number
-// throws the conversion error).
-void THeadData::StoreFloorNameCell(int col, int row) {
+// A floor name, or in the floor-move mode the old floor a cell names (a
+// text that is neither an old name nor a number throws the conversion
+// error). A name longer than a floor keeps is refused aloud and stays in
+// its cell to be shortened: stored cut, two floors typed apart could take
+// one name, and a formula's floor range would find the first of them.
+bool THeadData::StoreFloorNameCell(int col, int row) {
   if (FloorMoveMode == 1) {
     StoreMoveCell(col, row);
-    return;
+    return true;
   }
-  if (col != 1 || !IsFloorRow(row)) return;
-  FloorNames[row + 1] = sgrFloorName.Cells(1, row);
+  if (col != 1 || !IsFloorRow(row)) return true;
+  const std::string name = sgrFloorName.Cells(1, row);
+  if (!FloorNameFits(name)) {
+    Beep();
+    ui::MessageDlg(NameLengthMessage(FloorNames[row + 1].kCapacity), ui::mtError, ui::mbOK);
+    return false;
+  }
+  FloorNames[row + 1] = name;
   sgrFloorName.SetCells(1, row, FloorNames[row + 1].str());
+  return true;
 }
 
 void THeadData::sgrFloorNameExit(ui::TObject*) {
@@ -657,7 +672,10 @@ void THeadData::sgrFloorNameExit(ui::TObject*) {
     return;
   }
   if (StoryGridShown()) return;
-  for (std::int32_t r = 1; r < newN; ++r) FloorNames[r + 1] = sgrFloorName.Cells(1, r);
+  // A name too long was refused aloud when its cell was left; the floor
+  // keeps the name it has.
+  for (std::int32_t r = 1; r < newN; ++r)
+    if (FloorNameFits(sgrFloorName.Cells(1, r))) FloorNames[r + 1] = sgrFloorName.Cells(1, r);
 }
 
 // ---- closing --------------------------------------------------------------------

@@ -125,7 +125,7 @@ class THeadData : public platform::ui::TForm {
   bool StoreGroundLevel(int row);
   // A floor area that is no number throws the conversion error.
   void StoreFloorArea(int col);
-  void StoreFloorNameCell(int col, int row);
+  bool StoreFloorNameCell(int col, int row);
   void StoreMoveCell(int col, int row);
   void FocusNext(platform::ui::TWinControl& from);
   void FocusPrevious(platform::ui::TWinControl& from);

@@ -394,9 +394,11 @@ bool TMxRange::StoreKataName(int row) {
   // A name longer than a kind keeps stays in the cell to be shortened:
   // stored cut, two names typed apart could become one.
   if (!NameFits(text, KataNames[row - 1])) return false;
+  // A name any other row holds is refused, below as well as above: one
+  // name is one kind, whichever row was typed first.
   if (!text.empty()) {
-    for (int r = 1; r < row; ++r) {
-      if (sgrKataName.Cells(1, r) == text) {
+    for (int r = 1; r <= 100; ++r) {
+      if (r != row && sgrKataName.Cells(1, r) == text) {
         // Refused: the kind keeps its name, shown again.
         ErrorBox("同じ名称がすでに登録されています");
         sgrKataName.SetCells(1, row, KataNames[row - 1].str());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/input_checks.h"
 #include "composite/rule_files.h"
 #include "openings/bar_table_fixture.h"
 
@@ -80,31 +81,47 @@ TEST_F(CompositeBarRows, ToggleFlipsOnlyRowsThatMayHoldAPitch) {
   EXPECT_EQ(ToggleCountPitch(2, work), "本");
 }
 
-// A number the parser would cut to its whole part is named, so the entry can
-// be refused before the row changes; texts that are no number at all are
-// not (they count 0).
-TEST_F(CompositeBarRows, NumbersThatAreNoWholeNumberAreNamed) {
+// An entry the parser would not store as typed is refused before the row
+// changes: a number it would cut to its whole part, and letters, which it
+// read as 0 without a word. A count or pitch typed on a row without a size,
+// which holds none, asks for the size; the mark alone is taken on any row.
+TEST_F(CompositeBarRows, EntriesThatWouldNotBeStoredAsTypedAreRefused) {
   SlitShiyo[0].Dowel = TLstBarRow{2, 0, 400, 0, 1, {}, 1, 0};  // pitch
   SlitShiyo[0].BarA = TLstBarRow{2, 0, 1, 0, 0, {}, 1, 0};     // count of one size
   SlitShiyo[0].BarB = TLstBarRow{2, 1, 2, 1, 0, {}, 2, 0};     // count of two sizes
+  SlitShiyo[1].Dowel = TLstBarRow{0, 0, 0, 0, 1, {}, 0, 0};    // pitch, no size
+  SlitShiyo[1].BarA = TLstBarRow{0, 0, 0, 0, 0, {}, 0, 0};     // count, no size
   struct Case {
     int kind;
     const char* text;
-    const char* named;  // nullptr: every number converts
+    std::string refusal;  // empty: stored as typed
   } cases[] = {
-      {10, "@200", nullptr},   {10, "@200.5", "200.5"}, {10, "@2 00", "2 00"}, {10, "@ 200 ", nullptr},
-      {10, "@abc", nullptr},   {10, "@.", "."},         {18, "本4.1", nullptr}, {18, "本4.1.5", "1.5"},
-      {18, "本4", nullptr},    {18, "本4 1", "4 1"},    {26, "本5", nullptr},   {26, "本2147483648", "2147483648"},
-      {26, "本2147483647", nullptr},
+      {10, "@200", ""},
+      {10, "@200.5", IntegerConversionMessage("200.5")},
+      {10, "@2 00", IntegerConversionMessage("2 00")},
+      {10, "@ 200 ", ""},
+      {10, "@abc", IntegerConversionMessage("abc")},
+      {10, "@.", IntegerConversionMessage(".")},
+      {10, "@", ""},
+      {18, "本4.1", ""},
+      {18, "本4.1.5", IntegerConversionMessage("1.5")},
+      {18, "本4", ""},
+      {18, "本4 1", IntegerConversionMessage("4 1")},
+      {18, "本x", IntegerConversionMessage("x")},
+      {26, "本5", ""},
+      {26, "本2147483648", IntegerConversionMessage("2147483648")},
+      {26, "本2147483647", ""},
   };
   for (const Case& c : cases) {
-    const std::optional<std::string> named = NotWholeCountPitchPart(c.text, c.kind, work);
-    if (c.named == nullptr) {
-      EXPECT_FALSE(named.has_value()) << c.text;
-    } else {
-      EXPECT_EQ(named.value_or("(none)"), c.named) << c.text;
-    }
+    const std::optional<std::string> refusal = CountPitchRefusal(c.text, c.kind, work);
+    EXPECT_EQ(refusal.value_or(""), c.refusal) << c.kind << " " << c.text;
+    EXPECT_FALSE(CountPitchNeedsSize(c.text, c.kind, work)) << c.kind << " " << c.text;
   }
+  // On a row without a size, anything but the mark asks for the size.
+  const std::pair<int, const char*> sizeless[] = {{11, "@150"}, {11, "@"}, {19, "本3"}, {19, "abc"}, {19, "本 "}};
+  for (const auto& [kind, text] : sizeless)
+    EXPECT_EQ(CountPitchNeedsSize(text, kind, work), std::string(text) != "@" && std::string(text) != "本 ")
+        << kind << " " << text;
   // Nothing is stored by the check.
   EXPECT_EQ(SlitShiyo[0].Dowel.Value1, 400);
   EXPECT_EQ(SlitShiyo[0].BarA.Value2, 0);

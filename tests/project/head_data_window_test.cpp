@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/initial_values_files.h"
+#include "app/length_messages.h"
 #include "app/program_tables.h"
 #include "project/head_data.h"
 #include "project/old_files.h"
@@ -547,6 +548,70 @@ TEST_F(HeadDataLeaveTest, AClickOnAnEditAfterAGridCellTakesTheFocusThere) {
       EXPECT_EQ(ValueAt<float>(header, 1344 + 4), -0.15f);
     } else {
       EXPECT_EQ(FloorNames[2].str(), "ロビー");
+    }
+  }
+}
+
+// 階表示の変更 stored a floor name of 11 bytes cut to its 10 without a word:
+// LOBBYFLOOR1 and LOBBYFLOOR2 both became LOBBYFLOOR, and a formula's floor
+// range found the first of them. A name longer than a floor keeps is now
+// refused aloud by Enter and by every other way out, naming the limit, and
+// stays in its cell to be shortened (Esc gives it up); one that fits, in
+// half-width or in full-width letters, is taken whole.
+TEST_F(HeadDataLeaveTest, AFloorNameLongerThanItsRecordIsRefusedAndKeptToBeShortened) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"11 half-width bytes", "LOBBYFLOOR1", false},
+      {"10 half-width bytes", "LOBBYFLOOR", true},
+      {"12 bytes of full-width letters", "ロビー階２Ｆ", false},
+      {"10 bytes of full-width letters", "ロビー階２", true},
+  };
+  struct Out {
+    const char* name;
+    bool enter;
+    Way way;  // when not by Enter
+  };
+  const Out ways[] = {{"Enter", true, Way::Tab},
+                      {"Tab", false, Way::Tab},
+                      {"a click", false, Way::Click},
+                      {"閉じる", false, Way::CloseButton}};
+  for (const Case& c : cases) {
+    for (const Out& way : ways) {
+      SCOPED_TRACE(std::string(c.name) + " left by " + way.name);
+      SetUp();
+      OpenedProject(0, 2, 0);
+      const std::string standard = FloorNames[2].str();
+      const std::size_t boxes = driver.Boxes().size();
+      Show([&](THeadData& f) {
+        driver.Click(f.Button2);
+        driver.ClickCell(f.sgrFloorName, 1, 1);
+        driver.Type(f.sgrFloorName, c.typed);
+        if (!c.fits) driver.Answer(ui::mrOk, NameLengthMessage(10));
+        if (way.enter) driver.PressKey(f.sgrFloorName, ui::VK_RETURN);
+        else Leave(f, f.sgrFloorName, way.way);
+        if (c.fits) {
+          EXPECT_EQ(FloorNames[2].str(), c.typed);
+          return;
+        }
+        ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_EQ(f.ModalResult(), ui::mrNone);
+        EXPECT_TRUE(ui::testing::UiDriver::HasFocus(f.sgrFloorName));
+        EXPECT_EQ(f.sgrFloorName.Cells(1, 1), c.typed) << "kept to be shortened";
+        EXPECT_EQ(FloorNames[2].str(), standard);
+        driver.PressKey(f.sgrFloorName, ui::VK_ESCAPE);
+        EXPECT_EQ(f.sgrFloorName.Cells(1, 1), standard);
+      });
+      EXPECT_EQ(driver.Boxes().size(), boxes + (c.fits ? 0 : 1));
+      // Floor 2's entry of the file: its length byte and its text.
+      const std::string names = test::ReadBytes(work / "FloorName.vrn");
+      const std::string kept = c.fits ? c.typed : standard;
+      ASSERT_GE(names.size(), 4u + 22u);
+      EXPECT_EQ(static_cast<std::size_t>(static_cast<unsigned char>(names[4 + 11])), kept.size());
+      EXPECT_EQ(names.substr(4 + 11 + 1, kept.size()), kept);
     }
   }
 }

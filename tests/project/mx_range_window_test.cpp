@@ -233,6 +233,35 @@ TEST_F(MxRangeTest, ANameThatARowAboveHoldsKeepsTheRowsName) {
   });
 }
 
+// Row 2's formwork kind typed into row 1 was taken: the check compared the
+// rows above only, and two kinds had one name, a list naming either by it
+// the first. Every other row is compared now, below as above: the row
+// keeps its name, told, and the cursor stays on it.
+TEST_F(MxRangeTest, ANameThatARowBelowHoldsIsRefusedAsOneAboveIs) {
+  Show([this](TMxRange& f) {
+    const std::string first = f.sgrKataName.Cells(1, 1);
+    const std::string second = f.sgrKataName.Cells(1, 2);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, "同じ名称がすでに登録されています");
+    driver.ClickCell(f.sgrKataName, 1, 1);
+    // The cursor's own cell opens on the click: its text selected whole.
+    if (f.sgrKataName.EditorMode()) driver.PressKey(f.sgrKataName, 'A', ui::ssCtrl);
+    driver.Type(f.sgrKataName, second);
+    driver.PressKey(f.sgrKataName, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(KataNames[0].str(), first);
+    EXPECT_EQ(f.sgrKataName.Cells(1, 1), first);
+    EXPECT_EQ(f.sgrKataName.Row(), 1);
+    // The row's own name is no other row's: typed again, it is taken.
+    driver.Type(f.sgrKataName, first);
+    driver.PressKey(f.sgrKataName, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(KataNames[0].str(), first);
+  });
+}
+
 // Tab out of a formwork kind renamed to a name a row above holds is
 // refused as Enter is: told, the cursor stays on the row, which keeps its
 // name.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/length_messages.h"
 #include "app/program_tables.h"
 #include "calc/core/calc_options.h"
 #include "platform/fs/files.h"
@@ -185,14 +186,6 @@ TEST_F(LossRateWindow, MarginAndJunctionModes) {
   EXPECT_EQ(rules.rgYoboriItem3, "ﾊﾟﾀﾝ4(固定)=0.8");
   EXPECT_FALSE(platform::fs::FileExists(dir / "LossRateNew.vrn"));
 
-  // The typed margin is stored unchecked, cut at 10 bytes.
-  Open(1, [&](TLossRateForm& f) {
-    driver.Type(f.edYoboriFix, std::string("\x08\x08\x08", 3));
-    f.edYoboriFix.SetText("");
-    driver.Type(f.edYoboriFix, "1.2345678901");
-  });
-  EXPECT_EQ(YoboriFixed, "1.23456789");
-
   YoboriFixed = "0.8";
   Open(2, [&](TLossRateForm& f) {
     EXPECT_EQ(f.Caption(), "地中梁と基礎の取り合い");
@@ -202,6 +195,49 @@ TEST_F(LossRateWindow, MarginAndJunctionModes) {
     driver.CheckLayout(f);
   });
   EXPECT_EQ(rules.rgYoboriItem3, "ﾊﾟﾀﾝ4(固定)=0.8");
+}
+
+// The fixed margin was stored cut to its 10 bytes without a word: a
+// right-aligned 0.75 typed as "       0.75" became 0.7, and 1.2345678901
+// became 1.23456789. The margin is kept as typed, any text (a text that is
+// no number is the calculation's to tell); the blanks of a right-aligned
+// number are dropped when the text would not fit otherwise, and a text
+// still too long is refused aloud by the close, naming the limit, and
+// stays in the edit to be shortened.
+TEST_F(LossRateWindow, AFixedMarginIsKeptWholeOrRefusedAloudNeverCut) {
+  struct Case {
+    const char* typed;
+    const char* kept;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"0.75", "0.75"},
+      {"      0.75", "      0.75"},  // 10 bytes: kept as typed
+      {"       0.75", "0.75"},       // 11 bytes: its blanks dropped, its value kept
+      {"ABC", "ABC"},
+      {"1.23456789", "1.23456789"},
+      {"1.234567890", nullptr},      // 11 bytes without blanks
+      {"０．７５００", nullptr},      // 12 bytes of full-width letters
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+    YoboriFixed = "0.8";
+    const std::size_t boxes = driver.Boxes().size();
+    Open(1, [&](TLossRateForm& f) {
+      driver.Click(f.edYoboriFix);
+      driver.PressKey(f.edYoboriFix, 'A', ui::ssCtrl);
+      driver.Type(f.edYoboriFix, c.typed);
+      if (c.kept) return;
+      driver.Answer(ui::mrOk, ByteLengthMessage(10));
+      EXPECT_FALSE(f.CloseQuery());
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.edYoboriFix.Focused());
+      EXPECT_EQ(f.edYoboriFix.Text(), c.typed) << "kept to be shortened";
+      driver.PressKey(f.edYoboriFix, 'A', ui::ssCtrl);
+      driver.Type(f.edYoboriFix, "0.75");
+    });
+    EXPECT_EQ(YoboriFixed, c.kept ? c.kept : "0.75");
+    EXPECT_EQ(rules.rgYoboriItem3, std::string("ﾊﾟﾀﾝ4(固定)=") + YoboriFixed.str());
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "composite/window/complex_window.h"
@@ -103,16 +104,24 @@ void Tcomplex::FillFrameList() {
   ListBox1.SetItemIndex(ListBox1.Items.Count() - 1);
 }
 
-void Tcomplex::UpdateFrameEntry() {
+bool Tcomplex::UpdateFrameEntry() {
   const int row = ListBox1.ItemIndex();
-  if (row < 0 || static_cast<std::size_t>(row) >= Model.Frames.FrameList.size()) return;
-  Model.Frames.CurFrame = row;
+  if (row < 0 || static_cast<std::size_t>(row) >= Model.Frames.FrameList.size()) return true;
   TFrameRec& frame = Model.Frames.FrameList[static_cast<std::size_t>(row)];
-  frame.RoomName = edRoomName.Text();
+  // A room name longer than a frame keeps is refused aloud and stays in the
+  // box to be shortened: cut, two rooms typed apart could take one name.
+  const std::string name = edRoomName.Text();
+  if (name.size() > frame.RoomName.kCapacity) {
+    ShowMessage(NameLengthMessage(frame.RoomName.kCapacity));
+    return false;
+  }
+  Model.Frames.CurFrame = row;
+  frame.RoomName = name;
   ListBox1.Items.Set(row, frame.RoomName.str());
   ListBox1.SetItemIndex(row);  // the row's new text takes its selection with it
   frame.FormworkKind = ComboBox4.Text();
   Panel55.SetCaption(KindShown(frame.FormworkKind.str()));
+  return true;
 }
 
 void Tcomplex::ShowStoredRoomName() {

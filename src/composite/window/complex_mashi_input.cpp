@@ -15,6 +15,7 @@
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/typed_bar_name.h"
+#include "app/typed_bar_value.h"
 #include "composite/composite_bar_rows.h"
 #include "composite/composite_section_model.h"
 #include "composite/section_lookups.h"
@@ -55,6 +56,13 @@ std::array<SectionControls, 5> SectionsOf(Tcomplex& w) {
             &w.edAdd1Multi},
            {kAdd2Kind, &w.cbIsAdd2Original, &w.edAdd2Kei, &w.edAdd2Honsu, &w.edAdd2Formula, &w.edAdd2Name,
             &w.edAdd2Multi}}};
+}
+
+// A count or pitch typed into a section's box that it does not store as
+// typed: on a row without a size, or no whole number.
+std::optional<std::string> TypedCountPitchRefusal(const std::string& text, int kind, TMashiconRec& work) {
+  if (CountPitchNeedsSize(text, kind, work)) return std::string(kBarSizeFirstMessage);
+  return CountPitchRefusal(text, kind, work);
 }
 
 TMashiPanel ReadPanel(Tcomplex& w) {
@@ -331,24 +339,26 @@ void Tcomplex::InstallMashiInput() {
       }
       if (key != ui::VK_RETURN || refusedSizes()) return;
       ParseBarSizes(kei->Text(), kind, View.WorkMashi);
-      if (std::optional<std::string> bad = NotWholeCountPitchPart(honsu->Text(), kind, View.WorkMashi))
-        return ShowMessage(IntegerConversionMessage(*bad));
+      if (std::optional<std::string> refusal = TypedCountPitchRefusal(honsu->Text(), kind, View.WorkMashi))
+        return ShowMessage(*refusal);
       honsu->SetText(ParseCountPitch(honsu->Text(), kind, View.WorkMashi));
       FocusAtEnd(multi != nullptr ? *multi : *formula);
     };
     honsu->OnLeaveCheck = [this, kind, honsu](ui::TObject*, bool& accept) {
-      if (std::optional<std::string> bad = NotWholeCountPitchPart(honsu->Text(), kind, View.WorkMashi)) {
-        ShowMessage(IntegerConversionMessage(*bad));
+      if (std::optional<std::string> refusal = TypedCountPitchRefusal(honsu->Text(), kind, View.WorkMashi)) {
+        ShowMessage(*refusal);
         accept = false;
         return;
       }
       honsu->SetText(ParseCountPitch(honsu->Text(), kind, View.WorkMashi));
     };
+    // A formula too long for its record is not kept here: OK and 変更決定
+    // refuse it aloud, never cut.
     formula->OnExit = [this, kind, formula](ui::TObject*) {
       ShortString<100>* into[] = {&View.WorkMashi.KataFormula, &View.WorkMashi.HoopFormula,
                                   &View.WorkMashi.HaraFormula, &View.WorkMashi.Add1Formula,
                                   &View.WorkMashi.Add2Formula};
-      *into[kind - 1] = formula->Text();
+      if (formula->Text().size() <= into[kind - 1]->kCapacity) *into[kind - 1] = formula->Text();
     };
     c.Box->OnClick = [this, kind](ui::TObject*) {
       if (MashiPanelWriting) return;

@@ -212,7 +212,7 @@ Tcomplex::Tcomplex(ui::TForm* owner, std::string workDir, std::string progDir)
     e->SetReadAsShownBy({&Button7, &Button21});
   for (ui::TEdit* e : {&edFlCh, &edSlFl}) e->SetReadAsShownBy({&PaintBox2});
   for (ui::TEdit* e : {&Edit23ms, &Edit22ms}) e->SetReadAsShownBy({&BitBtn6ms});
-  edRoomName.OnLeaveCheck = [this](ui::TObject*, bool&) { UpdateFrameEntry(); };
+  edRoomName.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = UpdateFrameEntry(); };
   // Esc gives up a room name typed: the edit shows the chosen frame's.
   edRoomName.OnShowStored = [this](ui::TObject*) { ShowStoredRoomName(); };
   InstallMouseHooks(*this);

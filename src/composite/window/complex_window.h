@@ -355,7 +355,9 @@ class Tcomplex : public platform::ui::TForm, public TComplexHost {
   void CheckBox1Click(platform::ui::TObject* Sender);
   void CheckBox11Click(platform::ui::TObject* Sender);
   void FillFrameList();
-  void UpdateFrameEntry();
+  // The room name and formwork kind shown into the chosen frame; false when
+  // the name is refused (longer than a frame keeps).
+  bool UpdateFrameEntry();
   // The room name of the frame chosen in the list into its edit (with no
   // frame chosen, what the edit showed before).
   void ShowStoredRoomName();

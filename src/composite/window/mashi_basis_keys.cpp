@@ -5,6 +5,7 @@
 
 #include "app/bar_field_caret.h"
 #include "app/input_checks.h"
+#include "app/typed_bar_value.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/typed_bar_name.h"
@@ -121,9 +122,15 @@ bool TMashiBasisform::StoreSlitCountPitch(ui::TEdit& edit) {
   int record = 0, row = 0;
   RowOf(&edit, record, row);
   const int kind = SlitKind(record, row);
-  // A number that is no whole number changes neither the row nor the edit.
-  if (std::optional<std::string> bad = NotWholeCountPitchPart(edit.Text(), kind, NoThickening())) {
-    ShowCheckMessage(IntegerConversionMessage(*bad));
+  // A text that would not be stored as typed changes neither the row nor
+  // the edit: a number that is no whole number, letters, a count on a row
+  // without a size.
+  if (CountPitchNeedsSize(edit.Text(), kind, NoThickening())) {
+    ShowCheckMessage(kBarSizeFirstMessage);
+    return false;
+  }
+  if (std::optional<std::string> refusal = CountPitchRefusal(edit.Text(), kind, NoThickening())) {
+    ShowCheckMessage(*refusal);
     return false;
   }
   edit.SetText(ParseCountPitch(edit.Text(), kind, NoThickening()));

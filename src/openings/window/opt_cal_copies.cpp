@@ -1,7 +1,8 @@
 // The misc-part names (edited over their buttons) and the two copies: all
 // entries of another part, and one entry of the part into the entry shown.
-#include "app/typed_pick.h"
+#include "app/length_messages.h"
 #include "app/program_tables.h"
+#include "app/typed_pick.h"
 #include "openings/window/opt_cal_window.h"
 #include "platform/ui/message_box.h"
 
@@ -15,9 +16,9 @@ void TOptCal::WireCopyEvents() {
   BitBtn3.OnClick = [this](ui::TObject*) { BitBtn3Click(); };
   edBuiName.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState shift) { edBuiNameKeyDown(key, shift); };
   edBuiName.OnExit = [this](ui::TObject*) { edBuiNameExit(); };
-  // A name left by Tab, a click or the close is taken as Enter takes it;
-  // Esc gives it up, and the edit shows the part's name again.
-  edBuiName.OnLeaveCheck = [this](ui::TObject*, bool&) { edBuiNameExit(); };
+  // A name left by Tab, a click or the close is taken, or refused, as Enter
+  // takes it; Esc gives it up, and the edit shows the part's name again.
+  edBuiName.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = edBuiNameExit(); };
   edBuiName.OnShowStored = [this](ui::TObject*) {
     if (EditedZatsu >= 1 && EditedZatsu <= 3) edBuiName.SetText(ZatsuNames[EditedZatsu - 1].str());
   };
@@ -69,6 +70,8 @@ void TOptCal::OpenNameEditor(int zatsu) {
   edBuiName.SetBounds(button.Left(), button.Top(), button.Width(), button.Height());
   edBuiName.SetText(ZatsuNames[zatsu - 1].str());
   EditedZatsu = zatsu;
+  // The editor takes the button's place while it is open.
+  button.SetVisible(false);
   edBuiName.SetVisible(true);
   edBuiName.BringToFront();
   edBuiName.SetFocus();
@@ -84,18 +87,28 @@ void TOptCal::edBuiNameKeyDown(int& key, ui::TShiftState) {
   edBuiNameExit();
 }
 
-void TOptCal::edBuiNameExit() {
+bool TOptCal::edBuiNameExit() {
   const int zatsu = EditedZatsu;
-  if (zatsu < 1 || zatsu > 3) return;
-  EditedZatsu = 0;
+  if (zatsu < 1 || zatsu > 3) return true;
+  ui::TButton& button = *PartButtons[7 + zatsu];
   const std::string text = edBuiName.Text();
-  // A blank text keeps the name; a new one is cut to the name's 10 bytes.
+  // A name longer than the part's name keeps is refused aloud and stays in
+  // the editor to be shortened: cut, two parts typed apart could take one
+  // name, and the results of both would be labelled alike.
+  if (text.size() > ZatsuNames[zatsu - 1].kCapacity) {
+    ShowMessage(NameLengthMessage(ZatsuNames[zatsu - 1].kCapacity));
+    return false;
+  }
+  EditedZatsu = 0;
+  // A blank text keeps the name.
   if (!text.empty()) {
     ZatsuNames[zatsu - 1] = text;
-    PartButtons[7 + zatsu]->SetCaption(ZatsuNames[zatsu - 1].str());
+    button.SetCaption(ZatsuNames[zatsu - 1].str());
     if (Model.CurPart == 8 + zatsu) Model.ShowCurrentPart();
   }
   edBuiName.SetVisible(false);
+  button.SetVisible(true);
+  return true;
 }
 
 // ---- Copy from another part

@@ -185,7 +185,8 @@ class TOptCal : public platform::ui::TForm, public TOptCalView {
   void BitBtn2Click();
   void BitBtn3Click();
   void edBuiNameKeyDown(int& key, platform::ui::TShiftState shift);
-  void edBuiNameExit();
+  // Enter or a way out of the name editor: false when the name is refused.
+  bool edBuiNameExit();
   void ComboBox1Enter();
   void Button2Click();
   void cbCopyOptEnter();

@@ -1,11 +1,15 @@
 #include "plan/print/fsz_prt.h"
 
+#include <optional>
+#include <string>
+
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/program_tables.h"
+#include "app/record_text_fit.h"
 #include "plan/model/plan_drawing.h"
 #include "plan/model/plan_printing.h"
 #include "platform/shell/shell.h"
-#include "platform/text/cp932.h"
 #include "platform/ui/message_box.h"
 
 namespace vorn {
@@ -175,8 +179,9 @@ TFsz_Prt::TFsz_Prt(TFszModel& fsz, gfx::TPrinter& printer, std::string progDir, 
   // The settings are read as they show by the buttons that print (the
   // measured length also by the check sheet's and the printer choice's), and
   // the close saves them as they show; a measured text that is no length is
-  // refused by the buttons and never saved.
-  edScale.SetReadAsShownBy({&bbtb972, &BitBtn1, &bbtb973}, TakesMeasured);
+  // refused by the buttons and never saved, and one longer than its record
+  // is refused by the buttons that keep it and by the close.
+  edScale.SetReadAsShownBy({&bbtb972, &BitBtn1, &bbtb973, this}, TakesMeasured);
   // A spin edit holds a number of its range only: one typed outside it is
   // told with the range when the box is left, where it would otherwise go
   // back to the value before without a word. Esc shows that value again.
@@ -207,6 +212,7 @@ TFsz_Prt::TFsz_Prt(TFszModel& fsz, gfx::TPrinter& printer, std::string progDir, 
   bbtb974.OnClick = [this](ui::TObject* s) { bbtb974Click(s); };
   BitBtn1.OnClick = [this](ui::TObject* s) { BitBtn1Click(s); };
   OnShow = [this](ui::TObject* s) { FormShow(s); };
+  OnCloseQuery = [this](ui::TObject*, bool& canClose) { canClose = MeasuredFits(); };
   OnClose = [this](ui::TObject* s, ui::TCloseAction& a) { FormClose(s, a); };
   ShowPanel(0);
 }
@@ -291,13 +297,23 @@ void TFsz_Prt::FormClose(ui::TObject*, ui::TCloseAction&) {
 }
 
 bool TFsz_Prt::TakesMeasured(const std::string& text) {
+  const std::optional<std::string> kept = TextFittingRecord(text, kMeasuredCapacity);
   long double v = 0;
-  return ParseMeasuredValue(text, v);
+  return kept && ParseMeasuredValue(*kept, v);
 }
 
 void TFsz_Prt::KeepMeasured() {
-  const std::string shown = platform::text::CutBytes(edScale.Text(), kMeasuredCapacity);
-  if (TakesMeasured(shown)) Settings.Measured = shown;
+  const std::optional<std::string> shown = TextFittingRecord(edScale.Text(), kMeasuredCapacity);
+  if (shown && TakesMeasured(*shown)) Settings.Measured = *shown;
+}
+
+bool TFsz_Prt::MeasuredFits() {
+  if (TextFittingRecord(edScale.Text(), kMeasuredCapacity)) return true;
+  // Cut, 14.85 typed right-aligned would be kept as 14. and scale every
+  // print after it.
+  ShowCheckMessage(ByteLengthMessage(kMeasuredCapacity));
+  edScale.SetFocus();
+  return false;
 }
 
 bool TFsz_Prt::CheckMeasured(const std::string& text) {
@@ -314,8 +330,9 @@ void TFsz_Prt::bbtb972Click(ui::TObject*) {
     ui::MessageDlg("スラブ名称とスラブ番号は同時に印刷できません。", ui::mtError, ui::mbOK);
     return;
   }
+  if (!MeasuredFits()) return;
   SeekPrinter();
-  std::string measured = platform::text::CutBytes(edScale.Text(), kMeasuredCapacity);
+  std::string measured = TextFittingRecord(edScale.Text(), kMeasuredCapacity).value_or(std::string());
   if (measured.empty()) measured = kDefaultMeasuredText;
   // A refused text stays the user's, to be mended or given up by Esc.
   if (!CheckMeasured(measured)) return;
@@ -356,6 +373,8 @@ void TFsz_Prt::SeekPrinter() {
 }
 
 void TFsz_Prt::bbtb973Click(ui::TObject*) {
+  // The measured length goes with the printer left: it must be one to keep.
+  if (!MeasuredFits()) return;
   if (PrintDialog1.Execute()) FollowPrinter();
 }
 

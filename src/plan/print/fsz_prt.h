@@ -105,12 +105,16 @@ class TFsz_Prt : public platform::ui::TForm {
   // The measured text of the edit, refused with the input-check message
   // when it is no positive number.
   bool CheckMeasured(const std::string& text);
-  // Whether the scale takes a measured text: a positive number.
+  // Whether the scale takes a measured text: a positive number that fits
+  // its record.
   static bool TakesMeasured(const std::string& text);
   // The measured length the edit shows becomes the one held, unless the
   // scale refuses it: the close and a change of printer save the held one
   // then, and the calibration is never lost to a text that is no length.
   void KeepMeasured();
+  // Whether the measured text fits its record (its blanks dropped first);
+  // one still too long is refused aloud, the focus put back to mend it.
+  bool MeasuredFits();
   TPlanPrintDevice& Page();
   // The printer whose calibration the dialog holds (empty: the PDF printer).
   std::string CalibrationPrinter() const;

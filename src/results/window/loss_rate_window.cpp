@@ -1,11 +1,15 @@
 #include "results/window/loss_rate_window.h"
 
+#include <optional>
+#include <string>
+
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
+#include "app/record_text_fit.h"
 #include "calc/core/calc_options.h"
 #include "calc/core/calc_workspace.h"
-#include "platform/text/cp932.h"
 #include "platform/ui/message_box.h"
 #include "results/totals/loss_rate_file.h"
 
@@ -176,6 +180,16 @@ void TLossRateForm::sgrLossRateKeyDown(ui::TObject*, int& Key, ui::TShiftState) 
 }
 
 void TLossRateForm::FormCloseQuery(ui::TObject*, bool& CanClose) {
+  if (LossRateFormMode == 1) {
+    // The margin is kept as typed, any text; one longer than its record is
+    // refused aloud rather than cut (a right-aligned 0.75 cut is 0.7), the
+    // blanks of a right-aligned number dropped first.
+    if (TextFittingRecord(edYoboriFix.Text(), YoboriFixed.kCapacity)) return;
+    ui::MessageDlg(ByteLengthMessage(YoboriFixed.kCapacity), ui::mtError, ui::mbOK);
+    edYoboriFix.SetFocus();
+    CanClose = false;
+    return;
+  }
   if (LossRateFormMode != 0) return;
   // Every cell is checked before any rate is stored: a bad one is shown and
   // selected, and neither the rates nor the file change.
@@ -203,7 +217,10 @@ void TLossRateForm::FormCloseQuery(ui::TObject*, bool& CanClose) {
 }
 
 void TLossRateForm::FormClose(ui::TObject*, ui::TCloseAction&) {
-  if (LossRateFormMode == 1) YoboriFixed = platform::text::CutBytes(edYoboriFix.Text(), 10);
+  if (LossRateFormMode == 1) {
+    if (const std::optional<std::string> margin = TextFittingRecord(edYoboriFix.Text(), YoboriFixed.kCapacity))
+      YoboriFixed = *margin;
+  }
   rules_.rgYoboriItem3 = "ﾊﾟﾀﾝ4(固定)=" + YoboriFixed.str();
 }
 

@@ -31,6 +31,9 @@ TShiyo* Shiyo = nullptr;
 namespace {
 
 constexpr int kRowHeight = 14;
+// The list of specification names: its ten rows, or three at the least.
+constexpr int kNameListHeight = 186;
+constexpr int kMinNameListHeight = 3 * 18 + 6;
 constexpr gfx::TColor kMarkColour = gfx::clRed;
 
 bool Yes(const std::string& text) { return ui::MessageDlg(text, ui::mtConfirmation, ui::mbYesNo) == ui::mrYes; }
@@ -148,7 +151,7 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   sgrShiyoName.SetDefaultColWidth(130);
   sgrShiyoName.SetDefaultRowHeight(18);
   sgrShiyoName.SetOptions(ui::kDefaultGridOptions | ui::goEditing);
-  sgrShiyoName.SetBounds(6, y + 126, 138, 186);
+  sgrShiyoName.SetBounds(6, y + 126, 138, kNameListHeight);
   sgrShiyoName.SetVisible(false);
 
   pnMiddle.Name = "pnMiddle";
@@ -513,7 +516,10 @@ void TShiyo::FormShow() {
 void TShiyo::FormCloseQuery(bool& canClose) {
   StringGrid1Exit();
   // The names typed into the grade input are those it would apply.
-  if (btKikaku.Caption() == "規格入力終了") EndGradeInput();
+  if (btKikaku.Caption() == "規格入力終了" && !EndGradeInput()) {
+    canClose = false;
+    return;
+  }
   // So are the specification names being changed: the close ends the change
   // as 変更終了 does.
   if (sgrShiyoName.Visible() && !EndNameChange()) {
@@ -776,6 +782,10 @@ void TShiyo::Button1Click() {
       const std::string name = Data->ShiyoNames[r].str();
       sgrShiyoName.SetCells(0, r, name.empty() ? "仕様 " + std::to_string(r + 1) : name);
     }
+    // On a low screen the list takes the room left below the panels and
+    // scrolls, rather than run past the bottom of its column.
+    const int room = pnLeft.ClientHeight() - sgrShiyoName.Top() - 4;
+    sgrShiyoName.SetHeight(std::max(kMinNameListHeight, std::min(kNameListHeight, room)));
     sgrShiyoName.SetVisible(true);
     Button1.SetCaption("変更終了");
     return;
@@ -1065,7 +1075,16 @@ void TShiyo::btKikakuClick() {
   EndGradeInput();
 }
 
-void TShiyo::EndGradeInput() {
+bool TShiyo::EndGradeInput() {
+  // A grade longer than a grade column keeps is told, to be shortened,
+  // rather than cut: cut, two grades typed apart could become one. The
+  // input stays open with the cursor on it.
+  for (int r = 1; r <= 9; ++r) {
+    if (NameFits(sgrkikakuInput.Cells(1, r), TShiyoText::kCapacity)) continue;
+    sgrkikakuInput.SetRow(r);
+    sgrkikakuInput.SetFocus();
+    return false;
+  }
   // The grid goes out of sight: a cell being typed into ends here, rather
   // than showing its text over the row the next 規格入力 empties.
   sgrkikakuInput.SetEditorMode(false);
@@ -1077,6 +1096,7 @@ void TShiyo::EndGradeInput() {
   sgrkikakuInput.SetVisible(false);
   sgrkikakuInput.SetWidth(0);
   SetupShiyoPage();
+  return true;
 }
 
 void TShiyo::Button4Click() {

@@ -204,8 +204,9 @@ class TShiyo : public platform::ui::TForm {
   void btKikakuClick();
   // 規格入力終了: the grade names the grade input grid shows become those of
   // the page (or, asked, of every page); the close runs it too while the
-  // grid is shown.
-  void EndGradeInput();
+  // grid is shown. A grade longer than a grade column keeps is refused
+  // aloud (false): the grid stays open on it.
+  bool EndGradeInput();
   void Button4Click();
   void Button2Click();
   void btRightCopyClick();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/length_messages.h"
 #include "complex_window_fixture.h"
 #include "composite/window/views/plan_frame.h"
 #include "frame_fixture.h"
@@ -160,6 +161,41 @@ TEST_F(FrameWindow, ARoomNameTypedOverThePickedOneNamesTheFrameOnEveryWayOut) {
           ASSERT_EQ(w.Model.Frames.FrameList.size(), 1u);
           EXPECT_EQ(w.Model.Frames.FrameList[0].RoomName.str(), "会議室");
           EXPECT_EQ(w.ListBox1.Items[0], "会議室");
+        },
+        first);
+  });
+}
+
+// A room name of 22 bytes typed over the picked one was stored cut to the
+// frame's 20 without a word. A name longer than a frame keeps is now
+// refused aloud on every way out, naming the limit, and stays in the box
+// to be shortened; one of 20 bytes names the frame whole.
+TEST_F(FrameWindow, ARoomNameLongerThanAFrameKeepsIsRefusedAndKeptToBeShortened) {
+  OnEachWay({Way::Tab, Way::Click, Way::Close}, [&](Way way, bool first) {
+    WithRooms(
+        [&](Tcomplex& w) {
+          w.Button5Click(&w.btnKata);
+          Click(w, 3, 1);
+          ASSERT_TRUE(w.edRoomName.Focused());
+          const std::string picked = w.edRoomName.Text();
+          for (const std::string typed : {"ＡＢＣ会議室１２３４Ｚ", "ABCDEFGHIJKLMNOPQRSTU"}) {
+            SCOPED_TRACE(typed);
+            w.edRoomName.SelectAll();
+            driver.Type(w.edRoomName, typed);
+            const std::size_t boxes = driver.Boxes().size();
+            driver.Answer(ui::mrOk, NameLengthMessage(20));
+            Leave(w, w.edRoomName, way);
+            ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+            EXPECT_EQ(w.ModalResult(), ui::mrNone);
+            EXPECT_TRUE(w.edRoomName.Focused());
+            EXPECT_EQ(w.edRoomName.Text(), typed) << "kept to be shortened";
+            EXPECT_EQ(w.Model.Frames.FrameList[0].RoomName.str(), picked);
+          }
+          w.edRoomName.SelectAll();
+          driver.Type(w.edRoomName, "ＡＢＣ会議室１２３４");  // 20 bytes
+          Leave(w, w.edRoomName, way);
+          EXPECT_EQ(w.Model.Frames.FrameList[0].RoomName.str(), "ＡＢＣ会議室１２３４");
+          EXPECT_EQ(w.ListBox1.Items[0], "ＡＢＣ会議室１２３４");
         },
         first);
   });

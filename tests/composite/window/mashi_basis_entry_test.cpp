@@ -2,8 +2,10 @@
 // asks for, the thickening page's Enter chain and designation check, the
 // built-in values, and the slit pages' bar, count/pitch and formula edits
 // with the type grid.
+#include <cstring>
 #include <string>
 
+#include "app/typed_bar_value.h"
 #include "mashi_basis_fixture.h"
 
 namespace vorn::test {
@@ -349,6 +351,55 @@ TEST_F(MashiBasisTest, CountsPitchesAndTheSpaceKey) {
     // Left unmended, the close would wait for it: mended, it is stored.
     Enter(a.CountPitch[0], "@200");
     EXPECT_EQ(SlitShiyo[0].Dowel.Value1, 200);
+    driver.Answer(ui::mrNo, "構造スリット");
+  });
+}
+
+// Letters in a slit rule's count or pitch were read as 0 without a word, and
+// a count typed on a row without a size was dropped, the box showing its
+// mark alone. Both are refused now, by Enter and by Tab: the letters with
+// the number check's message, the count asking for the size first; the row
+// keeps its values and the box its text, which Esc gives up. The mark alone
+// is taken on any row.
+TEST_F(MashiBasisTest, LettersOrACountOnARowWithoutASizeAreRefusedAloud) {
+  Show(3, 1, [&](TMashiBasisform& f) {
+    TSlitGroup& a = f.Group(0);
+    Enter(a.CountPitch[0], "@250");  // 差し筋, which has its size
+    ASSERT_EQ(SlitShiyo[0].Dowel.Value1, 250);
+    Enter(a.Bar[2], "D");  // 補強筋Ｂ without a size
+    ASSERT_EQ(SlitShiyo[0].BarB.DiaCount, 0);
+    struct Case {
+      const char* name;
+      ui::TEdit* edit;
+      const char* typed;
+      const char* message;
+      bool byTab;
+    } cases[] = {
+        {"letters for a pitch", &a.CountPitch[0], "@abc", "'abc' は有効な整数ではありません。", false},
+        {"letters for a pitch, Tab", &a.CountPitch[0], "@abc", "'abc' は有効な整数ではありません。", true},
+        {"a count without a size", &a.CountPitch[2], "本3", kBarSizeFirstMessage, false},
+        {"a count without a size, Tab", &a.CountPitch[2], "本3", kBarSizeFirstMessage, true},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const std::string held = c.edit->Text();
+      const TSlitShiyoRec before = SlitShiyo[0];
+      const std::size_t boxes = driver.Boxes().size();
+      Retype(*c.edit, c.typed);
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(*c.edit, c.byTab ? ui::VK_TAB : ui::VK_RETURN);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(c.edit->Focused());
+      EXPECT_EQ(c.edit->Text(), c.typed);
+      EXPECT_EQ(std::memcmp(&before, &SlitShiyo[0], sizeof before), 0) << "the row keeps its values";
+      driver.PressKey(*c.edit, ui::VK_ESCAPE);
+      EXPECT_EQ(c.edit->Text(), held);
+    }
+    const std::size_t boxes = driver.Boxes().size();
+    const std::string mark = a.CountPitch[2].Text();  // the row's default, a pitch
+    ASSERT_EQ(mark, "@");
+    Enter(a.CountPitch[2], mark);
+    EXPECT_EQ(driver.Boxes().size(), boxes);
     driver.Answer(ui::mrNo, "構造スリット");
   });
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@
 #include "composite/window/views/cross_section_view.h"
 #include "composite/window/views/section_rulers.h"
 #include "platform/gfx/recording_canvas.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
+#include "app/typed_bar_value.h"
 #include "openings/bar_table_fixture.h"
 #include "platform/fs/record_stream.h"
 #include "support/refused_entry.h"
@@ -639,6 +642,100 @@ TEST_F(MashiInputTest, EscGivesUpARefusedEntryWithoutAWord) {
       driver.PressKey(edit, ui::VK_TAB);
       EXPECT_FALSE(edit.Focused());
       EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    }
+  });
+}
+
+// The specification panel's additional-bar names (20 bytes) and formulas
+// (100) were stored by 変更決定 without a length check, cut; a formula left
+// was also kept cut in the thickening being edited. A text too long is now
+// refused aloud by 変更決定, naming its section and limit, and stays in its
+// box to be shortened, nothing stored; shortened to its record's size, it
+// is stored whole.
+TEST_F(MashiInputTest, AnAdditionalBarNameOrFormulaTooLongIsRefusedBy変更決定) {
+  const std::string formula100 = "L+" + std::string(98, '1');
+  struct Case {
+    const char* name;
+    ui::TEdit Tcomplex::*edit;
+    std::string tooLong, fits, message;
+  };
+  const Case cases[] = {
+      {"名称", &Tcomplex::edAdd1Name, "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRST",
+       "追加鉄筋１の" + NameLengthMessage(20)},
+      {"式", &Tcomplex::edAdd1Formula, formula100 + "1", formula100, "追加鉄筋１の式は" + ByteLengthMessage(100)},
+  };
+  WithWindow([&](Tcomplex& w) {
+    OpenAdd1Thickening(w);  // floor 2, 梁増打, the specification panel
+    w.Button21.Show();      // as the data table offers it
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      ui::TEdit& edit = w.*c.edit;
+      const TMashiconRec before = w.Model.Data.MashiList[0];
+      driver.Click(edit);
+      driver.PressKey(edit, 'A', ui::ssCtrl);
+      driver.Paste(edit, c.tooLong);
+      ASSERT_EQ(edit.Text(), c.tooLong);
+      driver.PressKey(edit, ui::VK_TAB);
+      EXPECT_EQ(w.View.WorkMashi.Add1Formula.str(), before.Add1Formula.str()) << "left, not kept cut";
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, c.message);
+      driver.Click(w.Button21);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(edit.Text(), c.tooLong) << "kept to be shortened";
+      EXPECT_EQ(std::memcmp(&before, &w.Model.Data.MashiList[0], sizeof before), 0) << "nothing stored";
+      driver.Click(edit);
+      driver.PressKey(edit, 'A', ui::ssCtrl);
+      driver.Paste(edit, c.fits);
+      driver.Click(w.Button21);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    }
+    EXPECT_EQ(w.Model.Data.MashiList[0].Add1Name.str(), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(w.Model.Data.MashiList[0].Add1Formula.str(), formula100);
+  });
+}
+
+// Letters in a thickening bar's count or pitch were read as 0 without a
+// word, and a count typed on a section without a size was dropped, the box
+// showing its mark alone. Both are refused now by Enter and by every way
+// out: the letters with the number check's message, the count asking for
+// the size first; the box keeps the text, which Esc gives up.
+TEST_F(MashiInputTest, LettersOrACountWithoutASizeInABarBoxAreRefusedAloud) {
+  WithWindow([&](Tcomplex& w) {
+    OpenAdd1Thickening(w);  // 追加鉄筋１ taken, no sizes yet
+    struct Case {
+      const char* name;
+      const char* size;  // typed into the size box first
+      const char* typed;
+      std::string message;
+      bool byTab;
+    } cases[] = {
+        {"a pitch without a size", "D", "@200", kBarSizeFirstMessage, false},
+        {"a pitch without a size, Tab", "D", "@200", kBarSizeFirstMessage, true},
+        {"letters for a pitch", "D13", "@abc", "'abc' は有効な整数ではありません。", false},
+        {"letters for a pitch, Tab", "D13", "@abc", "'abc' は有効な整数ではありません。", true},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      driver.Click(w.edAdd1Kei);
+      driver.PressKey(w.edAdd1Kei, 'A', ui::ssCtrl);
+      driver.Type(w.edAdd1Kei, c.size);
+      driver.PressKey(w.edAdd1Kei, ui::VK_TAB);
+      driver.Click(w.edAdd1Honsu);
+      const std::string held = w.edAdd1Honsu.Text();
+      const TLstBarRow before = *BarRowOfKind(kAdd1Kind, w.View.WorkMashi);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.PressKey(w.edAdd1Honsu, 'A', ui::ssCtrl);
+      driver.Type(w.edAdd1Honsu, c.typed);
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(w.edAdd1Honsu, c.byTab ? ui::VK_TAB : ui::VK_RETURN);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(w.edAdd1Honsu.Focused());
+      EXPECT_EQ(w.edAdd1Honsu.Text(), c.typed);
+      const TLstBarRow& after = *BarRowOfKind(kAdd1Kind, w.View.WorkMashi);
+      EXPECT_EQ(after.Value1, before.Value1);
+      EXPECT_EQ(after.Mode, before.Mode);
+      driver.PressKey(w.edAdd1Honsu, ui::VK_ESCAPE);
+      EXPECT_EQ(w.edAdd1Honsu.Text(), held);
     }
   });
 }

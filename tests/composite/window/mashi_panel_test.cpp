@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "composite/composite_bar_rows.h"
 #include "composite/rule_files.h"
 #include "composite/window/edit/mashi_panel.h"
@@ -359,6 +361,58 @@ TEST_F(MashiPanel, ABadNumberAnywhereLeavesTheRecordAsItWas) {
     const TMashiconRec before = w;
     EXPECT_EQ(ReadMashiInput(p, w, v), c.message) << c.what;
     EXPECT_EQ(std::memcmp(&before, &w, sizeof w), 0) << c.what;
+  }
+}
+
+// The additional bars' names (20 bytes) and every section's formula (100)
+// were stored cut without a word: a formula cut at 100 bytes is another
+// formula. Each is refused now, by OK and by 変更決定, naming its section
+// and its limit, the record left as it was; a text of the record's size,
+// in half-width or full-width letters, is taken whole.
+TEST_F(MashiPanel, ANameOrFormulaLongerThanItsRecordIsRefusedNeverCut) {
+  struct Case {
+    const char* what;
+    void (*put)(TMashiPanel&, const std::string&);
+    std::string text;
+    std::string message;  // empty: taken
+  };
+  const auto add1Name = [](TMashiPanel& q, const std::string& t) { q.Add1.Name.Text = t; };
+  const auto add2Formula = [](TMashiPanel& q, const std::string& t) { q.Add2.Formula.Text = t; };
+  const auto kataFormula = [](TMashiPanel& q, const std::string& t) { q.Kata.Formula.Text = t; };
+  const std::string formula100 = "L+" + std::string(98, '1');
+  const Case cases[] = {
+      {"追加鉄筋１の名称, 20 bytes", add1Name, "ABCDEFGHIJKLMNOPQRST", ""},
+      {"追加鉄筋１の名称, 21 bytes", add1Name, "ABCDEFGHIJKLMNOPQRSTU", "追加鉄筋１の" + NameLengthMessage(20)},
+      {"追加鉄筋１の名称, 10 full-width", add1Name, "巾止め筋補強筋上端筋", ""},
+      {"追加鉄筋１の名称, 11 full-width", add1Name, "巾止め筋補強筋上端筋Ａ", "追加鉄筋１の" + NameLengthMessage(20)},
+      {"追加鉄筋２の式, 100 bytes", add2Formula, formula100, ""},
+      {"追加鉄筋２の式, 101 bytes", add2Formula, formula100 + "1", "追加鉄筋２の式は" + ByteLengthMessage(100)},
+      {"肩筋の式, 101 bytes", kataFormula, formula100 + "1", "肩筋の式は" + ByteLengthMessage(100)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p = TMashiPanel{};
+    p.Kata.Kei.Text = "D19";
+    p.Kata.Honsu.Text = "本3";
+    p.Add1.Checked = p.Add2.Checked = true;
+    p.Add1.Kei.Text = p.Add2.Kei.Text = "D13";
+    c.put(p, c.text);
+    w = TMashiconRec{};
+    const TMashiconRec before = w;
+    EXPECT_EQ(ReadMashiInput(p, w, v), c.message) << "OK";
+    TMashiconRec stored{};
+    EXPECT_EQ(CommitMashiPanel(p, stored, TMashiconRec{}), c.message) << "変更決定";
+    if (!c.message.empty()) {
+      EXPECT_EQ(std::memcmp(&before, &w, sizeof w), 0);
+      EXPECT_EQ(std::memcmp(&before, &stored, sizeof stored), 0);
+      continue;
+    }
+    for (const TMashiconRec* r : {&w, &stored}) {
+      const std::string kept = c.put == add1Name      ? r->Add1Name.str()
+                               : c.put == add2Formula ? r->Add2Formula.str()
+                                                      : r->KataFormula.str();
+      EXPECT_EQ(kept, c.text);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // from another part with their section links, and the copy within a part.
 #include "openings/window/opt_cal_window_fixture.h"
 
+#include "app/length_messages.h"
 #include "openings/section_records.h"
 
 namespace vorn::test {
@@ -60,8 +61,9 @@ TEST_F(OptCalCopiesTest, MiscPartNamesAndTheirFile) {
     // A new name shows on the button and in the source list at once.
     driver.Click(f.BitBtn1);
     f.edBuiName.SelectAll();
-    driver.Type(f.edBuiName, "パラペット外構");  // 14 bytes: cut to 10
+    driver.Type(f.edBuiName, "パラペット");  // 10 bytes, as many as a name keeps
     driver.PressKey(f.edBuiName, ui::VK_RETURN);
+    EXPECT_FALSE(f.edBuiName.Visible());
     EXPECT_EQ(ZatsuNames[0].str(), "パラペット");
     EXPECT_EQ(f.PartButtons[8]->Caption(), "パラペット");
     driver.Click(f.ComboBox1);
@@ -84,6 +86,48 @@ TEST_F(OptCalCopiesTest, MiscPartNamesAndTheirFile) {
   EXPECT_EQ(driver.Boxes().size(), 2u);
   EXPECT_TRUE(platform::fs::FileExists(work / "ZatsuName.vrn"));
   EXPECT_FALSE(platform::fs::FileExists(prog / "ZatsuName.vrn"));
+}
+
+// A misc-part name of 11 bytes was cut to its 10 without a word:
+// PARAPETEXT1 and PARAPETEXT2 both became PARAPETEXT, and the results of
+// kinds 9 to 11 were labelled alike. A name longer than a part's name keeps
+// is now refused aloud by Enter and by every other way out, naming the
+// limit, and stays in the editor over its button to be shortened; Esc gives
+// it up.
+TEST_F(OptCalCopiesTest, AMiscPartNameLongerThanItsRecordIsRefusedAndKeptToBeShortened) {
+  enum class Way { Enter, Tab, Click, Close };
+  const std::pair<const char*, Way> ways[] = {
+      {"Enter", Way::Enter}, {"Tab", Way::Tab}, {"a click", Way::Click}, {"the close", Way::Close}};
+  for (const std::string typed : {"PARAPETEXT1", "パラペット外"}) {
+    for (const auto& [name, way] : ways) {
+      SCOPED_TRACE(typed + " left by " + name);
+      ZatsuNames[0] = "雑１";
+      const std::size_t boxes = driver.Boxes().size();
+      Show([&, way = way](TOptCal& f) {
+        driver.Click(f.BitBtn1);
+        f.edBuiName.SelectAll();
+        driver.Type(f.edBuiName, typed);
+        driver.Answer(ui::mrOk, NameLengthMessage(10));
+        switch (way) {
+          case Way::Enter: driver.PressKey(f.edBuiName, ui::VK_RETURN); break;
+          case Way::Tab: driver.PressKey(f.edBuiName, ui::VK_TAB); break;
+          case Way::Click: driver.ClickItem(f.RadioGroup1, 1); break;
+          case Way::Close: f.Close(); break;
+        }
+        ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+        EXPECT_EQ(f.ModalResult(), ui::mrNone);
+        EXPECT_TRUE(f.edBuiName.Visible());
+        EXPECT_TRUE(f.edBuiName.Focused());
+        EXPECT_EQ(f.edBuiName.Text(), typed) << "kept to be shortened";
+        EXPECT_EQ(ZatsuNames[0].str(), "雑１");
+        driver.PressKey(f.edBuiName, ui::VK_ESCAPE);
+        EXPECT_EQ(f.edBuiName.Text(), "雑１");
+        driver.Answer(ui::mrNo, "共有データとしても保存しますか？");
+      });
+      EXPECT_EQ(ZatsuNames[0].str(), "雑１");
+      EXPECT_EQ(ReadBytes(work / "ZatsuName.vrn").substr(0, 5), "\x04雑１");
+    }
+  }
 }
 
 // A name typed over a misc-part button and left by Tab, a click elsewhere or

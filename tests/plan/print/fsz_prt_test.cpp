@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "app/length_messages.h"
 #include "app/program_tables.h"
+#include "app/record_text_fit.h"
 #include "plan/model/plan_drawing.h"
 #include "plan/print/fsz_prt.h"
 #include "plan_fixture.h"
@@ -220,6 +222,60 @@ TEST_F(FszPrtDialog, ARefusedMeasuredTextIsGivenUpByEscAndNeverSaved) {
   EXPECT_EQ(driver.Boxes().size(), 2u);
   EXPECT_EQ(page.begun, 0);
   EXPECT_EQ(FileBytes().substr(4, 7), std::string("\x06" "14.850", 7));
+}
+
+// 印刷 and the close cut the measured text to its 10 bytes before any
+// check: a right-aligned 14.85 typed as 11 bytes was printed and saved as
+// "14.", another scale for every print after it. A text too long for its
+// record loses the blanks around it first (its value stays); one still too
+// long is refused aloud, naming the limit, by 印刷, by the printer choice
+// and by the close, and stays in the edit to be mended: nothing printed or
+// saved.
+TEST_F(FszPrtDialog, AMeasuredTextTooLongIsRefusedAloudNeverCut) {
+  struct Case {
+    const char* typed;
+    const char* kept;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"     14.85", "     14.85"},  // 10 bytes: kept as typed
+      {"      14.85", "14.85"},      // 11 bytes: the blanks dropped, not "14."
+      {"14.8512345", "14.8512345"},
+      {"14.85123456", nullptr},      // 11 bytes without blanks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+    WriteSettings("14.310");
+    const int printed = page.begun;
+    Show([&](TFsz_Prt& d) {
+      driver.Click(d.edScale);
+      driver.PressKey(d.edScale, 'A', ui::ssCtrl);
+      driver.Type(d.edScale, c.typed);
+      if (c.kept) {
+        driver.Click(d.bbtb972);
+        EXPECT_EQ(page.begun, printed + 1);
+        EXPECT_EQ(d.Settings.Measured, c.kept);
+        EXPECT_EQ(d.edScale.Text(), c.kept);
+        return;
+      }
+      const std::size_t boxes = driver.Boxes().size();
+      for (ui::TButton* reader : {&d.bbtb972, &d.bbtb973}) {
+        SCOPED_TRACE(reader->Caption());
+        driver.Answer(ui::mrOk, ByteLengthMessage(10));
+        driver.Click(*reader);
+        EXPECT_TRUE(d.edScale.Focused());
+        EXPECT_EQ(d.edScale.Text(), c.typed) << "kept to be mended";
+      }
+      driver.Answer(ui::mrOk, ByteLengthMessage(10));
+      EXPECT_FALSE(d.CloseQuery());
+      EXPECT_EQ(driver.Boxes().size(), boxes + 3);
+      EXPECT_EQ(page.begun, printed);
+      EXPECT_EQ(d.edScale.Text(), c.typed);
+      driver.PressKey(d.edScale, ui::VK_ESCAPE);
+      EXPECT_EQ(d.edScale.Text(), "14.310");
+    });
+    const std::string kept = c.kept ? TextFittingRecord(c.typed, 10).value() : "14.310";
+    EXPECT_EQ(FileBytes().substr(4, 1 + kept.size()), std::string(1, static_cast<char>(kept.size())) + kept);
+  }
 }
 
 TEST_F(FszPrtDialog, SlabNamesAndNumbersTogetherAreRefused) {

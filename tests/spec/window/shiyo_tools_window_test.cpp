@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/length_messages.h"
 #include "platform/fs/files.h"
 #include "shiyo_window_fixture.h"
 #include "spec/shiyo_tools.h"
@@ -117,6 +118,52 @@ TEST_F(ShiyoToolsWindow, GradeInputForThePageOrTheWholeSpecification) {
     EXPECT_EQ(f.Data->Cell(2, 1, 0).W.GradeName.str(), "");
     CloseWithoutSaving();
   });
+}
+
+// 規格入力 cut a grade of 11 bytes to a grade column's 10 without a word:
+// SD345ABCDE1 and SD345ABCDE2 typed on two rows became one grade. A grade
+// longer than a column keeps is now refused aloud by 規格入力終了 and by the
+// close, naming the limit, before anything is applied or asked; the input
+// stays open on its row, the text kept to be shortened. Grades that fit,
+// in half-width and in full-width letters, are applied whole.
+TEST_F(ShiyoToolsWindow, AGradeLongerThanAGradeColumnKeepsIsRefusedAndKeptToBeShortened) {
+  struct Case {
+    const char* name;
+    std::string tooLong, fits;
+  };
+  const Case cases[] = {{"half-width", "SD345ABCDE1", "SD345ABCDE"}, {"full-width", "ＳＤ３４５Ａ", "ＳＤ３４５"}};
+  for (const Case& c : cases) {
+    for (const bool byClose : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (byClose ? ", the close" : ", 規格入力終了"));
+      Show([&](TShiyo& f) {
+        driver.Click(f.btG);
+        driver.Answer(ui::mrNo, "規格を表示しますか？");
+        driver.Click(f.btKikaku);
+        driver.ClickCell(f.sgrkikakuInput, 1, 2);
+        driver.Type(f.sgrkikakuInput, c.tooLong);
+        const std::size_t boxes = driver.Boxes().size();
+        driver.Answer(ui::mrOk, NameLengthMessage(10));
+        if (byClose) EXPECT_FALSE(f.CloseQuery());
+        else driver.Click(f.btKikaku);
+        ASSERT_EQ(driver.Boxes().size(), boxes + 1) << "told before anything is asked";
+        EXPECT_TRUE(f.sgrkikakuInput.Visible());
+        EXPECT_EQ(f.btKikaku.Caption(), "規格入力終了");
+        EXPECT_TRUE(ui::testing::UiDriver::HasFocus(f.sgrkikakuInput));
+        EXPECT_EQ(f.sgrkikakuInput.Row(), 2);
+        EXPECT_EQ(f.sgrkikakuInput.Cells(1, 2), c.tooLong) << "kept to be shortened";
+        EXPECT_EQ(f.Data->Cell(2, 0, 0).G.GradeName.str(), "");
+        // Mended to what a column keeps, it is applied whole.
+        driver.ClickCell(f.sgrkikakuInput, 1, 2);
+        if (f.sgrkikakuInput.EditorMode()) driver.PressKey(f.sgrkikakuInput, 'A', ui::ssCtrl);
+        driver.Type(f.sgrkikakuInput, c.fits);
+        driver.Answer(ui::mrNo, "すべての部位に適用");
+        driver.Click(f.btKikaku);
+        EXPECT_FALSE(f.sgrkikakuInput.Visible());
+        EXPECT_EQ(f.Data->Cell(2, 0, 0).G.GradeName.str(), c.fits);
+        CloseWithoutSaving();
+      });
+    }
+  }
 }
 
 TEST_F(ShiyoToolsWindow, CoefficientPanelStandardTableAndGradeList) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/typed_bar_name.h"
 #include "composite/composite_bar_rows.h"
@@ -99,6 +100,17 @@ ShortString<100>& FormulaOf(TMashiconRec& w, int kind) {
     case kHaraKind: return w.HaraFormula;
     case kAdd1Kind: return w.Add1Formula;
     default: return w.Add2Formula;
+  }
+}
+
+// The section as its box names it, for the messages about its texts.
+const char* SectionName(int kind) {
+  switch (kind) {
+    case kKataKind: return "肩筋";
+    case kHoopKind: return "副帯";
+    case kHaraKind: return "副腹";
+    case kAdd1Kind: return "追加鉄筋１";
+    default: return "追加鉄筋２";
   }
 }
 
@@ -351,11 +363,16 @@ std::string CheckMashiPanel(TMashiPanel& p, TMashiconRec& w, TSectionRead which)
       if (NamesNoBar(s.Kei.Text)) return "\"" + s.Kei.Text + "\"：" + kBarNotRegistered;
       // The count is read with the sizes the section then has.
       ParseBarSizes(s.Kei.Text, kind, trial);
-      if (std::optional<std::string> bad = NotWholeCountPitchPart(s.Honsu.Text, kind, trial))
-        return IntegerConversionMessage(*bad);
+      if (std::optional<std::string> refusal = CountPitchRefusal(s.Honsu.Text, kind, trial)) return *refusal;
     }
     std::int32_t times = 0;
     if ((kind == kAdd1Kind || kind == kAdd2Kind) && !ReadMultiplier(s.Multi.Text, times, message)) return message;
+    // A formula or name longer than its record is refused, never cut: a
+    // formula cut is another formula.
+    if (s.Formula.Text.size() > FormulaOf(trial, kind).kCapacity)
+      return std::string(SectionName(kind)) + "の式は" + ByteLengthMessage(FormulaOf(trial, kind).kCapacity);
+    if ((kind == kAdd1Kind || kind == kAdd2Kind) && s.Name.Text.size() > trial.Add1Name.kCapacity)
+      return std::string(SectionName(kind)) + "の" + NameLengthMessage(trial.Add1Name.kCapacity);
   }
   return {};
 }
