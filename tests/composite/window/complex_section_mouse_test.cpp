@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/number_format.h"
+#include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_window_fixture.h"
 #include "composite/window/edit/elevation_openings.h"
 #include "composite/window/edit/section_mouse.h"
@@ -367,6 +368,57 @@ TEST_F(ComplexSectionMouse, ASlitPlacedAtTheWallsEndStopsAtTheOpeningBelowAndACl
     Click(w, wall.MinX, y);
     EXPECT_EQ(slits.size(), before + placed - 1);
     EXPECT_EQ(w.ListBox3.Items.Count(), listed + static_cast<int>(placed) - 1);
+  });
+}
+
+// Every release on the plan first forgets the wall the data table was last
+// filled for, so that the next hover on the wall elevation fills the table
+// afresh. A release in modes 0, 1 and 3 kept it: back on the same wall, the
+// table stayed as the plan's click had left it.
+TEST_F(ComplexSectionMouse, EveryReleaseOnThePlanHasTheNextElevationHoverFillTheTable) {
+  WithWindow([&](Tcomplex& w) {
+    const std::int32_t w1 = test::MemberNamed(w.Model, 2, "W1");
+    // W1 shown on the elevation of mode 3 and hovered: the table is its.
+    auto hoverW1 = [&] {
+      const Box wall = PickedWall(w.Model, 2);
+      Move(w, wall.MinX + 1.0f, std::round((wall.MaxY - 0.3f) * 100) / 100);
+    };
+    auto showW1 = [&] {
+      Enter(w, w.btnSlit, "W1");
+      hoverW1();
+      ASSERT_EQ(w.View.GridMember, w1);
+    };
+    ASSERT_NO_FATAL_FAILURE(showW1());
+    driver.Click(w.btnDataShow);
+    driver.ClickItem(w.Table->rgScope, 0);  // the floor's slits: W1's among them
+    ASSERT_EQ(w.StringGrid4.Cells(2, 1), "W1");
+    for (const ui::TShiftState shift : {ui::TShiftState(0), ui::TShiftState(ui::ssShift)}) {
+      SCOPED_TRACE(shift ? "mode 3, Shift" : "mode 3");
+      ClickOnPlan(w, 2.0, 5.0, shift);
+      EXPECT_EQ(w.View.GridMember, kNoIndex);
+      // What the table shows stands for whatever the click changed.
+      w.StringGrid4.SetCells(2, 1, "");
+      hoverW1();
+      EXPECT_EQ(w.StringGrid4.Cells(2, 1), "W1");
+      EXPECT_EQ(w.View.GridMember, w1);
+    }
+    driver.Click(w.Button3);  // 処理終了
+    // The other modes: the wall of the table is still noted as they begin.
+    const struct {
+      const char* name;
+      ui::TButton* mode;
+      double x, y;
+    } others[] = {{"mode 1", &w.btnMashi, 2.0, 0.0}, {"mode 2", &w.btnOpening, 2.0, 5.0}, {"mode 0", nullptr, 2.0, 5.0}};
+    for (const auto& o : others) {
+      SCOPED_TRACE(o.name);
+      ASSERT_NO_FATAL_FAILURE(showW1());
+      driver.Click(w.Button3);
+      if (o.mode) driver.Click(*o.mode);
+      ASSERT_EQ(w.View.GridMember, w1);
+      ClickOnPlan(w, o.x, o.y);
+      EXPECT_EQ(w.View.GridMember, kNoIndex);
+      if (o.mode) driver.Click(w.Button3);
+    }
   });
 }
 
