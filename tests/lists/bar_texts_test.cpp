@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/initial_values_files.h"
 #include "lists/bar_row_access.h"
 #include "lists/list_slots.h"
@@ -111,6 +113,27 @@ TEST_F(ParseBarCountTest, CountsOnOneAndTwoDiameters) {
     EXPECT_EQ(m.GirderBuf.BottomBarA.Value2, c.v2) << c.typed;
   }
   EXPECT_TRUE(driver.Boxes().empty());
+}
+
+// A pitch is one number however many diameters the row has: @150 on a
+// stirrup row of two diameters is @150 for both, never split as counts are.
+TEST_F(ParseBarCountTest, APitchIsOneNumberOnOneOrTwoDiameters) {
+  const struct {
+    const char* typed;
+    std::int32_t diaCount;
+    const char* cell;
+  } cases[] = {
+      {"@150", 2, "@150"}, {"150", 2, "@150"}, {"@151", 2, "@151"},  // odd: no larger half
+      {"@150", 1, "@150"}, {"@30000", 2, "@30000"},
+  };
+  for (const auto& c : cases) {
+    m.GirderBuf.StpBarA.Value2 = 7;
+    EXPECT_EQ(Parse(c.typed, 7, c.diaCount, 1), c.cell) << c.typed << " on " << c.diaCount;
+    EXPECT_EQ(m.GirderBuf.StpBarA.Value1, std::atoi(c.cell + 1)) << c.typed << " on " << c.diaCount;
+    EXPECT_EQ(m.GirderBuf.StpBarA.Value2, 0) << c.typed << " on " << c.diaCount;
+    EXPECT_EQ(m.GirderBuf.StpBarA.Mode, 1);
+  }
+  EXPECT_TRUE(Boxes().empty());
 }
 
 // A pitch typed with its @ over the selected digits of @200 read "@@150",

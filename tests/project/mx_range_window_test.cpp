@@ -741,6 +741,51 @@ TEST_F(MxRangeTest, SubBaseItemsAndShiftDeleteOfAnEntry) {
   });
 }
 
+// The unit cell of a sub-base item reads the unit as it shows it: Enter on
+// "m2" or "m3" as shown keeps it without a word, and 2 or 3 typed in either
+// width, or the unit's own text, is that unit. Any other text is refused
+// aloud and the unit kept (it once became m3 unsaid), up to Esc.
+TEST_F(MxRangeTest, AUnitCellTakesItsUnitAsShownOrTypedAndRefusesAnyOther) {
+  const struct {
+    int row;
+    const char* typed;  // nullptr: Enter on the cell as it shows
+    std::int32_t before, after;
+  } taken[] = {
+      {4, nullptr, 2, 2}, {5, nullptr, 3, 3}, {6, "２", 3, 2}, {7, "3", 2, 3},
+      {8, "2", 3, 2},     {9, "３", 2, 3},    {10, "m3", 2, 3},
+  };
+  for (const auto& c : taken) {
+    RangeBelow.Names[c.row - 1] = "砕石";
+    RangeBelow.Units[c.row - 1] = c.before;
+  }
+  Show([&](TMxRange& f) {
+    Page(f, 2);
+    for (const auto& c : taken) {
+      SCOPED_TRACE(c.typed ? c.typed : c.before == 2 ? "m2 as shown" : "m3 as shown");
+      driver.ClickCell(f.sgrBelowReg, 2, c.row);
+      if (c.typed) driver.Type(f.sgrBelowReg, c.typed);
+      driver.PressKey(f.sgrBelowReg, ui::VK_RETURN);
+      EXPECT_EQ(RangeBelow.Units[c.row - 1], c.after);
+      EXPECT_EQ(f.sgrBelowReg.Cells(2, c.row), c.after == 2 ? "m2" : "m3");
+    }
+    EXPECT_TRUE(driver.Boxes().empty());
+    // Just beside the numbers taken, and a unit the table has no number for.
+    for (const char* typed : {"1", "4", "m4", "２m"}) {
+      SCOPED_TRACE(typed);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.ClickCell(f.sgrBelowReg, 2, 4);
+      driver.Type(f.sgrBelowReg, typed);
+      driver.Answer(ui::mrOk, "単位は 2（m2）か 3（m3）で入力して下さい。");
+      driver.PressKey(f.sgrBelowReg, ui::VK_RETURN);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(RangeBelow.Units[3], 2);
+      driver.PressKey(f.sgrBelowReg, ui::VK_ESCAPE);
+      EXPECT_EQ(f.sgrBelowReg.Cells(2, 4), "m2");
+    }
+  });
+  EXPECT_EQ(RangeBelow.Units[3], 2);
+}
+
 TEST_F(MxRangeTest, OlderFilesOfTheProjectAreConvertedWhenTheWindowIsCreated) {
   test::WriteBytes(work / "RangeMax.vrn", test::OldRangeMax());
   Show([](TMxRange& f) { EXPECT_EQ(f.sgrKataName.Cells(1, 1), "型1"); });

@@ -224,6 +224,8 @@ void Tcomplex::InstallMashiInput() {
         return false;
       }
       edit.SetText(p.*text);
+      // The face taken is drawn on the cross-section until the input is cleared.
+      View.MashiFacesShown = true;
       RefreshMashiEdit();
       PaintBox10.Invalidate();
       return true;
@@ -481,6 +483,7 @@ void Tcomplex::ClearMashiInput() {
   View.WorkMashi.FaceCodes[0] = View.WorkMashi.FaceCodes[1] = kNoIndex;
   for (ui::TEdit* e : {&edAtsu1, &edAtsu2, &Edit2, &Edit3}) e->Clear();
   View.MashiStart = View.MashiEnd = kNotSet;
+  View.MashiFacesShown = false;
   // Both detail views are drawn afresh: no highlight is left on them.
   View.SectionHoverShown = View.SlitPreviewShown = false;
   PaintBox2.Invalidate();

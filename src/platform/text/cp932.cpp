@@ -3,10 +3,26 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 
 namespace vorn::platform::text {
+
+namespace {
+
+thread_local std::uint64_t scannedCharacters = 0;
+
+// Adds the characters one scan stepped over to the thread's count as the
+// scan ends, however it ends.
+struct ScanCount {
+  std::uint64_t steps = 0;
+  ~ScanCount() { scannedCharacters += steps; }
+};
+
+}  // namespace
+
+std::uint64_t ScannedCharacters() { return scannedCharacters; }
 
 bool IsLeadByte(unsigned char c) {
   return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
@@ -19,8 +35,10 @@ std::size_t CharLength(std::string_view s, std::size_t pos) {
 }
 
 bool IsTrailByteAt(std::string_view s, std::size_t pos) {
+  ScanCount count;
   std::size_t i = 0;
   while (i < s.size()) {
+    ++count.steps;
     std::size_t len = CharLength(s, i);
     if (i + len > pos) return i != pos;
     i += len;
@@ -30,8 +48,10 @@ bool IsTrailByteAt(std::string_view s, std::size_t pos) {
 
 std::size_t CutPoint(std::string_view s, std::size_t maxBytes) {
   if (maxBytes >= s.size()) return s.size();
+  ScanCount count;
   std::size_t i = 0;
   while (i < s.size()) {
+    ++count.steps;
     std::size_t len = CharLength(s, i);
     if (i + len > maxBytes) break;
     i += len;
@@ -44,8 +64,10 @@ std::string CutBytes(std::string_view s, std::size_t maxBytes) {
 }
 
 std::size_t FindChar(std::string_view s, char c, std::size_t from) {
+  ScanCount count;
   std::size_t i = 0;
   while (i < s.size()) {
+    ++count.steps;
     std::size_t len = CharLength(s, i);
     if (len == 1 && i >= from && s[i] == c) return i;
     i += len;
@@ -54,16 +76,20 @@ std::size_t FindChar(std::string_view s, char c, std::size_t from) {
 }
 
 std::size_t FindText(std::string_view s, std::string_view needle, std::size_t from) {
+  ScanCount count;
   for (std::size_t i = 0; i < s.size(); i += CharLength(s, i)) {
+    ++count.steps;
     if (i >= from && s.compare(i, needle.size(), needle) == 0) return i;
   }
   return std::string_view::npos;
 }
 
 std::size_t FindLastChar(std::string_view s, char c) {
+  ScanCount count;
   std::size_t found = std::string_view::npos;
   std::size_t i = 0;
   while (i < s.size()) {
+    ++count.steps;
     std::size_t len = CharLength(s, i);
     if (len == 1 && s[i] == c) found = i;
     i += len;

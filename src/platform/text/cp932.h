@@ -3,6 +3,7 @@
 // Conversion to UTF-8/UTF-16 happens only at the edges (GUI, disk names, terminal).
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,13 @@ std::size_t FindLastChar(std::string_view s, char c);
 // Position of the first occurrence of `needle` that starts on a character
 // boundary at or after `from`; npos when absent.
 std::size_t FindText(std::string_view s, std::string_view needle, std::size_t from = 0);
+
+// The characters that the scans above (the trail-byte test, the cut and
+// the searches, each stepping from the text's first byte) have stepped over
+// on the calling thread so far. A reader that searches from a text's start
+// for every entry steps over the square of the text's length: tests count
+// a reader's work by it, where a clock would count the machine's load.
+std::uint64_t ScannedCharacters();
 
 // ASCII-only case mapping; double-byte characters are left untouched.
 std::string UpperAscii(std::string_view s);

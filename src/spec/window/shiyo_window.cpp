@@ -176,6 +176,8 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   StringGrid1.SetColWidths(0, StringGrid1.DefaultColWidth() + StringGrid1.DefaultColWidth() / 5);
   StringGrid1.SetBounds(4, 20, 764, 220);
   StringGrid1.SetOptions(ui::kDefaultGridOptions | ui::goEditing | ui::goAlwaysShowEditor);
+  // Its keys beyond typing: "-" takes the value above, Shift+Del removes the row.
+  StringGrid1.SetHint("[-]で上コピー　[SHIFT+DEL]一行抹消");
   StringGrid2.Name = "StringGrid2";
   StringGrid2.SetColCount(11);
   StringGrid2.SetRowCount(2);

@@ -425,6 +425,43 @@ TEST_F(CalcMenuTest, TheRunNamesTheOptionFieldThatHoldsNoNumber) {
   });
 }
 
+// The anchorage differences are whole numbers: 1.5, a number all the same,
+// is refused by 計算開始 naming its field, and is no text the edit held, so
+// Esc puts back the number before (a real taken there would have gone
+// unsaid, or stayed after Esc).
+TEST_F(CalcMenuTest, AnAnchorageEditRefusesAFractionAndEscPutsBackItsNumber) {
+  Open(0, [&](TCalcMenu& f) {
+    const struct {
+      ui::TEdit* edit;
+      const char* message;
+    } cases[] = {
+        {&f.Edit34, "上筋（天端の差）の値 '1.5' は数値ではありません。"},
+        {&f.Edit35, "上筋（天端の差）の値 '1.5' は数値ではありません。"},
+        {&f.Edit38, "上筋（天端の差）の値 '1.5' は数値ではありません。"},
+        {&f.Edit36, "下筋（下端の差）の値 '1.5' は数値ではありません。"},
+        {&f.Edit37, "下筋（下端の差）の値 '1.5' は数値ではありません。"},
+        {&f.Edit39, "下筋（下端の差）の値 '1.5' は数値ではありません。"},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.edit->Name);
+      const std::string held = c.edit->Text();
+      ASSERT_FALSE(held.empty());
+      driver.Click(*c.edit);
+      driver.PressKey(*c.edit, 'A', ui::ssCtrl);
+      driver.Type(*c.edit, "1.5");
+      const std::size_t told = driver.Boxes().size();
+      driver.Answer(ui::mrOk, c.message);
+      driver.Click(f.btStart);
+      ASSERT_EQ(driver.Boxes().size(), told + 1);
+      EXPECT_EQ(driver.Boxes().back().Text, c.message);
+      driver.Click(*c.edit);
+      driver.PressKey(*c.edit, ui::VK_ESCAPE);
+      EXPECT_EQ(c.edit->Text(), held);
+      EXPECT_EQ(driver.Boxes().size(), told + 1);
+    }
+  });
+}
+
 // A click on a rule button of the girder joints showed every option again
 // from what the window had read before: a prefix typed in 雑部集計 and an
 // anchorage divisor typed and left were put back to their old texts without

@@ -10,12 +10,14 @@
 #include <string>
 
 #include "app/number_format.h"
+#include "composite/window/complex_table_panel.h"
 #include "composite/window/complex_window_fixture.h"
 #include "composite/window/edit/elevation_openings.h"
 #include "composite/window/edit/section_mouse.h"
 #include "composite/opening_slit_texts.h"
 #include "composite/placed_openings.h"
 #include "openings/tategu_files.h"
+#include "platform/gfx/recording_canvas.h"
 
 namespace vorn {
 namespace {
@@ -370,6 +372,57 @@ TEST_F(ComplexSectionMouse, ASlitPlacedAtTheWallsEndStopsAtTheOpeningBelowAndACl
   });
 }
 
+// Every release on the plan first forgets the wall the data table was last
+// filled for, so that the next hover on the wall elevation fills the table
+// afresh. A release in modes 0, 1 and 3 kept it: back on the same wall, the
+// table stayed as the plan's click had left it.
+TEST_F(ComplexSectionMouse, EveryReleaseOnThePlanHasTheNextElevationHoverFillTheTable) {
+  WithWindow([&](Tcomplex& w) {
+    const std::int32_t w1 = test::MemberNamed(w.Model, 2, "W1");
+    // W1 shown on the elevation of mode 3 and hovered: the table is its.
+    auto hoverW1 = [&] {
+      const Box wall = PickedWall(w.Model, 2);
+      Move(w, wall.MinX + 1.0f, std::round((wall.MaxY - 0.3f) * 100) / 100);
+    };
+    auto showW1 = [&] {
+      Enter(w, w.btnSlit, "W1");
+      hoverW1();
+      ASSERT_EQ(w.View.GridMember, w1);
+    };
+    ASSERT_NO_FATAL_FAILURE(showW1());
+    driver.Click(w.btnDataShow);
+    driver.ClickItem(w.Table->rgScope, 0);  // the floor's slits: W1's among them
+    ASSERT_EQ(w.StringGrid4.Cells(2, 1), "W1");
+    for (const ui::TShiftState shift : {ui::TShiftState(0), ui::TShiftState(ui::ssShift)}) {
+      SCOPED_TRACE(shift ? "mode 3, Shift" : "mode 3");
+      ClickOnPlan(w, 2.0, 5.0, shift);
+      EXPECT_EQ(w.View.GridMember, kNoIndex);
+      // What the table shows stands for whatever the click changed.
+      w.StringGrid4.SetCells(2, 1, "");
+      hoverW1();
+      EXPECT_EQ(w.StringGrid4.Cells(2, 1), "W1");
+      EXPECT_EQ(w.View.GridMember, w1);
+    }
+    driver.Click(w.Button3);  // 処理終了
+    // The other modes: the wall of the table is still noted as they begin.
+    const struct {
+      const char* name;
+      ui::TButton* mode;
+      double x, y;
+    } others[] = {{"mode 1", &w.btnMashi, 2.0, 0.0}, {"mode 2", &w.btnOpening, 2.0, 5.0}, {"mode 0", nullptr, 2.0, 5.0}};
+    for (const auto& o : others) {
+      SCOPED_TRACE(o.name);
+      ASSERT_NO_FATAL_FAILURE(showW1());
+      driver.Click(w.Button3);
+      if (o.mode) driver.Click(*o.mode);
+      ASSERT_EQ(w.View.GridMember, w1);
+      ClickOnPlan(w, o.x, o.y);
+      EXPECT_EQ(w.View.GridMember, kNoIndex);
+      if (o.mode) driver.Click(w.Button3);
+    }
+  });
+}
+
 TEST_F(ComplexSectionMouse, ATopFaceClickedOnTheCrossSectionAsksForTheLevelThickness) {
   WithWindow([&](Tcomplex& w) {
     Enter(w, w.btnMashi, "G1");
@@ -388,6 +441,77 @@ TEST_F(ComplexSectionMouse, ATopFaceClickedOnTheCrossSectionAsksForTheLevelThick
     EXPECT_EQ(w.Label10.Caption(), "SL-");
     EXPECT_TRUE(w.edAtsu1.Focused());
     test::SaveScreenshot(driver, w.Panel4, "complex_mode1_face.png", prog.path());
+  });
+}
+
+// What the two views below the plan draw of a thickening being entered: the
+// cross-section the thickened face in the thickening's colour once its
+// thickness is taken, the section the range's ticks, lines and length. The
+// face was never drawn: nothing marked the faces as shown. OK stores the
+// thickening and clears the input, so both views show the girder alone
+// again; the plan shows what was stored.
+TEST_F(ComplexSectionMouse, AThickeningBeingEnteredIsDrawnOnTheCrossSectionAndTheSection) {
+  WithWindow([&](Tcomplex& w) {
+    driver.ChooseItem(w.ComboBox1, FloorCount - 2);
+    driver.Click(w.btnMashi);
+    const TPlanTransform plan = w.View.Plan();
+    driver.MouseMove(w.PaintBox1, plan.ToPixelX(2.0f), plan.ToPixelY(0.0f));
+    driver.MouseClick(w.PaintBox1, plan.ToPixelX(2.0f), plan.ToPixelY(0.0f));
+    ASSERT_EQ(w.View.WorkMashi.MemberName.str(), "G1");
+    const std::int32_t colour = w.View.WorkMashi.DrawColour;
+    ASSERT_EQ(colour, 0x8000);
+    // What each view draws now, on a recording canvas: the face's triangles,
+    // and the range's marks, in the thickening's colour.
+    auto faceTriangles = [&] {
+      platform::gfx::TRecordingCanvas c;
+      w.Input.DrawCrossSection(c);
+      int n = 0;
+      for (const auto& call : c.CallsNamed("Polygon")) n += call.Brush.Color == colour ? 1 : 0;
+      return n;
+    };
+    struct Marks {
+      int lines = 0;
+      std::string length;
+    };
+    auto rangeMarks = [&] {
+      platform::gfx::TRecordingCanvas c;
+      w.Input.DrawSection(c);
+      Marks marks;
+      for (const auto& call : c.CallsNamed("LineTo")) marks.lines += call.Pen.Color == colour ? 1 : 0;
+      for (const auto& call : c.CallsNamed("TextOut"))
+        if (call.Text.rfind("L=", 0) == 0) marks.length = call.Text;
+      return marks;
+    };
+    EXPECT_EQ(faceTriangles(), 0);
+    EXPECT_EQ(rangeMarks().lines, 0);
+    // The top face clicked on the cross-section and 100 mm above SL typed.
+    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH.at(0).Points;
+    const TPlanTransform t = w.View.Cross();
+    const int bx = t.ToPixelX((r[0].X + r[2].X) / 2), by = t.ToPixelY(r[0].Y);
+    driver.MouseMove(w.PaintBox4, bx, by);
+    driver.MouseClick(w.PaintBox4, bx, by);
+    driver.Type(w.edAtsu1, "100");
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    ASSERT_EQ(w.View.WorkMashi.FaceCount, 1);
+    EXPECT_EQ(faceTriangles(), 2);  // the face's quadrilateral
+    // A start without an end: its ticks, three pixels wide, alone.
+    driver.Type(w.Edit2, "1000");
+    driver.PressKey(w.Edit2, ui::VK_RETURN);
+    EXPECT_EQ(rangeMarks().lines, 3);
+    EXPECT_EQ(rangeMarks().length, "");
+    // With the end: both ticks, the two range lines, and the length.
+    driver.Type(w.Edit3, "3500");
+    driver.PressKey(w.Edit3, ui::VK_RETURN);
+    EXPECT_EQ(rangeMarks().lines, 3 + 3 + 2 * 3);
+    EXPECT_EQ(rangeMarks().length, "L=2500");
+    EXPECT_EQ(faceTriangles(), 2);
+    test::SaveScreenshot(driver, w.Panel4, "complex_mode1_thickening_entered.png", prog.path());
+    driver.CheckLayout(w);
+    driver.Click(w.Button7);  // OK
+    ASSERT_EQ(w.Model.Data.MashiList.size(), 1u);
+    EXPECT_EQ(faceTriangles(), 0);
+    EXPECT_EQ(rangeMarks().lines, 0);
+    test::SaveScreenshot(driver, w, "complex_mode1_thickening_stored.png", prog.path());
   });
 }
 

@@ -2,7 +2,6 @@
 // messages lead to: open projects and applications, reactions and
 // designations, replies and their acknowledgement.
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -214,51 +213,47 @@ TEST_F(EntryWindow, AWholeRunLeavesThePasswordNowhere) {
 }
 
 
+// The site holds its reply back: the program's timers go on firing while
+// the request waits, the wait box names the request, and 中止 ends the wait
+// at once. Counted in turns of the program, not timed, so that no load
+// fails it: the stop comes from the 50th tick of a 20 ms timer within the
+// wait (a request that held the event loop gives none before its limit of
+// 60 s ends it, and no stop), and no tick comes between the stop and the
+// end of the wait (the stop is seen at the turn it is clicked in).
 TEST_F(EntryWindow, AStalledReplyLeavesTheProgramAliveAndCanBeStopped) {
-  using Clock = std::chrono::steady_clock;
+  constexpr int kTicksBeforeTheStop = 50;
   SaveLogin("12345_2024/01/01", "chkyes:pw9");
   ChooseRegion(0);
   server.StallNextPost();
   ui::TTimer timer;
   timer.SetInterval(20);
-  std::vector<Clock::time_point> ticks;
-  Clock::time_point clicked{};
+  int ticksInTheWait = 0, ticksAfterTheStop = 0;
+  bool stopped = false;
   std::string boxText;
   bool boxShown = false;
-  const Clock::time_point start = Clock::now();
   timer.OnTimer = [&](ui::TObject*) {
-    ticks.push_back(Clock::now());
-    if (clicked != Clock::time_point{} || ticks.back() - start < std::chrono::milliseconds(1200)) return;
-    ASSERT_NE(f().WaitBox(), nullptr);
-    exchange::TOVWait& box = *f().WaitBox();
-    boxText = box.lbWait.Caption();
-    boxShown = box.Visible() && ui::testing::UiDriver::LayoutProblems(box).empty();
+    exchange::TOVWait* box = f().WaitBox();
+    if (box == nullptr || !box->Visible()) return;  // only the wait's ticks count
+    if (stopped) {
+      ++ticksAfterTheStop;
+      return;
+    }
+    if (++ticksInTheWait < kTicksBeforeTheStop) return;
+    boxText = box->lbWait.Caption();
+    boxShown = ui::testing::UiDriver::LayoutProblems(*box).empty();
     Screenshot("waiting");
-    SaveScreenshot(driver, box, "window_OVWait.png", std::getenv("VORN_HOME"));
-    clicked = Clock::now();
-    driver.Click(box.bnAbort);
+    SaveScreenshot(driver, *box, "window_OVWait.png", std::getenv("VORN_HOME"));
+    stopped = true;
+    driver.Click(box->bnAbort);
   };
   timer.SetEnabled(true);
   driver.Click(f().bnEntry);
-  const Clock::time_point ended = Clock::now();
   timer.SetEnabled(false);
 
-  ASSERT_NE(clicked, Clock::time_point{});
-  EXPECT_LT(ended - clicked, std::chrono::seconds(1));
+  ASSERT_TRUE(stopped) << "the timer did not fire while the request waited: " << ticksInTheWait << " ticks";
+  EXPECT_EQ(ticksAfterTheStop, 0) << "the wait went on after 中止";
   EXPECT_EQ(boxText, "サイトの応答を待っています：サイト入場");
   EXPECT_TRUE(boxShown);
-  // the program's timer went on ticking through the wait: a request that
-  // held the event loop would leave a gap of the whole 1.2 s wait; the bound
-  // leaves room for a loaded two-core machine's scheduling
-  Clock::duration longest{};
-  Clock::time_point last = start;
-  for (const Clock::time_point& tick : ticks) {
-    if (tick > clicked) break;
-    longest = std::max(longest, tick - last);
-    last = tick;
-  }
-  EXPECT_LE(longest, std::chrono::milliseconds(500));
-  EXPECT_GT(ticks.size(), 10u);
   // a failed request: its message, nothing taken or stored
   EXPECT_TRUE(MemoHas("サイトと通信できませんでした。"));
   EXPECT_TRUE(MemoHas("通信を中止しました。"));

@@ -1,10 +1,11 @@
 // The member lists through the window: who is listed, their pages, the sorts.
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 #include "exchange/reply_reading.h"
 #include "exchange_window_fixture.h"
 #include "platform/net/curl_transport.h"
+#include "platform/text/cp932.h"
 
 namespace vorn::test {
 namespace {
@@ -153,8 +154,9 @@ TEST_F(MemberWindow, AListCutShortIsToldAndTheListBeforeStays) {
 
 // Pins: the list was read by looking for each entry's "=" from the reply's
 // first byte, so a list under the 1 MiB a reply may hold kept the window
-// busy for over half a minute, 中止 or not. It is read in well under a
-// second; the bound leaves room for any loaded machine.
+// busy for over half a minute, 中止 or not. The work is counted, not timed
+// (a loaded or sanitized machine stretches any time): the characters the
+// scans step over to show the list.
 TEST_F(MemberWindow, AListAsLongAsAReplyMayBeIsShownAtOnce) {
   constexpr int kCount = 80000;
   std::string reply = std::to_string(kCount) + "\\";
@@ -164,10 +166,14 @@ TEST_F(MemberWindow, AListAsLongAsAReplyMayBeIsShownAtOnce) {
     reply += entry;
   }
   ASSERT_EQ(reply.size(), 960006u);
-  const auto start = std::chrono::steady_clock::now();
+  const std::uint64_t before = platform::text::ScannedCharacters();
   OpenContractors(reply);
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  EXPECT_LT(took.count(), 5000);
+  const std::uint64_t scanned = platform::text::ScannedCharacters() - before;
+  // Read once, the scans step over each byte of the reply at most once (the
+  // search for an entry's "=" over the entry's ID): twice the reply leaves
+  // room for one more pass. Entry k searched from the reply's first byte
+  // stepped over the 12 k bytes before it: 12 x 80000² / 2, some 3.8 x 10^10.
+  EXPECT_LT(scanned, 2 * reply.size());
   ASSERT_EQ(f().ListBox2.Items.Count(), kCount);
   EXPECT_EQ(f().lbPJCategory.Caption(), "公開を許可している受注者 ( 80000 名) のリスト");
   EXPECT_EQ(IdOfLine(kCount - 1), "FO9999");

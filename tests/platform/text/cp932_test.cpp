@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +44,32 @@ TEST(Cp932, BackslashTrailByteSurvivesEveryHelper) {
   txt::ShortString<6> ss{};
   ss = "表示";
   EXPECT_EQ(ss.str(), "表示");
+}
+
+// The count the readers' tests measure their work by: every character a
+// scan steps over from the text's first byte, "from" or not, a double-byte
+// character once; a cut within the text's length steps nowhere.
+TEST(Cp932, ScansCountTheCharactersTheyStepOver) {
+  const std::string s = "A表\\B=表";  // A, 表, \, B, =, 表: six characters
+  const struct {
+    const char* what;
+    std::function<void()> scan;
+    std::uint64_t steps;
+  } cases[] = {
+      {"FindChar to =", [&] { txt::FindChar(s, '='); }, 5},
+      {"FindChar to = from 4", [&] { txt::FindChar(s, '=', 4); }, 5},
+      {"FindChar of none", [&] { txt::FindChar(s, '#'); }, 6},
+      {"FindLastChar", [&] { txt::FindLastChar(s, '\\'); }, 6},
+      {"FindText of B=", [&] { txt::FindText(s, "B="); }, 4},
+      {"IsTrailByteAt 2", [&] { txt::IsTrailByteAt(s, 2); }, 2},
+      {"CutPoint at 3", [&] { txt::CutPoint(s, 3); }, 3},
+      {"CutPoint past the end", [&] { txt::CutPoint(s, 20); }, 0},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t before = txt::ScannedCharacters();
+    c.scan();
+    EXPECT_EQ(txt::ScannedCharacters() - before, c.steps) << c.what;
+  }
 }
 
 // The edges of both lead-byte ranges and the bytes just outside them; 0xF0

@@ -197,6 +197,19 @@ TEST_F(ShiyoToolsWindow, CoefficientPanelStandardTableAndGradeList) {
   });
 }
 
+// The coefficient grid's keys beyond typing ("-" takes the value above,
+// Shift+Del removes a row) worked, but nothing in the window told of them:
+// the grid's hint does, as the pointer rests on it.
+TEST_F(ShiyoToolsWindow, TheCoefficientGridsHintTellsItsKeys) {
+  Show([&](TShiyo& f) {
+    driver.Click(f.BitBtn7);
+    EXPECT_EQ(driver.RestingHint(f.StringGrid1), "[-]で上コピー　[SHIFT+DEL]一行抹消");
+    EXPECT_EQ(driver.RestingHint(f.StringGrid2), "");
+    driver.CheckLayout(f);
+    CloseWithoutSaving();
+  });
+}
+
 // 箇所集計's grid was 42 px high with eleven 64 px columns in 700 px: its
 // horizontal scroll bar covered the row of names (項目名 and the names of
 // N0 to N9 showed a few pixels high), and a name typed there scrolled the

@@ -258,6 +258,9 @@ void ComplexPlanMouseMove(TComplexModel& m, TComplexViewState& v, const TPlanCli
 
 void ComplexPlanMouseUp(TComplexModel& m, TComplexViewState& v, const TPlanClickLink& link, TPlanPress& press, int px,
                         int py) {
+  // Whatever the release does, the wall elevation's next hover fills the
+  // data table afresh (mode 3 refills it only for another wall).
+  v.GridMember = kNoIndex;
   if (m.EditMode == kComplexModeVe && v.BitBtn5msTag == 0) {
     ToggleNodesInRect(m, v, link.Plan);
     RepaintPlan(m);

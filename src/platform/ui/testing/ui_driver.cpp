@@ -40,6 +40,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -389,6 +390,32 @@ void UiDriver::MouseClick(TControl& control, int x, int y, TMouseButton button, 
   if (!Aim(control, MouseTarget(control), QPoint(x, y), "click", true, window, at)) return;
   QTest::mouseClick(window->windowHandle(), QtButtonOf(button), ModifiersOf(shift), at);
   ProcessEvents();
+}
+
+namespace {
+
+// Takes a shown hint away at once (hideText lets it linger a moment).
+void HideHint() {
+  QToolTip::hideText();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("QTipLabel")) top->hide();
+}
+
+}  // namespace
+
+std::string UiDriver::RestingHint(TControl& control) {
+  QWidget* window;
+  QPoint at;
+  if (!AimAtCentre(control, MouseTarget(control), "hint", window, at)) return {};
+  HideHint();
+  QWidget* hit = WidgetAt(window, at);
+  QHelpEvent rest(QEvent::ToolTip, hit->mapFrom(window, at), window->mapToGlobal(at));
+  QApplication::sendEvent(hit, &rest);
+  ProcessEvents();
+  const std::string shown = QToolTip::isVisible() ? qt::FromQString(QToolTip::text()) : std::string();
+  HideHint();
+  ProcessEvents();
+  return shown;
 }
 
 namespace {

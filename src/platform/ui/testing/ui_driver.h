@@ -88,6 +88,11 @@ class UiDriver {
   void MouseMove(TControl& control, int x, int y, TShiftState shift = 0);
   void MouseUp(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
   void MouseClick(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
+  // The hint the window shows as the pointer rests at the visible centre of
+  // the control: the window system's hint event at that point goes to the
+  // widget there and up its parents until one shows its hint. Empty when
+  // none shows.
+  std::string RestingHint(TControl& control);
   // Turns the mouse wheel by `notches` (positive away from the user, 120 a
   // notch) with the pointer at (x, y) of the control; the window gets it as
   // from the window system: the widget under the pointer, and its parents
