@@ -584,6 +584,90 @@ TEST_F(ListMenuSizeInputTest, GirderSizesAndBarsFillAlongTheMember) {
   EXPECT_TRUE(driver.SavePng(*form, std::string(dirEnv ? dirEnv : ".") + "/list_menu_girder_auto_fill.png"));
 }
 
+// The fills copy a count or pitch into rows the estimator never typed into:
+// a row flipped to the other mode by Space could not read the copy, and
+// "値を再入力してください!" came up for a text nobody typed, the row left at
+// 0. A fill now passes over such a row without a word, as over a row that
+// holds values, and fills the rows that read the text; a row it clears is
+// cleared whatever its mode.
+TEST_F(ListMenuSizeInputTest, AFillPassesOverARowFlippedToTheOtherMode) {
+  // Flips the row of an empty count-or-pitch cell to counts by Space and
+  // confirms it by Enter.
+  auto flip = [&](int col, int row) {
+    ui::TEdit& box = form->edIron1;
+    if (!(box.Focused() && box.Width() > 0 && EditCol == col && EditRow == row)) driver.ClickCell(form->sgrIron, col, row);
+    driver.PressKey(form->edIron1, ui::VK_SPACE);
+    ASSERT_EQ(form->edIron1.Text(), "本");
+    driver.PressKey(form->edIron1, ui::VK_RETURN);
+  };
+
+  {
+    SCOPED_TRACE("巾止め: 外端 @450 into 中央 (counts) and 内端");
+    Open(kListGirder);
+    Iron(1, 11, "D10");
+    ASSERT_EQ(IronCell(3, 11), "D10");
+    flip(2, 12);
+    Iron(1, 12, "@450");
+    EXPECT_EQ(IronCell(1, 12), "@450");
+    EXPECT_EQ(IronCell(2, 12), "本0");
+    EXPECT_EQ(IronCell(3, 12), "@450");
+    EXPECT_EQ(form->Lists.GirderBuf.TieBarB.Mode, 0);
+    EXPECT_EQ(form->Lists.GirderBuf.TieBarB.Value1, 0);
+    EXPECT_EQ(form->Lists.GirderBuf.TieBarC.Value1, 450);
+    // Both siblings in counts: neither reads it, and the 外端 pitch stands.
+    flip(3, 12);
+    Iron(1, 12, "@300");
+    EXPECT_EQ(IronCell(3, 12), "本0");
+    EXPECT_EQ(form->Lists.GirderBuf.TieBarA.Value1, 300);
+    form.reset();
+  }
+  {
+    SCOPED_TRACE("補助STP 外端 confirmed empty in counts: the STP pitch is not copied");
+    Open(kListGirder);
+    Iron(1, 5, "D10");
+    Iron(1, 6, "@200");
+    Iron(1, 7, "D10");
+    flip(1, 8);  // its Enter confirms the cell empty
+    EXPECT_EQ(IronCell(1, 8), "本0");
+    EXPECT_EQ(form->Lists.GirderBuf.SubStpBarA.Value1, 0);
+    // Nor does its 本 go on to 中央 and 内端, which stay in pitch.
+    EXPECT_EQ(IronCell(2, 8), "@");
+    EXPECT_EQ(form->Lists.GirderBuf.SubStpBarB.Mode, 1);
+    form.reset();
+  }
+  {
+    SCOPED_TRACE("モチアミ: P1 @150 into P2 (counts), P3 and P4");
+    Open(kListSlab);
+    driver.Answer(ui::mrYes, "モチアミ配筋ですか？");
+    Iron(1, 1, "D10");
+    ASSERT_EQ(IronCell(7, 1), "D10");
+    flip(4, 1);
+    Iron(2, 1, "@150");
+    EXPECT_EQ(IronCell(4, 1), "本0");
+    EXPECT_EQ(IronCell(6, 1), "@150");
+    EXPECT_EQ(IronCell(8, 1), "@150");
+    EXPECT_EQ(form->Lists.SlabBuf.ShortTop2.Value1, 0);
+    EXPECT_EQ(form->Lists.SlabVoidBuf.ShortTop4.Value1, 150);
+    form.reset();
+  }
+  {
+    SCOPED_TRACE("a single wall: 横筋 @200 clears the tie row flipped to counts");
+    Open(kListWall);
+    form->Lists.WallBuf.Layers = 1;
+    Iron(1, 5, "D10");
+    flip(2, 5);
+    Iron(2, 5, "本4");
+    ASSERT_EQ(form->Lists.WallBuf.TieBar.Value1, 4);
+    Iron(1, 3, "D10");
+    Iron(2, 3, "@200");
+    EXPECT_EQ(IronCell(1, 5), "D");
+    EXPECT_EQ(IronCell(2, 5), "@");  // an empty row shows its mark alone
+    EXPECT_EQ(form->Lists.WallBuf.TieBar.Value1, 0);
+    EXPECT_EQ(form->Lists.WallBuf.TieBar.Mode, 1);
+  }
+  EXPECT_EQ(driver.Boxes().size(), 1u);  // the mesh question alone
+}
+
 // FG1's STP 外端 holding @200: the box selects the digits behind its @, so
 // @150 typed gave @@150, which was no plain number and stored @0 without a
 // word (a run then lost a third of the stirrups). The mark typed before the
