@@ -335,77 +335,76 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftByTabOrAClickStoresTheCellWithoutMoving
   }
 }
 
-// Esc turns the 追加部 edit mode and stores the entry; with a bar, a size or
-// a 追加部 formula typed in the open box it closed the box and dropped the
-// text without a word. It now checks the box as F2 does: a refused text is
-// told once, the mode stays and the box keeps the cursor; a good one is
-// stored before the mode turns. On a new entry, not yet named, Esc still
-// dropped the good text (the grid kept D, 0.000 or nothing) while Tab
-// stored it: the mode turned by showing the entry again from the lists,
-// which hold no new entry. Esc now stores the box as Tab does on every
-// entry, and the new entry named next keeps what was typed.
-TEST_F(ListMenuSizeInputTest, EscChecksTheOpenBoxBeforeItTurnsTheEditMode) {
+// Esc in an open box stored what was typed there as it turned the 追加部
+// edit mode (0.65 typed over a size went into the entry), and after a
+// refused D99 the first Esc turned the mode and, on a new entry, put the
+// cursor into the name box. Esc now ends the box's edit first: a text typed
+// is given up (the box shows its cell as it opened, nothing is stored), and
+// after a refusal, which shows the cell again or keeps the text, Esc ends
+// the refused edit; the mode and the cursor stay. The next Esc turns the
+// mode, storing the entry as it was.
+TEST_F(ListMenuSizeInputTest, EscEndsTheOpenBoxsEditBeforeItTurnsTheEditMode) {
   struct Case {
     const char* name;
     std::int32_t page;
     ui::TStringGrid* (*grid)(TListMenu&);
     ui::TEdit* (*box)(TListMenu&);
     int col;
-    const char* refused;
+    const char* typed;    // a text the box would take
+    const char* refused;  // one Enter refuses
     const char* message;
-    const char* shownAfterRefusal;  // what the box shows then
-    const char* good;
-    const char* stored;  // the cell once Esc took the good text
   };
   const Case cases[] = {
       {"a diameter box", kListFooting, [](TListMenu& f) { return &f.sgrIron; }, [](TListMenu& f) { return &f.edIron1; },
-       1, "abc", "該当する鉄筋径が登録されていません。", "D", "16", "D16"},
+       1, "D16", "D99", "該当する鉄筋径が登録されていません。"},
       {"a size box", kListFooting, [](TListMenu& f) { return &f.sgrSize; }, [](TListMenu& f) { return &f.edInp; }, 1,
-       "x", kReenterMessage, "     0.000", "2.5", "     2.500"},
+       "0.65", "x", kReenterMessage},
       {"a 追加部 formula", kListColumn, [](TListMenu& f) { return &f.sgrAddC; }, [](TListMenu& f) { return &f.edAdd1; },
-       2, "AB", "使用できない文字が表記されています", "AB", "2.5*0.3", "2.5*0.3"},
+       2, "2.5*0.3", "AB", "使用できない文字が表記されています"},
   };
   for (const bool registered : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (registered ? ", a registered entry" : ", a new entry"));
       Open(c.page);
-      const std::string name = c.page == kListFooting ? "F1" : "C1";
-      auto nameEntry = [&] {
+      if (registered) {
         driver.Click(form->cbLstName);
         form->cbLstName.SetText("");
-        driver.Type(form->cbLstName, name);
+        driver.Type(form->cbLstName, c.page == kListFooting ? "F1" : "C1");
         driver.PressKey(form->cbLstName, ui::VK_RETURN);
         driver.PressKey(form->cbLstName, ui::VK_F1);
         ASSERT_EQ(form->Lists.EntryIndex, 0);
-      };
-      // A registered entry, shown again: Esc stores it as it turns the mode.
-      if (registered) nameEntry();
+      }
       ui::TStringGrid& grid = *c.grid(*form);
       ui::TEdit& box = *c.box(*form);
       const std::uint8_t mode = form->AddEditMode;
       driver.ClickCell(grid, c.col, 1);
       ASSERT_TRUE(box.Focused());
-      box.SelectAll();
-      driver.Type(box, c.refused);
-      const std::size_t boxes = driver.Boxes().size();
-      driver.Answer(ui::mrOk, c.message);
-      driver.PressKey(box, ui::VK_ESCAPE);
-      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
-      EXPECT_EQ(form->AddEditMode, mode);
-      EXPECT_TRUE(box.Focused());
-      EXPECT_EQ(box.Text(), c.shownAfterRefusal);
+      const std::string opened = box.Text();
+      const std::string cell = grid.Cells(c.col, 1);
+      const std::size_t told = driver.Boxes().size();
 
       box.SelectAll();
-      driver.Type(box, c.good);
+      driver.Type(box, c.typed);
       driver.PressKey(box, ui::VK_ESCAPE);
-      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(box.Text(), opened);
+      EXPECT_TRUE(box.Focused());
+      EXPECT_EQ(form->AddEditMode, mode);
+      EXPECT_EQ(grid.Cells(c.col, 1), cell);
+
+      box.SelectAll();
+      driver.Type(box, c.refused);
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(box, ui::VK_RETURN);
+      driver.PressKey(box, ui::VK_ESCAPE);
+      EXPECT_EQ(box.Text(), opened);
+      EXPECT_TRUE(box.Focused());
+      EXPECT_FALSE(form->cbLstName.Focused());
+      EXPECT_EQ(form->AddEditMode, mode);
+
+      driver.PressKey(box, ui::VK_ESCAPE);
       EXPECT_NE(form->AddEditMode, mode);
-      EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
-      if (!registered) {
-        // Named now, the new entry keeps what was typed.
-        nameEntry();
-        EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
-      }
+      EXPECT_EQ(grid.Cells(c.col, 1), cell);  // nothing typed was stored
+      EXPECT_EQ(driver.Boxes().size(), told + 1);
       form.reset();
     }
   }
