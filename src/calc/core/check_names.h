@@ -84,6 +84,13 @@ class TDataCheck {
 
  private:
   long double Limit(std::string& edit, const char* whenEmpty, const char* field) const;
+  // The limits of the check items, each read by Limit with its default and
+  // its name.
+  long double PitchAtMost();
+  long double PitchAtLeast();
+  long double CountAtLeast();
+  long double BeamTopAtLeast();
+  long double WallHeightAtLeast();
   void ListValuePass();
   void PlanNamePass();
   void UnplacedListNames(const TCalcMessageSink& tell);

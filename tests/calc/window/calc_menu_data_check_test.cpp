@@ -149,7 +149,8 @@ TEST_F(CalcMenuDataCheck, ALimitThatIsNoNumberIsNamedAndEscPutsBackTheLimitHeld)
       driver.Answer(ui::mrOk);
       driver.Click(f.Button9);
       ASSERT_FALSE(driver.Boxes().empty());
-      EXPECT_EQ(driver.Boxes().back().Text, std::string(c.field) + "の値 '" + c.typed + "' は数値ではありません。");
+      EXPECT_EQ(driver.Boxes().back().Text,
+                std::string(c.field) + "の値 '" + c.typed + "' は数値ではありません。");
       EXPECT_EQ(c.edit->Text(), c.typed);  // left to be mended
       driver.Click(*c.edit);
       driver.PressKey(*c.edit, ui::VK_ESCAPE);
