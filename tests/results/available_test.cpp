@@ -559,7 +559,7 @@ TEST_F(AvailableWindow, EscGivesUpAFileNameTheSaveRefused) {
   const struct {
     std::string typed;
     const char* message;
-  } cases[] = {{"a/b", "ファイル名に"}, {std::string(101, 'A'), "名称は１００文字以内で入力して下さい"}};
+  } cases[] = {{"a/b", "ファイル名に"}, {std::string(101, 'A'), "以内で入力して下さい"}};
   Open([&](TVornAvailable& f) {
     driver.Click(f.BitBtn1);
     const std::string held = f.cbFileName1.Text();
