@@ -76,6 +76,24 @@ void CopyValuesFrom(TMemberLists& m, TListView& view, std::int32_t col, std::int
   EnterBarCellText(m, view, col, row, slot, TBarCellRole::Values, text);
 }
 
+// A count or pitch copied from another cell into the slot's row, keeping the
+// row's mode: entered only when the row reads it as it stands. A row the
+// estimator flipped to the other mode keeps what it holds, without a word,
+// as a row that already holds values does.
+void CopyValuesInto(TMemberLists& m, TListView& view, std::int32_t col, std::int32_t row, std::int32_t slot,
+                    const std::string& text) {
+  if (BarRowTakesText(m, text, slot)) EnterBarCellText(m, view, col, row, slot, TBarCellRole::Values, text);
+}
+
+// Empties the values of a row whose diameter was just cleared. They are
+// read in pitch mode, the mode such a row shows, so that a row flipped to
+// counts is emptied too and never refuses the text it is given.
+void ClearValues(TMemberLists& m, TListView& view, std::int32_t col, std::int32_t row, std::int32_t slot,
+                 const std::string& text) {
+  SetBarRowMode(m, slot, 1);
+  EnterBarCellText(m, view, col, row, slot, TBarCellRole::Values, text);
+}
+
 // The web bars of a girder by the stirrup height at the centre.
 void WebBarDefaults(const TMemberLists& m, std::string& dia, std::string& count) {
   const float h = m.GirderBuf.StpHeightB;
@@ -98,7 +116,7 @@ void WebBarDefaults(const TMemberLists& m, std::string& dia, std::string& count)
 
 void ClearWallRow(TMemberLists& m, TListView& view, std::int32_t slot) {
   EnterBarCellText(m, view, 1, slot, slot, TBarCellRole::Diameter, "D");
-  EnterBarCellText(m, view, 2, slot, slot, TBarCellRole::Values, "@0");
+  ClearValues(m, view, 2, slot, slot, "@0");
 }
 
 // One bar size above the largest of the diameters (indexes below 20 are
@@ -123,8 +141,8 @@ void FillGirderSiblings(TMemberLists& m, TListView& view, std::int32_t col, std:
       break;
     case TBarCellRole::Values:
       if (BarRowHasValues(m, slot + 1) && BarRowHasValues(m, slot + 2)) return;
-      EnterBarCellText(m, view, col + 1, row, slot + 1, role, text);
-      EnterBarCellText(m, view, col + 2, row, slot + 2, role, text);
+      CopyValuesInto(m, view, col + 1, row, slot + 1, text);
+      CopyValuesInto(m, view, col + 2, row, slot + 2, text);
       if (slot == 7) {
         EditCol = 3;
         EditRow = 6;
@@ -147,7 +165,12 @@ void FillSlabSiblings(TMemberLists& m, TListView& view, std::int32_t col, std::i
     if (slot == 1 || slot == 4 || slot == 7 || slot == 10) {
       const std::int32_t p4 = 15 + (slot - 1) / 3;
       const std::int32_t slots[3] = {slot + 1, slot + 2, p4};
-      for (int k = 0; k < 3; ++k) EnterBarCellText(m, view, col + 2 * (k + 1), row, slots[k], role, text);
+      for (int k = 0; k < 3; ++k) {
+        if (role == TBarCellRole::Values)
+          CopyValuesInto(m, view, col + 2 * (k + 1), row, slots[k], text);
+        else
+          EnterBarCellText(m, view, col + 2 * (k + 1), row, slots[k], role, text);
+      }
       if (role == TBarCellRole::Values) EditCol = 8;
     } else if (slot == 35) {
       const std::pair<std::int32_t, std::int32_t> diaCells[7] = {{3, 5}, {5, 5}, {7, 5}, {1, 10}, {3, 10}, {5, 10}, {7, 10}};
@@ -157,11 +180,11 @@ void FillSlabSiblings(TMemberLists& m, TListView& view, std::int32_t col, std::i
         const auto [dc, dr] = diaCells[k];
         if (clear) {
           EnterBarCellText(m, view, dc, dr, s, TBarCellRole::Diameter, "D");
-          EnterBarCellText(m, view, dc + 1, dr, s, TBarCellRole::Values, "@");
+          ClearValues(m, view, dc + 1, dr, s, "@");
         } else if (role == TBarCellRole::Diameter) {
           EnterBarCellText(m, view, dc, dr, s, role, text);
         } else if (role == TBarCellRole::Values) {
-          EnterBarCellText(m, view, dc + 1, dr, s, role, text);
+          CopyValuesInto(m, view, dc + 1, dr, s, text);
         }
       }
       if (role == TBarCellRole::Values) EditCol = 8;
@@ -173,7 +196,7 @@ void FillSlabSiblings(TMemberLists& m, TListView& view, std::int32_t col, std::i
     } else if (role == TBarCellRole::Values) {
       const std::string shown = view.CellText(kIron, 8, row);
       if (shown == "@" || shown == "本") {
-        EnterBarCellText(m, view, 8, row, p4, role, text);
+        CopyValuesInto(m, view, 8, row, p4, text);
         EditCol = 8;
       }
     }
@@ -206,7 +229,7 @@ void FillWallSiblings(TMemberLists& m, TListView& view, std::int32_t col, std::i
   const bool noTaper = w.TaperHeight.empty();
   if (slot == 1 || slot == 3) {
     if (twoLayers) {
-      if (!BarRowHasValues(m, slot + 1)) EnterBarCellText(m, view, col, row + 1, slot + 1, role, text);
+      if (!BarRowHasValues(m, slot + 1)) CopyValuesInto(m, view, col, row + 1, slot + 1, text);
       EditRow += 1;
       return;
     }
@@ -281,7 +304,7 @@ void FillEmptyBarCell(TMemberLists& m, TListView& view, std::int32_t col, std::i
         if (role == TBarCellRole::Diameter) EnterBarCellText(m, view, col, row, slot, role, from);
         if (role == TBarCellRole::Values) CopyValuesFrom(m, view, col, row, slot, slot - back, from);
       } else if (slot == 10 && BarRowDiaCount(m, 10) > 0) {
-        if (role == TBarCellRole::Values) EnterBarCellText(m, view, col, row, slot, role, view.CellText(kIron, 1, 6));
+        if (role == TBarCellRole::Values) CopyValuesInto(m, view, col, row, slot, view.CellText(kIron, 1, 6));
         if (role == TBarCellRole::Times) EnterBarCellText(m, view, col, row, slot, role, "1");
       } else if (slot == 13) {
         std::string dia, count;

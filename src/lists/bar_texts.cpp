@@ -134,6 +134,11 @@ bool CountNeedsDiameter(const TMemberLists& m, std::string text, std::int32_t sl
   return text.find_first_not_of(' ') != std::string::npos;
 }
 
+bool BarRowTakesText(const TMemberLists& m, std::string text, std::int32_t slot) {
+  BlankLeadingMarks(text, MarkOf(TypedBarMode(m, slot)));
+  return text.find_first_not_of(' ') == std::string::npos || IsPlainNumberText(text);
+}
+
 std::string ToggleBarMode(TMemberLists& m, std::int32_t slot) {
   if (SlabKind(m.ListKind) && In(slot, 19, 34)) return kCountMark;
   TLstBarRow* row = SlotBarRow(m, slot);

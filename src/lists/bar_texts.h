@@ -56,6 +56,13 @@ std::optional<std::string> ParseBarCountText(TMemberLists& m, std::string& text,
 // kBarSizeFirstMessage.
 bool CountNeedsDiameter(const TMemberLists& m, std::string text, std::int32_t slot);
 
+// True when the slot's row reads `text`, a count-or-pitch text copied from
+// another bar cell, as it stands: past the mark of the row's own mode it
+// holds a plain number or nothing. A row flipped to the other mode ("@450"
+// for a row of counts) does not; the fills pass over such a row, which keeps
+// what it holds, since the estimator typed no text there to be refused.
+bool BarRowTakesText(const TMemberLists& m, std::string text, std::int32_t slot);
+
 // Flips a flippable slot's row between count and pitch and returns its new
 // mark; a count-only row is set to count. Slab void-count slots: unchanged.
 std::string ToggleBarMode(TMemberLists& m, std::int32_t slot);

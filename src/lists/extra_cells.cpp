@@ -62,7 +62,7 @@ bool ReadNumber(TListView& view, const char* grid, const char* edit, const std::
   IntMode = 0;
   CheckNumText(InputText);
   if (InputError != 0) {
-    ShowCellInBox(view, grid, edit, EditCol, EditRow);
+    ShowCellAfterRefusal(view, grid, edit, EditCol, EditRow);
     return false;
   }
   long double v = 0;
@@ -147,7 +147,7 @@ bool StoreSizeECell(TMemberLists& m, TListView& view, const std::string& text) {
   float value = 0.0f;
   if (!ReadNumber(view, "sgrSizeE", "edSizeE", text, value)) return false;
   if (!StoreSizeEValue(m, value, EditRow, EditCol)) {
-    ShowCellInBox(view, "sgrSizeE", "edSizeE", EditCol, EditRow);
+    ShowCellAfterRefusal(view, "sgrSizeE", "edSizeE", EditCol, EditRow);
     return false;
   }
   view.SetCell("sgrSizeE", EditCol, EditRow, PadLeft(Num_Str3(value), 10));
@@ -158,7 +158,7 @@ bool StoreExtraCell(TMemberLists& m, TListView& view, const std::string& text) {
   float value = 0.0f;
   if (!ReadNumber(view, "sgrExtra", "edExtra", text, value)) return false;
   if (!StoreExtraValue(m, value, EditRow)) {
-    ShowCellInBox(view, "sgrExtra", "edExtra", EditCol, EditRow);
+    ShowCellAfterRefusal(view, "sgrExtra", "edExtra", EditCol, EditRow);
     return false;
   }
   const bool slab = m.ListKind == kListRPlate || m.ListKind == kListSlab;

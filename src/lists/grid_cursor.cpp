@@ -113,6 +113,12 @@ void ShowCellInBox(TListView& view, std::string_view grid, std::string_view edit
   view.Select(edit, 0, static_cast<std::int32_t>(text.size()));
 }
 
+void ShowCellAfterRefusal(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
+                          std::int32_t row) {
+  ShowCellInBox(view, grid, edit, col, row);
+  view.MarkRefused(edit);
+}
+
 void MoveSizeCursor(TMemberLists& m, TListView& view, std::int32_t col, std::int32_t row, std::int32_t move) {
   if (move == 6) move = kMoveNext;
   const TGridDims dims = ListGridDims(m.ListKind).size;
@@ -260,6 +266,7 @@ void ShowKeptBarText(TListView& view, std::string_view grid, std::string_view ed
   const std::string kept = view.CellText(grid, col, row);
   view.SetText(edit, kept);
   SelectNumberPart(view, kept, edit);
+  view.MarkRefused(edit);
 }
 
 void RefuseDiameterText(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,

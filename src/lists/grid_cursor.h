@@ -39,10 +39,15 @@ void SelectNumberPart(TListView& view, std::string_view text, std::string_view e
 // selected, so what is typed next replaces it: as the box opens, and again
 // once the box's text is refused, the cell keeping its value.
 void ShowCellInBox(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col, std::int32_t row);
+// The same once the box's text is refused (told): the box is marked refused
+// (TListView::MarkRefused).
+void ShowCellAfterRefusal(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
+                          std::int32_t row);
 
 // After a refusal of what the box `edit` over cell (col, row) of `grid`
 // held (told): the box shows again the bar text the cell keeps, its number
-// selected, and the editing stays on that cell.
+// selected, and the editing stays on that cell, marked refused
+// (TListView::MarkRefused).
 void ShowKeptBarText(TListView& view, std::string_view grid, std::string_view edit, std::int32_t col,
                      std::int32_t row);
 

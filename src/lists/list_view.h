@@ -76,6 +76,9 @@ class TListView : public TListDialog {
   // Shows whether the additional-part edit mode is on (its label and the
   // fixed cells of the three additional-formula grids).
   virtual void ShowAddEditMode() {}
+  // The box `edit` refused what it held (told), though it may show its
+  // cell's value again: the next Esc there ends that edit, not the mode.
+  virtual void MarkRefused(std::string_view /*edit*/) {}
 };
 
 }  // namespace vorn

@@ -34,7 +34,7 @@ bool TextCellAccepted(TListView& view, const std::string& text, std::string_view
   for (char c : text)
     if (allowed.find(c) == std::string_view::npos) {
       view.ShowMessage("表記が正しくありません");
-      ShowCellInBox(view, "sgrSize", "edInp", EditCol, EditRow);
+      ShowCellAfterRefusal(view, "sgrSize", "edInp", EditCol, EditRow);
       return false;
     }
   return true;
@@ -122,12 +122,12 @@ bool StoreSizeCell(TMemberLists& m, TListView& view, const std::string& text) {
   long double number = 0;
   // Refused: the box shows the size the cell keeps.
   if (InputError != 0 || !TryTextToFloat(text, number)) {
-    ShowCellInBox(view, "sgrSize", "edInp", EditCol, EditRow);
+    ShowCellAfterRefusal(view, "sgrSize", "edInp", EditCol, EditRow);
     return false;
   }
   const float value = static_cast<float>(number);
   if (!StoreSizeValue(m, value, EditRow, EditCol)) {
-    ShowCellInBox(view, "sgrSize", "edInp", EditCol, EditRow);
+    ShowCellAfterRefusal(view, "sgrSize", "edInp", EditCol, EditRow);
     return false;
   }
   view.SetCell("sgrSize", EditCol, EditRow, PadLeft(Num_Str3(value), 10));

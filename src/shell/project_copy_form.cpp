@@ -115,8 +115,13 @@ TDataCopy_Form::TDataCopy_Form(const ProjectFolderFields& menu, ui::TForm* owner
   ftvp_file21.OnFolderChange = right;
   ftvp_file21.OnFolderClick = right;
   ftvp_file21.OnFolderDblClick = right;
-  // The copy's folder name is read as it shows by the copy button.
-  ed_File22.SetReadAsShownBy({&bt_File11});
+  // The copy's folder name is read as it shows by the copy button, which
+  // refuses an empty name and one that is no plain folder name: such a text
+  // is never what the field held, and Esc there gives it up for the name
+  // before.
+  ed_File22.SetReadAsShownBy({&bt_File11}, [](const std::string& name) {
+    return !name.empty() && pfs::IsSafeFileName(name);
+  });
   ed_File22.OnKeyUp = [this](ui::TObject* s, int& k, ui::TShiftState sh) { ed_File22KeyUp(s, k, sh); };
   bt_File11.OnClick = [this](ui::TObject* s) { bt_File11Click(s); };
   bt_File12.OnClick = [this](ui::TObject* s) { bt_File12Click(s); };

@@ -174,6 +174,33 @@ TEST_F(ParseBarCountTest, ATypedMarkIsTheMarkAndARefusedTextKeepsTheRow) {
   EXPECT_EQ(Boxes().size(), 9u);
 }
 
+// The fills copy a cell's text into sibling rows: a row reads it only with
+// the mark of its own mode (or none), and the check says so without a word.
+TEST_F(ParseBarCountTest, ARowTakesACopiedTextOnlyInItsOwnMode) {
+  const struct {
+    const char* text;
+    std::uint8_t mode;  // of the row it is copied into
+    bool takes;
+  } cases[] = {
+      {"@450", 1, true},   {"@450", 0, false},  // a pitch into a row of counts
+      {"本3.2", 0, true},  {"本3.2", 1, false},  // counts into a pitch row
+      {"@", 1, true},      {"@", 0, false},     // the mark alone, of either mode
+      {"本", 0, true},     {"本", 1, false},
+      {"450", 0, true},    {"", 1, true},       // no mark: read by either
+      {"@4x0", 1, false},  // no plain number behind the mark
+  };
+  for (const auto& c : cases) {
+    SlotBarRow(m, 15)->Mode = c.mode;
+    EXPECT_EQ(BarRowTakesText(m, c.text, 15), c.takes) << c.text << " mode " << int(c.mode);
+  }
+  // A slab's void counts are read as counts, whatever the row above holds.
+  m.ListKind = kListSlab;
+  m.SlabBuf.ShortTop2.Mode = 1;
+  EXPECT_TRUE(BarRowTakesText(m, "本3", 20));
+  EXPECT_FALSE(BarRowTakesText(m, "@150", 20));
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(ParseBarCountTest, SlabVoidCountsTakeTheRowAbovesDiameters) {
   m.ListKind = kListSlab;
   m.SlabBuf.ShortTop2.DiaCount = 2;

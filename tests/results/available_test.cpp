@@ -552,6 +552,34 @@ TEST_F(AvailableWindow, ASaveNameTooLongForTheListOrTheDiskIsRefusedNamingTheLim
   EXPECT_EQ(names, (std::vector<std::string>{std::string(100, 'A'), fiftyKanji}));
 }
 
+// A file name 保存 refused (a character a file name cannot hold, or one
+// too long): a click back into the box noted it as what the box held, so
+// Esc kept it. Esc now puts back the name the box held before.
+TEST_F(AvailableWindow, EscGivesUpAFileNameTheSaveRefused) {
+  const struct {
+    std::string typed;
+    const char* message;
+  } cases[] = {{"a/b", "ファイル名に"}, {std::string(101, 'A'), "以内で入力して下さい"}};
+  Open([&](TVornAvailable& f) {
+    driver.Click(f.BitBtn1);
+    const std::string held = f.cbFileName1.Text();
+    ASSERT_EQ(held, "スラブ接続梁長活用");
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      driver.Click(f.cbFileName1);
+      f.cbFileName1.SelectAll();
+      driver.Type(f.cbFileName1, c.typed);
+      driver.Answer(ui::mrOk, c.message);
+      driver.Click(f.Button8);
+      driver.Click(f.cbFileName1);
+      driver.PressKey(f.cbFileName1, ui::VK_ESCAPE);
+      EXPECT_EQ(f.cbFileName1.Text(), held);
+    }
+    EXPECT_EQ(platform::fs::ListFiles(dir.path(), "*.csv").size(), 0u);
+  });
+  EXPECT_EQ(driver.Boxes().size(), 2u);
+}
+
 TEST_F(AvailableWindow, ACutNameListIsReportedAndItsNamesKept) {
   TAvailableFNFile::Write(dir / "AvailableFN.vrn", {"一", "二"});
   std::string bytes = ReadBytes(dir / "AvailableFN.vrn");

@@ -104,6 +104,39 @@ TEST_F(ProjectCopyTest, RefusesWithTheMessageOfTheFirstFailedCheck) {
   EXPECT_EQ(test::ReadBytes(Q() + "/Taken/Grid.vrn"), "grid of 既存");
 }
 
+// A folder name the copy refused (a separator in it, or none at all): a
+// click back into the name noted it as what the field held, so Esc kept it.
+// Esc now puts back the name the field held before; the copy takes that.
+TEST_F(ProjectCopyTest, EscGivesUpAFolderNameTheCopyRefused) {
+  Show([&](TDataCopy_Form& f) {
+    driver.ClickFolder(f.ftvp_file11, P("Src"));
+    driver.ClickFolder(f.ftvp_file21, Q());
+    ASSERT_EQ(f.ed_File22.Text(), "Src");
+    const struct {
+      const char* typed;
+      const char* message;
+    } cases[] = {{"a/b", "入力されたフォルダー名は使用できません。"},
+                 {"", "複写先のフォルダー名が入力されていません。"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      driver.Click(f.ed_File22);
+      f.ed_File22.SelectAll();
+      if (*c.typed) driver.Type(f.ed_File22, c.typed);
+      else driver.PressKey(f.ed_File22, ui::VK_DELETE);
+      driver.Answer(ui::mrOk, c.message);
+      driver.Click(f.bt_File11);
+      driver.Click(f.ed_File22);
+      driver.PressKey(f.ed_File22, ui::VK_ESCAPE);
+      EXPECT_EQ(f.ed_File22.Text(), "Src");
+      EXPECT_EQ(f.ed_File22.SelText(), "Src");
+    }
+    driver.Answer(ui::mrYes, "物件複写を実行してよろしいですか。");
+    driver.Click(f.bt_File11);
+  });
+  EXPECT_EQ(test::ReadBytes(Q() + "/Src/物件名.Txt"), "元物件\r\n");
+  EXPECT_EQ(driver.Boxes().size(), 3u);
+}
+
 TEST_F(ProjectCopyTest, StatusWarnsWhileTypingAndNoCopiesNothing) {
   test::MakeProject(Q() + "/Taken", "既存");
   driver.Answer(ui::mrNo, "物件複写を実行してよろしいですか。");

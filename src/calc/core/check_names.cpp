@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/conversion_messages.h"
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
@@ -16,6 +15,7 @@
 #include "calc/core/load_complex.h"
 #include "calc/core/load_lists.h"
 #include "calc/core/load_plans.h"
+#include "calc/core/option_field_numbers.h"
 #include "calc/core/opening_cache.h"
 #include "calc/core/plan_cache.h"
 #include "platform/text/cp932.h"
@@ -68,23 +68,34 @@ void TCheckGrid::AddRow(const std::string& c1, const std::string& c2, const std:
   Rows.push_back({std::string(), c1, c2, c3, c4});
 }
 
-long double TDataCheck::Limit(std::string& edit, const char* whenEmpty) const {
+bool TakesDataCheckLimit(const std::string& text) {
+  long double value = 0;
+  return text.empty() || TryTextToFloat(text, value);
+}
+
+long double TDataCheck::Limit(std::string& edit, const char* whenEmpty, const char* field) const {
   if (edit.empty()) edit = whenEmpty;
   long double value = 0;
-  if (!TryTextToFloat(edit, value)) throw TCalcError(FloatConversionMessage(edit));
+  if (!TryTextToFloat(edit, value)) throw TCalcError(NotANumberMessage(field, edit));
   return value;
 }
+
+long double TDataCheck::PitchAtMost() { return Limit(Limits.Edit3, "99", kPitchAtMostFieldName); }
+long double TDataCheck::PitchAtLeast() { return Limit(Limits.Edit33, "1000", kPitchAtLeastFieldName); }
+long double TDataCheck::CountAtLeast() { return Limit(Limits.Edit4, "100", kCountAtLeastFieldName); }
+long double TDataCheck::BeamTopAtLeast() { return Limit(Limits.Edit5, "1", kBeamTopAtLeastFieldName); }
+long double TDataCheck::WallHeightAtLeast() { return Limit(Limits.Edit6, "10", kWallHeightAtLeastFieldName); }
 
 void TDataCheck::AbNomalInput(const TLstBarRow& row) {
   if (CheckItemIndex != 0) return;
   if (row.Dia1 <= 0 && row.Dia2 <= 0) return;
   if (row.Mode != 0) {
-    if (row.Value1 <= Limit(Limits.Edit3, "99") || row.Value1 >= Limit(Limits.Edit33, "1000"))
+    if (row.Value1 <= PitchAtMost() || row.Value1 >= PitchAtLeast())
       AbnormalText += "@" + std::to_string(row.Value1);
     return;
   }
-  if (row.Dia1 > 0 && row.Value1 >= Limit(Limits.Edit4, "100")) AbnormalText += "本" + std::to_string(row.Value1);
-  if (row.Dia2 > 0 && row.Value2 >= Limit(Limits.Edit4, "100")) AbnormalText += "本" + std::to_string(row.Value2);
+  if (row.Dia1 > 0 && row.Value1 >= CountAtLeast()) AbnormalText += "本" + std::to_string(row.Value1);
+  if (row.Dia2 > 0 && row.Value2 >= CountAtLeast()) AbnormalText += "本" + std::to_string(row.Value2);
 }
 
 void TDataCheck::AbNomalInputSub(const THoopLine& line) {
@@ -92,9 +103,9 @@ void TDataCheck::AbNomalInputSub(const THoopLine& line) {
   std::int32_t mode = 0;  // the mode is read as the whole int32 it stands in
   std::memcpy(&mode, &line.Mode, sizeof mode);
   if (mode != 0) {
-    if (line.Value <= Limit(Limits.Edit3, "99") || line.Value >= Limit(Limits.Edit33, "1000"))
+    if (line.Value <= PitchAtMost() || line.Value >= PitchAtLeast())
       AbnormalText += "@" + std::to_string(line.Value);
-  } else if (line.Value >= Limit(Limits.Edit4, "100")) {
+  } else if (line.Value >= CountAtLeast()) {
     AbnormalText += "本" + std::to_string(line.Value);
   }
 }
@@ -104,15 +115,15 @@ void TDataCheck::AbNomalInputForVoid(const TVoidBarLine& bars) {
   bool set = false;
   for (int k = 0; k < 4; ++k) set = set || (bars.Dias[k] > 0 && bars.Counts[k] > 0);
   if (!set) return;
-  if (bars.Pitch <= Limit(Limits.Edit3, "99") || bars.Pitch >= Limit(Limits.Edit33, "1000"))
+  if (bars.Pitch <= PitchAtMost() || bars.Pitch >= PitchAtLeast())
     AbnormalText += "@" + std::to_string(bars.Pitch);
 }
 
 void TDataCheck::AbNomalInputSingle(float value) {
   const long double magnitude = std::fabs(static_cast<long double>(value));
   bool hit = false;
-  if (CheckItemIndex == 1) hit = magnitude >= Limit(Limits.Edit5, "1");
-  if (CheckItemIndex == 2) hit = magnitude >= Limit(Limits.Edit6, "10") && value != kUnsetHeight;
+  if (CheckItemIndex == 1) hit = magnitude >= BeamTopAtLeast();
+  if (CheckItemIndex == 2) hit = magnitude >= WallHeightAtLeast() && value != kUnsetHeight;
   if (hit) AbnormalText = Num_Str3(value) + " m";
 }
 

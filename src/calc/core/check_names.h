@@ -35,7 +35,8 @@ struct TCheckGrid {
 };
 
 // The limit edits of the check items, as texts. An edit found empty takes
-// its default text ("99", "1000", "100", "1", "10") before it is read.
+// its default text ("99", "1000", "100", "1", "10") before it is read; one
+// that is no number stops the check with a message naming the limit.
 struct TDataCheckLimits {
   std::string Edit3 = "99";     // pitch at most, mm
   std::string Edit33 = "1001";  // pitch at least, mm
@@ -43,6 +44,17 @@ struct TDataCheckLimits {
   std::string Edit5 = "1";      // beam-top value at least, m
   std::string Edit6 = "10";     // wall height at least, m
 };
+
+// The limits' names, as the message of one that is no number gives them.
+inline constexpr char kPitchAtMostFieldName[] = "ﾋﾟｯﾁ（以下）";
+inline constexpr char kPitchAtLeastFieldName[] = "ﾋﾟｯﾁ（以上）";
+inline constexpr char kCountAtLeastFieldName[] = "本数（以上）";
+inline constexpr char kBeamTopAtLeastFieldName[] = "梁天の値（以上）";
+inline constexpr char kWallHeightAtLeastFieldName[] = "壁高（以上）";
+
+// Whether the check reads a limit edit's text as it stands, without a word:
+// a number, or nothing (its default).
+bool TakesDataCheckLimit(const std::string& text);
 
 class TDataCheck {
  public:
@@ -71,7 +83,14 @@ class TDataCheck {
   void AbNomalInputSingle(float value);             // items 1 and 2: replaces AbnormalText
 
  private:
-  long double Limit(std::string& edit, const char* whenEmpty) const;
+  long double Limit(std::string& edit, const char* whenEmpty, const char* field) const;
+  // The limits of the check items, each read by Limit with its default and
+  // its name.
+  long double PitchAtMost();
+  long double PitchAtLeast();
+  long double CountAtLeast();
+  long double BeamTopAtLeast();
+  long double WallHeightAtLeast();
   void ListValuePass();
   void PlanNamePass();
   void UnplacedListNames(const TCalcMessageSink& tell);

@@ -36,10 +36,9 @@ void RadioGroup2Click(TCalcOptionControls& c) {
   }
 }
 
-void Edit7KeyDown(TCalcOptionControls& c) {
-  if (c.Edit7.empty()) c.Edit7 = "0.00";
+void Edit7KeyDown(TCalcOptionControls& c, const std::string& before) {
   c.RadioGroup2 = 1;
-  CalcWork().OpeningAreaLimit = OptionFieldReal(kEdit7FieldName, c.Edit7);
+  CalcWork().OpeningAreaLimit = OptionFieldReal(kEdit7FieldName, before.empty() ? "0.00" : before);
 }
 
 void OptionCheckBoxClick(TCalcOptionControls& c) {

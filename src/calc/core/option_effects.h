@@ -23,10 +23,12 @@ void RadioGroup3Click(TCalcOptionControls& c);
 // "0.00" and takes its number. A text that is no number throws TCalcError
 // naming the field (OptionFieldReal); OpeningAreaLimit keeps its value.
 void RadioGroup2Click(TCalcOptionControls& c);
-// Any key in Edit7: an empty edit gets "0.00", RadioGroup2 goes to item 1 and
-// OpeningAreaLimit takes the number the edit holds before the key acts (a
-// text that is no number throws as above).
-void Edit7KeyDown(TCalcOptionControls& c);
+// A key that changed Edit7's text (typed, deleted or pasted; Esc, Tab,
+// Shift+Tab and the arrows change nothing and choose nothing): RadioGroup2
+// goes to item 1 and OpeningAreaLimit takes the number of `before`, the
+// text before the key acted, "0.00" when it was empty (a text that is no
+// number throws as above). The edit keeps what the key left.
+void Edit7KeyDown(TCalcOptionControls& c, const std::string& before);
 // The five check boxes: IsOpeningSideJoin, IsHunchToTop, IsTopEndBarOnly,
 // IsRminusF, IsNotMinusC := checked.
 void OptionCheckBoxClick(TCalcOptionControls& c);

@@ -2,6 +2,8 @@
 // grid and the list grid, the check items with their limits, and the two
 // prints. The check itself is TDataCheck (calc/core/check_names.h).
 
+#include <utility>
+
 #include "app/program_tables.h"
 #include "calc/core/calc_globals.h"
 #include "calc/core/data_check_print.h"
@@ -46,8 +48,10 @@ void TCalcMenu::WireDataCheck() {
   btnLstPitchPrt.OnMouseDown = [this](ui::TObject* s, ui::TMouseButton, ui::TShiftState, int, int) {
     btnLstPitchPrtMouseDown(s);
   };
-  // The limits of the check items are read as they show by ﾁｪｯｸ開始.
-  for (ui::TEdit* e : {&Edit3, &Edit33, &Edit4, &Edit5, &Edit6}) e->SetReadAsShownBy({&Button9});
+  // The limits of the check items are read as they show by ﾁｪｯｸ開始, which
+  // refuses one that is no number, naming it: such a text is never the
+  // limit the edit held, and Esc there gives it up for the limit before.
+  for (ui::TEdit* e : {&Edit3, &Edit33, &Edit4, &Edit5, &Edit6}) e->SetReadAsShownBy({&Button9}, TakesDataCheckLimit);
 }
 
 void TCalcMenu::ShowDataCheckLayout() {
@@ -101,13 +105,15 @@ void TCalcMenu::ReadLimits() {
   l.Edit6 = Edit6.Text();
 }
 
+// Shows the limits the check read: a default that took an empty edit's
+// place. A limit that shows as it was read is left alone, so that a text the
+// check refused stays the user's, to be mended or given up by Esc.
 void TCalcMenu::ShowLimits() {
   const TDataCheckLimits& l = Check.Limits;
-  Edit3.SetText(l.Edit3);
-  Edit33.SetText(l.Edit33);
-  Edit4.SetText(l.Edit4);
-  Edit5.SetText(l.Edit5);
-  Edit6.SetText(l.Edit6);
+  const std::pair<ui::TEdit*, const std::string*> limits[] = {
+      {&Edit3, &l.Edit3}, {&Edit33, &l.Edit33}, {&Edit4, &l.Edit4}, {&Edit5, &l.Edit5}, {&Edit6, &l.Edit6}};
+  for (const auto& [edit, text] : limits)
+    if (edit->Text() != *text) edit->SetText(*text);
 }
 
 void TCalcMenu::ArrangeCheckColumns() {

@@ -1,6 +1,8 @@
 // The option controls of the estimating-rules window: reading them into the
 // option struct, showing the struct, and their immediate effects.
 
+#include <utility>
+
 #include "app/input_checks.h"
 #include "app/program_tables.h"
 #include "calc/core/calc_errors.h"
@@ -201,21 +203,28 @@ void TCalcMenu::WireOptionControls() {
   RadioGroup1.OnClick = [this](ui::TObject*) { OnOptions(RadioGroup1Click); };
   RadioGroup3.OnClick = [this](ui::TObject*) { OnOptions(RadioGroup3Click); };
   RadioGroup2.OnClick = [this](ui::TObject*) { OnOptions(RadioGroup2Click); };
-  Edit7.OnKeyDown = [this](ui::TObject*, int&, ui::TShiftState) {
-    if (syncing_) return;
+  // Only a key that changes the area limit's text chooses the limit: a
+  // click into the edit and Esc, Tab, Shift+Tab or an arrow there leave the
+  // choice of 全開口部 as it stands. A key notes the text before it acts;
+  // the change it makes (not Esc's, which puts back the text held) chooses.
+  Edit7.OnKeyDown = [this](ui::TObject*, int& key, ui::TShiftState) {
+    edit7Keyed_ = key != ui::VK_ESCAPE;
+    edit7BeforeKey_ = Edit7.Text();
+  };
+  Edit7.OnKeyUp = [this](ui::TObject*, int&, ui::TShiftState) { edit7Keyed_ = false; };
+  Edit7.OnChange = [this](ui::TObject*) {
+    if (syncing_ || !std::exchange(edit7Keyed_, false)) return;
     ReadOptions();
-    const bool wasEmpty = Options.Edit7.empty();
     // The number is taken again when the user leaves the edit; a text
     // that is no number keeps the limit until then.
     try {
-      Edit7KeyDown(Options);
+      Edit7KeyDown(Options, edit7BeforeKey_);
     } catch (const TCalcError&) {
     }
     ShowOptions();
-    // The "0.00" put into an empty edit gives way to what the user types.
-    if (wasEmpty) Edit7.SelectAll();
   };
   Edit7.OnExit = [this](ui::TObject*) {
+    edit7Keyed_ = false;
     if (RadioGroup2.ItemIndex() == 1) OnOptions(RadioGroup2Click);
   };
   for (ui::TCheckBox* b : {&CheckBox1, &CheckBox2, &CheckBox4, &cbRMinusF, &CheckBox3})

@@ -215,6 +215,9 @@ class TCalcMenu : public platform::ui::TForm {
   TExplanationStrip strip_;
   bool restored_ = false;
   bool syncing_ = false;
+  // A key other than Esc is acting in Edit7, which held edit7BeforeKey_.
+  bool edit7Keyed_ = false;
+  std::string edit7BeforeKey_;
 };
 
 }  // namespace vorn

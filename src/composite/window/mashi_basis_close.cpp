@@ -51,6 +51,12 @@ bool OnShownPage(ui::TControl& c) {
 
 }  // namespace
 
+// As ReadSlitWidths reads a width.
+bool TMashiBasisform::TakesSlitWidth(const std::string& text) {
+  std::int32_t value = 0;
+  return text.empty() || TryTextToInt(text, value);
+}
+
 bool TMashiBasisform::ReadSlitWidths(std::array<std::int32_t, kSlitShiyoCount>& widths) {
   for (auto& group : groups_) {
     ui::TEdit& edit = group->edSlitZero;
@@ -73,16 +79,23 @@ bool TMashiBasisform::ReadSlitWidths(std::array<std::int32_t, kSlitShiyoCount>& 
   return true;
 }
 
+std::vector<std::pair<ui::TEdit*, TThickeningText>> TMashiBasisform::ThickeningTextEdits() {
+  return {{&ed0, TThickeningText::CutAnchorD},    {&ed0Sub, TThickeningText::CutAnchorM},
+          {&ed35a, TThickeningText::OneDirTopD},  {&edma, TThickeningText::OneDirTopM},
+          {&ed35aa, TThickeningText::OneDirSideD}, {&edmaa, TThickeningText::OneDirSideM},
+          {&ed35b, TThickeningText::TwoDirD1},    {&ed35c, TThickeningText::TwoDirD2},
+          {&edmcc, TThickeningText::TwoDirM},     {&edKataPitch, TThickeningText::WidePitch}};
+}
+
+std::string TMashiBasisform::ThickeningTextRefusal(TThickeningText field, const std::string& text) {
+  std::string problem = OneLineFieldProblem(ThickeningTextName(field), text, ShortString<5>::kCapacity);
+  if (problem.empty()) problem = ThickeningTextProblem(field, text);
+  return problem;
+}
+
 bool TMashiBasisform::CheckThickeningTexts() {
-  const std::pair<ui::TEdit*, TThickeningText> texts[] = {
-      {&ed0, TThickeningText::CutAnchorD},    {&ed0Sub, TThickeningText::CutAnchorM},
-      {&ed35a, TThickeningText::OneDirTopD},  {&edma, TThickeningText::OneDirTopM},
-      {&ed35aa, TThickeningText::OneDirSideD}, {&edmaa, TThickeningText::OneDirSideM},
-      {&ed35b, TThickeningText::TwoDirD1},    {&ed35c, TThickeningText::TwoDirD2},
-      {&edmcc, TThickeningText::TwoDirM},     {&edKataPitch, TThickeningText::WidePitch}};
-  for (const auto& [edit, field] : texts) {
-    std::string problem = OneLineFieldProblem(ThickeningTextName(field), edit->Text(), ShortString<5>::kCapacity);
-    if (problem.empty()) problem = ThickeningTextProblem(field, edit->Text());
+  for (const auto& [edit, field] : ThickeningTextEdits()) {
+    const std::string problem = ThickeningTextRefusal(field, edit->Text());
     if (problem.empty()) continue;
     // The text may lie on the thickening page while a slit page shows.
     if (!OnShownPage(*edit)) {

@@ -313,11 +313,15 @@ void TMashiBasisform::WireEvents() {
   // showed before, as the rules hold it.
   for (ui::TEdit* e : {&edD16, &ed70, &ed350, &ed2, &ed3}) e->UseShownTextAsStored();
   // The other rule texts, the slit widths and the slit type names are taken
-  // as they show by the close (which refuses a width that is no number
-  // aloud, and a type name the list cannot take) and by the slit sheet's print.
-  for (ui::TEdit* e : {&ed0, &ed0Sub, &ed35a, &edma, &ed35aa, &edmaa, &ed35b, &ed35c, &edmcc, &edKataPitch})
-    e->SetReadAsShownBy({this});
-  for (auto& group : groups_) group->edSlitZero.SetReadAsShownBy({this, &BitBtn4, &BitBtn5});
+  // as they show by the close (which refuses a rule text the run cannot
+  // read and a width that is no number aloud, and a type name the list
+  // cannot take) and by the slit sheet's print. A text refused is never what
+  // its edit held: Esc there gives it up for the text before.
+  for (const auto& [edit, field] : ThickeningTextEdits())
+    edit->SetReadAsShownBy({this}, [field = field](const std::string& text) {
+      return ThickeningTextRefusal(field, text).empty();
+    });
+  for (auto& group : groups_) group->edSlitZero.SetReadAsShownBy({this, &BitBtn4, &BitBtn5}, TakesSlitWidth);
   sgrSlitType.SetReadAsShownBy({this});
   BitBtn4.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };
   BitBtn5.OnClick = [this](ui::TObject* s) { BitBtn4Click(s); };

@@ -13,10 +13,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "composite/rule_records.h"
 #include "composite/slit_spec_print.h"
+#include "composite/thickening_rule_texts.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edits.h"
@@ -144,6 +146,13 @@ class TMashiBasisform : public platform::ui::TForm {
   // show: the first the calculation could not read (or too long for its
   // record) gets its message, naming it, and the cursor; false then.
   bool CheckThickeningTexts();
+  // Those texts' edits, each with the rule text it holds.
+  std::vector<std::pair<platform::ui::TEdit*, TThickeningText>> ThickeningTextEdits();
+  // Why the close refuses a text of such an edit; empty when it takes it.
+  static std::string ThickeningTextRefusal(TThickeningText field, const std::string& text);
+  // Whether the close and the slit sheet's print take a slit width as it
+  // shows: a whole number, or nothing (0).
+  static bool TakesSlitWidth(const std::string& text);
   // The text each checked edit and type-grid row last held when it was
   // taken (filled when the window is shown).
   std::map<const platform::ui::TEdit*, std::string> lastGood_;

@@ -34,8 +34,12 @@ TListMenu::TListMenu(ui::TForm* owner, std::string workDir) : ui::TForm("ListMen
   SetBounds(0, 0, 1280, 900);
   KeyPreview = true;
   // Esc switches the 追加部 edit mode, in every field but the name combo,
-  // once the field it leaves has taken what was typed there.
+  // once the field holds no edit: Esc on a text typed there, or just
+  // refused, gives that text up first and stores nothing typed.
   SetEscapeJob(ui::TEscapeJob::LeavesField);
+  // In the name combo Esc only gives up a name typed there, the window's
+  // own way (the caret behind a new entry's prefix, FormKeyDown).
+  cbLstName.SetEscapeJob(ui::TEscapeJob::GivesUpEntry);
   pcListControl.SetAlign(ui::alClient);
   tsVoid.SetTabVisible(false);
   // Boxes that show the headings of the slab bars: nothing is typed into them.
@@ -375,6 +379,10 @@ void TListMenu::Focus(std::string_view control) {
   c->SetFocus();
   if (auto* e = dynamic_cast<ui::TEdit*>(c)) e->SetSelStart(static_cast<int>(e->Text().size()));
   if (auto* cb = dynamic_cast<ui::TComboBox*>(c)) cb->SetSelStart(static_cast<int>(cb->Text().size()));
+}
+
+void TListMenu::MarkRefused(std::string_view edit) {
+  if (auto* box = dynamic_cast<ui::TWinControl*>(ControlNamed(edit))) box->MarkInputRefused();
 }
 
 void TListMenu::Select(std::string_view control, std::int32_t start, std::int32_t length) {

@@ -159,6 +159,7 @@ class TListMenu : public platform::ui::TForm, public TListView {
   void SetWidth(std::string_view control, std::int32_t width) override;
   void SetRowHeight(std::string_view grid, std::int32_t row, std::int32_t height) override;
   void ShowOpeningsPanel(std::string_view panel, bool open) override;
+  void MarkRefused(std::string_view edit) override;
 
   // ---- the hoop sheet and the shape choices beside it (hoop_input.cpp) ----
   void WireHoopInput();

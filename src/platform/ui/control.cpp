@@ -230,13 +230,20 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       // the focused control sees it, as on Windows.
       if (QWidget* fw = p.widget->window()->focusWidget(); fw && fw != watched) break;
       auto* ke = static_cast<QKeyEvent*>(event);
-      // Where Esc leaves the field before its job, Esc on a text the check
-      // has just refused gives the text up: the check would refuse it again
-      // at every Esc, and the close too.
-      if (event->type() == QEvent::KeyPress && std::exchange(win->justRefused_, false) &&
-          ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier &&
-          win->EscapeJob() == TEscapeJob::LeavesField && win->CanShowStoredInput() && win->GiveUpInput())
-        return true;
+      // Where Esc leaves the field for a job of the window's, Esc first ends
+      // an edit open there: it gives up a text typed and not yet checked
+      // (which the job's check would store, or refuse at every Esc and at
+      // the close) or ends a refusal no key has followed, whose stored value
+      // may show already. The job hears only Esc on a field with no edit.
+      if (event->type() == QEvent::KeyPress) {
+        const bool refused = std::exchange(win->justRefused_, false);
+        if (ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier &&
+            win->EscapeJob() == TEscapeJob::LeavesField && win->CanShowStoredInput()) {
+          // A refusal that shows the stored value again has placed it to be
+          // typed over already: Esc only ends the refused edit.
+          if (win->GiveUpInput() || refused) return true;
+        }
+      }
       // A key that leaves the field (or its page) first has what was typed
       // checked, before any handler moves anything: refused, it is dropped.
       if (event->type() == QEvent::KeyPress && LeavesTheField(*ke)) {
@@ -315,6 +322,8 @@ bool EventFilter::eventFilter(QObject* watched, QEvent* event) {
       if (!form || form->activeControl_ == win) break;
       TWinControl* previous = form->activeControl_;
       form->activeControl_ = win;
+      // Come into anew, the field holds no refusal of an edit before.
+      win->justRefused_ = false;
       if (watched == p.focus) SelectTextOnEntry(p.focus, static_cast<QFocusEvent*>(event)->reason());
       // The containers the focus leaves hear of it, innermost first, then
       // those it enters, outermost first. The form itself hears neither, nor

@@ -21,13 +21,17 @@ class TPopupMenu;
 // field or a container of it, TWinControl::SetEscapeJob).
 enum class TEscapeJob {
   None,
-  // It gives up the pick being made (on a drawing), what the fields of the
-  // pick hold with it: a field there needs no OnShowStored for Esc's sake.
+  // It gives up the entry being made (a pick on a drawing, a name typed),
+  // what the fields of the entry hold with it: a field there needs no
+  // OnShowStored for Esc's sake.
   GivesUpEntry,
-  // It leaves the field as Tab does, its check first, and then does a job
-  // of the window's own (switches a mode). A text that check refused is
-  // given up by the next Esc before the window's handler hears it
-  // (GiveUpInput): a field there needs its OnShowStored.
+  // It does a job of the window's own (switches a mode), leaving the field
+  // as Tab does, its check first, once the field holds no edit: Esc on a
+  // text typed there and not yet checked, or on a refusal no key has
+  // followed (the refused text, or the stored value shown again in its
+  // place), gives that edit up before the window's handler hears it
+  // (GiveUpInput), and only the next Esc does the job. A field there needs
+  // its OnShowStored.
   LeavesField,
 };
 
@@ -196,10 +200,13 @@ class TWinControl : public TControl {
   }
   // An Enter route refused what the control shows, as OnLeaveCheck refuses
   // it: the text stays the user's, selected whole to be typed over, every
-  // way out checks it again and Esc gives it up.
+  // way out checks it again and Esc gives it up. A route that shows the
+  // stored value again in the refused text's place marks the refusal too:
+  // where Esc leaves the field for a job (TEscapeJob::LeavesField), the
+  // next Esc ends the refused edit rather than doing the job.
   void MarkInputRefused() {
     InputRefused();
-    justRefused_ = HoldsUncheckedInput();
+    justRefused_ = true;
   }
   // Shows the value the field stores in place of what the user typed. A
   // field that has it gives its typed text up on Esc, unless a handler of
@@ -216,16 +223,17 @@ class TWinControl : public TControl {
   // the window takes Esc there to reset a pick or to switch a mode. The
   // declaration tells the reader, and the window tests' field check, that
   // Esc is taken there on purpose and what becomes of a typed text; beyond
-  // the give-up of a refused text (TEscapeJob::LeavesField) it does nothing
-  // to the keys. SetEscapeHasJob(true) declares TEscapeJob::GivesUpEntry.
+  // the give-up of a typed or refused text (TEscapeJob::LeavesField) it does
+  // nothing to the keys. SetEscapeHasJob(true) declares TEscapeJob::GivesUpEntry.
   void SetEscapeJob(TEscapeJob job) { escapeJob_ = job; }
   void SetEscapeHasJob(bool hasJob) { SetEscapeJob(hasJob ? TEscapeJob::GivesUpEntry : TEscapeJob::None); }
   // The job declared on this control or the nearest container that
   // declares one.
   TEscapeJob EscapeJob() const;
   bool EscapeHasJob() const { return EscapeJob() != TEscapeJob::None; }
-  // The control shows a text its OnLeaveCheck refused, and no key has been
-  // pressed in it since.
+  // A check refused what the control showed (OnLeaveCheck, or an Enter
+  // route's MarkInputRefused), and no key has been pressed in it since, nor
+  // has the user come into it anew.
   bool JustRefused() const { return justRefused_; }
   // The field has no value of its own to keep: what it shows is read, as it
   // shows, by `readers` alone when they act (a search text by its search

@@ -161,9 +161,10 @@ TVornAvailable::TVornAvailable(ui::TForm* owner)
   Button9.OnClick = [this](ui::TObject* s) { Button9Click(s); };
   bnCSV1.OnClick = [this](ui::TObject* s) { bnCSV1Click(s); };
   // Bの値 is put into the rows by its button and by every build of the slab
-  // view; the file name is read by 保存 and 呼込, which refuse a bad one.
+  // view; the file name is read by 保存 and 呼込, which refuse a bad one:
+  // a text refused is never what the field held, and Esc gives it up.
   edNomikomi.SetReadAsShownBy({&Panel4, &BitBtn1, &cbItems, &cbMemoFlA}, TakesBValue);
-  cbFileName1.SetReadAsShownBy({&Button8, &Button9});
+  cbFileName1.SetReadAsShownBy({&Button8, &Button9}, TakesAvailName);
 }
 
 TVornAvailable::~TVornAvailable() = default;
@@ -289,6 +290,11 @@ void TVornAvailable::Panel5MouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftS
 bool TVornAvailable::TakesBValue(const std::string& b) {
   long double value = 0;
   return TryTextToFloat(b, value);
+}
+
+bool TVornAvailable::TakesAvailName(const std::string& name) {
+  return name.empty() || (AvailNameAllowed(name) && name.size() <= kAvailableNameBytes &&
+                          platform::fs::FitsOneFileName(name + ".csv"));
 }
 
 bool TVornAvailable::BValueIsNumber() {

@@ -72,6 +72,10 @@ class TVornAvailable : public platform::ui::TForm {
   bool BValueIsNumber();
   // Whether the rows take a text as Bの値: a number.
   static bool TakesBValue(const std::string& b);
+  // Whether 保存 takes a file name as it shows, as SaveAvailCsv checks it:
+  // none (the default name), or one of allowed characters that the list of
+  // names and the file system hold.
+  static bool TakesAvailName(const std::string& name);
   // The areas of the shown rows and their total; false after the message of a
   // cell that is no number.
   bool CalcSlabToGArea();

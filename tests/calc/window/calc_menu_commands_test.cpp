@@ -366,6 +366,57 @@ TEST_F(CalcMenuTest, EscInAnOptionTextPutsBackWhatItHeld) {
   });
 }
 
+// With 全開口部 chosen, a click into the area limit and Esc (or Tab, or an
+// arrow) chose "0.5 m2より大きい開口部" without a word: every key in the
+// edit chose it. Only a key that changes the text chooses the limit now, and
+// it still takes the number held before the key.
+TEST_F(CalcMenuTest, OnlyAKeyThatChangesTheAreaLimitChoosesIt) {
+  Open(0, [&](TCalcMenu& f) {
+    ASSERT_EQ(f.RadioGroup2.ItemIndex(), 0);
+    ASSERT_EQ(f.Edit7.Text(), "0.5");
+    const struct {
+      const char* name;
+      int key;
+      ui::TShiftState shift;
+    } still[] = {{"Esc", ui::VK_ESCAPE, 0},  {"Tab", ui::VK_TAB, 0},      {"Shift+Tab", ui::VK_TAB, ui::ssShift},
+                 {"Left", ui::VK_LEFT, 0},   {"Right", ui::VK_RIGHT, 0},  {"Up", ui::VK_UP, 0},
+                 {"Down", ui::VK_DOWN, 0},   {"Home", ui::VK_HOME, 0},    {"End", ui::VK_END, 0},
+                 {"Ctrl+A", 'A', ui::ssCtrl}};
+    for (const auto& k : still) {
+      SCOPED_TRACE(k.name);
+      driver.Click(f.Edit7);
+      driver.PressKey(f.Edit7, k.key, k.shift);
+      EXPECT_EQ(f.RadioGroup2.ItemIndex(), 0);
+      EXPECT_FLOAT_EQ(f.Work().OpeningAreaLimit, 0.0f);
+      EXPECT_EQ(f.Edit7.Text(), "0.5");
+    }
+    // Delete behind the last character deletes nothing; Backspace there does.
+    driver.Click(f.Edit7);
+    driver.PressKey(f.Edit7, ui::VK_END);
+    driver.PressKey(f.Edit7, ui::VK_DELETE);
+    EXPECT_EQ(f.RadioGroup2.ItemIndex(), 0);
+    driver.PressKey(f.Edit7, ui::VK_BACK);
+    EXPECT_EQ(f.Edit7.Text(), "0.");
+    EXPECT_EQ(f.RadioGroup2.ItemIndex(), 1);
+    EXPECT_FLOAT_EQ(f.Work().OpeningAreaLimit, 0.5f);  // the text before the key
+    // Esc gives the typed text up, and leaves the choice the key made.
+    driver.PressKey(f.Edit7, ui::VK_ESCAPE);
+    EXPECT_EQ(f.Edit7.Text(), "0.5");
+    EXPECT_EQ(f.RadioGroup2.ItemIndex(), 1);
+    // A paste changes the text too.
+    driver.ClickItem(f.RadioGroup2, 0);
+    EXPECT_FLOAT_EQ(f.Work().OpeningAreaLimit, 0.0f);
+    driver.Click(f.Edit7);
+    f.Edit7.SelectAll();
+    driver.Paste(f.Edit7, "1.25");
+    EXPECT_EQ(f.RadioGroup2.ItemIndex(), 1);
+    EXPECT_FLOAT_EQ(f.Work().OpeningAreaLimit, 0.5f);
+    driver.Click(f.Edit8);
+    EXPECT_FLOAT_EQ(f.Work().OpeningAreaLimit, 1.25f);
+  });
+  EXPECT_TRUE(driver.Boxes().empty());
+}
+
 // 0.5 in 周囲長, abc typed and refused by 計算開始 naming the field: a click
 // back into the edit noted abc as what it held, and Esc twice left abc.
 // Esc puts back the number the edit held before the text the run refused.

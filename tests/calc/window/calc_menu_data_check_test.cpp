@@ -107,18 +107,63 @@ TEST_F(CalcMenuDataCheck, APrintOfTwoPagesToASilentServerWaitsOnceAndTellsOnce) 
   });
 }
 
-// A limit that is no number stops the check with the program's one wording
-// of the conversion error.
-TEST_F(CalcMenuDataCheck, ALimitThatIsNoNumberIsNamedInTheCommonWording) {
+// 1001 changed to 1OOO and ﾁｪｯｸ開始: the conversion's bare words named no
+// limit ("'1OOO' は有効な浮動小数点数ではありません。"), and a click back and
+// Esc twice kept 1OOO, the limit the next check read. The refusal names the
+// limit, and Esc puts back the limit the edit held. Each limit is read by
+// its item on a wall with a pitch of @200 and two bars, and a girder.
+TEST_F(CalcMenuDataCheck, ALimitThatIsNoNumberIsNamedAndEscPutsBackTheLimitHeld) {
+  TWallLstRec wall{};
+  wall.Name = "W1";
+  wall.VertOuter.Dia1 = wall.HorzOuter.Dia1 = 1;
+  wall.VertOuter.DiaCount = wall.HorzOuter.DiaCount = 1;
+  wall.VertOuter.Mode = 1;
+  wall.VertOuter.Value1 = 200;
+  wall.HorzOuter.Value1 = 2;
+  project->Lists->WallList = {wall};
+  TGirderLstRec girder{};
+  girder.Name = "G1";
+  girder.TopLevel = 0.5f;
+  project->Lists->GirderLists[2] = {girder};
+  project->Lists->NunoLists[2].resize(1);
+  project->Write();
   Open(1, [&](TCalcMenu& f) {
-    driver.ChooseItem(f.ComboBox1, 2);
-    driver.Click(f.Edit6);
-    f.Edit6.SelectAll();
-    driver.Type(f.Edit6, "ab");
-    driver.Answer(ui::mrOk, "'ab' は有効な浮動小数点数ではありません。");
-    driver.Click(f.Button9);
-    ASSERT_FALSE(driver.Boxes().empty());
-    EXPECT_NE(driver.Boxes().back().Text.find("'ab' は有効な浮動小数点数ではありません。"), std::string::npos);
+    const struct {
+      ui::TEdit* edit;
+      int item;
+      const char* held;
+      const char* typed;
+      const char* field;
+    } cases[] = {{&f.Edit3, 0, "99", "9g", "ﾋﾟｯﾁ（以下）"},
+                 {&f.Edit33, 0, "1001", "1OOO", "ﾋﾟｯﾁ（以上）"},
+                 {&f.Edit4, 0, "100", "l00", "本数（以上）"},
+                 {&f.Edit5, 1, "1", "l", "梁天の値（以上）"},
+                 {&f.Edit6, 2, "10", "ab", "壁高（以上）"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.field);
+      if (f.ComboBox1.ItemIndex() != c.item) driver.ChooseItem(f.ComboBox1, c.item);
+      ASSERT_EQ(c.edit->Text(), c.held);
+      driver.Click(*c.edit);
+      c.edit->SelectAll();
+      driver.Type(*c.edit, c.typed);
+      driver.Answer(ui::mrOk);
+      driver.Click(f.Button9);
+      ASSERT_FALSE(driver.Boxes().empty());
+      EXPECT_EQ(driver.Boxes().back().Text,
+                std::string(c.field) + "の値 '" + c.typed + "' は数値ではありません。");
+      EXPECT_EQ(c.edit->Text(), c.typed);  // left to be mended
+      driver.Click(*c.edit);
+      driver.PressKey(*c.edit, ui::VK_ESCAPE);
+      EXPECT_EQ(c.edit->Text(), c.held);
+      EXPECT_EQ(c.edit->SelText(), c.held);
+      driver.PressKey(*c.edit, ui::VK_ESCAPE);
+      EXPECT_EQ(c.edit->Text(), c.held);
+      // The check reads the limit held again.
+      const std::size_t told = driver.Boxes().size();
+      driver.Answer(ui::mrOk, kCheckDoneMessage);
+      driver.Click(f.Button9);
+      EXPECT_EQ(driver.Boxes().size(), told + 1);
+    }
   });
 }
 

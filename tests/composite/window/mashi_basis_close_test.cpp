@@ -189,6 +189,45 @@ TEST_F(MashiBasisClose, ASlitWidthRefusedOnTheOtherPageIsShownNamedAndFocused) {
   EXPECT_EQ(SlitShiyo[4].SlitZero, 5);
 }
 
+// A slit width or a thickening text the close refused got the cursor back,
+// and that focus noted the refused text as what the field held: Esc there
+// kept it, and the next close refused it again. Esc now puts back the text
+// the field held before; the close then takes it.
+TEST_F(MashiBasisClose, EscGivesUpATextTheCloseRefused) {
+  const struct {
+    const char* name;
+    std::int32_t editMode, layerCode;
+    ui::TEdit& (*field)(TMashiBasisform&);
+    const char* typed;
+    const char* message;
+    const char* closing;
+  } cases[] = {
+      {"a slit width", 3, 2, [](TMashiBasisform& f) -> ui::TEdit& { return f.Group(4).edSlitZero; }, "abc",
+       "スリット巾: 'abc' は有効な整数ではありません。", "構造スリット"},
+      {"a thickening text", 1, 0, [](TMashiBasisform& f) -> ui::TEdit& { return f.edmaa; }, ".",
+       "副帯筋 側面の場合(m): '.' は有効な浮動小数点数ではありません。", "梁打増補強要領"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(c.editMode, c.layerCode, [&](TMashiBasisform& f) {
+      ui::TEdit& field = c.field(f);
+      const std::string held = field.Text();
+      ASSERT_FALSE(held.empty());
+      Retype(field, c.typed);
+      driver.PressKey(field, ui::VK_TAB);
+      ASSERT_FALSE(field.Focused());
+      driver.Answer(ui::mrOk, c.message);
+      EXPECT_FALSE(f.CloseQuery());
+      ASSERT_TRUE(field.Focused());
+      driver.PressKey(field, ui::VK_ESCAPE);
+      EXPECT_EQ(field.Text(), held);
+      EXPECT_EQ(field.SelText(), held);
+      driver.Answer(ui::mrNo, c.closing);
+    });
+  }
+  EXPECT_EQ(driver.Boxes().size(), 4u);
+}
+
 // The thickening texts the close takes as they show were stored as typed: "."
 // left in 側面 m (or 1234あ, cut to 1234) was saved, and every later run
 // stopped on it with a message that sent the user to 積算基準. The close

@@ -391,13 +391,12 @@ TEST_F(ListMenuLeaveTest, EscInTheNameBoxGivesUpANameTyped) {
 }
 
 // A 追加部 formula refused stays in its editor to be mended, and Esc, the
-// edit mode's switch, checks it first: every Esc told the refusal again, the
-// close too, and only emptying the editor (or an arrow key) got out. Esc
-// pressed again at once on the text it just refused now gives the text up:
-// the editor shows its cell as stored, selected, without a word, and the
-// mode stays; the next Esc switches the mode. A key typed in between makes
-// the text another one, which Esc checks again.
-TEST_F(ListMenuLeaveTest, EscAgainOnAFormulaItJustRefusedGivesItUp) {
+// edit mode's switch, checked it first: every Esc told the refusal again,
+// and the README's second Esc gave it up only at once after the refusal. Esc
+// now ends the edit first: a text typed, refused or not, is given up at the
+// first Esc without a word, the editor showing its cell as stored,
+// selected; the mode stays, and the next Esc switches it.
+TEST_F(ListMenuLeaveTest, EscGivesUpAFormulaTypedOrRefusedBeforeItSwitchesTheMode) {
   Open(kListColumn);
   // A registered entry, shown again: the mode's switch stores it.
   driver.Click(form->cbLstName);
@@ -412,29 +411,29 @@ TEST_F(ListMenuLeaveTest, EscAgainOnAFormulaItJustRefusedGivesItUp) {
   driver.Type(editor, "A*B");
   driver.PressKey(editor, ui::VK_RETURN);
   ASSERT_EQ(form->sgrAddC.Cells(2, 1), "A*B");
-  driver.ClickCell(form->sgrAddC, 2, 1);
-  editor.SelectAll();
-  driver.Type(editor, "abc");
   const std::uint8_t mode = form->AddEditMode;
   const char* refused = "使用できない文字が表記されています";
-  for (const char* more : {"d", ""}) {
-    SCOPED_TRACE(*more ? "a key typed between" : "Esc again at once");
+  for (const bool byEnter : {false, true}) {
+    SCOPED_TRACE(byEnter ? "refused by Enter" : "typed");
+    // The editor stays open over the cell after Esc; Enter moved it on.
+    if (!(editor.Focused() && EditCol == 2 && EditRow == 1)) driver.ClickCell(form->sgrAddC, 2, 1);
+    editor.SelectAll();
+    driver.Type(editor, "abc");
     const std::size_t boxes = driver.Boxes().size();
-    driver.Answer(ui::mrOk, refused);
+    if (byEnter) {
+      driver.Answer(ui::mrOk, refused);
+      driver.PressKey(editor, ui::VK_RETURN);
+      ASSERT_EQ(driver.Boxes().size(), boxes + 1);
+      ASSERT_EQ(editor.Text(), "abc");
+    }
     driver.PressKey(editor, ui::VK_ESCAPE);
-    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
-    EXPECT_EQ(form->AddEditMode, mode);
+    EXPECT_EQ(driver.Boxes().size(), boxes + (byEnter ? 1 : 0));
+    EXPECT_EQ(editor.Text(), "A*B");
+    EXPECT_EQ(editor.SelText(), "A*B");
     EXPECT_TRUE(editor.Focused());
-    if (*more) driver.Type(editor, more);
+    EXPECT_EQ(form->AddEditMode, mode);
   }
-  ASSERT_EQ(editor.Text(), "abcd");
   const std::size_t boxes = driver.Boxes().size();
-  driver.PressKey(editor, ui::VK_ESCAPE);
-  EXPECT_EQ(driver.Boxes().size(), boxes);
-  EXPECT_EQ(editor.Text(), "A*B");
-  EXPECT_EQ(editor.SelText(), "A*B");
-  EXPECT_TRUE(editor.Focused());
-  EXPECT_EQ(form->AddEditMode, mode);
   driver.PressKey(editor, ui::VK_ESCAPE);
   EXPECT_NE(form->AddEditMode, mode);
   EXPECT_EQ(form->sgrAddC.Cells(2, 1), "A*B");
@@ -443,22 +442,23 @@ TEST_F(ListMenuLeaveTest, EscAgainOnAFormulaItJustRefusedGivesItUp) {
   EXPECT_EQ(driver.Boxes().size(), boxes);
 }
 
-// Esc checks the box it leaves before it switches the 追加部 edit mode, and
-// a refused text stays to be mended; but only the formula editors and the
-// name box could give such a text up: in the hoop boxes and the pedestal's
-// level every Esc told the refusal again, and the close too, until a number
-// was typed. In every box the second Esc now gives the refused text up: the
-// box shows what it held, the mode stays, and the window closes.
-TEST_F(ListMenuLeaveTest, TheSecondEscGivesUpATextEveryBoxRefused) {
+// Esc checked the box it left before it switched the 追加部 edit mode: a
+// text typed was stored, or refused with the mode kept, and in the hoop boxes
+// and the pedestal's level only the second Esc gave a refused text up. In
+// every box Esc now gives up a text typed there first, refused by a way out
+// or not, without a word: the box shows what it held, the mode stays; the
+// next Esc switches it, and the window closes.
+TEST_F(ListMenuLeaveTest, EscGivesUpATextTypedInEveryBoxBeforeItSwitchesTheMode) {
   const struct {
     std::int32_t page;
     const char* box;
+    const char* good;
     const char* bad;
     std::string message;
-  } cases[] = {{kListColumn, "edHoopHon1", "@abc", "'abc' は有効な整数ではありません。"},
-               {kListColumn, "edHoopY1", "abc", "'abc' は有効な整数ではありません。"},
-               {kListColumn, "edHoopYM1", "abc", "'abc' は有効な浮動小数点数ではありません。"},
-               {kListPedestal, "Edit2", "abc", FloatConversionMessage("abc")}};
+  } cases[] = {{kListColumn, "edHoopHon1", "@150", "@abc", "'abc' は有効な整数ではありません。"},
+               {kListColumn, "edHoopY1", "3", "abc", "'abc' は有効な整数ではありません。"},
+               {kListColumn, "edHoopYM1", "0.5", "abc", "'abc' は有効な浮動小数点数ではありません。"},
+               {kListPedestal, "Edit2", "0.75", "abc", FloatConversionMessage("abc")}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
     THoopLstRec hoops{};
@@ -476,21 +476,25 @@ TEST_F(ListMenuLeaveTest, TheSecondEscGivesUpATextEveryBoxRefused) {
     ShowEntry(0);
     ui::TEdit& box = Edit(c.box);
     const std::string held = box.Text();
-    Retype(box, c.bad);
     const std::size_t boxes = driver.Boxes().size();
-    driver.Answer(ui::mrOk, c.message);
-    driver.PressKey(box, ui::VK_ESCAPE);
-    ASSERT_EQ(driver.Boxes().size(), boxes + 1);
-    EXPECT_EQ(box.Text(), c.bad);
-    EXPECT_EQ(form->AddEditMode, 0);
-    driver.PressKey(box, ui::VK_ESCAPE);
+    for (const bool refusedFirst : {false, true}) {
+      SCOPED_TRACE(refusedFirst ? "refused by Tab" : "typed");
+      Retype(box, refusedFirst ? c.bad : c.good);
+      if (refusedFirst) {
+        driver.Answer(ui::mrOk, c.message);
+        driver.PressKey(box, ui::VK_TAB);
+        ASSERT_EQ(box.Text(), c.bad);
+      }
+      driver.PressKey(box, ui::VK_ESCAPE);
+      EXPECT_EQ(box.Text(), held);
+      EXPECT_EQ(box.SelText(), held);
+      EXPECT_TRUE(box.Focused());
+      EXPECT_EQ(form->AddEditMode, 0);
+    }
     EXPECT_EQ(driver.Boxes().size(), boxes + 1);
-    EXPECT_EQ(box.Text(), held);
-    EXPECT_EQ(box.SelText(), held);
-    EXPECT_TRUE(box.Focused());
-    EXPECT_EQ(form->AddEditMode, 0);
     driver.PressKey(box, ui::VK_ESCAPE);
     EXPECT_EQ(form->AddEditMode, 1);
+    EXPECT_EQ(box.Text(), held);  // the entry shown again as it was stored
     form->Close();
     EXPECT_FALSE(form->Visible());
     EXPECT_EQ(driver.Boxes().size(), boxes + 1);

@@ -335,77 +335,76 @@ TEST_F(ListMenuSizeInputTest, ABarBoxLeftByTabOrAClickStoresTheCellWithoutMoving
   }
 }
 
-// Esc turns the 追加部 edit mode and stores the entry; with a bar, a size or
-// a 追加部 formula typed in the open box it closed the box and dropped the
-// text without a word. It now checks the box as F2 does: a refused text is
-// told once, the mode stays and the box keeps the cursor; a good one is
-// stored before the mode turns. On a new entry, not yet named, Esc still
-// dropped the good text (the grid kept D, 0.000 or nothing) while Tab
-// stored it: the mode turned by showing the entry again from the lists,
-// which hold no new entry. Esc now stores the box as Tab does on every
-// entry, and the new entry named next keeps what was typed.
-TEST_F(ListMenuSizeInputTest, EscChecksTheOpenBoxBeforeItTurnsTheEditMode) {
+// Esc in an open box stored what was typed there as it turned the 追加部
+// edit mode (0.65 typed over a size went into the entry), and after a
+// refused D99 the first Esc turned the mode and, on a new entry, put the
+// cursor into the name box. Esc now ends the box's edit first: a text typed
+// is given up (the box shows its cell as it opened, nothing is stored), and
+// after a refusal, which shows the cell again or keeps the text, Esc ends
+// the refused edit; the mode and the cursor stay. The next Esc turns the
+// mode, storing the entry as it was.
+TEST_F(ListMenuSizeInputTest, EscEndsTheOpenBoxsEditBeforeItTurnsTheEditMode) {
   struct Case {
     const char* name;
     std::int32_t page;
     ui::TStringGrid* (*grid)(TListMenu&);
     ui::TEdit* (*box)(TListMenu&);
     int col;
-    const char* refused;
+    const char* typed;    // a text the box would take
+    const char* refused;  // one Enter refuses
     const char* message;
-    const char* shownAfterRefusal;  // what the box shows then
-    const char* good;
-    const char* stored;  // the cell once Esc took the good text
   };
   const Case cases[] = {
       {"a diameter box", kListFooting, [](TListMenu& f) { return &f.sgrIron; }, [](TListMenu& f) { return &f.edIron1; },
-       1, "abc", "該当する鉄筋径が登録されていません。", "D", "16", "D16"},
+       1, "D16", "D99", "該当する鉄筋径が登録されていません。"},
       {"a size box", kListFooting, [](TListMenu& f) { return &f.sgrSize; }, [](TListMenu& f) { return &f.edInp; }, 1,
-       "x", kReenterMessage, "     0.000", "2.5", "     2.500"},
+       "0.65", "x", kReenterMessage},
       {"a 追加部 formula", kListColumn, [](TListMenu& f) { return &f.sgrAddC; }, [](TListMenu& f) { return &f.edAdd1; },
-       2, "AB", "使用できない文字が表記されています", "AB", "2.5*0.3", "2.5*0.3"},
+       2, "2.5*0.3", "AB", "使用できない文字が表記されています"},
   };
   for (const bool registered : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (registered ? ", a registered entry" : ", a new entry"));
       Open(c.page);
-      const std::string name = c.page == kListFooting ? "F1" : "C1";
-      auto nameEntry = [&] {
+      if (registered) {
         driver.Click(form->cbLstName);
         form->cbLstName.SetText("");
-        driver.Type(form->cbLstName, name);
+        driver.Type(form->cbLstName, c.page == kListFooting ? "F1" : "C1");
         driver.PressKey(form->cbLstName, ui::VK_RETURN);
         driver.PressKey(form->cbLstName, ui::VK_F1);
         ASSERT_EQ(form->Lists.EntryIndex, 0);
-      };
-      // A registered entry, shown again: Esc stores it as it turns the mode.
-      if (registered) nameEntry();
+      }
       ui::TStringGrid& grid = *c.grid(*form);
       ui::TEdit& box = *c.box(*form);
       const std::uint8_t mode = form->AddEditMode;
       driver.ClickCell(grid, c.col, 1);
       ASSERT_TRUE(box.Focused());
-      box.SelectAll();
-      driver.Type(box, c.refused);
-      const std::size_t boxes = driver.Boxes().size();
-      driver.Answer(ui::mrOk, c.message);
-      driver.PressKey(box, ui::VK_ESCAPE);
-      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
-      EXPECT_EQ(form->AddEditMode, mode);
-      EXPECT_TRUE(box.Focused());
-      EXPECT_EQ(box.Text(), c.shownAfterRefusal);
+      const std::string opened = box.Text();
+      const std::string cell = grid.Cells(c.col, 1);
+      const std::size_t told = driver.Boxes().size();
 
       box.SelectAll();
-      driver.Type(box, c.good);
+      driver.Type(box, c.typed);
       driver.PressKey(box, ui::VK_ESCAPE);
-      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_EQ(box.Text(), opened);
+      EXPECT_TRUE(box.Focused());
+      EXPECT_EQ(form->AddEditMode, mode);
+      EXPECT_EQ(grid.Cells(c.col, 1), cell);
+
+      box.SelectAll();
+      driver.Type(box, c.refused);
+      driver.Answer(ui::mrOk, c.message);
+      driver.PressKey(box, ui::VK_RETURN);
+      driver.PressKey(box, ui::VK_ESCAPE);
+      EXPECT_EQ(box.Text(), opened);
+      EXPECT_TRUE(box.Focused());
+      EXPECT_FALSE(form->cbLstName.Focused());
+      EXPECT_EQ(form->AddEditMode, mode);
+
+      driver.PressKey(box, ui::VK_ESCAPE);
       EXPECT_NE(form->AddEditMode, mode);
-      EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
-      if (!registered) {
-        // Named now, the new entry keeps what was typed.
-        nameEntry();
-        EXPECT_EQ(grid.Cells(c.col, 1), c.stored);
-      }
+      EXPECT_EQ(grid.Cells(c.col, 1), cell);  // nothing typed was stored
+      EXPECT_EQ(driver.Boxes().size(), told + 1);
       form.reset();
     }
   }
@@ -582,6 +581,90 @@ TEST_F(ListMenuSizeInputTest, GirderSizesAndBarsFillAlongTheMember) {
   EXPECT_EQ(form->Lists.GirderBuf.WebBar.Dia1, 0);
   const char* dirEnv = std::getenv("VORN_SCREENSHOT_DIR");
   EXPECT_TRUE(driver.SavePng(*form, std::string(dirEnv ? dirEnv : ".") + "/list_menu_girder_auto_fill.png"));
+}
+
+// The fills copy a count or pitch into rows the estimator never typed into:
+// a row flipped to the other mode by Space could not read the copy, and
+// "値を再入力してください!" came up for a text nobody typed, the row left at
+// 0. A fill now passes over such a row without a word, as over a row that
+// holds values, and fills the rows that read the text; a row it clears is
+// cleared whatever its mode.
+TEST_F(ListMenuSizeInputTest, AFillPassesOverARowFlippedToTheOtherMode) {
+  // Flips the row of an empty count-or-pitch cell to counts by Space and
+  // confirms it by Enter.
+  auto flip = [&](int col, int row) {
+    ui::TEdit& box = form->edIron1;
+    if (!(box.Focused() && box.Width() > 0 && EditCol == col && EditRow == row)) driver.ClickCell(form->sgrIron, col, row);
+    driver.PressKey(form->edIron1, ui::VK_SPACE);
+    ASSERT_EQ(form->edIron1.Text(), "本");
+    driver.PressKey(form->edIron1, ui::VK_RETURN);
+  };
+
+  {
+    SCOPED_TRACE("巾止め: 外端 @450 into 中央 (counts) and 内端");
+    Open(kListGirder);
+    Iron(1, 11, "D10");
+    ASSERT_EQ(IronCell(3, 11), "D10");
+    flip(2, 12);
+    Iron(1, 12, "@450");
+    EXPECT_EQ(IronCell(1, 12), "@450");
+    EXPECT_EQ(IronCell(2, 12), "本0");
+    EXPECT_EQ(IronCell(3, 12), "@450");
+    EXPECT_EQ(form->Lists.GirderBuf.TieBarB.Mode, 0);
+    EXPECT_EQ(form->Lists.GirderBuf.TieBarB.Value1, 0);
+    EXPECT_EQ(form->Lists.GirderBuf.TieBarC.Value1, 450);
+    // Both siblings in counts: neither reads it, and the 外端 pitch stands.
+    flip(3, 12);
+    Iron(1, 12, "@300");
+    EXPECT_EQ(IronCell(3, 12), "本0");
+    EXPECT_EQ(form->Lists.GirderBuf.TieBarA.Value1, 300);
+    form.reset();
+  }
+  {
+    SCOPED_TRACE("補助STP 外端 confirmed empty in counts: the STP pitch is not copied");
+    Open(kListGirder);
+    Iron(1, 5, "D10");
+    Iron(1, 6, "@200");
+    Iron(1, 7, "D10");
+    flip(1, 8);  // its Enter confirms the cell empty
+    EXPECT_EQ(IronCell(1, 8), "本0");
+    EXPECT_EQ(form->Lists.GirderBuf.SubStpBarA.Value1, 0);
+    // Nor does its 本 go on to 中央 and 内端, which stay in pitch.
+    EXPECT_EQ(IronCell(2, 8), "@");
+    EXPECT_EQ(form->Lists.GirderBuf.SubStpBarB.Mode, 1);
+    form.reset();
+  }
+  {
+    SCOPED_TRACE("モチアミ: P1 @150 into P2 (counts), P3 and P4");
+    Open(kListSlab);
+    driver.Answer(ui::mrYes, "モチアミ配筋ですか？");
+    Iron(1, 1, "D10");
+    ASSERT_EQ(IronCell(7, 1), "D10");
+    flip(4, 1);
+    Iron(2, 1, "@150");
+    EXPECT_EQ(IronCell(4, 1), "本0");
+    EXPECT_EQ(IronCell(6, 1), "@150");
+    EXPECT_EQ(IronCell(8, 1), "@150");
+    EXPECT_EQ(form->Lists.SlabBuf.ShortTop2.Value1, 0);
+    EXPECT_EQ(form->Lists.SlabVoidBuf.ShortTop4.Value1, 150);
+    form.reset();
+  }
+  {
+    SCOPED_TRACE("a single wall: 横筋 @200 clears the tie row flipped to counts");
+    Open(kListWall);
+    form->Lists.WallBuf.Layers = 1;
+    Iron(1, 5, "D10");
+    flip(2, 5);
+    Iron(2, 5, "本4");
+    ASSERT_EQ(form->Lists.WallBuf.TieBar.Value1, 4);
+    Iron(1, 3, "D10");
+    Iron(2, 3, "@200");
+    EXPECT_EQ(IronCell(1, 5), "D");
+    EXPECT_EQ(IronCell(2, 5), "@");  // an empty row shows its mark alone
+    EXPECT_EQ(form->Lists.WallBuf.TieBar.Value1, 0);
+    EXPECT_EQ(form->Lists.WallBuf.TieBar.Mode, 1);
+  }
+  EXPECT_EQ(driver.Boxes().size(), 1u);  // the mesh question alone
 }
 
 // FG1's STP 外端 holding @200: the box selects the digits behind its @, so
