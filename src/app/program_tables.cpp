@@ -80,6 +80,8 @@ void BuildFloorNames(std::int32_t basement, std::int32_t aboveGround, std::int32
     } else {
       name += penthouse <= 0 ? "/RG" : "/PRG";
     }
+    // The rule cuts a standard name with its suffix to 10 bytes ("PH10F/PH11G"
+    // keeps "PH10F/PH11"); the header window shows it and takes another.
     FloorNames[k] = platform::text::CutBytes(name, 10);
   }
 }

@@ -109,6 +109,8 @@ std::vector<TFixAllRec> CompositeData::FixesForFile(std::int32_t floor) const {
       TFixAllRec plan = e.Renamed;
       plan.Name = e.PlanName;
       const std::string tail = fix.Name.str().substr(size.size());
+      // The plan's text with the characters this opening's code drops, for
+      // the files: at most the 12 bytes the plan keeps, as the plan wrote it.
       fix.Name = platform::text::CutBytes(PlacedSizeName(plan) + tail, sizeof fix.Name - 1);
       break;
     }

@@ -57,6 +57,7 @@ bool ReadFreePart(std::string_view part, char letter, float& value, std::string&
   return true;
 }
 
+// Three decimals cut to 6 bytes: only decimals go for sizes under 100 m.
 std::string SizeField(float v) { return text::CutBytes(Num_Str3(v), 6); }
 
 }  // namespace

@@ -34,6 +34,8 @@ bool HasLetter(std::string_view part, char upper, char lower) {
 }
 
 std::string SizeText(float v) {
+  // Three decimals cut to 6 bytes: the cut drops decimals only for sizes up
+  // to 99.999 m, and the placeholder 10000 m becomes "10000.".
   const std::string t = text::CutBytes(Num_Str3(v), 6);
   return t == "0.000" ? std::string("0") : t;
 }
@@ -47,8 +49,11 @@ float PartValue(std::string_view part) {
 TFixSizeRec NewSize(const std::string& name, const std::string& a, const std::string& b) {
   TFixSizeRec r{};
   r.ShapeCode = 1;
-  r.SizeName = name;
-  r.ListName = name;
+  // A size's name keeps 6 bytes: the names made here ("Fx" and a number) and
+  // the opening types' fit; a placed name of 7 to 12 bytes the list lacks
+  // keeps its first 6 here, and its opening is asked about again next time.
+  r.SizeName.AssignCut(name);
+  r.ListName.AssignCut(name);
   r.ShapeText = "1";
   r.SizeA = a;
   r.SizeB = b;
@@ -63,7 +68,9 @@ TFixSizeRec NewSize(const std::string& name, const std::string& a, const std::st
 void Rename(TFixAllRec& fix, const std::string& sizeName) {
   const std::string_view old = fix.Name.view();
   const std::string tail(old.substr(TailStart(old, DroppedChars(fix))));
-  fix.Name = text::CutBytes(sizeName, 12) + (DroppedChars(fix) ? tail : std::string());
+  // A size's name (6 bytes) with the wall girder's name the code drops (a
+  // list name, 6 bytes): it fits the 12 the opening keeps.
+  fix.Name = sizeName + (DroppedChars(fix) ? tail : std::string());
 }
 
 std::int32_t FindBySizes(const TComplexModel& m, const TFreeSizeTexts& t) {

@@ -11,7 +11,8 @@ TAddFigure AddVolumeFigure(std::string_view formula, float multiplier, std::int3
                            std::string_view written, const TFormulaValue& value) {
   TAddFigure figure;
   platform::text::ShortString<100> line{};
-  line = "(" + std::string(formula) + ")*" + MultiplierText(multiplier);
+  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+  line.AssignCut("(" + std::string(formula) + ")*" + MultiplierText(multiplier));
   figure.Formula = line.str();
   const float v = EvalGroupByGroup(figure.Formula, value);
   figure.Qty = Num_Str2(v) + "*" + std::to_string(placeCount);

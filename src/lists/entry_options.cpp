@@ -135,7 +135,7 @@ void StoreMochiFlag(TMemberLists& m, bool on) {
 }
 
 void StoreStripFooting(TMemberLists& m, const std::string& name) {
-  m.NunoBuf.StripFootingName = platform::text::CutBytes(name, 6);
+  m.NunoBuf.StripFootingName = name;  // a footing's name or "なし" from the drop-down list
 }
 
 void StoreSubBaseItem(TMemberLists& m, std::int32_t item) {

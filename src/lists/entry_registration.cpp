@@ -112,7 +112,7 @@ TComboEntry TakeListName(TMemberLists& m, TListView& view, bool aloud) {
     // Pedestals take their names from their columns.
     view.SetText("cbLstName", m.PedestalBuf.Name.str());
   } else if (auto* name = WorkingName(m, m.ListKind)) {
-    name->assign(platform::text::CutBytes(text, kNameBytes));
+    name->assign(text);
   }
   NameAdditions(m, view, text, fresh);
   m.EntryAppended = 0;
@@ -200,9 +200,14 @@ void RegisterAndNext(TMemberLists& m, TListView& view) {
 void ReInputEntry(TMemberLists& m, TListView& view) {
   if (!view.AskOkCancel(EntryCaption(view) + "の値を初期化します")) return;
   const std::string name = view.ControlText("cbLstName");
+  // The entry keeps its name: one longer than an entry keeps is told before
+  // anything is cleared, never kept cut.
+  if (name.size() > kNameBytes) {
+    view.ShowMessage(NameLengthMessage(kNameBytes));
+    return;
+  }
   m.ClearListEntry();
-  // The entry keeps its name.
-  if (auto* working = WorkingName(m, m.ListKind)) working->assign(platform::text::CutBytes(name, kNameBytes));
+  if (auto* working = WorkingName(m, m.ListKind)) working->assign(name);
   view.SetText("cbLstName", name);
   InitNewListEntry(m, view);
   m.StoreListEntry(m.EntryIndex, m.CurFloor, name, view);

@@ -120,11 +120,14 @@ std::optional<std::string> StoreHoopField(TMemberLists& m, TListDialog& dialog, 
       std::string number;
       const std::size_t at = platform::text::FindChar(text, '@');
       const std::size_t count = platform::text::FindText(text, kCountMark);
+      // The whole number after the mark is read: cut to a width it would be
+      // another number (@00000000150 read as 15); one too large for a count
+      // is refused as any text that is no integer.
       if (at != std::string::npos) {
         mode = 1;
-        number = TrimOrZero(platform::text::CutBytes(std::string_view(text).substr(at + 1), 10));
+        number = TrimOrZero(std::string_view(text).substr(at + 1));
       } else if (count != std::string::npos) {
-        number = TrimOrZero(platform::text::CutBytes(std::string_view(text).substr(count + 2), 10));
+        number = TrimOrZero(std::string_view(text).substr(count + 2));
       } else {
         number = text;
       }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/length_messages.h"
 #include "lists/list_entry_access.h"
 #include "lists/member_lists.h"
 #include "platform/text/cp932.h"
@@ -221,20 +222,23 @@ bool TMemberLists::StoreListEntry(std::int32_t position, std::int32_t floor, std
   if (name == nullptr) return false;
   if (PerFloorKind(ListKind) && !ValidFloor(floor)) return false;
   if (name->empty()) {
-    // The name is checked as it will be stored (6 bytes, never half a
-    // character) and enters the record only once accepted, so a refused name
-    // is checked again at the next store.
-    const std::string cut = platform::text::CutBytes(nameText, 6);
-    if (cut.empty()) {
+    // The name enters the record only once accepted, so a refused name is
+    // checked again at the next store. One longer than the 6 bytes an entry
+    // keeps is told, never stored cut into a name nobody typed.
+    if (nameText.empty()) {
       dialog.ShowMessage(kListNameMissing);
       return false;
     }
-    const std::int32_t other = CheckListName(cut, CurFloor, dialog);
+    if (nameText.size() > name->kCapacity) {
+      dialog.ShowMessage(NameLengthMessage(name->kCapacity));
+      return false;
+    }
+    const std::int32_t other = CheckListName(nameText, CurFloor, dialog);
     if (other == kListNameRejected || (other != kNoListEntry && other != position)) {
       dialog.ShowMessage(kListNameTaken);
       return false;
     }
-    name->assign(cut);
+    name->assign(nameText);
   }
   const auto count = static_cast<std::int32_t>(KindEntryNames(*this, ListKind, floor).size());
   if (position < 0 || position > count) return false;

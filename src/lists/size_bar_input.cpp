@@ -1,6 +1,7 @@
 #include "lists/size_bar_input.h"
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/typed_bar_value.h"
@@ -40,14 +41,25 @@ bool TextCellAccepted(TListView& view, const std::string& text, std::string_view
   return true;
 }
 
+// A text cell longer than its record: refused aloud, the text kept in the
+// box, selected, to be shortened (cut, it would be another formula).
+bool TextCellFits(TListView& view, const std::string& text, std::size_t capacity) {
+  if (text.size() <= capacity) return true;
+  view.ShowMessage(ByteLengthMessage(capacity));
+  view.Select("edInp", 0, static_cast<std::int32_t>(text.size()));
+  return false;
+}
+
 bool StoreSizeText(TMemberLists& m, TListView& view, const std::string& text) {
   const std::int32_t col = EditCol, row = EditRow;
   if (m.ListKind == kListWall) {
     if (!TextCellAccepted(view, text, "()*+-./0123456789Hh")) return false;
+    if (!TextCellFits(view, text, m.WallBuf.TaperHeight.kCapacity)) return false;
     m.WallBuf.TaperHeight = text;
     view.SetCell("sgrSize", col, row, m.WallBuf.TaperHeight.str());
   } else {
     if (!TextCellAccepted(view, text, "()*+-./0123456789Ldl")) return false;
+    if (!TextCellFits(view, text, m.GirderBuf.HaunchA.kCapacity)) return false;
     if (col == 1) m.GirderBuf.HaunchA = text;
     if (col == 3) m.GirderBuf.HaunchC = text;
     view.SetCell("sgrSize", col, row, col == 3 ? m.GirderBuf.HaunchC.str() : m.GirderBuf.HaunchA.str());

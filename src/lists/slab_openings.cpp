@@ -21,6 +21,8 @@ bool ReadSize(const std::string& text, float& value, TListDialog& dialog) {
   return true;
 }
 
+// The position cell holds one letter the cell check took (A to D) or
+// nothing: its first byte, upper-cased, is all of it.
 std::string FirstUpper(const std::string& text) { return platform::text::CutBytes(platform::text::UpperAscii(text), 1); }
 
 std::uint8_t Deduction(const std::string& text) { return text == "1" ? 1 : 0; }

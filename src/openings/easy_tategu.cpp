@@ -195,7 +195,7 @@ TEasyTateguRec EasyTateguRecordOf(const EasyTateguRow& row, int number) {
   SetBars(rec.Vertical, row[5], row[6], number, EasyDiameterColumn(5), EasyCountColumn(6));
   SetBars(rec.Horizontal, row[7], row[8], number, EasyDiameterColumn(7), EasyCountColumn(8));
   SetBars(rec.Diagonal, row[9], row[10], number, EasyDiameterColumn(9), EasyCountColumn(10));
-  rec.LengthType = row[11];  // its first character
+  rec.LengthType = row[11];  // "1", "2" or "3": the cell check took nothing else
   rec.DeductConcrete = WholeCell(row[12], number, "コ控除") == 1 ? 1 : 0;
   rec.DeductFormwork = WholeCell(row[13], number, "型控除") == 1 ? 1 : 0;
   rec.DeductRebar = WholeCell(row[14], number, "鉄控除") == 1 ? 1 : 0;

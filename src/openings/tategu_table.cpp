@@ -6,6 +6,7 @@
 #include "app/input_checks.h"
 #include "app/length_messages.h"
 #include "app/number_format.h"
+#include "app/record_text_fit.h"
 #include "openings/cell_numbers.h"
 #include "openings/tategu_files.h"
 #include "platform/fs/files.h"
@@ -135,7 +136,11 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode, const s
     Cell(r, c) = *shape;
   } else if (c == kTateguNameCol) {
     if (Ank_Cut(name).empty()) return refuse(kFirstLetterMessage);
-    if (TrimBlanks(name).size() > kNameBytes) return refuse(NameLengthMessage(kNameBytes));
+    // The name as the record keeps it: blanks around a name that fits only
+    // without them go, as the record would otherwise cut its last letters.
+    const std::optional<std::string> kept = TextFittingRecord(name, kNameBytes);
+    if (!kept) return refuse(NameLengthMessage(kNameBytes));
+    name = *kept;
     // A wall-type project tells of the same name and takes it: the wall
     // girder may still tell the two apart.
     if (HasDuplicate(r)) {
@@ -146,6 +151,11 @@ TateguCheckResult TateguTable::Check(TateguCursor at, bool wallTypeMode, const s
     // name leaves the row as it was.
     if (Cell(r, kTateguShapeCol).empty()) Cell(r, kTateguShapeCol) = "01";
   } else if (c == kTateguWallGirderCol) {
+    // A girder's name longer than the record keeps is refused, never cut
+    // into the name of another girder.
+    const std::optional<std::string> girder = TextFittingRecord(Cell(r, c), kNameBytes);
+    if (!girder) return refuse(NameLengthMessage(kNameBytes));
+    Cell(r, c) = *girder;
     // A row without a name has nothing to collide with.
     if (!TrimBlanks(name).empty() && HasDuplicate(r)) return refuse(kDuplicateMessage);
   } else if (c == kTateguHokyoCol) {

@@ -63,7 +63,7 @@ int GradeRowOf(const TShiyoData& data, int spec, const std::string& gradeName) {
 }
 
 void StoreText(TShiyoCell& cell, int page, int offset, const std::string& text) {
-  PageText(cell, page, offset) = platform::text::CutBytes(text, 10);
+  PageText(cell, page, offset) = text;
 }
 
 }  // namespace

@@ -92,22 +92,35 @@ TEST(ListEntryAccess, StoreLoadAndDeleteKeepTheCompanionsAligned) {
   EXPECT_EQ(m.ColumnBuf.SizeX, 0.0f);
 }
 
-TEST(StoreListEntry, StoresTheTypedNameCutToSixBytesNeverHalfACharacter) {
+// A name longer than the 6 bytes an entry keeps was stored cut to a name
+// nobody typed ("W123456" as W12345, "W12壁壁" as W12壁), without a word; it
+// could even name another entry. It is told and nothing is stored; a name of
+// exactly 6 bytes is stored whole.
+TEST(StoreListEntry, StoresTheTypedNameWholeAndRefusesALongerOneAloud) {
   struct Case {
     const char* typed;
-    const char* stored;
+    const char* stored;  // empty: refused
   };
   const Case cases[] = {
-      {"W123456", "W12345"},
+      {"W12345", "W12345"},
       {"W1壁壁", "W1壁壁"},  // exactly 6 bytes
-      {"W12壁壁", "W12壁"},  // the second 壁 would be split: it is left out
+      {"W123456", ""},
+      {"W12壁壁", ""},  // 7 bytes
   };
   for (const Case& c : cases) {
     TMemberLists m;
     test::ScriptedDialog dialog;
     m.ListKind = kListWall;
-    ASSERT_TRUE(m.StoreListEntry(0, 1, c.typed, dialog)) << c.typed;
-    EXPECT_EQ(m.WallList[0].Name, c.stored);
+    EXPECT_EQ(m.StoreListEntry(0, 1, c.typed, dialog), *c.stored != '\0') << c.typed;
+    if (*c.stored) {
+      ASSERT_EQ(m.WallList.size(), 1u) << c.typed;
+      EXPECT_EQ(m.WallList[0].Name, c.stored);
+      EXPECT_TRUE(dialog.messages.empty()) << c.typed;
+    } else {
+      EXPECT_TRUE(m.WallList.empty()) << c.typed;
+      EXPECT_TRUE(m.WallBuf.Name.empty()) << c.typed;
+      EXPECT_EQ(dialog.messages, std::vector<std::string>{"名称は半角６文字（全角３文字）以内で入力して下さい"});
+    }
   }
 }
 
@@ -119,11 +132,17 @@ TEST(StoreListEntry, RefusedDuplicateStaysRefusedAtTheNextStore) {
   m.ListKind = kListWall;
   m.WallList = {Named<TWallLstRec>("W12345")};
   m.EntryIndex = 1;
-  for (const char* typed : {"W12345", "W123456"}) {  // the second names W12345 by its first 6 bytes
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  // The second once named W12345 by its first 6 bytes: it is too long now.
+  for (const Case c : {Case{"W12345", "名称を再入力してください（重複）"},
+                       Case{"W123456", "名称は半角６文字（全角３文字）以内で入力して下さい"}}) {
     for (int attempt = 0; attempt < 2; ++attempt) {
       dialog.messages.clear();
-      EXPECT_FALSE(m.StoreListEntry(1, 1, typed, dialog)) << typed;
-      EXPECT_EQ(dialog.messages, std::vector<std::string>{"名称を再入力してください（重複）"});
+      EXPECT_FALSE(m.StoreListEntry(1, 1, c.typed, dialog)) << c.typed;
+      EXPECT_EQ(dialog.messages, std::vector<std::string>{c.message});
       EXPECT_TRUE(m.WallBuf.Name.empty());
       EXPECT_EQ(m.WallList.size(), 1u);
     }

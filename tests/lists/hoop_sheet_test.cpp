@@ -113,6 +113,41 @@ TEST_F(HoopSheetTest, NoNumberShowsTheConversionErrorAndKeepsTheValue) {
   EXPECT_EQ(view.messages[2], "'0.5.5' は有効な浮動小数点数ではありません。");
 }
 
+// The number after "@" or "本" was cut to 10 bytes before it was read: a
+// pitch typed with leading zeros (@00000000150) was kept as 15, a count too
+// large for the record (@12345678901) as 1234567890. The whole number is
+// read now, and one that no 32-bit integer holds is refused aloud.
+TEST_F(HoopSheetTest, TheWholeNumberAfterTheMarkIsReadNeverItsFirstTenBytes) {
+  struct Case {
+    const char* typed;
+    std::int32_t value;  // 0: refused, the line keeps 7
+    std::uint8_t mode;
+  };
+  const Case cases[] = {{"@00000000150", 150, 1},           // 11 bytes after the mark
+                        {"本 00000000004 ", 4, 0},            // blanks around, 11 digits
+                        {"@02147483647", 2147483647, 1},    // the largest count, 11 bytes
+                        {"@0000000000150", 150, 1}};         // 13 bytes
+  THoopLine& h = m.ColumnHoopBuf.Lines[0];
+  for (const Case& c : cases) {
+    h.Value = 7;
+    const auto shown = StoreHoopField(m, view, 2, 1, c.typed);
+    ASSERT_TRUE(shown.has_value()) << c.typed;
+    EXPECT_EQ(h.Value, c.value) << c.typed;
+    EXPECT_EQ(h.Mode, c.mode) << c.typed;
+  }
+  EXPECT_EQ(*StoreHoopField(m, view, 2, 1, "@00000000150"), "@00000000150");
+  EXPECT_TRUE(view.messages.empty());
+  h.Value = 7;
+  h.Mode = 0;
+  for (const char* refused : {"@12345678901", "@2147483648"}) {
+    EXPECT_FALSE(StoreHoopField(m, view, 2, 1, refused).has_value()) << refused;
+    EXPECT_EQ(h.Value, 7) << refused;
+    EXPECT_EQ(h.Mode, 0) << refused;
+  }
+  EXPECT_EQ(view.messages, (std::vector<std::string>{"'12345678901' は有効な整数ではありません。",
+                                                     "'2147483648' は有効な整数ではありません。"}));
+}
+
 TEST_F(HoopSheetTest, PedestalPageStoresLinesFiveAndSixOnly) {
   m.ListKind = kListPedestal;
   EXPECT_EQ(*StoreHoopField(m, view, 2, 2, "@100"), "@100");  // shown, stored nowhere

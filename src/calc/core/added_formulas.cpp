@@ -178,7 +178,8 @@ void EvalAddRebar() {
     line.AddBarSize[i] = BarNames[barRow].view();
     ws.Formula1.SetVariable("t", static_cast<double>(d) / 1000.0);
     std::string evaluated = Formula_ReplaceChar(shown, "d", "*t");
-    line.AddBarFormula[i] = evaluated;
+    // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+    line.AddBarFormula[i].AssignCut(evaluated);
     double r = CalcFormulaValue(line.AddBarFormula[i].view(), formula);
 
     // 5. Automatic joints by the switches of the member kind.
@@ -215,14 +216,16 @@ void EvalAddRebar() {
       if (!welded && n != 0) {
         std::string withLaps(line.AddBarFormula[i].view());
         withLaps += (n > 0 ? "+" : "-") + lap + "*" + std::to_string(n > 0 ? n : -n);
-        line.AddBarFormula[i] = withLaps;
+        // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+        line.AddBarFormula[i].AssignCut(withLaps);
         r = CalcFormulaValue(line.AddBarFormula[i].view(), formula);
       }
       shown += "+" + lap + "*" + std::to_string(n);
     }
 
     // 7. The line shows the formula as written out, with its laps.
-    line.AddBarFormula[i] = shown;
+    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+    line.AddBarFormula[i].AssignCut(shown);
 
     // 8, 9. The bar count, the quantity and the result.
     const TAddFigure figure =

@@ -182,7 +182,8 @@ class TCalcWorkspace {
   // The pedestal's 主筋の継手箇所: 0 ３ｍ以上で継手１箇所, 1 継手は計上しない, 2 継手は必ず１箇所.
   std::int32_t PedestalJointMode = 0;
   std::int32_t AddWeldFrom[10]{};
-  ShortString<5> AddLapTerm[10]{};
+  // The lap term of each grade row, whole as the specification keeps it.
+  ShortString<10> AddLapTerm[10]{};
   // Node and neighbours.
   std::int32_t CurNodeIndex = 0;
   float CurNodeX = 0, CurNodeY = 0;

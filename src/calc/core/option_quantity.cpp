@@ -26,9 +26,11 @@ TOptQuantity OptRowQuantity(std::string_view formula, std::string_view multiplie
                             std::int32_t entryMultiplier, const TFormulaValue& value) {
   TOptQuantity q;
   ShortString<100> field{};
-  field = SubstOptionVars(formula, entry);
+  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+  field.AssignCut(SubstOptionVars(formula, entry));
   const double m = value(SubstOptionVars(multiplier, entry), multiplier);
-  field = "(" + field.str() + ")*" + MultiplierText(static_cast<float>(m));
+  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+  field.AssignCut("(" + field.str() + ")*" + MultiplierText(static_cast<float>(m)));
   q.Formula = field.str();
   const float d = EvalGroupByGroup(q.Formula, value);
   const std::string qty = Num_Str2(d) + "*" + std::to_string(entryMultiplier);
@@ -51,7 +53,8 @@ TOptQuantity OptRebarQuantity(std::string_view formula, std::string_view count, 
     q.Welded = true;
   }
   ShortString<100> field{};
-  field = SubstOptionVars(terms, entry);
+  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+  field.AssignCut(SubstOptionVars(terms, entry));
   q.Formula = field.str();
   const double length = value(Formula_ReplaceChar(field.view(), "d", "*t"), field.view());
   q.Count = OptCountValue(count, entry, value);

@@ -229,6 +229,15 @@ bool TComplexTablePanel::StoreTableCell() {
   return e.Message.empty();
 }
 
+bool TComplexTablePanel::StringGrid4CanEditCell(int col, int row, const std::string& typed) {
+  // A table left behind by a change elsewhere is shown anew before a key
+  // typed is judged: the cell may take it then.
+  if (!typed.empty() && !GridRowMap.Current(W.Model)) ShowComplexDataGrid();
+  if (TableCellTakesInput(W.Model, GridRowMap, col, row)) return true;
+  if (!typed.empty()) W.ShowMessage(TableCellNoInputMessage(GridRowMap, row));
+  return false;
+}
+
 void TComplexTablePanel::StringGrid4MouseMove(int x, int y) {
   int col = 0, row = 0;
   W.StringGrid4.MouseToCell(x, y, col, row);
@@ -328,6 +337,11 @@ void InstallComplexTable(Tcomplex& w) {
   w.btnSpecChange.OnClick = [&t](ui::TObject*) { t.btnSpecChangeClick(); };
   t.rgScope.OnClick = [&t](ui::TObject*) { t.rgScopeClick(); };
   w.StringGrid4.OnKeyDown = [&t](ui::TObject*, int& key, ui::TShiftState shift) { t.StringGrid4KeyDown(key, shift); };
+  // Only the cells whose values the table changes open to typing; a key
+  // typed elsewhere is told why.
+  w.StringGrid4.OnCanEditCell = [&t](ui::TObject*, int col, int row, const std::string& typed, bool& can) {
+    can = t.StringGrid4CanEditCell(col, row, typed);
+  };
   // A cell left another way than by Enter (another cell, a button, the
   // close) is stored as Enter stores it; a value refused keeps the cursor.
   w.StringGrid4.OnLeaveCheck = [&t](ui::TObject*, bool& accept) { accept = t.StoreTableCell(); };

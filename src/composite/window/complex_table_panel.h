@@ -48,6 +48,9 @@ class TComplexTablePanel {
   // The cell the grid is on, stored as Enter stores it, and the table shown
   // again; false after the message of a value refused.
   bool StoreTableCell();
+  // Whether the cell opens to typing; a key typed into a cell that keeps no
+  // typed value is told why, not dropped without a word.
+  bool StringGrid4CanEditCell(int col, int row, const std::string& typed);
   void StringGrid4MouseMove(int x, int y);
   void StringGrid4MouseUp();
   void btnSpecChangeClick();

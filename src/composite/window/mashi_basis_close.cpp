@@ -34,7 +34,8 @@ void ShowSaveFailure(const std::exception& e) {
   ui::MessageDlg(std::string(e.what()) + "\r\n\r\nデータの保存に失敗しました。", ui::mtError, ui::mbOK);
 }
 
-// The edit's text as stored: cut on a character boundary, "0" for none.
+// The edit's text as stored, "0" for none; CheckThickeningTexts refused a
+// longer one before anything is stored.
 template <std::size_t N>
 void StoreNumberText(ShortString<N>& field, const ui::TEdit& edit) {
   const std::string text = edit.Text();

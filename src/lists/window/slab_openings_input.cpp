@@ -74,7 +74,7 @@ void TListMenu::BuildSlabOpeningControls() {
         edit->SetBounds(k == 0 ? 99 : 172, y, 60, 22);
         edit->SetMaxLength(10);
         edit->OnChange = [this, edit](ui::TObject*) {
-          if (auto* field = EndSettingField(Lists, edit->Name)) *field = platform::text::CutBytes(edit->Text(), 10);
+          if (auto* field = EndSettingField(Lists, edit->Name)) *field = edit->Text();
         };
         edit->OnClick = [edit](ui::TObject*) { edit->SelectAll(); };
         // The text is checked as it is left, by Enter (which then moves on)

@@ -78,12 +78,14 @@ void ToFoundationFloorNames(TFszModel& m) {
   RenameNodes(m, 'C', 'F');
   ForGirders(m, [](std::string& name) {
     if (name.empty() || StartsWith(name, 'F')) return false;
+    // The rule cuts the prefixed name to the 6 bytes a list name keeps.
     name = CutName("F" + name, 6);
     return true;
   });
   ForRegions(m.SlabRegion, m.SlabCount, [](TFszSlabRec& r) {
     const std::string name = r.Name.str();
     if (name.empty() || StartsWith(name, 'D')) return;
+    // The rule cuts the prefixed name to the 6 bytes a list name keeps.
     r.Name = CutName("D" + name, 6);
     r.BelowCode = 10;
   });

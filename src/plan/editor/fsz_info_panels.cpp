@@ -1,6 +1,7 @@
 // The plan window's floating information panel: its 27 sub-panels of entry
 // controls, the key forwarding of their fields, and the panel's placement.
 
+#include <type_traits>
 #include <utility>
 
 #include "plan/editor/fsz_window.h"
@@ -249,6 +250,8 @@ void TFsz::LayoutInfoPanels() {
   // A member's name keeps 6 bytes: the name boxes take no more, and show
   // the name as it is stored.
   for (ui::TComboBox* name : {&cbxFCName, &cbxGName, &cbxWName, &cbxSName}) name->SetMaxLength(6);
+  // A line's name keeps 6 bytes as well: the merge of lines takes it as shown.
+  cbxStreetName.SetMaxLength(static_cast<int>(std::remove_extent_t<decltype(TFszModel::LineNames)>::kCapacity));
 
   // Field numbers of the key table.
   for (ui::TWinControl* f : std::initializer_list<ui::TWinControl*>{

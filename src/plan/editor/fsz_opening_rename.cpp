@@ -75,11 +75,12 @@ void TFsz::Panel32Click() {
   const std::string before = edNameBefore.Text(), after = edNameAfter.Text();
   // An opening keeps 12 bytes of its name: a longer one would rename every
   // opening to a name nobody typed. Refused aloud; the rename stays on with
-  // both names, to be mended.
+  // both names, the new one selected to be shortened.
   constexpr std::size_t kNameBytes = decltype(TFixAllRec::Name)::kCapacity;
   if (after.size() > kNameBytes) {
     ui::ShowMessage(NameLengthMessage(kNameBytes));
     edNameAfter.SetFocus();
+    edNameAfter.SelectAll();
     return;
   }
   FixRenameMode = 0;

@@ -86,6 +86,8 @@ std::string TakeEntryName(TFszModel& m, const TPlanEntryTexts& t, const std::str
     if (lt != std::string::npos) name.erase(lt, 101);
     name = TrimBlanks(name);
   }
+  // The name boxes take 6 bytes and a list pick is a list's name: the cuts
+  // keep what the plan's 6-byte names can hold of a text from anywhere else.
   if (lastIndex >= 0 && lastIndex < 5) m.LastNames[lastIndex] = CutName(name, 6);
   if (name == kResetWord) return std::string();
   return CutName(name, 6);

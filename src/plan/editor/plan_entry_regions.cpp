@@ -1,7 +1,10 @@
 // Entry commit cases of slab and mat-slab regions: name, level, one more
 // opening or level step, and the treatment below the region.
 #include <string>
+#include <type_traits>
 
+#include "app/length_messages.h"
+#include "app/record_text_fit.h"
 #include "app/sentinels.h"
 #include "plan/editor/opening_formula_check.h"
 #include "plan/editor/plan_entry_cases.h"
@@ -13,6 +16,8 @@ namespace {
 
 // Region entries hold at most five openings and five steps.
 constexpr std::int32_t kRegionListCapacity = 5;
+// Bytes of each opening's and step's text.
+constexpr std::size_t kRegionTextBytes = std::remove_extent_t<decltype(TFszSlabRec::OpenName)>::kCapacity;
 
 // The regions of several marked that kept their lists as they were, full,
 // named as the panel's heading names them ("#2", its name after it).
@@ -49,6 +54,14 @@ void CommitRegionEntry(TEntryContext& c) {
         if (c.link.FocusBox) c.link.FocusBox("edSPWFormulaEntry");
         return;
       }
+      // A region keeps 12 bytes of each size: a longer one is refused aloud
+      // and stays to be shortened, never kept cut into another size.
+      if (!TextFittingRecord(text, kRegionTextBytes)) {
+        if (m.ShowMessage) m.ShowMessage(ByteLengthMessage(kRegionTextBytes));
+        if (c.link.FocusBox) c.link.FocusBox("edSPWFormulaEntry");
+        c.Refused = true;
+        return;
+      }
       break;
     case 5:
       break;
@@ -77,7 +90,7 @@ void CommitRegionEntry(TEntryContext& c) {
         if (r.OpenCount >= 0 && r.OpenCount < kRegionListCapacity) {
           const std::int32_t n = r.OpenCount;
           r.OpenPos[n] = m.FixLocate;
-          r.OpenName[n] = CutName(text, 12);
+          r.OpenName[n] = *TextFittingRecord(text, kRegionTextBytes);
           r.OpenMulti[n] = m.FixMulti;
           r.OpenCount = n + 1;
         } else if (r.OpenCount >= kRegionListCapacity) {
@@ -88,7 +101,7 @@ void CommitRegionEntry(TEntryContext& c) {
         if (r.StepCount >= 0 && r.StepCount < kRegionListCapacity) {
           const std::int32_t n = r.StepCount;
           r.StepPos[n] = m.FixLocate;
-          r.StepSpec[n] = CutName(text, 12);
+          r.StepSpec[n] = *TextFittingRecord(text, kRegionTextBytes);
           r.StepCount = n + 1;
         } else if (r.StepCount >= kRegionListCapacity) {
           tellFull(i, r);

@@ -4,6 +4,7 @@
 // cannot hold is refused.
 #include <cmath>
 
+#include "app/length_messages.h"
 #include "app/program_tables.h"
 #include "app/sentinels.h"
 #include "grid/float_trig.h"
@@ -111,6 +112,16 @@ void CommitWallOpening(TEntryContext& c) {
   std::string name = TrimBlanks(typed);
   std::int32_t code = m.FixLocate;
   const std::size_t marker = FindText(name, kGirderMarker);
+  // An opening keeps 12 bytes of its name (the girder's marker "..." is not
+  // kept): a longer one is refused aloud and stays to be shortened; cut, it
+  // would name another type or size ("12.345*12.345" another height).
+  constexpr std::size_t kNameBytes = decltype(TFixAllRec::Name)::kCapacity;
+  if (name.size() - (marker == std::string::npos ? 0 : 3) > kNameBytes) {
+    if (m.ShowMessage) m.ShowMessage(ByteLengthMessage(kNameBytes));
+    if (c.link.FocusBox) c.link.FocusBox("edSPWFormulaEntry");
+    c.Refused = true;
+    return;
+  }
   const std::string problem = OpeningFitProblem(m, row, s, clearLength, name.substr(0, marker),
                                                 marker == std::string::npos ? std::string() : name.substr(marker + 3));
   if (!problem.empty()) {
@@ -123,7 +134,7 @@ void CommitWallOpening(TEntryContext& c) {
     name.erase(marker, 3);
   }
   TFixAllRec f{};
-  f.Name = CutName(name, 12);
+  f.Name = name;
   f.PosCode = code;
   f.ResetValue = kNotSet;
   f.Value32 = kNotSet;

@@ -74,7 +74,7 @@ bool MergeStreets(TFszModel& m, TPlanEditorState& st, const std::string& name) {
   // checked: a chain that cannot be joined still renames it.
   InvalidateRegions(m);
   const std::int32_t base = sel.Streets[0].Street;
-  m.LineNames[base] = CutName(name, 6);
+  m.LineNames[base] = name;  // the name box takes no more than the 6 bytes kept
   const auto order = ChainOrder(sel);
   std::size_t total = 0;
   for (const auto& e : sel.Streets) total += static_cast<std::size_t>(Segs(m, e.Street));

@@ -307,7 +307,11 @@ bool LoadFloorPlan(TFszModel& m) {
       if (ContainsText(platform::text::UpperAscii(name), "FX")) {
         for (const TTategRec& t : m.OpeningCache) {
           if (t.Name.str() == name) {
-            f.Name = t.Sizes[0].str() + "*" + t.Sizes[1].str();
+            // Two sizes of 10 m and more do not fit the name: cut, it would
+            // be another size; the opening keeps the name of its type, which
+            // the opening list gives the same sizes.
+            const std::string sizes = t.Sizes[0].str() + "*" + t.Sizes[1].str();
+            if (sizes.size() <= f.Name.kCapacity) f.Name = sizes;
             break;
           }
         }

@@ -56,7 +56,9 @@ void SavePrinterCalibration(const std::string& progDir, const TPlanPrintSettings
     if (static_cast<std::int32_t>(scales.size()) >= kPrinterScaleCapacity) scales.erase(scales.begin());
     scales.push_back(TFszPrinterScaleRec{});
     own = scales.end() - 1;
-    own->PrinterName = s.CalibrationPrinter;
+    // The system's name of the printer: a name of more than 127 bytes keeps
+    // its first 127 and takes a record of its own at each save.
+    own->PrinterName.AssignCut(s.CalibrationPrinter);
   }
   own->ABLength = s.ABLength;
   own->Measured.clear();

@@ -334,8 +334,16 @@ struct TStringGrid::Impl {
     UserMoveTo(c, r, extend);
   }
 
+  bool AskEdit(int c, int r, const QString& typed) {
+    bool can = true;
+    Dispatch([&] {
+      if (grid->OnCanEditCell) grid->OnCanEditCell(grid, c, r, gfx::qt::FromQString(typed), can);
+    });
+    return can;
+  }
+
   void ShowEditor(bool replace, const QString& typed) {
-    if (!(options & goEditing) || !Selectable(col, row)) return;
+    if (!(options & goEditing) || !Selectable(col, row) || !AskEdit(col, row, replace ? typed : QString())) return;
     if (!editor) {
       editor = new QLineEdit(widget->viewport());
       editor->setFrame(false);

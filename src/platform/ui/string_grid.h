@@ -30,6 +30,8 @@ using TDrawCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, T
 using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TSetEditEvent = std::function<void(TObject* Sender, int ACol, int ARow, const std::string& Value)>;
 using TGetEditEvent = std::function<void(TObject* Sender, int ACol, int ARow, std::string& Value)>;
+using TCanEditEvent =
+    std::function<void(TObject* Sender, int ACol, int ARow, const std::string& Typed, bool& CanEdit)>;
 
 class TStringGrid : public TWinControl {
  public:
@@ -104,6 +106,12 @@ class TStringGrid : public TWinControl {
 
   TDrawCellEvent OnDrawCell;
   TSelectCellEvent OnSelectCell;
+  // Asked before the cell editor opens under goEditing: by a key typed
+  // (Typed holds its text, which the editor would start with), or by F2,
+  // Enter, a double click or a move under goAlwaysShowEditor (Typed empty).
+  // False keeps the cell closed to typing, so a cell that keeps no typed
+  // value never holds one; a handler that refuses a typed key says why.
+  TCanEditEvent OnCanEditCell;
   TSetEditEvent OnSetEditText;
   TGetEditEvent OnGetEditText;
   TNotifyEvent OnTopLeftChanged;

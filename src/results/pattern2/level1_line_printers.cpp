@@ -227,7 +227,9 @@ void FoldFootingBracket(TLevel1Block& b) {
   const std::size_t close = text.find(')', 1);
   if (close == std::string::npos) return;
   const double value = EvalOrZero(text.substr(1, close - 1));
-  b.Sub.KataDetail = Num_Str2D(value) + text.substr(close + 1);
+  // A report text: the value in place of its bracket, cut to the field;
+  // nothing reads a value back from it.
+  b.Sub.KataDetail.AssignCut(Num_Str2D(value) + text.substr(close + 1));
 }
 
 void PrintQuantityLine(TLevel1Block& b, const TGroup& grp, const TLevel1Rec& rec, int row) {

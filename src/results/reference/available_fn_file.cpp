@@ -28,7 +28,7 @@ bool TAvailableFNFile::Read(const std::string& path, std::vector<std::string>& n
   for (std::size_t i = 0; i < wanted && i < held; ++i) {
     TFileName100 name;
     std::memcpy(&name, bytes->data() + 4 + i * sizeof(TFileName100), sizeof name);
-    names.push_back(platform::text::CutBytes(name.view(), TFileName100::kCapacity));
+    names.push_back(name.str());
   }
   return count >= 0 && held >= wanted;
 }

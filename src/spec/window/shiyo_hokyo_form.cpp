@@ -1,6 +1,7 @@
 #include "spec/window/shiyo_hokyo_form.h"
 
 #include "app/input_checks.h"
+#include "app/length_messages.h"
 #include "app/number_format.h"
 #include "app/typed_bar_name.h"
 #include "platform/ui/message_box.h"
@@ -192,6 +193,12 @@ bool TShiyoHokyoForm::EnterGridCell(ui::TStringGrid& grid, bool second) {
       break;
     }
     case 1: {
+      // A formula longer than the row keeps is refused aloud and stays in
+      // its cell to be shortened: cut, it would be another length.
+      if (text.size() > row.LengthFormula.kCapacity) {
+        ui::MessageDlg(ByteLengthMessage(row.LengthFormula.kCapacity), ui::mtWarning, ui::mbOK);
+        return false;
+      }
       std::string message;
       const std::string formula = CheckLengthFormula(text, message);
       if (!message.empty()) {

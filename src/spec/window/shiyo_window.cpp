@@ -436,7 +436,7 @@ TShiyo::TShiyo(ui::TForm* owner, std::string workDir, std::string progDir)
   StringGrid2.OnSelectCell = [](ui::TObject*, int col, int row, bool& can) { can = col >= 1 && row == 1; };
   Edit1.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreDesignatedName(); };
   Edit3.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = StoreBigCFormula(); };
-  Edit2.OnLeaveCheck = [this](ui::TObject*, bool&) { AddGradeListText(); };
+  Edit2.OnLeaveCheck = [this](ui::TObject*, bool& accept) { accept = AddGradeListText(); };
   // Esc gives up a text not yet added: the edit shows what it showed before.
   Edit2.UseShownTextAsStored();
   // A name typed into a copy list copies as choosing it does; another text
@@ -1308,14 +1308,13 @@ bool TShiyo::StoreCoefficient(int col, int row) {
 }
 
 void TShiyo::StringGrid1Exit() {
-  // The symbol hidden behind the grid's last column stays as it is.
+  // The symbol hidden behind the grid's last column stays as it is. Every
+  // cell was checked as it was left (StoreCoefficient): each fits its field.
   for (int k = 0; k < 9; ++k) {
-    Data->Symbols[ShiyoNo][k] = platform::text::CutBytes(StringGrid1.Cells(k + 1, 0), 5);
-    for (int g = 0; g < kShiyoGradeRows; ++g)
-      Data->SymbolValues[ShiyoNo][k][g] = platform::text::CutBytes(StringGrid1.Cells(k + 1, g + 1), 10);
+    Data->Symbols[ShiyoNo][k] = StringGrid1.Cells(k + 1, 0);
+    for (int g = 0; g < kShiyoGradeRows; ++g) Data->SymbolValues[ShiyoNo][k][g] = StringGrid1.Cells(k + 1, g + 1);
   }
-  for (int g = 0; g < kShiyoGradeRows; ++g)
-    Data->SymbolGrades[ShiyoNo][g] = platform::text::CutBytes(StringGrid1.Cells(0, g + 1), 10);
+  for (int g = 0; g < kShiyoGradeRows; ++g) Data->SymbolGrades[ShiyoNo][g] = StringGrid1.Cells(0, g + 1);
 }
 
 void TShiyo::StringGrid2KeyDown(int& key) {
@@ -1359,15 +1358,23 @@ void TShiyo::ListBox1Click() {
 void TShiyo::Edit2KeyDown(int& key) {
   if (key != ui::VK_RETURN) return;
   key = 0;
-  AddGradeListText();
+  if (!AddGradeListText()) return;
   Edit2.MarkInputChecked();
 }
 
-void TShiyo::AddGradeListText() {
+bool TShiyo::AddGradeListText() {
   const std::string text = Edit2.Text();
-  if (text.empty()) return;
+  if (text.empty()) return true;
+  // The list is saved in records of 10 bytes: a longer grade is told and
+  // stays to be shortened, rather than listed whole and saved cut.
+  if (!NameFits(text, TShiyoGradeText::kCapacity)) {
+    Edit2.SetFocus();
+    Edit2.SelectAll();
+    return false;
+  }
   ListBox1.Items.Add(text);
   Data->GradeList.push_back(text);
+  return true;
 }
 
 void TShiyo::BitBtn10Click() {

@@ -243,7 +243,9 @@ class TShiyo : public platform::ui::TForm {
   void Edit2KeyDown(int& key);
   // 文字列追加: the name Edit2 shows goes to the end of the grade list, on
   // Enter and on every other way out.
-  void AddGradeListText();
+  // Adds the grade typed in Edit2 to the list; false after telling that it
+  // is longer than the list keeps.
+  bool AddGradeListText();
 
   // Fills the page grid, tabs and options from the model (SetupShiyoPage).
   void SetupShiyoPage();

@@ -166,10 +166,69 @@ TEST_F(ComplexTableTest, ThickeningCellsTakeLevelsWidthsAndLengthsInMetres) {
     Enter(w, 5, 2, "95");
     EXPECT_EQ(list[1].Atsu2, 95.0f);
     EXPECT_EQ(w.StringGrid4.Cells(5, 2), "95");
-    // Other columns take nothing: the refill shows the record again.
-    Enter(w, 3, 2, "xx");
-    EXPECT_EQ(w.StringGrid4.Cells(3, 2), "側面");
   });
+}
+
+// A text typed into a cell that keeps nothing typed (a girder's name, its
+// face, a row without a record, any cell of the opening table) showed in
+// the cell until Enter or the next fill took it away without a word. Such
+// a cell opens no editor now: a key typed there is told why, the record
+// and the cell keep what they held.
+TEST_F(ComplexTableTest, AKeyTypedIntoACellThatTakesNoInputIsToldWhy) {
+  const std::string mashiWhy = "この欄は変更できません。\r\n表内のデータ･･･SL差,側面厚,長さは変更可能";
+  WithWindow([&](Tcomplex& w) {
+    ui::TStringGrid& g = w.StringGrid4;
+    OpenTable(w, w.btnMashi);
+    driver.ClickItem(w.Table->rgScope, 0);
+    const std::int32_t g1 = test::MemberNamed(w.Model, 2, "G1");
+    auto& list = w.Model.Data.MashiList;
+    list = {Mashi(g1, "G1", 3, 0, 80, 1.0f, "1.000")};
+    w.ShowComplexDataGrid();
+    struct Case {
+      int col, row;
+      const char* typed;
+      std::string message;
+    };
+    const Case cases[] = {{2, 1, "X", mashiWhy},
+                          {3, 1, "表", mashiWhy},  // a full-width key as well
+                          {6, 1, "1", mashiWhy},
+                          {4, 2, "5", "この行にはデータがありません。"}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      const std::vector<std::string> before = Row(w, c.row);
+      driver.ClickCell(g, c.col, c.row);
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, c.message);
+      driver.Type(g, c.typed);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_FALSE(g.EditorMode());
+      driver.PressKey(g, ui::VK_RETURN);
+      EXPECT_EQ(Row(w, c.row), before);
+    }
+    // F2 or a double click there opens nothing, and tells nothing.
+    const std::size_t boxes = driver.Boxes().size();
+    driver.ClickCell(g, 2, 1);
+    driver.PressKey(g, ui::VK_F2);
+    driver.DoubleClickCell(g, 2, 1);
+    EXPECT_FALSE(g.EditorMode());
+    EXPECT_EQ(driver.Boxes().size(), boxes);
+    EXPECT_EQ(list[0].MemberName.str(), "G1");
+    EXPECT_EQ(list[0].Pattern, 3);
+    // The cells that take input still do.
+    Enter(w, 5, 1, "95");
+    EXPECT_EQ(list[0].Atsu2, 95.0f);
+  });
+  WithWindow([&](Tcomplex& w) {
+    OpenTable(w, w.btnOpening);
+    driver.ClickItem(w.Table->rgScope, 0);
+    const std::string name = w.Model.Data.FloorFixes[2].at(0).Name.str();
+    driver.ClickCell(w.StringGrid4, 2, 1);
+    driver.Answer(ui::mrOk, "この欄は変更できません。");
+    driver.Type(w.StringGrid4, "Z");
+    EXPECT_EQ(driver.Boxes().back().Text, "この欄は変更できません。");
+    EXPECT_EQ(w.StringGrid4.Cells(2, 1), name);
+    EXPECT_EQ(w.Model.Data.FloorFixes[2][0].Name.str(), name);
+  }, false);
 }
 
 // A thickness typed into the table and left without Enter (Tab, another

@@ -142,6 +142,30 @@ TEST_F(ColumnPageTest, PedestalShowsItsTopRiseAndCorrections) {
   EXPECT_EQ(Text("edHoopYM5"), "");
 }
 
+// A pitch typed with more than 10 bytes after its "@" was read from its
+// first 10: @00000000150 stored 15, @12345678901 stored 1234567890 without
+// a word. The whole number is read; one too large is refused aloud, the box
+// keeps the text and the line its pitch.
+TEST_F(ColumnPageTest, AHoopPitchLongerThanTenDigitsIsReadWholeOrRefused) {
+  SaveColumns(2, {Named<TColumnLstRec>("C1")}, {});
+  Open(kListColumn);
+  ShowEntry(0);
+  const THoopLine& h = form->Lists.ColumnHoopBuf.Lines[0];
+  Retype(Edit("edHoopHon1"), "@00000000150");
+  driver.PressKey(Edit("edHoopHon1"), ui::VK_RETURN);
+  EXPECT_EQ(h.Value, 150);
+  EXPECT_EQ(h.Mode, 1);
+  EXPECT_TRUE(Focused("edHoopY1"));
+  Retype(Edit("edHoopHon1"), "@12345678901");
+  const std::size_t boxes = driver.Boxes().size();
+  driver.Answer(ui::mrOk, "'12345678901' は有効な整数ではありません。");
+  driver.PressKey(Edit("edHoopHon1"), ui::VK_RETURN);
+  EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+  EXPECT_EQ(h.Value, 150);
+  EXPECT_TRUE(Focused("edHoopHon1"));
+  EXPECT_EQ(Text("edHoopHon1"), "@12345678901");
+}
+
 TEST_F(ColumnPageTest, HoopKeysStoreMoveAndToggle) {
   SaveColumns(2, {Named<TColumnLstRec>("C1")}, {});
   Open(kListColumn);

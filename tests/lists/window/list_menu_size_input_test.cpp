@@ -544,6 +544,46 @@ TEST_F(ListMenuSizeInputTest, SizeCellsCheckNumbersAndFormulaTexts) {
   EXPECT_FLOAT_EQ(form->Lists.WallBuf.ThickTop, 0.2f);
 }
 
+// A taper height or haunch length longer than the 10 bytes its record keeps
+// was stored cut, another formula ("(H-0.5)/2+1" kept as "(H-0.5)/2+"), while
+// the cell showed it whole. It is refused aloud, the record keeps its text
+// and the box the one typed, selected, to be shortened; one of 10 bytes is
+// taken whole.
+TEST_F(ListMenuSizeInputTest, AFormulaTextLongerThanItsRecordIsRefusedAloud) {
+  struct Case {
+    std::int32_t page;
+    int col;
+    const char* kept;
+  };
+  for (const Case c : {Case{kListWall, 1, "H/2"}, Case{kListGirder, 1, "2d"}, Case{kListGirder, 3, "2d"}}) {
+    SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.col));
+    Open(c.page);
+    if (c.page == kListWall) form->Lists.WallBuf.Name = "W";
+    auto stored = [&] {
+      if (c.page == kListWall) return form->Lists.WallBuf.TaperHeight.str();
+      return (c.col == 1 ? form->Lists.GirderBuf.HaunchA : form->Lists.GirderBuf.HaunchC).str();
+    };
+    Size(c.col, 3, c.kept);
+    ASSERT_EQ(stored(), c.kept);
+    const std::string tooLong = c.page == kListWall ? "(H-0.5)/2+1" : "(2d+0.5)*10";  // 11 bytes
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, "半角10文字（全角5文字）以内で入力してください");
+    Size(c.col, 3, tooLong);
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(stored(), c.kept);
+    EXPECT_TRUE(form->edInp.Focused());
+    EXPECT_EQ(form->edInp.Text(), tooLong);
+    EXPECT_EQ(form->edInp.SelText(), tooLong);
+    const std::string fits = tooLong.substr(0, 10);
+    driver.PressKey(form->edInp, ui::VK_END);
+    driver.PressKey(form->edInp, ui::VK_BACK);
+    driver.PressKey(form->edInp, ui::VK_RETURN);
+    EXPECT_EQ(stored(), fits);
+    EXPECT_EQ(form->sgrSize.Cells(c.col, 3), fits);
+    form.reset();
+  }
+}
+
 TEST_F(ListMenuSizeInputTest, GirderSizesAndBarsFillAlongTheMember) {
   Open(kListGirder);
   Size(1, 1, "0.4");

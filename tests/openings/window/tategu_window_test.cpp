@@ -402,6 +402,43 @@ TEST_F(TateguWindowTest, WallTypeProjectsPickTheWallGirderOfEachType) {
   EXPECT_EQ((*girders)[1].str(), "WG2");
 }
 
+// A name of 6 bytes typed after a blank passed the check and was stored cut
+// (" ABCDEF" kept as " ABCDE"), and a wall girder's name was never checked:
+// "WG12345" was kept as "WG1234", another girder. The blanks around a name
+// that fits only without them go; a girder's name too long is refused aloud
+// and stays in its cell to be shortened.
+TEST_F(TateguWindowTest, ANameOrGirderLongerThanItsRecordIsNeverStoredCut) {
+  WallTypeMode = 1;
+  std::int32_t counts[206] = {};
+  counts[101] = 1;
+  WriteBytes(workDir + "SecNumLstNew2.vrn", std::string(reinterpret_cast<const char*>(counts), sizeof(counts)));
+  WriteBytes(workDir + "GirderLstNew2.vrn", GirderRecord("WG1"));
+  Show([&](Tfm_Tategu& f) {
+    Enter(f, 2, 1, " ABCDEF");
+    EXPECT_EQ(f.sgrTategu.Cells(2, 1), "ABCDEF");
+    EXPECT_EQ(f.sgrTategu.Col(), 4);
+    Enter(f, 4, 1, "0.9");
+    Enter(f, 5, 1, "2");
+    const std::size_t boxes = driver.Boxes().size();
+    driver.Answer(ui::mrOk, "名称は半角６文字（全角３文字）以内で入力して下さい");
+    Enter(f, 3, 1, "WG12345");
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+    EXPECT_EQ(f.sgrTategu.Cells(3, 1), "WG12345");
+    EXPECT_EQ(f.sgrTategu.Col(), 3);
+    f.sgrTategu.SetCells(3, 1, "");
+    Enter(f, 3, 1, "WG1");
+    EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+  });
+  const auto recs = ReadTategFile(workDir);
+  ASSERT_TRUE(recs.has_value());
+  ASSERT_EQ(recs->size(), 1u);
+  EXPECT_EQ((*recs)[0].Name.str(), "ABCDEF");
+  const auto girders = ReadTategWallGFile(workDir);
+  ASSERT_TRUE(girders.has_value());
+  ASSERT_EQ(girders->size(), 1u);
+  EXPECT_EQ((*girders)[0].str(), "WG1");
+}
+
 TEST_F(TateguWindowTest, OtherProjectsHaveNoGirderColumnAndNoPanel) {
   Show([&](Tfm_Tategu& f) {
     EXPECT_EQ(f.sgrTategu.ColWidths(3), 0);

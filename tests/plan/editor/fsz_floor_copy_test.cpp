@@ -330,7 +330,8 @@ TEST_F(FszFloorCopyTest, TheBulkRenameChangesExactNamesOnly) {
 
 // A new name longer than the 12 bytes an opening keeps was stored cut, a
 // name nobody typed, on every opening of the old name. It is refused aloud;
-// the rename stays on with both names to be mended, and one of 12 bytes is
+// the rename stays on with both names, the new one kept and selected to be
+// shortened (it was left with the caret behind it), and one of 12 bytes is
 // taken whole.
 TEST_F(FszFloorCopyTest, ABulkRenameToANameLongerThanTheRecordIsRefused) {
   Project();
@@ -355,7 +356,9 @@ TEST_F(FszFloorCopyTest, ABulkRenameToANameLongerThanTheRecordIsRefused) {
     EXPECT_EQ(FixRenameMode, 100);
     EXPECT_EQ(w.edNameBefore.Text(), "AW1");
     EXPECT_EQ(w.edNameAfter.Text(), "1ＡＢＣＤＥＦ");
+    EXPECT_EQ(w.edNameAfter.SelText(), "1ＡＢＣＤＥＦ");
     EXPECT_TRUE(w.edNameAfter.Focused());
+    driver.PressKey(w.edNameAfter, ui::VK_END);
     driver.PressKey(w.edNameAfter, ui::VK_BACK);
     driver.Type(w.edNameAfter, "1");  // 12 bytes
     driver.Answer(ui::mrYes, "AW1⇒1ＡＢＣＤＥ1\r\n");

@@ -767,6 +767,52 @@ TEST_F(FszKeyEntryTest, ThePositionPadSetsTheSizeStartAndTheBarCounts) {
   });
 }
 
+// A region keeps 12 bytes of an opening's or a step's size: "12.345*12.345"
+// was kept as "12.345*12.34", another size, without a word. It is refused
+// aloud; the box keeps the text to be shortened, and nothing is added.
+TEST_F(FszKeyEntryTest, ARegionSizeLongerThanTheRegionKeepsIsRefusedAloud) {
+  Floors();
+  Show([&](TFsz& w) {
+    TFszModel& m = w.Model();
+    driver.ChooseItem(w.cbFloor, 0);
+    Pick(w, 4, &w.bbItem3, [](TFszModel& mm) {
+      mm.SelRegion = 0;
+      mm.SlabRegion[0].Status = -2;
+    });
+    const std::int32_t before = m.SlabRegion[0].OpenCount;
+    driver.Answer(ui::mrOk, "半角12文字（全角6文字）以内で入力してください");
+    Retype(w.edSPWFormulaEntry, w.edSPWFormulaEntry.Text(), "12.345*12.345");
+    driver.PressKey(w.edSPWFormulaEntry, ui::VK_RETURN);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(m.SlabRegion[0].OpenCount, before);
+    EXPECT_TRUE(w.edSPWFormulaEntry.Focused());
+    EXPECT_EQ(w.edSPWFormulaEntry.Text(), "12.345*12.345");
+    driver.PressKey(w.edSPWFormulaEntry, ui::VK_END);
+    driver.PressKey(w.edSPWFormulaEntry, ui::VK_BACK);  // 12 bytes
+    driver.PressKey(w.edSPWFormulaEntry, ui::VK_RETURN);
+    EXPECT_EQ(m.SlabRegion[0].OpenCount, before + 1);
+    EXPECT_EQ(w.lbxSPOPen.Items.IndexOf("12.345*12.34"), 0);
+    EXPECT_EQ(driver.Boxes().size(), 1u);
+  });
+}
+
+// The line's name box of the street merge took any length, and the merge
+// kept the first 6 bytes: "X10-X11" named the line "X10-X1" without a word.
+// The box takes no more than the 6 bytes a line's name keeps, as the
+// members' name boxes do.
+TEST_F(FszKeyEntryTest, TheLineNameBoxTakesNoMoreThanALineKeeps) {
+  Floors();
+  Show([&](TFsz& w) {
+    // The street tool's lines picked: the name box of sub-mode 21.
+    driver.Click(w.bbStreetName);
+    Pick(w, -1, &w.bbXingOnLine, [](TFszModel& m) { m.SubMode = 21; });
+    ASSERT_TRUE(w.pnInfoStreet.Visible());
+    driver.Click(w.cbxStreetName);
+    Retype(w.cbxStreetName, w.cbxStreetName.Text(), "X10-X11");
+    EXPECT_EQ(w.cbxStreetName.Text(), "X10-X1");
+  });
+}
+
 TEST_F(FszKeyEntryTest, ARefusedOpeningSizeCommitsNothing) {
   Floors();
   Show([&](TFsz& w) {

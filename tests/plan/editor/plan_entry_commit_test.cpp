@@ -572,6 +572,33 @@ TEST_F(WallOpenings, AnOpeningLargerThanItsWallIsRefusedWithBothSizes) {
   }
 }
 
+// An opening keeps 12 bytes of its name: "12.345*12.345" was kept as
+// "12.345*12.34", an opening of another height, without a word. It is
+// refused aloud, nothing is placed; a name of 12 bytes, and a type with its
+// girder whose name without the "..." fits, are placed whole.
+TEST_F(WallOpenings, ANameLongerThanAnOpeningKeepsIsRefusedAloud) {
+  Row(1, 3.0f);
+  Wall(0);
+  m().SelRow = 0;
+  m().SelSeg = 0;
+  ClickAt(1.5f, 0.2f);
+  t.edSPWFormulaEntry = "1.2345*0.345";  // 12 bytes
+  ASSERT_TRUE(Commit(kPartWalls, 4));
+  ASSERT_EQ(m().FixAllList.size(), 1u);
+  EXPECT_EQ(m().FixAllList[0].Name.str(), "1.2345*0.345");
+  t.edSPWFormulaEntry = "AWAWAW...G1G1G1";  // 12 bytes without the marker
+  ASSERT_TRUE(Commit(kPartWalls, 4));
+  ASSERT_EQ(m().FixAllList.size(), 2u);
+  EXPECT_EQ(m().FixAllList[1].Name.str(), "AWAWAWG1G1G1");
+  for (const char* text : {"1.2345*0.3456", "AWAWAW...G1G1G12"}) {
+    f.messages.clear();
+    t.edSPWFormulaEntry = text;
+    EXPECT_FALSE(Commit(kPartWalls, 4)) << text;
+    EXPECT_EQ(f.messages, (std::vector<std::string>{"半角12文字（全角6文字）以内で入力してください"})) << text;
+    EXPECT_EQ(m().FixAllList.size(), 2u) << text;
+  }
+}
+
 TEST_F(WallOpenings, RefusedOrMalformedSizesAddNothing) {
   Row(1, 3.0f);
   Wall(0);

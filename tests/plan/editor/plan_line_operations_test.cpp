@@ -150,7 +150,7 @@ TEST_F(LineOperations, StreetsChainAtEitherEndAndMergeIntoTheFirstPick) {
   EXPECT_EQ(m().GBW[before][0].Status, 0);
 
   const std::int32_t lines = m().LineCount;
-  ASSERT_TRUE(MergeStreets(m(), st, "通り１２３"));
+  ASSERT_TRUE(MergeStreets(m(), st, "通り１"));  // the 6 bytes the name box takes
   EXPECT_EQ(m().LineCount, lines - 2);
   EXPECT_EQ(m().LineNames[a].str(), "通り１");
   ASSERT_EQ(m().GBWMemberNum[a], 3);

@@ -328,5 +328,26 @@ TEST_F(FloorFiles, CompositeOpeningNamesBecomeSizeTexts) {
   EXPECT_EQ(f.m().FixAllList[2].Name.str(), "AFX9");
 }
 
+// Two sizes of 6 bytes make a size text of 13, a byte more than an opening's
+// name keeps: it was kept cut ("12.345*12.34", another height) without a
+// word. The opening keeps its type's name, which names the same sizes.
+TEST_F(FloorFiles, ACompositeOpeningWhoseSizeTextIsTooLongKeepsItsName) {
+  FillFloor(f.m());
+  f.m().FixAllList = {Opening("FX1", 3, 0), Opening("FX2", 3, 0)};
+  SaveFloorPlan(f.m());
+  TTategRec wide{}, fits{};
+  wide.Name = "FX1";
+  wide.Sizes[0] = "12.345";
+  wide.Sizes[1] = "12.345";
+  fits.Name = "FX2";
+  fits.Sizes[0] = "12.345";
+  fits.Sizes[1] = "2.345";  // 12 bytes: taken
+  f.m().OpeningCache = {wide, fits};
+  ASSERT_TRUE(LoadFloorPlan(f.m()));
+  ASSERT_EQ(f.m().FixAllList.size(), 2u);
+  EXPECT_EQ(f.m().FixAllList[0].Name.str(), "FX1");
+  EXPECT_EQ(f.m().FixAllList[1].Name.str(), "12.345*2.345");
+}
+
 }  // namespace
 }  // namespace vorn::test

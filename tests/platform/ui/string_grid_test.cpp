@@ -183,6 +183,34 @@ TEST_F(GridFixture, EditorOverTheCellWritesItAndReportsEveryChange) {
   EXPECT_EQ(grid.Cells(2, 3), "12");
 }
 
+// A grid whose cells keep no typed value in some columns closes those cells
+// to typing: no key, F2, Enter, double click or move under
+// goAlwaysShowEditor opens the editor there, and the handler hears each key
+// typed, full-width ones too, so the window can say why it is not taken;
+// the other cells take what is typed.
+TEST_F(GridFixture, ACellTheProgramClosesToTypingNeverOpensItsEditor) {
+  grid.SetOptions(grid.Options() | goEditing | goAlwaysShowEditor);
+  grid.SetCells(2, 3, "kept");
+  std::vector<std::string> asked;
+  grid.OnCanEditCell = [&](TObject*, int c, int r, const std::string& typed, bool& can) {
+    asked.push_back(std::to_string(c) + "," + std::to_string(r) + "=" + typed);
+    can = c != 2;
+  };
+  driver.ClickCell(grid, 2, 3);
+  EXPECT_FALSE(grid.EditorMode());
+  driver.Type(grid, "9表");
+  driver.PressKey(grid, VK_F2);
+  driver.PressKey(grid, VK_RETURN);
+  driver.DoubleClickCell(grid, 2, 3);
+  EXPECT_FALSE(grid.EditorMode());
+  EXPECT_EQ(grid.Cells(2, 3), "kept");
+  EXPECT_EQ(asked, (std::vector<std::string>{"2,3=", "2,3=9", "2,3=表", "2,3=", "2,3="}));
+  driver.ClickCell(grid, 3, 3);
+  EXPECT_TRUE(grid.EditorMode());
+  driver.Type(grid, "7");
+  EXPECT_EQ(grid.Cells(3, 3), "7");
+}
+
 // A value the program puts into the open cell in place of what the editor
 // shows (a refused entry shown as stored) is selected, as when the editor
 // opens, so what is typed next replaces it; the same text put back leaves

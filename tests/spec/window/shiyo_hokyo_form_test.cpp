@@ -52,6 +52,20 @@ TEST_F(ShiyoHokyoFormTest, EntriesGoIntoTheShownSpecificationAndAreSavedWithIt) 
       EXPECT_EQ(d.sgrHokyoF2.Cells(1, 2), "35d/D");
       EXPECT_EQ(ShiyoFgHokyo[1].VertA2.LengthFormula.str(), "35d/D");
       EXPECT_EQ(d.sgrHokyoF2.Row(), 2);
+      // A formula longer than the 30 bytes the row keeps was stored cut,
+      // another length, without a word: it is told, and stays in its cell
+      // to be shortened; the row keeps its formula.
+      const std::string longer = "35d+35d+35d+35d+35d+35d+35d+35d";  // 31 bytes
+      driver.Answer(ui::mrOk, "半角30文字（全角15文字）以内で入力してください");
+      EnterCell(d.sgrHokyoF2, 2, longer);
+      EXPECT_EQ(d.sgrHokyoF2.Cells(1, 2), longer);
+      EXPECT_EQ(ShiyoFgHokyo[1].VertA2.LengthFormula.str(), "35d/D");
+      EXPECT_EQ(d.sgrHokyoF2.Row(), 2);
+      driver.PressKey(d.sgrHokyoF2, ui::VK_END);
+      driver.PressKey(d.sgrHokyoF2, ui::VK_BACK);
+      driver.PressKey(d.sgrHokyoF2, ui::VK_RETURN);
+      EXPECT_EQ(ShiyoFgHokyo[1].VertA2.LengthFormula.str(), longer.substr(0, 30));
+      EnterCell(d.sgrHokyoF2, 2, "35d/D");
       driver.Answer(ui::mrOk, RangeMessage("0", "30000"));
       EnterCell(d.sgrHokyoF2, 3, "30001");
       EXPECT_EQ(d.sgrHokyoF2.Cells(1, 3), "本3.2");

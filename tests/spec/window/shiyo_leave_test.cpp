@@ -592,6 +592,34 @@ TEST_F(ShiyoLeaveTest, ANameLeftInTheGradeListFieldIsAdded) {
   }
 }
 
+// A grade longer than the 10 bytes of the list's records was listed whole
+// and saved cut ("SD685-ABCDE" as "SD685-ABCD", another grade), without a
+// word. It is told with the limit by Enter and by Tab; the field keeps it,
+// selected, to be shortened, and the list never gets it.
+TEST_F(ShiyoLeaveTest, AGradeLongerThanTheListKeepsIsToldAndStays) {
+  Show([&](TShiyo& f) {
+    driver.Click(f.BitBtn7);
+    const std::size_t count = f.Data->GradeList.size();
+    driver.Type(f.Edit2, "SD685-ABCDE");  // 11 bytes
+    for (int key : {ui::VK_RETURN, ui::VK_TAB}) {
+      const std::size_t boxes = driver.Boxes().size();
+      driver.Answer(ui::mrOk, "名称は半角１０文字（全角５文字）以内で入力して下さい");
+      driver.PressKey(f.Edit2, key);
+      EXPECT_EQ(driver.Boxes().size(), boxes + 1);
+      EXPECT_TRUE(f.Edit2.Focused());
+      EXPECT_EQ(f.Edit2.SelText(), "SD685-ABCDE");
+      EXPECT_EQ(f.Data->GradeList.size(), count);
+    }
+    driver.PressKey(f.Edit2, ui::VK_END);
+    driver.PressKey(f.Edit2, ui::VK_BACK);
+    driver.PressKey(f.Edit2, ui::VK_RETURN);
+    ASSERT_EQ(f.Data->GradeList.size(), count + 1);
+    EXPECT_EQ(f.Data->GradeList.back(), "SD685-ABCD");
+    driver.Answer(ui::mrNo, kSaveProject);
+    driver.Answer(ui::mrNo, kSaveShared);
+  });
+}
+
 // The joint dialog's bound abc stays to be mended: every way out and the
 // dialog's close told it again, so only emptying it got out. Esc gives it
 // up, without a word: the bound shows as stored and the dialog closes at

@@ -107,8 +107,9 @@ void TColumnBarLine::Write(const std::string& formula, const std::string& joints
   const std::int32_t i = ws.TakeBarLine();
   TCalcLineRec& l = CurCalcLine;
   l.BarName[i] = name_;
-  l.BarSize[i] = size_ >= 0 && size_ <= 100 ? BarNames[size_].view().substr(0, 4) : std::string_view();
-  l.BarFormula[i] = formula;
+  l.BarSize[i] = size_ >= 0 && size_ <= 100 ? BarNames[size_].view() : std::string_view();
+  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+  l.BarFormula[i].AssignCut(formula);
   l.BarJoints[i] = joints;
   const std::string q = Text2(CalcFormulaValue(l.BarFormula[i].view())) + "*" + std::to_string(bars) + "*" +
                         std::to_string(ws.PlaceCount);

@@ -83,7 +83,7 @@ void OneColumn(long double& heightSum) {
   for (int g = 0; g < 10; ++g) {
     const TShiyoCRec& c = ws.SpecRecords->ShiyoRow[g].C;
     ws.AddWeldFrom[g] = c.WeldFrom;
-    ws.AddLapTerm[g] = c.LapLength.view().substr(0, 5);
+    ws.AddLapTerm[g] = c.LapLength.view();
   }
   EvalAddRebar();
   ColumnTotals_Add();

@@ -210,7 +210,8 @@ bool ColumnPlacement_Find() {
       if (TRecordList<TFszColumnRec>* up = NodesOf(f + 1)) {
         for (const TFszColumnRec& n : *up) {
           if (!Near(node, n)) continue;
-          ws.UpperName = n.Name.view();
+          // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
+          ws.UpperName.AssignCut(n.Name.view());
           ws.UpperHeight = n.BottomLevel > 9000 ? StoryHeight(f + 1) : n.BottomLevel;
           ws.UpperNodePlace = SixOf(n);
           break;
@@ -222,7 +223,8 @@ bool ColumnPlacement_Find() {
     if (TRecordList<TFszColumnRec>* down = NodesOf(f - 1)) {
       for (const TFszColumnRec& n : *down) {
         if (n.Name.empty() || !Near(node, n)) continue;
-        ws.LowerName = n.Name.view();
+        // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
+        ws.LowerName.AssignCut(n.Name.view());
         ws.LowerHeight = n.BottomLevel;
         if (BeginsWithC(n.Name.view()) && n.BottomLevel > 9000) ws.LowerHeight = StoryHeight(f - 1);
         ws.LowerNodePlace = SixOf(n);

@@ -158,7 +158,8 @@ void MemberTotals_Add(bool pedestal) {
       const std::int32_t w = GasJoint_IndexOf(pair);
       if (w >= 1 && w <= kWeldCount) {
         Add(rec.WeldTotal[w - 1], n);
-        l.BarJoints[i] = joints + "%" + std::to_string(w);
+        // The weld count and its pair's number: at most 10 bytes kept; level 1 reads the text only up to the "%".
+        l.BarJoints[i].AssignCut(joints + "%" + std::to_string(w));
       }
     } else {
       const std::int32_t w = GasJoint_IndexOf(s);

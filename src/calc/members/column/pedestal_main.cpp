@@ -102,7 +102,7 @@ void OnePedestal(long double& heightSum) {
   for (int g = 0; g < 10; ++g) {
     const TShiyoFCRec& c = ws.SpecRecords->ShiyoRow[g].FC;
     ws.AddWeldFrom[g] = c.WeldFrom;
-    ws.AddLapTerm[g] = c.LapLength.view().substr(0, 5);
+    ws.AddLapTerm[g] = c.LapLength.view();
   }
   EvalAddRebar();
   BaseColumnTotals_Add();
@@ -162,7 +162,8 @@ bool BaseColumnPlacement_Find() {
       const std::string_view name = n.Name.view();
       if (name.empty() || !(BeginsWithF(name) || name == "DummyN")) continue;
       if (std::fabs(n.X - node.X) >= 0.01f || std::fabs(n.Y - node.Y) >= 0.01f) continue;
-      ws.LowerName = name;
+      // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
+      ws.LowerName.AssignCut(name);
       ws.LowerHeight = n.BottomLevel;
       ws.PedestalGL = n.GLLevel > 9000 ? (f < 22 ? Bukken.GLine[f] : 0.0f) : n.GLLevel;
       BaseColumnLower_Load();

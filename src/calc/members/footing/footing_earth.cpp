@@ -133,12 +133,14 @@ void FootingEarth_Calc() {
       z += "+" + T2(p);
     }
   }
-  l.Zando.Formula = z;
+  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+  l.Zando.Formula.AssignCut(z);
   const std::string zr = T2(CalcFormulaValue(l.Zando.Formula.str()));
   l.Zando.Result = zr;
   l.Zando.Qty = "=" + zr + "*" + PlaceText();
   const std::string uf = l.Nekiri.Result.str() + "-" + zr;
-  l.Umemodoshi.Formula = uf;
+  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+  l.Umemodoshi.Formula.AssignCut(uf);
   const std::string ur = T2(CalcFormulaValue(uf));
   l.Umemodoshi.Result = ur;
   l.Umemodoshi.Qty = "=" + ur + "*" + PlaceText();

@@ -67,7 +67,7 @@ void AdditionalLines() {
   for (int j = 0; j < 10; ++j) {
     const TShiyoFRec& f = ws.SpecRecords->ShiyoRow[j].F;
     ws.AddWeldFrom[j] = f.WeldFrom;
-    ws.AddLapTerm[j] = f.LapLength.view().substr(0, 5);
+    ws.AddLapTerm[j] = f.LapLength.view();
   }
   EvalAddRebar();
 }

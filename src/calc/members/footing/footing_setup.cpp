@@ -84,7 +84,8 @@ bool FootingNode_Next() {
     if (f < FloorCount) {
       for (const TFszColumnRec& up : ws.PlanRecords->PlanNodes[f + 1]) {
         if (std::fabs(up.X - node.X) < 0.01f && std::fabs(up.Y - node.Y) < 0.01f) {
-          ws.UpperName = up.Name.view();
+          // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
+          ws.UpperName.AssignCut(up.Name.view());
           break;
         }
       }

@@ -224,8 +224,10 @@ void GirderConcrete() {
     CurCalcLine.ConResult.clear();
     return;
   }
-  CurSubRec.ConDetail = main + "A" + hs + "B" + he + "C" + js.Formula + "D" + je.Formula;
-  CurCalcLine.ConFormula = main + hs + he + js.Value + je.Value;
+  // The run's own detail text for the reports, cut to its field; no value is read back from it.
+  CurSubRec.ConDetail.AssignCut(main + "A" + hs + "B" + he + "C" + js.Formula + "D" + je.Formula);
+  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+  CurCalcLine.ConFormula.AssignCut(main + hs + he + js.Value + je.Value);
   std::string text = N2(EvalText(main));
   if (!hs.empty()) text += "+" + N2(EvalText(hs));
   if (!he.empty()) text += "+" + N2(EvalText(he));
@@ -278,8 +280,11 @@ void GirderFormwork() {
       ws.GirderJointKata[e.FormKind] = static_cast<float>(ws.GirderJointKata[e.FormKind] + j.Area);
   }
 
-  CurSubRec.KataDetail = sides + "A" + hs + "B" + he + "C" + bottom + "D" + bs + "E" + be + "F" + js.Formula + "G" + je.Formula;
-  CurCalcLine.KataFormula = sides + hs + he + bottom + bs + be + js.Value + je.Value;
+  // The run's own detail text for the reports, cut to its field; no value is read back from it.
+  CurSubRec.KataDetail.AssignCut(sides + "A" + hs + "B" + he + "C" + bottom + "D" + bs + "E" + be + "F" + js.Formula +
+                                 "G" + je.Formula);
+  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+  CurCalcLine.KataFormula.AssignCut(sides + hs + he + bottom + bs + be + js.Value + je.Value);
   std::string text = N2(EvalText(sides));
   if (!hs.empty()) text += "+" + N2(EvalText(hs));
   if (!he.empty()) text += "+" + N2(EvalText(he));
@@ -294,7 +299,8 @@ void GirderFormwork() {
     r.FormKind = ws.CurKataKind;
     std::string formula = bottom + bs + be;
     if (!formula.empty() && formula[0] == '+') formula.erase(0, 1);
-    r.Formula = formula;
+    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+    r.Formula.AssignCut(formula);
     r.Value = static_cast<float>(EvalText(formula));
     GsokoKataList.push_back(r);
   }

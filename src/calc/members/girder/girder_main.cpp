@@ -298,7 +298,7 @@ void GirderAddedLines() {
   for (int j = 0; j < 10; ++j) {
     const TShiyoCell& cell = ws.SpecRecords->ShiyoRow[j];
     ws.AddWeldFrom[j] = foundation ? cell.FG.WeldFrom : cell.G.WeldFrom;
-    ws.AddLapTerm[j] = (foundation ? cell.FG.LapLength : cell.G.LapLength).view().substr(0, 5);
+    ws.AddLapTerm[j] = (foundation ? cell.FG.LapLength : cell.G.LapLength).view();
   }
   EvalAddRebar();
 }

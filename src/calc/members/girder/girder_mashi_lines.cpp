@@ -27,7 +27,8 @@ std::string Joined(const std::string& p, const std::string& q, ld len) {
 ld WriteLine(ShortString<100>& formula, ShortString<20>& qty, ShortString<10>& result, std::int32_t& kind,
              ShortString<12>& name, const std::string& text, std::int32_t kindCode, const char* lineName) {
   const ld v = CalcFormulaValue(text);
-  formula = text;
+  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+  formula.AssignCut(text);
   qty = "=" + N2(v) + "*" + std::to_string(CalcWork().PlaceCount);
   result = N2(v);
   kind = kindCode;
@@ -80,7 +81,8 @@ void GirderMashiFormwork() {
     r.MemberNo = -ws.GirderSeq;
     r.Name = g.GirderName.str() + "増打部底";
     r.FormKind = ws.CurKataKind;
-    r.Formula = text;
+    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+    r.Formula.AssignCut(text);
     r.Value = static_cast<float>(v);
     GsokoKataList.push_back(r);
   });

@@ -70,7 +70,8 @@ void EndNode(std::int32_t node, platform::text::ShortString<6>& name, std::int32
     gl = n && n->GLLevel < 9000.0f ? n->GLLevel : floorGL;
   }
   if (n && n->PointState != -1 && !n->Name.empty()) {
-    name = n->Name.view();
+    // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
+    name.AssignCut(n->Name.view());
     kind = IsFootingName(name.view()) || name == kDummyNode ? 1 : 2;
     bottom = n->BottomLevel;
   } else {
@@ -85,7 +86,8 @@ void EndNode(std::int32_t node, platform::text::ShortString<6>& name, std::int32
   if (IsFootingName(upName) || upName == kDummyNode) {
     kindUp = 1;
   } else {
-    nameUp = upName;
+    // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
+    nameUp.AssignCut(upName);
     kindUp = 2;
   }
   bottomUp = u->BottomLevel;

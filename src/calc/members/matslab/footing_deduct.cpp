@@ -71,7 +71,8 @@ void WriteDeductLine(const std::string& text, std::string_view footing) {
   TCalcLineRec& line = CurCalcLine;
   const int slot = w.RPlateConLineNo;
   CheckAddLine(slot, ws.CurMemberName.view());
-  line.AddConFormula[slot] = text;
+  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+  line.AddConFormula[slot].AssignCut(text);
   const float v = static_cast<float>(CalcFormulaValue(line.AddConFormula[slot].view()));
   line.AddConQty[slot] = "=" + Num_Str2(v) + "*1";
   line.AddConResult[slot] = Num_Str2(v);

@@ -157,7 +157,8 @@ void WriteLine(const TFrame& f, const TLineAsk& a) {
     if (!v.Tokens.empty()) Honsu_Add(ws.CurMemberName.view(), a.Size, a.Count, l.BarName[i].view(), v.Tokens);
   }
 
-  l.BarFormula[i] = first.Text + "+" + length + "+" + second.Text;
+  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+  l.BarFormula[i].AssignCut(first.Text + "+" + length + "+" + second.Text);
   const float barLength = static_cast<float>(CalcFormulaValue(l.BarFormula[i].view()));
   std::uint8_t weld = 0;
   const std::int32_t weldFrom = w.SpecWeldFromSize[g];
@@ -172,7 +173,8 @@ void WriteLine(const TFrame& f, const TLineAsk& a) {
     lap = Num_Str2(BarLenFormula_Eval(w.SpecLapText[g].view(), dia));
   }
   if (lap != "0.00" && joints > 0)
-    l.BarFormula[i] = l.BarFormula[i].str() + "+" + lap + "*" + Num_Str2(joints);
+    // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+    l.BarFormula[i].AssignCut(l.BarFormula[i].str() + "+" + lap + "*" + Num_Str2(joints));
 
   BarLine_Finish(i, l.BarFormula[i].view(), CountTimesPlace(a.Count));
 }

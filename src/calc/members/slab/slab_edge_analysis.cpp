@@ -158,7 +158,8 @@ void BeamDeductions(const TSlabSide& side, std::int32_t n, const TCorner* c) {
     TSlabSheetLenRec rec{};
     rec.SlabNo = ws.CurListIndex + 1;
     rec.SlabName = ws.CurMemberName;
-    rec.BeamName = name;
+    // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
+    rec.BeamName.AssignCut(name);
     rec.BelowFlags = w.SlabBelowItemFlags;
     rec.Length = len;
     SlabSheetLenList().push_back(rec);

@@ -148,7 +148,7 @@ void SlabAddedLines_Eval() {
   EvalAddFormwork();
   for (int g = 0; g < 10; ++g) {
     ws.AddWeldFrom[g] = w.SpecWeldFromSize[g];
-    ws.AddLapTerm[g] = w.SpecLapText[g].view().substr(0, 5);
+    ws.AddLapTerm[g] = w.SpecLapText[g].view();
   }
   EvalAddRebar();
 }

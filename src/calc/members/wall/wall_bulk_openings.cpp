@@ -150,7 +150,8 @@ void BulkOpeningConcrete_Calc() {
   line.ConFormula = formula;
   line.ConQty = "=" + N2(v) + "*" + std::to_string(ws.PlaceCount);
   line.ConResult = N2(EvalText(N2(v) + "*" + std::to_string(ws.PlaceCount)));
-  CurSubRec.ConDetail = "0.00A#B" + JoinPercent(texts) + "#C#D";
+  // The run's own detail text for the reports, cut to its field; no value is read back from it.
+  CurSubRec.ConDetail.AssignCut("0.00A#B" + JoinPercent(texts) + "#C#D");
 }
 
 void BulkOpeningFormwork_Calc() {
@@ -185,11 +186,13 @@ void BulkOpeningFormwork_Calc() {
   std::string formula = "0.00-" + N2(total) + taper;
   if (!revealText.empty()) formula += "+" + revealText;
   const ld v = EvalText(formula);
-  line.KataFormula = formula;
+  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+  line.KataFormula.AssignCut(formula);
   line.KataQty = "=" + N2(v) + "*" + std::to_string(ws.PlaceCount);
   line.KataResult = N2(EvalText(N2(v) + "*" + std::to_string(ws.PlaceCount)));
-  CurSubRec.KataDetail = "0.00A" + longTaper + "#B" + JoinPercent(texts) + "#C#D#E" +
-                         (ws.IsOpenInside ? revealText : std::string());
+  // The run's own detail text for the reports, cut to its field; no value is read back from it.
+  CurSubRec.KataDetail.AssignCut("0.00A" + longTaper + "#B" + JoinPercent(texts) + "#C#D#E" +
+                                 (ws.IsOpenInside ? revealText : std::string()));
 }
 
 }  // namespace vorn

@@ -128,10 +128,12 @@ void WallConcrete_Calc() {
   if (!taper.empty()) valued += "+" + N2(EvalText(taper.substr(1)));
   const ld v = EvalText(valued + openingTotal + st.Term + ed.Term);
   if (apart) formula += "   <" + N2(w.BelowSLVolume) + "...基礎壁分>";
-  line.ConFormula = formula;
+  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+  line.ConFormula.AssignCut(formula);
   line.ConQty = "=" + N2(v) + "*" + std::to_string(n);
   line.ConResult = N2(v);
-  CurSubRec.ConDetail = detail;
+  // The run's own detail text for the reports, cut to its field; no value is read back from it.
+  CurSubRec.ConDetail.AssignCut(detail);
 }
 
 }  // namespace vorn

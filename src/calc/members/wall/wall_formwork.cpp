@@ -106,10 +106,12 @@ void WallFormwork_Calc() {
   const std::string detail = head + "A" + longTaper + "#B" + JoinPercent(texts) + "#C" + st.Detail + "#D" + ed.Detail + "#E" + revealText;
 
   const ld v = EvalText(formula);
-  line.KataFormula = formula;
+  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+  line.KataFormula.AssignCut(formula);
   line.KataQty = "=" + N2(v) + "*" + std::to_string(n);
   line.KataResult = N2(EvalText(N2(v) + "*" + std::to_string(n)));
-  CurSubRec.KataDetail = detail;
+  // The run's own detail text for the reports, cut to its field; no value is read back from it.
+  CurSubRec.KataDetail.AssignCut(detail);
 }
 
 }  // namespace vorn

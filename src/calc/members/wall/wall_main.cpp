@@ -140,7 +140,7 @@ void OneWall() {
   for (int k = 0; k < 10; ++k) {
     const TShiyoWRec& r = ws.SpecRecords->ShiyoRow[k].W;
     ws.AddWeldFrom[k] = r.WeldFrom;
-    ws.AddLapTerm[k] = (pressure ? r.LapPressureVert : r.LapOrdinaryVert).view().substr(0, 5);
+    ws.AddLapTerm[k] = (pressure ? r.LapPressureVert : r.LapOrdinaryVert).view();
   }
   EvalAddRebar();
 

@@ -67,8 +67,13 @@ void WallOpenings_CollectOn(std::int32_t first, std::int32_t last, bool shortenS
       if (ws.OpeningCache) {
         for (const TCalcFixSizeRec& r : ws.OpeningCache->FixSizeLst) {
           if (r.Size.SizeName.view() != e.Name.view()) continue;
-          e.Name = shortenSizes ? SizeText(r.Size.SizeA.str(), "W") + "*" + SizeText(r.Size.SizeB.str(), "H")
-                                : r.Size.SizeA.str() + "*" + r.Size.SizeB.str();
+          const std::string sizes = shortenSizes
+                                        ? SizeText(r.Size.SizeA.str(), "W") + "*" + SizeText(r.Size.SizeB.str(), "H")
+                                        : r.Size.SizeA.str() + "*" + r.Size.SizeB.str();
+          // Two sizes of 10 m and more do not fit the name ("12.345*12.345"):
+          // cut, the opening would be another size; it keeps its FX name and
+          // is told below, as an FX without its size is.
+          if (sizes.size() <= e.Name.kCapacity) e.Name = sizes;
           break;
         }
       }

@@ -77,7 +77,8 @@ void GroupLine(const std::string& name, std::int32_t size, std::int32_t count, c
   // The quantity comes from the evaluated text; the line shows the formula
   // as the specification writes it.
   BarLine_Finish(line, N2(CalcFormulaValue(evaluated, formula)), CountTimesPlace(count));
-  CurCalcLine.BarFormula[line] = formula;
+  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+  CurCalcLine.BarFormula[line].AssignCut(formula);
 }
 
 // The bars of a slit's group over the slit by the wall's row rule, split as

@@ -24,6 +24,9 @@ constexpr float kLongestLength = 99.0f;  // m; a larger length was typed in mm
 constexpr std::size_t kLengthTextBytes = decltype(TMashiconRec::LengthText)::kCapacity;
 constexpr std::size_t kSlitLengthBytes = decltype(TRegSlitRec::SlitLengthText)::kCapacity;
 
+constexpr char kMashiNote[] = "表内のデータ･･･SL差,側面厚,長さは変更可能";
+constexpr char kSlitNote[] = "表内のデータ･･･位置,ｽﾘｯﾄ長は変更可能";
+
 const char* const kPatternNames[] = {"上端", "下端", "側面", "上+側", "下+側"};
 const char* const kSlitSuffixes[] = {"V左", "H下", "V右", "H上", "V左Fx", "H下Fx", "V右Fx", "H上Fx",
                                      "V左", "H下", "V右", "H上"};
@@ -177,7 +180,7 @@ TDataTable BuildDataTable(const TComplexModel& m, std::int32_t scope) {
       t.Title = "梁打増し";
       t.ScopeItem = "この梁のﾃﾞｰﾀのみ表示";
       t.MemberEraseCaption = "この梁のみﾃﾞｰﾀ抹消";
-      t.NoteLine = "表内のデータ･･･SL差,側面厚,長さは変更可能";
+      t.NoteLine = kMashiNote;
       t.SpecChangeShown = true;
       t.Header = {" No", "梁位置", "梁名", "面", "SL差mm", "側面厚mm", "位置", "長さm"};
       const auto& list = m.Data.MashiList;
@@ -199,7 +202,7 @@ TDataTable BuildDataTable(const TComplexModel& m, std::int32_t scope) {
       t.Title = "構造スリット";
       t.ScopeItem = "この壁のﾃﾞｰﾀのみ表示";
       t.MemberEraseCaption = "この壁のみﾃﾞｰﾀ抹消";
-      t.NoteLine = "表内のデータ･･･位置,ｽﾘｯﾄ長は変更可能";
+      t.NoteLine = kSlitNote;
       t.Header = {"", "W位置", "壁名", "位置", "ｽﾘｯﾄ長", "ﾀｲﾌﾟ", "仕様", ""};
       t.HeaderCornerWritten = one;
       // The picked wall's number; none picked yet leaves the corner empty.
@@ -237,6 +240,21 @@ bool DeleteTableRecord(TComplexModel& m, const TGridRowMap& map, int row) {
     }
   }
   return true;
+}
+
+bool TableCellTakesInput(const TComplexModel& m, const TGridRowMap& map, int col, int row) {
+  if (!map.Current(m) || map.IndexOf(row) < 0) return false;
+  if (map.Mode == kComplexModeMashi) return col == 4 || col == 5 || col == 7;
+  if (map.Mode == kComplexModeSlit) return col == 3 || col == 4;
+  return false;
+}
+
+std::string TableCellNoInputMessage(const TGridRowMap& map, int row) {
+  if (map.IndexOf(row) < 0) return "この行にはデータがありません。";
+  std::string message = "この欄は変更できません。";
+  if (map.Mode == kComplexModeMashi) message += std::string("\r\n") + kMashiNote;
+  if (map.Mode == kComplexModeSlit) message += std::string("\r\n") + kSlitNote;
+  return message;
 }
 
 TCellEntry EnterTableCell(TComplexModel& m, const TGridRowMap& map, int col, int row, const std::string& typed) {

@@ -69,6 +69,14 @@ TDataTable BuildDataTable(const TComplexModel& m, std::int32_t scope);
 // on the header, an empty row or a map that is not current.
 bool DeleteTableRecord(TComplexModel& m, const TGridRowMap& map, int row);
 
+// Whether cell (col, row) keeps what is typed into it: SL差, 側面厚 and 長さ
+// of a thickening, 位置 and ｽﾘｯﾄ長 of a slit, on a row of the current list.
+// Every other cell shows what the records hold, and typing there would
+// only be given up at the next fill.
+bool TableCellTakesInput(const TComplexModel& m, const TGridRowMap& map, int col, int row);
+// Why a key typed into a cell that takes no input is not taken.
+std::string TableCellNoInputMessage(const TGridRowMap& map, int row);
+
 // Enter in cell (col, row) with the cell's text.
 struct TCellEntry {
   bool Changed = false;           // a record took the value

@@ -41,7 +41,9 @@ TWorkMember Panel(std::int32_t direction, std::int32_t kind, const ShortString<2
   TWorkMember p;
   p.Header.ShapeCode = direction;
   p.Header.Part = kind;
-  p.Header.Name = formwork.view().substr(0, 12);
+  // A label of the elevation picture: the first 12 bytes of the frame's
+  // formwork kind, never half a character; nothing reads it back.
+  p.Header.Name.AssignCut(formwork.view());
   p.Header.Index = member;
   p.FillColour = colour;
   p.Points = {TWorkPoint{x0, 0}, TWorkPoint{x0, bottom}, TWorkPoint{x1, bottom}, TWorkPoint{x1, 0}};

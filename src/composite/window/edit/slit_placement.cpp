@@ -150,8 +150,10 @@ void PlaceSlit(TComplexModel& m, TComplexViewState& v, const TSlitSpec& spec, pl
 
   TRegSlitRec slit{};
   slit.SlitBarPattern = spec.BarPattern;
-  slit.SlitTypeName = platform::text::CutBytes(spec.TypeName, 20);
-  slit.SlitWallName = platform::text::CutBytes(part.Name.view(), 6);
+  slit.SlitTypeName = spec.TypeName;
+  // The wall's name as the table shows it: walls are named in 6 bytes by the
+  // lists; the slit finds its wall by index, not by this text.
+  slit.SlitWallName.AssignCut(part.Name.view());
   slit.SlitMemberIndex = std::max(0, PlanMemberOfPart(m, floor, part));
   slit.SlitLineIndex = part.LineId;
   slit.SlitFirstSegment = part.Segment;
@@ -168,7 +170,9 @@ void PlaceSlit(TComplexModel& m, TComplexViewState& v, const TSlitSpec& spec, pl
     r.SlitEndX = piece.x2;
     r.SlitEndY = piece.y2;
     r.SlitLength = static_cast<float>(DistanceFrom({piece.x1, piece.y1}, {piece.x2, piece.y2}));
-    r.SlitLengthText = platform::text::CutBytes(Num_Str3(r.SlitLength), 6);
+    // Three decimals cut to 6 bytes: only decimals go for pieces under 100 m,
+    // and the length is kept as a number beside the text.
+    r.SlitLengthText.AssignCut(Num_Str3(r.SlitLength));
     if (split.Cuts == 0 && (r.SlitPosition == 0 || r.SlitPosition == 2)) r.SlitLengthText = "H";
     if (split.Cuts == 0 && (r.SlitPosition == 1 || r.SlitPosition == 3)) r.SlitLengthText = "W";
     if (section) DrawSlitV(*section, v, 0, r.SlitStartX, r.SlitStartY, r.SlitEndX, r.SlitEndY);

@@ -248,7 +248,9 @@ bool ElevationPixelToPos(gfx::TCanvas& section, TComplexModel& m, TComplexViewSt
   TFixSizeRec& f = m.OpeningTemplate;
   f = TFixSizeRec{};
   f.ShapeCode = 1;
-  f.SizeName = (kFreeOpeningNamePrefix + std::to_string(m.Data.FixSizeList.size())).substr(0, 6);
+  // A name the program makes for a free size; it fits for a list of fewer
+  // than 10 000 sizes (a floor keeps at most 10 001 openings).
+  f.SizeName.AssignCut(kFreeOpeningNamePrefix + std::to_string(m.Data.FixSizeList.size()));
   f.OutlinePointCount = 4;
   const float xs[4] = {-hw, -hw, hw, hw}, ys[4] = {-hh, hh, hh, -hh};
   std::copy(xs, xs + 4, f.OutlineX);

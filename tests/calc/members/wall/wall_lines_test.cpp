@@ -173,5 +173,17 @@ TEST_F(WallLinesTest, PressureWallsTakeTheThirdLapTable) {
   }
 }
 
+// The lap term the added rebar formulas use was cut to 5 bytes: a lap of
+// "40d+0.1500" in the specification lapped them by 40d+0 (0.15 m short, no
+// word). The term is taken whole, as the specification keeps it.
+TEST_F(WallLinesTest, AddedRebarLapsTakeTheWholeLapTermOfTheSpecification) {
+  for (int g = 0; g < 10; ++g) project->Spec->Cell(g, 0, 0).W.LapOrdinaryVert = "40d+0.1500";  // 10 bytes
+  LoadFloors();
+  ws->CalcFloor = 2;
+  ws->CalcSection = 7;
+  WallCalcMain();
+  EXPECT_EQ(ws->AddLapTerm[0].str(), "40d+0.1500");
+}
+
 }  // namespace
 }  // namespace vorn::test

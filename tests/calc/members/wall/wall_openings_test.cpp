@@ -166,6 +166,7 @@ TEST_F(WallOpeningTest, PlacedOpeningsOfTheRunMergedAndFreeSizesNamed) {
   place("AD1", 5, 0);
   place("fx1", 5, 0);   // a free size in lower case
   place("FX2", 5, 0);   // a free size without its size record
+  place("FX3", 5, 0);   // a free size too large for the name (see below)
   place("AW1", 2, 0, 1);  // another wall's opening
   Load();
   LoadComplexData({});
@@ -175,6 +176,13 @@ TEST_F(WallOpeningTest, PlacedOpeningsOfTheRunMergedAndFreeSizesNamed) {
   size.Size.SizeName = "fx1";
   size.Size.SizeA = "1.500";
   size.Size.SizeB = "8888";
+  ws->OpeningCache->FixSizeLst.Add(size);
+  // 12.345 m by 12.345 m: "12.345*12.345" is a byte more than the name
+  // keeps. It was kept cut, an opening 12.34 m high, without a word; it
+  // keeps its FX name and is told, as an FX without its size is.
+  size.Size.SizeName = "FX3";
+  size.Size.SizeA = "12.345";
+  size.Size.SizeB = "12.345";
   ws->OpeningCache->FixSizeLst.Add(size);
   struct Sink : TCalcDialog {
     bool ConfirmYesCancel(const std::string&) override { return true; }
@@ -188,14 +196,14 @@ TEST_F(WallOpeningTest, PlacedOpeningsOfTheRunMergedAndFreeSizesNamed) {
   WallOpenings_Collect();
   SetCalcDialog(nullptr);
   const auto& list = WallWork().WallOpeningList;
-  ASSERT_EQ(list.size(), 4u);
+  ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(list[0].Name.str(), "AD1");
   EXPECT_EQ(list[0].Count, 2);
   EXPECT_EQ(list[1].Position, 5);
   EXPECT_EQ(list[2].Name.str(), "1.5*H");
   EXPECT_EQ(list[3].Name.str(), "FX2");
-  ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0], "FX異常");
+  EXPECT_EQ(list[4].Name.str(), "FX3");
+  EXPECT_EQ(sink.shown, (std::vector<std::string>{"FX異常", "FX異常"}));
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ void FgJointReinf_Lines(int block, float c, float b, float h, float d) {
     const long double length = CalcFormulaValue(Formula_ReplaceChar(formula, "d", "*t"), formula);
     // The stored text shows the d terms; its value is the length found.
     TCalcLineRec& l = CurCalcLine;
-    l.BarFormula[i] = formula;
+    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+    l.BarFormula[i].AssignCut(formula);
     const std::string q = N2(length) + CountTimesPlace(count);
     l.BarResult[i] = N2(CalcFormulaValue(q));
     l.BarQty[i] = "=" + q;

@@ -148,7 +148,8 @@ class TThickening {
     const std::int32_t grade = GirderGrade(size);
     const TGirderSpecRow spec = GirderSpecRow(grade);
     const std::int32_t d = BarDia_Number(size);
-    c.BarFormula[i] = f.Evaluated;
+    // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+    c.BarFormula[i].AssignCut(f.Evaluated);
     ld v = CalcFormulaValue(c.BarFormula[i].view(), f.Shown);
     std::uint8_t welded = 0;
     const std::int32_t j = Joint_Count(size, spec.WeldFrom, welded, static_cast<float>(v));
@@ -163,11 +164,13 @@ class TThickening {
     }
     if (lap != "0.00" && j >= 1) {
       const std::string term = "+" + lap + "*" + std::to_string(j);
-      c.BarFormula[i] = c.BarFormula[i].str() + term;
+      // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
+      c.BarFormula[i].AssignCut(c.BarFormula[i].str() + term);
       shown += term;
     }
     v = CalcFormulaValue(c.BarFormula[i].view(), f.Shown);
-    c.BarFormula[i] = shown;
+    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+    c.BarFormula[i].AssignCut(shown);
     const std::string q = N2(v) + CountTimesPlace(count);
     c.BarResult[i] = N2(CalcFormulaValue(q));
     c.BarQty[i] = "=" + q;

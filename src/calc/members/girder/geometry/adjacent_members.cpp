@@ -181,7 +181,8 @@ void AdjacentMembers_Find(std::int32_t firstIdx, std::int32_t /*lastIdx*/, std::
       }
       e.AdjKind = start.Kind;
       if (other.empty()) continue;
-      e.AdjName = other;
+      // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
+      e.AdjName.AssignCut(other);
       l.Adjacent.push_back(e);
     }
   }
