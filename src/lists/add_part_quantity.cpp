@@ -10,11 +10,12 @@ namespace vorn {
 TAddFigure AddVolumeFigure(std::string_view formula, float multiplier, std::int32_t placeCount,
                            std::string_view written, const TFormulaValue& value) {
   TAddFigure figure;
-  platform::text::ShortString<100> line{};
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  line.AssignCut("(" + std::string(formula) + ")*" + MultiplierText(multiplier));
-  figure.Formula = line.str();
-  const float v = EvalGroupByGroup(figure.Formula, value);
+  // The line's 100-byte field shows what it holds of the formula; the
+  // quantity is that of the whole formula, which the letters' values can
+  // make longer than the field (a formula cut short is another formula).
+  const std::string whole = "(" + std::string(formula) + ")*" + MultiplierText(multiplier);
+  figure.Formula = platform::text::CutBytes(whole, 100);
+  const float v = EvalGroupByGroup(whole, value);
   figure.Qty = Num_Str2(v) + "*" + std::to_string(placeCount);
   figure.Result = static_cast<float>(value(figure.Qty, written));
   return figure;

@@ -177,10 +177,10 @@ void EvalAddRebar() {
     // 4. The length with t = d / 1000 for every "d".
     line.AddBarSize[i] = BarNames[barRow].view();
     ws.Formula1.SetVariable("t", static_cast<double>(d) / 1000.0);
+    // The length is that of the whole formula, however long its letters
+    // make it: the line's field shows only what it holds (step 7).
     std::string evaluated = Formula_ReplaceChar(shown, "d", "*t");
-    // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-    line.AddBarFormula[i].AssignCut(evaluated);
-    double r = CalcFormulaValue(line.AddBarFormula[i].view(), formula);
+    double r = CalcFormulaValue(evaluated, formula);
 
     // 5. Automatic joints by the switches of the member kind.
     bool joints = false;
@@ -214,17 +214,15 @@ void EvalAddRebar() {
           welded ? std::string("0.00")
                  : Num_Str2(grade >= 0 && grade <= 9 ? BarLenFormula_Eval(ws.AddLapTerm[grade].view(), d) : 0.0f);
       if (!welded && n != 0) {
-        std::string withLaps(line.AddBarFormula[i].view());
-        withLaps += (n > 0 ? "+" : "-") + lap + "*" + std::to_string(n > 0 ? n : -n);
-        // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-        line.AddBarFormula[i].AssignCut(withLaps);
-        r = CalcFormulaValue(line.AddBarFormula[i].view(), formula);
+        evaluated += (n > 0 ? "+" : "-") + lap + "*" + std::to_string(n > 0 ? n : -n);
+        r = CalcFormulaValue(evaluated, formula);
       }
       shown += "+" + lap + "*" + std::to_string(n);
     }
 
     // 7. The line shows the formula as written out, with its laps.
-    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+    // The run's own text as the report shows it, cut to its field; the
+    // length was found from the whole formula above.
     line.AddBarFormula[i].AssignCut(shown);
 
     // 8, 9. The bar count, the quantity and the result.

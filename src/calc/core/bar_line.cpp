@@ -23,10 +23,9 @@ std::int32_t BarLine_Begin(std::string_view name, std::int32_t size) {
 void BarLine_Finish(std::int32_t line, std::string_view formula, std::string_view multiplier) {
   TCalcLineRec& l = CurCalcLine;
   // The run's own formula and quantity texts, kept as far as their fields
-  // go; the value is that of the stored formula, as the reports show it.
-  l.BarFormula[line].AssignCut(formula);
+  // go; the value is that of the whole formula.
   const std::string q =
-      Num_Str2(static_cast<float>(CalcFormulaValue(l.BarFormula[line].view()))) + std::string(multiplier);
+      Num_Str2(static_cast<float>(StoreFormulaText(l.BarFormula[line], formula))) + std::string(multiplier);
   l.BarResult[line] = Num_Str2(static_cast<float>(CalcFormulaValue(q)));
   l.BarQty[line].AssignCut("=" + q);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/formula.h"
+#include "platform/text/short_string.h"
 // The substitution puts values in place of letters before evaluating.
 #include "app/formula_letters.h"
 
@@ -27,6 +28,17 @@ class TFormulaTextError : public TEEvaluateError {
 // silently counting it as 0 would hide the faulty formula in the totals.
 // A division by zero throws the evaluator's TEEvaluateError.
 double CalcFormulaValue(std::string_view text, std::string_view formula = {});
+
+// Stores a formula the run makes into the report field that shows it, as
+// far as the field goes, and returns the value of the whole formula: the
+// letters' values can make a formula longer than its field, and a formula
+// cut short is another formula, so a quantity is never that of the cut text.
+template <std::size_t N>
+double StoreFormulaText(platform::text::ShortString<N>& field, std::string_view formula,
+                        std::string_view written = {}) {
+  field.AssignCut(formula);
+  return CalcFormulaValue(formula, written);
+}
 
 // The message of a formula that cannot be computed.
 std::string FormulaErrorText(std::string_view formula, std::string_view text);

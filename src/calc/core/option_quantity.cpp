@@ -5,10 +5,16 @@
 #include "app/number_format.h"
 #include "calc/core/option_items.h"
 #include "openings/opt_records.h"
+#include "platform/text/cp932.h"
 
 namespace vorn {
 
 namespace {
+
+// The formula as the line's 100-byte field shows it. The quantity is always
+// that of the whole formula, which option letters can make longer than the
+// field: a formula cut short is another formula.
+std::string ShownFormula(const std::string& whole) { return platform::text::CutBytes(whole, 100); }
 
 std::string QuantityText(const std::string& qty) {
   ShortString<30> q{};
@@ -25,14 +31,10 @@ double OptCountValue(std::string_view count, const TOptRec& entry, const TFormul
 TOptQuantity OptRowQuantity(std::string_view formula, std::string_view multiplier, const TOptRec& entry,
                             std::int32_t entryMultiplier, const TFormulaValue& value) {
   TOptQuantity q;
-  ShortString<100> field{};
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  field.AssignCut(SubstOptionVars(formula, entry));
   const double m = value(SubstOptionVars(multiplier, entry), multiplier);
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  field.AssignCut("(" + field.str() + ")*" + MultiplierText(static_cast<float>(m)));
-  q.Formula = field.str();
-  const float d = EvalGroupByGroup(q.Formula, value);
+  const std::string whole = "(" + SubstOptionVars(formula, entry) + ")*" + MultiplierText(static_cast<float>(m));
+  q.Formula = ShownFormula(whole);
+  const float d = EvalGroupByGroup(whole, value);
   const std::string qty = Num_Str2(d) + "*" + std::to_string(entryMultiplier);
   q.Value = value(qty, {});
   q.Qty = QuantityText(qty);
@@ -52,11 +54,9 @@ TOptQuantity OptRebarQuantity(std::string_view formula, std::string_view count, 
   } else {
     q.Welded = true;
   }
-  ShortString<100> field{};
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  field.AssignCut(SubstOptionVars(terms, entry));
-  q.Formula = field.str();
-  const double length = value(Formula_ReplaceChar(field.view(), "d", "*t"), field.view());
+  const std::string whole = SubstOptionVars(terms, entry);
+  q.Formula = ShownFormula(whole);
+  const double length = value(Formula_ReplaceChar(whole, "d", "*t"), whole);
   q.Count = OptCountValue(count, entry, value);
   const std::string qty =
       Num_Str2(static_cast<float>(length)) + "*" + MultiplierText(static_cast<float>(q.Count)) + "*" +

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/core/bar_line.h"
 #include "calc/core/current_records.h"
 #include "calc/core/formula_text.h"
 #include "calc/core/section_kind.h"
@@ -144,6 +145,36 @@ TEST_F(AddedFormulaTest, AVolumeIsRoundedBeforeItIsMultipliedByThePlaces) {
   EXPECT_EQ(line.AddConResult[0].view(), "0.99");
   EXPECT_EQ(line.AddKataQty[0].view(), "=0.33*3");
   EXPECT_EQ(line.AddKataResult[0].view(), "0.99");
+}
+
+// A formula the run writes out can outgrow the 100 bytes its line keeps for
+// the report (a bar over many spans, letters of large values): the line
+// shows its first 100 bytes, but the quantity is that of the whole formula,
+// since a formula cut short is another formula (or none at all).
+TEST_F(AddedFormulaTest, AFormulaLongerThanItsFieldCountsWhole) {
+  // A bar line: 31 terms of 1.25 (154 bytes) make 38.75 m.
+  std::string bar = "1.25";
+  for (int k = 0; k < 30; ++k) bar += "+1.25";
+  ASSERT_EQ(bar.size(), 154u);
+  const std::int32_t i = BarLine_Begin("上端筋", 2);
+  BarLine_Finish(i, bar, "*2*1");
+  const TCalcLineRec& line = CurCalcLine;
+  EXPECT_EQ(line.BarFormula[i].view(), bar.substr(0, 100));
+  EXPECT_EQ(line.BarQty[i].view(), "=38.75*2*1");
+  EXPECT_EQ(line.BarResult[i].view(), "77.50");  // 38.75 x 2 x 1
+
+  // An additional concrete line: 13 letters A of 1234.56 (25 bytes typed)
+  // written out are 103 bytes within the brackets; 13 x 1234.56 = 16049.28,
+  // times 2 = 32098.56 a member, at 2 places 64197.12.
+  ws->CalcSection = skGirder;
+  ws->JointGirderWidth = 1234.56f;
+  Part().ConFormula[0] = "A+A+A+A+A+A+A+A+A+A+A+A+A";
+  Part().ConTimes[0] = "2";
+  EvalAddConcrete();
+  EXPECT_EQ(line.AddConFormula[0].size(), 100u);
+  EXPECT_EQ(line.AddConFormula[0].view().substr(0, 9), "(1234.56+");
+  EXPECT_EQ(line.AddConQty[0].view(), "=32098.56*2");
+  EXPECT_EQ(line.AddConResult[0].view(), "64197.12");
 }
 
 TEST_F(AddedFormulaTest, UnreadableAdditionalFormulaStopsNamingTheMember) {

@@ -108,10 +108,9 @@ void TColumnBarLine::Write(const std::string& formula, const std::string& joints
   TCalcLineRec& l = CurCalcLine;
   l.BarName[i] = name_;
   l.BarSize[i] = size_ >= 0 && size_ <= 100 ? BarNames[size_].view() : std::string_view();
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  l.BarFormula[i].AssignCut(formula);
+  const double length = StoreFormulaText(l.BarFormula[i], formula);
   l.BarJoints[i] = joints;
-  const std::string q = Text2(CalcFormulaValue(l.BarFormula[i].view())) + "*" + std::to_string(bars) + "*" +
+  const std::string q = Text2(length) + "*" + std::to_string(bars) + "*" +
                         std::to_string(ws.PlaceCount);
   l.BarResult[i] = Text2(CalcFormulaValue(q));
   l.BarQty[i] = "=" + q;

@@ -115,9 +115,7 @@ void HoopLine_Put(const std::string& name, std::int32_t size, std::int32_t count
     count += 3;
     formula += "*" + std::to_string(count) + "+" + T2(BarLenFormula_Eval("74d", BarDia_Number(size)));
   }
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  l.BarFormula[i].AssignCut(formula);
-  const std::string v = T2(CalcFormulaValue(l.BarFormula[i].view()));
+  const std::string v = T2(StoreFormulaText(l.BarFormula[i], formula));
   if (spiral) {
     q = v + "*1*" + t;
   } else {

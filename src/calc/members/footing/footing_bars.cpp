@@ -126,9 +126,7 @@ void BarLine(TGroup g, std::int32_t d, std::int32_t n) {
     l.BarJoints[i].clear();
     if (joints > 0) f += "+" + T2(BarLenFormula_Eval(spec.LapLength.view(), dia)) + "*" + std::to_string(joints);
   }
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  l.BarFormula[i].AssignCut(f);
-  const std::string q = T2(CalcFormulaValue(l.BarFormula[i].str())) + "*" + std::to_string(n) + "*" + PlaceText();
+  const std::string q = T2(StoreFormulaText(l.BarFormula[i], f)) + "*" + std::to_string(n) + "*" + PlaceText();
   l.BarResult[i] = T2(CalcFormulaValue(q));
   l.BarQty[i] = "=" + q;
   ws.CalcLineNo = i + 1;

@@ -133,9 +133,7 @@ void FootingEarth_Calc() {
       z += "+" + T2(p);
     }
   }
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  l.Zando.Formula.AssignCut(z);
-  const std::string zr = T2(CalcFormulaValue(l.Zando.Formula.str()));
+  const std::string zr = T2(StoreFormulaText(l.Zando.Formula, z));
   l.Zando.Result = zr;
   l.Zando.Qty = "=" + zr + "*" + PlaceText();
   const std::string uf = l.Nekiri.Result.str() + "-" + zr;

@@ -19,11 +19,11 @@ std::string PlaceText() { return std::to_string(CalcWork().PlaceCount); }
 
 TLineTexts LineTexts(std::string_view formula, std::string_view times) {
   TLineTexts t;
-  // The run's own texts, cut to the line's fields as the rule says.
+  // The run's own texts, cut to the line's fields as the rule says; the
+  // quantity is that of the whole formula.
   ShortString<100> f{};
-  f.AssignCut(formula);
+  const std::string q = T2(StoreFormulaText(f, formula)) + "*" + std::string(times);
   t.Formula = f.str();
-  const std::string q = T2(CalcFormulaValue(t.Formula)) + "*" + std::string(times);
   ShortString<10> r{};
   r.AssignCut(T2(CalcFormulaValue(q)));
   t.Result = r.str();

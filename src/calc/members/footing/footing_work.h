@@ -36,7 +36,8 @@ float Round2(long double x);
 std::string PlaceText();
 
 // One quantity line (formula, quantity text with its leading "=", result):
-// F cut to 100 characters; Q := text of (value of F) "*" times; result :=
+// F cut to 100 characters; Q := text of (value of the whole F) "*" times
+// (a formula cut short is another formula); result :=
 // text of (value of Q) cut to 10; the quantity text "=" Q cut to 20.
 template <class F, class Q, class R>
 void WriteQuantityLine(const std::string& formula, const std::string& times, F& formulaField, Q& qtyField,

@@ -33,11 +33,7 @@ void EarthLines_Empty() {
     b->Result.clear();
 }
 
-long double StoredTextValue(const std::string& formula) {
-  ShortString<100> stored{};
-  stored.AssignCut(formula);
-  return CalcFormulaValue(stored.view());
-}
+long double ItemFormulaValue(const std::string& formula) { return CalcFormulaValue(formula); }
 
 std::string ResultTerm(const ShortString<10>& result) { return result.empty() ? std::string("0.00") : result.str(); }
 

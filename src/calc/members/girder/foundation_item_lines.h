@@ -11,7 +11,7 @@
 namespace vorn {
 
 // The line from its formula: formula cut to 100 characters, result the
-// 2-decimal value of the stored text, quantity "=" result "*" PlaceCount.
+// 2-decimal value of the whole formula, quantity "=" result "*" PlaceCount.
 void ItemLine_Write(TItemBlock& line, const std::string& formula);
 // The same for further item 4..10.
 void ExtraItemLine_Write(std::int32_t item, const std::string& formula);
@@ -20,8 +20,9 @@ void ExtraItemLine_Empty(std::int32_t item);
 void ExtraItemLine_Zero(std::int32_t item);
 // 根伐, 盛土, 鋤取, 埋戻 and 残土 without a quantity.
 void EarthLines_Empty();
-// The value of a formula text as a line stores it (cut to 100 characters).
-long double StoredTextValue(const std::string& formula);
+// The value of a line's formula as the line takes it: that of the whole
+// formula, however much of it the line's field shows.
+long double ItemFormulaValue(const std::string& formula);
 // A result text as a term of a formula: an empty result reads as 0.
 std::string ResultTerm(const ShortString<10>& result);
 

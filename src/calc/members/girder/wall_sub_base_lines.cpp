@@ -113,7 +113,7 @@ float WallSubBaseVolume() {
   ld total = 0;
   for (std::int32_t n = 1; n <= 10; ++n) {
     if (SubBaseSlotItem(row, n) <= 3) continue;
-    total += R2(StoredTextValue(StripText(len, GravelWiden(), Per(SubBaseSlotThickness(row, n)))));
+    total += R2(ItemFormulaValue(StripText(len, GravelWiden(), Per(SubBaseSlotThickness(row, n)))));
   }
   return static_cast<float>(total);
 }

@@ -71,9 +71,7 @@ void WriteDeductLine(const std::string& text, std::string_view footing) {
   TCalcLineRec& line = CurCalcLine;
   const int slot = w.RPlateConLineNo;
   CheckAddLine(slot, ws.CurMemberName.view());
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  line.AddConFormula[slot].AssignCut(text);
-  const float v = static_cast<float>(CalcFormulaValue(line.AddConFormula[slot].view()));
+  const float v = static_cast<float>(StoreFormulaText(line.AddConFormula[slot], text));
   line.AddConQty[slot] = "=" + Num_Str2(v) + "*1";
   line.AddConResult[slot] = Num_Str2(v);
   line.AddConKind[slot] = ws.CurConcKind;

@@ -157,9 +157,10 @@ void WriteLine(const TFrame& f, const TLineAsk& a) {
     if (!v.Tokens.empty()) Honsu_Add(ws.CurMemberName.view(), a.Size, a.Count, l.BarName[i].view(), v.Tokens);
   }
 
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  l.BarFormula[i].AssignCut(first.Text + "+" + length + "+" + second.Text);
-  const float barLength = static_cast<float>(CalcFormulaValue(l.BarFormula[i].view()));
+  // The whole formula goes to BarLine_Finish, which keeps what its field
+  // holds for the report and takes the quantity from all of it.
+  std::string formula = first.Text + "+" + length + "+" + second.Text;
+  const float barLength = static_cast<float>(CalcFormulaValue(formula));
   std::uint8_t weld = 0;
   const std::int32_t weldFrom = w.SpecWeldFromSize[g];
   const float joints = a.Joints == TJointRule::kByLength
@@ -172,11 +173,9 @@ void WriteLine(const TFrame& f, const TLineAsk& a) {
   } else {
     lap = Num_Str2(BarLenFormula_Eval(w.SpecLapText[g].view(), dia));
   }
-  if (lap != "0.00" && joints > 0)
-    // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-    l.BarFormula[i].AssignCut(l.BarFormula[i].str() + "+" + lap + "*" + Num_Str2(joints));
+  if (lap != "0.00" && joints > 0) formula += "+" + lap + "*" + Num_Str2(joints);
 
-  BarLine_Finish(i, l.BarFormula[i].view(), CountTimesPlace(a.Count));
+  BarLine_Finish(i, formula, CountTimesPlace(a.Count));
 }
 
 // A line of bars of one length without anchorages, joints or bar-count

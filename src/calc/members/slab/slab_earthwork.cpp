@@ -26,9 +26,7 @@ void Clear(TItemBlock& item) { item.Result.clear(); }
 // A line whose formula is evaluated, then its quantity text; the quantity
 // text ends "=" + result, with the member count unless `bare`.
 void WriteResultLine(TItemBlock& item, const std::string& formula, bool bare) {
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  item.Formula.AssignCut(formula);
-  const std::string q = Num_Str2(static_cast<float>(CalcFormulaValue(item.Formula.view()))) + "*" + PlaceText();
+  const std::string q = Num_Str2(static_cast<float>(StoreFormulaText(item.Formula, formula))) + "*" + PlaceText();
   item.Result = Num_Str2(static_cast<float>(CalcFormulaValue(q)));
   item.Qty = bare ? "=" + item.Result.str() : "=" + item.Result.str() + "*" + PlaceText();
 }

@@ -68,9 +68,7 @@ int ForEachFacingPiece(int slot, Visit visit) {
 void AddLineTexts(int slot, const std::string& text, ShortString<100>& formula, ShortString<20>& qty,
                   ShortString<10>& result, ShortString<12>& memo) {
   CheckAddLine(slot, CalcWork().CurMemberName.view());
-  // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-  formula.AssignCut(text);
-  const float v = Value(formula.view());
+  const float v = static_cast<float>(StoreFormulaText(formula, text));
   qty = "=" + Num_Str2(v) + "*" + PlaceText();
   result = Num_Str2(v);
   memo = kThickSideMemo;

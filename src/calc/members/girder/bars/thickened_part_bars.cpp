@@ -148,9 +148,10 @@ class TThickening {
     const std::int32_t grade = GirderGrade(size);
     const TGirderSpecRow spec = GirderSpecRow(grade);
     const std::int32_t d = BarDia_Number(size);
-    // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-    c.BarFormula[i].AssignCut(f.Evaluated);
-    ld v = CalcFormulaValue(c.BarFormula[i].view(), f.Shown);
+    // The length is that of the whole formula; the line shows what its
+    // field holds of it (below).
+    std::string evaluated = f.Evaluated;
+    ld v = CalcFormulaValue(evaluated, f.Shown);
     std::uint8_t welded = 0;
     const std::int32_t j = Joint_Count(size, spec.WeldFrom, welded, static_cast<float>(v));
     std::string shown = f.Shown;
@@ -164,12 +165,11 @@ class TThickening {
     }
     if (lap != "0.00" && j >= 1) {
       const std::string term = "+" + lap + "*" + std::to_string(j);
-      // The run's own text, cut to its field: the quantity is the value of the text kept, as the report shows it.
-      c.BarFormula[i].AssignCut(c.BarFormula[i].str() + term);
+      evaluated += term;
       shown += term;
     }
-    v = CalcFormulaValue(c.BarFormula[i].view(), f.Shown);
-    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
+    v = CalcFormulaValue(evaluated, f.Shown);
+    // The run's own text as the report shows it, cut to its field; its value was found from the whole formula.
     c.BarFormula[i].AssignCut(shown);
     const std::string q = N2(v) + CountTimesPlace(count);
     c.BarResult[i] = N2(CalcFormulaValue(q));
