@@ -51,7 +51,8 @@ TFixSizeRec NewSize(const std::string& name, const std::string& a, const std::st
   r.ShapeCode = 1;
   // A size's name keeps 6 bytes: the names made here ("Fx" and a number) and
   // the opening types' fit; a placed name of 7 to 12 bytes the list lacks
-  // keeps its first 6 here, and its opening is asked about again next time.
+  // keeps its first 6 here (the placed opening keeps its whole name), and
+  // its opening is asked about again next time.
   r.SizeName.AssignCut(name);
   r.ListName.AssignCut(name);
   r.ShapeText = "1";
@@ -123,7 +124,12 @@ void CheckPlacedOpenings(TComplexModel& m) {
           continue;
         }
         const std::string size = SizeText(kPlaceholderSize);
-        m.Data.FixSizeList.push_back(NewSize(name, size, size));
+        const TFixSizeRec placeholder = NewSize(name, size, size);
+        // A name longer than a size's 6 bytes is never found by its
+        // placeholder, so it is asked about at every opening: the sizes
+        // (which are saved) keep one placeholder of that name, not one more
+        // each time.
+        if (FindFixSize(m, placeholder.SizeName.view()) == kNoFixSize) m.Data.FixSizeList.push_back(placeholder);
         ++i;
         continue;
       }

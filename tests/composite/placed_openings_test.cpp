@@ -89,6 +89,30 @@ TEST(PlacedOpenings, OpeningTheProjectReconcilesEveryPlacedOpening) {
   EXPECT_FLOAT_EQ(fx.MinY, -0.6f);
 }
 
+// A placed name longer than a size's 6 bytes (a 伏図 rename) is never found
+// by its placeholder, so every opening of the window asks about it again;
+// the sizes, which are saved, keep one placeholder of it, not one more each
+// time.
+TEST(PlacedOpenings, ALongUnknownNameKeepsOnePlaceholderHoweverOftenItIsKept) {
+  ComplexProject p;
+  auto fixes = platform::fs::ReadCountedFile<TFixAllRec>(p.file("FixAll2.vrn"), 100);
+  for (TFixAllRec& f : fixes)
+    if (f.Name == "ZZ9") f.Name = "ZZ9LONGER";  // 9 bytes
+  platform::fs::WriteCountedFile(p.file("FixAll2.vrn"), fixes);
+  for (int open = 1; open <= 3; ++open) {
+    p.host.answers = {false};
+    p.host.questions.clear();
+    TComplexModel& m = p.Open();
+    EXPECT_EQ(p.host.questions.size(), 1u) << open;
+    std::size_t placeholders = 0;
+    for (const TFixSizeRec& r : m.Data.FixSizeList) placeholders += r.SizeName == "ZZ9LON";
+    EXPECT_EQ(placeholders, 1u) << open;
+    EXPECT_EQ(m.Data.FixSizeList.size(), 6u) << open;
+    EXPECT_EQ(Names(m.Data.FloorFixes[2]).back(), "ZZ9LONGER") << open;
+    m.Data.SaveFixSizeList(m.WorkDir);
+  }
+}
+
 TEST(PlacedOpenings, AYesRemovesTheUnknownOpeningAndAnEmptyNameGoesWithAWord) {
   ComplexProject p;
   TFixAllRec empty{};
