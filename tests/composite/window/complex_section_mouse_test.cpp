@@ -67,6 +67,18 @@ class ComplexSectionMouse : public test::ComplexWindowFixture {
     driver.MouseMove(w.PaintBox2, p.X, p.Y);
     driver.MouseClick(w.PaintBox2, p.X, p.Y);
   }
+  // The girder's top face clicked at its middle on the cross-section, and
+  // the thickness (mm above SL) typed with Enter.
+  void TakeTopFace(Tcomplex& w, const char* thickness) {
+    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH.at(0).Points;
+    const TPlanTransform t = w.View.Cross();
+    const int bx = t.ToPixelX((r[0].X + r[2].X) / 2), by = t.ToPixelY(r[0].Y);
+    driver.MouseMove(w.PaintBox4, bx, by);
+    driver.MouseClick(w.PaintBox4, bx, by);
+    EXPECT_EQ(w.View.WorkMashi.FaceCodes[0], kFaceTop);
+    driver.Type(w.edAtsu1, thickness);
+    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+  }
 };
 
 TEST_F(ComplexSectionMouse, AnOpeningDraggedPastTheWallsEndIsHeldThereAndAClickInsideRemovesIt) {
@@ -485,13 +497,7 @@ TEST_F(ComplexSectionMouse, AThickeningBeingEnteredIsDrawnOnTheCrossSectionAndTh
     EXPECT_EQ(faceTriangles(), 0);
     EXPECT_EQ(rangeMarks().lines, 0);
     // The top face clicked on the cross-section and 100 mm above SL typed.
-    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH.at(0).Points;
-    const TPlanTransform t = w.View.Cross();
-    const int bx = t.ToPixelX((r[0].X + r[2].X) / 2), by = t.ToPixelY(r[0].Y);
-    driver.MouseMove(w.PaintBox4, bx, by);
-    driver.MouseClick(w.PaintBox4, bx, by);
-    driver.Type(w.edAtsu1, "100");
-    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    TakeTopFace(w, "100");
     ASSERT_EQ(w.View.WorkMashi.FaceCount, 1);
     EXPECT_EQ(faceTriangles(), 2);  // the face's quadrilateral
     // A start without an end: its ticks, three pixels wide, alone.
@@ -577,14 +583,7 @@ TEST_F(ComplexSectionMouse, TheLengthOriginIsTakenFromTheLineHighlightedAtTheGir
     w.View.WorkMashi.FaceCodes[0] = w.View.WorkMashi.FaceCodes[1] = 9999;
     // The top face (the bottom is under the thickness strip), then its
     // thickness: the range pick is armed.
-    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH[0].Points;
-    const TPlanTransform t = w.View.Cross();
-    const int bx = t.ToPixelX((r[0].X + r[2].X) / 2), by = t.ToPixelY(r[0].Y);
-    driver.MouseMove(w.PaintBox4, bx, by);
-    driver.MouseClick(w.PaintBox4, bx, by);
-    ASSERT_EQ(w.View.WorkMashi.FaceCodes[0], kFaceTop);
-    driver.Type(w.edAtsu1, "100");
-    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    TakeTopFace(w, "100");
     ASSERT_TRUE(w.View.RangePickArmed);
     // A grid mark of floor 2 away from the columns: X1 at the girder's start.
     const auto& marks = w.Model.SectionGridMarks[2];
@@ -626,13 +625,7 @@ TEST_F(ComplexSectionMouse, TheGirdersStartMarkStandsAsTheHighlightTheFirstMoveT
     // The top face and its thickness: the range pick is armed, and G1's
     // start mark (node 0, where line Y1 starts: 0 along the section) is the
     // highlight, as a grid mark's line.
-    const std::vector<TWorkPoint>& r = w.Model.SectionPartsH.at(0).Points;
-    const TPlanTransform t = w.View.Cross();
-    const int bx = t.ToPixelX((r[0].X + r[2].X) / 2), by = t.ToPixelY(r[0].Y);
-    driver.MouseMove(w.PaintBox4, bx, by);
-    driver.MouseClick(w.PaintBox4, bx, by);
-    driver.Type(w.edAtsu1, "100");
-    driver.PressKey(w.edAtsu1, ui::VK_RETURN);
+    TakeTopFace(w, "100");
     ASSERT_TRUE(w.View.RangePickArmed);
     EXPECT_TRUE(w.View.SectionHoverShown);
     EXPECT_EQ(w.View.SectionHoverPart, kNoIndex);
