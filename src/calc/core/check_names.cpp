@@ -127,7 +127,22 @@ void TDataCheck::AbNomalInputSingle(float value) {
   if (hit) AbnormalText = Num_Str3(value) + " m";
 }
 
+void TDataCheck::RefuseLimitsOf(std::int32_t item) const {
+  const struct {
+    std::int32_t item;
+    const std::string& text;
+    const char* field;
+  } limits[] = {{0, Limits.Edit3, kPitchAtMostFieldName},
+                {0, Limits.Edit33, kPitchAtLeastFieldName},
+                {0, Limits.Edit4, kCountAtLeastFieldName},
+                {1, Limits.Edit5, kBeamTopAtLeastFieldName},
+                {2, Limits.Edit6, kWallHeightAtLeastFieldName}};
+  for (const auto& l : limits)
+    if (l.item == item && !TakesDataCheckLimit(l.text)) throw TCalcError(NotANumberMessage(l.field, l.text));
+}
+
 void TDataCheck::Button9Click(std::int32_t item, const TCalcMessageSink& tell) {
+  RefuseLimitsOf(item);
   sgrFsz.ClearBody();
   sgrLst.ClearBody();
   CheckItemIndex = item;

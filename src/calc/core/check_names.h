@@ -65,7 +65,8 @@ class TDataCheck {
   // "照合が終了しました．．．" over the plan grid.
   bool MemoShown = false;
 
-  // ﾁｪｯｸ開始: empties both grids, sets CheckItemIndex to `item` (-1 for none),
+  // ﾁｪｯｸ開始: refuses a limit of the item that is no number (RefuseLimitsOf),
+  // then empties both grids, sets CheckItemIndex to `item` (-1 for none),
   // writes the list grid's headers, runs CheckNames and shows kCheckDoneMessage.
   void Button9Click(std::int32_t item, const TCalcMessageSink& tell);
 
@@ -84,6 +85,11 @@ class TDataCheck {
 
  private:
   long double Limit(std::string& edit, const char* whenEmpty, const char* field) const;
+  // Throws the message of the first limit `item` reads that is no number.
+  // The check reads a limit only at an entry it weighs, so without this a
+  // project with no such entry would end "done" over a limit that is no
+  // number, and the user would trust it for the next check.
+  void RefuseLimitsOf(std::int32_t item) const;
   // The limits of the check items, each read by Limit with its default and
   // its name.
   long double PitchAtMost();

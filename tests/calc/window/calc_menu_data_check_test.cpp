@@ -167,5 +167,36 @@ TEST_F(CalcMenuDataCheck, ALimitThatIsNoNumberIsNamedAndEscPutsBackTheLimitHeld)
   });
 }
 
+// The check reads a limit only at an entry it weighs; with no list entry at
+// all, ﾁｪｯｸ開始 still refuses a limit of its item that is no number, rather
+// than end "done" over it.
+TEST_F(CalcMenuDataCheck, ALimitThatIsNoNumberIsRefusedWhereNoEntryReadsIt) {
+  Open(1, [&](TCalcMenu& f) {
+    const struct {
+      ui::TEdit* edit;
+      int item;
+      const char* field;
+    } cases[] = {{&f.Edit3, 0, "ﾋﾟｯﾁ（以下）"},
+                 {&f.Edit33, 0, "ﾋﾟｯﾁ（以上）"},
+                 {&f.Edit4, 0, "本数（以上）"},
+                 {&f.Edit5, 1, "梁天の値（以上）"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.field);
+      if (f.ComboBox1.ItemIndex() != c.item) driver.ChooseItem(f.ComboBox1, c.item);
+      const std::string held = c.edit->Text();
+      driver.Click(*c.edit);
+      c.edit->SelectAll();
+      driver.Type(*c.edit, "1OO");
+      driver.Answer(ui::mrOk);
+      driver.Click(f.Button9);
+      ASSERT_FALSE(driver.Boxes().empty());
+      EXPECT_EQ(driver.Boxes().back().Text, std::string(c.field) + "の値 '1OO' は数値ではありません。");
+      driver.Click(*c.edit);
+      driver.PressKey(*c.edit, ui::VK_ESCAPE);
+      EXPECT_EQ(c.edit->Text(), held);
+    }
+  });
+}
+
 }  // namespace
 }  // namespace vorn::test
