@@ -184,7 +184,7 @@ bool IsStopped(int pid) {
 
 }  // namespace
 
-PrivateCupsd::Stall::Stall(PrivateCupsd& cupsd) : pid_(cupsd.pid_) {
+PrivateCupsd::Stall::Stall(PrivateCupsd& cupsd) : cupsd_(cupsd), pid_(cupsd.pid_) {
   if (pid_ <= 0) return;
   // The signal is sent, not yet taken: on a loaded machine the daemon may
   // still answer a request that comes now. Only a daemon seen stopped is
@@ -194,7 +194,18 @@ PrivateCupsd::Stall::Stall(PrivateCupsd& cupsd) : pid_(cupsd.pid_) {
 }
 
 PrivateCupsd::Stall::~Stall() {
-  if (pid_ > 0) kill(pid_, SIGCONT);
+  if (pid_ <= 0) return;
+  // A held daemon cannot end on its own: one that ended while held was
+  // killed from outside, and what the test saw of it is no scheduler that
+  // hangs. Say so, leaving the exit to be collected by Stop().
+  siginfo_t info{};
+  if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_) {
+    ADD_FAILURE() << "cupsd ended while held: "
+                  << (info.si_code == CLD_EXITED ? "exit status " : "signal ") << info.si_status << "\n"
+                  << Read(cupsd_.Folder() + "/log/error_log");
+    return;
+  }
+  kill(pid_, SIGCONT);
 }
 
 std::string PrivateCupsd::OutputFile(const std::string& queue) const { return folder_ + "/out/" + queue + ".pdf"; }

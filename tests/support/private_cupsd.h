@@ -65,6 +65,7 @@ class PrivateCupsd {
     Stall& operator=(const Stall&) = delete;
 
    private:
+    const PrivateCupsd& cupsd_;
     int pid_;
   };
 
