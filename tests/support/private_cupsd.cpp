@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,6 +128,14 @@ PrivateCupsd::PrivateCupsd(const std::vector<Queue>& queues) {
   const std::string conf = folder_ + "/cupsd.conf", files = folder_ + "/cups-files.conf";
   const pid_t pid = fork();
   if (pid == 0) {
+    // A session of its own: the test holds the daemon stopped at times
+    // (Stall), and a stopped member of the test's process group would get
+    // the kernel's SIGHUP and SIGCONT whenever that group is left orphaned
+    // (the shell that started the run gone before it ends), which makes
+    // cupsd reload and answer again in the middle of a stall. It ends with
+    // the test all the same, even one killed.
+    setsid();
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
     dup2(null, 1);
