@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/input_checks.h"
+#include "app/typed_bar_value.h"
 #include "composite/rule_files.h"
 #include "openings/bar_pair_text.h"
 #include "openings/cell_numbers.h"
@@ -140,6 +141,11 @@ std::optional<std::string> CountPitchRefusal(std::string_view text, int kind, TM
       return IntegerConversionMessage(number);
   }
   return std::nullopt;
+}
+
+std::optional<std::string> TypedCountPitchRefusal(std::string_view text, int kind, TMashiconRec& workMashi) {
+  if (CountPitchNeedsSize(text, kind, workMashi)) return std::string(kBarSizeFirstMessage);
+  return CountPitchRefusal(text, kind, workMashi);
 }
 
 std::string ToggleCountPitch(int kind, TMashiconRec& workMashi) {

@@ -35,6 +35,10 @@ std::optional<std::string> CountPitchRefusal(std::string_view text, int kind, TM
 // text refuses it with kBarSizeFirstMessage (app/typed_bar_value.h). Texts
 // the program fills in are not held to it.
 bool CountPitchNeedsSize(std::string_view text, int kind, TMashiconRec& workMashi);
+// The refusal of a count or pitch the user typed into a box that stores it:
+// kBarSizeFirstMessage on a row without a size (CountPitchNeedsSize), else
+// CountPitchRefusal's; nullopt when the box stores it as typed.
+std::optional<std::string> TypedCountPitchRefusal(std::string_view text, int kind, TMashiconRec& workMashi);
 // Flips the row's mode (kinds 1, 3 and 18 ... 25 stay counts) and returns
 // the new mark, "本" or "@".
 std::string ToggleCountPitch(int kind, TMashiconRec& workMashi);

@@ -75,14 +75,10 @@ bool HoldsFolder(const ProjectFolderFields& f, const std::string& folder) {
 }  // namespace
 
 bool ClaimWorkFolder(const ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim, bool* made) {
-  bool madeHere = false;
   if (made) *made = false;
   if (HoldsFolder(f, folder)) return true;
   const std::string work = WorkFolderOf(StripBackslash(folder));
-  if (!made) return claim.Take(work);
-  if (!claim.TakeMaking(work, &madeHere)) return false;
-  *made = madeHere;
-  return true;
+  return made ? claim.TakeMaking(work, made) : claim.Take(work);
 }
 
 void SetFolderFieldsFor(ProjectFolderFields& f, const std::string& folder, TWorkFolderLock& claim) {

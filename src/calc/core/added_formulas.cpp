@@ -16,6 +16,7 @@
 #include "calc/core/joint_rules.h"
 #include "calc/core/kikaku_find.h"
 #include "calc/core/list_cache.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/section_kind.h"
 #include "lists/add_part_quantity.h"
 
@@ -221,9 +222,7 @@ void EvalAddRebar() {
     }
 
     // 7. The line shows the formula as written out, with its laps.
-    // The run's own text as the report shows it, cut to its field; the
-    // length was found from the whole formula above.
-    line.AddBarFormula[i].AssignCut(shown);
+    PutReportText(line.AddBarFormula[i], shown);
 
     // 8, 9. The bar count, the quantity and the result.
     const TAddFigure figure =

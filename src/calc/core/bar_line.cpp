@@ -5,6 +5,7 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/current_records.h"
 #include "calc/core/formula_text.h"
+#include "calc/core/run_text_cuts.h"
 
 namespace vorn {
 
@@ -12,22 +13,19 @@ std::int32_t BarLine_Begin(std::string_view name, std::int32_t size) {
   TCalcWorkspace& ws = CalcWork();
   const std::int32_t i = ws.TakeBarLine();
   TCalcLineRec& l = CurCalcLine;
-  // The run's own label of the line: the longest (the reverse-bent slab
-  // bars with their support word) lose their last letter, as the reports
-  // have always shown them.
-  l.BarName[i].AssignCut(name);
+  // The longest labels (the reverse-bent slab bars with their support word)
+  // lose their last letter, as the reports have always shown them.
+  PutReportText(l.BarName[i], name);
   l.BarSize[i] = size >= 0 && size <= 100 ? BarNames[size].view() : std::string_view();
   return i;
 }
 
 void BarLine_Finish(std::int32_t line, std::string_view formula, std::string_view multiplier) {
   TCalcLineRec& l = CurCalcLine;
-  // The run's own formula and quantity texts, kept as far as their fields
-  // go; the value is that of the whole formula.
   const std::string q =
       Num_Str2(static_cast<float>(StoreFormulaText(l.BarFormula[line], formula))) + std::string(multiplier);
   l.BarResult[line] = Num_Str2(static_cast<float>(CalcFormulaValue(q)));
-  l.BarQty[line].AssignCut("=" + q);
+  PutReportText(l.BarQty[line], "=" + q);
 }
 
 std::string CountTimesPlace(std::int32_t count) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/formula.h"
+#include "calc/core/run_text_cuts.h"
 #include "platform/text/short_string.h"
 // The substitution puts values in place of letters before evaluating.
 #include "app/formula_letters.h"
@@ -36,7 +37,7 @@ double CalcFormulaValue(std::string_view text, std::string_view formula = {});
 template <std::size_t N>
 double StoreFormulaText(platform::text::ShortString<N>& field, std::string_view formula,
                         std::string_view written = {}) {
-  field.AssignCut(formula);
+  PutReportText(field, formula);
   return CalcFormulaValue(formula, written);
 }
 

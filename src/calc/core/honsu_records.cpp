@@ -3,6 +3,7 @@
 #include "calc/core/calc_records.h"
 #include "calc/core/calc_text.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/section_kind.h"
 #include "calc/core/span_lookup.h"
 
@@ -89,12 +90,12 @@ void Honsu_Add(std::string_view memberName, std::int32_t barRow, std::int32_t ba
     THonsuNumberRec rec{};
     // The bar-count list shows the first bytes of each text: names of the
     // project's members and bar lines, and the place text the run makes.
-    rec.Name.AssignCut(memberName);
+    PutReportText(rec.Name, memberName);
     rec.BarRow = barRow;
     rec.BarCount = barCount;
     rec.TokenNo = n;
-    rec.LineName.AssignCut(lineName);
-    rec.Place.AssignCut(Honsu_PlaceText());
+    PutReportText(rec.LineName, lineName);
+    PutReportText(rec.Place, Honsu_PlaceText());
     ws.HonsuList.Add(rec);
     text.erase(pos, 2);
   }

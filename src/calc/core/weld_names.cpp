@@ -1,6 +1,7 @@
 #include "calc/core/weld_names.h"
 
 #include "calc/core/calc_workspace.h"
+#include "calc/core/run_text_cuts.h"
 
 namespace vorn {
 
@@ -16,7 +17,7 @@ std::int32_t GasJoint_IndexOf(std::string_view pairName) {
     if (ws.GasUsed[i] == 0) {
       // A pair of two bar names of 4 bytes fits; the cut only shortens the
       // label of a weld entry, never a quantity.
-      ws.GasNames[i].AssignCut(pairName);
+      PutReportText(ws.GasNames[i], pairName);
       ws.GasUsed[i] = 1;
       return i;
     }

@@ -15,7 +15,6 @@
 #include "app/input_checks.h"
 #include "app/number_format.h"
 #include "app/typed_bar_name.h"
-#include "app/typed_bar_value.h"
 #include "composite/composite_bar_rows.h"
 #include "composite/composite_section_model.h"
 #include "composite/section_lookups.h"
@@ -56,13 +55,6 @@ std::array<SectionControls, 5> SectionsOf(Tcomplex& w) {
             &w.edAdd1Multi},
            {kAdd2Kind, &w.cbIsAdd2Original, &w.edAdd2Kei, &w.edAdd2Honsu, &w.edAdd2Formula, &w.edAdd2Name,
             &w.edAdd2Multi}}};
-}
-
-// A count or pitch typed into a section's box that it does not store as
-// typed: on a row without a size, or no whole number.
-std::optional<std::string> TypedCountPitchRefusal(const std::string& text, int kind, TMashiconRec& work) {
-  if (CountPitchNeedsSize(text, kind, work)) return std::string(kBarSizeFirstMessage);
-  return CountPitchRefusal(text, kind, work);
 }
 
 TMashiPanel ReadPanel(Tcomplex& w) {

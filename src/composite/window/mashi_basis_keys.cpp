@@ -5,7 +5,6 @@
 
 #include "app/bar_field_caret.h"
 #include "app/input_checks.h"
-#include "app/typed_bar_value.h"
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "app/typed_bar_name.h"
@@ -125,11 +124,7 @@ bool TMashiBasisform::StoreSlitCountPitch(ui::TEdit& edit) {
   // A text that would not be stored as typed changes neither the row nor
   // the edit: a number that is no whole number, letters, a count on a row
   // without a size.
-  if (CountPitchNeedsSize(edit.Text(), kind, NoThickening())) {
-    ShowCheckMessage(kBarSizeFirstMessage);
-    return false;
-  }
-  if (std::optional<std::string> refusal = CountPitchRefusal(edit.Text(), kind, NoThickening())) {
+  if (std::optional<std::string> refusal = TypedCountPitchRefusal(edit.Text(), kind, NoThickening())) {
     ShowCheckMessage(*refusal);
     return false;
   }

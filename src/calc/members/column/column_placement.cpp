@@ -7,6 +7,7 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/list_cache.h"
 #include "calc/core/plan_cache.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/members/column/column_setup.h"
 #include "calc/members/column/column_work.h"
 #include "grid/plane_geometry.h"
@@ -210,8 +211,7 @@ bool ColumnPlacement_Find() {
       if (TRecordList<TFszColumnRec>* up = NodesOf(f + 1)) {
         for (const TFszColumnRec& n : *up) {
           if (!Near(node, n)) continue;
-          // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
-          ws.UpperName.AssignCut(n.Name.view());
+          TakePlanMemberName(ws.UpperName, n.Name.view());
           ws.UpperHeight = n.BottomLevel > 9000 ? StoryHeight(f + 1) : n.BottomLevel;
           ws.UpperNodePlace = SixOf(n);
           break;
@@ -223,8 +223,7 @@ bool ColumnPlacement_Find() {
     if (TRecordList<TFszColumnRec>* down = NodesOf(f - 1)) {
       for (const TFszColumnRec& n : *down) {
         if (n.Name.empty() || !Near(node, n)) continue;
-        // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
-        ws.LowerName.AssignCut(n.Name.view());
+        TakePlanMemberName(ws.LowerName, n.Name.view());
         ws.LowerHeight = n.BottomLevel;
         if (BeginsWithC(n.Name.view()) && n.BottomLevel > 9000) ws.LowerHeight = StoryHeight(f - 1);
         ws.LowerNodePlace = SixOf(n);

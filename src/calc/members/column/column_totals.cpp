@@ -11,6 +11,7 @@
 #include "calc/core/current_records.h"
 #include "calc/core/list_cache.h"
 #include "calc/core/quantity_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/weld_names.h"
 #include "calc/members/column/column_main.h"
 #include "calc/members/column/column_work.h"
@@ -159,7 +160,7 @@ void MemberTotals_Add(bool pedestal) {
       if (w >= 1 && w <= kWeldCount) {
         Add(rec.WeldTotal[w - 1], n);
         // The weld count and its pair's number: at most 10 bytes kept; level 1 reads the text only up to the "%".
-        l.BarJoints[i].AssignCut(joints + "%" + std::to_string(w));
+        PutReportText(l.BarJoints[i], joints + "%" + std::to_string(w));
       }
     } else {
       const std::int32_t w = GasJoint_IndexOf(s);

@@ -18,6 +18,7 @@
 #include "calc/core/list_cache.h"
 #include "calc/core/option_items.h"
 #include "calc/core/plan_cache.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/spec_cache.h"
 #include "calc/core/member_tail.h"
 #include "calc/members/column/column_foot_top.h"
@@ -162,8 +163,7 @@ bool BaseColumnPlacement_Find() {
       const std::string_view name = n.Name.view();
       if (name.empty() || !(BeginsWithF(name) || name == "DummyN")) continue;
       if (std::fabs(n.X - node.X) >= 0.01f || std::fabs(n.Y - node.Y) >= 0.01f) continue;
-      // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
-      ws.LowerName.AssignCut(name);
+      TakePlanMemberName(ws.LowerName, name);
       ws.LowerHeight = n.BottomLevel;
       ws.PedestalGL = n.GLLevel > 9000 ? (f < 22 ? Bukken.GLine[f] : 0.0f) : n.GLLevel;
       BaseColumnLower_Load();

@@ -8,6 +8,7 @@
 #include "calc/core/current_records.h"
 #include "calc/core/excavation.h"
 #include "calc/core/formula_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/spec_cache.h"
 #include "calc/members/footing/footing_lines.h"
 #include "calc/members/footing/footing_work.h"
@@ -137,8 +138,7 @@ void FootingEarth_Calc() {
   l.Zando.Result = zr;
   l.Zando.Qty = "=" + zr + "*" + PlaceText();
   const std::string uf = l.Nekiri.Result.str() + "-" + zr;
-  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-  l.Umemodoshi.Formula.AssignCut(uf);
+  PutReportText(l.Umemodoshi.Formula, uf);
   const std::string ur = T2(CalcFormulaValue(uf));
   l.Umemodoshi.Result = ur;
   l.Umemodoshi.Qty = "=" + ur + "*" + PlaceText();

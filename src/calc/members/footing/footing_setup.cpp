@@ -15,6 +15,7 @@
 #include "calc/core/list_cache.h"
 #include "calc/core/plan_cache.h"
 #include "calc/core/quantity_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/shiyo_page_choice.h"
 #include "calc/core/spec_cache.h"
 #include "calc/core/weld_names.h"
@@ -84,8 +85,7 @@ bool FootingNode_Next() {
     if (f < FloorCount) {
       for (const TFszColumnRec& up : ws.PlanRecords->PlanNodes[f + 1]) {
         if (std::fabs(up.X - node.X) < 0.01f && std::fabs(up.Y - node.Y) < 0.01f) {
-          // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
-          ws.UpperName.AssignCut(up.Name.view());
+          TakePlanMemberName(ws.UpperName, up.Name.view());
           break;
         }
       }

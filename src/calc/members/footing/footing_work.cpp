@@ -3,6 +3,7 @@
 #include "app/number_format.h"
 #include "calc/core/calc_workspace.h"
 #include "calc/core/formula_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "platform/text/short_string.h"
 
 namespace vorn {
@@ -19,16 +20,16 @@ std::string PlaceText() { return std::to_string(CalcWork().PlaceCount); }
 
 TLineTexts LineTexts(std::string_view formula, std::string_view times) {
   TLineTexts t;
-  // The run's own texts, cut to the line's fields as the rule says; the
-  // quantity is that of the whole formula.
   ShortString<100> f{};
   const std::string q = T2(StoreFormulaText(f, formula)) + "*" + std::string(times);
   t.Formula = f.str();
   ShortString<10> r{};
+  // The rule keeps 10 bytes of the result, which later lines read back:
+  // every quantity below 10,000,000 (two decimals) fits them.
   r.AssignCut(T2(CalcFormulaValue(q)));
   t.Result = r.str();
   ShortString<20> qty{};
-  qty.AssignCut("=" + q);
+  PutReportText(qty, "=" + q);
   t.Qty = qty.str();
   return t;
 }

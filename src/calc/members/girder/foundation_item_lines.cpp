@@ -33,8 +33,6 @@ void EarthLines_Empty() {
     b->Result.clear();
 }
 
-long double ItemFormulaValue(const std::string& formula) { return CalcFormulaValue(formula); }
-
 std::string ResultTerm(const ShortString<10>& result) { return result.empty() ? std::string("0.00") : result.str(); }
 
 void SubBaseSlots_Run(const TSubBaseFamily& family) {

@@ -20,9 +20,6 @@ void ExtraItemLine_Empty(std::int32_t item);
 void ExtraItemLine_Zero(std::int32_t item);
 // 根伐, 盛土, 鋤取, 埋戻 and 残土 without a quantity.
 void EarthLines_Empty();
-// The value of a line's formula as the line takes it: that of the whole
-// formula, however much of it the line's field shows.
-long double ItemFormulaValue(const std::string& formula);
 // A result text as a term of a formula: an empty result reads as 0.
 std::string ResultTerm(const ShortString<10>& result);
 

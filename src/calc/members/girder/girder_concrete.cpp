@@ -5,6 +5,7 @@
 
 #include "calc/core/current_records.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/members/girder/girder_bottom_records.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
@@ -224,10 +225,8 @@ void GirderConcrete() {
     CurCalcLine.ConResult.clear();
     return;
   }
-  // The run's own detail text for the reports, cut to its field; no value is read back from it.
-  CurSubRec.ConDetail.AssignCut(main + "A" + hs + "B" + he + "C" + js.Formula + "D" + je.Formula);
-  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-  CurCalcLine.ConFormula.AssignCut(main + hs + he + js.Value + je.Value);
+  PutReportText(CurSubRec.ConDetail, main + "A" + hs + "B" + he + "C" + js.Formula + "D" + je.Formula);
+  PutReportText(CurCalcLine.ConFormula, main + hs + he + js.Value + je.Value);
   std::string text = N2(EvalText(main));
   if (!hs.empty()) text += "+" + N2(EvalText(hs));
   if (!he.empty()) text += "+" + N2(EvalText(he));
@@ -280,11 +279,9 @@ void GirderFormwork() {
       ws.GirderJointKata[e.FormKind] = static_cast<float>(ws.GirderJointKata[e.FormKind] + j.Area);
   }
 
-  // The run's own detail text for the reports, cut to its field; no value is read back from it.
-  CurSubRec.KataDetail.AssignCut(sides + "A" + hs + "B" + he + "C" + bottom + "D" + bs + "E" + be + "F" + js.Formula +
-                                 "G" + je.Formula);
-  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-  CurCalcLine.KataFormula.AssignCut(sides + hs + he + bottom + bs + be + js.Value + je.Value);
+  PutReportText(CurSubRec.KataDetail,
+                sides + "A" + hs + "B" + he + "C" + bottom + "D" + bs + "E" + be + "F" + js.Formula + "G" + je.Formula);
+  PutReportText(CurCalcLine.KataFormula, sides + hs + he + bottom + bs + be + js.Value + je.Value);
   std::string text = N2(EvalText(sides));
   if (!hs.empty()) text += "+" + N2(EvalText(hs));
   if (!he.empty()) text += "+" + N2(EvalText(he));
@@ -299,8 +296,7 @@ void GirderFormwork() {
     r.FormKind = ws.CurKataKind;
     std::string formula = bottom + bs + be;
     if (!formula.empty() && formula[0] == '+') formula.erase(0, 1);
-    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-    r.Formula.AssignCut(formula);
+    PutReportText(r.Formula, formula);
     r.Value = static_cast<float>(EvalText(formula));
     GsokoKataList.push_back(r);
   }

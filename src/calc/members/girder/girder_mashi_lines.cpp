@@ -5,6 +5,7 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/current_records.h"
 #include "calc/core/formula_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/members/girder/girder_bottom_records.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/girder/girder_thickenings.h"
@@ -27,8 +28,7 @@ std::string Joined(const std::string& p, const std::string& q, ld len) {
 ld WriteLine(ShortString<100>& formula, ShortString<20>& qty, ShortString<10>& result, std::int32_t& kind,
              ShortString<12>& name, const std::string& text, std::int32_t kindCode, const char* lineName) {
   const ld v = CalcFormulaValue(text);
-  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-  formula.AssignCut(text);
+  PutReportText(formula, text);
   qty = "=" + N2(v) + "*" + std::to_string(CalcWork().PlaceCount);
   result = N2(v);
   kind = kindCode;
@@ -81,8 +81,7 @@ void GirderMashiFormwork() {
     r.MemberNo = -ws.GirderSeq;
     r.Name = g.GirderName.str() + "増打部底";
     r.FormKind = ws.CurKataKind;
-    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-    r.Formula.AssignCut(text);
+    PutReportText(r.Formula, text);
     r.Value = static_cast<float>(v);
     GsokoKataList.push_back(r);
   });

@@ -6,6 +6,7 @@
 #include "calc/core/bar_counts.h"
 #include "calc/core/calc_errors.h"
 #include "calc/core/current_records.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/span_lookup.h"
 #include "calc/core/weld_names.h"
 #include "calc/members/girder/girder_text.h"
@@ -85,16 +86,13 @@ void GirderMemberTexts() {
     const std::string range = grids.Start + "～" + grids.End + "..";
     const std::string st = SupportText(l.StNodeName, l.StNodeNameUp, l.StNodeKind, l.SupportGirderSt);
     const std::string ed = SupportText(l.EdNodeName, l.EdNodeNameUp, l.EdNodeKind, l.SupportGirderEd);
-    // The run's own heading for the reports, cut to its field; nothing is read back from it.
-    c.Heading.AssignCut(std::to_string(-ws.GirderSeq) + "  " + grids.Own + ":" + range + "   " + st + "--" + ed +
-                        "左梁天" + Num_Str3(g.GTopSt) + "m  右梁天" + Num_Str3(g.GTopEd) + "m");
-    // The place text the bar-count list shows, cut to its field; nothing is read back from it.
-    g.GirderPlaceText.AssignCut(grids.Own + ":" + range);
+    PutReportText(c.Heading, std::to_string(-ws.GirderSeq) + "  " + grids.Own + ":" + range + "   " + st + "--" +
+                                 ed + "左梁天" + Num_Str3(g.GTopSt) + "m  右梁天" + Num_Str3(g.GTopEd) + "m");
+    PutReportText(g.GirderPlaceText, grids.Own + ":" + range);
     const std::int32_t line = Span_IndexAt(ws.GirderRunElem, ws.CalcFloor);
     const std::int32_t pos = Span_OffsetAt(ws.GirderRunElem, ws.CalcFloor);
-    // The place text the bar-count list shows, cut to its field; nothing is read back from it.
-    g.GirderPlaceText.AssignCut(g.GirderPlaceText.str() + "[#" + std::to_string(line + 1) + "." +
-                                std::to_string(pos + 1) + "]");
+    PutReportText(g.GirderPlaceText,
+                  g.GirderPlaceText.str() + "[#" + std::to_string(line + 1) + "." + std::to_string(pos + 1) + "]");
   }
 
   // The totals record of the name.

@@ -8,6 +8,7 @@
 #include "app/rounding.h"
 #include "app/sentinels.h"
 #include "calc/core/calc_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/span_lookup.h"
 #include "calc/core/spec_cache.h"
 #include "calc/members/girder/geometry/node_support_outline.h"
@@ -70,8 +71,7 @@ void EndNode(std::int32_t node, platform::text::ShortString<6>& name, std::int32
     gl = n && n->GLLevel < 9000.0f ? n->GLLevel : floorGL;
   }
   if (n && n->PointState != -1 && !n->Name.empty()) {
-    // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
-    name.AssignCut(n->Name.view());
+    TakePlanMemberName(name, n->Name.view());
     kind = IsFootingName(name.view()) || name == kDummyNode ? 1 : 2;
     bottom = n->BottomLevel;
   } else {
@@ -86,8 +86,7 @@ void EndNode(std::int32_t node, platform::text::ShortString<6>& name, std::int32
   if (IsFootingName(upName) || upName == kDummyNode) {
     kindUp = 1;
   } else {
-    // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
-    nameUp.AssignCut(upName);
+    TakePlanMemberName(nameUp, upName);
     kindUp = 2;
   }
   bottomUp = u->BottomLevel;

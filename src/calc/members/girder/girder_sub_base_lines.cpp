@@ -155,7 +155,7 @@ float GirderSubBaseVolume() {
   ld total = 0;
   for (std::int32_t n = 1; n <= 10; ++n) {
     if (SubBaseSlotItem(row, n) <= 3) continue;
-    total += R2(ItemFormulaValue(StripText(GravelWiden(), Per(SubBaseSlotThickness(row, n)))));
+    total += R2(CalcFormulaValue(StripText(GravelWiden(), Per(SubBaseSlotThickness(row, n)))));
   }
   return static_cast<float>(total);
 }

@@ -5,6 +5,7 @@
 
 #include "calc/core/calc_workspace.h"
 #include "calc/core/current_records.h"
+#include "calc/core/formula_text.h"
 #include "calc/members/girder/foundation_item_lines.h"
 #include "calc/members/girder/foundation_items.h"
 #include "calc/members/girder/girder_sub_base.h"
@@ -113,7 +114,7 @@ float WallSubBaseVolume() {
   ld total = 0;
   for (std::int32_t n = 1; n <= 10; ++n) {
     if (SubBaseSlotItem(row, n) <= 3) continue;
-    total += R2(ItemFormulaValue(StripText(len, GravelWiden(), Per(SubBaseSlotThickness(row, n)))));
+    total += R2(CalcFormulaValue(StripText(len, GravelWiden(), Per(SubBaseSlotThickness(row, n)))));
   }
   return static_cast<float>(total);
 }

@@ -7,6 +7,7 @@
 #include "calc/core/calc_dialog.h"
 #include "calc/core/calc_text.h"
 #include "calc/core/calc_workspace.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/members/slab/slab_edge_continuity.h"
 #include "calc/members/slab/slab_edge_links.h"
 #include "calc/members/slab/slab_files.h"
@@ -158,8 +159,7 @@ void BeamDeductions(const TSlabSide& side, std::int32_t n, const TCorner* c) {
     TSlabSheetLenRec rec{};
     rec.SlabNo = ws.CurListIndex + 1;
     rec.SlabName = ws.CurMemberName;
-    // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
-    rec.BeamName.AssignCut(name);
+    TakePlanMemberName(rec.BeamName, name);
     rec.BelowFlags = w.SlabBelowItemFlags;
     rec.Length = len;
     SlabSheetLenList().push_back(rec);

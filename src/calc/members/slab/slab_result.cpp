@@ -10,6 +10,7 @@
 #include "calc/core/added_formulas.h"
 #include "calc/core/current_records.h"
 #include "calc/core/formula_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/weld_names.h"
 #include "calc/core/zatsu_code.h"
 #include "calc/members/line_totals.h"
@@ -52,9 +53,7 @@ void MergeInto(TPackedRecordList<TCalcLineRec>& lines, TRecordList<TSubRec>& sub
   TCalcLineRec& line = CurCalcLine;
   ClearUncountedEarth(line, ws.EarthMode);
   line.Name = ws.CurMemberName;
-  // The run's own heading of the slab, from the names around it: it keeps
-  // the first 100 bytes.
-  line.Heading.AssignCut(SlabHeading_Make());
+  PutReportText(line.Heading, SlabHeading_Make());
 
   TBuzaiRec& kept = BuzaiRec_Of(totals, line.Name.view());
   kept.MemberCount += ws.PlaceCount;

@@ -7,6 +7,7 @@
 #include "calc/core/calc_dialog.h"
 #include "calc/core/current_records.h"
 #include "calc/core/formula_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/zatsu_code.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
@@ -150,8 +151,7 @@ void BulkOpeningConcrete_Calc() {
   line.ConFormula = formula;
   line.ConQty = "=" + N2(v) + "*" + std::to_string(ws.PlaceCount);
   line.ConResult = N2(EvalText(N2(v) + "*" + std::to_string(ws.PlaceCount)));
-  // The run's own detail text for the reports, cut to its field; no value is read back from it.
-  CurSubRec.ConDetail.AssignCut("0.00A#B" + JoinPercent(texts) + "#C#D");
+  PutReportText(CurSubRec.ConDetail, "0.00A#B" + JoinPercent(texts) + "#C#D");
 }
 
 void BulkOpeningFormwork_Calc() {
@@ -186,13 +186,11 @@ void BulkOpeningFormwork_Calc() {
   std::string formula = "0.00-" + N2(total) + taper;
   if (!revealText.empty()) formula += "+" + revealText;
   const ld v = EvalText(formula);
-  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-  line.KataFormula.AssignCut(formula);
+  PutReportText(line.KataFormula, formula);
   line.KataQty = "=" + N2(v) + "*" + std::to_string(ws.PlaceCount);
   line.KataResult = N2(EvalText(N2(v) + "*" + std::to_string(ws.PlaceCount)));
-  // The run's own detail text for the reports, cut to its field; no value is read back from it.
-  CurSubRec.KataDetail.AssignCut("0.00A" + longTaper + "#B" + JoinPercent(texts) + "#C#D#E" +
-                                 (ws.IsOpenInside ? revealText : std::string()));
+  PutReportText(CurSubRec.KataDetail, "0.00A" + longTaper + "#B" + JoinPercent(texts) + "#C#D#E" +
+                                          (ws.IsOpenInside ? revealText : std::string()));
 }
 
 }  // namespace vorn

@@ -7,6 +7,7 @@
 #include "app/number_format.h"
 #include "app/program_tables.h"
 #include "calc/core/current_records.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
 #include "calc/members/wall/wall_footing_end.h"
@@ -128,12 +129,10 @@ void WallConcrete_Calc() {
   if (!taper.empty()) valued += "+" + N2(EvalText(taper.substr(1)));
   const ld v = EvalText(valued + openingTotal + st.Term + ed.Term);
   if (apart) formula += "   <" + N2(w.BelowSLVolume) + "...基礎壁分>";
-  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-  line.ConFormula.AssignCut(formula);
+  PutReportText(line.ConFormula, formula);
   line.ConQty = "=" + N2(v) + "*" + std::to_string(n);
   line.ConResult = N2(v);
-  // The run's own detail text for the reports, cut to its field; no value is read back from it.
-  CurSubRec.ConDetail.AssignCut(detail);
+  PutReportText(CurSubRec.ConDetail, detail);
 }
 
 }  // namespace vorn

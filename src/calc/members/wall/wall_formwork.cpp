@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/core/current_records.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/members/girder/girder_text.h"
 #include "calc/members/member_work.h"
 #include "calc/members/wall/wall_concrete.h"
@@ -106,12 +107,10 @@ void WallFormwork_Calc() {
   const std::string detail = head + "A" + longTaper + "#B" + JoinPercent(texts) + "#C" + st.Detail + "#D" + ed.Detail + "#E" + revealText;
 
   const ld v = EvalText(formula);
-  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-  line.KataFormula.AssignCut(formula);
+  PutReportText(line.KataFormula, formula);
   line.KataQty = "=" + N2(v) + "*" + std::to_string(n);
   line.KataResult = N2(EvalText(N2(v) + "*" + std::to_string(n)));
-  // The run's own detail text for the reports, cut to its field; no value is read back from it.
-  CurSubRec.KataDetail.AssignCut(detail);
+  PutReportText(CurSubRec.KataDetail, detail);
 }
 
 }  // namespace vorn

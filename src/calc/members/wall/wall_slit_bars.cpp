@@ -12,6 +12,7 @@
 #include "calc/core/composite_cache.h"
 #include "calc/core/current_records.h"
 #include "calc/core/formula_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/span_lookup.h"
 #include "calc/members/girder/bars/girder_bar_line.h"
 #include "calc/members/girder/girder_text.h"
@@ -77,8 +78,7 @@ void GroupLine(const std::string& name, std::int32_t size, std::int32_t count, c
   // The quantity comes from the evaluated text; the line shows the formula
   // as the specification writes it.
   BarLine_Finish(line, N2(CalcFormulaValue(evaluated, formula)), CountTimesPlace(count));
-  // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-  CurCalcLine.BarFormula[line].AssignCut(formula);
+  PutReportText(CurCalcLine.BarFormula[line], formula);
 }
 
 // The bars of a slit's group over the slit by the wall's row rule, split as

@@ -7,6 +7,7 @@
 #include "calc/core/calc_workspace.h"
 #include "calc/core/current_records.h"
 #include "calc/core/formula_text.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/members/girder/bars/girder_bar_line.h"
 #include "calc/members/girder/girder_setup.h"
 #include "calc/members/girder/girder_text.h"
@@ -106,8 +107,7 @@ void FgJointReinf_Lines(int block, float c, float b, float h, float d) {
     const long double length = CalcFormulaValue(Formula_ReplaceChar(formula, "d", "*t"), formula);
     // The stored text shows the d terms; its value is the length found.
     TCalcLineRec& l = CurCalcLine;
-    // The run's own text as the report shows it, cut to its field; its value was found before, not read back.
-    l.BarFormula[i].AssignCut(formula);
+    PutReportText(l.BarFormula[i], formula);
     const std::string q = N2(length) + CountTimesPlace(count);
     l.BarResult[i] = N2(CalcFormulaValue(q));
     l.BarQty[i] = "=" + q;

@@ -16,6 +16,7 @@
 #include "calc/core/formula_text.h"
 #include "calc/core/honsu_records.h"
 #include "calc/core/joint_rules.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/members/girder/bars/girder_bar_line.h"
 #include "calc/members/girder/bars/girder_bar_work.h"
 #include "calc/members/girder/bars/girder_spec_row.h"
@@ -169,8 +170,7 @@ class TThickening {
       shown += term;
     }
     v = CalcFormulaValue(evaluated, f.Shown);
-    // The run's own text as the report shows it, cut to its field; its value was found from the whole formula.
-    c.BarFormula[i].AssignCut(shown);
+    PutReportText(c.BarFormula[i], shown);
     const std::string q = N2(v) + CountTimesPlace(count);
     c.BarResult[i] = N2(CalcFormulaValue(q));
     c.BarQty[i] = "=" + q;

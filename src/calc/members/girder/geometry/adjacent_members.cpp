@@ -8,6 +8,7 @@
 #include "app/rounding.h"
 #include "calc/core/calc_globals.h"
 #include "calc/core/excavation.h"
+#include "calc/core/run_text_cuts.h"
 #include "calc/core/span_lookup.h"
 #include "calc/members/girder/geometry/plan_points.h"
 #include "calc/members/girder/girder_lists.h"
@@ -181,8 +182,7 @@ void AdjacentMembers_Find(std::int32_t firstIdx, std::int32_t /*lastIdx*/, std::
       }
       e.AdjKind = start.Kind;
       if (other.empty()) continue;
-      // A plan's member name (a 7-byte field): the plan window writes 6 bytes, as the lists keep.
-      e.AdjName.AssignCut(other);
+      TakePlanMemberName(e.AdjName, other);
       l.Adjacent.push_back(e);
     }
   }
