@@ -141,10 +141,21 @@ TEST_F(ComplexTableTest, ThickeningCellsTakeLevelsWidthsAndLengthsInMetres) {
     auto& list = w.Model.Data.MashiList;
     list = {Mashi(g1, "G1", 1, 150, 0, 55555.0f, "L"), Mashi(g1, "G1", 3, 0, 80, 1.0f, "1.000")};
     w.ShowComplexDataGrid();
-    // The whole girder cannot be typed over with another "L"; a number replaces it.
+    // The whole girder cannot be typed over with another "L": such a text is
+    // no length, told as any other; a number replaces it. The cell's own "L"
+    // left as it was (in either case) is no input.
+    driver.Answer(ui::mrOk, FloatConversionMessage("2l"));
     Enter(w, 7, 1, "2l");
     EXPECT_EQ(list[0].LengthText.str(), "L");
     EXPECT_EQ(w.StringGrid4.Cells(7, 1), "L");
+    Enter(w, 7, 1, "l");
+    EXPECT_EQ(list[0].LengthText.str(), "L");
+    const std::string second = list[1].LengthText.str();
+    const float secondLength = list[1].RangeLength;
+    driver.Answer(ui::mrOk, FloatConversionMessage("L"));
+    Enter(w, 7, 2, "L");
+    EXPECT_EQ(list[1].LengthText.str(), second);
+    EXPECT_EQ(list[1].RangeLength, secondLength);
     // A length above 99 m was typed in mm: refused, the record keeps its length.
     const float kept = list[0].RangeLength;
     driver.Answer(ui::mrOk, kLengthUnitMessage);
@@ -351,9 +362,13 @@ TEST_F(ComplexTableTest, SlitRowsFollowTheShownWallsFloorAndAStaleTableChangesNo
     w.ShowComplexDataGrid();
     EXPECT_EQ(w.Table->lblFloor.Caption(), FloorNames[3].str());
     EXPECT_EQ(w.StringGrid4.Cells(3, 1), "4V左Fx");
-    Enter(w, 3, 1, "8");  // not a position: the old code again
-    EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitPosition, 4);
-    EXPECT_EQ(w.StringGrid4.Cells(3, 1), "4V左Fx");
+    // Not a position: told as the note says it, the old code shown again.
+    for (const char* outside : {"8", "-1"}) {
+      driver.Answer(ui::mrOk, kSlitPositionMessage);
+      Enter(w, 3, 1, outside);
+      EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitPosition, 4) << outside;
+      EXPECT_EQ(w.StringGrid4.Cells(3, 1), "4V左Fx") << outside;
+    }
     Enter(w, 3, 1, "7");
     EXPECT_EQ(w.Model.Data.FloorSlits[3][0].SlitPosition, 7);
     EXPECT_EQ(w.StringGrid4.Cells(3, 1), "7H上Fx");

@@ -33,7 +33,7 @@ const char* const kSlitSuffixes[] = {"V左", "H下", "V右", "H上", "V左Fx", "
 
 const std::vector<std::string> kSlitNotes = {
     "スリットの位置とスリット長は変更できます。",
-    " 位置の入力は、０から７の数値で行います。",
+    std::string(" ") + kSlitPositionMessage,
     " ０：壁の左端  ４：開口部の左端",
     " １：壁の下端  ５：開口部の下端",
     " ２：壁の右端  ６：開口部の右端",
@@ -123,7 +123,10 @@ bool TypedNumber(const std::string& typed, float& value, std::string& message) {
   return true;
 }
 
-bool HasL(const std::string& s) { return s.find('L') != std::string::npos || s.find('l') != std::string::npos; }
+// The cell's text as it stands (any case): Enter on it changes nothing.
+bool IsStoredText(const std::string& typed, const ShortString<20>& stored) {
+  return text::UpperAscii(typed) == text::UpperAscii(stored.view());
+}
 
 std::string KindText(std::int32_t& kind, const std::vector<std::string>& items) {
   if (kind == -1) kind = 0;
@@ -273,7 +276,10 @@ TCellEntry EnterTableCell(TComplexModel& m, const TGridRowMap& map, int col, int
     e.Cell = Num_Str0(value);
   } else if (map.Mode == kComplexModeMashi && col == 7) {
     TMashiconRec& r = m.Data.MashiList[i];
-    if (!typed.empty() && !HasL(typed)) {
+    // "L" (the whole girder) is set by the thickening's input, never typed:
+    // a text that holds it is no length and is refused as one, unless it is
+    // the cell's own text left as it was.
+    if (!typed.empty() && !IsStoredText(typed, r.LengthText)) {
       float value = 0;
       if (!TypedNumber(typed, value, e.Message)) return e;
       if (value > kLongestLength) {
@@ -312,10 +318,12 @@ TCellEntry EnterTableCell(TComplexModel& m, const TGridRowMap& map, int col, int
       e.Message = IntegerConversionMessage(typed);
       return e;
     }
-    if (code >= 0 && code <= 7) {
-      s.SlitPosition = code;
-      e.Changed = true;
+    if (code < 0 || code > 7) {
+      e.Message = kSlitPositionMessage;
+      return e;
     }
+    s.SlitPosition = code;
+    e.Changed = true;
   }
   return e;
 }

@@ -25,6 +25,8 @@ inline constexpr std::int32_t kTableScopeAll = 1;
 inline constexpr std::int32_t kTableScopeMember = 2;
 
 inline constexpr char kLengthUnitMessage[] = "長さの単位はｍです";
+// A slit position typed that is no code 0 to 7 (also a line of the table's note).
+inline constexpr char kSlitPositionMessage[] = "位置の入力は、０から７の数値で行います。";
 
 using TTableRow = std::array<std::string, kTableColumns>;
 
